@@ -1,0 +1,7 @@
+# Every outside library the program uses, found once here.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Concurrent)
+set(CMAKE_AUTOMOC ON)
+find_package(OpenSSL 3 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)

@@ -1,0 +1,5 @@
+#include "ZelnarCore.h"
+
+void InicializarZelnarCore()
+{
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Zelnar
+# need, and only those still missing, so a second run costs a second.
+set -euo pipefail
+
+PACKAGES=(
+    # build
+    build-essential cmake ninja-build ccache pkg-config
+    qt6-base-dev qt6-charts-dev qt6-svg-dev
+    firebird-dev firebird3.0-server-core firebird3.0-utils
+    libcurl4-openssl-dev libssl-dev libxml2-dev libxmlsec1-dev nlohmann-json3-dev
+    libzint-dev libqrencode-dev libxlsxwriter-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # tests
+    xmlsec1 libxml2-utils poppler-utils zbar-tools openssl
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    SUDO=""
+    [[ $(id -u) -ne 0 ]] && SUDO="sudo"
+    $SUDO apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+ctest --test-dir "${ZELNAR_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" "$@"

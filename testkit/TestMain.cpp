@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#ifdef ZELNAR_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+#include "ZelnarCore.h"
+
+// Tests run under the same process-wide settings as the program, whatever the
+// machine's locale, so a passing test means the same thing everywhere.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestApplication app(argc, argv);
+    InicializarZelnarCore();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
