@@ -1,0 +1,61 @@
+#include "Windows1252.h"
+
+namespace {
+
+// Bytes 0x80-0x9F; the undefined ones keep their own code point.
+constexpr char16_t kAlto[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The byte for a code point, or -1 when the code page has none.
+int ByteDe(char32_t ACodePoint)
+{
+    if (ACodePoint < 0x80 || (ACodePoint >= 0xA0 && ACodePoint <= 0xFF))
+        return int(ACodePoint);
+    for (int I = 0; I < 32; ++I)
+        if (kAlto[I] == ACodePoint)
+            return 0x80 + I;
+    return -1;
+}
+
+} // namespace
+
+QByteArray ToWindows1252(const QString &S)
+{
+    QByteArray Result;
+    Result.reserve(S.size());
+    const qsizetype N = S.size();
+    for (qsizetype I = 0; I < N; ++I) {
+        char32_t Cp = S.at(I).unicode();
+        if (QChar::isHighSurrogate(Cp) && I + 1 < N && S.at(I + 1).isLowSurrogate()) {
+            Cp = QChar::surrogateToUcs4(S.at(I), S.at(I + 1));
+            ++I;
+        }
+        const int B = ByteDe(Cp);
+        Result.append(B < 0 ? '?' : char(B));
+    }
+    return Result;
+}
+
+QString FromWindows1252(const QByteArray &ABytes)
+{
+    QString Result;
+    Result.resize(ABytes.size());
+    QChar *Out = Result.data();
+    for (qsizetype I = 0; I < ABytes.size(); ++I) {
+        const auto B = static_cast<unsigned char>(ABytes.at(I));
+        Out[I] = (B >= 0x80 && B <= 0x9F) ? QChar(kAlto[B - 0x80]) : QChar(B);
+    }
+    return Result;
+}
+
+bool IsWindows1252(const QString &S)
+{
+    for (const QChar C : S)
+        if (ByteDe(C.unicode()) < 0)
+            return false;
+    return true;
+}

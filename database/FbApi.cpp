@@ -1,0 +1,105 @@
+#include "FbApi.h"
+#include <QList>
+#include "Windows1252.h"
+
+namespace FbApi {
+
+Firebird::IMaster *Master()
+{
+    static Firebird::IMaster *lMaster = Firebird::fb_get_master_interface();
+    return lMaster;
+}
+
+Firebird::IUtil *Util()
+{
+    static Firebird::IUtil *lUtil = Master()->getUtilInterface();
+    return lUtil;
+}
+
+TStatus::TStatus() : FStatus(Master()->getStatus()), FWrapper(FStatus) {}
+
+TStatus::~TStatus()
+{
+    FStatus->dispose();
+}
+
+void TStatus::Verificar()
+{
+    if (Falhou())
+        throw Erro();
+}
+
+TExceptionBancoDados TStatus::Erro()
+{
+    char lTexto[4096];
+    Util()->formatStatus(lTexto, sizeof(lTexto), &FWrapper);
+    QList<qint64> lCodigos;
+    const intptr_t *lVetor = FWrapper.getErrors();
+    while (lVetor && *lVetor != isc_arg_end) {
+        const intptr_t lTipo = *lVetor++;
+        switch (lTipo) {
+        case isc_arg_gds:
+            lCodigos.append(static_cast<qint64>(*lVetor++));
+            break;
+        case isc_arg_cstring:
+            lVetor += 2;
+            break;
+        default:
+            ++lVetor;
+            break;
+        }
+    }
+    const qint64 lGds = lCodigos.isEmpty() ? 0 : lCodigos.first();
+    TTipoErroBanco lTipoErro = TExceptionBancoDados::TipoDoCodigo(lGds);
+    // The first code is often a generic one ("Error while..."): a later code that
+    // names a lost connection or a conflict decides the kind.
+    for (qint64 lCodigo : lCodigos) {
+        const TTipoErroBanco lOutro = TExceptionBancoDados::TipoDoCodigo(lCodigo);
+        if (lOutro != TTipoErroBanco::Outro) {
+            lTipoErro = lOutro;
+            break;
+        }
+    }
+    return TExceptionBancoDados(QString::fromUtf8(lTexto).trimmed(), lGds, lTipoErro, lCodigos);
+}
+
+QByteArray Codificar(const QString &pTexto, bool pUtf8)
+{
+    return pUtf8 ? pTexto.toUtf8() : ToWindows1252(pTexto);
+}
+
+QString Decodificar(const char *pDados, int pTamanho, bool pUtf8)
+{
+    const QByteArray lBytes = QByteArray::fromRawData(pDados, pTamanho);
+    return pUtf8 ? QString::fromUtf8(lBytes) : FromWindows1252(lBytes);
+}
+
+}  // namespace FbApi
+
+TTipoErroBanco TExceptionBancoDados::TipoDoCodigo(qint64 pGdsCode)
+{
+    switch (pGdsCode) {
+    case isc_login:
+        return TTipoErroBanco::UsuarioSenhaInvalido;
+    case isc_network_error:
+    case isc_net_read_err:
+    case isc_net_write_err:
+    case isc_lost_db_connection:
+    case isc_att_shutdown:
+    case isc_shutdown:
+    case isc_conn_lost:  // not the same code as isc_lost_db_connection
+    case isc_net_connect_err:
+    case isc_bad_db_handle:
+        return TTipoErroBanco::ConexaoPerdida;
+    case isc_deadlock:
+    case isc_update_conflict:
+        return TTipoErroBanco::ConflitoAtualizacao;
+    case isc_lock_conflict:
+        return TTipoErroBanco::ConflitoBloqueio;
+    case isc_io_error:
+    case isc_bad_db_format:
+        return TTipoErroBanco::BaseNaoEncontrada;
+    default:
+        return TTipoErroBanco::Outro;
+    }
+}

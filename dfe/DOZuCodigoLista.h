@@ -1,0 +1,57 @@
+#pragma once
+#include <QLatin1StringView>
+#include <QString>
+#include <cstddef>
+
+// The one code-list mechanism of the fiscal layers: a constexpr array of {code, member}
+// rows and the lookups below. A member may have several rows and a code several members.
+template <typename E>
+struct TCodigoEnum {
+    const char *Codigo;
+    E Membro;
+};
+
+// True when row i holds the member of ordinal i, so the table can be read by ordinal.
+template <typename E, std::size_t N>
+constexpr bool TabelaEmOrdemDeMembro(const TCodigoEnum<E> (&ATabela)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<std::size_t>(ATabela[i].Membro) != i)
+            return false;
+    return true;
+}
+
+// Code of a member: the last row of the member wins; a member without a row gives "".
+template <typename E, std::size_t N>
+QString CodigoDoMembro(const TCodigoEnum<E> (&ATabela)[N], E AMembro)
+{
+    QString Result;
+    for (const auto &Linha : ATabela)
+        if (Linha.Membro == AMembro)
+            Result = QString::fromLatin1(Linha.Codigo);
+    return Result;
+}
+
+// The document layer takes the first exact match; the text layer the last one, ignoring case.
+enum class TBuscaCodigo { PrimeiroExato, UltimoSemCaixa };
+
+// Member of a code: true and AMembro set on a match; AMembro untouched otherwise.
+template <typename E, std::size_t N>
+bool MembroDoCodigo(const TCodigoEnum<E> (&ATabela)[N], const QString &ACodigo, TBuscaCodigo ABusca,
+                    E &AMembro)
+{
+    bool Achou = false;
+    for (const auto &Linha : ATabela) {
+        const QLatin1StringView Codigo(Linha.Codigo);
+        if (ABusca == TBuscaCodigo::PrimeiroExato) {
+            if (ACodigo.compare(Codigo, Qt::CaseSensitive) == 0) {
+                AMembro = Linha.Membro;
+                return true;
+            }
+        } else if (ACodigo.compare(Codigo, Qt::CaseInsensitive) == 0) {
+            AMembro = Linha.Membro;
+            Achou = true;
+        }
+    }
+    return Achou;
+}

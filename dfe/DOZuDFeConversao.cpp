@@ -1,0 +1,180 @@
+#include "DOZuDFeConversao.h"
+#include "DOZuCodigoLista.h"
+#include "EDOZuDFeException.h"
+
+namespace {
+
+constexpr TCodigoEnum<TDOZuTipoImpressao> kTipoImpressao[] = {
+    {"0", tiSemGeracao}, {"1", tiRetrato}, {"2", tiPaisagem}, {"3", tiSimplificado},
+    {"4", tiNFCe}, {"5", tiMsgEletronica}, {"6", tiSimplificadoTipo2},
+};
+constexpr TCodigoEnum<TDOZuTipoAmbiente> kTipoAmbiente[] = {{"1", taProducao}, {"2", taHomologacao}};
+constexpr TCodigoEnum<TDOZuProcessoEmissao> kProcessoEmissao[] = {
+    {"0", peAplicativoContribuinte}, {"1", peAvulsaFisco}, {"2", peAvulsaContribuinte},
+    {"3", peContribuinteAplicativoFisco}, {"4", peProvedorAssinaturaAutorizacao},
+};
+constexpr TCodigoEnum<TIndicador> kIndicador[] = {{"1", tiSim}, {"0", tiNao}};
+constexpr TCodigoEnum<TIndicadorEx> kIndicadorEx[] = {{"", tieNenhum}, {"1", tieSim}, {"0", tieNao}};
+constexpr TCodigoEnum<TTipoNFe> kTipoNFe[] = {{"0", tnEntrada}, {"1", tnSaida}};
+constexpr TCodigoEnum<TOrigemMercadoria> kOrigemMercadoria[] = {
+    {"0", oeNacional}, {"1", oeEstrangeiraImportacaoDireta}, {"2", oeEstrangeiraAdquiridaBrasil},
+    {"3", oeNacionalConteudoImportacaoSuperior40}, {"4", oeNacionalProcessosBasicos},
+    {"5", oeNacionalConteudoImportacaoInferiorIgual40}, {"6", oeEstrangeiraImportacaoDiretaSemSimilar},
+    {"7", oeEstrangeiraAdquiridaBrasilSemSimilar}, {"8", oeNacionalConteudoImportacaoSuperior70},
+    {"9", oeReservadoParaUsoFuturo}, {"", oeVazio},
+};
+constexpr TCodigoEnum<TCSTIcms> kCSTIcms[] = {
+    {"", cstVazio}, {"00", cst00}, {"10", cst10}, {"20", cst20}, {"30", cst30}, {"40", cst40},
+    {"41", cst41}, {"45", cst45}, {"50", cst50}, {"51", cst51}, {"60", cst60}, {"70", cst70},
+    {"80", cst80}, {"81", cst81}, {"90", cst90}, {"90", cstICMSOutraUF}, {"SN", cstICMSSN},
+    {"10", cstPart10}, {"90", cstPart90}, {"41", cstRep41}, {"60", cstRep60}, {"02", cst02},
+    {"15", cst15}, {"53", cst53}, {"61", cst61}, {"01", cst01}, {"12", cst12}, {"13", cst13},
+    {"14", cst14}, {"21", cst21}, {"72", cst72}, {"73", cst73}, {"74", cst74}, {"20", cstPart20},
+};
+constexpr TCodigoEnum<TCSOSNIcms> kCSOSNIcms[] = {
+    {"", csosnVazio}, {"101", csosn101}, {"102", csosn102}, {"103", csosn103}, {"201", csosn201},
+    {"202", csosn202}, {"203", csosn203}, {"300", csosn300}, {"400", csosn400}, {"500", csosn500},
+    {"900", csosn900},
+};
+constexpr TCodigoEnum<TCSTPis> kCSTPis[] = {
+    {"01", pis01}, {"02", pis02}, {"03", pis03}, {"04", pis04}, {"05", pis05}, {"06", pis06},
+    {"07", pis07}, {"08", pis08}, {"09", pis09}, {"49", pis49}, {"50", pis50}, {"51", pis51},
+    {"52", pis52}, {"53", pis53}, {"54", pis54}, {"55", pis55}, {"56", pis56}, {"60", pis60},
+    {"61", pis61}, {"62", pis62}, {"63", pis63}, {"64", pis64}, {"65", pis65}, {"66", pis66},
+    {"67", pis67}, {"70", pis70}, {"71", pis71}, {"72", pis72}, {"73", pis73}, {"74", pis74},
+    {"75", pis75}, {"98", pis98}, {"99", pis99},
+};
+constexpr TCodigoEnum<TCSTCofins> kCSTCofins[] = {
+    {"01", cof01}, {"02", cof02}, {"03", cof03}, {"04", cof04}, {"05", cof05}, {"06", cof06},
+    {"07", cof07}, {"08", cof08}, {"09", cof09}, {"49", cof49}, {"50", cof50}, {"51", cof51},
+    {"52", cof52}, {"53", cof53}, {"54", cof54}, {"55", cof55}, {"56", cof56}, {"60", cof60},
+    {"61", cof61}, {"62", cof62}, {"63", cof63}, {"64", cof64}, {"65", cof65}, {"66", cof66},
+    {"67", cof67}, {"70", cof70}, {"71", cof71}, {"72", cof72}, {"73", cof73}, {"74", cof74},
+    {"75", cof75}, {"98", cof98}, {"99", cof99},
+};
+constexpr TCodigoEnum<TtpIntegra> kTpIntegra[] = {
+    {"", tiNaoInformado}, {"1", tiPagIntegrado}, {"2", tiPagNaoIntegrado},
+};
+constexpr TCodigoEnum<TindIEDest> kIndIEDest[] = {
+    {"1", inContribuinte}, {"2", inIsento}, {"9", inNaoContribuinte},
+};
+constexpr TCodigoEnum<TRegTribISSQN> kRegTribISSQN[] = {
+    {"1", RTISSMicroempresaMunicipal}, {"2", RTISSEstimativa}, {"3", RTISSSociedadeProfissionais},
+    {"4", RTISSCooperativa}, {"5", RTISSMEI}, {"6", RTISSMEEPP}, {"0", RTISSNenhum},
+};
+constexpr TCodigoEnum<TindIncentivo> kIndIncentivo[] = {{"1", iiSim}, {"2", iiNao}};
+constexpr TCodigoEnum<TtpEnteGov> kTpEnteGov[] = {
+    {"", tcgNenhum}, {"1", tcgUniao}, {"2", tcgEstados}, {"3", tcgDistritoFederal},
+    {"4", tcgMunicipios}, {"5", tcgConsorcioPublico}, {"6", tcgComiteGestorIBS},
+};
+constexpr TCodigoEnum<TtpOperGov> kTpOperGov[] = {
+    {"", togNenhum}, {"1", togFornecimento}, {"2", togRecebimentoPag},
+    {"3", togFornecimentoPagRealizado}, {"4", togRecebimentoPagFornecPosterior},
+};
+constexpr TCodigoEnum<TCSTIBSCBS> kCSTIBSCBS[] = {
+    {"", cstNenhum}, {"000", cst000}, {"010", cst010}, {"011", cst011}, {"200", cst200},
+    {"220", cst220}, {"221", cst221}, {"222", cst222}, {"400", cst400}, {"410", cst410},
+    {"510", cst510}, {"515", cst515}, {"550", cst550}, {"620", cst620}, {"800", cst800},
+    {"810", cst810}, {"811", cst811}, {"820", cst820}, {"830", cst830},
+};
+constexpr TCodigoEnum<TcCredPres> kCCredPres[] = {
+    {"", cpNenhum}, {"01", cp01}, {"02", cp02}, {"03", cp03}, {"04", cp04}, {"05", cp05},
+    {"06", cp06}, {"07", cp07}, {"08", cp08}, {"09", cp09}, {"10", cp10}, {"11", cp11},
+    {"12", cp12}, {"13", cp13},
+};
+constexpr TCodigoEnum<TIndAceitacao> kIndAceitacao[] = {{"0", iaNaoAceite}, {"1", iaAceite}};
+constexpr TCodigoEnum<TtpALCZFMCBS> kTpALCZFMCBS[] = {
+    {"1", tpALCZFMCBSnOpInd}, {"2", tpALCZFMCBSOpInd},
+};
+
+// Members are read by ordinal, so every table must list each member once, in order.
+static_assert(TabelaEmOrdemDeMembro(kTipoImpressao) && TabelaEmOrdemDeMembro(kTipoAmbiente)
+              && TabelaEmOrdemDeMembro(kProcessoEmissao) && TabelaEmOrdemDeMembro(kIndicador)
+              && TabelaEmOrdemDeMembro(kIndicadorEx) && TabelaEmOrdemDeMembro(kTipoNFe)
+              && TabelaEmOrdemDeMembro(kOrigemMercadoria) && TabelaEmOrdemDeMembro(kCSTIcms)
+              && TabelaEmOrdemDeMembro(kCSOSNIcms) && TabelaEmOrdemDeMembro(kCSTPis)
+              && TabelaEmOrdemDeMembro(kCSTCofins) && TabelaEmOrdemDeMembro(kTpIntegra)
+              && TabelaEmOrdemDeMembro(kIndIEDest) && TabelaEmOrdemDeMembro(kRegTribISSQN)
+              && TabelaEmOrdemDeMembro(kIndIncentivo) && TabelaEmOrdemDeMembro(kTpEnteGov)
+              && TabelaEmOrdemDeMembro(kTpOperGov) && TabelaEmOrdemDeMembro(kCSTIBSCBS)
+              && TabelaEmOrdemDeMembro(kCCredPres) && TabelaEmOrdemDeMembro(kIndAceitacao)
+              && TabelaEmOrdemDeMembro(kTpALCZFMCBS));
+static_assert(std::size(kCSTIcms) == 34 && std::size(kCSTPis) == 33 && std::size(kCSTCofins) == 33);
+
+// An ordinal outside the table (a bad cast from stored data) gives "" rather than a wild read.
+template <typename E, std::size_t N>
+QString CodigoPorOrdinal(const TCodigoEnum<E> (&ATabela)[N], E AValor)
+{
+    const auto i = static_cast<std::size_t>(AValor);
+    return i < N ? QString::fromLatin1(ATabela[i].Codigo) : QString();
+}
+
+template <typename E, std::size_t N>
+bool Tentar(const TCodigoEnum<E> (&ATabela)[N], const QString &AValor, E &AResult)
+{
+    return MembroDoCodigo(ATabela, AValor, TBuscaCodigo::PrimeiroExato, AResult);
+}
+
+template <typename E, std::size_t N>
+E TextoPara(const TCodigoEnum<E> (&ATabela)[N], const QString &AValor, const char *ANomeTipo)
+{
+    E Result{};
+    if (!Tentar(ATabela, AValor, Result))
+        throw EDOZuException(QStringLiteral("Valor string inválido para %1: %2")
+                                 .arg(QLatin1StringView(ANomeTipo), AValor));
+    return Result;
+}
+
+} // namespace
+
+QString DOZuTipoImpressaoParaTexto(TDOZuTipoImpressao AValor) { return CodigoPorOrdinal(kTipoImpressao, AValor); }
+QString DOZuTipoAmbienteParaTexto(TDOZuTipoAmbiente AValor) { return CodigoPorOrdinal(kTipoAmbiente, AValor); }
+QString DOZuProcessoEmissaoParaTexto(TDOZuProcessoEmissao AValor) { return CodigoPorOrdinal(kProcessoEmissao, AValor); }
+QString IndicadorParaTexto(TIndicador AValor) { return CodigoPorOrdinal(kIndicador, AValor); }
+QString IndicadorExParaTexto(TIndicadorEx AValor) { return CodigoPorOrdinal(kIndicadorEx, AValor); }
+QString TipoNFeParaTexto(TTipoNFe AValor) { return CodigoPorOrdinal(kTipoNFe, AValor); }
+QString OrigemMercadoriaParaTexto(TOrigemMercadoria AValor) { return CodigoPorOrdinal(kOrigemMercadoria, AValor); }
+QString CSTIcmsParaTexto(TCSTIcms AValor) { return CodigoPorOrdinal(kCSTIcms, AValor); }
+QString CSOSNIcmsParaTexto(TCSOSNIcms AValor) { return CodigoPorOrdinal(kCSOSNIcms, AValor); }
+QString CSTPisParaTexto(TCSTPis AValor) { return CodigoPorOrdinal(kCSTPis, AValor); }
+QString CSTCofinsParaTexto(TCSTCofins AValor) { return CodigoPorOrdinal(kCSTCofins, AValor); }
+QString TpIntegraParaTexto(TtpIntegra AValor) { return CodigoPorOrdinal(kTpIntegra, AValor); }
+QString IndIEDestParaTexto(TindIEDest AValor) { return CodigoPorOrdinal(kIndIEDest, AValor); }
+QString RegTribISSQNParaTexto(TRegTribISSQN AValor) { return CodigoPorOrdinal(kRegTribISSQN, AValor); }
+QString IndIncentivoParaTexto(TindIncentivo AValor) { return CodigoPorOrdinal(kIndIncentivo, AValor); }
+QString TpEnteGovParaTexto(TtpEnteGov AValor) { return CodigoPorOrdinal(kTpEnteGov, AValor); }
+QString TpOperGovParaTexto(TtpOperGov AValor) { return CodigoPorOrdinal(kTpOperGov, AValor); }
+QString CSTIBSCBSParaTexto(TCSTIBSCBS AValor) { return CodigoPorOrdinal(kCSTIBSCBS, AValor); }
+QString CCredPresParaTexto(TcCredPres AValor) { return CodigoPorOrdinal(kCCredPres, AValor); }
+QString IndAceitacaoParaTexto(TIndAceitacao AValor) { return CodigoPorOrdinal(kIndAceitacao, AValor); }
+QString TpALCZFMCBSParaTexto(TtpALCZFMCBS AValor) { return CodigoPorOrdinal(kTpALCZFMCBS, AValor); }
+
+bool TentarTextoParaDOZuTipoAmbiente(const QString &AValor, TDOZuTipoAmbiente &AResult) { return Tentar(kTipoAmbiente, AValor, AResult); }
+bool TentarTextoParaIndicador(const QString &AValor, TIndicador &AResult) { return Tentar(kIndicador, AValor, AResult); }
+bool TentarTextoParaTpEnteGov(const QString &AValor, TtpEnteGov &AResult) { return Tentar(kTpEnteGov, AValor, AResult); }
+bool TentarTextoParaTpOperGov(const QString &AValor, TtpOperGov &AResult) { return Tentar(kTpOperGov, AValor, AResult); }
+bool TentarTextoParaCSTIBSCBS(const QString &AValor, TCSTIBSCBS &AResult) { return Tentar(kCSTIBSCBS, AValor, AResult); }
+bool TentarTextoParaCCredPres(const QString &AValor, TcCredPres &AResult) { return Tentar(kCCredPres, AValor, AResult); }
+bool TentarTextoParaIndAceitacao(const QString &AValor, TIndAceitacao &AResult) { return Tentar(kIndAceitacao, AValor, AResult); }
+bool TentarTextoParaTpALCZFMCBS(const QString &AValor, TtpALCZFMCBS &AResult) { return Tentar(kTpALCZFMCBS, AValor, AResult); }
+
+TDOZuTipoAmbiente TextoParaDOZuTipoAmbiente(const QString &AValor) { return TextoPara(kTipoAmbiente, AValor, "TDOZuTipoAmbiente"); }
+TIndicador TextoParaIndicador(const QString &AValor) { return TextoPara(kIndicador, AValor, "TIndicador"); }
+TtpEnteGov TextoParaTpEnteGov(const QString &AValor) { return TextoPara(kTpEnteGov, AValor, "TtpEnteGov"); }
+TtpOperGov TextoParaTpOperGov(const QString &AValor) { return TextoPara(kTpOperGov, AValor, "TtpOperGov"); }
+TCSTIBSCBS TextoParaCSTIBSCBS(const QString &AValor) { return TextoPara(kCSTIBSCBS, AValor, "TCSTIBSCBS"); }
+TcCredPres TextoParaCCredPres(const QString &AValor) { return TextoPara(kCCredPres, AValor, "TcCredPres"); }
+TIndAceitacao TextoParaIndAceitacao(const QString &AValor) { return TextoPara(kIndAceitacao, AValor, "TIndAceitacao"); }
+TtpALCZFMCBS TextoParaTpALCZFMCBS(const QString &AValor) { return TextoPara(kTpALCZFMCBS, AValor, "TtpALCZFMCBS"); }
+
+QString CSOSNIcmsParaGrupoICMSSN(TCSOSNIcms AValor)
+{
+    // The NF-e groups one element per family of situations, named after its first member.
+    static constexpr TCodigoEnum<TCSOSNIcms> kGrupo[] = {
+        {"", csosnVazio}, {"101", csosn101}, {"102", csosn102}, {"102", csosn103}, {"201", csosn201},
+        {"202", csosn202}, {"202", csosn203}, {"102", csosn300}, {"102", csosn400}, {"500", csosn500},
+        {"900", csosn900},
+    };
+    static_assert(TabelaEmOrdemDeMembro(kGrupo));
+    return CodigoPorOrdinal(kGrupo, AValor);
+}

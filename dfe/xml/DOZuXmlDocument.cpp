@@ -1,0 +1,874 @@
+#include "DOZuXmlDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QMutex>
+#include <QStringDecoder>
+#include <QUrl>
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+#include <climits>
+#include <cstring>
+#include <mutex>
+
+#include "DOZuDataHora.h"
+#include "FormatSettings.h"
+#include "SysUtils.h"
+#include "Windows1252.h"
+
+namespace {
+
+QMutex gPastaSchemasLock;
+QString gPastaSchemas;
+
+xmlExternalEntityLoader gLoaderPadrao = nullptr;
+
+// Fiscal XML comes from outside (SEFAZ answers, suppliers' documents): an external entity
+// or DTD may only be read from the schema folder, never from the network or elsewhere.
+xmlParserInputPtr CarregadorEntidadeRestrito(const char *AUrl, const char *AId, xmlParserCtxtPtr ACtxt)
+{
+    if (AUrl == nullptr)
+        return nullptr;
+    QString pasta = PastaSchemasXml();
+    if (pasta.isEmpty())
+        return nullptr;
+    const QString url = QString::fromUtf8(AUrl);
+    QString caminho;
+    if (url.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        caminho = QUrl(url).toLocalFile();
+    else if (!url.contains(QLatin1String("://")))
+        caminho = url;
+    if (caminho.isEmpty())
+        return nullptr;
+    const QString canonico = QFileInfo(caminho).canonicalFilePath();
+    const QString base = QFileInfo(pasta).canonicalFilePath();
+    if (canonico.isEmpty() || base.isEmpty() || !canonico.startsWith(base + QLatin1Char('/')))
+        return nullptr;
+    return gLoaderPadrao ? gLoaderPadrao(canonico.toUtf8().constData(), AId, ACtxt) : nullptr;
+}
+
+void InicializarUmaVez()
+{
+    xmlInitCharEncodingHandlers();
+    xmlInitGlobals();
+    xmlInitThreads();
+    xmlInitParser();
+    gLoaderPadrao = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(CarregadorEntidadeRestrito);
+}
+
+// No entity substitution, no DTD loading, no network; errors kept in the context rather
+// than printed. Dictionaries stay off so nodes can move between documents safely.
+constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NODICT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+QString UltimoErro(const xmlError *AErro)
+{
+    if (AErro == nullptr)
+        AErro = xmlGetLastError();
+    if (AErro == nullptr || AErro->message == nullptr)
+        return QStringLiteral("Erro desconhecido da LibXml2");
+    QString msg = QString::fromUtf8(AErro->message).trimmed();
+    if (AErro->line > 0)
+        msg += QStringLiteral(" (linha %1)").arg(AErro->line);
+    return msg;
+}
+
+inline const xmlChar *X(const QByteArray &A) { return reinterpret_cast<const xmlChar *>(A.constData()); }
+
+// Text values come back as UTF-8; bytes that are not valid UTF-8 are read as Windows-1252.
+QString DecodificarTexto(const xmlChar *ATexto)
+{
+    if (ATexto == nullptr)
+        return QString();
+    const char *c = reinterpret_cast<const char *>(ATexto);
+    const qsizetype n = qsizetype(std::strlen(c));
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = dec(QByteArrayView(c, n));
+    if (dec.hasError())
+        return FromWindows1252(QByteArray(c, n));
+    return s;
+}
+
+QString DecodificarNome(const xmlChar *ANome)
+{
+    return ANome ? QString::fromUtf8(reinterpret_cast<const char *>(ANome)) : QString();
+}
+
+QByteArray Despejar(xmlDocPtr ADoc, xmlNodePtr ANode)
+{
+    xmlBufferPtr buf = xmlBufferCreate();
+    if (buf == nullptr)
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    xmlNodeDump(buf, ADoc, ANode, 0, 0);
+    QByteArray r(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return r;
+}
+
+// Points every use of AOld in the subtree at ANew, so that replacing or freeing a
+// declaration never leaves an element or attribute holding a freed namespace.
+void TrocarUsoNamespace(xmlNodePtr ANode, xmlNsPtr AOld, xmlNsPtr ANew)
+{
+    for (xmlNodePtr n = ANode; n != nullptr;) {
+        if (n->type == XML_ELEMENT_NODE) {
+            if (n->ns == AOld)
+                n->ns = ANew;
+            for (xmlAttrPtr a = n->properties; a != nullptr; a = a->next)
+                if (a->ns == AOld)
+                    a->ns = ANew;
+            if (n->children != nullptr) {
+                n = n->children;
+                continue;
+            }
+        }
+        while (n != ANode && n->next == nullptr)
+            n = n->parent;
+        if (n == ANode)
+            break;
+        n = n->next;
+    }
+}
+
+} // namespace
+
+void DefinirPastaSchemasXml(const QString &APasta)
+{
+    QMutexLocker lock(&gPastaSchemasLock);
+    gPastaSchemas = APasta;
+}
+
+QString PastaSchemasXml()
+{
+    QMutexLocker lock(&gPastaSchemasLock);
+    return gPastaSchemas;
+}
+
+void InicializarLibXml2()
+{
+    static std::once_flag once;
+    std::call_once(once, InicializarUmaVez);
+}
+
+int TSaveOptions::Value() const
+{
+    int total = 0;
+    for (int i = 0; i <= 128; ++i)
+        if (FBits.test(size_t(i)))
+            total += i;
+    return total;
+}
+
+// ---------------------------------------------------------------- lists
+
+TDOZuXmlNode *TDOZuXMLNodeList::Items(int AIndex) const
+{
+    if (AIndex < 0 || AIndex >= FItems.size())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(AIndex));
+    return FItems.at(AIndex);
+}
+
+TDOZuXmlNode *TDOZuXMLNodeList::Find(const QString &AName) const
+{
+    const QByteArray nome = AName.toUtf8();
+    for (TDOZuXmlNode *n : FItems) {
+        const xmlChar *nn = n->FXmlNode ? n->FXmlNode->name : nullptr;
+        if (nn && std::strcmp(reinterpret_cast<const char *>(nn), nome.constData()) == 0)
+            return n;
+    }
+    return nullptr;
+}
+
+TDOZuXmlNodeArray TDOZuXMLNodeList::FindAll(const QString &AName) const
+{
+    TDOZuXmlNodeArray r;
+    const QByteArray nome = AName.toUtf8();
+    for (TDOZuXmlNode *n : FItems) {
+        const xmlChar *nn = n->FXmlNode ? n->FXmlNode->name : nullptr;
+        if (nn && std::strcmp(reinterpret_cast<const char *>(nn), nome.constData()) == 0)
+            r.append(n);
+    }
+    return r;
+}
+
+namespace {
+bool LocalIgual(const xmlChar *ANome, const QByteArray &AProcurado)
+{
+    if (ANome == nullptr)
+        return false;
+    const char *c = reinterpret_cast<const char *>(ANome);
+    if (const char *dp = std::strchr(c, ':'))
+        c = dp + 1;
+    return std::strcmp(c, AProcurado.constData()) == 0;
+}
+} // namespace
+
+TDOZuXmlNode *TDOZuXMLNodeList::FindAnyNs(const QString &AName) const
+{
+    const QByteArray nome = AName.toUtf8();
+    for (TDOZuXmlNode *n : FItems)
+        if (n->FXmlNode && LocalIgual(n->FXmlNode->name, nome))
+            return n;
+    return nullptr;
+}
+
+TDOZuXmlNodeArray TDOZuXMLNodeList::FindAllAnyNs(const QString &AName) const
+{
+    TDOZuXmlNodeArray r;
+    const QByteArray nome = AName.toUtf8();
+    for (TDOZuXmlNode *n : FItems)
+        if (n->FXmlNode && LocalIgual(n->FXmlNode->name, nome))
+            r.append(n);
+    return r;
+}
+
+void TDOZuXMLNodeList::Remove(TDOZuXmlNode *AItem)
+{
+    const qsizetype i = FItems.indexOf(AItem);
+    if (i < 0)
+        throw EDOZuXmlException(QStringLiteral("Item não se encontra na lista."));
+    FItems.removeAt(i);
+    delete AItem;
+}
+
+TDOZuXmlAttribute *TDOZuXMLAttributeList::Items(const QString &AName) const
+{
+    for (TDOZuXmlAttribute *a : FItems)
+        if (a->Name() == AName)
+            return a;
+    return nullptr;
+}
+
+TDOZuXmlAttribute *TDOZuXMLAttributeList::At(int AIndex) const
+{
+    if (AIndex < 0 || AIndex >= FItems.size())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(AIndex));
+    return FItems.at(AIndex);
+}
+
+void TDOZuXMLAttributeList::Remove(TDOZuXmlAttribute *AItem)
+{
+    const qsizetype i = FItems.indexOf(AItem);
+    if (i < 0)
+        throw EDOZuXmlException(QStringLiteral("Item não se encontra na lista."));
+    FItems.removeAt(i);
+    delete AItem;
+}
+
+TDOZuXmlNamespace *TDOZuXMLNamespaceList::Items(int AIndex) const
+{
+    if (AIndex < 0 || AIndex >= FItems.size())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(AIndex));
+    return FItems.at(AIndex);
+}
+
+void TDOZuXMLNamespaceList::Add(const QString &ANamespace, const QString &APrefix)
+{
+    const QByteArray href = ANamespace.toUtf8();
+    const QByteArray prefix = APrefix.trimmed().toUtf8();
+    xmlNsPtr ns = xmlNewNs(FParent->FXmlNode, X(href), prefix.isEmpty() ? nullptr : X(prefix));
+    if (ns == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Erro ao adicionar namespace"));
+    xmlSetNs(FParent->FXmlNode, ns);
+    FItems.append(new TDOZuXmlNamespace(FParent, ns));
+}
+
+void TDOZuXMLNamespaceList::Remove(TDOZuXmlNamespace *AItem)
+{
+    const qsizetype i = FItems.indexOf(AItem);
+    if (i < 0)
+        throw EDOZuXmlException(QStringLiteral("Item não se encontra na lista."));
+    FItems.removeAt(i);
+    delete AItem;
+}
+
+// ---------------------------------------------------------------- attribute
+
+TDOZuXmlAttribute::TDOZuXmlAttribute(TDOZuXmlNode *AParentNode, _xmlAttr *AXmlAtt)
+    : FParentNode(AParentNode), xmlAttInternal(AXmlAtt)
+{
+}
+
+TDOZuXmlAttribute::~TDOZuXmlAttribute()
+{
+    if (xmlAttInternal != nullptr)
+        xmlRemoveProp(xmlAttInternal);
+}
+
+QString TDOZuXmlAttribute::Name() const
+{
+    return xmlAttInternal ? DecodificarNome(xmlAttInternal->name) : QString();
+}
+
+void TDOZuXmlAttribute::SetName(const QString &AValue)
+{
+    if (AValue.isEmpty())
+        throw EDOZuXmlException(QStringLiteral("O nome do atributo não pode ser vazio."));
+    const QString valor = Content();
+    xmlNodePtr no = FParentNode->XmlNode();
+    const QByteArray nome = AValue.toUtf8();
+    const QByteArray v = valor.toUtf8();
+    // A rename onto the name of another wrapped attribute would leave two wrappers on one
+    // libxml2 attribute; that one is dropped from the list first.
+    for (TDOZuXmlAttribute *outro : FParentNode->FAttributeList.FItems)
+        if (outro != this && outro->Name() == AValue) {
+            FParentNode->FAttributeList.Remove(outro);
+            break;
+        }
+    if (xmlAttInternal != nullptr)
+        xmlRemoveProp(xmlAttInternal);
+    xmlAttInternal = xmlSetProp(no, X(nome), X(v));
+    if (xmlAttInternal == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Erro ao adicionar atributo"));
+}
+
+QString TDOZuXmlAttribute::Content() const
+{
+    if (xmlAttInternal == nullptr)
+        return QString();
+    xmlChar *v = xmlGetNoNsProp(FParentNode->XmlNode(), xmlAttInternal->name);
+    const QString r = DecodificarTexto(v);
+    xmlFree(v);
+    return r;
+}
+
+void TDOZuXmlAttribute::SetContent(const QString &AValue)
+{
+    if (xmlAttInternal == nullptr)
+        return;
+    const QByteArray v = AValue.toUtf8();
+    xmlAttrPtr a = xmlSetProp(FParentNode->XmlNode(), xmlAttInternal->name, X(v));
+    if (a == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Erro ao adicionar atributo"));
+    xmlAttInternal = a;
+}
+
+// ---------------------------------------------------------------- namespace
+
+TDOZuXmlNamespace::TDOZuXmlNamespace(TDOZuXmlNode *AParentNode, _xmlNs *AXmlNs)
+    : FParentNode(AParentNode), xmlNsInternal(AXmlNs)
+{
+}
+
+TDOZuXmlNamespace::~TDOZuXmlNamespace()
+{
+    if (xmlNsInternal == nullptr)
+        return;
+    xmlNodePtr no = FParentNode ? FParentNode->XmlNode() : nullptr;
+    if (no != nullptr) {
+        for (xmlNsPtr *p = &no->nsDef; *p != nullptr; p = &(*p)->next)
+            if (*p == xmlNsInternal) {
+                *p = xmlNsInternal->next;
+                break;
+            }
+        TrocarUsoNamespace(no, xmlNsInternal, nullptr);
+    }
+    xmlNsInternal->next = nullptr;
+    xmlFreeNs(xmlNsInternal);
+}
+
+QString TDOZuXmlNamespace::Prefixo() const
+{
+    return xmlNsInternal ? DecodificarNome(xmlNsInternal->prefix) : QString();
+}
+
+QString TDOZuXmlNamespace::Content() const
+{
+    return xmlNsInternal ? DecodificarTexto(xmlNsInternal->href) : QString();
+}
+
+void TDOZuXmlNamespace::Substituir(const QByteArray &AHref, const QByteArray &APrefix, bool APrefixNulo)
+{
+    xmlNodePtr no = FParentNode->XmlNode();
+    xmlNsPtr novo = static_cast<xmlNsPtr>(xmlMalloc(sizeof(xmlNs)));
+    if (novo == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Erro ao adicionar namespace"));
+    std::memset(novo, 0, sizeof(xmlNs));
+    novo->type = XML_LOCAL_NAMESPACE;
+    novo->href = xmlStrdup(X(AHref));
+    novo->prefix = APrefixNulo ? nullptr : xmlStrdup(X(APrefix));
+    // Same place in the declaration chain, so the output keeps its attribute order.
+    for (xmlNsPtr *p = &no->nsDef; *p != nullptr; p = &(*p)->next)
+        if (*p == xmlNsInternal) {
+            novo->next = xmlNsInternal->next;
+            *p = novo;
+            break;
+        }
+    TrocarUsoNamespace(no, xmlNsInternal, novo);
+    xmlNsInternal->next = nullptr;
+    xmlFreeNs(xmlNsInternal);
+    xmlNsInternal = novo;
+}
+
+void TDOZuXmlNamespace::SetPrefixo(const QString &AValue)
+{
+    if (xmlNsInternal == nullptr)
+        return;
+    const QByteArray href(reinterpret_cast<const char *>(xmlNsInternal->href));
+    const QByteArray p = AValue.trimmed().toUtf8();
+    Substituir(href, p, p.isEmpty());
+}
+
+void TDOZuXmlNamespace::SetContent(const QString &AValue)
+{
+    if (xmlNsInternal == nullptr)
+        return;
+    const bool semPrefixo = xmlNsInternal->prefix == nullptr;
+    const QByteArray p = semPrefixo ? QByteArray() : QByteArray(reinterpret_cast<const char *>(xmlNsInternal->prefix));
+    Substituir(AValue.toUtf8(), p, semPrefixo);
+}
+
+// ---------------------------------------------------------------- node
+
+namespace {
+void *Verificar(TDOZuXmlDocument *ADoc, _xmlNode *ANode)
+{
+    if (ADoc == nullptr)
+        throw EDOZuXmlException(QStringLiteral("XmlDocument não pode ser nulo."));
+    if (ANode == nullptr)
+        throw EDOZuXmlException(QStringLiteral("XmlNode não pode ser nulo."));
+    return ANode;
+}
+} // namespace
+
+TDOZuXmlNode::TDOZuXmlNode(TDOZuXmlDocument *AXmlDoc, _xmlNode *AXmlNode)
+    : FXmlNode(static_cast<_xmlNode *>(Verificar(AXmlDoc, AXmlNode))), FXmlDoc(AXmlDoc), FNamespaceList(this),
+      FNodeList(this), FAttributeList(this), FNamespaceEnumerator(FNamespaceList.FItems),
+      FChildEnumerator(FNodeList.FItems), FAttributeEnumerator(FAttributeList.FItems)
+{
+    try {
+        Envolver();
+    } catch (...) {
+        SoltarWrappers(this);
+        FXmlNode = nullptr;
+        throw;
+    }
+}
+
+void TDOZuXmlNode::Envolver()
+{
+    // Entity references share their children with the declaration: those are never
+    // wrapped, or freeing a wrapper would free the DTD's nodes.
+    if (FXmlNode->type == XML_ELEMENT_NODE) {
+        qsizetype n = 0;
+        for (xmlNodePtr c = FXmlNode->children; c != nullptr; c = c->next)
+            ++n;
+        if (n > 0)
+            FNodeList.FItems.reserve(n);
+        for (xmlNodePtr c = FXmlNode->children; c != nullptr; c = c->next)
+            FNodeList.FItems.append(new TDOZuXmlNode(FXmlDoc, c));
+        for (xmlAttrPtr a = FXmlNode->properties; a != nullptr; a = a->next)
+            if (a->type == XML_ATTRIBUTE_NODE)
+                FAttributeList.FItems.append(new TDOZuXmlAttribute(this, a));
+        for (xmlNsPtr ns = FXmlNode->nsDef; ns != nullptr; ns = ns->next)
+            FNamespaceList.FItems.append(new TDOZuXmlNamespace(this, ns));
+    }
+}
+
+TDOZuXmlNode::~TDOZuXmlNode()
+{
+    if (FXmlNode == nullptr)
+        return;
+    for (TDOZuXmlNode *c : std::as_const(FNodeList.FItems))
+        delete c;
+    FNodeList.FItems.clear();
+    for (TDOZuXmlAttribute *a : std::as_const(FAttributeList.FItems))
+        delete a;
+    FAttributeList.FItems.clear();
+    for (TDOZuXmlNamespace *ns : std::as_const(FNamespaceList.FItems))
+        delete ns;
+    FNamespaceList.FItems.clear();
+    xmlUnlinkNode(FXmlNode);
+    xmlFreeNode(FXmlNode);
+}
+
+void TDOZuXmlNode::SoltarWrappers(TDOZuXmlNode *ANode)
+{
+    for (TDOZuXmlNode *c : std::as_const(ANode->FNodeList.FItems)) {
+        SoltarWrappers(c);
+        delete c;
+    }
+    ANode->FNodeList.FItems.clear();
+    for (TDOZuXmlAttribute *a : std::as_const(ANode->FAttributeList.FItems)) {
+        a->xmlAttInternal = nullptr;
+        delete a;
+    }
+    ANode->FAttributeList.FItems.clear();
+    for (TDOZuXmlNamespace *ns : std::as_const(ANode->FNamespaceList.FItems)) {
+        ns->xmlNsInternal = nullptr;
+        delete ns;
+    }
+    ANode->FNamespaceList.FItems.clear();
+    ANode->FXmlNode = nullptr;
+}
+
+void TDOZuXmlNode::MudarDocumento(TDOZuXmlDocument *ADoc)
+{
+    FXmlDoc = ADoc;
+    for (TDOZuXmlNode *c : std::as_const(FNodeList.FItems))
+        c->MudarDocumento(ADoc);
+}
+
+QString TDOZuXmlNode::Name() const
+{
+    return DecodificarNome(FXmlNode->name);
+}
+
+void TDOZuXmlNode::SetName(const QString &AValue)
+{
+    if (AValue.isEmpty())
+        throw EDOZuXmlException(QStringLiteral("O nome do nó não pode ser vazio."));
+    const QByteArray n = AValue.toUtf8();
+    xmlNodeSetName(FXmlNode, X(n));
+}
+
+QString TDOZuXmlNode::LocalName() const
+{
+    const QString n = Name();
+    const qsizetype p = n.indexOf(QLatin1Char(':'));
+    return p < 0 ? n : n.mid(p + 1);
+}
+
+QString TDOZuXmlNode::Content() const
+{
+    xmlChar *c = xmlNodeGetContent(FXmlNode);
+    const QString r = DecodificarTexto(c);
+    xmlFree(c);
+    return r;
+}
+
+void TDOZuXmlNode::SetContent(const QString &AValue)
+{
+    static const QString kInicio = QStringLiteral("<![CDATA[");
+    const qsizetype i = AValue.indexOf(kInicio);
+    if (i >= 0) {
+        const qsizetype ini = i + kInicio.size();
+        const qsizetype f = AValue.indexOf(QLatin1String("]]>"), ini);
+        const QString dados = f < 0 ? QString() : AValue.mid(ini, f - ini);
+        AppendChild(FXmlDoc->CreateCDATA(dados));
+        return;
+    }
+    const QByteArray v = AValue.toUtf8();
+    xmlNodeAddContent(FXmlNode, X(v));
+}
+
+QByteArray TDOZuXmlNode::OuterXml() const
+{
+    return Despejar(FXmlDoc->XmlDoc(), FXmlNode);
+}
+
+QByteArray TDOZuXmlNode::InnerXml() const
+{
+    QByteArray r;
+    for (TDOZuXmlNode *c : FNodeList.FItems)
+        r += Despejar(FXmlDoc->XmlDoc(), c->FXmlNode);
+    return r;
+}
+
+TDOZuXmlNodeType TDOZuXmlNode::NodeType() const
+{
+    const int t = int(FXmlNode->type);
+    return (t >= 1 && t <= 21) ? TDOZuXmlNodeType(t) : ntUnknown;
+}
+
+TDOZuXmlNode *TDOZuXmlNode::AddChild(const QString &AName, const QString &ANamespace, const QString &APrefix)
+{
+    TDOZuXmlNode *n = FXmlDoc->CreateElement(AName, ANamespace, APrefix);
+    AppendChild(n);
+    return n;
+}
+
+void TDOZuXmlNode::AppendChild(TDOZuXmlNode *ANode)
+{
+    if (ANode == nullptr || ANode->FXmlNode == nullptr)
+        return;
+    xmlNodePtr r = xmlAddChild(FXmlNode, ANode->FXmlNode);
+    if (r == nullptr)
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    // Adjacent text nodes are merged by libxml2 and the appended one freed: a text
+    // wrapper must not outlive its node.
+    if (r != ANode->FXmlNode) {
+        ANode->FXmlNode = nullptr;
+        delete ANode;
+        return;
+    }
+    ANode->MudarDocumento(FXmlDoc);
+    FNodeList.FItems.append(ANode);
+}
+
+TDOZuXmlAttribute *TDOZuXmlNode::RegistrarAtributo(_xmlAttr *AAtt)
+{
+    for (TDOZuXmlAttribute *a : std::as_const(FAttributeList.FItems))
+        if (a->xmlAttInternal == AAtt)
+            return a;
+    auto *a = new TDOZuXmlAttribute(this, AAtt);
+    FAttributeList.FItems.append(a);
+    return a;
+}
+
+void TDOZuXmlNode::SetAttribute(const QString &AName, const QString &AContent)
+{
+    const QByteArray n = AName.toUtf8();
+    const QByteArray v = AContent.toUtf8();
+    xmlAttrPtr a = (FXmlNode->type == XML_ELEMENT_NODE && !n.isEmpty()) ? xmlSetProp(FXmlNode, X(n), X(v)) : nullptr;
+    if (a == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Erro ao adicionar atributo"));
+    RegistrarAtributo(a);
+}
+
+void TDOZuXmlNode::SetNamespace(const QString &AHref, const QString &APrefix)
+{
+    if (AHref.trimmed().isEmpty())
+        throw EDOZuXmlException(QStringLiteral("Erro Namespace não pode ser vazio ou nulo"));
+    const QByteArray href = AHref.toUtf8();
+    const QByteArray prefix = APrefix.trimmed().toUtf8();
+    xmlNsPtr ns = xmlNewNs(FXmlNode, X(href), prefix.isEmpty() ? nullptr : X(prefix));
+    if (ns == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Erro ao adicionar namespace"));
+    FNamespaceList.FItems.append(new TDOZuXmlNamespace(this, ns));
+}
+
+void TDOZuXmlNode::ImportXml(const QByteArray &AXmlString)
+{
+    if (AXmlString.isEmpty())
+        return;
+    InicializarLibXml2();
+    const QByteArray texto = QByteArrayLiteral("<a>") + AXmlString + QByteArrayLiteral("</a>");
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (ctxt == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Não foi possível carregar a biblioteca LibXml2."));
+    xmlDocPtr tmp = xmlCtxtReadMemory(ctxt, texto.constData(), int(texto.size()), nullptr, nullptr, kOpcoesLeitura);
+    if (tmp == nullptr || !ctxt->wellFormed) {
+        const QString msg = UltimoErro(xmlCtxtGetLastError(ctxt));
+        if (tmp)
+            xmlFreeDoc(tmp);
+        xmlFreeParserCtxt(ctxt);
+        throw EDOZuXmlException(msg);
+    }
+    xmlFreeParserCtxt(ctxt);
+    struct Liberar {
+        xmlDocPtr d;
+        ~Liberar() { xmlFreeDoc(d); }
+    } liberar{tmp};
+    xmlNodePtr raiz = xmlDocGetRootElement(tmp);
+    for (xmlNodePtr c = raiz ? raiz->children : nullptr; c != nullptr; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE)
+            continue;
+        xmlNodePtr copia = xmlDocCopyNode(c, FXmlDoc->XmlDoc(), 1);
+        if (copia == nullptr)
+            throw EDOZuXmlException(UltimoErro(nullptr));
+        TDOZuXmlNode *n = nullptr;
+        try {
+            n = new TDOZuXmlNode(FXmlDoc, copia);
+        } catch (...) {
+            xmlFreeNode(copia);
+            throw;
+        }
+        AppendChild(n);
+    }
+}
+
+bool TDOZuXmlNode::GetNextChild(TDOZuXmlNode *&ANode)
+{
+    const bool r = FChildEnumerator.MoveNext();
+    ANode = r ? FChildEnumerator.GetCurrent() : nullptr;
+    return r;
+}
+
+bool TDOZuXmlNode::GetNextAttribute(TDOZuXmlAttribute *&AAttribute)
+{
+    const bool r = FAttributeEnumerator.MoveNext();
+    AAttribute = r ? FAttributeEnumerator.GetCurrent() : nullptr;
+    return r;
+}
+
+bool TDOZuXmlNode::GetNextNamespace(TDOZuXmlNamespace *&ANamespace)
+{
+    const bool r = FNamespaceEnumerator.MoveNext();
+    ANamespace = r ? FNamespaceEnumerator.GetCurrent() : nullptr;
+    return r;
+}
+
+int TDOZuXmlNode::AsInteger() const
+{
+    return StrToInt(Content());
+}
+
+double TDOZuXmlNode::AsDouble() const
+{
+    // Fiscal XML always writes "." whatever the machine's locale.
+    return StrToFloat(Content(), DOZuFormatoPonto());
+}
+
+TDateTime TDOZuXmlNode::AsDateTime(const QString &AFormat) const
+{
+    return DOZuEncodeDataHora(Content(), AFormat);
+}
+
+TDateTime TDOZuXmlNode::AsDate(const QString &AFormat) const
+{
+    return DateOf(DOZuEncodeDataHora(Content(), AFormat));
+}
+
+TDateTime TDOZuXmlNode::AsTime(const QString &AFormat) const
+{
+    return TimeOf(DOZuEncodeDataHora(Content(), AFormat));
+}
+
+// ---------------------------------------------------------------- document
+
+TDOZuXmlDocument::TDOZuXmlDocument(const QString &AName, const QString &ANamespace, const QString &APrefix)
+{
+    InicializarLibXml2();
+    xmlDocInternal = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+    if (xmlDocInternal == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Não foi possível carregar a biblioteca LibXml2."));
+    if (!AName.isEmpty()) {
+        TDOZuXmlNode *raiz = CreateElement(AName);
+        SetRoot(raiz);
+        if (!ANamespace.isEmpty())
+            raiz->SetNamespace(ANamespace, APrefix);
+    }
+}
+
+TDOZuXmlDocument::~TDOZuXmlDocument()
+{
+    TrocarDocumento(nullptr);
+}
+
+void TDOZuXmlDocument::TrocarDocumento(_xmlDoc *ANovo)
+{
+    // The old tree goes with its document in one libxml2 call; the wrappers only let go.
+    if (xmlRootElement != nullptr) {
+        TDOZuXmlNode::SoltarWrappers(xmlRootElement);
+        delete xmlRootElement;
+        xmlRootElement = nullptr;
+    }
+    if (xmlDocInternal != nullptr)
+        xmlFreeDoc(xmlDocInternal);
+    xmlDocInternal = ANovo;
+}
+
+QString TDOZuXmlDocument::Name() const
+{
+    return xmlDocInternal ? DecodificarNome(reinterpret_cast<const xmlChar *>(xmlDocInternal->name)) : QString();
+}
+
+void TDOZuXmlDocument::SetRoot(TDOZuXmlNode *AValue)
+{
+    if (xmlRootElement != nullptr && xmlRootElement != AValue) {
+        delete xmlRootElement;
+        xmlRootElement = nullptr;
+    }
+    xmlRootElement = AValue;
+    if (AValue != nullptr) {
+        xmlDocSetRootElement(xmlDocInternal, AValue->XmlNode());
+        AValue->MudarDocumento(this);
+    }
+}
+
+TDOZuXmlNode *TDOZuXmlDocument::CreateElement(const QString &AName, const QString &ANamespace, const QString &APrefix)
+{
+    const QByteArray n = AName.toUtf8();
+    xmlNodePtr no = xmlNewDocNode(xmlDocInternal, nullptr, X(n), nullptr);
+    auto *r = new TDOZuXmlNode(this, no);
+    if (!ANamespace.isEmpty()) {
+        try {
+            r->SetNamespace(ANamespace, APrefix);
+        } catch (...) {
+            delete r;
+            throw;
+        }
+    }
+    return r;
+}
+
+TDOZuXmlNode *TDOZuXmlDocument::CreateCDATA(const QString &AContent)
+{
+    const QByteArray c = AContent.toUtf8();
+    return new TDOZuXmlNode(this, xmlNewCDataBlock(xmlDocInternal, X(c), int(c.size())));
+}
+
+void TDOZuXmlDocument::Clear()
+{
+    delete xmlRootElement;
+    xmlRootElement = nullptr;
+}
+
+QByteArray TDOZuXmlDocument::Xml() const
+{
+    xmlBufferPtr buf = xmlBufferCreate();
+    if (buf == nullptr)
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, "UTF-8", FSaveOptions.Value());
+    if (ctx == nullptr) {
+        xmlBufferFree(buf);
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    }
+    const long r = xmlSaveDoc(ctx, xmlDocInternal);
+    xmlSaveClose(ctx);
+    if (r == -1) {
+        xmlBufferFree(buf);
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    }
+    QByteArray s(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return s;
+}
+
+void TDOZuXmlDocument::SaveToFile(const QString &AFilename) const
+{
+    const QByteArray f = QFile::encodeName(AFilename);
+    xmlSaveCtxtPtr ctx = xmlSaveToFilename(f.constData(), "UTF-8", FSaveOptions.Value());
+    if (ctx == nullptr)
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    const long r = xmlSaveDoc(ctx, xmlDocInternal);
+    if (xmlSaveClose(ctx) < 0 || r == -1)
+        throw EDOZuXmlException(UltimoErro(nullptr));
+}
+
+void TDOZuXmlDocument::SaveToStream(QIODevice &AStream) const
+{
+    AStream.write(Xml());
+}
+
+void TDOZuXmlDocument::LoadFromXml(const QByteArray &AXmlDocument)
+{
+    InicializarLibXml2();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (ctxt == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Não foi possível carregar a biblioteca LibXml2."));
+    xmlDocPtr novo = xmlCtxtReadMemory(ctxt, AXmlDocument.constData(), int(qMin<qsizetype>(AXmlDocument.size(), INT_MAX)),
+                                       nullptr, nullptr, kOpcoesLeitura);
+    if (novo == nullptr || !ctxt->wellFormed) {
+        const QString msg = UltimoErro(xmlCtxtGetLastError(ctxt));
+        if (novo)
+            xmlFreeDoc(novo);
+        xmlFreeParserCtxt(ctxt);
+        throw EDOZuXmlException(msg);
+    }
+    xmlFreeParserCtxt(ctxt);
+    TrocarDocumento(novo);
+    xmlNodePtr raiz = xmlDocGetRootElement(novo);
+    if (raiz == nullptr)
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    xmlRootElement = new TDOZuXmlNode(this, raiz);
+}
+
+void TDOZuXmlDocument::LoadFromFile(const QString &AFilename)
+{
+    QFile f(AFilename);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EDOZuXmlException(QStringLiteral("failed to load \"%1\": %2").arg(AFilename, f.errorString()));
+    LoadFromXml(f.readAll());
+}
+
+void TDOZuXmlDocument::LoadFromStream(QIODevice &AStream)
+{
+    LoadFromXml(AStream.read(qMax<qint64>(0, AStream.size() - AStream.pos())));
+}
