@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,20 +81,33 @@ public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {
         ConsoleReporter::ReportRuns(ARuns);
+        // With --benchmark_repetitions the median stands for the benchmark.
         for (const Run &R : ARuns) {
-            if (R.run_type != Run::RT_Iteration || R.error_occurred)
+            const bool Mediana = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
+            if ((R.run_type != Run::RT_Iteration && !Mediana) || R.error_occurred)
                 continue;
-            const std::string Nome = R.benchmark_name();
+            const std::string Nome = R.run_name.function_name;
+            if (R.run_type == Run::RT_Iteration && FMedidos.count(Nome) && R.repetitions > 1)
+                continue;
+            if (FMedidos.insert(Nome).second)
+                FOrdem.push_back(Nome);
             FTempos[Nome] = R.GetAdjustedRealTime();
             const auto Taxa = Registro().Taxas.find(Nome);
             const auto Itens = R.counters.find("items_per_second");
             if (Taxa != Registro().Taxas.end() && Itens != R.counters.end())
-                Figura(Taxa->second.first, Itens->second.value, Taxa->second.second);
+                FTaxas[Nome] = Itens->second.value;
         }
     }
     void ImprimirFiguras() const
     {
         GetOutputStream().flush();
+        for (const std::string &Nome : FOrdem) {
+            const auto Taxa = FTaxas.find(Nome);
+            if (Taxa == FTaxas.end())
+                continue;
+            const auto &[NomeFigura, Unidade] = Registro().Taxas.at(Nome);
+            std::printf("figure %s %.6g %s\n", NomeFigura.c_str(), Taxa->second, Unidade.c_str());
+        }
         for (const TFigura &F : Figuras())
             std::printf("figure %s %.6g %s\n", F.Nome.c_str(), F.Valor, F.Unidade.c_str());
         for (const auto &[Nome, Nosso, Referencia] : Registro().Razoes) {
@@ -105,6 +119,9 @@ public:
 
 private:
     std::map<std::string, double> FTempos;
+    std::map<std::string, double> FTaxas;
+    std::set<std::string> FMedidos;
+    std::vector<std::string> FOrdem; // as the benchmarks ran
 };
 
 // Values of the kinds an ERP shows: prices, quantities, totals, small rates.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlsave.h>
 
 #include "DOZuXmlBase.h"
 #include "DOZuXmlDocument.h"
@@ -77,16 +78,22 @@ void BM_NFe100_LerPercorrerGravar(benchmark::State &state)
 }
 BENCHMARK(BM_NFe100_LerPercorrerGravar)->Unit(benchmark::kMicrosecond);
 
-// The same document read and written by libxml2 alone: the floor our model adds to.
+// The same document read and written by libxml2 alone, with the parse options and save
+// flags the model uses (an indented dump costs more than a flat one): the floor we add to.
 void BM_NFe100_ReferenciaLibXml2(benchmark::State &state)
 {
+    const int salvar = TDOZuXmlDocument().SaveOptions().Value();
     for (auto _ : state) {
-        xmlDocPtr d = xmlReadMemory(Documento().constData(), int(Documento().size()), nullptr, nullptr, XML_PARSE_NONET);
-        xmlChar *saida = nullptr;
-        int n = 0;
-        xmlDocDumpMemoryEnc(d, &saida, &n, "UTF-8");
-        benchmark::DoNotOptimize(n);
-        xmlFree(saida);
+        xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+        xmlDocPtr d = xmlCtxtReadMemory(ctxt, Documento().constData(), int(Documento().size()), nullptr, nullptr,
+                                        OpcoesLeituraXml());
+        xmlFreeParserCtxt(ctxt);
+        xmlBufferPtr buf = xmlBufferCreate();
+        xmlSaveCtxtPtr sc = xmlSaveToBuffer(buf, "UTF-8", salvar);
+        xmlSaveDoc(sc, d);
+        xmlSaveClose(sc);
+        benchmark::DoNotOptimize(QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf)));
+        xmlBufferFree(buf);
         xmlFreeDoc(d);
     }
 }

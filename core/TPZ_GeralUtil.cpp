@@ -26,7 +26,6 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QUrl>
 #include <QWindow>
 
 #include <xlsxwriter.h>

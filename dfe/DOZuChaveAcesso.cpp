@@ -1,8 +1,9 @@
 #include "DOZuChaveAcesso.h"
-#include "DOZuDigitoModulo11.h"
+#include "DOZuDocumentoChave.h"
+#include "DOZuValidadorCampos.h"
 #include "Exception.h"
 #include "StrUtils.h"
-#include "dznAuxiliar.h"
+#include "TDOZuValidador.h"
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -35,14 +36,6 @@ int Campo(const QString &AChave, int APosicao, int ATamanho)
 }
 
 bool EhModelo59(const QString &AChave) { return Copy(AChave, 21, 2) == QLatin1StringView("59"); }
-
-bool PeriodoAAMMValido(const QString &APeriodo)
-{
-    if (APeriodo.size() != 4 || !TextoSoDigitos(APeriodo))
-        return false;
-    const int Mes = APeriodo.mid(2, 2).toInt();
-    return Mes >= 1 && Mes <= 12;
-}
 
 } // namespace
 
@@ -93,7 +86,7 @@ QString MontarChaveAcesso(int AcUF, TDateTime ADataEmissao, const QString &ACNPJ
         Chave += Ajustar(Codigo, 8);
     else
         Chave += Ajustar(ADigitoExtra, 1) + Ajustar(Codigo, 7);
-    return Chave + DigitoModulo11Chave(Chave);
+    return Chave + DigitoModulo11(Chave, 2, 9);
 }
 
 bool CalcularDigitoChave(const QString &AChave43, int &ADigito)
@@ -122,9 +115,7 @@ bool ValidarChaveAcesso(const QString &AChave)
         int Digito = 0;
         if (!CalcularDigitoChave(Chave.left(43), Digito) || QString::number(Digito) != Chave.right(1))
             return false;
-        if (!ValidarCodigoUFAux(Campo(Chave, 1, 2)) || !TextoSoDigitos(Chave.left(2)))
-            return false;
-        if (!PeriodoAAMMValido(Chave.mid(2, 4)))
+        if (!ValidarCodigoUFIBGE(Campo(Chave, 1, 2)) || !ValidarPeriodoAAMM(Chave.mid(2, 4)))
             return false;
         const QString Documento = ChaveAcessoCNPJCPF(Chave);
         return Documento.size() == 11 ? CPFValidoChave(Documento) : CNPJValidoChave(Documento);

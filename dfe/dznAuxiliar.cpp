@@ -1,5 +1,5 @@
 #include "dznAuxiliar.h"
-#include "DOZuDigitoModulo11.h"
+#include "DOZuDocumentoChave.h"
 #include "Exception.h"
 #include "StrUtils.h"
 #include "Windows1252.h"

@@ -13,6 +13,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # tests
     xmlsec1 libxml2-utils poppler-utils zbar-tools openssl
+    firebird3.0-server  # the private loopback server of the server-only database tests
 )
 
 missing=()

@@ -10,7 +10,9 @@ void TDOZuCalcDigito::CalculoPadrao()
     FFormulaDigito = frModulo11;
 }
 
-void TDOZuCalcDigito::Calcular()
+void TDOZuCalcDigito::Calcular() { Calcular(QStringView(FDocumento)); }
+
+void TDOZuCalcDigito::Calcular(QStringView ADocumento)
 {
     FSomaDigitos = 0;
     FDigitoFinal = 0;
@@ -24,11 +26,12 @@ void TDOZuCalcDigito::Calcular()
     // 32-bit sum that wraps like the original integer arithmetic instead of being
     // undefined on a pathological text; real documents stay far below the limit.
     uint32_t lSoma = 0;
-    const QChar *lDados = FDocumento.constData();
-    for (qsizetype i = FDocumento.size() - 1; i >= 0; --i) {
+    const QChar *lDados = ADocumento.data();
+    const bool lSomarAlgarismos = FFormulaDigito == frModulo10;
+    for (qsizetype i = ADocumento.size() - 1; i >= 0; --i) {
         const int32_t lValor = int32_t(lDados[i].unicode()) - 48;
         int32_t lProduto = int32_t(uint32_t(lPeso) * uint32_t(lValor));
-        if (FFormulaDigito == frModulo10 && lProduto > 9) {
+        if (lSomarAlgarismos && lProduto > 9) {
             // The first two decimal digits of the product: 16 gives 7.
             while (lProduto >= 100)
                 lProduto /= 10;

@@ -31,6 +31,8 @@ public:
     // Weights 2 to 9, módulo 11; Documento and the last results are kept.
     void CalculoPadrao();
     void Calcular();
+    // The same over a text held elsewhere; Documento is left as it is.
+    void Calcular(QStringView ADocumento);
 
 private:
     int FMultiplicadorInicial = 2;

@@ -3,6 +3,8 @@
 #include "TDOZuValidadorUtil.h"
 #include "TStringList.h"
 
+#include <array>
+
 using namespace DOZuValidadorUtil;
 
 namespace {
@@ -40,17 +42,22 @@ bool TodosIguais(const QString &S)
 }
 
 // The 27 states and EX (abroad); exact, case-sensitive.
+constexpr std::array<bool, 26 * 26> kUFs = [] {
+    std::array<bool, 26 * 26> lUFs{};
+    constexpr const char *kSiglas[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA",
+                                       "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI", "RJ", "RN",
+                                       "RS", "RO", "RR", "SC", "SP", "SE", "TO", "EX"};
+    for (const char *lSigla : kSiglas)
+        lUFs[(lSigla[0] - 'A') * 26 + (lSigla[1] - 'A')] = true;
+    return lUFs;
+}();
+
 bool UFConhecida(const QString &AUF)
 {
-    static const char16_t *const kUFs[] = {
-        u"AC", u"AL", u"AP", u"AM", u"BA", u"CE", u"DF", u"ES", u"GO", u"MA", u"MT", u"MS", u"MG", u"PA",
-        u"PB", u"PR", u"PE", u"PI", u"RJ", u"RN", u"RS", u"RO", u"RR", u"SC", u"SP", u"SE", u"TO", u"EX"};
     if (AUF.size() != 2)
         return false;
-    for (const char16_t *lUF : kUFs)
-        if (AUF.at(0).unicode() == lUF[0] && AUF.at(1).unicode() == lUF[1])
-            return true;
-    return false;
+    const int a = AUF.at(0).unicode() - u'A', b = AUF.at(1).unicode() - u'A';
+    return a >= 0 && a < 26 && b >= 0 && b < 26 && kUFs[a * 26 + b];
 }
 
 struct TFaixaCEP {
@@ -105,18 +112,55 @@ const QString &CaracteresProibidosEmail()
 
 TDOZuValidador::TDOZuValidador() : FIgnorarChar(QStringLiteral("./-")) {}
 
+QString TDOZuValidador::TextoLimpo()
+{
+    // The setter has usually just cleaned this very text: reuse it.
+    if (!FLimpoValido) {
+        FLimpo = LimparDocumento();
+        FLimpoValido = true;
+    }
+    return FLimpo;
+}
+
 QString TDOZuValidador::LimparDocumento() const
 {
     if (FTipoDocto == docEmail)
         return TrimDelphi(FDocumento);
-    QString lResultado;
-    lResultado.reserve(FDocumento.size());
-    for (const QChar c : FDocumento) {
-        if (FIgnorarChar.contains(c))
-            continue;
-        const char16_t u = c.unicode();
-        lResultado.append((u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : c);
+    // Every validation cleans the text; typed digits alone need no copy at all.
+    const qsizetype lTamanho = FDocumento.size();
+    const QChar *lOrigem = FDocumento.constData();
+    quint64 lMascara[2] = {0, 0};  // the ASCII characters of IgnorarChar
+    bool lOutros = false;
+    for (const QChar i : FIgnorarChar) {
+        if (i.unicode() < 128)
+            lMascara[i.unicode() >> 6] |= quint64(1) << (i.unicode() & 63);
+        else
+            lOutros = true;
     }
+    auto lIgnorar = [&](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 128)
+            return ((lMascara[u >> 6] >> (u & 63)) & 1) != 0;
+        return lOutros && FIgnorarChar.contains(c);
+    };
+    qsizetype i = 0;
+    while (i < lTamanho && !lIgnorar(lOrigem[i]) && !(lOrigem[i] >= u'a' && lOrigem[i] <= u'z'))
+        ++i;
+    if (i == lTamanho)
+        return TrimDelphi(FDocumento);
+
+    QString lResultado(lTamanho, Qt::Uninitialized);
+    QChar *lDestino = lResultado.data();
+    qsizetype k = 0;
+    for (qsizetype j = 0; j < i; ++j)
+        lDestino[k++] = lOrigem[j];
+    for (; i < lTamanho; ++i) {
+        const QChar c = lOrigem[i];
+        if (lIgnorar(c))
+            continue;
+        lDestino[k++] = (c >= u'a' && c <= u'z') ? QChar(char16_t(c.unicode() - 32)) : c;
+    }
+    lResultado.truncate(k);
     return TrimDelphi(lResultado);
 }
 
@@ -125,9 +169,10 @@ void TDOZuValidador::SetDocumento(const QString &AValue)
     if (AValue == FDocumento)
         return;
     FDocumento = AValue;
+    FLimpoValido = false;
     FMsgErro = QStringLiteral("Função Validar não foi chamada");
     FDigitoCalculado.clear();
-    FDoctoValidado = LimparDocumento();
+    FDoctoValidado = TextoLimpo();
 }
 
 void TDOZuValidador::AjustarDocto(int ATamanho)
@@ -139,20 +184,37 @@ void TDOZuValidador::AjustarDocto(int ATamanho)
 void TDOZuValidador::AdicionarDigito(const QString &ASufixo)
 {
     if (FExibeDigitoCorreto)
-        FMsgErro += ASufixo + FDigitoCalculado;
+    {
+        FMsgErro += ASufixo;
+        FMsgErro += FDigitoCalculado.View();
+    }
 }
 
-QString TDOZuValidador::CalcularModulo(const QString &ADocumento)
+int TDOZuValidador::CalcularModulo(const QString &ADocumento)
 {
     FModulo.SetDocumento(ADocumento);
     FModulo.Calcular();
-    return QString::number(FModulo.DigitoFinal());
+    return FModulo.DigitoFinal();
+}
+
+void TDOZuValidador::CalcularDoisDigitos(int ATamanhoBase)
+{
+    // CPF and CNPJ bases are short: both passes run over one stack buffer.
+    char16_t lBase[16];
+    Q_ASSERT(ATamanhoBase < 16 && FDoctoValidado.size() >= ATamanhoBase);
+    for (int i = 0; i < ATamanhoBase; ++i)
+        lBase[i] = FDoctoValidado.at(i).unicode();
+    FModulo.Calcular(QStringView(lBase, ATamanhoBase));
+    const int lDigito1 = FModulo.DigitoFinal();
+    lBase[ATamanhoBase] = char16_t(u'0' + lDigito1);
+    FModulo.Calcular(QStringView(lBase, ATamanhoBase + 1));
+    FDigitoCalculado.Dois(lDigito1, FModulo.DigitoFinal());
 }
 
 bool TDOZuValidador::Validar()
 {
     FMsgErro.clear();
-    FDoctoValidado = LimparDocumento();
+    FDoctoValidado = TextoLimpo();
     FDigitoCalculado.clear();
 
     if (FDoctoValidado.isEmpty()) {
@@ -207,11 +269,8 @@ void TDOZuValidador::ValidarCPF()
     }
     FModulo.CalculoPadrao();
     FModulo.SetMultiplicadorFinal(11);
-    const QString lBase = FDoctoValidado.left(9);
-    const QString lDigito1 = CalcularModulo(lBase);
-    const QString lDigito2 = CalcularModulo(lBase + lDigito1);
-    FDigitoCalculado = lDigito1 + lDigito2;
-    if (QStringView(FDoctoValidado).right(2) != FDigitoCalculado) {
+    CalcularDoisDigitos(9);
+    if (QStringView(FDoctoValidado).right(2) != FDigitoCalculado.View()) {
         FMsgErro = QStringLiteral("CPF inválido.");
         AdicionarDigito(QStringLiteral(".. Dígito calculado: "));
     }
@@ -233,11 +292,8 @@ void TDOZuValidador::ValidarCNPJ()
     }
     // Letters count their code minus that of '0', so the alphanumeric CNPJ needs no rule of its own.
     FModulo.CalculoPadrao();
-    const QString lBase = FDoctoValidado.left(12);
-    const QString lDigito1 = CalcularModulo(lBase);
-    const QString lDigito2 = CalcularModulo(lBase + lDigito1);
-    FDigitoCalculado = lDigito1 + lDigito2;
-    if (QStringView(FDoctoValidado).right(2) != FDigitoCalculado) {
+    CalcularDoisDigitos(12);
+    if (QStringView(FDoctoValidado).right(2) != FDigitoCalculado.View()) {
         FMsgErro = QStringLiteral("CNPJ inválido.");
         AdicionarDigito(QStringLiteral(".. Digito calculado: "));
     }
@@ -258,8 +314,8 @@ void TDOZuValidador::ValidarCheque()
         return;
     }
     FModulo.CalculoPadrao();
-    FDigitoCalculado = CalcularModulo(FDoctoValidado.left(FDoctoValidado.size() - 1));
-    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado) {
+    FDigitoCalculado.Um(CalcularModulo(FDoctoValidado.left(FDoctoValidado.size() - 1)));
+    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado.View()) {
         FMsgErro = QStringLiteral("Número de Cheque inválido.");
         AdicionarDigito(QStringLiteral(".. Dígito correto: "));
     }
@@ -274,8 +330,8 @@ void TDOZuValidador::ValidarPIS()
     }
     FModulo.CalculoPadrao();
     FModulo.SetFormulaDigito(frModulo10PIS);
-    FDigitoCalculado = CalcularModulo(FDoctoValidado.left(10));
-    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado) {
+    FDigitoCalculado.Um(CalcularModulo(FDoctoValidado.left(10)));
+    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado.View()) {
         FMsgErro = QStringLiteral("PIS inválido.");
         AdicionarDigito(QStringLiteral(".. Dígito calculado: "));
     }
@@ -321,8 +377,8 @@ void TDOZuValidador::ValidarCartao()
         lSoma += lValor / 10 + lValor % 10;
         lDobrar = !lDobrar;
     }
-    FDigitoCalculado = QString::number((10 - lSoma % 10) % 10);
-    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado) {
+    FDigitoCalculado.Um((10 - lSoma % 10) % 10);
+    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado.View()) {
         FMsgErro = QStringLiteral("Numero do Cartão Inválido.");
         AdicionarDigito(QStringLiteral(".. Dígito calculado: "));
     }
@@ -335,8 +391,8 @@ void TDOZuValidador::ValidarSuframa()
         return;
     }
     FModulo.CalculoPadrao();
-    FDigitoCalculado = CalcularModulo(FDoctoValidado.left(8));
-    if (FDoctoValidado.mid(8, 1) != FDigitoCalculado) {
+    FDigitoCalculado.Um(CalcularModulo(FDoctoValidado.left(8)));
+    if (QStringView(FDoctoValidado).mid(8, 1) != FDigitoCalculado.View()) {
         FMsgErro = QStringLiteral("Número SUFRAMA inválido.");
         AdicionarDigito(QStringLiteral(" Dígito calculado: "));
     }
@@ -353,8 +409,8 @@ void TDOZuValidador::ValidarGTIN()
         FMsgErro = QStringLiteral("Código GTIN inválido, o código GTIN deve ter 8, 12, 13 ou 14 caracteres.");
         return;
     }
-    FDigitoCalculado = QString::number(DigitoGTIN(FDoctoValidado.left(lTamanho - 1)));
-    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado) {
+    FDigitoCalculado.Um(DigitoGTIN(FDoctoValidado.left(lTamanho - 1)));
+    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado.View()) {
         FMsgErro = QStringLiteral("Código GTIN inválido.");
         AdicionarDigito(QStringLiteral(" Dígito calculado: "));
     }
@@ -391,8 +447,8 @@ void TDOZuValidador::ValidarRenavam()
     int lDigito = (lSoma * 10) % 11;
     if (lDigito == 10)
         lDigito = 0;
-    FDigitoCalculado = QString::number(lDigito);
-    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado) {
+    FDigitoCalculado.Um(lDigito);
+    if (QStringView(FDoctoValidado).right(1) != FDigitoCalculado.View()) {
         FMsgErro = QStringLiteral("RENAVAM inválido.");
         AdicionarDigito(QStringLiteral(".. Dígito calculado: "));
     }
@@ -478,8 +534,8 @@ void TDOZuValidador::ValidarCAEPF()
     int lValor = lDigito1 * 10 + FModulo.DigitoFinal() + 12;
     if (lValor > 99)
         lValor -= 100;
-    FDigitoCalculado = QStringLiteral("%1").arg(lValor, 2, 10, QChar(u'0'));
-    if (QStringView(FDoctoValidado).right(2) != FDigitoCalculado) {
+    FDigitoCalculado.Dois(lValor / 10, lValor % 10);
+    if (QStringView(FDoctoValidado).right(2) != FDigitoCalculado.View()) {
         FMsgErro = QStringLiteral("CAEPF inválido.");
         AdicionarDigito(QStringLiteral(".. Digito calculado: "));
     }
@@ -531,7 +587,7 @@ void TDOZuValidador::ValidarCNS()
 
 QString TDOZuValidador::Formatar()
 {
-    const QString lTexto = LimparDocumento();
+    const QString lTexto = TextoLimpo();
     switch (FTipoDocto) {
     case docCPF: return FormatarCPF(lTexto);
     case docCNPJ: return FormatarCNPJ(lTexto);

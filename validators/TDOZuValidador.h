@@ -32,7 +32,11 @@ public:
     TDOZuValidador &operator=(const TDOZuValidador &) = delete;
 
     QString IgnorarChar() const { return FIgnorarChar; }
-    void SetIgnorarChar(const QString &AValue) { FIgnorarChar = AValue; }
+    void SetIgnorarChar(const QString &AValue)
+    {
+        FIgnorarChar = AValue;
+        FLimpoValido = false;
+    }
     QString Documento() const { return FDocumento; }
     void SetDocumento(const QString &AValue);
     // The UF for docInscEst and docCEP, kept exactly as given.
@@ -44,7 +48,11 @@ public:
     void SetRaiseExcept(bool AValue) { FRaiseExcept = AValue; }
     TDOZuValidadorMsg OnMsgErro;
     TDOZuValTipoDocto TipoDocto() const { return FTipoDocto; }
-    void SetTipoDocto(TDOZuValTipoDocto AValue) { FTipoDocto = AValue; }
+    void SetTipoDocto(TDOZuValTipoDocto AValue)
+    {
+        FTipoDocto = AValue;
+        FLimpoValido = false;
+    }
     bool PermiteVazio() const { return FPermiteVazio; }
     void SetPermiteVazio(bool AValue) { FPermiteVazio = AValue; }
     // Left-pads (or cuts) the cleaned text to the type's length before checking.
@@ -53,16 +61,18 @@ public:
     TDOZuCalcDigito &Modulo() { return FModulo; }
     bool ExibeDigitoCorreto() const { return FExibeDigitoCorreto; }
     void SetExibeDigitoCorreto(bool AValue) { FExibeDigitoCorreto = AValue; }
-    QString DigitoCalculado() const { return FDigitoCalculado; }
+    QString DigitoCalculado() const { return FDigitoCalculado.View().toString(); }
 
     bool Validar();
     QString Formatar();
 
 private:
     QString LimparDocumento() const;
+    QString TextoLimpo();
     void AjustarDocto(int ATamanho);
     void AdicionarDigito(const QString &ASufixo);
-    QString CalcularModulo(const QString &ADocumento);
+    int CalcularModulo(const QString &ADocumento);
+    void CalcularDoisDigitos(int ATamanhoBase);
 
     void ValidarCPF();
     void ValidarCNPJ();
@@ -93,7 +103,24 @@ private:
     bool FAjustarTamanho = false;
     TDOZuCalcDigito FModulo;
     bool FExibeDigitoCorreto = false;
-    QString FDigitoCalculado;
+    // Kept inline: a text allocation per validation would cost more than the rule itself.
+    struct TDigitoCalculado {
+        char16_t Texto[2] = {};
+        qsizetype Tamanho = 0;
+        void clear() { Tamanho = 0; }
+        void Um(int ADigito) { Texto[0] = char16_t(u'0' + ADigito); Tamanho = 1; }
+        void Dois(int APrimeiro, int ASegundo)
+        {
+            Texto[0] = char16_t(u'0' + APrimeiro);
+            Texto[1] = char16_t(u'0' + ASegundo);
+            Tamanho = 2;
+        }
+        QStringView View() const { return QStringView(Texto, Tamanho); }
+    };
+    TDigitoCalculado FDigitoCalculado;
+    // The cleaned Documento, until Documento, IgnorarChar or TipoDocto change.
+    QString FLimpo;
+    bool FLimpoValido = false;
 };
 
 QString ValidarDocumento(TDOZuValTipoDocto ATipoDocto, const QString &ADocumento,

@@ -4,7 +4,6 @@
 #include "TDOZuValidadorUtil.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 using namespace DOZuValidadorUtil;
@@ -86,6 +85,16 @@ struct TPosicaoIE {
     std::string_view Texto;
 };
 
+// The registration right-aligned in 14 places without building the padded copy.
+struct TTexto14 {
+    const QString &Texto;
+    QChar at(int i) const
+    {
+        const qsizetype lInicio = 14 - Texto.size();
+        return i < lInicio ? QChar(u' ') : Texto.at(i - lInicio);
+    }
+};
+
 struct TParametrosIE {
     int Tamanho = 0;
     std::array<TPosicaoIE, 14> Posicoes{};  // index 0 is the last character
@@ -134,67 +143,117 @@ TParametrosIE Montar(const TRegraIE &ARegra)
     return lParametros;
 }
 
-const TParametrosIE *Regra(const char *ANome)
+// Rule names packed in an integer: the look-up runs on every validation.
+constexpr quint32 Codigo(std::string_view ANome)
 {
+    quint32 lCodigo = 0;
+    for (const char c : ANome)
+        lCodigo = (lCodigo << 8) | quint8(c);
+    return lCodigo;
+}
+
+const TParametrosIE *Regra(std::string_view ANome)
+{
+    struct TMontada {
+        quint32 Codigo;
+        TParametrosIE Parametros;
+    };
     static const auto kMontadas = [] {
-        std::array<TParametrosIE, std::size(kRegras)> lMontadas;
+        std::array<TMontada, std::size(kRegras)> lMontadas;
         for (size_t i = 0; i < std::size(kRegras); ++i)
-            lMontadas[i] = Montar(kRegras[i]);
+            lMontadas[i] = {Codigo(kRegras[i].Nome), Montar(kRegras[i])};
         return lMontadas;
     }();
-    for (size_t i = 0; i < std::size(kRegras); ++i)
-        if (std::strcmp(kRegras[i].Nome, ANome) == 0)
-            return &kMontadas[i];
+    const quint32 lCodigo = Codigo(ANome);
+    for (const TMontada &lMontada : kMontadas)
+        if (lMontada.Codigo == lCodigo)
+            return &lMontada.Parametros;
     return nullptr;
 }
 
+// What a state changes in its rule for a given text.
+struct TAjustesIE {
+    std::string_view Regra1, Regra2;
+    int Modulo1 = 11, Modulo2 = 11;
+    int FatorF = 0, FatorG = 0;
+};
+
 // The state's rule for this text; some states have two layouts told apart by length or
-// by the first character, and some tweak factors by range. Returns false for EX.
-bool SelecionarRegra(const QString &AUF, QString &ATexto, TParametrosIE &AParametros, QString &AMsgErro)
+// by the first character, and some tweak factors by range. nullptr for EX.
+const TParametrosIE *SelecionarRegra(const QString &AUF, QString &ATexto, TAjustesIE &AAjustes, QString &AMsgErro)
 {
-    const QByteArray lUF = AUF.toLatin1();
-    const char *lNome = lUF.constData();
+    // The UF was checked against the list: two ASCII letters.
+    const char lUF[2] = {char(AUF.at(0).unicode()), char(AUF.at(1).unicode())};
+    const std::string_view lSigla(lUF, 2);
+    std::string_view lNome = lSigla;
     const qsizetype lTamanho = ATexto.size();
-    if (AUF == u"AC")
+    if (lSigla == "AC")
         lNome = lTamanho == 9 ? "AC9" : "AC13";
-    else if (AUF == u"PE")
+    else if (lSigla == "PE")
         lNome = lTamanho == 14 ? "PE14" : "PE9";
-    else if (AUF == u"RN")
+    else if (lSigla == "RN")
         lNome = lTamanho == 9 ? "RN9" : "RN10";
-    else if (AUF == u"RO")
+    else if (lSigla == "RO")
         lNome = lTamanho == 9 ? "RO9" : "RO14";
-    else if (AUF == u"SP")
+    else if (lSigla == "SP")
         lNome = ATexto.startsWith(u'P') ? "SP13" : "SP12";
-    else if (AUF == u"TO")
+    else if (lSigla == "TO")
         lNome = lTamanho == 11 ? "TO11" : "TO9";
 
     const TParametrosIE *lRegra = Regra(lNome);
     if (!lRegra)
-        return false;
-    AParametros = *lRegra;
+        return nullptr;
+    AAjustes = {lRegra->Regra1, lRegra->Regra2, lRegra->Modulo1, lRegra->Modulo2, lRegra->FatorF, lRegra->FatorG};
 
-    if (AUF == u"AP") {
+    if (lSigla == "AP") {
         if (ATexto >= u"030170010" && ATexto <= u"030190229")
-            AParametros.FatorF = 1;
+            AAjustes.FatorF = 1;
         else if (ATexto >= u"030190230")
-            AParametros.Regra1 = "E";
-    } else if (AUF == u"BA") {
+            AAjustes.Regra1 = "E";
+    } else if (lSigla == "BA") {
         if (lTamanho < 9)
             ATexto = AjustarZeros(ATexto, 9);
-        const int lModulo = QStringLiteral("0123458").contains(ATexto.at(1)) ? 10 : 11;
-        AParametros.Modulo1 = AParametros.Modulo2 = lModulo;
-    } else if (AUF == u"GO") {
-        bool lOk = false;
-        const int lPrefixo = ATexto.left(2).toInt(&lOk);
-        if (!lOk || !(lPrefixo == 10 || lPrefixo == 11 || (lPrefixo >= 20 && lPrefixo <= 29)))
+        const int lModulo = QStringView(u"0123458").contains(ATexto.at(1)) ? 10 : 11;
+        AAjustes.Modulo1 = AAjustes.Modulo2 = lModulo;
+    } else if (lSigla == "GO") {
+        const int lPrefixo = IsDigito(ATexto.at(0)) && IsDigito(ATexto.at(1))
+                                 ? (ATexto.at(0).unicode() - u'0') * 10 + (ATexto.at(1).unicode() - u'0')
+                                 : -1;
+        if (!(lPrefixo == 10 || lPrefixo == 11 || (lPrefixo >= 20 && lPrefixo <= 29)))
             AMsgErro = QStringLiteral("Prefixo IE Inválido 10 ou 11 / 20 a 29");
         if (ATexto >= u"101031050" && ATexto <= u"101199979")
-            AParametros.FatorG = 1;
-    } else if (AUF == u"MT") {
+            AAjustes.FatorG = 1;
+    } else if (lSigla == "MT") {
         if (lTamanho == 9)
             ATexto = AjustarZeros(ATexto, 11);
     }
-    return true;
+    return lRegra;
+}
+
+// "Insc.Estadual inválida para XX " per state, and the most frequent message whole,
+// built once so that a wrong check digit costs no text building.
+struct TMensagensUF {
+    QString Prefixo;
+    QString DigitoInvalido;
+};
+const TMensagensUF *MensagensUF(const QString &AUF)
+{
+    static const auto kMensagens = [] {
+        std::array<TMensagensUF, 26 * 26> lMensagens;
+        for (const TRegraIE &lRegra : kRegras) {
+            const QString lUF = QString::fromLatin1(lRegra.Nome, 2);
+            TMensagensUF &m = lMensagens[(lUF.at(0).unicode() - u'A') * 26 + (lUF.at(1).unicode() - u'A')];
+            m.Prefixo = QStringLiteral("Insc.Estadual inválida para ") + lUF + u' ';
+            m.DigitoInvalido = m.Prefixo + QStringLiteral("Dígito verificador inválido.");
+        }
+        return lMensagens;
+    }();
+    if (AUF.size() != 2)
+        return nullptr;
+    const int a = AUF.at(0).unicode() - u'A', b = AUF.at(1).unicode() - u'A';
+    if (a < 0 || a >= 26 || b < 0 || b >= 26 || kMensagens[a * 26 + b].Prefixo.isEmpty())
+        return nullptr;
+    return &kMensagens[a * 26 + b];
 }
 
 bool ConferePosicao(const TPosicaoIE &APosicao, QChar AChar)
@@ -216,7 +275,7 @@ bool ConferePosicao(const TPosicaoIE &APosicao, QChar AChar)
     return false;
 }
 
-int CalcularDigitoIE(const QString &ATexto14, std::string_view ARegra, int AModulo, int ALinha, int AFatorF,
+int CalcularDigitoIE(const TTexto14 &ATexto14, std::string_view ARegra, int AModulo, int ALinha, int AFatorF,
                      int AFatorG)
 {
     const bool lA = ARegra.find('A') != std::string_view::npos;
@@ -283,25 +342,28 @@ void TDOZuValidador::ValidarInscEst()
         return;
     }
 
-    TParametrosIE lParametros;
-    SelecionarRegra(FComplemento, lTexto, lParametros, FMsgErro);
-    if (FAjustarTamanho && lParametros.Tamanho > 0)
-        lTexto = AjustarZeros(lTexto, lParametros.Tamanho);
+    TAjustesIE lAjustes;
+    const TParametrosIE *lRegra = SelecionarRegra(FComplemento, lTexto, lAjustes, FMsgErro);
+    const int lTamanho = lRegra ? lRegra->Tamanho : 0;
+    if (FAjustarTamanho && lTamanho > 0)
+        lTexto = AjustarZeros(lTexto, lTamanho);
 
-    if (lParametros.Tamanho == 0 || lParametros.Tamanho != lTexto.size()) {
+    bool lSoDigitoInvalido = false;
+    if (lTamanho == 0 || lTamanho != lTexto.size()) {
         FMsgErro = QStringLiteral("Tamanho inválido: Esperado %1 caracteres, mas foram digitados somente %2 caracteres.")
-                       .arg(lParametros.Tamanho)
+                       .arg(lTamanho)
                        .arg(lTexto.size());
     } else {
-        const QString lTexto14 = QString(14 - lTexto.size(), u' ') + lTexto;
+        // Right-aligned in 14 places, blanks in front.
+        const TTexto14 lTexto14{lTexto};
         int lDVX = -1, lDVY = -1;
         bool lPosicoesOk = true;
         for (int lEntrada = 13; lEntrada >= 0; --lEntrada) {
-            const TPosicaoIE &lPosicao = lParametros.Posicoes[lEntrada];
+            const TPosicaoIE &lPosicao = lRegra->Posicoes[lEntrada];
             const QChar c = lTexto14.at(13 - lEntrada);
             if (!ConferePosicao(lPosicao, c)) {
                 FMsgErro = QStringLiteral("Dígito %1 deveria ser %2 ")
-                               .arg(lParametros.Tamanho - lEntrada)
+                               .arg(lTamanho - lEntrada)
                                .arg(QLatin1String(lPosicao.Texto.data(), lPosicao.Texto.size()));
                 lPosicoesOk = false;
                 break;
@@ -312,26 +374,40 @@ void TDOZuValidador::ValidarInscEst()
                 lDVY = c.unicode() - u'0';
         }
         if (lPosicoesOk) {
-            const int lDigito1 = CalcularDigitoIE(lTexto14, lParametros.Regra1, lParametros.Modulo1,
-                                                  lParametros.Linha1, lParametros.FatorF, lParametros.FatorG);
-            FDigitoCalculado = QString::number(lDigito1);
+            const int lDigito1 = CalcularDigitoIE(lTexto14, lAjustes.Regra1, lAjustes.Modulo1, lRegra->Linha1,
+                                                  lAjustes.FatorF, lAjustes.FatorG);
+            FDigitoCalculado.Um(lDigito1);
             bool lOk = lDigito1 == lDVX;
-            if (lOk && lParametros.Linha2 != 0) {
-                const int lDigito2 = CalcularDigitoIE(lTexto14, lParametros.Regra2, lParametros.Modulo2,
-                                                      lParametros.Linha2, lParametros.FatorF, lParametros.FatorG);
-                FDigitoCalculado = QString::number(lDigito2);
+            if (lOk && lRegra->Linha2 != 0) {
+                const int lDigito2 = CalcularDigitoIE(lTexto14, lAjustes.Regra2, lAjustes.Modulo2, lRegra->Linha2,
+                                                      lAjustes.FatorF, lAjustes.FatorG);
+                FDigitoCalculado.Um(lDigito2);
                 lOk = lDigito2 == lDVY;
             }
             if (!lOk) {
                 FMsgErro = QStringLiteral("Dígito verificador inválido.");
                 AdicionarDigito(QStringLiteral(".. Calculado: "));
+                lSoDigitoInvalido = !FExibeDigitoCorreto;
             }
         }
     }
 
     FDoctoValidado = TrimDelphi(lTexto);
-    if (!FMsgErro.isEmpty())
-        FMsgErro = QStringLiteral("Insc.Estadual inválida para ") + FComplemento + u' ' + FMsgErro;
+    if (FMsgErro.isEmpty())
+        return;
+    const TMensagensUF *lMensagens = MensagensUF(FComplemento);
+    if (lSoDigitoInvalido && lMensagens) {
+        FMsgErro = lMensagens->DigitoInvalido;
+        return;
+    }
+    QString lMensagem;
+    lMensagem.reserve(40 + FComplemento.size() + FMsgErro.size());
+    if (lMensagens)
+        lMensagem.append(lMensagens->Prefixo);
+    else
+        lMensagem.append(QStringLiteral("Insc.Estadual inválida para ")).append(FComplemento).append(u' ');
+    lMensagem.append(FMsgErro);
+    FMsgErro = lMensagem;
 }
 
 QString FormatarIE(const QString &AIE, const QString &AUF)

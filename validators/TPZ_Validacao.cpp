@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "StrUtils.h"
+#include "TDadosGerais.h"
 #include "SysUtils.h"
 #include "TDOZuValidador.h"
 #include "TPZ_String.h"
@@ -58,7 +59,7 @@ bool DigitoEanConfere(const QString &ACodigo, bool AComecaCom3)
 
 QString Mascarar(const QString &S, std::initializer_list<std::pair<int, const char16_t *>> APecas)
 {
-    // Pieces of (1-based start, count) of S, each followed by its separator.
+    // Slices of S (a count of characters each), each followed by its separator.
     QString lResultado;
     int lInicio = 1;
     for (const auto &[lQuantos, lSeparador] : APecas) {
@@ -390,6 +391,11 @@ bool TPZ_Validacao::PISValido(const QString &pPIS)
     lValidador.SetTipoDocto(docPIS);
     lValidador.SetDocumento(Copy(TPZ_String::GetNumber(pPIS), 2, 11));
     return lValidador.Validar();
+}
+
+bool TPZ_Validacao::HomologacaoOnly()
+{
+    return DadosGerais && DadosGerais->HomologacaoOnly();
 }
 
 QString TPZ_Validacao::ConverteValorInicial(const QString &pValue, const TValorInicialContexto &pContexto)

@@ -55,5 +55,7 @@ public:
     static QString setFoneMask(const QString &pFone, bool pPreencheZero);
     static QString PISSetMask(const QString &pPIS);
     static bool PISValido(const QString &pPIS);
+    // The database the user logged into is a homologation (test) database.
+    static bool HomologacaoOnly();
     static QString ConverteValorInicial(const QString &pValue, const TValorInicialContexto &pContexto);
 };

@@ -998,6 +998,7 @@ void FloatToDecimal(TFloatRec &AResult, double AValue, int APrecision, int ADeci
         AResult.Negative = false;
         return;
     }
+    const int Precisao = std::clamp(APrecision, 1, 18);
     // 18 significant digits, as the FPU stores them, then decimal rounding.
     char Buf[40];
     const auto Res = std::to_chars(Buf, Buf + sizeof Buf, std::abs(AValue), std::chars_format::scientific, 17);
@@ -1006,7 +1007,7 @@ void FloatToDecimal(TFloatRec &AResult, double AValue, int APrecision, int ADeci
     std::memcpy(Digits + 1, Buf + 2, 17);
     int Exp10 = 0;
     std::from_chars(Buf + 20 + (Buf[20] == '+' ? 1 : 0), Res.ptr, Exp10);
-    RoundDigits(AResult, Digits, 18, Exp10 + 1, std::clamp(APrecision, 1, 18), ADecimals);
+    RoundDigits(AResult, Digits, 18, Exp10 + 1, Precisao, ADecimals);
 }
 
 void FloatToDecimal(TFloatRec &AResult, const Currency &AValue, int APrecision, int ADecimals)

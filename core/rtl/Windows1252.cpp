@@ -25,18 +25,27 @@ int ByteDe(char32_t ACodePoint)
 
 QByteArray ToWindows1252(const QString &S)
 {
-    QByteArray Result;
-    Result.reserve(S.size());
+    // Written through a raw pointer: this sits under every Base64 and cipher
+    // round trip of stored texts, where append() per byte dominated the time.
     const qsizetype N = S.size();
+    QByteArray Result(N, Qt::Uninitialized);
+    char *Out = Result.data();
+    const char16_t *In = reinterpret_cast<const char16_t *>(S.constData());
+    qsizetype Len = 0;
     for (qsizetype I = 0; I < N; ++I) {
-        char32_t Cp = S.at(I).unicode();
-        if (QChar::isHighSurrogate(Cp) && I + 1 < N && S.at(I + 1).isLowSurrogate()) {
-            Cp = QChar::surrogateToUcs4(S.at(I), S.at(I + 1));
+        char32_t Cp = In[I];
+        if (Cp < 0x80 || (Cp >= 0xA0 && Cp <= 0xFF)) {
+            Out[Len++] = char(Cp);
+            continue;
+        }
+        if (QChar::isHighSurrogate(Cp) && I + 1 < N && QChar::isLowSurrogate(In[I + 1])) {
+            Cp = QChar::surrogateToUcs4(char16_t(Cp), In[I + 1]);
             ++I;
         }
         const int B = ByteDe(Cp);
-        Result.append(B < 0 ? '?' : char(B));
+        Out[Len++] = B < 0 ? '?' : char(B);
     }
+    Result.truncate(Len);
     return Result;
 }
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 #include "DOZuChaveAcesso.h"
-#include "DOZuDigitoModulo11.h"
+#include "DOZuDocumentoChave.h"
 #include "Exception.h"
+#include "TDOZuValidador.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_P(ChaveAcesso, MontaValidaECorta)
     int Digito = -1;
     ASSERT_TRUE(CalcularDigitoChave(Esperada.left(43), Digito));
     EXPECT_EQ(QString::number(Digito), Esperada.right(1));
-    EXPECT_EQ(DigitoModulo11Chave(Esperada.left(43)), Esperada.right(1));
+    EXPECT_EQ(::DigitoModulo11(Esperada.left(43), 2, 9), Esperada.right(1));
 
     const QString Id = QStringLiteral("NFe") + Esperada;
     EXPECT_EQ(ChaveAcessoCodigoUF(Id), C.cUF);
@@ -172,7 +173,7 @@ class DigitoModulo11 : public testing::TestWithParam<CasoModulo11> {};
 TEST_P(DigitoModulo11, Calcula)
 {
     const auto &C = GetParam();
-    EXPECT_EQ(DigitoModulo11Chave(QString::fromLatin1(C.texto), C.primeiro, C.ultimo), QString::fromLatin1(C.digito));
+    EXPECT_EQ(::DigitoModulo11(QString::fromLatin1(C.texto), C.primeiro, C.ultimo), QString::fromLatin1(C.digito));
 }
 INSTANTIATE_TEST_SUITE_P(Documentos, DigitoModulo11, testing::ValuesIn(kModulo11),
                          [](const auto &info) { return std::string(info.param.nome); });

@@ -344,6 +344,35 @@ TEST(DOZuXmlDocument, InnerXmlEOuterXml)
     EXPECT_EQ(doc.Root()->InnerXml(), "<x>a&amp;b</x><y><z/></y>");
 }
 
+TEST(DOZuXmlDocument, WrapperSemDocumentoOuSemNo)
+{
+    TDOZuXmlDocument doc(QStringLiteral("r"));
+    const std::pair<TDOZuXmlDocument *, const char *> kCasos[] = {{nullptr, "XmlDocument não pode ser nulo."},
+                                                                  {&doc, "XmlNode não pode ser nulo."}};
+    for (const auto &[d, msg] : kCasos) {
+        try {
+            TDOZuXmlNode n(d, nullptr);
+            FAIL();
+        } catch (const EDOZuXmlException &E) {
+            EXPECT_EQ(E.Message(), QString::fromUtf8(msg));
+        }
+    }
+}
+
+TEST(DOZuXmlDocument, NoJaAnexadoNaoEAnexadoDeNovo)
+{
+    TDOZuXmlDocument doc;
+    doc.LoadFromXml("<r><a/><b/></r>");
+    TDOZuXmlNode *a = doc.Root()->Childrens()[0];
+    TDOZuXmlNode *b = doc.Root()->Childrens()[1];
+    EXPECT_THROW(b->AppendChild(a), EDOZuXmlException);
+    EXPECT_THROW(a->AppendChild(a), EDOZuXmlException);
+    EXPECT_THROW(a->AppendChild(doc.Root()), EDOZuXmlException);
+    EXPECT_THROW(doc.SetRoot(a), EDOZuXmlException);
+    doc.SetSaveOptions(TSaveOptions{2});
+    EXPECT_EQ(doc.Xml(), "<r><a/><b/></r>\n");
+}
+
 TEST(DOZuXmlDocument, RaizLimparEReatribuir)
 {
     TDOZuXmlDocument doc(QStringLiteral("a"));

@@ -1,5 +1,7 @@
 #include "DOZuXmlBase.h"
 
+#include <array>
+
 #include "DOZuDataHora.h"
 #include "FormatSettings.h"
 #include "StrUtils.h"
@@ -84,16 +86,10 @@ QString EscaparXml(const QString &S, bool AAtributo)
 
 } // namespace
 
-QString RemoverAcentosTexto(const QString &ATexto)
+namespace {
+
+QString RemoverAcentosNormalizando(const QString &ATexto)
 {
-    bool soAscii = true;
-    for (QChar c : ATexto)
-        if (c.unicode() >= 0x80) {
-            soAscii = false;
-            break;
-        }
-    if (soAscii)
-        return ATexto;
     QString r;
     r.reserve(ATexto.size());
     const QString decomposto = ATexto.normalized(QString::NormalizationForm_D);
@@ -103,12 +99,66 @@ QString RemoverAcentosTexto(const QString &ATexto)
     return r.normalized(QString::NormalizationForm_C);
 }
 
+// Each Latin-1 letter with what the normalisation makes of it alone, 0 where that is not one
+// character. Text made only of such letters has no combining marks, so mapping it letter by
+// letter gives what normalising the whole text gives, without the cost of two passes.
+const std::array<char16_t, 256> &TabelaLatin1SemAcento()
+{
+    static const std::array<char16_t, 256> tabela = [] {
+        std::array<char16_t, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            const QString s = c < 0x80 ? QString(QChar(c)) : RemoverAcentosNormalizando(QString(QChar(c)));
+            t[size_t(c)] = s.size() == 1 ? s.at(0).unicode() : 0;
+        }
+        return t;
+    }();
+    return tabela;
+}
+
+} // namespace
+
+QString RemoverAcentosTexto(const QString &ATexto)
+{
+    bool soAscii = true, soLatin1 = true;
+    for (QChar c : ATexto) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            soAscii = false;
+            if (u >= 0x100) {
+                soLatin1 = false;
+                break;
+            }
+        }
+    }
+    if (soAscii)
+        return ATexto;
+    if (soLatin1) {
+        const std::array<char16_t, 256> &tabela = TabelaLatin1SemAcento();
+        QString r(ATexto.size(), Qt::Uninitialized);
+        QChar *d = r.data();
+        for (qsizetype i = 0; i < ATexto.size(); ++i) {
+            const char16_t m = tabela[ATexto.at(i).unicode()];
+            if (m == 0)
+                return RemoverAcentosNormalizando(ATexto);
+            d[i] = QChar(m);
+        }
+        return r;
+    }
+    return RemoverAcentosNormalizando(ATexto);
+}
+
 QString TratarConteudoTexto(bool RetirarEspacos, const QString &ATexto, bool RetirarAcentos, bool TrocarQuebras,
                             const QString &QuebraLinha)
 {
-    QString r = ATexto;
-    if (RetirarAcentos)
-        r = RemoverAcentosTexto(r);
+    QString r = RetirarAcentos ? RemoverAcentosTexto(ATexto) : ATexto;
+    // Most values hold neither a double blank nor a line break: then only the trim is left.
+    bool mudar = false;
+    for (qsizetype i = 0, n = r.size(); i < n && !mudar; ++i) {
+        const char16_t c = r.at(i).unicode();
+        mudar = c == u'\r' || c == u'\n' || (RetirarEspacos && c == u' ' && i + 1 < n && r.at(i + 1) == u' ');
+    }
+    if (!mudar)
+        return Trim(r);
     if (RetirarEspacos)
         while (r.contains(QLatin1String("  ")))
             r.replace(QLatin1String("  "), QLatin1String(" "));

@@ -64,8 +64,9 @@ void InicializarUmaVez()
 }
 
 // No entity substitution, no DTD loading, no network; errors kept in the context rather
-// than printed. Dictionaries stay off so nodes can move between documents safely.
-constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NODICT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// than printed. Names go to the document's dictionary (a quarter of the parse time saved);
+// a node that moves to another document is first given strings of its own.
+constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 QString UltimoErro(const xmlError *AErro)
 {
@@ -81,18 +82,127 @@ QString UltimoErro(const xmlError *AErro)
 
 inline const xmlChar *X(const QByteArray &A) { return reinterpret_cast<const xmlChar *>(A.constData()); }
 
+// UTF-8 of a short ASCII name or value on the stack: the writers hand over several per
+// field, and a heap buffer each time showed in the profile. Anything else goes through
+// toUtf8 as before.
+class TUtf8 {
+public:
+    explicit TUtf8(QStringView ATexto)
+    {
+        const qsizetype n = ATexto.size();
+        if (n < qsizetype(sizeof(FLocal))) {
+            qsizetype i = 0;
+            for (; i < n; ++i) {
+                const char16_t c = ATexto[i].unicode();
+                if (c == 0 || c >= 0x80)
+                    break;
+                FLocal[i] = char(c);
+            }
+            if (i == n) {
+                FLocal[n] = 0;
+                FDados = FLocal;
+                FTamanho = n;
+                return;
+            }
+        }
+        FHeap = ATexto.toUtf8();
+        FDados = FHeap.constData();
+        FTamanho = FHeap.size();
+    }
+    TUtf8(const TUtf8 &) = delete;
+    TUtf8 &operator=(const TUtf8 &) = delete;
+    const xmlChar *X() const { return reinterpret_cast<const xmlChar *>(FDados); }
+    bool isEmpty() const { return FTamanho == 0; }
+
+private:
+    char FLocal[256];
+    QByteArray FHeap;
+    const char *FDados = nullptr;
+    qsizetype FTamanho = 0;
+};
+
 // Text values come back as UTF-8; bytes that are not valid UTF-8 are read as Windows-1252.
 QString DecodificarTexto(const xmlChar *ATexto)
 {
     if (ATexto == nullptr)
         return QString();
     const char *c = reinterpret_cast<const char *>(ATexto);
-    const qsizetype n = qsizetype(std::strlen(c));
+    qsizetype n = 0;
+    bool ascii = true;
+    for (; c[n] != 0; ++n)
+        ascii &= static_cast<unsigned char>(c[n]) < 0x80;
+    // Most fiscal values are plain ASCII: no decoder, no validity pass.
+    if (ascii)
+        return n == 0 ? QString() : QString::fromLatin1(c, n);
     QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = dec(QByteArrayView(c, n));
     if (dec.hasError())
         return FromWindows1252(QByteArray(c, n));
     return s;
+}
+
+// A UTF-8 name against a UTF-16 one, without building either: the searches run for every
+// field a reader takes. Past the ASCII part the rest is decoded and compared.
+bool MesmoNome(const char *AUtf8, QStringView ANome)
+{
+    const qsizetype n = ANome.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = ANome[i].unicode();
+        if (c >= 0x80)
+            return QString::fromUtf8(AUtf8 + i) == ANome.mid(i);
+        if (c == 0 || static_cast<unsigned char>(AUtf8[i]) != c)
+            return false;
+    }
+    return AUtf8[n] == 0;
+}
+
+// A string the source document's dictionary owns dies with that document: a node moving to
+// another one gets its own copies, which the new document frees with the node.
+void ProprioSeDoDicionario(xmlDictPtr ADict, const xmlChar *&AStr)
+{
+    if (AStr != nullptr && AStr != xmlStringText && AStr != xmlStringTextNoenc && AStr != xmlStringComment &&
+        xmlDictOwns(ADict, AStr) == 1)
+        AStr = xmlStrdup(AStr);
+}
+
+void SoltarDoDicionario(xmlNodePtr ANode, xmlDictPtr ADict)
+{
+    if (ANode == nullptr || ADict == nullptr)
+        return;
+    for (xmlNodePtr n = ANode; n != nullptr;) {
+        ProprioSeDoDicionario(ADict, n->name);
+        if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE || n->type == XML_COMMENT_NODE ||
+            n->type == XML_PI_NODE) {
+            const xmlChar *c = n->content;
+            ProprioSeDoDicionario(ADict, c);
+            n->content = const_cast<xmlChar *>(c);
+        }
+        if (n->type == XML_ELEMENT_NODE) {
+            for (xmlAttrPtr a = n->properties; a != nullptr; a = a->next) {
+                ProprioSeDoDicionario(ADict, a->name);
+                for (xmlNodePtr t = a->children; t != nullptr; t = t->next) {
+                    const xmlChar *c = t->content;
+                    ProprioSeDoDicionario(ADict, c);
+                    t->content = const_cast<xmlChar *>(c);
+                }
+            }
+            if (n->children != nullptr) {
+                n = n->children;
+                continue;
+            }
+        }
+        while (n != ANode && n->next == nullptr)
+            n = n->parent;
+        if (n == ANode)
+            break;
+        n = n->next;
+    }
+}
+
+void PrepararMudancaDeDocumento(xmlNodePtr ANode, xmlDocPtr ADestino)
+{
+    if (ANode->doc != nullptr && ANode->doc != ADestino && ANode->doc->dict != nullptr)
+        SoltarDoDicionario(ANode, ANode->doc->dict);
 }
 
 QString DecodificarNome(const xmlChar *ANome)
@@ -155,6 +265,11 @@ void InicializarLibXml2()
     std::call_once(once, InicializarUmaVez);
 }
 
+int OpcoesLeituraXml()
+{
+    return kOpcoesLeitura;
+}
+
 int TSaveOptions::Value() const
 {
     int total = 0;
@@ -173,46 +288,44 @@ TDOZuXmlNode *TDOZuXMLNodeList::Items(int AIndex) const
     return FItems.at(AIndex);
 }
 
+namespace {
+bool NomeIgual(const xmlNode *ANo, QStringView AProcurado)
+{
+    return ANo != nullptr && ANo->name != nullptr && MesmoNome(reinterpret_cast<const char *>(ANo->name), AProcurado);
+}
+
+bool LocalIgual(const xmlNode *ANo, QStringView AProcurado)
+{
+    if (ANo == nullptr || ANo->name == nullptr)
+        return false;
+    const char *c = reinterpret_cast<const char *>(ANo->name);
+    if (const char *dp = std::strchr(c, ':'))
+        c = dp + 1;
+    return MesmoNome(c, AProcurado);
+}
+} // namespace
+
 TDOZuXmlNode *TDOZuXMLNodeList::Find(const QString &AName) const
 {
-    const QByteArray nome = AName.toUtf8();
-    for (TDOZuXmlNode *n : FItems) {
-        const xmlChar *nn = n->FXmlNode ? n->FXmlNode->name : nullptr;
-        if (nn && std::strcmp(reinterpret_cast<const char *>(nn), nome.constData()) == 0)
+    for (TDOZuXmlNode *n : FItems)
+        if (NomeIgual(n->FXmlNode, AName))
             return n;
-    }
     return nullptr;
 }
 
 TDOZuXmlNodeArray TDOZuXMLNodeList::FindAll(const QString &AName) const
 {
     TDOZuXmlNodeArray r;
-    const QByteArray nome = AName.toUtf8();
-    for (TDOZuXmlNode *n : FItems) {
-        const xmlChar *nn = n->FXmlNode ? n->FXmlNode->name : nullptr;
-        if (nn && std::strcmp(reinterpret_cast<const char *>(nn), nome.constData()) == 0)
+    for (TDOZuXmlNode *n : FItems)
+        if (NomeIgual(n->FXmlNode, AName))
             r.append(n);
-    }
     return r;
 }
 
-namespace {
-bool LocalIgual(const xmlChar *ANome, const QByteArray &AProcurado)
-{
-    if (ANome == nullptr)
-        return false;
-    const char *c = reinterpret_cast<const char *>(ANome);
-    if (const char *dp = std::strchr(c, ':'))
-        c = dp + 1;
-    return std::strcmp(c, AProcurado.constData()) == 0;
-}
-} // namespace
-
 TDOZuXmlNode *TDOZuXMLNodeList::FindAnyNs(const QString &AName) const
 {
-    const QByteArray nome = AName.toUtf8();
     for (TDOZuXmlNode *n : FItems)
-        if (n->FXmlNode && LocalIgual(n->FXmlNode->name, nome))
+        if (LocalIgual(n->FXmlNode, AName))
             return n;
     return nullptr;
 }
@@ -220,9 +333,8 @@ TDOZuXmlNode *TDOZuXMLNodeList::FindAnyNs(const QString &AName) const
 TDOZuXmlNodeArray TDOZuXMLNodeList::FindAllAnyNs(const QString &AName) const
 {
     TDOZuXmlNodeArray r;
-    const QByteArray nome = AName.toUtf8();
     for (TDOZuXmlNode *n : FItems)
-        if (n->FXmlNode && LocalIgual(n->FXmlNode->name, nome))
+        if (LocalIgual(n->FXmlNode, AName))
             r.append(n);
     return r;
 }
@@ -269,6 +381,7 @@ TDOZuXmlNamespace *TDOZuXMLNamespaceList::Items(int AIndex) const
 
 void TDOZuXMLNamespaceList::Add(const QString &ANamespace, const QString &APrefix)
 {
+    FParent->GarantirNamespaces();
     const QByteArray href = ANamespace.toUtf8();
     const QByteArray prefix = APrefix.trimmed().toUtf8();
     xmlNsPtr ns = xmlNewNs(FParent->FXmlNode, X(href), prefix.isEmpty() ? nullptr : X(prefix));
@@ -310,6 +423,7 @@ void TDOZuXmlAttribute::SetName(const QString &AValue)
     if (AValue.isEmpty())
         throw EDOZuXmlException(QStringLiteral("O nome do atributo não pode ser vazio."));
     const QString valor = Content();
+    FParentNode->GarantirAtributos();
     xmlNodePtr no = FParentNode->XmlNode();
     const QByteArray nome = AValue.toUtf8();
     const QByteArray v = valor.toUtf8();
@@ -441,50 +555,51 @@ TDOZuXmlNode::TDOZuXmlNode(TDOZuXmlDocument *AXmlDoc, _xmlNode *AXmlNode)
       FNodeList(this), FAttributeList(this), FNamespaceEnumerator(FNamespaceList.FItems),
       FChildEnumerator(FNodeList.FItems), FAttributeEnumerator(FAttributeList.FItems)
 {
-    try {
-        Envolver();
-    } catch (...) {
-        SoltarWrappers(this);
-        FXmlNode = nullptr;
-        throw;
-    }
+    // Entity references share their children with the declaration: only elements have
+    // lists, or freeing a wrapper would free the DTD's nodes.
+    if (FXmlNode->type != XML_ELEMENT_NODE)
+        MarcarEnvolvido();
 }
 
-void TDOZuXmlNode::Envolver()
+void TDOZuXmlNode::EnvolverFilhos() const
 {
-    // Entity references share their children with the declaration: those are never
-    // wrapped, or freeing a wrapper would free the DTD's nodes.
-    if (FXmlNode->type == XML_ELEMENT_NODE) {
-        qsizetype n = 0;
-        for (xmlNodePtr c = FXmlNode->children; c != nullptr; c = c->next)
-            ++n;
-        if (n > 0)
-            FNodeList.FItems.reserve(n);
-        for (xmlNodePtr c = FXmlNode->children; c != nullptr; c = c->next)
-            FNodeList.FItems.append(new TDOZuXmlNode(FXmlDoc, c));
-        for (xmlAttrPtr a = FXmlNode->properties; a != nullptr; a = a->next)
-            if (a->type == XML_ATTRIBUTE_NODE)
-                FAttributeList.FItems.append(new TDOZuXmlAttribute(this, a));
-        for (xmlNsPtr ns = FXmlNode->nsDef; ns != nullptr; ns = ns->next)
-            FNamespaceList.FItems.append(new TDOZuXmlNamespace(this, ns));
-    }
+    auto *eu = const_cast<TDOZuXmlNode *>(this);
+    qsizetype n = 0;
+    for (xmlNodePtr c = FXmlNode->children; c != nullptr; c = c->next)
+        ++n;
+    if (n > 0)
+        eu->FNodeList.FItems.reserve(n);
+    for (xmlNodePtr c = FXmlNode->children; c != nullptr; c = c->next)
+        eu->FNodeList.FItems.append(new TDOZuXmlNode(FXmlDoc, c));
+    FFilhosProntos = true;
+}
+
+void TDOZuXmlNode::EnvolverAtributos() const
+{
+    auto *eu = const_cast<TDOZuXmlNode *>(this);
+    for (xmlAttrPtr a = FXmlNode->properties; a != nullptr; a = a->next)
+        if (a->type == XML_ATTRIBUTE_NODE)
+            eu->FAttributeList.FItems.append(new TDOZuXmlAttribute(eu, a));
+    FAtributosProntos = true;
+}
+
+void TDOZuXmlNode::EnvolverNamespaces() const
+{
+    auto *eu = const_cast<TDOZuXmlNode *>(this);
+    for (xmlNsPtr ns = FXmlNode->nsDef; ns != nullptr; ns = ns->next)
+        eu->FNamespaceList.FItems.append(new TDOZuXmlNamespace(eu, ns));
+    FNamespacesProntos = true;
 }
 
 TDOZuXmlNode::~TDOZuXmlNode()
 {
     if (FXmlNode == nullptr)
         return;
-    for (TDOZuXmlNode *c : std::as_const(FNodeList.FItems))
-        delete c;
-    FNodeList.FItems.clear();
-    for (TDOZuXmlAttribute *a : std::as_const(FAttributeList.FItems))
-        delete a;
-    FAttributeList.FItems.clear();
-    for (TDOZuXmlNamespace *ns : std::as_const(FNamespaceList.FItems))
-        delete ns;
-    FNamespaceList.FItems.clear();
-    xmlUnlinkNode(FXmlNode);
-    xmlFreeNode(FXmlNode);
+    // The subtree goes in one libxml2 call; the wrappers below only let go.
+    xmlNodePtr no = FXmlNode;
+    SoltarWrappers(this);
+    xmlUnlinkNode(no);
+    xmlFreeNode(no);
 }
 
 void TDOZuXmlNode::SoltarWrappers(TDOZuXmlNode *ANode)
@@ -523,8 +638,8 @@ void TDOZuXmlNode::SetName(const QString &AValue)
 {
     if (AValue.isEmpty())
         throw EDOZuXmlException(QStringLiteral("O nome do nó não pode ser vazio."));
-    const QByteArray n = AValue.toUtf8();
-    xmlNodeSetName(FXmlNode, X(n));
+    const TUtf8 n(AValue);
+    xmlNodeSetName(FXmlNode, n.X());
 }
 
 QString TDOZuXmlNode::LocalName() const
@@ -536,6 +651,17 @@ QString TDOZuXmlNode::LocalName() const
 
 QString TDOZuXmlNode::Content() const
 {
+    // A field element holds one text node: read it in place instead of through a copy.
+    const xmlNode *unico = FXmlNode;
+    if (unico->type == XML_ELEMENT_NODE) {
+        unico = FXmlNode->children;
+        if (unico == nullptr)
+            return QString();
+        if (unico->next != nullptr)
+            unico = nullptr;
+    }
+    if (unico != nullptr && (unico->type == XML_TEXT_NODE || unico->type == XML_CDATA_SECTION_NODE))
+        return DecodificarTexto(unico->content);
     xmlChar *c = xmlNodeGetContent(FXmlNode);
     const QString r = DecodificarTexto(c);
     xmlFree(c);
@@ -553,8 +679,9 @@ void TDOZuXmlNode::SetContent(const QString &AValue)
         AppendChild(FXmlDoc->CreateCDATA(dados));
         return;
     }
-    const QByteArray v = AValue.toUtf8();
-    xmlNodeAddContent(FXmlNode, X(v));
+    GarantirFilhos();
+    const TUtf8 v(AValue);
+    xmlNodeAddContent(FXmlNode, v.X());
 }
 
 QByteArray TDOZuXmlNode::OuterXml() const
@@ -565,7 +692,7 @@ QByteArray TDOZuXmlNode::OuterXml() const
 QByteArray TDOZuXmlNode::InnerXml() const
 {
     QByteArray r;
-    for (TDOZuXmlNode *c : FNodeList.FItems)
+    for (TDOZuXmlNode *c : Childrens())
         r += Despejar(FXmlDoc->XmlDoc(), c->FXmlNode);
     return r;
 }
@@ -587,6 +714,12 @@ void TDOZuXmlNode::AppendChild(TDOZuXmlNode *ANode)
 {
     if (ANode == nullptr || ANode->FXmlNode == nullptr)
         return;
+    // libxml2 would link an attached node into a second place (or into itself), and two
+    // wrapper lists would then own it: only detached nodes may be appended.
+    if (ANode->FXmlNode->parent != nullptr || ANode == this)
+        throw EDOZuXmlException(QStringLiteral("Somente um nó desanexado pode ser anexado."));
+    GarantirFilhos();
+    PrepararMudancaDeDocumento(ANode->FXmlNode, FXmlNode->doc);
     xmlNodePtr r = xmlAddChild(FXmlNode, ANode->FXmlNode);
     if (r == nullptr)
         throw EDOZuXmlException(UltimoErro(nullptr));
@@ -603,6 +736,7 @@ void TDOZuXmlNode::AppendChild(TDOZuXmlNode *ANode)
 
 TDOZuXmlAttribute *TDOZuXmlNode::RegistrarAtributo(_xmlAttr *AAtt)
 {
+    GarantirAtributos();
     for (TDOZuXmlAttribute *a : std::as_const(FAttributeList.FItems))
         if (a->xmlAttInternal == AAtt)
             return a;
@@ -613,9 +747,10 @@ TDOZuXmlAttribute *TDOZuXmlNode::RegistrarAtributo(_xmlAttr *AAtt)
 
 void TDOZuXmlNode::SetAttribute(const QString &AName, const QString &AContent)
 {
-    const QByteArray n = AName.toUtf8();
-    const QByteArray v = AContent.toUtf8();
-    xmlAttrPtr a = (FXmlNode->type == XML_ELEMENT_NODE && !n.isEmpty()) ? xmlSetProp(FXmlNode, X(n), X(v)) : nullptr;
+    GarantirAtributos();
+    const TUtf8 n(AName);
+    const TUtf8 v(AContent);
+    xmlAttrPtr a = (FXmlNode->type == XML_ELEMENT_NODE && !n.isEmpty()) ? xmlSetProp(FXmlNode, n.X(), v.X()) : nullptr;
     if (a == nullptr)
         throw EDOZuXmlException(QStringLiteral("Erro ao adicionar atributo"));
     RegistrarAtributo(a);
@@ -625,6 +760,7 @@ void TDOZuXmlNode::SetNamespace(const QString &AHref, const QString &APrefix)
 {
     if (AHref.trimmed().isEmpty())
         throw EDOZuXmlException(QStringLiteral("Erro Namespace não pode ser vazio ou nulo"));
+    GarantirNamespaces();
     const QByteArray href = AHref.toUtf8();
     const QByteArray prefix = APrefix.trimmed().toUtf8();
     xmlNsPtr ns = xmlNewNs(FXmlNode, X(href), prefix.isEmpty() ? nullptr : X(prefix));
@@ -638,6 +774,7 @@ void TDOZuXmlNode::ImportXml(const QByteArray &AXmlString)
     if (AXmlString.isEmpty())
         return;
     InicializarLibXml2();
+    GarantirFilhos();
     const QByteArray texto = QByteArrayLiteral("<a>") + AXmlString + QByteArrayLiteral("</a>");
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (ctxt == nullptr)
@@ -675,6 +812,7 @@ void TDOZuXmlNode::ImportXml(const QByteArray &AXmlString)
 
 bool TDOZuXmlNode::GetNextChild(TDOZuXmlNode *&ANode)
 {
+    GarantirFilhos();
     const bool r = FChildEnumerator.MoveNext();
     ANode = r ? FChildEnumerator.GetCurrent() : nullptr;
     return r;
@@ -682,6 +820,7 @@ bool TDOZuXmlNode::GetNextChild(TDOZuXmlNode *&ANode)
 
 bool TDOZuXmlNode::GetNextAttribute(TDOZuXmlAttribute *&AAttribute)
 {
+    GarantirAtributos();
     const bool r = FAttributeEnumerator.MoveNext();
     AAttribute = r ? FAttributeEnumerator.GetCurrent() : nullptr;
     return r;
@@ -689,6 +828,7 @@ bool TDOZuXmlNode::GetNextAttribute(TDOZuXmlAttribute *&AAttribute)
 
 bool TDOZuXmlNode::GetNextNamespace(TDOZuXmlNamespace *&ANamespace)
 {
+    GarantirNamespaces();
     const bool r = FNamespaceEnumerator.MoveNext();
     ANamespace = r ? FNamespaceEnumerator.GetCurrent() : nullptr;
     return r;
@@ -761,12 +901,15 @@ QString TDOZuXmlDocument::Name() const
 
 void TDOZuXmlDocument::SetRoot(TDOZuXmlNode *AValue)
 {
+    if (AValue != nullptr && AValue != xmlRootElement && AValue->XmlNode()->parent != nullptr)
+        throw EDOZuXmlException(QStringLiteral("Somente um nó desanexado pode ser anexado."));
     if (xmlRootElement != nullptr && xmlRootElement != AValue) {
         delete xmlRootElement;
         xmlRootElement = nullptr;
     }
     xmlRootElement = AValue;
     if (AValue != nullptr) {
+        PrepararMudancaDeDocumento(AValue->XmlNode(), xmlDocInternal);
         xmlDocSetRootElement(xmlDocInternal, AValue->XmlNode());
         AValue->MudarDocumento(this);
     }
@@ -774,9 +917,10 @@ void TDOZuXmlDocument::SetRoot(TDOZuXmlNode *AValue)
 
 TDOZuXmlNode *TDOZuXmlDocument::CreateElement(const QString &AName, const QString &ANamespace, const QString &APrefix)
 {
-    const QByteArray n = AName.toUtf8();
-    xmlNodePtr no = xmlNewDocNode(xmlDocInternal, nullptr, X(n), nullptr);
+    const TUtf8 n(AName);
+    xmlNodePtr no = xmlNewDocNode(xmlDocInternal, nullptr, n.X(), nullptr);
     auto *r = new TDOZuXmlNode(this, no);
+    r->MarcarEnvolvido();   // nothing below it yet
     if (!ANamespace.isEmpty()) {
         try {
             r->SetNamespace(ANamespace, APrefix);

@@ -60,6 +60,9 @@ QString PastaSchemasXml();
 // Makes sure libxml2 is set up; safe to call from any thread, any number of times.
 void InicializarLibXml2();
 
+// The libxml2 parser options every load uses (for comparisons against plain libxml2).
+int OpcoesLeituraXml();
+
 template <class T>
 class TDOZuXMLListEnumerator {
 public:
@@ -209,11 +212,15 @@ public:
     QString Name() const;
     void SetName(const QString &AValue);
     QString LocalName() const;
-    TDOZuXMLNamespaceList &Namespaces() { return FNamespaceList; }
-    TDOZuXMLNodeList &Childrens() { return FNodeList; }
-    TDOZuXMLAttributeList &Attributes() { return FAttributeList; }
-    const TDOZuXMLNodeList &Childrens() const { return FNodeList; }
-    const TDOZuXMLAttributeList &Attributes() const { return FAttributeList; }
+    // The lists wrap the libxml2 children, attributes and declarations on first use, so a
+    // loaded document pays only for the parts a reader walks; once made, a wrapper stays
+    // the one answer for its libxml2 object.
+    TDOZuXMLNamespaceList &Namespaces() { GarantirNamespaces(); return FNamespaceList; }
+    TDOZuXMLNodeList &Childrens() { GarantirFilhos(); return FNodeList; }
+    TDOZuXMLAttributeList &Attributes() { GarantirAtributos(); return FAttributeList; }
+    const TDOZuXMLNamespaceList &Namespaces() const { GarantirNamespaces(); return FNamespaceList; }
+    const TDOZuXMLNodeList &Childrens() const { GarantirFilhos(); return FNodeList; }
+    const TDOZuXMLAttributeList &Attributes() const { GarantirAtributos(); return FAttributeList; }
     QString Content() const;
     void SetContent(const QString &AValue);
     QByteArray OuterXml() const;
@@ -245,7 +252,14 @@ private:
     friend class TDOZuXMLNodeList;
     friend class TDOZuXMLNamespaceList;
     friend class TDOZuXmlAttribute;
-    void Envolver();
+    // Wrapping is deferred, but must happen before libxml2 changes what it would have seen.
+    void GarantirFilhos() const { if (!FFilhosProntos) EnvolverFilhos(); }
+    void GarantirAtributos() const { if (!FAtributosProntos) EnvolverAtributos(); }
+    void GarantirNamespaces() const { if (!FNamespacesProntos) EnvolverNamespaces(); }
+    void EnvolverFilhos() const;
+    void EnvolverAtributos() const;
+    void EnvolverNamespaces() const;
+    void MarcarEnvolvido() const { FFilhosProntos = FAtributosProntos = FNamespacesProntos = true; }
     void MudarDocumento(TDOZuXmlDocument *ADoc);
     TDOZuXmlAttribute *RegistrarAtributo(_xmlAttr *AAtt);
     // Drops the wrappers of the whole subtree without touching libxml2, for when the
@@ -261,6 +275,9 @@ private:
     TDOZuXMLNodeListEnumerator FChildEnumerator;
     TDOZuXMLAttributeListEnumerator FAttributeEnumerator;
     bool FFloatIsIntString = false;
+    mutable bool FFilhosProntos = false;
+    mutable bool FAtributosProntos = false;
+    mutable bool FNamespacesProntos = false;
 };
 
 class TDOZuXmlDocument {

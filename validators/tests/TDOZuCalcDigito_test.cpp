@@ -96,4 +96,14 @@ TEST(CalcDigito, CalculoPadraoRestauraPesosEMantemDocumentoEResultados)
     EXPECT_EQ(lCalc.SomaDigitos(), 2);
 }
 
+TEST(CalcDigito, CalcularSobreTextoExternoNaoTrocaDocumento)
+{
+    TDOZuCalcDigito lCalc;
+    lCalc.SetDocumento(QStringLiteral("999"));
+    lCalc.Calcular(QStringView(u"112223330001"));
+    EXPECT_EQ(lCalc.SomaDigitos(), 102);
+    EXPECT_EQ(lCalc.DigitoFinal(), 8);
+    EXPECT_EQ(lCalc.Documento(), QStringLiteral("999"));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "TDadosGerais.h"
 #include "TDOZuValidador.h"
 #include "TPZ_Validacao.h"
 #include "uT_TipoComumException.h"
@@ -176,6 +177,17 @@ TEST(Validacao, Modulos11)
     EXPECT_EQ(TPZ_Validacao::Modulo11Dig2(QStringLiteral("123")), QStringLiteral("60"));
     // Ten digits: weights keep rising past 9 instead of restarting.
     EXPECT_EQ(TPZ_Validacao::Modulo11Dig2(QStringLiteral("1111111111")), QStringLiteral("10"));
+}
+
+TEST(Validacao, HomologacaoOnlySegueOContextoGlobal)
+{
+    ASSERT_NE(DadosGerais, nullptr);
+    const bool lAntes = DadosGerais->HomologacaoOnly();
+    DadosGerais->SetHomologacaoOnly(true);
+    EXPECT_TRUE(TPZ_Validacao::HomologacaoOnly());
+    DadosGerais->SetHomologacaoOnly(false);
+    EXPECT_FALSE(TPZ_Validacao::HomologacaoOnly());
+    DadosGerais->SetHomologacaoOnly(lAntes);
 }
 
 class ValorInicial : public testing::Test {

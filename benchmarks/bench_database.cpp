@@ -1,0 +1,352 @@
+// The Firebird layer against Firebird's own OO API on the same embedded
+// database: 100,000 prepared inserts in one transaction, reading them back, and
+// 10,000 single-row look-ups by key.
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "ZelnarCore.h"
+
+using namespace Firebird;
+
+namespace {
+
+constexpr int kLinhas = 100000;
+constexpr int kBuscas = 10000;
+
+QTemporaryDir &Pasta()
+{
+    static QTemporaryDir lPasta;
+    return lPasta;
+}
+
+QString Caminho()
+{
+    return Pasta().filePath(QStringLiteral("bench.fdb"));
+}
+
+TAbsDataBase &Base()
+{
+    static std::unique_ptr<TAbsDataBase> lBase = [] {
+        auto b = std::make_unique<TAbsDataBase>();
+        TConexao c;
+        c.Alias = Caminho();
+        c.User = QStringLiteral("SYSDBA");
+        b->Conectar(c);
+        return b;
+    }();
+    return *lBase;
+}
+
+int gTabela = 0;
+
+// A fresh table per run, created outside the timing.
+QString NovaTabela()
+{
+    const QString lNome = QStringLiteral("BENCH_%1").arg(++gTabela);
+    Base().ExecuteSQL(nullptr, QStringLiteral("create table %1 (ID integer not null primary key, "
+                                              "NOME varchar(60), VALOR numeric(18,2))").arg(lNome));
+    return lNome;
+}
+
+// The table the reads and look-ups use, filled once.
+QString TabelaCheia()
+{
+    static const QString lNome = [] {
+        const QString n = NovaTabela();
+        TAbsTransaction t(&Base());
+        t.StartTransaction();
+        TAbsSQL s(&t);
+        s.SQL().SetText(QStringLiteral("insert into %1 (ID, NOME, VALOR) values (:ID, :NOME, :VALOR)").arg(n));
+        for (int i = 1; i <= kLinhas; ++i) {
+            s.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
+            s.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Produto %1").arg(i));
+            s.ParamByName(QStringLiteral("VALOR")).SetAsFloat(i * 0.25);
+            s.ExecSQL();
+        }
+        t.Commit();
+        return n;
+    }();
+    return lNome;
+}
+
+// The raw side: one attachment of its own on the same file.
+struct TRaw {
+    IMaster *Master = fb_get_master_interface();
+    IStatus *St = Master->getStatus();
+    ThrowStatusWrapper Status{St};
+    IAttachment *Anexo = nullptr;
+
+    TRaw()
+    {
+        Base();  // creates the file with the schema
+        IUtil *util = Master->getUtilInterface();
+        IXpbBuilder *dpb = util->getXpbBuilder(&Status, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&Status, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&Status, isc_dpb_lc_ctype, "WIN1252");
+        IProvider *prov = Master->getDispatcher();
+        const QByteArray arquivo = Caminho().toLocal8Bit();
+        Anexo = prov->attachDatabase(&Status, arquivo.constData(), dpb->getBufferLength(&Status),
+                                     dpb->getBuffer(&Status));
+        dpb->dispose();
+        prov->release();
+    }
+    ITransaction *Iniciar()
+    {
+        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                            isc_tpb_rec_version, isc_tpb_nowait};
+        return Anexo->startTransaction(&Status, sizeof tpb, tpb);
+    }
+};
+
+TRaw &Raw()
+{
+    static TRaw lRaw;
+    return lRaw;
+}
+
+void BM_Inserir100k_Nosso(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString tabela = NovaTabela();
+        state.ResumeTiming();
+        TAbsTransaction t(&Base());
+        t.StartTransaction();
+        TAbsSQL s(&t);
+        s.SQL().SetText(QStringLiteral("insert into %1 (ID, NOME, VALOR) values (:ID, :NOME, :VALOR)").arg(tabela));
+        TAbsParam &id = s.ParamByName(QStringLiteral("ID"));
+        TAbsParam &nome = s.ParamByName(QStringLiteral("NOME"));
+        TAbsParam &valor = s.ParamByName(QStringLiteral("VALOR"));
+        for (int i = 1; i <= kLinhas; ++i) {
+            id.SetAsInteger(i);
+            nome.SetAsString(QStringLiteral("Produto %1").arg(i));
+            valor.SetAsFloat(i * 0.25);
+            s.ExecSQL();
+        }
+        t.Commit();
+    }
+}
+BENCHMARK(BM_Inserir100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
+
+void BM_Inserir100k_Raw(benchmark::State &state)
+{
+    TRaw &raw = Raw();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QByteArray sql =
+            QStringLiteral("insert into %1 (ID, NOME, VALOR) values (?, ?, ?)").arg(NovaTabela()).toLatin1();
+        state.ResumeTiming();
+        ITransaction *tra = raw.Iniciar();
+        IStatement *stmt = raw.Anexo->prepare(&raw.Status, tra, 0, sql.constData(), 3,
+                                              IStatement::PREPARE_PREFETCH_METADATA);
+        IMessageMetadata *meta = stmt->getInputMetadata(&raw.Status);
+        std::vector<unsigned char> buf(meta->getMessageLength(&raw.Status));
+        const unsigned oId = meta->getOffset(&raw.Status, 0), oNome = meta->getOffset(&raw.Status, 1),
+                       oValor = meta->getOffset(&raw.Status, 2);
+        for (unsigned i = 0; i < 3; ++i)
+            *reinterpret_cast<short *>(&buf[meta->getNullOffset(&raw.Status, i)]) = 0;
+        for (int i = 1; i <= kLinhas; ++i) {
+            *reinterpret_cast<int *>(&buf[oId]) = i;
+            const int n = std::snprintf(reinterpret_cast<char *>(&buf[oNome + 2]), 60, "Produto %d", i);
+            *reinterpret_cast<unsigned short *>(&buf[oNome]) = static_cast<unsigned short>(n);
+            *reinterpret_cast<ISC_INT64 *>(&buf[oValor]) = static_cast<ISC_INT64>(i) * 25;  // scale 2
+            stmt->execute(&raw.Status, tra, meta, buf.data(), nullptr, nullptr);
+        }
+        meta->release();
+        stmt->free(&raw.Status);
+        tra->commit(&raw.Status);
+    }
+}
+BENCHMARK(BM_Inserir100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
+
+void BM_Ler100k_Nosso(benchmark::State &state)
+{
+    const QString tabela = TabelaCheia();
+    for (auto _ : state) {
+        TAbsTransactionReadOnly t(&Base());
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SetUniDirectional(true);
+        q.SQL().SetText(QStringLiteral("select ID, NOME, VALOR from %1").arg(tabela));
+        q.Open();
+        TAbsField &id = q.Field(0);
+        TAbsField &nome = q.Field(1);
+        TAbsField &valor = q.Field(2);
+        qint64 soma = 0;
+        int linhas = 0;
+        while (!q.Eof()) {
+            soma += id.AsInteger() + nome.AsString().size();
+            benchmark::DoNotOptimize(valor.AsCurrency());
+            ++linhas;
+            q.Next();
+        }
+        q.Close();
+        t.Commit();
+        if (linhas != kLinhas)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(soma);
+    }
+}
+BENCHMARK(BM_Ler100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+
+void BM_Ler100k_Raw(benchmark::State &state)
+{
+    TRaw &raw = Raw();
+    const QByteArray sql = QStringLiteral("select ID, NOME, VALOR from %1").arg(TabelaCheia()).toLatin1();
+    for (auto _ : state) {
+        ITransaction *tra = raw.Iniciar();
+        IStatement *stmt = raw.Anexo->prepare(&raw.Status, tra, 0, sql.constData(), 3,
+                                              IStatement::PREPARE_PREFETCH_METADATA);
+        IMessageMetadata *meta = stmt->getOutputMetadata(&raw.Status);
+        std::vector<unsigned char> buf(meta->getMessageLength(&raw.Status));
+        const unsigned oId = meta->getOffset(&raw.Status, 0), oNome = meta->getOffset(&raw.Status, 1),
+                       oValor = meta->getOffset(&raw.Status, 2);
+        IResultSet *rs = stmt->openCursor(&raw.Status, tra, nullptr, nullptr, meta, 0);
+        qint64 soma = 0;
+        int linhas = 0;
+        while (rs->fetchNext(&raw.Status, buf.data()) == IStatus::RESULT_OK) {
+            // The same work a caller of the raw API does to use the values.
+            const QString nome = QString::fromLatin1(reinterpret_cast<const char *>(&buf[oNome + 2]),
+                                                     *reinterpret_cast<unsigned short *>(&buf[oNome]));
+            soma += *reinterpret_cast<int *>(&buf[oId]) + nome.size();
+            benchmark::DoNotOptimize(*reinterpret_cast<ISC_INT64 *>(&buf[oValor]));
+            ++linhas;
+        }
+        rs->close(&raw.Status);
+        meta->release();
+        stmt->free(&raw.Status);
+        tra->commit(&raw.Status);
+        if (linhas != kLinhas)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(soma);
+    }
+}
+BENCHMARK(BM_Ler100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+
+void BM_Buscar10k_Nosso(benchmark::State &state)
+{
+    const QString tabela = TabelaCheia();
+    for (auto _ : state) {
+        TAbsTransactionReadOnly t(&Base());
+        t.StartTransaction();
+        // A query keeps its preparation across Close; a TAbsSQL prepares again.
+        TAbsQuery s(&t);
+        s.SQL().SetText(QStringLiteral("select NOME from %1 where ID = :ID").arg(tabela));
+        TAbsParam &id = s.ParamByName(QStringLiteral("ID"));
+        qint64 soma = 0;
+        for (int i = 0; i < kBuscas; ++i) {
+            id.SetAsInteger(1 + (i * 7919) % kLinhas);
+            s.Open();
+            soma += s.Field(0).AsString().size();
+            s.Close();
+        }
+        t.Commit();
+        benchmark::DoNotOptimize(soma);
+    }
+}
+BENCHMARK(BM_Buscar10k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+
+void BM_Buscar10k_Raw(benchmark::State &state)
+{
+    TRaw &raw = Raw();
+    const QByteArray sql = QStringLiteral("select NOME from %1 where ID = ?").arg(TabelaCheia()).toLatin1();
+    for (auto _ : state) {
+        ITransaction *tra = raw.Iniciar();
+        IStatement *stmt = raw.Anexo->prepare(&raw.Status, tra, 0, sql.constData(), 3,
+                                              IStatement::PREPARE_PREFETCH_METADATA);
+        IMessageMetadata *entrada = stmt->getInputMetadata(&raw.Status);
+        IMessageMetadata *saida = stmt->getOutputMetadata(&raw.Status);
+        std::vector<unsigned char> bufIn(entrada->getMessageLength(&raw.Status));
+        std::vector<unsigned char> bufOut(saida->getMessageLength(&raw.Status));
+        const unsigned oId = entrada->getOffset(&raw.Status, 0);
+        *reinterpret_cast<short *>(&bufIn[entrada->getNullOffset(&raw.Status, 0)]) = 0;
+        const unsigned oNome = saida->getOffset(&raw.Status, 0);
+        qint64 soma = 0;
+        for (int i = 0; i < kBuscas; ++i) {
+            *reinterpret_cast<int *>(&bufIn[oId]) = 1 + (i * 7919) % kLinhas;
+            IResultSet *rs = stmt->openCursor(&raw.Status, tra, entrada, bufIn.data(), saida, 0);
+            if (rs->fetchNext(&raw.Status, bufOut.data()) == IStatus::RESULT_OK) {
+                const QString nome = QString::fromLatin1(reinterpret_cast<const char *>(&bufOut[oNome + 2]),
+                                                         *reinterpret_cast<unsigned short *>(&bufOut[oNome]));
+                soma += nome.size();
+            }
+            rs->close(&raw.Status);
+        }
+        entrada->release();
+        saida->release();
+        stmt->free(&raw.Status);
+        tra->commit(&raw.Status);
+        benchmark::DoNotOptimize(soma);
+    }
+}
+BENCHMARK(BM_Buscar10k_Raw)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+
+// The cached look-up of the screens, for the record (no raw counterpart).
+void BM_GetLookup10k_Cache(benchmark::State &state)
+{
+    const QString tabela = TabelaCheia();
+    for (auto _ : state) {
+        qint64 soma = 0;
+        for (int i = 0; i < kBuscas; ++i)
+            soma += Base().GetLookup(1 + (i % 100), QStringLiteral("ID"), tabela, QStringLiteral("NOME")).AsString().size();
+        benchmark::DoNotOptimize(soma);
+    }
+}
+BENCHMARK(BM_GetLookup10k_Cache)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+
+class TColetor : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &ARuns) override
+    {
+        // The median of the repetitions: other work on the machine moves single runs a lot.
+        for (const Run &r : ARuns) {
+            const QString nome = QString::fromStdString(r.benchmark_name()).section(QLatin1Char('/'), 0, 0);
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+                Tempos[nome] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(ARuns);
+    }
+    QMap<QString, double> Tempos;  // milliseconds, by benchmark name without arguments
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    InicializarZelnarCore();
+    benchmark::Initialize(&argc, argv);
+    TColetor coletor;
+    benchmark::RunSpecifiedBenchmarks(&coletor);
+    benchmark::Shutdown();
+    const struct {
+        const char *nome, *nosso, *raw;
+    } kPares[] = {
+        {"insert_100k_prepared", "BM_Inserir100k_Nosso", "BM_Inserir100k_Raw"},
+        {"select_100k", "BM_Ler100k_Nosso", "BM_Ler100k_Raw"},
+        {"lookup_10k_by_key", "BM_Buscar10k_Nosso", "BM_Buscar10k_Raw"},
+    };
+    for (const auto &p : kPares) {
+        const double nosso = coletor.Tempos.value(QString::fromLatin1(p.nosso));
+        const double raw = coletor.Tempos.value(QString::fromLatin1(p.raw));
+        if (nosso > 0)
+            std::printf("figure %s %.1f ms\n", p.nome, nosso);
+        if (nosso > 0 && raw > 0)
+            std::printf("ratio %s %.2f\n", p.nome, nosso / raw);
+    }
+    const double lookup = coletor.Tempos.value(QStringLiteral("BM_GetLookup10k_Cache"));
+    if (lookup > 0)
+        std::printf("figure getlookup_10k_cached %.1f ms\n", lookup);
+    return 0;
+}

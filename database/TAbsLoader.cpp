@@ -1,0 +1,203 @@
+#include "TAbsLoader.h"
+
+#include <memory>
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TDtSetTemp.h"
+#include "TPZ_DataBaseDefinicoes.h"
+
+namespace {
+
+TFieldType TipoDe(const TAbsField &pCampo)
+{
+    switch (pCampo.DataType()) {
+    case TAbsFieldType::ftString:
+    case TAbsFieldType::ftFixedChar: return ftString;
+    case TAbsFieldType::ftSmallint: return ftSmallint;
+    case TAbsFieldType::ftInteger: return ftInteger;
+    case TAbsFieldType::ftLargeint: return ftLargeint;
+    case TAbsFieldType::ftFloat: return ftFloat;
+    case TAbsFieldType::ftBCD: return ftBCD;
+    case TAbsFieldType::ftDate: return ftDate;
+    case TAbsFieldType::ftTime: return ftTime;
+    case TAbsFieldType::ftDateTime: return ftDateTime;
+    case TAbsFieldType::ftBoolean: return ftBoolean;
+    case TAbsFieldType::ftMemo: return ftMemo;
+    case TAbsFieldType::ftBlob: return ftBlob;
+    default: return ftUnknown;
+    }
+}
+
+bool Binario(const TField *pCampo)
+{
+    return pCampo->DataType() == ftBlob || pCampo->DataType() == ftBytes || pCampo->DataType() == ftVarBytes;
+}
+
+// The destination's structure from the open result. The server's description
+// brings the required flag and the read-only attribute; without it the
+// result's own types serve.
+void CriarEstrutura(TAbsSQL &pQuery, TAbsTransaction *pTrans, const QString &pSQL, TDataSet *pDtSet)
+{
+    std::vector<TFieldDef> lDefs;
+    try {
+        lDefs = TPZ_DataBaseDefinicoes::DefinicoesDoSQL(pTrans, pSQL);
+    } catch (const Exception &) {
+        lDefs.clear();
+    }
+    if (int(lDefs.size()) != pQuery.FieldCount()) {
+        lDefs.clear();
+        for (int i = 0; i < pQuery.FieldCount(); ++i) {
+            const TAbsField &f = pQuery.Field(i);
+            TFieldDef d(f.FieldName(), TipoDe(f));
+            if (d.DataType() == ftString)
+                d.SetSize(f.Size());
+            else if (d.DataType() == ftBCD)
+                d.SetSize(f.Scale());
+            lDefs.push_back(d);
+        }
+    }
+    for (const TFieldDef &d : lDefs) {
+        try {
+            TFieldDef &lNova = pDtSet->FieldDefs().Add(d.Name().trimmed().toUpper(), d.DataType(), d.Size(),
+                                                       d.Required());
+            lNova.SetPrecision(d.Precision());
+            lNova.SetAttributes(d.Attributes());
+        } catch (const Exception &) {
+            // A column that cannot be defined is left out; the others follow.
+        }
+    }
+    pDtSet->CreateDataSet();
+}
+
+void CopiarLinhas(TAbsSQL &pQuery, TDataSet *pDtSet)
+{
+    std::vector<std::pair<int, TField *>> lMapa;
+    for (int i = 0; i < pQuery.FieldCount(); ++i)
+        if (TField *lCampo = pDtSet->FindField(pQuery.Field(i).FieldName().trimmed()))
+            lMapa.emplace_back(i, lCampo);
+    while (!pQuery.Eof()) {
+        pDtSet->Append();
+        try {
+            for (const auto &[lColuna, lCampo] : lMapa) {
+                const TAbsField &f = pQuery.Field(lColuna);
+                if (f.IsNull())
+                    lCampo->Clear();
+                else if (Binario(lCampo))
+                    lCampo->SetAsBytes(f.AsBytes());
+                else
+                    lCampo->SetAsVariant(f.AsVariant());
+            }
+            pDtSet->Post();
+        } catch (...) {
+            pDtSet->Cancel();
+            throw;
+        }
+        pQuery.Next();
+    }
+}
+
+}  // namespace
+
+void TAbsLoader::LoadToDtSet(const QString &pSQL, TDataSet *pDtSet, TAbsTransaction *pTrans)
+{
+    Carregar(pSQL, pDtSet, nullptr, pTrans);
+}
+
+void TAbsLoader::LoadToDtSet(const QString &pSQL, TDataSet *pDtSet, const std::vector<Variant> &pKeyValue,
+                             TAbsTransaction *pTrans)
+{
+    Carregar(pSQL, pDtSet, &pKeyValue, pTrans);
+}
+
+void TAbsLoader::Carregar(const QString &pSQL, TDataSet *pDtSet, const std::vector<Variant> *pKeyValue,
+                          TAbsTransaction *pTrans)
+{
+    if (!pDtSet)
+        throw EArgumentException(QStringLiteral("pDtSet"));
+    std::unique_ptr<TAbsTransaction> lPropria;
+    TAbsTransaction *lTrans = pTrans;
+    if (!lTrans) {
+        lPropria.reset(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+        lTrans = lPropria.get();
+    }
+    auto *lTemp = dynamic_cast<TDtSetTemp *>(pDtSet);
+    pDtSet->DisableControls();
+    if (lTemp)
+        lTemp->SetStatus(DtSetSt_Loading);
+    try {
+        // TAbsSQL runs the leading block in the same transaction before the text.
+        TAbsSQL lQuery(lTrans);
+        if (pKeyValue)
+            lQuery.SetBindMode(TAbsStatement::TBindMode::PorPosicao);
+        lQuery.SQL().SetText(pSQL);
+        lTrans->StartTransaction();
+        try {
+            if (pKeyValue)
+                for (int i = 0; i < lQuery.ParamCount() && i < int(pKeyValue->size()); ++i)
+                    lQuery.Params(i).SetValue((*pKeyValue)[size_t(i)]);
+            lQuery.ExecQuery();
+            if (!pKeyValue && lQuery.Eof()) {
+                lQuery.Close();
+                lTrans->Rollback();
+            } else {
+                if (!pDtSet->Active())
+                    CriarEstrutura(lQuery, lTrans, pSQL, pDtSet);
+                CopiarLinhas(lQuery, pDtSet);
+                lQuery.Close();
+                lTrans->Commit();
+            }
+        } catch (...) {
+            lTrans->Rollback();
+            throw;
+        }
+    } catch (...) {
+        if (lTemp)
+            lTemp->SetStatus(DtSetSt_Browsing);
+        pDtSet->EnableControls();
+        throw;
+    }
+    if (lTemp)
+        lTemp->SetStatus(DtSetSt_Browsing);
+    pDtSet->EnableControls();
+}
+
+void TAbsLoader::LoadToDtSet(TDataSet *pOrigem, TDataSet *pDestino)
+{
+    if (!pOrigem || !pDestino)
+        throw EArgumentException(pOrigem ? QStringLiteral("pDestino") : QStringLiteral("pOrigem"));
+    auto *lTemp = dynamic_cast<TDtSetTemp *>(pDestino);
+    pDestino->DisableControls();
+    if (lTemp)
+        lTemp->SetStatus(DtSetSt_Loading);
+    try {
+        std::vector<std::pair<TField *, TField *>> lMapa;
+        for (int i = 0; i < pOrigem->Fields().Count(); ++i) {
+            TField *lOrigem = pOrigem->Fields()[i];
+            if (TField *lDestino = pDestino->FindField(lOrigem->FieldName()))
+                if (lDestino->FieldName() != QLatin1String(TDtSetTemp::CampoRegSt) &&
+                    lDestino->FieldName() != QLatin1String(TDtSetTemp::CampoRegStUUID))
+                    lMapa.emplace_back(lOrigem, lDestino);
+        }
+        for (pOrigem->First(); !pOrigem->Eof(); pOrigem->Next()) {
+            pDestino->Append();
+            try {
+                for (const auto &[lOrigem, lDestino] : lMapa)
+                    lDestino->SetAsVariant(lOrigem->AsVariant());
+                pDestino->Post();
+            } catch (...) {
+                pDestino->Cancel();
+                throw;
+            }
+        }
+    } catch (...) {
+        if (lTemp)
+            lTemp->SetStatus(DtSetSt_Browsing);
+        pDestino->EnableControls();
+        throw;
+    }
+    if (lTemp)
+        lTemp->SetStatus(DtSetSt_Browsing);
+    pDestino->EnableControls();
+}

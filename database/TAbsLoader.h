@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <vector>
+#include "Variant.h"
+
+class TDataSet;
+class TAbsTransaction;
+
+// Fills a memory record set with the rows of a statement or of another record
+// set in one call: transaction, leading "/*<executar_antes>" block, the
+// destination's structure when it is closed, its loading status and quiet controls.
+class TAbsLoader {
+public:
+    // Without pTrans, a transaction of the calling thread's default database.
+    // An empty result leaves the destination untouched.
+    static void LoadToDtSet(const QString &pSQL, TDataSet *pDtSet, TAbsTransaction *pTrans = nullptr);
+    // Parameters by position; an empty result still opens the destination.
+    static void LoadToDtSet(const QString &pSQL, TDataSet *pDtSet, const std::vector<Variant> &pKeyValue,
+                            TAbsTransaction *pTrans = nullptr);
+    // Every row of the origin, from its first, appended by column name.
+    static void LoadToDtSet(TDataSet *pOrigem, TDataSet *pDestino);
+
+private:
+    static void Carregar(const QString &pSQL, TDataSet *pDtSet, const std::vector<Variant> *pKeyValue,
+                         TAbsTransaction *pTrans);
+};

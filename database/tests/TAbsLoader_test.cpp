@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "BaseTemporaria.h"
+#include "TAbsLoader.h"
+#include "TDtSetTemp.h"
+
+class TAbsLoaderTeste : public BaseTemporaria {
+protected:
+    void SetUp() override
+    {
+        BaseTemporaria::SetUp();
+        if (HasFatalFailure())
+            return;
+        Executar(QStringLiteral("create table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), "
+                                "PRECO numeric(18,2), CADASTRO date)"));
+        Executar(QStringLiteral("insert into PRODUTO values (1, 'Parafuso', 1.25, '2024-01-10')"));
+        Executar(QStringLiteral("insert into PRODUTO values (2, 'Porca', 0.5, null)"));
+        FTrans = std::make_unique<TAbsTransaction>(FBase.get());
+    }
+    void TearDown() override
+    {
+        FTrans.reset();
+        BaseTemporaria::TearDown();
+    }
+    std::unique_ptr<TAbsTransaction> FTrans;
+};
+
+TEST_F(TAbsLoaderTeste, ResultadoCriaEstruturaEmMaiusculasECarregaComStatusZero)
+{
+    TDtSetTemp lDtSet;
+    int lStatusDurante = -1;
+    lDtSet.AfterPost = [&](TDataSet *) { lStatusDurante = lDtSet.Status(); };
+    TAbsLoader::LoadToDtSet(QStringLiteral("select id, descricao as \"desc\", preco, cadastro from PRODUTO order by id"),
+                            &lDtSet, FTrans.get());
+    EXPECT_EQ(lStatusDurante, DtSetSt_Loading);
+    EXPECT_EQ(lDtSet.Status(), DtSetSt_Browsing);
+    EXPECT_FALSE(lDtSet.ControlsDisabled());
+    EXPECT_FALSE(FTrans->InTransaction());
+    EXPECT_EQ(lDtSet.FieldNames(), QStringList({"RegSt", "RegSt_UUID", "ID", "DESC", "PRECO", "CADASTRO"}));
+    EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("ID"))->DataType(), ftInteger);
+    EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("DESC"))->Size(), 40);
+    EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("PRECO"))->DataType(), ftBCD);
+    ASSERT_EQ(lDtSet.RecordCount(), 2);
+    lDtSet.First();
+    EXPECT_EQ(lDtSet.RegStatus(), RegSt_Browsing);
+    EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("PRECO"))->AsFloat(), 1.25);
+    EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("CADASTRO"))->AsDateTime(), EncodeDate(2024, 1, 10));
+    lDtSet.Next();
+    EXPECT_TRUE(lDtSet.FieldByName(QStringLiteral("CADASTRO"))->IsNull());
+    EXPECT_EQ(lDtSet.RegStatus(), RegSt_Browsing);
+}
+
+TEST_F(TAbsLoaderTeste, ResultadoVazioDeixaDestinoFechadoMasComChavesAbre)
+{
+    TDtSetTemp lSemChave;
+    TAbsLoader::LoadToDtSet(QStringLiteral("select * from PRODUTO where ID = 0"), &lSemChave, FTrans.get());
+    EXPECT_FALSE(lSemChave.Active());
+    EXPECT_FALSE(FTrans->InTransaction());
+
+    TDtSetTemp lComChave;
+    TAbsLoader::LoadToDtSet(QStringLiteral("select * from PRODUTO where ID = ?"), &lComChave, {Variant(0)},
+                            FTrans.get());
+    EXPECT_TRUE(lComChave.Active());
+    EXPECT_EQ(lComChave.RecordCount(), 0);
+    EXPECT_NE(lComChave.FindField(QStringLiteral("DESCRICAO")), nullptr);
+
+    TAbsLoader::LoadToDtSet(QStringLiteral("select * from PRODUTO where ID = ?"), &lComChave, {Variant(2)},
+                            FTrans.get());
+    ASSERT_EQ(lComChave.RecordCount(), 1);
+    EXPECT_EQ(lComChave.FieldByName(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("Porca"));
+}
+
+TEST_F(TAbsLoaderTeste, BlocoInicialRodaAntesNaMesmaTransacao)
+{
+    TDtSetTemp lDtSet;
+    TAbsLoader::LoadToDtSet(
+        QStringLiteral("/*<executar_antes>insert into PRODUTO (ID, DESCRICAO) values (3, 'Arruela')</executar_antes>*/\n"
+                       "select ID, DESCRICAO from PRODUTO order by ID"),
+        &lDtSet, FTrans.get());
+    ASSERT_EQ(lDtSet.RecordCount(), 3);
+    lDtSet.Last();
+    EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("Arruela"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO")).AsInteger(), 3);  // committed with the load
+}
+
+TEST_F(TAbsLoaderTeste, ErroDesfazEVoltaANavegacao)
+{
+    TDtSetTemp lDtSet;
+    lDtSet.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+    lDtSet.CreateDataSet();
+    EXPECT_ANY_THROW(TAbsLoader::LoadToDtSet(QStringLiteral("select * from NAO_EXISTE"), &lDtSet, FTrans.get()));
+    EXPECT_EQ(lDtSet.Status(), DtSetSt_Browsing);
+    EXPECT_FALSE(lDtSet.ControlsDisabled());
+    EXPECT_FALSE(FTrans->InTransaction());
+}
+
+TEST_F(TAbsLoaderTeste, CopiaDeOutroRecordSetPorNome)
+{
+    TDtSetTemp lOrigem;
+    TAbsLoader::LoadToDtSet(QStringLiteral("select ID, DESCRICAO from PRODUTO order by ID"), &lOrigem, FTrans.get());
+    lOrigem.Last();
+    TDtSetTemp lDestino;
+    lDestino.FieldDefs().Add(QStringLiteral("DESCRICAO"), ftString, 40);
+    lDestino.FieldDefs().Add(QStringLiteral("EXTRA"), ftInteger);
+    lDestino.CreateDataSet();
+    TAbsLoader::LoadToDtSet(&lOrigem, &lDestino);
+    ASSERT_EQ(lDestino.RecordCount(), 2);  // from the first row, whatever the origin's position
+    lDestino.First();
+    EXPECT_EQ(lDestino.FieldByName(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("Parafuso"));
+    EXPECT_EQ(lDestino.RegStatus(), RegSt_Browsing);
+    EXPECT_EQ(lDestino.Status(), DtSetSt_Browsing);
+}

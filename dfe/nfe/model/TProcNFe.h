@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "DOZuDFeTipos.h"
+#include "DOZuPersistent.h"
+#include "DateUtils.h"
+#include "dznGerador.h"
+
+// The authorisation protocol of an NF-e or NFC-e ("protNFe"/"infProt") with the files and
+// texts from which the processed document is built. Each record has a generator of its own:
+// copying a record never shares it, so alerts of one build do not leak into another.
+class TProcNFe : public TDOZuPersistent {
+public:
+    TProcNFe();
+    TProcNFe(const TProcNFe &) = delete;
+    TProcNFe &operator=(const TProcNFe &ASource);
+    ~TProcNFe() override;
+
+    QString ClassName() const override { return QStringLiteral("TProcNFe"); }
+    void Assign(const TDOZuPersistent &ASource) override;
+    void Assign(const TProcNFe &ASource);
+
+    TGerador &Gerador() const { return *FGerador; }
+
+    QString PathNFe;
+    QString PathRetConsReciNFe;
+    QString PathRetConsSitNFe;
+    TDOZuTipoAmbiente tpAmb = taProducao;
+    QString verAplic;
+    QString chNFe;
+    TDateTime dhRecbto = 0;
+    QString nProt;
+    QString digVal;
+    int cStat = 0;
+    QString xMotivo;
+    QString Versao;     // e.g. "4.00", written in "protNFe" and "nfeProc"
+    int cMsg = 0;
+    QString xMsg;
+    QString XML_NFe;
+    QString XML_prot;
+
+private:
+    std::unique_ptr<TGerador> FGerador;
+};

@@ -1,0 +1,407 @@
+#include "TDOZuHTTP.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <zlib.h>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+QMutex gLogMutex;
+TDOZuHTTP::TLogEvent gOnLog;
+
+void InicializarCurl()
+{
+    static std::once_flag flag;
+    std::call_once(flag, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct TRecepcao {
+    TDOZuHTTPResposta *Resposta;
+};
+
+size_t GravarCorpo(char *ptr, size_t size, size_t nmemb, void *userdata)
+{
+    auto *r = static_cast<TRecepcao *>(userdata);
+    r->Resposta->Body.append(ptr, qsizetype(size * nmemb));
+    return size * nmemb;
+}
+
+size_t GravarHeader(char *ptr, size_t size, size_t nmemb, void *userdata)
+{
+    auto *r = static_cast<TRecepcao *>(userdata);
+    const QString linha = QString::fromLatin1(ptr, qsizetype(size * nmemb)).trimmed();
+    if (linha.startsWith(QLatin1String("HTTP/"))) {
+        // A new status line (after 100 Continue or a redirect): only the last answer counts.
+        r->Resposta->Headers.clear();
+        r->Resposta->Body.clear();
+        const int espaco1 = linha.indexOf(u' ');
+        const int espaco2 = espaco1 < 0 ? -1 : linha.indexOf(u' ', espaco1 + 1);
+        r->Resposta->StatusText = espaco2 < 0 ? QString() : linha.mid(espaco2 + 1).trimmed();
+    } else if (const int p = linha.indexOf(u':'); p > 0) {
+        r->Resposta->Headers.append({linha.left(p).trimmed(), linha.mid(p + 1).trimmed()});
+    }
+    return size * nmemb;
+}
+
+TDOZuHTTPErro ClassificarErro(CURLcode ACodigo)
+{
+    switch (ACodigo) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+        return TDOZuHTTPErro::Conexao;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return TDOZuHTTPErro::HostDesconhecido;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TDOZuHTTPErro::TempoEsgotado;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return TDOZuHTTPErro::CertificadoServidor;
+    case CURLE_SSL_CERTPROBLEM:
+        return TDOZuHTTPErro::CertificadoCliente;
+    default:
+        return TDOZuHTTPErro::Outro;
+    }
+}
+
+QString TextoErro(TDOZuHTTPErro AErro, const QString &AHost)
+{
+    switch (AErro) {
+    case TDOZuHTTPErro::Conexao:
+        return QStringLiteral("Não foi possível conectar ao servidor %1").arg(AHost);
+    case TDOZuHTTPErro::HostDesconhecido:
+        return QStringLiteral("Servidor %1 não encontrado").arg(AHost);
+    case TDOZuHTTPErro::TempoEsgotado:
+        return QStringLiteral("Tempo de espera esgotado na comunicação com %1").arg(AHost);
+    case TDOZuHTTPErro::CertificadoServidor:
+        return QStringLiteral("O certificado do servidor %1 não é confiável").arg(AHost);
+    case TDOZuHTTPErro::CertificadoCliente:
+        return QStringLiteral("Certificado digital do cliente inválido ou recusado por %1").arg(AHost);
+    default:
+        return QStringLiteral("Falha na comunicação com %1").arg(AHost);
+    }
+}
+
+QString HostDaUrl(const QString &AURL)
+{
+    const QUrl url(AURL);
+    if (!url.isValid() || url.host().isEmpty())
+        return TDOZuHTTP::MascararSegredos(AURL);
+    return url.port() > 0 ? QStringLiteral("%1:%2").arg(url.host()).arg(url.port()) : url.host();
+}
+
+struct TCurlLista {
+    curl_slist *Lista = nullptr;
+    ~TCurlLista() { curl_slist_free_all(Lista); }
+    void Add(const QByteArray &ALinha) { Lista = curl_slist_append(Lista, ALinha.constData()); }
+};
+
+QByteArray Inflar(const QByteArray &ACorpo, int AWindowBits)
+{
+    z_stream z{};
+    if (inflateInit2(&z, AWindowBits) != Z_OK)
+        return {};
+    QByteArray saida;
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(ACorpo.constData()));
+    z.avail_in = uInt(ACorpo.size());
+    char buffer[16384];
+    int rc = Z_OK;
+    do {
+        z.next_out = reinterpret_cast<Bytef *>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&z);
+            return {};
+        }
+        saida.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+    } while (rc != Z_STREAM_END && (z.avail_in > 0 || z.avail_out == 0));
+    inflateEnd(&z);
+    return rc == Z_STREAM_END ? saida : QByteArray();
+}
+
+quint16 Le16(const QByteArray &A, int AOffset)
+{
+    return quint16(uchar(A[AOffset]) | uchar(A[AOffset + 1]) << 8);
+}
+
+// The first entry of a zip archive, stored or deflated; sizes may sit in a
+// trailing descriptor, so a deflated entry is inflated to its own end.
+QByteArray PrimeiroArquivoZip(const QByteArray &AZip)
+{
+    const int metodo = Le16(AZip, 8);
+    const int inicio = 30 + Le16(AZip, 26) + Le16(AZip, 28);
+    if (inicio > AZip.size())
+        return {};
+    if (metodo == 8)
+        return Inflar(AZip.mid(inicio), -MAX_WBITS);
+    if (metodo == 0) {
+        const quint32 tamanho = quint32(Le16(AZip, 18)) | quint32(Le16(AZip, 20)) << 16;
+        return inicio + qint64(tamanho) <= AZip.size() ? AZip.mid(inicio, int(tamanho)) : QByteArray();
+    }
+    return {};
+}
+
+} // namespace
+
+QString TDOZuHTTPResposta::Header(const QString &AName) const
+{
+    for (const THeader &h : Headers)
+        if (h.first.compare(AName, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return {};
+}
+
+TDOZuHTTP::TDOZuHTTP() = default;
+
+void TDOZuHTTP::SetProxyHost(const QString &AValue)
+{
+    FConfig.SetProxy(AValue, FConfig.ProxyPorta(), FConfig.ProxyUsuario(), FConfig.ProxySenha());
+}
+
+QString TDOZuHTTP::ProxyPort() const
+{
+    return FConfig.ProxyPorta() > 0 ? QString::number(FConfig.ProxyPorta()) : QString();
+}
+
+void TDOZuHTTP::SetProxyPort(const QString &AValue)
+{
+    FConfig.SetProxy(FConfig.ProxyHost(), AValue.trimmed().toInt(), FConfig.ProxyUsuario(), FConfig.ProxySenha());
+}
+
+void TDOZuHTTP::SetProxyUser(const QString &AValue)
+{
+    FConfig.SetProxy(FConfig.ProxyHost(), FConfig.ProxyPorta(), AValue, FConfig.ProxySenha());
+}
+
+void TDOZuHTTP::SetProxyPass(const QString &AValue)
+{
+    FConfig.SetProxy(FConfig.ProxyHost(), FConfig.ProxyPorta(), FConfig.ProxyUsuario(), AValue);
+}
+
+void TDOZuHTTP::SetCertificadoClienteMemoria(const QByteArray &APfx, const QString &ASenha)
+{
+    FCertificadoPfx = APfx;
+    FSenhaCertificadoPfx = ASenha;
+}
+
+void TDOZuHTTP::SetCorpo(const QByteArray &ACorpo, const QString &AContentType)
+{
+    FCorpo = ACorpo;
+    FContentType = AContentType;
+}
+
+const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QString &AURL)
+{
+    InicializarCurl();
+    FResposta = TDOZuHTTPResposta();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        throw EDOZuHTTPException(QStringLiteral("Falha ao iniciar o cliente HTTP"), TDOZuHTTPErro::Outro);
+    CURL *c = curl.get();
+
+    const QByteArray url = AURL.toUtf8();
+    const QByteArray metodo = AMethod.trimmed().toUpper().toLatin1();
+    char erro[CURL_ERROR_SIZE] = {};
+    TRecepcao recepcao{&FResposta};
+
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GravarCorpo);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcao);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, GravarHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &recepcao);
+
+    if (metodo == "GET") {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    } else if (metodo == "HEAD") {
+        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    } else {
+        if (metodo != "POST")
+            curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, metodo.constData());
+        if (metodo != "DELETE" || !FCorpo.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(FCorpo.size()));
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, FCorpo.constData());
+        }
+    }
+
+    // Time-outs: connecting, then the whole exchange.
+    if (FConfig.ConnectionTimeout() > 0)
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(FConfig.ConnectionTimeout()));
+    if (FConfig.ResponseTimeout() > 0)
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(FConfig.ResponseTimeout()));
+
+    if (FConfig.HandleRedirects()) {
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(c, CURLOPT_MAXREDIRS, long(FConfig.MaxRedirects()));
+    }
+    if (FConfig.HandleCookies())
+        curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");  // in memory, for this request's redirects only
+    const QByteArray encoding = FConfig.AcceptEncoding().toLatin1();
+    if (!encoding.isEmpty())
+        curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");  // every coding curl can decode
+
+    // TLS: 1.2 or later, the peer and its name always checked.
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray caArquivo = FCAArquivo.toLocal8Bit();
+    const QByteArray caPasta = FCAPasta.toLocal8Bit();
+    if (!caArquivo.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, caArquivo.constData());
+    if (!caPasta.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAPATH, caPasta.constData());
+
+    const QByteArray certArquivo = FConfig.CertificadoCliente().toLocal8Bit();
+    QByteArray senhaCert;
+    if (!FCertificadoPfx.isEmpty()) {
+        curl_blob blob{const_cast<char *>(FCertificadoPfx.constData()), size_t(FCertificadoPfx.size()),
+                       CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_SSLCERT_BLOB, &blob);
+        curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, "P12");
+        senhaCert = FSenhaCertificadoPfx.toUtf8();
+    } else if (!certArquivo.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_SSLCERT, certArquivo.constData());
+        curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, "P12");
+        senhaCert = FConfig.SenhaCertificadoCliente().toUtf8();
+    }
+    if (!senhaCert.isNull())
+        curl_easy_setopt(c, CURLOPT_KEYPASSWD, senhaCert.constData());
+
+    const QByteArray proxyHost = FConfig.ProxyHost().toUtf8();
+    const QByteArray proxyUser = FConfig.ProxyUsuario().toUtf8();
+    const QByteArray proxyPass = FConfig.ProxySenha().toUtf8();
+    if (FConfig.UsaProxy()) {
+        curl_easy_setopt(c, CURLOPT_PROXY, proxyHost.constData());
+        if (FConfig.ProxyPorta() > 0)
+            curl_easy_setopt(c, CURLOPT_PROXYPORT, long(FConfig.ProxyPorta()));
+        if (!proxyUser.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPass.constData());
+        }
+    } else {
+        curl_easy_setopt(c, CURLOPT_PROXY, "");  // no proxy from the environment either
+    }
+
+    TCurlLista headers;
+    QStringList linhasLog;
+    auto adicionar = [&](const QString &ANome, const QString &AValor) {
+        headers.Add((ANome + QStringLiteral(": ") + AValor).toUtf8());
+        linhasLog << ANome + QStringLiteral(": ") + AValor;
+    };
+    for (const THeader &h : FConfig.CustomHeaders())
+        adicionar(h.first, h.second);
+    for (const THeader &h : FHeaders)
+        adicionar(h.first, h.second);
+    if (!FContentType.isEmpty())
+        adicionar(QStringLiteral("Content-Type"), FContentType);
+    headers.Add("Expect:");  // no 100-continue round trip for large bodies
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.Lista);
+
+    Log(QStringLiteral("%1 %2").arg(QString::fromLatin1(metodo), AURL));
+    for (const QString &l : linhasLog)
+        Log(QStringLiteral("  > ") + l);
+    if (!FCorpo.isEmpty())
+        Log(QStringLiteral("  > ") + QString::fromUtf8(FCorpo.left(2048)));
+
+    QElapsedTimer relogio;
+    relogio.start();
+    const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) {
+        const TDOZuHTTPErro tipo = ClassificarErro(rc);
+        QString detalhe = QString::fromUtf8(erro).trimmed();
+        if (detalhe.isEmpty())
+            detalhe = QString::fromUtf8(curl_easy_strerror(rc));
+        const QString mensagem = TextoErro(tipo, HostDaUrl(AURL)) + QStringLiteral(": ") + MascararSegredos(detalhe);
+        Log(QStringLiteral("  ! ") + mensagem);
+        FResposta = TDOZuHTTPResposta();
+        throw EDOZuHTTPException(mensagem, tipo);
+    }
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    FResposta.StatusCode = int(status);
+    Log(QStringLiteral("  < %1 %2 (%3 bytes, %4 ms)")
+            .arg(FResposta.StatusCode)
+            .arg(FResposta.StatusText)
+            .arg(FResposta.Body.size())
+            .arg(relogio.elapsed()));
+    return FResposta;
+}
+
+const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethodVerificado(const QString &AMethod, const QString &AURL)
+{
+    HTTPMethod(AMethod, AURL);
+    if (FResposta.StatusCode > 299) {
+        QString mensagem = QStringLiteral("HTTP/1.1 %1").arg(FResposta.StatusCode);
+        if (!FResposta.StatusText.isEmpty())
+            mensagem += u' ' + FResposta.StatusText;
+        throw EDOZuHTTPException(mensagem, TDOZuHTTPErro::Status, FResposta.StatusCode);
+    }
+    return FResposta;
+}
+
+QByteArray TDOZuHTTP::Descomprimir(const QByteArray &ACorpo)
+{
+    if (ACorpo.size() < 2)
+        return ACorpo;
+    const auto b0 = uchar(ACorpo[0]), b1 = uchar(ACorpo[1]);
+    QByteArray saida;
+    if (b0 == 0x1F && b1 == 0x8B)
+        saida = Inflar(ACorpo, 16 + MAX_WBITS);
+    else if (b0 == 0x78 && (b0 * 256 + b1) % 31 == 0)  // zlib header check
+        saida = Inflar(ACorpo, MAX_WBITS);
+    else if (ACorpo.startsWith(QByteArray("PK\x03\x04", 4)) && ACorpo.size() >= 30)
+        saida = PrimeiroArquivoZip(ACorpo);
+    else
+        return ACorpo;
+    return saida.isNull() ? ACorpo : saida;
+}
+
+void TDOZuHTTP::SetOnLog(const TLogEvent &AEvent)
+{
+    QMutexLocker lock(&gLogMutex);
+    gOnLog = AEvent;
+}
+
+void TDOZuHTTP::Log(const QString &ALinha) const
+{
+    QMutexLocker lock(&gLogMutex);
+    if (gOnLog)
+        gOnLog(MascararSegredos(ALinha));
+}
+
+QString TDOZuHTTP::MascararSegredos(const QString &ATexto)
+{
+    static const QString kNomes =
+        QStringLiteral("[A-Za-z0-9_\\-]*(?:token|senha|password|passwd|pass|pwd|secret|segredo|apikey|api_key|api-key|"
+                       "client_secret|signature|assinatura|key|chave)[A-Za-z0-9_\\-]*");
+    static const QRegularExpression kHeaderAutorizacao(
+        QStringLiteral("(?im)^(\\s*(?:>\\s*)?(?:proxy-)?authorization\\s*:\\s*)(?:(basic|bearer|digest|token)\\s+)?.*$"));
+    static const QRegularExpression kHeaderSegredo(
+        QStringLiteral("(?im)^(\\s*(?:>\\s*)?(?:%1|cookie|set-cookie)\\s*:\\s*).*$").arg(kNomes));
+    static const QRegularExpression kUsuarioUrl(QStringLiteral("(?i)(\\b[a-z][a-z0-9+.\\-]*://[^/\\s:@]*:)[^@\\s/]*@"));
+    static const QRegularExpression kQuery(QStringLiteral("(?i)([?&;]%1=)[^&#\\s\"]*").arg(kNomes));
+    static const QRegularExpression kJson(QStringLiteral("(?i)(\"%1\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\s]+)").arg(kNomes));
+    static const QRegularExpression kFormInicio(QStringLiteral("(?i)(^%1=)[^&\\s]*").arg(kNomes));
+
+    QString s = ATexto;
+    s.replace(kHeaderAutorizacao, QStringLiteral("\\1\\2 ***"));
+    s.replace(kHeaderSegredo, QStringLiteral("\\1***"));
+    s.replace(kUsuarioUrl, QStringLiteral("\\1***@"));
+    s.replace(kQuery, QStringLiteral("\\1***"));
+    s.replace(kJson, QStringLiteral("\\1\"***\""));
+    s.replace(kFormInicio, QStringLiteral("\\1***"));
+    return s;
+}

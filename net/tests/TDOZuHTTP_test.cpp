@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include "FakeHttpServer.h"
+#include "TDOZuHTTP.h"
+#include "TestCertificates.h"
+
+#include <QStringList>
+
+#include <zlib.h>
+
+namespace {
+
+using TResposta = TFakeHttpServer::TResposta;
+
+// A client that trusts the test authority and gives up quickly.
+TDOZuHTTP ClienteTeste()
+{
+    TDOZuHTTP http;
+    http.SetCAArquivo(TTestCertificates::Padrao().CAArquivo());
+    http.Config().SetConnectionTimeout(3000);
+    http.Config().SetResponseTimeout(5000);
+    return http;
+}
+
+EDOZuHTTPException ErroDe(TDOZuHTTP &pHttp, const QString &pUrl)
+{
+    try {
+        pHttp.HTTPMethod(QStringLiteral("GET"), pUrl);
+    } catch (const EDOZuHTTPException &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no exception for " << pUrl.toStdString();
+    return EDOZuHTTPException({}, TDOZuHTTPErro::Nenhum);
+}
+
+} // namespace
+
+TEST(TDOZuHTTP, HttpsDevolveStatusHeadersECorpoERegistraARequisicao)
+{
+    TFakeHttpServer servidor(TTestCertificates::Padrao());
+    TResposta r;
+    r.Status = 201;
+    r.Headers = {{"Content-Type", "application/json; charset=utf-8"}, {"X-Pedido", "42"}};
+    r.Corpo = "{\"ok\":true}";
+    servidor.Responder("/api/pedidos", r);
+
+    TDOZuHTTP http = ClienteTeste();
+    http.Config().SetCustomHeader("Connection", "Keep-Alive");
+    http.AddHeader("Accept", "application/json");
+    http.AddHeader("X-Empresa", "Zelnar Ltda");
+    http.SetCorpo("{\"pedido\":1}", "application/json");
+    const TDOZuHTTPResposta &resp = http.HTTPMethod("POST", servidor.Url() + "/api/pedidos?pagina=2");
+
+    EXPECT_EQ(resp.StatusCode, 201);
+    EXPECT_EQ(resp.StatusText, "Created");
+    EXPECT_EQ(resp.Body, "{\"ok\":true}");
+    EXPECT_EQ(resp.Header("x-pedido"), "42");
+    EXPECT_EQ(resp.ContentType(), "application/json; charset=utf-8");
+
+    ASSERT_EQ(servidor.Quantidade(), 1);
+    const auto req = servidor.Ultima();
+    EXPECT_EQ(req.Metodo, "POST");
+    EXPECT_EQ(req.Caminho, "/api/pedidos?pagina=2");
+    EXPECT_EQ(req.Corpo, "{\"pedido\":1}");
+    EXPECT_EQ(req.Header("Content-Type"), "application/json");
+    EXPECT_EQ(req.Header("X-Empresa"), "Zelnar Ltda");
+    EXPECT_TRUE(req.CertificadoCliente.isEmpty());
+    // Config headers first, then the request's, in the order added.
+    QStringList nomes;
+    for (const auto &h : req.Headers)
+        nomes << h.first;
+    EXPECT_LT(nomes.indexOf("Connection"), nomes.indexOf("Accept"));
+    EXPECT_LT(nomes.indexOf("Accept"), nomes.indexOf("X-Empresa"));
+}
+
+TEST(TDOZuHTTP, NomeLocalhostConfereComOCertificado)
+{
+    TFakeHttpServer servidor(TTestCertificates::Padrao());
+    servidor.Responder("/", 200, "oi", "text/plain");
+    TDOZuHTTP http = ClienteTeste();
+    EXPECT_EQ(http.HTTPMethod("GET", servidor.UrlLocalhost() + "/").Body, "oi");
+}
+
+TEST(TDOZuHTTP, StatusDeFalhaNaoEExcecaoSoNaFormaVerificada)
+{
+    TFakeHttpServer servidor(TTestCertificates::Padrao());
+    servidor.Responder("/falha", 503, "fora do ar", "text/plain");
+    TDOZuHTTP http = ClienteTeste();
+    EXPECT_EQ(http.HTTPMethod("GET", servidor.Url() + "/falha").StatusCode, 503);
+    EXPECT_EQ(http.Resposta().Body, "fora do ar");
+    try {
+        http.HTTPGet(servidor.Url() + "/falha");
+        FAIL() << "503 accepted";
+    } catch (const EDOZuHTTPException &e) {
+        EXPECT_EQ(e.Erro(), TDOZuHTTPErro::Status);
+        EXPECT_EQ(e.Status(), 503);
+        EXPECT_EQ(e.Message(), "HTTP/1.1 503 Service Unavailable");
+    }
+}
+
+TEST(TDOZuHTTP, ServidorComCertificadoDeAutoridadeDesconhecidaERecusado)
+{
+    const TTestCertificates outra(QStringLiteral("Autoridade Desconhecida"));
+    TFakeHttpServer servidor(outra);
+    servidor.Responder("/", 200, "segredo");
+
+    TDOZuHTTP http = ClienteTeste();  // trusts only the default test authority
+    const auto e = ErroDe(http, servidor.Url() + "/");
+    EXPECT_EQ(e.Erro(), TDOZuHTTPErro::CertificadoServidor);
+    EXPECT_TRUE(e.Message().startsWith(
+        QStringLiteral("O certificado do servidor 127.0.0.1:%1 não é confiável").arg(servidor.Porta())))
+        << e.Message().toStdString();
+    EXPECT_EQ(servidor.Quantidade(), 0);  // nothing was sent to it
+
+    TDOZuHTTP sistema;  // system roots do not know the test authority either
+    sistema.Config().SetConnectionTimeout(3000);
+    EXPECT_EQ(ErroDe(sistema, servidor.Url() + "/").Erro(), TDOZuHTTPErro::CertificadoServidor);
+}
+
+TEST(TDOZuHTTP, PortaFechadaDizQueNaoConectou)
+{
+    TDOZuHTTP http = ClienteTeste();
+    const int porta = TFakeHttpServer::PortaFechada();
+    const auto e = ErroDe(http, QStringLiteral("https://127.0.0.1:%1/x").arg(porta));
+    EXPECT_EQ(e.Erro(), TDOZuHTTPErro::Conexao);
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível conectar ao servidor 127.0.0.1:%1").arg(porta)))
+        << e.Message().toStdString();
+}
+
+TEST(TDOZuHTTP, RespostaLentaEsgotaOTempo)
+{
+    TFakeHttpServer servidor;
+    TResposta lenta;
+    lenta.AtrasoMs = 3000;
+    servidor.Responder("/lenta", lenta);
+    TDOZuHTTP http;
+    http.Config().SetResponseTimeout(300);
+    const auto e = ErroDe(http, servidor.Url() + "/lenta");
+    EXPECT_EQ(e.Erro(), TDOZuHTTPErro::TempoEsgotado);
+    EXPECT_TRUE(e.Message().startsWith("Tempo de espera esgotado")) << e.Message().toStdString();
+}
+
+TEST(TDOZuHTTP, CertificadoDoClienteExigidoPeloServidor)
+{
+    const TTestCertificates &certs = TTestCertificates::Padrao();
+    TFakeHttpServer servidor(certs, true);
+    servidor.Responder("/mtls", 200, "ok");
+
+    TDOZuHTTP semCertificado = ClienteTeste();
+    EXPECT_THROW(semCertificado.HTTPMethod("GET", servidor.Url() + "/mtls"), EDOZuHTTPException);
+    EXPECT_EQ(servidor.Quantidade(), 0);
+
+    TDOZuHTTP arquivo = ClienteTeste();
+    arquivo.Config().SetCertificadoCliente(certs.ClientePfxArquivo(), certs.ClienteSenha());
+    EXPECT_EQ(arquivo.HTTPMethod("GET", servidor.Url() + "/mtls").StatusCode, 200);
+    EXPECT_EQ(servidor.Ultima().CertificadoCliente, certs.ClienteNome());
+
+    TDOZuHTTP memoria = ClienteTeste();
+    memoria.SetCertificadoClienteMemoria(certs.ClientePfx(), certs.ClienteSenha());
+    EXPECT_EQ(memoria.HTTPMethod("GET", servidor.Url() + "/mtls").StatusCode, 200);
+    EXPECT_EQ(servidor.Ultima().CertificadoCliente, certs.ClienteNome());
+
+    TDOZuHTTP senhaErrada = ClienteTeste();
+    senhaErrada.SetCertificadoClienteMemoria(certs.ClientePfx(), "errada");
+    EXPECT_EQ(ErroDe(senhaErrada, servidor.Url() + "/mtls").Erro(), TDOZuHTTPErro::CertificadoCliente);
+}
+
+TEST(TDOZuHTTP, GzipDecodificadoQuandoPedidoOuPelaAssinatura)
+{
+    TFakeHttpServer servidor;
+    const QByteArray texto = QString("São Paulo|").repeated(200).toUtf8();
+    TResposta comHeader;
+    comHeader.Corpo = texto;
+    comHeader.Gzip = true;
+    servidor.Responder("/gzip", comHeader);
+    TResposta semHeader = comHeader;
+    semHeader.Gzip = false;
+    semHeader.GzipSemHeader = true;
+    servidor.Responder("/cru", semHeader);
+
+    TDOZuHTTP http;
+    THttpClientConfig::ConfiguraHttpNetClient(http.Config());
+    EXPECT_EQ(http.HTTPMethod("GET", servidor.Url() + "/gzip").Body, texto);
+    EXPECT_FALSE(servidor.Ultima().Header("Accept-Encoding").isEmpty());
+
+    TDOZuHTTP simples;  // asked for nothing: the body arrives as sent
+    const QByteArray cru = simples.HTTPMethod("GET", servidor.Url() + "/cru").Body;
+    EXPECT_NE(cru, texto);
+    EXPECT_EQ(TDOZuHTTP::Descomprimir(cru), texto);
+}
+
+namespace {
+
+QByteArray Deflate(const QByteArray &pDados, int pWindowBits)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, pWindowBits, 8, Z_DEFAULT_STRATEGY);
+    QByteArray saida(int(deflateBound(&z, uLong(pDados.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(pDados.constData()));
+    z.avail_in = uInt(pDados.size());
+    z.next_out = reinterpret_cast<Bytef *>(saida.data());
+    z.avail_out = uInt(saida.size());
+    deflate(&z, Z_FINISH);
+    saida.resize(int(z.total_out));
+    deflateEnd(&z);
+    return saida;
+}
+
+// A one-entry zip archive as the services send it (sizes in a trailing descriptor).
+QByteArray Zip(const QByteArray &pDados)
+{
+    QByteArray zip("PK\x03\x04", 4);
+    zip += QByteArray("\x14\x00\x08\x00\x08\x00", 6);  // version, flags (descriptor), deflate
+    zip += QByteArray(16, '\0');                         // time, date, crc and sizes left to the descriptor
+    zip += QByteArray("\x0b\x00\x00\x00", 4);            // name length 11, no extra field
+    zip += "estados.txt";
+    zip += Deflate(pDados, -MAX_WBITS);
+    zip += QByteArray("PK\x07\x08", 4) + QByteArray(12, '\0');
+    return zip;
+}
+
+} // namespace
+
+TEST(TDOZuHTTP, DescomprimirPelaAssinatura)
+{
+    const QByteArray texto = QByteArray("[{\"id\":35,\"sigla\":\"SP\"}]").repeated(20);
+    EXPECT_EQ(TDOZuHTTP::Descomprimir(Deflate(texto, MAX_WBITS)), texto);       // zlib
+    EXPECT_EQ(TDOZuHTTP::Descomprimir(Deflate(texto, 16 + MAX_WBITS)), texto);  // gzip
+    EXPECT_EQ(TDOZuHTTP::Descomprimir(Zip(texto)), texto);
+}
+
+TEST(TDOZuHTTP, DescomprimirDeixaOQueNaoEComprimido)
+{
+    EXPECT_EQ(TDOZuHTTP::Descomprimir("[{\"id\":35}]"), "[{\"id\":35}]");
+    EXPECT_EQ(TDOZuHTTP::Descomprimir(QByteArray("\x1f\x8b\x08\x00lixo", 8)), QByteArray("\x1f\x8b\x08\x00lixo", 8));
+    EXPECT_EQ(TDOZuHTTP::Descomprimir(""), "");
+}
+
+TEST(TDOZuHTTP, ProxyRecebeARequisicaoComUsuarioESenha)
+{
+    TFakeHttpServer proxy;  // plain HTTP: the target is never resolved or reached
+    proxy.Responder("http://servico.exemplo.invalid/consulta", 200, "via proxy", "text/plain");
+    TDOZuHTTP http;
+    http.SetProxyHost("127.0.0.1");
+    http.SetProxyPort(QString::number(proxy.Porta()));
+    http.SetProxyUser("usuario");
+    http.SetProxyPass("s3nh@");
+    EXPECT_EQ(http.ProxyPort(), QString::number(proxy.Porta()));
+    EXPECT_EQ(http.HTTPMethod("GET", "http://servico.exemplo.invalid/consulta").Body, "via proxy");
+    EXPECT_EQ(proxy.Ultima().Header("Proxy-Authorization"),
+              "Basic " + QByteArray("usuario:s3nh@").toBase64());
+}
+
+TEST(TDOZuHTTP, RedirecionamentoSeguidoSoQuandoConfigurado)
+{
+    TFakeHttpServer servidor;
+    TResposta redireciona;
+    redireciona.Status = 302;
+    redireciona.Headers = {{"Location", "/destino"}};
+    servidor.Responder("/origem", redireciona);
+    servidor.Responder("/destino", 200, "chegou", "text/plain");
+
+    TDOZuHTTP http;
+    EXPECT_EQ(http.HTTPMethod("GET", servidor.Url() + "/origem").StatusCode, 302);
+    THttpClientConfig::ConfiguraHttpNetClient(http.Config());
+    const auto &resp = http.HTTPMethod("GET", servidor.Url() + "/origem");
+    EXPECT_EQ(resp.StatusCode, 200);
+    EXPECT_EQ(resp.Body, "chegou");
+    EXPECT_EQ(resp.Header("Location"), "");  // headers of the last answer only
+}
+
+struct CasoMascara {
+    const char *nome;
+    const char *entrada;
+    const char *segredo;   // must be gone
+    const char *resta;     // must stay
+};
+
+const CasoMascara kCasosMascara[] = {
+    {"authorization_bearer", "  > Authorization: Bearer abc.def.ghi", "abc.def.ghi", "Authorization: Bearer"},
+    {"authorization_basic", "Authorization: Basic dXNlcjpwYXNz", "dXNlcjpwYXNz", "Authorization: Basic"},
+    {"proxy_authorization", "Proxy-Authorization: Basic cHJveHk6c2VuaGE=", "cHJveHk6c2VuaGE=", "Proxy-Authorization"},
+    {"header_token", "  > x_api_token: tok-123", "tok-123", "x_api_token"},
+    {"header_api_key", "X-Api-Key: k-987", "k-987", "X-Api-Key"},
+    {"query_token", "GET https://h/v1/cnpj/1?token=segredo1&pagina=2", "segredo1", "pagina=2"},
+    {"query_senha_meio", "GET https://h/x?a=1&senha=abc123", "abc123", "a=1"},
+    {"query_access_token", "GET https://h/x?access_token=zz99", "zz99", "https://h/x"},
+    {"usuario_na_url", "GET https://joao:minhasenha@h/x", "minhasenha", "joao"},
+    {"json_senha", "{\"usuario\":\"ana\",\"senha\":\"p@ss\"}", "p@ss", "\"usuario\":\"ana\""},
+    {"json_token_numero", "{\"token\": 123456}", "123456", "\"token\""},
+    {"json_client_secret", "{\"client_secret\":\"cs\\\"x\"}", "cs\\\"x", "client_secret"},
+    {"formulario", "grant_type=password&password=pw1&username=u", "pw1", "username=u"},
+};
+
+class MascararSegredos : public testing::TestWithParam<CasoMascara> {};
+
+TEST_P(MascararSegredos, EscondeOSegredoEMantemORestante)
+{
+    const QString saida = TDOZuHTTP::MascararSegredos(QString::fromUtf8(GetParam().entrada));
+    EXPECT_FALSE(saida.contains(QString::fromUtf8(GetParam().segredo))) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8(GetParam().resta))) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("***")) << saida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, MascararSegredos, testing::ValuesIn(kCasosMascara),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST(TDOZuHTTP, LogNuncaTrazSegredos)
+{
+    TFakeHttpServer servidor;
+    servidor.Responder("/cnpj/1", 401, "{\"erro\":\"token invalido\"}");
+    QStringList linhas;
+    TDOZuHTTP::SetOnLog([&](const QString &l) { linhas << l; });
+    TDOZuHTTP http;
+    http.AddHeader("Authorization", "Bearer TOKEN-SECRETO-1");
+    http.AddHeader("x_api_token", "TOKEN-SECRETO-2");
+    http.SetCorpo("{\"senha\":\"TOKEN-SECRETO-3\"}", "application/json");
+    http.HTTPMethod("POST", servidor.Url() + "/cnpj/1?token=TOKEN-SECRETO-4");
+    TDOZuHTTP::SetOnLog({});
+
+    const QString tudo = linhas.join('\n');
+    EXPECT_FALSE(tudo.contains("TOKEN-SECRETO")) << tudo.toStdString();
+    EXPECT_TRUE(tudo.contains("POST")) << tudo.toStdString();
+    EXPECT_TRUE(tudo.contains("401")) << tudo.toStdString();
+    // The server still got the real values.
+    EXPECT_EQ(servidor.Ultima().Header("x_api_token"), "TOKEN-SECRETO-2");
+}

@@ -1,0 +1,157 @@
+#include "TControl.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+#include <cmath>
+
+#include "TPZ_Fontes.h"
+#include "TPZ_Geral.h"
+
+QColor ColorToQColor(TColor pCor)
+{
+    const quint32 c = quint32(TPZ_Geral::ColorToRGB(pCor));
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+int TFont::Height() const
+{
+    return -int(std::lround(FSize * 96.0 / 72.0));
+}
+
+void TFont::SetHeight(int AValue)
+{
+    FSize = int(std::lround(std::abs(AValue) * 72.0 / 96.0));
+}
+
+int TControl::Left() const { return const_cast<TControl *>(this)->Widget()->x(); }
+int TControl::Top() const { return const_cast<TControl *>(this)->Widget()->y(); }
+int TControl::Width() const { return const_cast<TControl *>(this)->Widget()->width(); }
+int TControl::Height() const { return const_cast<TControl *>(this)->Widget()->height(); }
+void TControl::SetLeft(int AValue) { Widget()->move(AValue, Widget()->y()); }
+void TControl::SetTop(int AValue) { Widget()->move(Widget()->x(), AValue); }
+void TControl::SetWidth(int AValue) { Widget()->resize(AValue, Widget()->height()); }
+void TControl::SetHeight(int AValue) { Widget()->resize(Widget()->width(), AValue); }
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    Widget()->setGeometry(ALeft, ATop, AWidth, AHeight);
+}
+
+// Delphi's Visible is the control's own flag, not whether its window shows.
+bool TControl::Visible() const
+{
+    return !const_cast<TControl *>(this)->Widget()->isHidden();
+}
+
+void TControl::SetVisible(bool AValue)
+{
+    if (Visible() == AValue)
+        return;
+    Widget()->setVisible(AValue);
+    if (OnVisible)
+        OnVisible(Widget());
+}
+
+bool TControl::Enabled() const
+{
+    return const_cast<TControl *>(this)->Widget()->isEnabled();
+}
+
+void TControl::SetEnabled(bool AValue)
+{
+    if (Widget()->isEnabled() == AValue)
+        return;
+    Widget()->setEnabled(AValue);
+    if (OnEnable)
+        OnEnable(Widget());
+}
+
+namespace {
+
+QString CorCss(TColor pCor)
+{
+    return ColorToQColor(pCor).name();
+}
+
+int EspessuraBorda(TFrameStyle pEstilo)
+{
+    switch (pEstilo) {
+    case fsNone: return 0;
+    case fsFlatBold: return 2;
+    default: return 1;
+    }
+}
+
+QString Lados(TBorderSides pLados, int pEspessura, TColor pCor)
+{
+    QString lCss;
+    const QString lLinha = QStringLiteral("%1px solid %2").arg(pEspessura).arg(CorCss(pCor));
+    lCss += QStringLiteral("border-left:%1;").arg(pLados & sdLeft ? lLinha : QStringLiteral("none"));
+    lCss += QStringLiteral("border-top:%1;").arg(pLados & sdTop ? lLinha : QStringLiteral("none"));
+    lCss += QStringLiteral("border-right:%1;").arg(pLados & sdRight ? lLinha : QStringLiteral("none"));
+    lCss += QStringLiteral("border-bottom:%1;").arg(pLados & sdBottom ? lLinha : QStringLiteral("none"));
+    return lCss;
+}
+
+}  // namespace
+
+void TControl::Atualizar()
+{
+    FAparenciaPendente = false;
+    QWidget *w = Widget();
+    if (!FParentFont) {
+        QFont lFonte(TPZ_Fontes::Familia(FFont.Name()));
+        lFonte.setPointSize(qMax(1, FFont.Size()));
+        lFonte.setBold(FFont.Bold());
+        if (TPZ_Fontes::FamiliaLeve(FFont.Name()) && !FFont.Bold())
+            lFonte.setWeight(QFont::Light);
+        if (FFont.Quality() == fqClearType || FFont.Quality() == fqClearTypeNatural
+            || FFont.Quality() == fqAntialiased)
+            lFonte.setStyleStrategy(QFont::PreferAntialias);
+        w->setFont(lFonte);
+    }
+    QPalette lPaleta = w->palette();
+    if (!FParentFont && FFont.Color() != clWindowText) {
+        const QColor lTexto = ColorToQColor(FFont.Color());
+        lPaleta.setColor(QPalette::WindowText, lTexto);
+        lPaleta.setColor(QPalette::Text, lTexto);
+        lPaleta.setColor(QPalette::ButtonText, lTexto);
+    }
+    if (FDisabledTextColor != clNone) {
+        const QColor lDesabilitado = ColorToQColor(FDisabledTextColor);
+        lPaleta.setColor(QPalette::Disabled, QPalette::WindowText, lDesabilitado);
+        lPaleta.setColor(QPalette::Disabled, QPalette::ButtonText, lDesabilitado);
+        lPaleta.setColor(QPalette::Disabled, QPalette::Text, lDesabilitado);
+    }
+    const bool lPintaFundo = !FParentColor && !FTransparent;
+    if (lPintaFundo) {
+        const QColor lFundo = ColorToQColor(FColor);
+        lPaleta.setColor(QPalette::Window, lFundo);
+        lPaleta.setColor(QPalette::Button, lFundo);
+        lPaleta.setColor(QPalette::Base, lFundo);
+    }
+    w->setPalette(lPaleta);
+    w->setAutoFillBackground(lPintaFundo);
+
+    // Frames and borders the palette cannot draw: a small style sheet, only
+    // for the controls that have one (style sheets are costly to polish).
+    QString lCss;
+    if (FFrameVisible && FFrameSides != sdAll) {
+        lCss = Lados(FFrameSides, EspessuraBorda(FFrameStyle), FFrameColor);
+        if (lPintaFundo)
+            lCss += QStringLiteral("background-color:%1;").arg(CorCss(FColor));
+        if (FFrameHotTrack)
+            lCss = QStringLiteral("%1{%2}%1:hover{border-bottom-color:%3;}%1:focus{%4}")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), lCss, CorCss(FFrameHotColor),
+                            Lados(FFrameSides, EspessuraBorda(FFrameHotStyle), FFrameHotColor));
+    } else if (FBorderOuter != fsNone && FBorderSides != 0) {
+        lCss = Lados(FBorderSides, EspessuraBorda(FBorderOuter), FFlatColor);
+        if (FBorderOuter == fsFlatRounded)
+            lCss += QStringLiteral("border-radius:6px;");
+        if (lPintaFundo)
+            lCss += QStringLiteral("background-color:%1;").arg(CorCss(FColor));
+    }
+    if (w->styleSheet() != lCss)
+        w->setStyleSheet(lCss);
+    AplicarAparenciaExtra();
+}

@@ -1,0 +1,131 @@
+#pragma once
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+
+#include "TComponent.h"
+#include "TPZ_Sistema.h"
+
+class QMdiArea;
+
+// The form base of every screen and dialog, with the Delphi form's life cycle:
+// OnCreate after construction, OnShow before the window appears, OnClose with a
+// close action, ShowModal returning the modal result.
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition {
+    poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly,
+    poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter
+};
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                       mrYes = 6, mrNo = 7, mrClose = 8;
+
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EIntfCastError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+using TNotifyEvent = std::function<void(QObject *Sender)>;
+using TCloseEvent = std::function<void(QObject *Sender, TCloseAction &Action)>;
+// Key is the Qt key code; a handler that sets it to 0 consumes the key.
+using TKeyEvent = std::function<void(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)>;
+
+class TForm : public QDialog, public TComponent {
+    Q_OBJECT
+public:
+    explicit TForm(TComponent *AOwner, QWidget *AParent = nullptr);
+    ~TForm() override;
+
+    QObject *ComponentObject() override { return this; }
+    QString ClassName() const override { return QString::fromLatin1(metaObject()->className()); }
+    void AfterConstruction() override;
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &AValue) { setWindowTitle(AValue); }
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition AValue) { FPosition = AValue; }
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle AValue);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle AValue);
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState AValue);
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool AValue);
+    TModalResult ModalResult() const { return FModalResult; }
+    // A non-zero result closes a modal form (through OnClose, which may refuse it).
+    void SetModalResult(TModalResult AValue);
+    bool IsModal() const { return FModal; }
+    // The MDI client of an fsMDIForm; null for other styles.
+    QMdiArea *ClientWindow() const { return FClientWindow; }
+
+    void Show();
+    TModalResult ShowModal();
+    void Close();
+    // Frees the form once the current event has been handled.
+    void Release();
+    // Places the form inside another control (no border, normal style) or, with null, back as a window.
+    void SetParentControl(QWidget *AParent);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TCloseEvent OnClose;
+    TKeyEvent OnKeyDown;
+
+protected:
+    // Virtual slots for the events: descendants override these, not the Qt handlers.
+    virtual void DoCreate();
+    virtual void DoShow();
+    virtual void DoClose(TCloseAction &Action);
+
+    void showEvent(QShowEvent *AEvent) override;
+    void closeEvent(QCloseEvent *AEvent) override;
+    void keyPressEvent(QKeyEvent *AEvent) override;
+    void reject() override;
+    void hideEvent(QHideEvent *AEvent) override;
+
+private:
+    void AplicarPosicao();
+    void AplicarBorda();
+    bool ExecutarFechamento(TCloseAction AAcaoPadrao);
+    QWidget *Janela();
+    friend class TKeyPreviewFilter;
+
+    TPosition FPosition = poDesigned;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TFormStyle FFormStyle = fsNormal;
+    TWindowState FWindowState = wsNormal;
+    bool FKeyPreview = false;
+    TModalResult FModalResult = mrNone;
+    bool FModal = false;
+    bool FShowDisparado = false;  // OnShow already ran for this showing
+    bool FPosicionado = false;
+    QMdiArea *FClientWindow = nullptr;
+    class QEventLoop *FModalLoop = nullptr;
+};
+
+// The application object: owner of the forms it creates and holder of the main form.
+class TApplication : public TObjectComponent {
+    Q_OBJECT
+public:
+    TApplication() : TObjectComponent(nullptr) {}
+    TForm *MainForm() const { return FMainForm; }
+    void SetMainForm(TForm *AForm);
+    // Errors that reach the event loop end here (handlers must not throw through Qt).
+    void HandleException(const std::exception &E);
+    std::function<void(const std::exception &E)> OnException;
+
+private:
+    QPointer<TForm> FMainForm;
+};
+
+TApplication &Application();
