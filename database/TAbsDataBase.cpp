@@ -12,6 +12,7 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
+#include "TPZDataBaseMetadataCache.h"
 #include "TPZ_Criptografia.h"
 #include "TPZ_Geral.h"
 #include "uT_ConfiguracaoInicial.h"
@@ -111,6 +112,7 @@ void TAbsDataBase::Construir()
 TAbsDataBase::~TAbsDataBase()
 {
     FDestruindo = true;
+    ClearMetadataCacheOf(this);
     FEvent.reset();
     FCacheLookup.reset();
     delete FQuery;
@@ -165,6 +167,8 @@ bool TAbsDataBase::Conectar(qint32 pPorta, const QString &pIP, const QString &pP
                             const QString &pSenha, const QString &pCharacterSet, const QString &pSenhaCript)
 {
     const QString lSenha = SenhaEfetiva(pSenha, pSenhaCript);
+    // Before the new data are stored, so the entries of the previous connection go.
+    ClearMetadataCacheOf(this);
     FUltimaConexao.Porta = pPorta;
     FUltimaConexao.IP = pIP;
     FUltimaConexao.Alias = pPath;
@@ -284,6 +288,7 @@ void TAbsDataBase::AbrirConexao(const QString &pPath, const QString &pIP, qint32
 
 void TAbsDataBase::SetConexaoPadrao(const TConexao &pConexao)
 {
+    ClearMetadataCacheOf(this);
     FUltimaConexao = pConexao;
 }
 
@@ -319,6 +324,7 @@ void TAbsDataBase::FecharConexao(bool pForcar)
 
 void TAbsDataBase::Desconectar(bool pForcar)
 {
+    ClearMetadataCacheOf(this);
     if (pForcar) {
         try {
             FecharConexao(true);

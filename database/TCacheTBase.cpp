@@ -28,15 +28,16 @@ order by rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION)";
 // The caches live beside their databases, keyed by the database object. A
 // destroyed database disconnects first, which empties its cache, so an entry
 // found again under a reused address holds nothing of the old connection.
+// Never destroyed: a database that outlives static destruction still calls its cache.
 std::mutex &LockRegistro()
 {
-    static std::mutex lLock;
-    return lLock;
+    static auto *lLock = new std::mutex;
+    return *lLock;
 }
 std::map<TAbsDataBase *, std::unique_ptr<TCacheTBase>> &Registro()
 {
-    static std::map<TAbsDataBase *, std::unique_ptr<TCacheTBase>> lRegistro;
-    return lRegistro;
+    static auto *lRegistro = new std::map<TAbsDataBase *, std::unique_ptr<TCacheTBase>>;
+    return *lRegistro;
 }
 
 }  // namespace

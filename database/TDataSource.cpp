@@ -36,6 +36,10 @@ TDataSource::TDataSource(TDataSet *pDataSet)
 
 TDataSource::~TDataSource()
 {
+    // Handlers may capture objects already gone by now: a dying source tells no one.
+    OnStateChange = nullptr;
+    OnDataChange = nullptr;
+    OnUpdateData = nullptr;
     SetDataSet(nullptr);
     for (TDataLink *l : FLinks)
         l->FDataSource = nullptr;

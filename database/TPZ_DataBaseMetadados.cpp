@@ -7,7 +7,6 @@
 #include "TBaseDadosPadrao.h"
 #include "TPZDataBaseMetadataCache.h"
 #include "TPZ_DataBase.h"
-#include "TPZ_String.h"
 #include "uT_TipoComumException.h"
 
 namespace {

@@ -41,7 +41,7 @@ private:
 struct TDOZuHTTPResposta {
     using THeader = QPair<QString, QString>;
     int StatusCode = 0;
-    QString StatusText;        // the reason phrase ("OK", "Not Found"), empty under HTTP/2
+    QString StatusText;        // the reason phrase ("OK", "Not Found"); requests go out as HTTP/1.1
     QList<THeader> Headers;    // of the final answer, in the order received
     QByteArray Body;           // decoded when curl asked for gzip itself
 

@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 TPanel::TPanel(TComponent *AOwner, QWidget *AParent) : TControlBase<QFrame>(AOwner, AParent)
@@ -17,6 +18,32 @@ void TPanel::SetCaption(const QString &AValue)
     }
     FTexto->setText(AValue);
     FTexto->setGeometry(rect());
+    SetCaptionAlignment(FCaptionAlignment);
+}
+
+void TPanel::SetCaptionAlignment(TAlignment AValue)
+{
+    FCaptionAlignment = AValue;
+    if (FTexto)
+        FTexto->setAlignment(Qt::AlignVCenter
+                             | (AValue == taLeftJustify    ? Qt::AlignLeft
+                                : AValue == taRightJustify ? Qt::AlignRight
+                                                           : Qt::AlignHCenter));
+}
+
+void TPanel::SetBevelOuter(TBevelCut AValue)
+{
+    FBevelOuter = AValue;
+    setFrameShape(AValue == bvNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void TPanel::mousePressEvent(QMouseEvent *AEvent)
+{
+    if (OnMouseDown)
+        OnMouseDown(this, AEvent);
+    TControlBase<QFrame>::mousePressEvent(AEvent);
+    if (OnClick && AEvent->button() == Qt::LeftButton)
+        OnClick(this);
 }
 
 void TPanel::resizeEvent(QResizeEvent *AEvent)
@@ -46,6 +73,104 @@ void TButton::Click()
             lForm->SetModalResult(FModalResult);
     if (OnClick)
         OnClick(this);
+}
+
+namespace {
+
+Qt::Alignment AlinhamentoQt(TAlignment pAlinhamento, TTextLayout pLayout)
+{
+    const Qt::Alignment lHorizontal = pAlinhamento == taLeftJustify    ? Qt::AlignLeft
+                                      : pAlinhamento == taRightJustify ? Qt::AlignRight
+                                                                       : Qt::AlignHCenter;
+    const Qt::Alignment lVertical = pLayout == tlTop ? Qt::AlignTop : pLayout == tlBottom ? Qt::AlignBottom : Qt::AlignVCenter;
+    return lHorizontal | lVertical;
+}
+
+}  // namespace
+
+void TLabel::AplicarAparenciaExtra()
+{
+    setAlignment(AlinhamentoQt(Alignment(), Layout()));
+    setWordWrap(WordWrap());
+}
+
+void TLabel::mousePressEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QLabel>::mousePressEvent(AEvent);
+    if (OnClick && AEvent->button() == Qt::LeftButton)
+        OnClick(this);
+}
+
+TCustomLineEdit::TCustomLineEdit(TComponent *AOwner, QWidget *AParent) : TEditBase<QLineEdit>(AOwner, AParent)
+{
+    SetColor(clWindow);
+    resize(121, 21);
+}
+
+void TCustomLineEdit::AplicarAparenciaExtra()
+{
+    setAlignment(AlinhamentoQt(Alignment(), tlCenter));
+}
+
+TCustomMemo::TCustomMemo(TComponent *AOwner, QWidget *AParent) : TEditBase<QPlainTextEdit>(AOwner, AParent)
+{
+    SetColor(clWindow);
+    resize(185, 89);
+}
+
+TComboBox::TComboBox(TComponent *AOwner, QWidget *AParent) : TControlBase<QComboBox>(AOwner, AParent)
+{
+    SetColor(clWindow);
+    resize(145, 21);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle AValue)
+{
+    FStyle = AValue;
+    setEditable(AValue == csDropDown || AValue == csSimple);
+    if (AValue == csOwnerDrawFixed)
+        TControlBase<QComboBox>::resize(width(), FItemHeight + 6);
+}
+
+void TComboBox::SetItemHeight(int AValue)
+{
+    FItemHeight = AValue;
+    if (FStyle == csOwnerDrawFixed)
+        TControlBase<QComboBox>::resize(width(), FItemHeight + 6);
+}
+
+void TComboBox::SetHeight(int AValue)
+{
+    if (FStyle != csOwnerDrawFixed)
+        TControl::SetHeight(AValue);
+}
+
+TScrollBox::TScrollBox(TComponent *AOwner, QWidget *AParent) : TControlBase<QScrollArea>(AOwner, AParent)
+{
+    setWidgetResizable(true);
+}
+
+void TScrollBox::SetBevelOuter(TBevelCut AValue)
+{
+    FBevelOuter = AValue;
+    setFrameShape(AValue == bvNone && FBevelInner == bvNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+TSpeedButton::TSpeedButton(TComponent *AOwner, QWidget *AParent) : TControlBase<QToolButton>(AOwner, AParent)
+{
+    QObject::connect(this, &QToolButton::clicked, this, [this]() {
+        try {
+            if (OnClick)
+                OnClick(this);
+        } catch (const std::exception &E) {
+            Application().HandleException(E);
+        }
+    });
+}
+
+void TSpeedButton::AplicarAparenciaExtra()
+{
+    setAutoRaise(Flat());
 }
 
 TForm *GetParentForm(QWidget *AControl)

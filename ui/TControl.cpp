@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QEvent>
 #include <QWidget>
 #include <cmath>
 
@@ -154,4 +155,66 @@ void TControl::Atualizar()
     if (w->styleSheet() != lCss)
         w->setStyleSheet(lCss);
     AplicarAparenciaExtra();
+}
+
+namespace {
+
+// Watches a parent and re-aligns its docked children after each resize.
+class TAlinhador : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() == QEvent::Resize || AEvento->type() == QEvent::LayoutRequest)
+            TControl::Realinhar(static_cast<QWidget *>(AObjeto));
+        return false;
+    }
+};
+
+}  // namespace
+
+void TControl::SetAlign(TAlign AValue)
+{
+    FAlign = AValue;
+    QWidget *lPai = Widget()->parentWidget();
+    if (!lPai)
+        return;
+    if (!lPai->findChild<TAlinhador *>(QString(), Qt::FindDirectChildrenOnly))
+        lPai->installEventFilter(new TAlinhador(lPai));
+    Realinhar(lPai);
+}
+
+void TControl::Realinhar(QWidget *pParent)
+{
+    QRect lLivre = pParent->contentsRect();
+    TControl *lCliente = nullptr;
+    for (QObject *lFilho : pParent->children()) {
+        auto *lControle = dynamic_cast<TControl *>(lFilho);
+        if (!lControle || lControle->FAlign == alNone || lControle->Widget()->isHidden())
+            continue;
+        QWidget *w = lControle->Widget();
+        switch (lControle->FAlign) {
+        case alTop:
+            w->setGeometry(lLivre.left(), lLivre.top(), lLivre.width(), w->height());
+            lLivre.setTop(lLivre.top() + w->height());
+            break;
+        case alBottom:
+            w->setGeometry(lLivre.left(), lLivre.bottom() - w->height() + 1, lLivre.width(), w->height());
+            lLivre.setBottom(lLivre.bottom() - w->height());
+            break;
+        case alLeft:
+            w->setGeometry(lLivre.left(), lLivre.top(), w->width(), lLivre.height());
+            lLivre.setLeft(lLivre.left() + w->width());
+            break;
+        case alRight:
+            w->setGeometry(lLivre.right() - w->width() + 1, lLivre.top(), w->width(), lLivre.height());
+            lLivre.setRight(lLivre.right() - w->width());
+            break;
+        default:
+            lCliente = lControle;  // the client control takes what the others leave
+            break;
+        }
+    }
+    if (lCliente)
+        lCliente->Widget()->setGeometry(lLivre);
 }

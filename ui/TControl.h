@@ -5,6 +5,7 @@
 
 #include "TPZ_Cores.h"
 
+class QObject;
 class QWidget;
 
 // The look every control shares, as the Delphi controls publish it: colour,
@@ -19,6 +20,7 @@ enum TFrameStyle { fsNone, fsFlat, fsFlatBold, fsFlatRounded, fsButtonUp, fsButt
 enum TFramingPreference { fpXPThemes, fpCustomFraming };
 enum TBorderSide { sdLeft = 1, sdTop = 2, sdRight = 4, sdBottom = 8, sdAll = 15 };
 using TBorderSides = int;
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 // System colours: a non-zero top byte and the system colour index below.
 constexpr TColor clWindowText = TColor(0xFF000008);
@@ -39,7 +41,7 @@ public:
     void SetSize(int AValue) { FSize = AValue; }
     // Delphi's pixel height at 96 dpi, negative for the character height.
     int Height() const;
-    void SetHeight(int AValue);
+    virtual void SetHeight(int AValue);
     TColor Color() const { return FColor; }
     void SetColor(TColor AValue) { FColor = AValue; }
     bool Bold() const { return FBold; }
@@ -120,12 +122,17 @@ public:
     int Width() const;
     void SetWidth(int AValue);
     int Height() const;
-    void SetHeight(int AValue);
+    virtual void SetHeight(int AValue);
     bool Visible() const;
     void SetVisible(bool AValue);
     bool Enabled() const;
     void SetEnabled(bool AValue);
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    // Docking to a side of the parent, re-done whenever the parent resizes.
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign AValue);
+    // Lays out the aligned children of pParent in their creation order, as Delphi does.
+    static void Realinhar(QWidget *pParent);
 
     // Events the theming and the links hook: a control keeps one handler each.
     std::function<void(QObject *Sender)> OnVisible;
@@ -142,6 +149,7 @@ protected:
 
 private:
     TFont FFont;
+    TAlign FAlign = alNone;
 };
 
 // Class markers of the Delphi hierarchy that cut across Qt's widget classes:

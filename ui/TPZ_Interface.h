@@ -4,10 +4,18 @@
 #include <functional>
 
 #include "TForm.h"
+#include "TPZ_Versao.h"
+#include "bPZ_Interface.h"
 #include "uT_TipoComumEnumGeral.h"
 #include "uT_TipoComumRecord.h"
 
 class QEvent;
+class QMouseEvent;
+class TMainMenu;
+class TMenuItem;
+class TPopupMenu;
+class TDBGrid;
+class TComboBox;
 
 // Static services of the interface framework: how screens are created and
 // shown, and the application-wide message listeners.
@@ -113,6 +121,89 @@ public:
     // Hides the dialog's dynamic link labels while it runs modal.
     static void MultLinksInModal(TForm *pForm);
 
+    // ---- Interface set-up of forms and components ----
+    // A form or frame (a TForm, or a component that owns others): the full set-up,
+    // once per form; anything else: the second overload with CoresSistemaAtual.
+    static void SetupInterface(TComponent *pComponent);
+    // One component tree with an explicit theme, without the per-form extras.
+    static void SetupInterface(TComponent *pComponent, const TCoresSistema &pCores);
+
+    // Phase 0, phase 1 and phase 2 of one component.
+    static void SetarInterfaceIndividual(TComponent *pComp, const TCoresSistema &pCores);
+    static void SetarIndividualDadosAdicionais(TComponent *pCompItem);
+    static void SetarInterfaceIndividualDashboard2(TComponent *pComp, const TCoresSistema &pCores);
+    // The standard theme by class and Tag.
+    static void SetarTControl(TComponent *pComp, const TCoresSistema &pCores);
+    static void SetarTWinControl(TComponent *pComp, const TCoresSistema &pCores);
+    static void SetarTMenu(TComponent *pComp, const TCoresSistema &pCores);
+    static void SetarTMenuItem(TMenuItem *pComp, const TCoresSistema &pCores);
+
+    static TSetupContext *ContextoAtual();
+    static TSetupContext *LocalizarContexto(TComponent *pComponent);
+    static bool FaseExecutada(TComponent *pComponent, TSetupContext *pContexto, quint8 pFase);
+    static void RegistrarFase(TComponent *pComponent, TSetupContext *pContexto, quint8 pFase);
+    static void RegistrarAuxiliar(TComponent *pComponent, TSetupContext *pContexto);
+    // A link label created after its form was set up.
+    static void ConfigurarComponenteAuxiliar(TComponent *pComponent);
+    static TSetupDispatchInfo ObterSetupDispatch(TComponent *pComponent);
+
+    // Context-aware reads: the walk's context when one runs, else computed afresh.
+    static bool SistemaTouchVigente();
+    static bool SistemaTouchFontePadraoVigente();
+    static bool PermiteConfigurarGridVigente();
+    static bool LayoutPDVTouchVigente();
+    static qint32 SistemaAtualVigente();
+
+    // The edition id (digits of the internal name) and legal notice, read once.
+    static qint32 ObterSistemaAtual();
+    static QString ObterTextoLegalAtual();
+    static void CarregarVersaoAtual();
+    // Where the version information comes from (the executable's, unless a test says otherwise).
+    static std::function<TVersaoExtendido()> &FonteVersao();
+
+    // Start-up: unit state, message hook, icon fonts, the system theme from "Tema.ini".
+    static void INICIALIZAR();
+    static QString PastaFontes();
+    static int NumeroTema();
+
+    // What other units of the framework attach during the set-up; each step is
+    // skipped while unset.
+    struct TEtapasSetup {
+        // Configuration tree reads (company layout, grid configuration).
+        std::function<bool(qint32 pEmpresaID)> LayoutPDVTouch;
+        std::function<bool()> PermiteConfigurarGrid;
+        std::function<void(TForm *)> CriarScrollMouse;                 // wheel scrolling, named "FScrollMouse"
+        std::function<void(TComponent *)> SetTecladoTouch;             // touch keyboard
+        std::function<void(TForm *, bool pHabilitarManipulaLayout)> CriarOpcoesLink;
+        std::function<void(TForm *)> CriarLinksGrid;                   // grid button links (background)
+        std::function<void(TForm *)> AgendarLegendas;                  // colour-legend links
+        // Link labels beside a control, owned by the control's owner; null when not made.
+        std::function<TComponent *(TComponent *pEdit)> CriarLinkCalendario;
+        std::function<TComponent *(TComponent *pEdit)> CriarIconListEdit;
+        std::function<void(TComponent *pOwner)> CriarMemoLinks;
+        std::function<void(TComponent *pControl)> CriarClickSecurity;  // owned by the control, named "ClickSecurty"
+        // Grid services of the grid units.
+        std::function<void(TDBGrid *)> GridConfigCarregada;
+        TKeyEvent OnDBGridKeyDown;
+        TNotifyEvent LocalizarDBGridClick;
+        TNotifyEvent MenuItemConfiguraDBGridClick;
+        TNotifyEvent MenuItemExportaDBGridClick;
+        TNotifyEvent GridCopy;
+        std::function<void(QObject *Sender, const QRect &Rect, int DataCol, struct TColumn &Column)> DrawColumnCellDefault;
+        std::function<void(QObject *Sender, int Index, const QRect &Rect)> DrawComboBoxItemDefault;
+        std::function<void(QObject *Sender, QMouseEvent *Event)> MovimentarFormMouseDown;
+        // ShowMessage of the message units; the default writes a warning.
+        std::function<void(const QString &)> ShowMessage;
+    };
+    static TEtapasSetup &EtapasSetup();
+
 private:
+    static void AplicarSetupFormulario(TComponent *pComponent, TSetupContext *pContexto);
+    static void PercorrerComponentes(TComponent *pComponent, TSetupContext *pContexto);
+    static void ConfigurarComponente(TComponent *pComponent, TSetupContext *pContexto, bool pRaiz);
+    static void CentralizarNoPrincipal(TComponent *pComponent);
+    static void TituloDialogoDashboard2(TForm *pForm, const TCoresSistema &pCores);
+    static void INICIALIZAR_EstadoSetup();
+
     static inline bool FFormEmCriacao = false;
 };

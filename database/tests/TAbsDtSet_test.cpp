@@ -20,7 +20,7 @@ protected:
             "LIMITE numeric(18,2), QTDE D_QUANTIDADE, CIDADE_ID integer, MESTRE_ID integer, CRIADO timestamp, "
             "NASCIMENTO date)"));
         Executar(QStringLiteral("create sequence GEN_CLIENTE"));
-        Executar(QStringLiteral("alter sequence GEN_CLIENTE restart with 100"));
+        Executar(QStringLiteral("alter sequence GEN_CLIENTE restart with 99"));
         Executar(QStringLiteral("create sequence GEN_LOG"));
         Executar(QStringLiteral("create table LOG_OPERACAO (SEQ integer, OPERACAO char(1), ID integer)"));
         Executar(QStringLiteral(
@@ -36,6 +36,7 @@ protected:
                                 "values (2, 'Bruno', 'N', 20, 2, 7)"));
         Executar(QStringLiteral("insert into CLIENTE (ID, NOME, ATIVO, LIMITE, CIDADE_ID, MESTRE_ID) "
                                 "values (3, 'Carla', 'N', 30, null, 8)"));
+        Executar(QStringLiteral("delete from LOG_OPERACAO"));
         FTrans = std::make_unique<TAbsTransaction>(FBase.get());
         FDtSet = std::make_unique<TAbsDtSet>();
         FDtSet->CreateDataSet(Definicao());
@@ -382,7 +383,7 @@ TEST_F(TAbsDtSetTeste, ReLoadOfDBAcompanhaOBancoEMantemStatus)
 TEST_F(TAbsDtSetTeste, LookupPreencheResultadosELimpaAChaveSemResultadoObrigatorio)
 {
     Carregar();
-    ASSERT_TRUE(Posicionar(3));
+    ASSERT_TRUE(Posicionar(1));
     FDtSet->Edit();
     Campo("CIDADE_ID")->SetAsInteger(2);
     EXPECT_EQ(Campo("CIDADE_NOME")->AsString(), QStringLiteral("Londrina"));

@@ -152,6 +152,7 @@ TEST_F(TCacheTBaseTeste, DuasThreadsAoMesmoTempoFazemUmaConsulta)
 TEST_F(TCacheTBaseTeste, BuildDoBancoLidoUmaVezDepoisDeDiferenteDeZero)
 {
     FBase->SetCacheEnabled(false);
+    Executar(QStringLiteral("update PARAMETROS set BUILD_BD = 0"));
     EXPECT_EQ(FCache->GetBuildBD(), 0);  // not set yet: read again next time
     Executar(QStringLiteral("update PARAMETROS set BUILD_BD = 321"));
     EXPECT_EQ(FCache->GetBuildBD(), 321);

@@ -868,6 +868,9 @@ TDOZuXmlDocument::TDOZuXmlDocument(const QString &AName, const QString &ANamespa
     xmlDocInternal = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
     if (xmlDocInternal == nullptr)
         throw EDOZuXmlException(QStringLiteral("Não foi possível carregar a biblioteca LibXml2."));
+    // Built documents repeat a few element names thousands of times: one copy each in the
+    // document's dictionary instead of one per element, as a parsed document has.
+    xmlDocInternal->dict = xmlDictCreate();
     if (!AName.isEmpty()) {
         TDOZuXmlNode *raiz = CreateElement(AName);
         SetRoot(raiz);

@@ -26,8 +26,20 @@ QString LetrasEDigitos(const QString &S)
     return r;
 }
 
-QString Dois(int V) { return QString::number(V).rightJustified(2, QLatin1Char('0')); }
-QString Quatro(int V) { return QString::number(V).rightJustified(4, QLatin1Char('0')); }
+// Zero-padded date parts written straight into the text: a number and a justified copy per
+// part cost more than the rest of a date field.
+void Digitos(QString &S, int V, int ALargura)
+{
+    if (V < 0 || (ALargura == 2 && V > 99) || (ALargura == 4 && V > 9999)) {
+        S += QString::number(V).rightJustified(ALargura, QLatin1Char('0'));
+        return;
+    }
+    char16_t b[4];
+    for (int i = ALargura - 1; i >= 0; --i, V /= 10)
+        b[i] = char16_t(u'0' + V % 10);
+    S.append(reinterpret_cast<const QChar *>(b), ALargura);
+}
+QString Dois(int V) { QString s; Digitos(s, V, 2); return s; }
 
 int CasasDecimais(TDOZuTipoCampo ATipo)
 {
@@ -116,15 +128,31 @@ TDOZuXmlNode *TDOZuXmlWriter::AddNode(TDOZuTipoCampo Tipo, const QString &ID, co
         const TDateTime dt = VarToDateTime(Valor);
         int a = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
         DecodeDateTime(dt, a, m, d, h, n, s, ms);
-        if (Tipo == tcDat)
-            texto = Quatro(a) + QLatin1Char('-') + Dois(m) + QLatin1Char('-') + Dois(d);
-        else if (Tipo == tcDatCFe)
-            texto = Quatro(a) + Dois(m) + Dois(d);
-        else if (Tipo == tcDatVcto)
-            texto = Dois(d) + QLatin1Char('/') + Dois(m) + QLatin1Char('/') + Quatro(a);
-        else
-            texto = Quatro(a) + QLatin1Char('-') + Dois(m) + QLatin1Char('-') + Dois(d) + QLatin1Char('T') + Dois(h) +
-                    QLatin1Char(':') + Dois(n) + QLatin1Char(':') + Dois(s);
+        texto.reserve(19);
+        if (Tipo == tcDatVcto) {
+            Digitos(texto, d, 2);
+            texto += QLatin1Char('/');
+            Digitos(texto, m, 2);
+            texto += QLatin1Char('/');
+            Digitos(texto, a, 4);
+        } else {
+            const bool separar = Tipo != tcDatCFe;
+            Digitos(texto, a, 4);
+            if (separar)
+                texto += QLatin1Char('-');
+            Digitos(texto, m, 2);
+            if (separar)
+                texto += QLatin1Char('-');
+            Digitos(texto, d, 2);
+            if (Tipo == tcDatHor) {
+                texto += QLatin1Char('T');
+                Digitos(texto, h, 2);
+                texto += QLatin1Char(':');
+                Digitos(texto, n, 2);
+                texto += QLatin1Char(':');
+                Digitos(texto, s, 2);
+            }
+        }
         vazio = DateOf(dt) == 0;
         break;
     }

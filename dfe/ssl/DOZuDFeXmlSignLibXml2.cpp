@@ -1,0 +1,488 @@
+#include "DOZuDFeXmlSignLibXml2.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+
+#include <libxml/c14n.h>
+#include <libxml/globals.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+
+#include <map>
+#include <memory>
+
+#include "DOZuDFeUtil.h"
+#include "DOZuXmlDocument.h"
+#include "EDOZuDFeException.h"
+
+namespace {
+
+const char *const kDSigNs = "http://www.w3.org/2000/09/xmldsig#";
+
+// No external DTD, no network, errors kept in the library rather than printed.
+constexpr int kOpcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+struct LiberaDoc { void operator()(xmlDoc *d) const { xmlFreeDoc(d); } };
+using DocPtr = std::unique_ptr<xmlDoc, LiberaDoc>;
+
+const xmlChar *X(const char *s) { return reinterpret_cast<const xmlChar *>(s); }
+
+DocPtr LerDoc(const QByteArray &AXml)
+{
+    xmlResetLastError();
+    return DocPtr(xmlReadMemory(AXml.constData(), int(AXml.size()), nullptr, nullptr, kOpcoes));
+}
+
+QString DescricaoErroLibXml(const QString &AMsg)
+{
+    const xmlError *e = xmlGetLastError();
+    if (!e || e->code == XML_ERR_OK)
+        return AMsg;
+    QString r = AMsg + QStringLiteral(" --> ") + QString::number(e->code);
+    if (e->message)
+        r += QStringLiteral(" - ") + QString::fromUtf8(e->message);
+    return r;
+}
+
+QString NomeLocal(const QString &ANome)
+{
+    const int p = ANome.indexOf(QLatin1Char(':'));
+    return p < 0 ? ANome : ANome.mid(p + 1);
+}
+
+bool NoConfere(xmlNode *ANo, const QByteArray &ANome, const QByteArray &ANamespace)
+{
+    if (!ANo || ANo->type != XML_ELEMENT_NODE || ANome != reinterpret_cast<const char *>(ANo->name))
+        return false;
+    if (ANamespace.isEmpty())
+        return true;
+    return ANo->ns && ANo->ns->href && ANamespace == reinterpret_cast<const char *>(ANo->ns->href);
+}
+
+xmlNode *LocalizarNo(xmlNode *AInicio, const QString &ANome)
+{
+    const QByteArray nome = ANome.trimmed().toUtf8();
+    if (nome.isEmpty() || NoConfere(AInicio, nome, QByteArray()))
+        return AInicio;
+    // Depth-first in document order, without recursion: deep documents cannot exhaust the stack.
+    xmlNode *n = AInicio ? AInicio->children : nullptr;
+    while (n) {
+        if (NoConfere(n, nome, QByteArray()))
+            return n;
+        if (n->children && n->type == XML_ELEMENT_NODE) {
+            n = n->children;
+            continue;
+        }
+        while (n && !n->next) {
+            n = n->parent;
+            if (n == AInicio)
+                return nullptr;
+        }
+        if (n)
+            n = n->next;
+    }
+    return nullptr;
+}
+
+xmlNode *PrimeiroFilho(xmlNode *APai, const char *ANome)
+{
+    xmlNode *n = LocalizarNo(APai, QString::fromLatin1(ANome));
+    return n == APai ? nullptr : n;
+}
+
+QByteArray RemoverDeclaracao(const QByteArray &AXml)
+{
+    const int i = AXml.indexOf("<?");
+    if (i < 0)
+        return AXml;
+    const int f = AXml.indexOf("?>", i);
+    if (f < 0)
+        return AXml;
+    return AXml.left(i) + AXml.mid(f + 2);
+}
+
+bool DeclaraUTF8(const QByteArray &AXml)
+{
+    const QByteArray inicio = AXml.left(50).toLower();
+    const int p = inicio.indexOf("encoding");
+    return p >= 0 && inicio.indexOf("utf-8", p) >= 0;
+}
+
+// ---- schema cache: parsing the NF-e schema set costs far more than validating one
+// document, so each file is parsed once and reparsed only when it changes on disk.
+struct SchemaCacheItem {
+    QDateTime Modificado;
+    qint64 Tamanho = 0;
+    xmlSchemaPtr Schema = nullptr;
+};
+
+QMutex gCacheLock;
+std::map<QString, SchemaCacheItem> &CacheSchemas()
+{
+    static std::map<QString, SchemaCacheItem> cache;
+    return cache;
+}
+
+void SemSaida(void *, xmlErrorPtr) {}
+
+}  // namespace
+
+TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSLContexto *ADFeSSL) : TDFeSSLXmlSignClass(ADFeSSL) {}
+
+void TDFeSSLXmlSignLibXml2::InicializarLibXml2()
+{
+    if (FLibXml2Iniciada)
+        return;
+    ::InicializarLibXml2();
+    FLibXml2Iniciada = true;
+}
+
+void TDFeSSLXmlSignLibXml2::AjustarNomeAssinatura(QString &ASignatureNode, QString &ASelectionNamespaces)
+{
+    ASignatureNode = QStringLiteral("Signature");
+    ASelectionNamespaces = QString::fromLatin1(kDSigNs);
+}
+
+xmlNode *TDFeSSLXmlSignLibXml2::LocalizarNoAssinatura(xmlDoc *ADoc, QString ASignatureNode,
+                                                      QString ASelectionNamespaces, const QString &AinfElement)
+{
+    xmlNode *raiz = xmlDocGetRootElement(ADoc);
+    if (!raiz)
+        return nullptr;
+    AjustarNomeAssinatura(ASignatureNode, ASelectionNamespaces);
+    const QByteArray nome = ASignatureNode.toUtf8();
+    const QByteArray ns = ASelectionNamespaces.toUtf8();
+    const QString local = NomeLocal(AinfElement);
+    xmlNode *elemento = nullptr;
+    if (!local.isEmpty()) {
+        elemento = LocalizarNo(raiz, local);
+        if (elemento && elemento->parent && elemento->parent->type == XML_ELEMENT_NODE) {
+            for (xmlNode *n = elemento->parent->last; n && n != elemento; n = n->prev)
+                if (NoConfere(n, nome, ns))
+                    return n;
+        }
+        if (elemento)
+            for (xmlNode *n = elemento->next; n; n = n->next)
+                if (NoConfere(n, nome, ns))
+                    return n;
+    }
+    if (NoConfere(raiz->last, nome, ns))
+        return raiz->last;
+    return nullptr;
+}
+
+QByteArray TDFeSSLXmlSignLibXml2::CanonicalizarElemento(xmlDoc *ADoc, const QString &ANome)
+{
+    const QString local = NomeLocal(ANome);
+    if (local.isEmpty())
+        return CanonicalizarNo(ADoc, nullptr);
+    xmlNode *raiz = xmlDocGetRootElement(ADoc);
+    if (!raiz)
+        throw EDOZuDFeException(QStringLiteral("Erro: Falha ao localizar o nó Raiz"));
+    xmlNode *no = LocalizarNo(raiz, local);
+    if (!no)
+        throw EDOZuDFeException(QStringLiteral("Erro: Falha ao localizar o nó de Assinatura"));
+    return CanonicalizarNo(ADoc, no);
+}
+
+QByteArray TDFeSSLXmlSignLibXml2::CanonicalizarNo(xmlDoc *ADoc, xmlNode *ANo)
+{
+    xmlChar *saida = nullptr;
+    int tamanho = -1;
+    xmlNode *raiz = xmlDocGetRootElement(ADoc);
+    if (ANo && !raiz)
+        throw EDOZuDFeException(QStringLiteral("Erro: Falha ao localizar o nó Raiz"));
+    if (!ANo || ANo == raiz) {
+        tamanho = xmlC14NDocDumpMemory(ADoc, nullptr, XML_C14N_1_0, nullptr, 0, &saida);
+    } else {
+        DocPtr novo(xmlNewDoc(X("1.0")));
+        if (!novo)
+            throw EDOZuDFeException(QStringLiteral("Erro ao selecionar os elementos do XML."));
+        xmlNode *copia = xmlDocCopyNode(ANo, novo.get(), 1);
+        if (!copia)
+            throw EDOZuDFeException(QStringLiteral("Erro ao selecionar os elementos do XML."));
+        // Every namespace in scope where the element sits, so its canonical form is the
+        // one it has inside the document (the root's default namespace above all).
+        if (xmlNsPtr *lista = xmlGetNsList(ADoc, ANo)) {
+            for (xmlNsPtr *ns = lista; *ns; ++ns)
+                xmlNewNs(copia, (*ns)->href, (*ns)->prefix);
+            xmlFree(lista);
+        }
+        xmlDocSetRootElement(novo.get(), copia);
+        const int modo = FpDFeSSL && FpDFeSSL->SSLC14NMode() == cmC14N_EXCLUSIVE ? XML_C14N_EXCLUSIVE_1_0
+                                                                                  : XML_C14N_1_0;
+        tamanho = xmlC14NDocDumpMemory(novo.get(), nullptr, modo, nullptr, 0, &saida);
+    }
+    if (tamanho <= 0 || !saida) {
+        if (saida)
+            xmlFree(saida);
+        throw EDOZuDFeException(QStringLiteral("Erro ao aplicar transformação C14N"));
+    }
+    QByteArray r(reinterpret_cast<const char *>(saida), tamanho);
+    xmlFree(saida);
+    return r;
+}
+
+xmlNode *TDFeSSLXmlSignLibXml2::InserirAssinatura(xmlDoc *ADoc, const QByteArray &AAssinatura,
+                                                  const QString &AdocElement)
+{
+    const QByteArray texto = "<a>" + AAssinatura + "</a>";
+    DocPtr temp(xmlReadMemory(texto.constData(), int(texto.size()), nullptr, nullptr, kOpcoes));
+    if (!temp || !xmlDocGetRootElement(temp.get()))
+        throw EDOZuDFeException(DescricaoErroLibXml(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\"")));
+    xmlNode *raiz = xmlDocGetRootElement(ADoc);
+    xmlNode *pai = raiz;
+    const QString local = NomeLocal(AdocElement);
+    if (!local.isEmpty())
+        pai = LocalizarNo(raiz, local);
+    if (!pai)
+        throw EDOZuDFeException(QStringLiteral("Nenhum elemento encontrado"));
+    xmlNode *copia = xmlDocCopyNode(xmlDocGetRootElement(temp.get()), ADoc, 1);
+    if (!copia)
+        throw EDOZuDFeException(QStringLiteral("Erro ao selecionar os elementos do XML."));
+    xmlNode *filhos = copia->children;
+    for (xmlNode *n = filhos; n; n = n->next)
+        n->parent = nullptr;
+    copia->children = copia->last = nullptr;
+    xmlNode *ultimo = filhos ? xmlAddChildList(pai, filhos) : nullptr;
+    xmlFreeNode(copia);
+    return ultimo;
+}
+
+QByteArray TDFeSSLXmlSignLibXml2::Assinar(const QByteArray &ConteudoXML, const QString &docElement,
+                                          const QString &infElement, const QString &SignatureNode,
+                                          const QString &SelectionNamespaces, const QString &IdSignature,
+                                          const QString &IdAttr, const QString &IdSignatureValue)
+{
+    InicializarLibXml2();
+    QByteArray xml = ConteudoXML;
+    const bool declaracaoAdicionada = !DeclaraUTF8(xml);
+    if (declaracaoAdicionada)
+        xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + RemoverDeclaracao(xml);
+
+    const QString uri = ExtrairURIDoElemento(QString::fromLatin1(xml), docElement,
+                                             IdAttr.isEmpty() ? QStringLiteral("Id") : IdAttr);
+
+    DocPtr doc = LerDoc(xml);
+    if (!doc)
+        throw EDOZuDFeException(DescricaoErroLibXml(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\"")));
+
+    // Signing replaces an older signature of the same element.
+    if (xmlNode *antiga = LocalizarNoAssinatura(doc.get(), SignatureNode, SelectionNamespaces, infElement)) {
+        xmlUnlinkNode(antiga);
+        xmlFreeNode(antiga);
+    }
+
+    const QByteArray digerido = uri.isEmpty() ? CanonicalizarNo(doc.get(), nullptr)
+                                              : CanonicalizarElemento(doc.get(), infElement);
+
+    const TSSLDgst dgst = FpDFeSSL->SSLDgst();
+    const QString modelo = MontarElementoSignature(uri, true, IdSignature, dgst, IdSignatureValue,
+                                                   FpDFeSSL->SSLC14NMode());
+    xmlNode *assinatura = InserirAssinatura(doc.get(), modelo.toUtf8(), docElement);
+
+    TDFeSSLCryptClass *crypt = FpDFeSSL->SSLCryptClass();
+    const auto hash = [&](const QByteArray &ADados, bool AAssina) {
+        QBuffer b;
+        b.setData(ADados);
+        b.open(QIODevice::ReadOnly);
+        return crypt->CalcHash(&b, dgst, AAssina).toBase64();
+    };
+
+    xmlNode *digestValue = PrimeiroFilho(assinatura, "DigestValue");
+    if (!digestValue)
+        throw EDOZuDFeException(QStringLiteral("Node DigestValue não encontrado"));
+    xmlNodeSetContent(digestValue, X(hash(digerido, false).constData()));
+
+    xmlNode *signedInfo = PrimeiroFilho(assinatura, "SignedInfo");
+    if (!signedInfo)
+        throw EDOZuDFeException(QStringLiteral("Node SignedInfo não encontrado"));
+    const QByteArray valor = hash(CanonicalizarNo(doc.get(), signedInfo), true);
+    xmlNode *signatureValue = PrimeiroFilho(assinatura, "SignatureValue");
+    if (!signatureValue)
+        throw EDOZuDFeException(QStringLiteral("Node SignatureValue não encontrado"));
+    xmlNodeSetContent(signatureValue, X(valor.constData()));
+
+    xmlNode *x509 = PrimeiroFilho(assinatura, "X509Certificate");
+    if (!x509)
+        throw EDOZuDFeException(QStringLiteral("Node X509Certificate não encontrado"));
+    xmlNodeSetContent(x509, X(crypt->DadosCertificado().DERBase64.toLatin1().constData()));
+
+    // Empty elements as start and end tag, as the authorities' examples are written;
+    // restored at once, since the option is shared by every writer on this thread.
+    const int semVaziosAntes = xmlSaveNoEmptyTags;
+    xmlSaveNoEmptyTags = 1;
+    xmlChar *saida = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemory(doc.get(), &saida, &tamanho);
+    xmlSaveNoEmptyTags = semVaziosAntes;
+    QByteArray resultado(reinterpret_cast<const char *>(saida), tamanho);
+    xmlFree(saida);
+
+    if (declaracaoAdicionada)
+        resultado = RemoverDeclaracao(resultado);
+    resultado.replace("\r\n", "\n");
+    resultado.replace('\r', '\n');
+    resultado.replace("\n", "");
+    return resultado;
+}
+
+bool TDFeSSLXmlSignLibXml2::Validar(const QByteArray &ConteudoXML, const QString &ArqSchema, QString &MsgErro)
+{
+    InicializarLibXml2();
+    MsgErro.clear();
+
+    DocPtr doc = LerDoc(ConteudoXML);
+    if (!doc || !xmlDocGetRootElement(doc.get())) {
+        MsgErro = DescricaoErroLibXml(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
+        return false;
+    }
+
+    const QFileInfo info(ArqSchema);
+    const QString chave = info.absoluteFilePath();
+    QMutexLocker lock(&gCacheLock);
+    SchemaCacheItem &item = CacheSchemas()[chave];
+    if (!item.Schema || item.Modificado != info.lastModified() || item.Tamanho != info.size()) {
+        if (item.Schema) {
+            xmlSchemaFree(item.Schema);
+            item.Schema = nullptr;
+        }
+        // Schema files and what they include are read only from the schema folder.
+        DefinirPastaSchemasXml(info.absolutePath());
+        xmlResetLastError();
+        xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(chave.toUtf8().constData());
+        if (!pctx) {
+            MsgErro = DescricaoErroLibXml(QStringLiteral("Error: não foi possivel criar um contexto de validação para o Schema"));
+            return false;
+        }
+        xmlSchemaSetParserStructuredErrors(pctx, SemSaida, nullptr);
+        item.Schema = xmlSchemaParse(pctx);
+        xmlSchemaFreeParserCtxt(pctx);
+        if (!item.Schema) {
+            MsgErro = DescricaoErroLibXml(QStringLiteral("Erro: Schema inválido"));
+            return false;
+        }
+        item.Modificado = info.lastModified();
+        item.Tamanho = info.size();
+    }
+    // A parsed schema is read-only while validating: contexts are per call, and the
+    // lock is dropped so threads validate in parallel.
+    xmlSchemaPtr schema = item.Schema;
+    lock.unlock();
+
+    xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema);
+    if (!vctx) {
+        MsgErro = DescricaoErroLibXml(QStringLiteral("Erro: Não foi possivel criar um contexto para o Schema"));
+        return false;
+    }
+    xmlSchemaSetValidStructuredErrors(vctx, SemSaida, nullptr);
+    xmlResetLastError();
+    const int r = xmlSchemaValidateDoc(vctx, doc.get());
+    xmlSchemaFreeValidCtxt(vctx);
+    if (r == 0)
+        return true;
+    MsgErro = DescricaoErroLibXml(QString());
+    if (MsgErro.isEmpty())
+        MsgErro = QStringLiteral("Erro indefinido, ao validar o Documento com o Schema");
+    return false;
+}
+
+void TDFeSSLXmlSignLibXml2::LimparCacheSchemas()
+{
+    QMutexLocker lock(&gCacheLock);
+    for (auto &par : CacheSchemas())
+        xmlSchemaFree(par.second.Schema);
+    CacheSchemas().clear();
+}
+
+bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QByteArray &ConteudoXML, QString &MsgErro,
+                                                const QString &infElement, const QString &SignatureNode,
+                                                const QString &SelectionNamespaces, const QString &,
+                                                const QString &)
+{
+    InicializarLibXml2();
+    MsgErro.clear();
+    // Whatever happens, the facade ends with no certificate: the document's own was
+    // loaded here, and the configured one must be reloaded by its next use.
+    struct Descarregar {
+        TDFeSSLContexto *Fachada;
+        ~Descarregar() { Fachada->DescarregarCertificado(); }
+    } descarregar{FpDFeSSL};
+
+    DocPtr doc = LerDoc(ConteudoXML);
+    if (!doc) {
+        MsgErro = DescricaoErroLibXml(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
+        return false;
+    }
+    xmlNode *raiz = xmlDocGetRootElement(doc.get());
+    if (!raiz) {
+        MsgErro = QStringLiteral("Erro: Falha ao localizar o nó Raiz");
+        return false;
+    }
+    xmlNode *assinatura = LocalizarNoAssinatura(doc.get(), SignatureNode, SelectionNamespaces, infElement);
+    if (!assinatura) {
+        MsgErro = QStringLiteral("Erro: Falha ao localizar o nó de Assinatura");
+        return false;
+    }
+
+    QByteArray s;
+    {
+        xmlBufferPtr buf = xmlBufferCreate();
+        xmlNodeDump(buf, doc.get(), assinatura, 0, 0);
+        s = QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+        xmlBufferFree(buf);
+    }
+    const auto conteudo = [&](const char *ANome) {
+        const QRegularExpression re(QStringLiteral("<%1(\\s[^>]*)?>(.*?)</%1>").arg(QLatin1String(ANome)),
+                                    QRegularExpression::CaseInsensitiveOption |
+                                        QRegularExpression::DotMatchesEverythingOption);
+        const auto m = re.match(QString::fromLatin1(s));
+        return m.hasMatch() ? m.captured(2).toLatin1() : QByteArray();
+    };
+    QString referencia;
+    {
+        const QByteArray chave = "<Reference URI=\"";
+        const int p = s.indexOf(chave);
+        if (p >= 0) {
+            const int f = s.indexOf("\">", p + chave.size());
+            if (f >= 0)
+                referencia = QString::fromLatin1(s.mid(p + chave.size(), f - p - chave.size()));
+        }
+    }
+    const QByteArray digest = QByteArray::fromBase64(conteudo("DigestValue").trimmed());
+    const TSSLDgst dgst = GetSignDigestAlgorithm(s);
+
+    QByteArray digerido;
+    if (!referencia.isEmpty()) {
+        digerido = CanonicalizarElemento(doc.get(), infElement);
+    } else {
+        xmlUnlinkNode(assinatura);
+        xmlFreeNode(assinatura);
+        digerido = CanonicalizarNo(doc.get(), nullptr);
+        InserirAssinatura(doc.get(), s, QString());
+    }
+
+    const auto validar = [&](const QByteArray &ADados, const QByteArray &AHash, bool AAssinado) {
+        QBuffer b;
+        b.setData(ADados);
+        b.open(QIODevice::ReadOnly);
+        return !AHash.isEmpty() && FpDFeSSL->SSLCryptClass()->ValidarHash(&b, dgst, AHash, AAssinado);
+    };
+    if (!validar(digerido, digest, false)) {
+        MsgErro = QStringLiteral("DigestValue não confere. Conteúdo de \"%1\" foi alterado").arg(infElement);
+        return false;
+    }
+
+    const QByteArray certificado = conteudo("X509Certificate").trimmed();
+    if (!FpDFeSSL->CarregarCertificadoPublico(certificado))
+        throw EDOZuDFeException(QStringLiteral("Certificado do documento inválido"));
+
+    const QByteArray signedInfo = CanonicalizarElemento(doc.get(), QStringLiteral("SignedInfo"));
+    const QByteArray valor = QByteArray::fromBase64(conteudo("SignatureValue").trimmed());
+    return validar(signedInfo, valor, true);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "DOZuDFeSSLClasses.h"
+
+struct _xmlDoc;
+struct _xmlNode;
+
+// Enveloped XML-DSig over libxml2: canonicalises with libxml2 and asks the facade's
+// crypt class for every digest and RSA operation. Also validates documents against
+// XSD files, keeping each parsed schema in a process-wide cache.
+class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
+public:
+    explicit TDFeSSLXmlSignLibXml2(TDFeSSLContexto *ADFeSSL);
+
+    QString ClassName() const override { return QStringLiteral("TDFeSSLXmlSignLibXml2"); }
+
+    QByteArray Assinar(const QByteArray &ConteudoXML, const QString &docElement, const QString &infElement,
+                       const QString &SignatureNode, const QString &SelectionNamespaces, const QString &IdSignature,
+                       const QString &IdAttr, const QString &IdSignatureValue) override;
+    // Problems go to MsgErro; raises only when libxml2 cannot start.
+    bool Validar(const QByteArray &ConteudoXML, const QString &ArqSchema, QString &MsgErro) override;
+    // Integrity only: the signature is checked against the certificate the document
+    // itself carries, so true never proves who sent it. Leaves the facade with no
+    // certificate loaded.
+    bool VerificarAssinatura(const QByteArray &ConteudoXML, QString &MsgErro, const QString &infElement,
+                             const QString &SignatureNode, const QString &SelectionNamespaces,
+                             const QString &IdSignature, const QString &IdAttr) override;
+
+    // Always "Signature" in the XML-DSig namespace, whatever the caller asked for.
+    virtual void AjustarNomeAssinatura(QString &ASignatureNode, QString &ASelectionNamespaces);
+
+    // Drops every cached schema (a new layout package installed while running).
+    static void LimparCacheSchemas();
+
+private:
+    void InicializarLibXml2();
+    _xmlNode *LocalizarNoAssinatura(_xmlDoc *ADoc, QString ASignatureNode, QString ASelectionNamespaces,
+                                    const QString &AinfElement);
+    QByteArray CanonicalizarElemento(_xmlDoc *ADoc, const QString &ANome);
+    QByteArray CanonicalizarNo(_xmlDoc *ADoc, _xmlNode *ANo);
+    _xmlNode *InserirAssinatura(_xmlDoc *ADoc, const QByteArray &AAssinatura, const QString &AdocElement);
+
+    bool FLibXml2Iniciada = false;
+};

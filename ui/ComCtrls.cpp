@@ -1,0 +1,81 @@
+#include "ComCtrls.h"
+
+QString TRzCustomTabControl::CssAbas(TColor pFlatColor, const QFont &pFonte) const
+{
+    const QString lRaio = TabStyle == tsRoundCorners ? QStringLiteral("border-top-left-radius:5px;border-top-right-radius:5px;")
+                                                     : QString();
+    const QString lBarra = ShowBottomBar ? QStringLiteral("border-bottom:3px solid %1;").arg(ColorToQColor(BottomBarColor).name())
+                                         : QString();
+    return QStringLiteral("QTabBar{background:%1;font-family:'%8';font-size:%9pt;}"
+                          "QTabBar::tab{background:%2;color:%3;padding:4px 12px;margin-right:2px;%4%10}"
+                          "QTabBar::tab:selected{background:%5;color:%6;%7%11}"
+                          "QTabBar::tab:disabled{color:%12;}")
+        .arg(ColorToQColor(BackgroundColor).name(), ColorToQColor(TabColors.Unselected).name(),
+             ColorToQColor(TextColors.Unselected).name(), lRaio, ColorToQColor(pFlatColor).name(),
+             ColorToQColor(TextColors.Selected).name(), lBarra, pFonte.family())
+        .arg(pFonte.pointSize())
+        .arg(TabWidth > 0 ? QStringLiteral("width:%1px;").arg(TabWidth) : QString(),
+             BoldCurrentTab ? QStringLiteral("font-weight:bold;") : QString(),
+             ColorToQColor(TextColors.Disabled).name());
+}
+
+TPageControlBase::TPageControlBase(TComponent *AOwner, QWidget *AParent) : TControlBase<QTabWidget>(AOwner, AParent)
+{
+    setDocumentMode(true);
+}
+
+TTabSheetBase *TPageControlBase::Pages(int AIndex) const
+{
+    return dynamic_cast<TTabSheetBase *>(widget(AIndex));
+}
+
+TTabSheetBase *TPageControlBase::ActivePage() const
+{
+    return dynamic_cast<TTabSheetBase *>(currentWidget());
+}
+
+void TPageControlBase::SetActivePage(TTabSheetBase *APage)
+{
+    setCurrentWidget(APage);
+}
+
+void TTabSheetBase::SetCaption(const QString &AValue)
+{
+    FCaption = AValue;
+    if (FPageControl)
+        FPageControl->setTabText(FPageControl->indexOf(this), AValue);
+}
+
+void TTabSheetBase::SetPageControl(TPageControlBase *AValue)
+{
+    if (FPageControl == AValue)
+        return;
+    if (FPageControl)
+        FPageControl->removeTab(FPageControl->indexOf(this));
+    FPageControl = AValue;
+    if (AValue)
+        AValue->addTab(this, FCaption);
+}
+
+void TPageControl::AplicarAparenciaExtra()
+{
+    QPalette lPaleta = tabBar()->palette();
+    lPaleta.setColor(QPalette::Window, ColorToQColor(FBrushColor));
+    tabBar()->setPalette(lPaleta);
+    tabBar()->setAutoFillBackground(true);
+}
+
+void TRzPageControl::AplicarAparenciaExtra()
+{
+    tabBar()->setStyleSheet(CssAbas(FlatColor(), font()));
+}
+
+TRzTabControl::TRzTabControl(TComponent *AOwner, QWidget *AParent) : TControlBase<QTabBar>(AOwner, AParent)
+{
+    setDrawBase(false);
+}
+
+void TRzTabControl::AplicarAparenciaExtra()
+{
+    setStyleSheet(CssAbas(FlatColor(), font()));
+}

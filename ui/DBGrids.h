@@ -1,0 +1,88 @@
+#pragma once
+#include <QTableView>
+
+#include "Menus.h"
+#include "StdCtrls.h"
+
+class QStandardItemModel;
+
+// The data grid as far as the theming and the options need it: columns with
+// their titles, options, title font, popup menu and key handler. The record-set
+// model comes with the record sets; until then the grid shows its titles only.
+
+enum TDBGridOption {
+    dgEditing = 1 << 0, dgAlwaysShowEditor = 1 << 1, dgTitles = 1 << 2, dgIndicator = 1 << 3,
+    dgColumnResize = 1 << 4, dgColLines = 1 << 5, dgRowLines = 1 << 6, dgTabs = 1 << 7,
+    dgRowSelect = 1 << 8, dgAlwaysShowSelection = 1 << 9, dgConfirmDelete = 1 << 10,
+    dgCancelOnExit = 1 << 11, dgMultiSelect = 1 << 12, dgTitleClick = 1 << 13, dgTitleHotTrack = 1 << 14,
+};
+using TDBGridOptions = int;
+enum TGridDrawingStyle { gdsClassic, gdsThemed, gdsGradient };
+
+struct TColumnTitle {
+    QString Caption;
+    TFont Font;
+    TAlignment Alignment = taLeftJustify;
+};
+
+struct TColumn {
+    QString FieldName;
+    int Width = 64;
+    TColumnTitle Title;
+};
+
+using TDrawColumnCellEvent = std::function<void(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column)>;
+
+class TDBGrid : public TControlBase<QTableView>, public TWinControl, public TCustomGrid {
+    Q_OBJECT
+public:
+    explicit TDBGrid(TComponent *AOwner, QWidget *AParent = nullptr);
+
+    TDBGridOptions Options() const { return FOptions; }
+    void SetOptions(TDBGridOptions AValue);
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool AValue);
+    TFont &TitleFont() { FAparenciaPendente = true; return FTitleFont; }
+    const TFont &TitleFont() const { return FTitleFont; }
+    TGridDrawingStyle DrawingStyle() const { return FDrawingStyle; }
+    void SetDrawingStyle(TGridDrawingStyle AValue) { FDrawingStyle = AValue; FAparenciaPendente = true; }
+    TColor GradientStartColor() const { return FGradientStartColor; }
+    void SetGradientStartColor(TColor AValue) { FGradientStartColor = AValue; FAparenciaPendente = true; }
+    TColor GradientEndColor() const { return FGradientEndColor; }
+    void SetGradientEndColor(TColor AValue) { FGradientEndColor = AValue; FAparenciaPendente = true; }
+    bool DefaultDrawing() const { return FDefaultDrawing; }
+    void SetDefaultDrawing(bool AValue) { FDefaultDrawing = AValue; }
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle AValue);
+
+    int ColumnCount() const { return FColumns.size(); }
+    TColumn &Columns(int AIndex) { FAparenciaPendente = true; return FColumns[AIndex]; }
+    TColumn &AddColumn(const QString &AFieldName, const QString &ATitle, int AWidth = 64);
+
+    TPopupMenu *PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu *AValue) { FPopupMenu = AValue; }
+
+    TKeyEvent OnKeyDown;
+    TDrawColumnCellEvent OnDrawColumnCell;
+
+protected:
+    void AplicarAparenciaExtra() override;
+    void contextMenuEvent(QContextMenuEvent *AEvent) override;
+    void keyPressEvent(QKeyEvent *AEvent) override;
+
+private:
+    void AplicarOpcoes();
+
+    TDBGridOptions FOptions = dgEditing | dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines | dgTabs
+                              | dgConfirmDelete | dgCancelOnExit | dgTitleClick | dgTitleHotTrack;
+    bool FReadOnly = false;
+    TFont FTitleFont;
+    TGridDrawingStyle FDrawingStyle = gdsThemed;
+    TColor FGradientStartColor = clWhite;
+    TColor FGradientEndColor = clBtnFace;
+    bool FDefaultDrawing = true;
+    TBorderStyle FBorderStyle = bsSingleBorder;
+    QList<TColumn> FColumns;
+    QStandardItemModel *FModelo = nullptr;
+    QPointer<TPopupMenu> FPopupMenu;
+};

@@ -1,0 +1,33 @@
+#include "ExtCtrls.h"
+
+TImage::TImage(TComponent *AOwner, QWidget *AParent) : TControlBase<QLabel>(AOwner, AParent)
+{
+    SetTransparent(true);
+    setAlignment(Qt::AlignCenter);
+}
+
+TDBImage::TDBImage(TComponent *AOwner, QWidget *AParent) : TControlBase<QLabel>(AOwner, AParent)
+{
+    setFrameShape(QFrame::StyledPanel);
+    setAlignment(Qt::AlignCenter);
+}
+
+TBevel::TBevel(TComponent *AOwner, QWidget *AParent) : TControlBase<QFrame>(AOwner, AParent)
+{
+    SetTransparent(true);
+    SetShape(bsBox);
+}
+
+void TBevel::SetShape(TBevelShape AValue)
+{
+    FShape = AValue;
+    switch (AValue) {
+    case bsSpacer: setFrameShape(QFrame::NoFrame); break;
+    case bsTopLine:
+    case bsBottomLine: setFrameShape(QFrame::HLine); break;
+    case bsLeftLine:
+    case bsRightLine: setFrameShape(QFrame::VLine); break;
+    default: setFrameShape(QFrame::Box); break;
+    }
+    setFrameShadow(QFrame::Sunken);
+}
