@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 #include <memory>
 
 #include <QFile>
+#include <malloc.h>
 #include <QTemporaryDir>
 
 #include "TAbsDataBase.h"
@@ -67,17 +70,23 @@ Dados &Base()
     return d;
 }
 
+// Two-field orders of different kinds: equal leading text, text then descending
+// float, long text then integer, descending date then integer.
+const char *const kIndices[] = {"UF;NOME", "CIDADE;VALOR:D", "NOME;ID", "EMISSAO:D;QTDE", "ATIVO;CIDADE:N"};
+
 void BM_SortDoisCampos(benchmark::State &state)
 {
     TAbsMemDataSet &ds = Base().ds;
-    bool alterna = false;
+    const QString indice = QString::fromLatin1(kIndices[state.range(0)]);
+    state.SetLabel(kIndices[state.range(0)]);
     for (auto _ : state) {
-        ds.SetIndexFieldNames(alterna ? QStringLiteral("CIDADE;VALOR:D") : QStringLiteral("UF;NOME"));
-        alterna = !alterna;
+        ds.SetIndexFieldNames(indice);
+        state.PauseTiming();
+        ds.SetIndexFieldNames(QString());
+        state.ResumeTiming();
     }
-    ds.SetIndexFieldNames(QString());
 }
-BENCHMARK(BM_SortDoisCampos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortDoisCampos)->DenseRange(0, int(std::size(kIndices)) - 1)->Unit(benchmark::kMillisecond);
 
 void BM_LocateSemIndice(benchmark::State &state)
 {
@@ -178,8 +187,11 @@ qint64 FetchBruto()
     return lBytes;
 }
 
-void Carregar(TAbsMemDataSet &pDtSet)
+void Carregar(TAbsMemDataSet &pDtSet, bool pPorLinha = false)
 {
+    if (pPorLinha)
+        pDtSet.AfterPost = [](TDataSet *) {};  // a row watcher: Append/Post for every row
+
     TAbsTransaction t(BaseBench::Instancia().Base.get());
     TAbsLoader::LoadToDtSet(kSelect, &pDtSet, &t);
 }
@@ -235,6 +247,18 @@ void BM_CargaFirebirdTAbsMemDataSet(benchmark::State &state)
 }
 BENCHMARK(BM_CargaFirebirdTAbsMemDataSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_CargaFirebirdPorLinha(benchmark::State &state)
+{
+    BaseBench::Instancia();
+    for (auto _ : state) {
+        TAbsMemDataSet d;
+        Carregar(d, true);
+        if (d.RecordCount() != kLinhasCarga)
+            state.SkipWithError("rows missing");
+    }
+}
+BENCHMARK(BM_CargaFirebirdPorLinha)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_SendToDB10000Alteradas(benchmark::State &state)
 {
     Envio e;
@@ -250,10 +274,18 @@ BENCHMARK(BM_SendToDB10000Alteradas)->Unit(benchmark::kMillisecond)->Iterations(
 void ImprimirNumeros()
 {
     const qint64 lBrutos = FetchBruto();
-    const double lFetch = Medir([] { FetchBruto(); }, 3);
-    const double lCarga = Medir([] { TAbsMemDataSet d; Carregar(d); }, 3);
+    // Interleaved, after a warm-up, so that neither path pays for the other's first touch of memory.
+    { TAbsMemDataSet d; Carregar(d); }
+    double lFetch = 0, lCarga = 0, lCargaPorLinha = 0;
+    for (int i = 0; i < 3; ++i) {
+        lFetch += Medir([] { FetchBruto(); }, 1) / 3;
+        lCarga += Medir([] { TAbsMemDataSet d; Carregar(d); }, 1) / 3;
+        lCargaPorLinha += Medir([] { TAbsMemDataSet d; Carregar(d, true); }, 1) / 3;
+    }
     qint64 lMemoria = 0;
     {
+        // Freed pages go back first, or the load would reuse them and add nothing.
+        malloc_trim(0);
         const qint64 lAntes = RssAtual();
         TAbsMemDataSet d;
         Carregar(d);
@@ -264,6 +296,7 @@ void ImprimirNumeros()
     const double lEnvio = Medir([&] { e.DtSet.SendToDB(); }, 1);
     std::printf("figure firebird_fetch_100k %.1f ms\n", lFetch);
     std::printf("figure firebird_load_100k %.1f ms\n", lCarga);
+    std::printf("figure firebird_load_100k_per_row_path %.1f ms\n", lCargaPorLinha);
     std::printf("ratio firebird_load_vs_raw_fetch %.2f\n", lCarga / lFetch);
     std::printf("figure firebird_load_rss_added %.1f MB\n", lMemoria / 1048576.0);
     std::printf("ratio firebird_load_rss_vs_raw_values %.2f\n", double(lMemoria) / double(lBrutos));
@@ -279,15 +312,23 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     Dados &d = Base();
     TAbsMemDataSet &ds = d.ds;
-    const double sort = Medir([&] {
-        ds.SetIndexFieldNames(QStringLiteral("CIDADE;VALOR:D"));
-        ds.SetIndexFieldNames(QString());
-    }, 5);
+    std::vector<double> sorts;
+    for (const char *indice : kIndices) {
+        double total = 0;
+        for (int i = 0; i < 5; ++i) {
+            total += Medir([&] { ds.SetIndexFieldNames(QString::fromLatin1(indice)); }, 1);
+            ds.SetIndexFieldNames(QString());
+        }
+        sorts.push_back(total / 5);
+    }
     ds.SetIndexFieldNames(QStringLiteral("NOME"));
     const double comIndice = Medir([&] { ds.Locate(QStringLiteral("NOME"), QStringLiteral("CLIENTE 4242 DA SILVA")); }, 1000);
     ds.SetIndexFieldNames(QString());
     const double semIndice = Medir([&] { ds.Locate(QStringLiteral("QTDE;ID"), VarArrayOf({999, 99999})); }, 20);
-    std::printf("figure sort_100k_two_fields %.2f ms\n", sort);
+    for (size_t i = 0; i < sorts.size(); ++i)
+        std::printf("figure sort_100k_%s %.2f ms\n",
+                    QString::fromLatin1(kIndices[i]).replace(QLatin1Char(';'), QLatin1Char('_'))
+                        .replace(QLatin1Char(':'), QLatin1Char('-')).toLatin1().constData(), sorts[i]);
     std::printf("figure locate_indexed %.4f ms\n", comIndice);
     std::printf("figure locate_scan %.4f ms\n", semIndice);
     std::printf("figure rows_memory %.1f MB\n", ds.MemoriaRegistros() / 1048576.0);

@@ -2,12 +2,11 @@
 #include <QByteArray>
 #include <QList>
 
+#include "Classes.h"
 #include "uT_TipoComumEnumGeral.h"
 
 class TStringList;
 
-// Which side of a fixed-width field a text keeps (the VCL's TLeftRight).
-enum TLeftRight : quint8 { taLeftJustify, taRightJustify };
 
 // Operations on 8-bit Windows-1252 texts, for what goes to devices, files and
 // legacy layouts byte for byte.

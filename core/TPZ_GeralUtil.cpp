@@ -1,6 +1,7 @@
 // General utilities of TPZ_Geral: processes, fixed-width fields, EAN-13,
 // tracking links, spreadsheet export, colour shades, list look-ups and the
 // tax-reform switches.
+#include <array>
 #include "TPZ_Geral.h"
 
 #include "Exception.h"
@@ -208,11 +209,15 @@ QString Acompanhamento(const QString &pCIEmpresa, const QString &pPedidoID, cons
 }
 
 // The products that offer the dashboard-style interface.
-constexpr TTipoModuloSistemaTipo kProdutosDashboard2[] = {
-    TpMdlSistTipo_ZelnarServidor, TpMdlSistTipo_ZelnarPDV, TpMdlSistTipo_ZelnarUtil, TpMdlSistTipo_Zelnar,
-    TpMdlSistTipo_Sistema05,      TpMdlSistTipo_Sistema06, TpMdlSistTipo_Sistema08,  TpMdlSistTipo_Sistema09,
-    TpMdlSistTipo_Sistema10,      TpMdlSistTipo_Sistema11, TpMdlSistTipo_Sistema12,  TpMdlSistTipo_Sistema13,
-};
+// The editions that may use the dashboard-2 screens, by their position in the
+// edition table.
+constexpr int kPosicoesDashboard2[] = {0, 5, 1, 4, 11, 13, 30, 3, 45, 7, 59, 61};
+constexpr auto kProdutosDashboard2 = [] {
+    std::array<TTipoModuloSistemaTipo, std::size(kPosicoesDashboard2)> lTipos{};
+    for (std::size_t i = 0; i < lTipos.size(); ++i)
+        lTipos[i] = static_cast<TTipoModuloSistemaTipo>(kPosicoesDashboard2[i]);
+    return lTipos;
+}();
 
 // The workbook is freed on every path, as the spreadsheet program is quit in every case.
 struct TWorkbook {

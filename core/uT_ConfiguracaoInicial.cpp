@@ -169,3 +169,13 @@ void TEventoLoadIni::Disparar()
             lOuvinte();
     }
 }
+
+QString SecaoBaseDados(int pNumero)
+{
+    return NomeSecaoBase(pNumero);
+}
+
+TCfcDatabase LerSecaoBaseDados(const TCustomIniFile &pIni, const QString &pSecao)
+{
+    return LerBase(pIni, pSecao);
+}

@@ -34,6 +34,14 @@ extern QString PastaImagens;
 // load-ini event. A missing file raises TExceptionErroInterno "Arquivo de
 // configuração não localizado!" with nothing read; a QTDE_BASE below 0 or past
 // 9999 raises ERangeError. Missing or malformed keys take their defaults.
+class TCustomIniFile;
+
+// "[BASE_01]", "[BASE_02]", ... "[BASE_100]": the section of database number pNumero (from 1).
+QString SecaoBaseDados(int pNumero);
+// One database section read by the start-up file's rules, passwords included;
+// also used for the database settings the vendor's service sends.
+TCfcDatabase LerSecaoBaseDados(const TCustomIniFile &pIni, const QString &pSecao);
+
 void CarregarConfiguracaoInicial();
 // The same, with the executable's folder given.
 void CarregarConfiguracaoInicial(const QString &pPastaExecutavel);

@@ -45,7 +45,8 @@ public:
     TChaveMestreEvent OnGetChaveMestre;
 
 protected:
-    void DoOnNewRecord() override;
+    void DoOnNewRecord() override;   // the defaults; the bulk path runs it too
+    const std::type_info &TipoCargaDireta() const override { return typeid(TAbsDtSet); }
 
 private:
     using TDtSetTemp::CreateDataSet;

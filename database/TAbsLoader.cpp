@@ -71,31 +71,106 @@ void CriarEstrutura(TAbsSQL &pQuery, TAbsTransaction *pTrans, const QString &pSQ
     pDtSet->CreateDataSet();
 }
 
+// Appends every row through the data set's bulk path when it offers one (rows
+// straight into the row buffers, the order and cursor set once at the end),
+// otherwise through Append/Post with every event.
+template <class TLinha> void AcrescentarLinhas(TDataSet *pDtSet, bool (*pFim)(void *), void (*pProxima)(void *),
+                                               void *pFonte, const TLinha &pPreencher)
+{
+    if (pDtSet->PodeCarregarDireto()) {
+        pDtSet->IniciarCargaDireta();
+        try {
+            while (!pFim(pFonte)) {
+                pDtSet->NovaLinhaDireta();
+                try {
+                    pPreencher();
+                    pDtSet->GravarLinhaDireta();
+                } catch (...) {
+                    pDtSet->CancelarLinhaDireta();
+                    throw;
+                }
+                pProxima(pFonte);
+            }
+        } catch (...) {
+            pDtSet->TerminarCargaDireta();
+            throw;
+        }
+        pDtSet->TerminarCargaDireta();
+        return;
+    }
+    while (!pFim(pFonte)) {
+        pDtSet->Append();
+        try {
+            pPreencher();
+            pDtSet->Post();
+        } catch (...) {
+            pDtSet->Cancel();
+            throw;
+        }
+        pProxima(pFonte);
+    }
+}
+
+// One column of the result into its field, by the field's storage, without a
+// Variant in between for the common types.
+void CopiarValor(const TAbsField &f, TField *pCampo)
+{
+    if (f.IsNull()) {
+        pCampo->Clear();
+        return;
+    }
+    if (Binario(pCampo)) {
+        pCampo->SetAsBytes(f.AsBytes());
+        return;
+    }
+    switch (f.DataType()) {
+    case TAbsFieldType::ftString:
+    case TAbsFieldType::ftFixedChar:
+        if (ArmazenamentoDe(pCampo->DataType()) == TArmazenamento::Texto) {
+            pCampo->SetAsString(f.AsString());
+            return;
+        }
+        break;
+    case TAbsFieldType::ftSmallint:
+    case TAbsFieldType::ftInteger:
+    case TAbsFieldType::ftLargeint:
+        if (ArmazenamentoDe(pCampo->DataType()) == TArmazenamento::Inteiro32 ||
+            ArmazenamentoDe(pCampo->DataType()) == TArmazenamento::Inteiro64) {
+            pCampo->SetAsLargeInt(f.AsLargeInt());
+            return;
+        }
+        break;
+    case TAbsFieldType::ftFloat:
+        if (ArmazenamentoDe(pCampo->DataType()) == TArmazenamento::Real && pCampo->IsNumeric()) {
+            pCampo->SetAsFloat(f.AsFloat());
+            return;
+        }
+        break;
+    case TAbsFieldType::ftDate:
+    case TAbsFieldType::ftTime:
+    case TAbsFieldType::ftDateTime:
+        if (ArmazenamentoDe(pCampo->DataType()) == TArmazenamento::Real && !pCampo->IsNumeric()) {
+            pCampo->SetAsDateTime(f.AsDateTime());
+            return;
+        }
+        break;
+    default: break;
+    }
+    pCampo->SetAsVariant(f.AsVariant());
+}
+
 void CopiarLinhas(TAbsSQL &pQuery, TDataSet *pDtSet)
 {
     std::vector<std::pair<int, TField *>> lMapa;
     for (int i = 0; i < pQuery.FieldCount(); ++i)
         if (TField *lCampo = pDtSet->FindField(pQuery.Field(i).FieldName().trimmed()))
             lMapa.emplace_back(i, lCampo);
-    while (!pQuery.Eof()) {
-        pDtSet->Append();
-        try {
-            for (const auto &[lColuna, lCampo] : lMapa) {
-                const TAbsField &f = pQuery.Field(lColuna);
-                if (f.IsNull())
-                    lCampo->Clear();
-                else if (Binario(lCampo))
-                    lCampo->SetAsBytes(f.AsBytes());
-                else
-                    lCampo->SetAsVariant(f.AsVariant());
-            }
-            pDtSet->Post();
-        } catch (...) {
-            pDtSet->Cancel();
-            throw;
-        }
-        pQuery.Next();
-    }
+    AcrescentarLinhas(
+        pDtSet, [](void *q) { return static_cast<TAbsSQL *>(q)->Eof(); },
+        [](void *q) { static_cast<TAbsSQL *>(q)->Next(); }, &pQuery, [&] {
+            for (const auto &[lColuna, lCampo] : lMapa)
+                CopiarValor(pQuery.Field(lColuna), lCampo);
+        });
 }
 
 }  // namespace
@@ -180,17 +255,13 @@ void TAbsLoader::LoadToDtSet(TDataSet *pOrigem, TDataSet *pDestino)
                     lDestino->FieldName() != QLatin1String(TDtSetTemp::CampoRegStUUID))
                     lMapa.emplace_back(lOrigem, lDestino);
         }
-        for (pOrigem->First(); !pOrigem->Eof(); pOrigem->Next()) {
-            pDestino->Append();
-            try {
+        pOrigem->First();
+        AcrescentarLinhas(
+            pDestino, [](void *o) { return static_cast<TDataSet *>(o)->Eof(); },
+            [](void *o) { static_cast<TDataSet *>(o)->Next(); }, pOrigem, [&] {
                 for (const auto &[lOrigem, lDestino] : lMapa)
                     lDestino->SetAsVariant(lOrigem->AsVariant());
-                pDestino->Post();
-            } catch (...) {
-                pDestino->Cancel();
-                throw;
-            }
-        }
+            });
     } catch (...) {
         if (lTemp)
             lTemp->SetStatus(DtSetSt_Browsing);

@@ -91,6 +91,11 @@ void TAbsMemDataSet::SetFiltered(bool pValue)
         First();
 }
 
+bool TAbsMemDataSet::EventosPorLinha() const
+{
+    return TDataSet::EventosPorLinha() || !FListAfterPost.empty();
+}
+
 void TAbsMemDataSet::DoAfterPost()
 {
     TDataSet::DoAfterPost();

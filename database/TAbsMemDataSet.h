@@ -38,6 +38,8 @@ public:
 
 protected:
     void DoAfterPost() override;
+    const std::type_info &TipoCargaDireta() const override { return typeid(TAbsMemDataSet); }
+    bool EventosPorLinha() const override;
     // The after-post listeners, in registration order; their errors are swallowed.
     void ExecutarListenersAfterPost();
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "SysUtils.h"
 #include "TDataSetFiltro.h"
@@ -427,6 +429,206 @@ int TDataSet::ComparaRegistros(const TRegistro *pA, const TRegistro *pB) const
     return 0;
 }
 
+namespace {
+// One sort-key cell per row and order field, built once before sorting so the
+// comparisons run over a compact array instead of decoding row buffers.
+// Numbers become an unsigned key that orders as the value does; text keeps its
+// first four code units in the key and the whole (folded) text in an arena.
+struct TCelulaOrdem {
+    quint64 chave;
+    quint32 off;
+    quint32 len;   // kNuloOrdem / kInexato flags in the high bits
+};
+constexpr quint32 kNuloOrdem = 0x80000000u;
+constexpr quint32 kInexato = 0x40000000u;   // decided by the row buffers
+constexpr quint32 kTamanho = 0x3FFFFFFFu;
+
+quint64 ChaveInteiro(qint64 v) { return quint64(v) ^ (quint64(1) << 63); }
+
+quint64 ChaveReal(double v)
+{
+    if (v == 0)
+        v = 0;  // -0.0 sorts with 0.0
+    quint64 b;
+    std::memcpy(&b, &v, 8);
+    return (b >> 63) ? ~b : (b | (quint64(1) << 63));
+}
+
+quint64 Prefixo(const char16_t *p, quint32 n)
+{
+    quint64 k = 0;
+    for (quint32 i = 0; i < 4; ++i)
+        k = (k << 16) | (i < n ? quint64(p[i]) : 0);
+    return k;
+}
+}  // namespace
+
+void TDataSet::OrdenarVisao(std::vector<TRegistro *> &pLinhas) const
+{
+    const size_t n = pLinhas.size(), nc = FOrdem.size();
+    if (n < 2)
+        return;
+    std::vector<TCelulaOrdem> celulas(n * nc);
+    std::vector<char16_t> arena;
+    TValorCampo v;
+    for (size_t c = 0; c < nc; ++c) {
+        const TOrdemCampo &o = FOrdem[c];
+        const TCampoLayout &l = FLayout[o.campo];
+        const bool texto = l.arm == TArmazenamento::Texto || l.arm == TArmazenamento::Bytes;
+        for (size_t r = 0; r < n; ++r) {
+            const TRegistro *reg = pLinhas[r];
+            TCelulaOrdem &cel = celulas[r * nc + c];
+            cel.off = 0;
+            cel.len = 0;
+            cel.chave = 0;
+            if (NuloNoRegistro(reg, o.campo)) {
+                cel.len = kNuloOrdem;
+                continue;
+            }
+            const unsigned char *p = reg->Dados() + l.offset;
+            if (!texto) {
+                switch (l.arm) {
+                case TArmazenamento::Logico: cel.chave = *p ? 1 : 0; break;
+                case TArmazenamento::Inteiro32: cel.chave = ChaveInteiro(Ler<qint32>(p)); break;
+                case TArmazenamento::Inteiro64: cel.chave = ChaveInteiro(Ler<qint64>(p)); break;
+                default: {
+                    const double d = Ler<double>(p);
+                    cel.chave = ChaveReal(d);
+                    if (std::isnan(d))
+                        cel.len = kInexato;
+                }
+                }
+                continue;
+            }
+            // Text and bytes: code units into the arena, folded when the order ignores case.
+            const quint32 tam = Ler<quint32>(p + 4);
+            const unsigned char *t = reg->Dados() + Ler<quint32>(p);
+            const size_t inicio = arena.size();
+            bool inexato = false;
+            if (l.arm == TArmazenamento::Texto && (tam & kUtf16)) {
+                const quint32 m = (tam & ~kUtf16) / 2;
+                arena.resize(inicio + m);
+                std::memcpy(arena.data() + inicio, t, size_t(m) * 2);
+            } else {
+                arena.resize(inicio + tam);
+                for (quint32 k = 0; k < tam; ++k)
+                    arena[inicio + k] = char16_t(t[k]);
+            }
+            const quint32 m = quint32(arena.size() - inicio);
+            if (o.semCaixa && l.arm == TArmazenamento::Texto) {
+                for (quint32 k = 0; k < m; ++k) {
+                    char16_t &ch = arena[inicio + k];
+                    if (QChar::isSurrogate(ch)) {
+                        inexato = true;  // folding pairs is left to the full comparison
+                        break;
+                    }
+                    ch = QChar::toCaseFolded(ch);
+                }
+            }
+            if (m > kTamanho)
+                inexato = true;
+            cel.off = quint32(inicio);
+            cel.len = (m & kTamanho) | (inexato ? kInexato : 0);
+        }
+        if (!texto)
+            continue;
+        // Codes like "CLIENTE 123" share a long start: the keys begin after the
+        // part every exactly-compared value of this column has in common.
+        const char16_t *ref = nullptr;
+        quint32 comum = 0;
+        for (size_t r = 0; r < n; ++r) {
+            const TCelulaOrdem &cel = celulas[r * nc + c];
+            if (cel.len & (kNuloOrdem | kInexato))
+                continue;
+            const quint32 m = cel.len & kTamanho;
+            const char16_t *t = arena.data() + cel.off;
+            if (!ref) {
+                ref = t;
+                comum = m;
+                continue;
+            }
+            quint32 k = 0;
+            const quint32 lim = std::min(comum, m);
+            while (k < lim && t[k] == ref[k])
+                ++k;
+            comum = k;
+            if (comum == 0)
+                break;
+        }
+        for (size_t r = 0; r < n; ++r) {
+            TCelulaOrdem &cel = celulas[r * nc + c];
+            if (cel.len & (kNuloOrdem | kInexato))
+                continue;
+            cel.off += comum;
+            cel.len -= comum;
+            cel.chave = Prefixo(arena.data() + cel.off, cel.len);
+        }
+    }
+    if (arena.size() > 0xFFFFFFFFu)
+        throw std::bad_alloc();
+    // A column holding one whole value in every row cannot change the order.
+    std::vector<size_t> ativos;
+    for (size_t c = 0; c < nc; ++c) {
+        const TCelulaOrdem &p0 = celulas[c];
+        bool constante = !(p0.len & kInexato) && (p0.len & kNuloOrdem || (p0.len & kTamanho) <= 4);
+        for (size_t r = 1; constante && r < n; ++r) {
+            const TCelulaOrdem &x = celulas[r * nc + c];
+            constante = x.len == p0.len && x.chave == p0.chave;
+        }
+        if (!constante)
+            ativos.push_back(c);
+    }
+    if (ativos.empty())
+        return;  // every row ties: the natural order stands
+    const char16_t *a16 = arena.data();
+    // Orders two cells of column c; nulls first, the direction left to the caller.
+    auto compara = [&](const TCelulaOrdem &x, const TCelulaOrdem &y, size_t c, quint32 a, quint32 b) {
+        const bool nx = x.len & kNuloOrdem, ny = y.len & kNuloOrdem;
+        if (nx || ny)
+            return nx == ny ? 0 : (nx ? -1 : 1);
+        if ((x.len | y.len) & kInexato)
+            return ComparaCampo(pLinhas[a], pLinhas[b], {FOrdem[c].campo, false, FOrdem[c].semCaixa});
+        if (x.chave != y.chave)
+            return x.chave < y.chave ? -1 : 1;
+        if (x.len <= 4 && y.len <= 4) {
+            // Whole texts in the keys (numbers have no length): equal keys
+            // leave the length, the shorter one being padded with zeros.
+            return x.len == y.len ? 0 : (x.len < y.len ? -1 : 1);
+        }
+        const std::u16string_view sx(a16 + x.off, x.len & kTamanho), sy(a16 + y.off, y.len & kTamanho);
+        const int k = sx.compare(sy);
+        return k < 0 ? -1 : (k > 0 ? 1 : 0);
+    };
+    // The first deciding column travels with the row, so most comparisons read
+    // only the two items being compared.
+    struct TItem {
+        TCelulaOrdem primeira;
+        quint32 linha;
+    };
+    const size_t c0 = ativos[0];
+    const bool desc0 = FOrdem[c0].desc;
+    std::vector<TItem> itens(n);
+    for (size_t r = 0; r < n; ++r)
+        itens[r] = {celulas[r * nc + c0], quint32(r)};
+    auto menor = [&](const TItem &a, const TItem &b) {
+        int r = compara(a.primeira, b.primeira, c0, a.linha, b.linha);
+        if (r != 0)
+            return desc0 ? r > 0 : r < 0;
+        for (size_t k = 1; k < ativos.size(); ++k) {
+            const size_t c = ativos[k];
+            r = compara(celulas[size_t(a.linha) * nc + c], celulas[size_t(b.linha) * nc + c], c, a.linha, b.linha);
+            if (r != 0)
+                return FOrdem[c].desc ? r > 0 : r < 0;
+        }
+        return false;
+    };
+    std::stable_sort(itens.begin(), itens.end(), menor);
+    std::vector<TRegistro *> ordenada(n);
+    for (size_t i = 0; i < n; ++i)
+        ordenada[i] = pLinhas[itens[i].linha];
+    pLinhas.swap(ordenada);
+}
+
 int TDataSet::IndiceVisao(const TRegistro *pReg) const
 {
     if (!pReg)
@@ -464,8 +666,7 @@ void TDataSet::Reconstruir(TRegistro *pManter)
                 FVisao.push_back(r);
     }
     if (!FOrdem.empty())
-        std::stable_sort(FVisao.begin(), FVisao.end(),
-                         [this](const TRegistro *a, const TRegistro *b) { return ComparaRegistros(a, b) < 0; });
+        OrdenarVisao(FVisao);
     const int pos = IndiceVisao(pManter);
     if (pos >= 0) {
         FAtual = pos;
@@ -555,6 +756,7 @@ void TDataSet::Close()
         return;
     DoBeforeClose();
     LimparEdicao();
+    FCargaDireta = false;
     FState = dsInactive;
     FModified = false;
     LiberarRegistros();
@@ -696,22 +898,34 @@ TBookmark TDataSet::GetBookmark() const
     return r && FState != dsInsert ? r->id : 0;
 }
 
-bool TDataSet::BookmarkValid(TBookmark pBookmark) const
+int TDataSet::PosicaoDoBookmark(TBookmark pBookmark) const
 {
     if (pBookmark == 0)
-        return false;
-    return std::any_of(FVisao.begin(), FVisao.end(), [pBookmark](const TRegistro *r) { return r->id == pBookmark; });
+        return -1;
+    // Walking a list of bookmarks in order finds each at or next to the cursor.
+    for (int d : {0, 1, -1}) {
+        const int i = FAtual + d;
+        if (i >= 0 && i < int(FVisao.size()) && FVisao[i]->id == pBookmark)
+            return i;
+    }
+    auto it = std::find_if(FVisao.begin(), FVisao.end(), [pBookmark](const TRegistro *r) { return r->id == pBookmark; });
+    return it == FVisao.end() ? -1 : int(it - FVisao.begin());
+}
+
+bool TDataSet::BookmarkValid(TBookmark pBookmark) const
+{
+    return PosicaoDoBookmark(pBookmark) >= 0;
 }
 
 void TDataSet::GotoBookmark(TBookmark pBookmark)
 {
     CheckActive();
     CheckBrowseMode();
-    auto it = std::find_if(FVisao.begin(), FVisao.end(), [pBookmark](const TRegistro *r) { return r->id == pBookmark; });
-    if (pBookmark == 0 || it == FVisao.end())
+    const int pos = PosicaoDoBookmark(pBookmark);
+    if (pos < 0)
         DatabaseError(QStringLiteral("Record not found"));
     DoBeforeScroll();
-    FAtual = int(it - FVisao.begin());
+    FAtual = pos;
     FEof = FBof = false;
     DataEvent(deDataSetScroll);
     DoAfterScroll();
@@ -1145,6 +1359,102 @@ void TDataSet::Refresh()
     CheckActive();
     CheckBrowseMode();
     DataEvent(deDataSetChange);
+}
+
+// ---- bulk appending ---------------------------------------------------------
+
+bool TDataSet::EventosPorLinha() const
+{
+    return BeforeInsert || AfterInsert || BeforePost || AfterPost || BeforeScroll || AfterScroll;
+}
+
+bool TDataSet::PodeCarregarDireto() const
+{
+    return Active() && FState == dsBrowse && !FCargaDireta && FDisableCount > 0 && !FReadOnly &&
+           typeid(*this) == TipoCargaDireta() && !EventosPorLinha();
+}
+
+void TDataSet::IniciarCargaDireta()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (!PodeCarregarDireto())
+        DatabaseError(QStringLiteral("Bulk append not available for this dataset"));
+    // Controls are disabled: the insert state is not announced, as Append's would not be.
+    LimparEdicao();
+    FState = dsInsert;
+    FModified = false;
+    FAppend = true;
+    FCargaDireta = true;
+    FInicioCarga = FRegistros.size();
+}
+
+void TDataSet::NovaLinhaDireta()
+{
+    if (!FCargaDireta)
+        DatabaseError(QStringLiteral("Bulk append not started"));
+    LimparEdicao();
+    FModified = false;
+    try {
+        DoOnNewRecord();
+    } catch (...) {
+        LimparEdicao();
+        throw;
+    }
+}
+
+void TDataSet::GravarLinhaDireta()
+{
+    if (!FCargaDireta)
+        DatabaseError(QStringLiteral("Bulk append not started"));
+    CheckRequiredFields();
+    FRegistros.push_back(Codificar(FEdicao, FProximoId++));
+    LimparEdicao();
+    FModified = false;
+}
+
+void TDataSet::CancelarLinhaDireta()
+{
+    LimparEdicao();
+    FModified = false;
+}
+
+void TDataSet::TerminarCargaDireta()
+{
+    if (!FCargaDireta)
+        return;
+    FCargaDireta = false;
+    LimparEdicao();
+    FModified = false;
+    FState = dsBrowse;
+    if (FInicioCarga >= FRegistros.size())
+        return;
+    TRegistro *ultima = FRegistros.back();
+    std::vector<TRegistro *> novas;
+    novas.reserve(FRegistros.size() - FInicioCarga);
+    for (size_t i = FInicioCarga; i < FRegistros.size(); ++i)
+        if (Aceita(FRegistros[i]))
+            novas.push_back(FRegistros[i]);
+    if (FOrdem.empty()) {
+        FVisao.insert(FVisao.end(), novas.begin(), novas.end());
+    } else {
+        OrdenarVisao(novas);
+        // Rows already there come first among equals, as Post's upper_bound puts them.
+        std::vector<TRegistro *> juntas;
+        juntas.reserve(FVisao.size() + novas.size());
+        std::merge(FVisao.begin(), FVisao.end(), novas.begin(), novas.end(), std::back_inserter(juntas),
+                   [this](const TRegistro *a, const TRegistro *b) { return ComparaRegistros(a, b) < 0; });
+        FVisao.swap(juntas);
+    }
+    // Append/Post leave the cursor on the last row stored; one the filter hides
+    // leaves it where that row would have been.
+    const int pos = IndiceVisao(ultima);
+    if (pos >= 0) {
+        FAtual = pos;
+        FEof = FBof = false;
+    } else {
+        CursorApos(int(FVisao.size()));
+    }
 }
 
 // ---- controls and data sources ----------------------------------------------

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "IDataSetAcesso.h"
@@ -148,6 +149,19 @@ public:
     // Re-reads the current row (nothing cached here); kept for callers.
     void Refresh();
 
+    // Bulk appending, the loaders' fast path: each row is built in the edit
+    // buffer and stored at once; the filter, the order and the cursor follow once
+    // at the end. Offered only while controls are disabled and no one watches rows
+    // one by one (insert, post and scroll events, listeners of subclasses);
+    // OnNewRecord, the field events and the field checks still run for each row.
+    bool PodeCarregarDireto() const;
+    void IniciarCargaDireta();     // raises when PodeCarregarDireto() is false
+    void NovaLinhaDireta();
+    void GravarLinhaDireta();      // required fields checked as Post does
+    void CancelarLinhaDireta();
+    void TerminarCargaDireta();    // back to browse, on the last stored row
+    bool EmCargaDireta() const { return FCargaDireta; }
+
     // Bound controls.
     void DisableControls();
     void EnableControls();
@@ -241,6 +255,11 @@ protected:
     virtual void DoBeforeScroll();
     virtual void DoAfterScroll();
     virtual void DoOnNewRecord();
+    // The class whose per-row overrides have been checked against the bulk path:
+    // a subclass that overrides a Do* step returns its own type only once the
+    // step is known to need nothing per row (or EventosPorLinha says so).
+    virtual const std::type_info &TipoCargaDireta() const { return typeid(TDataSet); }
+    virtual bool EventosPorLinha() const;
     // Removes the current row; a subclass may flag it instead.
     virtual void InternalDelete();
     // After SetFiltered/SetFilter changed the visible rows.
@@ -274,6 +293,8 @@ private:
 
     // The visible order.
     void Reconstruir(TRegistro *pManter);
+    // Sorts FVisao by FOrdem (stable: ties keep the natural order).
+    void OrdenarVisao(std::vector<TRegistro *> &pLinhas) const;
     bool Aceita(const TRegistro *pReg) const;
     int ComparaRegistros(const TRegistro *pA, const TRegistro *pB) const;
     int ComparaCampo(const TRegistro *pA, const TRegistro *pB, const TOrdemCampo &pOrdem) const;
@@ -293,6 +314,7 @@ private:
                                            bool pSemCaixa, const QString &pSemCaixaFields) const;
     void AplicarIndiceAtual();
     int IndiceVisao(const TRegistro *pReg) const;
+    int PosicaoDoBookmark(TBookmark pBookmark) const;  // -1 when not visible
     void MudarEstado(TDataSetState pEstado);
 
     TComponent *FOwner;
@@ -330,6 +352,8 @@ private:
     QString FIndexFieldNames;
     std::vector<TOrdemCampo> FOrdem;       // the current sort; empty: natural order
 
+    bool FCargaDireta = false;
+    size_t FInicioCarga = 0;               // first row of the bulk load in FRegistros
     int FDisableCount = 0;
     TDataSetState FDisableState = dsInactive;
     std::vector<TDataSource *> FDataSources;

@@ -75,6 +75,12 @@ int TDtSetTemp::GetCasasDecimais(const QString &)
     return 2;
 }
 
+bool TDtSetTemp::EventosPorLinha() const
+{
+    return TAbsMemDataSet::EventosPorLinha() || !FAfterScrollListener.empty() ||
+           (FStatus == DtSetSt_Browsing && (OnCalcReg || OnPostReg));
+}
+
 void TDtSetTemp::DoOnNewRecord()
 {
     if (TField *f = CampoStatus())

@@ -45,6 +45,10 @@ public:
     virtual int GetCasasDecimais(const QString &pFieldName);
 
 protected:
+    // The bulk path runs DoOnNewRecord; the other steps only matter with the
+    // listeners and row events that EventosPorLinha reports.
+    const std::type_info &TipoCargaDireta() const override { return typeid(TDtSetTemp); }
+    bool EventosPorLinha() const override;
     void DoOnNewRecord() override;
     void DoBeforeEdit() override;
     void DoAfterEdit() override;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes.h"
 #include "Currency.h"
 #include "DateUtils.h"
 #include "Exception.h"
@@ -37,7 +38,6 @@ using TFieldAttributes = quint8;
 
 enum TFieldKind { fkData, fkCalculated, fkLookup, fkInternalCalc, fkAggregate };
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // One column definition: what CreateDataSet builds a field from.
 class TFieldDef {

@@ -11,10 +11,13 @@
 #include "Variant.h"
 #include "uT_ConfiguracaoInicial.h"
 #include "uT_TipoComumRecord.h"
+#include "DateUtils.h"
+#include "uT_TipoComumEnumGeral.h"
 
 class TAbsDataBase;
 class TAbsTransaction;
 class TAbsSQL;
+class TAbsQuery;
 class TDataSet;
 class TField;
 
@@ -119,4 +122,68 @@ public:
     // An identifier that may be written into SQL text ("TABELA", "T.CAMPO",
     // "TABELA T"); anything else raises TExceptionErroInterno.
     static QString IdentificadorSQL(const QString &pTexto, bool pPermiteAlias = false);
+
+    // --- Filter builders (TPZ_DataBaseFiltro.cpp) ---
+    // Each appends one parenthesised term to pFiltro, glued with "and" (pAnd) or
+    // "or"; the caller writes "where " itself. Field texts come from code and are
+    // written unchanged; text values are always quoted with inner quotes doubled.
+
+    static void Filtro(QString &pFiltro, const QString &pCondicao, bool pAnd = true);
+    // Diferente appends nothing.
+    static void FiltraData(QString &pFiltro, const QString &pFieldDate, TDateTime pData,
+                           TNumericoFiltro pTipoFiltro);
+    static void FiltraData(QString &pFiltro, const QString &pFieldDate, TDateTime pDtInicial,
+                           TDateTime pDtFinal);
+    static void FiltraDataHora(QString &pFiltro, const QString &pFieldDate, TDateTime pData,
+                               TNumericoFiltro pTipoFiltro);
+    static void FiltraDataHora(QString &pFiltro, const QString &pFieldDate, TDateTime pDtInicial,
+                               TDateTime pDtFinal);
+    // pNumero must be a numeric literal ("15", "-1.5", "2E10"); anything else raises
+    // TExceptionValidacao, so operator text never lands in the statement.
+    static void FiltraNro(QString &pFiltro, const QString &pFieldNro, const QString &pNumero,
+                          TNumericoFiltro pTipoFiltro, bool pAnd = true);
+    static void FiltraNro(QString &pFiltro, const QString &pFieldNro, double pNumero,
+                          TNumericoFiltro pTipoFiltro, bool pAnd = true);
+    static void FiltraNro(QString &pFiltro, const QString &pFieldNro, double pNroInicial, double pNroFinal);
+    // An open list: above 1,500 values the in-lists are split and joined by "or".
+    static void FiltraNros(QString &pFiltro, const QString &pFieldNro, const TArrayOfInteger &pValues,
+                           bool pAnd = true);
+    // A list object: above 1,500 values refused with TExceptionValidacao.
+    static void FiltraNros(QString &pFiltro, const QString &pFieldNro, const TArrayOfInteger *pValues,
+                           bool pAnd = true);
+    static void FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr, bool pAnd = true);
+    // Wildcards typed in pStr keep their LIKE meaning.
+    static void FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr,
+                          TStringFiltro pTipoFiltro, bool pAnd = true);
+    // One "%piece%" term per piece of pStr cut at pParam (one character).
+    static void FiltraStrParam(QString &pFiltro, const QString &pFieldStr, const QString &pStr,
+                               const QString &pParam, bool pAnd = true);
+    // Free-text search over ID (IgualA) and DESCRICAO (Contem).
+    static void FiltroGenerico(QString &pFiltro, const QString &pFiltroGenerico);
+    // One kind per column expression; lists of different lengths raise TExceptionErroInterno.
+    static void FiltroGenerico(QString &pFiltro, const QString &pFiltroGenerico, const TArrayOfString &pValues,
+                               const QList<TStringFiltro> &pTipoFiltro);
+    // A numeric SQL literal: point as decimal separator, whatever the regional settings.
+    static QString FloatToDBStr(double pValue);
+
+    // --- Statement builders (TPZ_DataBaseSQL.cpp) ---
+    // One :parameter per column, named as the column; lines split by a single CR.
+    // The table-name forms read the non-computed columns from pDtBs's catalogue.
+
+    static QString GetSQLInsert(TAbsDataBase *pDtBs, const QString &pTblName);
+    static QString GetSQLInsert(const TAbsDefTabela &pDefTabela);
+    static QString GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere);
+    static QString GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere,
+                                const TStringList &pNaoAdicionar);
+    // Keyed by the definition's PrimaryKeys; without keys the statement has no condition.
+    static QString GetSQLUpdate(const TAbsDefTabela &pDefTabela);
+    static QString GetSQLDelete(const QString &pTblName, const QString &pWhere);
+    static QString GetSQLDelete(const TAbsDefTabela &pDefTabela);
+    // The server matches rows by the primary key: pWhere takes no part.
+    static QString GetSQLUpdateOrInsert(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere);
+    static QString GetSQLFiltro(const TAbsDefTabela &pDefTabela);
+    // Prepares the insert and gives its parameters the catalogue defaults: 0 for
+    // numbers, "N" for yes/no flags, NULL for foreign keys.
+    static void SetValoresPadroes(TAbsDataBase *pDtBs, TAbsQuery *pDataSet, const QString &pTblName);
+    static void SetValoresPadroes(TAbsDataBase *pDtBs, TAbsSQL *pDataSet, const QString &pTblName);
 };

@@ -1,6 +1,7 @@
 #include <QMutex>
 #include <QRandomGenerator>
 
+#include "uT_ConfiguracaoInicial.h"
 #include "TDOZuHTTP.h"
 #include "TIniFile.h"
 #include "TPZ_Criptografia.h"
@@ -16,39 +17,6 @@ TPZ_ConfigDbZelnar gConfig;
 // Passed by callers when any of the first four main servers will do.
 constexpr int kQualquerServidor = 255;
 
-QString Secao(int pNumero)
-{
-    return QStringLiteral("BASE_") + QString::number(pNumero).rightJustified(2, QLatin1Char('0'));
-}
-
-// The start-up file's three-step password rule.
-QString LerSenha(const TCustomIniFile &pIni, const QString &pSecao)
-{
-    const QString lAES256 = pIni.ReadString(pSecao, QStringLiteral("FIREBIRD_CRYPTO_AES"), QString()).trimmed();
-    if (!lAES256.isEmpty())
-        return TPZ_Criptografia::DescriptografarAES256(lAES256, GetChaveOcultaCredenciais());
-    const QString lAES = pIni.ReadString(pSecao, QStringLiteral("FIREBIRD_CRYPTO"), QString()).trimmed();
-    if (!lAES.isEmpty())
-        return TPZ_Criptografia::DesCriptografarAES(lAES, GetChaveOcultaConfigIni());
-    if (pIni.ValueExists(pSecao, QStringLiteral("FIREBIRD_OPCAO")))
-        return pIni.ReadString(pSecao, QStringLiteral("FIREBIRD_OPCAO"), QString());
-    return GetChaveOcultaBaseDados();
-}
-
-TCfcDatabase LerSecao(const TCustomIniFile &pIni, const QString &pSecao)
-{
-    TCfcDatabase lBase;
-    lBase.Porta = pIni.ReadInteger(pSecao, QStringLiteral("FIREBIRD_PORTA"), 3050);
-    lBase.Senha = LerSenha(pIni, pSecao);
-    lBase.Alias = pIni.ReadString(pSecao, QStringLiteral("DADOS_ALIAS"), QString());
-    lBase.IP = pIni.ReadString(pSecao, QStringLiteral("DADOS_IP"), QString());
-    lBase.Path = pIni.ReadString(pSecao, QStringLiteral("DADOS_PATH"), QString());
-    lBase.CEPIP = pIni.ReadString(pSecao, QStringLiteral("CEP_IP"), QString());
-    lBase.CEPPath = pIni.ReadString(pSecao, QStringLiteral("CEP_PATH"), QString());
-    return lBase;
-}
-
-// The settings text holds database passwords: it stays in memory, never on disk.
 std::unique_ptr<TMemIniFile> IniEmMemoria(const QString &pTexto)
 {
     auto lIni = std::make_unique<TMemIniFile>(QString());
@@ -65,7 +33,13 @@ QString BaixarEDecifrar(const QString &pEndereco)
             QStringLiteral("Endereço das configurações da base de dados Zelnar não configurado!"));
     TDOZuHTTP lHttp;
     const QByteArray lCorpo = lHttp.HTTPGet(pEndereco).Body;
-    return TPZ_Criptografia::DescriptografarAES256(QString::fromLatin1(lCorpo), GetChaveOcultaCredenciais());
+    const QString lTexto =
+        TPZ_Criptografia::DescriptografarAES256(QString::fromLatin1(lCorpo), GetChaveOcultaCredenciais());
+    // The decipher does not check padding: a damaged body or a wrong key comes out
+    // as noise, which would pass for "no section" and hand out defaults as success.
+    if (!lTexto.contains(QStringLiteral("[GERAL]"), Qt::CaseInsensitive))
+        throw TExceptionErroInterno(QStringLiteral("As configurações da base de dados Zelnar não puderam ser lidas!"));
+    return lTexto;
 }
 
 // The first endpoint, then once the reserve; the reserve's error reaches the caller.
@@ -105,9 +79,9 @@ TCfcDatabase TPZ_DataBase::LerConfigDbZelnar(const QString &pIni, int pBase, con
     // An alias left unset names no server (it would match sections without one).
     if (!lAlias.isEmpty())
         for (int i = 1; i <= lQtde; ++i)
-            if (lIni->ReadString(Secao(i), QStringLiteral("DADOS_ALIAS"), QString()) == lAlias)
-                lSecao = Secao(i);
-    return LerSecao(*lIni, lSecao);
+            if (lIni->ReadString(SecaoBaseDados(i), QStringLiteral("DADOS_ALIAS"), QString()) == lAlias)
+                lSecao = SecaoBaseDados(i);
+    return LerSecaoBaseDados(*lIni, lSecao);
 }
 
 TCfcDatabase TPZ_DataBase::GetConfigDbZelnar(int pBase)
@@ -124,5 +98,5 @@ TCfcDatabase TPZ_DataBase::GetConfigDbBaseFiscal()
     const int lQtde = lIni->ReadInteger(QStringLiteral("GERAL"), QStringLiteral("QTDE_BASE"), 1);
     if (lQtde > 0)
         QRandomGenerator::securelySeeded().bounded(lQtde);
-    return LerSecao(*lIni, QStringLiteral("BASE_"));
+    return LerSecaoBaseDados(*lIni, QStringLiteral("BASE_"));
 }

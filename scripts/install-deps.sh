@@ -11,6 +11,8 @@ PACKAGES=(
     libcurl4-openssl-dev libssl-dev libxml2-dev libxmlsec1-dev nlohmann-json3-dev
     libzint-dev libqrencode-dev libxlsxwriter-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # run time: the free icon font of the link icons, the text font the themes map to
+    fonts-fork-awesome fonts-dejavu-core
     # tests
     xmlsec1 libxml2-utils poppler-utils zbar-tools openssl
     firebird3.0-server  # the private loopback server of the server-only database tests

@@ -1,6 +1,7 @@
 #include "RzCtrls.h"
 
 #include <QAction>
+#include <QPainter>
 
 #include "TPZ_Fontes.h"
 
@@ -16,15 +17,13 @@ TRzButton::TRzButton(TComponent *AOwner, QWidget *AParent) : TButton(AOwner, APa
 
 void TRzButton::AplicarAparenciaExtra()
 {
-    // A flat Raize button shows a one-pixel frame in FrameColor and no bevel.
+    // A flat Raize button is a plain coloured face; the palette carries its colours.
     setFlat(false);
-    if (Flat() && !ParentColor())
-        setStyleSheet(QStringLiteral("QPushButton{background-color:%1;border:1px solid %2;padding:2px 8px;}"
-                                     "QPushButton:hover{background-color:%3;}"
-                                     "QPushButton:disabled{color:%4;}")
-                          .arg(ColorToQColor(Color()).name(), ColorToQColor(FrameColor()).name(),
-                               ColorToQColor(HotTrackColor()).lighter(108).name(),
-                               ColorToQColor(DisabledTextColor() == clNone ? clBtnShadow : DisabledTextColor()).name()));
+    if (Flat() && !ParentColor()) {
+        QPalette lPaleta = palette();
+        lPaleta.setColor(QPalette::Button, ColorToQColor(Color()));
+        setPalette(lPaleta);
+    }
 }
 
 void TRzCustomEdit::AplicarAparenciaExtra()
@@ -40,12 +39,27 @@ void TRzCustomEdit::AplicarAparenciaExtra()
 
 TRzButtonEdit::TRzButtonEdit(TComponent *AOwner, QWidget *AParent) : TRzEdit(AOwner, AParent)
 {
-    QAction *lBotao = addAction(QIcon(), QLineEdit::TrailingPosition);
-    lBotao->setText(TPZ_Fontes::TextoGlifo(0xF002));
-    QObject::connect(lBotao, &QAction::triggered, this, [this]() {
+    FBotao = addAction(QIcon(), QLineEdit::TrailingPosition);
+    QObject::connect(FBotao, &QAction::triggered, this, [this]() {
         if (OnButtonClick)
             OnButtonClick(this);
     });
+}
+
+void TRzButtonEdit::AplicarAparenciaExtra()
+{
+    TRzEdit::AplicarAparenciaExtra();
+    // The search glyph of the icon font, drawn in the edit's text colour.
+    QPixmap lImagem(16, 16);
+    lImagem.fill(Qt::transparent);
+    QPainter p(&lImagem);
+    QFont lFonte(TPZ_Fontes::FamiliaIcones());
+    lFonte.setPixelSize(13);
+    p.setFont(lFonte);
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(lImagem.rect(), Qt::AlignCenter, TPZ_Fontes::TextoGlifo(0xF002));
+    p.end();
+    FBotao->setIcon(QIcon(lImagem));
 }
 
 void TRzMaskEdit::SetEditMask(const QString &AValue)

@@ -80,6 +80,12 @@ class TRzButtonEdit : public TRzEdit {
 public:
     explicit TRzButtonEdit(TComponent *AOwner, QWidget *AParent = nullptr);
     TNotifyEvent OnButtonClick;
+
+protected:
+    void AplicarAparenciaExtra() override;
+
+private:
+    class QAction *FBotao = nullptr;
 };
 
 class TRzMaskEdit : public TRzCustomEdit {

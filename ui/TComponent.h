@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QWidget>
 #include <QtGlobal>
 #include <utility>
@@ -110,5 +111,12 @@ protected:
         if (AEvent->type() == QEvent::Polish && AparenciaPendente())
             Atualizar();
         return TWidget::event(AEvent);
+    }
+    // Raize frames and borders are drawn over the widget's own painting.
+    void paintEvent(QPaintEvent *AEvent) override
+    {
+        TWidget::paintEvent(AEvent);
+        if (TemMolduraPropria())
+            PintarMoldura();
     }
 };

@@ -1,6 +1,10 @@
 #include "TControl.h"
 
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QFont>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QEvent>
 #include <QWidget>
@@ -69,11 +73,6 @@ void TControl::SetEnabled(bool AValue)
 
 namespace {
 
-QString CorCss(TColor pCor)
-{
-    return ColorToQColor(pCor).name();
-}
-
 int EspessuraBorda(TFrameStyle pEstilo)
 {
     switch (pEstilo) {
@@ -83,18 +82,46 @@ int EspessuraBorda(TFrameStyle pEstilo)
     }
 }
 
-QString Lados(TBorderSides pLados, int pEspessura, TColor pCor)
-{
-    QString lCss;
-    const QString lLinha = QStringLiteral("%1px solid %2").arg(pEspessura).arg(CorCss(pCor));
-    lCss += QStringLiteral("border-left:%1;").arg(pLados & sdLeft ? lLinha : QStringLiteral("none"));
-    lCss += QStringLiteral("border-top:%1;").arg(pLados & sdTop ? lLinha : QStringLiteral("none"));
-    lCss += QStringLiteral("border-right:%1;").arg(pLados & sdRight ? lLinha : QStringLiteral("none"));
-    lCss += QStringLiteral("border-bottom:%1;").arg(pLados & sdBottom ? lLinha : QStringLiteral("none"));
-    return lCss;
-}
-
 }  // namespace
+
+void TControl::PintarMoldura()
+{
+    QWidget *w = Widget();
+    auto *lArea = qobject_cast<QAbstractScrollArea *>(w);
+    QWidget *lAlvo = lArea ? lArea->viewport() : w;
+    QPainter p(lAlvo);
+    const QRect r = lAlvo->rect();
+    TBorderSides lLados;
+    TColor lCor;
+    int lEspessura;
+    if (FFrameVisible) {
+        const bool lQuente = FFrameHotTrack && (w->underMouse() || w->hasFocus());
+        lLados = FFrameSides;
+        lCor = lQuente ? FFrameHotColor : FFrameColor;
+        lEspessura = EspessuraBorda(lQuente ? FFrameHotStyle : FFrameStyle);
+    } else {
+        lLados = FBorderSides;
+        lCor = FFlatColor;
+        lEspessura = EspessuraBorda(FBorderOuter);
+    }
+    if (lEspessura <= 0 || lLados == 0)
+        return;
+    const QColor lCorQt = ColorToQColor(lCor);
+    if (!FFrameVisible && FBorderOuter == fsFlatRounded) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(lCorQt, lEspessura));
+        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        return;
+    }
+    if (lLados & sdTop)
+        p.fillRect(QRect(r.left(), r.top(), r.width(), lEspessura), lCorQt);
+    if (lLados & sdBottom)
+        p.fillRect(QRect(r.left(), r.bottom() - lEspessura + 1, r.width(), lEspessura), lCorQt);
+    if (lLados & sdLeft)
+        p.fillRect(QRect(r.left(), r.top(), lEspessura, r.height()), lCorQt);
+    if (lLados & sdRight)
+        p.fillRect(QRect(r.right() - lEspessura + 1, r.top(), lEspessura, r.height()), lCorQt);
+}
 
 void TControl::Atualizar()
 {
@@ -109,7 +136,8 @@ void TControl::Atualizar()
         if (FFont.Quality() == fqClearType || FFont.Quality() == fqClearTypeNatural
             || FFont.Quality() == fqAntialiased)
             lFonte.setStyleStrategy(QFont::PreferAntialias);
-        w->setFont(lFonte);
+        if (w->font() != lFonte)
+            w->setFont(lFonte);
     }
     QPalette lPaleta = w->palette();
     if (!FParentFont && FFont.Color() != clWindowText) {
@@ -131,29 +159,23 @@ void TControl::Atualizar()
         lPaleta.setColor(QPalette::Button, lFundo);
         lPaleta.setColor(QPalette::Base, lFundo);
     }
-    w->setPalette(lPaleta);
-    w->setAutoFillBackground(lPintaFundo);
+    // Unchanged values are not set again: each set re-resolves every child widget.
+    if (lPaleta != w->palette())
+        w->setPalette(lPaleta);
+    if (w->autoFillBackground() != lPintaFundo)
+        w->setAutoFillBackground(lPintaFundo);
 
-    // Frames and borders the palette cannot draw: a small style sheet, only
-    // for the controls that have one (style sheets are costly to polish).
-    QString lCss;
-    if (FFrameVisible && FFrameSides != sdAll) {
-        lCss = Lados(FFrameSides, EspessuraBorda(FFrameStyle), FFrameColor);
-        if (lPintaFundo)
-            lCss += QStringLiteral("background-color:%1;").arg(CorCss(FColor));
-        if (FFrameHotTrack)
-            lCss = QStringLiteral("%1{%2}%1:hover{border-bottom-color:%3;}%1:focus{%4}")
-                       .arg(QString::fromLatin1(w->metaObject()->className()), lCss, CorCss(FFrameHotColor),
-                            Lados(FFrameSides, EspessuraBorda(FFrameHotStyle), FFrameHotColor));
-    } else if (FBorderOuter != fsNone && FBorderSides != 0) {
-        lCss = Lados(FBorderSides, EspessuraBorda(FBorderOuter), FFlatColor);
-        if (FBorderOuter == fsFlatRounded)
-            lCss += QStringLiteral("border-radius:6px;");
-        if (lPintaFundo)
-            lCss += QStringLiteral("background-color:%1;").arg(CorCss(FColor));
-    }
-    if (w->styleSheet() != lCss)
-        w->setStyleSheet(lCss);
+    // Frames are painted by the control itself (style sheets cost too much to polish).
+    const bool lMoldura = TemMolduraPropria();
+    if (auto *lEdit = qobject_cast<QLineEdit *>(w))
+        lEdit->setFrame(!lMoldura);
+    else if (auto *lCombo = qobject_cast<QComboBox *>(w))
+        lCombo->setFrame(!lMoldura);
+    else if (auto *lFrame = qobject_cast<QFrame *>(w); lFrame && lMoldura)
+        lFrame->setFrameShape(QFrame::NoFrame);
+    w->setAttribute(Qt::WA_Hover, lMoldura && FFrameHotTrack);
+    if (lMoldura)
+        w->update();
     AplicarAparenciaExtra();
 }
 

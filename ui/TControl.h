@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "TPZ_AnsiString.h"
 #include "TPZ_Cores.h"
 
 class QObject;
@@ -14,7 +15,6 @@ class QWidget;
 // once, when asked to or when it is first polished.
 
 enum TFontQuality { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqClearType, fqClearTypeNatural };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TFrameStyle { fsNone, fsFlat, fsFlatBold, fsFlatRounded, fsButtonUp, fsButtonDown, fsGroove, fsBump };
 enum TFramingPreference { fpXPThemes, fpCustomFraming };
@@ -74,7 +74,13 @@ public:
     virtual ~TControl() = default;
     virtual QWidget *Widget() = 0;
 
-    TFont &Font() { FAparenciaPendente = true; return FFont; }
+    // Touching the font, as in Delphi, makes it the control's own (ParentFont off).
+    TFont &Font()
+    {
+        FAparenciaPendente = true;
+        FParentFont = false;
+        return FFont;
+    }
     const TFont &Font() const { return FFont; }
 
     ZELNAR_PROP(TColor, Color, clBtnFace)
@@ -139,6 +145,9 @@ public:
     std::function<void(QObject *Sender)> OnEnable;
 
     bool AparenciaPendente() const { return FAparenciaPendente; }
+    // A custom frame (Raize framing) or a flat border replaces the platform's frame.
+    bool TemMolduraPropria() const { return FFrameVisible || (FBorderOuter != fsNone && FBorderSides != 0); }
+    void PintarMoldura();
     // Applies the values above to the widget now.
     void Atualizar();
 

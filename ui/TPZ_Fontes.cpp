@@ -122,9 +122,13 @@ QString TPZ_Fontes::ArquivoFonteIcones(const QStringList &pPastas)
 
 bool TPZ_Fontes::RegistrarFonteIcones(const QString &pArquivo)
 {
-    if (pArquivo.isEmpty() || !QFile::exists(pArquivo))
+    if (FonteIconesRegistrada())
+        return true;  // once per process: a second start-up must not add the face again
+    QFile lArquivo(pArquivo);
+    if (pArquivo.isEmpty() || !lArquivo.open(QIODevice::ReadOnly))
         return false;
-    const int lId = QFontDatabase::addApplicationFont(pArquivo);
+    // From memory: the face must not depend on the file staying where it was.
+    const int lId = QFontDatabase::addApplicationFontFromData(lArquivo.readAll());
     if (lId < 0)
         return false;
     const QStringList lFamilias = QFontDatabase::applicationFontFamilies(lId);

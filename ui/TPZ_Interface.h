@@ -16,6 +16,7 @@ class TMenuItem;
 class TPopupMenu;
 class TDBGrid;
 class TComboBox;
+struct TColumn;
 
 // Static services of the interface framework: how screens are created and
 // shown, and the application-wide message listeners.
@@ -158,6 +159,8 @@ public:
     static qint32 ObterSistemaAtual();
     static QString ObterTextoLegalAtual();
     static void CarregarVersaoAtual();
+    // Forgets the cached version (INICIALIZAR does this; so do tests that change the source).
+    static void RecarregarVersaoAtual();
     // Where the version information comes from (the executable's, unless a test says otherwise).
     static std::function<TVersaoExtendido()> &FonteVersao();
 
@@ -189,7 +192,7 @@ public:
         TNotifyEvent MenuItemConfiguraDBGridClick;
         TNotifyEvent MenuItemExportaDBGridClick;
         TNotifyEvent GridCopy;
-        std::function<void(QObject *Sender, const QRect &Rect, int DataCol, struct TColumn &Column)> DrawColumnCellDefault;
+        std::function<void(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column)> DrawColumnCellDefault;
         std::function<void(QObject *Sender, int Index, const QRect &Rect)> DrawComboBoxItemDefault;
         std::function<void(QObject *Sender, QMouseEvent *Event)> MovimentarFormMouseDown;
         // ShowMessage of the message units; the default writes a warning.
@@ -204,6 +207,7 @@ private:
     static void CentralizarNoPrincipal(TComponent *pComponent);
     static void TituloDialogoDashboard2(TForm *pForm, const TCoresSistema &pCores);
     static void INICIALIZAR_EstadoSetup();
+    static void CriarLinkIconList(class TRzEdit *pEdit);
 
     static inline bool FFormEmCriacao = false;
 };

@@ -431,6 +431,11 @@ void TPZ_Interface::CarregarVersaoAtual()
     e.VersaoCarregada = true;
 }
 
+void TPZ_Interface::RecarregarVersaoAtual()
+{
+    Estado().VersaoCarregada = false;
+}
+
 qint32 TPZ_Interface::ObterSistemaAtual()
 {
     CarregarVersaoAtual();

@@ -2,6 +2,7 @@
 
 #include "BaseTemporaria.h"
 #include "TAbsLoader.h"
+#include "TDataSource.h"
 #include "TDtSetTemp.h"
 
 class TAbsLoaderTeste : public BaseTemporaria {
@@ -109,4 +110,72 @@ TEST_F(TAbsLoaderTeste, CopiaDeOutroRecordSetPorNome)
     EXPECT_EQ(lDestino.FieldByName(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("Parafuso"));
     EXPECT_EQ(lDestino.RegStatus(), RegSt_Browsing);
     EXPECT_EQ(lDestino.Status(), DtSetSt_Browsing);
+}
+
+namespace {
+// Every row as text, in the visible order, with the cursor and state after the load.
+QStringList Retrato(TDataSet &pDtSet)
+{
+    QStringList r;
+    for (int i = 0; i < pDtSet.RecordCount(); ++i) {
+        QStringList lLinha;
+        for (int c = 0; c < pDtSet.FieldCount(); ++c)
+            if (pDtSet.Fields()[c]->FieldName() != QLatin1String(TDtSetTemp::CampoRegStUUID))
+                lLinha << pDtSet.DisplayTextAt(i, c) + QLatin1Char('|') + (pDtSet.ValueAt(i, c).IsNull() ? "N" : "V");
+        r << lLinha.join(QLatin1Char(';'));
+    }
+    r << QStringLiteral("RecNo=%1 State=%2 Eof=%3 Bof=%4 Modified=%5")
+             .arg(pDtSet.RecNo()).arg(pDtSet.State()).arg(pDtSet.Eof()).arg(pDtSet.Bof()).arg(pDtSet.Modified());
+    return r;
+}
+}  // namespace
+
+// The bulk path (no row watchers) and Append/Post (an AfterPost watcher) load the
+// same values, nulls, row status, cursor and tell a bound data source the same.
+TEST_F(TAbsLoaderTeste, CargaDiretaIgualACargaLinhaALinha)
+{
+    Executar(QStringLiteral("insert into PRODUTO values (3, null, -7.5, '1999-12-31')"));
+    Executar(QStringLiteral("insert into PRODUTO values (4, 'Arruela ç', 0, '2024-02-29')"));
+    const QString lSQL = QStringLiteral("select * from PRODUTO order by ID desc");
+    QStringList lRetratos[2], lAvisos[2];
+    for (int lPorLinha = 0; lPorLinha < 2; ++lPorLinha) {
+        TDtSetTemp lDtSet;
+        int lPosts = 0;
+        if (lPorLinha)
+            lDtSet.AfterPost = [&](TDataSet *) { ++lPosts; };
+        TDataSource lFonte;
+        lFonte.SetDataSet(&lDtSet);
+        lFonte.OnDataChange = [&](TDataSource *, TField *) { lAvisos[lPorLinha] << QStringLiteral("data"); };
+        lFonte.OnStateChange = [&](TDataSource *) { lAvisos[lPorLinha] << QStringLiteral("state"); };
+        TAbsLoader::LoadToDtSet(lSQL, &lDtSet, FTrans.get());
+        EXPECT_EQ(lPosts, lPorLinha ? 4 : 0);
+        lRetratos[lPorLinha] = Retrato(lDtSet);
+        lDtSet.First();
+        for (; !lDtSet.Eof(); lDtSet.Next())
+            EXPECT_EQ(lDtSet.RegStatus(), RegSt_Browsing);
+        // Loaded into an open set with rows: appended after them.
+        TAbsLoader::LoadToDtSet(QStringLiteral("select * from PRODUTO where ID < 3 order by ID"), &lDtSet, FTrans.get());
+        lRetratos[lPorLinha] << Retrato(lDtSet);
+    }
+    EXPECT_EQ(lRetratos[0], lRetratos[1]);
+    EXPECT_EQ(lAvisos[0], lAvisos[1]);
+    ASSERT_GE(lRetratos[0].size(), 5);
+    EXPECT_TRUE(lRetratos[0][2].contains(QStringLiteral("|N")));  // the null DESCRICAO stays null
+}
+
+TEST_F(TAbsLoaderTeste, CargaDiretaComErroGuardaAsLinhasAnterioresEVoltaANavegacao)
+{
+    Executar(QStringLiteral("insert into PRODUTO values (3, 'Uma descricao longa demais', 1, null)"));
+    TAbsMemDataSet lDtSet;
+    lDtSet.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+    lDtSet.FieldDefs().Add(QStringLiteral("DESCRICAO"), ftString, 10);
+    lDtSet.CreateDataSet();
+    EXPECT_THROW(TAbsLoader::LoadToDtSet(QStringLiteral("select ID, DESCRICAO from PRODUTO order by ID"), &lDtSet,
+                                         FTrans.get()),
+                 EDatabaseError);
+    EXPECT_EQ(lDtSet.State(), dsBrowse);
+    EXPECT_FALSE(lDtSet.ControlsDisabled());
+    EXPECT_FALSE(FTrans->InTransaction());
+    EXPECT_EQ(lDtSet.RecordCount(), 2);
+    EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("ID"))->AsInteger(), 2);
 }

@@ -1,8 +1,12 @@
 #include <QBuffer>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <functional>
+#include <iterator>
+#include <memory>
 
 #include "TAbsMemDataSet.h"
+#include "TDtSetTemp.h"
 #include "TDataSource.h"
 #include "uT_TipoComumException.h"
 
@@ -529,6 +533,259 @@ TEST(TAbsMemDataSet, SetPrecision)
     } catch (const TExceptionErroInterno &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("O campo \"I\" nao suporta configuracao de precisao."));
     }
+}
+
+
+// ---- re-sorting -------------------------------------------------------------
+
+// Rows with ties, nulls, mixed case, text beyond Latin-1 (one with a surrogate
+// pair), a long shared prefix, negative numbers and -0.0.
+void MontarOrdem(TDataSet &ds)
+{
+    ds.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("TXT"), ftString, 40);
+    ds.FieldDefs().Add(QStringLiteral("NUM"), ftFloat);
+    ds.FieldDefs().Add(QStringLiteral("INT"), ftLargeint);
+    ds.FieldDefs().Add(QStringLiteral("OK"), ftBoolean);
+    ds.FieldDefs().Add(QStringLiteral("UF"), ftString, 2);     // the same in every row
+    ds.FieldDefs().Add(QStringLiteral("VAZIO"), ftInteger);    // null in every row
+    ds.CreateDataSet();
+}
+
+const QString kTextosOrdem[] = {
+    QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QString(), QStringLiteral("CLIENTE 10 DA SILVA"),
+    QStringLiteral("CLIENTE 9 DA SILVA"), QStringLiteral("Ção"), QStringLiteral("ção"), QStringLiteral("Ωmega"),
+    QStringLiteral("ωmega"), QStringLiteral("x\U0001F600y"), QStringLiteral("X\U0001F600Y"), QStringLiteral("abcd"),
+    QStringLiteral("abc"), QStringLiteral("abcde"), QStringLiteral("")};
+
+void IncluirOrdem(TDataSet &ds, int id)
+{
+    ds.Append();
+    ds.FieldByName(QStringLiteral("ID"))->SetAsInteger(id);
+    const QString &t = kTextosOrdem[(id * 7) % std::size(kTextosOrdem)];
+    if (!t.isNull())
+        ds.FieldByName(QStringLiteral("TXT"))->SetAsString(t);
+    if (id % 5 != 0)
+        ds.FieldByName(QStringLiteral("NUM"))->SetAsFloat(id % 3 == 0 ? -0.0 : ((id * 13) % 7 - 3) * 0.5);
+    if (id % 4 != 0)
+        ds.FieldByName(QStringLiteral("INT"))->SetAsLargeInt((id % 9 - 4) * 4000000000LL);
+    ds.FieldByName(QStringLiteral("OK"))->SetAsBoolean(id % 2);
+    ds.FieldByName(QStringLiteral("UF"))->SetAsString(QStringLiteral("SP"));
+    ds.Post();
+}
+
+QStringList Ids(TDataSet &ds)
+{
+    QStringList r;
+    for (int i = 0; i < ds.RecordCount(); ++i)
+        r << ds.ValueAt(i, 0).AsString();
+    return r;
+}
+
+struct CasoOrdem {
+    const char *nome;
+    const char *indice;
+};
+class Reordenar : public testing::TestWithParam<CasoOrdem> {};
+
+// Sorting all rows at once must give exactly the order that posting row by row
+// under the index gives (binary insertion after equal keys: ties in natural order).
+TEST_P(Reordenar, DaAMesmaOrdemQueAInsercaoOrdenada)
+{
+    const QString indice = QString::fromLatin1(GetParam().indice);
+    TAbsMemDataSet depois, durante;
+    MontarOrdem(depois);
+    MontarOrdem(durante);
+    durante.SetIndexFieldNames(indice);
+    for (int id = 1; id <= 300; ++id) {
+        IncluirOrdem(depois, id);
+        IncluirOrdem(durante, id);
+    }
+    depois.SetIndexFieldNames(indice);
+    EXPECT_EQ(Ids(depois), Ids(durante));
+}
+
+const CasoOrdem kOrdens[] = {
+    {"TextoEmpataNoPrimeiro", "OK;TXT"},
+    {"TextoSemCaixa", "TXT:N;ID"},
+    {"TextoSemCaixaDescendente", "TXT:DN;NUM"},
+    {"TextoDescendenteComNulos", "TXT:D;ID"},
+    {"RealComNulosEZeroNegativo", "NUM;TXT"},
+    {"RealDescendenteEInteiro", "NUM:D;INT:D"},
+    {"InteiroGrandeNegativo", "INT;OK:D"},
+    {"SoEmpates", "OK"},
+    {"PrimeiroCampoConstante", "UF;TXT"},
+    {"PrimeiroCampoSempreNulo", "VAZIO;NUM:D;ID"},
+    {"TudoConstante", "UF:D;VAZIO"},
+};
+INSTANTIATE_TEST_SUITE_P(TDataSet, Reordenar, testing::ValuesIn(kOrdens),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST(TDataSet, ReordenarMantemOrdemNaturalNosEmpatesENulosPrimeiro)
+{
+    TAbsMemDataSet ds;
+    MontarClientes(ds);
+    Incluir(ds, 1, QStringLiteral("B"), 2);
+    Incluir(ds, 2, QStringLiteral("A"), 2);
+    ds.Append();
+    ds.FieldByName(QStringLiteral("ID"))->SetAsInteger(3);
+    ds.Post();  // NOME and VALOR null
+    Incluir(ds, 4, QStringLiteral("A"), 1);
+    Incluir(ds, 5, QStringLiteral("B"), 2);
+    ds.SetIndexFieldNames(QStringLiteral("VALOR"));
+    EXPECT_EQ(Ids(ds), (QStringList{"3", "4", "1", "2", "5"}));
+    ds.SetIndexFieldNames(QStringLiteral("VALOR:D;NOME"));
+    EXPECT_EQ(Ids(ds), (QStringList{"2", "1", "5", "4", "3"}));  // nulls last when descending
+    ds.Locate(QStringLiteral("ID"), 5);
+    ds.SetIndexFieldNames(QStringLiteral("NOME;VALOR:D"));
+    EXPECT_EQ(Ids(ds), (QStringList{"3", "2", "4", "1", "5"}));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 5);  // the current row stays current
+    EXPECT_EQ(ds.RecNo(), 5);
+}
+
+
+// ---- bulk appending ---------------------------------------------------------
+
+// Overrides a per-row step without vouching for the bulk path.
+class TMemComPost : public TAbsMemDataSet {
+protected:
+    void DoAfterPost() override { TAbsMemDataSet::DoAfterPost(); }
+};
+
+struct CasoCargaDireta {
+    const char *nome;
+    std::function<TDataSet *()> criar;
+    bool esperado;
+};
+class CargaDiretaPermitida : public testing::TestWithParam<CasoCargaDireta> {};
+
+TEST_P(CargaDiretaPermitida, SoSemQuemObserveCadaLinha)
+{
+    std::unique_ptr<TDataSet> ds(GetParam().criar());
+    if (ds->FieldDefs().Count() == 0)
+        MontarClientes(*ds);
+    ds->DisableControls();
+    EXPECT_EQ(ds->PodeCarregarDireto(), GetParam().esperado);
+    if (!GetParam().esperado) {
+        EXPECT_THROW(ds->IniciarCargaDireta(), EDatabaseError);
+        EXPECT_EQ(ds->State(), dsBrowse);
+    }
+}
+
+const CasoCargaDireta kCargasDiretas[] = {
+    {"MemoriaSemEventos", [] { return new TAbsMemDataSet; }, true},
+    {"OnNewRecordRodaPorLinha",
+     [] { auto *d = new TAbsMemDataSet; d->OnNewRecord = [](TDataSet *) {}; return d; }, true},
+    {"AfterPost", [] { auto *d = new TAbsMemDataSet; d->AfterPost = [](TDataSet *) {}; return d; }, false},
+    {"BeforeInsert", [] { auto *d = new TAbsMemDataSet; d->BeforeInsert = [](TDataSet *) {}; return d; }, false},
+    {"AfterScroll", [] { auto *d = new TAbsMemDataSet; d->AfterScroll = [](TDataSet *) {}; return d; }, false},
+    {"ListenerAfterPost",
+     [] { auto *d = new TAbsMemDataSet; d->AddAfterPost([](TAbsMemDataSet *) {}); return d; }, false},
+    {"SomenteLeitura", [] { auto *d = new TAbsMemDataSet; d->SetReadOnly(true); return d; }, false},
+    {"SubclasseNaoConferida", [] { return new TMemComPost; }, false},
+    {"DtSetTempCarregando",
+     [] {
+         auto *d = new TDtSetTemp;
+         d->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+         d->CreateDataSet();
+         d->OnPostReg = [](TDataSet *, const QString &, TPostEventTipo) {};
+         d->SetStatus(DtSetSt_Loading);
+         return d;
+     },
+     true},
+    {"DtSetTempNavegandoComOnPostReg",
+     [] {
+         auto *d = new TDtSetTemp;
+         d->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+         d->CreateDataSet();
+         d->OnPostReg = [](TDataSet *, const QString &, TPostEventTipo) {};
+         return d;
+     },
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(TDataSet, CargaDiretaPermitida, testing::ValuesIn(kCargasDiretas),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST(TDataSet, CargaDiretaSemControlesLigadosNaoEOferecida)
+{
+    TAbsMemDataSet ds;
+    MontarClientes(ds);
+    EXPECT_FALSE(ds.PodeCarregarDireto());
+}
+
+// Appends the same rows through the bulk path and through Append/Post, on a
+// data set that already has rows, a filter and a descending index.
+TEST(TDataSet, CargaDiretaDaAsMesmasLinhasOrdemECursorQueAppendPost)
+{
+    TAbsMemDataSet rapida, lenta;
+    for (TAbsMemDataSet *ds : {&rapida, &lenta}) {
+        MontarClientes(*ds);
+        Incluir(*ds, 1, QStringLiteral("B"), 5);
+        Incluir(*ds, 2, QStringLiteral("A"), 5);
+        ds->SetFilter(QStringLiteral("VALOR > 1"));
+        ds->SetFiltered(true);
+        ds->SetIndexFieldNames(QStringLiteral("VALOR:D;NOME"));
+        ds->OnNewRecord = [](TDataSet *d) { d->FieldByName(QStringLiteral("ATIVO"))->SetAsBoolean(true); };
+    }
+    lenta.AfterPost = [](TDataSet *) {};  // forces the row-by-row path
+    const double valores[] = {5, 1, 7, 5, 0, 3};
+    const char *nomes[] = {"A", "Z", "C", "A", "Y", "D"};
+    rapida.DisableControls();
+    ASSERT_TRUE(rapida.PodeCarregarDireto());
+    rapida.IniciarCargaDireta();
+    EXPECT_EQ(rapida.State(), dsInsert);
+    for (int i = 0; i < 6; ++i) {
+        rapida.NovaLinhaDireta();
+        rapida.FieldByName(QStringLiteral("ID"))->SetAsInteger(10 + i);
+        rapida.FieldByName(QStringLiteral("NOME"))->SetAsString(QString::fromLatin1(nomes[i]));
+        rapida.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(valores[i]);
+        rapida.GravarLinhaDireta();
+    }
+    rapida.TerminarCargaDireta();
+    rapida.EnableControls();
+    lenta.DisableControls();
+    for (int i = 0; i < 6; ++i)
+        Incluir(lenta, 10 + i, QString::fromLatin1(nomes[i]), valores[i]);
+    lenta.EnableControls();
+
+    EXPECT_EQ(Ids(rapida), (QStringList{"12", "2", "10", "13", "1", "15"}));
+    EXPECT_EQ(Ids(rapida), Ids(lenta));
+    EXPECT_EQ(rapida.State(), dsBrowse);
+    EXPECT_EQ(rapida.RecNo(), lenta.RecNo());
+    EXPECT_EQ(rapida.Eof(), lenta.Eof());
+    EXPECT_EQ(rapida.FieldByName(QStringLiteral("ID"))->AsInteger(), lenta.FieldByName(QStringLiteral("ID"))->AsInteger());
+    EXPECT_TRUE(rapida.FieldByName(QStringLiteral("ATIVO"))->AsBoolean());  // OnNewRecord ran per row
+    rapida.SetFiltered(false);
+    lenta.SetFiltered(false);
+    EXPECT_EQ(Ids(rapida), Ids(lenta));
+    EXPECT_EQ(rapida.RecordCount(), 8);
+}
+
+TEST(TDataSet, CargaDiretaRecusaLinhaSemCampoObrigatorioEGuardaAsAnteriores)
+{
+    TAbsMemDataSet ds;
+    MontarClientes(ds);  // ID is required
+    ds.DisableControls();
+    ds.IniciarCargaDireta();
+    ds.NovaLinhaDireta();
+    ds.FieldByName(QStringLiteral("ID"))->SetAsInteger(1);
+    ds.GravarLinhaDireta();
+    ds.NovaLinhaDireta();
+    ds.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("SEM ID"));
+    try {
+        ds.GravarLinhaDireta();
+        FAIL();
+    } catch (const EDatabaseError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Field 'ID' must have a value"));
+    }
+    EXPECT_THROW(ds.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("NOME LONGO DEMAIS")),
+                 EDatabaseError);
+    ds.CancelarLinhaDireta();
+    ds.TerminarCargaDireta();
+    ds.EnableControls();
+    EXPECT_EQ(ds.State(), dsBrowse);
+    EXPECT_EQ(Ids(ds), (QStringList{"1"}));
+    EXPECT_FALSE(ds.Modified());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "uT_TipoComumException.h"
 
 // Readable failures.
-void PrintTo(const QStringList &pLista, std::ostream *pSaida)
+static void PrintTo(const QStringList &pLista, std::ostream *pSaida)
 {
     *pSaida << '[' << pLista.join(QStringLiteral(", ")).toStdString() << ']';
 }
@@ -253,6 +253,19 @@ TEST_F(TPZ_DataBaseCatalogo, LimparSoAConexaoDadaOuTodas)
     lTrans.reset();
     Base()->Desconectar(false);
     EXPECT_EQ(TPZDataBaseMetadataCache::Instance().Count(), 0);
+
+    // So do new connection data and the object's destruction.
+    auto lEntrada = [this] {
+        TPZDataBaseMetadataCache::Instance().GetOrAdd(TPZDataBaseMetadataCache::ConnectionKey(Base()),
+                                                      QStringLiteral("k"),
+                                                      []() -> TPZDataBaseMetadataValue { return true; });
+    };
+    lEntrada();
+    Base()->SetConexaoPadrao(Conexao());
+    EXPECT_EQ(TPZDataBaseMetadataCache::Instance().Count(), 0);
+    lEntrada();
+    FBase.reset();
+    EXPECT_EQ(TPZDataBaseMetadataCache::Instance().Count(), 0);
 }
 
 TEST_F(TPZ_DataBaseCatalogo, ChavePrimaria64Bits)
@@ -334,4 +347,32 @@ TEST_F(TPZ_DataBaseCatalogo, TransacaoDoChamadorSoEhAninhada)
     EXPECT_EQ(lTrans->NroTransactionAberta(), 1);
     EXPECT_TRUE(lTrans->Active());
     lTrans->Commit();
+}
+
+TEST_F(TPZ_DataBaseCatalogo, DuasThreadsPedemAsChavesJuntasEUmaConsultaRoda)
+{
+    std::atomic<int> lConsultas{0};
+    std::atomic<bool> lEmConsulta{false};
+    TAbsDataBase::SetMonitorSQL([&](const QString &, const QString &, const QString &pMensagem) {
+        if (!pMensagem.contains(QStringLiteral("RDB$RELATION_CONSTRAINTS")))
+            return;
+        ++lConsultas;
+        lEmConsulta = true;
+        // Hold the query so the other thread arrives while it runs.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    auto lTrans = Trans();
+    QStringList lChaves1, lChaves2;
+    std::thread lT1([&] { lChaves1 = TPZ_DataBase::GetKeys(QStringLiteral("T_PEDIDO"), lTrans.get()); });
+    while (!lEmConsulta)
+        std::this_thread::yield();
+    std::thread lT2([&] { lChaves2 = TPZ_DataBase::GetKeys(QStringLiteral("T_PEDIDO"), lTrans.get()); });
+    lT1.join();
+    lT2.join();
+    TAbsDataBase::SetMonitorSQL({});
+    EXPECT_EQ(lConsultas, 1);
+    EXPECT_EQ(lChaves1.size(), 2);
+    EXPECT_EQ(lChaves1, lChaves2);
+    lChaves1.clear();  // separate copies
+    EXPECT_EQ(lChaves2.size(), 2);
 }

@@ -130,8 +130,10 @@ void TDFeHttpOpenSSL::ConfigConnection()
 
 void TDFeHttpOpenSSL::Execute()
 {
-    FAbortado = false;
     TDFeSSLHttpClass::Execute();
+    // Each threaded send has its own object: once given up it never goes on the wire.
+    if (FAbortado)
+        RaiseErro(QStringLiteral("Conexão foi abortada"));
     struct TLimparCertificado {
         TDOZuHTTP *HTTP;
         ~TLimparCertificado() { HTTP->SetCertificadoClienteMemoria(QByteArray(), QString()); }

@@ -26,8 +26,9 @@ public:
     void ConfigConnection() override;
     QString LastErrorDesc() const override;
     void Execute() override;
-    // The client has no way to cut a transfer short: the request ends by its own
-    // time-out (the facade's TimeOut), which the threaded deadline never outlasts by much.
+    // Stops a request that has not gone out yet. The client has no way to cut a running
+    // transfer short: that one ends by its own time-out (the facade's TimeOut), which the
+    // threaded deadline never outlasts by much.
     void Abortar() override { FAbortado = true; }
 
     TSSLHttpLib Lib() const { return FLib; }

@@ -13,8 +13,12 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DOZuDFeUtil.h"
 #include "DOZuXmlDocument.h"
@@ -113,6 +117,251 @@ bool DeclaraUTF8(const QByteArray &AXml)
     return p >= 0 && inicio.indexOf("utf-8", p) >= 0;
 }
 
+// ---- inclusive C14N 1.0 of an element subtree, written straight from the DOM: the
+// signed element is nearly the whole document, and copying it into a new document
+// for libxml2's canonicaliser cost more than the canonicalisation. Anything this
+// writer does not handle (entity references, namespaces not declared in the tree)
+// makes it give up, and libxml2 does the work instead.
+class TC14NSubarvore {
+public:
+    explicit TC14NSubarvore(std::string &ASaida) : FSaida(ASaida) {}
+
+    bool Executar(xmlDoc *ADoc, xmlNode *AApice)
+    {
+        // xml:lang, xml:space... of the ancestors belong to the apex unless it has its own
+        // (the nearest ancestor wins).
+        FHerdados.clear();
+        for (xmlNode *a = AApice->parent; a && a->type == XML_ELEMENT_NODE; a = a->parent)
+            for (xmlAttr *at = a->properties; at; at = at->next) {
+                if (!EhXml(at))
+                    continue;
+                bool presente = false;
+                for (xmlAttr *p = AApice->properties; p && !presente; p = p->next)
+                    presente = EhXml(p) && std::strcmp(Txt(p->name), Txt(at->name)) == 0;
+                for (xmlAttr *h : FHerdados)
+                    presente = presente || std::strcmp(Txt(h->name), Txt(at->name)) == 0;
+                if (!presente)
+                    FHerdados.push_back(at);
+            }
+        // The apex carries every namespace in scope where it sits.
+        std::vector<xmlNs *> emEscopo;
+        if (xmlNsPtr *lista = xmlGetNsList(ADoc, AApice)) {
+            for (xmlNsPtr *ns = lista; *ns; ++ns)
+                emEscopo.push_back(*ns);
+            xmlFree(lista);
+        }
+        return Elemento(AApice, &emEscopo);
+    }
+
+private:
+    struct NsRenderizado {
+        const char *Prefixo;  // "" for the default namespace
+        const char *Href;
+    };
+
+    static const char *Txt(const xmlChar *s) { return s ? reinterpret_cast<const char *>(s) : ""; }
+    static bool EhXml(const xmlAttr *AAt)
+    {
+        return AAt->ns && AAt->ns->prefix && std::strcmp(Txt(AAt->ns->prefix), "xml") == 0;
+    }
+
+    const char *HrefRenderizado(const char *APrefixo) const
+    {
+        for (auto it = FPilha.rbegin(); it != FPilha.rend(); ++it)
+            if (std::strcmp(it->Prefixo, APrefixo) == 0)
+                return it->Href;
+        return nullptr;
+    }
+
+    void Escapar(const xmlChar *ATexto, bool AAtributo)
+    {
+        const char *p = Txt(ATexto);
+        const char *inicio = p;
+        for (; *p; ++p) {
+            const char *troca = nullptr;
+            switch (*p) {
+            case '&': troca = "&amp;"; break;
+            case '<': troca = "&lt;"; break;
+            case '>': troca = AAtributo ? nullptr : "&gt;"; break;
+            case '"': troca = AAtributo ? "&quot;" : nullptr; break;
+            case '\t': troca = AAtributo ? "&#x9;" : nullptr; break;
+            case '\n': troca = AAtributo ? "&#xA;" : nullptr; break;
+            case '\r': troca = "&#xD;"; break;
+            default: break;
+            }
+            if (troca) {
+                FSaida.append(inicio, p - inicio);
+                FSaida += troca;
+                inicio = p + 1;
+            }
+        }
+        FSaida.append(inicio, p - inicio);
+    }
+
+    void Nome(const xmlNs *ANs, const xmlChar *ANome)
+    {
+        if (ANs && ANs->prefix) {
+            FSaida += Txt(ANs->prefix);
+            FSaida += ':';
+        }
+        FSaida += Txt(ANome);
+    }
+
+    // ANsApice: the namespaces in scope at the apex; null below it, where only the
+    // declarations that change what the output parent rendered are written. Recursive:
+    // the parser refuses documents nested deeper than a few hundred levels.
+    bool Elemento(xmlNode *AEl, const std::vector<xmlNs *> *ANsApice)
+    {
+        const size_t base = FPilha.size();
+        std::vector<NsRenderizado> novos;
+        const auto considerar = [&](const xmlNs *ns) {
+            const char *prefixo = Txt(ns->prefix);
+            const char *href = Txt(ns->href);
+            if (std::strcmp(prefixo, "xml") == 0)
+                return;
+            const char *atual = HrefRenderizado(prefixo);
+            if (*prefixo == 0 && *href == 0) {
+                if (!atual || *atual == 0)
+                    return;  // xmlns="" only undoes a rendered default
+            } else if (atual && std::strcmp(atual, href) == 0) {
+                return;
+            }
+            for (auto &n : novos)
+                if (std::strcmp(n.Prefixo, prefixo) == 0)
+                    return;
+            novos.push_back({prefixo, href});
+        };
+        if (ANsApice) {
+            for (const xmlNs *ns : *ANsApice)
+                considerar(ns);
+        } else {
+            for (const xmlNs *ns = AEl->nsDef; ns; ns = ns->next)
+                considerar(ns);
+        }
+        std::sort(novos.begin(), novos.end(),
+                  [](const NsRenderizado &a, const NsRenderizado &b) { return std::strcmp(a.Prefixo, b.Prefixo) < 0; });
+        FPilha.insert(FPilha.end(), novos.begin(), novos.end());
+
+        // Every namespace used here must be the one rendered, or the fast path is wrong.
+        const auto confere = [&](const xmlNs *ns, bool AAtributo) {
+            if (!ns)
+                return AAtributo || !HrefRenderizado("") || *HrefRenderizado("") == 0;
+            if (ns->prefix && std::strcmp(Txt(ns->prefix), "xml") == 0)
+                return AAtributo;
+            const char *h = HrefRenderizado(Txt(ns->prefix));
+            return h && std::strcmp(h, Txt(ns->href)) == 0;
+        };
+        if (!confere(AEl->ns, false))
+            return false;
+
+        FSaida += '<';
+        Nome(AEl->ns, AEl->name);
+        for (const auto &n : novos) {
+            FSaida += " xmlns";
+            if (*n.Prefixo) {
+                FSaida += ':';
+                FSaida += n.Prefixo;
+            }
+            FSaida += "=\"";
+            Escapar(reinterpret_cast<const xmlChar *>(n.Href), true);
+            FSaida += '"';
+        }
+
+        FAtributos.clear();
+        for (xmlAttr *at = AEl->properties; at; at = at->next) {
+            if (!confere(at->ns, true))
+                return false;
+            if (at->children && (at->children->type != XML_TEXT_NODE || at->children->next))
+                return false;  // entity references inside the value
+            FAtributos.push_back(at);
+        }
+        if (ANsApice) {
+            for (xmlAttr *at : FHerdados) {
+                if (at->children && (at->children->type != XML_TEXT_NODE || at->children->next))
+                    return false;
+                FAtributos.push_back(at);
+            }
+        }
+        std::sort(FAtributos.begin(), FAtributos.end(), [](const xmlAttr *a, const xmlAttr *b) {
+            const int c = std::strcmp(a->ns ? Txt(a->ns->href) : "", b->ns ? Txt(b->ns->href) : "");
+            return c != 0 ? c < 0 : std::strcmp(Txt(a->name), Txt(b->name)) < 0;
+        });
+        for (const xmlAttr *at : FAtributos) {
+            FSaida += ' ';
+            Nome(at->ns, at->name);
+            FSaida += "=\"";
+            if (at->children)
+                Escapar(at->children->content, true);
+            FSaida += '"';
+        }
+        FSaida += '>';
+
+        for (xmlNode *f = AEl->children; f; f = f->next) {
+            switch (f->type) {
+            case XML_ELEMENT_NODE:
+                if (!Elemento(f, nullptr))
+                    return false;
+                break;
+            case XML_TEXT_NODE:
+            case XML_CDATA_SECTION_NODE:
+                Escapar(f->content, false);
+                break;
+            case XML_COMMENT_NODE:
+                break;
+            case XML_PI_NODE:
+                FSaida += "<?";
+                FSaida += Txt(f->name);
+                if (f->content && *f->content) {
+                    FSaida += ' ';
+                    FSaida += Txt(f->content);
+                }
+                FSaida += "?>";
+                break;
+            default:
+                return false;
+            }
+        }
+        FSaida += "</";
+        Nome(AEl->ns, AEl->name);
+        FSaida += '>';
+        FPilha.resize(base);
+        return true;
+    }
+
+    std::string &FSaida;
+    std::vector<NsRenderizado> FPilha;
+    std::vector<xmlAttr *> FAtributos;
+    std::vector<xmlAttr *> FHerdados;
+};
+
+// Copies the text without CR and LF. Serialised documents have only a few of them, so
+// the copy goes in memchr-sized runs rather than byte by byte.
+QByteArray SemQuebrasDeLinha(const char *ATexto, int ATamanho)
+{
+    QByteArray r(ATamanho, Qt::Uninitialized);
+    char *o = r.data();
+    const char *p = ATexto;
+    const char *const fim = ATexto + ATamanho;
+    const auto proximo = [&](char c) {
+        const void *q = std::memchr(p, c, size_t(fim - p));
+        return q ? static_cast<const char *>(q) : fim;
+    };
+    const char *lf = proximo('\n');
+    const char *cr = proximo('\r');
+    while (p < fim) {
+        const char *q = std::min(lf, cr);
+        std::memcpy(o, p, size_t(q - p));
+        o += q - p;
+        p = q < fim ? q + 1 : fim;
+        if (lf < p)
+            lf = proximo('\n');
+        if (cr < p)
+            cr = proximo('\r');
+    }
+    r.resize(o - r.constData());
+    return r;
+}
+
 // ---- schema cache: parsing the NF-e schema set costs far more than validating one
 // document, so each file is parsed once and reparsed only when it changes on disk.
 struct SchemaCacheItem {
@@ -198,8 +447,22 @@ QByteArray TDFeSSLXmlSignLibXml2::CanonicalizarNo(xmlDoc *ADoc, xmlNode *ANo)
     if (ANo && !raiz)
         throw EDOZuDFeException(QStringLiteral("Erro: Falha ao localizar o nó Raiz"));
     if (!ANo || ANo == raiz) {
+        // A document that is just its root element canonicalises as that element.
+        if (raiz && ADoc->children == raiz && !raiz->next) {
+            std::string r;
+            r.reserve(64 * 1024);
+            if (TC14NSubarvore(r).Executar(ADoc, raiz))
+                return QByteArray(r.data(), qsizetype(r.size()));
+        }
         tamanho = xmlC14NDocDumpMemory(ADoc, nullptr, XML_C14N_1_0, nullptr, 0, &saida);
     } else {
+        const bool exclusivo = FpDFeSSL && FpDFeSSL->SSLC14NMode() == cmC14N_EXCLUSIVE;
+        if (!exclusivo) {
+            std::string r;
+            r.reserve(64 * 1024);
+            if (TC14NSubarvore(r).Executar(ADoc, ANo))
+                return QByteArray(r.data(), qsizetype(r.size()));
+        }
         DocPtr novo(xmlNewDoc(X("1.0")));
         if (!novo)
             throw EDOZuDFeException(QStringLiteral("Erro ao selecionar os elementos do XML."));
@@ -321,14 +584,11 @@ QByteArray TDFeSSLXmlSignLibXml2::Assinar(const QByteArray &ConteudoXML, const Q
     int tamanho = 0;
     xmlDocDumpMemory(doc.get(), &saida, &tamanho);
     xmlSaveNoEmptyTags = semVaziosAntes;
-    QByteArray resultado(reinterpret_cast<const char *>(saida), tamanho);
+    QByteArray resultado = SemQuebrasDeLinha(reinterpret_cast<const char *>(saida), tamanho);
     xmlFree(saida);
 
     if (declaracaoAdicionada)
         resultado = RemoverDeclaracao(resultado);
-    resultado.replace("\r\n", "\n");
-    resultado.replace('\r', '\n');
-    resultado.replace("\n", "");
     return resultado;
 }
 

@@ -452,4 +452,70 @@ TEST(DOZuXmlDocument, GravaECarregaArquivoEStream)
     EXPECT_THROW(lido.LoadFromFile(dir.filePath(QStringLiteral("nao-existe.xml"))), EDOZuXmlException);
 }
 
+// The direct serialiser must give libxml2's bytes, or decline and leave the work to it.
+struct CasoSerializacao {
+    const char *nome;
+    const char *xml;
+    bool direto;   // whether the direct path may take it
+};
+const CasoSerializacao kSerializacoes[] = {
+    {"simples", "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><a>1</a><b/></NFe>", true},
+    {"escapes_no_texto", "<r><a>x &amp; y &lt; z &gt; w \"q\" 'p'</a><b>l1&#13;&#10;l2\tfim</b></r>", true},
+    {"escapes_no_atributo", "<r a=\"&amp;&lt;&gt;&quot;'\" b=\"x&#10;y&#13;z&#9;w\"/>", true},
+    {"acentos_no_texto", "<r><x>Ação — ção ✓</x></r>", true},
+    {"acentos_no_atributo", "<r a=\"ção\"/>", false},
+    {"cdata", "<r><![CDATA[a & <b> c]]><c>d</c></r>", true},
+    {"cdata_com_fim_embutido", "<r><![CDATA[a]]]]><![CDATA[>b]]></r>", false},   // read back as one "a]]>b"
+    {"prefixos", "<p:a xmlns:p=\"urn:y\" xmlns:q=\"urn:q\"><p:b q:at=\"1\">t</p:b></p:a>", true},
+    {"namespace_por_filho", "<a xmlns=\"urn:a\"><b xmlns=\"urn:b\"><c/></b></a>", true},
+    {"comentario", "<r><!-- c --><a/></r>", false},
+    {"instrucao_fora_da_raiz", "<?pi x?><r/>", false},
+    {"misto", "<r>a<b>c</b>d<e/>f</r>", true},
+};
+
+class DOZuXmlSerializacao : public testing::TestWithParam<CasoSerializacao> {};
+
+TEST_P(DOZuXmlSerializacao, MesmosBytesQueLibXml2)
+{
+    const CasoSerializacao &c = GetParam();
+    TDOZuXmlDocument doc;
+    doc.LoadFromXml(QByteArray(c.xml));
+    for (const TSaveOptions &op : {TSaveOptions{2, 4}, TSaveOptions{2}}) {
+        doc.SetSaveOptions(op);
+        const QByteArray referencia = SerializarComLibXml2(doc.XmlDoc(), op.Value());
+        QByteArray direto;
+        const bool tomou = SerializarDireto(doc.XmlDoc(), op.Value(), direto);
+        if (c.direto) {
+            ASSERT_TRUE(tomou) << op.Value();
+            EXPECT_EQ(direto, referencia) << op.Value();
+        }
+        EXPECT_EQ(doc.Xml(), referencia) << op.Value();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Documentos, DOZuXmlSerializacao, testing::ValuesIn(kSerializacoes),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// A built document (names in the dictionary, text added piece by piece) and a declaration
+// or indentation in the options, which only libxml2 writes.
+TEST(DOZuXmlSerializacao, DocumentoConstruidoEOpcoesDeLibXml2)
+{
+    TDOZuXmlDocument doc(QStringLiteral("NFe"), kNFe);
+    TDOZuXmlNode *a = doc.Root()->AddChild(QStringLiteral("a"));
+    a->SetContent(QStringLiteral("x<"));
+    a->SetContent(QStringLiteral("&y\r"));
+    a->SetAttribute(QStringLiteral("Id"), QStringLiteral("NFe\"1\""));
+    doc.Root()->AddChild(QStringLiteral("vazio"));
+    doc.Root()->AddChild(QStringLiteral("c"))->SetContent(QStringLiteral("<![CDATA[p&q]]>"));
+    for (const TSaveOptions &op : {TSaveOptions{2, 4}, TSaveOptions{2}, TSaveOptions{1, 32}, TSaveOptions{2, 4, 1}}) {
+        doc.SetSaveOptions(op);
+        EXPECT_EQ(doc.Xml(), SerializarComLibXml2(doc.XmlDoc(), op.Value())) << op.Value();
+    }
+    QByteArray direto;
+    EXPECT_FALSE(SerializarDireto(doc.XmlDoc(), TSaveOptions{1, 32}.Value(), direto));
+    EXPECT_TRUE(direto.isEmpty());
+    doc.SetSaveOptions(TSaveOptions{2, 4});
+    EXPECT_EQ(doc.Xml(), QByteArray("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><a Id=\"NFe&quot;1&quot;\">x&lt;&amp;y&#13;</a>"
+                                    "<vazio></vazio><c><![CDATA[p&q]]></c></NFe>\n"));
+}
+
 } // namespace

@@ -2,6 +2,12 @@
 
 #include "DOZuXmlWriter.h"
 #include "DateUtils.h"
+#include "FormatSettings.h"
+#include "SysUtils.h"
+
+#include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -190,6 +196,40 @@ TEST(DOZuXmlWriter, GerarSignatureComTagsDeAberturaEFechamento)
                          "<DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"></DigestMethod>"
                          "<DigestValue>ZA==</DigestValue></Reference></SignedInfo><SignatureValue>U0k=</SignatureValue>"
                          "<KeyInfo><X509Data><X509Certificate>Q0VS</X509Certificate></X509Data></KeyInfo></Signature>\n"));
+}
+
+// The fixed-decimals path must give FormatFloat's bytes: halves that the stored double holds
+// just below or above the half, carries through nines, tiny and huge values, signs.
+TEST(DOZuXmlWriter, DecimaisFixosIguaisAoFormatFloat)
+{
+    TFormatSettings ponto = TFormatSettings::Invariant();
+    ponto.DecimalSeparator = QLatin1Char('.');
+    TFormatSettings virgula = ponto;
+    virgula.DecimalSeparator = QLatin1Char(',');
+    std::vector<double> valores = {0.0, -0.0, 0.005, 0.015, 0.025, 1.005, 2.675, 1.115, 9.995, 99.995, 999999.995,
+                                   0.125, 0.375, 1e-12, 5e-11, 123456789012.345, 1e15, 1e17, 1e19, 1e300,
+                                   -1.005, -0.004, -2.5, 3.14159265358979, 0.1 + 0.2, 1234.5678, 0.00005,
+                                   std::nan(""), INFINITY, -INFINITY,
+                                   // exact ties at the 19th digit, rounded half to even first
+                                   1e14 + 0.0625, 1e14 + 0.1875, 2e13 + 0.03125, 5e12 + 0.015625, 999999999999999.875,
+                                   999999999999999.9, 1.0, 9.9999999999999982, 0.99999999999999989, 1e15 - 0.125};
+    std::mt19937_64 g(20240305);
+    std::uniform_real_distribution<double> d(0, 1e7);
+    std::uniform_int_distribution<int> escala(-6, 14);
+    for (int i = 0; i < 3000; ++i) {
+        const double v = d(g);
+        valores.push_back(v / 1e7 * std::pow(10.0, escala(g)));
+        valores.push_back(v);
+        valores.push_back(std::round(v) / 1000.0 + 0.0005);   // on a half of the third decimal
+        valores.push_back(std::floor(v) / 100.0);
+    }
+    for (int casas : {0, 1, 2, 3, 4, 6, 8, 10, 15}) {
+        const QString mascara = casas == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(casas, QLatin1Char('0'));
+        for (double v : valores) {
+            ASSERT_EQ(FormatarDecimaisFixos(v, casas), FormatFloat(mascara, v, ponto)) << v << " casas " << casas;
+            ASSERT_EQ(FormatarDecimaisFixos(v, casas, QLatin1Char(',')), FormatFloat(mascara, v, virgula)) << v;
+        }
+    }
 }
 
 } // namespace

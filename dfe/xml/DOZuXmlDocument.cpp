@@ -16,6 +16,8 @@
 #include <climits>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <algorithm>
 
 #include "DOZuDataHora.h"
 #include "FormatSettings.h"
@@ -245,7 +247,200 @@ void TrocarUsoNamespace(xmlNodePtr ANode, xmlNsPtr AOld, xmlNsPtr ANew)
     }
 }
 
+// The serialiser for what the writers build: elements, attributes, namespace declarations,
+// text and CDATA, without declaration or indentation. It gives libxml2's bytes (same
+// escapes) in one pass over a reserved buffer, where libxml2 writes through an encoder and a
+// growing buffer; anything else (comments, entity references, non-ASCII attribute values,
+// which libxml2 writes as character references) answers false and libxml2 does it.
+class TSerializador {
+public:
+    explicit TSerializador(bool ASemVazios) : FSemVazios(ASemVazios) {}
+
+    bool Documento(xmlDocPtr ADoc, QByteArray &AOut)
+    {
+        xmlNodePtr raiz = ADoc ? xmlDocGetRootElement(ADoc) : nullptr;
+        if (raiz == nullptr || ADoc->children != raiz || raiz->next != nullptr)
+            return false;
+        FOut.reserve(FReserva);
+        if (!Elemento(raiz))
+            return false;
+        FOut.push_back('\n');
+        AOut = QByteArray(FOut.data(), qsizetype(FOut.size()));
+        return true;
+    }
+
+    static inline thread_local size_t FReserva = 64 * 1024;
+    ~TSerializador() { FReserva = std::max(FReserva, FOut.size() + FOut.size() / 8); }
+
+private:
+    void Texto(const char *s) { FOut.append(s); }
+    void Nome(const xmlNode *ANo)
+    {
+        if (ANo->ns != nullptr && ANo->ns->prefix != nullptr) {
+            Texto(reinterpret_cast<const char *>(ANo->ns->prefix));
+            FOut.push_back(':');
+        }
+        Texto(reinterpret_cast<const char *>(ANo->name));
+    }
+    // libxml2's text escapes with an encoding set: & < > and CR.
+    void Conteudo(const xmlChar *c)
+    {
+        const char *p = reinterpret_cast<const char *>(c);
+        const char *ini = p;
+        for (; *p; ++p) {
+            const char *e = nullptr;
+            switch (*p) {
+            case '&': e = "&amp;"; break;
+            case '<': e = "&lt;"; break;
+            case '>': e = "&gt;"; break;
+            case '\r': e = "&#13;"; break;
+            default: continue;
+            }
+            FOut.append(ini, size_t(p - ini));
+            FOut.append(e);
+            ini = p + 1;
+        }
+        FOut.append(ini, size_t(p - ini));
+    }
+    bool ValorAtributo(const xmlChar *c)
+    {
+        const char *p = reinterpret_cast<const char *>(c);
+        const char *ini = p;
+        for (; *p; ++p) {
+            const char *e = nullptr;
+            switch (*p) {
+            case '&': e = "&amp;"; break;
+            case '<': e = "&lt;"; break;
+            case '>': e = "&gt;"; break;
+            case '"': e = "&quot;"; break;
+            case '\n': e = "&#10;"; break;
+            case '\r': e = "&#13;"; break;
+            case '\t': e = "&#9;"; break;
+            default:
+                if (static_cast<unsigned char>(*p) >= 0x80)
+                    return false;
+                continue;
+            }
+            FOut.append(ini, size_t(p - ini));
+            FOut.append(e);
+            ini = p + 1;
+        }
+        FOut.append(ini, size_t(p - ini));
+        return true;
+    }
+    bool Elemento(const xmlNode *ANo)
+    {
+        FOut.push_back('<');
+        Nome(ANo);
+        for (const xmlNs *ns = ANo->nsDef; ns != nullptr; ns = ns->next) {
+            if (ns->type != XML_NAMESPACE_DECL || ns->href == nullptr)
+                return false;
+            const char *href = reinterpret_cast<const char *>(ns->href);
+            if (std::strchr(href, '"') != nullptr)
+                return false;
+            Texto(" xmlns");
+            if (ns->prefix != nullptr) {
+                FOut.push_back(':');
+                Texto(reinterpret_cast<const char *>(ns->prefix));
+            }
+            Texto("=\"");
+            Texto(href);
+            FOut.push_back('"');
+        }
+        for (const xmlAttr *a = ANo->properties; a != nullptr; a = a->next) {
+            if (a->type != XML_ATTRIBUTE_NODE)
+                return false;
+            const xmlNode *t = a->children;
+            if (t != nullptr && (t->type != XML_TEXT_NODE || t->next != nullptr || t->content == nullptr))
+                return false;
+            FOut.push_back(' ');
+            if (a->ns != nullptr && a->ns->prefix != nullptr) {
+                Texto(reinterpret_cast<const char *>(a->ns->prefix));
+                FOut.push_back(':');
+            }
+            Texto(reinterpret_cast<const char *>(a->name));
+            Texto("=\"");
+            if (t != nullptr && !ValorAtributo(t->content))
+                return false;
+            FOut.push_back('"');
+        }
+        if (ANo->children == nullptr) {
+            if (!FSemVazios) {
+                Texto("/>");
+                return true;
+            }
+            Texto("></");
+            Nome(ANo);
+            FOut.push_back('>');
+            return true;
+        }
+        FOut.push_back('>');
+        for (const xmlNode *c = ANo->children; c != nullptr; c = c->next) {
+            switch (c->type) {
+            case XML_ELEMENT_NODE:
+                if (!Elemento(c))
+                    return false;
+                break;
+            case XML_TEXT_NODE:
+                if (c->content == nullptr)
+                    break;
+                if (c->name == xmlStringTextNoenc)
+                    Texto(reinterpret_cast<const char *>(c->content));
+                else
+                    Conteudo(c->content);
+                break;
+            case XML_CDATA_SECTION_NODE:
+                // libxml2 splits a section holding "]]>"; such text is rare enough to leave to it.
+                if (c->content == nullptr || std::strstr(reinterpret_cast<const char *>(c->content), "]]>") != nullptr)
+                    return false;
+                Texto("<![CDATA[");
+                Texto(reinterpret_cast<const char *>(c->content));
+                Texto("]]>");
+                break;
+            default:
+                return false;
+            }
+        }
+        Texto("</");
+        Nome(ANo);
+        FOut.push_back('>');
+        return true;
+    }
+
+    bool FSemVazios;
+    std::string FOut;
+};
+
 } // namespace
+
+bool SerializarDireto(_xmlDoc *ADoc, int AOpcoes, QByteArray &AXml)
+{
+    if (AOpcoes != (XML_SAVE_NO_DECL | XML_SAVE_NO_EMPTY) && AOpcoes != XML_SAVE_NO_DECL)
+        return false;
+    TSerializador s((AOpcoes & XML_SAVE_NO_EMPTY) != 0);
+    return s.Documento(ADoc, AXml);
+}
+
+QByteArray SerializarComLibXml2(_xmlDoc *ADoc, int AOpcoes)
+{
+    xmlBufferPtr buf = xmlBufferCreate();
+    if (buf == nullptr)
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, "UTF-8", AOpcoes);
+    if (ctx == nullptr) {
+        xmlBufferFree(buf);
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    }
+    const long r = xmlSaveDoc(ctx, ADoc);
+    xmlSaveClose(ctx);
+    if (r == -1) {
+        xmlBufferFree(buf);
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    }
+    QByteArray s(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return s;
+}
 
 void DefinirPastaSchemasXml(const QString &APasta)
 {
@@ -563,14 +758,28 @@ TDOZuXmlNode::TDOZuXmlNode(TDOZuXmlDocument *AXmlDoc, _xmlNode *AXmlNode)
 
 void TDOZuXmlNode::EnvolverFilhos() const
 {
+    // Until now the list may hold wrappers for some children only (nodes appended as
+    // wrappers among ones appended raw), always in document order: those are kept, as
+    // callers hold them, and the rest get theirs.
     auto *eu = const_cast<TDOZuXmlNode *>(this);
+    QList<TDOZuXmlNode *> &itens = eu->FNodeList.FItems;
+    QList<TDOZuXmlNode *> antigos;
+    antigos.swap(itens);
     qsizetype n = 0;
     for (xmlNodePtr c = FXmlNode->children; c != nullptr; c = c->next)
         ++n;
     if (n > 0)
-        eu->FNodeList.FItems.reserve(n);
-    for (xmlNodePtr c = FXmlNode->children; c != nullptr; c = c->next)
-        eu->FNodeList.FItems.append(new TDOZuXmlNode(FXmlDoc, c));
+        itens.reserve(n);
+    qsizetype j = 0;
+    for (xmlNodePtr c = FXmlNode->children; c != nullptr; c = c->next) {
+        if (j < antigos.size() && antigos[j]->FXmlNode == c)
+            itens.append(antigos[j++]);
+        else
+            itens.append(new TDOZuXmlNode(FXmlDoc, c));
+    }
+    // Not a child any more (moved behind the wrapper's back): still owned here, as before.
+    for (; j < antigos.size(); ++j)
+        itens.append(antigos[j]);
     FFilhosProntos = true;
 }
 
@@ -718,7 +927,8 @@ void TDOZuXmlNode::AppendChild(TDOZuXmlNode *ANode)
     // wrapper lists would then own it: only detached nodes may be appended.
     if (ANode->FXmlNode->parent != nullptr || ANode == this)
         throw EDOZuXmlException(QStringLiteral("Somente um nó desanexado pode ser anexado."));
-    GarantirFilhos();
+    // No wrapping of the existing children here: the list stays in document order with
+    // the new wrapper last, and the others are wrapped when the list is read.
     PrepararMudancaDeDocumento(ANode->FXmlNode, FXmlNode->doc);
     xmlNodePtr r = xmlAddChild(FXmlNode, ANode->FXmlNode);
     if (r == nullptr)
@@ -732,6 +942,22 @@ void TDOZuXmlNode::AppendChild(TDOZuXmlNode *ANode)
     }
     ANode->MudarDocumento(FXmlDoc);
     FNodeList.FItems.append(ANode);
+}
+
+void TDOZuXmlNode::AnexarXml(_xmlNode *ANode)
+{
+    if (ANode == nullptr)
+        return;
+    if (ANode->parent != nullptr || ANode == FXmlNode) {
+        xmlFreeNode(ANode);
+        throw EDOZuXmlException(QStringLiteral("Somente um nó desanexado pode ser anexado."));
+    }
+    PrepararMudancaDeDocumento(ANode, FXmlNode->doc);
+    if (xmlAddChild(FXmlNode, ANode) == nullptr) {
+        xmlFreeNode(ANode);
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    }
+    FFilhosProntos = false;
 }
 
 TDOZuXmlAttribute *TDOZuXmlNode::RegistrarAtributo(_xmlAttr *AAtt)
@@ -949,23 +1175,10 @@ void TDOZuXmlDocument::Clear()
 
 QByteArray TDOZuXmlDocument::Xml() const
 {
-    xmlBufferPtr buf = xmlBufferCreate();
-    if (buf == nullptr)
-        throw EDOZuXmlException(UltimoErro(nullptr));
-    xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, "UTF-8", FSaveOptions.Value());
-    if (ctx == nullptr) {
-        xmlBufferFree(buf);
-        throw EDOZuXmlException(UltimoErro(nullptr));
-    }
-    const long r = xmlSaveDoc(ctx, xmlDocInternal);
-    xmlSaveClose(ctx);
-    if (r == -1) {
-        xmlBufferFree(buf);
-        throw EDOZuXmlException(UltimoErro(nullptr));
-    }
-    QByteArray s(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
-    xmlBufferFree(buf);
-    return s;
+    QByteArray s;
+    if (SerializarDireto(xmlDocInternal, FSaveOptions.Value(), s))
+        return s;
+    return SerializarComLibXml2(xmlDocInternal, FSaveOptions.Value());
 }
 
 void TDOZuXmlDocument::SaveToFile(const QString &AFilename) const

@@ -57,6 +57,12 @@ using TDOZuXmlNodeArray = QList<TDOZuXmlNode *>;
 void DefinirPastaSchemasXml(const QString &APasta);
 QString PastaSchemasXml();
 
+// Serialising without libxml2's writer: false (AXml untouched) when the options or the
+// document hold anything the direct path does not write exactly as libxml2 would.
+bool SerializarDireto(_xmlDoc *ADoc, int AOpcoes, QByteArray &AXml);
+// libxml2's own serialisation, the reference for the direct path.
+QByteArray SerializarComLibXml2(_xmlDoc *ADoc, int AOpcoes);
+
 // Makes sure libxml2 is set up; safe to call from any thread, any number of times.
 void InicializarLibXml2();
 
@@ -232,6 +238,10 @@ public:
 
     TDOZuXmlNode *AddChild(const QString &AName, const QString &ANamespace = QString(), const QString &APrefix = QString());
     void AppendChild(TDOZuXmlNode *ANode);
+    // Links a detached libxml2 node (taking it over) without making a wrapper for it: the
+    // writers add thousands of fields nobody reads back. Its wrapper is made if the children
+    // are ever listed. A text node may be merged into a text sibling, as with AppendChild.
+    void AnexarXml(_xmlNode *ANode);
     void SetAttribute(const QString &AName, const QString &AContent);
     void SetNamespace(const QString &AHref, const QString &APrefix = QString());
     void ImportXml(const QByteArray &AXmlString);

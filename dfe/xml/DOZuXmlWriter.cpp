@@ -6,6 +6,11 @@
 #include "SysUtils.h"
 #include "dznAuxiliar.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <libxml/tree.h>
+
 namespace {
 
 const QString kNenhumValor = QStringLiteral("Nenhum valor informado");
@@ -56,7 +61,144 @@ int CasasDecimais(TDOZuTipoCampo ATipo)
     }
 }
 
+// FloatToDecimal(r, v, 15, casas) for 0 and 1 <= v < 1e15, in integers: the 18 significant
+// digits of the stored double (rounded half to even, as the general path's conversion does),
+// then rounding half up at the requested decimal within 15 digits. The general conversion
+// costs more than all the rest of a numeric field.
+bool DecimalExato(double v, int casas, TFloatRec &r)
+{
+    r = TFloatRec();
+    if (v == 0 && !std::signbit(v))
+        return true;
+    if (!(v >= 1.0 && v < 1e15))
+        return false;
+    static constexpr double kPot[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr quint64 kPotInt[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+                                          100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+                                          1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
+                                          1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+                                          1000000000000000000ULL};
+    int e = 0;   // v < 10^(e+1), exactly: these powers are exact doubles
+    while (e < 14 && v >= kPot[e + 1])
+        ++e;
+    int expoente2 = 0;
+    const double f = std::frexp(v, &expoente2);          // v = f * 2^expoente2, f in [0.5, 1)
+    const quint64 m = quint64(std::ldexp(f, 53));        // exact: 53 bits of mantissa
+    const int s = 53 - expoente2;                         // v = m / 2^s, 3 <= s <= 52 here
+    using u128 = unsigned __int128;
+    const u128 n = u128(m) * kPotInt[17 - e];             // v * 10^(17-e) * 2^s, below 2^110
+    u128 d = n >> s;
+    const u128 resto = n - (d << s);
+    const u128 metade = u128(1) << (s - 1);
+    if (resto > metade || (resto == metade && (d & 1)))
+        ++d;
+    int expoente = e + 1;
+    if (d == u128(kPotInt[18])) {
+        d = kPotInt[17];
+        ++expoente;
+    }
+    char dig[18];
+    quint64 x = quint64(d);
+    for (int i = 17; i >= 0; --i, x /= 10)
+        dig[i] = char('0' + x % 10);
+    // As the general path rounds the 18 digits: half up at min(15, exponent + decimals).
+    const int k = std::min(15, expoente + casas);
+    r.Exponent = expoente;
+    std::memcpy(r.Digits, dig, size_t(k));
+    r.Count = k;
+    if (dig[k] >= '5') {
+        int j = k - 1;
+        while (j >= 0 && r.Digits[j] == '9')
+            r.Digits[j--] = '0';
+        if (j >= 0) {
+            ++r.Digits[j];
+        } else {
+            r.Digits[0] = '1';
+            r.Count = 1;
+            ++r.Exponent;
+        }
+    }
+    while (r.Count > 0 && r.Digits[r.Count - 1] == '0')
+        --r.Count;
+    r.Digits[r.Count] = 0;
+    if (r.Count == 0)
+        r.Exponent = 0;
+    return true;
+}
+
 } // namespace
+
+// UTF-8 of a short ASCII name or value on the stack, through toUtf8 otherwise: several per
+// field, and a heap buffer each showed in the profile.
+class TUtf8Curto {
+public:
+    explicit TUtf8Curto(QStringView ATexto)
+    {
+        const qsizetype n = ATexto.size();
+        if (n < qsizetype(sizeof(FLocal))) {
+            qsizetype i = 0;
+            for (; i < n; ++i) {
+                const char16_t c = ATexto[i].unicode();
+                if (c == 0 || c >= 0x80)
+                    break;
+                FLocal[i] = char(c);
+            }
+            if (i == n) {
+                FLocal[n] = 0;
+                FDados = FLocal;
+                FTamanho = int(n);
+                return;
+            }
+        }
+        FHeap = ATexto.toUtf8();
+        FDados = FHeap.constData();
+        FTamanho = int(FHeap.size());
+    }
+    TUtf8Curto(const TUtf8Curto &) = delete;
+    TUtf8Curto &operator=(const TUtf8Curto &) = delete;
+    const xmlChar *X() const { return reinterpret_cast<const xmlChar *>(FDados); }
+    int Tamanho() const { return FTamanho; }
+    bool Vazio() const { return FTamanho == 0; }
+
+private:
+    char FLocal[256];
+    QByteArray FHeap;
+    const char *FDados = nullptr;
+    int FTamanho = 0;
+};
+
+QString FormatarDecimaisFixos(double AValor, int ACasas, QChar ASeparador)
+{
+    // Non-negative finite values of ordinary size only: signs, huge values and oddities keep
+    // going through FormatFloat, whose rounding this shares (FloatToDecimal, 15 digits).
+    const auto geral = [&] {
+        TFormatSettings fs = TFormatSettings::Invariant();
+        fs.DecimalSeparator = ASeparador;
+        return FormatFloat(ACasas <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(ACasas, QLatin1Char('0')),
+                           AValor, fs);
+    };
+    if (!(AValor >= 0) || std::signbit(AValor) || ACasas < 0 || ACasas > 18)
+        return geral();
+    TFloatRec r;
+    if (!DecimalExato(AValor, ACasas, r))
+        FloatToDecimal(r, AValor, 15, ACasas);
+    if (r.Kind != TFloatRec::Finite || r.Exponent > 18 || r.Negative)
+        return geral();
+    const auto digito = [&r](int i) -> char16_t { return (i >= 0 && i < r.Count) ? char16_t(r.Digits[i]) : u'0'; };
+    char16_t b[48];
+    int n = 0;
+    if (r.Exponent <= 0)
+        b[n++] = u'0';
+    else
+        for (int i = 0; i < r.Exponent; ++i)
+            b[n++] = digito(i);
+    if (ACasas > 0) {
+        b[n++] = ASeparador.unicode();
+        for (int k = 0; k < ACasas; ++k)
+            b[n++] = digito(r.Exponent + k);
+    }
+    return QString(reinterpret_cast<const QChar *>(b), n);
+}
 
 TDOZuXmlWriter::TDOZuXmlWriter() : FDocument(std::make_unique<TDOZuXmlDocument>())
 {
@@ -82,12 +224,40 @@ TDOZuXmlNode *TDOZuXmlWriter::AddNode(TDOZuTipoCampo Tipo, const QString &ID, co
                                       int Ocorrencia, const Variant &Valor, const QString &Descricao, bool ParseTexto,
                                       const QString &Atributo)
 {
+    _xmlNode *no = GerarNo(Tipo, ID, TAG, Min, Max, Ocorrencia, Valor, Descricao, ParseTexto, Atributo);
+    if (no == nullptr)
+        return nullptr;
+    try {
+        return new TDOZuXmlNode(FDocument.get(), no);
+    } catch (...) {
+        xmlFreeNode(no);
+        throw;
+    }
+}
+
+void TDOZuXmlWriter::AddNodeEm(TDOZuXmlNode *APai, TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG, int Min,
+                               int Max, int Ocorrencia, const Variant &Valor, const QString &Descricao, bool ParseTexto,
+                               const QString &Atributo)
+{
+    _xmlNode *no = GerarNo(Tipo, ID, TAG, Min, Max, Ocorrencia, Valor, Descricao, ParseTexto, Atributo);
+    if (no == nullptr)
+        return;
+    if (APai == nullptr) {
+        xmlFreeNode(no);
+        return;
+    }
+    APai->AnexarXml(no);
+}
+
+_xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG, int Min, int Max,
+                                  int Ocorrencia, const Variant &Valor, const QString &Descricao, bool ParseTexto,
+                                  const QString &Atributo)
+{
     if (Ocorrencia < 0)
         return nullptr;
     TDOZuXmlWriterOptions *op = Opcoes();
     const QString id = Trim(ID);
     const QString tag = Trim(TAG);
-    const QString atributo = Trim(Atributo);
 
     QString texto;
     bool vazio = false;
@@ -183,14 +353,7 @@ TDOZuXmlNode *TDOZuXmlWriter::AddNode(TDOZuTipoCampo Tipo, const QString &ID, co
         } else if (op->SuprimirDecimais && Frac(v) == 0) {
             texto = IntToStr(Round(v));
         } else {
-            // Built once per thread: copying the settings costs more than the formatting.
-            static thread_local TFormatSettings fs = TFormatSettings::Invariant();
-            fs.DecimalSeparator = op->DecimalChar;
-            static const QString kMascaras[] = {QString(), QString(), QStringLiteral("0.00"), QStringLiteral("0.000"),
-                                                QStringLiteral("0.0000"), QStringLiteral("0.00000"), QStringLiteral("0.000000"),
-                                                QStringLiteral("0.0000000"), QStringLiteral("0.00000000"), QString(),
-                                                QStringLiteral("0.0000000000")};
-            texto = FormatFloat(kMascaras[casas], v, fs);
+            texto = FormatarDecimaisFixos(v, casas, op->DecimalChar);
         }
         vazio = v == 0 && Ocorrencia == 0;
         texto = PreencherZerosEsquerda(texto, Min);
@@ -227,26 +390,61 @@ TDOZuXmlNode *TDOZuXmlWriter::AddNode(TDOZuTipoCampo Tipo, const QString &ID, co
     if (op->SomenteValidar)
         return nullptr;
     if (Ocorrencia == 1 && vazio)
-        return CreateElement(tag);
+        return NovoElemento(tag);
     if (Ocorrencia == 1 || !vazio) {
-        TDOZuXmlNode *no = CreateElement(tag);
+        xmlNodePtr no = NovoElemento(tag);
         try {
-            no->SetContent(ParseTexto ? TratarConteudoTexto(op->RetirarEspacos, texto, op->RetirarAcentos, true, op->QuebraLinha)
-                                      : texto);
-            if (!atributo.isEmpty()) {
-                const qsizetype p = atributo.indexOf(QLatin1Char('='));
-                if (p < 0)
-                    no->SetAttribute(Trim(atributo), QString());
-                else
-                    no->SetAttribute(Trim(atributo.left(p)), Trim(atributo.mid(p + 1)));
+            Conteudo(no, ParseTexto ? TratarConteudoTexto(op->RetirarEspacos, texto, op->RetirarAcentos, true, op->QuebraLinha)
+                                    : texto);
+            if (!Atributo.isEmpty()) {
+                const QString atributo = Trim(Atributo);
+                if (!atributo.isEmpty()) {
+                    const qsizetype p = atributo.indexOf(QLatin1Char('='));
+                    const TUtf8Curto nome(p < 0 ? Trim(atributo) : Trim(atributo.left(p)));
+                    const TUtf8Curto valor(p < 0 ? QString() : Trim(atributo.mid(p + 1)));
+                    if (nome.Vazio() || xmlSetProp(no, nome.X(), valor.X()) == nullptr)
+                        throw EDOZuXmlException(QStringLiteral("Erro ao adicionar atributo"));
+                }
             }
         } catch (...) {
-            delete no;
+            xmlFreeNode(no);
             throw;
         }
         return no;
     }
     return nullptr;
+}
+
+// An element of the writer's document as CreateElement makes it, without the wrapper.
+_xmlNode *TDOZuXmlWriter::NovoElemento(const QString &ATag)
+{
+    const TUtf8Curto nome(FPrefixoPadrao.isEmpty() ? ATag : FPrefixoPadrao + QLatin1Char(':') + ATag);
+    xmlNodePtr no = xmlNewDocNode(FDocument->XmlDoc(), nullptr, nome.X(), nullptr);
+    if (no == nullptr)
+        throw EDOZuXmlException(QStringLiteral("Erro ao criar o elemento ") + ATag);
+    return no;
+}
+
+// What SetContent does with a value: a "<![CDATA[...]]>" value becomes a CDATA section of
+// what lies between the marks, anything else a text node.
+void TDOZuXmlWriter::Conteudo(_xmlNode *ANo, const QString &AValor)
+{
+    static const QString kInicio = QStringLiteral("<![CDATA[");
+    const qsizetype i = AValor.indexOf(kInicio);
+    if (i >= 0) {
+        const qsizetype ini = i + kInicio.size();
+        const qsizetype f = AValor.indexOf(QLatin1String("]]>"), ini);
+        const QByteArray dados = f < 0 ? QByteArray() : QStringView(AValor).mid(ini, f - ini).toUtf8();
+        xmlNodePtr c = xmlNewCDataBlock(FDocument->XmlDoc(), reinterpret_cast<const xmlChar *>(dados.constData()),
+                                        int(dados.size()));
+        if (c == nullptr || xmlAddChild(ANo, c) == nullptr)
+            throw EDOZuXmlException(QStringLiteral("Erro ao adicionar CDATA"));
+        return;
+    }
+    if (AValor.isEmpty())
+        return;
+    const TUtf8Curto v(AValor);
+    xmlNodeAddContentLen(ANo, v.X(), v.Tamanho());
 }
 
 TDOZuXmlNode *TDOZuXmlWriter::AddElementoCNPJCPF(const QString &IDCNPJ, const QString &IDCPF, const QString &Valor,

@@ -23,6 +23,10 @@ public:
     QString QuebraLinha = QStringLiteral(";");
 };
 
+// A value with a fixed number of decimals, as FormatFloat("0.00...") writes it (halves away
+// from zero on the stored value) but without parsing a mask for every field.
+QString FormatarDecimaisFixos(double AValor, int ACasas, QChar ASeparador = QLatin1Char('.'));
+
 // The base of the writers that turn a fiscal-document model into XML. Field problems never
 // raise: each one becomes an alert line and the element is written anyway.
 class TDOZuXmlWriter {
@@ -45,6 +49,11 @@ public:
     virtual TDOZuXmlNode *AddNode(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG, int Min, int Max,
                                   int Ocorrencia, const Variant &Valor, const QString &Descricao = QString(),
                                   bool ParseTexto = true, const QString &Atributo = QString());
+    // AddNode straight under APai: APai->AppendChild(AddNode(...)) with the same alerts and
+    // bytes, without a wrapper for the field (made only if APai's children are ever listed).
+    void AddNodeEm(TDOZuXmlNode *APai, TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG, int Min, int Max,
+                   int Ocorrencia, const Variant &Valor, const QString &Descricao = QString(), bool ParseTexto = true,
+                   const QString &Atributo = QString());
     virtual TDOZuXmlWriterOptions *CreateOptions() = 0;
     virtual bool GerarXml() = 0;
     virtual QString ObterNomeArquivo() { return QString(); }
@@ -56,6 +65,11 @@ public:
     TDOZuXmlNode *GerarSignature(const DOZuXmlBase::TSignature &Signature);
 
 private:
+    _xmlNode *GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG, int Min, int Max, int Ocorrencia,
+                      const Variant &Valor, const QString &Descricao, bool ParseTexto, const QString &Atributo);
+    _xmlNode *NovoElemento(const QString &ATag);
+    void Conteudo(_xmlNode *ANo, const QString &AValor);
+
     QStringList FListaDeAlertas;
     std::unique_ptr<TDOZuXmlDocument> FDocument;
     std::unique_ptr<TDOZuXmlWriterOptions> FOpcoes;

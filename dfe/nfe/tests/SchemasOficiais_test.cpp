@@ -1,5 +1,6 @@
 #include "dznConversaoNFe.h"
 #include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -24,7 +25,13 @@ QSet<QString> ValoresDoSchema(const QString &APasta, const QString &AArquivos, c
     const QStringList Arquivos = Pasta.entryList({AArquivos}, QDir::Files);
     EXPECT_FALSE(Arquivos.isEmpty()) << "no schema " << AArquivos.toStdString();
     for (const QString &Arquivo : Arquivos) {
-        xmlDocPtr Doc = xmlReadFile(Pasta.filePath(Arquivo).toUtf8().constData(), nullptr, XML_PARSE_NONET);
+        // Read from memory: the program's entity loader, once installed by any
+        // document in this process, refuses files outside its schema folder.
+        QFile Entrada(Pasta.filePath(Arquivo));
+        const QByteArray Conteudo = Entrada.open(QIODevice::ReadOnly) ? Entrada.readAll() : QByteArray();
+        xmlDocPtr Doc = Conteudo.isEmpty() ? nullptr
+                                           : xmlReadMemory(Conteudo.constData(), int(Conteudo.size()), nullptr, nullptr,
+                                                           XML_PARSE_NONET);
         if (!Doc) {
             ADD_FAILURE() << "cannot read " << Arquivo.toStdString();
             continue;

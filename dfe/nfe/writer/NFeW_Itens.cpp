@@ -48,11 +48,11 @@ void TNFeXmlWriter::CriarListaDet(TDOZuXmlNodeArray &AResult)
         no->SetAttribute(QStringLiteral("nItem"), QString::number(item.Prod.nItem));
         no->AppendChild(CriarGrupoProd(i));
         no->AppendChild(CriarGrupoImposto(i));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("V01"), QStringLiteral("infAdProd"), 1, 500, 0, item.infAdProd,
-                                QStringLiteral("Informações adicionais do Produto")));
+        AddNodeEm(no, tcStr, QStringLiteral("V01"), QStringLiteral("infAdProd"), 1, 500, 0, item.infAdProd,
+                                QStringLiteral("Informações adicionais do Produto"));
         no->AppendChild(CriarGrupoObsItem(i));
-        no->AppendChild(AddNode(tcDe2, QStringLiteral("V01"), QStringLiteral("vItem"), 1, 15, 0, item.vItem,
-                                QStringLiteral("Valor total do Item")));
+        AddNodeEm(no, tcDe2, QStringLiteral("V01"), QStringLiteral("vItem"), 1, 15, 0, item.vItem,
+                                QStringLiteral("Valor total do Item"));
         no->AppendChild(CriarGrupoDFeReferenciado(item.DFeReferenciado));
         AResult.append(no);
     }
@@ -81,22 +81,22 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoProd(int Idx)
             RegistrarAlerta(AID, ATag, ADescricao, erro);
     };
 
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I02"), QStringLiteral("cProd"), 1, 60, 1, prod.cProd,
-                            QStringLiteral("Código do produto ou serviço")));
+    AddNodeEm(no, tcStr, QStringLiteral("I02"), QStringLiteral("cProd"), 1, 60, 1, prod.cProd,
+                            QStringLiteral("Código do produto ou serviço"));
     semGtin(prod.cEAN);
     const QString descEAN = QStringLiteral("Código de Barra do Item");
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I03"), QStringLiteral("cEAN"), 0, 14, 1, prod.cEAN, descEAN));
+    AddNodeEm(no, tcStr, QStringLiteral("I03"), QStringLiteral("cEAN"), 0, 14, 1, prod.cEAN, descEAN);
     conferirGtin(prod.cEAN, QStringLiteral("I03"), QStringLiteral("cEAN"), descEAN);
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I03a"), QStringLiteral("cBarra"), 3, 30, 0, prod.cBarra,
-                            QStringLiteral("Código de Barras próprio ou de terceiros")));
+    AddNodeEm(no, tcStr, QStringLiteral("I03a"), QStringLiteral("cBarra"), 3, 30, 0, prod.cBarra,
+                            QStringLiteral("Código de Barras próprio ou de terceiros"));
 
     if (prod.nItem == 1 && ide.tpAmb == taHomologacao
         && (ide.modelo == 65 || (ide.modelo == 55 && ide.tpImp == tiSimplificadoTipo2)))
         prod.xProd = kHomologacao;
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I04"), QStringLiteral("xProd"), 1, 120, 1, prod.xProd,
-                            QStringLiteral("Descrição do Produto ou Serviço")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I05"), QStringLiteral("NCM"), 2, 8, AoMenos(versao, 2.00) ? 1 : 0, prod.NCM,
-                            QStringLiteral("Código NCM")));
+    AddNodeEm(no, tcStr, QStringLiteral("I04"), QStringLiteral("xProd"), 1, 120, 1, prod.xProd,
+                            QStringLiteral("Descrição do Produto ou Serviço"));
+    AddNodeEm(no, tcStr, QStringLiteral("I05"), QStringLiteral("NCM"), 2, 8, AoMenos(versao, 2.00) ? 1 : 0, prod.NCM,
+                            QStringLiteral("Código NCM"));
 
     TDOZuXmlNodeArray lista;
     CriarListaNVE(lista, Idx);
@@ -106,67 +106,67 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoProd(int Idx)
     const QString descCEST = QStringLiteral("Código Identificador da Substitução Tributária");
     if (v400) {
         if (!cest.isEmpty()) {
-            no->AppendChild(AddNode(tcStr, QStringLiteral("I05c"), QStringLiteral("CEST"), 7, 7, 1, cest, descCEST));
-            no->AppendChild(AddNode(tcStr, QStringLiteral("I05d"), QStringLiteral("indEscala"), 1, 1, 0,
-                                    IndEscalaToStr(prod.indEscala), QStringLiteral("Indicador de Escala de Produção")));
-            no->AppendChild(AddNode(tcStr, QStringLiteral("I05e"), QStringLiteral("CNPJFab"), 14, 14, 0, prod.CNPJFab,
-                                    QStringLiteral("CNPJ do Fabricante da Mercadoria")));
+            AddNodeEm(no, tcStr, QStringLiteral("I05c"), QStringLiteral("CEST"), 7, 7, 1, cest, descCEST);
+            AddNodeEm(no, tcStr, QStringLiteral("I05d"), QStringLiteral("indEscala"), 1, 1, 0,
+                                    IndEscalaToStr(prod.indEscala), QStringLiteral("Indicador de Escala de Produção"));
+            AddNodeEm(no, tcStr, QStringLiteral("I05e"), QStringLiteral("CNPJFab"), 14, 14, 0, prod.CNPJFab,
+                                    QStringLiteral("CNPJ do Fabricante da Mercadoria"));
         }
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I05f"), QStringLiteral("cBenef"), 8, 10, 0, prod.cBenef,
-                                QStringLiteral("Código de Benefício Fiscal na UF aplicado ao item")));
+        AddNodeEm(no, tcStr, QStringLiteral("I05f"), QStringLiteral("cBenef"), 8, 10, 0, prod.cBenef,
+                                QStringLiteral("Código de Benefício Fiscal na UF aplicado ao item"));
         CriarListaGCred(lista, Idx);
         Anexar(no, lista);
     } else {
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I05w"), QStringLiteral("CEST"), 7, 7, 0, cest, descCEST));
+        AddNodeEm(no, tcStr, QStringLiteral("I05w"), QStringLiteral("CEST"), 7, 7, 0, cest, descCEST);
     }
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I06"), QStringLiteral("tpCredPresIBSZFM"), 1, 1, 0,
+    AddNodeEm(no, tcStr, QStringLiteral("I06"), QStringLiteral("tpCredPresIBSZFM"), 1, 1, 0,
                             TpCredPresIBSZFMToStr(prod.tpCredPresIBSZFM),
-                            QStringLiteral("Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I06"), QStringLiteral("EXTIPI"), 2, 3, 0, prod.EXTIPI, QStringLiteral("EX_TIPI")));
-    no->AppendChild(AddNode(tcEsp, QStringLiteral("I08"), QStringLiteral("CFOP"), 4, 4, 1, SoDigitos(prod.CFOP), QStringLiteral("CFOP")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I09"), QStringLiteral("uCom"), 1, 6, 1, prod.uCom, QStringLiteral("Unidade Comercial")));
-    no->AppendChild(AddNode(tcDe4, QStringLiteral("I10"), QStringLiteral("qCom"), 0, 15, 1, prod.qCom, QStringLiteral("Quantidade Comercial")));
-    no->AppendChild(AddNode(FormatoValor10ou4, QStringLiteral("I10a"), QStringLiteral("vUnCom"), 0, 21, 1, prod.vUnCom,
-                            QStringLiteral("Valor Unitário de Comercialização")));
-    no->AppendChild(AddNode(tcDe2, QStringLiteral("I11"), QStringLiteral("vProd"), 0, 15, 1, prod.vProd,
-                            QStringLiteral("Valor Total Bruto dos Produtos ou Serviços")));
+                            QStringLiteral("Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM"));
+    AddNodeEm(no, tcStr, QStringLiteral("I06"), QStringLiteral("EXTIPI"), 2, 3, 0, prod.EXTIPI, QStringLiteral("EX_TIPI"));
+    AddNodeEm(no, tcEsp, QStringLiteral("I08"), QStringLiteral("CFOP"), 4, 4, 1, SoDigitos(prod.CFOP), QStringLiteral("CFOP"));
+    AddNodeEm(no, tcStr, QStringLiteral("I09"), QStringLiteral("uCom"), 1, 6, 1, prod.uCom, QStringLiteral("Unidade Comercial"));
+    AddNodeEm(no, tcDe4, QStringLiteral("I10"), QStringLiteral("qCom"), 0, 15, 1, prod.qCom, QStringLiteral("Quantidade Comercial"));
+    AddNodeEm(no, FormatoValor10ou4, QStringLiteral("I10a"), QStringLiteral("vUnCom"), 0, 21, 1, prod.vUnCom,
+                            QStringLiteral("Valor Unitário de Comercialização"));
+    AddNodeEm(no, tcDe2, QStringLiteral("I11"), QStringLiteral("vProd"), 0, 15, 1, prod.vProd,
+                            QStringLiteral("Valor Total Bruto dos Produtos ou Serviços"));
     semGtin(prod.cEANTrib);
     const QString descEANTrib = QStringLiteral("Código de Barra do Item Tributação");
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I12"), QStringLiteral("cEANTrib"), 0, 14, 1, prod.cEANTrib, descEANTrib));
+    AddNodeEm(no, tcStr, QStringLiteral("I12"), QStringLiteral("cEANTrib"), 0, 14, 1, prod.cEANTrib, descEANTrib);
     conferirGtin(prod.cEANTrib, QStringLiteral("I12"), QStringLiteral("cEANTrib"), descEANTrib);
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I12a"), QStringLiteral("cBarraTrib"), 3, 30, 0, prod.cBarraTrib,
-                            QStringLiteral("Código de Barras próprio ou de terceiros (Tributação)")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I13"), QStringLiteral("uTrib"), 1, 6, 1, prod.uTrib, QStringLiteral("Unidade Tributável")));
-    no->AppendChild(AddNode(tcDe4, QStringLiteral("I14"), QStringLiteral("qTrib"), 0, 15, 1, prod.qTrib, QStringLiteral("Quantidade Tributável")));
-    no->AppendChild(AddNode(FormatoValor10ou4, QStringLiteral("I14a"), QStringLiteral("vUnTrib"), 0, 21, 1, prod.vUnTrib,
-                            QStringLiteral("Valor unitário de Tributação")));
-    no->AppendChild(AddNode(tcDe2, QStringLiteral("I15"), QStringLiteral("vFrete"), 0, 15, 0, prod.vFrete, QStringLiteral("Valor Total do Frete")));
-    no->AppendChild(AddNode(tcDe2, QStringLiteral("I16"), QStringLiteral("vSeg"), 0, 15, 0, prod.vSeg, QStringLiteral("Valor Total do Seguro")));
-    no->AppendChild(AddNode(tcDe2, QStringLiteral("I17"), QStringLiteral("vDesc"), 0, 15, 0, prod.vDesc, QStringLiteral("Valor do desconto")));
-    no->AppendChild(AddNode(tcDe2, QStringLiteral("I17a"), QStringLiteral("vOutro"), 0, 15, 0, prod.vOutro,
-                            QStringLiteral("Outras Despesas Acessórias")));
+    AddNodeEm(no, tcStr, QStringLiteral("I12a"), QStringLiteral("cBarraTrib"), 3, 30, 0, prod.cBarraTrib,
+                            QStringLiteral("Código de Barras próprio ou de terceiros (Tributação)"));
+    AddNodeEm(no, tcStr, QStringLiteral("I13"), QStringLiteral("uTrib"), 1, 6, 1, prod.uTrib, QStringLiteral("Unidade Tributável"));
+    AddNodeEm(no, tcDe4, QStringLiteral("I14"), QStringLiteral("qTrib"), 0, 15, 1, prod.qTrib, QStringLiteral("Quantidade Tributável"));
+    AddNodeEm(no, FormatoValor10ou4, QStringLiteral("I14a"), QStringLiteral("vUnTrib"), 0, 21, 1, prod.vUnTrib,
+                            QStringLiteral("Valor unitário de Tributação"));
+    AddNodeEm(no, tcDe2, QStringLiteral("I15"), QStringLiteral("vFrete"), 0, 15, 0, prod.vFrete, QStringLiteral("Valor Total do Frete"));
+    AddNodeEm(no, tcDe2, QStringLiteral("I16"), QStringLiteral("vSeg"), 0, 15, 0, prod.vSeg, QStringLiteral("Valor Total do Seguro"));
+    AddNodeEm(no, tcDe2, QStringLiteral("I17"), QStringLiteral("vDesc"), 0, 15, 0, prod.vDesc, QStringLiteral("Valor do desconto"));
+    AddNodeEm(no, tcDe2, QStringLiteral("I17a"), QStringLiteral("vOutro"), 0, 15, 0, prod.vOutro,
+                            QStringLiteral("Outras Despesas Acessórias"));
     if (AoMenos(versao, 2.00))
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I17b"), QStringLiteral("indTot"), 1, 1, 1, IndicadorTotalToStr(prod.IndTot),
-                                QStringLiteral("Indicador de soma no total da NFe")));
+        AddNodeEm(no, tcStr, QStringLiteral("I17b"), QStringLiteral("indTot"), 1, 1, 1, IndicadorTotalToStr(prod.IndTot),
+                                QStringLiteral("Indicador de soma no total da NFe"));
     if (v400 && prod.indBemMovelUsado == tieSim)
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I17c"), QStringLiteral("indBemMovelUsado"), 1, 1, 1,
+        AddNodeEm(no, tcStr, QStringLiteral("I17c"), QStringLiteral("indBemMovelUsado"), 1, 1, 1,
                                 IndicadorExParaTexto(prod.indBemMovelUsado),
-                                QStringLiteral("Indicador de fornecimento de bem móvel usado")));
+                                QStringLiteral("Indicador de fornecimento de bem móvel usado"));
     CriarListaDI(lista, Idx);
     Anexar(no, lista);
     CriarListaDetExport(lista, Idx);
     Anexar(no, lista);
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I30"), QStringLiteral("xPed"), 1, 15, 0, prod.xPed, QStringLiteral("Pedido")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I31"), QStringLiteral("nItemPed"), 1, 6, 0, SoDigitos(prod.nItemPed),
-                            QStringLiteral("Item do Pedido de Compra da DI – adição")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("I70"), QStringLiteral("nFCI"), 36, 36, 0, prod.nFCI,
-                            QStringLiteral("Número de Controle da FCI")));
+    AddNodeEm(no, tcStr, QStringLiteral("I30"), QStringLiteral("xPed"), 1, 15, 0, prod.xPed, QStringLiteral("Pedido"));
+    AddNodeEm(no, tcStr, QStringLiteral("I31"), QStringLiteral("nItemPed"), 1, 6, 0, SoDigitos(prod.nItemPed),
+                            QStringLiteral("Item do Pedido de Compra da DI – adição"));
+    AddNodeEm(no, tcStr, QStringLiteral("I70"), QStringLiteral("nFCI"), 36, 36, 0, prod.nFCI,
+                            QStringLiteral("Número de Controle da FCI"));
     if (v400) {
         CriarListaRastro(lista, Idx);
         Anexar(no, lista);
     }
-    no->AppendChild(AddNode(tcStr, QStringLiteral("L109"), QStringLiteral("nRECOPI"), 20, 20, 0, prod.nRECOPI,
-                            QStringLiteral("Número do RECOPI")));
+    AddNodeEm(no, tcStr, QStringLiteral("L109"), QStringLiteral("nRECOPI"), 20, 20, 0, prod.nRECOPI,
+                            QStringLiteral("Número do RECOPI"));
     if (!Trim(prod.nRECOPI).isEmpty() && !ValidarNumeroRECOPI(prod.nRECOPI))
         RegistrarAlerta(QStringLiteral("L109"), QStringLiteral("nRECOPI"), QStringLiteral("Número do RECOPI"), kConteudoInvalido);
     return no;
@@ -192,12 +192,12 @@ void TNFeXmlWriter::CriarListaGCred(TDOZuXmlNodeArray &AResult, int Idx)
     AResult.clear();
     for (const TCredPresumidoCollectionItem &item : lista) {
         TDOZuXmlNode *no = CreateElement(QStringLiteral("gCred"));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I05h"), QStringLiteral("cCredPresumido"), 8, 10, 1, item.cCredPresumido,
-                                QStringLiteral("Código de Benefício Fiscal de Crédito Presumido na UF aplicado ao item")));
-        no->AppendChild(AddNode(FormatoValor4ou2, QStringLiteral("I05i"), QStringLiteral("pCredPresumido"), 1, FpUsar_tcDe4 ? 7 : 5, 1,
-                                item.pCredPresumido, QStringLiteral("Percentual do Crédito Presumido")));
-        no->AppendChild(AddNode(tcDe2, QStringLiteral("I05j"), QStringLiteral("vCredPresumido"), 1, 15, 1, item.vCredPresumido,
-                                QStringLiteral("Valor do Crédito Presumido")));
+        AddNodeEm(no, tcStr, QStringLiteral("I05h"), QStringLiteral("cCredPresumido"), 8, 10, 1, item.cCredPresumido,
+                                QStringLiteral("Código de Benefício Fiscal de Crédito Presumido na UF aplicado ao item"));
+        AddNodeEm(no, FormatoValor4ou2, QStringLiteral("I05i"), QStringLiteral("pCredPresumido"), 1, FpUsar_tcDe4 ? 7 : 5, 1,
+                                item.pCredPresumido, QStringLiteral("Percentual do Crédito Presumido"));
+        AddNodeEm(no, tcDe2, QStringLiteral("I05j"), QStringLiteral("vCredPresumido"), 1, 15, 1, item.vCredPresumido,
+                                QStringLiteral("Valor do Crédito Presumido"));
         AResult.append(no);
     }
     if (lista.Count() > 4)
@@ -213,33 +213,33 @@ void TNFeXmlWriter::CriarListaDI(TDOZuXmlNodeArray &AResult, int Idx)
     for (int d = 0; d < lista.Count(); ++d) {
         const TDICollectionItem &di = lista[d];
         TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("DI"));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I19"), QStringLiteral("nDI"), 1, 15, 1, di.nDi,
-                                QStringLiteral("Numero do Documento de Importação DI/DSI/DA")));
-        no->AppendChild(AddNode(tcDat, QStringLiteral("I20"), QStringLiteral("dDI"), 10, 10, 1, Variant::FromDate(di.dDi),
-                                QStringLiteral("Data de registro da DI/DSI/DA")));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I21"), QStringLiteral("xLocDesemb"), 1, 60, 1, di.xLocDesemb,
-                                QStringLiteral("Local de Desembaraço")));
+        AddNodeEm(no, tcStr, QStringLiteral("I19"), QStringLiteral("nDI"), 1, 15, 1, di.nDi,
+                                QStringLiteral("Numero do Documento de Importação DI/DSI/DA"));
+        AddNodeEm(no, tcDat, QStringLiteral("I20"), QStringLiteral("dDI"), 10, 10, 1, Variant::FromDate(di.dDi),
+                                QStringLiteral("Data de registro da DI/DSI/DA"));
+        AddNodeEm(no, tcStr, QStringLiteral("I21"), QStringLiteral("xLocDesemb"), 1, 60, 1, di.xLocDesemb,
+                                QStringLiteral("Local de Desembaraço"));
         const QString descUF = QStringLiteral("Sigla da UF onde ocorreu o Desembaraço Aduaneiro");
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I22"), QStringLiteral("UFDesemb"), 2, 2, 1, di.UFDesemb, descUF));
+        AddNodeEm(no, tcStr, QStringLiteral("I22"), QStringLiteral("UFDesemb"), 2, 2, 1, di.UFDesemb, descUF);
         if (!ValidarSiglaUF(di.UFDesemb))
             RegistrarAlerta(QStringLiteral("I22"), QStringLiteral("UFDesemb"), descUF, kConteudoInvalido);
-        no->AppendChild(AddNode(tcDat, QStringLiteral("I23"), QStringLiteral("dDesemb"), 10, 10, 1, Variant::FromDate(di.dDesemb),
-                                QStringLiteral("Data do Desembaraço Aduaneiro")));
+        AddNodeEm(no, tcDat, QStringLiteral("I23"), QStringLiteral("dDesemb"), 10, 10, 1, Variant::FromDate(di.dDesemb),
+                                QStringLiteral("Data do Desembaraço Aduaneiro"));
         if (v300) {
-            no->AppendChild(AddNode(tcStr, QStringLiteral("I23a"), QStringLiteral("tpViaTransp"), 2, 2, 1,
-                                    TipoViaTranspToStr(di.tpViaTransp), QStringLiteral("Via de Transporte Internacional")));
-            no->AppendChild(AddNode(tcDe2, QStringLiteral("I23b"), QStringLiteral("vAFRMM"), 0, 15,
-                                    di.tpViaTransp == tvMaritima ? 1 : 0, di.vAFRMM, QStringLiteral("Valor da AFRMM")));
-            no->AppendChild(AddNode(tcStr, QStringLiteral("I23c"), QStringLiteral("tpIntermedio"), 1, 1, 1,
-                                    TipoIntermedioToStr(di.tpIntermedio), QStringLiteral("Forma de Importação")));
+            AddNodeEm(no, tcStr, QStringLiteral("I23a"), QStringLiteral("tpViaTransp"), 2, 2, 1,
+                                    TipoViaTranspToStr(di.tpViaTransp), QStringLiteral("Via de Transporte Internacional"));
+            AddNodeEm(no, tcDe2, QStringLiteral("I23b"), QStringLiteral("vAFRMM"), 0, 15,
+                                    di.tpViaTransp == tvMaritima ? 1 : 0, di.vAFRMM, QStringLiteral("Valor da AFRMM"));
+            AddNodeEm(no, tcStr, QStringLiteral("I23c"), QStringLiteral("tpIntermedio"), 1, 1, 1,
+                                    TipoIntermedioToStr(di.tpIntermedio), QStringLiteral("Forma de Importação"));
             no->AppendChild(AddElementoCNPJCPF(QStringLiteral("I23d"), QStringLiteral("I23d1"), di.CNPJ, false, true));
-            no->AppendChild(AddNode(tcStr, QStringLiteral("I23e"), QStringLiteral("UFTerceiro"), 2, 2, 0, di.UFTerceiro,
-                                    QStringLiteral("Sigla da UF")));
+            AddNodeEm(no, tcStr, QStringLiteral("I23e"), QStringLiteral("UFTerceiro"), 2, 2, 0, di.UFTerceiro,
+                                    QStringLiteral("Sigla da UF"));
             if (!di.UFTerceiro.isEmpty() && !ValidarSiglaUF(di.UFTerceiro))
                 RegistrarAlerta(QStringLiteral("I23e"), QStringLiteral("UFTerceiro"), QStringLiteral("Sigla da UF"), kConteudoInvalido);
         }
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I24"), QStringLiteral("cExportador"), 1, 60, 1, di.cExportador,
-                                QStringLiteral("Código do exportador")));
+        AddNodeEm(no, tcStr, QStringLiteral("I24"), QStringLiteral("cExportador"), 1, 60, 1, di.cExportador,
+                                QStringLiteral("Código do exportador"));
         TDOZuXmlNodeArray adis;
         CriarListaAdi(adis, Idx, d);
         Anexar(no, adis);
@@ -255,16 +255,16 @@ void TNFeXmlWriter::CriarListaAdi(TDOZuXmlNodeArray &AResult, int Idx, int IdxDI
     AResult.clear();
     for (const TAdiCollectionItem &adi : lista) {
         TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("adi"));
-        no->AppendChild(AddNode(tcInt, QStringLiteral("I26"), QStringLiteral("nAdicao"), 1, 3, 0, adi.nAdicao,
-                                QStringLiteral("Numero da Adição")));
-        no->AppendChild(AddNode(tcInt, QStringLiteral("I27"), QStringLiteral("nSeqAdic"), 1, 3, 1, adi.nSeqAdi,
-                                QStringLiteral("Numero seqüencial do item dentro da adição")));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I28"), QStringLiteral("cFabricante"), 1, 60, 1, adi.cFabricante,
-                                QStringLiteral("Fabricante")));
-        no->AppendChild(AddNode(tcDe2, QStringLiteral("I29"), QStringLiteral("vDescDI"), 0, 15, 0, adi.vDescDI,
-                                QStringLiteral("Valor do desconto do item da DI – adição")));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I29a"), QStringLiteral("nDraw"), 9, 20, 0, adi.nDraw,
-                                QStringLiteral("Número do Drawback")));
+        AddNodeEm(no, tcInt, QStringLiteral("I26"), QStringLiteral("nAdicao"), 1, 3, 0, adi.nAdicao,
+                                QStringLiteral("Numero da Adição"));
+        AddNodeEm(no, tcInt, QStringLiteral("I27"), QStringLiteral("nSeqAdic"), 1, 3, 1, adi.nSeqAdi,
+                                QStringLiteral("Numero seqüencial do item dentro da adição"));
+        AddNodeEm(no, tcStr, QStringLiteral("I28"), QStringLiteral("cFabricante"), 1, 60, 1, adi.cFabricante,
+                                QStringLiteral("Fabricante"));
+        AddNodeEm(no, tcDe2, QStringLiteral("I29"), QStringLiteral("vDescDI"), 0, 15, 0, adi.vDescDI,
+                                QStringLiteral("Valor do desconto do item da DI – adição"));
+        AddNodeEm(no, tcStr, QStringLiteral("I29a"), QStringLiteral("nDraw"), 9, 20, 0, adi.nDraw,
+                                QStringLiteral("Número do Drawback"));
         if (!Trim(adi.nDraw).isEmpty() && !ValidarNumeroDrawback(adi.nDraw))
             RegistrarAlerta(QStringLiteral("I29a"), QStringLiteral("nDraw"), QStringLiteral("Número do Drawback"), kConteudoInvalido);
         AResult.append(no);
@@ -279,22 +279,22 @@ void TNFeXmlWriter::CriarListaDetExport(TDOZuXmlNodeArray &AResult, int Idx)
     AResult.clear();
     for (const TdetExportCollectionItem &item : lista) {
         TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("detExport"));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I51"), QStringLiteral("nDraw"), 9, 20, 0, item.nDraw,
-                                QStringLiteral("Número do Drawback")));
+        AddNodeEm(no, tcStr, QStringLiteral("I51"), QStringLiteral("nDraw"), 9, 20, 0, item.nDraw,
+                                QStringLiteral("Número do Drawback"));
         if (!Trim(item.nDraw).isEmpty() && !ValidarNumeroDrawback(item.nDraw))
             RegistrarAlerta(QStringLiteral("I51"), QStringLiteral("nDraw"), QStringLiteral("Número do Drawback"), kConteudoInvalido);
         if (!item.nRE.isEmpty() || !item.chNFe.isEmpty()) {
             TDOZuXmlNode *ind = no->AddChild(QStringLiteral("exportInd"));
             const QString descRE = QStringLiteral("Número do Registro de Exportação");
-            ind->AppendChild(AddNode(tcStr, QStringLiteral("I53"), QStringLiteral("nRE"), 0, 12, 1, item.nRE, descRE));
+            AddNodeEm(ind, tcStr, QStringLiteral("I53"), QStringLiteral("nRE"), 0, 12, 1, item.nRE, descRE);
             if (!ValidarNumeroRE(item.nRE))
                 RegistrarAlerta(QStringLiteral("I53"), QStringLiteral("nRE"), descRE, kConteudoInvalido);
             const QString descCh = QStringLiteral("Chave de acesso das NF-e referenciadas");
-            ind->AppendChild(AddNode(tcStr, QStringLiteral("I54"), QStringLiteral("chNFe"), 44, 44, 1, DigitosDaChave(item.chNFe), descCh));
+            AddNodeEm(ind, tcStr, QStringLiteral("I54"), QStringLiteral("chNFe"), 44, 44, 1, DigitosDaChave(item.chNFe), descCh);
             if (!ValidarChaveAcesso(item.chNFe))
                 RegistrarAlerta(QStringLiteral("I54"), QStringLiteral("chNFe"), descCh, kConteudoInvalido);
-            ind->AppendChild(AddNode(tcDe4, QStringLiteral("I55"), QStringLiteral("qExport"), 0, 15, 1, item.qExport,
-                                     QStringLiteral("Qtde Exportada")));
+            AddNodeEm(ind, tcDe4, QStringLiteral("I55"), QStringLiteral("qExport"), 0, 15, 1, item.qExport,
+                                     QStringLiteral("Qtde Exportada"));
         }
         AResult.append(no);
     }
@@ -308,16 +308,16 @@ void TNFeXmlWriter::CriarListaRastro(TDOZuXmlNodeArray &AResult, int Idx)
     AResult.clear();
     for (const TRastroCollectionItem &item : lista) {
         TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("rastro"));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I81"), QStringLiteral("nLote"), 1, 20, 1, item.nLote,
-                                QStringLiteral("Número do Lote do medicamento")));
-        no->AppendChild(AddNode(tcDe3, QStringLiteral("I82"), QStringLiteral("qLote"), 0, 11, 1, item.qLote,
-                                QStringLiteral("Quantidade de produto no Lote do medicamento")));
-        no->AppendChild(AddNode(tcDat, QStringLiteral("I83"), QStringLiteral("dFab"), 10, 10, 1, Variant::FromDate(item.dFab),
-                                QStringLiteral("Data de fabricação")));
-        no->AppendChild(AddNode(tcDat, QStringLiteral("I84"), QStringLiteral("dVal"), 10, 10, 1, Variant::FromDate(item.dVal),
-                                QStringLiteral("Data de validade")));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("I85"), QStringLiteral("cAgreg"), 1, 20, 0, item.cAgreg,
-                                QStringLiteral("Código de Agregação")));
+        AddNodeEm(no, tcStr, QStringLiteral("I81"), QStringLiteral("nLote"), 1, 20, 1, item.nLote,
+                                QStringLiteral("Número do Lote do medicamento"));
+        AddNodeEm(no, tcDe3, QStringLiteral("I82"), QStringLiteral("qLote"), 0, 11, 1, item.qLote,
+                                QStringLiteral("Quantidade de produto no Lote do medicamento"));
+        AddNodeEm(no, tcDat, QStringLiteral("I83"), QStringLiteral("dFab"), 10, 10, 1, Variant::FromDate(item.dFab),
+                                QStringLiteral("Data de fabricação"));
+        AddNodeEm(no, tcDat, QStringLiteral("I84"), QStringLiteral("dVal"), 10, 10, 1, Variant::FromDate(item.dVal),
+                                QStringLiteral("Data de validade"));
+        AddNodeEm(no, tcStr, QStringLiteral("I85"), QStringLiteral("cAgreg"), 1, 20, 0, item.cAgreg,
+                                QStringLiteral("Código de Agregação"));
         AResult.append(no);
     }
     if (lista.Count() > 500)
@@ -358,7 +358,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoObs(const TobsItem &AObsItem, const QStri
         RegistrarAlerta(AIdAtributo, QStringLiteral("xCampo"), descCampo, QStringLiteral("Tamanho maior que o máximo permitido"));
     if (campo.isEmpty())
         RegistrarAlerta(AIdAtributo, QStringLiteral("xCampo"), descCampo, QStringLiteral("Nenhum valor informado"));
-    no->AppendChild(AddNode(tcStr, AIdTexto, QStringLiteral("xTexto"), 1, 60, 1, AObsItem.xTexto, QStringLiteral("Conteúdo do Campo")));
+    AddNodeEm(no, tcStr, AIdTexto, QStringLiteral("xTexto"), 1, 60, 1, AObsItem.xTexto, QStringLiteral("Conteúdo do Campo"));
     return no;
 }
 
@@ -368,11 +368,11 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoDFeReferenciado(const TDFeReferenciado &A
         return nullptr;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("DFeReferenciado"));
     const QString descricao = QStringLiteral("Chave de acesso do DF-e referenciado");
-    no->AppendChild(AddNode(tcStr, QStringLiteral("VB02"), QStringLiteral("chaveAcesso"), 44, 44, 1, ADFeReferenciado.chaveAcesso,
-                            descricao));
+    AddNodeEm(no, tcStr, QStringLiteral("VB02"), QStringLiteral("chaveAcesso"), 44, 44, 1, ADFeReferenciado.chaveAcesso,
+                            descricao);
     if (!ValidarChaveAcesso(ADFeReferenciado.chaveAcesso))
         RegistrarAlerta(QStringLiteral("VB02"), QStringLiteral("chaveAcesso"), descricao, kConteudoInvalido);
-    no->AppendChild(AddNode(tcInt, QStringLiteral("VB03"), QStringLiteral("nItem"), 1, 3, 0, ADFeReferenciado.nItem,
-                            QStringLiteral("Numero do item")));
+    AddNodeEm(no, tcInt, QStringLiteral("VB03"), QStringLiteral("nItem"), 1, 3, 0, ADFeReferenciado.nItem,
+                            QStringLiteral("Numero do item"));
     return no;
 }

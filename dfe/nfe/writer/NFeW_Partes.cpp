@@ -37,32 +37,32 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEmit()
     const TEmit &emitente = FNFe->Emit;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("emit"));
     no->AppendChild(AddElementoCNPJCPF(QStringLiteral("C02"), QStringLiteral("C02a"), emitente.CNPJCPF, true, true));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C03"), QStringLiteral("xNome"), 2, 60, 1, emitente.xNome,
-                            QStringLiteral("Razão social ou Nome")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C04"), QStringLiteral("xFant"), 1, 60, 0, emitente.xFant,
-                            QStringLiteral("Nome fantasia")));
+    AddNodeEm(no, tcStr, QStringLiteral("C03"), QStringLiteral("xNome"), 2, 60, 1, emitente.xNome,
+                            QStringLiteral("Razão social ou Nome"));
+    AddNodeEm(no, tcStr, QStringLiteral("C04"), QStringLiteral("xFant"), 1, 60, 0, emitente.xFant,
+                            QStringLiteral("Nome fantasia"));
     no->AppendChild(CriarGrupoEnderEmit());
     const QString ie = emitente.IE == QLatin1String("ISENTO") ? emitente.IE : SoDigitos(emitente.IE);
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C17"), QStringLiteral("IE"), 0, 14, 1, ie,
-                            QStringLiteral("Inscrição Estadual")));
+    AddNodeEm(no, tcStr, QStringLiteral("C17"), QStringLiteral("IE"), 0, 14, 1, ie,
+                            QStringLiteral("Inscrição Estadual"));
     if (Opcoes()->ValidarInscricoes && FNFe->Ide.procEmi != peAvulsaFisco) {
         if (emitente.IE.isEmpty())
             RegistrarAlerta(QStringLiteral("C17"), QStringLiteral("IE"), QStringLiteral("Inscrição Estadual"), kNenhumValor);
         else if (!InscricaoEstadualValida(emitente.IE, CodigoUFParaSiglaAux(FNFe->Ide.cUF)))
             RegistrarAlerta(QStringLiteral("C17"), QStringLiteral("IE"), QStringLiteral("Inscrição Estadual"), kConteudoInvalido);
     }
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C18"), QStringLiteral("IEST"), 2, 14, 0, emitente.IEST,
-                            QStringLiteral("Inscrição Estadual do Substituto tributário")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C19"), QStringLiteral("IM"), 1, 15, 0, emitente.IM,
-                            QStringLiteral("Inscrição Municipal")));
+    AddNodeEm(no, tcStr, QStringLiteral("C18"), QStringLiteral("IEST"), 2, 14, 0, emitente.IEST,
+                            QStringLiteral("Inscrição Estadual do Substituto tributário"));
+    AddNodeEm(no, tcStr, QStringLiteral("C19"), QStringLiteral("IM"), 1, 15, 0, emitente.IM,
+                            QStringLiteral("Inscrição Municipal"));
     if (!emitente.IM.isEmpty())
-        no->AppendChild(AddNode(tcStr, QStringLiteral("C20"), QStringLiteral("CNAE"), 7, 7, 0, emitente.CNAE,
-                                QStringLiteral("Classificação Nacional de Atividades Econômicas")));
+        AddNodeEm(no, tcStr, QStringLiteral("C20"), QStringLiteral("CNAE"), 7, 7, 0, emitente.CNAE,
+                                QStringLiteral("Classificação Nacional de Atividades Econômicas"));
     if (AoMenos(Versao(), 2.00))
-        no->AppendChild(AddNode(tcStr, QStringLiteral("C21"), QStringLiteral("CRT"), 1, 1, 1, CRTToStr(emitente.CRT),
-                                QStringLiteral("Código de Regime Tributário")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C22"), QStringLiteral("ISUFEmit"), 8, 9, 0, emitente.ISUFEmit,
-                            QStringLiteral("Inscrição do emitente da Suframa")));
+        AddNodeEm(no, tcStr, QStringLiteral("C21"), QStringLiteral("CRT"), 1, 1, 1, CRTToStr(emitente.CRT),
+                                QStringLiteral("Código de Regime Tributário"));
+    AddNodeEm(no, tcStr, QStringLiteral("C22"), QStringLiteral("ISUFEmit"), 8, 9, 0, emitente.ISUFEmit,
+                            QStringLiteral("Inscrição do emitente da Suframa"));
     return no;
 }
 
@@ -73,24 +73,24 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEnderEmit()
     int cMun = 0;
     AjustarMunicipioUF(uf, mun, cMun, 1058, end.UF, end.xMun, end.cMun);
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("enderEmit"));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C06"), QStringLiteral("xLgr"), 2, 60, 1, end.xLgr, QStringLiteral("Logradouro")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C07"), QStringLiteral("nro"), 1, 60, 1,
-                            AjustarNumeroEndereco(Opcoes()->AjustarTagNro, end.nro), QStringLiteral("Número do Logradouro")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C08"), QStringLiteral("xCpl"), 1, 60, 0, end.xCpl, QStringLiteral("Complemento")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C09"), QStringLiteral("xBairro"), 2, 60, 1, end.xBairro, QStringLiteral("Bairro")));
-    no->AppendChild(AddNode(tcInt, QStringLiteral("C10"), QStringLiteral("cMun"), 1, 7, 1, cMun,
-                            QStringLiteral("Código IBGE do município")));
+    AddNodeEm(no, tcStr, QStringLiteral("C06"), QStringLiteral("xLgr"), 2, 60, 1, end.xLgr, QStringLiteral("Logradouro"));
+    AddNodeEm(no, tcStr, QStringLiteral("C07"), QStringLiteral("nro"), 1, 60, 1,
+                            AjustarNumeroEndereco(Opcoes()->AjustarTagNro, end.nro), QStringLiteral("Número do Logradouro"));
+    AddNodeEm(no, tcStr, QStringLiteral("C08"), QStringLiteral("xCpl"), 1, 60, 0, end.xCpl, QStringLiteral("Complemento"));
+    AddNodeEm(no, tcStr, QStringLiteral("C09"), QStringLiteral("xBairro"), 2, 60, 1, end.xBairro, QStringLiteral("Bairro"));
+    AddNodeEm(no, tcInt, QStringLiteral("C10"), QStringLiteral("cMun"), 1, 7, 1, cMun,
+                            QStringLiteral("Código IBGE do município"));
     if (!ValidarCodigoMunicipio(cMun))
         RegistrarAlerta(QStringLiteral("C10"), QStringLiteral("cMun"), QStringLiteral("Código IBGE do município"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C11"), QStringLiteral("xMun"), 2, 60, 1, mun, QStringLiteral("Nome do município")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C12"), QStringLiteral("UF"), 2, 2, 1, uf, QStringLiteral("Sigla da UF")));
+    AddNodeEm(no, tcStr, QStringLiteral("C11"), QStringLiteral("xMun"), 2, 60, 1, mun, QStringLiteral("Nome do município"));
+    AddNodeEm(no, tcStr, QStringLiteral("C12"), QStringLiteral("UF"), 2, 2, 1, uf, QStringLiteral("Sigla da UF"));
     if (!ValidarSiglaUF(uf))
         RegistrarAlerta(QStringLiteral("C12"), QStringLiteral("UF"), QStringLiteral("Sigla da UF"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcInt, QStringLiteral("C13"), QStringLiteral("CEP"), 8, 8, 1, end.CEP, QStringLiteral("CEP")));
+    AddNodeEm(no, tcInt, QStringLiteral("C13"), QStringLiteral("CEP"), 8, 8, 1, end.CEP, QStringLiteral("CEP"));
     // The issuer is always in Brazil, whatever the model holds.
-    no->AppendChild(AddNode(tcInt, QStringLiteral("C14"), QStringLiteral("cPais"), 4, 4, 0, 1058, QStringLiteral("Código do País")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C15"), QStringLiteral("xPais"), 1, 60, 0, end.xPais, QStringLiteral("Nome do País")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("C16"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(end.fone), QStringLiteral("Telefone")));
+    AddNodeEm(no, tcInt, QStringLiteral("C14"), QStringLiteral("cPais"), 4, 4, 0, 1058, QStringLiteral("Código do País"));
+    AddNodeEm(no, tcStr, QStringLiteral("C15"), QStringLiteral("xPais"), 1, 60, 0, end.xPais, QStringLiteral("Nome do País"));
+    AddNodeEm(no, tcStr, QStringLiteral("C16"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(end.fone), QStringLiteral("Telefone"));
     return no;
 }
 
@@ -100,24 +100,24 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoAvulsa()
     if (Trim(a.CNPJ).isEmpty())
         return nullptr;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("avulsa"));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("D02"), QStringLiteral("CNPJ"), 14, 14, 1, a.CNPJ, QStringLiteral("CNPJ(MF)")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("D03"), QStringLiteral("xOrgao"), 1, 60, 1, a.xOrgao, QStringLiteral("Orgão emitente")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("D04"), QStringLiteral("matr"), 1, 60, 1, a.matr, QStringLiteral("Matrícula do agente")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("D05"), QStringLiteral("xAgente"), 1, 60, 1, a.xAgente, QStringLiteral("Nome do agente")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("D06"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(a.fone), QStringLiteral("Telefone")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("D07"), QStringLiteral("UF"), 2, 2, 1, a.UF, QStringLiteral("Sigla da UF")));
+    AddNodeEm(no, tcStr, QStringLiteral("D02"), QStringLiteral("CNPJ"), 14, 14, 1, a.CNPJ, QStringLiteral("CNPJ(MF)"));
+    AddNodeEm(no, tcStr, QStringLiteral("D03"), QStringLiteral("xOrgao"), 1, 60, 1, a.xOrgao, QStringLiteral("Orgão emitente"));
+    AddNodeEm(no, tcStr, QStringLiteral("D04"), QStringLiteral("matr"), 1, 60, 1, a.matr, QStringLiteral("Matrícula do agente"));
+    AddNodeEm(no, tcStr, QStringLiteral("D05"), QStringLiteral("xAgente"), 1, 60, 1, a.xAgente, QStringLiteral("Nome do agente"));
+    AddNodeEm(no, tcStr, QStringLiteral("D06"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(a.fone), QStringLiteral("Telefone"));
+    AddNodeEm(no, tcStr, QStringLiteral("D07"), QStringLiteral("UF"), 2, 2, 1, a.UF, QStringLiteral("Sigla da UF"));
     if (!ValidarSiglaUF(a.UF))
         RegistrarAlerta(QStringLiteral("D07"), QStringLiteral("UF"), QStringLiteral("Sigla da UF"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcStr, QStringLiteral("D08"), QStringLiteral("nDAR"), 1, 60, 0, a.nDAR,
-                            QStringLiteral("Número do Documento Arrecadação de Receita")));
-    no->AppendChild(AddNode(tcDat, QStringLiteral("D09"), QStringLiteral("dEmi"), 10, 10, 0, Variant::FromDate(a.dEmi),
-                            QStringLiteral("Data de emissão")));
-    no->AppendChild(AddNode(tcDe2, QStringLiteral("D10"), QStringLiteral("vDAR"), 1, 15, 0, a.vDAR,
-                            QStringLiteral("Valor total constante no Documento de arrecadação de Receita")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("D11"), QStringLiteral("repEmi"), 1, 60, 1, a.repEmi,
-                            QStringLiteral("Repartição Fiscal emitente")));
-    no->AppendChild(AddNode(tcDat, QStringLiteral("D12"), QStringLiteral("dPag"), 10, 10, 0, Variant::FromDate(a.dPag),
-                            QStringLiteral("Data de pagamento do Documento de Arrecadação")));
+    AddNodeEm(no, tcStr, QStringLiteral("D08"), QStringLiteral("nDAR"), 1, 60, 0, a.nDAR,
+                            QStringLiteral("Número do Documento Arrecadação de Receita"));
+    AddNodeEm(no, tcDat, QStringLiteral("D09"), QStringLiteral("dEmi"), 10, 10, 0, Variant::FromDate(a.dEmi),
+                            QStringLiteral("Data de emissão"));
+    AddNodeEm(no, tcDe2, QStringLiteral("D10"), QStringLiteral("vDAR"), 1, 15, 0, a.vDAR,
+                            QStringLiteral("Valor total constante no Documento de arrecadação de Receita"));
+    AddNodeEm(no, tcStr, QStringLiteral("D11"), QStringLiteral("repEmi"), 1, 60, 1, a.repEmi,
+                            QStringLiteral("Repartição Fiscal emitente"));
+    AddNodeEm(no, tcDat, QStringLiteral("D12"), QStringLiteral("dPag"), 10, 10, 0, Variant::FromDate(a.dPag),
+                            QStringLiteral("Data de pagamento do Documento de Arrecadação"));
     return no;
 }
 
@@ -131,46 +131,46 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoDest()
 
     const int cPais = dest.EnderDest.cPais;
     if (AoMenos(versao, 3.00) && (!dest.idEstrangeiro.isEmpty() || (cPais != 0 && cPais != 1058)))
-        no->AppendChild(AddNode(tcStr, QStringLiteral("E03a"), QStringLiteral("idEstrangeiro"), 0, 20, 1, dest.idEstrangeiro,
-                                QStringLiteral("Documento de Identificação do Estrangeiro")));
+        AddNodeEm(no, tcStr, QStringLiteral("E03a"), QStringLiteral("idEstrangeiro"), 0, 20, 1, dest.idEstrangeiro,
+                                QStringLiteral("Documento de Identificação do Estrangeiro"));
     else
         no->AppendChild(AddElementoCNPJCPF(QStringLiteral("E02"), QStringLiteral("E03"), dest.CNPJCPF, obrigatorio55 == 1, true));
 
     if (ide.tpAmb == taHomologacao)
         dest.xNome = kHomologacao;
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E04"), QStringLiteral("xNome"), 2, 60, obrigatorio55, dest.xNome,
-                            QStringLiteral("Razão social ou Nome")));
+    AddNodeEm(no, tcStr, QStringLiteral("E04"), QStringLiteral("xNome"), 2, 60, obrigatorio55, dest.xNome,
+                            QStringLiteral("Razão social ou Nome"));
 
     QString ufDest;
     if (ide.modelo == 55 || !dest.EnderDest.xLgr.isEmpty())
         no->AppendChild(CriarGrupoEnderDest(ufDest));
 
     if (AoMenos(versao, 3.10))
-        no->AppendChild(AddNode(tcStr, QStringLiteral("E16a"), QStringLiteral("indIEDest"), 1, 1, 1,
-                                IndIEDestParaTexto(dest.indIEDest), QStringLiteral("Indicador da IE do Destinatário")));
+        AddNodeEm(no, tcStr, QStringLiteral("E16a"), QStringLiteral("indIEDest"), 1, 1, 1,
+                                IndIEDestParaTexto(dest.indIEDest), QStringLiteral("Indicador da IE do Destinatário"));
     else
         dest.indIEDest = inContribuinte;
 
     if (dest.indIEDest != inIsento && (!dest.IE.isEmpty() || !AoMenos(versao, 3.00))) {
         const QString descricao = QStringLiteral("Inscrição Estadual");
         if (dest.IE.isEmpty())
-            no->AppendChild(AddNode(tcStr, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, QString(), descricao));
+            AddNodeEm(no, tcStr, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, QString(), descricao);
         else if (dest.IE == QLatin1String("ISENTO"))
-            no->AppendChild(AddNode(tcStr, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, dest.IE, descricao));
+            AddNodeEm(no, tcStr, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, dest.IE, descricao);
         else if (ide.modelo != 65 || !Trim(dest.IE).isEmpty())
-            no->AppendChild(AddNode(tcStr, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, SoDigitos(dest.IE), descricao));
+            AddNodeEm(no, tcStr, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, SoDigitos(dest.IE), descricao);
         if (Opcoes()->ValidarInscricoes && !dest.IE.isEmpty() && dest.IE != QLatin1String("ISENTO")
             && !InscricaoEstadualValida(dest.IE, ufDest))
             RegistrarAlerta(QStringLiteral("E17"), QStringLiteral("IE"), descricao, kConteudoInvalido);
     }
 
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E18"), QStringLiteral("ISUF"), 8, 9, 0, dest.ISUF,
-                            QStringLiteral("Inscrição na SUFRAMA")));
+    AddNodeEm(no, tcStr, QStringLiteral("E18"), QStringLiteral("ISUF"), 8, 9, 0, dest.ISUF,
+                            QStringLiteral("Inscrição na SUFRAMA"));
     if (Opcoes()->ValidarInscricoes && !dest.ISUF.isEmpty() && !ValidarISUF(dest.ISUF))
         RegistrarAlerta(QStringLiteral("E18"), QStringLiteral("ISUF"), QStringLiteral("Inscrição na SUFRAMA"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E18a"), QStringLiteral("IM"), 1, 15, 0, dest.IM, QStringLiteral("Inscrição Municipal")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E19"), QStringLiteral("email"), 1, 60, 0, dest.Email,
-                            QStringLiteral("Endereço de E-mail")));
+    AddNodeEm(no, tcStr, QStringLiteral("E18a"), QStringLiteral("IM"), 1, 15, 0, dest.IM, QStringLiteral("Inscrição Municipal"));
+    AddNodeEm(no, tcStr, QStringLiteral("E19"), QStringLiteral("email"), 1, 60, 0, dest.Email,
+                            QStringLiteral("Endereço de E-mail"));
     return no;
 }
 
@@ -181,25 +181,25 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEnderDest(QString &UFDest)
     int cMun = 0;
     AjustarMunicipioUF(UFDest, mun, cMun, end.cPais, end.UF, end.xMun, end.cMun);
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("enderDest"));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E06"), QStringLiteral("xLgr"), 2, 60, 1, end.xLgr, QStringLiteral("Logradouro")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E07"), QStringLiteral("nro"), 1, 60, 1,
-                            AjustarNumeroEndereco(Opcoes()->AjustarTagNro, end.nro), QStringLiteral("Número do Logradouro")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E08"), QStringLiteral("xCpl"), 1, 60, 0, end.xCpl, QStringLiteral("Complemento")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E09"), QStringLiteral("xBairro"), 1, 60, 1, end.xBairro, QStringLiteral("Bairro")));
-    no->AppendChild(AddNode(tcInt, QStringLiteral("E10"), QStringLiteral("cMun"), 1, 7, 1, cMun,
-                            QStringLiteral("Código IBGE do município")));
+    AddNodeEm(no, tcStr, QStringLiteral("E06"), QStringLiteral("xLgr"), 2, 60, 1, end.xLgr, QStringLiteral("Logradouro"));
+    AddNodeEm(no, tcStr, QStringLiteral("E07"), QStringLiteral("nro"), 1, 60, 1,
+                            AjustarNumeroEndereco(Opcoes()->AjustarTagNro, end.nro), QStringLiteral("Número do Logradouro"));
+    AddNodeEm(no, tcStr, QStringLiteral("E08"), QStringLiteral("xCpl"), 1, 60, 0, end.xCpl, QStringLiteral("Complemento"));
+    AddNodeEm(no, tcStr, QStringLiteral("E09"), QStringLiteral("xBairro"), 1, 60, 1, end.xBairro, QStringLiteral("Bairro"));
+    AddNodeEm(no, tcInt, QStringLiteral("E10"), QStringLiteral("cMun"), 1, 7, 1, cMun,
+                            QStringLiteral("Código IBGE do município"));
     if (!ValidarCodigoMunicipio(cMun))
         RegistrarAlerta(QStringLiteral("E10"), QStringLiteral("cMun"), QStringLiteral("Código IBGE do município"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E11"), QStringLiteral("xMun"), 2, 60, 1, mun, QStringLiteral("Nome do município")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E12"), QStringLiteral("UF"), 2, 2, 1, UFDest, QStringLiteral("Sigla da UF")));
+    AddNodeEm(no, tcStr, QStringLiteral("E11"), QStringLiteral("xMun"), 2, 60, 1, mun, QStringLiteral("Nome do município"));
+    AddNodeEm(no, tcStr, QStringLiteral("E12"), QStringLiteral("UF"), 2, 2, 1, UFDest, QStringLiteral("Sigla da UF"));
     if (!ValidarSiglaUF(UFDest))
         RegistrarAlerta(QStringLiteral("E12"), QStringLiteral("UF"), QStringLiteral("Sigla da UF"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcInt, QStringLiteral("E13"), QStringLiteral("CEP"), 8, 8, 0, end.CEP, QStringLiteral("CEP")));
-    no->AppendChild(AddNode(tcInt, QStringLiteral("E14"), QStringLiteral("cPais"), 2, 4, 0, end.cPais, QStringLiteral("Código do País")));
+    AddNodeEm(no, tcInt, QStringLiteral("E13"), QStringLiteral("CEP"), 8, 8, 0, end.CEP, QStringLiteral("CEP"));
+    AddNodeEm(no, tcInt, QStringLiteral("E14"), QStringLiteral("cPais"), 2, 4, 0, end.cPais, QStringLiteral("Código do País"));
     if (ValidarCodigoPais(end.cPais) <= 0)
         RegistrarAlerta(QStringLiteral("E14"), QStringLiteral("cPais"), QStringLiteral("Código do País"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E15"), QStringLiteral("xPais"), 2, 60, 0, end.xPais, QStringLiteral("Nome do País")));
-    no->AppendChild(AddNode(tcStr, QStringLiteral("E16"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(end.fone), QStringLiteral("Telefone")));
+    AddNodeEm(no, tcStr, QStringLiteral("E15"), QStringLiteral("xPais"), 2, 60, 0, end.xPais, QStringLiteral("Nome do País"));
+    AddNodeEm(no, tcStr, QStringLiteral("E16"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(end.fone), QStringLiteral("Telefone"));
     return no;
 }
 
@@ -216,27 +216,27 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoLocal(const TLocal &L, const QString &ATa
     auto id = [ALetra](const char *ASufixo) { return QString(ALetra) + QLatin1String(ASufixo); };
     TDOZuXmlNode *no = Document()->CreateElement(ATag);
     no->AppendChild(AddElementoCNPJCPF(id("02"), id("02a"), L.CNPJCPF, true, false));
-    no->AppendChild(AddNode(tcStr, id("02b"), QStringLiteral("xNome"), 2, 60, 0, L.xNome, QStringLiteral("Razão social ou Nome")));
-    no->AppendChild(AddNode(tcStr, id("03"), QStringLiteral("xLgr"), 2, 60, 1, L.xLgr, QStringLiteral("Logradouro")));
-    no->AppendChild(AddNode(tcStr, id("04"), QStringLiteral("nro"), 1, 60, 1, AjustarNumeroEndereco(Opcoes()->AjustarTagNro, L.nro),
-                            QStringLiteral("Número do Logradouro")));
-    no->AppendChild(AddNode(tcStr, id("05"), QStringLiteral("xCpl"), 1, 60, 0, L.xCpl, QStringLiteral("Complemento")));
-    no->AppendChild(AddNode(tcStr, id("06"), QStringLiteral("xBairro"), 2, 60, 1, L.xBairro, QStringLiteral("Bairro")));
-    no->AppendChild(AddNode(tcInt, id("07"), QStringLiteral("cMun"), 1, 7, 1, cMun, QStringLiteral("Código IBGE do município")));
+    AddNodeEm(no, tcStr, id("02b"), QStringLiteral("xNome"), 2, 60, 0, L.xNome, QStringLiteral("Razão social ou Nome"));
+    AddNodeEm(no, tcStr, id("03"), QStringLiteral("xLgr"), 2, 60, 1, L.xLgr, QStringLiteral("Logradouro"));
+    AddNodeEm(no, tcStr, id("04"), QStringLiteral("nro"), 1, 60, 1, AjustarNumeroEndereco(Opcoes()->AjustarTagNro, L.nro),
+                            QStringLiteral("Número do Logradouro"));
+    AddNodeEm(no, tcStr, id("05"), QStringLiteral("xCpl"), 1, 60, 0, L.xCpl, QStringLiteral("Complemento"));
+    AddNodeEm(no, tcStr, id("06"), QStringLiteral("xBairro"), 2, 60, 1, L.xBairro, QStringLiteral("Bairro"));
+    AddNodeEm(no, tcInt, id("07"), QStringLiteral("cMun"), 1, 7, 1, cMun, QStringLiteral("Código IBGE do município"));
     if (!ValidarCodigoMunicipio(AValidarModelo ? L.cMun : cMun))
         RegistrarAlerta(id("07"), QStringLiteral("cMun"), QStringLiteral("Código IBGE do município"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcStr, id("08"), QStringLiteral("xMun"), 2, 60, 1, mun, QStringLiteral("Nome do município")));
-    no->AppendChild(AddNode(tcStr, id("09"), QStringLiteral("UF"), 2, 2, 1, uf, QStringLiteral("Sigla da UF")));
+    AddNodeEm(no, tcStr, id("08"), QStringLiteral("xMun"), 2, 60, 1, mun, QStringLiteral("Nome do município"));
+    AddNodeEm(no, tcStr, id("09"), QStringLiteral("UF"), 2, 2, 1, uf, QStringLiteral("Sigla da UF"));
     if (!ValidarSiglaUF(AValidarModelo ? L.UF : uf))
         RegistrarAlerta(id("09"), QStringLiteral("UF"), QStringLiteral("Sigla da UF"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcInt, id("10"), QStringLiteral("CEP"), 8, 8, 0, L.CEP, QStringLiteral("CEP")));
-    no->AppendChild(AddNode(tcInt, id("11"), QStringLiteral("cPais"), 1, 4, 0, L.cPais, QStringLiteral("Código do País")));
+    AddNodeEm(no, tcInt, id("10"), QStringLiteral("CEP"), 8, 8, 0, L.CEP, QStringLiteral("CEP"));
+    AddNodeEm(no, tcInt, id("11"), QStringLiteral("cPais"), 1, 4, 0, L.cPais, QStringLiteral("Código do País"));
     if (ValidarCodigoPais(L.cPais) <= 0)
         RegistrarAlerta(id("11"), QStringLiteral("cPais"), QStringLiteral("Código do País"), kConteudoInvalido);
-    no->AppendChild(AddNode(tcStr, id("12"), QStringLiteral("xPais"), 2, 60, 0, L.xPais, QStringLiteral("Nome do País")));
-    no->AppendChild(AddNode(tcStr, id("13"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(L.fone), QStringLiteral("Telefone")));
-    no->AppendChild(AddNode(tcStr, id("14"), QStringLiteral("email"), 1, 60, 0, L.Email, QStringLiteral("Endereço de E-mail")));
-    no->AppendChild(AddNode(tcStr, id("15"), QStringLiteral("IE"), 2, 14, 0, SoDigitos(L.IE), QStringLiteral("Inscrição Estadual")));
+    AddNodeEm(no, tcStr, id("12"), QStringLiteral("xPais"), 2, 60, 0, L.xPais, QStringLiteral("Nome do País"));
+    AddNodeEm(no, tcStr, id("13"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(L.fone), QStringLiteral("Telefone"));
+    AddNodeEm(no, tcStr, id("14"), QStringLiteral("email"), 1, 60, 0, L.Email, QStringLiteral("Endereço de E-mail"));
+    AddNodeEm(no, tcStr, id("15"), QStringLiteral("IE"), 2, 14, 0, SoDigitos(L.IE), QStringLiteral("Inscrição Estadual"));
     return no;
 }
 
@@ -280,10 +280,10 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoAgropecuario()
         return nullptr;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("agropecuario"));
     TDOZuXmlNode *g = no->AddChild(QStringLiteral("guiaTransito"));
-    g->AppendChild(AddNode(tcStr, QStringLiteral("ZF06"), QStringLiteral("tpGuia"), 0, 1, 1, TpGuiaToStr(guia.tpGuia), QStringLiteral("-")));
-    g->AppendChild(AddNode(tcStr, QStringLiteral("ZF05"), QStringLiteral("UFGuia"), 0, 2, 1, guia.UFGuia, QStringLiteral("-")));
-    g->AppendChild(AddNode(tcStr, QStringLiteral("ZF07"), QStringLiteral("serieGuia"), 1, 9, 0, guia.serieGuia, QStringLiteral("-")));
-    g->AppendChild(AddNode(tcStr, QStringLiteral("ZF08"), QStringLiteral("nGuia"), 1, 9, 1, guia.nGuia, QStringLiteral("-")));
+    AddNodeEm(g, tcStr, QStringLiteral("ZF06"), QStringLiteral("tpGuia"), 0, 1, 1, TpGuiaToStr(guia.tpGuia), QStringLiteral("-"));
+    AddNodeEm(g, tcStr, QStringLiteral("ZF05"), QStringLiteral("UFGuia"), 0, 2, 1, guia.UFGuia, QStringLiteral("-"));
+    AddNodeEm(g, tcStr, QStringLiteral("ZF07"), QStringLiteral("serieGuia"), 1, 9, 0, guia.serieGuia, QStringLiteral("-"));
+    AddNodeEm(g, tcStr, QStringLiteral("ZF08"), QStringLiteral("nGuia"), 1, 9, 1, guia.nGuia, QStringLiteral("-"));
     return no;
 }
 
@@ -294,10 +294,10 @@ void TNFeXmlWriter::CriarListaDefensivo(TDOZuXmlNodeArray &AResult)
     AResult.reserve(lista.Count());
     for (const TdefensivoCollectionItem &item : lista) {
         TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("defensivo"));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("ZF03"), QStringLiteral("nReceituario"), 1, 30, 1, item.nReceituario,
-                                QStringLiteral("-")));
-        no->AppendChild(AddNode(tcStr, QStringLiteral("ZF03a"), QStringLiteral("CPFRespTec"), 1, 11, 1, item.CPFRespTec,
-                                QStringLiteral("-")));
+        AddNodeEm(no, tcStr, QStringLiteral("ZF03"), QStringLiteral("nReceituario"), 1, 30, 1, item.nReceituario,
+                                QStringLiteral("-"));
+        AddNodeEm(no, tcStr, QStringLiteral("ZF03a"), QStringLiteral("CPFRespTec"), 1, 11, 1, item.CPFRespTec,
+                                QStringLiteral("-"));
         AResult.append(no);
     }
     if (lista.Count() > 20)

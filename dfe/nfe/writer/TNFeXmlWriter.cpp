@@ -96,13 +96,13 @@ bool TNFeXmlWriter::GerarXml()
             qrCode = QStringLiteral("<![CDATA[") + qrCode + QStringLiteral("]]>");
         TDOZuXmlNode *supl = Document()->CreateElement(QStringLiteral("infNFeSupl"));
         nfe->AppendChild(supl);
-        supl->AppendChild(AddNode(tcStr, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 60, 1000, 1, qrCode,
-                                  QStringLiteral("Texto com o QR-Code impresso no DANFE NFC-e."), false));
+        AddNodeEm(supl, tcStr, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 60, 1000, 1, qrCode,
+                                  QStringLiteral("Texto com o QR-Code impresso no DANFE NFC-e."), false);
         if (versao >= 4.00 - 1e-9)
-            supl->AppendChild(AddNode(tcStr, QStringLiteral("ZX03"), QStringLiteral("urlChave"), 21, 100, 1,
+            AddNodeEm(supl, tcStr, QStringLiteral("ZX03"), QStringLiteral("urlChave"), 21, 100, 1,
                                       FNFe->infNFeSupl.urlChave,
                                       QStringLiteral("URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"),
-                                      false));
+                                      false);
     }
 
     const DOZuXmlBase::TSignature &sig = FNFe->signature;

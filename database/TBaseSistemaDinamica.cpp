@@ -1,0 +1,575 @@
+#include "TBaseSistemaDinamica.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
+#include "DateUtils.h"
+#include "SysUtils.h"
+#include "TAbsDataBase.h"
+#include "TAbsDtSrc.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TDtSetTemp.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+enum : int {
+    TpInteiro = 0, TpDecimal = 1, TpTexto = 2, TpData = 3, TpSimNao = 4, TpInteiro2 = 5, TpTextoLongo = 6,
+    TpCadastro = 7, TpImagem = 8, TpBlobDescricao = 9, TpBlob = 10
+};
+
+const QString kDescricao = QStringLiteral("DESCRICAO");
+const QString kBitmap = QStringLiteral("BITMAP");
+
+void Exigir(const QString &pValor, const char *pNome)
+{
+    if (pValor.trimmed().isEmpty())
+        throw TExceptionErroInterno(QStringLiteral("Campo ") + QLatin1String(pNome) +
+                                    QStringLiteral(" não definido em TBaseSistemaDinamica!"));
+}
+
+bool EmEdicao(const TDataSet *pDataSet)
+{
+    return pDataSet->State() == dsEdit || pDataSet->State() == dsInsert;
+}
+
+// Integers as integers, dates as dates, texts as texts, anything else as it is.
+void AtribuirParametro(TAbsParam &pParam, const Variant &pValor)
+{
+    switch (pValor.VarType()) {
+    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord:
+        pParam.SetAsInteger(pValor.AsInteger());
+        break;
+    case varInt64: case varLongWord:
+        pParam.SetAsLargeInt(pValor.AsInt64());
+        break;
+    case varDate:
+        pParam.SetAsDateTime(pValor.AsDateTime());
+        break;
+    case varString: case varUString:
+        pParam.SetAsString(pValor.AsString());
+        break;
+    default:
+        pParam.SetValue(pValor);
+        break;
+    }
+}
+
+}  // namespace
+
+TBaseSistemaDinamica::TBaseSistemaDinamica(TBaseOwner AOwner, TAbsDataBase *pBase, QObject *pFormCamposAdicionais)
+    : TBase(AOwner, pBase), FFormCamposAdicionais(pFormCamposAdicionais)
+{
+}
+
+TBaseSistemaDinamica::~TBaseSistemaDinamica()
+{
+    DestroyComponents();
+    if (FDtSet)
+        FDtSet->Close();
+    LiberarConfig();
+}
+
+void TBaseSistemaDinamica::LiberarConfig()
+{
+    // Definitions handed to the form go with it.
+    for (TConfigDinamica *c : FConfig)
+        if (!c->parent())
+            delete c;
+    FConfig.clear();
+}
+
+TDataSet *TBaseSistemaDinamica::DataSetDinamico() const
+{
+    return FDtSet.get();
+}
+
+void TBaseSistemaDinamica::AfterConstruction()
+{
+    FValidaObrigatorio = true;
+    CreateBefore();
+    CreateFieldDefs();
+    CreateAfter();
+}
+
+void TBaseSistemaDinamica::CreateFieldDefs()
+{
+    Exigir(FTable, "FTable");
+    Exigir(FGenerator, "FGenerator");
+    Exigir(FValue_UUID, "FValue_UUID");
+    Exigir(FValue_Campo, "FValue_Campo");
+    Exigir(FValue_Valor, "FValue_Valor");
+    if (FValue_Blob.trimmed().isEmpty())
+        FValue_Blob = QStringLiteral("VALOR_BLOB");
+    Exigir(FField_UUID, "FField_UUID");
+    Exigir(FField_Descricao, "FField_Descricao");
+    if (FField_Tipo.trimmed().isEmpty() || FField_Enumerado.trimmed().isEmpty())
+        Exigir(QString(), "FField_Tipo");
+
+    FDtSrc = std::make_unique<TAbsDtSrc>();
+    FDtSet = std::make_unique<TDtSetTemp>();
+    FQuery = std::make_unique<TAbsQuery>(Transaction());
+    FQueryAux = std::make_unique<TAbsQuery>(Transaction());
+
+    FConfig = CarregarConfig();
+
+    TFieldDefs &lDefs = FDtSet->FieldDefs();
+    for (const TConfigDinamica *c : FConfig) {
+        switch (c->FTipo) {
+        case TpInteiro: case TpInteiro2: case TpCadastro: lDefs.Add(c->FUUID, ftInteger); break;
+        case TpDecimal: lDefs.Add(c->FUUID, ftFloat); break;
+        case TpTexto: lDefs.Add(c->FUUID, ftString, 300); break;
+        case TpData: lDefs.Add(c->FUUID, ftDate); break;
+        case TpSimNao: lDefs.Add(c->FUUID, ftString, 3); break;
+        case TpTextoLongo: lDefs.Add(c->FUUID, ftString, 500); break;
+        case TpImagem:
+            lDefs.Add(c->FUUID, ftBlob);
+            lDefs.Add(c->FUUID + kDescricao, ftString, 500);
+            lDefs.Add(c->FUUID + kBitmap, ftBlob);
+            break;
+        case TpBlobDescricao:
+            lDefs.Add(c->FUUID, ftBlob);
+            lDefs.Add(c->FUUID + kDescricao, ftString, 500);
+            break;
+        case TpBlob: lDefs.Add(c->FUUID, ftBlob); break;
+        default:
+            throw TExceptionValidacao(QStringLiteral("Tipo de campo não esperado em: TBaseSistemaDinamica!"));
+        }
+    }
+}
+
+std::vector<TConfigDinamica *> TBaseSistemaDinamica::CarregarConfig()
+{
+    std::vector<TConfigDinamica *> lLista;
+    Transaction()->StartTransaction();
+    try {
+        FQuery->SQL().SetText(FSQL_Campos);
+        FQuery->Open();
+        auto lInteiro = [this](const QString &pColuna) { return FQuery->FieldByName(pColuna).AsInteger(); };
+        for (; !FQuery->Eof(); FQuery->Next()) {
+            auto *c = new TConfigDinamica(FFormCamposAdicionais.data());
+            lLista.push_back(c);
+            c->FUUID = FQuery->FieldByName(FField_UUID).AsString();
+            c->FDescricao = FQuery->FieldByName(FField_Descricao).AsString();
+            c->FEnumerado = FQuery->FieldByName(FField_Enumerado).AsString();
+            c->FTipo = lInteiro(FField_Tipo);
+            c->FObrigatorio = FField_Obrigatorio.isEmpty() ? Variant::Null() : Variant(lInteiro(FField_Obrigatorio));
+            c->FValorPadrao = FField_ValorPadrao.isEmpty() ? Variant::Null() : Variant(lInteiro(FField_ValorPadrao));
+            c->FLargura = FField_Largura.isEmpty() ? 150 : lInteiro(FField_Largura);
+            if (!FField_LarguraTipo.isEmpty())
+                c->FLarguraTipo = TCampoAdicionalLargura(lInteiro(FField_LarguraTipo));
+            if (!FField_CadastroTipo.isEmpty())
+                c->FLookupTipo = TRelDinamicoTipoLkp(lInteiro(FField_CadastroTipo));
+        }
+        FQuery->Close();
+        Transaction()->Commit();
+    } catch (...) {
+        FQuery->Close();
+        Transaction()->Rollback();
+        for (TConfigDinamica *c : lLista)
+            if (!c->parent())
+                delete c;
+        throw;
+    }
+    return lLista;
+}
+
+void TBaseSistemaDinamica::CreateAfter()
+{
+    if (!MasterBase())
+        throw TExceptionErroInterno(QStringLiteral("Erro na definição de relacionamento Mestre / Detalhe"));
+    FDtSrc->SetDataSet(FDtSet.get());
+    FDtSet->CreateDataSet();
+    for (int i = 0; i < FDtSet->Fields().Count(); ++i) {
+        TField *f = FDtSet->Fields()[i];
+        const TFieldType t = f->DataType();
+        if (f->IsNumeric() && t != ftInteger && t != ftLargeint && t != ftSmallint) {
+            f->SetDisplayFormat(QStringLiteral(",0.00"));
+            f->SetEditFormat(QStringLiteral("0.00"));
+        } else if (t == ftDate) {
+            f->SetEditMask(QStringLiteral("99/99/9999;1; "));
+        }
+        const QString lNome = f->FieldName();
+        if (lNome.contains(kBitmap)) {
+            if (TField *lImagem = FDtSet->FindField(lNome.chopped(6)))
+                lImagem->OnChange = [this](TField *Sender) { ConverterImagem(Sender); };
+        }
+    }
+    FDtSet->OnNewRecord = [this](TDataSet *) {
+        for (const TConfigDinamica *c : FConfig)
+            AplicarPadrao(c, false);
+    };
+}
+
+void TBaseSistemaDinamica::AplicarPadrao(const TConfigDinamica *pConfig, bool pNaGravacao)
+{
+    TField *f = FDtSet->FieldByName(pConfig->FUUID);
+    if (pNaGravacao && pConfig->FTipo == TpCadastro) {
+        f->Clear();
+        return;
+    }
+    if (pConfig->FValorPadrao.IsNull() || pConfig->FValorPadrao.IsEmpty())
+        return;
+    const int lRegra = pConfig->FValorPadrao.AsInteger();
+    if (lRegra != 0 && lRegra != 1)
+        return;
+    switch (pConfig->FTipo) {
+    case TpTexto: case TpTextoLongo:
+        lRegra == 0 ? f->Clear() : f->SetAsString(QString());
+        break;
+    case TpData:
+        lRegra == 0 ? f->Clear() : f->SetAsDateTime(Now());
+        break;
+    case TpSimNao:
+        f->SetAsString(lRegra == 0 ? QStringLiteral("N") : QStringLiteral("S"));
+        break;
+    case TpInteiro: case TpInteiro2:
+        lRegra == 0 ? f->Clear() : f->SetAsInteger(0);
+        break;
+    case TpDecimal:
+        lRegra == 0 ? f->Clear() : f->SetAsFloat(0);
+        break;
+    default:
+        break;  // look-ups and binary kinds have no default
+    }
+}
+
+TConfigDinamica *TBaseSistemaDinamica::GetConfigPorUUID(const QString &pUUID) const
+{
+    for (TConfigDinamica *c : FConfig)
+        if (c->FUUID == pUUID)
+            return c;
+    return nullptr;
+}
+
+qint64 TBaseSistemaDinamica::IdValor(const QString &pUUID) const
+{
+    TField *f = FDtSet ? FDtSet->FindField(pUUID) : nullptr;
+    return f ? f->Tag() : 0;
+}
+
+void TBaseSistemaDinamica::AbrirValores(const std::vector<Variant> &pValores, const Variant *pTodos)
+{
+    FQuery->Close();
+    FQuery->SetBindMode(TAbsStatement::TBindMode::PorPosicao);
+    FQuery->SQL().SetText(FSQL_Valores);
+    try {
+        for (int i = 0; i < FQuery->ParamCount(); ++i) {
+            if (!pTodos && i >= int(pValores.size()))
+                throw EArgumentException(QStringLiteral("parâmetro sem valor"));
+            AtribuirParametro(FQuery->Params(i), pTodos ? *pTodos : pValores[size_t(i)]);
+        }
+    } catch (...) {
+        throw TExceptionErroInterno(QStringLiteral("Erro durante a atribuição dos parametros da \"LoadOfDB\""));
+    }
+    FQuery->Open();
+}
+
+void TBaseSistemaDinamica::LoadFromDB(const std::vector<Variant> &pKeyValue)
+{
+    if (EmEdicao(FDtSet.get()))
+        return;
+    FDtSet->EmptyDataSet();
+    FKeyValues = pKeyValue;
+    for (int i = 0; i < FDtSet->Fields().Count(); ++i)
+        FDtSet->Fields()[i]->SetTag(0);
+    const bool lNovoMestre = pKeyValue.size() == 1 && VarIsNumeric(pKeyValue[0]) && pKeyValue[0].AsInt64() == 0;
+    if (pKeyValue.empty() || lNovoMestre)
+        return;
+
+    FDtSet->DisableControls();
+    FDtSet->SetStatus(DtSetSt_Loading);
+    try {
+        Transaction()->StartTransaction();
+        try {
+            AbrirValores(FKeyValues);
+            FDtSet->Append();
+            for (; !FQuery->Eof(); FQuery->Next()) {
+                const QString lUUID = FQuery->FieldByName(FValue_UUID).AsString().trimmed();
+                TField *f = FDtSet->FindField(lUUID);
+                const TConfigDinamica *c = GetConfigPorUUID(lUUID);
+                if (!f || !c)
+                    continue;
+                TAbsField &lBlob = FQuery->FieldByName(FValue_Blob);
+                const QString lTexto = FQuery->FieldByName(FValue_Valor).AsString();
+                if (c->FTipo == TpImagem || c->FTipo == TpBlobDescricao) {
+                    if (!lBlob.IsNull())
+                        f->SetAsBytes(lBlob.AsBytes());
+                    FDtSet->FieldByName(lUUID + kDescricao)->SetAsString(lTexto);
+                } else if (c->FTipo == TpBlob) {
+                    if (!lBlob.IsNull())
+                        f->SetAsBytes(lBlob.AsBytes());
+                } else if (!lTexto.isEmpty()) {
+                    f->SetAsString(lTexto);
+                } else {
+                    f->Clear();
+                }
+                f->SetTag(qintptr(FQuery->FieldByName(QStringLiteral("ID")).AsLargeInt()));
+            }
+            FDtSet->Post();
+            FQuery->Close();
+            Transaction()->Commit();
+        } catch (...) {
+            if (EmEdicao(FDtSet.get()))
+                FDtSet->Cancel();
+            FQuery->Close();
+            Transaction()->Rollback();
+            throw;
+        }
+    } catch (...) {
+        FDtSet->SetStatus(DtSetSt_Browsing);
+        FDtSet->EnableControls();
+        throw;
+    }
+    FDtSet->SetStatus(DtSetSt_Browsing);
+    FDtSet->EnableControls();
+}
+
+void TBaseSistemaDinamica::Incluir()
+{
+    // The data set holds the one row of the master record, also under a detail master.
+    FDtSet->EmptyDataSet();
+    for (int i = 0; i < FDtSet->Fields().Count(); ++i)
+        FDtSet->Fields()[i]->SetTag(0);
+    FDtSet->Append();
+    if (!dynamic_cast<TBaseSistemaDinamica *>(MasterBase())) {
+        // Dynamic entities below this one belong to the old record.
+        std::vector<TBase *> lPilha(ComponentList().begin(), ComponentList().end());
+        while (!lPilha.empty()) {
+            TBase *b = lPilha.back();
+            lPilha.pop_back();
+            if (auto *d = dynamic_cast<TBaseSistemaDinamica *>(b))
+                d->FDtSet->EmptyDataSet();
+            lPilha.insert(lPilha.end(), b->ComponentList().begin(), b->ComponentList().end());
+        }
+    }
+    FKeyValues.clear();
+}
+
+void TBaseSistemaDinamica::Editar()
+{
+    if (!FDtSet->IsEmpty())
+        FDtSet->Edit();
+}
+
+void TBaseSistemaDinamica::Excluir()
+{
+    FDtSet->Delete();
+}
+
+void TBaseSistemaDinamica::Cancelar()
+{
+    for (TBase *b : ComponentList())
+        if (auto *s = dynamic_cast<TBaseSistema *>(b))
+            s->Cancelar();
+    for (TBase *b : ComponentList())
+        if (auto *d = dynamic_cast<TBaseSistemaDinamica *>(b))
+            d->Cancelar();
+    if (EmEdicao(FDtSet.get()))
+        FDtSet->Cancel();
+}
+
+void TBaseSistemaDinamica::Gravar()
+{
+    for (TBase *b : ComponentList())
+        if (auto *s = dynamic_cast<TBaseSistema *>(b))
+            s->Gravar();
+    for (TBase *b : ComponentList())
+        if (auto *d = dynamic_cast<TBaseSistemaDinamica *>(b))
+            d->Gravar();
+    if (EmEdicao(FDtSet.get()))
+        FDtSet->Post();
+
+    for (const TConfigDinamica *c : FConfig) {
+        TField *f = FDtSet->FieldByName(c->FUUID);
+        const QString lTexto = f->AsString();
+        const QString lPrefixo = QStringLiteral("O Campo ") + c->FDescricao;
+        if (!lTexto.isEmpty()) {
+            bool lValido = true;
+            const char *lErro = nullptr;
+            switch (c->FTipo) {
+            case TpInteiro: case TpInteiro2: {
+                int v;
+                lValido = TryStrToInt(lTexto, v);
+                lErro = " não é um campo Inteiro Válido!";
+                break;
+            }
+            case TpDecimal: {
+                double v;
+                lValido = TryStrToFloat(lTexto, v);
+                lErro = " não é um campo Numérico Válido!";
+                break;
+            }
+            case TpData: {
+                TDateTime v;
+                lValido = TryStrToDate(lTexto, v);
+                lErro = " não é um campo Data Válido!";
+                break;
+            }
+            case TpCadastro: {
+                int v;
+                lValido = TryStrToInt(lTexto, v);
+                lErro = " não é um campo de Cadastro Válido!";
+                break;
+            }
+            default:
+                break;
+            }
+            if (!lValido)
+                throw TExceptionValidacao(lPrefixo + QString::fromUtf8(lErro));
+        } else {
+            FDtSet->Edit();
+            AplicarPadrao(c, true);
+            FDtSet->Post();
+        }
+        if (FValidaObrigatorio)
+            ValidarCampo(c);
+    }
+}
+
+void TBaseSistemaDinamica::ValidarCampo(const TConfigDinamica *pConfig)
+{
+    if (pConfig->FObrigatorio.IsNull() || pConfig->FObrigatorio.IsEmpty())
+        return;
+    const int lRegra = pConfig->FObrigatorio.AsInteger();
+    const TField *f = FDtSet->FieldByName(pConfig->FUUID);
+    const QString lPrefixo = QStringLiteral("O Campo ") + pConfig->FDescricao;
+    auto lFalha = [&](const QString &pTexto) { throw TExceptionValidacao(lPrefixo + pTexto); };
+    switch (pConfig->FTipo) {
+    case TpTexto: case TpTextoLongo:
+        if (lRegra == 1 && f->IsNull())
+            lFalha(QStringLiteral(" deve ser preenchido!"));
+        if (lRegra == 2 && f->AsString().length() <= 3)
+            lFalha(QStringLiteral(" deve ser preenchido com mais de três caracteres!"));
+        break;
+    case TpInteiro: case TpDecimal:
+        if (lRegra == 1 && f->IsNull())
+            lFalha(QStringLiteral(" deve ser preenchido!"));
+        if (lRegra == 2 && !(f->AsFloat() > 0))
+            lFalha(QStringLiteral(" deve ser preenchido com valor maior que zero!"));
+        break;
+    default:
+        if (lRegra == 1 && f->IsNull())
+            lFalha(QStringLiteral(" deve ser preenchido!"));
+        break;
+    }
+}
+
+void TBaseSistemaDinamica::SendToDB()
+{
+    TField *lChaveMestre = MasterBase()->Campo(FFieldKeyMaster);
+    if (!lChaveMestre || lChaveMestre->AsInteger() == 0)
+        return;
+    const qint32 lMestre = lChaveMestre->AsInteger();
+    // A master saved for the first time has no loaded keys; its own key finds the
+    // rows this entity inserted before, so a second save updates instead of doubling them.
+    const Variant lChaveNova(lMestre);
+
+    Transaction()->StartTransaction();
+    try {
+        for (const TConfigDinamica *c : FConfig) {
+            TField *f = FDtSet->FieldByName(c->FUUID);
+            if (FKeyValues.empty())
+                AbrirValores({}, &lChaveNova);
+            else
+                AbrirValores(FKeyValues);
+            bool lExiste = false;
+            for (; !FQuery->Eof(); FQuery->Next())
+                if (FQuery->FieldByName(FValue_UUID).AsString().trimmed() == c->FUUID)
+                    lExiste = true;
+            FQuery->Close();
+
+            const bool lAtualizar = lExiste && f->Tag() != 0;
+            qint64 lNovoId = 0;
+            FQueryAux->Close();
+            if (lAtualizar) {
+                FQueryAux->SQL().SetText(QStringLiteral("UPDATE ") + FTable + QStringLiteral(" SET\r") +
+                                         FValue_UUID + QStringLiteral(" = :") + FValue_UUID + QStringLiteral(",\r") +
+                                         FValue_Campo + QStringLiteral(" = :") + FValue_Campo + QStringLiteral(",\r") +
+                                         FValue_Valor + QStringLiteral(" = :") + FValue_Valor + QStringLiteral(",\r") +
+                                         FValue_Blob + QStringLiteral(" = :") + FValue_Blob + QStringLiteral("\r") +
+                                         QStringLiteral("where ID = :ID"));
+                FQueryAux->ParamByName(QStringLiteral("ID")).SetAsLargeInt(f->Tag());
+            } else {
+                const QString lDetalhe = FFieldKeyDetail.isEmpty() ? QString() : FFieldKeyDetail + QStringLiteral(", ");
+                const QString lDetalheParam =
+                    FFieldKeyDetail.isEmpty() ? QString() : FFieldKeyDetail + QStringLiteral(", :");
+                FQueryAux->SQL().SetText(QStringLiteral("INSERT INTO ") + FTable + QStringLiteral("\r (ID, ") + lDetalhe +
+                                         FValue_UUID + QStringLiteral(", ") + FValue_Campo + QStringLiteral(", ") +
+                                         FValue_Valor + QStringLiteral(", ") + FValue_Blob + QStringLiteral(") \r") +
+                                         QStringLiteral("VALUES\r (:ID, :") + lDetalheParam + FValue_UUID +
+                                         QStringLiteral(", :") + FValue_Campo + QStringLiteral(", :") + FValue_Valor +
+                                         QStringLiteral(", :") + FValue_Blob + QStringLiteral(") "));
+                // The key comes from the entity's own database: the rows are written there.
+                TAbsDataBase *lBase = Transaction()->AbsDataBase();
+                lNovoId = lBase->GetAutoIncrement(FGenerator);
+                FQueryAux->ParamByName(QStringLiteral("ID")).SetAsLargeInt(lNovoId);
+                if (!FFieldKeyDetail.isEmpty())
+                    FQueryAux->ParamByName(FFieldKeyDetail).SetAsInteger(lMestre);
+            }
+            FQueryAux->ParamByName(FValue_UUID).SetAsString(c->FUUID);
+            FQueryAux->ParamByName(FValue_Campo).SetAsString(c->FDescricao);
+            TAbsParam &lValor = FQueryAux->ParamByName(FValue_Valor);
+            TAbsParam &lBlob = FQueryAux->ParamByName(FValue_Blob);
+            if (c->FTipo == TpImagem || c->FTipo == TpBlobDescricao || c->FTipo == TpBlob) {
+                if (c->FTipo != TpBlob)
+                    lValor.SetAsString(FDtSet->FieldByName(c->FUUID + kDescricao)->AsString());
+                else
+                    lValor.Clear();
+                if (f->IsNull())
+                    lBlob.Clear();
+                else
+                    lBlob.SetAsBlob(f->AsBytes());
+            } else {
+                lValor.SetAsString(f->AsString());
+                lBlob.Clear();
+            }
+            FQueryAux->ExecSQL();
+            if (!lAtualizar)
+                f->SetTag(qintptr(lNovoId));
+        }
+
+        for (TBase *b : ComponentList()) {
+            if (auto *s = dynamic_cast<TBaseSistema *>(b))
+                s->SendToDB();
+            else if (auto *d = dynamic_cast<TBaseSistemaDinamica *>(b))
+                d->SendToDB();
+        }
+        Transaction()->Commit();
+    } catch (...) {
+        FQuery->Close();
+        FQueryAux->Close();
+        Transaction()->Rollback();
+        throw;
+    }
+}
+
+void TBaseSistemaDinamica::ConverterImagem(TField *Sender)
+{
+    if (Sender->IsNull())
+        return;
+    TField *lBitmap = FDtSet->FieldByName(Sender->FieldName() + kBitmap);
+    QByteArray lBytes = Sender->AsBytes();
+    QBuffer lEntrada(&lBytes);
+    lEntrada.open(QIODevice::ReadOnly);
+    QImageReader lLeitor(&lEntrada);
+    const QByteArray lFormato = lLeitor.format();
+    if (lFormato.isEmpty())
+        throw TExceptionValidacao(QStringLiteral("Imagem Inválida!"));
+    const QImage lImagem = lLeitor.read();
+    if (lImagem.isNull()) {
+        // A damaged JPEG leaves the picture empty instead of stopping the edit.
+        if (lFormato == "jpeg" || lFormato == "jpg") {
+            lBitmap->Clear();
+            return;
+        }
+        throw TExceptionValidacao(QStringLiteral("Imagem Inválida!"));
+    }
+    QByteArray lSaida;
+    QBuffer lBuffer(&lSaida);
+    lBuffer.open(QIODevice::WriteOnly);
+    lImagem.save(&lBuffer, "BMP");
+    lBitmap->SetAsBytes(lSaida);
+}

@@ -1,0 +1,357 @@
+// The vocabulary screens drive an entity with: include, edit, post, cancel,
+// delete, load and save, and the snapshot that undoes a failed save.
+#include "TBaseSistema.h"
+
+#include "TAbsDtSet.h"
+#include "TAbsTransaction.h"
+#include "TPZ_Geral.h"
+#include "TPZ_Versao.h"
+#include "T_ControleTBaseRegistro.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+bool EmEdicao(const TDataSet *pDataSet)
+{
+    return pDataSet->State() == dsEdit || pDataSet->State() == dsInsert;
+}
+
+// The point-of-sale, restaurant, cash-register and fiscal point-of-sale editions
+// skip the cross-screen lock.
+bool EdicaoSemTrava()
+{
+    for (const int lOrdinal : {1, 6, 30, 59})
+        if (TPZ_Versao::IsCurrentInternalName(TTipoModuloSistemaTipo(lOrdinal)))
+            return true;
+    return false;
+}
+
+// Deletes every visible row; stops when a delete no longer shrinks the set, so a
+// data set that keeps deleted rows visible cannot loop forever.
+template <class TExcluir>
+void ExcluirTodos(TDataSet *pDataSet, TExcluir pExcluir)
+{
+    if (!pDataSet)
+        return;
+    int lAntes = pDataSet->RecordCount();
+    while (!pDataSet->IsEmpty()) {
+        pExcluir();
+        const int lDepois = pDataSet->RecordCount();
+        if (lDepois >= lAntes)
+            break;
+        lAntes = lDepois;
+    }
+}
+
+template <class T>
+std::vector<T *> Filhos(const TBase *pBase)
+{
+    std::vector<T *> lFilhos;
+    for (TBase *c : pBase->ComponentList())
+        if (auto *f = dynamic_cast<T *>(c))
+            lFilhos.push_back(f);
+    return lFilhos;
+}
+
+// Depth first, a component's own children before the component.
+void EsvaziarDescendentes(TBase *pBase)
+{
+    for (TBase *c : pBase->ComponentList()) {
+        EsvaziarDescendentes(c);
+        if (auto *s = dynamic_cast<TBaseSistema *>(c))
+            s->DtSet()->EmptyDataSet();
+        else if (auto *d = dynamic_cast<IBaseSistemaDinamica *>(c); d && d->DataSetDinamico())
+            d->DataSetDinamico()->EmptyDataSet();
+    }
+}
+
+// Shows every row, the deleted ones too, and puts back the caller's view: a
+// detail that follows its master's row keeps a filter of its own.
+class TTodasAsLinhas {
+public:
+    explicit TTodasAsLinhas(TAbsDtSet &pDtSet)
+        : FDtSet(pDtSet), FStatus(pDtSet.Status()), FFiltro(pDtSet.Filter()), FFiltrado(pDtSet.Filtered())
+    {
+        FDtSet.SetStatus(DtSetSt_Loading);
+    }
+    ~TTodasAsLinhas()
+    {
+        try {
+            FDtSet.SetStatus(FStatus);
+            FDtSet.SetFilter(FFiltro);
+            FDtSet.SetFiltered(FFiltrado);
+        } catch (...) {
+            // The filter was valid before; nothing may escape a destructor.
+        }
+    }
+
+private:
+    TAbsDtSet &FDtSet;
+    TDtSetStatus FStatus;
+    QString FFiltro;
+    bool FFiltrado;
+};
+
+} // namespace
+
+QString TBaseSistema::ChaveRegistro(Variant *pValor) const
+{
+    *pValor = Variant::Null();
+    if (FDefTabela.PrimaryKeys.isEmpty() || !FDtSet || !FDtSet->Active())
+        return QString();
+    TField *lCampo = FDtSet->FindField(FDefTabela.PrimaryKeys.first());
+    if (!lCampo)
+        return QString();
+    *pValor = lCampo->AsVariant();
+    return ClassName() + QLatin1Char('|') + lCampo->AsString();
+}
+
+void TBaseSistema::LiberarRegistro(const QString &pChave, const Variant &pValor)
+{
+    if (!pChave.isEmpty() && TPZ_Geral::IsMainThread())
+        T_ControleTBaseRegistro::Instancia().RemoveRegistroTBase(pChave, pValor);
+}
+
+void TBaseSistema::Incluir()
+{
+    if (!EhDetalhe())
+        FDtSet->EmptyDataSet();
+    FDtSet->Append();
+    if (!EhDetalhe())
+        EsvaziarDescendentes(this);
+    for (IBaseSistemaDinamica *d : Filhos<IBaseSistemaDinamica>(this))
+        d->Incluir();
+}
+
+void TBaseSistema::Editar()
+{
+    const bool lVazio = FDtSet->IsEmpty();
+    Variant lValor;
+    const QString lChave = ChaveRegistro(&lValor);
+    // A record without a key value is new: no other screen can hold it.
+    const bool lRegistravel = !lChave.isEmpty() && !lValor.IsNull() && !lValor.IsEmpty();
+    auto &lRegistro = T_ControleTBaseRegistro::Instancia();
+    if (!lVazio && !EhDetalhe() && lRegistravel && !EdicaoSemTrava() && FDtSet->State() != dsEdit &&
+        lRegistro.RegistroTBaseLocalizado(lChave, lValor))
+        throw TExceptionErroInterno(QStringLiteral("Registro em edição em outra tela"));
+    if (!lVazio)
+        FDtSet->Edit();
+    if (TPZ_Geral::IsMainThread() && !EhDetalhe() && !lVazio && lRegistravel &&
+        !lRegistro.RegistroTBaseLocalizado(lChave, lValor))
+        lRegistro.AddRegistroTBase(lChave, lValor);
+    for (IBaseSistemaDinamica *d : Filhos<IBaseSistemaDinamica>(this))
+        d->Editar();
+}
+
+void TBaseSistema::Gravar()
+{
+    for (TBaseSistema *s : Filhos<TBaseSistema>(this))
+        s->Gravar();
+    for (IBaseSistemaDinamica *d : Filhos<IBaseSistemaDinamica>(this))
+        d->Gravar();
+    if (EmEdicao(FDtSet.get()))
+        FDtSet->Post();
+    Variant lValor;
+    const QString lChave = ChaveRegistro(&lValor);
+    LiberarRegistro(lChave, lValor);
+}
+
+void TBaseSistema::Cancelar()
+{
+    for (TBaseSistema *s : Filhos<TBaseSistema>(this))
+        s->Cancelar();
+    for (IBaseSistemaDinamica *d : Filhos<IBaseSistemaDinamica>(this))
+        d->Cancelar();
+    if (FDtSet->State() == dsInsert && EhDetalhe()) {
+        for (TBaseSistema *s : Filhos<TBaseSistema>(this))
+            ExcluirTodos(s->DtSet(), [s] { s->Excluir(); });
+        for (IBaseSistemaDinamica *d : Filhos<IBaseSistemaDinamica>(this))
+            ExcluirTodos(d->DataSetDinamico(), [d] { d->Excluir(); });
+    }
+    Variant lValor;
+    const QString lChave = ChaveRegistro(&lValor);
+    if (EmEdicao(FDtSet.get()))
+        FDtSet->Cancel();
+    LiberarRegistro(lChave, lValor);
+}
+
+void TBaseSistema::Excluir()
+{
+    // A top-level entity leaves its children alone: deleting the master row in
+    // the database is what removes them.
+    if (EhDetalhe()) {
+        for (TBaseSistema *s : Filhos<TBaseSistema>(this))
+            ExcluirTodos(s->DtSet(), [s] { s->Excluir(); });
+        for (IBaseSistemaDinamica *d : Filhos<IBaseSistemaDinamica>(this))
+            ExcluirTodos(d->DataSetDinamico(), [d] { d->Excluir(); });
+    }
+    FDtSet->Delete();
+}
+
+void TBaseSistema::LoadFromDB(const std::vector<Variant> &pKeyValue)
+{
+    if (!EmEdicao(FDtSet.get()))
+        FDtSet->LoadOfDB(pKeyValue);
+}
+
+void TBaseSistema::LoadFromDBChildrens(const std::vector<Variant> &pKeyValue)
+{
+    LoadFromDB(pKeyValue);
+    for (TBaseSistema *s : Filhos<TBaseSistema>(this))
+        s->LoadFromDB(pKeyValue);
+}
+
+void TBaseSistema::SendToDB()
+{
+    const bool lTopo = !EhDetalhe();
+    TAbsTransaction *lTransacao = Transaction();
+    try {
+        lTransacao->StartTransaction();
+        try {
+            if (lTopo)
+                SaveDtSetState();
+            if (OnBeforeSendDB)
+                OnBeforeSendDB(this);
+            FDtSet->SendToDB();
+            for (TBase *c : ComponentList()) {
+                if (auto *s = dynamic_cast<TBaseSistema *>(c))
+                    s->SendToDB();
+                else if (auto *d = dynamic_cast<IBaseSistemaDinamica *>(c))
+                    d->SendToDB();
+            }
+            if (OnAfterSendDB)
+                OnAfterSendDB(this);
+            lTransacao->Commit();
+        } catch (...) {
+            try {
+                lTransacao->Rollback();
+            } catch (...) {
+                // The first error is the one the operator must see.
+            }
+            if (lTopo)
+                RestoreDtSetState();
+            throw;
+        }
+    } catch (...) {
+        if (lTopo)
+            ClearDtSetState();
+        throw;
+    }
+    if (lTopo)
+        ClearDtSetState();
+    Variant lValor;
+    const QString lChave = ChaveRegistro(&lValor);
+    LiberarRegistro(lChave, lValor);
+}
+
+void TBaseSistema::SaveDtSetState()
+{
+    TAbsDtSet &d = *FDtSet;
+    FStream = TFoto();
+    if (d.Active()) {
+        const bool lDesligado = d.ControlsDisabled();
+        if (!lDesligado)
+            d.DisableControls();
+        const TBookmark lMarca = d.GetBookmark();
+        FStream.RecNo = d.RecNo();
+        {
+            TTodasAsLinhas lTodas(d);
+            const int n = d.Fields().Count();
+            for (int i = 0; i < d.RecordCount(); ++i) {
+                std::vector<Variant> lLinha;
+                lLinha.reserve(n);
+                for (int f = 0; f < n; ++f)
+                    lLinha.push_back(d.ValueAt(i, f));
+                FStream.Linhas.push_back(std::move(lLinha));
+            }
+        }
+        if (lMarca && d.BookmarkValid(lMarca))
+            d.GotoBookmark(lMarca);
+        if (!lDesligado)
+            d.EnableControls();
+        FStream.Existe = true;
+    }
+    for (TBaseSistema *s : Filhos<TBaseSistema>(this))
+        s->SaveDtSetState();
+}
+
+void TBaseSistema::RestoreDtSetState()
+{
+    if (FStream.Existe) {
+        TAbsDtSet &d = *FDtSet;
+        d.DisableControls();
+        // The rows come back as they were: no defaults, validation or change
+        // handlers may run on them.
+        struct TGuardado {
+            TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforePost, AfterPost, OnNewRecord, BeforeScroll,
+                AfterScroll;
+            TPostRegEvent OnPostReg;
+            TCalcRegEvent OnCalcReg;
+        } g{d.BeforeInsert, d.AfterInsert, d.BeforePost, d.AfterPost, d.OnNewRecord, d.BeforeScroll,
+            d.AfterScroll, d.OnPostReg, d.OnCalcReg};
+        d.BeforeInsert = d.AfterInsert = d.BeforePost = d.AfterPost = d.OnNewRecord = nullptr;
+        d.BeforeScroll = d.AfterScroll = nullptr;
+        d.OnPostReg = nullptr;
+        d.OnCalcReg = nullptr;
+        const int n = d.Fields().Count();
+        std::vector<std::pair<TFieldNotifyEvent, TFieldNotifyEvent>> lEventos;
+        std::vector<bool> lSomenteLeitura;
+        for (int f = 0; f < n; ++f) {
+            TField *c = d.Fields()[f];
+            lEventos.emplace_back(c->OnChange, c->OnValidate);
+            lSomenteLeitura.push_back(c->ReadOnly());
+            c->OnChange = nullptr;
+            c->OnValidate = nullptr;
+            c->SetReadOnly(false);
+        }
+        auto lDevolver = [&] {
+            for (int f = 0; f < n; ++f) {
+                TField *c = d.Fields()[f];
+                c->OnChange = lEventos[f].first;
+                c->OnValidate = lEventos[f].second;
+                c->SetReadOnly(lSomenteLeitura[f]);
+            }
+            d.BeforeInsert = g.BeforeInsert;
+            d.AfterInsert = g.AfterInsert;
+            d.BeforePost = g.BeforePost;
+            d.AfterPost = g.AfterPost;
+            d.OnNewRecord = g.OnNewRecord;
+            d.BeforeScroll = g.BeforeScroll;
+            d.AfterScroll = g.AfterScroll;
+            d.OnPostReg = g.OnPostReg;
+            d.OnCalcReg = g.OnCalcReg;
+            d.EnableControls();
+        };
+        try {
+            if (EmEdicao(&d))
+                d.Cancel();
+            {
+                TTodasAsLinhas lTodas(d);
+                d.EmptyDataSet();
+                for (const std::vector<Variant> &lLinha : FStream.Linhas) {
+                    d.Append();
+                    for (int f = 0; f < n && f < int(lLinha.size()); ++f)
+                        d.Fields()[f]->SetAsVariant(lLinha[f]);
+                    d.Post();
+                }
+            }
+            if (FStream.RecNo > 0 && FStream.RecNo <= d.RecordCount())
+                d.SetRecNo(FStream.RecNo);
+            else
+                d.First();
+        } catch (...) {
+            lDevolver();
+            throw;
+        }
+        lDevolver();
+    }
+    for (TBaseSistema *s : Filhos<TBaseSistema>(this))
+        s->RestoreDtSetState();
+}
+
+void TBaseSistema::ClearDtSetState()
+{
+    FStream = TFoto();
+    for (TBaseSistema *s : Filhos<TBaseSistema>(this))
+        s->ClearDtSetState();
+}

@@ -1,0 +1,350 @@
+// The item's tax group: imposto and the federal groups IPI, II, PIS, PISST, COFINS, COFINSST.
+#include "TNFeXmlWriter.h"
+
+#include "DOZuDFeConversao.h"
+#include "StrUtils.h"
+
+namespace {
+
+const QString kDescCST = QStringLiteral("Código da situação tributária ");
+const QString kDescVBC = QStringLiteral("Valor da BC do ICMS");
+const QString kDescQBCProd = QStringLiteral("BC da CIDE");
+const QString kDescVAliqProd = QStringLiteral("Valor da alíquota (em reais)");
+const QString kDescPPIS = QStringLiteral("Alíquota do PIS (em percentual)");
+const QString kDescVPIS = QStringLiteral("Valor do PIS");
+const QString kDescPCOFINS = QStringLiteral("Alíquota da COFINS (em percentual)");
+const QString kDescVCOFINS = QStringLiteral("Valor do COFINS");
+
+bool AoMenos(double AVersao, double ALimite)
+{
+    return AVersao >= ALimite - 1e-9;
+}
+
+bool Positivo(const Currency &AValor)
+{
+    return AValor > Currency();
+}
+
+// The CST sets shared by PIS and COFINS, by the two digits of the code.
+enum class TGrupoPisCofins { Aliq, Qtde, NT, Outr };
+
+TGrupoPisCofins GrupoPisCofins(const QString &ACST)
+{
+    const int n = ACST.toInt();
+    if (n == 1 || n == 2)
+        return TGrupoPisCofins::Aliq;
+    if (n == 3)
+        return TGrupoPisCofins::Qtde;
+    if (n >= 4 && n <= 9)
+        return TGrupoPisCofins::NT;
+    return TGrupoPisCofins::Outr;
+}
+
+// An NFC-e leaves the group out when it carries no value and its CST is not one that must be
+// declared even at zero.
+bool OmitirNaNFCe(const QString &ACST, bool ATodosZero)
+{
+    static const QStringList kSempre = {QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+                                        QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
+                                        QStringLiteral("49"), QStringLiteral("99")};
+    return ATodosZero && !kSempre.contains(ACST);
+}
+
+} // namespace
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoImposto(int Idx)
+{
+    const TImposto &imp = FNFe->Det[Idx].Imposto;
+    const TIde &ide = FNFe->Ide;
+    const double versao = Versao();
+    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("imposto"));
+    AddNodeEm(no, tcDe2, QStringLiteral("M02"), QStringLiteral("vTotTrib"), 1, 15, 0, imp.vTotTrib,
+                            QStringLiteral("Valor Aproximado Total de Tributos"));
+
+    const bool classicos = (ide.finNFe != fnCredito && ide.finNFe != fnDebito && ide.gCompraGov.tpOperGov != togRecebimentoPag)
+        || ide.tpNFCredito == tcRetorno || ide.tpNFCredito == tcReducaoValores || ide.tpNFCredito == tcRetornoRecusaParcial
+        || ide.tpNFDebito == tdPagamentoAntecipado || ide.tpNFDebito == tdPerdaEmEstoque;
+    if (classicos) {
+        const bool servico = imp.ISSQN.cSitTrib != ISSQNcSitTribVazio
+            || (versao > 3.00 + 1e-9 && !imp.ISSQN.cListServ.isEmpty());
+        if (servico) {
+            // The ISSQN group itself is written by the service-tax routine, not here yet.
+            if (AoMenos(versao, 3.00))
+                no->AppendChild(CriarGrupoIPI(Idx));
+        } else {
+            if (ide.tpNFDebito != tdPagamentoAntecipado)
+                no->AppendChild(CriarGrupoICMS(Idx));
+            no->AppendChild(CriarGrupoIPI(Idx));
+            no->AppendChild(CriarGrupoII(Idx));
+        }
+        no->AppendChild(CriarGrupoPIS(Idx));
+        no->AppendChild(CriarGrupoPISST(Idx));
+        no->AppendChild(CriarGrupoCOFINS(Idx));
+        no->AppendChild(CriarGrupoCOFINSST(Idx));
+    }
+    return no;
+}
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoIPI(int Idx)
+{
+    TIPI &ipi = FNFe->Det[Idx].Imposto.IPI;
+    const QString cst = CstIpiToStr(ipi.CST);
+    const bool tributado = ipi.CST == ipi00 || ipi.CST == ipi49 || ipi.CST == ipi50 || ipi.CST == ipi99;
+    const Currency zero;
+    if (FNFe->Ide.modelo != 55)
+        return nullptr;
+    if (!Opcoes()->GerarTagIPIparaNaoTributado && !tributado)
+        return nullptr;
+    if (ipi.cEnq.isEmpty() && ipi.CST == ipi00 && ipi.vBC == zero && ipi.qUnid == zero && ipi.vUnid == zero
+        && ipi.pIPI == zero && ipi.vIPI == zero)
+        return nullptr;
+
+    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("IPI"));
+    if (!AoMenos(Versao(), 4.00))
+        AddNodeEm(no, tcStr, QStringLiteral("O02"), QStringLiteral("clEnq"), 1, 5, 0, ipi.clEnq,
+                                QStringLiteral("Classe de enquadramento do IPI para Cigarros e Bebidas"));
+    AddNodeEm(no, tcStr, QStringLiteral("O03"), QStringLiteral("CNPJProd"), 14, 14, 0, ipi.CNPJProd,
+                            QStringLiteral("CNPJ do produtor da mercadoria, quando diferente do emitente"));
+    AddNodeEm(no, tcStr, QStringLiteral("O04"), QStringLiteral("cSelo"), 1, 60, 0, ipi.cSelo, QStringLiteral("Código do selo"));
+    AddNodeEm(no, tcInt, QStringLiteral("O05"), QStringLiteral("qSelo"), 1, 12, 0, ipi.qSelo,
+                            QStringLiteral("Quantidade de selo de controle"));
+    // The layout requires the legal framing code; "999" is the generic one.
+    if (ipi.cEnq.isEmpty())
+        ipi.cEnq = QStringLiteral("999");
+    AddNodeEm(no, tcStr, QStringLiteral("O06"), QStringLiteral("cEnq"), 3, 3, 1, ipi.cEnq,
+                            QStringLiteral("Código de Enquadramento Legal do IPI"));
+
+    const int maxAliq = FpUsar_tcDe4 ? 7 : 5;
+    if (tributado) {
+        TDOZuXmlNode *trib = no->AddChild(QStringLiteral("IPITrib"));
+        const bool taxa = ipi.vBC + ipi.pIPI > zero;
+        const bool unidade = ipi.qUnid + ipi.vUnid > zero;
+        if (taxa && unidade)
+            RegistrarAlerta(QStringLiteral("O07"), QStringLiteral("IPITrib"), QStringLiteral("IPI Tributável"),
+                            QStringLiteral("As TAG <vBC> e <pIPI> não podem ser informadas em conjunto com as TAG <qUnid> e <vUnid>"));
+        AddNodeEm(trib, tcStr, QStringLiteral("O09"), QStringLiteral("CST"), 2, 2, 1, cst, kDescCST);
+        if (!unidade) {
+            AddNodeEm(trib, tcDe2, QStringLiteral("O10"), QStringLiteral("vBC"), 1, 15, 1, ipi.vBC, kDescVBC);
+            AddNodeEm(trib, FormatoValor4ou2, QStringLiteral("O13"), QStringLiteral("pIPI"), 1, maxAliq, 1, ipi.pIPI,
+                                      QStringLiteral("Alíquota do IPI"));
+        } else {
+            AddNodeEm(trib, tcDe4, QStringLiteral("O11"), QStringLiteral("qUnid"), 1, 16, 1, ipi.qUnid,
+                                      QStringLiteral("Quantidade total na unidade padrão para tributação (somente para os produtos tributados por unidade)"));
+            AddNodeEm(trib, tcDe4, QStringLiteral("O12"), QStringLiteral("vUnid"), 1, 15, 1, ipi.vUnid,
+                                      QStringLiteral("Valor por Unidade Tributável"));
+        }
+        AddNodeEm(trib, tcDe2, QStringLiteral("O14"), QStringLiteral("vIPI"), 1, 15, 1, ipi.vIPI,
+                                  QStringLiteral("Valor do Imposto sobre Produtos Industrializados"));
+    } else {
+        TDOZuXmlNode *nt = no->AddChild(QStringLiteral("IPINT"));
+        AddNodeEm(nt, tcStr, QStringLiteral("O09"), QStringLiteral("CST"), 2, 2, 1, cst, kDescCST);
+    }
+    return no;
+}
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoII(int Idx)
+{
+    const TDetCollectionItem &item = FNFe->Det[Idx];
+    const TII &ii = item.Imposto.II;
+    const bool importacao = item.Prod.CFOP.startsWith(QLatin1Char('3'));
+    if (!Positivo(ii.vBc) && !Positivo(ii.vDespAdu) && !Positivo(ii.vII) && !Positivo(ii.vIOF) && !importacao)
+        return nullptr;
+    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("II"));
+    AddNodeEm(no, tcDe2, QStringLiteral("P02"), QStringLiteral("vBC"), 1, 15, 1, ii.vBc, kDescVBC);
+    AddNodeEm(no, tcDe2, QStringLiteral("P03"), QStringLiteral("vDespAdu"), 1, 15, 1, ii.vDespAdu,
+                            QStringLiteral("Valor das despesas aduaneiras"));
+    AddNodeEm(no, tcDe2, QStringLiteral("P04"), QStringLiteral("vII"), 1, 15, 1, ii.vII,
+                            QStringLiteral("Valor do Imposto de Importação"));
+    AddNodeEm(no, tcDe2, QStringLiteral("P04"), QStringLiteral("vIOF"), 1, 15, 1, ii.vIOF,
+                            QStringLiteral("Valor do Imposto sobre operações Financeiras"));
+    return no;
+}
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPIS(int Idx)
+{
+    const TPIS &pis = FNFe->Det[Idx].Imposto.PIS;
+    const QString cst = CSTPisParaTexto(pis.CST);
+    const Currency zero;
+    const bool todosZero = pis.vBC == zero && pis.pPIS == zero && pis.vPIS == zero && pis.qBCProd == zero
+        && pis.vAliqProd == zero;
+    if (FNFe->Ide.modelo != 55 && OmitirNaNFCe(cst, todosZero))
+        return nullptr;
+
+    const int maxAliq = FpUsar_tcDe4 ? 7 : 5;
+    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("PIS"));
+    const auto cstNo = [&](TDOZuXmlNode *ASub) {
+        AddNodeEm(ASub, tcStr, QStringLiteral("Q06"), QStringLiteral("CST"), 2, 2, 1, cst, kDescCST);
+    };
+    const auto taxa = [&](TDOZuXmlNode *ASub) {
+        AddNodeEm(ASub, tcDe2, QStringLiteral("Q07"), QStringLiteral("vBC"), 1, 15, 1, pis.vBC, kDescVBC);
+        AddNodeEm(ASub, FormatoValor4ou2, QStringLiteral("Q08"), QStringLiteral("pPIS"), 1, maxAliq, 1, pis.pPIS, kDescPPIS);
+    };
+    const auto quantidade = [&](TDOZuXmlNode *ASub) {
+        AddNodeEm(ASub, tcDe4, QStringLiteral("Q10"), QStringLiteral("qBCProd"), 1, 16, 1, pis.qBCProd, kDescQBCProd);
+        AddNodeEm(ASub, tcDe4, QStringLiteral("Q11"), QStringLiteral("vAliqProd"), 1, 15, 1, pis.vAliqProd, kDescVAliqProd);
+    };
+    const auto valor = [&](TDOZuXmlNode *ASub) {
+        AddNodeEm(ASub, tcDe2, QStringLiteral("Q09"), QStringLiteral("vPIS"), 1, 15, 1, pis.vPIS, kDescVPIS);
+    };
+
+    switch (GrupoPisCofins(cst)) {
+    case TGrupoPisCofins::Aliq: {
+        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("PISAliq"));
+        cstNo(sub);
+        taxa(sub);
+        valor(sub);
+        break;
+    }
+    case TGrupoPisCofins::Qtde: {
+        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("PISQtde"));
+        cstNo(sub);
+        quantidade(sub);
+        valor(sub);
+        break;
+    }
+    case TGrupoPisCofins::NT:
+        cstNo(no->AddChild(QStringLiteral("PISNT")));
+        break;
+    case TGrupoPisCofins::Outr: {
+        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("PISOutr"));
+        const bool porQuantidade = pis.qBCProd + pis.vAliqProd > zero;
+        if (pis.vBC + pis.pPIS > zero && porQuantidade)
+            RegistrarAlerta(QStringLiteral("Q05"), QStringLiteral("PISOutr"), QStringLiteral("Grupo PIS outras operações"),
+                            QStringLiteral("As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"));
+        cstNo(sub);
+        if (porQuantidade)
+            quantidade(sub);
+        else
+            taxa(sub);
+        valor(sub);
+        break;
+    }
+    }
+    return no;
+}
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPISST(int Idx)
+{
+    const TPISST &st = FNFe->Det[Idx].Imposto.PISST;
+    if (!Positivo(st.vBc) && !Positivo(st.pPis) && !Positivo(st.qBCProd) && !Positivo(st.vAliqProd) && !Positivo(st.vPIS))
+        return nullptr;
+    const Currency zero;
+    const bool taxa = st.vBc + st.pPis > zero;
+    const bool quantidade = st.qBCProd + st.vAliqProd > zero;
+    if (taxa && quantidade)
+        RegistrarAlerta(QStringLiteral("R01"), QStringLiteral("PISST"), QStringLiteral("Grupo de PIS Substituição Tributária"),
+                        QStringLiteral("As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"));
+    if (!taxa && !quantidade)
+        return nullptr;
+
+    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("PISST"));
+    if (quantidade) {
+        AddNodeEm(no, tcDe4, QStringLiteral("R04"), QStringLiteral("qBCProd"), 1, 16, 1, st.qBCProd, kDescQBCProd);
+        AddNodeEm(no, tcDe4, QStringLiteral("R05"), QStringLiteral("vAliqProd"), 1, 15, 1, st.vAliqProd, kDescVAliqProd);
+    } else {
+        AddNodeEm(no, tcDe2, QStringLiteral("R02"), QStringLiteral("vBC"), 1, 15, 1, st.vBc, kDescVBC);
+        AddNodeEm(no, FormatoValor4ou2, QStringLiteral("R03"), QStringLiteral("pPIS"), 1, FpUsar_tcDe4 ? 7 : 5, 1,
+                                st.pPis, kDescPPIS);
+    }
+    AddNodeEm(no, tcDe2, QStringLiteral("R06"), QStringLiteral("vPIS"), 1, 15, 1, st.vPIS, kDescVPIS);
+    if (AoMenos(Versao(), 4.00) && st.indSomaPISST != ispNenhum)
+        AddNodeEm(no, tcStr, QStringLiteral("R07"), QStringLiteral("indSomaPISST"), 1, 1, 1,
+                                IndSomaPISSTToStr(st.indSomaPISST),
+                                QStringLiteral("Indica se o valor do PIS ST compõe o valor total da NF-e"));
+    return no;
+}
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoCOFINS(int Idx)
+{
+    const TCOFINS &cof = FNFe->Det[Idx].Imposto.COFINS;
+    const QString cst = CSTCofinsParaTexto(cof.CST);
+    const Currency zero;
+    const bool todosZero = cof.vBC == zero && cof.pCOFINS == zero && cof.vCOFINS == zero && cof.qBCProd == zero
+        && cof.vAliqProd == zero;
+    if (FNFe->Ide.modelo != 55 && OmitirNaNFCe(cst, todosZero))
+        return nullptr;
+
+    const int maxAliq = FpUsar_tcDe4 ? 7 : 5;
+    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("COFINS"));
+    const auto cstNo = [&](TDOZuXmlNode *ASub) {
+        AddNodeEm(ASub, tcStr, QStringLiteral("S06"), QStringLiteral("CST"), 2, 2, 1, cst, kDescCST);
+    };
+    const auto taxa = [&](TDOZuXmlNode *ASub) {
+        AddNodeEm(ASub, tcDe2, QStringLiteral("S07"), QStringLiteral("vBC"), 1, 15, 1, cof.vBC, kDescVBC);
+        AddNodeEm(ASub, FormatoValor4ou2, QStringLiteral("S08"), QStringLiteral("pCOFINS"), 1, maxAliq, 1, cof.pCOFINS,
+                                  kDescPCOFINS);
+    };
+    const auto quantidade = [&](TDOZuXmlNode *ASub) {
+        AddNodeEm(ASub, tcDe4, QStringLiteral("S09"), QStringLiteral("qBCProd"), 1, 16, 1, cof.qBCProd, kDescQBCProd);
+        AddNodeEm(ASub, tcDe4, QStringLiteral("S10"), QStringLiteral("vAliqProd"), 1, 15, 1, cof.vAliqProd, kDescVAliqProd);
+    };
+    const auto valor = [&](TDOZuXmlNode *ASub) {
+        AddNodeEm(ASub, tcDe2, QStringLiteral("S11"), QStringLiteral("vCOFINS"), 1, 15, 1, cof.vCOFINS, kDescVCOFINS);
+    };
+
+    switch (GrupoPisCofins(cst)) {
+    case TGrupoPisCofins::Aliq: {
+        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("COFINSAliq"));
+        cstNo(sub);
+        taxa(sub);
+        valor(sub);
+        break;
+    }
+    case TGrupoPisCofins::Qtde: {
+        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("COFINSQtde"));
+        cstNo(sub);
+        quantidade(sub);
+        valor(sub);
+        break;
+    }
+    case TGrupoPisCofins::NT:
+        cstNo(no->AddChild(QStringLiteral("COFINSNT")));
+        break;
+    case TGrupoPisCofins::Outr: {
+        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("COFINSOutr"));
+        const bool porQuantidade = cof.qBCProd + cof.vAliqProd > zero;
+        if (cof.vBC + cof.pCOFINS > zero && porQuantidade)
+            RegistrarAlerta(QStringLiteral("S05"), QStringLiteral("COFINSOutr"), QStringLiteral("Grupo COFINS outras operações"),
+                            QStringLiteral("As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"));
+        cstNo(sub);
+        if (porQuantidade)
+            quantidade(sub);
+        else
+            taxa(sub);
+        valor(sub);
+        break;
+    }
+    }
+    return no;
+}
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoCOFINSST(int Idx)
+{
+    const TCOFINSST &st = FNFe->Det[Idx].Imposto.COFINSST;
+    if (!Positivo(st.vBC) && !Positivo(st.pCOFINS) && !Positivo(st.qBCProd) && !Positivo(st.vAliqProd) && !Positivo(st.vCOFINS))
+        return nullptr;
+    const Currency zero;
+    const bool taxa = st.vBC + st.pCOFINS > zero;
+    const bool quantidade = st.qBCProd + st.vAliqProd > zero;
+    if (taxa && quantidade)
+        RegistrarAlerta(QStringLiteral("T01"), QStringLiteral("COFINSST"), QStringLiteral("Grupo de COFINS Substituição Tributária"),
+                        QStringLiteral("As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"));
+    if (!taxa && !quantidade)
+        return nullptr;
+
+    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("COFINSST"));
+    if (quantidade) {
+        AddNodeEm(no, tcDe4, QStringLiteral("T04"), QStringLiteral("qBCProd"), 1, 16, 1, st.qBCProd, kDescQBCProd);
+        AddNodeEm(no, tcDe4, QStringLiteral("T05"), QStringLiteral("vAliqProd"), 1, 15, 1, st.vAliqProd, kDescVAliqProd);
+    } else {
+        AddNodeEm(no, tcDe2, QStringLiteral("T02"), QStringLiteral("vBC"), 1, 15, 1, st.vBC, kDescVBC);
+        AddNodeEm(no, FormatoValor4ou2, QStringLiteral("T03"), QStringLiteral("pCOFINS"), 1, FpUsar_tcDe4 ? 7 : 5, 1,
+                                st.pCOFINS, kDescPCOFINS);
+    }
+    AddNodeEm(no, tcDe2, QStringLiteral("T06"), QStringLiteral("vCOFINS"), 1, 15, 1, st.vCOFINS, kDescVCOFINS);
+    if (AoMenos(Versao(), 4.00) && st.indSomaCOFINSST != iscNenhum)
+        AddNodeEm(no, tcStr, QStringLiteral("T07"), QStringLiteral("indSomaCOFINSST"), 1, 1, 1,
+                                IndSomaCOFINSSTToStr(st.indSomaCOFINSST),
+                                QStringLiteral("Indica se o valor da COFINS ST compõe o valor total da NF-e"));
+    return no;
+}
