@@ -468,6 +468,12 @@ void TAbsDtSet::SendToDB()
                                : s == RegSt_Deleting ? &lLotes[2]
                                                      : nullptr;
                 if (lLote) {
+                    // Statements built from a definition without keys have no where
+                    // clause: an edit or a delete would reach every row of the table.
+                    if (lLote != &lLotes[0] && FDefTabela.PrimaryKeys.isEmpty())
+                        throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
+                                                    QStringLiteral("Tabela sem chave primária: alteração recusada em ") +
+                                                    FDefTabela.TableName);
                     if (!lLote->Query)
                         throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
                                                     QStringLiteral("Comando de gravação não definido para ") +

@@ -186,4 +186,24 @@ public:
     // numbers, "N" for yes/no flags, NULL for foreign keys.
     static void SetValoresPadroes(TAbsDataBase *pDtBs, TAbsQuery *pDataSet, const QString &pTblName);
     static void SetValoresPadroes(TAbsDataBase *pDtBs, TAbsSQL *pDataSet, const QString &pTblName);
+
+    // --- Business days and holidays (TPZ_DataBaseDiasUteis.cpp) ---
+    // Holidays are FERIADO rows of the company or of every company; Saturday and
+    // Sunday are never business days. pTrans only chooses the database: the query
+    // runs on that database's cached lookup. Counts are calendar days; only the
+    // day reached is moved to a business day.
+
+    static bool Feriado(TDateTime pData, qint32 pEmpresa, TAbsTransaction *pTrans = nullptr);
+    static bool DiaUtil(TDateTime pDate, qint32 pEmpresa);
+    static TDateTime ProximoDiaUtil(qint32 pDiasAContar, TDateTime pDataInicial, qint32 pEmpresa,
+                                    TAbsTransaction *pTrans = nullptr);
+    // The first business day on or after pDataInicial.
+    static TDateTime ProximoDiaUtil(TDateTime pDataInicial, qint32 pEmpresa, TAbsTransaction *pTrans = nullptr);
+    static TDateTime AnteriorDiaUtil(qint32 pDiasAContar, TDateTime pDataInicial, qint32 pEmpresa,
+                                     TAbsTransaction *pTrans = nullptr);
+    // The n-th business day of the month (0 counts as 1); past the month's last one, a later month.
+    static TDateTime ProximoDiaUtilSequencial(qint32 pDiaUtilDoMes, qint32 pMes, qint32 pAno, qint32 pEmpresa,
+                                              TAbsTransaction *pTrans = nullptr);
+    // The condition text of the holiday lookup: numbers from the date and the company only.
+    static QString CondicaoFeriado(TDateTime pData, qint32 pEmpresa);
 };

@@ -418,3 +418,23 @@ TEST_F(TAbsDtSetTeste, CasasDecimaisVemDoCacheDaTabela)
     TAbsDtSet lSemBase;
     EXPECT_EQ(lSemBase.GetCasasDecimais(QStringLiteral("QTDE")), 2);
 }
+
+// Built from a definition without keys, the update has no where clause and would
+// change every row: the send refuses it and the table stays as it was.
+TEST_F(TAbsDtSetTeste, SemChavePrimariaAlteracaoERecusadaSemTocarNaTabela)
+{
+    TAbsDefTabela d = Definicao();
+    d.PrimaryKeys.clear();
+    d.SQL_Update = QStringLiteral("update CLIENTE set NOME = :NOME");
+    FDtSet = std::make_unique<TAbsDtSet>();
+    FDtSet->CreateDataSet(d);
+    Carregar();
+    ASSERT_TRUE(Posicionar(1));
+    FDtSet->Edit();
+    Campo("NOME")->SetAsString(QStringLiteral("Todos"));
+    FDtSet->Post();
+
+    EXPECT_THROW(FDtSet->SendToDB(), TExceptionErroInterno);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from CLIENTE where NOME = 'Todos'")).AsInteger(), 0);
+    EXPECT_FALSE(FTrans->InTransaction());
+}

@@ -362,6 +362,38 @@ QByteArray SemQuebrasDeLinha(const char *ATexto, int ATamanho)
     return r;
 }
 
+// ExtrairURIDoElemento over the bytes as Latin-1, as it always read them, without
+// widening the whole document to UTF-16 first.
+QString URIDoElemento(const QByteArray &AXml, const QString &AElemento, const QString &AIdAttr)
+{
+    const auto latin1 = [](const QString &s, QByteArray &r) {
+        for (QChar c : s)
+            if (c.unicode() > 0xFF)
+                return false;  // no Latin-1 byte can match it
+        r = s.toLatin1();
+        return true;
+    };
+    QByteArray elemento, attr;
+    if (!latin1(AElemento, elemento) || !latin1(AIdAttr, attr))
+        return QString();
+    qsizetype inicio = 0;
+    if (!elemento.isEmpty()) {
+        inicio = AXml.indexOf('<' + elemento);
+        if (inicio < 0)
+            return QString();
+    }
+    const qsizetype p = AXml.indexOf(attr + '=', inicio);
+    if (p < 0)
+        return QString();
+    const qsizetype aspas1 = AXml.indexOf('"', p + 2);
+    if (aspas1 < 0)
+        throw EDOZuDFeException(QStringLiteral("Não encontrei inicio do URI: aspas inicial"));
+    const qsizetype aspas2 = AXml.indexOf('"', aspas1 + 1);
+    if (aspas2 < 0)
+        throw EDOZuDFeException(QStringLiteral("Não encontrei inicio do URI: aspas final"));
+    return QString::fromLatin1(AXml.mid(aspas1 + 1, aspas2 - aspas1 - 1));
+}
+
 // ---- schema cache: parsing the NF-e schema set costs far more than validating one
 // document, so each file is parsed once and reparsed only when it changes on disk.
 struct SchemaCacheItem {
@@ -523,13 +555,15 @@ QByteArray TDFeSSLXmlSignLibXml2::Assinar(const QByteArray &ConteudoXML, const Q
                                           const QString &IdAttr, const QString &IdSignatureValue)
 {
     InicializarLibXml2();
-    QByteArray xml = ConteudoXML;
+    // Line breaks leave the signed output, so they leave the input first: a break
+    // inside the signed element would otherwise be digested and then removed,
+    // returning a signature that no longer matches its document.
+    QByteArray xml = SemQuebrasDeLinha(ConteudoXML.constData(), int(ConteudoXML.size()));
     const bool declaracaoAdicionada = !DeclaraUTF8(xml);
     if (declaracaoAdicionada)
         xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + RemoverDeclaracao(xml);
 
-    const QString uri = ExtrairURIDoElemento(QString::fromLatin1(xml), docElement,
-                                             IdAttr.isEmpty() ? QStringLiteral("Id") : IdAttr);
+    const QString uri = URIDoElemento(xml, docElement, IdAttr.isEmpty() ? QStringLiteral("Id") : IdAttr);
 
     DocPtr doc = LerDoc(xml);
     if (!doc)

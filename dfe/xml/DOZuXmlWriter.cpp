@@ -7,6 +7,7 @@
 #include "dznAuxiliar.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <libxml/tree.h>
@@ -81,10 +82,10 @@ bool DecimalExato(double v, int casas, TFloatRec &r)
     int e = 0;   // v < 10^(e+1), exactly: these powers are exact doubles
     while (e < 14 && v >= kPot[e + 1])
         ++e;
-    int expoente2 = 0;
-    const double f = std::frexp(v, &expoente2);          // v = f * 2^expoente2, f in [0.5, 1)
-    const quint64 m = quint64(std::ldexp(f, 53));        // exact: 53 bits of mantissa
-    const int s = 53 - expoente2;                         // v = m / 2^s, 3 <= s <= 52 here
+    quint64 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const quint64 m = (bits & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
+    const int s = 1075 - int((bits >> 52) & 0x7ff);      // v = m / 2^s, 3 <= s <= 52 here
     using u128 = unsigned __int128;
     const u128 n = u128(m) * kPotInt[17 - e];             // v * 10^(17-e) * 2^s, below 2^110
     u128 d = n >> s;
@@ -97,10 +98,8 @@ bool DecimalExato(double v, int casas, TFloatRec &r)
         d = kPotInt[17];
         ++expoente;
     }
-    char dig[18];
-    quint64 x = quint64(d);
-    for (int i = 17; i >= 0; --i, x /= 10)
-        dig[i] = char('0' + x % 10);
+    char dig[20];
+    std::to_chars(dig, dig + sizeof dig, quint64(d));   // exactly 18 digits
     // As the general path rounds the 18 digits: half up at min(15, exponent + decimals).
     const int k = std::min(15, expoente + casas);
     r.Exponent = expoente;
@@ -256,7 +255,6 @@ _xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const 
     if (Ocorrencia < 0)
         return nullptr;
     TDOZuXmlWriterOptions *op = Opcoes();
-    const QString id = Trim(ID);
     const QString tag = Trim(TAG);
 
     QString texto;
@@ -289,7 +287,7 @@ _xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const 
         texto = Trim(VarToStr(Valor));
         vazio = texto.isEmpty();
         if (!TextoSoDigitos(texto))
-            RegistrarAlerta(id, tag, Descricao, kConteudoInvalido);
+            RegistrarAlerta(Trim(ID), tag, Descricao, kConteudoInvalido);
         break;
     case tcDat:
     case tcDatCFe:
@@ -385,7 +383,8 @@ _xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const 
         alerta = QStringLiteral("Tamanho maior que o máximo permitido");
     if (!alerta.isEmpty() && alerta != kNenhumValor && !vazio)
         alerta += QStringLiteral(" [") + VarToStr(Valor) + QLatin1Char(']');
-    RegistrarAlerta(id, tag, Descricao, alerta);
+    if (!alerta.isEmpty())   // the ID is trimmed only for the few fields that raise one
+        RegistrarAlerta(Trim(ID), tag, Descricao, alerta);
 
     if (op->SomenteValidar)
         return nullptr;

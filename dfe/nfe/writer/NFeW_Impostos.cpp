@@ -59,7 +59,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoImposto(int Idx)
     const double versao = Versao();
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("imposto"));
     AddNodeEm(no, tcDe2, QStringLiteral("M02"), QStringLiteral("vTotTrib"), 1, 15, 0, imp.vTotTrib,
-                            QStringLiteral("Valor Aproximado Total de Tributos"));
+              QStringLiteral("Valor Aproximado Total de Tributos"));
 
     const bool classicos = (ide.finNFe != fnCredito && ide.finNFe != fnDebito && ide.gCompraGov.tpOperGov != togRecebimentoPag)
         || ide.tpNFCredito == tcRetorno || ide.tpNFCredito == tcReducaoValores || ide.tpNFCredito == tcRetornoRecusaParcial
@@ -102,17 +102,17 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoIPI(int Idx)
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("IPI"));
     if (!AoMenos(Versao(), 4.00))
         AddNodeEm(no, tcStr, QStringLiteral("O02"), QStringLiteral("clEnq"), 1, 5, 0, ipi.clEnq,
-                                QStringLiteral("Classe de enquadramento do IPI para Cigarros e Bebidas"));
+                  QStringLiteral("Classe de enquadramento do IPI para Cigarros e Bebidas"));
     AddNodeEm(no, tcStr, QStringLiteral("O03"), QStringLiteral("CNPJProd"), 14, 14, 0, ipi.CNPJProd,
-                            QStringLiteral("CNPJ do produtor da mercadoria, quando diferente do emitente"));
+              QStringLiteral("CNPJ do produtor da mercadoria, quando diferente do emitente"));
     AddNodeEm(no, tcStr, QStringLiteral("O04"), QStringLiteral("cSelo"), 1, 60, 0, ipi.cSelo, QStringLiteral("Código do selo"));
     AddNodeEm(no, tcInt, QStringLiteral("O05"), QStringLiteral("qSelo"), 1, 12, 0, ipi.qSelo,
-                            QStringLiteral("Quantidade de selo de controle"));
+              QStringLiteral("Quantidade de selo de controle"));
     // The layout requires the legal framing code; "999" is the generic one.
     if (ipi.cEnq.isEmpty())
         ipi.cEnq = QStringLiteral("999");
     AddNodeEm(no, tcStr, QStringLiteral("O06"), QStringLiteral("cEnq"), 3, 3, 1, ipi.cEnq,
-                            QStringLiteral("Código de Enquadramento Legal do IPI"));
+              QStringLiteral("Código de Enquadramento Legal do IPI"));
 
     const int maxAliq = FpUsar_tcDe4 ? 7 : 5;
     if (tributado) {
@@ -126,15 +126,15 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoIPI(int Idx)
         if (!unidade) {
             AddNodeEm(trib, tcDe2, QStringLiteral("O10"), QStringLiteral("vBC"), 1, 15, 1, ipi.vBC, kDescVBC);
             AddNodeEm(trib, FormatoValor4ou2, QStringLiteral("O13"), QStringLiteral("pIPI"), 1, maxAliq, 1, ipi.pIPI,
-                                      QStringLiteral("Alíquota do IPI"));
+                      QStringLiteral("Alíquota do IPI"));
         } else {
             AddNodeEm(trib, tcDe4, QStringLiteral("O11"), QStringLiteral("qUnid"), 1, 16, 1, ipi.qUnid,
-                                      QStringLiteral("Quantidade total na unidade padrão para tributação (somente para os produtos tributados por unidade)"));
+                      QStringLiteral("Quantidade total na unidade padrão para tributação (somente para os produtos tributados por unidade)"));
             AddNodeEm(trib, tcDe4, QStringLiteral("O12"), QStringLiteral("vUnid"), 1, 15, 1, ipi.vUnid,
-                                      QStringLiteral("Valor por Unidade Tributável"));
+                      QStringLiteral("Valor por Unidade Tributável"));
         }
         AddNodeEm(trib, tcDe2, QStringLiteral("O14"), QStringLiteral("vIPI"), 1, 15, 1, ipi.vIPI,
-                                  QStringLiteral("Valor do Imposto sobre Produtos Industrializados"));
+                  QStringLiteral("Valor do Imposto sobre Produtos Industrializados"));
     } else {
         TDOZuXmlNode *nt = no->AddChild(QStringLiteral("IPINT"));
         AddNodeEm(nt, tcStr, QStringLiteral("O09"), QStringLiteral("CST"), 2, 2, 1, cst, kDescCST);
@@ -152,11 +152,11 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoII(int Idx)
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("II"));
     AddNodeEm(no, tcDe2, QStringLiteral("P02"), QStringLiteral("vBC"), 1, 15, 1, ii.vBc, kDescVBC);
     AddNodeEm(no, tcDe2, QStringLiteral("P03"), QStringLiteral("vDespAdu"), 1, 15, 1, ii.vDespAdu,
-                            QStringLiteral("Valor das despesas aduaneiras"));
+              QStringLiteral("Valor das despesas aduaneiras"));
     AddNodeEm(no, tcDe2, QStringLiteral("P04"), QStringLiteral("vII"), 1, 15, 1, ii.vII,
-                            QStringLiteral("Valor do Imposto de Importação"));
+              QStringLiteral("Valor do Imposto de Importação"));
     AddNodeEm(no, tcDe2, QStringLiteral("P04"), QStringLiteral("vIOF"), 1, 15, 1, ii.vIOF,
-                            QStringLiteral("Valor do Imposto sobre operações Financeiras"));
+              QStringLiteral("Valor do Imposto sobre operações Financeiras"));
     return no;
 }
 
@@ -244,13 +244,13 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPISST(int Idx)
     } else {
         AddNodeEm(no, tcDe2, QStringLiteral("R02"), QStringLiteral("vBC"), 1, 15, 1, st.vBc, kDescVBC);
         AddNodeEm(no, FormatoValor4ou2, QStringLiteral("R03"), QStringLiteral("pPIS"), 1, FpUsar_tcDe4 ? 7 : 5, 1,
-                                st.pPis, kDescPPIS);
+                  st.pPis, kDescPPIS);
     }
     AddNodeEm(no, tcDe2, QStringLiteral("R06"), QStringLiteral("vPIS"), 1, 15, 1, st.vPIS, kDescVPIS);
     if (AoMenos(Versao(), 4.00) && st.indSomaPISST != ispNenhum)
         AddNodeEm(no, tcStr, QStringLiteral("R07"), QStringLiteral("indSomaPISST"), 1, 1, 1,
-                                IndSomaPISSTToStr(st.indSomaPISST),
-                                QStringLiteral("Indica se o valor do PIS ST compõe o valor total da NF-e"));
+                  IndSomaPISSTToStr(st.indSomaPISST),
+                  QStringLiteral("Indica se o valor do PIS ST compõe o valor total da NF-e"));
     return no;
 }
 
@@ -272,7 +272,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoCOFINS(int Idx)
     const auto taxa = [&](TDOZuXmlNode *ASub) {
         AddNodeEm(ASub, tcDe2, QStringLiteral("S07"), QStringLiteral("vBC"), 1, 15, 1, cof.vBC, kDescVBC);
         AddNodeEm(ASub, FormatoValor4ou2, QStringLiteral("S08"), QStringLiteral("pCOFINS"), 1, maxAliq, 1, cof.pCOFINS,
-                                  kDescPCOFINS);
+                  kDescPCOFINS);
     };
     const auto quantidade = [&](TDOZuXmlNode *ASub) {
         AddNodeEm(ASub, tcDe4, QStringLiteral("S09"), QStringLiteral("qBCProd"), 1, 16, 1, cof.qBCProd, kDescQBCProd);
@@ -339,12 +339,12 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoCOFINSST(int Idx)
     } else {
         AddNodeEm(no, tcDe2, QStringLiteral("T02"), QStringLiteral("vBC"), 1, 15, 1, st.vBC, kDescVBC);
         AddNodeEm(no, FormatoValor4ou2, QStringLiteral("T03"), QStringLiteral("pCOFINS"), 1, FpUsar_tcDe4 ? 7 : 5, 1,
-                                st.pCOFINS, kDescPCOFINS);
+                  st.pCOFINS, kDescPCOFINS);
     }
     AddNodeEm(no, tcDe2, QStringLiteral("T06"), QStringLiteral("vCOFINS"), 1, 15, 1, st.vCOFINS, kDescVCOFINS);
     if (AoMenos(Versao(), 4.00) && st.indSomaCOFINSST != iscNenhum)
         AddNodeEm(no, tcStr, QStringLiteral("T07"), QStringLiteral("indSomaCOFINSST"), 1, 1, 1,
-                                IndSomaCOFINSSTToStr(st.indSomaCOFINSST),
-                                QStringLiteral("Indica se o valor da COFINS ST compõe o valor total da NF-e"));
+                  IndSomaCOFINSSTToStr(st.indSomaCOFINSST),
+                  QStringLiteral("Indica se o valor da COFINS ST compõe o valor total da NF-e"));
     return no;
 }

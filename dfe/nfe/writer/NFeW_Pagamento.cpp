@@ -59,7 +59,7 @@ void TNFeXmlWriter::CriarListaDup(TDOZuXmlNodeArray &AResult)
         TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("dup"));
         AddNodeEm(no, tcStr, QStringLiteral("Y08"), QStringLiteral("nDup"), 1, 60, occ, d.nDup, QStringLiteral("Número da duplicata"));
         AddNodeEm(no, tcDat, QStringLiteral("Y09"), QStringLiteral("dVenc"), 10, 10, occ, Variant::FromDate(d.dVenc),
-                                QStringLiteral("Data de vencimento"));
+                  QStringLiteral("Data de vencimento"));
         AddNodeEm(no, tcDe2, QStringLiteral("Y10"), QStringLiteral("vDup"), 1, 15, 1, d.vDup, QStringLiteral("Valor da duplicata"));
         AResult.append(no);
     }
@@ -82,32 +82,32 @@ void TNFeXmlWriter::CriarListaPag(TDOZuXmlNodeArray &AResult)
         TDOZuXmlNode *e = Document()->CreateElement(v400 ? QStringLiteral("detPag") : QStringLiteral("pag"));
         if (v400)
             AddNodeEm(e, tcStr, QStringLiteral("YA01b"), QStringLiteral("indPag"), 1, 1, 0, IndicadorPagamentoToStr(p.indPag),
-                                   QStringLiteral("Indicador da forma de pagamento"));
+                      QStringLiteral("Indicador da forma de pagamento"));
         AddNodeEm(e, tcStr, QStringLiteral("YA02"), QStringLiteral("tPag"), 2, 2, 1, FormaPagamentoToStr(p.tPag),
-                               QStringLiteral("Forma de Pagamento"));
+                  QStringLiteral("Forma de Pagamento"));
         AddNodeEm(e, tcStr, QStringLiteral("YA02a"), QStringLiteral("xPag"), 2, 60, 0, p.xPag,
-                               QStringLiteral("Descrição da forma de Pagamento"));
+                  QStringLiteral("Descrição da forma de Pagamento"));
         AddNodeEm(e, tcDe2, QStringLiteral("YA03"), QStringLiteral("vPag"), 1, 15, 1, p.vPag, QStringLiteral("Valor do Pagamento"));
         AddNodeEm(e, tcDat, QStringLiteral("YA03a"), QStringLiteral("dPag"), 10, 10, 0, Variant::FromDate(p.dPag),
-                               QStringLiteral("Data de pagamento do Documento de Arrecadação"));
+                  QStringLiteral("Data de pagamento do Documento de Arrecadação"));
         if (!p.CNPJPag.isEmpty() || !p.UFPag.isEmpty()) {
             AddNodeEm(e, tcStr, QStringLiteral("YA03c"), QStringLiteral("CNPJPag"), 14, 14, 1, p.CNPJPag,
-                                   QStringLiteral("CNPJ Transacional do Pagamento"));
+                      QStringLiteral("CNPJ Transacional do Pagamento"));
             AddNodeEm(e, tcStr, QStringLiteral("YA03d"), QStringLiteral("UFPag"), 2, 2, 1, p.UFPag,
-                                   QStringLiteral("UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"));
+                      QStringLiteral("UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"));
         }
         if (p.tpIntegra != tiNaoInformado) {
             TDOZuXmlNode *card = e->AddChild(QStringLiteral("card"));
             AddNodeEm(card, tcStr, QStringLiteral("YA04a"), QStringLiteral("tpIntegra"), 1, 1, 1, TpIntegraParaTexto(p.tpIntegra),
-                                      QStringLiteral("Tipo de Integração para pagamento"));
+                      QStringLiteral("Tipo de Integração para pagamento"));
             AddNodeEm(card, tcStr, QStringLiteral("YA05"), QStringLiteral("CNPJ"), 14, 14, 0, p.CNPJ, QStringLiteral("CNPJ(MF)"));
             AddNodeEm(card, tcStr, QStringLiteral("YA06"), QStringLiteral("tBand"), 2, 2, 0, BandeiraCartaoToStr(p.tBand),
-                                      QStringLiteral("Bandeira da Operadora de Cartão"));
+                      QStringLiteral("Bandeira da Operadora de Cartão"));
             AddNodeEm(card, tcStr, QStringLiteral("YA07"), QStringLiteral("cAut"), 1, 128, 0, p.cAut, QStringLiteral("Número da Autorização"));
             AddNodeEm(card, tcStr, QStringLiteral("YA07a"), QStringLiteral("CNPJReceb"), 14, 14, 0, p.CNPJReceb,
-                                      QStringLiteral("CNPJ do beneficiário do pagamento"));
+                      QStringLiteral("CNPJ do beneficiário do pagamento"));
             AddNodeEm(card, tcStr, QStringLiteral("YA07b"), QStringLiteral("idTermPag"), 0, 40, 0, p.idTermPag,
-                                      QStringLiteral("Identificador do terminal de pagamento"));
+                      QStringLiteral("Identificador do terminal de pagamento"));
         }
         if (v400)
             pag->AppendChild(e);
@@ -116,7 +116,7 @@ void TNFeXmlWriter::CriarListaPag(TDOZuXmlNodeArray &AResult)
     }
     if (v400)
         AddNodeEm(pag, tcDe2, QStringLiteral("YA09"), QStringLiteral("vTroco"), 1, 15, 0, pags.vTroco,
-                                 QStringLiteral("Valor do Pagamento"));
+                  QStringLiteral("Valor do Pagamento"));
     if (pags.Count() > 100)
         RegistrarAlerta(QStringLiteral("YA01"), QStringLiteral("pag"), QString(), kMaximo + QStringLiteral("100"));
 }
@@ -128,8 +128,8 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoInfIntermed()
         return nullptr;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("infIntermed"));
     AddNodeEm(no, tcStr, QStringLiteral("YB02"), QStringLiteral("CNPJ"), 14, 14, 1, i.CNPJ,
-                            QStringLiteral("CNPJ do Intermediador da Transação"));
+              QStringLiteral("CNPJ do Intermediador da Transação"));
     AddNodeEm(no, tcStr, QStringLiteral("YB03"), QStringLiteral("idCadIntTran"), 2, 60, 1, i.idCadIntTran,
-                            QStringLiteral("Nome do usuário ou identificação do perfil do vendedor no site do intermediador"));
+              QStringLiteral("Nome do usuário ou identificação do perfil do vendedor no site do intermediador"));
     return no;
 }

@@ -38,13 +38,13 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEmit()
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("emit"));
     no->AppendChild(AddElementoCNPJCPF(QStringLiteral("C02"), QStringLiteral("C02a"), emitente.CNPJCPF, true, true));
     AddNodeEm(no, tcStr, QStringLiteral("C03"), QStringLiteral("xNome"), 2, 60, 1, emitente.xNome,
-                            QStringLiteral("Razão social ou Nome"));
+              QStringLiteral("Razão social ou Nome"));
     AddNodeEm(no, tcStr, QStringLiteral("C04"), QStringLiteral("xFant"), 1, 60, 0, emitente.xFant,
-                            QStringLiteral("Nome fantasia"));
+              QStringLiteral("Nome fantasia"));
     no->AppendChild(CriarGrupoEnderEmit());
     const QString ie = emitente.IE == QLatin1String("ISENTO") ? emitente.IE : SoDigitos(emitente.IE);
     AddNodeEm(no, tcStr, QStringLiteral("C17"), QStringLiteral("IE"), 0, 14, 1, ie,
-                            QStringLiteral("Inscrição Estadual"));
+              QStringLiteral("Inscrição Estadual"));
     if (Opcoes()->ValidarInscricoes && FNFe->Ide.procEmi != peAvulsaFisco) {
         if (emitente.IE.isEmpty())
             RegistrarAlerta(QStringLiteral("C17"), QStringLiteral("IE"), QStringLiteral("Inscrição Estadual"), kNenhumValor);
@@ -52,17 +52,17 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEmit()
             RegistrarAlerta(QStringLiteral("C17"), QStringLiteral("IE"), QStringLiteral("Inscrição Estadual"), kConteudoInvalido);
     }
     AddNodeEm(no, tcStr, QStringLiteral("C18"), QStringLiteral("IEST"), 2, 14, 0, emitente.IEST,
-                            QStringLiteral("Inscrição Estadual do Substituto tributário"));
+              QStringLiteral("Inscrição Estadual do Substituto tributário"));
     AddNodeEm(no, tcStr, QStringLiteral("C19"), QStringLiteral("IM"), 1, 15, 0, emitente.IM,
-                            QStringLiteral("Inscrição Municipal"));
+              QStringLiteral("Inscrição Municipal"));
     if (!emitente.IM.isEmpty())
         AddNodeEm(no, tcStr, QStringLiteral("C20"), QStringLiteral("CNAE"), 7, 7, 0, emitente.CNAE,
-                                QStringLiteral("Classificação Nacional de Atividades Econômicas"));
+                  QStringLiteral("Classificação Nacional de Atividades Econômicas"));
     if (AoMenos(Versao(), 2.00))
         AddNodeEm(no, tcStr, QStringLiteral("C21"), QStringLiteral("CRT"), 1, 1, 1, CRTToStr(emitente.CRT),
-                                QStringLiteral("Código de Regime Tributário"));
+                  QStringLiteral("Código de Regime Tributário"));
     AddNodeEm(no, tcStr, QStringLiteral("C22"), QStringLiteral("ISUFEmit"), 8, 9, 0, emitente.ISUFEmit,
-                            QStringLiteral("Inscrição do emitente da Suframa"));
+              QStringLiteral("Inscrição do emitente da Suframa"));
     return no;
 }
 
@@ -75,11 +75,11 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEnderEmit()
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("enderEmit"));
     AddNodeEm(no, tcStr, QStringLiteral("C06"), QStringLiteral("xLgr"), 2, 60, 1, end.xLgr, QStringLiteral("Logradouro"));
     AddNodeEm(no, tcStr, QStringLiteral("C07"), QStringLiteral("nro"), 1, 60, 1,
-                            AjustarNumeroEndereco(Opcoes()->AjustarTagNro, end.nro), QStringLiteral("Número do Logradouro"));
+              AjustarNumeroEndereco(Opcoes()->AjustarTagNro, end.nro), QStringLiteral("Número do Logradouro"));
     AddNodeEm(no, tcStr, QStringLiteral("C08"), QStringLiteral("xCpl"), 1, 60, 0, end.xCpl, QStringLiteral("Complemento"));
     AddNodeEm(no, tcStr, QStringLiteral("C09"), QStringLiteral("xBairro"), 2, 60, 1, end.xBairro, QStringLiteral("Bairro"));
     AddNodeEm(no, tcInt, QStringLiteral("C10"), QStringLiteral("cMun"), 1, 7, 1, cMun,
-                            QStringLiteral("Código IBGE do município"));
+              QStringLiteral("Código IBGE do município"));
     if (!ValidarCodigoMunicipio(cMun))
         RegistrarAlerta(QStringLiteral("C10"), QStringLiteral("cMun"), QStringLiteral("Código IBGE do município"), kConteudoInvalido);
     AddNodeEm(no, tcStr, QStringLiteral("C11"), QStringLiteral("xMun"), 2, 60, 1, mun, QStringLiteral("Nome do município"));
@@ -109,15 +109,15 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoAvulsa()
     if (!ValidarSiglaUF(a.UF))
         RegistrarAlerta(QStringLiteral("D07"), QStringLiteral("UF"), QStringLiteral("Sigla da UF"), kConteudoInvalido);
     AddNodeEm(no, tcStr, QStringLiteral("D08"), QStringLiteral("nDAR"), 1, 60, 0, a.nDAR,
-                            QStringLiteral("Número do Documento Arrecadação de Receita"));
+              QStringLiteral("Número do Documento Arrecadação de Receita"));
     AddNodeEm(no, tcDat, QStringLiteral("D09"), QStringLiteral("dEmi"), 10, 10, 0, Variant::FromDate(a.dEmi),
-                            QStringLiteral("Data de emissão"));
+              QStringLiteral("Data de emissão"));
     AddNodeEm(no, tcDe2, QStringLiteral("D10"), QStringLiteral("vDAR"), 1, 15, 0, a.vDAR,
-                            QStringLiteral("Valor total constante no Documento de arrecadação de Receita"));
+              QStringLiteral("Valor total constante no Documento de arrecadação de Receita"));
     AddNodeEm(no, tcStr, QStringLiteral("D11"), QStringLiteral("repEmi"), 1, 60, 1, a.repEmi,
-                            QStringLiteral("Repartição Fiscal emitente"));
+              QStringLiteral("Repartição Fiscal emitente"));
     AddNodeEm(no, tcDat, QStringLiteral("D12"), QStringLiteral("dPag"), 10, 10, 0, Variant::FromDate(a.dPag),
-                            QStringLiteral("Data de pagamento do Documento de Arrecadação"));
+              QStringLiteral("Data de pagamento do Documento de Arrecadação"));
     return no;
 }
 
@@ -132,14 +132,14 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoDest()
     const int cPais = dest.EnderDest.cPais;
     if (AoMenos(versao, 3.00) && (!dest.idEstrangeiro.isEmpty() || (cPais != 0 && cPais != 1058)))
         AddNodeEm(no, tcStr, QStringLiteral("E03a"), QStringLiteral("idEstrangeiro"), 0, 20, 1, dest.idEstrangeiro,
-                                QStringLiteral("Documento de Identificação do Estrangeiro"));
+                  QStringLiteral("Documento de Identificação do Estrangeiro"));
     else
         no->AppendChild(AddElementoCNPJCPF(QStringLiteral("E02"), QStringLiteral("E03"), dest.CNPJCPF, obrigatorio55 == 1, true));
 
     if (ide.tpAmb == taHomologacao)
         dest.xNome = kHomologacao;
     AddNodeEm(no, tcStr, QStringLiteral("E04"), QStringLiteral("xNome"), 2, 60, obrigatorio55, dest.xNome,
-                            QStringLiteral("Razão social ou Nome"));
+              QStringLiteral("Razão social ou Nome"));
 
     QString ufDest;
     if (ide.modelo == 55 || !dest.EnderDest.xLgr.isEmpty())
@@ -147,7 +147,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoDest()
 
     if (AoMenos(versao, 3.10))
         AddNodeEm(no, tcStr, QStringLiteral("E16a"), QStringLiteral("indIEDest"), 1, 1, 1,
-                                IndIEDestParaTexto(dest.indIEDest), QStringLiteral("Indicador da IE do Destinatário"));
+                  IndIEDestParaTexto(dest.indIEDest), QStringLiteral("Indicador da IE do Destinatário"));
     else
         dest.indIEDest = inContribuinte;
 
@@ -165,12 +165,12 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoDest()
     }
 
     AddNodeEm(no, tcStr, QStringLiteral("E18"), QStringLiteral("ISUF"), 8, 9, 0, dest.ISUF,
-                            QStringLiteral("Inscrição na SUFRAMA"));
+              QStringLiteral("Inscrição na SUFRAMA"));
     if (Opcoes()->ValidarInscricoes && !dest.ISUF.isEmpty() && !ValidarISUF(dest.ISUF))
         RegistrarAlerta(QStringLiteral("E18"), QStringLiteral("ISUF"), QStringLiteral("Inscrição na SUFRAMA"), kConteudoInvalido);
     AddNodeEm(no, tcStr, QStringLiteral("E18a"), QStringLiteral("IM"), 1, 15, 0, dest.IM, QStringLiteral("Inscrição Municipal"));
     AddNodeEm(no, tcStr, QStringLiteral("E19"), QStringLiteral("email"), 1, 60, 0, dest.Email,
-                            QStringLiteral("Endereço de E-mail"));
+              QStringLiteral("Endereço de E-mail"));
     return no;
 }
 
@@ -183,11 +183,11 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEnderDest(QString &UFDest)
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("enderDest"));
     AddNodeEm(no, tcStr, QStringLiteral("E06"), QStringLiteral("xLgr"), 2, 60, 1, end.xLgr, QStringLiteral("Logradouro"));
     AddNodeEm(no, tcStr, QStringLiteral("E07"), QStringLiteral("nro"), 1, 60, 1,
-                            AjustarNumeroEndereco(Opcoes()->AjustarTagNro, end.nro), QStringLiteral("Número do Logradouro"));
+              AjustarNumeroEndereco(Opcoes()->AjustarTagNro, end.nro), QStringLiteral("Número do Logradouro"));
     AddNodeEm(no, tcStr, QStringLiteral("E08"), QStringLiteral("xCpl"), 1, 60, 0, end.xCpl, QStringLiteral("Complemento"));
     AddNodeEm(no, tcStr, QStringLiteral("E09"), QStringLiteral("xBairro"), 1, 60, 1, end.xBairro, QStringLiteral("Bairro"));
     AddNodeEm(no, tcInt, QStringLiteral("E10"), QStringLiteral("cMun"), 1, 7, 1, cMun,
-                            QStringLiteral("Código IBGE do município"));
+              QStringLiteral("Código IBGE do município"));
     if (!ValidarCodigoMunicipio(cMun))
         RegistrarAlerta(QStringLiteral("E10"), QStringLiteral("cMun"), QStringLiteral("Código IBGE do município"), kConteudoInvalido);
     AddNodeEm(no, tcStr, QStringLiteral("E11"), QStringLiteral("xMun"), 2, 60, 1, mun, QStringLiteral("Nome do município"));
@@ -219,7 +219,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoLocal(const TLocal &L, const QString &ATa
     AddNodeEm(no, tcStr, id("02b"), QStringLiteral("xNome"), 2, 60, 0, L.xNome, QStringLiteral("Razão social ou Nome"));
     AddNodeEm(no, tcStr, id("03"), QStringLiteral("xLgr"), 2, 60, 1, L.xLgr, QStringLiteral("Logradouro"));
     AddNodeEm(no, tcStr, id("04"), QStringLiteral("nro"), 1, 60, 1, AjustarNumeroEndereco(Opcoes()->AjustarTagNro, L.nro),
-                            QStringLiteral("Número do Logradouro"));
+              QStringLiteral("Número do Logradouro"));
     AddNodeEm(no, tcStr, id("05"), QStringLiteral("xCpl"), 1, 60, 0, L.xCpl, QStringLiteral("Complemento"));
     AddNodeEm(no, tcStr, id("06"), QStringLiteral("xBairro"), 2, 60, 1, L.xBairro, QStringLiteral("Bairro"));
     AddNodeEm(no, tcInt, id("07"), QStringLiteral("cMun"), 1, 7, 1, cMun, QStringLiteral("Código IBGE do município"));
@@ -295,9 +295,9 @@ void TNFeXmlWriter::CriarListaDefensivo(TDOZuXmlNodeArray &AResult)
     for (const TdefensivoCollectionItem &item : lista) {
         TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("defensivo"));
         AddNodeEm(no, tcStr, QStringLiteral("ZF03"), QStringLiteral("nReceituario"), 1, 30, 1, item.nReceituario,
-                                QStringLiteral("-"));
+                  QStringLiteral("-"));
         AddNodeEm(no, tcStr, QStringLiteral("ZF03a"), QStringLiteral("CPFRespTec"), 1, 11, 1, item.CPFRespTec,
-                                QStringLiteral("-"));
+                  QStringLiteral("-"));
         AResult.append(no);
     }
     if (lista.Count() > 20)

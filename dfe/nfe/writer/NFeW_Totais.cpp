@@ -31,7 +31,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoTotal()
     no->AppendChild(CriarGrupoISTot(total.ISTot));
     no->AppendChild(CriarGrupoIBSCBSTot(total.IBSCBSTot));
     AddNodeEm(no, tcDe2, QStringLiteral("W60"), QStringLiteral("vNFTot"), 1, 15, 0, total.vNFTot,
-                            QStringLiteral("Valor Total da NF considerando os impostos por fora IBS, CBS e IS"));
+              QStringLiteral("Valor Total da NF considerando os impostos por fora IBS, CBS e IS"));
     return no;
 }
 
@@ -100,7 +100,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoISSQNtot()
     campo("W22", "vCOFINS", t.vCOFINS, QStringLiteral("Valor do COFINS"));
     if (AoMenos(Versao(), 3.10)) {
         AddNodeEm(no, tcDat, QStringLiteral("W22a"), QStringLiteral("dCompet"), 10, 10, 1, Variant::FromDate(t.dCompet),
-                                QStringLiteral("Data da Prestação do Serviço"));
+                  QStringLiteral("Data da Prestação do Serviço"));
         campo("W22b", "vDeducao", t.vDeducao, QStringLiteral("Valor da Dedução"));
         campo("W22c", "vOutro", t.vOutro, QStringLiteral("Valor Outras Deduções"));
         campo("W22d", "vDescIncond", t.vDescIncond, QStringLiteral("Valor Desconto Incondicionado"));
@@ -108,7 +108,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoISSQNtot()
         campo("W22f", "vISSRet", t.vISSRet, QStringLiteral("Valor Retenção ISS"));
         if (t.cRegTrib != RTISSNenhum)
             AddNodeEm(no, tcStr, QStringLiteral("W22g"), QStringLiteral("cRegTrib"), 1, 1, 0,
-                                    RegTribISSQNParaTexto(t.cRegTrib), QStringLiteral("Código do Regime Especial de Tributação"));
+                      RegTribISSQNParaTexto(t.cRegTrib), QStringLiteral("Código do Regime Especial de Tributação"));
     }
     return no;
 }
@@ -139,7 +139,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoISTot(const TISTot &ISTot)
         return nullptr;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("ISTot"));
     AddNodeEm(no, tcDe2, QStringLiteral("W35"), QStringLiteral("vIS"), 1, 15, 1, ISTot.vIS,
-                            QStringLiteral("Valor Total do Imposto Seletivo"));
+              QStringLiteral("Valor Total do Imposto Seletivo"));
     return no;
 }
 
@@ -149,7 +149,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoIBSCBSTot(const TIBSCBSTot &IBSCBSTot)
         return nullptr;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("IBSCBSTot"));
     AddNodeEm(no, tcDe2, QStringLiteral("W35"), QStringLiteral("vBCIBSCBS"), 1, 15, 1, IBSCBSTot.vBCIBSCBS,
-                            QStringLiteral("Valor total da BC do IBS e da CBS"));
+              QStringLiteral("Valor total da BC do IBS e da CBS"));
     const TgIBSTot &ibs = IBSCBSTot.gIBS;
     if (ibs.vIBS > 0 || ibs.gIBSUFTot.vDif > 0 || ibs.gIBSMunTot.vDif > 0 || ibs.gIBSUFTot.vDevTrib > 0
         || ibs.gIBSMunTot.vDevTrib > 0 || ibs.vCredPres > 0 || ibs.vCredPresCondSus > 0)
@@ -174,7 +174,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGIBSTot(const TgIBSTot &gIBS)
     no->AppendChild(CriarGrupoGIBSMunTot(gIBS.gIBSMunTot));
     AddNodeEm(no, tcDe2, QStringLiteral("W48"), QStringLiteral("vIBS"), 1, 15, 1, gIBS.vIBS, QStringLiteral("Valor da IBS"));
     AddNodeEm(no, tcDe2, QStringLiteral("W48"), QStringLiteral("vCredPres"), 1, 15, 1, gIBS.vCredPres,
-                            QStringLiteral("Valor do Crédito Presumido"));
+              QStringLiteral("Valor do Crédito Presumido"));
     AddNodeEm(no, tcDe2, QStringLiteral("W49"), QStringLiteral("vCredPresCondSus"), 1, 15, 1, gIBS.vCredPresCondSus, kDescCondSus);
     return no;
 }
@@ -185,7 +185,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGIBSUFTot(const TgIBSUFTot &gIBSUF)
     AddNodeEm(no, tcDe2, QStringLiteral("W38"), QStringLiteral("vDif"), 1, 15, 1, gIBSUF.vDif, kDescVDif);
     AddNodeEm(no, tcDe2, QStringLiteral("W39"), QStringLiteral("vDevTrib"), 1, 15, 1, gIBSUF.vDevTrib, kDescVDevTrib);
     AddNodeEm(no, tcDe2, QStringLiteral("W41"), QStringLiteral("vIBSUF"), 1, 15, 1, gIBSUF.vIBSUF,
-                            QStringLiteral("Valor do IBS de competência da UF"));
+              QStringLiteral("Valor do IBS de competência da UF"));
     return no;
 }
 
@@ -195,7 +195,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGIBSMunTot(const TgIBSMunTot &gIBSMun)
     AddNodeEm(no, tcDe2, QStringLiteral("W43"), QStringLiteral("vDif"), 1, 15, 1, gIBSMun.vDif, kDescVDif);
     AddNodeEm(no, tcDe2, QStringLiteral("W44"), QStringLiteral("vDevTrib"), 1, 15, 1, gIBSMun.vDevTrib, kDescVDevTrib);
     AddNodeEm(no, tcDe2, QStringLiteral("W46"), QStringLiteral("vIBSMun"), 1, 15, 1, gIBSMun.vIBSMun,
-                            QStringLiteral("Valor do IBS de competência do Município"));
+              QStringLiteral("Valor do IBS de competência do Município"));
     return no;
 }
 
@@ -206,7 +206,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGCBSTot(const TgCBSTot &gCBS)
     AddNodeEm(no, tcDe2, QStringLiteral("W54"), QStringLiteral("vDevTrib"), 1, 15, 1, gCBS.vDevTrib, kDescVDevTrib);
     AddNodeEm(no, tcDe2, QStringLiteral("W56"), QStringLiteral("vCBS"), 1, 15, 1, gCBS.vCBS, QStringLiteral("Valor da CBS"));
     AddNodeEm(no, tcDe2, QStringLiteral("W56a"), QStringLiteral("vCredPres"), 1, 15, 1, gCBS.vCredPres,
-                            QStringLiteral("Valor total do crédito presumido"));
+              QStringLiteral("Valor total do crédito presumido"));
     AddNodeEm(no, tcDe2, QStringLiteral("W56b"), QStringLiteral("vCredPresCondSus"), 1, 15, 1, gCBS.vCredPresCondSus, kDescCondSus);
     return no;
 }
@@ -230,8 +230,8 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGEstornoCredTot(const TgEstornoCred &gEst
 {
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("gEstornoCred"));
     AddNodeEm(no, tcDe2, QStringLiteral("#1"), QStringLiteral("vIBSEstCred"), 1, 7, 1, gEstornoCred.vIBSEstCred,
-                            QStringLiteral("Valor do IBS a ser estornado"));
+              QStringLiteral("Valor do IBS a ser estornado"));
     AddNodeEm(no, tcDe2, QStringLiteral("#1"), QStringLiteral("vCBSEstCred"), 1, 15, 1, gEstornoCred.vCBSEstCred,
-                            QStringLiteral("Valor do CBS a ser estornado"));
+              QStringLiteral("Valor do CBS a ser estornado"));
     return no;
 }

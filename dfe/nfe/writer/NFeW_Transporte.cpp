@@ -33,7 +33,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoTransp()
     const TTransp &t = FNFe->Transp;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("transp"));
     AddNodeEm(no, tcStr, QStringLiteral("X02"), QStringLiteral("modFrete"), 1, 1, 1, ModalidadeFreteToStr(t.modFrete),
-                            QStringLiteral("Modalidade do Frete"));
+              QStringLiteral("Modalidade do Frete"));
     no->AppendChild(CriarGrupoTransporta());
     no->AppendChild(CriarGrupoRetTransp());
 
@@ -55,10 +55,10 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoTransp()
             no->AppendChild(r);
     } else if (vagao) {
         AddNodeEm(no, tcStr, QStringLiteral("X25a"), QStringLiteral("vagao"), 1, 20, 0, t.vagao,
-                                QStringLiteral("Identificação do vagão"));
+                  QStringLiteral("Identificação do vagão"));
     } else if (balsa) {
         AddNodeEm(no, tcStr, QStringLiteral("X25b"), QStringLiteral("balsa"), 1, 20, 0, t.balsa,
-                                QStringLiteral("Identificação da balsa"));
+                  QStringLiteral("Identificação da balsa"));
     }
     CriarListaVol(lista);
     for (TDOZuXmlNode *v : lista)
@@ -104,7 +104,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoRetTransp()
         return nullptr;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("retTransp"));
     AddNodeEm(no, tcDe2, QStringLiteral("X12"), QStringLiteral("vServ"), 1, 15, 1, r.vServ,
-                            QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"));
+              QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"));
     AddNodeEm(no, tcDe2, QStringLiteral("X13"), QStringLiteral("vBCRet"), 1, 15, 1, r.vBCRet, QStringLiteral("BC da Retenção do ICMS"));
     AddNodeEm(no, tcDe2, QStringLiteral("X14"), QStringLiteral("pICMSRet"), 1, 5, 1, r.pICMSRet, QStringLiteral("Alíquota da Retenção"));
     AddNodeEm(no, tcDe2, QStringLiteral("X15"), QStringLiteral("vICMSRet"), 1, 15, 1, r.vICMSRet, QStringLiteral("Valor do ICMS Retido"));
@@ -157,13 +157,13 @@ void TNFeXmlWriter::CriarListaVol(TDOZuXmlNodeArray &AResult)
         const TVolCollectionItem &v = vols[i];
         TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("vol"));
         AddNodeEm(no, tcInt, QStringLiteral("X27"), QStringLiteral("qVol"), 1, 15, 1, v.qVol,
-                                QStringLiteral("Quantidade de volumes transportados"));
+                  QStringLiteral("Quantidade de volumes transportados"));
         AddNodeEm(no, tcStr, QStringLiteral("X28"), QStringLiteral("esp"), 1, 60, 0, v.esp,
-                                QStringLiteral("Espécie dos volumes transportados"));
+                  QStringLiteral("Espécie dos volumes transportados"));
         AddNodeEm(no, tcStr, QStringLiteral("X29"), QStringLiteral("marca"), 1, 60, 0, v.marca,
-                                QStringLiteral("Marca dos volumes transportados"));
+                  QStringLiteral("Marca dos volumes transportados"));
         AddNodeEm(no, tcStr, QStringLiteral("X30"), QStringLiteral("nVol"), 1, 60, 0, v.nVol,
-                                QStringLiteral("Numeração dos volumes transportados"));
+                  QStringLiteral("Numeração dos volumes transportados"));
         AddNodeEm(no, tcDe3, QStringLiteral("X31"), QStringLiteral("pesoL"), 1, 15, 0, v.pesoL, QStringLiteral("Peso Líquido (em kg)"));
         AddNodeEm(no, tcDe3, QStringLiteral("X32"), QStringLiteral("pesoB"), 1, 15, 0, v.pesoB, QStringLiteral("Peso Bruto (em kg)"));
         CriarListaLacres(lacres, i);
@@ -180,7 +180,7 @@ void TNFeXmlWriter::CriarListaLacres(TDOZuXmlNodeArray &AResult, int VolIdx)
     for (int i = 0; i < lacres.Count(); ++i) {
         TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("lacres"));
         AddNodeEm(no, tcStr, QStringLiteral("X34"), QStringLiteral("nLacre"), 1, 60, 1, lacres[i].nLacre,
-                                QStringLiteral("Número dos Lacres"));
+                  QStringLiteral("Número dos Lacres"));
         AResult.append(no);
     }
 }

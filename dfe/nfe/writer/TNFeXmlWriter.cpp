@@ -97,12 +97,12 @@ bool TNFeXmlWriter::GerarXml()
         TDOZuXmlNode *supl = Document()->CreateElement(QStringLiteral("infNFeSupl"));
         nfe->AppendChild(supl);
         AddNodeEm(supl, tcStr, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 60, 1000, 1, qrCode,
-                                  QStringLiteral("Texto com o QR-Code impresso no DANFE NFC-e."), false);
+                  QStringLiteral("Texto com o QR-Code impresso no DANFE NFC-e."), false);
         if (versao >= 4.00 - 1e-9)
             AddNodeEm(supl, tcStr, QStringLiteral("ZX03"), QStringLiteral("urlChave"), 21, 100, 1,
-                                      FNFe->infNFeSupl.urlChave,
-                                      QStringLiteral("URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"),
-                                      false);
+                      FNFe->infNFeSupl.urlChave,
+                      QStringLiteral("URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"),
+                      false);
     }
 
     const DOZuXmlBase::TSignature &sig = FNFe->signature;

@@ -289,3 +289,16 @@ TEST(AssinaturaQuebrasDeLinha, SaemDaSaidaSemInvalidarAAssinatura)
     EXPECT_TRUE(assinado.contains("><infNFe Id=\"NFe1\"><x>MARCA</x></infNFe>")) << assinado.toStdString();
     EXPECT_EQ(XmlSecVerifica(assinado), 0) << assinado.toStdString();
 }
+
+// A break inside the signed element used to be digested and then stripped from the
+// output, giving a signature that did not match its own document.
+TEST(AssinaturaQuebrasDeLinha, QuebraDentroDoElementoAssinadoNaoInvalidaAAssinatura)
+{
+    TFachadaTeste f{TCertificadoRSATeste::Padrao().Pfx, TCertificadoRSATeste::Padrao().Senha};
+    const QByteArray xml = "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe1\">"
+                           "<infCpl>linha um\r\nlinha dois</infCpl></infNFe></NFe>";
+    const QByteArray assinado = AssinarNFe(f, xml);
+    EXPECT_TRUE(assinado.contains("<infCpl>linha umlinha dois</infCpl>")) << assinado.toStdString();
+    EXPECT_EQ(XmlSecVerifica(assinado), 0) << assinado.toStdString();
+}
+
