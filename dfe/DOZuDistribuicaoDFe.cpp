@@ -1,4 +1,5 @@
 #include "DOZuDistribuicaoDFe.h"
+#include "TPZ_Compressao.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -82,36 +83,18 @@ QString CNPJouCPF(const TDOZuXmlNode &ANode)
 // Inflates raw deflate data, refusing output beyond the limit.
 QByteArray InflarBruto(const char *ADados, qsizetype ATamanho, qsizetype ALimite)
 {
-    z_stream z{};
-    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-        throw EDOZuDFeException(QStringLiteral("Falha ao iniciar a descompactação do documento."));
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(ADados));
-    z.avail_in = uInt(ATamanho);
-    QByteArray saida;
-    char bloco[16384];
-    int rc = Z_OK;
-    do {
-        z.next_out = reinterpret_cast<Bytef *>(bloco);
-        z.avail_out = sizeof bloco;
-        rc = inflate(&z, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
-            inflateEnd(&z);
-            throw EDOZuDFeException(QStringLiteral("Documento compactado inválido."));
-        }
-        const qsizetype n = qsizetype(sizeof bloco - z.avail_out);
-        if (saida.size() + n > ALimite) {
-            inflateEnd(&z);
-            throw EDOZuDFeException(
-                QStringLiteral("Documento descompactado maior que o limite de %1 bytes.").arg(ALimite));
-        }
-        saida.append(bloco, n);
-        if (rc == Z_OK && n == 0 && z.avail_in == 0) {
-            inflateEnd(&z);
-            throw EDOZuDFeException(QStringLiteral("Documento compactado incompleto."));
-        }
-    } while (rc != Z_STREAM_END);
-    inflateEnd(&z);
-    return saida;
+    const TPZ_Compressao::TInflado r = TPZ_Compressao::Inflar(ADados, ATamanho, -MAX_WBITS, ALimite);
+    switch (r.Resultado) {
+    case TPZ_Compressao::Inflado:
+        return r.Dados;
+    case TPZ_Compressao::AcimaDoLimite:
+        throw EDOZuDFeException(QStringLiteral("Documento descompactado maior que o limite de %1 bytes.").arg(ALimite));
+    case TPZ_Compressao::Incompleto:
+        throw EDOZuDFeException(QStringLiteral("Documento compactado incompleto."));
+    case TPZ_Compressao::Danificado:
+        break;
+    }
+    throw EDOZuDFeException(QStringLiteral("Documento compactado inválido."));
 }
 
 quint16 LE16(const QByteArray &d, qsizetype p)

@@ -1,4 +1,5 @@
 #include "TDOZuHTTP.h"
+#include "TPZ_Compressao.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -105,28 +106,14 @@ struct TCurlLista {
     void Add(const QByteArray &ALinha) { Lista = curl_slist_append(Lista, ALinha.constData()); }
 };
 
+// Bodies are bounded too: a small compressed answer must not fill the memory.
+constexpr qsizetype kLimiteCorpoInflado = 256 * 1024 * 1024;
+
 QByteArray Inflar(const QByteArray &ACorpo, int AWindowBits)
 {
-    z_stream z{};
-    if (inflateInit2(&z, AWindowBits) != Z_OK)
-        return {};
-    QByteArray saida;
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(ACorpo.constData()));
-    z.avail_in = uInt(ACorpo.size());
-    char buffer[16384];
-    int rc = Z_OK;
-    do {
-        z.next_out = reinterpret_cast<Bytef *>(buffer);
-        z.avail_out = sizeof buffer;
-        rc = inflate(&z, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
-            inflateEnd(&z);
-            return {};
-        }
-        saida.append(buffer, qsizetype(sizeof buffer - z.avail_out));
-    } while (rc != Z_STREAM_END && (z.avail_in > 0 || z.avail_out == 0));
-    inflateEnd(&z);
-    return rc == Z_STREAM_END ? saida : QByteArray();
+    const TPZ_Compressao::TInflado r =
+        TPZ_Compressao::Inflar(ACorpo.constData(), ACorpo.size(), AWindowBits, kLimiteCorpoInflado);
+    return r.Resultado == TPZ_Compressao::Inflado ? r.Dados : QByteArray();
 }
 
 quint16 Le16(const QByteArray &A, int AOffset)
