@@ -9,6 +9,7 @@
 #include "TAbsDataBase.h"
 #include "TAbsSchema.h"
 #include "TBaseDadosPadrao.h"
+#include "T_ControleTBaseRegistro.h"
 #include "ZelnarCore.h"
 #include "uT_ConfiguracaoInicial.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelnar"));
     InicializarZelnarCore();
+    // The record edit registry exists before the default database, as entities expect.
+    T_ControleTBaseRegistro::INICIALIZAR();
     TBaseDadosPadrao::INICIALIZAR();
     try {
         CarregarConfiguracaoInicial(QCoreApplication::applicationDirPath());
