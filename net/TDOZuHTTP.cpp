@@ -69,6 +69,8 @@ TDOZuHTTPErro ClassificarErro(CURLcode ACodigo)
         return TDOZuHTTPErro::CertificadoServidor;
     case CURLE_SSL_CERTPROBLEM:
         return TDOZuHTTPErro::CertificadoCliente;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return TDOZuHTTPErro::Cancelada;
     default:
         return TDOZuHTTPErro::Outro;
     }
@@ -87,6 +89,8 @@ QString TextoErro(TDOZuHTTPErro AErro, const QString &AHost)
         return QStringLiteral("O certificado do servidor %1 não é confiável").arg(AHost);
     case TDOZuHTTPErro::CertificadoCliente:
         return QStringLiteral("Certificado digital do cliente inválido ou recusado por %1").arg(AHost);
+    case TDOZuHTTPErro::Cancelada:
+        return QStringLiteral("Comunicação com %1 cancelada").arg(AHost);
     default:
         return QStringLiteral("Falha na comunicação com %1").arg(AHost);
     }
@@ -304,6 +308,18 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
         Log(QStringLiteral("  > ") + l);
     if (!FCorpo.isEmpty())
         Log(QStringLiteral("  > ") + QString::fromUtf8(FCorpo.left(2048)));
+
+    // curl asks about once a second and on every chunk: a cancelled send stops
+    // there instead of running to its own time-out.
+    int (*verificarCancelamento)(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t) =
+        [](void *AVerificar, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
+        return (*static_cast<const std::function<bool()> *>(AVerificar))() ? 1 : 0;
+    };
+    if (FOnCancelar) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, verificarCancelamento);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &FOnCancelar);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
 
     QElapsedTimer relogio;
     relogio.start();

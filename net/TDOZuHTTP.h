@@ -24,6 +24,7 @@ enum class TDOZuHTTPErro {
     CertificadoCliente,   // client certificate unreadable or refused
     Status,             // raised only by the checking forms, for a status above 299
     Outro,
+    Cancelada,          // the caller's cancel check answered true mid-transfer
 };
 
 class EDOZuHTTPException : public Exception {
@@ -88,6 +89,10 @@ public:
     void AddHeader(const QString &AName, const QString &AValue) { FHeaders.append({AName, AValue}); }
     void ClearHeaders() { FHeaders.clear(); }
 
+    // Asked from the transfer's thread while a request runs; true cuts it off
+    // (EDOZuHTTPException with TDOZuHTTPErro::Cancelada). Empty: never cancelled.
+    void SetOnCancelar(const std::function<bool()> &AVerificar) { FOnCancelar = AVerificar; }
+
     // Body and its type for POST/PUT/PATCH.
     void SetCorpo(const QByteArray &ACorpo, const QString &AContentType = {});
     QByteArray Corpo() const { return FCorpo; }
@@ -123,6 +128,7 @@ private:
     QByteArray FCertificadoPfx;
     QString FSenhaCertificadoPfx;
     QList<THeader> FHeaders;
+    std::function<bool()> FOnCancelar;
     QByteArray FCorpo;
     QString FContentType;
     TDOZuHTTPResposta FResposta;

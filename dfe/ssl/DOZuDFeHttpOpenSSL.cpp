@@ -88,6 +88,8 @@ void TDFeHttpOpenSSL::ConfigConnection()
 {
     TDFeSSLHttpClass::ConfigConnection();
     FHTTP = std::make_unique<TDOZuHTTP>();
+    // Abortar reaches a transfer already on the wire, not only one still to start.
+    FHTTP->SetOnCancelar([this] { return FAbortado.load(); });
     FLastErrorMsg.clear();
     FSocketErrorDesc.clear();
     // Before the password reaches the client, so a refused version leaves no copy behind.
@@ -147,6 +149,8 @@ void TDFeHttpOpenSSL::Execute()
         for (const auto &h : resposta.Headers)
             HeaderResp.append(h.first + QStringLiteral(": ") + h.second);
     } catch (const EDOZuHTTPException &e) {
+        if (e.Erro() == TDOZuHTTPErro::Cancelada)
+            RaiseErro(QStringLiteral("Conexão foi abortada"));
         FHTTPResultCode = e.Status();
         FInternalErrorCode = CodigoInterno(e.Erro());
         FSocketErrorDesc = e.Message();

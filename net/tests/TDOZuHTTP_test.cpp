@@ -8,6 +8,10 @@
 
 #include <zlib.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using TResposta = TFakeHttpServer::TResposta;
@@ -324,4 +328,28 @@ TEST(TDOZuHTTP, LogNuncaTrazSegredos)
     EXPECT_TRUE(tudo.contains("401")) << tudo.toStdString();
     // The server still got the real values.
     EXPECT_EQ(servidor.Ultima().Header("x_api_token"), "TOKEN-SECRETO-2");
+}
+
+// The cancel check cuts a transfer already waiting for its answer: the server
+// here answers only after the whole time-out, so only a working cancel ends it
+// with the Cancelada kind.
+TEST(TDOZuHTTP, CancelamentoInterrompeTransferenciaEmCurso)
+{
+    TFakeHttpServer servidor(TTestCertificates::Padrao());
+    TResposta r;
+    r.AtrasoMs = 4000;
+    r.Corpo = "tarde";
+    servidor.Responder("/lento", r);
+
+    TDOZuHTTP http = ClienteTeste();
+    std::atomic<bool> cancelar{false};
+    http.SetOnCancelar([&] { return cancelar.load(); });
+    std::thread cancelador([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancelar = true;
+    });
+    const EDOZuHTTPException e = ErroDe(http, servidor.Url() + "/lento");
+    cancelador.join();
+    EXPECT_EQ(e.Erro(), TDOZuHTTPErro::Cancelada);
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("cancelada"))) << e.Message().toStdString();
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -302,4 +305,23 @@ TEST_F(DownloadPFX, ServidorNaoConfiavelNaoEntregaCertificado)
     EXPECT_THROW(Ssl.CarregarCertificado(), EDOZuDFeException);
     EXPECT_FALSE(Ssl.CertificadoLido());
     EXPECT_FALSE(QFileInfo::exists(Copia));
+}
+
+// Abortar reaches a request already waiting for its answer: the server answers
+// well inside the time-out, so only a working abort ends the send this way.
+TEST_F(HttpOpenSSL, AbortarInterrompeEnvioEmCurso)
+{
+    TFakeHttpServer::TResposta lenta;
+    lenta.AtrasoMs = 4000;
+    lenta.Corpo = "<tarde/>";
+    Servidor.Responder(QStringLiteral("/ws"), lenta);
+    Ssl.SetTimeOut(8000);
+    std::thread abortador([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Ssl.SSLHttpClass()->Abortar();
+    });
+    const QString msg = MensagemDe([&] { Ssl.Enviar("<a/>", Servidor.Url() + QStringLiteral("/ws"), QString()); });
+    abortador.join();
+    // The facade composes its usual text around the transport's own message.
+    EXPECT_TRUE(msg.trimmed().endsWith(QStringLiteral("Conexão foi abortada"))) << msg.toStdString();
 }
