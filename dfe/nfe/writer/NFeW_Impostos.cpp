@@ -160,57 +160,68 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoII(int Idx)
     return no;
 }
 
-TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPIS(int Idx)
+struct TLayoutPisCofins {
+    QString Grupo;                     // "PIS" or "COFINS"; the sub-groups add Aliq, Qtde, NT, Outr
+    QString IdOutr, IdCST, IdBC, IdAliquota, IdQBCProd, IdAliqProd, IdValor;
+    QString Aliquota, Valor;           // pPIS/vPIS or pCOFINS/vCOFINS
+    QString DescAliquota, DescValor, DescOutr;
+};
+
+struct TValoresPisCofins {
+    QString CST;
+    Currency vBC, Aliquota, Valor, qBCProd, vAliqProd;
+};
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPisCofins(const TLayoutPisCofins &L, const TValoresPisCofins &V)
 {
-    const TPIS &pis = FNFe->Det[Idx].Imposto.PIS;
-    const QString cst = CSTPisParaTexto(pis.CST);
     const Currency zero;
-    const bool todosZero = pis.vBC == zero && pis.pPIS == zero && pis.vPIS == zero && pis.qBCProd == zero
-        && pis.vAliqProd == zero;
-    if (FNFe->Ide.modelo != 55 && OmitirNaNFCe(cst, todosZero))
+    const bool todosZero = V.vBC == zero && V.Aliquota == zero && V.Valor == zero && V.qBCProd == zero
+        && V.vAliqProd == zero;
+    if (FNFe->Ide.modelo != 55 && OmitirNaNFCe(V.CST, todosZero))
         return nullptr;
 
     const int maxAliq = FpUsar_tcDe4 ? 7 : 5;
-    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("PIS"));
+    TDOZuXmlNode *no = Document()->CreateElement(L.Grupo);
     const auto cstNo = [&](TDOZuXmlNode *ASub) {
-        AddNodeEm(ASub, tcStr, QStringLiteral("Q06"), QStringLiteral("CST"), 2, 2, 1, cst, kDescCST);
+        AddNodeEm(ASub, tcStr, L.IdCST, QStringLiteral("CST"), 2, 2, 1, V.CST, kDescCST);
     };
     const auto taxa = [&](TDOZuXmlNode *ASub) {
-        AddNodeEm(ASub, tcDe2, QStringLiteral("Q07"), QStringLiteral("vBC"), 1, 15, 1, pis.vBC, kDescVBC);
-        AddNodeEm(ASub, FormatoValor4ou2, QStringLiteral("Q08"), QStringLiteral("pPIS"), 1, maxAliq, 1, pis.pPIS, kDescPPIS);
+        AddNodeEm(ASub, tcDe2, L.IdBC, QStringLiteral("vBC"), 1, 15, 1, V.vBC, kDescVBC);
+        AddNodeEm(ASub, FormatoValor4ou2, L.IdAliquota, L.Aliquota, 1, maxAliq, 1, V.Aliquota, L.DescAliquota);
     };
     const auto quantidade = [&](TDOZuXmlNode *ASub) {
-        AddNodeEm(ASub, tcDe4, QStringLiteral("Q10"), QStringLiteral("qBCProd"), 1, 16, 1, pis.qBCProd, kDescQBCProd);
-        AddNodeEm(ASub, tcDe4, QStringLiteral("Q11"), QStringLiteral("vAliqProd"), 1, 15, 1, pis.vAliqProd, kDescVAliqProd);
+        AddNodeEm(ASub, tcDe4, L.IdQBCProd, QStringLiteral("qBCProd"), 1, 16, 1, V.qBCProd, kDescQBCProd);
+        AddNodeEm(ASub, tcDe4, L.IdAliqProd, QStringLiteral("vAliqProd"), 1, 15, 1, V.vAliqProd, kDescVAliqProd);
     };
     const auto valor = [&](TDOZuXmlNode *ASub) {
-        AddNodeEm(ASub, tcDe2, QStringLiteral("Q09"), QStringLiteral("vPIS"), 1, 15, 1, pis.vPIS, kDescVPIS);
+        AddNodeEm(ASub, tcDe2, L.IdValor, L.Valor, 1, 15, 1, V.Valor, L.DescValor);
     };
 
-    switch (GrupoPisCofins(cst)) {
+    switch (GrupoPisCofins(V.CST)) {
     case TGrupoPisCofins::Aliq: {
-        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("PISAliq"));
+        TDOZuXmlNode *sub = no->AddChild(L.Grupo + QStringLiteral("Aliq"));
         cstNo(sub);
         taxa(sub);
         valor(sub);
         break;
     }
     case TGrupoPisCofins::Qtde: {
-        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("PISQtde"));
+        TDOZuXmlNode *sub = no->AddChild(L.Grupo + QStringLiteral("Qtde"));
         cstNo(sub);
         quantidade(sub);
         valor(sub);
         break;
     }
     case TGrupoPisCofins::NT:
-        cstNo(no->AddChild(QStringLiteral("PISNT")));
+        cstNo(no->AddChild(L.Grupo + QStringLiteral("NT")));
         break;
     case TGrupoPisCofins::Outr: {
-        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("PISOutr"));
-        const bool porQuantidade = pis.qBCProd + pis.vAliqProd > zero;
-        if (pis.vBC + pis.pPIS > zero && porQuantidade)
-            RegistrarAlerta(QStringLiteral("Q05"), QStringLiteral("PISOutr"), QStringLiteral("Grupo PIS outras operações"),
-                            QStringLiteral("As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"));
+        TDOZuXmlNode *sub = no->AddChild(L.Grupo + QStringLiteral("Outr"));
+        const bool porQuantidade = V.qBCProd + V.vAliqProd > zero;
+        if (V.vBC + V.Aliquota > zero && porQuantidade)
+            RegistrarAlerta(L.IdOutr, L.Grupo + QStringLiteral("Outr"), L.DescOutr,
+                            QStringLiteral("As TAG <vBC> e <%1> não podem ser informadas em conjunto com as TAG "
+                                           "<qBCProd> e <vAliqProd>").arg(L.Aliquota));
         cstNo(sub);
         if (porQuantidade)
             quantidade(sub);
@@ -221,6 +232,17 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPIS(int Idx)
     }
     }
     return no;
+}
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPIS(int Idx)
+{
+    static const TLayoutPisCofins kPIS{
+        QStringLiteral("PIS"), QStringLiteral("Q05"), QStringLiteral("Q06"), QStringLiteral("Q07"),
+        QStringLiteral("Q08"), QStringLiteral("Q10"), QStringLiteral("Q11"), QStringLiteral("Q09"),
+        QStringLiteral("pPIS"), QStringLiteral("vPIS"), kDescPPIS, kDescVPIS,
+        QStringLiteral("Grupo PIS outras operações")};
+    const TPIS &pis = FNFe->Det[Idx].Imposto.PIS;
+    return CriarGrupoPisCofins(kPIS, {CSTPisParaTexto(pis.CST), pis.vBC, pis.pPIS, pis.vPIS, pis.qBCProd, pis.vAliqProd});
 }
 
 TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPISST(int Idx)
@@ -256,66 +278,14 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPISST(int Idx)
 
 TDOZuXmlNode *TNFeXmlWriter::CriarGrupoCOFINS(int Idx)
 {
+    static const TLayoutPisCofins kCOFINS{
+        QStringLiteral("COFINS"), QStringLiteral("S05"), QStringLiteral("S06"), QStringLiteral("S07"),
+        QStringLiteral("S08"), QStringLiteral("S09"), QStringLiteral("S10"), QStringLiteral("S11"),
+        QStringLiteral("pCOFINS"), QStringLiteral("vCOFINS"), kDescPCOFINS, kDescVCOFINS,
+        QStringLiteral("Grupo COFINS outras operações")};
     const TCOFINS &cof = FNFe->Det[Idx].Imposto.COFINS;
-    const QString cst = CSTCofinsParaTexto(cof.CST);
-    const Currency zero;
-    const bool todosZero = cof.vBC == zero && cof.pCOFINS == zero && cof.vCOFINS == zero && cof.qBCProd == zero
-        && cof.vAliqProd == zero;
-    if (FNFe->Ide.modelo != 55 && OmitirNaNFCe(cst, todosZero))
-        return nullptr;
-
-    const int maxAliq = FpUsar_tcDe4 ? 7 : 5;
-    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("COFINS"));
-    const auto cstNo = [&](TDOZuXmlNode *ASub) {
-        AddNodeEm(ASub, tcStr, QStringLiteral("S06"), QStringLiteral("CST"), 2, 2, 1, cst, kDescCST);
-    };
-    const auto taxa = [&](TDOZuXmlNode *ASub) {
-        AddNodeEm(ASub, tcDe2, QStringLiteral("S07"), QStringLiteral("vBC"), 1, 15, 1, cof.vBC, kDescVBC);
-        AddNodeEm(ASub, FormatoValor4ou2, QStringLiteral("S08"), QStringLiteral("pCOFINS"), 1, maxAliq, 1, cof.pCOFINS,
-                  kDescPCOFINS);
-    };
-    const auto quantidade = [&](TDOZuXmlNode *ASub) {
-        AddNodeEm(ASub, tcDe4, QStringLiteral("S09"), QStringLiteral("qBCProd"), 1, 16, 1, cof.qBCProd, kDescQBCProd);
-        AddNodeEm(ASub, tcDe4, QStringLiteral("S10"), QStringLiteral("vAliqProd"), 1, 15, 1, cof.vAliqProd, kDescVAliqProd);
-    };
-    const auto valor = [&](TDOZuXmlNode *ASub) {
-        AddNodeEm(ASub, tcDe2, QStringLiteral("S11"), QStringLiteral("vCOFINS"), 1, 15, 1, cof.vCOFINS, kDescVCOFINS);
-    };
-
-    switch (GrupoPisCofins(cst)) {
-    case TGrupoPisCofins::Aliq: {
-        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("COFINSAliq"));
-        cstNo(sub);
-        taxa(sub);
-        valor(sub);
-        break;
-    }
-    case TGrupoPisCofins::Qtde: {
-        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("COFINSQtde"));
-        cstNo(sub);
-        quantidade(sub);
-        valor(sub);
-        break;
-    }
-    case TGrupoPisCofins::NT:
-        cstNo(no->AddChild(QStringLiteral("COFINSNT")));
-        break;
-    case TGrupoPisCofins::Outr: {
-        TDOZuXmlNode *sub = no->AddChild(QStringLiteral("COFINSOutr"));
-        const bool porQuantidade = cof.qBCProd + cof.vAliqProd > zero;
-        if (cof.vBC + cof.pCOFINS > zero && porQuantidade)
-            RegistrarAlerta(QStringLiteral("S05"), QStringLiteral("COFINSOutr"), QStringLiteral("Grupo COFINS outras operações"),
-                            QStringLiteral("As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"));
-        cstNo(sub);
-        if (porQuantidade)
-            quantidade(sub);
-        else
-            taxa(sub);
-        valor(sub);
-        break;
-    }
-    }
-    return no;
+    return CriarGrupoPisCofins(kCOFINS,
+                               {CSTCofinsParaTexto(cof.CST), cof.vBC, cof.pCOFINS, cof.vCOFINS, cof.qBCProd, cof.vAliqProd});
 }
 
 TDOZuXmlNode *TNFeXmlWriter::CriarGrupoCOFINSST(int Idx)

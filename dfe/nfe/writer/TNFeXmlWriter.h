@@ -107,6 +107,8 @@ protected:
     TDOZuXmlNode *CriarGrupoIPI(int Idx);
     TDOZuXmlNode *CriarGrupoII(int Idx);
     TDOZuXmlNode *CriarGrupoPIS(int Idx);
+    // PIS and COFINS share one layout but for names, IDs and descriptions.
+    TDOZuXmlNode *CriarGrupoPisCofins(const struct TLayoutPisCofins &ALayout, const struct TValoresPisCofins &AValores);
     TDOZuXmlNode *CriarGrupoPISST(int Idx);
     TDOZuXmlNode *CriarGrupoCOFINS(int Idx);
     TDOZuXmlNode *CriarGrupoCOFINSST(int Idx);
