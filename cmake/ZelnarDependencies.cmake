@@ -1,5 +1,5 @@
 # Every outside library the program uses, found once here.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Concurrent)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Concurrent Test)
 set(CMAKE_AUTOMOC ON)
 find_package(OpenSSL 3 REQUIRED)
 find_package(Threads REQUIRED)

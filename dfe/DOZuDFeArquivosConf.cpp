@@ -1,4 +1,5 @@
 #include "DOZuDFeArquivosConf.h"
+#include "TPZ_String.h"
 
 #include "DOZuDFeConfiguracoes.h"
 #include "DOZuDFeSSL.h"
@@ -12,24 +13,6 @@
 namespace {
 
 const QChar kSeparador = QLatin1Char('/');
-
-QString SoLetrasEDigitos(const QString &ATexto)
-{
-    QString r;
-    for (const QChar c : ATexto)
-        if (c.unicode() < 128 && c.isLetterOrNumber())
-            r += c;
-    return r;
-}
-
-QString SoDigitos(const QString &ATexto)
-{
-    QString r;
-    for (const QChar c : ATexto)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            r += c;
-    return r;
-}
 
 // A part must stay one folder name, or a literal or model name coming with a document
 // could climb out of the base folder or start a new absolute path.
@@ -241,12 +224,12 @@ QString TArquivosConf::GetPath(const QString &APath, const QString &ALiteral, co
     for (int i = 0; i < FOrdenacaoPath.Count(); ++i) {
         switch (FOrdenacaoPath.Items(i).Item()) {
         case opCNPJ: {
-            QString cnpj = SoLetrasEDigitos(CNPJ).toUpper();
+            QString cnpj = TPZ_String::GetNumbersAndLetters(CNPJ).toUpper();
             if (cnpj.isEmpty() && dono && dono->SSL()) {
                 // A folder name is no reason to fail: with no certificate at hand the
                 // part is simply left out.
                 try {
-                    cnpj = SoLetrasEDigitos(dono->SSL()->CertCNPJ()).toUpper();
+                    cnpj = TPZ_String::GetNumbersAndLetters(dono->SSL()->CertCNPJ()).toUpper();
                 } catch (const Exception &) {
                     cnpj.clear();
                 }
@@ -256,7 +239,7 @@ QString TArquivosConf::GetPath(const QString &APath, const QString &ALiteral, co
             break;
         }
         case opIE: {
-            const QString ie = SoDigitos(IE);
+            const QString ie = TPZ_String::GetNumber(IE);
             if (!ie.isEmpty())
                 AdicionarPasta(dir, ie);
             break;
@@ -302,7 +285,7 @@ QString TArquivosConf::GetPathDownload(const QString &xNome, const QString &CNPJ
         FDownloadDFe.SetPathDownload(PathSalvar());
     QString base = FDownloadDFe.PathDownload();
     if (FDownloadDFe.SepararPorNome() && !xNome.isEmpty())
-        AdicionarPasta(base, SoLetrasEDigitos(xNome));
+        AdicionarPasta(base, TPZ_String::GetNumbersAndLetters(xNome));
     return GetPath(base, QStringLiteral("Down"), CNPJ, IE, Data, QString());
 }
 
@@ -313,7 +296,7 @@ QString TArquivosConf::GetPathDownloadEvento(TDOZuTipoEvento tipoEvento, const Q
         FDownloadDFe.SetPathDownload(PathSalvar());
     QString base = FDownloadDFe.PathDownload();
     if (FDownloadDFe.SepararPorNome() && !xNome.isEmpty())
-        AdicionarPasta(base, SoLetrasEDigitos(xNome));
+        AdicionarPasta(base, TPZ_String::GetNumbersAndLetters(xNome));
     QString dir = GetPath(base, QStringLiteral("Evento"), CNPJ, IE, Data, QString());
     if (FAdicionarLiteral)
         AdicionarPasta(dir, PcnTipoEventoParaNome(tipoEvento));

@@ -1,4 +1,5 @@
 #include "DOZuDistribuicaoDFe.h"
+#include "TPZ_String.h"
 #include "TPZ_Compressao.h"
 
 #include <QDateTime>
@@ -16,24 +17,6 @@
 #include "dznConversao.h"
 
 namespace {
-
-QString SoAlfanumericos(const QString &s)
-{
-    QString r;
-    for (QChar c : s)
-        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
-            r += c;
-    return r;
-}
-
-QString SoDigitos(const QString &s)
-{
-    QString r;
-    for (QChar c : s)
-        if (c >= u'0' && c <= u'9')
-            r += c;
-    return r;
-}
 
 const TDOZuXmlNode *Filho(const TDOZuXmlNode &ANode, const QString &ANome)
 {
@@ -178,7 +161,7 @@ QString TDistDFeInt::GerarXML()
     if (pGerarcUFAutor && cUFAutor > 0)
         uf = QStringLiteral("<cUFAutor>%1</cUFAutor>").arg(cUFAutor);
 
-    CNPJCPF = SoAlfanumericos(CNPJCPF.trimmed()).toUpper();
+    CNPJCPF = TPZ_String::GetNumbersAndLetters(CNPJCPF.trimmed()).toUpper();
     const qsizetype n = CNPJCPF.size();
     if (n >= 1 && n <= 11)
         CNPJCPF = CNPJCPF.rightJustified(11, QLatin1Char('0'));
@@ -538,7 +521,7 @@ QString TRetDistDFeInt::GerarNomeArquivo(const TdocZipCollectionItem &AItem) con
     // An event Id is "ID" + event code (6) + key (44) + sequence (2).
     const auto porIdEvento = [](const QString &AId, const char *ASufixo) {
         const QString digitos = DigitosDaChave(AId);
-        const bool valido = digitos.size() == 52 && SoDigitos(digitos) == digitos
+        const bool valido = digitos.size() == 52 && TPZ_String::GetNumber(digitos) == digitos
             && ValidarChaveAcesso(digitos.mid(6, 44));
         return valido ? digitos + QLatin1String(ASufixo) : QString();
     };
@@ -550,7 +533,7 @@ QString TRetDistDFeInt::GerarNomeArquivo(const TdocZipCollectionItem &AItem) con
         const TresEvento &e = AItem.resEvento;
         if (!ValidarChaveAcesso(e.chDFe))
             return QString();
-        return SoDigitos(PcnTipoEventoParaCodigo(e.tpEvento) + e.chDFe
+        return TPZ_String::GetNumber(PcnTipoEventoParaCodigo(e.tpEvento) + e.chDFe
                          + QStringLiteral("%1").arg(int(e.nSeqEvento), 2, 10, QLatin1Char('0')))
             + QStringLiteral("-resEventoNFe.xml");
     }

@@ -1,4 +1,5 @@
 #include "DOZuValidadorCampos.h"
+#include "TPZ_String.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "StrUtils.h"
@@ -11,17 +12,6 @@ namespace {
 bool EhDigito(QChar C) { return C.unicode() >= u'0' && C.unicode() <= u'9'; }
 
 int ValorDigito(QChar C) { return C.unicode() - u'0'; }
-
-// Only 0-9: other Unicode digits are not part of a fiscal code.
-QString SoDigitos(const QString &ATexto)
-{
-    QString Result;
-    Result.reserve(ATexto.size());
-    for (const QChar C : ATexto)
-        if (EhDigito(C))
-            Result += C;
-    return Result;
-}
 
 // The number of ATexto, which the caller has checked holds only 0-9 and fits an int.
 int NumeroDe(QStringView ATexto)
@@ -134,7 +124,7 @@ bool ValidarNumeroDrawback(const QString &ANumero)
 
 bool ValidarNumeroDrawback(const QString &ANumero, int AAnoAtual)
 {
-    QString Numero = SoDigitos(ANumero);
+    QString Numero = TPZ_String::GetNumber(ANumero);
     if (Numero.size() == 11)
         Numero = Numero.mid(2);
     if (Numero.size() != 9)
@@ -147,7 +137,7 @@ bool ValidarNumeroDrawback(const QString &ANumero, int AAnoAtual)
 
 bool ValidarNumeroRECOPI(const QString &ANumero)
 {
-    const QString Numero = SoDigitos(ANumero);
+    const QString Numero = TPZ_String::GetNumber(ANumero);
     if (Numero.size() != 20)
         return false;
     // The weights start at 1 on the rightmost digit of each base.
@@ -252,7 +242,7 @@ bool ValidarModeloNFReferenciada(int AModelo, double AVersao)
 
 bool ValidarISUF(const QString &AISUF)
 {
-    const QString Numero = SoDigitos(AISUF);
+    const QString Numero = TPZ_String::GetNumber(AISUF);
     if (Numero.size() < 9)
         return false;
     int Soma = 0;

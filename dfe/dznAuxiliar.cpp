@@ -1,4 +1,5 @@
 #include "dznAuxiliar.h"
+#include "TPZ_String.h"
 #include "DOZuDocumentoChave.h"
 #include "Exception.h"
 #include "StrUtils.h"
@@ -8,15 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString SoLetrasEDigitos(const QString &ATexto)
-{
-    QString Result;
-    for (const QChar C : ATexto)
-        if ((C >= u'0' && C <= u'9') || (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z'))
-            Result += C;
-    return Result;
-}
 
 QString RetirarAcentos(const QString &ATexto)
 {
@@ -98,9 +90,9 @@ QString FiltrarTextoXML(bool ARetirarEspacos, const QString &ATexto, bool ARetir
     return Trim(Result);
 }
 
-bool CNPJValidoAux(const QString &ACNPJ) { return CNPJValidoChave(SoLetrasEDigitos(ACNPJ)); }
+bool CNPJValidoAux(const QString &ACNPJ) { return CNPJValidoChave(TPZ_String::GetNumbersAndLetters(ACNPJ)); }
 
-bool CPFValidoAux(const QString &ACPF) { return CPFValidoChave(SoLetrasEDigitos(ACPF)); }
+bool CPFValidoAux(const QString &ACPF) { return CPFValidoChave(TPZ_String::GetNumbersAndLetters(ACPF)); }
 
 bool TextoSoDigitos(const QString &ATexto)
 {

@@ -8,7 +8,7 @@ PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-charts-dev qt6-svg-dev
     firebird-dev firebird3.0-server-core firebird3.0-utils
-    libcurl4-openssl-dev libssl-dev libxml2-dev libxmlsec1-dev nlohmann-json3-dev
+    libcurl4-openssl-dev libssl-dev libxml2-dev libxmlsec1-dev nlohmann-json3-dev zlib1g-dev
     libzint-dev libqrencode-dev libxlsxwriter-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # run time: the free icon font of the link icons, the text font the themes map to

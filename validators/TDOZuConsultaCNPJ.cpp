@@ -1,4 +1,5 @@
 #include "TDOZuConsultaCNPJ.h"
+#include "TPZ_String.h"
 
 #include <QIODevice>
 #include <QJsonArray>
@@ -75,15 +76,6 @@ bool Bool(const QJsonObject &AObj, const char *ANome)
 QString Juntar(const QString &A, const QString &B)
 {
     return A + u' ' + B;
-}
-
-QString Digitos(const QString &ATexto)
-{
-    QString s;
-    for (QChar c : ATexto)
-        if (c >= u'0' && c <= u'9')
-            s += c;
-    return s;
 }
 
 QString OitoDigitos(qint64 AValor)
@@ -293,7 +285,7 @@ bool TDOZuConsultaCNPJWSReceitaWS::Executar()
         r.Endereco = Str(e, "logradouro");
         r.Numero = Str(e, "numero");
         r.Complemento = Str(e, "complemento");
-        r.CEP = Digitos(Str(e, "cep"));
+        r.CEP = TPZ_String::GetNumber(Str(e, "cep"));
         r.Bairro = Str(e, "bairro");
         r.Cidade = Str(e, "municipio");
         r.UF = Str(e, "uf");
@@ -451,7 +443,7 @@ bool TDOZuConsultaCNPJWSCNPJWS::Executar()
         r.Endereco = tipoLogradouro + u' ' + r.Endereco;
     r.Numero = Str(est, "numero");
     r.Complemento = Str(est, "complemento");
-    r.CEP = Digitos(Str(est, "cep"));
+    r.CEP = TPZ_String::GetNumber(Str(est, "cep"));
     r.Bairro = Str(est, "bairro");
     r.Cidade = Str(Obj(est, "cidade"), "nome");
     const QString uf = Str(Obj(est, "estado"), "sigla");

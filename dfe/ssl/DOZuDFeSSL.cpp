@@ -1,4 +1,5 @@
 #include "DOZuDFeSSL.h"
+#include "TPZ_String.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,15 +20,6 @@ namespace {
 
 constexpr int kIntervaloVerificacaoMs = 50;
 const QString kMimeTypePadrao = QStringLiteral("application/soap+xml; charset=utf-8");
-
-QString SoLetrasEDigitos(const QString &ATexto)
-{
-    QString r;
-    for (QChar c : ATexto)
-        if (c.unicode() < 128 && c.isLetterOrNumber())
-            r += c.toUpper();
-    return r;
-}
 
 // The XML declaration ("<?" up to the following "?>"), empty when there is none.
 QByteArray DeclaracaoXml(const QByteArray &AXml)
@@ -483,10 +475,10 @@ bool TDFeSSL::CarregarCertificadoPublico(const QByteArray &ADadosX509Base64)
 
 void TDFeSSL::ValidarCNPJCertificado(const QString &CNPJDocumento)
 {
-    const QString documento = SoLetrasEDigitos(CNPJDocumento);
+    const QString documento = TPZ_String::GetNumbersAndLetters(CNPJDocumento).toUpper();
     if (documento.size() != 14)
         return;
-    const QString certificado = SoLetrasEDigitos(CertCNPJ());
+    const QString certificado = TPZ_String::GetNumbersAndLetters(CertCNPJ()).toUpper();
     if (certificado.size() != 14)
         return;
     const QString erro = ValidarCNPJ(documento);

@@ -1,4 +1,5 @@
 #include "DOZuDFeSSLClasses.h"
+#include "TPZ_String.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -16,15 +17,6 @@ namespace {
 QString NaoSuportado(const QString &AOperacao, const QString &AClasse)
 {
     return QStringLiteral("\"%1\" não suportado em: %2").arg(AOperacao, AClasse);
-}
-
-QString SoLetrasEDigitosMaiusculos(const QString &ATexto)
-{
-    QString r;
-    for (QChar c : ATexto)
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            r += c.toUpper();
-    return r;
 }
 
 // 0-based index of ASub in ATexto at or after AInicio, -1 when absent.
@@ -89,7 +81,7 @@ QString TDadosCertificado::GetCNPJFromSubjectName(const QString &ASubjectName)
     const int dp = Achar(QStringLiteral(":"), ASubjectName, p + 3);
     if (dp < 0)
         return QString();
-    const QString doc = SoLetrasEDigitosMaiusculos(ASubjectName.mid(dp + 1, 14));
+    const QString doc = TPZ_String::GetNumbersAndLetters(ASubjectName.mid(dp + 1, 14)).toUpper();
     if (ValidarCNPJ(doc).isEmpty() || ValidarCPF(doc).isEmpty())
         return doc;
     return QString();

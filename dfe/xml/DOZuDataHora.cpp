@@ -6,15 +6,9 @@
 
 #include "Exception.h"
 #include "FormatSettings.h"
+#include "dznAuxiliar.h"
 
 namespace {
-
-bool SoDigitos(const QString &S)
-{
-    if (S.isEmpty())
-        return false;
-    return std::all_of(S.begin(), S.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 // Order of year, month and day in the mask: 'Y', 'M', 'D' sorted by position.
 QList<QChar> OrdemDaMascara(const QString &AMascara)
@@ -74,7 +68,7 @@ TDateTime DOZuEncodeDataHora(const QString &ATexto, const QString &AMascara)
             partes = data.split(kSep);
             if (partes.size() != 3)
                 return erro();
-        } else if (SoDigitos(data) && (data.size() == 8 || data.size() == 6)) {
+        } else if (TextoSoDigitos(data) && (data.size() == 8 || data.size() == 6)) {
             const int ano = data.size() == 8 ? 4 : 2;
             for (QChar c : ordem) {
                 const int n = c == u'Y' ? ano : 2;
@@ -85,7 +79,7 @@ TDateTime DOZuEncodeDataHora(const QString &ATexto, const QString &AMascara)
             return erro();
         }
         for (const QString &parte : partes)
-            if (!SoDigitos(parte))
+            if (!TextoSoDigitos(parte))
                 return erro();
         int y = 0, mo = 0, d = 0;
         if (partes[0].size() == 4) {
@@ -121,13 +115,13 @@ TDateTime DOZuEncodeDataHora(const QString &ATexto, const QString &AMascara)
                 milis = segundos.mid(dp + 1).left(3);
                 segundos = segundos.left(dp);
             }
-            if (!SoDigitos(t[0]) || !SoDigitos(t[1]) || !SoDigitos(segundos) || (!milis.isEmpty() && !SoDigitos(milis)))
+            if (!TextoSoDigitos(t[0]) || !TextoSoDigitos(t[1]) || !TextoSoDigitos(segundos) || (!milis.isEmpty() && !TextoSoDigitos(milis)))
                 return erro();
             h = t[0].toInt();
             n = t[1].toInt();
             sec = segundos.toInt();
             ms = milis.isEmpty() ? 0 : milis.leftJustified(3, QLatin1Char('0')).toInt();
-        } else if (SoDigitos(hora) && (hora.size() == 6 || hora.size() == 4)) {
+        } else if (TextoSoDigitos(hora) && (hora.size() == 6 || hora.size() == 4)) {
             h = hora.left(2).toInt();
             n = hora.mid(2, 2).toInt();
             sec = hora.size() == 6 ? hora.mid(4, 2).toInt() : 0;
@@ -144,7 +138,7 @@ TDateTime DOZuEncodeDataHora(const QString &ATexto, const QString &AMascara)
 
 int DOZuNumeroEstrito(const QString &ATexto)
 {
-    if (!SoDigitos(ATexto) || ATexto.size() > 9)
+    if (!TextoSoDigitos(ATexto) || ATexto.size() > 9)
         throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(ATexto));
     return ATexto.toInt();
 }

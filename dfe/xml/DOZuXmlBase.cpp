@@ -1,4 +1,5 @@
 #include "DOZuXmlBase.h"
+#include "TPZ_String.h"
 
 #include <array>
 
@@ -12,16 +13,6 @@ namespace {
 QString TrocarTudo(QString S, const QString &ADe, const QString &APara)
 {
     return S.replace(ADe, APara, Qt::CaseSensitive);
-}
-
-QString ApenasDigitos(const QString &S)
-{
-    QString r;
-    r.reserve(S.size());
-    for (QChar c : S)
-        if (c >= u'0' && c <= u'9')
-            r.append(c);
-    return r;
 }
 
 // Both "." and "," separate decimals in what outside systems send; only the last counts.
@@ -265,13 +256,13 @@ Variant ConteudoNoTipado(const TDOZuXmlNode *ANode, TDOZuTipoCampo ATipo)
     switch (ATipo) {
     case tcInt: {
         int v = 0;
-        if (texto.isEmpty() || !TryStrToInt(ApenasDigitos(texto), v))
+        if (texto.isEmpty() || !TryStrToInt(TPZ_String::GetNumber(texto), v))
             v = 0;
         return Variant(v);
     }
     case tcInt64: {
         qint64 v = 0;
-        if (texto.isEmpty() || !TryStrToInt64(ApenasDigitos(texto), v))
+        if (texto.isEmpty() || !TryStrToInt64(TPZ_String::GetNumber(texto), v))
             v = 0;
         return Variant(static_cast<long long>(v));
     }

@@ -1,4 +1,5 @@
 #include "DOZuXmlWriter.h"
+#include "TPZ_String.h"
 
 #include "DateUtils.h"
 #include "FormatSettings.h"
@@ -16,21 +17,6 @@ namespace {
 
 const QString kNenhumValor = QStringLiteral("Nenhum valor informado");
 const QString kConteudoInvalido = QStringLiteral("Conteúdo inválido");
-
-QString PreencherZerosEsquerda(const QString &S, int ATamanho)
-{
-    return S.size() < ATamanho ? S.rightJustified(ATamanho, QLatin1Char('0')) : S;
-}
-
-QString LetrasEDigitos(const QString &S)
-{
-    QString r;
-    r.reserve(S.size());
-    for (QChar c : S)
-        if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
-            r.append(c);
-    return r;
-}
 
 // Zero-padded date parts written straight into the text: a number and a justified copy per
 // part cost more than the rest of a date field.
@@ -271,7 +257,7 @@ _xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const 
     case tcNumStr:
         texto = Trim(VarToStr(Valor));
         vazio = texto.isEmpty();
-        texto = PreencherZerosEsquerda(texto, Min);
+        texto = texto.rightJustified(Min, QLatin1Char('0'));
         break;
     case tcInt:
     case tcInt64:
@@ -281,7 +267,7 @@ _xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const 
             texto = QStringLiteral("0");
         }
         vazio = texto == QLatin1String("0") && Ocorrencia == 0;
-        texto = PreencherZerosEsquerda(texto, Min);
+        texto = texto.rightJustified(Min, QLatin1Char('0'));
         break;
     case tcEsp:
         texto = Trim(VarToStr(Valor));
@@ -354,7 +340,7 @@ _xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const 
             texto = FormatarDecimaisFixos(v, casas, op->DecimalChar);
         }
         vazio = v == 0 && Ocorrencia == 0;
-        texto = PreencherZerosEsquerda(texto, Min);
+        texto = texto.rightJustified(Min, QLatin1Char('0'));
         break;
     }
     case tcBool: {
@@ -449,12 +435,12 @@ void TDOZuXmlWriter::Conteudo(_xmlNode *ANo, const QString &AValor)
 TDOZuXmlNode *TDOZuXmlWriter::AddElementoCNPJCPF(const QString &IDCNPJ, const QString &IDCPF, const QString &Valor,
                                                  bool Obrigatorio, bool PreencherZeros)
 {
-    QString texto = LetrasEDigitos(Trim(Valor));
+    QString texto = TPZ_String::GetNumbersAndLetters(Trim(Valor));
     int n = int(texto.size());
     TDOZuXmlNode *no = nullptr;
     if (n >= 1 && n <= 11) {
         if (PreencherZeros && n != 11) {
-            texto = PreencherZerosEsquerda(texto, 11).left(11);
+            texto = texto.rightJustified(11, QLatin1Char('0')).left(11);
             n = 11;
         }
         no = AddNode(tcStr, IDCPF, QStringLiteral("CPF"), 0, 11, Obrigatorio ? 1 : 0, texto, QString(), true);
@@ -462,7 +448,7 @@ TDOZuXmlNode *TDOZuXmlWriter::AddElementoCNPJCPF(const QString &IDCNPJ, const QS
             RegistrarAlerta(IDCPF, QStringLiteral("CPF"), QStringLiteral("CPF"), kConteudoInvalido);
     } else {
         if (PreencherZeros && (Obrigatorio || n > 0) && n != 14) {
-            texto = PreencherZerosEsquerda(texto, 14).left(14);
+            texto = texto.rightJustified(14, QLatin1Char('0')).left(14);
             n = 14;
         }
         no = AddNode(tcStr, IDCNPJ, QStringLiteral("CNPJ"), 0, 14, Obrigatorio ? 1 : 0, texto, QString(), true);
@@ -478,7 +464,7 @@ TDOZuXmlNode *TDOZuXmlWriter::AddElementoCNPJCPF(const QString &IDCNPJ, const QS
 TDOZuXmlNode *TDOZuXmlWriter::AddElementoCNPJ(const QString &ID, const QString &Valor, int CodigoPais, bool Obrigatorio)
 {
     if (CodigoPais == 1058) {
-        const QString texto = LetrasEDigitos(Trim(Valor)).toUpper();
+        const QString texto = TPZ_String::GetNumbersAndLetters(Trim(Valor)).toUpper();
         TDOZuXmlNode *no =
             AddNode(tcStr, ID, QStringLiteral("CNPJ"), 14, 14, Obrigatorio ? 1 : 0, texto, QStringLiteral("CNPJ(MF)"), true);
         if (!CNPJValidoAux(texto))

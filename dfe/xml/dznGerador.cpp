@@ -1,4 +1,5 @@
 #include "dznGerador.h"
+#include "TPZ_String.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,20 +18,6 @@ namespace {
 const QString kNenhumValor = QStringLiteral("Nenhum valor informado");
 const QString kConteudoInvalido = QStringLiteral("Conteúdo inválido");
 const QString kCRLF = QStringLiteral("\r\n");
-
-QString ZerosAEsquerda(const QString &S, int ATamanho)
-{
-    return S.size() < ATamanho ? S.rightJustified(ATamanho, QLatin1Char('0')) : S;
-}
-
-QString SoDigitos(const QString &S)
-{
-    QString r;
-    for (QChar c : S)
-        if (c >= u'0' && c <= u'9')
-            r.append(c);
-    return r;
-}
 
 QString Dois(int V) { return QString::number(V).rightJustified(2, QLatin1Char('0')); }
 QString Quatro(int V) { return QString::number(V).rightJustified(4, QLatin1Char('0')); }
@@ -230,7 +217,7 @@ void TGerador::wCampo(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG
                 texto = QString::number(static_cast<qint64>(v));
         }
         vazio = v == 0 && ocorrencias == 0;
-        texto = ZerosAEsquerda(texto, min);
+        texto = texto.rightJustified(min, QLatin1Char('0'));
     } else {
         switch (Tipo) {
         case tcStr:
@@ -244,7 +231,7 @@ void TGerador::wCampo(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG
         case tcNumStr:
             texto = Trim(DOZuValorComoTexto(valor));
             vazio = texto.isEmpty();
-            texto = ZerosAEsquerda(texto, min);
+            texto = texto.rightJustified(min, QLatin1Char('0'));
             break;
         case tcEsp:
             texto = Trim(DOZuValorComoTexto(valor));
@@ -263,7 +250,7 @@ void TGerador::wCampo(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG
                 texto = TryStrToInt64(bruto, i) ? QString::number(i) : QStringLiteral("0");
             }
             vazio = texto == QLatin1String("0") && ocorrencias == 0;
-            texto = ZerosAEsquerda(texto, min);
+            texto = texto.rightJustified(min, QLatin1Char('0'));
             break;
         }
         case tcDat: case tcDatCFe: case tcDatHor: case tcDatHorCFe: case tcDatVcto: case tcDatUSA: case tcDatBol: {
@@ -343,11 +330,11 @@ void TGerador::wCampo(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG
 void TGerador::wCampoCNPJCPF(const QString &ID1, const QString &ID2, const QString &CNPJCPF, bool obrigatorio,
                              bool PreencheZeros)
 {
-    QString digitos = SoDigitos(Trim(CNPJCPF));
+    QString digitos = TPZ_String::GetNumber(Trim(CNPJCPF));
     int n = int(digitos.size());
     if (n == 0 || n > 11) {
         if (PreencheZeros && n != 14 && (obrigatorio || n > 0)) {
-            digitos = ZerosAEsquerda(digitos, 14).left(14);
+            digitos = digitos.rightJustified(14, QLatin1Char('0')).left(14);
             n = 14;
         }
         wCampo(tcStr, ID1, QStringLiteral("CNPJ"), 0, 14, obrigatorio ? 1 : 0, digitos, QString(), true);
@@ -355,7 +342,7 @@ void TGerador::wCampoCNPJCPF(const QString &ID1, const QString &ID2, const QStri
             wAlerta(ID1, QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), kConteudoInvalido);
     } else {
         if (PreencheZeros && n != 11) {
-            digitos = ZerosAEsquerda(digitos, 11);
+            digitos = digitos.rightJustified(11, QLatin1Char('0'));
             n = 11;
         }
         wCampo(tcStr, ID2, QStringLiteral("CPF"), 0, 11, obrigatorio ? 1 : 0, digitos, QString(), true);
@@ -369,7 +356,7 @@ void TGerador::wCampoCNPJCPF(const QString &ID1, const QString &ID2, const QStri
 void TGerador::wCampoCNPJ(const QString &ID, const QString &CNPJ, int cPais, bool obrigatorio)
 {
     if (cPais == 1058) {
-        const QString digitos = SoDigitos(Trim(CNPJ));
+        const QString digitos = TPZ_String::GetNumber(Trim(CNPJ));
         wCampo(tcEsp, ID, QStringLiteral("CNPJ"), 14, 14, obrigatorio ? 1 : 0, digitos, QStringLiteral("CNPJ(MF)"), true);
         if (!CNPJValidoAux(digitos))
             wAlerta(ID, QStringLiteral("CNPJ"), QStringLiteral("CNPJ(MF)"), kConteudoInvalido);
@@ -381,7 +368,7 @@ void TGerador::wCampoCNPJ(const QString &ID, const QString &CNPJ, int cPais, boo
 void TGerador::wCampoCPF(const QString &ID, const QString &CPF, int cPais, bool obrigatorio)
 {
     if (cPais == 1058) {
-        const QString digitos = SoDigitos(Trim(CPF));
+        const QString digitos = TPZ_String::GetNumber(Trim(CPF));
         wCampo(tcEsp, ID, QStringLiteral("CPF"), 11, 11, obrigatorio ? 1 : 0, digitos, QStringLiteral("CPF"), true);
         if (!CPFValidoAux(digitos))
             wAlerta(ID, QStringLiteral("CPF"), QStringLiteral("CPF"), kConteudoInvalido);

@@ -1,4 +1,5 @@
 #include "dznLeitor.h"
+#include "TPZ_String.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -59,15 +60,6 @@ bool LerDecimalTolerante(const QString &ATexto, double &AValor)
         }
     }
     return TryStrToFloat(r, AValor, DOZuFormatoPonto());
-}
-
-QString SoDigitos(const QString &S)
-{
-    QString r;
-    for (QChar c : S)
-        if (c >= u'0' && c <= u'9')
-            r.append(c);
-    return r;
 }
 
 int N(const QString &S, int AIndex, int ACount) { return DOZuNumeroEstrito(Copy(S, AIndex, ACount)); }
@@ -266,13 +258,13 @@ Variant TLeitor::rCampo(TDOZuTipoCampo Tipo, const QString &TAG, const QString &
         return Variant(conteudo);
     case tcInt: {
         int v = 0;
-        if (conteudo.isEmpty() || !TryStrToInt(SoDigitos(conteudo), v))
+        if (conteudo.isEmpty() || !TryStrToInt(TPZ_String::GetNumber(conteudo), v))
             v = 0;
         return Variant(v);
     }
     case tcInt64: {
         qint64 v = 0;
-        if (conteudo.isEmpty() || !TryStrToInt64(SoDigitos(conteudo), v))
+        if (conteudo.isEmpty() || !TryStrToInt64(TPZ_String::GetNumber(conteudo), v))
             v = 0;
         return Variant(static_cast<long long>(v));
     }

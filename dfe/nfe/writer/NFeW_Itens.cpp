@@ -1,5 +1,6 @@
 // The items: det, prod and the lists and small groups that belong to the item or the product.
 #include "TNFeXmlWriter.h"
+#include "TPZ_String.h"
 
 #include "DOZuChaveAcesso.h"
 #include "DOZuDFeConversao.h"
@@ -13,16 +14,6 @@ namespace {
 const QString kConteudoInvalido = QStringLiteral("Conteúdo inválido");
 const QString kMaximo = QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ");
 const QString kHomologacao = QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
-
-QString SoDigitos(const QString &ATexto)
-{
-    QString r;
-    r.reserve(ATexto.size());
-    for (const QChar c : ATexto)
-        if (c >= u'0' && c <= u'9')
-            r += c;
-    return r;
-}
 
 bool AoMenos(double AVersao, double ALimite)
 {
@@ -102,7 +93,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoProd(int Idx)
     CriarListaNVE(lista, Idx);
     Anexar(no, lista);
 
-    const QString cest = SoDigitos(prod.CEST);
+    const QString cest = TPZ_String::GetNumber(prod.CEST);
     const QString descCEST = QStringLiteral("Código Identificador da Substitução Tributária");
     if (v400) {
         if (!cest.isEmpty()) {
@@ -123,7 +114,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoProd(int Idx)
               TpCredPresIBSZFMToStr(prod.tpCredPresIBSZFM),
               QStringLiteral("Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM"));
     AddNodeEm(no, tcStr, QStringLiteral("I06"), QStringLiteral("EXTIPI"), 2, 3, 0, prod.EXTIPI, QStringLiteral("EX_TIPI"));
-    AddNodeEm(no, tcEsp, QStringLiteral("I08"), QStringLiteral("CFOP"), 4, 4, 1, SoDigitos(prod.CFOP), QStringLiteral("CFOP"));
+    AddNodeEm(no, tcEsp, QStringLiteral("I08"), QStringLiteral("CFOP"), 4, 4, 1, TPZ_String::GetNumber(prod.CFOP), QStringLiteral("CFOP"));
     AddNodeEm(no, tcStr, QStringLiteral("I09"), QStringLiteral("uCom"), 1, 6, 1, prod.uCom, QStringLiteral("Unidade Comercial"));
     AddNodeEm(no, tcDe4, QStringLiteral("I10"), QStringLiteral("qCom"), 0, 15, 1, prod.qCom, QStringLiteral("Quantidade Comercial"));
     AddNodeEm(no, FormatoValor10ou4, QStringLiteral("I10a"), QStringLiteral("vUnCom"), 0, 21, 1, prod.vUnCom,
@@ -157,7 +148,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoProd(int Idx)
     CriarListaDetExport(lista, Idx);
     Anexar(no, lista);
     AddNodeEm(no, tcStr, QStringLiteral("I30"), QStringLiteral("xPed"), 1, 15, 0, prod.xPed, QStringLiteral("Pedido"));
-    AddNodeEm(no, tcStr, QStringLiteral("I31"), QStringLiteral("nItemPed"), 1, 6, 0, SoDigitos(prod.nItemPed),
+    AddNodeEm(no, tcStr, QStringLiteral("I31"), QStringLiteral("nItemPed"), 1, 6, 0, TPZ_String::GetNumber(prod.nItemPed),
               QStringLiteral("Item do Pedido de Compra da DI – adição"));
     AddNodeEm(no, tcStr, QStringLiteral("I70"), QStringLiteral("nFCI"), 36, 36, 0, prod.nFCI,
               QStringLiteral("Número de Controle da FCI"));

@@ -1,6 +1,7 @@
 // The parties of the document: issuer, tax-office issuer, recipient, pick-up and delivery
 // places, the parties authorised to obtain the XML, and the agricultural group.
 #include "TNFeXmlWriter.h"
+#include "TPZ_String.h"
 
 #include "DOZuDFeConversao.h"
 #include "DOZuValidadorCampos.h"
@@ -14,16 +15,6 @@ const QString kConteudoInvalido = QStringLiteral("Conteúdo inválido");
 const QString kNenhumValor = QStringLiteral("Nenhum valor informado");
 const QString kMaximo = QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ");
 const QString kHomologacao = QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
-
-QString SoDigitos(const QString &ATexto)
-{
-    QString r;
-    r.reserve(ATexto.size());
-    for (const QChar c : ATexto)
-        if (c >= u'0' && c <= u'9')
-            r += c;
-    return r;
-}
 
 bool AoMenos(double AVersao, double ALimite)
 {
@@ -42,7 +33,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEmit()
     AddNodeEm(no, tcStr, QStringLiteral("C04"), QStringLiteral("xFant"), 1, 60, 0, emitente.xFant,
               QStringLiteral("Nome fantasia"));
     no->AppendChild(CriarGrupoEnderEmit());
-    const QString ie = emitente.IE == QLatin1String("ISENTO") ? emitente.IE : SoDigitos(emitente.IE);
+    const QString ie = emitente.IE == QLatin1String("ISENTO") ? emitente.IE : TPZ_String::GetNumber(emitente.IE);
     AddNodeEm(no, tcStr, QStringLiteral("C17"), QStringLiteral("IE"), 0, 14, 1, ie,
               QStringLiteral("Inscrição Estadual"));
     if (Opcoes()->ValidarInscricoes && FNFe->Ide.procEmi != peAvulsaFisco) {
@@ -90,7 +81,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEnderEmit()
     // The issuer is always in Brazil, whatever the model holds.
     AddNodeEm(no, tcInt, QStringLiteral("C14"), QStringLiteral("cPais"), 4, 4, 0, 1058, QStringLiteral("Código do País"));
     AddNodeEm(no, tcStr, QStringLiteral("C15"), QStringLiteral("xPais"), 1, 60, 0, end.xPais, QStringLiteral("Nome do País"));
-    AddNodeEm(no, tcStr, QStringLiteral("C16"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(end.fone), QStringLiteral("Telefone"));
+    AddNodeEm(no, tcStr, QStringLiteral("C16"), QStringLiteral("fone"), 6, 14, 0, TPZ_String::GetNumber(end.fone), QStringLiteral("Telefone"));
     return no;
 }
 
@@ -104,7 +95,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoAvulsa()
     AddNodeEm(no, tcStr, QStringLiteral("D03"), QStringLiteral("xOrgao"), 1, 60, 1, a.xOrgao, QStringLiteral("Orgão emitente"));
     AddNodeEm(no, tcStr, QStringLiteral("D04"), QStringLiteral("matr"), 1, 60, 1, a.matr, QStringLiteral("Matrícula do agente"));
     AddNodeEm(no, tcStr, QStringLiteral("D05"), QStringLiteral("xAgente"), 1, 60, 1, a.xAgente, QStringLiteral("Nome do agente"));
-    AddNodeEm(no, tcStr, QStringLiteral("D06"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(a.fone), QStringLiteral("Telefone"));
+    AddNodeEm(no, tcStr, QStringLiteral("D06"), QStringLiteral("fone"), 6, 14, 0, TPZ_String::GetNumber(a.fone), QStringLiteral("Telefone"));
     AddNodeEm(no, tcStr, QStringLiteral("D07"), QStringLiteral("UF"), 2, 2, 1, a.UF, QStringLiteral("Sigla da UF"));
     if (!ValidarSiglaUF(a.UF))
         RegistrarAlerta(QStringLiteral("D07"), QStringLiteral("UF"), QStringLiteral("Sigla da UF"), kConteudoInvalido);
@@ -158,7 +149,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoDest()
         else if (dest.IE == QLatin1String("ISENTO"))
             AddNodeEm(no, tcStr, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, dest.IE, descricao);
         else if (ide.modelo != 65 || !Trim(dest.IE).isEmpty())
-            AddNodeEm(no, tcStr, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, SoDigitos(dest.IE), descricao);
+            AddNodeEm(no, tcStr, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, TPZ_String::GetNumber(dest.IE), descricao);
         if (Opcoes()->ValidarInscricoes && !dest.IE.isEmpty() && dest.IE != QLatin1String("ISENTO")
             && !InscricaoEstadualValida(dest.IE, ufDest))
             RegistrarAlerta(QStringLiteral("E17"), QStringLiteral("IE"), descricao, kConteudoInvalido);
@@ -199,7 +190,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEnderDest(QString &UFDest)
     if (ValidarCodigoPais(end.cPais) <= 0)
         RegistrarAlerta(QStringLiteral("E14"), QStringLiteral("cPais"), QStringLiteral("Código do País"), kConteudoInvalido);
     AddNodeEm(no, tcStr, QStringLiteral("E15"), QStringLiteral("xPais"), 2, 60, 0, end.xPais, QStringLiteral("Nome do País"));
-    AddNodeEm(no, tcStr, QStringLiteral("E16"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(end.fone), QStringLiteral("Telefone"));
+    AddNodeEm(no, tcStr, QStringLiteral("E16"), QStringLiteral("fone"), 6, 14, 0, TPZ_String::GetNumber(end.fone), QStringLiteral("Telefone"));
     return no;
 }
 
@@ -234,9 +225,9 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoLocal(const TLocal &L, const QString &ATa
     if (ValidarCodigoPais(L.cPais) <= 0)
         RegistrarAlerta(id("11"), QStringLiteral("cPais"), QStringLiteral("Código do País"), kConteudoInvalido);
     AddNodeEm(no, tcStr, id("12"), QStringLiteral("xPais"), 2, 60, 0, L.xPais, QStringLiteral("Nome do País"));
-    AddNodeEm(no, tcStr, id("13"), QStringLiteral("fone"), 6, 14, 0, SoDigitos(L.fone), QStringLiteral("Telefone"));
+    AddNodeEm(no, tcStr, id("13"), QStringLiteral("fone"), 6, 14, 0, TPZ_String::GetNumber(L.fone), QStringLiteral("Telefone"));
     AddNodeEm(no, tcStr, id("14"), QStringLiteral("email"), 1, 60, 0, L.Email, QStringLiteral("Endereço de E-mail"));
-    AddNodeEm(no, tcStr, id("15"), QStringLiteral("IE"), 2, 14, 0, SoDigitos(L.IE), QStringLiteral("Inscrição Estadual"));
+    AddNodeEm(no, tcStr, id("15"), QStringLiteral("IE"), 2, 14, 0, TPZ_String::GetNumber(L.IE), QStringLiteral("Inscrição Estadual"));
     return no;
 }
 

@@ -1,5 +1,6 @@
 // The transport group: freight mode, carrier, withheld ICMS, vehicles and volumes.
 #include "TNFeXmlWriter.h"
+#include "TPZ_String.h"
 
 #include "DOZuValidadorCampos.h"
 #include "StrUtils.h"
@@ -15,15 +16,6 @@ const QString kDescRNTC = QStringLiteral("Registro Nacional de Transportador de 
 bool Positivo(const Currency &AValor)
 {
     return AValor > Currency();
-}
-
-QString SoDigitos(const QString &ATexto)
-{
-    QString r;
-    for (const QChar c : ATexto)
-        if (c >= u'0' && c <= u'9')
-            r += c;
-    return r;
 }
 
 } // namespace
@@ -82,7 +74,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoTransporta()
     if (Trim(t.IE) == QLatin1String("ISENTO")) {
         AddNodeEm(no, tcStr, QStringLiteral("X07"), QStringLiteral("IE"), 2, 14, 0, t.IE, descIE);
     } else {
-        AddNodeEm(no, tcStr, QStringLiteral("X07"), QStringLiteral("IE"), 2, 14, 0, SoDigitos(t.IE), descIE);
+        AddNodeEm(no, tcStr, QStringLiteral("X07"), QStringLiteral("IE"), 2, 14, 0, TPZ_String::GetNumber(t.IE), descIE);
         if (Opcoes()->ValidarInscricoes && !t.IE.isEmpty() && !InscricaoEstadualValida(t.IE, t.UF))
             RegistrarAlerta(QStringLiteral("X07"), QStringLiteral("IE"), descIE, kConteudoInvalido);
     }
@@ -108,7 +100,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoRetTransp()
     AddNodeEm(no, tcDe2, QStringLiteral("X13"), QStringLiteral("vBCRet"), 1, 15, 1, r.vBCRet, QStringLiteral("BC da Retenção do ICMS"));
     AddNodeEm(no, tcDe2, QStringLiteral("X14"), QStringLiteral("pICMSRet"), 1, 5, 1, r.pICMSRet, QStringLiteral("Alíquota da Retenção"));
     AddNodeEm(no, tcDe2, QStringLiteral("X15"), QStringLiteral("vICMSRet"), 1, 15, 1, r.vICMSRet, QStringLiteral("Valor do ICMS Retido"));
-    AddNodeEm(no, tcEsp, QStringLiteral("X16"), QStringLiteral("CFOP"), 4, 4, 1, SoDigitos(r.CFOP), QStringLiteral("CFOP"));
+    AddNodeEm(no, tcEsp, QStringLiteral("X16"), QStringLiteral("CFOP"), 4, 4, 1, TPZ_String::GetNumber(r.CFOP), QStringLiteral("CFOP"));
     const QString descMun = QStringLiteral("Código do Município FG");
     AddNodeEm(no, tcStr, QStringLiteral("X17"), QStringLiteral("cMunFG"), 7, 7, 1, QString::number(r.cMunFG), descMun);
     if (!ValidarCodigoMunicipio(r.cMunFG))
