@@ -1155,32 +1155,16 @@ void TDataSet::CheckBrowseMode()
 
 void TDataSet::Append()
 {
-    CheckActive();
-    CheckBrowseMode();
-    if (FReadOnly)
-        DatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
-    DoBeforeInsert();
-    DoBeforeScroll();
-    LimparEdicao();
-    FAppend = true;
-    FPosInsercao = int(FVisao.size());
-    FEof = FBof = false;
-    MudarEstado(dsInsert);
-    try {
-        DoOnNewRecord();
-    } catch (...) {
-        LimparEdicao();
-        MudarEstado(dsBrowse);
-        CursorApos(FAtual);
-        throw;
-    }
-    FModified = false;
-    DataEvent(deDataSetChange);
-    DoAfterInsert();
-    DoAfterScroll();
+    IniciarInclusao(true);
 }
 
 void TDataSet::Insert()
+{
+    IniciarInclusao(false);
+}
+
+// Append and Insert differ only in where the new row will sit.
+void TDataSet::IniciarInclusao(bool pNoFim)
 {
     CheckActive();
     CheckBrowseMode();
@@ -1189,8 +1173,8 @@ void TDataSet::Insert()
     DoBeforeInsert();
     DoBeforeScroll();
     LimparEdicao();
-    FAppend = false;
-    FPosInsercao = std::max(FAtual, 0);
+    FAppend = pNoFim;
+    FPosInsercao = pNoFim ? int(FVisao.size()) : std::max(FAtual, 0);
     FEof = FBof = false;
     MudarEstado(dsInsert);
     try {

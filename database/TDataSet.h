@@ -275,6 +275,7 @@ protected:
 private:
     friend class TField;
     friend class TDataSetFiltro;
+    void IniciarInclusao(bool pNoFim);
     struct TRegistro;
     struct TCampoLayout;
     struct TOrdemCampo { int campo; bool desc; bool semCaixa; };

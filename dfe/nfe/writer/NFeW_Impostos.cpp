@@ -245,35 +245,55 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPIS(int Idx)
     return CriarGrupoPisCofins(kPIS, {CSTPisParaTexto(pis.CST), pis.vBC, pis.pPIS, pis.vPIS, pis.qBCProd, pis.vAliqProd});
 }
 
-TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPISST(int Idx)
+struct TLayoutPisCofinsST {
+    QString Grupo;       // "PISST" or "COFINSST"
+    QChar LetraId;       // 'R' or 'T': the IDs run 01 to 07 after it
+    QString DescGrupo, Aliquota, Valor, DescAliquota, DescValor, IndSoma, DescIndSoma;
+};
+
+struct TValoresPisCofinsST {
+    Currency vBC, Aliquota, qBCProd, vAliqProd, Valor;
+    QString IndSoma;     // empty when the item does not say
+};
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPisCofinsST(const TLayoutPisCofinsST &L, const TValoresPisCofinsST &V)
 {
-    const TPISST &st = FNFe->Det[Idx].Imposto.PISST;
-    if (!Positivo(st.vBc) && !Positivo(st.pPis) && !Positivo(st.qBCProd) && !Positivo(st.vAliqProd) && !Positivo(st.vPIS))
+    if (!Positivo(V.vBC) && !Positivo(V.Aliquota) && !Positivo(V.qBCProd) && !Positivo(V.vAliqProd) && !Positivo(V.Valor))
         return nullptr;
+    const auto id = [&](int ANumero) { return L.LetraId + QString::number(ANumero).rightJustified(2, QLatin1Char('0')); };
     const Currency zero;
-    const bool taxa = st.vBc + st.pPis > zero;
-    const bool quantidade = st.qBCProd + st.vAliqProd > zero;
+    const bool taxa = V.vBC + V.Aliquota > zero;
+    const bool quantidade = V.qBCProd + V.vAliqProd > zero;
     if (taxa && quantidade)
-        RegistrarAlerta(QStringLiteral("R01"), QStringLiteral("PISST"), QStringLiteral("Grupo de PIS Substituição Tributária"),
-                        QStringLiteral("As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"));
+        RegistrarAlerta(id(1), L.Grupo, L.DescGrupo,
+                        QStringLiteral("As TAG <vBC> e <%1> não podem ser informadas em conjunto com as TAG "
+                                       "<qBCProd> e <vAliqProd>").arg(L.Aliquota));
     if (!taxa && !quantidade)
         return nullptr;
 
-    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("PISST"));
+    TDOZuXmlNode *no = Document()->CreateElement(L.Grupo);
     if (quantidade) {
-        AddNodeEm(no, tcDe4, QStringLiteral("R04"), QStringLiteral("qBCProd"), 1, 16, 1, st.qBCProd, kDescQBCProd);
-        AddNodeEm(no, tcDe4, QStringLiteral("R05"), QStringLiteral("vAliqProd"), 1, 15, 1, st.vAliqProd, kDescVAliqProd);
+        AddNodeEm(no, tcDe4, id(4), QStringLiteral("qBCProd"), 1, 16, 1, V.qBCProd, kDescQBCProd);
+        AddNodeEm(no, tcDe4, id(5), QStringLiteral("vAliqProd"), 1, 15, 1, V.vAliqProd, kDescVAliqProd);
     } else {
-        AddNodeEm(no, tcDe2, QStringLiteral("R02"), QStringLiteral("vBC"), 1, 15, 1, st.vBc, kDescVBC);
-        AddNodeEm(no, FormatoValor4ou2, QStringLiteral("R03"), QStringLiteral("pPIS"), 1, FpUsar_tcDe4 ? 7 : 5, 1,
-                  st.pPis, kDescPPIS);
+        AddNodeEm(no, tcDe2, id(2), QStringLiteral("vBC"), 1, 15, 1, V.vBC, kDescVBC);
+        AddNodeEm(no, FormatoValor4ou2, id(3), L.Aliquota, 1, FpUsar_tcDe4 ? 7 : 5, 1, V.Aliquota, L.DescAliquota);
     }
-    AddNodeEm(no, tcDe2, QStringLiteral("R06"), QStringLiteral("vPIS"), 1, 15, 1, st.vPIS, kDescVPIS);
-    if (AoMenos(Versao(), 4.00) && st.indSomaPISST != ispNenhum)
-        AddNodeEm(no, tcStr, QStringLiteral("R07"), QStringLiteral("indSomaPISST"), 1, 1, 1,
-                  IndSomaPISSTToStr(st.indSomaPISST),
-                  QStringLiteral("Indica se o valor do PIS ST compõe o valor total da NF-e"));
+    AddNodeEm(no, tcDe2, id(6), L.Valor, 1, 15, 1, V.Valor, L.DescValor);
+    if (AoMenos(Versao(), 4.00) && !V.IndSoma.isEmpty())
+        AddNodeEm(no, tcStr, id(7), L.IndSoma, 1, 1, 1, V.IndSoma, L.DescIndSoma);
     return no;
+}
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoPISST(int Idx)
+{
+    static const TLayoutPisCofinsST kPISST{
+        QStringLiteral("PISST"), QLatin1Char('R'), QStringLiteral("Grupo de PIS Substituição Tributária"),
+        QStringLiteral("pPIS"), QStringLiteral("vPIS"), kDescPPIS, kDescVPIS, QStringLiteral("indSomaPISST"),
+        QStringLiteral("Indica se o valor do PIS ST compõe o valor total da NF-e")};
+    const TPISST &st = FNFe->Det[Idx].Imposto.PISST;
+    return CriarGrupoPisCofinsST(kPISST, {st.vBc, st.pPis, st.qBCProd, st.vAliqProd, st.vPIS,
+                                          st.indSomaPISST == ispNenhum ? QString() : IndSomaPISSTToStr(st.indSomaPISST)});
 }
 
 TDOZuXmlNode *TNFeXmlWriter::CriarGrupoCOFINS(int Idx)
@@ -290,31 +310,12 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoCOFINS(int Idx)
 
 TDOZuXmlNode *TNFeXmlWriter::CriarGrupoCOFINSST(int Idx)
 {
+    static const TLayoutPisCofinsST kCOFINSST{
+        QStringLiteral("COFINSST"), QLatin1Char('T'), QStringLiteral("Grupo de COFINS Substituição Tributária"),
+        QStringLiteral("pCOFINS"), QStringLiteral("vCOFINS"), kDescPCOFINS, kDescVCOFINS,
+        QStringLiteral("indSomaCOFINSST"), QStringLiteral("Indica se o valor da COFINS ST compõe o valor total da NF-e")};
     const TCOFINSST &st = FNFe->Det[Idx].Imposto.COFINSST;
-    if (!Positivo(st.vBC) && !Positivo(st.pCOFINS) && !Positivo(st.qBCProd) && !Positivo(st.vAliqProd) && !Positivo(st.vCOFINS))
-        return nullptr;
-    const Currency zero;
-    const bool taxa = st.vBC + st.pCOFINS > zero;
-    const bool quantidade = st.qBCProd + st.vAliqProd > zero;
-    if (taxa && quantidade)
-        RegistrarAlerta(QStringLiteral("T01"), QStringLiteral("COFINSST"), QStringLiteral("Grupo de COFINS Substituição Tributária"),
-                        QStringLiteral("As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"));
-    if (!taxa && !quantidade)
-        return nullptr;
-
-    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("COFINSST"));
-    if (quantidade) {
-        AddNodeEm(no, tcDe4, QStringLiteral("T04"), QStringLiteral("qBCProd"), 1, 16, 1, st.qBCProd, kDescQBCProd);
-        AddNodeEm(no, tcDe4, QStringLiteral("T05"), QStringLiteral("vAliqProd"), 1, 15, 1, st.vAliqProd, kDescVAliqProd);
-    } else {
-        AddNodeEm(no, tcDe2, QStringLiteral("T02"), QStringLiteral("vBC"), 1, 15, 1, st.vBC, kDescVBC);
-        AddNodeEm(no, FormatoValor4ou2, QStringLiteral("T03"), QStringLiteral("pCOFINS"), 1, FpUsar_tcDe4 ? 7 : 5, 1,
-                  st.pCOFINS, kDescPCOFINS);
-    }
-    AddNodeEm(no, tcDe2, QStringLiteral("T06"), QStringLiteral("vCOFINS"), 1, 15, 1, st.vCOFINS, kDescVCOFINS);
-    if (AoMenos(Versao(), 4.00) && st.indSomaCOFINSST != iscNenhum)
-        AddNodeEm(no, tcStr, QStringLiteral("T07"), QStringLiteral("indSomaCOFINSST"), 1, 1, 1,
-                  IndSomaCOFINSSTToStr(st.indSomaCOFINSST),
-                  QStringLiteral("Indica se o valor da COFINS ST compõe o valor total da NF-e"));
-    return no;
+    return CriarGrupoPisCofinsST(
+        kCOFINSST, {st.vBC, st.pCOFINS, st.qBCProd, st.vAliqProd, st.vCOFINS,
+                    st.indSomaCOFINSST == iscNenhum ? QString() : IndSomaCOFINSSTToStr(st.indSomaCOFINSST)});
 }

@@ -109,6 +109,8 @@ protected:
     TDOZuXmlNode *CriarGrupoPIS(int Idx);
     // PIS and COFINS share one layout but for names, IDs and descriptions.
     TDOZuXmlNode *CriarGrupoPisCofins(const struct TLayoutPisCofins &ALayout, const struct TValoresPisCofins &AValores);
+    TDOZuXmlNode *CriarGrupoPisCofinsST(const struct TLayoutPisCofinsST &ALayout,
+                                        const struct TValoresPisCofinsST &AValores);
     TDOZuXmlNode *CriarGrupoPISST(int Idx);
     TDOZuXmlNode *CriarGrupoCOFINS(int Idx);
     TDOZuXmlNode *CriarGrupoCOFINSST(int Idx);
