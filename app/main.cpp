@@ -11,6 +11,9 @@
 #include "TBaseDadosPadrao.h"
 #include "T_ControleTBaseRegistro.h"
 #include "ZelnarCore.h"
+#include "ZelnarUi.h"
+#include "bPZ_ImagemDBZelnar.h"
+#include "mDM_LoadImages.h"
 #include "uT_ConfiguracaoInicial.h"
 
 namespace {
@@ -49,6 +52,9 @@ int main(int argc, char **argv)
     // The record edit registry exists before the default database, as entities expect.
     T_ControleTBaseRegistro::INICIALIZAR();
     TBaseDadosPadrao::INICIALIZAR();
+    // Report logos come from the print settings of the calling thread's database.
+    TPZ_ImagemDBZelnar::INICIALIZAR();
+    TDM_LoadImages::INICIALIZAR();
     try {
         CarregarConfiguracaoInicial(QCoreApplication::applicationDirPath());
     } catch (const Exception &E) {
@@ -64,6 +70,9 @@ int main(int argc, char **argv)
         PrepararPastaDaBaseEmbarcada(lBase);
         TAbsDataBase *lBD = TBaseDadosPadrao::BD();
         lBD->Conectar(lBase, QStringLiteral("SYSDBA"), lBase.Senha);
+        // The interface framework (message hook, icon fonts, the system theme of
+        // "Tema.ini") is ready before any screen exists.
+        InicializarZelnarUi();
         // Until the login and main screens exist, the program stops after
         // checking that its database is reachable and up to date.
         QTextStream(stdout) << "Zelnar " << QStringLiteral(ZELNAR_VERSION) << ": base de dados "
@@ -75,6 +84,7 @@ int main(int argc, char **argv)
         Avisar(E.Message());
         return 1;
     }
+    TDM_LoadImages::FINALIZAR();
     TBaseDadosPadrao::FINALIZAR();
     return 0;
 }

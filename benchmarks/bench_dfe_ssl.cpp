@@ -14,6 +14,7 @@
 #include <libxml/xmlschemas.h>
 
 #include "../dfe/tests/ssl/AssinaturaTeste.h"
+#include "DOZuDFeXmlDireto.h"
 #include "ZelnarCore.h"
 
 namespace {
@@ -105,6 +106,25 @@ void BM_ValidarNFe100Itens(benchmark::State &state)
         benchmark::DoNotOptimize(f.XmlSign().Validar(nfe, kSchemaNFe, msg));
 }
 BENCHMARK(BM_ValidarNFe100Itens)->Unit(benchmark::kMicrosecond);
+
+// The part of signing that is ours: reading the plain form and canonicalising the
+// signed element, without the digest and the RSA operation.
+void BM_CanonicalizarDiretoNFe100Itens(benchmark::State &state)
+{
+    const QByteArray nfe = NFeComItens(100).replace("\n", "");
+    TXmlDireto xml;
+    std::string saida;
+    for (auto _ : state) {
+        saida.clear();
+        if (!xml.Ler(nfe)) {
+            state.SkipWithError("not in the plain form");
+            return;
+        }
+        xml.Canonicalizar(xml.Localizar("infNFe"), saida);
+        benchmark::DoNotOptimize(saida.data());
+    }
+}
+BENCHMARK(BM_CanonicalizarDiretoNFe100Itens)->Unit(benchmark::kMicrosecond);
 
 // References: the libxml2 work signing and validating cannot avoid, timed in the
 // same run, so a target missed because of the library itself shows as such.

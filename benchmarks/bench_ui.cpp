@@ -6,8 +6,17 @@
 #include <cstdio>
 #include <vector>
 
+#include "AdvCtrls.h"
+#include "Chart.h"
 #include "ComCtrls.h"
+#include "DBCtrls.h"
 #include "DBGrids.h"
+#include "Grids.h"
+#include "JvCtrls.h"
+#include "RzDiversos.h"
+#include "TMultiSelect.h"
+#include "cxControles.h"
+#include "cxGrid.h"
 #include "ExtCtrls.h"
 #include "RzCtrls.h"
 #include "TPZ_Interface.h"
@@ -15,7 +24,8 @@
 
 namespace {
 
-// A large screen: 300 controls of every kind the theming knows, on panels and pages.
+// A large screen: 300 controls of every kind the theming knows, on panels and pages
+// (standard, Raize, data-aware, DevExpress, TMS, TeeChart and JVCL).
 TForm *FormGrande()
 {
     auto *f = TComponent::Create<TForm>(nullptr);
@@ -42,11 +52,23 @@ TForm *FormGrande()
         auto *ch = new TRzCheckBox(f, p);
         auto *mm = new TRzMemo(f, p);
         (void)lp, (void)ed, (void)ch, (void)mm, (void)c;
-        n += 10;
+        new TcxTextEdit(f, p);
+        new TcxLabel(f, p);
+        new TRzDBEdit(f, p);
+        new TRzSpinEdit(f, p);
+        n += 14;
         if (i % 10 == 0) {
             auto *g = new TDBGrid(f, p);
             g->AddColumn(QStringLiteral("A"), QStringLiteral("Coluna A"));
-            ++n;
+            auto *cx = new TcxGrid(f, p);
+            cx->AddLevel(new TcxGridDBTableView(f, cx));
+            new TStringGrid(f, p);
+            new TChart(f, p);
+            new TAdvSmoothPanel(f, p);
+            new TMultiSelect(f, p);
+            new TRzGroupBox(f, p);
+            new TJvToolBar(f, p);
+            n += 9;
         }
     }
     return f;

@@ -495,13 +495,13 @@ void TPZ_Imagem::SetLeitorLogoEmpresa(TLeitorLogoEmpresa pLeitor)
 }
 
 namespace {
-void LerLogo(int pEmpresa, const QString &pCampo, QImage &pPicture)
+void LerLogo(int pEmpresa, const QString &pCampo, QImage &pPicture, const TLeitorLogoEmpresa &pLeitor)
 {
     // Reports print without a logo rather than fail: every error leaves the picture as it was.
     try {
-        if (!LeitorLogo())
+        if (!pLeitor)
             return;
-        const TCampoBlobMemoria lCampo(LeitorLogo()(pEmpresa, pCampo));
+        const TCampoBlobMemoria lCampo(pLeitor(pEmpresa, pCampo));
         QImage lImagem;
         TPZ_Imagem::ImageLoadFromDB(lCampo, lImagem);
         pPicture = lImagem;
@@ -512,12 +512,22 @@ void LerLogo(int pEmpresa, const QString &pCampo, QImage &pPicture)
 
 void TPZ_Imagem::GetLogoEmpresa(int pEmpresa, QImage &pPicture)
 {
-    LerLogo(pEmpresa, QStringLiteral("LOGO"), pPicture);
+    GetLogoEmpresa(pEmpresa, pPicture, LeitorLogo());
 }
 
 void TPZ_Imagem::GetLogoFiscalEmpresa(int pEmpresa, QImage &pPicture)
 {
-    LerLogo(pEmpresa, QStringLiteral("NFE_LOGO_EMPRESA"), pPicture);
+    GetLogoFiscalEmpresa(pEmpresa, pPicture, LeitorLogo());
+}
+
+void TPZ_Imagem::GetLogoEmpresa(int pEmpresa, QImage &pPicture, const TLeitorLogoEmpresa &pLeitor)
+{
+    LerLogo(pEmpresa, QStringLiteral("LOGO"), pPicture, pLeitor);
+}
+
+void TPZ_Imagem::GetLogoFiscalEmpresa(int pEmpresa, QImage &pPicture, const TLeitorLogoEmpresa &pLeitor)
+{
+    LerLogo(pEmpresa, QStringLiteral("NFE_LOGO_EMPRESA"), pPicture, pLeitor);
 }
 
 void TPZ_Imagem::GetLogoEmpresaComCacheDiario(int pEmpresaID, QImage &pPicture, const QDateTime &pAgora)

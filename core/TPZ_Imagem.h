@@ -94,6 +94,9 @@ public:
     static void SetLeitorLogoEmpresa(TLeitorLogoEmpresa pLeitor);
     static void GetLogoEmpresa(int pEmpresa, QImage &pPicture);
     static void GetLogoFiscalEmpresa(int pEmpresa, QImage &pPicture);
+    // The same through a given reader (one bound to a caller's transaction).
+    static void GetLogoEmpresa(int pEmpresa, QImage &pPicture, const TLeitorLogoEmpresa &pLeitor);
+    static void GetLogoFiscalEmpresa(int pEmpresa, QImage &pPicture, const TLeitorLogoEmpresa &pLeitor);
     // pAgora names today's file and ages the old ones; the caller passes the clock.
     static void GetLogoEmpresaComCacheDiario(int pEmpresaID, QImage &pPicture, const QDateTime &pAgora);
 };

@@ -31,6 +31,8 @@ ZELNAR_ENUM(TTipoLayOut, TpLyt_Legado, TpLyt_Novo);
 ZELNAR_ENUM(TDiaSemana,
     TDsm_Domingo, TDsm_Segunda, TDsm_Terca, TDsm_Quarta, TDsm_Quinta, TDsm_Sexta, TDsm_Sábado);
 ZELNAR_ENUM(TTipoDigitacao, TpDg_Automatico, TpDg_Manual);
+// The period search screens start with: sixty days, blank, thirty days, 180 days.
+ZELNAR_ENUM(TDataPadrao, TSessenta, TEmBranco, TTrintaDias, TCentOitenta);
 // Text comparisons of the filter builders.
 ZELNAR_ENUM(TStringFiltro, Contem, IgualA, IniciaCom, TerminaCom);
 // Number comparisons of the filter builders.

@@ -1,5 +1,6 @@
 #include "TAbsLoader.h"
 
+#include <functional>
 #include <memory>
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
@@ -38,7 +39,7 @@ bool Binario(const TField *pCampo)
 // The destination's structure from the open result. The server's description
 // brings the required flag and the read-only attribute; without it the
 // result's own types serve.
-void CriarEstrutura(TAbsSQL &pQuery, TAbsTransaction *pTrans, const QString &pSQL, TDataSet *pDtSet)
+void CriarEstrutura(TAbsStatement &pQuery, TAbsTransaction *pTrans, const QString &pSQL, TDataSet *pDtSet)
 {
     std::vector<TFieldDef> lDefs;
     try {
@@ -73,14 +74,20 @@ void CriarEstrutura(TAbsSQL &pQuery, TAbsTransaction *pTrans, const QString &pSQ
 
 // Appends every row through the data set's bulk path when it offers one (rows
 // straight into the row buffers, the order and cursor set once at the end),
-// otherwise through Append/Post with every event.
-template <class TLinha> void AcrescentarLinhas(TDataSet *pDtSet, bool (*pFim)(void *), void (*pProxima)(void *),
-                                               void *pFonte, const TLinha &pPreencher)
+// otherwise through Append/Post with every event. A row pAceitar refuses is
+// skipped; the result counts the rows read.
+template <class TLinha> int AcrescentarLinhas(TDataSet *pDtSet, bool (*pFim)(void *), void (*pProxima)(void *),
+                                              void *pFonte, const TLinha &pPreencher,
+                                              const std::function<bool()> &pAceitar = {})
 {
+    int lLidas = 0;
     if (pDtSet->PodeCarregarDireto()) {
         pDtSet->IniciarCargaDireta();
         try {
-            while (!pFim(pFonte)) {
+            for (; !pFim(pFonte); pProxima(pFonte)) {
+                ++lLidas;
+                if (pAceitar && !pAceitar())
+                    continue;
                 pDtSet->NovaLinhaDireta();
                 try {
                     pPreencher();
@@ -89,16 +96,18 @@ template <class TLinha> void AcrescentarLinhas(TDataSet *pDtSet, bool (*pFim)(vo
                     pDtSet->CancelarLinhaDireta();
                     throw;
                 }
-                pProxima(pFonte);
             }
         } catch (...) {
             pDtSet->TerminarCargaDireta();
             throw;
         }
         pDtSet->TerminarCargaDireta();
-        return;
+        return lLidas;
     }
-    while (!pFim(pFonte)) {
+    for (; !pFim(pFonte); pProxima(pFonte)) {
+        ++lLidas;
+        if (pAceitar && !pAceitar())
+            continue;
         pDtSet->Append();
         try {
             pPreencher();
@@ -107,8 +116,8 @@ template <class TLinha> void AcrescentarLinhas(TDataSet *pDtSet, bool (*pFim)(vo
             pDtSet->Cancel();
             throw;
         }
-        pProxima(pFonte);
     }
+    return lLidas;
 }
 
 // One column of the result into its field, by the field's storage, without a
@@ -159,21 +168,58 @@ void CopiarValor(const TAbsField &f, TField *pCampo)
     pCampo->SetAsVariant(f.AsVariant());
 }
 
-void CopiarLinhas(TAbsSQL &pQuery, TDataSet *pDtSet)
+// Read-only fields (expression columns) refuse the operator's edits, not the
+// load that fills them: they are writable only while the rows are copied.
+class TLiberarSomenteLeitura {
+public:
+    void Liberar(TField *pCampo)
+    {
+        if (pCampo->ReadOnly()) {
+            pCampo->SetReadOnly(false);
+            FCampos.push_back(pCampo);
+        }
+    }
+    ~TLiberarSomenteLeitura()
+    {
+        for (TField *lCampo : FCampos)
+            lCampo->SetReadOnly(true);
+    }
+
+private:
+    std::vector<TField *> FCampos;
+};
+
+int CopiarLinhas(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar = {})
 {
     std::vector<std::pair<int, TField *>> lMapa;
+    TLiberarSomenteLeitura lLiberados;
     for (int i = 0; i < pQuery.FieldCount(); ++i)
-        if (TField *lCampo = pDtSet->FindField(pQuery.Field(i).FieldName().trimmed()))
+        if (TField *lCampo = pDtSet->FindField(pQuery.Field(i).FieldName().trimmed())) {
             lMapa.emplace_back(i, lCampo);
-    AcrescentarLinhas(
-        pDtSet, [](void *q) { return static_cast<TAbsSQL *>(q)->Eof(); },
-        [](void *q) { static_cast<TAbsSQL *>(q)->Next(); }, &pQuery, [&] {
+            lLiberados.Liberar(lCampo);
+        }
+    return AcrescentarLinhas(
+        pDtSet, [](void *q) { return static_cast<TAbsStatement *>(q)->Eof(); },
+        [](void *q) { static_cast<TAbsStatement *>(q)->Next(); }, &pQuery,
+        [&] {
             for (const auto &[lColuna, lCampo] : lMapa)
                 CopiarValor(pQuery.Field(lColuna), lCampo);
-        });
+        },
+        pAceitar);
 }
 
 }  // namespace
+
+void TAbsLoader::CriarEstruturaDe(TAbsStatement &pQuery, TAbsTransaction *pTrans, const QString &pSQL,
+                                  TDataSet *pDtSet)
+{
+    CriarEstrutura(pQuery, pTrans, pSQL, pDtSet);
+}
+
+int TAbsLoader::CopiarLinhasDe(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar)
+{
+    return CopiarLinhas(pQuery, pDtSet, pAceitar);
+}
 
 void TAbsLoader::LoadToDtSet(const QString &pSQL, TDataSet *pDtSet, TAbsTransaction *pTrans)
 {

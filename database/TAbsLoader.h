@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <vector>
 #include "Variant.h"
 
 class TDataSet;
 class TAbsTransaction;
+class TAbsStatement;
 
 // Fills a memory record set with the rows of a statement or of another record
 // set in one call: transaction, leading "/*<executar_antes>" block, the
@@ -19,6 +21,14 @@ public:
                             TAbsTransaction *pTrans = nullptr);
     // Every row of the origin, from its first, appended by column name.
     static void LoadToDtSet(TDataSet *pOrigem, TDataSet *pDestino);
+
+    // The pieces of the load, for callers that keep the statement (the searches):
+    // a closed destination's structure from an open statement's columns, then
+    // its rows from the current one to the end. A row pAceitar refuses is read
+    // but not appended; the result counts the rows read.
+    static void CriarEstruturaDe(TAbsStatement &pQuery, TAbsTransaction *pTrans, const QString &pSQL,
+                                 TDataSet *pDtSet);
+    static int CopiarLinhasDe(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar = {});
 
 private:
     static void Carregar(const QString &pSQL, TDataSet *pDtSet, const std::vector<Variant> *pKeyValue,

@@ -659,6 +659,8 @@ void TAbsStatement::LerMetadados()
         if (lNome.isEmpty())
             lNome = QString::fromUtf8(FMetaSaida->getField(&lStatus, i)).trimmed();
         f.FFieldName = lNome;
+        f.FOrigemTabela = QString::fromUtf8(FMetaSaida->getRelation(&lStatus, i)).trimmed();
+        f.FOrigemCampo = QString::fromUtf8(FMetaSaida->getField(&lStatus, i)).trimmed();
         const int lBytesPorChar = FAbsDataBase->Utf8() && c.charset != 1 ? 4 : 1;
         switch (c.tipo) {
         case SQL_TEXT: f.FDataType = c.charset == 1 ? TAbsFieldType::ftBlob : TAbsFieldType::ftFixedChar;

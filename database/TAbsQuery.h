@@ -34,6 +34,9 @@ public:
     int Size() const { return FSize; }     // characters of a text column
     int Scale() const { return FScale; }   // decimal places of a scaled column
     bool IsNull() const { return FNull; }
+    // The table and column the value comes from; empty for an expression.
+    QString OrigemTabela() const { return FOrigemTabela; }
+    QString OrigemCampo() const { return FOrigemCampo; }
 
     QString AsString() const;      // null: empty; text right-trimmed like the record sets expect
     qint32 AsInteger() const;      // null: 0
@@ -52,6 +55,8 @@ public:
 private:
     friend class TAbsStatement;
     QString FFieldName;
+    QString FOrigemTabela;
+    QString FOrigemCampo;
     TAbsFieldType FDataType = TAbsFieldType::ftUnknown;
     int FSize = 0;
     int FScale = 0;

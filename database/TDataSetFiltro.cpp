@@ -358,6 +358,21 @@ bool TextoParaNumero(const QString &pTexto, bool pData, double &pNumero)
     return ok || TryStrToFloat(pTexto, pNumero);
 }
 
+// A Boolean field compared with 'true' or 'false', as filters write it.
+bool TextoParaLogico(const TValorFiltro &pTexto, const TValorFiltro &pOutro, double &pNumero)
+{
+    if (pTexto.tipo != TValorFiltro::Texto || pOutro.tipo != TValorFiltro::Logico)
+        return false;
+    const QString t = pTexto.s.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        pNumero = 1;
+    else if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        pNumero = 0;
+    else
+        return false;
+    return true;
+}
+
 // -1, 0, 1, or 2 when the two cannot be compared.
 int Comparar(const TValorFiltro &a, const TValorFiltro &b, bool pSemCaixa)
 {
@@ -366,6 +381,8 @@ int Comparar(const TValorFiltro &a, const TValorFiltro &b, bool pSemCaixa)
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     double x = a.n, y = b.n;
+    if (TextoParaLogico(a, b, x) || TextoParaLogico(b, a, y))
+        return x < y ? -1 : (x > y ? 1 : 0);
     if (a.tipo == TValorFiltro::Texto && !TextoParaNumero(a.s, b.data, x))
         return 2;
     if (b.tipo == TValorFiltro::Texto && !TextoParaNumero(b.s, a.data, y))

@@ -56,6 +56,14 @@ TField *TDataSetTableModel::FieldOfColumn(int pColumn) const
     return ds->Fields()[FColunas[pColumn]];
 }
 
+void TDataSetTableModel::SetFieldNames(const QStringList &pNames)
+{
+    if (pNames == FFieldNames)
+        return;
+    FFieldNames = pNames;
+    Recarregar();
+}
+
 // The model reports only what it last announced: while the data set's controls
 // are disabled rows may come and go, and a view must not see them until the reset.
 void TDataSetTableModel::Recarregar()
@@ -65,9 +73,15 @@ void TDataSetTableModel::Recarregar()
     FLinhas = 0;
     TDataSet *ds = DataSet();
     if (ds && ds->Active()) {
-        for (int i = 0; i < ds->Fields().Count(); ++i)
-            if (ds->Fields()[i]->Visible())
-                FColunas.push_back(i);
+        if (FFieldNames.isEmpty()) {
+            for (int i = 0; i < ds->Fields().Count(); ++i)
+                if (ds->Fields()[i]->Visible())
+                    FColunas.push_back(i);
+        } else {
+            for (const QString &nome : FFieldNames)
+                if (TField *f = ds->FindField(nome))
+                    FColunas.push_back(f->Index());
+        }
         FLinhas = ds->RecordCount();
     }
     endResetModel();

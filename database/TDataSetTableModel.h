@@ -18,6 +18,10 @@ public:
     void SetDataSet(TDataSet *pDataSet);
     // The field shown in a column.
     TField *FieldOfColumn(int pColumn) const;
+    // The fields shown, by name and in this order (names not found are left out);
+    // empty shows every visible field.
+    void SetFieldNames(const QStringList &pNames);
+    QStringList FieldNames() const { return FFieldNames; }
 
     int rowCount(const QModelIndex &pParent = QModelIndex()) const override;
     int columnCount(const QModelIndex &pParent = QModelIndex()) const override;
@@ -34,5 +38,6 @@ private:
     std::unique_ptr<TDataSource> FDataSource;
     std::unique_ptr<TLink> FLink;
     std::vector<int> FColunas;   // field index of each column
+    QStringList FFieldNames;
     int FLinhas = 0;
 };

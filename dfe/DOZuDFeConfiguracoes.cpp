@@ -35,37 +35,15 @@ QByteArray Verificador(const QByteArray &ASegredo)
     return TPZ_Criptografia::ResumoSHA256(ASegredo).toHex().left(16);
 }
 
-QString Proteger(const QByteArray &ASegredo)
-{
-    const QByteArray claro = Verificador(ASegredo) + ':' + ASegredo.toBase64();
-    const QString cifrado =
-        TPZ_Criptografia::CriptografarAES256(QString::fromLatin1(claro), GetChaveOcultaCredenciais());
-    return QString::fromLatin1((kMarcaProtegido + cifrado.toLatin1()).toBase64());
-}
+QString Proteger(const QByteArray &ASegredo) { return ProtegerSegredoConf(ASegredo, GetChaveOcultaCredenciais()); }
 
 // False when the decoded value is not in the protected form.
 bool Desproteger(const QByteArray &ADecodificado, QByteArray &ASegredo)
 {
-    if (!ADecodificado.startsWith(kMarcaProtegido))
-        return false;
-    const QString corpo = QString::fromLatin1(ADecodificado.mid(kMarcaProtegido.size()));
-    const auto falha = [] {
-        // The cause may quote the data: say only which value failed.
-        return EDOZuDFeException(QStringLiteral("Não foi possível decifrar a senha gravada nas configurações"));
-    };
-    QByteArray claro;
-    try {
-        claro = TPZ_Criptografia::DescriptografarAES256(corpo, GetChaveOcultaCredenciais()).toLatin1();
-    } catch (const EArgumentException &) {
-        throw falha();
-    }
-    const qsizetype sep = claro.indexOf(':');
-    if (sep < 0)
-        throw falha();
-    ASegredo = QByteArray::fromBase64(claro.mid(sep + 1));
-    if (Verificador(ASegredo) != claro.left(sep))
-        throw falha();
-    return true;
+    // The key is asked for only when there is something to open: a missing key must not
+    // stop the reading of values that are not protected.
+    return SegredoConfProtegido(ADecodificado) &&
+           DesprotegerSegredoConf(ADecodificado, GetChaveOcultaCredenciais(), ASegredo);
 }
 
 // Certificate password and CSRT: scrambled with the INI key, or protected without one.
@@ -150,6 +128,39 @@ void GravarInt(TCustomIniFile &AIni, const QString &ASecao, const QString &AChav
 }
 
 } // namespace
+
+bool SegredoConfProtegido(const QByteArray &ADecodificado) { return ADecodificado.startsWith(kMarcaProtegido); }
+
+QString ProtegerSegredoConf(const QByteArray &ASegredo, const QString &AChave)
+{
+    const QByteArray claro = Verificador(ASegredo) + ':' + ASegredo.toBase64();
+    const QString cifrado = TPZ_Criptografia::CriptografarAES256(QString::fromLatin1(claro), AChave);
+    return QString::fromLatin1((kMarcaProtegido + cifrado.toLatin1()).toBase64());
+}
+
+bool DesprotegerSegredoConf(const QByteArray &ADecodificado, const QString &AChave, QByteArray &ASegredo)
+{
+    if (!SegredoConfProtegido(ADecodificado))
+        return false;
+    const QString corpo = QString::fromLatin1(ADecodificado.mid(kMarcaProtegido.size()));
+    const auto falha = [] {
+        // The cause may quote the data: say only which value failed.
+        return EDOZuDFeException(QStringLiteral("Não foi possível decifrar a senha gravada nas configurações"));
+    };
+    QByteArray claro;
+    try {
+        claro = TPZ_Criptografia::DescriptografarAES256(corpo, AChave).toLatin1();
+    } catch (const EArgumentException &) {
+        throw falha();
+    }
+    const qsizetype sep = claro.indexOf(':');
+    if (sep < 0)
+        throw falha();
+    ASegredo = QByteArray::fromBase64(claro.mid(sep + 1));
+    if (Verificador(ASegredo) != claro.left(sep))
+        throw falha();
+    return true;
+}
 
 // ---------------------------------------------------------------- TGeralConf
 

@@ -33,6 +33,14 @@ public:
     virtual QString GetNomeModeloDFe() = 0;
 };
 
+// A secret of a settings file enciphered (AES-256, with a check value) under AChave, in the
+// marked Base64 form the readers recognise. Protegido and Desproteger take the Base64-decoded
+// value; Desproteger gives false when it is not in that form, EDOZuDFeException when it is
+// but AChave does not open it.
+bool SegredoConfProtegido(const QByteArray &ADecodificado);
+QString ProtegerSegredoConf(const QByteArray &ASegredo, const QString &AChave);
+bool DesprotegerSegredoConf(const QByteArray &ADecodificado, const QString &AChave, QByteArray &ASegredo);
+
 inline constexpr const char *kFormatoAlertaPadrao = "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
 
 class TGeralConf {

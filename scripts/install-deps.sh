@@ -9,12 +9,14 @@ PACKAGES=(
     qt6-base-dev qt6-charts-dev qt6-svg-dev
     firebird-dev firebird3.0-server-core firebird3.0-utils
     libcurl4-openssl-dev libssl-dev libxml2-dev libxmlsec1-dev nlohmann-json3-dev zlib1g-dev
+    libp11-kit-dev  # PKCS#11 tokens (A3 certificates)
     libzint-dev libqrencode-dev libxlsxwriter-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # run time: the free icon font of the link icons, the text font the themes map to
     fonts-fork-awesome fonts-dejavu-core
     # tests
     xmlsec1 libxml2-utils poppler-utils zbar-tools openssl
+    softhsm2  # a software PKCS#11 token for the A3 certificate tests
     firebird3.0-server  # the private loopback server of the server-only database tests
 )
 

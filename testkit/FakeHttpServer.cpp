@@ -172,6 +172,12 @@ void TFakeHttpServer::Responder(const QString &pCaminho, int pStatus, const QByt
     Responder(pCaminho, r);
 }
 
+void TFakeHttpServer::Responder(const QString &pCaminho, TManipulador pManipulador)
+{
+    QMutexLocker lock(&FMutex);
+    FManipuladores.insert(pCaminho, std::move(pManipulador));
+}
+
 QList<TFakeHttpServer::TRequisicao> TFakeHttpServer::Recebidas() const
 {
     QMutexLocker lock(&FMutex);
@@ -296,15 +302,30 @@ void TFakeHttpServer::Atender(int pSocket)
     }
 
     TResposta resposta;
+    TManipulador manipulador;
     {
         QMutexLocker lock(&FMutex);
         FRecebidas.append(req);
         const QString semQuery = req.Caminho.section(u'?', 0, 0);
-        if (FRespostas.contains(req.Caminho))
+        qsizetype melhorManipulador = -1;
+        for (auto it = FManipuladores.cbegin(); it != FManipuladores.cend(); ++it) {
+            const QString &chave = it.key();
+            if (chave == req.Caminho || chave == semQuery) {
+                manipulador = it.value();
+                break;
+            }
+            if (chave.endsWith(u'*') && req.Caminho.startsWith(chave.chopped(1)) && chave.size() > melhorManipulador) {
+                melhorManipulador = chave.size();
+                manipulador = it.value();
+            }
+        }
+        if (manipulador) {
+            // answered below, outside the lock
+        } else if (FRespostas.contains(req.Caminho)) {
             resposta = FRespostas.value(req.Caminho);
-        else if (FRespostas.contains(semQuery))
+        } else if (FRespostas.contains(semQuery)) {
             resposta = FRespostas.value(semQuery);
-        else {
+        } else {
             resposta.Status = 404;
             // Then the longest "prefix*" that the target starts with.
             qsizetype melhor = -1;
@@ -317,6 +338,10 @@ void TFakeHttpServer::Atender(int pSocket)
             }
         }
     }
+
+    // Outside the lock: a handler may read what the server recorded.
+    if (manipulador)
+        resposta = manipulador(req);
 
     const auto fimAtraso = std::chrono::steady_clock::now() + std::chrono::milliseconds(resposta.AtrasoMs);
     while (!FParar && std::chrono::steady_clock::now() < fimAtraso)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 class TTestCertificates;
@@ -58,6 +59,10 @@ public:
     void Responder(const QString &pCaminho, const TResposta &pResposta);
     void Responder(const QString &pCaminho, int pStatus, const QByteArray &pCorpo,
                    const QString &pContentType = QStringLiteral("application/json; charset=utf-8"));
+    // A computed answer, made on the server thread from the request; matched like the
+    // canned ones, and before them.
+    using TManipulador = std::function<TResposta(const TRequisicao &)>;
+    void Responder(const QString &pCaminho, TManipulador pManipulador);
 
     QList<TRequisicao> Recebidas() const;
     TRequisicao Ultima() const;
@@ -79,5 +84,6 @@ private:
     std::thread FThread;
     mutable QMutex FMutex;
     QMap<QString, TResposta> FRespostas;
+    QMap<QString, TManipulador> FManipuladores;
     QList<TRequisicao> FRecebidas;
 };

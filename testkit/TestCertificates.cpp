@@ -92,6 +92,22 @@ void Gravar(const QString &pArquivo, const QByteArray &pDados)
     Exigir(f.open(QIODevice::WriteOnly) && f.write(pDados) == pDados.size(), "write");
 }
 
+// AES-256 and SHA-256 MAC: readable without the legacy provider.
+QByteArray Pkcs12(const QString &pSenha, const char *pNome, EVP_PKEY *pChave, X509 *pCert)
+{
+    const QByteArray senha = pSenha.toUtf8();
+    PKCS12 *p12 = PKCS12_create_ex(senha.constData(), pNome, pChave, pCert, nullptr, NID_aes_256_cbc,
+                                   NID_aes_256_cbc, 2048, 1, 0, nullptr, nullptr);
+    Exigir(p12 != nullptr, "PKCS12_create");
+    unsigned char *der = nullptr;
+    const int n = i2d_PKCS12(p12, &der);
+    PKCS12_free(p12);
+    Exigir(n > 0, "i2d_PKCS12");
+    QByteArray r(reinterpret_cast<const char *>(der), n);
+    OPENSSL_free(der);
+    return r;
+}
+
 } // namespace
 
 TTestCertificates::TTestCertificates(const QString &pNomeCA)
@@ -120,17 +136,9 @@ TTestCertificates::TTestCertificates(const QString &pNomeCA)
     AdicionarExtensao(cliente.get(), ca.get(), NID_authority_key_identifier, "keyid");
     Assinar(cliente.get(), chaveCA.get());
 
-    // AES-256 and SHA-256 MAC: readable without the legacy provider.
-    const QByteArray senha = ClienteSenha().toUtf8();
-    PKCS12 *p12 = PKCS12_create_ex(senha.constData(), "cliente", chaveCliente.get(), cliente.get(), nullptr,
-                                   NID_aes_256_cbc, NID_aes_256_cbc, 2048, 1, 0, nullptr, nullptr);
-    Exigir(p12 != nullptr, "PKCS12_create");
-    unsigned char *der = nullptr;
-    const int n = i2d_PKCS12(p12, &der);
-    PKCS12_free(p12);
-    Exigir(n > 0, "i2d_PKCS12");
-    FClientePfxBytes = QByteArray(reinterpret_cast<const char *>(der), n);
-    OPENSSL_free(der);
+    FClientePfxBytes = Pkcs12(ClienteSenha(), "cliente", chaveCliente.get(), cliente.get());
+    FCAChavePem = ChavePem(chaveCA.get());
+    FCACertPem = CertPem(ca.get());
 
     FCAArquivo = FPasta.filePath(QStringLiteral("ca.pem"));
     FServidorCert = FPasta.filePath(QStringLiteral("servidor.pem"));
@@ -143,6 +151,29 @@ TTestCertificates::TTestCertificates(const QString &pNomeCA)
 }
 
 TTestCertificates::~TTestCertificates() = default;
+
+QByteArray TTestCertificates::ClienteRsaPfx() const
+{
+    std::call_once(FClienteRsaFeito, [this] {
+        BIO *bio = BIO_new_mem_buf(FCAChavePem.constData(), int(FCAChavePem.size()));
+        TChave chaveCA(PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr), &EVP_PKEY_free);
+        BIO_free(bio);
+        bio = BIO_new_mem_buf(FCACertPem.constData(), int(FCACertPem.size()));
+        TCert ca(PEM_read_bio_X509(bio, nullptr, nullptr, nullptr), &X509_free);
+        BIO_free(bio);
+        Exigir(chaveCA && ca, "CA PEM");
+
+        TChave chave(EVP_RSA_gen(2048), &EVP_PKEY_free);
+        Exigir(chave != nullptr, "EVP_RSA_gen");
+        TCert cert = NovoCertificado(chave.get(), QStringLiteral("EMPRESA EXEMPLO LTDA:") + ClienteRsaCNPJ(), ca.get(), 4);
+        AdicionarExtensao(cert.get(), ca.get(), NID_basic_constraints, "CA:FALSE");
+        AdicionarExtensao(cert.get(), ca.get(), NID_ext_key_usage, "clientAuth");
+        AdicionarExtensao(cert.get(), ca.get(), NID_authority_key_identifier, "keyid");
+        Assinar(cert.get(), chaveCA.get());
+        FClienteRsaPfx = Pkcs12(ClienteSenha(), "empresa", chave.get(), cert.get());
+    });
+    return FClienteRsaPfx;
+}
 
 const TTestCertificates &TTestCertificates::Padrao()
 {

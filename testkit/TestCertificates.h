@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <mutex>
+
 // A certificate authority made at test time (OpenSSL, EC P-256), with a server
 // certificate for 127.0.0.1 and localhost and a client certificate as PKCS#12.
 // Nothing is shipped: every run makes fresh keys in a temporary folder.
@@ -25,6 +27,10 @@ public:
     QByteArray ClientePfx() const { return FClientePfxBytes; }
     QString ClienteSenha() const { return QStringLiteral("teste123"); }
     QString ClienteNome() const { return QStringLiteral("Cliente Teste Zelnar"); }
+    // An RSA e-CNPJ of the same authority (NF-e signatures are RSA-SHA1), good for TLS too;
+    // subject "EMPRESA EXEMPLO LTDA:<ClienteRsaCNPJ>", password ClienteSenha. Made on first use.
+    QByteArray ClienteRsaPfx() const;
+    QString ClienteRsaCNPJ() const { return QStringLiteral("11222333000181"); }
 
 private:
     QTemporaryDir FPasta;
@@ -33,4 +39,7 @@ private:
     QString FServidorChave;
     QString FClientePfx;
     QByteArray FClientePfxBytes;
+    QByteArray FCAChavePem, FCACertPem;
+    mutable std::once_flag FClienteRsaFeito;
+    mutable QByteArray FClienteRsaPfx;
 };

@@ -5,13 +5,40 @@
 #include <QMenu>
 #include <QStandardItemModel>
 
+#include "TField.h"
+#include "TGridDataLink.h"
 #include "TPZ_Fontes.h"
+
+namespace {
+
+Qt::Alignment AlinhamentoTitulo(TAlignment AValue)
+{
+    return (AValue == taCenter         ? Qt::AlignHCenter
+            : AValue == taRightJustify ? Qt::AlignRight
+                                       : Qt::AlignLeft)
+           | Qt::AlignVCenter;
+}
+
+QFont FonteTitulo(const TFont &AFonte)
+{
+    QFont f(TPZ_Fontes::Familia(AFonte.Name()));
+    f.setPointSize(qMax(1, AFonte.Size()));
+    f.setBold(AFonte.Bold());
+    return f;
+}
+
+}  // namespace
 
 TDBGrid::TDBGrid(TComponent *AOwner, QWidget *AParent) : TControlBase<QTableView>(AOwner, AParent)
 {
     FModelo = new QStandardItemModel(0, 0, this);
     setModel(FModelo);
     SetColor(clWindow);
+    // Rows as high as the data grid's: a line of text and a little air.
+    verticalHeader()->setDefaultSectionSize(18);
+    verticalHeader()->setMinimumSectionSize(16);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
     resize(320, 120);
     AplicarOpcoes();
 }
@@ -42,8 +69,66 @@ TColumn &TDBGrid::AddColumn(const QString &AFieldName, const QString &ATitle, in
     lColuna.Width = AWidth;
     FColumns.append(lColuna);
     FModelo->setColumnCount(FColumns.size());
+    if (FDataLink)
+        FDataLink->SetFieldNames(CamposDasColunas());
     FAparenciaPendente = true;
     return FColumns.last();
+}
+
+TDataSource *TDBGrid::DataSource() const
+{
+    return FDataLink ? FDataLink->DataSource() : nullptr;
+}
+
+void TDBGrid::SetDataSource(TDataSource *AValue)
+{
+    if (!FDataLink) {
+        FDataLink = new TGridDataLink(this);
+        FDataLink->TituloColuna = [this](TField *f, int r) { return TituloColuna(f, r); };
+        FDataLink->SetFieldNames(CamposDasColunas());
+        // A reset forgets the section sizes: the columns' widths go back on.
+        QObject::connect(FDataLink->Modelo(), &QAbstractItemModel::modelReset, this, [this] { AplicarLarguras(); });
+    }
+    FDataLink->Vincular(AValue);
+    FAparenciaPendente = true;
+    AplicarOpcoes();
+    if (isVisible())
+        Atualizar();
+}
+
+QStringList TDBGrid::CamposDasColunas() const
+{
+    QStringList r;
+    for (const TColumn &c : FColumns)
+        r << c.FieldName;
+    return r;
+}
+
+int TDBGrid::ColunaDoCampo(const QString &AFieldName) const
+{
+    for (int i = 0; i < FColumns.size(); ++i)
+        if (FColumns.at(i).FieldName.compare(AFieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant TDBGrid::TituloColuna(TField *AField, int ARole) const
+{
+    const int i = AField ? ColunaDoCampo(AField->FieldName()) : -1;
+    if (i < 0)
+        return QVariant();
+    const TColumn &c = FColumns.at(i);
+    switch (ARole) {
+    case Qt::DisplayRole: return c.Title.Caption.isEmpty() ? QVariant() : QVariant(c.Title.Caption);
+    case Qt::TextAlignmentRole: return int(AlinhamentoTitulo(c.Title.Alignment));
+    case Qt::ForegroundRole: return ColorToQColor(c.Title.Font.Color());
+    case Qt::FontRole: {
+        QFont f = FonteTitulo(FTitleFont);
+        f.setBold(true);
+        return c.Title.Font.Bold() ? QVariant(f) : QVariant();
+    }
+    default: return QVariant();
+    }
 }
 
 void TDBGrid::AplicarOpcoes()
@@ -59,14 +144,16 @@ void TDBGrid::AplicarOpcoes()
                         ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                         : QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(FOptions & dgTabs);
+    // The current row shows the selection the options now ask for.
+    if (selectionModel() && currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect
+                                                     | ((FOptions & dgRowSelect) ? QItemSelectionModel::Rows
+                                                                                 : QItemSelectionModel::NoUpdate));
 }
 
 void TDBGrid::AplicarAparenciaExtra()
 {
-    QFont lTitulo(TPZ_Fontes::Familia(FTitleFont.Name()));
-    lTitulo.setPointSize(qMax(1, FTitleFont.Size()));
-    lTitulo.setBold(FTitleFont.Bold());
-    horizontalHeader()->setFont(lTitulo);
+    horizontalHeader()->setFont(FonteTitulo(FTitleFont));
     QString lCss = QStringLiteral("QHeaderView::section{color:%1;").arg(ColorToQColor(FTitleFont.Color()).name());
     if (FDrawingStyle == gdsGradient)
         lCss += QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 %1,stop:1 %2);"
@@ -74,18 +161,32 @@ void TDBGrid::AplicarAparenciaExtra()
                     .arg(ColorToQColor(FGradientStartColor).name(), ColorToQColor(FGradientEndColor).darker(108).name());
     lCss += QLatin1Char('}');
     horizontalHeader()->setStyleSheet(lCss);
+    if (FDataLink && FDataLink->DataSource()) {
+        // Bound: titles come through the model.
+        AplicarLarguras();
+        if (model())
+            emit model()->headerDataChanged(Qt::Horizontal, 0, qMax(0, model()->columnCount() - 1));
+        return;
+    }
     for (int i = 0; i < FColumns.size(); ++i) {
         const TColumn &c = FColumns.at(i);
         FModelo->setHeaderData(i, Qt::Horizontal, c.Title.Caption);
-        FModelo->setHeaderData(i, Qt::Horizontal,
-                               int((c.Title.Alignment == taCenter         ? Qt::AlignHCenter
-                                    : c.Title.Alignment == taRightJustify ? Qt::AlignRight
-                                                                          : Qt::AlignLeft)
-                                   | Qt::AlignVCenter),
-                               Qt::TextAlignmentRole);
+        FModelo->setHeaderData(i, Qt::Horizontal, int(AlinhamentoTitulo(c.Title.Alignment)), Qt::TextAlignmentRole);
         FModelo->setHeaderData(i, Qt::Horizontal, ColorToQColor(c.Title.Font.Color()), Qt::ForegroundRole);
+        QFont lNegrito = FonteTitulo(FTitleFont);
+        lNegrito.setBold(true);
+        FModelo->setHeaderData(i, Qt::Horizontal, c.Title.Font.Bold() ? QVariant(lNegrito) : QVariant(), Qt::FontRole);
         setColumnWidth(i, c.Width);
     }
+}
+
+void TDBGrid::AplicarLarguras()
+{
+    if (!FDataLink || !FDataLink->DataSource())
+        return;
+    for (int i = 0; i < FDataLink->Modelo()->columnCount(); ++i)
+        if (TField *f = FDataLink->Modelo()->FieldOfColumn(i); f && ColunaDoCampo(f->FieldName()) >= 0)
+            setColumnWidth(i, FColumns.at(ColunaDoCampo(f->FieldName())).Width);
 }
 
 void TDBGrid::contextMenuEvent(QContextMenuEvent *AEvent)

@@ -5,10 +5,13 @@
 #include "StdCtrls.h"
 
 class QStandardItemModel;
+class TDataSource;
+class TField;
+class TGridDataLink;
 
-// The data grid as far as the theming and the options need it: columns with
-// their titles, options, title font, popup menu and key handler. The record-set
-// model comes with the record sets; until then the grid shows its titles only.
+// The data grid: columns with their titles, options, title font, popup menu and
+// key handler, over the rows of its data source. Without a data source it shows
+// its titles only.
 
 enum TDBGridOption {
     dgEditing = 1 << 0, dgAlwaysShowEditor = 1 << 1, dgTitles = 1 << 2, dgIndicator = 1 << 3,
@@ -59,6 +62,11 @@ public:
     TColumn &Columns(int AIndex) { FAparenciaPendente = true; return FColumns[AIndex]; }
     TColumn &AddColumn(const QString &AFieldName, const QString &ATitle, int AWidth = 64);
 
+    // The columns' fields are shown, in the columns' order; without columns, every visible field.
+    TDataSource *DataSource() const;
+    void SetDataSource(TDataSource *AValue);
+    TGridDataLink *DataLink() const { return FDataLink; }
+
     TPopupMenu *PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu *AValue) { FPopupMenu = AValue; }
 
@@ -72,6 +80,10 @@ protected:
 
 private:
     void AplicarOpcoes();
+    void AplicarLarguras();
+    QStringList CamposDasColunas() const;
+    int ColunaDoCampo(const QString &AFieldName) const;
+    QVariant TituloColuna(TField *AField, int ARole) const;
 
     TDBGridOptions FOptions = dgEditing | dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines | dgTabs
                               | dgConfirmDelete | dgCancelOnExit | dgTitleClick | dgTitleHotTrack;
@@ -84,5 +96,6 @@ private:
     TBorderStyle FBorderStyle = bsSingleBorder;
     QList<TColumn> FColumns;
     QStandardItemModel *FModelo = nullptr;
+    TGridDataLink *FDataLink = nullptr;
     QPointer<TPopupMenu> FPopupMenu;
 };

@@ -34,3 +34,24 @@ public:
 private:
     TBevelShape FShape = bsBox;
 };
+
+// Panels that lay their controls out in cells or in a flow; the layout itself
+// is the screen's, only their look is set here.
+class TGridPanel : public TControlBase<QFrame>, public TWinControl, public TCustomPanel {
+    Q_OBJECT
+public:
+    explicit TGridPanel(TComponent *AOwner, QWidget *AParent = nullptr) : TControlBase<QFrame>(AOwner, AParent) {}
+};
+
+class TFlowPanel : public TControlBase<QFrame>, public TWinControl, public TCustomPanel {
+    Q_OBJECT
+public:
+    explicit TFlowPanel(TComponent *AOwner, QWidget *AParent = nullptr) : TControlBase<QFrame>(AOwner, AParent) {}
+};
+
+// The on-screen keyboard of touch screens.
+class TTouchKeyboard : public TControlBase<QWidget>, public TWinControl {
+    Q_OBJECT
+public:
+    explicit TTouchKeyboard(TComponent *AOwner, QWidget *AParent = nullptr) : TControlBase<QWidget>(AOwner, AParent) {}
+};

@@ -37,10 +37,35 @@ void TRzCustomEdit::AplicarAparenciaExtra()
     }
 }
 
+void TBotaoEdit::Criar(QLineEdit *AEdit, std::function<void()> AClique)
+{
+    Acao = AEdit->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QObject::connect(Acao, &QAction::triggered, AEdit, [AClique]() { AClique(); });
+}
+
+void TBotaoEdit::Pintar(const QColor &ACorTexto)
+{
+    if (!Glyph.isNull()) {
+        // Several glyphs side by side: the first is the normal one.
+        const int lLargura = NumGlyphs > 1 ? Glyph.width() / NumGlyphs : Glyph.width();
+        Acao->setIcon(QIcon(Glyph.copy(0, 0, lLargura, Glyph.height())));
+        return;
+    }
+    QPixmap lImagem(16, 16);
+    lImagem.fill(Qt::transparent);
+    QPainter p(&lImagem);
+    QFont lFonte(TPZ_Fontes::FamiliaIcones());
+    lFonte.setPixelSize(13);
+    p.setFont(lFonte);
+    p.setPen(ACorTexto);
+    p.drawText(lImagem.rect(), Qt::AlignCenter, TPZ_Fontes::TextoGlifo(0xF002));
+    p.end();
+    Acao->setIcon(QIcon(lImagem));
+}
+
 TRzButtonEdit::TRzButtonEdit(TComponent *AOwner, QWidget *AParent) : TRzEdit(AOwner, AParent)
 {
-    FBotao = addAction(QIcon(), QLineEdit::TrailingPosition);
-    QObject::connect(FBotao, &QAction::triggered, this, [this]() {
+    FBotao.Criar(this, [this]() {
         if (OnButtonClick)
             OnButtonClick(this);
     });
@@ -49,17 +74,7 @@ TRzButtonEdit::TRzButtonEdit(TComponent *AOwner, QWidget *AParent) : TRzEdit(AOw
 void TRzButtonEdit::AplicarAparenciaExtra()
 {
     TRzEdit::AplicarAparenciaExtra();
-    // The search glyph of the icon font, drawn in the edit's text colour.
-    QPixmap lImagem(16, 16);
-    lImagem.fill(Qt::transparent);
-    QPainter p(&lImagem);
-    QFont lFonte(TPZ_Fontes::FamiliaIcones());
-    lFonte.setPixelSize(13);
-    p.setFont(lFonte);
-    p.setPen(palette().color(QPalette::Text));
-    p.drawText(lImagem.rect(), Qt::AlignCenter, TPZ_Fontes::TextoGlifo(0xF002));
-    p.end();
-    FBotao->setIcon(QIcon(lImagem));
+    FBotao.Pintar(palette().color(QPalette::Text));
 }
 
 void TRzMaskEdit::SetEditMask(const QString &AValue)

@@ -1,4 +1,6 @@
 #pragma once
+#include <QPixmap>
+
 #include "StdCtrls.h"
 
 // The Raize controls the screens use, each on its standard counterpart: what
@@ -74,18 +76,32 @@ public:
     using TRzCustomEdit::TRzCustomEdit;
 };
 
+// The search button at the right end of a button edit: a picture of its own
+// (ButtonGlyph) or the search glyph of the icon font in the edit's text colour.
+struct TBotaoEdit {
+    QPixmap Glyph;
+    int NumGlyphs = 1;
+    class QAction *Acao = nullptr;
+    void Criar(QLineEdit *AEdit, std::function<void()> AClique);
+    void Pintar(const QColor &ACorTexto);
+};
+
 // An edit with a search button at its right end.
 class TRzButtonEdit : public TRzEdit {
     Q_OBJECT
 public:
     explicit TRzButtonEdit(TComponent *AOwner, QWidget *AParent = nullptr);
+    QPixmap ButtonGlyph() const { return FBotao.Glyph; }
+    void SetButtonGlyph(const QPixmap &AValue) { FBotao.Glyph = AValue; FAparenciaPendente = true; }
+    int ButtonNumGlyphs() const { return FBotao.NumGlyphs; }
+    void SetButtonNumGlyphs(int AValue) { FBotao.NumGlyphs = AValue; }
     TNotifyEvent OnButtonClick;
 
 protected:
     void AplicarAparenciaExtra() override;
 
 private:
-    class QAction *FBotao = nullptr;
+    TBotaoEdit FBotao;
 };
 
 class TRzMaskEdit : public TRzCustomEdit {
@@ -115,7 +131,8 @@ public:
 enum TRzGroupBoxStyle { gsCustom, gsFlat, gsStandard, gsTopLine, gsBanner, gsUnderline };
 enum TRzVisualStyle { vsClassic, vsWinXP, vsGradient };
 
-class TRzGroupBox : public TGroupBox {
+// The Raize group boxes (the plain one, the check and radio groups) share this.
+class TRzCustomGroupBox : public TGroupBox, public TCustomPanel {
     Q_OBJECT
 public:
     using TGroupBox::TGroupBox;
@@ -130,4 +147,10 @@ private:
     TRzGroupBoxStyle FGroupStyle = gsFlat;
     TRzVisualStyle FVisualStyle = vsWinXP;
     int FFlatColorAdjustment = 30;
+};
+
+class TRzGroupBox : public TRzCustomGroupBox {
+    Q_OBJECT
+public:
+    using TRzCustomGroupBox::TRzCustomGroupBox;
 };

@@ -164,6 +164,13 @@ public:
     // Where the version information comes from (the executable's, unless a test says otherwise).
     static std::function<TVersaoExtendido()> &FonteVersao();
 
+    // A burst of bindings on one data source: its data set's controls stay
+    // disabled until 100 ms after the last call.
+    static void IniciarLoteDataSource(class TDataSource *pDataSource);
+    static int QuantidadeLotesDataSource();
+    // Closes every pending batch now, giving the controls back.
+    static void FinalizarLotesDataSource();
+
     // Start-up: unit state, message hook, icon fonts, the system theme from "Tema.ini".
     static void INICIALIZAR();
     static QString PastaFontes();
@@ -191,6 +198,7 @@ public:
         TNotifyEvent LocalizarDBGridClick;
         TNotifyEvent MenuItemConfiguraDBGridClick;
         TNotifyEvent MenuItemExportaDBGridClick;
+        TNotifyEvent MenuItemExportaCxGridClick;
         TNotifyEvent GridCopy;
         std::function<void(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column)> DrawColumnCellDefault;
         std::function<void(QObject *Sender, int Index, const QRect &Rect)> DrawComboBoxItemDefault;

@@ -11,7 +11,14 @@
 #include "TPZ_Fontes.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Interface.h"
+#include "bPZ_InterfaceTemaRegras.h"
 #include "uT_Modal.h"
+#include "Chart.h"
+#include "DBCtrls.h"
+#include "JvCtrls.h"
+#include "RzDiversos.h"
+#include "TGlifos.h"
+#include "cxGrid.h"
 
 // The theme by class and Tag: the standard phase, the behaviour phase and the
 // dashboard-2 phase. The first matching class decides, as in the tables the
@@ -19,61 +26,7 @@
 
 namespace {
 
-const QString kSegoeUI = QStringLiteral("Segoe UI");
-const QString kSegoeUILight = QStringLiteral("Segoe UI Light");
-const QString kFonteIcones = QStringLiteral("Font Awesome 5 Pro Solid");
-
-template <class T>
-T *Como(TComponent *c)
-{
-    return dynamic_cast<T *>(c);
-}
-
-// Reads without touching: Font() on a non-const control clears ParentFont, as Delphi's does.
-const TFont &FonteDe(const TControl *c)
-{
-    return c->Font();
-}
-
-void ClearType(TControl *c)
-{
-    c->Font().SetQuality(fqClearType);
-}
-
-// Only a font left at the system colour (or black) takes the theme's.
-void RegraCorPadrao(TControl *c, TColor pCor)
-{
-    const TColor lAtual = FonteDe(c).Color();
-    if (lAtual == clWindowText || lAtual == clBlack)
-        c->Font().SetColor(pCor);
-}
-
-// Dashboard 2: a font at the theme's text colour or black takes the button's.
-void RegraFonteBotao(TControl *c, TColor pCor, const TCoresSistema &pCores)
-{
-    const TColor lAtual = FonteDe(c).Color();
-    if (lAtual == pCores.CorFont || lAtual == clBlack)
-        c->Font().SetColor(pCor);
-}
-
-void Sublinhado(TControl *c, const TCoresSistema &pCores)
-{
-    c->SetFrameColor(pCores.CorFont);
-    c->SetFrameHotColor(pCores.CorTitulo);
-    c->SetFrameStyle(fsFlat);
-    c->SetFrameHotStyle(fsFlatBold);
-    c->SetFramingPreference(fpCustomFraming);
-    c->SetColor(pCores.CorFundoEdit);
-    c->SetFrameHotTrack(true);
-    c->SetFrameVisible(true);
-    c->SetFrameSides(sdBottom);
-}
-
-void FonteNormal(TControl *c, int pTamanho)
-{
-    c->Font().SetSize(pTamanho);
-    c->Font().SetBold(false);
-}
+using namespace TemaRegras;
 
 TPZ_Interface::TEtapasSetup &Etapas()
 {
@@ -450,11 +403,15 @@ void TPZ_Interface::SetarTControl(TComponent *pComp, const TCoresSistema &pCores
             l->SetColor(pCores.CorFundo);
         RegraCorPadrao(l, pCores.CorFont);
         l->Font().SetName(pCores.FontName);
+        return;
     }
+    TemaGraficoExtra(pComp, pCores);
 }
 
 void TPZ_Interface::SetarTWinControl(TComponent *pComp, const TCoresSistema &pCores)
 {
+    if (TemaPrimeirosTestes(pComp, pCores))
+        return;
     if (auto *p = Como<TRzPanel>(pComp)) {
         SetarRzPanel(p, pCores);
     } else if (auto *p = Como<TPanel>(pComp)) {
@@ -463,16 +420,18 @@ void TPZ_Interface::SetarTWinControl(TComponent *pComp, const TCoresSistema &pCo
         ClearType(p);
         p->SetBevelOuter(bvNone);
         p->SetBorderStyle(bsNoneBorder);
+    } else if (TemaPaineisExtra(pComp, pCores)) {
     } else if (auto *b = Como<TRzButton>(pComp)) {
         SetarRzButton(b, pCores);
     } else if (auto *cb = Como<TRzCheckBox>(pComp)) {
         ClearType(cb);
         cb->Font().SetColor(pCores.CorFont);
     } else if (auto *e = Como<TRzCustomEdit>(pComp)) {
-        if (Como<TRzButtonEdit>(e))
+        if (Como<TRzButtonEdit>(e) || Como<TRzDBButtonEdit>(e))
             e->SetButtonShortCut(0);
     } else if (auto *g = Como<TDBGrid>(pComp)) {
         SetarDBGrid(g, pCores);
+    } else if (TemaGradesExtra(pComp, pCores)) {
     } else if (auto *i = Como<TDBImage>(pComp)) {
         i->SetColor(clWhite);
     } else if (auto *pc = Como<TPageControl>(pComp)) {
@@ -501,6 +460,7 @@ void TPZ_Interface::SetarTWinControl(TComponent *pComp, const TCoresSistema &pCo
     } else if (auto *rts = Como<TRzTabSheet>(pComp)) {
         ClearType(rts);
         rts->Font().SetName(kSegoeUI);
+    } else if (TemaGruposECx(pComp, pCores)) {
     } else if (auto *b = Como<TButton>(pComp)) {
         ClearType(b);
         b->Font().SetName(pCores.FontName);
@@ -512,13 +472,20 @@ void TPZ_Interface::SetarTWinControl(TComponent *pComp, const TCoresSistema &pCo
         }
     } else if (auto *c = Como<TComboBox>(pComp)) {
         SetarComboBox(c, pCores);
+    } else if (TemaListasExtra(pComp, pCores) || TemaAntesDoForm(pComp, pCores)) {
     } else if (auto *f = Como<TForm>(pComp)) {
         SetarForm(f, pCores);
+    } else {
+        TemaDepoisDoForm(pComp, pCores);
     }
 }
 
 void TPZ_Interface::SetarTMenu(TComponent *pComp, const TCoresSistema &)
 {
+    if (auto *j = Como<TJvMainMenu>(pComp)) {
+        j->Style = msXP;
+        return;
+    }
     // The menu bar re-measures its items when a caption is assigned again.
     if (auto *m = Como<TMainMenu>(pComp))
         for (int i = 0; i < m->Count(); ++i)
@@ -533,6 +500,10 @@ void TPZ_Interface::SetarTMenuItem(TMenuItem *pComp, const TCoresSistema &)
 
 void TPZ_Interface::SetarInterfaceIndividual(TComponent *pComp, const TCoresSistema &pCores)
 {
+    if (auto *k = Como<TTouchKeyboard>(pComp)) {
+        k->SetColor(pCores.CorFundo);
+        return;
+    }
     if (Como<TControl>(pComp) || Como<TForm>(pComp)) {
         SetarTControl(pComp, pCores);
         TSetupContext *lContexto = ContextoAtual();
@@ -579,14 +550,22 @@ void TPZ_Interface::SetarInterfaceIndividual(TComponent *pComp, const TCoresSist
             RegistrarFase(lMask, lContexto, RecursoLinkCalendario);
         }
 
-        // Memo links of the form.
+        // Memo links of the form: data-bound memos always, plain ones once there is a main form.
+        if (auto *lMemo = Como<TDBMemo>(pComp); lMemo && lMemo->Tag() != -1 && Etapas().CriarMemoLinks
+            && !FaseExecutada(lMemo, lContexto, RecursoMemoLink)) {
+            Etapas().CriarMemoLinks(lMemo->Owner());
+            RegistrarFase(lMemo, lContexto, RecursoMemoLink);
+        }
         if (auto *lMemo = Como<TMemo>(pComp); lMemo && lMemo->Tag() != -1 && Application().MainForm()
             && Etapas().CriarMemoLinks && !FaseExecutada(lMemo, lContexto, RecursoMemoLink)) {
             Etapas().CriarMemoLinks(lMemo->Owner());
             RegistrarFase(lMemo, lContexto, RecursoMemoLink);
         }
 
-        if (auto *lEdit = Como<TRzEdit>(pComp)) {
+        if (auto *lGrafico = Como<TChart>(pComp)) {
+            lGrafico->AllowPanning = pmNone;
+            lGrafico->AllowZoom = false;
+        } else if (auto *lEdit = Como<TRzEdit>(pComp)) {
             ClearType(lEdit);
             lEdit->Font().SetName(pCores.FontName);
             if (lEdit->Tag() == 13)
@@ -733,6 +712,17 @@ int TamanhoMinimoTouch(const QString &pClasse)
 void TPZ_Interface::SetarIndividualDadosAdicionais(TComponent *pCompItem)
 {
     try {
+        if (auto *g = Como<TcxGrid>(pCompItem)) {
+            if (!g->PopupMenu()) {
+                auto *lMenu = new TPopupMenu(g->Owner());
+                g->SetPopupMenu(lMenu);
+                auto *lItem = new TMenuItem(g);
+                lItem->SetCaption(QStringLiteral("Exportar Dados"));
+                lItem->OnClick = Etapas().MenuItemExportaCxGridClick;
+                lMenu->Add(lItem);
+            }
+            return;
+        }
         if (auto *g = Como<TDBGrid>(pCompItem); g && g->Tag() != -1) {
             DadosAdicionaisGrade(g);
             return;
@@ -1000,6 +990,8 @@ void TPZ_Interface::SetarInterfaceIndividualDashboard2(TComponent *pComp, const 
         ClearType(ts);
         return;
     }
+    if (Dashboard2Cx(pComp, pCores))
+        return;
 
     // C5: edits and memos; every matching row applies, then the one-pixel shrink.
     if (Como<TCustomEdit>(pComp)) {
@@ -1023,31 +1015,43 @@ void TPZ_Interface::SetarInterfaceIndividualDashboard2(TComponent *pComp, const 
                     CriarLinkIconList(e);  // the standard phase normally made it already
             }
         }
-        if (auto *m = Como<TRzMaskEdit>(pComp)) {
-            ClearType(m);
-            m->Font().SetName(pCores.FontName);
-            m->Font().SetColor(pCores.CorFont);
-            m->SetReadOnlyColor(pCores.CorReadOnly);
-            Sublinhado(m, pCores);
+        if (Como<TRzMaskEdit>(pComp) || Como<TRzSpinEdit>(pComp) || Como<TRzDBEdit>(pComp)) {
+            ClearType(c);
+            c->Font().SetName(pCores.FontName);
+            c->Font().SetColor(pCores.CorFont);
+            c->SetReadOnlyColor(pCores.CorReadOnly);
+            Sublinhado(c, pCores);
         }
-        if (auto *be = Como<TRzButtonEdit>(pComp)) {
-            be->Font().SetName(pCores.FontName);
-            ClearType(be);
-            be->Font().SetColor(pCores.CorFont);
-            be->SetFlatButtons(true);
-            Sublinhado(be, pCores);
-            be->SetFlatButtonColor(pCores.CorFundoEdit);
-        }
-        if (auto *rm = Como<TRzMemo>(pComp)) {
+        const auto BotaoDashboard2 = [c, &pCores](auto *be) {
+            c->Font().SetName(pCores.FontName);
+            ClearType(c);
+            c->Font().SetColor(pCores.CorFont);
+            be->SetButtonGlyph(TGlifos::LupaDashboard2());
+            be->SetButtonNumGlyphs(1);
+            c->SetFlatButtons(true);
+            Sublinhado(c, pCores);
+            c->SetFlatButtonColor(pCores.CorFundoEdit);
+        };
+        if (auto *be = Como<TRzDBButtonEdit>(pComp))
+            BotaoDashboard2(be);
+        if (auto *be = Como<TRzButtonEdit>(pComp))
+            BotaoDashboard2(be);
+        if (Como<TRzMemo>(pComp) || Como<TRzDBMemo>(pComp)) {
+            auto *rm = c;
             rm->Font().SetName(pCores.FontName);
             ClearType(rm);
             rm->Font().SetColor(pCores.CorFont);
             Sublinhado(rm, pCores);
             rm->SetReadOnlyColor(pCores.CorReadOnly);
-            if (rm->Tag() == -1)
+            if (Como<TRzMemo>(pComp) && pComp->Tag() == -1)
                 rm->SetFrameSides(0);
         }
-        if (Como<TEdit>(pComp)) {
+        if (auto *lMemo = Como<TDBMemo>(pComp); lMemo && lMemo->Tag() != -1 && Etapas().CriarMemoLinks
+            && !FaseExecutada(lMemo, ContextoAtual(), RecursoMemoLink)) {
+            Etapas().CriarMemoLinks(lMemo->Owner());
+            RegistrarFase(lMemo, ContextoAtual(), RecursoMemoLink);
+        }
+        if (Como<TEdit>(pComp) || Como<TDBEdit>(pComp)) {
             c->Font().SetName(pCores.FontName);
             ClearType(c);
             c->Font().SetColor(pCores.CorFont);
@@ -1071,6 +1075,8 @@ void TPZ_Interface::SetarInterfaceIndividualDashboard2(TComponent *pComp, const 
                 l->SetHeight(l->Height() - 1);
             }
         }
+        if (Como<TRzDBLabel>(l))
+            l->SetBorderSides(sdBottom);
         if (l->Tag() != -666 && l->ParentFont()) {
             l->Font().SetColor(pCores.CorFont);
             l->SetParentFont(false);
@@ -1092,6 +1098,8 @@ void TPZ_Interface::SetarInterfaceIndividualDashboard2(TComponent *pComp, const 
         ClearType(gb);
         return;
     }
+    if (Dashboard2AntesDosPaineis(pComp, pCores))
+        return;
     if (auto *p = Como<TRzPanel>(pComp)) {
         ClearType(p);
         switch (p->Tag()) {
@@ -1147,5 +1155,7 @@ void TPZ_Interface::SetarInterfaceIndividualDashboard2(TComponent *pComp, const 
             g->SetDefaultDrawing(false);
             g->OnDrawColumnCell = Etapas().DrawColumnCellDefault;
         }
+        return;
     }
+    Dashboard2Final(pComp, pCores);
 }

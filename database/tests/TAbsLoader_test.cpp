@@ -179,3 +179,20 @@ TEST_F(TAbsLoaderTeste, CargaDiretaComErroGuardaAsLinhasAnterioresEVoltaANavegac
     EXPECT_EQ(lDtSet.RecordCount(), 2);
     EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("ID"))->AsInteger(), 2);
 }
+
+// An expression column comes read-only (the server cannot write it back), yet
+// the load fills it; the operator still cannot edit it afterwards.
+TEST_F(TAbsLoaderTeste, ColunaCalculadaCarregaEContinuaSomenteLeitura)
+{
+    TDtSetTemp lDtSet;
+    TAbsLoader::LoadToDtSet(QStringLiteral("select ID, PRECO * 2 as DOBRO from PRODUTO order by ID"), &lDtSet,
+                            FTrans.get());
+    ASSERT_EQ(lDtSet.RecordCount(), 2);
+    lDtSet.First();
+    TField *lDobro = lDtSet.FieldByName(QStringLiteral("DOBRO"));
+    EXPECT_EQ(lDobro->AsFloat(), 2.5);
+    EXPECT_TRUE(lDobro->ReadOnly());
+    lDtSet.Edit();
+    EXPECT_THROW(lDobro->SetAsFloat(1), EDatabaseError);
+    lDtSet.Cancel();
+}

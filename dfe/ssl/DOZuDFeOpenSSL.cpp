@@ -220,32 +220,36 @@ bool TDFeOpenSSL::LerPFXInfo(const QByteArray &APFXData)
     return false;
 }
 
-void TDFeOpenSSL::LerDadosCertificado()
+void PreencherDadosCertificado(TDadosCertificado &d, X509 *ACert)
 {
-    TDadosCertificado &d = FDadosCertificado;
-    const ASN1_INTEGER *serie = X509_get0_serialNumber(FCert);
+    const ASN1_INTEGER *serie = X509_get0_serialNumber(ACert);
     d.NumeroSerie = Hex(ASN1_STRING_get0_data(serie), ASN1_STRING_length(serie));
     unsigned char sha1[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
-    X509_digest(FCert, EVP_sha1(), sha1, &n);
+    X509_digest(ACert, EVP_sha1(), sha1, &n);
     d.ThumbPrint = Hex(sha1, int(n));
-    d.SetSubjectName(NomeX509(X509_get_subject_name(FCert)));
+    d.SetSubjectName(NomeX509(X509_get_subject_name(ACert)));
     if (d.CNPJ.isEmpty()) {
-        QString cnpj = ValorOtherName(FCert, "2.16.76.1.3.3").left(14);
+        QString cnpj = ValorOtherName(ACert, "2.16.76.1.3.3").left(14);
         if (cnpj.isEmpty())
-            cnpj = ValorOtherName(FCert, "2.16.76.1.3.1").mid(8, 11);
+            cnpj = ValorOtherName(ACert, "2.16.76.1.3.1").mid(8, 11);
         d.CNPJ = cnpj.trimmed();
     }
-    d.DataVenc = DataASN1(X509_get0_notAfter(FCert));
-    d.DataInicioValidade = DataASN1(X509_get0_notBefore(FCert));
-    d.SetIssuerName(NomeX509(X509_get_issuer_name(FCert)));
+    d.DataVenc = DataASN1(X509_get0_notAfter(ACert));
+    d.DataInicioValidade = DataASN1(X509_get0_notBefore(ACert));
+    d.SetIssuerName(NomeX509(X509_get_issuer_name(ACert)));
     unsigned char *der = nullptr;
-    const int tam = i2d_X509(FCert, &der);
+    const int tam = i2d_X509(ACert, &der);
     if (tam > 0) {
         d.DERBase64 = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(der), tam).toBase64());
         OPENSSL_free(der);
     }
-    d.Tipo = tpcA1;
+}
+
+void TDFeOpenSSL::LerDadosCertificado()
+{
+    PreencherDadosCertificado(FDadosCertificado, FCert);
+    FDadosCertificado.Tipo = tpcA1;
 }
 
 void TDFeOpenSSL::CarregarCertificadoDeDadosPFX()

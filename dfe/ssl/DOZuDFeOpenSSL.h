@@ -32,15 +32,20 @@ public:
     EVP_PKEY *PrivKey() const { return FPrivKey; }
     X509 *Cert() const { return FCert; }
 
-private:
+protected:
     bool LerPFXInfo(const QByteArray &APFXData);
     void LerDadosCertificado();
 
     EVP_PKEY *FPrivKey = nullptr;
     X509 *FCert = nullptr;
+
+private:
     QString FVersion;
     bool FOldVersion = false;
 };
 
 // "Error: %d - %s" with OpenSSL's last error; empties the error queue.
 QString OpenSSLErroTexto();
+
+// The record's data as read from the certificate (Tipo is left to the caller).
+void PreencherDadosCertificado(TDadosCertificado &ADados, X509 *ACert);

@@ -11,6 +11,7 @@
 
 #include "DOZuDFeHttpOpenSSL.h"
 #include "DOZuDFeOpenSSL.h"
+#include "DOZuDFeOpenSSLStore.h"
 #include "DOZuDFeXmlSignLibXml2.h"
 #include "EDOZuDFeException.h"
 #include "TDOZuValidador.h"
@@ -247,6 +248,9 @@ void TDFeSSL::Clear()
     FSSLC14NMode = cmC14N_1_0;
     FStoreLocation = slCurrentUser;
     FStoreName = QStringLiteral("My");
+    FPathCertificados.clear();
+    FModulosPKCS11.clear();
+    OnSelecionarCertificado = nullptr;
     FArquivoPFX.clear();
     FDadosPFX.clear();
     FURLPFX.clear();
@@ -284,9 +288,10 @@ std::unique_ptr<TDFeSSLCryptClass> TDFeSSL::CriarCryptClass(TSSLCryptLib AValue)
         throw EDOZuDFeException(
             QStringLiteral("Suporte a libCapicom foi desativado por compilação {$DEFINE DFE_SEM_CAPICOM}"));
     case cryOpenSSL:
-    case cryWinCrypt:   // no Windows store here: PKCS#12 files and tokens through OpenSSL
-    case cryCNGCrypt:
         return std::make_unique<TDFeOpenSSL>(this);
+    case cryWinCrypt:   // the Windows store's counterpart: PKCS#12 folder and PKCS#11 tokens
+    case cryCNGCrypt:
+        return std::make_unique<TDFeOpenSSLStore>(this);
     }
     return std::make_unique<TDFeSSLCryptClass>(this);
 }

@@ -93,10 +93,24 @@ public:
     void SetSSLDgst(TSSLDgst AValue) { FSSLDgst = AValue; }
     TSSLC14NMode SSLC14NMode() const override { return FSSLC14NMode; }
     void SetSSLC14NMode(TSSLC14NMode AValue) { FSSLC14NMode = AValue; }
-    TSSLStoreLocation StoreLocation() const { return FStoreLocation; }
+    TSSLStoreLocation StoreLocation() const override { return FStoreLocation; }
     void SetStoreLocation(TSSLStoreLocation AValue) { FStoreLocation = AValue; }
     QString StoreName() const { return FStoreName; }
     void SetStoreName(const QString &AValue) { FStoreName = AValue; }
+    // Folder of the store's PKCS#12 files; empty: <config>/Zelnar/certificados of the
+    // user, or of the system for slLocalMachine.
+    QString PathCertificados() const override { return FPathCertificados; }
+    void SetPathCertificados(const QString &AValue) { FPathCertificados = AValue; }
+    // PKCS#11 modules of the tokens; empty: those registered with p11-kit.
+    QStringList ModulosPKCS11() const override { return FModulosPKCS11; }
+    void SetModulosPKCS11(const QStringList &AValue) { FModulosPKCS11 = AValue; }
+    // Shows the store's certificates to the operator and answers the chosen serial
+    // number (empty: cancelled). Without it SelecionarCertificado chooses nothing.
+    std::function<QString(const TListaCertificados &)> OnSelecionarCertificado;
+    QString EscolherCertificado(const TListaCertificados &ALista) override
+    {
+        return OnSelecionarCertificado ? OnSelecionarCertificado(ALista) : QString();
+    }
 
     // The four certificate sources exclude each other (a new non-empty value empties
     // the others and unloads a loaded certificate); ArquivoPFX may stay beside URLPFX
@@ -112,7 +126,7 @@ public:
     // Kept scrambled; the value read back is in clear for the moment of use only.
     // Never log it.
     QByteArray Senha() const override;
-    void SetSenha(const QByteArray &AValue);
+    void SetSenha(const QByteArray &AValue) override;
 
     QString ProxyHost() const override { return FProxyHost; }
     void SetProxyHost(const QString &AValue) { FProxyHost = AValue; }
@@ -226,6 +240,8 @@ private:
     TSSLC14NMode FSSLC14NMode = cmC14N_1_0;
     TSSLStoreLocation FStoreLocation = slCurrentUser;
     QString FStoreName;
+    QString FPathCertificados;
+    QStringList FModulosPKCS11;
     QString FArquivoPFX;
     QByteArray FDadosPFX;
     QString FURLPFX;

@@ -106,6 +106,17 @@ public:
     // PEM bundle of the trusted roots (ICP-Brasil beside the program); empty: the system's.
     virtual QString ArquivoCAs() const = 0;
 
+    // The certificate store of the machine: PKCS#12 files in a folder plus the
+    // certificates of PKCS#11 tokens. The folder's default follows StoreLocation.
+    virtual TSSLStoreLocation StoreLocation() const { return slCurrentUser; }
+    virtual QString PathCertificados() const { return QString(); }
+    // PKCS#11 module files; empty: the modules registered with p11-kit.
+    virtual QStringList ModulosPKCS11() const { return QStringList(); }
+    // A refused PIN is forgotten so that the next attempt asks again.
+    virtual void SetSenha(const QByteArray &) {}
+    // The operator's pick among the listed certificates (a screen's dialog); empty: cancelled.
+    virtual QString EscolherCertificado(const TListaCertificados &) { return QString(); }
+
     virtual TDFeSSLCryptClass *SSLCryptClass() const = 0;
     virtual TDFeSSLHttpClass *SSLHttpClass() const = 0;
     virtual void CarregarCertificadoSeNecessario() = 0;

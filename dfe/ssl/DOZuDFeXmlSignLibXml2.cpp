@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "DOZuDFeUtil.h"
+#include "DOZuDFeXmlDireto.h"
 #include "DOZuXmlDocument.h"
 #include "EDOZuDFeException.h"
 
@@ -336,6 +337,16 @@ private:
 
 // Copies the text without CR and LF. Serialised documents have only a few of them, so
 // the copy goes in memchr-sized runs rather than byte by byte.
+QByteArray SemQuebrasDeLinha(const char *ATexto, int ATamanho);
+
+QByteArray SemQuebrasDeLinha(const QByteArray &ATexto)
+{
+    // Most documents have none: the text is shared, not copied.
+    if (!ATexto.contains('\n') && !ATexto.contains('\r'))
+        return ATexto;
+    return SemQuebrasDeLinha(ATexto.constData(), int(ATexto.size()));
+}
+
 QByteArray SemQuebrasDeLinha(const char *ATexto, int ATamanho)
 {
     QByteArray r(ATamanho, Qt::Uninitialized);
@@ -549,6 +560,89 @@ xmlNode *TDFeSSLXmlSignLibXml2::InserirAssinatura(xmlDoc *ADoc, const QByteArray
     return ultimo;
 }
 
+void TDFeSSLXmlSignLibXml2::PreencherAssinatura(xmlDoc *ADoc, xmlNode *AAssinatura, const QByteArray &ADigerido)
+{
+    const TSSLDgst dgst = FpDFeSSL->SSLDgst();
+    TDFeSSLCryptClass *crypt = FpDFeSSL->SSLCryptClass();
+    const auto hash = [&](const QByteArray &ADados, bool AAssina) {
+        QBuffer b;
+        b.setData(ADados);
+        b.open(QIODevice::ReadOnly);
+        return crypt->CalcHash(&b, dgst, AAssina).toBase64();
+    };
+
+    xmlNode *digestValue = PrimeiroFilho(AAssinatura, "DigestValue");
+    if (!digestValue)
+        throw EDOZuDFeException(QStringLiteral("Node DigestValue não encontrado"));
+    xmlNodeSetContent(digestValue, X(hash(ADigerido, false).constData()));
+
+    xmlNode *signedInfo = PrimeiroFilho(AAssinatura, "SignedInfo");
+    if (!signedInfo)
+        throw EDOZuDFeException(QStringLiteral("Node SignedInfo não encontrado"));
+    const QByteArray valor = hash(CanonicalizarNo(ADoc, signedInfo), true);
+    xmlNode *signatureValue = PrimeiroFilho(AAssinatura, "SignatureValue");
+    if (!signatureValue)
+        throw EDOZuDFeException(QStringLiteral("Node SignatureValue não encontrado"));
+    xmlNodeSetContent(signatureValue, X(valor.constData()));
+
+    xmlNode *x509 = PrimeiroFilho(AAssinatura, "X509Certificate");
+    if (!x509)
+        throw EDOZuDFeException(QStringLiteral("Node X509Certificate não encontrado"));
+    xmlNodeSetContent(x509, X(crypt->DadosCertificado().DERBase64.toLatin1().constData()));
+}
+
+bool TDFeSSLXmlSignLibXml2::AssinarDireto(const QByteArray &AXml, const QString &AUri, const QString &AdocElement,
+                                          const QString &AinfElement, const QString &AIdSignature,
+                                          const QString &AIdSignatureValue, QByteArray &AResultado)
+{
+    if (!AssinarSemArvore || FpDFeSSL->SSLC14NMode() == cmC14N_EXCLUSIVE)
+        return false;
+    TXmlDireto xml;
+    // A document already signed goes through the tree, which replaces the old signature.
+    if (!xml.Ler(AXml) || xml.Localizar("Signature") >= 0)
+        return false;
+    const auto localizar = [&](const QString &ANome) {
+        const QByteArray nome = NomeLocal(ANome).trimmed().toUtf8();
+        return nome.isEmpty() ? 0 : xml.Localizar(nome);
+    };
+    const int assinado = AUri.isEmpty() ? 0 : localizar(AinfElement);
+    const int pai = localizar(AdocElement);
+    if (assinado < 0 || pai < 0)
+        return false;  // the tree reports the missing element
+
+    // The signature is built apart, as the tree would write it inside the document:
+    // it declares its own default namespace, so nothing around it changes its form.
+    const QByteArray modelo = MontarElementoSignature(AUri, true, AIdSignature, FpDFeSSL->SSLDgst(),
+                                                      AIdSignatureValue, FpDFeSSL->SSLC14NMode())
+                                  .toUtf8();
+    if (std::any_of(modelo.begin(), modelo.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return false;  // written as character references outside a UTF-8 document
+    const QByteArray texto = "<a>" + modelo + "</a>";
+    DocPtr doc(xmlReadMemory(texto.constData(), int(texto.size()), nullptr, nullptr, kOpcoes));
+    xmlNode *raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    xmlNode *assinatura = raiz ? raiz->children : nullptr;
+    if (!assinatura || assinatura->next || assinatura->type != XML_ELEMENT_NODE)
+        return false;
+
+    std::string digerido;
+    xml.Canonicalizar(assinado, digerido);
+    PreencherAssinatura(doc.get(), assinatura, QByteArray::fromRawData(digerido.data(), qsizetype(digerido.size())));
+
+    const int semVaziosAntes = xmlSaveNoEmptyTags;
+    xmlSaveNoEmptyTags = 1;
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlNodeDump(buf, doc.get(), assinatura, 0, 0);
+    xmlSaveNoEmptyTags = semVaziosAntes;
+    const QByteArray bytes(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+
+    const qsizetype onde = xml.Elementos()[size_t(pai)].InicioFim;
+    AResultado.clear();
+    AResultado.reserve(AXml.size() + bytes.size());
+    AResultado.append(AXml.constData(), onde).append(bytes).append(AXml.constData() + onde, AXml.size() - onde);
+    return true;
+}
+
 QByteArray TDFeSSLXmlSignLibXml2::Assinar(const QByteArray &ConteudoXML, const QString &docElement,
                                           const QString &infElement, const QString &SignatureNode,
                                           const QString &SelectionNamespaces, const QString &IdSignature,
@@ -558,12 +652,16 @@ QByteArray TDFeSSLXmlSignLibXml2::Assinar(const QByteArray &ConteudoXML, const Q
     // Line breaks leave the signed output, so they leave the input first: a break
     // inside the signed element would otherwise be digested and then removed,
     // returning a signature that no longer matches its document.
-    QByteArray xml = SemQuebrasDeLinha(ConteudoXML.constData(), int(ConteudoXML.size()));
+    QByteArray xml = SemQuebrasDeLinha(ConteudoXML);
     const bool declaracaoAdicionada = !DeclaraUTF8(xml);
     if (declaracaoAdicionada)
         xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + RemoverDeclaracao(xml);
 
     const QString uri = URIDoElemento(xml, docElement, IdAttr.isEmpty() ? QStringLiteral("Id") : IdAttr);
+
+    QByteArray direto;
+    if (AssinarDireto(xml, uri, docElement, infElement, IdSignature, IdSignatureValue, direto))
+        return declaracaoAdicionada ? RemoverDeclaracao(direto) : direto;
 
     DocPtr doc = LerDoc(xml);
     if (!doc)
@@ -583,32 +681,7 @@ QByteArray TDFeSSLXmlSignLibXml2::Assinar(const QByteArray &ConteudoXML, const Q
                                                    FpDFeSSL->SSLC14NMode());
     xmlNode *assinatura = InserirAssinatura(doc.get(), modelo.toUtf8(), docElement);
 
-    TDFeSSLCryptClass *crypt = FpDFeSSL->SSLCryptClass();
-    const auto hash = [&](const QByteArray &ADados, bool AAssina) {
-        QBuffer b;
-        b.setData(ADados);
-        b.open(QIODevice::ReadOnly);
-        return crypt->CalcHash(&b, dgst, AAssina).toBase64();
-    };
-
-    xmlNode *digestValue = PrimeiroFilho(assinatura, "DigestValue");
-    if (!digestValue)
-        throw EDOZuDFeException(QStringLiteral("Node DigestValue não encontrado"));
-    xmlNodeSetContent(digestValue, X(hash(digerido, false).constData()));
-
-    xmlNode *signedInfo = PrimeiroFilho(assinatura, "SignedInfo");
-    if (!signedInfo)
-        throw EDOZuDFeException(QStringLiteral("Node SignedInfo não encontrado"));
-    const QByteArray valor = hash(CanonicalizarNo(doc.get(), signedInfo), true);
-    xmlNode *signatureValue = PrimeiroFilho(assinatura, "SignatureValue");
-    if (!signatureValue)
-        throw EDOZuDFeException(QStringLiteral("Node SignatureValue não encontrado"));
-    xmlNodeSetContent(signatureValue, X(valor.constData()));
-
-    xmlNode *x509 = PrimeiroFilho(assinatura, "X509Certificate");
-    if (!x509)
-        throw EDOZuDFeException(QStringLiteral("Node X509Certificate não encontrado"));
-    xmlNodeSetContent(x509, X(crypt->DadosCertificado().DERBase64.toLatin1().constData()));
+    PreencherAssinatura(doc.get(), assinatura, digerido);
 
     // Empty elements as start and end tag, as the authorities' examples are written;
     // restored at once, since the option is shared by every writer on this thread.

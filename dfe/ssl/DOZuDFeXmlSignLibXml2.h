@@ -31,6 +31,10 @@ public:
     // Drops every cached schema (a new layout package installed while running).
     static void LimparCacheSchemas();
 
+    // Documents in the plain form the writers produce (see TXmlDireto) are signed
+    // without building their tree, to the same bytes. False always builds the tree.
+    bool AssinarSemArvore = true;
+
 private:
     void InicializarLibXml2();
     _xmlNode *LocalizarNoAssinatura(_xmlDoc *ADoc, QString ASignatureNode, QString ASelectionNamespaces,
@@ -38,6 +42,12 @@ private:
     QByteArray CanonicalizarElemento(_xmlDoc *ADoc, const QString &ANome);
     QByteArray CanonicalizarNo(_xmlDoc *ADoc, _xmlNode *ANo);
     _xmlNode *InserirAssinatura(_xmlDoc *ADoc, const QByteArray &AAssinatura, const QString &AdocElement);
+    // The signature's digests, value and certificate, filled into the element just inserted.
+    void PreencherAssinatura(_xmlDoc *ADoc, _xmlNode *AAssinatura, const QByteArray &ADigerido);
+    // False when the document is not in the plain form; AResultado then is untouched.
+    bool AssinarDireto(const QByteArray &AXml, const QString &AUri, const QString &AdocElement,
+                       const QString &AinfElement, const QString &AIdSignature, const QString &AIdSignatureValue,
+                       QByteArray &AResultado);
 
     bool FLibXml2Iniciada = false;
 };

@@ -6,6 +6,7 @@
 #include "DBGrids.h"
 #include "ExtCtrls.h"
 #include "RzCtrls.h"
+#include "TDataSource.h"
 #include "TPZ_Interface.h"
 #include "TabelaTemas.h"
 
@@ -54,11 +55,13 @@ public:
         auto *lFoto = Criar<TDBImage>("Img_Foto", 470, 14, 120, 120, lAbaGeral);
         lFoto->setText(QStringLiteral("Foto"));
         Criar<TImage>("Img_Logo", 470, 150, 120, 40, lAbaGeral);
-        auto *lGrade = Criar<TDBGrid>("Grd_Contatos", 12, 196, 578, 66, lAbaGeral);
+        auto *lGrade = Criar<TDBGrid>("Grd_Contatos", 12, 192, 578, 82, lAbaGeral);
         lGrade->SetTag(0);
         lGrade->AddColumn(QStringLiteral("NOME"), QStringLiteral("Contato"), 240);
         lGrade->AddColumn(QStringLiteral("FONE"), QStringLiteral("Telefone"), 140);
         lGrade->AddColumn(QStringLiteral("EMAIL"), QStringLiteral("E-mail"), 170);
+        CarregarContatos();
+        lGrade->SetDataSource(&FFonteContatos);
         auto *lMemo = Criar<TRzMemo>("Mmo_Observacao", 12, 12, 578, 240, lAbaObs);
         lMemo->SetText(QStringLiteral("Cliente desde 2019."));
         lPaginas->SetActivePage(lAbaGeral);
@@ -71,6 +74,31 @@ public:
         auto *lAjuda = Criar<TButton>("Btn_Ajuda", 12, 372, 90, 32);
         lAjuda->SetCaption(QStringLiteral("Ajuda"));
     }
+
+    // The contacts the grid shows: a small record set in memory.
+    void CarregarContatos()
+    {
+        FContatos.FieldDefs().Add(QStringLiteral("NOME"), ftString, 60);
+        FContatos.FieldDefs().Add(QStringLiteral("FONE"), ftString, 20);
+        FContatos.FieldDefs().Add(QStringLiteral("EMAIL"), ftString, 60);
+        FContatos.CreateDataSet();
+        const char *kLinhas[][3] = {
+            {"João Pereira", "(41) 3333-1020", "joao@exemplo.com.br"},
+            {"Ana Lúcia Souza", "(41) 99876-5432", "ana.souza@exemplo.com.br"},
+            {"Carlos Eduardo Lima", "(41) 3025-7788", "carlos@exemplo.com.br"},
+        };
+        for (const auto &l : kLinhas) {
+            FContatos.Append();
+            for (int i = 0; i < 3; ++i)
+                FContatos.Fields()[i]->SetAsString(QString::fromUtf8(l[i]));
+            FContatos.Post();
+        }
+        FContatos.First();
+        FFonteContatos.SetDataSet(&FContatos);
+    }
+
+    TDataSet FContatos;
+    TDataSource FFonteContatos;
 
     template <class T>
     T *Criar(const char *pNome, int x, int y, int w, int h, QWidget *pPai = nullptr)

@@ -104,6 +104,10 @@ TEST_F(SetupInterface, ScreenshotOfTheSampleForm)
     EXPECT_EQ(lImagem.size(), QSize(640, 420));
     // The page is the theme's background, not the platform's grey.
     EXPECT_EQ(lImagem.pixelColor(630, 360), ColorToQColor(CoresSistemaAtual().CorFundo));
+    // The contacts grid shows its small record set under the columns' titles.
+    auto *lGrade = lForm->findChild<TDBGrid *>(QStringLiteral("Grd_Contatos"));
+    ASSERT_EQ(lGrade->model()->rowCount(), 3);
+    EXPECT_EQ(lGrade->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Telefone"));
     EXPECT_TRUE(lImagem.save(QStringLiteral(ZELNAR_UI_SAMPLE_PNG)));
     delete lForm;
 }

@@ -1,5 +1,10 @@
 #include "TNFe.h"
 
+#include <QRegularExpression>
+
+#include "DOZuChaveAcesso.h"
+#include "EDOZuDFeException.h"
+
 TNFe::TNFe()
 {
     // Issuer and recipient are Brazilian unless the document says otherwise; the pick-up and
@@ -23,4 +28,13 @@ void TNFe::Assign(const TDOZuPersistent &ASource)
 void TNFe::Assign(const TNFe &ASource)
 {
     *this = ASource;
+}
+
+QString NomeArquivoNFe(const QString &AIdOuChave)
+{
+    const QString chave = AIdOuChave.startsWith(QLatin1String("NFe")) ? AIdOuChave.mid(3) : AIdOuChave;
+    static const QRegularExpression kChave(QStringLiteral("^[0-9A-Z]{44}$"));
+    if (!kChave.match(chave).hasMatch() || !ValidarChaveAcesso(chave))
+        throw EDOZuException(QStringLiteral("Chave de acesso inválida: o documento não dá nome de arquivo."));
+    return chave + QStringLiteral("-nfe.xml");
 }

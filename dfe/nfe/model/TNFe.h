@@ -48,3 +48,8 @@ public:
     Tagropecuario agropecuario;
     TinfPAA infPAA;
 };
+
+// "<key>-nfe.xml" for a document Id ("NFe" + key) or a bare key. The key may come from a file
+// someone sent us, so it must be a valid access key of 44 letters and digits before it goes
+// near a file name; anything else raises EDOZuException.
+QString NomeArquivoNFe(const QString &AIdOuChave);

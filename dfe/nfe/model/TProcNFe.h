@@ -23,6 +23,11 @@ public:
 
     TGerador &Gerador() const { return *FGerador; }
 
+    // Joins the document and its protocol into "nfeProc", left in Gerador's
+    // ArquivoFormatoXML; false, with the reasons in its ListaDeAlertas, when nothing sound
+    // was joined. Built with the other processed-document builder, respostas/TProcDFe.cpp.
+    bool GerarXML();
+
     QString PathNFe;
     QString PathRetConsReciNFe;
     QString PathRetConsSitNFe;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "NFeW_Amostras.h"
+#include "NFeW_Documentos.h"
 #include "dznAuxiliar.h"
 
 namespace {
@@ -628,10 +629,7 @@ TEST_F(NFeWriter, NovecentosENoventaEUmItensTodosEscritos)
 
 // --- whole documents against the official schema ---
 
-struct CasoSchema {
-    const char *nome;
-    void (*preparar)(TNFe &);
-};
+using NFeW::CasoSchema;
 
 class NFeWriterSchema : public NFeWriter, public testing::WithParamInterface<CasoSchema> {};
 
@@ -647,78 +645,7 @@ TEST_P(NFeWriterSchema, DocumentoValidaNoSchema400)
     EXPECT_EQ(NFeW::ErrosDeSchema(xml.toUtf8(), schema).toStdString(), "") << xml.toStdString();
 }
 
-const CasoSchema kSchemas[] = {
-    {"nfe_basica", [](TNFe &N) { NFeW::PreencherAmostra(N, 55, 3); }},
-    {"nfce_consumidor_anonimo", [](TNFe &N) { NFeW::PreencherAmostra(N, 65, 2); }},
-    {"nfce_com_cpf_e_qrcode", [](TNFe &N) {
-         NFeW::PreencherAmostra(N, 65);
-         N.Dest.CNPJCPF = NFeW::kCPFDestinatario;
-         N.Dest.indIEDest = inNaoContribuinte;
-         N.infNFeSupl.qrCode = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p="
-                                              "35240311222333000181650010000010011123456781|2|2|1|0123456789ABCDEF0123456789ABCDEF01234567");
-         N.infNFeSupl.urlChave = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
-     }},
-    {"destinatario_estrangeiro", [](TNFe &N) {
-         NFeW::PreencherAmostra(N);
-         N.Ide.idDest = doExterior;
-         N.Dest.CNPJCPF.clear();
-         N.Dest.idEstrangeiro = QStringLiteral("A1234567");
-         N.Dest.EnderDest.cPais = 249;
-         N.Dest.EnderDest.xPais = QStringLiteral("ESTADOS UNIDOS");
-     }},
-    {"partes_e_referencias", [](TNFe &N) {
-         NFeW::PreencherAmostra(N);
-         N.Ide.NFref.New().refNFe = QStringLiteral("35240311222333000181550010000010011123456780");
-         N.Dest.CNPJCPF = NFeW::kCNPJEmitente;
-         N.Dest.indIEDest = inContribuinte;
-         N.Dest.IE = QStringLiteral("110042490114");
-         N.Dest.Email = QStringLiteral("compras@cliente.com.br");
-         N.Entrega.CNPJCPF = NFeW::kCPFDestinatario;
-         N.Entrega.xNome = QStringLiteral("DEPOSITO");
-         N.Entrega.xLgr = QStringLiteral("RUA B");
-         N.Entrega.nro = QStringLiteral("2");
-         N.Entrega.xBairro = QStringLiteral("CENTRO");
-         N.Entrega.cMun = 3550308;
-         N.Entrega.xMun = QStringLiteral("SAO PAULO");
-         N.Entrega.UF = QStringLiteral("SP");
-         N.autXML.New().CNPJCPF = NFeW::kCPFDestinatario;
-         N.procNFe.nProt = QStringLiteral("135240000000001");
-         N.procNFe.chNFe = QStringLiteral("35240311222333000181550010000010011123456780");
-         N.procNFe.verAplic = QStringLiteral("SP_NFE_PL009_V4");
-         N.procNFe.dhRecbto = EncodeDateTime(2024, 3, 5, 14, 31, 2, 0);
-         N.procNFe.digVal = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=");
-         N.procNFe.cStat = 100;
-         N.procNFe.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
-     }},
-    {"produto_com_listas", [](TNFe &N) {
-         NFeW::PreencherAmostra(N);
-         TProd &p = N.Det[0].Prod;
-         p.CEST = QStringLiteral("2803800");
-         p.indEscala = ieRelevante;
-         p.cBenef = QStringLiteral("SP123456");
-         p.xPed = QStringLiteral("PED-1");
-         TRastroCollectionItem &r = p.rastro.New();
-         r.nLote = QStringLiteral("L1");
-         r.qLote = 1;
-         r.dFab = EncodeDate(2024, 1, 2);
-         r.dVal = EncodeDate(2025, 1, 2);
-         TDICollectionItem &di = p.DI.New();
-         di.nDi = QStringLiteral("2400000001");
-         di.dDi = EncodeDate(2024, 2, 1);
-         di.xLocDesemb = QStringLiteral("SANTOS");
-         di.UFDesemb = QStringLiteral("SP");
-         di.dDesemb = EncodeDate(2024, 2, 3);
-         di.cExportador = QStringLiteral("EXP1");
-         TAdiCollectionItem &adi = di.adi.New();
-         adi.nAdicao = 1;
-         adi.nSeqAdi = 1;
-         adi.cFabricante = QStringLiteral("FAB1");
-         N.Det[0].infAdProd = QStringLiteral("Informação & observação");
-         N.Det[0].obsCont.xCampo = QStringLiteral("Campo");
-         N.Det[0].obsCont.xTexto = QStringLiteral("Texto");
-     }},
-};
-INSTANTIATE_TEST_SUITE_P(Amostras, NFeWriterSchema, testing::ValuesIn(kSchemas),
+INSTANTIATE_TEST_SUITE_P(Amostras, NFeWriterSchema, testing::ValuesIn(NFeW::kSchemas),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -68,9 +68,9 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoImposto(int Idx)
         const bool servico = imp.ISSQN.cSitTrib != ISSQNcSitTribVazio
             || (versao > 3.00 + 1e-9 && !imp.ISSQN.cListServ.isEmpty());
         if (servico) {
-            // The ISSQN group itself is written by the service-tax routine, not here yet.
             if (AoMenos(versao, 3.00))
                 no->AppendChild(CriarGrupoIPI(Idx));
+            no->AppendChild(CriarGrupoISSQN(Idx));
         } else {
             if (ide.tpNFDebito != tdPagamentoAntecipado)
                 no->AppendChild(CriarGrupoICMS(Idx));
@@ -81,7 +81,12 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoImposto(int Idx)
         no->AppendChild(CriarGrupoPISST(Idx));
         no->AppendChild(CriarGrupoCOFINS(Idx));
         no->AppendChild(CriarGrupoCOFINSST(Idx));
+        if (Positivo(imp.ICMSUFDest.pICMSInterPart))
+            no->AppendChild(CriarGrupoICMSUFDest(Idx));
     }
+    if (!imp.ISel.CSTIS.isEmpty() && imp.ISel.vBCIS > 0)
+        no->AppendChild(CriarGrupoIS(imp.ISel));
+    no->AppendChild(CriarGrupoIBSCBS(imp.IBSCBS));
     return no;
 }
 

@@ -39,6 +39,8 @@ void TNFeXmlWriter::CriarListaDet(TDOZuXmlNodeArray &AResult)
         no->SetAttribute(QStringLiteral("nItem"), QString::number(item.Prod.nItem));
         no->AppendChild(CriarGrupoProd(i));
         no->AppendChild(CriarGrupoImposto(i));
+        if (item.pDevol > Currency())
+            no->AppendChild(CriarGrupoImpostoDevol(i));
         AddNodeEm(no, tcStr, QStringLiteral("V01"), QStringLiteral("infAdProd"), 1, 500, 0, item.infAdProd,
                   QStringLiteral("Informações adicionais do Produto"));
         no->AppendChild(CriarGrupoObsItem(i));
@@ -156,8 +158,9 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoProd(int Idx)
         CriarListaRastro(lista, Idx);
         Anexar(no, lista);
     }
-    AddNodeEm(no, tcStr, QStringLiteral("L109"), QStringLiteral("nRECOPI"), 20, 20, 0, prod.nRECOPI,
-              QStringLiteral("Número do RECOPI"));
+    if (!AnexarGrupoEspecifico(no, Idx))
+        AddNodeEm(no, tcStr, QStringLiteral("L109"), QStringLiteral("nRECOPI"), 20, 20, 0, prod.nRECOPI,
+                  QStringLiteral("Número do RECOPI"));
     if (!Trim(prod.nRECOPI).isEmpty() && !ValidarNumeroRECOPI(prod.nRECOPI))
         RegistrarAlerta(QStringLiteral("L109"), QStringLiteral("nRECOPI"), QStringLiteral("Número do RECOPI"), kConteudoInvalido);
     return no;

@@ -127,7 +127,8 @@ bool TNFeXmlWriter::GerarXml()
 
 QString TNFeXmlWriter::ObterNomeArquivo()
 {
-    return DigitosDaChave(FNFe->infNFe.ID) + QStringLiteral("-nfe.xml");
+    // The Id may have been read from outside and not rebuilt yet: only a valid key names a file.
+    return NomeArquivoNFe(FNFe->infNFe.ID);
 }
 
 TDOZuXmlNode *TNFeXmlWriter::CriarGrupoInfNFe()
@@ -174,6 +175,12 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoInfNFe()
         }
     }
     inf->AppendChild(CriarGrupoInfIntermed());
+    inf->AppendChild(CriarGrupoInfAdic());
+    inf->AppendChild(CriarGrupoExporta());
+    inf->AppendChild(CriarGrupoCompra());
+    inf->AppendChild(CriarGrupoCana());
+    if (versao >= 4.00 - 1e-9)
+        inf->AppendChild(CriarGrupoInfRespTec());
     inf->AppendChild(CriarGrupoAgropecuario());
     return inf;
 }

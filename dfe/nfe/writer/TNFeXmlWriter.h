@@ -101,6 +101,21 @@ protected:
     TDOZuXmlNode *CriarGrupoObs(const TobsItem &AObsItem, const QString &ATag, const QString &AIdAtributo,
                                 const QString &AIdTexto);
 
+    // Specific product groups. The layout takes one of them (or nRECOPI) per item:
+    // AnexarGrupoEspecifico appends the first one filled, reports the others and tells whether
+    // it wrote one, so that prod leaves nRECOPI out.
+    bool AnexarGrupoEspecifico(TDOZuXmlNode *AProd, int Idx);
+    TDOZuXmlNode *CriarGrupoVeicProd(int Idx);
+    void CriarListaMed(TDOZuXmlNodeArray &AResult, int Idx);
+    void CriarListaArma(TDOZuXmlNodeArray &AResult, int Idx);
+    TDOZuXmlNode *CriarGrupoComb(int Idx);
+    TDOZuXmlNode *CriarGrupoCIDE(int Idx);
+    TDOZuXmlNode *CriarGrupoEncerrante(int Idx);
+    void CriarListaOrigComb(TDOZuXmlNodeArray &AResult, int Idx);
+    TDOZuXmlNode *CriarGrupoICMSComb(int Idx);
+    TDOZuXmlNode *CriarGrupoICMSInter(int Idx);
+    TDOZuXmlNode *CriarGrupoICMSCons(int Idx);
+
     // Item taxes.
     TDOZuXmlNode *CriarGrupoImposto(int Idx);
     TDOZuXmlNode *CriarGrupoICMS(int Idx);
@@ -114,6 +129,38 @@ protected:
     TDOZuXmlNode *CriarGrupoPISST(int Idx);
     TDOZuXmlNode *CriarGrupoCOFINS(int Idx);
     TDOZuXmlNode *CriarGrupoCOFINSST(int Idx);
+    TDOZuXmlNode *CriarGrupoISSQN(int Idx);
+    TDOZuXmlNode *CriarGrupoICMSUFDest(int Idx);
+    TDOZuXmlNode *CriarGrupoImpostoDevol(int Idx);
+
+    // Tax-reform item groups.
+    TDOZuXmlNode *CriarGrupoIS(const TgIS &IS);
+    TDOZuXmlNode *CriarGrupoIBSCBS(const TIBSCBS &IBSCBS);
+    TDOZuXmlNode *CriarGrupoGIBSCBS(const TgIBSCBS &gIBSCBS);
+    TDOZuXmlNode *CriarGrupoGIBSUF(const TgIBSUF &gIBSUF);
+    TDOZuXmlNode *CriarGrupoGIBSMun(const TgIBSMun &gIBSMun);
+    TDOZuXmlNode *CriarGrupoGCBS(const TgCBS &gCBS);
+    // gDif, gDevTrib and gRed, the same under gIBSUF, gIBSMun and gCBS.
+    void AnexarGruposDaAliquota(TDOZuXmlNode *AGrupo, const TgDif &gDif, const TgDevTrib &gDevTrib, const TgRed &gRed);
+    TDOZuXmlNode *CriarGrupoGDif(const TgDif &gDif);
+    TDOZuXmlNode *CriarGrupoGDevTrib(const TgDevTrib &gDevTrib);
+    TDOZuXmlNode *CriarGrupoGRed(const TgRed &gRed);
+    TDOZuXmlNode *CriarGrupoGTribRegular(const TgTribRegular &gTribRegular);
+    TDOZuXmlNode *CriarGrupoGTribCompraGov(const TgTribCompraGov &gTribCompraGov);
+    TDOZuXmlNode *CriarGrupoGALCZFMCBS(const TgALCZFMCBS &gALCZFMCBS);
+    TDOZuXmlNode *CriarGrupoGIBSCBSMono(const TgIBSCBSMono &gIBSCBSMono);
+    TDOZuXmlNode *CriarGrupoGMonoPadrao(const TgMonoPadrao &gMonoPadrao);
+    TDOZuXmlNode *CriarGrupoGMonoReten(const TgMonoReten &gMonoReten);
+    TDOZuXmlNode *CriarGrupoGMonoRet(const TgMonoRet &gMonoRet);
+    TDOZuXmlNode *CriarGrupoGMonoDif(const TgMonoDif &gMonoDif);
+    TDOZuXmlNode *CriarGrupoGTransfCred(const TgTransfCred &gTransfCred);
+    TDOZuXmlNode *CriarGrupoGAjusteCompet(const TgAjusteCompet &gAjusteCompet);
+    TDOZuXmlNode *CriarGrupoGEstornoCred(const TgEstornoCred &gEstornoCred);
+    TDOZuXmlNode *CriarGrupoGCredPresOper(const TgCredPresOper &gCredPresOper);
+    TDOZuXmlNode *CriarGrupoCredPres(const TgIBSCBSCredPres &ACredPres, const QString &AGrupo);
+    TDOZuXmlNode *CriarGrupoGCredPresIBSZFM(const TCredPresIBSZFM &gCredPresIBSZFM);
+    // Both the entity and the kind of operation of gCompraGov are set.
+    bool CompraGovernamental() const;
 
     // Totals.
     TDOZuXmlNode *CriarGrupoTotal();
@@ -144,6 +191,18 @@ protected:
     void CriarListaDup(TDOZuXmlNodeArray &AResult);
     void CriarListaPag(TDOZuXmlNodeArray &AResult);
     TDOZuXmlNode *CriarGrupoInfIntermed();
+
+    // Additional information, export, purchase, sugar cane and technical responsible.
+    TDOZuXmlNode *CriarGrupoInfAdic();
+    void CriarListaObsCont(TDOZuXmlNodeArray &AResult);
+    void CriarListaObsFisco(TDOZuXmlNodeArray &AResult);
+    void CriarListaProcRef(TDOZuXmlNodeArray &AResult);
+    TDOZuXmlNode *CriarGrupoExporta();
+    TDOZuXmlNode *CriarGrupoCompra();
+    TDOZuXmlNode *CriarGrupoCana();
+    void CriarListaForDia(TDOZuXmlNodeArray &AResult);
+    void CriarListaDeduc(TDOZuXmlNodeArray &AResult);
+    TDOZuXmlNode *CriarGrupoInfRespTec();
 
     // The layout version of the document as a number (4.00, 3.10...).
     double Versao() const;

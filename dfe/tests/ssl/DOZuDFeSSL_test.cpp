@@ -125,7 +125,7 @@ TEST(DFeSSLSelecao, MesmoValorMantemObjetoECertificado)
     ssl.SetSSLCryptLib(cryWinCrypt);
     EXPECT_NE(ssl.SSLCryptClass(), crypt);
     EXPECT_FALSE(ssl.CertificadoLido());
-    EXPECT_EQ(ssl.SSLCryptClass()->ClassName(), "TDFeOpenSSL");
+    EXPECT_EQ(ssl.SSLCryptClass()->ClassName(), "TDFeOpenSSLStore");
 }
 
 TEST(DFeSSLSelecao, WinINetParaWinHttpTrocaOObjetoMesmoSendoAMesmaClasse)

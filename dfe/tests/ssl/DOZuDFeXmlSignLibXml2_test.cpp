@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "AssinaturaTeste.h"
+#include "DOZuDFeXmlDireto.h"
 #include "EDOZuDFeException.h"
 
 namespace {
@@ -302,3 +303,128 @@ TEST(AssinaturaQuebrasDeLinha, QuebraDentroDoElementoAssinadoNaoInvalidaAAssinat
     EXPECT_EQ(XmlSecVerifica(assinado), 0) << assinado.toStdString();
 }
 
+
+// ---------------------------------------------------------------- signing without the tree
+
+namespace {
+
+const char kDecl[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+struct CasoFormaSimples {
+    const char *nome;
+    const char *xml;
+    bool simples;
+};
+
+// What libxml2 writes back unchanged is read directly; anything else goes to the tree.
+const CasoFormaSimples kFormas[] = {
+    {"NFeComumEscritaPeloGerador", "<NFe xmlns=\"urn:n\"><infNFe versao=\"4.00\" Id=\"NFe1\"><x>a &amp; b &lt; c &gt; d \"e\" 'f'\tg</x><v></v></infNFe></NFe>", true},
+    {"TextoNaoAscii", "<a>Açúcar © ✓ 😀</a>", true},
+    {"SemDeclaracao", "<a></a>", false},
+    {"DeclaracaoComAspasSimples", "<?xml version='1.0' encoding='UTF-8'?><a></a>", false},
+    {"ElementoVazioAbreviado", "<a><b/></a>", false},
+    {"Comentario", "<a><!-- c --></a>", false},
+    {"CData", "<a><![CDATA[x]]></a>", false},
+    {"Instrucao", "<a><?pi x?></a>", false},
+    {"Prefixo", "<a xmlns:p=\"urn:p\"><p:b></p:b></a>", false},
+    {"NamespaceDepoisDeAtributo", "<a b=\"1\" xmlns=\"urn:a\"></a>", false},
+    {"NamespaceVazio", "<a xmlns=\"\"></a>", false},
+    {"AspasSimplesNoAtributo", "<a b='1'></a>", false},
+    {"DoisBrancosNaTag", "<a  b=\"1\"></a>", false},
+    {"BrancoAntesDoFecho", "<a b=\"1\" ></a>", false},
+    {"TagsCruzadas", "<a><b></a></b>", false},
+    {"TextoDepoisDaRaiz", "<a></a> ", false},
+    {"AtributoRepetido", "<a b=\"1\" b=\"2\"></a>", false},
+    {"ReferenciaNoAtributo", "<a b=\"&amp;\"></a>", false},
+    {"AspasComoReferencia", "<a>&quot;</a>", false},
+    {"ReferenciaNumerica", "<a>&#65;</a>", false},
+    {"MaiorQueNoTexto", "<a>1 > 0</a>", false},
+    {"CaractereDeControle", "<a>\x01</a>", false},
+    {"Utf8Longo", "<a>\xC0\x80</a>", false},
+    {"Utf8Surrogate", "<a>\xED\xA0\x80</a>", false},
+    {"Utf8FFFE", "<a>\xEF\xBF\xBE</a>", false},
+    {"Utf8Truncado", "<a>\xE2\x82</a>", false},
+};
+
+class FormaSimples : public testing::TestWithParam<CasoFormaSimples> {};
+
+}  // namespace
+
+TEST_P(FormaSimples, LidaDiretoSoQuandoOLibXml2AReescreveIgual)
+{
+    const CasoFormaSimples &c = GetParam();
+    const QByteArray xml = QByteArray(c.xml).startsWith("<?") || QByteArray(c.nome) == "SemDeclaracao"
+                               ? QByteArray(c.xml)
+                               : kDecl + QByteArray(c.xml);
+    TXmlDireto direto;
+    EXPECT_EQ(direto.Ler(xml), c.simples);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FormaSimples, testing::ValuesIn(kFormas),
+                         [](const testing::TestParamInfo<CasoFormaSimples> &i) { return std::string(i.param.nome); });
+
+namespace {
+
+struct CasoSemArvore {
+    const char *nome;
+    QByteArray xml;
+    const char *docElement, *infElement;
+    TSSLDgst dgst = dgstSHA1;
+};
+
+QByteArray NFe(const QByteArray &ACorpo, const QByteArray &AInfNFe = "<infNFe versao=\"4.00\" Id=\"NFe1\">")
+{
+    return QByteArray(kDecl) + "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">" + AInfNFe + ACorpo +
+           "</infNFe></NFe>";
+}
+
+std::vector<CasoSemArvore> CasosSemArvore()
+{
+    QByteArray nfe = Fixture("nfe-35-minima.xml");
+    return {
+        {"NFeDoGerador", nfe, "NFe", "infNFe"},
+        {"NFeSha256", nfe, "NFe", "infNFe", dgstSHA256},
+        {"AtributosForaDeOrdem", NFe("<x z=\"3\" b=\"2\" a=\"1\">MARCA</x>"), "NFe", "infNFe"},
+        {"NamespaceRedundanteEOutro",
+         NFe("<x xmlns=\"http://www.portalfiscal.inf.br/nfe\"><y xmlns=\"urn:outro\" b=\"1\" a=\"2\"><z xmlns=\"urn:outro\">M</z>"
+             "<w xmlns=\"http://www.portalfiscal.inf.br/nfe\"></w></y></x>"),
+         "NFe", "infNFe"},
+        {"TextoEReferencias", NFe("<x>a &amp; b &lt; c &gt; d \"e\" 'f'\tg Açúcar 😀</x><vazio></vazio>"), "NFe",
+         "infNFe"},
+        {"SemDeclaracaoNaEntrada", NFe("<x>M</x>").mid(int(sizeof kDecl) - 1), "NFe", "infNFe"},
+        {"DocumentoInteiroSemId",
+         QByteArray(kDecl) + "<evento xmlns=\"urn:e\" versao=\"1\"><infEvento><x>M</x></infEvento></evento>", "evento",
+         "infEvento"},
+        {"AssinaturaEmElementoInterno",
+         QByteArray(kDecl) + "<envEvento xmlns=\"urn:e\" versao=\"1\"><idLote>1</idLote><evento versao=\"1\">"
+                             "<infEvento Id=\"ID1\"><x>M</x></infEvento></evento></envEvento>",
+         "evento", "infEvento"},
+        {"ApiceSemNamespace", QByteArray(kDecl) + "<doc><infDoc Id=\"D1\" b=\"1\"><i>1</i></infDoc></doc>", "doc",
+         "infDoc"},
+    };
+}
+
+}  // namespace
+
+// The direct path must give the very bytes the tree gives, signature included
+// (PKCS#1 v1.5 signatures are deterministic).
+TEST(AssinaturaSemArvore, MesmosBytesQueAArvore)
+{
+    TFachadaTeste f{TCertificadoRSATeste::Padrao().Pfx, TCertificadoRSATeste::Padrao().Senha};
+    for (const CasoSemArvore &c : CasosSemArvore()) {
+        SCOPED_TRACE(c.nome);
+        f.FDgst = c.dgst;
+        QByteArray xml = c.xml;
+        xml.replace("\n", "");
+        TXmlDireto direto;
+        EXPECT_TRUE(direto.Ler(xml.startsWith("<?") ? xml : kDecl + xml));  // really the direct path
+        f.XmlSign().AssinarSemArvore = true;
+        const QByteArray semArvore = f.XmlSign().Assinar(c.xml, c.docElement, c.infElement, "", "", "", "", "");
+        f.XmlSign().AssinarSemArvore = false;
+        const QByteArray comArvore = f.XmlSign().Assinar(c.xml, c.docElement, c.infElement, "", "", "", "", "");
+        EXPECT_EQ(semArvore, comArvore);
+        QString msg;
+        EXPECT_TRUE(f.XmlSign().VerificarAssinatura(semArvore, msg, c.infElement, "", "", "", "")) << msg.toStdString();
+    }
+    f.XmlSign().AssinarSemArvore = true;
+}

@@ -1,0 +1,186 @@
+// The paged search over 200,000 rows ordered by an indexed column, as a search
+// screen uses it: the first page, every further page as the operator scrolls
+// down to row 10,000, and the count of the whole result.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "TAbsDataBase.h"
+#include "TAbsDataSetPaginado.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBasePesquisaPaginada.h"
+#include "ZelnarCore.h"
+
+namespace {
+
+constexpr int kLinhas = 200000;
+constexpr int kProfundidade = 10000;  // as deep as an operator scrolls
+
+TAbsDataBase &Base()
+{
+    static QTemporaryDir lPasta;
+    static std::unique_ptr<TAbsDataBase> lBase = [] {
+        auto b = std::make_unique<TAbsDataBase>();
+        TConexao c;
+        c.Alias = lPasta.filePath(QStringLiteral("pesquisa.fdb"));
+        c.User = QStringLiteral("SYSDBA");
+        b->Conectar(c);
+        b->ExecuteSQL(nullptr, QStringLiteral("create table PRODUTO (ID integer not null primary key, "
+                                              "DESCRICAO varchar(60) not null, PRECO numeric(18,2))"));
+        b->ExecuteSQL(nullptr, QStringLiteral(
+                                   "execute block as declare i integer = 1; begin "
+                                   "while (i <= %1) do begin "
+                                   "insert into PRODUTO values (:i, 'Produto ' || lpad(mod(:i * 7919, %1), 6, '0'), "
+                                   ":i * 0.25); i = i + 1; end end")
+                                   .arg(kLinhas));
+        b->ExecuteSQL(nullptr, QStringLiteral("create index IX_PRODUTO_DESCRICAO on PRODUTO (DESCRICAO)"));
+        return b;
+    }();
+    return *lBase;
+}
+
+class TPesquisaProduto : public TBasePesquisaPaginada {
+public:
+    using TBasePesquisaPaginada::TBasePesquisaPaginada;
+    QString RetornaSQL() override
+    {
+        return QStringLiteral("select ID, DESCRICAO, PRECO from PRODUTO") + RetornaFiltro() +
+               QStringLiteral(" order by DESCRICAO");
+    }
+    QString RetornaFiltro() override { return QString(); }
+    void LimpaFiltro() override {}
+};
+
+QObject &Tela()
+{
+    static QObject lTela;
+    return lTela;
+}
+
+std::unique_ptr<TPesquisaProduto> NovaPesquisa()
+{
+    return std::unique_ptr<TPesquisaProduto>(TBase::Create<TPesquisaProduto>(nullptr, &Base(), &Tela()));
+}
+
+void BM_PrimeiraPagina(benchmark::State &state)
+{
+    auto p = NovaPesquisa();
+    for (auto _ : state) {
+        p->Abrir();
+        if (p->DtSet()->RecordCount() != 100)
+            state.SkipWithError("wrong page size");
+    }
+}
+BENCHMARK(BM_PrimeiraPagina)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
+
+// Scrolls to row 10,000 page by page; the time is the slowest page of the walk.
+void BM_PiorPaginaAte10000(benchmark::State &state)
+{
+    auto p = NovaPesquisa();
+    for (auto _ : state) {
+        state.PauseTiming();
+        p->Abrir();
+        state.ResumeTiming();
+        double lPior = 0;
+        QElapsedTimer lTempo;
+        while (p->DtSet()->RecordCount() < kProfundidade) {
+            lTempo.start();
+            p->DtSet()->Last();  // the scroll that asks for the next page
+            lPior = std::max(lPior, lTempo.nsecsElapsed() / 1e6);
+        }
+        state.SetIterationTime(lPior / 1000.0);
+        if (p->DtSet()->RecordCount() != kProfundidade)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BM_PiorPaginaAte10000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseManualTime();
+
+// The page the deepest scroll loads, on its own.
+void BM_PaginaNaLinha10000(benchmark::State &state)
+{
+    auto p = NovaPesquisa();
+    p->Abrir();
+    const QString lSQL = p->MontarSQLPaginacao(p->SQLPaginacaoBase(), 100, kProfundidade - 100);
+    for (auto _ : state) {
+        TAbsTransactionReadOnly t(&Base());
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(lSQL);
+        q.Open();
+        int lLinhas = 0;
+        for (; !q.Eof(); q.Next())
+            ++lLinhas;
+        q.Close();
+        t.Commit();
+        if (lLinhas != 100)
+            state.SkipWithError("wrong page size");
+    }
+}
+BENCHMARK(BM_PaginaNaLinha10000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
+
+void BM_Contagem(benchmark::State &state)
+{
+    auto p = NovaPesquisa();
+    p->Abrir();
+    for (auto _ : state)
+        if (p->QuantidadeRegistros() != kLinhas)
+            state.SkipWithError("wrong count");
+}
+BENCHMARK(BM_Contagem)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
+
+class TColetor : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &ARuns) override
+    {
+        // The median of the repetitions: other work on the machine moves single runs a lot.
+        for (const Run &r : ARuns) {
+            const QString nome = QString::fromStdString(r.benchmark_name()).section(QLatin1Char('/'), 0, 0);
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+                Tempos[nome] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(ARuns);
+    }
+    QMap<QString, double> Tempos;  // milliseconds
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    InicializarZelnarCore();
+    benchmark::Initialize(&argc, argv);
+    Base();  // the 200,000 rows, outside every timing
+    TColetor coletor;
+    benchmark::RunSpecifiedBenchmarks(&coletor);
+    benchmark::Shutdown();
+    const struct {
+        const char *figura, *benchmark;
+        double limite;
+    } kFiguras[] = {
+        {"paged_search_first_page_200k", "BM_PrimeiraPagina", 20},
+        {"paged_search_worst_page_to_row_10000", "BM_PiorPaginaAte10000", 20},
+        {"paged_search_page_at_row_10000", "BM_PaginaNaLinha10000", 20},
+        {"paged_search_count_200k", "BM_Contagem", 50},
+    };
+    // The table's colour reset must not stick to the first figure line.
+    std::fflush(stdout);
+    std::printf("\n");
+    for (const auto &f : kFiguras) {
+        const double ms = coletor.Tempos.value(QString::fromLatin1(f.benchmark));
+        if (ms > 0) {
+            std::printf("figure %s %.2f ms\n", f.figura, ms);
+            std::printf("ratio %s_of_budget %.2f\n", f.figura, ms / f.limite);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QHash>
+#include <QString>
+
+#include "uT_TipoComumEnumImpressao.h"
+
+// What the dynamic reports know of each registry a field can refer to: its
+// table, key and describing column, and an extra condition. The dynamic-report
+// module fills the process-wide dictionary at start-up; the additional fields
+// read it to describe the record a look-up field holds.
+struct TTipoLookupRecord {
+    QString Tabela;
+    QString Key;
+    QString Result;
+    QString Condicao;  // extra SQL condition from code, may be empty
+};
+
+using TFieldLookupDef = QHash<TRelDinamicoTipoLkp, TTipoLookupRecord>;
+
+// Written once at start-up, read afterwards from any thread.
+TFieldLookupDef &FieldLookupDefRelatorioDinamico();
+
+// Raises TExceptionErroInterno "Lookup nao implementado para o campo <tipo>. Contate a Zelnar Sistemas."
+TTipoLookupRecord GetTipoLookupRecord(const TFieldLookupDef &pDicionario, TRelDinamicoTipoLkp pTipo);

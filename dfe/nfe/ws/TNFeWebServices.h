@@ -1,0 +1,224 @@
+#pragma once
+#include "DOZuDFeComumRetEnvio.h"
+#include "DOZuDFeSSL.h"
+#include "DOZuDFeWebService.h"
+#include "TRetConsReciDFe.h"
+#include "TRetConsStatServ.h"
+#include "dznConversaoNFe.h"
+
+#include <initializer_list>
+#include <memory>
+
+class TDOZuNFe;
+class TConfiguracoesNFe;
+class TNotasFiscais;
+class NotaFiscal;
+
+// What every NF-e call shares on top of the fiscal-document call: the component's status
+// while it runs, the service layout that picks the catalogue entry, no SOAP header from
+// layout 4.00 on, and the transport settings put back when it ends.
+class TNFeWebService : public TDFeWebService {
+public:
+    explicit TNFeWebService(TDOZuNFe *AOwner);
+    void Clear() override;
+
+    TStatusDOZuNFe Status() const { return FPStatus; }
+    TLayOut Layout() const { return FPLayout; }
+
+protected:
+    QString ClassName() const override { return QStringLiteral("TNFeWebService"); }
+    void PrepararServico() override;
+    void DefinirURL() override;
+    void PrepararIntegrador() override;
+    void EnviarDados() override;
+    void FinalizarServico() override;
+    QString GerarVersaoDadosSoap() override;
+
+    // RetWS := the trimmed content of the first element of the list found in the raw
+    // answer (any prefix, case ignored); raises when none holds anything.
+    void ExtrairResposta(std::initializer_list<const char *> AElementos);
+    // Puts a protocol of an authorisation answer on its document: digest check, procNFe,
+    // the processed document (nfeProc) and its file when the settings save documents.
+    void AnexarProtocolo(NotaFiscal &ANota, const TProtDFeCollectionItem &AProt, TDOZuTipoAmbiente AtpAmb,
+                         const QString &AverAplic);
+    // The document of the set whose key is the protocol's; null when none.
+    static NotaFiscal *NotaDaChave(TNotasFiscais &ANotas, const QString &AChave);
+    void RestaurarTransporte();
+
+    TDOZuNFe *FPDOZuNFe;
+    TConfiguracoesNFe *FPConfiguracoesNFe;
+    TSSLType FOldSSLType = LT_TLSv1_2;
+    QString FOldHeaderElement;
+    TStatusDOZuNFe FPStatus = stIdle;
+    TLayOut FPLayout = LayNfeStatusServico;
+};
+
+// Is SEFAZ's authorisation service of the configured state in operation (107)?
+class TNFeStatusServico : public TNFeWebService {
+public:
+    explicit TNFeStatusServico(TDOZuNFe *AOwner);
+    void Clear() override;
+
+    QString versao() const { return Fversao; }
+    TDOZuTipoAmbiente tpAmb() const { return FtpAmb; }
+    QString verAplic() const { return FverAplic; }
+    int cStat() const { return FcStat; }
+    QString xMotivo() const { return FxMotivo; }
+    int cUF() const { return FcUF; }
+    TDateTime dhRecbto() const { return FdhRecbto; }
+    int TMed() const { return FTMed; }
+    TDateTime dhRetorno() const { return FdhRetorno; }
+    QString xObs() const { return FxObs; }
+
+    // Host by which the SVRS endpoint is recognised for its clock correction.
+    static QString &HostSVRS();
+
+protected:
+    QString ClassName() const override { return QStringLiteral("TNFeStatusServico"); }
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    void PrepararIntegrador() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const Exception &E) override;
+
+private:
+    QString Fversao, FverAplic, FxMotivo, FxObs;
+    TDOZuTipoAmbiente FtpAmb = taHomologacao;
+    int FcStat = 0, FcUF = 0, FTMed = 0;
+    TDateTime FdhRecbto = 0, FdhRetorno = 0;
+};
+
+// Sends the signed documents of the set as one lot (enviNFe), synchronously or not,
+// compressed or not.
+class TNFeRecepcao : public TNFeWebService {
+public:
+    TNFeRecepcao(TDOZuNFe *AOwner, TNotasFiscais &ANotasFiscais);
+    ~TNFeRecepcao() override;
+    void Clear() override;
+
+    QString Lote() const { return FLote.trimmed(); }
+    void SetLote(const QString &AValue) { FLote = AValue; }
+    QString Recibo() const { return FRecibo.trimmed(); }
+    bool Sincrono() const { return FSincrono; }
+    void SetSincrono(bool AValue) { FSincrono = AValue; }
+    bool Zipado() const { return FZipado; }
+    void SetZipado(bool AValue) { FZipado = AValue; }
+
+    QString versao() const { return Fversao; }
+    TDOZuTipoAmbiente TpAmb() const { return FTpAmb; }
+    QString verAplic() const { return FverAplic; }
+    int cStat() const { return FcStat; }
+    int cUF() const { return FcUF; }
+    QString xMotivo() const { return FxMotivo; }
+    TDateTime dhRecbto() const { return FdhRecbto; }
+    int TMed() const { return FTMed; }
+    QString Protocolo() const { return FProtocolo; }
+    TdznVersaoDF VersaoDF() const { return FVersaoDF; }
+
+protected:
+    QString ClassName() const override { return QStringLiteral("TNFeRecepcao"); }
+    void PrepararServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    void PrepararIntegrador() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    bool LerRespostaAssincrona();
+    bool LerRespostaSincrona();
+
+    TNotasFiscais &FNotasFiscais;
+    QString FLote, FRecibo;
+    QString Fversao, FverAplic, FxMotivo, FProtocolo, FchNFe;
+    TDOZuTipoAmbiente FTpAmb = taHomologacao;
+    int FcStat = 0, FcUF = 0, FTMed = 0;
+    TDateTime FdhRecbto = 0;
+    bool FSincrono = false, FZipado = false, FRespostaSincrona = false;
+    TdznVersaoDF FVersaoDF = ve400;
+};
+
+// Asks for the outcome of a lot's receipt until SEFAZ stops answering "in processing"
+// (105), then puts each protocol on its document.
+class TNFeRetRecepcao : public TNFeWebService {
+public:
+    TNFeRetRecepcao(TDOZuNFe *AOwner, TNotasFiscais &ANotasFiscais);
+    ~TNFeRetRecepcao() override;
+    void Clear() override;
+    // True when the final answer is 104 and at least one document is confirmed.
+    bool Executar() override;
+
+    QString Recibo() const { return FRecibo.trimmed(); }
+    void SetRecibo(const QString &AValue) { FRecibo = AValue; }
+    QString Protocolo() const { return FProtocolo; }
+    QString ChaveNFe() const { return FChaveNFe; }
+    QString versao() const { return Fversao; }
+    TDOZuTipoAmbiente TpAmb() const { return FTpAmb; }
+    QString verAplic() const { return FverAplic; }
+    int cStat() const { return FcStat; }
+    int cUF() const { return FcUF; }
+    QString xMotivo() const { return FxMotivo; }
+    int cMsg() const { return FcMsg; }
+    QString xMsg() const { return FxMsg; }
+    // Queries made by the last Executar.
+    int Consultas() const { return FConsultas; }
+    TRetConsReciDFe &NFeRetorno() const { return *FNFeRetorno; }
+
+protected:
+    QString ClassName() const override { return QStringLiteral("TNFeRetRecepcao"); }
+    void PrepararServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    void PrepararIntegrador() override;
+    bool TratarResposta() override;
+    // The loop owns the status.
+    void FinalizarServico() override { RestaurarTransporte(); }
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    bool TratarProtocolos();
+
+    TNotasFiscais &FNotasFiscais;
+    QString FRecibo, FProtocolo, FChaveNFe;
+    QString Fversao, FverAplic, FxMotivo, FxMsg;
+    TDOZuTipoAmbiente FTpAmb = taHomologacao;
+    int FcStat = 0, FcUF = 0, FcMsg = 0, FConsultas = 0;
+    TdznVersaoDF FVersaoDF = ve400;
+    std::unique_ptr<TRetConsReciDFe> FNFeRetorno;
+};
+
+namespace DOZuNFe {
+
+// The component's SEFAZ calls.
+class TWebServices {
+public:
+    explicit TWebServices(TDOZuNFe *AOwner);
+    ~TWebServices();
+
+    TDOZuNFe *DOZuNFe() const { return FDOZuNFe; }
+    TNFeStatusServico &StatusServico() const { return *FStatusServico; }
+    TNFeRecepcao &Enviar() const { return *FEnviar; }
+    TNFeRetRecepcao &Retorno() const { return *FRetorno; }
+
+    // Authorises the set as one lot; a lot SEFAZ only queues (103) is followed by the
+    // result query, also when it was sent synchronously. True or an exception.
+    bool Envia(const QString &ALote, bool ASincrono = false, bool AZipado = false);
+    bool Envia(qint64 ALote, bool ASincrono = false, bool AZipado = false);
+
+private:
+    TDOZuNFe *FDOZuNFe;
+    std::unique_ptr<TNFeStatusServico> FStatusServico;
+    std::unique_ptr<TNFeRecepcao> FEnviar;
+    std::unique_ptr<TNFeRetRecepcao> FRetorno;
+};
+
+} // namespace DOZuNFe
+
+// The lot compressed as SEFAZ takes it: the UTF-8 declaration and the message, gzip
+// (no name, time 0, OS 255), Base64 on one line.
+QByteArray CompactarLoteNFe(const QByteArray &AMensagem);

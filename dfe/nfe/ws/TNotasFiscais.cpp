@@ -1,0 +1,393 @@
+#include "TNotasFiscais.h"
+
+#include "DOZuChaveAcesso.h"
+#include "TDOZuNFe.h"
+#include "TNFeXmlReader.h"
+#include "TNFeXmlWriter.h"
+#include "dznAuxiliar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// A signature template written before signing (empty values) does not make a text signed.
+bool TemAssinatura(const QByteArray &AXml)
+{
+    const QByteArray t = AXml.toLower();
+    const qsizetype valor = t.indexOf("<signaturevalue");
+    if (!t.contains("<signature") || valor < 0)
+        return false;
+    const qsizetype fim = t.indexOf('>', valor);
+    return fim > 0 && fim + 1 < t.size() && t.at(fim - 1) != '/' && t.at(fim + 1) != '<';
+}
+
+QString EntreMarcas(const QByteArray &ATexto, const QByteArray &AInicio, const QByteArray &AFim)
+{
+    const qsizetype i = ATexto.indexOf(AInicio);
+    if (i < 0)
+        return QString();
+    const qsizetype f = ATexto.indexOf(AFim, i + AInicio.size());
+    return f < 0 ? QString() : QString::fromUtf8(ATexto.mid(i + AInicio.size(), f - i - AInicio.size())).trimmed();
+}
+
+// The element's text from its start tag to its end tag; empty when either is missing.
+QByteArray Elemento(const QByteArray &AXml, const QByteArray &ANome, qsizetype ADe = 0)
+{
+    qsizetype i = ADe;
+    for (;;) {
+        i = AXml.indexOf("<" + ANome, i);
+        if (i < 0)
+            return QByteArray();
+        const char depois = i + 1 + ANome.size() < AXml.size() ? AXml.at(i + 1 + ANome.size()) : '\0';
+        if (depois == '>' || depois == ' ' || depois == '\t' || depois == '\r' || depois == '\n')
+            break;
+        ++i;
+    }
+    const QByteArray fim = "</" + ANome + ">";
+    const qsizetype f = AXml.indexOf(fim, i);
+    return f < 0 ? QByteArray() : AXml.mid(i, f + fim.size() - i);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- NotaFiscal
+
+NotaFiscal::NotaFiscal(TDOZuNFe *AOwner)
+    : FOwner(AOwner), FNFe(std::make_unique<TNFe>()), FNFeW(std::make_unique<TNFeXmlWriter>(FNFe.get())),
+      FNFeR(std::make_unique<TNFeXmlReader>(FNFe.get()))
+{
+    TNFe &n = *FNFe;
+    n.Ide.tpNF = tnSaida;
+    n.Ide.indPag = ipVista;
+    n.Ide.verProc = QStringLiteral("DOZuNFe");
+    n.Emit.EnderEmit.xPais = QStringLiteral("BRASIL");
+    n.Emit.EnderEmit.cPais = 1058;
+    n.Emit.EnderEmit.nro = QStringLiteral("SEM NUMERO");
+    n.Dest.EnderDest.xPais = QStringLiteral("BRASIL");
+    n.Dest.EnderDest.cPais = 1058;
+    const TConfiguracoesNFe &c = FOwner->Configuracoes();
+    n.Ide.modelo = c.Geral().ModeloDFCodigo();
+    n.infNFe.Versao = VersaoDFToDbl(c.Geral().VersaoDF());
+    n.Ide.tpAmb = c.WebServices().Ambiente();
+    n.Ide.tpEmis = c.Geral().FormaEmissao();
+}
+
+NotaFiscal::~NotaFiscal() = default;
+
+void NotaFiscal::SetXMLOriginal(const QByteArray &AValue)
+{
+    FXMLOriginal = ConverterParaXmlUTF8(AValue, false);
+    if (TemAssinatura(FXMLOriginal))
+        FXMLAssinado = FXMLOriginal;
+    else
+        FXMLAssinado.clear();
+}
+
+QByteArray NotaFiscal::XMLAssinado()
+{
+    if (FXMLAssinado.isEmpty())
+        Assinar();
+    return FXMLAssinado;
+}
+
+bool NotaFiscal::Confirmada() const { return TDOZuNFe::CstatConfirmada(FNFe->procNFe.cStat); }
+bool NotaFiscal::Processada() const { return TDOZuNFe::CstatProcessado(FNFe->procNFe.cStat); }
+bool NotaFiscal::Cancelada() const { return TDOZuNFe::CstatCancelada(FNFe->procNFe.cStat); }
+int NotaFiscal::cStat() const { return FNFe->procNFe.cStat; }
+QString NotaFiscal::Msg() const { return FNFe->procNFe.xMotivo; }
+QString NotaFiscal::NumID() const { return DigitosDaChave(FNFe->infNFe.ID).trimmed(); }
+
+QByteArray NotaFiscal::GerarXML()
+{
+    const QString idAnterior = FNFe->infNFe.ID;
+    TConfiguracoesNFe &c = FOwner->Configuracoes();
+    TNFeXmlWriterOptions &o = *FNFeW->Opcoes();
+    o.FormatoAlerta = c.Geral().FormatoAlerta();
+    o.RetirarAcentos = c.Geral().RetirarAcentos();
+    o.RetirarEspacos = c.Geral().RetirarEspacos();
+    o.IdentarXML = c.Geral().IdentarXML();
+    o.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios();
+    o.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios();
+    o.CamposFatObrigatorios = c.Geral().CamposFatObrigatorios();
+    o.ForcarGerarTagRejeicao938 = c.Geral().ForcarGerarTagRejeicao938();
+    o.ForcarGerarTagRejeicao906 = c.Geral().ForcarGerarTagRejeicao906();
+    o.QuebraLinha = c.WebServices().QuebradeLinha();
+    TimeZoneConfPadrao().Assign(&c.WebServices().TimeZoneConf());
+    FNFeW->IdCSRT = c.RespTec().IdCSRT();
+    FNFeW->CSRT = c.RespTec().CSRT();
+
+    FNFeW->GerarXml();
+    SetXMLOriginal(FNFeW->Document()->Xml());
+    if (!FNomeArq.isEmpty() && FNFe->infNFe.ID != idAnterior)
+        FNomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(FNomeArq).path());
+    FAlertas = FNFeW->ListaDeAlertas().join(kCRLF);
+    return FXMLOriginal;
+}
+
+void NotaFiscal::Assinar()
+{
+    TDFeSSL *ssl = FOwner->SSL();
+    if (!FOwner->OnAntesDeAssinar())
+        ssl->ValidarCNPJCertificado(FNFe->Emit.CNPJCPF);
+
+    const QByteArray texto = GerarXML();
+    FXMLAssinado = ssl->Assinar(texto, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    FXMLOriginal = FXMLAssinado;
+
+    DOZuXmlBase::TSignature &sig = FNFe->signature;
+    const qsizetype uri = FXMLAssinado.indexOf("Reference URI=\"");
+    sig.URI = uri < 0 ? QString() : EntreMarcas(FXMLAssinado.mid(uri), "URI=\"", "\"");
+    sig.DigestValue = EntreMarcas(FXMLAssinado, "<DigestValue>", "</DigestValue>");
+    sig.SignatureValue = EntreMarcas(FXMLAssinado, "<SignatureValue>", "</SignatureValue>");
+    sig.X509Certificate = EntreMarcas(FXMLAssinado, "<X509Certificate>", "</X509Certificate>");
+
+    if (FNFe->Ide.modelo == 65 || (FNFe->Ide.modelo == 55 && FNFe->Ide.tpImp == tiSimplificadoTipo2)) {
+        FNFe->infNFeSupl.qrCode = FOwner->GetURLQRCode(*FNFe);
+        if (FNFe->infNFe.Versao >= 4.00 - 1e-9)
+            FNFe->infNFeSupl.urlChave =
+                FOwner->GetURLConsultaNFCe(FNFe->Ide.cUF, FNFe->Ide.tpAmb, FNFe->infNFe.Versao);
+        GerarXML();
+    }
+
+    const TConfiguracoesNFe &c = FOwner->Configuracoes();
+    if (c.Arquivos().Salvar() && !c.Arquivos().SalvarApenasNFeProcessadas())
+        FOwner->Gravar(FNomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : FNomeArq, FXMLAssinado, QString(), true);
+}
+
+QByteArray NotaFiscal::ElementoNFe() const
+{
+    const QByteArray texto = FXMLAssinado.isEmpty() ? FXMLOriginal : FXMLAssinado;
+    QByteArray nfe = Elemento(texto, "NFe");
+    if (nfe.isEmpty())
+        return nfe;
+    // The element carries the national namespace once, whatever its parent declared.
+    const qsizetype fimTag = nfe.indexOf('>');
+    const QByteArray abertura = nfe.left(fimTag);
+    if (!abertura.contains("xmlns="))
+        nfe.insert(4, QByteArray(" xmlns=\"") + kNameSpaceNFeNacional + "\"");
+    return nfe;
+}
+
+void NotaFiscal::Validar()
+{
+    bool ok = false;
+    const TdznVersaoDF versao = DblToVersaoDF(ok, FNFe->infNFe.Versao);
+    const TdznModeloDF modelo = FNFe->Ide.modelo == 65 ? moNFCe : moNFe;
+    const TLayOut layout =
+        TDOZuNFe::EhAutorizacao(versao, modelo, FNFe->Ide.cUF) ? LayNfeAutorizacao : LayNfeRecepcao;
+
+    const QByteArray elemento = ElementoNFe();
+    QString mensagem;
+    bool valido = false;
+    if (elemento.isEmpty())
+        mensagem = QStringLiteral("NFe não encontrada no XML");
+    else
+        valido = FOwner->SSL()->Validar(elemento, FOwner->GerarNomeArqSchema(layout, FNFe->infNFe.Versao), mensagem);
+    if (valido)
+        return;
+    FErroValidacao = QStringLiteral("Falha na validação dos dados da nota: ") + QString::number(FNFe->Ide.nNF) + kCRLF
+        + FAlertas;
+    FErroValidacaoCompleto = FErroValidacao + kCRLF + mensagem;
+    throw EDOZuNFeException(FOwner->Configuracoes().Geral().ExibirErroSchema() ? FErroValidacaoCompleto
+                                                                               : FErroValidacao);
+}
+
+bool NotaFiscal::VerificarAssinatura()
+{
+    const QByteArray elemento = ElementoNFe();
+    QString mensagem;
+    bool ok = false;
+    if (elemento.isEmpty())
+        mensagem = QStringLiteral("NFe não encontrada no XML");
+    else
+        ok = FOwner->SSL()->VerificarAssinatura(elemento, mensagem, QStringLiteral("infNFe"));
+    if (!ok)
+        FErroValidacao = QStringLiteral("Falha na validação da assinatura da nota: ") + QString::number(FNFe->Ide.nNF)
+            + kCRLF + mensagem;
+    return ok;
+}
+
+bool NotaFiscal::LerXML(const QByteArray &AXML)
+{
+    SetXMLOriginal(AXML);
+    FNFeR->SetArquivo(FXMLOriginal);
+    FNFeR->LerXml();
+    return true;
+}
+
+QString NotaFiscal::CalcularNomeArquivoCompleto(QString NomeArquivo, QString PathArquivo)
+{
+    if (NomeArquivo.isEmpty()) {
+        // The key also came from outside when the document was loaded: only a sound one
+        // names a file.
+        if (NumID().isEmpty())
+            throw EDOZuNFeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
+        NomeArquivo = NomeArquivoNFe(FNFe->infNFe.ID);
+    }
+    if (NomeArquivo.contains(u'/'))
+        return NomeArquivo;
+    if (PathArquivo.isEmpty()) {
+        TConfiguracoesNFe &c = FOwner->Configuracoes();
+        const TDateTime data = c.Arquivos().EmissaoPathNFe() ? FNFe->Ide.dEmi : Now();
+        PathArquivo = c.Arquivos().GetPathNFe(data, FNFe->Emit.CNPJCPF, FNFe->Emit.IE, FNFe->Ide.modelo);
+    }
+    PathArquivo = PathArquivo.trimmed();
+    if (!PathArquivo.isEmpty() && !PathArquivo.endsWith(u'/'))
+        PathArquivo += u'/';
+    return PathArquivo + NomeArquivo;
+}
+
+bool NotaFiscal::GravarXML(const QString &NomeArquivo, const QString &PathArquivo)
+{
+    if (FXMLOriginal.isEmpty())
+        GerarXML();
+    FNomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
+    return FOwner->Gravar(FNomeArq, FXMLOriginal, QString(), true);
+}
+
+void NotaFiscal::Imprimir()
+{
+    TDOZuNFeDANFE *danfe = FOwner->DANFE();
+    if (!danfe)
+        throw EDOZuNFeException(QStringLiteral("Componente DA") + FOwner->GetNomeModeloDFe()
+                                + QStringLiteral(" não associado."));
+    danfe->ImprimirDANFE(FNFe.get());
+}
+
+// ---------------------------------------------------------------- TNotasFiscais
+
+TNotasFiscais::TNotasFiscais(TDOZuNFe *AOwner) : FDOZuNFe(AOwner)
+{
+    if (!AOwner)
+        throw EDOZuNFeException(QStringLiteral("AOwner deve ser do tipo TDOZuNFe"));
+}
+
+TNotasFiscais::~TNotasFiscais() = default;
+
+NotaFiscal &TNotasFiscais::Add()
+{
+    FItens.push_back(std::make_unique<NotaFiscal>(FDOZuNFe));
+    return *FItens.back();
+}
+
+NotaFiscal &TNotasFiscais::Insert(int AIndex)
+{
+    const auto pos = FItens.begin() + qBound(0, AIndex, Count());
+    return **FItens.insert(pos, std::make_unique<NotaFiscal>(FDOZuNFe));
+}
+
+void TNotasFiscais::Delete(int AIndex) { FItens.erase(FItens.begin() + AIndex); }
+
+void TNotasFiscais::GerarNFe()
+{
+    for (auto &n : FItens)
+        n->GerarXML();
+}
+
+void TNotasFiscais::Assinar()
+{
+    for (auto &n : FItens)
+        n->Assinar();
+}
+
+void TNotasFiscais::Validar()
+{
+    for (auto &n : FItens)
+        n->Validar();
+}
+
+bool TNotasFiscais::VerificarAssinatura(QString &Erros)
+{
+    Erros.clear();
+    if (FItens.empty()) {
+        Erros = QStringLiteral("Nenhuma ") + FDOZuNFe->GetNomeModeloDFe() + QStringLiteral(" carregada");
+        return false;
+    }
+    bool todas = true;
+    for (auto &n : FItens)
+        if (!n->VerificarAssinatura()) {
+            Erros += n->ErroValidacao() + kCRLF;
+            todas = false;
+        }
+    return todas;
+}
+
+bool TNotasFiscais::LoadFromString(const QByteArray &AXMLString, bool AGerarNFe)
+{
+    QByteArray resto = AXMLString;
+    if (resto.startsWith("\xEF\xBB\xBF"))
+        resto.remove(0, 3);
+    if (!XmlDeclaraUTF8(resto))
+        resto = ConverterParaXmlUTF8(resto, false);
+    // Without its declaration: each document gets its own when it is set.
+    const qsizetype ini = resto.indexOf("<?");
+    if (ini >= 0) {
+        const qsizetype fim = resto.indexOf("?>", ini);
+        if (fim >= 0)
+            resto.remove(ini, fim + 2 - ini);
+    }
+    while (resto.contains("</NFe>")) {
+        QByteArray grupo = "nfeProc";
+        qsizetype fimGrupo = resto.indexOf("</nfeProc>");
+        if (fimGrupo < 0) {
+            grupo = "procNFe";
+            fimGrupo = resto.indexOf("</procNFe>");
+        }
+        QByteArray documento;
+        qsizetype depois = 0;
+        if (fimGrupo < 0) {
+            const qsizetype p = resto.indexOf("</NFe>");
+            const qsizetype inicio = resto.indexOf("<NFe");
+            if (inicio < 0 || inicio > p)
+                break;
+            documento = resto.mid(inicio, p + 6 - inicio);
+            depois = p + 6;
+        } else {
+            const qsizetype inicio = resto.indexOf("<" + grupo);
+            if (inicio < 0 || inicio > fimGrupo)
+                break;
+            documento = resto.mid(inicio, fimGrupo + grupo.size() + 3 - inicio);
+            depois = fimGrupo + grupo.size() + 3;
+        }
+        resto = resto.mid(depois).trimmed();
+        NotaFiscal &n = Add();
+        n.LerXML(documento);
+        if (AGerarNFe)
+            n.GerarXML();
+    }
+    return !FItens.empty();
+}
+
+bool TNotasFiscais::LoadFromFile(const QString &CaminhoArquivo, bool AGerarNFe)
+{
+    QFile f(CaminhoArquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EDOZuNFeException(QStringLiteral("Arquivo não encontrado: ") + CaminhoArquivo);
+    QByteArray dados = f.readAll();
+    if (dados.startsWith("\xEF\xBB\xBF"))
+        dados.remove(0, 3);
+    // A file without declaration is UTF-8.
+    if (!dados.contains("<?"))
+        dados.prepend("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    const int antes = Count();
+    const bool ok = LoadFromString(dados, AGerarNFe);
+    if (ok)
+        for (int i = antes; i < Count(); ++i)
+            Items(i).SetNomeArq(CaminhoArquivo);
+    return ok;
+}
+
+bool TNotasFiscais::GravarXML(const QString &APathNomeArquivo)
+{
+    const qsizetype barra = APathNomeArquivo.lastIndexOf(u'/');
+    const QString nome = APathNomeArquivo.mid(barra + 1);
+    const QString pasta = barra < 0 ? QString() : APathNomeArquivo.left(barra + 1);
+    for (auto &n : FItens)
+        if (!n->GravarXML(nome, pasta))
+            return false;
+    return true;
+}

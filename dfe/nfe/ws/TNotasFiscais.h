@@ -1,0 +1,105 @@
+#pragma once
+#include "TNFe.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TDOZuNFe;
+class TConfiguracoesNFe;
+class TNFeXmlWriter;
+class TNFeXmlReader;
+
+// One document of the set: its model, the writer and reader bound to it, and the texts the
+// emission road produces. XML texts are UTF-8 with the UTF-8 declaration.
+class NotaFiscal {
+public:
+    explicit NotaFiscal(TDOZuNFe *AOwner);
+    ~NotaFiscal();
+    NotaFiscal(const NotaFiscal &) = delete;
+    NotaFiscal &operator=(const NotaFiscal &) = delete;
+
+    TNFe &NFe() const { return *FNFe; }
+
+    QByteArray XML() const { return FXMLOriginal; }
+    QByteArray XMLOriginal() const { return FXMLOriginal; }
+    // A text carrying a signature also becomes XMLAssinado; any other empties it.
+    void SetXMLOriginal(const QByteArray &AValue);
+    // Signs first when the document is not signed yet.
+    QByteArray XMLAssinado();
+    void SetXMLAssinado(const QByteArray &AValue) { FXMLAssinado = AValue; }
+    QString NomeArq() const { return FNomeArq; }
+    void SetNomeArq(const QString &AValue) { FNomeArq = AValue; }
+    QString Alertas() const { return FAlertas; }
+    QString ErroValidacao() const { return FErroValidacao; }
+    QString ErroValidacaoCompleto() const { return FErroValidacaoCompleto; }
+
+    bool Confirmada() const;
+    bool Processada() const;
+    bool Cancelada() const;
+    int cStat() const;
+    QString Msg() const;
+    // The access key: the digits of infNFe Id without its "NFe" prefix.
+    QString NumID() const;
+
+    QByteArray GerarXML();
+    // Writes, signs, reads the signature back, adds the NFC-e QR code and saves when set to.
+    void Assinar();
+    // Raises EDOZuNFeException when the schema refuses the document.
+    void Validar();
+    bool VerificarAssinatura();
+    bool LerXML(const QByteArray &AXML);
+    bool GravarXML(const QString &NomeArquivo = QString(), const QString &PathArquivo = QString());
+    QString CalcularNomeArquivoCompleto(QString NomeArquivo = QString(), QString PathArquivo = QString());
+    void Imprimir();
+
+private:
+    // The NFe element alone, in the national namespace; empty when there is none.
+    QByteArray ElementoNFe() const;
+
+    TDOZuNFe *FOwner;
+    std::unique_ptr<TNFe> FNFe;
+    std::unique_ptr<TNFeXmlWriter> FNFeW;
+    std::unique_ptr<TNFeXmlReader> FNFeR;
+    QByteArray FXMLAssinado;
+    QByteArray FXMLOriginal;
+    QString FAlertas;
+    QString FErroValidacao;
+    QString FErroValidacaoCompleto;
+    QString FNomeArq;
+};
+
+// The documents one NF-e component works on, in order.
+class TNotasFiscais {
+public:
+    explicit TNotasFiscais(TDOZuNFe *AOwner);
+    ~TNotasFiscais();
+    TNotasFiscais(const TNotasFiscais &) = delete;
+    TNotasFiscais &operator=(const TNotasFiscais &) = delete;
+
+    TDOZuNFe *DOZuNFe() const { return FDOZuNFe; }
+    int Count() const { return int(FItens.size()); }
+    bool IsEmpty() const { return FItens.empty(); }
+    NotaFiscal &Items(int AIndex) const { return *FItens.at(size_t(AIndex)); }
+    NotaFiscal &operator[](int AIndex) const { return Items(AIndex); }
+    NotaFiscal &Add();
+    NotaFiscal &Insert(int AIndex);
+    void Delete(int AIndex);
+    void Clear() { FItens.clear(); }
+
+    void GerarNFe();
+    void Assinar();
+    // The first failure raises and stops.
+    void Validar();
+    bool VerificarAssinatura(QString &Erros);
+    // Every NFe or nfeProc in the text becomes an entry; true when the set is not empty.
+    bool LoadFromString(const QByteArray &AXMLString, bool AGerarNFe = false);
+    bool LoadFromFile(const QString &CaminhoArquivo, bool AGerarNFe = false);
+    bool GravarXML(const QString &APathNomeArquivo = QString());
+
+private:
+    TDOZuNFe *FDOZuNFe;
+    std::vector<std::unique_ptr<NotaFiscal>> FItens;
+};

@@ -1,0 +1,155 @@
+#include "DBCtrls.h"
+
+#include "TField.h"
+
+namespace {
+
+// A line edit bound to its link: shows the field's edit text, turns typing into
+// an edit of the row, writes back on exit.
+void LigarEdit(QLineEdit *e, TFieldDataLink &l)
+{
+    l.OnDataChange = [e, &l] {
+        TField *f = l.Field();
+        const QSignalBlocker b(e);
+        e->setText(f ? f->Text() : QString());
+        e->setReadOnly(!f || !f->CanModify() || (l.DataSource() && !l.DataSource()->AutoEdit() && !l.Editing()));
+    };
+    l.OnUpdateData = [e, &l] {
+        if (TField *f = l.Field())
+            f->SetText(e->text());
+    };
+    QObject::connect(e, &QLineEdit::textEdited, e, [e, &l] {
+        try {
+            if (l.Edit())
+                l.Modified();
+            else
+                l.Reset();
+        } catch (const std::exception &E) {
+            l.Reset();
+            Application().HandleException(E);
+        }
+        (void)e;
+    });
+    QObject::connect(e, &QLineEdit::editingFinished, e, [&l] {
+        try {
+            l.UpdateRecord();
+        } catch (const std::exception &E) {
+            Application().HandleException(E);
+        }
+    });
+}
+
+void LigarRotulo(QLabel *r, TFieldDataLink &l)
+{
+    l.OnDataChange = [r, &l] {
+        TField *f = l.Field();
+        r->setText(f ? f->DisplayText() : QString());
+    };
+}
+
+}  // namespace
+
+TDBEdit::TDBEdit(TComponent *AOwner, QWidget *AParent) : TCustomLineEdit(AOwner, AParent)
+{
+    LigarEdit(this, FDataLink);
+}
+
+TRzDBEdit::TRzDBEdit(TComponent *AOwner, QWidget *AParent) : TRzCustomEdit(AOwner, AParent)
+{
+    LigarEdit(this, FDataLink);
+}
+
+TRzDBButtonEdit::TRzDBButtonEdit(TComponent *AOwner, QWidget *AParent) : TRzDBEdit(AOwner, AParent)
+{
+    FBotao.Criar(this, [this] {
+        if (OnButtonClick)
+            OnButtonClick(this);
+    });
+}
+
+void TRzDBButtonEdit::AplicarAparenciaExtra()
+{
+    TRzDBEdit::AplicarAparenciaExtra();
+    FBotao.Pintar(palette().color(QPalette::Text));
+}
+
+TDBMemo::TDBMemo(TComponent *AOwner, QWidget *AParent) : TCustomMemo(AOwner, AParent)
+{
+    FDataLink.OnDataChange = [this] {
+        TField *f = Field();
+        FMostrando = true;
+        setPlainText(f ? f->Text() : QString());
+        FMostrando = false;
+        setReadOnly(!f || !f->CanModify());
+    };
+    FDataLink.OnUpdateData = [this] {
+        if (TField *f = Field())
+            f->SetText(toPlainText());
+    };
+    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (FMostrando)
+            return;
+        try {
+            if (FDataLink.Edit())
+                FDataLink.Modified();
+            else
+                FDataLink.Reset();
+        } catch (const std::exception &E) {
+            FDataLink.Reset();
+            Application().HandleException(E);
+        }
+    });
+}
+
+void TDBMemo::focusOutEvent(QFocusEvent *AEvent)
+{
+    try {
+        FDataLink.UpdateRecord();
+    } catch (const std::exception &E) {
+        Application().HandleException(E);
+    }
+    TCustomMemo::focusOutEvent(AEvent);
+}
+
+TDBText::TDBText(TComponent *AOwner, QWidget *AParent) : TLabel(AOwner, AParent)
+{
+    LigarRotulo(this, FDataLink);
+}
+
+TRzDBLabel::TRzDBLabel(TComponent *AOwner, QWidget *AParent) : TRzLabel(AOwner, AParent)
+{
+    LigarRotulo(this, FDataLink);
+}
+
+TRzDBComboBox::TRzDBComboBox(TComponent *AOwner, QWidget *AParent) : TRzComboBox(AOwner, AParent)
+{
+    FDataLink.OnDataChange = [this] {
+        TField *f = Field();
+        FMostrando = true;
+        const QString lTexto = f ? f->Text() : QString();
+        const int i = findText(lTexto);
+        if (isEditable())
+            setEditText(lTexto);
+        setCurrentIndex(i);
+        FMostrando = false;
+    };
+    FDataLink.OnUpdateData = [this] {
+        if (TField *f = Field())
+            f->SetText(currentText());
+    };
+    QObject::connect(this, &QComboBox::currentTextChanged, this, [this] {
+        if (FMostrando)
+            return;
+        try {
+            if (FDataLink.Edit()) {
+                FDataLink.Modified();
+                FDataLink.UpdateRecord();
+            } else {
+                FDataLink.Reset();
+            }
+        } catch (const std::exception &E) {
+            FDataLink.Reset();
+            Application().HandleException(E);
+        }
+    });
+}

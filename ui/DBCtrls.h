@@ -1,0 +1,114 @@
+#pragma once
+#include "RzCtrls.h"
+#include "TFieldDataLink.h"
+
+// The data-aware controls: each shows one field of its data source and writes
+// what the operator typed back through the field (TField::SetText), on exit or
+// when the row is posted. Typing puts the data set into edit (AutoEdit).
+
+class TDBControlLink {
+public:
+    virtual ~TDBControlLink() = default;
+    TDataSource *DataSource() const { return FDataLink.DataSource(); }
+    void SetDataSource(TDataSource *AValue)
+    {
+        FDataLink.SetDataSource(AValue);
+        FDataLink.Reset();
+    }
+    QString DataField() const { return FDataLink.FieldName(); }
+    void SetDataField(const QString &AValue) { FDataLink.SetFieldName(AValue); }
+    TField *Field() const { return FDataLink.Field(); }
+    TFieldDataLink &DataLink() { return FDataLink; }
+
+protected:
+    TFieldDataLink FDataLink;
+};
+
+// Line edits: the standard one, the Raize one and the Raize one with a button.
+class TDBEdit : public TCustomLineEdit, public TDBControlLink {
+    Q_OBJECT
+public:
+    explicit TDBEdit(TComponent *AOwner, QWidget *AParent = nullptr);
+};
+
+class TRzDBEdit : public TRzCustomEdit, public TDBControlLink {
+    Q_OBJECT
+public:
+    explicit TRzDBEdit(TComponent *AOwner, QWidget *AParent = nullptr);
+};
+
+class TRzDBButtonEdit : public TRzDBEdit {
+    Q_OBJECT
+public:
+    explicit TRzDBButtonEdit(TComponent *AOwner, QWidget *AParent = nullptr);
+    TBotaoEdit &Botao() { return FBotao; }
+    QPixmap ButtonGlyph() const { return FBotao.Glyph; }
+    void SetButtonGlyph(const QPixmap &AValue) { FBotao.Glyph = AValue; FAparenciaPendente = true; }
+    int ButtonNumGlyphs() const { return FBotao.NumGlyphs; }
+    void SetButtonNumGlyphs(int AValue) { FBotao.NumGlyphs = AValue; }
+    TNotifyEvent OnButtonClick;
+
+protected:
+    void AplicarAparenciaExtra() override;
+
+private:
+    TBotaoEdit FBotao;
+};
+
+class TDBMemo : public TCustomMemo, public TDBControlLink {
+    Q_OBJECT
+public:
+    explicit TDBMemo(TComponent *AOwner, QWidget *AParent = nullptr);
+
+protected:
+    void focusOutEvent(QFocusEvent *AEvent) override;
+
+private:
+    bool FMostrando = false;
+};
+
+class TRzDBMemo : public TDBMemo {
+    Q_OBJECT
+public:
+    using TDBMemo::TDBMemo;
+};
+
+// Read-only captions of a field: its display text.
+class TDBText : public TLabel, public TDBControlLink {
+    Q_OBJECT
+public:
+    explicit TDBText(TComponent *AOwner, QWidget *AParent = nullptr);
+};
+
+class TRzDBLabel : public TRzLabel, public TDBControlLink {
+    Q_OBJECT
+public:
+    explicit TRzDBLabel(TComponent *AOwner, QWidget *AParent = nullptr);
+};
+
+// A combo box whose text is the field's; picking an item writes it.
+class TRzDBComboBox : public TRzComboBox, public TDBControlLink {
+    Q_OBJECT
+public:
+    explicit TRzDBComboBox(TComponent *AOwner, QWidget *AParent = nullptr);
+
+private:
+    bool FMostrando = false;
+};
+
+// A grid of panels, one a row (only its look matters to the theming here).
+class TDBCtrlGrid : public TControlBase<QFrame>, public TWinControl {
+    Q_OBJECT
+public:
+    explicit TDBCtrlGrid(TComponent *AOwner, QWidget *AParent = nullptr) : TControlBase<QFrame>(AOwner, AParent) {}
+    TColor SelectedColor() const { return FSelectedColor; }
+    void SetSelectedColor(TColor AValue) { FSelectedColor = AValue; }
+    TDataSource *DataSource() const { return FDataSource; }
+    void SetDataSource(TDataSource *AValue) { FDataSource = AValue; }
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+private:
+    TColor FSelectedColor = clWindow;
+    TDataSource *FDataSource = nullptr;
+};

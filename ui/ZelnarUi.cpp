@@ -1,0 +1,8 @@
+#include "ZelnarUi.h"
+
+#include "TPZ_Interface.h"
+
+void InicializarZelnarUi()
+{
+    TPZ_Interface::INICIALIZAR();
+}
