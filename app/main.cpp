@@ -10,6 +10,7 @@
 #include "TAbsSchema.h"
 #include "TBaseDadosPadrao.h"
 #include "T_ControleTBaseRegistro.h"
+#include "T_DBLoaderDef.h"
 #include "ZelnarCore.h"
 #include "ZelnarUi.h"
 #include "bPZ_ImagemDBZelnar.h"
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
     // The record edit registry exists before the default database, as entities expect.
     T_ControleTBaseRegistro::INICIALIZAR();
     TBaseDadosPadrao::INICIALIZAR();
+    T_DBLoaderDef::INICIALIZAR();
     // Report logos come from the print settings of the calling thread's database.
     TPZ_ImagemDBZelnar::INICIALIZAR();
     TDM_LoadImages::INICIALIZAR();
@@ -73,6 +75,8 @@ int main(int argc, char **argv)
         // The interface framework (message hook, icon fonts, the system theme of
         // "Tema.ini") is ready before any screen exists.
         InicializarZelnarUi();
+        // Table descriptions load in the background once the operator is connected.
+        T_DBLoaderDef::getInstance()->Carregar();
         // Until the login and main screens exist, the program stops after
         // checking that its database is reachable and up to date.
         QTextStream(stdout) << "Zelnar " << QStringLiteral(ZELNAR_VERSION) << ": base de dados "
@@ -85,6 +89,7 @@ int main(int argc, char **argv)
         return 1;
     }
     TDM_LoadImages::FINALIZAR();
+    T_DBLoaderDef::FINALIZAR();
     TBaseDadosPadrao::FINALIZAR();
     return 0;
 }

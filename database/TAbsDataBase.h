@@ -35,7 +35,8 @@ struct TConexao {
 using TAfterConnect = std::function<void(TAbsDataBase *)>;
 // The configuration tree is not passed yet: the loader reads the global one.
 using TAfterConnectConfig = std::function<void(TAbsDataBase *)>;
-using TNotifyEvent = std::function<void(TAbsDataBase *)>;
+// Delphi's TNotifyEvent with the connection as sender; the widget one lives in ui/TForm.h.
+using TAbsDataBaseNotifyEvent = std::function<void(TAbsDataBase *)>;
 // Called on the worker thread when a background statement has run.
 using TAoConcluirSegundoPlano = std::function<void(bool pSucesso, const QString &pErro)>;
 // Statement trace: class, object and message, on the thread that runs the statement.
@@ -86,8 +87,8 @@ public:
 
     void AddOnConectAfter(TAfterConnect pAfterConnect);
     void AddOnConectAfterConfig(TAfterConnectConfig pAfterConnectConfig);
-    TNotifyEvent ConnectBefore;
-    TNotifyEvent ConnectAfter;
+    TAbsDataBaseNotifyEvent ConnectBefore;
+    TAbsDataBaseNotifyEvent ConnectAfter;
 
     // Owned by this database until the caller deletes them (which callers normally do).
     TAbsTransaction *GetNewAbsTransaction();
