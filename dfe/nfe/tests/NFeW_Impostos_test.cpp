@@ -193,7 +193,7 @@ TEST_F(NFeWImpostoFrame, ServicoSemICMSNemII)
     TNFe N;
     PreencherTudo(N);
     N.Det[0].Imposto.ISSQN.cListServ = QStringLiteral("14.01");
-    const QStringList esperado = {"vTotTrib", "IPI", "PIS", "PISST", "COFINS", "COFINSST"};
+    const QStringList esperado = {"vTotTrib", "IPI", "ISSQN", "PIS", "PISST", "COFINS", "COFINSST"};
     EXPECT_EQ(Filhos(Gerar(N)), esperado);
 
     // Before 3.10 only the situation code makes a service item.

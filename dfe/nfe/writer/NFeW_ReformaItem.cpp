@@ -152,8 +152,14 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGCBS(const TgCBS &gCBS)
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("gCBS"));
     AddNodeEm(no, tcDe4, QStringLiteral("UB61"), QStringLiteral("pCBS"), 1, 7, 1, gCBS.pCBS, QStringLiteral("Alíquota da CBS"));
     AnexarGruposDaAliquota(no, gCBS.gDif, gCBS.gDevTrib, gCBS.gRed);
-    if (gCBS.gALCZFMCBS.pAliqEfetRegCBS > 0 || gCBS.gALCZFMCBS.vTribRegCBS > 0)
-        no->AppendChild(CriarGrupoGALCZFMCBS(gCBS.gALCZFMCBS));
+    // The published layout has no gALCZFMCBS inside gCBS and rejects a document that carries
+    // it: the group is built (its own alerts included) but only reported, never written.
+    if (gCBS.gALCZFMCBS.pAliqEfetRegCBS > 0 || gCBS.gALCZFMCBS.vTribRegCBS > 0) {
+        delete CriarGrupoGALCZFMCBS(gCBS.gALCZFMCBS);
+        RegistrarAlerta(QStringLiteral("UB66a"), QStringLiteral("gALCZFMCBS"),
+                        QStringLiteral("Grupo de alíquota zero da CBS nas áreas de livre comércio e ZFM"),
+                        QStringLiteral("Grupo não previsto no leiaute em vigor; não foi gerado"));
+    }
     AddNodeEm(no, tcDe2, QStringLiteral("UB83"), QStringLiteral("vCBS"), 1, 15, 1, gCBS.vCBS, QStringLiteral("Valor da CBS"));
     return no;
 }
