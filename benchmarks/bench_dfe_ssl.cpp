@@ -73,7 +73,7 @@ void BM_RSA2048Assinatura(benchmark::State &state)
         benchmark::DoNotOptimize(f.Crypt().CalcHash(&b, dgstSHA1, true));
     }
 }
-BENCHMARK(BM_RSA2048Assinatura)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RSA2048Assinatura)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Assinar20KB(benchmark::State &state)
 {
@@ -82,7 +82,7 @@ void BM_Assinar20KB(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(f.XmlSign().Assinar(doc, "doc", "infDoc", "", "", "", "", ""));
 }
-BENCHMARK(BM_Assinar20KB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Assinar20KB)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_AssinarNFe100Itens(benchmark::State &state)
 {
@@ -91,7 +91,7 @@ void BM_AssinarNFe100Itens(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(f.XmlSign().Assinar(nfe, "NFe", "infNFe", "", "", "", "", ""));
 }
-BENCHMARK(BM_AssinarNFe100Itens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AssinarNFe100Itens)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ValidarNFe100Itens(benchmark::State &state)
 {
@@ -105,7 +105,7 @@ void BM_ValidarNFe100Itens(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(f.XmlSign().Validar(nfe, kSchemaNFe, msg));
 }
-BENCHMARK(BM_ValidarNFe100Itens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValidarNFe100Itens)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The part of signing that is ours: reading the plain form and canonicalising the
 // signed element, without the digest and the RSA operation.
@@ -188,9 +188,15 @@ class TColetor : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {
-        for (const Run &r : ARuns)
-            if (!r.error_occurred)
-                Tempos[QString::fromStdString(r.benchmark_name())] = r.GetAdjustedRealTime();
+        // The median of the repetitions where there are some: a machine shared with
+        // builds makes single runs of the reference and of signing drift apart.
+        for (const Run &r : ARuns) {
+            if (r.error_occurred)
+                continue;
+            const QString nome = QString::fromStdString(r.run_name.function_name);
+            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !Tempos.contains(nome))
+                Tempos[nome] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(ARuns);
     }
     QMap<QString, double> Tempos;  // microseconds

@@ -82,6 +82,13 @@ private:
     TColor FBrushColor = clBtnFace;
 };
 
+// The standard tab strip: tabs without pages, the screen reacts to the tab chosen.
+class TTabControl : public TControlBase<QTabBar>, public TWinControl, public TCustomTabControl {
+    Q_OBJECT
+public:
+    explicit TTabControl(TComponent *AOwner, QWidget *AParent = nullptr) : TControlBase<QTabBar>(AOwner, AParent) {}
+};
+
 class TTabSheet : public TTabSheetBase {
     Q_OBJECT
 public:

@@ -9,14 +9,6 @@ namespace {
 
 constexpr int kAlturaItem = 20;
 
-QFont FonteQt(const TFont &f)
-{
-    QFont q(TPZ_Fontes::Familia(f.Name()));
-    q.setPointSize(qMax(1, f.Size()));
-    q.setBold(f.Bold());
-    return q;
-}
-
 }  // namespace
 
 TRzGroup::TRzGroup(TComponent *AOwner, QWidget *AParent) : TControlBase<QWidget>(AOwner, AParent)
@@ -75,14 +67,14 @@ void TRzGroup::paintEvent(QPaintEvent *)
     const QRect lTitulo(0, 0, width(), FCaptionHeight);
     p.fillRect(rect(), ColorToQColor(Color()));
     p.fillRect(lTitulo, ColorToQColor(CaptionColorDefault ? clBtnShadow : CaptionColor));
-    p.setFont(FonteQt(FCaptionFont));
+    p.setFont(FCaptionFont.ParaQFont());
     p.setPen(ColorToQColor(FCaptionFont.Color() == clWindowText ? clBlack : FCaptionFont.Color()));
     p.drawText(lTitulo.adjusted(8, 0, -24, 0), Qt::AlignLeft | Qt::AlignVCenter, FCaption);
     p.drawText(lTitulo.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
                FOpened ? QStringLiteral("\u25B4") : QStringLiteral("\u25BE"));
     if (!FOpened)
         return;
-    p.setFont(FonteQt(Font()));
+    p.setFont(Font().ParaQFont());
     p.setPen(ColorToQColor(Font().Color() == clWindowText ? clBlack : Font().Color()));
     for (int i = 0; i < FItens.size(); ++i)
         p.drawText(QRect(16, FCaptionHeight + 4 + i * kAlturaItem, width() - 20, kAlturaItem),

@@ -132,6 +132,13 @@ void TComboBox::SetStyle(TComboBoxStyle AValue)
         TControlBase<QComboBox>::resize(width(), FItemHeight + 6);
 }
 
+void TComboBox::changeEvent(QEvent *AEvent)
+{
+    TControlBase<QComboBox>::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::EnabledChange && OnEnabledChange)
+        OnEnabledChange(this);
+}
+
 void TComboBox::SetItemHeight(int AValue)
 {
     FItemHeight = AValue;

@@ -147,7 +147,11 @@ public:
     int ItemIndex() const { return currentIndex(); }
     void SetItemIndex(int AValue) { setCurrentIndex(AValue); }
     std::function<void(QObject *Sender, int Index, const QRect &Rect)> OnDrawItem;
+    // Also when a parent (or a data-source batch) enables or disables the box.
     TNotifyEvent OnEnabledChange;
+
+protected:
+    void changeEvent(QEvent *AEvent) override;
 
 private:
     TComboBoxStyle FStyle = csDropDown;

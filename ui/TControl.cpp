@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QEvent>
+#include <QScroller>
 #include <QWidget>
 #include <cmath>
 
@@ -27,6 +28,28 @@ int TFont::Height() const
 void TFont::SetHeight(int AValue)
 {
     FSize = int(std::lround(std::abs(AValue) * 72.0 / 96.0));
+}
+
+QFont TFont::ParaQFont() const
+{
+    QFont q(TPZ_Fontes::Familia(FName));
+    q.setPointSize(qMax(1, FSize));
+    q.setBold(FBold);
+    return q;
+}
+
+void TControl::SetTabletOptions(TTabletOptions AValue)
+{
+    FTabletOptions = AValue;
+    QWidget *w = Widget();
+    w->setAttribute(Qt::WA_AcceptTouchEvents, AValue & (toPressAndHold | toTouchUIForceOn));
+    // Finger scrolling belongs to the scrolled area, not to its frame.
+    auto *lArea = qobject_cast<QAbstractScrollArea *>(w);
+    QWidget *lAlvo = lArea ? lArea->viewport() : w;
+    if (AValue & toSmoothScrolling)
+        QScroller::grabGesture(lAlvo, QScroller::TouchGesture);
+    else if (QScroller::hasScroller(lAlvo))
+        QScroller::ungrabGesture(lAlvo);
 }
 
 int TControl::Left() const { return const_cast<TControl *>(this)->Widget()->x(); }

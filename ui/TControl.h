@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <functional>
 
@@ -33,6 +34,10 @@ constexpr TColor clWhite = 0xFFFFFF;
 
 QColor ColorToQColor(TColor pCor);
 
+// Touch behaviour a control asks of the platform (Delphi's Touch.TabletOptions).
+enum TTabletOption { toPressAndHold = 1, toTouchUIForceOn = 2, toTouchUIForceOff = 4, toFlicks = 8, toSmoothScrolling = 16 };
+using TTabletOptions = int;
+
 class TFont {
 public:
     QString Name() const { return FName; }
@@ -51,6 +56,8 @@ public:
     int Charset() const { return FCharset; }
     void SetCharset(int AValue) { FCharset = AValue; }
     bool operator==(const TFont &) const = default;
+    // The Qt font these values describe (free stand-ins for fonts Debian lacks).
+    QFont ParaQFont() const;
 
 private:
     QString FName = QStringLiteral("Tahoma");
@@ -144,6 +151,10 @@ public:
     std::function<void(QObject *Sender)> OnVisible;
     std::function<void(QObject *Sender)> OnEnable;
 
+    // Touch.TabletOptions: smooth scrolling makes the control's view scroll by finger.
+    TTabletOptions TabletOptions() const { return FTabletOptions; }
+    void SetTabletOptions(TTabletOptions AValue);
+
     bool AparenciaPendente() const { return FAparenciaPendente; }
     // A custom frame (Raize framing) or a flat border replaces the platform's frame.
     bool TemMolduraPropria() const { return FFrameVisible || (FBorderOuter != fsNone && FBorderSides != 0); }
@@ -159,6 +170,7 @@ protected:
 private:
     TFont FFont;
     TAlign FAlign = alNone;
+    TTabletOptions FTabletOptions = 0;
 };
 
 // Class markers of the Delphi hierarchy that cut across Qt's widget classes:

@@ -7,9 +7,11 @@
 #include <unordered_map>
 
 #include "Menus.h"
+#include "RzGroupBar.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TDadosGerais.h"
+#include "TPZInterfaceGridListener.h"
 #include "TPZ_Interface.h"
 #include "TPZ_String.h"
 #include "TPZ_Versao.h"
@@ -613,9 +615,10 @@ void TPZ_Interface::PercorrerComponentes(TComponent *pComponent, TSetupContext *
     ConfigurarComponente(pComponent, pContexto, true);
     const QList<TComponent *> lSnapshot = pComponent->ComponentList();
     for (TComponent *c : lSnapshot) {
-        if (dynamic_cast<TPZInterfaceSetupMarker *>(c))
+        if (dynamic_cast<TPZInterfaceSetupMarker *>(c) || dynamic_cast<TPZInterfaceGridListener *>(c))
             continue;
-        if (dynamic_cast<TFrame *>(c)) {
+        // A group bar owns its groups, as a frame owns its controls.
+        if (dynamic_cast<TFrame *>(c) || dynamic_cast<TRzGroupBar *>(c)) {
             PercorrerComponentes(c, pContexto);
             continue;
         }
@@ -626,7 +629,7 @@ void TPZ_Interface::PercorrerComponentes(TComponent *pComponent, TSetupContext *
 
 void TPZ_Interface::ConfigurarComponente(TComponent *pComponent, TSetupContext *pContexto, bool pRaiz)
 {
-    if (dynamic_cast<TPZInterfaceSetupMarker *>(pComponent))
+    if (dynamic_cast<TPZInterfaceSetupMarker *>(pComponent) || dynamic_cast<TPZInterfaceGridListener *>(pComponent))
         return;
     const TSetupDispatchInfo lInfo = ObterSetupDispatch(pComponent);
     RegistrarAuxiliar(pComponent, pContexto);

@@ -18,6 +18,7 @@
 #include "JvCtrls.h"
 #include "RzDiversos.h"
 #include "TGlifos.h"
+#include "T_EmptyComboboxLabel.h"
 #include "cxGrid.h"
 
 // The theme by class and Tag: the standard phase, the behaviour phase and the
@@ -296,6 +297,41 @@ void AjustarAlturaCombo(TComboBox *c, int pAltura, int pAlturaItem)
         c->SetItemHeight(c->ItemHeight() + 1);
 }
 
+// The eraser of a data-bound combo box, once per box whatever the theme.
+void CriarEmptyComboboxLabel(TRzDBComboBox *c)
+{
+    TSetupContext *lContexto = TPZ_Interface::ContextoAtual();
+    if (TPZ_Interface::FaseExecutada(c, lContexto, RecursoEmptyCombo))
+        return;
+    auto *l = new T_EmptyComboboxLabel(c->Owner());
+    l->SetComboBox(c);
+    l->SetLeft(c->Left() + c->Width() - 2 * c->Height() + 4);
+    l->SetCaption(TPZ_Fontes::TextoGlifo(0xF12D));
+    l->Font().SetName(kFonteIcones);
+    l->Font().SetBold(false);
+    l->Font().SetHeight(-15);
+    l->Font().SetSize(10);
+    l->Style.Color = c->FlatButtonColor();
+    l->SetAutoSize(false);
+    l->SetTag(-704);
+    l->SetLayout(tlCenter);
+    l->SetTop(c->Top() + 1);
+    l->SetWidth(c->Height());
+    l->SetHeight(c->Height() - 2);
+    l->SetTransparent(true);
+    l->setParent(c->parentWidget());
+    l->show();
+    l->SetParentColor(false);
+    l->setCursor(Qt::PointingHandCursor);
+    QPointer<T_EmptyComboboxLabel> lAlvo(l);
+    c->OnEnabledChange = [lAlvo](QObject *Sender) {
+        if (lAlvo)
+            lAlvo->ComboBoxEnabled(Sender);
+    };
+    l->raise();
+    TPZ_Interface::RegistrarFase(c, lContexto, RecursoEmptyCombo);
+}
+
 void SetarComboBox(TComboBox *c, const TCoresSistema &pCores)
 {
     const qintptr lTag = c->Tag();
@@ -324,6 +360,8 @@ void SetarComboBox(TComboBox *c, const TCoresSistema &pCores)
         c->SetParentFont(false);
         c->SetStyle(csOwnerDrawFixed);
         AjustarAlturaCombo(c, lAltura, lAlturaItem);
+        if (auto *db = Como<TRzDBComboBox>(c); db && lTag == 2)
+            CriarEmptyComboboxLabel(db);
         return;
     }
     c->Font().SetName(lFonteTouch ? kSegoeUILight : pCores.FontName);
@@ -342,7 +380,14 @@ void SetarForm(TForm *f, const TCoresSistema &pCores)
 {
     if (f->FormStyle() == fsMDIForm && pCores.ImagemInicial) {
         try {
-            pCores.ImagemInicial->setParent(f);
+            QWidget *lImagem = pCores.ImagemInicial;
+            lImagem->setParent(f);
+            if (auto *i = dynamic_cast<TImage *>(lImagem))
+                i->SetStretch(true);
+            if (auto *c = dynamic_cast<TControl *>(lImagem))
+                c->SetAlign(alClient);
+            lImagem->lower();  // behind the child windows
+            lImagem->show();
         } catch (...) {
             // the start image is decoration only
         }
@@ -434,6 +479,8 @@ void TPZ_Interface::SetarTWinControl(TComponent *pComp, const TCoresSistema &pCo
     } else if (TemaGradesExtra(pComp, pCores)) {
     } else if (auto *i = Como<TDBImage>(pComp)) {
         i->SetColor(clWhite);
+    } else if (auto *tc = Como<TTabControl>(pComp)) {
+        ClearType(tc);
     } else if (auto *pc = Como<TPageControl>(pComp)) {
         ClearType(pc);
         pc->SetBrushColor(pCores.CorFundo);
@@ -736,12 +783,17 @@ void TPZ_Interface::SetarIndividualDadosAdicionais(TComponent *pCompItem)
         if (!SistemaTouchVigente())
             return;
 
+        if (Como<TDBGrid>(pCompItem) || Como<TDBCtrlGrid>(pCompItem) || Como<TScrollBox>(pCompItem))
+            Como<TControl>(pCompItem)->SetTabletOptions(toPressAndHold | toTouchUIForceOn | toSmoothScrolling);
+
         if (!TemComponenteNomeado(pCompItem, QStringLiteral("ClickSecurty")) && Etapas().CriarClickSecurity) {
             bool lProtege = false;
             if (auto *b = Como<TButton>(pCompItem))
                 lProtege = bool(b->OnClick);
             else if (auto *sb = Como<TSpeedButton>(pCompItem))
                 lProtege = sb->OnClick || sb->OnDblClick;
+            else if (auto *cg = Como<TDBCtrlGrid>(pCompItem))
+                lProtege = cg->OnClick || cg->OnDblClick;
             else if (auto *p = Como<TPanel>(pCompItem))
                 lProtege = bool(p->OnClick);
             else if (auto *l = Como<TLabel>(pCompItem))
@@ -1084,6 +1136,8 @@ void TPZ_Interface::SetarInterfaceIndividualDashboard2(TComponent *pComp, const 
         }
         return;
     }
+    if (Dashboard2GrupoDinamico(pComp, pCores))
+        return;
     if (auto *gb = Como<TRzGroupBox>(pComp)) {
         gb->Font().SetColor(pCores.CorFontTitulo);
         gb->SetFlatColor(TPZ_Geral::EscureceCor(pCores.CorFundo, 5));

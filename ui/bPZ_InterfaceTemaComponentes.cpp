@@ -6,6 +6,7 @@
 #include "RzDiversos.h"
 #include "RzGroupBar.h"
 #include "TGlifos.h"
+#include "TGroupBoxDinamico.h"
 #include "TMultiSelect.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Interface.h"
@@ -116,6 +117,13 @@ bool TemaGraficoExtra(TComponent *c, const TCoresSistema &pCores)
 
 bool TemaPrimeirosTestes(TComponent *c, const TCoresSistema &pCores)
 {
+    if (auto *g = Como<TGroupBoxDinamico>(c)) {
+        g->CaptionFont().SetSize(10);
+        g->CaptionFont().SetBold(true);
+        g->SetColor(pCores.CorFundo);
+        ClearType(g);
+        return true;
+    }
     if (auto *s = Como<TRzSpinButtons>(c)) {
         s->SetColor(pCores.CorBotaoSecundario);
         return true;
@@ -317,6 +325,20 @@ bool Dashboard2Cx(TComponent *c, const TCoresSistema &pCores)
     Estilo(e->Style, pCores.CorFont, ebsSingle);
     Estilo(e->StyleFocused, pCores.CorTitulo, ebsThick);
     ctl->Atualizar();
+    return true;
+}
+
+bool Dashboard2GrupoDinamico(TComponent *c, const TCoresSistema &pCores)
+{
+    auto *g = Como<TGroupBoxDinamico>(c);
+    if (!g)
+        return false;
+    g->CaptionFont().SetColor(pCores.CorFontTitulo);
+    g->SetFlatColor(TPZ_Geral::EscureceCor(pCores.CorFundo, 5));
+    g->SetVisualStyle(vsGradient);
+    g->SetGroupStyle(gsFlat);
+    g->SetFlatColorAdjustment(0);
+    ClearType(g);
     return true;
 }
 

@@ -79,6 +79,7 @@ bool TemaDepoisDoForm(TComponent *c, const TCoresSistema &pCores);
 // Dashboard 2: the DevExpress edits (after the tab sheets) and the rows after
 // the labels, panels and grids.
 bool Dashboard2Cx(TComponent *c, const TCoresSistema &pCores);
+bool Dashboard2GrupoDinamico(TComponent *c, const TCoresSistema &pCores);  // before the Raize group box
 bool Dashboard2AntesDosPaineis(TComponent *c, const TCoresSistema &pCores);
 bool Dashboard2Final(TComponent *c, const TCoresSistema &pCores);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QListView>
 #include <QTableView>
 #include <QTreeView>
 #include <deque>
@@ -37,12 +38,12 @@ struct TcxGridBand {
     int Width = 0;
 };
 
-class TcxGridDBTableView;
+class TcxCustomGridView;
 
 // The view's link to its rows, as the screens set it.
 class TcxGridDataController {
 public:
-    explicit TcxGridDataController(TcxGridDBTableView *pView) : FView(pView) {}
+    explicit TcxGridDataController(TcxCustomGridView *pView) : FView(pView) {}
     TDataSource *DataSource() const;
     void SetDataSource(TDataSource *AValue);
     QString KeyFieldNames;
@@ -62,51 +63,113 @@ public:
     } MultiThreadedOptions;
 
 private:
-    TcxGridDBTableView *FView;
+    TcxCustomGridView *FView;
 };
 
-class TcxGridDBTableView : public TControlBase<QTableView> {
+// What a level of the grid shows: a table of columns or a set of cards. Both
+// show the data set's rows through the same binding.
+class TcxCustomGridView {
+public:
+    virtual ~TcxCustomGridView() = default;
+    TcxGridDataController &DataController() { return FDataController; }
+    TGridDataLink *DataLink() const { return FDataLink; }
+    virtual QWidget *WidgetDaView() = 0;
+
+protected:
+    TcxCustomGridView() : FDataController(this) {}
+    friend class TcxGridDataController;
+    // The fields shown, in order.
+    virtual QStringList CamposVisiveis() const = 0;
+    // The caption a field has in this view, or an empty text for the field's own.
+    virtual QString TituloDoCampo(const QString &AFieldName) const = 0;
+    virtual void LarguraAlterada() {}
+    // Binds the view's widget to the data source (null unbinds).
+    void Vincular(TDataSource *AValue);
+    // After columns or rows were added or changed.
+    void CamposAlterados();
+
+private:
+    TcxGridDataController FDataController;
+    TGridDataLink *FDataLink = nullptr;
+};
+
+class TcxGridDBTableView : public TControlBase<QTableView>, public TcxCustomGridView {
     Q_OBJECT
 public:
     explicit TcxGridDBTableView(TComponent *AOwner, QWidget *AParent = nullptr);
     ~TcxGridDBTableView() override;
 
-    TcxGridDataController &DataController() { return FDataController; }
     int ColumnCount() const { return int(FColumns.size()); }
     TcxGridDBColumn &Columns(int AIndex);
     TcxGridDBColumn &CreateColumn();
     // After columns were added or changed: shows them in their order.
-    void ColunasAlteradas();
-    TGridDataLink *DataLink() const { return FDataLink; }
+    void ColunasAlteradas() { CamposAlterados(); }
+    QWidget *WidgetDaView() override { return this; }
 
 protected:
-    friend class TcxGridDataController;
-    void Vincular(TDataSource *AValue);
-    // The fields shown, in order; the banded view orders them by band first.
+    // The columns shown, in order; the banded view orders them by band first.
     virtual QList<const TcxGridDBColumn *> ColunasVisiveis() const;
+    QStringList CamposVisiveis() const override;
+    QString TituloDoCampo(const QString &AFieldName) const override;
+    void LarguraAlterada() override;
     void AplicarAparenciaExtra() override;
 
-private:
     const TcxGridDBColumn *ColunaDoCampo(const QString &AFieldName) const;
-    void AplicarLarguras();
-    TcxGridDataController FDataController;
+
+private:
     std::deque<TcxGridDBColumn> FColumns;  // references stay valid as columns are added
-    TGridDataLink *FDataLink = nullptr;
 };
 
+// A table view whose columns sit under bands: a header row of band captions,
+// each spanning its columns, above the column titles.
 class TcxGridDBBandedTableView : public TcxGridDBTableView {
     Q_OBJECT
 public:
-    using TcxGridDBTableView::TcxGridDBTableView;
+    explicit TcxGridDBBandedTableView(TComponent *AOwner, QWidget *AParent = nullptr);
     QList<TcxGridBand> Bands;
+    // The band the column of a section of the header sits under (-1: none).
+    int BandaDaSecao(int ASecao) const;
 
 protected:
     QList<const TcxGridDBColumn *> ColunasVisiveis() const override;
 };
 
+// One line of every card: a field with its caption.
+struct TcxGridDBCardViewRow {
+    QString Name;
+    QString Caption;
+    bool Visible = true;
+    TcxDataBinding DataBinding;
+};
+
+// A record per card, cards side by side and wrapping; each card lists its rows
+// as caption and value.
+class TcxGridDBCardView : public TControlBase<QListView>, public TcxCustomGridView {
+    Q_OBJECT
+public:
+    explicit TcxGridDBCardView(TComponent *AOwner, QWidget *AParent = nullptr);
+    ~TcxGridDBCardView() override;
+
+    int RowCount() const { return int(FRows.size()); }
+    TcxGridDBCardViewRow &Rows(int AIndex);
+    TcxGridDBCardViewRow &CreateRow();
+    void LinhasAlteradas() { CamposAlterados(); }
+    int CardWidth() const { return FCardWidth; }
+    void SetCardWidth(int AValue);
+    QWidget *WidgetDaView() override { return this; }
+
+protected:
+    QStringList CamposVisiveis() const override;
+    QString TituloDoCampo(const QString &AFieldName) const override;
+
+private:
+    std::deque<TcxGridDBCardViewRow> FRows;
+    int FCardWidth = 200;
+};
+
 struct TcxGridLevel {
     QString Name;
-    TcxGridDBTableView *GridView = nullptr;
+    TcxCustomGridView *GridView = nullptr;
 };
 
 class TcxGrid : public TControlBase<QWidget>, public TWinControl {
@@ -114,10 +177,10 @@ class TcxGrid : public TControlBase<QWidget>, public TWinControl {
 public:
     explicit TcxGrid(TComponent *AOwner, QWidget *AParent = nullptr);
     // A level showing the view; the view is placed inside the grid.
-    TcxGridLevel &AddLevel(TcxGridDBTableView *AView);
+    TcxGridLevel &AddLevel(TcxCustomGridView *AView);
     int LevelCount() const { return FLevels.size(); }
     TcxGridLevel &Levels(int AIndex) { return FLevels[AIndex]; }
-    TcxGridDBTableView *ActiveView() const { return FLevels.isEmpty() ? nullptr : FLevels.first().GridView; }
+    TcxCustomGridView *ActiveView() const { return FLevels.isEmpty() ? nullptr : FLevels.first().GridView; }
     TPopupMenu *PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu *AValue) { FPopupMenu = AValue; }
 

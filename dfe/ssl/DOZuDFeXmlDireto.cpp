@@ -1,28 +1,31 @@
 #include "DOZuDFeXmlDireto.h"
 
 #include <algorithm>
-#include <limits>
 #include <cstring>
 #include <string_view>
 
 namespace {
 
 constexpr char kDeclaracao[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr qsizetype kTamanhoMaximo = 8 * 1024 * 1024;
+constexpr size_t kProfundidadeMaxima = 200;
+constexpr int kNomeMaximo = 1000;
 
-// What each byte is to the scanner, looked up once per byte.
-enum Classe : unsigned char { Comum, InicioDeNome, RestoDeNome, Especial };
-
+// What each byte is to the scanner, looked up once per byte. Names are ASCII only:
+// anything else leaves the document to the tree.
 struct TabelaClasses {
-    Classe c[256];
+    bool inicioNome[256];
+    bool parteNome[256];
     bool paraTexto[256];  // ends a run of plain text
     bool paraValor[256];  // ends a run of an attribute value
-    constexpr TabelaClasses() : c(), paraTexto(), paraValor()
+    constexpr TabelaClasses() : inicioNome(), parteNome(), paraTexto(), paraValor()
     {
         for (int i = 0; i < 256; ++i) {
             const bool letra = (i >= 'A' && i <= 'Z') || (i >= 'a' && i <= 'z') || i == '_';
             const bool resto = (i >= '0' && i <= '9') || i == '.' || i == '-';
             const bool especial = i < 0x20 || i >= 0x80 || i == '<' || i == '>' || i == '&';
-            c[i] = letra ? InicioDeNome : resto ? RestoDeNome : especial ? Especial : Comum;
+            inicioNome[i] = letra;
+            parteNome[i] = letra || resto;
             paraTexto[i] = especial && i != '\t';
             paraValor[i] = especial || i == '"';
         }
@@ -32,12 +35,12 @@ constexpr TabelaClasses kClasses;
 
 bool InicioNome(unsigned char c)
 {
-    return kClasses.c[c] == InicioDeNome;
+    return kClasses.inicioNome[c];
 }
 
 bool ParteNome(unsigned char c)
 {
-    return kClasses.c[c] == InicioDeNome || kClasses.c[c] == RestoDeNome;
+    return kClasses.parteNome[c];
 }
 
 }  // namespace
@@ -48,11 +51,13 @@ bool TXmlDireto::Ler(const QByteArray &AXml)
     FTamanho = AXml.size();
     FElementos.clear();
     FAtributos.clear();
+    // Within libxml2's limits without XML_PARSE_HUGE (10 MB of text, 256 levels,
+    // long names): a document the tree would refuse is left to the tree.
+    if (FTamanho > kTamanhoMaximo || !AXml.startsWith(kDeclaracao))
+        return false;
     // Fiscal documents have about one element per 20 to 40 bytes.
     FElementos.reserve(size_t(FTamanho / 16));
     FAtributos.reserve(size_t(FTamanho / 256));
-    if (FTamanho >= std::numeric_limits<int>::max() || !AXml.startsWith(kDeclaracao))
-        return false;
     qsizetype p = qsizetype(sizeof kDeclaracao) - 1;
     if (p >= FTamanho || FDados[p] != '<' || !LerInicio(p, -1))
         return false;
@@ -61,7 +66,7 @@ bool TXmlDireto::Ler(const QByteArray &AXml)
         if (!LerTexto(p) || p + 1 >= FTamanho)
             return false;
         if (FDados[p + 1] != '/') {
-            if (!LerInicio(p, pilha.back()))
+            if (pilha.size() >= kProfundidadeMaxima || !LerInicio(p, pilha.back()))
                 return false;
             pilha.push_back(int(FElementos.size()) - 1);
             continue;
@@ -143,7 +148,7 @@ bool TXmlDireto::LerNome(qsizetype &APos, int &ATamanho) const
     while (APos < FTamanho && ParteNome(static_cast<unsigned char>(FDados[APos])))
         ++APos;
     ATamanho = int(APos - inicio);
-    return true;
+    return ATamanho <= kNomeMaximo;
 }
 
 bool TXmlDireto::LerValor(qsizetype &APos, int &ATamanho) const

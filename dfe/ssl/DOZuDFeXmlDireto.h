@@ -19,7 +19,7 @@
 // tree, which handles every document (and reports the malformed ones).
 class TXmlDireto {
 public:
-    // Offsets are 32-bit (Ler refuses larger texts): the list stays small in cache.
+    // Offsets are 32-bit (Ler refuses texts past 8 MB): the list stays small in cache.
     struct Elemento {
         int Inicio = 0;       // '<' of the start tag
         int FimInicio = 0;    // just after its '>'

@@ -422,6 +422,68 @@ std::map<QString, SchemaCacheItem> &CacheSchemas()
 
 void SemSaida(void *, xmlErrorPtr) {}
 
+// The parsed schema of the file, parsed again when the file changed on disk; null with
+// the message when it cannot be parsed. A parsed schema is read-only while validating:
+// validation contexts are per call, so threads validate in parallel.
+xmlSchemaPtr SchemaEmCache(const QString &ArqSchema, QString &MsgErro)
+{
+    const QFileInfo info(ArqSchema);
+    const QString chave = info.absoluteFilePath();
+    QMutexLocker lock(&gCacheLock);
+    SchemaCacheItem &item = CacheSchemas()[chave];
+    if (item.Schema && item.Modificado == info.lastModified() && item.Tamanho == info.size())
+        return item.Schema;
+    if (item.Schema) {
+        xmlSchemaFree(item.Schema);
+        item.Schema = nullptr;
+    }
+    // Schema files and what they include are read only from the schema folder.
+    DefinirPastaSchemasXml(info.absolutePath());
+    xmlResetLastError();
+    xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(chave.toUtf8().constData());
+    if (!pctx) {
+        MsgErro = DescricaoErroLibXml(QStringLiteral("Error: não foi possivel criar um contexto de validação para o Schema"));
+        return nullptr;
+    }
+    xmlSchemaSetParserStructuredErrors(pctx, SemSaida, nullptr);
+    item.Schema = xmlSchemaParse(pctx);
+    xmlSchemaFreeParserCtxt(pctx);
+    if (!item.Schema) {
+        MsgErro = DescricaoErroLibXml(QStringLiteral("Erro: Schema inválido"));
+        return nullptr;
+    }
+    item.Modificado = info.lastModified();
+    item.Tamanho = info.size();
+    return item.Schema;
+}
+
+// Validation while parsing, the schema's SAX handlers over an empty one: no tree is
+// built. Same parser options as the tree path.
+bool ValidoSemArvore(xmlSchemaPtr ASchema, const QByteArray &AXml)
+{
+    xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(ASchema);
+    if (!vctx)
+        return false;
+    xmlSchemaSetValidStructuredErrors(vctx, SemSaida, nullptr);
+    xmlSAXHandler sax{};
+    sax.initialized = XML_SAX2_MAGIC;
+    // The first bytes go with the context, which detects the encoding from them.
+    const int inicio = int(std::min<qsizetype>(4, AXml.size()));
+    xmlParserCtxtPtr pctx = xmlCreatePushParserCtxt(&sax, nullptr, AXml.constData(), inicio, nullptr);
+    bool valido = false;
+    if (pctx) {
+        xmlCtxtUseOptions(pctx, kOpcoes);
+        if (xmlSchemaSAXPlugPtr plug = xmlSchemaSAXPlug(vctx, &pctx->sax, &pctx->userData)) {
+            const int r = xmlParseChunk(pctx, AXml.constData() + inicio, int(AXml.size() - inicio), 1);
+            xmlSchemaSAXUnplug(plug);
+            valido = r == 0 && pctx->wellFormed && xmlSchemaIsValid(vctx) == 1;
+        }
+        xmlFreeParserCtxt(pctx);
+    }
+    xmlSchemaFreeValidCtxt(vctx);
+    return valido;
+}
+
 }  // namespace
 
 TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSLContexto *ADFeSSL) : TDFeSSLXmlSignClass(ADFeSSL) {}
@@ -704,43 +766,23 @@ bool TDFeSSLXmlSignLibXml2::Validar(const QByteArray &ConteudoXML, const QString
     InicializarLibXml2();
     MsgErro.clear();
 
+    // Without a DOCTYPE (fiscal documents never carry one) the document is validated as
+    // it is parsed, with no tree; only a failure takes the tree path, whose messages
+    // callers know. A DOCTYPE may declare entities, which the two paths see differently.
+    if (!ConteudoXML.contains("<!DOCTYPE")) {
+        QString ignorada;
+        if (xmlSchemaPtr schema = SchemaEmCache(ArqSchema, ignorada); schema && ValidoSemArvore(schema, ConteudoXML))
+            return true;
+    }
+
     DocPtr doc = LerDoc(ConteudoXML);
     if (!doc || !xmlDocGetRootElement(doc.get())) {
         MsgErro = DescricaoErroLibXml(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
         return false;
     }
-
-    const QFileInfo info(ArqSchema);
-    const QString chave = info.absoluteFilePath();
-    QMutexLocker lock(&gCacheLock);
-    SchemaCacheItem &item = CacheSchemas()[chave];
-    if (!item.Schema || item.Modificado != info.lastModified() || item.Tamanho != info.size()) {
-        if (item.Schema) {
-            xmlSchemaFree(item.Schema);
-            item.Schema = nullptr;
-        }
-        // Schema files and what they include are read only from the schema folder.
-        DefinirPastaSchemasXml(info.absolutePath());
-        xmlResetLastError();
-        xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(chave.toUtf8().constData());
-        if (!pctx) {
-            MsgErro = DescricaoErroLibXml(QStringLiteral("Error: não foi possivel criar um contexto de validação para o Schema"));
-            return false;
-        }
-        xmlSchemaSetParserStructuredErrors(pctx, SemSaida, nullptr);
-        item.Schema = xmlSchemaParse(pctx);
-        xmlSchemaFreeParserCtxt(pctx);
-        if (!item.Schema) {
-            MsgErro = DescricaoErroLibXml(QStringLiteral("Erro: Schema inválido"));
-            return false;
-        }
-        item.Modificado = info.lastModified();
-        item.Tamanho = info.size();
-    }
-    // A parsed schema is read-only while validating: contexts are per call, and the
-    // lock is dropped so threads validate in parallel.
-    xmlSchemaPtr schema = item.Schema;
-    lock.unlock();
+    xmlSchemaPtr schema = SchemaEmCache(ArqSchema, MsgErro);
+    if (!schema)
+        return false;
 
     xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema);
     if (!vctx) {

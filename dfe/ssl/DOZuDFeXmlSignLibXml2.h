@@ -16,7 +16,8 @@ public:
     QByteArray Assinar(const QByteArray &ConteudoXML, const QString &docElement, const QString &infElement,
                        const QString &SignatureNode, const QString &SelectionNamespaces, const QString &IdSignature,
                        const QString &IdAttr, const QString &IdSignatureValue) override;
-    // Problems go to MsgErro; raises only when libxml2 cannot start.
+    // Problems go to MsgErro; raises only when libxml2 cannot start. A valid document
+    // is checked while it is parsed, without a tree.
     bool Validar(const QByteArray &ConteudoXML, const QString &ArqSchema, QString &MsgErro) override;
     // Integrity only: the signature is checked against the certificate the document
     // itself carries, so true never proves who sent it. Leaves the facade with no

@@ -1,3 +1,6 @@
+#include <QHeaderView>
+#include <climits>
+#include <tuple>
 #include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -248,6 +251,115 @@ TEST_F(DadosCx, BandedViewOrdersColumnsByBand)
     v->DataController().SetDataSource(&FFonte);
     ASSERT_EQ(v->model()->columnCount(), 2);
     EXPECT_EQ(v->DataLink()->Modelo()->FieldOfColumn(0)->FieldName(), QStringLiteral("ID"));
+}
+
+TEST_F(DadosCx, BandedViewDrawsBandCaptionsAboveTheirColumns)
+{
+    auto *lGrade = new TcxGrid(FForm);
+    lGrade->resize(400, 200);
+    auto *v = new TcxGridDBBandedTableView(FForm);
+    lGrade->AddLevel(v);
+    v->Bands = {{QStringLiteral("Local"), 0}, {QStringLiteral("Código"), 0}};
+    const auto Coluna = [v](const char *pCampo, int pBanda, int pLargura) {
+        TcxGridDBColumn &c = v->CreateColumn();
+        c.DataBinding.FieldName = QString::fromLatin1(pCampo);
+        c.Position.BandIndex = pBanda;
+        c.Width = pLargura;
+    };
+    Coluna("NOME", 0, 150);
+    Coluna("PAI", 0, 50);
+    Coluna("ID", 1, 60);
+    v->DataController().SetDataSource(&FFonte);
+    FForm->resize(500, 300);
+    FForm->show();
+    QHeaderView *h = v->horizontalHeader();
+    EXPECT_EQ(v->BandaDaSecao(0), 0);
+    EXPECT_EQ(v->BandaDaSecao(1), 0);
+    EXPECT_EQ(v->BandaDaSecao(2), 1);
+    // The header holds the band row on top of the column titles.
+    QHeaderView lSimples(Qt::Horizontal);
+    lSimples.setModel(v->model());
+    EXPECT_GT(h->height(), lSimples.sizeHint().height() + h->fontMetrics().height());
+
+    // Each caption is painted in the top row, over the span of its own band's
+    // columns only; the column titles below do not move.
+    const auto Diferencas = [&](int pBanda) {
+        const QImage lAntes = h->grab().toImage();
+        v->Bands[pBanda].Caption = QStringLiteral("WWWW");
+        h->viewport()->update();
+        const QImage lDepois = h->grab().toImage();
+        int lMin = INT_MAX, lMax = -1, lMaxY = -1;
+        for (int y = 0; y < lAntes.height(); ++y)
+            for (int x = 0; x < lAntes.width(); ++x)
+                if (lAntes.pixel(x, y) != lDepois.pixel(x, y)) {
+                    lMin = qMin(lMin, x);
+                    lMax = qMax(lMax, x);
+                    lMaxY = qMax(lMaxY, y);
+                }
+        return std::tuple{lMin, lMax, lMaxY};
+    };
+    const int lAlturaBandas = h->height() - lSimples.sizeHint().height();
+    const auto [lMin0, lMax0, lY0] = Diferencas(0);
+    ASSERT_GE(lMax0, 0) << "the caption of band 0 is not drawn";
+    EXPECT_LT(lMax0, 200);
+    EXPECT_LT(lY0, lAlturaBandas);
+    const auto [lMin1, lMax1, lY1] = Diferencas(1);
+    ASSERT_GE(lMax1, 0) << "the caption of band 1 is not drawn";
+    EXPECT_GE(lMin1, 200);
+    EXPECT_LT(lMax1, 260);
+    EXPECT_LT(lY1, lAlturaBandas);
+    FForm->hide();
+}
+
+TEST_F(DadosCx, BandedViewWithoutBandsHasAPlainHeader)
+{
+    auto *v = new TcxGridDBBandedTableView(FForm);
+    v->CreateColumn().DataBinding.FieldName = QStringLiteral("NOME");
+    v->DataController().SetDataSource(&FFonte);
+    QHeaderView lSimples(Qt::Horizontal);
+    lSimples.setModel(v->model());
+    EXPECT_EQ(v->horizontalHeader()->sizeHint().height(), lSimples.sizeHint().height());
+    EXPECT_EQ(v->BandaDaSecao(0), -1);
+}
+
+TEST_F(DadosCx, CardViewShowsOneCardPerRecordWithItsRows)
+{
+    auto *lGrade = new TcxGrid(FForm);
+    lGrade->resize(460, 300);
+    auto *v = new TcxGridDBCardView(FForm);
+    lGrade->AddLevel(v);
+    TcxGridDBCardViewRow &lNome = v->CreateRow();
+    lNome.DataBinding.FieldName = QStringLiteral("NOME");
+    lNome.Caption = QStringLiteral("Nome");
+    v->CreateRow().DataBinding.FieldName = QStringLiteral("ID");
+    TcxGridDBCardViewRow &lOculta = v->CreateRow();
+    lOculta.DataBinding.FieldName = QStringLiteral("PAI");
+    lOculta.Visible = false;
+    v->SetCardWidth(200);
+    v->DataController().SetDataSource(&FFonte);
+    EXPECT_EQ(v->DataController().DataSource(), &FFonte);
+    EXPECT_EQ(lGrade->ActiveView(), v);
+    ASSERT_EQ(v->model()->rowCount(), 4);
+    ASSERT_EQ(v->model()->columnCount(), 2);
+    EXPECT_EQ(v->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    FForm->resize(500, 400);
+    FForm->show();
+    // Two cards of 200 side by side, the next two wrapped below them.
+    const QRect c0 = v->visualRect(v->model()->index(0, 0));
+    const QRect c1 = v->visualRect(v->model()->index(1, 0));
+    const QRect c2 = v->visualRect(v->model()->index(2, 0));
+    EXPECT_EQ(c0.width(), 200);
+    EXPECT_EQ(c0.top(), c1.top());
+    EXPECT_GT(c1.left(), c0.right());
+    EXPECT_GT(c2.top(), c0.bottom());
+    EXPECT_GE(c0.height(), 2 * v->fontMetrics().height());
+
+    // The card picked is the data set's current record, and the other way round.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, c2.center());
+    EXPECT_EQ(FDados.RecNo(), 3);
+    FDados.First();
+    EXPECT_EQ(v->currentIndex().row(), 0);
+    FForm->hide();
 }
 
 TEST_F(DadosCx, TreeListNestsRowsByParentAndSurvivesALoop)

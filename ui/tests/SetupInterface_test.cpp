@@ -4,6 +4,8 @@
 #include <QPointer>
 
 #include "FormAmostra.h"
+#include "RzGroupBar.h"
+#include "TPZInterfaceGridListener.h"
 #include "TDadosGerais.h"
 #include "TPZ_Fontes.h"
 #include "uT_TipoComumException.h"
@@ -227,6 +229,32 @@ TEST_F(SetupInterface, FrameIsWalkedWithTheFormButGetsNoPhaseOne)
     EXPECT_EQ(lCombo->Style(), csDropDown);
     EXPECT_TRUE(TPZ_Interface::FaseExecutada(lFrame, Marcador(lForm)->Contexto(), FasePadrao));
     EXPECT_EQ(lComboFrame->Style(), csOwnerDrawFixed);
+    delete lForm;
+}
+
+TEST_F(SetupInterface, GroupBarIsWalkedWithTheGroupsItOwns)
+{
+    auto *lForm = TComponent::Create<TForm>(nullptr);
+    auto *lBarra = new TRzGroupBar(lForm);
+    auto *lGrupo = new TRzGroup(lBarra);
+    lBarra->AddGroup(lGrupo);
+    TPZ_Interface::SetupInterface(lForm);
+    EXPECT_EQ(lGrupo->CaptionHeight(), 30);
+    EXPECT_EQ(lGrupo->OpenedHeight(), 315);
+    EXPECT_TRUE(lBarra->ExclusiveMode);
+    EXPECT_TRUE(Marcador(lForm)->Contexto()->ComponentesPercorridos().contains(lGrupo));
+    delete lForm;
+}
+
+TEST_F(SetupInterface, GridListenerIsLeftOutOfTheWalk)
+{
+    auto *lForm = TComponent::Create<TForm>(nullptr);
+    auto *lGrade = new TDBGrid(lForm);
+    auto *lOuvinte = new TPZInterfaceGridListener(lForm, lGrade);
+    TPZ_Interface::SetupInterface(lForm);
+    const QList<TComponent *> &lPercorridos = Marcador(lForm)->Contexto()->ComponentesPercorridos();
+    EXPECT_TRUE(lPercorridos.contains(lGrade));
+    EXPECT_FALSE(lPercorridos.contains(lOuvinte));
     delete lForm;
 }
 

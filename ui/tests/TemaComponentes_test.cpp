@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "AdvCtrls.h"
@@ -9,7 +10,12 @@
 #include "JvCtrls.h"
 #include "RzDiversos.h"
 #include "RzGroupBar.h"
+#include "TGroupBoxDinamico.h"
 #include "TMultiSelect.h"
+#include "TPZ_Fontes.h"
+#include "TPZ_Geral.h"
+#include "T_EmptyComboboxLabel.h"
+#include "ComCtrls.h"
 #include "cxControles.h"
 #include "cxGrid.h"
 
@@ -234,6 +240,26 @@ const Caso kCasos[] = {
          EXPECT_EQ(b.BorderOuter(), fsNone);
          EXPECT_EQ(b.BorderSides(), 0);
      })},
+    {"grupo_dinamico_titulo_10_negrito", false, Criar<TGroupBoxDinamico>(), Conferir<TGroupBoxDinamico>([](TGroupBoxDinamico &g, const TCoresSistema &t) {
+         EXPECT_EQ(g.CaptionFont().Size(), 10);
+         EXPECT_TRUE(g.CaptionFont().Bold());
+         EXPECT_EQ(g.Color(), t.CorFundo);
+         EXPECT_EQ(g.Font().Quality(), fqClearType);
+         // Its own row decides: the Raize group box row (text colour, font) does not run.
+         EXPECT_EQ(g.Font().Color(), clWindowText);
+     })},
+    {"grupo_dinamico_dashboard2", true, Criar<TGroupBoxDinamico>(), Conferir<TGroupBoxDinamico>([](TGroupBoxDinamico &g, const TCoresSistema &t) {
+         EXPECT_EQ(g.CaptionFont().Color(), t.CorFontTitulo);
+         EXPECT_EQ(g.FlatColor(), TPZ_Geral::EscureceCor(t.CorFundo, 5));
+         EXPECT_EQ(g.VisualStyle(), vsGradient);
+         EXPECT_EQ(g.GroupStyle(), gsFlat);
+         EXPECT_EQ(g.FlatColorAdjustment(), 0);
+         EXPECT_EQ(g.CaptionFont().Size(), 10);
+         EXPECT_NE(g.Font().Color(), t.CorFontTitulo);
+     })},
+    {"tab_control_cleartype", false, Criar<TTabControl>(), Conferir<TTabControl>([](TTabControl &c, const TCoresSistema &) {
+         EXPECT_EQ(c.Font().Quality(), fqClearType);
+     })},
     {"touch_keyboard", false, Criar<TTouchKeyboard>(), Conferir<TTouchKeyboard>([](TTouchKeyboard &k, const TCoresSistema &t) {
          EXPECT_EQ(k.Color(), t.CorFundo);
      })},
@@ -274,6 +300,23 @@ TEST(TemaMenuJv, MainMenuGetsTheXpStyle)
     delete f;
 }
 
+TEST(TemaFormMdi, StartImageFillsTheMainFormStretched)
+{
+    TemaGuardado lGuarda;
+    auto *f = TComponent::Create<TForm>(nullptr);
+    f->SetFormStyle(fsMDIForm);
+    f->resize(600, 400);
+    auto *lImagem = new TImage(nullptr);
+    TCoresSistema lTema = Classico();
+    lTema.ImagemInicial = lImagem;
+    TPZ_Interface::SetupInterface(f, lTema);
+    EXPECT_EQ(lImagem->parentWidget(), f);
+    EXPECT_EQ(lImagem->Align(), alClient);
+    EXPECT_TRUE(lImagem->Stretch());
+    EXPECT_EQ(lImagem->geometry(), f->rect());
+    delete f;
+}
+
 TEST(TemaGradeCx, SecondWalkKeepsItsOwnPopupMenu)
 {
     TemaGuardado lGuarda;
@@ -300,6 +343,108 @@ TEST(TemaMemoDados, DataBoundMemoGetsTheMemoLinksOnceWithoutAMainForm)
     TPZ_Interface::SetupInterface(f, TemaInicial());
     EXPECT_EQ(lChamadas, 1);
     delete f;
+}
+
+// ---- the eraser of data-bound combo boxes ----
+
+class EmptyCombo : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        UsarVersao(QStringLiteral("9001"), QStringLiteral("ZelnarGenerico"));
+        FForm = TComponent::Create<TForm>(nullptr);
+        FPainel = new TPanel(FForm);
+        FPainel->SetBounds(10, 10, 400, 100);
+        FCombo = new TRzDBComboBox(FForm, FPainel);
+        FCombo->SetBounds(100, 10, 150, 21);
+        FCombo->SetTag(2);
+        FDados.FieldDefs().Add(QStringLiteral("UF"), ftString, 2);
+        FDados.CreateDataSet();
+        FDados.Append();
+        FDados.Fields()[0]->SetAsString(QStringLiteral("PR"));
+        FDados.Post();
+        FFonte.SetDataSet(&FDados);
+        FCombo->SetDataField(QStringLiteral("UF"));
+        FCombo->SetDataSource(&FFonte);
+    }
+    void TearDown() override { delete FForm; }
+    QList<T_EmptyComboboxLabel *> Borrachas() const { return FForm->findChildren<T_EmptyComboboxLabel *>(); }
+
+    TemaGuardado FGuarda;
+    TDataSet FDados;
+    TDataSource FFonte;
+    TForm *FForm = nullptr;
+    TPanel *FPainel = nullptr;
+    TRzDBComboBox *FCombo = nullptr;
+};
+
+TEST_F(EmptyCombo, Tag2GetsOneEraserInsideTheBoxWhateverTheTheme)
+{
+    TPZ_Interface::SetupInterface(FForm, Classico());
+    ASSERT_EQ(Borrachas().size(), 1);
+    T_EmptyComboboxLabel *l = Borrachas().first();
+    const int h = FCombo->Height();
+    EXPECT_EQ(l->Owner(), FForm);
+    EXPECT_EQ(l->parentWidget(), FPainel);
+    EXPECT_EQ(l->ComboBox(), FCombo);
+    EXPECT_EQ(l->geometry(), QRect(100 + 150 - 2 * h + 4, 11, h, h - 2));
+    EXPECT_EQ(l->Tag(), -704);
+    EXPECT_EQ(l->Caption(), TPZ_Fontes::TextoGlifo(0xF12D));
+    EXPECT_EQ(l->Font().Name(), QStringLiteral("Font Awesome 5 Pro Solid"));
+    EXPECT_EQ(l->Font().Size(), 10);
+    EXPECT_EQ(l->Style.Color, FCombo->FlatButtonColor());
+    EXPECT_TRUE(l->Transparent());
+    EXPECT_FALSE(l->isHidden());
+    EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor);
+    TPZ_Interface::SetupInterface(FForm, TemaInicial());
+    EXPECT_EQ(Borrachas().size(), 1);
+}
+
+TEST_F(EmptyCombo, OtherTagsAndPlainRaizeBoxesGetNone)
+{
+    FCombo->SetTag(0);
+    auto *lSimples = new TRzComboBox(FForm);
+    lSimples->SetTag(2);
+    TPZ_Interface::SetupInterface(FForm, Classico());
+    EXPECT_TRUE(Borrachas().isEmpty());
+}
+
+TEST_F(EmptyCombo, EraserFollowsTheBoxEnabledState)
+{
+    TPZ_Interface::SetupInterface(FForm, Classico());
+    T_EmptyComboboxLabel *l = Borrachas().value(0);
+    ASSERT_NE(l, nullptr);
+    FCombo->SetEnabled(false);
+    EXPECT_FALSE(l->isEnabled());
+    FCombo->SetEnabled(true);
+    EXPECT_TRUE(l->isEnabled());
+}
+
+TEST_F(EmptyCombo, ClickClearsTheBoundFieldPuttingTheRowInEdit)
+{
+    TPZ_Interface::SetupInterface(FForm, Classico());
+    T_EmptyComboboxLabel *l = Borrachas().value(0);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(FDados.State(), dsBrowse);
+    QTest::mouseClick(l, Qt::LeftButton);
+    EXPECT_EQ(FDados.State(), dsEdit);
+    EXPECT_TRUE(FDados.Fields()[0]->IsNull());
+}
+
+TEST_F(EmptyCombo, ClickOnAReadOnlySetOrADisabledBoxInBrowseChangesNothing)
+{
+    TPZ_Interface::SetupInterface(FForm, Classico());
+    T_EmptyComboboxLabel *l = Borrachas().value(0);
+    ASSERT_NE(l, nullptr);
+    FDados.SetReadOnly(true);
+    l->LimparCampo();
+    EXPECT_EQ(FDados.State(), dsBrowse);
+    EXPECT_EQ(FDados.Fields()[0]->AsString(), QStringLiteral("PR"));
+    FDados.SetReadOnly(false);
+    FCombo->SetEnabled(false);
+    l->LimparCampo();  // the set is not put into edit, so the write is refused quietly
+    EXPECT_EQ(FDados.State(), dsBrowse);
+    EXPECT_EQ(FDados.Fields()[0]->AsString(), QStringLiteral("PR"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <QScroller>
 #include <gtest/gtest.h>
 
+#include "DBCtrls.h"
 #include "FormAmostra.h"
 #include "TDadosGerais.h"
 #include "TPZ_Fontes.h"
@@ -408,6 +410,40 @@ TEST_F(Tema, NotTouchSystemGetsNoGuardNoUpperCaseNoLargerFont)
     EXPECT_EQ(lGuardas, 0);
     EXPECT_EQ(e->CharCase(), ecNormal);
     EXPECT_EQ(std::as_const(*e).Font().Size(), 9);
+}
+
+TEST_F(Tema, TouchScrollingControlsScrollByFingerAndPanelGridsGetTheClickGuard)
+{
+    QList<TComponent *> lGuardados;
+    TPZ_Interface::EtapasSetup().CriarClickSecurity = [&](TComponent *c) { lGuardados << c; };
+    auto *lPaineis = new TDBCtrlGrid(FForm);
+    lPaineis->OnDblClick = [](QObject *) {};
+    auto *lPaineisSemEvento = new TDBCtrlGrid(FForm);
+    auto *lRolagem = new TScrollBox(FForm);
+    auto *lGradeSozinha = new TDBGrid(FForm);
+    lGradeSozinha->SetTag(-1);
+    auto *lGrade = new TDBGrid(FForm);  // dressed by the grid branch, which stops before touch
+    auto *lPainel = new TPanel(FForm);
+    DadosGerais->SetSistemaTouch(true);
+    Vestir(Classico());
+    DadosGerais->SetSistemaTouch(false);
+    const TTabletOptions lEsperado = toPressAndHold | toTouchUIForceOn | toSmoothScrolling;
+    for (TControl *c : std::initializer_list<TControl *>{lPaineis, lPaineisSemEvento, lRolagem, lGradeSozinha})
+        EXPECT_EQ(c->TabletOptions(), lEsperado) << dynamic_cast<QObject *>(c)->metaObject()->className();
+    EXPECT_TRUE(QScroller::hasScroller(lRolagem->viewport()));
+    EXPECT_TRUE(lPaineis->testAttribute(Qt::WA_AcceptTouchEvents));
+    EXPECT_EQ(lGrade->TabletOptions(), 0);
+    EXPECT_EQ(lPainel->TabletOptions(), 0);
+    EXPECT_EQ(lGuardados, QList<TComponent *>{lPaineis});
+}
+
+TEST_F(Tema, NotTouchSystemLeavesTabletOptionsAlone)
+{
+    auto *lPaineis = new TDBCtrlGrid(FForm);
+    auto *lRolagem = new TScrollBox(FForm);
+    Vestir(Classico());
+    EXPECT_EQ(lPaineis->TabletOptions(), 0);
+    EXPECT_FALSE(QScroller::hasScroller(lRolagem->viewport()));
 }
 
 // ---- Dashboard 2 ----

@@ -406,6 +406,11 @@ TEST_F(StoreToken, AssinaDentroDoTokenComOMesmoResultadoDaChaveEmArquivo)
         EXPECT_EQ(doToken, a1.CalcHash(QByteArray("<infNFe/>"), dgst, outBinary, true)) << int(dgst);
         EXPECT_TRUE(FSSL.ValidarHash(QByteArray("<infNFe/>"), dgst, doToken, true));
     }
+
+    // Listing the store loads and releases the modules again: the open session survives it.
+    FSSL.LerCertificadosStore();
+    const QByteArray depois = FSSL.CalcHash(QByteArray("x"), dgstSHA256, outBinary, true);
+    EXPECT_TRUE(FSSL.ValidarHash(QByteArray("x"), dgstSHA256, depois, true));
 }
 
 TEST_F(StoreToken, PINErradoTemAMensagemDoCartaoEEsquecido)

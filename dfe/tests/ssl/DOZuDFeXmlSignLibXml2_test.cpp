@@ -350,6 +350,20 @@ class FormaSimples : public testing::TestWithParam<CasoFormaSimples> {};
 
 }  // namespace
 
+// libxml2 refuses documents nested past 256 levels: so must the direct path, or a
+// document the tree rejects would be signed.
+TEST(FormaSimplesLimites, ProfundidadeAlemDoLimiteFicaParaAArvore)
+{
+    const auto aninhado = [](int ANiveis) {
+        return kDecl + QByteArray("<a>").repeated(ANiveis) + QByteArray("</a>").repeated(ANiveis);
+    };
+    TXmlDireto direto;
+    EXPECT_TRUE(direto.Ler(aninhado(150)));
+    EXPECT_FALSE(direto.Ler(aninhado(300)));
+    TFachadaTeste f{TCertificadoRSATeste::Padrao().Pfx, TCertificadoRSATeste::Padrao().Senha};
+    EXPECT_THROW(f.XmlSign().Assinar(aninhado(300), "a", "a", "", "", "", "", ""), EDOZuDFeException);
+}
+
 TEST_P(FormaSimples, LidaDiretoSoQuandoOLibXml2AReescreveIgual)
 {
     const CasoFormaSimples &c = GetParam();
@@ -384,7 +398,7 @@ std::vector<CasoSemArvore> CasosSemArvore()
     return {
         {"NFeDoGerador", nfe, "NFe", "infNFe"},
         {"NFeSha256", nfe, "NFe", "infNFe", dgstSHA256},
-        {"AtributosForaDeOrdem", NFe("<x z=\"3\" b=\"2\" a=\"1\">MARCA</x>"), "NFe", "infNFe"},
+        {"AtributosForaDeOrdem", NFe("<x z=\"3\" b=\"ç'\" a=\"1\">MARCA</x>"), "NFe", "infNFe"},
         {"NamespaceRedundanteEOutro",
          NFe("<x xmlns=\"http://www.portalfiscal.inf.br/nfe\"><y xmlns=\"urn:outro\" b=\"1\" a=\"2\"><z xmlns=\"urn:outro\">M</z>"
              "<w xmlns=\"http://www.portalfiscal.inf.br/nfe\"></w></y></x>"),
