@@ -12,13 +12,18 @@
 // | Prod.vUnCom/vUnTrib beyond 10 places    | the layout writes ten                                      |
 // | Currency fields beyond 4 places          | money keeps four                                           |
 // | COFINS.vBCProd, ISSQN.indISSRet          | no element carries them                                    |
+// | Ide.gCompraGov.refDFeAnt                 | read; not written: the layout has no place for it (alert)  |
+// | veicProd, med, arma, comb, nRECOPI past  | read; the writer keeps only the first one filled of an     |
+// | the first one filled in an item          | item (the layout takes one) and reports the others        |
+// | ICMS and II of an item with ISSQN        | read; a service item writes ISSQN in their place           |
+// | item IS with no base (vBCIS 0)           | read; written only with a CSTIS and a base                |
+// | item IBSCBS with no cClassTrib           | read; written only with a CST and a classification        |
+// | IBSCBSTot without an item IBSCBS group   | read; written only after an item wrote its group          |
+// | ICMSUFDest with pICMSInterPart 0         | read; written only with a share of the partition          |
+// | infRespTec.idCSRT, hashCSRT              | read; the writer takes them from its own settings          |
 // | procNFe.Versao, PathNFe, XML_NFe, ...    | no element, or not read (protocol attributes)             |
 // | procNFe.cMsg, xMsg                       | read, but the writer does not write them                  |
 // | signature.IdSignature, IdSignatureValue  | not read: the writer leaves them out of NF-e signatures   |
-// | item IS and IBSCBS, IBSCBSTot            | read; our writer does not write the item groups yet, and  |
-// |                                         | writes IBSCBSTot only after an item wrote its group       |
-// | infAdic, exporta, compra, cana, infRespTec, | read; not written by our writer yet                    |
-// | veicProd, med, arma, comb, ISSQN, ICMSUFDest |                                                       |
 // | Dest.indIEDest of an NFC-e without "dest"| reads as "non-taxpayer" (9)                               |
 #include <QFile>
 
@@ -41,15 +46,23 @@ struct CasoIdaEVolta {
 
 void PrintTo(const CasoIdaEVolta &c, std::ostream *os) { *os << c.nome; }
 
-// Beyond the writer's samples: the QR code of the older form, which the writer wraps in CDATA
-// markers, and the tax-reform fields the writer writes today (header groups and totals).
+// A QR code of the older form (nVersao=100) with every field its schema pattern asks for.
+QString QrCodeAntigo()
+{
+    return QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?chNFe="
+                          "35240311222333000181650010000010011123456781&nVersao=100&tpAmb=2"
+                          "&dhEmi=%1&vNF=21.00&vICMS=3.78&digVal=%2&cIdToken=000001&cHashQRCode=%3")
+        .arg(QString(50, QLatin1Char('a')), QString(56, QLatin1Char('b')), QString(40, QLatin1Char('C')));
+}
+
+// Beyond the writer's samples: the QR code of the older form, which the writer puts in a CDATA
+// section (the schema judges the text inside it), and tax-reform header groups and totals.
 const CasoIdaEVolta kExtras[] = {
     {"nfce_qrcode_antigo_com_marcas_cdata", [](TNFe &N) {
          NFeW::PreencherAmostra(N, 65);
-         N.infNFeSupl.qrCode = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?chNFe="
-                                              "35240311222333000181650010000010011123456781&nVersao=100&tpAmb=2&cHashQRCode=AB12");
+         N.infNFeSupl.qrCode = QrCodeAntigo();
          N.infNFeSupl.urlChave = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
-     }, nullptr},
+     }},
     {"reforma_compra_governamental_e_pagamento_antecipado", [](TNFe &N) {
          NFeW::PreencherAmostra(N);
          N.Ide.cMunFGIBS = 3550308;
@@ -86,6 +99,11 @@ std::vector<CasoIdaEVolta> Amostras()
                      }});
     for (const NFeW::CasoSchema &c : NFeW::kSchemas)
         r.push_back({c.nome, c.preparar});
+    for (const NFeW::CasoDocumento &c : NFeW::kDocumentosReforma)
+        r.push_back({c.nome, [c](TNFe &N) {
+                         NFeW::PreencherAmostra(N, c.modelo);
+                         c.preparar(N);
+                     }, "PL_010_V1.30"});
     for (const CasoIdaEVolta &c : kExtras)
         r.push_back(c);
     return r;
@@ -100,6 +118,8 @@ protected:
         ASSERT_TRUE(leitor.LerXml());
     }
 };
+
+class NFeRIdaEVoltaQrCode : public NFeW::Grupos {};
 
 // What every sample writes; the second writing compares the rest byte for byte.
 void EsperarMesmoConteudo(const TNFe &A, const TNFe &B)
@@ -179,6 +199,28 @@ TEST_P(NFeRIdaEVolta, AssinadoValidaNoSchemaEReescritoContinuaValido)
     if (pacote)
         EXPECT_TRUE(ssl.Validar(reescrito, schema, erro)) << erro.toStdString();
     EXPECT_TRUE(ssl.VerificarAssinatura(reescrito, erro, QStringLiteral("infNFe"))) << erro.toStdString();
+}
+
+// The older QR code goes in a real CDATA section, whose text the schema judges as it stands: both
+// packages accept it, and the reader gives back the text without the markers.
+TEST_F(NFeRIdaEVoltaQrCode, QrCodeAntigoEmCDATAValidaNosDoisPacotesEVoltaSemMarcas)
+{
+    TNFe N;
+    NFeW::PreencherAmostra(N, 65);
+    N.infNFeSupl.qrCode = QrCodeAntigo();
+    N.infNFeSupl.urlChave = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
+    NFeW::AssinaturaFicticia(N);
+    const QString xml = Gerar(N);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<qrCode><![CDATA[") + QrCodeAntigo() + QStringLiteral("]]></qrCode>")))
+        << Grupo(xml, QStringLiteral("infNFeSupl")).toStdString();
+    EXPECT_EQ(NFeW::ErrosDeSchema(xml.toUtf8()).toStdString(), "");
+    EXPECT_EQ(NFeW::ErrosDeSchema(xml.toUtf8(), QStringLiteral("../PL_010_V1.30/nfe_v4.00.xsd")).toStdString(), "");
+
+    TNFe lido;
+    TNFeXmlReader leitor(&lido);
+    leitor.SetArquivo(xml.toUtf8());
+    ASSERT_TRUE(leitor.LerXml());
+    EXPECT_EQ(lido.infNFeSupl.qrCode, QrCodeAntigo());
 }
 
 INSTANTIATE_TEST_SUITE_P(Amostras, NFeRIdaEVolta, testing::ValuesIn(Amostras()),

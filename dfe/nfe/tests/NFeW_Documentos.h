@@ -404,6 +404,8 @@ inline const CasoDocumento kDocumentosReforma[] = {
          N.Total.ISTot.vIS = 0.32; }},
     {"reforma_compra_governamental", 55, [](TNFe &N) {
          N.Ide.gCompraGov.tpEnteGov = tcgUniao; N.Ide.gCompraGov.pRedutor = 10; N.Ide.gCompraGov.tpOperGov = togFornecimento;
+         // No place in the layout: left out with an alert, so the document stays valid.
+         N.Ide.gCompraGov.refDFeAnt.New().refDFEChave = QStringLiteral("35240311222333000181550010000010021123456785");
          TgTribCompraGov &g = IbsCbs(N, cst000).gIBSCBS.gTribCompraGov;
          g.pAliqIBSUF = 0.1; g.vTribIBSUF = 0.02; g.pAliqIBSMun = 0.05; g.vTribIBSMun = 0.01; g.pAliqCBS = 0.9;
          g.vTribCBS = 0.19; }},

@@ -388,6 +388,32 @@ TEST_F(Grupos, PagamentoPorLeiauteEModelo)
                                                  "<pag><tPag>10</tPag><vPag>2.00</vPag></pag></infNFe>")));
 }
 
+// The layout needs a detPag: an empty pag stays (the element itself is required) and the missing
+// payment is reported, never made up.
+TEST_F(Grupos, SemPagamentoPagVazioComAlertaDoPagamentoQueFalta)
+{
+    const QString alerta = QStringLiteral("TAG:%TAGNIVEL% ID:YA01a/detPag(Grupo Detalhamento do Pagamento) - "
+                                          "Nenhum pagamento informado (sem pagamento: tPag 90 - Sem Pagamento).");
+    TNFe N;
+    NFeW::PreencherAmostra(N);
+    Gerar(N);
+    EXPECT_FALSE(TemAlerta(QStringLiteral("ID:YA01a/detPag")));
+
+    N.pag.Clear();
+    N.pag.vTroco = 2;
+    EXPECT_EQ(Grupo(Gerar(N), QStringLiteral("pag")), QStringLiteral("<pag><vTroco>2.00</vTroco></pag>"));
+    EXPECT_TRUE(FAlertas.contains(alerta)) << FAlertas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(N.pag.Count(), 0);
+
+    // Below 4.00 an NFC-e without payments has no pag at all, as that layout allows.
+    TNFe C;
+    NFeW::PreencherAmostra(C, 65);
+    C.infNFe.Versao = 3.10;
+    C.pag.Clear();
+    EXPECT_FALSE(Gerar(C).contains(QStringLiteral("<pag")));
+    EXPECT_FALSE(TemAlerta(QStringLiteral("ID:YA01a/detPag")));
+}
+
 TEST_F(Grupos, CentoEUmPagamentosTodosComAlerta)
 {
     TNFe N;

@@ -6,6 +6,7 @@
 namespace {
 
 using NFeW::CasoGrupo;
+using NFeW::Grupos;
 using NFeW::IbsCbs;
 
 class NFeWReformaItem : public NFeW::CasosGrupo {};
@@ -113,6 +114,48 @@ const CasoGrupo kCasos[] = {
 
 INSTANTIATE_TEST_SUITE_P(Grupos, NFeWReformaItem, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// gCompraGov of the layout has no refDFeAnt: the keys stay out, one alert each, and the group
+// keeps the three fields the schema knows.
+TEST_F(Grupos, CompraGovernamentalSemChavesAnterioresComAlertaPorChave)
+{
+    const QString chave1 = QStringLiteral("35240311222333000181550010000010021123456785");
+    const QString chave2 = QStringLiteral("35240311222333000181550010000010031123456781");
+    TNFe N;
+    NFeW::PreencherAmostra(N);
+    TgCompraGov &g = N.Ide.gCompraGov;
+    g.tpEnteGov = tcgEstados;
+    g.pRedutor = 12.5;
+    g.tpOperGov = togRecebimentoPag;
+    g.refDFeAnt.New().refDFEChave = chave1;
+    g.refDFeAnt.New().refDFEChave = chave2;
+    const QString xml = Gerar(N);
+    EXPECT_EQ(Grupo(xml, QStringLiteral("gCompraGov")),
+              QStringLiteral("<gCompraGov><tpEnteGov>2</tpEnteGov><pRedutor>12.5000</pRedutor><tpOperGov>2</tpOperGov>"
+                             "</gCompraGov>"));
+    for (const QString &chave : {chave1, chave2})
+        EXPECT_TRUE(FAlertas.contains(QStringLiteral("TAG:%TAGNIVEL% ID:BB05/refDFeAnt(Chave de acesso do documento fiscal "
+                                                     "anterior) - Campo não previsto no leiaute, não gerado [%1].")
+                                          .arg(chave)))
+            << FAlertas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(g.refDFeAnt.Count(), 2);
+}
+
+// The schema takes 99 advance-payment keys: all are written, and the 100th brings the alert.
+TEST_F(Grupos, PagamentoAntecipadoAcimaDe99ChavesEscritasComAlerta)
+{
+    const QString alerta = QStringLiteral("TAG:%TAGNIVEL% ID:BC02/refNFe(Chave de acesso das NF-e referenciadas) - "
+                                          "Número de ocorrências maior que o máximo permitido - Máximo 99.");
+    TNFe N;
+    NFeW::PreencherAmostra(N);
+    for (int i = 0; i < 99; ++i)
+        N.Ide.gPagAntecipado.refNFe.New().refDFEChave = QStringLiteral("35240311222333000181550010000010021123456785");
+    EXPECT_EQ(Gerar(N).count(QStringLiteral("<refNFe>")), 99);
+    EXPECT_FALSE(FAlertas.contains(alerta));
+    N.Ide.gPagAntecipado.refNFe.New().refDFEChave = QStringLiteral("35240311222333000181550010000010031123456781");
+    EXPECT_EQ(Gerar(N).count(QStringLiteral("<refNFe>")), 100);
+    EXPECT_TRUE(FAlertas.contains(alerta));
+}
 
 class NFeWReformaSchema : public NFeW::Grupos, public testing::WithParamInterface<NFeW::CasoDocumento> {};
 

@@ -274,9 +274,12 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGCompraGov()
               QStringLiteral("Percentual de redução de aliquota em compra governamental"));
     AddNodeEm(no, tcStr, QStringLiteral("BB04"), QStringLiteral("tpOperGov"), 1, 1, 1, TpOperGovParaTexto(g.tpOperGov),
               QStringLiteral("Tipo de Operação com o ente governamental"));
+    // The layout has no place for the earlier documents' keys: writing them would make the whole
+    // document invalid, so each one is left out and reported instead.
     for (const TDFErefCollectionItem &item : g.refDFeAnt)
-        AddNodeEm(no, tcStr, QStringLiteral("BB05"), QStringLiteral("refDFeAnt"), 44, 44, 1, item.refDFEChave,
-                  QStringLiteral("Chave de acesso do documento fiscal anterior"));
+        RegistrarAlerta(QStringLiteral("BB05"), QStringLiteral("refDFeAnt"),
+                        QStringLiteral("Chave de acesso do documento fiscal anterior"),
+                        QStringLiteral("Campo não previsto no leiaute, não gerado [") + item.refDFEChave + QLatin1Char(']'));
     return no;
 }
 
@@ -289,5 +292,9 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGPagAntecipado()
     for (const TDFErefCollectionItem &item : g.refNFe)
         AddNodeEm(no, tcStr, QStringLiteral("BC02"), QStringLiteral("refNFe"), 44, 44, 1, item.refDFEChave,
                   QStringLiteral("Chave de acesso das NF-e referenciadas"));
+    // Every key is written, as with the other lists; the alert tells the schema's limit.
+    if (g.refNFe.Count() > 99)
+        RegistrarAlerta(QStringLiteral("BC02"), QStringLiteral("refNFe"), QStringLiteral("Chave de acesso das NF-e referenciadas"),
+                        kMaximo + QStringLiteral("99"));
     return no;
 }

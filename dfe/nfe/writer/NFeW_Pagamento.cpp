@@ -7,6 +7,8 @@
 namespace {
 
 const QString kMaximo = QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ");
+const QString kSemPagamento =
+    QStringLiteral("Nenhum pagamento informado (sem pagamento: tPag 90 - Sem Pagamento)");
 
 bool AoMenos(double AVersao, double ALimite)
 {
@@ -114,9 +116,15 @@ void TNFeXmlWriter::CriarListaPag(TDOZuXmlNodeArray &AResult)
         else
             AResult.append(e);
     }
-    if (v400)
+    if (v400) {
         AddNodeEm(pag, tcDe2, QStringLiteral("YA09"), QStringLiteral("vTroco"), 1, 15, 0, pags.vTroco,
                   QStringLiteral("Valor do Pagamento"));
+        // The layout asks for at least one detPag; an empty pag would fail the schema without a
+        // word, and inventing a payment would change the document: the caller is told instead.
+        if (pags.IsEmpty())
+            RegistrarAlerta(QStringLiteral("YA01a"), QStringLiteral("detPag"), QStringLiteral("Grupo Detalhamento do Pagamento"),
+                            kSemPagamento);
+    }
     if (pags.Count() > 100)
         RegistrarAlerta(QStringLiteral("YA01"), QStringLiteral("pag"), QString(), kMaximo + QStringLiteral("100"));
 }
