@@ -5,13 +5,12 @@
 #include <firebird/Interface.h>
 
 #include <QCoreApplication>
-#include <QMap>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "BenchFirebird.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -24,27 +23,14 @@ namespace {
 constexpr int kLinhas = 100000;
 constexpr int kBuscas = 10000;
 
-QTemporaryDir &Pasta()
-{
-    static QTemporaryDir lPasta;
-    return lPasta;
-}
-
 QString Caminho()
 {
-    return Pasta().filePath(QStringLiteral("bench.fdb"));
+    return BenchFirebird::CaminhoBase(QStringLiteral("bench.fdb"));
 }
 
 TAbsDataBase &Base()
 {
-    static std::unique_ptr<TAbsDataBase> lBase = [] {
-        auto b = std::make_unique<TAbsDataBase>();
-        TConexao c;
-        c.Alias = Caminho();
-        c.User = QStringLiteral("SYSDBA");
-        b->Conectar(c);
-        return b;
-    }();
+    static std::unique_ptr<TAbsDataBase> lBase = BenchFirebird::ConectarBase(Caminho());
     return *lBase;
 }
 
@@ -305,20 +291,6 @@ void BM_GetLookup10k_Cache(benchmark::State &state)
 }
 BENCHMARK(BM_GetLookup10k_Cache)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
 
-class TColetor : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &ARuns) override
-    {
-        // The median of the repetitions: other work on the machine moves single runs a lot.
-        for (const Run &r : ARuns) {
-            const QString nome = QString::fromStdString(r.benchmark_name()).section(QLatin1Char('/'), 0, 0);
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-                Tempos[nome] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(ARuns);
-    }
-    QMap<QString, double> Tempos;  // milliseconds, by benchmark name without arguments
-};
 
 }  // namespace
 
@@ -327,7 +299,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
     benchmark::Initialize(&argc, argv);
-    TColetor coletor;
+    BenchFirebird::TColetor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
     benchmark::Shutdown();
     const struct {

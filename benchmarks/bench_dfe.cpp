@@ -145,6 +145,9 @@ public:
 
 } // namespace
 
+// bench_dfe_nfe_ws.cpp
+void ImprimirFigurasNFeWS();
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -162,5 +165,6 @@ int main(int argc, char **argv)
         std::printf("figure typed_write_10000_fields %.2f ms\n", escrita);
     if (nosso > 0 && referencia > 0)
         std::printf("ratio nfe100_parse_write_vs_libxml2 %.2f\n", nosso / referencia);
+    ImprimirFigurasNFeWS();
     return 0;
 }

@@ -5,14 +5,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMap>
 #include <QObject>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
+#include "BenchFirebird.h"
 #include "TAbsDataBase.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsQuery.h"
@@ -27,13 +26,8 @@ constexpr int kProfundidade = 10000;  // as deep as an operator scrolls
 
 TAbsDataBase &Base()
 {
-    static QTemporaryDir lPasta;
     static std::unique_ptr<TAbsDataBase> lBase = [] {
-        auto b = std::make_unique<TAbsDataBase>();
-        TConexao c;
-        c.Alias = lPasta.filePath(QStringLiteral("pesquisa.fdb"));
-        c.User = QStringLiteral("SYSDBA");
-        b->Conectar(c);
+        auto b = BenchFirebird::ConectarBase(BenchFirebird::CaminhoBase(QStringLiteral("pesquisa.fdb")));
         b->ExecuteSQL(nullptr, QStringLiteral("create table PRODUTO (ID integer not null primary key, "
                                               "DESCRICAO varchar(60) not null, PRECO numeric(18,2))"));
         b->ExecuteSQL(nullptr, QStringLiteral(
@@ -137,20 +131,6 @@ void BM_Contagem(benchmark::State &state)
 }
 BENCHMARK(BM_Contagem)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
 
-class TColetor : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &ARuns) override
-    {
-        // The median of the repetitions: other work on the machine moves single runs a lot.
-        for (const Run &r : ARuns) {
-            const QString nome = QString::fromStdString(r.benchmark_name()).section(QLatin1Char('/'), 0, 0);
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-                Tempos[nome] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(ARuns);
-    }
-    QMap<QString, double> Tempos;  // milliseconds
-};
 
 }  // namespace
 
@@ -160,7 +140,7 @@ int main(int argc, char **argv)
     InicializarZelnarCore();
     benchmark::Initialize(&argc, argv);
     Base();  // the 200,000 rows, outside every timing
-    TColetor coletor;
+    BenchFirebird::TColetor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
     benchmark::Shutdown();
     const struct {

@@ -388,7 +388,8 @@ void TDOZuDFe::LocalizarSchema(const QString &NomeSchema, double &Versao, QStrin
     if (achado.isEmpty() && Versao > 0) {
         const QString prefixo = NomeSchema + FSeparadorPathPadrao;
         for (const QString &s : std::as_const(FPSchemasCache)) {
-            if (!s.startsWith(prefixo))
+            // Names compared as the exact match is: the official files mix letter cases.
+            if (!s.startsWith(prefixo, Qt::CaseInsensitive))
                 continue;
             const double e = TextoParaVersao(VersaoDoNomeSchema(s));
             if (e > 0 && e > versaoAchada && e <= Versao) {

@@ -24,13 +24,23 @@ bool Base64Valido(const QString &ATexto)
     return ATexto.size() % 4 == 0 && re.match(ATexto).hasMatch();
 }
 
+// The generator and the writer take the same options from the settings.
+template <typename TOpcoes>
+void CopiarOpcoesXml(TConfiguracoes &AConf, TOpcoes &Opcoes)
+{
+    TGeralConf &g = AConf.Geral();
+    Opcoes.FormatoAlerta = g.FormatoAlerta();
+    Opcoes.RetirarAcentos = g.RetirarAcentos();
+    Opcoes.RetirarEspacos = g.RetirarEspacos();
+    Opcoes.IdentarXML = g.IdentarXML();
+    TimeZoneConfUtilDFe().Assign(&AConf.WebServices().TimeZoneConf());
+    Opcoes.QuebraLinha = AConf.WebServices().QuebradeLinha();
+}
+
 } // namespace
 
-TTimeZoneConf &TimeZoneConfUtilDFe()
-{
-    static TTimeZoneConf conf;
-    return conf;
-}
+// The one the date formatting reads: a copy of its own would be set and never used.
+TTimeZoneConf &TimeZoneConfUtilDFe() { return TimeZoneConfPadrao(); }
 
 std::function<void(const QString &)> &TDFeWebService::ExibirMensagem()
 {
@@ -65,24 +75,12 @@ void TDFeWebService::Clear()
 
 void TDFeWebService::CopiarOpcoesGerador(TGeradorOpcoes &Opcoes)
 {
-    TGeralConf &g = FPConfiguracoes->Geral();
-    Opcoes.FormatoAlerta = g.FormatoAlerta();
-    Opcoes.RetirarAcentos = g.RetirarAcentos();
-    Opcoes.RetirarEspacos = g.RetirarEspacos();
-    Opcoes.IdentarXML = g.IdentarXML();
-    TimeZoneConfUtilDFe().Assign(&FPConfiguracoes->WebServices().TimeZoneConf());
-    Opcoes.QuebraLinha = FPConfiguracoes->WebServices().QuebradeLinha();
+    CopiarOpcoesXml(*FPConfiguracoes, Opcoes);
 }
 
 void TDFeWebService::CopiarOpcoesWriter(TDOZuXmlWriterOptions &Opcoes)
 {
-    TGeralConf &g = FPConfiguracoes->Geral();
-    Opcoes.FormatoAlerta = g.FormatoAlerta();
-    Opcoes.RetirarAcentos = g.RetirarAcentos();
-    Opcoes.RetirarEspacos = g.RetirarEspacos();
-    Opcoes.IdentarXML = g.IdentarXML();
-    TimeZoneConfUtilDFe().Assign(&FPConfiguracoes->WebServices().TimeZoneConf());
-    Opcoes.QuebraLinha = FPConfiguracoes->WebServices().QuebradeLinha();
+    CopiarOpcoesXml(*FPConfiguracoes, Opcoes);
 }
 
 // ---------------------------------------------------------------- the call

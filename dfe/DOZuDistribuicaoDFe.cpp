@@ -12,55 +12,20 @@
 #include "DOZuDFeArquivosConf.h"
 #include "DOZuXmlBase.h"
 #include "DOZuXmlDocument.h"
+#include "DOZuXmlLeitura.h"
 #include "DOZuXmlReader.h"
 #include "EDOZuDFeException.h"
 #include "dznConversao.h"
 
+using namespace DOZuXmlLeitura;
+
 namespace {
-
-const TDOZuXmlNode *Filho(const TDOZuXmlNode &ANode, const QString &ANome)
-{
-    return ANode.Childrens().FindAnyNs(ANome);
-}
-
-QString Texto(const TDOZuXmlNode &ANode, const QString &ANome)
-{
-    return ConteudoNoTipado(Filho(ANode, ANome), tcStr).AsString();
-}
-
-int Inteiro(const TDOZuXmlNode &ANode, const QString &ANome)
-{
-    return ConteudoNoTipado(Filho(ANode, ANome), tcInt).AsInteger();
-}
-
-TDateTime DataHora(const TDOZuXmlNode &ANode, const QString &ANome, TDOZuTipoCampo ATipo = tcDatHor)
-{
-    const Variant v = ConteudoNoTipado(Filho(ANode, ANome), ATipo);
-    return v.IsEmpty() || v.IsNull() ? 0 : v.AsDateTime();
-}
-
-double Decimal(const TDOZuXmlNode &ANode, const QString &ANome, TDOZuTipoCampo ATipo)
-{
-    const Variant v = ConteudoNoTipado(Filho(ANode, ANome), ATipo);
-    return v.IsEmpty() || v.IsNull() ? 0 : v.AsDouble();
-}
-
-QString Atributo(const TDOZuXmlNode &ANode, const QString &ANome)
-{
-    return ConteudoAtributoAparado(ANode.Attributes().Items(ANome));
-}
 
 TDOZuTipoAmbiente Ambiente(const QString &s)
 {
     bool ok = true;
     const TDOZuTipoAmbiente r = PcnTextoParaTipoAmbiente(ok, s);
     return ok ? r : taProducao;
-}
-
-QString CNPJouCPF(const TDOZuXmlNode &ANode)
-{
-    const QString cnpj = Texto(ANode, QStringLiteral("CNPJ"));
-    return cnpj.isEmpty() ? Texto(ANode, QStringLiteral("CPF")) : cnpj;
 }
 
 // Inflates raw deflate data, refusing output beyond the limit.
@@ -202,27 +167,20 @@ bool TRetDistDFeInt::LerXml()
 {
     if (XmlRetorno.isEmpty())
         return false;
-    try {
-        XML = XmlRetorno;
-        TDOZuXmlDocument doc;
-        doc.LoadFromXml(XmlRetorno);
-        const TDOZuXmlNode *raiz = doc.Root();
-        if (raiz == nullptr)
-            return false;
-        versao = Atributo(*raiz, QStringLiteral("versao"));
-        tpAmb = Ambiente(Texto(*raiz, QStringLiteral("tpAmb")));
-        verAplic = Texto(*raiz, QStringLiteral("verAplic"));
-        cStat = Inteiro(*raiz, QStringLiteral("cStat"));
-        xMotivo = Texto(*raiz, QStringLiteral("xMotivo"));
-        dhResp = DataHora(*raiz, QStringLiteral("dhResp"));
-        ultNSU = Texto(*raiz, QStringLiteral("ultNSU"));
-        maxNSU = Texto(*raiz, QStringLiteral("maxNSU"));
-        if (const TDOZuXmlNode *lote = Filho(*raiz, QStringLiteral("loteDistDFeInt")))
+    XML = XmlRetorno;
+    return LerResposta(XmlRetorno, [this](const TDOZuXmlNode &raiz) {
+        versao = Atributo(raiz, QStringLiteral("versao"));
+        tpAmb = Ambiente(Texto(raiz, QStringLiteral("tpAmb")));
+        verAplic = Texto(raiz, QStringLiteral("verAplic"));
+        cStat = Inteiro(raiz, QStringLiteral("cStat"));
+        xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
+        dhResp = DataHora(raiz, QStringLiteral("dhResp"));
+        ultNSU = Texto(raiz, QStringLiteral("ultNSU"));
+        maxNSU = Texto(raiz, QStringLiteral("maxNSU"));
+        if (const TDOZuXmlNode *lote = Filho(raiz, QStringLiteral("loteDistDFeInt")))
             LerLoteDistDFeInt(*lote);
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }
 
 void TRetDistDFeInt::LerLoteDistDFeInt(const TDOZuXmlNode &ALote)

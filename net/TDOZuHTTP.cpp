@@ -7,6 +7,8 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <zlib.h>
 
 #include <memory>
@@ -142,6 +144,29 @@ QByteArray PrimeiroArquivoZip(const QByteArray &AZip)
     return {};
 }
 
+struct TCredencialCliente {
+    X509 *Certificado;
+    EVP_PKEY *Chave;
+    bool SomentePKCS1;
+};
+
+// curl builds a TLS context per connection and hands it here before the handshake.
+CURLcode ApresentarCredencialCliente(CURL *, void *ASslCtx, void *ACredencial)
+{
+    auto *ctx = static_cast<SSL_CTX *>(ASslCtx);
+    const auto *c = static_cast<const TCredencialCliente *>(ACredencial);
+    // TLS 1.3 signs with PSS only; in 1.2 the client's own list decides.
+    const bool restricoesOk = !c->SomentePKCS1 ||
+        (SSL_CTX_set_max_proto_version(ctx, TLS1_2_VERSION) == 1 &&
+         SSL_CTX_set1_client_sigalgs_list(ctx, "RSA+SHA256:RSA+SHA384:RSA+SHA512:RSA+SHA1") == 1);
+    if (!restricoesOk || SSL_CTX_use_certificate(ctx, c->Certificado) != 1 ||
+        SSL_CTX_use_PrivateKey(ctx, c->Chave) != 1 || SSL_CTX_check_private_key(ctx) != 1) {
+        ERR_clear_error();
+        return CURLE_SSL_CERTPROBLEM;
+    }
+    return CURLE_OK;
+}
+
 } // namespace
 
 QString TDOZuHTTPResposta::Header(const QString &AName) const
@@ -152,7 +177,45 @@ QString TDOZuHTTPResposta::Header(const QString &AName) const
     return {};
 }
 
-TDOZuHTTP::TDOZuHTTP() = default;
+// A curl share of connections and TLS sessions; curl asks for the locks, as several
+// copies of one client may send from different threads.
+struct TConexoesCurl {
+    TConexoesCurl()
+    {
+        Share = curl_share_init();
+        curl_share_setopt(Share, CURLSHOPT_LOCKFUNC, &Travar);
+        curl_share_setopt(Share, CURLSHOPT_UNLOCKFUNC, &Destravar);
+        curl_share_setopt(Share, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(Share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(Share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(Share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    }
+    ~TConexoesCurl() { curl_share_cleanup(Share); }
+    static void Travar(CURL *, curl_lock_data AData, curl_lock_access, void *AEu)
+    {
+        static_cast<TConexoesCurl *>(AEu)->Travas[AData % 8].lock();
+    }
+    static void Destravar(CURL *, curl_lock_data AData, void *AEu)
+    {
+        static_cast<TConexoesCurl *>(AEu)->Travas[AData % 8].unlock();
+    }
+    CURLSH *Share = nullptr;
+    std::mutex Travas[8];
+    // The certificate the connections presented from an outside key. curl never sees
+    // such a credential and could hand its connections to a request under another
+    // identity (or none). Only the certificate is held: the key, and with it a token
+    // session, is not kept alive by idle connections.
+    std::shared_ptr<X509> Identidade;
+
+    bool MesmaIdentidade(X509 *ACertificado) const
+    {
+        if (!Identidade || !ACertificado)
+            return !Identidade && !ACertificado;
+        return X509_cmp(Identidade.get(), ACertificado) == 0;
+    }
+};
+
+TDOZuHTTP::TDOZuHTTP() : FConexoes(std::make_shared<TConexoesCurl>()) {}
 
 void TDOZuHTTP::SetProxyHost(const QString &AValue)
 {
@@ -185,6 +248,25 @@ void TDOZuHTTP::SetCertificadoClienteMemoria(const QByteArray &APfx, const QStri
     FSenhaCertificadoPfx = ASenha;
 }
 
+void TDOZuHTTP::SetCertificadoClienteChave(X509 *ACertificado, EVP_PKEY *AChave, bool ASomentePKCS1)
+{
+    if (!ACertificado || !AChave) {
+        ACertificado = nullptr;
+        AChave = nullptr;
+    }
+    FChaveSomentePKCS1 = AChave && ASomentePKCS1;
+    if (ACertificado == FCertificadoCliente.get() && AChave == FChaveCliente.get())
+        return;
+    FCertificadoCliente.reset();
+    FChaveCliente.reset();
+    if (!AChave)
+        return;
+    X509_up_ref(ACertificado);
+    FCertificadoCliente.reset(ACertificado, &X509_free);
+    EVP_PKEY_up_ref(AChave);
+    FChaveCliente.reset(AChave, &EVP_PKEY_free);
+}
+
 void TDOZuHTTP::SetCorpo(const QByteArray &ACorpo, const QString &AContentType)
 {
     FCorpo = ACorpo;
@@ -206,6 +288,12 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
     TRecepcao recepcao{&FResposta};
 
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    if (!FConexoes || !FConexoes->MesmaIdentidade(FCertificadoCliente.get())) {
+        FConexoes = std::make_shared<TConexoesCurl>();
+        FConexoes->Identidade = FCertificadoCliente;
+    }
+    if (FConexoes && FConexoes->Share)
+        curl_easy_setopt(c, CURLOPT_SHARE, FConexoes->Share);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     // HTTP/1.1: callers show the reason phrase ("Not Found"), which HTTP/2 does not carry.
@@ -259,7 +347,11 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
 
     const QByteArray certArquivo = FConfig.CertificadoCliente().toLocal8Bit();
     QByteArray senhaCert;
-    if (!FCertificadoPfx.isEmpty()) {
+    TCredencialCliente credencial{FCertificadoCliente.get(), FChaveCliente.get(), FChaveSomentePKCS1};
+    if (FChaveCliente) {
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &ApresentarCredencialCliente);
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &credencial);
+    } else if (!FCertificadoPfx.isEmpty()) {
         curl_blob blob{const_cast<char *>(FCertificadoPfx.constData()), size_t(FCertificadoPfx.size()),
                        CURL_BLOB_COPY};
         curl_easy_setopt(c, CURLOPT_SSLCERT_BLOB, &blob);

@@ -4,9 +4,13 @@
 #include <QPair>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "Exception.h"
 #include "THttpClientConfig.h"
+
+typedef struct evp_pkey_st EVP_PKEY;
+typedef struct x509_st X509;
 
 // The one HTTP client of the program (libcurl underneath): SEFAZ, banks, GNRE,
 // look-ups and the vendor's services all send through it. TLS 1.2 or later,
@@ -61,6 +65,14 @@ public:
     TDOZuHTTP(const TDOZuHTTP &) = default;
     TDOZuHTTP &operator=(const TDOZuHTTP &) = default;
 
+    // A client with default settings that goes on using this one's open connections.
+    TDOZuHTTP NovoComMesmasConexoes() const
+    {
+        TDOZuHTTP r;
+        r.FConexoes = FConexoes;
+        return r;
+    }
+
     THttpClientConfig &Config() { return FConfig; }
     const THttpClientConfig &Config() const { return FConfig; }
 
@@ -83,6 +95,14 @@ public:
     // A client certificate held in memory (PKCS#12); it wins over the file of Config().
     void SetCertificadoClienteMemoria(const QByteArray &APfx, const QString &ASenha);
     QByteArray CertificadoClienteMemoria() const { return FCertificadoPfx; }
+    // A client certificate whose key stays where it lives (a smart card or token): the
+    // key's operation runs there during the handshake. Both are referenced, not
+    // copied; they win over PKCS#12. Null clears. Connections made with such a
+    // certificate serve only requests presenting the same certificate.
+    // ASomentePKCS1: the key signs only PKCS#1 v1.5 (a token without the raw RSA that
+    // PSS needs), so the handshake keeps to TLS 1.2 and PKCS#1 client signatures.
+    void SetCertificadoClienteChave(X509 *ACertificado, EVP_PKEY *AChave, bool ASomentePKCS1 = false);
+    bool TemCertificadoClienteChave() const { return FChaveCliente != nullptr; }
 
     // Headers of the next requests, after those of Config(); sent in the order added.
     QList<THeader> Headers() const { return FHeaders; }
@@ -123,10 +143,16 @@ private:
     void Log(const QString &ALinha) const;
 
     THttpClientConfig FConfig;
+    // Open connections and TLS sessions kept between requests (copies share them), so a
+    // series of calls to one host pays one handshake.
+    std::shared_ptr<struct TConexoesCurl> FConexoes;
     QString FCAArquivo;
     QString FCAPasta;
     QByteArray FCertificadoPfx;
     QString FSenhaCertificadoPfx;
+    std::shared_ptr<X509> FCertificadoCliente;
+    std::shared_ptr<EVP_PKEY> FChaveCliente;
+    bool FChaveSomentePKCS1 = false;
     QList<THeader> FHeaders;
     std::function<bool()> FOnCancelar;
     QByteArray FCorpo;

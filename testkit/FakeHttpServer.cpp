@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -213,33 +214,63 @@ int TFakeHttpServer::PortaFechada()
 
 void TFakeHttpServer::Executar()
 {
+    int aberta = -1;   // a kept connection waiting for its next request
+    SSL *sslAberta = nullptr;
+    auto fechar = [](int &pSocket, SSL *&pSsl) {
+        if (pSsl) {
+            SSL_shutdown(pSsl);
+            SSL_free(pSsl);
+            pSsl = nullptr;
+        }
+        if (pSocket >= 0)
+            ::close(pSocket);
+        pSocket = -1;
+    };
     while (!FParar) {
-        pollfd p{FSocket, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0)
+        pollfd p[2] = {{FSocket, POLLIN, 0}, {aberta, POLLIN, 0}};
+        if (::poll(p, aberta < 0 ? 1 : 2, 50) <= 0)
             continue;
-        const int cliente = ::accept4(FSocket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (aberta >= 0 && p[1].revents != 0) {
+            if (!Atender(aberta, sslAberta))
+                fechar(aberta, sslAberta);
+            continue;
+        }
+        if (!(p[0].revents & POLLIN))
+            continue;
+        fechar(aberta, sslAberta);
+        int cliente = ::accept4(FSocket, nullptr, nullptr, SOCK_CLOEXEC);
         if (cliente < 0)
             continue;
         timeval limite{5, 0};  // a stuck client cannot hold the server
         setsockopt(cliente, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
         setsockopt(cliente, SOL_SOCKET, SO_SNDTIMEO, &limite, sizeof limite);
-        Atender(cliente);
-        ::close(cliente);
-    }
-}
-
-void TFakeHttpServer::Atender(int pSocket)
-{
-    SSL *ssl = nullptr;
-    if (FContexto) {
-        ssl = SSL_new(static_cast<SSL_CTX *>(FContexto));
-        SSL_set_fd(ssl, pSocket);
-        if (SSL_accept(ssl) != 1) {
-            ERR_clear_error();
-            SSL_free(ssl);
-            return;
+        // A kept connection answers at once, not after the peer's delayed acknowledgement.
+        const int semAtraso = 1;
+        setsockopt(cliente, IPPROTO_TCP, TCP_NODELAY, &semAtraso, sizeof semAtraso);
+        SSL *ssl = nullptr;
+        if (FContexto) {
+            ssl = SSL_new(static_cast<SSL_CTX *>(FContexto));
+            SSL_set_fd(ssl, cliente);
+            if (SSL_accept(ssl) != 1) {
+                ERR_clear_error();
+                SSL_free(ssl);
+                ::close(cliente);
+                continue;
+            }
+        }
+        if (Atender(cliente, ssl) && FManterConexao) {
+            aberta = cliente;
+            sslAberta = ssl;
+        } else {
+            fechar(cliente, ssl);
         }
     }
+    fechar(aberta, sslAberta);
+}
+
+bool TFakeHttpServer::Atender(int pSocket, void *pSsl)
+{
+    SSL *ssl = static_cast<SSL *>(pSsl);
     auto ler = [&](char *pBuf, int pTam) -> int {
         return ssl ? SSL_read(ssl, pBuf, pTam) : int(::recv(pSocket, pBuf, size_t(pTam), 0));
     };
@@ -249,22 +280,14 @@ void TFakeHttpServer::Atender(int pSocket)
         else
             ::send(pSocket, pDados.constData(), size_t(pDados.size()), MSG_NOSIGNAL);
     };
-    auto encerrar = [&] {
-        if (ssl) {
-            SSL_shutdown(ssl);
-            SSL_free(ssl);
-        }
-    };
 
     QByteArray dados;
     char buffer[8192];
     int fimHeaders = -1;
     while ((fimHeaders = int(dados.indexOf("\r\n\r\n"))) < 0) {
         const int n = ler(buffer, sizeof buffer);
-        if (n <= 0 || dados.size() > 1024 * 1024) {
-            encerrar();
-            return;
-        }
+        if (n <= 0 || dados.size() > 1024 * 1024)
+            return false;
         dados.append(buffer, n);
     }
 
@@ -361,9 +384,11 @@ void TFakeHttpServer::Atender(int pSocket)
         saida += (h.first + QStringLiteral(": ") + h.second + QStringLiteral("\r\n")).toUtf8();
     if (resposta.Status != 204 && resposta.Status != 304)
         saida += "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n";
-    saida += "Connection: close\r\n\r\n";
+    const bool manter = FManterConexao
+        && req.Header(QStringLiteral("Connection")).compare(QLatin1String("close"), Qt::CaseInsensitive) != 0;
+    saida += manter ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     if (req.Metodo != QLatin1String("HEAD") && resposta.Status != 204 && resposta.Status != 304)
         saida += corpo;
     escrever(saida);
-    encerrar();
+    return manter;
 }

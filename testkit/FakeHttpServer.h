@@ -72,15 +72,22 @@ public:
     // A port on 127.0.0.1 that nothing listens on (for connection-refused tests).
     static int PortaFechada();
 
+    // Keep a connection open for the client's next request (HTTP/1.1 keep-alive) instead of
+    // closing it after each answer. One connection at a time: a new client takes the place
+    // of an idle one.
+    void SetManterConexao(bool pValor) { FManterConexao = pValor; }
+
 private:
     void Iniciar();
     void Executar();
-    void Atender(int pSocket);
+    // One request on an open connection; false when the connection is to be closed.
+    bool Atender(int pSocket, void *pSsl);
 
     void *FContexto = nullptr;   // SSL_CTX, null for plain HTTP
     int FSocket = -1;
     int FPorta = 0;
     std::atomic<bool> FParar{false};
+    std::atomic<bool> FManterConexao{false};
     std::thread FThread;
     mutable QMutex FMutex;
     QMap<QString, TResposta> FRespostas;

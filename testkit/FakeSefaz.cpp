@@ -1,7 +1,13 @@
 #include "FakeSefaz.h"
 
+#include "TPZ_Compressao.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QXmlStreamReader>
 
 namespace {
@@ -183,4 +189,319 @@ TFakeHttpServer::TResposta TFakeSefaz::Atender(const TFakeHttpServer::TRequisica
         return RespostaSoap(500, Falha(QStringLiteral("Sender"), QStringLiteral("Ação não suportada: ") + c.Acao));
     const TRespostaSefaz r = manipulador(c);
     return RespostaSoap(r.Status, r.Bruto ? r.Corpo : Envelope(r.Corpo), r.AtrasoMs);
+}
+
+// ---------------------------------------------------------------- NF-e services
+
+namespace {
+
+const QString kNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+const QString kWsdl = QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/");
+
+QByteArray Conteudo(const QByteArray &pXml, const QByteArray &pTag)
+{
+    static const QByteArray vazio;
+    const QRegularExpression re(QStringLiteral("<(?:[\\w.-]+:)?%1(?:\\s[^>]*)?>([^<]*)</").arg(QString::fromLatin1(pTag)));
+    const auto m = re.match(QString::fromUtf8(pXml));
+    return m.hasMatch() ? m.captured(1).trimmed().toUtf8() : vazio;
+}
+
+QList<QByteArray> Documentos(const QByteArray &pLote)
+{
+    QList<QByteArray> r;
+    qsizetype i = 0;
+    while ((i = pLote.indexOf("<NFe", i)) >= 0) {
+        const qsizetype f = pLote.indexOf("</NFe>", i);
+        if (f < 0)
+            break;
+        r.append(pLote.mid(i, f + 6 - i));
+        i = f + 6;
+    }
+    return r;
+}
+
+// Runs a checking tool on a temporary file; empty when it accepts, else its complaint.
+QString Ferramenta(const QString &pPrograma, QStringList pArgumentos, const QByteArray &pXml)
+{
+    QTemporaryFile arquivo(QDir::tempPath() + QStringLiteral("/fakesefaz-XXXXXX.xml"));
+    if (!arquivo.open())
+        return QStringLiteral("arquivo temporário");
+    arquivo.write(pXml);
+    arquivo.close();
+    pArgumentos << arquivo.fileName();
+    QProcess p;
+    p.start(pPrograma, pArgumentos);
+    if (!p.waitForFinished(60000))
+        return pPrograma + QStringLiteral(" não terminou");
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return QString();
+    QString erro = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    erro.replace(arquivo.fileName(), QStringLiteral("<xml>"));
+    return erro.isEmpty() ? pPrograma + QStringLiteral(" recusou") : erro.left(2000);
+}
+
+QByteArray Resultado(const QString &pServico, const QByteArray &pRetorno)
+{
+    return "<nfeResultMsg xmlns=\"" + (kWsdl + pServico).toUtf8() + "\">" + pRetorno + "</nfeResultMsg>";
+}
+
+} // namespace
+
+TFakeSefazNFe::TFakeSefazNFe(TFakeSefaz &pSefaz, const TOpcoes &pOpcoes) : FSefaz(pSefaz), FOpcoes(pOpcoes)
+{
+    FSefaz.ManterConexao(true);
+    const QString ws = kWsdl;
+    FSefaz.Servico(QString::fromLatin1(kCaminhoStatus), ws + QStringLiteral("NFeStatusServico4/nfeStatusServicoNF"),
+                   [this](const TFakeSefaz::TChamada &c) { return Status(c); });
+    for (const char *acao : {"nfeAutorizacaoLote", "nfeAutorizacaoLoteZIP"})
+        FSefaz.Servico(QString::fromLatin1(kCaminhoAutorizacao),
+                       ws + QStringLiteral("NFeAutorizacao4/") + QString::fromLatin1(acao),
+                       [this](const TFakeSefaz::TChamada &c) { return Autorizacao(c); });
+    FSefaz.Servico(QString::fromLatin1(kCaminhoRetAutorizacao),
+                   ws + QStringLiteral("NFeRetAutorizacao4/nfeRetAutorizacaoLote"),
+                   [this](const TFakeSefaz::TChamada &c) { return RetAutorizacao(c); });
+}
+
+QString TFakeSefazNFe::Catalogo(const QString &pUF, const QString &pAmbiente) const
+{
+    QString r;
+    for (const char *modelo : {"NFe", "NFCe"})
+        r += QStringLiteral("[%1_%2_%3]\r\n").arg(QLatin1String(modelo), pUF, pAmbiente)
+            + QStringLiteral("NfeStatusServico_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoStatus)))
+            + QStringLiteral("NfeAutorizacao_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoAutorizacao)))
+            + QStringLiteral("NfeRetAutorizacao_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoRetAutorizacao)));
+    return r;
+}
+
+QStringList TFakeSefazNFe::Problemas() const
+{
+    QMutexLocker l(&FMutex);
+    return FProblemas;
+}
+
+QStringList TFakeSefazNFe::ChavesAutorizadas() const
+{
+    QMutexLocker l(&FMutex);
+    return FAutorizadas;
+}
+
+qint64 TFakeSefazNFe::TempoProprioNs() const
+{
+    QMutexLocker l(&FMutex);
+    return FTempoNs;
+}
+
+void TFakeSefazNFe::Registrar(const QStringList &pProblemas)
+{
+    QMutexLocker l(&FMutex);
+    FProblemas += pProblemas;
+}
+
+QString TFakeSefazNFe::DataHora() const
+{
+    return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+        + QStringLiteral("-03:00");
+}
+
+QStringList TFakeSefazNFe::Conferir(const TFakeSefaz::TChamada &pChamada, const QString &pServico,
+                                    const QByteArray &pMensagem, const QString &pSchema) const
+{
+    QStringList r;
+    // Layout 4.00 carries no SOAP header at all.
+    if (pChamada.Envelope.contains(":Header") || pChamada.Envelope.contains("<Header"))
+        r << QStringLiteral("%1: cabeçalho SOAP no leiaute 4.00").arg(pServico);
+    if (pChamada.NamespaceCorpo != kWsdl + pServico)
+        r << QStringLiteral("%1: namespace do corpo \"%2\"").arg(pServico, pChamada.NamespaceCorpo);
+    if (!FOpcoes.PastaSchemas.isEmpty()) {
+        const QString erro = Ferramenta(QStringLiteral("xmllint"),
+                                        {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
+                                         QDir(FOpcoes.PastaSchemas).filePath(pSchema)},
+                                        pMensagem);
+        if (!erro.isEmpty())
+            r << QStringLiteral("%1: schema: %2").arg(pServico, erro);
+    }
+    return r;
+}
+
+QStringList TFakeSefazNFe::ConferirAssinatura(const QByteArray &pNFe) const
+{
+    if (FOpcoes.CAAssinatura.isEmpty())
+        return {};
+    const QString erro = Ferramenta(QStringLiteral("xmlsec1"),
+                                    {QStringLiteral("--verify"), QStringLiteral("--id-attr:Id"), kNFe + QStringLiteral(":infNFe"),
+                                     QStringLiteral("--trusted-pem"), FOpcoes.CAAssinatura},
+                                    pNFe);
+    if (erro.isEmpty())
+        return {};
+    return {QStringLiteral("assinatura de %1: %2").arg(QString::fromUtf8(Conteudo(pNFe, "cNF")), erro)};
+}
+
+TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Status(const TFakeSefaz::TChamada &pChamada)
+{
+    QElapsedTimer t;
+    t.start();
+    const QStringList problemas =
+        Conferir(pChamada, QStringLiteral("NFeStatusServico4"), pChamada.Mensagem, QStringLiteral("consStatServ_v4.00.xsd"));
+    Registrar(problemas);
+    int cStat = 0;
+    {
+        QMutexLocker l(&FMutex);
+        cStat = problemas.isEmpty() ? FStatusServico : 215;
+    }
+    const QString motivo = cStat == 107 ? QStringLiteral("Servico em Operacao")
+        : cStat == 215                  ? QStringLiteral("Rejeicao: Falha no schema XML")
+                                        : QStringLiteral("Servico Paralisado Momentaneamente");
+    TFakeSefaz::TRespostaSefaz r;
+    r.Corpo = Resultado(QStringLiteral("NFeStatusServico4"),
+                        QStringLiteral("<retConsStatServ xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>%3</verAplic>"
+                                       "<cStat>%4</cStat><xMotivo>%5</xMotivo><cUF>%6</cUF><dhRecbto>%7</dhRecbto>"
+                                       "<tMed>1</tMed></retConsStatServ>")
+                            .arg(kNFe, QString::fromUtf8(Conteudo(pChamada.Mensagem, "tpAmb")), FOpcoes.VerAplic)
+                            .arg(cStat)
+                            .arg(motivo, QString::fromUtf8(Conteudo(pChamada.Mensagem, "cUF")), DataHora())
+                            .toUtf8());
+    QMutexLocker l(&FMutex);
+    FTempoNs += t.nsecsElapsed();
+    return r;
+}
+
+QByteArray TFakeSefazNFe::Protocolo(const QByteArray &pNFe)
+{
+    static const QRegularExpression id(QStringLiteral("<infNFe[^>]*Id=\"NFe([0-9]{44})\""));
+    const QString chave = id.match(QString::fromUtf8(pNFe)).captured(1);
+    const QByteArray tpAmb = Conteudo(pNFe, "tpAmb");
+    QString digest = QString::fromUtf8(Conteudo(pNFe, "DigestValue"));
+    QMutexLocker l(&FMutex);
+    int cStat = 100;
+    QString motivo = QStringLiteral("Autorizado o uso da NF-e");
+    if (FRejeicao != 0) {
+        cStat = FRejeicao;
+        motivo = FMotivoRejeicao;
+    } else if (FAutorizadas.contains(chave)) {
+        cStat = 204;
+        motivo = QStringLiteral("Rejeicao: Duplicidade de NF-e");
+    }
+    if (FDigestTrocado)
+        digest = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+    QString resto;
+    if (cStat == 100) {
+        FAutorizadas << chave;
+        const QString nProt = chave.left(2) + QStringLiteral("1") + QStringLiteral("%1").arg(++FSequencia, 12, 10, QLatin1Char('0'));
+        resto = QStringLiteral("<nProt>%1</nProt><digVal>%2</digVal>").arg(nProt, digest);
+    }
+    return QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>%1</tpAmb><verAplic>%2</verAplic><chNFe>%3</chNFe>"
+                          "<dhRecbto>%4</dhRecbto>%5<cStat>%6</cStat><xMotivo>%7</xMotivo></infProt></protNFe>")
+        .arg(QString::fromUtf8(tpAmb), FOpcoes.VerAplic, chave, DataHora(), resto)
+        .arg(cStat)
+        .arg(motivo)
+        .toUtf8();
+}
+
+TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Autorizacao(const TFakeSefaz::TChamada &pChamada)
+{
+    QElapsedTimer t;
+    t.start();
+    QByteArray lote = pChamada.Mensagem.trimmed();
+    QStringList problemas;
+    if (pChamada.ElementoCorpo == QLatin1String("nfeDadosMsgZip")) {
+        const QByteArray gzip = QByteArray::fromBase64(lote);
+        const TPZ_Compressao::TInflado i = TPZ_Compressao::Inflar(gzip.constData(), gzip.size(), 31, 10 * 1024 * 1024);
+        if (i.Resultado != TPZ_Compressao::Inflado)
+            problemas << QStringLiteral("lote compactado ilegível");
+        lote = i.Dados;
+        if (!pChamada.Acao.endsWith(QLatin1String("ZIP")))
+            problemas << QStringLiteral("lote compactado com a ação ") + pChamada.Acao;
+    } else if (pChamada.ElementoCorpo != QLatin1String("nfeDadosMsg")) {
+        problemas << QStringLiteral("corpo %1").arg(pChamada.ElementoCorpo);
+    }
+    problemas += Conferir(pChamada, QStringLiteral("NFeAutorizacao4"), lote, QStringLiteral("enviNFe_v4.00.xsd"));
+    const QList<QByteArray> documentos = Documentos(lote);
+    for (const QByteArray &nfe : documentos)
+        problemas += ConferirAssinatura(nfe);
+    Registrar(problemas);
+
+    const QString uf = QString::fromUtf8(Conteudo(lote, "cUF"));
+    const QString tpAmb = QString::fromUtf8(Conteudo(lote, "tpAmb"));
+    auto retorno = [&](const QString &pMeio) {
+        TFakeSefaz::TRespostaSefaz r;
+        r.Corpo = Resultado(QStringLiteral("NFeAutorizacao4"),
+                            QStringLiteral("<retEnviNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>%3</verAplic>")
+                                    .arg(kNFe, tpAmb, FOpcoes.VerAplic)
+                                    .toUtf8()
+                                + pMeio.toUtf8() + "</retEnviNFe>");
+        return r;
+    };
+    TFakeSefaz::TRespostaSefaz r;
+    if (!problemas.isEmpty()) {
+        r = retorno(QStringLiteral("<cStat>225</cStat><xMotivo>Rejeicao: Falha no Schema XML do lote de NFe</xMotivo>"
+                                   "<cUF>%1</cUF><dhRecbto>%2</dhRecbto>")
+                        .arg(uf, DataHora()));
+    } else {
+        QByteArray protocolos;
+        for (const QByteArray &nfe : documentos)
+            protocolos += Protocolo(nfe);
+        bool sincrono = Conteudo(lote, "indSinc") == "1";
+        {
+            QMutexLocker l(&FMutex);
+            sincrono = sincrono && !FSempreAssincrono;
+        }
+        if (sincrono) {
+            r = retorno(QStringLiteral("<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>%1</cUF>"
+                                       "<dhRecbto>%2</dhRecbto>")
+                            .arg(uf, DataHora())
+                        + QString::fromUtf8(protocolos));
+        } else {
+            QString nRec;
+            {
+                QMutexLocker l(&FMutex);
+                nRec = uf.left(2) + QStringLiteral("1") + QStringLiteral("%1").arg(++FSequencia, 12, 10, QLatin1Char('0'));
+                FLotes.insert(nRec, TLote{protocolos, 0});
+            }
+            r = retorno(QStringLiteral("<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>%1</cUF>"
+                                       "<dhRecbto>%2</dhRecbto><infRec><nRec>%3</nRec><tMed>1</tMed></infRec>")
+                            .arg(uf, DataHora(), nRec));
+        }
+    }
+    QMutexLocker l(&FMutex);
+    FTempoNs += t.nsecsElapsed();
+    return r;
+}
+
+TFakeSefaz::TRespostaSefaz TFakeSefazNFe::RetAutorizacao(const TFakeSefaz::TChamada &pChamada)
+{
+    QElapsedTimer t;
+    t.start();
+    const QStringList problemas = Conferir(pChamada, QStringLiteral("NFeRetAutorizacao4"), pChamada.Mensagem,
+                                           QStringLiteral("consReciNFe_v4.00.xsd"));
+    Registrar(problemas);
+    const QString nRec = QString::fromUtf8(Conteudo(pChamada.Mensagem, "nRec"));
+    const QString tpAmb = QString::fromUtf8(Conteudo(pChamada.Mensagem, "tpAmb"));
+    QString meio;
+    QByteArray protocolos;
+    {
+        QMutexLocker l(&FMutex);
+        auto lote = FLotes.find(nRec);
+        if (!problemas.isEmpty())
+            meio = QStringLiteral("<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo>");
+        else if (lote == FLotes.end())
+            meio = QStringLiteral("<cStat>106</cStat><xMotivo>Lote nao localizado</xMotivo>");
+        else if (lote->Consultas++ < FEmProcessamento)
+            meio = QStringLiteral("<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo>");
+        else {
+            meio = QStringLiteral("<cStat>104</cStat><xMotivo>Lote processado</xMotivo>");
+            protocolos = lote->Protocolos;
+        }
+    }
+    TFakeSefaz::TRespostaSefaz r;
+    r.Corpo = Resultado(QStringLiteral("NFeRetAutorizacao4"),
+                        QStringLiteral("<retConsReciNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>%3</verAplic>"
+                                       "<nRec>%4</nRec>")
+                                .arg(kNFe, tpAmb, FOpcoes.VerAplic, nRec)
+                                .toUtf8()
+                            + meio.toUtf8()
+                            + QStringLiteral("<cUF>%1</cUF><dhRecbto>%2</dhRecbto>").arg(nRec.left(2), DataHora()).toUtf8()
+                            + protocolos + "</retConsReciNFe>");
+    QMutexLocker l(&FMutex);
+    FTempoNs += t.nsecsElapsed();
+    return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "FakeHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QMutex>
 #include <QStringList>
@@ -41,6 +42,9 @@ public:
     void Servico(const QString &pCaminho, const QString &pAcao, TManipulador pManipulador);
     void ServicoFixo(const QString &pCaminho, const QString &pAcao, const QByteArray &pCorpo);
 
+    // Connections kept open between requests, as SEFAZ's servers do.
+    void ManterConexao(bool pValor) { FHttp.SetManterConexao(pValor); }
+
     QString Url() const { return FHttp.Url(); }
     QString Url(const QString &pCaminho) const { return FHttp.Url() + pCaminho; }
     QList<TChamada> Chamadas() const;
@@ -60,4 +64,76 @@ private:
     mutable QMutex FMutex;
     QMap<QString, QMap<QString, TManipulador>> FServicos;
     QList<TChamada> FChamadas;
+};
+
+// The NF-e services of one authority on a TFakeSefaz, layout 4.00: status, lot
+// authorisation (synchronous and asynchronous, compressed or not) and the lot result.
+// Every request is checked as SEFAZ would: SOAP 1.2 without header, service namespace
+// and action, the message against its schema (xmllint) and each document's signature
+// (xmlsec1 against the given authority). A request that fails a check is answered with
+// a rejection and its reasons are kept in Problemas().
+class TFakeSefazNFe {
+public:
+    struct TOpcoes {
+        QString PastaSchemas;        // the layout 4.00 schemas; empty: no schema check
+        QString CAAssinatura;        // PEM the signatures must chain to; empty: no signature check
+        QString VerAplic = QStringLiteral("FAKE-SEFAZ-4.00");
+    };
+
+    static constexpr const char *kCaminhoStatus = "/ws/NFeStatusServico4.asmx";
+    static constexpr const char *kCaminhoAutorizacao = "/ws/NFeAutorizacao4.asmx";
+    static constexpr const char *kCaminhoRetAutorizacao = "/ws/NFeRetAutorizacao4.asmx";
+
+    TFakeSefazNFe(TFakeSefaz &pSefaz, const TOpcoes &pOpcoes);
+
+    // INI lines pointing the NF-e and NFC-e sections of a state (environment "H" or "P")
+    // at this fake, for a catalogue file.
+    QString Catalogo(const QString &pUF, const QString &pAmbiente = QStringLiteral("H")) const;
+
+    // Behaviour, read at each request.
+    void SetStatusServico(int pCStat) { QMutexLocker l(&FMutex); FStatusServico = pCStat; }
+    // Every document of the next lots gets this status (0: authorised, 100).
+    void SetRejeicao(int pCStat, const QString &pMotivo) { QMutexLocker l(&FMutex); FRejeicao = pCStat; FMotivoRejeicao = pMotivo; }
+    // Synchronous lots are only queued (103) too, as a busy authority does.
+    void SetSempreAssincrono(bool pValor) { QMutexLocker l(&FMutex); FSempreAssincrono = pValor; }
+    // Result queries answered "in processing" (105) before the result.
+    void SetConsultasEmProcessamento(int pVezes) { QMutexLocker l(&FMutex); FEmProcessamento = pVezes; }
+    // A digest other than the document's in the protocols (an answer for something else).
+    void SetDigestTrocado(bool pValor) { QMutexLocker l(&FMutex); FDigestTrocado = pValor; }
+
+    QStringList Problemas() const;
+    QStringList ChavesAutorizadas() const;
+    // Time spent in this fake's own handling (checks included), in nanoseconds.
+    qint64 TempoProprioNs() const;
+
+private:
+    struct TLote {
+        QByteArray Protocolos;
+        int Consultas = 0;
+    };
+    TFakeSefaz::TRespostaSefaz Status(const TFakeSefaz::TChamada &pChamada);
+    TFakeSefaz::TRespostaSefaz Autorizacao(const TFakeSefaz::TChamada &pChamada);
+    TFakeSefaz::TRespostaSefaz RetAutorizacao(const TFakeSefaz::TChamada &pChamada);
+    // The SOAP and schema checks every service makes; the reasons found.
+    QStringList Conferir(const TFakeSefaz::TChamada &pChamada, const QString &pServico, const QByteArray &pMensagem,
+                         const QString &pSchema) const;
+    QStringList ConferirAssinatura(const QByteArray &pNFe) const;
+    QByteArray Protocolo(const QByteArray &pNFe);
+    void Registrar(const QStringList &pProblemas);
+    QString DataHora() const;
+
+    TFakeSefaz &FSefaz;
+    TOpcoes FOpcoes;
+    mutable QMutex FMutex;
+    int FStatusServico = 107;
+    int FRejeicao = 0;
+    QString FMotivoRejeicao;
+    bool FSempreAssincrono = false;
+    int FEmProcessamento = 0;
+    bool FDigestTrocado = false;
+    QStringList FProblemas;
+    QStringList FAutorizadas;
+    QMap<QString, TLote> FLotes;
+    qint64 FSequencia = 0;
+    qint64 FTempoNs = 0;
 };

@@ -492,6 +492,9 @@ bool TIniFile::TemChave(const QString &ASection, const QString &AIdent) const
 
 TMemIniFile::TMemIniFile(const QString &AFileName) : TCustomIniFile(AFileName)
 {
+    // A nameless file is only a store in memory: nothing to read.
+    if (AFileName.isEmpty())
+        return;
     QFile F(AFileName);
     if (F.open(QIODevice::ReadOnly))
         FConteudo.Carregar(F.readAll());

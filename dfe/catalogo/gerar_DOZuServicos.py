@@ -19,6 +19,8 @@ import xml.etree.ElementTree as ET
 
 ESTADOS = "AC AL AP AM BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RS RR SC SE SP TO".split()
 AMBIENTES = (("producao", "P"), ("homologacao", "H"))
+# The contingency authorities as the emission forms name them in the sections.
+SECAO = {"SVCAN": "SVC-AN", "SVCRS": "SVC-RS"}
 
 
 def main():
@@ -34,7 +36,7 @@ def main():
         sigla = uf.find("sigla").text.strip()
         proprias.append(sigla)
         for ambiente, letra in AMBIENTES:
-            linhas.append("[NFe_%s_%s]" % (sigla, letra))
+            linhas.append("[NFe_%s_%s]" % (SECAO.get(sigla, sigla), letra))
             if sigla != "AN":
                 linhas.append("Usar=NFe_AN_%s" % letra)
             grupo = uf.find(ambiente)

@@ -2,32 +2,14 @@
 
 #include "DOZuXmlBase.h"
 #include "DOZuXmlDocument.h"
+#include "DOZuXmlLeitura.h"
 
 #include <QHash>
 #include <QRegularExpression>
 
+using namespace DOZuXmlLeitura;
+
 namespace {
-
-const TDOZuXmlNode *Filho(const TDOZuXmlNode &ANode, const QString &ANome)
-{
-    return ANode.Childrens().FindAnyNs(ANome);
-}
-
-QString Texto(const TDOZuXmlNode &ANode, const QString &ANome)
-{
-    return ConteudoNoTipado(Filho(ANode, ANome), tcStr).AsString();
-}
-
-int Inteiro(const TDOZuXmlNode &ANode, const QString &ANome)
-{
-    return ConteudoNoTipado(Filho(ANode, ANome), tcInt).AsInteger();
-}
-
-TDateTime DataHora(const TDOZuXmlNode &ANode, const QString &ANome)
-{
-    const Variant v = ConteudoNoTipado(Filho(ANode, ANome), tcDatHor);
-    return v.IsEmpty() || v.IsNull() ? 0 : v.AsDateTime();
-}
 
 const QHash<QString, QChar> &EntidadesHtml()
 {
@@ -124,7 +106,7 @@ bool TRetConsultarGTIN::LerXml()
     const TDOZuXmlNode *ret = raiz->Childrens().FindAnyNs(QStringLiteral("retConsGTIN"));
     if (!ret)
         return false;
-    versao = ConteudoAtributoAparado(ret->Attributes().Items(QStringLiteral("versao")));
+    versao = Atributo(ret, QStringLiteral("versao"));
     verAplic = Texto(*ret, QStringLiteral("verAplic"));
     cStat = Inteiro(*ret, QStringLiteral("cStat"));
     xMotivo = Texto(*ret, QStringLiteral("xMotivo"));

@@ -87,7 +87,8 @@ QString TDFeHttpOpenSSL::LastErrorDesc() const
 void TDFeHttpOpenSSL::ConfigConnection()
 {
     TDFeSSLHttpClass::ConfigConnection();
-    FHTTP = std::make_unique<TDOZuHTTP>();
+    // Settings start afresh; the connection to the last host stays open for the next call.
+    FHTTP = std::make_unique<TDOZuHTTP>(FHTTP ? FHTTP->NovoComMesmasConexoes() : TDOZuHTTP());
     // Abortar reaches a transfer already on the wire, not only one still to start.
     FHTTP->SetOnCancelar([this] { return FAbortado.load(); });
     FLastErrorMsg.clear();
@@ -112,11 +113,16 @@ void TDFeHttpOpenSSL::ConfigConnection()
     }
 
     if (FpDFeSSL->UseCertificateHTTP()) {
-        const QByteArray pfx = FpDFeSSL->SSLCryptClass() ? FpDFeSSL->SSLCryptClass()->CertPFXData() : QByteArray();
+        TDFeSSLCryptClass *crypt = FpDFeSSL->SSLCryptClass();
+        const QByteArray pfx = crypt ? crypt->CertPFXData() : QByteArray();
         if (!pfx.isEmpty()) {
             QByteArray senha = FpDFeSSL->Senha();
             TApagarAoSair apagar{senha};
             FHTTP->SetCertificadoClienteMemoria(pfx, QString::fromUtf8(senha));
+        } else if (crypt && crypt->ChaveTLS()) {
+            // An A3 certificate: the handshake signs on the token, the PIN already given at load.
+            FHTTP->SetCertificadoClienteChave(crypt->CertificadoTLS(), crypt->ChaveTLS(),
+                                              crypt->ChaveTLSSomentePKCS1());
         }
     }
 
@@ -138,7 +144,11 @@ void TDFeHttpOpenSSL::Execute()
         RaiseErro(QStringLiteral("Conexão foi abortada"));
     struct TLimparCertificado {
         TDOZuHTTP *HTTP;
-        ~TLimparCertificado() { HTTP->SetCertificadoClienteMemoria(QByteArray(), QString()); }
+        ~TLimparCertificado()
+        {
+            HTTP->SetCertificadoClienteMemoria(QByteArray(), QString());
+            HTTP->SetCertificadoClienteChave(nullptr, nullptr);
+        }
     } limpar{FHTTP.get()};
     try {
         const TDOZuHTTPResposta &resposta = FHTTP->HTTPMethod(Method, URL);

@@ -178,11 +178,17 @@ bool TDFeOpenSSLStore::CarregarDoToken(const QString &ANumeroSerie)
         }
         OPENSSL_cleanse(pin.data(), size_t(pin.size()));
         FCert = x.release();
+        FChaveToken = FSessaoToken->ChaveTLS(FCert);
         PreencherDadosCertificado(FDadosCertificado, FCert);
         FDadosCertificado.Tipo = tpcA3;
         return true;
     }
     return false;
+}
+
+bool TDFeOpenSSLStore::ChaveTLSSomentePKCS1() const
+{
+    return FChaveToken && !FSessaoToken->AssinaRSABruto();
 }
 
 void TDFeOpenSSLStore::LerInfoCertificadoCarregado()
@@ -203,6 +209,9 @@ QByteArray TDFeOpenSSLStore::CalcHash(QIODevice *AStream, TSSLDgst Digest, bool 
 
 void TDFeOpenSSLStore::DescarregarCertificado()
 {
+    // A send still holding the key keeps its own reference, and with it the session.
+    EVP_PKEY_free(FChaveToken);
+    FChaveToken = nullptr;
     FSessaoToken.reset();
     FPFXDaPasta.fill('\0');
     FPFXDaPasta.clear();

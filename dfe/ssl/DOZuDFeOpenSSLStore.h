@@ -22,6 +22,10 @@ public:
     QString ClassName() const override { return QStringLiteral("TDFeOpenSSLStore"); }
 
     QByteArray CertPFXData() const override;
+    // A token certificate; null for one from a file.
+    X509 *CertificadoTLS() const override { return FChaveToken ? FCert : nullptr; }
+    EVP_PKEY *ChaveTLS() const override { return FChaveToken; }
+    bool ChaveTLSSomentePKCS1() const override;
     void CarregarCertificadoDeNumeroSerie() override;
     void LerInfoCertificadoCarregado() override;
     QByteArray CalcHash(QIODevice *AStream, TSSLDgst Digest, bool Assina) override;
@@ -40,4 +44,5 @@ private:
 
     QByteArray FPFXDaPasta;  // the store file of the loaded certificate, for TLS
     std::unique_ptr<TDFeSessaoPKCS11> FSessaoToken;
+    EVP_PKEY *FChaveToken = nullptr;
 };

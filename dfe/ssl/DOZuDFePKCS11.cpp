@@ -1,11 +1,23 @@
+// libssl signs with an EVP_PKEY. The one in-process way to give it a key whose RSA
+// operation runs elsewhere, short of a whole provider, is an RSA method: deprecated
+// in OpenSSL 3 but kept through 3.x, and what the PKCS#11 engines use too.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "DOZuDFePKCS11.h"
 
 #include <p11-kit/p11-kit.h>
 #include <p11-kit/pkcs11.h>
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 
 #include "EDOZuDFeException.h"
 
@@ -164,64 +176,170 @@ void VerificarRetornoPIN(unsigned long ARetorno)
     }
 }
 
+// An open, logged-in session and its private key. Shared by the session object and
+// every TLS key made from it; the last one to go closes the session.
+struct TSessaoToken {
+    std::shared_ptr<TDFeModulosPKCS11> Modulos;
+    CK_FUNCTION_LIST *F = nullptr;
+    CK_SESSION_HANDLE Sessao = 0;
+    CK_OBJECT_HANDLE Chave = 0;
+    bool RSABruto = false;
+    // A session takes one operation at a time: an XML signature and a TLS handshake
+    // in another thread must not interleave their C_SignInit/C_Sign.
+    std::mutex Trava;
+
+    ~TSessaoToken()
+    {
+        if (F)
+            F->C_CloseSession(Sessao);
+    }
+
+    CK_RV Assinar(CK_MECHANISM_TYPE AMecanismo, const unsigned char *ADados, size_t ATamanho, QByteArray &AAssinatura)
+    {
+        std::lock_guard<std::mutex> trava(Trava);
+        CK_MECHANISM mecanismo{AMecanismo, nullptr, 0};
+        CK_RV rv = F->C_SignInit(Sessao, &mecanismo, Chave);
+        QByteArray dados(reinterpret_cast<const char *>(ADados), qsizetype(ATamanho));
+        CK_ULONG tamanho = 0;
+        if (rv == CKR_OK)
+            rv = F->C_Sign(Sessao, reinterpret_cast<CK_BYTE *>(dados.data()), CK_ULONG(dados.size()), nullptr,
+                           &tamanho);
+        if (rv == CKR_OK) {
+            AAssinatura.resize(qsizetype(tamanho));
+            rv = F->C_Sign(Sessao, reinterpret_cast<CK_BYTE *>(dados.data()), CK_ULONG(dados.size()),
+                           reinterpret_cast<CK_BYTE *>(AAssinatura.data()), &tamanho);
+            AAssinatura.resize(qsizetype(tamanho));
+        }
+        return rv;
+    }
+};
+
+namespace {
+
+// ---------------------------------------------------------------- RSA method over the token
+
+void LiberarSessaoDaChave(void *, void *ASessao, CRYPTO_EX_DATA *, int, long, void *)
+{
+    delete static_cast<std::shared_ptr<TSessaoToken> *>(ASessao);
+}
+
+int IndiceSessao()
+{
+    static const int indice = RSA_get_ex_new_index(0, nullptr, nullptr, nullptr, &LiberarSessaoDaChave);
+    return indice;
+}
+
+// The private operation libssl asks for: PKCS#1 v1.5 over a DigestInfo (TLS 1.2) or a
+// block it already padded for PSS (TLS 1.3), which the token encrypts raw.
+int CifrarComChavePrivada(int ATamanho, const unsigned char *ADe, unsigned char *APara, RSA *ARsa, int APreenchimento)
+{
+    auto *sessao = static_cast<std::shared_ptr<TSessaoToken> *>(RSA_get_ex_data(ARsa, IndiceSessao()));
+    CK_MECHANISM_TYPE mecanismo;
+    if (APreenchimento == RSA_PKCS1_PADDING)
+        mecanismo = CKM_RSA_PKCS;
+    else if (APreenchimento == RSA_NO_PADDING)
+        mecanismo = CKM_RSA_X_509;
+    else
+        return -1;
+    QByteArray assinatura;
+    if (!sessao || (*sessao)->Assinar(mecanismo, ADe, size_t(ATamanho), assinatura) != CKR_OK)
+        return -1;
+    // The result is as long as the modulus; a token may leave out leading zero bytes.
+    const int tamanho = RSA_size(ARsa);
+    if (assinatura.size() > tamanho)
+        return -1;
+    const int zeros = tamanho - int(assinatura.size());
+    memset(APara, 0, size_t(zeros));
+    memcpy(APara + zeros, assinatura.constData(), size_t(assinatura.size()));
+    return tamanho;
+}
+
+const RSA_METHOD *MetodoRSAToken()
+{
+    static RSA_METHOD *metodo = [] {
+        RSA_METHOD *m = RSA_meth_dup(RSA_PKCS1_OpenSSL());
+        RSA_meth_set1_name(m, "Zelnar PKCS#11");
+        RSA_meth_set_priv_enc(m, &CifrarComChavePrivada);
+        return m;
+    }();
+    return metodo;
+}
+
+}  // namespace
+
 TDFeSessaoPKCS11::TDFeSessaoPKCS11(std::shared_ptr<TDFeModulosPKCS11> AModulos, const TCertificadoToken &ACertificado,
                                    const QByteArray &APin)
-    : FModulos(std::move(AModulos))
+    : FSessao(std::make_shared<TSessaoToken>())
 {
-    FFuncoes = FModulos->Modulo(ACertificado.Modulo);
-    CK_RV rv = FFuncoes->C_OpenSession(ACertificado.Slot, CKF_SERIAL_SESSION, nullptr, nullptr, &FSessao);
+    TSessaoToken &s = *FSessao;
+    s.Modulos = std::move(AModulos);
+    CK_FUNCTION_LIST *F = s.Modulos->Modulo(ACertificado.Modulo);
+    CK_RV rv = F->C_OpenSession(ACertificado.Slot, CKF_SERIAL_SESSION, nullptr, nullptr, &s.Sessao);
     if (rv != CKR_OK)
         throw EDOZuDFeException(QStringLiteral("Falha ao abrir sessão no token \"%1\". Erro: %2")
                                     .arg(ACertificado.Token, Codigo(rv)));
-    try {
-        CK_TOKEN_INFO info{};
-        FFuncoes->C_GetTokenInfo(ACertificado.Slot, &info);
-        if (info.flags & CKF_PROTECTED_AUTHENTICATION_PATH) {
-            VerificarRetornoPIN(FFuncoes->C_Login(FSessao, CKU_USER, nullptr, 0));
-        } else if ((info.flags & CKF_LOGIN_REQUIRED) || !APin.isEmpty()) {
-            QByteArray pin = APin;
-            rv = FFuncoes->C_Login(FSessao, CKU_USER, reinterpret_cast<CK_UTF8CHAR *>(pin.data()), CK_ULONG(pin.size()));
-            OPENSSL_cleanse(pin.data(), size_t(pin.size()));
-            VerificarRetornoPIN(rv);
-        }
-        CK_OBJECT_CLASS classe = CKO_PRIVATE_KEY;
-        QByteArray id = ACertificado.Id;
-        CK_ATTRIBUTE modelo[] = {{CKA_CLASS, &classe, sizeof classe}, {CKA_ID, id.data(), CK_ULONG(id.size())}};
-        const auto chaves = Procurar(FFuncoes, FSessao, modelo, id.isEmpty() ? 1 : 2);
-        // Without an id to pair them, only a token holding one key is unambiguous.
-        if (chaves.empty() || (id.isEmpty() && chaves.size() != 1))
-            throw EDOZuDFeExceptionNoPrivateKey(
-                QStringLiteral("Chave privada do Certificado não encontrada no token \"%1\"").arg(ACertificado.Token));
-        FChave = chaves.front();
-    } catch (...) {
-        FFuncoes->C_CloseSession(FSessao);
-        throw;
+    s.F = F;  // from here on a failure closes the session with the shared state
+
+    CK_TOKEN_INFO info{};
+    F->C_GetTokenInfo(ACertificado.Slot, &info);
+    if (info.flags & CKF_PROTECTED_AUTHENTICATION_PATH) {
+        VerificarRetornoPIN(F->C_Login(s.Sessao, CKU_USER, nullptr, 0));
+    } else if ((info.flags & CKF_LOGIN_REQUIRED) || !APin.isEmpty()) {
+        QByteArray pin = APin;
+        rv = F->C_Login(s.Sessao, CKU_USER, reinterpret_cast<CK_UTF8CHAR *>(pin.data()), CK_ULONG(pin.size()));
+        OPENSSL_cleanse(pin.data(), size_t(pin.size()));
+        VerificarRetornoPIN(rv);
     }
+    CK_OBJECT_CLASS classe = CKO_PRIVATE_KEY;
+    QByteArray id = ACertificado.Id;
+    CK_ATTRIBUTE modelo[] = {{CKA_CLASS, &classe, sizeof classe}, {CKA_ID, id.data(), CK_ULONG(id.size())}};
+    const auto chaves = Procurar(F, s.Sessao, modelo, id.isEmpty() ? 1 : 2);
+    // Without an id to pair them, only a token holding one key is unambiguous.
+    if (chaves.empty() || (id.isEmpty() && chaves.size() != 1))
+        throw EDOZuDFeExceptionNoPrivateKey(
+            QStringLiteral("Chave privada do Certificado não encontrada no token \"%1\"").arg(ACertificado.Token));
+    s.Chave = chaves.front();
+    CK_MECHANISM_INFO bruto{};
+    s.RSABruto = F->C_GetMechanismInfo(ACertificado.Slot, CKM_RSA_X_509, &bruto) == CKR_OK && (bruto.flags & CKF_SIGN);
 }
 
-TDFeSessaoPKCS11::~TDFeSessaoPKCS11()
+bool TDFeSessaoPKCS11::AssinaRSABruto() const
 {
-    if (FFuncoes)
-        FFuncoes->C_CloseSession(FSessao);
+    return FSessao->RSABruto;
 }
+
+TDFeSessaoPKCS11::~TDFeSessaoPKCS11() = default;
 
 QByteArray TDFeSessaoPKCS11::AssinarDigestInfo(const QByteArray &ADigestInfo) const
 {
-    CK_MECHANISM mecanismo{CKM_RSA_PKCS, nullptr, 0};
-    CK_RV rv = FFuncoes->C_SignInit(FSessao, &mecanismo, FChave);
-    QByteArray dados = ADigestInfo;
-    CK_ULONG tamanho = 0;
-    if (rv == CKR_OK)
-        rv = FFuncoes->C_Sign(FSessao, reinterpret_cast<CK_BYTE *>(dados.data()), CK_ULONG(dados.size()), nullptr,
-                              &tamanho);
     QByteArray assinatura;
-    if (rv == CKR_OK) {
-        assinatura.resize(int(tamanho));
-        rv = FFuncoes->C_Sign(FSessao, reinterpret_cast<CK_BYTE *>(dados.data()), CK_ULONG(dados.size()),
-                              reinterpret_cast<CK_BYTE *>(assinatura.data()), &tamanho);
-        assinatura.resize(int(tamanho));
-    }
+    const CK_RV rv = FSessao->Assinar(CKM_RSA_PKCS, reinterpret_cast<const unsigned char *>(ADigestInfo.constData()),
+                                      size_t(ADigestInfo.size()), assinatura);
     if (rv != CKR_OK)
         throw EDOZuDFeException(QStringLiteral("Falha ao assinar com o token. Erro: ") + Codigo(rv));
     return assinatura;
+}
+
+EVP_PKEY *TDFeSessaoPKCS11::ChaveTLS(X509 *ACertificado) const
+{
+    EVP_PKEY *publica = ACertificado ? X509_get0_pubkey(ACertificado) : nullptr;
+    if (!publica || EVP_PKEY_get_base_id(publica) != EVP_PKEY_RSA)
+        return nullptr;
+    BIGNUM *n = nullptr, *e = nullptr;
+    RSA *rsa = RSA_new();
+    EVP_PKEY *chave = EVP_PKEY_new();
+    if (!rsa || !chave || EVP_PKEY_get_bn_param(publica, OSSL_PKEY_PARAM_RSA_N, &n) != 1 ||
+        EVP_PKEY_get_bn_param(publica, OSSL_PKEY_PARAM_RSA_E, &e) != 1 || RSA_set_method(rsa, MetodoRSAToken()) != 1 ||
+        RSA_set0_key(rsa, n, e, nullptr) != 1) {
+        BN_free(n);
+        BN_free(e);
+        RSA_free(rsa);
+        EVP_PKEY_free(chave);
+        ERR_clear_error();
+        return nullptr;
+    }
+    RSA_set_flags(rsa, RSA_FLAG_EXT_PKEY);
+    RSA_set_ex_data(rsa, IndiceSessao(), new std::shared_ptr<TSessaoToken>(FSessao));
+    EVP_PKEY_assign_RSA(chave, rsa);
+    return chave;
 }

@@ -11,6 +11,9 @@
 // setting names). The key never leaves the token: signing happens inside it.
 
 struct _CK_FUNCTION_LIST;  // p11-kit's CK_FUNCTION_LIST
+typedef struct evp_pkey_st EVP_PKEY;
+typedef struct x509_st X509;
+struct TSessaoToken;
 
 // One certificate found on a token.
 struct TCertificadoToken {
@@ -59,11 +62,17 @@ public:
     // Code of a PKCS#11 return value as the messages write it: eight hex digits.
     static QString Codigo(unsigned long ARetorno);
 
+    // The private key as an OpenSSL key whose RSA operation runs on the token, so TLS
+    // can present the certificate as a client credential. The key keeps the session
+    // open for as long as anyone holds it, this object gone or not. Null when the
+    // certificate's key is not RSA. The caller frees it (EVP_PKEY_free).
+    EVP_PKEY *ChaveTLS(X509 *ACertificado) const;
+    // Whether the token offers raw RSA (CKM_RSA_X_509), which PSS signatures need;
+    // without it the key signs PKCS#1 v1.5 only.
+    bool AssinaRSABruto() const;
+
 private:
-    std::shared_ptr<TDFeModulosPKCS11> FModulos;
-    _CK_FUNCTION_LIST *FFuncoes = nullptr;
-    unsigned long FSessao = 0;
-    unsigned long FChave = 0;
+    std::shared_ptr<TSessaoToken> FSessao;
 };
 
 // Checks a PIN return value: wrong or blocked PIN get the smart-card texts, any

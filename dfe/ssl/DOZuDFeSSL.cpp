@@ -9,6 +9,9 @@
 #include <chrono>
 #include <cmath>
 
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
 #include "DOZuDFeHttpOpenSSL.h"
 #include "DOZuDFeOpenSSL.h"
 #include "DOZuDFeOpenSSLStore.h"
@@ -79,6 +82,36 @@ QByteArray EmbaralharDFeSSL(const QByteArray &ADados, const QByteArray &AChave)
 
 // ---------------------------------------------------------------- TDFeSSLContextoEnvio
 
+// The worker's crypt object: it answers CertPFXData from the copied context and keeps
+// its own references to a token certificate, which stay valid if the facade unloads.
+class TDFeCryptEnvio : public TDFeSSLCryptClass {
+public:
+    TDFeCryptEnvio(TDFeSSLContexto *AContexto, const TDFeSSLCryptClass *AOrigem)
+        : TDFeSSLCryptClass(AContexto)
+    {
+        if (AOrigem && AOrigem->ChaveTLS() && AOrigem->CertificadoTLS()) {
+            FCert = AOrigem->CertificadoTLS();
+            FChave = AOrigem->ChaveTLS();
+            FSomentePKCS1 = AOrigem->ChaveTLSSomentePKCS1();
+            X509_up_ref(FCert);
+            EVP_PKEY_up_ref(FChave);
+        }
+    }
+    ~TDFeCryptEnvio() override
+    {
+        X509_free(FCert);
+        EVP_PKEY_free(FChave);
+    }
+    X509 *CertificadoTLS() const override { return FCert; }
+    EVP_PKEY *ChaveTLS() const override { return FChave; }
+    bool ChaveTLSSomentePKCS1() const override { return FSomentePKCS1; }
+
+private:
+    X509 *FCert = nullptr;
+    EVP_PKEY *FChave = nullptr;
+    bool FSomentePKCS1 = false;
+};
+
 // A copy of what an HTTP object reads from its facade, for a worker thread.
 class TDFeSSLContextoEnvio : public TDFeSSLContexto {
 public:
@@ -89,7 +122,8 @@ public:
           FUseCertificateHTTP(AOrigem.UseCertificateHTTP()), FSSLType(AOrigem.SSLType()),
           FSSLDgst(AOrigem.SSLDgst()), FSSLC14NMode(AOrigem.SSLC14NMode()), FTimeOut(AOrigem.TimeOut()),
           FProxyHost(AOrigem.ProxyHost()), FProxyPort(AOrigem.ProxyPort()), FProxyUser(AOrigem.ProxyUser()),
-          FProxyPass(AOrigem.ProxyPass()), FArquivoCAs(AOrigem.ArquivoCAs()), FCrypt(this)
+          FProxyPass(AOrigem.ProxyPass()), FArquivoCAs(AOrigem.ArquivoCAs()),
+          FCrypt(this, AOrigem.UseCertificateHTTP() ? AOrigem.SSLCryptClass() : nullptr)
     {
         QByteArray senha = AOrigem.Senha();
         FSenha = EmbaralharDFeSSL(senha, FChave);
@@ -115,7 +149,7 @@ public:
     QString ProxyUser() const override { return FProxyUser; }
     QString ProxyPass() const override { return FProxyPass; }
     QString ArquivoCAs() const override { return FArquivoCAs; }
-    TDFeSSLCryptClass *SSLCryptClass() const override { return const_cast<TDFeSSLCryptClass *>(&FCrypt); }
+    TDFeSSLCryptClass *SSLCryptClass() const override { return const_cast<TDFeCryptEnvio *>(&FCrypt); }
     TDFeSSLHttpClass *SSLHttpClass() const override { return nullptr; }
     // The caller loaded the certificate before starting the worker.
     void CarregarCertificadoSeNecessario() override {}
@@ -134,7 +168,7 @@ private:
     TSSLC14NMode FSSLC14NMode;
     int FTimeOut;
     QString FProxyHost, FProxyPort, FProxyUser, FProxyPass, FArquivoCAs;
-    TDFeSSLCryptClass FCrypt;
+    TDFeCryptEnvio FCrypt;
 };
 
 // ---------------------------------------------------------------- TDFeSendThread

@@ -8,6 +8,8 @@
 #include "DateUtils.h"
 
 class QIODevice;
+typedef struct evp_pkey_st EVP_PKEY;
+typedef struct x509_st X509;
 
 // The three exchangeable class families behind the signing and transport facade
 // (crypt, HTTP, XML-sign), their settings vocabulary and the certificate record.
@@ -140,6 +142,13 @@ public:
     // Platform certificate handle; on Linux there is none unless a class has one.
     virtual void *CertContextWinApi() { return nullptr; }
     virtual QByteArray CertPFXData() const;
+    // A certificate whose key cannot leave its token, as TLS presents it: the
+    // certificate and a key whose operation runs on the token. Null for the rest,
+    // which go as CertPFXData.
+    virtual X509 *CertificadoTLS() const { return nullptr; }
+    virtual EVP_PKEY *ChaveTLS() const { return nullptr; }
+    // The token signs PKCS#1 v1.5 only (no PSS): TLS must keep to what it can do.
+    virtual bool ChaveTLSSomentePKCS1() const { return false; }
     virtual void CarregarCertificadoDeArquivoPFX();
     virtual void CarregarCertificadoDeURLPFX();
     virtual void CarregarCertificadoDeDadosPFX();

@@ -5,6 +5,7 @@
 #include "EDOZuDFeException.h"
 #include "FakeSefaz.h"
 #include "TestCertificates.h"
+#include "MensagemDe.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,17 +21,6 @@
 // the bounded retries, the three send routes and their failures.
 
 namespace {
-
-template <typename F>
-QString MensagemDe(F &&AChamada)
-{
-    try {
-        AChamada();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada levantado>");
-}
 
 const char *const kServico = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4";
 

@@ -2,6 +2,7 @@
 
 #include "DOZuDFe.h"
 #include "EDOZuDFeException.h"
+#include "MensagemDe.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,17 +12,6 @@
 // files, saving XML and raising through the log.
 
 namespace {
-
-template <typename F>
-QString MensagemDe(F &&AChamada)
-{
-    try {
-        AChamada();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada levantado>");
-}
 
 // A component whose only schema is the one of NFeAutorizacao, like a document family.
 class DFeComSchema : public TDOZuDFe {

@@ -1,8 +1,9 @@
 #include "DOZuDFeComumRetEnvio.h"
 
 #include "DOZuDFeConversao.h"
-#include "DOZuXmlBase.h"
-#include "DOZuXmlDocument.h"
+#include "DOZuXmlLeitura.h"
+
+using namespace DOZuXmlLeitura;
 
 TretEnvDFe::TretEnvDFe() : FinfRec(std::make_unique<TInfRec>()) {}
 
@@ -10,34 +11,18 @@ TretEnvDFe::~TretEnvDFe() = default;
 
 bool TretEnvDFe::LerXml()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        TDOZuXmlDocument doc;
-        doc.LoadFromXml(XmlRetorno);
-        TDOZuXmlNode *raiz = doc.Root();
-        if (raiz == nullptr)
-            return false;
-        const TDOZuXMLNodeList &filhos = raiz->Childrens();
-        auto campo = [&filhos](const char *ANome, TDOZuTipoCampo ATipo) {
-            return ConteudoNoTipado(filhos.FindAnyNs(QLatin1String(ANome)), ATipo);
-        };
-
-        versao = ConteudoAtributoAparado(raiz->Attributes().Items(QStringLiteral("versao")));
-        tpAmb = TextoParaDOZuTipoAmbiente(campo("tpAmb", tcStr).AsString());
-        cUF = campo("cUF", tcInt).AsInteger();
-        verAplic = campo("verAplic", tcStr).AsString();
-        cStat = campo("cStat", tcInt).AsInteger();
-        xMotivo = campo("xMotivo", tcStr).AsString();
-
-        if (const TDOZuXmlNode *rec = filhos.FindAnyNs(QStringLiteral("infRec"))) {
-            const TDOZuXMLNodeList &r = rec->Childrens();
-            FinfRec->nRec = ConteudoNoTipado(r.FindAnyNs(QStringLiteral("nRec")), tcStr).AsString();
-            FinfRec->dhRecbto = ConteudoNoTipado(r.FindAnyNs(QStringLiteral("dhRecbto")), tcDatHor).AsDateTime();
-            FinfRec->tMed = ConteudoNoTipado(r.FindAnyNs(QStringLiteral("tMed")), tcInt).AsInteger();
+    return LerResposta(XmlRetorno, [this](const TDOZuXmlNode &raiz) {
+        versao = Atributo(raiz, QStringLiteral("versao"));
+        tpAmb = TextoParaDOZuTipoAmbiente(Texto(raiz, "tpAmb"));
+        cUF = Inteiro(raiz, "cUF");
+        verAplic = Texto(raiz, "verAplic");
+        cStat = Inteiro(raiz, "cStat");
+        xMotivo = Texto(raiz, "xMotivo");
+        if (const TDOZuXmlNode *rec = Filho(raiz, "infRec")) {
+            FinfRec->nRec = Texto(rec, "nRec");
+            FinfRec->dhRecbto = DataHora(rec, "dhRecbto");
+            FinfRec->tMed = Inteiro(rec, "tMed");
         }
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }

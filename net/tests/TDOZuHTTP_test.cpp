@@ -1,3 +1,6 @@
+// The test stands in for a token with an RSA method, the API such keys are made with.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include <gtest/gtest.h>
 
 #include "FakeHttpServer.h"
@@ -6,6 +9,10 @@
 
 #include <QStringList>
 
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -167,6 +174,108 @@ TEST(TDOZuHTTP, CertificadoDoClienteExigidoPeloServidor)
     TDOZuHTTP senhaErrada = ClienteTeste();
     senhaErrada.SetCertificadoClienteMemoria(certs.ClientePfx(), "errada");
     EXPECT_EQ(ErroDe(senhaErrada, servidor.Url() + "/mtls").Erro(), TDOZuHTTPErro::CertificadoCliente);
+}
+
+// Certificate and key as OpenSSL objects, the way a token hands them over (here the
+// key is a software one, read from a PKCS#12).
+struct TCredencialOpenSSL {
+    X509 *Cert = nullptr;
+    EVP_PKEY *Chave = nullptr;
+    explicit TCredencialOpenSSL(const QByteArray &pPfx, const QString &pSenha)
+    {
+        const unsigned char *p = reinterpret_cast<const unsigned char *>(pPfx.constData());
+        PKCS12 *p12 = d2i_PKCS12(nullptr, &p, long(pPfx.size()));
+        EXPECT_EQ(PKCS12_parse(p12, pSenha.toUtf8().constData(), &Chave, &Cert, nullptr), 1);
+        PKCS12_free(p12);
+    }
+    ~TCredencialOpenSSL()
+    {
+        X509_free(Cert);
+        EVP_PKEY_free(Chave);
+    }
+};
+
+TEST(TDOZuHTTP, CertificadoComChaveExternaEApresentadoSoNasConexoesDela)
+{
+    const TTestCertificates &certs = TTestCertificates::Padrao();
+    TFakeHttpServer servidor(certs, true);
+    servidor.SetManterConexao(true);  // a connection that proved a key stays open for reuse
+    servidor.Responder("/mtls", 200, "ok");
+    const TCredencialOpenSSL rsa(certs.ClienteRsaPfx(), certs.ClienteSenha());
+    const TCredencialOpenSSL ec(certs.ClientePfx(), certs.ClienteSenha());
+    const QString url = servidor.Url() + "/mtls";
+
+    const QString cn = "EMPRESA EXEMPLO LTDA:" + certs.ClienteRsaCNPJ();
+    auto comChave = [&] {
+        TDOZuHTTP http = ClienteTeste();
+        http.SetCertificadoClienteChave(rsa.Cert, rsa.Chave);
+        EXPECT_EQ(http.HTTPMethod("GET", url).StatusCode, 200);
+        EXPECT_EQ(servidor.Ultima().CertificadoCliente, cn);
+        return http;
+    };
+
+    // Neither this client once the key is dropped nor one sharing its connections
+    // without the key may ride on the connection the key authenticated.
+    TDOZuHTTP http = comChave();
+    http.SetCertificadoClienteChave(nullptr, nullptr);
+    EXPECT_FALSE(http.TemCertificadoClienteChave());
+    EXPECT_THROW(http.HTTPMethod("GET", url), EDOZuHTTPException);
+    TDOZuHTTP mesmasConexoes = comChave().NovoComMesmasConexoes();
+    EXPECT_THROW(mesmasConexoes.HTTPMethod("GET", url), EDOZuHTTPException);
+    EXPECT_EQ(servidor.Quantidade(), 2);
+
+    // The key wins over a PKCS#12 set beside it.
+    TDOZuHTTP ambos = ClienteTeste();
+    ambos.SetCertificadoClienteChave(rsa.Cert, rsa.Chave);
+    ambos.SetCertificadoClienteMemoria(certs.ClientePfx(), certs.ClienteSenha());
+    EXPECT_EQ(ambos.HTTPMethod("GET", url).StatusCode, 200);
+    EXPECT_EQ(servidor.Ultima().CertificadoCliente, cn);
+
+    // A key that is not the certificate's is the client certificate's fault.
+    TDOZuHTTP trocada = ClienteTeste();
+    trocada.SetCertificadoClienteChave(ec.Cert, rsa.Chave);
+    EXPECT_EQ(ErroDe(trocada, url).Erro(), TDOZuHTTPErro::CertificadoCliente);
+    EXPECT_EQ(servidor.Quantidade(), 3);
+}
+
+// A key that, like some tokens, signs PKCS#1 v1.5 but refuses the raw RSA that PSS needs.
+EVP_PKEY *ChaveSomentePKCS1(EVP_PKEY *pChave)
+{
+    static RSA_METHOD *metodo = [] {
+        RSA_METHOD *m = RSA_meth_dup(RSA_PKCS1_OpenSSL());
+        RSA_meth_set_priv_enc(m, [](int n, const unsigned char *de, unsigned char *para, RSA *rsa, int preench) {
+            if (preench != RSA_PKCS1_PADDING)
+                return -1;
+            return RSA_meth_get_priv_enc(RSA_PKCS1_OpenSSL())(n, de, para, rsa, preench);
+        });
+        return m;
+    }();
+    RSA *rsa = EVP_PKEY_get1_RSA(pChave);
+    RSA_set_method(rsa, metodo);
+    EVP_PKEY *r = EVP_PKEY_new();
+    EVP_PKEY_assign_RSA(r, rsa);
+    return r;
+}
+
+TEST(TDOZuHTTP, ChaveSoPKCS1FicaEmTLS12ComAssinaturaPKCS1)
+{
+    const TTestCertificates &certs = TTestCertificates::Padrao();
+    TFakeHttpServer servidor(certs, true);
+    servidor.Responder("/mtls", 200, "ok");
+    const TCredencialOpenSSL rsa(certs.ClienteRsaPfx(), certs.ClienteSenha());
+    EVP_PKEY *chave = ChaveSomentePKCS1(rsa.Chave);
+
+    // Unwarned, the handshake asks the key for PSS and fails.
+    TDOZuHTTP semAviso = ClienteTeste();
+    semAviso.SetCertificadoClienteChave(rsa.Cert, chave);
+    EXPECT_THROW(semAviso.HTTPMethod("GET", servidor.Url() + "/mtls"), EDOZuHTTPException);
+    EXPECT_EQ(servidor.Quantidade(), 0);
+
+    TDOZuHTTP comAviso = ClienteTeste();
+    comAviso.SetCertificadoClienteChave(rsa.Cert, chave, true);
+    EXPECT_EQ(comAviso.HTTPMethod("GET", servidor.Url() + "/mtls").StatusCode, 200);
+    EXPECT_EQ(servidor.Ultima().CertificadoCliente, "EMPRESA EXEMPLO LTDA:" + certs.ClienteRsaCNPJ());
+    EVP_PKEY_free(chave);
 }
 
 TEST(TDOZuHTTP, GzipDecodificadoQuandoPedidoOuPelaAssinatura)

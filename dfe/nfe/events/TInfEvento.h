@@ -8,6 +8,7 @@
 #include "DateUtils.h"
 #include "EDOZuDFeException.h"
 #include "NFeItens.h"
+#include "NFeIdentificacao.h"   // the authorised-reader list, shared with the document
 #include "TDOZuCollection.h"
 #include "dznConversaoNFe.h"
 
@@ -32,12 +33,6 @@ class TitemPedidoCollectionItem {
 public:
     Currency qtdeItem;
     int numItem = 0;
-};
-
-class TautXMLCollectionItem {
-public:
-    void Assign(const TautXMLCollectionItem &ASource) { CNPJCPF = ASource.CNPJCPF; }
-    QString CNPJCPF;
 };
 
 class TdetPagCollectionItem {
@@ -148,7 +143,6 @@ public:
 };
 
 class TitemPedidoCollection final : public TDOZuCollection<TitemPedidoCollectionItem> {};
-class TautXMLCollection final : public TDOZuCollection<TautXMLCollectionItem> {};
 class TdetPagCollection final : public TDOZuCollection<TdetPagCollectionItem> {};
 class TgCredPresCollection final : public TDOZuCollection<TgCredPresCollectionItem> {};
 class TgConsumoCollection final : public TDOZuCollection<TgConsumoCollectionItem> {};

@@ -2,20 +2,13 @@
 
 #include "DOZuXmlBase.h"
 #include "DOZuXmlDocument.h"
+#include "DOZuXmlLeitura.h"
 #include "dznConversao.h"
+
+using namespace DOZuXmlLeitura;
 
 namespace {
 
-const TDOZuXmlNode *Filho(const TDOZuXmlNode *ANo, const char *ANome)
-{
-    return ANo ? ANo->Childrens().FindAnyNs(QString::fromLatin1(ANome)) : nullptr;
-}
-QString Texto(const TDOZuXmlNode *ANo, const char *ANome) { return ConteudoNoTipado(Filho(ANo, ANome), tcStr).AsString(); }
-int Inteiro(const TDOZuXmlNode *ANo, const char *ANome) { return ConteudoNoTipado(Filho(ANo, ANome), tcInt).AsInteger(); }
-TDateTime DataHora(const TDOZuXmlNode *ANo, const char *ANome)
-{
-    return ConteudoNoTipado(Filho(ANo, ANome), tcDatHor).AsDateTime();
-}
 TDOZuTipoAmbiente Ambiente(const TDOZuXmlNode *ANo)
 {
     bool ok = false;
@@ -40,15 +33,9 @@ TRetConsSitNFe::TRetConsSitNFe(const QString &AVersao)
 
 bool TRetConsSitNFe::LerXml()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        TDOZuXmlDocument Doc;
-        Doc.LoadFromXml(XmlRetorno.toUtf8());
-        const TDOZuXmlNode *Raiz = Doc.Root();
-        if (Raiz == nullptr)
-            return false;
-        versao = ConteudoAtributoAparado(Raiz->Attributes().Items(QStringLiteral("versao")));
+    return LerResposta(XmlRetorno.toUtf8(), [this](const TDOZuXmlNode &ARaiz) {
+        const TDOZuXmlNode *Raiz = &ARaiz;
+        versao = Atributo(Raiz, QStringLiteral("versao"));
         verAplic = Texto(Raiz, "verAplic");
         tpAmb = Ambiente(Raiz);
         cUF = Inteiro(Raiz, "cUF");
@@ -99,7 +86,5 @@ bool TRetConsSitNFe::LerXml()
             Ret.LerXml();
         }
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }

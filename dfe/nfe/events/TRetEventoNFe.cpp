@@ -2,35 +2,18 @@
 
 #include "DOZuDFeConversao.h"
 #include "DOZuXmlDocument.h"
+#include "DOZuXmlLeitura.h"
 #include "StrUtils.h"
 #include "dznConversao.h"
 #include "dznConversaoNFe.h"
 
-namespace {
+using namespace DOZuXmlLeitura;
 
-const TDOZuXmlNode *Filho(const TDOZuXmlNode *ANo, const char *ANome)
-{
-    return ANo ? ANo->Childrens().FindAnyNs(QString::fromLatin1(ANome)) : nullptr;
-}
+namespace {
 
 TDOZuXmlNodeArray Todos(const TDOZuXmlNode *ANo, const char *ANome)
 {
     return ANo ? ANo->Childrens().FindAll(QString::fromLatin1(ANome)) : TDOZuXmlNodeArray();
-}
-
-QString Texto(const TDOZuXmlNode *ANo, const char *ANome) { return ConteudoNoTipado(Filho(ANo, ANome), tcStr).AsString(); }
-int Inteiro(const TDOZuXmlNode *ANo, const char *ANome) { return ConteudoNoTipado(Filho(ANo, ANome), tcInt).AsInteger(); }
-double Decimal(const TDOZuXmlNode *ANo, const char *ANome, TDOZuTipoCampo ATipo = tcDe2)
-{
-    return ConteudoNoTipado(Filho(ANo, ANome), ATipo).AsDouble();
-}
-TDateTime DataHora(const TDOZuXmlNode *ANo, const char *ANome)
-{
-    return ConteudoNoTipado(Filho(ANo, ANome), tcDatHor).AsDateTime();
-}
-QString Atributo(const TDOZuXmlNode *ANo, const char *ANome)
-{
-    return ANo ? ConteudoAtributoAparado(ANo->Attributes().Items(QString::fromLatin1(ANome))) : QString();
 }
 
 TDOZuTipoAmbiente Ambiente(const QString &ATexto)
@@ -58,35 +41,27 @@ const TDOZuXmlNode *Exigir(const TDOZuXmlNode *ANo, const char *ANome)
 
 bool TRetEventoNFe::LerXml()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        TDOZuXmlDocument Doc;
-        Doc.LoadFromXml(XmlRetorno.toUtf8());
-        const TDOZuXmlNode *Raiz = Doc.Root();
-        if (Raiz != nullptr) {
-            const QString Nome = Raiz->LocalName();
-            if (Nome == QLatin1String("procEventoNFe") || Nome == QLatin1String("envEvento")) {
-                versao = Atributo(Raiz, "versao");
-                LerInfEvento(Filho(Exigir(Raiz, "evento"), "infEvento"));
-                LerRetorno(Raiz);
-            } else if (Nome == QLatin1String("NFeDFe")) {
-                const TDOZuXmlNode *Proc = Exigir(Exigir(Raiz, "procEventoNFe"), "procEventoNFe");
-                versao = Atributo(Proc, "versao");
-                LerInfEvento(Filho(Exigir(Proc, "evento"), "infEvento"));
-                LerRetorno(Proc);
-            } else if (Nome == QLatin1String("retEnvEvento")) {
-                LerRetorno(Raiz);
-            } else if (Nome == QLatin1String("evento")) {
-                LerInfEvento(Filho(Raiz, "infEvento"));
-            }
-            if (const TDOZuXmlNode *Sig = Raiz->Childrens().Find(QStringLiteral("Signature")))
-                LerAssinaturaDoNo(Sig, signature);
+    return LerResposta(XmlRetorno.toUtf8(), [this](const TDOZuXmlNode &ARaiz) {
+        const TDOZuXmlNode *Raiz = &ARaiz;
+        const QString Nome = Raiz->LocalName();
+        if (Nome == QLatin1String("procEventoNFe") || Nome == QLatin1String("envEvento")) {
+            versao = Atributo(Raiz, "versao");
+            LerInfEvento(Filho(Exigir(Raiz, "evento"), "infEvento"));
+            LerRetorno(Raiz);
+        } else if (Nome == QLatin1String("NFeDFe")) {
+            const TDOZuXmlNode *Proc = Exigir(Exigir(Raiz, "procEventoNFe"), "procEventoNFe");
+            versao = Atributo(Proc, "versao");
+            LerInfEvento(Filho(Exigir(Proc, "evento"), "infEvento"));
+            LerRetorno(Proc);
+        } else if (Nome == QLatin1String("retEnvEvento")) {
+            LerRetorno(Raiz);
+        } else if (Nome == QLatin1String("evento")) {
+            LerInfEvento(Filho(Raiz, "infEvento"));
         }
+        if (const TDOZuXmlNode *Sig = Raiz->Childrens().Find(QStringLiteral("Signature")))
+            LerAssinaturaDoNo(Sig, signature);
         return true;
-    } catch (const std::exception &) {   // Exception too: what was read so far stays
-        return false;
-    }
+    });
 }
 
 void TRetEventoNFe::LerInfEvento(const TDOZuXmlNode *ANo)
@@ -165,7 +140,7 @@ void TRetEventoNFe::LerDetEvento(const TDOZuXmlNode *ANo)
             Pag.tPag = StrToFormaPagamento(ok, t);
         Pag.xPag = Texto(P, "xPag");
         Pag.vPag = Decimal(P, "vPag");
-        Pag.dPag = ConteudoNoTipado(Filho(P, "dPag"), tcDat).AsDateTime();
+        Pag.dPag = DataHora(P, "dPag", tcDat);
         Pag.CNPJPag = Texto(P, "CNPJPag");
         Pag.UFPag = Texto(P, "UFPag");
         Pag.CNPJIF = Texto(P, "CNPJIF");
@@ -304,7 +279,7 @@ void TRetEventoNFe::LerGrupos(const TDOZuXmlNode *ANo)
         break;
     }
     case teAtualizacaoDataPrevisaoEntrega:
-        D.dPrevEntrega = ConteudoNoTipado(Filho(ANo, "dPrevEntrega"), tcDat).AsDateTime();
+        D.dPrevEntrega = DataHora(ANo, "dPrevEntrega", tcDat);
         break;
     default:
         break;

@@ -3,10 +3,13 @@
 #include "DOZuDFeConversao.h"
 #include "DOZuXmlBase.h"
 #include "DOZuXmlDocument.h"
+#include "DOZuXmlLeitura.h"
 #include "TRetConsReciDFe.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+
+using namespace DOZuXmlLeitura;
 
 namespace {
 
@@ -53,35 +56,21 @@ QString TAdmCSCNFCe::GerarXML(bool AMascararCSC) const
 
 bool TRetAdmCSCNFCe::LerXml()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        TDOZuXmlDocument doc;
-        doc.LoadFromXml(XmlRetorno.toUtf8());
-        const TDOZuXmlNode *raiz = doc.Root();
-        if (!raiz)
-            return true;
-        const TDOZuXMLNodeList &filhos = raiz->Childrens();
-        auto texto = [&filhos](const char *ANome) {
-            return ConteudoNoTipado(filhos.FindAnyNs(QLatin1String(ANome)), tcStr).AsString();
-        };
-        versao = ConteudoAtributoAparado(raiz->Attributes().Items(QStringLiteral("versao")));
-        tpAmb = AmbienteDaResposta(texto("tpAmb"));
+    return LerResposta(XmlRetorno.toUtf8(), [this](const TDOZuXmlNode &raiz) {
+        versao = Atributo(raiz, QStringLiteral("versao"));
+        tpAmb = AmbienteDaResposta(Texto(raiz, "tpAmb"));
         bool ok = false;
-        indOP = StrToIndOperacao(ok, texto("indOp"));
+        indOP = StrToIndOperacao(ok, Texto(raiz, "indOp"));
         if (!ok)
             indOP = ioConsultaCSC;
-        cStat = ConteudoNoTipado(filhos.FindAnyNs(QStringLiteral("cStat")), tcInt).AsInteger();
-        xMotivo = texto("xMotivo");
+        cStat = Inteiro(raiz, "cStat");
+        xMotivo = Texto(raiz, "xMotivo");
         FdadosCsc.Clear();
-        for (const TDOZuXmlNode *no : filhos.FindAllAnyNs(QStringLiteral("dadosCsc"))) {
-            const TDOZuXMLNodeList &d = no->Childrens();
+        for (const TDOZuXmlNode *no : raiz.Childrens().FindAllAnyNs(QStringLiteral("dadosCsc"))) {
             TRetdadosCscCollectionItem &item = FdadosCsc.New();
-            item.idCsc = ConteudoNoTipado(d.FindAnyNs(QStringLiteral("idCsc")), tcInt).AsInteger();
-            item.codigoCsc = ConteudoNoTipado(d.FindAnyNs(QStringLiteral("codigoCsc")), tcStr).AsString();
+            item.idCsc = Inteiro(no, "idCsc");
+            item.codigoCsc = Texto(no, "codigoCsc");
         }
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }

@@ -5,6 +5,7 @@
 #include "TConfiguracoesNFe.h"
 #include "TDOZuNFeDANFE.h"
 #include "dznConversaoNFe.h"
+#include "TEventoNFe.h"
 
 #include <QPointer>
 
@@ -72,6 +73,21 @@ public:
     bool Enviar(const QString &ALote, bool Imprimir = false, bool Sincrono = false, bool Zipado = false);
     bool Enviar(qint64 ALote, bool Imprimir = false, bool Sincrono = false, bool Zipado = false);
 
+    // Queries, events, voiding, CSC and distribution (NFeWS_Componente.cpp). Each reports a
+    // refusal of SEFAZ as an error with its reason.
+    TEventoNFe &EventoNFe();
+    bool Consultar(const QString &AChave = QString(), bool AExtrairEventos = false);
+    bool Cancelamento(const QString &AJustificativa, qint64 ALote = 0);
+    bool EnviarEvento(qint64 idLote);
+    bool Inutilizar(const QString &ACNPJ, const QString &AJustificativa, int AAno, int ASerie, int ANumInicial,
+                    int ANumFinal);
+    bool AdministrarCSC(const QString &ARaizCNPJ, TdznIndOperacao AIndOP, int AIdCSC, const QString &ACodigoCSC);
+    bool DistribuicaoDFe(int AcUFAutor, const QString &ACNPJCPF, const QString &AultNSU, const QString &ANSU,
+                         const QString &AchNFe);
+    bool DistribuicaoDFePorUltNSU(int AcUFAutor, const QString &ACNPJCPF, const QString &AultNSU);
+    bool DistribuicaoDFePorNSU(int AcUFAutor, const QString &ACNPJCPF, const QString &ANSU);
+    bool DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString &ACNPJCPF, const QString &AchNFe);
+
     QString GetNomeModeloDFe() override;
     QString GetNameSpaceURI() override;
     QString NomeSchemaDoServico(const QString &NomeServico) override;
@@ -91,6 +107,7 @@ private:
 
     std::unique_ptr<TNotasFiscais> FNotasFiscais;
     std::unique_ptr<DOZuNFe::TWebServices> FWebServices;
+    std::unique_ptr<TEventoNFe> FEventoNFe;
     QPointer<TDOZuNFeDANFE> FDANFE;
     TStatusDOZuNFe FStatus = stIdle;
 };

@@ -192,6 +192,13 @@ private:
     std::unique_ptr<TRetConsReciDFe> FNFeRetorno;
 };
 
+class TNFeConsulta;
+class TNFeInutilizacao;
+class TNFeConsultaCadastro;
+class TNFeEnvEvento;
+class TAdministrarCSCNFCe;
+class TDistribuicaoDFe;
+
 namespace DOZuNFe {
 
 // The component's SEFAZ calls.
@@ -210,11 +217,28 @@ public:
     bool Envia(const QString &ALote, bool ASincrono = false, bool AZipado = false);
     bool Envia(qint64 ALote, bool ASincrono = false, bool AZipado = false);
 
+    // The other calls, made on first use (NFeWS_Componente.cpp).
+    TNFeConsulta &Consulta();
+    TNFeInutilizacao &Inutilizacao();
+    TNFeConsultaCadastro &ConsultaCadastro();
+    TNFeEnvEvento &EnvEvento();
+    TAdministrarCSCNFCe &AdministrarCSCNFCe();
+    TDistribuicaoDFe &DistribuicaoDFe();
+    // Voids a range of numbers; raises on an invalid CNPJ or CPF and on SEFAZ's refusal.
+    void Inutiliza(const QString &ACNPJ, const QString &AJustificativa, int Ano, int Modelo, int Serie,
+                   int NumeroInicial, int NumeroFinal);
+
 private:
     TDOZuNFe *FDOZuNFe;
     std::unique_ptr<TNFeStatusServico> FStatusServico;
     std::unique_ptr<TNFeRecepcao> FEnviar;
     std::unique_ptr<TNFeRetRecepcao> FRetorno;
+    std::unique_ptr<TNFeConsulta> FConsulta;
+    std::unique_ptr<TNFeInutilizacao> FInutilizacao;
+    std::unique_ptr<TNFeConsultaCadastro> FConsultaCadastro;
+    std::unique_ptr<TNFeEnvEvento> FEnvEvento;
+    std::unique_ptr<TAdministrarCSCNFCe> FAdministrarCSCNFCe;
+    std::unique_ptr<TDistribuicaoDFe> FDistribuicaoDFe;
 };
 
 } // namespace DOZuNFe

@@ -337,6 +337,9 @@ bool TNotasFiscais::LoadFromString(const QByteArray &AXMLString, bool AGerarNFe)
             grupo = "procNFe";
             fimGrupo = resto.indexOf("</procNFe>");
         }
+        // A bare NFe ahead of a processed one is a document of its own, not skipped.
+        if (fimGrupo >= 0 && resto.indexOf("</NFe>") < resto.indexOf("<" + grupo))
+            fimGrupo = -1;
         QByteArray documento;
         qsizetype depois = 0;
         if (fimGrupo < 0) {

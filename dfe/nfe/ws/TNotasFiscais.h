@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,8 @@ class TDOZuNFe;
 class TConfiguracoesNFe;
 class TNFeXmlWriter;
 class TNFeXmlReader;
+class TDOZuNFeDANFE;
+class QIODevice;
 
 // One document of the set: its model, the writer and reader bound to it, and the texts the
 // emission road produces. XML texts are UTF-8 with the UTF-8 declaration.
@@ -53,11 +56,27 @@ public:
     bool LerXML(const QByteArray &AXML);
     bool GravarXML(const QString &NomeArquivo = QString(), const QString &PathArquivo = QString());
     QString CalcularNomeArquivoCompleto(QString NomeArquivo = QString(), QString PathArquivo = QString());
+    // There is no TXT layout of the NF-e: the text is always empty.
+    QString GerarTXT() const { return QString(); }
+    // Saved under NomeArq with the extension ".txt".
+    bool GravarTXT(const QString &NomeArquivo = QString(), const QString &PathArquivo = QString());
+    // AStream becomes XMLOriginal (written first when empty); true.
+    bool GravarStream(QByteArray &AStream);
+    // The XML as "<key>-nfe.xml" and, with EnviaPDF and a DANFE linked, its PDF. The PDF is
+    // removed afterwards, also after a failure, unless ManterPDFSalvo.
+    void EnviarEmail(const QString &sPara, const QString &sAssunto, const QStringList *sMensagem = nullptr,
+                     bool EnviaPDF = true, const QStringList *sCC = nullptr, const QStringList *Anexos = nullptr,
+                     const QStringList *sReplyTo = nullptr, bool ManterPDFSalvo = true,
+                     const QStringList *sBCC = nullptr);
     void Imprimir();
+    void ImprimirPDF();
+    bool ImprimirPDF(QByteArray &AStream);
 
 private:
     // The NFe element alone, in the national namespace; empty when there is none.
     QByteArray ElementoNFe() const;
+    // Raises "Componente DANFe não associado." (the model's prefix) without one.
+    TDOZuNFeDANFE &DANFE() const;
 
     TDOZuNFe *FOwner;
     std::unique_ptr<TNFe> FNFe;
@@ -97,9 +116,25 @@ public:
     // Every NFe or nfeProc in the text becomes an entry; true when the set is not empty.
     bool LoadFromString(const QByteArray &AXMLString, bool AGerarNFe = false);
     bool LoadFromFile(const QString &CaminhoArquivo, bool AGerarNFe = false);
+    // Read from the stream's start; NomeArq stays empty.
+    bool LoadFromStream(QIODevice &AStream, bool AGerarNFe = false);
     bool GravarXML(const QString &APathNomeArquivo = QString());
+    // The summary "NOTA FISCAL|<count>" and each document's TXT form; false for an empty set.
+    // Without a name: "NFe.TXT" in PathSalvar.
+    bool GravarTXT(const QString &APathNomeArquivo = QString());
+
+    // The whole set to the DANFE report, which chooses the documents.
+    void Imprimir();
+    void ImprimirCancelado();
+    void ImprimirResumido();
+    void ImprimirPDF();
+    void ImprimirResumidoPDF();
+    bool ImprimirPDF(QByteArray &AStream);
+    bool ImprimirResumidoPDF(QByteArray &AStream);
 
 private:
+    TDOZuNFeDANFE &DANFE() const;
+
     TDOZuNFe *FDOZuNFe;
     std::vector<std::unique_ptr<NotaFiscal>> FItens;
 };

@@ -4,6 +4,7 @@
 #include "FakeSefaz.h"
 #include "TIniFile.h"
 #include "TestCertificates.h"
+#include "../MensagemDe.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,17 +15,6 @@
 // certificate.
 
 namespace {
-
-template <typename F>
-QString MensagemDe(F &&AChamada)
-{
-    try {
-        AChamada();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada levantado>");
-}
 
 const QString kCaminho = QStringLiteral("/ws/ccgConsGTIN/ccgConsGTIN.asmx");
 const QString kAcao = QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/ccgConsGtin/ccgConsGTIN");

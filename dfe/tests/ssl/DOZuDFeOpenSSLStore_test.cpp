@@ -7,6 +7,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -16,6 +17,8 @@
 #include "DOZuDFeOpenSSLStore.h"
 #include "DOZuDFeSSL.h"
 #include "EDOZuDFeException.h"
+#include "FakeHttpServer.h"
+#include "TestCertificates.h"
 
 // The machine's certificate store on Linux: PKCS#12 files in a folder and the
 // certificates of PKCS#11 tokens (a SoftHSM token made at test time).
@@ -236,7 +239,8 @@ TEST(StorePastaPadrao, UsuarioESistemaTemPastasProprias)
 
 // ---------------------------------------------------------------- PKCS#11 (SoftHSM)
 
-// A SoftHSM token in a temporary folder holding CertToken's key and certificate.
+// A SoftHSM token in a temporary folder holding CertToken's key and certificate and
+// an RSA TLS client certificate of the test authority.
 class TTokenSoftHSM {
 public:
     static TTokenSoftHSM &Padrao()
@@ -302,7 +306,53 @@ private:
         F->C_Logout(s);
         F->C_Login(s, CKU_USER, reinterpret_cast<CK_UTF8CHAR *>(pin.data()), CK_ULONG(pin.size()));
 
+        // The ICP certificate the store tests sign with, its issuer kept beside it as an
+        // authority (not a certificate to sign with), and the TLS client certificate of
+        // the test authority, which the fake HTTPS server accepts.
         const TCertificadoICP &c = CertToken();
+        CK_RV rv = GravarPar(F, s, c.Chave, c.Cert, 0x42);
+        if (rv == CKR_OK)
+            rv = GravarAutoridade(F, s, CertA().Der(), c.Cert);
+        if (rv == CKR_OK) {
+            const TTestCertificates &certs = TTestCertificates::Padrao();
+            const QByteArray pfx = certs.ClienteRsaPfx();
+            const unsigned char *p = reinterpret_cast<const unsigned char *>(pfx.constData());
+            PKCS12 *p12 = d2i_PKCS12(nullptr, &p, long(pfx.size()));
+            EVP_PKEY *chave = nullptr;
+            X509 *cert = nullptr;
+            if (!p12 || PKCS12_parse(p12, certs.ClienteSenha().toUtf8().constData(), &chave, &cert, nullptr) != 1)
+                rv = CKR_GENERAL_ERROR;
+            else
+                rv = GravarPar(F, s, chave, cert, 0x43);
+            PKCS12_free(p12);
+            EVP_PKEY_free(chave);
+            X509_free(cert);
+        }
+        F->C_CloseSession(s);
+        return rv == CKR_OK || Falhou("C_CreateObject", rv);
+    }
+
+    static QByteArray Der(X509 *ACert)
+    {
+        unsigned char *der = nullptr;
+        const int n = i2d_X509(ACert, &der);
+        QByteArray r(reinterpret_cast<const char *>(der), n);
+        OPENSSL_free(der);
+        return r;
+    }
+
+    static QByteArray Sujeito(X509 *ACert)
+    {
+        unsigned char *der = nullptr;
+        const int n = i2d_X509_NAME(X509_get_subject_name(ACert), &der);
+        QByteArray r(reinterpret_cast<const char *>(der), n);
+        OPENSSL_free(der);
+        return r;
+    }
+
+    // An RSA private key and its certificate, paired by CKA_ID.
+    static CK_RV GravarPar(CK_FUNCTION_LIST *F, CK_SESSION_HANDLE s, EVP_PKEY *AChave, X509 *ACert, CK_BYTE AId)
+    {
         const char *nomes[] = {"n", "e", "d", "rsa-factor1", "rsa-factor2", "rsa-exponent1", "rsa-exponent2",
                                "rsa-coefficient1"};
         const CK_ATTRIBUTE_TYPE tipos[] = {CKA_MODULUS,  CKA_PUBLIC_EXPONENT, CKA_PRIVATE_EXPONENT, CKA_PRIME_1,
@@ -310,7 +360,7 @@ private:
         QByteArray valores[8];
         for (int i = 0; i < 8; ++i) {
             BIGNUM *bn = nullptr;
-            EVP_PKEY_get_bn_param(c.Chave, nomes[i], &bn);
+            EVP_PKEY_get_bn_param(AChave, nomes[i], &bn);
             valores[i].resize(BN_num_bytes(bn));
             BN_bn2bin(bn, reinterpret_cast<unsigned char *>(valores[i].data()));
             BN_clear_free(bn);
@@ -319,7 +369,7 @@ private:
         CK_KEY_TYPE tipoChave = CKK_RSA;
         CK_CERTIFICATE_TYPE tipoCert = CKC_X_509;
         CK_BBOOL sim = CK_TRUE;
-        CK_BYTE id[] = {0x42};
+        CK_BYTE id[] = {AId};
         std::vector<CK_ATTRIBUTE> chave = {{CKA_CLASS, &classeChave, sizeof classeChave},
                                            {CKA_KEY_TYPE, &tipoChave, sizeof tipoChave},
                                            {CKA_TOKEN, &sim, sizeof sim},
@@ -328,34 +378,34 @@ private:
                                            {CKA_ID, id, sizeof id}};
         for (int i = 0; i < 8; ++i)
             chave.push_back({tipos[i], valores[i].data(), CK_ULONG(valores[i].size())});
-        QByteArray der = c.Der();
-        unsigned char *sujeitoDer = nullptr;
-        const int nSujeito = i2d_X509_NAME(X509_get_subject_name(c.Cert), &sujeitoDer);
-        QByteArray sujeito(reinterpret_cast<const char *>(sujeitoDer), nSujeito);
-        OPENSSL_free(sujeitoDer);
+        QByteArray der = Der(ACert);
+        QByteArray sujeito = Sujeito(ACert);
         std::vector<CK_ATTRIBUTE> cert = {{CKA_CLASS, &classeCert, sizeof classeCert},
                                           {CKA_CERTIFICATE_TYPE, &tipoCert, sizeof tipoCert},
                                           {CKA_TOKEN, &sim, sizeof sim},
                                           {CKA_ID, id, sizeof id},
                                           {CKA_SUBJECT, sujeito.data(), CK_ULONG(sujeito.size())},
                                           {CKA_VALUE, der.data(), CK_ULONG(der.size())}};
-        // The issuer kept beside it, marked as an authority: not a certificate to sign with.
-        QByteArray derCA = CertA().Der();
+        CK_OBJECT_HANDLE h = 0;
+        CK_RV rv = F->C_CreateObject(s, chave.data(), CK_ULONG(chave.size()), &h);
+        return rv == CKR_OK ? F->C_CreateObject(s, cert.data(), CK_ULONG(cert.size()), &h) : rv;
+    }
+
+    static CK_RV GravarAutoridade(CK_FUNCTION_LIST *F, CK_SESSION_HANDLE s, QByteArray ADer, X509 *ASujeitoDe)
+    {
+        CK_OBJECT_CLASS classeCert = CKO_CERTIFICATE;
+        CK_CERTIFICATE_TYPE tipoCert = CKC_X_509;
+        CK_BBOOL sim = CK_TRUE;
         CK_ULONG autoridade = 2;
+        QByteArray sujeito = Sujeito(ASujeitoDe);
         std::vector<CK_ATTRIBUTE> ca = {{CKA_CLASS, &classeCert, sizeof classeCert},
                                         {CKA_CERTIFICATE_TYPE, &tipoCert, sizeof tipoCert},
                                         {CKA_TOKEN, &sim, sizeof sim},
                                         {CKA_CERTIFICATE_CATEGORY, &autoridade, sizeof autoridade},
                                         {CKA_SUBJECT, sujeito.data(), CK_ULONG(sujeito.size())},
-                                        {CKA_VALUE, derCA.data(), CK_ULONG(derCA.size())}};
+                                        {CKA_VALUE, ADer.data(), CK_ULONG(ADer.size())}};
         CK_OBJECT_HANDLE h = 0;
-        CK_RV rv = F->C_CreateObject(s, chave.data(), CK_ULONG(chave.size()), &h);
-        if (rv == CKR_OK)
-            rv = F->C_CreateObject(s, cert.data(), CK_ULONG(cert.size()), &h);
-        if (rv == CKR_OK)
-            rv = F->C_CreateObject(s, ca.data(), CK_ULONG(ca.size()), &h);
-        F->C_CloseSession(s);
-        return rv == CKR_OK || Falhou("C_CreateObject", rv);
+        return F->C_CreateObject(s, ca.data(), CK_ULONG(ca.size()), &h);
     }
 
     bool Falhou(const char *AOnde, CK_RV ARetorno)
@@ -382,8 +432,10 @@ protected:
 TEST_F(StoreToken, CertificadoDoTokenApareceNaListaDepoisDosArquivos)
 {
     FSSL.LerCertificadosStore();
-    ASSERT_EQ(FSSL.ListaCertificados().Count(), 3);  // the token's authority is left out
-    const TDadosCertificado *t = FSSL.ListaCertificados().GetObject(2);
+    ASSERT_EQ(FSSL.ListaCertificados().Count(), 4);  // the token's authority is left out
+    // The token's own order among its certificates.
+    const int i = FSSL.ListaCertificados().GetObject(2)->NumeroSerie == "7A0B" ? 2 : 3;
+    const TDadosCertificado *t = FSSL.ListaCertificados().GetObject(i);
     EXPECT_EQ(t->NumeroSerie, "7A0B");
     EXPECT_EQ(t->CNPJ, "11444777000161");
     EXPECT_EQ(t->RazaoSocial(), "EMPRESA TOKEN SA");
@@ -425,6 +477,123 @@ TEST_F(StoreToken, PINErradoTemAMensagemDoCartaoEEsquecido)
     FSSL.SetSenha(kSenha);
     FSSL.CarregarCertificado();
     EXPECT_EQ(FSSL.CertRazaoSocial(), "EMPRESA TOKEN SA");
+}
+
+// ---------------------------------------------------------------- HTTPS with the token
+
+// The facade sending to a server that demands a client certificate of the test authority.
+class StoreTokenHTTPS : public StoreToken {
+protected:
+    void SetUp() override
+    {
+        StoreToken::SetUp();
+        if (IsSkipped())
+            return;
+        FSSL.SetSSLHttpLib(httpOpenSSL);
+        FSSL.SetArquivoCAs(TTestCertificates::Padrao().CAArquivo());
+        FSSL.SetUseCertificateHTTP(true);
+        FSSL.SetNumeroSerie(SerieTLS());
+        FServidor.Responder(QStringLiteral("/ws"), 200, "<ok/>");
+    }
+
+    // The serial of the test authority's RSA client certificate.
+    static QString SerieTLS()
+    {
+        TDFeSSL a1;
+        a1.SetSSLCryptLib(cryOpenSSL);
+        a1.SetDadosPFX(TTestCertificates::Padrao().ClienteRsaPfx());
+        a1.SetSenha(TTestCertificates::Padrao().ClienteSenha().toUtf8());
+        return a1.CertNumeroSerie();
+    }
+    QString Url() const { return FServidor.Url() + QStringLiteral("/ws"); }
+    QString NomeTLS() const
+    {
+        return QStringLiteral("EMPRESA EXEMPLO LTDA:") + TTestCertificates::Padrao().ClienteRsaCNPJ();
+    }
+
+    TFakeHttpServer FServidor{TTestCertificates::Padrao(), true};
+};
+
+TEST_F(StoreTokenHTTPS, ApresentaOCertificadoDoTokenDiretoEPorThread)
+{
+    for (const bool porThread : {false, true}) {
+        SCOPED_TRACE(porThread ? "por thread" : "direto");
+        FSSL.SetTimeOutPorThread(porThread);
+        EXPECT_EQ(FSSL.Enviar("<a/>", Url(), QString()), "<ok/>");
+        EXPECT_EQ(FServidor.Ultima().CertificadoCliente, NomeTLS());
+    }
+    EXPECT_EQ(FSSL.CertTipo(), tpcA3);
+    EXPECT_TRUE(FSSL.SSLCryptClass()->CertPFXData().isEmpty());  // the key never left the token
+    EXPECT_NE(FSSL.SSLCryptClass()->CertificadoTLS(), nullptr);
+    EXPECT_FALSE(FSSL.SSLCryptClass()->ChaveTLSSomentePKCS1());  // SoftHSM offers raw RSA: PSS and TLS 1.3
+    EXPECT_EQ(FServidor.Quantidade(), 2);
+}
+
+TEST_F(StoreTokenHTTPS, SemUseCertificateHTTPNaoApresentaEOServidorRecusa)
+{
+    FSSL.CarregarCertificado();
+    FSSL.SetUseCertificateHTTP(false);
+    EXPECT_TRUE(MensagemDe([&] { FSSL.Enviar("<a/>", Url(), QString()); }).startsWith("Erro Interno: "));
+    EXPECT_EQ(FServidor.Quantidade(), 0);
+}
+
+TEST_F(StoreTokenHTTPS, PINErradoParaNoTokenComAMensagemDoCartaoENadaSai)
+{
+    FSSL.SetSenha("9999");
+    EXPECT_EQ(MensagemDe([&] { FSSL.Enviar("<a/>", Url(), QString()); }),
+              "O cartão não pode ser acessado porque o PIN errado foi apresentado.");
+    EXPECT_EQ(FServidor.Quantidade(), 0);
+    EXPECT_TRUE(FSSL.Senha().isEmpty());
+}
+
+// What TLS asks of the key: PKCS#1 v1.5 (TLS 1.2, CKM_RSA_PKCS on the token) and PSS
+// (TLS 1.3, padded here and raised raw on the token); the certificate's public key
+// must accept both.
+TEST_F(StoreTokenHTTPS, ChaveDoTokenAssinaPKCS1EPSSMesmoDepoisDeDescarregado)
+{
+    FSSL.CarregarCertificado();
+    EVP_PKEY *chave = FSSL.SSLCryptClass()->ChaveTLS();
+    ASSERT_NE(chave, nullptr);
+    X509 *cert = FSSL.SSLCryptClass()->CertificadoTLS();
+    X509_up_ref(cert);
+    EVP_PKEY_up_ref(chave);
+    // A send still holding the key when the facade unloads (another thread, a
+    // certificate switch) keeps the token session with it.
+    FSSL.DescarregarCertificado();
+    EXPECT_EQ(FSSL.SSLCryptClass()->ChaveTLS(), nullptr);
+
+    const unsigned char dados[] = "handshake";
+    for (const int preenchimento : {RSA_PKCS1_PADDING, RSA_PKCS1_PSS_PADDING}) {
+        SCOPED_TRACE(preenchimento);
+        EVP_MD_CTX *md = EVP_MD_CTX_new();
+        EVP_PKEY_CTX *ctx = nullptr;
+        unsigned char assinatura[512];
+        size_t tamanho = sizeof assinatura;
+        ASSERT_EQ(EVP_DigestSignInit(md, &ctx, EVP_sha256(), nullptr, chave), 1);
+        EVP_PKEY_CTX_set_rsa_padding(ctx, preenchimento);
+        EXPECT_EQ(EVP_DigestSign(md, assinatura, &tamanho, dados, sizeof dados), 1);
+        EXPECT_EQ(tamanho, 256u);
+        EVP_MD_CTX_reset(md);
+        ASSERT_EQ(EVP_DigestVerifyInit(md, &ctx, EVP_sha256(), nullptr, X509_get0_pubkey(cert)), 1);
+        EVP_PKEY_CTX_set_rsa_padding(ctx, preenchimento);
+        EXPECT_EQ(EVP_DigestVerify(md, assinatura, tamanho, dados, sizeof dados), 1);
+        EVP_MD_CTX_free(md);
+    }
+    EVP_PKEY_free(chave);
+    X509_free(cert);
+}
+
+// The A1 path beside it: a PKCS#12 file of the store folder is still what TLS presents.
+TEST_F(StoreTokenHTTPS, CertificadoDaPastaContinuaIndoComoPKCS12)
+{
+    Gravar(FPasta.filePath("tls.pfx"), TTestCertificates::Padrao().ClienteRsaPfx());
+    FSSL.SetModulosPKCS11({FPasta.filePath("sem-modulo.so")});
+    FSSL.SetSenha(TTestCertificates::Padrao().ClienteSenha().toUtf8());
+    EXPECT_EQ(FSSL.Enviar("<a/>", Url(), QString()), "<ok/>");
+    EXPECT_EQ(FServidor.Ultima().CertificadoCliente, NomeTLS());
+    EXPECT_EQ(FSSL.CertTipo(), tpcA1);
+    EXPECT_FALSE(FSSL.SSLCryptClass()->CertPFXData().isEmpty());
+    EXPECT_EQ(FSSL.SSLCryptClass()->ChaveTLS(), nullptr);
 }
 
 }  // namespace

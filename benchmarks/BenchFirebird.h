@@ -1,0 +1,49 @@
+// What the Firebird benchmarks share: an embedded database in a folder of its own, and the
+// reporter that keeps each benchmark's median for the figure lines.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+#include "TAbsDataBase.h"
+
+namespace BenchFirebird {
+
+// A file in a temporary folder removed at exit; the file itself is created on connecting.
+inline QString CaminhoBase(const QString &AArquivo)
+{
+    static QTemporaryDir lPasta;
+    return lPasta.filePath(AArquivo);
+}
+
+inline std::unique_ptr<TAbsDataBase> ConectarBase(const QString &ACaminho)
+{
+    auto b = std::make_unique<TAbsDataBase>();
+    TConexao c;
+    c.Alias = ACaminho;
+    c.User = QStringLiteral("SYSDBA");
+    b->Conectar(c);
+    return b;
+}
+
+class TColetor : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &ARuns) override
+    {
+        // The median of the repetitions: other work on the machine moves single runs a lot.
+        for (const Run &r : ARuns) {
+            const QString nome = QString::fromStdString(r.benchmark_name()).section(QLatin1Char('/'), 0, 0);
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+                Tempos[nome] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(ARuns);
+    }
+    QMap<QString, double> Tempos;  // milliseconds, by benchmark name without arguments
+};
+
+}  // namespace BenchFirebird

@@ -1,0 +1,107 @@
+#include "TNFeWebServicesServicos.h"
+
+#include "NFeWS_Comum.h"
+#include "TDOZuNFe.h"
+
+using namespace NFeWS;
+
+TAdministrarCSCNFCe::TAdministrarCSCNFCe(TDOZuNFe *AOwner)
+    : TNFeWebService(AOwner), FretAdmCSCNFCe(std::make_unique<TRetAdmCSCNFCe>())
+{
+    TAdministrarCSCNFCe::Clear();
+}
+
+TAdministrarCSCNFCe::~TAdministrarCSCNFCe() = default;
+
+void TAdministrarCSCNFCe::Clear()
+{
+    TNFeWebService::Clear();
+    FPStatus = stAdmCSCNFCe;
+    FPLayout = LayAdministrarCSCNFCe;
+    FPArqEnv = QStringLiteral("ped-csc");
+    FPArqResp = QStringLiteral("csc");
+    FretAdmCSCNFCe = std::make_unique<TRetAdmCSCNFCe>();
+}
+
+// This call keeps its SOAP header in every layout.
+void TAdministrarCSCNFCe::PrepararServico()
+{
+    TNFeWebService::PrepararServico();
+    FPHeaderElement = QStringLiteral("nfeCabecMsg");
+}
+
+void TAdministrarCSCNFCe::DefinirServicoEAction()
+{
+    FPServico = GerarPrefixoServico() + QStringLiteral("CscNFCe");
+    FPSoapAction = FPServico + QStringLiteral("/admCscNFCe");
+}
+
+void TAdministrarCSCNFCe::DefinirDadosMsg()
+{
+    TAdmCSCNFCe adm;
+    adm.tpAmb = FPConfiguracoes->WebServices().Ambiente();
+    adm.raizCNPJ = FRaizCNPJ;
+    adm.indOP = FindOp;
+    adm.idCsc = FIdCSC;
+    adm.codigoCsc = FCodigoCSC;
+    adm.Versao = FPVersaoServico;
+    FPDadosMsg = adm.GerarXML().toUtf8();
+}
+
+bool TAdministrarCSCNFCe::TratarResposta()
+{
+    ExtrairResposta({"admCscNFCeResult"});
+    FretAdmCSCNFCe->XmlRetorno = QString::fromUtf8(FPRetWS);
+    FretAdmCSCNFCe->LerXml();
+    FPMsg = FretAdmCSCNFCe->xMotivo;
+    const int c = FretAdmCSCNFCe->cStat;
+    return c >= 150 && c <= 153;
+}
+
+QString TAdministrarCSCNFCe::GerarMsgLog()
+{
+    const TRetAdmCSCNFCe &r = *FretAdmCSCNFCe;
+    return Linhas({{"Versão Layout: ", r.versao},
+                   {"Ambiente: ", Ambiente(r.tpAmb)},
+                   {"Status Código: ", QString::number(r.cStat)},
+                   {"Status Descrição: ", r.xMotivo}});
+}
+
+QString TAdministrarCSCNFCe::GerarMsgErro(const Exception &)
+{
+    return QStringLiteral("WebService Administrar CSC da NFC-e:") + kCRLF
+        + QStringLiteral("- Inativo ou Inoperante tente novamente.");
+}
+
+// The saved copies never hold a code: every codigoCsc is emptied in them.
+void TAdministrarCSCNFCe::SalvarEnvio()
+{
+    const QByteArray dados = FPDadosMsg, envelope = FPEnvelopeSoap;
+    FPDadosMsg = MascararCodigosCSC(QString::fromUtf8(dados)).toUtf8();
+    FPEnvelopeSoap = MascararCodigosCSC(QString::fromUtf8(envelope)).toUtf8();
+    try {
+        TNFeWebService::SalvarEnvio();
+    } catch (...) {
+        FPDadosMsg = dados;
+        FPEnvelopeSoap = envelope;
+        throw;
+    }
+    FPDadosMsg = dados;
+    FPEnvelopeSoap = envelope;
+}
+
+void TAdministrarCSCNFCe::SalvarResposta()
+{
+    const QByteArray ret = FPRetWS, bruto = FPRetornoWS;
+    FPRetWS = MascararCodigosCSC(QString::fromUtf8(ret)).toUtf8();
+    FPRetornoWS = MascararCodigosCSC(QString::fromUtf8(bruto)).toUtf8();
+    try {
+        TNFeWebService::SalvarResposta();
+    } catch (...) {
+        FPRetWS = ret;
+        FPRetornoWS = bruto;
+        throw;
+    }
+    FPRetWS = ret;
+    FPRetornoWS = bruto;
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "NFeWS_Ambiente.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QXmlStreamReader>
+
+// The built-in catalogue as an NF-e component reads it: the NFC-e rows of every state reach
+// their authority's addresses, and the contingency forms their own sections.
+
+using namespace NFeWS;
+
+namespace {
+
+// authority → environment letter → service → (address, version)
+using Enderecos = QMap<QString, QMap<QString, QMap<QString, QPair<QString, double>>>>;
+
+Enderecos LerEnderecos(const QString &AArquivo)
+{
+    Enderecos r;
+    QFile f(PastaDadosSefaz() + AArquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    QXmlStreamReader xml(&f);
+    QString uf, ambiente;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QString nome = xml.name().toString();
+        if (nome == QLatin1String("sigla"))
+            uf = xml.readElementText().trimmed();
+        else if (nome == QLatin1String("producao") || nome == QLatin1String("homologacao"))
+            ambiente = nome == QLatin1String("producao") ? QStringLiteral("P") : QStringLiteral("H");
+        else if (xml.attributes().hasAttribute(QStringLiteral("version")) && nome != QLatin1String("NfeConsultaQR")) {
+            const double versao = xml.attributes().value(QStringLiteral("version")).toDouble();
+            const QString url = xml.readElementText().trimmed();
+            if (!url.isEmpty())
+                r[uf][ambiente][nome] = {url, versao};
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(NFeCatalogo, NFCeDeCadaEstadoChegaAoSeuAutorizador)
+{
+    const Enderecos enderecos = LerEnderecos(QStringLiteral("wsnfe_4.00_mod65.xml"));
+    QFile f(PastaDadosSefaz() + QStringLiteral("autorizadores.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject autorizadores = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("65")).toObject();
+
+    auto nfe = TDOZuDFe::Create<TDOZuNFe>();
+    nfe->Configuracoes().Geral().SetModeloDF(moNFCe);
+    nfe->Configuracoes().Arquivos().SetPathSchemas(PastaSchemas());
+    int conferidos = 0;
+    for (const QString &uf : QStringLiteral("AC AL AP AM BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RS RR SC SE SP TO")
+                                 .split(u' ')) {
+        const QString autorizador = autorizadores.value(uf).toString();
+        for (const QString &letra : {QStringLiteral("P"), QStringLiteral("H")}) {
+            const auto servicos = enderecos[autorizador][letra];
+            ASSERT_FALSE(servicos.isEmpty()) << uf.toStdString();
+            for (auto it = servicos.cbegin(); it != servicos.cend(); ++it) {
+                double versao = it->second;
+                QString url;
+                nfe->LerServicoDeParams(QStringLiteral("NFCe"), uf, letra == QLatin1String("P") ? taProducao : taHomologacao,
+                                        it.key(), versao, url);
+                EXPECT_EQ(url, it->first) << uf.toStdString() << ' ' << letra.toStdString() << ' ' << it.key().toStdString();
+                ++conferidos;
+            }
+        }
+    }
+    EXPECT_GT(conferidos, 27 * 2 * 5);
+}
+
+// The component's own lookup: configured state, layout version and emission form.
+TEST(NFeCatalogo, ServicoDoComponentePorFormaDeEmissao)
+{
+    auto nfe = TDOZuDFe::Create<TDOZuNFe>();
+    TConfiguracoesNFe &c = nfe->Configuracoes();
+    c.Arquivos().SetPathSchemas(PastaSchemas());
+    c.WebServices().SetUF(QStringLiteral("AC"));
+    c.WebServices().SetAmbiente(taHomologacao);
+    struct Caso {
+        TDOZuTipoEmissao forma;
+        TLayOut layout;
+        const char *inicio;
+    };
+    for (const Caso &k : {Caso{teNormal, LayNfeAutorizacao, "https://nfe-homologacao.svrs.rs.gov.br/"},
+                          Caso{teSVCRS, LayNfeAutorizacao, "https://nfe-homologacao.svrs.rs.gov.br/"},
+                          Caso{teSVCAN, LayNfeStatusServico, "https://hom.sefazvirtual.fazenda.gov.br/"}}) {
+        c.Geral().SetFormaEmissao(k.forma);
+        double versao = 0;
+        QString url, servico, acao;
+        nfe->LerServicoDeParams(k.layout, versao, url, servico, acao);
+        EXPECT_TRUE(url.startsWith(QLatin1String(k.inicio))) << int(k.forma) << ' ' << url.toStdString();
+        EXPECT_DOUBLE_EQ(versao, 4.00);
+    }
+    c.Geral().SetFormaEmissao(teNormal);
+    EXPECT_EQ(nfe->LerVersaoDeParams(LayNfeStatusServico), QStringLiteral("4.00"));
+    EXPECT_EQ(MensagemDe([&] {
+                  double v = 0;
+                  QString u, s, a;
+                  c.Geral().SetModeloDF(moNFCe);
+                  c.Geral().SetFormaEmissao(teSVCAN);
+                  nfe->LerServicoDeParams(LayNfeAutorizacao, v, u, s, a);
+              }),
+              QStringLiteral("Sessão \"NFCe_SVC-AN_H\", não encontrada no arquivo \"DOZuNFeServicos\""));
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "NFeWS_AmbienteServicos.h"
+
+// The taxpayer registry query and the NFC-e CSC administration against the fake SEFAZ.
+
+using namespace NFeWSServicos;
+
+struct CasoCadastro {
+    const char *nome;
+    int cStat;
+    bool sucesso;
+    int entradas;
+};
+
+const CasoCadastro kCadastros[] = {
+    {"UmaOcorrencia", 111, true, 1},
+    {"VariasOcorrencias", 112, true, 2},
+    {"NaoCadastrado", 259, false, 0},
+};
+
+void PrintTo(const CasoCadastro &C, std::ostream *os) { *os << C.nome; }
+
+class NFeWSCadastro : public testing::TestWithParam<CasoCadastro> {};
+
+TEST_P(NFeWSCadastro, PorCNPJ)
+{
+    const CasoCadastro &c = GetParam();
+    TAmbienteServicos a;
+    a.Servicos.CStatCadastro = c.cStat;
+    TNFeConsultaCadastro &s = a.NFe->WebServices().ConsultaCadastro();
+    s.SetIE(QStringLiteral("110042490114"));
+    s.SetCNPJ(QStringLiteral("11222333000181"));
+    EXPECT_EQ(s.Executar(), c.sucesso);
+    EXPECT_EQ(a.Servicos.Problemas(), QStringList());
+    EXPECT_EQ(s.cStat(), c.cStat);
+    EXPECT_EQ(s.RetConsCad().InfCad().Count(), c.entradas);
+    // The CNPJ set after the IE is the one sent; the empty state comes from the settings.
+    const QByteArray msg = a.Servicos.Mensagens(TFakeSefazServicos::kCadastro).value(0);
+    EXPECT_TRUE(msg.contains("<CNPJ>11222333000181</CNPJ>"));
+    EXPECT_FALSE(msg.contains("<IE>"));
+    EXPECT_EQ(s.UF(), QStringLiteral("SP"));
+    EXPECT_EQ(s.VersaoServico(), QStringLiteral("2.00"));
+    EXPECT_EQ(a.NFe->Status(), stIdle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Respostas, NFeWSCadastro, testing::ValuesIn(kCadastros),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST(NFeWSCadastroPedido, IdentificadoresSeExcluemESemNenhumVaiCPFVazio)
+{
+    TConsCad c;
+    c.UF = QStringLiteral("SP");
+    c.Versao = QStringLiteral("2.00");
+    EXPECT_TRUE(c.GerarXML().contains(QLatin1String("<CPF></CPF>")));
+    TAmbienteServicos a;
+    TNFeConsultaCadastro &s = a.NFe->WebServices().ConsultaCadastro();
+    s.SetIE(QStringLiteral("110042490114"));
+    s.SetCNPJ(QString());
+    EXPECT_EQ(s.IE(), QStringLiteral("110042490114"));
+    s.SetCPF(QStringLiteral("12345678909"));
+    EXPECT_EQ(s.IE(), QString());
+}
+
+// A CSC is a secret: it never reaches the saved copies or the result text.
+TEST(NFeWSCSC, RevogacaoComCabecalhoECodigosFora)
+{
+    TAmbienteServicos a(moNFCe);
+    a.NFe->Configuracoes().Geral().SetSalvar(true);
+    a.NFe->Configuracoes().WebServices().SetSalvar(true);
+    QStringList log;
+    a.NFe->OnGerarLog = [&](const QString &l, bool &) { log << l; };
+    ASSERT_TRUE(a.NFe->AdministrarCSC(QStringLiteral("11222333"), ioRevogaCSC, 2,
+                                      QStringLiteral("MEUCSCSECRETO0123456789ABCDEF012345")));
+    EXPECT_EQ(a.Servicos.Problemas(), QStringList());
+    const TFakeSefaz::TChamada c = a.Sefaz.Ultima();
+    EXPECT_TRUE(c.Envelope.contains("<nfeCabecMsg"));
+    EXPECT_TRUE(c.Mensagem.contains("<idCsc>000002</idCsc>"));
+    EXPECT_EQ(a.NFe->WebServices().AdministrarCSCNFCe().retAdmCSCNFCe().cStat, 152);
+
+    // Listing returns a code: still nowhere in files or log.
+    ASSERT_TRUE(a.NFe->AdministrarCSC(QStringLiteral("11222333"), ioConsultaCSC, 0, QString()));
+    EXPECT_FALSE(a.Sefaz.Ultima().Mensagem.contains("dadosCsc"));
+    EXPECT_EQ(a.NFe->WebServices().AdministrarCSCNFCe().retAdmCSCNFCe().dadosCsc().Count(), 1);
+    QStringList salvos;
+    for (const QString &f : a.TodosNaPasta())
+        if (f.contains(QLatin1String("csc")))
+            salvos << f;
+    EXPECT_GE(salvos.size(), 4) << salvos.join(QLatin1Char(',')).toStdString();
+    for (const QString &f : salvos) {
+        const QByteArray x = TAmbienteServicos::Ler(a.Pasta.filePath(f));
+        EXPECT_FALSE(x.contains("MEUCSCSECRETO")) << f.toStdString();
+        EXPECT_FALSE(x.contains("SEGREDO")) << f.toStdString();
+    }
+    EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QLatin1String("SEGREDO")));
+    EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QLatin1String("MEUCSCSECRETO")));
+}
+
+// Mato Grosso's service names its body element and wraps the message; only for that call.
+TEST(NFeWSCadastroPedido, MatoGrossoComInvolucroSoNaquelaChamada)
+{
+    TAmbienteServicos a;
+    TNFeConsultaCadastro &s = a.NFe->WebServices().ConsultaCadastro();
+    s.SetUF(QStringLiteral("mt"));
+    s.SetCNPJ(QStringLiteral("11222333000181"));
+    ASSERT_TRUE(s.Executar());
+    EXPECT_EQ(a.Servicos.Problemas(), QStringList());
+    EXPECT_EQ(a.Sefaz.Ultima().ElementoCorpo, QStringLiteral("consultaCadastro"));
+    EXPECT_TRUE(a.Sefaz.Ultima().Mensagem.startsWith("<nfeDadosMsg><ConsCad"));
+    EXPECT_EQ(s.BodyElement(), QStringLiteral("nfeDadosMsg"));
+
+    s.SetUF(QStringLiteral("SP"));
+    ASSERT_TRUE(s.Executar());
+    EXPECT_EQ(a.Sefaz.Ultima().ElementoCorpo, QStringLiteral("nfeDadosMsg"));
+    EXPECT_TRUE(a.Sefaz.Ultima().Mensagem.startsWith("<ConsCad"));
+}
