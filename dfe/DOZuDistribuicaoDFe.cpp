@@ -21,13 +21,6 @@ using namespace DOZuXmlLeitura;
 
 namespace {
 
-TDOZuTipoAmbiente Ambiente(const QString &s)
-{
-    bool ok = true;
-    const TDOZuTipoAmbiente r = PcnTextoParaTipoAmbiente(ok, s);
-    return ok ? r : taProducao;
-}
-
 // Inflates raw deflate data, refusing output beyond the limit.
 QByteArray InflarBruto(const char *ADados, qsizetype ATamanho, qsizetype ALimite)
 {
@@ -170,7 +163,7 @@ bool TRetDistDFeInt::LerXml()
     XML = XmlRetorno;
     return LerResposta(XmlRetorno, [this](const TDOZuXmlNode &raiz) {
         versao = Atributo(raiz, QStringLiteral("versao"));
-        tpAmb = Ambiente(Texto(raiz, QStringLiteral("tpAmb")));
+        tpAmb = AmbienteDaResposta(Texto(raiz, QStringLiteral("tpAmb")));
         verAplic = Texto(raiz, QStringLiteral("verAplic"));
         cStat = Inteiro(raiz, QStringLiteral("cStat"));
         xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
@@ -356,7 +349,7 @@ bool TRetDistDFeInt::LerEvento(const TDOZuXmlNode &ANode, int AIndex)
     if (const TDOZuXmlNode *inf = Filho(*evento, QStringLiteral("infEvento"))) {
         p.Id = Atributo(*inf, QStringLiteral("Id"));
         p.cOrgao = Inteiro(*inf, QStringLiteral("cOrgao"));
-        p.tpAmb = Ambiente(Texto(*inf, QStringLiteral("tpAmb")));
+        p.tpAmb = AmbienteDaResposta(Texto(*inf, QStringLiteral("tpAmb")));
         p.CNPJ = CNPJouCPF(*inf);
         p.chDFe = Texto(*inf, QStringLiteral("ch") + FtpDFe);
         p.dhEvento = DataHora(*inf, QStringLiteral("dhEvento"));
@@ -427,7 +420,7 @@ void TRetDistDFeInt::LerGrupo_retEvento(const TDOZuXmlNode &ANode, int AIndex)
         return;
     TprocEvento_RetInfEvento &r = docZip.Items(AIndex).procEvento.RetInfEvento;
     r.Id = Atributo(*inf, QStringLiteral("Id"));
-    r.tpAmb = Ambiente(Texto(*inf, QStringLiteral("tpAmb")));
+    r.tpAmb = AmbienteDaResposta(Texto(*inf, QStringLiteral("tpAmb")));
     r.verAplic = Texto(*inf, QStringLiteral("verAplic"));
     r.cOrgao = Inteiro(*inf, QStringLiteral("cOrgao"));
     r.cStat = Inteiro(*inf, QStringLiteral("cStat"));

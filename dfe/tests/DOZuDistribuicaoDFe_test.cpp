@@ -219,6 +219,13 @@ protected:
     TArquivosConf FConf{nullptr};
 };
 
+TEST_F(RetDistDFeIntTest, AmbienteDesconhecidoNaoEhProducao)
+{
+    TRetDistDFeInt ret(&FConf, QStringLiteral("NFe"));
+    ret.XmlRetorno = Resposta(137).replace("<tpAmb>2</tpAmb>", "<tpAmb>3</tpAmb>");
+    EXPECT_FALSE(ret.LerXml());
+}
+
 TEST_F(RetDistDFeIntTest, LeLoteComResumoEEvento)
 {
     TRetDistDFeInt ret(&FConf, QStringLiteral("NFe"));

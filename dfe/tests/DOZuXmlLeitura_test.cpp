@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "DOZuXmlLeitura.h"
+#include "EDOZuDFeException.h"
 
 using namespace DOZuXmlLeitura;
 
@@ -87,3 +88,11 @@ TEST(DOZuXmlLeitura, LerRespostaGuardaOQueFoiLidoAntesDoErro)
 }
 
 } // namespace
+
+TEST(DOZuXmlLeitura, AmbienteDaRespostaSoUmOuDois)
+{
+    EXPECT_EQ(DOZuXmlLeitura::AmbienteDaResposta(QStringLiteral("1")), taProducao);
+    EXPECT_EQ(DOZuXmlLeitura::AmbienteDaResposta(QStringLiteral(" 2 ")), taHomologacao);
+    for (const char *t : {"", "3", "0", "P", "12"})
+        EXPECT_THROW(DOZuXmlLeitura::AmbienteDaResposta(QString::fromLatin1(t)), EDOZuDFeException) << t;
+}

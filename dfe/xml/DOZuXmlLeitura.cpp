@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "DOZuDFeConversao.h"
 #include "DOZuXmlBase.h"
+#include "EDOZuDFeException.h"
 
 namespace DOZuXmlLeitura {
 
@@ -34,6 +36,14 @@ TDateTime DataHora(const TDOZuXmlNode *ANo, const QString &ANome, TDOZuTipoCampo
 QString Atributo(const TDOZuXmlNode *ANo, const QString &ANome)
 {
     return ANo ? ConteudoAtributoAparado(ANo->Attributes().Items(ANome)) : QString();
+}
+
+TDOZuTipoAmbiente AmbienteDaResposta(const QString &ATexto)
+{
+    TDOZuTipoAmbiente r = taProducao;
+    if (!TentarTextoParaDOZuTipoAmbiente(ATexto.trimmed(), r))
+        throw EDOZuDFeException(QStringLiteral("Ambiente inválido na resposta: \"%1\"").arg(ATexto.trimmed()));
+    return r;
 }
 
 QString CNPJouCPF(const TDOZuXmlNode *ANo)

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "DOZuXmlDocument.h"
+#include "DOZuDFeTipos.h"
 #include "TDOZuTipoCampo.h"
 #include "DateUtils.h"
 
@@ -19,6 +20,9 @@ double Decimal(const TDOZuXmlNode *ANo, const QString &ANome, TDOZuTipoCampo ATi
 TDateTime DataHora(const TDOZuXmlNode *ANo, const QString &ANome, TDOZuTipoCampo ATipo = tcDatHor);
 // The attribute's text, trimmed.
 QString Atributo(const TDOZuXmlNode *ANo, const QString &ANome);
+// The environment an answer states: "1" or "2"; anything else raises EDOZuDFeException, so an
+// answer from an unknown environment is never taken as production.
+TDOZuTipoAmbiente AmbienteDaResposta(const QString &ATexto);
 // The "CNPJ" child, or "CPF" when that is empty.
 QString CNPJouCPF(const TDOZuXmlNode *ANo);
 

@@ -11,8 +11,7 @@ namespace {
 
 TDOZuTipoAmbiente Ambiente(const TDOZuXmlNode *ANo)
 {
-    bool ok = false;
-    return PcnTextoParaTipoAmbiente(ok, Texto(ANo, "tpAmb"));
+    return AmbienteDaResposta(Texto(ANo, "tpAmb"));
 }
 
 bool Entre(int AValor, std::initializer_list<int> ALista)

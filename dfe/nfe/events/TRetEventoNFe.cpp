@@ -16,12 +16,6 @@ TDOZuXmlNodeArray Todos(const TDOZuXmlNode *ANo, const char *ANome)
     return ANo ? ANo->Childrens().FindAll(QString::fromLatin1(ANome)) : TDOZuXmlNodeArray();
 }
 
-TDOZuTipoAmbiente Ambiente(const QString &ATexto)
-{
-    bool ok = false;
-    return PcnTextoParaTipoAmbiente(ok, ATexto);
-}
-
 TDOZuTipoEvento TipoEvento(const QString &ATexto)
 {
     bool ok = false;
@@ -71,7 +65,7 @@ void TRetEventoNFe::LerInfEvento(const TDOZuXmlNode *ANo)
     TInfEvento &E = InfEvento;
     E.id = Atributo(ANo, "Id");
     E.SetcOrgao(Inteiro(ANo, "cOrgao"));
-    E.tpAmb = Ambiente(Texto(ANo, "tpAmb"));
+    E.tpAmb = AmbienteDaResposta(Texto(ANo, "tpAmb"));
     E.CNPJ = CNPJouCPFDoNo(ANo);
     E.chNFe = Texto(ANo, "chNFe");
     E.dhEvento = DataHora(ANo, "dhEvento");
@@ -291,7 +285,7 @@ void TRetEventoNFe::LerRetorno(const TDOZuXmlNode *ANo)
     versao = Atributo(ANo, "versao");
     idLote = ConteudoNoTipado(Filho(ANo, "idLote"), tcInt64).AsInt64();
     if (const QString t = Texto(ANo, "tpAmb"); !t.isEmpty())
-        tpAmb = Ambiente(t);
+        tpAmb = AmbienteDaResposta(t);
     verAplic = Texto(ANo, "verAplic");
     cOrgao = Inteiro(ANo, "cOrgao");
     cStat = Inteiro(ANo, "cStat");
@@ -306,7 +300,7 @@ void TRetEventoNFe::LerRetInfEvento(const TDOZuXmlNode *ANo)
     TRetInfEvento &R = retEvento.New().RetInfEvento;
     R.XML = QString::fromUtf8(ANo->OuterXml());
     R.Id = Atributo(ANo, "Id");
-    R.tpAmb = Ambiente(Texto(ANo, "tpAmb"));
+    R.tpAmb = AmbienteDaResposta(Texto(ANo, "tpAmb"));
     R.verAplic = Texto(ANo, "verAplic");
     R.cOrgao = Inteiro(ANo, "cOrgao");
     R.cStat = Inteiro(ANo, "cStat");

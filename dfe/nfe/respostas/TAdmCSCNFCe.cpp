@@ -58,7 +58,7 @@ bool TRetAdmCSCNFCe::LerXml()
 {
     return LerResposta(XmlRetorno.toUtf8(), [this](const TDOZuXmlNode &raiz) {
         versao = Atributo(raiz, QStringLiteral("versao"));
-        tpAmb = AmbienteDaResposta(Texto(raiz, "tpAmb"));
+        tpAmb = DOZuXmlLeitura::AmbienteDaResposta(Texto(raiz, "tpAmb"));
         bool ok = false;
         indOP = StrToIndOperacao(ok, Texto(raiz, "indOp"));
         if (!ok)

@@ -1,15 +1,8 @@
 #include "TRetConsReciDFe.h"
 
 #include "DOZuDFeConversao.h"
+#include "DOZuXmlLeitura.h"
 #include "EDOZuDFeException.h"
-
-TDOZuTipoAmbiente AmbienteDaResposta(const QString &ATexto)
-{
-    TDOZuTipoAmbiente r = taProducao;
-    if (!TentarTextoParaDOZuTipoAmbiente(ATexto.trimmed(), r))
-        throw EDOZuDFeException(QStringLiteral("Ambiente inválido na resposta: \"%1\"").arg(ATexto.trimmed()));
-    return r;
-}
 
 TRetConsReciDFe::TRetConsReciDFe(const QString &AtagGrupoMsg, const QString &ATagRaiz)
     : FtagGrupoMsg(AtagGrupoMsg), FTagRaiz(ATagRaiz), FLeitor(std::make_unique<TLeitor>())
@@ -24,7 +17,7 @@ bool TRetConsReciDFe::LerXML()
         if (L.rExtrai(1, FTagRaiz + FtagGrupoMsg).isEmpty())
             return false;
         versao = L.rAtributo(QStringLiteral("versao")).AsString();
-        tpAmb = AmbienteDaResposta(L.rCampo(tcStr, QStringLiteral("tpAmb")).AsString());
+        tpAmb = DOZuXmlLeitura::AmbienteDaResposta(L.rCampo(tcStr, QStringLiteral("tpAmb")).AsString());
         verAplic = L.rCampo(tcStr, QStringLiteral("verAplic")).AsString();
         nRec = L.rCampo(tcStr, QStringLiteral("nRec")).AsString();
         cStat = L.rCampo(tcInt, QStringLiteral("cStat")).AsInteger();
@@ -54,7 +47,7 @@ void TRetConsReciDFe::LerProtocolos()
         if (L.rExtrai(2, QStringLiteral("infProt")).isEmpty())
             continue;
         item.Id = L.rAtributo(QStringLiteral("Id")).AsString();
-        item.tpAmb = AmbienteDaResposta(L.rCampo(tcStr, QStringLiteral("tpAmb")).AsString());
+        item.tpAmb = DOZuXmlLeitura::AmbienteDaResposta(L.rCampo(tcStr, QStringLiteral("tpAmb")).AsString());
         item.verAplic = L.rCampo(tcStr, QStringLiteral("verAplic")).AsString();
         item.chDFe = L.rCampo(tcStr, QStringLiteral("ch") + FtagGrupoMsg).AsString();
         item.dhRecbto = L.rCampo(tcDatHor, QStringLiteral("dhRecbto")).AsDateTime();

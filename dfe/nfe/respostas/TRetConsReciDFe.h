@@ -75,6 +75,3 @@ private:
     TProtDFeCollection FProtDFe;
 };
 
-// "1" or "2" only: an answer is never taken for production on a missing or unknown code.
-// Raises EDOZuDFeException otherwise.
-TDOZuTipoAmbiente AmbienteDaResposta(const QString &ATexto);

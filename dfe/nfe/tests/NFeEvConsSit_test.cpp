@@ -119,11 +119,18 @@ TEST(NFeEvConsSit, ProtocoloComPrefixoDeNamespace)
 {
     TRetConsSitNFe R;
     R.XmlRetorno = QStringLiteral("<ns2:retConsSitNFe xmlns:ns2=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
-                                  "<ns2:cStat>100</ns2:cStat>")
+                                  "<ns2:tpAmb>2</ns2:tpAmb><ns2:cStat>100</ns2:cStat>")
                    + ProtNFe("ns2:") + QStringLiteral("</ns2:retConsSitNFe>");
     ASSERT_TRUE(R.LerXml());
     EXPECT_EQ(R.cStat, 100);
     EXPECT_EQ(S(R.protNFe.nProt), "135250000000100");
+}
+
+TEST(NFeEvConsSit, AmbienteDesconhecidoNaoEhProducao)
+{
+    TRetConsSitNFe R;
+    R.XmlRetorno = Resposta(100, QString()).replace(QStringLiteral("<tpAmb>2</tpAmb>"), QStringLiteral("<tpAmb>3</tpAmb>"));
+    EXPECT_FALSE(R.LerXml());
 }
 
 TEST(NFeEvConsSit, EventoAninhadoMaisFundoNaoEhLido)

@@ -250,13 +250,13 @@ const CasoLeitura kLeituras[] = {
      [](const TRetEventoNFe &R) { EXPECT_EQ(R.cStat, 0); }},
     {"proc_sem_evento", "<procEventoNFe versao=\"1.00\"><retEvento/></procEventoNFe>", false,
      [](const TRetEventoNFe &R) { EXPECT_EQ(S(R.versao), "1.00"); }},
-    {"aceite_sem_indicador", "<evento><infEvento Id=\"x\"><cOrgao>35</cOrgao><tpEvento>211128</tpEvento><detEvento>"
+    {"aceite_sem_indicador", "<evento><infEvento Id=\"x\"><tpAmb>2</tpAmb><cOrgao>35</cOrgao><tpEvento>211128</tpEvento><detEvento>"
                              "<descEvento>x</descEvento><verAplic>V1</verAplic></detEvento></infEvento></evento>",
      false, [](const TRetEventoNFe &R) { EXPECT_EQ(S(R.InfEvento.detEvento.verAplic), "V1"); }},
-    {"forma_de_pagamento_invalida", "<evento><infEvento><tpEvento>110750</tpEvento><detEvento><detPag><indPag>7</indPag>"
+    {"forma_de_pagamento_invalida", "<evento><infEvento><tpAmb>2</tpAmb><tpEvento>110750</tpEvento><detEvento><detPag><indPag>7</indPag>"
                                     "</detPag></detEvento></infEvento></evento>",
      false, [](const TRetEventoNFe &R) { EXPECT_EQ(R.InfEvento.detEvento.detPag.Count(), 1); }},
-    {"pagamento_sem_forma_nem_bandeira", "<evento><infEvento><tpEvento>110750</tpEvento><detEvento><detPag>"
+    {"pagamento_sem_forma_nem_bandeira", "<evento><infEvento><tpAmb>2</tpAmb><tpEvento>110750</tpEvento><detEvento><detPag>"
                                          "<vPag>10,5</vPag></detPag></detEvento></infEvento></evento>",
      true,
      [](const TRetEventoNFe &R) {
@@ -266,7 +266,7 @@ const CasoLeitura kLeituras[] = {
          EXPECT_EQ(P.indPag, ipNenhum);
          EXPECT_EQ(P.vPag, Currency(10.5));
      }},
-    {"credito_numerado_pela_posicao", "<evento><infEvento><tpEvento>211150</tpEvento><detEvento>"
+    {"credito_numerado_pela_posicao", "<evento><infEvento><tpAmb>2</tpAmb><tpEvento>211150</tpEvento><detEvento>"
                                       "<gCredito nItem=\"9\"><vCredIBS>1</vCredIBS></gCredito><gCredito nItem=\"4\"/>"
                                       "<gCredito/></detEvento></infEvento></evento>",
      true,
@@ -277,7 +277,7 @@ const CasoLeitura kLeituras[] = {
          EXPECT_EQ(G.Items(2).nItem, 3);
          EXPECT_EQ(G.Items(0).vCredIBS, 1);
      }},
-    {"credito_presumido_forma_antiga", "<evento><infEvento><tpEvento>211110</tpEvento><detEvento><gCredPresOper>"
+    {"credito_presumido_forma_antiga", "<evento><infEvento><tpAmb>2</tpAmb><tpEvento>211110</tpEvento><detEvento><gCredPresOper>"
                                        "<vBCCredPres>50.00</vBCCredPres><cCredPres>03</cCredPres><gCBSCredPres>"
                                        "<pCredPres>2.00</pCredPres><vCredPres>1.00</vCredPres></gCBSCredPres>"
                                        "</gCredPresOper></detEvento></infEvento></evento>",
@@ -288,13 +288,13 @@ const CasoLeitura kLeituras[] = {
          EXPECT_EQ(G.vBCCredPres, 50);
          EXPECT_EQ(G.gCBSCredPres.vCredPres, 1);
      }},
-    {"credito_presumido_codigo_invalido", "<evento><infEvento><tpEvento>211110</tpEvento><detEvento><gCredPres>"
+    {"credito_presumido_codigo_invalido", "<evento><infEvento><tpAmb>2</tpAmb><tpEvento>211110</tpEvento><detEvento><gCredPres>"
                                           "<gIBS><cCredPres>99</cCredPres></gIBS></gCredPres></detEvento></infEvento></evento>",
      false, [](const TRetEventoNFe &R) { EXPECT_EQ(R.InfEvento.detEvento.gCredPres.Count(), 1); }},
-    {"sem_orgao_usa_a_chave", "<evento><infEvento><chNFe>41250312345678000195550010000001231123456780</chNFe>"
+    {"sem_orgao_usa_a_chave", "<evento><infEvento><tpAmb>2</tpAmb><chNFe>41250312345678000195550010000001231123456780</chNFe>"
                               "</infEvento></evento>",
      true, [](const TRetEventoNFe &R) { EXPECT_EQ(R.InfEvento.cOrgao(), 41); }},
-    {"condicao_de_uso_ausente_eh_a_padrao", "<evento><infEvento><tpEvento>110110</tpEvento><detEvento>"
+    {"condicao_de_uso_ausente_eh_a_padrao", "<evento><infEvento><tpAmb>2</tpAmb><tpEvento>110110</tpEvento><detEvento>"
                                             "<tpAutorizacao></tpAutorizacao><autXML><CPF>1</CPF></autXML>"
                                             "<autXML><CPF>2</CPF></autXML></detEvento></infEvento></evento>",
      true,
