@@ -55,6 +55,10 @@ def main():
         f.write("\n".join(linhas))
 
 
+# Where the published data names a service otherwise than the catalogue's readers ask for it.
+NOMES_NO_CATALOGO = {"CscNFCe": "AdministrarCSCNFCe"}
+
+
 def secoes_nfce(dados):
     raiz = ET.parse(os.path.join(dados, "wsnfe_4.00_mod65.xml")).getroot()
     autorizadores = json.load(open(os.path.join(dados, "autorizadores.json"), encoding="utf-8"))["65"]
@@ -79,7 +83,8 @@ def secoes_nfce(dados):
                     versao = "%.2f" % (int(servico.get("version")) / 100.0)
                     linhas += ["URL-QRCode=%s" % url, "URL-QRCode_%s=%s" % (versao, url)]
                 else:
-                    linhas.append("%s_%s=%s" % (servico.tag, servico.get("version"), url))
+                    nome = NOMES_NO_CATALOGO.get(servico.tag, servico.tag)
+                    linhas.append("%s_%s=%s" % (nome, servico.get("version"), url))
             pagina = consulta["1" if letra == "P" else "2"].get(sigla)
             if pagina:
                 linhas.append("URL-ConsultaNFCe=%s" % pagina)

@@ -287,11 +287,10 @@ bool TNFeInutilizacao::TratarResposta()
     FPMsg = FxMotivo;
 
     if (FcStat == 102 || FcStat == 563) {
-        // The answer is kept as received; a declaration it carries cannot sit inside. The
-        // root is named as the official schema names it (procInutNFe); reading takes both.
-        FXML_ProcInutNFe = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutNFe versao=\""
+        // The answer is kept as received; a declaration it carries cannot sit inside.
+        FXML_ProcInutNFe = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ProcInutNFe versao=\""
             + FPVersaoServico.toUtf8() + "\" xmlns=\"" + kNameSpaceNFe.toUtf8() + "\">" + FPDadosMsg
-            + SemDeclaracao(FPRetWS) + "</procInutNFe>";
+            + SemDeclaracao(FPRetWS) + "</ProcInutNFe>";
         FXML_ProcInutNFe.replace("\r", "").replace("\n", "");
         const QString pasta = GerarPathInutilizacao();
         const QString nome = GerarPrefixoArquivo() + QStringLiteral("-procInutNFe.xml");

@@ -6,6 +6,8 @@
 #include "TNotasFiscais.h"
 #include "dznConversao.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 namespace {
@@ -51,6 +53,15 @@ void TDOZuNFe::SetStatus(TStatusDOZuNFe stNewStatus)
     FStatus = stNewStatus;
     if (OnStatusChange)
         OnStatusChange();
+}
+
+void TDOZuNFe::EnviarEmail(const QString &sPara, const QString &sAssunto, const QStringList *sMensagem,
+                           const QStringList *sCC, const QStringList *Anexos, const QByteArray *StreamNFe,
+                           const QString &NomeArq, const QStringList *sReplyTo, const QStringList *sBCC)
+{
+    SetStatus(stNFeEmail);
+    const auto volta = qScopeGuard([this] { SetStatus(stIdle); });
+    TDOZuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
 }
 
 bool TDOZuNFe::CstatConfirmada(int AValue) { return AValue == 100 || AValue == 120 || AValue == 150; }

@@ -88,6 +88,12 @@ public:
     bool DistribuicaoDFePorNSU(int AcUFAutor, const QString &ACNPJCPF, const QString &ANSU);
     bool DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString &ACNPJCPF, const QString &AchNFe);
 
+    // The base's mail, with the status stNFeEmail while it runs.
+    void EnviarEmail(const QString &sPara, const QString &sAssunto, const QStringList *sMensagem = nullptr,
+                     const QStringList *sCC = nullptr, const QStringList *Anexos = nullptr,
+                     const QByteArray *StreamNFe = nullptr, const QString &NomeArq = QString(),
+                     const QStringList *sReplyTo = nullptr, const QStringList *sBCC = nullptr);
+
     QString GetNomeModeloDFe() override;
     QString GetNameSpaceURI() override;
     QString NomeSchemaDoServico(const QString &NomeServico) override;

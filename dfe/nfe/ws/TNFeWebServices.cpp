@@ -2,7 +2,9 @@
 
 #include "DOZuChaveAcesso.h"
 #include "EDOZuNFeException.h"
+#include "NFeWS_Lote.h"
 #include "TDOZuNFe.h"
+#include "TNFeRecibo.h"
 #include "TNotasFiscais.h"
 #include "TNFeWebServicesServicos.h"
 #include "TProcNFe.h"
@@ -45,14 +47,6 @@ QString ReciboValidado(const QString &ARecibo)
         throw EDOZuNFeException(QStringLiteral("Número de recibo inválido na resposta da SEFAZ: \"%1\"")
                                     .arg(r.left(40).toHtmlEscaped()));
     return r;
-}
-
-TdznVersaoDF VersaoDoLote(TNotasFiscais &ANotas, TdznVersaoDF AConfigurada)
-{
-    if (ANotas.IsEmpty())
-        return AConfigurada;
-    bool ok = false;
-    return DblToVersaoDF(ok, ANotas[0].NFe().infNFe.Versao);
 }
 
 // The NFe element as it stands in the signed text; declaration and wrappers left out.
@@ -412,9 +406,14 @@ QString TNFeStatusServico::GerarMsgErro(const Exception &)
 
 // ---------------------------------------------------------------- lots: endpoint shared by send and query
 
-namespace {
+TdznVersaoDF VersaoDoLote(TNotasFiscais &ANotas, TdznVersaoDF AConfigurada)
+{
+    if (ANotas.IsEmpty())
+        return AConfigurada;
+    bool ok = false;
+    return DblToVersaoDF(ok, ANotas[0].NFe().infNFe.Versao);
+}
 
-// Model and state of the lot's first document; the environment must be the configured one.
 void DefinirURLDoLote(TDOZuNFe &ANFe, TNotasFiscais &ANotas, TdznVersaoDF AVersaoDF, TLayOut AAutorizacao,
                       TLayOut ARecepcao, TLayOut &ALayout, QString &AURL, QString &AServico, QString &ASoapAction,
                       QString &AVersaoServico, TDOZuTipoAmbiente &ATpAmb)
@@ -445,7 +444,40 @@ void DefinirURLDoLote(TDOZuNFe &ANFe, TNotasFiscais &ANotas, TdznVersaoDF AVersa
     AVersaoServico = VersaoComPonto(versao);
 }
 
-} // namespace
+void DefinirServicoEActionRecibo(TLayOut ALayout, TdznVersaoDF AVersaoDF, const QString &APrefixo,
+                                 QString &AServico, QString &ASoapAction)
+{
+    if (ALayout != LayNfeRetAutorizacao) {
+        AServico = APrefixo + QStringLiteral("NfeRetRecepcao2");
+        ASoapAction = AServico;
+    } else if (AVersaoDF < ve400) {
+        AServico = APrefixo + QStringLiteral("NfeRetAutorizacao");
+        ASoapAction = AServico;
+    } else {
+        if (AServico.isEmpty())
+            AServico = APrefixo + QStringLiteral("NFeRetAutorizacao4");
+        if (ASoapAction.isEmpty())
+            ASoapAction = AServico + QStringLiteral("/nfeRetAutorizacaoLote");
+    }
+}
+
+QByteArray MensagemConsultaRecibo(const QString &AVersaoServico, TDOZuTipoAmbiente ATpAmb, const QString &ARecibo)
+{
+    return QStringLiteral("<consReciNFe xmlns=\"%1\" versao=\"%2\"><tpAmb>%3</tpAmb><nRec>%4</nRec></consReciNFe>")
+        .arg(QLatin1String(kNameSpaceNFeNacional), AVersaoServico, Ambiente(ATpAmb), ARecibo.toHtmlEscaped())
+        .toUtf8();
+}
+
+void PrepararIntegradorRecibo(TDOZuNFe &ANFe)
+{
+    TDOZuIntegrador *integrador = ANFe.Integrador();
+    if (!integrador)
+        return;
+    integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
+                                       VersaoComPonto(VersaoDFToDbl(ANFe.Configuracoes().Geral().VersaoDF())));
+    const QString h = ANFe.Configuracoes().WebServices().AmbienteCodigo() == 2 ? QStringLiteral("H") : QString();
+    integrador->SetNomeMetodo(h + QStringLiteral("NfeRetAutorizacaoLote12"));
+}
 
 // ---------------------------------------------------------------- TNFeRecepcao
 
@@ -747,38 +779,15 @@ void TNFeRetRecepcao::DefinirURL()
 
 void TNFeRetRecepcao::DefinirServicoEAction()
 {
-    const QString p = GerarPrefixoServico();
-    if (FPLayout != LayNfeRetAutorizacao) {
-        FPServico = p + QStringLiteral("NfeRetRecepcao2");
-        FPSoapAction = FPServico;
-    } else if (FVersaoDF < ve400) {
-        FPServico = p + QStringLiteral("NfeRetAutorizacao");
-        FPSoapAction = FPServico;
-    } else {
-        if (FPServico.isEmpty())
-            FPServico = p + QStringLiteral("NFeRetAutorizacao4");
-        if (FPSoapAction.isEmpty())
-            FPSoapAction = FPServico + QStringLiteral("/nfeRetAutorizacaoLote");
-    }
+    DefinirServicoEActionRecibo(FPLayout, FVersaoDF, GerarPrefixoServico(), FPServico, FPSoapAction);
 }
 
-void TNFeRetRecepcao::DefinirDadosMsg()
-{
-    FPDadosMsg = QStringLiteral("<consReciNFe xmlns=\"%1\" versao=\"%2\"><tpAmb>%3</tpAmb><nRec>%4</nRec></consReciNFe>")
-                     .arg(QLatin1String(kNameSpaceNFeNacional), FPVersaoServico, Ambiente(FTpAmb), FRecibo.toHtmlEscaped())
-                     .toUtf8();
-}
+void TNFeRetRecepcao::DefinirDadosMsg() { FPDadosMsg = MensagemConsultaRecibo(FPVersaoServico, FTpAmb, FRecibo); }
 
 void TNFeRetRecepcao::PrepararIntegrador()
 {
     TNFeWebService::PrepararIntegrador();
-    TDOZuIntegrador *integrador = FPDOZuNFe->Integrador();
-    if (!integrador)
-        return;
-    integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
-                                       VersaoComPonto(VersaoDFToDbl(FPConfiguracoesNFe->Geral().VersaoDF())));
-    const QString h = FPConfiguracoes->WebServices().AmbienteCodigo() == 2 ? QStringLiteral("H") : QString();
-    integrador->SetNomeMetodo(h + QStringLiteral("NfeRetAutorizacaoLote12"));
+    PrepararIntegradorRecibo(*FPDOZuNFe);
 }
 
 bool TNFeRetRecepcao::TratarResposta()

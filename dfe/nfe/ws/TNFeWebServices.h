@@ -198,6 +198,7 @@ class TNFeConsultaCadastro;
 class TNFeEnvEvento;
 class TAdministrarCSCNFCe;
 class TDistribuicaoDFe;
+class TNFeRecibo;
 
 namespace DOZuNFe {
 
@@ -224,6 +225,8 @@ public:
     TNFeEnvEvento &EnvEvento();
     TAdministrarCSCNFCe &AdministrarCSCNFCe();
     TDistribuicaoDFe &DistribuicaoDFe();
+    // One receipt query that leaves the documents alone (TNFeRecibo.cpp).
+    TNFeRecibo &Recibo();
     // Voids a range of numbers; raises on an invalid CNPJ or CPF and on SEFAZ's refusal.
     void Inutiliza(const QString &ACNPJ, const QString &AJustificativa, int Ano, int Modelo, int Serie,
                    int NumeroInicial, int NumeroFinal);
@@ -239,6 +242,7 @@ private:
     std::unique_ptr<TNFeEnvEvento> FEnvEvento;
     std::unique_ptr<TAdministrarCSCNFCe> FAdministrarCSCNFCe;
     std::unique_ptr<TDistribuicaoDFe> FDistribuicaoDFe;
+    std::unique_ptr<TNFeRecibo> FRecibo;
 };
 
 } // namespace DOZuNFe

@@ -1,6 +1,7 @@
 #include "TNotasFiscais.h"
 
 #include "DOZuChaveAcesso.h"
+#include "TDOZuNFeDANFE.h"
 #include "TDOZuNFe.h"
 #include "TNFeXmlReader.h"
 #include "TNFeXmlWriter.h"
@@ -9,6 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
+#include <QPointer>
+#include <QScopeGuard>
+#include "TStringList.h"
 
 namespace {
 
@@ -52,6 +57,21 @@ QByteArray Elemento(const QByteArray &AXml, const QByteArray &ANome, qsizetype A
     return f < 0 ? QByteArray() : AXml.mid(i, f + fim.size() - i);
 }
 
+// The name with its extension (if any) replaced.
+QString TrocarExtensao(const QString &ANome, const QString &AExtensao)
+{
+    const qsizetype barra = ANome.lastIndexOf(u'/');
+    const qsizetype ponto = ANome.lastIndexOf(u'.');
+    return (ponto > barra ? ANome.left(ponto) : ANome) + AExtensao;
+}
+
+// The reports whose single-document index counts from 1.
+bool IndiceDeUm(const TDOZuNFeDANFE &ADANFE)
+{
+    const QString nome = ADANFE.NomeClasse();
+    return nome == QLatin1String("TDOZuNFeDANFCEFR") || nome == QLatin1String("TDOZuNFeDANFEFR");
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- NotaFiscal
@@ -74,6 +94,8 @@ NotaFiscal::NotaFiscal(TDOZuNFe *AOwner)
     n.infNFe.Versao = VersaoDFToDbl(c.Geral().VersaoDF());
     n.Ide.tpAmb = c.WebServices().Ambiente();
     n.Ide.tpEmis = c.Geral().FormaEmissao();
+    if (const TDOZuNFeDANFE *danfe = FOwner->DANFE())
+        n.Ide.tpImp = danfe->TipoDANFE;
 }
 
 NotaFiscal::~NotaFiscal() = default;
@@ -249,13 +271,78 @@ bool NotaFiscal::GravarXML(const QString &NomeArquivo, const QString &PathArquiv
     return FOwner->Gravar(FNomeArq, FXMLOriginal, QString(), true);
 }
 
-void NotaFiscal::Imprimir()
+bool NotaFiscal::GravarTXT(const QString &NomeArquivo, const QString &PathArquivo)
+{
+    FNomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
+    return FOwner->Gravar(TrocarExtensao(FNomeArq, QStringLiteral(".txt")), GerarTXT().toUtf8(), QString(), true);
+}
+
+bool NotaFiscal::GravarStream(QByteArray &AStream)
+{
+    if (FXMLOriginal.isEmpty())
+        GerarXML();
+    AStream = FXMLOriginal;
+    return true;
+}
+
+void NotaFiscal::EnviarEmail(const QString &sPara, const QString &sAssunto, const QStringList *sMensagem,
+                             bool EnviaPDF, const QStringList *sCC, const QStringList *Anexos,
+                             const QStringList *sReplyTo, bool ManterPDFSalvo, const QStringList *sBCC)
+{
+    if (!FOwner->MAIL())
+        throw EDOZuNFeException(QStringLiteral("Componente DOZuMail não associado"));
+    QStringList anexos = Anexos ? *Anexos : QStringList();
+    QByteArray xml;
+    GravarStream(xml);
+
+    // The PDF this call makes goes away with it, however the call ends; a report that
+    // failed before naming a new file leaves the earlier one alone.
+    QPointer<TDOZuNFeDANFE> danfe = EnviaPDF ? FOwner->DANFE() : nullptr;
+    const QString pdfAnterior = danfe ? danfe->ArquivoPDF : QString();
+    bool pdfGerado = false;
+    const auto limpar = qScopeGuard([&] {
+        if (ManterPDFSalvo || !danfe || danfe->ArquivoPDF.isEmpty())
+            return;
+        if (pdfGerado || danfe->ArquivoPDF != pdfAnterior)
+            QFile::remove(danfe->ArquivoPDF);
+    });
+    if (danfe) {
+        danfe->ImprimirDANFEPDF(FNFe.get());
+        pdfGerado = true;
+        anexos << danfe->ArquivoPDF;
+    }
+    FOwner->EnviarEmail(sPara, sAssunto, sMensagem, sCC, &anexos, &xml, NumID() + QStringLiteral("-nfe.xml"),
+                        sReplyTo, sBCC);
+}
+
+TDOZuNFeDANFE &NotaFiscal::DANFE() const
 {
     TDOZuNFeDANFE *danfe = FOwner->DANFE();
     if (!danfe)
         throw EDOZuNFeException(QStringLiteral("Componente DA") + FOwner->GetNomeModeloDFe()
                                 + QStringLiteral(" não associado."));
-    danfe->ImprimirDANFE(FNFe.get());
+    return *danfe;
+}
+
+void NotaFiscal::Imprimir() { DANFE().ImprimirDANFE(FNFe.get()); }
+
+void NotaFiscal::ImprimirPDF()
+{
+    TDOZuNFeDANFE &danfe = DANFE();
+    const TNotasFiscais &notas = FOwner->NotasFiscais();
+    int posicao = 0;
+    while (posicao < notas.Count() && &notas[posicao] != this)
+        ++posicao;
+    danfe.FIndexImpressaoIndividual = IndiceDeUm(danfe) ? posicao + 1 : posicao;
+    danfe.ImprimirDANFEPDF(FNFe.get());
+}
+
+bool NotaFiscal::ImprimirPDF(QByteArray &AStream)
+{
+    TDOZuNFeDANFE &danfe = DANFE();
+    AStream.clear();
+    danfe.ImprimirDANFEPDF(AStream, FNFe.get());
+    return true;
 }
 
 // ---------------------------------------------------------------- TNotasFiscais
@@ -384,6 +471,35 @@ bool TNotasFiscais::LoadFromFile(const QString &CaminhoArquivo, bool AGerarNFe)
     return ok;
 }
 
+bool TNotasFiscais::LoadFromStream(QIODevice &AStream, bool AGerarNFe)
+{
+    if (!AStream.isSequential())
+        AStream.seek(0);
+    return LoadFromString(AStream.readAll(), AGerarNFe);
+}
+
+bool TNotasFiscais::GravarTXT(const QString &APathNomeArquivo)
+{
+    TStringList linhas;
+    for (auto &n : FItens)
+        if (const QString txt = n->GerarTXT(); !txt.isEmpty())
+            linhas.Add(txt);
+    if (FItens.empty())
+        return false;
+    linhas.Insert(0, QStringLiteral("NOTA FISCAL|") + QString::number(Count()));
+    QString arquivo = APathNomeArquivo;
+    if (arquivo.isEmpty()) {
+        QString pasta = FDOZuNFe->Configuracoes().Arquivos().PathSalvar();
+        if (!pasta.isEmpty() && !pasta.endsWith(u'/'))
+            pasta += u'/';
+        arquivo = pasta + QStringLiteral("NFe.TXT");
+    }
+    // The folder is made as for every other saved file.
+    QDir().mkpath(QFileInfo(arquivo).path());
+    linhas.SaveToFile(arquivo);
+    return true;
+}
+
 bool TNotasFiscais::GravarXML(const QString &APathNomeArquivo)
 {
     const qsizetype barra = APathNomeArquivo.lastIndexOf(u'/');
@@ -392,5 +508,35 @@ bool TNotasFiscais::GravarXML(const QString &APathNomeArquivo)
     for (auto &n : FItens)
         if (!n->GravarXML(nome, pasta))
             return false;
+    return true;
+}
+
+TDOZuNFeDANFE &TNotasFiscais::DANFE() const
+{
+    TDOZuNFeDANFE *danfe = FDOZuNFe->DANFE();
+    if (!danfe)
+        throw EDOZuNFeException(QStringLiteral("Componente DANFE não associado."));
+    return *danfe;
+}
+
+void TNotasFiscais::Imprimir() { DANFE().ImprimirDANFE(nullptr); }
+void TNotasFiscais::ImprimirCancelado() { DANFE().ImprimirDANFECancelado(nullptr); }
+void TNotasFiscais::ImprimirResumido() { DANFE().ImprimirDANFEResumido(nullptr); }
+void TNotasFiscais::ImprimirPDF() { DANFE().ImprimirDANFEPDF(nullptr); }
+void TNotasFiscais::ImprimirResumidoPDF() { DANFE().ImprimirDANFEResumidoPDF(nullptr); }
+
+bool TNotasFiscais::ImprimirPDF(QByteArray &AStream)
+{
+    TDOZuNFeDANFE &danfe = DANFE();
+    AStream.clear();
+    danfe.ImprimirDANFEPDF(AStream, nullptr);
+    return true;
+}
+
+bool TNotasFiscais::ImprimirResumidoPDF(QByteArray &AStream)
+{
+    TDOZuNFeDANFE &danfe = DANFE();
+    AStream.clear();
+    danfe.ImprimirDANFEResumidoPDF(AStream, nullptr);
     return true;
 }

@@ -43,6 +43,12 @@ Enderecos LerEnderecos(const QString &AArquivo)
     return r;
 }
 
+// The published data calls the CSC service by its operation; the catalogue by its layout.
+QString NomeNoCatalogo(const QString &ANomeNosDados)
+{
+    return ANomeNosDados == QLatin1String("CscNFCe") ? QStringLiteral("AdministrarCSCNFCe") : ANomeNosDados;
+}
+
 } // namespace
 
 TEST(NFeCatalogo, NFCeDeCadaEstadoChegaAoSeuAutorizador)
@@ -66,7 +72,7 @@ TEST(NFeCatalogo, NFCeDeCadaEstadoChegaAoSeuAutorizador)
                 double versao = it->second;
                 QString url;
                 nfe->LerServicoDeParams(QStringLiteral("NFCe"), uf, letra == QLatin1String("P") ? taProducao : taHomologacao,
-                                        it.key(), versao, url);
+                                        NomeNoCatalogo(it.key()), versao, url);
                 EXPECT_EQ(url, it->first) << uf.toStdString() << ' ' << letra.toStdString() << ' ' << it.key().toStdString();
                 ++conferidos;
             }
@@ -100,6 +106,17 @@ TEST(NFeCatalogo, ServicoDoComponentePorFormaDeEmissao)
     }
     c.Geral().SetFormaEmissao(teNormal);
     EXPECT_EQ(nfe->LerVersaoDeParams(LayNfeStatusServico), QStringLiteral("4.00"));
+    {
+        // The CSC administration is found under the name its layout gives.
+        c.Geral().SetModeloDF(moNFCe);
+        c.WebServices().SetUF(QStringLiteral("AM"));
+        double v = 0;
+        QString u, s, a;
+        nfe->LerServicoDeParams(LayAdministrarCSCNFCe, v, u, s, a);
+        EXPECT_EQ(u, QStringLiteral("https://homnfce.sefaz.am.gov.br/nfce-services/services/CscNFCe"));
+        c.Geral().SetModeloDF(moNFe);
+        c.WebServices().SetUF(QStringLiteral("AC"));
+    }
     EXPECT_EQ(MensagemDe([&] {
                   double v = 0;
                   QString u, s, a;

@@ -33,7 +33,7 @@ TEST(NFeWSInutilizacao, AceitaGeraProcInutNFeValido)
     ASSERT_FALSE(proc.isEmpty());
     EXPECT_EQ(proc.count("<?xml"), 1);
     EXPECT_EQ(ErrosAssinatura(proc, QStringLiteral("infInut")), QString());
-    EXPECT_EQ(ErrosSchema(proc, QStringLiteral("procInutNFe_v4.00.xsd")), QString());
+    EXPECT_EQ(ErrosSchema(proc, QStringLiteral("procInutNFe_v4.00.xsd")).toStdString(), "");
 
     // Read back, the stored voiding gives the request and the answer.
     TinutNFe lido;
