@@ -69,8 +69,7 @@ QString TAdministrarCSCNFCe::GerarMsgLog()
 
 QString TAdministrarCSCNFCe::GerarMsgErro(const Exception &)
 {
-    return QStringLiteral("WebService Administrar CSC da NFC-e:") + kCRLF
-        + QStringLiteral("- Inativo ou Inoperante tente novamente.");
+    return Inoperante(QStringLiteral("WebService Administrar CSC da NFC-e:"));
 }
 
 // The saved copies never hold a code: every codigoCsc is emptied in them.

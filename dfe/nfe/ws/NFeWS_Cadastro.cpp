@@ -94,10 +94,7 @@ void TNFeConsultaCadastro::DefinirServicoEAction()
 {
     const QString p = GerarPrefixoServico();
     if (FPConfiguracoesNFe->Geral().VersaoDF() == ve400) {
-        if (FPServico.isEmpty())
-            FPServico = p + QStringLiteral("CadConsultaCadastro4");
-        if (FPSoapAction.isEmpty())
-            FPSoapAction = FPServico + QStringLiteral("/consultaCadastro");
+        ServicoEAction400(QStringLiteral("CadConsultaCadastro4"), QStringLiteral("consultaCadastro"));
     } else {
         FPServico = p + QStringLiteral("CadConsultaCadastro2");
         FPSoapAction = FPServico;
@@ -106,16 +103,10 @@ void TNFeConsultaCadastro::DefinirServicoEAction()
 
 void TNFeConsultaCadastro::DefinirURL()
 {
-    FPVersaoServico.clear();
-    FPURL.clear();
-    FPServico.clear();
-    FPSoapAction.clear();
-    double versao = VersaoDFToDbl(FPConfiguracoesNFe->Geral().VersaoDF());
     if (FUF.isEmpty())
         FUF = FPConfiguracoes->WebServices().UF();
-    FPDOZuNFe->LerServicoDeParams(FPDOZuNFe->GetNomeModeloDFe(), FUF, FPConfiguracoes->WebServices().Ambiente(),
-                                  LayOutToServico(LayNfeCadastro), versao, FPURL, FPServico, FPSoapAction);
-    FPVersaoServico = VersaoComPonto(versao);
+    LerEndereco(FPDOZuNFe->GetNomeModeloDFe(), FUF, FPConfiguracoes->WebServices().Ambiente(), LayNfeCadastro,
+                VersaoDFToDbl(FPConfiguracoesNFe->Geral().VersaoDF()));
 }
 
 void TNFeConsultaCadastro::DefinirDadosMsg()
@@ -140,8 +131,8 @@ void TNFeConsultaCadastro::PrepararIntegrador()
         return;
     integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
                                        VersaoDFToStr(FPConfiguracoesNFe->Geral().VersaoDF()));
-    const QString h = FPConfiguracoes->WebServices().AmbienteCodigo() == 2 ? QStringLiteral("H") : QString();
-    integrador->SetNomeMetodo(h + QStringLiteral("CadConsultaCadastro2Soap12"));
+    integrador->SetNomeMetodo(
+        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("CadConsultaCadastro2Soap12")));
 }
 
 bool TNFeConsultaCadastro::TratarResposta()

@@ -106,6 +106,25 @@ QString DigitosValidados(const QString &AId, int ATamanho)
     return SoDigitos(t, ATamanho) ? t : QString();
 }
 
+QString AutoridadeDaEmissao(TDOZuTipoEmissao AForma, const QString &AUF)
+{
+    if (AForma == teSVCAN)
+        return QStringLiteral("SVC-AN");
+    if (AForma == teSVCRS)
+        return QStringLiteral("SVC-RS");
+    return AUF;
+}
+
+QString MetodoIntegrador(TDOZuTipoAmbiente AAmbiente, const QString &AMetodo)
+{
+    return (AAmbiente == taHomologacao ? QStringLiteral("H") : QString()) + AMetodo;
+}
+
+QString Inoperante(const QString &ACabecalho)
+{
+    return ACabecalho + kCRLF + QStringLiteral("- Inativo ou Inoperante tente novamente.");
+}
+
 TdznModeloDF ModeloDaChave(const QString &AChave, TdznModeloDF APadrao)
 {
     const QString chave = DigitosDaChave(AChave.trimmed());

@@ -35,6 +35,14 @@ bool SoDigitos(const QString &ATexto, int ATamanho);
 // An Id of an event or voiding reduced to its digits; empty unless all ATamanho are digits.
 QString DigitosValidados(const QString &AId, int ATamanho);
 
+// The authority whose endpoints serve a state: its own, or the contingency service of the
+// emission form (SVC-AN, SVC-RS).
+QString AutoridadeDaEmissao(TDOZuTipoEmissao AForma, const QString &AUF);
+// The integrator's method: homologation calls take an "H" in front of its name.
+QString MetodoIntegrador(TDOZuTipoAmbiente AAmbiente, const QString &AMetodo);
+// What a call that failed on our side says about its service, ACabecalho on the first line.
+QString Inoperante(const QString &ACabecalho);
+
 // The model of an access key ("55", "65"); APadrao for an empty key or another code.
 TdznModeloDF ModeloDaChave(const QString &AChave, TdznModeloDF APadrao);
 // An event SEFAZ registered: linked (135), not linked (136) or accepted out of time (155).

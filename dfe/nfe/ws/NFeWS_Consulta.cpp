@@ -87,10 +87,7 @@ void TNFeConsulta::DefinirServicoEAction()
     const QString p = GerarPrefixoServico();
     const TGeralConfNFe &g = FPConfiguracoesNFe->Geral();
     if (g.VersaoDF() == ve400) {
-        if (FPServico.isEmpty())
-            FPServico = p + QStringLiteral("NFeConsultaProtocolo4");
-        if (FPSoapAction.isEmpty())
-            FPSoapAction = FPServico + QStringLiteral("/nfeConsultaNF");
+        ServicoEAction400(QStringLiteral("NFeConsultaProtocolo4"), QStringLiteral("nfeConsultaNF"));
         return;
     }
     const bool bahia = FPConfiguracoes->WebServices().UFCodigo() == 29 && g.ModeloDF() == moNFe
@@ -102,22 +99,11 @@ void TNFeConsulta::DefinirServicoEAction()
 void TNFeConsulta::DefinirURL()
 {
     const TGeralConfNFe &g = FPConfiguracoesNFe->Geral();
-    FPVersaoServico.clear();
-    FPURL.clear();
-    FPServico.clear();
-    FPSoapAction.clear();
     const TdznModeloDF modelo = ModeloDaChave(FNFeChave, g.ModeloDF());
     FcUF = ChaveAcessoCodigoUF(FNFeChave);
-    double versao = VersaoDFToDbl(g.VersaoDF());
     FTpAmb = FNotasFiscais.IsEmpty() ? FPConfiguracoes->WebServices().Ambiente() : FNotasFiscais[0].NFe().Ide.tpAmb;
-    QString autoridade = CodigoIBGEParaSiglaUF(FcUF);
-    if (g.FormaEmissao() == teSVCAN)
-        autoridade = QStringLiteral("SVC-AN");
-    else if (g.FormaEmissao() == teSVCRS)
-        autoridade = QStringLiteral("SVC-RS");
-    FPDOZuNFe->LerServicoDeParams(ModeloDFToPrefixo(modelo), autoridade, FTpAmb, LayOutToServico(LayNfeConsulta),
-                                  versao, FPURL, FPServico, FPSoapAction);
-    FPVersaoServico = VersaoComPonto(versao);
+    const QString autoridade = AutoridadeDaEmissao(g.FormaEmissao(), CodigoIBGEParaSiglaUF(FcUF));
+    LerEndereco(ModeloDFToPrefixo(modelo), autoridade, FTpAmb, LayNfeConsulta, VersaoDFToDbl(g.VersaoDF()));
 }
 
 void TNFeConsulta::DefinirDadosMsg()
@@ -137,8 +123,8 @@ void TNFeConsulta::PrepararIntegrador()
         return;
     integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
                                        VersaoDFToStr(FPConfiguracoesNFe->Geral().VersaoDF()));
-    const QString h = FPConfiguracoes->WebServices().AmbienteCodigo() == 2 ? QStringLiteral("H") : QString();
-    integrador->SetNomeMetodo(h + QStringLiteral("NfeConsulta2Soap12"));
+    integrador->SetNomeMetodo(
+        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("NfeConsulta2Soap12")));
 }
 
 void TNFeConsulta::LerResposta(const TRetConsSitNFe &ARet, bool &AProtocoloAchado)

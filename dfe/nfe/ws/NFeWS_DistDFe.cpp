@@ -55,16 +55,9 @@ void TDistribuicaoDFe::Clear()
 // Always the national environment, in the section of the queried key's model.
 void TDistribuicaoDFe::DefinirURL()
 {
-    FPVersaoServico.clear();
-    FPURL.clear();
-    FPServico.clear();
-    FPSoapAction.clear();
     const TGeralConfNFe &g = FPConfiguracoesNFe->Geral();
-    double versao = VersaoDFToDbl(g.VersaoDF());
-    FPDOZuNFe->LerServicoDeParams(ModeloDFToPrefixo(ModeloDaChave(FchNFe, g.ModeloDF())), QStringLiteral("AN"),
-                                  FPConfiguracoes->WebServices().Ambiente(), LayOutToServico(LayDistDFeInt), versao,
-                                  FPURL, FPServico, FPSoapAction);
-    FPVersaoServico = VersaoComPonto(versao);
+    LerEndereco(ModeloDFToPrefixo(ModeloDaChave(FchNFe, g.ModeloDF())), QStringLiteral("AN"),
+                FPConfiguracoes->WebServices().Ambiente(), LayDistDFeInt, VersaoDFToDbl(g.VersaoDF()));
 }
 
 void TDistribuicaoDFe::DefinirServicoEAction()
@@ -177,8 +170,7 @@ QString TDistribuicaoDFe::ConsultarAteMaxNSU(const QString &AultNSU, int AMaxCon
 
 QString TDistribuicaoDFe::GerarMsgErro(const Exception &)
 {
-    return QStringLiteral("WebService Distribuição de DFe:") + kCRLF
-        + QStringLiteral("- Inativo ou Inoperante tente novamente.");
+    return Inoperante(QStringLiteral("WebService Distribuição de DFe:"));
 }
 
 QString TDistribuicaoDFe::GerarMsgLog()

@@ -128,10 +128,7 @@ void TNFeEnvEvento::DefinirServicoEAction()
 {
     const QString p = GerarPrefixoServico();
     if (FPConfiguracoesNFe->Geral().VersaoDF() == ve400) {
-        if (FPServico.isEmpty())
-            FPServico = p + QStringLiteral("NFeRecepcaoEvento4");
-        if (FPSoapAction.isEmpty())
-            FPSoapAction = FPServico + QStringLiteral("/nfeRecepcaoEvento");
+        ServicoEAction400(QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("nfeRecepcaoEvento"));
     } else {
         FPServico = p + QStringLiteral("RecepcaoEvento");
         FPSoapAction = FPServico;
@@ -145,7 +142,6 @@ void TNFeEnvEvento::DefinirURL()
         throw EDOZuNFeException(QStringLiteral("Nenhum Evento adicionado ao Lote"));
     const TGeralConfNFe &g = FPConfiguracoesNFe->Geral();
     FPLayout = LayNFeEvento;
-    double versao = VersaoDFToDbl(g.VersaoDF());
 
     const TInfEvento &primeiro = FEvento.Evento.Items(0).InfEvento;
     FCNPJ = primeiro.CNPJ;
@@ -154,11 +150,7 @@ void TNFeEnvEvento::DefinirURL()
     const TdznModeloDF modelo = ModeloDaChave(primeiro.chNFe, g.ModeloDF());
     const QString ufDaChave = CodigoIBGEParaSiglaUF(ChaveAcessoCodigoUF(DigitosDaChave(primeiro.chNFe)));
 
-    QString autoridade = ufDaChave;
-    if (g.FormaEmissao() == teSVCAN)
-        autoridade = QStringLiteral("SVC-AN");
-    else if (g.FormaEmissao() == teSVCRS)
-        autoridade = QStringLiteral("SVC-RS");
+    QString autoridade = AutoridadeDaEmissao(g.FormaEmissao(), ufDaChave);
 
     const TDOZuTipoEvento tipo = primeiro.tpEvento;
     if (tipo == teEPECNFe && FPConfiguracoes->WebServices().UFCodigo() == 35 && g.ModeloDF() == moNFCe)
@@ -177,13 +169,7 @@ void TNFeEnvEvento::DefinirURL()
         }
     }
 
-    FPVersaoServico.clear();
-    FPURL.clear();
-    FPServico.clear();
-    FPSoapAction.clear();
-    FPDOZuNFe->LerServicoDeParams(ModeloDFToPrefixo(modelo), autoridade, FTpAmb, LayOutToServico(FPLayout), versao,
-                                  FPURL, FPServico, FPSoapAction);
-    FPVersaoServico = VersaoComPonto(versao);
+    LerEndereco(ModeloDFToPrefixo(modelo), autoridade, FTpAmb, FPLayout, VersaoDFToDbl(g.VersaoDF()));
 }
 
 void TNFeEnvEvento::DefinirDadosMsg()
@@ -276,8 +262,8 @@ void TNFeEnvEvento::PrepararIntegrador()
         integrador->Parametros().SetValues(QStringLiteral("ValorNFCe"),
                                            VersaoComPonto(nfe.Total.ICMSTot.vNF.ToDouble()));
     }
-    const QString h = FPConfiguracoes->WebServices().AmbienteCodigo() == 2 ? QStringLiteral("H") : QString();
-    integrador->SetNomeMetodo(h + QStringLiteral("RecepcaoEvento"));
+    integrador->SetNomeMetodo(
+        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("RecepcaoEvento")));
 }
 
 // Each event gets the answer of its own key, type and sequence: two events of one document

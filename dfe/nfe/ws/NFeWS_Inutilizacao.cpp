@@ -4,6 +4,7 @@
 #include "DOZuValidadorCampos.h"
 #include "DOZuXmlBase.h"
 #include "DOZuXmlDocument.h"
+#include "DOZuXmlLeitura.h"
 #include "EDOZuNFeException.h"
 #include "NFeWS_Comum.h"
 #include "TDOZuNFe.h"
@@ -14,69 +15,34 @@
 
 using namespace NFeWS;
 
-namespace {
-
-const TDOZuXmlNode *Filho(const TDOZuXmlNode *ANo, const char *ANome)
-{
-    return ANo ? ANo->Childrens().FindAnyNs(QString::fromLatin1(ANome)) : nullptr;
-}
-QString Texto(const TDOZuXmlNode *ANo, const char *ANome)
-{
-    return ConteudoNoTipado(Filho(ANo, ANome), tcStr).AsString();
-}
-int Inteiro(const TDOZuXmlNode *ANo, const char *ANome)
-{
-    return ConteudoNoTipado(Filho(ANo, ANome), tcInt).AsInteger();
-}
-TDOZuTipoAmbiente AmbienteDe(const TDOZuXmlNode *ANo)
-{
-    bool ok = false;
-    return PcnTextoParaTipoAmbiente(ok, Texto(ANo, "tpAmb"));
-}
-QString DocumentoDe(const TDOZuXmlNode *ANo)
-{
-    const QString cnpj = Texto(ANo, "CNPJ");
-    return cnpj.isEmpty() ? Texto(ANo, "CPF") : cnpj;
-}
-
-} // namespace
+using namespace DOZuXmlLeitura;
 
 // ---------------------------------------------------------------- TRetInutNFe
 
 bool TRetInutNFe::LerXml()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        TDOZuXmlDocument doc;
-        doc.LoadFromXml(XmlRetorno.toUtf8());
-        const TDOZuXmlNode *raiz = doc.Root();
-        if (!raiz)
-            return false;
-        versao = ConteudoAtributoAparado(raiz->Attributes().Items(QStringLiteral("versao")));
+    return LerResposta(XmlRetorno.toUtf8(), [this](const TDOZuXmlNode &raiz) {
+        versao = Atributo(raiz, "versao");
         const TDOZuXmlNode *ret = Filho(raiz, "retInutNFe");
-        const TDOZuXmlNode *inf = Filho(ret ? ret : raiz, "infInut");
-        if (inf) {
-            Id = ConteudoAtributoAparado(inf->Attributes().Items(QStringLiteral("Id")));
-            tpAmb = AmbienteDe(inf);
+        if (const TDOZuXmlNode *inf = Filho(ret ? ret : &raiz, "infInut")) {
+            Id = Atributo(inf, "Id");
+            tpAmb = AmbienteDaResposta(Texto(inf, "tpAmb"));
             verAplic = Texto(inf, "verAplic");
             cStat = Inteiro(inf, "cStat");
             xMotivo = Texto(inf, "xMotivo");
             xJust = Texto(inf, "xJust");
             cUF = Inteiro(inf, "cUF");
             ano = Inteiro(inf, "ano");
-            CNPJ = DocumentoDe(inf);
+            CNPJ = CNPJouCPF(inf);
             Modelo = Inteiro(inf, "mod");
             Serie = Inteiro(inf, "serie");
             nNFIni = Inteiro(inf, "nNFIni");
             nNFFin = Inteiro(inf, "nNFFin");
-            dhRecbto = ConteudoNoTipado(Filho(inf, "dhRecbto"), tcDatHor).AsDateTime();
+            dhRecbto = DataHora(inf, "dhRecbto");
             nProt = Texto(inf, "nProt");
         }
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- TinutNFe
@@ -116,24 +82,19 @@ bool TinutNFe::LerXML(const QString &CaminhoArquivo)
 
 bool TinutNFe::LerXMLFromString(const QString &AXML)
 {
-    try {
-        TDOZuXmlDocument doc;
-        doc.LoadFromXml(AXML.toUtf8());
-        const TDOZuXmlNode *raiz = doc.Root();
-        if (!raiz)
-            return false;
+    return LerResposta(AXML.toUtf8(), [this, &AXML](const TDOZuXmlNode &raiz) {
         XML = AXML;
-        const TDOZuXmlNode *pedido = raiz;
-        if (raiz->LocalName().toLower() == QLatin1String("procinutnfe")) {
-            Versao = ConteudoAtributoAparado(raiz->Attributes().Items(QStringLiteral("versao")));
+        const TDOZuXmlNode *pedido = &raiz;
+        if (raiz.LocalName().toLower() == QLatin1String("procinutnfe")) {
+            Versao = Atributo(raiz, "versao");
             pedido = Filho(raiz, "inutNFe");
         }
         if (const TDOZuXmlNode *inf = Filho(pedido, "infInut")) {
-            ID = ConteudoAtributoAparado(inf->Attributes().Items(QStringLiteral("Id")));
-            tpAmb = AmbienteDe(inf);
+            ID = Atributo(inf, "Id");
+            tpAmb = AmbienteDaResposta(Texto(inf, "tpAmb"));
             cUF = Inteiro(inf, "cUF");
             ano = Inteiro(inf, "ano");
-            CNPJ = DocumentoDe(inf);
+            CNPJ = CNPJouCPF(inf);
             modelo = Inteiro(inf, "mod");
             serie = Inteiro(inf, "serie");
             nNFIni = Inteiro(inf, "nNFIni");
@@ -152,9 +113,7 @@ bool TinutNFe::LerXMLFromString(const QString &AXML)
                 RetInutNFe.xJust = xJust;
         }
         return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- TNFeInutilizacao
@@ -207,10 +166,7 @@ void TNFeInutilizacao::DefinirServicoEAction()
     const QString p = GerarPrefixoServico();
     const TGeralConfNFe &g = FPConfiguracoesNFe->Geral();
     if (g.VersaoDF() == ve400) {
-        if (FPServico.isEmpty())
-            FPServico = p + QStringLiteral("NFeInutilizacao4");
-        if (FPSoapAction.isEmpty())
-            FPSoapAction = FPServico + QStringLiteral("/nfeInutilizacaoNF");
+        ServicoEAction400(QStringLiteral("NFeInutilizacao4"), QStringLiteral("nfeInutilizacaoNF"));
     } else if (FPConfiguracoes->WebServices().UFCodigo() == 29 && FModelo == 55 && g.VersaoDF() == ve310
                && g.FormaEmissao() == teNormal) {
         if (FPServico.isEmpty())
@@ -225,16 +181,9 @@ void TNFeInutilizacao::DefinirServicoEAction()
 // Voiding always goes to the issuer's own state: there is no contingency for it.
 void TNFeInutilizacao::DefinirURL()
 {
-    FPVersaoServico.clear();
-    FPURL.clear();
-    FPServico.clear();
-    FPSoapAction.clear();
-    const QString prefixo = PrefixoModelo();
-    double versao = VersaoDFToDbl(FPConfiguracoesNFe->Geral().VersaoDF());
     const TWebServicesConf &ws = FPConfiguracoes->WebServices();
-    FPDOZuNFe->LerServicoDeParams(prefixo, ws.UF(), ws.Ambiente(), LayOutToServico(LayNfeInutilizacao), versao, FPURL,
-                                  FPServico, FPSoapAction);
-    FPVersaoServico = VersaoComPonto(versao);
+    LerEndereco(PrefixoModelo(), ws.UF(), ws.Ambiente(), LayNfeInutilizacao,
+                VersaoDFToDbl(FPConfiguracoesNFe->Geral().VersaoDF()));
 }
 
 void TNFeInutilizacao::DefinirDadosMsg()
@@ -266,8 +215,8 @@ void TNFeInutilizacao::PrepararIntegrador()
         return;
     integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
                                        VersaoDFToStr(FPConfiguracoesNFe->Geral().VersaoDF()));
-    const QString h = FPConfiguracoes->WebServices().AmbienteCodigo() == 2 ? QStringLiteral("H") : QString();
-    integrador->SetNomeMetodo(h + QStringLiteral("NfeInutilizacao2Soap12"));
+    integrador->SetNomeMetodo(
+        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("NfeInutilizacao2Soap12")));
 }
 
 bool TNFeInutilizacao::TratarResposta()
@@ -275,7 +224,10 @@ bool TNFeInutilizacao::TratarResposta()
     ExtrairResposta({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
     TRetInutNFe ret;
     ret.XmlRetorno = QString::fromUtf8(FPRetWS);
-    ret.LerXml();
+    // An answer that cannot be read (an unknown environment included) is a failure with a
+    // reason, never a refusal without one.
+    if (!ret.LerXml())
+        throw EDOZuNFeException(QStringLiteral("Resposta da inutilização ilegível: ") + QString::fromUtf8(FPRetWS));
     Fversao = ret.versao;
     FTpAmb = ret.tpAmb;
     FverAplic = ret.verAplic;

@@ -1,6 +1,8 @@
 #include "TDOZuNFe.h"
 
 #include "DOZuChaveAcesso.h"
+#include "NFeWS_Comum.h"
+#include "TCartaCorrecao.h"
 #include "TNFe.h"
 #include "TNFeWebServices.h"
 #include "TNotasFiscais.h"
@@ -11,8 +13,6 @@
 #include <cmath>
 
 namespace {
-
-QString VersaoComPonto(double AVersao) { return QString::number(AVersao, 'f', 2); }
 
 QString EntreMarcas(const QString &ATexto, const QString &AInicio, const QString &AFim)
 {
@@ -43,6 +43,7 @@ void TDOZuNFe::Inicializar()
 {
     TDOZuDFe::Inicializar();
     FNotasFiscais = std::make_unique<TNotasFiscais>(this);
+    FCartaCorrecao = std::make_unique<TCartaCorrecao>();
     FWebServices = std::make_unique<DOZuNFe::TWebServices>(this);
 }
 
@@ -155,11 +156,7 @@ void TDOZuNFe::LerServicoDeParams(TLayOut LayOutServico, double &Versao, QString
                                   QString &SoapAction)
 {
     TConfiguracoesNFe &c = Configuracoes();
-    QString autoridade = c.WebServices().UF();
-    if (c.Geral().FormaEmissao() == teSVCAN)
-        autoridade = QStringLiteral("SVC-AN");
-    else if (c.Geral().FormaEmissao() == teSVCRS)
-        autoridade = QStringLiteral("SVC-RS");
+    const QString autoridade = NFeWS::AutoridadeDaEmissao(c.Geral().FormaEmissao(), c.WebServices().UF());
     Versao = VersaoDFToDbl(c.Geral().VersaoDF());
     URL.clear();
     Servico.clear();
@@ -174,7 +171,7 @@ QString TDOZuNFe::LerVersaoDeParams(TLayOut LayOutServico)
     const double versao = TDOZuDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(),
                                                       c.WebServices().Ambiente(), LayOutToServico(LayOutServico),
                                                       VersaoDFToDbl(c.Geral().VersaoDF()));
-    return VersaoComPonto(versao);
+    return NFeWS::VersaoComPonto(versao);
 }
 
 bool TDOZuNFe::Enviar(const QString &ALote, bool Imprimir, bool Sincrono, bool Zipado)

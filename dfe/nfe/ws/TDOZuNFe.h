@@ -13,6 +13,7 @@
 
 class TNFe;
 class TNotasFiscais;
+class TCartaCorrecao;
 namespace DOZuNFe {
 class TWebServices;
 }
@@ -76,9 +77,12 @@ public:
     // Queries, events, voiding, CSC and distribution (NFeWS_Componente.cpp). Each reports a
     // refusal of SEFAZ as an error with its reason.
     TEventoNFe &EventoNFe();
+    TCartaCorrecao &CartaCorrecao() const { return *FCartaCorrecao; }
     bool Consultar(const QString &AChave = QString(), bool AExtrairEventos = false);
     bool Cancelamento(const QString &AJustificativa, qint64 ALote = 0);
     bool EnviarEvento(qint64 idLote);
+    // The letters held in CartaCorrecao, as teCCe events of a fresh batch (TCartaCorrecao.cpp).
+    bool EnviarCartaCorrecao(qint64 idLote);
     bool Inutilizar(const QString &ACNPJ, const QString &AJustificativa, int AAno, int ASerie, int ANumInicial,
                     int ANumFinal);
     bool AdministrarCSC(const QString &ARaizCNPJ, TdznIndOperacao AIndOP, int AIdCSC, const QString &ACodigoCSC);
@@ -113,6 +117,7 @@ private:
 
     std::unique_ptr<TNotasFiscais> FNotasFiscais;
     std::unique_ptr<DOZuNFe::TWebServices> FWebServices;
+    std::unique_ptr<TCartaCorrecao> FCartaCorrecao;
     std::unique_ptr<TEventoNFe> FEventoNFe;
     QPointer<TDOZuNFeDANFE> FDANFE;
     TStatusDOZuNFe FStatus = stIdle;

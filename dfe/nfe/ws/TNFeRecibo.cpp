@@ -65,8 +65,6 @@ void TNFeRecibo::PrepararIntegrador()
 bool TNFeRecibo::TratarResposta()
 {
     ExtrairResposta({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"});
-    // The reader appends protocols: each answer gets its own, so a second query never
-    // shows the protocols of the first.
     FNFeRetorno->Leitor().Arquivo = DecodificarReferenciasXml(QString::fromUtf8(FPRetWS));
     const bool lida = FNFeRetorno->LerXML();
     const TRetConsReciDFe &r = *FNFeRetorno;

@@ -2,8 +2,10 @@
 
 #include "DOZuChaveAcesso.h"
 #include "EDOZuNFeException.h"
+#include "NFeWS_Comum.h"
 #include "NFeWS_Lote.h"
 #include "TDOZuNFe.h"
+#include "TNFeEnvioWebService.h"
 #include "TNFeRecibo.h"
 #include "TNotasFiscais.h"
 #include "TNFeWebServicesServicos.h"
@@ -21,15 +23,17 @@
 
 #include <cctype>
 
+using NFeWS::Ambiente;
+using NFeWS::DataHoraOuVazio;
+using NFeWS::DataHoraTexto;
+using NFeWS::kCRLF;
+using NFeWS::MetodoIntegrador;
+using NFeWS::SemDeclaracao;
+using NFeWS::VersaoComPonto;
+
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
-
-QString VersaoComPonto(double AVersao) { return QString::number(AVersao, 'f', 2); }
-QString Ambiente(TDOZuTipoAmbiente ATipo) { return ATipo == taProducao ? QStringLiteral("1") : QStringLiteral("2"); }
-QString DataHoraTexto(TDateTime AValor) { return FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), AValor); }
-QString DataHoraOuVazio(TDateTime AValor) { return AValor == 0 ? QString() : DataHoraTexto(AValor); }
-
+// Unlike NFeWS::Linhas, each label is a format with its value in %1.
 QString Linhas(std::initializer_list<std::pair<const char *, QString>> ALinhas)
 {
     QString r;
@@ -67,15 +71,6 @@ TDateTime DataHoraDoCabecalho(const QString &ACabecalho)
     TLeitor l;
     l.Grupo = QStringLiteral("<dhRecbto>") + m.captured(1) + QStringLiteral("</dhRecbto>");
     return l.rCampo(tcDatHor, QStringLiteral("dhRecbto")).AsDateTime();
-}
-
-QByteArray SemDeclaracao(const QByteArray &AXml)
-{
-    const QByteArray t = AXml.trimmed();
-    if (!t.startsWith("<?"))
-        return t;
-    const qsizetype f = t.indexOf("?>");
-    return f < 0 ? t : t.mid(f + 2).trimmed();
 }
 
 } // namespace
@@ -234,6 +229,27 @@ void TNFeWebService::ExtrairResposta(std::initializer_list<const char *> AElemen
     VerificarSemResposta();
 }
 
+void TNFeWebService::ServicoEAction400(const QString &AServico, const QString &AOperacao)
+{
+    if (FPServico.isEmpty())
+        FPServico = GerarPrefixoServico() + AServico;
+    if (FPSoapAction.isEmpty())
+        FPSoapAction = FPServico + QLatin1Char('/') + AOperacao;
+}
+
+void TNFeWebService::LerEndereco(const QString &APrefixoModelo, const QString &AAutoridade,
+                                 TDOZuTipoAmbiente AAmbiente, TLayOut ALayout, double AVersao)
+{
+    FPVersaoServico.clear();
+    FPURL.clear();
+    FPServico.clear();
+    FPSoapAction.clear();
+    double versao = AVersao;
+    FPDOZuNFe->LerServicoDeParams(APrefixoModelo, AAutoridade, AAmbiente, LayOutToServico(ALayout), versao, FPURL,
+                                  FPServico, FPSoapAction);
+    FPVersaoServico = VersaoComPonto(versao);
+}
+
 NotaFiscal *TNFeWebService::NotaDaChave(TNotasFiscais &ANotas, const QString &AChave)
 {
     const QString chave = DigitosDaChave(AChave).trimmed();
@@ -323,10 +339,7 @@ void TNFeStatusServico::DefinirServicoEAction()
     const QString p = GerarPrefixoServico();
     const TGeralConfNFe &g = FPConfiguracoesNFe->Geral();
     if (g.VersaoDF() == ve400) {
-        if (FPServico.isEmpty())
-            FPServico = p + QStringLiteral("NFeStatusServico4");
-        if (FPSoapAction.isEmpty())
-            FPSoapAction = FPServico + QStringLiteral("/nfeStatusServicoNF");
+        ServicoEAction400(QStringLiteral("NFeStatusServico4"), QStringLiteral("nfeStatusServicoNF"));
     } else if (FPConfiguracoes->WebServices().UFCodigo() == 29 && g.ModeloDF() == moNFe && g.VersaoDF() == ve310
                && g.FormaEmissao() == teNormal) {
         FPServico = p + QStringLiteral("NfeStatusServico");
@@ -354,8 +367,8 @@ void TNFeStatusServico::PrepararIntegrador()
         return;
     integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
                                        VersaoComPonto(VersaoDFToDbl(FPConfiguracoesNFe->Geral().VersaoDF())));
-    const QString h = FPConfiguracoes->WebServices().AmbienteCodigo() == 2 ? QStringLiteral("H") : QString();
-    integrador->SetNomeMetodo(h + QStringLiteral("NfeStatusServico2Soap12"));
+    integrador->SetNomeMetodo(
+        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("NfeStatusServico2Soap12")));
 }
 
 bool TNFeStatusServico::TratarResposta()
@@ -400,8 +413,7 @@ QString TNFeStatusServico::GerarMsgLog()
 
 QString TNFeStatusServico::GerarMsgErro(const Exception &)
 {
-    return QStringLiteral("WebService Consulta Status serviço:") + kCRLF
-        + QStringLiteral("- Inativo ou Inoperante tente novamente.");
+    return NFeWS::Inoperante(QStringLiteral("WebService Consulta Status serviço:"));
 }
 
 // ---------------------------------------------------------------- lots: endpoint shared by send and query
@@ -433,11 +445,7 @@ void DefinirURLDoLote(TDOZuNFe &ANFe, TNotasFiscais &ANotas, TdznVersaoDF AVersa
     AVersaoServico.clear();
     AURL.clear();
     ALayout = TDOZuNFe::EhAutorizacao(AVersaoDF, modelo, cUF) ? AAutorizacao : ARecepcao;
-    QString uf = CodigoIBGEParaSiglaUF(cUF);
-    if (c.Geral().FormaEmissao() == teSVCAN)
-        uf = QStringLiteral("SVC-AN");
-    else if (c.Geral().FormaEmissao() == teSVCRS)
-        uf = QStringLiteral("SVC-RS");
+    const QString uf = NFeWS::AutoridadeDaEmissao(c.Geral().FormaEmissao(), CodigoIBGEParaSiglaUF(cUF));
     double versao = VersaoDFToDbl(AVersaoDF);
     ANFe.TDOZuDFe::LerServicoDeParams(ModeloDFToPrefixo(modelo), uf, ATpAmb, LayOutToServico(ALayout), versao, AURL,
                                       AServico, ASoapAction);
@@ -475,8 +483,8 @@ void PrepararIntegradorRecibo(TDOZuNFe &ANFe)
         return;
     integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
                                        VersaoComPonto(VersaoDFToDbl(ANFe.Configuracoes().Geral().VersaoDF())));
-    const QString h = ANFe.Configuracoes().WebServices().AmbienteCodigo() == 2 ? QStringLiteral("H") : QString();
-    integrador->SetNomeMetodo(h + QStringLiteral("NfeRetAutorizacaoLote12"));
+    integrador->SetNomeMetodo(
+        MetodoIntegrador(ANFe.Configuracoes().WebServices().Ambiente(), QStringLiteral("NfeRetAutorizacaoLote12")));
 }
 
 // ---------------------------------------------------------------- TNFeRecepcao
@@ -551,10 +559,7 @@ void TNFeRecepcao::DefinirServicoEAction()
         FPServico = p + QStringLiteral("NfeAutorizacao");
         FPSoapAction = FPServico;
     } else {
-        if (FPServico.isEmpty())
-            FPServico = p + QStringLiteral("NFeAutorizacao4");
-        if (FPSoapAction.isEmpty())
-            FPSoapAction = FPServico + QStringLiteral("/nfeAutorizacaoLote");
+        ServicoEAction400(QStringLiteral("NFeAutorizacao4"), QStringLiteral("nfeAutorizacaoLote"));
     }
     if (FZipado) {
         FPSoapAction += FVersaoDF < ve400 ? QStringLiteral("LoteZip") : QStringLiteral("ZIP");
@@ -595,8 +600,8 @@ void TNFeRecepcao::PrepararIntegrador()
     p.SetValues(QStringLiteral("NumeroNFCe"), DigitosDaChave(n.infNFe.ID));
     p.SetValues(QStringLiteral("DataHoraNFCeGerado"), FormatDateTime(QStringLiteral("yyyymmddhhnnss"), n.Ide.dEmi));
     p.SetValues(QStringLiteral("ValorNFCe"), QString::number(n.Total.ICMSTot.vNF.ToDouble(), 'f', 2));
-    const QString h = FPConfiguracoes->WebServices().AmbienteCodigo() == 2 ? QStringLiteral("H") : QString();
-    integrador->SetNomeMetodo(h + QStringLiteral("NfeAutorizacaoLote12"));
+    integrador->SetNomeMetodo(
+        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("NfeAutorizacaoLote12")));
 }
 
 bool TNFeRecepcao::TratarResposta()

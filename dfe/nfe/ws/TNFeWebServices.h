@@ -37,6 +37,13 @@ protected:
     // RetWS := the trimmed content of the first element of the list found in the raw
     // answer (any prefix, case ignored); raises when none holds anything.
     void ExtrairResposta(std::initializer_list<const char *> AElementos);
+    // Layout 4.00: the service and action the catalogue named, else the national ones,
+    // AServico and AServico/AOperacao.
+    void ServicoEAction400(const QString &AServico, const QString &AOperacao);
+    // URL, service and action of a catalogue section (model prefix, authority, environment),
+    // starting from AVersao; VersaoServico becomes the version found.
+    void LerEndereco(const QString &APrefixoModelo, const QString &AAutoridade, TDOZuTipoAmbiente AAmbiente,
+                     TLayOut ALayout, double AVersao);
     // Puts a protocol of an authorisation answer on its document: digest check, procNFe,
     // the processed document (nfeProc) and its file when the settings save documents.
     void AnexarProtocolo(NotaFiscal &ANota, const TProtDFeCollectionItem &AProt, TDOZuTipoAmbiente AtpAmb,
@@ -199,6 +206,7 @@ class TNFeEnvEvento;
 class TAdministrarCSCNFCe;
 class TDistribuicaoDFe;
 class TNFeRecibo;
+class TNFeEnvioWebService;
 
 namespace DOZuNFe {
 
@@ -227,6 +235,8 @@ public:
     TDistribuicaoDFe &DistribuicaoDFe();
     // One receipt query that leaves the documents alone (TNFeRecibo.cpp).
     TNFeRecibo &Recibo();
+    // Any prepared message to any URL (TNFeEnvioWebService.cpp).
+    TNFeEnvioWebService &EnvioWebService();
     // Voids a range of numbers; raises on an invalid CNPJ or CPF and on SEFAZ's refusal.
     void Inutiliza(const QString &ACNPJ, const QString &AJustificativa, int Ano, int Modelo, int Serie,
                    int NumeroInicial, int NumeroFinal);
@@ -243,6 +253,7 @@ private:
     std::unique_ptr<TAdministrarCSCNFCe> FAdministrarCSCNFCe;
     std::unique_ptr<TDistribuicaoDFe> FDistribuicaoDFe;
     std::unique_ptr<TNFeRecibo> FRecibo;
+    std::unique_ptr<TNFeEnvioWebService> FEnvioWebService;
 };
 
 } // namespace DOZuNFe

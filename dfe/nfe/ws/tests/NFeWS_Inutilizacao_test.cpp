@@ -122,3 +122,36 @@ TEST(NFeWSInutilizacao, IdDeCPFNoMatoGrosso)
     EXPECT_TRUE(xml.contains(QLatin1String("<CPF>12345678909</CPF>")));
     EXPECT_TRUE(xml.contains(QLatin1String("<ano>24</ano>")));
 }
+
+// An answer or a stored voiding from an unknown environment is never read as production.
+TEST(NFeWSInutilizacao, AmbienteDesconhecidoNaoEhLido)
+{
+    const QString resposta = QStringLiteral("<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+                                            "<infInut><tpAmb>%1</tpAmb><cStat>102</cStat><nProt>135250000009999</nProt>"
+                                            "</infInut></retInutNFe>");
+    TRetInutNFe ret;
+    ret.XmlRetorno = resposta.arg(1);
+    ASSERT_TRUE(ret.LerXml());
+    EXPECT_EQ(ret.tpAmb, taProducao);
+    for (const char *t : {"3", "", "P"}) {
+        TRetInutNFe r;
+        r.XmlRetorno = resposta.arg(QLatin1String(t));
+        EXPECT_FALSE(r.LerXml()) << t;
+        EXPECT_EQ(r.cStat, 0) << t;
+        TinutNFe lido;
+        EXPECT_FALSE(lido.LerXMLFromString(resposta.arg(QLatin1String(t)))) << t;
+    }
+
+    // At SEFAZ's answer the voiding fails with a reason and keeps no processed voiding.
+    TAmbienteServicos a;
+    a.Sefaz.Servico(QString::fromLatin1(TFakeSefazServicos::kInutilizacao),
+                    kWsdl + QStringLiteral("NFeInutilizacao4/nfeInutilizacaoNF"), [&](const TFakeSefaz::TChamada &) {
+                        TFakeSefaz::TRespostaSefaz r;
+                        r.Corpo = Resultado(QStringLiteral("NFeInutilizacao4"), resposta.arg(3).toUtf8());
+                        return r;
+                    });
+    const QString erro = NFeWS::MensagemDe([&] { a.NFe->Inutilizar(kCNPJ, kJust, 25, 1, 10, 12); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Resposta da inutilização ilegível: "))) << erro.toStdString();
+    EXPECT_EQ(a.NFe->WebServices().Inutilizacao().cStat(), 0);
+    EXPECT_EQ(a.Todos(QStringLiteral("inu")), QStringList());
+}
