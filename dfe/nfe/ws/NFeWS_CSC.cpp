@@ -72,35 +72,41 @@ QString TAdministrarCSCNFCe::GerarMsgErro(const Exception &)
     return Inoperante(QStringLiteral("WebService Administrar CSC da NFC-e:"));
 }
 
+namespace {
+
+// Masked copies stand in for two buffers while their files are written; the originals
+// come back afterwards, also when writing fails.
+class TCodigosMascarados {
+public:
+    TCodigosMascarados(QByteArray &A, QByteArray &B) : FA(A), FB(B), FOriginalA(A), FOriginalB(B)
+    {
+        FA = MascararCodigosCSC(QString::fromUtf8(FOriginalA)).toUtf8();
+        FB = MascararCodigosCSC(QString::fromUtf8(FOriginalB)).toUtf8();
+    }
+    ~TCodigosMascarados()
+    {
+        FA = FOriginalA;
+        FB = FOriginalB;
+    }
+    TCodigosMascarados(const TCodigosMascarados &) = delete;
+    TCodigosMascarados &operator=(const TCodigosMascarados &) = delete;
+
+private:
+    QByteArray &FA, &FB;
+    const QByteArray FOriginalA, FOriginalB;
+};
+
+} // namespace
+
 // The saved copies never hold a code: every codigoCsc is emptied in them.
 void TAdministrarCSCNFCe::SalvarEnvio()
 {
-    const QByteArray dados = FPDadosMsg, envelope = FPEnvelopeSoap;
-    FPDadosMsg = MascararCodigosCSC(QString::fromUtf8(dados)).toUtf8();
-    FPEnvelopeSoap = MascararCodigosCSC(QString::fromUtf8(envelope)).toUtf8();
-    try {
-        TNFeWebService::SalvarEnvio();
-    } catch (...) {
-        FPDadosMsg = dados;
-        FPEnvelopeSoap = envelope;
-        throw;
-    }
-    FPDadosMsg = dados;
-    FPEnvelopeSoap = envelope;
+    const TCodigosMascarados mascarados(FPDadosMsg, FPEnvelopeSoap);
+    TNFeWebService::SalvarEnvio();
 }
 
 void TAdministrarCSCNFCe::SalvarResposta()
 {
-    const QByteArray ret = FPRetWS, bruto = FPRetornoWS;
-    FPRetWS = MascararCodigosCSC(QString::fromUtf8(ret)).toUtf8();
-    FPRetornoWS = MascararCodigosCSC(QString::fromUtf8(bruto)).toUtf8();
-    try {
-        TNFeWebService::SalvarResposta();
-    } catch (...) {
-        FPRetWS = ret;
-        FPRetornoWS = bruto;
-        throw;
-    }
-    FPRetWS = ret;
-    FPRetornoWS = bruto;
+    const TCodigosMascarados mascarados(FPRetWS, FPRetornoWS);
+    TNFeWebService::SalvarResposta();
 }

@@ -126,13 +126,7 @@ void TNFeConsultaCadastro::DefinirDadosMsg()
 void TNFeConsultaCadastro::PrepararIntegrador()
 {
     TNFeWebService::PrepararIntegrador();
-    TDOZuIntegrador *integrador = FPDOZuNFe->Integrador();
-    if (!integrador)
-        return;
-    integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
-                                       VersaoDFToStr(FPConfiguracoesNFe->Geral().VersaoDF()));
-    integrador->SetNomeMetodo(
-        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("CadConsultaCadastro2Soap12")));
+    DefinirIntegrador(VersaoDFToStr(FPConfiguracoesNFe->Geral().VersaoDF()), QStringLiteral("CadConsultaCadastro2Soap12"));
 }
 
 bool TNFeConsultaCadastro::TratarResposta()

@@ -118,13 +118,7 @@ void TNFeConsulta::DefinirDadosMsg()
 void TNFeConsulta::PrepararIntegrador()
 {
     TNFeWebService::PrepararIntegrador();
-    TDOZuIntegrador *integrador = FPDOZuNFe->Integrador();
-    if (!integrador)
-        return;
-    integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
-                                       VersaoDFToStr(FPConfiguracoesNFe->Geral().VersaoDF()));
-    integrador->SetNomeMetodo(
-        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("NfeConsulta2Soap12")));
+    DefinirIntegrador(VersaoDFToStr(FPConfiguracoesNFe->Geral().VersaoDF()), QStringLiteral("NfeConsulta2Soap12"));
 }
 
 void TNFeConsulta::LerResposta(const TRetConsSitNFe &ARet, bool &AProtocoloAchado)

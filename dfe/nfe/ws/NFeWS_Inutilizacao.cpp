@@ -210,13 +210,7 @@ void TNFeInutilizacao::DefinirDadosMsg()
 void TNFeInutilizacao::PrepararIntegrador()
 {
     TNFeWebService::PrepararIntegrador();
-    TDOZuIntegrador *integrador = FPDOZuNFe->Integrador();
-    if (!integrador)
-        return;
-    integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
-                                       VersaoDFToStr(FPConfiguracoesNFe->Geral().VersaoDF()));
-    integrador->SetNomeMetodo(
-        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("NfeInutilizacao2Soap12")));
+    DefinirIntegrador(VersaoDFToStr(FPConfiguracoesNFe->Geral().VersaoDF()), QStringLiteral("NfeInutilizacao2Soap12"));
 }
 
 bool TNFeInutilizacao::TratarResposta()

@@ -3,7 +3,6 @@
 #include "DOZuDFeTipos.h"
 #include "dznConversaoNFe.h"
 
-#include <QByteArray>
 #include <QString>
 
 class TDOZuNFe;
@@ -15,9 +14,3 @@ TdznVersaoDF VersaoDoLote(TNotasFiscais &ANotas, TdznVersaoDF AConfigurada);
 void DefinirURLDoLote(TDOZuNFe &ANFe, TNotasFiscais &ANotas, TdznVersaoDF AVersaoDF, TLayOut AAutorizacao,
                       TLayOut ARecepcao, TLayOut &ALayout, QString &AURL, QString &AServico, QString &ASoapAction,
                       QString &AVersaoServico, TDOZuTipoAmbiente &ATpAmb);
-
-// The receipt query (consReciNFe): service and action, the message, the integrator's method.
-void DefinirServicoEActionRecibo(TLayOut ALayout, TdznVersaoDF AVersaoDF, const QString &APrefixo,
-                                 QString &AServico, QString &ASoapAction);
-QByteArray MensagemConsultaRecibo(const QString &AVersaoServico, TDOZuTipoAmbiente ATpAmb, const QString &ARecibo);
-void PrepararIntegradorRecibo(TDOZuNFe &ANFe);

@@ -34,7 +34,7 @@ using NFeWS::VersaoComPonto;
 namespace {
 
 // Unlike NFeWS::Linhas, each label is a format with its value in %1.
-QString Linhas(std::initializer_list<std::pair<const char *, QString>> ALinhas)
+QString LinhasFormatadas(std::initializer_list<std::pair<const char *, QString>> ALinhas)
 {
     QString r;
     for (const auto &[formato, valor] : ALinhas)
@@ -181,6 +181,15 @@ void TNFeWebService::PrepararIntegrador()
                                                                                         : QStringLiteral("NFE"));
 }
 
+void TNFeWebService::DefinirIntegrador(const QString &AVersaoDados, const QString &AMetodo)
+{
+    TDOZuIntegrador *integrador = FPDOZuNFe->Integrador();
+    if (!integrador)
+        return;
+    integrador->Parametros().SetValues(QStringLiteral("versaoDados"), AVersaoDados);
+    integrador->SetNomeMetodo(MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), AMetodo));
+}
+
 void TNFeWebService::EnviarDados()
 {
     TDOZuIntegrador *integrador = FPDOZuNFe->Integrador();
@@ -235,6 +244,28 @@ void TNFeWebService::ServicoEAction400(const QString &AServico, const QString &A
         FPServico = GerarPrefixoServico() + AServico;
     if (FPSoapAction.isEmpty())
         FPSoapAction = FPServico + QLatin1Char('/') + AOperacao;
+}
+
+void TNFeWebService::PrepararServicoDoLote(TNotasFiscais &ANotas, TdznVersaoDF &AVersaoDF)
+{
+    AVersaoDF = VersaoDoLote(ANotas, FPConfiguracoesNFe->Geral().VersaoDF());
+    TNFeWebService::PrepararServico();
+    FPHeaderElement = AVersaoDF < ve400 ? FOldHeaderElement : QString();
+}
+
+void TNFeWebService::ServicoEActionDoLote(TLayOut AAutorizacao, TdznVersaoDF AVersaoDF, const QString &ARecepcao,
+                                          const QString &AAutorizacaoAntiga, const QString &AServico400,
+                                          const QString &AOperacao400)
+{
+    if (FPLayout != AAutorizacao) {
+        FPServico = GerarPrefixoServico() + ARecepcao;
+        FPSoapAction = FPServico;
+    } else if (AVersaoDF < ve400) {
+        FPServico = GerarPrefixoServico() + AAutorizacaoAntiga;
+        FPSoapAction = FPServico;
+    } else {
+        ServicoEAction400(AServico400, AOperacao400);
+    }
 }
 
 void TNFeWebService::LerEndereco(const QString &APrefixoModelo, const QString &AAutoridade,
@@ -362,13 +393,8 @@ void TNFeStatusServico::DefinirDadosMsg()
 void TNFeStatusServico::PrepararIntegrador()
 {
     TNFeWebService::PrepararIntegrador();
-    TDOZuIntegrador *integrador = FPDOZuNFe->Integrador();
-    if (!integrador)
-        return;
-    integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
-                                       VersaoComPonto(VersaoDFToDbl(FPConfiguracoesNFe->Geral().VersaoDF())));
-    integrador->SetNomeMetodo(
-        MetodoIntegrador(FPConfiguracoes->WebServices().Ambiente(), QStringLiteral("NfeStatusServico2Soap12")));
+    DefinirIntegrador(VersaoComPonto(VersaoDFToDbl(FPConfiguracoesNFe->Geral().VersaoDF())),
+                      QStringLiteral("NfeStatusServico2Soap12"));
 }
 
 bool TNFeStatusServico::TratarResposta()
@@ -399,7 +425,7 @@ bool TNFeStatusServico::TratarResposta()
 
 QString TNFeStatusServico::GerarMsgLog()
 {
-    return Linhas({{"Versão Layout: %1 ", Fversao},
+    return LinhasFormatadas({{"Versão Layout: %1 ", Fversao},
                    {"Ambiente: %1", Ambiente(FtpAmb)},
                    {"Versão Aplicativo: %1 ", FverAplic},
                    {"Status Código: %1", QString::number(FcStat)},
@@ -450,41 +476,6 @@ void DefinirURLDoLote(TDOZuNFe &ANFe, TNotasFiscais &ANotas, TdznVersaoDF AVersa
     ANFe.TDOZuDFe::LerServicoDeParams(ModeloDFToPrefixo(modelo), uf, ATpAmb, LayOutToServico(ALayout), versao, AURL,
                                       AServico, ASoapAction);
     AVersaoServico = VersaoComPonto(versao);
-}
-
-void DefinirServicoEActionRecibo(TLayOut ALayout, TdznVersaoDF AVersaoDF, const QString &APrefixo,
-                                 QString &AServico, QString &ASoapAction)
-{
-    if (ALayout != LayNfeRetAutorizacao) {
-        AServico = APrefixo + QStringLiteral("NfeRetRecepcao2");
-        ASoapAction = AServico;
-    } else if (AVersaoDF < ve400) {
-        AServico = APrefixo + QStringLiteral("NfeRetAutorizacao");
-        ASoapAction = AServico;
-    } else {
-        if (AServico.isEmpty())
-            AServico = APrefixo + QStringLiteral("NFeRetAutorizacao4");
-        if (ASoapAction.isEmpty())
-            ASoapAction = AServico + QStringLiteral("/nfeRetAutorizacaoLote");
-    }
-}
-
-QByteArray MensagemConsultaRecibo(const QString &AVersaoServico, TDOZuTipoAmbiente ATpAmb, const QString &ARecibo)
-{
-    return QStringLiteral("<consReciNFe xmlns=\"%1\" versao=\"%2\"><tpAmb>%3</tpAmb><nRec>%4</nRec></consReciNFe>")
-        .arg(QLatin1String(kNameSpaceNFeNacional), AVersaoServico, Ambiente(ATpAmb), ARecibo.toHtmlEscaped())
-        .toUtf8();
-}
-
-void PrepararIntegradorRecibo(TDOZuNFe &ANFe)
-{
-    TDOZuIntegrador *integrador = ANFe.Integrador();
-    if (!integrador)
-        return;
-    integrador->Parametros().SetValues(QStringLiteral("versaoDados"),
-                                       VersaoComPonto(VersaoDFToDbl(ANFe.Configuracoes().Geral().VersaoDF())));
-    integrador->SetNomeMetodo(
-        MetodoIntegrador(ANFe.Configuracoes().WebServices().Ambiente(), QStringLiteral("NfeRetAutorizacaoLote12")));
 }
 
 // ---------------------------------------------------------------- TNFeRecepcao
@@ -538,9 +529,7 @@ void TNFeRecepcao::PrepararServico()
     static const QRegularExpression lote(QStringLiteral("^[0-9]{1,15}$"));
     if (!lote.match(Lote()).hasMatch())
         GerarException(QStringLiteral("Número de lote inválido: \"%1\" (de 1 a 15 dígitos)").arg(Lote()));
-    FVersaoDF = VersaoDoLote(FNotasFiscais, FPConfiguracoesNFe->Geral().VersaoDF());
-    TNFeWebService::PrepararServico();
-    FPHeaderElement = FVersaoDF < ve400 ? FOldHeaderElement : QString();
+    PrepararServicoDoLote(FNotasFiscais, FVersaoDF);
 }
 
 void TNFeRecepcao::DefinirURL()
@@ -551,16 +540,8 @@ void TNFeRecepcao::DefinirURL()
 
 void TNFeRecepcao::DefinirServicoEAction()
 {
-    const QString p = GerarPrefixoServico();
-    if (FPLayout != LayNfeAutorizacao) {
-        FPServico = p + QStringLiteral("NfeRecepcao2");
-        FPSoapAction = FPServico;
-    } else if (FVersaoDF < ve400) {
-        FPServico = p + QStringLiteral("NfeAutorizacao");
-        FPSoapAction = FPServico;
-    } else {
-        ServicoEAction400(QStringLiteral("NFeAutorizacao4"), QStringLiteral("nfeAutorizacaoLote"));
-    }
+    ServicoEActionDoLote(LayNfeAutorizacao, FVersaoDF, QStringLiteral("NfeRecepcao2"), QStringLiteral("NfeAutorizacao"),
+                         QStringLiteral("NFeAutorizacao4"), QStringLiteral("nfeAutorizacaoLote"));
     if (FZipado) {
         FPSoapAction += FVersaoDF < ve400 ? QStringLiteral("LoteZip") : QStringLiteral("ZIP");
         FPBodyElement = QStringLiteral("nfeDadosMsgZip");
@@ -669,7 +650,7 @@ bool TNFeRecepcao::LerRespostaSincrona()
 QString TNFeRecepcao::GerarMsgLog()
 {
     if (FRespostaSincrona)
-        return Linhas({{"Versão Layout: %1 ", Fversao},
+        return LinhasFormatadas({{"Versão Layout: %1 ", Fversao},
                        {"Ambiente: %1 ", Ambiente(FTpAmb)},
                        {"Versão Aplicativo: %1 ", FverAplic},
                        {"Status Código: %1 ", QString::number(FcStat)},
@@ -677,7 +658,7 @@ QString TNFeRecepcao::GerarMsgLog()
                        {"UF: %1 ", CodigoIBGEParaSiglaUF(FcUF)},
                        {"dhRecbto: %1 ", DataHoraTexto(FdhRecbto)},
                        {"chNFe: %1 ", FchNFe}});
-    return Linhas({{"Versão Layout: %1 ", Fversao},
+    return LinhasFormatadas({{"Versão Layout: %1 ", Fversao},
                    {"Ambiente: %1 ", Ambiente(FTpAmb)},
                    {"Versão Aplicativo: %1 ", FverAplic},
                    {"Status Código: %1 ", QString::number(FcStat)},
@@ -700,10 +681,98 @@ QString TNFeRecepcao::GerarPrefixoArquivo()
     return Lote();
 }
 
+// ---------------------------------------------------------------- TNFeConsultaRecibo
+
+TNFeConsultaRecibo::TNFeConsultaRecibo(TDOZuNFe *AOwner, TNotasFiscais &ANotasFiscais)
+    : TNFeWebService(AOwner), FNotasFiscais(ANotasFiscais),
+      FNFeRetorno(std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe")))
+{
+}
+
+TNFeConsultaRecibo::~TNFeConsultaRecibo() = default;
+
+void TNFeConsultaRecibo::Clear()
+{
+    TNFeWebService::Clear();
+    FPLayout = LayNfeRetRecepcao;
+    FPArqEnv = QStringLiteral("ped-rec");
+    FPArqResp = QStringLiteral("pro-rec");
+    Fversao.clear();
+    FverAplic.clear();
+    FxMotivo.clear();
+    FxMsg.clear();
+    FcStat = 0;
+    FcMsg = 0;
+    if (FPConfiguracoes) {
+        FTpAmb = FPConfiguracoes->WebServices().Ambiente();
+        FcUF = FPConfiguracoes->WebServices().UFCodigo();
+    }
+    FNFeRetorno = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
+}
+
+void TNFeConsultaRecibo::PrepararServico() { PrepararServicoDoLote(FNotasFiscais, FVersaoDF); }
+
+void TNFeConsultaRecibo::DefinirURL()
+{
+    DefinirURLDoLote(*FPDOZuNFe, FNotasFiscais, FVersaoDF, LayNfeRetAutorizacao, LayNfeRetRecepcao, FPLayout, FPURL,
+                     FPServico, FPSoapAction, FPVersaoServico, FTpAmb);
+}
+
+void TNFeConsultaRecibo::DefinirServicoEAction()
+{
+    ServicoEActionDoLote(LayNfeRetAutorizacao, FVersaoDF, QStringLiteral("NfeRetRecepcao2"),
+                         QStringLiteral("NfeRetAutorizacao"), QStringLiteral("NFeRetAutorizacao4"),
+                         QStringLiteral("nfeRetAutorizacaoLote"));
+}
+
+void TNFeConsultaRecibo::DefinirDadosMsg()
+{
+    FPDadosMsg = QStringLiteral("<consReciNFe xmlns=\"%1\" versao=\"%2\"><tpAmb>%3</tpAmb><nRec>%4</nRec></consReciNFe>")
+                     .arg(QLatin1String(kNameSpaceNFeNacional), FPVersaoServico, Ambiente(FTpAmb),
+                          FRecibo.toHtmlEscaped())
+                     .toUtf8();
+}
+
+void TNFeConsultaRecibo::PrepararIntegrador()
+{
+    TNFeWebService::PrepararIntegrador();
+    DefinirIntegrador(VersaoComPonto(VersaoDFToDbl(FPConfiguracoesNFe->Geral().VersaoDF())),
+                      QStringLiteral("NfeRetAutorizacaoLote12"));
+}
+
+bool TNFeConsultaRecibo::LerRetorno()
+{
+    ExtrairResposta({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"});
+    FNFeRetorno->Leitor().Arquivo = DecodificarReferenciasXml(QString::fromUtf8(FPRetWS));
+    const bool lida = FNFeRetorno->LerXML();
+    const TRetConsReciDFe &r = *FNFeRetorno;
+    Fversao = r.versao;
+    FTpAmb = r.tpAmb;
+    FverAplic = r.verAplic;
+    FcStat = r.cStat;
+    FcUF = r.cUF;
+    FxMotivo = r.xMotivo;
+    FcMsg = r.cMsg;
+    FxMsg = r.xMsg;
+    FPMsg = FxMotivo;
+    return lida;
+}
+
+QString TNFeConsultaRecibo::GerarMsgLog()
+{
+    return LinhasFormatadas({{"Versão Layout: %1 ", Fversao},
+                   {"Ambiente: %1 ", Ambiente(FTpAmb)},
+                   {"Versão Aplicativo: %1 ", FverAplic},
+                   {"Recibo: %1 ", FNFeRetorno->nRec},
+                   {"Status Código: %1 ", QString::number(FcStat)},
+                   {"Status Descrição: %1 ", FxMotivo},
+                   {"UF: %1 ", CodigoIBGEParaSiglaUF(FcUF)}});
+}
+
 // ---------------------------------------------------------------- TNFeRetRecepcao
 
 TNFeRetRecepcao::TNFeRetRecepcao(TDOZuNFe *AOwner, TNotasFiscais &ANotasFiscais)
-    : TNFeWebService(AOwner), FNotasFiscais(ANotasFiscais)
+    : TNFeConsultaRecibo(AOwner, ANotasFiscais)
 {
     TNFeRetRecepcao::Clear();
 }
@@ -712,21 +781,6 @@ TNFeRetRecepcao::~TNFeRetRecepcao() = default;
 
 void TNFeRetRecepcao::Clear()
 {
-    TNFeWebService::Clear();
-    FPStatus = stNFeRetRecepcao;
-    FPLayout = LayNfeRetRecepcao;
-    FPArqEnv = QStringLiteral("ped-rec");
-    FPArqResp = QStringLiteral("pro-rec");
-    FverAplic.clear();
-    FxMotivo.clear();
-    Fversao.clear();
-    FxMsg.clear();
-    FcStat = 0;
-    FcMsg = 0;
-    if (FPConfiguracoes) {
-        FTpAmb = FPConfiguracoes->WebServices().Ambiente();
-        FcUF = FPConfiguracoes->WebServices().UFCodigo();
-    }
     // A new lot starts without the protocol data of the previous answer.
     if (FNFeRetorno)
         for (const TProtDFeCollectionItem &prot : FNFeRetorno->ProtDFe())
@@ -742,7 +796,8 @@ void TNFeRetRecepcao::Clear()
                 p.cStat = 0;
                 p.cMsg = 0;
             }
-    FNFeRetorno = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
+    TNFeConsultaRecibo::Clear();
+    FPStatus = stNFeRetRecepcao;
 }
 
 bool TNFeRetRecepcao::Executar()
@@ -769,47 +824,9 @@ bool TNFeRetRecepcao::Executar()
     return FNFeRetorno->cStat == 104 && TratarProtocolos();
 }
 
-void TNFeRetRecepcao::PrepararServico()
-{
-    FVersaoDF = VersaoDoLote(FNotasFiscais, FPConfiguracoesNFe->Geral().VersaoDF());
-    TNFeWebService::PrepararServico();
-    FPHeaderElement = FVersaoDF < ve400 ? FOldHeaderElement : QString();
-}
-
-void TNFeRetRecepcao::DefinirURL()
-{
-    DefinirURLDoLote(*FPDOZuNFe, FNotasFiscais, FVersaoDF, LayNfeRetAutorizacao, LayNfeRetRecepcao, FPLayout, FPURL,
-                     FPServico, FPSoapAction, FPVersaoServico, FTpAmb);
-}
-
-void TNFeRetRecepcao::DefinirServicoEAction()
-{
-    DefinirServicoEActionRecibo(FPLayout, FVersaoDF, GerarPrefixoServico(), FPServico, FPSoapAction);
-}
-
-void TNFeRetRecepcao::DefinirDadosMsg() { FPDadosMsg = MensagemConsultaRecibo(FPVersaoServico, FTpAmb, FRecibo); }
-
-void TNFeRetRecepcao::PrepararIntegrador()
-{
-    TNFeWebService::PrepararIntegrador();
-    PrepararIntegradorRecibo(*FPDOZuNFe);
-}
-
 bool TNFeRetRecepcao::TratarResposta()
 {
-    ExtrairResposta({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"});
-    FNFeRetorno->Leitor().Arquivo = DecodificarReferenciasXml(QString::fromUtf8(FPRetWS));
-    FNFeRetorno->LerXML();
-    const TRetConsReciDFe &r = *FNFeRetorno;
-    Fversao = r.versao;
-    FTpAmb = r.tpAmb;
-    FverAplic = r.verAplic;
-    FcStat = r.cStat;
-    FcUF = r.cUF;
-    FxMotivo = r.xMotivo;
-    FcMsg = r.cMsg;
-    FxMsg = r.xMsg;
-    FPMsg = FxMotivo;
+    LerRetorno();
     return FcStat == 105;
 }
 
@@ -846,15 +863,8 @@ bool TNFeRetRecepcao::TratarProtocolos()
 
 QString TNFeRetRecepcao::GerarMsgLog()
 {
-    return Linhas({{"Versão Layout: %1 ", Fversao},
-                   {"Ambiente: %1 ", Ambiente(FTpAmb)},
-                   {"Versão Aplicativo: %1 ", FverAplic},
-                   {"Recibo: %1 ", FNFeRetorno->nRec},
-                   {"Status Código: %1 ", QString::number(FcStat)},
-                   {"Status Descrição: %1 ", FxMotivo},
-                   {"UF: %1 ", CodigoIBGEParaSiglaUF(FcUF)},
-                   {"cMsg: %1 ", QString::number(FcMsg)},
-                   {"xMsg: %1 ", FxMsg}});
+    return TNFeConsultaRecibo::GerarMsgLog()
+        + LinhasFormatadas({{"cMsg: %1 ", QString::number(FcMsg)}, {"xMsg: %1 ", FxMsg}});
 }
 
 QString TNFeRetRecepcao::GerarPrefixoArquivo() { return ReciboValidado(FRecibo); }

@@ -40,6 +40,14 @@ protected:
     // Layout 4.00: the service and action the catalogue named, else the national ones,
     // AServico and AServico/AOperacao.
     void ServicoEAction400(const QString &AServico, const QString &AOperacao);
+    // A lot's calls (send, receipt query): the layout version of the lot's documents decides,
+    // and before 4.00 the SOAP header stays.
+    void PrepararServicoDoLote(TNotasFiscais &ANotas, TdznVersaoDF &AVersaoDF);
+    // A lot's calls: the old reception service, the authorisation one before 4.00, else the
+    // 4.00 service and operation.
+    void ServicoEActionDoLote(TLayOut AAutorizacao, TdznVersaoDF AVersaoDF, const QString &ARecepcao,
+                              const QString &AAutorizacaoAntiga, const QString &AServico400,
+                              const QString &AOperacao400);
     // URL, service and action of a catalogue section (model prefix, authority, environment),
     // starting from AVersao; VersaoServico becomes the version found.
     void LerEndereco(const QString &APrefixoModelo, const QString &AAutoridade, TDOZuTipoAmbiente AAmbiente,
@@ -51,6 +59,8 @@ protected:
     // The document of the set whose key is the protocol's; null when none.
     static NotaFiscal *NotaDaChave(TNotasFiscais &ANotas, const QString &AChave);
     void RestaurarTransporte();
+    // The integrator's data version and method for this call (homologation names take an "H").
+    void DefinirIntegrador(const QString &AVersaoDados, const QString &AMetodo);
 
     TDOZuNFe *FPDOZuNFe;
     TConfiguracoesNFe *FPConfiguracoesNFe;
@@ -148,9 +158,54 @@ private:
     TdznVersaoDF FVersaoDF = ve400;
 };
 
+// A query of a lot's receipt (consReciNFe): the lot's layout version picks catalogue entry,
+// service and SOAP header; the answer is read into NFeRetorno and its status fields.
+class TNFeConsultaRecibo : public TNFeWebService {
+public:
+    TNFeConsultaRecibo(TDOZuNFe *AOwner, TNotasFiscais &ANotasFiscais);
+    ~TNFeConsultaRecibo() override;
+    void Clear() override;
+
+    QString Recibo() const { return FRecibo.trimmed(); }
+    void SetRecibo(const QString &AValue) { FRecibo = AValue; }
+    QString versao() const { return Fversao; }
+    TDOZuTipoAmbiente TpAmb() const { return FTpAmb; }
+    QString verAplic() const { return FverAplic; }
+    int cStat() const { return FcStat; }
+    QString xMotivo() const { return FxMotivo; }
+    int cUF() const { return FcUF; }
+    QString xMsg() const { return FxMsg; }
+    int cMsg() const { return FcMsg; }
+    TRetConsReciDFe &NFeRetorno() const { return *FNFeRetorno; }
+
+protected:
+    QString ClassName() const override { return QStringLiteral("TNFeConsultaRecibo"); }
+    void PrepararServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    void PrepararIntegrador() override;
+    QString GerarMsgLog() override;
+    // Reads the answer into NFeRetorno and the status fields; false when it could not be read.
+    bool LerRetorno();
+
+    TNotasFiscais &FNotasFiscais;
+    QString FRecibo;
+    QString Fversao;
+    TDOZuTipoAmbiente FTpAmb = taHomologacao;
+    QString FverAplic;
+    int FcStat = 0;
+    QString FxMotivo;
+    int FcUF = 0;
+    QString FxMsg;
+    int FcMsg = 0;
+    TdznVersaoDF FVersaoDF = ve400;
+    std::unique_ptr<TRetConsReciDFe> FNFeRetorno;
+};
+
 // Asks for the outcome of a lot's receipt until SEFAZ stops answering "in processing"
 // (105), then puts each protocol on its document.
-class TNFeRetRecepcao : public TNFeWebService {
+class TNFeRetRecepcao : public TNFeConsultaRecibo {
 public:
     TNFeRetRecepcao(TDOZuNFe *AOwner, TNotasFiscais &ANotasFiscais);
     ~TNFeRetRecepcao() override;
@@ -158,29 +213,13 @@ public:
     // True when the final answer is 104 and at least one document is confirmed.
     bool Executar() override;
 
-    QString Recibo() const { return FRecibo.trimmed(); }
-    void SetRecibo(const QString &AValue) { FRecibo = AValue; }
     QString Protocolo() const { return FProtocolo; }
     QString ChaveNFe() const { return FChaveNFe; }
-    QString versao() const { return Fversao; }
-    TDOZuTipoAmbiente TpAmb() const { return FTpAmb; }
-    QString verAplic() const { return FverAplic; }
-    int cStat() const { return FcStat; }
-    int cUF() const { return FcUF; }
-    QString xMotivo() const { return FxMotivo; }
-    int cMsg() const { return FcMsg; }
-    QString xMsg() const { return FxMsg; }
     // Queries made by the last Executar.
     int Consultas() const { return FConsultas; }
-    TRetConsReciDFe &NFeRetorno() const { return *FNFeRetorno; }
 
 protected:
     QString ClassName() const override { return QStringLiteral("TNFeRetRecepcao"); }
-    void PrepararServico() override;
-    void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirDadosMsg() override;
-    void PrepararIntegrador() override;
     bool TratarResposta() override;
     // The loop owns the status.
     void FinalizarServico() override { RestaurarTransporte(); }
@@ -190,13 +229,8 @@ protected:
 private:
     bool TratarProtocolos();
 
-    TNotasFiscais &FNotasFiscais;
-    QString FRecibo, FProtocolo, FChaveNFe;
-    QString Fversao, FverAplic, FxMotivo, FxMsg;
-    TDOZuTipoAmbiente FTpAmb = taHomologacao;
-    int FcStat = 0, FcUF = 0, FcMsg = 0, FConsultas = 0;
-    TdznVersaoDF FVersaoDF = ve400;
-    std::unique_ptr<TRetConsReciDFe> FNFeRetorno;
+    QString FProtocolo, FChaveNFe;
+    int FConsultas = 0;
 };
 
 class TNFeConsulta;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include "NFeWS_Ambiente.h"
@@ -132,4 +133,53 @@ TEST(NFeRecibo, AmbienteDaNotaDiferenteNaoConsulta)
                              "(Configuracoes.WebServices.Ambiente)"));
     EXPECT_EQ(a.Sefaz.Quantidade(), chamadas);
     EXPECT_EQ(a.NFe->Status(), stIdle);
+}
+
+// The query's own log lines carry the answer's values, never the bare format.
+TEST(NFeRecibo, LogComOsValoresDaResposta)
+{
+    TAmbiente a;
+    a.Nova(1001);
+    const QString recibo = LoteNaFila(a);
+    a.Log.clear();
+
+    ASSERT_TRUE(Consultar(a, recibo).Executar());
+    const QString log = a.Log.join(u'\n');
+    EXPECT_FALSE(log.contains(QStringLiteral("%1"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Recibo: ") + recibo + QStringLiteral(" \r\n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Status Código: 104 \r\n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("UF: SP \r\n"))) << log.toStdString();
+    // The single query logs no cMsg/xMsg lines; those are the polling query's.
+    EXPECT_FALSE(log.contains(QStringLiteral("cMsg: "))) << log.toStdString();
+}
+
+// The receipt query's service and action follow the layout version: 3.10 names the older
+// authorisation service, 4.00 the national one with its operation.
+TEST(NFeRecibo, ServicoEAcaoPelaVersao)
+{
+    struct Caso {
+        TdznVersaoDF versao;
+        const char *servico;
+        const char *acao;
+    };
+    for (const Caso &c : {Caso{ve310, "/wsdl/NfeRetAutorizacao", "/wsdl/NfeRetAutorizacao"},
+                          Caso{ve400, "/wsdl/NFeRetAutorizacao4", "/wsdl/NFeRetAutorizacao4/nfeRetAutorizacaoLote"}}) {
+        TAmbiente a;
+        // The test catalogue lists 4.00 only: 3.10 gets an address of its own.
+        QFile ini(a.Pasta.filePath(QStringLiteral("servicos.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        QString catalogo = QString::fromUtf8(ini.readAll());
+        ini.close();
+        catalogo.replace(QStringLiteral("[NFe_SP_H]\r\n"),
+                         QStringLiteral("[NFe_SP_H]\r\nNfeRetAutorizacao_3.10=https://127.0.0.1:1/ret310\r\n"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(catalogo.toUtf8());
+        ini.close();
+        a.NFe->Configuracoes().Geral().SetVersaoDF(c.versao);
+        TNFeRecibo &r = Consultar(a, QStringLiteral("351000000000001"));
+        // Only the names chosen before the call matter here, not how it ends.
+        MensagemDe([&] { r.Executar(); });
+        EXPECT_TRUE(r.Servico().endsWith(QLatin1String(c.servico))) << r.Servico().toStdString();
+        EXPECT_TRUE(r.SoapAction().endsWith(QLatin1String(c.acao))) << r.SoapAction().toStdString();
+    }
 }

@@ -96,6 +96,19 @@ TEST(NFeWSCSC, RevogacaoComCabecalhoECodigosFora)
     EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QLatin1String("MEUCSCSECRETO")));
 }
 
+// Only the saved copies are masked: once they are written the call holds what it sent and got.
+TEST(NFeWSCSC, MascaraSoNasCopiasSalvas)
+{
+    TAmbienteServicos a(moNFCe);
+    a.NFe->Configuracoes().Geral().SetSalvar(true);
+    a.NFe->Configuracoes().WebServices().SetSalvar(true);
+    ASSERT_TRUE(a.NFe->AdministrarCSC(QStringLiteral("11222333"), ioConsultaCSC, 0, QString()));
+    const TAdministrarCSCNFCe &s = a.NFe->WebServices().AdministrarCSCNFCe();
+    EXPECT_TRUE(s.RetWS().contains("<codigoCsc>SEGREDO")) << s.RetWS().constData();
+    EXPECT_TRUE(s.RetornoWS().contains("<codigoCsc>SEGREDO"));
+    EXPECT_EQ(s.DadosMsg(), a.Sefaz.Ultima().Mensagem);
+}
+
 // Mato Grosso's service names its body element and wraps the message; only for that call.
 TEST(NFeWSCadastroPedido, MatoGrossoComInvolucroSoNaquelaChamada)
 {
