@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "DadosSefaz.h"
 #include "NFeWS_Ambiente.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QXmlStreamReader>
 
 // The built-in catalogue as an NF-e component reads it: the NFC-e rows of every state reach
 // their authority's addresses, and the contingency forms their own sections.
@@ -12,36 +12,6 @@
 using namespace NFeWS;
 
 namespace {
-
-// authority → environment letter → service → (address, version)
-using Enderecos = QMap<QString, QMap<QString, QMap<QString, QPair<QString, double>>>>;
-
-Enderecos LerEnderecos(const QString &AArquivo)
-{
-    Enderecos r;
-    QFile f(PastaDadosSefaz() + AArquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return r;
-    QXmlStreamReader xml(&f);
-    QString uf, ambiente;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const QString nome = xml.name().toString();
-        if (nome == QLatin1String("sigla"))
-            uf = xml.readElementText().trimmed();
-        else if (nome == QLatin1String("producao") || nome == QLatin1String("homologacao"))
-            ambiente = nome == QLatin1String("producao") ? QStringLiteral("P") : QStringLiteral("H");
-        else if (xml.attributes().hasAttribute(QStringLiteral("version")) && nome != QLatin1String("NfeConsultaQR")) {
-            const double versao = xml.attributes().value(QStringLiteral("version")).toDouble();
-            const QString url = xml.readElementText().trimmed();
-            if (!url.isEmpty())
-                r[uf][ambiente][nome] = {url, versao};
-        }
-    }
-    return r;
-}
 
 // The published data calls the CSC service by its operation; the catalogue by its layout.
 QString NomeNoCatalogo(const QString &ANomeNosDados)
@@ -53,7 +23,7 @@ QString NomeNoCatalogo(const QString &ANomeNosDados)
 
 TEST(NFeCatalogo, NFCeDeCadaEstadoChegaAoSeuAutorizador)
 {
-    const Enderecos enderecos = LerEnderecos(QStringLiteral("wsnfe_4.00_mod65.xml"));
+    const TEnderecosSefaz enderecos = LerEnderecosSefaz(PastaDadosSefaz() + QStringLiteral("wsnfe_4.00_mod65.xml"));
     QFile f(PastaDadosSefaz() + QStringLiteral("autorizadores.json"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QJsonObject autorizadores = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("65")).toObject();
@@ -69,11 +39,13 @@ TEST(NFeCatalogo, NFCeDeCadaEstadoChegaAoSeuAutorizador)
             const auto servicos = enderecos[autorizador][letra];
             ASSERT_FALSE(servicos.isEmpty()) << uf.toStdString();
             for (auto it = servicos.cbegin(); it != servicos.cend(); ++it) {
-                double versao = it->second;
+                if (it.key() == QLatin1String("NfeConsultaQR"))
+                    continue;  // a page for the QR code, not a service: NFeQRCode checks it
+                double versao = it->versao;
                 QString url;
                 nfe->LerServicoDeParams(QStringLiteral("NFCe"), uf, letra == QLatin1String("P") ? taProducao : taHomologacao,
                                         NomeNoCatalogo(it.key()), versao, url);
-                EXPECT_EQ(url, it->first) << uf.toStdString() << ' ' << letra.toStdString() << ' ' << it.key().toStdString();
+                EXPECT_EQ(url, it->url) << uf.toStdString() << ' ' << letra.toStdString() << ' ' << it.key().toStdString();
                 ++conferidos;
             }
         }

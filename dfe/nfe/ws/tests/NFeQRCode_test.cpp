@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "DadosSefaz.h"
 #include "NFeWS_Ambiente.h"
 #include "dznConversao.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QXmlStreamReader>
 
 // The NFC-e QR code and consultation page, from the built-in catalogue, against the
 // SEFAZ address data of every state.
@@ -21,24 +21,11 @@ const QString kEstados = QStringLiteral("AC AL AP AM BA CE DF ES GO MA MG MS MT 
 QMap<QString, QMap<QString, QString>> EnderecosQRCode()
 {
     QMap<QString, QMap<QString, QString>> r;
-    QFile f(PastaDadosSefaz() + QStringLiteral("wsnfe_4.00_mod65.xml"));
-    if (!f.open(QIODevice::ReadOnly))
-        return r;
-    QXmlStreamReader xml(&f);
-    QString uf, ambiente;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("sigla"))
-            uf = xml.readElementText().trimmed();
-        else if (xml.name() == QLatin1String("producao"))
-            ambiente = QStringLiteral("P");
-        else if (xml.name() == QLatin1String("homologacao"))
-            ambiente = QStringLiteral("H");
-        else if (xml.name() == QLatin1String("NfeConsultaQR"))
-            r[uf][ambiente] = xml.readElementText().trimmed();
-    }
+    const TEnderecosSefaz dados = LerEnderecosSefaz(PastaDadosSefaz() + QStringLiteral("wsnfe_4.00_mod65.xml"));
+    for (auto uf = dados.cbegin(); uf != dados.cend(); ++uf)
+        for (auto amb = uf->cbegin(); amb != uf->cend(); ++amb)
+            if (amb->contains(QStringLiteral("NfeConsultaQR")))
+                r[uf.key()][amb.key()] = amb->value(QStringLiteral("NfeConsultaQR")).url;
     return r;
 }
 
