@@ -1,4 +1,5 @@
 #include "TDOZuConsultaCNPJ.h"
+#include "TPZ_EntidadesHTML.h"
 #include "TPZ_String.h"
 
 #include <QIODevice>
@@ -117,43 +118,6 @@ QString Decodificar(const QByteArray &ACorpo)
     if (!utf8.hasError())
         return s;
     return FromWindows1252(ACorpo);
-}
-
-QString DecodificarEntidadesHTML(const QString &ATexto)
-{
-    static const QRegularExpression kEntidade(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z]+);"));
-    QString saida;
-    qsizetype ultimo = 0;
-    auto it = kEntidade.globalMatch(ATexto);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QString nome = m.captured(1);
-        QString troca;
-        if (nome.startsWith(u'#')) {
-            bool ok = false;
-            const uint cp = nome.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? nome.mid(2).toUInt(&ok, 16)
-                                                                                        : nome.mid(1).toUInt(&ok, 10);
-            if (ok && cp > 0 && cp <= 0x10FFFF)
-                troca = QString::fromUcs4(reinterpret_cast<const char32_t *>(&cp), 1);
-        } else if (nome == QLatin1String("amp")) {
-            troca = QStringLiteral("&");
-        } else if (nome == QLatin1String("lt")) {
-            troca = QStringLiteral("<");
-        } else if (nome == QLatin1String("gt")) {
-            troca = QStringLiteral(">");
-        } else if (nome == QLatin1String("quot")) {
-            troca = QStringLiteral("\"");
-        } else if (nome == QLatin1String("apos")) {
-            troca = QStringLiteral("'");
-        } else if (nome == QLatin1String("nbsp")) {
-            troca = QString(QChar(0xA0));
-        }
-        if (troca.isNull())
-            continue;
-        saida += ATexto.mid(ultimo, m.capturedStart() - ultimo) + troca;
-        ultimo = m.capturedEnd();
-    }
-    return saida + ATexto.mid(ultimo);
 }
 
 QJsonDocument LerJSON(const QString &ATexto)

@@ -37,5 +37,3 @@ public:
 // ccgConsGTINResponse element (any prefix, any letter case), entities decoded and every
 // "&" escaped again so that a bare one parses.
 QByteArray ExtrairResultadoGTIN(const QByteArray &ARetornoWS);
-// XML and the usual HTML character entities, named and numeric.
-QString DecodificarEntidades(const QString &ATexto);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DOZuGTIN.h"
+#include "DOZuGTINConsulta.h"
+#include "TPZ_EntidadesHTML.h"
 #include "FakeSefaz.h"
 #include "TIniFile.h"
 #include "TestCertificates.h"
@@ -286,7 +288,7 @@ TEST(GTINMensagens, ResultadoExtraidoSemCaixaEComPrefixo)
                                    "</s:Body>"),
               "<a>1</a>");
     EXPECT_EQ(ExtrairResultadoGTIN("<x/>"), QByteArray());
-    EXPECT_EQ(DecodificarEntidades(QStringLiteral("&lt;a&gt; &amp;amp; &#65;&#x42; &Atilde; &desconhecida;")),
+    EXPECT_EQ(DecodificarEntidadesHTML(QStringLiteral("&lt;a&gt; &amp;amp; &#65;&#x42; &Atilde; &desconhecida;")),
               QStringLiteral("<a> &amp; AB Ã &desconhecida;"));
     TConsultarGTIN c;
     c.GTIN = QStringLiteral("123");
