@@ -492,6 +492,11 @@ QString TDOZuHTTP::MascararSegredos(const QString &ATexto)
     static const QRegularExpression kQuery(QStringLiteral("(?i)([?&;]%1=)[^&#\\s\"]*").arg(kNomes));
     static const QRegularExpression kJson(QStringLiteral("(?i)(\"%1\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\s]+)").arg(kNomes));
     static const QRegularExpression kFormInicio(QStringLiteral("(?i)(^%1=)[^&\\s]*").arg(kNomes));
+    // XML bodies: an NFC-e security code (CSC) or a password sent as an element's text,
+    // also when the logged body was cut before the element closed.
+    static const QRegularExpression kElementoXml(QStringLiteral(
+        "(?i)(<((?:[A-Za-z_][\\w.\\-]*:)?(?:codigoCsc|csc|senha|password|secret|segredo|token))(?:\\s[^>]*)?>)"
+        "[^<]*(?:(</\\2\\s*>)|$)"));
 
     QString s = ATexto;
     s.replace(kHeaderAutorizacao, QStringLiteral("\\1\\2 ***"));
@@ -500,5 +505,6 @@ QString TDOZuHTTP::MascararSegredos(const QString &ATexto)
     s.replace(kQuery, QStringLiteral("\\1***"));
     s.replace(kJson, QStringLiteral("\\1\"***\""));
     s.replace(kFormInicio, QStringLiteral("\\1***"));
+    s.replace(kElementoXml, QStringLiteral("\\1***\\3"));
     return s;
 }

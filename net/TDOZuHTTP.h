@@ -136,7 +136,7 @@ public:
     static void SetOnLog(const TLogEvent &AEvent);
     // Hides credentials in a log text: Authorization and token-like headers,
     // passwords and keys in query strings, user:password@ in URLs and password
-    // or token members in JSON and form bodies.
+    // or token members in JSON and form bodies, and CSC or password elements in XML.
     static QString MascararSegredos(const QString &ATexto);
 
 private:

@@ -343,10 +343,11 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Status(const TFakeSefaz::TChamada &pCh
     const QStringList problemas =
         Conferir(pChamada, QStringLiteral("NFeStatusServico4"), pChamada.Mensagem, QStringLiteral("consStatServ_v4.00.xsd"));
     Registrar(problemas);
-    int cStat = 0;
+    int cStat = 0, tMed = 0;
     {
         QMutexLocker l(&FMutex);
         cStat = problemas.isEmpty() ? FStatusServico : 215;
+        tMed = FTempoMedio;
     }
     const QString motivo = cStat == 107 ? QStringLiteral("Servico em Operacao")
         : cStat == 215                  ? QStringLiteral("Rejeicao: Falha no schema XML")
@@ -355,10 +356,11 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Status(const TFakeSefaz::TChamada &pCh
     r.Corpo = Resultado(QStringLiteral("NFeStatusServico4"),
                         QStringLiteral("<retConsStatServ xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>%3</verAplic>"
                                        "<cStat>%4</cStat><xMotivo>%5</xMotivo><cUF>%6</cUF><dhRecbto>%7</dhRecbto>"
-                                       "<tMed>1</tMed></retConsStatServ>")
+                                       "<tMed>%8</tMed></retConsStatServ>")
                             .arg(kNFe, QString::fromUtf8(Conteudo(pChamada.Mensagem, "tpAmb")), FOpcoes.VerAplic)
                             .arg(cStat)
                             .arg(motivo, QString::fromUtf8(Conteudo(pChamada.Mensagem, "cUF")), DataHora())
+                            .arg(tMed)
                             .toUtf8());
     QMutexLocker l(&FMutex);
     FTempoNs += t.nsecsElapsed();

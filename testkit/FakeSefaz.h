@@ -92,6 +92,8 @@ public:
 
     // Behaviour, read at each request.
     void SetStatusServico(int pCStat) { QMutexLocker l(&FMutex); FStatusServico = pCStat; }
+    // The average time (tMed, seconds) the status answer reports.
+    void SetTempoMedio(int pSegundos) { QMutexLocker l(&FMutex); FTempoMedio = pSegundos; }
     // Every document of the next lots gets this status (0: authorised, 100).
     void SetRejeicao(int pCStat, const QString &pMotivo) { QMutexLocker l(&FMutex); FRejeicao = pCStat; FMotivoRejeicao = pMotivo; }
     // Synchronous lots are only queued (103) too, as a busy authority does.
@@ -126,6 +128,7 @@ private:
     TOpcoes FOpcoes;
     mutable QMutex FMutex;
     int FStatusServico = 107;
+    int FTempoMedio = 1;
     int FRejeicao = 0;
     QString FMotivoRejeicao;
     bool FSempreAssincrono = false;

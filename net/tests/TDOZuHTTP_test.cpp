@@ -403,6 +403,9 @@ const CasoMascara kCasosMascara[] = {
     {"json_token_numero", "{\"token\": 123456}", "123456", "\"token\""},
     {"json_client_secret", "{\"client_secret\":\"cs\\\"x\"}", "cs\\\"x", "client_secret"},
     {"formulario", "grant_type=password&password=pw1&username=u", "pw1", "username=u"},
+    {"xml_codigo_csc", "  > <admCscNFCe><dadosCsc><idCsc>000002</idCsc><codigoCsc>CSC9A8B7</codigoCsc></dadosCsc>",
+     "CSC9A8B7", "<idCsc>000002</idCsc><codigoCsc>"},
+    {"xml_prefixo_e_corte", "<n:senha a=\"1\">s3nh4</n:senha><n:CSC>ABCDEF0123", "ABCDEF0123", "<n:senha a=\"1\">***</n:senha>"},
 };
 
 class MascararSegredos : public testing::TestWithParam<CasoMascara> {};

@@ -50,7 +50,12 @@ void TAdministrarCSCNFCe::DefinirDadosMsg()
 
 bool TAdministrarCSCNFCe::TratarResposta()
 {
-    ExtrairResposta({"admCscNFCeResult"});
+    try {
+        ExtrairResposta({"admCscNFCeResult"});
+    } catch (const EDOZuDFeException &e) {
+        // The error quotes an answer it could not place, codes included.
+        throw EDOZuDFeException(MascararCodigosCSC(e.Message()));
+    }
     FretAdmCSCNFCe->XmlRetorno = QString::fromUtf8(FPRetWS);
     FretAdmCSCNFCe->LerXml();
     FPMsg = FretAdmCSCNFCe->xMotivo;

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
+#include <limits>
 
 #include <zlib.h>
 
@@ -419,7 +420,9 @@ bool TNFeStatusServico::TratarResposta()
     FxObs = r.xObs;
     FPMsg = FxMotivo + kCRLF + FxObs;
     if (FPConfiguracoes->WebServices().AjustaAguardaConsultaRet())
-        FPConfiguracoes->WebServices().SetAguardarConsultaRet(quint32(qMax(0, FTMed)) * 1000);
+        // SEFAZ's seconds as milliseconds, kept within the setting's range instead of wrapping round.
+        FPConfiguracoes->WebServices().SetAguardarConsultaRet(
+            quint32(std::min<qint64>(qint64(qMax(0, FTMed)) * 1000, std::numeric_limits<quint32>::max())));
     return FcStat == 107;
 }
 

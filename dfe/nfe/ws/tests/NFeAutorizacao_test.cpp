@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "NFeWS_Ambiente.h"
 #include "TPZ_Compressao.h"
 
@@ -37,6 +39,15 @@ TEST(NFeStatusServico, TempoMedioAjustaAEsperaDaConsulta)
     ASSERT_TRUE(a.NFe->WebServices().StatusServico().Executar());
     EXPECT_EQ(a.NFe->WebServices().StatusServico().TMed(), 1);
     EXPECT_EQ(a.NFe->Configuracoes().WebServices().AguardarConsultaRet(), 1000u);
+}
+
+TEST(NFeStatusServico, TempoMedioEnormeNaoDaAVoltaNaEspera)
+{
+    TAmbiente a;
+    a.NFe->Configuracoes().WebServices().SetAjustaAguardaConsultaRet(true);
+    a.Fake.SetTempoMedio(5000000);  // 5e9 ms does not fit 32 bits
+    ASSERT_TRUE(a.NFe->WebServices().StatusServico().Executar());
+    EXPECT_EQ(a.NFe->Configuracoes().WebServices().AguardarConsultaRet(), std::numeric_limits<quint32>::max());
 }
 
 TEST(NFeStatusServico, ParalisadoNaoEExcecao)

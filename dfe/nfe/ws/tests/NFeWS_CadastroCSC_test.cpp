@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "NFeWS_AmbienteServicos.h"
+#include "TDOZuHTTP.h"
+
+#include <QScopeGuard>
 
 // The taxpayer registry query and the NFC-e CSC administration against the fake SEFAZ.
 
@@ -94,6 +97,43 @@ TEST(NFeWSCSC, RevogacaoComCabecalhoECodigosFora)
     }
     EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QLatin1String("SEGREDO")));
     EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QLatin1String("MEUCSCSECRETO")));
+}
+
+// The HTTP log shows the request bodies: a code being revoked must not reach it either.
+TEST(NFeWSCSC, CodigoForaDoLogHTTP)
+{
+    TAmbienteServicos a(moNFCe);
+    QStringList linhas;
+    TDOZuHTTP::SetOnLog([&](const QString &l) { linhas << l; });
+    const auto semLog = qScopeGuard([] { TDOZuHTTP::SetOnLog({}); });
+    ASSERT_TRUE(a.NFe->AdministrarCSC(QStringLiteral("11222333"), ioRevogaCSC, 2,
+                                      QStringLiteral("MEUCSCSECRETO0123456789ABCDEF012345")));
+    ASSERT_TRUE(a.Sefaz.Ultima().Mensagem.contains("MEUCSCSECRETO"));  // the service got it
+    const QString tudo = linhas.join(QLatin1Char('\n'));
+    EXPECT_TRUE(tudo.contains(QLatin1String("<idCsc>000002</idCsc>"))) << tudo.toStdString();
+    EXPECT_FALSE(tudo.contains(QLatin1String("MEUCSCSECRETO"))) << tudo.toStdString();
+}
+
+// An answer without the expected result element is quoted in the error: never with its codes.
+TEST(NFeWSCSC, RespostaInesperadaNaoExpoeCodigo)
+{
+    TAmbienteServicos a(moNFCe);
+    a.Sefaz.ServicoFixo(QString::fromLatin1(TFakeSefazServicos::kCSC), kWsdl + QStringLiteral("CscNFCe/admCscNFCe"),
+                        "<nfeResultMsg xmlns=\"" + (kWsdl + QStringLiteral("CscNFCe")).toUtf8() + "\"><retAdmCscNFCe xmlns=\""
+                            + kNFe + "\" versao=\"1.00\"><tpAmb>2</tpAmb><cStat>150</cStat><dadosCsc><idCsc>000001"
+                                     "</idCsc><codigoCsc>SEGREDO0123456789</codigoCsc></dadosCsc></retAdmCscNFCe>"
+                                     "</nfeResultMsg>");
+    QStringList log;
+    a.NFe->OnGerarLog = [&](const QString &l, bool &) { log << l; };
+    QString erro;
+    try {
+        a.NFe->AdministrarCSC(QStringLiteral("11222333"), ioConsultaCSC, 0, QString());
+    } catch (const Exception &e) {
+        erro = e.Message();
+    }
+    EXPECT_TRUE(erro.contains(QLatin1String("<idCsc>000001</idCsc>"))) << erro.toStdString();
+    EXPECT_FALSE(erro.contains(QLatin1String("SEGREDO"))) << erro.toStdString();
+    EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QLatin1String("SEGREDO")));
 }
 
 // Only the saved copies are masked: once they are written the call holds what it sent and got.
