@@ -86,6 +86,8 @@ int main(int argc, char **argv)
         lBD->Desconectar(true);
     } catch (const Exception &E) {
         Avisar(E.Message());
+        // The loader thread may be running already: it stops before the application goes.
+        T_DBLoaderDef::FINALIZAR();
         return 1;
     }
     TDM_LoadImages::FINALIZAR();

@@ -1146,6 +1146,8 @@ void TDataSet::CheckBrowseMode()
 {
     CheckActive();
     if (FState == dsEdit || FState == dsInsert) {
+        // What the controls still hold counts as a change of the row.
+        DataEvent(deUpdateRecord);
         if (FModified)
             Post();
         else
@@ -1226,6 +1228,8 @@ void TDataSet::Post()
     CheckActive();
     if (FState != dsEdit && FState != dsInsert)
         return;
+    // The controls write what is still being typed; Cancel never asks for it.
+    DataEvent(deUpdateRecord);
     DataEvent(deCheckBrowseMode);
     DoBeforePost();
     if (FState != dsEdit && FState != dsInsert)

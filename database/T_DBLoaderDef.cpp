@@ -241,6 +241,14 @@ bool T_DBLoaderThead::Sincronizar(const std::function<void()> &pAcao)
     return true;
 }
 
+// The reporter is the interface's error service: it runs on the GUI thread.
+void T_DBLoaderThead::Relatar(const QString &pMensagem)
+{
+    const QString lClasse = QStringLiteral("T_DBLoaderThead");
+    if (!Sincronizar([pMensagem, lClasse] { T_DBLoaderDef::ReportarErro(pMensagem, lClasse); }))
+        qWarning().noquote() << lClasse << pMensagem;
+}
+
 std::unique_ptr<T_TabelaDefinicoes> T_DBLoaderThead::DescreverTabela(TAbsDataBase &pBase, TAbsTransaction &pTrans,
                                                                      TAbsSQL &pCasas, const QString &pTabela)
 {
@@ -303,11 +311,11 @@ void T_DBLoaderThead::Carregar(TAbsDataBase &pBase)
         lTrans.Commit();
     } catch (const std::exception &e) {
         lTrans.Rollback();
-        T_DBLoaderDef::ReportarErro(MensagemDe(e), QStringLiteral("T_DBLoaderThead"));
+        Relatar(MensagemDe(e));
         Dormir(10);
     } catch (...) {
         lTrans.Rollback();
-        T_DBLoaderDef::ReportarErro(QString(), QStringLiteral("T_DBLoaderThead"));
+        Relatar(QString());
         Dormir(10);
     }
 }

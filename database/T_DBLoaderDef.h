@@ -86,7 +86,7 @@ public:
     bool EmExecucao() const;
 
     // Where a loader failure is reported (the vendor's error service, from the
-    // user-interface layer); the log when unset.
+    // user-interface layer), called on the GUI thread; the log when unset.
     using TReportarErro = std::function<void(const QString &pMensagem, const QString &pClassName)>;
     static void SetReportarErro(TReportarErro pReportar);
     static void ReportarErro(const QString &pMensagem, const QString &pClassName);
@@ -117,6 +117,7 @@ protected:
 private:
     // Runs pAcao on the GUI thread and waits; false when asked to stop first.
     bool Sincronizar(const std::function<void()> &pAcao);
+    void Relatar(const QString &pMensagem);
     void Carregar(TAbsDataBase &pBase);
     std::unique_ptr<T_TabelaDefinicoes> DescreverTabela(TAbsDataBase &pBase, TAbsTransaction &pTrans,
                                                          TAbsSQL &pCasas, const QString &pTabela);

@@ -92,7 +92,7 @@ void TFieldDataLink::DataEvent(TDataEvent pEvent, TField *pField)
         if (Active() != FAtivo)
             Reset();
         break;
-    case deCheckBrowseMode:
+    case deUpdateRecord:
         UpdateRecord();
         break;
     default:

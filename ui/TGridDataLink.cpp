@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
+#include "TForm.h"
+
 class TGridDataLink::TProxy : public QIdentityProxyModel {
 public:
     TProxy(TGridDataLink *pLink) : QIdentityProxyModel(pLink), FLink(pLink) {}
@@ -83,8 +85,11 @@ void TGridDataLink::LinhaDaGradeMudou(const QModelIndex &pAtual)
     FSincronizando = true;
     try {
         ds->GotoRow(pAtual.row());
+    } catch (const std::exception &E) {
+        // A row that cannot be left (a failing post) keeps the cursor where it
+        // was; the operator is told why. Nothing may throw through Qt here.
+        Application().HandleException(E);
     } catch (...) {
-        // a row that cannot be left (a failing post) keeps the cursor where it was
     }
     FSincronizando = false;
     SincronizarLinha();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "BaseTemporaria.h"
 #include "TBaseDadosPadrao.h"
@@ -115,6 +116,18 @@ TEST_F(T_DBLoaderDefTeste, FalhaReportaEMantemAsTabelasJaEntregues)
     EXPECT_EQ(lErros, QStringList({"T_DBLoaderThead"}));
     EXPECT_EQ(FLoader->ConfigOS(), lAntes);  // the failed run's catalogue is not published
     EXPECT_NE(FLoader->Pesquisar(QStringLiteral("PECA"), TBaseDadosPadrao::BD()), nullptr);
+}
+
+// The reporter is the interface's error service: it runs on the GUI thread.
+TEST_F(T_DBLoaderDefTeste, FalhaEReportadaNaThreadDaInterface)
+{
+    QThread *lThreadDoRelato = nullptr;
+    T_DBLoaderDef::SetReportarErro(
+        [&](const QString &, const QString &) { lThreadDoRelato = QThread::currentThread(); });
+    Executar(QStringLiteral("drop table OS_AUTO_MODELO"));
+    FLoader->Carregar();
+    AguardarCarga();
+    EXPECT_EQ(lThreadDoRelato, QCoreApplication::instance()->thread());
 }
 
 TEST_F(T_DBLoaderDefTeste, SegundaInstanciaViolaOSingleton)

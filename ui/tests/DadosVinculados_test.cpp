@@ -282,6 +282,54 @@ TEST_F(DadosVinculados, InvalidTextKeepsTheFieldAndTheOperatorsText)
     EXPECT_EQ(e->text(), QStringLiteral("1x"));
 }
 
+// Cancel drops what the operator typed: a text the field would refuse must not
+// keep the row in edit.
+TEST_F(DadosVinculados, CancelDropsAnInvalidTypedTextAndShowsTheFieldAgain)
+{
+    auto *e = new TRzDBEdit(FForm);
+    e->SetDataSource(&FFonte);
+    e->SetDataField(QStringLiteral("ID"));
+    QTest::keyClicks(e, QStringLiteral("x"));
+    ASSERT_EQ(FDados.State(), dsEdit);
+    EXPECT_NO_THROW(FDados.Cancel());
+    EXPECT_EQ(FDados.State(), dsBrowse);
+    EXPECT_FALSE(e->DataLink().IsModified());
+    EXPECT_EQ(e->text(), QStringLiteral("1"));
+}
+
+// Moving off the row posts what is still being typed, even before the edit
+// left the control: the row had no field written yet, and must not be cancelled.
+TEST_F(DadosVinculados, LeavingTheRowPostsWhatIsStillBeingTyped)
+{
+    auto *e = new TRzDBEdit(FForm);
+    e->SetDataSource(&FFonte);
+    e->SetDataField(QStringLiteral("NOME"));
+    QTest::keyClicks(e, QStringLiteral(" Silva"));
+    ASSERT_EQ(FDados.State(), dsEdit);
+    FDados.Next();
+    EXPECT_EQ(FDados.State(), dsBrowse);
+    EXPECT_EQ(FDados.ValueAt(0, 1).ToQVariant().toString(), QStringLiteral("Maria Silva"));
+    EXPECT_EQ(e->text(), QStringLiteral("José"));
+}
+
+// A row the grid cannot leave keeps the cursor, and the operator is told why.
+TEST_F(DadosVinculados, GridRowThatCannotBeLeftReportsTheError)
+{
+    TDBGrid *g = Grade();
+    QStringList lErros;
+    Application().OnException = [&](const std::exception &E) { lErros << QString::fromUtf8(E.what()); };
+    FDados.BeforePost = [](TDataSet *) { throw Exception(QStringLiteral("Telefone obrigatório")); };
+    FDados.Edit();
+    FDados.FieldByName(QStringLiteral("FONE"))->SetAsString(QString());
+    g->setCurrentIndex(g->model()->index(2, 0));
+    Application().OnException = nullptr;
+    FDados.BeforePost = nullptr;
+    EXPECT_EQ(FDados.RecNo(), 1);
+    EXPECT_EQ(FDados.State(), dsEdit);
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    EXPECT_EQ(lErros.size(), 1);
+}
+
 // ---- the grid listener ----
 
 TEST_F(DadosVinculados, ListenerBoldsTheTitlesOfTheOrderAndKeepsFormats)
