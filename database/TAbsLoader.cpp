@@ -76,15 +76,19 @@ void CriarEstrutura(TAbsStatement &pQuery, TAbsTransaction *pTrans, const QStrin
 // straight into the row buffers, the order and cursor set once at the end),
 // otherwise through Append/Post with every event. A row pAceitar refuses is
 // skipped; the result counts the rows read.
+// pConcluidas, when given, counts the rows dealt with (appended or refused) as the
+// loop goes, so a caller still knows how far it got when a later row fails.
 template <class TLinha> int AcrescentarLinhas(TDataSet *pDtSet, bool (*pFim)(void *), void (*pProxima)(void *),
                                               void *pFonte, const TLinha &pPreencher,
-                                              const std::function<bool()> &pAceitar = {})
+                                              const std::function<bool()> &pAceitar = {}, int *pConcluidas = nullptr)
 {
     int lLidas = 0;
+    int lDescarte = 0;
+    int &lConcluidas = pConcluidas ? *pConcluidas : lDescarte;
     if (pDtSet->PodeCarregarDireto()) {
         pDtSet->IniciarCargaDireta();
         try {
-            for (; !pFim(pFonte); pProxima(pFonte)) {
+            for (; !pFim(pFonte); ++lConcluidas, pProxima(pFonte)) {
                 ++lLidas;
                 if (pAceitar && !pAceitar())
                     continue;
@@ -104,7 +108,7 @@ template <class TLinha> int AcrescentarLinhas(TDataSet *pDtSet, bool (*pFim)(voi
         pDtSet->TerminarCargaDireta();
         return lLidas;
     }
-    for (; !pFim(pFonte); pProxima(pFonte)) {
+    for (; !pFim(pFonte); ++lConcluidas, pProxima(pFonte)) {
         ++lLidas;
         if (pAceitar && !pAceitar())
             continue;
@@ -189,7 +193,8 @@ private:
     std::vector<TField *> FCampos;
 };
 
-int CopiarLinhas(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar = {})
+int CopiarLinhas(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar = {},
+                 int *pConcluidas = nullptr)
 {
     std::vector<std::pair<int, TField *>> lMapa;
     TLiberarSomenteLeitura lLiberados;
@@ -205,7 +210,7 @@ int CopiarLinhas(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bo
             for (const auto &[lColuna, lCampo] : lMapa)
                 CopiarValor(pQuery.Field(lColuna), lCampo);
         },
-        pAceitar);
+        pAceitar, pConcluidas);
 }
 
 }  // namespace
@@ -216,9 +221,10 @@ void TAbsLoader::CriarEstruturaDe(TAbsStatement &pQuery, TAbsTransaction *pTrans
     CriarEstrutura(pQuery, pTrans, pSQL, pDtSet);
 }
 
-int TAbsLoader::CopiarLinhasDe(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar)
+int TAbsLoader::CopiarLinhasDe(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar,
+                               int *pConcluidas)
 {
-    return CopiarLinhas(pQuery, pDtSet, pAceitar);
+    return CopiarLinhas(pQuery, pDtSet, pAceitar, pConcluidas);
 }
 
 void TAbsLoader::LoadToDtSet(const QString &pSQL, TDataSet *pDtSet, TAbsTransaction *pTrans)

@@ -25,10 +25,12 @@ public:
     // The pieces of the load, for callers that keep the statement (the searches):
     // a closed destination's structure from an open statement's columns, then
     // its rows from the current one to the end. A row pAceitar refuses is read
-    // but not appended; the result counts the rows read.
+    // but not appended; the result counts the rows read. pConcluidas, when
+    // given, counts the rows dealt with as they go, and stays right when a row fails.
     static void CriarEstruturaDe(TAbsStatement &pQuery, TAbsTransaction *pTrans, const QString &pSQL,
                                  TDataSet *pDtSet);
-    static int CopiarLinhasDe(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar = {});
+    static int CopiarLinhasDe(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar = {},
+                              int *pConcluidas = nullptr);
 
 private:
     static void Carregar(const QString &pSQL, TDataSet *pDtSet, const std::vector<Variant> *pKeyValue,

@@ -247,10 +247,9 @@ int TBasePesquisaPaginada::CopiarLinhas()
     int lLidas = 0;
     FLidasNaCarga = 0;
     try {
-        lLidas = TAbsLoader::CopiarLinhasDe(*FQuery, FDtSetPaginado, [this] {
-            ++FLidasNaCarga;
-            return !OnFiltroDinamico || OnFiltroDinamico(FQuery.get());
-        });
+        lLidas = TAbsLoader::CopiarLinhasDe(
+            *FQuery, FDtSetPaginado, [this] { return !OnFiltroDinamico || OnFiltroDinamico(FQuery.get()); },
+            &FLidasNaCarga);
     } catch (...) {
         FDtSetPaginado->EnableControls();
         FDtSetPaginado->EndLoading();
@@ -294,7 +293,7 @@ void TBasePesquisaPaginada::CarregarPagina()
     } catch (...) {
         // The rows copied before the failure stay: the next page starts after
         // them, so they never come twice.
-        FPaginacaoOffset += qMax(0, FLidasNaCarga - 1);
+        FPaginacaoOffset += FLidasNaCarga;
         throw;
     }
     FPaginacaoOffset += lLidas;

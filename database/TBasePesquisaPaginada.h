@@ -88,6 +88,6 @@ private:
     bool FPaginacaoAtiva = false;
     QString FSQLPaginacaoBase;
     int FRecontagem = 0;
-    int FLidasNaCarga = 0;  // rows handed to the row filter by the running copy
+    int FLidasNaCarga = 0;  // rows the running copy has dealt with (appended or filtered out)
     std::unique_ptr<IBasePesquisaPaginadaAviso> FAviso;
 };

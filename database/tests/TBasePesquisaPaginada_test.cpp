@@ -196,6 +196,31 @@ TEST_F(TBasePesquisaPaginadaTeste, AvisoDoFormularioAcompanhaAsPaginasAteComFalh
     EXPECT_EQ(lLog.last(), QStringLiteral("liberado"));
 }
 
+TEST_F(TBasePesquisaPaginadaTeste, LinhaQueOServidorNaoEntregaNaoRepeteAAnterior)
+{
+    // Row 211 fails on the server while the page is fetched (a division by zero
+    // until CTRL holds a value); the rows before it stay and none comes twice.
+    Executar(QStringLiteral("create table CTRL (V integer)"));
+    auto p = NovaPaginada();
+    p->SQLFixo = QStringLiteral("select ID, DESCRICAO, PRECO, QTDE, "
+                                "1 / (ID - 211 + (select coalesce(max(V), 0) from CTRL)) as DOBRO "
+                                "from PRODUTO order by ID");
+    p->Abrir();
+    p->DtSet()->SetRecNo(100);
+    EXPECT_EQ(p->DtSet()->RecordCount(), 200);
+    EXPECT_ANY_THROW(p->CarregarProximaPagina());
+    const int lCarregadas = p->DtSet()->RecordCount();
+    EXPECT_GE(lCarregadas, 200);
+    EXPECT_LE(lCarregadas, 210);
+    Executar(QStringLiteral("insert into CTRL values (1000)"));
+    p->CarregarProximaPagina();
+    EXPECT_EQ(p->DtSet()->RecordCount(), 250);
+    for (int lId : {lCarregadas, lCarregadas + 1, 250}) {
+        ASSERT_TRUE(p->DtSet()->Locate(QStringLiteral("ID"), Variant(lId))) << lId;
+        EXPECT_EQ(p->DtSet()->RecNo(), lId);
+    }
+}
+
 TEST_F(TBasePesquisaPaginadaTeste, ContagemDoResultadoInteiroSemCarregar)
 {
     auto p = NovaPaginada();
