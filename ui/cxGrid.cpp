@@ -388,9 +388,11 @@ void TcxDBTreeList::Recarregar()
         lCampos << (f ? f->Index() : -1);
     }
     // Nodes first, then each under its parent; a missing parent (or a parent
-    // loop) leaves the node at the top, so no row is ever lost.
-    QHash<QString, QList<QStandardItem *>> lNos;
+    // loop) leaves the node at the top, so no row is ever lost. A key that comes
+    // twice keeps both rows; children go under its first.
+    QList<QList<QStandardItem *>> lLinhas;
     QList<QPair<QString, QString>> lOrdem;
+    QHash<QString, int> lPrimeira;
     for (int r = 0; r < ds->RecordCount(); ++r) {
         QList<QStandardItem *> lLinha;
         for (int i : lCampos)
@@ -400,26 +402,29 @@ void TcxDBTreeList::Recarregar()
         const QString k = VarToStr(ds->ValueAt(r, lChave->Index()));
         const QString p = lPai ? VarToStr(ds->ValueAt(r, lPai->Index())) : QString();
         lLinha.first()->setData(k, Qt::UserRole);
-        lNos.insert(k, lLinha);
+        if (!lPrimeira.contains(k))
+            lPrimeira.insert(k, int(lLinhas.size()));
+        lLinhas.append(lLinha);
         lOrdem.append({k, p});
     }
     QHash<QString, QString> lPais;
     for (const auto &[k, p] : lOrdem)
-        lPais.insert(k, p);
-    for (const auto &[k, p] : lOrdem) {
-        const QList<QStandardItem *> lLinha = lNos.value(k);
+        if (!lPais.contains(k))
+            lPais.insert(k, p);
+    for (int n = 0; n < lOrdem.size(); ++n) {
+        const auto &[k, p] = lOrdem.at(n);
         // Up the chain of parents: a chain that comes back (to this node or to
         // any other) is a loop, cut here.
-        bool lNoTopo = p == k || !lNos.contains(p);
+        bool lNoTopo = p == k || !lPrimeira.contains(p);
         QString a = p;
-        for (int lPassos = 0; !lNoTopo && lNos.contains(a); ++lPassos) {
+        for (int lPassos = 0; !lNoTopo && lPrimeira.contains(a); ++lPassos) {
             a = lPais.value(a);
             lNoTopo = a == k || lPassos > lOrdem.size();
         }
         if (lNoTopo)
-            FModelo->appendRow(lLinha);
+            FModelo->appendRow(lLinhas.at(n));
         else
-            lNos.value(p).first()->appendRow(lLinha);
+            lLinhas.at(lPrimeira.value(p)).first()->appendRow(lLinhas.at(n));
     }
     for (int i = 0; i < int(FColumns.size()); ++i)
         setColumnWidth(i, FColumns.at(size_t(i)).Width);

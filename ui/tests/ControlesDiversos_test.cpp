@@ -391,6 +391,28 @@ TEST_F(DadosCx, TreeListNestsRowsByParentAndSurvivesALoop)
     EXPECT_EQ(lTotal, 4);
 }
 
+TEST_F(DadosCx, TreeListKeepsBothRowsOfARepeatedKey)
+{
+    // A row with the key of "Paraná" again: both rows show, nothing empty.
+    Incluir(2, 1, "Repetida");
+    auto *t = new TcxDBTreeList(FForm);
+    t->KeyField = QStringLiteral("ID");
+    t->ParentField = QStringLiteral("PAI");
+    t->CreateColumn().DataBinding.FieldName = QStringLiteral("NOME");
+    t->SetDataSource(&FFonte);
+    QStringList lTextos;
+    std::function<void(QStandardItem *)> Juntar = [&](QStandardItem *i) {
+        lTextos << i->text();
+        for (int r = 0; r < i->rowCount(); ++r)
+            Juntar(i->child(r));
+    };
+    for (int r = 0; r < t->Modelo()->rowCount(); ++r)
+        Juntar(t->Modelo()->item(r));
+    EXPECT_EQ(lTextos.size(), FDados.RecordCount());
+    EXPECT_TRUE(lTextos.contains(QStringLiteral("Repetida")));
+    EXPECT_FALSE(lTextos.contains(QString()));
+}
+
 TEST_F(DadosCx, LookupComboAnswersTheKeyOfTheChosenRow)
 {
     auto *c = new TcxLookupComboBox(FForm);
