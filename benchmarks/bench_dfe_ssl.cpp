@@ -13,7 +13,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
-#include "../dfe/tests/ssl/AssinaturaTeste.h"
+#include "AssinaturaTeste.h"
 #include "DOZuDFeXmlDireto.h"
 #include "ZelnarCore.h"
 

@@ -17,13 +17,6 @@ namespace {
 // The procedure's columns carry the product's own decimal places, not the catalogue's.
 const QString kTabelaSemMascara = QStringLiteral("SP_GET_PRODUTO_SALDO");
 
-QString MensagemDe(const std::exception &pErro)
-{
-    if (const auto *e = dynamic_cast<const Exception *>(&pErro))
-        return e->Message();
-    return QString::fromUtf8(pErro.what());
-}
-
 }  // namespace
 
 TBasePesquisaCursor::TBasePesquisaCursor(TBaseOwner AOwner, TAbsDataBase *pBase)
@@ -44,7 +37,7 @@ TBasePesquisaCursor::~TBasePesquisaCursor()
     try {
         EncerrarNiveis();
     } catch (const std::exception &e) {
-        qWarning().noquote() << ClassName() << MensagemDe(e);
+        qWarning().noquote() << ClassName() << QString::fromUtf8(e.what());
     } catch (...) {
         qWarning().noquote() << ClassName();
     }
@@ -95,7 +88,7 @@ bool TBasePesquisaCursor::ErroDeConexaoPerdida(const std::exception &pErro) cons
         return false;
     if (const auto *e = dynamic_cast<const TExceptionBancoDados *>(&pErro); e && e->ConexaoPerdida())
         return true;
-    const QString lMensagem = MensagemDe(pErro);
+    const QString lMensagem = QString::fromUtf8(pErro.what());
     return lMensagem.contains(QLatin1String("not active"), Qt::CaseInsensitive) ||
            lMensagem.contains(QLatin1String("writing data to the connection"), Qt::CaseInsensitive) ||
            lMensagem.contains(QLatin1String("reading data from the connection"), Qt::CaseInsensitive);

@@ -37,13 +37,6 @@ const QString kSQLCatalogoOS = QStringLiteral(
     "Select OMD.ID, OMD.DESCRICAO as MODELO, OMT.ID as FK_MONTADORA, OMT.DESCRICAO as MONTADORA from OS_AUTO_MODELO OMD\r"
     "inner join  OS_AUTO_MONTADORA OMT on (OMD.FK_OS_AUTO_MONTADORA = OMT.ID)");
 
-QString MensagemDe(const std::exception &pErro)
-{
-    if (const auto *e = dynamic_cast<const Exception *>(&pErro))
-        return e->Message();
-    return QString::fromUtf8(pErro.what());
-}
-
 }  // namespace
 
 void TDBDef_Os::Adicionar(int pModeloID, const QString &pModelo, int pMontadoraID, const QString &pMontadora)
@@ -311,7 +304,7 @@ void T_DBLoaderThead::Carregar(TAbsDataBase &pBase)
         lTrans.Commit();
     } catch (const std::exception &e) {
         lTrans.Rollback();
-        Relatar(MensagemDe(e));
+        Relatar(QString::fromUtf8(e.what()));
         Dormir(10);
     } catch (...) {
         lTrans.Rollback();

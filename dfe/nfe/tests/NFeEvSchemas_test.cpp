@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "../../tests/ssl/AssinaturaTeste.h"
+#include "AssinaturaTeste.h"
 #include "DOZuDFeSSL.h"
 #include "NFeEvAmostras.h"
 #include "TEventoNFe.h"

@@ -27,7 +27,7 @@
 // | Dest.indIEDest of an NFC-e without "dest"| reads as "non-taxpayer" (9)                               |
 #include <QFile>
 
-#include "../../tests/ssl/AssinaturaTeste.h"
+#include "AssinaturaTeste.h"
 #include "DOZuDFeSSL.h"
 #include "NFeW_Documentos.h"
 #include "NFeW_Grupos.h"

@@ -6,7 +6,7 @@
 #include "FakeSefaz.h"
 #include "TIniFile.h"
 #include "TestCertificates.h"
-#include "../MensagemDe.h"
+#include "MensagemDe.h"
 
 #include <QDir>
 #include <QFile>

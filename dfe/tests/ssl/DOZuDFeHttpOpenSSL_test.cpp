@@ -11,6 +11,7 @@
 #include <openssl/crypto.h>
 
 #include "AssinaturaTeste.h"
+#include "MensagemDe.h"
 #include "DOZuDFeHttpOpenSSL.h"
 #include "DOZuDFeSSL.h"
 #include "EDOZuDFeException.h"
@@ -20,17 +21,6 @@
 // The libcurl transport of the facade against the test kit's loopback HTTPS server.
 
 namespace {
-
-template <typename F>
-QString MensagemDe(F &&AChamada)
-{
-    try {
-        AChamada();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada levantado>");
-}
 
 const TTestCertificates &Certificados()
 {

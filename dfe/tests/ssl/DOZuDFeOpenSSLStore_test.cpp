@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "MensagemDe.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -24,17 +26,6 @@
 // certificates of PKCS#11 tokens (a SoftHSM token made at test time).
 
 namespace {
-
-template <typename F>
-QString MensagemDe(F &&AChamada)
-{
-    try {
-        AChamada();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada levantado>");
-}
 
 const char *kModuloSoftHSM = "/usr/lib/softhsm/libsofthsm2.so";
 const QByteArray kSenha = "1234";

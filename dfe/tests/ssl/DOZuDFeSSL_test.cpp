@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "AssinaturaTeste.h"
+#include "MensagemDe.h"
 #include "DOZuDFeHttpOpenSSL.h"
 #include "DOZuDFeSSL.h"
 #include "EDOZuDFeException.h"
@@ -25,17 +26,6 @@ QByteArray FixtureNFe()
 }
 
 const QString kSchemaNFe = QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/nfe_v4.00.xsd");
-
-template <typename F>
-QString MensagemDe(F &&AChamada)
-{
-    try {
-        AChamada();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada levantado>");
-}
 
 // An HTTP class that records what the facade hands it and how many exchanges run at once.
 struct TEstadoDuplo {
