@@ -34,6 +34,11 @@ void T_ControleTBaseRegistro::INICIALIZAR()
     GControleTBaseRegistro = gInstancia.get();
 }
 
+void T_ControleTBaseRegistro::FINALIZAR()
+{
+    gInstancia.reset();
+}
+
 T_ControleTBaseRegistro &T_ControleTBaseRegistro::Instancia()
 {
     if (!GControleTBaseRegistro)

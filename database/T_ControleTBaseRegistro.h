@@ -20,6 +20,7 @@ public:
 
     // Creates the process's instance into GControleTBaseRegistro; it lives until exit.
     static void INICIALIZAR();
+    static void FINALIZAR();
     // The process's instance, created on first use when start-up did not create it.
     static T_ControleTBaseRegistro &Instancia();
 

@@ -1,0 +1,98 @@
+#include "ZelnarPrograma.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTextStream>
+#include <algorithm>
+
+#include "Exception.h"
+#include "TAbsDataBase.h"
+#include "TAbsSchema.h"
+#include "TBaseDadosPadrao.h"
+#include "T_ControleTBaseRegistro.h"
+#include "T_DBLoaderDef.h"
+#include "ZelnarCore.h"
+#include "ZelnarUi.h"
+#include "bPZ_ImagemDBZelnar.h"
+#include "mDM_LoadImages.h"
+#include "uT_ConfiguracaoInicial.h"
+
+namespace ZelnarPrograma {
+
+namespace {
+
+// An embedded database is created where the start-up file points, so its folder must exist.
+void PrepararPastaDaBaseEmbarcada(const TCfcDatabase &pBase)
+{
+    if (pBase.IP.trimmed().isEmpty() && !pBase.Path.isEmpty())
+        QDir().mkpath(QFileInfo(pBase.Path).absolutePath());
+}
+
+// BASE_DEFAULT is 1-based; 0 or a number beyond the list falls back as the login does.
+int IndiceBaseOferecida()
+{
+    const int lIndice = std::min<int>(BaseDefault - 1, BasesDados.size() - 1);
+    return std::max(lIndice, 0);
+}
+
+void Finalizar()
+{
+    TDM_LoadImages::FINALIZAR();
+    // The loader thread may be running: it stops before the application goes.
+    T_DBLoaderDef::FINALIZAR();
+    TBaseDadosPadrao::FINALIZAR();
+    T_ControleTBaseRegistro::FINALIZAR();
+}
+
+} // namespace
+
+void Avisar(const QString &pMensagem)
+{
+    QTextStream(stderr) << pMensagem << '\n';
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")
+        && QGuiApplication::platformName() != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Zelnar"), pMensagem);
+}
+
+int Executar(const QString &pPastaExecutavel)
+{
+    InicializarZelnarCore();
+    // The record edit registry exists before the default database, as entities expect.
+    T_ControleTBaseRegistro::INICIALIZAR();
+    TBaseDadosPadrao::INICIALIZAR();
+    T_DBLoaderDef::INICIALIZAR();
+    // Report logos come from the print settings of the calling thread's database.
+    TPZ_ImagemDBZelnar::INICIALIZAR();
+    TDM_LoadImages::INICIALIZAR();
+    try {
+        CarregarConfiguracaoInicial(pPastaExecutavel);
+        if (BasesDados.isEmpty())
+            throw Exception(QStringLiteral("Nenhuma base de dados configurada em Zelnar.ini."));
+        const TCfcDatabase &lBase = BasesDados.at(IndiceBaseOferecida());
+        PrepararPastaDaBaseEmbarcada(lBase);
+        TAbsDataBase *lBD = TBaseDadosPadrao::BD();
+        lBD->Conectar(lBase, QStringLiteral("SYSDBA"), lBase.Senha);
+        // The interface framework (message hook, icon fonts, the system theme of
+        // "Tema.ini") is ready before any screen exists.
+        InicializarZelnarUi();
+        // Table descriptions load in the background once the operator is connected.
+        T_DBLoaderDef::getInstance()->Carregar();
+        // Until the login and main screens exist, the program stops after
+        // checking that its database is reachable and up to date.
+        QTextStream(stdout) << "Zelnar " << QStringLiteral(ZELNAR_VERSION) << ": base de dados "
+                            << (lBase.IP.isEmpty() ? lBase.Path : lBase.IP + QLatin1Char(':') + lBase.Path)
+                            << " pronta (esquema " << TAbsSchema::VersaoDaBase(lBD) << ").\n"
+                            << "Telas ainda não disponíveis nesta versão.\n";
+        lBD->Desconectar(true);
+    } catch (const Exception &E) {
+        Avisar(E.Message());
+        Finalizar();
+        return 1;
+    }
+    Finalizar();
+    return 0;
+}
+
+} // namespace ZelnarPrograma
