@@ -126,7 +126,7 @@ QImage TRelPintor::Imagem(const TRelDocumento &pDocumento, int pPagina, double p
     if (!lPagina)
         return QImage();
     const double lEscala = pDpi / 25.4;
-    QImage lImagem(int(std::ceil(lPagina->Tamanho.width() * lEscala)), int(std::ceil(lPagina->Tamanho.height() * lEscala)),
+    QImage lImagem(int(std::lround(lPagina->Tamanho.width() * lEscala)), int(std::lround(lPagina->Tamanho.height() * lEscala)),
                    QImage::Format_RGB32);
     lImagem.setDotsPerMeterX(int(std::lround(pDpi / 0.0254)));
     lImagem.setDotsPerMeterY(int(std::lround(pDpi / 0.0254)));

@@ -1,7 +1,9 @@
 #include "reports/TRelSaidaTexto.h"
 
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Windows1252.h"
 #include "reports/TRelDocumento.h"
@@ -26,13 +28,35 @@ QString TRelSaidaTexto::TextoPaginas(const TRelDocumento &pDocumento)
     QString lSaida;
     for (int p = 0; p < pDocumento.QuantidadePaginas(); ++p) {
         const auto lPagina = pDocumento.Pagina(p);
+        // Baselines in page order become lines; a gap keeps as many blank lines as it spans.
+        std::vector<double> lBases;
+        for (const TRelComando &c : lPagina->Comandos)
+            if (c.Tipo == TRelComando::Texto)
+                lBases.push_back(c.Origem.y());
+        std::sort(lBases.begin(), lBases.end());
+        std::vector<std::pair<double, int>> lGrade;  // baseline, line
+        for (double y : lBases) {
+            if (!lGrade.empty() && y - lGrade.back().first < 1.0)
+                continue;
+            const int lLinha = lGrade.empty() ? std::max(0, int(std::lround(y / kLinha)) - 1)
+                                              : lGrade.back().second +
+                                                    std::max(1, int(std::lround((y - lGrade.back().first) / kLinha)));
+            lGrade.emplace_back(y, lLinha);
+        }
+        const auto lLinhaDe = [&](double y) {
+            int lLinha = 0;
+            for (const auto &[b, l] : lGrade)
+                if (y >= b - 1e-9)
+                    lLinha = l;
+            return lLinha;
+        };
         QStringList lLinhas;
         for (const TRelComando &c : lPagina->Comandos) {
             if (c.Tipo != TRelComando::Texto)
                 continue;
             const QString lTexto = pDocumento.TextoFinal(c);
             const QPointF o = pDocumento.OrigemFinal(*lPagina, c);
-            const int lLinha = std::max(0, int(std::lround(o.y() / kLinha)) - 1);
+            const int lLinha = lLinhaDe(o.y());
             int lColuna = std::max(0, int(std::lround(o.x() / kColuna)));
             while (lLinhas.size() <= lLinha)
                 lLinhas << QString();
