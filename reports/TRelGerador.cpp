@@ -41,7 +41,7 @@ void AtribuirParametros(TAbsStatement &pComando, TRelParametros &pParametros, co
                 continue;
             }
         throw TExceptionValidacao(
-            QStringLiteral("O parâmetro %1 de %2 não existe no relatório.").arg(p.Name(), pOrigem));
+            QStringLiteral("O parâmetro %1 %2 não existe no relatório.").arg(p.Name(), pOrigem));
     }
 }
 
@@ -243,7 +243,7 @@ private:
             return nullptr;
         TRelPipeline *p = FRelatorio.PipelinePorNome(pNome);
         if (!p)
-            throw TExceptionValidacao(QStringLiteral("O pipeline \"%1\" de %2 não existe.").arg(pNome, pOrigem));
+            throw TExceptionValidacao(QStringLiteral("O pipeline \"%1\" %2 não existe.").arg(pNome, pOrigem));
         if (std::find(FIniciados.begin(), FIniciados.end(), p) == FIniciados.end())
             throw TExceptionValidacao(QStringLiteral("O pipeline \"%1\" do relatório não tem dados.").arg(pNome));
         return p;
@@ -278,7 +278,7 @@ private:
                            TField *&pCampoResolvido) override
         {
             if (!pPipeline.isEmpty()) {
-                TRelPipeline *p = FMotor.PipelineIniciado(pPipeline, QStringLiteral("uma expressão"));
+                TRelPipeline *p = FMotor.PipelineIniciado(pPipeline, QStringLiteral("de uma expressão"));
                 pDono = p;
                 pCampoResolvido = p->Campo(pCampo);
                 return pCampoResolvido != nullptr;
@@ -340,7 +340,7 @@ private:
     void Preparar()
     {
         FPrincipal.Corpo = &FRelatorio.Corpo();
-        FPrincipal.Pipeline = PipelineIniciado(FRelatorio.Corpo().Pipeline(), QStringLiteral("o relatório"));
+        FPrincipal.Pipeline = PipelineIniciado(FRelatorio.Corpo().Pipeline(), QStringLiteral("do relatório"));
         PrepararCorpo(FPrincipal);
         PrepararExportacao();
     }
@@ -394,8 +394,8 @@ private:
         for (int i = 0; i < b.QuantidadeItens(); ++i) {
             TRelItem *lItem = b.Item(i);
             TItemExec &e = FItens[lItem];
-            const QString lOrigem = QStringLiteral("o item %1").arg(lItem->Nome().isEmpty() ? QLatin1String(lItem->Tipo())
-                                                                                             : lItem->Nome());
+            const QString lOrigem = QStringLiteral("do item %1").arg(lItem->Nome().isEmpty() ? QLatin1String(lItem->Tipo())
+                                                                                               : lItem->Nome());
             if (auto *lSub = dynamic_cast<TRelSubRelatorio *>(lItem)) {
                 auto lExec = std::make_unique<TCorpoExec>();
                 lExec->Corpo = &lSub->Corpo();
@@ -413,7 +413,7 @@ private:
                     TRelPipeline *p = nullptr;
                     if (!r.ResolverCampo(d->Pipeline(), d->Campo(), p, e.Campo))
                         throw TExceptionValidacao(
-                            QStringLiteral("O campo \"%1\" de %2 não existe nos dados.").arg(d->Campo(), lOrigem));
+                            QStringLiteral("O campo \"%1\" %2 não existe nos dados.").arg(d->Campo(), lOrigem));
                 }
             }
             if (auto *im = dynamic_cast<TRelImagem *>(lItem); im && !im->Campo().isEmpty()) {
@@ -421,7 +421,7 @@ private:
                 TRelPipeline *p = nullptr;
                 if (!r.ResolverCampo(im->Pipeline(), im->Campo(), p, e.Campo))
                     throw TExceptionValidacao(
-                        QStringLiteral("O campo \"%1\" de %2 não existe nos dados.").arg(im->Campo(), lOrigem));
+                        QStringLiteral("O campo \"%1\" %2 não existe nos dados.").arg(im->Campo(), lOrigem));
             }
             if (auto *t = dynamic_cast<TRelTexto *>(lItem))
                 e.Fonte = t->Fonte().QFonte();
@@ -1443,7 +1443,7 @@ void TRelGerador::AbrirDados()
             if (FCancelar.load())
                 break;
             TRelPipeline &p = FRelatorio.Pipeline(i);
-            const QString lOrigem = QStringLiteral("o pipeline %1").arg(p.Nome());
+            const QString lOrigem = QStringLiteral("do pipeline %1").arg(p.Nome());
             if (TAbsQuery *q = p.Query()) {
                 if (!q->AbsTransaction())
                     q->SetAbsTransaction(lTransacao(p.Conexao()));

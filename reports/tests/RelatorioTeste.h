@@ -67,9 +67,12 @@ inline QString PdfParaTexto(const QString &pPdf)
 }
 
 // The PNG files of the pages, in page order.
-inline QStringList PdfParaPng(const QString &pPdf, const QString &pPrefixo, int pDpi)
+inline QStringList PdfParaPng(const QString &pPdf, const QString &pPrefixo, int pDpi, int pSoPagina = 0)
 {
-    Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(pDpi), QStringLiteral("-png"), pPdf, pPrefixo});
+    QStringList lArgumentos = {QStringLiteral("-r"), QString::number(pDpi), QStringLiteral("-png")};
+    if (pSoPagina > 0)
+        lArgumentos << QStringLiteral("-f") << QString::number(pSoPagina) << QStringLiteral("-l") << QString::number(pSoPagina);
+    Executar(QStringLiteral("pdftoppm"), lArgumentos << pPdf << pPrefixo);
     const QFileInfo lInfo(pPrefixo);
     QStringList lArquivos;
     for (const QString &f : QDir(lInfo.path()).entryList({lInfo.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))

@@ -157,7 +157,7 @@ TEST(TRelGerador, CampoInexistenteEErroAntesDeGerar)
     TRelGerador g(r);
     EXPECT_THROW(g.Gerar(), TExceptionValidacao);
     EXPECT_EQ(g.Documento()->QuantidadePaginas(), 0);
-    EXPECT_EQ(g.Documento()->Erro(), QStringLiteral("O campo \"PRECO\" de o item Preco não existe nos dados."));
+    EXPECT_EQ(g.Documento()->Erro(), QStringLiteral("O campo \"PRECO\" do item Preco não existe nos dados."));
 }
 
 // Many rows: every footer reads "Página i de N" once the document is complete,

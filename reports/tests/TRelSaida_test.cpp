@@ -129,7 +129,7 @@ protected:
         const QString lPasta = RelatorioTeste::PastaSaida(QStringLiteral("saidas"));
         TRelSaidaPDF::Gravar(**FDocumento, lPasta + QStringLiteral("/simbolos.pdf"));
         const QStringList lPngs = RelatorioTeste::PdfParaPng(lPasta + QStringLiteral("/simbolos.pdf"),
-                                                             lPasta + QStringLiteral("/simbolos"), 300);
+                                                             lPasta + QStringLiteral("/simbolos"), 300, 1);
         FLidosPdf = new QStringList(lPngs.isEmpty() ? QStringList() : RelatorioTeste::Decodificar(lPngs.first()));
         TRelPintor::Imagem(**FDocumento, 0, 300).save(lPasta + QStringLiteral("/simbolos-direto.png"));
         FLidosDireto = new QStringList(RelatorioTeste::Decodificar(lPasta + QStringLiteral("/simbolos-direto.png")));
