@@ -16,6 +16,18 @@ constexpr qint64 kMaiorValorCodigoBarras = 9999999999;  // ten digits of cents
 
 QString Preencher(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
 
+// The last ATamanho digits of AValor (0 or more), zero-filled, appended without a temporary.
+void AcrescentarDigitos(QString &ADestino, qint64 AValor, int ATamanho)
+{
+    const qsizetype lInicio = ADestino.size();
+    ADestino.resize(lInicio + ATamanho);
+    char16_t *p = reinterpret_cast<char16_t *>(ADestino.data()) + lInicio;
+    for (int i = ATamanho - 1; i >= 0; --i) {
+        p[i] = char16_t(u'0' + AValor % 10);
+        AValor /= 10;
+    }
+}
+
 }  // namespace
 
 TDOZuBancoClass::TDOZuBancoClass(TDOZuBanco *AOwner) : fpNome(QStringLiteral("Não definido")), fpAOwner(AOwner) {}
@@ -118,14 +130,17 @@ QString TDOZuBancoClass::CalcularFatorVencimento(TDateTime ADataVencimento)
         throw EDOZuBoleto(QStringLiteral("Data de vencimento inválida para o código de barras"));
     const qint64 lDias = qint64(std::trunc(ADataVencimento)) - kBaseFatorVencimento;
     const qint64 lFator = std::max<qint64>(lDias % 9000 + 1000, 0);
-    return Preencher(lFator, 4);
+    QString lTexto;
+    AcrescentarDigitos(lTexto, lFator, 4);
+    return lTexto;
 }
 
 QString TDOZuBancoClass::CalcularDigitoCodigoBarras(const QString &ACodigoBarras)
 {
     fpModulo.CalculoPadrao();
-    fpModulo.SetDocumento(ACodigoBarras);
-    fpModulo.Calcular();
+    // Over the text in place: holding a copy as Documento would make the caller's insert of
+    // the digit copy the whole code again.
+    fpModulo.Calcular(QStringView(ACodigoBarras));
     const int lDigito = fpModulo.DigitoFinal();
     // FEBRABAN: the results 0, 10 and 11 become 1; the barcode digit is never 0.
     return QString(QChar(char16_t(u'0' + ((lDigito >= 1 && lDigito <= 9) ? lDigito : 1))));
@@ -154,9 +169,7 @@ QString TDOZuBancoClass::MontarCodigoBarras(const TDOZuTitulo &ADOZuTitulo)
     const qint64 lResto = lRaw % 100;
     if (lResto > 50 || (lResto == 50 && (lCentavos & 1)))
         ++lCentavos;
-    else if (lResto < -50 || (lResto == -50 && (lCentavos & 1)))
-        --lCentavos;
-    if (lCentavos < 0 || lCentavos > kMaiorValorCodigoBarras)
+    if (lRaw < 0 || lCentavos > kMaiorValorCodigoBarras)
         throw EDOZuBoleto(QStringLiteral("Valor do documento fora da faixa do código de barras: %1")
                               .arg(CurrToStrF(ADOZuTitulo.ValorDocumento(), ffFixed, 2)));
 
@@ -165,15 +178,15 @@ QString TDOZuBancoClass::MontarCodigoBarras(const TDOZuTitulo &ADOZuTitulo)
         throw EDOZuBoleto(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: %2")
                               .arg(fpNome, lCampoLivre));
 
+    // One buffer for the whole code: it is built for every boleto printed or sent.
     QString lCodigo;
     lCodigo.reserve(44);
-    lCodigo += Preencher(fpNumero, 3);
+    AcrescentarDigitos(lCodigo, fpNumero, 3);
     lCodigo += u'9';
     lCodigo += lFator;
-    lCodigo += Preencher(lCentavos, 10);
+    AcrescentarDigitos(lCodigo, lCentavos, 10);
     lCodigo += lCampoLivre;
-    const QString lDigito = CalcularDigitoCodigoBarras(lCodigo);
-    lCodigo.insert(4, lDigito);
+    lCodigo.insert(4, CalcularDigitoCodigoBarras(lCodigo));
     return lCodigo;
 }
 
@@ -190,24 +203,26 @@ QString TDOZuBancoClass::MontarLinhaDigitavel(const QString &ACodigoBarras, cons
     QString lLinha;
     lLinha.reserve(54);
     // Each of the first three fields: its digits with a point after the fifth, then its
-    // módulo 10 digit (weights 2, 1, 2... from the right).
-    const auto lCampo = [&](const QString &ADocumento, qsizetype ATamanhoSegundaParte) {
-        fpModulo.SetDocumento(ADocumento);
-        fpModulo.Calcular();
-        lLinha += QStringView(ADocumento).left(5);
+    // módulo 10 digit (weights 2, 1, 2... from the right). The calculator works over the
+    // barcode in place and keeps the last field's results and this set-up.
+    const auto lCampo = [&](QStringView ADocumento) {
+        fpModulo.Calcular(ADocumento);
+        lLinha += ADocumento.left(5);
         lLinha += u'.';
-        lLinha += QStringView(ADocumento).mid(5, ATamanhoSegundaParte);
+        lLinha += ADocumento.mid(5);
         lLinha += QChar(char16_t(u'0' + fpModulo.DigitoFinal()));
         lLinha += u' ';
     };
-    QString lCampo1;
-    lCampo1.reserve(9);
-    lCampo1 += lBarras.left(3);
-    lCampo1 += u'9';  // the currency, always 9, not read from the barcode
-    lCampo1 += lBarras.mid(19, 5);
-    lCampo(lCampo1, 4);
-    lCampo(lBarras.mid(24, 10).toString(), 5);
-    lCampo(lBarras.mid(34, 10).toString(), 5);
+    char16_t lCampo1[9];
+    qsizetype lTamanho1 = 0;
+    for (const QChar c : lBarras.left(3))
+        lCampo1[lTamanho1++] = c.unicode();
+    lCampo1[lTamanho1++] = u'9';  // the currency, always 9, not read from the barcode
+    for (const QChar c : lBarras.mid(19, 5))
+        lCampo1[lTamanho1++] = c.unicode();
+    lCampo(QStringView(lCampo1, lTamanho1));
+    lCampo(lBarras.mid(24, 10));
+    lCampo(lBarras.mid(34, 10));
     lLinha += lBarras.mid(4, 1);
     lLinha += u' ';
     lLinha += lBarras.mid(5, 14);

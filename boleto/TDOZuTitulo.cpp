@@ -119,12 +119,17 @@ void TDOZuTitulo::SetVencimento(TDateTime AValue)
 
 QString TDOZuTitulo::NossoNumero() const
 {
-    if (FNossoNumero.isEmpty())
+    // Read for every barcode and record: the bank is asked only for an all-zero number
+    // that a web-service answer can fill.
+    const QString &lRetornado = FRetornoWeb.DadosRet.TituloRet.NossoNumero;
+    if (FNossoNumero.isEmpty() || lRetornado.isEmpty())
         return FNossoNumero;
+    for (const QChar c : FNossoNumero)
+        if (c != u'0')
+            return FNossoNumero;
     const int lTamanho = FDOZuBoleto->Banco().CalcularTamMaximoNossoNumero(FCarteira, FNossoNumero,
                                                                           FDOZuBoleto->Cedente().Convenio());
-    const QString &lRetornado = FRetornoWeb.DadosRet.TituloRet.NossoNumero;
-    if ((FNossoNumero == QLatin1String("0") || FNossoNumero == QString(lTamanho, u'0')) && !lRetornado.isEmpty())
+    if (FNossoNumero.size() == 1 || FNossoNumero.size() == lTamanho)
         FNossoNumero = lRetornado;
     return FNossoNumero;
 }

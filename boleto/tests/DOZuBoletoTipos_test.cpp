@@ -96,6 +96,25 @@ TEST(DOZuBoletoTipos, TipoDescontoDaBaseEOOrdinal)
         EXPECT_EQ(lBase.TipoDescontoToString(TDOZuTipoDesconto(i)), QString::number(i));
 }
 
+// 91 remittance kinds, 254 return kinds and the one "none", named as in the code.
+TEST(DOZuBoletoTipos, TiposDeOcorrenciaComSeusNomes)
+{
+    int lRemessa = 0, lRetorno = 0;
+    for (int i = 0; i < EnumCount<TDOZuTipoOcorrencia>(); ++i) {
+        const QString lNome = EnumName(TDOZuTipoOcorrencia(i));
+        lRemessa += lNome.startsWith(QLatin1String("toRemessa")) ? 1 : 0;
+        lRetorno += lNome.startsWith(QLatin1String("toRetorno")) ? 1 : 0;
+    }
+    EXPECT_EQ(lRemessa, 91);
+    EXPECT_EQ(lRetorno, 254);
+    EXPECT_EQ(EnumName(toRetornoConfirmacaoInstrucaoAnuencia), QStringLiteral("toRetornoConfirmacaoInstrucaoAnuencia"));
+    TDOZuTipoOcorrencia lTipo{};
+    EXPECT_TRUE(TryEnumFromName(QStringLiteral("totipoocorrencianenhum"), lTipo));
+    EXPECT_EQ(lTipo, toTipoOcorrenciaNenhum);
+    EXPECT_FALSE(TryOrdinalToEnum(346, lTipo));
+    EXPECT_EQ(EnumName(cobBancoSisprimeAPI), QStringLiteral("cobBancoSisprimeAPI"));
+}
+
 struct CasoITF25 {
     const char *nome;
     const char *barras;
