@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -126,13 +127,14 @@ protected:
     static void SetUpTestSuite()
     {
         Saidas::SetUpTestSuite();
-        const QString lPasta = RelatorioTeste::PastaSaida(QStringLiteral("saidas"));
-        TRelSaidaPDF::Gravar(**FDocumento, lPasta + QStringLiteral("/simbolos.pdf"));
-        const QStringList lPngs = RelatorioTeste::PdfParaPng(lPasta + QStringLiteral("/simbolos.pdf"),
-                                                             lPasta + QStringLiteral("/simbolos"), 300, 1);
+        // CTest runs each case in a process of its own, at the same time: one set of files per process.
+        const QString lBase = RelatorioTeste::PastaSaida(QStringLiteral("saidas"))
+                              + QStringLiteral("/simbolos-%1").arg(QCoreApplication::applicationPid());
+        TRelSaidaPDF::Gravar(**FDocumento, lBase + QStringLiteral(".pdf"));
+        const QStringList lPngs = RelatorioTeste::PdfParaPng(lBase + QStringLiteral(".pdf"), lBase, 300, 1);
         FLidosPdf = new QStringList(lPngs.isEmpty() ? QStringList() : RelatorioTeste::Decodificar(lPngs.first()));
-        TRelPintor::Imagem(**FDocumento, 0, 300).save(lPasta + QStringLiteral("/simbolos-direto.png"));
-        FLidosDireto = new QStringList(RelatorioTeste::Decodificar(lPasta + QStringLiteral("/simbolos-direto.png")));
+        TRelPintor::Imagem(**FDocumento, 0, 300).save(lBase + QStringLiteral("-direto.png"));
+        FLidosDireto = new QStringList(RelatorioTeste::Decodificar(lBase + QStringLiteral("-direto.png")));
     }
     static void TearDownTestSuite()
     {
