@@ -36,9 +36,12 @@ public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {
         // The median of the repetitions: other work on the machine moves single runs a lot.
+        // Without repetitions (the one-iteration mode) the single run stands for itself.
         for (const Run &r : ARuns) {
-            const QString nome = QString::fromStdString(r.benchmark_name()).section(QLatin1Char('/'), 0, 0);
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+            const QString nome = QString::fromStdString(r.run_name.function_name);
+            if (r.error_occurred)
+                continue;
+            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !Tempos.contains(nome))
                 Tempos[nome] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(ARuns);

@@ -3,10 +3,12 @@
 // After Google Benchmark's table the program prints its headline figures as
 // "figure <name> <value> <unit>" and comparisons with a reference measured in
 // the same run as "ratio <name> <value>" (ours / reference: below 1 is faster).
-// To add one: write the benchmark function, register it with BENCHMARK(), and
+// To add one: write the benchmark function, register it with ZELNAR_BENCHMARK(), and
 // name its figure with ZELNAR_FIGURE (the rate from SetItemsProcessed, in a unit) or its
 // comparison with ZELNAR_RATIO. Anything else can call Figura() directly.
 #include <benchmark/benchmark.h>
+
+#include "ZelnarBench.h"
 
 #include "Currency.h"
 #include "SysUtils.h"
@@ -139,7 +141,7 @@ void BM_FloatToStr(benchmark::State &State)
         benchmark::DoNotOptimize(FloatToStr(kValores[I++ % kNValores]));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_FloatToStr);
+ZELNAR_BENCHMARK(BM_FloatToStr);
 ZELNAR_FIGURE(BM_FloatToStr, "floattostr_calls_per_s", "calls/s");
 
 // Reference: Qt's shortest form with 15 digits, no Delphi rules.
@@ -150,7 +152,7 @@ void BM_QStringNumber(benchmark::State &State)
         benchmark::DoNotOptimize(QString::number(kValores[I++ % kNValores], 'g', 15));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_QStringNumber);
+ZELNAR_BENCHMARK(BM_QStringNumber);
 ZELNAR_RATIO("floattostr_vs_qstring_number", BM_FloatToStr, BM_QStringNumber);
 
 void BM_FloatToStrF_Number(benchmark::State &State)
@@ -160,7 +162,7 @@ void BM_FloatToStrF_Number(benchmark::State &State)
         benchmark::DoNotOptimize(FloatToStrF(kValores[I++ % kNValores], ffNumber, 15, 2));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_FloatToStrF_Number);
+ZELNAR_BENCHMARK(BM_FloatToStrF_Number);
 ZELNAR_FIGURE(BM_FloatToStrF_Number, "floattostrf_number_calls_per_s", "calls/s");
 
 void BM_FormatFloat(benchmark::State &State)
@@ -171,7 +173,7 @@ void BM_FormatFloat(benchmark::State &State)
         benchmark::DoNotOptimize(FormatFloat(Mascara, kValores[I++ % kNValores]));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_FormatFloat);
+ZELNAR_BENCHMARK(BM_FormatFloat);
 ZELNAR_FIGURE(BM_FormatFloat, "formatfloat_calls_per_s", "calls/s");
 
 void BM_FormatFloat_Secoes(benchmark::State &State)
@@ -182,7 +184,7 @@ void BM_FormatFloat_Secoes(benchmark::State &State)
         benchmark::DoNotOptimize(FormatFloat(Mascara, kValores[I++ % kNValores]));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_FormatFloat_Secoes);
+ZELNAR_BENCHMARK(BM_FormatFloat_Secoes);
 ZELNAR_FIGURE(BM_FormatFloat_Secoes, "formatfloat_sections_calls_per_s", "calls/s");
 
 void BM_Format(benchmark::State &State)
@@ -196,7 +198,7 @@ void BM_Format(benchmark::State &State)
     }
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_Format);
+ZELNAR_BENCHMARK(BM_Format);
 ZELNAR_FIGURE(BM_Format, "format_calls_per_s", "calls/s");
 
 // Reference: Qt's printf-style formatting of the same line, C locale.
@@ -211,7 +213,7 @@ void BM_QStringAsprintf(benchmark::State &State)
     }
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_QStringAsprintf);
+ZELNAR_BENCHMARK(BM_QStringAsprintf);
 ZELNAR_RATIO("format_vs_qstring_asprintf", BM_Format, BM_QStringAsprintf);
 
 void BM_FormatInteiro(benchmark::State &State)
@@ -222,7 +224,7 @@ void BM_FormatInteiro(benchmark::State &State)
         benchmark::DoNotOptimize(Format(Formato, {I++}));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_FormatInteiro);
+ZELNAR_BENCHMARK(BM_FormatInteiro);
 ZELNAR_FIGURE(BM_FormatInteiro, "format_integer_calls_per_s", "calls/s");
 
 // --- parsing --------------------------------------------------------------
@@ -237,7 +239,7 @@ void BM_StrToFloat(benchmark::State &State)
         benchmark::DoNotOptimize(StrToFloat(Textos[I++ % Textos.size()]));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_StrToFloat);
+ZELNAR_BENCHMARK(BM_StrToFloat);
 ZELNAR_FIGURE(BM_StrToFloat, "strtofloat_calls_per_s", "calls/s");
 
 // --- Currency -------------------------------------------------------------
@@ -257,7 +259,7 @@ void BM_CurrencyArithmetic(benchmark::State &State)
     }
     State.SetItemsProcessed(State.iterations() * 4); // four operations a line
 }
-BENCHMARK(BM_CurrencyArithmetic);
+ZELNAR_BENCHMARK(BM_CurrencyArithmetic);
 ZELNAR_FIGURE(BM_CurrencyArithmetic, "currency_ops_per_s", "ops/s");
 
 void BM_CurrencyDivisao(benchmark::State &State)
@@ -270,7 +272,7 @@ void BM_CurrencyDivisao(benchmark::State &State)
     }
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_CurrencyDivisao);
+ZELNAR_BENCHMARK(BM_CurrencyDivisao);
 ZELNAR_FIGURE(BM_CurrencyDivisao, "currency_div_per_s", "ops/s");
 
 void BM_CurrToStr(benchmark::State &State)
@@ -282,7 +284,7 @@ void BM_CurrToStr(benchmark::State &State)
     }
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_CurrToStr);
+ZELNAR_BENCHMARK(BM_CurrToStr);
 ZELNAR_FIGURE(BM_CurrToStr, "currtostr_calls_per_s", "calls/s");
 
 void BM_FormatCurr(benchmark::State &State)
@@ -295,7 +297,7 @@ void BM_FormatCurr(benchmark::State &State)
     }
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_FormatCurr);
+ZELNAR_BENCHMARK(BM_FormatCurr);
 ZELNAR_FIGURE(BM_FormatCurr, "formatcurr_calls_per_s", "calls/s");
 
 // --- rounding and text cleaning ---------------------------------------------
@@ -317,7 +319,7 @@ void BM_Arredondar(benchmark::State &State)
         benchmark::DoNotOptimize(TPZ_Numeric::Arredondar(Totais[I++ & 4095], 2, true));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_Arredondar);
+ZELNAR_BENCHMARK(BM_Arredondar);
 ZELNAR_FIGURE(BM_Arredondar, "arredondar_calls_per_s", "calls/s");
 
 // Reference: the same rounding through the 15-digit text and back, as first written.
@@ -333,7 +335,7 @@ void BM_ArredondarPeloTexto(benchmark::State &State)
     }
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_ArredondarPeloTexto);
+ZELNAR_BENCHMARK(BM_ArredondarPeloTexto);
 ZELNAR_RATIO("arredondar_vs_text_round_trip", BM_Arredondar, BM_ArredondarPeloTexto);
 
 void BM_GetNumber(benchmark::State &State)
@@ -343,7 +345,7 @@ void BM_GetNumber(benchmark::State &State)
         benchmark::DoNotOptimize(TPZ_String::GetNumber(Documento));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_GetNumber);
+ZELNAR_BENCHMARK(BM_GetNumber);
 ZELNAR_FIGURE(BM_GetNumber, "getnumber_calls_per_s", "calls/s");
 
 const QString kEndereco = QStringLiteral("Avenida São João, 1.234 - Conceição (Apto. 12)");
@@ -354,7 +356,7 @@ void BM_SemAcento(benchmark::State &State)
         benchmark::DoNotOptimize(TPZ_String::SemAcento(kEndereco));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_SemAcento);
+ZELNAR_BENCHMARK(BM_SemAcento);
 ZELNAR_FIGURE(BM_SemAcento, "semacento_calls_per_s", "calls/s");
 
 void BM_GetNumbersAndLetters(benchmark::State &State)
@@ -363,7 +365,7 @@ void BM_GetNumbersAndLetters(benchmark::State &State)
         benchmark::DoNotOptimize(TPZ_String::GetNumbersAndLetters(kEndereco));
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_GetNumbersAndLetters);
+ZELNAR_BENCHMARK(BM_GetNumbersAndLetters);
 ZELNAR_FIGURE(BM_GetNumbersAndLetters, "getnumbersandletters_calls_per_s", "calls/s");
 
 // --- hashing and AES over 64 KB ------------------------------------------------
@@ -395,7 +397,7 @@ void BM_ResumoSHA256_64K(benchmark::State &State)
         benchmark::DoNotOptimize(TPZ_Criptografia::ResumoSHA256(Dados));
     MegabytesPorSegundo(State, kBloco64K);
 }
-BENCHMARK(BM_ResumoSHA256_64K);
+ZELNAR_BENCHMARK(BM_ResumoSHA256_64K);
 ZELNAR_FIGURE(BM_ResumoSHA256_64K, "sha256_64k", "MB/s");
 
 // Reference: OpenSSL's one-shot digest, as `openssl speed -evp sha256` runs it.
@@ -410,7 +412,7 @@ void BM_EVP_SHA256_64K(benchmark::State &State)
     }
     MegabytesPorSegundo(State, kBloco64K);
 }
-BENCHMARK(BM_EVP_SHA256_64K);
+ZELNAR_BENCHMARK(BM_EVP_SHA256_64K);
 ZELNAR_RATIO("sha256_64k_vs_evp", BM_ResumoSHA256_64K, BM_EVP_SHA256_64K);
 
 void BM_AES256CBC_64K(benchmark::State &State)
@@ -420,7 +422,7 @@ void BM_AES256CBC_64K(benchmark::State &State)
         benchmark::DoNotOptimize(TPZ_Criptografia::AES256CBC(Dados, kChaveAES, kIVAES, true));
     MegabytesPorSegundo(State, kBloco64K);
 }
-BENCHMARK(BM_AES256CBC_64K);
+ZELNAR_BENCHMARK(BM_AES256CBC_64K);
 ZELNAR_FIGURE(BM_AES256CBC_64K, "aes256cbc_64k", "MB/s");
 
 // The whole stored form: Windows-1252 text, padding, CBC and two Base64 passes.
@@ -432,7 +434,7 @@ void BM_CriptografarAES256_64K(benchmark::State &State)
         benchmark::DoNotOptimize(TPZ_Criptografia::CriptografarAES256(Texto, Chave));
     MegabytesPorSegundo(State, kBloco64K);
 }
-BENCHMARK(BM_CriptografarAES256_64K);
+ZELNAR_BENCHMARK(BM_CriptografarAES256_64K);
 ZELNAR_FIGURE(BM_CriptografarAES256_64K, "criptografar_aes256_64k", "MB/s");
 
 // Reference: one EVP context set up once and fed 64 KB per call, as
@@ -454,7 +456,7 @@ void BM_EVP_AES256CBC_64K(benchmark::State &State)
     EVP_CIPHER_CTX_free(Ctx);
     MegabytesPorSegundo(State, kBloco64K);
 }
-BENCHMARK(BM_EVP_AES256CBC_64K);
+ZELNAR_BENCHMARK(BM_EVP_AES256CBC_64K);
 ZELNAR_RATIO("aes256cbc_64k_vs_evp", BM_AES256CBC_64K, BM_EVP_AES256CBC_64K);
 ZELNAR_RATIO("criptografar_aes256_64k_vs_evp", BM_CriptografarAES256_64K, BM_EVP_AES256CBC_64K);
 
@@ -464,12 +466,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication App(argc, argv);
     InicializarZelnarCore();
-    benchmark::Initialize(&argc, argv);
+    ZelnarBench::Inicializar(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     TReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    ZelnarBench::Executar(&Reporter);
     benchmark::Shutdown();
     Reporter.ImprimirFiguras();
-    return 0;
+    return ZelnarBench::Resultado();
 }

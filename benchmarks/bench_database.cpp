@@ -2,6 +2,8 @@
 // database: 100,000 prepared inserts in one transaction, reading them back, and
 // 10,000 single-row look-ups by key.
 #include <benchmark/benchmark.h>
+
+#include "ZelnarBench.h"
 #include <firebird/Interface.h>
 
 #include <QCoreApplication>
@@ -20,8 +22,15 @@ using namespace Firebird;
 
 namespace {
 
-constexpr int kLinhas = 100000;
-constexpr int kBuscas = 10000;
+// The measured sizes; small ones in the one-iteration mode.
+int Linhas()
+{
+    return ZelnarBench::Tamanho(100000, 2000);
+}
+int Buscas()
+{
+    return ZelnarBench::Tamanho(10000, 200);
+}
 
 QString Caminho()
 {
@@ -54,7 +63,7 @@ QString TabelaCheia()
         t.StartTransaction();
         TAbsSQL s(&t);
         s.SQL().SetText(QStringLiteral("insert into %1 (ID, NOME, VALOR) values (:ID, :NOME, :VALOR)").arg(n));
-        for (int i = 1; i <= kLinhas; ++i) {
+        for (int i = 1; i <= Linhas(); ++i) {
             s.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
             s.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Produto %1").arg(i));
             s.ParamByName(QStringLiteral("VALOR")).SetAsFloat(i * 0.25);
@@ -114,7 +123,7 @@ void BM_Inserir100k_Nosso(benchmark::State &state)
         TAbsParam &id = s.ParamByName(QStringLiteral("ID"));
         TAbsParam &nome = s.ParamByName(QStringLiteral("NOME"));
         TAbsParam &valor = s.ParamByName(QStringLiteral("VALOR"));
-        for (int i = 1; i <= kLinhas; ++i) {
+        for (int i = 1; i <= Linhas(); ++i) {
             id.SetAsInteger(i);
             nome.SetAsString(QStringLiteral("Produto %1").arg(i));
             valor.SetAsFloat(i * 0.25);
@@ -123,7 +132,7 @@ void BM_Inserir100k_Nosso(benchmark::State &state)
         t.Commit();
     }
 }
-BENCHMARK(BM_Inserir100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Inserir100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
 
 void BM_Inserir100k_Raw(benchmark::State &state)
 {
@@ -142,7 +151,7 @@ void BM_Inserir100k_Raw(benchmark::State &state)
                        oValor = meta->getOffset(&raw.Status, 2);
         for (unsigned i = 0; i < 3; ++i)
             *reinterpret_cast<short *>(&buf[meta->getNullOffset(&raw.Status, i)]) = 0;
-        for (int i = 1; i <= kLinhas; ++i) {
+        for (int i = 1; i <= Linhas(); ++i) {
             *reinterpret_cast<int *>(&buf[oId]) = i;
             const int n = std::snprintf(reinterpret_cast<char *>(&buf[oNome + 2]), 60, "Produto %d", i);
             *reinterpret_cast<unsigned short *>(&buf[oNome]) = static_cast<unsigned short>(n);
@@ -154,7 +163,7 @@ void BM_Inserir100k_Raw(benchmark::State &state)
         tra->commit(&raw.Status);
     }
 }
-BENCHMARK(BM_Inserir100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Inserir100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
 
 void BM_Ler100k_Nosso(benchmark::State &state)
 {
@@ -179,12 +188,12 @@ void BM_Ler100k_Nosso(benchmark::State &state)
         }
         q.Close();
         t.Commit();
-        if (linhas != kLinhas)
+        if (linhas != Linhas())
             state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(soma);
     }
 }
-BENCHMARK(BM_Ler100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Ler100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
 
 void BM_Ler100k_Raw(benchmark::State &state)
 {
@@ -213,12 +222,12 @@ void BM_Ler100k_Raw(benchmark::State &state)
         meta->release();
         stmt->free(&raw.Status);
         tra->commit(&raw.Status);
-        if (linhas != kLinhas)
+        if (linhas != Linhas())
             state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(soma);
     }
 }
-BENCHMARK(BM_Ler100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Ler100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
 
 void BM_Buscar10k_Nosso(benchmark::State &state)
 {
@@ -231,8 +240,8 @@ void BM_Buscar10k_Nosso(benchmark::State &state)
         s.SQL().SetText(QStringLiteral("select NOME from %1 where ID = :ID").arg(tabela));
         TAbsParam &id = s.ParamByName(QStringLiteral("ID"));
         qint64 soma = 0;
-        for (int i = 0; i < kBuscas; ++i) {
-            id.SetAsInteger(1 + (i * 7919) % kLinhas);
+        for (int i = 0; i < Buscas(); ++i) {
+            id.SetAsInteger(1 + (i * 7919) % Linhas());
             s.Open();
             soma += s.Field(0).AsString().size();
             s.Close();
@@ -241,7 +250,7 @@ void BM_Buscar10k_Nosso(benchmark::State &state)
         benchmark::DoNotOptimize(soma);
     }
 }
-BENCHMARK(BM_Buscar10k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Buscar10k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
 
 void BM_Buscar10k_Raw(benchmark::State &state)
 {
@@ -259,8 +268,8 @@ void BM_Buscar10k_Raw(benchmark::State &state)
         *reinterpret_cast<short *>(&bufIn[entrada->getNullOffset(&raw.Status, 0)]) = 0;
         const unsigned oNome = saida->getOffset(&raw.Status, 0);
         qint64 soma = 0;
-        for (int i = 0; i < kBuscas; ++i) {
-            *reinterpret_cast<int *>(&bufIn[oId]) = 1 + (i * 7919) % kLinhas;
+        for (int i = 0; i < Buscas(); ++i) {
+            *reinterpret_cast<int *>(&bufIn[oId]) = 1 + (i * 7919) % Linhas();
             IResultSet *rs = stmt->openCursor(&raw.Status, tra, entrada, bufIn.data(), saida, 0);
             if (rs->fetchNext(&raw.Status, bufOut.data()) == IStatus::RESULT_OK) {
                 const QString nome = QString::fromLatin1(reinterpret_cast<const char *>(&bufOut[oNome + 2]),
@@ -276,7 +285,7 @@ void BM_Buscar10k_Raw(benchmark::State &state)
         benchmark::DoNotOptimize(soma);
     }
 }
-BENCHMARK(BM_Buscar10k_Raw)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Buscar10k_Raw)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
 
 // The cached look-up of the screens, for the record (no raw counterpart).
 void BM_GetLookup10k_Cache(benchmark::State &state)
@@ -284,12 +293,12 @@ void BM_GetLookup10k_Cache(benchmark::State &state)
     const QString tabela = TabelaCheia();
     for (auto _ : state) {
         qint64 soma = 0;
-        for (int i = 0; i < kBuscas; ++i)
+        for (int i = 0; i < Buscas(); ++i)
             soma += Base().GetLookup(1 + (i % 100), QStringLiteral("ID"), tabela, QStringLiteral("NOME")).AsString().size();
         benchmark::DoNotOptimize(soma);
     }
 }
-BENCHMARK(BM_GetLookup10k_Cache)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_GetLookup10k_Cache)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
 
 
 }  // namespace
@@ -298,9 +307,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
-    benchmark::Initialize(&argc, argv);
+    ZelnarBench::Inicializar(&argc, argv);
     BenchFirebird::TColetor coletor;
-    benchmark::RunSpecifiedBenchmarks(&coletor);
+    ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
     const struct {
         const char *nome, *nosso, *raw;
@@ -320,5 +329,5 @@ int main(int argc, char **argv)
     const double lookup = coletor.Tempos.value(QStringLiteral("BM_GetLookup10k_Cache"));
     if (lookup > 0)
         std::printf("figure getlookup_10k_cached %.1f ms\n", lookup);
-    return 0;
+    return ZelnarBench::Resultado();
 }

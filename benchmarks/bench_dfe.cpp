@@ -1,6 +1,8 @@
 // Fiscal XML: parse, walk and write back an NF-e of 100 items, and the typed field writer.
 #include <benchmark/benchmark.h>
 
+#include "ZelnarBench.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QSet>
@@ -76,7 +78,7 @@ void BM_NFe100_LerPercorrerGravar(benchmark::State &state)
     benchmark::DoNotOptimize(soma);
     state.SetBytesProcessed(int64_t(state.iterations()) * Documento().size());
 }
-BENCHMARK(BM_NFe100_LerPercorrerGravar)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_NFe100_LerPercorrerGravar)->Unit(benchmark::kMicrosecond);
 
 // The same document read and written by libxml2 alone, with the parse options and save
 // flags the model uses (an indented dump costs more than a flat one): the floor we add to.
@@ -97,7 +99,7 @@ void BM_NFe100_ReferenciaLibXml2(benchmark::State &state)
         xmlFreeDoc(d);
     }
 }
-BENCHMARK(BM_NFe100_ReferenciaLibXml2)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_NFe100_ReferenciaLibXml2)->Unit(benchmark::kMicrosecond);
 
 // Typed writing: 10,000 fields of the common kinds through AddNode, appended and serialised.
 void BM_Escrita10000Campos(benchmark::State &state)
@@ -120,7 +122,7 @@ void BM_Escrita10000Campos(benchmark::State &state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * 10000);
 }
-BENCHMARK(BM_Escrita10000Campos)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_Escrita10000Campos)->Unit(benchmark::kMillisecond);
 
 class TColetor : public benchmark::ConsoleReporter {
 public:
@@ -152,9 +154,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
-    benchmark::Initialize(&argc, argv);
+    ZelnarBench::Inicializar(&argc, argv);
     TColetor coletor;
-    benchmark::RunSpecifiedBenchmarks(&coletor);
+    ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
     const double nosso = coletor.Tempos.value(QStringLiteral("BM_NFe100_LerPercorrerGravar"));
     const double referencia = coletor.Tempos.value(QStringLiteral("BM_NFe100_ReferenciaLibXml2"));
@@ -166,5 +168,5 @@ int main(int argc, char **argv)
     if (nosso > 0 && referencia > 0)
         std::printf("ratio nfe100_parse_write_vs_libxml2 %.2f\n", nosso / referencia);
     ImprimirFigurasNFeWS();
-    return 0;
+    return ZelnarBench::Resultado();
 }

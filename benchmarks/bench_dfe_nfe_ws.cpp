@@ -3,6 +3,8 @@
 // document, with the fake's own handling time taken out.
 #include <benchmark/benchmark.h>
 
+#include "ZelnarBench.h"
+
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -42,7 +44,7 @@ void BM_NFe_AssinarValidarEnviar100(benchmark::State &state)
     state.counters["ms_por_documento"] = GMsPorDocumento;
     state.counters["ms_fake_por_documento"] = GMsFakePorDocumento;
 }
-BENCHMARK(BM_NFe_AssinarValidarEnviar100)->Iterations(3)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_NFe_AssinarValidarEnviar100)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // they cannot avoid.
 #include <benchmark/benchmark.h>
 
+#include "ZelnarBench.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -73,7 +75,7 @@ void BM_RSA2048Assinatura(benchmark::State &state)
         benchmark::DoNotOptimize(f.Crypt().CalcHash(&b, dgstSHA1, true));
     }
 }
-BENCHMARK(BM_RSA2048Assinatura)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+ZELNAR_BENCHMARK(BM_RSA2048Assinatura)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Assinar20KB(benchmark::State &state)
 {
@@ -82,7 +84,7 @@ void BM_Assinar20KB(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(f.XmlSign().Assinar(doc, "doc", "infDoc", "", "", "", "", ""));
 }
-BENCHMARK(BM_Assinar20KB)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+ZELNAR_BENCHMARK(BM_Assinar20KB)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_AssinarNFe100Itens(benchmark::State &state)
 {
@@ -91,7 +93,7 @@ void BM_AssinarNFe100Itens(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(f.XmlSign().Assinar(nfe, "NFe", "infNFe", "", "", "", "", ""));
 }
-BENCHMARK(BM_AssinarNFe100Itens)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+ZELNAR_BENCHMARK(BM_AssinarNFe100Itens)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ValidarNFe100Itens(benchmark::State &state)
 {
@@ -105,7 +107,7 @@ void BM_ValidarNFe100Itens(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(f.XmlSign().Validar(nfe, kSchemaNFe, msg));
 }
-BENCHMARK(BM_ValidarNFe100Itens)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+ZELNAR_BENCHMARK(BM_ValidarNFe100Itens)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The part of signing that is ours: reading the plain form and canonicalising the
 // signed element, without the digest and the RSA operation.
@@ -124,7 +126,7 @@ void BM_CanonicalizarDiretoNFe100Itens(benchmark::State &state)
         benchmark::DoNotOptimize(saida.data());
     }
 }
-BENCHMARK(BM_CanonicalizarDiretoNFe100Itens)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_CanonicalizarDiretoNFe100Itens)->Unit(benchmark::kMicrosecond);
 
 // References: the libxml2 work signing and validating cannot avoid, timed in the
 // same run, so a target missed because of the library itself shows as such.
@@ -141,10 +143,10 @@ void LerESalvar(benchmark::State &state, const QByteArray &nfe)
     }
 }
 void BM_LibXml2LerESalvar20KB(benchmark::State &state) { LerESalvar(state, Documento20KB()); }
-BENCHMARK(BM_LibXml2LerESalvar20KB)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_LibXml2LerESalvar20KB)->Unit(benchmark::kMicrosecond);
 
 void BM_LibXml2LerESalvarNFe100Itens(benchmark::State &state) { LerESalvar(state, NFeComItens(100)); }
-BENCHMARK(BM_LibXml2LerESalvarNFe100Itens)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_LibXml2LerESalvarNFe100Itens)->Unit(benchmark::kMicrosecond);
 
 void BM_LibXml2C14NNFe100Itens(benchmark::State &state)
 {
@@ -157,7 +159,7 @@ void BM_LibXml2C14NNFe100Itens(benchmark::State &state)
     }
     xmlFreeDoc(doc);
 }
-BENCHMARK(BM_LibXml2C14NNFe100Itens)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_LibXml2C14NNFe100Itens)->Unit(benchmark::kMicrosecond);
 
 void BM_LibXml2ValidarNFe100Itens(benchmark::State &state)
 {
@@ -182,7 +184,7 @@ void BM_LibXml2ValidarNFe100Itens(benchmark::State &state)
     }
     xmlSchemaFree(schema);
 }
-BENCHMARK(BM_LibXml2ValidarNFe100Itens)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_LibXml2ValidarNFe100Itens)->Unit(benchmark::kMicrosecond);
 
 class TColetor : public benchmark::ConsoleReporter {
 public:
@@ -208,9 +210,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
-    benchmark::Initialize(&argc, argv);
+    ZelnarBench::Inicializar(&argc, argv);
     TColetor coletor;
-    benchmark::RunSpecifiedBenchmarks(&coletor);
+    ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
     const double rsa = coletor.Tempos.value(QStringLiteral("BM_RSA2048Assinatura"));
     const double doc20 = coletor.Tempos.value(QStringLiteral("BM_Assinar20KB"));
@@ -246,5 +248,5 @@ int main(int argc, char **argv)
         std::printf("ratio sign_20kb_vs_rsa2048 %.2f\n", doc20 / rsa);
     if (rsa > 0 && nfe100 > 0)
         std::printf("ratio sign_nfe_100_items_vs_rsa2048 %.2f\n", nfe100 / rsa);
-    return 0;
+    return ZelnarBench::Resultado();
 }

@@ -4,6 +4,8 @@
 // "ratio nfe_write_vs_libxml2 <ours / reference>" so that readers can judge the machine.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+
+#include "ZelnarBench.h"
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,7 +37,7 @@ void BM_NFe100Itens_Escrever(benchmark::State &state)
     }
     state.counters["bytes"] = double(bytes);
 }
-BENCHMARK(BM_NFe100Itens_Escrever)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_NFe100Itens_Escrever)->Unit(benchmark::kMicrosecond);
 
 // The shape of the written document as a flat list of steps, taken once from the writer's
 // own output: the reference then does only libxml2's share of the work.
@@ -117,7 +119,7 @@ void BM_Referencia_LibXml2(benchmark::State &state)
     }
     state.counters["bytes"] = double(bytes);
 }
-BENCHMARK(BM_Referencia_LibXml2)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_Referencia_LibXml2)->Unit(benchmark::kMicrosecond);
 
 class TColetor : public benchmark::ConsoleReporter {
 public:
@@ -146,13 +148,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
-    benchmark::Initialize(&argc, argv);
+    ZelnarBench::Inicializar(&argc, argv);
     TColetor coletor;
-    benchmark::RunSpecifiedBenchmarks(&coletor);
+    ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
     if (GMicrossegundos > 0)
         std::printf("figure nfe_write_100_items %.1f us\n", GMicrossegundos);
     if (GMicrossegundos > 0 && GReferencia > 0)
         std::printf("ratio nfe_write_vs_libxml2 %.4g\n", GMicrossegundos / GReferencia);
-    return 0;
+    return ZelnarBench::Resultado();
 }

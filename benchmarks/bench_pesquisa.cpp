@@ -3,6 +3,8 @@
 // down to row 10,000, and the count of the whole result.
 #include <benchmark/benchmark.h>
 
+#include "ZelnarBench.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QObject>
@@ -21,8 +23,15 @@
 
 namespace {
 
-constexpr int kLinhas = 200000;
-constexpr int kProfundidade = 10000;  // as deep as an operator scrolls
+// The measured sizes; small ones in the one-iteration mode.
+int Linhas()
+{
+    return ZelnarBench::Tamanho(200000, 5000);
+}
+int Profundidade()
+{
+    return ZelnarBench::Tamanho(10000, 500);
+}  // as deep as an operator scrolls
 
 TAbsDataBase &Base()
 {
@@ -35,7 +44,7 @@ TAbsDataBase &Base()
                                    "while (i <= %1) do begin "
                                    "insert into PRODUTO values (:i, 'Produto ' || lpad(mod(:i * 7919, %1), 6, '0'), "
                                    ":i * 0.25); i = i + 1; end end")
-                                   .arg(kLinhas));
+                                   .arg(Linhas()));
         b->ExecuteSQL(nullptr, QStringLiteral("create index IX_PRODUTO_DESCRICAO on PRODUTO (DESCRICAO)"));
         return b;
     }();
@@ -74,7 +83,7 @@ void BM_PrimeiraPagina(benchmark::State &state)
             state.SkipWithError("wrong page size");
     }
 }
-BENCHMARK(BM_PrimeiraPagina)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_PrimeiraPagina)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
 
 // Scrolls to row 10,000 page by page; the time is the slowest page of the walk.
 void BM_PiorPaginaAte10000(benchmark::State &state)
@@ -86,24 +95,24 @@ void BM_PiorPaginaAte10000(benchmark::State &state)
         state.ResumeTiming();
         double lPior = 0;
         QElapsedTimer lTempo;
-        while (p->DtSet()->RecordCount() < kProfundidade) {
+        while (p->DtSet()->RecordCount() < Profundidade()) {
             lTempo.start();
             p->DtSet()->Last();  // the scroll that asks for the next page
             lPior = std::max(lPior, lTempo.nsecsElapsed() / 1e6);
         }
         state.SetIterationTime(lPior / 1000.0);
-        if (p->DtSet()->RecordCount() != kProfundidade)
+        if (p->DtSet()->RecordCount() != Profundidade())
             state.SkipWithError("wrong row count");
     }
 }
-BENCHMARK(BM_PiorPaginaAte10000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseManualTime();
+ZELNAR_BENCHMARK(BM_PiorPaginaAte10000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseManualTime();
 
 // The page the deepest scroll loads, on its own.
 void BM_PaginaNaLinha10000(benchmark::State &state)
 {
     auto p = NovaPesquisa();
     p->Abrir();
-    const QString lSQL = p->MontarSQLPaginacao(p->SQLPaginacaoBase(), 100, kProfundidade - 100);
+    const QString lSQL = p->MontarSQLPaginacao(p->SQLPaginacaoBase(), 100, Profundidade() - 100);
     for (auto _ : state) {
         TAbsTransactionReadOnly t(&Base());
         t.StartTransaction();
@@ -119,17 +128,17 @@ void BM_PaginaNaLinha10000(benchmark::State &state)
             state.SkipWithError("wrong page size");
     }
 }
-BENCHMARK(BM_PaginaNaLinha10000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_PaginaNaLinha10000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
 
 void BM_Contagem(benchmark::State &state)
 {
     auto p = NovaPesquisa();
     p->Abrir();
     for (auto _ : state)
-        if (p->QuantidadeRegistros() != kLinhas)
+        if (p->QuantidadeRegistros() != Linhas())
             state.SkipWithError("wrong count");
 }
-BENCHMARK(BM_Contagem)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Contagem)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
 
 
 }  // namespace
@@ -138,10 +147,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
-    benchmark::Initialize(&argc, argv);
+    ZelnarBench::Inicializar(&argc, argv);
     Base();  // the 200,000 rows, outside every timing
     BenchFirebird::TColetor coletor;
-    benchmark::RunSpecifiedBenchmarks(&coletor);
+    ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
     const struct {
         const char *figura, *benchmark;
@@ -162,5 +171,5 @@ int main(int argc, char **argv)
             std::printf("ratio %s_of_budget %.2f\n", f.figura, ms / f.limite);
         }
     }
-    return 0;
+    return ZelnarBench::Resultado();
 }

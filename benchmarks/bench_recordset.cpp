@@ -2,6 +2,8 @@
 // memory the rows take against the size of their raw values.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+
+#include "ZelnarBench.h"
 #include <chrono>
 #include <cstdio>
 #include <iterator>
@@ -22,7 +24,11 @@
 #include "ZelnarCore.h"
 
 namespace {
-constexpr int kLinhas = 100000;
+// The measured sizes; small ones in the one-iteration mode.
+int Linhas()
+{
+    return ZelnarBench::Tamanho(100000, 5000);
+}
 
 struct Dados {
     TAbsMemDataSet ds;
@@ -42,8 +48,8 @@ struct Dados {
         ds.CreateDataSet();
         ds.DisableControls();
         TFields &f = ds.Fields();
-        for (int i = 0; i < kLinhas; ++i) {
-            const QString nome = QStringLiteral("CLIENTE %1 DA SILVA").arg((i * 7919) % kLinhas);
+        for (int i = 0; i < Linhas(); ++i) {
+            const QString nome = QStringLiteral("CLIENTE %1 DA SILVA").arg((i * 7919) % Linhas());
             const QString cidade = QStringLiteral("CIDADE %1").arg(i % 500);
             ds.Append();
             f[0]->SetAsInteger(i);
@@ -86,7 +92,7 @@ void BM_SortDoisCampos(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SortDoisCampos)->DenseRange(0, int(std::size(kIndices)) - 1)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_SortDoisCampos)->DenseRange(0, int(std::size(kIndices)) - 1)->Unit(benchmark::kMillisecond);
 
 void BM_LocateSemIndice(benchmark::State &state)
 {
@@ -96,7 +102,7 @@ void BM_LocateSemIndice(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(ds.Locate(QStringLiteral("QTDE;ID"), VarArrayOf({(i % 1000), 90000 + (i++ % 1000)})));
 }
-BENCHMARK(BM_LocateSemIndice)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_LocateSemIndice)->Unit(benchmark::kMicrosecond);
 
 void BM_LocateComIndice(benchmark::State &state)
 {
@@ -105,10 +111,10 @@ void BM_LocateComIndice(benchmark::State &state)
     int i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            ds.Locate(QStringLiteral("NOME"), QStringLiteral("CLIENTE %1 DA SILVA").arg((i++ * 31) % kLinhas)));
+            ds.Locate(QStringLiteral("NOME"), QStringLiteral("CLIENTE %1 DA SILVA").arg((i++ * 31) % Linhas())));
     ds.SetIndexFieldNames(QString());
 }
-BENCHMARK(BM_LocateComIndice)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_LocateComIndice)->Unit(benchmark::kMicrosecond);
 
 double Medir(const std::function<void()> &f, int vezes)
 {
@@ -123,8 +129,14 @@ double Medir(const std::function<void()> &f, int vezes)
 // rows, and sending 10,000 changed rows back through a TAbsDtSet.
 namespace carga_firebird {
 
-constexpr int kLinhasCarga = 100000;
-constexpr int kLinhasEnvio = 10000;
+int LinhasCarga()
+{
+    return ZelnarBench::Tamanho(100000, 5000);
+}
+int LinhasEnvio()
+{
+    return ZelnarBench::Tamanho(10000, 500);
+}
 const QString kSelect = QStringLiteral("select * from BENCH order by ID");
 
 // A temporary embedded database with 100,000 rows of ten columns, built once.
@@ -148,7 +160,7 @@ struct BaseBench {
             "execute block as declare i integer = 1; begin while (i <= %1) do begin "
             "insert into BENCH values (:i, 'Cliente ' || :i, :i * 1.25, :i / 3.0, "
             "dateadd(mod(:i, 3000) day to date '2020-01-01'), current_timestamp, :i * 1000003, :i / 7.0, 'S', "
-            "'Observacao do registro ' || :i); i = i + 1; end end").arg(kLinhasCarga));
+            "'Observacao do registro ' || :i); i = i + 1; end end").arg(LinhasCarga()));
     }
     static BaseBench &Instancia()
     {
@@ -207,9 +219,10 @@ struct Envio {
         def.DataBase = BaseBench::Instancia().Base.get();
         def.Transaction = &Trans;
         def.SQL_Select = QStringLiteral("select * from BENCH where ID <= ? order by ID");
+        def.PrimaryKeys = {QStringLiteral("ID")};
         def.SQL_Update = QStringLiteral("update BENCH set VALOR = :VALOR, OBS = :OBS where ID = :ID");
         DtSet.CreateDataSet(def);
-        DtSet.LoadOfDB({Variant(kLinhasEnvio)});
+        DtSet.LoadOfDB({Variant(LinhasEnvio())});
     }
     void Alterar()
     {
@@ -233,7 +246,7 @@ void BM_FirebirdFetchBruto(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(FetchBruto());
 }
-BENCHMARK(BM_FirebirdFetchBruto)->Unit(benchmark::kMillisecond)->Iterations(3);
+ZELNAR_BENCHMARK(BM_FirebirdFetchBruto)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CargaFirebirdTAbsMemDataSet(benchmark::State &state)
 {
@@ -241,11 +254,11 @@ void BM_CargaFirebirdTAbsMemDataSet(benchmark::State &state)
     for (auto _ : state) {
         TAbsMemDataSet d;
         Carregar(d);
-        if (d.RecordCount() != kLinhasCarga)
+        if (d.RecordCount() != LinhasCarga())
             state.SkipWithError("rows missing");
     }
 }
-BENCHMARK(BM_CargaFirebirdTAbsMemDataSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+ZELNAR_BENCHMARK(BM_CargaFirebirdTAbsMemDataSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CargaFirebirdPorLinha(benchmark::State &state)
 {
@@ -253,11 +266,11 @@ void BM_CargaFirebirdPorLinha(benchmark::State &state)
     for (auto _ : state) {
         TAbsMemDataSet d;
         Carregar(d, true);
-        if (d.RecordCount() != kLinhasCarga)
+        if (d.RecordCount() != LinhasCarga())
             state.SkipWithError("rows missing");
     }
 }
-BENCHMARK(BM_CargaFirebirdPorLinha)->Unit(benchmark::kMillisecond)->Iterations(3);
+ZELNAR_BENCHMARK(BM_CargaFirebirdPorLinha)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SendToDB10000Alteradas(benchmark::State &state)
 {
@@ -269,7 +282,7 @@ void BM_SendToDB10000Alteradas(benchmark::State &state)
         e.DtSet.SendToDB();
     }
 }
-BENCHMARK(BM_SendToDB10000Alteradas)->Unit(benchmark::kMillisecond)->Iterations(3);
+ZELNAR_BENCHMARK(BM_SendToDB10000Alteradas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void ImprimirNumeros()
 {
@@ -277,10 +290,11 @@ void ImprimirNumeros()
     // Interleaved, after a warm-up, so that neither path pays for the other's first touch of memory.
     { TAbsMemDataSet d; Carregar(d); }
     double lFetch = 0, lCarga = 0, lCargaPorLinha = 0;
-    for (int i = 0; i < 3; ++i) {
-        lFetch += Medir([] { FetchBruto(); }, 1) / 3;
-        lCarga += Medir([] { TAbsMemDataSet d; Carregar(d); }, 1) / 3;
-        lCargaPorLinha += Medir([] { TAbsMemDataSet d; Carregar(d, true); }, 1) / 3;
+    const int lVezes = ZelnarBench::Tamanho(3, 1);
+    for (int i = 0; i < lVezes; ++i) {
+        lFetch += Medir([] { FetchBruto(); }, 1) / lVezes;
+        lCarga += Medir([] { TAbsMemDataSet d; Carregar(d); }, 1) / lVezes;
+        lCargaPorLinha += Medir([] { TAbsMemDataSet d; Carregar(d, true); }, 1) / lVezes;
     }
     qint64 lMemoria = 0;
     {
@@ -308,23 +322,24 @@ void ImprimirNumeros()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ZelnarBench::Inicializar(&argc, argv);
+    ZelnarBench::Executar();
     Dados &d = Base();
     TAbsMemDataSet &ds = d.ds;
     std::vector<double> sorts;
     for (const char *indice : kIndices) {
         double total = 0;
-        for (int i = 0; i < 5; ++i) {
+        const int lVezes = ZelnarBench::Tamanho(5, 1);
+        for (int i = 0; i < lVezes; ++i) {
             total += Medir([&] { ds.SetIndexFieldNames(QString::fromLatin1(indice)); }, 1);
             ds.SetIndexFieldNames(QString());
         }
-        sorts.push_back(total / 5);
+        sorts.push_back(total / lVezes);
     }
     ds.SetIndexFieldNames(QStringLiteral("NOME"));
-    const double comIndice = Medir([&] { ds.Locate(QStringLiteral("NOME"), QStringLiteral("CLIENTE 4242 DA SILVA")); }, 1000);
+    const double comIndice = Medir([&] { ds.Locate(QStringLiteral("NOME"), QStringLiteral("CLIENTE 4242 DA SILVA")); }, ZelnarBench::Tamanho(1000, 10));
     ds.SetIndexFieldNames(QString());
-    const double semIndice = Medir([&] { ds.Locate(QStringLiteral("QTDE;ID"), VarArrayOf({999, 99999})); }, 20);
+    const double semIndice = Medir([&] { ds.Locate(QStringLiteral("QTDE;ID"), VarArrayOf({999, Linhas() - 1})); }, ZelnarBench::Tamanho(20, 2));
     for (size_t i = 0; i < sorts.size(); ++i)
         std::printf("figure sort_100k_%s %.2f ms\n",
                     QString::fromLatin1(kIndices[i]).replace(QLatin1Char(';'), QLatin1Char('_'))
@@ -336,5 +351,5 @@ int main(int argc, char **argv)
     std::printf("ratio locate_indexed_vs_scan %.5f\n", comIndice / semIndice);
     carga_firebird::ImprimirNumeros();
     benchmark::Shutdown();
-    return 0;
+    return ZelnarBench::Resultado();
 }

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "ZelnarBench.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -94,7 +96,7 @@ void BM_SetupInterfacePrimeira(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SetupInterfacePrimeira)->Unit(benchmark::kMillisecond)->Iterations(20);
+ZELNAR_BENCHMARK(BM_SetupInterfacePrimeira)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_SetupInterfaceSegunda(benchmark::State &state)
 {
@@ -105,7 +107,7 @@ void BM_SetupInterfaceSegunda(benchmark::State &state)
         TPZ_Interface::SetupInterface(f);
     delete f;
 }
-BENCHMARK(BM_SetupInterfaceSegunda)->Unit(benchmark::kMicrosecond);
+ZELNAR_BENCHMARK(BM_SetupInterfaceSegunda)->Unit(benchmark::kMicrosecond);
 
 // Median of a few runs, for the figure lines.
 double Mediana(std::vector<double> v)
@@ -120,13 +122,13 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication lApp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ZelnarBench::Inicializar(&argc, argv);
+    ZelnarBench::Executar();
     benchmark::Shutdown();
 
     CoresSistemaAtual() = Tema();
     std::vector<double> lPrimeira, lSegunda, lControles;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0, n = ZelnarBench::Tamanho(15, 1); i < n; ++i) {
         TForm *f = FormGrande();
         lControles.push_back(f->ComponentCount());
         QElapsedTimer t;
@@ -141,5 +143,5 @@ int main(int argc, char **argv)
     std::printf("figure setup_form_controls %.0f count\n", Mediana(lControles));
     std::printf("figure setup_first_call %.2f ms\n", Mediana(lPrimeira));
     std::printf("figure setup_second_call %.4f ms\n", Mediana(lSegunda));
-    return 0;
+    return ZelnarBench::Resultado();
 }

@@ -2,6 +2,8 @@
 // generated numbers each (about half valid, typed with and without punctuation).
 #include <benchmark/benchmark.h>
 
+#include "ZelnarBench.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <cstdio>
@@ -13,7 +15,11 @@
 
 namespace {
 
-constexpr int kQuantidade = 1000000;
+// A million of each, timed; a few thousand in the one-iteration mode.
+int Quantidade()
+{
+    return ZelnarBench::Tamanho(1000000, 2000);
+}
 
 int Digito11(const QString &ADigitos, int APesoFinal)
 {
@@ -39,8 +45,8 @@ const std::vector<QString> &CPFs()
     static const std::vector<QString> kLista = [] {
         std::mt19937 lGerador(11);
         std::vector<QString> l;
-        l.reserve(kQuantidade);
-        for (int n = 0; n < kQuantidade; ++n) {
+        l.reserve(Quantidade());
+        for (int n = 0; n < Quantidade(); ++n) {
             QString S = QString::number(100000000 + lGerador() % 899999999);
             S += QString::number(Digito11(S, 11));
             S += QString::number(Digito11(S, 11));
@@ -58,8 +64,8 @@ const std::vector<QString> &CNPJs()
         static const char kAlfa[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
         std::mt19937 lGerador(14);
         std::vector<QString> l;
-        l.reserve(kQuantidade);
-        for (int n = 0; n < kQuantidade; ++n) {
+        l.reserve(Quantidade());
+        for (int n = 0; n < Quantidade(); ++n) {
             QString S;
             const bool lAlfanumerico = n % 4 == 0;
             for (int i = 0; i < 12; ++i)
@@ -89,8 +95,8 @@ const std::vector<std::pair<QString, QString>> &IEs()
             {"SE", "271234563"}, {"SP", "110042490114"}, {"TO", "29010227836"}};
         std::mt19937 lGerador(27);
         std::vector<std::pair<QString, QString>> l;
-        l.reserve(kQuantidade);
-        for (int n = 0; n < kQuantidade; ++n) {
+        l.reserve(Quantidade());
+        for (int n = 0; n < Quantidade(); ++n) {
             const auto &[lUF, lIE] = kBase[n % std::size(kBase)];
             QString S = QString::fromLatin1(lIE);
             S.back() = QChar(char16_t(u'0' + lGerador() % 10));
@@ -113,7 +119,7 @@ void BM_ValidarCPF(benchmark::State &state)
     benchmark::DoNotOptimize(lValidos);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ValidarCPF)->Iterations(kQuantidade);
+ZELNAR_BENCHMARK(BM_ValidarCPF)->Iterations(1000000);
 
 void BM_ValidarCNPJ(benchmark::State &state)
 {
@@ -127,7 +133,7 @@ void BM_ValidarCNPJ(benchmark::State &state)
     benchmark::DoNotOptimize(lValidos);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ValidarCNPJ)->Iterations(kQuantidade);
+ZELNAR_BENCHMARK(BM_ValidarCNPJ)->Iterations(1000000);
 
 void BM_ValidarIE(benchmark::State &state)
 {
@@ -141,7 +147,7 @@ void BM_ValidarIE(benchmark::State &state)
     benchmark::DoNotOptimize(lValidos);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ValidarIE)->Iterations(kQuantidade);
+ZELNAR_BENCHMARK(BM_ValidarIE)->Iterations(1000000);
 
 class TColetor : public benchmark::ConsoleReporter {
 public:
@@ -151,7 +157,7 @@ public:
             if (r.run_type == Run::RT_Iteration) {
                 const auto it = r.counters.find("items_per_second");
                 if (it != r.counters.end())
-                    PorSegundo[QString::fromStdString(r.benchmark_name())] = it->second.value;
+                    PorSegundo[QString::fromStdString(r.run_name.function_name)] = it->second.value;
             }
         ConsoleReporter::ReportRuns(ARuns);
     }
@@ -164,22 +170,22 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
+    ZelnarBench::Inicializar(&argc, argv);
     // Generated before timing, so the figures are validation alone.
     CPFs();
     CNPJs();
     IEs();
-    benchmark::Initialize(&argc, argv);
     TColetor coletor;
-    benchmark::RunSpecifiedBenchmarks(&coletor);
+    ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
     const std::pair<const char *, const char *> kFiguras[] = {
-        {"BM_ValidarCPF/iterations:1000000", "validar_cpf"},
-        {"BM_ValidarCNPJ/iterations:1000000", "validar_cnpj"},
-        {"BM_ValidarIE/iterations:1000000", "validar_ie"}};
+        {"BM_ValidarCPF", "validar_cpf"},
+        {"BM_ValidarCNPJ", "validar_cnpj"},
+        {"BM_ValidarIE", "validar_ie"}};
     for (const auto &[lBenchmark, lFigura] : kFiguras) {
         const double lValor = coletor.PorSegundo.value(QString::fromLatin1(lBenchmark));
         if (lValor > 0)
             std::printf("figure %s %.2f million_per_second\n", lFigura, lValor / 1e6);
     }
-    return 0;
+    return ZelnarBench::Resultado();
 }

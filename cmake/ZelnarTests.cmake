@@ -1,5 +1,9 @@
 include(GoogleTest)
 
+# The official schemas and reference data the tests read; beside the repository
+# by default, elsewhere for a checkout that is not (a second work tree).
+set(ZELNAR_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared schemas and data")
+
 # zelnar_add_tests(<folder> [GUI] LIBRARIES <libs...>)
 # Builds <folder>_tests from every *_test.cpp beside the calling CMakeLists and
 # registers each case with CTest. Cases are listed when CTest runs, not at build
@@ -17,7 +21,7 @@ function(zelnar_add_tests folder)
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} ${main} GTest::gtest GTest::gmock)
     target_compile_definitions(${target} PRIVATE
         ZELNAR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-        ZELNAR_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+        ZELNAR_SHARED_DIR="${ZELNAR_SHARED_DIR}")
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,0 +1,40 @@
+// What every bench_<area> shares: registration, the one-iteration mode and the
+// check that makes a broken benchmark fail.
+//
+// The test command runs each benchmark program once in the one-iteration mode
+// ("--uma-vez" on the command line, or ZELNAR_BENCH_UMA_VEZ=1): every benchmark
+// runs one iteration, without repetitions, on the small sizes its program picks
+// with Tamanho(), so a run takes a few seconds and measures nothing. Run by hand
+// without the flag, the programs measure at the sizes their targets name.
+#pragma once
+#include <benchmark/benchmark.h>
+
+namespace ZelnarBench {
+
+// True in the one-iteration mode.
+bool UmaVez();
+// The measured size, or the small one in the one-iteration mode.
+template <class T>
+T Tamanho(T ANormal, T AReduzido)
+{
+    return UmaVez() ? AReduzido : ANormal;
+}
+
+// Keeps the benchmark, so the one-iteration mode can set it to one iteration.
+// ZELNAR_BENCHMARK calls it; a benchmark registered otherwise fails the run.
+void Registrar(benchmark::internal::Benchmark *ABenchmark);
+
+// Takes out our flag, then runs Google Benchmark's own initialisation. Call it first in main.
+void Inicializar(int *argc, char **argv);
+
+// Runs the benchmarks, reporting through ARelator (a console table when null).
+// A benchmark that reports an error, or runs more than once in the
+// one-iteration mode, is written to stderr and makes Resultado() non-zero.
+void Executar(benchmark::BenchmarkReporter *ARelator = nullptr);
+
+// The exit status of the program: 0 when every benchmark ran soundly.
+int Resultado();
+
+}  // namespace ZelnarBench
+
+#define ZELNAR_BENCHMARK(...) BENCHMARK(__VA_ARGS__)->Apply(ZelnarBench::Registrar)
