@@ -43,6 +43,11 @@ public:
     int MaxRedirects() const { return FMaxRedirects; }
     void SetMaxRedirects(int pValue) { FMaxRedirects = pValue; }
 
+    // The largest answer body kept, counted after the transfer's own decoding (a few
+    // compressed bytes can inflate to gigabytes); a larger answer is refused.
+    qint64 TamanhoMaximoResposta() const { return FTamanhoMaximoResposta; }
+    void SetTamanhoMaximoResposta(qint64 pBytes) { FTamanhoMaximoResposta = pBytes; }
+
     // Server certificates are always verified: a certificate that fails the
     // platform's checks stays rejected. A client certificate is optional.
     bool VerificarCertificadoServidor() const { return true; }
@@ -69,6 +74,7 @@ private:
     bool FHandleCookies = true;
     bool FHandleRedirects = false;
     int FMaxRedirects = 5;
+    qint64 FTamanhoMaximoResposta = 256 * 1024 * 1024;
     QString FCertificadoCliente;
     QString FSenhaCertificadoCliente;
 };

@@ -27,12 +27,21 @@ void InicializarCurl()
 
 struct TRecepcao {
     TDOZuHTTPResposta *Resposta;
+    qint64 Limite;
+    bool Excedeu = false;
 };
 
+// curl hands over the body already decoded: the limit holds for what a compressed
+// answer inflates to. Returning short stops the transfer.
 size_t GravarCorpo(char *ptr, size_t size, size_t nmemb, void *userdata)
 {
     auto *r = static_cast<TRecepcao *>(userdata);
-    r->Resposta->Body.append(ptr, qsizetype(size * nmemb));
+    const qint64 n = qint64(size * nmemb);
+    if (r->Resposta->Body.size() + n > r->Limite) {
+        r->Excedeu = true;
+        return 0;
+    }
+    r->Resposta->Body.append(ptr, qsizetype(n));
     return size * nmemb;
 }
 
@@ -285,7 +294,8 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
     const QByteArray url = AURL.toUtf8();
     const QByteArray metodo = AMethod.trimmed().toUpper().toLatin1();
     char erro[CURL_ERROR_SIZE] = {};
-    TRecepcao recepcao{&FResposta};
+    TRecepcao recepcao{&FResposta, FConfig.TamanhoMaximoResposta()};
+    const bool seguro = QUrl(AURL).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     if (!FConexoes || !FConexoes->MesmaIdentidade(FCertificadoCliente.get())) {
@@ -299,7 +309,8 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
     // HTTP/1.1: callers show the reason phrase ("Not Found"), which HTTP/2 does not carry.
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // What left encrypted never comes back in the clear.
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, seguro ? "https" : "http,https");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GravarCorpo);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcao);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, GravarHeader);
@@ -417,11 +428,26 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
     relogio.start();
     const CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
-        const TDOZuHTTPErro tipo = ClassificarErro(rc);
+        TDOZuHTTPErro tipo = ClassificarErro(rc);
         QString detalhe = QString::fromUtf8(erro).trimmed();
         if (detalhe.isEmpty())
             detalhe = QString::fromUtf8(curl_easy_strerror(rc));
-        const QString mensagem = TextoErro(tipo, HostDaUrl(AURL)) + QStringLiteral(": ") + MascararSegredos(detalhe);
+        QString mensagem = TextoErro(tipo, HostDaUrl(AURL)) + QStringLiteral(": ") + MascararSegredos(detalhe);
+        char *destino = nullptr;
+        curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &destino);
+        if (recepcao.Excedeu) {
+            tipo = TDOZuHTTPErro::RespostaGrande;
+            mensagem = QStringLiteral("A resposta de %1 passa do limite de %2 bytes")
+                           .arg(HostDaUrl(AURL))
+                           .arg(FConfig.TamanhoMaximoResposta());
+        } else if (rc == CURLE_UNSUPPORTED_PROTOCOL && seguro) {
+            // The first address was https, which is supported: only a redirect gets here.
+            if (!destino)
+                curl_easy_getinfo(c, CURLINFO_EFFECTIVE_URL, &destino);
+            tipo = TDOZuHTTPErro::RedirecionamentoInseguro;
+            mensagem = QStringLiteral("%1 redirecionou para um endereço sem criptografia (%2); recusado")
+                           .arg(HostDaUrl(AURL), MascararSegredos(QString::fromUtf8(destino ? destino : "http")));
+        }
         Log(QStringLiteral("  ! ") + mensagem);
         FResposta = TDOZuHTTPResposta();
         throw EDOZuHTTPException(mensagem, tipo);
@@ -483,20 +509,29 @@ QString TDOZuHTTP::MascararSegredos(const QString &ATexto)
 {
     static const QString kNomes =
         QStringLiteral("[A-Za-z0-9_\\-]*(?:token|senha|password|passwd|pass|pwd|secret|segredo|apikey|api_key|api-key|"
-                       "client_secret|signature|assinatura|key|chave)[A-Za-z0-9_\\-]*");
+                       "client_secret|signature|assinatura|key|chave|csc)[A-Za-z0-9_\\-]*");
+    // Header names also hide what authenticates a session.
+    static const QString kNomesHeader = kNomes + QStringLiteral("|[A-Za-z0-9_\\-]*(?:auth|session|credential)[A-Za-z0-9_\\-]*");
     static const QRegularExpression kHeaderAutorizacao(
         QStringLiteral("(?im)^(\\s*(?:>\\s*)?(?:proxy-)?authorization\\s*:\\s*)(?:(basic|bearer|digest|token)\\s+)?.*$"));
     static const QRegularExpression kHeaderSegredo(
-        QStringLiteral("(?im)^(\\s*(?:>\\s*)?(?:%1|cookie|set-cookie)\\s*:\\s*).*$").arg(kNomes));
-    static const QRegularExpression kUsuarioUrl(QStringLiteral("(?i)(\\b[a-z][a-z0-9+.\\-]*://[^/\\s:@]*:)[^@\\s/]*@"));
+        QStringLiteral("(?im)^(\\s*(?:>\\s*)?(?!(?:proxy-)?authorization\\s*:)(?:%1|cookie|set-cookie)\\s*:\\s*).*$")
+            .arg(kNomesHeader));
+    // The password runs to the last "@" of the address: it may hold "/" or "@" itself.
+    static const QRegularExpression kUsuarioUrl(QStringLiteral("(?i)(\\b[a-z][a-z0-9+.\\-]*://[^/\\s:@]*:)\\S*@"));
     static const QRegularExpression kQuery(QStringLiteral("(?i)([?&;]%1=)[^&#\\s\"]*").arg(kNomes));
     static const QRegularExpression kJson(QStringLiteral("(?i)(\"%1\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\s]+)").arg(kNomes));
-    static const QRegularExpression kFormInicio(QStringLiteral("(?i)(^%1=)[^&\\s]*").arg(kNomes));
+    // A form body's first field, where a body starts: the text, a line, or the log's "> ".
+    static const QRegularExpression kFormInicio(QStringLiteral("(?im)(^(?:\\s*>\\s*)?%1=)[^&\\s]*").arg(kNomes));
     // XML bodies: an NFC-e security code (CSC) or a password sent as an element's text,
-    // also when the logged body was cut before the element closed.
+    // CDATA included, also when the logged body was cut before the element closed.
     static const QRegularExpression kElementoXml(QStringLiteral(
         "(?i)(<((?:[A-Za-z_][\\w.\\-]*:)?(?:codigoCsc|csc|senha|password|secret|segredo|token))(?:\\s[^>]*)?>)"
-        "[^<]*(?:(</\\2\\s*>)|$)"));
+        "(?:<!\\[CDATA\\[[\\s\\S]*?(?:\\]\\]>|$)|[^<])*(?:(</\\2\\s*>)|$)"));
+    // ... or as the value of an attribute of a tag (still open when the log cut it).
+    static const QRegularExpression kAtributoXml(
+        QStringLiteral("(?i)(\\s(?:[A-Za-z_][\\w.\\-]*:)?%1\\s*=\\s*)(\"[^\"]*\"?|'[^']*'?)(?=[^<>]*(?:>|$))")
+            .arg(kNomes));
 
     QString s = ATexto;
     s.replace(kHeaderAutorizacao, QStringLiteral("\\1\\2 ***"));
@@ -506,5 +541,6 @@ QString TDOZuHTTP::MascararSegredos(const QString &ATexto)
     s.replace(kJson, QStringLiteral("\\1\"***\""));
     s.replace(kFormInicio, QStringLiteral("\\1***"));
     s.replace(kElementoXml, QStringLiteral("\\1***\\3"));
+    s.replace(kAtributoXml, QStringLiteral("\\1\"***\""));
     return s;
 }

@@ -29,6 +29,8 @@ enum class TDOZuHTTPErro {
     Status,             // raised only by the checking forms, for a status above 299
     Outro,
     Cancelada,          // the caller's cancel check answered true mid-transfer
+    RespostaGrande,     // the answer passed Config().TamanhoMaximoResposta()
+    RedirecionamentoInseguro,  // an https address redirected to plain http
 };
 
 class EDOZuHTTPException : public Exception {

@@ -1,5 +1,6 @@
 #include "TDOZuConsultaCNPJ.h"
 #include "TPZ_EntidadesHTML.h"
+#include "TDOZuValidadorUtil.h"
 #include "TPZ_String.h"
 
 #include <QIODevice>
@@ -30,7 +31,7 @@ QString Str(const QJsonValue &AValor)
         return AValor.toString();
     case QJsonValue::Double: {
         const double d = AValor.toDouble();
-        if (d == double(qint64(d)))
+        if (d == double(DOZuValidadorUtil::Int64DeNumero(d)))
             return QString::number(qint64(d));
         return QString::number(d, 'g', 15);
     }
@@ -60,7 +61,7 @@ qint64 Int(const QJsonObject &AObj, const char *ANome)
 {
     const QJsonValue v = AObj.value(QLatin1String(ANome));
     if (v.isDouble())
-        return qint64(v.toDouble());
+        return DOZuValidadorUtil::Int64DeNumero(v.toDouble());
     return v.toString().trimmed().toLongLong();
 }
 

@@ -1,4 +1,5 @@
 #include "TDOZuIBGE.h"
+#include "TDOZuValidadorUtil.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,14 +55,14 @@ QJsonArray LerArray(const QString &AJSon)
 QString Str(const QJsonValue &AValor)
 {
     if (AValor.isDouble())
-        return QString::number(qint64(AValor.toDouble()));
+        return QString::number(DOZuValidadorUtil::Int64DeNumero(AValor.toDouble()));
     return AValor.toString();
 }
 
 int Int(const QJsonValue &AValor)
 {
     if (AValor.isDouble())
-        return int(AValor.toDouble());
+        return DOZuValidadorUtil::IntDeNumero(AValor.toDouble());
     return AValor.toString().trimmed().toInt();
 }
 
@@ -233,7 +234,7 @@ void TDOZuIBGEUFs::ParseJSonStat(const QString &AJSon)
             if (id == 48980)
                 GetObject(i)->Area = valor;
             else if (id == 48985)
-                GetObject(i)->Populacao = qint64(std::trunc(valor));
+                GetObject(i)->Populacao = DOZuValidadorUtil::Int64DeNumero(std::trunc(valor));
         }
     }
 }
@@ -352,7 +353,7 @@ void TDOZuIBGECidades::ParseJSonStat(const QString &AJSon)
             if (id == 29167)
                 GetObject(i)->Area = valor;
             else if (id == 29171)
-                GetObject(i)->Populacao = qint64(std::trunc(valor));
+                GetObject(i)->Populacao = DOZuValidadorUtil::Int64DeNumero(std::trunc(valor));
         }
     }
 }

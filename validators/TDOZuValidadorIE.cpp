@@ -75,7 +75,9 @@ constexpr TRegraIE kRegras[] = {
     {"SE",   "d d d d d d d d X",                         "E", 11, 1,        "", 0, 0,          0, 0},
     {"SP13", "P d d d d d d d d X d d d",                 "D", 11, 12,       "", 0, 0,          0, 0},
     {"SP12", "d d d d d d d d X d d Y",                   "D", 11, 12,       "D", 11, 13,       0, 0},
-    {"TO11", "2 9 [0,9] [1,2,3,9] d d d d d d X",         "E", 11, 6,        "", 0, 0,          0, 0},
+    // Places 3-4 of the 11-digit layout are 01, 02, 03 or 99: two rules, told apart by place 3.
+    {"TO11", "2 9 [0,9] [1,2,3] d d d d d d X",           "E", 11, 6,        "", 0, 0,          0, 0},
+    {"TO99", "2 9 [0,9] 9 d d d d d d X",                 "E", 11, 6,        "", 0, 0,          0, 0},
     {"TO9",  "d d d d d d d d X",                         "E", 11, 1,        "", 0, 0,          0, 0},
 };
 
@@ -198,7 +200,7 @@ const TParametrosIE *SelecionarRegra(const QString &AUF, QString &ATexto, TAjust
     else if (lSigla == "SP")
         lNome = ATexto.startsWith(u'P') ? "SP13" : "SP12";
     else if (lSigla == "TO")
-        lNome = lTamanho == 11 ? "TO11" : "TO9";
+        lNome = lTamanho != 11 ? "TO9" : ATexto.at(2) == u'9' ? "TO99" : "TO11";
 
     const TParametrosIE *lRegra = Regra(lNome);
     if (!lRegra)

@@ -13,6 +13,11 @@ inline bool IsLetra(QChar c)
 }
 inline bool IsDigitoOuLetra(QChar c) { return IsDigito(c) || IsLetra(c); }
 
+// A number of an outside answer as an integer: its integral part when it fits, else 0.
+// Converting a double out of range (1e300, NaN) to an integer is undefined behaviour.
+inline qint64 Int64DeNumero(double d) { return d >= -0x1p63 && d < 0x1p63 ? qint64(d) : 0; }
+inline int IntDeNumero(double d) { return d > -2147483649.0 && d < 2147483648.0 ? int(d) : 0; }
+
 inline bool SoDigitos(const QString &S)
 {
     for (const QChar c : S)

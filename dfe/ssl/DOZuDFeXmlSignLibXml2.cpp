@@ -37,10 +37,22 @@ using DocPtr = std::unique_ptr<xmlDoc, LiberaDoc>;
 
 const xmlChar *X(const char *s) { return reinterpret_cast<const xmlChar *>(s); }
 
-DocPtr LerDoc(const QByteArray &AXml)
+QString DescricaoErroLibXml(const QString &AMsg);
+
+// A document with a DOCTYPE is refused like everywhere fiscal XML is read; AErro says why
+// a document did not come.
+DocPtr LerDoc(const QByteArray &AXml, QString &AErro)
 {
     xmlResetLastError();
-    return DocPtr(xmlReadMemory(AXml.constData(), int(AXml.size()), nullptr, nullptr, kOpcoes));
+    QString erro;
+    DocPtr doc(LerDocumentoXml(AXml, kOpcoes, erro));
+    if (doc)
+        AErro.clear();
+    else if (erro == MensagemDoctypeRecusado())
+        AErro = erro;
+    else
+        AErro = DescricaoErroLibXml(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
+    return doc;
 }
 
 QString DescricaoErroLibXml(const QString &AMsg)
@@ -98,6 +110,89 @@ xmlNode *PrimeiroFilho(xmlNode *APai, const char *ANome)
 {
     xmlNode *n = LocalizarNo(APai, QString::fromLatin1(ANome));
     return n == APai ? nullptr : n;
+}
+
+// The element named ALocal that the readers take: a child of the root, or else a child of
+// the first child of the root that has one (nfeProc/NFe, procEventoNFe/evento, a lot's first
+// document).
+xmlNode *ElementoLidoPelosLeitores(xmlNode *ARaiz, const QByteArray &ALocal)
+{
+    const auto filho = [&](xmlNode *APai) -> xmlNode * {
+        for (xmlNode *n = APai->children; n; n = n->next)
+            if (NoConfere(n, ALocal, QByteArray()))
+                return n;
+        return nullptr;
+    };
+    if (xmlNode *n = filho(ARaiz))
+        return n;
+    for (xmlNode *c = ARaiz->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            if (xmlNode *n = filho(c))
+                return n;
+    return nullptr;
+}
+
+// The one child element of that name; none when there is none or more than one.
+xmlNode *FilhoUnico(xmlNode *APai, const char *ANome, const char *ANamespace)
+{
+    xmlNode *achado = nullptr;
+    for (xmlNode *n = APai ? APai->children : nullptr; n; n = n->next) {
+        if (!NoConfere(n, ANome, ANamespace))
+            continue;
+        if (achado)
+            return nullptr;
+        achado = n;
+    }
+    return achado;
+}
+
+QString AtributoTexto(xmlNode *ANo, const char *ANome)
+{
+    xmlChar *v = xmlGetNoNsProp(ANo, X(ANome));
+    const QString r = v ? QString::fromUtf8(reinterpret_cast<const char *>(v)) : QString();
+    xmlFree(v);
+    return r;
+}
+
+QByteArray ConteudoDe(xmlNode *ANo)
+{
+    if (!ANo)
+        return {};
+    xmlChar *v = xmlNodeGetContent(ANo);
+    const QByteArray r = v ? QByteArray(reinterpret_cast<const char *>(v)).trimmed() : QByteArray();
+    xmlFree(v);
+    return r;
+}
+
+// The element whose Id attribute is AId; none when no element or several carry it.
+xmlNode *ElementoPorId(xmlDoc *ADoc, const QByteArray &AId)
+{
+    xmlNode *achado = nullptr;
+    int quantos = 0;
+    xmlNode *raiz = xmlDocGetRootElement(ADoc);
+    // Depth-first in document order, without recursion.
+    for (xmlNode *n = raiz; n;) {
+        if (n->type == XML_ELEMENT_NODE) {
+            for (xmlAttr *a = n->properties; a; a = a->next) {
+                if (a->ns || qstrcmp(reinterpret_cast<const char *>(a->name), "Id") != 0)
+                    continue;
+                xmlChar *v = xmlNodeListGetString(ADoc, a->children, 1);
+                if (v && AId == reinterpret_cast<const char *>(v)) {
+                    achado = n;
+                    ++quantos;
+                }
+                xmlFree(v);
+            }
+        }
+        if (n->children && n->type == XML_ELEMENT_NODE) {
+            n = n->children;
+            continue;
+        }
+        while (n && n != raiz && !n->next)
+            n = n->parent;
+        n = (n && n != raiz) ? n->next : nullptr;
+    }
+    return quantos == 1 ? achado : nullptr;
 }
 
 QByteArray RemoverDeclaracao(const QByteArray &AXml)
@@ -725,9 +820,10 @@ QByteArray TDFeSSLXmlSignLibXml2::Assinar(const QByteArray &ConteudoXML, const Q
     if (AssinarDireto(xml, uri, docElement, infElement, IdSignature, IdSignatureValue, direto))
         return declaracaoAdicionada ? RemoverDeclaracao(direto) : direto;
 
-    DocPtr doc = LerDoc(xml);
+    QString erroLeitura;
+    DocPtr doc = LerDoc(xml, erroLeitura);
     if (!doc)
-        throw EDOZuDFeException(DescricaoErroLibXml(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\"")));
+        throw EDOZuDFeException(erroLeitura);
 
     // Signing replaces an older signature of the same element.
     if (xmlNode *antiga = LocalizarNoAssinatura(doc.get(), SignatureNode, SelectionNamespaces, infElement)) {
@@ -775,8 +871,10 @@ bool TDFeSSLXmlSignLibXml2::Validar(const QByteArray &ConteudoXML, const QString
             return true;
     }
 
-    DocPtr doc = LerDoc(ConteudoXML);
-    if (!doc || !xmlDocGetRootElement(doc.get())) {
+    DocPtr doc = LerDoc(ConteudoXML, MsgErro);
+    if (!doc)
+        return false;
+    if (!xmlDocGetRootElement(doc.get())) {
         MsgErro = DescricaoErroLibXml(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
         return false;
     }
@@ -823,20 +921,41 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QByteArray &ConteudoXML, Q
         ~Descarregar() { Fachada->DescarregarCertificado(); }
     } descarregar{FpDFeSSL};
 
-    DocPtr doc = LerDoc(ConteudoXML);
-    if (!doc) {
-        MsgErro = DescricaoErroLibXml(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
+    DocPtr doc = LerDoc(ConteudoXML, MsgErro);
+    if (!doc)
         return false;
-    }
     xmlNode *raiz = xmlDocGetRootElement(doc.get());
     if (!raiz) {
         MsgErro = QStringLiteral("Erro: Falha ao localizar o nó Raiz");
         return false;
     }
-    xmlNode *assinatura = LocalizarNoAssinatura(doc.get(), SignatureNode, SelectionNamespaces, infElement);
+    // What is checked is what the readers read: the signed element where they take it,
+    // its sibling Signature, and that Signature's own SignedInfo, Reference and values.
+    const QByteArray local = NomeLocal(infElement).trimmed().toUtf8();
+    xmlNode *elemento = local.isEmpty() ? raiz : ElementoLidoPelosLeitores(raiz, local);
+    xmlNode *assinatura = nullptr;
+    if (elemento)
+        assinatura = local.isEmpty() ? FilhoUnico(raiz, "Signature", kDSigNs)
+                                     : FilhoUnico(elemento->parent, "Signature", kDSigNs);
     if (!assinatura) {
         MsgErro = QStringLiteral("Erro: Falha ao localizar o nó de Assinatura");
         return false;
+    }
+    xmlNode *signedInfo = FilhoUnico(assinatura, "SignedInfo", kDSigNs);
+    xmlNode *reference = signedInfo ? FilhoUnico(signedInfo, "Reference", kDSigNs) : nullptr;
+    if (!reference) {
+        MsgErro = QStringLiteral("Erro: Assinatura sem SignedInfo e Reference únicos");
+        return false;
+    }
+    const QString referencia = AtributoTexto(reference, "URI");
+    if (!referencia.isEmpty()) {
+        // "#Id" names the element whose Id it is, and that must be the element read.
+        if (!referencia.startsWith(QLatin1Char('#')) ||
+            ElementoPorId(doc.get(), referencia.mid(1).toUtf8()) != elemento) {
+            MsgErro = QStringLiteral("Erro: A assinatura não se refere ao elemento \"%1\" lido do documento")
+                          .arg(NomeLocal(infElement));
+            return false;
+        }
     }
 
     QByteArray s;
@@ -846,29 +965,17 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QByteArray &ConteudoXML, Q
         s = QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
         xmlBufferFree(buf);
     }
-    const auto conteudo = [&](const char *ANome) {
-        const QRegularExpression re(QStringLiteral("<%1(\\s[^>]*)?>(.*?)</%1>").arg(QLatin1String(ANome)),
-                                    QRegularExpression::CaseInsensitiveOption |
-                                        QRegularExpression::DotMatchesEverythingOption);
-        const auto m = re.match(QString::fromLatin1(s));
-        return m.hasMatch() ? m.captured(2).toLatin1() : QByteArray();
-    };
-    QString referencia;
-    {
-        const QByteArray chave = "<Reference URI=\"";
-        const int p = s.indexOf(chave);
-        if (p >= 0) {
-            const int f = s.indexOf("\">", p + chave.size());
-            if (f >= 0)
-                referencia = QString::fromLatin1(s.mid(p + chave.size(), f - p - chave.size()));
-        }
-    }
-    const QByteArray digest = QByteArray::fromBase64(conteudo("DigestValue").trimmed());
+    const QByteArray digest = QByteArray::fromBase64(ConteudoDe(FilhoUnico(reference, "DigestValue", kDSigNs)));
     const TSSLDgst dgst = GetSignDigestAlgorithm(s);
+    const QByteArray valor = QByteArray::fromBase64(ConteudoDe(FilhoUnico(assinatura, "SignatureValue", kDSigNs)));
+    xmlNode *keyInfo = FilhoUnico(assinatura, "KeyInfo", kDSigNs);
+    xmlNode *x509Data = keyInfo ? FilhoUnico(keyInfo, "X509Data", kDSigNs) : nullptr;
+    const QByteArray certificado = ConteudoDe(x509Data ? FilhoUnico(x509Data, "X509Certificate", kDSigNs) : nullptr);
+    const QByteArray signedInfoC14N = CanonicalizarNo(doc.get(), signedInfo);
 
     QByteArray digerido;
     if (!referencia.isEmpty()) {
-        digerido = CanonicalizarElemento(doc.get(), infElement);
+        digerido = CanonicalizarNo(doc.get(), elemento);
     } else {
         xmlUnlinkNode(assinatura);
         xmlFreeNode(assinatura);
@@ -887,11 +994,7 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QByteArray &ConteudoXML, Q
         return false;
     }
 
-    const QByteArray certificado = conteudo("X509Certificate").trimmed();
     if (!FpDFeSSL->CarregarCertificadoPublico(certificado))
         throw EDOZuDFeException(QStringLiteral("Certificado do documento inválido"));
-
-    const QByteArray signedInfo = CanonicalizarElemento(doc.get(), QStringLiteral("SignedInfo"));
-    const QByteArray valor = QByteArray::fromBase64(conteudo("SignatureValue").trimmed());
-    return validar(signedInfo, valor, true);
+    return validar(signedInfoC14N, valor, true);
 }

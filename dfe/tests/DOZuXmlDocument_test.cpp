@@ -108,6 +108,56 @@ TEST_P(DOZuXmlDocumentInvalido, LevantaExcecaoClara)
 INSTANTIATE_TEST_SUITE_P(Entradas, DOZuXmlDocumentInvalido, testing::ValuesIn(kInvalidos),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// Fiscal XML never carries a DTD; what declares one is refused before its entities are read.
+struct CasoDtd {
+    const char *nome;
+    QByteArray (*gerar)();
+};
+const CasoDtd kDtds[] = {
+    {"entidade_interna", [] { return QByteArray("<!DOCTYPE r [<!ENTITY e \"valor\">]><r>&e;</r>"); }},
+    {"quadratica",
+     [] {
+         return "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(100 * 1024, 'x') + "\">]><r>" +
+                QByteArray("&e;").repeated(20000) + "</r>";
+     }},
+    {"aninhada",
+     [] {
+         QByteArray d = "<!DOCTYPE r [<!ENTITY e0 \"lol\">";
+         for (int i = 1; i < 10; ++i)
+             d += "<!ENTITY e" + QByteArray::number(i) + " \"" +
+                  ("&e" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+         return d + "]><r>&e9;</r>";
+     }},
+    {"externa", [] { return QByteArray("<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><r>&e;</r>"); }},
+    {"de_parametro",
+     [] { return QByteArray("<!DOCTYPE r [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]><r>&e;</r>"); }},
+    {"dtd_externa", [] { return QByteArray("<!DOCTYPE r SYSTEM \"http://exemplo.invalid/r.dtd\"><r/>"); }},
+    {"doctype_sem_nada", [] { return QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r><r>1</r>"); }},
+};
+class DOZuXmlDocumentComDtd : public testing::TestWithParam<CasoDtd> {};
+TEST_P(DOZuXmlDocumentComDtd, RecusadoAoLer)
+{
+    TDOZuXmlDocument doc;
+    try {
+        doc.LoadFromXml(GetParam().gerar());
+        ADD_FAILURE() << "read";
+    } catch (const EDOZuXmlException &e) {
+        EXPECT_EQ(e.Message(), MensagemDoctypeRecusado());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Entradas, DOZuXmlDocumentComDtd, testing::ValuesIn(kDtds),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST(DOZuXmlDocument, RespostasSemDtdContinuamLidas)
+{
+    TDOZuXmlDocument doc;
+    doc.LoadFromXml("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                    "versao=\"4.00\"><cStat>107</cStat><xMotivo>Servi&#231;o em Opera&#xE7;&#xE3;o &amp; ok</xMotivo>"
+                    "<obs><![CDATA[<a>&e;]]></obs></retConsStatServ>");
+    EXPECT_EQ(doc.Root()->Childrens()[1]->Content(), QStringLiteral("Serviço em Operação & ok"));
+    EXPECT_EQ(doc.Root()->Childrens()[2]->Content(), QStringLiteral("<a>&e;"));
+}
+
 TEST(DOZuXmlDocument, DocumentoGrandeELidoInteiro)
 {
     TDOZuXmlDocument doc;

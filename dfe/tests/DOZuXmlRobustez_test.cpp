@@ -27,7 +27,8 @@ const QByteArray kAmostras[] = {
     "<dhRecbto>2024-03-05T14:07:09-03:00</dhRecbto><tMed>1</tMed></infRec></retEnviNFe>",
     "<CFe><infCFe versao=\"0.08\"><ide><dEmi>20240305</dEmi><hEmi>140709</hEmi></ide><det nItem=\"1\"><prod>"
     "<vProd>1.00</vProd></prod></det><obs><![CDATA[a<b]]></obs></infCFe></CFe>",
-    "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]><r x='&b;'>&b;<p:q xmlns:p=\"urn:p\"/></r>",
+    // Documents with a DOCTYPE are refused whole (their own test); references that need none stay.
+    "<r x='&amp;&#233;'>&lt;&#xE7;&gt;<p:q xmlns:p=\"urn:p\"/></r>",
 };
 
 class Aleatorio {
@@ -82,7 +83,7 @@ TEST(DOZuXmlRobustez, DocumentosDanificadosNuncaDerrubam)
 {
     Aleatorio rnd(0x5eed2024);
     int lidos = 0, recusados = 0, visitados = 0;
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         const QByteArray doc = Mutar(kAmostras[i % std::size(kAmostras)], rnd);
         TDOZuXmlDocument d;
         try {

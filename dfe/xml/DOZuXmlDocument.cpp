@@ -460,6 +460,49 @@ void InicializarLibXml2()
     std::call_once(once, InicializarUmaVez);
 }
 
+namespace {
+
+thread_local bool tDoctypeEncontrado = false;
+
+// SAX hook of the document type declaration, called before its internal subset is read.
+void PararNoDoctype(void *ACtx, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    tDoctypeEncontrado = true;
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(ACtx));
+}
+
+}  // namespace
+
+QString MensagemDoctypeRecusado()
+{
+    return QStringLiteral("XML recusado: documentos fiscais não usam declaração DOCTYPE.");
+}
+
+_xmlDoc *LerDocumentoXml(const QByteArray &AXml, int AOpcoes, QString &AErro)
+{
+    InicializarLibXml2();
+    AErro.clear();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (ctxt == nullptr) {
+        AErro = QStringLiteral("Não foi possível carregar a biblioteca LibXml2.");
+        return nullptr;
+    }
+    ctxt->sax->internalSubset = PararNoDoctype;
+    tDoctypeEncontrado = false;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, AXml.constData(), int(qMin<qsizetype>(AXml.size(), INT_MAX)), nullptr,
+                                      nullptr, AOpcoes);
+    const bool doctype = tDoctypeEncontrado || (doc && (doc->intSubset || doc->extSubset));
+    tDoctypeEncontrado = false;
+    if (doctype || doc == nullptr || !ctxt->wellFormed) {
+        AErro = doctype ? MensagemDoctypeRecusado() : UltimoErro(xmlCtxtGetLastError(ctxt));
+        if (doc)
+            xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    xmlFreeParserCtxt(ctxt);
+    return doc;
+}
+
 int OpcoesLeituraXml()
 {
     return kOpcoesLeitura;
@@ -1199,20 +1242,10 @@ void TDOZuXmlDocument::SaveToStream(QIODevice &AStream) const
 
 void TDOZuXmlDocument::LoadFromXml(const QByteArray &AXmlDocument)
 {
-    InicializarLibXml2();
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (ctxt == nullptr)
-        throw EDOZuXmlException(QStringLiteral("Não foi possível carregar a biblioteca LibXml2."));
-    xmlDocPtr novo = xmlCtxtReadMemory(ctxt, AXmlDocument.constData(), int(qMin<qsizetype>(AXmlDocument.size(), INT_MAX)),
-                                       nullptr, nullptr, kOpcoesLeitura);
-    if (novo == nullptr || !ctxt->wellFormed) {
-        const QString msg = UltimoErro(xmlCtxtGetLastError(ctxt));
-        if (novo)
-            xmlFreeDoc(novo);
-        xmlFreeParserCtxt(ctxt);
+    QString msg;
+    xmlDocPtr novo = LerDocumentoXml(AXmlDocument, kOpcoesLeitura, msg);
+    if (novo == nullptr)
         throw EDOZuXmlException(msg);
-    }
-    xmlFreeParserCtxt(ctxt);
     TrocarDocumento(novo);
     xmlNodePtr raiz = xmlDocGetRootElement(novo);
     if (raiz == nullptr)

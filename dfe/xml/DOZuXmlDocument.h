@@ -69,6 +69,14 @@ void InicializarLibXml2();
 // The libxml2 parser options every load uses (for comparisons against plain libxml2).
 int OpcoesLeituraXml();
 
+// Parses a document with the given libxml2 options; nullptr, with the reason in AErro, when
+// it is not well formed or carries a DOCTYPE. Fiscal XML never needs a DTD, and the entities
+// one declares are how a small answer grows to gigabytes while it is read, so the parse stops
+// at the declaration. The caller frees the document.
+_xmlDoc *LerDocumentoXml(const QByteArray &AXml, int AOpcoes, QString &AErro);
+// The message of a refused DOCTYPE.
+QString MensagemDoctypeRecusado();
+
 template <class T>
 class TDOZuXMLListEnumerator {
 public:

@@ -382,6 +382,93 @@ TEST(TDOZuHTTP, RedirecionamentoSeguidoSoQuandoConfigurado)
     EXPECT_EQ(resp.Header("Location"), "");  // headers of the last answer only
 }
 
+TEST(TDOZuHTTP, RedirecionamentoDeHttpsNuncaVaiParaHttp)
+{
+    TFakeHttpServer claro;
+    claro.Responder("/destino", 200, "sem criptografia", "text/plain");
+    TFakeHttpServer seguro(TTestCertificates::Padrao());
+    TResposta paraHttp;
+    paraHttp.Status = 302;
+    paraHttp.Headers = {{"Location", claro.Url() + "/destino"}};
+    seguro.Responder("/origem", paraHttp);
+    TResposta paraHttps;
+    paraHttps.Status = 301;
+    paraHttps.Headers = {{"Location", "/final"}};
+    seguro.Responder("/outra", paraHttps);
+    seguro.Responder("/final", 200, "chegou", "text/plain");
+
+    TDOZuHTTP http = ClienteTeste();
+    THttpClientConfig::ConfiguraHttpNetClient(http.Config());
+    const EDOZuHTTPException e = ErroDe(http, seguro.Url() + "/origem");
+    EXPECT_EQ(e.Erro(), TDOZuHTTPErro::RedirecionamentoInseguro) << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().contains("sem criptografia")) << e.Message().toStdString();
+    EXPECT_EQ(claro.Quantidade(), 0);
+    EXPECT_EQ(http.HTTPMethod("GET", seguro.Url() + "/outra").Body, "chegou");
+}
+
+namespace {
+
+// A gzip stream that inflates to ABytes zeros, built without compressing them all: one
+// flushed block of zeros repeated, and the trailer of the whole.
+QByteArray GzipDeZeros(qint64 ABytes)
+{
+    const int kBloco = 1 << 20;
+    const QByteArray zeros(kBloco, '\0');
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    const auto passo = [&](const QByteArray &AEntrada, int AFlush) {
+        QByteArray saida(int(deflateBound(&z, uLong(AEntrada.size()))) + 64, Qt::Uninitialized);
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(AEntrada.constData()));
+        z.avail_in = uInt(AEntrada.size());
+        z.next_out = reinterpret_cast<Bytef *>(saida.data());
+        z.avail_out = uInt(saida.size());
+        deflate(&z, AFlush);
+        saida.resize(int(saida.size() - z.avail_out));
+        return saida;
+    };
+    const QByteArray primeiro = passo(zeros, Z_FULL_FLUSH);  // gzip header and a block
+    const QByteArray bloco = passo(zeros, Z_FULL_FLUSH);     // a block that stands alone
+    QByteArray fim = passo(QByteArray(), Z_FINISH);          // last block and trailer
+    deflateEnd(&z);
+    const qint64 blocos = ABytes / kBloco;
+    uLong crcBloco = crc32(0, reinterpret_cast<const Bytef *>(zeros.constData()), uInt(kBloco));
+    uLong crc = crcBloco;
+    for (qint64 i = 1; i < blocos; ++i)
+        crc = crc32_combine(crc, crcBloco, kBloco);
+    const quint32 tamanho = quint32(quint64(blocos) * kBloco);
+    for (int i = 0; i < 4; ++i) {
+        fim[fim.size() - 8 + i] = char((crc >> (8 * i)) & 0xFF);
+        fim[fim.size() - 4 + i] = char((tamanho >> (8 * i)) & 0xFF);
+    }
+    return primeiro + bloco.repeated(int(blocos - 1)) + fim;
+}
+
+} // namespace
+
+TEST(TDOZuHTTP, RespostaAlemDoLimiteEhRecusadaMesmoComprimida)
+{
+    TFakeHttpServer servidor;
+    TResposta bomba;
+    bomba.Headers = {{"Content-Encoding", "gzip"}, {"Content-Type", "application/xml"}};
+    bomba.Corpo = GzipDeZeros(qint64(1) << 30);  // 1 GB of zeros in about 1 MB
+    ASSERT_LT(bomba.Corpo.size(), 2 * 1024 * 1024);
+    servidor.Responder("/bomba", bomba);
+    servidor.Responder("/pequena", 200, QByteArray(2000, 'a'), "text/plain");
+
+    TDOZuHTTP http;
+    THttpClientConfig::ConfiguraHttpNetClient(http.Config());
+    EXPECT_EQ(http.Config().TamanhoMaximoResposta(), 256 * 1024 * 1024);
+    const EDOZuHTTPException e = ErroDe(http, servidor.Url() + "/bomba");
+    EXPECT_EQ(e.Erro(), TDOZuHTTPErro::RespostaGrande);
+    EXPECT_TRUE(e.Message().contains("passa do limite de 268435456 bytes")) << e.Message().toStdString();
+    EXPECT_TRUE(http.Resposta().Body.isEmpty());
+
+    http.Config().SetTamanhoMaximoResposta(2000);
+    EXPECT_EQ(http.HTTPMethod("GET", servidor.Url() + "/pequena").Body.size(), 2000);
+    http.Config().SetTamanhoMaximoResposta(1999);
+    EXPECT_EQ(ErroDe(http, servidor.Url() + "/pequena").Erro(), TDOZuHTTPErro::RespostaGrande);
+}
+
 struct CasoMascara {
     const char *nome;
     const char *entrada;
@@ -406,6 +493,19 @@ const CasoMascara kCasosMascara[] = {
     {"xml_codigo_csc", "  > <admCscNFCe><dadosCsc><idCsc>000002</idCsc><codigoCsc>CSC9A8B7</codigoCsc></dadosCsc>",
      "CSC9A8B7", "<idCsc>000002</idCsc><codigoCsc>"},
     {"xml_prefixo_e_corte", "<n:senha a=\"1\">s3nh4</n:senha><n:CSC>ABCDEF0123", "ABCDEF0123", "<n:senha a=\"1\">***</n:senha>"},
+    {"formulario_primeiro_campo_no_log", "  > password=pw1&username=u", "pw1", "username=u"},
+    {"token_no_inicio_do_corpo", "POST https://h/oauth\n  > token=tk-55&tipo=1", "tk-55", "tipo=1"},
+    {"header_x_auth", "  > X-Auth: segredo-77", "segredo-77", "X-Auth:"},
+    {"header_de_sessao", "X-Session-Id: sess-42", "sess-42", "X-Session-Id:"},
+    {"url_senha_com_barra", "GET https://joao:minha/senha@h/x", "minha/senha", "@h/x"},
+    {"url_senha_com_arroba", "GET https://joao:p@ss9@h/x", "p@ss9", "@h/x"},
+    {"xml_atributo", "<cfg usuario=\"ana\" senha=\"s3gr3d0\" ativo=\"1\"/>", "s3gr3d0", "usuario=\"ana\""},
+    {"xml_atributo_aspas_simples_prefixo", "<c:cfg c:token='t0k3n' x=\"1\">", "t0k3n", "x=\"1\""},
+    {"xml_atributo_cortado", "<cred password=\"abc123", "abc123", "<cred password="},
+    {"xml_cdata", "<senha><![CDATA[s3nh4<>]]></senha>", "s3nh4", "</senha>"},
+    {"xml_csc_com_namespace", "<codigoCsc xmlns=\"http://www.portalfiscal.inf.br/nfe\">CSC123</codigoCsc>", "CSC123",
+     "</codigoCsc>"},
+    {"xml_csc_com_branco", "<codigoCsc >CSC123</codigoCsc >", "CSC123", "</codigoCsc >"},
 };
 
 class MascararSegredos : public testing::TestWithParam<CasoMascara> {};

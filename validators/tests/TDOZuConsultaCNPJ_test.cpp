@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "DateUtils.h"
 #include "FakeHttpServer.h"
@@ -122,6 +124,28 @@ TEST_F(ConsultaCNPJ, BrasilAPIMapeiaCodigosEDatas)
     ASSERT_EQ(FConsulta.QSA().size(), 1);
     EXPECT_EQ(FConsulta.QSA()[0].Codigo, "2");
     EXPECT_EQ(FConsulta.QSA()[0].QualificacaoRepresentante, "Não informada");
+}
+
+// Numbers out of any integer's range read as 0, never through an undefined conversion.
+TEST_F(ConsultaCNPJ, NumerosForaDeFaixaLidosComoZero)
+{
+    QJsonObject e = QJsonDocument::fromJson(Amostra("brasilapi-ativa.json")).object();
+    e["cep"] = 1e300;
+    e["codigo_municipio_ibge"] = -1e300;
+    e["cnae_fiscal"] = 1e19;
+    e["codigo_natureza_juridica"] = 9.3e18;
+    e["numero"] = 1e300;
+    e["capital_social"] = 1e300;
+    FServidor.Responder("/api/cnpj/v1/" + kCNPJNaURL, 200, QJsonDocument(e).toJson());
+    FConsulta.SetProvedor(cwsBrasilAPI);
+    ASSERT_TRUE(FConsulta.Consulta(kCNPJ));
+    EXPECT_EQ(FConsulta.CEP(), "00000000");
+    EXPECT_EQ(FConsulta.IBGE_Municipio(), "0");
+    EXPECT_EQ(FConsulta.CNAE1(), "0 Desenvolvimento de programas de computador sob encomenda");
+    EXPECT_EQ(FConsulta.NaturezaJuridica(), "0");
+    EXPECT_EQ(FConsulta.Numero(), "1e+300");
+    EXPECT_DOUBLE_EQ(FConsulta.CapitalSocial(), 1e300);
+    EXPECT_EQ(FConsulta.RazaoSocial(), "EMPRESA DE TESTE LTDA");
 }
 
 TEST_F(ConsultaCNPJ, MinhaReceitaUsaOMesmoLayoutNaRaiz)

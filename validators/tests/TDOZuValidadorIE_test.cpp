@@ -61,6 +61,9 @@ const CasoIEValida kValidas[] = {
     {"SP", "SP", "110.042.490.114"},
     {"SP_produtor_rural", "SP", "P-01100424.3/002", 11},
     {"TO_11", "TO", "29010227836"},
+    {"TO_11_02", "TO", "29020227836"},
+    {"TO_11_03", "TO", "29030227836"},
+    {"TO_11_99", "TO", "29990227836"},
     {"TO_9", "TO", "290227836"},
 };
 
@@ -120,6 +123,11 @@ const CasoIEInvalida kInvalidas[] = {
     {"exterior_sempre_tamanho", "EX", "123456",
      "Insc.Estadual inválida para EX Tamanho inválido: Esperado 0 caracteres, mas foram digitados somente 6 caracteres."},
     {"go_prefixo_12_digito_certo", "GO", "123456789", "Insc.Estadual inválida para GO Prefixo IE Inválido 10 ou 11 / 20 a 29"},
+    {"to_09", "TO", "29090227836", "Insc.Estadual inválida para TO Dígito 4 deveria ser 1,2,3 "},
+    {"to_00", "TO", "29000227836", "Insc.Estadual inválida para TO Dígito 4 deveria ser 1,2,3 "},
+    {"to_91", "TO", "29910227836", "Insc.Estadual inválida para TO Dígito 4 deveria ser 9 "},
+    {"to_93", "TO", "29930227836", "Insc.Estadual inválida para TO Dígito 4 deveria ser 9 "},
+    {"to_51", "TO", "29510227836", "Insc.Estadual inválida para TO Dígito 3 deveria ser 0,9 "},
     {"go_prefixo_12_digito_errado", "GO", "123456780", "Insc.Estadual inválida para GO Dígito verificador inválido."},
 };
 

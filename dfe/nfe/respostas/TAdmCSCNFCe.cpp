@@ -28,10 +28,13 @@ QString Escapar(const QString &AValor) { return AValor.toHtmlEscaped(); }
 
 QString MascararCodigosCSC(const QString &AXml)
 {
-    static const QRegularExpression kCodigo(
-        QStringLiteral("(<(?:[A-Za-z_][\\w.-]*:)?codigoCsc>)[^<]*(</(?:[A-Za-z_][\\w.-]*:)?codigoCsc>)"));
+    // Any prefix, attributes (a namespace declaration) or blanks in the tag, CDATA in the
+    // value, and a text cut before the element closes.
+    static const QRegularExpression kCodigo(QStringLiteral(
+        "(<((?:[A-Za-z_][\\w.-]*:)?codigoCsc)(?:\\s[^>]*)?>)(?:<!\\[CDATA\\[[\\s\\S]*?(?:\\]\\]>|$)|[^<])*"
+        "(?:(</\\2\\s*>)|$)"));
     QString r = AXml;
-    return r.replace(kCodigo, QStringLiteral("\\1") + kMascara + QStringLiteral("\\2"));
+    return r.replace(kCodigo, QStringLiteral("\\1") + kMascara + QStringLiteral("\\3"));
 }
 
 QString TAdmCSCNFCe::ObterNomeArquivo() const

@@ -61,6 +61,40 @@ TEST_P(PedidoCSC, EscreveOPedidoDaOperacao)
 INSTANTIATE_TEST_SUITE_P(CSC, PedidoCSC, testing::ValuesIn(kPedidos),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+namespace {
+
+struct CasoMascaraCSC {
+    const char *nome;
+    const char *entrada;
+    const char *esperado;
+};
+
+const CasoMascaraCSC kMascarasCSC[] = {
+    {"simples", "<dadosCsc><idCsc>000001</idCsc><codigoCsc>ABC123</codigoCsc></dadosCsc>",
+     "<dadosCsc><idCsc>000001</idCsc><codigoCsc>********</codigoCsc></dadosCsc>"},
+    {"com_namespace", "<codigoCsc xmlns=\"http://www.portalfiscal.inf.br/nfe\">ABC123</codigoCsc>",
+     "<codigoCsc xmlns=\"http://www.portalfiscal.inf.br/nfe\">********</codigoCsc>"},
+    {"branco_na_tag", "<codigoCsc >ABC123</codigoCsc >", "<codigoCsc >********</codigoCsc >"},
+    {"prefixo", "<nfe:codigoCsc>ABC123</nfe:codigoCsc>", "<nfe:codigoCsc>********</nfe:codigoCsc>"},
+    {"cdata", "<codigoCsc><![CDATA[ABC<123]]></codigoCsc>", "<codigoCsc>********</codigoCsc>"},
+    {"texto_cortado", "<idCsc>2</idCsc><codigoCsc>ABC12", "<idCsc>2</idCsc><codigoCsc>********"},
+    {"dois_codigos", "<codigoCsc>A1</codigoCsc><codigoCsc>B2</codigoCsc>",
+     "<codigoCsc>********</codigoCsc><codigoCsc>********</codigoCsc>"},
+    {"outro_elemento_fica", "<codigoCscX>ABC</codigoCscX>", "<codigoCscX>ABC</codigoCscX>"},
+};
+
+class MascaraCSC : public testing::TestWithParam<CasoMascaraCSC> {};
+
+}  // namespace
+
+TEST_P(MascaraCSC, EscondeSoOCodigo)
+{
+    EXPECT_EQ(MascararCodigosCSC(QString::fromUtf8(GetParam().entrada)), QString::fromUtf8(GetParam().esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Textos, MascaraCSC, testing::ValuesIn(kMascarasCSC),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 TEST(PedidoCSCArquivo, NomeComDataHoraSemSeparadores)
 {
     TAdmCSCNFCe p;

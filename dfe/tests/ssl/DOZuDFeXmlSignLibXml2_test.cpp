@@ -6,6 +6,7 @@
 
 #include "AssinaturaTeste.h"
 #include "DOZuDFeXmlDireto.h"
+#include "DOZuXmlDocument.h"
 #include "EDOZuDFeException.h"
 
 namespace {
@@ -115,6 +116,62 @@ TEST_F(AssinaturaNFe, VerificarAssinaturaAceitaEDetectaAlteracoes)
 
     // The configured certificate comes back with the next use of the key.
     EXPECT_EQ(AssinarNFe(F, Nfe), assinado);
+}
+
+// Signature wrapping: the signed element moved where the readers do not look, a forged one
+// where they do. Each must fail, whatever the signature over the moved element says.
+TEST_F(AssinaturaNFe, EnvolvimentosDaAssinaturaSaoRecusados)
+{
+    const QByteArray assinado = AssinarNFe(F, Nfe);
+    const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const QByteArray abre = "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">";
+    const auto trecho = [](const QByteArray &AXml, const QByteArray &AInicio, const QByteArray &AFim) {
+        const int i = AXml.indexOf(AInicio);
+        return AXml.mid(i, AXml.indexOf(AFim, i) + AFim.size() - i);
+    };
+    const QByteArray inf = trecho(assinado, "<infNFe", "</infNFe>");
+    const QByteArray sig = trecho(assinado, "<Signature", "</Signature>");
+    QByteArray forjada = inf;
+    forjada.replace("<vNF>10.00</vNF>", "<vNF>90.00</vNF>");
+    ASSERT_NE(forjada, inf);
+    QByteArray outroId = forjada;
+    outroId.replace("Id=\"NFe3524", "Id=\"NFe9924");
+
+    // A Signature whose digest is the forged element's, its SignedInfo no longer the signed one.
+    QByteArray nfeForjada = Nfe;
+    nfeForjada.replace("<vNF>10.00</vNF>", "<vNF>90.00</vNF>");
+    const QByteArray digestForjado = trecho(trecho(AssinarNFe(F, nfeForjada), "<Signature", "</Signature>"),
+                                            "<DigestValue>", "</DigestValue>");
+    QByteArray sigComDigestForjado = sig;
+    sigComDigestForjado.replace(trecho(sig, "<DigestValue>", "</DigestValue>"), digestForjado);
+    QByteArray signedInfoOriginal = trecho(sig, "<SignedInfo", "</SignedInfo>");
+    signedInfoOriginal.replace("<SignedInfo", "<SignedInfo xmlns=\"http://www.w3.org/2000/09/xmldsig#\"");
+    QByteArray sigComObjeto = sig;
+    sigComObjeto.replace("</Signature>", "<Object>" + inf + "</Object></Signature>");
+
+    const struct {
+        const char *nome;
+        QByteArray xml;
+    } casos[] = {
+        {"original_num_envoltorio_antes_da_forjada", decl + abre + "<x>" + inf + "</x>" + forjada + sig + "</NFe>"},
+        {"original_dentro_da_assinatura", decl + abre + forjada + sigComObjeto + "</NFe>"},
+        {"forjada_com_outro_id", decl + abre + "<x>" + inf + "</x>" + outroId + sig + "</NFe>"},
+        {"nfeproc_com_o_original_escondido",
+         decl + "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><x>" + abre + inf + sig +
+             "</NFe></x>" + abre + forjada + sig + "</NFe></nfeProc>"},
+        {"signedinfo_de_fora_da_assinatura", decl + abre + signedInfoOriginal + forjada + sigComDigestForjado + "</NFe>"},
+        {"id_repetido", decl + abre + inf + sig + "<x>" + inf + "</x></NFe>"},
+        {"assinatura_fora_do_lugar", decl + abre + inf + "<x>" + sig + "</x></NFe>"},
+        {"doctype", decl + "<!DOCTYPE NFe [<!ENTITY e \"x\">]>" + abre + inf + sig + "</NFe>"},
+    };
+    QString msg;
+    ASSERT_TRUE(F.XmlSign().VerificarAssinatura(assinado, msg, "infNFe", "", "", "", "")) << msg.toStdString();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(F.XmlSign().VerificarAssinatura(c.xml, msg, "infNFe", "", "", "", ""));
+    }
+    EXPECT_FALSE(F.XmlSign().VerificarAssinatura(casos[7].xml, msg, "infNFe", "", "", "", ""));
+    EXPECT_EQ(msg, MensagemDoctypeRecusado());
 }
 
 TEST_F(AssinaturaNFe, VerificarSemAssinaturaOuXmlQuebrado)
