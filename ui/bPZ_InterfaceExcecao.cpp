@@ -1,6 +1,8 @@
 #include <QApplication>
 
 #include "TDadosGerais.h"
+#include "T_Download.h"
+#include "if_Progress.h"
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "bPZ_MensagemDashboard2.h"
@@ -50,6 +52,26 @@ QString JanelaAtivaParaLog()
         return lForm->Caption().toUpper();
     return lAtiva ? lAtiva->windowTitle().toUpper() : QString();
 }
+
+// The downloader's progress window is the progress dialog of the interface.
+class TJanelaProgressoDownload : public IJanelaProgressoDownload {
+public:
+    TJanelaProgressoDownload() : FProgresso(new Tf_Progress(nullptr)) {}
+    void OcultarCancelar() override { FProgresso->SetButtonCancelar(false); }
+    void Mostrar() override { FProgresso->Show(); }
+    void Progresso(QObject *pSender, const QString &pMensagem, int pPos, int pMax, TProgressOperacao pOperacao) override
+    {
+        FProgresso->Progress(pSender, pMensagem, pPos, pMax, pOperacao);
+    }
+    void Fechar() override
+    {
+        FProgresso->Hide();
+        FProgresso->Close();
+    }
+
+private:
+    std::unique_ptr<Tf_Progress> FProgresso;
+};
 
 }  // namespace
 
@@ -108,4 +130,7 @@ void TPZ_Interface::InstalarMensagens()
     Application().OnException = [](const std::exception &E) { ExceptionShow(nullptr, E); };
     TLogSistema::SetJanelaAtiva(&JanelaAtivaParaLog);
     EtapasSetup().ShowMessage = [](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); };
+    T_Download::SetConfirmar([](const QString &pPergunta) { return TPZ_Mensagem::Confirmacao(pPergunta); });
+    T_Download::SetFabricaJanelaProgresso(
+        [](QObject *) -> std::unique_ptr<IJanelaProgressoDownload> { return std::make_unique<TJanelaProgressoDownload>(); });
 }
