@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QMessageBox>
 #include <QTextStream>
 #include <algorithm>
 
@@ -12,12 +10,14 @@
 #include "TAbsSchema.h"
 #include "TBaseDadosPadrao.h"
 #include "T_ControleTBaseRegistro.h"
+#include "TPZ_Interface.h"
 #include "T_DBLoaderDef.h"
 #include "ZelnarCore.h"
 #include "ZelnarUi.h"
 #include "bPZ_ImagemDBZelnar.h"
 #include "mDM_LoadImages.h"
 #include "uT_ConfiguracaoInicial.h"
+#include "uT_LogSistema.h"
 
 namespace ZelnarPrograma {
 
@@ -48,12 +48,10 @@ void Finalizar()
 
 } // namespace
 
-void Avisar(const QString &pMensagem)
+void Avisar(const std::exception &E)
 {
-    QTextStream(stderr) << pMensagem << '\n';
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")
-        && QGuiApplication::platformName() != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, QStringLiteral("Zelnar"), pMensagem);
+    QTextStream(stderr) << TLogSistema::MensagemDe(E) << '\n';
+    TPZ_Interface::ExceptionShow(nullptr, E);
 }
 
 int Executar(const QString &pPastaExecutavel)
@@ -86,8 +84,8 @@ int Executar(const QString &pPastaExecutavel)
                             << " pronta (esquema " << TAbsSchema::VersaoDaBase(lBD) << ").\n"
                             << "Telas ainda não disponíveis nesta versão.\n";
         lBD->Desconectar(true);
-    } catch (const Exception &E) {
-        Avisar(E.Message());
+    } catch (const std::exception &E) {
+        Avisar(E);
         Finalizar();
         return 1;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <exception>
 
 // The program's start path, apart from main() so that tests run it as the
 // executable does: read the start-up file from a folder, open the default
@@ -10,7 +11,8 @@ namespace ZelnarPrograma {
 // process exit code. A QApplication must exist.
 int Executar(const QString &pPastaExecutavel);
 
-// Reports a start-up failure: standard error always, a dialog when there is a display.
-void Avisar(const QString &pMensagem);
+// Reports a start-up failure: on standard error, in the exception dialog of the
+// style in effect and in zelnar.log.
+void Avisar(const std::exception &E);
 
 } // namespace ZelnarPrograma

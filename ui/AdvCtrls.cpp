@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <cmath>
 
 #include "TPZ_Fontes.h"
 
@@ -72,6 +74,61 @@ void TAdvGaugeCircle::paintEvent(QPaintEvent *)
     const double lFaixa = MaxValue > MinValue ? (qBound(MinValue, Value, MaxValue) - MinValue) / (MaxValue - MinValue) : 0;
     p.setPen(QPen(ColorToQColor(ProgressColor), qMax(3, d / 12), Qt::SolidLine, Qt::RoundCap));
     p.drawArc(r.adjusted(d / 12.0, d / 12.0, -d / 12.0, -d / 12.0), 90 * 16, -int(lFaixa * 360 * 16));
+    if (!ShowText)
+        return;
     p.setPen(ColorToQColor(Font().Color() == clWindowText ? clBlack : Font().Color()));
     p.drawText(r, Qt::AlignCenter, QString::number(Value, 'f', 0) + QLatin1Char('%'));
+}
+
+TAdvCircularProgress::TAdvCircularProgress(TComponent *AOwner, QWidget *AParent) : TControlBase<QWidget>(AOwner, AParent)
+{
+    resize(120, 120);
+    FTimer = new QTimer(this);
+    FTimer->setInterval(100);
+    QObject::connect(FTimer, &QTimer::timeout, this, [this]() {
+        FPasso = (FPasso + 1) % 12;
+        update();
+    });
+}
+
+int TAdvCircularProgress::Interval() const
+{
+    return FTimer->interval();
+}
+
+void TAdvCircularProgress::SetInterval(int AValue)
+{
+    FTimer->setInterval(AValue);
+}
+
+bool TAdvCircularProgress::Active() const
+{
+    return FTimer->isActive();
+}
+
+void TAdvCircularProgress::SetActive(bool AValue)
+{
+    if (AValue)
+        FTimer->start();
+    else
+        FTimer->stop();
+}
+
+void TAdvCircularProgress::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal d = qMin(width(), height());
+    const QPointF c(width() / 2.0, height() / 2.0);
+    const qreal r = d / 2.0 - d / 10.0;
+    for (int i = 0; i < 12; ++i) {
+        const int lDistancia = (i - FPasso + 12) % 12;
+        const TColor lCor = lDistancia == 0 ? ProgressColor : lDistancia == 11 ? TransitionColor
+                            : lDistancia < 4                ? ActiveColor
+                                                            : InactiveColor;
+        const qreal a = i * M_PI / 6.0;
+        p.setBrush(ColorToQColor(lCor));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(c + QPointF(r * std::sin(a), -r * std::cos(a)), d / 14.0, d / 14.0);
+    }
 }

@@ -46,9 +46,33 @@ public:
     double MinValue = 0;
     double MaxValue = 100;
     TColor ProgressColor = 0x00B050;
+    bool ShowText = true;  // the percentage in the middle
 
 protected:
     void paintEvent(QPaintEvent *AEvent) override;
+};
+
+// An endless circular spinner: segments around a ring, one step every Interval ms.
+class TAdvCircularProgress : public TControlBase<QWidget>, public TWinControl {
+    Q_OBJECT
+public:
+    explicit TAdvCircularProgress(TComponent *AOwner, QWidget *AParent = nullptr);
+    int Interval() const;
+    void SetInterval(int AValue);
+    bool Active() const;
+    void SetActive(bool AValue);
+    int Passo() const { return FPasso; }
+    TColor ActiveColor = 0xC0C0C0;
+    TColor InactiveColor = 0xE0E0E0;
+    TColor ProgressColor = 0x808080;
+    TColor TransitionColor = 0x404040;
+
+protected:
+    void paintEvent(QPaintEvent *AEvent) override;
+
+private:
+    class QTimer *FTimer = nullptr;
+    int FPasso = 0;
 };
 
 // Paints a TMS fill into a rectangle (shared by the panel and the gauge).

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QJsonDocument>
+#include <exception>
 #include <QList>
 #include <functional>
 
@@ -8,6 +10,7 @@
 #include "bPZ_Interface.h"
 #include "uT_TipoComumEnumGeral.h"
 #include "uT_TipoComumRecord.h"
+#include "uT_ExceptionCorrecaoAut.h"
 
 class QEvent;
 class QMouseEvent;
@@ -170,6 +173,22 @@ public:
     static int QuantidadeLotesDataSource();
     // Closes every pending batch now, giving the controls back.
     static void FinalizarLotesDataSource();
+
+    // ---- Errors that reach the event loop ----
+    // The application's exception handler: reports E, shows it in the form of the
+    // style in effect and logs it (validation messages are only shown). An error
+    // raised while another is being shown is dropped.
+    static void ExceptionShow(QObject *Sender, const std::exception &E);
+    // Appends E's record to zelnar.log; never raises.
+    static void ExceptionSave(QObject *Sender, const std::exception &E);
+    // Reports E to the error-report service; from any thread (the caller waits).
+    static void SendException(const std::exception &E, const QString &pClassName);
+    // The exception forms' correction button: runs the cure, says so and offers a
+    // restart; a failing cure is shown. True once the cure ran.
+    static bool CorrecaoAutomatica(TTpException pTipoExcept, const QJsonDocument &pMetaData);
+    // ExceptionShow becomes the application's handler; the log learns the active
+    // window; downloads ask and show progress through the dialogs here.
+    static void InstalarMensagens();
 
     // Start-up: unit state, message hook, icon fonts, the system theme from "Tema.ini".
     static void INICIALIZAR();

@@ -1,11 +1,48 @@
 #include "ZelnarUi.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
 #include "TPZ_Interface.h"
 #include "T_CopyClipboardUtils.h"
+
+namespace {
+
+class TFechaDialogos : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() == QEvent::Show && AObjeto->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(AObjeto);
+            if (w->isWindow() && w->windowModality() != Qt::NonModal) {
+                QPointer<QWidget> lJanela(w);
+                QTimer::singleShot(0, w, [lJanela]() {
+                    if (lJanela)
+                        lJanela->close();
+                });
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 void InicializarZelnarUi()
 {
     TPZ_Interface::INICIALIZAR();
+    TPZ_Interface::InstalarMensagens();
     // Read-only texts of any screen can be copied by double-click.
     T_CopyClipboardUtils::Instalar();
+}
+
+void InstalarDialogosSemOperador()
+{
+    static TFechaDialogos *lFiltro = nullptr;
+    if (!lFiltro && qApp) {
+        lFiltro = new TFechaDialogos(qApp);
+        qApp->installEventFilter(lFiltro);
+    }
 }

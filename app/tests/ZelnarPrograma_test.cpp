@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include "RespostasDialogos.h"
+#include "Windows1252.h"
 
 #include "ZelnarPrograma.h"
 
@@ -20,11 +24,25 @@ void EscreverIni(const QString &pPasta, const QString &pBase)
 
 } // namespace
 
-TEST(ZelnarPrograma, SemArquivoDeConfiguracaoTerminaComErro)
+TEST(ZelnarPrograma, SemArquivoDeConfiguracaoMostraOErroERegistraNoLog)
 {
     QTemporaryDir lPasta;
     qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
+    QString lTitulo, lTexto;
+    RespostasDialogos r({[&](QWidget *w) {
+        lTitulo = w->windowTitle();
+        lTexto = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem"))->toPlainText();
+        Tecla(w, Qt::Key_Escape);
+    }});
     EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 1);
+    EXPECT_EQ(r.Atendidos(), 1);
+    EXPECT_EQ(lTitulo, QStringLiteral("Erro Interno:"));
+    EXPECT_EQ(lTexto, QStringLiteral("Arquivo de configuração não localizado!"));
+    QFile lLog(lPasta.filePath(QStringLiteral("base/zelnar.log")));
+    ASSERT_TRUE(lLog.open(QIODevice::ReadOnly));
+    const QString lRegistro = FromWindows1252(lLog.readAll());
+    EXPECT_TRUE(lRegistro.contains(QStringLiteral("\r\nArquivo de configuração não localizado!\r\n")));
+    EXPECT_TRUE(lRegistro.startsWith(QStringLiteral("Janela Indisponível\r\n")));
 }
 
 TEST(ZelnarPrograma, CriaABaseEmbarcadaQueNaoExiste)

@@ -1,0 +1,68 @@
+#pragma once
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// For screen tests (Qt Widgets and QtTest). Answers the modal windows a test
+// opens: each action runs, in order, on the next modal window that shows (read
+// it, press its buttons), once its modal loop is running.
+class RespostasDialogos : public QObject {
+public:
+    using TAcao = std::function<void(QWidget *)>;
+
+    explicit RespostasDialogos(QList<TAcao> pAcoes) : FAcoes(std::move(pAcoes)) { qApp->installEventFilter(this); }
+    ~RespostasDialogos() override { qApp->removeEventFilter(this); }
+    int Atendidos() const { return FAtendidos; }
+
+protected:
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() != QEvent::Show || !AObjeto->isWidgetType() || FAcoes.isEmpty())
+            return false;
+        auto *w = static_cast<QWidget *>(AObjeto);
+        if (!w->isWindow() || w->windowModality() == Qt::NonModal)
+            return false;
+        TAcao a = FAcoes.takeFirst();
+        QPointer<QWidget> lJanela(w);
+        QTimer::singleShot(0, this, [this, a, lJanela]() {
+            if (!lJanela)
+                return;
+            ++FAtendidos;
+            a(lJanela);
+        });
+        return false;
+    }
+
+private:
+    QList<TAcao> FAcoes;
+    int FAtendidos = 0;
+};
+
+// Processes events until pCondicao holds or the time runs out.
+inline bool Aguardar(const std::function<bool()> &pCondicao, int pMs = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pCondicao() && t.elapsed() < pMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return pCondicao();
+}
+
+// A key as the operator types it: to the focused control of the window (the
+// offscreen platform activates no window, so then to the window itself).
+inline void Tecla(QWidget *pJanela, Qt::Key pTecla)
+{
+    QWidget *lFoco = QApplication::focusWidget();
+    QTest::keyClick(lFoco && lFoco->window() == pJanela ? lFoco : pJanela, pTecla);
+}
+
+// The control that holds, or will hold, the window's focus.
+inline QString FocoDe(QWidget *pJanela)
+{
+    return pJanela->focusWidget() ? pJanela->focusWidget()->objectName() : QString();
+}
