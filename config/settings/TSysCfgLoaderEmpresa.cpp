@@ -629,7 +629,8 @@ QString TSysCfgLoader::SQLParametrosEmpresa()
         QString lSQL = QStringLiteral("select first 1\r");
         for (const QString &lColuna : lColunas)
             lSQL += QStringLiteral("  IMP.") + lColuna + QStringLiteral(",\r");
-        lSQL += QStringLiteral("  (select first 1 NFE_PRODUTO_CODIGO from PARAMETROS) NFE_PRODUTO_CODIGO,\r"
+        // Qualified, so that an older PARAMETROS without it loses the value, not the alias.
+        lSQL += QStringLiteral("  (select first 1 PAR.NFE_PRODUTO_CODIGO from PARAMETROS PAR) as NFE_PRODUTO_CODIGO,\r"
                                "  C.FK_CONTABILISTA as C_FK_CONTABILISTA,\r"
                                "  C.FK_PRODUTO_FISCAL_GRUPO as C_FK_PRODUTO_FISCAL_GRUPO\r"
                                "from PARAMETROS_IMPRESSO IMP\r"
@@ -699,7 +700,8 @@ void TSysCfgLoader::LoadFiscalEmpresa(TSysCfgAncestralLista *pModulos, qint32 pE
     auto &lFiscal = static_cast<TSysCfgEmpresaFiscal &>(*pModulos);
     const TLinhaCfg lLinha(*DataSetParametrosEmpresa(pEmpresaId));
     LerColunas(lLinha, lFiscal, SysCfgTabelas::EmpresaFiscal);
-    // A logo that is not a JPEG fails the load: the reader sees the error.
+    // Bytes the JPEG reader cannot decode give no logo: a damaged picture must not
+    // keep the company from issuing its documents.
     lFiscal.LogoFiscal = QImage();
     const QByteArray lLogo = lLinha.Bytes(QStringLiteral("NFE_LOGO_EMPRESA"));
     if (!lLogo.isEmpty())
