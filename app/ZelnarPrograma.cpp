@@ -14,7 +14,11 @@
 #include "T_DBLoaderDef.h"
 #include "ZelnarCore.h"
 #include "ZelnarUi.h"
+#include "TDadosGerais.h"
 #include "bPZ_ImagemDBZelnar.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
 #include "mDM_LoadImages.h"
 #include "uT_ConfiguracaoInicial.h"
 #include "uT_LogSistema.h"
@@ -37,11 +41,31 @@ int IndiceBaseOferecida()
     return std::max(lIndice, 0);
 }
 
+// What the login does once the operator is in, until it exists: the database
+// entry's company becomes the session's, then the configuration tree loads,
+// settling the default company and the terminal files. Its warnings and the
+// columns an older database lacks reach the operator.
+void CarregarConfiguracao(int pIndiceBase)
+{
+    const TCfcDatabase &lBase = BasesDados.at(pIndiceBase);
+    DadosGerais->SetIndexBase(pIndiceBase);
+    DadosGerais->SetDataBaseIniAlias(lBase.Alias);
+    if (lBase.EmpresaDefaultId != 0)
+        DadosGerais->SetEmpresaID(lBase.EmpresaDefaultId);
+    DadosGerais->SetConfiguracaoOriginalIniEmpresa(DadosGerais->EmpresaID());
+    TSysCfgLoader::SetAviso(&Avisar);
+    GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { Avisar(E.Message()); };
+    GSysCfgLoader()->Load(GSysCfg());
+}
+
 void Finalizar()
 {
     TDM_LoadImages::FINALIZAR();
     // The loader thread may be running: it stops before the application goes.
     T_DBLoaderDef::FINALIZAR();
+    // The main loader's transaction belongs to the default database: it goes first.
+    TSysCfgGlobals::FINALIZAR();
+    TSysCfgLoader::SetAviso({});
     TBaseDadosPadrao::FINALIZAR();
     T_ControleTBaseRegistro::FINALIZAR();
 }
@@ -60,6 +84,7 @@ int Executar(const QString &pPastaExecutavel)
     // The record edit registry exists before the default database, as entities expect.
     T_ControleTBaseRegistro::INICIALIZAR();
     TBaseDadosPadrao::INICIALIZAR();
+    TSysCfgGlobals::INICIALIZAR();
     T_DBLoaderDef::INICIALIZAR();
     // Report logos come from the print settings of the calling thread's database.
     TPZ_ImagemDBZelnar::INICIALIZAR();
@@ -72,6 +97,7 @@ int Executar(const QString &pPastaExecutavel)
         PrepararPastaDaBaseEmbarcada(lBase);
         TAbsDataBase *lBD = TBaseDadosPadrao::BD();
         lBD->Conectar(lBase, QStringLiteral("SYSDBA"), lBase.Senha);
+        CarregarConfiguracao(IndiceBaseOferecida());
         // The interface framework (message hook, icon fonts, the system theme of
         // "Tema.ini") is ready before any screen exists.
         InicializarZelnarUi();
@@ -81,7 +107,8 @@ int Executar(const QString &pPastaExecutavel)
         // checking that its database is reachable and up to date.
         QTextStream(stdout) << "Zelnar " << QStringLiteral(ZELNAR_VERSION) << ": base de dados "
                             << (lBase.IP.isEmpty() ? lBase.Path : lBase.IP + QLatin1Char(':') + lBase.Path)
-                            << " pronta (esquema " << TAbsSchema::VersaoDaBase(lBD) << ").\n"
+                            << " pronta (esquema " << TAbsSchema::VersaoDaBase(lBD) << "), empresa "
+                            << GSysCfg()->Geral()->CfgDefault()->EmpresaId << ".\n"
                             << "Telas ainda não disponíveis nesta versão.\n";
         lBD->Desconectar(true);
     } catch (const std::exception &E) {

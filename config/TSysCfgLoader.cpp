@@ -11,6 +11,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
+#include "TPZ_DataBaseDefinicoes.h"
 #include "TPZ_Geral.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -84,6 +85,10 @@ TSysCfgLoader::~TSysCfgLoader()
 void TSysCfgLoader::AfterConstruction()
 {
     TSysCfgLoaderDefault::AfterConstruction();
+    // The loader only reads: a read-only read-committed transaction ends without
+    // a write of the transaction inventory, and the lazy loads start and end many.
+    if (OwnsTransaction())
+        Transaction()->AddReadOnly();
     FSQLEmpresas = std::make_unique<TAbsSQL>(Transaction());
     FSQLEmpresas->SQL().SetText(kSQLEmpresas);
     FSQLTipoPedidos = std::make_unique<TAbsSQL>(Transaction());
@@ -114,36 +119,33 @@ TAbsMemDataSet *TSysCfgLoader::DataSetParametrosEmpresa(qint32 EmpresaId)
 {
     if (auto lAchado = FCacheParametrosEmpresa.find(EmpresaId); lAchado != FCacheParametrosEmpresa.end())
         return lAchado->get();
-    // A read-only transaction of its own: lazy loads read it long after Load committed.
-    std::unique_ptr<TAbsTransactionReadOnly> lTrans(Transaction()->AbsDataBase()->GetNewAbsTransactionReadOnly());
+    // In the loader's read-only transaction, started here when no load holds it:
+    // lazy loads read it long after Load ended.
+    TAbsQuery &lQuery = Preparada(SQLParametrosEmpresa());
     auto lDataSet = std::make_shared<TAbsMemDataSet>();
-    QString lSQL = SQLParametrosEmpresa();
-    QSet<QString> lSubstituidas;
-    lTrans->StartTransaction();
+    const TLeituraTransacao lLeitura(Transaction());
     try {
-        for (;;) {
-            try {
-                TAbsLoader::LoadToDtSet(lSQL, lDataSet.get(), {Variant(EmpresaId)}, lTrans.get());
-                break;
-            } catch (const Exception &E) {
-                // An older table without a column: the column reads as missing, with its default.
-                const QString lColuna = ColunaDesconhecida(E.Message());
-                const QString lNovo = lColuna.isEmpty() || lSubstituidas.contains(lColuna.toUpper())
-                                          ? lSQL
-                                          : SubstituirColuna(lSQL, lColuna);
-                if (lNovo == lSQL)
-                    throw;
-                lSubstituidas.insert(lColuna.toUpper());
-                lSQL = lNovo;
-                lDataSet = std::make_shared<TAbsMemDataSet>();
-            }
+        lQuery.ParamByName(QStringLiteral("FK_EMPRESA")).SetAsInteger(EmpresaId);
+        // An older table without a column: the column reads as missing, with its default.
+        ExecQueryTolerante(lQuery);
+        if (FModeloEmpresa) {
+            TPZ_DataBaseDefinicoes::SetFieldInDtSet(FModeloEmpresa.get(), lDataSet.get());
+            lDataSet->CreateDataSet();
+        } else {
+            TAbsLoader::CriarEstruturaDe(lQuery, Transaction(), lQuery.SQL().Text(), lDataSet.get());
         }
-        lTrans->Commit();
+        TAbsLoader::CopiarLinhasDe(lQuery, lDataSet.get());
+        lQuery.Close();
     } catch (...) {
-        if (lTrans->InTransaction())
-            lTrans->Rollback();
+        // No half-built entry: the next request tries again.
+        try {
+            lQuery.Close();
+        } catch (...) {
+        }
         throw;
     }
+    if (!FModeloEmpresa)
+        FModeloEmpresa = lDataSet;
     FCacheParametrosEmpresa.insert(EmpresaId, lDataSet);
     return lDataSet.get();
 }
@@ -208,38 +210,63 @@ QString TSysCfgLoader::SubstituirColuna(const QString &pSQL, const QString &pCol
     return lResultado;
 }
 
-void TSysCfgLoader::ExecQueryTolerante(TAbsSQL &SQL)
+namespace {
+
+// The retry of ExecQueryTolerante, for either kind of statement.
+template <class TComando, class TExecutar>
+void ExecutarTolerante(TComando &pSQL, TExecutar pExecutar)
 {
     QSet<QString> lSubstituidas;
     for (;;) {
         try {
-            SQL.ExecQuery();
+            pExecutar();
             return;
         } catch (const Exception &E) {
-            const QString lColuna = ColunaDesconhecida(E.Message());
+            const QString lColuna = TSysCfgLoader::ColunaDesconhecida(E.Message());
             // Only an unknown column is retried, and each column once.
             if (lColuna.isEmpty() || lSubstituidas.contains(lColuna.toUpper()))
                 throw;
-            const QString lTexto = SQL.SQL().Text();
-            const QString lNovo = SubstituirColuna(lTexto, lColuna);
+            const QString lTexto = pSQL.SQL().Text();
+            const QString lNovo = TSysCfgLoader::SubstituirColuna(lTexto, lColuna);
             if (lNovo == lTexto)
                 throw;
             lSubstituidas.insert(lColuna.toUpper());
-            const auto lValores = Parametros(SQL);
-            SQL.Close();
-            SQL.SQL().SetText(lNovo);
-            Restaurar(SQL, lValores);
+            const auto lValores = Parametros(pSQL);
+            pSQL.Close();
+            pSQL.SQL().SetText(lNovo);
+            Restaurar(pSQL, lValores);
         }
     }
 }
 
-void TSysCfgLoader::Consultar(const QString &pSQL, const std::vector<std::pair<QString, Variant>> &pParametros,
-                              const std::function<void(TAbsSQL &)> &pLer, bool pConfirmar)
+}  // namespace
+
+void TSysCfgLoader::ExecQueryTolerante(TAbsSQL &SQL)
 {
-    TAbsSQL lSQL(Transaction());
+    ExecutarTolerante(SQL, [&] { SQL.ExecQuery(); });
+}
+
+void TSysCfgLoader::ExecQueryTolerante(TAbsQuery &SQL)
+{
+    ExecutarTolerante(SQL, [&] { SQL.Open(); });
+}
+
+TAbsQuery &TSysCfgLoader::Preparada(const QString &pSQL)
+{
+    std::unique_ptr<TAbsQuery> &lConsulta = FConsultas[pSQL];
+    if (!lConsulta) {
+        lConsulta = std::make_unique<TAbsQuery>(Transaction());
+        lConsulta->SQL().SetText(pSQL);
+    }
+    return *lConsulta;
+}
+
+void TSysCfgLoader::Consultar(const QString &pSQL, const std::vector<std::pair<QString, Variant>> &pParametros,
+                              const std::function<void(TAbsQuery &)> &pLer, bool pConfirmar)
+{
+    TAbsQuery &lSQL = Preparada(pSQL);
     Transaction()->StartTransaction();
     try {
-        lSQL.SQL().SetText(pSQL);
         for (const auto &[lNome, lValor] : pParametros)
             lSQL.ParamByName(lNome).SetValue(lValor);
         ExecQueryTolerante(lSQL);
@@ -387,7 +414,7 @@ void TSysCfgLoader::DefinirArquivosTerminal(TSysCfg *pSysCfg)
             // The shared file goes only when no other company still depends on it.
             bool lOutraSemArquivo = false;
             Consultar(QStringLiteral("select ID from CADASTRO where CHK_EMPRESA = 'S' and ID <> :ID"),
-                      {{QStringLiteral("ID"), lEmpresa}}, [&](TAbsSQL &pSQL) {
+                      {{QStringLiteral("ID"), lEmpresa}}, [&](TAbsQuery &pSQL) {
                           for (; !pSQL.Eof() && !lOutraSemArquivo; pSQL.Next())
                               lOutraSemArquivo = !QFile::exists(
                                   lPasta + QStringLiteral("/TERMINAL_EMPRESA_%1.ini")

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "config/TSysCfgLoaderDefault.h"
 
 class TAbsMemDataSet;
+class TAbsQuery;
 class TAbsSQL;
 class TSysCfg;
 class TSysCfgAncestral;
@@ -44,6 +46,7 @@ public:
     // Runs a statement; a column the database lacks is replaced by null, once per
     // column, and the statement runs again. Any other error raises at once.
     void ExecQueryTolerante(TAbsSQL &SQL);
+    void ExecQueryTolerante(TAbsQuery &SQL);
     // The statement text with every whole identifier pColuna (case ignored,
     // qualified names kept whole, quoted texts left alone) replaced by null.
     static QString SubstituirColuna(const QString &pSQL, const QString &pColuna);
@@ -123,7 +126,10 @@ private:
     // Runs a query of a lazy load in the loader's transaction, which is rolled back
     // (or committed, when pConfirmar) at the end in every case.
     void Consultar(const QString &pSQL, const std::vector<std::pair<QString, Variant>> &pParametros,
-                   const std::function<void(TAbsSQL &)> &pLer, bool pConfirmar = false);
+                   const std::function<void(TAbsQuery &)> &pLer, bool pConfirmar = false);
+    // The loader's statement of a text, prepared once: the same queries run for
+    // every company.
+    TAbsQuery &Preparada(const QString &pSQL);
     // The company settings statement, built from the company tables.
     static QString SQLParametrosEmpresa();
 
@@ -132,4 +138,7 @@ private:
     std::unique_ptr<TAbsSQL> FSQLValorVenda;
     std::unique_ptr<TAbsMemDataSet> FDataSetCache;
     QHash<qint32, std::shared_ptr<TAbsMemDataSet>> FCacheParametrosEmpresa;
+    // The first company row's structure, which every other company's row shares.
+    std::shared_ptr<TAbsMemDataSet> FModeloEmpresa;
+    std::map<QString, std::unique_ptr<TAbsQuery>> FConsultas;
 };

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "RespostasDialogos.h"
+#include "TAbsDataBase.h"
 #include "Windows1252.h"
-
 #include "ZelnarPrograma.h"
 
 namespace {
@@ -51,6 +51,38 @@ TEST(ZelnarPrograma, CriaABaseEmbarcadaQueNaoExiste)
     qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
     const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
     EscreverIni(lPasta.path(), lBase);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
+    const std::string lSaida = testing::internal::GetCapturedStdout();
+    const std::string lAvisos = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(QFile::exists(lBase));
+    // The configuration tree loaded after connecting, with company 1, and nothing to warn about.
+    EXPECT_NE(lSaida.find("empresa 1."), std::string::npos) << lSaida;
+    EXPECT_EQ(lAvisos, "");
+}
+
+TEST(ZelnarPrograma, EmpresaPadraoDivergenteDoArquivoAvisa)
+{
+    QTemporaryDir lPasta;
+    qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
+    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    EscreverIni(lPasta.path(), lBase);
+    ASSERT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
+    {
+        TConexao c;
+        c.Alias = lBase;
+        c.User = QStringLiteral("SYSDBA");
+        TAbsDataBase b;
+        ASSERT_TRUE(b.Conectar(c));
+        b.ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set FK_EMPRESA = 2"));
+        b.Desconectar(true);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
+    const std::string lAvisos = testing::internal::GetCapturedStderr();
+    EXPECT_NE(QString::fromStdString(lAvisos).indexOf(
+                  QStringLiteral("Configuração da Empresa padrão divergente! Contate a Zelnar Sistemas!")),
+              -1)
+        << lAvisos;
 }

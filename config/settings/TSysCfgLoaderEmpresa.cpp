@@ -629,7 +629,8 @@ QString TSysCfgLoader::SQLParametrosEmpresa()
         QString lSQL = QStringLiteral("select first 1\r");
         for (const QString &lColuna : lColunas)
             lSQL += QStringLiteral("  IMP.") + lColuna + QStringLiteral(",\r");
-        lSQL += QStringLiteral("  (select first 1 NFE_PRODUTO_CODIGO from PARAMETROS) NFE_PRODUTO_CODIGO,\r"
+        // Qualified, so that an older PARAMETROS without it loses the value, not the alias.
+        lSQL += QStringLiteral("  (select first 1 PAR.NFE_PRODUTO_CODIGO from PARAMETROS PAR) as NFE_PRODUTO_CODIGO,\r"
                                "  C.FK_CONTABILISTA as C_FK_CONTABILISTA,\r"
                                "  C.FK_PRODUTO_FISCAL_GRUPO as C_FK_PRODUTO_FISCAL_GRUPO\r"
                                "from PARAMETROS_IMPRESSO IMP\r"
@@ -699,7 +700,8 @@ void TSysCfgLoader::LoadFiscalEmpresa(TSysCfgAncestralLista *pModulos, qint32 pE
     auto &lFiscal = static_cast<TSysCfgEmpresaFiscal &>(*pModulos);
     const TLinhaCfg lLinha(*DataSetParametrosEmpresa(pEmpresaId));
     LerColunas(lLinha, lFiscal, SysCfgTabelas::EmpresaFiscal);
-    // A logo that is not a JPEG fails the load: the reader sees the error.
+    // Bytes the JPEG reader cannot decode give no logo: a damaged picture must not
+    // keep the company from issuing its documents.
     lFiscal.LogoFiscal = QImage();
     const QByteArray lLogo = lLinha.Bytes(QStringLiteral("NFE_LOGO_EMPRESA"));
     if (!lLogo.isEmpty())
@@ -747,7 +749,7 @@ void TSysCfgLoader::LoadSPEDEmpresa(TSysCfgAncestralLista *pModulos, qint32 pEmp
     Consultar(QStringLiteral("SELECT\rSITUACAO_ESPECIAL_INDICADOR,\rNATUREZA_JURIDICA_INDICADOR,\rTIPO_ATIVIDADE,\r"
                              "IPI_PERIODO_APURACAO,\rPERFIL,\rTIPO_COD_PRODUTO_SPED,\rCODIGO_RECEITA,\r"
                              "CONTA_CONTABIL_INVENTARIO\rFROM CADASTRO_FISCAL CF\rWHERE CF.FK_CADASTRO = :FK_EMPRESA"),
-              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsSQL &pSQL) {
+              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsQuery &pSQL) {
                   LerColunas(TLinhaCfg(pSQL), static_cast<TSysCfgEmpresaSPED &>(*pModulos), TTabelaCfg<Sp>(kSPED));
               });
 }
@@ -756,7 +758,7 @@ void TSysCfgLoader::LoadSPEDPCEmpresa(TSysCfgAncestralLista *pModulos, qint32 pE
 {
     Consultar(QStringLiteral("SELECT\rINCIDENCIA_TRIBUTARIA,\rMETODO_CREDITO,\rTIPO_CONTRIBUICAO,\rREGIME_ESCRITURACAO\r"
                              "FROM CADASTRO_FISCAL CF\rWHERE CF.FK_CADASTRO = :FK_EMPRESA"),
-              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsSQL &pSQL) {
+              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsQuery &pSQL) {
                   LerColunas(TLinhaCfg(pSQL), static_cast<TSysCfgEmpresaSPEDPC &>(*pModulos), TTabelaCfg<Spc>(kSPEDPC));
               });
 }
@@ -766,7 +768,7 @@ void TSysCfgLoader::LoadAutXMLEmpresa(TSysCfgAncestralLista *pModulos, qint32 pE
     auto &lAutXML = static_cast<TSysCfgEmpresaAutXML &>(*pModulos);
     Consultar(QStringLiteral("SELECT AutXml_PAR.CNPJ_CPF\rFROM PARAMETROS_IMP_AUTXML AutXml_PAR\r"
                              "WHERE AutXml_PAR.FK_PARAMETROS_IMPRESSO = :FK_EMPRESA"),
-              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsSQL &pSQL) {
+              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsQuery &pSQL) {
                   lAutXML.AutXmlList.clear();
                   for (; !pSQL.Eof(); pSQL.Next()) {
                       const QString lDocumento = pSQL.FieldByName(QStringLiteral("CNPJ_CPF")).AsString();
@@ -788,7 +790,7 @@ void TSysCfgLoader::LoadProcessoVendaEmpresa(TSysCfgAncestralLista *pModulos, qi
     Consultar(QStringLiteral("select \r  SCPit.*, scp.*\rfrom SYS_CONTROLE_PROCESSO_ITEM SCPit\r"
                              "inner join SYS_CONTROLE_PROCESSO scp ON (scp.ID = SCPit.FK_SYS_CONTROLE_PROCESSO)\r"
                              "where scp.FK_EMPRESA = :FK_EMPRESA\rOrder by SCPit.ORDEM"),
-              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsSQL &pSQL) {
+              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsQuery &pSQL) {
                   lProcesso.ProcessosVendaOrdem.clear();
                   TSysCfgEmpresaProcessoVendaImpressao &lImp = lProcesso.Impressao;
                   for (; !pSQL.Eof(); pSQL.Next()) {
@@ -822,18 +824,17 @@ void TSysCfgLoader::LoadVendaEmpresa(TSysCfgAncestralLista *pModulos, qint32 pEm
                        "and PD.STATUS = 0 and PD.TIPO between 12 and 18\r"
                        "order by 1"),
         {{QStringLiteral("EMPRESA"), pEmpresaId}},
-        [&](TAbsSQL &pSQL) {
+        [&](TAbsQuery &pSQL) {
             for (; !pSQL.Eof(); pSQL.Next()) {
                 TPedidoDesconto_MultiProd_Main lCampanha;
                 LerColunas(TLinhaCfg(pSQL), lCampanha, TTabelaCfg<Mp>(kCampanha));
-                TAbsSQL lItens(Transaction());
-                lItens.SQL().SetText(QStringLiteral(
+                TAbsQuery &lItens = Preparada(QStringLiteral(
                     "Select\r    PDI.*\r  , COALESCE(PRO.ID, 0)                    as PRODUTO_ID\r"
                     "  , COALESCE(PRO.DESCRICAO, PDI.DESCRICAO) as PRODUTO_DESC\r"
                     "from PEDIDO_DESCONTO_ITEM PDI\rleft join PRODUTO              PRO on (PRO.ID = PDI.FK_PRODUTO)\r"
                     "where PDI.FK_PEDIDO_DESCONTO = :PEDIDO_DESCONTO"));
                 lItens.ParamByName(QStringLiteral("PEDIDO_DESCONTO")).SetAsInteger(lCampanha.ID);
-                lItens.ExecQuery();
+                lItens.Open();
                 for (; !lItens.Eof(); lItens.Next()) {
                     TPedidoDesconto_MultiProd_Produto lItem;
                     LerColunas(TLinhaCfg(lItens), lItem, TTabelaCfg<MpProd>(kCampanhaItem));
@@ -883,7 +884,7 @@ void TSysCfgLoader::LoadFrete(TSysCfgAncestralLista *pModulos, qint32 pEmpresaId
     Consultar(QStringLiteral("select\r  PF.FK_EMPRESA,\r  PF.FRETE_SIMULACAO,\r  PF.FRETE_GERACAO,\r  PF.TIPO_CONSULTA,\r"
                              "  PF.INSERE_TRANSPORTADORA,\r  PF.FRETE_FINALIZA_COM_SIMULACAO\rfrom PARAMETROS_FRETE PF\r"
                              "where PF.FK_EMPRESA = :FK_EMPRESA"),
-              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsSQL &pSQL) {
+              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsQuery &pSQL) {
                   if (!pSQL.Eof())
                       LerColunas(TLinhaCfg(pSQL), static_cast<TSysCfgEmpresaFrete &>(*pModulos), TTabelaCfg<Fr>(kFrete));
               });
@@ -894,7 +895,7 @@ void TSysCfgLoader::LoadFreteSigep(TSysCfgAncestralLista *pModulos, qint32 pEmpr
     Consultar(SQLTransportador(QStringLiteral("PFT.USUARIO,\r  PFT.SENHA,\r  PFT.SIGEP_TIPOIMP,\r"
                                               "  PFT.FK_SIGEP_IMP_DINAMICO,\r  PFT.SIGEP_DECL_CONTEUDO")),
               {{QStringLiteral("TIPO_FRETE"), int(TFrtTp_Correios)}, {QStringLiteral("FK_EMPRESA"), pEmpresaId}},
-              [&](TAbsSQL &pSQL) {
+              [&](TAbsQuery &pSQL) {
                   if (!pSQL.Eof())
                       LerColunas(TLinhaCfg(pSQL), static_cast<Sg &>(*pModulos), TTabelaCfg<Sg>(kSigep));
               });
@@ -905,7 +906,7 @@ void TSysCfgLoader::LoadFreteIntelipost(TSysCfgAncestralLista *pModulos, qint32 
     Consultar(SQLTransportador(QStringLiteral("PFT.USUARIO_INTELIPOST,\r  PFT.SENHA_INTELIPOST,\r"
                                               "  PFT.API_KEY_INTELIPOST,\r  PFT.VALOR_ADICIONAL,\r  PFT.DIA_ADICIONAL")),
               {{QStringLiteral("TIPO_FRETE"), int(TFrtTp_Intelipost)}, {QStringLiteral("FK_EMPRESA"), pEmpresaId}},
-              [&](TAbsSQL &pSQL) {
+              [&](TAbsQuery &pSQL) {
                   if (!pSQL.Eof())
                       LerColunas(TLinhaCfg(pSQL), static_cast<Ip &>(*pModulos), TTabelaCfg<Ip>(kIntelipost));
               });
@@ -916,7 +917,7 @@ void TSysCfgLoader::LoadFreteDLog(TSysCfgAncestralLista *pModulos, qint32 pEmpre
     Consultar(SQLTransportador(QStringLiteral("PFT.LOGIN_DLOG,\r  PFT.TOKEN_DLOG,\r  PFT.COD_CLI_DLOG,\r"
                                               "  PFT.AMBIENTE_DLOG")),
               {{QStringLiteral("TIPO_FRETE"), int(TFrtTp_DLog)}, {QStringLiteral("FK_EMPRESA"), pEmpresaId}},
-              [&](TAbsSQL &pSQL) {
+              [&](TAbsQuery &pSQL) {
                   if (!pSQL.Eof())
                       LerColunas(TLinhaCfg(pSQL), static_cast<Dl &>(*pModulos), TTabelaCfg<Dl>(kDLog));
               });
@@ -927,7 +928,7 @@ void TSysCfgLoader::LoadMensalidadeEmpresa(TSysCfgAncestralLista *pModulos, qint
     Consultar(QStringLiteral("SELECT GERAR_NFSE,\rGERAR_BOLETO,\rGERAR_PEDIDO,\rENVIAR_EMAIL,\rFK_EMAIL,\r"
                              "ENVIAR_FATURA,\rFK_FATURA_DINAMICA\rFROM PARAMETROS_IMP_RECORRENCIA REC_PAR\r"
                              "WHERE REC_PAR.FK_PARAMETROS_IMPRESSO = :FK_EMPRESA"),
-              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsSQL &pSQL) {
+              {{QStringLiteral("FK_EMPRESA"), pEmpresaId}}, [&](TAbsQuery &pSQL) {
                   LerColunas(TLinhaCfg(pSQL), static_cast<TSysCfgEmpresaMensalidade &>(*pModulos),
                              TTabelaCfg<Ms>(kMensalidade));
               });

@@ -479,7 +479,7 @@ void TSysCfgLoader::LoadVenda(TSysCfgAncestral *pModulos)
     lVenda.DescontoAcumulativoAcimaX.clear();
     lVenda.DescontoGlobalAcimaXValor.clear();
     lVenda.DescontoGlobalQuantidadeAtivo = false;
-    const auto lLerLista = [this](TAbsSQL &pSQL, QList<TRecordPedidoDesconto> &pLista,
+    const auto lLerLista = [this](TAbsQuery &pSQL, QList<TRecordPedidoDesconto> &pLista,
                                   TTabelaCfg<TRecordPedidoDesconto> pTabela) {
         for (; !pSQL.Eof(); pSQL.Next()) {
             TRecordPedidoDesconto lRegistro;
@@ -490,16 +490,16 @@ void TSysCfgLoader::LoadVenda(TSysCfgAncestral *pModulos)
     Consultar(QStringLiteral("select PD.* from PEDIDO_DESCONTO PD\rwhere ") + kCampanhaAtiva
                   + QStringLiteral("\rand PD.FK_PRODUTO is null and PD.TIPO in (5, 6)"
                                    "\rorder by PD.TIPO, PD.QUANTIDADE_VARIEDADE desc"),
-              {}, [&](TAbsSQL &pSQL) {
+              {}, [&](TAbsQuery &pSQL) {
                   lLerLista(pSQL, lVenda.DescontoGlobalQuantidade, kDescontoGlobalQuantidade);
               });
     Consultar(QStringLiteral("select PD.* from PEDIDO_DESCONTO PD\rwhere ") + kCampanhaAtiva
                   + QStringLiteral("\rand PD.TIPO in (1, 2)"
                                    "\rorder by PD.TIPO, PD.TRTB_QUANTIDADE desc, PD.ACIMAX_QUANTIDADE desc"),
-              {}, [&](TAbsSQL &pSQL) { lLerLista(pSQL, lVenda.DescontoAcumulativoAcimaX, kDescontoAcumulativo); });
+              {}, [&](TAbsQuery &pSQL) { lLerLista(pSQL, lVenda.DescontoAcumulativoAcimaX, kDescontoAcumulativo); });
     Consultar(QStringLiteral("select PD.* from PEDIDO_DESCONTO PD\rwhere ") + kCampanhaAtiva
                   + QStringLiteral("\rand PD.TIPO = 8\rorder by PD.VALOR_XVALOR desc"),
-              {}, [&](TAbsSQL &pSQL) { lLerLista(pSQL, lVenda.DescontoGlobalAcimaXValor, kDescontoGlobalValor); });
+              {}, [&](TAbsQuery &pSQL) { lLerLista(pSQL, lVenda.DescontoGlobalAcimaXValor, kDescontoGlobalValor); });
     lVenda.DescontoGlobalQuantidadeAtivo =
         !lVenda.DescontoGlobalQuantidade.isEmpty() || !lVenda.DescontoGlobalAcimaXValor.isEmpty();
 

@@ -71,7 +71,7 @@ void TSysCfgLoader::LoadUsuario(TSysCfgAncestralLista *pModulos, qint32 pUsuario
                              "from SYS_MODULO b\r"
                              "left join SYS_USUARIO_MODULO a on b.ID = a.FK_MODULO and a.FK_USUARIO = :FK_USUARIO\r"
                              "order by b.ID"),
-              {{QStringLiteral("FK_USUARIO"), pUsuarioId}}, [&](TAbsSQL &pSQL) {
+              {{QStringLiteral("FK_USUARIO"), pUsuarioId}}, [&](TAbsQuery &pSQL) {
                   // A user that does not exist, or without a type, fails the load here.
                   const Variant lTipo = Transaction()->AbsDataBase()->GetLookup(
                       pUsuarioId, QStringLiteral("ID"), QStringLiteral("SYS_USUARIO"), QStringLiteral("TIPO"),
