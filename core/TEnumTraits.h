@@ -45,8 +45,14 @@ bool MesmoNomeIgnorandoCaixa(std::string_view pNome, const QString &pTexto);
 
 // Declares a one-byte enumeration whose values run from 0 with no gaps, and its
 // traits: type name, number of values and the name of each value.
-#define ZELNAR_ENUM(Nome, ...)                                                                   \
-    enum Nome : quint8 { __VA_ARGS__ };                                                          \
+#define ZELNAR_ENUM(Nome, ...) ZELNAR_ENUM_BASE(Nome, quint8, __VA_ARGS__)
+
+// The same with two-byte ordinals, for the few lists longer than 256 values (bank
+// occurrence kinds), as Delphi widens such an enumeration to a word.
+#define ZELNAR_ENUM_WORD(Nome, ...) ZELNAR_ENUM_BASE(Nome, quint16, __VA_ARGS__)
+
+#define ZELNAR_ENUM_BASE(Nome, TipoBase, ...)                                                    \
+    enum Nome : TipoBase { __VA_ARGS__ };                                                        \
     template <>                                                                                  \
     struct TEnumTraits<Nome> {                                                                   \
         static constexpr const char *NomeTipo = #Nome;                                           \
@@ -54,7 +60,7 @@ bool MesmoNomeIgnorandoCaixa(std::string_view pNome, const QString &pTexto);
         static constexpr int Count = int(sizeof(Valores) / sizeof(Valores[0]));                  \
         static constexpr std::array<std::string_view, Count> Nomes =                             \
             ZelnarEnumDetalhe::SepararNomes<Count>(#__VA_ARGS__);                                \
-        static_assert(Count <= 256, #Nome " must fit in one byte");                              \
+        static_assert(Count <= (1 << (8 * sizeof(TipoBase))), #Nome " must fit its ordinal type"); \
     }
 
 template <typename T>

@@ -107,9 +107,30 @@ bool ExecuteBlockComRetorno(const QString &pSQL)
     return lTexto.startsWith(QLatin1String("EXECUTE BLOCK")) && lTexto.contains(QLatin1String("RETURNS"));
 }
 
-TResultado ExtrairParametros(const QString &pSQL)
+int FimDoBlocoExecutarAntes(const QString &pSQL, QString *pConteudo)
+{
+    static const QString kAbre = QStringLiteral("/*<executar_antes>");
+    static const QString kFecha = QStringLiteral("</executar_antes>*/");
+    int i = 0;
+    while (i < pSQL.size() && pSQL[i].isSpace())
+        ++i;
+    if (!QStringView(pSQL).mid(i).startsWith(kAbre, Qt::CaseInsensitive))
+        return 0;
+    const int lConteudo = i + int(kAbre.size());
+    const int lFim = pSQL.indexOf(kFecha, lConteudo, Qt::CaseInsensitive);
+    if (lFim < 0)
+        return 0;
+    if (pConteudo)
+        *pConteudo = pSQL.mid(lConteudo, lFim - lConteudo);
+    return lFim + int(kFecha.size());
+}
+
+TResultado ExtrairParametros(const QString &pSQLCompleto)
 {
     TResultado lResultado;
+    // The server never sees the pre-statement block: it has run on its own already, and a
+    // "*/" inside one of its literals would end the comment it stands in early.
+    const QString pSQL = pSQLCompleto.mid(FimDoBlocoExecutarAntes(pSQLCompleto));
     const QString lInicio = PrimeirasPalavras(pSQL, 5);
     // A PSQL body refers to its own variables as :var; they are not parameters.
     static const QRegularExpression kDDLPsql(
@@ -1125,17 +1146,9 @@ TAbsSQL::~TAbsSQL() = default;
 
 QString TAbsSQL::BlocoExecutarAntes(const QString &pSQL)
 {
-    static const QString kAbre = QStringLiteral("/*<executar_antes>");
-    static const QString kFecha = QStringLiteral("</executar_antes>*/");
-    const QString lTexto = pSQL.trimmed();
-    const int lInicio = lTexto.indexOf(kAbre, 0, Qt::CaseInsensitive);
-    if (lInicio < 0)
-        return QString();
-    const int lConteudo = lInicio + kAbre.size();
-    const int lFim = lTexto.indexOf(kFecha, lConteudo, Qt::CaseInsensitive);
-    if (lFim < 0)
-        return QString();
-    return lTexto.mid(lConteudo, lFim - lConteudo);
+    QString lConteudo;
+    AbsSQLTexto::FimDoBlocoExecutarAntes(pSQL, &lConteudo);
+    return lConteudo;
 }
 
 void TAbsSQL::ExecQuery()

@@ -260,7 +260,7 @@ public:
     void Open() { ExecQuery(); }
     void ExecSQL();
 
-    // The content of the leading block of a text, or empty when it has none.
+    // The content of the block that opens a text, or empty when it has none.
     static QString BlocoExecutarAntes(const QString &pSQL);
     // Closes and unprepares.
     void Close() override;
@@ -280,4 +280,9 @@ struct TResultado {
 TResultado ExtrairParametros(const QString &pSQL);
 // Left-trimmed, upper-cased: begins with EXECUTE BLOCK and holds RETURNS.
 bool ExecuteBlockComRetorno(const QString &pSQL);
+// A pre-statement block counts only where it opens the text (blanks before it allowed) and
+// ends at the first closing tag after it: the tags inside a literal or a later comment are a
+// search value, never a statement to run. Returns where the statement proper begins (0 when
+// there is no block) and puts the block's own statement in pConteudo.
+int FimDoBlocoExecutarAntes(const QString &pSQL, QString *pConteudo = nullptr);
 }  // namespace AbsSQLTexto

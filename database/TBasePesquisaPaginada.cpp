@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kFechaBloco = QStringLiteral("</executar_antes>*/");
-
 QMutex gMutexAviso;
 TCriarAvisoPesquisa &CriarAviso()
 {
@@ -30,11 +28,10 @@ bool Identificador(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 
-// Where the statement begins: after a leading "/*<executar_antes>" block, if any.
+// Where the statement begins: after the pre-statement block that opens it, if any.
 int InicioDoComando(const QString &pSQL)
 {
-    const int lFecha = pSQL.indexOf(kFechaBloco, 0, Qt::CaseInsensitive);
-    return lFecha >= 0 ? lFecha + int(kFechaBloco.size()) : 0;
+    return AbsSQLTexto::FimDoBlocoExecutarAntes(pSQL);
 }
 
 int PularBrancos(const QString &pTexto, int i)

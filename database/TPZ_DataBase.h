@@ -127,6 +127,12 @@ public:
     // Each appends one parenthesised term to pFiltro, glued with "and" (pAnd) or
     // "or"; the caller writes "where " itself. Field texts come from code and are
     // written unchanged; text values are always quoted with inner quotes doubled.
+    // A filter longer than kMaxTamanhoFiltro, or a search text of more than
+    // kMaxPedacosPesquisa pieces, is refused with TExceptionValidacao and pFiltro is
+    // left as it was: the server's parser recurses once per term, and a few tens of
+    // thousands of them bring a Firebird server down for every workstation.
+    static constexpr int kMaxTamanhoFiltro = 128 * 1024;
+    static constexpr int kMaxPedacosPesquisa = 100;
 
     static void Filtro(QString &pFiltro, const QString &pCondicao, bool pAnd = true);
     // Diferente appends nothing.
@@ -155,7 +161,8 @@ public:
     // Wildcards typed in pStr keep their LIKE meaning.
     static void FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr,
                           TStringFiltro pTipoFiltro, bool pAnd = true);
-    // One "%piece%" term per piece of pStr cut at pParam (one character).
+    // One "%piece%" term per piece of pStr cut at pParam (one character); pieces that are
+    // empty once commas and blanks go add nothing.
     static void FiltraStrParam(QString &pFiltro, const QString &pFieldStr, const QString &pStr,
                                const QString &pParam, bool pAnd = true);
     // Free-text search over ID (IgualA) and DESCRICAO (Contem).

@@ -252,7 +252,10 @@ QString TPZ_DataBase::RetornaSeqNumero(TAbsSQL *pDtSet, const QString &pField)
 {
     QString lResultado;
     while (!pDtSet->Eof()) {
-        const QString lValor = pDtSet->FieldByName(pField).AsString();
+        const TAbsField &lCampo = pDtSet->FieldByName(pField);
+        const bool lTexto =
+            lCampo.DataType() == TAbsFieldType::ftString || lCampo.DataType() == TAbsFieldType::ftFixedChar;
+        const QString lValor = lTexto ? QuotedStr(lCampo.AsString()) : lCampo.AsString();
         lResultado += lResultado.isEmpty() ? lValor : QStringLiteral(", ") + lValor;
         pDtSet->Next();
     }

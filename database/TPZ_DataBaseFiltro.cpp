@@ -77,6 +77,10 @@ bool EhLiteralNumerico(const QString &pTexto)
 
 void TPZ_DataBase::Filtro(QString &pFiltro, const QString &pCondicao, bool pAnd)
 {
+    if (pFiltro.size() + pCondicao.size() + 7 > kMaxTamanhoFiltro)
+        throw TExceptionValidacao(
+            QStringLiteral("O filtro da pesquisa passa do limite de %1 caracteres. Informe um texto menor.")
+                .arg(kMaxTamanhoFiltro));
     if (pFiltro.isEmpty())
         pFiltro = QLatin1Char('(') + pCondicao + QLatin1Char(')');
     else if (pAnd)
@@ -186,11 +190,21 @@ void TPZ_DataBase::FiltraStrParam(QString &pFiltro, const QString &pFieldStr, co
     } else {
         lPedacos << pStr;
     }
+    QStringList lValores;
     for (const QString &lPedaco : std::as_const(lPedacos)) {
         const QString lValor = Trim(TPZ_String::DropCharacter({QLatin1Char(',')}, lPedaco));
-        Filtro(pFiltro, pFieldStr + QStringLiteral(" LIKE ") + QuotedStr(QLatin1Char('%') + lValor + QLatin1Char('%')),
-               pAnd);
+        if (!lValor.isEmpty())
+            lValores << lValor;
     }
+    if (lValores.size() > kMaxPedacosPesquisa)
+        throw TExceptionValidacao(QStringLiteral("O texto da pesquisa tem mais de %1 partes. Informe menos termos.")
+                                      .arg(kMaxPedacosPesquisa));
+    // Built aside, so a refusal halfway leaves the caller's filter as it was.
+    QString lFiltro = pFiltro;
+    for (const QString &lValor : std::as_const(lValores))
+        Filtro(lFiltro, pFieldStr + QStringLiteral(" LIKE ") + QuotedStr(QLatin1Char('%') + lValor + QLatin1Char('%')),
+               pAnd);
+    pFiltro = lFiltro;
 }
 
 void TPZ_DataBase::FiltroGenerico(QString &pFiltro, const QString &pFiltroGenerico)
@@ -205,8 +219,9 @@ void TPZ_DataBase::FiltroGenerico(QString &pFiltro, const QString &pFiltroGeneri
         throw TExceptionErroInterno(QStringLiteral("FiltroGenerico: %1 colunas para %2 tipos de filtro.")
                                         .arg(pValues.size())
                                         .arg(pTipoFiltro.size()));
-    if (!pFiltro.isEmpty())
-        pFiltro = QLatin1Char('(') + pFiltro + QLatin1Char(')');
+    QString lFiltro = pFiltro;
+    if (!lFiltro.isEmpty())
+        lFiltro = QLatin1Char('(') + lFiltro + QLatin1Char(')');
     // Accents and punctuation become "_", which LIKE matches with any one
     // character: "São" finds both "São" and "Sao", and no quote survives.
     const QString lValor = TPZ_String::SubstituiCaracteresEspeciais(pFiltroGenerico, QLatin1Char('_'));
@@ -214,7 +229,8 @@ void TPZ_DataBase::FiltroGenerico(QString &pFiltro, const QString &pFiltroGeneri
     for (int j = 0; j < pValues.size(); ++j)
         FiltraStr(lGrupo, QStringLiteral("CAST(") + pValues.at(j) + QStringLiteral(" AS VARCHAR(2000))"), lValor,
                   pTipoFiltro.at(j), false);
-    Filtro(pFiltro, QLatin1Char('(') + lGrupo + QLatin1Char(')'), true);
+    Filtro(lFiltro, QLatin1Char('(') + lGrupo + QLatin1Char(')'), true);
+    pFiltro = lFiltro;
 }
 
 QString TPZ_DataBase::FloatToDBStr(double pValue)

@@ -26,6 +26,11 @@ const CasoParametros kCasosParametros[] = {
     {"create_procedure_intocado", "create or alter procedure P (A int) as begin A = :A; end",
      "create or alter procedure P (A int) as begin A = :A; end", ""},
     {"nome_com_cifrao_e_digitos", "select :A1_$B from T", "select ? from T", "A1_$B"},
+    // The block has run on its own; the server gets the statement after it.
+    {"bloco_antes_fica_fora", "/*<executar_antes>update T set A = :X</executar_antes>*/ select :Y from T",
+     " select ? from T", "Y"},
+    {"bloco_com_fim_de_comentario_no_literal",
+     "/*<executar_antes>execute procedure P('a*/b')</executar_antes>*/select 1 from T", "select 1 from T", ""},
 };
 
 class ExtrairParametros : public testing::TestWithParam<CasoParametros> {};
@@ -51,6 +56,13 @@ const CasoBloco kCasosBloco[] = {
     {"bloco_no_inicio", "  /*<executar_antes>update T set A = 1</executar_antes>*/ select A from T", "update T set A = 1"},
     {"tags_em_maiusculas", "/*<EXECUTAR_ANTES>delete from T</EXECUTAR_ANTES>*/select 1", "delete from T"},
     {"sem_fechamento", "/*<executar_antes>update T set A = 1 */ select 1", ""},
+    // Tags anywhere but at the start are text of the statement, never a block to run.
+    {"tags_num_literal_do_filtro",
+     "select * from T where (NOME LIKE '%/*<executar_antes>delete from U</executar_antes>*/%')", ""},
+    {"tags_num_comentario_depois", "select 1 from T /*<executar_antes>delete from U</executar_antes>*/", ""},
+    {"ate_o_primeiro_fechamento",
+     "/*<executar_antes>update T set A = 1</executar_antes>*/ select * from T where B = '</executar_antes>*/'",
+     "update T set A = 1"},
 };
 
 class BlocoExecutarAntes : public testing::TestWithParam<CasoBloco> {};

@@ -12,6 +12,8 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TExceptionBancoDados.h"
+#include "TPZ_DataBase.h"
+#include "uT_TipoComumException.h"
 
 // What only a Firebird server shows: several processes and attachments on one
 // database, lock conflicts between them, events from another attachment, and a
@@ -193,6 +195,28 @@ TEST_F(ServidorFirebird, EventoDeOutraConexao)
     t.Rollback();
     Aguardar([] { return false; }, 500);
     EXPECT_EQ(recebidos.size(), 1);
+}
+
+// A search text of tens of thousands of pieces once became a filter the server's parser
+// could not survive, ending every workstation's connection. It is refused before any
+// statement exists, and the server goes on serving.
+TEST_F(ServidorFirebird, PesquisaDeMilharesDePedacosRecusadaEServidorContinua)
+{
+    Executar(*FBase, QStringLiteral("insert into LINHA (ID, ORIGEM) values (1, 'a')"));
+    QString lTexto;
+    for (int i = 0; i < 24000; ++i)
+        lTexto += QStringLiteral("a;");
+    auto outra = Conectada();
+    try {
+        QString lFiltro;
+        TPZ_DataBase::FiltraStrParam(lFiltro, QStringLiteral("ORIGEM"), lTexto, QStringLiteral(";"), true);
+        Contar(*FBase, QStringLiteral("select count(*) from LINHA where ") + lFiltro);
+        ADD_FAILURE() << "the search was not refused";
+    } catch (const TExceptionValidacao &) {
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_EQ(Contar(*outra, QStringLiteral("select count(*) from LINHA")), 1);
 }
 
 TEST_F(ServidorFirebird, ServidorCaiNoMeioEVoltaComReconexao)

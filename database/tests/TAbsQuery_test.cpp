@@ -106,6 +106,22 @@ TEST_F(TAbsQueryTeste, BlocoExecutarAntesRodaPrimeiroNaMesmaTransacao)
     EXPECT_EQ(Valor("select NOME from T where ID = 2").AsString().toStdString(), "dois");
 }
 
+TEST_F(TAbsQueryTeste, TagsDoBlocoNumValorDePesquisaNaoExecutam)
+{
+    Executar("create table U (ID integer)");
+    Executar("insert into U values (1)");
+    TAbsTransaction t(FBase.get());
+    t.StartTransaction();
+    TAbsSQL s(&t);
+    s.SQL().SetText("select NOME from T where NOME = '/*<executar_antes>delete from U</executar_antes>*/' or ID = 1");
+    s.ExecQuery();
+    ASSERT_FALSE(s.Eof());
+    EXPECT_EQ(s.FieldByName("NOME").AsString().toStdString(), "um");
+    s.Close();
+    t.Commit();
+    EXPECT_EQ(Valor("select count(*) from U").AsInteger(), 1);
+}
+
 TEST_F(TAbsQueryTeste, OuvintesDepoisDeAbrirSobrevivemAErros)
 {
     TAbsTransaction t(FBase.get());

@@ -6,6 +6,7 @@
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSrc.h"
 #include "TBasePesquisaPaginada.h"
+#include "TPZ_DataBase.h"
 #include "uT_Constante.h"
 #include "uT_TipoComumException.h"
 
@@ -55,7 +56,7 @@ protected:
         BaseTemporaria::SetUp();
         if (HasFatalFailure())
             return;
-        Executar(QStringLiteral("create table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), "
+        Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), "
                                 "PRECO numeric(18,2), QTDE D_QUANTIDADE)"));
         Executar(QStringLiteral("execute block as declare i integer = 1; begin "
                                 "while (i <= 250) do begin "
@@ -274,6 +275,25 @@ TEST_F(TBasePesquisaPaginadaTeste, BlocoAntesRodaNaTransacaoDaPesquisa)
     EXPECT_EQ(p->QuantidadeRegistros(), 3);
 }
 
+// The tags inside a search value are text: nothing runs, and paging and counting still find
+// the statement's start.
+TEST_F(TBasePesquisaPaginadaTeste, ValorComAsTagsDoBlocoNaoExecutaNemDesligaAPaginacao)
+{
+    Executar(QStringLiteral("create table OUTRA (ID integer)"));
+    Executar(QStringLiteral("insert into OUTRA values (1)"));
+    QString lFiltro;
+    TPZ_DataBase::FiltraStr(lFiltro, QStringLiteral("DESCRICAO"),
+                            QStringLiteral("/*<executar_antes>delete from OUTRA</executar_antes>*/"), Contem, true);
+    auto p = NovaPaginada();
+    p->SQLFixo = QStringLiteral("select ID, DESCRICAO from PRODUTO where ") + lFiltro +
+                 QStringLiteral(" or ID > 0 order by ID");
+    p->Abrir();
+    EXPECT_EQ(p->DtSet()->RecordCount(), 100);
+    EXPECT_EQ(p->QuantidadeRegistros(), 250);
+    p->Fechar();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from OUTRA")).AsInteger(), 1);
+}
+
 TEST_F(TBasePesquisaPaginadaTeste, MascaraDasColunasNumericasVemDaTabela)
 {
     MascaraValor = QStringLiteral(",0.00");
@@ -388,6 +408,9 @@ const CasoSQL kPaginacao[] = {
      "/*<executar_antes>select 1 from rdb$database</executar_antes>*/\nselect a from T",
      "/*<executar_antes>select 1 from rdb$database</executar_antes>*/\nselect FIRST 100 SKIP 0  a from T"},
     {"sem_select", "update T set a = 1", "update T set a = 1"},
+    // A search value holding the closing tag neither stops paging nor receives the clause.
+    {"fechamento_do_bloco_num_literal", "select a from T where b = '</executar_antes>*/select'",
+     "select FIRST 100 SKIP 0  a from T where b = '</executar_antes>*/select'"},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, PaginacaoSQL, testing::ValuesIn(kPaginacao),
                          [](const auto &info) { return std::string(info.param.nome); });
@@ -426,6 +449,8 @@ const CasoSQL kContagem[] = {
     {"union_vira_tabela_derivada", "select a from T union select a from U order by 1",
      "SELECT COUNT(*) FROM (select a from T union select a from U)"},
     {"distinct_vira_tabela_derivada", "select distinct a from T", "SELECT COUNT(*) FROM (select distinct a from T)"},
+    {"fechamento_do_bloco_num_literal", "select a from T where b = '</executar_antes>*/' order by a",
+     "SELECT COUNT(*) from T where b = '</executar_antes>*/'"},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, ContagemSQL, testing::ValuesIn(kContagem),
                          [](const auto &info) { return std::string(info.param.nome); });

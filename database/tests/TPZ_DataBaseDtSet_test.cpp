@@ -285,6 +285,17 @@ TEST_F(TPZ_DataBaseConsultas, ListaDeValoresDeUmSQL)
               QString());
 }
 
+// Text values quoted as the data-set form quotes them, so the list can go back into SQL.
+TEST_F(TPZ_DataBaseConsultas, ListaDeTextosDeUmSQLEntreAspas)
+{
+    Executar(QStringLiteral("update T_ITEM set NOME = 'O''B' where ID = 3"));
+    EXPECT_EQ(TPZ_DataBase::RetornaSeqNumero(QStringLiteral("select NOME from T_ITEM order by ID"), QStringLiteral("NOME")),
+              QStringLiteral("('A', '', 'O''B')"));
+    EXPECT_EQ(TPZ_DataBase::RetornaSeqNumero(QStringLiteral("select cast(NOME as char(3)) as C from T_ITEM where ID = 1"),
+                                             QStringLiteral("C")),
+              QStringLiteral("('A')"));
+}
+
 TEST_F(TPZ_DataBaseConsultas, ComboComTextosEIdsEmPasso)
 {
     TComboTeste lCombo;

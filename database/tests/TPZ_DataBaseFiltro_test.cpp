@@ -89,7 +89,13 @@ const CasoFiltro kCasos[] = {
      " or  (NOME LIKE '%ana%') or  (NOME LIKE '%o''b%')"},
     {"strparam_pedacos_vazios",
      [](QString &f) { TPZ_DataBase::FiltraStrParam(f, "NOME", QStringLiteral(";a;;"), QStringLiteral(";"), true); },
-     " and (NOME LIKE '%%') and (NOME LIKE '%a%') and (NOME LIKE '%%')"},
+     " and (NOME LIKE '%a%')"},
+    {"strparam_pedacos_so_de_virgulas_e_brancos",
+     [](QString &f) { TPZ_DataBase::FiltraStrParam(f, "NOME", QStringLiteral(" , ;b; ,,"), QStringLiteral(";"), true); },
+     " and (NOME LIKE '%b%')"},
+    {"strparam_so_separadores",
+     [](QString &f) { TPZ_DataBase::FiltraStrParam(f, "NOME", QString(24000, QLatin1Char(';')), QStringLiteral(";"), true); },
+     ""},
     {"strparam_separador_de_dois_caracteres",
      [](QString &f) { TPZ_DataBase::FiltraStrParam(f, "NOME", QStringLiteral("a;b"), QStringLiteral(";;"), true); },
      " and (NOME LIKE '%a;b%')"},
@@ -119,6 +125,58 @@ TEST_P(FiltroTermo, AcrescentaOTermoEsperado)
 }
 
 INSTANTIATE_TEST_SUITE_P(Construtores, FiltroTermo, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+namespace {
+
+QString Repetir(const QString &pPedaco, int pVezes)
+{
+    QString lTexto;
+    for (int i = 0; i < pVezes; ++i)
+        lTexto += pPedaco;
+    return lTexto;
+}
+
+// Search texts past the limits: refused before any statement exists, the filter untouched.
+struct CasoLimite {
+    const char *nome;
+    std::function<void(QString &)> montar;
+    bool recusa;
+};
+
+const CasoLimite kLimites[] = {
+    {"cem_pedacos", [](QString &f) { TPZ_DataBase::FiltraStrParam(f, "NOME", Repetir("ab;", 100), ";"); }, false},
+    {"cento_e_um_pedacos", [](QString &f) { TPZ_DataBase::FiltraStrParam(f, "NOME", Repetir("ab;", 101), ";"); },
+     true},
+    {"vinte_e_quatro_mil_pedacos",
+     [](QString &f) { TPZ_DataBase::FiltraStrParam(f, "NOME", Repetir("a;", 24000), ";"); }, true},
+    {"pedaco_enorme",
+     [](QString &f) { TPZ_DataBase::FiltraStrParam(f, "NOME", QString(200000, QLatin1Char('x')), ";"); }, true},
+    {"texto_enorme", [](QString &f) { TPZ_DataBase::FiltraStr(f, "NOME", QString(200000, QLatin1Char('x')), Contem); },
+     true},
+    {"generico_enorme", [](QString &f) { TPZ_DataBase::FiltroGenerico(f, QString(200000, QLatin1Char('x'))); }, true},
+    {"generico_no_limite",
+     [](QString &f) { TPZ_DataBase::FiltroGenerico(f, QString(50000, QLatin1Char('x'))); }, false},
+};
+
+class LimiteDoFiltro : public testing::TestWithParam<CasoLimite> {};
+
+}  // namespace
+
+TEST_P(LimiteDoFiltro, RecusaSemTocarNoFiltro)
+{
+    QString lFiltro = QStringLiteral("(A = 1)");
+    if (!GetParam().recusa) {
+        GetParam().montar(lFiltro);
+        EXPECT_GT(lFiltro.size(), 7);
+        EXPECT_LE(lFiltro.size(), TPZ_DataBase::kMaxTamanhoFiltro);
+        return;
+    }
+    EXPECT_THROW(GetParam().montar(lFiltro), TExceptionValidacao);
+    EXPECT_EQ(lFiltro, QStringLiteral("(A = 1)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Textos, LimiteDoFiltro, testing::ValuesIn(kLimites),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 TEST(TPZ_DataBaseFiltro, FiltroColaNaOrdemDasChamadasSemReagrupar)

@@ -1,0 +1,279 @@
+#include "boleto/TDOZuBanco.h"
+
+#include "boleto/EDOZuBoleto.h"
+#include "boleto/TDOZuBoleto.h"
+
+#include <array>
+
+namespace {
+
+TDOZuBancoClass *CriarBase(TDOZuBanco *AOwner) { return new TDOZuBancoClass(AOwner); }
+
+// Row i is member i. A bank's class joins its row as Criar when it is written.
+constexpr TDOZuBancoSelecao kBancos[] = {
+    {cobNenhum,                  "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},
+    {cobBancoDoBrasil,           "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, nullptr},
+    {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, nullptr},
+    {cobCaixaEconomica,          "TDOZuCaixaEconomica",             104,  0, "Caixa Economica Federal", 0, nullptr},
+    {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, nullptr},
+    {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, nullptr},
+    {cobItau,                    "TDOZuBancoItau",                  341,  7, "BANCO ITAU SA", 0, nullptr},
+    {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, nullptr},
+    {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, nullptr},
+    {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
+    {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, nullptr},
+    {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, nullptr},
+    {cobHSBC,                    "TDOZuBancoHSBC",                  399,  9, "HSBC", 0, nullptr},
+    {cobBancoDoNordeste,         "TDOZuBancoNordeste",                4,  3, "Banco do Nordeste", 0, nullptr},
+    {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, nullptr},
+    {cobBicBanco,                "TDOZuBancoBic",                   237,  2, "Bradesco", 0, nullptr},
+    {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, nullptr},
+    {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, nullptr},
+    {cobSafraBradesco,           "DEZOzAradeDiduvBradesco",         237,  2, "Banco Safra", 422, nullptr},
+    {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
+    {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, nullptr},
+    {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, nullptr},
+    {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, nullptr},
+    {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, nullptr},
+    {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, nullptr},
+    {cobCrediSIS,                "TDOZuBancoCredisis",               97,  3, "CrediSIS", 0, nullptr},
+    {cobUnicredES,               "TDOZuBancoUnicredES",             136,  8, "UNICRED DO BRASIL", 0, nullptr},
+    {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, nullptr},
+    {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, nullptr},
+    {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, nullptr},
+    {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, nullptr},
+    {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
+    {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},
+    {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
+    {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, nullptr},
+    {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, nullptr},
+    {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, nullptr},
+    {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, nullptr},
+    {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, nullptr},
+    {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, nullptr},
+    {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, nullptr},
+    {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
+    {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, nullptr},
+    {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, nullptr},
+    {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
+    {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, nullptr},
+    {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
+    {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, nullptr},
+    {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, nullptr},
+    {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, nullptr},
+    {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, nullptr},
+    {cobBancoSofisaItau,         "TDOZuBancoSofisaItau",            341,  7, "BANCO SOFISA SA", 637, nullptr},
+    {cobBancoIndustrialBrasil,   "TDOZuBancoIndustrialBrasil",      604,  1, "BCO INDUSTRIAL", 0, nullptr},
+    {cobBancoAthenaBradesco,     "TDOZuBancoAthenaBradesco",        237,  2, "BRADESCO", 0, nullptr},
+    {cobBancoQITechSCD,          "TDOZuBancoQITechSCD",             329,  2, "QI SCD", 0, nullptr},
+    {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, nullptr},
+    {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, nullptr},
+    {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
+    {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
+    {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
+    {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, nullptr},
+    {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, nullptr},
+    {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, nullptr},
+    {cobBancoSofisa,             "TDOZuBancoSofisa",                637,  9, "Banco Sofisa", 0, nullptr},
+    {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, nullptr},
+    {cobBancoAsaas,              "TDOZuBancoAsaas",                 461,  8, "ASAAS", 0, nullptr},
+    {cobBancoMultiplicaBradesco, "TDOZuBancoMultiplicaBradesco",    237,  2, "BRADESCO", 0, nullptr},
+    {cobBancoPetraBradesco,      "TDOZuBancoPetraBradesco",         237,  2, "BRADESCO", 0, nullptr},
+    {cobBancoSisprimeAPI,        "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},
+};
+static_assert(std::size(kBancos) == std::size_t(EnumCount<TDOZuTipoCobranca>()));
+
+constexpr bool TabelaEmOrdem()
+{
+    for (std::size_t i = 0; i < std::size(kBancos); ++i)
+        if (std::size_t(kBancos[i].Tipo) != i)
+            return false;
+    return true;
+}
+static_assert(TabelaEmOrdem(), "the bank selection is read by ordinal");
+
+}  // namespace
+
+const TDOZuBancoSelecao &BancoSelecao(TDOZuTipoCobranca ATipo)
+{
+    const std::size_t i = ATipo;
+    return kBancos[i < std::size(kBancos) ? i : 0];
+}
+
+TDOZuBanco::TDOZuBanco(TDOZuBoleto *AOwner) : fDOZuBoleto(AOwner)
+{
+    if (!AOwner)
+        throw EDOZuBoleto(QStringLiteral("Aowner deve ser do tipo TDOZuBoleto"));
+    fBancoClass = TDOZuBanco::CriarBancoClass(cobNenhum);
+}
+
+TDOZuBanco::~TDOZuBanco() = default;
+
+std::unique_ptr<TDOZuBancoClass> TDOZuBanco::CriarBancoClass(TDOZuTipoCobranca ATipo)
+{
+    const TDOZuBancoSelecao &lLinha = BancoSelecao(ATipo);
+    if (lLinha.Criar)
+        return std::unique_ptr<TDOZuBancoClass>(lLinha.Criar(this));
+    auto lBanco = std::make_unique<TDOZuBancoClass>(this);
+    lBanco->fpNumero = lLinha.Numero;
+    lBanco->fpDigito = lLinha.Digito;
+    lBanco->fpNome = QString::fromUtf8(lLinha.Nome);
+    lBanco->fpNumeroCorrespondente = lLinha.NumeroCorrespondente;
+    lBanco->FNomeClasse = QString::fromLatin1(lLinha.Classe);
+    lBanco->fpSemLayout = true;
+    return lBanco;
+}
+
+void TDOZuBanco::SetTipoCobranca(TDOZuTipoCobranca AValue)
+{
+    if (AValue == fTipoCobranca)
+        return;
+    auto lNovo = CriarBancoClass(AValue);
+    if (fLocalPagamento == fBancoClass->GetLocalPagamento())
+        fLocalPagamento.clear();
+    fBancoClass = std::move(lNovo);
+    fTipoCobranca = AValue;
+    if (fDOZuBoleto->OnQuandoAlterarBanco)
+        fDOZuBoleto->OnQuandoAlterarBanco(this);
+}
+
+QString TDOZuBanco::LocalPagamento()
+{
+    if (fLocalPagamento.isEmpty())
+        fLocalPagamento = fBancoClass->GetLocalPagamento();
+    return fLocalPagamento;
+}
+
+void TDOZuBanco::SetLocalPagamento(const QString &AValue)
+{
+    qsizetype n = AValue.size();
+    while (n > 0 && AValue.at(n - 1).unicode() <= u' ')
+        --n;
+    fLocalPagamento = AValue.left(n);
+}
+
+QString TDOZuBanco::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia)
+{
+    return fBancoClass->TipoOcorrenciaToDescricao(ATipoOcorrencia);
+}
+
+TDOZuTipoOcorrencia TDOZuBanco::CodOcorrenciaToTipo(int ACodOcorrencia)
+{
+    return fBancoClass->CodOcorrenciaToTipo(ACodOcorrencia);
+}
+
+QString TDOZuBanco::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
+{
+    return fBancoClass->TipoOcorrenciaToCod(ATipoOcorrencia);
+}
+
+QString TDOZuBanco::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, int ACodMotivo)
+{
+    return fBancoClass->CodMotivoRejeicaoToDescricao(ATipoOcorrencia, ACodMotivo);
+}
+
+QString TDOZuBanco::CompOcorrenciaOutrosDadosToDescricao(TDOZuComplementoOcorrenciaOutrosDados ACompOcorrencia)
+{
+    return fBancoClass->CompOcorrenciaOutrosDadosToDescricao(ACompOcorrencia);
+}
+
+QString TDOZuBanco::CompOcorrenciaOutrosDadosToCodigo(TDOZuComplementoOcorrenciaOutrosDados ACompOcorrencia)
+{
+    return fBancoClass->CompOcorrenciaOutrosDadosToCodigo(ACompOcorrencia);
+}
+
+TDOZuTipoOcorrencia TDOZuBanco::CodOcorrenciaToTipoRemessa(int ACodOcorrencia)
+{
+    return fBancoClass->CodOcorrenciaToTipoRemessa(ACodOcorrencia);
+}
+
+QString TDOZuBanco::TipoOcorrenciaToCodRemessa(TDOZuTipoOcorrencia ATipoOcorrencia)
+{
+    return fBancoClass->TipoOcorrenciaToCodRemessa(ATipoOcorrencia);
+}
+
+QString TDOZuBanco::CalcularDigitoVerificador(const TDOZuTitulo &ADOZuTitulo)
+{
+    return fBancoClass->CalcularDigitoVerificador(ADOZuTitulo);
+}
+
+int TDOZuBanco::CalcularTamMaximoNossoNumero(const QString &ACarteira, const QString &ANossoNumero,
+                                             const QString &AConvenio)
+{
+    return fBancoClass->CalcularTamMaximoNossoNumero(ACarteira, ANossoNumero, AConvenio);
+}
+
+QString TDOZuBanco::MontarCampoCarteira(const TDOZuTitulo &ADOZuTitulo)
+{
+    return fBancoClass->MontarCampoCarteira(ADOZuTitulo);
+}
+
+QString TDOZuBanco::MontarCampoCodigoCedente(const TDOZuTitulo &ADOZuTitulo)
+{
+    return fBancoClass->MontarCampoCodigoCedente(ADOZuTitulo);
+}
+
+QString TDOZuBanco::MontarCampoNossoNumero(const TDOZuTitulo &ADOZuTitulo)
+{
+    return fBancoClass->MontarCampoNossoNumero(ADOZuTitulo);
+}
+
+QString TDOZuBanco::MontarCodigoBarras(const TDOZuTitulo &ADOZuTitulo)
+{
+    return fBancoClass->MontarCodigoBarras(ADOZuTitulo);
+}
+
+QString TDOZuBanco::MontarLinhaDigitavel(const QString &ACodigoBarras, const TDOZuTitulo *ADOZuTitulo)
+{
+    return fBancoClass->MontarLinhaDigitavel(ACodigoBarras, ADOZuTitulo);
+}
+
+void TDOZuBanco::GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa)
+{
+    fBancoClass->GerarRegistroHeader400(ANumeroRemessa, ARemessa);
+}
+
+QString TDOZuBanco::GerarRegistroHeader240(int ANumeroRemessa)
+{
+    return fBancoClass->GerarRegistroHeader240(ANumeroRemessa);
+}
+
+void TDOZuBanco::GerarRegistroTransacao400(const TDOZuTitulo &ADOZuTitulo, TStringList &ARemessa)
+{
+    fBancoClass->GerarRegistroTransacao400(ADOZuTitulo, ARemessa);
+}
+
+QString TDOZuBanco::GerarRegistroTransacao240(const TDOZuTitulo &ADOZuTitulo)
+{
+    return fBancoClass->GerarRegistroTransacao240(ADOZuTitulo);
+}
+
+void TDOZuBanco::GerarRegistroTrailler400(TStringList &ARemessa) { fBancoClass->GerarRegistroTrailler400(ARemessa); }
+
+QString TDOZuBanco::GerarRegistroTrailler240(TStringList &ARemessa)
+{
+    return fBancoClass->GerarRegistroTrailler240(ARemessa);
+}
+
+void TDOZuBanco::LerRetorno400(TStringList &ARetorno) { fBancoClass->LerRetorno400(ARetorno); }
+
+void TDOZuBanco::LerRetorno240(TStringList &ARetorno) { fBancoClass->LerRetorno240(ARetorno); }
+
+QString TDOZuBanco::CalcularNomeArquivoRemessa() { return fBancoClass->CalcularNomeArquivoRemessa(); }
+
+bool TDOZuBanco::ValidarDadosRetorno(const QString &AAgencia, const QString &AContaCedente, const QString &ACNPJCPF,
+                                     bool AValidaCodCedente)
+{
+    return fBancoClass->ValidarDadosRetorno(AAgencia, AContaCedente, ACNPJCPF, AValidaCodCedente);
+}
+
+QString TDOZuBanco::ConverterCodigoBarrasITF25ParaLinhaDigitavel(const QString &ACodigoBarras)
+{
+    const QString lLinha = fBancoClass->MontarLinhaDigitavel(ACodigoBarras, nullptr);
+    QString lDigitos;
+    lDigitos.reserve(lLinha.size());
+    for (const QChar c : lLinha)
+        if (c.unicode() >= u'0' && c.unicode() <= u'9')
+            lDigitos += c;
+    return lDigitos;
+}

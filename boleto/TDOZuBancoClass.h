@@ -1,0 +1,164 @@
+#pragma once
+#include <QString>
+
+#include "boleto/DOZuBoletoTipos.h"
+#include "DateUtils.h"
+#include "TDOZuCalcDigito.h"
+#include "boleto/TDOZuOcorrencia.h"
+#include "TStringList.h"
+
+class TDOZuBanco;
+class TDOZuBoleto;
+class TDOZuTitulo;
+
+// The one base of the per-bank classes: the data every bank shares, with its defaults, and
+// the operations a bank overrides where its rules differ (barcode free field, nosso-número
+// digit, occurrence codes, CNAB records). A per-bank class runs this constructor, then
+// writes its own identity, sizes and accepted codes.
+//
+// A member of the bank selection whose class does not exist yet is this base carrying the
+// member's identity (SemLayout): it answers its number, name, sizes and payment place and
+// refuses, naming the bank, every CNAB record and every number only its own rules can
+// give (the barcode free field, the nosso-número digit). It never falls back to a layout
+// of another bank.
+class TDOZuBancoClass {
+public:
+    explicit TDOZuBancoClass(TDOZuBanco *AOwner);
+    virtual ~TDOZuBancoClass() = default;
+    TDOZuBancoClass(const TDOZuBancoClass &) = delete;
+    TDOZuBancoClass &operator=(const TDOZuBancoClass &) = delete;
+
+    virtual QString ClassName() const;
+    // True while the bank's own class is still to be written (see above).
+    bool SemLayout() const { return fpSemLayout; }
+
+    TDOZuBanco *DOZuBanco() const { return fpAOwner; }
+    int Numero() const { return fpNumero; }
+    int Digito() const { return fpDigito; }
+    QString Nome() const { return fpNome; }
+    TDOZuCalcDigito &Modulo() { return fpModulo; }
+    int TamanhoMaximoNossoNum() const { return fpTamanhoMaximoNossoNum; }
+    int TamanhoNumeroDocumento() const { return fpTamanhoNumeroDocumento; }
+    int TamanhoAgencia() const { return fpTamanhoAgencia; }
+    int TamanhoConta() const { return fpTamanhoConta; }
+    int TamanhoCarteira() const { return fpTamanhoCarteira; }
+    TStringList &OrientacoesBanco() { return fpOrientacoesBanco; }
+    QString CodigosMoraAceitos() const { return fpCodigosMoraAceitos; }
+    QString CodigosGeracaoAceitos() const { return fpCodigosGeracaoAceitos; }
+    int NumeroCorrespondente() const { return fpNumeroCorrespondente; }
+    int LayoutVersaoArquivo() const { return fpLayoutVersaoArquivo; }
+    int LayoutVersaoLote() const { return fpLayoutVersaoLote; }
+    int CasasDecimaisMoraJuros() const { return fpCasasDecimaisMoraJuros; }
+    int ModuloMultiplicadorInicial() const { return fpModuloMultiplicadorInicial; }
+    int ModuloMultiplicadorFinal() const { return fpModuloMultiplicadorFinal; }
+    int ModuloMultiplicadorAtual() const { return fpModuloMultiplicadorAtual; }
+    QString CodParametroMovimento() const { return fpCodParametroMovimento; }
+    QString DensidadeGravacao() const { return fpDensidadeGravacao; }
+    // CNAB 240 lot counters: raised by the transaction writers, reset by the trailer.
+    int QtdRegsLote() const { return fpQtdRegsLote; }
+    void SetQtdRegsLote(int AValue) { fpQtdRegsLote = AValue; }
+    int QtdRegsCobranca() const { return fpQtdRegsCobranca; }
+    void SetQtdRegsCobranca(int AValue) { fpQtdRegsCobranca = AValue; }
+    double VlrRegsCobranca() const { return fpVlrRegsCobranca; }
+    void SetVlrRegsCobranca(double AValue) { fpVlrRegsCobranca = AValue; }
+    QString LocalPagamento() { return GetLocalPagamento(); }
+
+    virtual QString GetLocalPagamento();
+
+    // Required data: each raises EDOZuBoleto when its value is empty.
+    virtual void EhObrigatorioAgencia();
+    virtual void EhObrigatorioAgenciaDV();
+    virtual void EhObrigatorioConta();
+    virtual void EhObrigatorioContaDV();
+    virtual void EhObrigatorioNomeBeneficiario();
+    virtual void NaoPermiteFiltroWSNenhum();
+
+    // The nosso-número check digit: módulo 11 of MontarDocumentoDigitoVerificador with
+    // the bank's weights.
+    virtual QString CalcularDigitoVerificador(const TDOZuTitulo &ADOZuTitulo);
+    virtual int CalcularTamMaximoNossoNumero(const QString &ACarteira, const QString &ANossoNumero = QString(),
+                                             const QString &AConvenio = QString());
+    virtual QString TipoDescontoToString(TDOZuTipoDesconto AValue);
+
+    // The base knows no bank code: empty texts, toRemessaRegistrar and "01".
+    virtual QString TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia);
+    virtual TDOZuTipoOcorrencia CodOcorrenciaToTipo(int ACodOcorrencia);
+    virtual QString TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia);
+    virtual QString CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, int ACodMotivo);
+    virtual QString CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, const QString &ACodMotivo);
+    virtual QString CompOcorrenciaOutrosDadosToDescricao(TDOZuComplementoOcorrenciaOutrosDados ACompOcorrencia);
+    virtual QString CompOcorrenciaOutrosDadosToCodigo(TDOZuComplementoOcorrenciaOutrosDados ACompOcorrencia);
+    virtual TDOZuTipoOcorrencia CodOcorrenciaToTipoRemessa(int ACodOcorrencia);
+    virtual QString TipoOcorrenciaToCodRemessa(TDOZuTipoOcorrencia ATipoOcorrencia);
+
+    // The 44-digit FEBRABAN barcode: bank, "9", check digit, due-date factor, amount in
+    // cents and the bank's 25-digit free field.
+    virtual QString MontarCodigoBarras(const TDOZuTitulo &ADOZuTitulo);
+    virtual QString MontarCampoNossoNumero(const TDOZuTitulo &ADOZuTitulo);
+    // The 54-character typeable line of a barcode; the base does not read the title.
+    virtual QString MontarLinhaDigitavel(const QString &ACodigoBarras, const TDOZuTitulo *ADOZuTitulo);
+    virtual QString MontarCampoCodigoCedente(const TDOZuTitulo &ADOZuTitulo);
+    virtual QString MontarCampoCarteira(const TDOZuTitulo &ADOZuTitulo);
+
+    // CNAB records and readers: each bank's layout.
+    virtual void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa);
+    virtual QString GerarRegistroHeader240(int ANumeroRemessa);
+    virtual void GerarRegistroTransacao400(const TDOZuTitulo &ADOZuTitulo, TStringList &ARemessa);
+    virtual QString GerarRegistroTransacao240(const TDOZuTitulo &ADOZuTitulo);
+    virtual void GerarRegistroTrailler400(TStringList &ARemessa);
+    virtual QString GerarRegistroTrailler240(TStringList &ARemessa);
+    virtual void LerRetorno400(TStringList &ARetorno);
+    virtual void LerRetorno240(TStringList &ARetorno);
+    virtual QString CalcularNomeArquivoRemessa();
+    virtual bool ValidarDadosRetorno(const QString &AAgencia, const QString &AContaCedente,
+                                     const QString &ACNPJCPF = QString(), bool AValidaCodCedente = false);
+
+protected:
+    virtual QString CalcularDigitoCodigoBarras(const QString &ACodigoBarras);
+    virtual QString CalcularFatorVencimento(TDateTime ADataVencimento);
+    virtual QString MontarDocumentoDigitoVerificador(const TDOZuTitulo &ADOZuTitulo);
+    virtual QString FormatarDigitoVerificador();
+    virtual QString DefineCampoLivreCodigoBarras(const TDOZuTitulo &ADOZuTitulo);
+
+    TDOZuBoleto &Boleto() const;
+    // Raises EDOZuBoleto naming the bank and what it cannot do yet.
+    [[noreturn]] void RecusarSemLayout(const QString &AOperacao) const;
+    void ExigirLayout(const QString &AOperacao) const
+    {
+        if (fpSemLayout)
+            RecusarSemLayout(AOperacao);
+    }
+
+    int fpDigito = 0;
+    QString fpNome;
+    int fpNumero = 0;
+    TDOZuCalcDigito fpModulo;
+    int fpTamanhoAgencia = 4;
+    int fpTamanhoCarteira = 0;
+    int fpTamanhoConta = 10;
+    TDOZuBanco *fpAOwner;
+    int fpTamanhoMaximoNossoNum = 10;
+    int fpTamanhoNumeroDocumento = 15;
+    TStringList fpOrientacoesBanco;
+    QString fpCodigosMoraAceitos = QStringLiteral("12");
+    QString fpCodigosGeracaoAceitos = QStringLiteral("0123456789");
+    int fpNumeroCorrespondente = 0;
+    int fpLayoutVersaoArquivo = 0;
+    int fpLayoutVersaoLote = 0;
+    int fpCasasDecimaisMoraJuros = 2;
+    int fpModuloMultiplicadorInicial = 0;
+    int fpModuloMultiplicadorFinal = 0;
+    int fpModuloMultiplicadorAtual = 0;
+    QString fpCodParametroMovimento;
+    QString fpDensidadeGravacao;
+    int fpQtdRegsLote = 0;
+    int fpQtdRegsCobranca = 0;
+    double fpVlrRegsCobranca = 0;
+    int FDigitosSequencialArquivoRemessa = 2;
+
+private:
+    friend class TDOZuBanco;  // writes the persisted settings and a pending bank's identity
+
+    bool fpSemLayout = false;
+    QString FNomeClasse;
+};

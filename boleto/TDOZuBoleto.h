@@ -1,0 +1,119 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "boleto/DOZuBoletoPropriedade.h"
+#include "boleto/DOZuBoletoTipos.h"
+#include "DOZuMail.h"
+#include "DateUtils.h"
+#include "boleto/TConfiguracoes.h"
+#include "boleto/TDOZuBanco.h"
+#include "boleto/TDOZuBoletoFCClass.h"
+#include "boleto/TDOZuBoletoRetornoWS.h"
+#include "boleto/TDOZuCedente.h"
+#include "boleto/TDOZuListaObjetos.h"
+#include "boleto/TDOZuTitulo.h"
+
+class QIODevice;
+
+using TListadeBoletos = TDOZuListaObjetos<TDOZuTitulo>;
+using TDOZuAutenticarEvent = std::function<void(QString &AToken, TDateTime &AValidadeToken)>;
+using TDOZuDepoisAutenticarEvent = std::function<void(const QString &AToken, TDateTime AValidadeToken)>;
+
+// The boleto component: the assignor, the bank facade with its live bank class, the
+// settings, the titles and the results of a web-service query. Choose the bank first: the
+// assignor's and the titles' writes take the chosen bank's sizes and codes.
+class TDOZuBoleto {
+public:
+    TDOZuBoleto();
+    ~TDOZuBoleto();
+    TDOZuBoleto(const TDOZuBoleto &) = delete;
+    TDOZuBoleto &operator=(const TDOZuBoleto &) = delete;
+
+    TDOZuBanco &Banco() { return *FBanco; }
+    const TDOZuBanco &Banco() const { return *FBanco; }
+    // Replaces the facade (the old one is freed); null keeps the current one.
+    void SetBanco(std::unique_ptr<TDOZuBanco> AValue);
+    TDOZuCedente &Cedente() { return *FCedente; }
+    const TDOZuCedente &Cedente() const { return *FCedente; }
+    DOZuBoleto::TConfiguracoes &Configuracoes() { return *FConfiguracoes; }
+    const DOZuBoleto::TConfiguracoes &Configuracoes() const { return *FConfiguracoes; }
+    TListadeBoletos &ListadeBoletos() { return FListadeBoletos; }
+    const TListadeBoletos &ListadeBoletos() const { return FListadeBoletos; }
+    TListaDOZuBoletoRetornoWS &ListaConsultaRetornoWeb() { return FListaConsultaRetornoWeb; }
+
+    // Linked, not owned: a destroyed print or mail component leaves the link empty.
+    TDOZuBoletoFCClass *DOZuBoletoFC() const { return FDOZuBoletoFC.data(); }
+    void SetDOZuBoletoFC(TDOZuBoletoFCClass *AValue) { FDOZuBoletoFC = AValue; }
+    TDOZuMail *MAIL() const { return FMAIL.data(); }
+    void SetMAIL(TDOZuMail *AValue) { FMAIL = AValue; }
+
+    // "Now" for the processing date of new titles; the clock by default.
+    std::function<TDateTime()> Agora = [] { return Now(); };
+
+    TDOZuTitulo *CriarTituloNaLista();
+    TDOZuBoletoRetornoWS *CriarRetornoWebNaLista();
+    // The number of titles: each title keeps its own last answer.
+    int TotalListaRetornoWeb() const { return FListadeBoletos.Count(); }
+    TDOZuBoletoRetornoWS &GetListaRetornoWeb(int AIndice) { return FListadeBoletos.GetObject(AIndice)->RetornoWeb(); }
+
+    // The bank's required data, in this order; the first one missing raises EDOZuBoleto.
+    void ChecarDadosObrigatorios();
+    void EhObrigatorioNomeBeneficiario();
+    void EhObrigatorioConta();
+    void EhObrigatorioContaDV();
+    void EhObrigatorioAgencia();
+    void EhObrigatorioAgenciaDV();
+    void NaoPermiteFiltroWSNenhum();
+
+    // Output through the print component; an index prints that title alone and the print
+    // component's own index is restored afterwards, also on failure.
+    void Imprimir();
+    void Imprimir(int AIndice);
+    void Imprimir(QIODevice *AStream);
+    void Imprimir(int AIndice, QIODevice *AStream);
+    QString GerarPDF();
+    QString GerarPDF(int AIndex);
+    void GerarPDF(QIODevice *AStream);
+    void GerarPDF(int AIndex, QIODevice *AStream);
+    void GerarHTML();
+    void GerarJPG();
+
+    TDOZuAutenticarEvent OnAntesAutenticar;
+    TDOZuDepoisAutenticarEvent OnDepoisAutenticar;
+    TDOZuAutenticarEvent OnPrecisaAutenticar;
+    TDOZuBancoEvento OnQuandoAlterarBanco;
+
+    DOZU_PROPRIEDADE(bool, Homologacao, false)
+    DOZU_PROPRIEDADE(QString, PrefixArqRemessa, QString())
+    DOZU_PROPRIEDADE(QString, NomeArqRemessa, QString())
+    DOZU_PROPRIEDADE(QString, DirArqRemessa, QString())
+    DOZU_PROPRIEDADE(QString, NomeArqRetorno, QString())
+    DOZU_PROPRIEDADE(QString, DirArqRetorno, QString())
+    DOZU_PROPRIEDADE(int, NumeroArquivo, 0)
+    DOZU_PROPRIEDADE(TDateTime, DataArquivo, 0)
+    DOZU_PROPRIEDADE(TDateTime, DataCreditoLanc, 0)
+    DOZU_PROPRIEDADE(bool, LeCedenteRetorno, false)
+    DOZU_PROPRIEDADE(TDOZuLayoutRemessa, LayoutRemessa, c400)
+    DOZU_PROPRIEDADE(bool, ImprimirMensagemPadrao, true)
+    DOZU_PROPRIEDADE(bool, RemoveAcentosArqRemessa, false)
+    DOZU_PROPRIEDADE(bool, LerNossoNumeroCompleto, false)
+    DOZU_PROPRIEDADE(QString, KeySoftwareHouse, QString())
+
+private:
+    TDOZuBoletoFCClass &ExigirImpressao() const;
+    // Runs AAcao with the print component's index set to AIndice, then restores it.
+    template <typename TAcao>
+    auto ComIndice(int AIndice, TAcao AAcao);
+
+    std::unique_ptr<TDOZuBanco> FBanco;
+    std::unique_ptr<TDOZuCedente> FCedente;
+    std::unique_ptr<DOZuBoleto::TConfiguracoes> FConfiguracoes;
+    TListadeBoletos FListadeBoletos;
+    TListaDOZuBoletoRetornoWS FListaConsultaRetornoWeb;
+    QPointer<TDOZuBoletoFCClass> FDOZuBoletoFC;
+    QPointer<TDOZuMail> FMAIL;
+};
