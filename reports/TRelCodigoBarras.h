@@ -4,18 +4,10 @@
 #include <vector>
 
 #include "reports/TRelItem.h"
+#include "reports/TRelSimbolo.h"
 
 enum class TRelSimbologia : quint8 { Code128, Code39, EAN13, Interleaved2of5 };
 inline constexpr const char *kRelSimbologias[] = {"code128", "code39", "ean13", "i2of5"};
-
-// The dark modules of an encoded symbol, in module units from its top left corner.
-struct TRelSimbolo {
-    std::vector<QRectF> Modulos;
-    double Largura = 0;   // modules
-    double Altura = 0;    // modules (rows of a 2-D symbol; 1 for bars)
-    QString Erro;         // why the data could not be encoded; empty on success
-    bool Valido() const { return Erro.isEmpty() && Largura > 0; }
-};
 
 // A linear barcode through libzint: Code 128 (code set chosen per character
 // run), Code 39, EAN-13 and Interleaved 2 of 5. The narrow bar keeps its

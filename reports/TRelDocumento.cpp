@@ -1,7 +1,5 @@
 #include "reports/TRelDocumento.h"
 
-#include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -9,15 +7,13 @@
 
 #include "reports/TRelExpressao.h"
 
-namespace TRelMedidas {
-
 namespace {
 
 // Metrics at 1200 dpi without hinting: widths scale to any device.
 constexpr double kDpi = 1200;
 constexpr double kMmPorPixel = 25.4 / kDpi;
 
-const QFontMetricsF &Metricas(const QFont &pFonte)
+const QImage &DispositivoDeMedida()
 {
     thread_local QImage tDispositivo = [] {
         QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -25,33 +21,99 @@ const QFontMetricsF &Metricas(const QFont &pFonte)
         i.setDotsPerMeterY(int(std::lround(kDpi / 0.0254)));
         return i;
     }();
-    thread_local std::unordered_map<QString, QFontMetricsF> tCache;
-    const QString lChave = pFonte.key();
-    auto it = tCache.find(lChave);
-    if (it != tCache.end())
-        return it->second;
-    if (tCache.size() > 256)
-        tCache.clear();
-    return tCache.emplace(lChave, QFontMetricsF(pFonte, &tDispositivo)).first->second;
+    return tDispositivo;
 }
 
 }  // namespace
 
+constexpr double kPixelsGlifos = 1000;
+
+TRelMetrica::TRelMetrica(const QFont &pFonte)
+    : FMetricas(pFonte, &DispositivoDeMedida()),
+      FFonteBruta(QRawFont::fromFont(pFonte)),
+      FMmPorUnidade(pFonte.pointSizeF() * 25.4 / 72 / kPixelsGlifos),
+      FAscendente(FMetricas.ascent() * kMmPorPixel),
+      FAlturaLinha(FMetricas.lineSpacing() * kMmPorPixel)
+{
+    if (FFonteBruta.isValid())
+        FFonteBruta.setPixelSize(kPixelsGlifos);
+}
+
+const TRelMetrica &TRelMetrica::De(const QFont &pFonte)
+{
+    // A report uses a handful of fonts: entries are never dropped, so callers may keep them.
+    thread_local std::unordered_map<QString, std::unique_ptr<TRelMetrica>> tCache;
+    std::unique_ptr<TRelMetrica> &m = tCache[pFonte.key()];
+    if (!m)
+        m = std::make_unique<TRelMetrica>(pFonte);
+    return *m;
+}
+
+const TRelMetrica::TGlifo *TRelMetrica::Glifo(QChar pCaractere) const
+{
+    const ushort u = pCaractere.unicode();
+    if (pCaractere.isSurrogate() || pCaractere.category() == QChar::Mark_NonSpacing || !FFonteBruta.isValid())
+        return nullptr;
+    auto &lBloco = FBlocos[u >> 8];
+    if (!lBloco)
+        lBloco = std::make_unique<std::array<TGlifo, 256>>();
+    TGlifo &g = (*lBloco)[u & 0xff];
+    if (g.Avanco < 0) {
+        // Design advances are read glyph by glyph from the font file: once per character.
+        const QList<quint32> lIndice = FFonteBruta.glyphIndexesForString(QString(pCaractere));
+        g.Indice = lIndice.size() == 1 ? lIndice.front() : 0;
+        g.Avanco = g.Indice ? float(FFonteBruta.advancesForGlyphIndexes(lIndice, QRawFont::UseDesignMetrics).front().x() *
+                                    FMmPorUnidade)
+                            : 0;
+    }
+    return g.Indice ? &g : nullptr;
+}
+
+double TRelMetrica::Largura(const QString &pTexto) const
+{
+    // Shaping every text costs more than the rest of a page; glyph advances serve
+    // texts whose characters the font has, one glyph each.
+    double w = 0;
+    for (const QChar c : pTexto) {
+        const TGlifo *g = Glifo(c);
+        if (!g)
+            return FMetricas.horizontalAdvance(pTexto) * kMmPorPixel;
+        w += g->Avanco;
+    }
+    return w;
+}
+
+bool TRelMetrica::Glifos(const QString &pTexto, QList<quint32> &pIndices, QList<double> &pInicios) const
+{
+    pIndices.resize(pTexto.size());
+    pInicios.resize(pTexto.size());
+    double x = 0;
+    for (qsizetype i = 0; i < pTexto.size(); ++i) {
+        const TGlifo *g = Glifo(pTexto[i]);
+        if (!g)
+            return false;
+        pIndices[i] = g->Indice;
+        pInicios[i] = x;
+        x += g->Avanco;
+    }
+    return true;
+}
+
+namespace TRelMedidas {
+
 double Largura(const QFont &pFonte, const QString &pTexto)
 {
-    if (pTexto.isEmpty())
-        return 0;
-    return Metricas(pFonte).horizontalAdvance(pTexto) * kMmPorPixel;
+    return TRelMetrica::De(pFonte).Largura(pTexto);
 }
 
 double Ascendente(const QFont &pFonte)
 {
-    return Metricas(pFonte).ascent() * kMmPorPixel;
+    return TRelMetrica::De(pFonte).Ascendente();
 }
 
 double AlturaLinha(const QFont &pFonte)
 {
-    return Metricas(pFonte).lineSpacing() * kMmPorPixel;
+    return TRelMetrica::De(pFonte).AlturaLinha();
 }
 
 double LarguraInicio(const QFont &pFonte, const QString &pTexto, int pTamanho)

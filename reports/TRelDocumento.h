@@ -1,10 +1,13 @@
 #pragma once
 #include <QFont>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "Variant.h"
+#include "reports/TRelSimbolo.h"
 #include "reports/TRelTipos.h"
 
 // One drawing instruction of a generated page, in millimetres from the
@@ -27,7 +31,7 @@ struct TRelComando {
     QPointF Origem;
     QString Conteudo;
     qint16 Fonte = -1;      // index in the page's fonts
-    int Indice = -1;        // Imagem: index in the page's pictures; Modulos: in its symbols
+    int Indice = -1;        // Imagem: index in the page's pictures; Modulos: in its symbols (filling Ret)
     QRgb Cor = 0xff000000;  // text, outline or module colour
     QRgb Fundo = 0;         // fill; alpha 0 is none
     float Espessura = 0;    // outline, mm; 0 is none
@@ -39,11 +43,6 @@ struct TRelComando {
     bool TotalPaginas = false;  // the text carries the page-count mark
 };
 
-// A symbol's dark modules, scaled to millimetres within its command's box.
-struct TRelModulos {
-    std::vector<QRectF> Retangulos;
-};
-
 // A finished page: immutable once the document publishes it, so one thread
 // may read it while another generates the next.
 class TRelPaginaGerada {
@@ -53,7 +52,7 @@ public:
     std::vector<TRelComando> Comandos;
     std::vector<QFont> Fontes;
     std::vector<QImage> Imagens;
-    std::vector<TRelModulos> Simbolos;
+    std::vector<std::shared_ptr<const TRelSimbolo>> Simbolos;
 
     int IndiceFonte(const QFont &pFonte);
 };
@@ -128,7 +127,38 @@ private:
     std::atomic<bool> FCancelado{false};
 };
 
-// Text measuring in millimetres, the same on every thread and device.
+// Text measuring in millimetres for one font, the same on every thread and
+// device: the sum of the glyphs' design advances, which is also where the
+// outputs place each glyph (TRelPintor::Glifos).
+class TRelMetrica {
+public:
+    // The calling thread's metrics of pFonte, alive as long as the thread.
+    static const TRelMetrica &De(const QFont &pFonte);
+    explicit TRelMetrica(const QFont &pFonte);
+
+    double Largura(const QString &pTexto) const;
+    double Ascendente() const { return FAscendente; }
+    double AlturaLinha() const { return FAlturaLinha; }
+    // The font's glyph of each character and where it starts (mm from the text's
+    // start); false when a character has no glyph of its own in the font.
+    bool Glifos(const QString &pTexto, QList<quint32> &pIndices, QList<double> &pInicios) const;
+
+private:
+    struct TGlifo {
+        quint32 Indice = 0;
+        float Avanco = -1;  // mm; negative until read from the font
+    };
+    const TGlifo *Glifo(QChar pCaractere) const;
+
+    QFontMetricsF FMetricas;
+    QRawFont FFonteBruta;
+    double FMmPorUnidade;
+    double FAscendente;
+    double FAlturaLinha;
+    // Glyphs of the characters met so far, in blocks of 256 code points.
+    mutable std::array<std::unique_ptr<std::array<TGlifo, 256>>, 256> FBlocos;
+};
+
 namespace TRelMedidas {
 double Largura(const QFont &pFonte, const QString &pTexto);
 double Ascendente(const QFont &pFonte);

@@ -82,11 +82,14 @@ struct TAcumulador {
     qint64 Contagem = 0;
 };
 
+enum class TTipoItem : quint8 { Texto, Forma, Imagem, CodigoBarras, QRCode, Subrelatorio, Outro };
+
 struct TItemExec {
+    TTipoItem Tipo = TTipoItem::Outro;
     std::shared_ptr<TRelExpressao> Expressao;
     TField *Campo = nullptr;
-    QFont Fonte;
-    QFont FonteTexto;  // barcode human-readable text
+    QFont Fonte;  // the text's, or the barcode's human-readable text
+    const TRelMetrica *Metrica = nullptr;
 };
 
 struct TCorpoExec {
@@ -118,7 +121,7 @@ struct TItemPronto {
     std::vector<TLinhaTexto> Linhas;
     bool TotalPaginas = false;
     QImage Imagem;
-    TRelSimbolo Simbolo;
+    std::shared_ptr<const TRelSimbolo> Simbolo;
     QString TextoSimbolo;
     QString TextoExportado;
     Variant ValorExportado;
@@ -394,6 +397,7 @@ private:
         for (int i = 0; i < b.QuantidadeItens(); ++i) {
             TRelItem *lItem = b.Item(i);
             TItemExec &e = FItens[lItem];
+            e.Tipo = TipoDe(lItem);
             const QString lOrigem = QStringLiteral("do item %1").arg(lItem->Nome().isEmpty() ? QLatin1String(lItem->Tipo())
                                                                                                : lItem->Nome());
             if (auto *lSub = dynamic_cast<TRelSubRelatorio *>(lItem)) {
@@ -426,8 +430,26 @@ private:
             if (auto *t = dynamic_cast<TRelTexto *>(lItem))
                 e.Fonte = t->Fonte().QFonte();
             if (auto *cb = dynamic_cast<TRelCodigoBarras *>(lItem))
-                e.FonteTexto = cb->Fonte().QFonte();
+                e.Fonte = cb->Fonte().QFonte();
+            e.Metrica = &TRelMetrica::De(e.Fonte);
         }
+    }
+
+    static TTipoItem TipoDe(TRelItem *pItem)
+    {
+        if (dynamic_cast<TRelTexto *>(pItem))
+            return TTipoItem::Texto;
+        if (dynamic_cast<TRelForma *>(pItem))
+            return TTipoItem::Forma;
+        if (dynamic_cast<TRelImagem *>(pItem))
+            return TTipoItem::Imagem;
+        if (dynamic_cast<TRelCodigoBarras *>(pItem))
+            return TTipoItem::CodigoBarras;
+        if (dynamic_cast<TRelQRCode *>(pItem))
+            return TTipoItem::QRCode;
+        if (dynamic_cast<TRelSubRelatorio *>(pItem))
+            return TTipoItem::Subrelatorio;
+        return TTipoItem::Outro;
     }
 
     void PrepararExportacao()
@@ -683,25 +705,29 @@ private:
         return pItem.Texto();
     }
 
-    static std::vector<TLinhaTexto> Quebrar(const QFont &pFonte, const QString &pTexto, double pLargura, bool pQuebrar,
-                                            bool pJustificar)
+    static std::vector<TLinhaTexto> Quebrar(const TRelMetrica &pMetrica, const QString &pTexto, double pLargura,
+                                            bool pQuebrar, bool pJustificar)
     {
         std::vector<TLinhaTexto> lLinhas;
+        if (!pTexto.contains(QLatin1Char('\n')) && !pQuebrar) {
+            lLinhas.push_back({pTexto, pMetrica.Largura(pTexto), 0});
+            return lLinhas;
+        }
         const QStringList lParagrafos = pTexto.split(QLatin1Char('\n'));
         for (QString lParagrafo : lParagrafos) {
             if (lParagrafo.endsWith(QLatin1Char('\r')))
                 lParagrafo.chop(1);
             if (!pQuebrar) {
-                lLinhas.push_back({lParagrafo, TRelMedidas::Largura(pFonte, lParagrafo), 0});
+                lLinhas.push_back({lParagrafo, pMetrica.Largura(lParagrafo), 0});
                 continue;
             }
-            const double lEspaco = TRelMedidas::Largura(pFonte, QStringLiteral(" "));
+            const double lEspaco = pMetrica.Largura(QStringLiteral(" "));
             const QStringList lPalavras = lParagrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             QString lAtual;
             double lAtualLargura = 0;
             size_t lInicioParagrafo = lLinhas.size();
             for (const QString &p : lPalavras) {
-                const double w = TRelMedidas::Largura(pFonte, p);
+                const double w = pMetrica.Largura(p);
                 if (!lAtual.isEmpty() && lAtualLargura + lEspaco + w > pLargura + kFolga) {
                     lLinhas.push_back({lAtual, lAtualLargura, 0});
                     lAtual = p;
@@ -733,15 +759,17 @@ private:
                 lItem->BeforePrint(lItem);
             if (!lItem->Visivel())
                 continue;
-            if (auto *s = dynamic_cast<TRelSubRelatorio *>(lItem)) {
-                p.Subrelatorios.push_back(s);
+            const TItemExec &e = FItens[lItem];
+            if (e.Tipo == TTipoItem::Subrelatorio) {
+                p.Subrelatorios.push_back(static_cast<TRelSubRelatorio *>(lItem));
                 continue;
             }
-            const TItemExec &e = FItens[lItem];
             TItemPronto ip;
             ip.Item = lItem;
             ip.Altura = lItem->Altura();
-            if (auto *t = dynamic_cast<TRelTexto *>(lItem)) {
+            switch (e.Tipo) {
+            case TTipoItem::Texto: {
+                auto *t = static_cast<TRelTexto *>(lItem);
                 QString lTexto = TextoDoItem(*t, e, &ip.ValorExportado);
                 if (t->OnGetText)
                     t->OnGetText(t, lTexto);
@@ -752,60 +780,72 @@ private:
                     // Measured with a stand-in, as the count is not known yet; never wrapped.
                     for (const QString &l : lTexto.split(QLatin1Char('\n')))
                         ip.Linhas.push_back(
-                            {l, TRelMedidas::Largura(e.Fonte, QString(l).replace(kRelMarcaTotalPaginas, QStringLiteral("99"))), 0});
+                            {l, e.Metrica->Largura(QString(l).replace(kRelMarcaTotalPaginas, QStringLiteral("99"))), 0});
                 } else {
-                    ip.Linhas = Quebrar(e.Fonte, lTexto, lLargura, t->QuebraLinha(),
+                    ip.Linhas = Quebrar(*e.Metrica, lTexto, lLargura, t->QuebraLinha(),
                                         t->Alinhamento() == TRelAlinhamento::Justificado);
                 }
                 if (t->Esticar()) {
-                    const double lConteudo = ip.Linhas.size() * TRelMedidas::AlturaLinha(e.Fonte) + 2 * t->Margem();
+                    const double lConteudo = ip.Linhas.size() * e.Metrica->AlturaLinha() + 2 * t->Margem();
                     ip.Altura = std::max(lItem->Altura(), lConteudo);
                     p.Altura = std::max(p.Altura, lItem->Y() + ip.Altura + (b.Altura() - lItem->Y() - lItem->Altura()));
                 }
-            } else if (auto *im = dynamic_cast<TRelImagem *>(lItem)) {
+                break;
+            }
+            case TTipoItem::Imagem:
                 if (e.Campo) {
                     const QByteArray lBytes = e.Campo->IsNull() ? QByteArray() : e.Campo->AsBytes();
                     if (!lBytes.isEmpty())
                         ip.Imagem = QImage::fromData(lBytes);
                 } else {
-                    ip.Imagem = im->ImagemFixa();
+                    ip.Imagem = static_cast<TRelImagem *>(lItem)->ImagemFixa();
                 }
-            } else if (auto *cb = dynamic_cast<TRelCodigoBarras *>(lItem)) {
+                break;
+            case TTipoItem::CodigoBarras: {
+                auto *cb = static_cast<TRelCodigoBarras *>(lItem);
                 ip.TextoSimbolo = TextoDoItem(*cb, e, &ip.ValorExportado);
                 ip.TextoExportado = ip.TextoSimbolo;
                 ip.Simbolo = Simbolo(cb->Simbologia(), ip.TextoSimbolo, cb->DigitoVerificador());
-            } else if (auto *qr = dynamic_cast<TRelQRCode *>(lItem)) {
+                break;
+            }
+            case TTipoItem::QRCode: {
+                auto *qr = static_cast<TRelQRCode *>(lItem);
                 ip.TextoSimbolo = TextoDoItem(*qr, e, &ip.ValorExportado);
                 ip.TextoExportado = ip.TextoSimbolo;
                 ip.Simbolo = SimboloQR(ip.TextoSimbolo, qr->Correcao());
+                break;
+            }
+            default: break;
             }
             p.Itens.push_back(std::move(ip));
         }
         return p;
     }
 
-    TRelSimbolo Simbolo(TRelSimbologia pTipo, const QString &pDados, bool pDigito)
+    using TSimbolo = std::shared_ptr<const TRelSimbolo>;
+
+    // Symbols repeat (a document number on every line): each data encodes once.
+    TSimbolo SimboloEmCache(const QString &pChave, const std::function<TRelSimbolo()> &pCodificar)
     {
-        const QString lChave = QString::number(int(pTipo)) + (pDigito ? QLatin1Char('d') : QLatin1Char('-')) + pDados;
-        auto it = FCacheSimbolos.find(lChave);
+        auto it = FCacheSimbolos.find(pChave);
         if (it == FCacheSimbolos.end()) {
             if (FCacheSimbolos.size() > 4096)
                 FCacheSimbolos.clear();
-            it = FCacheSimbolos.emplace(lChave, TRelCodigoBarras::Codificar(pTipo, pDados, pDigito)).first;
+            it = FCacheSimbolos.emplace(pChave, std::make_shared<const TRelSimbolo>(pCodificar())).first;
         }
         return it->second;
     }
 
-    TRelSimbolo SimboloQR(const QString &pDados, TRelCorrecaoQR pCorrecao)
+    TSimbolo Simbolo(TRelSimbologia pTipo, const QString &pDados, bool pDigito)
     {
-        const QString lChave = QStringLiteral("qr") + QString::number(int(pCorrecao)) + pDados;
-        auto it = FCacheSimbolos.find(lChave);
-        if (it == FCacheSimbolos.end()) {
-            if (FCacheSimbolos.size() > 4096)
-                FCacheSimbolos.clear();
-            it = FCacheSimbolos.emplace(lChave, TRelQRCode::Codificar(pDados, pCorrecao)).first;
-        }
-        return it->second;
+        const QChar lTipo(u'a' + int(pTipo) * 2 + (pDigito ? 1 : 0));
+        return SimboloEmCache(lTipo + pDados, [&] { return TRelCodigoBarras::Codificar(pTipo, pDados, pDigito); });
+    }
+
+    TSimbolo SimboloQR(const QString &pDados, TRelCorrecaoQR pCorrecao)
+    {
+        const QChar lTipo(u'Q' + int(pCorrecao));
+        return SimboloEmCache(lTipo + pDados, [&] { return TRelQRCode::Codificar(pDados, pCorrecao); });
     }
 
     // ---- Drawing into the page -----------------------------------------------------
@@ -838,12 +878,28 @@ private:
         c.EstiloLinha = pEstilo;
     }
 
-    void TextoEm(const QRectF &pCaixa, const QFont &pFonte, const QColor &pCor, const std::vector<TLinhaTexto> &pLinhas,
-                 TRelAlinhamento pAlinhamento, TRelAlinhamentoVertical pVertical, bool pTotalPaginas, bool pRecortarAltura)
+    // The page's index of a font, found once per page and metrics.
+    int IndiceFonte(const QFont &pFonte, const TRelMetrica &pMetrica)
     {
-        const int lFonte = FPagina->IndiceFonte(pFonte);
-        const double lh = TRelMedidas::AlturaLinha(pFonte);
-        const double lAscendente = TRelMedidas::Ascendente(pFonte);
+        if (FFontesDaPagina != FPagina.get()) {
+            FFontesDaPagina = FPagina.get();
+            FIndicesFonte.clear();
+        }
+        const auto it = FIndicesFonte.find(&pMetrica);
+        if (it != FIndicesFonte.end())
+            return it->second;
+        const int i = FPagina->IndiceFonte(pFonte);
+        FIndicesFonte.emplace(&pMetrica, i);
+        return i;
+    }
+
+    void TextoEm(const QRectF &pCaixa, const QFont &pFonte, const TRelMetrica &pMetrica, const QColor &pCor,
+                 const std::vector<TLinhaTexto> &pLinhas, TRelAlinhamento pAlinhamento, TRelAlinhamentoVertical pVertical,
+                 bool pTotalPaginas, bool pRecortarAltura)
+    {
+        const int lFonte = IndiceFonte(pFonte, pMetrica);
+        const double lh = pMetrica.AlturaLinha();
+        const double lAscendente = pMetrica.Ascendente();
         const double lConteudo = pLinhas.size() * lh;
         double lTopo = pCaixa.top();
         if (pVertical == TRelAlinhamentoVertical::Centro)
@@ -884,8 +940,8 @@ private:
             Retangulo(lCaixa, QColor(), 0, t->Fundo());
         const QRectF lConteudo = lCaixa.adjusted(t->Margem(), t->Margem(), -t->Margem(), -t->Margem());
         const TItemExec &e = FItens[ip.Item];
-        TextoEm(lConteudo, e.Fonte, t->Fonte().Cor, ip.Linhas, t->Alinhamento(), t->AlinhamentoVertical(), ip.TotalPaginas,
-                true);
+        TextoEm(lConteudo, e.Fonte, *e.Metrica, t->Fonte().Cor, ip.Linhas, t->Alinhamento(), t->AlinhamentoVertical(),
+                ip.TotalPaginas, true);
         const quint8 lBordas = t->Bordas();
         if (lBordas) {
             const QColor &c = t->CorBorda();
@@ -954,28 +1010,27 @@ private:
 
     void EmitirErroSimbolo(const QRectF &pCaixa, const TItemPronto &ip)
     {
-        const QString lAviso = QStringLiteral("Código \"%1\" não impresso (%2): %3")
-                                   .arg(ip.Item->Nome(), ip.TextoSimbolo, ip.Simbolo.Erro);
-        FDocumento.Avisar(lAviso);
-        QFont f = TRelFonte{}.QFonte();
-        f.setPointSizeF(6);
-        TextoEm(pCaixa, f, Qt::red, {{QStringLiteral("Código inválido: ") + ip.TextoSimbolo, TRelMedidas::Largura(f, QStringLiteral("Código inválido: ") + ip.TextoSimbolo), 0}},
-                TRelAlinhamento::Esquerda, TRelAlinhamentoVertical::Centro, false, true);
+        FDocumento.Avisar(QStringLiteral("Código \"%1\" não impresso (%2): %3")
+                              .arg(ip.Item->Nome(), ip.TextoSimbolo, ip.Simbolo->Erro));
+        static const QFont kFonte = [] {
+            TRelFonte f;
+            f.Tamanho = 6;
+            return f.QFonte();
+        }();
+        const TRelMetrica &m = TRelMetrica::De(kFonte);
+        const QString lTexto = QStringLiteral("Código inválido: ") + ip.TextoSimbolo;
+        TextoEm(pCaixa, kFonte, m, Qt::red, {{lTexto, m.Largura(lTexto), 0}}, TRelAlinhamento::Esquerda,
+                TRelAlinhamentoVertical::Centro, false, true);
     }
 
-    void Modulos(const QRectF &pDestino, const TRelSimbolo &s)
+    void Modulos(const QRectF &pDestino, const TSimbolo &s)
     {
-        TRelModulos m;
-        const double lX = pDestino.width() / s.Largura;
-        const double lY = pDestino.height() / s.Altura;
-        m.Retangulos.reserve(s.Modulos.size());
-        for (const QRectF &r : s.Modulos)
-            m.Retangulos.emplace_back(pDestino.left() + r.x() * lX, pDestino.top() + r.y() * lY, r.width() * lX,
-                                      r.height() * lY);
         TRelComando &c = Novo(TRelComando::Modulos);
         c.Ret = pDestino;
-        c.Indice = int(FPagina->Simbolos.size());
-        FPagina->Simbolos.push_back(std::move(m));
+        const auto it = std::find(FPagina->Simbolos.begin(), FPagina->Simbolos.end(), s);
+        c.Indice = int(it - FPagina->Simbolos.begin());
+        if (it == FPagina->Simbolos.end())
+            FPagina->Simbolos.push_back(s);
     }
 
     void EmitirCodigoBarras(const TItemPronto &ip, double x, double y)
@@ -984,16 +1039,16 @@ private:
         const QRectF lCaixa(x + cb->X(), y + cb->Y(), cb->Largura(), cb->Altura());
         if (ip.TextoSimbolo.isEmpty())
             return;
-        if (!ip.Simbolo.Valido()) {
+        if (!ip.Simbolo->Valido()) {
             EmitirErroSimbolo(lCaixa, ip);
             return;
         }
         const TItemExec &e = FItens[ip.Item];
-        const double lAlturaTexto = cb->MostrarTexto() ? TRelMedidas::AlturaLinha(e.FonteTexto) : 0;
+        const double lAlturaTexto = cb->MostrarTexto() ? e.Metrica->AlturaLinha() : 0;
         double lModulo = cb->BarraFina() > 0 ? cb->BarraFina() : 0.254;
-        if (ip.Simbolo.Largura * lModulo > lCaixa.width())
-            lModulo = lCaixa.width() / ip.Simbolo.Largura;
-        const double lLargura = ip.Simbolo.Largura * lModulo;
+        if (ip.Simbolo->Largura * lModulo > lCaixa.width())
+            lModulo = lCaixa.width() / ip.Simbolo->Largura;
+        const double lLargura = ip.Simbolo->Largura * lModulo;
         double lEsquerda = lCaixa.left();
         if (cb->Alinhamento() == TRelAlinhamento::Direita)
             lEsquerda = lCaixa.right() - lLargura;
@@ -1002,9 +1057,8 @@ private:
         Modulos(QRectF(lEsquerda, lCaixa.top(), lLargura, std::max(0.0, lCaixa.height() - lAlturaTexto)), ip.Simbolo);
         if (cb->MostrarTexto()) {
             const QRectF lTexto(lEsquerda, lCaixa.bottom() - lAlturaTexto, lLargura, lAlturaTexto);
-            TextoEm(lTexto, e.FonteTexto, cb->Fonte().Cor,
-                    {{ip.TextoSimbolo, TRelMedidas::Largura(e.FonteTexto, ip.TextoSimbolo), 0}}, TRelAlinhamento::Centro,
-                    TRelAlinhamentoVertical::Topo, false, false);
+            TextoEm(lTexto, e.Fonte, *e.Metrica, cb->Fonte().Cor, {{ip.TextoSimbolo, e.Metrica->Largura(ip.TextoSimbolo), 0}},
+                    TRelAlinhamento::Centro, TRelAlinhamentoVertical::Topo, false, false);
         }
     }
 
@@ -1014,13 +1068,13 @@ private:
         const QRectF lCaixa(x + qr->X(), y + qr->Y(), qr->Largura(), qr->Altura());
         if (ip.TextoSimbolo.isEmpty())
             return;
-        if (!ip.Simbolo.Valido()) {
+        if (!ip.Simbolo->Valido()) {
             EmitirErroSimbolo(lCaixa, ip);
             return;
         }
         const double lLado = std::min(lCaixa.width(), lCaixa.height());
-        const double lModulo = lLado / (ip.Simbolo.Largura + 2 * qr->Margem());
-        QRectF lDestino(0, 0, ip.Simbolo.Largura * lModulo, ip.Simbolo.Altura * lModulo);
+        const double lModulo = lLado / (ip.Simbolo->Largura + 2 * qr->Margem());
+        QRectF lDestino(0, 0, ip.Simbolo->Largura * lModulo, ip.Simbolo->Altura * lModulo);
         lDestino.moveCenter(lCaixa.center());
         Modulos(lDestino, ip.Simbolo);
     }
@@ -1030,16 +1084,14 @@ private:
         if (pFundo.isValid())
             Retangulo(QRectF(x, y, pLargura, p.Altura), QColor(), 0, pFundo);
         for (const TItemPronto &ip : p.Itens) {
-            if (dynamic_cast<TRelTexto *>(ip.Item))
-                EmitirTexto(ip, x, y);
-            else if (auto *f = dynamic_cast<TRelForma *>(ip.Item))
-                EmitirForma(*f, x, y);
-            else if (dynamic_cast<TRelImagem *>(ip.Item))
-                EmitirImagem(ip, x, y);
-            else if (dynamic_cast<TRelCodigoBarras *>(ip.Item))
-                EmitirCodigoBarras(ip, x, y);
-            else if (dynamic_cast<TRelQRCode *>(ip.Item))
-                EmitirQRCode(ip, x, y);
+            switch (FItens[ip.Item].Tipo) {
+            case TTipoItem::Texto: EmitirTexto(ip, x, y); break;
+            case TTipoItem::Forma: EmitirForma(*static_cast<TRelForma *>(ip.Item), x, y); break;
+            case TTipoItem::Imagem: EmitirImagem(ip, x, y); break;
+            case TTipoItem::CodigoBarras: EmitirCodigoBarras(ip, x, y); break;
+            case TTipoItem::QRCode: EmitirQRCode(ip, x, y); break;
+            default: break;
+            }
         }
         Exportar(p, b);
     }
@@ -1390,7 +1442,9 @@ private:
     std::unordered_map<const TRelItem *, TItemExec> FItens;
     std::unordered_map<const TRelItem *, int> FColunaExportada;
     std::vector<TAcumulador> FAcumuladores;
-    std::unordered_map<QString, TRelSimbolo> FCacheSimbolos;
+    std::unordered_map<QString, TSimbolo> FCacheSimbolos;
+    const TRelPaginaGerada *FFontesDaPagina = nullptr;
+    std::unordered_map<const TRelMetrica *, int> FIndicesFonte;
 
     std::shared_ptr<TRelPaginaGerada> FPagina;
     std::vector<std::shared_ptr<TRelPaginaGerada>> FPendentes;

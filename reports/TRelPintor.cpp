@@ -1,8 +1,10 @@
 #include "reports/TRelPintor.h"
 
 #include <QPaintDevice>
+#include <QGlyphRun>
 #include <QPainter>
-#include <QPainterPath>
+#include <QRawFont>
+#include <QVarLengthArray>
 #include <cmath>
 
 #include "reports/TRelDocumento.h"
@@ -30,44 +32,70 @@ void TRelPintor::Pintar(QPainter &pPainter, const TRelDocumento &pDocumento, con
     const double lDpiDispositivo = pPainter.device() ? pPainter.device()->logicalDpiY() : 96;
     const double lFatorFonte = pEscala * 25.4 / lDpiDispositivo;
     std::vector<QFont> lFontes;
+    std::vector<QRawFont> lGlifos;
     lFontes.reserve(pPagina.Fontes.size());
     for (const QFont &f : pPagina.Fontes) {
         QFont lEscalada(f);
         lEscalada.setPointSizeF(f.pointSizeF() * lFatorFonte);
         lFontes.push_back(lEscalada);
+        QRawFont r = QRawFont::fromFont(lEscalada);
+        if (r.isValid())
+            r.setPixelSize(lEscalada.pointSizeF() * lDpiDispositivo / 72);
+        lGlifos.push_back(r);
     }
+    // A text as glyphs at their design advances, as TRelMetrica measured it;
+    // false when the font lacks a character (the text then goes through shaping).
+    QList<quint32> lIndices;
+    QList<double> lInicios;
+    QList<QPointF> lPosicoes;
+    const auto lDesenharGlifos = [&](const TRelComando &c, const QString &pTexto, QPointF pOrigem) {
+        const QRawFont &r = lGlifos[size_t(c.Fonte)];
+        if (!r.isValid() || !TRelMetrica::De(pPagina.Fontes[size_t(c.Fonte)]).Glifos(pTexto, lIndices, lInicios))
+            return false;
+        lPosicoes.resize(lInicios.size());
+        const double lEspaco = c.EspacoPalavra * pEscala;
+        double lExtra = 0;
+        for (qsizetype i = 0; i < lInicios.size(); ++i) {
+            lPosicoes[i] = QPointF(lInicios[i] * pEscala + lExtra, 0);
+            if (pTexto[i] == QLatin1Char(' '))
+                lExtra += lEspaco;
+        }
+        QGlyphRun g;
+        g.setRawFont(r);
+        g.setGlyphIndexes(lIndices);
+        g.setPositions(lPosicoes);
+        const QFont &f = lFontes[size_t(c.Fonte)];
+        g.setUnderline(f.underline());
+        g.setStrikeOut(f.strikeOut());
+        pPainter.drawGlyphRun(pOrigem, g);
+        return true;
+    };
 
     pPainter.save();
     pPainter.setRenderHint(QPainter::Antialiasing, true);
     pPainter.setRenderHint(QPainter::TextAntialiasing, true);
     pPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    int lFonteAtual = -1;
     for (const TRelComando &c : pPagina.Comandos) {
         switch (c.Tipo) {
         case TRelComando::Texto: {
-            if (c.Fonte != lFonteAtual) {
-                lFonteAtual = c.Fonte;
-                pPainter.setFont(lFontes[size_t(c.Fonte)]);
-            }
             pPainter.setPen(QColor::fromRgba(c.Cor));
-            if (c.EspacoPalavra > 0) {
-                QFont f = lFontes[size_t(c.Fonte)];
-                f.setWordSpacing(c.EspacoPalavra * pEscala);
-                pPainter.setFont(f);
-                lFonteAtual = -1;
-            }
             const QPointF lOrigem = px(pDocumento.OrigemFinal(pPagina, c));
+            const QString lTexto = pDocumento.TextoFinal(c);
             if (c.Recortar) {
                 pPainter.save();
                 // Only the sides: a line taller than its box keeps its descenders.
                 const QRectF r = rx(c.Ret);
                 pPainter.setClipRect(QRectF(r.left(), lOrigem.y() - r.height() * 4 - 1000, r.width(), r.height() * 8 + 2000));
-                pPainter.drawText(lOrigem, pDocumento.TextoFinal(c));
-                pPainter.restore();
-                lFonteAtual = -1;
-            } else {
-                pPainter.drawText(lOrigem, pDocumento.TextoFinal(c));
             }
+            if (!lDesenharGlifos(c, lTexto, lOrigem)) {
+                QFont f = lFontes[size_t(c.Fonte)];
+                if (c.EspacoPalavra > 0)
+                    f.setWordSpacing(c.EspacoPalavra * pEscala);
+                pPainter.setFont(f);
+                pPainter.drawText(lOrigem, lTexto);
+            }
+            if (c.Recortar)
+                pPainter.restore();
             break;
         }
         case TRelComando::Retangulo:
@@ -105,13 +133,16 @@ void TRelPintor::Pintar(QPainter &pPainter, const TRelDocumento &pDocumento, con
             pPainter.drawImage(rx(c.Ret), pPagina.Imagens[size_t(c.Indice)]);
             break;
         case TRelComando::Modulos: {
-            // Modules are drawn without antialiasing, as one path: no seams between bars.
+            // Without antialiasing, so bars keep sharp edges; one call for the whole symbol.
+            const TRelSimbolo &s = *pPagina.Simbolos[size_t(c.Indice)];
+            QVarLengthArray<QRectF, 256> lModulos;
+            for (const QRectF &m : s.Modulos)
+                lModulos.append(rx(s.Posicionar(m, c.Ret)));
             pPainter.save();
             pPainter.setRenderHint(QPainter::Antialiasing, false);
-            QPainterPath lCaminho;
-            for (const QRectF &m : pPagina.Simbolos[size_t(c.Indice)].Retangulos)
-                lCaminho.addRect(rx(m));
-            pPainter.fillPath(lCaminho, QColor::fromRgba(c.Cor));
+            pPainter.setPen(Qt::NoPen);
+            pPainter.setBrush(QColor::fromRgba(c.Cor));
+            pPainter.drawRects(lModulos.constData(), int(lModulos.size()));
             pPainter.restore();
             break;
         }

@@ -118,8 +118,11 @@ QString TRelSaidaHTML::Html(const TRelDocumento &pDocumento)
                 break;
             case TRelComando::Modulos: {
                 QString lCaminho;
-                for (const QRectF &m : lPagina->Simbolos[size_t(c.Indice)].Retangulos)
+                const TRelSimbolo &s = *lPagina->Simbolos[size_t(c.Indice)];
+                for (const QRectF &lModulo : s.Modulos) {
+                    const QRectF m = s.Posicionar(lModulo, c.Ret);
                     lCaminho += QStringLiteral("M%1 %2h%3v%4h-%3z").arg(Num(m.x()), Num(m.y()), Num(m.width()), Num(m.height()));
+                }
                 h += QStringLiteral("<path d=\"%1\" fill=\"%2\" shape-rendering=\"crispEdges\"/>\n").arg(lCaminho, Cor(c.Cor));
                 break;
             }

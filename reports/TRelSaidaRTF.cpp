@@ -139,8 +139,11 @@ QImage ImagemSimbolo(const TRelPaginaGerada &pPagina, const TRelComando &c)
     lRgb.fill(Qt::white);
     QPainter p(&lRgb);
     QPainterPath lCaminho;
-    for (const QRectF &m : pPagina.Simbolos[size_t(c.Indice)].Retangulos)
+    const TRelSimbolo &lSimbolo = *pPagina.Simbolos[size_t(c.Indice)];
+    for (const QRectF &lModulo : lSimbolo.Modulos) {
+        const QRectF m = lSimbolo.Posicionar(lModulo, c.Ret);
         lCaminho.addRect(QRectF((m.left() - c.Ret.left()) * s, (m.top() - c.Ret.top()) * s, m.width() * s, m.height() * s));
+    }
     p.fillPath(lCaminho, Qt::black);
     p.end();
     return lRgb.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);

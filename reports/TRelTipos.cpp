@@ -9,6 +9,9 @@ QFont TRelFonte::QFonte() const
     lFonte.setUnderline(Sublinhado);
     lFonte.setStrikeOut(Riscado);
     lFonte.setHintingPreference(QFont::PreferNoHinting);
+    // Without kerning a text is as wide as its glyphs' advances, which is how it is
+    // measured and placed; reports set columns of figures, where kerning has no place.
+    lFonte.setKerning(false);
     lFonte.setStyleStrategy(QFont::PreferOutline);
     return lFonte;
 }

@@ -24,8 +24,8 @@ struct TRelFonte {
     bool Riscado = false;
     QColor Cor = Qt::black;
 
-    // The font the generator measures with and the outputs draw with. No hinting,
-    // so a width measured at one resolution holds at every other.
+    // The font the generator measures with and the outputs draw with. No hinting
+    // and no kerning, so a width measured at one resolution holds at every other.
     QFont QFonte() const;
     friend bool operator==(const TRelFonte &, const TRelFonte &) = default;
 };

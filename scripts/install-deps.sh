@@ -14,6 +14,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # run time: the free icon font of the link icons, the text font the themes map to
     fonts-fork-awesome fonts-dejavu-core
+    fonts-liberation2  # Arial, Times and Courier metrics for report layouts
     # tests
     xmlsec1 libxml2-utils poppler-utils zbar-tools openssl
     softhsm2  # a software PKCS#11 token for the A3 certificate tests

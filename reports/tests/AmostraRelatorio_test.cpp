@@ -307,6 +307,33 @@ FIM
     EXPECT_EQ(g.Gerar()->TextoDaPagina(0), QStringLiteral("8"));
 }
 
+// A layout kept in a blob comes back the same bytes.
+TEST_F(BaseDeAmostra, LayoutGuardadoNumBlob)
+{
+    FBase->ExecuteSQL(nullptr, QStringLiteral("CREATE TABLE AMOSTRA_LAYOUT (ID INTEGER NOT NULL PRIMARY KEY, LAYOUT BLOB SUB_TYPE 0)"));
+    auto r = Amostra();
+    const QByteArray lBytes = r->SaveToBytes();
+    {
+        TAbsTransaction t(FBase);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("INSERT INTO AMOSTRA_LAYOUT (ID, LAYOUT) VALUES (1, :LAYOUT)"));
+        q.ParamByName(QStringLiteral("LAYOUT")).SetAsBlob(lBytes);
+        q.ExecSQL();
+        t.Commit();
+    }
+    TAbsTransactionReadOnly t(FBase);
+    t.StartTransaction();
+    TAbsQuery q(&t);
+    q.SQL().SetText(QStringLiteral("SELECT LAYOUT FROM AMOSTRA_LAYOUT WHERE ID = 1"));
+    q.Open();
+    TRelatorio lLido;
+    lLido.LoadFromBytes(q.Field(0).AsBytes());
+    q.Close();
+    t.Commit();
+    EXPECT_EQ(lLido.SaveToBytes(), lBytes);
+}
+
 // A query handed in closed is run by the report (its own parameters kept) and
 // copied into the pipeline's table.
 TEST_F(BaseDeAmostra, ConsultaEntregueFechadaERodadaPeloRelatorio)

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
 #include <map>
 
 #include "RelatorioTeste.h"
+#include "ZipTeste.h"
 #include "TField.h"
 #include "reports/TRelCodigoBarras.h"
 #include "reports/TRelGerador.h"
+#include "reports/TRelSaida.h"
 #include "reports/TRelSaidaTexto.h"
 #include "reports/TRelatorio.h"
 #include "uT_TipoComumException.h"
@@ -214,6 +218,20 @@ TEST(TRelGerador, FolhaDeCrachasDuasColunasOnzeRegistros)
     auto t = Tabela({{"ID", ftInteger}, {"LKP_CADASTRO", ftString, 60}, {"LKP_DEPARTAMENTO", ftString, 30},
                      {"FOTO_FUNCIONARIO", ftBlob}},
                     lLinhas);
+    // Users 2 and 3 have photos (PNG and JPEG: the format is read from the bytes).
+    for (const auto &[lLinha, lFormato] : {std::pair{1, "PNG"}, std::pair{2, "JPG"}}) {
+        QImage lFoto(40, 60, QImage::Format_RGB32);
+        lFoto.fill(Qt::darkCyan);
+        QByteArray lBytes;
+        QBuffer lBuffer(&lBytes);
+        lBuffer.open(QIODevice::WriteOnly);
+        lFoto.save(&lBuffer, lFormato);
+        t->GotoRow(lLinha);
+        t->Edit();
+        t->FieldByName(QStringLiteral("FOTO_FUNCIONARIO"))->SetAsBytes(lBytes);
+        t->Post();
+    }
+    t->First();
     TRelatorio r;
     r.LoadFromFile(RelatorioTeste::Dados(QStringLiteral("cracha-folha.zrl")));
     r.PipelinePorNome(QStringLiteral("Usuarios"))->SetDataSet(t.get());
@@ -243,6 +261,17 @@ TEST(TRelGerador, FolhaDeCrachasDuasColunasOnzeRegistros)
         EXPECT_NEAR(lCantos[size_t(i)].x(), 5.76 + (i % 2) * 105, 0.001) << i;
         EXPECT_NEAR(lCantos[size_t(i)].y(), 9.525 + 3.946 + (i / 2) * 55, 0.001) << i;
     }
+    // Photos stretched to their box; a user without one prints none.
+    std::vector<QRectF> lFotos;
+    for (const TRelComando &c : d->Pagina(0)->Comandos)
+        if (c.Tipo == TRelComando::Imagem)
+            lFotos.push_back(c.Ret);
+    ASSERT_EQ(lFotos.size(), 2u);
+    EXPECT_NEAR(lFotos[0].left(), 105 + 11.43, 0.001);
+    EXPECT_NEAR(lFotos[0].top(), 9.525 + 8.612, 0.001);
+    EXPECT_NEAR(lFotos[0].width(), 27.467, 0.001);
+    EXPECT_NEAR(lFotos[0].height(), 37.657, 0.001);
+    EXPECT_NEAR(lFotos[1].top(), 9.525 + 55 + 8.612, 0.001);
     // The name wraps inside its box, without breaking words.
     const QString lPagina1 = d->TextoDaPagina(0);
     EXPECT_TRUE(lPagina1.contains(QStringLiteral("Usuário 1 de"))) << lPagina1.toStdString();
@@ -587,6 +616,18 @@ relatorio pipeline="V" {
         EXPECT_EQ(l[9], QStringLiteral("9;Carla;90,25;"));
         EXPECT_EQ(l[10], QStringLiteral(";;;452,25"));
         EXPECT_EQ(d->LinhasExportacao[0][2].VarType(), varCurrency);
+        // The spreadsheet of the same fields: captions, then typed values.
+        const QString lXlsx = RelatorioTeste::PastaSaida(QStringLiteral("exportacao")) + QStringLiteral("/campos.xlsx");
+        TRelSaida::Gravar(*d, ExpRel_ExcelData, lXlsx);
+        QFile f(lXlsx);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray lZip = f.readAll();
+        const QString lTextos = QString::fromUtf8(ZipTeste::Membro(lZip, QStringLiteral("xl/sharedStrings.xml")));
+        const QString lFolha = QString::fromUtf8(ZipTeste::Membro(lZip, QStringLiteral("xl/worksheets/sheet1.xml")));
+        EXPECT_TRUE(lTextos.contains(QStringLiteral("<t>Vendedor</t>")));
+        EXPECT_TRUE(lTextos.contains(QStringLiteral("<t>Carla</t>")));
+        EXPECT_TRUE(lFolha.contains(QStringLiteral("<c r=\"C2\"><v>10.25</v></c>"))) << lFolha.left(1500).toStdString();
+        EXPECT_TRUE(lFolha.contains(QStringLiteral("<c r=\"A10\"><v>9</v></c>")));
     }
     {
         TRelatorio r;

@@ -1,0 +1,224 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "TAbsMemDataSet.h"
+#include "reports/TRelGerador.h"
+#include "reports/TRelPintor.h"
+#include "reports/TRelSaidaPDF.h"
+#include "reports/TRelatorio.h"
+
+namespace {
+
+// 50 rows of 5 mm a page (A4, 10 mm margins, 27 mm of page header and footer),
+// each with three texts, an amount and a Code 128 barcode; groups of 25 rows.
+const char *kLayout = R"zrl(zelnar-relatorio 1
+relatorio pipeline="P" {
+  pipeline nome="P"
+  grupo nome="G" quebra="G" {
+    banda tipo=rodape-grupo {
+      texto largura=100 altura=5 expressao="SOMA(V)"
+    }
+  }
+  banda tipo=cabecalho-pagina altura=14 {
+    texto largura=120 altura=7 texto="Relatório de desempenho" tamanho=14 negrito=sim
+    texto x=130 largura=60 altura=5 expressao="'Emitido em ' + FORMATAR('dd/mm/yyyy', DATA)" alinhamento=direita
+  }
+  banda tipo=detalhe altura=5 fundo-alternado=#f2f2f2 {
+    texto largura=15 altura=5 campo="N"
+    texto x=16 largura=60 altura=5 campo="CLIENTE"
+    texto x=78 largura=30 altura=5 campo="CIDADE"
+    texto x=110 largura=30 altura=5 campo="V" formato=",0.00" alinhamento=direita
+    codigo-barras x=142 y=0.5 largura=48 altura=4 campo="CODIGO" barra-fina=0.2
+  }
+  banda tipo=rodape-pagina altura=13 {
+    texto x=100 y=4 largura=90 altura=5 expressao="'Página ' + PAGINA + ' de ' + PAGINAS" alinhamento=direita
+  }
+}
+)zrl";
+
+std::unique_ptr<TAbsMemDataSet> Dados(int pLinhas)
+{
+    auto t = std::make_unique<TAbsMemDataSet>();
+    t->FieldDefs().Add(QStringLiteral("N"), ftInteger);
+    t->FieldDefs().Add(QStringLiteral("G"), ftInteger);
+    t->FieldDefs().Add(QStringLiteral("CLIENTE"), ftString, 60);
+    t->FieldDefs().Add(QStringLiteral("CIDADE"), ftString, 30);
+    t->FieldDefs().Add(QStringLiteral("V"), ftBCD, 2);
+    t->FieldDefs().Add(QStringLiteral("CODIGO"), ftString, 20);
+    t->CreateDataSet();
+    for (int i = 1; i <= pLinhas; ++i) {
+        t->Append();
+        t->Fields()[0]->SetAsInteger(i);
+        t->Fields()[1]->SetAsInteger((i - 1) / 25);
+        t->Fields()[2]->SetAsString(QStringLiteral("Cliente %1 Comércio de Peças Ltda").arg(i));
+        t->Fields()[3]->SetAsString(QStringLiteral("São José dos Campos"));
+        t->Fields()[4]->SetAsFloat(i * 12.34);
+        t->Fields()[5]->SetAsString(QStringLiteral("PED%1").arg(i, 8, 10, QLatin1Char('0')));
+        t->Post();
+    }
+    t->First();
+    return t;
+}
+
+struct TExecucao {
+    std::unique_ptr<TAbsMemDataSet> Tabela;
+    TRelatorio Relatorio;
+    explicit TExecucao(int pLinhas) : Tabela(Dados(pLinhas))
+    {
+        Relatorio.LoadFromBytes(kLayout);
+        Relatorio.PipelinePorNome(QStringLiteral("P"))->SetDataSet(Tabela.get());
+        Relatorio.SetMomentoImpressao(45000);
+    }
+    std::shared_ptr<TRelDocumento> Gerar()
+    {
+        TRelGerador g(Relatorio);
+        return g.Gerar();
+    }
+};
+
+// One page of 50 rows with their barcodes: laid out and drawn at 150 dpi.
+double PaginaCom50Linhas(TExecucao &e)
+{
+    QElapsedTimer t;
+    t.start();
+    const auto d = e.Gerar();
+    const QImage lImagem = TRelPintor::Imagem(*d, 0, 150);
+    benchmark::DoNotOptimize(lImagem.constBits());
+    return t.nsecsElapsed() / 1e6;
+}
+
+// 5,000 rows, 100 pages, into a PDF file.
+double CemPaginasEmPdf(TExecucao &e, const QString &pArquivo)
+{
+    QElapsedTimer t;
+    t.start();
+    const auto d = e.Gerar();
+    TRelSaidaPDF::Gravar(*d, pArquivo);
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The time until a viewer could show page 1 of the 100.
+double PrimeiraPagina(TExecucao &e)
+{
+    QElapsedTimer t;
+    TRelGerador g(e.Relatorio);
+    std::atomic<qint64> lPronta{-1};
+    g.Documento()->AoPublicarPagina = [&](int p) {
+        if (p == 0)
+            lPronta = t.nsecsElapsed();
+    };
+    t.start();
+    g.Gerar();
+    return lPronta.load() / 1e6;
+}
+
+// The same 100 pages of texts and bars drawn straight through QPainter into a
+// PDF: what Qt alone costs, for the ratio.
+double ReferenciaQPainter(const QString &pArquivo)
+{
+    QElapsedTimer t;
+    t.start();
+    QPdfWriter w(pArquivo);
+    w.setResolution(1200);
+    QPainter p(&w);
+    const double s = 1200 / 25.4;
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(10);
+    p.setFont(f);
+    for (int lPagina = 0; lPagina < 100; ++lPagina) {
+        if (lPagina > 0)
+            w.newPage();
+        p.drawText(QPointF(10 * s, 15 * s), QStringLiteral("Relatório de desempenho"));
+        for (int r = 0; r < 50; ++r) {
+            const int i = lPagina * 50 + r + 1;
+            const double y = (24 + r * 5 + 4) * s;
+            p.drawText(QPointF(10 * s, y), QString::number(i));
+            p.drawText(QPointF(26 * s, y), QStringLiteral("Cliente %1 Comércio de Peças Ltda").arg(i));
+            p.drawText(QPointF(88 * s, y), QStringLiteral("São José dos Campos"));
+            p.drawText(QPointF(130 * s, y), QString::number(i * 12.34, 'f', 2));
+            QRectF lBarras[30];
+            for (int b = 0; b < 30; ++b)
+                lBarras[b] = QRectF((152 + b * 1.4) * s, y - 3.5 * s, 0.4 * s, 4 * s);
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawRects(lBarras, 30);
+            p.restore();
+        }
+        p.drawText(QPointF(170 * s, 285 * s), QStringLiteral("Página %1 de 100").arg(lPagina + 1));
+    }
+    p.end();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void BM_PaginaCom50LinhasECodigoDeBarras(benchmark::State &state)
+{
+    TExecucao e(50);
+    for (auto _ : state)
+        state.SetIterationTime(PaginaCom50Linhas(e) / 1e3);
+}
+BENCHMARK(BM_PaginaCom50LinhasECodigoDeBarras)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CemPaginasEmPdf(benchmark::State &state)
+{
+    TExecucao e(5000);
+    QTemporaryDir d;
+    for (auto _ : state)
+        state.SetIterationTime(CemPaginasEmPdf(e, d.filePath(QStringLiteral("r.pdf"))) / 1e3);
+}
+BENCHMARK(BM_CemPaginasEmPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PrimeiraPaginaDeCem(benchmark::State &state)
+{
+    TExecucao e(5000);
+    for (auto _ : state)
+        state.SetIterationTime(PrimeiraPagina(e) / 1e3);
+}
+BENCHMARK(BM_PrimeiraPaginaDeCem)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication lApp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    QTemporaryDir lPasta;
+    TExecucao lUmaPagina(50);
+    TExecucao lCem(5000);
+    std::vector<double> lPagina, lPdf, lPrimeira, lReferencia;
+    PaginaCom50Linhas(lUmaPagina);  // fonts and glyph caches warm
+    for (int i = 0; i < 5; ++i)
+        lPagina.push_back(PaginaCom50Linhas(lUmaPagina));
+    for (int i = 0; i < 3; ++i) {
+        lPdf.push_back(CemPaginasEmPdf(lCem, lPasta.filePath(QStringLiteral("r.pdf"))));
+        lPrimeira.push_back(PrimeiraPagina(lCem));
+        lReferencia.push_back(ReferenciaQPainter(lPasta.filePath(QStringLiteral("q.pdf"))));
+    }
+    std::printf("figure page_50_rows_barcode_render %.2f ms\n", Mediana(lPagina));
+    std::printf("figure pdf_100_pages_5000_rows %.1f ms\n", Mediana(lPdf));
+    std::printf("figure first_page_of_100 %.2f ms\n", Mediana(lPrimeira));
+    std::printf("figure qpainter_pdf_100_pages_reference %.1f ms\n", Mediana(lReferencia));
+    std::printf("ratio pdf_100_pages_vs_qpainter %.2f\n", Mediana(lPdf) / Mediana(lReferencia));
+    return 0;
+}
