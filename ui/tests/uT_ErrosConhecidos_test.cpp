@@ -86,7 +86,8 @@ TEST_F(ErrosConhecidosFirebird, ViolacaoRealDeChaveEstrangeiraListadaAchaSuaLinh
     Executar(QStringLiteral("ALTER TABLE PARAMETROS_IMPRESSO ADD CONSTRAINT FK_PARAMETROS_IMPRESSO_2 "
                             "FOREIGN KEY (FK_LAYOUT) REFERENCES LAYOUT_IMPRESSO (ID)"));
     Executar(QStringLiteral("INSERT INTO LAYOUT_IMPRESSO (ID) VALUES (1)"));
-    Executar(QStringLiteral("INSERT INTO PARAMETROS_IMPRESSO (ID, FK_EMPRESA, FK_LAYOUT) VALUES (1, 1, 1)"));
+    // A new database already holds the print row of company 1.
+    Executar(QStringLiteral("UPDATE PARAMETROS_IMPRESSO SET FK_LAYOUT = 1 WHERE FK_EMPRESA = 1"));
     QString lMensagem;
     try {
         Executar(QStringLiteral("DELETE FROM LAYOUT_IMPRESSO WHERE ID = 1"));
