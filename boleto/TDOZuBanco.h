@@ -103,8 +103,8 @@ public:
     TDOZuTipoOcorrencia CodOcorrenciaToTipo(int ACodOcorrencia);
     QString TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia);
     QString CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, int ACodMotivo);
-    QString CompOcorrenciaOutrosDadosToDescricao(TDOZuComplementoOcorrenciaOutrosDados ACompOcorrencia);
-    QString CompOcorrenciaOutrosDadosToCodigo(TDOZuComplementoOcorrenciaOutrosDados ACompOcorrencia);
+    virtual QString CompOcorrenciaOutrosDadosToDescricao(TDOZuComplementoOcorrenciaOutrosDados ACompOcorrencia);
+    virtual QString CompOcorrenciaOutrosDadosToCodigo(TDOZuComplementoOcorrenciaOutrosDados ACompOcorrencia);
     TDOZuTipoOcorrencia CodOcorrenciaToTipoRemessa(int ACodOcorrencia);
     QString TipoOcorrenciaToCodRemessa(TDOZuTipoOcorrencia ATipoOcorrencia);
     QString CalcularDigitoVerificador(const TDOZuTitulo &ADOZuTitulo);

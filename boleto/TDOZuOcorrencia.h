@@ -146,6 +146,11 @@ ZELNAR_ENUM(TDOZuComplementoOcorrenciaOutrosDados, TCompDesconto, TCompJurosDia,
             TCompDataLimiteDesconto, TCompCancelaProtestoAutomatico, TCompCarteiraCobranca,
             TCompCancelaNegativacaoAutomatica);
 
+// The component's own text for each kind, the same whatever the bank: the name without
+// "to", split into words (a run of capitals, a capital with the small letters after it, a
+// run of digits), or the text its own row gives.
+QString DescricaoTipoOcorrencia(TDOZuTipoOcorrencia ATipo);
+
 // The remittance instruction or return occurrence of one title. Its description and bank
 // code are asked of the bank live at the moment of reading.
 class TDOZuOcorrencia {

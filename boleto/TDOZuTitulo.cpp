@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "TPZ_Date.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBRCode.h"
 #include "boleto/TDOZuBanco.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-bool FimDeSemana(qint64 ADia)
-{
-    const int lDia = DayOfWeek(double(ADia));
-    return lDia == 1 || lDia == 7;
-}
+bool FimDeSemana(qint64 ADia) { return TPZ_Date::FinalDeSemana(double(ADia)); }
 
 // A whole number written left-filled with zeros to ATamanho, a longer one cut to its first
 // digits; any other text, and zero, as given. A bank that sets no size keeps the number.

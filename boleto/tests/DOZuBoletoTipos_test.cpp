@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "boleto/DOZuBoletoTipos.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBanco.h"
@@ -169,6 +171,33 @@ TEST(DOZuBoletoTipos, DecodificaOsCemBlocos)
     }
     lBarras += u'>';
     EXPECT_EQ(DecodificarBarrasITF25(lBarras), lEsperado);
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind against a list written from the component's description table.
+TEST(DescricaoTipoOcorrencia, TodasAsDescricoes)
+{
+    QFile lArquivo(QStringLiteral(ZELNAR_TEST_DATA "/tipos-ocorrencia-descricao.txt"));
+    ASSERT_TRUE(lArquivo.open(QIODevice::ReadOnly));
+    int lLinhas = 0;
+    for (const QByteArray &lLinha : lArquivo.readAll().split('\n')) {
+        if (lLinha.isEmpty())
+            continue;
+        const QString lTexto = QString::fromUtf8(lLinha);
+        const qsizetype lIgual = lTexto.indexOf(u'=');
+        TDOZuTipoOcorrencia lTipo{};
+        ASSERT_TRUE(TryEnumFromName(lTexto.left(lIgual), lTipo)) << lLinha.constData();
+        EXPECT_EQ(int(lTipo), lLinhas) << "in member order";
+        EXPECT_EQ(DescricaoTipoOcorrencia(lTipo), lTexto.mid(lIgual + 1)) << lLinha.constData();
+        ++lLinhas;
+    }
+    EXPECT_EQ(lLinhas, 346);
+    EXPECT_EQ(DescricaoTipoOcorrencia(toRemessaDebitarEmConta), QStringLiteral("Remessa Debitar Em Conta"));
+    EXPECT_EQ(DescricaoTipoOcorrencia(toRetornoTituloDDARecusadoCIP), QStringLiteral("Retorno Titulo DDA Recusado CIP"));
+    EXPECT_EQ(DescricaoTipoOcorrencia(toRemessaAlterarJurosMora), QStringLiteral("Remessa Alterar Juros e Mora"));
 }
 
 }  // namespace
