@@ -28,7 +28,7 @@ TAbsDataBase &Base()
 {
     static std::unique_ptr<TAbsDataBase> lBase = [] {
         auto b = BenchFirebird::ConectarBase(BenchFirebird::CaminhoBase(QStringLiteral("pesquisa.fdb")));
-        b->ExecuteSQL(nullptr, QStringLiteral("create table PRODUTO (ID integer not null primary key, "
+        b->ExecuteSQL(nullptr, QStringLiteral("recreate table PRODUTO (ID integer not null primary key, "
                                               "DESCRICAO varchar(60) not null, PRECO numeric(18,2))"));
         b->ExecuteSQL(nullptr, QStringLiteral(
                                    "execute block as declare i integer = 1; begin "

@@ -21,6 +21,8 @@ using TAbsStartEvent = std::function<void(QObject *pSender)>;
 using TAbsCountChangeEvent = std::function<void(QObject *pSender, int pCountOld, int pCountNew)>;
 using TAbsIntegerEvent = std::function<void(int pInt)>;
 using TabsSimpleEvent = std::function<void()>;
+// The VCL's exception event: a sender, which may be null, and the exception.
+using TExceptionEvent = std::function<void(QObject *Sender, const Exception &E)>;
 
 // Closures: work run later on the user-interface thread, and a text reported
 // back by background work (an error message, for one).

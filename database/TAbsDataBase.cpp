@@ -247,38 +247,50 @@ void TAbsDataBase::AbrirConexao(const QString &pPath, const QString &pIP, qint32
     const bool lEmbutida = !TemHost(pIP, pPath);
     const QByteArray lCharSet = pCharSet.toUpper().toLatin1();
 
-    FbApi::TStatus lStatus;
-    IXpbBuilder *lDpb = FbApi::Util()->getXpbBuilder(&lStatus, IXpbBuilder::DPB, nullptr, 0);
-    lStatus.Verificar();
-    lDpb->insertString(&lStatus, isc_dpb_user_name, pUsuario.toUtf8().constData());
-    lDpb->insertString(&lStatus, isc_dpb_password, pSenha.toUtf8().constData());
-    lDpb->insertString(&lStatus, isc_dpb_lc_ctype, lCharSet.constData());
-    lDpb->insertInt(&lStatus, isc_dpb_sql_dialect, 3);
     const QByteArray lArquivo = lEndereco.toUtf8();
-    IProvider *lProvider = FbApi::Master()->getDispatcher();
-
     // A configured embedded database that does not exist yet is created from the schema.
     const bool lCriar = lEmbutida && AtualizarEsquema() && !QFileInfo::exists(pPath.trimmed());
-    IAttachment *lAttachment = nullptr;
-    if (lCriar) {
-        lDpb->insertString(&lStatus, isc_dpb_set_db_charset, lCharSet.constData());
-        lDpb->insertInt(&lStatus, isc_dpb_page_size, 8192);
-        lAttachment = lProvider->createDatabase(&lStatus, lArquivo.constData(), lDpb->getBufferLength(&lStatus),
-                                                lDpb->getBuffer(&lStatus));
-    } else {
-        lAttachment = lProvider->attachDatabase(&lStatus, lArquivo.constData(), lDpb->getBufferLength(&lStatus),
-                                                lDpb->getBuffer(&lStatus));
-    }
-    lDpb->dispose();
-    lProvider->release();
-    lStatus.Verificar();
+    // pEscritaForcada: -1 keeps the database's setting, 0 or 1 sets it.
+    const auto lAnexar = [&](bool pCriar, int pEscritaForcada) {
+        FbApi::TStatus lStatus;
+        IXpbBuilder *lDpb = FbApi::Util()->getXpbBuilder(&lStatus, IXpbBuilder::DPB, nullptr, 0);
+        lStatus.Verificar();
+        lDpb->insertString(&lStatus, isc_dpb_user_name, pUsuario.toUtf8().constData());
+        lDpb->insertString(&lStatus, isc_dpb_password, pSenha.toUtf8().constData());
+        lDpb->insertString(&lStatus, isc_dpb_lc_ctype, lCharSet.constData());
+        lDpb->insertInt(&lStatus, isc_dpb_sql_dialect, 3);
+        if (pEscritaForcada >= 0)
+            lDpb->insertInt(&lStatus, isc_dpb_force_write, pEscritaForcada);
+        IProvider *lProvider = FbApi::Master()->getDispatcher();
+        IAttachment *lAttachment = nullptr;
+        if (pCriar) {
+            lDpb->insertString(&lStatus, isc_dpb_set_db_charset, lCharSet.constData());
+            lDpb->insertInt(&lStatus, isc_dpb_page_size, 8192);
+            lAttachment = lProvider->createDatabase(&lStatus, lArquivo.constData(), lDpb->getBufferLength(&lStatus),
+                                                    lDpb->getBuffer(&lStatus));
+        } else {
+            lAttachment = lProvider->attachDatabase(&lStatus, lArquivo.constData(), lDpb->getBufferLength(&lStatus),
+                                                    lDpb->getBuffer(&lStatus));
+        }
+        lDpb->dispose();
+        lProvider->release();
+        lStatus.Verificar();
+        FAttachment = lAttachment;
+        ++FGeracao;
+    };
 
-    FAttachment = lAttachment;
-    ++FGeracao;
+    // The schema of a new database is written without a disk sync per statement
+    // (hundreds of DDL commits would cost seconds); the database gets its forced
+    // writes once the schema is in.
+    lAnexar(lCriar, lCriar ? 0 : -1);
     FUtf8 = lCharSet == "UTF8";
     if (AtualizarEsquema()) {
         try {
             TAbsSchema::Atualizar(this);
+            if (lCriar) {
+                FecharConexao(false);
+                lAnexar(false, 1);
+            }
         } catch (...) {
             FecharConexao(true);
             throw;

@@ -1,5 +1,6 @@
 #include "TAbsSchema.h"
 #include <QRegularExpression>
+#include <QSet>
 #include <memory>
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
@@ -37,6 +38,21 @@ void Executar(TAbsDataBase *pDataBase, const QString &pSQL, const std::vector<Va
         lTrans.Rollback();
         throw;
     }
+}
+
+QSet<int> VersoesAplicadas(TAbsDataBase *pDataBase)
+{
+    QSet<int> lVersoes;
+    TAbsTransactionReadOnly lTrans(pDataBase, QStringLiteral("TAbsSchema"));
+    lTrans.StartTransaction();
+    TAbsQuery lQuery(&lTrans);
+    lQuery.SQL().SetText(QStringLiteral("select VERSAO from SCHEMA_VERSAO"));
+    lQuery.Open();
+    for (; !lQuery.Eof(); lQuery.Next())
+        lVersoes.insert(lQuery.Field(0).AsInteger());
+    lQuery.Close();
+    lTrans.Commit();
+    return lVersoes;
 }
 
 }  // namespace
@@ -129,10 +145,13 @@ int TAbsSchema::Atualizar(TAbsDataBase *pDataBase)
         Executar(pDataBase, QStringLiteral("CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, "
                                            "NOME VARCHAR(100), APLICADO_EM TIMESTAMP DEFAULT CURRENT_TIMESTAMP)"));
     }
-    const int lVersaoBase = VersaoDaBase(pDataBase);
+    // Scripts of parallel work land in any order and each keeps to the rule
+    // "create when missing": every script the database has not received runs,
+    // not only those above its highest version.
+    const QSet<int> lAplicadas = VersoesAplicadas(pDataBase);
     int lAplicados = 0;
     for (const TScript &lScript : Scripts()) {
-        if (lScript.Versao <= lVersaoBase)
+        if (lAplicadas.contains(lScript.Versao))
             continue;
         for (const QString &lComando : DividirComandos(lScript.Texto))
             Executar(pDataBase, lComando);

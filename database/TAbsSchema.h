@@ -21,7 +21,7 @@ public:
     static int VersaoAtual();
     // The statements of a script, split on its terminator (SET TERM changes it).
     static QStringList DividirComandos(const QString &pScript);
-    // Applies the scripts newer than the database's; returns how many ran.
+    // Applies the scripts the database has not received yet; returns how many ran.
     static int Atualizar(TAbsDataBase *pDataBase);
     static int VersaoDaBase(TAbsDataBase *pDataBase);
     // The database build number the program writes into PARAMETROS.BUILD_BD.

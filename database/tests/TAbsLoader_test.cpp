@@ -12,7 +12,7 @@ protected:
         BaseTemporaria::SetUp();
         if (HasFatalFailure())
             return;
-        Executar(QStringLiteral("create table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), "
+        Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), "
                                 "PRECO numeric(18,2), CADASTRO date)"));
         Executar(QStringLiteral("insert into PRODUTO values (1, 'Parafuso', 1.25, '2024-01-10')"));
         Executar(QStringLiteral("insert into PRODUTO values (2, 'Porca', 0.5, null)"));

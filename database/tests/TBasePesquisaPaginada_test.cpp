@@ -56,7 +56,7 @@ protected:
         BaseTemporaria::SetUp();
         if (HasFatalFailure())
             return;
-        Executar(QStringLiteral("create table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), "
+        Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), "
                                 "PRECO numeric(18,2), QTDE D_QUANTIDADE)"));
         Executar(QStringLiteral("execute block as declare i integer = 1; begin "
                                 "while (i <= 250) do begin "

@@ -56,7 +56,7 @@ protected:
             return;
         FAgora = EncodeDateTime(2024, 3, 1, 10, 0, 0, 0);
         TCacheLockupBase::SetRelogio([this] { return FAgora; });
-        Executar(QStringLiteral("create table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60), "
+        Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60), "
                                 "STATUS char(1), OBS blob sub_type text)"));
         Executar(QStringLiteral("create table PRODUTO_GRADE (ID integer not null primary key, TAMANHO varchar(10))"));
         Executar(QStringLiteral("create table PEDIDO_ITEM (ID integer not null primary key, DESCRICAO varchar(60))"));
@@ -250,7 +250,7 @@ TEST_F(GetLookupTeste, ReconectarMantemOCacheOutraBaseOLimpa)
     ASSERT_TRUE(QFile::copy(Modelo(), outra.Alias));
     QFile::setPermissions(outra.Alias, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_TRUE(FBase->Conectar(outra));
-    Executar(QStringLiteral("create table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60))"));
+    Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60))"));
     Executar(QStringLiteral("insert into PRODUTO values (1, 'Outra base')"));
     EXPECT_EQ(Descricao(1).AsString(), QStringLiteral("Outra base"));
 }

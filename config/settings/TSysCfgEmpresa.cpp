@@ -1,0 +1,36 @@
+#include "config/settings/TSysCfgEmpresa.h"
+
+TSysCfgEmpresaFiscal::TSysCfgEmpresaFiscal()
+    : FNotaFiscal(std::make_unique<TSysCfgEmpresaFiscalNotaFiscal>()),
+      FSAT(std::make_unique<TSysCfgEmpresaFiscalSAT>()),
+      FNFe(std::make_unique<TSysCfgEmpresaFiscalNFe>()),
+      FNFCe(std::make_unique<TSysCfgEmpresaFiscalNFCe>()),
+      FNFSE(std::make_unique<TSysCfgEmpresaFiscalServico>()),
+      FSPED(std::make_unique<TSysCfgEmpresaSPED>()),
+      FSPEDPC(std::make_unique<TSysCfgEmpresaSPEDPC>()),
+      FMDFe(std::make_unique<TSysCfgEmpresaFiscalMDFe>())
+{
+}
+
+TSysCfgEmpresaFiscal::~TSysCfgEmpresaFiscal() = default;
+
+TSysCfgEmpresa::TSysCfgEmpresa()
+    : FVenda(std::make_unique<TSysCfgEmpresaVenda>()),
+      FCompra(std::make_unique<TSysCfgEmpresaCompra>()),
+      FFiscal(std::make_unique<TSysCfgEmpresaFiscal>()),
+      FImpressao(std::make_unique<TSysCfgEmpresaImpressao>()),
+      FProcessoVenda(std::make_unique<TSysCfgEmpresaProcessoVenda>()),
+      FEstoque(std::make_unique<TSysCfgEmpresaEstoque>()),
+      FIFood(std::make_unique<TSysCfgEmpresaIFood>()),
+      FSiteMercado(std::make_unique<TSysCfgEmpresaSiteMercado>()),
+      FWhatsApp(std::make_unique<TSysCfgEmpresaWhatsApp>()),
+      FFrete(std::make_unique<TSysCfgEmpresaFrete>()),
+      FFreteSigep(std::make_unique<TSysCfgEmpresaFreteSigep>()),
+      FFreteIntelipost(std::make_unique<TSysCfgEmpresaFreteIntelipost>()),
+      FFreteDLog(std::make_unique<TSysCfgEmpresaFreteDLog>()),
+      FMensalidade(std::make_unique<TSysCfgEmpresaMensalidade>()),
+      FAutXML(std::make_unique<TSysCfgEmpresaAutXML>())
+{
+}
+
+TSysCfgEmpresa::~TSysCfgEmpresa() = default;

@@ -1,0 +1,138 @@
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "Variant.h"
+#include "reports/TRelTipos.h"
+
+// One drawing instruction of a generated page, in millimetres from the
+// page's top left corner.
+struct TRelComando {
+    enum TTipo : quint8 { Texto, Retangulo, RetanguloArredondado, Elipse, Linha, Imagem, Modulos };
+    TTipo Tipo = Texto;
+    // Texto: the run's box (the item's, for alignment and clipping).
+    // Shapes: their box. Linha: from the top left to the bottom right corner.
+    // Imagem and Modulos: where the picture or the symbol goes.
+    QRectF Ret;
+    // Texto: left end of the baseline.
+    QPointF Origem;
+    QString Conteudo;
+    qint16 Fonte = -1;      // index in the page's fonts
+    int Indice = -1;        // Imagem: index in the page's pictures; Modulos: in its symbols
+    QRgb Cor = 0xff000000;  // text, outline or module colour
+    QRgb Fundo = 0;         // fill; alpha 0 is none
+    float Espessura = 0;    // outline, mm; 0 is none
+    float Raio = 0;         // corner radius of a rounded rectangle, mm
+    float EspacoPalavra = 0;  // extra space per blank of a justified line, mm
+    quint8 EstiloLinha = 0;   // TRelEstiloLinha
+    TRelAlinhamento Alinhamento = TRelAlinhamento::Esquerda;
+    bool Recortar = false;    // the text overflows its box and is clipped to it
+    bool TotalPaginas = false;  // the text carries the page-count mark
+};
+
+// A symbol's dark modules, scaled to millimetres within its command's box.
+struct TRelModulos {
+    std::vector<QRectF> Retangulos;
+};
+
+// A finished page: immutable once the document publishes it, so one thread
+// may read it while another generates the next.
+class TRelPaginaGerada {
+public:
+    QSizeF Tamanho;  // mm
+    int Numero = 0;  // 1-based
+    std::vector<TRelComando> Comandos;
+    std::vector<QFont> Fontes;
+    std::vector<QImage> Imagens;
+    std::vector<TRelModulos> Simbolos;
+
+    int IndiceFonte(const QFont &pFonte);
+};
+
+// A match of a text search: the run and the characters found in it.
+struct TRelOcorrencia {
+    int Pagina = 0;    // 0-based
+    int Comando = 0;   // index in the page's commands
+    int Inicio = 0;    // first character in the run's text
+    int Tamanho = 0;
+    QRectF Ret;        // mm, the matched characters on the page
+};
+
+// The outcome of a generation: pages as display lists, published as they
+// are laid out, and the lines of the layout's field export. Thread-safe for
+// one generating thread and any number of readers.
+class TRelDocumento {
+public:
+    QString Titulo() const;
+    void SetTitulo(const QString &pValue);
+
+    // Pages published so far.
+    int QuantidadePaginas() const;
+    std::shared_ptr<const TRelPaginaGerada> Pagina(int pIndice) const;
+    // True once the last page is published (or the run was cancelled or failed).
+    bool Concluido() const { return FConcluido.load(); }
+    bool Cancelado() const { return FCancelado.load(); }
+    QString Erro() const;
+    // The page count shown by PAGINAS: the pages so far until the document is complete.
+    int TotalPaginas() const { return QuantidadePaginas(); }
+
+    // A text run's text with the page count in place of its mark.
+    QString TextoFinal(const TRelComando &pComando) const;
+    // Where a run's text starts, its alignment reapplied to the final text.
+    QPointF OrigemFinal(const TRelPaginaGerada &pPagina, const TRelComando &pComando) const;
+
+    std::vector<TRelOcorrencia> Localizar(const QString &pTexto, Qt::CaseSensitivity pCaixa = Qt::CaseInsensitive) const;
+    // Every text run of a page, top to bottom and left to right: what pdftotext would find.
+    QString TextoDaPagina(int pIndice) const;
+
+    // Field export: the header captions and one row per band print, as typed
+    // values (numbers and dates of data fields) and as printed.
+    QStringList CamposExportacao;
+    std::vector<std::vector<Variant>> LinhasExportacao;
+    std::vector<QStringList> TextosExportacao;
+    QString CodificacaoExportacao;
+    // Fixed-length settings of each column; empty for a delimited export.
+    std::vector<int> TamanhosExportacao;
+    std::vector<TRelAlinhamento> AlinhamentosExportacao;
+    std::vector<QString> PreenchimentosExportacao;
+    QString DelimitadorExportacao;
+    QString QualificadorExportacao;
+    bool CabecalhoExportacao = false;
+
+    // Problems that did not stop the run (a barcode's data it cannot encode).
+    QStringList Avisos() const;
+    void Avisar(const QString &pAviso);
+
+    // ---- For the generator --------------------------------------------------------
+    void Publicar(std::shared_ptr<TRelPaginaGerada> pPagina);
+    void Concluir(bool pCancelado, const QString &pErro = QString());
+    // Runs on the generating thread after each page is published (viewer refresh, progress).
+    std::function<void(int pPagina)> AoPublicarPagina;
+
+private:
+    mutable std::mutex FTrava;
+    QString FTitulo;
+    std::vector<std::shared_ptr<const TRelPaginaGerada>> FPaginas;
+    QStringList FAvisos;
+    QString FErro;
+    std::atomic<bool> FConcluido{false};
+    std::atomic<bool> FCancelado{false};
+};
+
+// Text measuring in millimetres, the same on every thread and device.
+namespace TRelMedidas {
+double Largura(const QFont &pFonte, const QString &pTexto);
+double Ascendente(const QFont &pFonte);
+double AlturaLinha(const QFont &pFonte);
+// The millimetres pTexto's first pTamanho characters take from its start.
+double LarguraInicio(const QFont &pFonte, const QString &pTexto, int pTamanho);
+}  // namespace TRelMedidas

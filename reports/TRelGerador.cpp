@@ -1,0 +1,1501 @@
+#include "reports/TRelGerador.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "TAbsDataBase.h"
+#include "TAbsLoader.h"
+#include "TAbsQuery.h"
+#include "TAbsRelDataset.h"
+#include "TAbsTransaction.h"
+#include "TDataSet.h"
+#include "TField.h"
+#include "reports/TRelCodigoBarras.h"
+#include "reports/TRelSubRelatorio.h"
+#include "reports/TRelatorio.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+constexpr double kFolga = 0.001;  // mm: positions closer than this are the same
+
+struct TCancelado {};
+
+// ---- Data ---------------------------------------------------------------------
+
+void AtribuirParametros(TAbsStatement &pComando, TRelParametros &pParametros, const QString &pOrigem,
+                        TAbsStatement *pAlternativa = nullptr)
+{
+    for (int i = 0; i < pComando.ParamCount(); ++i) {
+        TAbsParam &p = pComando.Params(i);
+        if (TRelParametro *r = pParametros.Find(p.Name())) {
+            p.SetValue(r->Valor());
+            continue;
+        }
+        if (pAlternativa)
+            if (TAbsParam *a = pAlternativa->FindParam(p.Name())) {
+                p.SetValue(a->Value());
+                continue;
+            }
+        throw TExceptionValidacao(
+            QStringLiteral("O parâmetro %1 %2 não existe no relatório.").arg(p.Name(), pOrigem));
+    }
+}
+
+// The block runs as one statement of its own, its parameters bound like the view's.
+void ExecutarBlocoAntes(const QString &pSQL, TAbsTransaction *pTransacao, TRelParametros &pParametros,
+                        const QString &pOrigem, TAbsStatement *pAlternativa = nullptr)
+{
+    const QString lBloco = TAbsSQL::BlocoExecutarAntes(pSQL);
+    if (lBloco.trimmed().isEmpty())
+        return;
+    TAbsQuery lComando(pTransacao);
+    lComando.SQL().SetText(lBloco);
+    AtribuirParametros(lComando, pParametros, pOrigem, pAlternativa);
+    lComando.ExecSQL();
+}
+
+void CopiarParaTabela(TAbsQuery &pQuery, TAbsTransaction *pTransacao, TAbsRelDataset &pTabela)
+{
+    pTabela.Close();
+    pTabela.FieldDefs().Clear();
+    TAbsLoader::CriarEstruturaDe(pQuery, pTransacao, pQuery.SQL().Text(), &pTabela);
+    TAbsLoader::CopiarLinhasDe(pQuery, &pTabela);
+    pTabela.First();
+}
+
+// ---- Layout state ----------------------------------------------------------------
+
+struct TCorpoExec;
+
+struct TAcumulador {
+    TRelCalculo Calculo = TRelCalculo::Soma;
+    const TRelNo *Argumento = nullptr;
+    std::shared_ptr<TRelExpressao> Expressao;  // a named variable's own
+    TCorpoExec *Corpo = nullptr;               // whose rows feed it
+    TRelReinicio Reinicio = TRelReinicio::Relatorio;
+    int Grupo = -1;
+    Variant Valor;
+    qint64 Contagem = 0;
+};
+
+struct TItemExec {
+    std::shared_ptr<TRelExpressao> Expressao;
+    TField *Campo = nullptr;
+    QFont Fonte;
+    QFont FonteTexto;  // barcode human-readable text
+};
+
+struct TCorpoExec {
+    TRelCorpo *Corpo = nullptr;
+    TRelPipeline *Pipeline = nullptr;
+    TCorpoExec *Pai = nullptr;
+    std::vector<std::shared_ptr<TRelExpressao>> Quebras;
+    std::vector<int> Variaveis;     // slot of each named variable
+    std::vector<int> Acumuladores;  // slots this body's rows feed
+};
+
+// Where a sub-report or a group header prints again at the top of a page it continues on.
+struct TRepeticao {
+    TCorpoExec *Corpo;
+    TRelBanda *Banda;
+    double X;
+    double Largura;
+};
+
+struct TLinhaTexto {
+    QString Texto;
+    double Largura = 0;
+    double EspacoPalavra = 0;
+};
+
+struct TItemPronto {
+    TRelItem *Item = nullptr;
+    double Altura = 0;  // after stretching
+    std::vector<TLinhaTexto> Linhas;
+    bool TotalPaginas = false;
+    QImage Imagem;
+    TRelSimbolo Simbolo;
+    QString TextoSimbolo;
+    QString TextoExportado;
+    Variant ValorExportado;
+};
+
+struct TBandaPronta {
+    std::vector<TItemPronto> Itens;
+    std::vector<TRelSubRelatorio *> Subrelatorios;
+    double Altura = 0;
+};
+
+// What a checkpoint keeps to undo the pages laid out since it was taken.
+struct TPontoRetorno {
+    size_t Paginas = 0;
+    std::shared_ptr<TRelPaginaGerada> Pagina;
+    size_t Comandos = 0;
+    int NumeroPagina = 0;
+    double Y = 0, TopoCorpo = 0, TopoColunas = 0, Limite = 0, MaiorY = 0, AlturaLinha = 0;
+    int Coluna = 0;
+    std::vector<TAcumulador> Acumuladores;
+    size_t Exportadas = 0;
+    size_t Repeticoes = 0;
+};
+
+class TMotor : public TRelAmbiente {
+public:
+    TMotor(TRelatorio &pRelatorio, TRelDocumento &pDocumento, std::atomic<bool> &pCancelar)
+        : FRelatorio(pRelatorio), FDocumento(pDocumento), FCancelar(pCancelar)
+    {
+    }
+
+    void Executar()
+    {
+        FMomento = FRelatorio.MomentoImpressao() != 0 ? FRelatorio.MomentoImpressao() : Now();
+        IniciarPipelines();
+        try {
+            Preparar();
+            IniciarPagina();
+            ExecutarCorpo(FPrincipal, Pagina().MargemEsquerda(), LarguraUtil(), true);
+            FinalizarPagina();
+            PublicarPendentes(true);
+        } catch (...) {
+            TerminarPipelines();
+            throw;
+        }
+        TerminarPipelines();
+    }
+
+    // TRelAmbiente
+    Variant Acumulador(int pSlot) const override
+    {
+        const TAcumulador &a = FAcumuladores[size_t(pSlot)];
+        switch (a.Calculo) {
+        case TRelCalculo::Contagem: return Variant(static_cast<long long>(a.Contagem));
+        case TRelCalculo::Media:
+            return a.Contagem == 0 ? Variant::Null() : TRelAritmetica::Dividir(a.Valor, Variant(a.Contagem));
+        case TRelCalculo::Soma: return a.Valor.IsEmpty() ? Variant(0) : a.Valor;
+        default: return a.Valor.IsEmpty() ? Variant::Null() : a.Valor;
+        }
+    }
+    int Pagina() const override { return FNumeroPagina; }
+    TDateTime MomentoImpressao() const override { return FMomento; }
+
+private:
+    const TRelPagina &Pagina() { return FRelatorio.Pagina(); }
+    double LarguraUtil() { return Pagina().Tamanho().width() - Pagina().MargemEsquerda() - Pagina().MargemDireita(); }
+    int Colunas() { return Pagina().Colunas(); }
+    bool Atravessar() { return Colunas() > 1 && Pagina().OrdemColunas() == TRelOrdemColunas::Atravessar; }
+
+    void VerificarCancelamento()
+    {
+        if (FCancelar.load())
+            throw TCancelado{};
+    }
+
+    // ---- Pipelines ----------------------------------------------------------------
+
+    void IniciarPipelines()
+    {
+        // Masters first, so a detail can index itself against its master's fields.
+        std::vector<TRelPipeline *> lPendentes;
+        for (int i = 0; i < FRelatorio.QuantidadePipelines(); ++i)
+            if (FRelatorio.Pipeline(i).DataSet())
+                lPendentes.push_back(&FRelatorio.Pipeline(i));
+        while (!lPendentes.empty()) {
+            bool lAvancou = false;
+            for (auto it = lPendentes.begin(); it != lPendentes.end();) {
+                TRelPipeline *p = *it;
+                TRelPipeline *lMestre = p->Mestre().isEmpty() ? nullptr : FRelatorio.PipelinePorNome(p->Mestre());
+                if (!p->Mestre().isEmpty() && !lMestre)
+                    throw TExceptionValidacao(QStringLiteral("O mestre \"%1\" do pipeline \"%2\" não existe.")
+                                                  .arg(p->Mestre(), p->Nome()));
+                if (lMestre && std::find(FIniciados.begin(), FIniciados.end(), lMestre) == FIniciados.end()) {
+                    if (!lMestre->DataSet())
+                        throw TExceptionValidacao(
+                            QStringLiteral("O pipeline \"%1\" do relatório não tem dados.").arg(lMestre->Nome()));
+                    ++it;
+                    continue;
+                }
+                p->Iniciar(lMestre);
+                FIniciados.push_back(p);
+                if (lMestre)
+                    FDetalhes[lMestre].push_back(p);
+                it = lPendentes.erase(it);
+                lAvancou = true;
+            }
+            if (!lAvancou)
+                throw TExceptionValidacao(QStringLiteral("Os pipelines do relatório formam um ciclo de mestres."));
+        }
+    }
+
+    void TerminarPipelines()
+    {
+        for (auto it = FIniciados.rbegin(); it != FIniciados.rend(); ++it)
+            (*it)->Terminar();
+        FIniciados.clear();
+    }
+
+    TRelPipeline *PipelineIniciado(const QString &pNome, const QString &pOrigem)
+    {
+        if (pNome.isEmpty())
+            return nullptr;
+        TRelPipeline *p = FRelatorio.PipelinePorNome(pNome);
+        if (!p)
+            throw TExceptionValidacao(QStringLiteral("O pipeline \"%1\" %2 não existe.").arg(pNome, pOrigem));
+        if (std::find(FIniciados.begin(), FIniciados.end(), p) == FIniciados.end())
+            throw TExceptionValidacao(QStringLiteral("O pipeline \"%1\" do relatório não tem dados.").arg(pNome));
+        return p;
+    }
+
+    void Mover(TRelPipeline *p, int pIndice)
+    {
+        p->IrPara(pIndice);
+        Reposicionar(p);
+    }
+
+    void Reposicionar(TRelPipeline *p)
+    {
+        const auto it = FDetalhes.find(p);
+        if (it == FDetalhes.end())
+            return;
+        for (TRelPipeline *d : it->second) {
+            d->Posicionar();
+            Reposicionar(d);
+        }
+    }
+
+    // ---- Compilation ----------------------------------------------------------------
+
+    class TResolvedor : public TRelResolvedor {
+    public:
+        TResolvedor(TMotor &pMotor, TCorpoExec &pCorpo, TRelTipoBanda pBanda, int pGrupo)
+            : FMotor(pMotor), FCorpo(pCorpo), FBanda(pBanda), FGrupo(pGrupo)
+        {
+        }
+        bool ResolverCampo(const QString &pPipeline, const QString &pCampo, TRelPipeline *&pDono,
+                           TField *&pCampoResolvido) override
+        {
+            if (!pPipeline.isEmpty()) {
+                TRelPipeline *p = FMotor.PipelineIniciado(pPipeline, QStringLiteral("de uma expressão"));
+                pDono = p;
+                pCampoResolvido = p->Campo(pCampo);
+                return pCampoResolvido != nullptr;
+            }
+            // The body's own pipeline first, then its masters' (a sub-report shows its master's fields).
+            for (TCorpoExec *c = &FCorpo; c; c = c->Pai)
+                if (c->Pipeline)
+                    if (TField *f = c->Pipeline->Campo(pCampo)) {
+                        pDono = c->Pipeline;
+                        pCampoResolvido = f;
+                        return true;
+                    }
+            return false;
+        }
+        TRelPipeline *PipelineDoCorpo() override { return FCorpo.Pipeline; }
+        TRelParametro *ResolverParametro(const QString &pNome) override
+        {
+            return FMotor.FRelatorio.Parametros().Find(pNome);
+        }
+        int ResolverVariavel(const QString &pNome) override
+        {
+            for (TCorpoExec *c = &FCorpo; c; c = c->Pai)
+                for (int i = 0; i < c->Corpo->QuantidadeVariaveis(); ++i)
+                    if (c->Corpo->Variavel(i).Nome().compare(pNome, Qt::CaseInsensitive) == 0 &&
+                        i < int(c->Variaveis.size()))
+                        return c->Variaveis[size_t(i)];
+            return -1;
+        }
+        int RegistrarAgregado(TRelCalculo pCalculo, const TRelNo *pArgumento) override
+        {
+            TAcumulador a;
+            a.Calculo = pCalculo;
+            a.Argumento = pArgumento;
+            a.Corpo = &FCorpo;
+            switch (FBanda) {
+            case TRelTipoBanda::CabecalhoPagina:
+            case TRelTipoBanda::RodapePagina:
+            case TRelTipoBanda::CabecalhoColuna:
+            case TRelTipoBanda::RodapeColuna: a.Reinicio = TRelReinicio::Pagina; break;
+            case TRelTipoBanda::CabecalhoGrupo:
+            case TRelTipoBanda::RodapeGrupo:
+                a.Reinicio = TRelReinicio::Grupo;
+                a.Grupo = FGrupo;
+                break;
+            default: a.Reinicio = TRelReinicio::Relatorio;
+            }
+            FMotor.FAcumuladores.push_back(a);
+            FCorpo.Acumuladores.push_back(int(FMotor.FAcumuladores.size()) - 1);
+            return int(FMotor.FAcumuladores.size()) - 1;
+        }
+
+    private:
+        TMotor &FMotor;
+        TCorpoExec &FCorpo;
+        TRelTipoBanda FBanda;
+        int FGrupo;
+    };
+
+    void Preparar()
+    {
+        FPrincipal.Corpo = &FRelatorio.Corpo();
+        FPrincipal.Pipeline = PipelineIniciado(FRelatorio.Corpo().Pipeline(), QStringLiteral("do relatório"));
+        PrepararCorpo(FPrincipal);
+        PrepararExportacao();
+    }
+
+    void PrepararCorpo(TCorpoExec &c)
+    {
+        TRelCorpo &lCorpo = *c.Corpo;
+        // Variables first: the bands' expressions may read them.
+        for (int i = 0; i < lCorpo.QuantidadeVariaveis(); ++i) {
+            TRelVariavel &v = lCorpo.Variavel(i);
+            if (v.Nome().trimmed().isEmpty())
+                throw TExceptionValidacao(QStringLiteral("Variável de relatório sem nome."));
+            TAcumulador a;
+            a.Calculo = v.Calculo();
+            a.Corpo = &c;
+            a.Reinicio = v.Reinicio();
+            if (v.Reinicio() == TRelReinicio::Grupo) {
+                TRelGrupo *g = lCorpo.GrupoPorNome(v.Grupo());
+                if (!g)
+                    throw TExceptionValidacao(
+                        QStringLiteral("O grupo \"%1\" da variável %2 não existe.").arg(v.Grupo(), v.Nome()));
+                for (int k = 0; k < lCorpo.QuantidadeGrupos(); ++k)
+                    if (&lCorpo.Grupo(k) == g)
+                        a.Grupo = k;
+            }
+            if (!v.Expressao().trimmed().isEmpty()) {
+                TResolvedor r(*this, c, TRelTipoBanda::Detalhe, -1);
+                a.Expressao = TRelExpressao::Compilar(v.Expressao(), r);
+            } else if (v.Calculo() != TRelCalculo::Contagem) {
+                throw TExceptionValidacao(QStringLiteral("A variável %1 não tem expressão.").arg(v.Nome()));
+            }
+            FAcumuladores.push_back(a);
+            c.Variaveis.push_back(int(FAcumuladores.size()) - 1);
+            c.Acumuladores.push_back(int(FAcumuladores.size()) - 1);
+        }
+        for (int g = 0; g < lCorpo.QuantidadeGrupos(); ++g) {
+            TResolvedor r(*this, c, TRelTipoBanda::CabecalhoGrupo, g);
+            c.Quebras.push_back(TRelExpressao::Compilar(lCorpo.Grupo(g).Quebra(), r));
+        }
+        for (int t = 0; t <= int(TRelTipoBanda::Sumario); ++t)
+            if (TRelBanda *b = lCorpo.Banda(TRelTipoBanda(t)))
+                PrepararBanda(c, *b, -1);
+        for (int g = 0; g < lCorpo.QuantidadeGrupos(); ++g) {
+            PrepararBanda(c, lCorpo.Grupo(g).Cabecalho(), g);
+            PrepararBanda(c, lCorpo.Grupo(g).Rodape(), g);
+        }
+    }
+
+    void PrepararBanda(TCorpoExec &c, TRelBanda &b, int pGrupo)
+    {
+        for (int i = 0; i < b.QuantidadeItens(); ++i) {
+            TRelItem *lItem = b.Item(i);
+            TItemExec &e = FItens[lItem];
+            const QString lOrigem = QStringLiteral("do item %1").arg(lItem->Nome().isEmpty() ? QLatin1String(lItem->Tipo())
+                                                                                               : lItem->Nome());
+            if (auto *lSub = dynamic_cast<TRelSubRelatorio *>(lItem)) {
+                auto lExec = std::make_unique<TCorpoExec>();
+                lExec->Corpo = &lSub->Corpo();
+                lExec->Pai = &c;
+                lExec->Pipeline = PipelineIniciado(lSub->Corpo().Pipeline(), lOrigem);
+                PrepararCorpo(*lExec);
+                FSubcorpos[lSub] = std::move(lExec);
+                continue;
+            }
+            if (auto *d = dynamic_cast<TRelItemDados *>(lItem)) {
+                TResolvedor r(*this, c, b.Tipo(), pGrupo);
+                if (!d->Expressao().trimmed().isEmpty()) {
+                    e.Expressao = TRelExpressao::Compilar(d->Expressao(), r);
+                } else if (!d->Campo().isEmpty()) {
+                    TRelPipeline *p = nullptr;
+                    if (!r.ResolverCampo(d->Pipeline(), d->Campo(), p, e.Campo))
+                        throw TExceptionValidacao(
+                            QStringLiteral("O campo \"%1\" %2 não existe nos dados.").arg(d->Campo(), lOrigem));
+                }
+            }
+            if (auto *im = dynamic_cast<TRelImagem *>(lItem); im && !im->Campo().isEmpty()) {
+                TResolvedor r(*this, c, b.Tipo(), pGrupo);
+                TRelPipeline *p = nullptr;
+                if (!r.ResolverCampo(im->Pipeline(), im->Campo(), p, e.Campo))
+                    throw TExceptionValidacao(
+                        QStringLiteral("O campo \"%1\" %2 não existe nos dados.").arg(im->Campo(), lOrigem));
+            }
+            if (auto *t = dynamic_cast<TRelTexto *>(lItem))
+                e.Fonte = t->Fonte().QFonte();
+            if (auto *cb = dynamic_cast<TRelCodigoBarras *>(lItem))
+                e.FonteTexto = cb->Fonte().QFonte();
+        }
+    }
+
+    void PrepararExportacao()
+    {
+        const TRelExportacaoCampos &e = FRelatorio.ExportacaoCampos();
+        FDocumento.CodificacaoExportacao = e.Codificacao();
+        FDocumento.DelimitadorExportacao = e.Formato() == TRelFormatoCampos::Delimitado ? e.Delimitador() : QString();
+        FDocumento.QualificadorExportacao = e.Qualificador();
+        FDocumento.CabecalhoExportacao = e.Cabecalho();
+        for (int i = 0; i < e.Quantidade(); ++i) {
+            const TRelCampoExportacao &c = e.Campo(i);
+            TRelItem *lItem = FRelatorio.ItemPorNome(c.Item());
+            if (!lItem)
+                throw TExceptionValidacao(
+                    QStringLiteral("O item \"%1\" da exportação não existe no relatório.").arg(c.Item()));
+            FColunaExportada[lItem] = i;
+            FDocumento.CamposExportacao << c.Titulo();
+            FDocumento.TamanhosExportacao.push_back(e.Formato() == TRelFormatoCampos::TamanhoFixo ? c.Tamanho() : 0);
+            FDocumento.AlinhamentosExportacao.push_back(c.Alinhamento());
+            FDocumento.PreenchimentosExportacao.push_back(c.Preenchimento());
+        }
+    }
+
+    // ---- Accumulators ------------------------------------------------------------
+
+    static void Acumular(TAcumulador &a, const Variant &v)
+    {
+        if (a.Calculo == TRelCalculo::Contagem) {
+            if (!a.Argumento && !a.Expressao)
+                ++a.Contagem;
+            else if (!v.IsNull() && !v.IsEmpty())
+                ++a.Contagem;
+            return;
+        }
+        if (a.Calculo == TRelCalculo::Valor) {
+            a.Valor = v;
+            return;
+        }
+        if (v.IsNull() || v.IsEmpty())
+            return;
+        ++a.Contagem;
+        if (a.Valor.IsEmpty() || a.Valor.IsNull()) {
+            a.Valor = v;
+            return;
+        }
+        switch (a.Calculo) {
+        case TRelCalculo::Soma:
+        case TRelCalculo::Media: a.Valor = TRelAritmetica::Somar(a.Valor, v); break;
+        case TRelCalculo::Minimo:
+            if (v < a.Valor)
+                a.Valor = v;
+            break;
+        case TRelCalculo::Maximo:
+            if (v > a.Valor)
+                a.Valor = v;
+            break;
+        default: break;
+        }
+    }
+
+    Variant ValorArgumento(const TAcumulador &a)
+    {
+        if (a.Expressao)
+            return a.Expressao->Avaliar(*this);
+        if (a.Argumento)
+            return TRelExpressao::AvaliarNo(*a.Argumento, *this);
+        return Variant();
+    }
+
+    void AcumularLinha(TCorpoExec &c, bool pSomentePagina)
+    {
+        for (int s : c.Acumuladores) {
+            TAcumulador &a = FAcumuladores[size_t(s)];
+            if (pSomentePagina != (a.Reinicio == TRelReinicio::Pagina))
+                continue;
+            Acumular(a, ValorArgumento(a));
+        }
+    }
+
+    static void Zerar(TAcumulador &a)
+    {
+        a.Valor = Variant();
+        a.Contagem = 0;
+    }
+
+    void ZerarCorpo(TCorpoExec &c)
+    {
+        for (int s : c.Acumuladores)
+            if (FAcumuladores[size_t(s)].Reinicio == TRelReinicio::Relatorio)
+                Zerar(FAcumuladores[size_t(s)]);
+    }
+
+    void ZerarGrupo(TCorpoExec &c, int g)
+    {
+        for (int s : c.Acumuladores) {
+            TAcumulador &a = FAcumuladores[size_t(s)];
+            if (a.Reinicio == TRelReinicio::Grupo && a.Grupo == g)
+                Zerar(a);
+        }
+    }
+
+    void ZerarPagina()
+    {
+        for (TAcumulador &a : FAcumuladores)
+            if (a.Reinicio == TRelReinicio::Pagina)
+                Zerar(a);
+    }
+
+    // ---- Pages ---------------------------------------------------------------------
+
+    double AlturaBandaFixa(TRelTipoBanda pTipo)
+    {
+        TRelBanda *b = FRelatorio.Banda(pTipo);
+        return b && b->Visivel() ? b->Altura() : 0;
+    }
+
+    bool RodapeNestaPagina()
+    {
+        TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::RodapePagina);
+        return b && b->Visivel() && (FNumeroPagina > 1 || b->ImprimirNaPrimeiraPagina());
+    }
+
+    void IniciarPagina()
+    {
+        VerificarCancelamento();
+        ++FNumeroPagina;
+        FPagina = std::make_shared<TRelPaginaGerada>();
+        FPagina->Tamanho = Pagina().Tamanho();
+        FPagina->Numero = FNumeroPagina;
+        ZerarPagina();
+        const double lX = Pagina().MargemEsquerda();
+        FY = Pagina().MargemTopo();
+        FColuna = 0;
+        FAlturaLinha = 0;
+        FLimite = FPagina->Tamanho.height() - Pagina().MargemBase() - AlturaBandaFixa(TRelTipoBanda::RodapeColuna);
+        if (RodapeNestaPagina())
+            FLimite -= AlturaBandaFixa(TRelTipoBanda::RodapePagina);
+        FTopoCorpo = FY;
+        FTopoColunas = FY;
+        FMaiorY = FY;
+        FIniciandoPagina = true;
+        if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::CabecalhoPagina);
+            b && (FNumeroPagina > 1 || b->ImprimirNaPrimeiraPagina()))
+            ImprimirLarga(FPrincipal, *b);
+        if (FNumeroPagina == 1)
+            if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::Titulo))
+                ImprimirLarga(FPrincipal, *b);
+        if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::CabecalhoColuna); b && b->Visivel()) {
+            const double lTopo = FY;
+            double lBase = lTopo;
+            for (int c = 0; c < Colunas(); ++c) {
+                FY = lTopo;
+                ImprimirEm(FPrincipal, *b, lX + Pagina().PosicaoColuna(c), Pagina().LarguraDaColuna());
+                lBase = std::max(lBase, FY);
+            }
+            FY = lBase;
+        }
+        FTopoColunas = FY;
+        FTopoCorpo = FY;
+        FMaiorY = FY;
+        // Headers of the groups and sub-reports that go on from the previous page.
+        const std::vector<TRepeticao> lRepetir = FRepeticoes;
+        for (const TRepeticao &r : lRepetir)
+            ImprimirEm(*r.Corpo, *r.Banda, r.X, r.Largura);
+        FTopoCorpo = FY;
+        FIniciandoPagina = false;
+    }
+
+    void FinalizarPagina()
+    {
+        FecharLinha();
+        const double lX = Pagina().MargemEsquerda();
+        if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::RodapeColuna); b && b->Visivel()) {
+            for (int c = 0; c < Colunas(); ++c) {
+                FY = FLimite;
+                ImprimirEm(FPrincipal, *b, lX + Pagina().PosicaoColuna(c), Pagina().LarguraDaColuna(), true);
+            }
+        }
+        if (RodapeNestaPagina()) {
+            TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::RodapePagina);
+            FY = FPagina->Tamanho.height() - Pagina().MargemBase() - b->Altura();
+            ImprimirEm(FPrincipal, *b, lX, LarguraUtil(), true);
+        }
+        FPendentes.push_back(FPagina);
+        PublicarPendentes(false);
+    }
+
+    void PublicarPendentes(bool pTudo)
+    {
+        if (!FPontos.empty() && !pTudo)
+            return;
+        for (auto &p : FPendentes)
+            FDocumento.Publicar(p);
+        FPendentes.clear();
+    }
+
+    void QuebrarPagina()
+    {
+        FinalizarPagina();
+        IniciarPagina();
+    }
+
+    bool NoTopo() const { return FY <= FTopoCorpo + kFolga && FColuna == 0; }
+
+    // Across-first columns: ends the row of cells under way.
+    void FecharLinha()
+    {
+        if (FColuna > 0 || FAlturaLinha > 0) {
+            FY += FAlturaLinha;
+            FColuna = 0;
+            FAlturaLinha = 0;
+        }
+        FMaiorY = std::max(FMaiorY, FY);
+    }
+
+    // Whether pAltura fits the flow where it stands; a band at the top always "fits".
+    bool FaltaEspaco(double pAltura) const
+    {
+        return FY + pAltura > FLimite + kFolga && !NoTopo() && !FIniciandoPagina;
+    }
+
+    // Makes room for a band that does not fit: the next column or the next page.
+    void AbrirEspaco()
+    {
+        if (!Atravessar() && FColuna < Colunas() - 1 && FFluxoEmColuna) {
+            ++FColuna;
+            FY = FTopoColunas;
+            FTopoCorpo = FTopoColunas;
+            return;
+        }
+        QuebrarPagina();
+    }
+
+    // ---- Bands ---------------------------------------------------------------------
+
+    QString TextoDoItem(TRelItemDados &pItem, const TItemExec &e, Variant *pValor)
+    {
+        if (e.Expressao) {
+            const Variant v = e.Expressao->Avaliar(*this);
+            if (pValor)
+                *pValor = v;
+            return TRelAritmetica::Formatar(pItem.Formato(), v);
+        }
+        if (e.Campo) {
+            if (pValor)
+                *pValor = e.Campo->AsVariant();
+            if (pItem.Formato().isEmpty())
+                return e.Campo->DisplayText();
+            return TRelAritmetica::Formatar(pItem.Formato(), e.Campo->AsVariant());
+        }
+        if (pValor)
+            *pValor = Variant(pItem.Texto());
+        return pItem.Texto();
+    }
+
+    static std::vector<TLinhaTexto> Quebrar(const QFont &pFonte, const QString &pTexto, double pLargura, bool pQuebrar,
+                                            bool pJustificar)
+    {
+        std::vector<TLinhaTexto> lLinhas;
+        const QStringList lParagrafos = pTexto.split(QLatin1Char('\n'));
+        for (QString lParagrafo : lParagrafos) {
+            if (lParagrafo.endsWith(QLatin1Char('\r')))
+                lParagrafo.chop(1);
+            if (!pQuebrar) {
+                lLinhas.push_back({lParagrafo, TRelMedidas::Largura(pFonte, lParagrafo), 0});
+                continue;
+            }
+            const double lEspaco = TRelMedidas::Largura(pFonte, QStringLiteral(" "));
+            const QStringList lPalavras = lParagrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QString lAtual;
+            double lAtualLargura = 0;
+            size_t lInicioParagrafo = lLinhas.size();
+            for (const QString &p : lPalavras) {
+                const double w = TRelMedidas::Largura(pFonte, p);
+                if (!lAtual.isEmpty() && lAtualLargura + lEspaco + w > pLargura + kFolga) {
+                    lLinhas.push_back({lAtual, lAtualLargura, 0});
+                    lAtual = p;
+                    lAtualLargura = w;
+                } else {
+                    lAtualLargura += (lAtual.isEmpty() ? 0 : lEspaco) + w;
+                    lAtual += (lAtual.isEmpty() ? QString() : QStringLiteral(" ")) + p;
+                }
+            }
+            lLinhas.push_back({lAtual, lAtualLargura, 0});
+            if (pJustificar)
+                for (size_t i = lInicioParagrafo; i + 1 < lLinhas.size(); ++i) {
+                    const int lBrancos = int(lLinhas[i].Texto.count(QLatin1Char(' ')));
+                    if (lBrancos > 0 && lLinhas[i].Largura < pLargura)
+                        lLinhas[i].EspacoPalavra = (pLargura - lLinhas[i].Largura) / lBrancos;
+                }
+        }
+        return lLinhas;
+    }
+
+    TBandaPronta PrepararConteudo(TCorpoExec &c, TRelBanda &b)
+    {
+        Q_UNUSED(c);
+        TBandaPronta p;
+        p.Altura = b.Altura();
+        for (int i = 0; i < b.QuantidadeItens(); ++i) {
+            TRelItem *lItem = b.Item(i);
+            if (lItem->BeforePrint)
+                lItem->BeforePrint(lItem);
+            if (!lItem->Visivel())
+                continue;
+            if (auto *s = dynamic_cast<TRelSubRelatorio *>(lItem)) {
+                p.Subrelatorios.push_back(s);
+                continue;
+            }
+            const TItemExec &e = FItens[lItem];
+            TItemPronto ip;
+            ip.Item = lItem;
+            ip.Altura = lItem->Altura();
+            if (auto *t = dynamic_cast<TRelTexto *>(lItem)) {
+                QString lTexto = TextoDoItem(*t, e, &ip.ValorExportado);
+                if (t->OnGetText)
+                    t->OnGetText(t, lTexto);
+                ip.TextoExportado = lTexto;
+                ip.TotalPaginas = lTexto.contains(kRelMarcaTotalPaginas);
+                const double lLargura = t->Largura() - 2 * t->Margem();
+                if (ip.TotalPaginas) {
+                    // Measured with a stand-in, as the count is not known yet; never wrapped.
+                    for (const QString &l : lTexto.split(QLatin1Char('\n')))
+                        ip.Linhas.push_back(
+                            {l, TRelMedidas::Largura(e.Fonte, QString(l).replace(kRelMarcaTotalPaginas, QStringLiteral("99"))), 0});
+                } else {
+                    ip.Linhas = Quebrar(e.Fonte, lTexto, lLargura, t->QuebraLinha(),
+                                        t->Alinhamento() == TRelAlinhamento::Justificado);
+                }
+                if (t->Esticar()) {
+                    const double lConteudo = ip.Linhas.size() * TRelMedidas::AlturaLinha(e.Fonte) + 2 * t->Margem();
+                    ip.Altura = std::max(lItem->Altura(), lConteudo);
+                    p.Altura = std::max(p.Altura, lItem->Y() + ip.Altura + (b.Altura() - lItem->Y() - lItem->Altura()));
+                }
+            } else if (auto *im = dynamic_cast<TRelImagem *>(lItem)) {
+                if (e.Campo) {
+                    const QByteArray lBytes = e.Campo->IsNull() ? QByteArray() : e.Campo->AsBytes();
+                    if (!lBytes.isEmpty())
+                        ip.Imagem = QImage::fromData(lBytes);
+                } else {
+                    ip.Imagem = im->ImagemFixa();
+                }
+            } else if (auto *cb = dynamic_cast<TRelCodigoBarras *>(lItem)) {
+                ip.TextoSimbolo = TextoDoItem(*cb, e, &ip.ValorExportado);
+                ip.TextoExportado = ip.TextoSimbolo;
+                ip.Simbolo = Simbolo(cb->Simbologia(), ip.TextoSimbolo, cb->DigitoVerificador());
+            } else if (auto *qr = dynamic_cast<TRelQRCode *>(lItem)) {
+                ip.TextoSimbolo = TextoDoItem(*qr, e, &ip.ValorExportado);
+                ip.TextoExportado = ip.TextoSimbolo;
+                ip.Simbolo = SimboloQR(ip.TextoSimbolo, qr->Correcao());
+            }
+            p.Itens.push_back(std::move(ip));
+        }
+        return p;
+    }
+
+    TRelSimbolo Simbolo(TRelSimbologia pTipo, const QString &pDados, bool pDigito)
+    {
+        const QString lChave = QString::number(int(pTipo)) + (pDigito ? QLatin1Char('d') : QLatin1Char('-')) + pDados;
+        auto it = FCacheSimbolos.find(lChave);
+        if (it == FCacheSimbolos.end()) {
+            if (FCacheSimbolos.size() > 4096)
+                FCacheSimbolos.clear();
+            it = FCacheSimbolos.emplace(lChave, TRelCodigoBarras::Codificar(pTipo, pDados, pDigito)).first;
+        }
+        return it->second;
+    }
+
+    TRelSimbolo SimboloQR(const QString &pDados, TRelCorrecaoQR pCorrecao)
+    {
+        const QString lChave = QStringLiteral("qr") + QString::number(int(pCorrecao)) + pDados;
+        auto it = FCacheSimbolos.find(lChave);
+        if (it == FCacheSimbolos.end()) {
+            if (FCacheSimbolos.size() > 4096)
+                FCacheSimbolos.clear();
+            it = FCacheSimbolos.emplace(lChave, TRelQRCode::Codificar(pDados, pCorrecao)).first;
+        }
+        return it->second;
+    }
+
+    // ---- Drawing into the page -----------------------------------------------------
+
+    TRelComando &Novo(TRelComando::TTipo pTipo)
+    {
+        FPagina->Comandos.emplace_back();
+        FPagina->Comandos.back().Tipo = pTipo;
+        return FPagina->Comandos.back();
+    }
+
+    void Retangulo(const QRectF &r, const QColor &pContorno, double pEspessura, const QColor &pFundo,
+                   TRelComando::TTipo pTipo = TRelComando::Retangulo, double pRaio = 0, quint8 pEstilo = 0)
+    {
+        TRelComando &c = Novo(pTipo);
+        c.Ret = r;
+        c.Cor = pContorno.isValid() ? pContorno.rgba() : 0;
+        c.Espessura = float(pContorno.isValid() ? pEspessura : 0);
+        c.Fundo = pFundo.isValid() ? pFundo.rgba() : 0;
+        c.Raio = float(pRaio);
+        c.EstiloLinha = pEstilo;
+    }
+
+    void Linha(QPointF a, QPointF b, const QColor &pCor, double pEspessura, quint8 pEstilo = 0)
+    {
+        TRelComando &c = Novo(TRelComando::Linha);
+        c.Ret = QRectF(a, b);
+        c.Cor = pCor.rgba();
+        c.Espessura = float(pEspessura);
+        c.EstiloLinha = pEstilo;
+    }
+
+    void TextoEm(const QRectF &pCaixa, const QFont &pFonte, const QColor &pCor, const std::vector<TLinhaTexto> &pLinhas,
+                 TRelAlinhamento pAlinhamento, TRelAlinhamentoVertical pVertical, bool pTotalPaginas, bool pRecortarAltura)
+    {
+        const int lFonte = FPagina->IndiceFonte(pFonte);
+        const double lh = TRelMedidas::AlturaLinha(pFonte);
+        const double lAscendente = TRelMedidas::Ascendente(pFonte);
+        const double lConteudo = pLinhas.size() * lh;
+        double lTopo = pCaixa.top();
+        if (pVertical == TRelAlinhamentoVertical::Centro)
+            lTopo += (pCaixa.height() - lConteudo) / 2;
+        else if (pVertical == TRelAlinhamentoVertical::Base)
+            lTopo += pCaixa.height() - lConteudo;
+        for (size_t i = 0; i < pLinhas.size(); ++i) {
+            const TLinhaTexto &l = pLinhas[i];
+            const double lLinhaTopo = lTopo + i * lh;
+            // A box that does not grow shows the lines that fit it (always the first).
+            if (pRecortarAltura && i > 0 && lLinhaTopo + lh > pCaixa.bottom() + kFolga)
+                break;
+            if (l.Texto.isEmpty())
+                continue;
+            TRelComando &c = Novo(TRelComando::Texto);
+            c.Ret = pCaixa;
+            c.Conteudo = l.Texto;
+            c.Fonte = qint16(lFonte);
+            c.Cor = pCor.rgba();
+            c.Alinhamento = pAlinhamento;
+            c.TotalPaginas = pTotalPaginas;
+            c.EspacoPalavra = float(l.EspacoPalavra);
+            double x = pCaixa.left();
+            if (pAlinhamento == TRelAlinhamento::Direita)
+                x = pCaixa.right() - l.Largura;
+            else if (pAlinhamento == TRelAlinhamento::Centro)
+                x = pCaixa.left() + (pCaixa.width() - l.Largura) / 2;
+            c.Origem = QPointF(x, lLinhaTopo + lAscendente);
+            c.Recortar = l.Largura > pCaixa.width() + kFolga;
+        }
+    }
+
+    void EmitirTexto(const TItemPronto &ip, double x, double y)
+    {
+        auto *t = static_cast<TRelTexto *>(ip.Item);
+        const QRectF lCaixa(x + t->X(), y + t->Y(), t->Largura(), ip.Altura);
+        if (t->Fundo().isValid())
+            Retangulo(lCaixa, QColor(), 0, t->Fundo());
+        const QRectF lConteudo = lCaixa.adjusted(t->Margem(), t->Margem(), -t->Margem(), -t->Margem());
+        const TItemExec &e = FItens[ip.Item];
+        TextoEm(lConteudo, e.Fonte, t->Fonte().Cor, ip.Linhas, t->Alinhamento(), t->AlinhamentoVertical(), ip.TotalPaginas,
+                true);
+        const quint8 lBordas = t->Bordas();
+        if (lBordas) {
+            const QColor &c = t->CorBorda();
+            const double w = t->EspessuraBorda();
+            if (lBordas & RelLadoTopo)
+                Linha(lCaixa.topLeft(), lCaixa.topRight(), c, w);
+            if (lBordas & RelLadoBase)
+                Linha(lCaixa.bottomLeft(), lCaixa.bottomRight(), c, w);
+            if (lBordas & RelLadoEsquerda)
+                Linha(lCaixa.topLeft(), lCaixa.bottomLeft(), c, w);
+            if (lBordas & RelLadoDireita)
+                Linha(lCaixa.topRight(), lCaixa.bottomRight(), c, w);
+        }
+    }
+
+    void EmitirForma(TRelForma &f, double x, double y)
+    {
+        const QRectF r(x + f.X(), y + f.Y(), f.Largura(), f.Altura());
+        const QColor lContorno = f.Espessura() > 0 ? f.CorLinha() : QColor();
+        const quint8 lEstilo = quint8(f.EstiloLinha());
+        switch (f.Forma()) {
+        case TRelTipoForma::Retangulo: Retangulo(r, lContorno, f.Espessura(), f.Preenchimento(), TRelComando::Retangulo, 0, lEstilo); break;
+        case TRelTipoForma::RetanguloArredondado:
+            Retangulo(r, lContorno, f.Espessura(), f.Preenchimento(), TRelComando::RetanguloArredondado, f.Raio(), lEstilo);
+            break;
+        case TRelTipoForma::Elipse: Retangulo(r, lContorno, f.Espessura(), f.Preenchimento(), TRelComando::Elipse, 0, lEstilo); break;
+        case TRelTipoForma::LinhaHorizontal: Linha(r.topLeft(), r.topRight(), f.CorLinha(), f.Espessura(), lEstilo); break;
+        case TRelTipoForma::LinhaVertical: Linha(r.topLeft(), r.bottomLeft(), f.CorLinha(), f.Espessura(), lEstilo); break;
+        case TRelTipoForma::LinhaDiagonal: Linha(r.topLeft(), r.bottomRight(), f.CorLinha(), f.Espessura(), lEstilo); break;
+        case TRelTipoForma::LinhaDiagonalInversa: Linha(r.bottomLeft(), r.topRight(), f.CorLinha(), f.Espessura(), lEstilo); break;
+        }
+    }
+
+    void EmitirImagem(const TItemPronto &ip, double x, double y)
+    {
+        if (ip.Imagem.isNull())
+            return;
+        auto *im = static_cast<TRelImagem *>(ip.Item);
+        const QRectF lCaixa(x + im->X(), y + im->Y(), im->Largura(), im->Altura());
+        QRectF lDestino = lCaixa;
+        if (im->Ajuste() != TRelAjusteImagem::Esticar) {
+            QSizeF lTamanho;
+            if (im->Ajuste() == TRelAjusteImagem::Original) {
+                const double lDpmX = ip.Imagem.dotsPerMeterX() > 0 ? ip.Imagem.dotsPerMeterX() : 96 / 0.0254;
+                const double lDpmY = ip.Imagem.dotsPerMeterY() > 0 ? ip.Imagem.dotsPerMeterY() : 96 / 0.0254;
+                lTamanho = QSizeF(ip.Imagem.width() / lDpmX * 1000, ip.Imagem.height() / lDpmY * 1000);
+            } else {
+                lTamanho = QSizeF(ip.Imagem.size());
+            }
+            if (im->Ajuste() == TRelAjusteImagem::Proporcional || lTamanho.width() > lCaixa.width() ||
+                lTamanho.height() > lCaixa.height())
+                lTamanho.scale(lCaixa.size(), Qt::KeepAspectRatio);
+            lDestino = QRectF(lCaixa.topLeft(), lTamanho);
+            if (im->Centralizar())
+                lDestino.moveCenter(lCaixa.center());
+        }
+        TRelComando &c = Novo(TRelComando::Imagem);
+        c.Ret = lDestino;
+        const qint64 lChave = ip.Imagem.cacheKey();
+        auto it = std::find_if(FPagina->Imagens.begin(), FPagina->Imagens.end(),
+                               [&](const QImage &i) { return i.cacheKey() == lChave; });
+        c.Indice = it != FPagina->Imagens.end() ? int(it - FPagina->Imagens.begin()) : int(FPagina->Imagens.size());
+        if (it == FPagina->Imagens.end())
+            FPagina->Imagens.push_back(ip.Imagem);
+    }
+
+    void EmitirErroSimbolo(const QRectF &pCaixa, const TItemPronto &ip)
+    {
+        const QString lAviso = QStringLiteral("Código \"%1\" não impresso (%2): %3")
+                                   .arg(ip.Item->Nome(), ip.TextoSimbolo, ip.Simbolo.Erro);
+        FDocumento.Avisar(lAviso);
+        QFont f = TRelFonte{}.QFonte();
+        f.setPointSizeF(6);
+        TextoEm(pCaixa, f, Qt::red, {{QStringLiteral("Código inválido: ") + ip.TextoSimbolo, TRelMedidas::Largura(f, QStringLiteral("Código inválido: ") + ip.TextoSimbolo), 0}},
+                TRelAlinhamento::Esquerda, TRelAlinhamentoVertical::Centro, false, true);
+    }
+
+    void Modulos(const QRectF &pDestino, const TRelSimbolo &s)
+    {
+        TRelModulos m;
+        const double lX = pDestino.width() / s.Largura;
+        const double lY = pDestino.height() / s.Altura;
+        m.Retangulos.reserve(s.Modulos.size());
+        for (const QRectF &r : s.Modulos)
+            m.Retangulos.emplace_back(pDestino.left() + r.x() * lX, pDestino.top() + r.y() * lY, r.width() * lX,
+                                      r.height() * lY);
+        TRelComando &c = Novo(TRelComando::Modulos);
+        c.Ret = pDestino;
+        c.Indice = int(FPagina->Simbolos.size());
+        FPagina->Simbolos.push_back(std::move(m));
+    }
+
+    void EmitirCodigoBarras(const TItemPronto &ip, double x, double y)
+    {
+        auto *cb = static_cast<TRelCodigoBarras *>(ip.Item);
+        const QRectF lCaixa(x + cb->X(), y + cb->Y(), cb->Largura(), cb->Altura());
+        if (ip.TextoSimbolo.isEmpty())
+            return;
+        if (!ip.Simbolo.Valido()) {
+            EmitirErroSimbolo(lCaixa, ip);
+            return;
+        }
+        const TItemExec &e = FItens[ip.Item];
+        const double lAlturaTexto = cb->MostrarTexto() ? TRelMedidas::AlturaLinha(e.FonteTexto) : 0;
+        double lModulo = cb->BarraFina() > 0 ? cb->BarraFina() : 0.254;
+        if (ip.Simbolo.Largura * lModulo > lCaixa.width())
+            lModulo = lCaixa.width() / ip.Simbolo.Largura;
+        const double lLargura = ip.Simbolo.Largura * lModulo;
+        double lEsquerda = lCaixa.left();
+        if (cb->Alinhamento() == TRelAlinhamento::Direita)
+            lEsquerda = lCaixa.right() - lLargura;
+        else if (cb->Alinhamento() == TRelAlinhamento::Centro)
+            lEsquerda = lCaixa.left() + (lCaixa.width() - lLargura) / 2;
+        Modulos(QRectF(lEsquerda, lCaixa.top(), lLargura, std::max(0.0, lCaixa.height() - lAlturaTexto)), ip.Simbolo);
+        if (cb->MostrarTexto()) {
+            const QRectF lTexto(lEsquerda, lCaixa.bottom() - lAlturaTexto, lLargura, lAlturaTexto);
+            TextoEm(lTexto, e.FonteTexto, cb->Fonte().Cor,
+                    {{ip.TextoSimbolo, TRelMedidas::Largura(e.FonteTexto, ip.TextoSimbolo), 0}}, TRelAlinhamento::Centro,
+                    TRelAlinhamentoVertical::Topo, false, false);
+        }
+    }
+
+    void EmitirQRCode(const TItemPronto &ip, double x, double y)
+    {
+        auto *qr = static_cast<TRelQRCode *>(ip.Item);
+        const QRectF lCaixa(x + qr->X(), y + qr->Y(), qr->Largura(), qr->Altura());
+        if (ip.TextoSimbolo.isEmpty())
+            return;
+        if (!ip.Simbolo.Valido()) {
+            EmitirErroSimbolo(lCaixa, ip);
+            return;
+        }
+        const double lLado = std::min(lCaixa.width(), lCaixa.height());
+        const double lModulo = lLado / (ip.Simbolo.Largura + 2 * qr->Margem());
+        QRectF lDestino(0, 0, ip.Simbolo.Largura * lModulo, ip.Simbolo.Altura * lModulo);
+        lDestino.moveCenter(lCaixa.center());
+        Modulos(lDestino, ip.Simbolo);
+    }
+
+    void Emitir(const TBandaPronta &p, TRelBanda &b, double x, double y, double pLargura, const QColor &pFundo)
+    {
+        if (pFundo.isValid())
+            Retangulo(QRectF(x, y, pLargura, p.Altura), QColor(), 0, pFundo);
+        for (const TItemPronto &ip : p.Itens) {
+            if (dynamic_cast<TRelTexto *>(ip.Item))
+                EmitirTexto(ip, x, y);
+            else if (auto *f = dynamic_cast<TRelForma *>(ip.Item))
+                EmitirForma(*f, x, y);
+            else if (dynamic_cast<TRelImagem *>(ip.Item))
+                EmitirImagem(ip, x, y);
+            else if (dynamic_cast<TRelCodigoBarras *>(ip.Item))
+                EmitirCodigoBarras(ip, x, y);
+            else if (dynamic_cast<TRelQRCode *>(ip.Item))
+                EmitirQRCode(ip, x, y);
+        }
+        Exportar(p, b);
+    }
+
+    void Exportar(const TBandaPronta &p, TRelBanda &b)
+    {
+        Q_UNUSED(b);
+        if (FColunaExportada.empty())
+            return;
+        std::vector<Variant> lLinha;
+        QStringList lTextos;
+        for (const TItemPronto &ip : p.Itens) {
+            const auto it = FColunaExportada.find(ip.Item);
+            if (it == FColunaExportada.end())
+                continue;
+            if (lLinha.empty()) {
+                lLinha.assign(size_t(FDocumento.CamposExportacao.size()), Variant::Null());
+                for (int i = 0; i < FDocumento.CamposExportacao.size(); ++i)
+                    lTextos << QString();
+            }
+            const bool lTipado = !ip.TotalPaginas && !ip.ValorExportado.IsEmpty() &&
+                                 (VarIsNumeric(ip.ValorExportado) || ip.ValorExportado.VarType() == varDate);
+            lLinha[size_t(it->second)] = lTipado ? ip.ValorExportado : Variant(ip.TextoExportado);
+            lTextos[it->second] = QString(ip.TextoExportado).replace(kRelMarcaTotalPaginas, QString());
+        }
+        if (!lLinha.empty()) {
+            FDocumento.LinhasExportacao.push_back(std::move(lLinha));
+            FDocumento.TextosExportacao.push_back(lTextos);
+        }
+    }
+
+    // Prints a band at x with the given width, in the flow: it goes to the next
+    // column or page when it does not fit. pFixa: at FY as it stands (footers).
+    void ImprimirEm(TCorpoExec &c, TRelBanda &b, double x, double pLargura, bool pFixa = false,
+                    const QColor &pFundo = QColor(), const std::vector<TAcumulador> *pAntesDaLinha = nullptr)
+    {
+        if (b.BeforePrint)
+            b.BeforePrint(&b);
+        if (!b.Visivel())
+            return;
+        if (b.NovaPagina() && !pFixa && !NoTopo() && !FIniciandoPagina)
+            QuebrarPagina();
+        TBandaPronta p = PrepararConteudo(c, b);
+        if (!pFixa && FaltaEspaco(p.Altura)) {
+            // The footer about to print must not count this row, and the band's
+            // texts must see the new page and its totals.
+            if (pAntesDaLinha)
+                RestaurarPagina(c, *pAntesDaLinha);
+            AbrirEspaco();
+            if (pAntesDaLinha)
+                AcumularLinha(c, true);
+            p = PrepararConteudo(c, b);
+            // A column break in down-first columns moves the band's x.
+            x = XDaColuna(x, c);
+        }
+        const double lTopo = FY;
+        const int lPaginaDaBanda = FNumeroPagina;
+        Emitir(p, b, x, lTopo, pLargura, pFundo);
+        double lFim = lTopo + p.Altura;
+        for (TRelSubRelatorio *s : p.Subrelatorios) {
+            // Below its box the band keeps the space the layout gives it.
+            const double lAbaixo = std::max(0.0, b.Altura() - s->Y() - s->Altura());
+            const bool lMesmaPagina = FNumeroPagina == lPaginaDaBanda;
+            if (lMesmaPagina)
+                FY = lTopo + s->Y();
+            const double lInicio = FY;
+            ExecutarCorpo(*FSubcorpos[s], x + s->X(), s->Largura(), false);
+            FecharLinha();
+            if (FNumeroPagina != lPaginaDaBanda)
+                lFim = FY + lAbaixo;
+            else if (FY > lInicio)
+                lFim = std::max(lFim, FY + lAbaixo);
+        }
+        if (!pFixa)
+            FY = lFim;
+        FMaiorY = std::max(FMaiorY, FY);
+    }
+
+    void RestaurarPagina(TCorpoExec &c, const std::vector<TAcumulador> &pAntes)
+    {
+        for (int s : c.Acumuladores)
+            if (FAcumuladores[size_t(s)].Reinicio == TRelReinicio::Pagina)
+                FAcumuladores[size_t(s)] = pAntes[size_t(s)];
+    }
+
+    // The x of a band that flows in down-first columns, after a column change.
+    double XDaColuna(double x, TCorpoExec &c)
+    {
+        Q_UNUSED(c);
+        if (Colunas() == 1 || Atravessar() || !FFluxoEmColuna)
+            return x;
+        return Pagina().MargemEsquerda() + Pagina().PosicaoColuna(FColuna) + FDeslocamentoNaColuna;
+    }
+
+    // Title, summary and page bands: the whole width, below everything so far.
+    void ImprimirLarga(TCorpoExec &c, TRelBanda &b)
+    {
+        FecharLinha();
+        FY = std::max(FY, FMaiorY);
+        FColuna = 0;
+        const bool lAntes = FFluxoEmColuna;
+        FFluxoEmColuna = false;
+        ImprimirEm(c, b, Pagina().MargemEsquerda(), LarguraUtil());
+        FFluxoEmColuna = lAntes;
+    }
+
+    // A band of the body's flow: in a column of the page (or in a sub-report's box).
+    void ImprimirNoFluxo(TCorpoExec &c, TRelBanda &b, double x, double pLargura, bool pDetalhe, const QColor &pFundo,
+                         const std::vector<TAcumulador> *pAntesDaLinha)
+    {
+        const bool lPrincipal = &c == &FPrincipal;
+        if (lPrincipal && Atravessar()) {
+            if (!pDetalhe || HaSubrelatorio(b)) {
+                FecharLinha();
+                ImprimirEm(c, b, x, LarguraUtil(), false, pFundo, pAntesDaLinha);
+                return;
+            }
+            ImprimirCelula(c, b, pFundo, pAntesDaLinha);
+            return;
+        }
+        if (lPrincipal && Colunas() > 1) {
+            FFluxoEmColuna = true;
+            FDeslocamentoNaColuna = 0;
+            ImprimirEm(c, b, Pagina().MargemEsquerda() + Pagina().PosicaoColuna(FColuna), Pagina().LarguraDaColuna(),
+                       false, pFundo, pAntesDaLinha);
+            FFluxoEmColuna = false;
+            return;
+        }
+        ImprimirEm(c, b, x, pLargura, false, pFundo, pAntesDaLinha);
+    }
+
+    static bool HaSubrelatorio(TRelBanda &b)
+    {
+        for (int i = 0; i < b.QuantidadeItens(); ++i)
+            if (dynamic_cast<TRelSubRelatorio *>(b.Item(i)))
+                return true;
+        return false;
+    }
+
+    // Across-first columns: a detail is one cell of the row of cells.
+    void ImprimirCelula(TCorpoExec &c, TRelBanda &b, const QColor &pFundo, const std::vector<TAcumulador> *pAntesDaLinha)
+    {
+        if (b.BeforePrint)
+            b.BeforePrint(&b);
+        if (!b.Visivel())
+            return;
+        TBandaPronta p = PrepararConteudo(c, b);
+        const double lAltura = FColuna == 0 ? p.Altura : std::max(FAlturaLinha, p.Altura);
+        if (FY + lAltura > FLimite + kFolga && !(FY <= FTopoCorpo + kFolga && FColuna == 0)) {
+            FecharLinha();
+            if (FY + p.Altura > FLimite + kFolga && !NoTopo()) {
+                if (pAntesDaLinha)
+                    RestaurarPagina(c, *pAntesDaLinha);
+                QuebrarPagina();
+                if (pAntesDaLinha)
+                    AcumularLinha(c, true);
+            }
+            p = PrepararConteudo(c, b);
+        }
+        const double x = Pagina().MargemEsquerda() + Pagina().PosicaoColuna(FColuna);
+        Emitir(p, b, x, FY, Pagina().LarguraDaColuna(), pFundo);
+        FAlturaLinha = std::max(FAlturaLinha, p.Altura);
+        if (++FColuna >= Colunas())
+            FecharLinha();
+    }
+
+    // ---- Bodies --------------------------------------------------------------------
+
+    TPontoRetorno Marcar()
+    {
+        TPontoRetorno r;
+        r.Paginas = FPendentes.size();
+        r.Pagina = FPagina;
+        r.Comandos = FPagina->Comandos.size();
+        r.NumeroPagina = FNumeroPagina;
+        r.Y = FY;
+        r.TopoCorpo = FTopoCorpo;
+        r.TopoColunas = FTopoColunas;
+        r.Limite = FLimite;
+        r.MaiorY = FMaiorY;
+        r.AlturaLinha = FAlturaLinha;
+        r.Coluna = FColuna;
+        r.Acumuladores = FAcumuladores;
+        r.Exportadas = FDocumento.LinhasExportacao.size();
+        r.Repeticoes = FRepeticoes.size();
+        return r;
+    }
+
+    void Voltar(TPontoRetorno &r)
+    {
+        FPendentes.resize(r.Paginas);
+        FPagina = r.Pagina;
+        FPagina->Comandos.resize(r.Comandos);
+        FNumeroPagina = r.NumeroPagina;
+        FY = r.Y;
+        FTopoCorpo = r.TopoCorpo;
+        FTopoColunas = r.TopoColunas;
+        FLimite = r.Limite;
+        FMaiorY = r.MaiorY;
+        FAlturaLinha = r.AlturaLinha;
+        FColuna = r.Coluna;
+        FAcumuladores = r.Acumuladores;
+        FDocumento.LinhasExportacao.resize(r.Exportadas);
+        FDocumento.TextosExportacao.resize(r.Exportadas);
+        FRepeticoes.resize(r.Repeticoes);
+    }
+
+    void ExecutarCorpo(TCorpoExec &c, double x, double pLargura, bool pPrincipal)
+    {
+        TRelCorpo &lCorpo = *c.Corpo;
+        TRelPipeline *p = c.Pipeline;
+        if (p && !pPrincipal) {
+            p->Posicionar();
+            Reposicionar(p);
+        }
+        const int n = p ? p->Contagem() : 1;
+        if (!pPrincipal && n == 0)
+            return;
+        ZerarCorpo(c);
+        if (p && n > 0)
+            Mover(p, 0);
+        const size_t lRepeticoesAntes = FRepeticoes.size();
+        if (!pPrincipal) {
+            if (TRelBanda *b = lCorpo.Banda(TRelTipoBanda::Titulo))
+                ImprimirNoFluxo(c, *b, x, pLargura, false, QColor(), nullptr);
+            if (TRelBanda *b = lCorpo.Banda(TRelTipoBanda::CabecalhoPagina)) {
+                ImprimirNoFluxo(c, *b, x, pLargura, false, QColor(), nullptr);
+                FRepeticoes.push_back({&c, b, x, pLargura});
+            }
+        }
+        const int G = lCorpo.QuantidadeGrupos();
+        // Each row's group keys, read once: a footer prints with its group's last row
+        // still current, so the next row's keys are needed before leaving a row.
+        std::vector<std::vector<Variant>> lChaves;
+        if (G > 0 && p) {
+            lChaves.resize(size_t(n));
+            for (int r = 0; r < n; ++r) {
+                Mover(p, r);
+                for (int g = 0; g < G; ++g)
+                    lChaves[size_t(r)].push_back(c.Quebras[size_t(g)]->Avaliar(*this));
+            }
+            if (n > 0)
+                Mover(p, 0);
+        }
+        const auto lNivelDiferente = [&](int a, int b) {
+            for (int g = 0; g < G; ++g) {
+                const Variant &va = lChaves[size_t(a)][size_t(g)];
+                const Variant &vb = lChaves[size_t(b)][size_t(g)];
+                if (va.IsNull() != vb.IsNull() || (!va.IsNull() && va != vb))
+                    return g;
+            }
+            return G;
+        };
+        TRelBanda *lDetalhe = lCorpo.Banda(TRelTipoBanda::Detalhe);
+        std::vector<std::optional<TPontoRetorno>> lPontos;
+        lPontos.resize(size_t(G));
+        std::vector<int> lInicioGrupo(size_t(G), 0);
+        std::vector<bool> lJaRepetido(size_t(G), false);
+        int lNivelForcado = -1;
+        int r = 0;
+        while (r < n) {
+            VerificarCancelamento();
+            if (p)
+                Mover(p, r);
+            int lNivel = r == 0 || !p ? 0 : (G > 0 ? lNivelDiferente(r - 1, r) : G);
+            if (lNivelForcado >= 0) {
+                lNivel = lNivelForcado;
+                lNivelForcado = -1;
+            }
+            for (int g = lNivel; g < G; ++g) {
+                TRelGrupo &lGrupo = lCorpo.Grupo(g);
+                if (lGrupo.NovaPagina() && !NoTopo() && !(r == 0 && pPrincipal && FNumeroPagina == 1 && NoTopo()))
+                    QuebrarPagina();
+                lInicioGrupo[size_t(g)] = r;
+                if (lGrupo.ManterJunto() && !lJaRepetido[size_t(g)] && !NoTopo()) {
+                    lPontos[size_t(g)] = Marcar();
+                    FPontos.push_back(1);
+                } else {
+                    lPontos[size_t(g)].reset();
+                }
+                ZerarGrupo(c, g);
+                ImprimirNoFluxo(c, lGrupo.Cabecalho(), x, pLargura, false, QColor(), nullptr);
+                if (lGrupo.RepetirCabecalho())
+                    FRepeticoes.push_back({&c, &lGrupo.Cabecalho(), x, pLargura});
+            }
+            // The row.
+            const std::vector<TAcumulador> lAntes = FAcumuladores;
+            AcumularLinha(c, false);
+            AcumularLinha(c, true);
+            if (lDetalhe) {
+                const QColor lFundo = (r % 2 == 0 || !lDetalhe->FundoAlternado().isValid()) ? lDetalhe->Fundo()
+                                                                                            : lDetalhe->FundoAlternado();
+                ImprimirNoFluxo(c, *lDetalhe, x, pLargura, true, lFundo, &lAntes);
+            }
+            // Group ends, innermost first.
+            const int lFim = r == n - 1 || !p ? 0 : (G > 0 ? lNivelDiferente(r, r + 1) : G);
+            bool lVoltou = false;
+            for (int g = G - 1; g >= lFim; --g) {
+                TRelGrupo &lGrupo = lCorpo.Grupo(g);
+                if (lGrupo.RepetirCabecalho() && !FRepeticoes.empty())
+                    FRepeticoes.pop_back();
+                ImprimirNoFluxo(c, lGrupo.Rodape(), x, pLargura, false, QColor(), nullptr);
+                if (lPontos[size_t(g)]) {
+                    TPontoRetorno lPonto = std::move(*lPontos[size_t(g)]);
+                    lPontos[size_t(g)].reset();
+                    FPontos.pop_back();
+                    if (FNumeroPagina != lPonto.NumeroPagina) {
+                        // The group broke across pages: it starts again on a page of its own.
+                        Voltar(lPonto);
+                        for (int k = g + 1; k < G; ++k)
+                            if (lPontos[size_t(k)]) {
+                                lPontos[size_t(k)].reset();
+                                FPontos.pop_back();
+                            }
+                        lJaRepetido[size_t(g)] = true;
+                        QuebrarPagina();
+                        r = lInicioGrupo[size_t(g)];
+                        lNivelForcado = g;
+                        lVoltou = true;
+                        break;
+                    }
+                    PublicarPendentes(false);
+                }
+                lJaRepetido[size_t(g)] = false;
+            }
+            if (lVoltou)
+                continue;
+            ++r;
+        }
+        FRepeticoes.resize(lRepeticoesAntes);
+        if (TRelBanda *b = lCorpo.Banda(TRelTipoBanda::Sumario)) {
+            if (pPrincipal)
+                ImprimirLarga(c, *b);
+            else
+                ImprimirNoFluxo(c, *b, x, pLargura, false, QColor(), nullptr);
+        }
+    }
+
+    TRelatorio &FRelatorio;
+    TRelDocumento &FDocumento;
+    std::atomic<bool> &FCancelar;
+    TDateTime FMomento = 0;
+
+    std::vector<TRelPipeline *> FIniciados;
+    std::unordered_map<TRelPipeline *, std::vector<TRelPipeline *>> FDetalhes;
+    TCorpoExec FPrincipal;
+    std::unordered_map<const TRelSubRelatorio *, std::unique_ptr<TCorpoExec>> FSubcorpos;
+    std::unordered_map<const TRelItem *, TItemExec> FItens;
+    std::unordered_map<const TRelItem *, int> FColunaExportada;
+    std::vector<TAcumulador> FAcumuladores;
+    std::unordered_map<QString, TRelSimbolo> FCacheSimbolos;
+
+    std::shared_ptr<TRelPaginaGerada> FPagina;
+    std::vector<std::shared_ptr<TRelPaginaGerada>> FPendentes;
+    std::vector<int> FPontos;  // open keep-together checkpoints: pages wait for them
+    std::vector<TRepeticao> FRepeticoes;
+    int FNumeroPagina = 0;
+    double FY = 0;
+    double FTopoCorpo = 0;
+    double FTopoColunas = 0;
+    double FLimite = 0;
+    double FMaiorY = 0;
+    double FAlturaLinha = 0;
+    int FColuna = 0;
+    bool FIniciandoPagina = false;
+    bool FFluxoEmColuna = false;
+    double FDeslocamentoNaColuna = 0;
+};
+
+}  // namespace
+
+TRelGerador::TRelGerador(TRelatorio &pRelatorio)
+    : FRelatorio(pRelatorio), FDocumento(std::make_shared<TRelDocumento>())
+{
+    FDocumento->SetTitulo(pRelatorio.Titulo());
+}
+
+TRelGerador::~TRelGerador() = default;
+
+void TRelGerador::AbrirDados()
+{
+    struct TTransacaoPropria {
+        std::unique_ptr<TAbsTransactionReadOnly> Transacao;
+    };
+    QHash<QString, TAbsTransaction *> lTransacoes;
+    std::vector<std::unique_ptr<TAbsTransactionReadOnly>> lProprias;
+    const auto lTransacao = [&](const QString &pConexao) -> TAbsTransaction * {
+        if (FRelatorio.Transacao())
+            return FRelatorio.Transacao();
+        const QString lChave = pConexao.toUpper();
+        if (TAbsTransaction *t = lTransacoes.value(lChave))
+            return t;
+        TAbsDataBase *lBase = FRelatorio.Conexao(pConexao);
+        lProprias.push_back(std::make_unique<TAbsTransactionReadOnly>(lBase, QStringLiteral("TRelGerador")));
+        lProprias.back()->StartTransaction();
+        lTransacoes.insert(lChave, lProprias.back().get());
+        return lProprias.back().get();
+    };
+    try {
+        for (int i = 0; i < FRelatorio.QuantidadePipelines(); ++i) {
+            if (FCancelar.load())
+                break;
+            TRelPipeline &p = FRelatorio.Pipeline(i);
+            const QString lOrigem = QStringLiteral("do pipeline %1").arg(p.Nome());
+            if (TAbsQuery *q = p.Query()) {
+                if (!q->AbsTransaction())
+                    q->SetAbsTransaction(lTransacao(p.Conexao()));
+                if (q->Active())
+                    q->Close();
+                ExecutarBlocoAntes(q->SQL().Text(), q->AbsTransaction(), FRelatorio.Parametros(), lOrigem, q);
+                q->Open();
+                CopiarParaTabela(*q, q->AbsTransaction(), p.TabelaPropria());
+                q->Close();
+            } else if (!p.SQL().trimmed().isEmpty()) {
+                TAbsTransaction *t = lTransacao(p.Conexao());
+                ExecutarBlocoAntes(p.SQL(), t, FRelatorio.Parametros(), lOrigem);
+                TAbsQuery q(t);
+                q.SQL().SetText(p.SQL());
+                AtribuirParametros(q, FRelatorio.Parametros(), lOrigem);
+                q.Open();
+                CopiarParaTabela(q, t, p.TabelaPropria());
+                q.Close();
+            }
+        }
+    } catch (...) {
+        for (auto &t : lProprias)
+            if (t->InTransaction())
+                t->Rollback();
+        throw;
+    }
+    // Read-only: nothing to keep, and the rows are in memory now.
+    for (auto &t : lProprias)
+        t->Commit();
+    FDadosAbertos = true;
+}
+
+std::shared_ptr<TRelDocumento> TRelGerador::Gerar()
+{
+    try {
+        if (!FDadosAbertos)
+            AbrirDados();
+        if (FCancelar.load()) {
+            FDocumento->Concluir(true);
+            return FDocumento;
+        }
+        TMotor lMotor(FRelatorio, *FDocumento, FCancelar);
+        lMotor.Executar();
+        FDocumento->Concluir(false);
+    } catch (const TCancelado &) {
+        FDocumento->Concluir(true);
+    } catch (const Exception &E) {
+        FDocumento->Concluir(false, E.Message());
+        throw;
+    } catch (const std::exception &E) {
+        FDocumento->Concluir(false, QString::fromUtf8(E.what()));
+        throw;
+    }
+    return FDocumento;
+}

@@ -1,0 +1,138 @@
+#include "reports/TRelPintor.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "reports/TRelDocumento.h"
+#include "reports/TRelItem.h"
+
+namespace {
+
+Qt::PenStyle Estilo(quint8 pEstilo)
+{
+    switch (TRelEstiloLinha(pEstilo)) {
+    case TRelEstiloLinha::Tracejada: return Qt::DashLine;
+    case TRelEstiloLinha::Pontilhada: return Qt::DotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+}  // namespace
+
+void TRelPintor::Pintar(QPainter &pPainter, const TRelDocumento &pDocumento, const TRelPaginaGerada &pPagina,
+                        double pEscala, QPointF pOrigem)
+{
+    const auto px = [&](QPointF mm) { return pOrigem + mm * pEscala; };
+    const auto rx = [&](const QRectF &mm) { return QRectF(px(mm.topLeft()), mm.size() * pEscala); };
+    // A font's points are the device's: scale them to the page's millimetres at this zoom.
+    const double lDpiDispositivo = pPainter.device() ? pPainter.device()->logicalDpiY() : 96;
+    const double lFatorFonte = pEscala * 25.4 / lDpiDispositivo;
+    std::vector<QFont> lFontes;
+    lFontes.reserve(pPagina.Fontes.size());
+    for (const QFont &f : pPagina.Fontes) {
+        QFont lEscalada(f);
+        lEscalada.setPointSizeF(f.pointSizeF() * lFatorFonte);
+        lFontes.push_back(lEscalada);
+    }
+
+    pPainter.save();
+    pPainter.setRenderHint(QPainter::Antialiasing, true);
+    pPainter.setRenderHint(QPainter::TextAntialiasing, true);
+    pPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    int lFonteAtual = -1;
+    for (const TRelComando &c : pPagina.Comandos) {
+        switch (c.Tipo) {
+        case TRelComando::Texto: {
+            if (c.Fonte != lFonteAtual) {
+                lFonteAtual = c.Fonte;
+                pPainter.setFont(lFontes[size_t(c.Fonte)]);
+            }
+            pPainter.setPen(QColor::fromRgba(c.Cor));
+            if (c.EspacoPalavra > 0) {
+                QFont f = lFontes[size_t(c.Fonte)];
+                f.setWordSpacing(c.EspacoPalavra * pEscala);
+                pPainter.setFont(f);
+                lFonteAtual = -1;
+            }
+            const QPointF lOrigem = px(pDocumento.OrigemFinal(pPagina, c));
+            if (c.Recortar) {
+                pPainter.save();
+                // Only the sides: a line taller than its box keeps its descenders.
+                const QRectF r = rx(c.Ret);
+                pPainter.setClipRect(QRectF(r.left(), lOrigem.y() - r.height() * 4 - 1000, r.width(), r.height() * 8 + 2000));
+                pPainter.drawText(lOrigem, pDocumento.TextoFinal(c));
+                pPainter.restore();
+                lFonteAtual = -1;
+            } else {
+                pPainter.drawText(lOrigem, pDocumento.TextoFinal(c));
+            }
+            break;
+        }
+        case TRelComando::Retangulo:
+        case TRelComando::RetanguloArredondado:
+        case TRelComando::Elipse: {
+            const QRectF r = rx(c.Ret);
+            if (qAlpha(c.Fundo) > 0 && c.Espessura <= 0 && c.Tipo == TRelComando::Retangulo) {
+                pPainter.fillRect(r, QColor::fromRgba(c.Fundo));
+                break;
+            }
+            pPainter.setBrush(qAlpha(c.Fundo) > 0 ? QBrush(QColor::fromRgba(c.Fundo)) : QBrush(Qt::NoBrush));
+            if (c.Espessura > 0) {
+                QPen lCaneta(QColor::fromRgba(c.Cor), c.Espessura * pEscala, Estilo(c.EstiloLinha));
+                lCaneta.setJoinStyle(Qt::MiterJoin);
+                pPainter.setPen(lCaneta);
+            } else {
+                pPainter.setPen(Qt::NoPen);
+            }
+            if (c.Tipo == TRelComando::Elipse)
+                pPainter.drawEllipse(r);
+            else if (c.Tipo == TRelComando::RetanguloArredondado)
+                pPainter.drawRoundedRect(r, c.Raio * pEscala, c.Raio * pEscala);
+            else
+                pPainter.drawRect(r);
+            break;
+        }
+        case TRelComando::Linha: {
+            QPen lCaneta(QColor::fromRgba(c.Cor), std::max(0.0, double(c.Espessura)) * pEscala, Estilo(c.EstiloLinha));
+            lCaneta.setCapStyle(Qt::FlatCap);
+            pPainter.setPen(lCaneta);
+            pPainter.drawLine(px(c.Ret.topLeft()), px(c.Ret.bottomRight()));
+            break;
+        }
+        case TRelComando::Imagem:
+            pPainter.drawImage(rx(c.Ret), pPagina.Imagens[size_t(c.Indice)]);
+            break;
+        case TRelComando::Modulos: {
+            // Modules are drawn without antialiasing, as one path: no seams between bars.
+            pPainter.save();
+            pPainter.setRenderHint(QPainter::Antialiasing, false);
+            QPainterPath lCaminho;
+            for (const QRectF &m : pPagina.Simbolos[size_t(c.Indice)].Retangulos)
+                lCaminho.addRect(rx(m));
+            pPainter.fillPath(lCaminho, QColor::fromRgba(c.Cor));
+            pPainter.restore();
+            break;
+        }
+        }
+    }
+    pPainter.restore();
+}
+
+QImage TRelPintor::Imagem(const TRelDocumento &pDocumento, int pPagina, double pDpi)
+{
+    const auto lPagina = pDocumento.Pagina(pPagina);
+    if (!lPagina)
+        return QImage();
+    const double lEscala = pDpi / 25.4;
+    QImage lImagem(int(std::lround(lPagina->Tamanho.width() * lEscala)), int(std::lround(lPagina->Tamanho.height() * lEscala)),
+                   QImage::Format_RGB32);
+    lImagem.setDotsPerMeterX(int(std::lround(pDpi / 0.0254)));
+    lImagem.setDotsPerMeterY(int(std::lround(pDpi / 0.0254)));
+    lImagem.fill(Qt::white);
+    QPainter lPainter(&lImagem);
+    Pintar(lPainter, pDocumento, *lPagina, lEscala);
+    lPainter.end();
+    return lImagem;
+}
