@@ -45,6 +45,15 @@ QString TDOZuBancoClass::ClassName() const
 
 TDOZuBoleto &TDOZuBancoClass::Boleto() const { return *fpAOwner->DOZuBoleto(); }
 
+void TDOZuBancoClass::ExigirLayoutCnab(const QString &AOperacao) const
+{
+    ExigirLayout(AOperacao);
+    // The base stands for no bank at all: a file of bank 000 would be refused by every bank.
+    if (fpNumero == 0)
+        throw EDOZuBoleto(QStringLiteral("%1 indisponível para o banco %2 (000): escolha o banco da cobrança.")
+                              .arg(AOperacao, fpNome));
+}
+
 void TDOZuBancoClass::RecusarSemLayout(const QString &AOperacao) const
 {
     throw EDOZuBoleto(QStringLiteral("%1 indisponível para o banco %2 (%3): o sistema ainda não tem o layout "
@@ -319,7 +328,7 @@ const TEspeciesDocCnab &TDOZuBancoClass::EspeciesDoc() const
 
 void TDOZuBancoClass::GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa)
 {
-    ExigirLayout(QStringLiteral("Remessa CNAB 400"));
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
     TContextoBoleto c(*this);
     c.NumeroRemessa = ANumeroRemessa;
     c.Linhas = ARemessa.Count();
@@ -328,7 +337,7 @@ void TDOZuBancoClass::GerarRegistroHeader400(int ANumeroRemessa, TStringList &AR
 
 QString TDOZuBancoClass::GerarRegistroHeader240(int ANumeroRemessa)
 {
-    ExigirLayout(QStringLiteral("Remessa CNAB 240"));
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
     const TDOZuCedente &lCedente = Boleto().Cedente();
     TContextoBoleto c(*this);
     c.NumeroRemessa = ANumeroRemessa;
@@ -350,18 +359,18 @@ QString TDOZuBancoClass::GerarRegistroHeader240(int ANumeroRemessa)
 
 void TDOZuBancoClass::GerarRegistroTransacao400(const TDOZuTitulo &, TStringList &)
 {
-    ExigirLayout(QStringLiteral("Remessa CNAB 400"));
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
 }
 
 QString TDOZuBancoClass::GerarRegistroTransacao240(const TDOZuTitulo &)
 {
-    ExigirLayout(QStringLiteral("Remessa CNAB 240"));
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
     return QString();
 }
 
 void TDOZuBancoClass::GerarRegistroTrailler400(TStringList &ARemessa)
 {
-    ExigirLayout(QStringLiteral("Remessa CNAB 400"));
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
     TContextoBoleto c(*this);
     c.Linhas = ARemessa.Count();
     ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::TrailerArquivo), c));
@@ -370,7 +379,7 @@ void TDOZuBancoClass::GerarRegistroTrailler400(TStringList &ARemessa)
 QString TDOZuBancoClass::GerarRegistroTrailler240(TStringList &ARemessa)
 {
     TZerarContadoresLote lZerar{fpQtdRegsLote, fpQtdRegsCobranca, fpVlrRegsCobranca};
-    ExigirLayout(QStringLiteral("Remessa CNAB 240"));
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
     // A bank that kept no count: header, then three segment lines per title.
     if (fpQtdRegsLote == 0)
         fpQtdRegsLote = (ARemessa.Count() - 1) * 3;
@@ -393,7 +402,7 @@ QString TDOZuBancoClass::MontaInstrucoesCNAB400(const TDOZuTitulo &ATitulo, int 
 
 QString TDOZuBancoClass::CalcularNomeArquivoRemessa()
 {
-    ExigirLayout(QStringLiteral("Arquivo de remessa"));
+    ExigirLayoutCnab(QStringLiteral("Arquivo de remessa"));
     const TDOZuBoleto &lBoleto = Boleto();
     if (!lBoleto.NomeArqRemessa().isEmpty())
         return CaminhoNaPasta(lBoleto.DirArqRemessa(), lBoleto.NomeArqRemessa());
@@ -756,7 +765,7 @@ bool TDOZuBancoClass::ValidarDadosRetorno(const QString &AAgencia, const QString
 
 void TDOZuBancoClass::LerRetorno400(TStringList &ARetorno)
 {
-    ExigirLayout(QStringLiteral("Retorno CNAB 400"));
+    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 400"));
     TDOZuBoleto &lBoleto = Boleto();
     TDOZuCedente &lCedente = lBoleto.Cedente();
     const TRetornoCnabBoleto &lRetorno = RetornoCnab400();
@@ -818,7 +827,7 @@ void TDOZuBancoClass::LerRetorno400(TStringList &ARetorno)
 
 void TDOZuBancoClass::LerRetorno240(TStringList &ARetorno)
 {
-    ExigirLayout(QStringLiteral("Retorno CNAB 240"));
+    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 240"));
     TDOZuBoleto &lBoleto = Boleto();
     TDOZuCedente &lCedente = lBoleto.Cedente();
     const TRetornoCnabBoleto &lRetorno = RetornoCnab240();

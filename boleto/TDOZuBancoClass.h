@@ -212,6 +212,8 @@ protected:
     void LerMotivosRejeicao400(const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo);
     // Raises EDOZuBoleto naming the bank and what it cannot do yet.
     [[noreturn]] void RecusarSemLayout(const QString &AOperacao) const;
+    // ExigirLayout for CNAB files, which the bare base (no bank chosen) refuses as well.
+    void ExigirLayoutCnab(const QString &AOperacao) const;
     void ExigirLayout(const QString &AOperacao) const
     {
         if (fpSemLayout)
