@@ -1,6 +1,12 @@
 #include "boleto/TDOZuBancoClass.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "SysUtils.h"
 #include "boleto/EDOZuBoleto.h"
+#include "boleto/cnab/LayoutPadraoBoleto.h"
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
@@ -38,6 +44,15 @@ QString TDOZuBancoClass::ClassName() const
 }
 
 TDOZuBoleto &TDOZuBancoClass::Boleto() const { return *fpAOwner->DOZuBoleto(); }
+
+void TDOZuBancoClass::ExigirLayoutCnab(const QString &AOperacao) const
+{
+    ExigirLayout(AOperacao);
+    // The base stands for no bank at all: a file of bank 000 would be refused by every bank.
+    if (fpNumero == 0)
+        throw EDOZuBoleto(QStringLiteral("%1 indisponível para o banco %2 (000): escolha o banco da cobrança.")
+                              .arg(AOperacao, fpNome));
+}
 
 void TDOZuBancoClass::RecusarSemLayout(const QString &AOperacao) const
 {
@@ -238,38 +253,643 @@ QString TDOZuBancoClass::MontarCampoCodigoCedente(const TDOZuTitulo &ADOZuTitulo
 
 QString TDOZuBancoClass::MontarCampoCarteira(const TDOZuTitulo &ADOZuTitulo) { return ADOZuTitulo.Carteira(); }
 
-// The CNAB records and readers are each bank's layout; none is served without one.
-void TDOZuBancoClass::GerarRegistroHeader400(int, TStringList &)
+
+// --- CNAB remittance
+
+namespace {
+
+QString SoDigitos(const QString &ATexto)
 {
-    RecusarSemLayout(QStringLiteral("Remessa CNAB 400"));
+    QString lDigitos;
+    lDigitos.reserve(ATexto.size());
+    for (const QChar c : ATexto)
+        if (c.unicode() >= u'0' && c.unicode() <= u'9')
+            lDigitos += c;
+    return lDigitos;
 }
 
-QString TDOZuBancoClass::GerarRegistroHeader240(int) { RecusarSemLayout(QStringLiteral("Remessa CNAB 240")); }
+QString LetrasEDigitos(const QString &ATexto)
+{
+    QString lTexto;
+    for (const QChar c : ATexto) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
+            lTexto += c;
+        else if (u >= u'a' && u <= u'z')
+            lTexto += QChar(char16_t(u - 32));
+    }
+    return lTexto;
+}
+
+QString SemZerosAEsquerda(const QString &ATexto)
+{
+    qsizetype i = 0;
+    while (i < ATexto.size() && ATexto.at(i) == u'0')
+        ++i;
+    return ATexto.mid(i);
+}
+
+const QString kQuebra = QStringLiteral("\r\n");
+
+// The CNAB 240 lot counters return to zero after a trailer, whatever happens in it.
+struct TZerarContadoresLote {
+    int &Lote;
+    int &Cobranca;
+    double &Valor;
+    ~TZerarContadoresLote()
+    {
+        Lote = 0;
+        Cobranca = 0;
+        Valor = 0;
+    }
+};
+
+}  // namespace
+
+QString TDOZuBancoClass::MontarRegistro(const TLayoutCnabBoleto::TRegistro &ARegistro, TContextoBoleto &AContexto)
+{
+    TProblemasCnab lProprios;
+    const QString lLinha =
+        MontarRegistroCnab<TContextoBoleto>(ARegistro, AContexto, fpProblemasRemessa ? *fpProblemasRemessa : lProprios);
+    if (!lProprios.Vazio())
+        throw EDOZuBoleto(lProprios.Texto(QStringLiteral("Registro não gerado:")));
+    return lLinha;
+}
+
+const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab400() const { return LayoutPadrao400(); }
+const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab240() const { return LayoutPadrao240(); }
+const TRetornoCnabBoleto &TDOZuBancoClass::RetornoCnab400() const { return RetornoPadrao400(); }
+const TRetornoCnabBoleto &TDOZuBancoClass::RetornoCnab240() const { return RetornoPadrao240(); }
+
+const TEspeciesDocCnab &TDOZuBancoClass::EspeciesDoc() const
+{
+    return Boleto().LayoutRemessa() == c240 ? EspeciesDocPadrao240() : EspeciesDocPadrao400();
+}
+
+void TDOZuBancoClass::GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa)
+{
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
+    TContextoBoleto c(*this);
+    c.NumeroRemessa = ANumeroRemessa;
+    c.Linhas = ARemessa.Count();
+    ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::HeaderArquivo), c));
+}
+
+QString TDOZuBancoClass::GerarRegistroHeader240(int ANumeroRemessa)
+{
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
+    const TDOZuCedente &lCedente = Boleto().Cedente();
+    TContextoBoleto c(*this);
+    c.NumeroRemessa = ANumeroRemessa;
+    const QString lCodigoCedente = DefineCodigoCedenteHeader240().trimmed();
+    if (!lCodigoCedente.isEmpty()) {
+        c.BlocoConta = lCodigoCedente.rightJustified(14, u'0');
+    } else {
+        // A two-character account digit whose agency/account digit is blank carries both:
+        // the second one goes in the last position. The assignor is left as it is.
+        QString lDigitoAgenciaConta = DefineDigitoAgenciaConta();
+        if (lCedente.ContaDigito().size() > 1 && lCedente.DigitoVerificadorAgenciaConta().trimmed().isEmpty())
+            lDigitoAgenciaConta = lCedente.ContaDigito().right(1);
+        c.BlocoConta = lCedente.Conta().rightJustified(12, u'0') + DefineDigitoConta() + lDigitoAgenciaConta;
+    }
+    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
+    const QString lArquivo = MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderArquivo), c);
+    return lArquivo + kQuebra + MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderLote), c);
+}
 
 void TDOZuBancoClass::GerarRegistroTransacao400(const TDOZuTitulo &, TStringList &)
 {
-    RecusarSemLayout(QStringLiteral("Remessa CNAB 400"));
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
 }
 
 QString TDOZuBancoClass::GerarRegistroTransacao240(const TDOZuTitulo &)
 {
-    RecusarSemLayout(QStringLiteral("Remessa CNAB 240"));
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
+    return QString();
 }
 
-void TDOZuBancoClass::GerarRegistroTrailler400(TStringList &) { RecusarSemLayout(QStringLiteral("Remessa CNAB 400")); }
-
-QString TDOZuBancoClass::GerarRegistroTrailler240(TStringList &)
+void TDOZuBancoClass::GerarRegistroTrailler400(TStringList &ARemessa)
 {
-    RecusarSemLayout(QStringLiteral("Remessa CNAB 240"));
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
+    TContextoBoleto c(*this);
+    c.Linhas = ARemessa.Count();
+    ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::TrailerArquivo), c));
 }
 
-void TDOZuBancoClass::LerRetorno400(TStringList &) { RecusarSemLayout(QStringLiteral("Retorno CNAB 400")); }
-
-void TDOZuBancoClass::LerRetorno240(TStringList &) { RecusarSemLayout(QStringLiteral("Retorno CNAB 240")); }
-
-QString TDOZuBancoClass::CalcularNomeArquivoRemessa() { RecusarSemLayout(QStringLiteral("Arquivo de remessa")); }
-
-bool TDOZuBancoClass::ValidarDadosRetorno(const QString &, const QString &, const QString &, bool)
+QString TDOZuBancoClass::GerarRegistroTrailler240(TStringList &ARemessa)
 {
-    RecusarSemLayout(QStringLiteral("Retorno CNAB"));
+    TZerarContadoresLote lZerar{fpQtdRegsLote, fpQtdRegsCobranca, fpVlrRegsCobranca};
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
+    // A bank that kept no count: header, then three segment lines per title.
+    if (fpQtdRegsLote == 0)
+        fpQtdRegsLote = (ARemessa.Count() - 1) * 3;
+    TContextoBoleto c(*this);
+    c.Linhas = ARemessa.Count();
+    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
+    const QString lLote = MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerLote), c);
+    return lLote + kQuebra + MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerArquivo), c);
+}
+
+QString TDOZuBancoClass::MontaInstrucoesCNAB400(const TDOZuTitulo &ATitulo, int nRegistro)
+{
+    const TLayoutCnabBoleto::TRegistro &lRegistro = LayoutCnab400().Registro(TTipoRegistroCnab::Detalhe2);
+    TContextoBoleto c(*this, &ATitulo);
+    if (lRegistro.Emitir && !lRegistro.Emitir(c))
+        return QString();
+    c.Sequencia = nRegistro + 1;
+    return MontarRegistro(lRegistro, c);
+}
+
+QString TDOZuBancoClass::CalcularNomeArquivoRemessa()
+{
+    ExigirLayoutCnab(QStringLiteral("Arquivo de remessa"));
+    const TDOZuBoleto &lBoleto = Boleto();
+    if (!lBoleto.NomeArqRemessa().isEmpty())
+        return CaminhoNaPasta(lBoleto.DirArqRemessa(), lBoleto.NomeArqRemessa());
+    const QString lBase = QStringLiteral("cb") + FormatDateTime(QStringLiteral("ddmm"), lBoleto.Agora());
+    const int lDigitos = std::max(FDigitosSequencialArquivoRemessa, 1);
+    qint64 lMaximo = 1;
+    for (int i = 0; i < lDigitos && lMaximo < 1000000; ++i)
+        lMaximo *= 10;
+    for (qint64 n = 1; n < lMaximo; ++n) {
+        const QString lCaminho = CaminhoNaPasta(
+            lBoleto.DirArqRemessa(), lBase + QString::number(n).rightJustified(lDigitos, u'0') + QStringLiteral(".rem"));
+        if (!QFileInfo::exists(lCaminho))
+            return lCaminho;
+    }
+    throw EDOZuBoleto(QStringLiteral("Todos os %1 nomes de arquivo de remessa do dia já existem em %2")
+                          .arg(lMaximo - 1)
+                          .arg(lBoleto.DirArqRemessa()));
+}
+
+// --- record-field hooks
+
+QString TDOZuBancoClass::DefineValorMoraJuros(int ATamanho, const TDOZuTitulo &ATitulo)
+{
+    // The power is "1" and CasasDecimais zeros read as a 32-bit number: 100 past nine.
+    qint64 lPotencia = 1;
+    if (fpCasasDecimaisMoraJuros > 9)
+        lPotencia = 100;
+    else
+        for (int i = 0; i < fpCasasDecimaisMoraJuros; ++i)
+            lPotencia *= 10;
+    return QString::number(Round(ATitulo.ValorMoraJuros() * double(lPotencia))).rightJustified(ATamanho, u'0');
+}
+
+void TDOZuBancoClass::DefineNossoNumeroEDigito(const TDOZuTitulo &ATitulo, QString &ANossoNumero, QString &ADigito)
+{
+    if (Boleto().Cedente().ResponEmissao() == tbBancoEmite) {
+        // The bank numbers the title: zeros of the bank's size.
+        ANossoNumero = QString(CalcularTamMaximoNossoNumero(ATitulo.Carteira(), ATitulo.NossoNumero(), QString()), u'0');
+        ADigito = QStringLiteral("0");
+        return;
+    }
+    ANossoNumero = ATitulo.NossoNumero();
+    ADigito = ANossoNumero.isEmpty() ? QStringLiteral("0") : CalcularDigitoVerificador(ATitulo);
+}
+
+QString TDOZuBancoClass::DefineEspecieDoc(const TDOZuTitulo &ATitulo)
+{
+    return EspeciesDoc().CodigoDoTexto(ATitulo.EspecieDoc());
+}
+
+QString TDOZuBancoClass::DefineTipoSacado(const TDOZuTitulo &ATitulo)
+{
+    switch (ATitulo.Sacado().Pessoa()) {
+    case pFisica: return QStringLiteral("01");
+    case pJuridica: return QStringLiteral("02");
+    default: return QStringLiteral("99");
+    }
+}
+
+QString TDOZuBancoClass::DefineTipoSacadoAvalista(const TDOZuTitulo &ATitulo)
+{
+    switch (ATitulo.Sacado().SacadoAvalista().Pessoa()) {
+    case pFisica: return QStringLiteral("1");
+    case pJuridica: return QStringLiteral("2");
+    case pOutras: return QStringLiteral("9");
+    default: return QStringLiteral("0");
+    }
+}
+
+QString TDOZuBancoClass::DefineCarteiraEnvio(const TDOZuTitulo &ATitulo)
+{
+    return ATitulo.CarteiraEnvio() == tceCedente ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+QString TDOZuBancoClass::DefineInstrucoesProtestoBaixa(const TDOZuTitulo &ATitulo)
+{
+    const auto lCodigo = [](const QString &AInstrucao) { return AInstrucao.trimmed().rightJustified(2, u'0'); };
+    const auto lDias = [&](TDateTime AAte) {
+        return QString::number(DaysBetween(ATitulo.Vencimento(), AAte)).rightJustified(2, u'0');
+    };
+    if (ATitulo.DataProtesto() > 0 && ATitulo.DataProtesto() > ATitulo.Vencimento()) {
+        QString lInstrucao = lCodigo(ATitulo.Instrucao1());
+        if (lInstrucao == QLatin1StringView("00"))
+            lInstrucao = QStringLiteral("06");
+        return lInstrucao + lDias(ATitulo.DataProtesto());
+    }
+    if (TipoOcorrenciaToCodRemessa(ATitulo.OcorrenciaOriginal().Tipo()) == QLatin1StringView("31"))
+        return QStringLiteral("9999");
+    if (ATitulo.DataBaixa() > 0 && ATitulo.DataBaixa() > ATitulo.Vencimento())
+        return lCodigo(ATitulo.Instrucao2()) + lDias(ATitulo.DataBaixa());
+    return lCodigo(ATitulo.Instrucao1()) + lCodigo(ATitulo.Instrucao2());
+}
+
+QString TDOZuBancoClass::DefineCaracTitulo(const TDOZuTitulo &ATitulo)
+{
+    switch (ATitulo.CaracTitulo()) {
+    case tcVinculada: return QStringLiteral("2");
+    case tcCaucionada: return QStringLiteral("3");
+    case tcDescontada: return QStringLiteral("4");
+    case tcVendor: return QStringLiteral("5");
+    default: return QStringLiteral("1");
+    }
+}
+
+QString TDOZuBancoClass::DefineCodigoProtesto(const TDOZuTitulo &ATitulo)
+{
+    switch (ATitulo.CodigoNegativacao()) {
+    case cnProtestarCorrido: return QStringLiteral("1");
+    case cnProtestarUteis: return QStringLiteral("2");
+    case cnNaoProtestar: return QStringLiteral("3");
+    case cnNegativar: return QStringLiteral("7");
+    case cnNaoNegativar: return QStringLiteral("8");
+    default: return QStringLiteral("0");
+    }
+}
+
+QString TDOZuBancoClass::DefineTipoDiasProtesto(const TDOZuTitulo &ATitulo)
+{
+    return ATitulo.TipoDiasProtesto() == diUteis ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+QString TDOZuBancoClass::DefineAceite(const TDOZuTitulo &ATitulo)
+{
+    return ATitulo.Aceite() == atSim ? QStringLiteral("A") : QStringLiteral("N");
+}
+
+QString TDOZuBancoClass::DefineCodigoMoraJuros(const TDOZuTitulo &ATitulo)
+{
+    if (!ATitulo.CodigoMora().isEmpty())
+        return ATitulo.CodigoMora();
+    if (ATitulo.ValorMoraJuros() > 0)
+        return (ATitulo.CodigoMoraJuros() == cjTaxaMensal || ATitulo.CodigoMoraJuros() == cjValorMensal)
+                   ? QStringLiteral("2")
+                   : QStringLiteral("1");
+    return QStringLiteral("3");
+}
+
+QString TDOZuBancoClass::DefineDataMoraJuros(const TDOZuTitulo &ATitulo, const QString &AFormat)
+{
+    if (ATitulo.ValorMoraJuros() > 0 && ATitulo.DataMoraJuros() > 0)
+        return FormatDateTime(AFormat, ATitulo.DataMoraJuros());
+    return QString(AFormat.size(), u'0');
+}
+
+QString TDOZuBancoClass::DefineCodigoDesconto(const TDOZuTitulo &ATitulo)
+{
+    if (ATitulo.ValorDesconto() > Currency())
+        return ATitulo.TipoDesconto() == tdPercentualAteDataInformada ? QStringLiteral("2") : QStringLiteral("1");
+    return QStringLiteral("0");
+}
+
+QString TDOZuBancoClass::DefineDataDesconto(const TDOZuTitulo &ATitulo, const QString &AFormat)
+{
+    if (ATitulo.ValorDesconto() > Currency() && ATitulo.DataDesconto() > 0)
+        return FormatDateTime(AFormat, ATitulo.DataDesconto());
+    return QString(AFormat.size(), u'0');
+}
+
+QString TDOZuBancoClass::DefineCodigoMulta(const TDOZuTitulo &ATitulo)
+{
+    return ATitulo.PercentualMulta() > 0 ? QStringLiteral("2") : QStringLiteral("0");
+}
+
+QString TDOZuBancoClass::DefineDataMulta(const TDOZuTitulo &ATitulo, const QString &AFormat)
+{
+    if (ATitulo.PercentualMulta() > 0)
+        return FormatDateTime(AFormat, ATitulo.DataMulta() > 0 ? ATitulo.DataMulta() : IncDay(ATitulo.Vencimento()));
+    return QString(AFormat.size(), u'0');
+}
+
+QString TDOZuBancoClass::DefineTipoInscricao()
+{
+    return Boleto().Cedente().TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString TDOZuBancoClass::DefineResponsavelEmissao()
+{
+    switch (Boleto().Cedente().ResponEmissao()) {
+    case tbBancoEmite: return QStringLiteral("1");
+    case tbBancoReemite: return QStringLiteral("4");
+    case tbBancoNaoReemite: return QStringLiteral("5");
+    default: return QStringLiteral("2");
+    }
+}
+
+QString TDOZuBancoClass::DefineCodigoConvenio(int ATamanho)
+{
+    return Boleto().Cedente().Convenio().rightJustified(ATamanho, u'0');
+}
+
+QString TDOZuBancoClass::DefineDigitoAgencia() { return Boleto().Cedente().AgenciaDigito().rightJustified(1, u'0'); }
+
+QString TDOZuBancoClass::DefineDigitoConta()
+{
+    // A two-character account digit gives its first character here.
+    return Boleto().Cedente().ContaDigito().rightJustified(1, u'0').left(1);
+}
+
+QString TDOZuBancoClass::DefineDigitoAgenciaConta()
+{
+    return Boleto().Cedente().DigitoVerificadorAgenciaConta().leftJustified(1, u' ');
+}
+
+QString TDOZuBancoClass::DefineCamposReservadosHeader240()
+{
+    return QString(20, u' ') + QStringLiteral("REMESSA-PRODUCAO").leftJustified(20, u' ') + QString(29, u' ');
+}
+
+QString TDOZuBancoClass::DefineCodigoCedenteHeader240() { return QString(); }
+
+QString TDOZuBancoClass::DefineTipoDocumento()
+{
+    return Boleto().Cedente().TipoDocumento() == 2 ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+QString TDOZuBancoClass::DefineAceiteImpressao(const TDOZuTitulo &ATitulo)
+{
+    return ATitulo.Aceite() == atSim ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+double TDOZuBancoClass::CalcularPadraoJuros(const TDOZuTitulo &ATitulo)
+{
+    if (ATitulo.CodigoMoraJuros() == cjTaxaMensal || ATitulo.CodigoMoraJuros() == cjValorMensal ||
+        ATitulo.CodigoMora() == QLatin1StringView("2") || ATitulo.CodigoMora() == QLatin1StringView("B"))
+        return ATitulo.ValorMoraJuros();
+    return ArredondarABNT(ATitulo.ValorMoraJuros() / 100 * ATitulo.ValorDocumento().ToDouble(), 2);
+}
+
+double TDOZuBancoClass::CalcularPadraoMulta(const TDOZuTitulo &ATitulo)
+{
+    return ATitulo.MultaValorFixo() ? ATitulo.PercentualMulta() * 100 : ATitulo.PercentualMulta();
+}
+
+// --- CNAB return
+
+QString TDOZuBancoClass::DefineNossoNumeroRetorno(const QString &ARetorno)
+{
+    const int lTamanho =
+        Boleto().LerNossoNumeroCompleto() ? fpTamanhoMaximoNossoNum : DefineTamanhoNossoNumeroRetorno();
+    return ARetorno.mid(DefinePosicaoNossoNumeroRetorno() - 1, lTamanho);
+}
+
+int TDOZuBancoClass::DefineTamanhoContaRetorno() { return fpAOwner->TamanhoConta(); }
+int TDOZuBancoClass::DefineTamanhoAgenciaRetorno() { return fpAOwner->TamanhoAgencia(); }
+int TDOZuBancoClass::DefinePosicaoNossoNumeroRetorno() { return Boleto().LayoutRemessa() == c240 ? 46 : 71; }
+int TDOZuBancoClass::DefineTamanhoNossoNumeroRetorno() { return fpTamanhoMaximoNossoNum; }
+int TDOZuBancoClass::DefinePosicaoCarteiraRetorno() { return Boleto().LayoutRemessa() == c240 ? 39 : 22; }
+
+QString TDOZuBancoClass::DefineDataOcorrenciaRetorno240(const QString &ARetorno)
+{
+    return ARetorno.mid(137, 2) + u'/' + ARetorno.mid(139, 2) + u'/' + ARetorno.mid(141, 4);
+}
+
+QString TDOZuBancoClass::DefineSeuNumeroRetorno240(const QString &ARetorno) { return ARetorno.mid(105, 25); }
+
+QString TDOZuBancoClass::DefinerCnpjCPFRetorno240(const QString &ARetorno) { return SoDigitos(ARetorno.mid(18, 14)); }
+
+QString TDOZuBancoClass::DefineNumeroDocumentoRetorno(const QString &ARetorno)
+{
+    return ARetorno.mid(58, fpTamanhoNumeroDocumento);
+}
+
+int TDOZuBancoClass::DefinePosicaoAgenciaRetorno() { return Boleto().LayoutRemessa() == c240 ? 53 : 26; }
+
+int TDOZuBancoClass::DefinePosicaoAgenciaDigitoRetorno()
+{
+    if (Boleto().LayoutRemessa() != c240)
+        throw EDOZuBoleto(QStringLiteral("Método DefinePosicaoAgenciaDigiretorno  não implementado CNAB400!"));
+    return 58;
+}
+
+int TDOZuBancoClass::DefinePosicaoContaRetorno() { return Boleto().LayoutRemessa() == c240 ? 59 : 30; }
+
+int TDOZuBancoClass::DefinePosicaoContaDigitoRetorno()
+{
+    if (Boleto().LayoutRemessa() != c240)
+        throw EDOZuBoleto(QStringLiteral("Método DefinePosicaoContaDigitoRetorno  não implementado CNAB400!"));
+    return 71;
+}
+
+void TDOZuBancoClass::DefineRejeicaoComplementoRetorno(const QString &ALinha, TDOZuTitulo &ATitulo)
+{
+    for (int lPosicao = 214; lPosicao <= 222; lPosicao += 2) {
+        const QString lMotivo = ALinha.mid(lPosicao - 1, 2);
+        const QString lAparado = lMotivo.trimmed();
+        if (lAparado.isEmpty() || lAparado == QLatin1StringView("00"))
+            continue;
+        ATitulo.MotivoRejeicaoComando().Add(lMotivo);
+        ATitulo.DescricaoMotivoRejeicaoComando().Add(fpAOwner->CodMotivoRejeicaoToDescricao(
+            ATitulo.OcorrenciaOriginal().Tipo(), int(LerInteiroCnab(lMotivo, 0))));
+    }
+}
+
+void TDOZuBancoClass::DefineCanalLiquidacaoRetorno240(const QString &, TDOZuTitulo &) {}
+
+void TDOZuBancoClass::LerRetorno400Transacao4(TDOZuTitulo *, const QString &) {}
+
+void TDOZuBancoClass::LerMotivosRejeicao400(const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo)
+{
+    TStringList &lMotivos = ATitulo.MotivoRejeicaoComando();
+    TStringList &lDescricoes = ATitulo.DescricaoMotivoRejeicaoComando();
+    const TDOZuTipoOcorrencia lTipo = ATitulo.OcorrenciaOriginal().Tipo();
+    if (ACodigo == 19) {
+        const QString lAceite = ALinha.mid(294, 1);
+        lMotivos.Add(lAceite);
+        lDescricoes.Add(lAceite == QLatin1StringView("A") ? QStringLiteral("A - Aceito")
+                                                          : QStringLiteral("D - Desprezado"));
+        return;
+    }
+    // For these occurrences the first motive is kept whatever it holds.
+    static constexpr int kPrimeiroSempre[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
+    const bool lPrimeiroSempre = std::find(std::begin(kPrimeiroSempre), std::end(kPrimeiroSempre), ACodigo) !=
+                                 std::end(kPrimeiroSempre);
+    for (int i = 0; i < 5; ++i) {
+        QString lMotivo = ALinha.mid(318 + 2 * i, 2).leftJustified(2, u' ');
+        if (lMotivo == QLatin1StringView("  "))
+            lMotivo = QStringLiteral("00");
+        const bool lNumerico = lMotivo.at(0).isDigit() && lMotivo.at(1).isDigit() && lMotivo.at(0).unicode() < 128 &&
+                               lMotivo.at(1).unicode() < 128;
+        const int lValor = lNumerico ? lMotivo.toInt() : -1;
+        if (lNumerico && lValor == 0 && (i > 0 || !lPrimeiroSempre)) {
+            if (i == 0) {
+                lMotivos.Add(QStringLiteral("00"));
+                lDescricoes.Add(QStringLiteral("Sem Motivo"));
+            }
+            continue;
+        }
+        lMotivos.Add(lMotivo);
+        lDescricoes.Add(lNumerico ? CodMotivoRejeicaoToDescricao(lTipo, lValor)
+                                  : CodMotivoRejeicaoToDescricao(lTipo, lMotivo));
+    }
+}
+
+bool TDOZuBancoClass::ValidarDadosRetorno(const QString &AAgencia, const QString &AContaCedente,
+                                          const QString &ACNPJCPF, bool AValidaCodCedente)
+{
+    const TDOZuBoleto &lBoleto = Boleto();
+    if (lBoleto.LeCedenteRetorno())
+        return true;
+    const TDOZuCedente &lCedente = lBoleto.Cedente();
+    // A CPF reaches the 14 positions of a header with three leading zeros: compare the
+    // numbers, not their padding.
+    if (!ACNPJCPF.isEmpty() && SemZerosAEsquerda(ACNPJCPF) != SemZerosAEsquerda(LetrasEDigitos(lCedente.CNPJCPF())))
+        throw EDOZuBoleto(
+            QStringLiteral("CNPJ\\CPF: %1 do arquivo não corresponde aos dados do Cedente!").arg(ACNPJCPF));
+    if (!AContaCedente.isEmpty()) {
+        const bool lAgencia = LerInteiroCnab(AAgencia, 0) == LerInteiroCnab(SoDigitos(lCedente.Agencia()), 0);
+        bool lConta = false;
+        if (AValidaCodCedente)
+            lConta = LerInteiroCnab(AContaCedente, 0) == LerInteiroCnab(SoDigitos(lCedente.CodigoCedente()), 0);
+        else
+            lConta = AContaCedente == SoDigitos(lCedente.Conta()).right(AContaCedente.size());
+        if (!lAgencia || !lConta)
+            throw EDOZuBoleto(
+                QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem aos dados do Cedente!")
+                    .arg(AAgencia, AContaCedente));
+    }
+    return true;
+}
+
+void TDOZuBancoClass::LerRetorno400(TStringList &ARetorno)
+{
+    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 400"));
+    TDOZuBoleto &lBoleto = Boleto();
+    TDOZuCedente &lCedente = lBoleto.Cedente();
+    const TRetornoCnabBoleto &lRetorno = RetornoCnab400();
+    const QString lHeader = ARetorno.Strings(0);
+    if (LerInteiroCnab(TrechoCnab(lHeader, lRetorno.PosicaoBanco, lRetorno.PosicaoBanco + 2), -1) != fpNumero)
+        throw EDOZuBoleto(lBoleto.NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+
+    TContextoRetornoBoleto c(*this);
+    AplicarCamposRetornoCnab(lRetorno.Header, lHeader, c, c.Janela);
+
+    const QString lPrimeiro = ARetorno.Strings(1);
+    const int lPosicaoConta = DefinePosicaoContaRetorno();
+    const int lTamanhoConta = DefineTamanhoContaRetorno();
+    const QString lAgencia = lPrimeiro.mid(DefinePosicaoAgenciaRetorno() - 1, fpAOwner->TamanhoAgencia()).trimmed();
+    const QString lConta = lPrimeiro.mid(lPosicaoConta - 1, lTamanhoConta).trimmed();
+    const QString lDigitoConta = lPrimeiro.mid(lPosicaoConta - 1 + lTamanhoConta, 1);
+    const int lTipoInscricao = int(LerInteiroCnab(TrechoCnab(lPrimeiro, 2, 3), 0));
+    const QString lDocumento = lTipoInscricao == 11 ? lPrimeiro.mid(6, 11) : lPrimeiro.mid(3, 14);
+
+    ValidarDadosRetorno(lAgencia, lConta, QString(), false);
+    if (!lBoleto.LeCedenteRetorno() && c.CodigoCedente != lCedente.CodigoCedente().rightJustified(20, u'0'))
+        throw EDOZuBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
+    if (lBoleto.LeCedenteRetorno()) {
+        lCedente.SetTipoInscricao(lTipoInscricao == 11 ? pFisica : pJuridica);
+        try {
+            lCedente.SetCNPJCPF(lDocumento);
+        } catch (const EDOZuBoleto &) {
+            // A document the file gets wrong does not stop the reading of its titles.
+        }
+        lCedente.SetCodigoCedente(c.CodigoCedente);
+        lCedente.SetNome(c.NomeCedente);
+        lCedente.SetAgencia(lAgencia);
+        lCedente.SetAgenciaDigito(QStringLiteral("0"));
+        lCedente.SetConta(lConta);
+        lCedente.SetContaDigito(lDigitoConta);
+    }
+
+    lBoleto.ListadeBoletos().Clear();
+    TDOZuTitulo *lUltimo = nullptr;
+    const int lPosicaoCarteira = DefinePosicaoCarteiraRetorno();
+    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+        const QString lLinha = ARetorno.Strings(i);
+        if (lLinha.isEmpty())
+            continue;
+        if (lLinha.at(0) == u'4') {
+            LerRetorno400Transacao4(lUltimo, lLinha);
+            continue;
+        }
+        if (lLinha.at(0) != u'1')
+            continue;
+        lUltimo = lBoleto.CriarTituloNaLista();
+        c.Titulo = lUltimo;
+        AplicarCamposRetornoCnab(lRetorno.Detalhe, lLinha, c, c.Janela);
+        LerMotivosRejeicao400(lLinha, c.CodigoOcorrencia, *lUltimo);
+        lUltimo->SetNossoNumero(DefineNossoNumeroRetorno(lLinha));
+        lUltimo->SetCarteira(lLinha.mid(lPosicaoCarteira - 1, 3));
+    }
+}
+
+void TDOZuBancoClass::LerRetorno240(TStringList &ARetorno)
+{
+    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 240"));
+    TDOZuBoleto &lBoleto = Boleto();
+    TDOZuCedente &lCedente = lBoleto.Cedente();
+    const TRetornoCnabBoleto &lRetorno = RetornoCnab240();
+    const QString lHeader = ARetorno.Strings(0);
+    if (LerInteiroCnab(TrechoCnab(lHeader, lRetorno.PosicaoBanco, lRetorno.PosicaoBanco + 2), -1) != fpNumero)
+        throw EDOZuBoleto(lBoleto.NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+
+    TContextoRetornoBoleto c(*this);
+    AplicarCamposRetornoCnab(lRetorno.Header, lHeader, c, c.Janela);
+    const QString lDocumento = DefinerCnpjCPFRetorno240(lHeader);
+    ValidarDadosRetorno(QString(), QString(), lDocumento, false);
+    if (lBoleto.LeCedenteRetorno()) {
+        // The kind first: a CPF's fourteen zero-filled positions validate as a CPF only then.
+        lCedente.SetTipoInscricao(LerInteiroCnab(TrechoCnab(lHeader, 18, 18), 0) == 1 ? pFisica : pJuridica);
+        lCedente.SetNome(c.NomeCedente);
+        lCedente.SetCNPJCPF(lDocumento);
+        lCedente.SetConvenio(c.Convenio);
+        lCedente.SetAgencia(lHeader.mid(DefinePosicaoAgenciaRetorno() - 1, 5).trimmed());
+        lCedente.SetAgenciaDigito(lHeader.mid(DefinePosicaoAgenciaDigitoRetorno() - 1, 1).trimmed());
+        if (!DefineCodigoCedenteHeader240().trimmed().isEmpty()) {
+            lCedente.SetCodigoCedente(lHeader.mid(58, 14).trimmed());
+        } else {
+            lCedente.SetConta(lHeader.mid(DefinePosicaoContaRetorno() - 1, 12).trimmed());
+            lCedente.SetContaDigito(lHeader.mid(DefinePosicaoContaDigitoRetorno() - 1, 1).trimmed());
+        }
+    }
+
+    lBoleto.ListadeBoletos().Clear();
+    TDOZuTitulo *lTitulo = nullptr;
+    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+        const QString lLinha = ARetorno.Strings(i);
+        if (lLinha.mid(7, 1) != QLatin1StringView("3"))
+            continue;
+        const QString lSegmento = lLinha.mid(13, 1);
+        if (lSegmento == QLatin1StringView("T"))
+            lTitulo = lBoleto.CriarTituloNaLista();
+        if (!lTitulo)
+            continue;
+        c.Titulo = lTitulo;
+        if (lSegmento == QLatin1StringView("T")) {
+            lTitulo->SetSeuNumero(DefineSeuNumeroRetorno240(lLinha));
+            lTitulo->SetNumeroDocumento(DefineNumeroDocumentoRetorno(lLinha));
+            lTitulo->SetCarteira(lLinha.mid(DefinePosicaoCarteiraRetorno() - 1, fpTamanhoCarteira));
+            switch (StrToInt(lLinha.mid(57, 1))) {
+            case 1: lTitulo->SetCaracTitulo(tcSimples); break;
+            case 2: lTitulo->SetCaracTitulo(tcVinculada); break;
+            case 3: lTitulo->SetCaracTitulo(tcCaucionada); break;
+            case 4: lTitulo->SetCaracTitulo(tcDescontada); break;
+            case 5: lTitulo->SetCaracTitulo(tcVendor); break;
+            default: break;
+            }
+            AplicarCamposRetornoCnab(lRetorno.Detalhe, lLinha, c, c.Janela);
+            lTitulo->SetNossoNumero(DefineNossoNumeroRetorno(lLinha));
+            DefineRejeicaoComplementoRetorno(lLinha, *lTitulo);
+        } else {
+            AplicarCamposRetornoCnab(lRetorno.SegmentoU, lLinha, c, c.Janela);
+            const QString lOcorrencia = DefineDataOcorrenciaRetorno240(lLinha);
+            if (lOcorrencia != QLatin1StringView("00/00/0000")) {
+                const QStringView v(lOcorrencia);
+                lTitulo->SetDataOcorrencia(LerDataCnab(v.mid(0, 2), v.mid(3, 2), v.mid(6), c.Janela));
+            }
+            DefineCanalLiquidacaoRetorno240(lLinha, *lTitulo);
+        }
+    }
 }

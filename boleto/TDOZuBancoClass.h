@@ -5,6 +5,7 @@
 #include "DateUtils.h"
 #include "TDOZuCalcDigito.h"
 #include "boleto/TDOZuOcorrencia.h"
+#include "boleto/cnab/TContextoBoleto.h"
 #include "TStringList.h"
 
 class TDOZuBanco;
@@ -100,18 +101,100 @@ public:
     virtual QString MontarCampoCodigoCedente(const TDOZuTitulo &ADOZuTitulo);
     virtual QString MontarCampoCarteira(const TDOZuTitulo &ADOZuTitulo);
 
-    // CNAB records and readers: each bank's layout.
+    // --- CNAB remittance. The base writes FEBRABAN's file header and trailer of both
+    // layouts, the CNAB 240 lot header and trailer and the CNAB 400 message record, from
+    // LayoutCnab400() and LayoutCnab240(); transaction records are each bank's (the base
+    // writes none). A bank whose class is still to be written refuses them all.
     virtual void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa);
+    // File header and lot header joined by CR LF.
     virtual QString GerarRegistroHeader240(int ANumeroRemessa);
     virtual void GerarRegistroTransacao400(const TDOZuTitulo &ADOZuTitulo, TStringList &ARemessa);
     virtual QString GerarRegistroTransacao240(const TDOZuTitulo &ADOZuTitulo);
     virtual void GerarRegistroTrailler400(TStringList &ARemessa);
+    // Lot trailer and file trailer joined by CR LF; the lot counters are reset whatever happens.
     virtual QString GerarRegistroTrailler240(TStringList &ARemessa);
+    // --- CNAB return: the default readers fill the component's title list.
     virtual void LerRetorno400(TStringList &ARetorno);
     virtual void LerRetorno240(TStringList &ARetorno);
+    // A fresh remittance name in DirArqRemessa: "cb", day and month, a sequence, ".rem".
     virtual QString CalcularNomeArquivoRemessa();
+    // The file's agency, account and document against the assignor's; nothing is compared
+    // while the component reads the assignor from the file (LeCedenteRetorno).
     virtual bool ValidarDadosRetorno(const QString &AAgencia, const QString &AContaCedente,
                                      const QString &ACNPJCPF = QString(), bool AValidaCodCedente = false);
+
+    // The layouts the records above are written from and read with: the base ones here; a
+    // bank answers its overlay of them.
+    virtual const TLayoutCnabBoleto &LayoutCnab400() const;
+    virtual const TLayoutCnabBoleto &LayoutCnab240() const;
+    virtual const TRetornoCnabBoleto &RetornoCnab400() const;
+    virtual const TRetornoCnabBoleto &RetornoCnab240() const;
+    // The document-kind codes of the component's layout.
+    virtual const TEspeciesDocCnab &EspeciesDoc() const;
+
+    // --- Record-field hooks of the transaction writers. Public so that layout tables
+    // (and their tests) name them; a bank overrides where its codes differ.
+    virtual QString DefineValorMoraJuros(int ATamanho, const TDOZuTitulo &ATitulo);
+    virtual void DefineNossoNumeroEDigito(const TDOZuTitulo &ATitulo, QString &ANossoNumero, QString &ADigito);
+    // The message record of type 2 (lines 2 to 5 of the title's Mensagem) numbered
+    // nRegistro + 1; empty text when the message has one line or none.
+    virtual QString MontaInstrucoesCNAB400(const TDOZuTitulo &ATitulo, int nRegistro);
+    virtual QString DefineEspecieDoc(const TDOZuTitulo &ATitulo);
+    virtual QString DefineTipoSacado(const TDOZuTitulo &ATitulo);
+    virtual QString DefineTipoSacadoAvalista(const TDOZuTitulo &ATitulo);
+    virtual QString DefineCarteiraEnvio(const TDOZuTitulo &ATitulo);
+    // Protest (code and days), "9999" for an instruction coded 31, write-off, or the two
+    // instruction codes: four characters.
+    virtual QString DefineInstrucoesProtestoBaixa(const TDOZuTitulo &ATitulo);
+    virtual QString DefineCaracTitulo(const TDOZuTitulo &ATitulo);
+    virtual QString DefineCodigoProtesto(const TDOZuTitulo &ATitulo);
+    virtual QString DefineTipoDiasProtesto(const TDOZuTitulo &ATitulo);
+    virtual QString DefineAceite(const TDOZuTitulo &ATitulo);
+    virtual QString DefineCodigoMoraJuros(const TDOZuTitulo &ATitulo);
+    // Dates in a pattern such as "ddmmyyyy", or as many zeros as the pattern has characters.
+    virtual QString DefineDataMoraJuros(const TDOZuTitulo &ATitulo, const QString &AFormat = QStringLiteral("ddmmyyyy"));
+    virtual QString DefineCodigoDesconto(const TDOZuTitulo &ATitulo);
+    virtual QString DefineDataDesconto(const TDOZuTitulo &ATitulo, const QString &AFormat = QStringLiteral("ddmmyyyy"));
+    virtual QString DefineCodigoMulta(const TDOZuTitulo &ATitulo);
+    virtual QString DefineDataMulta(const TDOZuTitulo &ATitulo, const QString &AFormat = QStringLiteral("ddmmyyyy"));
+    virtual QString DefineTipoInscricao();
+    virtual QString DefineResponsavelEmissao();
+    // The agreement zero-filled to ATamanho; a longer one is left whole for the field to refuse.
+    virtual QString DefineCodigoConvenio(int ATamanho = 20);
+    virtual QString DefineDigitoAgencia();
+    virtual QString DefineDigitoConta();
+    virtual QString DefineDigitoAgenciaConta();
+    virtual QString DefineCamposReservadosHeader240();
+    virtual QString DefineCodigoCedenteHeader240();
+    virtual QString DefineTipoDocumento();
+    virtual QString DefineAceiteImpressao(const TDOZuTitulo &ATitulo);
+    virtual double CalcularPadraoJuros(const TDOZuTitulo &ATitulo);
+    virtual double CalcularPadraoMulta(const TDOZuTitulo &ATitulo);
+
+    // --- Return-file hooks of the readers: where a bank keeps what the base readers cut.
+    virtual QString DefineNossoNumeroRetorno(const QString &ARetorno);
+    virtual int DefineTamanhoContaRetorno();
+    virtual int DefineTamanhoAgenciaRetorno();
+    virtual int DefinePosicaoNossoNumeroRetorno();
+    virtual int DefineTamanhoNossoNumeroRetorno();
+    virtual int DefinePosicaoCarteiraRetorno();
+    virtual QString DefineDataOcorrenciaRetorno240(const QString &ARetorno);
+    virtual QString DefineSeuNumeroRetorno240(const QString &ARetorno);
+    virtual QString DefinerCnpjCPFRetorno240(const QString &ARetorno);
+    virtual QString DefineNumeroDocumentoRetorno(const QString &ARetorno);
+    virtual int DefinePosicaoAgenciaRetorno();
+    virtual int DefinePosicaoAgenciaDigitoRetorno();
+    virtual int DefinePosicaoContaRetorno();
+    virtual int DefinePosicaoContaDigitoRetorno();
+    virtual void DefineRejeicaoComplementoRetorno(const QString &ALinha, TDOZuTitulo &ATitulo);
+    virtual void DefineCanalLiquidacaoRetorno240(const QString &ALinha, TDOZuTitulo &ATitulo);
+    // A CNAB 400 record of type 4, with the title created last (none before the first).
+    virtual void LerRetorno400Transacao4(TDOZuTitulo *ATitulo, const QString &ALinha);
+
+    // While set, records gather their problems here, so the component lists every problem
+    // of a file before any line is written; unset, a record raises its own at once.
+    void SetProblemasRemessa(TProblemasCnab *AProblemas) { fpProblemasRemessa = AProblemas; }
+    TProblemasCnab *ProblemasRemessa() const { return fpProblemasRemessa; }
 
 protected:
     virtual QString CalcularDigitoCodigoBarras(const QString &ACodigoBarras);
@@ -121,8 +204,16 @@ protected:
     virtual QString DefineCampoLivreCodigoBarras(const TDOZuTitulo &ADOZuTitulo);
 
     TDOZuBoleto &Boleto() const;
+    // ARegistro built in AContexto: its line, or EDOZuBoleto listing its problems unless a
+    // remittance gathers them.
+    QString MontarRegistro(const TLayoutCnabBoleto::TRegistro &ARegistro, TContextoBoleto &AContexto);
+    // The CNAB 400 motives of a detail with occurrence code ACodigo; the CNAB 240 ones are
+    // DefineRejeicaoComplementoRetorno.
+    void LerMotivosRejeicao400(const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo);
     // Raises EDOZuBoleto naming the bank and what it cannot do yet.
     [[noreturn]] void RecusarSemLayout(const QString &AOperacao) const;
+    // ExigirLayout for CNAB files, which the bare base (no bank chosen) refuses as well.
+    void ExigirLayoutCnab(const QString &AOperacao) const;
     void ExigirLayout(const QString &AOperacao) const
     {
         if (fpSemLayout)
@@ -155,6 +246,7 @@ protected:
     int fpQtdRegsCobranca = 0;
     double fpVlrRegsCobranca = 0;
     int FDigitosSequencialArquivoRemessa = 2;
+    TProblemasCnab *fpProblemasRemessa = nullptr;
 
 private:
     friend class TDOZuBanco;  // writes the persisted settings and a pending bank's identity

@@ -1,6 +1,83 @@
 #include "boleto/TDOZuBoleto.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "SysUtils.h"
+#include "Windows1252.h"
 #include "boleto/EDOZuBoleto.h"
+#include "boleto/cnab/TTextoCnab.h"
+
+namespace {
+
+const QString kQuebra = QStringLiteral("\r\n");
+
+struct TBancoPorNumero {
+    int Numero;
+    TDOZuTipoCobranca Tipo;
+};
+
+// FEBRABAN number to the member that serves it; 637 and 643 go by portfolio.
+constexpr TBancoPorNumero kBancosPorNumero[] = {
+    {1, cobBancoDoBrasil},       {3, cobBancoDaAmazonia},     {4, cobBancoDoNordeste},   {8, cobSantander},
+    {21, cobBanestes},           {25, cobBancoAlfa},          {33, cobSantander},        {41, cobBanrisul},
+    {47, cobBanese},             {70, cobBRB},                {77, cobBancoInter},       {84, cobUniprimeNortePR},
+    {85, cobBancoCECRED},        {89, cobBancoCredisan},      {91, cobUnicredRS},        {97, cobCrediSIS},
+    {99, cobUniprime},           {104, cobCaixaEconomica},    {107, cobBancoBocomBBM},   {133, cobBancoCresol},
+    {136, cobUnicredES},         {174, cobBancoPefisa},       {208, cobBTGPactual},      {212, cobBancoOriginal},
+    {218, cobBS2},               {224, cobBancoFibra},        {237, cobBradesco},        {246, cobBancoABCBrasil},
+    {274, cobMoneyPlus},         {310, cobBancoVortx},        {322, cobBancoSulcredi},   {329, cobBancoQITechSCD},
+    {336, cobBancoC6},           {341, cobItau},              {353, cobSantander},       {389, cobBancoMercantil},
+    {399, cobHSBC},              {403, cobBancoCora},         {422, cobBancoSafra},      {457, cobBancoUY3},
+    {461, cobBancoAsaas},        {604, cobBancoIndustrialBrasil}, {633, cobBancoRendimento}, {655, cobBancoVotorantim},
+    {707, cobDaycoval},          {745, cobCitiBank},          {748, cobSicred},          {756, cobBancoob},
+};
+
+// Text of a return file: a byte-order mark chooses the encoding, otherwise the ANSI code page.
+QString TextoDoArquivo(const QByteArray &ABytes)
+{
+    if (ABytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(ABytes.mid(3));
+    if (ABytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE)(ABytes.mid(2));
+    if (ABytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE)(ABytes.mid(2));
+    return FromWindows1252(ABytes);
+}
+
+// A UTF-8 file read as ANSI: decoded again when its bytes are valid UTF-8, then brought to
+// what the ANSI code page holds.
+bool Reler(TStringList &ALinhas)
+{
+    const QByteArray lBytes = ToWindows1252(ALinhas.Text());
+    QStringDecoder lDecodificador(QStringDecoder::Utf8);
+    const QString lTexto = lDecodificador(lBytes);
+    if (lDecodificador.hasError())
+        return false;
+    ALinhas.SetText(FromWindows1252(ToWindows1252(lTexto)));
+    return true;
+}
+
+// The bank class gathers record problems into a list only while a remittance is built.
+struct TColetaProblemas {
+    TDOZuBancoClass &Banco;
+    TColetaProblemas(TDOZuBancoClass &ABanco, TProblemasCnab &AProblemas) : Banco(ABanco)
+    {
+        Banco.SetProblemasRemessa(&AProblemas);
+    }
+    ~TColetaProblemas() { Banco.SetProblemasRemessa(nullptr); }
+};
+
+}  // namespace
+
+QString CaminhoNaPasta(const QString &APasta, const QString &ANome)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(APasta + u'/' + ANome));
+}
 
 TDOZuBoleto::TDOZuBoleto()
 {
@@ -155,4 +232,265 @@ void TDOZuBoleto::GerarJPG()
     TDOZuBoletoFCClass &lFC = ExigirImpressao();
     ChecarDadosObrigatorios();
     lFC.GerarJPG();
+}
+
+// --- CNAB files
+
+QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
+{
+    TDOZuBancoClass &lBanco = FBanco->BancoClass();
+    TStringList lLinhas;
+    TProblemasCnab lProblemas;
+    {
+        TColetaProblemas lColeta(lBanco, lProblemas);
+        if (FLayoutRemessa == c240) {
+            lLinhas.Add(FBanco->GerarRegistroHeader240(ANumeroRemessa));
+            for (const auto &lTitulo : FListadeBoletos)
+                lLinhas.Add(FBanco->GerarRegistroTransacao240(*lTitulo));
+            lLinhas.Add(FBanco->GerarRegistroTrailler240(lLinhas));
+        } else {
+            FBanco->GerarRegistroHeader400(ANumeroRemessa, lLinhas);
+            for (const auto &lTitulo : FListadeBoletos)
+                FBanco->GerarRegistroTransacao400(*lTitulo, lLinhas);
+            FBanco->GerarRegistroTrailler400(lLinhas);
+        }
+    }
+    if (!lProblemas.Vazio())
+        throw EDOZuBoleto(lProblemas.Texto(QStringLiteral("Remessa não gerada. Corrija os dados abaixo:")));
+
+    QString lTexto = lLinhas.Text();
+    lTexto = FRemoveAcentosArqRemessa ? RemoverAcentosCnab(lTexto) : FromWindows1252(ToWindows1252(lTexto));
+
+    // Every line of its declared length, whatever a bank's writer appended.
+    const int lTamanho = FLayoutRemessa == c240 ? 240 : 400;
+    QStringList lErradas;
+    const QStringList lSeparadas = lTexto.split(kQuebra);
+    for (int i = 0; i + 1 < lSeparadas.size(); ++i) {
+        const qsizetype n = lSeparadas.at(i).size();
+        if (n != lTamanho && !(lTamanho == 400 && n == 444))
+            lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(i + 1).arg(n);
+    }
+    if (!lErradas.isEmpty())
+        throw EDOZuBoleto(QStringLiteral("Remessa não gerada: o layout CNAB %1 exige linhas de %1 caracteres.")
+                              .arg(lTamanho) +
+                          kQuebra + lErradas.join(kQuebra));
+    return ToWindows1252(lTexto);
+}
+
+QString TDOZuBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice *Stream)
+{
+    if (FListadeBoletos.IsEmpty())
+        throw EDOZuBoleto(QStringLiteral("Lista de Boletos está vazia"));
+    ChecarDadosObrigatorios();
+    if (FBanco->Numero() == 77) {
+        // Inter's files are named from the remittance number alone.
+        FNumeroArquivo = NumeroRemessa;
+        FNomeArqRemessa.clear();
+    }
+    const QString lNome = FNomeArqRemessa.isEmpty() ? FBanco->CalcularNomeArquivoRemessa()
+                                                    : CaminhoNaPasta(FDirArqRemessa, FNomeArqRemessa);
+    const QByteArray lBytes = MontarRemessa(NumeroRemessa);
+    if (!Stream || Stream->write(lBytes) != lBytes.size())
+        throw EDOZuBoleto(QStringLiteral("Erro ao gravar a remessa: %1")
+                              .arg(Stream ? Stream->errorString() : QStringLiteral("nenhum destino")));
+    return lNome;
+}
+
+QString TDOZuBoleto::GerarRemessa(int NumeroRemessa)
+{
+    if (FListadeBoletos.IsEmpty())
+        throw EDOZuBoleto(QStringLiteral("Lista de Boletos está vazia"));
+    ChecarDadosObrigatorios();
+    if (!QDir(FDirArqRemessa).exists() && !FDirArqRemessa.isEmpty())
+        QDir().mkpath(FDirArqRemessa);
+    if (FDirArqRemessa.isEmpty() || !QDir(FDirArqRemessa).exists())
+        throw EDOZuBoleto(QStringLiteral("Diretório inválido:") + kQuebra + FDirArqRemessa);
+
+    QBuffer lBuffer;
+    lBuffer.open(QIODevice::WriteOnly);
+    const bool lNomeDoChamador = !FNomeArqRemessa.isEmpty();
+    QString lNome = GerarRemessaStream(NumeroRemessa, &lBuffer);
+    if (lNome.isEmpty())
+        return lNome;
+    const QByteArray &lBytes = lBuffer.data();
+
+    if (lNomeDoChamador) {
+        // The caller's name replaces its file, whole or not at all.
+        QSaveFile lArquivo(lNome);
+        if (!lArquivo.open(QIODevice::WriteOnly) || lArquivo.write(lBytes) != lBytes.size() || !lArquivo.commit())
+            throw EDOZuBoleto(QStringLiteral("Erro ao gravar o arquivo de remessa %1: %2").arg(lNome, lArquivo.errorString()));
+        return lNome;
+    }
+    // A computed name is taken by creating the file: another station writing the same day's
+    // sequence gets the next name instead of overwriting this one.
+    for (int lTentativa = 0; lTentativa < 100; ++lTentativa) {
+        QFile lArquivo(lNome);
+        if (lArquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (lArquivo.write(lBytes) != lBytes.size() || !lArquivo.flush()) {
+                const QString lErro = lArquivo.errorString();
+                lArquivo.close();
+                lArquivo.remove();
+                throw EDOZuBoleto(QStringLiteral("Erro ao gravar o arquivo de remessa %1: %2").arg(lNome, lErro));
+            }
+            return lNome;
+        }
+        if (!lArquivo.exists())
+            throw EDOZuBoleto(QStringLiteral("Erro ao criar o arquivo de remessa %1: %2").arg(lNome, lArquivo.errorString()));
+        const QString lProximo = FBanco->CalcularNomeArquivoRemessa();
+        if (lProximo == lNome)
+            throw EDOZuBoleto(QStringLiteral("O arquivo de remessa %1 já existe").arg(lNome));
+        lNome = lProximo;
+    }
+    throw EDOZuBoleto(QStringLiteral("Não foi possível reservar um nome de arquivo de remessa em %1").arg(FDirArqRemessa));
+}
+
+void TDOZuBoleto::LerRetorno(QIODevice *AStream)
+{
+    FListadeBoletos.Clear();
+    QString lCaminho;
+    QByteArray lBytes;
+    if (AStream) {
+        lCaminho = QStringLiteral("Stream de Retorno");
+        AStream->seek(0);
+        lBytes = AStream->readAll();
+    } else {
+        if (FNomeArqRetorno.isEmpty())
+            throw EDOZuBoleto(QStringLiteral("NomeArqRetorno deve ser informado."));
+        lCaminho = QFileInfo::exists(FNomeArqRetorno) ? FNomeArqRetorno : CaminhoNaPasta(FDirArqRetorno, FNomeArqRetorno);
+        QFile lArquivo(lCaminho);
+        if (!QFileInfo::exists(lCaminho))
+            throw EDOZuBoleto(QStringLiteral("Arquivo não encontrado:") + kQuebra + lCaminho);
+        if (!lArquivo.open(QIODevice::ReadOnly))
+            throw EDOZuBoleto(QStringLiteral("Erro ao ler o arquivo %1: %2").arg(lCaminho, lArquivo.errorString()));
+        lBytes = lArquivo.readAll();
+    }
+
+    TStringList lLinhas;
+    lLinhas.SetText(TextoDoArquivo(lBytes));
+    if (lLinhas.Count() == 0)
+        throw EDOZuBoleto(QStringLiteral("O Arquivo de Retorno (") + lCaminho + u')' + kQuebra +
+                          QStringLiteral("está vazio.") + kQuebra + QStringLiteral(" Não há dados para processar"));
+    qsizetype lTamanho = lLinhas.Strings(0).size();
+    if (lTamanho != 240 && lTamanho != 400 && Reler(lLinhas))
+        lTamanho = lLinhas.Strings(0).size();
+
+    const QString lPrimeira = lLinhas.Strings(0);
+    QString lBanco;
+    if (lTamanho == 240) {
+        if (lPrimeira.mid(142, 1) != QLatin1StringView("2"))
+            throw EDOZuBoleto(lCaminho + kQuebra +
+                              QStringLiteral("Não é um arquivo de Retorno de cobrança com layout CNAB240 válido."));
+        lBanco = lPrimeira.left(3);
+        FLayoutRemessa = c240;
+    } else if (lTamanho == 400) {
+        if (!lPrimeira.startsWith(QLatin1StringView("02RETORNO")))
+            throw EDOZuBoleto(lCaminho + kQuebra +
+                              QStringLiteral("Não é um arquivo de Retorno de cobrança com layout CNAB400 válido."));
+        lBanco = lPrimeira.mid(76, 3);
+        FLayoutRemessa = c400;
+    } else {
+        throw EDOZuBoleto(lCaminho + kQuebra +
+                          QStringLiteral("Não é um arquivo de Retorno de cobrança CNAB240 ou CNAB400. Tamanho da linha "
+                                         "inesperado."));
+    }
+
+    const auto lTresDigitos = [](int ANumero) { return QString::number(ANumero).rightJustified(3, u'0'); };
+    if (lBanco != lTresDigitos(FBanco->Numero()) && lBanco != lTresDigitos(FBanco->NumeroCorrespondente())) {
+        if (!FLeCedenteRetorno)
+            throw EDOZuBoleto(QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
+        QString lCarteira = QStringLiteral("0");
+        if (lBanco == QLatin1StringView("637") && lLinhas.Count() > 1)
+            lCarteira = lLinhas.Strings(1).mid(82, 3);
+        FBanco->SetTipoCobranca(GetTipoCobranca(StrToIntDef(lBanco, 0), lCarteira));
+    }
+
+    if (FLayoutRemessa == c240)
+        FBanco->LerRetorno240(lLinhas);
+    else
+        FBanco->LerRetorno400(lLinhas);
+}
+
+// --- bank web service
+
+std::unique_ptr<TBoletoWS> TDOZuBoleto::CriarBoletoWS()
+{
+    std::unique_ptr<TBoletoWS> lWS = FabricaBoletoWS ? FabricaBoletoWS(*this) : nullptr;
+    if (!lWS)
+        throw EDOZuBoleto(QStringLiteral("Nenhum serviço web de boleto disponível para o banco %1").arg(FBanco->Nome()));
+    return lWS;
+}
+
+bool TDOZuBoleto::Enviar()
+{
+    if (FConfiguracoes->WebService().Operacao() != tpConsulta && FListadeBoletos.IsEmpty())
+        throw EDOZuBoleto(QStringLiteral("Lista de Boletos está vazia"));
+    ChecarDadosObrigatorios();
+    const std::unique_ptr<TBoletoWS> lWS = CriarBoletoWS();
+    FListaConsultaRetornoWeb.Clear();
+    try {
+        return lWS->Enviar();
+    } catch (const Exception &E) {
+        const TRetornoBancoWS *lRetorno = lWS->RetornoBanco();
+        if (!lRetorno || (lRetorno->CodRetorno() == 0 && lRetorno->Msg().trimmed().isEmpty()))
+            throw EDOZuBoleto(QStringLiteral("Erro: ") + E.Message());
+        throw EDOZuBoleto(QStringLiteral("Erro: ") + QString::number(lRetorno->CodRetorno()) + kQuebra +
+                          lRetorno->Msg() + kQuebra);
+    }
+}
+
+bool TDOZuBoleto::GerarTokenAutenticacao(QString &AToken, TDateTime &AValidadeToken)
+{
+    AToken.clear();
+    return CriarBoletoWS()->NovoTokenAutenticacao(AToken, AValidadeToken);
+}
+
+// --- occurrences, bank numbers, due-date factors
+
+TDOZuOcorrenciasRemessa TDOZuBoleto::GetOcorrenciasRemessa() const
+{
+    TDOZuOcorrenciasRemessa lLista;
+    for (int i = 0; i < EnumCount<TDOZuTipoOcorrencia>(); ++i) {
+        const auto lTipo = TDOZuTipoOcorrencia(i);
+        if (EnumName(lTipo).startsWith(QLatin1StringView("toRemessa")))
+            lLista.append({lTipo, DescricaoTipoOcorrencia(lTipo)});
+    }
+    return lLista;
+}
+
+TDOZuOcorrenciasRetorno TDOZuBoleto::GetOcorrenciasRetorno() const
+{
+    TDOZuOcorrenciasRetorno lLista;
+    for (int i = 0; i < EnumCount<TDOZuTipoOcorrencia>(); ++i) {
+        const auto lTipo = TDOZuTipoOcorrencia(i);
+        if (EnumName(lTipo).startsWith(QLatin1StringView("toRetorno")))
+            lLista.append({lTipo, DescricaoTipoOcorrencia(lTipo)});
+    }
+    return lLista;
+}
+
+TDOZuTipoCobranca TDOZuBoleto::GetTipoCobranca(int NumeroBanco, const QString &Carteira)
+{
+    if (NumeroBanco == 637) {
+        switch (StrToInt(Carteira)) {
+        case 109: return cobBancoSofisaItau;
+        case 121: return cobBancoSofisa;
+        default: return cobBancoSofisaSantander;
+        }
+    }
+    if (NumeroBanco == 643)
+        return StrToInt(Carteira) == 9 ? cobBancoPineBradesco : cobBancoPine;
+    for (const TBancoPorNumero &b : kBancosPorNumero)
+        if (b.Numero == NumeroBanco)
+            return b.Tipo;
+    throw EDOZuBoleto(QStringLiteral("Erro ao configurar o tipo de cobrança.") + kQuebra +
+                      QStringLiteral("Número do Banco inválido: ") + QString::number(NumeroBanco));
+}
+
+TDateTime TDOZuBoleto::CalcularVencimentoBoletoFatorParaData(quint32 AFatorVencimento, bool AReset22Fev2025)
+{
+    if (AFatorVencimento == 0)
+        return 0;
+    if (!AReset22Fev2025)
+        return EncodeDate(1997, 10, 7) + double(AFatorVencimento);
+    return EncodeDate(2025, 2, 22) + double(qint32(AFatorVencimento) - 1000);
 }

@@ -16,12 +16,25 @@
 #include "boleto/TDOZuCedente.h"
 #include "boleto/TDOZuListaObjetos.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/ws/TBoletoWS.h"
 
 class QIODevice;
 
 using TListadeBoletos = TDOZuListaObjetos<TDOZuTitulo>;
 using TDOZuAutenticarEvent = std::function<void(QString &AToken, TDateTime &AValidadeToken)>;
 using TDOZuDepoisAutenticarEvent = std::function<void(const QString &AToken, TDateTime AValidadeToken)>;
+
+// A remittance instruction or return occurrence with the component's text for it.
+struct TDOZuOcorrenciaRemessa {
+    TDOZuTipoOcorrencia Tipo = toRemessaRegistrar;
+    QString Descricao;
+};
+using TDOZuOcorrenciaRetorno = TDOZuOcorrenciaRemessa;
+using TDOZuOcorrenciasRemessa = QList<TDOZuOcorrenciaRemessa>;
+using TDOZuOcorrenciasRetorno = QList<TDOZuOcorrenciaRetorno>;
+
+// APasta and ANome joined with the platform's separator.
+QString CaminhoNaPasta(const QString &APasta, const QString &ANome);
 
 // The boleto component: the assignor, the bank facade with its live bank class, the
 // settings, the titles and the results of a web-service query. Choose the bank first: the
@@ -69,6 +82,34 @@ public:
     void EhObrigatorioAgenciaDV();
     void NaoPermiteFiltroWSNenhum();
 
+    // --- CNAB files. The records come from the live bank class; the text is checked whole
+    // (every problem of every title listed at once, every line of its declared length)
+    // before anything is written, then written in the ANSI code page with CR LF after each
+    // line. The remittance takes a file name that does not exist yet; a name of the
+    // caller's replaces its file.
+    QString GerarRemessa(int NumeroRemessa);
+    // Writes at the stream's position; returns the name the file would have.
+    QString GerarRemessaStream(int NumeroRemessa, QIODevice *Stream);
+    // From AStream (rewound), or the file NomeArqRetorno (in DirArqRetorno) when null: the
+    // layout and bank from line 1, the bank switched when LeCedenteRetorno allows it, then
+    // the bank class's reader fills ListadeBoletos.
+    void LerRetorno(QIODevice *AStream = nullptr);
+
+    // --- bank web service, through the dispatcher FabricaBoletoWS gives.
+    bool Enviar();
+    bool EnviarBoleto() { return Enviar(); }
+    bool GerarTokenAutenticacao(QString &AToken, TDateTime &AValidadeToken);
+    TFabricaBoletoWS FabricaBoletoWS;
+
+    TDOZuOcorrenciasRemessa GetOcorrenciasRemessa() const;
+    TDOZuOcorrenciasRetorno GetOcorrenciasRetorno() const;
+    // The bank-selection member of a FEBRABAN number; Sofisa (637) and Pine (643) by
+    // portfolio. An unknown number raises EDOZuBoleto.
+    static TDOZuTipoCobranca GetTipoCobranca(int NumeroBanco, const QString &Carteira = QString());
+    // A due-date factor back to a date (0 for 0); with AReset22Fev2025 factor 1000 is
+    // 22 February 2025.
+    static TDateTime CalcularVencimentoBoletoFatorParaData(quint32 AFatorVencimento, bool AReset22Fev2025);
+
     // Output through the print component; an index prints that title alone and the print
     // component's own index is restored afterwards, also on failure.
     void Imprimir();
@@ -104,6 +145,9 @@ public:
     DOZU_PROPRIEDADE(QString, KeySoftwareHouse, QString())
 
 private:
+    // The remittance as bytes, after every check.
+    QByteArray MontarRemessa(int ANumeroRemessa);
+    std::unique_ptr<TBoletoWS> CriarBoletoWS();
     TDOZuBoletoFCClass &ExigirImpressao() const;
     // Runs AAcao with the print component's index set to AIndice, then restores it.
     template <typename TAcao>

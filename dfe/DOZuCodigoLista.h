@@ -3,17 +3,28 @@
 #include <QString>
 #include <cstddef>
 
-// The one code-list mechanism of the fiscal layers: a constexpr array of {code, member}
-// rows and the lookups below. A member may have several rows and a code several members.
+// The one code-list mechanism of the fiscal and bank layers: a constexpr array of
+// {code, member} rows and the lookups below. A member may have several rows and a code
+// several members.
 template <typename E>
 struct TCodigoEnum {
     const char *Codigo;
     E Membro;
 };
 
+// The same row with a text (code, kind, text): the code a file carries, the member it stands
+// for and its description (UTF-8; null when the table gives none). The lookups below read
+// it as they read TCodigoEnum; bank tables add their defaults (boleto/cnab).
+template <typename E>
+struct TCodigoTexto {
+    const char *Codigo;
+    E Membro;
+    const char *Texto = nullptr;
+};
+
 // True when row i holds the member of ordinal i, so the table can be read by ordinal.
-template <typename E, std::size_t N>
-constexpr bool TabelaEmOrdemDeMembro(const TCodigoEnum<E> (&ATabela)[N])
+template <typename L, std::size_t N>
+constexpr bool TabelaEmOrdemDeMembro(const L (&ATabela)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         if (static_cast<std::size_t>(ATabela[i].Membro) != i)
@@ -22,8 +33,8 @@ constexpr bool TabelaEmOrdemDeMembro(const TCodigoEnum<E> (&ATabela)[N])
 }
 
 // Code of a member: the last row of the member wins; a member without a row gives "".
-template <typename E, std::size_t N>
-QString CodigoDoMembro(const TCodigoEnum<E> (&ATabela)[N], E AMembro)
+template <typename L, std::size_t N>
+QString CodigoDoMembro(const L (&ATabela)[N], decltype(L::Membro) AMembro)
 {
     QString Result;
     for (const auto &Linha : ATabela)
@@ -36,9 +47,9 @@ QString CodigoDoMembro(const TCodigoEnum<E> (&ATabela)[N], E AMembro)
 enum class TBuscaCodigo { PrimeiroExato, UltimoSemCaixa };
 
 // Member of a code: true and AMembro set on a match; AMembro untouched otherwise.
-template <typename E, std::size_t N>
-bool MembroDoCodigo(const TCodigoEnum<E> (&ATabela)[N], const QString &ACodigo, TBuscaCodigo ABusca,
-                    E &AMembro)
+template <typename L, std::size_t N>
+bool MembroDoCodigo(const L (&ATabela)[N], const QString &ACodigo, TBuscaCodigo ABusca,
+                    decltype(L::Membro) &AMembro)
 {
     bool Achou = false;
     for (const auto &Linha : ATabela) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBoleto.h"
 
 // A bank of the tests: its own sizes and a 25-digit free field made of the portfolio and

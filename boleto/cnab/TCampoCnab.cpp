@@ -1,0 +1,234 @@
+#include "boleto/cnab/TCampoCnab.h"
+
+#include "SysUtils.h"
+#include "boleto/cnab/TTextoCnab.h"
+
+namespace {
+
+QString Citar(const QString &AValor) { return u'"' + AValor + u'"'; }
+
+// AValor times 10^ACasas as whole units, halves to even; false when it does not fit 64 bits.
+bool Escalar(const TValorCnab &AValor, int ACasas, qint64 &AResultado)
+{
+    __int128 lPotencia = 1;
+    for (int i = 0; i < ACasas; ++i)
+        lPotencia *= 10;
+    constexpr __int128 kMaximo = std::numeric_limits<qint64>::max();
+    switch (AValor.Tipo()) {
+    case TValorCnab::TTipo::Inteiro: {
+        const __int128 lValor = __int128(AValor.Inteiro()) * lPotencia;
+        if (lValor > kMaximo || -lValor > kMaximo)
+            return false;
+        AResultado = qint64(lValor);
+        return true;
+    }
+    case TValorCnab::TTipo::Moeda: {
+        // Currency counts ten-thousandths: scale to ACasas, rounding the cut part half to even.
+        __int128 lValor = AValor.Moeda().Raw();
+        if (ACasas >= 4) {
+            for (int i = 4; i < ACasas; ++i)
+                lValor *= 10;
+        } else {
+            __int128 lDivisor = 1;
+            for (int i = ACasas; i < 4; ++i)
+                lDivisor *= 10;
+            const bool lNegativo = lValor < 0;
+            const __int128 lAbsoluto = lNegativo ? -lValor : lValor;
+            __int128 lQuociente = lAbsoluto / lDivisor;
+            const __int128 lResto = lAbsoluto % lDivisor;
+            if (lResto * 2 > lDivisor || (lResto * 2 == lDivisor && (lQuociente & 1)))
+                ++lQuociente;
+            lValor = lNegativo ? -lQuociente : lQuociente;
+        }
+        if (lValor > kMaximo || -lValor > kMaximo)
+            return false;
+        AResultado = qint64(lValor);
+        return true;
+    }
+    case TValorCnab::TTipo::Real: {
+        const double lValor = AValor.Numero() * double(lPotencia);
+        if (!(std::fabs(lValor) < 9.2e18))
+            return false;
+        AResultado = Round(lValor);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QString TextoDoValor(const TValorCnab &AValor)
+{
+    switch (AValor.Tipo()) {
+    case TValorCnab::TTipo::Texto:
+        return TextoParaLinhaCnab(AValor.Texto());
+    case TValorCnab::TTipo::Inteiro:
+        return QString::number(AValor.Inteiro());
+    default:
+        return QString();
+    }
+}
+
+// What a field holds when its condition is false.
+QString CampoVazio(const TDefinicaoCampoCnab &ACampo)
+{
+    QChar lPreenchimento = u' ';
+    if (ACampo.Numerico() || ACampo.Tipo.Especie == TEspecieCampoCnab::AlfaZeros)
+        lPreenchimento = u'0';
+    else if (ACampo.Tipo.Especie == TEspecieCampoCnab::Formatado)
+        return FormatarCnab(QString(), ACampo.Tamanho(), true, QLatin1Char(ACampo.Tipo.Preenchimento));
+    return QString(ACampo.Tamanho(), lPreenchimento);
+}
+
+}  // namespace
+
+bool TDefinicaoCampoCnab::Numerico() const
+{
+    switch (Tipo.Especie) {
+    case TEspecieCampoCnab::Num:
+    case TEspecieCampoCnab::Valor:
+    case TEspecieCampoCnab::Zeros:
+    case TEspecieCampoCnab::Data:
+        return true;
+    case TEspecieCampoCnab::Formatado:
+        return !Tipo.AcrescentarADireita && Tipo.Preenchimento == '0';
+    default:
+        return false;
+    }
+}
+
+QString NotacaoCampoCnab(const TTipoCampoCnab &ATipo)
+{
+    switch (ATipo.Especie) {
+    case TEspecieCampoCnab::Num: return QStringLiteral("9");
+    case TEspecieCampoCnab::Alfa: return QStringLiteral("X");
+    case TEspecieCampoCnab::AlfaDireita: return QStringLiteral("XL");
+    case TEspecieCampoCnab::AlfaZeros: return QStringLiteral("X0");
+    case TEspecieCampoCnab::Fixo: return QStringLiteral("constante");
+    case TEspecieCampoCnab::Brancos: return QStringLiteral("brancos");
+    case TEspecieCampoCnab::Zeros: return QStringLiteral("zeros");
+    case TEspecieCampoCnab::Data: return QStringLiteral("data %1").arg(QLatin1StringView(ATipo.Padrao));
+    case TEspecieCampoCnab::Valor: return QStringLiteral("valor %1").arg(ATipo.Casas);
+    case TEspecieCampoCnab::Formatado:
+        return QStringLiteral("formatado %1 '%2'")
+            .arg(ATipo.AcrescentarADireita ? QStringLiteral("à esquerda") : QStringLiteral("à direita"))
+            .arg(QLatin1Char(ATipo.Preenchimento));
+    }
+    return QString();
+}
+
+bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AValor, QString &ALinha,
+                       QString &AProblema)
+{
+    const int lTamanho = ACampo.Tamanho();
+    const auto lFalhar = [&](const QString &AMotivo) {
+        AProblema = AMotivo;
+        ALinha += QString(lTamanho, u'?');
+        return false;
+    };
+    const TEspecieCampoCnab lEspecie = ACampo.Tipo.Especie;
+
+    if (lEspecie == TEspecieCampoCnab::Brancos) {
+        ALinha += QString(lTamanho, u' ');
+        return true;
+    }
+    if (lEspecie == TEspecieCampoCnab::Zeros) {
+        ALinha += QString(lTamanho, u'0');
+        return true;
+    }
+    if (lEspecie == TEspecieCampoCnab::Fixo) {
+        const QString lLiteral = QString::fromLatin1(ACampo.Nome);
+        if (lLiteral.size() != lTamanho)
+            return lFalhar(QStringLiteral("a constante %1 não tem %2 caracteres").arg(Citar(lLiteral)).arg(lTamanho));
+        ALinha += lLiteral;
+        return true;
+    }
+
+    if (AValor == nullptr) {
+        ALinha += CampoVazio(ACampo);
+        return true;
+    }
+    const TValorCnab &lValor = *AValor;
+    const bool lVazio = lValor.Vazio();
+
+    if (lEspecie == TEspecieCampoCnab::Data) {
+        const QString lPadrao = QString::fromLatin1(ACampo.Tipo.Padrao);
+        if (lVazio || (lValor.Tipo() == TValorCnab::TTipo::Data && lValor.DataHora() == 0)) {
+            ALinha += QString(lTamanho, u'0');
+            return true;
+        }
+        if (lValor.Tipo() != TValorCnab::TTipo::Data)
+            return lFalhar(QStringLiteral("o valor não é uma data"));
+        const QString lData = FormatDateTime(lPadrao, lValor.DataHora());
+        if (lData.size() != lTamanho)
+            return lFalhar(QStringLiteral("a data %1 não tem %2 caracteres").arg(Citar(lData)).arg(lTamanho));
+        ALinha += lData;
+        return true;
+    }
+
+    QString lTexto;
+    bool lNumero = false;
+    if (lEspecie == TEspecieCampoCnab::Valor) {
+        lNumero = true;
+        if (!lVazio) {
+            qint64 lUnidades = 0;
+            if (!Escalar(lValor, ACampo.Tipo.Casas, lUnidades))
+                return lFalhar(QStringLiteral("o valor não é um número que caiba no arquivo"));
+            lTexto = QString::number(lUnidades);
+        }
+    } else {
+        if (!lVazio) {
+            if (lValor.Tipo() != TValorCnab::TTipo::Texto && lValor.Tipo() != TValorCnab::TTipo::Inteiro)
+                return lFalhar(QStringLiteral("o valor não é um texto nem um número inteiro"));
+            lTexto = TextoDoValor(lValor);
+        }
+        lNumero = lEspecie == TEspecieCampoCnab::Num;
+    }
+
+    if (lEspecie == TEspecieCampoCnab::Formatado) {
+        const bool lDireita = !ACampo.Tipo.AcrescentarADireita;
+        const QString lFormatado = FormatarCnab(lTexto, lTamanho, ACampo.Tipo.AcrescentarADireita,
+                                                QLatin1Char(ACampo.Tipo.Preenchimento));
+        // The formatter keeps a right-aligned number's last digits; a number here is not cut.
+        if (lDireita && ACampo.Numerico() && ACampo.Ajuste != TAjusteCampoCnab::ManterDireita &&
+            lTexto.trimmed().size() > lTamanho)
+            return lFalhar(QStringLiteral("%1 tem mais de %2 dígitos").arg(Citar(lTexto.trimmed())).arg(lTamanho));
+        ALinha += lFormatado;
+        return true;
+    }
+
+    const qsizetype lAtual = lTexto.size();
+    if (ACampo.Ajuste == TAjusteCampoCnab::ComoGuardado && lAtual != lTamanho)
+        return lFalhar(QStringLiteral("%1 tem %2 caracteres e o campo exige exatamente %3")
+                           .arg(Citar(lTexto))
+                           .arg(lAtual)
+                           .arg(lTamanho));
+    if (lAtual > lTamanho) {
+        if (ACampo.Ajuste == TAjusteCampoCnab::ManterDireita)
+            lTexto = lTexto.right(lTamanho);
+        else if (lNumero)
+            return lFalhar(QStringLiteral("%1 tem %2 dígitos e o campo comporta %3")
+                               .arg(Citar(lTexto))
+                               .arg(lAtual)
+                               .arg(lTamanho));
+        else
+            lTexto.truncate(lTamanho);
+    }
+
+    switch (lEspecie) {
+    case TEspecieCampoCnab::Num:
+    case TEspecieCampoCnab::Valor:
+        ALinha += lTexto.rightJustified(lTamanho, u'0');
+        break;
+    case TEspecieCampoCnab::AlfaDireita:
+        ALinha += lTexto.rightJustified(lTamanho, u' ');
+        break;
+    case TEspecieCampoCnab::AlfaZeros:
+        ALinha += lTexto.leftJustified(lTamanho, u'0');
+        break;
+    default:
+        ALinha += lTexto.leftJustified(lTamanho, u' ');
+        break;
+    }
+    return true;
+}

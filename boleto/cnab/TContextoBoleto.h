@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+
+#include "boleto/cnab/TLayoutCnab.h"
+#include "boleto/cnab/TRetornoCnab.h"
+#include "boleto/cnab/TTabelaCodigosCnab.h"
+
+class TDOZuBancoClass;
+class TDOZuBoleto;
+class TDOZuCedente;
+class TDOZuTitulo;
+
+// The context in which the bank classes of the boleto component write a record: the live
+// bank class, its component, the title (none for headers and trailers) and what a record
+// works out once before its fields are read.
+struct TContextoBoleto : TContextoCnab {
+    explicit TContextoBoleto(TDOZuBancoClass &ABanco, const TDOZuTitulo *ATitulo = nullptr);
+    QString Origem() const override;
+
+    const TDOZuCedente &Cedente() const;
+    // The title of a detail record; raises EDOZuBoleto in a record without one.
+    const TDOZuTitulo &T() const;
+
+    TDOZuBancoClass &Banco;
+    TDOZuBoleto &Boleto;
+    const TDOZuTitulo *Titulo = nullptr;
+    int NumeroRemessa = 0;
+    TDateTime Agora = 0;
+    // The CNAB 240 headers' account block.
+    QString BlocoConta;
+};
+
+// The context of the readers: the title being filled and the header's values that the
+// reader's checks use.
+struct TContextoRetornoBoleto {
+    explicit TContextoRetornoBoleto(TDOZuBancoClass &ABanco);
+
+    TDOZuBancoClass &Banco;
+    TDOZuBoleto &Boleto;
+    TDOZuTitulo *Titulo = nullptr;
+    int Janela = 0;  // first year of the two-digit-year window
+    QString CodigoCedente;
+    QString NomeCedente;
+    QString Convenio;
+    int CodigoOcorrencia = 0;
+};
+
+using TCampoBoleto = TCampoCnab<TContextoBoleto>;
+using TFonteBoleto = TFonteCnab<TContextoBoleto>;
+using TRegistroBoleto = TRegistroCnab<TContextoBoleto>;
+using TTrocaBoleto = TTrocaCnab<TContextoBoleto>;
+using TLayoutCnabBoleto = TLayoutCnab<TContextoBoleto>;
+using TCampoRetornoBoleto = TCampoRetornoCnab<TContextoRetornoBoleto>;
+using TRetornoCnabBoleto = TRetornoCnab<TContextoRetornoBoleto>;
+// Document kinds: the title's EspecieDoc text to the layout's code.
+using TEspeciesDocCnab = TTabelaCodigosCnab<const char *>;

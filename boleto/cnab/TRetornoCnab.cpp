@@ -1,0 +1,114 @@
+#include "boleto/cnab/TRetornoCnab.h"
+
+#include <limits>
+
+namespace {
+
+bool Digitos(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
+{
+    if (ATexto.isEmpty() || ATexto.size() > AMaximoDigitos)
+        return false;
+    qint64 lValor = 0;
+    for (const QChar c : ATexto) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9')
+            return false;
+        lValor = lValor * 10 + (u - u'0');
+    }
+    AValor = lValor;
+    return true;
+}
+
+// Blanks first, then an optional sign and digits.
+bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
+{
+    qsizetype i = 0;
+    while (i < ATexto.size() && ATexto.at(i) == u' ')
+        ++i;
+    bool lNegativo = false;
+    if (i < ATexto.size() && (ATexto.at(i) == u'-' || ATexto.at(i) == u'+')) {
+        lNegativo = ATexto.at(i) == u'-';
+        ++i;
+    }
+    // Leading zeros do not count against the digit limit.
+    while (i + 1 < ATexto.size() && ATexto.at(i) == u'0')
+        ++i;
+    qint64 lValor = 0;
+    if (!Digitos(ATexto.mid(i), lValor, AMaximoDigitos))
+        return false;
+    AValor = lNegativo ? -lValor : lValor;
+    return true;
+}
+
+}  // namespace
+
+qint64 LerInteiroCnab(QStringView ATexto, qint64 APadrao)
+{
+    qint64 lValor = 0;
+    if (!Numero(ATexto, lValor, 10) || lValor > std::numeric_limits<qint32>::max() ||
+        lValor < std::numeric_limits<qint32>::min())
+        return APadrao;
+    return lValor;
+}
+
+Currency LerValorCnab(QStringView ATexto)
+{
+    qsizetype lFim = ATexto.size();
+    while (lFim > 0 && ATexto.at(lFim - 1) == u' ')
+        --lFim;
+    qint64 lCentavos = 0;
+    // Cents kept as ten-thousandths must fit 64 bits.
+    if (!Numero(ATexto.left(lFim), lCentavos, 16))
+        return Currency();
+    return Currency::FromRaw(lCentavos * 100);
+}
+
+int JanelaAnoCnab(TDateTime AAgora)
+{
+    int lAno = 0, lMes = 0, lDia = 0;
+    DecodeDate(AAgora, lAno, lMes, lDia);
+    return lAno - TwoDigitYearCenturyWindow;
+}
+
+TDateTime LerDataCnab(QStringView ADia, QStringView AMes, QStringView AAno, int AJanela)
+{
+    qint64 lDia = 0, lMes = 0, lAno = 0;
+    if (ADia.size() != 2 || AMes.size() != 2 || (AAno.size() != 2 && AAno.size() != 4) || !Digitos(ADia, lDia, 2) ||
+        !Digitos(AMes, lMes, 2) || !Digitos(AAno, lAno, 4))
+        return 0;
+    if (AAno.size() == 2) {
+        lAno += AJanela / 100 * 100;
+        if (lAno < AJanela)
+            lAno += 100;
+    }
+    TDateTime lData = 0;
+    return TryEncodeDate(int(lAno), int(lMes), int(lDia), lData) ? lData : 0;
+}
+
+TLidoCnab LerCampoCnab(QStringView ALinha, int ADe, int AAte, TLeituraCnab ALeitura, qint64 APadrao, int AJanela)
+{
+    TLidoCnab lLido;
+    lLido.Texto = TrechoCnab(ALinha, ADe, AAte);
+    switch (ALeitura) {
+    case TLeituraCnab::Inteiro:
+        lLido.Inteiro = LerInteiroCnab(lLido.Texto, APadrao);
+        break;
+    case TLeituraCnab::Valor:
+        lLido.Valor = LerValorCnab(lLido.Texto);
+        break;
+    case TLeituraCnab::DataDDMMYY:
+    case TLeituraCnab::DataDDMMYYYY: {
+        const int lAno = ALeitura == TLeituraCnab::DataDDMMYY ? 2 : 4;
+        const QStringView t = lLido.Texto;
+        if (t.size() == 4 + lAno)
+            lLido.Data = LerDataCnab(t.mid(0, 2), t.mid(2, 2), t.mid(4, lAno), AJanela);
+        break;
+    }
+    case TLeituraCnab::Aparado:
+        lLido.Texto = lLido.Texto.trimmed();
+        break;
+    case TLeituraCnab::ComoLido:
+        break;
+    }
+    return lLido;
+}

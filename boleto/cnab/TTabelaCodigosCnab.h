@@ -1,0 +1,83 @@
+#pragma once
+#include <QString>
+
+#include <cstring>
+#include <span>
+#include <type_traits>
+
+#include "DOZuCodigoLista.h"
+
+// A bank code table: the rows of one layout (TCodigoTexto: code, kind, text) and the
+// defaults its Part gives for what no row holds. Lookups never raise. A kind may be an
+// enumeration member or a text (document kinds are texts, compared without regard to case).
+template <typename E>
+struct TTabelaCodigosCnab {
+    std::span<const TCodigoTexto<E>> Linhas;
+    // Code of a kind without a row; null: the kind itself, when the kind is a text.
+    const char *CodigoPadrao = nullptr;
+    // Kind of a code without a row.
+    E MembroPadrao{};
+    // Text of a code or kind without a row.
+    const char *TextoPadrao = "";
+
+    static bool Igual(E A, E B)
+    {
+        if constexpr (std::is_same_v<E, const char *>)
+            return QString::fromUtf8(A).compare(QString::fromUtf8(B), Qt::CaseInsensitive) == 0;
+        else
+            return A == B;
+    }
+
+    const TCodigoTexto<E> *LinhaDoMembro(E AMembro) const
+    {
+        for (const TCodigoTexto<E> &l : Linhas)
+            if (Igual(l.Membro, AMembro))
+                return &l;
+        return nullptr;
+    }
+    const TCodigoTexto<E> *LinhaDoCodigo(QStringView ACodigo) const
+    {
+        for (const TCodigoTexto<E> &l : Linhas)
+            if (ACodigo == QLatin1StringView(l.Codigo))
+                return &l;
+        return nullptr;
+    }
+
+    // The first row's code of AMembro, or the default.
+    QString Codigo(E AMembro) const
+    {
+        if (const TCodigoTexto<E> *l = LinhaDoMembro(AMembro))
+            return QString::fromLatin1(l->Codigo);
+        if (CodigoPadrao)
+            return QString::fromLatin1(CodigoPadrao);
+        if constexpr (std::is_same_v<E, const char *>)
+            return QString::fromUtf8(AMembro);
+        else
+            return QString();
+    }
+    // Code of a kind held as text (document kinds), compared without regard to case.
+    QString CodigoDoTexto(const QString &AMembro) const
+        requires std::is_same_v<E, const char *>
+    {
+        for (const TCodigoTexto<E> &l : Linhas)
+            if (AMembro.compare(QLatin1StringView(l.Membro), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(l.Codigo);
+        return CodigoPadrao ? QString::fromLatin1(CodigoPadrao) : AMembro;
+    }
+    // The first row's kind of ACodigo, or the default.
+    E Membro(QStringView ACodigo) const
+    {
+        const TCodigoTexto<E> *l = LinhaDoCodigo(ACodigo);
+        return l ? l->Membro : MembroPadrao;
+    }
+    QString Texto(QStringView ACodigo) const
+    {
+        const TCodigoTexto<E> *l = LinhaDoCodigo(ACodigo);
+        return QString::fromUtf8(l && l->Texto ? l->Texto : TextoPadrao);
+    }
+    QString TextoDoMembro(E AMembro) const
+    {
+        const TCodigoTexto<E> *l = LinhaDoMembro(AMembro);
+        return QString::fromUtf8(l && l->Texto ? l->Texto : TextoPadrao);
+    }
+};

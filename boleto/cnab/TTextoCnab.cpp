@@ -1,0 +1,139 @@
+#include "boleto/cnab/TTextoCnab.h"
+
+#include "Windows1252.h"
+
+namespace {
+
+bool SoLatin1(const QString &ATexto)
+{
+    for (const QChar c : ATexto)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+// The ANSI code page and back: what the file can hold, one "?" per missing character.
+QString PelaPaginaAnsi(const QString &ATexto)
+{
+    // Latin-1 letters all have a Windows-1252 byte; only controls 0x80-0x9F do not, and
+    // they go through the same round trip below.
+    if (SoLatin1(ATexto)) {
+        bool lControle = false;
+        for (const QChar c : ATexto)
+            lControle |= (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+        if (!lControle)
+            return ATexto;
+    }
+    return FromWindows1252(ToWindows1252(ATexto));
+}
+
+QChar SemAcento(char16_t c)
+{
+    if (c >= 0xC0 && c <= 0xC6) return u'A';
+    if (c == 0xC7) return u'C';
+    if (c >= 0xC8 && c <= 0xCB) return u'E';
+    if (c >= 0xCC && c <= 0xCF) return u'I';
+    if (c == 0xD0) return u'D';
+    if (c == 0xD1) return u'N';
+    if (c >= 0xD2 && c <= 0xD6) return u'O';
+    if (c == 0xD7) return u'x';
+    if (c == 0xD8) return u'0';
+    if (c >= 0xD9 && c <= 0xDC) return u'U';
+    if (c == 0xDD) return u'Y';
+    if (c == 0xDE) return u'b';
+    if (c == 0xDF) return u'B';
+    if (c >= 0xE0 && c <= 0xE6) return u'a';
+    if (c == 0xE7) return u'c';
+    if (c >= 0xE8 && c <= 0xEB) return u'e';
+    if (c >= 0xEC && c <= 0xEF) return u'i';
+    if (c == 0xF0) return u'o';
+    if (c == 0xF1) return u'n';
+    if (c >= 0xF2 && c <= 0xF6) return u'o';
+    if (c == 0xF7) return u'/';
+    if (c == 0xF8) return u'0';
+    if (c >= 0xF9 && c <= 0xFC) return u'u';
+    if (c == 0xFD || c == 0xFF) return u'y';
+    if (c == 0xFE) return u'b';
+    if (c == 0x08 || c == 0x0A || c == 0x0D || (c >= 0x20 && c <= 0x7E)) return QChar(c);
+    return u' ';
+}
+
+constexpr char16_t kSinaisMantidos[] = u"`~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>";
+
+bool Mantido(char16_t c)
+{
+    if (c == u' ' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
+        return true;
+    for (const char16_t s : kSinaisMantidos)
+        if (s != 0 && s == c)
+            return true;
+    return false;
+}
+
+QChar Dobrado(char16_t c)
+{
+    if (c >= 0xC0 && c <= 0xC4) return u'A';
+    if (c == 0xC7) return u'C';
+    if (c >= 0xC8 && c <= 0xCB) return u'E';
+    if (c >= 0xCC && c <= 0xCF) return u'I';
+    if (c == 0xD1) return u'N';
+    if (c >= 0xD2 && c <= 0xD6) return u'O';
+    if (c >= 0xD9 && c <= 0xDC) return u'U';
+    return u' ';
+}
+
+}  // namespace
+
+QString TextoParaLinhaCnab(const QString &AValor)
+{
+    QString lTexto = PelaPaginaAnsi(AValor);
+    for (QChar &c : lTexto)
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    return lTexto;
+}
+
+QString RemoverAcentosCnab(const QString &ATexto)
+{
+    QString lTexto = PelaPaginaAnsi(ATexto);
+    for (QChar &c : lTexto)
+        c = SemAcento(c.unicode());
+    return lTexto;
+}
+
+void MaiusculasAsciiCnab(QString &ATexto)
+{
+    for (QChar &c : ATexto)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z')
+            c = QChar(char16_t(c.unicode() - 32));
+}
+
+QString FormatarCnab(const QString &ATexto, int ATamanho, bool AAcrescentarADireita, QChar ACaracter)
+{
+    if (ATamanho <= 0)
+        return QString();
+    const char16_t f = ACaracter.unicode();
+    const bool lPreenchimentoValido = (f >= u'0' && f <= u'9') || (f >= u'A' && f <= u'Z') || (f >= u'a' && f <= u'z');
+    const QChar lPreenchimento = lPreenchimentoValido ? ACaracter : QChar(u' ');
+
+    QString lTexto = ATexto.toUpper();
+    qsizetype lInicio = 0;
+    qsizetype lFim = lTexto.size();
+    while (lInicio < lFim && lTexto.at(lInicio).unicode() <= u' ')
+        ++lInicio;
+    while (lFim > lInicio && lTexto.at(lFim - 1).unicode() <= u' ')
+        --lFim;
+    lTexto = lTexto.mid(lInicio, lFim - lInicio);
+    for (QChar &c : lTexto)
+        if (!Mantido(c.unicode()))
+            c = Dobrado(c.unicode());
+
+    const qsizetype lTamanho = lTexto.size();
+    const qsizetype lFalta = ATamanho > lTamanho ? ATamanho - lTamanho : 0;
+    QString lCampo;
+    if (AAcrescentarADireita)
+        lCampo = lTexto.left(ATamanho) + QString(lFalta, lPreenchimento);
+    else
+        lCampo = QString(lFalta, lPreenchimento) + (lTamanho >= ATamanho ? lTexto.right(ATamanho) : lTexto);
+    return lCampo.toUpper();
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <QChar>
+#include <QString>
+
+// The text rules of CNAB files, shared by every layout.
+
+// A value as a file line can carry it: a line break becomes a blank (a value must never
+// start a new record), and a character the ANSI code page lacks becomes one "?", so that a
+// field measured here keeps its width in the written file.
+QString TextoParaLinhaCnab(const QString &AValor);
+
+// Accent folding of remittance files: Latin accented letters become their plain letters
+// (with the code page's few odd ones: "×" x, "Ø" 0, "Þ" b, "ß" B, "÷" /), and every
+// character other than printable ASCII, carriage return, line feed and backspace becomes a
+// blank. Texts are taken to the ANSI code page first.
+QString RemoverAcentosCnab(const QString &ATexto);
+
+// Upper case as the writers apply it: only the letters a to z.
+void MaiusculasAsciiCnab(QString &ATexto);
+
+// The fixed-width formatter of the program's own layer: the text upper-cased and trimmed,
+// characters outside the kept set folded or blanked, then filled with ACaracter (a digit
+// or an unaccented letter; anything else is a blank) to ATamanho. Filled on the right
+// (AAcrescentarADireita, left-aligned) it keeps the first characters; filled on the left
+// (right-aligned) it keeps the last ones.
+QString FormatarCnab(const QString &ATexto, int ATamanho, bool AAcrescentarADireita, QChar ACaracter);

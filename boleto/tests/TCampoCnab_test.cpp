@@ -1,0 +1,144 @@
+// One field shaped by its kind and fit policy; the text rules of CNAB files.
+#include <gtest/gtest.h>
+
+#include "boleto/cnab/TCampoCnab.h"
+#include "boleto/cnab/TTextoCnab.h"
+
+namespace {
+
+using namespace Cnab;
+
+struct Caso {
+    const char *Nome;
+    TTipoCampoCnab Tipo;
+    int Tamanho;
+    TValorCnab Valor;
+    TAjusteCampoCnab Ajuste;
+    const char *Esperado;  // null: refused
+};
+
+TValorCnab T(const char *ATexto) { return QString::fromUtf8(ATexto); }
+
+const Caso kCasos[] = {
+    {"num_preenche_zeros", Num, 5, T("42"), TAjusteCampoCnab::Padrao, "00042"},
+    {"num_inteiro", Num, 7, 1234, TAjusteCampoCnab::Padrao, "0001234"},
+    {"num_negativo_sinal_no_campo", Num, 5, -5, TAjusteCampoCnab::Padrao, "000-5"},
+    {"num_nunca_cortado", Num, 7, 12345678, TAjusteCampoCnab::Padrao, nullptr},
+    {"num_ultimos_quando_o_layout_diz", Num, 3, T("12345"), ManterDireita, "345"},
+    {"num_vazio_zeros", Num, 4, T(""), TAjusteCampoCnab::Padrao, "0000"},
+    {"alfa_preenche_brancos", Alfa, 6, T("abc"), TAjusteCampoCnab::Padrao, "abc   "},
+    {"alfa_corta_a_direita", Alfa, 4, T("EMPRESA"), TAjusteCampoCnab::Padrao, "EMPR"},
+    {"alfa_mantem_direita", Alfa, 4, T("EMPRESA"), ManterDireita, "RESA"},
+    {"alfa_quebra_de_linha_vira_branco", Alfa, 7, T("AB\r\nCD"), TAjusteCampoCnab::Padrao, "AB  CD "},
+    {"alfa_fora_do_ansi_vira_interrogacao", Alfa, 4, T("a\xF0\x9F\x98\x80" "b"), TAjusteCampoCnab::Padrao, "a?b "},
+    {"alfa_acento_fica", Alfa, 4, T("Ação"), TAjusteCampoCnab::Padrao, "Ação"},
+    {"alfa_direita", AlfaDireita, 5, T("SP"), TAjusteCampoCnab::Padrao, "   SP"},
+    {"alfa_zeros", AlfaZeros, 5, T("AB"), TAjusteCampoCnab::Padrao, "AB000"},
+    {"alfa_zeros_um_caractere_vazio", AlfaZeros, 1, T(""), TAjusteCampoCnab::Padrao, "0"},
+    {"como_guardado_exato", Alfa, 1, T("7"), ComoGuardado, "7"},
+    {"como_guardado_maior", Alfa, 1, T("12"), ComoGuardado, nullptr},
+    {"como_guardado_vazio", Alfa, 1, T(""), ComoGuardado, nullptr},
+    {"data_ddmmyy", Data("ddmmyy"), 6, TValorCnab::Data(EncodeDate(2025, 3, 10)), TAjusteCampoCnab::Padrao, "100325"},
+    {"data_ddmmyyyy", Data("ddmmyyyy"), 8, TValorCnab::Data(EncodeDate(2025, 3, 10)), TAjusteCampoCnab::Padrao,
+     "10032025"},
+    {"hora_hhnnss", Data("hhnnss"), 6, TValorCnab::Data(EncodeDateTime(2025, 3, 10, 9, 5, 7, 0)),
+     TAjusteCampoCnab::Padrao, "090507"},
+    {"data_vazia_zeros_nunca_30121899", Data("ddmmyyyy"), 8, TValorCnab::Data(0), TAjusteCampoCnab::Padrao,
+     "00000000"},
+    {"data_de_texto_recusada", Data("ddmmyy"), 6, T("100325"), TAjusteCampoCnab::Padrao, nullptr},
+    {"valor_centavos", Valor(2), 10, Currency(1234) / 10, TAjusteCampoCnab::Padrao, "0000012340"},
+    {"valor_metade_para_o_par", Valor(2), 5, Currency::FromRaw(10050), TAjusteCampoCnab::Padrao, "00100"},
+    {"valor_metade_para_o_par_acima", Valor(2), 5, Currency::FromRaw(10150), TAjusteCampoCnab::Padrao, "00102"},
+    {"valor_real_taxa", Valor(4), 6, TValorCnab::Real(1.5), TAjusteCampoCnab::Padrao, "015000"},
+    {"valor_grande_demais", Valor(2), 5, Currency(1000), TAjusteCampoCnab::Padrao, nullptr},
+    {"valor_de_texto_recusado", Valor(2), 5, T("12"), TAjusteCampoCnab::Padrao, nullptr},
+    {"formatado_acao_direita_zero", Formatado(false, '0'), 6, T("ação"), TAjusteCampoCnab::Padrao, "00ACAO"},
+    {"formatado_joao_esquerda", Formatado(true, ' '), 3, T("  João  "), TAjusteCampoCnab::Padrao, "JOA"},
+    {"formatado_vazio_preenchimento_invalido", Formatado(false, '#'), 5, T(""), TAjusteCampoCnab::Padrao, "     "},
+    {"formatado_numero_nao_cortado", Formatado(false, '0'), 3, T("12345"), TAjusteCampoCnab::Padrao, nullptr},
+    {"formatado_numero_ultimos", Formatado(false, '0'), 3, T("12345"), ManterDireita, "345"},
+    {"formatado_texto_primeiros", Formatado(true, ' '), 3, T("12345"), TAjusteCampoCnab::Padrao, "123"},
+    {"formatado_interrogacao_vira_branco", Formatado(true, ' '), 3, T("A?B"), TAjusteCampoCnab::Padrao, "A B"},
+};
+
+class CampoCnab : public testing::TestWithParam<Caso> {};
+
+TEST_P(CampoCnab, FormaOValorNoCampo)
+{
+    const Caso &c = GetParam();
+    const TDefinicaoCampoCnab lCampo{10, 10 + c.Tamanho - 1, c.Tipo, c.Ajuste, "campo", true, false};
+    QString lLinha = QStringLiteral("antes");
+    QString lProblema;
+    const bool lOk = FormatarCampoCnab(lCampo, &c.Valor, lLinha, lProblema);
+    // The line always grows by the field's width, so the record keeps its length.
+    ASSERT_EQ(lLinha.size(), 5 + c.Tamanho);
+    if (c.Esperado) {
+        EXPECT_TRUE(lOk) << lProblema.toStdString();
+        EXPECT_EQ(lLinha.mid(5).toStdString(), c.Esperado);
+    } else {
+        EXPECT_FALSE(lOk);
+        EXPECT_FALSE(lProblema.isEmpty());
+        EXPECT_EQ(lLinha.mid(5), QString(c.Tamanho, u'?'));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, CampoCnab, testing::ValuesIn(kCasos),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+TEST(CampoCnab, CondicaoFalsaEscreveOCampoVazio)
+{
+    QString lLinha, lProblema;
+    for (const TTipoCampoCnab lTipo : {Num, Valor(2), Data("ddmmyy"), AlfaZeros})
+        EXPECT_TRUE(FormatarCampoCnab({1, 6, lTipo, ComoGuardado, "x", true, true}, nullptr, lLinha, lProblema));
+    EXPECT_TRUE(FormatarCampoCnab({1, 3, Alfa, ComoGuardado, "x", true, true}, nullptr, lLinha, lProblema));
+    EXPECT_EQ(lLinha, QString(24, u'0') + QStringLiteral("   "));
+}
+
+TEST(CampoCnab, ConstanteEscritaComoEstaEPreenchimentos)
+{
+    QString lLinha, lProblema;
+    EXPECT_TRUE(FormatarCampoCnab({1, 11, Fixo, TAjusteCampoCnab::Padrao, "01REMESSA01"}, nullptr, lLinha, lProblema));
+    EXPECT_TRUE(FormatarCampoCnab({12, 14, Brancos}, nullptr, lLinha, lProblema));
+    EXPECT_TRUE(FormatarCampoCnab({15, 16, Zeros}, nullptr, lLinha, lProblema));
+    EXPECT_EQ(lLinha, QStringLiteral("01REMESSA01   00"));
+    EXPECT_FALSE(FormatarCampoCnab({1, 3, Fixo, TAjusteCampoCnab::Padrao, "AB"}, nullptr, lLinha, lProblema));
+}
+
+TEST(TextoCnab, RemoverAcentosDobraLetrasEBrancaOResto)
+{
+    EXPECT_EQ(RemoverAcentosCnab(QStringLiteral("CONCEIÇÃO nº 5")), QStringLiteral("CONCEICAO n  5"));
+    EXPECT_EQ(RemoverAcentosCnab(QStringLiteral("×Øþß÷ÿ")), QStringLiteral("x0bB/y"));
+    // Line breaks and backspace stay; a tab or a character outside the code page does not.
+    EXPECT_EQ(RemoverAcentosCnab(QStringLiteral("a\r\nb\bc\td€")), QStringLiteral("a\r\nb\bc d "));
+}
+
+TEST(TextoCnab, MaiusculasSoDeAaZ)
+{
+    QString lTexto = QStringLiteral("ação abc");
+    MaiusculasAsciiCnab(lTexto);
+    EXPECT_EQ(lTexto, QStringLiteral("AçãO ABC"));
+}
+
+TEST(TextoCnab, FormatarComoOFormatadorDaCamadaPropria)
+{
+    EXPECT_EQ(FormatarCnab(QStringLiteral("ação"), 6, false, u'0'), QStringLiteral("00ACAO"));
+    EXPECT_EQ(FormatarCnab(QStringLiteral("  João  "), 3, true, u' '), QStringLiteral("JOA"));
+    EXPECT_EQ(FormatarCnab(QString(), 5, false, u'0'), QStringLiteral("00000"));
+    EXPECT_EQ(FormatarCnab(QString(), 5, false, u'#'), QStringLiteral("     "));
+    EXPECT_EQ(FormatarCnab(QStringLiteral("12345"), 3, false, u'0'), QStringLiteral("345"));
+    EXPECT_EQ(FormatarCnab(QStringLiteral("12345"), 3, true, u'0'), QStringLiteral("123"));
+    EXPECT_EQ(FormatarCnab(QStringLiteral("a?b"), 3, true, u' '), QStringLiteral("A B"));
+    EXPECT_EQ(FormatarCnab(QStringLiteral("x"), 3, true, u'a'), QStringLiteral("XAA"));
+    EXPECT_EQ(FormatarCnab(QStringLiteral("abc"), 0, true, u' '), QString());
+}
+
+TEST(TextoCnab, ArredondarABNT)
+{
+    EXPECT_DOUBLE_EQ(ArredondarABNT(10.005, 2), 10.00);
+    EXPECT_DOUBLE_EQ(ArredondarABNT(10.015, 2), 10.02);
+    EXPECT_DOUBLE_EQ(ArredondarABNT(10.0051, 2), 10.01);
+    EXPECT_DOUBLE_EQ(ArredondarABNT(-10.015, 2), -10.02);
+    EXPECT_DOUBLE_EQ(ArredondarABNT(2.344, 2), 2.34);
+}
+
+}  // namespace
