@@ -53,8 +53,8 @@ void CarregarConfiguracao(int pIndiceBase)
     if (lBase.EmpresaDefaultId != 0)
         DadosGerais->SetEmpresaID(lBase.EmpresaDefaultId);
     DadosGerais->SetConfiguracaoOriginalIniEmpresa(DadosGerais->EmpresaID());
-    TSysCfgLoader::SetAviso(&Avisar);
-    GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { Avisar(E.Message()); };
+    TSysCfgLoader::SetAviso([](const QString &pAviso) { Avisar(Exception(pAviso)); });
+    GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { Avisar(E); };
     GSysCfgLoader()->Load(GSysCfg());
 }
 
