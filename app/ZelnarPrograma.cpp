@@ -16,6 +16,7 @@
 #include "ZelnarUi.h"
 #include "TDadosGerais.h"
 #include "bPZ_ImagemDBZelnar.h"
+#include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
@@ -53,7 +54,10 @@ void CarregarConfiguracao(int pIndiceBase)
     if (lBase.EmpresaDefaultId != 0)
         DadosGerais->SetEmpresaID(lBase.EmpresaDefaultId);
     DadosGerais->SetConfiguracaoOriginalIniEmpresa(DadosGerais->EmpresaID());
-    TSysCfgLoader::SetAviso([](const QString &pAviso) { Avisar(Exception(pAviso)); });
+    TSysCfgLoader::SetAviso([](const QString &pAviso) {
+        QTextStream(stderr) << pAviso << '\n';
+        TPZ_Mensagem::Aviso(pAviso);
+    });
     GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { Avisar(E); };
     GSysCfgLoader()->Load(GSysCfg());
 }

@@ -78,9 +78,17 @@ TEST(ZelnarPrograma, EmpresaPadraoDivergenteDoArquivoAvisa)
         b.ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set FK_EMPRESA = 2"));
         b.Desconectar(true);
     }
+    QString lTexto;
+    RespostasDialogos r({[&](QWidget *w) {
+        lTexto = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem"))->toPlainText();
+        Tecla(w, Qt::Key_Escape);
+    }});
     testing::internal::CaptureStderr();
     EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
     const std::string lAvisos = testing::internal::GetCapturedStderr();
+    // The operator sees the warning too.
+    EXPECT_EQ(r.Atendidos(), 1);
+    EXPECT_TRUE(lTexto.contains(QStringLiteral("Empresa padrão divergente"))) << lTexto.toStdString();
     EXPECT_NE(QString::fromStdString(lAvisos).indexOf(
                   QStringLiteral("Configuração da Empresa padrão divergente! Contate a Zelnar Sistemas!")),
               -1)
