@@ -7,6 +7,15 @@ namespace {
 
 QString Citar(const QString &AValor) { return u'"' + AValor + u'"'; }
 
+// Zeros before the first other character say nothing of a number's value.
+QString SemZerosAEsquerda(const QString &ATexto)
+{
+    qsizetype i = 0;
+    while (i < ATexto.size() && ATexto.at(i) == u'0')
+        ++i;
+    return ATexto.mid(i);
+}
+
 // AValor times 10^ACasas as whole units, halves to even; false when it does not fit 64 bits.
 bool Escalar(const TValorCnab &AValor, int ACasas, qint64 &AResultado)
 {
@@ -189,14 +198,17 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
         const bool lDireita = !ACampo.Tipo.AcrescentarADireita;
         const QString lFormatado = FormatarCnab(lTexto, lTamanho, ACampo.Tipo.AcrescentarADireita,
                                                 QLatin1Char(ACampo.Tipo.Preenchimento));
-        // The formatter keeps a right-aligned number's last digits; a number here is not cut.
+        // The formatter keeps a right-aligned number's last digits; a number here is not cut
+        // (leading zeros it drops change nothing).
         if (lDireita && ACampo.Numerico() && ACampo.Ajuste != TAjusteCampoCnab::ManterDireita &&
-            lTexto.trimmed().size() > lTamanho)
+            SemZerosAEsquerda(lTexto.trimmed()).size() > lTamanho)
             return lFalhar(QStringLiteral("%1 tem mais de %2 dígitos").arg(Citar(lTexto.trimmed())).arg(lTamanho));
         ALinha += lFormatado;
         return true;
     }
 
+    if (lNumero && ACampo.Ajuste == TAjusteCampoCnab::Padrao && lTexto.size() > lTamanho)
+        lTexto = SemZerosAEsquerda(lTexto);
     const qsizetype lAtual = lTexto.size();
     if (ACampo.Ajuste == TAjusteCampoCnab::ComoGuardado && lAtual != lTamanho)
         return lFalhar(QStringLiteral("%1 tem %2 caracteres e o campo exige exatamente %3")

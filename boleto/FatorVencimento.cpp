@@ -1,0 +1,14 @@
+#include "boleto/FatorVencimento.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr qint64 kBaseFatorVencimento = 36710;  // 3 July 2000
+}
+
+qint64 FatorVencimentoBoleto(TDateTime ADataVencimento)
+{
+    const qint64 lDias = qint64(std::trunc(ADataVencimento)) - kBaseFatorVencimento;
+    return std::max<qint64>(lDias % 9000 + 1000, 0);
+}
