@@ -12,6 +12,9 @@
 #include "ZelnarCore.h"
 #include "boleto/TDOZuBoleto.h"
 
+// The own CNAB layer's figures (bench_boleto_proprio.cpp).
+void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
+
 namespace {
 
 constexpr int kTitulos = 10000;
@@ -175,5 +178,6 @@ int main(int argc, char **argv)
         if (lColetor.Tempos.contains(QLatin1String(r.Benchmark)) && lReferencia > 0)
             std::printf("ratio %s %.2f\n", r.Razao, lColetor.Tempos.value(QLatin1String(r.Benchmark)) / lReferencia);
     }
+    ImprimirFigurasBoletoProprio(lColetor.Tempos);
     return 0;
 }
