@@ -88,6 +88,13 @@ bool CabeSemCorte(const TDefinicaoCampoCnab &ACampo, const QString &ATexto, int 
     return SemZerosAEsquerda(ATexto.trimmed()).size() <= ATamanho;
 }
 
+void AcrescentarRepetido(QString &ALinha, int ATamanho, char16_t ACaracter)
+{
+    const qsizetype lPosicao = ALinha.size();
+    ALinha.resize(lPosicao + ATamanho);
+    std::fill_n(reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao, ATamanho, ACaracter);
+}
+
 // AValor's digits zero-filled to ATamanho; false, nothing appended, when they do not fit.
 bool AcrescentarDigitos(QString &ALinha, qint64 AValor, int ATamanho)
 {
@@ -198,11 +205,11 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
     const TEspecieCampoCnab lEspecie = ACampo.Tipo.Especie;
 
     if (lEspecie == TEspecieCampoCnab::Brancos) {
-        ALinha += QString(lTamanho, u' ');
+        AcrescentarRepetido(ALinha, lTamanho, u' ');
         return true;
     }
     if (lEspecie == TEspecieCampoCnab::Zeros) {
-        ALinha += QString(lTamanho, u'0');
+        AcrescentarRepetido(ALinha, lTamanho, u'0');
         return true;
     }
     if (lEspecie == TEspecieCampoCnab::Fixo) {
@@ -226,7 +233,7 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
 
     if (lEspecie == TEspecieCampoCnab::Data) {
         if (lVazio || (lValor.Tipo() == TValorCnab::TTipo::Data && lValor.DataHora() == 0)) {
-            ALinha += QString(lTamanho, u'0');
+            AcrescentarRepetido(ALinha, lTamanho, u'0');
             return true;
         }
         if (lValor.Tipo() != TValorCnab::TTipo::Data)

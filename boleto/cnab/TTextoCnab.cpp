@@ -2,6 +2,8 @@
 
 #include "Windows1252.h"
 
+#include <array>
+
 namespace {
 
 bool SoLatin1(const QString &ATexto)
@@ -87,6 +89,9 @@ QChar Dobrado(char16_t c)
 QString TextoParaLinhaCnab(const QString &AValor)
 {
     QString lTexto = PelaPaginaAnsi(AValor);
+    // Most values hold no line break: keep them shared.
+    if (!lTexto.contains(u'\r') && !lTexto.contains(u'\n'))
+        return lTexto;
     for (QChar &c : lTexto)
         if (c == u'\r' || c == u'\n')
             c = u' ';
@@ -141,6 +146,30 @@ QString FormatarCnab(const QString &ATexto, int ATamanho, bool AAcrescentarADire
     return lCampo.toUpper();
 }
 
+namespace {
+
+// What the formatter makes of each Latin-1 character: upper case, then kept, folded or blank.
+const std::array<char16_t, 256> &TabelaFormatado()
+{
+    static const std::array<char16_t, 256> lTabela = [] {
+        std::array<char16_t, 256> t{};
+        for (char16_t c = 0; c < 256; ++c) {
+            char16_t u = c;
+            // Latin-1's small letters map to the capitals 32 below, but for the division sign;
+            // the micro sign and y with diaeresis have capitals outside Latin-1.
+            if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+                u = char16_t(u - 32);
+            else if (u == 0xB5 || u == 0xFF)
+                u = 0x100;
+            t[c] = Mantido(u) ? u : Dobrado(u).unicode();
+        }
+        return t;
+    }();
+    return lTabela;
+}
+
+}  // namespace
+
 bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho, bool AAcrescentarADireita,
                               QChar ACaracter)
 {
@@ -172,16 +201,9 @@ bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho,
     if (!AAcrescentarADireita)
         for (qsizetype i = 0; i < lFalta; ++i)
             *p++ = f;
-    for (qsizetype i = 0; i < lCopiar; ++i) {
-        char16_t u = ATexto.at(lDe + i).unicode();
-        // Latin-1's small letters map to the capitals 32 below, but for the division sign;
-        // the micro sign and y with diaeresis have capitals outside Latin-1.
-        if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
-            u = char16_t(u - 32);
-        else if (u == 0xB5 || u == 0xFF)
-            u = 0x100;
-        *p++ = Mantido(u) ? u : Dobrado(u).unicode();
-    }
+    const std::array<char16_t, 256> &lTabela = TabelaFormatado();
+    for (qsizetype i = 0; i < lCopiar; ++i)
+        *p++ = lTabela[ATexto.at(lDe + i).unicode()];
     if (AAcrescentarADireita)
         for (qsizetype i = 0; i < lFalta; ++i)
             *p++ = f;

@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 #include "TPZ_Numeric.h"
+#include "boleto/cnab/TTextoCnab.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 
 using namespace Cnab;
@@ -15,12 +16,30 @@ constexpr TTipoCampoCnab L = Formatado(true, ' ');
 constexpr TTipoCampoCnab D8 = Data("ddmmyyyy");
 constexpr TTipoCampoCnab D6 = Data("ddmmyy");
 
-QString CodigoInscricao(TCobBanc_TipoInscricao ATipo, const char *AFisica, const char *AJuridica, const char *AOutro)
+QString InscricaoCedente240(TCobBanc_TipoInscricao ATipo)
 {
     switch (ATipo) {
-    case CobBancTi_PessoaFisica: return QString::fromLatin1(AFisica);
-    case CobBancTi_PessoaJuridica: return QString::fromLatin1(AJuridica);
-    default: return QString::fromLatin1(AOutro);
+    case CobBancTi_PessoaFisica: return QStringLiteral("1");
+    case CobBancTi_PessoaJuridica: return QStringLiteral("2");
+    default: return QStringLiteral("3");
+    }
+}
+
+QString InscricaoSacado240(TCobBanc_TipoInscricao ATipo)
+{
+    switch (ATipo) {
+    case CobBancTi_PessoaFisica: return QStringLiteral("1");
+    case CobBancTi_PessoaJuridica: return QStringLiteral("2");
+    default: return QStringLiteral("9");
+    }
+}
+
+QString InscricaoSacado400(TCobBanc_TipoInscricao ATipo)
+{
+    switch (ATipo) {
+    case CobBancTi_PessoaFisica: return QStringLiteral("01");
+    case CobBancTi_PessoaJuridica: return QStringLiteral("02");
+    default: return QStringLiteral("03");
     }
 }
 
@@ -31,7 +50,14 @@ bool SemProtesto(const TOtr_CobBanc_TiTulo &t) { return t.fDiasParaProtesto.isEm
 QString Endereco240(const TOtr_CobBanc_Pessoa &p)
 {
     const TOtr_CobBanc_Endereco &e = p.fEndereco;
-    return e.fRua + u' ' + e.fNumero + u' ' + e.fComplemento;
+    QString lEndereco;
+    lEndereco.reserve(e.fRua.size() + e.fNumero.size() + e.fComplemento.size() + 2);
+    lEndereco += e.fRua;
+    lEndereco += u' ';
+    lEndereco += e.fNumero;
+    lEndereco += u' ';
+    lEndereco += e.fComplemento;
+    return lEndereco;
 }
 
 // --- sources shared by headers and segments
@@ -43,7 +69,7 @@ constexpr TFonteProprio kNomeBanco{"GetNomeBanco", [](const TContextoProprio &c)
     return c.Interface.GetNomeBanco();
 }};
 constexpr TFonteProprio kInscricaoCedente{"Cedente.TipoInscricao", [](const TContextoProprio &c) -> TValorCnab {
-    return CodigoInscricao(c.Cedente().fTipoInscricao, "1", "2", "3");
+    return InscricaoCedente240(c.Cedente().fTipoInscricao);
 }};
 constexpr TFonteProprio kDocumentoCedente{"Cedente.NumeroCPFCGC", [](const TContextoProprio &c) -> TValorCnab {
     return c.Cedente().fNumeroCPFCGC;
@@ -196,7 +222,7 @@ constexpr TFonteProprio kDiasBaixa{"DataBaixa - DataVencimento", [](const TConte
     return t.fDataBaixa > t.fDataVencimento ? DaysBetween(t.fDataBaixa, t.fDataVencimento) : 0;
 }};
 constexpr TFonteProprio kInscricaoSacado240{"Sacado.TipoInscricao", [](const TContextoProprio &c) -> TValorCnab {
-    return CodigoInscricao(c.Sacado().fTipoInscricao, "1", "2", "9");
+    return InscricaoSacado240(c.Sacado().fTipoInscricao);
 }};
 constexpr TFonteProprio kDocumentoSacado{"Sacado.NumeroCPFCGC", [](const TContextoProprio &c) -> TValorCnab {
     return c.Sacado().fNumeroCPFCGC;
@@ -514,7 +540,7 @@ constexpr TFonteProprio kValorDesconto400{"ValorDesconto", [](const TContextoPro
     return c.T().fValorDesconto;
 }};
 constexpr TFonteProprio kInscricaoSacado400{"Sacado.TipoInscricao", [](const TContextoProprio &c) -> TValorCnab {
-    return CodigoInscricao(c.Sacado().fTipoInscricao, "01", "02", "03");
+    return InscricaoSacado400(c.Sacado().fTipoInscricao);
 }};
 constexpr TFonteProprio kCEPInicio{"Sacado.CEP", [](const TContextoProprio &c) -> TValorCnab {
     return c.Sacado().fEndereco.fCEP;
@@ -774,17 +800,23 @@ bool DataDe(QStringView ALinha, int AIndice, int ATamanhoAno, TDateTime &AData)
 
 }  // namespace
 
-QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, int ATamanho, const char *ACampo)
+QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, int ATamanho, const char *ACampo,
+                      QLatin1StringView APrefixo)
 {
-    const QString lTexto = AValor.trimmed();
+    const QStringView lTexto = QStringView(AValor).trimmed();
     qsizetype lZeros = 0;
     while (lZeros < lTexto.size() && lTexto.at(lZeros) == u'0')
         ++lZeros;
     if (lTexto.size() - lZeros > ATamanho)
         throw Exception(QStringLiteral("%1: %2 \"%3\" tem mais de %4 dígitos")
-                            .arg(AContexto.Origem(), QString::fromUtf8(ACampo), lTexto)
+                            .arg(AContexto.Origem(), QString::fromUtf8(ACampo), lTexto.toString())
                             .arg(ATamanho));
-    return T_CBUtil::Formatar(lTexto, ATamanho, false, u'0');
+    QString lCampo;
+    lCampo.reserve(APrefixo.size() + ATamanho);
+    lCampo += APrefixo;
+    if (!AcrescentarFormatadoCnab(lCampo, lTexto, ATamanho, false, u'0'))
+        lCampo += T_CBUtil::Formatar(lTexto.toString(), ATamanho, false, u'0');
+    return lCampo;
 }
 
 void RecusarOcorrenciaRemessa(const QString &ANossoNumero, const QString &ASeuNumero)
@@ -855,7 +887,11 @@ bool TOtr_CobBanc_InterfaceArquivoZelnar::GerarRemessa(TOtr_CobBanc_Controle &AC
 
 bool TOtr_CobBanc_InterfaceArquivoZelnar::MesmoBanco(const TOtr_CobBanc_TiTulo &ATitulo) const
 {
-    return T_CBUtil::Formatar(FCodigoBanco, 3, false, u'0') == T_CBUtil::Formatar(ATitulo.CodigoBanco(), 3, false, u'0');
+    const QString &lCodigo = ATitulo.CodigoBanco();
+    // The code setter keeps three digits: the formatter is needed only for a code set otherwise.
+    if (lCodigo.size() == 3 && FCodigoBanco.size() == 3)
+        return lCodigo == FCodigoBanco;
+    return T_CBUtil::Formatar(FCodigoBanco, 3, false, u'0') == T_CBUtil::Formatar(lCodigo, 3, false, u'0');
 }
 
 void TOtr_CobBanc_InterfaceArquivoZelnar::EscreverRegistro(const TLayoutProprio &ALayout, TCobBanc_240_400_BytesTipo ATipo,

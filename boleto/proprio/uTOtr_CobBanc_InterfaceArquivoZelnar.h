@@ -135,7 +135,9 @@ protected:
 
 // AValor right-aligned and zero-filled to ATamanho; a number whose dropped digits are not
 // zeros stops the remittance naming the title and the field.
-QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, int ATamanho, const char *ACampo);
+// APrefixo goes before the digits, in the same text.
+QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, int ATamanho, const char *ACampo,
+                      QLatin1StringView APrefixo = {});
 
 // The message of a title whose instruction kind a layout has no code for.
 [[noreturn]] void RecusarOcorrenciaRemessa(const QString &ANossoNumero, const QString &ASeuNumero);

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "TPZ_Numeric.h"
+#include "boleto/cnab/TTextoCnab.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 
 using namespace Cnab;
@@ -96,10 +97,10 @@ TDateTime VesperaDe(TDateTime AData) { return AData == 0 ? 0 : IncDay(AData, -1)
 // --- CNAB 240 fields of Itaú
 
 constexpr TFonteProprio kAgencia4{"CodigoAgencia", [](const TContextoProprio &c) -> TValorCnab {
-    return u'0' + NumeroNoCampo(c, c.Conta().fCodigoAgencia, 4, "CodigoAgencia");
+    return NumeroNoCampo(c, c.Conta().fCodigoAgencia, 4, "CodigoAgencia", QLatin1StringView("0"));
 }};
 constexpr TFonteProprio kConta5{"NumeroConta", [](const TContextoProprio &c) -> TValorCnab {
-    return QStringLiteral("0000000") + NumeroNoCampo(c, c.Conta().fNumeroConta, 5, "NumeroConta");
+    return NumeroNoCampo(c, c.Conta().fNumeroConta, 5, "NumeroConta", QLatin1StringView("0000000"));
 }};
 constexpr TFonteProprio kDigitoConta{"DigitoConta", [](const TContextoProprio &c) -> TValorCnab {
     return c.Conta().fDigitoConta;
@@ -110,7 +111,8 @@ constexpr TFonteProprio kMovimento{"TipoOcorrencia", [](const TContextoProprio &
 constexpr TFonteProprio kCarteira{"Carteira", [](const TContextoProprio &c) -> TValorCnab { return c.T().fCarteira; }};
 constexpr TFonteProprio kNossoNumero{"NossoNumero", [](const TContextoProprio &c) -> TValorCnab { return c.T().fNossoNumero; }};
 constexpr TFonteProprio kDigitoNossoNumero{"NossoNumero (dígito)", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Interface.CalcularDigitoNossoNumero(c.T());
+    // The writer asked this interface for the complete number once: its modulo 10 is the digit.
+    return T_CBUtil::Modulo10(c.NossoNumeroCompleto);
 }};
 constexpr TFonteProprio kNumeroDocumento{"NumeroDocumento", [](const TContextoProprio &c) -> TValorCnab {
     return c.T().fNumeroDocumento;
@@ -452,7 +454,13 @@ const TLayoutProprio &TOtr_CobBanc_IntArq_Itau::Layout(TCobBanc_LayoutArquivo AL
 QString TOtr_CobBanc_IntArq_Itau::CalcularNossoNumeroCompleto(const TOtr_CobBanc_TiTulo &ATitulo)
 {
     const TOtr_CobBanc_ContaBancaria &c = ATitulo.fCedente.fContaBancaria;
-    return Z(c.fCodigoAgencia, 4) + Z(c.fNumeroConta, 5) + Z(ATitulo.fCarteira, 3) + Z(ATitulo.fNossoNumero, 8);
+    QString lCompleto;
+    lCompleto.reserve(20);
+    for (const auto &[lValor, lTamanho] : {std::pair<const QString &, int>{c.fCodigoAgencia, 4}, {c.fNumeroConta, 5},
+                                          {ATitulo.fCarteira, 3}, {ATitulo.fNossoNumero, 8}})
+        if (!AcrescentarFormatadoCnab(lCompleto, lValor, lTamanho, false, u'0'))
+            lCompleto += Z(lValor, lTamanho);
+    return lCompleto;
 }
 
 QString TOtr_CobBanc_IntArq_Itau::CalcularDigitoNossoNumero(const TOtr_CobBanc_TiTulo &ATitulo)
