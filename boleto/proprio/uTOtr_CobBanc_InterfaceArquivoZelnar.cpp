@@ -1269,6 +1269,8 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
     lConta.fNumeroConta = LerTexto(h, p.ContaDe, p.ContaTamanho);
     lConta.fDigitoConta = LerTexto(h, p.DigitoContaDe, 1);
     lCedente.fNome = LerTexto(h, 73, 30);
+    // The bank is this interface's: its payment place is what the list would ask the factory for.
+    const QString lLocalPagamento = GetLocalPagamentoPadrao();
 
     TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
     lTitulos.Reservar(int(Retorno.size() / 2));
@@ -1277,6 +1279,7 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
         // A new title for each detail: nothing carries over from the one before.
         TOtr_CobBanc_TiTulo lTitulo;
         lTitulo.fCedente = lCedente;
+        lTitulo.fLocalPagamento = lLocalPagamento;
         const QString &lT = Retorno.at(FReg);
         if (lT.size() >= 14 && lT.at(13) == u'T') {
             lTitulo.fCodigoRetorno = LerTexto(lT, 16, 2);
@@ -1326,7 +1329,7 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
             ++FReg;
         }
         if (lLido)
-            lTitulos.Add(lTitulo);
+            lTitulos.Add(std::move(lTitulo));
         else
             ++FReg;
     }

@@ -108,3 +108,13 @@ int TOtr_CobBanc_TiTuloList::Add(const TOtr_CobBanc_TiTulo &ATitulo)
     FTitulos.push_back(std::move(lCopia));
     return Count() - 1;
 }
+
+int TOtr_CobBanc_TiTuloList::Add(TOtr_CobBanc_TiTulo &&ATitulo)
+{
+    // What Assign would give a new title: its own empty NroNota and the payment place as read.
+    if (ATitulo.fLocalPagamento.trimmed().isEmpty())
+        ATitulo.fLocalPagamento = ATitulo.LocalPagamento();
+    ATitulo.fNroNota.clear();
+    FTitulos.push_back(std::make_unique<TOtr_CobBanc_TiTulo>(std::move(ATitulo)));
+    return Count() - 1;
+}

@@ -245,6 +245,8 @@ public:
     TOtr_CobBanc_TiTulo &GetItem(int AIndex);
     const TOtr_CobBanc_TiTulo &GetItem(int AIndex) const;
     int Add(const TOtr_CobBanc_TiTulo &ATitulo);
+    // The same result as Add for a title the caller gives up: no copy is made.
+    int Add(TOtr_CobBanc_TiTulo &&ATitulo);
     void Reservar(int ATitulos) { FTitulos.reserve(ATitulos); }
 
 private:

@@ -569,6 +569,7 @@ bool TOtr_CobBanc_IntArq_Itau::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, c
     ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
     ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 109, 113).trimmed(), 1, 5);
     const QString lBanco = TrechoCnab(h, 77, 79).toString();
+    const QString lLocalPagamento = GetLocalPagamentoPadrao();
 
     TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
     lTitulos.Reservar(int(Retorno.size()));
@@ -577,6 +578,7 @@ bool TOtr_CobBanc_IntArq_Itau::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, c
         if (!d.startsWith(u'1'))
             continue;
         TOtr_CobBanc_TiTulo t;
+        t.fLocalPagamento = lLocalPagamento;
         TOtr_CobBanc_Cedente &lCedente = t.fCedente;
         const QStringView lInscricao = TrechoCnab(d, 2, 3);
         lCedente.fTipoInscricao = lInscricao == u"01"   ? CobBancTi_PessoaFisica
@@ -611,7 +613,7 @@ bool TOtr_CobBanc_IntArq_Itau::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, c
         if (t.fDataCredito == 0)
             t.fDataCredito = t.fDataOcorrencia;
         t.fSacado.fNome = TrechoCnab(d, 325, 354).toString();
-        lTitulos.Add(t);
+        lTitulos.Add(std::move(t));
     }
     return true;
 }
