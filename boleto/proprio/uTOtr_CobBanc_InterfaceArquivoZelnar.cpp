@@ -1277,7 +1277,8 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
     for (FReg = 2; FReg < Retorno.size() - 2;) {
         bool lLido = false;
         // A new title for each detail: nothing carries over from the one before.
-        TOtr_CobBanc_TiTulo lTitulo;
+        auto lNovo = std::make_unique<TOtr_CobBanc_TiTulo>();
+        TOtr_CobBanc_TiTulo &lTitulo = *lNovo;
         lTitulo.fCedente = lCedente;
         lTitulo.fLocalPagamento = lLocalPagamento;
         const QString &lT = Retorno.at(FReg);
@@ -1329,7 +1330,7 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
             ++FReg;
         }
         if (lLido)
-            lTitulos.Add(std::move(lTitulo));
+            lTitulos.Add(std::move(lNovo));
         else
             ++FReg;
     }

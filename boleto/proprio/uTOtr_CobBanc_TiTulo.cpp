@@ -111,10 +111,15 @@ int TOtr_CobBanc_TiTuloList::Add(const TOtr_CobBanc_TiTulo &ATitulo)
 
 int TOtr_CobBanc_TiTuloList::Add(TOtr_CobBanc_TiTulo &&ATitulo)
 {
+    return Add(std::make_unique<TOtr_CobBanc_TiTulo>(std::move(ATitulo)));
+}
+
+int TOtr_CobBanc_TiTuloList::Add(std::unique_ptr<TOtr_CobBanc_TiTulo> ATitulo)
+{
     // What Assign would give a new title: its own empty NroNota and the payment place as read.
-    if (ATitulo.fLocalPagamento.trimmed().isEmpty())
-        ATitulo.fLocalPagamento = ATitulo.LocalPagamento();
-    ATitulo.fNroNota.clear();
-    FTitulos.push_back(std::make_unique<TOtr_CobBanc_TiTulo>(std::move(ATitulo)));
+    if (ATitulo->fLocalPagamento.trimmed().isEmpty())
+        ATitulo->fLocalPagamento = ATitulo->LocalPagamento();
+    ATitulo->fNroNota.clear();
+    FTitulos.push_back(std::move(ATitulo));
     return Count() - 1;
 }

@@ -113,8 +113,88 @@ private:
     QList<TOtr_CobBanc_DiscriminacaoItem> FItens;
 };
 
+// What few titles carry (web-service exchange, PIX, per-bank settings, printed lines): kept
+// apart and made only when set, so the titles a return file fills stay small.
+struct TOtr_CobBanc_TiTuloRaros {
+    QString fNroSequencial = {};
+    QString fNumeroLote = {};
+    TDateTime fDataVencimentoAnterior = 0;
+    Currency fTaxaFinanceira = {};
+    QString fCodigoTransmicao = {};
+    QString fInstrucaoAdicional = {};
+    QString fFormaCadastramento = {};
+    QString fFormatoNossoNumero = {};
+    QString fFormatoAgencia_CB = {};
+    QString fLayoutHeader = {};
+    QString fLayoutLote = {};
+    QString fByteGeracao = {};
+    QString fNumSequencialGenArquivo = {};
+    bool fGeracaoPix = false;
+    TCobBanc_ChavePix fTipoChavePix = TCobBancChvPx_CPF;
+    QString fChavePix = {};
+    QString fUrlQrCode = {};
+    QString fTxId = {};
+    QString fQrCodePix = {};
+    QString fWsClientId = {};
+    QString fWsClientSecret = {};
+    QString fWsAppKey = {};
+    QString fWsArqKey = {};
+    QString fWsArqCRT = {};
+    QString fWsLinhaDigitavel = {};
+    QString fWsCodBarras = {};
+    QString fWsNossoNumeroCompleto = {};
+    QString fWsJSONEnvio = {};
+    QString fWsJSONRetorno = {};
+    bool fWsConfirmado = false;
+    bool fWsEnviado = false;
+    QString fWsCodigoSituacao = {};
+    QString fWsCodigoSolicitacao = {};
+    QStringList fInstrucoes = {};
+    QString fEnderecoImgBoleto = {};
+    TOtr_CobBanc_DiscriminacaoItemList fDiscriminacaoItemList;
+    TOtr_CobBanc_DiscriminacaoItemList fDiscriminacaoMensalidadeList;
+    TOtr_CobBanc_DiscriminacaoItemList fDiscriminacaoObservacaoList;
+};
+
+// An owned part made on first write; copies copy its contents.
+template <typename T>
+class TParteOpcional {
+public:
+    TParteOpcional() = default;
+    TParteOpcional(const TParteOpcional &AOutra) : FParte(AOutra.FParte ? std::make_unique<T>(*AOutra.FParte) : nullptr) {}
+    TParteOpcional &operator=(const TParteOpcional &AOutra)
+    {
+        if (this != &AOutra)
+            FParte = AOutra.FParte ? std::make_unique<T>(*AOutra.FParte) : nullptr;
+        return *this;
+    }
+    TParteOpcional(TParteOpcional &&) noexcept = default;
+    TParteOpcional &operator=(TParteOpcional &&) noexcept = default;
+
+    const T &Ler() const
+    {
+        static const T lVazia{};
+        return FParte ? *FParte : lVazia;
+    }
+    T &Garantir()
+    {
+        if (!FParte)
+            FParte = std::make_unique<T>();
+        return *FParte;
+    }
+
+private:
+    std::unique_ptr<T> FParte;
+};
+
+// The same shape over a field of the rare part.
+#define COBBANC_PROPRIEDADE_RARA(Tipo, Nome, Inicial)                                            \
+public:                                                                                          \
+    const Tipo &Nome() const { return fRaros.Ler().f##Nome; }                                    \
+    void Set##Nome(const Tipo &AValue) { fRaros.Garantir().f##Nome = AValue; }
+
 class TOtr_CobBanc_TiTulo {
-    COBBANC_PROPRIEDADE(QString, NroSequencial, {})
+    COBBANC_PROPRIEDADE_RARA(QString, NroSequencial, {})
     COBBANC_PROPRIEDADE(TCobBanc_TipoOcorrencia, TipoOcorrencia, kCobBancOcorrenciaRegistro)
     COBBANC_PROPRIEDADE(QString, OcorrenciaOriginal, {})
     COBBANC_PROPRIEDADE(QString, DescricaoOcorrenciaOriginal, {})
@@ -126,7 +206,7 @@ class TOtr_CobBanc_TiTulo {
     COBBANC_PROPRIEDADE(QString, NossoNumero, {})
     COBBANC_PROPRIEDADE(QString, NumeroDocumento, {})
     COBBANC_PROPRIEDADE(QString, NumeroParticipante, {})
-    COBBANC_PROPRIEDADE(QString, NumeroLote, {})
+    COBBANC_PROPRIEDADE_RARA(QString, NumeroLote, {})
     COBBANC_PROPRIEDADE(QString, Carteira, {})
     COBBANC_PROPRIEDADE(QString, VariacaoCarteira, {})
     COBBANC_PROPRIEDADE(TCobBanc_AceiteDocumento, AceiteDocumento, CobBancAd_Nao)
@@ -136,7 +216,7 @@ class TOtr_CobBanc_TiTulo {
     COBBANC_PROPRIEDADE(TDateTime, DataProcessamento, 0)
     COBBANC_PROPRIEDADE(TDateTime, DataDocumento, 0)
     COBBANC_PROPRIEDADE(TDateTime, DataVencimento, 0)
-    COBBANC_PROPRIEDADE(TDateTime, DataVencimentoAnterior, 0)
+    COBBANC_PROPRIEDADE_RARA(TDateTime, DataVencimentoAnterior, 0)
     COBBANC_PROPRIEDADE(TDateTime, DataOcorrencia, 0)
     COBBANC_PROPRIEDADE(TDateTime, DataCredito, 0)
     COBBANC_PROPRIEDADE(TDateTime, DataAbatimento, 0)
@@ -150,7 +230,7 @@ class TOtr_CobBanc_TiTulo {
     COBBANC_PROPRIEDADE(Currency, ValorDesconto, {})
     COBBANC_PROPRIEDADE(Currency, PercentualJuros, {})
     COBBANC_PROPRIEDADE(Currency, PercentualMulta, {})
-    COBBANC_PROPRIEDADE(Currency, TaxaFinanceira, {})
+    COBBANC_PROPRIEDADE_RARA(Currency, TaxaFinanceira, {})
     COBBANC_PROPRIEDADE(Currency, ValorMoraJuros, {})
     COBBANC_PROPRIEDADE(Currency, ValorMoraMulta, {})
     COBBANC_PROPRIEDADE(Currency, ValorIOF, {})
@@ -158,46 +238,46 @@ class TOtr_CobBanc_TiTulo {
     COBBANC_PROPRIEDADE(Currency, ValorOutrosCreditos, {})
     COBBANC_PROPRIEDADE(Currency, ValorPago, {})
     COBBANC_PROPRIEDADE(Currency, ValorLiquidoACreditar, {})
-    COBBANC_PROPRIEDADE(QString, CodigoTransmicao, {})
+    COBBANC_PROPRIEDADE_RARA(QString, CodigoTransmicao, {})
     COBBANC_PROPRIEDADE(bool, RetornoNossoNumero, false)
     COBBANC_PROPRIEDADE(qint32, IDContaCorrenteSistema, 0)
     COBBANC_PROPRIEDADE(bool, ImprimeDocInstrucao, false)
     COBBANC_PROPRIEDADE(QString, NroNota, {})
-    COBBANC_PROPRIEDADE(QString, InstrucaoAdicional, {})
+    COBBANC_PROPRIEDADE_RARA(QString, InstrucaoAdicional, {})
     COBBANC_PROPRIEDADE(TCobBanc_TipoCobranca, TipoCobranca, CobBancTipoCob_Simples)
-    COBBANC_PROPRIEDADE(QString, FormaCadastramento, {})
+    COBBANC_PROPRIEDADE_RARA(QString, FormaCadastramento, {})
     COBBANC_PROPRIEDADE(QString, DiasParaBaixa, {})
     COBBANC_PROPRIEDADE(QString, DiasParaProtesto, {})
-    COBBANC_PROPRIEDADE(QString, FormatoNossoNumero, {})
-    COBBANC_PROPRIEDADE(QString, FormatoAgencia_CB, {})
-    COBBANC_PROPRIEDADE(QString, LayoutHeader, {})
-    COBBANC_PROPRIEDADE(QString, LayoutLote, {})
-    COBBANC_PROPRIEDADE(QString, ByteGeracao, {})
-    COBBANC_PROPRIEDADE(QString, NumSequencialGenArquivo, {})
+    COBBANC_PROPRIEDADE_RARA(QString, FormatoNossoNumero, {})
+    COBBANC_PROPRIEDADE_RARA(QString, FormatoAgencia_CB, {})
+    COBBANC_PROPRIEDADE_RARA(QString, LayoutHeader, {})
+    COBBANC_PROPRIEDADE_RARA(QString, LayoutLote, {})
+    COBBANC_PROPRIEDADE_RARA(QString, ByteGeracao, {})
+    COBBANC_PROPRIEDADE_RARA(QString, NumSequencialGenArquivo, {})
     COBBANC_PROPRIEDADE(TCobBanc_TipoGeracao, TipoGeracao, CobBancTpGer_Arquivo)
-    COBBANC_PROPRIEDADE(bool, GeracaoPix, false)
-    COBBANC_PROPRIEDADE(TCobBanc_ChavePix, TipoChavePix, TCobBancChvPx_CPF)
-    COBBANC_PROPRIEDADE(QString, ChavePix, {})
-    COBBANC_PROPRIEDADE(QString, UrlQrCode, {})
-    COBBANC_PROPRIEDADE(QString, TxId, {})
-    COBBANC_PROPRIEDADE(QString, QrCodePix, {})
-    COBBANC_PROPRIEDADE(QString, WsClientId, {})
-    COBBANC_PROPRIEDADE(QString, WsClientSecret, {})
-    COBBANC_PROPRIEDADE(QString, WsAppKey, {})
-    COBBANC_PROPRIEDADE(QString, WsArqKey, {})
-    COBBANC_PROPRIEDADE(QString, WsArqCRT, {})
-    COBBANC_PROPRIEDADE(QString, WsLinhaDigitavel, {})
-    COBBANC_PROPRIEDADE(QString, WsCodBarras, {})
-    COBBANC_PROPRIEDADE(QString, WsNossoNumeroCompleto, {})
-    COBBANC_PROPRIEDADE(QString, WsJSONEnvio, {})
-    COBBANC_PROPRIEDADE(QString, WsJSONRetorno, {})
-    COBBANC_PROPRIEDADE(bool, WsConfirmado, false)
-    COBBANC_PROPRIEDADE(bool, WsEnviado, false)
-    COBBANC_PROPRIEDADE(QString, WsCodigoSituacao, {})
-    COBBANC_PROPRIEDADE(QString, WsCodigoSolicitacao, {})
-    COBBANC_PROPRIEDADE(QStringList, Instrucoes, {})
+    COBBANC_PROPRIEDADE_RARA(bool, GeracaoPix, false)
+    COBBANC_PROPRIEDADE_RARA(TCobBanc_ChavePix, TipoChavePix, TCobBancChvPx_CPF)
+    COBBANC_PROPRIEDADE_RARA(QString, ChavePix, {})
+    COBBANC_PROPRIEDADE_RARA(QString, UrlQrCode, {})
+    COBBANC_PROPRIEDADE_RARA(QString, TxId, {})
+    COBBANC_PROPRIEDADE_RARA(QString, QrCodePix, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsClientId, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsClientSecret, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsAppKey, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsArqKey, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsArqCRT, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsLinhaDigitavel, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsCodBarras, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsNossoNumeroCompleto, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsJSONEnvio, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsJSONRetorno, {})
+    COBBANC_PROPRIEDADE_RARA(bool, WsConfirmado, false)
+    COBBANC_PROPRIEDADE_RARA(bool, WsEnviado, false)
+    COBBANC_PROPRIEDADE_RARA(QString, WsCodigoSituacao, {})
+    COBBANC_PROPRIEDADE_RARA(QString, WsCodigoSolicitacao, {})
+    COBBANC_PROPRIEDADE_RARA(QStringList, Instrucoes, {})
     COBBANC_PROPRIEDADE(TCobBanc_EmissaoBoleto, EmissaoBoleto, CobBancEB_ClienteEmite)
-    COBBANC_PROPRIEDADE(QString, EnderecoImgBoleto, {})
+    COBBANC_PROPRIEDADE_RARA(QString, EnderecoImgBoleto, {})
     COBBANC_PROPRIEDADE(qint32, QuantidadeParcela, 0)
     COBBANC_PROPRIEDADE(qint32, NroParcela, 0)
     COBBANC_PROPRIEDADE(qint32, ClienteID, 0)
@@ -207,10 +287,21 @@ public:
     const TOtr_CobBanc_Cedente &Cedente() const { return fCedente; }
     TOtr_CobBanc_Pessoa &Sacado() { return fSacado; }
     const TOtr_CobBanc_Pessoa &Sacado() const { return fSacado; }
-    TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoItemList() { return fDiscriminacaoItemList; }
-    TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoMensalidadeList() { return fDiscriminacaoMensalidadeList; }
-    TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoObservacaoList() { return fDiscriminacaoObservacaoList; }
-    const TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoItemList() const { return fDiscriminacaoItemList; }
+    TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoItemList() { return fRaros.Garantir().fDiscriminacaoItemList; }
+    TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoMensalidadeList()
+    {
+        return fRaros.Garantir().fDiscriminacaoMensalidadeList;
+    }
+    TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoObservacaoList() { return fRaros.Garantir().fDiscriminacaoObservacaoList; }
+    const TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoItemList() const { return fRaros.Ler().fDiscriminacaoItemList; }
+    const TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoMensalidadeList() const
+    {
+        return fRaros.Ler().fDiscriminacaoMensalidadeList;
+    }
+    const TOtr_CobBanc_DiscriminacaoItemList &DiscriminacaoObservacaoList() const
+    {
+        return fRaros.Ler().fDiscriminacaoObservacaoList;
+    }
 
     // The bank code of the beneficiary's account, as the factory is asked for it.
     const QString &CodigoBanco() const { return fCedente.fContaBancaria.fBanco.fCodigo; }
@@ -231,9 +322,7 @@ public:
     QString fLocalPagamento;
     TOtr_CobBanc_Cedente fCedente;
     TOtr_CobBanc_Pessoa fSacado;
-    TOtr_CobBanc_DiscriminacaoItemList fDiscriminacaoItemList;
-    TOtr_CobBanc_DiscriminacaoItemList fDiscriminacaoMensalidadeList;
-    TOtr_CobBanc_DiscriminacaoItemList fDiscriminacaoObservacaoList;
+    TParteOpcional<TOtr_CobBanc_TiTuloRaros> fRaros;
 };
 
 // The titles of a run; Add stores a copy, made with Assign.
@@ -247,6 +336,7 @@ public:
     int Add(const TOtr_CobBanc_TiTulo &ATitulo);
     // The same result as Add for a title the caller gives up: no copy is made.
     int Add(TOtr_CobBanc_TiTulo &&ATitulo);
+    int Add(std::unique_ptr<TOtr_CobBanc_TiTulo> ATitulo);
     void Reservar(int ATitulos) { FTitulos.reserve(ATitulos); }
 
 private:
