@@ -49,9 +49,10 @@ QString TrocarCodigosHexadecimais(const QString &ATexto)
             const int lAlto = ValorHexadecimal(ATexto.at(i + 2));
             const int lBaixo = ValorHexadecimal(ATexto.at(i + 3));
             if (lAlto >= 0 && lBaixo >= 0) {
+                // The page's five undefined bytes (and NUL) name no character.
                 const QString lCaractere = FromWindows1252(QByteArray(1, char(lAlto * 16 + lBaixo)));
-                const bool lConverte = lCaractere.size() == 1 && lCaractere.at(0) != QChar::ReplacementCharacter &&
-                                       lAlto * 16 + lBaixo != 0;
+                const char16_t u = lCaractere.isEmpty() ? 0 : lCaractere.at(0).unicode();
+                const bool lConverte = lCaractere.size() == 1 && u != 0 && !(u >= 0x80 && u <= 0x9F);
                 lTexto += lConverte ? lCaractere.at(0) : QChar(u' ');
                 i += 3;
                 continue;
