@@ -105,6 +105,15 @@ TDOZuTitulo::TDOZuTitulo(TDOZuBoleto *ADOZuBoleto)
 
 TDOZuTitulo::~TDOZuTitulo() = default;
 
+TDOZuBoletoRetornoWS &TDOZuTitulo::RetornoWeb()
+{
+    if (!FRetornoWeb)
+        FRetornoWeb = std::make_unique<TDOZuBoletoRetornoWS>();
+    return *FRetornoWeb;
+}
+
+const TDOZuBoletoRetornoWS &TDOZuTitulo::RetornoWeb() const { return const_cast<TDOZuTitulo *>(this)->RetornoWeb(); }
+
 void TDOZuTitulo::SetVencimento(TDateTime AValue)
 {
     if (AValue == FVencimento)
@@ -118,7 +127,9 @@ QString TDOZuTitulo::NossoNumero() const
 {
     // Read for every barcode and record: the bank is asked only for an all-zero number
     // that a web-service answer can fill.
-    const QString &lRetornado = FRetornoWeb.DadosRet.TituloRet.NossoNumero;
+    if (!FRetornoWeb)
+        return FNossoNumero;
+    const QString &lRetornado = FRetornoWeb->DadosRet.TituloRet.NossoNumero;
     if (FNossoNumero.isEmpty() || lRetornado.isEmpty())
         return FNossoNumero;
     for (const QChar c : FNossoNumero)
@@ -258,8 +269,8 @@ void TDOZuTitulo::SetTipoDiasNegativacao(TDOZuTipoDiasIntrucao AValue)
 
 TDOZuBoletoPIXQRCode &TDOZuTitulo::QrCode()
 {
-    if (FQrCode->emv().isEmpty()) {
-        const TDOZuBoletoTituloRet &lRetorno = FRetornoWeb.DadosRet.TituloRet;
+    if (FQrCode->emv().isEmpty() && FRetornoWeb) {
+        const TDOZuBoletoTituloRet &lRetorno = FRetornoWeb->DadosRet.TituloRet;
         FQrCode->Setemv(lRetorno.EMV);
         FQrCode->Seturl(lRetorno.URL);
         FQrCode->SettxId(lRetorno.TxId);
