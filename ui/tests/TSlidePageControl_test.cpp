@@ -298,3 +298,38 @@ TEST_F(Deslizar, SublinhadoAcompanhaOArrasto)
     EXPECT_NE(lImagem.pixel(r0.left() + 2, y), FPaginas->IndicatorColor());
     FPaginas->CancelGesture();
 }
+
+TEST_F(Deslizar, ControleLiberadoNoMeioDoGestoSaiDaListaEOGestoSegue)
+{
+    FPaginas->SetAnimationDuration(0);
+    Enviar(FBotao, QEvent::MouseButtonPress, {100, 20}, Qt::LeftButton);
+    QPointF lInicio = FBotao->mapToGlobal(QPointF(100, 20));
+    QPushButton *lBotao = FBotao;
+    delete FBotao;
+    FBotao = nullptr;
+    EXPECT_FALSE(FPaginas->Wrapped(lBotao));
+    gAgora += 200;
+    FPaginas->HandlePointerMove(lInicio - QPointF(150, 0), Qt::LeftButton);
+    EXPECT_TRUE(FPaginas->Dragging());
+    FPaginas->HandlePointerUp();
+    EXPECT_EQ(FPaginas->ActivePageIndex(), 1);
+}
+
+TEST(DeslizarAninhado, ControlesDeUmControleDeslizanteInternoFicamComEle)
+{
+    TForm *lForm = TComponent::Create<TForm>(nullptr);
+    auto *lExterno = new TSlidePageControl(lForm, lForm);
+    TTMSFNCPageControlContainer *lPagina = lExterno->AddPage(QStringLiteral("A"));
+    auto *lPainel = new QWidget(lPagina);
+    auto *lInterno = new TSlidePageControl(lForm, lPainel);
+    auto *lBotaoInterno = new QPushButton(lInterno->AddPage(QStringLiteral("B")));
+    auto *lBotaoExterno = new QPushButton(lPainel);
+    lExterno->Loaded();
+    EXPECT_TRUE(lExterno->Wrapped(lPainel));
+    EXPECT_TRUE(lExterno->Wrapped(lBotaoExterno));
+    EXPECT_FALSE(lExterno->Wrapped(lInterno));
+    EXPECT_FALSE(lExterno->Wrapped(lBotaoInterno));
+    lInterno->Loaded();
+    EXPECT_TRUE(lInterno->Wrapped(lBotaoInterno));
+    delete lForm;
+}
