@@ -125,6 +125,9 @@ TSlidePageControl::~TSlidePageControl()
 TTMSFNCPageControlContainer *TSlidePageControl::CreatePageContainer()
 {
     auto *c = new TSlidePageContainer(this, PageArea());
+    QPalette lPaleta = c->palette();
+    lPaleta.setColor(QPalette::Window, Qt::white);
+    c->setPalette(lPaleta);
     // A page going away in the middle of a gesture ends it.
     QObject::connect(c, &QObject::destroyed, this, [this]() {
         if (FPointerDown || FAnimating)
