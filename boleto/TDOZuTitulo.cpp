@@ -94,7 +94,7 @@ void TDOZuBoletoPIXQRCode::PIXQRCodeDinamico(const QString &AURL, const QString 
 // --- TDOZuTitulo
 
 TDOZuTitulo::TDOZuTitulo(TDOZuBoleto *ADOZuBoleto)
-    : FDOZuBoleto(ADOZuBoleto), FOcorrenciaOriginal(this), FQrCode(std::make_unique<TDOZuBoletoPIXQRCode>())
+    : FDOZuBoleto(ADOZuBoleto), FOcorrenciaOriginal(this)
 {
     const TDOZuCedente &lCedente = FDOZuBoleto->Cedente();
     FLocalPagamento = FDOZuBoleto->Banco().LocalPagamento();
@@ -269,6 +269,9 @@ void TDOZuTitulo::SetTipoDiasNegativacao(TDOZuTipoDiasIntrucao AValue)
 
 TDOZuBoletoPIXQRCode &TDOZuTitulo::QrCode()
 {
+    // Made on first use, as the web-service answer.
+    if (!FQrCode)
+        FQrCode = std::make_unique<TDOZuBoletoPIXQRCode>();
     if (FQrCode->emv().isEmpty() && FRetornoWeb) {
         const TDOZuBoletoTituloRet &lRetorno = FRetornoWeb->DadosRet.TituloRet;
         FQrCode->Setemv(lRetorno.EMV);
