@@ -8,11 +8,13 @@
 #include <cstring>
 #include <functional>
 
+#include "ZelnarBench.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
 namespace {
 
-constexpr int kTitulosProprio = 10000;
+// 10,000 titles when measuring; a few in the one-iteration mode.
+int TitulosProprio() { return ZelnarBench::Tamanho(10000, 50); }
 
 TOtr_CobBanc_TiTulo TituloItau(int i)
 {
@@ -97,8 +99,8 @@ TCenarioProprio &CenarioProprio()
         TCenarioProprio c;
         c.Controle.SetNumeroArquivo(42);
         c.Controle.SetDataArquivo(EncodeDateTime(2025, 2, 11, 8, 30, 15, 0));
-        c.Controle.Titulos().Reservar(kTitulosProprio);
-        for (int i = 0; i < kTitulosProprio; ++i)
+        c.Controle.Titulos().Reservar(TitulosProprio());
+        for (int i = 0; i < TitulosProprio(); ++i)
             c.Controle.Titulos().Add(TituloItau(i));
         TOtr_CobBanc_IntArq_Itau b;
         c.Controle.SetLayoutArquivo(CobBancLA_CNAB240);
@@ -148,42 +150,42 @@ void BM_ProprioRemessa400Itau10k(benchmark::State &AState)
     for (auto _ : AState)
         Remessa(CobBancLA_CNAB400);
 }
-BENCHMARK(BM_ProprioRemessa400Itau10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRemessa400Itau10k)->Unit(benchmark::kMillisecond);
 
 void BM_ProprioRemessa240Itau10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         Remessa(CobBancLA_CNAB240);
 }
-BENCHMARK(BM_ProprioRemessa240Itau10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Itau10k)->Unit(benchmark::kMillisecond);
 
 void BM_ProprioRetorno240Itau10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         LerRetorno240();
 }
-BENCHMARK(BM_ProprioRetorno240Itau10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRetorno240Itau10k)->Unit(benchmark::kMillisecond);
 
 void BM_CopiaRemessa400(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioProprio().Remessa400);
 }
-BENCHMARK(BM_CopiaRemessa400)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRemessa400)->Unit(benchmark::kMillisecond);
 
 void BM_CopiaRemessa240(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioProprio().Remessa240);
 }
-BENCHMARK(BM_CopiaRemessa240)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRemessa240)->Unit(benchmark::kMillisecond);
 
 void BM_CopiaRetorno240(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioProprio().Retorno240);
 }
-BENCHMARK(BM_CopiaRetorno240)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRetorno240)->Unit(benchmark::kMillisecond);
 
 qint64 LerStatus(const char *AChave)
 {
