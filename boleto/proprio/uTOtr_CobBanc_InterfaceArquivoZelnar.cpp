@@ -1207,7 +1207,7 @@ bool TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno400(TOtr_CobBanc_Controle &A
     ConferirRetorno400(ACobranca, Retorno);
     const QString &h = Retorno.first();
     ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
-    ACobranca.fNumeroArquivo = LerInteiro(h, 101, 7);
+    ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 101, 107).trimmed(), 1, 7);
     TOtr_CobBanc_TiTulo lTitulo;
     lTitulo.fCedente.fNome = LerTexto(h, 47, 30);
     lTitulo.fCedente.fContaBancaria.fBanco.SetCodigo(TrechoCnab(h, 77, 79).toString());

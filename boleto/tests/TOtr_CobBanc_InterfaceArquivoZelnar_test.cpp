@@ -212,6 +212,29 @@ TEST(Remessa240Generica, AdicionarCampoTrocaPorRegistroEInicio)
     EXPECT_EQ(Pos(l[0], 33, 52), "00000000000000000000");
 }
 
+// A bank's further segment after Q takes the next number of the lot's one count.
+class TBancoComSegmentoY : public TBancoGenerico {
+public:
+    void GerarSegmentoAdicional(TContextoProprio &AContexto, QStringList &Remessa) override
+    {
+        const QString lSequencia = QString::number(++AContexto.SegmentosLote).rightJustified(5, u'0');
+        Remessa.append((QStringLiteral("99900013") + lSequencia + QStringLiteral("Y 01")).leftJustified(240, u' '));
+        ++AContexto.Linhas;
+    }
+};
+
+TEST(Remessa240Generica, SegmentoAdicionalNaMesmaContagem)
+{
+    TBancoComSegmentoY b;
+    const QStringList l = Gerar(b, {TituloGenerico("1"), TituloGenerico("2")});
+    ASSERT_EQ(l.size(), 2 + 3 + 3 + 2);
+    const char *kSegmentos[] = {"00001P", "00002Q", "00003Y", "00004P", "00005Q", "00006Y"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Pos(l[2 + i], 9, 14), kSegmentos[i]);
+    EXPECT_EQ(Pos(l[8], 18, 23), "000008");
+    EXPECT_EQ(Pos(l[9], 24, 29), "000010");
+}
+
 TEST(Remessa400Generica, SequenciasDigitoECep)
 {
     TBancoGenerico b;

@@ -75,6 +75,8 @@ TEST(T_CBUtil, FatorVencimentoRecomecaEm1000EmVezDeChegarACincoDigitos)
         {2025, 2, 23, "1001"},  {2049, 10, 13, "9999"},
         // The own layer's 10000 would push the barcode to 45 digits: the cycle goes on.
         {2049, 10, 14, "1000"},
+        // Before the count began there is no factor; the unset date is one of those days.
+        {1997, 10, 7, "0"},     {1997, 10, 6, "0"},    {1899, 12, 30, "0"},
     };
     for (const Caso &c : kCasos) {
         SCOPED_TRACE(c.Fator);
