@@ -440,7 +440,9 @@ void TSysCfgLoader::DefinirClienteConsumidor(TSysCfg *pSysCfg)
     TAbsDataBase *lBase = Transaction()->AbsDataBase();
     // Procedures and triggers read the consumer customer from the session; the main
     // tree's value follows every reconnection of the main database.
-    if (TPZ_Geral::IsMainThread() && pSysCfg == TSysCfgGlobals::ArvorePrincipal()) {
+    // Once per loader: a load that failed and is run again must not stack a second action.
+    if (!FClienteNaConexao && TPZ_Geral::IsMainThread() && pSysCfg == TSysCfgGlobals::ArvorePrincipal()) {
+        FClienteNaConexao = true;
         lBase->AddOnConectAfterConfig([](TAbsDataBase *pBase) {
             if (TSysCfg *lPrincipal = TSysCfgGlobals::ArvorePrincipal())
                 DefinirClienteNaBase(pBase, nullptr, lPrincipal->Geral()->CfgDefault()->ClienteId);

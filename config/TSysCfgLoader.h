@@ -145,4 +145,6 @@ private:
     std::shared_ptr<TAbsMemDataSet> FModeloEmpresa;
     std::map<QString, std::unique_ptr<TAbsQuery>> FConsultas;
     QStringList FColunasSubstituidas;
+    // The main tree's consumer customer follows every reconnection of the main database.
+    bool FClienteNaConexao = false;
 };
