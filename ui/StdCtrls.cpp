@@ -46,6 +46,13 @@ void TPanel::mousePressEvent(QMouseEvent *AEvent)
         OnClick(this);
 }
 
+void TPanel::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QFrame>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
+}
+
 void TPanel::resizeEvent(QResizeEvent *AEvent)
 {
     TControlBase<QFrame>::resizeEvent(AEvent);
@@ -99,6 +106,13 @@ void TLabel::mousePressEvent(QMouseEvent *AEvent)
     TControlBase<QLabel>::mousePressEvent(AEvent);
     if (OnClick && AEvent->button() == Qt::LeftButton)
         OnClick(this);
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QLabel>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
 }
 
 TCustomLineEdit::TCustomLineEdit(TComponent *AOwner, QWidget *AParent) : TEditBase<QLineEdit>(AOwner, AParent)
@@ -178,6 +192,24 @@ TSpeedButton::TSpeedButton(TComponent *AOwner, QWidget *AParent) : TControlBase<
 void TSpeedButton::AplicarAparenciaExtra()
 {
     setAutoRaise(Flat());
+}
+
+void TSpeedButton::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QToolButton>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
+}
+
+void DispararEvento(const TNotifyEvent &pEvento, QObject *Sender)
+{
+    if (!pEvento)
+        return;
+    try {
+        pEvento(Sender);
+    } catch (const std::exception &E) {
+        Application().HandleException(E);
+    }
 }
 
 TForm *GetParentForm(QWidget *AControl)

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "TOtr_OnClickSecurity.h"
 #include "TPZ_Interface.h"
 #include "T_CopyClipboardUtils.h"
 
@@ -32,6 +33,8 @@ public:
 
 void InicializarZelnarUi()
 {
+    // The click guard's blocked-form list exists before any form is set up.
+    TOtr_OnClickSecurity::INICIALIZAR();
     TPZ_Interface::INICIALIZAR();
     TPZ_Interface::InstalarMensagens();
     // Read-only texts of any screen can be copied by double-click.
