@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "TForm.h"
 #include "TPZ_Interface.h"
 #include "T_CopyClipboardUtils.h"
 
@@ -32,6 +33,8 @@ public:
 
 void InicializarZelnarUi()
 {
+    // What a handler throws reaches the application's handler from here on.
+    Application();
     TPZ_Interface::INICIALIZAR();
     TPZ_Interface::InstalarMensagens();
     // Read-only texts of any screen can be copied by double-click.
