@@ -25,6 +25,12 @@
 #include "TDataSource.h"
 #include "TPZ_Interface.h"
 #include "TabelaTemas.h"
+#include "bPZ_Mensagem.h"
+#include "uT_ErrosConhecidos.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -172,6 +178,83 @@ void BM_GradeGravaUmaLinha(benchmark::State &state)
         state.SkipWithError("a post reset the grid's model");
 }
 ZELNAR_BENCHMARK(BM_GradeGravaUmaLinha)->Unit(benchmark::kMicrosecond);
+// The operator: each modal window that shows is answered by a click on its
+// "yes" button as soon as its modal loop runs.
+class TOperador : public QObject {
+public:
+    TOperador() { qApp->installEventFilter(this); }
+    ~TOperador() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() != QEvent::Show || !AObjeto->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(AObjeto);
+        if (!w->isWindow() || w->windowModality() == Qt::NonModal)
+            return false;
+        QPointer<QWidget> lJanela(w);
+        QTimer::singleShot(0, this, [lJanela]() {
+            if (!lJanela)
+                return;
+            for (const char *lNome : {"Btn_Fechar", "Btn_6"})
+                if (auto *b = lJanela->findChild<QAbstractButton *>(QString::fromLatin1(lNome))) {
+                    b->click();
+                    return;
+                }
+            lJanela->close();
+        });
+        return false;
+    }
+};
+
+// One question asked and answered yes, in the style given.
+bool Perguntar(const TCoresSistema &pTema)
+{
+    CoresSistemaAtual() = pTema;
+    return TPZ_Mensagem::Confirmacao(QStringLiteral("Deseja realmente excluir o cliente JOSÉ DA SILVA?"), false);
+}
+
+void BM_ConfirmacaoDashboard2(benchmark::State &state)
+{
+    TOperador lOperador;
+    for (auto _ : state)
+        if (!Perguntar(Tema()))
+            state.SkipWithError("confirmação não respondida");
+}
+ZELNAR_BENCHMARK(BM_ConfirmacaoDashboard2)->Unit(benchmark::kMillisecond);
+
+void BM_ConfirmacaoClassica(benchmark::State &state)
+{
+    TOperador lOperador;
+    TCoresSistema lClassico = TabelaTemas()[0];
+    for (auto _ : state)
+        if (!Perguntar(lClassico))
+            state.SkipWithError("confirmação não respondida");
+}
+ZELNAR_BENCHMARK(BM_ConfirmacaoClassica)->Unit(benchmark::kMillisecond);
+
+// Messages that walk the whole known-error table: a violated constraint that
+// no row names (every foreign-key row is compared in full) and a text no row knows.
+const QString kChaveNaoListada = QStringLiteral(
+    "violation of FOREIGN KEY constraint \"FK_PEDIDO_ITEM_99\" on table \"PEDIDO_ITEM\"\n"
+    "Foreign key reference target does not exist\nProblematic key value is (\"FK_PEDIDO\" = 123456)");
+const QString kTextoDesconhecido = QStringLiteral(
+    "Unable to complete network request to host \"servidor\".\nFailed to establish a connection.");
+
+void BM_ErroConhecidoChaveNaoListada(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TErrosConhecidos::Localizar(kChaveNaoListada));
+}
+ZELNAR_BENCHMARK(BM_ErroConhecidoChaveNaoListada)->Unit(benchmark::kMicrosecond);
+
+void BM_ErroConhecidoTextoDesconhecido(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TErrosConhecidos::Localizar(kTextoDesconhecido));
+}
+ZELNAR_BENCHMARK(BM_ErroConhecidoTextoDesconhecido)->Unit(benchmark::kMicrosecond);
 
 // Median of a few runs, for the figure lines.
 double Mediana(std::vector<double> v)
@@ -204,6 +287,36 @@ int main(int argc, char **argv)
         lSegunda.push_back(t.nsecsElapsed() / 1e6);
         delete f;
     }
+    std::vector<double> lDashboard, lClassica, lTabelaChave, lTabelaTexto;
+    {
+        TOperador lOperador;
+        Perguntar(Tema());  // the first dialog loads fonts and styles
+        for (int i = 0, n = ZelnarBench::Tamanho(15, 1); i < n; ++i) {
+            QElapsedTimer t;
+            t.start();
+            Perguntar(Tema());
+            lDashboard.push_back(t.nsecsElapsed() / 1e6);
+            t.restart();
+            Perguntar(TabelaTemas()[0]);
+            lClassica.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    const int lVoltas = ZelnarBench::Tamanho(20000, 10);
+    for (int r = 0; r < 5; ++r) {
+        for (auto [lMensagem, lTempos] : {std::pair{&kChaveNaoListada, &lTabelaChave}, std::pair{&kTextoDesconhecido, &lTabelaTexto}}) {
+            QElapsedTimer t;
+            t.start();
+            int lAchados = 0;
+            for (int i = 0; i < lVoltas; ++i)
+                lAchados += TErrosConhecidos::Localizar(*lMensagem) >= 0;
+            benchmark::DoNotOptimize(lAchados);
+            lTempos->push_back(t.nsecsElapsed() / 1e3 / lVoltas);
+        }
+    }
+    std::printf("figure confirmacao_dashboard2_construida_mostrada_respondida %.2f ms\n", Mediana(lDashboard));
+    std::printf("figure confirmacao_classica_construida_mostrada_respondida %.2f ms\n", Mediana(lClassica));
+    std::printf("figure erro_conhecido_tabela_inteira_chave_nao_listada %.2f us\n", Mediana(lTabelaChave));
+    std::printf("figure erro_conhecido_tabela_inteira_texto_desconhecido %.2f us\n", Mediana(lTabelaTexto));
     std::printf("figure setup_form_controls %.0f count\n", Mediana(lControles));
     std::printf("figure setup_first_call %.2f ms\n", Mediana(lPrimeira));
     std::printf("figure setup_second_call %.4f ms\n", Mediana(lSegunda));

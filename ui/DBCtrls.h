@@ -113,6 +113,10 @@ public:
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
+protected:
+    void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
+
 private:
     TColor FSelectedColor = clWindow;
     TDataSource *FDataSource = nullptr;

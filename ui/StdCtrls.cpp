@@ -45,6 +45,13 @@ void TPanel::mousePressEvent(QMouseEvent *AEvent)
         DispararEvento(OnClick, this);
 }
 
+void TPanel::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QFrame>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
+}
+
 void TPanel::resizeEvent(QResizeEvent *AEvent)
 {
     TControlBase<QFrame>::resizeEvent(AEvent);
@@ -94,6 +101,13 @@ void TLabel::mousePressEvent(QMouseEvent *AEvent)
     TControlBase<QLabel>::mousePressEvent(AEvent);
     if (AEvent->button() == Qt::LeftButton)
         DispararEvento(OnClick, this);
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QLabel>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
 }
 
 TCustomLineEdit::TCustomLineEdit(TComponent *AOwner, QWidget *AParent) : TEditBase<QLineEdit>(AOwner, AParent)
@@ -168,6 +182,13 @@ TSpeedButton::TSpeedButton(TComponent *AOwner, QWidget *AParent) : TControlBase<
 void TSpeedButton::AplicarAparenciaExtra()
 {
     setAutoRaise(Flat());
+}
+
+void TSpeedButton::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QToolButton>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
 }
 
 TForm *GetParentForm(QWidget *AControl)

@@ -279,6 +279,30 @@ void TMultiSelect::SetButtonGlyph(const QPixmap &AValue)
     FButon->setIcon(QIcon(AValue));
 }
 
+void TMultiSelect::SetScrollLeftGlyph(const QPixmap &AValue)
+{
+    FScrollLeftGlyph = AValue;
+    FScrollLeft->setIcon(QIcon(AValue));
+}
+
+void TMultiSelect::SetScrollRightGlyph(const QPixmap &AValue)
+{
+    FScrollRightGlyph = AValue;
+    FScrollRight->setIcon(QIcon(AValue));
+}
+
+void TMultiSelect::SetEditVisible(bool AValue)
+{
+    FEd_Pesquisa->SetVisible(AValue);
+    Realinhar(this);
+}
+
+void TMultiSelect::SetEditWidth(int AValue)
+{
+    FEd_Pesquisa->SetWidth(AValue);
+    Realinhar(this);
+}
+
 void TMultiSelect::SetlkpColor(TColor AValue)
 {
     FLkpColor = AValue;
