@@ -3,6 +3,7 @@
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
+#include "boleto/bancos/DOZuBancoSantander.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ TDOZuBancoClass *Criar(TDOZuBanco *AOwner)
 constexpr TDOZuBancoSelecao kBancos[] = {
     {cobNenhum,                  "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},
     {cobBancoDoBrasil,           "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
-    {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, nullptr},
+    {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, Criar<TDOZuBancoSantander>},
     {cobCaixaEconomica,          "TDOZuCaixaEconomica",             104,  0, "Caixa Economica Federal", 0, nullptr},
     {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, nullptr},
     {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, nullptr},

@@ -11,52 +11,16 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/TabelasBancoBrasil.h"
+#include "boleto/bancos/UtilBancos.h"
 #include "boleto/cnab/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
 
 namespace {
 
-QString SoDigitos(const QString &ATexto)
-{
-    QString lDigitos;
-    for (const QChar c : ATexto)
-        if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            lDigitos += c;
-    return lDigitos;
-}
+using namespace UtilBancos;
 
-QString LetrasEDigitos(const QString &ATexto)
-{
-    QString lTexto;
-    for (const QChar c : ATexto) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
-            lTexto += c;
-        else if (u >= u'a' && u <= u'z')
-            lTexto += QChar(char16_t(u - 32));
-    }
-    return lTexto;
-}
-
-// A text read as a 32-bit whole number, 0 when it is none.
-int Inteiro(const QString &ATexto) { return int(LerInteiroCnab(ATexto, 0)); }
-
-// Filled on the left (or right) with AChar to ATamanho; a longer text keeps its first characters.
-QString PadLeft(const QString &AValor, int ATamanho, QChar AChar)
-{
-    return AValor.size() >= ATamanho ? AValor.left(ATamanho) : AValor.rightJustified(ATamanho, AChar);
-}
-QString PadRight(const QString &AValor, int ATamanho, QChar AChar)
-{
-    return AValor.size() >= ATamanho ? AValor.left(ATamanho) : AValor.leftJustified(ATamanho, AChar);
-}
 QString Dois(const QString &AValor) { return PadLeft(AValor, 2, u'0'); }
-
-bool Um(int AValor, std::initializer_list<int> AValores)
-{
-    return std::find(AValores.begin(), AValores.end(), AValor) != AValores.end();
-}
 
 // Monday to Friday days after ADe up to and including AAte. Day 0 (30/12/1899) was a Saturday.
 int DiasUteis(TDateTime ADe, TDateTime AAte)
@@ -68,12 +32,6 @@ int DiasUteis(TDateTime ADe, TDateTime AAte)
             ++n;
     }
     return n;
-}
-
-QString DataOuZeros(TDateTime AData, const char *APadrao)
-{
-    return AData > 0 ? FormatDateTime(QString::fromLatin1(APadrao), AData)
-                     : QString(int(qstrlen(APadrao)), u'0');
 }
 
 const QString kQuebra = QStringLiteral("\r\n");
@@ -1059,16 +1017,6 @@ void TDOZuBancoBrasil::GerarRegistroTrailler400(TStringList &ARemessa)
 // --- returns
 
 namespace {
-
-QString Trecho(const QString &ALinha, int ADe, int AAte) { return TrechoCnab(ALinha, ADe, AAte).toString(); }
-
-TDateTime LerData(const QString &ALinha, int ADe, int AAnoDigitos, int AJanela)
-{
-    return LerDataCnab(TrechoCnab(ALinha, ADe, ADe + 1), TrechoCnab(ALinha, ADe + 2, ADe + 3),
-                       TrechoCnab(ALinha, ADe + 4, ADe + 3 + AAnoDigitos), AJanela);
-}
-
-Currency LerValor(const QString &ALinha, int ADe, int AAte) { return LerValorCnab(TrechoCnab(ALinha, ADe, AAte)); }
 
 QString SemZerosAEsquerda(const QString &ATexto)
 {
