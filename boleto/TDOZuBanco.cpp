@@ -3,6 +3,7 @@
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
+#include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 
 #include <array>
@@ -60,7 +61,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, nullptr},
     {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, nullptr},
     {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
-    {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, nullptr},
+    {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
     {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, nullptr},
     {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
     {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, nullptr},
