@@ -5,6 +5,7 @@
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
+#include "boleto/bancos/DOZuBancoSofisaSantander.h"
 
 #include <array>
 
@@ -62,7 +63,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, nullptr},
     {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
     {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
-    {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, nullptr},
+    {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, Criar<TDOZuBancoSofisaSantander>},
     {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
     {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, nullptr},
     {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
