@@ -268,6 +268,16 @@ void TDOZuBoleto::GerarJPG()
 
 QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
 {
+    // One remittance is one moment: its header and records share the date and time, and the
+    // clock is asked once instead of once a record.
+    const TDateTime lAgora = Agora();
+    struct TRestaurarRelogio {
+        std::function<TDateTime()> &Relogio;
+        std::function<TDateTime()> Anterior;
+        ~TRestaurarRelogio() { Relogio = std::move(Anterior); }
+    } lRelogio{Agora, Agora};
+    Agora = [lAgora] { return lAgora; };
+
     TDOZuBancoClass &lBanco = FBanco->BancoClass();
     TStringList lLinhas;
     TProblemasCnab lProblemas;
@@ -288,23 +298,37 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
     if (!lProblemas.Vazio())
         throw EDOZuBoleto(lProblemas.Texto(QStringLiteral("Remessa não gerada. Corrija os dados abaixo:")));
 
-    QString lTexto = lLinhas.Text();
-    lTexto = FRemoveAcentosArqRemessa ? RemoverAcentosCnab(lTexto) : FromWindows1252(ToWindows1252(lTexto));
-
-    // Every line of its declared length, whatever a bank's writer appended.
+    // Line by line into the file's bytes: each line in the code page (or without accents), its
+    // length checked on what is written, whatever a bank's writer appended.
     const int lTamanho = FLayoutRemessa == c240 ? 240 : 400;
+    qsizetype lTotal = 0;
+    for (int i = 0; i < lLinhas.Count(); ++i)
+        lTotal += lLinhas.Strings(i).size() + 2;
+    QByteArray lBytes;
+    lBytes.reserve(lTotal);
     QStringList lErradas;
-    const QStringList lSeparadas = lTexto.split(kQuebra);
-    for (int i = 0; i + 1 < lSeparadas.size(); ++i) {
-        const qsizetype n = lSeparadas.at(i).size();
-        if (n != lTamanho && !(lTamanho == 400 && n == 444))
-            lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(i + 1).arg(n);
+    int lNumero = 0;
+    for (int i = 0; i < lLinhas.Count(); ++i) {
+        const QString &lEntrada = lLinhas.Strings(i);
+        // Most entries are one line; the CNAB 240 writers join theirs with CR LF.
+        const QList<QStringView> lPartes = lEntrada.contains(u'\r') ? QStringView(lEntrada).split(kQuebra)
+                                                                     : QList<QStringView>{QStringView(lEntrada)};
+        for (const QStringView lParte : lPartes) {
+            const QString lTexto = lParte.size() == lEntrada.size() ? lEntrada : lParte.toString();
+            const QByteArray lLinha = ToWindows1252(FRemoveAcentosArqRemessa ? RemoverAcentosCnab(lTexto) : lTexto);
+            ++lNumero;
+            const qsizetype n = lLinha.size();
+            if (n != lTamanho && !(lTamanho == 400 && n == 444))
+                lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(n);
+            lBytes += lLinha;
+            lBytes += "\r\n";
+        }
     }
     if (!lErradas.isEmpty())
         throw EDOZuBoleto(QStringLiteral("Remessa não gerada: o layout CNAB %1 exige linhas de %1 caracteres.")
                               .arg(lTamanho) +
                           kQuebra + lErradas.join(kQuebra));
-    return ToWindows1252(lTexto);
+    return lBytes;
 }
 
 QString TDOZuBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice *Stream)

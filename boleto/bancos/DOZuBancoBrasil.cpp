@@ -564,7 +564,11 @@ QString TDOZuBancoBrasil::ComporNossoNumero(const TDOZuTitulo &ATitulo)
 
 QString TDOZuBancoBrasil::CalcularDigitoVerificador(const TDOZuTitulo &ATitulo)
 {
-    const QString lDocumento = ComporNossoNumero(ATitulo);
+    return DigitoDe(ComporNossoNumero(ATitulo));
+}
+
+QString TDOZuBancoBrasil::DigitoDe(const QString &lDocumento)
+{
     int lSoma = 0;
     int lPeso = 9;
     for (qsizetype i = lDocumento.size() - 1; i >= 0; --i) {
@@ -717,7 +721,7 @@ void TDOZuBancoBrasil::PrepararTitulo240(const TDOZuTitulo &ATitulo)
         const qsizetype L = lCedente.Convenio().size();
         v.NossoNumero = ComporNossoNumero(ATitulo);
         if (!(L == 7 || (L == 6 && CalcularTamMaximoNossoNumero(ATitulo.Carteira(), ATitulo.NossoNumero()) == 17)))
-            v.NossoNumero += CalcularDigitoVerificador(ATitulo);
+            v.NossoNumero += DigitoDe(v.NossoNumero);
     }
     // 2. protest or negativation
     QString lCodigo;
@@ -871,7 +875,7 @@ void TDOZuBancoBrasil::PrepararTitulo400(const TDOZuTitulo &ATitulo)
         v.Digito = QStringLiteral(" ");
     } else {
         v.NossoNumero = ComporNossoNumero(ATitulo);
-        v.Digito = CalcularDigitoVerificador(ATitulo);
+        v.Digito = DigitoDe(v.NossoNumero);
     }
     // 2. to 5.
     v.Movimento = TabelasBancoBrasil::MovimentosRemessa400().Codigo(ATitulo.OcorrenciaOriginal().Tipo());

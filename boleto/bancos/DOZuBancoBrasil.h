@@ -19,6 +19,8 @@ public:
     QString ComporNossoNumero(const TDOZuTitulo &ATitulo);
     // Módulo 11, weights 9 to 2 from the right; the remainder itself, 10 written "X".
     QString CalcularDigitoVerificador(const TDOZuTitulo &ATitulo) override;
+    // The digit of a composed number.
+    static QString DigitoDe(const QString &ANumeroComposto);
     QString MontarCampoNossoNumero(const TDOZuTitulo &ATitulo) override;
     QString MontarCampoCodigoCedente(const TDOZuTitulo &ATitulo) override;
     QString MontarCampoCarteira(const TDOZuTitulo &ATitulo) override;
