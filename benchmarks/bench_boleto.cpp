@@ -19,6 +19,8 @@
 // The bank classes' figures (bench_boleto_bancos.cpp).
 void PrepararBoletoBancos();
 void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos);
+// The own CNAB layer's figures (bench_boleto_proprio.cpp).
+void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
 
 namespace {
 
@@ -283,5 +285,6 @@ int main(int argc, char **argv)
             std::printf("ratio %s %.2f\n", r.Razao, lColetor.Tempos.value(QLatin1String(r.Benchmark)) / lReferencia);
     }
     ImprimirFigurasBoletoBancos(lColetor.Tempos);
+    ImprimirFigurasBoletoProprio(lColetor.Tempos);
     return ZelnarBench::Resultado();
 }
