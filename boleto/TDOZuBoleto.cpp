@@ -308,21 +308,42 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
     lBytes.reserve(lTotal);
     QStringList lErradas;
     int lNumero = 0;
-    for (int i = 0; i < lLinhas.Count(); ++i) {
-        const QString &lEntrada = lLinhas.Strings(i);
-        // Most entries are one line; the CNAB 240 writers join theirs with CR LF.
-        const QList<QStringView> lPartes = lEntrada.contains(u'\r') ? QStringView(lEntrada).split(kQuebra)
-                                                                     : QList<QStringView>{QStringView(lEntrada)};
-        for (const QStringView lParte : lPartes) {
-            const QString lTexto = lParte.size() == lEntrada.size() ? lEntrada : lParte.toString();
-            const QByteArray lLinha = ToWindows1252(FRemoveAcentosArqRemessa ? RemoverAcentosCnab(lTexto) : lTexto);
-            ++lNumero;
-            const qsizetype n = lLinha.size();
-            if (n != lTamanho && !(lTamanho == 400 && n == 444))
-                lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(n);
-            lBytes += lLinha;
-            lBytes += "\r\n";
+    const auto lAcrescentar = [&](QStringView ALinha) {
+        ++lNumero;
+        const qsizetype lInicio = lBytes.size();
+        // Plain ASCII, the usual line, is the same in the code page and has no accents.
+        bool lAscii = true;
+        for (const QChar c : ALinha)
+            if (c.unicode() >= 0x80) {
+                lAscii = false;
+                break;
+            }
+        if (lAscii) {
+            lBytes.resize(lInicio + ALinha.size());
+            char *d = lBytes.data() + lInicio;
+            for (const QChar c : ALinha)
+                *d++ = char(c.unicode());
+        } else {
+            const QString lTexto = ALinha.toString();
+            lBytes += ToWindows1252(FRemoveAcentosArqRemessa ? RemoverAcentosCnab(lTexto) : lTexto);
         }
+        const qsizetype n = lBytes.size() - lInicio;
+        if (n != lTamanho && !(lTamanho == 400 && n == 444))
+            lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(n);
+        lBytes += "\r\n";
+    };
+    for (int i = 0; i < lLinhas.Count(); ++i) {
+        // The CNAB 240 writers join their records with CR LF.
+        const QString lEntrada = lLinhas.Strings(i);
+        const QStringView v(lEntrada);
+        qsizetype lDe = 0;
+        for (qsizetype j = 0; j + 1 < v.size(); ++j)
+            if (v.at(j) == u'\r' && v.at(j + 1) == u'\n') {
+                lAcrescentar(v.mid(lDe, j - lDe));
+                lDe = j + 2;
+                ++j;
+            }
+        lAcrescentar(v.mid(lDe));
     }
     if (!lErradas.isEmpty())
         throw EDOZuBoleto(QStringLiteral("Remessa não gerada: o layout CNAB %1 exige linhas de %1 caracteres.")
