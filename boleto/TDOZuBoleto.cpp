@@ -308,21 +308,30 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
     lBytes.reserve(lTotal);
     QStringList lErradas;
     int lNumero = 0;
+    // Latin-1 text without C1 controls has the same bytes in the code page.
+    const auto lEstreitar = [&](QStringView ATexto) {
+        const qsizetype lInicio = lBytes.size();
+        lBytes.resize(lInicio + ATexto.size());
+        char *d = lBytes.data() + lInicio;
+        for (const QChar c : ATexto)
+            *d++ = char(c.unicode());
+    };
     const auto lAcrescentar = [&](QStringView ALinha) {
         ++lNumero;
         const qsizetype lInicio = lBytes.size();
-        // Plain ASCII, the usual line, is the same in the code page and has no accents.
-        bool lAscii = true;
+        bool lAscii = true, lLatin1 = true;
         for (const QChar c : ALinha)
             if (c.unicode() >= 0x80) {
                 lAscii = false;
-                break;
+                if (c.unicode() > 0xFF || c.unicode() <= 0x9F) {
+                    lLatin1 = false;
+                    break;
+                }
             }
-        if (lAscii) {
-            lBytes.resize(lInicio + ALinha.size());
-            char *d = lBytes.data() + lInicio;
-            for (const QChar c : ALinha)
-                *d++ = char(c.unicode());
+        if (lAscii || (lLatin1 && !FRemoveAcentosArqRemessa)) {
+            lEstreitar(ALinha);
+        } else if (lLatin1) {
+            lEstreitar(RemoverAcentosCnab(ALinha.toString()));
         } else {
             const QString lTexto = ALinha.toString();
             lBytes += ToWindows1252(FRemoveAcentosArqRemessa ? RemoverAcentosCnab(lTexto) : lTexto);
