@@ -266,12 +266,12 @@ constexpr TCampoBoleto kHeaderLote240[] = {
     { 16,  17, Num,     kMovimento}
 constexpr TCampoBoleto kSegmentoP[] = {
     INICIO_SEGMENTO("P"),
-    { 18,  21, Num,     FONTE("Agência", BlocoAgencia(c).left(4))},
-    { 22,  22, Num,     FONTE("Agência (dígito)", BlocoAgencia(c).mid(4, 1))},
-    { 23,  31, Num,     FONTE("Cedente.Conta", ContaNove(c))},
-    { 32,  32, Num,     FONTE("Cedente.ContaDigito", DigitoConta(c))},
-    { 33,  41, Num,     FONTE("Cedente.Conta", ContaNove(c))},
-    { 42,  42, Num,     FONTE("Cedente.ContaDigito", DigitoConta(c))},
+    { 18,  21, Num,     VALOR(Agencia)},
+    { 22,  22, Num,     VALOR(AgenciaDigito)},
+    { 23,  31, Num,     VALOR(Conta)},
+    { 32,  32, Num,     VALOR(ContaDigito)},
+    { 33,  41, Num,     VALOR(Conta)},
+    { 42,  42, Num,     VALOR(ContaDigito)},
     { 43,  44, Brancos},
     { 45,  57, Num,     kNossoNumero12},
     { 58,  58, Num,     FONTE("DefineCaracTitulo", c.Banco.DefineCaracTitulo(c.T()))},
@@ -728,6 +728,14 @@ QString TDOZuBancoSantander::GerarRegistroTransacao240(const TDOZuTitulo &ATitul
     v.ValorJuros = v.CodigoJuros == QLatin1StringView("2") ? LerInteiroCnab(DefineValorMoraJuros(15, ATitulo), 0)
                                                           : Centavos(ATitulo.ValorMoraJuros());
     v.Protesto = Protesto240(ATitulo);
+    {
+        TContextoBoleto lCedente(*this);
+        const QString lAgencia = BlocoAgencia(lCedente);
+        v.Agencia = lAgencia.left(4);
+        v.AgenciaDigito = lAgencia.mid(4, 1);
+        v.Conta = ContaNove(lCedente);
+        v.ContaDigito = DigitoConta(lCedente);
+    }
     const int lMensagens = ATitulo.Mensagem().Count();
     for (int i = 2; i < 7 && lMensagens >= 3; ++i)
         v.Mensagens << PadRight(LinhaMensagem(ATitulo, i), 40, u' ');

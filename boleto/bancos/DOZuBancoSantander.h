@@ -51,6 +51,8 @@ public:
     // What a record works out once from the title before its fields are read.
     struct TValores {
         QString Digito, Movimento, Especie, Protesto, Instrucao1, Instrucao2, CodigoCarteira, CodigoJuros, DataJuros;
+        // CNAB 240: the agency and account blocks, worked out once for the title's segments.
+        QString Agencia, AgenciaDigito, Conta, ContaDigito;
         qint64 ValorJuros = 0;
         QStringList Mensagens;  // lines of the message record being written
     };
