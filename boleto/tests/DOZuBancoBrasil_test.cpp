@@ -340,6 +340,54 @@ TEST(BancoBrasilRetorno, Cnab400IdaEVolta)
     EXPECT_EQ(lLeitor->Banco().TamanhoMaximoNossoNum(), 10);
 }
 
+TEST(BancoBrasilRetorno, Cnab400ConvenioDeSeisIdaEVoltaELiquidacao)
+{
+    struct TCaso {
+        const char *Carteira, *Numero;
+    } const kCasos[] = {{"18", "99"}, {"11", "12345"}};
+    for (const TCaso &k : kCasos) {
+        SCOPED_TRACE(k.Carteira);
+        auto b = BoletoBrasil(QStringLiteral("123456"));
+        Titulo(*b, QString::fromLatin1(k.Carteira), QString::fromLatin1(k.Numero));
+        const QStringList r = Remessa(*b, 400);
+        ASSERT_EQ(Trecho(r[1], 1, 1), QStringLiteral("1"));
+        // Portfolio 11 goes out with zeros (the bank numbers it); the return brings the number.
+        const QString lNumero = QLatin1StringView(k.Carteira) == QLatin1StringView("11")
+                                    ? QStringLiteral("12345612345")
+                                    : Trecho(r[1], 63, 73);
+        if (QLatin1StringView(k.Carteira) == QLatin1StringView("11"))
+            EXPECT_EQ(Trecho(r[1], 63, 74), QStringLiteral("00000000000 ")) << "11: zeros and a blank digit";
+        QStringList lRetorno;
+        lRetorno << TLinha(400).Por(1, "02RETORNO01COBRANCA").Por(27, Trecho(r[0], 27, 40)).Por(41, "123456")
+                        .Por(77, "001").Por(95, "261225").Por(101, "0000007");
+        lRetorno << TLinha(400).Por(1, "1").Por(38, Trecho(r[1], 38, 62)).Por(63, lNumero).Por(81, "87")
+                        .Por(107, Trecho(r[1], 107, 108)).Por(109, "06").Por(111, "020126").Por(147, Trecho(r[1], 121, 126))
+                        .Por(153, Trecho(r[1], 127, 139)).Por(176, "000000");
+        lRetorno << TLinha(400).Por(1, "1").Por(63, lNumero).Por(81, "10").Por(107, Trecho(r[1], 107, 108))
+                        .Por(109, "09").Por(147, Trecho(r[1], 121, 126));
+        lRetorno << TLinha(400).Por(1, "9");
+        auto l = BoletoBrasil(QStringLiteral("123456"));
+        LerRetorno(*l, lRetorno);
+        ASSERT_EQ(l->ListadeBoletos().Count(), 2);
+        const TDOZuTitulo &t = *l->ListadeBoletos()[0];
+        // Portfolio 18 has a five-digit number (69-73); on 11 the bank's eleven digits (63-73) come back.
+        EXPECT_EQ(t.NossoNumero(), QLatin1StringView(k.Carteira) == QLatin1StringView("18")
+                                       ? b->ListadeBoletos()[0]->NossoNumero() : lNumero);
+        EXPECT_EQ(t.ValorDocumento(), b->ListadeBoletos()[0]->ValorDocumento());
+        EXPECT_EQ(t.Vencimento(), b->ListadeBoletos()[0]->Vencimento());
+        EXPECT_EQ(t.CodigoLiquidacao(), QStringLiteral("6")) << "a six-digit agreement writes the code without zeros";
+        EXPECT_EQ(t.CodigoLiquidacaoDescricao(), QStringLiteral("06-Liquidação Normal"));
+        EXPECT_EQ(t.DataCredito(), 0) << "a zero credit date leaves it unset";
+        ASSERT_EQ(t.MotivoRejeicaoComando().Count(), 1) << "codes 2 to 10 carry a reason";
+        EXPECT_EQ(t.MotivoRejeicaoComando().Strings(0), QStringLiteral("87"));
+        const TDOZuTitulo &t2 = *l->ListadeBoletos()[1];
+        EXPECT_EQ(t2.OcorrenciaOriginal().Tipo(), toRetornoBaixaAutomatica);
+        ASSERT_EQ(t2.MotivoRejeicaoComando().Count(), 1);
+        EXPECT_EQ(t2.MotivoRejeicaoComando().Strings(0), QStringLiteral("10"));
+        EXPECT_EQ(t2.DataOcorrencia(), 0) << "an occurrence date of blanks is no date";
+    }
+}
+
 TEST(BancoBrasilRetorno, Cnab240IdaEVoltaComMotivos)
 {
     auto b = BoletoBrasil(QStringLiteral("1234567"));
