@@ -214,27 +214,41 @@ double MiBDe(const std::function<void()> &AOperacao)
     return double(LerStatus("VmHWM:") - lAntes) / 1048576.0;
 }
 
-}  // namespace
+struct TLinhaFigura {
+    const char *Benchmark, *Referencia, *Figura;
+    std::function<void()> Operacao;
+    double MiB = 0;
+};
 
-void PrepararBoletoBancos() { Cenario(); }
-
-void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos)
+std::vector<TLinhaFigura> &LinhasFiguras()
 {
-    struct TLinha {
-        const char *Benchmark, *Referencia, *Figura;
-        std::function<void()> Operacao;
-    };
-    const TLinha kLinhas[] = {
+    static std::vector<TLinhaFigura> lLinhas{
         {"BM_RemessaBB400_10k", "BM_CopiaBB400", "boleto_bb400_10k", [] { Gerar(*Cenario().BB400); }},
         {"BM_RemessaST240_10k", "BM_CopiaST240", "boleto_st240_10k", [] { Gerar(*Cenario().ST240); }},
         {"BM_RetornoBB240_10k", "BM_CopiaRetornoBB240", "boleto_bbret240_10k", [] { LerRetornoBB240(); }},
     };
-    for (const TLinha &l : kLinhas) {
+    return lLinhas;
+}
+
+}  // namespace
+
+// The memory of each operation is measured once, before any timing has warmed the heap: the
+// peak it adds when it first runs.
+void PrepararBoletoBancos()
+{
+    Cenario();
+    for (TLinhaFigura &l : LinhasFiguras())
+        l.MiB = MiBDe(l.Operacao);
+}
+
+void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos)
+{
+    for (const TLinhaFigura &l : LinhasFiguras()) {
         const QString lNome = QLatin1String(l.Benchmark);
         if (!ATempos.contains(lNome))
             continue;
         std::printf("figure %s %.2f ms\n", l.Figura, ATempos.value(lNome));
-        std::printf("figure %s_memoria %.1f MiB\n", l.Figura, MiBDe(l.Operacao));
+        std::printf("figure %s_memoria %.1f MiB\n", l.Figura, l.MiB);
         const double lReferencia = ATempos.value(QLatin1String(l.Referencia));
         if (lReferencia > 0)
             std::printf("ratio %s_vs_copia %.2f\n", l.Figura, ATempos.value(lNome) / lReferencia);
