@@ -31,6 +31,7 @@ void Gravar(const QString &ACaminho, const QByteArray &ABytes)
 TEST(TOtr_CobBanc_Controle, RemessaGravadaNaPastaComCrLf)
 {
     QTemporaryDir lPasta;
+    ASSERT_TRUE(lPasta.isValid());
     TOtr_CobBanc_Controle c;
     PrepararControle(c, CobBancLA_CNAB400);
     c.Titulos().Add(TituloTeste("341"));
@@ -51,6 +52,7 @@ TEST(TOtr_CobBanc_Controle, RemessaGravadaNaPastaComCrLf)
 TEST(TOtr_CobBanc_Controle, FalhasDaRemessaSaoValidacaoESemArquivo)
 {
     QTemporaryDir lPasta;
+    ASSERT_TRUE(lPasta.isValid());
     TOtr_CobBanc_Controle c;
     PrepararControle(c, CobBancLA_CNAB240);
     c.SetPasta(lPasta.path());
@@ -81,6 +83,7 @@ TEST(TOtr_CobBanc_Controle, FalhasDaRemessaSaoValidacaoESemArquivo)
 TEST(TOtr_CobBanc_Controle, RetornoReconhecidoPelaPrimeiraLinha)
 {
     QTemporaryDir lPasta;
+    ASSERT_TRUE(lPasta.isValid());
     // An Itaú remittance read back as if it were a return: the first line decides the bank
     // and the layout; a remittance header is refused as no return.
     TOtr_CobBanc_Controle lRemessa;

@@ -86,6 +86,23 @@ TEST(Itau, CampoLivreIgualNaLinhaDigitavelEContaDeSeisDigitos)
     EXPECT_EQ(lCodigo.mid(35, 5), QStringLiteral("12345"));
 }
 
+// Writing changes no title: the same controller written twice gives the same lines, and the
+// interest date written the day before stays as given.
+TEST(Itau, EscreverDuasVezesDaOMesmoArquivo)
+{
+    TOtr_CobBanc_Controle c;
+    PrepararControle(c, CobBancLA_CNAB240);
+    for (const TOtr_CobBanc_TiTulo &t : TitulosItau())
+        c.Titulos().Add(t);
+    TOtr_CobBanc_IntArq_Itau b;
+    QStringList l1, l2;
+    b.GerarRemessa(c, l1);
+    b.GerarRemessa(c, l2);
+    EXPECT_EQ(l1, l2);
+    EXPECT_EQ(c.Titulos().GetItem(0).DataMoraJuros(), EncodeDate(2025, 3, 11));
+    EXPECT_EQ(Pos(l1[2], 119, 126), "10032025");
+}
+
 TEST(Itau, Remessa240ArquivoDeReferencia)
 {
     const QStringList l = GerarItau(TitulosItau(), CobBancLA_CNAB240);
