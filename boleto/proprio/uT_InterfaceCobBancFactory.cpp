@@ -2,6 +2,7 @@
 
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
 namespace {
@@ -72,8 +73,11 @@ std::unique_ptr<TOtr_CobBanc_InterfaceArquivo> T_InterfaceArquivoFactory::GetInt
     }
     const TBancosBoleto lBanco = TBancoFunctions::getBancoByCodigo(pCodBanco);
     // Inter and Sofisa are written by the boleto component, through its file bridge.
-    if (lBanco == TBanc_Inter || lBanco == TBanc_Sofisa)
-        AindaNaoDisponivel(TBancoFunctions::getNomeBanco(lBanco));
+    if (lBanco == TBanc_Inter || lBanco == TBanc_Sofisa) {
+        auto lPonte = std::make_unique<TOtr_CobBanc_IntArq_Dozu>();
+        lPonte->SetBanco(TBancoFunctions::getNomeBanco(lBanco), pCodBanco);
+        return lPonte;
+    }
     throw TExceptionValidacao(QStringLiteral("Biblioteca não compativel com esse banco!"));
 }
 

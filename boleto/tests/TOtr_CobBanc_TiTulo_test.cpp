@@ -3,6 +3,7 @@
 
 #include "TTituloProprioTeste.h"
 #include "uT_TipoComumException.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
 
@@ -107,11 +108,19 @@ TEST(T_InterfaceArquivoFactory, CodigosComparadosComoVieram)
               QStringLiteral("BANCO DO BRASIL S.A."));
     for (const char *lCodigo : {"41", "1", "", "999", "0341"})
         EXPECT_THROW(T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo)), TExceptionValidacao) << lCodigo;
-    // Own banks whose class is still to be written, and the component's banks, are refused
-    // as not available rather than served by a layout that would misread them.
-    for (const char *lCodigo : {"237", "033", "77", "077", "637"})
+    // Own banks whose class is still to be written are refused as not available rather than
+    // served by a layout that would misread them.
+    for (const char *lCodigo : {"237", "033"})
         EXPECT_THROW(T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo)), TExceptionRecursoNaoDisponivel)
             << lCodigo;
+    // The component's banks go through its file bridge, named from the bank table.
+    for (const char *lCodigo : {"77", "077", "637"}) {
+        const auto lPonte = T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo));
+        EXPECT_NE(dynamic_cast<TOtr_CobBanc_IntArq_Dozu *>(lPonte.get()), nullptr) << lCodigo;
+        EXPECT_EQ(lPonte->GetCodigoBanco(), QString::fromLatin1(lCodigo));
+    }
+    EXPECT_EQ(T_InterfaceArquivoFactory::GetInterface(QStringLiteral("637"))->GetNomeBanco(),
+              TBancoFunctions::getNomeBanco(TBanc_Sofisa));
 }
 
 TEST(T_InterfaceWSFactory, PermissoesPorBanco)
