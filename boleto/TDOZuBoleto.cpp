@@ -316,9 +316,32 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
         for (const QChar c : ATexto)
             *d++ = char(c.unicode());
     };
+    // Plain ASCII, nearly every line, is narrowed in one pass that also tells it is ASCII.
+    const auto lEstreitarAscii = [&](QStringView ATexto) {
+        const qsizetype lInicio = lBytes.size();
+        const qsizetype n = ATexto.size();
+        lBytes.resize(lInicio + n);
+        char *d = lBytes.data() + lInicio;
+        const char16_t *o = reinterpret_cast<const char16_t *>(ATexto.data());
+        char16_t lTodos = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            lTodos |= o[i];
+            d[i] = char(o[i]);
+        }
+        if (lTodos < 0x80)
+            return true;
+        lBytes.resize(lInicio);
+        return false;
+    };
     const auto lAcrescentar = [&](QStringView ALinha) {
         ++lNumero;
         const qsizetype lInicio = lBytes.size();
+        if (lEstreitarAscii(ALinha)) {
+            if (ALinha.size() != lTamanho && !(lTamanho == 400 && ALinha.size() == 444))
+                lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(ALinha.size());
+            lBytes += "\r\n";
+            return;
+        }
         bool lAscii = true, lLatin1 = true;
         for (const QChar c : ALinha)
             if (c.unicode() >= 0x80) {
@@ -346,12 +369,8 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
         const QString lEntrada = lLinhas.Strings(i);
         const QStringView v(lEntrada);
         qsizetype lDe = 0;
-        for (qsizetype j = 0; j + 1 < v.size(); ++j)
-            if (v.at(j) == u'\r' && v.at(j + 1) == u'\n') {
-                lAcrescentar(v.mid(lDe, j - lDe));
-                lDe = j + 2;
-                ++j;
-            }
+        for (qsizetype j; (j = v.indexOf(QStringView(u"\r\n"), lDe)) >= 0; lDe = j + 2)
+            lAcrescentar(v.mid(lDe, j - lDe));
         lAcrescentar(v.mid(lDe));
     }
     if (!lErradas.isEmpty())

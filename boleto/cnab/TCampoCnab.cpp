@@ -1,5 +1,7 @@
 #include "boleto/cnab/TCampoCnab.h"
 
+#include <algorithm>
+
 #include "SysUtils.h"
 #include "boleto/cnab/TTextoCnab.h"
 
@@ -145,6 +147,44 @@ bool AcrescentarData(QString &ALinha, const char *APadrao, TDateTime AData)
     return false;
 }
 
+// A text the code page holds as it is (Latin-1 without C1 controls) fitted into a text or
+// number field straight on the line, line breaks as blanks; false, nothing appended, for what
+// the general path decides: another character, a number too long, a kept width not met.
+bool AcrescentarTexto(QString &ALinha, const TDefinicaoCampoCnab &ACampo, QStringView ATexto, int ATamanho)
+{
+    const TEspecieCampoCnab lEspecie = ACampo.Tipo.Especie;
+    const bool lNumero = lEspecie == TEspecieCampoCnab::Num;
+    if (!lNumero && lEspecie != TEspecieCampoCnab::Alfa && lEspecie != TEspecieCampoCnab::AlfaDireita &&
+        lEspecie != TEspecieCampoCnab::AlfaZeros)
+        return false;
+    const qsizetype lAtual = ATexto.size();
+    if (ACampo.Ajuste == TAjusteCampoCnab::ComoGuardado ? lAtual != ATamanho : (lNumero && lAtual > ATamanho))
+        return false;
+    const char16_t *lTexto = reinterpret_cast<const char16_t *>(ATexto.data());
+    for (qsizetype i = 0; i < lAtual; ++i)
+        if (lTexto[i] >= 0x80 && (lTexto[i] <= 0x9F || lTexto[i] > 0xFF))
+            return false;
+    const qsizetype lCopiar = qMin<qsizetype>(lAtual, ATamanho);
+    if (lAtual > ATamanho && ACampo.Ajuste == TAjusteCampoCnab::ManterDireita)
+        lTexto += lAtual - ATamanho;
+    const qsizetype lFalta = ATamanho - lCopiar;
+    const bool lAEsquerda = lNumero || lEspecie == TEspecieCampoCnab::AlfaDireita;
+    const char16_t lPreenchimento = lNumero || lEspecie == TEspecieCampoCnab::AlfaZeros ? u'0' : u' ';
+
+    const qsizetype lPosicao = ALinha.size();
+    ALinha.resize(lPosicao + ATamanho);
+    char16_t *p = reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao;
+    if (lAEsquerda)
+        p = std::fill_n(p, lFalta, lPreenchimento);
+    for (qsizetype i = 0; i < lCopiar; ++i) {
+        const char16_t c = lTexto[i];
+        *p++ = c == u'\r' || c == u'\n' ? u' ' : c;
+    }
+    if (!lAEsquerda)
+        std::fill_n(p, lFalta, lPreenchimento);
+    return true;
+}
+
 // What a field holds when its condition is false.
 QString CampoVazio(const TDefinicaoCampoCnab &ACampo)
 {
@@ -264,6 +304,10 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
         CabeSemCorte(ACampo, lValor.Texto(), lTamanho) &&
         AcrescentarFormatadoCnab(ALinha, lValor.Texto(), lTamanho, ACampo.Tipo.AcrescentarADireita,
                                  QLatin1Char(ACampo.Tipo.Preenchimento)))
+        return true;
+
+    if ((lVazio || lValor.Tipo() == TValorCnab::TTipo::Texto) &&
+        AcrescentarTexto(ALinha, ACampo, lValor.Texto(), lTamanho))
         return true;
 
     QString lTexto;

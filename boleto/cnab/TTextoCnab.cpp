@@ -108,9 +108,11 @@ QString RemoverAcentosCnab(const QString &ATexto)
 
 void MaiusculasAsciiCnab(QString &ATexto)
 {
-    for (QChar &c : ATexto)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z')
-            c = QChar(char16_t(c.unicode() - 32));
+    // Over the raw characters, branch-free, so whole lines go fast.
+    char16_t *p = reinterpret_cast<char16_t *>(ATexto.data());
+    const qsizetype n = ATexto.size();
+    for (qsizetype i = 0; i < n; ++i)
+        p[i] = char16_t(p[i] - (char16_t(p[i] - u'a') <= u'z' - u'a' ? 32 : 0));
 }
 
 QString FormatarCnab(const QString &ATexto, int ATamanho, bool AAcrescentarADireita, QChar ACaracter)
