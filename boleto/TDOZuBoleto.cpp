@@ -369,8 +369,11 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
         const QString lEntrada = lLinhas.Strings(i);
         const QStringView v(lEntrada);
         qsizetype lDe = 0;
-        for (qsizetype j; (j = v.indexOf(QStringView(u"\r\n"), lDe)) >= 0; lDe = j + 2)
-            lAcrescentar(v.mid(lDe, j - lDe));
+        for (qsizetype j = lDe; (j = v.indexOf(u'\r', j)) >= 0; ++j)
+            if (j + 1 < v.size() && v.at(j + 1) == u'\n') {
+                lAcrescentar(v.mid(lDe, j - lDe));
+                lDe = ++j + 1;
+            }
         lAcrescentar(v.mid(lDe));
     }
     if (!lErradas.isEmpty())

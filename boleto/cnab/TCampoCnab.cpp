@@ -176,9 +176,13 @@ bool AcrescentarTexto(QString &ALinha, const TDefinicaoCampoCnab &ACampo, QStrin
     char16_t *p = reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao;
     if (lAEsquerda)
         p = std::fill_n(p, lFalta, lPreenchimento);
+    const bool lMaiusculas = ACampo.Maiusculas;
     for (qsizetype i = 0; i < lCopiar; ++i) {
         const char16_t c = lTexto[i];
-        *p++ = c == u'\r' || c == u'\n' ? u' ' : c;
+        if (c == u'\r' || c == u'\n')
+            *p++ = u' ';
+        else
+            *p++ = lMaiusculas && c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
     }
     if (!lAEsquerda)
         std::fill_n(p, lFalta, lPreenchimento);
@@ -233,9 +237,31 @@ QString NotacaoCampoCnab(const TTipoCampoCnab &ATipo)
     return QString();
 }
 
+namespace {
+
+// Upper-cases, when the field asks it, what the field appended; the paths that write no small
+// letters (fills, digits, texts upper-cased as copied) switch it off.
+struct TMaiusculasDoCampo {
+    QString &Linha;
+    const qsizetype Inicio;
+    bool Ativo;
+    ~TMaiusculasDoCampo()
+    {
+        if (!Ativo)
+            return;
+        char16_t *p = reinterpret_cast<char16_t *>(Linha.data());
+        for (qsizetype i = Inicio; i < Linha.size(); ++i)
+            if (p[i] >= u'a' && p[i] <= u'z')
+                p[i] = char16_t(p[i] - 32);
+    }
+};
+
+}  // namespace
+
 bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AValor, QString &ALinha,
                        QString &AProblema)
 {
+    TMaiusculasDoCampo lMaiusculas{ALinha, ALinha.size(), ACampo.Maiusculas};
     const int lTamanho = ACampo.Tamanho();
     const auto lFalhar = [&](const QString &AMotivo) {
         AProblema = AMotivo;
@@ -245,10 +271,12 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
     const TEspecieCampoCnab lEspecie = ACampo.Tipo.Especie;
 
     if (lEspecie == TEspecieCampoCnab::Brancos) {
+        lMaiusculas.Ativo = false;
         AcrescentarRepetido(ALinha, lTamanho, u' ');
         return true;
     }
     if (lEspecie == TEspecieCampoCnab::Zeros) {
+        lMaiusculas.Ativo = false;
         AcrescentarRepetido(ALinha, lTamanho, u'0');
         return true;
     }
@@ -296,8 +324,10 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
         qint64 lUnidades = 0;
         const bool lEscalado = lEspecie == TEspecieCampoCnab::Valor ? Escalar(lValor, ACampo.Tipo.Casas, lUnidades)
                                                                      : (lUnidades = lValor.Inteiro(), true);
-        if (lEscalado && lUnidades >= 0 && AcrescentarDigitos(ALinha, lUnidades, lTamanho))
+        if (lEscalado && lUnidades >= 0 && AcrescentarDigitos(ALinha, lUnidades, lTamanho)) {
+            lMaiusculas.Ativo = false;
             return true;
+        }
     }
 
     if (lEspecie == TEspecieCampoCnab::Formatado && lValor.Tipo() == TValorCnab::TTipo::Texto &&
@@ -307,8 +337,10 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
         return true;
 
     if ((lVazio || lValor.Tipo() == TValorCnab::TTipo::Texto) &&
-        AcrescentarTexto(ALinha, ACampo, lValor.Texto(), lTamanho))
+        AcrescentarTexto(ALinha, ACampo, lValor.Texto(), lTamanho)) {
+        lMaiusculas.Ativo = false;
         return true;
+    }
 
     QString lTexto;
     bool lNumero = false;

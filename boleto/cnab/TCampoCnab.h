@@ -93,6 +93,8 @@ struct TDefinicaoCampoCnab {
     const char *Nome = nullptr;
     bool TemLeitor = false;
     bool Condicional = false;
+    // The record upper-cases the letters a to z of its line: the field writes them so.
+    bool Maiusculas = false;
 
     int Tamanho() const { return Ate - De + 1; }
     bool Numerico() const;
@@ -108,7 +110,7 @@ TDefinicaoCampoCnab DefinicaoCampoCnab(const TCampoCnab<C> &ACampo)
 // Appends the field to ALinha, always exactly its width. A value that breaks the field's
 // rules gives false, a Portuguese reason in AProblema and the width in "?" on the line.
 // AValor null, or an empty value, writes the field empty (its condition is false); a
-// constant (Fixo) writes Nome.
+// constant (Fixo) writes Nome. With Maiusculas the letters a to z it writes are capitals.
 bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AValor, QString &ALinha,
                        QString &AProblema);
 

@@ -215,7 +215,8 @@ QString MontarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro, 
     lLinha.reserve(ARegistro.Tamanho);
     QString lProblema;
     for (const TCampoCnab<C> &c : ARegistro.Campos) {
-        const TDefinicaoCampoCnab lDefinicao = DefinicaoCampoCnab(c);
+        TDefinicaoCampoCnab lDefinicao = DefinicaoCampoCnab(c);
+        lDefinicao.Maiusculas = ARegistro.Maiusculas;
         bool lOk = true;
         const TEspecieCampoCnab lEspecie = c.Tipo.Especie;
         if (lEspecie == TEspecieCampoCnab::Fixo || lEspecie == TEspecieCampoCnab::Brancos ||
@@ -234,7 +235,5 @@ QString MontarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro, 
         if (!lOk)
             AProblemas.Adicionar(AContexto.Origem(), ARegistro.Tipo, lDefinicao, lProblema);
     }
-    if (ARegistro.Maiusculas)
-        MaiusculasAsciiCnab(lLinha);
     return lLinha;
 }
