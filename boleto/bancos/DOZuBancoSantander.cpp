@@ -744,18 +744,23 @@ QString TDOZuBancoSantander::GerarRegistroTransacao240(const TDOZuTitulo &ATitul
     const TLayoutCnabBoleto &lLayout = LayoutCnab240();
     TContextoBoleto c(*this, &ATitulo);
     c.SegmentosLote = FSegmentos;
+    const bool lRegistro = FValores.Movimento == QLatin1StringView("01");
+    const bool lMulta = lRegistro && ATitulo.PercentualMulta() > 0;
+    const bool lPix = lRegistro && Boleto().Cedente().PIX().TipoChavePIX() != tchNenhuma;
     QString lTexto;
+    // The title's segments joined in one buffer of their size.
+    lTexto.reserve((1 + (lRegistro ? 2 : 0) + int(lMulta) + int(lPix)) * (240 + 2));
     const auto lSegmento = [&](TTipoRegistroCnab ATipo) {
         if (!lTexto.isEmpty())
             lTexto += kQuebra;
         lTexto += MontarRegistro(lLayout.Registro(ATipo), c);
     };
     lSegmento(TTipoRegistroCnab::SegmentoP);
-    if (FValores.Movimento == QLatin1StringView("01")) {
+    if (lRegistro) {
         lSegmento(TTipoRegistroCnab::SegmentoQ);
-        if (ATitulo.PercentualMulta() > 0)
+        if (lMulta)
             lSegmento(TTipoRegistroCnab::SegmentoR);
-        if (Boleto().Cedente().PIX().TipoChavePIX() != tchNenhuma)
+        if (lPix)
             lSegmento(TTipoRegistroCnab::SegmentoY);
         lSegmento(TTipoRegistroCnab::SegmentoS);
     }

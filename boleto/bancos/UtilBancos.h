@@ -14,6 +14,7 @@ namespace UtilBancos {
 inline QString SoDigitos(const QString &ATexto)
 {
     QString lDigitos;
+    lDigitos.reserve(ATexto.size());
     for (const QChar c : ATexto)
         if (c.unicode() >= u'0' && c.unicode() <= u'9')
             lDigitos += c;
@@ -24,6 +25,7 @@ inline QString SoDigitos(const QString &ATexto)
 inline QString LetrasEDigitos(const QString &ATexto)
 {
     QString lTexto;
+    lTexto.reserve(ATexto.size());
     for (const QChar c : ATexto) {
         const char16_t u = c.unicode();
         if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
