@@ -283,15 +283,28 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
     TProblemasCnab lProblemas;
     {
         TColetaProblemas lColeta(lBanco, lProblemas);
+        // A title is large and read once: the next one is fetched while this one is written.
+        const int lQuantidade = FListadeBoletos.Count();
+        const auto lBuscarProximo = [&](int i) {
+            if (i + 1 >= lQuantidade)
+                return;
+            const char *p = reinterpret_cast<const char *>(FListadeBoletos.GetObject(i + 1));
+            for (std::size_t b = 0; b < sizeof(TDOZuTitulo); b += 64)
+                __builtin_prefetch(p + b);
+        };
         if (FLayoutRemessa == c240) {
             lLinhas.Add(FBanco->GerarRegistroHeader240(ANumeroRemessa));
-            for (const auto &lTitulo : FListadeBoletos)
-                lLinhas.Add(FBanco->GerarRegistroTransacao240(*lTitulo));
+            for (int i = 0; i < lQuantidade; ++i) {
+                lBuscarProximo(i);
+                lLinhas.Add(FBanco->GerarRegistroTransacao240(*FListadeBoletos.GetObject(i)));
+            }
             lLinhas.Add(FBanco->GerarRegistroTrailler240(lLinhas));
         } else {
             FBanco->GerarRegistroHeader400(ANumeroRemessa, lLinhas);
-            for (const auto &lTitulo : FListadeBoletos)
-                FBanco->GerarRegistroTransacao400(*lTitulo, lLinhas);
+            for (int i = 0; i < lQuantidade; ++i) {
+                lBuscarProximo(i);
+                FBanco->GerarRegistroTransacao400(*FListadeBoletos.GetObject(i), lLinhas);
+            }
             FBanco->GerarRegistroTrailler400(lLinhas);
         }
     }
