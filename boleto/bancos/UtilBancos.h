@@ -13,6 +13,9 @@ namespace UtilBancos {
 
 inline QString SoDigitos(const QString &ATexto)
 {
+    // Most values hold only digits already: kept shared.
+    if (std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }))
+        return ATexto;
     QString lDigitos;
     lDigitos.reserve(ATexto.size());
     for (const QChar c : ATexto)
@@ -24,6 +27,10 @@ inline QString SoDigitos(const QString &ATexto)
 // Letters and digits only, the letters in upper case (CNPJ and CPF, also alphanumeric ones).
 inline QString LetrasEDigitos(const QString &ATexto)
 {
+    if (std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) {
+            return (c.unicode() >= u'0' && c.unicode() <= u'9') || (c.unicode() >= u'A' && c.unicode() <= u'Z');
+        }))
+        return ATexto;
     QString lTexto;
     lTexto.reserve(ATexto.size());
     for (const QChar c : ATexto) {
@@ -57,6 +64,26 @@ inline bool Um(int AValor, std::initializer_list<int> AValores)
 // The date in APadrao, or as many zeros when it is not set.
 inline QString DataOuZeros(TDateTime AData, const char *APadrao)
 {
+    // The two day-first patterns of the files without the general formatter.
+    const bool lQuatro = qstrcmp(APadrao, "ddmmyyyy") == 0;
+    if (AData > 0 && (lQuatro || qstrcmp(APadrao, "ddmmyy") == 0)) {
+        int a = 0, m = 0, d = 0;
+        DecodeDate(AData, a, m, d);
+        if (a >= 1 && a <= 9999) {
+            char16_t lDigitos[8];
+            int n = 0;
+            const auto lDois = [&](int v) {
+                lDigitos[n++] = char16_t(u'0' + v / 10 % 10);
+                lDigitos[n++] = char16_t(u'0' + v % 10);
+            };
+            lDois(d);
+            lDois(m);
+            if (lQuatro)
+                lDois(a / 100);
+            lDois(a % 100);
+            return QString(reinterpret_cast<const QChar *>(lDigitos), n);
+        }
+    }
     return AData > 0 ? FormatDateTime(QString::fromLatin1(APadrao), AData)
                      : QString(int(qstrlen(APadrao)), u'0');
 }

@@ -34,6 +34,10 @@ const Caso kCasos[] = {
     {"alfa_quebra_de_linha_vira_branco", Alfa, 7, T("AB\r\nCD"), TAjusteCampoCnab::Padrao, "AB  CD "},
     {"alfa_fora_do_ansi_vira_interrogacao", Alfa, 4, T("a\xF0\x9F\x98\x80" "b"), TAjusteCampoCnab::Padrao, "a?b "},
     {"alfa_acento_fica", Alfa, 4, T("Ação"), TAjusteCampoCnab::Padrao, "Ação"},
+    // A C1 control goes through the code page, which keeps the ones it has a byte for.
+    {"alfa_controle_c1_pela_pagina", Alfa, 4, T("a\xC2\x81" "b"), TAjusteCampoCnab::Padrao, "a\xC2\x81" "b "},
+    {"alfa_direita_corta_a_direita", AlfaDireita, 3, T("ABCDE"), TAjusteCampoCnab::Padrao, "ABC"},
+    {"num_texto_longo_mantem_direita", Num, 3, T("0012345"), ManterDireita, "345"},
     {"alfa_direita", AlfaDireita, 5, T("SP"), TAjusteCampoCnab::Padrao, "   SP"},
     {"alfa_zeros", AlfaZeros, 5, T("AB"), TAjusteCampoCnab::Padrao, "AB000"},
     {"alfa_zeros_um_caractere_vazio", AlfaZeros, 1, T(""), TAjusteCampoCnab::Padrao, "0"},
@@ -104,6 +108,31 @@ TEST(CampoCnab, ConstanteEscritaComoEstaEPreenchimentos)
     EXPECT_TRUE(FormatarCampoCnab({15, 16, Zeros}, nullptr, lLinha, lProblema));
     EXPECT_EQ(lLinha, QStringLiteral("01REMESSA01   00"));
     EXPECT_FALSE(FormatarCampoCnab({1, 3, Fixo, TAjusteCampoCnab::Padrao, "AB"}, nullptr, lLinha, lProblema));
+}
+
+// A record that upper-cases its line has each field write capitals, whatever path it takes.
+TEST(CampoCnab, MaiusculasDoRegistroEmCadaCaminho)
+{
+    struct {
+        TDefinicaoCampoCnab Campo;
+        TValorCnab Valor;
+        const char *Esperado;
+    } const kMaiusculas[] = {
+        {{1, 6, Alfa}, T("abc"), "ABC   "},
+        {{1, 6, Alfa}, T("ação"), "AçãO  "},
+        {{1, 5, Num}, T("ab"), "000AB"},
+        {{1, 4, Fixo, TAjusteCampoCnab::Padrao, "rem1"}, TValorCnab(), "REM1"},
+        {{1, 3, Alfa, TAjusteCampoCnab::Padrao}, T("a\r\nz"), "A  "},
+        {{1, 4, Formatado(true, 'x')}, T("ab"), "ABXX"},
+    };
+    for (const auto &c : kMaiusculas) {
+        TDefinicaoCampoCnab lCampo = c.Campo;
+        lCampo.Maiusculas = true;
+        QString lLinha = QStringLiteral("xy"), lProblema;
+        EXPECT_TRUE(FormatarCampoCnab(lCampo, &c.Valor, lLinha, lProblema)) << c.Esperado;
+        // What the line held before the field is the record's business, not the field's.
+        EXPECT_EQ(lLinha, QStringLiteral("xy") + QString::fromUtf8(c.Esperado));
+    }
 }
 
 TEST(TextoCnab, RemoverAcentosDobraLetrasEBrancaOResto)
