@@ -307,12 +307,19 @@ struct TZerarContadoresLote {
 
 QString TDOZuBancoClass::MontarRegistro(const TLayoutCnabBoleto::TRegistro &ARegistro, TContextoBoleto &AContexto)
 {
+    QString lLinha;
+    AcrescentarRegistro(ARegistro, AContexto, lLinha);
+    return lLinha;
+}
+
+void TDOZuBancoClass::AcrescentarRegistro(const TLayoutCnabBoleto::TRegistro &ARegistro, TContextoBoleto &AContexto,
+                                          QString &ADestino)
+{
     TProblemasCnab lProprios;
-    const QString lLinha =
-        MontarRegistroCnab<TContextoBoleto>(ARegistro, AContexto, fpProblemasRemessa ? *fpProblemasRemessa : lProprios);
+    AcrescentarRegistroCnab<TContextoBoleto>(ARegistro, AContexto, fpProblemasRemessa ? *fpProblemasRemessa : lProprios,
+                                             ADestino);
     if (!lProprios.Vazio())
         throw EDOZuBoleto(lProprios.Texto(QStringLiteral("Registro não gerado:")));
-    return lLinha;
 }
 
 const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab400() const { return LayoutPadrao400(); }

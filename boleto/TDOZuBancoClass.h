@@ -207,6 +207,9 @@ protected:
     // ARegistro built in AContexto: its line, or EDOZuBoleto listing its problems unless a
     // remittance gathers them.
     QString MontarRegistro(const TLayoutCnabBoleto::TRegistro &ARegistro, TContextoBoleto &AContexto);
+    // The same line appended to ADestino, for a writer that joins several records.
+    void AcrescentarRegistro(const TLayoutCnabBoleto::TRegistro &ARegistro, TContextoBoleto &AContexto,
+                             QString &ADestino);
     // The CNAB 400 motives of a detail with occurrence code ACodigo; the CNAB 240 ones are
     // DefineRejeicaoComplementoRetorno.
     void LerMotivosRejeicao400(const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo);

@@ -753,7 +753,7 @@ QString TDOZuBancoSantander::GerarRegistroTransacao240(const TDOZuTitulo &ATitul
     const auto lSegmento = [&](TTipoRegistroCnab ATipo) {
         if (!lTexto.isEmpty())
             lTexto += kQuebra;
-        lTexto += MontarRegistro(lLayout.Registro(ATipo), c);
+        AcrescentarRegistro(lLayout.Registro(ATipo), c, lTexto);
     };
     lSegmento(TTipoRegistroCnab::SegmentoP);
     if (lRegistro) {

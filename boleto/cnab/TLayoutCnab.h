@@ -102,6 +102,8 @@ public:
         bool (*Emitir)(const C &) = nullptr;
         TSequenciaCnab Sequencia = TSequenciaCnab::Nenhuma;
         bool Maiusculas = false;
+        // What the formatter needs of each of Campos, worked out once with the layout.
+        std::vector<TDefinicaoCampoCnab> Definicoes;
     };
 
     // A base layout, as its table.
@@ -110,6 +112,7 @@ public:
     {
         for (const TRegistroCnab<C> &r : ARegistros)
             FRegistros.push_back(Copiar(r));
+        Definir();
     }
 
     // An overlay: ABase with ATrocas applied and ARegistros replacing the base record of
@@ -127,6 +130,7 @@ public:
         }
         for (const TTrocaCnab<C> &t : ATrocas)
             Trocar(t);
+        Definir();
     }
 
     const QString &Nome() const { return FNome; }
@@ -157,7 +161,17 @@ private:
     static TRegistro Copiar(const TRegistroCnab<C> &r)
     {
         return {r.Tipo, r.Tamanho, std::vector<TCampoCnab<C>>(r.Campos.begin(), r.Campos.end()), r.Emitir,
-                r.Sequencia, r.Maiusculas};
+                r.Sequencia, r.Maiusculas, {}};
+    }
+    void Definir()
+    {
+        for (TRegistro &r : FRegistros) {
+            r.Definicoes.clear();
+            for (const TCampoCnab<C> &c : r.Campos) {
+                r.Definicoes.push_back(DefinicaoCampoCnab(c));
+                r.Definicoes.back().Maiusculas = r.Maiusculas;
+            }
+        }
     }
     TRegistro *Achar(TTipoRegistroCnab ATipo)
     {
@@ -194,12 +208,12 @@ private:
     std::vector<TRegistro> FRegistros;
 };
 
-// The record as one line of exactly its declared length. The sequence rule sets the
+// The record appended to ALinha, exactly its declared length. The sequence rule sets the
 // context's Sequencia first; each field's problem goes to AProblemas (the field is then
 // written as "?").
 template <typename C>
-QString MontarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro, C &AContexto,
-                           TProblemasCnab &AProblemas)
+void AcrescentarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro, C &AContexto,
+                             TProblemasCnab &AProblemas, QString &ALinha)
 {
     switch (ARegistro.Sequencia) {
     case TSequenciaCnab::LinhaMaisUm:
@@ -211,29 +225,44 @@ QString MontarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro, 
     default:
         break;
     }
-    QString lLinha;
-    lLinha.reserve(ARegistro.Tamanho);
+    ALinha.reserve(ALinha.size() + ARegistro.Tamanho);
+    const bool lDefinidos = ARegistro.Definicoes.size() == ARegistro.Campos.size();
     QString lProblema;
-    for (const TCampoCnab<C> &c : ARegistro.Campos) {
-        TDefinicaoCampoCnab lDefinicao = DefinicaoCampoCnab(c);
-        lDefinicao.Maiusculas = ARegistro.Maiusculas;
+    for (std::size_t i = 0; i < ARegistro.Campos.size(); ++i) {
+        const TCampoCnab<C> &c = ARegistro.Campos[i];
+        TDefinicaoCampoCnab lDefinicao;
+        if (lDefinidos) {
+            lDefinicao = ARegistro.Definicoes[i];
+        } else {
+            lDefinicao = DefinicaoCampoCnab(c);
+            lDefinicao.Maiusculas = ARegistro.Maiusculas;
+        }
         bool lOk = true;
         const TEspecieCampoCnab lEspecie = c.Tipo.Especie;
         if (lEspecie == TEspecieCampoCnab::Fixo || lEspecie == TEspecieCampoCnab::Brancos ||
             lEspecie == TEspecieCampoCnab::Zeros) {
             // Constants take no value: the field's own text or fill.
-            lOk = FormatarCampoCnab(lDefinicao, nullptr, lLinha, lProblema);
+            lOk = FormatarCampoCnab(lDefinicao, nullptr, ALinha, lProblema);
         } else if (c.Condicao && !c.Condicao(AContexto)) {
-            lOk = FormatarCampoCnab(lDefinicao, nullptr, lLinha, lProblema);
+            lOk = FormatarCampoCnab(lDefinicao, nullptr, ALinha, lProblema);
         } else if (c.Fonte.Ler) {
             const TValorCnab lValor = c.Fonte.Ler(AContexto);
-            lOk = FormatarCampoCnab(lDefinicao, &lValor, lLinha, lProblema);
+            lOk = FormatarCampoCnab(lDefinicao, &lValor, ALinha, lProblema);
         } else {
             const TValorCnab lValor = c.Fonte.Nome ? TValorCnab(QString::fromLatin1(c.Fonte.Nome)) : TValorCnab();
-            lOk = FormatarCampoCnab(lDefinicao, &lValor, lLinha, lProblema);
+            lOk = FormatarCampoCnab(lDefinicao, &lValor, ALinha, lProblema);
         }
         if (!lOk)
             AProblemas.Adicionar(AContexto.Origem(), ARegistro.Tipo, lDefinicao, lProblema);
     }
+}
+
+// The record as one line of its own.
+template <typename C>
+QString MontarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro, C &AContexto,
+                           TProblemasCnab &AProblemas)
+{
+    QString lLinha;
+    AcrescentarRegistroCnab<C>(ARegistro, AContexto, AProblemas, lLinha);
     return lLinha;
 }
