@@ -334,21 +334,7 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
         const qsizetype lInicio = lBytes.size();
         const qsizetype n = ATexto.size();
         lBytes.resize(lInicio + n);
-        char *d = lBytes.data() + lInicio;
-        const char16_t *o = reinterpret_cast<const char16_t *>(ATexto.data());
-        char16_t lTodos = 0;
-        qsizetype i = 0;
-        // Blocks of a fixed size the compiler turns into vector code.
-        for (; i + 16 <= n; i += 16)
-            for (int k = 0; k < 16; ++k) {
-                lTodos |= o[i + k];
-                d[i + k] = char(o[i + k]);
-            }
-        for (; i < n; ++i) {
-            lTodos |= o[i];
-            d[i] = char(o[i]);
-        }
-        if (lTodos < 0x80)
+        if (EstreitarAsciiCnab(ATexto, lBytes.data() + lInicio))
             return true;
         lBytes.resize(lInicio);
         return false;

@@ -4,6 +4,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool SoLatin1(const QString &ATexto)
@@ -210,4 +214,30 @@ bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho,
         for (qsizetype i = 0; i < lFalta; ++i)
             *p++ = f;
     return true;
+}
+
+bool EstreitarAsciiCnab(QStringView ATexto, char *ADestino)
+{
+    const char16_t *o = reinterpret_cast<const char16_t *>(ATexto.data());
+    const qsizetype n = ATexto.size();
+    qsizetype i = 0;
+    char16_t lTodos = 0;
+#if defined(__SSE2__)
+    // Sixteen characters a step: files are megabytes of plain ASCII.
+    __m128i lAcumulado = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(o + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(o + i + 8));
+        lAcumulado = _mm_or_si128(lAcumulado, _mm_or_si128(a, b));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(ADestino + i), _mm_packus_epi16(a, b));
+    }
+    const __m128i lForaDoAscii = _mm_and_si128(lAcumulado, _mm_set1_epi16(short(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(lForaDoAscii, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#endif
+    for (; i < n; ++i) {
+        lTodos |= o[i];
+        ADestino[i] = char(o[i]);
+    }
+    return lTodos < 0x80;
 }

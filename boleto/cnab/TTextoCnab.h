@@ -29,3 +29,7 @@ QString FormatarCnab(const QString &ATexto, int ATamanho, bool AAcrescentarADire
 // file holds; false (nothing appended) for a text it leaves to FormatarCnab.
 bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho, bool AAcrescentarADireita,
                               QChar ACaracter);
+
+// ATexto's characters as bytes into ADestino (room for ATexto.size()), in one pass that also
+// tells whether all were ASCII; false, and ADestino not to be used, when one was not.
+bool EstreitarAsciiCnab(QStringView ATexto, char *ADestino);

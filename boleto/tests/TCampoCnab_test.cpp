@@ -173,3 +173,25 @@ TEST(TextoCnab, ArredondarABNT)
 }
 
 }  // namespace
+
+// Whole blocks and the tail alike: the bytes of ASCII text, and any other character found
+// wherever it is (also one whose low byte is ASCII).
+TEST(TextoCnab, EstreitarAsciiEmBlocosENoFim)
+{
+    for (const int lTamanho : {0, 5, 16, 31, 32, 240, 400}) {
+        QString lTexto;
+        for (int i = 0; i < lTamanho; ++i)
+            lTexto += QChar(char16_t(u' ' + i % 95));
+        QByteArray lBytes(lTamanho, '\0');
+        ASSERT_TRUE(EstreitarAsciiCnab(lTexto, lBytes.data())) << lTamanho;
+        EXPECT_EQ(lBytes, lTexto.toLatin1());
+        for (const char16_t lFora : {u'\u00C7', u'\u0080', u'\u0141', u'\u20AC'})
+            for (const int lPosicao : {0, lTamanho / 2, lTamanho - 1}) {
+                if (lTamanho == 0)
+                    continue;
+                QString lOutro = lTexto;
+                lOutro[lPosicao] = QChar(lFora);
+                EXPECT_FALSE(EstreitarAsciiCnab(lOutro, lBytes.data())) << lTamanho << ' ' << lPosicao;
+            }
+    }
+}
