@@ -49,6 +49,19 @@ QString CarteiraPrimeiroTitulo(const TContextoBoleto &c)
 
 QString ZeroSeVazio(const QString &AValor) { return AValor.isEmpty() ? QStringLiteral("0") : AValor; }
 
+// "street, number, complement", each part trimmed, built in one buffer.
+QString Endereco400(const TDOZuSacado &ASacado)
+{
+    // The properties return copies: held here while viewed.
+    const QString lLogradouro = ASacado.Logradouro(), lNumero = ASacado.Numero(), lComplemento = ASacado.Complemento();
+    const QStringView lPartes[] = {QStringView(lLogradouro).trimmed(), QStringView(lNumero).trimmed(),
+                                   QStringView(lComplemento).trimmed()};
+    QString lEndereco;
+    lEndereco.reserve(lPartes[0].size() + lPartes[1].size() + lPartes[2].size() + 4);
+    lEndereco.append(lPartes[0]).append(u", ").append(lPartes[1]).append(u", ").append(lPartes[2]);
+    return lEndereco;
+}
+
 }  // namespace
 
 // A value the title's preparation worked out.
@@ -119,10 +132,7 @@ constexpr TFonteBoleto kNomeSacado = FONTE("Sacado.NomeSacado", c.T().Sacado().N
 constexpr TFonteBoleto kEndereco240 =
     FONTE("Sacado.Endereco", c.T().Sacado().Logradouro() + u' ' + c.T().Sacado().Numero() + u' ' +
                                  c.T().Sacado().Complemento());
-constexpr TFonteBoleto kEndereco400 =
-    FONTE("Sacado.Endereco", c.T().Sacado().Logradouro().trimmed() + QStringLiteral(", ") +
-                                 c.T().Sacado().Numero().trimmed() + QStringLiteral(", ") +
-                                 c.T().Sacado().Complemento().trimmed());
+constexpr TFonteBoleto kEndereco400 = FONTE("Sacado.Endereco", Endereco400(c.T().Sacado()));
 constexpr TFonteBoleto kBairro = FONTE("Sacado.Bairro", c.T().Sacado().Bairro().trimmed());
 constexpr TFonteBoleto kCEP = FONTE("Sacado.CEP", SoDigitos(c.T().Sacado().CEP()));
 constexpr TFonteBoleto kCidade = FONTE("Sacado.Cidade", c.T().Sacado().Cidade().trimmed());
