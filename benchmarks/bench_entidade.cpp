@@ -6,6 +6,9 @@
 #include "ZelnarBench.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <memory>
@@ -97,11 +100,17 @@ void BM_CicloPedido200Itens(benchmark::State &state)
 {
     Base();
     int lCiclo = 0;
+    // Where the cycle's time goes, as counters beside the table.
+    qint64 lCarga = 0, lEdicao = 0, lGravacao = 0;
+    QElapsedTimer lRelogio;
     for (auto _ : state) {
         ++lCiclo;
+        lRelogio.start();
         std::unique_ptr<TPedido> p(TBase::Create<TPedido>(nullptr, &Base()));
         auto *i = TBase::Create<TPedidoItem>(p.get());
         p->LoadFromDBChildrens({Variant(1)});
+        lCarga += lRelogio.nsecsElapsed();
+        lRelogio.start();
         if (i->DtSet()->RecordCount() != Itens()) {
             state.SkipWithError("wrong item count");
             break;
@@ -121,8 +130,15 @@ void BM_CicloPedido200Itens(benchmark::State &state)
         }
         p->Campo(QStringLiteral("TOTAL"))->SetAsFloat(lTotal);
         p->Gravar();
+        lEdicao += lRelogio.nsecsElapsed();
+        lRelogio.start();
         p->SendToDB();
+        lGravacao += lRelogio.nsecsElapsed();
     }
+    const double n = std::max<qint64>(state.iterations(), 1) * 1e6;
+    state.counters["carga_ms"] = double(lCarga) / n;
+    state.counters["edicao_ms"] = double(lEdicao) / n;
+    state.counters["gravacao_ms"] = double(lGravacao) / n;
 }
 ZELNAR_BENCHMARK(BM_CicloPedido200Itens)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
 
