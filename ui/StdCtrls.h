@@ -34,11 +34,13 @@ public:
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment AValue);
     TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
     std::function<void(QObject *Sender, QMouseEvent *Event)> OnMouseDown;
 
 protected:
     void resizeEvent(QResizeEvent *AEvent) override;
     void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
 
 private:
     QString FCaption;
@@ -61,6 +63,7 @@ public:
 protected:
     void AplicarAparenciaExtra() override;
     void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
 };
 
 class TButton : public TControlBase<QPushButton>, public TWinControl {
@@ -209,6 +212,7 @@ public:
 
 protected:
     void AplicarAparenciaExtra() override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
 };
 
 // A frame: a reusable group of controls placed on forms; the set-up walks it

@@ -13,6 +13,7 @@
 #include "TDadosGerais.h"
 #include "TPZInterfaceGridListener.h"
 #include "TPZ_Interface.h"
+#include "TOtr_OnClickSecurity.h"
 #include "TPZ_String.h"
 #include "TPZ_Versao.h"
 #include "uT_TipoComumException.h"
@@ -452,7 +453,11 @@ QString TPZ_Interface::ObterTextoLegalAtual()
 
 TPZ_Interface::TEtapasSetup &TPZ_Interface::EtapasSetup()
 {
-    static TEtapasSetup lEtapas;
+    static TEtapasSetup lEtapas = [] {
+        TEtapasSetup e;
+        e.CriarClickSecurity = [](TComponent *pControl) { new TOtr_OnClickSecurity(pControl); };
+        return e;
+    }();
     return lEtapas;
 }
 

@@ -27,7 +27,10 @@
 #include "TGroupBoxDinamico.h"
 #include "TModalFullScreenFMX.h"
 #include "TMultiSelect.h"
+#include "TOtr_OnClickSecurity.h"
 #include "TPZInterfaceGridListener.h"
+#include "TSlidePageControl.h"
+#include "TTMSFNCPageControl.h"
 #include "T_EmptyComboboxLabel.h"
 #include "Tf_ConfirmacaoDashboard2.h"
 #include "Tf_ExceptionDashboard2.h"
@@ -92,6 +95,11 @@ const QMap<QString, TFabrica> &Fabricas()
         CLASSE(Tf_ExceptionDashboard2), CLASSE(Tf_ExceptionDashboard2FMX), CLASSE(Tf_ExceptionFormTouch),
         CLASSE(Tf_MessageBoxFMX), CLASSE(Tf_MessageBoxTouch), CLASSE(Tf_Progress), CLASSE(Tf_ProgressFMX),
         CLASSE(Tf_ProgressVCL), CLASSE(Tf_Toast), CLASSE(Tf_ToastFMX), CLASSE(Tf_TriConfirmacaoDashboard2),
+        CLASSE(TOtr_OnClickSecurity), CLASSE(TTimer), CLASSE(TSlidePageControl), CLASSE(TTMSFNCPageControl),
+        {QStringLiteral("TTMSFNCPageControlContainer"),
+         [](TComponent *o) -> TComponent * { return new TTMSFNCPageControlContainer(new TTMSFNCPageControl(o), nullptr); }},
+        {QStringLiteral("TSlidePageContainer"),
+         [](TComponent *o) -> TComponent * { return new TSlidePageContainer(new TTMSFNCPageControl(o), nullptr); }},
         {QStringLiteral("TApplication"), [](TComponent *) -> TComponent * { return new TApplication; }},
         {QStringLiteral("TDialogoDashboard2"),
          [](TComponent *o) -> TComponent * { return new TDialogoDashboard2(o, 400, 300, 40, 40, 14, 24); }},
