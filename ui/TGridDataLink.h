@@ -45,11 +45,14 @@ protected:
 
 private:
     class TProxy;
+    class TDelegado;
+    void EditarPelaGrade();
     void SeguirDataSet();
     void SincronizarLinha();
     void DepoisDeMudarLinhas();
     void LinhaDaGradeMudou(const QModelIndex &pAtual);
     void FocarCampo(TField *pField);
+    void GravarEditor();
 
     QPointer<QAbstractItemView> FView;
     TDataSetTableModel *FModelo = nullptr;

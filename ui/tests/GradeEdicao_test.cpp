@@ -1,5 +1,6 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -250,6 +251,33 @@ TEST_F(GradeEdicao, RefusedPostKeepsTheRowInEdit)
     EXPECT_EQ(FDados.State(), dsEdit);
     EXPECT_EQ(FGrade->currentIndex().row(), 0);
     EXPECT_EQ(FGrade->model()->index(0, 0).data().toString(), QStringLiteral("Zeca"));
+}
+
+// Saving while a cell editor is still open takes what is typed in it.
+TEST_F(GradeEdicao, PostTakesTheTextOfAnOpenCellEditor)
+{
+    Teclar(QStringLiteral("Zeca"));
+    ASSERT_NE(Foco(), FGrade);  // the editor has the text, the field not yet
+    FDados.Post();
+    EXPECT_EQ(FDados.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Zeca"));
+    EXPECT_EQ(FEventos.join(QLatin1Char(' ')).toStdString(), "Subtrai BeforeEdit AfterEdit BeforePost AfterPost Soma");
+}
+
+// dgCancelOnExit: an inserted row nobody typed in goes when the grid loses the focus.
+TEST_F(GradeEdicao, InsertedRowUntouchedGoesWhenTheGridLosesTheFocus)
+{
+    auto *lOutro = new QLineEdit(FForm);
+    lOutro->show();
+    Teclar(QStringLiteral("Insert"));
+    ASSERT_EQ(FGrade->model()->rowCount(), 4);
+    lOutro->setFocus();
+    EXPECT_EQ(FDados.State(), dsBrowse);
+    EXPECT_EQ(FGrade->model()->rowCount(), 3);
+    // A row with something typed stays.
+    FGrade->setFocus();
+    Teclar(QStringLiteral("Insert Novo Enter"));
+    lOutro->setFocus();
+    EXPECT_EQ(FDados.State(), dsInsert);
 }
 
 // The DevExpress table view takes the same keys once the screen allows them.
