@@ -42,8 +42,10 @@ public:
     {
         QWidget *e = QStyledItemDelegate::createEditor(pParent, pOpcao, pIndex);
         const auto mudou = [this] {
-            if (!FCarregando)
-                FLink->EditarPelaGrade();
+            if (FCarregando)
+                return;
+            FAlterado = true;
+            FLink->EditarPelaGrade();
         };
         if (auto *t = qobject_cast<QLineEdit *>(e))
             connect(t, &QLineEdit::textEdited, this, mudou);
@@ -62,11 +64,26 @@ public:
         FCarregando = true;
         QStyledItemDelegate::setEditorData(pEditor, pIndex);
         FCarregando = false;
+        FAlterado = false;
+    }
+
+protected:
+    // Esc in an editor the operator changed takes the change back; in one left
+    // as it was, it cancels the row, as the grid's own Esc does.
+    bool eventFilter(QObject *pEditor, QEvent *pEvento) override
+    {
+        const bool lCancelarLinha = pEvento->type() == QEvent::KeyPress
+                                    && static_cast<QKeyEvent *>(pEvento)->key() == Qt::Key_Escape && !FAlterado;
+        const bool r = QStyledItemDelegate::eventFilter(pEditor, pEvento);
+        if (lCancelarLinha)
+            FLink->CancelarPelaGrade();
+        return r;
     }
 
 private:
     TGridDataLink *FLink;
     mutable bool FCarregando = false;
+    mutable bool FAlterado = false;
 };
 
 TGridDataLink::TGridDataLink(QAbstractItemView *pView)
@@ -204,6 +221,14 @@ void TGridDataLink::EditarPelaGrade()
     } catch (const std::exception &E) {
         Application().HandleException(E);
     }
+}
+
+void TGridDataLink::CancelarPelaGrade()
+{
+    TDataSet *ds = DataSet();
+    if (!ds || (ds->State() != dsEdit && ds->State() != dsInsert))
+        return;
+    DispararEvento([ds] { ds->Cancel(); });
 }
 
 // A post while a cell editor is open takes what the operator typed in it, as a

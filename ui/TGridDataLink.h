@@ -47,6 +47,7 @@ private:
     class TProxy;
     class TDelegado;
     void EditarPelaGrade();
+    void CancelarPelaGrade();
     void SeguirDataSet();
     void SincronizarLinha();
     void DepoisDeMudarLinhas();

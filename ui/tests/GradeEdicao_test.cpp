@@ -76,7 +76,7 @@ protected:
         FDados.Post();
     }
     // Keys as the operator presses them, to whatever has the focus (the cell
-    // editor once one is open). Tokens: Down Up Insert CtrlDel Esc Tab Enter;
+    // editor once one is open). Tokens: Down Up Insert CtrlDel Esc Tab Enter F2;
     // anything else is typed text.
     void Teclar(const QString &pRoteiro)
     {
@@ -88,6 +88,7 @@ protected:
             {QStringLiteral("Esc"), {Qt::Key_Escape, Qt::NoModifier}},
             {QStringLiteral("Tab"), {Qt::Key_Tab, Qt::NoModifier}},
             {QStringLiteral("Enter"), {Qt::Key_Return, Qt::NoModifier}},
+            {QStringLiteral("F2"), {Qt::Key_F2, Qt::NoModifier}},
         };
         for (const QString &lPasso : pRoteiro.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (kTeclas.contains(lPasso)) {
@@ -148,6 +149,10 @@ const Roteiro kRoteiros[] = {
      "BeforeInsert AfterInsert BeforePost AfterPost Soma", dsBrowse, 1, 4},
     {"insert_e_esc", "Down Insert Novo Enter Esc", "Maria/0 José/0 Ana/0",
      "BeforeInsert AfterInsert BeforeCancel AfterCancel", dsBrowse, 1, 3},
+    {"esc_no_editor_alterado_so_desfaz_o_texto", "Zeca Esc", "Maria/0 José/0 Ana/0",
+     "Subtrai BeforeEdit AfterEdit", dsEdit, 0, 3},
+    {"esc_no_editor_intacto_cancela_a_linha", "Insert Novo Tab F2 Esc", "Maria/0 José/0 Ana/0",
+     "BeforeInsert AfterInsert BeforeCancel AfterCancel", dsBrowse, 0, 3},
     {"insert_sem_digitar_e_sair_cancela", "Insert Down", "Maria/0 José/0 Ana/0",
      "BeforeInsert AfterInsert BeforeCancel AfterCancel", dsBrowse, 0, 3},
     {"down_na_ultima_acrescenta", "Down Down Down", "Maria/0 José/0 Ana/0", "BeforeInsert AfterInsert", dsInsert, 3, 4},
