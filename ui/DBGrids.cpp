@@ -1,5 +1,6 @@
 #include "DBGrids.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -201,8 +202,23 @@ void TDBGrid::keyPressEvent(QKeyEvent *AEvent)
 {
     if (OnKeyDown) {
         int lKey = AEvent->key();
-        OnKeyDown(this, lKey, AEvent->modifiers());
+        // A handler that fails has handled the key: the grid does nothing more with it.
+        if (!DispararEvento(OnKeyDown, this, lKey, AEvent->modifiers()))
+            return;
         if (lKey == 0)
+            return;
+    }
+    if (FDataLink && (FOptions & dgEditing) && !FReadOnly) {
+        // A key the cell editor passed on: what it holds reaches the field first.
+        if (state() == QAbstractItemView::EditingState && AEvent->key() != Qt::Key_Escape)
+            if (QWidget *lEditor = QApplication::focusWidget(); lEditor && isAncestorOf(lEditor)) {
+                commitData(lEditor);
+                closeEditor(lEditor, QAbstractItemDelegate::NoHint);
+            }
+        TEdicoesGrade lPermitidas = egInserir | egExcluir | egAcrescentar | egCancelar;
+        if (FOptions & dgConfirmDelete)
+            lPermitidas |= egConfirmarExclusao;
+        if (FDataLink->TeclaDeEdicao(AEvent, lPermitidas))
             return;
     }
     TControlBase<QTableView>::keyPressEvent(AEvent);

@@ -91,8 +91,8 @@ void TRzGroup::mousePressEvent(QMouseEvent *AEvent)
         return;
     }
     const int i = (y - FCaptionHeight - 4) / kAlturaItem;
-    if (FOpened && i >= 0 && i < FItens.size() && OnItemClick)
-        OnItemClick(this, i);
+    if (FOpened && i >= 0 && i < FItens.size())
+        DispararEvento(OnItemClick, this, i);
 }
 
 TRzGroupBar::TRzGroupBar(TComponent *AOwner, QWidget *AParent) : TControlBase<QWidget>(AOwner, AParent)
