@@ -176,16 +176,21 @@ bool T_Download::Baixar(const QString &pOrigem, const QString &pDestino, bool pC
     transferencia.ComProgresso = pComProgresso && FProgress;
     char erroCurl[CURL_ERROR_SIZE] = {};
     const QByteArray url = pOrigem.toUtf8();
+    const QByteArray ca = FCAArquivo.toLocal8Bit();
+    // What came over TLS is never handed on to a clear-text address.
+    const bool seguro = pOrigem.trimmed().startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, erroCurl);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, seguro ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(FTempoConexao));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -17,7 +17,7 @@ public:
     virtual void Fechar() = 0;
 };
 
-// Downloads a URL into a file (libcurl: redirects followed, peers verified,
+// Downloads a URL into a file (libcurl: redirects followed, never from https to http, peers verified,
 // connection and stall time-outs), asking before it overwrites and reporting
 // progress. The file is replaced only by a complete download.
 class T_Download : public QObject {
@@ -44,6 +44,9 @@ public:
     void SetTempoConexao(int pSegundos) { FTempoConexao = pSegundos; }
     int TempoSemDados() const { return FTempoSemDados; }
     void SetTempoSemDados(int pSegundos) { FTempoSemDados = pSegundos; }
+    // The authorities trusted for https, a PEM file; empty: the system's.
+    QString CAArquivo() const { return FCAArquivo; }
+    void SetCAArquivo(const QString &pArquivo) { FCAArquivo = pArquivo; }
 
     // The user-interface layer plugs in its yes/no question and progress
     // window. With no question registered an existing file is kept.
@@ -59,4 +62,5 @@ private:
     QString FUltimoErro;
     int FTempoConexao = 30;
     int FTempoSemDados = 60;
+    QString FCAArquivo;
 };
