@@ -230,13 +230,12 @@ void AcrescentarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro
     QString lProblema;
     for (std::size_t i = 0; i < ARegistro.Campos.size(); ++i) {
         const TCampoCnab<C> &c = ARegistro.Campos[i];
-        TDefinicaoCampoCnab lDefinicao;
-        if (lDefinidos) {
-            lDefinicao = ARegistro.Definicoes[i];
-        } else {
-            lDefinicao = DefinicaoCampoCnab(c);
-            lDefinicao.Maiusculas = ARegistro.Maiusculas;
+        TDefinicaoCampoCnab lPropria;
+        if (!lDefinidos) {
+            lPropria = DefinicaoCampoCnab(c);
+            lPropria.Maiusculas = ARegistro.Maiusculas;
         }
+        const TDefinicaoCampoCnab &lDefinicao = lDefinidos ? ARegistro.Definicoes[i] : lPropria;
         bool lOk = true;
         const TEspecieCampoCnab lEspecie = c.Tipo.Especie;
         if (lEspecie == TEspecieCampoCnab::Fixo || lEspecie == TEspecieCampoCnab::Brancos ||
