@@ -20,6 +20,11 @@ class TPopupMenu;
 class TDBGrid;
 class TComboBox;
 struct TColumn;
+class TDataSource;
+class TDataSet;
+class TField;
+class Variant;
+class TCustomEdit;
 
 // Static services of the interface framework: how screens are created and
 // shown, and the application-wide message listeners.
@@ -56,6 +61,37 @@ struct TMessageEvent {
         return {QByteArray(reinterpret_cast<const char *>(&AFuncao), sizeof(AFuncao)), nullptr, AFuncao};
     }
     bool operator==(const TMessageEvent &AOutro) const { return Code == AOutro.Code && Data == AOutro.Data; }
+};
+
+// The binding handlers of SetField, in table order (the value is the bit number).
+enum TSetFieldHandler {
+    sfRzDBComboBox, sfCxDBLabel, sfRzDBEdit, sfRzDBButtonEdit, sfRzDBNumericEdit, sfRzDBMemo, sfDBMemo,
+    sfRzDBCheckBox, sfRzDBLabel, sfRzDBDateTimeEdit, sfRzDBRadioGroup, sfRzDBListBox, sfRzDBSpinner,
+    sfRzDBDateTimePicker, sfDBGrid, sfCxGridTable, sfCxGridCard, sfCxGridBanded, sfDBText, sfDBImage,
+    sfDBEdit, sfDBComboBox, sfDBCheckBox,
+};
+using TSetFieldHandlers = quint32;
+struct TSetFieldDispatchInfo {
+    TSetFieldHandlers Handlers = 0;
+};
+
+// What LocalizarLookup found for one field of an entity's record set.
+struct TLookupCacheInfo {
+    bool Encontrado = false;
+    QString FieldKey;
+    QString LookupName;
+    QString TableLookup;
+    int LookupType = 0;  // TTipoLookup
+};
+
+using T_AbrirAnaliseCliente = std::function<void(qint32 pClienteId)>;
+using T_AbrirRastreio = std::function<void()>;
+
+// A link label made by the links units beside a bound control, and the key
+// handler the control takes from it when it has none (phone links).
+struct TLinkCriado {
+    TComponent *Link = nullptr;
+    TKeyEvent ShowPesquisa;
 };
 
 // The current system theme, read by every set-up and drawing routine.
@@ -174,6 +210,39 @@ public:
     // Closes every pending batch now, giving the controls back.
     static void FinalizarLotesDataSource();
 
+    // ---- Field binding, lookups written back, field groups ----
+    // Binds one data-aware control (one field) or one grid (a field per column or card row).
+    static void SetField(TDataSource *pDtSrc, const QStringList &pFields, TComponent *pComponent,
+                         bool pExibeLookup = false, const T_AbrirAnaliseCliente &pAbrirAnaliseCliente = {},
+                         const T_AbrirRastreio &pAbrirRastreio = {});
+    // A DevExpress table or card view bound with a master/detail key pair.
+    static void SetField(TDataSource *pDtSrc, const QStringList &pFields, TComponent *pComponent,
+                         const TFieldMasterDetail &pFieldMasterDetail);
+    static TSetFieldDispatchInfo ObterSetFieldDispatch(TComponent *pComponent);
+    // Any other data-aware control, through its DataSource and DataField.
+    static bool VincularPorPropriedades(TDataSource *pDtSrc, const QStringList &pFields, TComponent *pComponent);
+    // Whether the user's saved column configuration was applied to the grid (looked up once per grid).
+    static bool GridConfigCarregada(TDBGrid *pGrid);
+    // The lookup of the entity owning pDataSet that returns pFieldName (cached per entity class).
+    static TLookupCacheInfo LocalizarLookup(TDataSet *pDataSet, const QString &pFieldName);
+    static bool EdicaoGenerica();
+    // Writes a value picked in a lookup into whatever asked for it.
+    static void SetValue(QObject *Sender, Variant &pValue);
+    static void SetValue(TField *Sender, Variant &pValue);
+    static void HabilitaCampos(QWidget *pForm, bool pEnabled);
+    static void VisibleCampos(QWidget *pForm, bool pVisible);
+    static void ValidaCampos(TComponent *pComponent);
+    static void LimpaFiltros(QWidget *pForm);
+    // Ctrl+Delete never deletes a grid's record.
+    static void OnDBGridKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    // Where the links of 4.104 sit beside their control.
+    static QRect GeometriaLinkCalendario(QWidget *pEdit, int pTamanhoFonte);
+    static QRect GeometriaLinkLookup(QWidget *pLabel);
+    static QRect GeometriaLinkAnalise(QWidget *pLabel);
+    static QRect GeometriaLinkRastreio(QWidget *pLabel);
+    // Clears the caches of SetField (INICIALIZAR does it).
+    static void LimparCachesCampos();
+
     // ---- Errors that reach the event loop ----
     // The application's exception handler: reports E, shows it in the form of the
     // style in effect and logs it (validation messages are only shown). An error
@@ -213,6 +282,8 @@ public:
         std::function<void(TComponent *pControl)> CriarClickSecurity;  // owned by the control, named "ClickSecurty"
         // Grid services of the grid units.
         std::function<void(TDBGrid *)> GridConfigCarregada;
+        // T_DBGridConfig.CarregaConfigGrid: true when a saved configuration was applied.
+        std::function<bool(TDBGrid *)> CarregaConfigGrid;
         TKeyEvent OnDBGridKeyDown;
         TNotifyEvent LocalizarDBGridClick;
         TNotifyEvent MenuItemConfiguraDBGridClick;
@@ -222,6 +293,19 @@ public:
         std::function<void(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column)> DrawColumnCellDefault;
         std::function<void(QObject *Sender, int Index, const QRect &Rect)> DrawComboBoxItemDefault;
         std::function<void(QObject *Sender, QMouseEvent *Event)> MovimentarFormMouseDown;
+        // Link labels of bound controls (links units); placed by SetField.
+        std::function<TLinkCriado(TComponent *pEdit)> CriarLinkCalendarioDB;
+        std::function<TLinkCriado(TComponent *pEdit)> CriarLinkTelefoneDB;
+        std::function<TComponent *(TComponent *pLabel, TDataSet *pDataSet, const TLookupCacheInfo &pLookup)>
+            CriarLinkLookupDB;
+        std::function<TComponent *(TComponent *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
+                                   const T_AbrirAnaliseCliente &pAbrir)>
+            CriarLinkAnaliseDB;
+        std::function<TComponent *(TComponent *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
+                                   const T_AbrirRastreio &pAbrir)>
+            CriarLinkRastreioDB;
+        // The title-click ordering of data grids (installed by SetField).
+        std::function<void(TDBGrid *pGrid, int pColuna)> GridTitleClick;
         // ShowMessage of the message units; the default writes a warning.
         std::function<void(const QString &)> ShowMessage;
     };

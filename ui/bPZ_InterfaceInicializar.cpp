@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "DBGrids.h"
 #include "TDadosGerais.h"
 #include "TIniFile.h"
 #include "TPZ_Fontes.h"
@@ -87,6 +88,9 @@ void TPZ_Interface::INICIALIZAR()
     INICIALIZAR_EstadoSetup();
     InicializarListenersMensagem();
     EtapasCreateForm().SetupInterface = [](TForm *pForm, bool) { SetupInterface(pForm); };
+    LimparCachesCampos();
+    EtapasSetup().GridConfigCarregada = [](TDBGrid *pGrid) { GridConfigCarregada(pGrid); };
+    EtapasSetup().OnDBGridKeyDown = &TPZ_Interface::OnDBGridKeyDown;
 
     TCoresSistema &lCores = CoresSistemaAtual();
     try {
