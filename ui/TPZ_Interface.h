@@ -243,6 +243,42 @@ public:
     // Clears the caches of SetField (INICIALIZAR does it).
     static void LimparCachesCampos();
 
+    // ---- Keys, input filters, validators and focus ----
+    // Enter to the next field or grid row, Esc and Alt+F4 close (pages reset, entities reloaded).
+    static void KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, bool pInactiveReturn);
+    // Forms with a toolbar: F2 New, F3 Edit, F10 Save, F9 Cancel click their buttons (any may be null).
+    static void KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
+                        QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar);
+    // Search forms: F4 clicks the clear-search button too.
+    static void KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
+                        QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar,
+                        QObject *pBtn_LimparPesquisa);
+    // The Qt key of a Windows virtual-key code of TeclasAtalho.
+    static int TeclaQt(quint16 pVirtualKey);
+    // Key-press filters: Key := 0 (a null character) rejects the character.
+    static void KeyPressNumeric(QObject *Sender, QChar &Key);
+    static void KeyPressNumericAndLetters(QObject *Sender, QChar &Key);
+    static void KeyPressNumericWithDots(QObject *Sender, QChar &Key);
+    static void KeyPressNumericWithPlus(QObject *Sender, QChar &Key);
+    static void KeyPressDecimal(QObject *Sender, QChar &Key);
+    static void KeyPressFloat(QObject *Sender, QChar &Key);
+    // Routes an edit's typed characters through a filter (the edit's key-press event).
+    static void SetKeyPress(QWidget *pEdit, const std::function<void(QObject *, QChar &)> &pFiltro);
+    // The nearest form among pFilho's parents (its host form for an embedded one).
+    static TForm *RetornaFormParent(QWidget *pFilho);
+    // Exit validators of date and time edits.
+    static void ExitDateValid(QObject *Sender);
+    static void ExitDateValidSemBloquear(QObject *Sender);
+    static void ExitTimeValid(QObject *Sender);
+    static void ExitDateTimeValid(QObject *Sender);
+    static void ExitValidarPeriodo(QObject *pEditDataIni, QObject *Sender);
+    // Focus changes that survive a form still being shown.
+    static void SetFocus(QWidget *pWinControl);
+    static void SetFocusAlternativo(QWidget *pWinControl);
+    static void SetFocusIfThen(bool pCondition, QWidget *pControlTrue, QWidget *pControlFalse);
+    static void SetFocusOnFirstTabOrder(QWidget *pPainelFiltro);
+    static void SetForcarFocus(QWidget *pWinControl);
+
     // ---- Errors that reach the event loop ----
     // The application's exception handler: reports E, shows it in the form of the
     // style in effect and logs it (validation messages are only shown). An error
@@ -304,6 +340,9 @@ public:
         std::function<TComponent *(TComponent *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
                                    const T_AbrirRastreio &pAbrir)>
             CriarLinkRastreioDB;
+        // The permission guard of a form's toolbar buttons (users units), attached once per form.
+        std::function<void(QObject *Sender, QObject *pBtn_Novo, QObject *pBtn_Editar, QObject *pBtn_Excluir)>
+            AnexarPermissaoPadrao;
         // The title-click ordering of data grids (installed by SetField).
         std::function<void(TDBGrid *pGrid, int pColuna)> GridTitleClick;
         // ShowMessage of the message units; the default writes a warning.
