@@ -278,6 +278,12 @@ public:
     static void SetFocusIfThen(bool pCondition, QWidget *pControlTrue, QWidget *pControlFalse);
     static void SetFocusOnFirstTabOrder(QWidget *pPainelFiltro);
     static void SetForcarFocus(QWidget *pWinControl);
+    // Every form made by CreateForm gets the focus colour and, when it has no key
+    // handler of its own, the shared keys (its toolbar buttons found by name:
+    // Btn_Novo, Btn_Editar, Btn_Excluir, Btn_Gravar, Btn_Cancelar, Btn_LimparPesquisa);
+    // paged searches get their "Carregando..." notice.
+    static void InstalarTecladoECores();
+    static void AnexarTecladoECor(TForm *pForm);
 
     // ---- Errors that reach the event loop ----
     // The application's exception handler: reports E, shows it in the form of the

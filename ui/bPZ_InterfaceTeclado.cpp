@@ -18,6 +18,8 @@
 #include <cmath>
 #include "TMultiSelect.h"
 #include "TPZ_Interface.h"
+#include "uTOtr_ControleEmpresa.h"
+#include "uT_MudaCor.h"
 #include "uT_TipoComum.h"
 #include "uT_TipoComumException.h"
 
@@ -443,21 +445,56 @@ void TPZ_Interface::SetForcarFocus(QWidget *pWinControl)
         lForm = dynamic_cast<TForm *>(c);
     if (!lForm)
         throw Exception(QStringLiteral("Erro Interno: Não foi possivel encontrar o Form Principal"));
-    // The forced-focus hook of the form: posted, so it runs once the caller is back in the loop.
-    if (!lForm->FindComponent(QStringLiteral("FocusForcado1"))) {
-        auto *lHook = new TObjectComponent(lForm);
-        lHook->SetName(QStringLiteral("FocusForcado1"));
-    }
+    // Posted to the form's hook, so it runs once the caller is back in the loop.
+    TFocusForcado::setFocusForcado(lForm);
+    auto *lHook = dynamic_cast<TOtr_FocusForcado *>(lForm->FindComponent(QStringLiteral("FocusForcado1")));
     QPointer<QWidget> lAlvo(pWinControl);
-    QPointer<TForm> lGuarda(lForm);
-    QTimer::singleShot(0, lForm, [lAlvo, lGuarda] {
-        if (!lAlvo || !lGuarda)
-            return;
-        if (QWidget *j = lAlvo->window()) {
-            j->raise();
-            j->activateWindow();
-        }
-        lAlvo->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
+    QPointer<TOtr_FocusForcado> lGuarda(lHook);
+    QTimer::singleShot(0, lHook, [lAlvo, lGuarda] {
+        if (lAlvo && lGuarda)
+            lGuarda->Focar(lAlvo);
     });
+}
+
+void TPZ_Interface::AnexarTecladoECor(TForm *pForm)
+{
+    if (!pForm)
+        return;
+    if (!pForm->FindComponent(QStringLiteral("TMudarCor"))) {
+        TSetupContext *lContexto = LocalizarContexto(pForm);
+        if (lContexto && !lContexto->ComponentesPercorridos().isEmpty()) {
+            auto *lCor = new TMudaCor(pForm, false);
+            for (TComponent *c : lContexto->ComponentesPercorridos())
+                lCor->RegistrarControle(c);
+            lCor->FinalizarRegistro();
+        } else {
+            new TMudaCor(pForm, true);
+        }
+    }
+    if (!pForm->OnKeyDown) {
+        QPointer<TForm> lForm(pForm);
+        pForm->OnKeyDown = [lForm](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
+            const auto Botao = [&lForm](const char *pNome) -> QObject * {
+                return lForm ? lForm->findChild<QObject *>(QLatin1String(pNome)) : nullptr;
+            };
+            KeyDown(Sender, Key, Shift, Botao("Btn_Novo"), Botao("Btn_Editar"), Botao("Btn_Excluir"), Botao("Btn_Gravar"),
+                    Botao("Btn_Cancelar"), Botao("Btn_LimparPesquisa"));
+        };
+    }
+}
+
+void TPZ_Interface::InstalarTecladoECores()
+{
+    static bool lInstalado = false;
+    if (lInstalado)
+        return;
+    lInstalado = true;
+    auto &lEtapas = EtapasCreateForm();
+    auto lAnterior = lEtapas.AnexarComponentes;
+    lEtapas.AnexarComponentes = [lAnterior](TForm *pForm) {
+        if (lAnterior)
+            lAnterior(pForm);
+        AnexarTecladoECor(pForm);
+    };
+    TBasePesquisaPaginadaToast::Instalar();
 }
