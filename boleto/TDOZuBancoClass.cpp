@@ -717,12 +717,14 @@ void TDOZuBancoClass::LerMotivosRejeicao400(const QString &ALinha, int ACodigo, 
     const bool lPrimeiroSempre = std::find(std::begin(kPrimeiroSempre), std::end(kPrimeiroSempre), ACodigo) !=
                                  std::end(kPrimeiroSempre);
     for (int i = 0; i < 5; ++i) {
-        QString lMotivo = ALinha.mid(318 + 2 * i, 2).leftJustified(2, u' ');
-        if (lMotivo == QLatin1StringView("  "))
-            lMotivo = QStringLiteral("00");
-        const bool lNumerico = lMotivo.at(0).isDigit() && lMotivo.at(1).isDigit() && lMotivo.at(0).unicode() < 128 &&
-                               lMotivo.at(1).unicode() < 128;
-        const int lValor = lNumerico ? lMotivo.toInt() : -1;
+        // Read in place: a text is made only for a motive that is kept.
+        const QStringView lCampo = TrechoCnab(ALinha, 319 + 2 * i, 320 + 2 * i);
+        const QChar c0 = lCampo.size() > 0 ? lCampo.at(0) : QChar(u' ');
+        const QChar c1 = lCampo.size() > 1 ? lCampo.at(1) : QChar(u' ');
+        const bool lBranco = c0 == u' ' && c1 == u' ';
+        const auto lDigito = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
+        const bool lNumerico = lBranco || (lDigito(c0) && lDigito(c1));
+        const int lValor = lBranco ? 0 : lNumerico ? (c0.unicode() - u'0') * 10 + (c1.unicode() - u'0') : -1;
         if (lNumerico && lValor == 0 && (i > 0 || !lPrimeiroSempre)) {
             if (i == 0) {
                 lMotivos.Add(QStringLiteral("00"));
@@ -730,6 +732,7 @@ void TDOZuBancoClass::LerMotivosRejeicao400(const QString &ALinha, int ACodigo, 
             }
             continue;
         }
+        const QString lMotivo = lBranco ? QStringLiteral("00") : QString(lCampo.toString()).leftJustified(2, u' ');
         lMotivos.Add(lMotivo);
         lDescricoes.Add(lNumerico ? CodMotivoRejeicaoToDescricao(lTipo, lValor)
                                   : CodMotivoRejeicaoToDescricao(lTipo, lMotivo));

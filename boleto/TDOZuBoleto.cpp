@@ -49,6 +49,36 @@ QString TextoDoArquivo(const QByteArray &ABytes)
     return FromWindows1252(ABytes);
 }
 
+// The lines of a return file, as TStringList::SetText of TextoDoArquivo gives them. An
+// ANSI file (the usual one) is decoded line by line, without the whole text in between:
+// returns run to tens of thousands of lines.
+void CarregarLinhas(const QByteArray &ABytes, TStringList &ALinhas)
+{
+    if (ABytes.startsWith("\xEF\xBB\xBF") || ABytes.startsWith("\xFF\xFE") || ABytes.startsWith("\xFE\xFF")) {
+        ALinhas.SetText(TextoDoArquivo(ABytes));
+        return;
+    }
+    const char *p = ABytes.constData();
+    const qsizetype n = ABytes.size();
+    qsizetype lInicio = 0;
+    const auto lAcrescentar = [&](qsizetype AFim) {
+        const QByteArray lLinha = QByteArray::fromRawData(p + lInicio, AFim - lInicio);
+        ALinhas.Add(FromWindows1252(lLinha));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lAcrescentar(i);
+        if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
+            ++i;
+        lInicio = i + 1;
+    }
+    // A final line break does not start another (empty) line.
+    if (lInicio < n)
+        lAcrescentar(n);
+}
+
 // A UTF-8 file read as ANSI: decoded again when its bytes are valid UTF-8, then brought to
 // what the ANSI code page holds.
 bool Reler(TStringList &ALinhas)
@@ -346,6 +376,16 @@ QString TDOZuBoleto::GerarRemessa(int NumeroRemessa)
 
 void TDOZuBoleto::LerRetorno(QIODevice *AStream)
 {
+    // One read is one moment: the titles it creates share their processing date, and the
+    // clock is asked once instead of once a title.
+    const TDateTime lAgora = Agora();
+    struct TRestaurarRelogio {
+        std::function<TDateTime()> &Relogio;
+        std::function<TDateTime()> Anterior;
+        ~TRestaurarRelogio() { Relogio = std::move(Anterior); }
+    } lRelogio{Agora, Agora};
+    Agora = [lAgora] { return lAgora; };
+
     FListadeBoletos.Clear();
     QString lCaminho;
     QByteArray lBytes;
@@ -366,7 +406,7 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
     }
 
     TStringList lLinhas;
-    lLinhas.SetText(TextoDoArquivo(lBytes));
+    CarregarLinhas(lBytes, lLinhas);
     if (lLinhas.Count() == 0)
         throw EDOZuBoleto(QStringLiteral("O Arquivo de Retorno (") + lCaminho + u')' + kQuebra +
                           QStringLiteral("está vazio.") + kQuebra + QStringLiteral(" Não há dados para processar"));

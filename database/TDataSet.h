@@ -40,6 +40,15 @@ using TIndexOptions = int;
 using TBookmark = quint64;
 
 using TDataSetNotifyEvent = std::function<void(TDataSet *DataSet)>;
+
+// What the last change did to the visible rows, so a grid moves one row instead
+// of starting over. De and Para are 0-based visible positions.
+enum TTipoMudancaVisao { mvGeral, mvAlterada, mvInserida, mvRemovida, mvMovida };
+struct TMudancaVisao {
+    TTipoMudancaVisao Tipo = mvGeral;
+    int De = -1;    // the row before the change (Alterada, Removida, Movida)
+    int Para = -1;  // the row after it (Alterada, Inserida, Movida)
+};
 using TFilterRecordEvent = std::function<void(TDataSet *DataSet, bool &Accept)>;
 
 // A named sort order. Fields and DescFields are lists separated by ';'.
@@ -233,6 +242,15 @@ public:
     QString DisplayTextAt(int pRow, int pField) const;
     // Makes a visible row current (0-based), with the scroll events.
     void GotoRow(int pRow) { SetRecNo(pRow + 1); }
+    // The bookmark of a visible row (0-based); 0 when there is none.
+    TBookmark BookmarkAt(int pRow) const;
+    // Where grids show the row being inserted (0-based, among the visible rows);
+    // -1 outside the insert state.
+    int LinhaInsercao() const;
+    // Each change of the visible rows bumps the version; a listener that saw
+    // the previous one can follow the last change alone.
+    quint64 VersaoVisao() const { return FVersaoVisao; }
+    const TMudancaVisao &UltimaMudancaVisao() const { return FMudancaVisao; }
     // Bytes taken by the stored rows, for the memory figures.
     qint64 MemoriaRegistros() const;
 
@@ -300,7 +318,7 @@ private:
     int ComparaRegistros(const TRegistro *pA, const TRegistro *pB) const;
     int ComparaCampo(const TRegistro *pA, const TRegistro *pB, const TOrdemCampo &pOrdem) const;
     void TirarDaVisao(TRegistro *pReg);
-    void PorNaVisao(TRegistro *pReg, int pPosNatural);
+    int PorNaVisao(TRegistro *pReg, int pPosNatural);  // its visible position, -1 when hidden
     void DefinirOrdem(std::vector<TOrdemCampo> pOrdem);
     TRegistro *Atual() const;
     void CursorApos(int pPos);
@@ -317,6 +335,7 @@ private:
     int IndiceVisao(const TRegistro *pReg) const;
     int PosicaoDoBookmark(TBookmark pBookmark) const;  // -1 when not visible
     void MudarEstado(TDataSetState pEstado);
+    void MudouVisao(TTipoMudancaVisao pTipo, int pDe = -1, int pPara = -1);
 
     TComponent *FOwner;
     QString FName;
@@ -358,4 +377,6 @@ private:
     int FDisableCount = 0;
     TDataSetState FDisableState = dsInactive;
     std::vector<TDataSource *> FDataSources;
+    quint64 FVersaoVisao = 0;
+    TMudancaVisao FMudancaVisao;
 };

@@ -1,6 +1,27 @@
 #include "TFieldDataLink.h"
 
+#include <QStackedWidget>
+#include <QTabWidget>
+
 #include "TField.h"
+
+void MostrarEFocar(QWidget *pControle)
+{
+    if (!pControle)
+        return;
+    QList<QWidget *> lPaginas;
+    for (QWidget *w = pControle; w && w->parentWidget(); w = w->parentWidget())
+        if (qobject_cast<QStackedWidget *>(w->parentWidget()))
+            lPaginas.prepend(w);
+    for (QWidget *lPagina : lPaginas) {
+        auto *lPilha = static_cast<QStackedWidget *>(lPagina->parentWidget());
+        if (auto *lAbas = qobject_cast<QTabWidget *>(lPilha->parentWidget()))
+            lAbas->setCurrentWidget(lPagina);
+        else
+            lPilha->setCurrentWidget(lPagina);
+    }
+    pControle->setFocus(Qt::OtherFocusReason);
+}
 
 void TFieldDataLink::SetFieldName(const QString &pValue)
 {
@@ -94,6 +115,10 @@ void TFieldDataLink::DataEvent(TDataEvent pEvent, TField *pField)
         break;
     case deUpdateRecord:
         UpdateRecord();
+        break;
+    case deFocusControl:
+        if (pField && pField == Field())
+            MostrarEFocar(FControl);
         break;
     default:
         break;

@@ -120,7 +120,8 @@ private:
 class TApplication : public TObjectComponent {
     Q_OBJECT
 public:
-    TApplication() : TObjectComponent(nullptr) {}
+    // Becomes the handler of what event handlers throw (TratarExcecaoDeEvento).
+    TApplication();
     TForm *MainForm() const { return FMainForm; }
     void SetMainForm(TForm *AForm);
     // Errors that reach the event loop end here (handlers must not throw through Qt).

@@ -94,3 +94,13 @@ TEST(ZelnarPrograma, EmpresaPadraoDivergenteDoArquivoAvisa)
               -1)
         << lAvisos;
 }
+
+// The operator adds the database and certificate passwords to the file the build writes.
+TEST(ZelnarPrograma, ArquivoDeInicioDaConstrucaoSoParaODono)
+{
+    const QString lIni = QStringLiteral(ZELNAR_INI_DA_CONSTRUCAO);
+    ASSERT_TRUE(QFile::exists(lIni));
+    EXPECT_EQ(QFile::permissions(lIni)
+                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+}

@@ -204,13 +204,19 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
                            .arg(lAtual)
                            .arg(lTamanho));
     if (lAtual > lTamanho) {
+        // A number's leading zeros say nothing of its value: only its other digits must fit.
+        qsizetype lZeros = 0;
+        while (lNumero && lZeros < lAtual && lTexto.at(lZeros) == u'0')
+            ++lZeros;
         if (ACampo.Ajuste == TAjusteCampoCnab::ManterDireita)
             lTexto = lTexto.right(lTamanho);
-        else if (lNumero)
+        else if (lNumero && lAtual - lZeros > lTamanho)
             return lFalhar(QStringLiteral("%1 tem %2 dígitos e o campo comporta %3")
                                .arg(Citar(lTexto))
                                .arg(lAtual)
                                .arg(lTamanho));
+        else if (lNumero)
+            lTexto = lTexto.right(lTamanho);
         else
             lTexto.truncate(lTamanho);
     }

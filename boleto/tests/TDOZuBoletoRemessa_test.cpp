@@ -313,3 +313,51 @@ TEST(RemessaArquivo, Banco77IgnoraONomeDoChamador)
 }
 
 }  // namespace
+
+namespace {
+
+// Another station takes the computed name between its computation and the writing.
+class TBancoConcorrente : public TBancoCnabTeste {
+public:
+    explicit TBancoConcorrente(TDOZuBanco *AOwner) : TBancoCnabTeste(AOwner) {}
+    QString CalcularNomeArquivoRemessa() override
+    {
+        const QString lNome = TBancoCnabTeste::CalcularNomeArquivoRemessa();
+        if (FOutraEstacao-- > 0) {
+            QFile lOutra(lNome);
+            if (lOutra.open(QIODevice::WriteOnly))
+                lOutra.write("da outra estacao");
+        }
+        return lNome;
+    }
+
+private:
+    int FOutraEstacao = 1;
+};
+class TFacadeConcorrente : public TDOZuBanco {
+public:
+    explicit TFacadeConcorrente(TDOZuBoleto *AOwner) : TDOZuBanco(AOwner) {}
+
+protected:
+    std::unique_ptr<TDOZuBancoClass> CriarBancoClass(TDOZuTipoCobranca) override
+    {
+        return std::make_unique<TBancoConcorrente>(this);
+    }
+};
+
+TEST(RemessaArquivo, NomeTomadoPorOutraEstacaoPassaAoSeguinte)
+{
+    QTemporaryDir lPasta;
+    ASSERT_TRUE(lPasta.isValid());
+    auto b = BoletoComBancoCnabTeste();
+    b->SetBanco(std::make_unique<TFacadeConcorrente>(b.get()));
+    b->Banco().SetTipoCobranca(cobBancoSisprimeAPI);
+    b->SetDirArqRemessa(lPasta.path());
+    NovoTituloTeste(*b, QStringLiteral("DOC1"), QStringLiteral("1"));
+    EXPECT_TRUE(b->GerarRemessa(1).endsWith(QStringLiteral("cb251202.rem")));
+    QFile lOutra(lPasta.filePath(QStringLiteral("cb251201.rem")));
+    ASSERT_TRUE(lOutra.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lOutra.readAll(), QByteArray("da outra estacao")) << "never overwritten";
+}
+
+}  // namespace

@@ -452,3 +452,24 @@ TEST(LerRetorno, TrocaDeBancoPelaCarteiraDaSegundaLinha)
 }
 
 }  // namespace
+
+namespace {
+
+// The clock is asked once a read: its titles share one processing date, and the
+// component's clock is back afterwards, also after a failure.
+TEST(LerRetorno, UmaLeituraUmMomento)
+{
+    auto b = BoletoDeRetorno();
+    int lChamadas = 0;
+    b->Agora = [&lChamadas] { return EncodeDateTime(2025, 12, 25, 10, 0, ++lChamadas, 0); };
+    LerDeBytes(*b, Arquivo({Header400(), Detalhe400("DOC1", "06", 2), Detalhe400("DOC2", "06", 3), Trailer400(4)}));
+    ASSERT_EQ(b->ListadeBoletos().Count(), 2);
+    EXPECT_EQ(lChamadas, 1);
+    EXPECT_EQ(b->ListadeBoletos().GetObject(0)->DataProcessamento(), EncodeDateTime(2025, 12, 25, 10, 0, 1, 0));
+    EXPECT_EQ(b->ListadeBoletos().GetObject(1)->DataProcessamento(), EncodeDateTime(2025, 12, 25, 10, 0, 1, 0));
+    EXPECT_EQ(b->Agora(), EncodeDateTime(2025, 12, 25, 10, 0, 2, 0));
+    EXPECT_ANY_THROW(LerDeBytes(*b, Arquivo({TLinha(400).Por(1, "01REMESSA")})));
+    EXPECT_EQ(b->Agora(), EncodeDateTime(2025, 12, 25, 10, 0, 4, 0));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "DOZuDFeTipos.h"
 #include "DOZuPersistent.h"
 #include "DateUtils.h"
+#include "dznAuxiliar.h"
 #include "dznGerador.h"
 
 // The authorisation protocol of an NF-e or NFC-e ("protNFe"/"infProt") with the files and
@@ -35,6 +36,7 @@ public:
     QString verAplic;
     QString chNFe;
     TDateTime dhRecbto = 0;
+    TFusoLido dhRecbtoFusoLido;  // the offset "dhRecbto" carried when read
     QString nProt;
     QString digVal;
     int cStat = 0;
