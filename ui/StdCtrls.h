@@ -11,11 +11,10 @@
 #include <QToolButton>
 #include <QFocusEvent>
 
+#include "TAplicacaoGuardada.h"
 #include "TForm.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-
-void DispararEvento(const TNotifyEvent &pEvento, QObject *Sender);
 
 // Focus moving between controls of a window: a window losing activation or a
 // popup opening is not leaving the control, as the VCL sees it.
