@@ -285,6 +285,14 @@ public:
     static void InstalarTecladoECores();
     static void AnexarTecladoECor(TForm *pForm);
 
+    // ---- Grid ordering by a title click ----
+    // Orders the grid's rows by the clicked column: a paged search re-opens with its
+    // statement's ordering clause rewritten; an in-memory record set gets an index.
+    static void GridTitleClick(TDBGrid *pGrid, int pColuna);
+    // The statement ordered by column n: only its ordering clause is replaced (or
+    // added before ROWS/OFFSET/FETCH/FOR UPDATE); literals and later clauses stay as written.
+    static QString ReescreverOrdenacao(const QString &pSQL, int pColuna);
+
     // ---- Errors that reach the event loop ----
     // The application's exception handler: reports E, shows it in the form of the
     // style in effect and logs it (validation messages are only shown). An error

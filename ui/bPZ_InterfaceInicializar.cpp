@@ -91,6 +91,7 @@ void TPZ_Interface::INICIALIZAR()
     LimparCachesCampos();
     EtapasSetup().GridConfigCarregada = [](TDBGrid *pGrid) { GridConfigCarregada(pGrid); };
     EtapasSetup().OnDBGridKeyDown = &TPZ_Interface::OnDBGridKeyDown;
+    EtapasSetup().GridTitleClick = &TPZ_Interface::GridTitleClick;
 
     TCoresSistema &lCores = CoresSistemaAtual();
     try {
