@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "DBGrids.h"
+#include "uTOtr_ExportarDados.h"
+#include "uT_DBGridConfig.h"
 #include "TDadosGerais.h"
 #include "TIniFile.h"
 #include "TPZ_Fontes.h"
@@ -92,6 +94,10 @@ void TPZ_Interface::INICIALIZAR()
     EtapasSetup().GridConfigCarregada = [](TDBGrid *pGrid) { GridConfigCarregada(pGrid); };
     EtapasSetup().OnDBGridKeyDown = &TPZ_Interface::OnDBGridKeyDown;
     EtapasSetup().GridTitleClick = &TPZ_Interface::GridTitleClick;
+    EtapasSetup().CarregaConfigGrid = &T_DBGridConfig::CarregaConfigGrid;
+    EtapasSetup().MenuItemConfiguraDBGridClick = &T_DBGridConfig::MenuItemConfiguraDBGridClick;
+    EtapasSetup().GridCopy = &T_DBGridConfig::GridCopy;
+    EtapasSetup().MenuItemExportaDBGridClick = &TOtr_ExportarDadosClass::MenuItemExportaDBGridClick;
 
     TCoresSistema &lCores = CoresSistemaAtual();
     try {
