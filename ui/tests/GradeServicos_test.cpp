@@ -1,7 +1,10 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "DBGrids.h"
+#include "if_Toast.h"
 #include "TDataSource.h"
 #include "TIniFile.h"
 #include "TPZ_Interface.h"
@@ -120,6 +123,16 @@ TEST_F(GradeServicos, SearchModesAndAMissKeepsTheRecord)
     EXPECT_EQ(FDados.RecNo(), 1);  // the first record counts in a first search
     EXPECT_FALSE(T_DBGridConfig::Localizar(&FDados, QStringLiteral("B"), Contem, QStringLiteral("bi"), false));
     EXPECT_EQ(FDados.RecNo(), 1);
+    // The miss told the operator so.
+    QCoreApplication::processEvents();
+    int lToasts = 0;
+    for (TComponent *c : QList<TComponent *>(Application().ComponentList()))
+        if (auto *t = dynamic_cast<Tf_Toast *>(c)) {
+            lToasts += t->Lbl_Mensagem->Caption().contains(QStringLiteral("Resultado não encontrado"));
+            delete t;
+        }
+    Tf_Toast::ZerarAtivos();
+    EXPECT_EQ(lToasts, 1);
 }
 
 TEST_F(GradeServicos, CsvOfTheGridWithANullValue)
