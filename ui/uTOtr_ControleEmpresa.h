@@ -1,7 +1,7 @@
 #pragma once
 #include <QPointer>
 
-#include "TComponent.h"
+#include "TControlBase.h"
 
 class QLabel;
 class QLineEdit;

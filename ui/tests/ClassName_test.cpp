@@ -55,6 +55,9 @@
 #include "uT_ExceptionForm.h"
 #include "uT_Modal.h"
 #include "uT_ModalEscurecer.h"
+#include "RzDBCtrls.h"
+#include "uTOtr_ControleEmpresa.h"
+#include "uT_MudaCor.h"
 
 // Every screen and control class answers its own name: the theming by class and the
 // error reports read it, and a class without its own answer would borrow its base's.
@@ -108,6 +111,14 @@ const QMap<QString, TFabrica> &Fabricas()
         {QStringLiteral("Tf_Log"), [](TComponent *o) -> TComponent * { return new Tf_Log(o, QStringLiteral("log")); }},
         {QStringLiteral("TPZInterfaceGridListener"),
          [](TComponent *o) -> TComponent * { return new TPZInterfaceGridListener(o, new TDBGrid(o)); }},
+        CLASSE(TRzDBNumericEdit), CLASSE(TRzDBDateTimeEdit),
+        CLASSE(TDBComboBox), CLASSE(TRzDBRadioGroup), CLASSE(TRzDBListBox), CLASSE(TRzDBSpinner),
+        CLASSE(TRzDBDateTimePicker), CLASSE(TOtr_FocusForcado),
+        {QStringLiteral("TOtr_ControleEmpresa"),
+         [](TComponent *o) -> TComponent * { return new TOtr_ControleEmpresa(o, nullptr, nullptr); }},
+        {QStringLiteral("TMudaCor"), [](TComponent *o) -> TComponent * { return new TMudaCor(dynamic_cast<TForm *>(o), false); }},
+        {QStringLiteral("TBasePesquisaPaginadaToast"),
+         [](TComponent *o) -> TComponent * { return new TBasePesquisaPaginadaToast(dynamic_cast<TForm *>(o), nullptr); }},
         {QStringLiteral("TPZInterfaceSetupMarker"),
          [](TComponent *o) -> TComponent * { return new TPZInterfaceSetupMarker(o, nullptr); }},
     };

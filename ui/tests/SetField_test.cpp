@@ -70,6 +70,11 @@ TEST_P(SetFieldDispatch, HandlersFollowTheClassTable)
 {
     TComponent *c = GetParam().criar(FForm);
     EXPECT_EQ(TPZ_Interface::ObterSetFieldDispatch(c).Handlers, GetParam().esperado);
+    // The check boxes stand on a template the class-name table cannot read: their names here.
+    if (dynamic_cast<TDBCheckBox *>(c))
+        EXPECT_EQ(c->ClassName(), QStringLiteral("TDBCheckBox"));
+    if (dynamic_cast<TRzDBCheckBox *>(c))
+        EXPECT_EQ(c->ClassName(), QStringLiteral("TRzDBCheckBox"));
 }
 INSTANTIATE_TEST_SUITE_P(Classes, SetFieldDispatch, testing::ValuesIn(kDispatch),
                          [](const auto &info) { return std::string(info.param.nome); });
