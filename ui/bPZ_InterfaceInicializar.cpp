@@ -4,6 +4,7 @@
 
 #include "DBGrids.h"
 #include "uTOtr_ExportarDados.h"
+#include "uT_ButtonGridLink.h"
 #include "uT_DBGridConfig.h"
 #include "TDadosGerais.h"
 #include "TIniFile.h"
@@ -98,6 +99,8 @@ void TPZ_Interface::INICIALIZAR()
     EtapasSetup().MenuItemConfiguraDBGridClick = &T_DBGridConfig::MenuItemConfiguraDBGridClick;
     EtapasSetup().GridCopy = &T_DBGridConfig::GridCopy;
     EtapasSetup().MenuItemExportaDBGridClick = &TOtr_ExportarDadosClass::MenuItemExportaDBGridClick;
+    EtapasSetup().CriarLinksGrid = &T_ButtonGridLink::CreateComponentsTask;
+    EtapasCreateForm().FinalizarLinksPendentes = &T_ButtonGridLink::FinalizarComponentes;
 
     TCoresSistema &lCores = CoresSistemaAtual();
     try {

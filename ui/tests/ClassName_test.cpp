@@ -58,6 +58,7 @@
 #include "RzDBCtrls.h"
 #include "uTOtr_ControleEmpresa.h"
 #include "uT_MudaCor.h"
+#include "uT_ButtonGridLink.h"
 
 // Every screen and control class answers its own name: the theming by class and the
 // error reports read it, and a class without its own answer would borrow its base's.
@@ -114,6 +115,12 @@ const QMap<QString, TFabrica> &Fabricas()
         CLASSE(TRzDBNumericEdit), CLASSE(TRzDBDateTimeEdit),
         CLASSE(TDBComboBox), CLASSE(TRzDBRadioGroup), CLASSE(TRzDBListBox), CLASSE(TRzDBSpinner),
         CLASSE(TRzDBDateTimePicker), CLASSE(TOtr_FocusForcado),
+        CLASSE(TGridLinkFormState),
+        {QStringLiteral("T_ButtonGridLink"),
+         [](TComponent *o) -> TComponent * { return new T_ButtonGridLink(new TDBGrid(o), QStringLiteral("_X"), 0xF000, QString()); }},
+        {QStringLiteral("T_LinkShowExportGrid"), [](TComponent *o) -> TComponent * { return new T_LinkShowExportGrid(new TDBGrid(o)); }},
+        {QStringLiteral("T_LinkGridConfig"), [](TComponent *o) -> TComponent * { return new T_LinkGridConfig(new TDBGrid(o)); }},
+        {QStringLiteral("T_LinkSearchGridDB"), [](TComponent *o) -> TComponent * { return new T_LinkSearchGridDB(new TDBGrid(o)); }},
         {QStringLiteral("TOtr_ControleEmpresa"),
          [](TComponent *o) -> TComponent * { return new TOtr_ControleEmpresa(o, nullptr, nullptr); }},
         {QStringLiteral("TMudaCor"), [](TComponent *o) -> TComponent * { return new TMudaCor(dynamic_cast<TForm *>(o), false); }},
