@@ -59,6 +59,7 @@
 #include "uTOtr_ControleEmpresa.h"
 #include "uT_MudaCor.h"
 #include "uT_ButtonGridLink.h"
+#include "ifCns_Localizar.h"
 
 // Every screen and control class answers its own name: the theming by class and the
 // error reports read it, and a class without its own answer would borrow its base's.
@@ -116,6 +117,8 @@ const QMap<QString, TFabrica> &Fabricas()
         CLASSE(TDBComboBox), CLASSE(TRzDBRadioGroup), CLASSE(TRzDBListBox), CLASSE(TRzDBSpinner),
         CLASSE(TRzDBDateTimePicker), CLASSE(TOtr_FocusForcado),
         CLASSE(TGridLinkFormState),
+        {QStringLiteral("TfCns_Localizar"),
+         [](TComponent *o) -> TComponent * { return new TfCns_Localizar(o, {}, QString(), Contem, false); }},
         {QStringLiteral("T_ButtonGridLink"),
          [](TComponent *o) -> TComponent * { return new T_ButtonGridLink(new TDBGrid(o), QStringLiteral("_X"), 0xF000, QString()); }},
         {QStringLiteral("T_LinkShowExportGrid"), [](TComponent *o) -> TComponent * { return new T_LinkShowExportGrid(new TDBGrid(o)); }},
