@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "DBGrids.h"
 #include "TDadosGerais.h"
@@ -17,6 +18,7 @@
 #include "bPZ_Mensagem.h"
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
+#include "ifCns_Localizar.h"
 
 namespace {
 
@@ -329,4 +331,62 @@ bool T_DBGridConfig::Localizar(TDataSet *pDados, const QString &pCampo, TStringF
     if (!lAchou)
         TPZ_Mensagem::Toast(QStringLiteral("Resultado não encontrado"), 0);
     return lAchou;
+}
+
+void T_DBGridConfig::LocalizarDBGridClick(QObject *Sender)
+{
+    auto *c = dynamic_cast<TComponent *>(Sender);
+    auto *g = dynamic_cast<TDBGrid *>(c);
+    if (!g && c)
+        g = dynamic_cast<TDBGrid *>(c->Owner());
+    TDataSet *d = DadosDaGrade(g);
+    if (!g || !g->isEnabled())
+        return;
+    if (!d || d->IsEmpty()) {
+        TPZ_Mensagem::Toast(QStringLiteral("A grid não possui registros!"), 0);
+        return;
+    }
+    QList<TFieldInfo> lCampos;
+    for (int i = 0; i < g->ColumnCount(); ++i) {
+        const TColumn &lColuna = g->Columns(i);
+        TField *f = d->FindField(lColuna.FieldName);
+        TFieldType t = f ? f->DataType() : ftString;
+        if (f && T_LocalizarUtils::IsIntegerField(t) && f->OnGetText) {
+            bool lInteiro = false;
+            f->DisplayText().toLongLong(&lInteiro);
+            if (!lInteiro)
+                t = ftString;
+        }
+        lCampos.append({lColuna.FieldName, lColuna.Title.Caption, t,
+                        f && T_LocalizarUtils::IsDateField(t) ? T_LocalizarUtils::GetDateMask(f) : QString()});
+    }
+    TIniFile lIni(ArquivoPesquisa());
+    const QString s = Secao(g);
+    const QString lGuardado = lIni.ReadString(s, QStringLiteral("LOCALIZAR_CAMPO"), QString());
+    QString lColuna;
+    TStringFiltro lModo = Contem;
+    if (!lGuardado.isEmpty()) {
+        lColuna = lGuardado;
+        for (const TFieldInfo &i : lCampos)
+            if (i.FieldName == lGuardado)
+                lColuna = i.Caption;
+        lModo = TStringFiltro(lIni.ReadString(s, QStringLiteral("LOCALIZAR_MODO"), QStringLiteral("0")).toInt());
+    } else if (const int lAtual = g->ColunaDaSecao(g->currentIndex().column()); lAtual >= 0) {
+        lColuna = g->Columns(lAtual).Title.Caption;
+    }
+    auto lPrimeira = std::make_shared<bool>(true);
+    const auto Buscar = [d, lPrimeira](const TResultLoc &r) {
+        const bool lInicio = *lPrimeira;
+        *lPrimeira = false;
+        Localizar(d, r.Campo, r.Modo, r.Texto.AsString(), lInicio);
+    };
+    auto *lDialogo = new TfCns_Localizar(g->Owner(), lCampos, lColuna, lModo, false);
+    lDialogo->OnProximo = [Buscar](QObject *, const TResultLoc &r) { Buscar(r); };
+    std::unique_ptr<TfCns_Localizar> lGuarda(lDialogo);
+    if (lDialogo->ShowModal() == mrOk) {
+        Buscar(lDialogo->Resultado());
+        lIni.WriteString(s, QStringLiteral("LOCALIZAR_CAMPO"), lDialogo->Resultado().Campo);
+        lIni.WriteString(s, QStringLiteral("LOCALIZAR_MODO"), QString::number(int(lDialogo->Resultado().Modo)));
+        lIni.UpdateFile();
+    }
 }

@@ -53,6 +53,10 @@ public:
     static QString TextoGridCopy(TDBGrid *pGrid);
     static void GridCopy(QObject *Sender);
 
+    // The search of a grid (its link and the popup's "Localizar"): the find dialog
+    // opens on the remembered column and mode; the first search and find-next follow it.
+    static void LocalizarDBGridClick(QObject *Sender);
+
     // The grid search: first match from the first record, or the next one after the current.
     static bool Localizar(TDataSet *pDados, const QString &pCampo, TStringFiltro pModo, const QString &pValor,
                           bool pDesdeOInicio);

@@ -5,6 +5,8 @@
 
 #include "DBGrids.h"
 #include "if_Toast.h"
+#include "ifCns_Localizar.h"
+#include <QTimer>
 #include "TDataSource.h"
 #include "TIniFile.h"
 #include "TPZ_Interface.h"
@@ -133,6 +135,36 @@ TEST_F(GradeServicos, SearchModesAndAMissKeepsTheRecord)
         }
     Tf_Toast::ZerarAtivos();
     EXPECT_EQ(lToasts, 1);
+}
+
+TEST_F(GradeServicos, SearchFromTheGridOpensTheDialogOnTheRememberedColumnAndModeNextTime)
+{
+    FDados.AppendRecord({1, QStringLiteral("Bia"), QStringLiteral("x")});
+    FDados.AppendRecord({2, QStringLiteral("xABCy"), QStringLiteral("x")});
+    FDados.First();
+    TIniFile(T_DBGridConfig::ArquivoPesquisa()).EraseSection(QStringLiteral("TfClientesGrd_Dados"));
+    QString lColunaAberta;
+    const auto Responder = [&](const QString &pValor, int pModo) {
+        QTimer::singleShot(0, [&, pValor, pModo] {
+            auto *d = qobject_cast<TfCns_Localizar *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            lColunaAberta = d->CmbBox_FiltrarPor->currentText();
+            d->CmbBox_FiltrarPor->setCurrentIndex(1);
+            d->CmbBox_TextTipo->setCurrentIndex(pModo);
+            d->Ed_TextValorCampo->SetText(pValor);
+            d->Btn_Localizar->Click();
+        });
+    };
+    Responder(QStringLiteral("ABC"), int(Contem));
+    T_DBGridConfig::LocalizarDBGridClick(FGrade);
+    EXPECT_EQ(FDados.RecNo(), 2);
+    Responder(QStringLiteral("BIA"), int(IgualA));
+    T_DBGridConfig::LocalizarDBGridClick(FGrade);
+    EXPECT_EQ(lColunaAberta, QStringLiteral("Nome"));
+    EXPECT_EQ(FDados.RecNo(), 1);
+    const TIniFile lIni(T_DBGridConfig::ArquivoPesquisa());
+    EXPECT_EQ(lIni.ReadString(QStringLiteral("TfClientesGrd_Dados"), QStringLiteral("LOCALIZAR_CAMPO"), QString()), QStringLiteral("B"));
+    EXPECT_EQ(lIni.ReadString(QStringLiteral("TfClientesGrd_Dados"), QStringLiteral("LOCALIZAR_MODO"), QString()), QStringLiteral("1"));
 }
 
 TEST_F(GradeServicos, CsvOfTheGridWithANullValue)
