@@ -283,7 +283,7 @@ bool TGridDataLink::TeclaDeEdicao(QKeyEvent *pEvento, TEdicoesGrade pPermitidas)
                 return true;
             if (pPermitidas & egConfirmarExclusao) {
                 const bool lSim = ConfirmarExclusao ? ConfirmarExclusao()
-                                                    : TPZ_Mensagem::Confirmacao(QStringLiteral("Excluir registro?"), false);
+                                                    : TPZ_Mensagem::Confirmacao(QStringLiteral("Excluir registro?"));
                 if (!lSim)
                     return true;
             }

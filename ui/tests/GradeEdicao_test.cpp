@@ -1,14 +1,18 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "ComCtrls.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
+#include "RespostasDialogos.h"
 #include "TDtSetTemp.h"
+#include "TTMSFNCPageControl.h"
 #include "cxGrid.h"
 #include "TGridDataLink.h"
 
@@ -244,6 +248,33 @@ TEST_F(GradeEdicao, CtrlDelAsksFirstWhenTheGridSaysSo)
     EXPECT_EQ(Linhas().toStdString(), "Maria/3 José/0 Ana/0");
 }
 
+// Without a question of the screen's own, the system asks "Excluir registro?".
+TEST_F(GradeEdicao, CtrlDelAsksTheSystemsQuestion)
+{
+    FGrade->SetOptions(FGrade->Options() | dgConfirmDelete);
+    QStringList lTextos;
+    const auto responder = [&](Qt::Key pTecla) {
+        return [&lTextos, pTecla](QWidget *w) {
+            if (auto *m = qobject_cast<QMessageBox *>(w))
+                lTextos << m->text();
+            Tecla(w, pTecla);
+        };
+    };
+    {
+        RespostasDialogos r({responder(Qt::Key_Escape)});
+        Teclar(QStringLiteral("CtrlDel"));
+        EXPECT_EQ(r.Atendidos(), 1);
+    }
+    EXPECT_EQ(FGrade->model()->rowCount(), 3);
+    {
+        RespostasDialogos r({responder(Qt::Key_Return)});
+        Teclar(QStringLiteral("CtrlDel"));
+        EXPECT_EQ(r.Atendidos(), 1);
+    }
+    EXPECT_EQ(FGrade->model()->rowCount(), 2);
+    EXPECT_EQ(lTextos, (QStringList{QStringLiteral("Excluir registro?"), QStringLiteral("Excluir registro?")}));
+}
+
 // A post the data set refuses keeps the operator on the row, in edit.
 TEST_F(GradeEdicao, RefusedPostKeepsTheRowInEdit)
 {
@@ -312,8 +343,41 @@ TEST_F(GradeEdicao, TableViewTakesTheKeysItsOptionsAllow)
 
 // ---- FocusControl ----
 
-// A save refused for a field brings its page forward and focuses its control.
-TEST(FocusControl, RefusedSaveFocusesTheFieldsControlOnItsTabPage)
+// A save refused for a field brings its page forward and focuses its control,
+// on every kind of page control.
+struct PaginasDoCaso {
+    const char *nome;
+    // Builds two pages on the form; returns them and a reader of the page shown.
+    std::function<std::tuple<QWidget *, QWidget *, std::function<QWidget *()>>(TForm *)> montar;
+};
+
+const PaginasDoCaso kPaginas[] = {
+    {"page_control",
+     [](TForm *f) {
+         auto *p = new TPageControl(f);
+         p->resize(300, 200);
+         auto *a = new TTabSheet(f);
+         a->SetCaption(QStringLiteral("Geral"));
+         a->SetPageControl(p);
+         auto *b = new TTabSheet(f);
+         b->SetCaption(QStringLiteral("Endereço"));
+         b->SetPageControl(p);
+         return std::tuple<QWidget *, QWidget *, std::function<QWidget *()>>(a, b, [p] { return p->currentWidget(); });
+     }},
+    {"tms_page_control",
+     [](TForm *f) {
+         auto *p = new TTMSFNCPageControl(f, f);
+         p->resize(300, 200);
+         QWidget *a = p->AddPage(QStringLiteral("Geral"));
+         QWidget *b = p->AddPage(QStringLiteral("Endereço"));
+         p->SetActivePageIndex(0);
+         return std::tuple<QWidget *, QWidget *, std::function<QWidget *()>>(a, b, [p] -> QWidget * { return p->ActivePageContainer(); });
+     }},
+};
+
+class FocusControl : public testing::TestWithParam<PaginasDoCaso> {};
+
+TEST_P(FocusControl, RefusedSaveFocusesTheFieldsControlOnItsTabPage)
 {
     std::unique_ptr<TForm> lForm(TComponent::Create<TForm>(nullptr));
     TDataSet lDados;
@@ -322,13 +386,7 @@ TEST(FocusControl, RefusedSaveFocusesTheFieldsControlOnItsTabPage)
     lDados.CreateDataSet();
     lDados.FieldByName(QStringLiteral("CIDADE"))->SetRequired(true);
     TDataSource lFonte(&lDados);
-    auto *lPaginas = new TPageControl(lForm.get());
-    auto *lGeral = new TTabSheet(lForm.get());
-    auto *lEndereco = new TTabSheet(lForm.get());
-    lGeral->SetCaption(QStringLiteral("Geral"));
-    lGeral->SetPageControl(lPaginas);
-    lEndereco->SetCaption(QStringLiteral("Endereço"));
-    lEndereco->SetPageControl(lPaginas);
+    auto [lGeral, lEndereco, lMostrada] = GetParam().montar(lForm.get());
     auto *lNome = new TDBEdit(lForm.get(), lGeral);
     lNome->SetDataSource(&lFonte);
     lNome->SetDataField(QStringLiteral("NOME"));
@@ -336,18 +394,20 @@ TEST(FocusControl, RefusedSaveFocusesTheFieldsControlOnItsTabPage)
     lCidade->SetDataSource(&lFonte);
     lCidade->SetDataField(QStringLiteral("CIDADE"));
     lForm->resize(300, 200);
-    lPaginas->resize(300, 200);
     lForm->show();
     QApplication::setActiveWindow(lForm.get());
     lNome->setFocus();
-    ASSERT_EQ(lPaginas->currentWidget(), lGeral);
+    ASSERT_EQ(lMostrada(), lGeral);
 
     lDados.Append();
     QTest::keyClicks(lNome, QStringLiteral("Maria"));
     EXPECT_THROW(lDados.Post(), Exception);
-    EXPECT_EQ(lPaginas->currentWidget(), lEndereco);
+    EXPECT_EQ(lMostrada(), lEndereco);
     EXPECT_EQ(QApplication::focusWidget(), lCidade);
     EXPECT_EQ(lDados.State(), dsInsert);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paginas, FocusControl, testing::ValuesIn(kPaginas),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
