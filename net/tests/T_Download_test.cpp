@@ -178,6 +178,32 @@ TEST_F(Download, SegueRedirecionamento)
     EXPECT_EQ(Conteudo().size(), qsizetype(kCorpo.size()));
 }
 
+// What was asked over TLS never continues in clear text; a redirect within https still goes.
+TEST_F(Download, RedirecionamentoDeHttpsNuncaVaiParaHttp)
+{
+    TFakeHttpServer seguro(TTestCertificates::Padrao());
+    TFakeHttpServer::TResposta paraHttp;
+    paraHttp.Status = 302;
+    paraHttp.Headers = {{"Location", FServidor.Url("/arquivo")}};
+    seguro.Responder("/origem", paraHttp);
+    TFakeHttpServer::TResposta paraHttps;
+    paraHttps.Status = 301;
+    paraHttps.Headers = {{"Location", "/final"}};
+    seguro.Responder("/outra", paraHttps);
+    seguro.Responder("/final", 200, "chegou", "application/octet-stream");
+    FDownload.HTTP().SetCAArquivo(TTestCertificates::Padrao().CAArquivo());
+
+    Existente();
+    EXPECT_FALSE(FDownload.DownloadFile(seguro.Url() + "/origem", FDestino, false, QString(), false));
+    EXPECT_EQ(FServidor.Pedidos(), 0);
+    EXPECT_EQ(Conteudo(), QByteArray("anterior"));
+    EXPECT_FALSE(FDownload.UltimoErro().isEmpty());
+
+    EXPECT_TRUE(FDownload.DownloadFile(seguro.Url() + "/outra", FDestino, false, QString(), false))
+        << FDownload.UltimoErro().toStdString();
+    EXPECT_EQ(Conteudo(), QByteArray("chegou"));
+}
+
 TEST_F(Download, ErroDoServidorFalhaENaoEstragaOArquivo)
 {
     Existente();
