@@ -1286,10 +1286,10 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
             lTitulo.fCodigoRetorno = LerTexto(lT, 16, 2);
             lTitulo.fCodigoOcorrencia = LerTexto(lT, 214, p.OcorrenciaTamanho);
             lTitulo.fNossoNumero = LerTexto(lT, p.NossoNumeroDe, p.NossoNumeroTamanho);
-            lTitulo.fSeuNumero = LerTexto(lT, 106, 25);
+            lTitulo.fSeuNumero = LerTexto(lT, p.SeuNumeroDe, p.SeuNumeroTamanho);
             // FEBRABAN's due date of the title, so a return can be matched by it as well.
             lTitulo.fDataVencimento = LerDataOuVazia(lT, 74);
-            lTitulo.fRetornoNossoNumero = false;
+            lTitulo.fRetornoNossoNumero = p.RetornoNossoNumero;
             lTitulo.fValorDocumento = LerValor(lT, 82, 15);
             const qint32 lTipoSacado = LerInteiro(lT, 133, 1);
             lTitulo.fSacado.fTipoInscricao = lTipoSacado == 1   ? CobBancTi_PessoaFisica

@@ -2,6 +2,7 @@
 
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
@@ -28,7 +29,7 @@ constexpr TClasseArquivo kClasses[] = {
     {"001", "Banco do Brasil", &Criar<TOtr_CobBanc_IntArq_BB>},
     {"399", "HSBC", nullptr},
     {"237", "Bradesco", nullptr},
-    {"104", "Caixa", nullptr},
+    {"104", "Caixa", &Criar<TOtr_CobBanc_IntArq_Caixa>},
     {"083", "Banco da China", nullptr},
     {"756", "Sicoob", nullptr},
     {"748", "Sicredi", nullptr},
