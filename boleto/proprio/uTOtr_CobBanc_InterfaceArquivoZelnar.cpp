@@ -1078,19 +1078,27 @@ QString TOtr_CobBanc_InterfaceArquivoZelnar::GetDescricaoRejeicao(const QString 
 bool TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
 {
     FControle = &ACobranca;
+    // A file that fails part-way must not leave half of its titles to be matched and
+    // logged: the list the caller had comes back.
+    TOtr_CobBanc_TiTuloList lAnterior = std::move(ACobranca.fTitulos);
     ACobranca.fTitulos.Clear();
-    if (Retorno.isEmpty())
-        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const qsizetype lTamanho = Retorno.first().size();
-    if (lTamanho == 240) {
-        ACobranca.fLayoutArquivo = CobBancLA_CNAB240;
-        LerRetorno240(ACobranca, Retorno);
-    } else if (lTamanho == 400) {
-        ACobranca.fLayoutArquivo = CobBancLA_CNAB400;
-        LerRetorno400(ACobranca, Retorno);
-    } else {
-        ACobranca.fLayoutArquivo = CobBancLA_Outro;
-        throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(lTamanho));
+    try {
+        if (Retorno.isEmpty())
+            throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+        const qsizetype lTamanho = Retorno.first().size();
+        if (lTamanho == 240) {
+            ACobranca.fLayoutArquivo = CobBancLA_CNAB240;
+            LerRetorno240(ACobranca, Retorno);
+        } else if (lTamanho == 400) {
+            ACobranca.fLayoutArquivo = CobBancLA_CNAB400;
+            LerRetorno400(ACobranca, Retorno);
+        } else {
+            ACobranca.fLayoutArquivo = CobBancLA_Outro;
+            throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(lTamanho));
+        }
+    } catch (...) {
+        ACobranca.fTitulos = std::move(lAnterior);
+        throw;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
@@ -31,7 +32,7 @@ constexpr TClasseArquivo kClasses[] = {
     {"237", "Bradesco", nullptr},
     {"104", "Caixa", &Criar<TOtr_CobBanc_IntArq_Caixa>},
     {"083", "Banco da China", nullptr},
-    {"756", "Sicoob", nullptr},
+    {"756", "Sicoob", &Criar<TOtr_CobBanc_IntArq_Sicoob>},
     {"748", "Sicredi", nullptr},
     {"422", "Safra", nullptr},
     {"208", "BTG Pactual", nullptr},

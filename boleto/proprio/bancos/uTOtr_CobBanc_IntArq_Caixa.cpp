@@ -38,13 +38,6 @@ QString MovimentoCaixa(const TContextoProprio &c)
                         .arg(t.fNossoNumero, t.fSeuNumero));
 }
 
-QString DataDDMMAAAA(TDateTime AData)
-{
-    int a = 0, m = 0, d = 0;
-    DecodeDate(AData, a, m, d);
-    return QStringLiteral("%1%2%3").arg(d, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0')).arg(a, 4, 10, QChar(u'0'));
-}
-
 bool ComProtesto(const TOtr_CobBanc_TiTulo &t) { return !t.fDiasParaProtesto.isEmpty() && t.fDiasParaProtesto != u"0"; }
 
 #define FONTE(NOME, CAMPO, EXPR) \
@@ -84,7 +77,7 @@ FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLit
 FONTE(kDiasBaixa, "DiasParaBaixa", Z(c.T().fDiasParaBaixa, 3))
 FONTE(kCodigoMulta, "ValorMoraMulta", c.T().fValorMoraMulta > Currency(0) ? QStringLiteral("1") : QStringLiteral("0"))
 FONTE(kDataMulta, "ValorMoraMulta",
-      c.T().fValorMoraMulta > Currency(0) ? DataDDMMAAAA(c.T().fDataVencimento) : QString(8, u'0'))
+      c.T().fValorMoraMulta > Currency(0) ? DataDDMMAAAAProprio(c.T().fDataVencimento) : QString(8, u'0'))
 FONTE(kReferente, "NumeroDocumento", B(QStringLiteral("REFERENTE A DOC: ") + c.T().fNumeroDocumento, 40))
 
 #undef FONTE
