@@ -1306,7 +1306,7 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
             lTitulo.fSacado.fNumeroCPFCGC = LerTexto(lT, 134, 15);
             lTitulo.fSacado.fNome = LerTexto(lT, 149, p.NomeSacadoTamanho);
             lTitulo.fValorDespesaCobranca = LerValor(lT, 199, 15);
-            lTitulo.fMotivoRejeicaoComando = LerTexto(lT, 214, 2);
+            lTitulo.fMotivoRejeicaoComando = LerTexto(lT, 214, p.MotivoTamanho);
             if (p.MotivoComoTexto) {
                 try {
                     lTitulo.fDescricaoMotivoRejeicaoComando = ADescricaoMotivo(lTitulo.fMotivoRejeicaoComando);

@@ -4,6 +4,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
@@ -33,7 +34,7 @@ constexpr TClasseArquivo kClasses[] = {
     {"104", "Caixa", &Criar<TOtr_CobBanc_IntArq_Caixa>},
     {"083", "Banco da China", nullptr},
     {"756", "Sicoob", &Criar<TOtr_CobBanc_IntArq_Sicoob>},
-    {"748", "Sicredi", nullptr},
+    {"748", "Sicredi", &Criar<TOtr_CobBanc_IntArq_Sicredi>},
     {"422", "Safra", nullptr},
     {"208", "BTG Pactual", nullptr},
 };
