@@ -131,11 +131,14 @@ constexpr TTrocaProprio kTrocas240[] = {
 
 QString Sequencia(const TOtr_CobBanc_TiTulo &t) { return Z(t.fNossoNumero, 5); }
 
+// The clock, read only for a title without a processing date.
+TDateTime AgoraSeSemProcessamento(const TOtr_CobBanc_TiTulo &t) { return t.fDataProcessamento != 0 ? 0 : Now(); }
+
 QString CodigoBarraSemDigitoSicredi(const TOtr_CobBanc_TiTulo &t)
 {
     return QStringLiteral("7489") + Z(T_CBUtil::CalcularFatorVencimento(t.fDataVencimento), 4) +
            TOtr_CobBanc_InterfaceArquivoZelnar::ValorCodigoBarra(t.fValorDocumento) +
-           TOtr_CobBanc_IntArq_Sicredi::CampoLivre(t, Now());
+           TOtr_CobBanc_IntArq_Sicredi::CampoLivre(t, AgoraSeSemProcessamento(t));
 }
 
 }  // namespace
@@ -189,17 +192,17 @@ QString TOtr_CobBanc_IntArq_Sicredi::CampoLivre(const TOtr_CobBanc_TiTulo &ATitu
 
 QString TOtr_CobBanc_IntArq_Sicredi::CalcularDigitoNossoNumero(const TOtr_CobBanc_TiTulo &ATitulo)
 {
-    return DigitoNossoNumero(ATitulo, Now());
+    return DigitoNossoNumero(ATitulo, AgoraSeSemProcessamento(ATitulo));
 }
 
 QString TOtr_CobBanc_IntArq_Sicredi::CalcularNossoNumeroCompleto(const TOtr_CobBanc_TiTulo &ATitulo)
 {
-    return NossoNumeroCompleto(ATitulo, Now());
+    return NossoNumeroCompleto(ATitulo, AgoraSeSemProcessamento(ATitulo));
 }
 
 QString TOtr_CobBanc_IntArq_Sicredi::GetNossoNumeroFormatado(const TOtr_CobBanc_TiTulo &ATitulo)
 {
-    const TDateTime lAgora = Now();
+    const TDateTime lAgora = AgoraSeSemProcessamento(ATitulo);
     return AnoNossoNumero(ATitulo, lAgora) + u'/' + ATitulo.ByteGeracao() + Sequencia(ATitulo) + u'-' +
            DigitoNossoNumero(ATitulo, lAgora);
 }
