@@ -2,6 +2,7 @@
 
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Bradesco.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
@@ -30,7 +31,7 @@ constexpr TClasseArquivo kClasses[] = {
     {"008", "Santander Meridional", nullptr},
     {"001", "Banco do Brasil", &Criar<TOtr_CobBanc_IntArq_BB>},
     {"399", "HSBC", nullptr},
-    {"237", "Bradesco", nullptr},
+    {"237", "Bradesco", &Criar<TOtr_CobBanc_IntArq_Bradesco>},
     {"104", "Caixa", &Criar<TOtr_CobBanc_IntArq_Caixa>},
     {"083", "Banco da China", nullptr},
     {"756", "Sicoob", &Criar<TOtr_CobBanc_IntArq_Sicoob>},
