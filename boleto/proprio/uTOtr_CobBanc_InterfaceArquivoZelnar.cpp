@@ -1331,7 +1331,7 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
                 lTitulo.fValorOutrasDespesas = LerValor(lU, 108, 15);
                 lTitulo.fValorOutrosCreditos = LerValor(lU, 123, 15);
             }
-            lTitulo.fDataOcorrencia = LerData(lU, 138);
+            lTitulo.fDataOcorrencia = p.DataOcorrenciaOuVazia ? LerDataOuVazia(lU, 138) : LerData(lU, 138);
             // Banks leave the credit date blank or zeros until the money is credited.
             lTitulo.fDataCredito = LerDataOuVazia(lU, 146);
             lLido = true;

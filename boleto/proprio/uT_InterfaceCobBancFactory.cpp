@@ -7,6 +7,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_HSBC.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr TClasseArquivo kClasses[] = {
     {"033", "Santander Banespa", nullptr},
     {"008", "Santander Meridional", nullptr},
     {"001", "Banco do Brasil", &Criar<TOtr_CobBanc_IntArq_BB>},
-    {"399", "HSBC", nullptr},
+    {"399", "HSBC", &Criar<TOtr_CobBanc_IntArq_HSBC>},
     {"237", "Bradesco", &Criar<TOtr_CobBanc_IntArq_Bradesco>},
     {"104", "Caixa", &Criar<TOtr_CobBanc_IntArq_Caixa>},
     {"083", "Banco da China", nullptr},
