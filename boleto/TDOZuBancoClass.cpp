@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "SysUtils.h"
+#include "TComponent.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/FatorVencimento.h"
 #include "boleto/cnab/LayoutPadraoBoleto.h"
@@ -38,7 +39,7 @@ TDOZuBancoClass::TDOZuBancoClass(TDOZuBanco *AOwner) : fpNome(QStringLiteral("NÃ
 
 QString TDOZuBancoClass::ClassName() const
 {
-    return FNomeClasse.isEmpty() ? QStringLiteral("TDOZuBancoClass") : FNomeClasse;
+    return FNomeClasse.isEmpty() ? NomeDaClasse(typeid(*this)) : FNomeClasse;
 }
 
 TDOZuBoleto &TDOZuBancoClass::Boleto() const { return *fpAOwner->DOZuBoleto(); }

@@ -109,7 +109,7 @@ QString CaminhoNaPasta(const QString &APasta, const QString &ANome)
     return QDir::toNativeSeparators(QDir::cleanPath(APasta + u'/' + ANome));
 }
 
-TDOZuBoleto::TDOZuBoleto()
+TDOZuBoleto::TDOZuBoleto(TComponent *AOwner) : TComponent(AOwner)
 {
     FBanco = std::make_unique<TDOZuBanco>(this);
     FCedente = std::make_unique<TDOZuCedente>(this);
@@ -118,6 +118,7 @@ TDOZuBoleto::TDOZuBoleto()
 
 TDOZuBoleto::~TDOZuBoleto()
 {
+    DestroyComponents();
     // Titles first: they read the facade while they go.
     FListadeBoletos.Clear();
     FCedente.reset();

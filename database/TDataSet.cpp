@@ -117,10 +117,12 @@ TIndexDef &TIndexDefs::Add(const QString &pName, const QString &pFields, TIndexO
 
 // ---- construction -----------------------------------------------------------
 
-TDataSet::TDataSet(TComponent *AOwner) : FOwner(AOwner), FFieldDefs(this) {}
+TDataSet::TDataSet(TComponent *AOwner) : TComponent(AOwner), FFieldDefs(this) {}
 
 TDataSet::~TDataSet()
 {
+    // Its data sources and helpers go before the rows they look at.
+    DestroyComponents();
     for (TDataSource *s : FDataSources)
         s->FDataSet = nullptr;
     LiberarRegistros();
@@ -145,7 +147,7 @@ void TDataSet::MudouVisao(TTipoMudancaVisao pTipo, int pDe, int pPara)
 
 void TDataSet::DatabaseError(const QString &pMensagem) const
 {
-    throw EDatabaseError(FName.isEmpty() ? pMensagem : FName + QStringLiteral(": ") + pMensagem);
+    throw EDatabaseError(Name().isEmpty() ? pMensagem : Name() + QStringLiteral(": ") + pMensagem);
 }
 
 void TDataSet::CheckActive() const

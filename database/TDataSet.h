@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "IDataSetAcesso.h"
+#include "TComponent.h"
 #include "TField.h"
 #include "Variant.h"
 
 class QIODevice;
-class TComponent;   // the owner relation lives above this layer; kept here as a plain pointer
 class TDataSource;
 class TDataSetFiltro;
 
@@ -80,19 +80,10 @@ private:
 // from field definitions, rows kept compactly in memory (one byte buffer a row),
 // the states and events of the VCL data set in Delphi's order, bookmarks,
 // Locate, named indexes, filter expressions and streaming.
-class TDataSet : public IDataSetAcesso {
+class TDataSet : public TComponent, public IDataSetAcesso {
 public:
     explicit TDataSet(TComponent *AOwner = nullptr);
     ~TDataSet() override;
-    TDataSet(const TDataSet &) = delete;
-    TDataSet &operator=(const TDataSet &) = delete;
-
-    TComponent *Owner() const { return FOwner; }
-    QString Name() const { return FName; }
-    void SetName(const QString &pValue) { FName = pValue; }
-    qintptr Tag() const { return FTag; }
-    void SetTag(qintptr pValue) { FTag = pValue; }
-    virtual QString ClassName() const { return QStringLiteral("TDataSet"); }
 
     // Structure.
     TFieldDefs &FieldDefs() { return FFieldDefs; }
@@ -337,9 +328,6 @@ private:
     void MudarEstado(TDataSetState pEstado);
     void MudouVisao(TTipoMudancaVisao pTipo, int pDe = -1, int pPara = -1);
 
-    TComponent *FOwner;
-    QString FName;
-    qintptr FTag = 0;
     TFieldDefs FFieldDefs;
     TFields FFields;
     TIndexDefs FIndexDefs;

@@ -5,17 +5,24 @@ public:
     explicit TLink(TDataSetTableModel *pModelo) : FModelo(pModelo) {}
 
 protected:
-    void DataEvent(TDataEvent pEvent, TField *) override
+    void DataEvent(TDataEvent pEvent, TField *pField) override
     {
         // A listener told before the model may have made it catch up with this
         // very event (TGridDataLink): a reset already repainted everything.
         const bool recarregado = FModelo->FRecarregado;
         FModelo->FRecarregado = false;
         switch (pEvent) {
+        // Only the cells that changed: a view resets an open cell editor whose
+        // cell it is told about.
         case deFieldChange:
-        case deRecordChange:
             FModelo->Acompanhar();
-            FModelo->LinhaAtualMudou();
+            FModelo->CampoMudou(pField);
+            break;
+        case deRecordChange:
+            // Entering edit changes no value (Modified is false then).
+            FModelo->Acompanhar();
+            if (FModelo->DataSet()->Modified())
+                FModelo->LinhaAtualMudou();
             break;
         case deDataSetChange:
             // Values may have changed without a row moving (a cancelled edit).
@@ -282,6 +289,16 @@ void TDataSetTableModel::IrParaLinha(int pLinha)
 void TDataSetTableModel::LinhaAtualMudou()
 {
     LinhaMudou(LinhaAtual());
+}
+
+void TDataSetTableModel::CampoMudou(TField *pField)
+{
+    const int lLinha = LinhaAtual();
+    if (!pField || lLinha < 0 || lLinha >= FLinhas)
+        return;
+    for (int c = 0; c < int(FColunas.size()); ++c)
+        if (FColunas[c] == pField->Index())
+            emit dataChanged(index(lLinha, c), index(lLinha, c));
 }
 
 void TDataSetTableModel::LinhaMudou(int pLinha)

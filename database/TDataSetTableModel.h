@@ -62,6 +62,7 @@ private:
     void Recarregar();
     void AplicarMudanca(const TMudancaVisao &pMudanca);
     void LinhaAtualMudou();
+    void CampoMudou(TField *pField);
     void LinhaMudou(int pLinha);
     std::unique_ptr<TDataSource> FDataSource;
     std::unique_ptr<TLink> FLink;

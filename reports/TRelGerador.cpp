@@ -1135,7 +1135,12 @@ private:
         if (b.NovaPagina() && !pFixa && !NoTopo() && !FIniciandoPagina)
             QuebrarPagina();
         TBandaPronta p = PrepararConteudo(c, b);
-        if (!pFixa && FaltaEspaco(p.Altura)) {
+        const bool lDivisivel = !pFixa && p.Subrelatorios.empty() && TemTextoEsticado(p);
+        // A band longer than a page will be cut anyway: it starts where it stands
+        // when its designed height fits there, rather than leaving the page empty.
+        const bool lDividirAqui =
+            lDivisivel && p.Altura > FLimite - FTopoCorpo + kFolga && FY + b.Altura() <= FLimite + kFolga;
+        if (!pFixa && FaltaEspaco(p.Altura) && !lDividirAqui) {
             // The footer about to print must not count this row, and the band's
             // texts must see the new page and its totals.
             if (pAntesDaLinha)
@@ -1149,7 +1154,7 @@ private:
         }
         double lTopo = FY;
         const int lPaginaDaBanda = FNumeroPagina;
-        if (!pFixa && FY + p.Altura > FLimite + kFolga && p.Subrelatorios.empty() && TemTextoEsticado(p))
+        if (lDivisivel && FY + p.Altura > FLimite + kFolga)
             lTopo = EmitirEmPartes(c, p, b, x, pLargura, pFundo);
         else
             Emitir(p, b, x, lTopo, pLargura, pFundo);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QStandardItemModel>
 
+#include "TDataSource.h"
 #include "TField.h"
 #include "TGridDataLink.h"
 #include "TPZ_Fontes.h"
@@ -222,4 +223,17 @@ void TDBGrid::keyPressEvent(QKeyEvent *AEvent)
             return;
     }
     TControlBase<QTableView>::keyPressEvent(AEvent);
+}
+
+// dgCancelOnExit: an inserted row nobody typed in goes when the grid loses the
+// focus (its own cell editor taking it does not count).
+void TDBGrid::focusOutEvent(QFocusEvent *AEvent)
+{
+    TControlBase<QTableView>::focusOutEvent(AEvent);
+    TDataSource *lFonte = DataSource();
+    TDataSet *ds = lFonte ? lFonte->DataSet() : nullptr;
+    QWidget *lFoco = QApplication::focusWidget();
+    if (!(FOptions & dgCancelOnExit) || !ds || ds->State() != dsInsert || ds->Modified() || (lFoco && isAncestorOf(lFoco)))
+        return;
+    DispararEvento([ds] { ds->Cancel(); });
 }

@@ -31,8 +31,7 @@ void TRzGroup::SetOpened(bool AValue)
     Redimensionar();
     if (AValue && FBarra)
         FBarra->GrupoAberto(this);
-    if (AValue ? OnOpen : OnClose)
-        (AValue ? OnOpen : OnClose)(this);
+    DispararEvento(AValue ? OnOpen : OnClose, this);
 }
 
 void TRzGroup::SetOpenedHeight(int AValue)

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "TField.h"
+#include "TTMSFNCPageControl.h"
 
 void MostrarEFocar(QWidget *pControle)
 {
@@ -11,9 +12,14 @@ void MostrarEFocar(QWidget *pControle)
         return;
     QList<QWidget *> lPaginas;
     for (QWidget *w = pControle; w && w->parentWidget(); w = w->parentWidget())
-        if (qobject_cast<QStackedWidget *>(w->parentWidget()))
+        if (qobject_cast<QStackedWidget *>(w->parentWidget()) || qobject_cast<TTMSFNCPageControlContainer *>(w))
             lPaginas.prepend(w);
     for (QWidget *lPagina : lPaginas) {
+        if (auto *lTms = qobject_cast<TTMSFNCPageControlContainer *>(lPagina)) {
+            if (TTMSFNCPageControl *lControle = lTms->PageControl(); lControle && lControle->PageIndex(lTms) >= 0)
+                lControle->SetActivePageIndex(lControle->PageIndex(lTms));
+            continue;
+        }
         auto *lPilha = static_cast<QStackedWidget *>(lPagina->parentWidget());
         if (auto *lAbas = qobject_cast<QTabWidget *>(lPilha->parentWidget()))
             lAbas->setCurrentWidget(lPagina);

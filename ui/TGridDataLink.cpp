@@ -1,6 +1,13 @@
 #include "TGridDataLink.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <typeinfo>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
@@ -24,6 +31,59 @@ public:
 
 private:
     TGridDataLink *FLink;
+};
+
+// The cells' editor: the row goes into edit as soon as the operator changes an
+// editor's value, as the bound edits do, not only when the cell is left.
+class TGridDataLink::TDelegado : public QStyledItemDelegate {
+public:
+    TDelegado(TGridDataLink *pLink) : QStyledItemDelegate(pLink), FLink(pLink) {}
+    QWidget *createEditor(QWidget *pParent, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndex) const override
+    {
+        QWidget *e = QStyledItemDelegate::createEditor(pParent, pOpcao, pIndex);
+        const auto mudou = [this] {
+            if (FCarregando)
+                return;
+            FAlterado = true;
+            FLink->EditarPelaGrade();
+        };
+        if (auto *t = qobject_cast<QLineEdit *>(e))
+            connect(t, &QLineEdit::textEdited, this, mudou);
+        else if (auto *n = qobject_cast<QSpinBox *>(e))
+            connect(n, &QSpinBox::valueChanged, this, mudou);
+        else if (auto *d = qobject_cast<QDoubleSpinBox *>(e))
+            connect(d, &QDoubleSpinBox::valueChanged, this, mudou);
+        else if (auto *h = qobject_cast<QDateTimeEdit *>(e))
+            connect(h, &QDateTimeEdit::dateTimeChanged, this, mudou);
+        else if (auto *c = qobject_cast<QComboBox *>(e))
+            connect(c, &QComboBox::currentIndexChanged, this, mudou);
+        return e;
+    }
+    void setEditorData(QWidget *pEditor, const QModelIndex &pIndex) const override
+    {
+        FCarregando = true;
+        QStyledItemDelegate::setEditorData(pEditor, pIndex);
+        FCarregando = false;
+        FAlterado = false;
+    }
+
+protected:
+    // Esc in an editor the operator changed takes the change back; in one left
+    // as it was, it cancels the row, as the grid's own Esc does.
+    bool eventFilter(QObject *pEditor, QEvent *pEvento) override
+    {
+        const bool lCancelarLinha = pEvento->type() == QEvent::KeyPress
+                                    && static_cast<QKeyEvent *>(pEvento)->key() == Qt::Key_Escape && !FAlterado;
+        const bool r = QStyledItemDelegate::eventFilter(pEditor, pEvento);
+        if (lCancelarLinha)
+            FLink->CancelarPelaGrade();
+        return r;
+    }
+
+private:
+    TGridDataLink *FLink;
+    mutable bool FCarregando = false;
+    mutable bool FAlterado = false;
 };
 
 TGridDataLink::TGridDataLink(QAbstractItemView *pView)
@@ -61,6 +121,9 @@ TGridDataLink::~TGridDataLink()
 void TGridDataLink::Vincular(TDataSource *pDataSource)
 {
     SetDataSource(pDataSource);
+    // Views with a delegate of their own (the cards) keep it.
+    if (FView && FView->itemDelegate() && typeid(*FView->itemDelegate()) == typeid(QStyledItemDelegate))
+        FView->setItemDelegate(new TDelegado(this));
     if (FView && FView->model() != FProxy) {
         FView->setModel(FProxy);
         connect(FView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -132,6 +195,9 @@ void TGridDataLink::DataEvent(TDataEvent pEvent, TField *pField)
     case deFocusControl:
         FocarCampo(pField);
         break;
+    case deUpdateRecord:
+        GravarEditor();
+        break;
     case deDataSetScroll:
     case deDataSetChange:
     case deRecordChange:
@@ -142,6 +208,43 @@ void TGridDataLink::DataEvent(TDataEvent pEvent, TField *pField)
     default:
         break;
     }
+}
+
+// The operator changed a cell's editor: the row goes into edit (AutoEdit).
+void TGridDataLink::EditarPelaGrade()
+{
+    TDataSet *ds = DataSet();
+    if (!ds || !ds->Active() || ds->State() != dsBrowse || !DataSource())
+        return;
+    try {
+        DataSource()->Edit();
+    } catch (const std::exception &E) {
+        Application().HandleException(E);
+    }
+}
+
+void TGridDataLink::CancelarPelaGrade()
+{
+    TDataSet *ds = DataSet();
+    if (!ds || (ds->State() != dsEdit && ds->State() != dsInsert))
+        return;
+    DispararEvento([ds] { ds->Cancel(); });
+}
+
+// A post while a cell editor is open takes what the operator typed in it, as a
+// bound edit's text is taken. The editor stays open.
+void TGridDataLink::GravarEditor()
+{
+    if (!FView || FSincronizando)
+        return;
+    QWidget *lEditor = QApplication::focusWidget();
+    if (!lEditor || !FView->viewport()->isAncestorOf(lEditor))
+        return;
+    while (lEditor->parentWidget() != FView->viewport())
+        lEditor = lEditor->parentWidget();
+    FSincronizando = true;
+    QMetaObject::invokeMethod(FView, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, lEditor));
+    FSincronizando = false;
 }
 
 // The grid takes the focus on the field's column, when it shows the field.
@@ -180,7 +283,7 @@ bool TGridDataLink::TeclaDeEdicao(QKeyEvent *pEvento, TEdicoesGrade pPermitidas)
                 return true;
             if (pPermitidas & egConfirmarExclusao) {
                 const bool lSim = ConfirmarExclusao ? ConfirmarExclusao()
-                                                    : TPZ_Mensagem::Confirmacao(QStringLiteral("Excluir registro?"), false);
+                                                    : TPZ_Mensagem::Confirmacao(QStringLiteral("Excluir registro?"));
                 if (!lSim)
                     return true;
             }

@@ -45,11 +45,15 @@ protected:
 
 private:
     class TProxy;
+    class TDelegado;
+    void EditarPelaGrade();
+    void CancelarPelaGrade();
     void SeguirDataSet();
     void SincronizarLinha();
     void DepoisDeMudarLinhas();
     void LinhaDaGradeMudou(const QModelIndex &pAtual);
     void FocarCampo(TField *pField);
+    void GravarEditor();
 
     QPointer<QAbstractItemView> FView;
     TDataSetTableModel *FModelo = nullptr;

@@ -516,7 +516,9 @@ TEST(TRelGerador, MemoMaiorQueAPaginaContinuaNasSeguintes)
     for (int i = 1; i <= 150; ++i)
         lLinhas << QStringLiteral("observação %1").arg(i);
     auto t = Tabela({{"N", ftInteger}, {"OBS", ftMemo}},
-                    {{Variant(1), Variant(lLinhas.join(QLatin1Char('\n')))}, {Variant(2), Variant(QStringLiteral("curta"))}});
+                    {{Variant(1), Variant(QStringLiteral("curta"))},
+                     {Variant(2), Variant(lLinhas.join(QLatin1Char('\n')))},
+                     {Variant(3), Variant(QStringLiteral("curta"))}});
     TRelatorio r;
     r.LoadFromBytes(R"zrl(zelnar-relatorio 1
 relatorio pipeline="P" {
@@ -555,20 +557,22 @@ relatorio pipeline="P" {
         EXPECT_TRUE(d->TextoDaPagina(i).contains(QStringLiteral("Página %1 de 3").arg(i + 1)));
     }
     EXPECT_EQ(lImpressas, lLinhas);
-    // The first page is filled, the memo's box is open where it goes on, and the
-    // row's own caption and rule print once, where they stand in the band.
-    EXPECT_TRUE(d->TextoDaPagina(0).contains(QStringLiteral("Pedido 1")));
-    EXPECT_FALSE(d->TextoDaPagina(1).contains(QStringLiteral("Pedido 1")));
-    EXPECT_GT(lImpressas.indexOf(QStringLiteral("observação 55")), -1);
+    // The long row starts right below the first one, not on a page of its own,
+    // and fills the first page; its caption prints once, where it stands.
+    const TRelComando *lLongo = AcharTexto(*d, 0, QStringLiteral("Pedido 2"));
+    ASSERT_NE(lLongo, nullptr);
+    EXPECT_NEAR(lLongo->Ret.top(), 10 + 10 + 8, 0.01);
+    EXPECT_FALSE(d->TextoDaPagina(1).contains(QStringLiteral("Pedido 2")));
     EXPECT_TRUE(d->TextoDaPagina(0).contains(QStringLiteral("observação 55")));
-    const TRelComando *lSegundo = AcharTexto(*d, 2, QStringLiteral("Pedido 2"));
-    ASSERT_NE(lSegundo, nullptr);
+    const TRelComando *lTerceiro = AcharTexto(*d, 2, QStringLiteral("Pedido 3"));
+    ASSERT_NE(lTerceiro, nullptr);
     // The band keeps its 2 mm below the memo's box before the next row.
-    EXPECT_NEAR(lSegundo->Ret.top(), lUltimaBase + 2, 0.01);
+    EXPECT_NEAR(lTerceiro->Ret.top(), lUltimaBase + 2, 0.01);
+    // Rules of the three rows, the short memos' four sides; the long memo's box
+    // is open where it goes on: its sides on each page, its top and bottom once.
     EXPECT_EQ(Contar(*d->Pagina(0), TRelComando::Linha) + Contar(*d->Pagina(1), TRelComando::Linha) +
                   Contar(*d->Pagina(2), TRelComando::Linha),
-              // the rule of each row; the memo's sides on each page, its top once and its bottom once
-              2 + 2 * 3 + 1 + 1 + 4);
+              3 + 4 + 4 + 2 * 3 + 1 + 1);
 }
 
 TEST(TRelGerador, FundosAlternadosNoDetalhe)

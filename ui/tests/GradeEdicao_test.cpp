@@ -1,13 +1,18 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "ComCtrls.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
+#include "RespostasDialogos.h"
 #include "TDtSetTemp.h"
+#include "TTMSFNCPageControl.h"
 #include "cxGrid.h"
 #include "TGridDataLink.h"
 
@@ -75,7 +80,7 @@ protected:
         FDados.Post();
     }
     // Keys as the operator presses them, to whatever has the focus (the cell
-    // editor once one is open). Tokens: Down Up Insert CtrlDel Esc Tab Enter;
+    // editor once one is open). Tokens: Down Up Insert CtrlDel Esc Tab Enter F2;
     // anything else is typed text.
     void Teclar(const QString &pRoteiro)
     {
@@ -87,6 +92,7 @@ protected:
             {QStringLiteral("Esc"), {Qt::Key_Escape, Qt::NoModifier}},
             {QStringLiteral("Tab"), {Qt::Key_Tab, Qt::NoModifier}},
             {QStringLiteral("Enter"), {Qt::Key_Return, Qt::NoModifier}},
+            {QStringLiteral("F2"), {Qt::Key_F2, Qt::NoModifier}},
         };
         for (const QString &lPasso : pRoteiro.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (kTeclas.contains(lPasso)) {
@@ -147,6 +153,10 @@ const Roteiro kRoteiros[] = {
      "BeforeInsert AfterInsert BeforePost AfterPost Soma", dsBrowse, 1, 4},
     {"insert_e_esc", "Down Insert Novo Enter Esc", "Maria/0 José/0 Ana/0",
      "BeforeInsert AfterInsert BeforeCancel AfterCancel", dsBrowse, 1, 3},
+    {"esc_no_editor_alterado_so_desfaz_o_texto", "Zeca Esc", "Maria/0 José/0 Ana/0",
+     "Subtrai BeforeEdit AfterEdit", dsEdit, 0, 3},
+    {"esc_no_editor_intacto_cancela_a_linha", "Insert Novo Tab F2 Esc", "Maria/0 José/0 Ana/0",
+     "BeforeInsert AfterInsert BeforeCancel AfterCancel", dsBrowse, 0, 3},
     {"insert_sem_digitar_e_sair_cancela", "Insert Down", "Maria/0 José/0 Ana/0",
      "BeforeInsert AfterInsert BeforeCancel AfterCancel", dsBrowse, 0, 3},
     {"down_na_ultima_acrescenta", "Down Down Down", "Maria/0 José/0 Ana/0", "BeforeInsert AfterInsert", dsInsert, 3, 4},
@@ -238,6 +248,33 @@ TEST_F(GradeEdicao, CtrlDelAsksFirstWhenTheGridSaysSo)
     EXPECT_EQ(Linhas().toStdString(), "Maria/3 José/0 Ana/0");
 }
 
+// Without a question of the screen's own, the system asks "Excluir registro?".
+TEST_F(GradeEdicao, CtrlDelAsksTheSystemsQuestion)
+{
+    FGrade->SetOptions(FGrade->Options() | dgConfirmDelete);
+    QStringList lTextos;
+    const auto responder = [&](Qt::Key pTecla) {
+        return [&lTextos, pTecla](QWidget *w) {
+            if (auto *m = qobject_cast<QMessageBox *>(w))
+                lTextos << m->text();
+            Tecla(w, pTecla);
+        };
+    };
+    {
+        RespostasDialogos r({responder(Qt::Key_Escape)});
+        Teclar(QStringLiteral("CtrlDel"));
+        EXPECT_EQ(r.Atendidos(), 1);
+    }
+    EXPECT_EQ(FGrade->model()->rowCount(), 3);
+    {
+        RespostasDialogos r({responder(Qt::Key_Return)});
+        Teclar(QStringLiteral("CtrlDel"));
+        EXPECT_EQ(r.Atendidos(), 1);
+    }
+    EXPECT_EQ(FGrade->model()->rowCount(), 2);
+    EXPECT_EQ(lTextos, (QStringList{QStringLiteral("Excluir registro?"), QStringLiteral("Excluir registro?")}));
+}
+
 // A post the data set refuses keeps the operator on the row, in edit.
 TEST_F(GradeEdicao, RefusedPostKeepsTheRowInEdit)
 {
@@ -250,6 +287,33 @@ TEST_F(GradeEdicao, RefusedPostKeepsTheRowInEdit)
     EXPECT_EQ(FDados.State(), dsEdit);
     EXPECT_EQ(FGrade->currentIndex().row(), 0);
     EXPECT_EQ(FGrade->model()->index(0, 0).data().toString(), QStringLiteral("Zeca"));
+}
+
+// Saving while a cell editor is still open takes what is typed in it.
+TEST_F(GradeEdicao, PostTakesTheTextOfAnOpenCellEditor)
+{
+    Teclar(QStringLiteral("Zeca"));
+    ASSERT_NE(Foco(), FGrade);  // the editor has the text, the field not yet
+    FDados.Post();
+    EXPECT_EQ(FDados.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Zeca"));
+    EXPECT_EQ(FEventos.join(QLatin1Char(' ')).toStdString(), "Subtrai BeforeEdit AfterEdit BeforePost AfterPost Soma");
+}
+
+// dgCancelOnExit: an inserted row nobody typed in goes when the grid loses the focus.
+TEST_F(GradeEdicao, InsertedRowUntouchedGoesWhenTheGridLosesTheFocus)
+{
+    auto *lOutro = new QLineEdit(FForm);
+    lOutro->show();
+    Teclar(QStringLiteral("Insert"));
+    ASSERT_EQ(FGrade->model()->rowCount(), 4);
+    lOutro->setFocus();
+    EXPECT_EQ(FDados.State(), dsBrowse);
+    EXPECT_EQ(FGrade->model()->rowCount(), 3);
+    // A row with something typed stays.
+    FGrade->setFocus();
+    Teclar(QStringLiteral("Insert Novo Enter"));
+    lOutro->setFocus();
+    EXPECT_EQ(FDados.State(), dsInsert);
 }
 
 // The DevExpress table view takes the same keys once the screen allows them.
@@ -279,8 +343,41 @@ TEST_F(GradeEdicao, TableViewTakesTheKeysItsOptionsAllow)
 
 // ---- FocusControl ----
 
-// A save refused for a field brings its page forward and focuses its control.
-TEST(FocusControl, RefusedSaveFocusesTheFieldsControlOnItsTabPage)
+// A save refused for a field brings its page forward and focuses its control,
+// on every kind of page control.
+struct PaginasDoCaso {
+    const char *nome;
+    // Builds two pages on the form; returns them and a reader of the page shown.
+    std::function<std::tuple<QWidget *, QWidget *, std::function<QWidget *()>>(TForm *)> montar;
+};
+
+const PaginasDoCaso kPaginas[] = {
+    {"page_control",
+     [](TForm *f) {
+         auto *p = new TPageControl(f);
+         p->resize(300, 200);
+         auto *a = new TTabSheet(f);
+         a->SetCaption(QStringLiteral("Geral"));
+         a->SetPageControl(p);
+         auto *b = new TTabSheet(f);
+         b->SetCaption(QStringLiteral("Endereço"));
+         b->SetPageControl(p);
+         return std::tuple<QWidget *, QWidget *, std::function<QWidget *()>>(a, b, [p] { return p->currentWidget(); });
+     }},
+    {"tms_page_control",
+     [](TForm *f) {
+         auto *p = new TTMSFNCPageControl(f, f);
+         p->resize(300, 200);
+         QWidget *a = p->AddPage(QStringLiteral("Geral"));
+         QWidget *b = p->AddPage(QStringLiteral("Endereço"));
+         p->SetActivePageIndex(0);
+         return std::tuple<QWidget *, QWidget *, std::function<QWidget *()>>(a, b, [p] -> QWidget * { return p->ActivePageContainer(); });
+     }},
+};
+
+class FocusControl : public testing::TestWithParam<PaginasDoCaso> {};
+
+TEST_P(FocusControl, RefusedSaveFocusesTheFieldsControlOnItsTabPage)
 {
     std::unique_ptr<TForm> lForm(TComponent::Create<TForm>(nullptr));
     TDataSet lDados;
@@ -289,13 +386,7 @@ TEST(FocusControl, RefusedSaveFocusesTheFieldsControlOnItsTabPage)
     lDados.CreateDataSet();
     lDados.FieldByName(QStringLiteral("CIDADE"))->SetRequired(true);
     TDataSource lFonte(&lDados);
-    auto *lPaginas = new TPageControl(lForm.get());
-    auto *lGeral = new TTabSheet(lForm.get());
-    auto *lEndereco = new TTabSheet(lForm.get());
-    lGeral->SetCaption(QStringLiteral("Geral"));
-    lGeral->SetPageControl(lPaginas);
-    lEndereco->SetCaption(QStringLiteral("Endereço"));
-    lEndereco->SetPageControl(lPaginas);
+    auto [lGeral, lEndereco, lMostrada] = GetParam().montar(lForm.get());
     auto *lNome = new TDBEdit(lForm.get(), lGeral);
     lNome->SetDataSource(&lFonte);
     lNome->SetDataField(QStringLiteral("NOME"));
@@ -303,18 +394,20 @@ TEST(FocusControl, RefusedSaveFocusesTheFieldsControlOnItsTabPage)
     lCidade->SetDataSource(&lFonte);
     lCidade->SetDataField(QStringLiteral("CIDADE"));
     lForm->resize(300, 200);
-    lPaginas->resize(300, 200);
     lForm->show();
     QApplication::setActiveWindow(lForm.get());
     lNome->setFocus();
-    ASSERT_EQ(lPaginas->currentWidget(), lGeral);
+    ASSERT_EQ(lMostrada(), lGeral);
 
     lDados.Append();
     QTest::keyClicks(lNome, QStringLiteral("Maria"));
     EXPECT_THROW(lDados.Post(), Exception);
-    EXPECT_EQ(lPaginas->currentWidget(), lEndereco);
+    EXPECT_EQ(lMostrada(), lEndereco);
     EXPECT_EQ(QApplication::focusWidget(), lCidade);
     EXPECT_EQ(lDados.State(), dsInsert);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paginas, FocusControl, testing::ValuesIn(kPaginas),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
