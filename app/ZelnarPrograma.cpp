@@ -86,6 +86,11 @@ void Avisar(const std::exception &E)
 
 int Executar(const QString &pPastaExecutavel)
 {
+    return Executar(pPastaExecutavel, {});
+}
+
+int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComOperador)
+{
     InicializarZelnarCore();
     // The record edit registry exists before the default database, as entities expect.
     T_ControleTBaseRegistro::INICIALIZAR();
@@ -115,6 +120,8 @@ int Executar(const QString &pPastaExecutavel)
         // The interface framework (message hook, icon fonts, the system theme of
         // "Tema.ini") is ready before any screen exists.
         InicializarZelnarUi();
+        if (pComOperador)
+            pComOperador();
         // Table descriptions load in the background once the operator is connected.
         T_DBLoaderDef::getInstance()->Carregar();
         // Until the login and main screens exist, the program stops after

@@ -1,5 +1,6 @@
 // The own CNAB layer: Itaú CNAB 400 and 240 remittances of 10,000 titles and the CNAB 240
-// return of the same titles, each against copying the same bytes.
+// return of the same titles; the CNAB 240 remittances of Caixa and Sicredi and a Sicoob
+// return of as many titles; each against copying the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -9,7 +10,10 @@
 #include <functional>
 
 #include "ZelnarBench.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 
 namespace {
 
@@ -75,7 +79,7 @@ QStringList RetornoDe(const QStringList &ARemessa)
         if (p.at(13) != u'P')
             continue;
         QString t(240, u' ');
-        t.replace(0, 17, QStringLiteral("3410001300000T 06"));
+        t.replace(0, 17, h.left(3) + QStringLiteral("0001300000T 06"));
         t.replace(37, 12, p.mid(37, 12));
         t.replace(73, 8, p.mid(77, 8));
         t.replace(81, 15, p.mid(85, 15));
@@ -84,7 +88,7 @@ QStringList RetornoDe(const QStringList &ARemessa)
         t.replace(148, 30, QStringLiteral("CLIENTE DA SILVA"));
         t.replace(198, 17, QStringLiteral("00000000000025000"));
         QString u(240, u'0');
-        u.replace(0, 17, QStringLiteral("3410001300000U 06"));
+        u.replace(0, 17, h.left(3) + QStringLiteral("0001300000U 06"));
         u.replace(77, 15, p.mid(85, 15));
         u.replace(137, 16, QStringLiteral("1203202513032025"));
         r << t << u;
@@ -110,6 +114,73 @@ TCenarioProprio &CenarioProprio()
         c.Retorno240 = RetornoDe(c.Remessa240);
         return c;
     }();
+    return lCenario;
+}
+
+// The Itaú titles moved to another bank, with the fields its numbers need.
+TOtr_CobBanc_TiTulo TituloDoBanco(int i, const char *ABanco)
+{
+    TOtr_CobBanc_TiTulo t = TituloItau(i);
+    t.Cedente().ContaBancaria().Banco().SetCodigo(QString::fromLatin1(ABanco));
+    t.Cedente().SetCodigoCedente(QStringLiteral("12345"));
+    t.Cedente().SetDigitoCodigoCedente(QStringLiteral("6"));
+    t.Cedente().ContaBancaria().SetPostoBeneficiario(QStringLiteral("03"));
+    t.SetByteGeracao(QStringLiteral("2"));
+    t.SetNroParcela(1);
+    return t;
+}
+
+// One bank's 10,000 titles, its CNAB 240 remittance and the return answering it.
+template <typename TBanco>
+struct TCenarioBanco {
+    TOtr_CobBanc_Controle Controle;
+    QStringList Remessa240, Retorno240;
+
+    explicit TCenarioBanco(const char *ABanco)
+    {
+        Controle.SetNumeroArquivo(42);
+        Controle.SetDataArquivo(EncodeDateTime(2025, 2, 11, 8, 30, 15, 0));
+        Controle.SetLayoutArquivo(CobBancLA_CNAB240);
+        Controle.Titulos().Reservar(TitulosProprio());
+        for (int i = 0; i < TitulosProprio(); ++i)
+            Controle.Titulos().Add(TituloDoBanco(i, ABanco));
+        TBanco b;
+        b.GerarRemessa(Controle, Remessa240);
+        Retorno240 = RetornoDe(Remessa240);
+    }
+
+    void Remessa()
+    {
+        TBanco b;
+        QStringList l;
+        b.GerarRemessa(Controle, l);
+        benchmark::DoNotOptimize(l);
+    }
+
+    void LerRetorno()
+    {
+        TOtr_CobBanc_Controle lControle;
+        TBanco b;
+        b.LerRetorno(lControle, Retorno240);
+        benchmark::DoNotOptimize(lControle.Titulos().Count());
+    }
+};
+
+TCenarioBanco<TOtr_CobBanc_IntArq_Caixa> &CenarioCaixa()
+{
+    static TCenarioBanco<TOtr_CobBanc_IntArq_Caixa> lCenario("104");
+    return lCenario;
+}
+
+TCenarioBanco<TOtr_CobBanc_IntArq_Sicredi> &CenarioSicredi()
+{
+    static TCenarioBanco<TOtr_CobBanc_IntArq_Sicredi> lCenario("748");
+    return lCenario;
+}
+
+TCenarioBanco<TOtr_CobBanc_IntArq_Sicoob> &CenarioSicoob()
+{
+    static TCenarioBanco<TOtr_CobBanc_IntArq_Sicoob> lCenario("756");
     return lCenario;
 }
 
@@ -187,6 +258,48 @@ void BM_CopiaRetorno240(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_CopiaRetorno240)->Unit(benchmark::kMillisecond);
 
+void BM_ProprioRemessa240Caixa10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CenarioCaixa().Remessa();
+}
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Caixa10k)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRemessa240Caixa(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioCaixa().Remessa240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRemessa240Caixa)->Unit(benchmark::kMillisecond);
+
+void BM_ProprioRemessa240Sicredi10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CenarioSicredi().Remessa();
+}
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Sicredi10k)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRemessa240Sicredi(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioSicredi().Remessa240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRemessa240Sicredi)->Unit(benchmark::kMillisecond);
+
+void BM_ProprioRetorno240Sicoob10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CenarioSicoob().LerRetorno();
+}
+ZELNAR_BENCHMARK(BM_ProprioRetorno240Sicoob10k)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRetorno240Sicoob(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioSicoob().Retorno240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRetorno240Sicoob)->Unit(benchmark::kMillisecond);
+
 qint64 LerStatus(const char *AChave)
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -215,6 +328,9 @@ double MiBDe(const std::function<void()> &AOperacao)
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos)
 {
     CenarioProprio();
+    CenarioCaixa();
+    CenarioSicredi();
+    CenarioSicoob();
     struct TLinha {
         const char *Benchmark, *Referencia, *Figura;
         std::function<void()> Operacao;
@@ -223,6 +339,12 @@ void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos)
         {"BM_ProprioRemessa400Itau10k", "BM_CopiaRemessa400", "boleto_proprio_rem400_10k", [] { Remessa(CobBancLA_CNAB400); }},
         {"BM_ProprioRemessa240Itau10k", "BM_CopiaRemessa240", "boleto_proprio_rem240_10k", [] { Remessa(CobBancLA_CNAB240); }},
         {"BM_ProprioRetorno240Itau10k", "BM_CopiaRetorno240", "boleto_proprio_ret240_10k", [] { LerRetorno240(); }},
+        {"BM_ProprioRemessa240Caixa10k", "BM_CopiaRemessa240Caixa", "boleto_proprio_cef240_10k",
+         [] { CenarioCaixa().Remessa(); }},
+        {"BM_ProprioRemessa240Sicredi10k", "BM_CopiaRemessa240Sicredi", "boleto_proprio_sic240_10k",
+         [] { CenarioSicredi().Remessa(); }},
+        {"BM_ProprioRetorno240Sicoob10k", "BM_CopiaRetorno240Sicoob", "boleto_proprio_sicoobret240_10k",
+         [] { CenarioSicoob().LerRetorno(); }},
     };
     for (const TLinha &l : kLinhas) {
         const QString lNome = QLatin1String(l.Benchmark);

@@ -27,6 +27,8 @@
 #include "TabelaTemas.h"
 #include "bPZ_Mensagem.h"
 #include "uT_ErrosConhecidos.h"
+#include "TAbsMemDataSet.h"
+#include "uTOtr_ExportarDados.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -256,6 +258,54 @@ void BM_ErroConhecidoTextoDesconhecido(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_ErroConhecidoTextoDesconhecido)->Unit(benchmark::kMicrosecond);
 
+// A screen of about 300 controls with 200 data-aware edits, bound to 200 fields
+// of one record: created, set up and bound. Milliseconds.
+double AbrirTelaVinculada(TDataSource &pFonte, int pCampos)
+{
+    QElapsedTimer t;
+    t.start();
+    TForm *f = FormGrande();
+    std::vector<TRzDBEdit *> lEdits;
+    for (int i = 0; i < pCampos; ++i)
+        lEdits.push_back(new TRzDBEdit(f, f));
+    TPZ_Interface::SetupInterface(f);
+    for (int i = 0; i < pCampos; ++i)
+        TPZ_Interface::SetField(&pFonte, {QStringLiteral("C%1").arg(i)}, lEdits[i]);
+    TPZ_Interface::FinalizarLotesDataSource();
+    const double r = t.nsecsElapsed() / 1e6;
+    delete f;
+    return r;
+}
+
+// A grid over an in-memory record set of pLinhas rows (ID, NOME, VALOR).
+struct GradeMemoria {
+    explicit GradeMemoria(int pLinhas)
+    {
+        FDados.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+        FDados.FieldDefs().Add(QStringLiteral("NOME"), ftString, 40);
+        FDados.FieldDefs().Add(QStringLiteral("VALOR"), ftFloat);
+        FDados.CreateDataSet();
+        FDados.DisableControls();
+        for (int i = 0; i < pLinhas; ++i)
+            FDados.AppendRecord({i, QStringLiteral("Cliente %1").arg((i * 7919) % pLinhas), i * 1.25});
+        FDados.EnableControls();
+        FDados.First();
+        FFonte.SetDataSet(&FDados);
+        FForm = TComponent::Create<TForm>(nullptr);
+        FGrade = new TDBGrid(FForm);
+        FGrade->AddColumn(QString(), QStringLiteral("Código"));
+        FGrade->AddColumn(QString(), QStringLiteral("Nome"));
+        FGrade->AddColumn(QString(), QStringLiteral("Valor"));
+        TPZ_Interface::SetField(&FFonte, {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR")}, FGrade);
+        TPZ_Interface::FinalizarLotesDataSource();
+    }
+    ~GradeMemoria() { delete FForm; }
+    TAbsMemDataSet FDados;
+    TDataSource FFonte;
+    TForm *FForm = nullptr;
+    TDBGrid *FGrade = nullptr;
+};
+
 // Median of a few runs, for the figure lines.
 double Mediana(std::vector<double> v)
 {
@@ -340,6 +390,38 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "a post reset the grid's model\n");
             return 1;
         }
+    }
+    {
+        // 200 fields of one record, bound to the edits of a 300-control screen.
+        const int lCampos = ZelnarBench::Tamanho(200, 20);
+        TDataSet lRegistro;
+        for (int i = 0; i < lCampos; ++i)
+            lRegistro.FieldDefs().Add(QStringLiteral("C%1").arg(i), ftString, 20);
+        lRegistro.CreateDataSet();
+        lRegistro.Append();
+        lRegistro.Post();
+        TDataSource lFonte(&lRegistro);
+        AbrirTelaVinculada(lFonte, lCampos);  // fonts and styles load once
+        std::vector<double> lTela;
+        for (int i = 0, n = ZelnarBench::Tamanho(9, 1); i < n; ++i)
+            lTela.push_back(AbrirTelaVinculada(lFonte, lCampos));
+        std::printf("figure screen_300_controls_200_fields_bound %.2f ms\n", Mediana(lTela));
+
+        const int lLinhas = ZelnarBench::Tamanho(100000, 1000);
+        GradeMemoria lGrade(lLinhas);
+        std::vector<double> lOrdem, lCsv;
+        for (int i = 0, n = ZelnarBench::Tamanho(5, 1); i < n; ++i) {
+            QElapsedTimer t;
+            t.start();
+            TPZ_Interface::GridTitleClick(lGrade.FGrade, 1);  // NOME, alternating ascending and descending
+            lOrdem.push_back(t.nsecsElapsed() / 1e6);
+            t.restart();
+            const QString lTexto = TJvDBGridExport::TextoCSV(lGrade.FGrade);
+            benchmark::DoNotOptimize(lTexto.size());
+            lCsv.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::printf("figure grid_order_title_click_%d_rows %.2f ms\n", lLinhas, Mediana(lOrdem));
+        std::printf("figure grid_csv_export_%d_rows %.2f ms\n", lLinhas, Mediana(lCsv));
     }
     return ZelnarBench::Resultado();
 }

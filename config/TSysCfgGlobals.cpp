@@ -177,6 +177,8 @@ void TSysCfgGlobals::INICIALIZAR()
         lPadrao.ClienteId = lDefault->ClienteId;
         lPadrao.PesquisaDataPadrao = lDefault->PesquisaDataPadrao;
         lPadrao.LogotipoImprimir = lDefault->LogotipoImprimir;
+        lPadrao.MultiEmpresa = lArvore->Geral()->MultiEmpresa;
+        lPadrao.ParametroConfiguraGrid = lDefault->ParametroConfiguraGrid;
         return lPadrao;
     });
 }

@@ -168,3 +168,8 @@ void TDBCtrlGrid::mouseDoubleClickEvent(QMouseEvent *AEvent)
     if (AEvent->button() == Qt::LeftButton)
         DispararEvento(OnDblClick, this);
 }
+
+void VincularEditAoCampo(QLineEdit *pEdit, TFieldDataLink &pLink)
+{
+    LigarEdit(pEdit, pLink);
+}

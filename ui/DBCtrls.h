@@ -29,6 +29,9 @@ protected:
     TFieldDataLink FDataLink;
 };
 
+// Any line edit becomes data-aware this way (show, edit on typing, write back on exit).
+void VincularEditAoCampo(QLineEdit *pEdit, TFieldDataLink &pLink);
+
 // Line edits: the standard one, the Raize one and the Raize one with a button.
 class TDBEdit : public TCustomLineEdit, public TDBControlLink {
     Q_OBJECT

@@ -43,6 +43,11 @@ TDBGrid::TDBGrid(TComponent *AOwner, QWidget *AParent) : TControlBase<QTableView
     verticalHeader()->setHighlightSections(false);
     resize(320, 120);
     AplicarOpcoes();
+    QObject::connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int pSecao) {
+        const int lColuna = ColunaDaSecao(pSecao);
+        if (lColuna >= 0 && OnTitleClick)
+            DispararEvento([this, lColuna](QObject *) { OnTitleClick(this, lColuna); }, this);
+    });
 }
 
 void TDBGrid::SetOptions(TDBGridOptions AValue)
@@ -77,6 +82,43 @@ TColumn &TDBGrid::AddColumn(const QString &AFieldName, const QString &ATitle, in
     return FColumns.last();
 }
 
+void TDBGrid::DeleteColumn(int AIndex)
+{
+    FColumns.removeAt(AIndex);
+    ColunasAlteradas();
+}
+
+void TDBGrid::ColunasAlteradas()
+{
+    FModelo->setColumnCount(FColumns.size());
+    if (FDataLink)
+        FDataLink->SetFieldNames(CamposDasColunas());
+    FAparenciaPendente = true;
+    if (isVisible())
+        Atualizar();
+}
+
+int TDBGrid::ColunaDaSecao(int ASecao) const
+{
+    if (!FDataLink || !FDataLink->DataSource())
+        return ASecao >= 0 && ASecao < FColumns.size() ? ASecao : -1;
+    TField *f = FDataLink->Modelo()->FieldOfColumn(ASecao);
+    if (!f)
+        return -1;
+    if (FColumns.isEmpty())
+        return -1;
+    return ColunaDoCampo(f->FieldName());
+}
+
+TField *TDBGrid::CampoDaColuna(int AIndex) const
+{
+    TDataSource *lFonte = DataSource();
+    TDataSet *lDados = lFonte ? lFonte->DataSet() : nullptr;
+    if (!lDados || AIndex < 0 || AIndex >= FColumns.size() || FColumns.at(AIndex).FieldName.isEmpty())
+        return nullptr;
+    return lDados->FindField(FColumns.at(AIndex).FieldName);
+}
+
 TDataSource *TDBGrid::DataSource() const
 {
     return FDataLink ? FDataLink->DataSource() : nullptr;
@@ -102,7 +144,8 @@ QStringList TDBGrid::CamposDasColunas() const
 {
     QStringList r;
     for (const TColumn &c : FColumns)
-        r << c.FieldName;
+        if (c.Visible)
+            r << c.FieldName;
     return r;
 }
 

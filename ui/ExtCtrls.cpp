@@ -1,5 +1,7 @@
 #include "ExtCtrls.h"
 
+#include "TField.h"
+
 TImage::TImage(TComponent *AOwner, QWidget *AParent) : TControlBase<QLabel>(AOwner, AParent)
 {
     SetTransparent(true);
@@ -10,6 +12,13 @@ TDBImage::TDBImage(TComponent *AOwner, QWidget *AParent) : TControlBase<QLabel>(
 {
     setFrameShape(QFrame::StyledPanel);
     setAlignment(Qt::AlignCenter);
+    FDataLink.OnDataChange = [this] {
+        TField *f = Field();
+        QPixmap lImagem;
+        if (f && !f->IsNull())
+            lImagem.loadFromData(f->AsBytes());
+        setPixmap(lImagem);
+    };
 }
 
 TBevel::TBevel(TComponent *AOwner, QWidget *AParent) : TControlBase<QFrame>(AOwner, AParent)

@@ -2,6 +2,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "DBCtrls.h"
 #include "StdCtrls.h"
 
 // Pictures and bevels.
@@ -15,8 +16,8 @@ public:
     void SetStretch(bool AValue) { setScaledContents(AValue); }
 };
 
-// The picture of a record's field; the binding comes with the record sets.
-class TDBImage : public TControlBase<QLabel>, public TWinControl {
+// The picture of a record's field (a blob holding an image file).
+class TDBImage : public TControlBase<QLabel>, public TWinControl, public TDBControlLink {
     Q_OBJECT
 public:
     explicit TDBImage(TComponent *AOwner, QWidget *AParent = nullptr);

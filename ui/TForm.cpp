@@ -305,6 +305,14 @@ void TForm::Close()
     ExecutarFechamento(FFormStyle == fsMDIChild ? caMinimize : caHide);
 }
 
+bool TForm::CloseQuery()
+{
+    bool lPode = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, lPode);
+    return lPode;
+}
+
 bool TForm::ExecutarFechamento(TCloseAction AAcaoPadrao)
 {
     TCloseAction lAcao = AAcaoPadrao;

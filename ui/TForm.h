@@ -79,6 +79,9 @@ public:
     TNotifyEvent OnShow;
     TCloseEvent OnClose;
     TKeyEvent OnKeyDown;
+    // Asked before a close the form may refuse (Esc on a screen still editing).
+    std::function<void(QObject *Sender, bool &CanClose)> OnCloseQuery;
+    bool CloseQuery();
 
 protected:
     // Virtual slots for the events: descendants override these, not the Qt handlers.

@@ -40,6 +40,8 @@ void InicializarZelnarUi()
     TOtr_OnClickSecurity::INICIALIZAR();
     TPZ_Interface::INICIALIZAR();
     TPZ_Interface::InstalarMensagens();
+    // Every screen made by CreateForm: the shared keys and the focus colour.
+    TPZ_Interface::InstalarTecladoECores();
     // Read-only texts of any screen can be copied by double-click.
     T_CopyClipboardUtils::Instalar();
 }

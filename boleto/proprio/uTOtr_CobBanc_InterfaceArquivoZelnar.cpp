@@ -1078,19 +1078,27 @@ QString TOtr_CobBanc_InterfaceArquivoZelnar::GetDescricaoRejeicao(const QString 
 bool TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
 {
     FControle = &ACobranca;
+    // A file that fails part-way must not leave half of its titles to be matched and
+    // logged: the list the caller had comes back.
+    TOtr_CobBanc_TiTuloList lAnterior = std::move(ACobranca.fTitulos);
     ACobranca.fTitulos.Clear();
-    if (Retorno.isEmpty())
-        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const qsizetype lTamanho = Retorno.first().size();
-    if (lTamanho == 240) {
-        ACobranca.fLayoutArquivo = CobBancLA_CNAB240;
-        LerRetorno240(ACobranca, Retorno);
-    } else if (lTamanho == 400) {
-        ACobranca.fLayoutArquivo = CobBancLA_CNAB400;
-        LerRetorno400(ACobranca, Retorno);
-    } else {
-        ACobranca.fLayoutArquivo = CobBancLA_Outro;
-        throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(lTamanho));
+    try {
+        if (Retorno.isEmpty())
+            throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+        const qsizetype lTamanho = Retorno.first().size();
+        if (lTamanho == 240) {
+            ACobranca.fLayoutArquivo = CobBancLA_CNAB240;
+            LerRetorno240(ACobranca, Retorno);
+        } else if (lTamanho == 400) {
+            ACobranca.fLayoutArquivo = CobBancLA_CNAB400;
+            LerRetorno400(ACobranca, Retorno);
+        } else {
+            ACobranca.fLayoutArquivo = CobBancLA_Outro;
+            throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(lTamanho));
+        }
+    } catch (...) {
+        ACobranca.fTitulos = std::move(lAnterior);
+        throw;
     }
     return true;
 }
@@ -1286,10 +1294,10 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
             lTitulo.fCodigoRetorno = LerTexto(lT, 16, 2);
             lTitulo.fCodigoOcorrencia = LerTexto(lT, 214, p.OcorrenciaTamanho);
             lTitulo.fNossoNumero = LerTexto(lT, p.NossoNumeroDe, p.NossoNumeroTamanho);
-            lTitulo.fSeuNumero = LerTexto(lT, 106, 25);
+            lTitulo.fSeuNumero = LerTexto(lT, p.SeuNumeroDe, p.SeuNumeroTamanho);
             // FEBRABAN's due date of the title, so a return can be matched by it as well.
             lTitulo.fDataVencimento = LerDataOuVazia(lT, 74);
-            lTitulo.fRetornoNossoNumero = false;
+            lTitulo.fRetornoNossoNumero = p.RetornoNossoNumero;
             lTitulo.fValorDocumento = LerValor(lT, 82, 15);
             const qint32 lTipoSacado = LerInteiro(lT, 133, 1);
             lTitulo.fSacado.fTipoInscricao = lTipoSacado == 1   ? CobBancTi_PessoaFisica
@@ -1298,7 +1306,7 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
             lTitulo.fSacado.fNumeroCPFCGC = LerTexto(lT, 134, 15);
             lTitulo.fSacado.fNome = LerTexto(lT, 149, p.NomeSacadoTamanho);
             lTitulo.fValorDespesaCobranca = LerValor(lT, 199, 15);
-            lTitulo.fMotivoRejeicaoComando = LerTexto(lT, 214, 2);
+            lTitulo.fMotivoRejeicaoComando = LerTexto(lT, 214, p.MotivoTamanho);
             if (p.MotivoComoTexto) {
                 try {
                     lTitulo.fDescricaoMotivoRejeicaoComando = ADescricaoMotivo(lTitulo.fMotivoRejeicaoComando);
@@ -1323,7 +1331,7 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Contro
                 lTitulo.fValorOutrasDespesas = LerValor(lU, 108, 15);
                 lTitulo.fValorOutrosCreditos = LerValor(lU, 123, 15);
             }
-            lTitulo.fDataOcorrencia = LerData(lU, 138);
+            lTitulo.fDataOcorrencia = p.DataOcorrenciaOuVazia ? LerDataOuVazia(lU, 138) : LerData(lU, 138);
             // Banks leave the credit date blank or zeros until the money is credited.
             lTitulo.fDataCredito = LerDataOuVazia(lU, 146);
             lLido = true;

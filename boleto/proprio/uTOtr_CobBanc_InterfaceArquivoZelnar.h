@@ -121,6 +121,10 @@ protected:
         int NomeSacadoTamanho;     // segment T from 149
         bool OutrosValores;        // segment U 108 and 123
         bool MotivoComoTexto;      // a rejection code that is no number gives an empty text
+        int SeuNumeroDe = 106, SeuNumeroTamanho = 25;
+        int MotivoTamanho = 2;            // segment T from 214
+        bool DataOcorrenciaOuVazia = false;  // segment U 138: no date reads as zero
+        bool RetornoNossoNumero = false;  // every segment T says the nosso número came back
     };
     // Each detail in a new title holding only the header's beneficiary; the rejection code
     // at 214 is explained by ADescricaoMotivo.

@@ -93,3 +93,10 @@ QString SoDigitosProprio(const QString &ATexto)
             lDigitos += c;
     return lDigitos;
 }
+
+QString DataDDMMAAAAProprio(TDateTime AData)
+{
+    int a = 0, m = 0, d = 0;
+    DecodeDate(AData, a, m, d);
+    return QStringLiteral("%1%2%3").arg(d, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0')).arg(a, 4, 10, QChar(u'0'));
+}

@@ -23,3 +23,5 @@ public:
 
 // Digits of a text, in order.
 QString SoDigitosProprio(const QString &ATexto);
+// A date as DDMMYYYY, the CNAB 240 form.
+QString DataDDMMAAAAProprio(TDateTime AData);

@@ -2,7 +2,12 @@
 
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Bradesco.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_HSBC.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
 namespace {
@@ -26,12 +31,12 @@ constexpr TClasseArquivo kClasses[] = {
     {"033", "Santander Banespa", nullptr},
     {"008", "Santander Meridional", nullptr},
     {"001", "Banco do Brasil", &Criar<TOtr_CobBanc_IntArq_BB>},
-    {"399", "HSBC", nullptr},
-    {"237", "Bradesco", nullptr},
-    {"104", "Caixa", nullptr},
+    {"399", "HSBC", &Criar<TOtr_CobBanc_IntArq_HSBC>},
+    {"237", "Bradesco", &Criar<TOtr_CobBanc_IntArq_Bradesco>},
+    {"104", "Caixa", &Criar<TOtr_CobBanc_IntArq_Caixa>},
     {"083", "Banco da China", nullptr},
-    {"756", "Sicoob", nullptr},
-    {"748", "Sicredi", nullptr},
+    {"756", "Sicoob", &Criar<TOtr_CobBanc_IntArq_Sicoob>},
+    {"748", "Sicredi", &Criar<TOtr_CobBanc_IntArq_Sicredi>},
     {"422", "Safra", nullptr},
     {"208", "BTG Pactual", nullptr},
 };

@@ -344,7 +344,8 @@ TEST(Itau, Retorno400)
     r[0].replace(0, 3, S("01R"));
     c.SetNomeArquivo(S("x.ret"));
     EXPECT_EQ(Mensagem([&] { b.LerRetorno(c, r); }), QStringLiteral("x.ret não é um arquivo de retorno de cobrança com layout CNAB400"));
-    EXPECT_EQ(c.Titulos().Count(), 0);
+    // A refused file leaves the titles of the read before.
+    EXPECT_EQ(c.Titulos().Count(), 2);
 }
 
 }  // namespace

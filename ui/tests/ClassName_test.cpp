@@ -55,6 +55,11 @@
 #include "uT_ExceptionForm.h"
 #include "uT_Modal.h"
 #include "uT_ModalEscurecer.h"
+#include "RzDBCtrls.h"
+#include "uTOtr_ControleEmpresa.h"
+#include "uT_MudaCor.h"
+#include "uT_ButtonGridLink.h"
+#include "ifCns_Localizar.h"
 
 // Every screen and control class answers its own name: the theming by class and the
 // error reports read it, and a class without its own answer would borrow its base's.
@@ -108,6 +113,22 @@ const QMap<QString, TFabrica> &Fabricas()
         {QStringLiteral("Tf_Log"), [](TComponent *o) -> TComponent * { return new Tf_Log(o, QStringLiteral("log")); }},
         {QStringLiteral("TPZInterfaceGridListener"),
          [](TComponent *o) -> TComponent * { return new TPZInterfaceGridListener(o, new TDBGrid(o)); }},
+        CLASSE(TRzDBNumericEdit), CLASSE(TRzDBDateTimeEdit),
+        CLASSE(TDBComboBox), CLASSE(TRzDBRadioGroup), CLASSE(TRzDBListBox), CLASSE(TRzDBSpinner),
+        CLASSE(TRzDBDateTimePicker), CLASSE(TOtr_FocusForcado),
+        CLASSE(TGridLinkFormState),
+        {QStringLiteral("TfCns_Localizar"),
+         [](TComponent *o) -> TComponent * { return new TfCns_Localizar(o, {}, QString(), Contem, false); }},
+        {QStringLiteral("T_ButtonGridLink"),
+         [](TComponent *o) -> TComponent * { return new T_ButtonGridLink(new TDBGrid(o), QStringLiteral("_X"), 0xF000, QString()); }},
+        {QStringLiteral("T_LinkShowExportGrid"), [](TComponent *o) -> TComponent * { return new T_LinkShowExportGrid(new TDBGrid(o)); }},
+        {QStringLiteral("T_LinkGridConfig"), [](TComponent *o) -> TComponent * { return new T_LinkGridConfig(new TDBGrid(o)); }},
+        {QStringLiteral("T_LinkSearchGridDB"), [](TComponent *o) -> TComponent * { return new T_LinkSearchGridDB(new TDBGrid(o)); }},
+        {QStringLiteral("TOtr_ControleEmpresa"),
+         [](TComponent *o) -> TComponent * { return new TOtr_ControleEmpresa(o, nullptr, nullptr); }},
+        {QStringLiteral("TMudaCor"), [](TComponent *o) -> TComponent * { return new TMudaCor(dynamic_cast<TForm *>(o), false); }},
+        {QStringLiteral("TBasePesquisaPaginadaToast"),
+         [](TComponent *o) -> TComponent * { return new TBasePesquisaPaginadaToast(dynamic_cast<TForm *>(o), nullptr); }},
         {QStringLiteral("TPZInterfaceSetupMarker"),
          [](TComponent *o) -> TComponent * { return new TPZInterfaceSetupMarker(o, nullptr); }},
     };
