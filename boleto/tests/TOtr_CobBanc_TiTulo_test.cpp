@@ -110,7 +110,7 @@ TEST(T_InterfaceArquivoFactory, CodigosComparadosComoVieram)
         EXPECT_THROW(T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo)), TExceptionValidacao) << lCodigo;
     // Own banks whose class is still to be written are refused as not available rather than
     // served by a layout that would misread them.
-    for (const char *lCodigo : {"237", "033"})
+    for (const char *lCodigo : {"033", "353", "008"})
         EXPECT_THROW(T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo)), TExceptionRecursoNaoDisponivel)
             << lCodigo;
     // The component's banks go through its file bridge, named from the bank table.
