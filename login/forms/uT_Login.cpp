@@ -215,7 +215,8 @@ bool T_Login::Login(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &p
     if (!lBancoDados) {
         if (!Validar(pTipoPass, pTipo, false))
             return false;
-        GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { TPZ_Interface::ExceptionShow(nullptr, E); };
+        if (!GSysCfgLoader()->OnError)
+            GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { TPZ_Interface::ExceptionShow(nullptr, E); };
         GSysCfgLoader()->Load(GSysCfg());
         CarregaCores(DadosGerais->UsuarioAtual()->ID);
         RegistrarLogin();
