@@ -14,6 +14,7 @@
 #include "Windows1252.h"
 #include "ZelnarPrograma.h"
 #include "uT_SenhaUsuario.h"
+#include "uT_SysController.h"
 #include <QTimer>
 
 namespace {
@@ -222,8 +223,26 @@ TEST(ZelnarPrograma, PrimeiraSenhaDoAdminESegundoUsuarioAteTerOModuloPrincipal)
     EXPECT_NE(lSaida.find("usuário JOSE."), std::string::npos) << lSaida;
 }
 
-TEST(ZelnarPrograma, LoginCanceladoTerminaComZero)
+namespace {
+
+// Records the start-up events it sees.
+class Ouvinte : public T_SysControlled {
+public:
+    Ouvinte(quint8 pEvento, QStringList &pVistos) : FVistos(pVistos)
+    {
+        Event = pEvento;
+    }
+    void Execute() override { FVistos << QString::number(Event); }
+    QString ClassName() const override { return QStringLiteral("TOuvinte"); }
+    QStringList &FVistos;
+};
+
+} // namespace
+
+TEST(ZelnarPrograma, LoginCanceladoTerminaComZeroSemOEventoDepoisDoLogin)
 {
+    QStringList lVistos;
+    Ouvinte a(SysCntrlldEv_LoadIni, lVistos), b(SysCntrlldEv_LoginBefore, lVistos), c(SysCntrlldEv_LoginAfter, lVistos);
     QTemporaryDir lPasta;
     qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
     EscreverIni(lPasta.path(), lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB")));
@@ -232,4 +251,5 @@ TEST(ZelnarPrograma, LoginCanceladoTerminaComZero)
     EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(r.Atendidos(), 1);
+    EXPECT_EQ(lVistos, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
 }
