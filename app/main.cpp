@@ -4,9 +4,10 @@
 #include <iostream>
 #include <string>
 
+#include "TAplicacaoGuardada.h"
 #include "ZelnarPrograma.h"
 #include "ZelnarUi.h"
-#include "uT_Login.h"
+#include "login/forms/uT_Login.h"
 
 int main(int argc, char **argv)
 {
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
         }
         std::memset(argv[2], 0, std::strlen(argv[2]));
     }
-    QApplication app(argc, argv);
+    TAplicacaoGuardada<QApplication> app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelnar"));
     if (lCredencial) {
         T_Login::SetCredencialLinhaComando(lUsuario, lSenha);

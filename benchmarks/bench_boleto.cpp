@@ -16,6 +16,12 @@
 #include "ZelnarCore.h"
 #include "boleto/TDOZuBoleto.h"
 
+// The bank classes' figures (bench_boleto_bancos.cpp).
+void PrepararBoletoBancos();
+void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos);
+// The own CNAB layer's figures (bench_boleto_proprio.cpp).
+void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
+
 namespace {
 
 // 10,000 titles when measuring; a few in the one-iteration mode.
@@ -267,6 +273,7 @@ int main(int argc, char **argv)
     // Built before timing.
     Cenario();
     CenarioRetorno();
+    PrepararBoletoBancos();
     TColetor lColetor;
     ZelnarBench::Executar(&lColetor);
     for (const TFigura &f : kFiguras)
@@ -277,5 +284,7 @@ int main(int argc, char **argv)
         if (lColetor.Tempos.contains(QLatin1String(r.Benchmark)) && lReferencia > 0)
             std::printf("ratio %s %.2f\n", r.Razao, lColetor.Tempos.value(QLatin1String(r.Benchmark)) / lReferencia);
     }
+    ImprimirFigurasBoletoBancos(lColetor.Tempos);
+    ImprimirFigurasBoletoProprio(lColetor.Tempos);
     return ZelnarBench::Resultado();
 }

@@ -19,12 +19,12 @@
 #include "ZelnarBench.h"
 #include "ZelnarCore.h"
 #include "ZelnarPrograma.h"
-#include "bPZ_ControleUsuario.h"
+#include "login/bPZ_ControleUsuario.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "uT_ConfiguracaoInicial.h"
-#include "uT_Login.h"
-#include "uT_SenhaUsuario.h"
+#include "login/forms/uT_Login.h"
+#include "login/uT_SenhaUsuario.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "cxGrid.h"
 #include "ExtCtrls.h"
 #include "RzCtrls.h"
+#include "TDataSource.h"
 #include "TPZ_Interface.h"
 #include "TabelaTemas.h"
 #include "bPZ_Mensagem.h"
@@ -115,6 +117,67 @@ void BM_SetupInterfaceSegunda(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_SetupInterfaceSegunda)->Unit(benchmark::kMicrosecond);
 
+// A grid over a large record set, as a movement screen's items grid grows.
+struct GradeGrande {
+    TDataSet FDados;
+    TDataSource FFonte;
+    TForm *FForm = nullptr;
+    TDBGrid *FGrade = nullptr;
+    int FResets = 0;
+    int FLinhasRepintadas = 0;   // distinct rows each post asked to repaint, summed
+    QSet<int> FLinhasDoPost;
+
+    explicit GradeGrande(int pLinhas)
+    {
+        FDados.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+        FDados.FieldDefs().Add(QStringLiteral("DESCRICAO"), ftString, 60);
+        FDados.FieldDefs().Add(QStringLiteral("VALOR"), ftFloat);
+        FDados.CreateDataSet();
+        FDados.DisableControls();
+        for (int i = 0; i < pLinhas; ++i)
+            FDados.AppendRecord({i, QStringLiteral("Item %1").arg(i), i * 1.5});
+        FDados.EnableControls();
+        FFonte.SetDataSet(&FDados);
+        FForm = TComponent::Create<TForm>(nullptr);
+        FForm->resize(800, 600);
+        FGrade = new TDBGrid(FForm);
+        FGrade->resize(780, 580);
+        FGrade->SetDataSource(&FFonte);
+        FForm->show();
+        FDados.SetRecNo(pLinhas / 2);
+        QApplication::processEvents();
+        QObject::connect(FGrade->model(), &QAbstractItemModel::modelReset, [this] { ++FResets; });
+        QObject::connect(FGrade->model(), &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex &a, const QModelIndex &b) {
+                             for (int r = a.row(); r <= b.row(); ++r)
+                                 FLinhasDoPost.insert(r);
+                         });
+    }
+    ~GradeGrande() { delete FForm; }
+
+    // The operator changes a cell of the current row and leaves it: one post.
+    void GravarUmaLinha(int pValor)
+    {
+        FLinhasDoPost.clear();
+        FDados.Edit();
+        FDados.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(pValor);
+        FDados.Post();
+        QApplication::processEvents();  // the repaint the post asked for
+        FLinhasRepintadas += FLinhasDoPost.size();
+    }
+};
+
+// Posting one edited row of a 100,000-row grid repaints that row: no reset.
+void BM_GradeGravaUmaLinha(benchmark::State &state)
+{
+    GradeGrande lGrade(ZelnarBench::Tamanho(100000, 1000));
+    int i = 0;
+    for (auto _ : state)
+        lGrade.GravarUmaLinha(++i);
+    if (lGrade.FResets > 0)
+        state.SkipWithError("a post reset the grid's model");
+}
+ZELNAR_BENCHMARK(BM_GradeGravaUmaLinha)->Unit(benchmark::kMicrosecond);
 // The operator: each modal window that shows is answered by a click on its
 // "yes" button as soon as its modal loop runs.
 class TOperador : public QObject {
@@ -257,5 +320,26 @@ int main(int argc, char **argv)
     std::printf("figure setup_form_controls %.0f count\n", Mediana(lControles));
     std::printf("figure setup_first_call %.2f ms\n", Mediana(lPrimeira));
     std::printf("figure setup_second_call %.4f ms\n", Mediana(lSegunda));
+
+    {
+        const int lLinhas = ZelnarBench::Tamanho(100000, 1000);
+        GradeGrande lGrade(lLinhas);
+        const int lPosts = ZelnarBench::Tamanho(200, 5);
+        std::vector<double> lTempos;
+        for (int i = 0; i < lPosts; ++i) {
+            QElapsedTimer t;
+            t.start();
+            lGrade.GravarUmaLinha(i);
+            lTempos.push_back(t.nsecsElapsed() / 1e3);
+        }
+        std::printf("figure grid_rows %d count\n", lLinhas);
+        std::printf("figure grid_post_one_row %.1f us\n", Mediana(lTempos));
+        std::printf("figure grid_post_model_resets %d count\n", lGrade.FResets);
+        std::printf("figure grid_post_rows_repainted %.1f rows\n", double(lGrade.FLinhasRepintadas) / lPosts);
+        if (lGrade.FResets > 0) {
+            std::fprintf(stderr, "a post reset the grid's model\n");
+            return 1;
+        }
+    }
     return ZelnarBench::Resultado();
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "SysUtils.h"
+#include "TComponent.h"
 #include "boleto/EDOZuBoleto.h"
+#include "boleto/FatorVencimento.h"
 #include "boleto/cnab/LayoutPadraoBoleto.h"
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
@@ -15,9 +17,6 @@
 
 namespace {
 
-// FEBRABAN counts due dates from 7 October 1997 and restarted the factor at 1000 on
-// 22 February 2025; counting from 3 July 2000 in cycles of 9000 days gives both.
-constexpr qint64 kBaseFatorVencimento = 36710;  // 3 July 2000
 constexpr qint64 kMaiorValorCodigoBarras = 9999999999;  // ten digits of cents
 
 QString Preencher(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
@@ -40,7 +39,7 @@ TDOZuBancoClass::TDOZuBancoClass(TDOZuBanco *AOwner) : fpNome(QStringLiteral("N�
 
 QString TDOZuBancoClass::ClassName() const
 {
-    return FNomeClasse.isEmpty() ? QStringLiteral("TDOZuBancoClass") : FNomeClasse;
+    return FNomeClasse.isEmpty() ? NomeDaClasse(typeid(*this)) : FNomeClasse;
 }
 
 TDOZuBoleto &TDOZuBancoClass::Boleto() const { return *fpAOwner->DOZuBoleto(); }
@@ -143,8 +142,9 @@ QString TDOZuBancoClass::CalcularFatorVencimento(TDateTime ADataVencimento)
         return QStringLiteral("0000");
     if (!(std::fabs(ADataVencimento) <= MaxDateTime))
         throw EDOZuBoleto(QStringLiteral("Data de vencimento inválida para o código de barras"));
-    const qint64 lDias = qint64(std::trunc(ADataVencimento)) - kBaseFatorVencimento;
-    const qint64 lFator = std::max<qint64>(lDias % 9000 + 1000, 0);
+    // FEBRABAN counts due dates from 7 October 1997 and restarted the factor at 1000 on
+    // 22 February 2025; the shared routine's 9000-day cycle gives both.
+    const qint64 lFator = FatorVencimentoBoleto(ADataVencimento);
     QString lTexto;
     AcrescentarDigitos(lTexto, lFator, 4);
     return lTexto;

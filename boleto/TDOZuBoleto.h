@@ -9,6 +9,7 @@
 #include "boleto/DOZuBoletoTipos.h"
 #include "DOZuMail.h"
 #include "DateUtils.h"
+#include "TComponent.h"
 #include "boleto/TConfiguracoes.h"
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoletoFCClass.h"
@@ -39,12 +40,10 @@ QString CaminhoNaPasta(const QString &APasta, const QString &ANome);
 // The boleto component: the assignor, the bank facade with its live bank class, the
 // settings, the titles and the results of a web-service query. Choose the bank first: the
 // assignor's and the titles' writes take the chosen bank's sizes and codes.
-class TDOZuBoleto {
+class TDOZuBoleto : public TComponent {
 public:
-    TDOZuBoleto();
-    ~TDOZuBoleto();
-    TDOZuBoleto(const TDOZuBoleto &) = delete;
-    TDOZuBoleto &operator=(const TDOZuBoleto &) = delete;
+    explicit TDOZuBoleto(TComponent *AOwner = nullptr);
+    ~TDOZuBoleto() override;
 
     TDOZuBanco &Banco() { return *FBanco; }
     const TDOZuBanco &Banco() const { return *FBanco; }

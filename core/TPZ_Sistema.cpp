@@ -443,7 +443,9 @@ bool TPZ_Sistema::ExecuteExe64(const QString &pExecutavel, const std::function<v
     if (QFileInfo::exists(ini)) {
         const QString ini64 = QDir(pasta64).filePath(QStringLiteral("Zelnar.ini"));
         QFile::remove(ini64);
-        QFile::copy(ini, ini64);
+        // The start-up file holds the database and certificate passwords.
+        if (QFile::copy(ini, ini64))
+            QFile::setPermissions(ini64, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     const QString exe64 = QDir(pasta64).filePath(exe.fileName());
     if (!QFileInfo::exists(exe64))

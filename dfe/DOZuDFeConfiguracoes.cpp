@@ -421,6 +421,7 @@ void TWebServicesConf::Assign(const TWebServicesConf &DeWebServicesConf)
 
 void TWebServicesConf::GravarIni(TCustomIniFile &AIni) const
 {
+    AIni.SetSomenteDono(true);  // the proxy password
     AIni.WriteString(kSecaoDFe, QStringLiteral("UF"), FUF);
     GravarInt(AIni, kSecaoDFe, QStringLiteral("TimeZone.Modo"), FTimeZoneConf.ModoDeteccao());
     AIni.WriteString(kSecaoDFe, QStringLiteral("TimeZone.Str"), FTimeZoneConf.TimeZoneStr());
@@ -596,6 +597,7 @@ void TCertificadosConf::Assign(const TCertificadosConf &DeCertificadosConf)
 
 void TCertificadosConf::GravarIni(TCustomIniFile &AIni) const
 {
+    AIni.SetSomenteDono(true);  // the certificate and its password
     AIni.WriteString(kSecaoDFe, QStringLiteral("URLPFX"), FURLPFX);
     AIni.WriteString(kSecaoDFe, QStringLiteral("ArquivoPFX"), FArquivoPFX);
     AIni.WriteString(kSecaoDFe, QStringLiteral("DadosPFX"), QString::fromLatin1(FDadosPFX.toBase64()));
@@ -626,6 +628,7 @@ void TRespTecConf::Assign(const TRespTecConf &DeRespTecConf)
 
 void TRespTecConf::GravarIni(TCustomIniFile &AIni) const
 {
+    AIni.SetSomenteDono(true);  // the CSRT
     const QString s = FConfiguracoes->SessaoIni();
     if (s.isEmpty())
         return;

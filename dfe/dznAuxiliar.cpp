@@ -6,6 +6,7 @@
 #include "Windows1252.h"
 #include "dznConversao.h"
 #include <QDateTime>
+#include <QRegularExpression>
 #include <cstdlib>
 
 namespace {
@@ -183,6 +184,16 @@ QString FusoHorarioConfigurado(const QString &AUF, TDateTime ADataHora)
         break;
     }
     return FusoHorarioSistema();
+}
+
+QString FusoHorarioDoTexto(const QString &ADataHora)
+{
+    const QString Texto = ADataHora.trimmed();
+    if (Texto.size() > 19 && Texto.endsWith(u'Z'))
+        return QStringLiteral("+00:00");
+    static const QRegularExpression Fuso(QStringLiteral("T\\d\\d:\\d\\d(:\\d\\d(\\.\\d+)?)?([+-]\\d\\d:\\d\\d)$"));
+    const QRegularExpressionMatch m = Fuso.match(Texto);
+    return m.hasMatch() ? m.captured(3) : QString();
 }
 
 QString FusoHorarioPorUF(const QString &AUF, TDateTime ADataHora)

@@ -53,6 +53,16 @@ QString FusoHorarioSistema();
 QString FusoHorarioConfigurado(const QString &AUF, TDateTime ADataHora);
 QString FusoHorarioPorUF(const QString &AUF, TDateTime ADataHora);
 bool HorarioDeVerao(const QString &AUF, TDateTime ADataHora);
+// The offset an ISO date-time text ends with, "-02:00"; "Z" gives "+00:00"; none gives "".
+QString FusoHorarioDoTexto(const QString &ADataHora);
+
+// The offset a date-time carried in a document read, so that writing it again keeps its
+// instant; it counts only while the date-time still holds the value read with it.
+struct TFusoLido {
+    TDateTime Valor = 0;
+    QString Fuso;
+    QString Para(TDateTime AValor) const { return AValor == Valor ? Fuso : QString(); }
+};
 // 0 for the years without daylight-saving time (from 2019 on, and ends after 2019).
 TDateTime InicioHorarioDeVerao(int AAno);
 TDateTime FimHorarioDeVerao(int AAno);

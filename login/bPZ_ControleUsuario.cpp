@@ -1,4 +1,4 @@
-#include "bPZ_ControleUsuario.h"
+#include "login/bPZ_ControleUsuario.h"
 
 #include <QHash>
 #include <QMutex>
@@ -14,10 +14,10 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgListas.h"
-#include "uT_LoginSecundario.h"
+#include "login/uT_LoginSecundario.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
-#include "uT_Usuario.h"
+#include "login/uT_Usuario.h"
 
 namespace {
 

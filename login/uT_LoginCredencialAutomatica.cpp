@@ -1,4 +1,4 @@
-#include "uT_LoginCredencialAutomatica.h"
+#include "login/uT_LoginCredencialAutomatica.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "uT_Usuario.h"
+#include "login/uT_Usuario.h"
 
 // The remembered login of this workstation: "prefer.dat" (a JSON array of one
 // credential per edition, enciphered with the CREDENCIAIS key) and a stamp that

@@ -1,4 +1,4 @@
-#include "uT_LoginSecundario.h"
+#include "login/uT_LoginSecundario.h"
 
 #include <zlib.h>
 

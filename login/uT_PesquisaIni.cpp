@@ -1,4 +1,4 @@
-#include "uT_PesquisaIni.h"
+#include "login/uT_PesquisaIni.h"
 
 #include <QCoreApplication>
 #include <QDir>

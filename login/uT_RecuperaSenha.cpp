@@ -1,4 +1,4 @@
-#include "uT_RecuperaSenha.h"
+#include "login/uT_RecuperaSenha.h"
 
 #include <QRandomGenerator>
 
@@ -11,7 +11,7 @@
 #include "Windows1252.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
-#include "uT_Usuario.h"
+#include "login/uT_Usuario.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uT_SenhaUsuario.h"
+#include "login/uT_SenhaUsuario.h"
 
 #include <QRandomGenerator>
 

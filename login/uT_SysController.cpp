@@ -1,4 +1,4 @@
-#include "uT_SysController.h"
+#include "login/uT_SysController.h"
 
 #include "uT_TipoComumException.h"
 

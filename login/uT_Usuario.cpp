@@ -1,4 +1,4 @@
-#include "uT_Usuario.h"
+#include "login/uT_Usuario.h"
 
 #include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
@@ -6,7 +6,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Criptografia.h"
 #include "Windows1252.h"
-#include "uT_SenhaUsuario.h"
+#include "login/uT_SenhaUsuario.h"
 #include "uT_TipoComumException.h"
 
 namespace {

@@ -64,8 +64,7 @@ TRzDBEdit::TRzDBEdit(TComponent *AOwner, QWidget *AParent) : TRzCustomEdit(AOwne
 TRzDBButtonEdit::TRzDBButtonEdit(TComponent *AOwner, QWidget *AParent) : TRzDBEdit(AOwner, AParent)
 {
     FBotao.Criar(this, [this] {
-        if (OnButtonClick)
-            OnButtonClick(this);
+        DispararEvento(OnButtonClick, this);
     });
 }
 

@@ -12,11 +12,16 @@ public:
     TDataSource *DataSource() const { return FDataLink.DataSource(); }
     void SetDataSource(TDataSource *AValue)
     {
+        FDataLink.SetControl(dynamic_cast<QWidget *>(this));
         FDataLink.SetDataSource(AValue);
         FDataLink.Reset();
     }
     QString DataField() const { return FDataLink.FieldName(); }
-    void SetDataField(const QString &AValue) { FDataLink.SetFieldName(AValue); }
+    void SetDataField(const QString &AValue)
+    {
+        FDataLink.SetControl(dynamic_cast<QWidget *>(this));
+        FDataLink.SetFieldName(AValue);
+    }
     TField *Field() const { return FDataLink.Field(); }
     TFieldDataLink &DataLink() { return FDataLink; }
 

@@ -1,10 +1,12 @@
 #include "DBGrids.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QStandardItemModel>
 
+#include "TDataSource.h"
 #include "TField.h"
 #include "TGridDataLink.h"
 #include "TPZ_Fontes.h"
@@ -201,9 +203,37 @@ void TDBGrid::keyPressEvent(QKeyEvent *AEvent)
 {
     if (OnKeyDown) {
         int lKey = AEvent->key();
-        OnKeyDown(this, lKey, AEvent->modifiers());
+        // A handler that fails has handled the key: the grid does nothing more with it.
+        if (!DispararEvento(OnKeyDown, this, lKey, AEvent->modifiers()))
+            return;
         if (lKey == 0)
             return;
     }
+    if (FDataLink && (FOptions & dgEditing) && !FReadOnly) {
+        // A key the cell editor passed on: what it holds reaches the field first.
+        if (state() == QAbstractItemView::EditingState && AEvent->key() != Qt::Key_Escape)
+            if (QWidget *lEditor = QApplication::focusWidget(); lEditor && isAncestorOf(lEditor)) {
+                commitData(lEditor);
+                closeEditor(lEditor, QAbstractItemDelegate::NoHint);
+            }
+        TEdicoesGrade lPermitidas = egInserir | egExcluir | egAcrescentar | egCancelar;
+        if (FOptions & dgConfirmDelete)
+            lPermitidas |= egConfirmarExclusao;
+        if (FDataLink->TeclaDeEdicao(AEvent, lPermitidas))
+            return;
+    }
     TControlBase<QTableView>::keyPressEvent(AEvent);
+}
+
+// dgCancelOnExit: an inserted row nobody typed in goes when the grid loses the
+// focus (its own cell editor taking it does not count).
+void TDBGrid::focusOutEvent(QFocusEvent *AEvent)
+{
+    TControlBase<QTableView>::focusOutEvent(AEvent);
+    TDataSource *lFonte = DataSource();
+    TDataSet *ds = lFonte ? lFonte->DataSet() : nullptr;
+    QWidget *lFoco = QApplication::focusWidget();
+    if (!(FOptions & dgCancelOnExit) || !ds || ds->State() != dsInsert || ds->Modified() || (lFoco && isAncestorOf(lFoco)))
+        return;
+    DispararEvento([ds] { ds->Cancel(); });
 }

@@ -77,6 +77,7 @@ protected:
     void AplicarAparenciaExtra() override;
     void contextMenuEvent(QContextMenuEvent *AEvent) override;
     void keyPressEvent(QKeyEvent *AEvent) override;
+    void focusOutEvent(QFocusEvent *AEvent) override;
 
 private:
     void AplicarOpcoes();

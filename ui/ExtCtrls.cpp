@@ -31,3 +31,29 @@ void TBevel::SetShape(TBevelShape AValue)
     }
     setFrameShadow(QFrame::Sunken);
 }
+
+TTimer::TTimer(TComponent *AOwner) : TObjectComponent(AOwner)
+{
+    QObject::connect(&FTimer, &QTimer::timeout, this, [this] { DispararEvento(OnTimer, this); });
+    Atualizar();
+}
+
+void TTimer::SetEnabled(bool AValue)
+{
+    FEnabled = AValue;
+    Atualizar();
+}
+
+void TTimer::SetInterval(int AValue)
+{
+    FInterval = AValue;
+    Atualizar();
+}
+
+void TTimer::Atualizar()
+{
+    if (FEnabled && FInterval > 0)
+        FTimer.start(FInterval);
+    else
+        FTimer.stop();
+}

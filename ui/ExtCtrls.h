@@ -1,5 +1,6 @@
 #pragma once
 #include <QPixmap>
+#include <QTimer>
 
 #include "StdCtrls.h"
 
@@ -54,4 +55,23 @@ class TTouchKeyboard : public TControlBase<QWidget>, public TWinControl {
     Q_OBJECT
 public:
     explicit TTouchKeyboard(TComponent *AOwner, QWidget *AParent = nullptr) : TControlBase<QWidget>(AOwner, AParent) {}
+};
+
+// The timer: OnTimer every Interval milliseconds while Enabled, fired through
+// the guard like every control's handler.
+class TTimer : public TObjectComponent {
+    Q_OBJECT
+public:
+    explicit TTimer(TComponent *AOwner);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool AValue);
+    int Interval() const { return FInterval; }
+    void SetInterval(int AValue);
+    TNotifyEvent OnTimer;
+
+private:
+    void Atualizar();
+    QTimer FTimer;
+    bool FEnabled = true;
+    int FInterval = 1000;
 };

@@ -39,11 +39,10 @@ void TPanel::SetBevelOuter(TBevelCut AValue)
 
 void TPanel::mousePressEvent(QMouseEvent *AEvent)
 {
-    if (OnMouseDown)
-        OnMouseDown(this, AEvent);
+    DispararEvento(OnMouseDown, this, AEvent);
     TControlBase<QFrame>::mousePressEvent(AEvent);
-    if (OnClick && AEvent->button() == Qt::LeftButton)
-        OnClick(this);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnClick, this);
 }
 
 void TPanel::mouseDoubleClickEvent(QMouseEvent *AEvent)
@@ -64,11 +63,7 @@ TButton::TButton(TComponent *AOwner, QWidget *AParent) : TControlBase<QPushButto
 {
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this]() {
-        try {
-            Click();
-        } catch (const std::exception &E) {
-            Application().HandleException(E);
-        }
+        DispararEvento([this] { Click(); });
     });
 }
 
@@ -104,8 +99,8 @@ void TLabel::AplicarAparenciaExtra()
 void TLabel::mousePressEvent(QMouseEvent *AEvent)
 {
     TControlBase<QLabel>::mousePressEvent(AEvent);
-    if (OnClick && AEvent->button() == Qt::LeftButton)
-        OnClick(this);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnClick, this);
 }
 
 void TLabel::mouseDoubleClickEvent(QMouseEvent *AEvent)
@@ -149,8 +144,8 @@ void TComboBox::SetStyle(TComboBoxStyle AValue)
 void TComboBox::changeEvent(QEvent *AEvent)
 {
     TControlBase<QComboBox>::changeEvent(AEvent);
-    if (AEvent->type() == QEvent::EnabledChange && OnEnabledChange)
-        OnEnabledChange(this);
+    if (AEvent->type() == QEvent::EnabledChange)
+        DispararEvento(OnEnabledChange, this);
 }
 
 void TComboBox::SetItemHeight(int AValue)
@@ -180,12 +175,7 @@ void TScrollBox::SetBevelOuter(TBevelCut AValue)
 TSpeedButton::TSpeedButton(TComponent *AOwner, QWidget *AParent) : TControlBase<QToolButton>(AOwner, AParent)
 {
     QObject::connect(this, &QToolButton::clicked, this, [this]() {
-        try {
-            if (OnClick)
-                OnClick(this);
-        } catch (const std::exception &E) {
-            Application().HandleException(E);
-        }
+        DispararEvento(OnClick, this);
     });
 }
 
@@ -199,17 +189,6 @@ void TSpeedButton::mouseDoubleClickEvent(QMouseEvent *AEvent)
     TControlBase<QToolButton>::mouseDoubleClickEvent(AEvent);
     if (AEvent->button() == Qt::LeftButton)
         DispararEvento(OnDblClick, this);
-}
-
-void DispararEvento(const TNotifyEvent &pEvento, QObject *Sender)
-{
-    if (!pEvento)
-        return;
-    try {
-        pEvento(Sender);
-    } catch (const std::exception &E) {
-        Application().HandleException(E);
-    }
 }
 
 TForm *GetParentForm(QWidget *AControl)

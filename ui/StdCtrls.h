@@ -225,7 +225,3 @@ public:
 
 // The form a control sits on: the nearest form among its parents.
 TForm *GetParentForm(QWidget *AControl);
-
-// Runs a control's handler; what it raises goes to the application's handler,
-// never through Qt's event loop.
-void DispararEvento(const TNotifyEvent &pEvento, QObject *Sender);

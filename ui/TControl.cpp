@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QScroller>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "TPZ_Fontes.h"
@@ -224,7 +225,10 @@ void TControl::SetAlign(TAlign AValue)
     QWidget *lPai = Widget()->parentWidget();
     if (!lPai)
         return;
-    if (!lPai->findChild<TAlinhador *>(QString(), Qt::FindDirectChildrenOnly))
+    // TAlinhador has no meta-object of its own, so findChild would answer any child.
+    const QObjectList &lFilhos = lPai->children();
+    if (std::none_of(lFilhos.begin(), lFilhos.end(),
+                     [](QObject *o) { return dynamic_cast<TAlinhador *>(o) != nullptr; }))
         lPai->installEventFilter(new TAlinhador(lPai));
     Realinhar(lPai);
 }

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "TComponent.h"
+#include "TControlBase.h"
 #include "TPZ_Sistema.h"
 
 class QMdiArea;
@@ -46,7 +46,6 @@ public:
     ~TForm() override;
 
     QObject *ComponentObject() override { return this; }
-    QString ClassName() const override { return QString::fromLatin1(metaObject()->className()); }
     void AfterConstruction() override;
 
     QString Caption() const { return windowTitle(); }
@@ -117,7 +116,8 @@ private:
 class TApplication : public TObjectComponent {
     Q_OBJECT
 public:
-    TApplication() : TObjectComponent(nullptr) {}
+    // Becomes the handler of what event handlers throw (TratarExcecaoDeEvento).
+    TApplication();
     TForm *MainForm() const { return FMainForm; }
     void SetMainForm(TForm *AForm);
     // Errors that reach the event loop end here (handlers must not throw through Qt).

@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
 
-#include "TComponent.h"
+#include "TControlBase.h"
 #include "TForm.h"
 
 class TForm;

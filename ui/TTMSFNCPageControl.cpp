@@ -108,8 +108,8 @@ void TTMSFNCPageControl::SetActivePageIndex(int AValue)
     FTabBar->setCurrentIndex(AValue);
     FMudandoAba = false;
     LayoutPages();
-    if (lMudou && OnChangePage)
-        OnChangePage(this);
+    if (lMudou)
+        DispararEvento(OnChangePage, this);
 }
 
 bool TTMSFNCPageControl::TabVisible(int AIndex) const

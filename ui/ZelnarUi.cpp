@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "TForm.h"
 #include "TOtr_OnClickSecurity.h"
 #include "TPZ_Interface.h"
 #include "T_CopyClipboardUtils.h"
@@ -33,6 +34,8 @@ public:
 
 void InicializarZelnarUi()
 {
+    // What a handler throws reaches the application's handler from here on.
+    Application();
     // The click guard's blocked-form list exists before any form is set up.
     TOtr_OnClickSecurity::INICIALIZAR();
     TPZ_Interface::INICIALIZAR();

@@ -13,8 +13,8 @@
 #include "TAbsDataBase.h"
 #include "Windows1252.h"
 #include "ZelnarPrograma.h"
-#include "uT_SenhaUsuario.h"
-#include "uT_SysController.h"
+#include "login/uT_SenhaUsuario.h"
+#include "login/uT_SysController.h"
 #include <QTimer>
 
 namespace {
@@ -252,4 +252,14 @@ TEST(ZelnarPrograma, LoginCanceladoTerminaComZeroSemOEventoDepoisDoLogin)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(r.Atendidos(), 1);
     EXPECT_EQ(lVistos, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+}
+
+// The operator adds the database and certificate passwords to the file the build writes.
+TEST(ZelnarPrograma, ArquivoDeInicioDaConstrucaoSoParaODono)
+{
+    const QString lIni = QStringLiteral(ZELNAR_INI_DA_CONSTRUCAO);
+    ASSERT_TRUE(QFile::exists(lIni));
+    EXPECT_EQ(QFile::permissions(lIni)
+                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
 }

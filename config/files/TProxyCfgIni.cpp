@@ -25,6 +25,7 @@ TProxyConfigs TProxyCfgIni::RetornaConfigsProxy()
     TIniFile lIni(lArquivo);
     if (!QFileInfo::exists(lArquivo)) {
         QDir().mkpath(QFileInfo(lArquivo).absolutePath());
+        lIni.SetSomenteDono(true);  // the proxy password is kept here
         lIni.WriteString(kSecao, QStringLiteral("PROXY_HOST"), QString());
         lIni.WriteString(kSecao, QStringLiteral("PROXY_PORT"), QStringLiteral("0"));
         lIni.WriteString(kSecao, QStringLiteral("PROXY_USER"), QString());

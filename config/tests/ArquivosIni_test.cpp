@@ -165,6 +165,10 @@ TEST_F(ArquivosMaquina, ProxySemArquivoCriaONaoUsado)
         EXPECT_TRUE(lIni.ValueExists(QStringLiteral("PROXY_CONFIGS"), QLatin1String(lChave))) << lChave;
     EXPECT_EQ(lIni.ReadString(QStringLiteral("PROXY_CONFIGS"), QStringLiteral("PROXY_UTILIZA"), QString()),
               QStringLiteral("N"));
+    // Its password goes there later: the file is its owner's from birth.
+    EXPECT_EQ(QFile::permissions(lIni.FileName())
+                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
 }
 
 TEST_F(ArquivosMaquina, ProxySenhaCifradaOuAntigaEmClaro)

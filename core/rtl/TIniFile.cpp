@@ -425,10 +425,7 @@ TIniConteudo TIniFile::Carregar() const
 
 void TIniFile::Salvar(const TIniConteudo &AConteudo)
 {
-    const QByteArray Bytes = AConteudo.Bytes();
-    QFile F(FileName());
-    if (!F.open(QIODevice::WriteOnly | QIODevice::Truncate) || F.write(Bytes) != Bytes.size() || !F.flush())
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FileName()));
+    GravarBytes(AConteudo.Bytes());
 }
 
 QString TIniFile::ReadString(const QString &ASection, const QString &AIdent, const QString &ADefault) const
@@ -488,6 +485,19 @@ bool TIniFile::TemChave(const QString &ASection, const QString &AIdent) const
     return Carregar().Ler(ASection, AIdent, V);
 }
 
+void TCustomIniFile::GravarBytes(const QByteArray &ABytes) const
+{
+    QFile F(FileName());
+    const QFileDevice::Permissions lDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    bool lOk = FSomenteDono ? F.open(QIODevice::WriteOnly | QIODevice::Truncate, lDono)
+                            : F.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // An existing file is emptied and narrowed before the secrets land in it.
+    if (lOk && FSomenteDono)
+        lOk = F.setPermissions(lDono);
+    if (!lOk || F.write(ABytes) != ABytes.size() || !F.flush())
+        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FileName()));
+}
+
 // ---- TMemIniFile
 
 TMemIniFile::TMemIniFile(const QString &AFileName) : TCustomIniFile(AFileName)
@@ -542,10 +552,7 @@ void TMemIniFile::DeleteKey(const QString &ASection, const QString &AIdent)
 
 void TMemIniFile::UpdateFile()
 {
-    const QByteArray Bytes = FConteudo.Bytes();
-    QFile F(FileName());
-    if (!F.open(QIODevice::WriteOnly | QIODevice::Truncate) || F.write(Bytes) != Bytes.size() || !F.flush())
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FileName()));
+    GravarBytes(FConteudo.Bytes());
 }
 
 void TMemIniFile::GetStrings(TStringList &AStrings) const

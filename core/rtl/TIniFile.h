@@ -51,6 +51,10 @@ public:
     virtual ~TCustomIniFile() = default;
 
     QString FileName() const { return FFileName; }
+    // A file holding passwords or certificate data is written readable and writable by its
+    // owner only (an existing file is narrowed on the next write).
+    bool SomenteDono() const { return FSomenteDono; }
+    void SetSomenteDono(bool AValue) { FSomenteDono = AValue; }
 
     virtual QString ReadString(const QString &ASection, const QString &AIdent, const QString &ADefault) const = 0;
     // Names or values holding a line break (or a name holding '=' or ']') would write
@@ -85,11 +89,13 @@ public:
 
 protected:
     static void ValidarEscrita(const QString &ASection, const QString &AIdent, const QString &AValue);
+    void GravarBytes(const QByteArray &ABytes) const;
     virtual bool TemSecao(const QString &ASection) const = 0;
     virtual bool TemChave(const QString &ASection, const QString &AIdent) const = 0;
 
 private:
     QString FFileName;
+    bool FSomenteDono = false;
 };
 
 // Every call goes to the file: reads see other processes' writes, and each write is

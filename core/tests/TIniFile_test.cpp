@@ -442,3 +442,52 @@ TEST(TIniFile, FalhaDeGravacaoNaoPassaPorSucesso)
 }
 
 } // namespace
+
+namespace {
+
+constexpr QFileDevice::Permissions kSoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kParaTodos =
+    kSoDono | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+QFileDevice::Permissions DoDonoGrupoEOutros(const QString &ACaminho)
+{
+    return QFile::permissions(ACaminho)
+        & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+           | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+           | QFileDevice::ExeOther);
+}
+
+}  // namespace
+
+// Files holding secrets: a new one is born owner-only, an existing wider one is narrowed.
+TEST(TIniFile, ArquivoComSegredoFicaSoParaODono)
+{
+    for (const bool Memoria : {false, true}) {
+        for (const bool Existia : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (Memoria ? "TMemIniFile" : "TIniFile") << (Existia ? " existing" : " new"));
+            QTemporaryDir Pasta;
+            const QString Caminho = Pasta.filePath(QStringLiteral("x.ini"));
+            if (Existia) {
+                GravarArquivo(Caminho, "[s]\r\nk=0\r\n");
+                ASSERT_TRUE(QFile::setPermissions(Caminho, kParaTodos));
+            }
+            const auto Ini = Abrir(Memoria, Caminho);
+            Ini->SetSomenteDono(true);
+            Ini->WriteString("s", "Senha", "segredo");
+            Ini->UpdateFile();
+            EXPECT_EQ(DoDonoGrupoEOutros(Caminho), kSoDono);
+            EXPECT_EQ(TMemIniFile(Caminho).ReadString("s", "Senha", ""), "segredo");
+        }
+    }
+}
+
+TEST(TIniFile, ArquivoSemSegredoGuardaAsPermissoesQueTinha)
+{
+    QTemporaryDir Pasta;
+    const QString Caminho = Pasta.filePath(QStringLiteral("x.ini"));
+    GravarArquivo(Caminho, "[s]\r\nk=0\r\n");
+    ASSERT_TRUE(QFile::setPermissions(Caminho, kParaTodos));
+    TIniFile Ini(Caminho);
+    Ini.WriteString("s", "k", "1");
+    EXPECT_EQ(DoDonoGrupoEOutros(Caminho), kParaTodos);
+}

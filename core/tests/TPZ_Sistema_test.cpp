@@ -438,6 +438,10 @@ TEST(ExecuteExe64, CopiaIniEPassaParaO64)
     EXPECT_TRUE(TPZ_Sistema::ExecuteExe64(exe, [&] { terminou = true; }));
     EXPECT_TRUE(terminou);
     EXPECT_EQ(Ler(pasta.filePath(QStringLiteral("64/Zelnar.ini"))), QByteArray("[GERAL]\nnovo=1\n"));
+    EXPECT_EQ(QFile::permissions(pasta.filePath(QStringLiteral("64/Zelnar.ini")))
+                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions())
+        << "the copy holds the passwords of the start-up file";
     EXPECT_TRUE(Esperar([&] { return QFileInfo::exists(pasta.filePath(QStringLiteral("64/iniciado"))); }));
 
     // Already the 64-bit build: stays.

@@ -6,6 +6,7 @@
 #include "TIniFile.h"
 
 #include <QFile>
+#include <functional>
 #include <QTemporaryDir>
 
 namespace {
@@ -393,6 +394,36 @@ TEST_F(ConfiguracoesTest, SemChaveNoDocumentoAsSenhasNuncaFicamEmBase64Simples)
     qputenv("ZELNAR_CHAVE_CREDENCIAIS", "outra-chave-de-outra-instalacao");
     auto E = TConfiguracoes::Create(nullptr);
     EXPECT_THROW(E->LerIni(*Ini), EDOZuDFeException);
+}
+
+// Each writer of a password or of the certificate leaves the file readable by its owner alone,
+// also a file that existed readable by all and is written key by key.
+TEST_F(ConfiguracoesTest, IniComSegredosFicaSoParaODono)
+{
+    auto C = TConfiguracoes::CreateNomearSessao(nullptr, QStringLiteral("NFe"));
+    C->SetChaveCryptINI("k");
+    Preencher(*C);
+    const std::pair<const char *, std::function<void(TCustomIniFile &)>> kEscritores[] = {
+        {"tudo", [&](TCustomIniFile &i) { C->GravarIni(i); }},
+        {"certificados", [&](TCustomIniFile &i) { C->Certificados().GravarIni(i); }},
+        {"webservices", [&](TCustomIniFile &i) { C->WebServices().GravarIni(i); }},
+        {"responsavel_tecnico", [&](TCustomIniFile &i) { C->RespTec().GravarIni(i); }},
+    };
+    const QFileDevice::Permissions kDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions kVisiveis = kDono | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
+    for (const auto &[nome, escrever] : kEscritores) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = FDir.filePath(QStringLiteral("%1.ini").arg(QLatin1String(nome)));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ASSERT_TRUE(QFile::setPermissions(arquivo, kDono | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        TIniFile ini(arquivo);
+        escrever(ini);
+        EXPECT_EQ(QFile::permissions(arquivo) & kVisiveis, kDono);
+    }
 }
 
 TEST_F(ConfiguracoesTest, FormasAntigasDoDocumentoAindaSaoLidas)

@@ -93,7 +93,10 @@ const CasoInvalido kInvalidos[] = {
     {"truncado", [] { return QByteArray("<NFe><infNFe Id=\"NFe1\"><ide><cUF>35</cU"); }},
     {"utf8_invalido", [] { return QByteArray("<a>caf\xE9</a>"); }},
     {"sem_raiz", [] { return QByteArray("<?xml version=\"1.0\"?><!-- nada -->"); }},
-    {"lixo", [] { return QByteArray("\x00\x01\x02 not xml", 14); }},
+    {"lixo", [] {
+         static const char kLixo[] = "\x00\x01\x02 not xml";
+         return QByteArray(kLixo, sizeof kLixo - 1);  // the NULs are part of it
+     }},
     {"profundo_demais", [] { return QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000); }},
     {"duas_raizes", [] { return QByteArray("<a/><b/>"); }},
     {"prefixo_nao_declarado", [] { return QByteArray("<ns:a/>x"); }},

@@ -96,6 +96,18 @@ TEST_P(FusoHorarioPorUF, OffsetDoDia)
 INSTANTIATE_TEST_SUITE_P(Historico, FusoHorarioPorUF, testing::ValuesIn(kFusos),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+TEST(FusoHorarioDoTexto, OffsetComQueODocumentoVeio)
+{
+    const std::pair<const char *, const char *> kCasos[] = {
+        {"2024-03-05T14:30:00-03:00", "-03:00"}, {"2024-03-05T14:30:00+01:00", "+01:00"},
+        {"2024-03-05T14:30:00-00:00", "-00:00"}, {"2024-03-05T14:30:00.123-02:00", "-02:00"},
+        {" 2024-03-05T14:30:00-02:00 ", "-02:00"}, {"2024-03-05T14:30:00Z", "+00:00"},
+        {"2024-03-05T14:30:00", ""}, {"2024-03-05", ""}, {"", ""}, {"2024-03-05T14:30:00-3:00", ""},
+        {"-03:00", ""}};
+    for (const auto &[Texto, Fuso] : kCasos)
+        EXPECT_EQ(FusoHorarioDoTexto(QString::fromLatin1(Texto)), QString::fromLatin1(Fuso)) << Texto;
+}
+
 TEST(HorarioDeVerao, DatasDoCalendario)
 {
     EXPECT_EQ(FimHorarioDeVerao(2015), EncodeDate(2015, 2, 22));

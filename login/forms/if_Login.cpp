@@ -1,4 +1,4 @@
-#include "if_Login.h"
+#include "login/forms/if_Login.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -11,13 +11,13 @@
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "uT_ConfiguracaoInicial.h"
-#include "uT_Login.h"
-#include "uT_LoginCredencialAutomatica.h"
-#include "uT_PesquisaIni.h"
-#include "uT_RecuperaSenha.h"
-#include "uT_SenhaUsuario.h"
+#include "login/forms/uT_Login.h"
+#include "login/uT_LoginCredencialAutomatica.h"
+#include "login/uT_PesquisaIni.h"
+#include "login/uT_RecuperaSenha.h"
+#include "login/uT_SenhaUsuario.h"
 #include "uT_TipoComumException.h"
-#include "uT_Usuario.h"
+#include "login/uT_Usuario.h"
 
 namespace {
 

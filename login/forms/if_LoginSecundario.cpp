@@ -1,4 +1,4 @@
-#include "if_LoginSecundario.h"
+#include "login/forms/if_LoginSecundario.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,8 +9,8 @@
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
-#include "uT_LoginSecundario.h"
-#include "uT_SenhaUsuario.h"
+#include "login/uT_LoginSecundario.h"
+#include "login/uT_SenhaUsuario.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uT_Login.h"
+#include "login/forms/uT_Login.h"
 
 #include <QComboBox>
 #include <QRandomGenerator>
@@ -15,14 +15,14 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
-#include "if_Login.h"
+#include "login/forms/if_Login.h"
 #include "uT_ConfiguracaoInicial.h"
-#include "uT_LoginCredencialAutomatica.h"
-#include "uT_PesquisaIni.h"
-#include "uT_SenhaUsuario.h"
-#include "uT_SysController.h"
+#include "login/uT_LoginCredencialAutomatica.h"
+#include "login/uT_PesquisaIni.h"
+#include "login/uT_SenhaUsuario.h"
+#include "login/uT_SysController.h"
 #include "uT_TipoComumChaveOculta.h"
-#include "uT_Usuario.h"
+#include "login/uT_Usuario.h"
 #include "uT_Constante.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "uT_PermissaoPadrao.h"
+#include "login/forms/uT_PermissaoPadrao.h"
 
-#include "bPZ_ControleUsuario.h"
+#include "login/bPZ_ControleUsuario.h"
 #include "bPZ_Mensagem.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "config/TSysCfgLoader.h"
 #include "uT_ConfiguracaoInicial.h"
 #include <QTemporaryDir>
-#include "uT_LoginSecundario.h"
-#include "uT_SenhaUsuario.h"
+#include "login/uT_LoginSecundario.h"
+#include "login/uT_SenhaUsuario.h"
 
 // A new database from the schema as the default database of the test thread,
 // the configuration tree on it, and the installation keys the credentials need.

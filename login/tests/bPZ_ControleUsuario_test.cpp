@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseLogin.h"
-#include "bPZ_ControleUsuario.h"
+#include "login/bPZ_ControleUsuario.h"
 #include "config/TSysCfgGlobals.h"
 #include "uT_TipoComumException.h"
 

@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 
 #include "BaseLogin.h"
-#include "bPZ_ControleUsuario.h"
-#include "if_Login.h"
-#include "if_LoginSecundario.h"
-#include "uT_PermissaoPadrao.h"
-#include "uT_PesquisaIni.h"
-#include "uT_LoginCredencialAutomatica.h"
-#include "uT_Usuario.h"
+#include "login/bPZ_ControleUsuario.h"
+#include "login/forms/if_Login.h"
+#include "login/forms/if_LoginSecundario.h"
+#include "login/forms/uT_PermissaoPadrao.h"
+#include "login/uT_PesquisaIni.h"
+#include "login/uT_LoginCredencialAutomatica.h"
+#include "login/uT_Usuario.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 

@@ -9,7 +9,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Criptografia.h"
 #include "TPZ_Sistema.h"
-#include "uT_LoginCredencialAutomatica.h"
+#include "login/uT_LoginCredencialAutomatica.h"
 #include "uT_TipoComumException.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "FakeSmtpServer.h"
 #include "TestCertificates.h"
 #include "uT_EMail.h"
-#include "uT_RecuperaSenha.h"
+#include "login/uT_RecuperaSenha.h"
 #include "uT_TipoComumException.h"
-#include "uT_Usuario.h"
+#include "login/uT_Usuario.h"
 #include "TPZ_Criptografia.h"
 #include "Windows1252.h"
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "uT_SysController.h"
+#include "login/uT_SysController.h"
 #include "uT_TipoComumException.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "BaseLogin.h"
 #include "TPZ_Criptografia.h"
 #include "Windows1252.h"
-#include "uT_LoginSecundario.h"
-#include "uT_SenhaUsuario.h"
+#include "login/uT_LoginSecundario.h"
+#include "login/uT_SenhaUsuario.h"
 #include "uT_TipoComumException.h"
-#include "uT_Usuario.h"
+#include "login/uT_Usuario.h"
 #include "TAbsDataBase.h"
 
 TEST(SenhaUsuario, HashECodigoDoModuloConferemComOsValoresConhecidos)

@@ -284,8 +284,15 @@ TEST_F(DadosCx, TableViewShowsItsColumnsAndFollowsTheSource)
     FDados.DisableControls();
     Incluir(5, 1, "São Paulo");
     FDados.EnableControls();
-    EXPECT_EQ(v->DataLink()->Recargas(), 1);
+    // One row came in the batch: the view is told of that row, not reset.
+    EXPECT_EQ(v->DataLink()->Recargas(), 0);
     EXPECT_EQ(v->model()->rowCount(), 5);
+    FDados.DisableControls();
+    Incluir(6, 1, "Santos");
+    Incluir(7, 1, "Campinas");
+    FDados.EnableControls();
+    EXPECT_EQ(v->DataLink()->Recargas(), 1);
+    EXPECT_EQ(v->model()->rowCount(), 7);
 }
 
 TEST_F(DadosCx, BandedViewOrdersColumnsByBand)

@@ -49,6 +49,37 @@ TEST(LogSistema, SegredosMascarados)
     EXPECT_TRUE(m.contains(QStringLiteral("Login falhou")));
 }
 
+// What exception messages carry into zelnar.log: each secret goes, the text around it stays.
+struct CasoMascaraLog {
+    const char *nome;
+    const char *mensagem;
+    const char *segredo;
+    const char *fica;
+};
+const CasoMascaraLog kMascarasLog[] = {
+    {"formulario_primeiro_campo", "Falha ao enviar: password=pw1&username=u", "pw1", "username=u"},
+    {"token_no_corpo", "Corpo: token=tk-55&tipo=1", "tk-55", "tipo=1"},
+    {"header_x_auth", "Resposta 401 aos cabecalhos\nX-Auth: segredo-77", "segredo-77", "X-Auth:"},
+    {"url_senha_com_barra", "GET https://joao:minha/senha@h/x falhou", "minha/senha", "@h/x falhou"},
+    {"url_senha_com_arroba", "GET https://joao:p@ss9@h/x falhou", "p@ss9", "@h/x falhou"},
+    {"xml_atributo", "<cfg usuario=\"ana\" senha=\"s3gr3d0\" ativo=\"1\"/>", "s3gr3d0", "usuario=\"ana\""},
+    {"xml_cdata", "Resposta: <senha><![CDATA[s3nh4<>]]></senha>", "s3nh4", "</senha>"},
+    {"csc_com_namespace", "<codigoCsc xmlns=\"http://www.portalfiscal.inf.br/nfe\">CSC123</codigoCsc>", "CSC123",
+     "</codigoCsc>"},
+    {"csc_com_branco", "<codigoCsc >CSC123</codigoCsc >", "CSC123", "</codigoCsc >"},
+    {"texto_livre", "Login falhou: senha=abc123 token: 'xyz'", "abc123", "Login falhou"},
+    {"chave_pem", "-----BEGIN PRIVATE KEY-----\nMIIEvQ\n-----END PRIVATE KEY-----", "MIIEvQ", "BEGIN PRIVATE KEY"},
+};
+
+TEST(LogSistema, CadaSegredoSaiDoRegistro)
+{
+    for (const CasoMascaraLog &c : kMascarasLog) {
+        const QString m = TLogSistema::MascararSegredos(QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(m.contains(QString::fromUtf8(c.segredo))) << c.nome << ": " << qPrintable(m);
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.fica))) << c.nome << ": " << qPrintable(m);
+    }
+}
+
 TEST(LogSistema, ClasseComoLevantada)
 {
     EXPECT_EQ(TLogSistema::ClasseDe(TExceptionValidacao(QStringLiteral("x"))), QStringLiteral("TExceptionValidacao"));

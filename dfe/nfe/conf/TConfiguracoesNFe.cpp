@@ -99,6 +99,7 @@ void TGeralConfNFe::Assign(const TGeralConf &DeGeralConf)
 
 void TGeralConfNFe::GravarIni(TCustomIniFile &AIni) const
 {
+    AIni.SetSomenteDono(true);  // the CSC
     TGeralConf::GravarIni(AIni);
     const QString s = Configuracoes()->SessaoIni();
     AIni.WriteString(s, QStringLiteral("IdCSC"), FIdCSC);

@@ -6,6 +6,7 @@
 #include "DOZuDFeTributos.h"
 #include "DateUtils.h"
 #include "TDOZuCollection.h"
+#include "dznAuxiliar.h"
 #include "dznConversaoNFe.h"
 
 // The header groups of a document: identification ("infNFe", "ide" with its references,
@@ -126,6 +127,10 @@ public:
     TDateTime dhCont = 0;
     QString xJust;
     TDateTime dPrevEntrega = 0;
+    // The offsets "dhEmi", "dhSaiEnt" and "dhCont" carried when the document was read.
+    TFusoLido dEmiFusoLido;
+    TFusoLido dSaiEntFusoLido;
+    TFusoLido dhContFusoLido;
     int cMunFGIBS = 0;
     TtpNFDebito tpNFDebito = tdNenhum;
     TtpNFCredito tpNFCredito = tcNenhum;

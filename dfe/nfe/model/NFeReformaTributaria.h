@@ -18,7 +18,7 @@ public:
     QString cClassTribIS;
     double vBCIS = 0;
     double pIS = 0;
-    double adRemIS = 0;
+    double adRemIS = 0;  // the specific rate, element "pISEspec"
     QString uTrib;
     double qTrib = 0;
     double vIS = 0;

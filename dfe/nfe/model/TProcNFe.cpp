@@ -29,6 +29,7 @@ void TProcNFe::Assign(const TProcNFe &ASource)
     verAplic = ASource.verAplic;
     chNFe = ASource.chNFe;
     dhRecbto = ASource.dhRecbto;
+    dhRecbtoFusoLido = ASource.dhRecbtoFusoLido;
     nProt = ASource.nProt;
     digVal = ASource.digVal;
     cStat = ASource.cStat;

@@ -5,6 +5,7 @@
 #include "DOZuDFeTipos.h"
 #include "DOZuPersistent.h"
 #include "DateUtils.h"
+#include "dznAuxiliar.h"
 #include "dznGerador.h"
 
 // The authorisation protocol of an NF-e or NFC-e ("protNFe"/"infProt") with the files and
@@ -17,7 +18,6 @@ public:
     TProcNFe &operator=(const TProcNFe &ASource);
     ~TProcNFe() override;
 
-    QString ClassName() const override { return QStringLiteral("TProcNFe"); }
     void Assign(const TDOZuPersistent &ASource) override;
     void Assign(const TProcNFe &ASource);
 
@@ -35,6 +35,7 @@ public:
     QString verAplic;
     QString chNFe;
     TDateTime dhRecbto = 0;
+    TFusoLido dhRecbtoFusoLido;  // the offset "dhRecbto" carried when read
     QString nProt;
     QString digVal;
     int cStat = 0;

@@ -37,7 +37,9 @@ void TNFeXmlReader::LerIS(TgIS &AIS, const TDOZuXmlNode *ANo)
     AIS.cClassTribIS = Texto(ANo, QStringLiteral("cClassTribIS"));
     AIS.vBCIS = Decimal(ANo, QStringLiteral("vBCIS"));
     AIS.pIS = Decimal(ANo, QStringLiteral("pIS"));
-    AIS.adRemIS = Decimal(ANo, QStringLiteral("adRemIS"));
+    // "pISEspec" in the published layout; "adRemIS" in the drafts before it.
+    AIS.adRemIS = Filho(ANo, QStringLiteral("pISEspec")) != nullptr ? Decimal(ANo, QStringLiteral("pISEspec"), tcDe4)
+                                                                     : Decimal(ANo, QStringLiteral("adRemIS"), tcDe4);
     AIS.uTrib = Texto(ANo, QStringLiteral("uTrib"));
     AIS.qTrib = Decimal(ANo, QStringLiteral("qTrib"), tcDe4);
     AIS.vIS = Decimal(ANo, QStringLiteral("vIS"));

@@ -57,6 +57,14 @@ TDateTime TNFeXmlReader::Data(const TDOZuXmlNode *ANo, const QString &ANome, TDO
     return ObterConteudo(Filho(ANo, ANome), ATipo).AsDateTime();
 }
 
+TDateTime TNFeXmlReader::DataHoraComFuso(const TDOZuXmlNode *ANo, const QString &ANome, TFusoLido &AFuso)
+{
+    // The date-time stays the issuer's clock time; its offset is kept beside it.
+    AFuso.Valor = Data(ANo, ANome, tcDatHor);
+    AFuso.Fuso = FusoHorarioDoTexto(Texto(ANo, ANome));
+    return AFuso.Valor;
+}
+
 bool TNFeXmlReader::Desde(double AVersao) const
 {
     // 3.10 held as a double is not exactly 3.10.
@@ -129,7 +137,7 @@ void TNFeXmlReader::LerProtNFe(const TDOZuXmlNode *ANo)
     p.tpAmb = Ambiente(Texto(inf, QStringLiteral("tpAmb")));
     p.verAplic = Texto(inf, QStringLiteral("verAplic"));
     p.chNFe = Texto(inf, QStringLiteral("chNFe"));
-    p.dhRecbto = Data(inf, QStringLiteral("dhRecbto"), tcDatHor);
+    p.dhRecbto = DataHoraComFuso(inf, QStringLiteral("dhRecbto"), p.dhRecbtoFusoLido);
     p.nProt = Texto(inf, QStringLiteral("nProt"));
     p.digVal = Texto(inf, QStringLiteral("digVal"));
     p.cStat = Inteiro(inf, QStringLiteral("cStat"));
@@ -186,8 +194,8 @@ void TNFeXmlReader::LerIde(const TDOZuXmlNode *ANo)
     ide.serie = Inteiro(ANo, QStringLiteral("serie"));
     ide.nNF = Inteiro(ANo, QStringLiteral("nNF"));
     if (Desde(3.00)) {
-        ide.dEmi = Data(ANo, QStringLiteral("dhEmi"), tcDatHor);
-        ide.dSaiEnt = Data(ANo, QStringLiteral("dhSaiEnt"), tcDatHor);
+        ide.dEmi = DataHoraComFuso(ANo, QStringLiteral("dhEmi"), ide.dEmiFusoLido);
+        ide.dSaiEnt = DataHoraComFuso(ANo, QStringLiteral("dhSaiEnt"), ide.dSaiEntFusoLido);
     } else {
         ide.dEmi = Data(ANo, QStringLiteral("dEmi"));
         ide.dSaiEnt = Data(ANo, QStringLiteral("dSaiEnt"));
@@ -216,7 +224,7 @@ void TNFeXmlReader::LerIde(const TDOZuXmlNode *ANo)
         ide.indIntermed = StrToIndIntermed(ok, Texto(ANo, QStringLiteral("indIntermed")));
     ide.procEmi = PcnTextoParaProcessoEmissao(ok, Texto(ANo, QStringLiteral("procEmi")));
     ide.verProc = Texto(ANo, QStringLiteral("verProc"));
-    ide.dhCont = Data(ANo, QStringLiteral("dhCont"), tcDatHor);
+    ide.dhCont = DataHoraComFuso(ANo, QStringLiteral("dhCont"), ide.dhContFusoLido);
     ide.xJust = Texto(ANo, QStringLiteral("xJust"));
     ide.cIndOp = Texto(ANo, QStringLiteral("cIndOp"));
     for (const TDOZuXmlNode *no : Filhos(ANo, QStringLiteral("NFref")))

@@ -36,6 +36,7 @@ private:
     QString Texto(const TDOZuXmlNode *ANo, const QString &ANome);
     QString TextoDe(const TDOZuXmlNode *ANo);
     int Inteiro(const TDOZuXmlNode *ANo, const QString &ANome);
+    TDateTime DataHoraComFuso(const TDOZuXmlNode *ANo, const QString &ANome, TFusoLido &AFuso);
     double Decimal(const TDOZuXmlNode *ANo, const QString &ANome, TDOZuTipoCampo ATipo = tcDe2);
     Currency Moeda(const TDOZuXmlNode *ANo, const QString &ANome, TDOZuTipoCampo ATipo = tcDe2);
     TDateTime Data(const TDOZuXmlNode *ANo, const QString &ANome, TDOZuTipoCampo ATipo = tcDat);

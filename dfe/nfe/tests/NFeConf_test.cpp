@@ -2,6 +2,7 @@
 // always enciphered, copies, and the folders of documents, events and voidings.
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -187,6 +188,11 @@ TEST_F(ConfNFe, CSCCifradoComAChaveDoIni)
     auto ini = NovoIni();
     A->GravarIni(*ini);
     EXPECT_FALSE(Texto(*ini).contains(kCSC));
+    // The file holding the CSC is its owner's alone.
+    TIniFile soGeral(ini->FileName());
+    A->Geral().GravarIni(soGeral);
+    EXPECT_EQ(QFile::permissions(ini->FileName()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     // Readable with the INI key alone, on an installation with another credentials key.
     qputenv("ZELNAR_CHAVE_CREDENCIAIS", "outra-instalacao");

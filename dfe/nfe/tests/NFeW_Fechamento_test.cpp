@@ -316,6 +316,29 @@ TEST_F(Grupos, FaturaComCamposObrigatorios)
     EXPECT_EQ(Grupo(Gerar(N), QStringLiteral("fat")), QStringLiteral("<fat><nFat>FAT-1</nFat></fat>"));
 }
 
+// The schema takes no empty nFat, even where the option asks for every field of fat.
+TEST_F(Grupos, FaturaSemNumeroDeixaONumeroForaEAvisa)
+{
+    TNFe N;
+    NFeW::PreencherAmostra(N);
+    N.Cobr.Fat.vOrig = 21;
+    N.Cobr.Fat.vLiq = 21;
+    NFeW::AssinaturaFicticia(N);
+    const QString xml = Gerar(N);
+    EXPECT_EQ(Grupo(xml, QStringLiteral("fat")),
+              QStringLiteral("<fat><vOrig>21.00</vOrig><vDesc>0.00</vDesc><vLiq>21.00</vLiq></fat>"));
+    EXPECT_TRUE(TemAlerta(QStringLiteral("ID:Y03/nFat"))) << FAlertas.join(u'\n').toStdString();
+    EXPECT_EQ(NFeW::ErrosDeSchema(xml.toUtf8()).toStdString(), "");
+
+    N.Cobr.Fat.nFat = QStringLiteral("   ");
+    EXPECT_EQ(Grupo(Gerar(N), QStringLiteral("fat")),
+              QStringLiteral("<fat><vOrig>21.00</vOrig><vDesc>0.00</vDesc><vLiq>21.00</vLiq></fat>"));
+    EXPECT_TRUE(TemAlerta(QStringLiteral("ID:Y03/nFat"))) << "blanks are no number";
+    EXPECT_EQ(Grupo(Gerar(N, [](TNFeXmlWriterOptions &o) { o.CamposFatObrigatorios = false; }), QStringLiteral("fat")),
+              QStringLiteral("<fat><vOrig>21.00</vOrig><vLiq>21.00</vLiq></fat>"));
+    EXPECT_FALSE(TemAlerta(QStringLiteral("ID:Y03/nFat"))) << "an optional number missing is no fault";
+}
+
 TEST_F(Grupos, CentoEVinteEUmaDuplicatasTodasComAlerta)
 {
     TNFe N;

@@ -100,7 +100,7 @@ const CasoGrupo kCasos[] = {
     {"is_com_unidade", 55, 4.00, [](TNFe &N) {
          IS(N); N.Det[0].Imposto.ISel.adRemIS = 0.5; N.Det[0].Imposto.ISel.uTrib = QStringLiteral("LT"); },
      "IS", "<IS><CSTIS>000</CSTIS><cClassTribIS>000001</cClassTribIS><vBCIS>21.00</vBCIS><pIS>1.50</pIS>"
-           "<adRemIS>0.50</adRemIS><uTrib>LT</uTrib><vIS>0.32</vIS></IS>"},
+           "<pISEspec>0.5000</pISEspec><uTrib>LT</uTrib><vIS>0.32</vIS></IS>"},
     {"is_so_ad_rem_fica_fora", 55, 4.00, [](TNFe &N) {
          IS(N); TgIS &is = N.Det[0].Imposto.ISel; is.vBCIS = 0; is.pIS = 0; is.vIS = 0; is.adRemIS = 1; },
      "IS", ""},

@@ -374,7 +374,7 @@ TEST_F(NFeWriter, DestinatarioEstrangeiroEmHomologacao)
     const QString xml = Gerar(N);
     EXPECT_TRUE(xml.contains(QStringLiteral("<dest><idEstrangeiro></idEstrangeiro><xNome>NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome>")));
     EXPECT_EQ(d.xNome, QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF><CEP>01310100</CEP><cPais>249</cPais>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF><CEP>01310100</CEP><cPais>0249</cPais>")));
 }
 
 TEST_F(NFeWriter, DestinatarioDaNFCe)

@@ -73,7 +73,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoISSQN(int Idx)
     AddNodeEm(no, tcStr, QStringLiteral("U14"), QStringLiteral("cServico"), 1, 20, 0, iss.cServico,
               QStringLiteral("Código do Serviço"));
     AddNodeEm(no, tcInt, QStringLiteral("U15"), QStringLiteral("cMun"), 1, 7, 0, iss.cMun, QStringLiteral("Código IBGE do município"));
-    AddNodeEm(no, tcInt, QStringLiteral("U16"), QStringLiteral("cPais"), 1, 4, 0, iss.cPais, QStringLiteral("Código do País"));
+    AddNodeEm(no, tcInt, QStringLiteral("U16"), QStringLiteral("cPais"), 4, 4, 0, iss.cPais, QStringLiteral("Código do País"));
     AddNodeEm(no, tcStr, QStringLiteral("U17"), QStringLiteral("nProcesso"), 1, 30, 0, iss.nProcesso,
               QStringLiteral("Número do Processo"));
     AddNodeEm(no, tcStr, QStringLiteral("U18"), QStringLiteral("indIncentivo"), 1, 1, 1, IndIncentivoParaTexto(iss.indIncentivo),

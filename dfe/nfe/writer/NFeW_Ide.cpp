@@ -47,11 +47,11 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoIde()
     AddNodeEm(no, tcInt, QStringLiteral("B08"), QStringLiteral("nNF"), 1, 9, 1, ide.nNF,
               QStringLiteral("Numero do Documento Fiscal"));
     if (v300) {
-        AddNodeEm(no, tcStr, QStringLiteral("B09"), QStringLiteral("dhEmi"), 25, 25, 1, DataHoraComFuso(ide.dEmi),
+        AddNodeEm(no, tcStr, QStringLiteral("B09"), QStringLiteral("dhEmi"), 25, 25, 1, DataHoraComFuso(ide.dEmi, ide.dEmiFusoLido),
                   QStringLiteral("Data de emissão"));
         if (ide.modelo == 55 && ide.dSaiEnt != 0)
             AddNodeEm(no, tcStr, QStringLiteral("B10"), QStringLiteral("dhSaiEnt"), 25, 25, 0,
-                      DataHoraComFuso(ide.dSaiEnt),
+                      DataHoraComFuso(ide.dSaiEnt, ide.dSaiEntFusoLido),
                       QStringLiteral("Data de saída ou entrada da mercadoria/produto"));
     } else {
         AddNodeEm(no, tcDat, QStringLiteral("B09"), QStringLiteral("dEmi"), 10, 10, 1, Variant::FromDate(ide.dEmi),
@@ -129,7 +129,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoIde()
     if (ide.dhCont > 0) {
         if (v300)
             AddNodeEm(no, tcStr, QStringLiteral("B28"), QStringLiteral("dhCont"), 25, 25, 1,
-                      DataHoraComFuso(ide.dhCont), descricaoCont);
+                      DataHoraComFuso(ide.dhCont, ide.dhContFusoLido), descricaoCont);
         else
             AddNodeEm(no, tcStr, QStringLiteral("B28"), QStringLiteral("dhCont"), 19, 19, 1,
                       FormatDateTime(QStringLiteral("yyyy-mm-dd\"T\"hh:nn:ss"), ide.dhCont), descricaoCont);

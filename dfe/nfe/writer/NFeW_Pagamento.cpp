@@ -44,7 +44,14 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoFat()
         return nullptr;
     const int occ = Opcoes()->CamposFatObrigatorios && AoMenos(Versao(), 4.00) ? 1 : 0;
     TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("fat"));
-    AddNodeEm(no, tcStr, QStringLiteral("Y03"), QStringLiteral("nFat"), 1, 60, occ, f.nFat, QStringLiteral("Número da fatura"));
+    // An empty nFat is invalid for the schema even where the option asks for every field:
+    // it is left out, and still reported.
+    const bool semNumero = Trim(f.nFat).isEmpty();
+    if (semNumero && occ == 1)
+        RegistrarAlerta(QStringLiteral("Y03"), QStringLiteral("nFat"), QStringLiteral("Número da fatura"),
+                        QStringLiteral("Nenhum valor informado"));
+    AddNodeEm(no, tcStr, QStringLiteral("Y03"), QStringLiteral("nFat"), 1, 60, semNumero ? 0 : occ, f.nFat,
+              QStringLiteral("Número da fatura"));
     AddNodeEm(no, tcDe2, QStringLiteral("Y04"), QStringLiteral("vOrig"), 1, 15, occ, f.vOrig, QStringLiteral("Valor Original da Fatura"));
     AddNodeEm(no, tcDe2, QStringLiteral("Y05"), QStringLiteral("vDesc"), 1, 15, occ, f.vDesc, QStringLiteral("Valor do desconto"));
     AddNodeEm(no, tcDe2, QStringLiteral("Y06"), QStringLiteral("vLiq"), 1, 15, occ, f.vLiq, QStringLiteral("Valor Líquido da Fatura"));

@@ -186,7 +186,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoEnderDest(QString &UFDest)
     if (!ValidarSiglaUF(UFDest))
         RegistrarAlerta(QStringLiteral("E12"), QStringLiteral("UF"), QStringLiteral("Sigla da UF"), kConteudoInvalido);
     AddNodeEm(no, tcInt, QStringLiteral("E13"), QStringLiteral("CEP"), 8, 8, 0, end.CEP, QStringLiteral("CEP"));
-    AddNodeEm(no, tcInt, QStringLiteral("E14"), QStringLiteral("cPais"), 2, 4, 0, end.cPais, QStringLiteral("Código do País"));
+    AddNodeEm(no, tcInt, QStringLiteral("E14"), QStringLiteral("cPais"), 4, 4, 0, end.cPais, QStringLiteral("Código do País"));
     if (ValidarCodigoPais(end.cPais) <= 0)
         RegistrarAlerta(QStringLiteral("E14"), QStringLiteral("cPais"), QStringLiteral("Código do País"), kConteudoInvalido);
     AddNodeEm(no, tcStr, QStringLiteral("E15"), QStringLiteral("xPais"), 2, 60, 0, end.xPais, QStringLiteral("Nome do País"));
@@ -221,7 +221,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoLocal(const TLocal &L, const QString &ATa
     if (!ValidarSiglaUF(AValidarModelo ? L.UF : uf))
         RegistrarAlerta(id("09"), QStringLiteral("UF"), QStringLiteral("Sigla da UF"), kConteudoInvalido);
     AddNodeEm(no, tcInt, id("10"), QStringLiteral("CEP"), 8, 8, 0, L.CEP, QStringLiteral("CEP"));
-    AddNodeEm(no, tcInt, id("11"), QStringLiteral("cPais"), 1, 4, 0, L.cPais, QStringLiteral("Código do País"));
+    AddNodeEm(no, tcInt, id("11"), QStringLiteral("cPais"), 4, 4, 0, L.cPais, QStringLiteral("Código do País"));
     if (ValidarCodigoPais(L.cPais) <= 0)
         RegistrarAlerta(id("11"), QStringLiteral("cPais"), QStringLiteral("Código do País"), kConteudoInvalido);
     AddNodeEm(no, tcStr, id("12"), QStringLiteral("xPais"), 2, 60, 0, L.xPais, QStringLiteral("Nome do País"));

@@ -37,7 +37,8 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoIS(const TgIS &IS)
                   QStringLiteral("Valor da Base de Cálculo do Imposto Seletivo"));
         AddNodeEm(no, tcDe2, QStringLiteral("UB07"), QStringLiteral("pIS"), 1, 5, 1, IS.pIS,
                   QStringLiteral("Alíquota do Imposto Seletivo"));
-        AddNodeEm(no, tcDe2, QStringLiteral("UB08"), QStringLiteral("adRemIS"), 1, 5, 0, IS.adRemIS,
+        // The specific rate is "pISEspec" in the published layout, with up to four decimals.
+        AddNodeEm(no, tcDe4, QStringLiteral("UB08"), QStringLiteral("pISEspec"), 1, 8, 0, IS.adRemIS,
                   QStringLiteral("Alíquota específica por unidade de medida apropriada"));
         if (unidade) {
             AddNodeEm(no, tcStr, QStringLiteral("UB09"), QStringLiteral("uTrib"), 1, 6, 1, IS.uTrib,

@@ -52,9 +52,12 @@ double TNFeXmlWriter::Versao() const
     return FNFe->infNFe.Versao;
 }
 
-QString TNFeXmlWriter::DataHoraComFuso(TDateTime ADataHora) const
+QString TNFeXmlWriter::DataHoraComFuso(TDateTime ADataHora, const TFusoLido &AFusoLido) const
 {
-    return DataHoraSemFuso(ADataHora) + FusoHorarioConfigurado(CodigoUFParaSiglaAux(FNFe->Ide.cUF), ADataHora);
+    // A date-time read from a document keeps the offset it came with, hence its instant.
+    const QString lido = AFusoLido.Para(ADataHora);
+    return DataHoraSemFuso(ADataHora)
+        + (lido.isEmpty() ? FusoHorarioConfigurado(CodigoUFParaSiglaAux(FNFe->Ide.cUF), ADataHora) : lido);
 }
 
 bool TNFeXmlWriter::GerarXml()
@@ -196,7 +199,7 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoProtNFe()
     inf->AddChild(QStringLiteral("chNFe"))->SetContent(proc.chNFe);
     QString recebimento = DataHoraSemFuso(proc.dhRecbto);
     if (Versao() >= 3.10 - 1e-9)
-        recebimento += FusoHorarioConfigurado(CodigoUFParaSiglaAux(FNFe->Ide.cUF), proc.dhRecbto);
+        recebimento = DataHoraComFuso(proc.dhRecbto, proc.dhRecbtoFusoLido);
     inf->AddChild(QStringLiteral("dhRecbto"))->SetContent(recebimento);
     inf->AddChild(QStringLiteral("nProt"))->SetContent(proc.nProt);
     inf->AddChild(QStringLiteral("digVal"))->SetContent(proc.digVal);

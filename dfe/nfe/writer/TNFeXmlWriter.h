@@ -207,7 +207,7 @@ protected:
     // The layout version of the document as a number (4.00, 3.10...).
     double Versao() const;
     // A date-time with the UTC offset of the issuer's state, "2024-03-05T14:30:00-03:00".
-    QString DataHoraComFuso(TDateTime ADataHora) const;
+    QString DataHoraComFuso(TDateTime ADataHora, const TFusoLido &AFusoLido = {}) const;
 
     TNFe *FNFe;
     bool FpUsar_tcDe4 = false;
