@@ -128,7 +128,8 @@ bool TOtr_Usuario::ValidaUsuario(QString &pUsuario, QString &pSenha, QString &pU
     pSenha = Texto(r[cNewSenha]);
     pUsuarioCodigo = Texto(r[cNewCodigo]);
     if (!lSchemeAtual) {
-        // First successful login of a legacy row: it moves to the current scheme.
+        // First successful login of a legacy row: it moves to the current scheme, and
+        // neither the password nor the code stays readable beside its hash.
         // A failure leaves the row as it was and the login goes on.
         TAbsTransaction lTrans(BD());
         try {
@@ -141,7 +142,7 @@ bool TOtr_Usuario::ValidaUsuario(QString &pUsuario, QString &pSenha, QString &pU
             BD()->ExecuteSQL(&lTrans,
                              QStringLiteral("UPDATE SYS_USUARIO\rSET NEW_SENHA = :NEW_SENHA,\rNEW_SALT  = :NEW_SALT,\r"
                                             "NEW_CODIGO_VALIDACAO = :NEW_CODIGO_VALIDACAO,\rNEW_TIPO_SENHA = :NEW_TIPO_SENHA,\r"
-                                            "SENHA = NULL\rWhere ID = :ID_USUARIO"),
+                                            "SENHA = NULL,\rCODIGO_VALIDACAO = NULL\rWhere ID = :ID_USUARIO"),
                              {lHash.isEmpty() ? Variant::Null() : Variant(lHash), Variant(lSalt), lCodigo, Variant(1),
                               Variant(pIDUsuario)});
             lTrans.Commit();

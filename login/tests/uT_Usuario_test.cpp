@@ -125,6 +125,7 @@ TEST_F(Validacao, CodigoLegadoAdmiteUmaVezDepoisPeloHash)
     EXPECT_EQ(lNome, QStringLiteral("CRACHA"));
     EXPECT_EQ(Valor(QStringLiteral("select NEW_CODIGO_VALIDACAO from SYS_USUARIO where ID = 60")).AsString(),
               TSenhaUsuario::HashCodigo(QStringLiteral("777")));
+    EXPECT_TRUE(Valor(QStringLiteral("select CODIGO_VALIDACAO from SYS_USUARIO where ID = 60")).IsNull());
     // Found through its hash now.
     lNome.clear();
     lSenha.clear();
