@@ -1,6 +1,7 @@
 #include "ZelnarPrograma.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
@@ -24,10 +25,21 @@
 #include "uT_ConfiguracaoInicial.h"
 #include "uT_ErrorReporter.h"
 #include "uT_LogSistema.h"
+#include "login/bPZ_ControleUsuario.h"
+#include "login/forms/if_LoginSecundario.h"
+#include "uT_EMail.h"
+#include "login/forms/uT_Login.h"
+#include "login/uT_LoginCredencialAutomatica.h"
+#include "uT_ModulosSistema.h"
+#include "login/forms/uT_PermissaoPadrao.h"
+#include "login/uT_SysController.h"
+#include "uT_TipoComumException.h"
 
 namespace ZelnarPrograma {
 
 namespace {
+
+int gOuvinteLoadIni = -1;
 
 // An embedded database is created where the start-up file points, so its folder must exist.
 void PrepararPastaDaBaseEmbarcada(const TCfcDatabase &pBase)
@@ -43,28 +55,27 @@ int IndiceBaseOferecida()
     return std::max(lIndice, 0);
 }
 
-// What the login does once the operator is in, until it exists: the database
-// entry's company becomes the session's, then the configuration tree loads,
-// settling the default company and the terminal files. Its warnings and the
-// columns an older database lacks reach the operator.
-void CarregarConfiguracao(int pIndiceBase)
+// The loader's warnings and the columns an older database lacks reach the
+// operator, at the login's load of the configuration tree and after it.
+void AvisosDoCarregador()
 {
-    const TCfcDatabase &lBase = BasesDados.at(pIndiceBase);
-    DadosGerais->SetIndexBase(pIndiceBase);
-    DadosGerais->SetDataBaseIniAlias(lBase.Alias);
-    if (lBase.EmpresaDefaultId != 0)
-        DadosGerais->SetEmpresaID(lBase.EmpresaDefaultId);
-    DadosGerais->SetConfiguracaoOriginalIniEmpresa(DadosGerais->EmpresaID());
     TSysCfgLoader::SetAviso([](const QString &pAviso) {
         QTextStream(stderr) << pAviso << '\n';
         TPZ_Mensagem::Aviso(pAviso);
     });
     GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { Avisar(E); };
-    GSysCfgLoader()->Load(GSysCfg());
 }
 
 void Finalizar()
 {
+    // Background work of this run ends before the connections go: the module
+    // registration, the login record and any e-mail on its way.
+    TPZ_ControleUsuario::AguardarSegundoPlano();
+    TAbsDataBase::AguardarSegundoPlano();
+    T_EMail::AguardarSegundoPlano();
+    if (gOuvinteLoadIni >= 0)
+        TEventoLoadIni::Remover(gOuvinteLoadIni);
+    gOuvinteLoadIni = -1;
     TDM_LoadImages::FINALIZAR();
     // The loader thread may be running: it stops before the application goes.
     T_DBLoaderDef::FINALIZAR();
@@ -108,36 +119,63 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     // Report logos come from the print settings of the calling thread's database.
     TPZ_ImagemDBZelnar::INICIALIZAR();
     TDM_LoadImages::INICIALIZAR();
+    T_Login::INICIALIZAR();
+    TPermissaoPadrao::INICIALIZAR();
+    Tf_LoginSecundario::Registrar();
+    T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
+    TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,
+                                            int pIndice) { return T_Login::Login(pTipo, LgnTabela, pUsuario, pSenha, pIndice); });
+    // The start-up file raises the load-ini event of the system controller.
+    gOuvinteLoadIni = TEventoLoadIni::Adicionar(
+        [] { T_SysController::GetInstance()->EventStart(SysCntrlldEv_LoadIni); });
     try {
         CarregarConfiguracaoInicial(pPastaExecutavel);
         if (BasesDados.isEmpty())
             throw Exception(QStringLiteral("Nenhuma base de dados configurada em Zelnar.ini."));
-        const TCfcDatabase &lBase = BasesDados.at(IndiceBaseOferecida());
-        PrepararPastaDaBaseEmbarcada(lBase);
-        TAbsDataBase *lBD = TBaseDadosPadrao::BD();
-        lBD->Conectar(lBase, QStringLiteral("SYSDBA"), lBase.Senha);
-        CarregarConfiguracao(IndiceBaseOferecida());
+        for (const TCfcDatabase &b : BasesDados)
+            PrepararPastaDaBaseEmbarcada(b);
         // The interface framework (message hook, icon fonts, the system theme of
-        // "Tema.ini") is ready before any screen exists.
+        // "Tema.ini") is ready before the login screen.
         InicializarZelnarUi();
-        if (pComOperador)
-            pComOperador();
+        AvisosDoCarregador();
+        // A cancelled or refused login ends the program quietly.
+        if (!T_Login::Executar(LgnTabela, DadosGerais->LoginTipoIni())) {
+            Finalizar();
+            return 0;
+        }
+        TAbsDataBase *lBD = TBaseDadosPadrao::BD();
+        const TCfcDatabase &lBase = BasesDados.at(DadosGerais->IndexBase());
+        // The login loaded the configuration tree for this operator a moment ago;
+        // a tree that is not loaded yet (a direct login) loads here.
+        AvisosDoCarregador();
+        if (!GSysCfg()->Carregado)
+            GSysCfgLoader()->Load(GSysCfg());
+        TPermissaoPadrao::CopiarModulos(&ModulosSistema(), &TPermissaoPadrao::ExcecoesDoGuarda());
+        TPZ_ControleUsuario::VerificaModulos(ModulosSistema(), true);
         // Table descriptions load in the background once the operator is connected.
         T_DBLoaderDef::getInstance()->Carregar();
-        // Until the login and main screens exist, the program stops after
-        // checking that its database is reachable and up to date.
-        QTextStream(stdout) << "Zelnar " << QStringLiteral(ZELNAR_VERSION) << ": base de dados "
-                            << (lBase.IP.isEmpty() ? lBase.Path : lBase.IP + QLatin1Char(':') + lBase.Path)
-                            << " pronta (esquema " << TAbsSchema::VersaoDaBase(lBD) << "), empresa "
-                            << GSysCfg()->Geral()->CfgDefault()->EmpresaId << ".\n"
-                            << "Telas ainda não disponíveis nesta versão.\n";
+        if (!TPZ_ControleUsuario::Permissao(Modulo_ZELNARNFE_EXE)) {
+            // Shown, not raised: the program then ends normally.
+            TPZ_Interface::ExceptionShow(nullptr, TExceptionValidacao(QStringLiteral("ACESSO RESTRITO!")));
+        } else {
+            QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelnar NF-e"));
+            // Until the main window exists, the program stops once the operator is in.
+            QTextStream(stdout) << "Zelnar " << QStringLiteral(ZELNAR_VERSION) << ": base de dados "
+                                << (lBase.IP.isEmpty() ? lBase.Path : lBase.IP + QLatin1Char(':') + lBase.Path)
+                                << " pronta (esquema " << TAbsSchema::VersaoDaBase(lBD) << "), empresa "
+                                << GSysCfg()->Geral()->CfgDefault()->EmpresaId << ", usuário "
+                                << DadosGerais->UsuarioAtual()->Nome << ".\n"
+                                << "Telas ainda não disponíveis nesta versão.\n";
+        }
+        if (pComOperador)
+            pComOperador();
         lBD->Desconectar(true);
+        Finalizar();
     } catch (const std::exception &E) {
         Avisar(E);
         Finalizar();
         return 1;
     }
-    Finalizar();
     return 0;
 }
 

@@ -57,6 +57,7 @@ TAbsDataBase &Base()
                          "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, NOTA_FISCAL_IMPRIME) "
                          "values (:i, mod(:i, 30), 'Tipo ' || :i, 'S'); i = i + 1; end end")
               .arg(kTiposPedido));
+        x(QStringLiteral("delete from SYS_USUARIO"));  // the administrator of a new database
         x(QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO) values (1, 'OPERADOR', 0)"));
         x(QStringLiteral("execute block as declare i integer = 1; begin while (i <= 300) do begin "
                          "insert into SYS_MODULO (ID, MODULO) values (:i, 'TfModulo' || :i); i = i + 1; end end"));

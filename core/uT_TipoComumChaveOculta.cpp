@@ -57,3 +57,12 @@ QString GetChaveOcultaCredenciais() { return ChaveOculta("CREDENCIAIS"); }
 QString GetChaveOcultaBaseDados() { return ChaveOculta("BASE_DADOS"); }
 QString GetChaveOcultaRecuperaSenha() { return ChaveOculta("RECUPERA_SENHA"); }
 QString GetChaveOcultaSenhaUsuario() { return ChaveOculta("SENHA_USUARIO"); }
+
+QString GetConfiguracaoOculta(const char *pNome)
+{
+    try {
+        return ChaveOculta(pNome);
+    } catch (const TExceptionErroInterno &) {
+        return QString();
+    }
+}

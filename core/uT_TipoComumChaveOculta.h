@@ -21,3 +21,6 @@ QString GetChaveOcultaBaseDados();
 QString GetChaveOcultaRecuperaSenha();
 // Used by the user-password checks.
 QString GetChaveOcultaSenhaUsuario();
+// An optional installation secret of the same sources (e.g. SUPER_ADMIN,
+// ADMIN_CONFLITO); empty when it is not configured.
+QString GetConfiguracaoOculta(const char *pNome);

@@ -49,7 +49,7 @@ qint64 Potencia10(int pExpoente)
 bool Sensivel(const QString &pNome)
 {
     static const char *const kPalavras[] = {"SENHA", "PASSWORD", "SECRET", "SEGREDO", "CERTIFICADO",
-                                            "TOKEN", "CHAVE_PRIVADA", "PFX"};
+                                            "TOKEN", "CHAVE_PRIVADA", "PFX", "SALT", "CODIGO_VALIDACAO"};
     const QString lNome = pNome.toUpper();
     for (const char *lPalavra : kPalavras)
         if (lNome.contains(QLatin1String(lPalavra)))
@@ -1015,7 +1015,9 @@ void TAbsStatement::TracarExecucao()
         const QString lNome = p.FName.isEmpty() ? QStringLiteral("?") : p.FName;
         QString lValor;
         // Secrets never reach the trace: only that a value was bound.
-        if (p.FName.isEmpty() ? lTextoSensivel : Sensivel(p.FName))
+        // A look-up's key is a credential when the statement reads or compares one.
+        const bool lChave = p.FName.isEmpty() || p.FName.compare(QLatin1String("KeyValue"), Qt::CaseInsensitive) == 0;
+        if (lChave ? lTextoSensivel : Sensivel(p.FName))
             lValor = QStringLiteral("***");
         else if (p.IsNull() && !p.FBlob)
             lValor = QStringLiteral("NULL");

@@ -14,6 +14,7 @@
 #include "TBaseSistema.h"
 #include "TPZ_Interface.h"
 #include "ZelnarPrograma.h"
+#include "EntrarNoLogin.h"
 
 // A bound registration screen made by CreateForm on the database the start path
 // created, filled with the keyboard only: Enter between fields, F10 to save.
@@ -88,6 +89,7 @@ TEST(TelaPeloTeclado, FilledWithEnterBetweenFieldsAndSavedWithF10)
                            "[BASE_01]\r\nDADOS_ALIAS=Local\r\nDADOS_IP=\r\nDADOS_PATH=%1\r\n").arg(lBase).toUtf8());
     f.close();
     QString lDescricao, lMontadora, lNoBanco, lCor;
+    RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
     testing::internal::CaptureStdout();
     const int lSaida = ZelnarPrograma::Executar(lPasta.path(), [&] {
         TAbsDataBase *lBD = TBaseDadosPadrao::BD();

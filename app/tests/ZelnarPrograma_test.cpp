@@ -2,13 +2,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include "RespostasDialogos.h"
 #include "TAbsDataBase.h"
 #include "Windows1252.h"
 #include "ZelnarPrograma.h"
+#include "EntrarNoLogin.h"
+#include "login/uT_SenhaUsuario.h"
+#include "login/uT_SysController.h"
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +28,18 @@ void EscreverIni(const QString &pPasta, const QString &pBase)
                            "[BASE_01]\r\nDADOS_ALIAS=Local\r\nDADOS_IP=\r\nDADOS_PATH=%1\r\n")
                 .arg(pBase)
                 .toUtf8());
+}
+
+// A message box: its text is kept, Escape closes it.
+RespostasDialogos::TAcao Ler(QString &pTexto)
+{
+    return [&pTexto](QWidget *w) {
+        if (auto *p = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
+            pTexto = p->toPlainText();
+        else if (auto *l = w->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
+            pTexto = l->text();
+        Tecla(w, Qt::Key_Escape);
+    };
 }
 
 } // namespace
@@ -51,6 +71,7 @@ TEST(ZelnarPrograma, CriaABaseEmbarcadaQueNaoExiste)
     qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
     const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
     EscreverIni(lPasta.path(), lBase);
+    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
@@ -58,8 +79,11 @@ TEST(ZelnarPrograma, CriaABaseEmbarcadaQueNaoExiste)
     const std::string lAvisos = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(QFile::exists(lBase));
     // The configuration tree loaded after connecting, with company 1, and nothing to warn about.
-    EXPECT_NE(lSaida.find("empresa 1."), std::string::npos) << lSaida;
-    EXPECT_EQ(lAvisos, "");
+    EXPECT_NE(lSaida.find("empresa 1, usuário ADMIN."), std::string::npos) << lSaida;
+    // Nothing to warn about (the offscreen platform's own notices aside).
+    QStringList lLinhas = QString::fromStdString(lAvisos).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lLinhas.removeIf([](const QString &l) { return l.startsWith(QLatin1String("This plugin does not support")); });
+    EXPECT_EQ(lLinhas, QStringList()) << lAvisos;
 }
 
 TEST(ZelnarPrograma, EmpresaPadraoDivergenteDoArquivoAvisa)
@@ -68,7 +92,10 @@ TEST(ZelnarPrograma, EmpresaPadraoDivergenteDoArquivoAvisa)
     qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
     const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
     EscreverIni(lPasta.path(), lBase);
-    ASSERT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
+    {
+        RespostasDialogos r0({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+        ASSERT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
+    }
     {
         TConexao c;
         c.Alias = lBase;
@@ -79,20 +106,131 @@ TEST(ZelnarPrograma, EmpresaPadraoDivergenteDoArquivoAvisa)
         b.Desconectar(true);
     }
     QString lTexto;
-    RespostasDialogos r({[&](QWidget *w) {
-        lTexto = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem"))->toPlainText();
-        Tecla(w, Qt::Key_Escape);
-    }});
+    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1")), Ler(lTexto)});
     testing::internal::CaptureStderr();
     EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
     const std::string lAvisos = testing::internal::GetCapturedStderr();
-    // The operator sees the warning too.
-    EXPECT_EQ(r.Atendidos(), 1);
+    // The operator sees the warning too, once.
+    EXPECT_EQ(r.Atendidos(), 2);
     EXPECT_TRUE(lTexto.contains(QStringLiteral("Empresa padrão divergente"))) << lTexto.toStdString();
     EXPECT_NE(QString::fromStdString(lAvisos).indexOf(
                   QStringLiteral("Configuração da Empresa padrão divergente! Contate a Zelnar Sistemas!")),
               -1)
         << lAvisos;
+}
+
+namespace {
+
+void ExecutarSQL(const QString &pBase, const QString &pSQL, const std::vector<Variant> &pValores = {})
+{
+    TConexao c;
+    c.Alias = pBase;
+    c.User = QStringLiteral("SYSDBA");
+    TAbsDataBase b;
+    ASSERT_TRUE(b.Conectar(c));
+    b.ExecuteSQL(nullptr, pSQL, pValores);
+    b.Desconectar(true);
+}
+
+} // namespace
+
+// The first start of a new database: ADMIN sets its password and logs in; a second
+// user is refused the program until granted its main module.
+TEST(ZelnarPrograma, PrimeiraSenhaDoAdminESegundoUsuarioAteTerOModuloPrincipal)
+{
+    QTemporaryDir lPasta;
+    qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
+    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    EscreverIni(lPasta.path(), lBase);
+    std::string lSaida;
+    {
+        RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
+        lSaida = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.Atendidos(), 1);
+    }
+    EXPECT_NE(lSaida.find("usuário ADMIN."), std::string::npos) << lSaida;
+
+    // Another user, in the current scheme, with no rights yet.
+    const QString lSalt = TSenhaUsuario::NovoSalt();
+    ExecutarSQL(lBase,
+                QStringLiteral("insert into SYS_USUARIO (ID, NOME, NEW_SALT, NEW_SENHA, NEW_TIPO_SENHA, TIPO, STATUS) "
+                               "values (gen_id(GEN_SYS_USUARIO, 1), 'JOSE', :SALT, :SENHA, 1, 0, 0)"),
+                {Variant(lSalt), Variant(TSenhaUsuario::Hash(QStringLiteral("JOSE12"), lSalt))});
+    {
+        QString lErrada, lRestrito;
+        RespostasDialogos r({[&](QWidget *w) {
+                                 // A wrong password first: warned, the screen stays.
+                                 Entrar(QStringLiteral("JOSE"), QStringLiteral("ERRADA"))(w);
+                             },
+                             Ler(lErrada),
+                             // The login screen is still there; the right password now.
+                             Ler(lRestrito)});
+        QTimer lDepois;
+        // After the warning closed, type the right password into the same screen.
+        lDepois.setInterval(50);
+        QObject::connect(&lDepois, &QTimer::timeout, [&] {
+            if (r.Atendidos() != 2)
+                return;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits("Tf_Login") && w->isVisible()) {
+                    lDepois.stop();
+                    Entrar(QStringLiteral("JOSE"), QStringLiteral("JOSE12"))(w);
+                }
+        });
+        lDepois.start();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
+        lSaida = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(lErrada, QStringLiteral("Usuário e senha inválido, ou usuário inativo !"));
+        EXPECT_EQ(lRestrito, QStringLiteral("ACESSO RESTRITO!"));
+        EXPECT_EQ(lSaida.find("usuário JOSE"), std::string::npos) << lSaida;
+    }
+
+    ExecutarSQL(lBase, QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
+                                      "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select gen_id(GEN_SYS_USUARIO_MUDULO, 1), "
+                                      "u.ID, m.ID, 0, 0, 0, 0 from SYS_USUARIO u, SYS_MODULO m "
+                                      "where u.NOME = 'JOSE' and m.MODULO = 'ZELNARNFE.EXE'"));
+    {
+        RespostasDialogos r({Entrar(QStringLiteral("JOSE"), QStringLiteral("JOSE12"))});
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
+        lSaida = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.Atendidos(), 1);
+    }
+    EXPECT_NE(lSaida.find("usuário JOSE."), std::string::npos) << lSaida;
+}
+
+namespace {
+
+// Records the start-up events it sees.
+class Ouvinte : public T_SysControlled {
+public:
+    Ouvinte(quint8 pEvento, QStringList &pVistos) : FVistos(pVistos)
+    {
+        Event = pEvento;
+    }
+    void Execute() override { FVistos << QString::number(Event); }
+    QString ClassName() const override { return QStringLiteral("TOuvinte"); }
+    QStringList &FVistos;
+};
+
+} // namespace
+
+TEST(ZelnarPrograma, LoginCanceladoTerminaComZeroSemOEventoDepoisDoLogin)
+{
+    QStringList lVistos;
+    Ouvinte a(SysCntrlldEv_LoadIni, lVistos), b(SysCntrlldEv_LoginBefore, lVistos), c(SysCntrlldEv_LoginAfter, lVistos);
+    QTemporaryDir lPasta;
+    qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
+    EscreverIni(lPasta.path(), lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB")));
+    RespostasDialogos r({[](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("Btn_Cancelar"))->click(); }});
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(lPasta.path()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(r.Atendidos(), 1);
+    EXPECT_EQ(lVistos, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
 }
 
 // The operator adds the database and certificate passwords to the file the build writes.

@@ -14,6 +14,8 @@ TEST_F(GeralTeste, EmpresaPadrao)
     Executar("insert into CADASTRO (ID, RAZAO_SOCIAL) values (20, 'FUNCIONARIO COM EMPRESA')");
     Executar("insert into CADASTRO (ID, RAZAO_SOCIAL) values (21, 'FUNCIONARIO SEM EMPRESA')");
     Executar("update CADASTRO set FK_EMPRESA = 3 where ID = 20");
+    // These users in place of the administrator a new database brings.
+    Executar("delete from SYS_USUARIO");
     Executar("insert into SYS_USUARIO (ID, NOME, FK_FUNCIONARIO) values (1, 'COM', 20)");
     Executar("insert into SYS_USUARIO (ID, NOME, FK_FUNCIONARIO) values (2, 'SEM', 21)");
     struct TCaso {
@@ -123,10 +125,13 @@ TEST_F(GeralTeste, MobileDependeDaTabelaDoModulo)
 
 TEST_F(GeralTeste, PermissoesDoUsuario)
 {
+    Executar("delete from SYS_USUARIO");
     Executar("insert into SYS_USUARIO (ID, NOME, TIPO) values (1, 'ADMIN', 1)");
     Executar("insert into SYS_USUARIO (ID, NOME, TIPO) values (2, 'OPERADOR', 0)");
     Executar("insert into SYS_MODULO (ID, MODULO) values (1, 'TfCad_Produto')");
     Executar("insert into SYS_MODULO (ID, MODULO) values (2, 'TfCad_Cliente')");
+    // An older database, from before module names were unique whatever their case.
+    Executar("drop index IND_SYS_MODULO_MODULO");
     Executar("insert into SYS_MODULO (ID, MODULO) values (3, 'TFCAD_PRODUTO')");
     for (int lUsuario : {1, 2})
         Executar(QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "

@@ -270,6 +270,7 @@ TEST_F(TSysCfgLoaderTeste, BaseNovaLeTodoRamoSemColunaEmFalta)
              "insert into PARAMETROS_FRETE_TRANSP (ID, FK_PARAMETROS_FRETE, TIPO) values (3, 1, 2)",
              "insert into SYS_CONTROLE_PROCESSO (ID, FK_EMPRESA, CHK_CAIXA) values (1, 1, 'S')",
              "insert into SYS_CONTROLE_PROCESSO_ITEM (ID, FK_SYS_CONTROLE_PROCESSO, TIPO, ORDEM) values (1, 1, 2, 1)",
+             "delete from SYS_USUARIO",
              "insert into SYS_USUARIO (ID, NOME, TIPO) values (1, 'OPERADOR', 0)",
              "insert into SYS_MODULO (ID, MODULO) values (1, 'TfCad_Produto')",
              "insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO) values (1, 1, 1, 0)",

@@ -1,0 +1,354 @@
+#include "login/forms/uT_Login.h"
+
+#include <QComboBox>
+#include <QRandomGenerator>
+
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosCEP.h"
+#include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
+#include "TIniFile.h"
+#include "TPZ_Interface.h"
+#include "TabelaTemas.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
+#include "login/forms/if_Login.h"
+#include "uT_ConfiguracaoInicial.h"
+#include "login/uT_LoginCredencialAutomatica.h"
+#include "login/uT_PesquisaIni.h"
+#include "login/uT_SenhaUsuario.h"
+#include "login/uT_SysController.h"
+#include "uT_TipoComumChaveOculta.h"
+#include "login/uT_Usuario.h"
+#include "uT_Constante.h"
+
+#include <QDir>
+
+namespace {
+
+int &Propaganda()
+{
+    static int l = 0;
+    return l;
+}
+
+struct TLinhaComando {
+    QString Usuario, Senha;
+    bool Presente = false;
+};
+TLinhaComando &LinhaComando()
+{
+    static TLinhaComando l;
+    return l;
+}
+
+bool Vazio(const Variant &v)
+{
+    return v.IsNull() || v.IsEmpty();
+}
+
+void CarregarDadosUsuario()
+{
+    TUsuarioVO *u = DadosGerais->UsuarioAtual();
+    const std::vector<Variant> l = TBaseDadosPadrao::BD()->GetLookup(
+        Variant(u->ID), QStringLiteral("SU.ID"),
+        QStringLiteral("SYS_USUARIO SU\rleft join CADASTRO Cad on (Cad.ID = SU.FK_FUNCIONARIO)"),
+        QStringList{QStringLiteral("FK_EMPRESA"), QStringLiteral("FK_FUNCIONARIO"),
+                    QStringLiteral("Coalesce(CHK_VENDEDOR,'N')"), QStringLiteral("TIPO_VENDEDOR"),
+                    QStringLiteral("(select first 1 c.ID from SYS_CORES c where c.FK_USUARIO = su.id) as FK_CORES")},
+        QString(), nullptr, false);
+    u->Empresa = l[0];
+    u->Funcionario = l[1];
+    u->FuncionarioInt = Vazio(l[1]) ? 0 : l[1].AsInteger();
+    u->Vendedor = !Vazio(l[2]) && l[2].AsString() == QLatin1String("S");
+    u->TipoVendedor = (!Vazio(l[3]) && l[3].AsInteger() == 1) ? VendTp_Externo : VendTp_Interno;
+    u->TipoVendedorInt = int(u->TipoVendedor);
+    u->CoresID = Vazio(l[4]) ? Variant::Null() : l[4];
+    if (Vazio(u->Empresa) || u->Empresa.AsInteger() == 0)
+        u->Empresa = Variant(DadosGerais->EmpresaID());
+}
+
+void RegistrarLogin()
+{
+    const TUsuarioVO *u = DadosGerais->UsuarioAtual();
+    const QString lModulo = TSenhaUsuario::ValorVerificacao(u->Nome, QString(), int(u->Tipo));
+    try {
+        TBaseDadosPadrao::BD()->ExecuteSQLSegundoPlano(
+            nullptr,
+            QStringLiteral("UPDATE SYS_USUARIO SET DATA_HORA_ULTIMO_LOGIN = CURRENT_TIMESTAMP, MODULO = :MODULO where id = :ID"),
+            {Variant(lModulo), Variant(u->ID)}, [](bool, const QString &) {});
+    } catch (...) {
+        // The login record never fails a login.
+    }
+}
+
+// Steps 4 and 5 of the login, shared by the internal re-login.
+bool Validar(TLoginTipoPass pTipoPass, TLoginTipo pTipo, bool pGuardarCodigo)
+{
+    TUsuarioVO *u = DadosGerais->UsuarioAtual();
+    QString lNome, lSenha, lCodigo;
+    if (pTipoPass == TpPass_User) {
+        lNome = u->Nome;
+        lSenha = u->Senha;
+    } else {
+        lCodigo = u->Codigo;
+    }
+    qint32 lId = 0;
+    if (!TOtr_Usuario::ValidaUsuario(lNome, lSenha, lCodigo, lId, pTipo) || TOtr_Usuario::StatusUsuario(lId, pTipo) != 0)
+        return false;
+    u->ID = lId;
+    if (u->OldID == 0)
+        u->OldID = lId;
+    u->Nome = lNome;
+    // The session keeps the hash, never the clear password.
+    u->Senha = lSenha;
+    if (pGuardarCodigo)
+        u->Codigo = lCodigo;
+    u->Tipo = TOtr_Usuario::TipoUsuario(lId, pTipo);
+    u->TipoInt = int(u->Tipo);
+    CarregarDadosUsuario();
+    return true;
+}
+
+// The members a dashboard preset decides; the others keep their values.
+void CopiarPreset(TCoresSistema &c, const TCoresSistema &t)
+{
+    c.CorTitulo = t.CorTitulo;
+    c.CorFundo = t.CorFundo;
+    c.CorBotaoPrincipal = t.CorBotaoPrincipal;
+    c.CorBotaoSecundario = t.CorBotaoSecundario;
+    c.CorBotaoOutros = t.CorBotaoOutros;
+    c.CorBotaoPadrao = t.CorBotaoPadrao;
+    c.CorFont = t.CorFont;
+    c.CorFontTitulo = t.CorFontTitulo;
+    c.CorFontSecundaria = t.CorFontSecundaria;
+    c.CorNotificacao = t.CorNotificacao;
+    c.FontName = t.FontName;
+    c.ModeloNavegacao = t.ModeloNavegacao;
+    c.CorFonteBotaoPrincipal = t.CorFonteBotaoPrincipal;
+    c.CorFonteBotaoSecundario = t.CorFonteBotaoSecundario;
+    c.CorFonteBotaoOutros = t.CorFonteBotaoOutros;
+    c.CorFonteBotaoPadrao = t.CorFonteBotaoPadrao;
+    c.CorCard = t.CorCard;
+    c.CorFonteBotaoPrincipalDesabilitado = t.CorFonteBotaoPrincipalDesabilitado;
+    c.CorFonteBotaoSecundarioDesabilitado = t.CorFonteBotaoSecundarioDesabilitado;
+    c.CorFonteBotaoOutrosDesabilitado = t.CorFonteBotaoOutrosDesabilitado;
+    c.CorFonteBotaoPadraoDesabilitado = t.CorFonteBotaoPadraoDesabilitado;
+    c.CorReadOnly = t.CorReadOnly;
+    c.CorFontInvertida = t.CorFontInvertida;
+    c.CorDestaque = t.CorDestaque;
+    c.CorFundoEdit = t.CorFundoEdit;
+    c.CorFonteTituloDesabilitado = t.CorFonteTituloDesabilitado;
+    c.CorFontMenuPrincipal = t.CorFontMenuPrincipal;
+    c.CorFontLabelDestaque = t.CorFontLabelDestaque;
+    c.CorFocoEdit = t.CorFocoEdit;
+}
+
+} // namespace
+
+int T_Login::IndicePropaganda()
+{
+    return Propaganda();
+}
+
+void T_Login::INICIALIZAR()
+{
+    Propaganda() = int(QRandomGenerator::global()->bounded(4));
+}
+
+void T_Login::SetCredencialLinhaComando(const QString &pUsuario, const QString &pSenha)
+{
+    LinhaComando() = {pUsuario, pSenha, true};
+}
+
+bool T_Login::TomarCredencialLinhaComando(QString &pUsuario, QString &pSenha)
+{
+    if (!LinhaComando().Presente)
+        return false;
+    pUsuario = LinhaComando().Usuario;
+    pSenha = LinhaComando().Senha;
+    LinhaComando().Senha.fill(QLatin1Char('\0'));
+    LinhaComando() = {};
+    return true;
+}
+
+QString T_Login::SenhaBase(int pBDIndex)
+{
+    const QString lSenha = BasesDados.value(pBDIndex).Senha;
+    if (!lSenha.trimmed().isEmpty())
+        return lSenha;
+    return GetConfiguracaoOculta("BASE_DADOS");
+}
+
+bool T_Login::ConexaoBD(int pBDIndex, const QString &pBDUser, const QString &pBDPassWord)
+{
+    if (pBDIndex < 0 || pBDIndex >= BasesDados.size())
+        return false;
+    const TCfcDatabase lBase = BasesDados.at(pBDIndex);
+    DadosGerais->SetDataBaseIniAlias(lBase.Alias);
+    bool lOk = TBaseDadosPadrao::BD()->Conectar(lBase.Porta, lBase.IP, lBase.Path, pBDUser, pBDPassWord, QString(),
+                                                 QStringLiteral("N"));
+    if (lOk && !lBase.CEPIP.isEmpty() && !lBase.CEPPath.isEmpty())
+        lOk = TBaseDadosCEP::BD()->Conectar(lBase.Porta, lBase.CEPIP, lBase.CEPPath, pBDUser, pBDPassWord, QString(),
+                                           QStringLiteral("N"));
+    if (!lOk)
+        return false;
+    if (lBase.EmpresaDefaultId != 0) {
+        DadosGerais->SetEmpresaID(lBase.EmpresaDefaultId);
+        DadosGerais->SetConfiguracaoOriginalIniEmpresa(lBase.EmpresaDefaultId);
+    } else {
+        DadosGerais->SetConfiguracaoOriginalIniEmpresa(DadosGerais->EmpresaID());
+    }
+    return true;
+}
+
+bool T_Login::Login(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &pUser, const QString &pSenha,
+                    int pBaseIndex)
+{
+    const bool lBancoDados = pTipo == LgnBancoDados;
+    if (!ConexaoBD(pBaseIndex, lBancoDados ? pUser : QStringLiteral("SYSDBA"),
+                   lBancoDados ? pSenha : SenhaBase(pBaseIndex)))
+        return false;
+    if (!lBancoDados) {
+        if (!Validar(pTipoPass, pTipo, false))
+            return false;
+        if (!GSysCfgLoader()->OnError)
+            GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { TPZ_Interface::ExceptionShow(nullptr, E); };
+        GSysCfgLoader()->Load(GSysCfg());
+        CarregaCores(DadosGerais->UsuarioAtual()->ID);
+        RegistrarLogin();
+    }
+    return true;
+}
+
+bool T_Login::LoginInterno(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &, const QString &,
+                           bool pCarregaCores)
+{
+    if (pTipo == LgnBancoDados)
+        return true;
+    if (!Validar(pTipoPass, pTipo, pTipoPass == TpPass_User))
+        return false;
+    if (pCarregaCores)
+        CarregaCores(DadosGerais->UsuarioAtual()->ID);
+    RegistrarLogin();
+    return true;
+}
+
+void T_Login::GetBaseDadosDefault(QComboBox *pComboBox)
+{
+    TOtr_Consulta::CriaPesquisaIni();
+    pComboBox->setCurrentIndex(TOtr_Consulta::GetIniStr(QStringLiteral("BANCO_DADOS"), QStringLiteral("INDEX"),
+                                                        QStringLiteral("0"))
+                                   .toInt());
+    if (pComboBox->currentIndex() < 0 && pComboBox->count() > 0) {
+        pComboBox->setCurrentIndex(0);
+        TOtr_Consulta::SetIniStr(QStringLiteral("BANCO_DADOS"), QStringLiteral("INDEX"), QStringLiteral("0"));
+    }
+}
+
+void T_Login::CarregaCores(qint32)
+{
+    TAbsDataBase *lBD = TBaseDadosPadrao::BD();
+    TAbsTransaction lTrans(lBD);
+    lTrans.StartTransaction();
+    try {
+        TAbsQuery q(&lTrans);
+        const Variant lCores = DadosGerais->UsuarioAtual()->CoresID;
+        if (!Vazio(lCores)) {
+            q.SQL().SetText(QStringLiteral("select first 1 * from SYS_CORES where FK_USUARIO = :FK_USUARIO"));
+            q.ParamByName(QStringLiteral("FK_USUARIO")).SetAsInteger(DadosGerais->UsuarioAtual()->ID);
+        } else {
+            q.SQL().SetText(QStringLiteral("select first 1 * from SYS_CORES_PARAMETROS"));
+        }
+        q.Open();
+        if (!q.Eof()) {
+            const auto i = [&](const char *n) {
+                const TAbsField &f = q.FieldByName(QLatin1String(n));
+                return f.IsNull() ? 0 : f.AsInteger();
+            };
+            const auto s = [&](const char *n) {
+                const TAbsField &f = q.FieldByName(QLatin1String(n));
+                return f.IsNull() ? QString() : f.AsString();
+            };
+            TIniFile lArquivo(QDir(PastaSistema).filePath(QStringLiteral("Tema.ini")));
+            const QString lSecao = QStringLiteral("TEMA");
+            TCoresSistema &c = CoresSistemaAtual();
+            const int lTema = q.FieldByName(QStringLiteral("TEMA")).IsNull() ? 0 : i("TEMA");
+            if (i("TIPO") == int(TSysTheme_Dashboard2)) {
+                lArquivo.WriteString(lSecao, QStringLiteral("UTILIZA_DASHBOARD_2"), QStringLiteral("S"));
+                const auto &lTabela = TabelaTemas();
+                const int lPreset = (lTema >= 0 && lTema < QuantidadeTemas && lTabela[lTema].Tipo == TSysTheme_Dashboard2)
+                                        ? lTema
+                                        : TemaPadraoDashboard2;
+                lArquivo.WriteString(lSecao, QStringLiteral("TIPO"), QString::number(lPreset));
+                c.Tipo = TSysTheme_Dashboard2;
+                CopiarPreset(c, lTabela[lPreset]);
+            } else {
+                if (lTema < 0) {
+                    lArquivo.WriteString(lSecao, QStringLiteral("TIPO"), QStringLiteral("0"));
+                } else {
+                    lArquivo.WriteString(lSecao, QStringLiteral("UTILIZA_DASHBOARD_2"), QStringLiteral("N"));
+                    lArquivo.WriteString(lSecao, QStringLiteral("TIPO"), QString::number(lTema));
+                }
+                c.Tipo = TSysTheme_Padrao;
+                c.ThemaAvancado = s("NOME_TEMA_AVANCADO");
+                c.CorTitulo = i("COR_TITULO");
+                c.CorFundo = i("COR_FUNDO");
+                c.CorBotaoPrincipal = i("COR_BOTAO_PRINCIPAL");
+                c.CorBotaoSecundario = i("COR_BOTAO_SECUNDARIO");
+                c.CorBotaoOutros = i("COR_BOTAO_OUTROS");
+                c.CorBotaoPadrao = i("COR_BOTAO_PADRAO");
+                c.CorFont = i("COR_FONT");
+                c.CorFontTitulo = i("COR_FONT_TITULO");
+                c.CorFontSecundaria = i("COR_FONT_SECUNDARIA");
+                c.CorNotificacao = i("COR_NOTIFICACAO");
+                c.FontName = s("ESTILO_FONT");
+                c.ModeloNavegacao = TNavegacao(i("MODELO_NAVEGACAO"));
+                c.CorDestaque = i("COR_DESTAQUE");
+                c.Flat = true;
+                c.CorCard = 0xFFFFFF;
+            }
+            lArquivo.UpdateFile();
+        }
+        q.Close();
+        lTrans.Commit();
+    } catch (...) {
+        lTrans.Rollback();
+        throw;
+    }
+}
+
+bool T_Login::Executar(TLoginTipo pTipo, int pModo)
+{
+    T_SysController::GetInstance()->EventStart(SysCntrlldEv_LoginBefore);
+    if (pTipo == LgnBancoDadosDireto) {
+        DadosGerais->UsuarioAtual()->ID = 0;
+        DadosGerais->UsuarioAtual()->Nome = QStringLiteral("SYSDBA");
+        int lIndice = BaseDefault - 1;
+        while (lIndice >= BasesDados.size())
+            --lIndice;
+        if (lIndice < 0)
+            lIndice = 0;
+        ConexaoBD(lIndice, QStringLiteral("SYSDBA"), SenhaBase(lIndice));
+        DadosGerais->SetIndexBase(lIndice);
+    } else {
+        std::unique_ptr<Tf_Login> lTela(CoresSistemaAtual().Tipo == TSysTheme_Dashboard2
+                                            ? static_cast<Tf_Login *>(new Tf_LoginDashboard2(nullptr))
+                                            : new Tf_Login(nullptr));
+        lTela->vLoginTipo = pTipo;
+        lTela->vCarregaCores = true;
+        lTela->ModoInicial(pModo == 1);
+        if (lTela->ShowModal() != mrOk)
+            return false;
+    }
+    TBaseDadosPadrao::BD()->SetUserContexto();
+    const Variant lHomologacao = TBaseDadosPadrao::BD()->GetLookup(
+        Variant(QStringLiteral("NOTA_FISCAL_HOMOLOGACAO")), QStringLiteral("RDB$RELATION_NAME"),
+        QStringLiteral("RDB$RELATIONS"), QStringLiteral("count(RDB$RELATION_NAME)"), QString(), nullptr, false);
+    DadosGerais->SetHomologacaoOnly(!Vazio(lHomologacao) && lHomologacao.AsInteger() == 1);
+    T_SysController::GetInstance()->EventStart(SysCntrlldEv_LoginAfter);
+    return true;
+}

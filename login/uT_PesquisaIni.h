@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+// The saved search settings file "PESQUISA.INI" in the system folder: the
+// database last logged into (BANCO_DADOS/INDEX), the login kind (TIPO_LOGIN/INDEX:
+// "0" name and password, "1" access code) and the access counts of the menu
+// entries (a section named after the executable, one key per entry).
+class TOtr_Consulta {
+public:
+    TOtr_Consulta() = delete;
+    static void CriaPesquisaIni();
+    static QString GetIniStr(const QString &pSecao, const QString &pChave, const QString &pPadrao);
+    static void SetIniStr(const QString &pSecao, const QString &pChave, const QString &pValor);
+    // Raises the access count of a menu entry by one.
+    static void IncrementarAcesso(const QString &pEntrada);
+    static int Acessos(const QString &pEntrada);
+    // The file (default: ArquivoPesquisaIni).
+    static QString Arquivo();
+    static void SetArquivo(const QString &pArquivo);
+};

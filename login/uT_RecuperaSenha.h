@@ -1,0 +1,41 @@
+#pragma once
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "uT_EMail.h"
+
+// Password recovery from the login screen: finds the user by e-mail, CPF/CNPJ or
+// name, e-mails a four-digit code to the employee's address, checks the code
+// typed back and stores the new password. The code lives in memory only and
+// dies after 15 minutes or 5 wrong tries; only the last one sent is valid.
+class T_RecuperaSenha : public QObject {
+public:
+    explicit T_RecuperaSenha(QObject *AOwner = nullptr);
+
+    void LocalizarCadastro(const QString &pValue);
+    void EnviarEmail(const TEventosEmailsSegundoPlano &pEventos);
+    bool ValidaCodigo(const QString &pCodigo);
+    // Only after the code of this recovery validated.
+    void AlteraSenha(const QString &pSenha);
+
+    qint32 UsuarioId() const { return FUsuarioId; }
+    QString EmailPara() const { return FEmailPara; }
+
+    // The message as sent (tests read the code from the fake server).
+    static TMensagem MontarMensagem(const QString &pEmailPara, const QString &pCodigo);
+    // The account: FK_EMAIL_PADRAO of PARAMETROS, else the installation's default account.
+    static TEMailConfig Conta();
+    static TEMailConfig GetConfig(qint32 pEmailID);
+    // The clock, for the code's expiry (tests).
+    static void SetAgora(std::function<QDateTime()> pAgora);
+
+private:
+    qint32 FUsuarioId = 0;
+    QString FEmailPara;
+    QString FCodigo;
+    QDateTime FEnviadoEm;
+    int FTentativas = 0;
+    bool FValidado = false;
+};

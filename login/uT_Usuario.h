@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+#include "uT_TipoComumEnumGeral.h"
+
+class TAbsDataBase;
+
+
+// Checks credentials against the users table and answers a user's status and type.
+// Reads the default database of the calling thread.
+class TOtr_Usuario {
+public:
+    TOtr_Usuario() = delete;
+
+    // Given a name and password (empty code) or a code (empty name and password).
+    // On success pIDUsuario is the user's ID, pUsuario the stored name, pSenha the
+    // current-scheme hash (never the clear password) and pUsuarioCodigo the code
+    // hash. A legacy row is converted at its first successful validation.
+    static bool ValidaUsuario(QString &pUsuario, QString &pSenha, QString &pUsuarioCodigo, qint32 &pIDUsuario,
+                              TLoginTipo pLoginTipo);
+    static bool ValidaUsuario(const QString &pUsuario, const QString &pSenha, qint32 &pIDUsuario,
+                              TLoginTipo pLoginTipo);
+    static int StatusUsuario(qint32 pIDUsuario, TLoginTipo pLoginTipo);
+    static TUsuarioTipo TipoUsuario(qint32 pIDUsuario, TLoginTipo pLoginTipo);
+
+    // A user whose row holds no password in either scheme (the administrator of a
+    // new database): its first login sets one before anything else.
+    static bool SemSenha(const QString &pUsuario, qint32 *pIDUsuario = nullptr);
+    // Stores a new password (hash with the user's salt, a new salt when it has
+    // none), empties the legacy SENHA and rewrites MODULO, in a transaction of its own.
+    static void DefinirSenha(qint32 pIDUsuario, const QString &pSenha);
+};

@@ -1,0 +1,83 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "TEnumTraits.h"
+#include "uT_TipoComumEvento.h"
+
+// The e-mail core: the records of a message and of a sending account, and the
+// SMTP sender over libcurl (STARTTLS with the server certificate verified).
+ZELNAR_ENUM(TEmailAutenticacao, EmailAut_Nenhuma, EmailAut_Padrao, EmailAut_SASL, EmailAut_TLS, EmailAut_Oauth2);
+ZELNAR_ENUM(TEmailFormato, EmailFor_TEXTO, EmailFor_HTML, EmailFor_TEXTO_HTML);
+ZELNAR_ENUM(TEMailPrioridade, EmailPr_Urgente, EmailPr_Alta, EmailPr_Normal, EmailPr_Media, EmailPr_Baixa);
+ZELNAR_ENUM(TEmailProvedor, EEmailPrv_Outlook, EEmailPrv_GMail);
+
+using TDestinatario = QStringList;
+using TAnexos = QStringList;
+using TArrayOfByte = QByteArray;
+
+struct TMensagem {
+    TDestinatario Destinatario;
+    TDestinatario ComCopia;
+    TDestinatario ComCopiaOculta;
+    TDestinatario ResponderPara;
+    TAnexos Anexos;
+    QString Assunto;
+    QString Mensagem;
+};
+using TMensagens = std::vector<TMensagem>;
+
+struct TEMailConfig {
+    qint32 Id = 0;
+    QString Nome;
+    QString EMail;
+    QString ServidorSMTP;
+    qint32 Porta = 0;
+    QString Usuario;
+    TArrayOfByte Senha;  // scrambled: never the clear text at rest in memory
+    bool Autenticacao = false;
+    TEmailAutenticacao TipoAutenticacao = EmailAut_Nenhuma;
+    TEmailFormato Formato = EmailFor_TEXTO;
+    TEMailPrioridade Prioridade = EmailPr_Normal;
+    bool CopiaEmpresa = false;
+    QString Assinatura;
+    TEmailProvedor TipoOAuth = EEmailPrv_Outlook;
+    QString AccessToken;
+    QString RefreshToken;
+};
+
+struct TEventosEmailsSegundoPlano {
+    TAbsProgressEvent FOnProgress;
+    TAbsMensageEvent FOnFinalizado;
+    TAbsMensageEvent FOnError;
+};
+
+class T_EMail {
+public:
+    T_EMail() = delete;
+
+    // Sends on the calling thread, message after message; the first failure stops the list.
+    static void Enviar(const TEMailConfig &pConfig, const TMensagens &pEmails, bool pExibeMsg = false);
+    // Sends on a thread of its own, one background send at a time in the process;
+    // the handlers run on the GUI thread. A failure without an error handler is
+    // shown as a warning through the handler set with SetAvisoPadrao.
+    static void EnviarSegundoPlano(const TEMailConfig &pConfig, const TMensagens &pEmails,
+                                   const TEventosEmailsSegundoPlano &pEventos = {});
+    static bool TestarConexao(const TEMailConfig &pConfig);
+    static bool ValidarEmail(const QString &pEmail);
+
+    static TArrayOfByte getControlerC(const QString &pValue);
+    static QString getController(const TArrayOfByte &pController);
+
+    // The MIME text of one message as it is sent (tests, and the sender itself).
+    static QByteArray MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem);
+
+    // Trust store for the server certificate (PEM); empty: the system's.
+    static void SetCAArquivo(const QString &pArquivo);
+    // What shows a background failure without an error handler (the interface sets it).
+    static void SetAvisoPadrao(std::function<void(const QString &)> pAviso);
+    // Waits for the background sends (tests, program end).
+    static void AguardarSegundoPlano();
+};
