@@ -22,6 +22,7 @@
 #include "config/TSysCfgLoader.h"
 #include "mDM_LoadImages.h"
 #include "uT_ConfiguracaoInicial.h"
+#include "uT_ErrorReporter.h"
 #include "uT_LogSistema.h"
 
 namespace ZelnarPrograma {
@@ -69,6 +70,7 @@ void Finalizar()
     T_DBLoaderDef::FINALIZAR();
     // The main loader's transaction belongs to the default database: it goes first.
     TSysCfgGlobals::FINALIZAR();
+    TSysCfgGlobals::SetRelatorioErro({});
     TSysCfgLoader::SetAviso({});
     TBaseDadosPadrao::FINALIZAR();
     T_ControleTBaseRegistro::FINALIZAR();
@@ -84,11 +86,24 @@ void Avisar(const std::exception &E)
 
 int Executar(const QString &pPastaExecutavel)
 {
+    return Executar(pPastaExecutavel, {});
+}
+
+int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComOperador)
+{
     InicializarZelnarCore();
     // The record edit registry exists before the default database, as entities expect.
     T_ControleTBaseRegistro::INICIALIZAR();
     TBaseDadosPadrao::INICIALIZAR();
     TSysCfgGlobals::INICIALIZAR();
+    // A worker reading settings unregistered is a fault of the program: the vendor
+    // hears of it. Straight to the reporter, which only queues: the worker must not
+    // wait for the GUI thread, which may be waiting for it.
+    TSysCfgGlobals::SetRelatorioErro([](const std::exception &E, qint32, const QString &pTexto) {
+        if (const std::shared_ptr<IErrorReporter> lReporter = TErrorReport::Reporter())
+            lReporter->SendErrorReport(TLogSistema::ClasseDe(E),
+                                       TLogSistema::MascararSegredos(TLogSistema::MensagemDe(E)), pTexto);
+    });
     T_DBLoaderDef::INICIALIZAR();
     // Report logos come from the print settings of the calling thread's database.
     TPZ_ImagemDBZelnar::INICIALIZAR();
@@ -105,6 +120,8 @@ int Executar(const QString &pPastaExecutavel)
         // The interface framework (message hook, icon fonts, the system theme of
         // "Tema.ini") is ready before any screen exists.
         InicializarZelnarUi();
+        if (pComOperador)
+            pComOperador();
         // Table descriptions load in the background once the operator is connected.
         T_DBLoaderDef::getInstance()->Carregar();
         // Until the login and main screens exist, the program stops after

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <exception>
+#include <functional>
 
 // The program's start path, apart from main() so that tests run it as the
 // executable does: read the start-up file from a folder, open the default
@@ -10,6 +11,9 @@ namespace ZelnarPrograma {
 // Runs the start path with the start-up file of pPastaExecutavel; returns the
 // process exit code. A QApplication must exist.
 int Executar(const QString &pPastaExecutavel);
+// The same, with pComOperador run once the database, the configuration and the
+// interface are ready (where the login and main screens will run).
+int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComOperador);
 
 // Reports a start-up failure: on standard error, in the exception dialog of the
 // style in effect and in zelnar.log.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TAbsMemDataSet.h"
+#include "ZelnarBench.h"
 #include "reports/TRelGerador.h"
 #include "reports/TRelPintor.h"
 #include "reports/TRelSaidaPDF.h"
@@ -87,6 +88,12 @@ struct TExecucao {
     }
 };
 
+// 5,000 rows make the 100 pages; the one-iteration mode lays out two.
+int LinhasDeCem()
+{
+    return ZelnarBench::Tamanho(5000, 100);
+}
+
 // One page of 50 rows with their barcodes: laid out and drawn at 150 dpi.
 double PaginaCom50Linhas(TExecucao &e)
 {
@@ -108,15 +115,19 @@ double CemPaginasEmPdf(TExecucao &e, const QString &pArquivo)
     return t.nsecsElapsed() / 1e6;
 }
 
-// The time until a viewer could show page 1 of the 100.
+// The time until a viewer shows page 1 of the 100: laid out, published and
+// drawn at screen resolution while the other pages are still to come.
 double PrimeiraPagina(TExecucao &e)
 {
     QElapsedTimer t;
     TRelGerador g(e.Relatorio);
     std::atomic<qint64> lPronta{-1};
     g.Documento()->AoPublicarPagina = [&](int p) {
-        if (p == 0)
-            lPronta = t.nsecsElapsed();
+        if (p != 0)
+            return;
+        const QImage lTela = TRelPintor::Imagem(*g.Documento(), 0, 96);
+        benchmark::DoNotOptimize(lTela.constBits());
+        lPronta = t.nsecsElapsed();
     };
     t.start();
     g.Gerar();
@@ -136,7 +147,7 @@ double ReferenciaQPainter(const QString &pArquivo)
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(10);
     p.setFont(f);
-    for (int lPagina = 0; lPagina < 100; ++lPagina) {
+    for (int lPagina = 0, n = LinhasDeCem() / 50; lPagina < n; ++lPagina) {
         if (lPagina > 0)
             w.newPage();
         p.drawText(QPointF(10 * s, 15 * s), QStringLiteral("Relatório de desempenho"));
@@ -168,24 +179,24 @@ void BM_PaginaCom50LinhasECodigoDeBarras(benchmark::State &state)
     for (auto _ : state)
         state.SetIterationTime(PaginaCom50Linhas(e) / 1e3);
 }
-BENCHMARK(BM_PaginaCom50LinhasECodigoDeBarras)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+ZELNAR_BENCHMARK(BM_PaginaCom50LinhasECodigoDeBarras)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CemPaginasEmPdf(benchmark::State &state)
 {
-    TExecucao e(5000);
+    TExecucao e(LinhasDeCem());
     QTemporaryDir d;
     for (auto _ : state)
         state.SetIterationTime(CemPaginasEmPdf(e, d.filePath(QStringLiteral("r.pdf"))) / 1e3);
 }
-BENCHMARK(BM_CemPaginasEmPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+ZELNAR_BENCHMARK(BM_CemPaginasEmPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PrimeiraPaginaDeCem(benchmark::State &state)
 {
-    TExecucao e(5000);
+    TExecucao e(LinhasDeCem());
     for (auto _ : state)
         state.SetIterationTime(PrimeiraPagina(e) / 1e3);
 }
-BENCHMARK(BM_PrimeiraPaginaDeCem)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+ZELNAR_BENCHMARK(BM_PrimeiraPaginaDeCem)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 double Mediana(std::vector<double> v)
 {
@@ -199,18 +210,17 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication lApp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    ZelnarBench::Inicializar(&argc, argv);
+    ZelnarBench::Executar();
 
     QTemporaryDir lPasta;
     TExecucao lUmaPagina(50);
-    TExecucao lCem(5000);
+    TExecucao lCem(LinhasDeCem());
     std::vector<double> lPagina, lPdf, lPrimeira, lReferencia;
     PaginaCom50Linhas(lUmaPagina);  // fonts and glyph caches warm
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0, n = ZelnarBench::Tamanho(5, 1); i < n; ++i)
         lPagina.push_back(PaginaCom50Linhas(lUmaPagina));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0, n = ZelnarBench::Tamanho(3, 1); i < n; ++i) {
         lPdf.push_back(CemPaginasEmPdf(lCem, lPasta.filePath(QStringLiteral("r.pdf"))));
         lPrimeira.push_back(PrimeiraPagina(lCem));
         lReferencia.push_back(ReferenciaQPainter(lPasta.filePath(QStringLiteral("q.pdf"))));
@@ -220,5 +230,5 @@ int main(int argc, char **argv)
     std::printf("figure first_page_of_100 %.2f ms\n", Mediana(lPrimeira));
     std::printf("figure qpainter_pdf_100_pages_reference %.1f ms\n", Mediana(lReferencia));
     std::printf("ratio pdf_100_pages_vs_qpainter %.2f\n", Mediana(lPdf) / Mediana(lReferencia));
-    return 0;
+    return ZelnarBench::Resultado();
 }

@@ -2,18 +2,27 @@
 
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBoleto.h"
+#include "boleto/bancos/DOZuBancoBrasil.h"
+#include "boleto/bancos/DOZuBancoInter.h"
+#include "boleto/bancos/DOZuBancoSantander.h"
+#include "boleto/bancos/DOZuBancoSofisaSantander.h"
 
 #include <array>
 
 namespace {
 
 TDOZuBancoClass *CriarBase(TDOZuBanco *AOwner) { return new TDOZuBancoClass(AOwner); }
+template <typename B>
+TDOZuBancoClass *Criar(TDOZuBanco *AOwner)
+{
+    return new B(AOwner);
+}
 
 // Row i is member i. A bank's class joins its row as Criar when it is written.
 constexpr TDOZuBancoSelecao kBancos[] = {
     {cobNenhum,                  "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},
-    {cobBancoDoBrasil,           "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, nullptr},
-    {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, nullptr},
+    {cobBancoDoBrasil,           "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
+    {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, Criar<TDOZuBancoSantander>},
     {cobCaixaEconomica,          "TDOZuCaixaEconomica",             104,  0, "Caixa Economica Federal", 0, nullptr},
     {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, nullptr},
     {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, nullptr},
@@ -47,14 +56,14 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
     {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, nullptr},
     {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, nullptr},
-    {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, nullptr},
-    {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, nullptr},
+    {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
+    {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, nullptr},
     {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, nullptr},
     {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, nullptr},
     {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
-    {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, nullptr},
-    {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, nullptr},
+    {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
+    {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, Criar<TDOZuBancoSofisaSantander>},
     {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
     {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, nullptr},
     {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},

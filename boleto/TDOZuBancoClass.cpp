@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "SysUtils.h"
+#include "TComponent.h"
 #include "boleto/EDOZuBoleto.h"
+#include "boleto/FatorVencimento.h"
 #include "boleto/cnab/LayoutPadraoBoleto.h"
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
@@ -15,9 +17,6 @@
 
 namespace {
 
-// FEBRABAN counts due dates from 7 October 1997 and restarted the factor at 1000 on
-// 22 February 2025; counting from 3 July 2000 in cycles of 9000 days gives both.
-constexpr qint64 kBaseFatorVencimento = 36710;  // 3 July 2000
 constexpr qint64 kMaiorValorCodigoBarras = 9999999999;  // ten digits of cents
 
 QString Preencher(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
@@ -40,7 +39,7 @@ TDOZuBancoClass::TDOZuBancoClass(TDOZuBanco *AOwner) : fpNome(QStringLiteral("N�
 
 QString TDOZuBancoClass::ClassName() const
 {
-    return FNomeClasse.isEmpty() ? QStringLiteral("TDOZuBancoClass") : FNomeClasse;
+    return FNomeClasse.isEmpty() ? NomeDaClasse(typeid(*this)) : FNomeClasse;
 }
 
 TDOZuBoleto &TDOZuBancoClass::Boleto() const { return *fpAOwner->DOZuBoleto(); }
@@ -143,8 +142,9 @@ QString TDOZuBancoClass::CalcularFatorVencimento(TDateTime ADataVencimento)
         return QStringLiteral("0000");
     if (!(std::fabs(ADataVencimento) <= MaxDateTime))
         throw EDOZuBoleto(QStringLiteral("Data de vencimento inválida para o código de barras"));
-    const qint64 lDias = qint64(std::trunc(ADataVencimento)) - kBaseFatorVencimento;
-    const qint64 lFator = std::max<qint64>(lDias % 9000 + 1000, 0);
+    // FEBRABAN counts due dates from 7 October 1997 and restarted the factor at 1000 on
+    // 22 February 2025; the shared routine's 9000-day cycle gives both.
+    const qint64 lFator = FatorVencimentoBoleto(ADataVencimento);
     QString lTexto;
     AcrescentarDigitos(lTexto, lFator, 4);
     return lTexto;
@@ -717,12 +717,14 @@ void TDOZuBancoClass::LerMotivosRejeicao400(const QString &ALinha, int ACodigo, 
     const bool lPrimeiroSempre = std::find(std::begin(kPrimeiroSempre), std::end(kPrimeiroSempre), ACodigo) !=
                                  std::end(kPrimeiroSempre);
     for (int i = 0; i < 5; ++i) {
-        QString lMotivo = ALinha.mid(318 + 2 * i, 2).leftJustified(2, u' ');
-        if (lMotivo == QLatin1StringView("  "))
-            lMotivo = QStringLiteral("00");
-        const bool lNumerico = lMotivo.at(0).isDigit() && lMotivo.at(1).isDigit() && lMotivo.at(0).unicode() < 128 &&
-                               lMotivo.at(1).unicode() < 128;
-        const int lValor = lNumerico ? lMotivo.toInt() : -1;
+        // Read in place: a text is made only for a motive that is kept.
+        const QStringView lCampo = TrechoCnab(ALinha, 319 + 2 * i, 320 + 2 * i);
+        const QChar c0 = lCampo.size() > 0 ? lCampo.at(0) : QChar(u' ');
+        const QChar c1 = lCampo.size() > 1 ? lCampo.at(1) : QChar(u' ');
+        const bool lBranco = c0 == u' ' && c1 == u' ';
+        const auto lDigito = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
+        const bool lNumerico = lBranco || (lDigito(c0) && lDigito(c1));
+        const int lValor = lBranco ? 0 : lNumerico ? (c0.unicode() - u'0') * 10 + (c1.unicode() - u'0') : -1;
         if (lNumerico && lValor == 0 && (i > 0 || !lPrimeiroSempre)) {
             if (i == 0) {
                 lMotivos.Add(QStringLiteral("00"));
@@ -730,6 +732,7 @@ void TDOZuBancoClass::LerMotivosRejeicao400(const QString &ALinha, int ACodigo, 
             }
             continue;
         }
+        const QString lMotivo = lBranco ? QStringLiteral("00") : QString(lCampo.toString()).leftJustified(2, u' ');
         lMotivos.Add(lMotivo);
         lDescricoes.Add(lNumerico ? CodMotivoRejeicaoToDescricao(lTipo, lValor)
                                   : CodMotivoRejeicaoToDescricao(lTipo, lMotivo));

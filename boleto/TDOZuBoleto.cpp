@@ -49,6 +49,36 @@ QString TextoDoArquivo(const QByteArray &ABytes)
     return FromWindows1252(ABytes);
 }
 
+// The lines of a return file, as TStringList::SetText of TextoDoArquivo gives them. An
+// ANSI file (the usual one) is decoded line by line, without the whole text in between:
+// returns run to tens of thousands of lines.
+void CarregarLinhas(const QByteArray &ABytes, TStringList &ALinhas)
+{
+    if (ABytes.startsWith("\xEF\xBB\xBF") || ABytes.startsWith("\xFF\xFE") || ABytes.startsWith("\xFE\xFF")) {
+        ALinhas.SetText(TextoDoArquivo(ABytes));
+        return;
+    }
+    const char *p = ABytes.constData();
+    const qsizetype n = ABytes.size();
+    qsizetype lInicio = 0;
+    const auto lAcrescentar = [&](qsizetype AFim) {
+        const QByteArray lLinha = QByteArray::fromRawData(p + lInicio, AFim - lInicio);
+        ALinhas.Add(FromWindows1252(lLinha));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lAcrescentar(i);
+        if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
+            ++i;
+        lInicio = i + 1;
+    }
+    // A final line break does not start another (empty) line.
+    if (lInicio < n)
+        lAcrescentar(n);
+}
+
 // A UTF-8 file read as ANSI: decoded again when its bytes are valid UTF-8, then brought to
 // what the ANSI code page holds.
 bool Reler(TStringList &ALinhas)
@@ -79,7 +109,7 @@ QString CaminhoNaPasta(const QString &APasta, const QString &ANome)
     return QDir::toNativeSeparators(QDir::cleanPath(APasta + u'/' + ANome));
 }
 
-TDOZuBoleto::TDOZuBoleto()
+TDOZuBoleto::TDOZuBoleto(TComponent *AOwner) : TComponent(AOwner)
 {
     FBanco = std::make_unique<TDOZuBanco>(this);
     FCedente = std::make_unique<TDOZuCedente>(this);
@@ -88,6 +118,7 @@ TDOZuBoleto::TDOZuBoleto()
 
 TDOZuBoleto::~TDOZuBoleto()
 {
+    DestroyComponents();
     // Titles first: they read the facade while they go.
     FListadeBoletos.Clear();
     FCedente.reset();
@@ -238,6 +269,16 @@ void TDOZuBoleto::GerarJPG()
 
 QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
 {
+    // One remittance is one moment: its header and records share the date and time, and the
+    // clock is asked once instead of once a record.
+    const TDateTime lAgora = Agora();
+    struct TRestaurarRelogio {
+        std::function<TDateTime()> &Relogio;
+        std::function<TDateTime()> Anterior;
+        ~TRestaurarRelogio() { Relogio = std::move(Anterior); }
+    } lRelogio{Agora, Agora};
+    Agora = [lAgora] { return lAgora; };
+
     TDOZuBancoClass &lBanco = FBanco->BancoClass();
     TStringList lLinhas;
     TProblemasCnab lProblemas;
@@ -258,23 +299,67 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
     if (!lProblemas.Vazio())
         throw EDOZuBoleto(lProblemas.Texto(QStringLiteral("Remessa não gerada. Corrija os dados abaixo:")));
 
-    QString lTexto = lLinhas.Text();
-    lTexto = FRemoveAcentosArqRemessa ? RemoverAcentosCnab(lTexto) : FromWindows1252(ToWindows1252(lTexto));
-
-    // Every line of its declared length, whatever a bank's writer appended.
+    // Line by line into the file's bytes: each line in the code page (or without accents), its
+    // length checked on what is written, whatever a bank's writer appended.
     const int lTamanho = FLayoutRemessa == c240 ? 240 : 400;
+    qsizetype lTotal = 0;
+    for (int i = 0; i < lLinhas.Count(); ++i)
+        lTotal += lLinhas.Strings(i).size() + 2;
+    QByteArray lBytes;
+    lBytes.reserve(lTotal);
     QStringList lErradas;
-    const QStringList lSeparadas = lTexto.split(kQuebra);
-    for (int i = 0; i + 1 < lSeparadas.size(); ++i) {
-        const qsizetype n = lSeparadas.at(i).size();
+    int lNumero = 0;
+    // Latin-1 text without C1 controls has the same bytes in the code page.
+    const auto lEstreitar = [&](QStringView ATexto) {
+        const qsizetype lInicio = lBytes.size();
+        lBytes.resize(lInicio + ATexto.size());
+        char *d = lBytes.data() + lInicio;
+        for (const QChar c : ATexto)
+            *d++ = char(c.unicode());
+    };
+    const auto lAcrescentar = [&](QStringView ALinha) {
+        ++lNumero;
+        const qsizetype lInicio = lBytes.size();
+        bool lAscii = true, lLatin1 = true;
+        for (const QChar c : ALinha)
+            if (c.unicode() >= 0x80) {
+                lAscii = false;
+                if (c.unicode() > 0xFF || c.unicode() <= 0x9F) {
+                    lLatin1 = false;
+                    break;
+                }
+            }
+        if (lAscii || (lLatin1 && !FRemoveAcentosArqRemessa)) {
+            lEstreitar(ALinha);
+        } else if (lLatin1) {
+            lEstreitar(RemoverAcentosCnab(ALinha.toString()));
+        } else {
+            const QString lTexto = ALinha.toString();
+            lBytes += ToWindows1252(FRemoveAcentosArqRemessa ? RemoverAcentosCnab(lTexto) : lTexto);
+        }
+        const qsizetype n = lBytes.size() - lInicio;
         if (n != lTamanho && !(lTamanho == 400 && n == 444))
-            lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(i + 1).arg(n);
+            lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(n);
+        lBytes += "\r\n";
+    };
+    for (int i = 0; i < lLinhas.Count(); ++i) {
+        // The CNAB 240 writers join their records with CR LF.
+        const QString lEntrada = lLinhas.Strings(i);
+        const QStringView v(lEntrada);
+        qsizetype lDe = 0;
+        for (qsizetype j = 0; j + 1 < v.size(); ++j)
+            if (v.at(j) == u'\r' && v.at(j + 1) == u'\n') {
+                lAcrescentar(v.mid(lDe, j - lDe));
+                lDe = j + 2;
+                ++j;
+            }
+        lAcrescentar(v.mid(lDe));
     }
     if (!lErradas.isEmpty())
         throw EDOZuBoleto(QStringLiteral("Remessa não gerada: o layout CNAB %1 exige linhas de %1 caracteres.")
                               .arg(lTamanho) +
                           kQuebra + lErradas.join(kQuebra));
-    return ToWindows1252(lTexto);
+    return lBytes;
 }
 
 QString TDOZuBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice *Stream)
@@ -346,6 +431,16 @@ QString TDOZuBoleto::GerarRemessa(int NumeroRemessa)
 
 void TDOZuBoleto::LerRetorno(QIODevice *AStream)
 {
+    // One read is one moment: the titles it creates share their processing date, and the
+    // clock is asked once instead of once a title.
+    const TDateTime lAgora = Agora();
+    struct TRestaurarRelogio {
+        std::function<TDateTime()> &Relogio;
+        std::function<TDateTime()> Anterior;
+        ~TRestaurarRelogio() { Relogio = std::move(Anterior); }
+    } lRelogio{Agora, Agora};
+    Agora = [lAgora] { return lAgora; };
+
     FListadeBoletos.Clear();
     QString lCaminho;
     QByteArray lBytes;
@@ -366,7 +461,7 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
     }
 
     TStringList lLinhas;
-    lLinhas.SetText(TextoDoArquivo(lBytes));
+    CarregarLinhas(lBytes, lLinhas);
     if (lLinhas.Count() == 0)
         throw EDOZuBoleto(QStringLiteral("O Arquivo de Retorno (") + lCaminho + u')' + kQuebra +
                           QStringLiteral("está vazio.") + kQuebra + QStringLiteral(" Não há dados para processar"));

@@ -9,6 +9,7 @@
 #include "boleto/DOZuBoletoTipos.h"
 #include "DOZuMail.h"
 #include "DateUtils.h"
+#include "TComponent.h"
 #include "boleto/TConfiguracoes.h"
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoletoFCClass.h"
@@ -39,12 +40,10 @@ QString CaminhoNaPasta(const QString &APasta, const QString &ANome);
 // The boleto component: the assignor, the bank facade with its live bank class, the
 // settings, the titles and the results of a web-service query. Choose the bank first: the
 // assignor's and the titles' writes take the chosen bank's sizes and codes.
-class TDOZuBoleto {
+class TDOZuBoleto : public TComponent {
 public:
-    TDOZuBoleto();
-    ~TDOZuBoleto();
-    TDOZuBoleto(const TDOZuBoleto &) = delete;
-    TDOZuBoleto &operator=(const TDOZuBoleto &) = delete;
+    explicit TDOZuBoleto(TComponent *AOwner = nullptr);
+    ~TDOZuBoleto() override;
 
     TDOZuBanco &Banco() { return *FBanco; }
     const TDOZuBanco &Banco() const { return *FBanco; }
@@ -101,6 +100,19 @@ public:
     bool GerarTokenAutenticacao(QString &AToken, TDateTime &AValidadeToken);
     TFabricaBoletoWS FabricaBoletoWS;
 
+    // --- INI exchange. LerArqIni takes INI text (it holds "[", "]" and "=") or the name of an
+    // INI file and appends what it holds to the component: assignor, bank, account, logs,
+    // web service, titles and a query filter; true when any of those was read. GravarArqIni
+    // returns the settings and, unless SomenteConfig, the titles as INI text, starting from
+    // the file DirIniRetorno/NomeArquivo ("Retorno.ini") when it exists; it writes no file.
+    // The certificate password, ClientSecret and KeyUser are written sealed with the
+    // credentials key; the reader takes them sealed or plain.
+    bool LerArqIni(const QString &AIniBoletos);
+    bool LerConfiguracao(const QString &AIniBoletos) { return LerArqIni(AIniBoletos); }
+    QString GravarArqIni(const QString &DirIniRetorno, const QString &NomeArquivo, bool SomenteConfig = false);
+    // The settings alone, saved as DirIniRetorno/NomeArquivo (other sections of that file stay).
+    bool GravarConfiguracao(const QString &DirIniRetorno, const QString &NomeArquivo);
+
     TDOZuOcorrenciasRemessa GetOcorrenciasRemessa() const;
     TDOZuOcorrenciasRetorno GetOcorrenciasRetorno() const;
     // The bank-selection member of a FEBRABAN number; Sofisa (637) and Pine (643) by
@@ -145,6 +157,8 @@ public:
     DOZU_PROPRIEDADE(QString, KeySoftwareHouse, QString())
 
 private:
+    // The INI text of the settings (and titles) written over the file AInicial, when it exists.
+    QString MontarIni(const QString &AInicial, bool SomenteConfig);
     // The remittance as bytes, after every check.
     QByteArray MontarRemessa(int ANumeroRemessa);
     std::unique_ptr<TBoletoWS> CriarBoletoWS();

@@ -94,7 +94,7 @@ void TDOZuBoletoPIXQRCode::PIXQRCodeDinamico(const QString &AURL, const QString 
 // --- TDOZuTitulo
 
 TDOZuTitulo::TDOZuTitulo(TDOZuBoleto *ADOZuBoleto)
-    : FDOZuBoleto(ADOZuBoleto), FOcorrenciaOriginal(this), FQrCode(std::make_unique<TDOZuBoletoPIXQRCode>())
+    : FDOZuBoleto(ADOZuBoleto), FOcorrenciaOriginal(this)
 {
     const TDOZuCedente &lCedente = FDOZuBoleto->Cedente();
     FLocalPagamento = FDOZuBoleto->Banco().LocalPagamento();
@@ -104,6 +104,15 @@ TDOZuTitulo::TDOZuTitulo(TDOZuBoleto *ADOZuBoleto)
 }
 
 TDOZuTitulo::~TDOZuTitulo() = default;
+
+TDOZuBoletoRetornoWS &TDOZuTitulo::RetornoWeb()
+{
+    if (!FRetornoWeb)
+        FRetornoWeb = std::make_unique<TDOZuBoletoRetornoWS>();
+    return *FRetornoWeb;
+}
+
+const TDOZuBoletoRetornoWS &TDOZuTitulo::RetornoWeb() const { return const_cast<TDOZuTitulo *>(this)->RetornoWeb(); }
 
 void TDOZuTitulo::SetVencimento(TDateTime AValue)
 {
@@ -118,7 +127,9 @@ QString TDOZuTitulo::NossoNumero() const
 {
     // Read for every barcode and record: the bank is asked only for an all-zero number
     // that a web-service answer can fill.
-    const QString &lRetornado = FRetornoWeb.DadosRet.TituloRet.NossoNumero;
+    if (!FRetornoWeb)
+        return FNossoNumero;
+    const QString &lRetornado = FRetornoWeb->DadosRet.TituloRet.NossoNumero;
     if (FNossoNumero.isEmpty() || lRetornado.isEmpty())
         return FNossoNumero;
     for (const QChar c : FNossoNumero)
@@ -258,8 +269,11 @@ void TDOZuTitulo::SetTipoDiasNegativacao(TDOZuTipoDiasIntrucao AValue)
 
 TDOZuBoletoPIXQRCode &TDOZuTitulo::QrCode()
 {
-    if (FQrCode->emv().isEmpty()) {
-        const TDOZuBoletoTituloRet &lRetorno = FRetornoWeb.DadosRet.TituloRet;
+    // Made on first use, as the web-service answer.
+    if (!FQrCode)
+        FQrCode = std::make_unique<TDOZuBoletoPIXQRCode>();
+    if (FQrCode->emv().isEmpty() && FRetornoWeb) {
+        const TDOZuBoletoTituloRet &lRetorno = FRetornoWeb->DadosRet.TituloRet;
         FQrCode->Setemv(lRetorno.EMV);
         FQrCode->Seturl(lRetorno.URL);
         FQrCode->SettxId(lRetorno.TxId);

@@ -119,8 +119,9 @@ public:
     const TDOZuTituloLiquidacao &Liquidacao() const { return FLiquidacao; }
     TDOZuListadeNFes &ListaDadosNFe() { return FListaDadosNFe; }
     const TDOZuListadeNFes &ListaDadosNFe() const { return FListaDadosNFe; }
-    TDOZuBoletoRetornoWS &RetornoWeb() { return FRetornoWeb; }
-    const TDOZuBoletoRetornoWS &RetornoWeb() const { return FRetornoWeb; }
+    // Made on first use: most titles (a return's thousands) never talk to a web service.
+    TDOZuBoletoRetornoWS &RetornoWeb();
+    const TDOZuBoletoRetornoWS &RetornoWeb() const;
     // Filled from the last web-service answer while its payload is empty.
     TDOZuBoletoPIXQRCode &QrCode();
     // The title takes AValue over; null gives an empty holder.
@@ -240,7 +241,7 @@ private:
     TDOZuOcorrencia FOcorrenciaOriginal;
     TDOZuTituloLiquidacao FLiquidacao;
     TDOZuListadeNFes FListaDadosNFe;
-    TDOZuBoletoRetornoWS FRetornoWeb;
+    mutable std::unique_ptr<TDOZuBoletoRetornoWS> FRetornoWeb;
     std::unique_ptr<TDOZuBoletoPIXQRCode> FQrCode;
 };
 

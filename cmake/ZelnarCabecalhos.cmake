@@ -32,3 +32,66 @@ function(zelnar_check_header_names)
         message(FATAL_ERROR "${lMensagem}")
     endif()
 endfunction()
+
+# The folders that put themselves on the include path before the rule that new
+# folders include with their folder name ("boleto/cnab/TLayoutCnab.h", from the
+# checkout's root). A folder not listed here may not add itself: its headers are
+# reached through the root, so a folder moves or grows without a new path.
+set(ZELNAR_PASTAS_INCLUDE_ANTIGAS
+    core core/rtl net validators database app fiscal ui testkit benchmarks
+    dfe dfe/xml dfe/ssl dfe/gtin dfe/nfe/ws
+    dfe/nfe/codes dfe/nfe/model dfe/nfe/writer dfe/nfe/reader dfe/nfe/conf dfe/nfe/respostas dfe/nfe/events)
+
+function(zelnar_coletar_alvos pasta saida)
+    get_property(lAlvos DIRECTORY ${pasta} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(lSubpastas DIRECTORY ${pasta} PROPERTY SUBDIRECTORIES)
+    foreach(lSub IN LISTS lSubpastas)
+        zelnar_coletar_alvos(${lSub} lMais)
+        list(APPEND lAlvos ${lMais})
+    endforeach()
+    set(${saida} ${lAlvos} PARENT_SCOPE)
+endfunction()
+
+# Refuses a project folder on a target's include path unless it is the root, a
+# folder listed above, or a test folder (tests share their fixtures by folder).
+function(zelnar_check_include_dirs)
+    zelnar_coletar_alvos(${PROJECT_SOURCE_DIR} lAlvos)
+    set(lRecusadas "")
+    foreach(lAlvo IN LISTS lAlvos)
+        get_target_property(lTipo ${lAlvo} TYPE)
+        set(lPastas "")
+        if(NOT lTipo STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(lPrivadas ${lAlvo} INCLUDE_DIRECTORIES)
+            if(lPrivadas)
+                list(APPEND lPastas ${lPrivadas})
+            endif()
+        endif()
+        get_target_property(lPublicas ${lAlvo} INTERFACE_INCLUDE_DIRECTORIES)
+        if(lPublicas)
+            list(APPEND lPastas ${lPublicas})
+        endif()
+        foreach(lPasta IN LISTS lPastas)
+            if(lPasta MATCHES "\\$<" OR NOT IS_ABSOLUTE "${lPasta}")
+                continue()
+            endif()
+            cmake_path(NORMAL_PATH lPasta)
+            string(REGEX REPLACE "/$" "" lPasta "${lPasta}")
+            cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${lPasta}" NORMALIZE lDentro)
+            cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${lPasta}" NORMALIZE lGerada)
+            if(NOT lDentro OR lGerada OR lPasta STREQUAL PROJECT_SOURCE_DIR)
+                continue()
+            endif()
+            file(RELATIVE_PATH lRelativa ${PROJECT_SOURCE_DIR} ${lPasta})
+            if(lRelativa IN_LIST ZELNAR_PASTAS_INCLUDE_ANTIGAS OR lRelativa MATCHES "(^|/)tests(/|$)")
+                continue()
+            endif()
+            list(APPEND lRecusadas "${lAlvo}: ${lRelativa}")
+        endforeach()
+    endforeach()
+    if(lRecusadas)
+        list(REMOVE_DUPLICATES lRecusadas)
+        list(JOIN lRecusadas "\n  " lLista)
+        message(FATAL_ERROR "A folder puts itself on the include path; include its headers with the "
+                            "folder name from the root instead (#include \"folder/sub/Header.h\"):\n  ${lLista}")
+    endif()
+endfunction()

@@ -28,6 +28,25 @@ std::atomic<TSysCfg *> gArvorePrincipal{nullptr};
 std::mutex gRegistroLock;
 std::map<QString, TParSysCfg> gRegistro;
 
+std::mutex gRelatorioLock;
+TSysCfgGlobals::TRelatorioErro gRelatorio;
+
+void Relatar(const std::exception &E, const QString &pTexto)
+{
+    TSysCfgGlobals::TRelatorioErro lRelatorio;
+    {
+        const std::lock_guard<std::mutex> lTrava(gRelatorioLock);
+        lRelatorio = gRelatorio;
+    }
+    if (!lRelatorio)
+        return;
+    try {
+        lRelatorio(E, 9999, pTexto);
+    } catch (...) {
+        // A report that cannot be queued must not hide the refusal itself.
+    }
+}
+
 TParSysCfg *ParDaThread(const char *pAcessor)
 {
     const QString lChave = TSysCfgGlobals::ChaveThreadAtual();
@@ -37,10 +56,11 @@ TParSysCfg *ParDaThread(const char *pAcessor)
         if (lPar != gRegistro.end())
             return &lPar->second;
     }
-    // The error-report service is not part of this layer: the refusal itself is the report.
-    throw TExceptionRecursoNaoDisponivel(
+    const TExceptionRecursoNaoDisponivel lErro(
         QStringLiteral("%1 dentro de TTheard - Use a função register, e unregister por favor!!!")
             .arg(QLatin1String(pAcessor)));
+    Relatar(lErro, QStringLiteral("%1 em TTheard").arg(QLatin1String(pAcessor)));
+    throw lErro;
 }
 
 // Frees a pair, tree first; false when freeing raised.
@@ -65,6 +85,12 @@ bool Liberar(TParSysCfg &pPar)
 QString TSysCfgGlobals::ChaveThreadAtual()
 {
     return QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+}
+
+void TSysCfgGlobals::SetRelatorioErro(TRelatorioErro pRelatorio)
+{
+    const std::lock_guard<std::mutex> lTrava(gRelatorioLock);
+    gRelatorio = std::move(pRelatorio);
 }
 
 TSysCfg *TSysCfgGlobals::ArvorePrincipal()
@@ -151,6 +177,8 @@ void TSysCfgGlobals::INICIALIZAR()
         lPadrao.ClienteId = lDefault->ClienteId;
         lPadrao.PesquisaDataPadrao = lDefault->PesquisaDataPadrao;
         lPadrao.LogotipoImprimir = lDefault->LogotipoImprimir;
+        lPadrao.MultiEmpresa = lArvore->Geral()->MultiEmpresa;
+        lPadrao.ParametroConfiguraGrid = lDefault->ParametroConfiguraGrid;
         return lPadrao;
     });
 }

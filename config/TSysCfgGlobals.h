@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <exception>
+#include <functional>
 
 class TAbsDataBase;
 class TSysCfg;
@@ -37,4 +39,11 @@ public:
     static TSysCfg *ArvorePrincipal();
     // The decimal text of the calling thread's id, as the registrations key it.
     static QString ChaveThreadAtual();
+
+    // Where the refusal of an unregistered worker is reported before it is raised,
+    // with the customer number 9999 (the worker has no tree to read the real one
+    // from) and the text naming the accessor; nowhere until the program sets it.
+    // Runs on the worker: it must only queue the report.
+    using TRelatorioErro = std::function<void(const std::exception &E, qint32 pCliente, const QString &pTexto)>;
+    static void SetRelatorioErro(TRelatorioErro pRelatorio);
 };

@@ -214,7 +214,7 @@ namespace {
 
 // The retry of ExecQueryTolerante, for either kind of statement.
 template <class TComando, class TExecutar>
-void ExecutarTolerante(TComando &pSQL, TExecutar pExecutar)
+void ExecutarTolerante(TComando &pSQL, TExecutar pExecutar, QStringList &pSubstituidas)
 {
     QSet<QString> lSubstituidas;
     for (;;) {
@@ -231,6 +231,8 @@ void ExecutarTolerante(TComando &pSQL, TExecutar pExecutar)
             if (lNovo == lTexto)
                 throw;
             lSubstituidas.insert(lColuna.toUpper());
+            if (!pSubstituidas.contains(lColuna.toUpper()))
+                pSubstituidas.append(lColuna.toUpper());
             const auto lValores = Parametros(pSQL);
             pSQL.Close();
             pSQL.SQL().SetText(lNovo);
@@ -243,12 +245,12 @@ void ExecutarTolerante(TComando &pSQL, TExecutar pExecutar)
 
 void TSysCfgLoader::ExecQueryTolerante(TAbsSQL &SQL)
 {
-    ExecutarTolerante(SQL, [&] { SQL.ExecQuery(); });
+    ExecutarTolerante(SQL, [&] { SQL.ExecQuery(); }, FColunasSubstituidas);
 }
 
 void TSysCfgLoader::ExecQueryTolerante(TAbsQuery &SQL)
 {
-    ExecutarTolerante(SQL, [&] { SQL.Open(); });
+    ExecutarTolerante(SQL, [&] { SQL.Open(); }, FColunasSubstituidas);
 }
 
 TAbsQuery &TSysCfgLoader::Preparada(const QString &pSQL)
@@ -438,7 +440,9 @@ void TSysCfgLoader::DefinirClienteConsumidor(TSysCfg *pSysCfg)
     TAbsDataBase *lBase = Transaction()->AbsDataBase();
     // Procedures and triggers read the consumer customer from the session; the main
     // tree's value follows every reconnection of the main database.
-    if (TPZ_Geral::IsMainThread() && pSysCfg == TSysCfgGlobals::ArvorePrincipal()) {
+    // Once per loader: a load that failed and is run again must not stack a second action.
+    if (!FClienteNaConexao && TPZ_Geral::IsMainThread() && pSysCfg == TSysCfgGlobals::ArvorePrincipal()) {
+        FClienteNaConexao = true;
         lBase->AddOnConectAfterConfig([](TAbsDataBase *pBase) {
             if (TSysCfg *lPrincipal = TSysCfgGlobals::ArvorePrincipal())
                 DefinirClienteNaBase(pBase, nullptr, lPrincipal->Geral()->CfgDefault()->ClienteId);

@@ -52,6 +52,9 @@ public:
     static QString SubstituirColuna(const QString &pSQL, const QString &pColuna);
     // The column of a "Column unknown" error of the server; empty for any other error.
     static QString ColunaDesconhecida(const QString &pMensagem);
+    // The columns the tolerant execution replaced by null so far, upper-cased, in
+    // the order met: what this database lacks of the statements the loader ran.
+    const QStringList &ColunasSubstituidas() const { return FColunasSubstituidas; }
 
     // Where the loader's warnings to the operator go (the default company that
     // differs from the start-up file's); nowhere until the interface sets it.
@@ -141,4 +144,7 @@ private:
     // The first company row's structure, which every other company's row shares.
     std::shared_ptr<TAbsMemDataSet> FModeloEmpresa;
     std::map<QString, std::unique_ptr<TAbsQuery>> FConsultas;
+    QStringList FColunasSubstituidas;
+    // The main tree's consumer customer follows every reconnection of the main database.
+    bool FClienteNaConexao = false;
 };

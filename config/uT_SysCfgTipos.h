@@ -14,7 +14,6 @@ ZELNAR_ENUM(TAtualizaUltCompra,
 ZELNAR_ENUM(TChecklistObrigatorio, TChcklstObrg_Sim, TChcklstObrg_Nao);
 ZELNAR_ENUM(TCodigoProdutoSPED, TCodPrSped_Codigo, TCodPrSped_Referencia);
 ZELNAR_ENUM(TComodatoGerarPedidoAberto, TCmdtGrPedAbrt_Nao, TCmdtGrPedAbrt_Sim);
-ZELNAR_ENUM(TConfiguraGrid, TSimConfiguraGrid, TNaoConfiguraGrid, TPorUsuarioConfiguraGrid);
 ZELNAR_ENUM(TConsignacaoGerarPedidoAberto, TCsgGrPedAbrt_Nao, TCsgGrPedAbrt_Sim);
 ZELNAR_ENUM(TConsignacaoPerfil, TCsgPerf_Completo, TCsgPerf_Simples);
 ZELNAR_ENUM(TConsignarAutomatico, TCsgAuto_Nao, TCsgAuto_Sim, TCsgAuto_Perguntar);

@@ -33,6 +33,8 @@ ZELNAR_ENUM(TDiaSemana,
 ZELNAR_ENUM(TTipoDigitacao, TpDg_Automatico, TpDg_Manual);
 // The period search screens start with: sixty days, blank, thirty days, 180 days.
 ZELNAR_ENUM(TDataPadrao, TSessenta, TEmBranco, TTrintaDias, TCentOitenta);
+// Grid column configuration: shared file, not allowed, one file per user.
+ZELNAR_ENUM(TConfiguraGrid, TSimConfiguraGrid, TNaoConfiguraGrid, TPorUsuarioConfiguraGrid);
 // Text comparisons of the filter builders.
 ZELNAR_ENUM(TStringFiltro, Contem, IgualA, IniciaCom, TerminaCom);
 // Number comparisons of the filter builders.

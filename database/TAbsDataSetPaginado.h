@@ -8,7 +8,6 @@
 class TAbsDataSetPaginado : public TAbsMemDataSet {
 public:
     using TAbsMemDataSet::TAbsMemDataSet;
-    QString ClassName() const override { return QStringLiteral("TAbsDataSetPaginado"); }
 
     void BeginLoading() { ++FLoadingCount; }
     void EndLoading() { if (FLoadingCount > 0) --FLoadingCount; }

@@ -1,11 +1,14 @@
 #include "TAbsDtSet.h"
 
+#include "TGuardaOperacao.h"
+
 #include <QSet>
 #include "StrUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TCacheTBase.h"
+#include "TGuardaOperacao.h"
 #include "TPZ_DataBaseDefinicoes.h"
 #include "uT_TipoComumException.h"
 
@@ -233,15 +236,15 @@ void TAbsDtSet::CopiarLinha(TAbsQuery *pQuery, const std::vector<std::pair<int, 
 void TAbsDtSet::LoadOfDB(const std::vector<Variant> &pKeyValue)
 {
     ClearIndex();
-    DisableControls();
-    if (pKeyValue.size() == 1 && ChaveVazia(pKeyValue.front())) {
-        EmptyDataSet();
-        MergeChangeLog();
-        EnableControls();
-        return;
-    }
-    TAbsTransaction *lTrans = FDefTabela.Transaction;
-    try {
+    {
+        TGuardaOperacao lGuarda(this);
+        if (pKeyValue.size() == 1 && ChaveVazia(pKeyValue.front())) {
+            EmptyDataSet();
+            MergeChangeLog();
+            return;
+        }
+        lGuarda.AoTerminar([this] { SetStatus(DtSetSt_Browsing); });
+        TAbsTransaction *lTrans = FDefTabela.Transaction;
         if (!lTrans)
             throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
                                         QStringLiteral("Transação não definida para ") + FDefTabela.TableName);
@@ -253,32 +256,20 @@ void TAbsDtSet::LoadOfDB(const std::vector<Variant> &pKeyValue)
         }
         SetStatus(DtSetSt_Loading);
         EmptyDataSet();
-        lTrans->StartTransaction();
-        try {
-            FQr_Select->Close();
-            AtribuirChaves(FQr_Select.get(), pKeyValue);
-            FQr_Select->Open();
-            const auto lMapa = MapaColunas(FQr_Select.get());
-            while (!FQr_Select->Eof()) {
-                Append();
-                CopiarLinha(FQr_Select.get(), lMapa);
-                FQr_Select->Next();
-            }
-            FQr_Select->Close();
-            lTrans->Commit();
-        } catch (...) {
-            if (State() == dsInsert || State() == dsEdit)
-                Cancel();
-            lTrans->Rollback();
-            throw;
+        lGuarda.IniciarTransacao(lTrans);
+        lGuarda.AoFalhar([this] { CancelarLinhaAberta(); });
+        FQr_Select->Close();
+        AtribuirChaves(FQr_Select.get(), pKeyValue);
+        FQr_Select->Open();
+        const auto lMapa = MapaColunas(FQr_Select.get());
+        while (!FQr_Select->Eof()) {
+            Append();
+            CopiarLinha(FQr_Select.get(), lMapa);
+            FQr_Select->Next();
         }
-    } catch (...) {
-        SetStatus(DtSetSt_Browsing);
-        EnableControls();
-        throw;
+        FQr_Select->Close();
+        lGuarda.Confirmar();
     }
-    SetStatus(DtSetSt_Browsing);
-    EnableControls();
     TDtSetTemp::LoadOfDB(pKeyValue);
 }
 
@@ -309,50 +300,43 @@ void TAbsDtSet::ReLoadOfDB(const std::vector<Variant> &pKeyValue, const QString 
         FQr_Select->SQL().SetText(lSQL);
     }
     QSet<QString> lVistas;
-    DisableControls();
+    TGuardaOperacao lGuarda(this);
     SetStatus(DtSetSt_Loading);
-    try {
-        lTrans->StartTransaction();
-        try {
-            FQr_Select->Close();
-            AtribuirChaves(FQr_Select.get(), pKeyValue);
-            FQr_Select->Open();
-            const auto lMapa = MapaColunas(FQr_Select.get());
-            TAbsField &lChave = FQr_Select->FieldByName(pKeyLocation);
-            while (!FQr_Select->Eof()) {
-                const Variant lValor = lChave.AsVariant();
-                lVistas.insert(lChave.AsString().toUpper());
-                if (Locate(pKeyLocation, lValor))
-                    Edit();
-                else
-                    Append();
-                CopiarLinha(FQr_Select.get(), lMapa);
-                FQr_Select->Next();
-            }
-            FQr_Select->Close();
-            // Rows the database no longer has leave the record set.
-            TField *lCampoChave = FieldByName(pKeyLocation);
-            First();
-            while (!Eof()) {
-                if (!lVistas.contains(lCampoChave->AsString().toUpper()))
-                    Delete();
-                else
-                    Next();
-            }
-            lTrans->Commit();
-        } catch (...) {
-            if (State() == dsInsert || State() == dsEdit)
-                Cancel();
-            lTrans->Rollback();
-            throw;
-        }
-    } catch (...) {
-        SetStatus(DtSetSt_Browsing);
-        EnableControls();
-        throw;
+    lGuarda.AoTerminar([this] { SetStatus(DtSetSt_Browsing); });
+    lGuarda.IniciarTransacao(lTrans);
+    lGuarda.AoFalhar([this] { CancelarLinhaAberta(); });
+    FQr_Select->Close();
+    AtribuirChaves(FQr_Select.get(), pKeyValue);
+    FQr_Select->Open();
+    const auto lMapa = MapaColunas(FQr_Select.get());
+    TAbsField &lChave = FQr_Select->FieldByName(pKeyLocation);
+    while (!FQr_Select->Eof()) {
+        const Variant lValor = lChave.AsVariant();
+        lVistas.insert(lChave.AsString().toUpper());
+        if (Locate(pKeyLocation, lValor))
+            Edit();
+        else
+            Append();
+        CopiarLinha(FQr_Select.get(), lMapa);
+        FQr_Select->Next();
     }
-    SetStatus(DtSetSt_Browsing);
-    EnableControls();
+    FQr_Select->Close();
+    // Rows the database no longer has leave the record set.
+    TField *lCampoChave = FieldByName(pKeyLocation);
+    First();
+    while (!Eof()) {
+        if (!lVistas.contains(lCampoChave->AsString().toUpper()))
+            Delete();
+        else
+            Next();
+    }
+    lGuarda.Confirmar();
+}
+
+void TAbsDtSet::CancelarLinhaAberta()
+{
+    if (State() == dsInsert || State() == dsEdit)
+        Cancel();
 }
 
 void TAbsDtSet::ReloadSQLSelect(const QString &pSQL)
@@ -419,122 +403,112 @@ void TAbsDtSet::SendToDB()
         }
     };
 
-    DisableControls();
+    TGuardaOperacao lGuarda(this);
     SetStatus(DtSetSt_Sending);
-    try {
-        lTrans->StartTransaction();
-        try {
-            lPreparar(lLotes[0], FQr_Insert, FDefTabela.SQL_Insert);
-            lPreparar(lLotes[1], FQr_Update, FDefTabela.SQL_Update);
-            lPreparar(lLotes[2], FQr_Delete, FDefTabela.SQL_Delete);
-
-            // The record set's order at the start: filling a key may move a row in an index.
-            std::vector<TBookmark> lMarcas;
-            for (First(); !Eof(); Next())
-                lMarcas.push_back(GetBookmark());
-            TField *lCampoGerador = FDefTabela.GeneratorField.isEmpty() ? nullptr : FindField(FDefTabela.GeneratorField);
-            TField *lCampoDetalhe = FDefTabela.FieldKeyDetail.isEmpty() ? nullptr : FindField(FDefTabela.FieldKeyDetail);
-
-            for (const TBookmark lMarca : lMarcas) {
-                GotoBookmark(lMarca);
-                const TRegStatus s = RegStatus();
-                lEnviados.push_back({lMarca, s, {}});
-                if (OnBeforeSendReg)
-                    OnBeforeSendReg(this, s);
-                GotoBookmark(lMarca);
-
-                Variant lMestre;
-                if (lCampoDetalhe && !FDefTabela.FieldKeyMaster.isEmpty() && OnGetChaveMestre &&
-                    SemValor(lCampoDetalhe) && OnGetChaveMestre(FDefTabela.FieldKeyMaster, lMestre)) {
-                    lEnviados.back().Anteriores.emplace_back(lCampoDetalhe, lCampoDetalhe->AsVariant());
-                    Edit();
-                    lCampoDetalhe->SetAsVariant(lMestre);
-                    Post();
-                }
-                if (s == RegSt_Inserting && lCampoGerador && SemValor(lCampoGerador)) {
-                    TAbsDataBase *lBase = FDefTabela.DataBase ? FDefTabela.DataBase : BaseDaDefinicao();
-                    const Variant lNovo = FDefTabela.PrimaryKeyIs64
-                                              ? Variant(static_cast<long long>(lBase->GetAutoIncrementInt64(FDefTabela.Generator)))
-                                              : Variant(lBase->GetAutoIncrement(FDefTabela.Generator));
-                    lEnviados.back().Anteriores.emplace_back(lCampoGerador, lCampoGerador->AsVariant());
-                    if (State() != dsEdit && State() != dsInsert)
-                        Edit();
-                    lCampoGerador->SetAsVariant(lNovo);
-                    Post();
-                }
-
-                TLote *lLote = s == RegSt_Inserting  ? &lLotes[0]
-                               : s == RegSt_Editing  ? &lLotes[1]
-                               : s == RegSt_Deleting ? &lLotes[2]
-                                                     : nullptr;
-                if (lLote) {
-                    // Statements built from a definition without keys have no where
-                    // clause: an edit or a delete would reach every row of the table.
-                    if (lLote != &lLotes[0] && FDefTabela.PrimaryKeys.isEmpty())
-                        throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
-                                                    QStringLiteral("Tabela sem chave primária: alteração recusada em ") +
-                                                    FDefTabela.TableName);
-                    if (!lLote->Query)
-                        throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
-                                                    QStringLiteral("Comando de gravação não definido para ") +
-                                                    FDefTabela.TableName);
-                    if (lLinhaALinha) {
-                        lExecutar(*lLote);
-                    } else {
-                        std::vector<Variant> lValores;
-                        lValores.reserve(lLote->Campos.size());
-                        for (TField *lCampo : lLote->Campos)
-                            lValores.push_back(lCampo && !lCampo->IsNull() ? lCampo->AsVariant() : Variant::Null());
-                        lLote->Linhas.push_back(std::move(lValores));
-                        std::vector<QByteArray> lBlobs;
-                        for (TField *lCampo : lLote->Campos)
-                            lBlobs.push_back(lCampo && !lCampo->IsNull() && lCampo->DataType() == ftBlob
-                                                 ? lCampo->AsBytes()
-                                                 : QByteArray());
-                        lLote->Blobs.push_back(std::move(lBlobs));
-                    }
-                }
-                if (OnAfterSendReg)
-                    OnAfterSendReg(this, s);
-            }
-
-            // Inserts, then updates, then deletes: one prepared statement each.
-            for (TLote &l : lLotes) {
-                for (size_t r = 0; r < l.Linhas.size(); ++r) {
-                    for (size_t i = 0; i < l.Campos.size(); ++i) {
-                        TAbsParam &p = l.Query->Params(int(i));
-                        const Variant &v = l.Linhas[r][i];
-                        if (v.IsNull())
-                            p.Clear();
-                        else if (l.Campos[i] && l.Campos[i]->DataType() == ftBlob)
-                            p.SetAsBlob(l.Blobs[r][i]);
-                        else
-                            p.SetValue(v);
-                    }
-                    l.Query->ExecSQL();
-                }
-            }
-            lDesfazerPreparo();
-            lTrans->Commit();
-        } catch (...) {
-            lDesfazerPreparo();
-            lTrans->Rollback();
-            throw;
-        }
-    } catch (...) {
-        // Nothing reached the database: the rows keep their values and status.
-        try {
-            if (State() == dsInsert || State() == dsEdit)
-                Cancel();
-            lRestaurar();
-        } catch (...) {
-        }
+    lGuarda.AoTerminar([this] {
         if (TAbsDataBase *lBase = BaseDaDefinicao())
             lBase->CacheInvalidate(FDefTabela.TableName);
         SetStatus(DtSetSt_Browsing);
-        EnableControls();
-        throw;
+    });
+    // Nothing reached the database: the rows keep their values and status.
+    lGuarda.AoFalhar([&] {
+        CancelarLinhaAberta();
+        lRestaurar();
+    });
+    lGuarda.IniciarTransacao(lTrans);
+    lGuarda.AoFalhar(lDesfazerPreparo);
+    lPreparar(lLotes[0], FQr_Insert, FDefTabela.SQL_Insert);
+    lPreparar(lLotes[1], FQr_Update, FDefTabela.SQL_Update);
+    lPreparar(lLotes[2], FQr_Delete, FDefTabela.SQL_Delete);
+
+    // The record set's order at the start: filling a key may move a row in an index.
+    std::vector<TBookmark> lMarcas;
+    for (First(); !Eof(); Next())
+        lMarcas.push_back(GetBookmark());
+    TField *lCampoGerador = FDefTabela.GeneratorField.isEmpty() ? nullptr : FindField(FDefTabela.GeneratorField);
+    TField *lCampoDetalhe = FDefTabela.FieldKeyDetail.isEmpty() ? nullptr : FindField(FDefTabela.FieldKeyDetail);
+
+    for (const TBookmark lMarca : lMarcas) {
+        GotoBookmark(lMarca);
+        const TRegStatus s = RegStatus();
+        lEnviados.push_back({lMarca, s, {}});
+        if (OnBeforeSendReg)
+            OnBeforeSendReg(this, s);
+        GotoBookmark(lMarca);
+
+        Variant lMestre;
+        if (lCampoDetalhe && !FDefTabela.FieldKeyMaster.isEmpty() && OnGetChaveMestre &&
+            SemValor(lCampoDetalhe) && OnGetChaveMestre(FDefTabela.FieldKeyMaster, lMestre)) {
+            lEnviados.back().Anteriores.emplace_back(lCampoDetalhe, lCampoDetalhe->AsVariant());
+            Edit();
+            lCampoDetalhe->SetAsVariant(lMestre);
+            Post();
+        }
+        if (s == RegSt_Inserting && lCampoGerador && SemValor(lCampoGerador)) {
+            TAbsDataBase *lBase = FDefTabela.DataBase ? FDefTabela.DataBase : BaseDaDefinicao();
+            const Variant lNovo = FDefTabela.PrimaryKeyIs64
+                                      ? Variant(static_cast<long long>(lBase->GetAutoIncrementInt64(FDefTabela.Generator)))
+                                      : Variant(lBase->GetAutoIncrement(FDefTabela.Generator));
+            lEnviados.back().Anteriores.emplace_back(lCampoGerador, lCampoGerador->AsVariant());
+            if (State() != dsEdit && State() != dsInsert)
+                Edit();
+            lCampoGerador->SetAsVariant(lNovo);
+            Post();
+        }
+
+        TLote *lLote = s == RegSt_Inserting  ? &lLotes[0]
+                       : s == RegSt_Editing  ? &lLotes[1]
+                       : s == RegSt_Deleting ? &lLotes[2]
+                                             : nullptr;
+        if (lLote) {
+            // Statements built from a definition without keys have no where
+            // clause: an edit or a delete would reach every row of the table.
+            if (lLote != &lLotes[0] && FDefTabela.PrimaryKeys.isEmpty())
+                throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
+                                            QStringLiteral("Tabela sem chave primária: alteração recusada em ") +
+                                            FDefTabela.TableName);
+            if (!lLote->Query)
+                throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
+                                            QStringLiteral("Comando de gravação não definido para ") +
+                                            FDefTabela.TableName);
+            if (lLinhaALinha) {
+                lExecutar(*lLote);
+            } else {
+                std::vector<Variant> lValores;
+                lValores.reserve(lLote->Campos.size());
+                for (TField *lCampo : lLote->Campos)
+                    lValores.push_back(lCampo && !lCampo->IsNull() ? lCampo->AsVariant() : Variant::Null());
+                lLote->Linhas.push_back(std::move(lValores));
+                std::vector<QByteArray> lBlobs;
+                for (TField *lCampo : lLote->Campos)
+                    lBlobs.push_back(lCampo && !lCampo->IsNull() && lCampo->DataType() == ftBlob
+                                         ? lCampo->AsBytes()
+                                         : QByteArray());
+                lLote->Blobs.push_back(std::move(lBlobs));
+            }
+        }
+        if (OnAfterSendReg)
+            OnAfterSendReg(this, s);
     }
+
+    // Inserts, then updates, then deletes: one prepared statement each.
+    for (TLote &l : lLotes) {
+        for (size_t r = 0; r < l.Linhas.size(); ++r) {
+            for (size_t i = 0; i < l.Campos.size(); ++i) {
+                TAbsParam &p = l.Query->Params(int(i));
+                const Variant &v = l.Linhas[r][i];
+                if (v.IsNull())
+                    p.Clear();
+                else if (l.Campos[i] && l.Campos[i]->DataType() == ftBlob)
+                    p.SetAsBlob(l.Blobs[r][i]);
+                else
+                    p.SetValue(v);
+            }
+            l.Query->ExecSQL();
+        }
+    }
+    lDesfazerPreparo();
+    lGuarda.Confirmar();
 
     // Committed: deleted rows leave, the others are as in the database.
     for (const TEnviado &e : lEnviados) {
@@ -549,10 +523,6 @@ void TAbsDtSet::SendToDB()
             Post();
         }
     }
-    if (TAbsDataBase *lBase = BaseDaDefinicao())
-        lBase->CacheInvalidate(FDefTabela.TableName);
-    SetStatus(DtSetSt_Browsing);
-    EnableControls();
 }
 
 void TAbsDtSet::FieldOnChangeDefault(TField *Sender)

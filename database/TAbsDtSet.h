@@ -22,7 +22,6 @@ class TAbsDtSet : public TDtSetTemp {
 public:
     explicit TAbsDtSet(TComponent *AOwner = nullptr);
     ~TAbsDtSet() override;
-    QString ClassName() const override { return QStringLiteral("TAbsDtSet"); }
 
     void CreateDataSet(const TAbsDefTabela &pDefTabela);
     void LoadOfDB(const std::vector<Variant> &pKeyValue) override;
@@ -52,6 +51,8 @@ private:
     using TDtSetTemp::CreateDataSet;
     TAbsDataBase *BaseDaDefinicao() const;
     void LiberarStatements();
+    // A failed load or send leaves no row half-edited.
+    void CancelarLinhaAberta();
     TAbsQuery *Statement(std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL);
     void AtribuirChaves(TAbsQuery *pQuery, const std::vector<Variant> &pKeyValue);
     // Appends or updates the current row from the open select, column by column.

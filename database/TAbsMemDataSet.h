@@ -14,7 +14,6 @@ class TAbsMemDataSet : public TDataSet {
 public:
     explicit TAbsMemDataSet(TComponent *AOwner = nullptr);
     ~TAbsMemDataSet() override;
-    QString ClassName() const override { return QStringLiteral("TAbsMemDataSet"); }
 
     // Builds the table from its definitions; no change log is kept.
     void CreateDataSet() override;

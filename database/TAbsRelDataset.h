@@ -5,5 +5,4 @@
 class TAbsRelDataset : public TDataSet {
 public:
     using TDataSet::TDataSet;
-    QString ClassName() const override { return QStringLiteral("TAbsRelDataset"); }
 };

@@ -1,14 +1,14 @@
 #include "TBase.h"
 
-#include <cxxabi.h>
-#include <cstdlib>
-#include <typeinfo>
-
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "uT_TipoComumException.h"
 
-TBase::TBase(TBaseOwner AOwner, TAbsDataBase *pBase)
+TBaseOwner::TBaseOwner(TBase *AOwner) : FBase(AOwner), FComponent(AOwner) {}
+
+TBaseOwner::TBaseOwner(TComponent *AOwner) : FBase(dynamic_cast<TBase *>(AOwner)), FComponent(AOwner) {}
+
+TBase::TBase(TBaseOwner AOwner, TAbsDataBase *pBase) : TComponent(nullptr)
 {
     if ((AOwner.Base() || AOwner.Transaction()) && pBase)
         throw TExceptionErroInterno(
@@ -24,37 +24,19 @@ TBase::TBase(TBaseOwner AOwner, TAbsDataBase *pBase)
         FTransacaoPropria = std::make_unique<TAbsTransaction>(lBase, QStringLiteral("TBase"));
         FTransaction = FTransacaoPropria.get();
     }
-    if (AOwner.Base()) {
-        FMasterBase = AOwner.Base();
-        FMasterBase->FComponents.append(this);
-    }
+    FMasterBase = AOwner.Base();
+    // Joins the owner only once nothing above can fail, so a refused owner keeps no entry.
+    if (AOwner.Component())
+        AOwner.Component()->InsertComponent(this);
 }
 
 TBase::~TBase()
 {
+    // The components may still use the transaction this object owns.
     DestroyComponents();
-    if (FMasterBase)
-        FMasterBase->FComponents.removeOne(this);
-}
-
-void TBase::DestroyComponents()
-{
-    while (!FComponents.isEmpty())
-        delete FComponents.last();  // its destructor takes it off the list
 }
 
 TField *TBase::Campo(const QString &)
 {
     return nullptr;
-}
-
-QString TBase::ClassName() const
-{
-    const char *lBruto = typeid(*this).name();
-    int lStatus = 0;
-    char *lNome = abi::__cxa_demangle(lBruto, nullptr, nullptr, &lStatus);
-    QString lResultado = QString::fromLatin1(lStatus == 0 && lNome ? lNome : lBruto);
-    std::free(lNome);
-    const int lSeparador = lResultado.lastIndexOf(QStringLiteral("::"));
-    return lSeparador >= 0 ? lResultado.mid(lSeparador + 2) : lResultado;
 }

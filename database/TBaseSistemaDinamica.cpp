@@ -10,6 +10,7 @@
 #include "TAbsDtSrc.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TGuardaOperacao.h"
 #include "TDtSetTemp.h"
 #include "uT_TipoComumException.h"
 
@@ -143,8 +144,15 @@ void TBaseSistemaDinamica::CreateFieldDefs()
 std::vector<TConfigDinamica *> TBaseSistemaDinamica::CarregarConfig()
 {
     std::vector<TConfigDinamica *> lLista;
-    Transaction()->StartTransaction();
-    try {
+    {
+        TGuardaOperacao lGuarda;
+        lGuarda.AoFalhar([&lLista] {
+            for (TConfigDinamica *c : lLista)
+                if (!c->parent())
+                    delete c;
+        });
+        lGuarda.IniciarTransacao(Transaction());
+        lGuarda.AoFalhar([this] { FQuery->Close(); });
         FQuery->SQL().SetText(FSQL_Campos);
         FQuery->Open();
         auto lInteiro = [this](const QString &pColuna) { return FQuery->FieldByName(pColuna).AsInteger(); };
@@ -164,14 +172,7 @@ std::vector<TConfigDinamica *> TBaseSistemaDinamica::CarregarConfig()
                 c->FLookupTipo = TRelDinamicoTipoLkp(lInteiro(FField_CadastroTipo));
         }
         FQuery->Close();
-        Transaction()->Commit();
-    } catch (...) {
-        FQuery->Close();
-        Transaction()->Rollback();
-        for (TConfigDinamica *c : lLista)
-            if (!c->parent())
-                delete c;
-        throw;
+        lGuarda.Confirmar();
     }
     return lLista;
 }
@@ -279,52 +280,42 @@ void TBaseSistemaDinamica::LoadFromDB(const std::vector<Variant> &pKeyValue)
     if (pKeyValue.empty() || lNovoMestre)
         return;
 
-    FDtSet->DisableControls();
+    TGuardaOperacao lGuarda(FDtSet.get());
     FDtSet->SetStatus(DtSetSt_Loading);
-    try {
-        Transaction()->StartTransaction();
-        try {
-            AbrirValores(FKeyValues);
-            FDtSet->Append();
-            for (; !FQuery->Eof(); FQuery->Next()) {
-                const QString lUUID = FQuery->FieldByName(FValue_UUID).AsString().trimmed();
-                TField *f = FDtSet->FindField(lUUID);
-                const TConfigDinamica *c = GetConfigPorUUID(lUUID);
-                if (!f || !c)
-                    continue;
-                TAbsField &lBlob = FQuery->FieldByName(FValue_Blob);
-                const QString lTexto = FQuery->FieldByName(FValue_Valor).AsString();
-                if (c->FTipo == TpImagem || c->FTipo == TpBlobDescricao) {
-                    if (!lBlob.IsNull())
-                        f->SetAsBytes(lBlob.AsBytes());
-                    FDtSet->FieldByName(lUUID + kDescricao)->SetAsString(lTexto);
-                } else if (c->FTipo == TpBlob) {
-                    if (!lBlob.IsNull())
-                        f->SetAsBytes(lBlob.AsBytes());
-                } else if (!lTexto.isEmpty()) {
-                    f->SetAsString(lTexto);
-                } else {
-                    f->Clear();
-                }
-                f->SetTag(qintptr(FQuery->FieldByName(QStringLiteral("ID")).AsLargeInt()));
-            }
-            FDtSet->Post();
-            FQuery->Close();
-            Transaction()->Commit();
-        } catch (...) {
-            if (EmEdicao(FDtSet.get()))
-                FDtSet->Cancel();
-            FQuery->Close();
-            Transaction()->Rollback();
-            throw;
+    lGuarda.AoTerminar([this] { FDtSet->SetStatus(DtSetSt_Browsing); });
+    lGuarda.IniciarTransacao(Transaction());
+    lGuarda.AoFalhar([this] {
+        if (EmEdicao(FDtSet.get()))
+            FDtSet->Cancel();
+        FQuery->Close();
+    });
+    AbrirValores(FKeyValues);
+    FDtSet->Append();
+    for (; !FQuery->Eof(); FQuery->Next()) {
+        const QString lUUID = FQuery->FieldByName(FValue_UUID).AsString().trimmed();
+        TField *f = FDtSet->FindField(lUUID);
+        const TConfigDinamica *c = GetConfigPorUUID(lUUID);
+        if (!f || !c)
+            continue;
+        TAbsField &lBlob = FQuery->FieldByName(FValue_Blob);
+        const QString lTexto = FQuery->FieldByName(FValue_Valor).AsString();
+        if (c->FTipo == TpImagem || c->FTipo == TpBlobDescricao) {
+            if (!lBlob.IsNull())
+                f->SetAsBytes(lBlob.AsBytes());
+            FDtSet->FieldByName(lUUID + kDescricao)->SetAsString(lTexto);
+        } else if (c->FTipo == TpBlob) {
+            if (!lBlob.IsNull())
+                f->SetAsBytes(lBlob.AsBytes());
+        } else if (!lTexto.isEmpty()) {
+            f->SetAsString(lTexto);
+        } else {
+            f->Clear();
         }
-    } catch (...) {
-        FDtSet->SetStatus(DtSetSt_Browsing);
-        FDtSet->EnableControls();
-        throw;
+        f->SetTag(qintptr(FQuery->FieldByName(QStringLiteral("ID")).AsLargeInt()));
     }
-    FDtSet->SetStatus(DtSetSt_Browsing);
-    FDtSet->EnableControls();
+    FDtSet->Post();
+    FQuery->Close();
+    lGuarda.Confirmar();
 }
 
 void TBaseSistemaDinamica::Incluir()
@@ -336,13 +327,15 @@ void TBaseSistemaDinamica::Incluir()
     FDtSet->Append();
     if (!dynamic_cast<TBaseSistemaDinamica *>(MasterBase())) {
         // Dynamic entities below this one belong to the old record.
-        std::vector<TBase *> lPilha(ComponentList().begin(), ComponentList().end());
+        const QList<TBase *> lFilhos = BaseComponents();
+        std::vector<TBase *> lPilha(lFilhos.begin(), lFilhos.end());
         while (!lPilha.empty()) {
             TBase *b = lPilha.back();
             lPilha.pop_back();
             if (auto *d = dynamic_cast<TBaseSistemaDinamica *>(b))
                 d->FDtSet->EmptyDataSet();
-            lPilha.insert(lPilha.end(), b->ComponentList().begin(), b->ComponentList().end());
+            const QList<TBase *> lNetos = b->BaseComponents();
+            lPilha.insert(lPilha.end(), lNetos.begin(), lNetos.end());
         }
     }
     FKeyValues.clear();
@@ -361,10 +354,10 @@ void TBaseSistemaDinamica::Excluir()
 
 void TBaseSistemaDinamica::Cancelar()
 {
-    for (TBase *b : ComponentList())
+    for (TBase *b : BaseComponents())
         if (auto *s = dynamic_cast<TBaseSistema *>(b))
             s->Cancelar();
-    for (TBase *b : ComponentList())
+    for (TBase *b : BaseComponents())
         if (auto *d = dynamic_cast<TBaseSistemaDinamica *>(b))
             d->Cancelar();
     if (EmEdicao(FDtSet.get()))
@@ -373,10 +366,10 @@ void TBaseSistemaDinamica::Cancelar()
 
 void TBaseSistemaDinamica::Gravar()
 {
-    for (TBase *b : ComponentList())
+    for (TBase *b : BaseComponents())
         if (auto *s = dynamic_cast<TBaseSistema *>(b))
             s->Gravar();
-    for (TBase *b : ComponentList())
+    for (TBase *b : BaseComponents())
         if (auto *d = dynamic_cast<TBaseSistemaDinamica *>(b))
             d->Gravar();
     if (EmEdicao(FDtSet.get()))
@@ -467,83 +460,81 @@ void TBaseSistemaDinamica::SendToDB()
     // rows this entity inserted before, so a second save updates instead of doubling them.
     const Variant lChaveNova(lMestre);
 
-    Transaction()->StartTransaction();
-    try {
-        for (const TConfigDinamica *c : FConfig) {
-            TField *f = FDtSet->FieldByName(c->FUUID);
-            if (FKeyValues.empty())
-                AbrirValores({}, &lChaveNova);
-            else
-                AbrirValores(FKeyValues);
-            bool lExiste = false;
-            for (; !FQuery->Eof(); FQuery->Next())
-                if (FQuery->FieldByName(FValue_UUID).AsString().trimmed() == c->FUUID)
-                    lExiste = true;
-            FQuery->Close();
-
-            const bool lAtualizar = lExiste && f->Tag() != 0;
-            qint64 lNovoId = 0;
-            FQueryAux->Close();
-            if (lAtualizar) {
-                FQueryAux->SQL().SetText(QStringLiteral("UPDATE ") + FTable + QStringLiteral(" SET\r") +
-                                         FValue_UUID + QStringLiteral(" = :") + FValue_UUID + QStringLiteral(",\r") +
-                                         FValue_Campo + QStringLiteral(" = :") + FValue_Campo + QStringLiteral(",\r") +
-                                         FValue_Valor + QStringLiteral(" = :") + FValue_Valor + QStringLiteral(",\r") +
-                                         FValue_Blob + QStringLiteral(" = :") + FValue_Blob + QStringLiteral("\r") +
-                                         QStringLiteral("where ID = :ID"));
-                FQueryAux->ParamByName(QStringLiteral("ID")).SetAsLargeInt(f->Tag());
-            } else {
-                const QString lDetalhe = FFieldKeyDetail.isEmpty() ? QString() : FFieldKeyDetail + QStringLiteral(", ");
-                const QString lDetalheParam =
-                    FFieldKeyDetail.isEmpty() ? QString() : FFieldKeyDetail + QStringLiteral(", :");
-                FQueryAux->SQL().SetText(QStringLiteral("INSERT INTO ") + FTable + QStringLiteral("\r (ID, ") + lDetalhe +
-                                         FValue_UUID + QStringLiteral(", ") + FValue_Campo + QStringLiteral(", ") +
-                                         FValue_Valor + QStringLiteral(", ") + FValue_Blob + QStringLiteral(") \r") +
-                                         QStringLiteral("VALUES\r (:ID, :") + lDetalheParam + FValue_UUID +
-                                         QStringLiteral(", :") + FValue_Campo + QStringLiteral(", :") + FValue_Valor +
-                                         QStringLiteral(", :") + FValue_Blob + QStringLiteral(") "));
-                // The key comes from the entity's own database: the rows are written there.
-                TAbsDataBase *lBase = Transaction()->AbsDataBase();
-                lNovoId = lBase->GetAutoIncrement(FGenerator);
-                FQueryAux->ParamByName(QStringLiteral("ID")).SetAsLargeInt(lNovoId);
-                if (!FFieldKeyDetail.isEmpty())
-                    FQueryAux->ParamByName(FFieldKeyDetail).SetAsInteger(lMestre);
-            }
-            FQueryAux->ParamByName(FValue_UUID).SetAsString(c->FUUID);
-            FQueryAux->ParamByName(FValue_Campo).SetAsString(c->FDescricao);
-            TAbsParam &lValor = FQueryAux->ParamByName(FValue_Valor);
-            TAbsParam &lBlob = FQueryAux->ParamByName(FValue_Blob);
-            if (c->FTipo == TpImagem || c->FTipo == TpBlobDescricao || c->FTipo == TpBlob) {
-                if (c->FTipo != TpBlob)
-                    lValor.SetAsString(FDtSet->FieldByName(c->FUUID + kDescricao)->AsString());
-                else
-                    lValor.Clear();
-                if (f->IsNull())
-                    lBlob.Clear();
-                else
-                    lBlob.SetAsBlob(f->AsBytes());
-            } else {
-                lValor.SetAsString(f->AsString());
-                lBlob.Clear();
-            }
-            FQueryAux->ExecSQL();
-            if (!lAtualizar)
-                f->SetTag(qintptr(lNovoId));
-        }
-
-        for (TBase *b : ComponentList()) {
-            if (auto *s = dynamic_cast<TBaseSistema *>(b))
-                s->SendToDB();
-            else if (auto *d = dynamic_cast<TBaseSistemaDinamica *>(b))
-                d->SendToDB();
-        }
-        Transaction()->Commit();
-    } catch (...) {
+    TGuardaOperacao lGuarda;
+    lGuarda.IniciarTransacao(Transaction());
+    lGuarda.AoFalhar([this] {
         FQuery->Close();
         FQueryAux->Close();
-        Transaction()->Rollback();
-        throw;
+    });
+    for (const TConfigDinamica *c : FConfig) {
+        TField *f = FDtSet->FieldByName(c->FUUID);
+        if (FKeyValues.empty())
+            AbrirValores({}, &lChaveNova);
+        else
+            AbrirValores(FKeyValues);
+        bool lExiste = false;
+        for (; !FQuery->Eof(); FQuery->Next())
+            if (FQuery->FieldByName(FValue_UUID).AsString().trimmed() == c->FUUID)
+                lExiste = true;
+        FQuery->Close();
+
+        const bool lAtualizar = lExiste && f->Tag() != 0;
+        qint64 lNovoId = 0;
+        FQueryAux->Close();
+        if (lAtualizar) {
+            FQueryAux->SQL().SetText(QStringLiteral("UPDATE ") + FTable + QStringLiteral(" SET\r") +
+                                     FValue_UUID + QStringLiteral(" = :") + FValue_UUID + QStringLiteral(",\r") +
+                                     FValue_Campo + QStringLiteral(" = :") + FValue_Campo + QStringLiteral(",\r") +
+                                     FValue_Valor + QStringLiteral(" = :") + FValue_Valor + QStringLiteral(",\r") +
+                                     FValue_Blob + QStringLiteral(" = :") + FValue_Blob + QStringLiteral("\r") +
+                                     QStringLiteral("where ID = :ID"));
+            FQueryAux->ParamByName(QStringLiteral("ID")).SetAsLargeInt(f->Tag());
+        } else {
+            const QString lDetalhe = FFieldKeyDetail.isEmpty() ? QString() : FFieldKeyDetail + QStringLiteral(", ");
+            const QString lDetalheParam =
+                FFieldKeyDetail.isEmpty() ? QString() : FFieldKeyDetail + QStringLiteral(", :");
+            FQueryAux->SQL().SetText(QStringLiteral("INSERT INTO ") + FTable + QStringLiteral("\r (ID, ") + lDetalhe +
+                                     FValue_UUID + QStringLiteral(", ") + FValue_Campo + QStringLiteral(", ") +
+                                     FValue_Valor + QStringLiteral(", ") + FValue_Blob + QStringLiteral(") \r") +
+                                     QStringLiteral("VALUES\r (:ID, :") + lDetalheParam + FValue_UUID +
+                                     QStringLiteral(", :") + FValue_Campo + QStringLiteral(", :") + FValue_Valor +
+                                     QStringLiteral(", :") + FValue_Blob + QStringLiteral(") "));
+            // The key comes from the entity's own database: the rows are written there.
+            TAbsDataBase *lBase = Transaction()->AbsDataBase();
+            lNovoId = lBase->GetAutoIncrement(FGenerator);
+            FQueryAux->ParamByName(QStringLiteral("ID")).SetAsLargeInt(lNovoId);
+            if (!FFieldKeyDetail.isEmpty())
+                FQueryAux->ParamByName(FFieldKeyDetail).SetAsInteger(lMestre);
+        }
+        FQueryAux->ParamByName(FValue_UUID).SetAsString(c->FUUID);
+        FQueryAux->ParamByName(FValue_Campo).SetAsString(c->FDescricao);
+        TAbsParam &lValor = FQueryAux->ParamByName(FValue_Valor);
+        TAbsParam &lBlob = FQueryAux->ParamByName(FValue_Blob);
+        if (c->FTipo == TpImagem || c->FTipo == TpBlobDescricao || c->FTipo == TpBlob) {
+            if (c->FTipo != TpBlob)
+                lValor.SetAsString(FDtSet->FieldByName(c->FUUID + kDescricao)->AsString());
+            else
+                lValor.Clear();
+            if (f->IsNull())
+                lBlob.Clear();
+            else
+                lBlob.SetAsBlob(f->AsBytes());
+        } else {
+            lValor.SetAsString(f->AsString());
+            lBlob.Clear();
+        }
+        FQueryAux->ExecSQL();
+        if (!lAtualizar)
+            f->SetTag(qintptr(lNovoId));
     }
+
+    for (TBase *b : BaseComponents()) {
+        if (auto *s = dynamic_cast<TBaseSistema *>(b))
+            s->SendToDB();
+        else if (auto *d = dynamic_cast<TBaseSistemaDinamica *>(b))
+            d->SendToDB();
+    }
+    lGuarda.Confirmar();
 }
 
 void TBaseSistemaDinamica::ConverterImagem(TField *Sender)

@@ -4,6 +4,7 @@
 
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
+#include "TGuardaOperacao.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Versao.h"
 #include "T_ControleTBaseRegistro.h"
@@ -47,7 +48,7 @@ template <class T>
 std::vector<T *> Filhos(const TBase *pBase)
 {
     std::vector<T *> lFilhos;
-    for (TBase *c : pBase->ComponentList())
+    for (TBase *c : pBase->BaseComponents())
         if (auto *f = dynamic_cast<T *>(c))
             lFilhos.push_back(f);
     return lFilhos;
@@ -56,7 +57,7 @@ std::vector<T *> Filhos(const TBase *pBase)
 // Depth first, a component's own children before the component.
 void EsvaziarDescendentes(TBase *pBase)
 {
-    for (TBase *c : pBase->ComponentList()) {
+    for (TBase *c : pBase->BaseComponents()) {
         EsvaziarDescendentes(c);
         if (auto *s = dynamic_cast<TBaseSistema *>(c))
             s->DtSet()->EmptyDataSet();
@@ -204,41 +205,29 @@ void TBaseSistema::LoadFromDBChildrens(const std::vector<Variant> &pKeyValue)
 void TBaseSistema::SendToDB()
 {
     const bool lTopo = !EhDetalhe();
-    TAbsTransaction *lTransacao = Transaction();
-    try {
-        lTransacao->StartTransaction();
-        try {
-            if (lTopo)
-                SaveDtSetState();
-            if (OnBeforeSendDB)
-                OnBeforeSendDB(this);
-            FDtSet->SendToDB();
-            for (TBase *c : ComponentList()) {
-                if (auto *s = dynamic_cast<TBaseSistema *>(c))
-                    s->SendToDB();
-                else if (auto *d = dynamic_cast<IBaseSistemaDinamica *>(c))
-                    d->SendToDB();
-            }
-            if (OnAfterSendDB)
-                OnAfterSendDB(this);
-            lTransacao->Commit();
-        } catch (...) {
-            try {
-                lTransacao->Rollback();
-            } catch (...) {
-                // The first error is the one the operator must see.
-            }
-            if (lTopo)
-                RestoreDtSetState();
-            throw;
+    {
+        TGuardaOperacao lGuarda;
+        if (lTopo) {
+            lGuarda.AoTerminar([this] { ClearDtSetState(); });
+            // After the rollback, the rows and their status come back as they were before the save.
+            lGuarda.AoFalhar([this] { RestoreDtSetState(); });
         }
-    } catch (...) {
+        lGuarda.IniciarTransacao(Transaction());
         if (lTopo)
-            ClearDtSetState();
-        throw;
+            SaveDtSetState();
+        if (OnBeforeSendDB)
+            OnBeforeSendDB(this);
+        FDtSet->SendToDB();
+        for (TBase *c : BaseComponents()) {
+            if (auto *s = dynamic_cast<TBaseSistema *>(c))
+                s->SendToDB();
+            else if (auto *d = dynamic_cast<IBaseSistemaDinamica *>(c))
+                d->SendToDB();
+        }
+        if (OnAfterSendDB)
+            OnAfterSendDB(this);
+        lGuarda.Confirmar();
     }
-    if (lTopo)
-        ClearDtSetState();
     Variant lValor;
     const QString lChave = ChaveRegistro(&lValor);
     LiberarRegistro(lChave, lValor);

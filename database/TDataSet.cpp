@@ -117,10 +117,12 @@ TIndexDef &TIndexDefs::Add(const QString &pName, const QString &pFields, TIndexO
 
 // ---- construction -----------------------------------------------------------
 
-TDataSet::TDataSet(TComponent *AOwner) : FOwner(AOwner), FFieldDefs(this) {}
+TDataSet::TDataSet(TComponent *AOwner) : TComponent(AOwner), FFieldDefs(this) {}
 
 TDataSet::~TDataSet()
 {
+    // Its data sources and helpers go before the rows they look at.
+    DestroyComponents();
     for (TDataSource *s : FDataSources)
         s->FDataSet = nullptr;
     LiberarRegistros();
@@ -134,11 +136,18 @@ void TDataSet::LiberarRegistros()
     FVisao.clear();
     FAtual = -1;
     FEof = FBof = true;
+    MudouVisao(mvGeral);
+}
+
+void TDataSet::MudouVisao(TTipoMudancaVisao pTipo, int pDe, int pPara)
+{
+    ++FVersaoVisao;
+    FMudancaVisao = {pTipo, pDe, pPara};
 }
 
 void TDataSet::DatabaseError(const QString &pMensagem) const
 {
-    throw EDatabaseError(FName.isEmpty() ? pMensagem : FName + QStringLiteral(": ") + pMensagem);
+    throw EDatabaseError(Name().isEmpty() ? pMensagem : Name() + QStringLiteral(": ") + pMensagem);
 }
 
 void TDataSet::CheckActive() const
@@ -667,6 +676,7 @@ void TDataSet::Reconstruir(TRegistro *pManter)
     }
     if (!FOrdem.empty())
         OrdenarVisao(FVisao);
+    MudouVisao(mvGeral);
     const int pos = IndiceVisao(pManter);
     if (pos >= 0) {
         FAtual = pos;
@@ -686,11 +696,11 @@ void TDataSet::TirarDaVisao(TRegistro *pReg)
 
 // Puts a posted row where the filter and the order want it and makes it current;
 // a row the filter rejects leaves the cursor on the row that took its place.
-void TDataSet::PorNaVisao(TRegistro *pReg, int pPosNatural)
+int TDataSet::PorNaVisao(TRegistro *pReg, int pPosNatural)
 {
     if (!Aceita(pReg)) {
         CursorApos(pPosNatural);
-        return;
+        return -1;
     }
     int pos = pPosNatural;
     if (!FOrdem.empty()) {
@@ -702,6 +712,7 @@ void TDataSet::PorNaVisao(TRegistro *pReg, int pPosNatural)
     FVisao.insert(FVisao.begin() + pos, pReg);
     FAtual = pos;
     FEof = FBof = false;
+    return pos;
 }
 
 // ---- life cycle -------------------------------------------------------------
@@ -1217,9 +1228,12 @@ void TDataSet::Edit()
 void TDataSet::CheckRequiredFields()
 {
     for (int i = 0; i < FFields.Count(); ++i) {
-        const TField *f = FFields[i];
-        if (f->Required() && !f->ReadOnly() && FEdicao[i].nulo)
+        TField *f = FFields[i];
+        if (f->Required() && !f->ReadOnly() && FEdicao[i].nulo) {
+            if (!FCargaDireta)
+                f->FocusControl();
             DatabaseError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayName()));
+        }
     }
 }
 
@@ -1240,14 +1254,19 @@ void TDataSet::Post()
         TRegistro *novo = Codificar(FEdicao, antigo->id);
         *std::find(FRegistros.begin(), FRegistros.end(), antigo) = novo;
         const int pos = FAtual;
-        FVisao.erase(FVisao.begin() + pos);
         std::free(antigo);
         if (FOrdem.empty() && Aceita(novo)) {
-            FVisao.insert(FVisao.begin() + pos, novo);
-            FAtual = pos;
+            // Same place: no need to shift the rows after it.
+            FVisao[pos] = novo;
             FEof = FBof = false;
+            MudouVisao(mvAlterada, pos, pos);
         } else {
-            PorNaVisao(novo, pos);
+            FVisao.erase(FVisao.begin() + pos);
+            const int para = PorNaVisao(novo, pos);
+            if (para < 0)
+                MudouVisao(mvRemovida, pos);
+            else
+                MudouVisao(para == pos ? mvAlterada : mvMovida, pos, para);
         }
         FUltimoGravado = novo;
     } else {
@@ -1258,7 +1277,9 @@ void TDataSet::Post()
             auto it = std::find(FRegistros.begin(), FRegistros.end(), FVisao[FPosInsercao]);
             FRegistros.insert(it, novo);
         }
-        PorNaVisao(novo, FPosInsercao);
+        // A row the filter hides leaves the visible rows as they were.
+        if (const int para = PorNaVisao(novo, FPosInsercao); para >= 0)
+            MudouVisao(mvInserida, -1, para);
         FUltimoGravado = novo;
     }
     LimparEdicao();
@@ -1318,6 +1339,7 @@ void TDataSet::InternalDelete()
     FVisao.erase(FVisao.begin() + pos);
     FRegistros.erase(std::find(FRegistros.begin(), FRegistros.end(), r));
     std::free(r);
+    MudouVisao(mvRemovida, pos);
     CursorApos(pos);
 }
 
@@ -1434,6 +1456,7 @@ void TDataSet::TerminarCargaDireta()
                    [this](const TRegistro *a, const TRegistro *b) { return ComparaRegistros(a, b) < 0; });
         FVisao.swap(juntas);
     }
+    MudouVisao(mvGeral);
     // Append/Post leave the cursor on the last row stored; one the filter hides
     // leaves it where that row would have been.
     const int pos = IndiceVisao(ultima);
@@ -1809,6 +1832,16 @@ void TDataSet::CopyDataSet(TDataSet &pOrigem, bool pStructure)
 }
 
 // ---- reading other rows -----------------------------------------------------
+
+TBookmark TDataSet::BookmarkAt(int pRow) const
+{
+    return pRow >= 0 && pRow < int(FVisao.size()) ? FVisao[pRow]->id : 0;
+}
+
+int TDataSet::LinhaInsercao() const
+{
+    return FState == dsInsert && !FCargaDireta ? std::clamp(FPosInsercao, 0, int(FVisao.size())) : -1;
+}
 
 Variant TDataSet::ValueAt(int pRow, int pField) const
 {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "IDataSetAcesso.h"
+#include "TComponent.h"
 #include "TField.h"
 #include "Variant.h"
 
 class QIODevice;
-class TComponent;   // the owner relation lives above this layer; kept here as a plain pointer
 class TDataSource;
 class TDataSetFiltro;
 
@@ -40,6 +40,15 @@ using TIndexOptions = int;
 using TBookmark = quint64;
 
 using TDataSetNotifyEvent = std::function<void(TDataSet *DataSet)>;
+
+// What the last change did to the visible rows, so a grid moves one row instead
+// of starting over. De and Para are 0-based visible positions.
+enum TTipoMudancaVisao { mvGeral, mvAlterada, mvInserida, mvRemovida, mvMovida };
+struct TMudancaVisao {
+    TTipoMudancaVisao Tipo = mvGeral;
+    int De = -1;    // the row before the change (Alterada, Removida, Movida)
+    int Para = -1;  // the row after it (Alterada, Inserida, Movida)
+};
 using TFilterRecordEvent = std::function<void(TDataSet *DataSet, bool &Accept)>;
 
 // A named sort order. Fields and DescFields are lists separated by ';'.
@@ -71,19 +80,10 @@ private:
 // from field definitions, rows kept compactly in memory (one byte buffer a row),
 // the states and events of the VCL data set in Delphi's order, bookmarks,
 // Locate, named indexes, filter expressions and streaming.
-class TDataSet : public IDataSetAcesso {
+class TDataSet : public TComponent, public IDataSetAcesso {
 public:
     explicit TDataSet(TComponent *AOwner = nullptr);
     ~TDataSet() override;
-    TDataSet(const TDataSet &) = delete;
-    TDataSet &operator=(const TDataSet &) = delete;
-
-    TComponent *Owner() const { return FOwner; }
-    QString Name() const { return FName; }
-    void SetName(const QString &pValue) { FName = pValue; }
-    qintptr Tag() const { return FTag; }
-    void SetTag(qintptr pValue) { FTag = pValue; }
-    virtual QString ClassName() const { return QStringLiteral("TDataSet"); }
 
     // Structure.
     TFieldDefs &FieldDefs() { return FFieldDefs; }
@@ -233,6 +233,15 @@ public:
     QString DisplayTextAt(int pRow, int pField) const;
     // Makes a visible row current (0-based), with the scroll events.
     void GotoRow(int pRow) { SetRecNo(pRow + 1); }
+    // The bookmark of a visible row (0-based); 0 when there is none.
+    TBookmark BookmarkAt(int pRow) const;
+    // Where grids show the row being inserted (0-based, among the visible rows);
+    // -1 outside the insert state.
+    int LinhaInsercao() const;
+    // Each change of the visible rows bumps the version; a listener that saw
+    // the previous one can follow the last change alone.
+    quint64 VersaoVisao() const { return FVersaoVisao; }
+    const TMudancaVisao &UltimaMudancaVisao() const { return FMudancaVisao; }
     // Bytes taken by the stored rows, for the memory figures.
     qint64 MemoriaRegistros() const;
 
@@ -300,7 +309,7 @@ private:
     int ComparaRegistros(const TRegistro *pA, const TRegistro *pB) const;
     int ComparaCampo(const TRegistro *pA, const TRegistro *pB, const TOrdemCampo &pOrdem) const;
     void TirarDaVisao(TRegistro *pReg);
-    void PorNaVisao(TRegistro *pReg, int pPosNatural);
+    int PorNaVisao(TRegistro *pReg, int pPosNatural);  // its visible position, -1 when hidden
     void DefinirOrdem(std::vector<TOrdemCampo> pOrdem);
     TRegistro *Atual() const;
     void CursorApos(int pPos);
@@ -317,10 +326,8 @@ private:
     int IndiceVisao(const TRegistro *pReg) const;
     int PosicaoDoBookmark(TBookmark pBookmark) const;  // -1 when not visible
     void MudarEstado(TDataSetState pEstado);
+    void MudouVisao(TTipoMudancaVisao pTipo, int pDe = -1, int pPara = -1);
 
-    TComponent *FOwner;
-    QString FName;
-    qintptr FTag = 0;
     TFieldDefs FFieldDefs;
     TFields FFields;
     TIndexDefs FIndexDefs;
@@ -358,4 +365,6 @@ private:
     int FDisableCount = 0;
     TDataSetState FDisableState = dsInactive;
     std::vector<TDataSource *> FDataSources;
+    quint64 FVersaoVisao = 0;
+    TMudancaVisao FMudancaVisao;
 };

@@ -5,17 +5,37 @@ public:
     explicit TLink(TDataSetTableModel *pModelo) : FModelo(pModelo) {}
 
 protected:
-    void DataEvent(TDataEvent pEvent, TField *) override
+    void DataEvent(TDataEvent pEvent, TField *pField) override
     {
+        // A listener told before the model may have made it catch up with this
+        // very event (TGridDataLink): a reset already repainted everything.
+        const bool recarregado = FModelo->FRecarregado;
+        FModelo->FRecarregado = false;
         switch (pEvent) {
+        // Only the cells that changed: a view resets an open cell editor whose
+        // cell it is told about.
         case deFieldChange:
+            FModelo->Acompanhar();
+            FModelo->CampoMudou(pField);
+            break;
         case deRecordChange:
-            FModelo->LinhaAtualMudou();
+            // Entering edit changes no value (Modified is false then).
+            FModelo->Acompanhar();
+            if (FModelo->DataSet()->Modified())
+                FModelo->LinhaAtualMudou();
             break;
         case deDataSetChange:
+            // Values may have changed without a row moving (a cancelled edit).
+            if (!FModelo->Acompanhar() && !recarregado)
+                FModelo->LinhaAtualMudou();
+            FModelo->FRecarregado = false;
+            break;
         case deLayoutChange:
-        case deUpdateState:
             FModelo->Recarregar();
+            break;
+        case deUpdateState:
+        case deDataSetScroll:
+            FModelo->Acompanhar();
             break;
         default:
             break;
@@ -68,11 +88,15 @@ void TDataSetTableModel::SetFieldNames(const QStringList &pNames)
 // are disabled rows may come and go, and a view must not see them until the reset.
 void TDataSetTableModel::Recarregar()
 {
+    FRecarregado = true;
     beginResetModel();
     FColunas.clear();
     FLinhas = 0;
+    FInsercao = -1;
+    FPendente = pNenhum;
     TDataSet *ds = DataSet();
-    if (ds && ds->Active()) {
+    FAtivo = ds && ds->Active();
+    if (FAtivo) {
         if (FFieldNames.isEmpty()) {
             for (int i = 0; i < ds->Fields().Count(); ++i)
                 if (ds->Fields()[i]->Visible())
@@ -83,19 +107,205 @@ void TDataSetTableModel::Recarregar()
                     FColunas.push_back(f->Index());
         }
         FLinhas = ds->RecordCount();
+        FInsercao = ds->LinhaInsercao();
+        if (FInsercao >= 0)
+            ++FLinhas;
+        FVersao = ds->VersaoVisao();
     }
     endResetModel();
 }
 
-void TDataSetTableModel::LinhaAtualMudou()
+// Brings what the views were told up to the data set, one row at a time when
+// the data set made a single change since the last look.
+bool TDataSetTableModel::Acompanhar()
 {
     TDataSet *ds = DataSet();
-    if (!ds || FColunas.empty())
-        return;
+    const bool ativo = ds && ds->Active();
+    if (ativo != FAtivo) {
+        Recarregar();
+        return true;
+    }
+    if (!ativo || ds->ControlsDisabled())
+        return false;
+    const int insercao = ds->LinhaInsercao();
+    const quint64 versao = ds->VersaoVisao();
+    if (versao != FVersao) {
+        const TMudancaVisao &m = ds->UltimaMudancaVisao();
+        if (versao - FVersao != 1 || m.Tipo == mvGeral) {
+            Recarregar();
+            return true;
+        }
+        FVersao = versao;
+        if (FInsercao >= 0) {
+            // Only posting the row being inserted changes the rows while inserting.
+            if (insercao >= 0 || m.Tipo != mvInserida) {
+                Recarregar();
+                return true;
+            }
+            const int de = FInsercao;
+            if (de != m.Para) {
+                FPendente = pInseridaPostada;
+                FDe = de;
+                FPara = m.Para;
+                const bool movendo = beginMoveRows(QModelIndex(), de, de, QModelIndex(), m.Para > de ? m.Para + 1 : m.Para);
+                FPendente = pNenhum;
+                FInsercao = -1;
+                if (movendo)
+                    endMoveRows();
+            }
+            FInsercao = -1;
+            LinhaMudou(m.Para);
+            return false;
+        }
+        if (m.Tipo == mvGeral) {
+            Recarregar();
+            return true;
+        }
+        AplicarMudanca(m);
+    }
+    if (FInsercao >= 0 && insercao < 0) {
+        // Cancelled, or posted where the filter hides it.
+        FPendente = pInseridaSaindo;
+        FDe = FInsercao;
+        beginRemoveRows(QModelIndex(), FInsercao, FInsercao);
+        FPendente = pNenhum;
+        FInsercao = -1;
+        --FLinhas;
+        endRemoveRows();
+    } else if (FInsercao < 0 && insercao >= 0) {
+        beginInsertRows(QModelIndex(), insercao, insercao);
+        FInsercao = insercao;
+        ++FLinhas;
+        endInsertRows();
+    } else if (FInsercao >= 0 && insercao != FInsercao) {
+        Recarregar();
+        return true;
+    }
+    return false;
+}
+
+void TDataSetTableModel::AplicarMudanca(const TMudancaVisao &pMudanca)
+{
+    FDe = pMudanca.De;
+    FPara = pMudanca.Para;
+    switch (pMudanca.Tipo) {
+    case mvAlterada:
+        LinhaMudou(pMudanca.De);
+        break;
+    case mvRemovida:
+        FPendente = pRemovida;
+        beginRemoveRows(QModelIndex(), FDe, FDe);
+        FPendente = pNenhum;
+        --FLinhas;
+        endRemoveRows();
+        break;
+    case mvInserida:
+        FPendente = pInserida;
+        beginInsertRows(QModelIndex(), FPara, FPara);
+        FPendente = pNenhum;
+        ++FLinhas;
+        endInsertRows();
+        break;
+    case mvMovida: {
+        FPendente = pMovida;
+        const bool movendo = beginMoveRows(QModelIndex(), FDe, FDe, QModelIndex(), FPara > FDe ? FPara + 1 : FPara);
+        FPendente = pNenhum;
+        if (movendo)
+            endMoveRows();
+        LinhaMudou(pMudanca.Para);
+        break;
+    }
+    case mvGeral:
+        Recarregar();
+        break;
+    }
+}
+
+int TDataSetTableModel::LinhaDoDataSet(int pLinha) const
+{
+    if (pLinha < 0 || pLinha >= FLinhas)
+        return -2;
+    switch (FPendente) {
+    case pRemovida:
+    case pInseridaSaindo:
+        return pLinha == FDe ? -2 : pLinha > FDe ? pLinha - 1 : pLinha;
+    case pInserida:
+        return pLinha >= FPara ? pLinha + 1 : pLinha;
+    case pMovida:
+        if (pLinha == FDe)
+            return FPara;
+        if (FDe < FPara && pLinha > FDe && pLinha <= FPara)
+            return pLinha - 1;
+        if (FDe > FPara && pLinha >= FPara && pLinha < FDe)
+            return pLinha + 1;
+        return pLinha;
+    case pInseridaPostada: {
+        if (pLinha == FDe)
+            return FPara;
+        const int antes = pLinha < FDe ? pLinha : pLinha - 1;
+        return antes >= FPara ? antes + 1 : antes;
+    }
+    case pNenhum:
+        break;
+    }
+    if (FInsercao >= 0) {
+        if (pLinha == FInsercao)
+            return -1;
+        if (pLinha > FInsercao)
+            return pLinha - 1;
+    }
+    return pLinha;
+}
+
+int TDataSetTableModel::LinhaAtual() const
+{
+    TDataSet *ds = DataSet();
+    if (!ds || !ds->Active())
+        return -1;
+    if (ds->State() == dsInsert)
+        return FInsercao;
     const int linha = ds->RecNo() - 1;
-    if (linha < 0 || linha >= FLinhas)
+    if (linha < 0)
+        return -1;
+    return FInsercao >= 0 && linha >= FInsercao ? linha + 1 : linha;
+}
+
+void TDataSetTableModel::IrParaLinha(int pLinha)
+{
+    TDataSet *ds = DataSet();
+    if (!ds || !ds->Active() || pLinha == LinhaAtual())
         return;
-    emit dataChanged(index(linha, 0), index(linha, int(FColunas.size()) - 1));
+    const int linha = LinhaDoDataSet(pLinha);
+    if (linha < 0)
+        return;
+    // Posting the row being inserted renumbers the rows after it: the target is
+    // found again by its bookmark.
+    const TBookmark alvo = ds->BookmarkAt(linha);
+    ds->CheckBrowseMode();
+    if (ds->BookmarkValid(alvo))
+        ds->GotoBookmark(alvo);
+}
+
+void TDataSetTableModel::LinhaAtualMudou()
+{
+    LinhaMudou(LinhaAtual());
+}
+
+void TDataSetTableModel::CampoMudou(TField *pField)
+{
+    const int lLinha = LinhaAtual();
+    if (!pField || lLinha < 0 || lLinha >= FLinhas)
+        return;
+    for (int c = 0; c < int(FColunas.size()); ++c)
+        if (FColunas[c] == pField->Index())
+            emit dataChanged(index(lLinha, c), index(lLinha, c));
+}
+
+void TDataSetTableModel::LinhaMudou(int pLinha)
+{
+    if (FColunas.empty() || pLinha < 0 || pLinha >= FLinhas)
+        return;
+    emit dataChanged(index(pLinha, 0), index(pLinha, int(FColunas.size()) - 1));
 }
 
 int TDataSetTableModel::rowCount(const QModelIndex &pParent) const
@@ -113,16 +323,17 @@ QVariant TDataSetTableModel::data(const QModelIndex &pIndex, int pRole) const
     TDataSet *ds = DataSet();
     if (!ds || !pIndex.isValid() || pIndex.row() >= FLinhas || pIndex.column() >= int(FColunas.size()))
         return QVariant();
-    if (pIndex.row() >= ds->RecordCount())
+    const int linha = LinhaDoDataSet(pIndex.row());
+    if (linha == -2 || linha >= ds->RecordCount() || (linha == -1 && ds->State() != dsInsert))
         return QVariant();
     TField *f = FieldOfColumn(pIndex.column());
     if (!f)
         return QVariant();
     switch (pRole) {
     case Qt::DisplayRole:
-        return ds->DisplayTextAt(pIndex.row(), f->Index());
+        return linha < 0 ? f->DisplayText() : ds->DisplayTextAt(linha, f->Index());
     case Qt::EditRole:
-        return ds->ValueAt(pIndex.row(), f->Index()).ToQVariant();
+        return (linha < 0 ? f->AsVariant() : ds->ValueAt(linha, f->Index())).ToQVariant();
     case Qt::TextAlignmentRole:
         switch (f->Alignment()) {
         case taRightJustify: return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
@@ -139,7 +350,7 @@ QVariant TDataSetTableModel::headerData(int pSection, Qt::Orientation pOrientati
     if (pRole != Qt::DisplayRole)
         return QVariant();
     if (pOrientation == Qt::Vertical)
-        return pSection + 1;
+        return pSection == FInsercao ? QVariant(QStringLiteral("*")) : QVariant(pSection + 1);
     TField *f = FieldOfColumn(pSection);
     return f ? QVariant(f->DisplayLabel()) : QVariant();
 }
@@ -159,16 +370,18 @@ bool TDataSetTableModel::setData(const QModelIndex &pIndex, const QVariant &pVal
 {
     TDataSet *ds = DataSet();
     TField *f = FieldOfColumn(pIndex.column());
-    if (pRole != Qt::EditRole || !ds || !f || !f->CanModify() || pIndex.row() >= FLinhas)
+    if (pRole != Qt::EditRole || !ds || !f || !f->CanModify() || LinhaDoDataSet(pIndex.row()) == -2)
         return false;
     try {
-        ds->GotoRow(pIndex.row());
+        IrParaLinha(pIndex.row());
+        if (LinhaAtual() != pIndex.row())
+            return false;
         ds->Edit();
         f->SetText(pValue.toString());
-        ds->Post();
         return true;
-    } catch (const Exception &) {
-        ds->Cancel();
+    } catch (const std::exception &E) {
+        if (OnErro)
+            OnErro(E);
         return false;
     }
 }

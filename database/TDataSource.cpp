@@ -34,6 +34,11 @@ TDataSource::TDataSource(TDataSet *pDataSet)
     SetDataSet(pDataSet);
 }
 
+TDataSource::TDataSource(TComponent *AOwner, TDataSet *pDataSet) : TComponent(AOwner)
+{
+    SetDataSet(pDataSet);
+}
+
 TDataSource::~TDataSource()
 {
     // Handlers may capture objects already gone by now: a dying source tells no one.

@@ -32,12 +32,12 @@ using TDataSourceNotifyEvent = std::function<void(TDataSource *Sender)>;
 
 // What screens bind to: follows a data set and reports its changes. Nothing is
 // reported while the data set's controls are disabled or the source is disabled.
-class TDataSource {
+class TDataSource : public TComponent {
 public:
     explicit TDataSource(TDataSet *pDataSet = nullptr);
-    virtual ~TDataSource();
-    TDataSource(const TDataSource &) = delete;
-    TDataSource &operator=(const TDataSource &) = delete;
+    // Owned (a form's data source, freed with the form).
+    TDataSource(TComponent *AOwner, TDataSet *pDataSet);
+    ~TDataSource() override;
 
     TDataSet *DataSet() const { return FDataSet; }
     void SetDataSet(TDataSet *pValue);

@@ -24,7 +24,6 @@ public:
     static constexpr const char *CampoRegStUUID = "RegSt_UUID";
 
     explicit TDtSetTemp(TComponent *AOwner = nullptr);
-    QString ClassName() const override { return QStringLiteral("TDtSetTemp"); }
 
     TDtSetStatus Status() const { return FStatus; }
     void SetStatus(TDtSetStatus pValue);

@@ -600,3 +600,9 @@ void TField::SetText(const QString &pValue)
     }
     SetAsString(pValue);
 }
+
+void TField::FocusControl()
+{
+    if (FDataSet && FDataSet->Active())
+        FDataSet->DataEvent(deFocusControl, this);
+}

@@ -204,7 +204,8 @@ public:
     // Through OnSetText when assigned, else as SetAsString (empty text clears a
     // non-text field).
     void SetText(const QString &pValue);
-    void FocusControl() {}
+    // Asks the controls bound to the field to take the focus.
+    void FocusControl();
     void Assign(const TField &pOrigem) { SetAsVariant(pOrigem.AsVariant()); }
 
     TFieldNotifyEvent OnChange;

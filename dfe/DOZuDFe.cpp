@@ -57,10 +57,11 @@ QByteArray ConverterParaXmlUTF8(const QByteArray &AXml, bool AEhUTF8)
 
 // ---------------------------------------------------------------- TDOZuDFe
 
-TDOZuDFe::TDOZuDFe() = default;
+TDOZuDFe::TDOZuDFe(TComponent *AOwner) : TComponent(AOwner) {}
 
 TDOZuDFe::~TDOZuDFe()
 {
+    DestroyComponents();
     FSSL.reset();
     FPSchemasCache.clear();
     FConfiguracoes.reset();

@@ -4,6 +4,7 @@
 #include "DOZuIntegrador.h"
 #include "DOZuMail.h"
 #include "EDOZuDFeException.h"
+#include "TComponent.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -32,12 +33,11 @@ using TDFeTransmittedEvent = std::function<void(const QByteArray &XML, int HTTPR
 using TDFeGerarLogEvent = std::function<void(const QString &ALogLine, bool &Tratado)>;
 using TNotifyEvent = std::function<void()>;
 
-class TDOZuDFe : public TDOZuDFeDono {
+class TDOZuDFe : public TComponent, public TDOZuDFeDono {
 public:
-    TDOZuDFe();
+    // Create<T>() hands the component to a unique_ptr; an owner given here frees it instead.
+    explicit TDOZuDFe(TComponent *AOwner = nullptr);
     ~TDOZuDFe() override;
-    TDOZuDFe(const TDOZuDFe &) = delete;
-    TDOZuDFe &operator=(const TDOZuDFe &) = delete;
 
     template <class T = TDOZuDFe, class... A>
     static std::unique_ptr<T> Create(A &&...AArgs)

@@ -1,53 +1,11 @@
 #include "DOZuDFeConversao.h"
 #include "DOZuCodigoLista.h"
-#include "DOZuTabelasCST.h"
+#include "DOZuTabelasFiscais.h"
 #include "EDOZuDFeException.h"
 
 namespace {
 
-constexpr TCodigoEnum<TDOZuTipoImpressao> kTipoImpressao[] = {
-    {"0", tiSemGeracao}, {"1", tiRetrato}, {"2", tiPaisagem}, {"3", tiSimplificado},
-    {"4", tiNFCe}, {"5", tiMsgEletronica}, {"6", tiSimplificadoTipo2},
-};
-constexpr TCodigoEnum<TDOZuTipoAmbiente> kTipoAmbiente[] = {{"1", taProducao}, {"2", taHomologacao}};
-constexpr TCodigoEnum<TDOZuProcessoEmissao> kProcessoEmissao[] = {
-    {"0", peAplicativoContribuinte}, {"1", peAvulsaFisco}, {"2", peAvulsaContribuinte},
-    {"3", peContribuinteAplicativoFisco}, {"4", peProvedorAssinaturaAutorizacao},
-};
 constexpr TCodigoEnum<TIndicador> kIndicador[] = {{"1", tiSim}, {"0", tiNao}};
-constexpr TCodigoEnum<TIndicadorEx> kIndicadorEx[] = {{"", tieNenhum}, {"1", tieSim}, {"0", tieNao}};
-constexpr TCodigoEnum<TTipoNFe> kTipoNFe[] = {{"0", tnEntrada}, {"1", tnSaida}};
-constexpr TCodigoEnum<TOrigemMercadoria> kOrigemMercadoria[] = {
-    {"0", oeNacional}, {"1", oeEstrangeiraImportacaoDireta}, {"2", oeEstrangeiraAdquiridaBrasil},
-    {"3", oeNacionalConteudoImportacaoSuperior40}, {"4", oeNacionalProcessosBasicos},
-    {"5", oeNacionalConteudoImportacaoInferiorIgual40}, {"6", oeEstrangeiraImportacaoDiretaSemSimilar},
-    {"7", oeEstrangeiraAdquiridaBrasilSemSimilar}, {"8", oeNacionalConteudoImportacaoSuperior70},
-    {"9", oeReservadoParaUsoFuturo}, {"", oeVazio},
-};
-constexpr TCodigoEnum<TCSTIcms> kCSTIcms[] = {
-    {"", cstVazio}, {"00", cst00}, {"10", cst10}, {"20", cst20}, {"30", cst30}, {"40", cst40},
-    {"41", cst41}, {"45", cst45}, {"50", cst50}, {"51", cst51}, {"60", cst60}, {"70", cst70},
-    {"80", cst80}, {"81", cst81}, {"90", cst90}, {"90", cstICMSOutraUF}, {"SN", cstICMSSN},
-    {"10", cstPart10}, {"90", cstPart90}, {"41", cstRep41}, {"60", cstRep60}, {"02", cst02},
-    {"15", cst15}, {"53", cst53}, {"61", cst61}, {"01", cst01}, {"12", cst12}, {"13", cst13},
-    {"14", cst14}, {"21", cst21}, {"72", cst72}, {"73", cst73}, {"74", cst74}, {"20", cstPart20},
-};
-constexpr TCodigoEnum<TCSOSNIcms> kCSOSNIcms[] = {
-    {"", csosnVazio}, {"101", csosn101}, {"102", csosn102}, {"103", csosn103}, {"201", csosn201},
-    {"202", csosn202}, {"203", csosn203}, {"300", csosn300}, {"400", csosn400}, {"500", csosn500},
-    {"900", csosn900},
-};
-constexpr TCodigoEnum<TtpIntegra> kTpIntegra[] = {
-    {"", tiNaoInformado}, {"1", tiPagIntegrado}, {"2", tiPagNaoIntegrado},
-};
-constexpr TCodigoEnum<TindIEDest> kIndIEDest[] = {
-    {"1", inContribuinte}, {"2", inIsento}, {"9", inNaoContribuinte},
-};
-constexpr TCodigoEnum<TRegTribISSQN> kRegTribISSQN[] = {
-    {"1", RTISSMicroempresaMunicipal}, {"2", RTISSEstimativa}, {"3", RTISSSociedadeProfissionais},
-    {"4", RTISSCooperativa}, {"5", RTISSMEI}, {"6", RTISSMEEPP}, {"0", RTISSNenhum},
-};
-constexpr TCodigoEnum<TindIncentivo> kIndIncentivo[] = {{"1", iiSim}, {"2", iiNao}};
 constexpr TCodigoEnum<TtpEnteGov> kTpEnteGov[] = {
     {"", tcgNenhum}, {"1", tcgUniao}, {"2", tcgEstados}, {"3", tcgDistritoFederal},
     {"4", tcgMunicipios}, {"5", tcgConsorcioPublico}, {"6", tcgComiteGestorIBS},

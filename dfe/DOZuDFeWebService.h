@@ -1,5 +1,6 @@
 #pragma once
 #include "EDOZuDFeException.h"
+#include "TComponent.h"
 
 #include <QByteArray>
 #include <QString>
@@ -60,7 +61,7 @@ public:
 
 protected:
     // For messages: the name of the concrete call.
-    virtual QString ClassName() const { return QStringLiteral("TDFeWebService"); }
+    virtual QString ClassName() const { return NomeDaClasse(typeid(*this)); }
 
     virtual void FazerLog(const QString &Msg, bool Exibir);
     virtual void GerarException(const QString &Msg, const Exception *E = nullptr);

@@ -1,44 +1,16 @@
 #include "dznConversao.h"
 #include "DOZuCodigoLista.h"
-#include "DOZuTabelasCST.h"
+#include "DOZuTabelasFiscais.h"
 #include "Exception.h"
 
 namespace {
 
-constexpr TCodigoEnum<TDOZuTipoImpressao> kTipoImpressao[] = {
-    {"0", tiSemGeracao}, {"1", tiRetrato}, {"2", tiPaisagem}, {"3", tiSimplificado},
-    {"4", tiNFCe}, {"5", tiMsgEletronica}, {"6", tiSimplificadoTipo2},
-};
 constexpr TCodigoEnum<TDOZuTipoEmissao> kTipoEmissao[] = {
     {"1", teNormal}, {"2", teContingencia}, {"3", teSCAN}, {"4", teDPEC}, {"5", teFSDA},
     {"6", teSVCAN}, {"7", teSVCRS}, {"8", teSVCSP}, {"9", teOffLine},
 };
-constexpr TCodigoEnum<TDOZuTipoAmbiente> kTipoAmbiente[] = {{"1", taProducao}, {"2", taHomologacao}};
-constexpr TCodigoEnum<TDOZuProcessoEmissao> kProcessoEmissao[] = {
-    {"0", peAplicativoContribuinte}, {"1", peAvulsaFisco}, {"2", peAvulsaContribuinte},
-    {"3", peContribuinteAplicativoFisco}, {"4", peProvedorAssinaturaAutorizacao},
-};
-constexpr TCodigoEnum<TOrigemMercadoria> kOrigemMercadoria[] = {
-    {"0", oeNacional}, {"1", oeEstrangeiraImportacaoDireta}, {"2", oeEstrangeiraAdquiridaBrasil},
-    {"3", oeNacionalConteudoImportacaoSuperior40}, {"4", oeNacionalProcessosBasicos},
-    {"5", oeNacionalConteudoImportacaoInferiorIgual40}, {"6", oeEstrangeiraImportacaoDiretaSemSimilar},
-    {"7", oeEstrangeiraAdquiridaBrasilSemSimilar}, {"8", oeNacionalConteudoImportacaoSuperior70},
-    {"9", oeReservadoParaUsoFuturo}, {"", oeVazio},
-};
-constexpr TCodigoEnum<TCSOSNIcms> kCSOSN[] = {
-    {"", csosnVazio}, {"101", csosn101}, {"102", csosn102}, {"103", csosn103}, {"201", csosn201},
-    {"202", csosn202}, {"203", csosn203}, {"300", csosn300}, {"400", csosn400}, {"500", csosn500},
-    {"900", csosn900},
-};
-// ICMS has one table per direction: the text layer reads the variants by suffixed codes
-// ("10part", "41rep", "91") but writes them with the base code, and writes no new CST.
-constexpr TCodigoEnum<TCSTIcms> kCSTIcmsParaTexto[] = {
-    {"", cstVazio}, {"00", cst00}, {"10", cst10}, {"20", cst20}, {"30", cst30}, {"40", cst40},
-    {"41", cst41}, {"45", cst45}, {"50", cst50}, {"51", cst51}, {"60", cst60}, {"70", cst70},
-    {"80", cst80}, {"81", cst81}, {"90", cst90}, {"90", cstICMSOutraUF}, {"SN", cstICMSSN},
-    {"10", cstPart10}, {"90", cstPart90}, {"41", cstRep41}, {"60", cstRep60}, {"02", cst02},
-    {"15", cst15}, {"53", cst53}, {"61", cst61}, {"20", cstPart20},
-};
+// The text layer reads the ICMS variants by suffixed codes ("10part", "41rep", "91"),
+// writes them with the base code of the shared table, and writes no new CST.
 constexpr TCodigoEnum<TCSTIcms> kTextoParaCSTIcms[] = {
     {"", cstVazio}, {"00", cst00}, {"10", cst10}, {"20", cst20}, {"30", cst30}, {"40", cst40},
     {"41", cst41}, {"45", cst45}, {"50", cst50}, {"51", cst51}, {"60", cst60}, {"70", cst70},
@@ -46,14 +18,11 @@ constexpr TCodigoEnum<TCSTIcms> kTextoParaCSTIcms[] = {
     {"10part", cstPart10}, {"90part", cstPart90}, {"41rep", cstRep41}, {"60rep", cstRep60},
     {"02", cst02}, {"15", cst15}, {"53", cst53}, {"61", cst61}, {"20part", cstPart20},
 };
-static_assert(std::size(kCSTIcmsParaTexto) == 26 && std::size(kTextoParaCSTIcms) == 26);
+static_assert(std::size(kTextoParaCSTIcms) == 26);
+constexpr TCSTIcms kCSTIcmsNovos[] = {cst01, cst12, cst13, cst14, cst21, cst72, cst73, cst74};
 // "3" (regime normal of the CF-e layout 0.08) is read and written; "0" is only read.
 constexpr TCodigoEnum<TRegTrib> kRegTrib[] = {
     {"0", RTRegimeNormal}, {"1", RTSimplesNacional}, {"3", RTRegimeNormal},
-};
-constexpr TCodigoEnum<TRegTribISSQN> kRegTribISSQN[] = {
-    {"0", RTISSNenhum}, {"1", RTISSMicroempresaMunicipal}, {"2", RTISSEstimativa},
-    {"3", RTISSSociedadeProfissionais}, {"4", RTISSCooperativa}, {"5", RTISSMEI}, {"6", RTISSMEEPP},
 };
 constexpr TCodigoEnum<TindRatISSQN> kIndRatISSQN[] = {{"S", irSim}, {"N", irNao}};
 constexpr TCodigoEnum<TindRegra> kIndRegra[] = {{"A", irArredondamento}, {"T", irTruncamento}};
@@ -64,15 +33,6 @@ constexpr TCodigoEnum<TCodigoMP> kCodigoMP[] = {
     {"16", mpDepositoBancario}, {"17", mpPagamentoInstantaneo}, {"18", mpTransfBancario},
     {"19", mpProgramaFidelidade}, {"90", mpSemPagamento}, {"99", mpOutros},
 };
-constexpr TCodigoEnum<TindIEDest> kIndIEDest[] = {
-    {"1", inContribuinte}, {"2", inIsento}, {"9", inNaoContribuinte},
-};
-constexpr TCodigoEnum<TindIncentivo> kIndIncentivo[] = {{"1", iiSim}, {"2", iiNao}};
-constexpr TCodigoEnum<TtpIntegra> kTpIntegra[] = {
-    {"", tiNaoInformado}, {"1", tiPagIntegrado}, {"2", tiPagNaoIntegrado},
-};
-constexpr TCodigoEnum<TIndicadorEx> kIndicadorEx[] = {{"", tieNenhum}, {"1", tieSim}, {"0", tieNao}};
-constexpr TCodigoEnum<TTipoNFe> kTipoNFe[] = {{"0", tnEntrada}, {"1", tnSaida}};
 constexpr TCodigoEnum<TSituacaoDFe> kSituacaoDFe[] = {
     {"1", snAutorizado}, {"2", snDenegado}, {"3", snCancelado}, {"4", snEncerrado},
 };
@@ -191,11 +151,17 @@ constexpr const char *kNomesSchemaDFe[] = {
 static_assert(std::size(kNomesSchemaDFe) == schprocCTeSimp + 1);
 
 template <typename E, std::size_t N>
-E TextoPara(const TCodigoEnum<E> (&ATabela)[N], bool &ok, const QString &s)
+E TextoPara(const TCodigoEnum<E> (&ATabela)[N], bool &ok, const QString &s, E APadrao)
 {
-    E Result = ATabela[0].Membro;  // the table's default when nothing matches
+    E Result = APadrao;
     ok = MembroDoCodigo(ATabela, s, TBuscaCodigo::UltimoSemCaixa, Result);
     return Result;
+}
+// Nothing matched: the table's first row.
+template <typename E, std::size_t N>
+E TextoPara(const TCodigoEnum<E> (&ATabela)[N], bool &ok, const QString &s)
+{
+    return TextoPara(ATabela, ok, s, ATabela[0].Membro);
 }
 
 QList<TStrToTpEventoDFe> &ConversoresTipoEvento()
@@ -217,9 +183,15 @@ QString PcnProcessoEmissaoParaTexto(TDOZuProcessoEmissao AValor) { return Codigo
 TDOZuProcessoEmissao PcnTextoParaProcessoEmissao(bool &ok, const QString &s) { return TextoPara(kProcessoEmissao, ok, s); }
 QString PcnOrigemMercadoriaParaTexto(TOrigemMercadoria AValor) { return CodigoDoMembro(kOrigemMercadoria, AValor); }
 TOrigemMercadoria PcnTextoParaOrigemMercadoria(bool &ok, const QString &s) { return TextoPara(kOrigemMercadoria, ok, s); }
-QString PcnCSOSNParaTexto(TCSOSNIcms AValor) { return CodigoDoMembro(kCSOSN, AValor); }
-TCSOSNIcms PcnTextoParaCSOSN(bool &ok, const QString &s) { return TextoPara(kCSOSN, ok, s); }
-QString PcnCSTIcmsParaTexto(TCSTIcms AValor) { return CodigoDoMembro(kCSTIcmsParaTexto, AValor); }
+QString PcnCSOSNParaTexto(TCSOSNIcms AValor) { return CodigoDoMembro(kCSOSNIcms, AValor); }
+TCSOSNIcms PcnTextoParaCSOSN(bool &ok, const QString &s) { return TextoPara(kCSOSNIcms, ok, s); }
+QString PcnCSTIcmsParaTexto(TCSTIcms AValor)
+{
+    for (const TCSTIcms lNovo : kCSTIcmsNovos)
+        if (AValor == lNovo)
+            return QString();
+    return CodigoDoMembro(kCSTIcms, AValor);
+}
 TCSTIcms PcnTextoParaCSTIcms(bool &ok, const QString &s) { return TextoPara(kTextoParaCSTIcms, ok, s); }
 QString PcnCSTPisParaTexto(TCSTPis AValor) { return CodigoDoMembro(kCSTPis, AValor); }
 TCSTPis PcnTextoParaCSTPis(bool &ok, const QString &s) { return TextoPara(kCSTPis, ok, s); }
@@ -228,7 +200,7 @@ TCSTCofins PcnTextoParaCSTCofins(bool &ok, const QString &s) { return TextoPara(
 QString PcnRegTribParaTexto(TRegTrib AValor) { return CodigoDoMembro(kRegTrib, AValor); }
 TRegTrib PcnTextoParaRegTrib(bool &ok, const QString &s) { return TextoPara(kRegTrib, ok, s); }
 QString PcnRegTribISSQNParaTexto(TRegTribISSQN AValor) { return CodigoDoMembro(kRegTribISSQN, AValor); }
-TRegTribISSQN PcnTextoParaRegTribISSQN(bool &ok, const QString &s) { return TextoPara(kRegTribISSQN, ok, s); }
+TRegTribISSQN PcnTextoParaRegTribISSQN(bool &ok, const QString &s) { return TextoPara(kRegTribISSQN, ok, s, RTISSNenhum); }
 QString PcnIndRatISSQNParaTexto(TindRatISSQN AValor) { return CodigoDoMembro(kIndRatISSQN, AValor); }
 TindRatISSQN PcnTextoParaIndRatISSQN(bool &ok, const QString &s) { return TextoPara(kIndRatISSQN, ok, s); }
 QString PcnIndRegraParaTexto(TindRegra AValor) { return CodigoDoMembro(kIndRegra, AValor); }

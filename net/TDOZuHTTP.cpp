@@ -2,6 +2,7 @@
 #include "TPZ_Compressao.h"
 
 #include <QElapsedTimer>
+#include <QIODevice>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QUrl>
@@ -28,8 +29,33 @@ void InicializarCurl()
 struct TRecepcao {
     TDOZuHTTPResposta *Resposta;
     qint64 Limite;
+    QIODevice *Destino = nullptr;
     bool Excedeu = false;
+    QString ErroDestino;
 };
+
+// What curl asks about while bytes move: the caller's cancel check and progress.
+struct TAcompanhamento {
+    const std::function<bool()> *Cancelar;
+    const std::function<void(qint64, qint64)> *Progresso;
+    std::exception_ptr Erro;  // raised by the progress handler; must not cross curl's C frames
+};
+
+int Acompanhar(void *AContexto, curl_off_t ATotal, curl_off_t ARecebido, curl_off_t, curl_off_t)
+{
+    auto *a = static_cast<TAcompanhamento *>(AContexto);
+    if (*a->Cancelar && (*a->Cancelar)())
+        return 1;
+    if (*a->Progresso) {
+        try {
+            (*a->Progresso)(qint64(ARecebido), qint64(ATotal));
+        } catch (...) {
+            a->Erro = std::current_exception();
+            return 1;
+        }
+    }
+    return 0;
+}
 
 // curl hands over the body already decoded: the limit holds for what a compressed
 // answer inflates to. Returning short stops the transfer.
@@ -37,6 +63,13 @@ size_t GravarCorpo(char *ptr, size_t size, size_t nmemb, void *userdata)
 {
     auto *r = static_cast<TRecepcao *>(userdata);
     const qint64 n = qint64(size * nmemb);
+    if (r->Destino) {
+        if (r->Destino->write(ptr, n) != n) {
+            r->ErroDestino = r->Destino->errorString();
+            return 0;
+        }
+        return size * nmemb;
+    }
     if (r->Resposta->Body.size() + n > r->Limite) {
         r->Excedeu = true;
         return 0;
@@ -294,7 +327,7 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
     const QByteArray url = AURL.toUtf8();
     const QByteArray metodo = AMethod.trimmed().toUpper().toLatin1();
     char erro[CURL_ERROR_SIZE] = {};
-    TRecepcao recepcao{&FResposta, FConfig.TamanhoMaximoResposta()};
+    TRecepcao recepcao{&FResposta, FConfig.TamanhoMaximoResposta(), FDestino};
     const bool seguro = QUrl(AURL).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
@@ -334,6 +367,10 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(FConfig.ConnectionTimeout()));
     if (FConfig.ResponseTimeout() > 0)
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(FConfig.ResponseTimeout()));
+    if (FTempoSemDados > 0) {
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(FTempoSemDados));
+    }
 
     if (FConfig.HandleRedirects()) {
         curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
@@ -414,19 +451,21 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
 
     // curl asks about once a second and on every chunk: a cancelled send stops
     // there instead of running to its own time-out.
-    int (*verificarCancelamento)(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t) =
-        [](void *AVerificar, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
-        return (*static_cast<const std::function<bool()> *>(AVerificar))() ? 1 : 0;
-    };
-    if (FOnCancelar) {
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, verificarCancelamento);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &FOnCancelar);
+    TAcompanhamento acompanhamento{&FOnCancelar, &FOnProgresso, nullptr};
+    if (FOnCancelar || FOnProgresso) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Acompanhar);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &acompanhamento);
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     }
 
     QElapsedTimer relogio;
     relogio.start();
     const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK && acompanhamento.Erro) {
+        Log(QStringLiteral("  ! interrompido pelo aviso de progresso"));
+        FResposta = TDOZuHTTPResposta();
+        std::rethrow_exception(acompanhamento.Erro);
+    }
     if (rc != CURLE_OK) {
         TDOZuHTTPErro tipo = ClassificarErro(rc);
         QString detalhe = QString::fromUtf8(erro).trimmed();
@@ -435,7 +474,11 @@ const TDOZuHTTPResposta &TDOZuHTTP::HTTPMethod(const QString &AMethod, const QSt
         QString mensagem = TextoErro(tipo, HostDaUrl(AURL)) + QStringLiteral(": ") + MascararSegredos(detalhe);
         char *destino = nullptr;
         curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &destino);
-        if (recepcao.Excedeu) {
+        if (!recepcao.ErroDestino.isEmpty()) {
+            tipo = TDOZuHTTPErro::Outro;
+            mensagem = QStringLiteral("A resposta de %1 não pôde ser gravada: %2")
+                           .arg(HostDaUrl(AURL), recepcao.ErroDestino);
+        } else if (recepcao.Excedeu) {
             tipo = TDOZuHTTPErro::RespostaGrande;
             mensagem = QStringLiteral("A resposta de %1 passa do limite de %2 bytes")
                            .arg(HostDaUrl(AURL))

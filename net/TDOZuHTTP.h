@@ -3,12 +3,14 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 
 #include "Exception.h"
 #include "THttpClientConfig.h"
 
+class QIODevice;
 typedef struct evp_pkey_st EVP_PKEY;
 typedef struct x509_st X509;
 
@@ -114,6 +116,14 @@ public:
     // Asked from the transfer's thread while a request runs; true cuts it off
     // (EDOZuHTTPException with TDOZuHTTPErro::Cancelada). Empty: never cancelled.
     void SetOnCancelar(const std::function<bool()> &AVerificar) { FOnCancelar = AVerificar; }
+    // Called from the transfer as bytes arrive: received and total (0 when the server
+    // sent no length). What it raises ends the transfer and leaves HTTPMethod as raised.
+    void SetOnProgresso(const std::function<void(qint64 ARecebido, qint64 ATotal)> &AEvento) { FOnProgresso = AEvento; }
+    // The body goes to ADestino as it arrives (a download) instead of Resposta().Body,
+    // with no size limit; null goes back to memory. Not owned.
+    void SetDestino(QIODevice *ADestino) { FDestino = ADestino; }
+    // Seconds without a byte before the transfer is given up; 0: only the time-outs of Config().
+    void SetTempoSemDados(int ASegundos) { FTempoSemDados = ASegundos; }
 
     // Body and its type for POST/PUT/PATCH.
     void SetCorpo(const QByteArray &ACorpo, const QString &AContentType = {});
@@ -157,6 +167,9 @@ private:
     bool FChaveSomentePKCS1 = false;
     QList<THeader> FHeaders;
     std::function<bool()> FOnCancelar;
+    std::function<void(qint64, qint64)> FOnProgresso;
+    QIODevice *FDestino = nullptr;
+    int FTempoSemDados = 0;
     QByteArray FCorpo;
     QString FContentType;
     TDOZuHTTPResposta FResposta;

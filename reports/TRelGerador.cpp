@@ -1135,7 +1135,12 @@ private:
         if (b.NovaPagina() && !pFixa && !NoTopo() && !FIniciandoPagina)
             QuebrarPagina();
         TBandaPronta p = PrepararConteudo(c, b);
-        if (!pFixa && FaltaEspaco(p.Altura)) {
+        const bool lDivisivel = !pFixa && p.Subrelatorios.empty() && TemTextoEsticado(p);
+        // A band longer than a page will be cut anyway: it starts where it stands
+        // when its designed height fits there, rather than leaving the page empty.
+        const bool lDividirAqui =
+            lDivisivel && p.Altura > FLimite - FTopoCorpo + kFolga && FY + b.Altura() <= FLimite + kFolga;
+        if (!pFixa && FaltaEspaco(p.Altura) && !lDividirAqui) {
             // The footer about to print must not count this row, and the band's
             // texts must see the new page and its totals.
             if (pAntesDaLinha)
@@ -1147,9 +1152,12 @@ private:
             // A column break in down-first columns moves the band's x.
             x = XDaColuna(x, c);
         }
-        const double lTopo = FY;
+        double lTopo = FY;
         const int lPaginaDaBanda = FNumeroPagina;
-        Emitir(p, b, x, lTopo, pLargura, pFundo);
+        if (lDivisivel && FY + p.Altura > FLimite + kFolga)
+            lTopo = EmitirEmPartes(c, p, b, x, pLargura, pFundo);
+        else
+            Emitir(p, b, x, lTopo, pLargura, pFundo);
         double lFim = lTopo + p.Altura;
         for (TRelSubRelatorio *s : p.Subrelatorios) {
             // Below its box the band keeps the space the layout gives it.
@@ -1168,6 +1176,156 @@ private:
         if (!pFixa)
             FY = lFim;
         FMaiorY = std::max(FMaiorY, FY);
+    }
+
+    // ---- Bands longer than a page ---------------------------------------------------
+
+    bool Esticado(const TItemPronto &ip) const
+    {
+        return FItens.at(ip.Item).Tipo == TTipoItem::Texto && static_cast<TRelTexto *>(ip.Item)->Esticar() &&
+               ip.Linhas.size() > 1;
+    }
+
+    bool TemTextoEsticado(const TBandaPronta &p) const
+    {
+        return std::any_of(p.Itens.begin(), p.Itens.end(), [this](const TItemPronto &ip) { return Esticado(ip); });
+    }
+
+    // Top of line i of a stretched text, in band millimetres.
+    double TopoDaLinha(const TItemPronto &ip, size_t i) const
+    {
+        auto *t = static_cast<TRelTexto *>(ip.Item);
+        const double lh = FItens.at(ip.Item).Metrica->AlturaLinha();
+        const double lCaixa = ip.Altura - 2 * t->Margem();
+        const double lConteudo = ip.Linhas.size() * lh;
+        double lTopo = t->Y() + t->Margem();
+        if (t->AlinhamentoVertical() == TRelAlinhamentoVertical::Centro)
+            lTopo += (lCaixa - lConteudo) / 2;
+        else if (t->AlinhamentoVertical() == TRelAlinhamentoVertical::Base)
+            lTopo += lCaixa - lConteudo;
+        return lTopo + i * lh;
+    }
+
+    // Where a page ends a band that goes on: at pAte, or higher, so that no item
+    // and no line of text is cut in two (unless one is taller than the room itself).
+    double Corte(const TBandaPronta &p, double pDe, double pAte) const
+    {
+        double lAte = pAte;
+        for (bool lMudou = true; lMudou;) {
+            lMudou = false;
+            auto lBaixar = [&](double pTopo, double pBase) {
+                if (pTopo > pDe + kFolga && pTopo < lAte - kFolga && pBase > lAte + kFolga) {
+                    lAte = pTopo;
+                    lMudou = true;
+                }
+            };
+            for (const TItemPronto &ip : p.Itens) {
+                if (Esticado(ip)) {
+                    const double lh = FItens.at(ip.Item).Metrica->AlturaLinha();
+                    for (size_t i = 0; i < ip.Linhas.size(); ++i)
+                        lBaixar(TopoDaLinha(ip, i), TopoDaLinha(ip, i) + lh);
+                } else {
+                    lBaixar(ip.Item->Y(), ip.Item->Y() + ip.Altura);
+                }
+            }
+        }
+        return lAte;
+    }
+
+    // The part of a band between pDe and pAte (band millimetres), with the band's
+    // top at y on the page: items that start there, and the lines of stretched
+    // texts that fall there.
+    void EmitirFatia(const TBandaPronta &p, double x, double y, double pLargura, const QColor &pFundo, double pDe,
+                     double pAte)
+    {
+        if (pFundo.isValid())
+            Retangulo(QRectF(x, y + pDe, pLargura, pAte - pDe), QColor(), 0, pFundo);
+        auto lNaFatia = [&](double pTopo) { return pTopo >= pDe - kFolga && pTopo < pAte - kFolga; };
+        for (const TItemPronto &ip : p.Itens) {
+            if (!Esticado(ip)) {
+                if (!lNaFatia(ip.Item->Y()))
+                    continue;
+                switch (FItens[ip.Item].Tipo) {
+                case TTipoItem::Texto: EmitirTexto(ip, x, y); break;
+                case TTipoItem::Forma: EmitirForma(*static_cast<TRelForma *>(ip.Item), x, y); break;
+                case TTipoItem::Imagem: EmitirImagem(ip, x, y); break;
+                case TTipoItem::CodigoBarras: EmitirCodigoBarras(ip, x, y); break;
+                case TTipoItem::QRCode: EmitirQRCode(ip, x, y); break;
+                default: break;
+                }
+                continue;
+            }
+            auto *t = static_cast<TRelTexto *>(ip.Item);
+            const double lTopoItem = t->Y();
+            const double lBaseItem = t->Y() + ip.Altura;
+            if (lBaseItem <= pDe + kFolga || lTopoItem >= pAte - kFolga)
+                continue;
+            // The box's share of this page; its top and bottom edges where they really are.
+            const double lDe = std::max(pDe, lTopoItem);
+            const double lAte = std::min(pAte, lBaseItem);
+            const QRectF lCaixa(x + t->X(), y + lDe, t->Largura(), lAte - lDe);
+            if (t->Fundo().isValid())
+                Retangulo(lCaixa, QColor(), 0, t->Fundo());
+            const TItemExec &e = FItens[ip.Item];
+            const double lh = e.Metrica->AlturaLinha();
+            std::vector<TLinhaTexto> lLinhas;
+            double lPrimeira = -1;
+            for (size_t i = 0; i < ip.Linhas.size(); ++i) {
+                const double lTopoLinha = TopoDaLinha(ip, i);
+                // A line taller than the room left prints where it starts.
+                const bool lCabe = lTopoLinha + lh <= pAte + kFolga || lh > pAte - pDe;
+                if (lNaFatia(lTopoLinha) && lCabe) {
+                    if (lPrimeira < 0)
+                        lPrimeira = lTopoLinha;
+                    lLinhas.push_back(ip.Linhas[i]);
+                }
+            }
+            if (!lLinhas.empty()) {
+                const QRectF lTexto(x + t->X() + t->Margem(), y + lPrimeira, t->Largura() - 2 * t->Margem(),
+                                    lLinhas.size() * lh);
+                TextoEm(lTexto, e.Fonte, *e.Metrica, t->Fonte().Cor, lLinhas, t->Alinhamento(), TRelAlinhamentoVertical::Topo,
+                        ip.TotalPaginas, false);
+            }
+            const quint8 lBordas = t->Bordas();
+            const QColor &c = t->CorBorda();
+            const double w = t->EspessuraBorda();
+            if ((lBordas & RelLadoTopo) && lTopoItem >= pDe - kFolga)
+                Linha(lCaixa.topLeft(), lCaixa.topRight(), c, w);
+            if ((lBordas & RelLadoBase) && lBaseItem <= pAte + kFolga)
+                Linha(lCaixa.bottomLeft(), lCaixa.bottomRight(), c, w);
+            if (lBordas & RelLadoEsquerda)
+                Linha(lCaixa.topLeft(), lCaixa.bottomLeft(), c, w);
+            if (lBordas & RelLadoDireita)
+                Linha(lCaixa.topRight(), lCaixa.bottomRight(), c, w);
+        }
+    }
+
+    // A band taller than the room a whole page (or column) gives it: printed in
+    // parts, page after page, so no line of a long memo is lost below the page.
+    // Answers where the band's top would be on the last page (above the page's
+    // top), so that what follows goes below the band's last part.
+    double EmitirEmPartes(TCorpoExec &c, const TBandaPronta &p, TRelBanda &b, double x, double pLargura,
+                          const QColor &pFundo)
+    {
+        double lDe = 0;
+        for (;;) {
+            VerificarCancelamento();
+            const double lEspaco = FLimite - FY;
+            if (lDe + lEspaco >= p.Altura - kFolga)
+                break;
+            double lAte = Corte(p, lDe, lDe + lEspaco);
+            if (lAte <= lDe + kFolga)
+                lAte = lDe + lEspaco;
+            EmitirFatia(p, x, FY - lDe, pLargura, pFundo, lDe, lAte);
+            lDe = lAte;
+            FY = FLimite;
+            AbrirEspaco();
+            x = XDaColuna(x, c);
+        }
+        const double lTopo = FY - lDe;
+        EmitirFatia(p, x, lTopo, pLargura, pFundo, lDe, p.Altura);
+        Exportar(p, b);
+        return lTopo;
     }
 
     void RestaurarPagina(TCorpoExec &c, const std::vector<TAcumulador> &pAntes)

@@ -19,6 +19,7 @@ PACKAGES=(
     xmlsec1 libxml2-utils poppler-utils zbar-tools openssl
     softhsm2  # a software PKCS#11 token for the A3 certificate tests
     firebird3.0-server  # the private loopback server of the server-only database tests
+    cups-daemon  # the private print scheduler of the printing-by-name tests
 )
 
 missing=()

@@ -8,6 +8,7 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#include "TAplicacaoGuardada.h"
 #include "ZelnarCore.h"
 
 // Tests run under the same process-wide settings as the program, whatever the
@@ -16,7 +17,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TestApplication app(argc, argv);
+    // As the program runs: nothing a handler throws crosses the event loop.
+    TAplicacaoGuardada<TestApplication> app(argc, argv);
     InicializarZelnarCore();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,5 +1,7 @@
 #include "DBCtrls.h"
 
+#include <QMouseEvent>
+
 #include "TField.h"
 
 namespace {
@@ -62,8 +64,7 @@ TRzDBEdit::TRzDBEdit(TComponent *AOwner, QWidget *AParent) : TRzCustomEdit(AOwne
 TRzDBButtonEdit::TRzDBButtonEdit(TComponent *AOwner, QWidget *AParent) : TRzDBEdit(AOwner, AParent)
 {
     FBotao.Criar(this, [this] {
-        if (OnButtonClick)
-            OnButtonClick(this);
+        DispararEvento(OnButtonClick, this);
     });
 }
 
@@ -152,4 +153,23 @@ TRzDBComboBox::TRzDBComboBox(TComponent *AOwner, QWidget *AParent) : TRzComboBox
             Application().HandleException(E);
         }
     });
+}
+
+void TDBCtrlGrid::mousePressEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QFrame>::mousePressEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnClick, this);
+}
+
+void TDBCtrlGrid::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QFrame>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
+}
+
+void VincularEditAoCampo(QLineEdit *pEdit, TFieldDataLink &pLink)
+{
+    LigarEdit(pEdit, pLink);
 }

@@ -12,17 +12,25 @@ public:
     TDataSource *DataSource() const { return FDataLink.DataSource(); }
     void SetDataSource(TDataSource *AValue)
     {
+        FDataLink.SetControl(dynamic_cast<QWidget *>(this));
         FDataLink.SetDataSource(AValue);
         FDataLink.Reset();
     }
     QString DataField() const { return FDataLink.FieldName(); }
-    void SetDataField(const QString &AValue) { FDataLink.SetFieldName(AValue); }
+    void SetDataField(const QString &AValue)
+    {
+        FDataLink.SetControl(dynamic_cast<QWidget *>(this));
+        FDataLink.SetFieldName(AValue);
+    }
     TField *Field() const { return FDataLink.Field(); }
     TFieldDataLink &DataLink() { return FDataLink; }
 
 protected:
     TFieldDataLink FDataLink;
 };
+
+// Any line edit becomes data-aware this way (show, edit on typing, write back on exit).
+void VincularEditAoCampo(QLineEdit *pEdit, TFieldDataLink &pLink);
 
 // Line edits: the standard one, the Raize one and the Raize one with a button.
 class TDBEdit : public TCustomLineEdit, public TDBControlLink {
@@ -107,6 +115,10 @@ public:
     void SetDataSource(TDataSource *AValue) { FDataSource = AValue; }
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
 
 private:
     TColor FSelectedColor = clWindow;

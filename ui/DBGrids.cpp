@@ -1,10 +1,12 @@
 #include "DBGrids.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QStandardItemModel>
 
+#include "TDataSource.h"
 #include "TField.h"
 #include "TGridDataLink.h"
 #include "TPZ_Fontes.h"
@@ -41,6 +43,11 @@ TDBGrid::TDBGrid(TComponent *AOwner, QWidget *AParent) : TControlBase<QTableView
     verticalHeader()->setHighlightSections(false);
     resize(320, 120);
     AplicarOpcoes();
+    QObject::connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int pSecao) {
+        const int lColuna = ColunaDaSecao(pSecao);
+        if (lColuna >= 0 && OnTitleClick)
+            DispararEvento([this, lColuna](QObject *) { OnTitleClick(this, lColuna); }, this);
+    });
 }
 
 void TDBGrid::SetOptions(TDBGridOptions AValue)
@@ -75,6 +82,43 @@ TColumn &TDBGrid::AddColumn(const QString &AFieldName, const QString &ATitle, in
     return FColumns.last();
 }
 
+void TDBGrid::DeleteColumn(int AIndex)
+{
+    FColumns.removeAt(AIndex);
+    ColunasAlteradas();
+}
+
+void TDBGrid::ColunasAlteradas()
+{
+    FModelo->setColumnCount(FColumns.size());
+    if (FDataLink)
+        FDataLink->SetFieldNames(CamposDasColunas());
+    FAparenciaPendente = true;
+    if (isVisible())
+        Atualizar();
+}
+
+int TDBGrid::ColunaDaSecao(int ASecao) const
+{
+    if (!FDataLink || !FDataLink->DataSource())
+        return ASecao >= 0 && ASecao < FColumns.size() ? ASecao : -1;
+    TField *f = FDataLink->Modelo()->FieldOfColumn(ASecao);
+    if (!f)
+        return -1;
+    if (FColumns.isEmpty())
+        return -1;
+    return ColunaDoCampo(f->FieldName());
+}
+
+TField *TDBGrid::CampoDaColuna(int AIndex) const
+{
+    TDataSource *lFonte = DataSource();
+    TDataSet *lDados = lFonte ? lFonte->DataSet() : nullptr;
+    if (!lDados || AIndex < 0 || AIndex >= FColumns.size() || FColumns.at(AIndex).FieldName.isEmpty())
+        return nullptr;
+    return lDados->FindField(FColumns.at(AIndex).FieldName);
+}
+
 TDataSource *TDBGrid::DataSource() const
 {
     return FDataLink ? FDataLink->DataSource() : nullptr;
@@ -100,7 +144,8 @@ QStringList TDBGrid::CamposDasColunas() const
 {
     QStringList r;
     for (const TColumn &c : FColumns)
-        r << c.FieldName;
+        if (c.Visible)
+            r << c.FieldName;
     return r;
 }
 
@@ -201,9 +246,37 @@ void TDBGrid::keyPressEvent(QKeyEvent *AEvent)
 {
     if (OnKeyDown) {
         int lKey = AEvent->key();
-        OnKeyDown(this, lKey, AEvent->modifiers());
+        // A handler that fails has handled the key: the grid does nothing more with it.
+        if (!DispararEvento(OnKeyDown, this, lKey, AEvent->modifiers()))
+            return;
         if (lKey == 0)
             return;
     }
+    if (FDataLink && (FOptions & dgEditing) && !FReadOnly) {
+        // A key the cell editor passed on: what it holds reaches the field first.
+        if (state() == QAbstractItemView::EditingState && AEvent->key() != Qt::Key_Escape)
+            if (QWidget *lEditor = QApplication::focusWidget(); lEditor && isAncestorOf(lEditor)) {
+                commitData(lEditor);
+                closeEditor(lEditor, QAbstractItemDelegate::NoHint);
+            }
+        TEdicoesGrade lPermitidas = egInserir | egExcluir | egAcrescentar | egCancelar;
+        if (FOptions & dgConfirmDelete)
+            lPermitidas |= egConfirmarExclusao;
+        if (FDataLink->TeclaDeEdicao(AEvent, lPermitidas))
+            return;
+    }
     TControlBase<QTableView>::keyPressEvent(AEvent);
+}
+
+// dgCancelOnExit: an inserted row nobody typed in goes when the grid loses the
+// focus (its own cell editor taking it does not count).
+void TDBGrid::focusOutEvent(QFocusEvent *AEvent)
+{
+    TControlBase<QTableView>::focusOutEvent(AEvent);
+    TDataSource *lFonte = DataSource();
+    TDataSet *ds = lFonte ? lFonte->DataSet() : nullptr;
+    QWidget *lFoco = QApplication::focusWidget();
+    if (!(FOptions & dgCancelOnExit) || !ds || ds->State() != dsInsert || ds->Modified() || (lFoco && isAncestorOf(lFoco)))
+        return;
+    DispararEvento([ds] { ds->Cancel(); });
 }

@@ -31,6 +31,7 @@ struct TColumnTitle {
 struct TColumn {
     QString FieldName;
     int Width = 64;
+    bool Visible = true;
     TColumnTitle Title;
 };
 
@@ -61,6 +62,13 @@ public:
     int ColumnCount() const { return FColumns.size(); }
     TColumn &Columns(int AIndex) { FAparenciaPendente = true; return FColumns[AIndex]; }
     TColumn &AddColumn(const QString &AFieldName, const QString &ATitle, int AWidth = 64);
+    void DeleteColumn(int AIndex);
+    // After columns' fields or visibility were changed in place: the rows follow them.
+    void ColunasAlteradas();
+    // The grid column shown in a section of the view (-1: none).
+    int ColunaDaSecao(int ASecao) const;
+    // The field of a grid column in the bound data set (nullptr: none).
+    TField *CampoDaColuna(int AIndex) const;
 
     // The columns' fields are shown, in the columns' order; without columns, every visible field.
     TDataSource *DataSource() const;
@@ -72,11 +80,14 @@ public:
 
     TKeyEvent OnKeyDown;
     TDrawColumnCellEvent OnDrawColumnCell;
+    // A click on a column's title (the grid column's index).
+    std::function<void(TDBGrid *Sender, int AColuna)> OnTitleClick;
 
 protected:
     void AplicarAparenciaExtra() override;
     void contextMenuEvent(QContextMenuEvent *AEvent) override;
     void keyPressEvent(QKeyEvent *AEvent) override;
+    void focusOutEvent(QFocusEvent *AEvent) override;
 
 private:
     void AplicarOpcoes();

@@ -1,5 +1,7 @@
 #include "ExtCtrls.h"
 
+#include "TField.h"
+
 TImage::TImage(TComponent *AOwner, QWidget *AParent) : TControlBase<QLabel>(AOwner, AParent)
 {
     SetTransparent(true);
@@ -10,6 +12,13 @@ TDBImage::TDBImage(TComponent *AOwner, QWidget *AParent) : TControlBase<QLabel>(
 {
     setFrameShape(QFrame::StyledPanel);
     setAlignment(Qt::AlignCenter);
+    FDataLink.OnDataChange = [this] {
+        TField *f = Field();
+        QPixmap lImagem;
+        if (f && !f->IsNull())
+            lImagem.loadFromData(f->AsBytes());
+        setPixmap(lImagem);
+    };
 }
 
 TBevel::TBevel(TComponent *AOwner, QWidget *AParent) : TControlBase<QFrame>(AOwner, AParent)
@@ -30,4 +39,30 @@ void TBevel::SetShape(TBevelShape AValue)
     default: setFrameShape(QFrame::Box); break;
     }
     setFrameShadow(QFrame::Sunken);
+}
+
+TTimer::TTimer(TComponent *AOwner) : TObjectComponent(AOwner)
+{
+    QObject::connect(&FTimer, &QTimer::timeout, this, [this] { DispararEvento(OnTimer, this); });
+    Atualizar();
+}
+
+void TTimer::SetEnabled(bool AValue)
+{
+    FEnabled = AValue;
+    Atualizar();
+}
+
+void TTimer::SetInterval(int AValue)
+{
+    FInterval = AValue;
+    Atualizar();
+}
+
+void TTimer::Atualizar()
+{
+    if (FEnabled && FInterval > 0)
+        FTimer.start(FInterval);
+    else
+        FTimer.stop();
 }

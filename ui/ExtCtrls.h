@@ -1,6 +1,8 @@
 #pragma once
 #include <QPixmap>
+#include <QTimer>
 
+#include "DBCtrls.h"
 #include "StdCtrls.h"
 
 // Pictures and bevels.
@@ -14,8 +16,8 @@ public:
     void SetStretch(bool AValue) { setScaledContents(AValue); }
 };
 
-// The picture of a record's field; the binding comes with the record sets.
-class TDBImage : public TControlBase<QLabel>, public TWinControl {
+// The picture of a record's field (a blob holding an image file).
+class TDBImage : public TControlBase<QLabel>, public TWinControl, public TDBControlLink {
     Q_OBJECT
 public:
     explicit TDBImage(TComponent *AOwner, QWidget *AParent = nullptr);
@@ -54,4 +56,23 @@ class TTouchKeyboard : public TControlBase<QWidget>, public TWinControl {
     Q_OBJECT
 public:
     explicit TTouchKeyboard(TComponent *AOwner, QWidget *AParent = nullptr) : TControlBase<QWidget>(AOwner, AParent) {}
+};
+
+// The timer: OnTimer every Interval milliseconds while Enabled, fired through
+// the guard like every control's handler.
+class TTimer : public TObjectComponent {
+    Q_OBJECT
+public:
+    explicit TTimer(TComponent *AOwner);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool AValue);
+    int Interval() const { return FInterval; }
+    void SetInterval(int AValue);
+    TNotifyEvent OnTimer;
+
+private:
+    void Atualizar();
+    QTimer FTimer;
+    bool FEnabled = true;
+    int FInterval = 1000;
 };

@@ -23,8 +23,7 @@ void TJvToolBar::AplicarAparenciaExtra()
         if (!b)
             continue;
         TFont lFonte = Font();
-        if (OnAdvancedCustomDrawButton)
-            OnAdvancedCustomDrawButton(this, b, lFonte);
+        DispararEvento(OnAdvancedCustomDrawButton, this, b, lFonte);
         QPalette p = b->palette();
         p.setColor(QPalette::ButtonText, ColorToQColor(lFonte.Color() == clWindowText ? clBlack : lFonte.Color()));
         b->setPalette(p);

@@ -6,11 +6,7 @@
 TMenuItem::TMenuItem(TComponent *AOwner) : TObjectComponent(AOwner), FAction(new QAction(this))
 {
     QObject::connect(FAction, &QAction::triggered, this, [this]() {
-        try {
-            Click();
-        } catch (const std::exception &E) {
-            Application().HandleException(E);
-        }
+        DispararEvento([this] { Click(); });
     });
 }
 

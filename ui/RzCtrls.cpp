@@ -66,8 +66,7 @@ void TBotaoEdit::Pintar(const QColor &ACorTexto)
 TRzButtonEdit::TRzButtonEdit(TComponent *AOwner, QWidget *AParent) : TRzEdit(AOwner, AParent)
 {
     FBotao.Criar(this, [this]() {
-        if (OnButtonClick)
-            OnButtonClick(this);
+        DispararEvento(OnButtonClick, this);
     });
 }
 

@@ -20,8 +20,7 @@ TRzRapidFireButton::TRzRapidFireButton(TComponent *AOwner, QWidget *AParent) : T
     setAutoRepeatDelay(400);
     setAutoRepeatInterval(100);
     QObject::connect(this, &QToolButton::clicked, this, [this] {
-        if (OnClick)
-            OnClick(this);
+        DispararEvento(OnClick, this);
     });
 }
 
@@ -35,12 +34,10 @@ TRzSpinButtons::TRzSpinButtons(TComponent *AOwner, QWidget *AParent)
         b->setAutoRaise(true);
     }
     QObject::connect(FCima, &QToolButton::clicked, this, [this] {
-        if (OnUpLeftClick)
-            OnUpLeftClick(this);
+        DispararEvento(OnUpLeftClick, this);
     });
     QObject::connect(FBaixo, &QToolButton::clicked, this, [this] {
-        if (OnDownRightClick)
-            OnDownRightClick(this);
+        DispararEvento(OnDownRightClick, this);
     });
     resize(17, 25);
 }

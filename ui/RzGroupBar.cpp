@@ -31,8 +31,7 @@ void TRzGroup::SetOpened(bool AValue)
     Redimensionar();
     if (AValue && FBarra)
         FBarra->GrupoAberto(this);
-    if (AValue ? OnOpen : OnClose)
-        (AValue ? OnOpen : OnClose)(this);
+    DispararEvento(AValue ? OnOpen : OnClose, this);
 }
 
 void TRzGroup::SetOpenedHeight(int AValue)
@@ -91,8 +90,8 @@ void TRzGroup::mousePressEvent(QMouseEvent *AEvent)
         return;
     }
     const int i = (y - FCaptionHeight - 4) / kAlturaItem;
-    if (FOpened && i >= 0 && i < FItens.size() && OnItemClick)
-        OnItemClick(this, i);
+    if (FOpened && i >= 0 && i < FItens.size())
+        DispararEvento(OnItemClick, this, i);
 }
 
 TRzGroupBar::TRzGroupBar(TComponent *AOwner, QWidget *AParent) : TControlBase<QWidget>(AOwner, AParent)

@@ -39,11 +39,17 @@ void TPanel::SetBevelOuter(TBevelCut AValue)
 
 void TPanel::mousePressEvent(QMouseEvent *AEvent)
 {
-    if (OnMouseDown)
-        OnMouseDown(this, AEvent);
+    DispararEvento(OnMouseDown, this, AEvent);
     TControlBase<QFrame>::mousePressEvent(AEvent);
-    if (OnClick && AEvent->button() == Qt::LeftButton)
-        OnClick(this);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnClick, this);
+}
+
+void TPanel::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QFrame>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
 }
 
 void TPanel::resizeEvent(QResizeEvent *AEvent)
@@ -57,11 +63,7 @@ TButton::TButton(TComponent *AOwner, QWidget *AParent) : TControlBase<QPushButto
 {
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this]() {
-        try {
-            Click();
-        } catch (const std::exception &E) {
-            Application().HandleException(E);
-        }
+        DispararEvento([this] { Click(); });
     });
 }
 
@@ -97,8 +99,15 @@ void TLabel::AplicarAparenciaExtra()
 void TLabel::mousePressEvent(QMouseEvent *AEvent)
 {
     TControlBase<QLabel>::mousePressEvent(AEvent);
-    if (OnClick && AEvent->button() == Qt::LeftButton)
-        OnClick(this);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnClick, this);
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QLabel>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
 }
 
 TCustomLineEdit::TCustomLineEdit(TComponent *AOwner, QWidget *AParent) : TEditBase<QLineEdit>(AOwner, AParent)
@@ -135,8 +144,8 @@ void TComboBox::SetStyle(TComboBoxStyle AValue)
 void TComboBox::changeEvent(QEvent *AEvent)
 {
     TControlBase<QComboBox>::changeEvent(AEvent);
-    if (AEvent->type() == QEvent::EnabledChange && OnEnabledChange)
-        OnEnabledChange(this);
+    if (AEvent->type() == QEvent::EnabledChange)
+        DispararEvento(OnEnabledChange, this);
 }
 
 void TComboBox::SetItemHeight(int AValue)
@@ -166,18 +175,20 @@ void TScrollBox::SetBevelOuter(TBevelCut AValue)
 TSpeedButton::TSpeedButton(TComponent *AOwner, QWidget *AParent) : TControlBase<QToolButton>(AOwner, AParent)
 {
     QObject::connect(this, &QToolButton::clicked, this, [this]() {
-        try {
-            if (OnClick)
-                OnClick(this);
-        } catch (const std::exception &E) {
-            Application().HandleException(E);
-        }
+        DispararEvento(OnClick, this);
     });
 }
 
 void TSpeedButton::AplicarAparenciaExtra()
 {
     setAutoRaise(Flat());
+}
+
+void TSpeedButton::mouseDoubleClickEvent(QMouseEvent *AEvent)
+{
+    TControlBase<QToolButton>::mouseDoubleClickEvent(AEvent);
+    if (AEvent->button() == Qt::LeftButton)
+        DispararEvento(OnDblClick, this);
 }
 
 TForm *GetParentForm(QWidget *AControl)

@@ -9,10 +9,19 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QFocusEvent>
 
+#include "TAplicacaoGuardada.h"
 #include "TForm.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+// Focus moving between controls of a window: a window losing activation or a
+// popup opening is not leaving the control, as the VCL sees it.
+inline bool MudancaDeControle(QFocusEvent *AEvent)
+{
+    return AEvent->reason() != Qt::ActiveWindowFocusReason && AEvent->reason() != Qt::PopupFocusReason;
+}
 enum TBorderStyle { bsNoneBorder, bsSingleBorder };
 
 // The plain controls the screens are built from. Each is its Qt widget plus
@@ -34,11 +43,13 @@ public:
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment AValue);
     TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
     std::function<void(QObject *Sender, QMouseEvent *Event)> OnMouseDown;
 
 protected:
     void resizeEvent(QResizeEvent *AEvent) override;
     void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
 
 private:
     QString FCaption;
@@ -61,6 +72,7 @@ public:
 protected:
     void AplicarAparenciaExtra() override;
     void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
 };
 
 class TButton : public TControlBase<QPushButton>, public TWinControl {
@@ -90,9 +102,30 @@ public:
     TEditCharCase CharCase() const { return FCharCase; }
     void SetCharCase(TEditCharCase AValue) { FCharCase = AValue; }
     TKeyEvent OnKeyDown;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    void focusInEvent(QFocusEvent *AEvent) override
+    {
+        TControlBase<TWidget>::focusInEvent(AEvent);
+        if (!FDentro) {
+            FDentro = true;
+            DispararEvento(OnEnter, this);
+        }
+    }
+    void focusOutEvent(QFocusEvent *AEvent) override
+    {
+        TControlBase<TWidget>::focusOutEvent(AEvent);
+        if (FDentro && MudancaDeControle(AEvent)) {
+            FDentro = false;
+            DispararEvento(OnExit, this);
+        }
+    }
 
 private:
     TEditCharCase FCharCase = ecNormal;
+    bool FDentro = false;  // entered and not yet left: re-activating the window is no enter
 };
 
 // Single-line and memo edits share these; the Raize edits derive from the same two.
@@ -149,13 +182,32 @@ public:
     std::function<void(QObject *Sender, int Index, const QRect &Rect)> OnDrawItem;
     // Also when a parent (or a data-source batch) enables or disables the box.
     TNotifyEvent OnEnabledChange;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
 
 protected:
     void changeEvent(QEvent *AEvent) override;
+    void focusInEvent(QFocusEvent *AEvent) override
+    {
+        TControlBase<QComboBox>::focusInEvent(AEvent);
+        if (!FDentro) {
+            FDentro = true;
+            DispararEvento(OnEnter, this);
+        }
+    }
+    void focusOutEvent(QFocusEvent *AEvent) override
+    {
+        TControlBase<QComboBox>::focusOutEvent(AEvent);
+        if (FDentro && MudancaDeControle(AEvent)) {
+            FDentro = false;
+            DispararEvento(OnExit, this);
+        }
+    }
 
 private:
     TComboBoxStyle FStyle = csDropDown;
     int FItemHeight = 13;
+    bool FDentro = false;
 };
 
 class TCheckBox : public TControlBase<QCheckBox>, public TWinControl {
@@ -209,6 +261,7 @@ public:
 
 protected:
     void AplicarAparenciaExtra() override;
+    void mouseDoubleClickEvent(QMouseEvent *AEvent) override;
 };
 
 // A frame: a reusable group of controls placed on forms; the set-up walks it

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "TAplicacaoGuardada.h"
 #include "TPZ_AnsiString.h"
 #include "TPZ_Cores.h"
 

@@ -1,6 +1,33 @@
 #include "TFieldDataLink.h"
 
+#include <QStackedWidget>
+#include <QTabWidget>
+
 #include "TField.h"
+#include "TTMSFNCPageControl.h"
+
+void MostrarEFocar(QWidget *pControle)
+{
+    if (!pControle)
+        return;
+    QList<QWidget *> lPaginas;
+    for (QWidget *w = pControle; w && w->parentWidget(); w = w->parentWidget())
+        if (qobject_cast<QStackedWidget *>(w->parentWidget()) || qobject_cast<TTMSFNCPageControlContainer *>(w))
+            lPaginas.prepend(w);
+    for (QWidget *lPagina : lPaginas) {
+        if (auto *lTms = qobject_cast<TTMSFNCPageControlContainer *>(lPagina)) {
+            if (TTMSFNCPageControl *lControle = lTms->PageControl(); lControle && lControle->PageIndex(lTms) >= 0)
+                lControle->SetActivePageIndex(lControle->PageIndex(lTms));
+            continue;
+        }
+        auto *lPilha = static_cast<QStackedWidget *>(lPagina->parentWidget());
+        if (auto *lAbas = qobject_cast<QTabWidget *>(lPilha->parentWidget()))
+            lAbas->setCurrentWidget(lPagina);
+        else
+            lPilha->setCurrentWidget(lPagina);
+    }
+    pControle->setFocus(Qt::OtherFocusReason);
+}
 
 void TFieldDataLink::SetFieldName(const QString &pValue)
 {
@@ -94,6 +121,10 @@ void TFieldDataLink::DataEvent(TDataEvent pEvent, TField *pField)
         break;
     case deUpdateRecord:
         UpdateRecord();
+        break;
+    case deFocusControl:
+        if (pField && pField == Field())
+            MostrarEFocar(FControl);
         break;
     default:
         break;

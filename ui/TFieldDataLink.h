@@ -1,5 +1,7 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "TDataSource.h"
@@ -25,6 +27,10 @@ public:
     // Shows the field again, dropping what the operator typed.
     void Reset();
 
+    // The control that takes the focus when the field asks (TField::FocusControl).
+    QWidget *Control() const { return FControl; }
+    void SetControl(QWidget *pValue) { FControl = pValue; }
+
     std::function<void()> OnDataChange;  // show Field() (or blank when unbound)
     std::function<void()> OnUpdateData;  // write the control's value into Field()
 
@@ -36,4 +42,9 @@ private:
     bool FModified = false;
     bool FOcupado = false;  // our own edit or write: the echoes are not data changes
     bool FAtivo = false;
+    QPointer<QWidget> FControl;
 };
+
+// Brings a control into view and gives it the focus: every tab page and stacked
+// page it sits on becomes the current one first, outermost first.
+void MostrarEFocar(QWidget *pControle);

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "TAplicacaoGuardada.h"
+
 // Key preview: the nearest form sees a key before the focused control does.
 // One filter on the application serves every form; it acts only for the
 // focused widget, so a key propagating to the parents is not seen twice.
@@ -303,6 +305,14 @@ void TForm::Close()
     ExecutarFechamento(FFormStyle == fsMDIChild ? caMinimize : caHide);
 }
 
+bool TForm::CloseQuery()
+{
+    bool lPode = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, lPode);
+    return lPode;
+}
+
 bool TForm::ExecutarFechamento(TCloseAction AAcaoPadrao)
 {
     TCloseAction lAcao = AAcaoPadrao;
@@ -382,6 +392,11 @@ void TForm::keyPressEvent(QKeyEvent *AEvent)
 void TForm::reject()
 {
     Close();
+}
+
+TApplication::TApplication() : TObjectComponent(nullptr)
+{
+    SetTratadorExcecaoDeEvento([this](const std::exception &E) { HandleException(E); });
 }
 
 void TApplication::SetMainForm(TForm *AForm)

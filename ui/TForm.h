@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "TComponent.h"
+#include "TControlBase.h"
 #include "TPZ_Sistema.h"
 
 class QMdiArea;
@@ -46,7 +46,6 @@ public:
     ~TForm() override;
 
     QObject *ComponentObject() override { return this; }
-    QString ClassName() const override { return QString::fromLatin1(metaObject()->className()); }
     void AfterConstruction() override;
 
     QString Caption() const { return windowTitle(); }
@@ -80,6 +79,9 @@ public:
     TNotifyEvent OnShow;
     TCloseEvent OnClose;
     TKeyEvent OnKeyDown;
+    // Asked before a close the form may refuse (Esc on a screen still editing).
+    std::function<void(QObject *Sender, bool &CanClose)> OnCloseQuery;
+    bool CloseQuery();
 
 protected:
     // Virtual slots for the events: descendants override these, not the Qt handlers.
@@ -117,7 +119,8 @@ private:
 class TApplication : public TObjectComponent {
     Q_OBJECT
 public:
-    TApplication() : TObjectComponent(nullptr) {}
+    // Becomes the handler of what event handlers throw (TratarExcecaoDeEvento).
+    TApplication();
     TForm *MainForm() const { return FMainForm; }
     void SetMainForm(TForm *AForm);
     // Errors that reach the event loop end here (handlers must not throw through Qt).

@@ -7,6 +7,11 @@
 #include "TDataSetTableModel.h"
 
 class QAbstractItemView;
+class QKeyEvent;
+
+// What a grid lets the operator do to the rows with the keyboard.
+enum TEdicaoGrade { egInserir = 1, egExcluir = 2, egAcrescentar = 4, egCancelar = 8, egConfirmarExclusao = 16 };
+using TEdicoesGrade = int;
 
 // A grid's binding to its data source: the rows follow the data set, the
 // current row follows the cursor both ways, and a burst of changes made under
@@ -27,19 +32,33 @@ public:
     std::function<QVariant(TField *pField, int pRole)> TituloColuna;
     // Resets of the rows seen by the view since the binding (one per batch).
     int Recargas() const { return FRecargas; }
+    // The editing keys of the data grids: Insert inserts a row, Ctrl+Del deletes
+    // the current one (asking first with egConfirmarExclusao), Esc cancels the
+    // row's changes, Down on the last row appends one. True when the key was used.
+    // The grid closes its cell editor (keeping what was typed) before asking.
+    bool TeclaDeEdicao(QKeyEvent *pEvento, TEdicoesGrade pPermitidas);
+    // How a grid asks before deleting a row; without it, the system's question.
+    std::function<bool()> ConfirmarExclusao;
 
 protected:
     void DataEvent(TDataEvent pEvent, TField *pField) override;
 
 private:
     class TProxy;
+    class TDelegado;
+    void EditarPelaGrade();
+    void CancelarPelaGrade();
     void SeguirDataSet();
     void SincronizarLinha();
+    void DepoisDeMudarLinhas();
     void LinhaDaGradeMudou(const QModelIndex &pAtual);
+    void FocarCampo(TField *pField);
+    void GravarEditor();
 
     QPointer<QAbstractItemView> FView;
     TDataSetTableModel *FModelo = nullptr;
     TProxy *FProxy = nullptr;
     bool FSincronizando = false;
+    int FMudandoLinhas = 0;
     int FRecargas = 0;
 };

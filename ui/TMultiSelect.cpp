@@ -39,8 +39,7 @@ TMultiSelect::TMultiSelect(TComponent *AOwner, QWidget *AParent) : TRzPanel(AOwn
     FButon->SetNumGlyphs(2);
     FButon->setIcon(QIcon(GlifoBotao(0xF002)));
     FButon->OnClick = [this](QObject *) {
-        if (OnClickButton)
-            OnClickButton(this);
+        DispararEvento(OnClickButton, this);
     };
 
     FEd_Pesquisa = new TRzEdit(this, this);
@@ -146,8 +145,7 @@ void TMultiSelect::Add(const QString &Texto, const Variant &Key)
         lLink->setCursor(Qt::PointingHandCursor);
         lLink->SetBorderOuter(fsFlat);
         lLink->OnClick = [this](QObject *s) {
-            if (OnClickLinkButton)
-                OnClickLinkButton(s);
+            DispararEvento(OnClickLinkButton, s);
         };
         lLink->raise();
     }
@@ -281,6 +279,30 @@ void TMultiSelect::SetButtonGlyph(const QPixmap &AValue)
     FButon->setIcon(QIcon(AValue));
 }
 
+void TMultiSelect::SetScrollLeftGlyph(const QPixmap &AValue)
+{
+    FScrollLeftGlyph = AValue;
+    FScrollLeft->setIcon(QIcon(AValue));
+}
+
+void TMultiSelect::SetScrollRightGlyph(const QPixmap &AValue)
+{
+    FScrollRightGlyph = AValue;
+    FScrollRight->setIcon(QIcon(AValue));
+}
+
+void TMultiSelect::SetEditVisible(bool AValue)
+{
+    FEd_Pesquisa->SetVisible(AValue);
+    Realinhar(this);
+}
+
+void TMultiSelect::SetEditWidth(int AValue)
+{
+    FEd_Pesquisa->SetWidth(AValue);
+    Realinhar(this);
+}
+
 void TMultiSelect::SetlkpColor(TColor AValue)
 {
     FLkpColor = AValue;
@@ -350,25 +372,23 @@ bool TMultiSelect::eventFilter(QObject *AObjeto, QEvent *AEvento)
             if (edtOnKeyDown) {
                 if (lTecla == Qt::Key_Return || lTecla == Qt::Key_Enter)
                     lTecla = 13;
-                edtOnKeyDown(this, lTecla, k->modifiers());
+                DispararEvento(edtOnKeyDown, this, lTecla, k->modifiers());
                 if (lTecla == 0)
                     return true;
             }
             if (edtOnKeyPress && !k->text().isEmpty()) {
                 QChar c = k->text().at(0);
-                edtOnKeyPress(this, c);
+                DispararEvento(edtOnKeyPress, this, c);
                 if (c.isNull())
                     return true;
             }
             break;
         }
         case QEvent::FocusIn:
-            if (edtOnEnter)
-                edtOnEnter(this);
+            DispararEvento(edtOnEnter, this);
             break;
         case QEvent::FocusOut:
-            if (edtOnExit)
-                edtOnExit(this);
+            DispararEvento(edtOnExit, this);
             break;
         default:
             break;

@@ -45,6 +45,20 @@ public:
     int AlturaFaixa() const;
     int LarguraFaixa() const;
 
+    QPixmap ScrollLeftGlyph() const { return FScrollLeftGlyph; }
+    void SetScrollLeftGlyph(const QPixmap &AValue);
+    QPixmap ScrollRightGlyph() const { return FScrollRightGlyph; }
+    void SetScrollRightGlyph(const QPixmap &AValue);
+    bool ButtonTabStop() const { return FButon->focusPolicy() != Qt::NoFocus; }
+    void SetButtonTabStop(bool AValue) { FButon->setFocusPolicy(AValue ? Qt::StrongFocus : Qt::NoFocus); }
+    bool EditVisible() const { return FEd_Pesquisa->Visible(); }
+    void SetEditVisible(bool AValue);
+    int EditWidth() const { return FEd_Pesquisa->Width(); }
+    void SetEditWidth(int AValue);
+    QString EditText() const { return FEd_Pesquisa->Text(); }
+    void SetEditText(const QString &AValue) { FEd_Pesquisa->SetText(AValue); }
+    bool EditTabStop() const { return FEd_Pesquisa->focusPolicy() != Qt::NoFocus; }
+    void SetEditTabStop(bool AValue) { FEd_Pesquisa->setFocusPolicy(AValue ? Qt::StrongFocus : Qt::NoFocus); }
     TAlinhamento ButtonAlign() const { return FButtonAlign; }
     void SetButtonAlign(TAlinhamento AValue);
     QPixmap ButtonGlyph() const { return FButtonGlyph; }
@@ -93,6 +107,8 @@ private:
     QStringList FListaLookup;
     QList<TPanel *> FOrdemTags;  // tab order: position in this list
     QPixmap FButtonGlyph;
+    QPixmap FScrollLeftGlyph;
+    QPixmap FScrollRightGlyph;
     TAlinhamento FButtonAlign = alDireita;
     TColor FLkpColor = clWhite;
     bool FAddValorIgual = false;

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "TAplicacaoGuardada.h"
+
 TOverlayEscurecer::TOverlayEscurecer(QWidget *AJanela) : QWidget(AJanela)
 {
     setObjectName(QStringLiteral("OverlayEscurecer"));
@@ -51,6 +53,6 @@ void TOverlayEscurecer::mousePressEvent(QMouseEvent *AEvento)
 {
     // The overlay swallows clicks either way: the window below stays out of reach.
     AEvento->accept();
-    if (FClicavel && OnClick)
-        OnClick();
+    if (FClicavel)
+        DispararEvento(OnClick);
 }

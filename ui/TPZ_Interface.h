@@ -20,6 +20,11 @@ class TPopupMenu;
 class TDBGrid;
 class TComboBox;
 struct TColumn;
+class TDataSource;
+class TDataSet;
+class TField;
+class Variant;
+class TCustomEdit;
 
 // Static services of the interface framework: how screens are created and
 // shown, and the application-wide message listeners.
@@ -56,6 +61,37 @@ struct TMessageEvent {
         return {QByteArray(reinterpret_cast<const char *>(&AFuncao), sizeof(AFuncao)), nullptr, AFuncao};
     }
     bool operator==(const TMessageEvent &AOutro) const { return Code == AOutro.Code && Data == AOutro.Data; }
+};
+
+// The binding handlers of SetField, in table order (the value is the bit number).
+enum TSetFieldHandler {
+    sfRzDBComboBox, sfCxDBLabel, sfRzDBEdit, sfRzDBButtonEdit, sfRzDBNumericEdit, sfRzDBMemo, sfDBMemo,
+    sfRzDBCheckBox, sfRzDBLabel, sfRzDBDateTimeEdit, sfRzDBRadioGroup, sfRzDBListBox, sfRzDBSpinner,
+    sfRzDBDateTimePicker, sfDBGrid, sfCxGridTable, sfCxGridCard, sfCxGridBanded, sfDBText, sfDBImage,
+    sfDBEdit, sfDBComboBox, sfDBCheckBox,
+};
+using TSetFieldHandlers = quint32;
+struct TSetFieldDispatchInfo {
+    TSetFieldHandlers Handlers = 0;
+};
+
+// What LocalizarLookup found for one field of an entity's record set.
+struct TLookupCacheInfo {
+    bool Encontrado = false;
+    QString FieldKey;
+    QString LookupName;
+    QString TableLookup;
+    int LookupType = 0;  // TTipoLookup
+};
+
+using T_AbrirAnaliseCliente = std::function<void(qint32 pClienteId)>;
+using T_AbrirRastreio = std::function<void()>;
+
+// A link label made by the links units beside a bound control, and the key
+// handler the control takes from it when it has none (phone links).
+struct TLinkCriado {
+    TComponent *Link = nullptr;
+    TKeyEvent ShowPesquisa;
 };
 
 // The current system theme, read by every set-up and drawing routine.
@@ -174,6 +210,89 @@ public:
     // Closes every pending batch now, giving the controls back.
     static void FinalizarLotesDataSource();
 
+    // ---- Field binding, lookups written back, field groups ----
+    // Binds one data-aware control (one field) or one grid (a field per column or card row).
+    static void SetField(TDataSource *pDtSrc, const QStringList &pFields, TComponent *pComponent,
+                         bool pExibeLookup = false, const T_AbrirAnaliseCliente &pAbrirAnaliseCliente = {},
+                         const T_AbrirRastreio &pAbrirRastreio = {});
+    // A DevExpress table or card view bound with a master/detail key pair.
+    static void SetField(TDataSource *pDtSrc, const QStringList &pFields, TComponent *pComponent,
+                         const TFieldMasterDetail &pFieldMasterDetail);
+    static TSetFieldDispatchInfo ObterSetFieldDispatch(TComponent *pComponent);
+    // Any other data-aware control, through its DataSource and DataField.
+    static bool VincularPorPropriedades(TDataSource *pDtSrc, const QStringList &pFields, TComponent *pComponent);
+    // Whether the user's saved column configuration was applied to the grid (looked up once per grid).
+    static bool GridConfigCarregada(TDBGrid *pGrid);
+    // The lookup of the entity owning pDataSet that returns pFieldName (cached per entity class).
+    static TLookupCacheInfo LocalizarLookup(TDataSet *pDataSet, const QString &pFieldName);
+    static bool EdicaoGenerica();
+    // Writes a value picked in a lookup into whatever asked for it.
+    static void SetValue(QObject *Sender, Variant &pValue);
+    static void SetValue(TField *Sender, Variant &pValue);
+    static void HabilitaCampos(QWidget *pForm, bool pEnabled);
+    static void VisibleCampos(QWidget *pForm, bool pVisible);
+    static void ValidaCampos(TComponent *pComponent);
+    static void LimpaFiltros(QWidget *pForm);
+    // Ctrl+Delete never deletes a grid's record.
+    static void OnDBGridKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    // Where the links of 4.104 sit beside their control.
+    static QRect GeometriaLinkCalendario(QWidget *pEdit, int pTamanhoFonte);
+    static QRect GeometriaLinkLookup(QWidget *pLabel);
+    static QRect GeometriaLinkAnalise(QWidget *pLabel);
+    static QRect GeometriaLinkRastreio(QWidget *pLabel);
+    // Clears the caches of SetField (INICIALIZAR does it).
+    static void LimparCachesCampos();
+
+    // ---- Keys, input filters, validators and focus ----
+    // Enter to the next field or grid row, Esc and Alt+F4 close (pages reset, entities reloaded).
+    static void KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, bool pInactiveReturn);
+    // Forms with a toolbar: F2 New, F3 Edit, F10 Save, F9 Cancel click their buttons (any may be null).
+    static void KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
+                        QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar);
+    // Search forms: F4 clicks the clear-search button too.
+    static void KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
+                        QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar,
+                        QObject *pBtn_LimparPesquisa);
+    // The Qt key of a Windows virtual-key code of TeclasAtalho.
+    static int TeclaQt(quint16 pVirtualKey);
+    // Key-press filters: Key := 0 (a null character) rejects the character.
+    static void KeyPressNumeric(QObject *Sender, QChar &Key);
+    static void KeyPressNumericAndLetters(QObject *Sender, QChar &Key);
+    static void KeyPressNumericWithDots(QObject *Sender, QChar &Key);
+    static void KeyPressNumericWithPlus(QObject *Sender, QChar &Key);
+    static void KeyPressDecimal(QObject *Sender, QChar &Key);
+    static void KeyPressFloat(QObject *Sender, QChar &Key);
+    // Routes an edit's typed characters through a filter (the edit's key-press event).
+    static void SetKeyPress(QWidget *pEdit, const std::function<void(QObject *, QChar &)> &pFiltro);
+    // The nearest form among pFilho's parents (its host form for an embedded one).
+    static TForm *RetornaFormParent(QWidget *pFilho);
+    // Exit validators of date and time edits.
+    static void ExitDateValid(QObject *Sender);
+    static void ExitDateValidSemBloquear(QObject *Sender);
+    static void ExitTimeValid(QObject *Sender);
+    static void ExitDateTimeValid(QObject *Sender);
+    static void ExitValidarPeriodo(QObject *pEditDataIni, QObject *Sender);
+    // Focus changes that survive a form still being shown.
+    static void SetFocus(QWidget *pWinControl);
+    static void SetFocusAlternativo(QWidget *pWinControl);
+    static void SetFocusIfThen(bool pCondition, QWidget *pControlTrue, QWidget *pControlFalse);
+    static void SetFocusOnFirstTabOrder(QWidget *pPainelFiltro);
+    static void SetForcarFocus(QWidget *pWinControl);
+    // Every form made by CreateForm gets the focus colour and, when it has no key
+    // handler of its own, the shared keys (its toolbar buttons found by name:
+    // Btn_Novo, Btn_Editar, Btn_Excluir, Btn_Gravar, Btn_Cancelar, Btn_LimparPesquisa);
+    // paged searches get their "Carregando..." notice.
+    static void InstalarTecladoECores();
+    static void AnexarTecladoECor(TForm *pForm);
+
+    // ---- Grid ordering by a title click ----
+    // Orders the grid's rows by the clicked column: a paged search re-opens with its
+    // statement's ordering clause rewritten; an in-memory record set gets an index.
+    static void GridTitleClick(TDBGrid *pGrid, int pColuna);
+    // The statement ordered by column n: only its ordering clause is replaced (or
+    // added before ROWS/OFFSET/FETCH/FOR UPDATE); literals and later clauses stay as written.
+    static QString ReescreverOrdenacao(const QString &pSQL, int pColuna);
+
     // ---- Errors that reach the event loop ----
     // The application's exception handler: reports E, shows it in the form of the
     // style in effect and logs it (validation messages are only shown). An error
@@ -213,6 +332,8 @@ public:
         std::function<void(TComponent *pControl)> CriarClickSecurity;  // owned by the control, named "ClickSecurty"
         // Grid services of the grid units.
         std::function<void(TDBGrid *)> GridConfigCarregada;
+        // T_DBGridConfig.CarregaConfigGrid: true when a saved configuration was applied.
+        std::function<bool(TDBGrid *)> CarregaConfigGrid;
         TKeyEvent OnDBGridKeyDown;
         TNotifyEvent LocalizarDBGridClick;
         TNotifyEvent MenuItemConfiguraDBGridClick;
@@ -222,6 +343,22 @@ public:
         std::function<void(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column)> DrawColumnCellDefault;
         std::function<void(QObject *Sender, int Index, const QRect &Rect)> DrawComboBoxItemDefault;
         std::function<void(QObject *Sender, QMouseEvent *Event)> MovimentarFormMouseDown;
+        // Link labels of bound controls (links units); placed by SetField.
+        std::function<TLinkCriado(TComponent *pEdit)> CriarLinkCalendarioDB;
+        std::function<TLinkCriado(TComponent *pEdit)> CriarLinkTelefoneDB;
+        std::function<TComponent *(TComponent *pLabel, TDataSet *pDataSet, const TLookupCacheInfo &pLookup)>
+            CriarLinkLookupDB;
+        std::function<TComponent *(TComponent *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
+                                   const T_AbrirAnaliseCliente &pAbrir)>
+            CriarLinkAnaliseDB;
+        std::function<TComponent *(TComponent *pLabel, TDataSet *pDataSet, const QString &pFieldKey,
+                                   const T_AbrirRastreio &pAbrir)>
+            CriarLinkRastreioDB;
+        // The permission guard of a form's toolbar buttons (users units), attached once per form.
+        std::function<void(QObject *Sender, QObject *pBtn_Novo, QObject *pBtn_Editar, QObject *pBtn_Excluir)>
+            AnexarPermissaoPadrao;
+        // The title-click ordering of data grids (installed by SetField).
+        std::function<void(TDBGrid *pGrid, int pColuna)> GridTitleClick;
         // ShowMessage of the message units; the default writes a warning.
         std::function<void(const QString &)> ShowMessage;
     };

@@ -85,7 +85,11 @@ Tf_MessageBoxTouch *Tf_MessageBoxTouch::GetInstance()
 {
     if (!FInstancia)
         FInstancia = TComponent::Create<Tf_MessageBoxTouch>(&Application());
-    return FInstancia;
+    if (!FInstancia->isVisible())
+        return FInstancia;
+    auto *lAvulso = TComponent::Create<Tf_MessageBoxTouch>(&Application());
+    lAvulso->FAvulso = true;
+    return lAvulso;
 }
 
 int Tf_MessageBoxTouch::SetMessageBox(const QString &pText, const QString &pCaption)
@@ -95,5 +99,8 @@ int Tf_MessageBoxTouch::SetMessageBox(const QString &pText, const QString &pCapt
     const int n = int(pText.size()) / 42;
     if (n > 2)
         resize(width(), n * 20 + 148);
-    return ShowModal() == mrYes ? 6 : 7;
+    const int lResposta = ShowModal() == mrYes ? 6 : 7;
+    if (FAvulso)
+        deleteLater();
+    return lResposta;
 }

@@ -6,7 +6,8 @@
 
 // The yes/no box of the classic touch screens: large "Não" and "Sim" buttons
 // answering 7 and 6. One instance serves the whole run; a long text makes it
-// taller and it keeps that height.
+// taller and it keeps that height. A question asked while that instance shows
+// (from a timer, a nested handler) gets a box of its own, freed once answered.
 class Tf_MessageBoxTouch : public TModal {
     Q_OBJECT
 public:
@@ -25,4 +26,5 @@ public:
 
 private:
     static inline QPointer<Tf_MessageBoxTouch> FInstancia;
+    bool FAvulso = false;
 };

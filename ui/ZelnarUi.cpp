@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "TForm.h"
+#include "TOtr_OnClickSecurity.h"
 #include "TPZ_Interface.h"
 #include "T_CopyClipboardUtils.h"
 
@@ -32,8 +34,14 @@ public:
 
 void InicializarZelnarUi()
 {
+    // What a handler throws reaches the application's handler from here on.
+    Application();
+    // The click guard's blocked-form list exists before any form is set up.
+    TOtr_OnClickSecurity::INICIALIZAR();
     TPZ_Interface::INICIALIZAR();
     TPZ_Interface::InstalarMensagens();
+    // Every screen made by CreateForm: the shared keys and the focus colour.
+    TPZ_Interface::InstalarTecladoECores();
     // Read-only texts of any screen can be copied by double-click.
     T_CopyClipboardUtils::Instalar();
 }

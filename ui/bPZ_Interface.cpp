@@ -13,6 +13,7 @@
 #include "TDadosGerais.h"
 #include "TPZInterfaceGridListener.h"
 #include "TPZ_Interface.h"
+#include "TOtr_OnClickSecurity.h"
 #include "TPZ_String.h"
 #include "TPZ_Versao.h"
 #include "uT_TipoComumException.h"
@@ -218,9 +219,9 @@ bool TPZInterfaceSetupMarker::FaseJaExecutada(TComponent *pComponent, const QStr
 
 void TPZInterfaceSetupMarker::MarcarFase(TComponent *pComponent, const QString &pChave, quint8 pFase)
 {
-    if (!pComponent)
-        return;
-    const QObject *lObjeto = pComponent->ComponentObject();
+    const QObject *lObjeto = pComponent ? pComponent->ComponentObject() : nullptr;
+    if (!lObjeto)
+        return;  // a non-visual component (an entity, a data set) has no set-up phases
     auto it = FEstados.find(lObjeto);
     if (it == FEstados.end()) {
         Observar(pComponent);
@@ -263,7 +264,7 @@ void TPZInterfaceSetupMarker::MapearComponentesAuxiliares(const QList<TComponent
 void TPZInterfaceSetupMarker::Observar(TComponent *pComponent)
 {
     QObject *lObjeto = pComponent->ComponentObject();
-    if (lObjeto == this || FObservados.contains(lObjeto))
+    if (!lObjeto || lObjeto == this || FObservados.contains(lObjeto))
         return;
     FObservados.insert(lObjeto, pComponent);
     QObject::connect(lObjeto, &QObject::destroyed, this, [this](QObject *o) { ComponenteDestruido(o); });
@@ -452,7 +453,11 @@ QString TPZ_Interface::ObterTextoLegalAtual()
 
 TPZ_Interface::TEtapasSetup &TPZ_Interface::EtapasSetup()
 {
-    static TEtapasSetup lEtapas;
+    static TEtapasSetup lEtapas = [] {
+        TEtapasSetup e;
+        e.CriarClickSecurity = [](TComponent *pControl) { new TOtr_OnClickSecurity(pControl); };
+        return e;
+    }();
     return lEtapas;
 }
 
@@ -615,6 +620,9 @@ void TPZ_Interface::PercorrerComponentes(TComponent *pComponent, TSetupContext *
     ConfigurarComponente(pComponent, pContexto, true);
     const QList<TComponent *> lSnapshot = pComponent->ComponentList();
     for (TComponent *c : lSnapshot) {
+        // Entities and searches a form owns have nothing to dress.
+        if (!c->ComponentObject())
+            continue;
         if (dynamic_cast<TPZInterfaceSetupMarker *>(c) || dynamic_cast<TPZInterfaceGridListener *>(c))
             continue;
         // A group bar owns its groups, as a frame owns its controls.

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "TComponent.h"
+#include "TControlBase.h"
 #include "uT_TipoComumRecord.h"
 
 // The bookkeeping that makes a form's set-up idempotent: a context that

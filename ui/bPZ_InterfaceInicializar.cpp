@@ -2,6 +2,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "DBGrids.h"
+#include "uTOtr_ExportarDados.h"
+#include "uT_ButtonGridLink.h"
+#include "uT_DBGridConfig.h"
 #include "TDadosGerais.h"
 #include "TIniFile.h"
 #include "TPZ_Fontes.h"
@@ -87,6 +91,17 @@ void TPZ_Interface::INICIALIZAR()
     INICIALIZAR_EstadoSetup();
     InicializarListenersMensagem();
     EtapasCreateForm().SetupInterface = [](TForm *pForm, bool) { SetupInterface(pForm); };
+    LimparCachesCampos();
+    EtapasSetup().GridConfigCarregada = [](TDBGrid *pGrid) { GridConfigCarregada(pGrid); };
+    EtapasSetup().OnDBGridKeyDown = &TPZ_Interface::OnDBGridKeyDown;
+    EtapasSetup().GridTitleClick = &TPZ_Interface::GridTitleClick;
+    EtapasSetup().CarregaConfigGrid = &T_DBGridConfig::CarregaConfigGrid;
+    EtapasSetup().MenuItemConfiguraDBGridClick = &T_DBGridConfig::MenuItemConfiguraDBGridClick;
+    EtapasSetup().GridCopy = &T_DBGridConfig::GridCopy;
+    EtapasSetup().LocalizarDBGridClick = &T_DBGridConfig::LocalizarDBGridClick;
+    EtapasSetup().MenuItemExportaDBGridClick = &TOtr_ExportarDadosClass::MenuItemExportaDBGridClick;
+    EtapasSetup().CriarLinksGrid = &T_ButtonGridLink::CreateComponentsTask;
+    EtapasCreateForm().FinalizarLinksPendentes = &T_ButtonGridLink::FinalizarComponentes;
 
     TCoresSistema &lCores = CoresSistemaAtual();
     try {

@@ -795,7 +795,7 @@ void TPZ_Interface::SetarIndividualDadosAdicionais(TComponent *pCompItem)
             else if (auto *cg = Como<TDBCtrlGrid>(pCompItem))
                 lProtege = cg->OnClick || cg->OnDblClick;
             else if (auto *p = Como<TPanel>(pCompItem))
-                lProtege = bool(p->OnClick);
+                lProtege = p->OnClick || p->OnDblClick;
             else if (auto *l = Como<TLabel>(pCompItem))
                 lProtege = l->OnClick || l->OnDblClick;
             if (lProtege) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "TComponent.h"
+#include "TControlBase.h"
 #include "uT_TipoComumRecord.h"
 
 // The rules the theming tables share (font quality, the default-colour and

@@ -42,8 +42,7 @@ TcxCustomTextEdit::TcxCustomTextEdit(TComponent *AOwner, QWidget *AParent) : Tcx
 {
     resize(121, 21);
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
-        if (OnChange)
-            OnChange(this);
+        DispararEvento(OnChange, this);
     });
 }
 
@@ -128,8 +127,7 @@ TcxButtonEdit::TcxButtonEdit(TComponent *AOwner, QWidget *AParent) : TcxCustomTe
     QAction *lBotao = addAction(QIcon(), QLineEdit::TrailingPosition);
     lBotao->setText(QStringLiteral("..."));
     QObject::connect(lBotao, &QAction::triggered, this, [this] {
-        if (OnButtonClick)
-            OnButtonClick(this);
+        DispararEvento(OnButtonClick, this);
     });
 }
 
@@ -281,8 +279,7 @@ void TcxCustomLabel::AplicarAparenciaExtra()
 void TcxCustomLabel::mousePressEvent(QMouseEvent *AEvent)
 {
     TcxEditBase<QLabel>::mousePressEvent(AEvent);
-    if (OnClick)
-        OnClick(this);
+    DispararEvento(OnClick, this);
 }
 
 TcxDBLabel::TcxDBLabel(TComponent *AOwner, QWidget *AParent) : TcxCustomLabel(AOwner, AParent)

@@ -1,6 +1,8 @@
 #include "cxGrid.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QMap>
 #include <QMenu>
@@ -61,6 +63,37 @@ TcxGridDBTableView::TcxGridDBTableView(TComponent *AOwner, QWidget *AParent) : T
 }
 
 TcxGridDBTableView::~TcxGridDBTableView() = default;
+
+void TcxGridDBTableView::SetOptionsData(const TcxGridOptionsData &AValue)
+{
+    FOptionsData = AValue;
+    setEditTriggers(AValue.Editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                         | QAbstractItemView::AnyKeyPressed
+                                   : QAbstractItemView::NoEditTriggers);
+}
+
+void TcxGridDBTableView::keyPressEvent(QKeyEvent *AEvent)
+{
+    if (DataLink() && FOptionsData.Editing) {
+        if (state() == QAbstractItemView::EditingState && AEvent->key() != Qt::Key_Escape)
+            if (QWidget *lEditor = QApplication::focusWidget(); lEditor && isAncestorOf(lEditor)) {
+                commitData(lEditor);
+                closeEditor(lEditor, QAbstractItemDelegate::NoHint);
+            }
+        TEdicoesGrade lPermitidas = egCancelar;
+        if (FOptionsData.Inserting)
+            lPermitidas |= egInserir;
+        if (FOptionsData.Deleting)
+            lPermitidas |= egExcluir;
+        if (FOptionsData.Deleting && FOptionsData.DeletingConfirmation)
+            lPermitidas |= egConfirmarExclusao;
+        if (FOptionsData.Appending)
+            lPermitidas |= egAcrescentar;
+        if (DataLink()->TeclaDeEdicao(AEvent, lPermitidas))
+            return;
+    }
+    TControlBase<QTableView>::keyPressEvent(AEvent);
+}
 
 TcxGridDBColumn &TcxGridDBTableView::Columns(int AIndex)
 {

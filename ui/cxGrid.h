@@ -93,11 +93,24 @@ private:
     TGridDataLink *FDataLink = nullptr;
 };
 
+// What the operator may do to a table view's rows. The view shows lists until a
+// screen turns editing on, so everything starts off.
+struct TcxGridOptionsData {
+    bool Editing = false;
+    bool Inserting = false;
+    bool Deleting = false;
+    bool Appending = false;
+    bool DeletingConfirmation = true;
+};
+
 class TcxGridDBTableView : public TControlBase<QTableView>, public TcxCustomGridView {
     Q_OBJECT
 public:
     explicit TcxGridDBTableView(TComponent *AOwner, QWidget *AParent = nullptr);
     ~TcxGridDBTableView() override;
+
+    const TcxGridOptionsData &OptionsData() const { return FOptionsData; }
+    void SetOptionsData(const TcxGridOptionsData &AValue);
 
     int ColumnCount() const { return int(FColumns.size()); }
     TcxGridDBColumn &Columns(int AIndex);
@@ -115,9 +128,11 @@ protected:
     void AplicarAparenciaExtra() override;
 
     const TcxGridDBColumn *ColunaDoCampo(const QString &AFieldName) const;
+    void keyPressEvent(QKeyEvent *AEvent) override;
 
 private:
     std::deque<TcxGridDBColumn> FColumns;  // references stay valid as columns are added
+    TcxGridOptionsData FOptionsData;
 };
 
 // A table view whose columns sit under bands: a header row of band captions,

@@ -20,8 +20,7 @@ Tf_Progress::Tf_Progress(TComponent *AOwner) : TObjectComponent(AOwner)
     else
         FProgress.reset(TComponent::Create<Tf_ProgressVCL>(nullptr));
     FProgress->OnCancel = [this](QObject *) {
-        if (OnCancel)
-            OnCancel(this);
+        DispararEvento(OnCancel, this);
     };
 }
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <memory>
 
-#include "TComponent.h"
+#include "TControlBase.h"
 #include "uT_TipoComumEvento.h"
 
 // What both progress windows (desktop and new touch) offer the facade.

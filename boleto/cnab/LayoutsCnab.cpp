@@ -1,12 +1,19 @@
 #include "boleto/cnab/LayoutsCnab.h"
 
 #include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
 QList<TDescricaoLayoutCnab> LayoutsCnab()
 {
     return {
         LayoutPadrao400().Descricao(),
         LayoutPadrao240().Descricao(),
+        LayoutProprio240().Descricao(),
+        LayoutProprio400().Descricao(),
+        TOtr_CobBanc_IntArq_Itau().Layout(CobBancLA_CNAB240).Descricao(),
+        TOtr_CobBanc_IntArq_Itau().Layout(CobBancLA_CNAB400).Descricao(),
+        TOtr_CobBanc_IntArq_BB().Layout(CobBancLA_CNAB240).Descricao(),
     };
 }
 

@@ -7,6 +7,15 @@ namespace {
 
 QString Citar(const QString &AValor) { return u'"' + AValor + u'"'; }
 
+// Zeros before the first other character say nothing of a number's value.
+QString SemZerosAEsquerda(const QString &ATexto)
+{
+    qsizetype i = 0;
+    while (i < ATexto.size() && ATexto.at(i) == u'0')
+        ++i;
+    return ATexto.mid(i);
+}
+
 // AValor times 10^ACasas as whole units, halves to even; false when it does not fit 64 bits.
 bool Escalar(const TValorCnab &AValor, int ACasas, qint64 &AResultado)
 {
@@ -69,6 +78,73 @@ QString TextoDoValor(const TValorCnab &AValor)
     }
 }
 
+// A right-aligned number of a formatted field fits when its digits after leading zeros do;
+// what does not fit takes the long road, which reports it.
+bool CabeSemCorte(const TDefinicaoCampoCnab &ACampo, const QString &ATexto, int ATamanho)
+{
+    if (ACampo.Tipo.AcrescentarADireita || !ACampo.Numerico() || ACampo.Ajuste == TAjusteCampoCnab::ManterDireita ||
+        ATexto.size() <= ATamanho)
+        return true;
+    return SemZerosAEsquerda(ATexto.trimmed()).size() <= ATamanho;
+}
+
+void AcrescentarRepetido(QString &ALinha, int ATamanho, char16_t ACaracter)
+{
+    const qsizetype lPosicao = ALinha.size();
+    ALinha.resize(lPosicao + ATamanho);
+    std::fill_n(reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao, ATamanho, ACaracter);
+}
+
+// AValor's digits zero-filled to ATamanho; false, nothing appended, when they do not fit.
+bool AcrescentarDigitos(QString &ALinha, qint64 AValor, int ATamanho)
+{
+    char16_t lDigitos[20];
+    int n = 0;
+    do {
+        lDigitos[n++] = char16_t(u'0' + AValor % 10);
+        AValor /= 10;
+    } while (AValor > 0 && n < 20);
+    if (AValor > 0 || n > ATamanho)
+        return false;
+    const qsizetype lPosicao = ALinha.size();
+    ALinha.resize(lPosicao + ATamanho);
+    char16_t *p = reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao;
+    for (int i = 0; i < ATamanho - n; ++i)
+        *p++ = u'0';
+    while (n > 0)
+        *p++ = lDigitos[--n];
+    return true;
+}
+
+// Digits of a date pattern the files use, without the general formatter; false for others.
+bool AcrescentarData(QString &ALinha, const char *APadrao, TDateTime AData)
+{
+    int a = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
+    const auto lDois = [&ALinha](int v) {
+        ALinha += QChar(char16_t(u'0' + v / 10 % 10));
+        ALinha += QChar(char16_t(u'0' + v % 10));
+    };
+    if (qstrcmp(APadrao, "ddmmyyyy") == 0 || qstrcmp(APadrao, "ddmmyy") == 0) {
+        DecodeDate(AData, a, m, d);
+        if (a < 1 || a > 9999)
+            return false;
+        lDois(d);
+        lDois(m);
+        if (APadrao[6] == 'y')
+            lDois(a / 100);
+        lDois(a % 100);
+        return true;
+    }
+    if (qstrcmp(APadrao, "hhnnss") == 0) {
+        DecodeTime(AData, h, n, s, ms);
+        lDois(h);
+        lDois(n);
+        lDois(s);
+        return true;
+    }
+    return false;
+}
+
 // What a field holds when its condition is false.
 QString CampoVazio(const TDefinicaoCampoCnab &ACampo)
 {
@@ -129,14 +205,18 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
     const TEspecieCampoCnab lEspecie = ACampo.Tipo.Especie;
 
     if (lEspecie == TEspecieCampoCnab::Brancos) {
-        ALinha += QString(lTamanho, u' ');
+        AcrescentarRepetido(ALinha, lTamanho, u' ');
         return true;
     }
     if (lEspecie == TEspecieCampoCnab::Zeros) {
-        ALinha += QString(lTamanho, u'0');
+        AcrescentarRepetido(ALinha, lTamanho, u'0');
         return true;
     }
     if (lEspecie == TEspecieCampoCnab::Fixo) {
+        if (ACampo.Nome && int(qstrlen(ACampo.Nome)) == lTamanho) {
+            ALinha += QLatin1StringView(ACampo.Nome, lTamanho);
+            return true;
+        }
         const QString lLiteral = QString::fromLatin1(ACampo.Nome);
         if (lLiteral.size() != lTamanho)
             return lFalhar(QStringLiteral("a constante %1 não tem %2 caracteres").arg(Citar(lLiteral)).arg(lTamanho));
@@ -152,19 +232,39 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
     const bool lVazio = lValor.Vazio();
 
     if (lEspecie == TEspecieCampoCnab::Data) {
-        const QString lPadrao = QString::fromLatin1(ACampo.Tipo.Padrao);
         if (lVazio || (lValor.Tipo() == TValorCnab::TTipo::Data && lValor.DataHora() == 0)) {
-            ALinha += QString(lTamanho, u'0');
+            AcrescentarRepetido(ALinha, lTamanho, u'0');
             return true;
         }
         if (lValor.Tipo() != TValorCnab::TTipo::Data)
             return lFalhar(QStringLiteral("o valor não é uma data"));
-        const QString lData = FormatDateTime(lPadrao, lValor.DataHora());
+        if (AcrescentarData(ALinha, ACampo.Tipo.Padrao, lValor.DataHora()))
+            return true;
+        const QString lData = FormatDateTime(QString::fromLatin1(ACampo.Tipo.Padrao), lValor.DataHora());
         if (lData.size() != lTamanho)
             return lFalhar(QStringLiteral("a data %1 não tem %2 caracteres").arg(Citar(lData)).arg(lTamanho));
         ALinha += lData;
         return true;
     }
+
+    // Whole numbers and amounts as digits straight into the line, when they fit.
+    if (!lVazio && ACampo.Ajuste != TAjusteCampoCnab::ComoGuardado && (lEspecie == TEspecieCampoCnab::Valor ||
+                    (lValor.Tipo() == TValorCnab::TTipo::Inteiro &&
+                     (lEspecie == TEspecieCampoCnab::Num ||
+                      (lEspecie == TEspecieCampoCnab::Formatado && !ACampo.Tipo.AcrescentarADireita &&
+                       ACampo.Tipo.Preenchimento == '0'))))) {
+        qint64 lUnidades = 0;
+        const bool lEscalado = lEspecie == TEspecieCampoCnab::Valor ? Escalar(lValor, ACampo.Tipo.Casas, lUnidades)
+                                                                     : (lUnidades = lValor.Inteiro(), true);
+        if (lEscalado && lUnidades >= 0 && AcrescentarDigitos(ALinha, lUnidades, lTamanho))
+            return true;
+    }
+
+    if (lEspecie == TEspecieCampoCnab::Formatado && lValor.Tipo() == TValorCnab::TTipo::Texto &&
+        CabeSemCorte(ACampo, lValor.Texto(), lTamanho) &&
+        AcrescentarFormatadoCnab(ALinha, lValor.Texto(), lTamanho, ACampo.Tipo.AcrescentarADireita,
+                                 QLatin1Char(ACampo.Tipo.Preenchimento)))
+        return true;
 
     QString lTexto;
     bool lNumero = false;
@@ -189,9 +289,10 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
         const bool lDireita = !ACampo.Tipo.AcrescentarADireita;
         const QString lFormatado = FormatarCnab(lTexto, lTamanho, ACampo.Tipo.AcrescentarADireita,
                                                 QLatin1Char(ACampo.Tipo.Preenchimento));
-        // The formatter keeps a right-aligned number's last digits; a number here is not cut.
+        // The formatter keeps a right-aligned number's last digits; a number here is not cut
+        // (leading zeros it drops change nothing).
         if (lDireita && ACampo.Numerico() && ACampo.Ajuste != TAjusteCampoCnab::ManterDireita &&
-            lTexto.trimmed().size() > lTamanho)
+            SemZerosAEsquerda(lTexto.trimmed()).size() > lTamanho)
             return lFalhar(QStringLiteral("%1 tem mais de %2 dígitos").arg(Citar(lTexto.trimmed())).arg(lTamanho));
         ALinha += lFormatado;
         return true;
@@ -204,13 +305,19 @@ bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
                            .arg(lAtual)
                            .arg(lTamanho));
     if (lAtual > lTamanho) {
+        // A number's leading zeros say nothing of its value: only its other digits must fit.
+        qsizetype lZeros = 0;
+        while (lNumero && lZeros < lAtual && lTexto.at(lZeros) == u'0')
+            ++lZeros;
         if (ACampo.Ajuste == TAjusteCampoCnab::ManterDireita)
             lTexto = lTexto.right(lTamanho);
-        else if (lNumero)
+        else if (lNumero && lAtual - lZeros > lTamanho)
             return lFalhar(QStringLiteral("%1 tem %2 dígitos e o campo comporta %3")
                                .arg(Citar(lTexto))
                                .arg(lAtual)
                                .arg(lTamanho));
+        else if (lNumero)
+            lTexto = lTexto.right(lTamanho);
         else
             lTexto.truncate(lTamanho);
     }

@@ -217,7 +217,12 @@ QString MontarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro, 
     for (const TCampoCnab<C> &c : ARegistro.Campos) {
         const TDefinicaoCampoCnab lDefinicao = DefinicaoCampoCnab(c);
         bool lOk = true;
-        if (c.Condicao && !c.Condicao(AContexto)) {
+        const TEspecieCampoCnab lEspecie = c.Tipo.Especie;
+        if (lEspecie == TEspecieCampoCnab::Fixo || lEspecie == TEspecieCampoCnab::Brancos ||
+            lEspecie == TEspecieCampoCnab::Zeros) {
+            // Constants take no value: the field's own text or fill.
+            lOk = FormatarCampoCnab(lDefinicao, nullptr, lLinha, lProblema);
+        } else if (c.Condicao && !c.Condicao(AContexto)) {
             lOk = FormatarCampoCnab(lDefinicao, nullptr, lLinha, lProblema);
         } else if (c.Fonte.Ler) {
             const TValorCnab lValor = c.Fonte.Ler(AContexto);

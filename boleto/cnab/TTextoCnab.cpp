@@ -2,6 +2,8 @@
 
 #include "Windows1252.h"
 
+#include <array>
+
 namespace {
 
 bool SoLatin1(const QString &ATexto)
@@ -87,6 +89,9 @@ QChar Dobrado(char16_t c)
 QString TextoParaLinhaCnab(const QString &AValor)
 {
     QString lTexto = PelaPaginaAnsi(AValor);
+    // Most values hold no line break: keep them shared.
+    if (!lTexto.contains(u'\r') && !lTexto.contains(u'\n'))
+        return lTexto;
     for (QChar &c : lTexto)
         if (c == u'\r' || c == u'\n')
             c = u' ';
@@ -112,6 +117,9 @@ QString FormatarCnab(const QString &ATexto, int ATamanho, bool AAcrescentarADire
 {
     if (ATamanho <= 0)
         return QString();
+    QString lRapido;
+    if (AcrescentarFormatadoCnab(lRapido, ATexto, ATamanho, AAcrescentarADireita, ACaracter))
+        return lRapido;
     const char16_t f = ACaracter.unicode();
     const bool lPreenchimentoValido = (f >= u'0' && f <= u'9') || (f >= u'A' && f <= u'Z') || (f >= u'a' && f <= u'z');
     const QChar lPreenchimento = lPreenchimentoValido ? ACaracter : QChar(u' ');
@@ -136,4 +144,68 @@ QString FormatarCnab(const QString &ATexto, int ATamanho, bool AAcrescentarADire
     else
         lCampo = QString(lFalta, lPreenchimento) + (lTamanho >= ATamanho ? lTexto.right(ATamanho) : lTexto);
     return lCampo.toUpper();
+}
+
+namespace {
+
+// What the formatter makes of each Latin-1 character: upper case, then kept, folded or blank.
+const std::array<char16_t, 256> &TabelaFormatado()
+{
+    static const std::array<char16_t, 256> lTabela = [] {
+        std::array<char16_t, 256> t{};
+        for (char16_t c = 0; c < 256; ++c) {
+            char16_t u = c;
+            // Latin-1's small letters map to the capitals 32 below, but for the division sign;
+            // the micro sign and y with diaeresis have capitals outside Latin-1.
+            if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+                u = char16_t(u - 32);
+            else if (u == 0xB5 || u == 0xFF)
+                u = 0x100;
+            t[c] = Mantido(u) ? u : Dobrado(u).unicode();
+        }
+        return t;
+    }();
+    return lTabela;
+}
+
+}  // namespace
+
+bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho, bool AAcrescentarADireita,
+                              QChar ACaracter)
+{
+    // Beyond Latin-1, and for the sharp s that full upper-casing doubles, FormatarCnab decides.
+    for (const QChar c : ATexto)
+        if (c.unicode() > 0xFF || c.unicode() == 0xDF)
+            return false;
+    if (ATamanho <= 0)
+        return true;
+    char16_t f = ACaracter.unicode();
+    if (!((f >= u'0' && f <= u'9') || (f >= u'A' && f <= u'Z') || (f >= u'a' && f <= u'z')))
+        f = u' ';
+    else if (f >= u'a')
+        f = char16_t(f - 32);
+    qsizetype lInicio = 0;
+    qsizetype lFim = ATexto.size();
+    while (lInicio < lFim && ATexto.at(lInicio).unicode() <= u' ')
+        ++lInicio;
+    while (lFim > lInicio && ATexto.at(lFim - 1).unicode() <= u' ')
+        --lFim;
+    const qsizetype lTamanho = lFim - lInicio;
+    const qsizetype lCopiar = qMin<qsizetype>(lTamanho, ATamanho);
+    const qsizetype lFalta = ATamanho - lCopiar;
+    const qsizetype lDe = AAcrescentarADireita ? lInicio : lFim - lCopiar;
+
+    const qsizetype lPosicao = ALinha.size();
+    ALinha.resize(lPosicao + ATamanho);
+    char16_t *p = reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao;
+    if (!AAcrescentarADireita)
+        for (qsizetype i = 0; i < lFalta; ++i)
+            *p++ = f;
+    const std::array<char16_t, 256> &lTabela = TabelaFormatado();
+    for (qsizetype i = 0; i < lCopiar; ++i)
+        *p++ = lTabela[ATexto.at(lDe + i).unicode()];
+    if (AAcrescentarADireita)
+        for (qsizetype i = 0; i < lFalta; ++i)
+            *p++ = f;
+    return true;
 }

@@ -24,3 +24,8 @@ void MaiusculasAsciiCnab(QString &ATexto);
 // (AAcrescentarADireita, left-aligned) it keeps the first characters; filled on the left
 // (right-aligned) it keeps the last ones.
 QString FormatarCnab(const QString &ATexto, int ATamanho, bool AAcrescentarADireita, QChar ACaracter);
+
+// FormatarCnab appended straight to ALinha, without temporaries, for the Latin-1 texts every
+// file holds; false (nothing appended) for a text it leaves to FormatarCnab.
+bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho, bool AAcrescentarADireita,
+                              QChar ACaracter);

@@ -24,6 +24,8 @@ const Caso kCasos[] = {
     {"num_inteiro", Num, 7, 1234, TAjusteCampoCnab::Padrao, "0001234"},
     {"num_negativo_sinal_no_campo", Num, 5, -5, TAjusteCampoCnab::Padrao, "000-5"},
     {"num_nunca_cortado", Num, 7, 12345678, TAjusteCampoCnab::Padrao, nullptr},
+    {"num_zeros_a_esquerda_nao_contam", Num, 4, T("0001234"), TAjusteCampoCnab::Padrao, "1234"},
+    {"num_zeros_depois_de_um_digito_contam", Num, 4, T("0012340"), TAjusteCampoCnab::Padrao, nullptr},
     {"num_ultimos_quando_o_layout_diz", Num, 3, T("12345"), ManterDireita, "345"},
     {"num_vazio_zeros", Num, 4, T(""), TAjusteCampoCnab::Padrao, "0000"},
     {"alfa_preenche_brancos", Alfa, 6, T("abc"), TAjusteCampoCnab::Padrao, "abc   "},

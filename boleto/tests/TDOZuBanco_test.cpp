@@ -114,6 +114,9 @@ TEST_P(SelecaoDeBanco, SemLayoutRecusaTrabalhoCNABNomeandoOBanco)
     TDOZuBoleto lBoleto;
     lBoleto.Banco().SetTipoCobranca(c.tipo);
     const bool lBase = QLatin1String(c.classe) == QLatin1String("TDOZuBancoClass");
+    // A member whose class is written is checked by its bank's own tests.
+    if (!lBase && BancoSelecao(c.tipo).Criar)
+        return;
     EXPECT_EQ(lBoleto.Banco().BancoClass().SemLayout(), !lBase);
     TStringList lRemessa;
     try {

@@ -61,6 +61,10 @@ TEST_F(GlobaisTeste, ThreadPrincipalUsaAArvoreGlobal)
 TEST_F(GlobaisTeste, TrabalhadorSemRegistroERecusado)
 {
     std::string lArvore, lLoader;
+    QStringList lRelatos;
+    TSysCfgGlobals::SetRelatorioErro([&](const std::exception &E, qint32 pCliente, const QString &pTexto) {
+        lRelatos << QStringLiteral("%1|%2|%3").arg(pCliente).arg(pTexto, QString::fromUtf8(E.what()));
+    });
     std::thread([&] {
         try {
             GSysCfg();
@@ -75,6 +79,13 @@ TEST_F(GlobaisTeste, TrabalhadorSemRegistroERecusado)
     }).join();
     EXPECT_EQ(lArvore, "GSysCfg dentro de TTheard - Use a função register, e unregister por favor!!!");
     EXPECT_EQ(lLoader, "GSysCfgLoader dentro de TTheard - Use a função register, e unregister por favor!!!");
+    // Reported before it is raised, once per refusal.
+    TSysCfgGlobals::SetRelatorioErro({});
+    EXPECT_EQ(lRelatos,
+              QStringList({QStringLiteral("9999|GSysCfg em TTheard|GSysCfg dentro de TTheard - Use a função register, "
+                                          "e unregister por favor!!!"),
+                           QStringLiteral("9999|GSysCfgLoader em TTheard|GSysCfgLoader dentro de TTheard - Use a "
+                                          "função register, e unregister por favor!!!")}));
 }
 
 TEST_F(GlobaisTeste, TrabalhadoresTemArvoresProprias)

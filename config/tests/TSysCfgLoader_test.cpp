@@ -92,6 +92,10 @@ TEST_F(BaseAntiga, ColunaAusenteTomaOPadraoEUmRelatoPorColuna)
     }
     EXPECT_EQ(Relatados(QStringLiteral("NOTA_FISCAL_IMPRIME")), 1);
     EXPECT_EQ(Relatados(QStringLiteral("PEDIDO_CALCULA_IBS_CBS")), 1);
+    // The company row's product code comes from PARAMETROS, which lacks it too.
+    EXPECT_EQ(FLoader->ColunasSubstituidas(),
+              QStringList({QStringLiteral("NOTA_FISCAL_IMPRIME"), QStringLiteral("PEDIDO_CALCULA_IBS_CBS"),
+                           QStringLiteral("PAR.NFE_PRODUTO_CODIGO")}));
     // Read by two nodes, missing once.
     FArvore->Geral()->OS();
     EXPECT_EQ(Relatados(QStringLiteral("MULTI_EMPRESA")), 1);
@@ -208,6 +212,7 @@ TEST_F(TSysCfgLoaderTeste, ConsultaToleranteTrocaColunasDesconhecidasEFalhaNoRes
     EXPECT_NE(lSQL.FindField(QStringLiteral("ID")), nullptr);
     EXPECT_EQ(lSQL.FindField(QStringLiteral("NAO_EXISTE")), nullptr);
     EXPECT_EQ(lSQL.FindField(QStringLiteral("NEM_ESTA")), nullptr);
+    EXPECT_EQ(lLoader->ColunasSubstituidas(), QStringList({QStringLiteral("TPPED.NAO_EXISTE"), QStringLiteral("NEM_ESTA")}));
     lSQL.Close();
 
     // Any other error raises at once, and so does a column that cannot be replaced.
@@ -233,6 +238,84 @@ TEST_F(TSysCfgLoaderTeste, BaseNovaTemTodaColunaQueAArvoreLe)
                           .AsInteger(),
                       1)
                 << it.key().toStdString() << "." << lColuna.toStdString();
+}
+
+// Every statement of every branch prepared and read on a new database: the
+// tolerant execution hides a column the schema lacks (it turns into null, even
+// in a filter), so a full read must replace nothing and report nothing. One row
+// in each table makes the rows' own columns read too.
+TEST_F(TSysCfgLoaderTeste, BaseNovaLeTodoRamoSemColunaEmFalta)
+{
+    for (const char *lSQL : {
+             "insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO) values (1, 3550308)",
+             "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, FK_UF_MUNICIPIO_IBGE) "
+             "values (1, 1, 0, 'SP', 1)",
+             "insert into COMANDA (ID, FK_EMPRESA) values (1, 1)",
+             "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)",
+             "update PARAMETROS set FK_TABELA_PRECO = 1",
+             "insert into PARAMETROS_VALOR_VENDA (ID, FK_TABELA_PRECO_ORIGEM, FK_TABELA_PRECO_DESTINO, PERCENTUAL) "
+             "values (1, 1, 1, 10)",
+             "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, PEDIDO_CALCULA_IBS_CBS) values (1, 0, 'VENDA', 1)",
+             "insert into PRODUTO (ID, DESCRICAO) values (1, 'PRODUTO')",
+             "insert into PEDIDO_DESCONTO (ID, FK_EMPRESA, TIPO, STATUS) values (1, 1, 5, 0)",
+             "insert into PEDIDO_DESCONTO (ID, FK_EMPRESA, TIPO, STATUS) values (2, 1, 1, 0)",
+             "insert into PEDIDO_DESCONTO (ID, FK_EMPRESA, TIPO, STATUS) values (3, 1, 8, 0)",
+             "insert into PEDIDO_DESCONTO (ID, FK_EMPRESA, TIPO, STATUS) values (4, 1, 13, 0)",
+             "insert into PEDIDO_DESCONTO_ITEM (ID, FK_PEDIDO_DESCONTO, FK_PRODUTO, TIPO) values (1, 4, 1, 0)",
+             "insert into PARAMETROS_IMP_AUTXML (ID, FK_PARAMETROS_IMPRESSO, CNPJ_CPF) values (1, 1, '11222333000181')",
+             "insert into PARAMETROS_IMP_RECORRENCIA (ID, FK_PARAMETROS_IMPRESSO, GERAR_BOLETO) values (1, 1, 'S')",
+             "insert into PARAMETROS_FRETE (ID, FK_EMPRESA, FRETE_GERACAO) values (1, 1, 2)",
+             "insert into PARAMETROS_FRETE_TRANSP (ID, FK_PARAMETROS_FRETE, TIPO) values (1, 1, 0)",
+             "insert into PARAMETROS_FRETE_TRANSP (ID, FK_PARAMETROS_FRETE, TIPO) values (2, 1, 1)",
+             "insert into PARAMETROS_FRETE_TRANSP (ID, FK_PARAMETROS_FRETE, TIPO) values (3, 1, 2)",
+             "insert into SYS_CONTROLE_PROCESSO (ID, FK_EMPRESA, CHK_CAIXA) values (1, 1, 'S')",
+             "insert into SYS_CONTROLE_PROCESSO_ITEM (ID, FK_SYS_CONTROLE_PROCESSO, TIPO, ORDEM) values (1, 1, 2, 1)",
+             "insert into SYS_USUARIO (ID, NOME, TIPO) values (1, 'OPERADOR', 0)",
+             "insert into SYS_MODULO (ID, MODULO) values (1, 'TfCad_Produto')",
+             "insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO) values (1, 1, 1, 0)",
+             "insert into TERMINAL (ID, COD_TERMINAL) values (1, 1)",
+         })
+        Executar(QString::fromUtf8(lSQL));
+    Carregar();
+    TSysCfgGeral *g = FArvore->Geral();
+    for (TSysCfgAncestral *lNo : std::initializer_list<TSysCfgAncestral *>{
+             g->Fiscal(), g->Fiscal()->NFE(), g->Venda(), g->Venda()->PDV(), g->Compra(), g->Financeiro()->CtaReceber(),
+             g->Financeiro()->CtaPagar(), g->ModeloCB(), g->Consignacao(), g->EZelnar(), g->Ponto(), g->Encomenda(),
+             g->Mobile(), g->OS(), g->OrdemProducao(), g->SistemaFlex(), g->Modulos()})
+        EXPECT_TRUE(lNo->Loaded);
+    TSysCfgEmpresa *e = Empresa(1);
+    TSysCfgEmpresaFiscal *f = e->Fiscal();
+    for (TSysCfgAncestralLista *lNo : std::initializer_list<TSysCfgAncestralLista *>{
+             f, f->NotaFiscal(), f->SAT(), f->NFe(), f->NFCe(), f->NFSE(), f->SPED(), f->SPEDPC(), f->MDFe(),
+             e->Venda(), e->Impressao(), e->ProcessoVenda(), e->Estoque(), e->IFood(), e->SiteMercado(),
+             e->WhatsApp(), e->Frete(), e->FreteSigep(), e->FreteIntelipost(), e->FreteDLog(), e->Mensalidade(),
+             e->AutXML(), FArvore->Usuario(1)})
+        EXPECT_TRUE(lNo->Loaded);
+    EXPECT_TRUE(FLoader->ColunasSubstituidas().isEmpty()) << FLoader->ColunasSubstituidas().join(u',').toStdString();
+    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+
+    // The rows were there to be read.
+    EXPECT_EQ(e->UF, QStringLiteral("SP"));
+    EXPECT_EQ(e->CodigoMunicipio, 3550308);
+    EXPECT_TRUE(e->ValidarComanda);
+    EXPECT_EQ(g->Venda()->TabelaPrecoId, 1);
+    EXPECT_EQ(g->Venda()->DescontoGlobalQuantidade.size(), 1);
+    EXPECT_EQ(g->Venda()->DescontoAcumulativoAcimaX.size(), 1);
+    EXPECT_EQ(g->Venda()->DescontoGlobalAcimaXValor.size(), 1);
+    ASSERT_EQ(e->Venda()->Descontos.size(), 1);
+    ASSERT_EQ(e->Venda()->Descontos.at(0).PRODUTOS.size(), 1);
+    EXPECT_EQ(e->Venda()->Descontos.at(0).PRODUTOS.at(0).PRODUTO, QStringLiteral("PRODUTO"));
+    EXPECT_EQ(e->AutXML()->AutXmlList, QStringList{QStringLiteral("11222333000181")});
+    EXPECT_TRUE(e->Mensalidade()->GerarBoleto);
+    EXPECT_EQ(e->Frete()->Geracao, TFrtGrc_BaixarPedido);
+    EXPECT_EQ(e->FreteSigep()->ID, 1);
+    EXPECT_EQ(e->FreteIntelipost()->ID, 2);
+    EXPECT_EQ(e->FreteDLog()->ID, 3);
+    ASSERT_EQ(e->ProcessoVenda()->ProcessosVendaOrdem.size(), 1);
+    EXPECT_TRUE(e->ProcessoVenda()->ControlaCaixa);
+    EXPECT_EQ(FArvore->TipoPedido(1)->CbsIbsCalcula, tNao);
+    EXPECT_DOUBLE_EQ(FArvore->ValorVendaAtualiza(1)->Percentual, 10);
+    EXPECT_EQ(FArvore->Usuario(1)->PermissaoLista.value(QStringLiteral("TFCAD_PRODUTO")).Acesso, SysPerc_Sim);
 }
 
 TEST_F(TSysCfgLoaderTeste, BaseNovaTemAEmpresaUmComLinhasFiscalEDeImpressao)

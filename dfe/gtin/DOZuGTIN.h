@@ -76,7 +76,6 @@ public:
     TLayOutGTIN Layout() const { return FPLayout; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TGTINWebService"); }
     void PrepararServico() override;
     void DefinirURL() override;
     // No SOAP header; the message inside nfeDadosMsg, inside the body element.
@@ -111,7 +110,6 @@ public:
     QString CEST() const { return FCEST; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TGTINConsulta"); }
     void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
@@ -142,7 +140,6 @@ public:
     void SetVersao(const QString &AValue) { FVersao = AValue; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TGTINEnvioWebService"); }
     void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;

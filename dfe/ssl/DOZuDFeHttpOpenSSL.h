@@ -20,7 +20,6 @@ public:
     explicit TDFeHttpOpenSSL(TDFeSSLContexto *ADFeSSL, TSSLHttpLib ALib = httpOpenSSL);
     ~TDFeHttpOpenSSL() override;
 
-    QString ClassName() const override { return QStringLiteral("TDFeHttpOpenSSL"); }
     std::unique_ptr<TDFeSSLHttpClass> CriarOutra(TDFeSSLContexto *ADFeSSL) const override;
 
     void ConfigConnection() override;

@@ -12,7 +12,6 @@ public:
     explicit TDFeOpenSSL(TDFeSSLContexto *ADFeSSL);
     ~TDFeOpenSSL() override;
 
-    QString ClassName() const override { return QStringLiteral("TDFeOpenSSL"); }
 
     void CarregarCertificadoDeDadosPFX() override;
     void Clear() override;

@@ -19,7 +19,6 @@ public:
     explicit TDFeOpenSSLStore(TDFeSSLContexto *ADFeSSL);
     ~TDFeOpenSSLStore() override;
 
-    QString ClassName() const override { return QStringLiteral("TDFeOpenSSLStore"); }
 
     QByteArray CertPFXData() const override;
     // A token certificate; null for one from a file.

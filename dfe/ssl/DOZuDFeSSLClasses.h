@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DateUtils.h"
+#include "TComponent.h"
 
 class QIODevice;
 typedef struct evp_pkey_st EVP_PKEY;
@@ -137,7 +138,7 @@ public:
     TDFeSSLCryptClass(const TDFeSSLCryptClass &) = delete;
     TDFeSSLCryptClass &operator=(const TDFeSSLCryptClass &) = delete;
 
-    virtual QString ClassName() const { return QStringLiteral("TDFeSSLCryptClass"); }
+    virtual QString ClassName() const { return NomeDaClasse(typeid(*this)); }
 
     // Platform certificate handle; on Linux there is none unless a class has one.
     virtual void *CertContextWinApi() { return nullptr; }
@@ -196,7 +197,7 @@ public:
     TDFeSSLHttpClass(const TDFeSSLHttpClass &) = delete;
     TDFeSSLHttpClass &operator=(const TDFeSSLHttpClass &) = delete;
 
-    virtual QString ClassName() const { return QStringLiteral("TDFeSSLHttpClass"); }
+    virtual QString ClassName() const { return NomeDaClasse(typeid(*this)); }
     // The "virtual constructor" of a class reference: a fresh object of the same class.
     virtual std::unique_ptr<TDFeSSLHttpClass> CriarOutra(TDFeSSLContexto *ADFeSSL) const;
 
@@ -239,7 +240,7 @@ public:
     TDFeSSLXmlSignClass(const TDFeSSLXmlSignClass &) = delete;
     TDFeSSLXmlSignClass &operator=(const TDFeSSLXmlSignClass &) = delete;
 
-    virtual QString ClassName() const { return QStringLiteral("TDFeSSLXmlSignClass"); }
+    virtual QString ClassName() const { return NomeDaClasse(typeid(*this)); }
 
     virtual QByteArray Assinar(const QByteArray &ConteudoXML, const QString &docElement, const QString &infElement,
                                const QString &SignatureNode, const QString &SelectionNamespaces,

@@ -11,7 +11,6 @@ class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
 public:
     explicit TDFeSSLXmlSignLibXml2(TDFeSSLContexto *ADFeSSL);
 
-    QString ClassName() const override { return QStringLiteral("TDFeSSLXmlSignLibXml2"); }
 
     QByteArray Assinar(const QByteArray &ConteudoXML, const QString &docElement, const QString &infElement,
                        const QString &SignatureNode, const QString &SelectionNamespaces, const QString &IdSignature,

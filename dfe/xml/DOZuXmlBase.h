@@ -33,7 +33,6 @@ namespace DOZuXmlBase {
 // The values of an enveloped signature, as read from a document or written into a request.
 class TSignature : public TDOZuPersistent {
 public:
-    QString ClassName() const override { return QStringLiteral("TSignature"); }
     void Assign(const TDOZuPersistent &ASource) override;
     void Clear();
     QString GerarXML() const;

@@ -12,7 +12,6 @@
 
 class TGeradorOpcoes : public TDOZuPersistent {
 public:
-    QString ClassName() const override { return QStringLiteral("TGeradorOpcoes"); }
 
     QChar DecimalChar = QLatin1Char('.');
     bool SomenteValidar = false;
@@ -33,7 +32,6 @@ class TGerador : public TDOZuPersistent {
 public:
     TGerador();
     ~TGerador() override;
-    QString ClassName() const override { return QStringLiteral("TGerador"); }
 
     // XML is saved as UTF-8, like every fiscal XML; the TXT image in Windows-1252.
     bool SalvarArquivo(const QString &CaminhoArquivo, TdznFormatoGravacao FormatoGravacao = fgXML);

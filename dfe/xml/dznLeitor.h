@@ -13,7 +13,6 @@ class QIODevice;
 class TLeitor : public TDOZuPersistent {
 public:
     TLeitor();
-    QString ClassName() const override { return QStringLiteral("TLeitor"); }
 
     // A byte-order mark selects UTF-8 or UTF-16; otherwise UTF-8 when the bytes are valid,
     // Windows-1252 when not. Lines are joined by CR LF, one after each line.

@@ -13,7 +13,6 @@ class TSignature : public TDOZuPersistent {
 public:
     TSignature();
     ~TSignature() override;
-    QString ClassName() const override { return QStringLiteral("TSignature"); }
     void Assign(const TDOZuPersistent &ASource) override;
     void Clear();
     // Writes the element into Gerador().ArquivoFormatoXML; true when the generator holds

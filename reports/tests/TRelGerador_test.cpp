@@ -508,6 +508,73 @@ relatorio pipeline="P" {
     EXPECT_NEAR(lCurto->Ret.top(), 10 + n * lLinha + 1, 0.001);
 }
 
+// A memo longer than a page goes on over the next pages, every line once and
+// inside the printable area, and the next row follows its last line.
+TEST(TRelGerador, MemoMaiorQueAPaginaContinuaNasSeguintes)
+{
+    QStringList lLinhas;
+    for (int i = 1; i <= 150; ++i)
+        lLinhas << QStringLiteral("observação %1").arg(i);
+    auto t = Tabela({{"N", ftInteger}, {"OBS", ftMemo}},
+                    {{Variant(1), Variant(QStringLiteral("curta"))},
+                     {Variant(2), Variant(lLinhas.join(QLatin1Char('\n')))},
+                     {Variant(3), Variant(QStringLiteral("curta"))}});
+    TRelatorio r;
+    r.LoadFromBytes(R"zrl(zelnar-relatorio 1
+relatorio pipeline="P" {
+  pipeline nome="P"
+  banda tipo=cabecalho-pagina altura=10 {
+    texto largura=100 altura=6 texto="Observações"
+  }
+  banda tipo=detalhe altura=8 {
+    texto largura=20 altura=5 expressao="'Pedido ' + N"
+    memo x=30 y=1 largura=120 altura=5 campo="OBS" bordas=todos
+    forma y=7 largura=190 forma=linha-horizontal
+  }
+  banda tipo=rodape-pagina altura=8 {
+    texto x=100 largura=90 altura=5 expressao="'Página ' + PAGINA + ' de ' + PAGINAS" alinhamento=direita
+  }
+}
+)zrl");
+    r.PipelinePorNome(QStringLiteral("P"))->SetDataSet(t.get());
+    const auto d = Gerar(r);
+    ASSERT_EQ(d->QuantidadePaginas(), 3);
+    QStringList lImpressas;
+    double lUltimaBase = 0;
+    for (int i = 0; i < d->QuantidadePaginas(); ++i) {
+        const auto p = d->Pagina(i);
+        for (const TRelComando *c : Textos(*p)) {
+            const QString lTexto = d->TextoFinal(*c);
+            if (!lTexto.startsWith(QStringLiteral("observação")))
+                continue;
+            lImpressas << lTexto;
+            const double lTopo = c->Origem.y() - TRelMedidas::Ascendente(p->Fontes[size_t(c->Fonte)]);
+            lUltimaBase = lTopo + TRelMedidas::AlturaLinha(p->Fontes[size_t(c->Fonte)]);
+            // Below the page header, above the page footer.
+            EXPECT_GE(lTopo, 10 + 10 - 0.001) << lTexto.toStdString();
+            EXPECT_LE(lUltimaBase, 297 - 10 - 8 + 0.001) << lTexto.toStdString();
+        }
+        EXPECT_TRUE(d->TextoDaPagina(i).contains(QStringLiteral("Página %1 de 3").arg(i + 1)));
+    }
+    EXPECT_EQ(lImpressas, lLinhas);
+    // The long row starts right below the first one, not on a page of its own,
+    // and fills the first page; its caption prints once, where it stands.
+    const TRelComando *lLongo = AcharTexto(*d, 0, QStringLiteral("Pedido 2"));
+    ASSERT_NE(lLongo, nullptr);
+    EXPECT_NEAR(lLongo->Ret.top(), 10 + 10 + 8, 0.01);
+    EXPECT_FALSE(d->TextoDaPagina(1).contains(QStringLiteral("Pedido 2")));
+    EXPECT_TRUE(d->TextoDaPagina(0).contains(QStringLiteral("observação 55")));
+    const TRelComando *lTerceiro = AcharTexto(*d, 2, QStringLiteral("Pedido 3"));
+    ASSERT_NE(lTerceiro, nullptr);
+    // The band keeps its 2 mm below the memo's box before the next row.
+    EXPECT_NEAR(lTerceiro->Ret.top(), lUltimaBase + 2, 0.01);
+    // Rules of the three rows, the short memos' four sides; the long memo's box
+    // is open where it goes on: its sides on each page, its top and bottom once.
+    EXPECT_EQ(Contar(*d->Pagina(0), TRelComando::Linha) + Contar(*d->Pagina(1), TRelComando::Linha) +
+                  Contar(*d->Pagina(2), TRelComando::Linha),
+              3 + 4 + 4 + 2 * 3 + 1 + 1);
+}
+
 TEST(TRelGerador, FundosAlternadosNoDetalhe)
 {
     auto t = Tabela({{"N", ftInteger}}, {{Variant(1)}, {Variant(2)}, {Variant(3)}});

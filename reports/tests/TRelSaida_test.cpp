@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "RelatorioTeste.h"
+#include "CupsServer.h"
 #include "Windows1252.h"
 #include "ZipTeste.h"
 #include "reports/TRelGerador.h"
@@ -274,6 +275,29 @@ TEST_F(Saidas, ImpressaoPeloQPrinter)
     const QString lTexto = RelatorioTeste::PdfParaTexto(lPdf);
     EXPECT_TRUE(lTexto.contains(QStringLiteral("Cliente nº 42 — ação")));
     EXPECT_EQ(lTexto.count(QLatin1Char('\f')), 2);
+}
+
+// Printing by queue name through Qt and a CUPS scheduler of the test's own: the
+// job that reaches the queue is the report, every page of it.
+TEST_F(Saidas, ImpressaoPeloNomeDaFilaDoCups)
+{
+    TCupsServer lCups;
+    QString lErro;
+    ASSERT_TRUE(lCups.Iniciar({QStringLiteral("Laser-Expedicao"), QStringLiteral("Balcao")}, &lErro)) << lErro.toStdString();
+    TRelSaidaPDF::Imprimir(Doc(), QStringLiteral("Laser-Expedicao"));
+    const QByteArray lTrabalho = lCups.AguardarTrabalho(QStringLiteral("Laser-Expedicao"));
+    ASSERT_TRUE(lTrabalho.startsWith("%PDF")) << lTrabalho.left(64).toStdString() << lCups.Registro().toStdString();
+    const QString lPdf = Arquivo(QStringLiteral("fila-cups.pdf"));
+    QFile lArquivo(lPdf);
+    ASSERT_TRUE(lArquivo.open(QIODevice::WriteOnly));
+    lArquivo.write(lTrabalho);
+    lArquivo.close();
+    const QString lTexto = RelatorioTeste::PdfParaTexto(lPdf);
+    EXPECT_EQ(lTexto.count(QLatin1Char('\f')), 2);
+    EXPECT_TRUE(lTexto.contains(QStringLiteral("Cliente nº 42 — ação")));
+    EXPECT_TRUE(lTexto.contains(QStringLiteral("Página 2 de 2")));
+    // Only the queue named got the job.
+    EXPECT_FALSE(QFile::exists(lCups.ArquivoDaFila(QStringLiteral("Balcao"))));
 }
 
 TEST_F(Saidas, BuscaAchaOsTextosEOndeEstao)

@@ -184,6 +184,56 @@ TEST_F(MultiSelect, ClearAndDisable)
     EXPECT_TRUE(FSel->OnClickButton);
 }
 
+TEST_F(MultiSelect, LinkIconWidensTheTagAndTellsTheScreenWhichItem)
+{
+    FSel->SetExibeSetLink(true);
+    FSel->Add(QStringLiteral("SP"), Variant(35));
+    FSel->Add(QStringLiteral("PR"), Variant(41));
+    TPanel *t = FSel->UltimoTag();
+    // " PR " is 4 characters: 6·4 + 2·(H − 2), the "X" after the icon.
+    EXPECT_EQ(t->Width(), 24 + 2 * (FH - 2));
+    TRzLabel *lLink = nullptr, *lX = nullptr;
+    for (TRzLabel *l : t->findChildren<TRzLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (l->Caption() == QLatin1String("X"))
+            lX = l;
+        else if (l->Caption() != QLatin1String(" PR "))
+            lLink = l;
+    }
+    ASSERT_NE(lLink, nullptr);
+    ASSERT_NE(lX, nullptr);
+    EXPECT_EQ(lLink->Left(), 24);
+    EXPECT_EQ(lX->Left(), 24 + FH - 2);
+    QVariant lChave;
+    FSel->OnClickLinkButton = [&](QObject *s) {
+        // The screen finds the item by the tab order of the icon's tag.
+        const int i = FSel->TabOrder(static_cast<QWidget *>(s)->parentWidget());
+        lChave = FSel->RetornaListaKeyItem(i).ToQVariant();
+    };
+    FForm->show();
+    QTest::mouseClick(lLink, Qt::LeftButton);
+    EXPECT_EQ(lChave.toInt(), 41);
+}
+
+TEST_F(MultiSelect, DeleteOnATagRemovesItAndEditPropertiesReachTheEdit)
+{
+    FSel->Add(QStringLiteral("A"), Variant(1));
+    FSel->Add(QStringLiteral("B"), Variant(2));
+    int lTecla = Qt::Key_Delete;
+    FSel->KeyDown(FSel->UltimoTag(), lTecla, Qt::NoModifier);
+    EXPECT_EQ(FSel->RetornarListaLookup(), QStringList{QStringLiteral("A")});
+    FSel->SetEditText(QStringLiteral("Cur"));
+    FSel->SetEditWidth(120);
+    FSel->SetEditTabStop(false);
+    EXPECT_EQ(FSel->EdPesquisa()->Text(), QStringLiteral("Cur"));
+    EXPECT_EQ(FSel->EditWidth(), 120);
+    EXPECT_FALSE(FSel->EditTabStop());
+    FSel->SetEditVisible(false);
+    EXPECT_FALSE(FSel->EditVisible());
+    FSel->EdPesquisa()->clearFocus();
+    FSel->SetEditFocus();
+    EXPECT_FALSE(FSel->EdPesquisa()->hasFocus());
+}
+
 // ---- DevExpress grid, tree list and lookup combo ----
 
 class DadosCx : public Controles {
@@ -234,8 +284,15 @@ TEST_F(DadosCx, TableViewShowsItsColumnsAndFollowsTheSource)
     FDados.DisableControls();
     Incluir(5, 1, "São Paulo");
     FDados.EnableControls();
-    EXPECT_EQ(v->DataLink()->Recargas(), 1);
+    // One row came in the batch: the view is told of that row, not reset.
+    EXPECT_EQ(v->DataLink()->Recargas(), 0);
     EXPECT_EQ(v->model()->rowCount(), 5);
+    FDados.DisableControls();
+    Incluir(6, 1, "Santos");
+    Incluir(7, 1, "Campinas");
+    FDados.EnableControls();
+    EXPECT_EQ(v->DataLink()->Recargas(), 1);
+    EXPECT_EQ(v->model()->rowCount(), 7);
 }
 
 TEST_F(DadosCx, BandedViewOrdersColumnsByBand)

@@ -143,8 +143,11 @@ TEST_F(DadosVinculados, BurstOfBindingsDisablesOnceAndEnablesAfterTheLast)
     TDBGrid *g = Grade();
     const int lRecargas = g->DataLink()->Recargas();
     TPZ_Interface::IniciarLoteDataSource(&FFonte);
+    // Rows come in during the batch; the grid catches up once, at its end.
+    Incluir(4, "Lia", "0");
     QTest::qWait(60);
     TPZ_Interface::IniciarLoteDataSource(&FFonte);
+    Incluir(5, "Rui", "0");
     TPZ_Interface::IniciarLoteDataSource(&FFonte);
     EXPECT_TRUE(FDados.ControlsDisabled());
     EXPECT_EQ(TPZ_Interface::QuantidadeLotesDataSource(), 1);
@@ -154,6 +157,7 @@ TEST_F(DadosVinculados, BurstOfBindingsDisablesOnceAndEnablesAfterTheLast)
     // One disable: a single enable brings the controls back.
     EXPECT_EQ(TPZ_Interface::QuantidadeLotesDataSource(), 0);
     EXPECT_EQ(g->DataLink()->Recargas(), lRecargas + 1);
+    EXPECT_EQ(g->model()->rowCount(), 5);
 }
 
 TEST_F(DadosVinculados, NilSourceIsIgnored)

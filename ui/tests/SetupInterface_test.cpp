@@ -381,3 +381,22 @@ TEST_F(SetupInterface, AdvancedThemeOnlyReappliesGridBehaviour)
     EXPECT_TRUE(lGrade->Options() & dgRowSelect);
     delete lForm;
 }
+
+// A form owns its entities and searches too; the set-up walks past them and dresses the controls.
+TEST_F(SetupInterface, NonVisualComponentsOfTheFormAreLeftAlone)
+{
+    auto *lForm = TComponent::Create<TfAmostra>(nullptr);
+    auto *lEntidade = new TComponent(lForm);
+    lEntidade->SetName(QStringLiteral("FCadastro"));
+    TPZ_Interface::SetupInterface(lForm);
+    TPZ_Interface::SetupInterface(lForm);
+
+    TPZInterfaceSetupMarker *m = Marcador(lForm);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->Contexto()->ComponentesPercorridos().contains(lEntidade));
+    auto *lNome = lForm->findChild<TRzEdit *>(QStringLiteral("Edt_Nome"));
+    ASSERT_NE(lNome, nullptr);
+    EXPECT_EQ(lNome->Width(), 299);
+    EXPECT_EQ(lForm->FindComponent(QStringLiteral("FCadastro")), lEntidade);
+    delete lForm;  // frees the entity with the controls
+}

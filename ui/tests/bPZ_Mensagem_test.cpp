@@ -212,6 +212,29 @@ TEST_F(Mensagens, MessageBoxTouchGuardaAAlturaMaior)
     EXPECT_EQ(Tf_MessageBoxTouch::GetInstance(), t);
 }
 
+TEST_F(Mensagens, PerguntaTouchDentroDePerguntaTouchTemCaixaPropria)
+{
+    DadosGerais->SetSistemaTouch(true);
+    bool lInterna = true;
+    QPointer<QWidget> lExterna;
+    RespostasDialogos r({[&](QWidget *w) {
+                             lExterna = w;
+                             lInterna = TPZ_Mensagem::Confirmacao(QStringLiteral("Interna?"));
+                             ASSERT_TRUE(lExterna);
+                             EXPECT_TRUE(lExterna->isVisible());
+                             qobject_cast<QAbstractButton *>(w->findChild<QWidget *>(QStringLiteral("Btn_Sim")))->click();
+                         },
+                         [&](QWidget *w) {
+                             EXPECT_NE(w, lExterna.data());
+                             qobject_cast<QAbstractButton *>(w->findChild<QWidget *>(QStringLiteral("Btn_Nao")))->click();
+                         }});
+    EXPECT_TRUE(TPZ_Mensagem::Confirmacao(QStringLiteral("Externa?")));
+    EXPECT_FALSE(lInterna);
+    EXPECT_EQ(r.Atendidos(), 2);
+    // The run's own box is the one answered first, and it stays for the next question.
+    EXPECT_EQ(Tf_MessageBoxTouch::GetInstance(), lExterna.data());
+}
+
 TEST(MessageBoxFMX, AlturaDoConteudoPeloTamanhoDoTexto)
 {
     EXPECT_EQ(Tf_MessageBoxFMX::AlturaConteudo(100), 86);

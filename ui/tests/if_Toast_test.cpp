@@ -95,3 +95,28 @@ TEST(ToastFMX, EscondidoEReaproveitado)
     EXPECT_FALSE(t->isVisible());
     EXPECT_EQ(Tf_ToastFMX::GetInstance(), t);
 }
+
+TEST(Toast, MainFormMinimisedDestroysEveryToastAtTheTick)
+{
+    Tf_Toast::ZerarAtivos();
+    TForm *lPrincipal = TComponent::Create<TForm>(nullptr);
+    Application().SetMainForm(lPrincipal);
+    lPrincipal->showMinimized();
+    TPZ_Mensagem::Toast(QStringLiteral("Primeiro"), 5000);
+    TPZ_Mensagem::Toast(QStringLiteral("Segundo"), 20);
+    auto Toasts = [] {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += qobject_cast<Tf_Toast *>(w) != nullptr;
+        return n;
+    };
+    ASSERT_GE(Toasts(), 2);
+    // The short one's tick takes the long one (and any hidden one) with it.
+    EXPECT_TRUE(Aguardar([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Toasts() == 0;
+    }, 2000));
+    EXPECT_EQ(Tf_Toast::Ativos(), 0);
+    Application().SetMainForm(nullptr);
+    delete lPrincipal;
+}

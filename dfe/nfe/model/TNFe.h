@@ -19,7 +19,6 @@ public:
     TNFe &operator=(const TNFe &) = default;
     ~TNFe() override;
 
-    QString ClassName() const override { return QStringLiteral("TNFe"); }
     void Assign(const TDOZuPersistent &ASource) override;
     void Assign(const TNFe &ASource);
 

@@ -18,7 +18,6 @@ public:
     TProcNFe &operator=(const TProcNFe &ASource);
     ~TProcNFe() override;
 
-    QString ClassName() const override { return QStringLiteral("TProcNFe"); }
     void Assign(const TDOZuPersistent &ASource) override;
     void Assign(const TProcNFe &ASource);
 

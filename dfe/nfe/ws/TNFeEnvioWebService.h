@@ -18,7 +18,6 @@ public:
     QString Versao() const { return FVersao; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeEnvioWebService"); }
     void DefinirURL() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;

@@ -12,6 +12,5 @@ public:
     TdznVersaoDF VersaoDF() const { return FVersaoDF; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeRecibo"); }
     bool TratarResposta() override;
 };

@@ -26,7 +26,6 @@ public:
     TLayOut Layout() const { return FPLayout; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeWebService"); }
     void PrepararServico() override;
     void DefinirURL() override;
     void PrepararIntegrador() override;
@@ -91,7 +90,6 @@ public:
     static QString &HostSVRS();
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeStatusServico"); }
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     void PrepararIntegrador() override;
@@ -134,7 +132,6 @@ public:
     TdznVersaoDF VersaoDF() const { return FVersaoDF; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeRecepcao"); }
     void PrepararServico() override;
     void DefinirURL() override;
     void DefinirServicoEAction() override;
@@ -179,7 +176,6 @@ public:
     TRetConsReciDFe &NFeRetorno() const { return *FNFeRetorno; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeConsultaRecibo"); }
     void PrepararServico() override;
     void DefinirURL() override;
     void DefinirServicoEAction() override;
@@ -219,7 +215,6 @@ public:
     int Consultas() const { return FConsultas; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeRetRecepcao"); }
     bool TratarResposta() override;
     // The loop owns the status.
     void FinalizarServico() override { RestaurarTransporte(); }

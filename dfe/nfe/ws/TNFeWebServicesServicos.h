@@ -60,7 +60,6 @@ public:
     QStringList ArquivosEventos() const { return FArquivosEventos; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeConsulta"); }
     void DefinirURL() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
@@ -109,7 +108,6 @@ public:
     bool Respondido() const { return FRespondido; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeEnvEvento"); }
     void DefinirURL() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
@@ -197,7 +195,6 @@ public:
     QByteArray XML_ProcInutNFe() const { return FXML_ProcInutNFe; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeInutilizacao"); }
     void DefinirURL() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
@@ -253,7 +250,6 @@ public:
     TRetConsCad &RetConsCad() const { return *FRetConsCad; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TNFeConsultaCadastro"); }
     void PrepararServico() override;
     void DefinirURL() override;
     void DefinirServicoEAction() override;
@@ -296,7 +292,6 @@ public:
     TRetAdmCSCNFCe &retAdmCSCNFCe() const { return *FretAdmCSCNFCe; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TAdministrarCSCNFCe"); }
     void PrepararServico() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
@@ -348,7 +343,6 @@ public:
     int Consultas() const { return FConsultas; }
 
 protected:
-    QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
     void DefinirURL() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "TDOZuHTTP.h"
 #include "uT_TipoComumEvento.h"
 
 // The progress window of the user-interface layer, as the downloader uses it.
@@ -17,7 +18,8 @@ public:
     virtual void Fechar() = 0;
 };
 
-// Downloads a URL into a file (libcurl: redirects followed, never from https to http, peers verified,
+// Downloads a URL into a file through the one HTTP client (redirects followed,
+// never from https to http; peers verified; proxy; secrets masked in the log;
 // connection and stall time-outs), asking before it overwrites and reporting
 // progress. The file is replaced only by a complete download.
 class T_Download : public QObject {
@@ -44,9 +46,9 @@ public:
     void SetTempoConexao(int pSegundos) { FTempoConexao = pSegundos; }
     int TempoSemDados() const { return FTempoSemDados; }
     void SetTempoSemDados(int pSegundos) { FTempoSemDados = pSegundos; }
-    // The authorities trusted for https, a PEM file; empty: the system's.
-    QString CAArquivo() const { return FCAArquivo; }
-    void SetCAArquivo(const QString &pArquivo) { FCAArquivo = pArquivo; }
+
+    // The client the downloads go through: the caller sets its proxy and roots here.
+    TDOZuHTTP &HTTP() { return FHTTP; }
 
     // The user-interface layer plugs in its yes/no question and progress
     // window. With no question registered an existing file is kept.
@@ -62,5 +64,5 @@ private:
     QString FUltimoErro;
     int FTempoConexao = 30;
     int FTempoSemDados = 60;
-    QString FCAArquivo;
+    TDOZuHTTP FHTTP;
 };

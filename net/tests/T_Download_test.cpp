@@ -191,7 +191,7 @@ TEST_F(Download, RedirecionamentoDeHttpsNuncaVaiParaHttp)
     paraHttps.Headers = {{"Location", "/final"}};
     seguro.Responder("/outra", paraHttps);
     seguro.Responder("/final", 200, "chegou", "application/octet-stream");
-    FDownload.SetCAArquivo(TTestCertificates::Padrao().CAArquivo());
+    FDownload.HTTP().SetCAArquivo(TTestCertificates::Padrao().CAArquivo());
 
     Existente();
     EXPECT_FALSE(FDownload.DownloadFile(seguro.Url() + "/origem", FDestino, false, QString(), false));
@@ -286,6 +286,40 @@ TEST_F(Download, SoHttpEHttps)
     origem.close();
     EXPECT_FALSE(FDownload.DownloadFile(QStringLiteral("file://") + origem.fileName(), FDestino, false, QString(), false));
     EXPECT_FALSE(QFile::exists(FDestino));
+}
+
+// Downloads use the one HTTP client: the caller's proxy, and its rule that what
+// left encrypted never comes back in the clear.
+TEST_F(Download, PassaPeloProxyDoCliente)
+{
+    TFakeHttpServer lProxy;  // plain HTTP: the target is never resolved or reached
+    lProxy.Responder(QStringLiteral("http://atualizacao.exemplo.invalid/pacote.zip"), 200, "pacote",
+                     QStringLiteral("application/zip"));
+    FDownload.HTTP().SetProxyHost(QStringLiteral("127.0.0.1"));
+    FDownload.HTTP().SetProxyPort(QString::number(lProxy.Porta()));
+    ASSERT_TRUE(FDownload.DownloadFile(QStringLiteral("http://atualizacao.exemplo.invalid/pacote.zip"), FDestino,
+                                       false, QString(), false))
+        << FDownload.UltimoErro().toStdString();
+    EXPECT_EQ(Conteudo(), QByteArray("pacote"));
+    EXPECT_EQ(lProxy.Ultima().Header(QStringLiteral("User-Agent")), QStringLiteral("Zelnar"));
+}
+
+TEST_F(Download, HttpsRedirecionadoParaHttpFalhaSemTocarNoArquivo)
+{
+    Existente();
+    TFakeHttpServer lClaro;
+    lClaro.Responder(QStringLiteral("/pacote.zip"), 200, "sem criptografia", QStringLiteral("application/zip"));
+    TFakeHttpServer lSeguro(TTestCertificates::Padrao());
+    TFakeHttpServer::TResposta lParaHttp;
+    lParaHttp.Status = 302;
+    lParaHttp.Headers = {{QStringLiteral("Location"), lClaro.Url() + QStringLiteral("/pacote.zip")}};
+    lSeguro.Responder(QStringLiteral("/pacote.zip"), lParaHttp);
+    FDownload.HTTP().SetCAArquivo(TTestCertificates::Padrao().CAArquivo());
+
+    EXPECT_FALSE(FDownload.DownloadFile(lSeguro.Url() + QStringLiteral("/pacote.zip"), FDestino, false, QString(), false));
+    EXPECT_TRUE(FDownload.UltimoErro().contains(QStringLiteral("sem criptografia"))) << FDownload.UltimoErro().toStdString();
+    EXPECT_EQ(lClaro.Quantidade(), 0);
+    EXPECT_EQ(Conteudo(), QByteArray("anterior"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 #include <QLatin1StringView>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstddef>
 
-// The one code-list mechanism of the fiscal and bank layers: a constexpr array of
-// {code, member} rows and the lookups below. A member may have several rows and a code
-// several members.
+// The one code-list mechanism of the program (fiscal codes, bank tables, pickers): a
+// constexpr array of {code, member} or {code, member, text} rows and the lookups below.
+// A member may have several rows and a code several members.
 template <typename E>
 struct TCodigoEnum {
     const char *Codigo;
@@ -65,4 +67,25 @@ bool MembroDoCodigo(const L (&ATabela)[N], const QString &ACodigo, TBuscaCodigo 
         }
     }
     return Achou;
+}
+
+// Text of a member (its first row with a text), for pickers and messages; "" when none.
+template <typename E, std::size_t N>
+QString TextoDoMembro(const TCodigoTexto<E> (&ATabela)[N], E AMembro)
+{
+    for (const auto &Linha : ATabela)
+        if (Linha.Membro == AMembro && Linha.Texto)
+            return QString::fromUtf8(Linha.Texto);
+    return QString();
+}
+
+// The rows as a picker shows them, in table order: code and text.
+template <typename E, std::size_t N>
+QList<QPair<QString, QString>> ItensDaLista(const TCodigoTexto<E> (&ATabela)[N])
+{
+    QList<QPair<QString, QString>> Result;
+    Result.reserve(qsizetype(N));
+    for (const auto &Linha : ATabela)
+        Result.append({QString::fromLatin1(Linha.Codigo), Linha.Texto ? QString::fromUtf8(Linha.Texto) : QString()});
+    return Result;
 }

@@ -1,5 +1,23 @@
 #include "TComponent.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
+
+QString NomeDaClasse(const std::type_info &ATipo)
+{
+    const char *lBruto = ATipo.name();
+    int lStatus = 0;
+    char *lNome = abi::__cxa_demangle(lBruto, nullptr, nullptr, &lStatus);
+    QString lResultado = QString::fromLatin1(lStatus == 0 && lNome ? lNome : lBruto);
+    std::free(lNome);
+    // "ns::TClasse" answers "TClasse"; a template's arguments are not part of the name.
+    const int lModelo = lResultado.indexOf(QLatin1Char('<'));
+    if (lModelo >= 0)
+        lResultado.truncate(lModelo);
+    const int lSeparador = lResultado.lastIndexOf(QStringLiteral("::"));
+    return lSeparador >= 0 ? lResultado.mid(lSeparador + 2) : lResultado;
+}
+
 TComponent::TComponent(TComponent *AOwner)
 {
     if (AOwner)
@@ -23,11 +41,6 @@ TComponent *TComponent::FindComponent(const QString &AName) const
     return nullptr;
 }
 
-QString TComponent::Name() const
-{
-    return FName;
-}
-
 void TComponent::SetName(const QString &AValue)
 {
     if (AValue == FName)
@@ -38,12 +51,13 @@ void TComponent::SetName(const QString &AValue)
             throw EComponentError(QStringLiteral("A component named %1 already exists").arg(AValue));
     }
     FName = AValue;
-    ComponentObject()->setObjectName(AValue);
+    if (QObject *lObjeto = ComponentObject())
+        lObjeto->setObjectName(AValue);
 }
 
 QString TComponent::ClassName() const
 {
-    return QString::fromLatin1(ComponentObject()->metaObject()->className());
+    return NomeDaClasse(typeid(*this));
 }
 
 void TComponent::InsertComponent(TComponent *AComponent)

@@ -3,8 +3,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
-
-#include <curl/curl.h>
+#include <QUrl>
 
 #include <limits>
 
@@ -13,46 +12,6 @@ namespace {
 QMutex gMutex;
 T_Download::TConfirmar gConfirmar;
 T_Download::TFabricaJanelaProgresso gFabricaJanela;
-
-struct TTransferencia {
-    T_Download *Download = nullptr;
-    QSaveFile *Arquivo = nullptr;
-    bool ComProgresso = false;
-    qint64 UltimoAgora = -1;
-    qint64 UltimoTotal = -1;
-    QString Erro;  // from our own side of a callback
-};
-
-size_t Gravar(char *pDados, size_t pTamanho, size_t pQtde, void *pContexto)
-{
-    auto *t = static_cast<TTransferencia *>(pContexto);
-    const qint64 bytes = qint64(pTamanho * pQtde);
-    if (t->Arquivo->write(pDados, bytes) != bytes) {
-        t->Erro = t->Arquivo->errorString();
-        return 0;  // curl aborts the transfer
-    }
-    return size_t(bytes);
-}
-
-int Progresso(void *pContexto, curl_off_t pTotal, curl_off_t pAgora, curl_off_t, curl_off_t)
-{
-    auto *t = static_cast<TTransferencia *>(pContexto);
-    if (!t->ComProgresso || (pAgora == t->UltimoAgora && pTotal == t->UltimoTotal))
-        return 0;
-    t->UltimoAgora = pAgora;
-    t->UltimoTotal = pTotal;
-    // An exception must not cross libcurl's C frames: it ends the transfer instead.
-    try {
-        t->Download->OnProgress(pAgora, pTotal);
-    } catch (const std::exception &e) {
-        t->Erro = QString::fromUtf8(e.what());
-        return 1;
-    } catch (...) {
-        t->Erro = QStringLiteral("erro no aviso de progresso");
-        return 1;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -160,57 +119,42 @@ void T_Download::OnProgress(qint64 pProgresso, qint64 pTotal)
 
 bool T_Download::Baixar(const QString &pOrigem, const QString &pDestino, bool pComProgresso)
 {
+    // Only web addresses: a file:// or other scheme would read what is not meant to be fetched.
+    const QString lEsquema = QUrl(pOrigem).scheme().toLower();
+    if (lEsquema != QLatin1String("http") && lEsquema != QLatin1String("https")) {
+        FUltimoErro = QStringLiteral("Falha ao baixar \"%1\": só endereços http e https").arg(pOrigem);
+        return false;
+    }
     QSaveFile arquivo(pDestino);
     if (!arquivo.open(QIODevice::WriteOnly)) {
         FUltimoErro = QStringLiteral("Não foi possível criar \"%1\": %2").arg(pDestino, arquivo.errorString());
         return false;
     }
-    CURL *curl = curl_easy_init();
-    if (!curl) {
-        FUltimoErro = QStringLiteral("Não foi possível iniciar o download.");
-        return false;
+    // A copy of the caller's client (proxy, roots, time-outs) that writes to the file.
+    TDOZuHTTP lHttp = FHTTP;
+    lHttp.Config().SetConnectionTimeout(FTempoConexao * 1000);
+    lHttp.Config().SetResponseTimeout(0);  // a large file may take long: only a stall ends it
+    lHttp.Config().SetHandleRedirects(true);
+    lHttp.Config().SetMaxRedirects(10);
+    lHttp.SetTempoSemDados(FTempoSemDados);
+    lHttp.AddHeader(QStringLiteral("User-Agent"), QStringLiteral("Zelnar"));
+    lHttp.SetDestino(&arquivo);
+    if (pComProgresso && FProgress) {
+        qint64 lUltimoRecebido = -1, lUltimoTotal = -1;
+        lHttp.SetOnProgresso([this, lUltimoRecebido, lUltimoTotal](qint64 pRecebido, qint64 pTotal) mutable {
+            if (pRecebido == lUltimoRecebido && pTotal == lUltimoTotal)
+                return;
+            lUltimoRecebido = pRecebido;
+            lUltimoTotal = pTotal;
+            OnProgress(pRecebido, pTotal);
+        });
     }
-    TTransferencia transferencia;
-    transferencia.Download = this;
-    transferencia.Arquivo = &arquivo;
-    transferencia.ComProgresso = pComProgresso && FProgress;
-    char erroCurl[CURL_ERROR_SIZE] = {};
-    const QByteArray url = pOrigem.toUtf8();
-    const QByteArray ca = FCAArquivo.toLocal8Bit();
-    // What came over TLS is never handed on to a clear-text address.
-    const bool seguro = pOrigem.trimmed().startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
-
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, erroCurl);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, seguro ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ca.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(FTempoConexao));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(FTempoSemDados));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Zelnar");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Gravar);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transferencia);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progresso);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transferencia);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, transferencia.ComProgresso ? 0L : 1L);
-
-    const CURLcode resultado = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-
-    if (resultado != CURLE_OK) {
+    try {
+        lHttp.HTTPGet(pOrigem);
+    } catch (const std::exception &e) {
         arquivo.cancelWriting();
-        const QString detalhe = erroCurl[0] ? QString::fromUtf8(erroCurl)
-                                            : QString::fromUtf8(curl_easy_strerror(resultado));
-        FUltimoErro = transferencia.Erro.isEmpty() ? detalhe : transferencia.Erro;
-        FUltimoErro = QStringLiteral("Falha ao baixar \"%1\": %2").arg(pOrigem, FUltimoErro);
+        FUltimoErro = QStringLiteral("Falha ao baixar \"%1\": %2")
+                          .arg(TDOZuHTTP::MascararSegredos(pOrigem), QString::fromUtf8(e.what()));
         return false;
     }
     if (!arquivo.commit()) {

@@ -1,0 +1,256 @@
+// The bank classes of the boleto component on the CNAB engine: a Banco do Brasil CNAB 400
+// and a Santander CNAB 240 remittance of 10,000 titles, and a 10,000-title Banco do Brasil
+// CNAB 240 return, each against copying the same lines.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "Windows1252.h"
+#include "ZelnarBench.h"
+#include "boleto/TDOZuBoleto.h"
+
+namespace {
+
+int Titulos() { return ZelnarBench::Tamanho(10000, 50); }
+
+QString Numero(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
+
+std::unique_ptr<TDOZuBoleto> Boleto(TDOZuTipoCobranca ATipo, TDOZuLayoutRemessa ALayout)
+{
+    auto b = std::make_unique<TDOZuBoleto>();
+    b->Banco().SetTipoCobranca(ATipo);
+    b->SetLayoutRemessa(ALayout);
+    TDOZuCedente &c = b->Cedente();
+    c.SetNome(QStringLiteral("Empresa Bench Ltda"));
+    c.SetTipoInscricao(pJuridica);
+    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    c.SetAgencia(QStringLiteral("1234"));
+    c.SetAgenciaDigito(QStringLiteral("5"));
+    c.SetConta(QStringLiteral("13000123"));
+    c.SetContaDigito(QStringLiteral("4"));
+    c.SetCodigoCedente(QStringLiteral("1234567"));
+    c.SetCodigoTransmissao(QStringLiteral("1234"));
+    c.SetConvenio(QStringLiteral("1234567"));
+    return b;
+}
+
+void Titulos(TDOZuBoleto &b, const QString &ACarteira)
+{
+    for (int i = 0; i < Titulos(); ++i) {
+        TDOZuTitulo &t = *b.CriarTituloNaLista();
+        t.SetCarteira(ACarteira);
+        t.SetNossoNumero(QString::number(i + 1));
+        t.SetNumeroDocumento(QStringLiteral("DOC") + Numero(i, 7));
+        t.SetSeuNumero(QStringLiteral("SEU-") + Numero(i, 8));
+        t.SetVencimento(EncodeDate(2026, 1, 10) + i % 90);
+        t.SetDataDocumento(EncodeDate(2025, 12, 20));
+        t.SetValorDocumento(Currency(1000 + i * 37 % 100000) / 100);
+        t.SetValorMoraJuros(i % 3 ? 0.5 : 0);
+        t.SetPercentualMulta(i % 4 ? 0 : 2);
+        t.Sacado().SetPessoa(pFisica);
+        t.Sacado().SetNomeSacado(QStringLiteral("Pagador Número ") + QString::number(i));
+        t.Sacado().SetCNPJCPF(QStringLiteral("123.456.789-09"));
+        t.Sacado().SetLogradouro(QStringLiteral("Rua das Flores"));
+        t.Sacado().SetNumero(QString::number(i % 500));
+        t.Sacado().SetBairro(QStringLiteral("Centro"));
+        t.Sacado().SetCEP(QStringLiteral("01310-100"));
+        t.Sacado().SetCidade(QStringLiteral("São Paulo"));
+        t.Sacado().SetUF(QStringLiteral("SP"));
+    }
+}
+
+QByteArray Gerar(TDOZuBoleto &b)
+{
+    QBuffer lBuffer;
+    lBuffer.open(QIODevice::WriteOnly);
+    b.GerarRemessaStream(1, &lBuffer);
+    return lBuffer.data();
+}
+
+struct TCenario {
+    std::unique_ptr<TDOZuBoleto> BB400, ST240, LeitorBB240;
+    QByteArray RetornoBB240;
+    QStringList LinhasBB400, LinhasST240, LinhasRetornoBB240;
+};
+
+QStringList Linhas(const QByteArray &AArquivo) { return FromWindows1252(AArquivo).split(QStringLiteral("\r\n")); }
+
+TCenario &Cenario()
+{
+    static TCenario lCenario = [] {
+        TCenario c;
+        c.BB400 = Boleto(cobBancoDoBrasil, c400);
+        Titulos(*c.BB400, QStringLiteral("17"));
+        c.ST240 = Boleto(cobSantander, c240);
+        Titulos(*c.ST240, QStringLiteral("101"));
+        c.LinhasBB400 = Linhas(Gerar(*c.BB400));
+        c.LinhasST240 = Linhas(Gerar(*c.ST240));
+
+        // A return of one segment T and one U a title, filled as the bank fills them.
+        c.LeitorBB240 = Boleto(cobBancoDoBrasil, c240);
+        QStringList l;
+        QString h(240, u' ');
+        h.replace(0, 8, QStringLiteral("00100000"));
+        h.replace(17, 24, QStringLiteral("211222333000181001234567"));
+        h.replace(142, 21, QStringLiteral("226122025103000000042"));
+        l << h << QStringLiteral("00100011").leftJustified(240);
+        for (int i = 0; i < Titulos(); ++i) {
+            QString t(240, u' ');
+            t.replace(0, 17, QStringLiteral("00100013") + Numero(2 * i + 1, 5) + QStringLiteral("T 06"));
+            t.replace(37, 20, QStringLiteral("1234567") + Numero(i + 1, 10) + QStringLiteral("   "));
+            t.replace(57, 39, QStringLiteral("7DOC") + Numero(i, 11) + QStringLiteral("10012026") +
+                                  Numero(1000 + i * 37 % 100000, 15));
+            t.replace(105, 25, QStringLiteral("SEU-") + Numero(i, 8));
+            t.replace(213, 4, i % 7 ? QStringLiteral("    ") : QStringLiteral("A302"));
+            QString u(240, u' ');
+            u.replace(0, 17, QStringLiteral("00100013") + Numero(2 * i + 2, 5) + QStringLiteral("U 06"));
+            u.replace(17, 15, Numero(i % 150, 15));
+            u.replace(77, 30, Numero(1000 + i * 37 % 100000, 15) + Numero(1000 + i * 37 % 100000, 15));
+            u.replace(137, 16, QStringLiteral("1501202616012026"));
+            l << t << u;
+        }
+        l << QStringLiteral("00100015").leftJustified(240) << QStringLiteral("00199999").leftJustified(240);
+        for (const QString &x : l)
+            c.RetornoBB240 += ToWindows1252(x) + "\r\n";
+        c.LinhasRetornoBB240 = l;
+        return c;
+    }();
+    return lCenario;
+}
+
+void LerRetornoBB240()
+{
+    TCenario &c = Cenario();
+    QBuffer lBuffer(&c.RetornoBB240);
+    lBuffer.open(QIODevice::ReadOnly);
+    c.LeitorBB240->LerRetorno(&lBuffer);
+}
+
+// The reference: the same lines' characters copied into new lines.
+void Copiar(const QStringList &ALinhas)
+{
+    QStringList l;
+    l.reserve(ALinhas.size());
+    for (const QString &x : ALinhas) {
+        QString y(x.size(), Qt::Uninitialized);
+        std::memcpy(y.data(), x.constData(), x.size() * sizeof(QChar));
+        l.append(std::move(y));
+    }
+    benchmark::DoNotOptimize(l);
+}
+
+void BM_RemessaBB400_10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(Gerar(*Cenario().BB400));
+}
+ZELNAR_BENCHMARK(BM_RemessaBB400_10k)->Unit(benchmark::kMillisecond);
+
+void BM_RemessaST240_10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(Gerar(*Cenario().ST240));
+}
+ZELNAR_BENCHMARK(BM_RemessaST240_10k)->Unit(benchmark::kMillisecond);
+
+void BM_RetornoBB240_10k(benchmark::State &AState)
+{
+    for (auto _ : AState) {
+        LerRetornoBB240();
+        if (Cenario().LeitorBB240->ListadeBoletos().Count() != Titulos())
+            AState.SkipWithError("the reader lost titles");
+    }
+}
+ZELNAR_BENCHMARK(BM_RetornoBB240_10k)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaBB400(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(Cenario().LinhasBB400);
+}
+ZELNAR_BENCHMARK(BM_CopiaBB400)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaST240(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(Cenario().LinhasST240);
+}
+ZELNAR_BENCHMARK(BM_CopiaST240)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRetornoBB240(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(Cenario().LinhasRetornoBB240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRetornoBB240)->Unit(benchmark::kMillisecond);
+
+qint64 LerStatus(const char *AChave)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(AChave))
+            return l.mid(qstrlen(AChave)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// The peak resident memory an operation adds, from a reset high-water mark.
+double MiBDe(const std::function<void()> &AOperacao)
+{
+    QFile lLimpar(QStringLiteral("/proc/self/clear_refs"));
+    if (lLimpar.open(QIODevice::WriteOnly))
+        lLimpar.write("5");
+    lLimpar.close();
+    const qint64 lAntes = LerStatus("VmRSS:");
+    AOperacao();
+    return double(LerStatus("VmHWM:") - lAntes) / 1048576.0;
+}
+
+struct TLinhaFigura {
+    const char *Benchmark, *Referencia, *Figura;
+    std::function<void()> Operacao;
+    double MiB = 0;
+};
+
+std::vector<TLinhaFigura> &LinhasFiguras()
+{
+    static std::vector<TLinhaFigura> lLinhas{
+        {"BM_RemessaBB400_10k", "BM_CopiaBB400", "boleto_bb400_10k", [] { Gerar(*Cenario().BB400); }},
+        {"BM_RemessaST240_10k", "BM_CopiaST240", "boleto_st240_10k", [] { Gerar(*Cenario().ST240); }},
+        {"BM_RetornoBB240_10k", "BM_CopiaRetornoBB240", "boleto_bbret240_10k", [] { LerRetornoBB240(); }},
+    };
+    return lLinhas;
+}
+
+}  // namespace
+
+// The memory of each operation is measured once, before any timing has warmed the heap: the
+// peak it adds when it first runs.
+void PrepararBoletoBancos()
+{
+    Cenario();
+    for (TLinhaFigura &l : LinhasFiguras())
+        l.MiB = MiBDe(l.Operacao);
+}
+
+void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos)
+{
+    for (const TLinhaFigura &l : LinhasFiguras()) {
+        const QString lNome = QLatin1String(l.Benchmark);
+        if (!ATempos.contains(lNome))
+            continue;
+        std::printf("figure %s %.2f ms\n", l.Figura, ATempos.value(lNome));
+        std::printf("figure %s_memoria %.1f MiB\n", l.Figura, l.MiB);
+        const double lReferencia = ATempos.value(QLatin1String(l.Referencia));
+        if (lReferencia > 0)
+            std::printf("ratio %s_vs_copia %.2f\n", l.Figura, ATempos.value(lNome) / lReferencia);
+    }
+}

@@ -1,0 +1,359 @@
+// The own CNAB layer: Itaú CNAB 400 and 240 remittances of 10,000 titles and the CNAB 240
+// return of the same titles; the CNAB 240 remittances of Caixa and Sicredi and a Sicoob
+// return of as many titles; each against copying the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QMap>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "ZelnarBench.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
+
+namespace {
+
+// 10,000 titles when measuring; a few in the one-iteration mode.
+int TitulosProprio() { return ZelnarBench::Tamanho(10000, 50); }
+
+TOtr_CobBanc_TiTulo TituloItau(int i)
+{
+    TOtr_CobBanc_TiTulo t;
+    TOtr_CobBanc_Cedente &c = t.Cedente();
+    c.SetTipoInscricao(CobBancTi_PessoaJuridica);
+    c.SetNumeroCPFCGC(QStringLiteral("12345678000195"));
+    c.SetNome(QStringLiteral("Zelnar Comércio Ltda"));
+    c.ContaBancaria().Banco().SetCodigo(QStringLiteral("341"));
+    c.ContaBancaria().SetCodigoAgencia(QStringLiteral("1234"));
+    c.ContaBancaria().SetNumeroConta(QStringLiteral("12345"));
+    c.ContaBancaria().SetDigitoConta(QStringLiteral("6"));
+    TOtr_CobBanc_Pessoa &s = t.Sacado();
+    s.SetTipoInscricao(i % 3 ? CobBancTi_PessoaFisica : CobBancTi_PessoaJuridica);
+    s.SetNumeroCPFCGC(QString::number(11144477735LL + i));
+    s.SetNome(QStringLiteral("Cliente número %1 da Silva").arg(i));
+    s.Endereco().SetRua(QStringLiteral("Avenida São João"));
+    s.Endereco().SetNumero(QString::number(i % 2000));
+    s.Endereco().SetBairro(QStringLiteral("Centro"));
+    s.Endereco().SetCidade(QStringLiteral("São Paulo"));
+    s.Endereco().SetEstado(QStringLiteral("SP"));
+    s.Endereco().SetCEP(QStringLiteral("01310100"));
+    t.SetLocalPagamento(QStringLiteral("PAGAVEL EM QUALQUER BANCO"));
+    t.SetCarteira(QStringLiteral("109"));
+    t.SetNossoNumero(QString::number(10000000 + i));
+    t.SetSeuNumero(QStringLiteral("PED-%1").arg(i));
+    t.SetNumeroDocumento(QString::number(50000 + i));
+    t.SetDataDocumento(EncodeDate(2025, 2, 10));
+    t.SetDataProcessamento(EncodeDate(2025, 2, 10));
+    t.SetDataVencimento(EncodeDate(2025, 3, 10) + i % 90);
+    t.SetValorDocumento(Currency(10 + (i * 37) % 100000) / 100);
+    t.SetEspecieDocumento(TEspT_DM_DuplicatMercant);
+    if (i % 4 == 0) {
+        t.SetValorMoraJuros(Currency(0.05));
+        t.SetDataMoraJuros(EncodeDate(2025, 3, 11));
+    }
+    if (i % 5 == 0)
+        t.SetValorMoraMulta(Currency(2));
+    return t;
+}
+
+struct TCenarioProprio {
+    TOtr_CobBanc_Controle Controle;
+    QStringList Remessa240, Remessa400, Retorno240;
+};
+
+// A return as the bank would answer the CNAB 240 remittance: a T and a U for each P.
+QStringList RetornoDe(const QStringList &ARemessa)
+{
+    QStringList r;
+    r.reserve(ARemessa.size());
+    QString h = ARemessa[0];
+    h[142] = u'2';
+    QString lote = ARemessa[1];
+    lote.replace(8, 3, QStringLiteral("T01"));
+    r << h << lote;
+    for (const QString &p : ARemessa) {
+        if (p.at(13) != u'P')
+            continue;
+        QString t(240, u' ');
+        t.replace(0, 17, h.left(3) + QStringLiteral("0001300000T 06"));
+        t.replace(37, 12, p.mid(37, 12));
+        t.replace(73, 8, p.mid(77, 8));
+        t.replace(81, 15, p.mid(85, 15));
+        t.replace(105, 25, p.mid(195, 25));
+        t.replace(132, 16, QStringLiteral("1000011144477735"));
+        t.replace(148, 30, QStringLiteral("CLIENTE DA SILVA"));
+        t.replace(198, 17, QStringLiteral("00000000000025000"));
+        QString u(240, u'0');
+        u.replace(0, 17, h.left(3) + QStringLiteral("0001300000U 06"));
+        u.replace(77, 15, p.mid(85, 15));
+        u.replace(137, 16, QStringLiteral("1203202513032025"));
+        r << t << u;
+    }
+    r << ARemessa[ARemessa.size() - 2] << ARemessa.last();
+    return r;
+}
+
+TCenarioProprio &CenarioProprio()
+{
+    static TCenarioProprio lCenario = [] {
+        TCenarioProprio c;
+        c.Controle.SetNumeroArquivo(42);
+        c.Controle.SetDataArquivo(EncodeDateTime(2025, 2, 11, 8, 30, 15, 0));
+        c.Controle.Titulos().Reservar(TitulosProprio());
+        for (int i = 0; i < TitulosProprio(); ++i)
+            c.Controle.Titulos().Add(TituloItau(i));
+        TOtr_CobBanc_IntArq_Itau b;
+        c.Controle.SetLayoutArquivo(CobBancLA_CNAB240);
+        b.GerarRemessa(c.Controle, c.Remessa240);
+        c.Controle.SetLayoutArquivo(CobBancLA_CNAB400);
+        b.GerarRemessa(c.Controle, c.Remessa400);
+        c.Retorno240 = RetornoDe(c.Remessa240);
+        return c;
+    }();
+    return lCenario;
+}
+
+// The Itaú titles moved to another bank, with the fields its numbers need.
+TOtr_CobBanc_TiTulo TituloDoBanco(int i, const char *ABanco)
+{
+    TOtr_CobBanc_TiTulo t = TituloItau(i);
+    t.Cedente().ContaBancaria().Banco().SetCodigo(QString::fromLatin1(ABanco));
+    t.Cedente().SetCodigoCedente(QStringLiteral("12345"));
+    t.Cedente().SetDigitoCodigoCedente(QStringLiteral("6"));
+    t.Cedente().ContaBancaria().SetPostoBeneficiario(QStringLiteral("03"));
+    t.SetByteGeracao(QStringLiteral("2"));
+    t.SetNroParcela(1);
+    return t;
+}
+
+// One bank's 10,000 titles, its CNAB 240 remittance and the return answering it.
+template <typename TBanco>
+struct TCenarioBanco {
+    TOtr_CobBanc_Controle Controle;
+    QStringList Remessa240, Retorno240;
+
+    explicit TCenarioBanco(const char *ABanco)
+    {
+        Controle.SetNumeroArquivo(42);
+        Controle.SetDataArquivo(EncodeDateTime(2025, 2, 11, 8, 30, 15, 0));
+        Controle.SetLayoutArquivo(CobBancLA_CNAB240);
+        Controle.Titulos().Reservar(TitulosProprio());
+        for (int i = 0; i < TitulosProprio(); ++i)
+            Controle.Titulos().Add(TituloDoBanco(i, ABanco));
+        TBanco b;
+        b.GerarRemessa(Controle, Remessa240);
+        Retorno240 = RetornoDe(Remessa240);
+    }
+
+    void Remessa()
+    {
+        TBanco b;
+        QStringList l;
+        b.GerarRemessa(Controle, l);
+        benchmark::DoNotOptimize(l);
+    }
+
+    void LerRetorno()
+    {
+        TOtr_CobBanc_Controle lControle;
+        TBanco b;
+        b.LerRetorno(lControle, Retorno240);
+        benchmark::DoNotOptimize(lControle.Titulos().Count());
+    }
+};
+
+TCenarioBanco<TOtr_CobBanc_IntArq_Caixa> &CenarioCaixa()
+{
+    static TCenarioBanco<TOtr_CobBanc_IntArq_Caixa> lCenario("104");
+    return lCenario;
+}
+
+TCenarioBanco<TOtr_CobBanc_IntArq_Sicredi> &CenarioSicredi()
+{
+    static TCenarioBanco<TOtr_CobBanc_IntArq_Sicredi> lCenario("748");
+    return lCenario;
+}
+
+TCenarioBanco<TOtr_CobBanc_IntArq_Sicoob> &CenarioSicoob()
+{
+    static TCenarioBanco<TOtr_CobBanc_IntArq_Sicoob> lCenario("756");
+    return lCenario;
+}
+
+void Remessa(TCobBanc_LayoutArquivo ALayout)
+{
+    TCenarioProprio &c = CenarioProprio();
+    c.Controle.SetLayoutArquivo(ALayout);
+    TOtr_CobBanc_IntArq_Itau b;
+    QStringList l;
+    b.GerarRemessa(c.Controle, l);
+    benchmark::DoNotOptimize(l);
+}
+
+void LerRetorno240()
+{
+    TCenarioProprio &c = CenarioProprio();
+    TOtr_CobBanc_Controle lControle;
+    TOtr_CobBanc_IntArq_Itau b;
+    b.LerRetorno(lControle, c.Retorno240);
+    benchmark::DoNotOptimize(lControle.Titulos().Count());
+}
+
+// The reference: the same lines' characters copied into new lines.
+void Copiar(const QStringList &ALinhas)
+{
+    QStringList l;
+    l.reserve(ALinhas.size());
+    for (const QString &x : ALinhas) {
+        QString y(x.size(), Qt::Uninitialized);
+        std::memcpy(y.data(), x.constData(), x.size() * sizeof(QChar));
+        l.append(std::move(y));
+    }
+    benchmark::DoNotOptimize(l);
+}
+
+void BM_ProprioRemessa400Itau10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Remessa(CobBancLA_CNAB400);
+}
+ZELNAR_BENCHMARK(BM_ProprioRemessa400Itau10k)->Unit(benchmark::kMillisecond);
+
+void BM_ProprioRemessa240Itau10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Remessa(CobBancLA_CNAB240);
+}
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Itau10k)->Unit(benchmark::kMillisecond);
+
+void BM_ProprioRetorno240Itau10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        LerRetorno240();
+}
+ZELNAR_BENCHMARK(BM_ProprioRetorno240Itau10k)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRemessa400(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioProprio().Remessa400);
+}
+ZELNAR_BENCHMARK(BM_CopiaRemessa400)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRemessa240(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioProprio().Remessa240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRemessa240)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRetorno240(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioProprio().Retorno240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRetorno240)->Unit(benchmark::kMillisecond);
+
+void BM_ProprioRemessa240Caixa10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CenarioCaixa().Remessa();
+}
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Caixa10k)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRemessa240Caixa(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioCaixa().Remessa240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRemessa240Caixa)->Unit(benchmark::kMillisecond);
+
+void BM_ProprioRemessa240Sicredi10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CenarioSicredi().Remessa();
+}
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Sicredi10k)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRemessa240Sicredi(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioSicredi().Remessa240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRemessa240Sicredi)->Unit(benchmark::kMillisecond);
+
+void BM_ProprioRetorno240Sicoob10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CenarioSicoob().LerRetorno();
+}
+ZELNAR_BENCHMARK(BM_ProprioRetorno240Sicoob10k)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRetorno240Sicoob(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioSicoob().Retorno240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRetorno240Sicoob)->Unit(benchmark::kMillisecond);
+
+qint64 LerStatus(const char *AChave)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(AChave))
+            return l.mid(qstrlen(AChave)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// The peak resident memory an operation adds, from a reset high-water mark.
+double MiBDe(const std::function<void()> &AOperacao)
+{
+    QFile lLimpar(QStringLiteral("/proc/self/clear_refs"));
+    if (lLimpar.open(QIODevice::WriteOnly))
+        lLimpar.write("5");
+    lLimpar.close();
+    const qint64 lAntes = LerStatus("VmRSS:");
+    AOperacao();
+    return double(LerStatus("VmHWM:") - lAntes) / 1048576.0;
+}
+
+}  // namespace
+
+void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos)
+{
+    CenarioProprio();
+    CenarioCaixa();
+    CenarioSicredi();
+    CenarioSicoob();
+    struct TLinha {
+        const char *Benchmark, *Referencia, *Figura;
+        std::function<void()> Operacao;
+    };
+    const TLinha kLinhas[] = {
+        {"BM_ProprioRemessa400Itau10k", "BM_CopiaRemessa400", "boleto_proprio_rem400_10k", [] { Remessa(CobBancLA_CNAB400); }},
+        {"BM_ProprioRemessa240Itau10k", "BM_CopiaRemessa240", "boleto_proprio_rem240_10k", [] { Remessa(CobBancLA_CNAB240); }},
+        {"BM_ProprioRetorno240Itau10k", "BM_CopiaRetorno240", "boleto_proprio_ret240_10k", [] { LerRetorno240(); }},
+        {"BM_ProprioRemessa240Caixa10k", "BM_CopiaRemessa240Caixa", "boleto_proprio_cef240_10k",
+         [] { CenarioCaixa().Remessa(); }},
+        {"BM_ProprioRemessa240Sicredi10k", "BM_CopiaRemessa240Sicredi", "boleto_proprio_sic240_10k",
+         [] { CenarioSicredi().Remessa(); }},
+        {"BM_ProprioRetorno240Sicoob10k", "BM_CopiaRetorno240Sicoob", "boleto_proprio_sicoobret240_10k",
+         [] { CenarioSicoob().LerRetorno(); }},
+    };
+    for (const TLinha &l : kLinhas) {
+        const QString lNome = QLatin1String(l.Benchmark);
+        if (!ATempos.contains(lNome))
+            continue;
+        std::printf("figure %s %.2f ms\n", l.Figura, ATempos.value(lNome));
+        std::printf("figure %s_memoria %.1f MiB\n", l.Figura, MiBDe(l.Operacao));
+        const double lReferencia = ATempos.value(QLatin1String(l.Referencia));
+        if (lReferencia > 0)
+            std::printf("ratio %s_vs_copia %.2f\n", l.Figura, ATempos.value(lNome) / lReferencia);
+    }
+}

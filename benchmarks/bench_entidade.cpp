@@ -1,0 +1,164 @@
+// The entity cycle a movement screen runs on every save: an order with 200 items
+// of ten columns each is loaded, every item and the order are edited, and the
+// whole tree is written back in one transaction. Budget: 30 ms for the cycle.
+#include <benchmark/benchmark.h>
+
+#include "ZelnarBench.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+#include <cstdio>
+#include <memory>
+
+#include "BenchFirebird.h"
+#include "TAbsDataBase.h"
+#include "TAbsDtSet.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseSistema.h"
+#include "ZelnarCore.h"
+
+namespace {
+
+int Itens()
+{
+    return ZelnarBench::Tamanho(200, 20);
+}
+
+TAbsDataBase &Base()
+{
+    static std::unique_ptr<TAbsDataBase> lBase = [] {
+        auto b = BenchFirebird::ConectarBase(BenchFirebird::CaminhoBase(QStringLiteral("entidade.fdb")));
+        b->ExecuteSQL(nullptr, QStringLiteral("create table PEDIDO (ID integer not null primary key, "
+                                              "NUMERO varchar(20), TOTAL numeric(18,2), ATIVO D_SIM_NAO)"));
+        b->ExecuteSQL(nullptr, QStringLiteral(
+                                   "create table PEDIDO_ITEM (ID integer not null primary key, "
+                                   "FK_PEDIDO integer not null references PEDIDO (ID), PRODUTO varchar(40), "
+                                   "UNIDADE varchar(6), QTDE numeric(18,4), VALOR numeric(18,2), "
+                                   "DESCONTO numeric(18,2), TOTAL numeric(18,2), ENTREGA date, OBS varchar(60))"));
+        b->ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_PEDIDO"));
+        b->ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_PEDIDO_ITEM"));
+        TAbsTransaction t(b.get());
+        t.StartTransaction();
+        b->ExecuteSQL(&t, QStringLiteral("insert into PEDIDO values (1, 'P-1', 0, 'S')"));
+        TAbsSQL s(&t);
+        s.SQL().SetText(QStringLiteral("insert into PEDIDO_ITEM values (:ID, 1, :PRODUTO, 'UN', :QTDE, :VALOR, 0, "
+                                       ":TOTAL, current_date, 'sem observação')"));
+        for (int i = 1; i <= Itens(); ++i) {
+            s.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
+            s.ParamByName(QStringLiteral("PRODUTO")).SetAsString(QStringLiteral("Produto %1").arg(i));
+            s.ParamByName(QStringLiteral("QTDE")).SetAsFloat(1);
+            s.ParamByName(QStringLiteral("VALOR")).SetAsFloat(i * 0.5);
+            s.ParamByName(QStringLiteral("TOTAL")).SetAsFloat(i * 0.5);
+            s.ExecSQL();
+        }
+        t.Commit();
+        return b;
+    }();
+    return *lBase;
+}
+
+class TPedido : public TBaseSistema {
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override
+    {
+        TBaseSistema::CreateBefore();
+        DefTabela().TableName = QStringLiteral("PEDIDO");
+        DefTabela().Generator = QStringLiteral("GEN_PEDIDO");
+        DefTabela().GeneratorField = QStringLiteral("ID");
+        SetPrimaryKeys({QStringLiteral("ID")});
+        DefTabela().SQL_Select = QStringLiteral("select * from PEDIDO where ID = :ID");
+    }
+};
+
+class TPedidoItem : public TBaseSistema {
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override
+    {
+        TBaseSistema::CreateBefore();
+        DefTabela().TableName = QStringLiteral("PEDIDO_ITEM");
+        DefTabela().Generator = QStringLiteral("GEN_PEDIDO_ITEM");
+        DefTabela().GeneratorField = QStringLiteral("ID");
+        SetPrimaryKeys({QStringLiteral("ID")});
+        DefTabela().FieldKeyMaster = QStringLiteral("ID");
+        DefTabela().FieldKeyDetail = QStringLiteral("FK_PEDIDO");
+        DefTabela().SQL_Select = QStringLiteral("select * from PEDIDO_ITEM where FK_PEDIDO = :ID order by ID");
+    }
+};
+
+// Opened as a screen opens it, every item and the order edited, saved and written.
+void BM_CicloPedido200Itens(benchmark::State &state)
+{
+    Base();
+    int lCiclo = 0;
+    // Where the cycle's time goes, as counters beside the table.
+    qint64 lCarga = 0, lEdicao = 0, lGravacao = 0;
+    QElapsedTimer lRelogio;
+    for (auto _ : state) {
+        ++lCiclo;
+        lRelogio.start();
+        std::unique_ptr<TPedido> p(TBase::Create<TPedido>(nullptr, &Base()));
+        auto *i = TBase::Create<TPedidoItem>(p.get());
+        p->LoadFromDBChildrens({Variant(1)});
+        lCarga += lRelogio.nsecsElapsed();
+        lRelogio.start();
+        if (i->DtSet()->RecordCount() != Itens()) {
+            state.SkipWithError("wrong item count");
+            break;
+        }
+        p->Editar();
+        double lTotal = 0;
+        TAbsDtSet *d = i->DtSet();
+        TField *lQtde = d->FieldByName(QStringLiteral("QTDE"));
+        TField *lValor = d->FieldByName(QStringLiteral("VALOR"));
+        TField *lItemTotal = d->FieldByName(QStringLiteral("TOTAL"));
+        for (d->First(); !d->Eof(); d->Next()) {
+            i->Editar();
+            lQtde->SetAsFloat(1 + lCiclo % 3);
+            lItemTotal->SetAsFloat(lQtde->AsFloat() * lValor->AsFloat());
+            d->Post();
+            lTotal += lItemTotal->AsFloat();
+        }
+        p->Campo(QStringLiteral("TOTAL"))->SetAsFloat(lTotal);
+        p->Gravar();
+        lEdicao += lRelogio.nsecsElapsed();
+        lRelogio.start();
+        p->SendToDB();
+        lGravacao += lRelogio.nsecsElapsed();
+    }
+    const double n = std::max<qint64>(state.iterations(), 1) * 1e6;
+    state.counters["carga_ms"] = double(lCarga) / n;
+    state.counters["edicao_ms"] = double(lEdicao) / n;
+    state.counters["gravacao_ms"] = double(lGravacao) / n;
+}
+ZELNAR_BENCHMARK(BM_CicloPedido200Itens)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    InicializarZelnarCore();
+    ZelnarBench::Inicializar(&argc, argv);
+    Base();  // tables and rows, outside every timing
+    BenchFirebird::TColetor coletor;
+    ZelnarBench::Executar(&coletor);
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    std::printf("\n");
+    const double ms = coletor.Tempos.value(QStringLiteral("BM_CicloPedido200Itens"));
+    if (ms > 0) {
+        std::printf("figure entity_master_200_details_cycle %.2f ms\n", ms);
+        std::printf("ratio entity_master_200_details_cycle_of_budget %.2f\n", ms / 30.0);
+    }
+    return ZelnarBench::Resultado();
+}

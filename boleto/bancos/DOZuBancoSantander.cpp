@@ -1,0 +1,1000 @@
+#include "boleto/bancos/DOZuBancoSantander.h"
+
+#include <array>
+#include <cmath>
+
+#include "Exception.h"
+#include "SysUtils.h"
+#include "boleto/TDOZuBanco.h"
+#include "boleto/TDOZuBoleto.h"
+#include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/TabelasBancoSantander.h"
+#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/LayoutPadraoBoleto.h"
+
+using namespace Cnab;
+using namespace UtilBancos;
+
+namespace {
+
+const QString kQuebra = QStringLiteral("\r\n");
+
+const TDOZuBancoSantander &Santander(const TContextoBoleto &c)
+{
+    return static_cast<const TDOZuBancoSantander &>(c.Banco);
+}
+const TDOZuBancoSantander::TValores &V(const TContextoBoleto &c) { return Santander(c).Valores(); }
+
+qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
+
+QString DataDesde2000(TDateTime AData)
+{
+    return AData < EncodeDate(2000, 1, 1) ? QStringLiteral("000000") : FormatDateTime(QStringLiteral("ddmmyy"), AData);
+}
+
+QString CodigoChavePix(TDOZuPIXTipoChave ATipo)
+{
+    switch (ATipo) {
+    case tchCPF: return QStringLiteral("1");
+    case tchCNPJ: return QStringLiteral("2");
+    case tchCelular: return QStringLiteral("3");
+    case tchEmail: return QStringLiteral("4");
+    case tchAleatoria: return QStringLiteral("5");
+    default: return QString();
+    }
+}
+
+// The holder is made on first use, so it is reached through the title the writer was given.
+QString TxId(const TDOZuTitulo &ATitulo) { return const_cast<TDOZuTitulo &>(ATitulo).QrCode().txId(); }
+
+QString LinhaMensagem(const TDOZuTitulo &ATitulo, int AIndice)
+{
+    const TStringList &m = ATitulo.Mensagem();
+    return AIndice < m.Count() ? m.Strings(AIndice) : QString();
+}
+
+// The account block of CNAB 240: the account's digits, which the nine-digit field
+// zero-fills and refuses when more than nine of them are significant, then the digits of
+// its check digit.
+QString ContaNove(const TContextoBoleto &c) { return SoDigitos(c.Cedente().Conta()); }
+QString DigitoConta(const TContextoBoleto &c) { return SoDigitos(c.Cedente().ContaDigito()); }
+QString BlocoAgencia(const TContextoBoleto &c)
+{
+    return PadLeft(SoDigitos(c.Cedente().Agencia()) + c.Cedente().AgenciaDigito(), 5, u'0');
+}
+
+}  // namespace
+
+#define VALOR(Campo) TFonteBoleto{"Valores." #Campo, [](const TContextoBoleto &c) -> TValorCnab { return V(c).Campo; }}
+#define FONTE(Nome, Expressao) TFonteBoleto{Nome, [](const TContextoBoleto &c) -> TValorCnab { return Expressao; }}
+
+namespace {
+
+constexpr TFonteBoleto kBanco = FONTE("Banco.Numero", c.Banco.Numero());
+constexpr TFonteBoleto kSequencia = FONTE("Sequencial", c.Sequencia);
+constexpr TFonteBoleto kMovimento = VALOR(Movimento);
+constexpr TFonteBoleto kTransmissao = FONTE("Cedente.CodigoTransmissao", c.Cedente().CodigoTransmissao());
+constexpr TFonteBoleto kTransmissaoAparado =
+    FONTE("Cedente.CodigoTransmissao", c.Cedente().CodigoTransmissao().trimmed());
+constexpr TFonteBoleto kNomeCedente = FONTE("Cedente.Nome", c.Cedente().Nome());
+constexpr TFonteBoleto kNomeBanco = FONTE("Banco.Nome", c.Banco.Nome());
+constexpr TFonteBoleto kAgora = FONTE("Agora", TValorCnab::Data(c.Agora));
+constexpr TFonteBoleto kNumeroRemessa = FONTE("NumeroRemessa", c.NumeroRemessa);
+constexpr TFonteBoleto kDocumentoCedente = FONTE("Cedente.CNPJCPF", LetrasEDigitos(c.Cedente().CNPJCPF()).trimmed());
+constexpr TFonteBoleto kTipoInscricao = FONTE("DefineTipoInscricao", c.Banco.DefineTipoInscricao());
+constexpr TFonteBoleto kSeuNumero = FONTE("SeuNumero", c.T().SeuNumero());
+constexpr TFonteBoleto kNumeroDocumento = FONTE("NumeroDocumento", c.T().NumeroDocumento());
+constexpr TFonteBoleto kVencimento = FONTE("Vencimento", TValorCnab::Data(c.T().Vencimento()));
+constexpr TFonteBoleto kDataDocumento = FONTE("DataDocumento", TValorCnab::Data(c.T().DataDocumento()));
+constexpr TFonteBoleto kValorDocumento = FONTE("ValorDocumento", c.T().ValorDocumento());
+constexpr TFonteBoleto kValorDesconto = FONTE("ValorDesconto", c.T().ValorDesconto());
+constexpr TFonteBoleto kValorIOF = FONTE("ValorIOF", c.T().ValorIOF());
+constexpr TFonteBoleto kValorAbatimento = FONTE("ValorAbatimento", c.T().ValorAbatimento());
+constexpr TFonteBoleto kDocumentoSacado = FONTE("Sacado.CNPJCPF", LetrasEDigitos(c.T().Sacado().CNPJCPF()).trimmed());
+constexpr TFonteBoleto kUF = FONTE("Sacado.UF", c.T().Sacado().UF());
+constexpr TFonteBoleto kMulta100 = FONTE("PercentualMulta", Centavos(c.T().PercentualMulta()));
+constexpr TFonteBoleto kNossoNumero7 = FONTE("NossoNumero", c.T().NossoNumero().right(7));
+constexpr TFonteBoleto kNossoNumero12 = FONTE("NossoNumero", c.T().NossoNumero() + V(c).Digito);
+constexpr TFonteBoleto kUltimoDaConta = FONTE("Cedente.Conta", c.Cedente().Conta().right(1));
+constexpr TFonteBoleto kChavePix = FONTE("Cedente.Chave", c.Cedente().PIX().Chave());
+constexpr TFonteBoleto kTipoChavePix = FONTE("Cedente.TipoChavePIX", CodigoChavePix(c.Cedente().PIX().TipoChavePIX()));
+constexpr TFonteBoleto kTxId = FONTE("QrCode.txId", TxId(c.T()));
+
+// clang-format off
+constexpr TCampoBoleto kHeader400[] = {
+    {  1,  11, Fixo,    "01REMESSA01"},
+    { 12,  26, Alfa,    "COBRANCA"},
+    { 27,  46, Num,     kTransmissao},
+    { 47,  76, Alfa,    kNomeCedente},
+    { 77,  79, Num,     kBanco},
+    { 80,  94, Alfa,    "SANTANDER"},
+    { 95, 100, Data("ddmmyy"), kAgora},
+    {101, 116, Zeros},
+    {117, 391, Brancos},
+    {392, 394, Fixo,    "000"},
+    {395, 400, Fixo,    "000001"},
+};
+constexpr TCampoBoleto kDetalhe400[] = {
+    {  1,   1, Fixo,    "1"},
+    {  2,   3, Alfa,    FONTE("Cedente.TipoInscricao",
+                              c.Cedente().TipoInscricao() == pJuridica ? QStringLiteral("02") : QStringLiteral("01"))},
+    {  4,  17, Num,     kDocumentoCedente},
+    { 18,  37, AlfaZeros, kTransmissaoAparado},
+    { 38,  62, Alfa,    kSeuNumero},
+    { 63,  69, Num,     kNossoNumero7},
+    { 70,  70, Num,     VALOR(Digito)},
+    { 71,  76, Alfa,    FONTE("DataAbatimento", DataDesde2000(c.T().DataAbatimento()))},
+    { 77,  77, Brancos},
+    { 78,  78, Alfa,    FONTE("Multa", c.T().PercentualMulta() > 0 ? QStringLiteral("4") : QStringLiteral("0"))},
+    { 79,  82, Num,     kMulta100},
+    { 83,  84, Fixo,    "00"},
+    { 85,  97, Zeros},
+    { 98, 101, Brancos},
+    {102, 107, Alfa,    FONTE("DataMulta", DataOuZeros(c.T().DataMulta(), "ddmmyy"))},
+    {108, 108, Num,     VALOR(CodigoCarteira)},
+    {109, 110, Num,     kMovimento},
+    {111, 120, Alfa,    kNumeroDocumento},
+    {121, 126, Data("ddmmyy"), kVencimento},
+    {127, 139, Valor(2), kValorDocumento},
+    {140, 142, Fixo,    "033"},
+    {143, 147, Num,     FONTE("Agência cobradora",
+                              V(c).CodigoCarteira == QLatin1StringView("5") ? BlocoAgencia(c) : QStringLiteral("00000"))},
+    {148, 149, AlfaDireita, VALOR(Especie)},
+    {150, 150, Fixo,    "N"},
+    {151, 156, Data("ddmmyy"), kDataDocumento},
+    {157, 158, Num,     VALOR(Instrucao1)},
+    {159, 160, Num,     VALOR(Instrucao2)},
+    {161, 173, Num,     FONTE("ValorMoraJuros", Centavos(c.T().ValorMoraJuros()))},
+    {174, 179, Alfa,    FONTE("DataDesconto", DataDesde2000(c.T().DataDesconto()))},
+    {180, 192, Valor(2), kValorDesconto},
+    {193, 205, Valor(2), kValorIOF},
+    {206, 218, Valor(2), kValorAbatimento},
+    {219, 220, Num,     FONTE("DefineTipoSacado", c.Banco.DefineTipoSacado(c.T()))},
+    {221, 234, Num,     kDocumentoSacado},
+    {235, 274, Alfa,    FONTE("Sacado.NomeSacado", c.T().Sacado().NomeSacado())},
+    {275, 314, Alfa,    FONTE("Sacado.Endereco", c.T().Sacado().Logradouro() + u' ' + c.T().Sacado().Numero())},
+    {315, 326, Alfa,    FONTE("Sacado.Bairro", c.T().Sacado().Bairro())},
+    {327, 334, Alfa,    FONTE("Sacado.CEP", SoDigitos(c.T().Sacado().CEP()))},
+    {335, 349, Alfa,    FONTE("Sacado.Cidade", c.T().Sacado().Cidade())},
+    {350, 351, Alfa,    kUF},
+    {352, 381, Brancos},
+    {382, 383, Fixo,    " I"},
+    {384, 384, Alfa,    kUltimoDaConta},
+    {385, 385, AlfaDireita, FONTE("Cedente.ContaDigito", c.Cedente().ContaDigito())},
+    {386, 391, Brancos},
+    {392, 393, Num,     VALOR(Protesto)},
+    {394, 394, Brancos},
+    {395, 400, Num,     kSequencia},
+};
+constexpr TCampoBoleto kPix400[] = {
+    {  1,   1, Fixo,    "8"},
+    {  2,   3, Alfa,    FONTE("TipoPagamento",
+                              c.T().TipoPagamento() == tpAceita_Qualquer_Valor ? QStringLiteral("01")
+                              : c.T().TipoPagamento() == tpNao_Aceita_Valor_Divergente ? QStringLiteral("03")
+                                                                                       : QStringLiteral("02"))},
+    {  4,   5, Num,     FONTE("QtdeParcelas", c.T().QtdeParcelas())},
+    {  6,   6, Fixo,    "2"},
+    {  7,  19, Valor(2), kValorDocumento},
+    { 20,  24, Fixo,    "00000"},
+    { 25,  37, Valor(2), kValorDocumento},
+    { 38,  42, Fixo,    "00000"},
+    { 43,  43, Num,     kTipoChavePix},
+    { 44, 120, Alfa,    kChavePix},
+    {121, 155, Alfa,    kTxId},
+    {156, 394, Brancos},
+    {395, 400, Num,     kSequencia},
+};
+constexpr TCampoBoleto kMensagem400[] = {
+    {  1,   1, Fixo,    "2"},
+    {  2,  17, Brancos},
+    { 18,  37, Num,     kTransmissao},
+    { 38,  47, Brancos},
+    { 48,  49, Fixo,    "01"},
+    { 50,  99, Alfa,    FONTE("Mensagem", V(c).Mensagens.value(0))},
+    {100, 101, Fixo,    "02"},
+    {102, 151, Alfa,    FONTE("Mensagem", V(c).Mensagens.value(1))},
+    {152, 153, Fixo,    "02"},
+    {154, 203, Alfa,    FONTE("Mensagem", V(c).Mensagens.value(2))},
+    {204, 382, Brancos},
+    {383, 383, Fixo,    "I"},
+    {384, 384, Num,     kUltimoDaConta},
+    {385, 385, Num,     FONTE("Cedente.ContaDigito", c.Cedente().ContaDigito())},
+    {386, 394, Brancos},
+    {395, 400, Num,     kSequencia},
+};
+constexpr TCampoBoleto kTrailer400[] = {
+    {  1,   1, Fixo,    "9"},
+    {  2,   7, Num,     FONTE("Registros", c.SegmentosLote)},
+    {  8,  20, Valor(2), FONTE("Total", Santander(c).TotalTitulos())},
+    { 21, 394, Zeros},
+    {395, 400, Num,     kSequencia},
+};
+constexpr TRegistroBoleto kRegistros400[] = {
+    {TTipoRegistroCnab::HeaderArquivo, 400, kHeader400, nullptr, TSequenciaCnab::Nenhuma, true},
+    {TTipoRegistroCnab::Detalhe1, 400, kDetalhe400, nullptr, TSequenciaCnab::LinhaMaisUm, true},
+    {TTipoRegistroCnab::Detalhe2, 400, kMensagem400, nullptr, TSequenciaCnab::LinhaMaisUm, true},
+    {TTipoRegistroCnab::Detalhe7, 400, kPix400, nullptr, TSequenciaCnab::LinhaMaisUm, true},
+    {TTipoRegistroCnab::TrailerArquivo, 400, kTrailer400, nullptr, TSequenciaCnab::LinhaMaisUm, true},
+};
+
+constexpr TCampoBoleto kHeaderArquivo240[] = {
+    {  1,   3, Num,     kBanco},
+    {  4,   7, Fixo,    "0000"},
+    {  8,   8, Fixo,    "0"},
+    {  9,  16, Brancos},
+    { 17,  17, Num,     kTipoInscricao},
+    { 18,  32, Num,     kDocumentoCedente},
+    { 33,  47, AlfaDireita, kTransmissao},
+    { 48,  72, Brancos},
+    { 73, 102, Alfa,    kNomeCedente},
+    {103, 132, Alfa,    kNomeBanco},
+    {133, 142, Brancos},
+    {143, 143, Fixo,    "1"},
+    {144, 151, Data("ddmmyyyy"), kAgora},
+    {152, 157, Brancos},
+    {158, 163, Num,     kNumeroRemessa},
+    {164, 166, Num,     FONTE("Banco.LayoutVersaoArquivo", c.Banco.LayoutVersaoArquivo())},
+    {167, 240, Brancos},
+};
+constexpr TCampoBoleto kHeaderLote240[] = {
+    {  1,   3, Num,     kBanco},
+    {  4,   7, Fixo,    "0001"},
+    {  8,   8, Fixo,    "1"},
+    {  9,   9, Fixo,    "R"},
+    { 10,  11, Fixo,    "01"},
+    { 12,  13, Brancos},
+    { 14,  16, Num,     FONTE("Banco.LayoutVersaoLote", c.Banco.LayoutVersaoLote())},
+    { 17,  17, Brancos},
+    { 18,  18, Num,     kTipoInscricao},
+    { 19,  33, Num,     kDocumentoCedente},
+    { 34,  53, Brancos},
+    { 54,  68, AlfaDireita, kTransmissao},
+    { 69,  73, Brancos},
+    { 74, 103, Alfa,    kNomeCedente},
+    {104, 183, Brancos},
+    {184, 191, Num,     kNumeroRemessa},
+    {192, 199, Data("ddmmyyyy"), kAgora},
+    {200, 240, Brancos},
+};
+#define INICIO_SEGMENTO(Letra)                                   \
+    {  1,   3, Num,     kBanco},                                 \
+    {  4,   7, Fixo,    "0001"},                                 \
+    {  8,   8, Fixo,    "3"},                                    \
+    {  9,  13, Num,     kSequencia},                             \
+    { 14,  14, Fixo,    Letra},                                  \
+    { 15,  15, Brancos},                                         \
+    { 16,  17, Num,     kMovimento}
+constexpr TCampoBoleto kSegmentoP[] = {
+    INICIO_SEGMENTO("P"),
+    { 18,  21, Num,     VALOR(Agencia)},
+    { 22,  22, Num,     VALOR(AgenciaDigito)},
+    { 23,  31, Num,     VALOR(Conta)},
+    { 32,  32, Num,     VALOR(ContaDigito)},
+    { 33,  41, Num,     VALOR(Conta)},
+    { 42,  42, Num,     VALOR(ContaDigito)},
+    { 43,  44, Brancos},
+    { 45,  57, Num,     kNossoNumero12},
+    { 58,  58, Num,     FONTE("DefineCaracTitulo", c.Banco.DefineCaracTitulo(c.T()))},
+    { 59,  59, Num,     FONTE("Cedente.TipoCarteira",
+                              c.Cedente().TipoCarteira() == tctRegistrada ? QStringLiteral("1") : QStringLiteral("2"))},
+    { 60,  60, Num,     FONTE("DefineTipoDocumento", c.Banco.DefineTipoDocumento())},
+    { 61,  62, Brancos},
+    { 63,  77, Alfa,    kNumeroDocumento},
+    { 78,  85, Alfa,    FONTE("Vencimento", V(c).Especie == QLatin1StringView("31")
+                                                ? QStringLiteral("00000000")
+                                                : DataOuZeros(c.T().Vencimento(), "ddmmyyyy"))},
+    { 86, 100, Valor(2), kValorDocumento},
+    {101, 104, Fixo,    "0000"},
+    {105, 105, Fixo,    "0"},
+    {106, 106, Brancos},
+    {107, 108, Alfa,    VALOR(Especie)},
+    {109, 109, Alfa,    FONTE("Aceite", c.T().Aceite() == atSim ? QStringLiteral("A") : QStringLiteral("N"))},
+    {110, 117, Data("ddmmyyyy"), kDataDocumento},
+    {118, 118, Num,     VALOR(CodigoJuros)},
+    {119, 126, Num,     VALOR(DataJuros)},
+    {127, 141, Num,     VALOR(ValorJuros)},
+    {142, 142, Num,     FONTE("DefineCodigoDesconto", c.Banco.DefineCodigoDesconto(c.T()))},
+    {143, 150, Num,     FONTE("DefineDataDesconto", c.Banco.DefineDataDesconto(c.T()))},
+    {151, 165, Valor(2), kValorDesconto},
+    {166, 180, Valor(2), kValorIOF},
+    {181, 195, Valor(2), kValorAbatimento},
+    {196, 220, Alfa,    kSeuNumero},
+    {221, 224, Alfa,    VALOR(Protesto)},
+    {225, 225, Fixo,    "0"},
+    {226, 227, Num,     FONTE("DataBaixa", c.T().DataBaixa() > 0
+                                                 ? DaysBetween(c.T().Vencimento(), c.T().DataBaixa()) : 0)},
+    {228, 229, Fixo,    "00"},
+    {230, 240, Brancos},
+};
+constexpr TCampoBoleto kSegmentoQ[] = {
+    INICIO_SEGMENTO("Q"),
+    { 18,  18, Num,     FONTE("DefineTipoSacado", c.Banco.DefineTipoSacado(c.T()).mid(1, 1))},
+    { 19,  33, Num,     kDocumentoSacado},
+    { 34,  73, Alfa,    FONTE("Sacado.NomeSacado", c.T().Sacado().NomeSacado().trimmed())},
+    { 74, 113, Alfa,    FONTE("Sacado.Endereco", c.T().Sacado().Logradouro() + u' ' + c.T().Sacado().Numero() + u' ' +
+                                                     c.T().Sacado().Complemento())},
+    {114, 128, Alfa,    FONTE("Sacado.Bairro", c.T().Sacado().Bairro().trimmed())},
+    {129, 133, Num,     FONTE("Sacado.CEP", SoDigitos(c.T().Sacado().CEP()).left(5))},
+    {134, 136, Num,     FONTE("Sacado.CEP", SoDigitos(c.T().Sacado().CEP()).mid(5, 3))},
+    {137, 151, Alfa,    FONTE("Sacado.Cidade", c.T().Sacado().Cidade().trimmed())},
+    {152, 153, Alfa,    kUF},
+    {154, 154, Num,     FONTE("DefineTipoSacadoAvalista", c.Banco.DefineTipoSacadoAvalista(c.T()))},
+    {155, 169, Num,     FONTE("SacadoAvalista.CNPJCPF", LetrasEDigitos(c.T().Sacado().SacadoAvalista().CNPJCPF()))},
+    {170, 209, Alfa,    FONTE("SacadoAvalista.NomeAvalista", c.T().Sacado().SacadoAvalista().NomeAvalista())},
+    {210, 221, Fixo,    "000000000000"},
+    {222, 240, Brancos},
+};
+constexpr TCampoBoleto kSegmentoR[] = {
+    INICIO_SEGMENTO("R"),
+    { 18,  18, Num,     FONTE("TipoDesconto2", c.Banco.TipoDescontoToString(c.T().TipoDesconto2()))},
+    { 19,  26, Alfa,    FONTE("DataDesconto2", c.T().TipoDesconto2() != tdNaoConcederDesconto
+                                                   ? DataOuZeros(c.T().DataDesconto2(), "ddmmyyyy")
+                                                   : QStringLiteral("00000000"))},
+    { 27,  41, Valor(2), FONTE("ValorDesconto2", c.T().TipoDesconto2() != tdNaoConcederDesconto &&
+                                                         c.T().ValorDesconto2() > Currency()
+                                                     ? c.T().ValorDesconto2() : Currency())},
+    { 42,  42, Num,     FONTE("TipoDesconto3", c.Banco.TipoDescontoToString(c.T().TipoDesconto3()))},
+    { 43,  50, Alfa,    FONTE("DataDesconto3", c.T().TipoDesconto3() != tdNaoConcederDesconto
+                                                   ? DataOuZeros(c.T().DataDesconto3(), "ddmmyyyy")
+                                                   : QStringLiteral("00000000"))},
+    { 51,  65, Valor(2), FONTE("ValorDesconto3", c.T().TipoDesconto3() != tdNaoConcederDesconto &&
+                                                         c.T().ValorDesconto3() > Currency()
+                                                     ? c.T().ValorDesconto3() : Currency())},
+    { 66,  66, Alfa,    FONTE("MultaValorFixo", c.T().MultaValorFixo() ? QStringLiteral("1") : QStringLiteral("2"))},
+    { 67,  74, Data("ddmmyyyy"), FONTE("DataMulta", TValorCnab::Data(c.T().DataMulta()))},
+    { 75,  89, Num,     kMulta100},
+    { 90,  99, Brancos},
+    {100, 139, Alfa,    FONTE("Mensagem[1]", LinhaMensagem(c.T(), 0))},
+    {140, 179, Alfa,    FONTE("Mensagem[2]", LinhaMensagem(c.T(), 1))},
+    {180, 240, Brancos},
+};
+constexpr TCampoBoleto kSegmentoY[] = {
+    INICIO_SEGMENTO("Y"),
+    { 18,  19, Fixo,    "03"},
+    { 20,  80, Brancos},
+    { 81,  81, Num,     kTipoChavePix},
+    { 82, 158, Alfa,    kChavePix},
+    {159, 193, Alfa,    kTxId},
+    {194, 240, Brancos},
+};
+constexpr TCampoBoleto kSegmentoS[] = {
+    INICIO_SEGMENTO("S"),
+    { 18,  18, Fixo,    "2"},
+    { 19, 218, Alfa,    FONTE("Mensagem[3..7]", V(c).Mensagens.join(QString()))},
+    {219, 240, Brancos},
+};
+#undef INICIO_SEGMENTO
+constexpr TCampoBoleto kTrailerLote240[] = {
+    {  1,   3, Num,     kBanco},
+    {  4,   7, Fixo,    "0001"},
+    {  8,   8, Fixo,    "5"},
+    {  9,  17, Brancos},
+    { 18,  23, Num,     FONTE("Registros do lote", c.SegmentosLote + 2)},
+    { 24, 240, Brancos},
+};
+constexpr TCampoBoleto kTrailerArquivo240[] = {
+    {  1,   3, Num,     kBanco},
+    {  4,   7, Fixo,    "9999"},
+    {  8,   8, Fixo,    "9"},
+    {  9,  17, Brancos},
+    { 18,  23, Fixo,    "000001"},
+    { 24,  29, Num,     FONTE("Registros do arquivo", c.SegmentosLote + 4)},
+    { 30, 240, Brancos},
+};
+constexpr TRegistroBoleto kRegistros240[] = {
+    {TTipoRegistroCnab::HeaderArquivo, 240, kHeaderArquivo240},
+    {TTipoRegistroCnab::HeaderLote, 240, kHeaderLote240},
+    {TTipoRegistroCnab::SegmentoP, 240, kSegmentoP, nullptr, TSequenciaCnab::ContadorLote},
+    {TTipoRegistroCnab::SegmentoQ, 240, kSegmentoQ, nullptr, TSequenciaCnab::ContadorLote},
+    {TTipoRegistroCnab::SegmentoR, 240, kSegmentoR, nullptr, TSequenciaCnab::ContadorLote},
+    {TTipoRegistroCnab::SegmentoY, 240, kSegmentoY, nullptr, TSequenciaCnab::ContadorLote},
+    {TTipoRegistroCnab::SegmentoS, 240, kSegmentoS, nullptr, TSequenciaCnab::ContadorLote},
+    {TTipoRegistroCnab::TrailerLote, 240, kTrailerLote240},
+    {TTipoRegistroCnab::TrailerArquivo, 240, kTrailerArquivo240},
+};
+// clang-format on
+
+}  // namespace
+
+#undef VALOR
+#undef FONTE
+
+TDOZuBancoSantander::TDOZuBancoSantander(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
+{
+    fpNumero = 33;
+    fpDigito = 7;
+    fpNome = QStringLiteral("BANCO SANTANDER");
+    fpTamanhoMaximoNossoNum = 12;
+    fpTamanhoCarteira = 3;
+    fpTamanhoConta = 11;
+    fpCodigosMoraAceitos = QStringLiteral("123456");
+    fpLayoutVersaoArquivo = 40;
+    fpLayoutVersaoLote = 30;
+    fpDensidadeGravacao = QStringLiteral("0");
+    fpModuloMultiplicadorInicial = 0;
+    fpModuloMultiplicadorFinal = 9;
+    fpModuloMultiplicadorAtual = 0;
+}
+
+bool TDOZuBancoSantander::Cnab240() const { return Boleto().LayoutRemessa() == c240; }
+
+const TLayoutCnabBoleto &TDOZuBancoSantander::LayoutCnab400() const
+{
+    static const TLayoutCnabBoleto lLayout("Santander CNAB 400", 400, kRegistros400);
+    return lLayout;
+}
+
+const TLayoutCnabBoleto &TDOZuBancoSantander::LayoutCnab240() const
+{
+    static const TLayoutCnabBoleto lLayout("Santander CNAB 240", 240, kRegistros240);
+    return lLayout;
+}
+
+// --- numbers
+
+QString TDOZuBancoSantander::MontarDocumentoDigitoVerificador(const TDOZuTitulo &ATitulo)
+{
+    const QString lNumero = ATitulo.NossoNumero();
+    return Cnab240() ? lNumero : PadLeft(lNumero.right(7), 7, u'0');
+}
+
+QString TDOZuBancoSantander::DigitoNossoNumero(const TDOZuTitulo &ATitulo) { return CalcularDigitoVerificador(ATitulo); }
+
+QString TDOZuBancoSantander::CarteiraEfetiva(const QString &ACarteira)
+{
+    switch (Inteiro(ACarteira)) {
+    case 4: return QStringLiteral("102");
+    case 5: return QStringLiteral("101");
+    case 6: return QStringLiteral("201");
+    default: return ACarteira;
+    }
+}
+
+QString TDOZuBancoSantander::MontarCampoNossoNumero(const TDOZuTitulo &ATitulo)
+{
+    const QString lSufixo = Boleto().Configuracoes().WebService().VersaoDF() == QLatin1StringView("V1")
+                                ? QString()
+                                : u' ' + DigitoNossoNumero(ATitulo);
+    return PadLeft(ATitulo.NossoNumero(), 12, u'0') + lSufixo;
+}
+
+QString TDOZuBancoSantander::DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo)
+{
+    const TDOZuCedente &lCedente = Boleto().Cedente();
+    return QStringLiteral("9") + PadLeft(lCedente.CodigoCedente().trimmed(), 7, u'0') +
+           PadLeft(SoDigitos(MontarCampoNossoNumero(ATitulo)), 13, u'0') + u'0' +
+           PadLeft(lCedente.Modalidade().trimmed(), 3, u'0');
+}
+
+QString TDOZuBancoSantander::MontarCampoCodigoCedente(const TDOZuTitulo &ATitulo)
+{
+    const TDOZuCedente &lCedente = ATitulo.DOZuBoleto()->Cedente();
+    return lCedente.Agencia() + u'-' + lCedente.AgenciaDigito() + u'/' + lCedente.CodigoCedente();
+}
+
+QString TDOZuBancoSantander::DefineEspecieDoc(const TDOZuTitulo &ATitulo)
+{
+    const bool l240 = Cnab240();
+    const QString lEspecie = ATitulo.EspecieDoc();
+    const QString lCodigo = TabelasBancoSantander::EspecieDoc(lEspecie.trimmed(), l240);
+    if (!lCodigo.isEmpty())
+        return lCodigo;
+    if (!l240)
+        return lEspecie;
+    for (const char *c : {"02", "04", "12", "13", "17", "20", "97", "98"})
+        if (lEspecie == QLatin1StringView(c))
+            return lEspecie;
+    throw Exception(QStringLiteral("Espécie de documento informada incorretamente!"));
+}
+
+QString TDOZuBancoSantander::CodEspecieDocToTipo(const QString &ACodigo)
+{
+    switch (Inteiro(ACodigo)) {
+    case 1: return QStringLiteral("DM");
+    case 2: return QStringLiteral("NP");
+    case 3: return QStringLiteral("NS");
+    case 5: return QStringLiteral("RC");
+    case 6: return QStringLiteral("DS");
+    case 7: return QStringLiteral("LS");
+    case 8: return QStringLiteral("BDP");
+    case 19: return QStringLiteral("BCC");
+    default: return QString();
+    }
+}
+
+QString TDOZuBancoSantander::DefineTipoSacado(const TDOZuTitulo &ATitulo)
+{
+    switch (ATitulo.Sacado().Pessoa()) {
+    case pFisica: return QStringLiteral("01");
+    case pJuridica: return QStringLiteral("02");
+    case pOutras: return QStringLiteral("99");
+    default: return QStringLiteral("00");
+    }
+}
+
+QString TDOZuBancoSantander::DefineCaracTitulo(const TDOZuTitulo &ATitulo)
+{
+    switch (ATitulo.CaracTitulo()) {
+    case tcVinculada:
+    case tcDireta:
+    case tcSimplesRapComReg: return QStringLiteral("5");
+    case tcCaucionada: return QStringLiteral("3");
+    case tcDescontada: return QStringLiteral("4");
+    case tcCaucionadaRapComReg: return QStringLiteral("6");
+    default: return QStringLiteral("1");
+    }
+}
+
+QString TDOZuBancoSantander::DefineTipoDiasProtesto(const TDOZuTitulo &ATitulo)
+{
+    switch (ATitulo.TipoDiasProtesto()) {
+    case diCorridos: return QStringLiteral("1");
+    case diUteis: return QStringLiteral("2");
+    default: return QStringLiteral("0");
+    }
+}
+
+QString TDOZuBancoSantander::Protesto240(const TDOZuTitulo &ATitulo) const
+{
+    QString I1 = ATitulo.Instrucao1().trimmed();
+    QString I2 = ATitulo.Instrucao2().trimmed();
+    QString lDias;
+    if (ATitulo.DataProtesto() != 0 && ATitulo.DiasDeProtesto() > 0) {
+        const bool lAceito = I1 == QLatin1StringView("0") || I1 == QLatin1StringView("1") ||
+                             I1 == QLatin1StringView("2") || I1 == QLatin1StringView("3") ||
+                             I1 == QLatin1StringView("9");
+        if (!lAceito)
+            I1 = const_cast<TDOZuBancoSantander *>(this)->DefineTipoDiasProtesto(ATitulo);
+        lDias = PadLeft(QString::number(ATitulo.DiasDeProtesto()), 2, u'0');
+    } else {
+        I1 = QStringLiteral("0");
+        lDias = QStringLiteral("00");
+    }
+    if (I2.isEmpty())
+        I2 = QStringLiteral("2");
+    else if (I2 != QLatin1StringView("1") && I2 != QLatin1StringView("2") && I2 != QLatin1StringView("3"))
+        throw Exception(QStringLiteral("Código de Baixa/Devolução informado incorretamente!"));
+    return I1 + lDias + I2;
+}
+
+QString TDOZuBancoSantander::Protesto400(const TDOZuTitulo &ATitulo, QString &AInstrucao1, QString &AInstrucao2) const
+{
+    AInstrucao1 = ATitulo.Instrucao1();
+    AInstrucao2 = ATitulo.Instrucao2();
+    if (ATitulo.DataProtesto() > 0 && ATitulo.DataProtesto() > ATitulo.Vencimento()) {
+        const QString lDias = PadLeft(QString::number(DaysBetween(ATitulo.Vencimento(), ATitulo.DataProtesto())), 2, u'0');
+        if (AInstrucao1.trimmed() != QLatin1StringView("06") && AInstrucao2.trimmed() != QLatin1StringView("06")) {
+            if (AInstrucao1.trimmed().isEmpty())
+                AInstrucao1 = QStringLiteral("06");
+            else
+                AInstrucao2 = QStringLiteral("06");
+        }
+        return lDias;
+    }
+    return QStringLiteral("00");
+}
+
+QString TDOZuBancoSantander::DefineCodigoProtesto(const TDOZuTitulo &ATitulo)
+{
+    if (Cnab240())
+        return Protesto240(ATitulo);
+    QString I1, I2;
+    return Protesto400(ATitulo, I1, I2);
+}
+
+int TDOZuBancoSantander::DefinePosicaoNossoNumeroRetorno() { return Cnab240() ? 41 : 63; }
+
+QString TDOZuBancoSantander::DefineNossoNumeroRetorno(const QString &ARetorno)
+{
+    const int lTamanho = Boleto().LerNossoNumeroCompleto() ? 13 : 12;
+    fpTamanhoMaximoNossoNum = lTamanho;
+    return ARetorno.mid(DefinePosicaoNossoNumeroRetorno() - 1, lTamanho);
+}
+
+// --- occurrence tables
+
+TDOZuTipoOcorrencia TDOZuBancoSantander::CodOcorrenciaToTipo(int ACodOcorrencia)
+{
+    return TabelasBancoSantander::CodOcorrenciaToTipo(ACodOcorrencia, Cnab240());
+}
+
+QString TDOZuBancoSantander::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
+{
+    return TabelasBancoSantander::TipoOcorrenciaToCod(ATipoOcorrencia, Cnab240());
+}
+
+QString TDOZuBancoSantander::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia)
+{
+    return TabelasBancoSantander::DescricaoOcorrencia(Inteiro(TipoOcorrenciaToCod(ATipoOcorrencia)), Cnab240());
+}
+
+QString TDOZuBancoSantander::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, int ACodMotivo)
+{
+    return TabelasBancoSantander::DescricaoMotivo(ATipoOcorrencia, ACodMotivo, Cnab240());
+}
+
+TDOZuTipoOcorrencia TDOZuBancoSantander::CodOcorrenciaToTipoRemessa(int ACodOcorrencia)
+{
+    return TabelasBancoSantander::CodOcorrenciaToTipoRemessa(ACodOcorrencia);
+}
+
+QString TDOZuBancoSantander::TipoOcorrenciaToCodRemessa(TDOZuTipoOcorrencia ATipoOcorrencia)
+{
+    return TabelasBancoSantander::TipoOcorrenciaToCodRemessa(ATipoOcorrencia, Cnab240());
+}
+
+// --- CNAB 400 remittance
+
+void TDOZuBancoSantander::GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa)
+{
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
+    FvTotalTitulos = Currency();
+    TContextoBoleto c(*this);
+    c.NumeroRemessa = ANumeroRemessa;
+    c.Linhas = ARemessa.Count();
+    ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::HeaderArquivo), c));
+}
+
+void TDOZuBancoSantander::GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa)
+{
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
+    TValores v;
+    const QString lCarteira = ATitulo.Carteira();
+    const bool lBancoEmite = Boleto().Cedente().ResponEmissao() == tbBancoEmite;
+    const auto lEh = [&](const char *a, const char *b) {
+        return lCarteira == QLatin1StringView(a) || lCarteira == QLatin1StringView(b);
+    };
+    if (lBancoEmite && lEh("101", "005"))
+        v.CodigoCarteira = QStringLiteral("1");
+    else if (lEh("101", "005"))
+        v.CodigoCarteira = QStringLiteral("5");
+    else if (lEh("201", "006"))
+        v.CodigoCarteira = QStringLiteral("6");
+    else if (lEh("102", "004"))
+        v.CodigoCarteira = QStringLiteral("4");
+    else
+        v.CodigoCarteira = lCarteira.isEmpty() ? QStringLiteral("0") : lCarteira.left(1);
+    v.CodigoCarteira = QString::number(Inteiro(v.CodigoCarteira));
+    FvTotalTitulos = FvTotalTitulos + ATitulo.ValorDocumento();
+    v.Digito = DigitoNossoNumero(ATitulo);
+    v.Movimento = TipoOcorrenciaToCodRemessa(ATitulo.OcorrenciaOriginal().Tipo());
+    v.Especie = DefineEspecieDoc(ATitulo);
+    v.Protesto = Protesto400(ATitulo, v.Instrucao1, v.Instrucao2);
+    v.Instrucao1 = v.Instrucao1.trimmed();
+    v.Instrucao2 = v.Instrucao2.trimmed();
+    FValores = std::move(v);
+
+    TContextoBoleto c(*this, &ATitulo);
+    const TLayoutCnabBoleto &lLayout = LayoutCnab400();
+    const auto lAcrescentar = [&](TTipoRegistroCnab ATipo) {
+        c.Linhas = ARemessa.Count();
+        ARemessa.Add(MontarRegistro(lLayout.Registro(ATipo), c));
+    };
+    lAcrescentar(TTipoRegistroCnab::Detalhe1);
+    if (Boleto().Cedente().PIX().TipoChavePIX() != tchNenhuma)
+        lAcrescentar(TTipoRegistroCnab::Detalhe7);
+    const auto lMensagens = [&](int ADe) {
+        QStringList l;
+        for (int i = ADe; i < ADe + 3; ++i)
+            l << RemoverAcentosCnab(LinhaMensagem(ATitulo, i));
+        return l;
+    };
+    FValores.Mensagens = lMensagens(0);
+    lAcrescentar(TTipoRegistroCnab::Detalhe2);
+    FValores.Mensagens = lMensagens(3);
+    if (!FValores.Mensagens.join(QString()).isEmpty())
+        lAcrescentar(TTipoRegistroCnab::Detalhe2);
+}
+
+void TDOZuBancoSantander::GerarRegistroTrailler400(TStringList &ARemessa)
+{
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
+    TContextoBoleto c(*this);
+    c.Linhas = ARemessa.Count();
+    const QString lUltima = ARemessa.Count() > 0 ? ARemessa.Strings(ARemessa.Count() - 1) : QString();
+    c.SegmentosLote = Inteiro(Trecho(lUltima, 395, 400)) + 1;
+    ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::TrailerArquivo), c));
+}
+
+// --- CNAB 240 remittance
+
+QString TDOZuBancoSantander::GerarRegistroHeader240(int ANumeroRemessa)
+{
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
+    FSegmentos = 0;
+    TContextoBoleto c(*this);
+    c.NumeroRemessa = ANumeroRemessa;
+    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
+    return MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderArquivo), c) + kQuebra +
+           MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderLote), c);
+}
+
+QString TDOZuBancoSantander::GerarRegistroTransacao240(const TDOZuTitulo &ATitulo)
+{
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
+    TValores v;
+    v.Movimento = TipoOcorrenciaToCodRemessa(ATitulo.OcorrenciaOriginal().Tipo());
+    v.Digito = DigitoNossoNumero(ATitulo);
+    v.Especie = DefineEspecieDoc(ATitulo);
+    // Interest: a rate that rounds to nothing at the bank's decimals is no interest.
+    const double lPotencia = std::pow(10.0, fpCasasDecimaisMoraJuros);
+    if (std::trunc(ATitulo.ValorMoraJuros() * lPotencia) / lPotencia > 0) {
+        v.CodigoJuros = DefineCodigoMoraJuros(ATitulo);
+        v.DataJuros = DefineDataMoraJuros(ATitulo, QStringLiteral("ddmmyyyy"));
+    } else {
+        v.CodigoJuros = QStringLiteral("3");
+        v.DataJuros = QStringLiteral("00000000");
+    }
+    v.ValorJuros = v.CodigoJuros == QLatin1StringView("2") ? LerInteiroCnab(DefineValorMoraJuros(15, ATitulo), 0)
+                                                          : Centavos(ATitulo.ValorMoraJuros());
+    v.Protesto = Protesto240(ATitulo);
+    {
+        TContextoBoleto lCedente(*this);
+        const QString lAgencia = BlocoAgencia(lCedente);
+        v.Agencia = lAgencia.left(4);
+        v.AgenciaDigito = lAgencia.mid(4, 1);
+        v.Conta = ContaNove(lCedente);
+        v.ContaDigito = DigitoConta(lCedente);
+    }
+    const int lMensagens = ATitulo.Mensagem().Count();
+    for (int i = 2; i < 7 && lMensagens >= 3; ++i)
+        v.Mensagens << PadRight(LinhaMensagem(ATitulo, i), 40, u' ');
+    FValores = std::move(v);
+
+    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
+    TContextoBoleto c(*this, &ATitulo);
+    c.SegmentosLote = FSegmentos;
+    QString lTexto;
+    const auto lSegmento = [&](TTipoRegistroCnab ATipo) {
+        if (!lTexto.isEmpty())
+            lTexto += kQuebra;
+        lTexto += MontarRegistro(lLayout.Registro(ATipo), c);
+    };
+    lSegmento(TTipoRegistroCnab::SegmentoP);
+    if (FValores.Movimento == QLatin1StringView("01")) {
+        lSegmento(TTipoRegistroCnab::SegmentoQ);
+        if (ATitulo.PercentualMulta() > 0)
+            lSegmento(TTipoRegistroCnab::SegmentoR);
+        if (Boleto().Cedente().PIX().TipoChavePIX() != tchNenhuma)
+            lSegmento(TTipoRegistroCnab::SegmentoY);
+        lSegmento(TTipoRegistroCnab::SegmentoS);
+    }
+    fpQtdRegsLote = c.SegmentosLote - FSegmentos;
+    FSegmentos = c.SegmentosLote;
+    return lTexto;
+}
+
+QString TDOZuBancoSantander::GerarRegistroTrailler240(TStringList &)
+{
+    // The batch counts the segments actually written: titles with different segment sets
+    // keep one running count.
+    const int lSegmentos = FSegmentos;
+    FSegmentos = 0;
+    fpQtdRegsLote = 0;
+    fpQtdRegsCobranca = 0;
+    fpVlrRegsCobranca = 0;
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
+    TContextoBoleto c(*this);
+    c.SegmentosLote = lSegmentos;
+    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
+    return MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerLote), c) + kQuebra +
+           MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerArquivo), c);
+}
+
+// --- returns
+
+namespace {
+
+QString SemZeros(const QString &ATexto)
+{
+    qsizetype i = 0;
+    while (i + 1 < ATexto.size() && ATexto.at(i) == u'0')
+        ++i;
+    return ATexto.mid(i);
+}
+
+}  // namespace
+
+void TDOZuBancoSantander::LerRetorno400(TStringList &ARetorno)
+{
+    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 400"));
+    TDOZuBoleto &lBoleto = Boleto();
+    TDOZuCedente &lCedente = lBoleto.Cedente();
+    const QString lHeader = ARetorno.Strings(0);
+    const qint64 lBanco = LerInteiroCnab(TrechoCnab(lHeader, 77, 79), -1);
+    if (lBanco != fpNumero && lBanco != 353)
+        throw Exception(lBoleto.NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+    const int lJanela = JanelaAnoCnab(lBoleto.Agora());
+
+    const QString lPrimeiro = ARetorno.Count() > 1 ? ARetorno.Strings(1) : QString();
+    const QString lNome = Trecho(lHeader, 47, 76).trimmed();
+    const QString lAgencia = Trecho(lPrimeiro, 18, 21).trimmed();
+    const QString lConta =
+        PadLeft(SoDigitos(Trecho(lPrimeiro, 22, 29).trimmed() + Trecho(lPrimeiro, 384, 384)), fpTamanhoConta, u'0');
+    const QString lContaDigito = Trecho(lPrimeiro, 385, 385);
+    const int lTipo = Inteiro(Trecho(lPrimeiro, 2, 3));
+    const QString lDocumento = lTipo == 1 ? Trecho(lPrimeiro, 7, 17) : Trecho(lPrimeiro, 4, 17);
+    const TDateTime lData = LerData(lHeader, 95, 2, lJanela);
+    lBoleto.SetDataCreditoLanc(lData);
+    lBoleto.SetDataArquivo(lData);
+    lBoleto.SetNumeroArquivo(Inteiro(Trecho(lHeader, 392, 394)));
+
+    // The account is compared by its number: the file zero-fills it to eleven digits.
+    ValidarDadosRetorno(lAgencia, SemZeros(lConta), lDocumento, false);
+    if (lBoleto.LeCedenteRetorno()) {
+        lCedente.SetTipoInscricao(lTipo == 1 ? pFisica : pJuridica);
+        lCedente.SetNome(lNome);
+        lCedente.SetCNPJCPF(lDocumento);
+        lCedente.SetAgencia(lAgencia);
+        lCedente.SetAgenciaDigito(QStringLiteral("0"));
+        lCedente.SetConta(lConta);
+        lCedente.SetContaDigito(lContaDigito);
+        lCedente.SetCodigoCedente(Trecho(lHeader, 109, 117));
+    }
+
+    lBoleto.ListadeBoletos().Clear();
+    TDOZuTitulo *lUltimo = nullptr;
+    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+        const QString lLinha = ARetorno.Strings(i);
+        if (lLinha.startsWith(u'2')) {
+            const QString lLocal = Trecho(lLinha, 3, 79).trimmed();
+            const QString lTxId = Trecho(lLinha, 80, 114).trimmed();
+            if (lUltimo && !lLocal.isEmpty() && !lTxId.isEmpty())
+                lUltimo->QrCode().PIXQRCodeDinamico(lLocal, lTxId, *lUltimo);
+            continue;
+        }
+        if (!lLinha.startsWith(u'1'))
+            continue;
+        TDOZuTitulo *t = lBoleto.CriarTituloNaLista();
+        lUltimo = t;
+        t->SetSeuNumero(Trecho(lLinha, 38, 62));
+        t->SetNossoNumero(lBoleto.LerNossoNumeroCompleto() ? Trecho(lLinha, 63, 70) : Trecho(lLinha, 63, 69));
+        t->SetCarteira(Trecho(lLinha, 108, 108));
+        t->OcorrenciaOriginal().SetTipo(CodOcorrenciaToTipo(Inteiro(Trecho(lLinha, 109, 110))));
+        t->SetDataOcorrencia(LerData(lLinha, 111, 2, lJanela));
+        t->SetNumeroDocumento(Trecho(lLinha, 117, 126));
+        if (Inteiro(Trecho(lLinha, 135, 136)) > 0) {
+            for (int lPosicao = 137; lPosicao <= 143; lPosicao += 3) {
+                const QString lMotivo = Trecho(lLinha, lPosicao, lPosicao + 2);
+                if (lMotivo == QLatin1StringView("   ") || lMotivo.isEmpty())
+                    continue;
+                t->MotivoRejeicaoComando().Add(lMotivo);
+                t->DescricaoMotivoRejeicaoComando().Add(
+                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal().Tipo(), Inteiro(lMotivo)));
+            }
+        }
+        t->SetVencimento(LerData(lLinha, 147, 2, lJanela));
+        t->SetValorDocumento(LerValor(lLinha, 153, 165));
+        t->SetEspecieDoc(CodEspecieDocToTipo(Trecho(lLinha, 174, 175)));
+        t->SetValorDespesaCobranca(LerValor(lLinha, 176, 188));
+        t->SetValorOutrasDespesas(LerValor(lLinha, 189, 201));
+        t->SetValorMoraJuros((LerValor(lLinha, 202, 214) + LerValor(lLinha, 267, 279)).ToDouble());
+        t->SetValorIOF(LerValor(lLinha, 215, 227));
+        t->SetValorAbatimento(LerValor(lLinha, 228, 240));
+        t->SetValorDesconto(LerValor(lLinha, 241, 253));
+        t->SetValorRecebido(LerValor(lLinha, 254, 266));
+        t->SetValorOutrosCreditos(LerValor(lLinha, 280, 292));
+        t->SetAceite(Trecho(lLinha, 294, 294) == QLatin1StringView("N") ? atNao : atSim);
+        if (LerInteiroCnab(TrechoCnab(lLinha, 296, 301), 0) != 0)
+            t->SetDataCredito(LerData(lLinha, 296, 2, lJanela));
+        t->Sacado().SetNomeSacado(Trecho(lLinha, 302, 337));
+    }
+}
+
+void TDOZuBancoSantander::LerRetorno240(TStringList &ARetorno)
+{
+    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 240"));
+    TDOZuBoleto &lBoleto = Boleto();
+    TDOZuCedente &lCedente = lBoleto.Cedente();
+    const QString lHeader = ARetorno.Strings(0);
+    if (LerInteiroCnab(TrechoCnab(lHeader, 1, 3), -1) != fpNumero)
+        throw Exception(lBoleto.NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do banco") + kQuebra +
+                        fpNome);
+    const int lJanela = JanelaAnoCnab(lBoleto.Agora());
+    const bool lPessoaFisica = Trecho(lHeader, 17, 17) == QLatin1StringView("1");
+    const QString lDocumento = lPessoaFisica ? Trecho(lHeader, 22, 32) : Trecho(lHeader, 19, 32);
+    const QString lAgencia = Trecho(lHeader, 33, 36);
+    const QString lConta = PadLeft(SoDigitos(Trecho(lHeader, 38, 46)), fpTamanhoConta, u'0');
+
+    ValidarDadosRetorno(lAgencia, SemZeros(lConta), lDocumento, false);
+    if (lBoleto.LeCedenteRetorno()) {
+        lCedente.SetTipoInscricao(lPessoaFisica ? pFisica : pJuridica);
+        lCedente.SetNome(Trecho(lHeader, 73, 102));
+        lCedente.SetCodigoCedente(Trecho(lHeader, 53, 61));
+        lCedente.SetCNPJCPF(lDocumento);
+        lCedente.SetAgencia(lAgencia);
+        lCedente.SetAgenciaDigito(Trecho(lHeader, 37, 37));
+        lCedente.SetConta(lConta);
+        lCedente.SetContaDigito(Trecho(lHeader, 47, 47));
+    }
+    lBoleto.ListadeBoletos().Clear();
+    lBoleto.SetDataArquivo(LerData(lHeader, 144, 4, lJanela));
+    lBoleto.SetNumeroArquivo(Inteiro(Trecho(lHeader, 158, 163)));
+
+    struct TRestaurarTamanho {
+        int &Tamanho;
+        ~TRestaurarTamanho() { Tamanho = 12; }
+    };
+    TDOZuTitulo *t = nullptr;
+    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+        TRestaurarTamanho lRestaurar{fpTamanhoMaximoNossoNum};
+        const QString lLinha = ARetorno.Strings(i);
+        const QString lSegmento = Trecho(lLinha, 14, 14);
+        if (lSegmento == QLatin1StringView("T")) {
+            t = lBoleto.CriarTituloNaLista();
+            const QString lCodigo = Trecho(lLinha, 16, 17);
+            static constexpr std::pair<const char *, TDOZuTipoOcorrencia> kFixos[] = {
+                {"04", toRetornoTransferenciaCarteiraEntrada}, {"05", toRetornoTransferenciaCarteiraBaixa},
+                {"19", toRetornoRecebimentoInstrucaoProtestar}, {"20", toRetornoRecebimentoInstrucaoSustarProtesto},
+                {"23", toRetornoEntradaEmCartorio}, {"24", toRetornoRetiradoDeCartorio},
+                {"25", toRetornoBaixaPorProtesto}, {"27", toRetornoAlteracaoUsoCedente},
+                {"28", toRetornoDebitoTarifas}, {"29", toRetornoOcorrenciasDoSacado}, {"32", toRetornoIOFInvalido},
+                {"51", toRetornoTituloDDAReconhecidoPagador}, {"52", toRetornoTituloDDANaoReconhecidoPagador},
+                {"53", toRetornoTituloDDARecusadoCIP}};
+            bool lMotivos = true;
+            if (lCodigo == QLatin1StringView("03"))
+                t->OcorrenciaOriginal().SetTipo(toRetornoRegistroRecusado);
+            else if (lCodigo == QLatin1StringView("26"))
+                t->OcorrenciaOriginal().SetTipo(toRetornoInstrucaoRejeitada);
+            else if (lCodigo == QLatin1StringView("30"))
+                t->OcorrenciaOriginal().SetTipo(toRetornoAlteracaoDadosRejeitados);
+            else if (lCodigo == QLatin1StringView("06") || lCodigo == QLatin1StringView("09"))
+                t->OcorrenciaOriginal().SetTipo(CodOcorrenciaToTipo(Inteiro(lCodigo)));
+            else if (lCodigo == QLatin1StringView("17"))
+                t->OcorrenciaOriginal().SetTipo(toRetornoLiquidadoAposBaixaOuNaoRegistro);
+            else {
+                lMotivos = false;
+                for (const char *c : {"02", "11", "12", "13", "14"})
+                    if (lCodigo == QLatin1StringView(c))
+                        t->OcorrenciaOriginal().SetTipo(CodOcorrenciaToTipo(Inteiro(lCodigo)));
+                for (const auto &[c, lTipo] : kFixos)
+                    if (lCodigo == QLatin1StringView(c))
+                        t->OcorrenciaOriginal().SetTipo(lTipo);
+            }
+            if (lMotivos) {
+                for (int lPosicao = 209; lPosicao <= 217; lPosicao += 2) {
+                    const QString lMotivo = Trecho(lLinha, lPosicao, lPosicao + 1);
+                    if (Inteiro(lMotivo) <= 0)
+                        continue;
+                    t->MotivoRejeicaoComando().Add(lMotivo);
+                    t->DescricaoMotivoRejeicaoComando().Add(
+                        CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal().Tipo(), Inteiro(lMotivo)));
+                }
+            }
+            t->SetNossoNumero(DefineNossoNumeroRetorno(lLinha));
+            t->SetCarteira(Trecho(lLinha, 54, 54));
+            t->SetNumeroDocumento(Trecho(lLinha, 55, 69));
+            t->SetVencimento(LerData(lLinha, 70, 4, lJanela));
+            t->SetValorDocumento(LerValor(lLinha, 78, 92));
+            t->SetSeuNumero(Trecho(lLinha, 101, 125));
+            if (Trecho(lLinha, 128, 128) == QLatin1StringView("1")) {
+                t->Sacado().SetPessoa(pFisica);
+                t->Sacado().SetCNPJCPF(Trecho(lLinha, 133, 143).trimmed());
+            } else {
+                t->Sacado().SetPessoa(pJuridica);
+                t->Sacado().SetCNPJCPF(Trecho(lLinha, 129, 143).trimmed());
+            }
+            t->Sacado().SetNomeSacado(Trecho(lLinha, 144, 183).trimmed());
+            t->SetValorDespesaCobranca(LerValor(lLinha, 194, 208));
+        } else if (!t) {
+            // A segment before the first T has no title to complete.
+            continue;
+        } else if (lSegmento == QLatin1StringView("U")) {
+            t->SetValorMoraJuros(LerValor(lLinha, 18, 32).ToDouble());
+            t->SetValorDesconto(LerValor(lLinha, 33, 47));
+            t->SetValorAbatimento(LerValor(lLinha, 48, 62));
+            t->SetValorIOF(LerValor(lLinha, 63, 77));
+            t->SetValorPago(LerValor(lLinha, 78, 92));
+            t->SetValorRecebido(LerValor(lLinha, 93, 107));
+            t->SetValorOutrasDespesas(LerValor(lLinha, 108, 122));
+            t->SetValorOutrosCreditos(LerValor(lLinha, 123, 137));
+            t->SetDataOcorrencia(LerData(lLinha, 138, 4, lJanela));
+            t->SetDataCredito(LerData(lLinha, 146, 4, lJanela));
+        } else if (lSegmento == QLatin1StringView("Y") && Trecho(lLinha, 18, 19) == QLatin1StringView("03")) {
+            const QString lLocal = Trecho(lLinha, 82, 158).trimmed();
+            const QString lTxId = Trecho(lLinha, 159, 193).trimmed();
+            if (!lLocal.isEmpty() && !lTxId.isEmpty())
+                t->QrCode().PIXQRCodeDinamico(lLocal, lTxId, *t);
+        }
+    }
+}

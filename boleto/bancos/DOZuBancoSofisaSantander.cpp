@@ -1,0 +1,538 @@
+#include "boleto/bancos/DOZuBancoSofisaSantander.h"
+
+#include <array>
+
+#include "Exception.h"
+#include "SysUtils.h"
+#include "boleto/TDOZuBanco.h"
+#include "boleto/TDOZuBoleto.h"
+#include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/LayoutPadraoBoleto.h"
+
+using namespace Cnab;
+using namespace UtilBancos;
+
+namespace {
+
+const TDOZuBancoSofisaSantander::TValores &V(const TContextoBoleto &c)
+{
+    return static_cast<const TDOZuBancoSofisaSantander &>(c.Banco).Valores();
+}
+
+QString Pessoa(TDOZuPessoa APessoa)
+{
+    return APessoa == pFisica ? QStringLiteral("01") : APessoa == pJuridica ? QStringLiteral("02") : QStringLiteral("99");
+}
+
+// Letters and digits of a text, as they are.
+QString SoLetrasEDigitos(const QString &ATexto)
+{
+    QString r;
+    for (const QChar c : ATexto)
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            r += c;
+    return r;
+}
+
+QString PrimeiraNFe(const TDOZuTitulo &ATitulo)
+{
+    const auto &l = ATitulo.ListaDadosNFe();
+    return l.Count() > 0 ? l.GetObject(0)->ChaveNFe() : QString();
+}
+
+QString LinhaMensagem(const TDOZuTitulo &ATitulo, int AIndice)
+{
+    const TStringList &m = ATitulo.Mensagem();
+    return AIndice < m.Count() ? m.Strings(AIndice) : QString();
+}
+
+}  // namespace
+
+#define VALOR(Campo) TFonteBoleto{"Valores." #Campo, [](const TContextoBoleto &c) -> TValorCnab { return V(c).Campo; }}
+#define FONTE(Nome, Expressao) TFonteBoleto{Nome, [](const TContextoBoleto &c) -> TValorCnab { return Expressao; }}
+
+namespace {
+
+// clang-format off
+constexpr TCampoBoleto kHeader400[] = {
+    {  1,  11, Fixo,    "01REMESSA01"},
+    { 12,  26, Alfa,    "COBRANCA"},
+    { 27,  46, Alfa,    FONTE("Cedente.CodigoTransmissao", c.Cedente().CodigoTransmissao())},
+    { 47,  76, Alfa,    FONTE("Cedente.Nome", c.Cedente().Nome())},
+    { 77,  79, Fixo,    "637"},
+    { 80,  94, Alfa,    "BANCO SOFISA SA"},
+    { 95, 100, Data("ddmmyy"), FONTE("Agora", TValorCnab::Data(c.Agora))},
+    {101, 394, Brancos},
+    {395, 400, Fixo,    "000001"},
+};
+constexpr TCampoBoleto kDetalhe400[] = {
+    {  1,   1, Fixo,    "1"},
+    {  2,   3, Alfa,    FONTE("Cedente.TipoInscricao",
+                              c.Cedente().TipoInscricao() == pJuridica ? QStringLiteral("02") : QStringLiteral("01"))},
+    {  4,  17, Num,     FONTE("Cedente.CNPJCPF", LetrasEDigitos(c.Cedente().CNPJCPF()).trimmed())},
+    { 18,  37, Alfa,    FONTE("Cedente.CodigoTransmissao", c.Cedente().CodigoTransmissao().trimmed())},
+    { 38,  62, Alfa,    FONTE("SeuNumero", c.T().SeuNumero())},
+    { 63,  73, Fixo,    "00000000000"},
+    { 74,  85, Num,     FONTE("NossoNumero", c.T().NossoNumero().right(12))},
+    { 86,  86, Alfa,    FONTE("NossoNumero.Digito", c.Banco.CalcularDigitoVerificador(c.T()))},
+    { 87,  89, Brancos},
+    { 90,  90, Alfa,    VALOR(CodigoMulta)},
+    { 91, 103, Num,     VALOR(Multa)},
+    {104, 105, Num,     VALOR(DiasMulta)},
+    {106, 107, Brancos},
+    {108, 108, Alfa,    VALOR(CodigoCarteira)},
+    {109, 110, Alfa,    VALOR(Movimento)},
+    {111, 120, Alfa,    FONTE("NumeroDocumento", SoLetrasEDigitos(c.T().NumeroDocumento()))},
+    {121, 126, Data("ddmmyy"), FONTE("Vencimento", TValorCnab::Data(c.T().Vencimento()))},
+    {127, 139, Valor(2), FONTE("ValorDocumento", c.T().ValorDocumento())},
+    {140, 142, Fixo,    "033"},
+    {143, 147, Num,     FONTE("Agência cobradora", V(c).CodigoCarteira == QLatin1StringView("5")
+                                                       ? SoDigitos(c.Cedente().Agencia()) + c.Cedente().AgenciaDigito()
+                                                       : QStringLiteral("00000"))},
+    {148, 149, AlfaDireita, VALOR(Especie)},
+    {150, 150, Fixo,    "N"},
+    {151, 156, Data("ddmmyy"), FONTE("DataDocumento", TValorCnab::Data(c.T().DataDocumento()))},
+    {157, 158, Num,     VALOR(Instrucao1)},
+    {159, 160, Fixo,    "00"},
+    {161, 173, Num,     FONTE("ValorMoraJuros", qint64(Round(c.T().ValorMoraJuros() * 100)))},
+    {174, 179, Alfa,    VALOR(DataDesconto)},
+    {180, 192, Valor(2), FONTE("ValorDesconto", c.T().ValorDesconto())},
+    {193, 205, Valor(2), FONTE("ValorIOF", c.T().ValorIOF())},
+    {206, 218, Valor(2), FONTE("ValorAbatimento", c.T().ValorAbatimento())},
+    {219, 220, Alfa,    FONTE("Sacado.Pessoa", Pessoa(c.T().Sacado().Pessoa()))},
+    {221, 234, Num,     FONTE("Sacado.CNPJCPF", LetrasEDigitos(c.T().Sacado().CNPJCPF()))},
+    {235, 264, Alfa,    FONTE("Sacado.NomeSacado", c.T().Sacado().NomeSacado())},
+    {265, 274, Brancos},
+    {275, 314, Alfa,    FONTE("Sacado.Endereco", c.T().Sacado().Logradouro() + u' ' + c.T().Sacado().Numero())},
+    {315, 326, Alfa,    FONTE("Sacado.Bairro", c.T().Sacado().Bairro())},
+    {327, 334, Alfa,    FONTE("Sacado.CEP", SoDigitos(c.T().Sacado().CEP()))},
+    {335, 349, Alfa,    FONTE("Sacado.Cidade", c.T().Sacado().Cidade())},
+    {350, 351, Alfa,    FONTE("Sacado.UF", c.T().Sacado().UF())},
+    {352, 381, Alfa,    FONTE("Sacador", c.T().Sacado().SacadoAvalista().NomeAvalista().isEmpty()
+                                             ? c.Cedente().Nome() : c.T().Sacado().SacadoAvalista().NomeAvalista())},
+    {382, 385, Brancos},
+    {386, 391, Brancos},
+    {392, 393, Num,     VALOR(Protesto)},
+    {394, 394, Fixo,    "0"},
+    {395, 400, Num,     FONTE("Sequencial", c.Sequencia)},
+};
+constexpr TCampoBoleto kChaveNFe[] = {
+    {401, 444, Alfa,    FONTE("ListaDadosNFe[0].ChaveNFe", PrimeiraNFe(c.T()))},
+};
+constexpr TCampoBoleto kMensagem400[] = {
+    {  1,   1, Fixo,    "2"},
+    {  2,   2, Fixo,    "0"},
+    {  3,  71, Alfa,    FONTE("Mensagem[1]", LinhaMensagem(c.T(), 0))},
+    { 72, 140, Alfa,    FONTE("Mensagem[2]", LinhaMensagem(c.T(), 1))},
+    {141, 209, Alfa,    FONTE("Mensagem[3]", LinhaMensagem(c.T(), 2))},
+    {210, 278, Alfa,    FONTE("Mensagem[4]", LinhaMensagem(c.T(), 3))},
+    {279, 347, Alfa,    FONTE("Mensagem[5]", LinhaMensagem(c.T(), 4))},
+    {348, 394, Brancos},
+    {395, 400, Num,     FONTE("Sequencial", c.Sequencia)},
+};
+// clang-format on
+
+template <std::size_t A, std::size_t B>
+constexpr std::array<TCampoBoleto, A + B> Juntar(const TCampoBoleto (&AInicio)[A], const TCampoBoleto (&AFim)[B])
+{
+    std::array<TCampoBoleto, A + B> r{};
+    for (std::size_t i = 0; i < A; ++i)
+        r[i] = AInicio[i];
+    for (std::size_t i = 0; i < B; ++i)
+        r[A + i] = AFim[i];
+    return r;
+}
+constexpr auto kDetalheNFe400 = Juntar(kDetalhe400, kChaveNFe);
+
+constexpr TRegistroBoleto kRegistros400[] = {
+    {TTipoRegistroCnab::HeaderArquivo, 400, kHeader400, nullptr, TSequenciaCnab::Nenhuma, true},
+    {TTipoRegistroCnab::Detalhe1, 400, kDetalhe400, nullptr, TSequenciaCnab::LinhaMaisUm, true},
+    {TTipoRegistroCnab::Detalhe2, 400, kMensagem400, nullptr, TSequenciaCnab::LinhaMaisUm, true},
+};
+constexpr TRegistroBoleto kRegistrosNFe[] = {
+    {TTipoRegistroCnab::Detalhe1, 444, kDetalheNFe400, nullptr, TSequenciaCnab::LinhaMaisUm, true},
+};
+
+struct TOcorrencia {
+    TDOZuTipoOcorrencia Tipo;
+    const char *Codigo, *Descricao;
+};
+constexpr TOcorrencia kOcorrencias[] = {
+    {toRetornoEntradaConfirmadaNaCip, "02", "Entrada Confirmada"},
+    {toRetornoRemessaRejeitada, "03", "Entrada Rejeitada - ver motivo"},
+    {toRetornoLiquidado, "06", "Liquidação Normal"},
+    {toRetornoLiquidadoEmCartorio, "08", "Liquidação em Cartório"},
+    {toRetornoBaixaAutomatica, "09", "Baixa Automática"},
+    {toRetornoAbatimentoConcedido, "12", "Confirma Abatimento"},
+    {toRetornoAbatimentoCancelado, "13", "Abatimento Cancelado"},
+    {toRetornoVencimentoAlterado, "14", "Vencimento Alterado"},
+    {toRetornoBaixaRejeitada, "15", "Baixa Rejeitada - ver motivo"},
+    {toRetornoInstrucaoRejeitada, "16", "Instrução Rejeitada - ver motivo"},
+    {toRetornoConfInstrucaoProtesto, "19", "Confirma Recebimento de Ordem de Protesto"},
+    {toRetornoConfInstrucaoSustacaoProtesto, "20", "Confirma Recebimento de Ordem de Sustação"},
+    {toRetornoAlteracaoSeuNumero, "22", "Seu número alterado"},
+    {toRetornoEncaminhadoACartorio, "23", "Título enviado para cartório"},
+    {toRetornoRecebimentoInstrucaoNaoProtestar, "24", "Confirma recebimento de ordem de não protestar"},
+    {toRetornoDebitoTarifas, "28", "Débito de Tarifas/Custas – Correspondentes"},
+    {toRetornoBaixaPorProtesto, "43", "Baixado por ter sido protestado"},
+};
+constexpr const char *kMotivosBaixa[] = {
+    "05 Solicitação de baixa para título já baixado ou liquidado",
+    "06 Solicitação de baixa para título não registrado no sistema",
+    "08 Solicitação de baixa para título em float",
+};
+constexpr const char *kMotivosInstrucao[] = {
+    "04 Data de vencimento não numérica ou inválida",
+    "05 Data de Vencimento inválida ou fora do prazo mínimo",
+    "14 Registro em duplicidade",
+    "19 Data de desconto inválida ou maior que a data de vencimento",
+    "20 Campo livre não informado",
+    "21 Título não registrado no sistema",
+    "22 Título baixado ou liquidado",
+    "26 Espécie de documento inválida",
+    "27 Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório",
+    "28 Título tem instrução de cartório ativa",
+    "29 Título não tem instrução de carteira ativa",
+    "30 Existe instrução de não protestar, ativa para o título",
+    "36 Valor de permanência (mora) não numérico",
+    "37 Título Descontado – Instrução não permitida para a carteira",
+    "38 Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa",
+    "39 Título em cartório",
+    "40 Instrução recusada – Reprovado no Represamento para Análise",
+    "44 Título zerado ou em branco; ou não numérico na remessa",
+    "51 Tipo/Número de Inscrição Sacador/Avalista Inválido",
+    "53 Prazo de vencimento do título excede ao da contratação",
+    "57 Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para protesto inválido.",
+    "AA Serviço de cobrança inválido",
+    "AE Título não possui abatimento",
+    "AG Movimento não permitido – Título à vista ou contra apresentação",
+    "AH Cancelamento de valores inválidos",
+    "AI Nossa carteira inválida",
+    "AK Título pertence a outro cliente",
+    "AU Data da ocorrência inválida",
+    "AY Título deve estar em aberto e vencido para acatar protesto",
+    "CB Título possui protesto efetivado/a efetivar hoje",
+    "CT Título já baixado",
+    "CW Título já transferido",
+    "DO Título em Prejuízo",
+    "JK Produto não permite alteração de valor de título",
+    "JQ Título em Correspondente – Não alterar Valor",
+    "JS Título possui Descontos/Abto/Mora/Multa",
+    "JT Título possui Agenda de Protesto/Devolução",
+    "99 Ocorrência desconhecida na remessa",
+};
+constexpr const char *kMotivosEntrada[] = {
+    "03 CEP inválido – Não temos cobrador – Cobrador não Localizado",
+    "14 Registro em duplicidade",
+    "42 Título já existente em nossos registros. Nosso número não aceito",
+    "AY Título em Aberto e Vencido para acatar protestol",
+    "JI Espécie de Documento incompatível para produto de Cartão de Crédito",
+};
+
+}  // namespace
+
+#undef VALOR
+#undef FONTE
+
+TDOZuBancoSofisaSantander::TDOZuBancoSofisaSantander(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
+{
+    fpDigito = 7;
+    fpNome = QStringLiteral("Banco Sofisa");
+    fpNumero = 33;
+    fpNumeroCorrespondente = 637;
+    fpTamanhoMaximoNossoNum = 12;
+    fpTamanhoCarteira = 4;
+    fpTamanhoConta = 10;
+}
+
+const TLayoutCnabBoleto &TDOZuBancoSofisaSantander::LayoutCnab400() const
+{
+    // The base trailer ("9", blanks, the sequence) is Sofisa's.
+    static const TLayoutCnabBoleto lLayout("Sofisa CNAB 400", LayoutPadrao400(), {}, kRegistros400);
+    return lLayout;
+}
+
+const TLayoutCnabBoleto &TDOZuBancoSofisaSantander::LayoutNFe400()
+{
+    static const TLayoutCnabBoleto lLayout("Sofisa CNAB 400, detalhe com NF-e", 400, kRegistrosNFe);
+    return lLayout;
+}
+
+QString TDOZuBancoSofisaSantander::MontarDocumentoDigitoVerificador(const TDOZuTitulo &ATitulo)
+{
+    return ATitulo.NossoNumero();
+}
+
+QString TDOZuBancoSofisaSantander::DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo)
+{
+    const TDOZuCedente &lCedente = Boleto().Cedente();
+    return QStringLiteral("9") + PadLeft(lCedente.CodigoCedente().trimmed(), 7, u'0') +
+           PadLeft(ATitulo.NossoNumero() + CalcularDigitoVerificador(ATitulo), 13, u'0') + u'0' +
+           PadLeft(lCedente.Modalidade().trimmed(), 3, u'0');
+}
+
+QString TDOZuBancoSofisaSantander::MontarCampoNossoNumero(const TDOZuTitulo &ATitulo)
+{
+    return PadLeft(ATitulo.NossoNumero(), 12, u'0') + u' ' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TDOZuBancoSofisaSantander::MontarCampoCodigoCedente(const TDOZuTitulo &ATitulo)
+{
+    const TDOZuCedente &c = ATitulo.DOZuBoleto()->Cedente();
+    return c.AgenciaDigito().isEmpty() ? c.CodigoCedente()
+                                       : c.Agencia() + u'-' + c.AgenciaDigito() + u'/' + c.CodigoCedente();
+}
+
+// --- occurrence tables
+
+void TDOZuBancoSofisaSantander::ExigirCnab400() const
+{
+    if (Boleto().LayoutRemessa() == c240)
+        throw Exception(QStringLiteral("c240 não implementado!"));
+}
+
+TDOZuTipoOcorrencia TDOZuBancoSofisaSantander::CodOcorrenciaToTipo(int ACodOcorrencia)
+{
+    if (Boleto().LayoutRemessa() == c240)
+        throw Exception(QStringLiteral("Código de ocorrência não implementado para c240!"));
+    switch (ACodOcorrencia) {
+    case 2: return toRetornoEntradaConfirmadaNaCip;
+    case 3: return toRetornoRemessaRejeitada;
+    case 6:
+    case 10: return toRetornoLiquidado;
+    case 8: return toRetornoLiquidadoEmCartorio;
+    case 9: return toRetornoBaixaAutomatica;
+    case 12: return toRetornoAbatimentoConcedido;
+    case 13: return toRetornoAbatimentoCancelado;
+    case 14: return toRetornoVencimentoAlterado;
+    case 15: return toRetornoBaixaRejeitada;
+    case 16: return toRetornoInstrucaoRejeitada;
+    case 19: return toRetornoConfInstrucaoProtesto;
+    case 20: return toRetornoConfInstrucaoSustacaoProtesto;
+    case 22: return toRetornoAlteracaoSeuNumero;
+    case 23: return toRetornoEncaminhadoACartorio;
+    case 24: return toRetornoRecebimentoInstrucaoNaoProtestar;
+    case 28:
+    case 40: return toRetornoDebitoTarifas;
+    case 43: return toRetornoBaixaPorProtesto;
+    default: return toRetornoOutrasOcorrencias;
+    }
+}
+
+QString TDOZuBancoSofisaSantander::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
+{
+    ExigirCnab400();
+    for (const TOcorrencia &o : kOcorrencias)
+        if (o.Tipo == ATipoOcorrencia)
+            return QString::fromLatin1(o.Codigo);
+    throw Exception(QStringLiteral("Código de tipo de ocorrência identerminado!"));
+}
+
+QString TDOZuBancoSofisaSantander::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia)
+{
+    const QString lCodigo = TipoOcorrenciaToCod(ATipoOcorrencia);
+    for (const TOcorrencia &o : kOcorrencias)
+        if (lCodigo == QLatin1StringView(o.Codigo))
+            return QString::fromUtf8(o.Descricao);
+    return QString();
+}
+
+TDOZuTipoOcorrencia TDOZuBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int ACodOcorrencia)
+{
+    switch (ACodOcorrencia) {
+    case 2: return toRemessaBaixar;
+    case 4: return toRemessaConcederAbatimento;
+    case 5: return toRemessaCancelarAbatimento;
+    case 6: return toRemessaAlterarVencimento;
+    case 7: return toRemessaAlterarControleParticipante;
+    case 8: return toRemessaAlterarNumeroControle;
+    case 9: return toRemessaProtestar;
+    case 18: return toRemessaCancelarInstrucaoProtesto;
+    case 98: return toRemessaNaoProtestar;
+    default: return toRemessaRegistrar;
+    }
+}
+
+QString TDOZuBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia,
+                                                                const QString &ACodMotivo)
+{
+    if (Boleto().LayoutRemessa() != c400)
+        throw Exception(QStringLiteral("cnab 240 não implementado!"));
+    std::span<const char *const> lLista;
+    switch (ATipoOcorrencia) {
+    case toRetornoBaixaRejeitada: lLista = kMotivosBaixa; break;
+    case toRetornoInstrucaoRejeitada: lLista = kMotivosInstrucao; break;
+    case toRetornoRemessaRejeitada: lLista = kMotivosEntrada; break;
+    default: return QString();
+    }
+    for (const char *t : lLista) {
+        const QString lTexto = QString::fromUtf8(t);
+        if (lTexto.startsWith(ACodMotivo))
+            return lTexto;
+    }
+    return QStringLiteral("?? Código de motivo não reconhecido!");
+}
+
+// --- files
+
+QString TDOZuBancoSofisaSantander::GerarRegistroHeader240(int)
+{
+    throw Exception(QStringLiteral("Não permitido para o layout deste banco."));
+}
+
+void TDOZuBancoSofisaSantander::LerRetorno240(TStringList &ARetorno)
+{
+    TDOZuBancoClass::LerRetorno240(ARetorno);
+    throw Exception(QStringLiteral("Leitura de retorno padrão CNAB 240 não implementada para Sofisa AutBank!"));
+}
+
+void TDOZuBancoSofisaSantander::GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa)
+{
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
+    TContextoBoleto c(*this);
+    c.NumeroRemessa = ANumeroRemessa;
+    c.Linhas = ARemessa.Count();
+    ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::HeaderArquivo), c));
+}
+
+void TDOZuBancoSofisaSantander::GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa)
+{
+    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));
+    TValores v;
+    // 1. portfolio: 101, 102 and 201 are written 4, 5 and 6.
+    int lCarteira = Inteiro(ATitulo.Carteira());
+    lCarteira = lCarteira == 101 ? 4 : lCarteira == 102 ? 5 : lCarteira == 201 ? 6 : lCarteira;
+    v.CodigoCarteira = QString::number(lCarteira);
+    // 3. and 4.
+    switch (ATitulo.OcorrenciaOriginal().Tipo()) {
+    case toRemessaBaixar: v.Movimento = QStringLiteral("02"); break;
+    case toRemessaConcederAbatimento: v.Movimento = QStringLiteral("04"); break;
+    case toRemessaCancelarAbatimento: v.Movimento = QStringLiteral("05"); break;
+    case toRemessaAlterarVencimento: v.Movimento = QStringLiteral("06"); break;
+    case toRemessaProtestar: v.Movimento = QStringLiteral("09"); break;
+    case toRemessaNaoProtestar: v.Movimento = QStringLiteral("10"); break;
+    case toRemessaCancelarInstrucaoProtesto: v.Movimento = QStringLiteral("18"); break;
+    default: v.Movimento = QStringLiteral("01"); break;
+    }
+    static constexpr std::pair<const char *, const char *> kEspecies[] = {
+        {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"}};
+    const QString lEspecie = ATitulo.EspecieDoc().trimmed();
+    v.Especie = ATitulo.EspecieDoc();
+    for (const auto &[e, c] : kEspecies)
+        if (lEspecie == QLatin1StringView(e))
+            v.Especie = QString::fromLatin1(c);
+    // 5. protest: the derived first instruction goes to the line; the title keeps its own.
+    v.Instrucao1 = ATitulo.Instrucao1().trimmed();
+    if (ATitulo.DataProtesto() > 0 && ATitulo.DataProtesto() > ATitulo.Vencimento()) {
+        v.Protesto = QString::number(DaysBetween(ATitulo.Vencimento(), ATitulo.DataProtesto()));
+        if (v.Instrucao1 != QLatin1StringView("06") && ATitulo.Instrucao2().trimmed() != QLatin1StringView("06") &&
+            v.Instrucao1.isEmpty())
+            v.Instrucao1 = QStringLiteral("06");
+    } else {
+        v.Protesto = QStringLiteral("00");
+    }
+    // 6. fine: an amount in cents when fixed, else a rate in ten-thousandths.
+    v.CodigoMulta = ATitulo.PercentualMulta() > 0 ? QStringLiteral("2") : QStringLiteral("0");
+    v.Multa = qint64(Round(ATitulo.PercentualMulta() * (ATitulo.MultaValorFixo() ? 100 : 10000)));
+    v.DiasMulta = ATitulo.DataMulta() > 0 && ATitulo.DataMulta() > ATitulo.Vencimento()
+                      ? QString::number(DaysBetween(ATitulo.Vencimento(), ATitulo.DataMulta()))
+                      : QStringLiteral("00");
+    // 7.
+    v.DataDesconto = ATitulo.DataDesconto() < EncodeDate(2000, 1, 1)
+                         ? QStringLiteral("000000")
+                         : FormatDateTime(QStringLiteral("ddmmyy"), ATitulo.DataDesconto());
+    FValores = std::move(v);
+
+    TContextoBoleto c(*this, &ATitulo);
+    c.Linhas = ARemessa.Count();
+    const bool lNFe = ATitulo.ListaDadosNFe().Count() > 0;
+    ARemessa.Add(MontarRegistro(lNFe ? LayoutNFe400().Registro(TTipoRegistroCnab::Detalhe1)
+                                     : LayoutCnab400().Registro(TTipoRegistroCnab::Detalhe1),
+                                c));
+    if (ATitulo.Mensagem().Count() > 0) {
+        c.Linhas = ARemessa.Count();
+        ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::Detalhe2), c));
+    }
+}
+
+void TDOZuBancoSofisaSantander::LerRetorno400(TStringList &ARetorno)
+{
+    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 400"));
+    TDOZuBoleto &lBoleto = Boleto();
+    TDOZuCedente &lCedente = lBoleto.Cedente();
+    const QString lHeader = ARetorno.Strings(0);
+    const qint64 lBanco = LerInteiroCnab(TrechoCnab(lHeader, 77, 79), -1);
+    if (lBanco != fpNumero && lBanco != fpNumeroCorrespondente)
+        throw Exception(lBoleto.NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+    const int lJanela = JanelaAnoCnab(lBoleto.Agora());
+    const QString lPrimeiro = ARetorno.Count() > 1 ? ARetorno.Strings(1) : QString();
+    const QString lNome = Trecho(lHeader, 47, 76).trimmed();
+    const QString lAgencia = Trecho(lPrimeiro, 169, 172).trimmed();
+    const QString lAgenciaDigito = Trecho(lPrimeiro, 173, 173);
+    const int lTipo = Inteiro(Trecho(lPrimeiro, 2, 3));
+    const QString lDocumento = lTipo == 1 ? Trecho(lPrimeiro, 7, 17) : Trecho(lPrimeiro, 4, 17);
+    const TDateTime lData = LerData(lHeader, 95, 2, lJanela);
+    lBoleto.SetDataCreditoLanc(lData);
+    lBoleto.SetDataArquivo(lData);
+
+    ValidarDadosRetorno(lAgencia, QString(), lDocumento, false);
+    // The file carries no account: the assignor is replaced only when the caller asks for it.
+    if (lBoleto.LeCedenteRetorno()) {
+        lCedente.SetNome(lNome);
+        lCedente.SetTipoInscricao(lTipo == 1 ? pFisica : pJuridica);
+        lCedente.SetCNPJCPF(lDocumento);
+        lCedente.SetAgencia(lAgencia);
+        lCedente.SetAgenciaDigito(lAgenciaDigito);
+        lCedente.SetConta(QString());
+        lCedente.SetContaDigito(QString());
+    }
+
+    lBoleto.ListadeBoletos().Clear();
+    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+        const QString lLinha = ARetorno.Strings(i);
+        if (!lLinha.startsWith(u'1'))
+            continue;
+        TDOZuTitulo *t = lBoleto.CriarTituloNaLista();
+        t->SetSeuNumero(Trecho(lLinha, 38, 62));
+        t->SetNossoNumero(Trecho(lLinha, 63, 73));
+        t->SetNossoNumeroCorrespondente(Trecho(lLinha, 95, 106));
+        t->SetCarteira(Trecho(lLinha, 108, 108));
+        const int lCodigo = Inteiro(Trecho(lLinha, 109, 110));
+        t->OcorrenciaOriginal().SetTipo(CodOcorrenciaToTipo(lCodigo));
+        t->SetDataOcorrencia(LerData(lLinha, 111, 2, lJanela));
+        t->SetNumeroDocumento(Trecho(lLinha, 117, 126));
+        if (lCodigo > 0) {
+            for (int lPosicao = 378; lPosicao <= 384; lPosicao += 2) {
+                const QString lMotivo = Trecho(lLinha, lPosicao, lPosicao + 1);
+                if (lMotivo == QLatin1StringView("00"))
+                    break;
+                t->MotivoRejeicaoComando().Add(lMotivo);
+                t->DescricaoMotivoRejeicaoComando().Add(
+                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal().Tipo(), lMotivo));
+            }
+        }
+        t->SetVencimento(LerData(lLinha, 147, 2, lJanela));
+        t->SetValorDocumento(LerValor(lLinha, 153, 165));
+        switch (Inteiro(Trecho(lLinha, 174, 175))) {
+        case 1: t->SetEspecieDoc(QStringLiteral("DM")); break;
+        case 2: t->SetEspecieDoc(QStringLiteral("NP")); break;
+        case 3: t->SetEspecieDoc(QStringLiteral("CH")); break;
+        case 4: t->SetEspecieDoc(QStringLiteral("LC")); break;
+        case 5: t->SetEspecieDoc(QStringLiteral("RC")); break;
+        case 8: t->SetEspecieDoc(QStringLiteral("AS")); break;
+        case 12: t->SetEspecieDoc(QStringLiteral("DS")); break;
+        case 31: t->SetEspecieDoc(QStringLiteral("CC")); break;
+        case 99: t->SetEspecieDoc(QStringLiteral("OU")); break;
+        default: break;
+        }
+        t->SetValorDespesaCobranca(LerValor(lLinha, 176, 188));
+        t->SetValorMoraJuros(LerValor(lLinha, 267, 279).ToDouble());
+        t->SetValorIOF(LerValor(lLinha, 215, 227));
+        t->SetValorAbatimento(LerValor(lLinha, 228, 240));
+        t->SetValorDesconto(LerValor(lLinha, 241, 253));
+        t->SetValorRecebido(LerValor(lLinha, 254, 266));
+        if (LerInteiroCnab(TrechoCnab(lLinha, 386, 391), 0) != 0)
+            t->SetDataCredito(LerData(lLinha, 386, 2, lJanela));
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+
+#include "boleto/TDOZuBancoClass.h"
+
+// Banco Sofisa titles collected through Santander's layout: bank 033 in the barcode and the
+// details, Sofisa's 637 in the file headers. CNAB 400 only; a title with an NF-e gets a
+// detail of 444 characters, the invoice key after position 400.
+class TDOZuBancoSofisaSantander : public TDOZuBancoClass {
+public:
+    explicit TDOZuBancoSofisaSantander(TDOZuBanco *AOwner);
+    QString ClassName() const override { return QStringLiteral("TDOZuBancoSofisaSantander"); }
+
+    QString MontarCampoNossoNumero(const TDOZuTitulo &ATitulo) override;
+    QString MontarCampoCodigoCedente(const TDOZuTitulo &ATitulo) override;
+
+    TDOZuTipoOcorrencia CodOcorrenciaToTipo(int ACodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia) override;
+    QString TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia) override;
+    TDOZuTipoOcorrencia CodOcorrenciaToTipoRemessa(int ACodOcorrencia) override;
+    using TDOZuBancoClass::CodMotivoRejeicaoToDescricao;
+    // The bank's two-character motive codes (letters among them), by occurrence.
+    QString CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, const QString &ACodMotivo) override;
+
+    QString GerarRegistroHeader240(int ANumeroRemessa) override;
+    void LerRetorno240(TStringList &ARetorno) override;
+    void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa) override;
+    void GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa) override;
+    void LerRetorno400(TStringList &ARetorno) override;
+
+    const TLayoutCnabBoleto &LayoutCnab400() const override;
+    // The detail of a title with an NF-e: the 400 characters and the invoice key.
+    static const TLayoutCnabBoleto &LayoutNFe400();
+
+    struct TValores {
+        QString CodigoCarteira, Movimento, Especie, Protesto, Instrucao1, CodigoMulta, DiasMulta, DataDesconto;
+        qint64 Multa = 0;
+    };
+    const TValores &Valores() const { return FValores; }
+
+protected:
+    QString MontarDocumentoDigitoVerificador(const TDOZuTitulo &ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo) override;
+
+private:
+    void ExigirCnab400() const;
+    TValores FValores;
+};

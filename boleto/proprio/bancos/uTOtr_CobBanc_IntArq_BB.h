@@ -1,0 +1,27 @@
+#pragma once
+#include "boleto/proprio/uTOtr_CobBanc_InterfaceArquivoZelnar.h"
+
+// Banco do Brasil (001): boleto numbers shaped by the agreement number's length and the
+// generic CNAB 240 with the bank's fields. Banco do Brasil has no CNAB 400 here.
+class TOtr_CobBanc_IntArq_BB : public TOtr_CobBanc_InterfaceArquivoZelnar {
+public:
+    TOtr_CobBanc_IntArq_BB();
+
+    QString GetCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    QString GetRepresentacaoNumerica(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    QString GetNossoNumeroFormatado(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    QString GetLocalPagamentoPadrao() override;
+    QString CalcularDigitoNossoNumero(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    QString CalcularNossoNumeroCompleto(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    std::span<const TTrocaProprio> AdicionarCampo(TCobBanc_LayoutArquivo ALayout) const override;
+    const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const override;
+    bool GerarRemessa400(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa) override;
+    bool LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+    bool LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+
+    QString CalcularDigitoCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo);
+    // The barcode's 25-digit free field; raises for an agreement number of a length the
+    // bank gives no rule for.
+    static QString CampoLivre(const TOtr_CobBanc_TiTulo &ATitulo);
+    static QString GetDescricaoMotivoRejeicao(const QString &ACodigo);
+};

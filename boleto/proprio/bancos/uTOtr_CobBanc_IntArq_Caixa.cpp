@@ -1,0 +1,290 @@
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "uT_TipoComumException.h"
+#include "boleto/proprio/uT_CobrancaBancariaUtils.h"
+
+using namespace Cnab;
+
+namespace {
+
+QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
+QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
+QString B(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, true, u' '); }
+
+const QString &Codigo(const TOtr_CobBanc_TiTulo &t) { return t.fCedente.fCodigoCedente; }
+
+QString MovimentoCaixa(const TContextoProprio &c)
+{
+    switch (c.T().fTipoOcorrencia) {
+    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
+    case 2: return QStringLiteral("02");
+    case 3: return QStringLiteral("04");
+    case 4: return QStringLiteral("05");
+    case 5: return QStringLiteral("06");
+    case 6: return QStringLiteral("09");
+    case 8: return QStringLiteral("10");
+    case 9: return QStringLiteral("11");
+    case 10: return QStringLiteral("07");
+    case 12: return QStringLiteral("31");
+    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
+    }
+}
+
+[[noreturn]] void RecusarEmissao(const TOtr_CobBanc_TiTulo &t)
+{
+    throw Exception(QStringLiteral("Identificação inválida de emissão de boleto em remessa - Nosso número: %1 / Seu número: %2")
+                        .arg(t.fNossoNumero, t.fSeuNumero));
+}
+
+bool ComProtesto(const TOtr_CobBanc_TiTulo &t) { return !t.fDiasParaProtesto.isEmpty() && t.fDiasParaProtesto != u"0"; }
+
+#define FONTE(NOME, CAMPO, EXPR) \
+    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+
+FONTE(kCodigo7Cinco, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QStringLiteral("00000"))
+FONTE(kCodigo7Treze, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QString(13, u'0'))
+FONTE(kContaLote, "Cedente.CodigoCedente",
+      (Codigo(c.T()).size() < 7 ? Z(Codigo(c.T()), 6) : QStringLiteral("000000")) + QStringLiteral("000000"))
+FONTE(kArquivoLote, "NumeroArquivo", QStringLiteral("00") + Z(QString::number(c.Controle.fNumeroArquivo), 6))
+FONTE(kMovimento, "TipoOcorrencia", MovimentoCaixa(c))
+FONTE(kNossoNumero, "NossoNumero", [&] {
+    const TOtr_CobBanc_TiTulo &t = c.T();
+    QString lModalidade;
+    if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
+        lModalidade = QStringLiteral("11");
+    else if (t.fEmissaoBoleto == CobBancEB_ClienteEmite)
+        lModalidade = QStringLiteral("14");
+    else
+        RecusarEmissao(t);
+    return QStringLiteral("000") + lModalidade + Z(t.fNossoNumero, 15);
+}())
+FONTE(kEmissao, "EmissaoBoleto", [&] {
+    const TOtr_CobBanc_TiTulo &t = c.T();
+    if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
+        return QStringLiteral("10");
+    if (t.fEmissaoBoleto == CobBancEB_ClienteEmite)
+        return QStringLiteral("20");
+    RecusarEmissao(t);
+}())
+FONTE(kSeuNumero, "SeuNumero", Z(c.T().fSeuNumero, 11) + QString(4, u' '))
+FONTE(kCodigoProtesto, "DiasParaProtesto", ComProtesto(c.T()) ? QStringLiteral("1") : QStringLiteral("3"))
+FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
+      ComProtesto(c.T()) ? Z(QString::number(DaysBetween(c.T().fDataProtesto, c.T().fDataVencimento)), 2)
+                         : QStringLiteral("00"))
+FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
+FONTE(kDiasBaixa, "DiasParaBaixa", Z(c.T().fDiasParaBaixa, 3))
+FONTE(kCodigoMulta, "ValorMoraMulta", c.T().fValorMoraMulta > Currency(0) ? QStringLiteral("1") : QStringLiteral("0"))
+FONTE(kDataMulta, "ValorMoraMulta",
+      c.T().fValorMoraMulta > Currency(0) ? DataDDMMAAAAProprio(c.T().fDataVencimento) : QString(8, u'0'))
+FONTE(kReferente, "NumeroDocumento", B(QStringLiteral("REFERENTE A DOC: ") + c.T().fNumeroDocumento, 40))
+
+#undef FONTE
+
+constexpr TAjusteCampoCnab G = ComoGuardado;
+
+// clang-format off
+constexpr TCampoProprio kA33[]  = {{33, 52, Zeros}};
+constexpr TCampoProprio kA59[]  = {{59, 70, Alfa, kCodigo7Cinco, G}};
+constexpr TCampoProprio kA71[]  = {{71, 71, Fixo, "0"}};
+constexpr TCampoProprio kA72[]  = {{72, 72, Fixo, "0"}};
+constexpr TCampoProprio kA164[] = {{164, 166, Fixo, "107"}};
+constexpr TCampoProprio kA192[] = {{192, 211, Fixo, "REMESSA-PRODUCAO    "}};
+constexpr TCampoProprio kA223[] = {{223, 225, Brancos}};
+constexpr TCampoProprio kA226[] = {{226, 228, Brancos}};
+constexpr TCampoProprio kL14[]  = {{14, 16, Fixo, "067"}};
+constexpr TCampoProprio kL34[]  = {{34, 53, Alfa, kCodigo7Treze, G}};
+constexpr TCampoProprio kL60[]  = {{60, 71, Alfa, kContaLote, G}};
+constexpr TCampoProprio kL72[]  = {{72, 72, Fixo, "0"}};
+constexpr TCampoProprio kL73[]  = {{73, 73, Fixo, "0"}};
+constexpr TCampoProprio kL184[] = {{184, 191, Alfa, kArquivoLote, G}};
+constexpr TCampoProprio kL200[] = {{200, 207, Zeros}};
+constexpr TCampoProprio kMov16[] = {{16, 17, Alfa, kMovimento, G}};
+constexpr TCampoProprio kP24[]  = {{24, 35, Alfa, kCodigo7Cinco, G}};
+constexpr TCampoProprio kP36[]  = {{36, 36, Fixo, "0"}};
+constexpr TCampoProprio kP37[]  = {{37, 37, Fixo, "0"}};
+constexpr TCampoProprio kP38[]  = {{38, 57, Alfa, kNossoNumero, G}};
+constexpr TCampoProprio kP60[]  = {{60, 60, Fixo, "2"}};
+constexpr TCampoProprio kP61[]  = {{61, 62, Alfa, kEmissao, G}};
+constexpr TCampoProprio kP63[]  = {{63, 77, Alfa, kSeuNumero, G}};
+constexpr TCampoProprio kP106[] = {{106, 106, Fixo, "0"}};
+constexpr TCampoProprio kP221[] = {{221, 221, Alfa, kCodigoProtesto, G}};
+constexpr TCampoProprio kP222[] = {{222, 223, Alfa, kDiasProtesto, G}};
+constexpr TCampoProprio kP224[] = {{224, 224, Alfa, kCodigoBaixa, G}};
+constexpr TCampoProprio kP225[] = {{225, 227, Alfa, kDiasBaixa, G}};
+constexpr TCampoProprio kP230[] = {{230, 239, Zeros}};
+constexpr TCampoProprio kQ210[] = {{210, 212, Brancos}};
+constexpr TCampoProprio kR42[]  = {{42, 65, Zeros}};
+constexpr TCampoProprio kR66[]  = {{66, 66, Alfa, kCodigoMulta, G}};
+constexpr TCampoProprio kR67[]  = {{67, 74, Alfa, kDataMulta, G}};
+constexpr TCampoProprio kR100[] = {{100, 139, Alfa, kReferente, G}};
+constexpr TCampoProprio kTL93[] = {{93, 115, Brancos}};
+
+using enum TTipoRegistroCnab;
+constexpr TTrocaProprio kTrocas240[] = {
+    {HeaderArquivo, 33, kA33}, {HeaderArquivo, 59, kA59}, {HeaderArquivo, 71, kA71}, {HeaderArquivo, 72, kA72},
+    {HeaderArquivo, 164, kA164}, {HeaderArquivo, 192, kA192}, {HeaderArquivo, 223, kA223}, {HeaderArquivo, 226, kA226},
+    {HeaderLote, 14, kL14}, {HeaderLote, 34, kL34}, {HeaderLote, 60, kL60}, {HeaderLote, 72, kL72},
+    {HeaderLote, 73, kL73}, {HeaderLote, 184, kL184}, {HeaderLote, 200, kL200},
+    {SegmentoP, 16, kMov16}, {SegmentoP, 24, kP24}, {SegmentoP, 36, kP36}, {SegmentoP, 37, kP37},
+    {SegmentoP, 38, kP38}, {SegmentoP, 60, kP60}, {SegmentoP, 61, kP61}, {SegmentoP, 63, kP63},
+    {SegmentoP, 106, kP106}, {SegmentoP, 221, kP221}, {SegmentoP, 222, kP222}, {SegmentoP, 224, kP224},
+    {SegmentoP, 225, kP225}, {SegmentoP, 230, kP230},
+    {SegmentoQ, 16, kMov16}, {SegmentoQ, 210, kQ210},
+    {SegmentoR, 16, kMov16}, {SegmentoR, 42, kR42}, {SegmentoR, 66, kR66}, {SegmentoR, 67, kR67},
+    {SegmentoR, 100, kR100},
+    {TrailerLote, 93, kTL93},
+};
+// clang-format on
+
+struct TMotivo {
+    int Codigo;
+    const char *Texto;
+};
+
+constexpr TMotivo kMotivos[] = {
+    {3, "AG. Cobradora - Não foi possivel atribuir a agência pelo CEP ou CEP invalido."},
+    {4, "Estado - Sigla do Estado Inválida."},
+    {5, "Data Vencimento - Prazo da Operação menor que prazo minimo ou maior que o maximo."},
+    {8, "Nome do Sacado - Não informado ou deslocado."},
+    {9, "Agência/Conta - Agência Encerrada."},
+    {10, "Logradouro - Não informado ou deslocado."},
+    {11, "CEP - CEP Não Numerico."},
+    {12, "Sacador/avalista - Nome não informado ou Deslocao."},
+    {13, "Estado/CEP - CEP incompativel com a sigla do estado."},
+    {14, "Nosso Número - Nosso número já registrado."},
+    {15, "Nosso Número - Nosso número em duplicidade no mesmo movimento."},
+    {18, "Data de Entrada - Data de entrada inválida para operar com esta carteira."},
+    {19, "Ocorrência - Ocorrência invalida."},
+    {21, "Ag. Cobradora - Carteira não aceita depositária correspondente;\r              "
+         "- Estado da Agência diferente do estado do sacado;\r              "
+         "- Ag. Cobradora não consta no cadastro ou encerrando."},
+    {22, "Carteira - Carteira não permitida."},
+    {27, "CNPJ - CNPJ do cedente inapto."},
+    {29, "Código Empresa - Categoria da Conta inválida."},
+    {35, "Valor do IOF - IOF maior que 5%."},
+    {36, "Quantidade de Moeda - Quantidade de moeda incompativel com valor do título."},
+    {37, "CNPJ/CPF do Sacado - Não numerico ou igual a zeros."},
+    {42, "Nosso Número - Nosso número fora da faixa."},
+    {52, "Ag. Cobradora - Empresa não aceita banco correspondente."},
+    {53, "Ag. Cobradora - Empresa não aceita banco correspondente - Cobrança Mensagem."},
+    {54, "Data de Venct - Banco correspondente - Título com vencimento inferior a 15 dias."},
+    {55, "Dep./Bco. Corresp. - CEP não percente a depositária informada."},
+    {56, "Dt Vcto/Bco. Corresp. - Vencimento superior a 180 dias da data de entrada."},
+    {57, "Data de Vencimento - CEP só depositária Banco do Brasil com vencimento inferior a 8 dias."},
+    {60, "Abatimento - Valor do abatimento inválido."},
+    {61, "Juros de Mora - Juros de mora maior que o permitido."},
+    {62, "Desconto - Valor do desconto maior que o valor do titulo."},
+    {63, "Desconto de Antecipacao - Valor da importância por dia de desconto (IDD) não permitido."},
+    {64, "Emissão do Titulo - Data de Emissão do título inválida."},
+    {65, "Taxa Financto - Taxa Inválida."},
+    {66, "Data de Vencimento - Inválida/Fora de prazo de operação."},
+    {67, "Valor/Quantidade - Valor do título/quantidade de moeda inválido."},
+    {68, "Carteira - Carteira inválida."},
+    {98, "Flash inválido - Registro mensagem sem flash cadastrado ou flash informado diferente do cadastrado."},
+    {99, "Flash inválido - Conta de cobrança com flash cadastrado e sem registro de mensagem correspondente."},
+};
+
+[[noreturn]] void Recusar400()
+{
+    throw TExceptionRecursoNaoDisponivel(QStringLiteral("Modelo de 400 Bytes não disponivel para a Caixa Federal!"));
+}
+
+}  // namespace
+
+TOtr_CobBanc_IntArq_Caixa::TOtr_CobBanc_IntArq_Caixa()
+{
+    FNomeBanco = QStringLiteral("CAIXA ECONÔMICA FEDERAL");
+    FCodigoBanco = QStringLiteral("104");
+}
+
+std::span<const TTrocaProprio> TOtr_CobBanc_IntArq_Caixa::AdicionarCampo(TCobBanc_LayoutArquivo ALayout) const
+{
+    if (ALayout == CobBancLA_CNAB240)
+        return kTrocas240;
+    return {};
+}
+
+const TLayoutProprio &TOtr_CobBanc_IntArq_Caixa::Layout(TCobBanc_LayoutArquivo) const
+{
+    static const TLayoutProprio lLayout("Caixa CNAB 240", LayoutProprio240(), AdicionarCampo(CobBancLA_CNAB240));
+    return lLayout;
+}
+
+QString TOtr_CobBanc_IntArq_Caixa::CalcularDigitoNossoNumero(const TOtr_CobBanc_TiTulo &) { return QString(); }
+QString TOtr_CobBanc_IntArq_Caixa::CalcularNossoNumeroCompleto(const TOtr_CobBanc_TiTulo &) { return QString(); }
+
+QString TOtr_CobBanc_IntArq_Caixa::GetNossoNumeroFormatado(const TOtr_CobBanc_TiTulo &ATitulo)
+{
+    return ATitulo.fCarteira + u'/' + ATitulo.fNossoNumero + u'-' + CalcularDigitoNossoNumero(ATitulo);
+}
+
+QString TOtr_CobBanc_IntArq_Caixa::GetLocalPagamentoPadrao()
+{
+    return QStringLiteral("ATE O VENCIMENTO PAGUE PREFERENCIALMENTE NA CAIXA FEDERAL\r\nAPOS O VENCIMENTO PAGUE SOMENTE NA CAIXA FEDERAL");
+}
+
+QString TOtr_CobBanc_IntArq_Caixa::GetCampoLivre(const TOtr_CobBanc_TiTulo &ATitulo)
+{
+    const QString n = ZD(ATitulo.fNossoNumero, 15);
+    // The length counts the code as stored, before it is reduced to digits.
+    const QString lCodigo = Codigo(ATitulo).size() < 7
+                                ? ZD(Codigo(ATitulo), 6) + ZD(ATitulo.fCedente.fDigitoCodigoCedente, 1)
+                                : ZD(Codigo(ATitulo), 7);
+    // The modality constants "1" and "4" stay whoever issues the boleto.
+    const QString lCampo = lCodigo + n.mid(0, 3) + u'1' + n.mid(3, 3) + u'4' + n.mid(6, 9);
+    return lCampo + T_CBUtil::Modulo11(lCampo, 9, false);
+}
+
+namespace {
+
+QString CodigoBarraSemDigitoCaixa(const TOtr_CobBanc_TiTulo &t)
+{
+    return ZD(t.fCedente.fContaBancaria.fBanco.fCodigo, 3) + u'9' + Z(T_CBUtil::CalcularFatorVencimento(t.fDataVencimento), 4) +
+           TOtr_CobBanc_InterfaceArquivoZelnar::ValorCodigoBarra(t.fValorDocumento) + TOtr_CobBanc_IntArq_Caixa::GetCampoLivre(t);
+}
+
+}  // namespace
+
+QString TOtr_CobBanc_IntArq_Caixa::CalcularDigitoCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo)
+{
+    return DigitoCodigoBarra(CodigoBarraSemDigitoCaixa(ATitulo));
+}
+
+QString TOtr_CobBanc_IntArq_Caixa::GetCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo)
+{
+    QString lCodigo = CodigoBarraSemDigitoCaixa(ATitulo);
+    lCodigo.insert(4, DigitoCodigoBarra(lCodigo));
+    return lCodigo;
+}
+
+QString TOtr_CobBanc_IntArq_Caixa::GetRepresentacaoNumerica(const TOtr_CobBanc_TiTulo &ATitulo)
+{
+    return LinhaDigitavel(GetCodigoBarra(ATitulo));
+}
+
+bool TOtr_CobBanc_IntArq_Caixa::GerarRemessa400(TOtr_CobBanc_Controle &, QStringList &) { Recusar400(); }
+bool TOtr_CobBanc_IntArq_Caixa::LerRetorno400(TOtr_CobBanc_Controle &, const QStringList &) { Recusar400(); }
+
+QString TOtr_CobBanc_IntArq_Caixa::GetDescricaoMotivoRejeicao(const QString &ACodigo)
+{
+    bool lOk = false;
+    const int lCodigo = ACodigo.trimmed().toInt(&lOk);
+    if (!lOk || lCodigo == 0)
+        return QString();
+    for (const TMotivo &m : kMotivos)
+        if (m.Codigo == lCodigo)
+            return QString::fromUtf8(m.Texto);
+    return QStringLiteral("Erro desconhecido.");
+}
+
+bool TOtr_CobBanc_IntArq_Caixa::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+{
+    TPosicoesRetorno240 lPosicoes{53, 5, 59, 12, 71, 10, 47, 10, 40, true, true};
+    lPosicoes.SeuNumeroDe = 59;
+    lPosicoes.SeuNumeroTamanho = 11;
+    lPosicoes.RetornoNossoNumero = true;
+    LerRetorno240Banco(ACobranca, Retorno, lPosicoes, &GetDescricaoMotivoRejeicao);
+    return true;
+}

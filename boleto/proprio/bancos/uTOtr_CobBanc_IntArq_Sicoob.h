@@ -1,0 +1,26 @@
+#pragma once
+#include "boleto/proprio/uTOtr_CobBanc_InterfaceArquivoZelnar.h"
+
+// Sicoob (756): the nosso-número digit with the 3-1-9-7 weights, the free field with the
+// instalment, and the generic CNAB 240 with the bank's fields. Sicoob has no CNAB 400 here.
+class TOtr_CobBanc_IntArq_Sicoob : public TOtr_CobBanc_InterfaceArquivoZelnar {
+public:
+    TOtr_CobBanc_IntArq_Sicoob();
+
+    QString GetCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    QString GetRepresentacaoNumerica(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    QString GetNossoNumeroFormatado(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    QString GetLocalPagamentoPadrao() override;
+    QString CalcularDigitoNossoNumero(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    QString CalcularNossoNumeroCompleto(const TOtr_CobBanc_TiTulo &ATitulo) override;
+    std::span<const TTrocaProprio> AdicionarCampo(TCobBanc_LayoutArquivo ALayout) const override;
+    const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const override;
+    bool GerarRemessa400(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa) override;
+    bool LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+    bool LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+
+    QString CalcularDigitoCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo);
+    // The barcode's 25-digit free field, carteira to instalment.
+    static QString CampoLivre(const TOtr_CobBanc_TiTulo &ATitulo);
+    static QString GetDescricaoMotivoRejeicao(const QString &ACodigo);
+};

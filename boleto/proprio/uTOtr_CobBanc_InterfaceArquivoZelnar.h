@@ -1,0 +1,147 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <span>
+
+#include "Variant.h"
+#include "boleto/cnab/TLayoutCnab.h"
+#include "boleto/cnab/TRetornoCnab.h"
+#include "boleto/proprio/uTOtr_CobBanc_Controle.h"
+#include "boleto/proprio/uTOtr_CobBanc_InterfaceArquivo.h"
+
+class TOtr_CobBanc_InterfaceArquivoZelnar;
+
+// What the own layer's records read while they are written: the interface (the bank), the
+// run's controller and the title of the record (the first title for headers and trailers),
+// with its complete nosso número asked once.
+struct TContextoProprio : TContextoCnab {
+    TContextoProprio(TOtr_CobBanc_InterfaceArquivoZelnar &AInterface, const TOtr_CobBanc_Controle &AControle)
+        : Interface(AInterface), Controle(AControle)
+    {
+    }
+    QString Origem() const override;
+
+    const TOtr_CobBanc_TiTulo &T() const { return *Titulo; }
+    const TOtr_CobBanc_Cedente &Cedente() const { return Titulo->fCedente; }
+    const TOtr_CobBanc_ContaBancaria &Conta() const { return Titulo->fCedente.fContaBancaria; }
+    const TOtr_CobBanc_Pessoa &Sacado() const { return Titulo->fSacado; }
+
+    TOtr_CobBanc_InterfaceArquivoZelnar &Interface;
+    const TOtr_CobBanc_Controle &Controle;
+    const TOtr_CobBanc_TiTulo *Titulo = nullptr;
+    QString NossoNumeroCompleto;
+    QString DigitoNossoNumero;
+};
+
+using TCampoProprio = TCampoCnab<TContextoProprio>;
+using TFonteProprio = TFonteCnab<TContextoProprio>;
+using TRegistroProprio = TRegistroCnab<TContextoProprio>;
+using TTrocaProprio = TTrocaCnab<TContextoProprio>;
+using TLayoutProprio = TLayoutCnab<TContextoProprio>;
+
+// The record kinds of the own layer as the engine names them.
+TTipoRegistroCnab RegistroCnabDe(TCobBanc_240_400_BytesTipo ATipo);
+
+// The generic FEBRABAN CNAB 240 remittance (file layout 030, lote 020) and the Bradesco-style
+// CNAB 400 one, as tables.
+const TLayoutProprio &LayoutProprio240();
+const TLayoutProprio &LayoutProprio400();
+
+// The base of the own bank classes. The generic writers build every record from the
+// layout's table; a bank changes single fields with overlay rows keyed by (record, start)
+// in the generic table (AdicionarCampo), so no key moves when a field changes width.
+class TOtr_CobBanc_InterfaceArquivoZelnar : public TOtr_CobBanc_InterfaceArquivo {
+public:
+    bool LerRetorno(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+    bool GerarRemessa(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa) override;
+
+    // The bank's overlay rows of a layout; none in the base.
+    virtual std::span<const TTrocaProprio> AdicionarCampo(TCobBanc_LayoutArquivo ALayout) const;
+    // Further detail lines after a title's last segment; none in the base.
+    virtual void GerarSegmentoAdicional(TContextoProprio &AContexto, QStringList &Remessa);
+    virtual Variant GetValorCampo(QStringView ALinha, int AIndice, int ACount, TCobBanc_TipoValorCampo ATipo);
+    virtual QString GetDescricaoOcorrencia(const QString &ACodigo);
+    virtual QString GetDescricaoRejeicao(const QString &ACodigo);
+    virtual bool GerarRemessa240(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa);
+    virtual bool GerarRemessa400(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa);
+    virtual bool LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno);
+    virtual bool LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno);
+
+    // The layout the writers use: the generic one with the bank's overlay rows, resolved
+    // once per class.
+    virtual const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const;
+
+public:
+    // The 54-character typeable line of a 44-digit barcode.
+    static QString LinhaDigitavel(const QString &ACodigoBarra);
+    // The barcode check digit over the 43 other digits: 11 - (sum mod 11), 1 for remainders 0 and 1.
+    static QString DigitoCodigoBarra(const QString &ACodigoSemDigito);
+    // The amount in cents as the barcode writes it, ten digits.
+    static QString ValorCodigoBarra(const Currency &AValor);
+
+    TCobBanc_240_400_BytesTipo TipoAtual() const { return FTipoAtual; }
+    qint32 Contador() const { return FContador; }
+    qint32 Somar() const { return FSomar; }
+    qint32 Reg() const { return FReg; }
+
+protected:
+    // One record of the layout for the context, appended to ARemessa.
+    void EscreverRegistro(const TLayoutProprio &ALayout, TCobBanc_240_400_BytesTipo ATipo, TContextoProprio &AContexto,
+                          QStringList &ARemessa, TProblemasCnab &AProblemas);
+    // Raises the gathered problems, one a line, naming title and field.
+    static void RecusarProblemas(const TProblemasCnab &AProblemas);
+    // The title's bank against this interface's, both zero-filled to three.
+    bool MesmoBanco(const TOtr_CobBanc_TiTulo &ATitulo) const;
+
+    // Strict conversions of a return line; a value that is none raises EConvertError.
+    static QString LerTexto(QStringView ALinha, int AIndice, int ACount);
+    static qint32 LerInteiro(QStringView ALinha, int AIndice, int ACount);
+    static Currency LerValor(QStringView ALinha, int AIndice, int ACount);
+    static TDateTime LerData(QStringView ALinha, int AIndice);            // DDMMYYYY
+    static TDateTime LerDataAnoCurto(QStringView ALinha, int AIndice);    // DDMMYY, 19YY above 69
+    // The same, 0 when the characters hold no valid date.
+    static TDateTime LerDataOuVazia(QStringView ALinha, int AIndice);
+    static TDateTime LerDataAnoCurtoOuVazia(QStringView ALinha, int AIndice);
+
+    // The checks every CNAB 240 return reader makes of its first two lines; sets the
+    // controller's layout, date and number.
+    void ConferirRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno);
+    void ConferirRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno);
+
+    // What a bank's CNAB 240 return reader takes from where: the readers of the banks
+    // differ only in these.
+    struct TPosicoesRetorno240 {
+        int AgenciaDe, AgenciaTamanho;
+        int ContaDe, ContaTamanho;
+        int DigitoContaDe;
+        int OcorrenciaTamanho;     // segment T from 214
+        int NossoNumeroDe, NossoNumeroTamanho;
+        int NomeSacadoTamanho;     // segment T from 149
+        bool OutrosValores;        // segment U 108 and 123
+        bool MotivoComoTexto;      // a rejection code that is no number gives an empty text
+        int SeuNumeroDe = 106, SeuNumeroTamanho = 25;
+        int MotivoTamanho = 2;            // segment T from 214
+        bool DataOcorrenciaOuVazia = false;  // segment U 138: no date reads as zero
+        bool RetornoNossoNumero = false;  // every segment T says the nosso número came back
+    };
+    // Each detail in a new title holding only the header's beneficiary; the rejection code
+    // at 214 is explained by ADescricaoMotivo.
+    void LerRetorno240Banco(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno, const TPosicoesRetorno240 &APosicoes,
+                            QString (*ADescricaoMotivo)(const QString &));
+
+
+    TCobBanc_240_400_BytesTipo FTipoAtual = CobBanc240b_HeaderArquivo;
+    qint32 FContador = 0;
+    qint32 FSomar = 0;
+};
+
+// AValor right-aligned and zero-filled to ATamanho; a number whose dropped digits are not
+// zeros stops the remittance naming the title and the field.
+// APrefixo goes before the digits, in the same text.
+QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, int ATamanho, const char *ACampo,
+                      QLatin1StringView APrefixo = {});
+
+// The message of a title whose instruction kind a layout has no code for.
+[[noreturn]] void RecusarOcorrenciaRemessa(const QString &ANossoNumero, const QString &ASeuNumero);

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+
+#include "boleto/proprio/uTOtr_CobBanc_InterfaceArquivo.h"
+
+// Chooses the file interface of a bank code. The codes are compared unchanged, in the order
+// of the own bank classes; only Inter (077) and Sofisa (637) go through the bank table, to
+// the boleto component's bridge.
+class T_InterfaceArquivoFactory {
+public:
+    // A new interface the caller owns. Raises TExceptionValidacao "Biblioteca não compativel
+    // com esse banco!" for a code no class serves, and TExceptionRecursoNaoDisponivel for a
+    // bank whose class is not written yet.
+    static std::unique_ptr<TOtr_CobBanc_InterfaceArquivo> GetInterface(const QString &pCodBanco);
+};
+
+// Which web-service operations a bank offers. Banks without a web-service class answer
+// False to every question.
+class T_InterfaceWSFactory {
+public:
+    static bool PermiteInclusao(const QString &pCodBanco);
+    static bool PermiteConsulta(const QString &pCodBanco);
+    static bool PermiteConsultaPeriodo(const QString &pCodBanco);
+    static bool PermiteAlteracao(const QString &pCodBanco);
+    static bool PermiteBaixa(const QString &pCodBanco);
+};

@@ -1,0 +1,86 @@
+#pragma once
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "boleto/proprio/uTOtr_CobBanc_Controle.h"
+#include "boleto/proprio/uTOtr_CobBanc_InterfaceArquivoZelnar.h"
+
+// Titles of the own CNAB layer's tests: fixed parties, accounts and dates, so every line of
+// a file can be checked by position.
+
+inline void PreencherPartes(TOtr_CobBanc_TiTulo &t, const char *ABanco)
+{
+    TOtr_CobBanc_Cedente &c = t.Cedente();
+    c.SetTipoInscricao(CobBancTi_PessoaJuridica);
+    c.SetNumeroCPFCGC(QStringLiteral("12345678000195"));
+    c.SetNome(QStringLiteral("Zelnar Comércio Ltda"));
+    c.ContaBancaria().Banco().SetCodigo(QString::fromLatin1(ABanco));
+    c.ContaBancaria().SetCodigoAgencia(QStringLiteral("1234"));
+    c.ContaBancaria().SetDigitoAgencia(QStringLiteral("5"));
+    c.ContaBancaria().SetNumeroConta(QStringLiteral("12345"));
+    c.ContaBancaria().SetDigitoConta(QStringLiteral("6"));
+    TOtr_CobBanc_Pessoa &s = t.Sacado();
+    s.SetTipoInscricao(CobBancTi_PessoaFisica);
+    s.SetNumeroCPFCGC(QStringLiteral("11144477735"));
+    s.SetNome(QStringLiteral("José da Silva"));
+    s.Endereco().SetRua(QStringLiteral("Rua das Flores"));
+    s.Endereco().SetNumero(QStringLiteral("100"));
+    s.Endereco().SetComplemento(QStringLiteral("Apto 2"));
+    s.Endereco().SetBairro(QStringLiteral("Centro"));
+    s.Endereco().SetCidade(QStringLiteral("São Paulo"));
+    s.Endereco().SetEstado(QStringLiteral("SP"));
+    s.Endereco().SetCEP(QStringLiteral("01310100"));
+}
+
+// A title of bank ABanco due on 10 March 2025 for 150.00, issued on 10 February 2025.
+inline TOtr_CobBanc_TiTulo TituloTeste(const char *ABanco, const char *ANossoNumero = "12345678",
+                                       const char *ASeuNumero = "PED-1")
+{
+    TOtr_CobBanc_TiTulo t;
+    PreencherPartes(t, ABanco);
+    t.SetCarteira(QStringLiteral("109"));
+    t.SetNossoNumero(QString::fromLatin1(ANossoNumero));
+    t.SetSeuNumero(QString::fromLatin1(ASeuNumero));
+    t.SetNumeroDocumento(QStringLiteral("4711"));
+    t.SetDataDocumento(EncodeDate(2025, 2, 10));
+    t.SetDataProcessamento(EncodeDate(2025, 2, 10));
+    t.SetDataVencimento(EncodeDate(2025, 3, 10));
+    t.SetValorDocumento(Currency(150));
+    t.SetEspecieDocumento(TEspT_DM_DuplicatMercant);
+    return t;
+}
+
+// A controller of a run on 11 February 2025 at 08:30:15, file 42.
+inline void PrepararControle(TOtr_CobBanc_Controle &AControle, TCobBanc_LayoutArquivo ALayout)
+{
+    AControle.SetLayoutArquivo(ALayout);
+    AControle.SetNumeroArquivo(42);
+    AControle.SetDataArquivo(EncodeDateTime(2025, 2, 11, 8, 30, 15, 0));
+}
+
+// Characters ADe to AAte (1-based, inclusive) of a line, for position checks.
+inline std::string Pos(const QString &ALinha, int ADe, int AAte) { return ALinha.mid(ADe - 1, AAte - ADe + 1).toStdString(); }
+
+// A golden file of the tests' data folder, compared line by line; ZELNAR_UPDATE_GOLDEN=1
+// rewrites it (read the diff before committing).
+inline void ConferirArquivoReferencia(const QString &ANome, const QStringList &ALinhas)
+{
+    const QString lCaminho = QStringLiteral(ZELNAR_TEST_DATA) + u'/' + ANome;
+    const QString lTexto = ALinhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    if (qEnvironmentVariable("ZELNAR_UPDATE_GOLDEN") == QLatin1String("1")) {
+        QFile f(lCaminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lTexto.toLatin1());
+        GTEST_SKIP() << "reescrito: " << lCaminho.toStdString();
+    }
+    QFile f(lCaminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "arquivo de referência ausente: " << lCaminho.toStdString();
+    const QStringList lEsperadas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lEsperadas.size(), ALinhas.size());
+    for (int i = 0; i < ALinhas.size(); ++i)
+        EXPECT_EQ(ALinhas.at(i).toStdString(), lEsperadas.at(i).toStdString()) << "linha " << i + 1;
+}

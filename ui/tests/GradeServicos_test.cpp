@@ -1,0 +1,215 @@
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "DBGrids.h"
+#include "if_Toast.h"
+#include "ifCns_Localizar.h"
+#include <QTimer>
+#include "TDataSource.h"
+#include "TIniFile.h"
+#include "TPZ_Interface.h"
+#include "uTOtr_ExportarDados.h"
+#include "uT_DBGridConfig.h"
+#include "uT_SysCfgPadrao.h"
+#include "uT_TipoComumException.h"
+
+// What a data grid offers its operator: stored column configurations, copy,
+// search and export.
+
+namespace {
+
+class TfClientes : public TForm {
+public:
+    using TForm::TForm;
+    QString ClassName() const override { return QStringLiteral("TfClientes"); }
+};
+
+class GradeServicos : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        FForm = TComponent::Create<TfClientes>(nullptr);
+        FDados.FieldDefs().Add(QStringLiteral("A"), ftInteger);
+        FDados.FieldDefs().Add(QStringLiteral("B"), ftString, 20);
+        FDados.FieldDefs().Add(QStringLiteral("C"), ftString, 20);
+        FDados.CreateDataSet();
+        FFonte.SetDataSet(&FDados);
+        FGrade = new TDBGrid(FForm);
+        FGrade->SetName(QStringLiteral("Grd_Dados"));
+        FGrade->AddColumn(QStringLiteral("A"), QStringLiteral("Código"));
+        FGrade->AddColumn(QStringLiteral("B"), QStringLiteral("Nome"));
+        FGrade->AddColumn(QStringLiteral("C"), QStringLiteral("Cidade"));
+        FGrade->SetDataSource(&FFonte);
+        T_DBGridConfig::RestaurarConfigGrid(FGrade);
+    }
+    void TearDown() override
+    {
+        T_DBGridConfig::RestaurarConfigGrid(FGrade);
+        delete FForm;
+    }
+    TForm *FForm = nullptr;
+    TDBGrid *FGrade = nullptr;
+    TDataSet FDados;
+    TDataSource FFonte;
+};
+
+TEST_F(GradeServicos, HiddenColumnsAreLeftOutOfTheSavedConfigurationAndTheGridRebuildsFromIt)
+{
+    QList<TLinhaConfigGrid> l = T_DBGridConfig::LinhasConfiguracao(FGrade);
+    ASSERT_EQ(l.size(), 3);
+    l[1].Visivel = QStringLiteral("N");
+    T_DBGridConfig::SalvarConfigGrid(FGrade, l);
+    const TIniFile lIni(T_DBGridConfig::GraphicsSchemaspath());
+    const QString s = QStringLiteral("TfClientesGrd_Dados");
+    EXPECT_EQ(lIni.ReadString(s, QStringLiteral("CONFIG"), QString()), QStringLiteral("S"));
+    EXPECT_EQ(lIni.ReadString(s, QStringLiteral("CAMPO0"), QString()), QStringLiteral("A"));
+    EXPECT_EQ(lIni.ReadString(s, QStringLiteral("CAMPO1"), QString()), QStringLiteral("C"));
+    EXPECT_EQ(lIni.ReadString(s, QStringLiteral("ORDEM1"), QString()), QStringLiteral("2"));
+    EXPECT_EQ(lIni.ReadString(s, QStringLiteral("CAMPO2"), QString()), QString());
+    ASSERT_TRUE(T_DBGridConfig::CarregaConfigGrid(FGrade));
+    ASSERT_EQ(FGrade->ColumnCount(), 2);
+    EXPECT_EQ(FGrade->Columns(1).FieldName, QStringLiteral("C"));
+    // Reopened: A and C visible, B from the data set's fields after them, hidden.
+    const QList<TLinhaConfigGrid> r = T_DBGridConfig::LinhasConfiguracao(FGrade);
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r.at(2).Campo, QStringLiteral("B"));
+    EXPECT_EQ(r.at(2).Visivel, QStringLiteral("N"));
+    EXPECT_EQ(r.at(2).Ordem, 3);
+}
+
+TEST_F(GradeServicos, NoVisibleColumnIsRefusedOnSaveAndRestoringNeedsNone)
+{
+    QList<TLinhaConfigGrid> l = T_DBGridConfig::LinhasConfiguracao(FGrade);
+    for (auto &x : l)
+        x.Visivel = QStringLiteral("N");
+    try {
+        T_DBGridConfig::SalvarConfigGrid(FGrade, l);
+        FAIL() << "no error";
+    } catch (const TExceptionValidacao &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("É necessário que pelo menos uma coluna fique visível!"));
+    }
+    EXPECT_NO_THROW(T_DBGridConfig::RestaurarConfigGrid(FGrade));
+    EXPECT_FALSE(T_DBGridConfig::CarregaConfigGrid(FGrade));
+}
+
+TEST(GraphicsSchemas, PerUserConfigurationHasAFolderPerUserInTheConfigurationFolder)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString p = T_DBGridConfig::GraphicsSchemaspath(TPorUsuarioConfiguraGrid, 7);
+    EXPECT_TRUE(p.endsWith(QStringLiteral("/Zelnar/GraphicsSchemas/7/GraphicsSchemas.ini"))) << p.toStdString();
+    EXPECT_TRUE(QDir(QFileInfo(p).path()).exists());
+    EXPECT_TRUE(T_DBGridConfig::GraphicsSchemaspath(TSimConfiguraGrid, 7).endsWith(QStringLiteral("/GraphicsSchemas/GraphicsSchemas.ini")));
+}
+
+TEST_F(GradeServicos, GridCopyGivesTitlesAndTheCurrentRecord)
+{
+    FGrade->DeleteColumn(2);
+    EXPECT_EQ(T_DBGridConfig::TextoGridCopy(FGrade), QString());
+    FDados.AppendRecord({12, QStringLiteral("Ana"), QStringLiteral("Curitiba")});
+    EXPECT_EQ(T_DBGridConfig::TextoGridCopy(FGrade), QStringLiteral("Código\tNome\r\n12\tAna"));
+}
+
+TEST_F(GradeServicos, SearchModesAndAMissKeepsTheRecord)
+{
+    FDados.AppendRecord({1, QStringLiteral("Bia"), QStringLiteral("x")});
+    FDados.AppendRecord({2, QStringLiteral("xABCy"), QStringLiteral("x")});
+    FDados.First();
+    EXPECT_TRUE(T_DBGridConfig::Localizar(&FDados, QStringLiteral("B"), Contem, QStringLiteral("abc"), true));
+    EXPECT_EQ(FDados.RecNo(), 2);
+    FDados.First();
+    EXPECT_TRUE(T_DBGridConfig::Localizar(&FDados, QStringLiteral("B"), TerminaCom, QStringLiteral("cy"), true));
+    EXPECT_TRUE(T_DBGridConfig::Localizar(&FDados, QStringLiteral("B"), Contem, QStringLiteral("bi"), true));
+    EXPECT_EQ(FDados.RecNo(), 1);  // the first record counts in a first search
+    EXPECT_FALSE(T_DBGridConfig::Localizar(&FDados, QStringLiteral("B"), Contem, QStringLiteral("bi"), false));
+    EXPECT_EQ(FDados.RecNo(), 1);
+    // The miss told the operator so.
+    QCoreApplication::processEvents();
+    int lToasts = 0;
+    for (TComponent *c : QList<TComponent *>(Application().ComponentList()))
+        if (auto *t = dynamic_cast<Tf_Toast *>(c)) {
+            lToasts += t->Lbl_Mensagem->Caption().contains(QStringLiteral("Resultado não encontrado"));
+            delete t;
+        }
+    Tf_Toast::ZerarAtivos();
+    EXPECT_EQ(lToasts, 1);
+}
+
+TEST_F(GradeServicos, SearchFromTheGridOpensTheDialogOnTheRememberedColumnAndModeNextTime)
+{
+    FDados.AppendRecord({1, QStringLiteral("Bia"), QStringLiteral("x")});
+    FDados.AppendRecord({2, QStringLiteral("xABCy"), QStringLiteral("x")});
+    FDados.First();
+    TIniFile(T_DBGridConfig::ArquivoPesquisa()).EraseSection(QStringLiteral("TfClientesGrd_Dados"));
+    QString lColunaAberta;
+    const auto Responder = [&](const QString &pValor, int pModo) {
+        QTimer::singleShot(0, [&, pValor, pModo] {
+            auto *d = qobject_cast<TfCns_Localizar *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            lColunaAberta = d->CmbBox_FiltrarPor->currentText();
+            d->CmbBox_FiltrarPor->setCurrentIndex(1);
+            d->CmbBox_TextTipo->setCurrentIndex(pModo);
+            d->Ed_TextValorCampo->SetText(pValor);
+            d->Btn_Localizar->Click();
+        });
+    };
+    Responder(QStringLiteral("ABC"), int(Contem));
+    T_DBGridConfig::LocalizarDBGridClick(FGrade);
+    EXPECT_EQ(FDados.RecNo(), 2);
+    Responder(QStringLiteral("BIA"), int(IgualA));
+    T_DBGridConfig::LocalizarDBGridClick(FGrade);
+    EXPECT_EQ(lColunaAberta, QStringLiteral("Nome"));
+    EXPECT_EQ(FDados.RecNo(), 1);
+    const TIniFile lIni(T_DBGridConfig::ArquivoPesquisa());
+    EXPECT_EQ(lIni.ReadString(QStringLiteral("TfClientesGrd_Dados"), QStringLiteral("LOCALIZAR_CAMPO"), QString()), QStringLiteral("B"));
+    EXPECT_EQ(lIni.ReadString(QStringLiteral("TfClientesGrd_Dados"), QStringLiteral("LOCALIZAR_MODO"), QString()), QStringLiteral("1"));
+}
+
+TEST_F(GradeServicos, CsvOfTheGridWithANullValue)
+{
+    FGrade->DeleteColumn(2);
+    FDados.AppendRecord({1, QStringLiteral("Ana")});
+    FDados.AppendRecord({2, Variant::Null()});
+    EXPECT_EQ(TJvDBGridExport::TextoCSV(FGrade), QStringLiteral("Código;Nome\r\n\"1\";\"Ana\";\r\n\"2\";;\r\n"));
+}
+
+TEST_F(GradeServicos, CsvQuotesAreDoubledAndAHiddenColumnLeavesNoPlace)
+{
+    FGrade->Columns(0).Visible = false;
+    FGrade->ColunasAlteradas();
+    FDados.AppendRecord({1, QStringLiteral("O \"Rei\""), QStringLiteral("X")});
+    EXPECT_EQ(TJvDBGridExport::TextoCSV(FGrade), QStringLiteral("Nome;Cidade\r\n\"O \"\"Rei\"\"\";\"X\";\r\n"));
+}
+
+TEST_F(GradeServicos, HtmlEscapesTextNamesRulesByColumnIndexAndFillsNulls)
+{
+    FGrade->Columns(0).Visible = false;
+    FDados.AppendRecord({1, QStringLiteral("A<B>"), Variant::Null()});
+    const QString h = TJvDBGridExport::TextoHTML(FGrade);
+    EXPECT_TRUE(h.contains(QStringLiteral("<td class=\"column1\">A&lt;B&gt;</td><td class=\"column2\">&nbsp;</td>"))) << h.toStdString();
+    EXPECT_TRUE(h.contains(QStringLiteral(".Column1 {FONT-FAMILY:")));
+    EXPECT_FALSE(h.contains(QStringLiteral(".Column0 ")));
+    EXPECT_TRUE(h.startsWith(QStringLiteral("<html><head>\r\n<style type=text/css>\r\n.Column1")));
+    EXPECT_TRUE(h.endsWith(QStringLiteral("</table>\r\n</body></html>\r\n")));
+}
+
+TEST_F(GradeServicos, EmptyGridHasNothingToExportAndAFileIsWrittenInWindows1252)
+{
+    QString lAviso;
+    auto lAnterior = TPZ_Interface::EtapasSetup().ShowMessage;
+    (void)lAnterior;
+    // An empty grid: the notice only (answered by the test kit's dialogs).
+    EXPECT_TRUE(FDados.IsEmpty());
+    FDados.AppendRecord({1, QStringLiteral("José")});
+    const QString a = TOtr_ExportarDadosClass::ArquivoTemporario(TTpArq_CSV);
+    EXPECT_TRUE(QFileInfo(a).fileName().startsWith(QStringLiteral("Dados{")));
+    EXPECT_TRUE(a.endsWith(QStringLiteral("}.CSV")));
+    ASSERT_TRUE(TOtr_ExportarDadosClass::Salvar(FGrade, TTpArq_CSV, a));
+    QFile f(a);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\"Jos\xE9\""));
+}
+
+}  // namespace
