@@ -6,6 +6,7 @@
 #include <map>
 #include <thread>
 
+#include "EntrarNoLogin.h"
 #include "RelatorioTeste.h"
 #include "SysUtils.h"
 #include "TAbsDataBase.h"
@@ -35,7 +36,11 @@ protected:
                        .arg(lBase)
                        .toUtf8());
         lIni.close();
-        ASSERT_EQ(ZelnarPrograma::Executar(FPasta->path()), 0);
+        {
+            // The start path asks for the administrator's first password of a new database.
+            RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+            ASSERT_EQ(ZelnarPrograma::Executar(FPasta->path()), 0);
+        }
         FConexao.Alias = lBase;
         FConexao.User = QStringLiteral("SYSDBA");
         FBase = new TAbsDataBase;
