@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-ctest --test-dir "${ZELNAR_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" "$@"
+# A test that hangs (a dialog nobody answers) fails after ten minutes instead of holding CI.
+ctest --test-dir "${ZELNAR_BUILD_DIR:-build}" --output-on-failure --timeout 600 --parallel "$(nproc)" "$@"

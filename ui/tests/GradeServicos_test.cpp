@@ -1,4 +1,5 @@
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,11 +27,19 @@ public:
     QString ClassName() const override { return QStringLiteral("TfClientes"); }
 };
 
+// Test processes run side by side: each keeps its grid configuration in a folder of its own.
+void PastaDeConfiguracaoPropria()
+{
+    static QTemporaryDir lPasta;
+    qputenv("XDG_CONFIG_HOME", lPasta.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(false);
+}
+
 class GradeServicos : public testing::Test {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
+        PastaDeConfiguracaoPropria();
         FForm = TComponent::Create<TfClientes>(nullptr);
         FDados.FieldDefs().Add(QStringLiteral("A"), ftInteger);
         FDados.FieldDefs().Add(QStringLiteral("B"), ftString, 20);
@@ -97,7 +106,7 @@ TEST_F(GradeServicos, NoVisibleColumnIsRefusedOnSaveAndRestoringNeedsNone)
 
 TEST(GraphicsSchemas, PerUserConfigurationHasAFolderPerUserInTheConfigurationFolder)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    PastaDeConfiguracaoPropria();
     const QString p = T_DBGridConfig::GraphicsSchemaspath(TPorUsuarioConfiguraGrid, 7);
     EXPECT_TRUE(p.endsWith(QStringLiteral("/Zelnar/GraphicsSchemas/7/GraphicsSchemas.ini"))) << p.toStdString();
     EXPECT_TRUE(QDir(QFileInfo(p).path()).exists());
