@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "ZelnarBenchMemoria.h"
 #include "Windows1252.h"
 #include "ZelnarBench.h"
 #include "boleto/TDOZuBoleto.h"
@@ -191,28 +192,6 @@ void BM_CopiaRetornoBB240(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_CopiaRetornoBB240)->Unit(benchmark::kMillisecond);
 
-qint64 LerStatus(const char *AChave)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith(AChave))
-            return l.mid(qstrlen(AChave)).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
-
-// The peak resident memory an operation adds, from a reset high-water mark.
-double MiBDe(const std::function<void()> &AOperacao)
-{
-    QFile lLimpar(QStringLiteral("/proc/self/clear_refs"));
-    if (lLimpar.open(QIODevice::WriteOnly))
-        lLimpar.write("5");
-    lLimpar.close();
-    const qint64 lAntes = LerStatus("VmRSS:");
-    AOperacao();
-    return double(LerStatus("VmHWM:") - lAntes) / 1048576.0;
-}
 
 struct TLinhaFigura {
     const char *Benchmark, *Referencia, *Figura;
@@ -238,7 +217,7 @@ void PrepararBoletoBancos()
 {
     Cenario();
     for (TLinhaFigura &l : LinhasFiguras())
-        l.MiB = MiBDe(l.Operacao);
+        l.MiB = ZelnarBench::MiBDe(l.Operacao);
 }
 
 void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos)

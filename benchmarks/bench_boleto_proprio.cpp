@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 
+#include "ZelnarBenchMemoria.h"
 #include "ZelnarBench.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
@@ -300,28 +301,6 @@ void BM_CopiaRetorno240Sicoob(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_CopiaRetorno240Sicoob)->Unit(benchmark::kMillisecond);
 
-qint64 LerStatus(const char *AChave)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith(AChave))
-            return l.mid(qstrlen(AChave)).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
-
-// The peak resident memory an operation adds, from a reset high-water mark.
-double MiBDe(const std::function<void()> &AOperacao)
-{
-    QFile lLimpar(QStringLiteral("/proc/self/clear_refs"));
-    if (lLimpar.open(QIODevice::WriteOnly))
-        lLimpar.write("5");
-    lLimpar.close();
-    const qint64 lAntes = LerStatus("VmRSS:");
-    AOperacao();
-    return double(LerStatus("VmHWM:") - lAntes) / 1048576.0;
-}
 
 }  // namespace
 
@@ -351,7 +330,7 @@ void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos)
         if (!ATempos.contains(lNome))
             continue;
         std::printf("figure %s %.2f ms\n", l.Figura, ATempos.value(lNome));
-        std::printf("figure %s_memoria %.1f MiB\n", l.Figura, MiBDe(l.Operacao));
+        std::printf("figure %s_memoria %.1f MiB\n", l.Figura, ZelnarBench::MiBDe(l.Operacao));
         const double lReferencia = ATempos.value(QLatin1String(l.Referencia));
         if (lReferencia > 0)
             std::printf("ratio %s_vs_copia %.2f\n", l.Figura, ATempos.value(lNome) / lReferencia);
