@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "TPZ_Interface.h"
+
+// Screens known by class name: menus, favourites and stored choices name a
+// screen, and the folder that builds it registers it here. A folder's
+// registration is a plain function the start path calls, so a static library
+// never drops it.
+class TRegistroFormularios {
+public:
+    static void Registrar(const TFormClass &AClasse);
+    template <class T>
+    static void Registrar()
+    {
+        Registrar(TFormClass::Of<T>());
+    }
+    // nullptr when no folder registered the name (its screen is not built yet).
+    static const TFormClass *Procurar(const QString &AClassName);
+    static bool Registrado(const QString &AClassName) { return Procurar(AClassName) != nullptr; }
+    static QStringList Nomes();
+    // Tests only: forget every registration.
+    static void Limpar();
+};
