@@ -824,7 +824,8 @@ void TfCns_Generica::DBGridTitleClick(int pColuna)
 void TfCns_Generica::FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        QWidget *lFoco = QApplication::focusWidget();
+        // The window's own focus: the offscreen and remote platforms may activate no window.
+        QWidget *lFoco = focusWidget();
         const int i = CmbBox_FiltrarPor->ItemIndex();
         const bool lEscolhas = i >= 0 && i < vFiltros.size() && vFiltros.at(i).TipoFiltro == TpFltr_Dictionary;
         if (lFoco == DBGrid) {
