@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "StrUtils.h"
@@ -457,8 +459,56 @@ void TfCns_Generica::DoShow()
                 break;
             }
     }
+    // The exceptions lookup shows a row's long description as a hint.
+    const bool lExcecoes = vDefinicao.FormCaption.compare(QStringLiteral("Exceções - Pressione ESC caso não se enquadre"),
+                                                          Qt::CaseInsensitive) == 0 ||
+                           Caption().trimmed().compare(QStringLiteral("Exceções - Pressione ESC caso não se enquadre"),
+                                                       Qt::CaseInsensitive) == 0;
+    DBGrid->viewport()->setMouseTracking(lExcecoes);
+    if (lExcecoes)
+        DBGrid->viewport()->installEventFilter(this);
+    else
+        DBGrid->viewport()->removeEventFilter(this);
     TModal::DoShow();
     QTimer::singleShot(0, this, [this] { WmAfterShow(); });
+}
+
+QString TfCns_Generica::QuebraTexto(const QString &pTexto)
+{
+    QString lResto = pTexto;
+    QString r;
+    while (lResto.size() > 90) {
+        int lCorte = lResto.left(90).lastIndexOf(QLatin1Char(' '));
+        if (lCorte <= 0)
+            lCorte = 90;
+        r += lResto.left(lCorte) + QLatin1Char('\n');
+        lResto = lResto.mid(lCorte).trimmed();
+    }
+    return r + lResto;
+}
+
+bool TfCns_Generica::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (pObjeto == DBGrid->viewport() && pEvento->type() == QEvent::MouseMove)
+        DBGridMouseMove(static_cast<QMouseEvent *>(pEvento)->pos());
+    return TModal::eventFilter(pObjeto, pEvento);
+}
+
+void TfCns_Generica::DBGridMouseMove(const QPoint &pPosicao)
+{
+    const QModelIndex i = DBGrid->indexAt(pPosicao);
+    TDataSet *d = ConsultaDataSet();
+    TField *f = d && d->Active() ? d->FindField(QStringLiteral("Descricao")) : nullptr;
+    if (!i.isValid() || !f || i.column() >= DBGrid->ColumnCount() ||
+        DBGrid->Columns(i.column()).FieldName.compare(QStringLiteral("Descricao"), Qt::CaseInsensitive) != 0) {
+        DBGrid->setToolTip(QString());
+        return;
+    }
+    const QString lDica = QuebraTexto(d->ValueAt(i.row(), f->Index()).AsString());
+    if (lDica != DBGrid->toolTip()) {
+        DBGrid->setToolTip(lDica);
+        QToolTip::showText(DBGrid->viewport()->mapToGlobal(pPosicao + QPoint(0, 18)), lDica, DBGrid, QRect(), 10000);
+    }
 }
 
 void TfCns_Generica::WmAfterShow()

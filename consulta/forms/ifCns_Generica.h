@@ -46,6 +46,9 @@ public:
     void DBGridTitleClick(int pColuna);
     void CmbBox_FiltrarPorChange();
 
+    // A line break at every 90th position, at the last blank before it when there is one.
+    static QString QuebraTexto(const QString &pTexto);
+
     QString FiltroDataSet() const { return FFiltroDataSet; }
     void SetFiltroDataSet(const QString &v) { FFiltroDataSet = v; }
     // The statement last handed to the search object, and its bound values.
@@ -94,6 +97,8 @@ private:
     void GravaPesquisaIni();
     void AplicarFiltroPadrao();
     void WmAfterShow();
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
+    void DBGridMouseMove(const QPoint &pPosicao);
     void ReceberDescricao(const TConsultaGenerica &pDescricao);
     bool QueryComLinhas();
     void MostrarEditores(TFiltroTipo pTipo);

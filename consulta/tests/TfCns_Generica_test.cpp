@@ -9,6 +9,7 @@
 #include "BaseConsulta.h"
 #include "RespostasDialogos.h"
 #include "TDataSet.h"
+#include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifCns_Generica.h"
 #include "uT_TipoComumException.h"
@@ -310,4 +311,74 @@ TEST_F(SearchForm, EstoqueRecebeACondicaoCitadaNosDoisNiveis)
     // One row, not the earlier search's too: the work table is emptied before each search.
     EXPECT_EQ(Linhas(*f), 1);
     f->ConsultaTransaction()->Rollback();
+}
+
+TEST_F(SearchForm, TextoDeExibicaoChegaAoCampoDoResultado)
+{
+    TConsultaGenerica c;
+    Descrever(c, true);
+    c.vDefinicao.SQLSelect = QStringLiteral("select Cad.*, 4 LKP_STATUS_VENDA from CADASTRO Cad");
+    c.AddGetText(QStringLiteral("LKP_STATUS_VENDA"), &TPZ_Consulta::GetTextStatusPedido);
+    auto f = Form(c);
+    ASSERT_GT(Linhas(*f), 0);
+    EXPECT_EQ(f->ConsultaDataSet()->FieldByName(QStringLiteral("LKP_STATUS_VENDA"))->DisplayText(),
+              QStringLiteral("Faturado"));
+    // Another column of numbers is left alone.
+    EXPECT_EQ(f->ConsultaDataSet()->FieldByName(QStringLiteral("STATUS"))->DisplayText(), QStringLiteral("1"));
+    f->ConsultaTransaction()->Rollback();
+}
+
+TEST_F(SearchForm, FiltroPadraoSelecionaAOpcaoOuRecusaOTipo)
+{
+    TConsultaGenerica c;
+    Descrever(c);
+    TFiltroPadraoComMascara lCNPJ(nullptr, QStringLiteral("CNPJ_CPF"), QStringLiteral("12"),
+                                  QStringLiteral("!AA.AAA.AAA/AAAA-AA;1; "));
+    c.SetFiltroPadrao(&lCNPJ);
+    auto f = Form(c);
+    // The CNPJ option, not the CPF one before it: the mask tells them apart.
+    EXPECT_EQ(f->CmbBox_FiltrarPor->ItemIndex(), 4);
+    f->ConsultaTransaction()->Rollback();
+
+    TConsultaGenerica d;
+    Descrever(d);
+    TFiltroPadraoPeriodo lPeriodo(nullptr, QStringLiteral("RAZAO_SOCIAL"), 45000, 45001);
+    d.SetFiltroPadrao(&lPeriodo);
+    try {
+        Form(d);
+        ADD_FAILURE();
+    } catch (const TExceptionErroInterno &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Tipo de filtro não compatível em TfCns_Generica."));
+    }
+    TConsultaGenerica e;
+    Descrever(e);
+    TFiltroPadrao lNenhum(nullptr, QStringLiteral("NAO_HA"), TpFltr_Texto);
+    e.SetFiltroPadrao(&lNenhum);
+    EXPECT_THROW(Form(e), TExceptionErroInterno);
+}
+
+TEST_F(SearchForm, FiltroPadraoDeTextoBuscaAoAbrir)
+{
+    TConsultaGenerica c;
+    Descrever(c);
+    TFiltroPadrao lTexto(nullptr, QStringLiteral("RAZAO_SOCIAL"), TpFltr_Texto);
+    lTexto.SetValor(QStringLiteral("xyz"));
+    lTexto.SetModoTexto(2);
+    c.SetFiltroPadrao(&lTexto);
+    auto f = Form(c);
+    EXPECT_EQ(Linhas(*f), 1);
+    EXPECT_EQ(f->Ed_TextValorCampo->text(), QStringLiteral("XYZ"));
+    f->ConsultaTransaction()->Rollback();
+}
+
+TEST(QuebraTexto, QuebraNoUltimoEspacoAntesDe90)
+{
+    const QString lPalavras = QString(QStringLiteral("palavra ")).repeated(20).trimmed();
+    const QStringList l = TfCns_Generica::QuebraTexto(lPalavras).split(QLatin1Char('\n'));
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_LE(l.at(0).size(), 90);
+    EXPECT_TRUE(l.at(0).endsWith(QStringLiteral("palavra")));
+    const QString lSemEspaco(200, QLatin1Char('x'));
+    EXPECT_EQ(TfCns_Generica::QuebraTexto(lSemEspaco).split(QLatin1Char('\n')).first().size(), 90);
+    EXPECT_EQ(TfCns_Generica::QuebraTexto(QStringLiteral("curto")), QStringLiteral("curto"));
 }
