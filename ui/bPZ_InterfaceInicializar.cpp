@@ -100,6 +100,7 @@ void TPZ_Interface::INICIALIZAR()
     EtapasSetup().GridCopy = &T_DBGridConfig::GridCopy;
     EtapasSetup().LocalizarDBGridClick = &T_DBGridConfig::LocalizarDBGridClick;
     EtapasSetup().MenuItemExportaDBGridClick = &TOtr_ExportarDadosClass::MenuItemExportaDBGridClick;
+    EtapasSetup().MenuItemExportaCxGridClick = &TOtr_ExportarDadosClass::MenuItemExportaCxGridClick;
     EtapasSetup().CriarLinksGrid = &T_ButtonGridLink::CreateComponentsTask;
     EtapasCreateForm().FinalizarLinksPendentes = &T_ButtonGridLink::FinalizarComponentes;
 
