@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "DBGrids.h"
+#include "TAbsDataSetPaginado.h"
+#include "TBasePesquisaPaginada.h"
 #include "Menus.h"
 #include "TDadosGerais.h"
 #include "TDataSource.h"
@@ -452,7 +454,7 @@ void T_DBGridConfig::GridCopy(QObject *Sender)
 }
 
 bool T_DBGridConfig::Localizar(TDataSet *pDados, const QString &pCampo, TStringFiltro pModo, const QString &pValor,
-                               bool pDesdeOInicio)
+                               bool pDesdeOInicio, bool pAvisarFalha, bool pDecimalSemPontos)
 {
     TField *f = pDados ? pDados->FindField(pCampo) : nullptr;
     if (!f || pDados->IsEmpty())
@@ -475,7 +477,8 @@ bool T_DBGridConfig::Localizar(TDataSet *pDados, const QString &pCampo, TStringF
                 const QString t = f->DisplayText().toUpper();
                 lAchou = pModo == Contem ? t.contains(v) : pModo == IgualA ? t == v : pModo == IniciaCom ? t.startsWith(v) : t.endsWith(v);
             } else if (lDecimal) {
-                lAchou = f->AsString() == pValor || f->DisplayText() == pValor;
+                lAchou = f->AsString() == pValor || f->DisplayText() == pValor
+                         || (pDecimalSemPontos && f->AsString() == QString(pValor).remove(QLatin1Char('.')));
             } else {
                 lAchou = (pModo == IgualA) && f->AsString() == pValor;
             }
@@ -489,7 +492,7 @@ bool T_DBGridConfig::Localizar(TDataSet *pDados, const QString &pCampo, TStringF
         throw;
     }
     pDados->EnableControls();
-    if (!lAchou)
+    if (!lAchou && pAvisarFalha)
         TPZ_Mensagem::Toast(QStringLiteral("Resultado não encontrado"), 0);
     return lAchou;
 }
@@ -535,13 +538,18 @@ void T_DBGridConfig::LocalizarDBGridClick(QObject *Sender)
     } else if (const int lAtual = g->ColunaDaSecao(g->currentIndex().column()); lAtual >= 0) {
         lColuna = g->Columns(lAtual).Title.Caption;
     }
+    // The popup's "Localizar" tells the dialog when the grid pages its rows, and its
+    // first search is silent on a miss and reads a decimal without its dots.
+    const bool lPopup = dynamic_cast<TMenuItem *>(Sender) != nullptr;
+    const bool lPaginada = lPopup
+                           && (dynamic_cast<TAbsDataSetPaginado *>(d) || dynamic_cast<TBasePesquisaPaginada *>(d->Owner()));
     auto lPrimeira = std::make_shared<bool>(true);
-    const auto Buscar = [d, lPrimeira](const TResultLoc &r) {
+    const auto Buscar = [d, lPrimeira, lPopup](const TResultLoc &r) {
         const bool lInicio = *lPrimeira;
         *lPrimeira = false;
-        Localizar(d, r.Campo, r.Modo, r.Texto.AsString(), lInicio);
+        Localizar(d, r.Campo, r.Modo, r.Texto.AsString(), lInicio, !(lPopup && lInicio), lPopup && lInicio);
     };
-    auto *lDialogo = new TfCns_Localizar(g->Owner(), lCampos, lColuna, lModo, false);
+    auto *lDialogo = new TfCns_Localizar(g->Owner(), lCampos, lColuna, lModo, lPaginada);
     lDialogo->OnProximo = [Buscar](QObject *, const TResultLoc &r) { Buscar(r); };
     std::unique_ptr<TfCns_Localizar> lGuarda(lDialogo);
     if (lDialogo->ShowModal() == mrOk) {

@@ -70,6 +70,8 @@ public:
     static void LocalizarDBGridClick(QObject *Sender);
 
     // The grid search: first match from the first record, or the next one after the current.
+    // A miss says "Resultado não encontrado" unless told not to; pDecimalSemPontos also
+    // matches a decimal whose text equals the value without its dots.
     static bool Localizar(TDataSet *pDados, const QString &pCampo, TStringFiltro pModo, const QString &pValor,
-                          bool pDesdeOInicio);
+                          bool pDesdeOInicio, bool pAvisarFalha = true, bool pDecimalSemPontos = false);
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "DBGrids.h"
+#include "TAbsDataSetPaginado.h"
 #include "Menus.h"
 #include "RespostasDialogos.h"
 #include <QPlainTextEdit>
@@ -317,6 +318,38 @@ TEST_F(GradeServicos, AReadOnlyColumnOfAnEditableGridOpensNoEditor)
     EXPECT_FALSE(Editor());
     FGrade->edit(FGrade->model()->index(0, 2));
     EXPECT_TRUE(Editor());
+}
+
+// The popup's "Localizar" over a paged record set tells the dialog so (it shows
+// its notice); the corner link's search does not, and neither does a plain one.
+TEST_F(GradeServicos, ThePopupSearchOfAPagedGridShowsTheDialogsPagingNotice)
+{
+    TAbsDataSetPaginado lPaginado;
+    lPaginado.FieldDefs().Add(QStringLiteral("A"), ftInteger);
+    lPaginado.FieldDefs().Add(QStringLiteral("B"), ftString, 20);
+    lPaginado.FieldDefs().Add(QStringLiteral("C"), ftString, 20);
+    lPaginado.CreateDataSet();
+    lPaginado.AppendRecord({1, QStringLiteral("Ana"), QStringLiteral("x")});
+    TDataSource lFonte(&lPaginado);
+    FDados.AppendRecord({1, QStringLiteral("Ana"), QStringLiteral("x")});
+    auto *lItem = new TMenuItem(FGrade);
+    struct Caso {
+        TDataSource *fonte;
+        QObject *sender;
+        bool aviso;
+    };
+    for (const Caso &c : {Caso{&lFonte, lItem, true}, Caso{&lFonte, FGrade, false}, Caso{&FFonte, lItem, false}}) {
+        FGrade->SetDataSource(c.fonte);
+        bool lAviso = !c.aviso;
+        RespostasDialogos r({[&](QWidget *w) {
+            lAviso = !w->findChild<TLabel *>(QStringLiteral("Lbl_AvisoPaginacao"))->isHidden();
+            Tecla(w, Qt::Key_Escape);
+        }});
+        T_DBGridConfig::LocalizarDBGridClick(c.sender);
+        EXPECT_EQ(r.Atendidos(), 1);
+        EXPECT_EQ(lAviso, c.aviso);
+    }
+    FGrade->SetDataSource(&FFonte);
 }
 
 }  // namespace
