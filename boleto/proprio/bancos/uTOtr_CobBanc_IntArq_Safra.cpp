@@ -18,6 +18,8 @@ QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AVal
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
 constexpr TTipoCampoCnab D6 = Data("ddmmyy");
+// Codes the writer computes at their exact width go in as they are.
+constexpr TAjusteCampoCnab G = ComoGuardado;
 
 constexpr TCodigoTexto<int> kOcorrencias[] = {
     {"2", 2, "02 - ENTRADA CONFIRMADA"},
@@ -142,14 +144,6 @@ constexpr TCodigoTexto<TCtaCorrenteEspecieTitulo> kEspecies[] = {
     throw TExceptionRecursoNaoDisponivel(QStringLiteral("Modelo de 240 Bytes não disponivel para o banco Safra!"));
 }
 
-QString Movimento(const TOtr_CobBanc_TiTulo &t)
-{
-    const QString lCodigo = CodigoDoMembro(kMovimentos, t.fTipoOcorrencia);
-    if (lCodigo.isEmpty())
-        RecusarOcorrenciaRemessa(t.fNossoNumero, t.fSeuNumero);
-    return lCodigo;
-}
-
 QString Inscricao(TCobBanc_TipoInscricao ATipo)
 {
     switch (ATipo) {
@@ -162,7 +156,24 @@ QString Inscricao(TCobBanc_TipoInscricao ATipo)
 // Agency (5), account (8) and account digit (1), each its first characters, as one number.
 QString AgenciaConta(const TOtr_CobBanc_ContaBancaria &c)
 {
-    return c.fCodigoAgencia.left(5) + c.fNumeroConta.left(8) + c.fDigitoConta.left(1);
+    QString r;
+    r.reserve(14);
+    r += QStringView(c.fCodigoAgencia).left(5);
+    r += QStringView(c.fNumeroConta).left(8);
+    r += QStringView(c.fDigitoConta).left(1);
+    return r;
+}
+
+QString Endereco(const TOtr_CobBanc_Endereco &e)
+{
+    QString r;
+    r.reserve(e.fRua.size() + e.fNumero.size() + e.fComplemento.size() + 2);
+    r += e.fRua;
+    r += u',';
+    r += e.fNumero;
+    r += u',';
+    r += e.fComplemento;
+    return r;
 }
 
 bool ComJuros(const TOtr_CobBanc_TiTulo &t) { return TPZ_Numeric::Arredondar(t.fValorMoraJuros.ToDouble(), 2, true) > 0; }
@@ -173,30 +184,66 @@ bool ComDesconto(const TOtr_CobBanc_TiTulo &t)
     return TPZ_Numeric::Arredondar(t.fValorDesconto.ToDouble(), 2, true) > 0 && t.fDataDesconto != 0;
 }
 
+QString DDMMAA(TDateTime AData)
+{
+    if (AData == 0)
+        return QStringLiteral("000000");
+    return DataDDMMAAAAProprio(AData).remove(4, 2);
+}
+
+// What the detail's fields ask of a title, worked out once per title.
+struct TContextoSafra : TContextoProprio {
+    using TContextoProprio::TContextoProprio;
+
+    void Preparar(const TOtr_CobBanc_TiTulo &t)
+    {
+        Titulo = &t;
+        Juros = ComJuros(t);
+        Multa = ComMulta(t);
+        Protesto = ComProtesto(t);
+        Desconto = ComDesconto(t);
+        Movimento = CodigoDoMembro(kMovimentos, t.fTipoOcorrencia);
+        if (Movimento.isEmpty())
+            RecusarOcorrenciaRemessa(t.fNossoNumero, t.fSeuNumero);
+        if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
+            NossoNumeroCompleto = QStringLiteral("000000000");
+        else if (t.fEmissaoBoleto == CobBancEB_ClienteEmite)
+            // The title is of this bank (checked before): no new interface is needed.
+            NossoNumeroCompleto = Interface.CalcularNossoNumeroCompleto(t);
+        else
+            throw Exception(QStringLiteral("Identificação inválida de emissão de boleto em remessa - Nosso número: %1 / Seu número: %2")
+                                .arg(t.fNossoNumero, t.fSeuNumero));
+    }
+
+    bool Juros = false, Multa = false, Protesto = false, Desconto = false;
+    QString Movimento;
+};
+
+const TContextoSafra &Safra(const TContextoProprio &c) { return static_cast<const TContextoSafra &>(c); }
+
 // Instructions 1 and 2 (157-160): protest wins the second place, and with a fine the first.
-QString Instrucao1(const TOtr_CobBanc_TiTulo &t)
+QString Instrucao1(const TContextoSafra &c)
 {
-    if (ComMulta(t) && ComProtesto(t))
+    if (c.Multa && c.Protesto)
         return QStringLiteral("16");
-    return ComJuros(t) ? QStringLiteral("01") : QStringLiteral("00");
+    return c.Juros ? QStringLiteral("01") : QStringLiteral("00");
 }
 
-QString Instrucao2(const TOtr_CobBanc_TiTulo &t)
+QString Instrucao2(const TContextoSafra &c)
 {
-    if (ComProtesto(t))
+    if (c.Protesto)
         return QStringLiteral("10");
-    return ComMulta(t) ? QStringLiteral("16") : QStringLiteral("00");
+    return c.Multa ? QStringLiteral("16") : QStringLiteral("00");
 }
-
-QString DDMMAA(TDateTime AData) { return AData == 0 ? QStringLiteral("000000") : FormatDateTime(QStringLiteral("ddmmyy"), AData); }
 
 // 206-218: a new title with a fine carries its date and rate; anything else the rebate.
-QString MultaOuAbatimento(const TOtr_CobBanc_TiTulo &t)
+TValorCnab MultaOuAbatimento(const TContextoSafra &c)
 {
-    if (t.fTipoOcorrencia == kCobBancOcorrenciaRegistro && ComMulta(t))
+    const TOtr_CobBanc_TiTulo &t = c.T();
+    if (t.fTipoOcorrencia == kCobBancOcorrenciaRegistro && c.Multa)
         return DDMMAA(t.fDataMoraJuros) + Z(QString::number(qRound64(t.fPercentualMulta.ToDouble() * 100)), 4) +
                QStringLiteral("000");
-    return Z(QString::number(qRound64(t.fValorAbatimento.ToDouble() * 100)), 13);
+    return qint64(qRound64(t.fValorAbatimento.ToDouble() * 100));
 }
 
 QString SequenciaArquivo(const TContextoProprio &c)
@@ -223,18 +270,10 @@ FONTE(kSequenciaArquivo, "NumSequencialGenArquivo", SequenciaArquivo(c))
 FONTE(kSequencia, "Sequencia", c.Sequencia)
 FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
 FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
-FONTE(kNossoNumero, "NossoNumero", [&] {
-    const TOtr_CobBanc_TiTulo &t = c.T();
-    if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
-        return QStringLiteral("000000000");
-    if (t.fEmissaoBoleto != CobBancEB_ClienteEmite)
-        throw Exception(QStringLiteral("Identificação inválida de emissão de boleto em remessa - Nosso número: %1 / Seu número: %2")
-                            .arg(t.fNossoNumero, t.fSeuNumero));
-    return t.NossoNumeroCompleto();
-}())
-FONTE(kDiasProtesto, "DiasParaProtesto", ComProtesto(c.T()) ? c.T().fDiasParaProtesto : QStringLiteral("00"))
+FONTE(kNossoNumero, "NossoNumero", c.NossoNumeroCompleto)
+FONTE(kDiasProtesto, "DiasParaProtesto", Safra(c).Protesto ? c.T().fDiasParaProtesto : QStringLiteral("00"))
 FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("0") : c.T().fCarteira.right(1))
-FONTE(kMovimento, "TipoOcorrencia", Movimento(c.T()))
+FONTE(kMovimento, "TipoOcorrencia", Safra(c).Movimento)
 FONTE(kSeuNumero, "SeuNumero", c.T().fSeuNumero)
 FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
 FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
@@ -244,18 +283,17 @@ FONTE(kEspecie, "EspecieDocumento", [&] {
 }())
 FONTE(kAceite, "AceiteDocumento", c.T().fAceiteDocumento == CobBancAd_Sim ? QStringLiteral("A") : QStringLiteral("N"))
 FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
-FONTE(kInstrucao1, "Instrução 1", Instrucao1(c.T()))
-FONTE(kInstrucao2, "Instrução 2", Instrucao2(c.T()))
-FONTE(kValorJuros, "ValorMoraJuros", ComJuros(c.T()) ? c.T().fValorMoraJuros : Currency())
-FONTE(kDataDesconto, "DataDesconto", DDMMAA(ComDesconto(c.T()) ? c.T().fDataDesconto : 0))
-FONTE(kValorDesconto, "ValorDesconto", ComDesconto(c.T()) ? c.T().fValorDesconto : Currency())
+FONTE(kInstrucao1, "Instrução 1", Instrucao1(Safra(c)))
+FONTE(kInstrucao2, "Instrução 2", Instrucao2(Safra(c)))
+FONTE(kValorJuros, "ValorMoraJuros", Safra(c).Juros ? c.T().fValorMoraJuros : Currency())
+FONTE(kDataDesconto, "DataDesconto", TValorCnab::Data(Safra(c).Desconto ? c.T().fDataDesconto : 0))
+FONTE(kValorDesconto, "ValorDesconto", Safra(c).Desconto ? c.T().fValorDesconto : Currency())
 FONTE(kValorIOF, "ValorIOF", c.T().fValorIOF)
-FONTE(kMultaOuAbatimento, "PercentualMulta / ValorAbatimento", MultaOuAbatimento(c.T()))
+FONTE(kMultaOuAbatimento, "PercentualMulta / ValorAbatimento", MultaOuAbatimento(Safra(c)))
 FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
 FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
 FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
-FONTE(kEnderecoSacado, "Sacado.Endereco",
-      c.Sacado().fEndereco.fRua + u',' + c.Sacado().fEndereco.fNumero + u',' + c.Sacado().fEndereco.fComplemento)
+FONTE(kEnderecoSacado, "Sacado.Endereco", Endereco(c.Sacado().fEndereco))
 FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
 FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
 FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
@@ -285,7 +323,7 @@ constexpr TCampoProprio kHeader[] = {
 };
 constexpr TCampoProprio kDetalhe[] = {
     {  1,   1, Fixo,    "1"},
-    {  2,   3, R,       kInscricaoCedente},
+    {  2,   3, Alfa,    kInscricaoCedente, G},
     {  4,  17, R,       kDocumentoCedente},
     { 18,  31, R,       kAgenciaConta},
     { 32,  37, Brancos},
@@ -296,24 +334,24 @@ constexpr TCampoProprio kDetalhe[] = {
     {103, 104, Fixo,    "00"},
     {105, 105, Brancos},
     {106, 107, R,       kDiasProtesto, ManterDireita},
-    {108, 108, R,       kCarteira},
-    {109, 110, R,       kMovimento},
+    {108, 108, Alfa,    kCarteira, G},
+    {109, 110, Alfa,    kMovimento, G},
     {111, 120, L,       kSeuNumero},
     {121, 126, D6,      kVencimento},
     {127, 139, Valor(2), kValorDocumento},
     {140, 142, Fixo,    "422"},
     {143, 147, Fixo,    "00000"},
-    {148, 149, Alfa,    kEspecie, ComoGuardado},
-    {150, 150, L,       kAceite},
+    {148, 149, Alfa,    kEspecie, G},
+    {150, 150, Alfa,    kAceite, G},
     {151, 156, D6,      kDataDocumento},
-    {157, 158, R,       kInstrucao1},
-    {159, 160, R,       kInstrucao2},
+    {157, 158, Alfa,    kInstrucao1, G},
+    {159, 160, Alfa,    kInstrucao2, G},
     {161, 173, Valor(2), kValorJuros},
-    {174, 179, R,       kDataDesconto},
+    {174, 179, D6,      kDataDesconto},
     {180, 192, Valor(2), kValorDesconto},
     {193, 205, Valor(2), kValorIOF},
     {206, 218, R,       kMultaOuAbatimento},
-    {219, 220, R,       kInscricaoSacado},
+    {219, 220, Alfa,    kInscricaoSacado, G},
     {221, 234, R,       kDocumentoSacado},
     {235, 274, L,       kNomeSacado},
     {275, 314, L,       kEnderecoSacado},
@@ -372,7 +410,9 @@ QString TOtr_CobBanc_IntArq_Safra::CalcularDigitoNossoNumero(const TOtr_CobBanc_
 
 QString TOtr_CobBanc_IntArq_Safra::CalcularNossoNumeroCompleto(const TOtr_CobBanc_TiTulo &ATitulo)
 {
-    return Z(ATitulo.fNossoNumero, 8) + CalcularDigitoNossoNumero(ATitulo);
+    QString lNumero = Z(ATitulo.fNossoNumero, 8);
+    lNumero += T_CBUtil::Modulo11(lNumero, 9, false);
+    return lNumero;
 }
 
 QString TOtr_CobBanc_IntArq_Safra::GetNossoNumeroFormatado(const TOtr_CobBanc_TiTulo &ATitulo)
@@ -426,14 +466,14 @@ bool TOtr_CobBanc_IntArq_Safra::GerarRemessa400(TOtr_CobBanc_Controle &ACobranca
     lLinhas.reserve(lTitulos.Count() + 2);
     const TLayoutProprio &lLayout = Layout(CobBancLA_CNAB400);
     TProblemasCnab lProblemas;
-    TContextoProprio lContexto(*this, ACobranca);
+    TContextoSafra lContexto(*this, ACobranca);
     lContexto.Titulo = &lTitulos.GetItem(0);
     EscreverRegistro(lLayout, CobBanc400b_Header, lContexto, lLinhas, lProblemas);
     for (FReg = 0; FReg < lTitulos.Count(); ++FReg) {
         const TOtr_CobBanc_TiTulo &t = lTitulos.GetItem(FReg);
         if (!MesmoBanco(t))
             throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(FCodigoBanco, FNomeBanco));
-        lContexto.Titulo = &t;
+        lContexto.Preparar(t);
         EscreverRegistro(lLayout, CobBanc400b_Detalhe, lContexto, lLinhas, lProblemas);
     }
     lContexto.Titulo = &lTitulos.GetItem(0);
