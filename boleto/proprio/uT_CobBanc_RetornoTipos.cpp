@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
@@ -70,6 +71,19 @@ constexpr TCNABPermissaoInstrucao kPermissoes[] = {
 qint32 BancoDasTabelas(qint32 pBanco) { return pBanco == 8 || pBanco == 33 ? 353 : pBanco; }
 
 QString CodigoBanco(qint32 pBanco) { return QString::number(pBanco).rightJustified(3, u'0'); }
+
+// Whether the bank answers through the boleto component's bridge. The factory's answer never
+// changes, so each thread keeps it per bank; a refusal is not kept and raises every time.
+bool UsaPonte(qint32 pBanco)
+{
+    thread_local QHash<qint32, bool> lRespostas;
+    const auto i = lRespostas.constFind(pBanco);
+    if (i != lRespostas.constEnd())
+        return *i;
+    const bool lPonte = T_InterfaceArquivoFactory::UsaPonte(CodigoBanco(pBanco));
+    lRespostas.insert(pBanco, lPonte);
+    return lPonte;
+}
 
 // A code of the tables read as a whole number.
 int Inteiro(const char *ACodigo) { return int(std::strtol(ACodigo, nullptr, 10)); }
@@ -171,11 +185,10 @@ std::span<const TCNABPermissaoInstrucao> CNABTabelaPermissaoInstrucao() { return
 
 TCNABFunctionRecord TCNABRetornoFunctions::GetValueRetorno(qint32 pBanco, qint32 pCodigo)
 {
-    const QString lBanco = CodigoBanco(pBanco);
-    if (!T_InterfaceArquivoFactory::UsaPonte(lBanco))
+    if (!UsaPonte(pBanco))
         return GetValueRetornoAntigo(pBanco, pCodigo);
     TCNABFunctionRecord r;
-    const auto lInterface = T_InterfaceArquivoFactory::GetInterface(lBanco);
+    const auto lInterface = T_InterfaceArquivoFactory::GetInterface(CodigoBanco(pBanco));
     if (auto *lPonte = dynamic_cast<TOtr_CobBanc_IntArq_Dozu *>(lInterface.get())) {
         const TCNAB_Retorno_Tipo lTipo = lPonte->GetRetorno(pCodigo);
         const QString lTexto = lPonte->GetDescricaoRetorno(pCodigo);
@@ -200,9 +213,8 @@ TCNABFunctionRecord TCNABRetornoFunctions::GetValueRetornoAntigo(qint32 pBanco, 
 
 std::vector<TCNAB_Remessa> TCNABRetornoFunctions::GetRemessasBanco(qint32 pBanco)
 {
-    const QString lBanco = CodigoBanco(pBanco);
-    if (T_InterfaceArquivoFactory::UsaPonte(lBanco)) {
-        const auto lInterface = T_InterfaceArquivoFactory::GetInterface(lBanco);
+    if (UsaPonte(pBanco)) {
+        const auto lInterface = T_InterfaceArquivoFactory::GetInterface(CodigoBanco(pBanco));
         if (auto *lPonte = dynamic_cast<TOtr_CobBanc_IntArq_Dozu *>(lInterface.get()))
             return lPonte->GetRemessasBanco();
         return {};
@@ -212,11 +224,10 @@ std::vector<TCNAB_Remessa> TCNABRetornoFunctions::GetRemessasBanco(qint32 pBanco
 
 TCNABFunctionRecord TCNABRetornoFunctions::GetValueOcorrencia(qint32 pBanco, qint32 pCodigo, qint32 pCodigoRetorno)
 {
-    const QString lBanco = CodigoBanco(pBanco);
-    if (!T_InterfaceArquivoFactory::UsaPonte(lBanco))
+    if (!UsaPonte(pBanco))
         return GetValueOcorrenciaAntigo(pBanco, pCodigo, pCodigoRetorno);
     TCNABFunctionRecord r;
-    const auto lInterface = T_InterfaceArquivoFactory::GetInterface(lBanco);
+    const auto lInterface = T_InterfaceArquivoFactory::GetInterface(CodigoBanco(pBanco));
     if (auto *lPonte = dynamic_cast<TOtr_CobBanc_IntArq_Dozu *>(lInterface.get())) {
         const QString lTexto = lPonte->GetDescricaoOcorrencia(pCodigo, pCodigoRetorno);
         if (!lTexto.isEmpty()) {
@@ -234,13 +245,14 @@ TCNABFunctionRecord TCNABRetornoFunctions::GetValueOcorrenciaAntigo(qint32 pBanc
     if (lLinhas == lIndice.constEnd())
         return {};
     // A return code of one digit is written with a leading zero, as the lists hold them.
+    char lNumero[16];
+    const int lDigitos = std::snprintf(lNumero, sizeof lNumero, "%d", int(pCodigoRetorno));
     char16_t lTexto[16];
-    const QString lNumero = QString::number(pCodigoRetorno);
     qsizetype n = 0;
-    if (lNumero.size() == 1)
+    if (lDigitos == 1)
         lTexto[n++] = u'0';
-    for (QChar c : lNumero)
-        lTexto[n++] = c.unicode();
+    for (int i = 0; i < lDigitos; ++i)
+        lTexto[n++] = char16_t(lNumero[i]);
     const QStringView lRetorno(lTexto, n);
     for (const TEntradaOcorrencia &e : *lLinhas)
         if (UmDosCodigos(e.Retornos, lRetorno))
