@@ -266,11 +266,11 @@ std::span<const TTrocaProprio> TOtr_CobBanc_IntArq_BancoChina::AdicionarCampo(TC
 
 const TLayoutProprio &TOtr_CobBanc_IntArq_BancoChina::Layout(TCobBanc_LayoutArquivo) const
 {
-    static const TLayoutProprio lLayout = [this] {
+    static const TLayoutProprio lLayout = [] {
         const TRegistroProprio lDetalhe[] = {
             {TTipoRegistroCnab::Detalhe1, 400, Detalhe(), nullptr, TSequenciaCnab::LinhaMaisUm},
         };
-        return TLayoutProprio("Banco da China CNAB 400", LayoutProprio400(), AdicionarCampo(CobBancLA_CNAB400), lDetalhe);
+        return TLayoutProprio("Banco da China CNAB 400", LayoutProprio400(), kTrocas400, lDetalhe);
     }();
     return lLayout;
 }
