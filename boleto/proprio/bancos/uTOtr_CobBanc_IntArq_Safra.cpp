@@ -202,9 +202,7 @@ struct TContextoSafra : TContextoProprio {
         Multa = ComMulta(t);
         Protesto = ComProtesto(t);
         Desconto = ComDesconto(t);
-        Movimento = CodigoDoMembro(kMovimentos, t.fTipoOcorrencia);
-        if (Movimento.isEmpty())
-            RecusarOcorrenciaRemessa(t.fNossoNumero, t.fSeuNumero);
+        // The nosso número (63-71) comes before the movement code (109-110) in the record.
         if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
             NossoNumeroCompleto = QStringLiteral("000000000");
         else if (t.fEmissaoBoleto == CobBancEB_ClienteEmite)
@@ -213,6 +211,9 @@ struct TContextoSafra : TContextoProprio {
         else
             throw Exception(QStringLiteral("Identificação inválida de emissão de boleto em remessa - Nosso número: %1 / Seu número: %2")
                                 .arg(t.fNossoNumero, t.fSeuNumero));
+        Movimento = CodigoDoMembro(kMovimentos, t.fTipoOcorrencia);
+        if (Movimento.isEmpty())
+            RecusarOcorrenciaRemessa(t.fNossoNumero, t.fSeuNumero);
     }
 
     bool Juros = false, Multa = false, Protesto = false, Desconto = false;
