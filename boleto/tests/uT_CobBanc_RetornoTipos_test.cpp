@@ -231,6 +231,8 @@ TEST(TCNABRetornoFunctions, GetValueOcorrencia)
         {399, 37, 3, "37", "38 – Prazo para protesto inválido"},
         {399, 38, 3, "38", "38 – Prazo para protesto inválido"},
         {422, 62, 3, "062", "063 - OPERAÇÃO INVÁLIDA PARA A CARTEIRA"},
+        // Inter's reasons come from the boleto component's bank class.
+        {77, 1, 2, "1", "CEP SEM ATENDIMENTO DE PROTESTO NO MOMENTO"},
     };
     for (const CasoOcorrencia &c : kCasos) {
         const TCNABFunctionRecord r = TCNABRetornoFunctions::GetValueOcorrencia(c.Banco, c.Codigo, c.Retorno);
