@@ -21,6 +21,8 @@ void PrepararBoletoBancos();
 void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos);
 // The own CNAB layer's figures (bench_boleto_proprio.cpp).
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
+// Safra's files and the code tables' lookups (bench_boleto_codigos.cpp).
+void ImprimirFigurasBoletoCodigos(const QMap<QString, double> &ATempos);
 
 namespace {
 
@@ -286,5 +288,6 @@ int main(int argc, char **argv)
     }
     ImprimirFigurasBoletoBancos(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
+    ImprimirFigurasBoletoCodigos(lColetor.Tempos);
     return ZelnarBench::Resultado();
 }
