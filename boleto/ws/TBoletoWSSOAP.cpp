@@ -100,11 +100,16 @@ bool TBoletoWSSOAP::Enviar()
     TRetornoEnvioClass *lRetorno = FBoletoWS->Retorno();
     lRetorno->SetCodRetorno(0);
     bool lSucesso = false;
+    bool lNoTransporte = false;
     const auto lConcluir = [&] {
         const int lStatus = FDFeSSL->HTTPResultCode();
-        lSucesso = lStatus >= 200 && lStatus <= 202;
-        lRetorno->SetHTTPResultCode(lStatus);
-        lRetorno->SetMsg((QStringLiteral("HTTP_Code=%1 ").arg(lStatus) + FRetornoWS).trimmed());
+        lSucesso = lNoTransporte && lStatus >= 200 && lStatus <= 202;
+        // A failure before the request (no address, no token) keeps its own message for the
+        // caller instead of an empty "HTTP_Code=0" of an exchange that never happened.
+        if (lNoTransporte) {
+            lRetorno->SetHTTPResultCode(lStatus);
+            lRetorno->SetMsg((QStringLiteral("HTTP_Code=%1 ").arg(lStatus) + FRetornoWS).trimmed());
+        }
         DoLog(QStringLiteral("Retorno Envio: ") + ClassName(), logSimples);
         DoLog(QStringLiteral("Código do Envio: %1").arg(lStatus), logSimples);
         if (lSucesso)
@@ -125,6 +130,7 @@ bool TBoletoWSSOAP::Enviar()
         DefinirEnvelopeSoap();
         DoLog(QStringLiteral("Comando Enviar: ") + ClassName(), logSimples);
         DoLog(QStringLiteral("Envelope Enviar: ") + FPEnvelopeSoap, logParanoico);
+        lNoTransporte = true;
         ExecutarRequisicao();
     } catch (...) {
         lConcluir();

@@ -174,7 +174,7 @@ QString OffsetUTC()
     const int lSegundos = QDateTime::currentDateTime().offsetFromUtc();
     const int lMinutos = std::abs(lSegundos) / 60;
     return QStringLiteral("%1%2:%3")
-        .arg(lSegundos < 0 ? u'-' : u'+')
+        .arg(lSegundos < 0 ? QStringLiteral("-") : QStringLiteral("+"))
         .arg(lMinutos / 60, 2, 10, QLatin1Char('0'))
         .arg(lMinutos % 60, 2, 10, QLatin1Char('0'));
 }
