@@ -21,6 +21,9 @@ void PrepararBoletoBancos();
 void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos);
 // The own CNAB layer's figures (bench_boleto_proprio.cpp).
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
+// The bank web services' figures (bench_boleto_ws.cpp).
+void PrepararBoletoWS();
+void ImprimirFigurasBoletoWS(const QMap<QString, double> &ATempos);
 
 namespace {
 
@@ -274,6 +277,7 @@ int main(int argc, char **argv)
     Cenario();
     CenarioRetorno();
     PrepararBoletoBancos();
+    PrepararBoletoWS();
     TColetor lColetor;
     ZelnarBench::Executar(&lColetor);
     for (const TFigura &f : kFiguras)
@@ -286,5 +290,6 @@ int main(int argc, char **argv)
     }
     ImprimirFigurasBoletoBancos(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
+    ImprimirFigurasBoletoWS(lColetor.Tempos);
     return ZelnarBench::Resultado();
 }
