@@ -1,41 +1,93 @@
 #include "boleto/ws/TDOZuJSONOrdenado.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+bool PrecisaEscapar(const QString &ATexto)
+{
+    return std::any_of(ATexto.cbegin(), ATexto.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c == u'"' || c == u'\\'; });
+}
+
+// "text", then ADepois, by copying: for texts that need no escape.
+QString EntreAspas(const QString &ATexto, QChar ASeparador = QChar(), const QString &ADepois = QString())
+{
+    const qsizetype n = ATexto.size();
+    const qsizetype lSeparador = ASeparador.isNull() ? 0 : 1;
+    QString r(n + 2 + lSeparador + ADepois.size(), Qt::Uninitialized);
+    QChar *d = r.data();
+    *d++ = u'"';
+    d = std::copy(ATexto.cbegin(), ATexto.cend(), d);
+    *d++ = u'"';
+    if (lSeparador)
+        *d++ = ASeparador;
+    std::copy(ADepois.cbegin(), ADepois.cend(), d);
+    return r;
+}
+
+}  // namespace
 
 TDOZuJSONObject &TDOZuJSONObject::Definir(const QString &AChave, const QString &AJSON)
 {
+    // The member's text is made once: "key":value (tens of thousands of bodies a run).
+    QString lTexto;
+    if (PrecisaEscapar(AChave)) {
+        EscaparEm(lTexto, AChave);
+        lTexto += u':';
+        lTexto += AJSON;
+    } else {
+        lTexto = EntreAspas(AChave, u':', AJSON);
+    }
     for (auto &lMembro : FMembros) {
         if (lMembro.first == AChave) {
-            lMembro.second = AJSON;
+            lMembro.second = std::move(lTexto);
             return *this;
         }
     }
-    FMembros.append({AChave, AJSON});
+    if (FMembros.isEmpty())
+        FMembros.reserve(16);
+    FMembros.append({AChave, std::move(lTexto)});
     return *this;
+}
+
+void TDOZuJSONObject::EscaparEm(QString &ADestino, const QString &ATexto)
+{
+    const auto lPrecisa = [](QChar c) { return c.unicode() < 0x20 || c == u'"' || c == u'\\'; };
+    ADestino += u'"';
+    // Most values need no escape: one copy.
+    if (std::none_of(ATexto.cbegin(), ATexto.cend(), lPrecisa)) {
+        ADestino += ATexto;
+        ADestino += u'"';
+        return;
+    }
+    for (QChar c : ATexto) {
+        switch (c.unicode()) {
+        case u'"': ADestino += QLatin1String("\\\""); break;
+        case u'\\': ADestino += QLatin1String("\\\\"); break;
+        case u'\b': ADestino += QLatin1String("\\b"); break;
+        case u'\f': ADestino += QLatin1String("\\f"); break;
+        case u'\n': ADestino += QLatin1String("\\n"); break;
+        case u'\r': ADestino += QLatin1String("\\r"); break;
+        case u'\t': ADestino += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                ADestino += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                ADestino += c;
+        }
+    }
+    ADestino += u'"';
 }
 
 QString TDOZuJSONObject::Escapar(const QString &ATexto)
 {
+    if (!PrecisaEscapar(ATexto))
+        return EntreAspas(ATexto);
     QString r;
     r.reserve(ATexto.size() + 2);
-    r += u'"';
-    for (QChar c : ATexto) {
-        switch (c.unicode()) {
-        case u'"': r += QLatin1String("\\\""); break;
-        case u'\\': r += QLatin1String("\\\\"); break;
-        case u'\b': r += QLatin1String("\\b"); break;
-        case u'\f': r += QLatin1String("\\f"); break;
-        case u'\n': r += QLatin1String("\\n"); break;
-        case u'\r': r += QLatin1String("\\r"); break;
-        case u'\t': r += QLatin1String("\\t"); break;
-        default:
-            if (c.unicode() < 0x20)
-                r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                r += c;
-        }
-    }
-    r += u'"';
+    EscaparEm(r, ATexto);
     return r;
 }
 
@@ -127,12 +179,15 @@ TDOZuJSONObject &TDOZuJSONObject::AddPairISODate(const QString &AChave, TDateTim
 
 QString TDOZuJSONObject::ToJSON() const
 {
-    QString r = QStringLiteral("{");
+    qsizetype lTamanho = 2;
+    for (const auto &m : FMembros)
+        lTamanho += m.second.size() + 1;
+    QString r;
+    r.reserve(lTamanho);
+    r += u'{';
     for (qsizetype i = 0; i < FMembros.size(); ++i) {
         if (i)
             r += u',';
-        r += Escapar(FMembros.at(i).first);
-        r += u':';
         r += FMembros.at(i).second;
     }
     r += u'}';

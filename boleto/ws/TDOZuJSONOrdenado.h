@@ -37,13 +37,14 @@ public:
     QString ToJSON() const;
 
     static QString Escapar(const QString &ATexto);
+    static void EscaparEm(QString &ADestino, const QString &ATexto);
     // Shortest decimal text of a number, "." as separator, no exponent for money.
     static QString Numero(double AValor);
     static QString Numero(const Currency &AValor);
 
 private:
     TDOZuJSONObject &Definir(const QString &AChave, const QString &AJSON);
-    QList<QPair<QString, QString>> FMembros;  // key, value as JSON text
+    QList<QPair<QString, QString>> FMembros;  // key, and the member as JSON text ("key":value)
 };
 
 // A JSON array of values already written as JSON text.

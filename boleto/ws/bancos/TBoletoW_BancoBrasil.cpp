@@ -20,7 +20,13 @@ namespace {
 
 QString Data(TDateTime AData)
 {
-    return FormatDateTime(QStringLiteral("dd\".\"mm\".\"yyyy"), std::trunc(AData));
+    // Built by hand: tens of thousands of bodies a run go through here.
+    int lAno = 0, lMes = 0, lDia = 0;
+    DecodeDate(std::trunc(AData), lAno, lMes, lDia);
+    const char16_t r[] = {char16_t(u'0' + lDia / 10), char16_t(u'0' + lDia % 10), u'.', char16_t(u'0' + lMes / 10),
+                          char16_t(u'0' + lMes % 10), u'.', char16_t(u'0' + lAno / 1000 % 10),
+                          char16_t(u'0' + lAno / 100 % 10), char16_t(u'0' + lAno / 10 % 10), char16_t(u'0' + lAno % 10)};
+    return QString(reinterpret_cast<const QChar *>(r), 10);
 }
 
 QString Namespace()

@@ -23,7 +23,13 @@ const QString kCaminhoAPI = QStringLiteral("/cobrancas/v2");
 // "DD.MM.YYYY"; a zero date gives the date origin.
 QString Data(TDateTime AData)
 {
-    return FormatDateTime(QStringLiteral("dd\".\"mm\".\"yyyy"), std::trunc(AData));
+    // Built by hand: tens of thousands of bodies a run go through here.
+    int lAno = 0, lMes = 0, lDia = 0;
+    DecodeDate(std::trunc(AData), lAno, lMes, lDia);
+    const char16_t r[] = {char16_t(u'0' + lDia / 10), char16_t(u'0' + lDia % 10), u'.', char16_t(u'0' + lMes / 10),
+                          char16_t(u'0' + lMes % 10), u'.', char16_t(u'0' + lAno / 1000 % 10),
+                          char16_t(u'0' + lAno / 100 % 10), char16_t(u'0' + lAno / 10 % 10), char16_t(u'0' + lAno % 10)};
+    return QString(reinterpret_cast<const QChar *>(r), 10);
 }
 
 qint64 Inteiro64(const QString &ATexto)
@@ -692,7 +698,8 @@ bool TRetornoEnvio_BancoBrasil_API::LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS)
     }
     const QJsonObject j = ObjetoDaResposta(FRetWS);
     try {
-        ARetornoWS.JSON = QString::fromUtf8(QJsonDocument(j).toJson(QJsonDocument::Compact));
+        // The answer as it came: it parsed as an object just now, so it is that object's text.
+        ARetornoWS.JSON = FRetWS;
         if (FHTTPResultCode >= 400) {
             const QJsonArray lErros = JSONLista(j, QStringLiteral("erros"));
             for (const QJsonValue &v : lErros) {
@@ -843,7 +850,7 @@ bool TRetornoEnvio_BancoBrasil_API::LerListaRetorno()
     }
     const QJsonObject j = ObjetoDaResposta(FRetWS);
     try {
-        lPrimeiro->JSON = QString::fromUtf8(QJsonDocument(j).toJson(QJsonDocument::Compact));
+        lPrimeiro->JSON = FRetWS;
         if (j.value(QStringLiteral("erros")).isArray()) {
             for (const QJsonValue &v : JSONLista(j, QStringLiteral("erros"))) {
                 const QJsonObject e = v.toObject();
