@@ -29,27 +29,30 @@ QString EntreAspas(const QString &ATexto, QChar ASeparador = QChar(), const QStr
 
 }  // namespace
 
-TDOZuJSONObject &TDOZuJSONObject::Definir(const QString &AChave, const QString &AJSON)
+TDOZuJSONObject &TDOZuJSONObject::Armazenar(const QString &AChave, QString &&ATexto)
 {
-    // The member's text is made once: "key":value (tens of thousands of bodies a run).
-    QString lTexto;
-    if (PrecisaEscapar(AChave)) {
-        EscaparEm(lTexto, AChave);
-        lTexto += u':';
-        lTexto += AJSON;
-    } else {
-        lTexto = EntreAspas(AChave, u':', AJSON);
-    }
     for (auto &lMembro : FMembros) {
         if (lMembro.first == AChave) {
-            lMembro.second = std::move(lTexto);
+            lMembro.second = std::move(ATexto);
             return *this;
         }
     }
     if (FMembros.isEmpty())
         FMembros.reserve(16);
-    FMembros.append({AChave, std::move(lTexto)});
+    FMembros.append({AChave, std::move(ATexto)});
     return *this;
+}
+
+TDOZuJSONObject &TDOZuJSONObject::Definir(const QString &AChave, const QString &AJSON)
+{
+    // The member's text is made once: "key":value (tens of thousands of bodies a run).
+    if (!PrecisaEscapar(AChave))
+        return Armazenar(AChave, EntreAspas(AChave, u':', AJSON));
+    QString lTexto;
+    EscaparEm(lTexto, AChave);
+    lTexto += u':';
+    lTexto += AJSON;
+    return Armazenar(AChave, std::move(lTexto));
 }
 
 void TDOZuJSONObject::EscaparEm(QString &ADestino, const QString &ATexto)
@@ -117,7 +120,20 @@ QString TDOZuJSONObject::Numero(const Currency &AValor)
 
 TDOZuJSONObject &TDOZuJSONObject::Add(const QString &AChave, const QString &AValor)
 {
-    return Definir(AChave, Escapar(AValor));
+    if (PrecisaEscapar(AChave) || PrecisaEscapar(AValor))
+        return Definir(AChave, Escapar(AValor));
+    // "key":"value" in one allocation.
+    const qsizetype k = AChave.size(), v = AValor.size();
+    QString lTexto(k + v + 5, Qt::Uninitialized);
+    QChar *d = lTexto.data();
+    *d++ = u'"';
+    d = std::copy(AChave.cbegin(), AChave.cend(), d);
+    *d++ = u'"';
+    *d++ = u':';
+    *d++ = u'"';
+    d = std::copy(AValor.cbegin(), AValor.cend(), d);
+    *d = u'"';
+    return Armazenar(AChave, std::move(lTexto));
 }
 
 TDOZuJSONObject &TDOZuJSONObject::Add(const QString &AChave, qint64 AValor)

@@ -44,6 +44,7 @@ public:
 
 private:
     TDOZuJSONObject &Definir(const QString &AChave, const QString &AJSON);
+    TDOZuJSONObject &Armazenar(const QString &AChave, QString &&ATexto);
     QList<QPair<QString, QString>> FMembros;  // key, and the member as JSON text ("key":value)
 };
 
