@@ -21,6 +21,8 @@ const TPadrao kPadroes[] = {
     {"BancoBrasil.Documentacao", "https://apoio.developers.bb.com.br", "", ""},
     {"BancoBrasil.SOAP", "https://cobranca.bb.com.br:7101", "https://cobranca.homologa.bb.com.br:7101", ""},
     {"BancoBrasil.SOAP.OAuth", "https://oauth.bb.com.br", "https://oauth.hm.bb.com.br", ""},
+    // Inter: homologation is the sandbox host (the v2 API has none).
+    {"Inter.API", "https://cdpj.partners.bancointer.com.br", "https://cdpj-sandbox.partners.uatinter.co", ""},
 };
 
 const struct {
