@@ -22,6 +22,8 @@ const TPadrao kPadroes[] = {
     {"BancoBrasil.SOAP", "https://cobranca.bb.com.br:7101", "https://cobranca.homologa.bb.com.br:7101", ""},
     {"BancoBrasil.SOAP.OAuth", "https://oauth.bb.com.br", "https://oauth.hm.bb.com.br", ""},
     // Inter: homologation is the sandbox host (the v2 API has none).
+    // Caixa's service bus has a production address only.
+    {"Caixa.SOAP", "https://barramento.caixa.gov.br", "", ""},
     {"Inter.API", "https://cdpj.partners.bancointer.com.br", "https://cdpj-sandbox.partners.uatinter.co", ""},
 };
 
@@ -32,6 +34,9 @@ const struct {
     {"BancoBrasil.SOAP.Namespace", "http://www.tibco.com/schemas/bws_registro_cbr/Recursos/XSD/Schema.xsd"},
     // The service's default user key: "J" and seven digits, replaced by the installation.
     {"BancoBrasil.SOAP.ChaveUsuarioPadrao", "J1234567"},
+    // The host of Caixa's namespaces, and the service user sent when CedenteWS.ClientID is empty.
+    {"Caixa.Namespace", "http://caixa.gov.br"},
+    {"Caixa.UsuarioServicoPadrao", "TJQGJ87S"},
 };
 
 QMutex gTrava;

@@ -24,6 +24,9 @@ inline const QString kBBDocumentacao = QStringLiteral("BancoBrasil.Documentacao"
 inline const QString kBBSoap = QStringLiteral("BancoBrasil.SOAP");
 inline const QString kBBSoapOAuth = QStringLiteral("BancoBrasil.SOAP.OAuth");
 inline const QString kBBSoapNamespace = QStringLiteral("BancoBrasil.SOAP.Namespace");
+inline const QString kCaixaSoap = QStringLiteral("Caixa.SOAP");
+inline const QString kCaixaNamespace = QStringLiteral("Caixa.Namespace");
+inline const QString kCaixaUsuarioServico = QStringLiteral("Caixa.UsuarioServicoPadrao");
 inline const QString kInterApi = QStringLiteral("Inter.API");
 inline const QString kBBSoapChaveUsuario = QStringLiteral("BancoBrasil.SOAP.ChaveUsuarioPadrao");
 

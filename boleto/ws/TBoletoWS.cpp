@@ -13,6 +13,7 @@
 #include "boleto/ws/UtilBoletoWS.h"
 #include "boleto/ws/bancos/TBoletoW_BancoBrasil.h"
 #include "boleto/ws/bancos/TBoletoW_BancoBrasil_API.h"
+#include "boleto/ws/bancos/TBoletoW_Caixa.h"
 #include "boleto/ws/bancos/TBoletoW_Inter_API.h"
 
 namespace {
@@ -75,6 +76,10 @@ TBoletoWS::TPar TBoletoWS::CriarPar(TDOZuTipoCobranca ABanco)
         case cobBancoDoBrasilWS:
             p.Writer = std::make_unique<TBoletoW_BancoBrasil>(this);
             p.Reader = std::make_unique<TRetornoEnvio_BancoBrasil>(FBoleto);
+            break;
+        case cobCaixaEconomica:
+            p.Writer = std::make_unique<TBoletoW_Caixa>(this);
+            p.Reader = std::make_unique<TRetornoEnvio_Caixa>(FBoleto);
             break;
         case cobBancoInter:
             p.Writer = std::make_unique<TBoletoW_Inter_API>(this);

@@ -1,5 +1,7 @@
 #include "boleto/ws/TBoletoWSSOAP.h"
 
+#include <QCryptographicHash>
+
 #include "DOZuDFeSSL.h"
 #include "Windows1252.h"
 #include "boleto/TDOZuBoleto.h"
@@ -77,7 +79,23 @@ QString TBoletoWSSOAP::DefinirAtributosEnvelope()
 
 QString TBoletoWSSOAP::CalcularHash(const QString &ATexto)
 {
-    return QString::fromLatin1(FDFeSSL->CalcHash(ToWindows1252(ATexto), FSSLDigest, FSSLHashOutput, false));
+    // An unsigned digest needs no certificate: computed here, whatever crypt library the
+    // settings name.
+    QCryptographicHash::Algorithm lAlgoritmo;
+    switch (FSSLDigest) {
+    case dgstMD5: lAlgoritmo = QCryptographicHash::Md5; break;
+    case dgstSHA:
+    case dgstSHA1: lAlgoritmo = QCryptographicHash::Sha1; break;
+    case dgstSHA256: lAlgoritmo = QCryptographicHash::Sha256; break;
+    case dgstSHA512: lAlgoritmo = QCryptographicHash::Sha512; break;
+    default: return QString::fromLatin1(FDFeSSL->CalcHash(ToWindows1252(ATexto), FSSLDigest, FSSLHashOutput, false));
+    }
+    const QByteArray lHash = QCryptographicHash::hash(ToWindows1252(ATexto), lAlgoritmo);
+    switch (FSSLHashOutput) {
+    case outHexa: return QString::fromLatin1(lHash.toHex());
+    case outBase64: return QString::fromLatin1(lHash.toBase64());
+    default: return QString::fromLatin1(lHash);
+    }
 }
 
 QString TBoletoWSSOAP::GerarRemessa()
@@ -130,6 +148,7 @@ bool TBoletoWSSOAP::Enviar()
         DefinirEnvelopeSoap();
         DoLog(QStringLiteral("Comando Enviar: ") + ClassName(), logSimples);
         DoLog(QStringLiteral("Envelope Enviar: ") + FPEnvelopeSoap, logParanoico);
+        FPURL->GetURL();  // a missing address fails here, before the transport
         lNoTransporte = true;
         ExecutarRequisicao();
     } catch (...) {
