@@ -22,6 +22,8 @@ const TPadrao kPadroes[] = {
     {"BancoBrasil.SOAP", "https://cobranca.bb.com.br:7101", "https://cobranca.homologa.bb.com.br:7101", ""},
     {"BancoBrasil.SOAP.OAuth", "https://oauth.bb.com.br", "https://oauth.hm.bb.com.br", ""},
     // Inter: homologation is the sandbox host (the v2 API has none).
+    // Santander: test registrations go to production, marked in the body.
+    {"Santander.API", "https://trust-open.api.santander.com.br", "", "https://trust-sandbox.api.santander.com.br"},
     // Caixa's service bus has a production address only.
     {"Caixa.SOAP", "https://barramento.caixa.gov.br", "", ""},
     {"Inter.API", "https://cdpj.partners.bancointer.com.br", "https://cdpj-sandbox.partners.uatinter.co", ""},

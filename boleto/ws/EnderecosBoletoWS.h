@@ -27,6 +27,7 @@ inline const QString kBBSoapNamespace = QStringLiteral("BancoBrasil.SOAP.Namespa
 inline const QString kCaixaSoap = QStringLiteral("Caixa.SOAP");
 inline const QString kCaixaNamespace = QStringLiteral("Caixa.Namespace");
 inline const QString kCaixaUsuarioServico = QStringLiteral("Caixa.UsuarioServicoPadrao");
+inline const QString kSantanderApi = QStringLiteral("Santander.API");
 inline const QString kInterApi = QStringLiteral("Inter.API");
 inline const QString kBBSoapChaveUsuario = QStringLiteral("BancoBrasil.SOAP.ChaveUsuarioPadrao");
 
