@@ -24,6 +24,9 @@ const TPadrao kPadroes[] = {
     // Inter: homologation is the sandbox host (the v2 API has none).
     // Santander: test registrations go to production, marked in the body.
     {"Santander.API", "https://trust-open.api.santander.com.br", "", "https://trust-sandbox.api.santander.com.br"},
+    // Santander's older SOAP services, production only.
+    {"Santander.SOAP", "https://ymbcash.santander.com.br", "", ""},
+    {"Santander.SOAP.Ticket", "https://ymbdlb.santander.com.br", "", ""},
     // Caixa's service bus has a production address only.
     {"Caixa.SOAP", "https://barramento.caixa.gov.br", "", ""},
     {"Inter.API", "https://cdpj.partners.bancointer.com.br", "https://cdpj-sandbox.partners.uatinter.co", ""},
@@ -38,6 +41,8 @@ const struct {
     {"BancoBrasil.SOAP.ChaveUsuarioPadrao", "J1234567"},
     // The host of Caixa's namespaces, and the service user sent when CedenteWS.ClientID is empty.
     {"Caixa.Namespace", "http://caixa.gov.br"},
+    {"Santander.SOAP.Namespace", "http://impl.webservice.v3.ymb.app.bsbr.altec.com/"},
+    {"Santander.SOAP.Namespace.Ticket", "http://impl.webservice.dl.app.bsbr.altec.com/"},
     {"Caixa.UsuarioServicoPadrao", "TJQGJ87S"},
 };
 

@@ -28,6 +28,10 @@ inline const QString kCaixaSoap = QStringLiteral("Caixa.SOAP");
 inline const QString kCaixaNamespace = QStringLiteral("Caixa.Namespace");
 inline const QString kCaixaUsuarioServico = QStringLiteral("Caixa.UsuarioServicoPadrao");
 inline const QString kSantanderApi = QStringLiteral("Santander.API");
+inline const QString kSantanderSoap = QStringLiteral("Santander.SOAP");
+inline const QString kSantanderSoapTicket = QStringLiteral("Santander.SOAP.Ticket");
+inline const QString kSantanderSoapNamespace = QStringLiteral("Santander.SOAP.Namespace");
+inline const QString kSantanderSoapNamespaceTicket = QStringLiteral("Santander.SOAP.Namespace.Ticket");
 inline const QString kInterApi = QStringLiteral("Inter.API");
 inline const QString kBBSoapChaveUsuario = QStringLiteral("BancoBrasil.SOAP.ChaveUsuarioPadrao");
 

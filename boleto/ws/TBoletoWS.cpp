@@ -15,6 +15,7 @@
 #include "boleto/ws/bancos/TBoletoW_BancoBrasil_API.h"
 #include "boleto/ws/bancos/TBoletoW_Caixa.h"
 #include "boleto/ws/bancos/TBoletoW_Inter_API.h"
+#include "boleto/ws/bancos/TBoletoW_Santander.h"
 #include "boleto/ws/bancos/TBoletoW_Santander_API.h"
 
 namespace {
@@ -79,10 +80,12 @@ TBoletoWS::TPar TBoletoWS::CriarPar(TDOZuTipoCobranca ABanco)
             p.Reader = std::make_unique<TRetornoEnvio_BancoBrasil>(FBoleto);
             break;
         case cobSantander:
-            // The SOAP service (any other version) is not written yet: the plain pair refuses.
             if (Versao(lVersao, 1)) {
                 p.Writer = std::make_unique<TBoletoW_Santander_API>(this);
                 p.Reader = std::make_unique<TRetornoEnvio_Santander_API>(FBoleto);
+            } else {
+                p.Writer = std::make_unique<TBoletoW_Santander>(this);
+                p.Reader = std::make_unique<TRetornoEnvio_Santander>(FBoleto);
             }
             break;
         case cobCaixaEconomica:
