@@ -33,6 +33,7 @@
 #include "uT_ModulosSistema.h"
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
+#include "produto/forms/RegistrarFormulariosProduto.h"
 #include "uT_TipoComumException.h"
 
 namespace ZelnarPrograma {
@@ -122,6 +123,7 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     T_Login::INICIALIZAR();
     TPermissaoPadrao::INICIALIZAR();
     Tf_LoginSecundario::Registrar();
+    RegistrarFormulariosProduto();
     T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,
                                             int pIndice) { return T_Login::Login(pTipo, LgnTabela, pUsuario, pSenha, pIndice); });
