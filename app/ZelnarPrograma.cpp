@@ -35,6 +35,7 @@
 #include "uT_ModulosSistema.h"
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
+#include "produto/forms/RegistrarFormulariosProduto.h"
 #include "uT_TipoComumException.h"
 
 namespace ZelnarPrograma {
@@ -128,6 +129,7 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     Tf_LoginSecundario::Registrar();
     TConsultaGenerica::INICIALIZAR();
     RegistrarFormulariosConsulta();
+    RegistrarFormulariosProduto();
     T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,
                                             int pIndice) { return T_Login::Login(pTipo, LgnTabela, pUsuario, pSenha, pIndice); });
