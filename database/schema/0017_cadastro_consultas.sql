@@ -1,9 +1,8 @@
 SET TERM ^ ;
 
 /* The party register as the lookups read it: roles, addresses, groups, negative
-   records, store credit, released CNPJs, vehicles, replication links and Google
-   contacts; the order, till and credit tables of the customer-credit lookup come
-   with the sales and finance registers. Tables are created when missing and columns
+   records, store credit, released CNPJs, vehicles, replication links, Google
+   contacts and the customer credit. Tables are created when missing and columns
    added when missing, so a database that has them already takes the script. */
 
 /* Party roles and links the lookups read. STATUS 1 active, 2 inactive; role flags 'S'/'N'. */
@@ -192,6 +191,59 @@ BEGIN
     IF (D <> '') THEN
         EXECUTE STATEMENT 'ALTER TABLE EMAIL_GOOGLE_DETALHE ' || SUBSTRING(D FROM 2);
     EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_EMAIL_GOOGLE_DETALHE');
+END^
+
+/* Payment kinds; TIPO 8 is customer credit. */
+EXECUTE BLOCK AS
+DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
+BEGIN
+    EXECUTE PROCEDURE SP_CRIA_TABELA('TIPO_PAGAMENTO', 'ID');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('TIPO_PAGAMENTO', 'DESCRICAO', 'VARCHAR(100)'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('TIPO_PAGAMENTO', 'TIPO', 'SMALLINT'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE TIPO_PAGAMENTO ' || SUBSTRING(D FROM 2);
+    EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_TIPO_PAGAMENTO');
+END^
+
+/* Orders, as far as the customer credit reads them: STATUS 2 settled, 4 invoiced. */
+EXECUTE BLOCK AS
+DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
+BEGIN
+    EXECUTE PROCEDURE SP_CRIA_TABELA('PEDIDO', 'ID');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('PEDIDO', 'FK_CADASTRO', 'INTEGER'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('PEDIDO', 'STATUS', 'SMALLINT DEFAULT 0'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('PEDIDO', 'NRO_PEDIDO', 'VARCHAR(20)'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE PEDIDO ' || SUBSTRING(D FROM 2);
+    EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_PEDIDO');
+END^
+
+/* Till movements: ENTRADA_SAIDA 1 in, else out. */
+EXECUTE BLOCK AS
+DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
+BEGIN
+    EXECUTE PROCEDURE SP_CRIA_TABELA('CAIXA_ITEM', 'ID');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CAIXA_ITEM', 'FK_PEDIDO', 'INTEGER'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CAIXA_ITEM', 'FK_TIPO_PAGAMENTO', 'INTEGER'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CAIXA_ITEM', 'VALOR', 'NUMERIC(18,2)'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CAIXA_ITEM', 'ENTRADA_SAIDA', 'SMALLINT'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE CAIXA_ITEM ' || SUBSTRING(D FROM 2);
+    EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_CAIXA_ITEM');
+END^
+
+/* Customer credit entries: ORIGEM 0 the customer's own; TIPO 0 credit, else debit. */
+EXECUTE BLOCK AS
+DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
+BEGIN
+    EXECUTE PROCEDURE SP_CRIA_TABELA('CONTA_CREDITO', 'ID');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CONTA_CREDITO', 'FK_CADASTRO', 'INTEGER'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CONTA_CREDITO', 'ORIGEM', 'SMALLINT DEFAULT 0'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CONTA_CREDITO', 'TIPO', 'SMALLINT DEFAULT 0'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CONTA_CREDITO', 'VALOR', 'NUMERIC(18,2)'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE CONTA_CREDITO ' || SUBSTRING(D FROM 2);
+    EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_CONTA_CREDITO');
 END^
 
 /* The order of the party lists and the look-ups of their rows. */
