@@ -291,6 +291,7 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
     // keeps them for the writers that read lines already written.
     const int lQuantidade = FListadeBoletos.Count();
     const int lTamanho = FLayoutRemessa == c240 ? 240 : 400;
+    int lLiberadas = 0;
     QByteArray lBytes;
     // Room for four records a title: pages never written are never touched.
     lBytes.reserve(qsizetype(lQuantidade + 2) * 4 * (lTamanho + 2));
@@ -346,6 +347,14 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
         lBytes += "\r\n";
     };
     int lEstreitadas = 0;
+    // Writers read the count of lines and the last one (a trailer's sequence, a last record
+    // completed); the text of earlier lines, once in the file, is let go, so the few lines
+    // alive stay in the cache.
+    const auto lLiberarAnteriores = [&] {
+        for (int k = lLiberadas; k < lEstreitadas - 1; ++k)
+            lLinhas.SetStrings(k, QString());
+        lLiberadas = std::max(lLiberadas, lEstreitadas - 1);
+    };
     const auto lConferir = [&](qsizetype ATamanhoLinha) {
         ++lNumero;
         if (ATamanhoLinha != lTamanho && !(lTamanho == 400 && ATamanhoLinha == 444))
@@ -409,6 +418,7 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
                 lBuscarProximo(i);
                 lLinhas.Add(FBanco->GerarRegistroTransacao240(*FListadeBoletos.GetObject(i)));
                 lEstreitarNovas();
+                lLiberarAnteriores();
             }
             lLinhas.Add(FBanco->GerarRegistroTrailler240(lLinhas));
         } else {
@@ -417,6 +427,7 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
                 lBuscarProximo(i);
                 FBanco->GerarRegistroTransacao400(*FListadeBoletos.GetObject(i), lLinhas);
                 lEstreitarNovas();
+                lLiberarAnteriores();
             }
             FBanco->GerarRegistroTrailler400(lLinhas);
         }

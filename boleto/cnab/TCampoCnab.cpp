@@ -348,31 +348,19 @@ bool EscreverTexto(char16_t *p, const TDefinicaoCampoCnab &ACampo, QStringView A
     const qsizetype lFalta = ATamanho - lCopiar;
     const bool lAEsquerda = lNumero || lEspecie == TEspecieCampoCnab::AlfaDireita;
     const char16_t lPreenchimento = lNumero || lEspecie == TEspecieCampoCnab::AlfaZeros ? u'0' : u' ';
+    // Only characters the code page holds as they are (Latin-1 without the C1 controls).
+    for (qsizetype i = 0; i < lAtual; ++i)
+        if (lTexto[i] >= 0x80 && (lTexto[i] <= 0x9F || lTexto[i] > 0xFF))
+            return false;
     if (lAEsquerda)
         p = std::fill_n(p, lFalta, lPreenchimento);
-    // One pass copies and tells whether every character is one the code page holds as it is
-    // (Latin-1 without the C1 controls); the characters not copied are checked apart.
     const char16_t lMaiuscula = ACampo.Maiusculas ? 32 : 0;
     const char16_t *o = lTexto + lPular;
-    char16_t lForaLatin1 = 0;
-    bool lControle = false;
     for (qsizetype i = 0; i < lCopiar; ++i) {
         const char16_t c = o[i];
-        lForaLatin1 |= c;
-        lControle |= char16_t(c - 0x80) < 0x20;
         const char16_t lSemQuebra = c == u'\r' || c == u'\n' ? u' ' : c;
         p[i] = char16_t(lSemQuebra - (char16_t(lSemQuebra - u'a') <= u'z' - u'a' ? lMaiuscula : 0));
     }
-    const auto lFora = [&](qsizetype ADe, qsizetype AAte) {
-        for (qsizetype i = ADe; i < AAte; ++i) {
-            lForaLatin1 |= lTexto[i];
-            lControle |= char16_t(lTexto[i] - 0x80) < 0x20;
-        }
-    };
-    lFora(0, lPular);
-    lFora(lPular + lCopiar, lAtual);
-    if (lForaLatin1 > 0xFF || lControle)
-        return false;
     if (!lAEsquerda)
         std::fill_n(p + lCopiar, lFalta, lPreenchimento);
     return true;

@@ -276,9 +276,32 @@ bool EstreitarLatin1Cnab(QStringView ATexto, char *ADestino)
 {
     const char16_t *o = reinterpret_cast<const char16_t *>(ATexto.data());
     const qsizetype n = ATexto.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen characters a step; a character above 0xFF or in 0x80-0x9F fails the whole text.
+    __m128i lAcima = _mm_setzero_si128();
+    __m128i lControles = _mm_setzero_si128();
+    const __m128i lSinal = _mm_set1_epi16(short(0x8000));
+    const __m128i lLimite = _mm_set1_epi16(short(0x20 ^ 0x8000));
+    const __m128i lBase = _mm_set1_epi16(0x80);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(o + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(o + i + 8));
+        lAcima = _mm_or_si128(lAcima, _mm_or_si128(a, b));
+        // c - 0x80 below 0x20, unsigned, as a signed comparison with the sign bits flipped.
+        const __m128i ca = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(a, lBase), lSinal), lLimite);
+        const __m128i cb = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(b, lBase), lSinal), lLimite);
+        lControles = _mm_or_si128(lControles, _mm_or_si128(ca, cb));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(ADestino + i), _mm_packus_epi16(a, b));
+    }
+    const __m128i lAlto = _mm_and_si128(lAcima, _mm_set1_epi16(short(0xFF00)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(lAlto, _mm_setzero_si128())) != 0xFFFF ||
+        _mm_movemask_epi8(lControles) != 0)
+        return false;
+#endif
     char16_t lTodos = 0;
     bool lControle = false;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (; i < n; ++i) {
         lTodos |= o[i];
         lControle |= char16_t(o[i] - 0x80) < 0x20;
         ADestino[i] = char(o[i]);
