@@ -129,6 +129,38 @@ TEST_P(RemessaDeReferencia, ArquivoInteiro)
         EXPECT_EQ(lLinhas.at(i).toStdString(), lEsperadas.at(i).toStdString()) << "linha " << i + 1;
 }
 
+QByteArray Gerar(TDOZuBoleto &b)
+{
+    QBuffer lBuffer;
+    lBuffer.open(QIODevice::WriteOnly);
+    b.GerarRemessaStream(7, &lBuffer);
+    return lBuffer.data();
+}
+
+// What a file takes once from the assignor is taken again when the assignor changes between
+// two remittances of the same component.
+TEST(RemessaDeReferencia, CedenteMudadoEntreRemessas)
+{
+    auto bb = Boleto(cobBancoDoBrasil, c400, "1234567");
+    Titulos(*bb, QStringLiteral("17"), 2);
+    EXPECT_EQ(Gerar(*bb).split('\n').at(1).mid(3, 14), QByteArray("11222333000181"));
+    bb->Cedente().SetCNPJCPF(QStringLiteral("11.444.777/0001-61"));
+    bb->Cedente().SetConvenio(QStringLiteral("123456"));
+    const QList<QByteArray> lDepois = Gerar(*bb).split('\n');
+    EXPECT_EQ(lDepois.at(1).mid(0, 17), QByteArray("10211444777000161"));
+    EXPECT_EQ(lDepois.at(1).mid(31, 6), QByteArray("123456")) << "a six-digit agreement writes detail 1";
+
+    auto st = Boleto(cobSantander, c240, "1234567");
+    Titulos(*st, QStringLiteral("101"), 2);
+    const QByteArray lAntes = Gerar(*st).split('\n').at(2).mid(17, 14);
+    st->Cedente().SetAgencia(QStringLiteral("4321"));
+    st->Cedente().SetConta(QStringLiteral("13000999"));
+    const QByteArray lP = Gerar(*st).split('\n').at(2);
+    EXPECT_NE(lP.mid(17, 14), lAntes);
+    EXPECT_TRUE(lP.mid(17, 14).startsWith("4321")) << lP.mid(17, 14).toStdString();
+    EXPECT_TRUE(lP.mid(17, 14).contains("13000999")) << lP.mid(17, 14).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Componente, RemessaDeReferencia, testing::ValuesIn(kCasos),
                          [](const auto &info) {
                              std::string n = info.param.Nome;
