@@ -23,6 +23,9 @@ void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos);
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
 // Safra's files and the code tables' lookups (bench_boleto_codigos.cpp).
 void ImprimirFigurasBoletoCodigos(const QMap<QString, double> &ATempos);
+// The bank web services' figures (bench_boleto_ws.cpp).
+void PrepararBoletoWS();
+void ImprimirFigurasBoletoWS(const QMap<QString, double> &ATempos);
 
 namespace {
 
@@ -276,6 +279,7 @@ int main(int argc, char **argv)
     Cenario();
     CenarioRetorno();
     PrepararBoletoBancos();
+    PrepararBoletoWS();
     TColetor lColetor;
     ZelnarBench::Executar(&lColetor);
     for (const TFigura &f : kFiguras)
@@ -289,5 +293,6 @@ int main(int argc, char **argv)
     ImprimirFigurasBoletoBancos(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
     ImprimirFigurasBoletoCodigos(lColetor.Tempos);
+    ImprimirFigurasBoletoWS(lColetor.Tempos);
     return ZelnarBench::Resultado();
 }

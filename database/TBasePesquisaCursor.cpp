@@ -135,6 +135,7 @@ void TBasePesquisaCursor::Abrir()
             ExecutarBlocoAntes(lSQL);
             // The block stays in the text: to the server it is a comment.
             FQuery->SQL().SetText(lSQL);
+            AtribuirParametros(*FQuery);
             FQuery->Open();
             TAbsLoader::CriarEstruturaDe(*FQuery, Transaction(), lSQL, FDtSet.get());
             TAbsLoader::CopiarLinhasDe(*FQuery, FDtSet.get());
