@@ -136,6 +136,8 @@ TEST_P(CadastrosPeloTeclado, F2DigitaF10GravaF3AlteraF9SimNadaMuda)
         Digitar(t, QLatin1String(c.primeiro));
         Pressionar(t, Qt::Key_Return);
         Digitar(t, QLatin1String(c.segundo));
+        // The screen as the start path themes it, to be looked at.
+        t->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_") + QLatin1String(c.classe) + QStringLiteral("_no_programa.png"));
         Pressionar(t, Qt::Key_F10);
         lNovas = Contar(QLatin1String(c.condicaoNova));
         // Found again with the keyboard: the search box, Enter to "Pesquisar", Space.

@@ -101,6 +101,8 @@ QWidget *Criar(TComponent *pDono, const TControleTela &c)
 void TConstrutorTela::Controles(TComponent *pDono, QFormLayout *pLayout, std::span<const TControleTela> pLinhas,
                                 TPaginaTela pPagina, TDataSource *pFonte)
 {
+    // A caption sits level with its control, whatever height the theme gives either.
+    pLayout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (const TControleTela &c : pLinhas) {
         if (c.Pagina != pPagina)
             continue;
@@ -111,6 +113,7 @@ void TConstrutorTela::Controles(TComponent *pDono, QFormLayout *pLayout, std::sp
             auto *lRotulo = new TLabel(pDono);
             lRotulo->SetName(QStringLiteral("Lbl_") + QString::fromUtf8(c.Nome));
             lRotulo->SetCaption(QString::fromUtf8(c.Caption));
+            lRotulo->SetLayout(tlCenter);
             lRotulo->setBuddy(w);
             pLayout->addRow(lRotulo, w);
         }
