@@ -27,6 +27,8 @@
 #include "uT_LogSistema.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "login/forms/if_LoginSecundario.h"
+#include "consulta/forms/uT_ConsultaFormularios.h"
+#include "consulta/uT_ConsultaGenerica.h"
 #include "uT_EMail.h"
 #include "login/forms/uT_Login.h"
 #include "login/uT_LoginCredencialAutomatica.h"
@@ -77,6 +79,8 @@ void Finalizar()
     if (gOuvinteLoadIni >= 0)
         TEventoLoadIni::Remover(gOuvinteLoadIni);
     gOuvinteLoadIni = -1;
+    // Cached search forms hold transactions of the default database.
+    TConsultaGenerica::FINALIZAR();
     TDM_LoadImages::FINALIZAR();
     // The loader thread may be running: it stops before the application goes.
     T_DBLoaderDef::FINALIZAR();
@@ -123,6 +127,8 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     T_Login::INICIALIZAR();
     TPermissaoPadrao::INICIALIZAR();
     Tf_LoginSecundario::Registrar();
+    TConsultaGenerica::INICIALIZAR();
+    RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();
     T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,
