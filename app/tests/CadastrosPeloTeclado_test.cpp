@@ -41,6 +41,11 @@ const CasoCadastro kCasos[] = {
      "Deseja cancelar a inclusão ou a edição da Unidade?"},
 };
 
+void PrintTo(const CasoCadastro &c, std::ostream *os)
+{
+    *os << c.classe;
+}
+
 class CadastrosPeloTeclado : public testing::TestWithParam<CasoCadastro> {};
 
 QString TextoDe(QWidget *w)

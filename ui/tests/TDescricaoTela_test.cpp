@@ -124,3 +124,18 @@ TEST_F(DescricaoTela, ColunasDaGradeComTituloELarguraNaOrdemDasLinhas)
     EXPECT_EQ(g->Columns(1).FieldName, QStringLiteral("ID"));
     EXPECT_EQ(g->DataSource(), &FFonte);
 }
+
+// An editable box shows a value its list lacks: choosing no item no longer wipes the text.
+TEST_F(DescricaoTela, ComboEditavelMostraValorForaDaLista)
+{
+    auto *lTipo = Achar<TRzDBComboBox>("DBCmbBox_Tipo");
+    lTipo->blockSignals(true);
+    lTipo->addItems({QStringLiteral("PJ"), QStringLiteral("ME")});
+    lTipo->blockSignals(false);
+    FDados.Edit();
+    FDados.FieldByName(QStringLiteral("TIPO"))->SetAsString(QStringLiteral("XX"));
+    EXPECT_EQ(lTipo->currentText(), QStringLiteral("XX"));
+    FDados.FieldByName(QStringLiteral("TIPO"))->SetAsString(QStringLiteral("ME"));
+    EXPECT_EQ(lTipo->currentIndex(), 1);
+    EXPECT_EQ(lTipo->currentText(), QStringLiteral("ME"));
+}
