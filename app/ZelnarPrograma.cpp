@@ -26,7 +26,7 @@
 #include "uT_ErrorReporter.h"
 #include "uT_LogSistema.h"
 #include "login/bPZ_ControleUsuario.h"
-#include "login/forms/if_LoginSecundario.h"
+#include "login/forms/RegistrarFormulariosLogin.h"
 #include "uT_EMail.h"
 #include "login/forms/uT_Login.h"
 #include "login/uT_LoginCredencialAutomatica.h"
@@ -121,7 +121,8 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     TDM_LoadImages::INICIALIZAR();
     T_Login::INICIALIZAR();
     TPermissaoPadrao::INICIALIZAR();
-    Tf_LoginSecundario::Registrar();
+    // The password change known by class name, the secondary login and the toolbar guard.
+    RegistrarFormulariosLogin();
     T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,
                                             int pIndice) { return T_Login::Login(pTipo, LgnTabela, pUsuario, pSenha, pIndice); });
