@@ -260,7 +260,8 @@ void Tf_LoginSecundario::Btn_ConfirmarClick()
 void Tf_LoginSecundario::keyPressEvent(QKeyEvent *AEvent)
 {
     const int k = AEvent->key();
-    QWidget *f = QApplication::focusWidget();
+    // The dialog's own focus: a window the platform did not activate still knows it.
+    QWidget *f = focusWidget();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         if (FVariante == Touch) {
             // Name moves on to the password; anywhere else Enter confirms.
@@ -319,46 +320,59 @@ QString PropositoRequerido(const QString &pCaption)
 
 } // namespace
 
+qint32 Tf_LoginSecundario::ExecuteModulo(TVariante v, const TSysModulo &pModulo, const QString &pCaption,
+                                         const QString &pUsuario)
+{
+    // A second authorisation while one is on screen is refused at once.
+    if (v != Classico && Aberto(v) && Aberto(v)->isVisible())
+        return 0;
+    auto f = Criar(v, pCaption);
+    f->Ed_Nome->SetText(pUsuario);
+    const QString lModulo = pModulo.Descricao() + QStringLiteral(" - ") + T_LoginSecundario::CodigoModulo(pModulo.Modulo());
+    f->Lbl_Permissao->SetCaption((v == Classico ? QStringLiteral("Permissão: ") : QStringLiteral("Permissão:\n")) + lModulo);
+    return f->ShowModal() == mrOk ? f->FIDUsuario : 0;
+}
+
+qint32 Tf_LoginSecundario::ExecuteIdentificar(TVariante v, const QString &pCaption, const QString &pUsuario)
+{
+    auto f = Criar(v, pCaption);
+    f->Ed_Nome->SetText(pUsuario);
+    if (v == Classico)
+        f->Lbl_Permissao->setVisible(false);
+    else
+        f->Lbl_Permissao->SetCaption(QStringLiteral("Login\nAdministrador"));
+    return f->ShowModal() == mrOk ? f->FIDUsuario : 0;
+}
+
+bool Tf_LoginSecundario::ExecuteRequerido(TVariante v, const QString &pCaption, const QString &pUsuario,
+                                          const QString &pSalt, const QString &pHash)
+{
+    auto f = Criar(v, pCaption);
+    if (v == Classico) {
+        f->Lbl_Permissao->setVisible(false);
+    } else {
+        f->Lbl_Permissao->SetCaption(PropositoRequerido(pCaption));
+        const bool lSuper = pCaption == QLatin1String("Login: Super Administrador");
+        f->Img_SuperAdm->setVisible(lSuper);
+        f->Img_Cadeado->setVisible(!lSuper);
+    }
+    f->FLoginBaseDados = false;
+    f->FUsuario = pUsuario;
+    f->FSaltRequerido = pSalt;
+    f->FHashRequerido = pHash;
+    return f->ShowModal() == mrOk;
+}
+
 void Tf_LoginSecundario::Registrar()
 {
     T_LoginSecundario::SetImplementacao(
-        [](const TSysModulo &pModulo, const QString &pCaption, const QString &pUsuario) -> qint32 {
-            const TVariante v = VarianteAtual();
-            // A second authorisation while one is on screen is refused at once.
-            if (v != Classico && Aberto(v) && Aberto(v)->isVisible())
-                return 0;
-            auto f = Criar(v, pCaption);
-            f->Ed_Nome->SetText(pUsuario);
-            const QString lModulo = pModulo.Descricao() + QStringLiteral(" - ") + T_LoginSecundario::CodigoModulo(pModulo.Modulo());
-            f->Lbl_Permissao->SetCaption((v == Classico ? QStringLiteral("Permissão: ") : QStringLiteral("Permissão:\n"))
-                                         + lModulo);
-            return f->ShowModal() == mrOk ? f->FIDUsuario : 0;
+        [](const TSysModulo &pModulo, const QString &pCaption, const QString &pUsuario) {
+            return ExecuteModulo(VarianteAtual(), pModulo, pCaption, pUsuario);
         },
-        [](const QString &pCaption, const QString &pUsuario) -> qint32 {
-            const TVariante v = VarianteAtual();
-            auto f = Criar(v, pCaption);
-            f->Ed_Nome->SetText(pUsuario);
-            if (v == Classico)
-                f->Lbl_Permissao->setVisible(false);
-            else
-                f->Lbl_Permissao->SetCaption(QStringLiteral("Login\nAdministrador"));
-            return f->ShowModal() == mrOk ? f->FIDUsuario : 0;
+        [](const QString &pCaption, const QString &pUsuario) {
+            return ExecuteIdentificar(VarianteAtual(), pCaption, pUsuario);
         },
         [](const QString &pCaption, const QString &pUsuario, const QString &pSalt, const QString &pHash) {
-            const TVariante v = VarianteAtual();
-            auto f = Criar(v, pCaption);
-            if (v == Classico) {
-                f->Lbl_Permissao->setVisible(false);
-            } else {
-                f->Lbl_Permissao->SetCaption(PropositoRequerido(pCaption));
-                const bool lSuper = pCaption == QLatin1String("Login: Super Administrador");
-                f->Img_SuperAdm->setVisible(lSuper);
-                f->Img_Cadeado->setVisible(!lSuper);
-            }
-            f->FLoginBaseDados = false;
-            f->FUsuario = pUsuario;
-            f->FSaltRequerido = pSalt;
-            f->FHashRequerido = pHash;
-            return f->ShowModal() == mrOk;
+            return ExecuteRequerido(VarianteAtual(), pCaption, pUsuario, pSalt, pHash);
         });
 }

@@ -3,6 +3,7 @@
 
 #include "StdCtrls.h"
 #include "TForm.h"
+#include "uT_ModulosSistema.h"
 
 // The secondary (authorising) login: identifies a user of SYS_USUARIO by name
 // and password or by access code, or checks typed credentials against those a
@@ -44,8 +45,15 @@ public:
 
     // The variant of the current style: touch, else dashboard, else classic.
     static TVariante VarianteAtual();
-    // Registers the dialog with the permission logic.
+    // Registers the dialog with the permission logic (the variant chosen at each call).
     static void Registrar();
+    // The three operations in a given variant: the ID identified (0 when cancelled),
+    // or whether the required credentials were typed.
+    static qint32 ExecuteModulo(TVariante pVariante, const TSysModulo &pModulo, const QString &pCaption,
+                                const QString &pUsuario);
+    static qint32 ExecuteIdentificar(TVariante pVariante, const QString &pCaption, const QString &pUsuario);
+    static bool ExecuteRequerido(TVariante pVariante, const QString &pCaption, const QString &pUsuarioRequerido,
+                                 const QString &pSaltRequerido, const QString &pHashRequerido);
 
 protected:
     Tf_LoginSecundario(TComponent *AOwner, TVariante pVariante);
