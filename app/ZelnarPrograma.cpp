@@ -27,12 +27,15 @@
 #include "uT_LogSistema.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "login/forms/RegistrarFormulariosLogin.h"
+#include "consulta/forms/uT_ConsultaFormularios.h"
+#include "consulta/uT_ConsultaGenerica.h"
 #include "uT_EMail.h"
 #include "login/forms/uT_Login.h"
 #include "login/uT_LoginCredencialAutomatica.h"
 #include "uT_ModulosSistema.h"
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
+#include "produto/forms/RegistrarFormulariosProduto.h"
 #include "uT_TipoComumException.h"
 
 namespace ZelnarPrograma {
@@ -76,6 +79,8 @@ void Finalizar()
     if (gOuvinteLoadIni >= 0)
         TEventoLoadIni::Remover(gOuvinteLoadIni);
     gOuvinteLoadIni = -1;
+    // Cached search forms hold transactions of the default database.
+    TConsultaGenerica::FINALIZAR();
     TDM_LoadImages::FINALIZAR();
     // The loader thread may be running: it stops before the application goes.
     T_DBLoaderDef::FINALIZAR();
@@ -123,6 +128,9 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     TPermissaoPadrao::INICIALIZAR();
     // The password change known by class name, the secondary login and the toolbar guard.
     RegistrarFormulariosLogin();
+    TConsultaGenerica::INICIALIZAR();
+    RegistrarFormulariosConsulta();
+    RegistrarFormulariosProduto();
     T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,
                                             int pIndice) { return T_Login::Login(pTipo, LgnTabela, pUsuario, pSenha, pIndice); });

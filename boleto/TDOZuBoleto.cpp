@@ -535,9 +535,9 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
 
 // --- bank web service
 
-std::unique_ptr<TBoletoWS> TDOZuBoleto::CriarBoletoWS()
+std::unique_ptr<TBoletoWSInterface> TDOZuBoleto::CriarBoletoWS()
 {
-    std::unique_ptr<TBoletoWS> lWS = FabricaBoletoWS ? FabricaBoletoWS(*this) : nullptr;
+    std::unique_ptr<TBoletoWSInterface> lWS = FabricaBoletoWS ? FabricaBoletoWS(*this) : nullptr;
     if (!lWS)
         throw EDOZuBoleto(QStringLiteral("Nenhum serviço web de boleto disponível para o banco %1").arg(FBanco->Nome()));
     return lWS;
@@ -548,7 +548,7 @@ bool TDOZuBoleto::Enviar()
     if (FConfiguracoes->WebService().Operacao() != tpConsulta && FListadeBoletos.IsEmpty())
         throw EDOZuBoleto(QStringLiteral("Lista de Boletos está vazia"));
     ChecarDadosObrigatorios();
-    const std::unique_ptr<TBoletoWS> lWS = CriarBoletoWS();
+    const std::unique_ptr<TBoletoWSInterface> lWS = CriarBoletoWS();
     FListaConsultaRetornoWeb.Clear();
     try {
         return lWS->Enviar();
