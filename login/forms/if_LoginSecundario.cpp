@@ -1,6 +1,7 @@
 #include "login/forms/if_LoginSecundario.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -35,6 +36,20 @@ bool Vazio(const Variant &v)
 {
     return v.IsNull() || v.IsEmpty();
 }
+
+// With the touch keyboard on, a button that takes the focus is pressed: moving
+// onto it with the keyboard's arrows is the operator's choice.
+class TCliqueAoFocar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() == QEvent::FocusIn && DadosGerais && DadosGerais->TecladoTouch())
+            if (auto *b = qobject_cast<QAbstractButton *>(AObjeto))
+                QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -135,6 +150,13 @@ Tf_LoginSecundario::Tf_LoginSecundario(TComponent *AOwner, TVariante pVariante) 
     // The touch dialog answers "no" when cancelled; the remote-deployment rename has nothing to do here.
     Btn_Cancelar->SetModalResult(lTouch ? mrNo : mrCancel);
     l->addWidget(Btn_Cancelar);
+    if (!lTouch) {
+        auto *lClique = new TCliqueAoFocar(this);
+        Btn_Confirmar->installEventFilter(lClique);
+        Btn_Cancelar->installEventFilter(lClique);
+    } else {
+        Ed_Codigo->setInputMethodHints(Qt::ImhDigitsOnly);
+    }
     if (FVariante == Dashboard2)
         for (TButton *b : {Btn_Confirmar, Btn_Cancelar}) {
             QFont f = b->font();

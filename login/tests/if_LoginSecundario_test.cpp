@@ -266,3 +266,22 @@ TEST_F(Secundario, OEstiloEscolheAVariante)
     CoresSistemaAtual().Tipo = TSysTheme_Padrao;
     EXPECT_EQ(Tf_LoginSecundario::VarianteAtual(), Tf_LoginSecundario::Classico);
 }
+
+TEST_F(Secundario, TecladoDeToqueConfirmaAoFocarOBotao)
+{
+    DadosGerais->SetTecladoTouch(true);
+    qint32 lId = 0;
+    {
+        RespostasDialogos r({[&](QWidget *w) {
+            auto *f = static_cast<Tf_LoginSecundario *>(w);
+            EXPECT_GE(f->minimumHeight(), 650);
+            f->Ed_Nome->SetText(QStringLiteral("DONO"));
+            f->Ed_Senha->SetText(QStringLiteral("DONO12"));
+            f->Btn_Confirmar->setFocus();
+        }});
+        lId = Tf_LoginSecundario::ExecuteModulo(Tf_LoginSecundario::Classico, Modulo_TfCad_Produto,
+                                                QStringLiteral("Login: ADMINISTRADOR"), QString());
+    }
+    DadosGerais->SetTecladoTouch(false);
+    EXPECT_EQ(lId, FDono);
+}
