@@ -1,6 +1,7 @@
 // Bank web services: 100 Banco do Brasil registrations to the fake bank on loopback in one
 // send (one token, one kept connection), against 100 bare POSTs of the same bodies through
-// the HTTP client; and 10,000 registration bodies built and answers read, no network.
+// the HTTP client; and 10,000 registration bodies built and answers read, no network. The
+// same 100 registrations to Inter and Santander (mutual TLS), and 10,000 Caixa envelopes.
 #include <benchmark/benchmark.h>
 
 #include <QMap>
@@ -14,6 +15,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/ws/EnderecosBoletoWS.h"
 #include "boleto/ws/TBoletoWS.h"
+#include "boleto/ws/TBoletoWSSOAP.h"
 
 namespace {
 
@@ -70,10 +72,42 @@ std::unique_ptr<TDOZuBoleto> BoletoBB(int ATitulos)
     return b;
 }
 
+// The same titles for another bank.
+std::unique_ptr<TDOZuBoleto> BoletoDe(TDOZuTipoCobranca ABanco, int ATitulos)
+{
+    auto b = BoletoBB(0);
+    b->Banco().SetTipoCobranca(ABanco);
+    auto lModelo = BoletoBB(ATitulos);
+    for (int i = 0; i < ATitulos; ++i) {
+        const TDOZuTitulo *m = lModelo->ListadeBoletos().GetObject(i);
+        TDOZuTitulo *t = b->CriarTituloNaLista();
+        t->SetDataDocumento(m->DataDocumento());
+        t->SetVencimento(m->Vencimento());
+        t->SetValorDocumento(m->ValorDocumento());
+        t->SetNossoNumero(QString::number(1000 + i));
+        t->SetNumeroDocumento(m->NumeroDocumento());
+        t->SetSeuNumero(QStringLiteral("PED-%1").arg(i));
+        t->Sacado().SetNomeSacado(m->Sacado().NomeSacado());
+        t->Sacado().SetCNPJCPF(m->Sacado().CNPJCPF());
+        t->Sacado().SetLogradouro(m->Sacado().Logradouro());
+        t->Sacado().SetNumero(m->Sacado().Numero());
+        t->Sacado().SetCidade(m->Sacado().Cidade());
+        t->Sacado().SetUF(m->Sacado().UF());
+        t->Sacado().SetCEP(m->Sacado().CEP());
+        t->SetCodigoMoraJuros(ABanco == cobSantander ? cjIsento : cjValorDia);
+    }
+    b->Configuracoes().WebService().SetAmbiente(tawsProducao);
+    return b;
+}
+
 struct TCenarioWS {
     std::unique_ptr<TFakeBanco> Fake;
+    std::unique_ptr<TFakeBanco> FakeMTLS;
     std::unique_ptr<TDOZuBoleto> Registro;
     std::unique_ptr<TDOZuBoleto> Corpos;
+    std::unique_ptr<TDOZuBoleto> Inter;
+    std::unique_ptr<TDOZuBoleto> Santander;
+    std::unique_ptr<TDOZuBoleto> Caixa;
     QList<QByteArray> CorposPost;
 };
 
@@ -89,6 +123,31 @@ TCenarioWS &CenarioWS()
             EnderecosBoletoWS::Definir(s, tawsHomologacao, r.Fake->Url());
         r.Registro = BoletoBB(Registros());
         r.Corpos = BoletoBB(Corpos());
+
+        r.Fake->Token(QStringLiteral("/oauth/v2/token"), QStringLiteral("bench"), QStringLiteral("bench-segredo"));
+        r.Fake->Operacao(QStringLiteral("/cobranca/v2/boletos"), 200,
+                         R"({"codigoBarras":"0779","linhaDigitavel":"0779","nossoNumero":"00000001000","seuNumero":"PED-0"})");
+        EnderecosBoletoWS::Definir(EnderecosBoletoWS::kInterApi, tawsProducao, r.Fake->Url());
+        r.Inter = BoletoDe(cobBancoInter, Registros());
+
+        // Santander demands the client certificate.
+        r.FakeMTLS = std::make_unique<TFakeBanco>(TTestCertificates::Padrao(), true);
+        r.FakeMTLS->ManterConexao(true);
+        r.FakeMTLS->Token(QStringLiteral("/auth/oauth/v2/token"), QStringLiteral("bench"), QStringLiteral("bench-segredo"));
+        r.FakeMTLS->Operacao(QStringLiteral("/collection_bill_management/v2/workspaces/bench/bank_slips"), 201,
+                             R"({"bankNumber":"1000","barcode":"0339","digitableLine":"0339","nominalValue":10.5})");
+        EnderecosBoletoWS::Definir(EnderecosBoletoWS::kSantanderApi, tawsProducao, r.FakeMTLS->Url());
+        r.Santander = BoletoDe(cobSantander, Registros());
+        TDOZuWebService &lSantanderWS = r.Santander->Configuracoes().WebService();
+        lSantanderWS.SetVersaoDF(QStringLiteral("V1"));
+        lSantanderWS.SetUseCertificateHTTP(true);
+        lSantanderWS.SetDadosPFX(TTestCertificates::Padrao().ClientePfx());
+        lSantanderWS.SetSenha(TTestCertificates::Padrao().ClienteSenha().toUtf8());
+        r.Santander->Cedente().CedenteWS().SetKeyUser(QStringLiteral("bench"));
+
+        r.Caixa = BoletoDe(cobCaixaEconomica, Corpos());
+        r.Caixa->Cedente().SetCodigoCedente(QStringLiteral("1234567"));
+        r.Caixa->Cedente().SetCNPJCPF(QStringLiteral("11222333000181"));
         // The reference posts the very bodies the writer builds.
         TBoletoWS ws(r.Registro.get());
         ws.SetBanco(cobBancoDoBrasilAPI);
@@ -149,6 +208,42 @@ void BM_BBCorpos10k(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_BBCorpos10k)->Unit(benchmark::kMillisecond);
 
+void BM_InterRegistro100(benchmark::State &AState)
+{
+    TCenarioWS &c = CenarioWS();
+    for (auto _ : AState) {
+        if (!c.Inter->Enviar())
+            AState.SkipWithError("registro recusado");
+    }
+}
+ZELNAR_BENCHMARK(BM_InterRegistro100)->Unit(benchmark::kMillisecond);
+
+void BM_SantanderRegistro100(benchmark::State &AState)
+{
+    TCenarioWS &c = CenarioWS();
+    for (auto _ : AState) {
+        if (!c.Santander->Enviar())
+            AState.SkipWithError("registro recusado");
+    }
+}
+ZELNAR_BENCHMARK(BM_SantanderRegistro100)->Unit(benchmark::kMillisecond);
+
+void BM_CaixaEnvelopes10k(benchmark::State &AState)
+{
+    TCenarioWS &c = CenarioWS();
+    TDOZuBoleto &b = *c.Caixa;
+    for (auto _ : AState) {
+        TBoletoWS ws(&b);
+        ws.SetBanco(cobCaixaEconomica);
+        auto *w = static_cast<TBoletoWSSOAP *>(ws.Writer());
+        for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+            w->SetTitulo(b.ListadeBoletos().GetObject(i));
+            benchmark::DoNotOptimize(w->GerarEnvelope().size());
+        }
+    }
+}
+ZELNAR_BENCHMARK(BM_CaixaEnvelopes10k)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 void PrepararBoletoWS()
@@ -164,7 +259,15 @@ void ImprimirFigurasBoletoWS(const QMap<QString, double> &ATempos)
     };
     lFigura("BM_BBRegistro100", "boleto_ws_bb_100");
     lFigura("BM_BBCorpos10k", "boleto_ws_bb_corpos_10k");
+    lFigura("BM_InterRegistro100", "boleto_ws_inter_100");
+    lFigura("BM_SantanderRegistro100", "boleto_ws_santander_100");
+    lFigura("BM_CaixaEnvelopes10k", "boleto_ws_caixa_10k");
     const double lPost = ATempos.value(QStringLiteral("BM_Post100"));
-    if (lPost > 0 && ATempos.contains(QStringLiteral("BM_BBRegistro100")))
-        std::printf("ratio boleto_ws_bb_vs_post %.2f\n", ATempos.value(QStringLiteral("BM_BBRegistro100")) / lPost);
+    const auto lRazao = [&](const char *ABenchmark, const char *ARazao) {
+        if (lPost > 0 && ATempos.contains(QLatin1String(ABenchmark)))
+            std::printf("ratio %s %.2f\n", ARazao, ATempos.value(QLatin1String(ABenchmark)) / lPost);
+    };
+    lRazao("BM_BBRegistro100", "boleto_ws_bb_vs_post");
+    lRazao("BM_InterRegistro100", "boleto_ws_inter_vs_post");
+    lRazao("BM_SantanderRegistro100", "boleto_ws_santander_vs_post");
 }

@@ -524,6 +524,9 @@ void T_DBGridConfig::LocalizarDBGridClick(QObject *Sender)
         lCampos.append({lColuna.FieldName, lColuna.Title.Caption, t,
                         f && T_LocalizarUtils::IsDateField(t) ? T_LocalizarUtils::GetDateMask(f) : QString()});
     }
+    // The popup's "Localizar" tells the dialog when the grid pages its rows, and its
+    // first search is silent on a miss and reads a decimal without its dots.
+    const bool lPopup = dynamic_cast<TMenuItem *>(Sender) != nullptr;
     TIniFile lIni(ArquivoPesquisa());
     const QString s = Secao(g);
     const QString lGuardado = lIni.ReadString(s, QStringLiteral("LOCALIZAR_CAMPO"), QString());
@@ -535,12 +538,10 @@ void T_DBGridConfig::LocalizarDBGridClick(QObject *Sender)
             if (i.FieldName == lGuardado)
                 lColuna = i.Caption;
         lModo = TStringFiltro(lIni.ReadString(s, QStringLiteral("LOCALIZAR_MODO"), QStringLiteral("0")).toInt());
-    } else if (const int lAtual = g->ColunaDaSecao(g->currentIndex().column()); lAtual >= 0) {
+    } else if (const int lAtual = g->ColunaDaSecao(g->currentIndex().column()); lPopup && lAtual >= 0) {
+        // Only the popup preselects the grid's current column; the corner link starts on the first.
         lColuna = g->Columns(lAtual).Title.Caption;
     }
-    // The popup's "Localizar" tells the dialog when the grid pages its rows, and its
-    // first search is silent on a miss and reads a decimal without its dots.
-    const bool lPopup = dynamic_cast<TMenuItem *>(Sender) != nullptr;
     const bool lPaginada = lPopup
                            && (dynamic_cast<TAbsDataSetPaginado *>(d) || dynamic_cast<TBasePesquisaPaginada *>(d->Owner()));
     auto lPrimeira = std::make_shared<bool>(true);

@@ -12,6 +12,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_HSBC.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Santander.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ std::unique_ptr<TOtr_CobBanc_InterfaceArquivo> Criar()
 // The own bank classes, in the order their codes are compared.
 constexpr TClasseArquivo kClasses[] = {
     {"341", "Itaú", &Criar<TOtr_CobBanc_IntArq_Itau>},
-    {"353", "Santander", nullptr},
-    {"033", "Santander Banespa", nullptr},
-    {"008", "Santander Meridional", nullptr},
+    {"353", "Santander", &Criar<TOtr_CobBanc_IntArq_Santander>},
+    {"033", "Santander Banespa", &Criar<TOtr_CobBanc_IntArq_SantanderBanespa>},
+    {"008", "Santander Meridional", &Criar<TOtr_CobBanc_IntArq_SantanderMeridional>},
     {"001", "Banco do Brasil", &Criar<TOtr_CobBanc_IntArq_BB>},
     {"399", "HSBC", &Criar<TOtr_CobBanc_IntArq_HSBC>},
     {"237", "Bradesco", &Criar<TOtr_CobBanc_IntArq_Bradesco>},

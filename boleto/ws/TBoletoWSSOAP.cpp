@@ -14,6 +14,23 @@
 
 using namespace UtilBoletoWS;
 
+QString SemDeclaracaoXML(const QString &ATexto)
+{
+    // A character search: the writers' messages seldom hold a declaration at all.
+    const qsizetype n = ATexto.size();
+    for (qsizetype i = ATexto.indexOf(u'<'); i >= 0 && i + 1 < n; i = ATexto.indexOf(u'<', i + 1)) {
+        if (ATexto.at(i + 1) != u'?')
+            continue;
+        const qsizetype lFim = ATexto.indexOf(QLatin1String("?>"), i);
+        if (lFim < 0)
+            return ATexto;
+        QString r = ATexto;
+        r.remove(i, lFim + 2 - i);
+        return r;
+    }
+    return ATexto;
+}
+
 TBoletoWSSOAP::TBoletoWSSOAP(TBoletoWS *ABoletoWS) : TBoletoWSClass(ABoletoWS)
 {
     FTipoRegistro = QStringLiteral("xml");
@@ -100,8 +117,10 @@ QString TBoletoWSSOAP::CalcularHash(const QString &ATexto)
 
 QString TBoletoWSSOAP::GerarRemessa()
 {
-    FGerador->ListaDeAlertas.clear();
-    FGerador->ArquivoFormatoXML.clear();
+    // A fresh writer per title: its tag path would otherwise keep every root element
+    // that carried attributes, and each alert of every later title would quote them all.
+    FGerador = std::make_unique<TGerador>();
+    FGerador->ArquivoFormatoXML.reserve(4096);
     RootElement();
     if (!FPRootElement.isEmpty())
         FGerador->wGrupo(FPRootElement);

@@ -14,6 +14,13 @@ public:
     QString GerarRemessa() override;
     bool Enviar() override;
     QString EnvelopeSoap() const { return FPEnvelopeSoap; }
+    // The request of the title at hand in its envelope, without sending it.
+    QString GerarEnvelope()
+    {
+        GerarRemessa();
+        DefinirEnvelopeSoap();
+        return FPEnvelopeSoap;
+    }
 
 protected:
     // Called once the writer is whole (a constructor cannot reach the bank's override).
@@ -46,6 +53,9 @@ protected:
     TSSLDgst FSSLDigest = dgstSHA256;
     TSSLHashOutput FSSLHashOutput = outBase64;
 };
+
+// The text without its first XML declaration ("<?" up to "?>").
+QString SemDeclaracaoXML(const QString &ATexto);
 
 // Base of the SOAP readers: the answer, decoded, goes to the XML reader and then to
 // LerRetorno of its title (LerListaRetorno when there are no titles).

@@ -388,8 +388,10 @@ void TfCns_Generica::SetLayout()
     if (lTela < lSoma)
         resize(int(lTela * 0.8), height());
     else
-        resize(std::max(lSoma + 45, 621), height());
+        resize(lSoma + 45, height());
     TPZ_Interface::SetupInterface(this);
+    if (CoresSistemaAtual().Tipo == TSysTheme_Padrao)
+        SetBorderStyle(bsToolWindow);
     ConsultaAutomatica();
 }
 
@@ -845,6 +847,10 @@ void TfCns_Generica::Pesquisar()
     FCnsConsultaInterface->SetSQL(lSQL);
     FCnsConsultaInterface->SetParametros(FParametros);
     FCnsConsulta->Abrir();
+    if (!FFiltroDataSet.trimmed().isEmpty()) {
+        ConsultaDataSet()->SetFilter(FFiltroDataSet);
+        ConsultaDataSet()->SetFiltered(true);
+    }
     if (QueryComLinhas())
         GravaPesquisaIni();
 }

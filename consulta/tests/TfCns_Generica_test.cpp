@@ -382,3 +382,101 @@ TEST(QuebraTexto, QuebraNoUltimoEspacoAntesDe90)
     EXPECT_EQ(TfCns_Generica::QuebraTexto(lSemEspaco).split(QLatin1Char('\n')).first().size(), 90);
     EXPECT_EQ(TfCns_Generica::QuebraTexto(QStringLiteral("curto")), QStringLiteral("curto"));
 }
+
+TEST_F(SearchForm, CreditoDeClientesListaSoSaldoPositivo)
+{
+    Executar(QStringLiteral("insert into CONTA_CREDITO (ID, FK_CADASTRO, ORIGEM, TIPO, VALOR) values (1, 11, 0, 0, 100)"));
+    Executar(QStringLiteral("insert into CONTA_CREDITO (ID, FK_CADASTRO, ORIGEM, TIPO, VALOR) values (2, 11, 0, 1, 30)"));
+    Executar(QStringLiteral("insert into CONTA_CREDITO (ID, FK_CADASTRO, ORIGEM, TIPO, VALOR) values (3, 13, 0, 0, 20)"));
+    Executar(QStringLiteral("insert into CONTA_CREDITO (ID, FK_CADASTRO, ORIGEM, TIPO, VALOR) values (4, 13, 0, 1, 20)"));
+    Executar(QStringLiteral("insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (1, 'Crédito', 8)"));
+    Executar(QStringLiteral("insert into PEDIDO (ID, FK_CADASTRO, STATUS) values (1, 12, 4)"));
+    Executar(QStringLiteral("insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA) "
+                            "values (1, 1, 1, 50, 1)"));
+    QStringList lLinhas;
+    TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
+        auto f = Form(c);
+        TDataSet *d = f->ConsultaDataSet();
+        for (d->First(); !d->Eof(); d->Next())
+            lLinhas << d->FieldByName(QStringLiteral("ID"))->AsString() + QLatin1Char('=') +
+                           QString::number(d->FieldByName(QStringLiteral("LKP_VALOR"))->AsFloat());
+        f->ConsultaTransaction()->Rollback();
+        return Variant();
+    };
+    EXPECT_EQ(TPZ_ConsultaComum::ClienteCredito(), 0);
+    TConsultaGenerica::Interceptador() = nullptr;
+    EXPECT_EQ(lLinhas, QStringList({QStringLiteral("11=70"), QStringLiteral("12=50")}));
+}
+
+// Every party lookup's statement opens on the program's schema, with the rows it should list.
+struct CasoLookupNoBanco {
+    const char *nome;
+    std::function<void()> lookup;
+    int linhas;
+};
+
+const CasoLookupNoBanco kLookupsNoBanco[] = {
+    {"cliente_negativado", [] { TPZ_Consulta::Cliente(QString(), true, false, true); }, 3},
+    {"transportadora3", [] { TPZ_Consulta::Transportadora3(); }, 1},
+    {"transportadora2", [] { TPZ_Consulta::Transportadora2(); }, 1},
+    {"cliente_por_endereco", [] { TPZ_Consulta::ClientePorEndereco(); }, 3},
+    {"cliente_por_endereco_mod2", [] { TPZ_Consulta::ClientePorEnderecoMod2(); }, 3},
+    {"fornecedor_externo", [] { TPZ_Consulta::FornecedorExterno(); }, 1},
+    {"empresa_conveniada", [] { TPZ_Consulta::EmpresaConveniada(); }, 1},
+    {"cnpj_liberado", [] { TPZ_Consulta::CNPJLiberado(11); }, 2},
+    {"endereco_entrega_completo", [] { TPZ_Consulta::EnderecoCompleto(11, EndTp_Entrega); }, 1},
+    {"endereco_entrega", [] { TPZ_Consulta::EnderecoEntrega(11); }, 1},
+    {"veiculo_reboque", [] { TPZ_Consulta::VeiculoReboque(); }, 1},
+    {"veiculo_tracao", [] { TPZ_Consulta::VeiculoTracao(QStringLiteral("FK_CADASTRO = 11")); }, 0},
+    {"contatos_email", [] { TPZ_ConsultaComum::CadastroEMail(QString()); }, 5},
+    {"grupo_empresas", [] { TPZ_ConsultaComum::EmpresasGrupo(); }, 1},
+    {"grupo_venda", [] { TPZ_ConsultaComum::VendaGrupo(); }, 0},
+    {"funcionario_contabilidade", [] { TPZ_ConsultaComum::FuncionarioContabilidade(QStringLiteral("X"), {CadTp_Cliente}); }, 3},
+};
+
+class LookupNoBanco : public SearchForm, public testing::WithParamInterface<CasoLookupNoBanco> {};
+
+TEST_P(LookupNoBanco, AbreEListaAsLinhasEsperadas)
+{
+    Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, TIPO, LOGRADOURO, NUMERO, "
+                            "CIDADE, UF, PAIS, FONE, DESCRICAO) values (1, 11, 0, 'RUA', 'A', 10, 'X', 'EX', 'PERU', "
+                            "'(11) 1234-5678', 'Principal')"));
+    Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, LOGRADOURO, CIDADE, UF, "
+                            "CEP, DESCRICAO) values (2, 11, 2, 'B', 'Y', 'SP', '01000-000', 'Entrega')"));
+    Executar(QStringLiteral("update CADASTRO set CHK_TRANSPORTADORA = 'S' where ID = 12"));
+    Executar(QStringLiteral("insert into CADASTRO_NEGATIVACAO (ID, FK_CADASTRO, OPERACAO, DATA_HORA) values "
+                            "(1, 11, 0, '2024-01-01 10:00')"));
+    Executar(QStringLiteral("insert into CADASTRO_CREDIARIO (ID, FK_CADASTRO, FK_EMPREGO, EMPRESA_CONVENIADA) "
+                            "values (1, 13, 12, 'S')"));
+    Executar(QStringLiteral("insert into CADASTRO_CNPJ_LIBERADO (ID, FK_CADASTRO, CNPJ) values (1, 11, '99')"));
+    Executar(QStringLiteral("insert into CADASTRO_VEICULO (ID, FK_CADASTRO, DESCRICAO, PLACA, STATUS, TIPO_VEICULO) "
+                            "values (1, 11, 'Carreta', 'ABC1D23', 0, 1)"));
+    Executar(QStringLiteral("insert into CADASTRO_GRUPO (ID, DESCRICAO, STATUS) values (1, 'Grupo', 1)"));
+    Executar(QStringLiteral("insert into EMAIL_GOOGLE_MASTER (ID, NOME) values (1, 'CONTATO')"));
+    Executar(QStringLiteral("insert into EMAIL_GOOGLE_DETALHE (ID, FK_EMAIL_GOOGLE_MASTER, TIPO, DADO) values "
+                            "(1, 1, 0, 'b@x.com')"));
+    Executar(QStringLiteral("insert into EMAIL_GOOGLE_DETALHE (ID, FK_EMAIL_GOOGLE_MASTER, TIPO, DADO) values "
+                            "(2, 1, 0, 'a@x.com')"));
+    int lLinhas = -1;
+    QString lEmail;
+    TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
+        auto f = Form(c);
+        f->Pesquisar();
+        lLinhas = Linhas(*f);
+        if (TField *e = f->ConsultaDataSet()->FindField(QStringLiteral("GOOGLE"))) {
+            for (f->ConsultaDataSet()->First(); !f->ConsultaDataSet()->Eof(); f->ConsultaDataSet()->Next())
+                if (e->AsString() == QLatin1String("S"))
+                    lEmail = f->ConsultaDataSet()->FieldByName(QStringLiteral("E_MAIL"))->AsString();
+        }
+        f->ConsultaTransaction()->Rollback();
+        return Variant();
+    };
+    GetParam().lookup();
+    TConsultaGenerica::Interceptador() = nullptr;
+    EXPECT_EQ(lLinhas, GetParam().linhas);
+    if (QString::fromUtf8(GetParam().nome) == QLatin1String("contatos_email"))
+        EXPECT_EQ(lEmail, QStringLiteral("a@x.com"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, LookupNoBanco, testing::ValuesIn(kLookupsNoBanco),
+                         [](const auto &info) { return std::string(info.param.nome); });

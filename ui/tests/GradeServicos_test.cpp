@@ -340,14 +340,20 @@ TEST_F(GradeServicos, ThePopupSearchOfAPagedGridShowsTheDialogsPagingNotice)
     };
     for (const Caso &c : {Caso{&lFonte, lItem, true}, Caso{&lFonte, FGrade, false}, Caso{&FFonte, lItem, false}}) {
         FGrade->SetDataSource(c.fonte);
+        TIniFile(T_DBGridConfig::ArquivoPesquisa()).EraseSection(QStringLiteral("TfClientesGrd_Dados"));
+        FGrade->setCurrentIndex(FGrade->model()->index(0, 1));
         bool lAviso = !c.aviso;
+        QString lColuna;
         RespostasDialogos r({[&](QWidget *w) {
             lAviso = !w->findChild<TLabel *>(QStringLiteral("Lbl_AvisoPaginacao"))->isHidden();
+            lColuna = static_cast<TfCns_Localizar *>(w)->CmbBox_FiltrarPor->currentText();
             Tecla(w, Qt::Key_Escape);
         }});
         T_DBGridConfig::LocalizarDBGridClick(c.sender);
         EXPECT_EQ(r.Atendidos(), 1);
         EXPECT_EQ(lAviso, c.aviso);
+        // Nothing remembered: the popup opens on the grid's current column, the link on the first.
+        EXPECT_EQ(lColuna, c.sender == FGrade ? QStringLiteral("Código") : QStringLiteral("Nome"));
     }
     FGrade->SetDataSource(&FFonte);
 }

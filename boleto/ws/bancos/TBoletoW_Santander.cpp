@@ -68,13 +68,7 @@ void TBoletoW_Santander::RootElement()
 
 void TBoletoW_Santander::DefinirEnvelopeSoap()
 {
-    QString lMensagem = FPDadosMsg;
-    const qsizetype lInicio = lMensagem.indexOf(QStringLiteral("<?"));
-    if (lInicio >= 0) {
-        const qsizetype lFim = lMensagem.indexOf(QStringLiteral("?>"), lInicio);
-        if (lFim >= 0)
-            lMensagem.remove(lInicio, lFim + 2 - lInicio);
-    }
+    const QString lMensagem = SemDeclaracaoXML(FPDadosMsg);
     const QString &P = FPSoapVersion;
     FPEnvelopeSoap = u'<' + P + QStringLiteral(":Envelope ") + FPSoapEnvelopeAtributtes + u'>' + u'<' + P +
                      QStringLiteral(":Header/><") + P + QStringLiteral(":Body>") + lMensagem + QStringLiteral("</") + P +
