@@ -26,13 +26,16 @@
 #include "uT_ErrorReporter.h"
 #include "uT_LogSistema.h"
 #include "login/bPZ_ControleUsuario.h"
-#include "login/forms/if_LoginSecundario.h"
+#include "login/forms/RegistrarFormulariosLogin.h"
+#include "consulta/forms/uT_ConsultaFormularios.h"
+#include "consulta/uT_ConsultaGenerica.h"
 #include "uT_EMail.h"
 #include "login/forms/uT_Login.h"
 #include "login/uT_LoginCredencialAutomatica.h"
 #include "uT_ModulosSistema.h"
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
+#include "produto/forms/RegistrarFormulariosProduto.h"
 #include "uT_TipoComumException.h"
 #include "principal/forms/if_Main.h"
 #include "principal/forms/if_SearchMenuCentral.h"
@@ -99,6 +102,8 @@ void Finalizar()
     if (gOuvinteLoadIni >= 0)
         TEventoLoadIni::Remover(gOuvinteLoadIni);
     gOuvinteLoadIni = -1;
+    // Cached search forms hold transactions of the default database.
+    TConsultaGenerica::FINALIZAR();
     TDM_LoadImages::FINALIZAR();
     // The loader thread may be running: it stops before the application goes.
     T_DBLoaderDef::FINALIZAR();
@@ -150,7 +155,11 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     TOtr_GlobalSearchMenu::SetFabricaJanela(
         [](TComponent *pDono) -> QObject * { return TComponent::Create<TfOtr_SearchMenuCentral>(pDono); });
     TPermissaoPadrao::INICIALIZAR();
-    Tf_LoginSecundario::Registrar();
+    // The password change known by class name, the secondary login and the toolbar guard.
+    RegistrarFormulariosLogin();
+    TConsultaGenerica::INICIALIZAR();
+    RegistrarFormulariosConsulta();
+    RegistrarFormulariosProduto();
     T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,
                                             int pIndice) { return T_Login::Login(pTipo, LgnTabela, pUsuario, pSenha, pIndice); });

@@ -21,6 +21,11 @@ void PrepararBoletoBancos();
 void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos);
 // The own CNAB layer's figures (bench_boleto_proprio.cpp).
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
+// Safra's files and the code tables' lookups (bench_boleto_codigos.cpp).
+void ImprimirFigurasBoletoCodigos(const QMap<QString, double> &ATempos);
+// The bank web services' figures (bench_boleto_ws.cpp).
+void PrepararBoletoWS();
+void ImprimirFigurasBoletoWS(const QMap<QString, double> &ATempos);
 
 namespace {
 
@@ -274,6 +279,7 @@ int main(int argc, char **argv)
     Cenario();
     CenarioRetorno();
     PrepararBoletoBancos();
+    PrepararBoletoWS();
     TColetor lColetor;
     ZelnarBench::Executar(&lColetor);
     for (const TFigura &f : kFiguras)
@@ -286,5 +292,7 @@ int main(int argc, char **argv)
     }
     ImprimirFigurasBoletoBancos(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
+    ImprimirFigurasBoletoCodigos(lColetor.Tempos);
+    ImprimirFigurasBoletoWS(lColetor.Tempos);
     return ZelnarBench::Resultado();
 }

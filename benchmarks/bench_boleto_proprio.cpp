@@ -1,6 +1,7 @@
 // The own CNAB layer: Itaú CNAB 400 and 240 remittances of 10,000 titles and the CNAB 240
-// return of the same titles; the CNAB 240 remittances of Caixa and Sicredi and a Sicoob
-// return of as many titles; each against copying the same bytes.
+// return of the same titles; the CNAB 240 remittances of Caixa, Santander (with the PIX
+// segment) and Sicredi and a Sicoob return of as many titles; each against copying the same
+// bytes.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "ZelnarBench.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Santander.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 
@@ -137,7 +139,7 @@ struct TCenarioBanco {
     TOtr_CobBanc_Controle Controle;
     QStringList Remessa240, Retorno240;
 
-    explicit TCenarioBanco(const char *ABanco)
+    explicit TCenarioBanco(const char *ABanco, void (*APreparar)(TOtr_CobBanc_TiTulo &, int) = nullptr)
     {
         Controle.SetNumeroArquivo(42);
         Controle.SetDataArquivo(EncodeDateTime(2025, 2, 11, 8, 30, 15, 0));
@@ -145,6 +147,8 @@ struct TCenarioBanco {
         Controle.Titulos().Reservar(TitulosProprio());
         for (int i = 0; i < TitulosProprio(); ++i)
             Controle.Titulos().Add(TituloDoBanco(i, ABanco));
+        for (int i = 0; APreparar && i < TitulosProprio(); ++i)
+            APreparar(Controle.Titulos().GetItem(i), i);
         TBanco b;
         b.GerarRemessa(Controle, Remessa240);
         Retorno240 = RetornoDe(Remessa240);
@@ -176,6 +180,19 @@ TCenarioBanco<TOtr_CobBanc_IntArq_Caixa> &CenarioCaixa()
 TCenarioBanco<TOtr_CobBanc_IntArq_Sicredi> &CenarioSicredi()
 {
     static TCenarioBanco<TOtr_CobBanc_IntArq_Sicredi> lCenario("748");
+    return lCenario;
+}
+
+// Every Santander title with its PIX segment Y-03.
+TCenarioBanco<TOtr_CobBanc_IntArq_Santander> &CenarioSantander()
+{
+    static TCenarioBanco<TOtr_CobBanc_IntArq_Santander> lCenario("353", [](TOtr_CobBanc_TiTulo &t, int i) {
+        t.SetCarteira(QStringLiteral("101"));
+        t.SetCodigoTransmicao(QStringLiteral("432100123456789"));
+        t.SetGeracaoPix(true);
+        t.SetTipoChavePix(TCobBancChvPx_Email);
+        t.SetChavePix(QStringLiteral("cobranca%1@zelnar.com.br").arg(i % 7));
+    });
     return lCenario;
 }
 
@@ -287,6 +304,20 @@ void BM_CopiaRemessa240Sicredi(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_CopiaRemessa240Sicredi)->Unit(benchmark::kMillisecond);
 
+void BM_ProprioRemessa240Santander10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CenarioSantander().Remessa();
+}
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Santander10k)->Unit(benchmark::kMillisecond);
+
+void BM_CopiaRemessa240Santander(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioSantander().Remessa240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRemessa240Santander)->Unit(benchmark::kMillisecond);
+
 void BM_ProprioRetorno240Sicoob10k(benchmark::State &AState)
 {
     for (auto _ : AState)
@@ -310,6 +341,7 @@ void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos)
     CenarioCaixa();
     CenarioSicredi();
     CenarioSicoob();
+    CenarioSantander();
     struct TLinha {
         const char *Benchmark, *Referencia, *Figura;
         std::function<void()> Operacao;
@@ -322,6 +354,8 @@ void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos)
          [] { CenarioCaixa().Remessa(); }},
         {"BM_ProprioRemessa240Sicredi10k", "BM_CopiaRemessa240Sicredi", "boleto_proprio_sic240_10k",
          [] { CenarioSicredi().Remessa(); }},
+        {"BM_ProprioRemessa240Santander10k", "BM_CopiaRemessa240Santander", "boleto_proprio_st240_10k",
+         [] { CenarioSantander().Remessa(); }},
         {"BM_ProprioRetorno240Sicoob10k", "BM_CopiaRetorno240Sicoob", "boleto_proprio_sicoobret240_10k",
          [] { CenarioSicoob().LerRetorno(); }},
     };

@@ -32,18 +32,18 @@ TAbsDataBase &Base()
 {
     static std::unique_ptr<TAbsDataBase> lBase = [] {
         auto b = BenchFirebird::ConectarBase(BenchFirebird::CaminhoBase(QStringLiteral("entidade.fdb")));
-        b->ExecuteSQL(nullptr, QStringLiteral("create table PEDIDO (ID integer not null primary key, "
+        b->ExecuteSQL(nullptr, QStringLiteral("create table VENDA (ID integer not null primary key, "
                                               "NUMERO varchar(20), TOTAL numeric(18,2), ATIVO D_SIM_NAO)"));
         b->ExecuteSQL(nullptr, QStringLiteral(
                                    "create table PEDIDO_ITEM (ID integer not null primary key, "
-                                   "FK_PEDIDO integer not null references PEDIDO (ID), PRODUTO varchar(40), "
+                                   "FK_PEDIDO integer not null references VENDA (ID), PRODUTO varchar(40), "
                                    "UNIDADE varchar(6), QTDE numeric(18,4), VALOR numeric(18,2), "
                                    "DESCONTO numeric(18,2), TOTAL numeric(18,2), ENTREGA date, OBS varchar(60))"));
-        b->ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_PEDIDO"));
+        b->ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_VENDA"));
         b->ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_PEDIDO_ITEM"));
         TAbsTransaction t(b.get());
         t.StartTransaction();
-        b->ExecuteSQL(&t, QStringLiteral("insert into PEDIDO values (1, 'P-1', 0, 'S')"));
+        b->ExecuteSQL(&t, QStringLiteral("insert into VENDA values (1, 'P-1', 0, 'S')"));
         TAbsSQL s(&t);
         s.SQL().SetText(QStringLiteral("insert into PEDIDO_ITEM values (:ID, 1, :PRODUTO, 'UN', :QTDE, :VALOR, 0, "
                                        ":TOTAL, current_date, 'sem observação')"));
@@ -69,11 +69,11 @@ protected:
     void CreateBefore() override
     {
         TBaseSistema::CreateBefore();
-        DefTabela().TableName = QStringLiteral("PEDIDO");
-        DefTabela().Generator = QStringLiteral("GEN_PEDIDO");
+        DefTabela().TableName = QStringLiteral("VENDA");
+        DefTabela().Generator = QStringLiteral("GEN_VENDA");
         DefTabela().GeneratorField = QStringLiteral("ID");
         SetPrimaryKeys({QStringLiteral("ID")});
-        DefTabela().SQL_Select = QStringLiteral("select * from PEDIDO where ID = :ID");
+        DefTabela().SQL_Select = QStringLiteral("select * from VENDA where ID = :ID");
     }
 };
 

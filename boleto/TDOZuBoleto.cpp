@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cstring>
+
 #include "SysUtils.h"
 #include "Windows1252.h"
 #include "boleto/EDOZuBoleto.h"
@@ -282,44 +284,17 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
     TDOZuBancoClass &lBanco = FBanco->BancoClass();
     TStringList lLinhas;
     TProblemasCnab lProblemas;
-    {
-        TColetaProblemas lColeta(lBanco, lProblemas);
-        // A title is large and read once: the next one is fetched while this one is written.
-        const int lQuantidade = FListadeBoletos.Count();
-        const auto lBuscarProximo = [&](int i) {
-            if (i + 1 >= lQuantidade)
-                return;
-            const char *p = reinterpret_cast<const char *>(FListadeBoletos.GetObject(i + 1));
-            for (std::size_t b = 0; b < sizeof(TDOZuTitulo); b += 64)
-                __builtin_prefetch(p + b);
-        };
-        if (FLayoutRemessa == c240) {
-            lLinhas.Add(FBanco->GerarRegistroHeader240(ANumeroRemessa));
-            for (int i = 0; i < lQuantidade; ++i) {
-                lBuscarProximo(i);
-                lLinhas.Add(FBanco->GerarRegistroTransacao240(*FListadeBoletos.GetObject(i)));
-            }
-            lLinhas.Add(FBanco->GerarRegistroTrailler240(lLinhas));
-        } else {
-            FBanco->GerarRegistroHeader400(ANumeroRemessa, lLinhas);
-            for (int i = 0; i < lQuantidade; ++i) {
-                lBuscarProximo(i);
-                FBanco->GerarRegistroTransacao400(*FListadeBoletos.GetObject(i), lLinhas);
-            }
-            FBanco->GerarRegistroTrailler400(lLinhas);
-        }
-    }
-    if (!lProblemas.Vazio())
-        throw EDOZuBoleto(lProblemas.Texto(QStringLiteral("Remessa não gerada. Corrija os dados abaixo:")));
 
     // Line by line into the file's bytes: each line in the code page (or without accents), its
-    // length checked on what is written, whatever a bank's writer appended.
+    // length checked on what is written, whatever a bank's writer appended. Each title's lines
+    // are narrowed as soon as they are written, while they are still in the cache; the list
+    // keeps them for the writers that read lines already written.
+    const int lQuantidade = FListadeBoletos.Count();
     const int lTamanho = FLayoutRemessa == c240 ? 240 : 400;
-    qsizetype lTotal = 0;
-    for (int i = 0; i < lLinhas.Count(); ++i)
-        lTotal += lLinhas.Strings(i).size() + 2;
+    int lLiberadas = 0;
     QByteArray lBytes;
-    lBytes.reserve(lTotal);
+    // Room for four records a title: pages never written are never touched.
+    lBytes.reserve(qsizetype(lQuantidade + 2) * 4 * (lTamanho + 2));
     QStringList lErradas;
     int lNumero = 0;
     // Latin-1 text without C1 controls has the same bytes in the code page.
@@ -371,18 +346,95 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
             lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(n);
         lBytes += "\r\n";
     };
-    for (int i = 0; i < lLinhas.Count(); ++i) {
-        // The CNAB 240 writers join their records with CR LF.
-        const QString lEntrada = lLinhas.Strings(i);
-        const QStringView v(lEntrada);
-        qsizetype lDe = 0;
-        for (qsizetype j = lDe; (j = v.indexOf(u'\r', j)) >= 0; ++j)
-            if (j + 1 < v.size() && v.at(j + 1) == u'\n') {
-                lAcrescentar(v.mid(lDe, j - lDe));
-                lDe = ++j + 1;
+    int lEstreitadas = 0;
+    // Writers read the count of lines and the last one (a trailer's sequence, a last record
+    // completed); the text of earlier lines, once in the file, is let go, so the few lines
+    // alive stay in the cache.
+    const auto lLiberarAnteriores = [&] {
+        for (int k = lLiberadas; k < lEstreitadas - 1; ++k)
+            lLinhas.SetStrings(k, QString());
+        lLiberadas = std::max(lLiberadas, lEstreitadas - 1);
+    };
+    const auto lConferir = [&](qsizetype ATamanhoLinha) {
+        ++lNumero;
+        if (ATamanhoLinha != lTamanho && !(lTamanho == 400 && ATamanhoLinha == 444))
+            lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(ATamanhoLinha);
+    };
+    // The lines written since the last call, each split where a writer joined records with CR LF.
+    const auto lEstreitarNovas = [&] {
+        for (; lEstreitadas < lLinhas.Count(); ++lEstreitadas) {
+            const QString lEntrada = lLinhas.Strings(lEstreitadas);
+            // An entry whose characters are their own bytes (plain ASCII, or Latin-1 when accents
+            // are kept), nearly every one, is narrowed whole, its CR LF with it; then only the
+            // lines' lengths are checked on the bytes.
+            const qsizetype lInicio = lBytes.size();
+            lBytes.resize(lInicio + lEntrada.size());
+            if (FRemoveAcentosArqRemessa ? EstreitarAsciiCnab(lEntrada, lBytes.data() + lInicio)
+                                         : EstreitarLatin1Cnab(lEntrada, lBytes.data() + lInicio)) {
+                const char *b = lBytes.constData() + lInicio;
+                const qsizetype n = lEntrada.size();
+                qsizetype lDe = 0;
+                for (qsizetype j = 0; j < n;) {
+                    const void *r = std::memchr(b + j, '\r', std::size_t(n - j));
+                    if (!r)
+                        break;
+                    j = static_cast<const char *>(r) - b;
+                    if (j + 1 < n && b[j + 1] == '\n') {
+                        lConferir(j - lDe);
+                        lDe = j + 2;
+                        j = lDe;
+                    } else {
+                        ++j;
+                    }
+                }
+                lConferir(n - lDe);
+                lBytes += "\r\n";
+                continue;
             }
-        lAcrescentar(v.mid(lDe));
+            lBytes.resize(lInicio);
+            const QStringView v(lEntrada);
+            qsizetype lDe = 0;
+            for (qsizetype j = lDe; (j = v.indexOf(u'\r', j)) >= 0; ++j)
+                if (j + 1 < v.size() && v.at(j + 1) == u'\n') {
+                    lAcrescentar(v.mid(lDe, j - lDe));
+                    lDe = ++j + 1;
+                }
+            lAcrescentar(v.mid(lDe));
+        }
+    };
+    {
+        TColetaProblemas lColeta(lBanco, lProblemas);
+        // A title is large and read once: the next one is fetched while this one is written.
+        const auto lBuscarProximo = [&](int i) {
+            if (i + 1 >= lQuantidade)
+                return;
+            const char *p = reinterpret_cast<const char *>(FListadeBoletos.GetObject(i + 1));
+            for (std::size_t b = 0; b < sizeof(TDOZuTitulo); b += 64)
+                __builtin_prefetch(p + b);
+        };
+        if (FLayoutRemessa == c240) {
+            lLinhas.Add(FBanco->GerarRegistroHeader240(ANumeroRemessa));
+            for (int i = 0; i < lQuantidade; ++i) {
+                lBuscarProximo(i);
+                lLinhas.Add(FBanco->GerarRegistroTransacao240(*FListadeBoletos.GetObject(i)));
+                lEstreitarNovas();
+                lLiberarAnteriores();
+            }
+            lLinhas.Add(FBanco->GerarRegistroTrailler240(lLinhas));
+        } else {
+            FBanco->GerarRegistroHeader400(ANumeroRemessa, lLinhas);
+            for (int i = 0; i < lQuantidade; ++i) {
+                lBuscarProximo(i);
+                FBanco->GerarRegistroTransacao400(*FListadeBoletos.GetObject(i), lLinhas);
+                lEstreitarNovas();
+                lLiberarAnteriores();
+            }
+            FBanco->GerarRegistroTrailler400(lLinhas);
+        }
+        lEstreitarNovas();
     }
+    if (!lProblemas.Vazio())
+        throw EDOZuBoleto(lProblemas.Texto(QStringLiteral("Remessa não gerada. Corrija os dados abaixo:")));
     if (!lErradas.isEmpty())
         throw EDOZuBoleto(QStringLiteral("Remessa não gerada: o layout CNAB %1 exige linhas de %1 caracteres.")
                               .arg(lTamanho) +
@@ -535,9 +587,9 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
 
 // --- bank web service
 
-std::unique_ptr<TBoletoWS> TDOZuBoleto::CriarBoletoWS()
+std::unique_ptr<TBoletoWSInterface> TDOZuBoleto::CriarBoletoWS()
 {
-    std::unique_ptr<TBoletoWS> lWS = FabricaBoletoWS ? FabricaBoletoWS(*this) : nullptr;
+    std::unique_ptr<TBoletoWSInterface> lWS = FabricaBoletoWS ? FabricaBoletoWS(*this) : nullptr;
     if (!lWS)
         throw EDOZuBoleto(QStringLiteral("Nenhum serviço web de boleto disponível para o banco %1").arg(FBanco->Nome()));
     return lWS;
@@ -548,7 +600,7 @@ bool TDOZuBoleto::Enviar()
     if (FConfiguracoes->WebService().Operacao() != tpConsulta && FListadeBoletos.IsEmpty())
         throw EDOZuBoleto(QStringLiteral("Lista de Boletos está vazia"));
     ChecarDadosObrigatorios();
-    const std::unique_ptr<TBoletoWS> lWS = CriarBoletoWS();
+    const std::unique_ptr<TBoletoWSInterface> lWS = CriarBoletoWS();
     FListaConsultaRetornoWeb.Clear();
     try {
         return lWS->Enviar();

@@ -17,7 +17,7 @@
 #include "boleto/TDOZuCedente.h"
 #include "boleto/TDOZuListaObjetos.h"
 #include "boleto/TDOZuTitulo.h"
-#include "boleto/ws/TBoletoWS.h"
+#include "boleto/TBoletoWSInterface.h"
 
 class QIODevice;
 
@@ -161,7 +161,7 @@ private:
     QString MontarIni(const QString &AInicial, bool SomenteConfig);
     // The remittance as bytes, after every check.
     QByteArray MontarRemessa(int ANumeroRemessa);
-    std::unique_ptr<TBoletoWS> CriarBoletoWS();
+    std::unique_ptr<TBoletoWSInterface> CriarBoletoWS();
     TDOZuBoletoFCClass &ExigirImpressao() const;
     // Runs AAcao with the print component's index set to AIndice, then restores it.
     template <typename TAcao>

@@ -29,6 +29,10 @@ TBasePesquisaCursor::TBasePesquisaCursor(TBaseOwner AOwner, TAbsDataBase *pBase,
     : TBase(AOwner, pBase), FQuery(std::make_unique<TAbsQuery>(Transaction())), FDtSet(std::move(pDtSet)),
       FDtSrc(std::make_unique<TAbsDtSrc>())
 {
+    // The record set's owner is the search, so whoever holds only the record set
+    // (a grid's title click, the grid search) reaches the search behind it. The
+    // member still frees it, and freeing takes it out of the owner's list first.
+    InsertComponent(FDtSet.get());
 }
 
 TBasePesquisaCursor::~TBasePesquisaCursor()
@@ -131,6 +135,7 @@ void TBasePesquisaCursor::Abrir()
             ExecutarBlocoAntes(lSQL);
             // The block stays in the text: to the server it is a comment.
             FQuery->SQL().SetText(lSQL);
+            AtribuirParametros(*FQuery);
             FQuery->Open();
             TAbsLoader::CriarEstruturaDe(*FQuery, Transaction(), lSQL, FDtSet.get());
             TAbsLoader::CopiarLinhasDe(*FQuery, FDtSet.get());

@@ -7,6 +7,7 @@
 class TAbsDtSrc;
 class TAbsMemDataSet;
 class TAbsQuery;
+class TAbsStatement;
 class TDataSet;
 
 // The base of the read-only searches: the descendant gives the SQL text and its
@@ -34,6 +35,9 @@ public:
     virtual QString RetornaSQL() = 0;
     virtual QString RetornaFiltro() = 0;
     virtual void LimpaFiltro() = 0;
+    // Binds the values of the `:NAME` parameters of the text just set on a statement
+    // of this search (the query, a page of it, its count); nothing by default.
+    virtual void AtribuirParametros(TAbsStatement &pStatement) { (void)pStatement; }
     // After construction and after every close.
     virtual void AoFechar() {}
     // The display format of the numeric columns, from their table's decimal places.

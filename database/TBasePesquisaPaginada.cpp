@@ -263,6 +263,7 @@ void TBasePesquisaPaginada::CarregarTodos()
     try {
         FQuery->Close();
         FQuery->SQL().SetText(FSQLPaginacaoBase);
+        AtribuirParametros(*FQuery);
         FQuery->Open();
         PrepararDtSetPaginado();
         FPaginacaoOffset = CopiarLinhas();
@@ -281,6 +282,7 @@ void TBasePesquisaPaginada::CarregarPagina()
     const int lLinhaAtual = FDtSetPaginado->Active() ? FDtSetPaginado->RecNo() : 0;
     FQuery->Close();
     FQuery->SQL().SetText(MontarSQLPaginacao(FSQLPaginacaoBase, FPaginacaoTamanho, FPaginacaoOffset));
+    AtribuirParametros(*FQuery);
     FQuery->Open();
     if (!FDtSetPaginado->Active())
         PrepararDtSetPaginado();
@@ -410,6 +412,7 @@ int TBasePesquisaPaginada::QuantidadeRegistros()
     TAbsQuery lContagem(Transaction());
     try {
         lContagem.SQL().SetText(MontarSQLContagem(lSQL));
+        AtribuirParametros(lContagem);
         lContagem.Open();
         const int lResultado = lContagem.Eof() ? 0 : lContagem.Field(0).AsInteger();
         lContagem.Close();

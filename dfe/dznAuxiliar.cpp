@@ -66,6 +66,22 @@ QString CodigoUFParaSiglaAux(int ACodigo)
 QString FiltrarTextoXML(bool ARetirarEspacos, const QString &ATexto, bool ARetirarAcentos,
                         bool ASubstituirQuebras, const QString &AQuebraLinha)
 {
+    // Most values are plain printable ASCII with nothing to escape, no line break and no
+    // double blank: every step below would leave them as they are.
+    const auto lSimples = [](const QString &AValor) {
+        QChar lAnterior;
+        for (const QChar c : AValor) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || u > 0x7E || u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\'' ||
+                (u == u' ' && lAnterior == u' '))
+                return false;
+            lAnterior = c;
+        }
+        return true;
+    };
+    if (lSimples(ATexto))
+        return Trim(ATexto);
+
     QString Result = ATexto;
     if (ARetirarAcentos)
         Result = RetirarAcentos(Result);

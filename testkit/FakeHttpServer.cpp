@@ -122,6 +122,10 @@ TFakeHttpServer::TFakeHttpServer(const TTestCertificates &pCertificados, bool pE
         const QByteArray ca = pCertificados.CAArquivo().toLocal8Bit();
         SSL_CTX_load_verify_locations(ctx, ca.constData(), nullptr);
         SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+        // A client resuming its TLS session on a new connection (as the HTTP client does)
+        // is refused with an internal error unless the sessions carry a context.
+        static const unsigned char kContexto[] = "zelnar-fake";
+        SSL_CTX_set_session_id_context(ctx, kContexto, sizeof kContexto - 1);
     }
     FContexto = ctx;
     Iniciar();

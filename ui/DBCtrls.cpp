@@ -129,9 +129,10 @@ TRzDBComboBox::TRzDBComboBox(TComponent *AOwner, QWidget *AParent) : TRzComboBox
         FMostrando = true;
         const QString lTexto = f ? f->Text() : QString();
         const int i = findText(lTexto);
-        if (isEditable())
-            setEditText(lTexto);
+        // An editable box shows a value its list lacks: choosing no item would clear the text.
         setCurrentIndex(i);
+        if (isEditable() && i < 0)
+            setEditText(lTexto);
         FMostrando = false;
     };
     FDataLink.OnUpdateData = [this] {

@@ -98,6 +98,27 @@ void TDBGrid::ColunasAlteradas()
         Atualizar();
 }
 
+bool TDBGrid::ColunaSomenteLeitura(int AIndex) const
+{
+    if (AIndex < 0 || AIndex >= FColumns.size())
+        return true;
+    if (FReadOnly || FColumns.at(AIndex).ReadOnly)
+        return true;
+    TField *f = CampoDaColuna(AIndex);
+    return f && f->ReadOnly();
+}
+
+bool TDBGrid::edit(const QModelIndex &AIndex, EditTrigger ATrigger, QEvent *AEvent)
+{
+    // A read-only column of an editable grid opens no editor.
+    if (AIndex.isValid() && ATrigger != QAbstractItemView::NoEditTriggers && !FColumns.isEmpty()) {
+        const int c = ColunaDaSecao(AIndex.column());
+        if (c >= 0 && FColumns.at(c).ReadOnly)
+            return false;
+    }
+    return TControlBase<QTableView>::edit(AIndex, ATrigger, AEvent);
+}
+
 int TDBGrid::ColunaDaSecao(int ASecao) const
 {
     if (!FDataLink || !FDataLink->DataSource())

@@ -32,6 +32,7 @@ struct TColumn {
     QString FieldName;
     int Width = 64;
     bool Visible = true;
+    bool ReadOnly = false;
     TColumnTitle Title;
 };
 
@@ -69,6 +70,9 @@ public:
     int ColunaDaSecao(int ASecao) const;
     // The field of a grid column in the bound data set (nullptr: none).
     TField *CampoDaColuna(int AIndex) const;
+    // A column the operator cannot edit: its own flag, the grid's, or its field's.
+    bool ColunaSomenteLeitura(int AIndex) const;
+    using QAbstractItemView::edit;
 
     // The columns' fields are shown, in the columns' order; without columns, every visible field.
     TDataSource *DataSource() const;
@@ -88,6 +92,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *AEvent) override;
     void keyPressEvent(QKeyEvent *AEvent) override;
     void focusOutEvent(QFocusEvent *AEvent) override;
+    bool edit(const QModelIndex &AIndex, EditTrigger ATrigger, QEvent *AEvent) override;
 
 private:
     void AplicarOpcoes();

@@ -264,8 +264,4 @@ bool TPZ_Interface::HelpActive(quint16, qintptr, bool &CallHelp)
     return false;
 }
 
-void TPZ_Interface::MultLinksInModal(TForm *)
-{
-    // The dynamic link labels register here to hide while their dialog is modal;
-    // a dialog without them has nothing to do.
-}
+

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QFont>
+#include <QSize>
 #include <QJsonDocument>
 #include <exception>
 #include <QList>
@@ -159,8 +161,21 @@ public:
     static void FormSemBorda(QWidget *Sender);
     static bool IsFormNameInMenuRec(const QString &pFormName);
     static bool HelpActive(quint16 Command, qintptr Data, bool &CallHelp);
-    // Hides the dialog's dynamic link labels while it runs modal.
-    static void MultLinksInModal(TForm *pForm);
+    // Hides the link labels of a form while it runs modal (those of its frames
+    // too), shows the form's own again when it runs normally.
+    static void MultLinksInModal(TComponent *pComponente);
+    // Re-places every link icon of the form beside the control it serves.
+    static void FixAllIconPosition(TForm *pForm);
+    // Opens, through the main window's menus, the registration screen of that
+    // class name (any case) and loads record pValue into it.
+    static void OpenFormSetLink(const QString &pFormName, int pValue, const Variant &pTipo);
+    // The size a text takes in a font: one line when pMaxWidth < 1, else wrapped at it.
+    static QSize MeasureText(const TFont &pFont, const QString &pText, int pMaxWidth);
+    static QSize MeasureText(const QFont &pFont, const QString &pText, int pMaxWidth);
+    // Dragging a control with the left button drags the form that owns it.
+    static void MovimentarFormMouseDown(QObject *Sender, QMouseEvent *Event);
+    // Whether a form of that class (or a descendant) exists in the application.
+    static bool FormCreated(const QMetaObject *pFormClass);
 
     // ---- Interface set-up of forms and components ----
     // A form or frame (a TForm, or a component that owns others): the full set-up,

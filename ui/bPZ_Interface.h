@@ -126,6 +126,21 @@ public:
 };
 bool EhComponenteAuxiliar(TComponent *pComponent);
 
+// Where a link icon sits beside the control it decorates, by the kind of link:
+// calendar icons inside their edit's right edge, the lookup and dynamic links
+// (the "link labels" a modal dialog hides) and the analysis and tracking links
+// at their caption label's right end.
+enum TPosicaoLinkIcone { plCalendario, plRotulo, plAnalise, plAnaliseDB, plRastreio };
+
+// The link icon classes of the links units derive from this, so the framework
+// can re-place them and hide them in modal dialogs without knowing each class.
+class TLinkIcone : public TComponenteAuxiliar {
+public:
+    virtual TPosicaoLinkIcone PosicaoLinkIcone() const = 0;
+    // The edit (calendar links) or the caption label (the others) the icon serves.
+    virtual QWidget *ControleDecorado() const = 0;
+};
+
 // Forms that never get the options link of child windows.
 class IFormSemOpcoesLink {
 public:

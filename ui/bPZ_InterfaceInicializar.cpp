@@ -98,8 +98,10 @@ void TPZ_Interface::INICIALIZAR()
     EtapasSetup().CarregaConfigGrid = &T_DBGridConfig::CarregaConfigGrid;
     EtapasSetup().MenuItemConfiguraDBGridClick = &T_DBGridConfig::MenuItemConfiguraDBGridClick;
     EtapasSetup().GridCopy = &T_DBGridConfig::GridCopy;
+    EtapasSetup().MovimentarFormMouseDown = &TPZ_Interface::MovimentarFormMouseDown;
     EtapasSetup().LocalizarDBGridClick = &T_DBGridConfig::LocalizarDBGridClick;
     EtapasSetup().MenuItemExportaDBGridClick = &TOtr_ExportarDadosClass::MenuItemExportaDBGridClick;
+    EtapasSetup().MenuItemExportaCxGridClick = &TOtr_ExportarDadosClass::MenuItemExportaCxGridClick;
     EtapasSetup().CriarLinksGrid = &T_ButtonGridLink::CreateComponentsTask;
     EtapasCreateForm().FinalizarLinksPendentes = &T_ButtonGridLink::FinalizarComponentes;
 

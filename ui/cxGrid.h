@@ -74,6 +74,9 @@ public:
     TcxGridDataController &DataController() { return FDataController; }
     TGridDataLink *DataLink() const { return FDataLink; }
     virtual QWidget *WidgetDaView() = 0;
+    // What the grid's export writes: the fields shown, in order, and their captions.
+    QStringList CamposExportados() const { return CamposVisiveis(); }
+    QString TituloExportado(const QString &AFieldName) const { return TituloDoCampo(AFieldName); }
 
 protected:
     TcxCustomGridView() : FDataController(this) {}

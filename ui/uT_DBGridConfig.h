@@ -49,6 +49,18 @@ public:
     // The configuration dialog (from the link or the popup item "Configurar").
     static void MenuItemConfiguraDBGridClick(QObject *Sender);
 
+    // The editable-grid variant: only read-only columns are configured, none is
+    // added, removed or moved; every line is stored, shown or not.
+    static QString SecaoEditavel(TDBGrid *pGrid);
+    static QList<TLinhaConfigGrid> LinhasConfiguracaoEditavel(TDBGrid *pGrid);
+    static void SalvarConfigGridEditavel(TDBGrid *pGrid, const QList<TLinhaConfigGrid> &pLinhas);
+    static void RestaurarConfigGridEditavel(TDBGrid *pGrid);
+    // Titles, widths, alignments and visibility of the read-only columns; "Erro ao
+    // Carregar Configurações da Grid" on failure.
+    static bool CarregaConfigGridEditavel(TDBGrid *pGrid);
+    // Sender: a popup menu item owned by the grid.
+    static void MenuItemConfiguraDBGridEditavelClick(QObject *Sender);
+
     // Titles joined by tabs, CR LF, the current record's texts joined by tabs.
     static QString TextoGridCopy(TDBGrid *pGrid);
     static void GridCopy(QObject *Sender);
@@ -58,6 +70,8 @@ public:
     static void LocalizarDBGridClick(QObject *Sender);
 
     // The grid search: first match from the first record, or the next one after the current.
+    // A miss says "Resultado não encontrado" unless told not to; pDecimalSemPontos also
+    // matches a decimal whose text equals the value without its dots.
     static bool Localizar(TDataSet *pDados, const QString &pCampo, TStringFiltro pModo, const QString &pValor,
-                          bool pDesdeOInicio);
+                          bool pDesdeOInicio, bool pAvisarFalha = true, bool pDecimalSemPontos = false);
 };

@@ -534,8 +534,27 @@ QString TDOZuBancoSantander::DefineTipoDiasProtesto(const TDOZuTitulo &ATitulo)
     }
 }
 
+const TDOZuBancoSantander::TContaCedente &TDOZuBancoSantander::ContaCedente()
+{
+    const TDOZuCedente &c = Boleto().Cedente();
+    TContaCedente &f = FContaCedente;
+    const QString lAgencia = c.Agencia(), lDigitoAgencia = c.AgenciaDigito(), lConta = c.Conta(),
+                  lDigitoConta = c.ContaDigito();
+    if (f.Valida && f.ChaveAgencia == lAgencia && f.ChaveDigitoAgencia == lDigitoAgencia && f.ChaveConta == lConta &&
+        f.ChaveDigitoConta == lDigitoConta)
+        return f;
+    TContextoBoleto lCedente(*this);
+    const QString lBloco = BlocoAgencia(lCedente);
+    f = {lAgencia, lDigitoAgencia, lConta, lDigitoConta, lBloco.left(4), lBloco.mid(4, 1), ContaNove(lCedente),
+         DigitoConta(lCedente), true};
+    return f;
+}
+
 QString TDOZuBancoSantander::Protesto240(const TDOZuTitulo &ATitulo) const
 {
+    // Most titles: no protest and the default write-off.
+    if (!(ATitulo.DataProtesto() != 0 && ATitulo.DiasDeProtesto() > 0) && ATitulo.Instrucao2().trimmed().isEmpty())
+        return QStringLiteral("0002");
     QString I1 = ATitulo.Instrucao1().trimmed();
     QString I2 = ATitulo.Instrucao2().trimmed();
     QString lDias;
@@ -729,12 +748,11 @@ QString TDOZuBancoSantander::GerarRegistroTransacao240(const TDOZuTitulo &ATitul
                                                           : Centavos(ATitulo.ValorMoraJuros());
     v.Protesto = Protesto240(ATitulo);
     {
-        TContextoBoleto lCedente(*this);
-        const QString lAgencia = BlocoAgencia(lCedente);
-        v.Agencia = lAgencia.left(4);
-        v.AgenciaDigito = lAgencia.mid(4, 1);
-        v.Conta = ContaNove(lCedente);
-        v.ContaDigito = DigitoConta(lCedente);
+        const TContaCedente &lConta = ContaCedente();
+        v.Agencia = lConta.Agencia;
+        v.AgenciaDigito = lConta.AgenciaDigito;
+        v.Conta = lConta.Conta;
+        v.ContaDigito = lConta.ContaDigito;
     }
     const int lMensagens = ATitulo.Mensagem().Count();
     for (int i = 2; i < 7 && lMensagens >= 3; ++i)

@@ -258,9 +258,200 @@ struct TMaiusculasDoCampo {
 
 }  // namespace
 
+namespace {
+
+// The fast forms below write at a pointer with room for the field's width, in the order and
+// under the conditions of FormatarCampoCnab's own, so both give the same characters.
+
+void MaiusculasEm(char16_t *p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] >= u'a' && p[i] <= u'z')
+            p[i] = char16_t(p[i] - 32);
+}
+
+bool EscreverDigitos(char16_t *p, qint64 AValor, int ATamanho)
+{
+    char16_t lDigitos[20];
+    int n = 0;
+    do {
+        lDigitos[n++] = char16_t(u'0' + AValor % 10);
+        AValor /= 10;
+    } while (AValor > 0 && n < 20);
+    if (AValor > 0 || n > ATamanho)
+        return false;
+    p = std::fill_n(p, ATamanho - n, u'0');
+    while (n > 0)
+        *p++ = lDigitos[--n];
+    return true;
+}
+
+// A date pattern of the files whose width is the field's; false for the general path.
+bool EscreverData(char16_t *p, const char *APadrao, int ATamanho, TDateTime AData)
+{
+    int a = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
+    const auto lDois = [&p](int v) {
+        *p++ = char16_t(u'0' + v / 10 % 10);
+        *p++ = char16_t(u'0' + v % 10);
+    };
+    const bool lAnoLongo = qstrcmp(APadrao, "ddmmyyyy") == 0;
+    if (lAnoLongo || qstrcmp(APadrao, "ddmmyy") == 0) {
+        if (ATamanho != (lAnoLongo ? 8 : 6))
+            return false;
+        DecodeDate(AData, a, m, d);
+        if (a < 1 || a > 9999)
+            return false;
+        lDois(d);
+        lDois(m);
+        if (lAnoLongo)
+            lDois(a / 100);
+        lDois(a % 100);
+        return true;
+    }
+    if (qstrcmp(APadrao, "hhnnss") == 0 && ATamanho == 6) {
+        DecodeTime(AData, h, n, s, ms);
+        lDois(h);
+        lDois(n);
+        lDois(s);
+        return true;
+    }
+    return false;
+}
+
+bool EscreverTexto(char16_t *p, const TDefinicaoCampoCnab &ACampo, QStringView ATexto, int ATamanho)
+{
+    const TEspecieCampoCnab lEspecie = ACampo.Tipo.Especie;
+    const bool lNumero = lEspecie == TEspecieCampoCnab::Num;
+    if (!lNumero && lEspecie != TEspecieCampoCnab::Alfa && lEspecie != TEspecieCampoCnab::AlfaDireita &&
+        lEspecie != TEspecieCampoCnab::AlfaZeros)
+        return false;
+    const qsizetype lAtual = ATexto.size();
+    const char16_t *lTexto = reinterpret_cast<const char16_t *>(ATexto.data());
+    bool lDireita = lAtual > ATamanho && ACampo.Ajuste == TAjusteCampoCnab::ManterDireita;
+    if (ACampo.Ajuste == TAjusteCampoCnab::ComoGuardado) {
+        if (lAtual != ATamanho)
+            return false;
+    } else if (lNumero && lAtual > ATamanho) {
+        // A number keeps its last digits when only zeros are dropped; one that does not fit
+        // takes the general path, which reports it.
+        if (!lDireita) {
+            qsizetype lZeros = 0;
+            while (lZeros < lAtual && lTexto[lZeros] == u'0')
+                ++lZeros;
+            if (lAtual - lZeros > ATamanho)
+                return false;
+        }
+        lDireita = true;
+    }
+    const qsizetype lCopiar = qMin<qsizetype>(lAtual, ATamanho);
+    const qsizetype lPular = lDireita ? lAtual - ATamanho : 0;
+    const qsizetype lFalta = ATamanho - lCopiar;
+    const bool lAEsquerda = lNumero || lEspecie == TEspecieCampoCnab::AlfaDireita;
+    const char16_t lPreenchimento = lNumero || lEspecie == TEspecieCampoCnab::AlfaZeros ? u'0' : u' ';
+    // Only characters the code page holds as they are (Latin-1 without the C1 controls).
+    for (qsizetype i = 0; i < lAtual; ++i)
+        if (lTexto[i] >= 0x80 && (lTexto[i] <= 0x9F || lTexto[i] > 0xFF))
+            return false;
+    if (lAEsquerda)
+        p = std::fill_n(p, lFalta, lPreenchimento);
+    const char16_t lMaiuscula = ACampo.Maiusculas ? 32 : 0;
+    const char16_t *o = lTexto + lPular;
+    for (qsizetype i = 0; i < lCopiar; ++i) {
+        const char16_t c = o[i];
+        const char16_t lSemQuebra = c == u'\r' || c == u'\n' ? u' ' : c;
+        p[i] = char16_t(lSemQuebra - (char16_t(lSemQuebra - u'a') <= u'z' - u'a' ? lMaiuscula : 0));
+    }
+    if (!lAEsquerda)
+        std::fill_n(p + lCopiar, lFalta, lPreenchimento);
+    return true;
+}
+
+}  // namespace
+
+bool EscreverCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AValor, char16_t *ADestino)
+{
+    const int lTamanho = ACampo.Tamanho();
+    if (lTamanho <= 0)
+        return false;
+    const TEspecieCampoCnab lEspecie = ACampo.Tipo.Especie;
+    if (lEspecie == TEspecieCampoCnab::Brancos) {
+        std::fill_n(ADestino, lTamanho, u' ');
+        return true;
+    }
+    if (lEspecie == TEspecieCampoCnab::Zeros) {
+        std::fill_n(ADestino, lTamanho, u'0');
+        return true;
+    }
+    if (lEspecie == TEspecieCampoCnab::Fixo) {
+        if (!ACampo.Nome || int(qstrlen(ACampo.Nome)) != lTamanho)
+            return false;
+        for (int i = 0; i < lTamanho; ++i)
+            ADestino[i] = char16_t(uchar(ACampo.Nome[i]));
+        if (ACampo.Maiusculas)
+            MaiusculasEm(ADestino, lTamanho);
+        return true;
+    }
+    if (AValor == nullptr) {
+        char16_t lPreenchimento = u' ';
+        if (ACampo.Numerico() || lEspecie == TEspecieCampoCnab::AlfaZeros) {
+            lPreenchimento = u'0';
+        } else if (lEspecie == TEspecieCampoCnab::Formatado) {
+            // The formatter's fill of an empty text: a letter or digit in capitals, else a blank.
+            const char16_t f = char16_t(uchar(ACampo.Tipo.Preenchimento));
+            if ((f >= u'0' && f <= u'9') || (f >= u'A' && f <= u'Z'))
+                lPreenchimento = f;
+            else if (f >= u'a' && f <= u'z')
+                lPreenchimento = char16_t(f - 32);
+        }
+        std::fill_n(ADestino, lTamanho, lPreenchimento);
+        return true;
+    }
+    const TValorCnab &lValor = *AValor;
+    const bool lVazio = lValor.Vazio();
+
+    if (lEspecie == TEspecieCampoCnab::Data) {
+        if (lVazio || (lValor.Tipo() == TValorCnab::TTipo::Data && lValor.DataHora() == 0)) {
+            std::fill_n(ADestino, lTamanho, u'0');
+            return true;
+        }
+        return lValor.Tipo() == TValorCnab::TTipo::Data &&
+               EscreverData(ADestino, ACampo.Tipo.Padrao, lTamanho, lValor.DataHora());
+    }
+
+    if (!lVazio && ACampo.Ajuste != TAjusteCampoCnab::ComoGuardado && (lEspecie == TEspecieCampoCnab::Valor ||
+                    (lValor.Tipo() == TValorCnab::TTipo::Inteiro &&
+                     (lEspecie == TEspecieCampoCnab::Num ||
+                      (lEspecie == TEspecieCampoCnab::Formatado && !ACampo.Tipo.AcrescentarADireita &&
+                       ACampo.Tipo.Preenchimento == '0'))))) {
+        qint64 lUnidades = 0;
+        const bool lEscalado = lEspecie == TEspecieCampoCnab::Valor ? Escalar(lValor, ACampo.Tipo.Casas, lUnidades)
+                                                                     : (lUnidades = lValor.Inteiro(), true);
+        if (lEscalado && lUnidades >= 0 && EscreverDigitos(ADestino, lUnidades, lTamanho))
+            return true;
+    }
+
+    if (lEspecie == TEspecieCampoCnab::Formatado && lValor.Tipo() == TValorCnab::TTipo::Texto &&
+        CabeSemCorte(ACampo, lValor.Texto(), lTamanho) &&
+        EscreverFormatadoCnab(ADestino, lValor.Texto(), lTamanho, ACampo.Tipo.AcrescentarADireita,
+                              QLatin1Char(ACampo.Tipo.Preenchimento)))
+        return true;
+
+    return (lVazio || lValor.Tipo() == TValorCnab::TTipo::Texto) &&
+           EscreverTexto(ADestino, ACampo, lValor.Texto(), lTamanho);
+}
+
 bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AValor, QString &ALinha,
                        QString &AProblema)
 {
+    // The fast forms straight on the line; what they leave goes the general way below.
+    if (ACampo.Tamanho() > 0) {
+        const qsizetype lPosicao = ALinha.size();
+        ALinha.resize(lPosicao + ACampo.Tamanho());
+        if (EscreverCampoCnab(ACampo, AValor, reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao))
+            return true;
+        ALinha.resize(lPosicao);
+    }
+
     TMaiusculasDoCampo lMaiusculas{ALinha, ALinha.size(), ACampo.Maiusculas};
     const int lTamanho = ACampo.Tamanho();
     const auto lFalhar = [&](const QString &AMotivo) {

@@ -114,5 +114,9 @@ TDefinicaoCampoCnab DefinicaoCampoCnab(const TCampoCnab<C> &ACampo)
 bool FormatarCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AValor, QString &ALinha,
                        QString &AProblema);
 
+// FormatarCampoCnab's common cases written at ADestino, which has room for the field's width;
+// false, and the field to be formatted by FormatarCampoCnab, for the others.
+bool EscreverCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AValor, char16_t *ADestino);
+
 // The kind in the field notation, for messages and the layout listing ("9", "X", "date ddmmyy").
 QString NotacaoCampoCnab(const TTipoCampoCnab &ATipo);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -104,6 +105,11 @@ public:
         bool Maiusculas = false;
         // What the formatter needs of each of Campos, worked out once with the layout.
         std::vector<TDefinicaoCampoCnab> Definicoes;
+        // The line with its constant fields written, and the fields each record writes with
+        // where they start in it; an empty Modelo writes the record field by field.
+        QString Modelo;
+        std::vector<int> Variaveis;
+        std::vector<int> Posicoes;
     };
 
     // A base layout, as its table.
@@ -171,7 +177,33 @@ private:
                 r.Definicoes.push_back(DefinicaoCampoCnab(c));
                 r.Definicoes.back().Maiusculas = r.Maiusculas;
             }
+            DefinirModelo(r);
         }
+    }
+    static void DefinirModelo(TRegistro &r)
+    {
+        r.Modelo.clear();
+        r.Variaveis.clear();
+        r.Posicoes.clear();
+        qsizetype lLargura = 0;
+        for (const TCampoCnab<C> &c : r.Campos) {
+            if (c.Tamanho() <= 0)
+                return;
+            lLargura += c.Tamanho();
+        }
+        QString lModelo(lLargura, u' ');
+        char16_t *p = reinterpret_cast<char16_t *>(lModelo.data());
+        int lPosicao = 0;
+        for (std::size_t i = 0; i < r.Campos.size(); ++i) {
+            const TEspecieCampoCnab lEspecie = r.Campos[i].Tipo.Especie;
+            const bool lConstante = lEspecie == TEspecieCampoCnab::Fixo || lEspecie == TEspecieCampoCnab::Brancos ||
+                                    lEspecie == TEspecieCampoCnab::Zeros;
+            if (!lConstante || !EscreverCampoCnab(r.Definicoes[i], nullptr, p + lPosicao))
+                r.Variaveis.push_back(int(i));
+            r.Posicoes.push_back(lPosicao);
+            lPosicao += r.Campos[i].Tamanho();
+        }
+        r.Modelo = lModelo;
     }
     TRegistro *Achar(TTipoRegistroCnab ATipo)
     {
@@ -208,6 +240,71 @@ private:
     std::vector<TRegistro> FRegistros;
 };
 
+namespace CnabDetalhe {
+
+// The record from its model: the constants are in place, only the other fields are written.
+// False, and nothing appended, when a field's text came out of another width than its own
+// (then the record is written field by field).
+template <typename C>
+bool AcrescentarDoModelo(const typename TLayoutCnab<C>::TRegistro &ARegistro, C &AContexto, TProblemasCnab &AProblemas,
+                         QString &ALinha)
+{
+    const qsizetype lInicio = ALinha.size();
+    const qsizetype lLargura = ARegistro.Modelo.size();
+    ALinha.resize(lInicio + lLargura);
+    std::copy_n(reinterpret_cast<const char16_t *>(ARegistro.Modelo.constData()), lLargura,
+                reinterpret_cast<char16_t *>(ALinha.data()) + lInicio);
+    struct TProblema {
+        std::size_t Campo;
+        QString Motivo;
+    };
+    std::vector<TProblema> lProblemas;
+    QString lProblema;
+    for (const int i : ARegistro.Variaveis) {
+        const TCampoCnab<C> &c = ARegistro.Campos[i];
+        const TDefinicaoCampoCnab &lDefinicao = ARegistro.Definicoes[i];
+        const int lTamanho = lDefinicao.Tamanho();
+        char16_t *p = reinterpret_cast<char16_t *>(ALinha.data()) + lInicio + ARegistro.Posicoes[i];
+        bool lMesmaLargura = true;
+        const auto lEscrever = [&](const TValorCnab *AValor) {
+            if (EscreverCampoCnab(lDefinicao, AValor, p))
+                return true;
+            QString lCampo;
+            const bool lOk = FormatarCampoCnab(lDefinicao, AValor, lCampo, lProblema);
+            if (lCampo.size() == lTamanho)
+                std::copy_n(reinterpret_cast<const char16_t *>(lCampo.constData()), lTamanho, p);
+            else
+                lMesmaLargura = false;
+            return lOk;
+        };
+        bool lOk = true;
+        const TEspecieCampoCnab lEspecie = c.Tipo.Especie;
+        if (lEspecie == TEspecieCampoCnab::Fixo || lEspecie == TEspecieCampoCnab::Brancos ||
+            lEspecie == TEspecieCampoCnab::Zeros) {
+            lOk = lEscrever(nullptr);
+        } else if (c.Condicao && !c.Condicao(AContexto)) {
+            lOk = lEscrever(nullptr);
+        } else if (c.Fonte.Ler) {
+            const TValorCnab lValor = c.Fonte.Ler(AContexto);
+            lOk = lEscrever(&lValor);
+        } else {
+            const TValorCnab lValor = c.Fonte.Nome ? TValorCnab(QString::fromLatin1(c.Fonte.Nome)) : TValorCnab();
+            lOk = lEscrever(&lValor);
+        }
+        if (!lMesmaLargura) {
+            ALinha.resize(lInicio);
+            return false;
+        }
+        if (!lOk)
+            lProblemas.push_back({std::size_t(i), lProblema});
+    }
+    for (const TProblema &lItem : lProblemas)
+        AProblemas.Adicionar(AContexto.Origem(), ARegistro.Tipo, ARegistro.Definicoes[lItem.Campo], lItem.Motivo);
+    return true;
+}
+
+}  // namespace CnabDetalhe
+
 // The record appended to ALinha, exactly its declared length. The sequence rule sets the
 // context's Sequencia first; each field's problem goes to AProblemas (the field is then
 // written as "?").
@@ -225,8 +322,23 @@ void AcrescentarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro
     default:
         break;
     }
-    ALinha.reserve(ALinha.size() + ARegistro.Tamanho);
     const bool lDefinidos = ARegistro.Definicoes.size() == ARegistro.Campos.size();
+    if (lDefinidos && !ARegistro.Modelo.isEmpty() && CnabDetalhe::AcrescentarDoModelo<C>(ARegistro, AContexto, AProblemas, ALinha))
+        return;
+    // The line takes the record's width at once and each field is written in place; a field
+    // the fast forms leave is formatted apart and copied. A field of another width than its
+    // own (none in the layouts) turns the rest of the record to plain appending.
+    qsizetype lLargura = 0;
+    bool lAnexando = false;
+    for (const TCampoCnab<C> &c : ARegistro.Campos) {
+        lLargura += c.Tamanho();
+        lAnexando = lAnexando || c.Tamanho() <= 0;
+    }
+    qsizetype lPosicao = ALinha.size();
+    if (lAnexando)
+        ALinha.reserve(ALinha.size() + ARegistro.Tamanho);
+    else
+        ALinha.resize(lPosicao + lLargura);
     QString lProblema;
     for (std::size_t i = 0; i < ARegistro.Campos.size(); ++i) {
         const TCampoCnab<C> &c = ARegistro.Campos[i];
@@ -236,20 +348,41 @@ void AcrescentarRegistroCnab(const typename TLayoutCnab<C>::TRegistro &ARegistro
             lPropria.Maiusculas = ARegistro.Maiusculas;
         }
         const TDefinicaoCampoCnab &lDefinicao = lDefinidos ? ARegistro.Definicoes[i] : lPropria;
+        const auto lEscrever = [&](const TValorCnab *AValor) {
+            if (lAnexando)
+                return FormatarCampoCnab(lDefinicao, AValor, ALinha, lProblema);
+            const qsizetype lTamanho = lDefinicao.Tamanho();
+            char16_t *p = reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao;
+            if (EscreverCampoCnab(lDefinicao, AValor, p)) {
+                lPosicao += lTamanho;
+                return true;
+            }
+            QString lCampo;
+            const bool lOk = FormatarCampoCnab(lDefinicao, AValor, lCampo, lProblema);
+            if (lCampo.size() == lTamanho) {
+                std::copy_n(reinterpret_cast<const char16_t *>(lCampo.constData()), lTamanho, p);
+                lPosicao += lTamanho;
+            } else {
+                ALinha.resize(lPosicao);
+                ALinha += lCampo;
+                lAnexando = true;
+            }
+            return lOk;
+        };
         bool lOk = true;
         const TEspecieCampoCnab lEspecie = c.Tipo.Especie;
         if (lEspecie == TEspecieCampoCnab::Fixo || lEspecie == TEspecieCampoCnab::Brancos ||
             lEspecie == TEspecieCampoCnab::Zeros) {
             // Constants take no value: the field's own text or fill.
-            lOk = FormatarCampoCnab(lDefinicao, nullptr, ALinha, lProblema);
+            lOk = lEscrever(nullptr);
         } else if (c.Condicao && !c.Condicao(AContexto)) {
-            lOk = FormatarCampoCnab(lDefinicao, nullptr, ALinha, lProblema);
+            lOk = lEscrever(nullptr);
         } else if (c.Fonte.Ler) {
             const TValorCnab lValor = c.Fonte.Ler(AContexto);
-            lOk = FormatarCampoCnab(lDefinicao, &lValor, ALinha, lProblema);
+            lOk = lEscrever(&lValor);
         } else {
             const TValorCnab lValor = c.Fonte.Nome ? TValorCnab(QString::fromLatin1(c.Fonte.Nome)) : TValorCnab();
-            lOk = FormatarCampoCnab(lDefinicao, &lValor, ALinha, lProblema);
+            lOk = lEscrever(&lValor);
         }
         if (!lOk)
             AProblemas.Adicionar(AContexto.Origem(), ARegistro.Tipo, lDefinicao, lProblema);

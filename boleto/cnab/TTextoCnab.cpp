@@ -2,6 +2,7 @@
 
 #include "Windows1252.h"
 
+#include <algorithm>
 #include <array>
 
 #if defined(__SSE2__)
@@ -176,15 +177,25 @@ const std::array<char16_t, 256> &TabelaFormatado()
 
 }  // namespace
 
-bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho, bool AAcrescentarADireita,
-                              QChar ACaracter)
+namespace {
+
+// The formatter's fast form can take the text: Latin-1 but for the sharp s, which full
+// upper-casing doubles.
+bool FormatavelRapido(QStringView ATexto)
 {
-    // Beyond Latin-1, and for the sharp s that full upper-casing doubles, FormatarCnab decides.
-    for (const QChar c : ATexto)
-        if (c.unicode() > 0xFF || c.unicode() == 0xDF)
-            return false;
-    if (ATamanho <= 0)
-        return true;
+    const char16_t *p = reinterpret_cast<const char16_t *>(ATexto.data());
+    const qsizetype n = ATexto.size();
+    char16_t lTodos = 0;
+    bool lSharpS = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        lTodos |= p[i];
+        lSharpS |= p[i] == 0xDF;
+    }
+    return lTodos <= 0xFF && !lSharpS;
+}
+
+void EscreverFormatado(char16_t *p, QStringView ATexto, int ATamanho, bool AAcrescentarADireita, QChar ACaracter)
+{
     char16_t f = ACaracter.unicode();
     if (!((f >= u'0' && f <= u'9') || (f >= u'A' && f <= u'Z') || (f >= u'a' && f <= u'z')))
         f = u' ';
@@ -200,19 +211,38 @@ bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho,
     const qsizetype lCopiar = qMin<qsizetype>(lTamanho, ATamanho);
     const qsizetype lFalta = ATamanho - lCopiar;
     const qsizetype lDe = AAcrescentarADireita ? lInicio : lFim - lCopiar;
+    if (!AAcrescentarADireita)
+        p = std::fill_n(p, lFalta, f);
+    const std::array<char16_t, 256> &lTabela = TabelaFormatado();
+    const char16_t *o = reinterpret_cast<const char16_t *>(ATexto.data()) + lDe;
+    for (qsizetype i = 0; i < lCopiar; ++i)
+        *p++ = lTabela[o[i]];
+    if (AAcrescentarADireita)
+        std::fill_n(p, lFalta, f);
+}
 
+}  // namespace
+
+bool EscreverFormatadoCnab(char16_t *ADestino, QStringView ATexto, int ATamanho, bool AAcrescentarADireita, QChar ACaracter)
+{
+    if (!FormatavelRapido(ATexto))
+        return false;
+    if (ATamanho > 0)
+        EscreverFormatado(ADestino, ATexto, ATamanho, AAcrescentarADireita, ACaracter);
+    return true;
+}
+
+bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho, bool AAcrescentarADireita,
+                              QChar ACaracter)
+{
+    if (!FormatavelRapido(ATexto))
+        return false;
+    if (ATamanho <= 0)
+        return true;
     const qsizetype lPosicao = ALinha.size();
     ALinha.resize(lPosicao + ATamanho);
-    char16_t *p = reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao;
-    if (!AAcrescentarADireita)
-        for (qsizetype i = 0; i < lFalta; ++i)
-            *p++ = f;
-    const std::array<char16_t, 256> &lTabela = TabelaFormatado();
-    for (qsizetype i = 0; i < lCopiar; ++i)
-        *p++ = lTabela[ATexto.at(lDe + i).unicode()];
-    if (AAcrescentarADireita)
-        for (qsizetype i = 0; i < lFalta; ++i)
-            *p++ = f;
+    EscreverFormatado(reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao, ATexto, ATamanho, AAcrescentarADireita,
+                      ACaracter);
     return true;
 }
 
@@ -240,4 +270,41 @@ bool EstreitarAsciiCnab(QStringView ATexto, char *ADestino)
         ADestino[i] = char(o[i]);
     }
     return lTodos < 0x80;
+}
+
+bool EstreitarLatin1Cnab(QStringView ATexto, char *ADestino)
+{
+    const char16_t *o = reinterpret_cast<const char16_t *>(ATexto.data());
+    const qsizetype n = ATexto.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen characters a step; a character above 0xFF or in 0x80-0x9F fails the whole text.
+    __m128i lAcima = _mm_setzero_si128();
+    __m128i lControles = _mm_setzero_si128();
+    const __m128i lSinal = _mm_set1_epi16(short(0x8000));
+    const __m128i lLimite = _mm_set1_epi16(short(0x20 ^ 0x8000));
+    const __m128i lBase = _mm_set1_epi16(0x80);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(o + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(o + i + 8));
+        lAcima = _mm_or_si128(lAcima, _mm_or_si128(a, b));
+        // c - 0x80 below 0x20, unsigned, as a signed comparison with the sign bits flipped.
+        const __m128i ca = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(a, lBase), lSinal), lLimite);
+        const __m128i cb = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(b, lBase), lSinal), lLimite);
+        lControles = _mm_or_si128(lControles, _mm_or_si128(ca, cb));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(ADestino + i), _mm_packus_epi16(a, b));
+    }
+    const __m128i lAlto = _mm_and_si128(lAcima, _mm_set1_epi16(short(0xFF00)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(lAlto, _mm_setzero_si128())) != 0xFFFF ||
+        _mm_movemask_epi8(lControles) != 0)
+        return false;
+#endif
+    char16_t lTodos = 0;
+    bool lControle = false;
+    for (; i < n; ++i) {
+        lTodos |= o[i];
+        lControle |= char16_t(o[i] - 0x80) < 0x20;
+        ADestino[i] = char(o[i]);
+    }
+    return lTodos <= 0xFF && !lControle;
 }

@@ -30,6 +30,14 @@ QString FormatarCnab(const QString &ATexto, int ATamanho, bool AAcrescentarADire
 bool AcrescentarFormatadoCnab(QString &ALinha, QStringView ATexto, int ATamanho, bool AAcrescentarADireita,
                               QChar ACaracter);
 
+// The same written at ADestino, which has room for ATamanho characters.
+bool EscreverFormatadoCnab(char16_t *ADestino, QStringView ATexto, int ATamanho, bool AAcrescentarADireita,
+                           QChar ACaracter);
+
 // ATexto's characters as bytes into ADestino (room for ATexto.size()), in one pass that also
 // tells whether all were ASCII; false, and ADestino not to be used, when one was not.
 bool EstreitarAsciiCnab(QStringView ATexto, char *ADestino);
+
+// The same for Latin-1 without the C1 controls, whose characters are their own bytes in the
+// ANSI code page.
+bool EstreitarLatin1Cnab(QStringView ATexto, char *ADestino);

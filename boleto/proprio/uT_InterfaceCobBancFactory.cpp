@@ -2,13 +2,17 @@
 
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BTGPactual.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BancoChina.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Bradesco.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Safra.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_HSBC.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Santander.h"
 
 namespace {
 
@@ -27,18 +31,18 @@ std::unique_ptr<TOtr_CobBanc_InterfaceArquivo> Criar()
 // The own bank classes, in the order their codes are compared.
 constexpr TClasseArquivo kClasses[] = {
     {"341", "Itaú", &Criar<TOtr_CobBanc_IntArq_Itau>},
-    {"353", "Santander", nullptr},
-    {"033", "Santander Banespa", nullptr},
-    {"008", "Santander Meridional", nullptr},
+    {"353", "Santander", &Criar<TOtr_CobBanc_IntArq_Santander>},
+    {"033", "Santander Banespa", &Criar<TOtr_CobBanc_IntArq_SantanderBanespa>},
+    {"008", "Santander Meridional", &Criar<TOtr_CobBanc_IntArq_SantanderMeridional>},
     {"001", "Banco do Brasil", &Criar<TOtr_CobBanc_IntArq_BB>},
     {"399", "HSBC", &Criar<TOtr_CobBanc_IntArq_HSBC>},
     {"237", "Bradesco", &Criar<TOtr_CobBanc_IntArq_Bradesco>},
     {"104", "Caixa", &Criar<TOtr_CobBanc_IntArq_Caixa>},
-    {"083", "Banco da China", nullptr},
+    {"083", "Banco da China", &Criar<TOtr_CobBanc_IntArq_BancoChina>},
     {"756", "Sicoob", &Criar<TOtr_CobBanc_IntArq_Sicoob>},
     {"748", "Sicredi", &Criar<TOtr_CobBanc_IntArq_Sicredi>},
-    {"422", "Safra", nullptr},
-    {"208", "BTG Pactual", nullptr},
+    {"422", "Safra", &Criar<TOtr_CobBanc_IntArq_Safra>},
+    {"208", "BTG Pactual", &Criar<TOtr_CobBanc_IntArq_BTGPactual>},
 };
 
 [[noreturn]] void AindaNaoDisponivel(const QString &ABanco)
@@ -83,6 +87,17 @@ std::unique_ptr<TOtr_CobBanc_InterfaceArquivo> T_InterfaceArquivoFactory::GetInt
         lPonte->SetBanco(TBancoFunctions::getNomeBanco(lBanco), pCodBanco);
         return lPonte;
     }
+    throw TExceptionValidacao(QStringLiteral("Biblioteca não compativel com esse banco!"));
+}
+
+bool T_InterfaceArquivoFactory::UsaPonte(const QString &pCodBanco)
+{
+    for (const TClasseArquivo &c : kClasses)
+        if (pCodBanco == QLatin1StringView(c.Codigo))
+            return false;
+    const TBancosBoleto lBanco = TBancoFunctions::getBancoByCodigo(pCodBanco);
+    if (lBanco == TBanc_Inter || lBanco == TBanc_Sofisa)
+        return true;
     throw TExceptionValidacao(QStringLiteral("Biblioteca não compativel com esse banco!"));
 }
 

@@ -14,6 +14,10 @@ public:
     // com esse banco!" for a code no class serves, and TExceptionRecursoNaoDisponivel for a
     // bank whose class is not written yet.
     static std::unique_ptr<TOtr_CobBanc_InterfaceArquivo> GetInterface(const QString &pCodBanco);
+    // Whether GetInterface would give the boleto component's bridge, without making an
+    // interface. A code no class serves raises the same refusal; one whose class is still
+    // to be written answers False.
+    static bool UsaPonte(const QString &pCodBanco);
 };
 
 // Which web-service operations a bank offers. Banks without a web-service class answer

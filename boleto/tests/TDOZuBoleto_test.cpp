@@ -68,7 +68,7 @@ struct TEnvioTeste {
     bool Liberado = false;
 };
 
-class TBoletoWSTeste : public TBoletoWS {
+class TBoletoWSTeste : public TBoletoWSInterface {
 public:
     TBoletoWSTeste(TDOZuBoleto &ABoleto, TEnvioTeste &AEnvio) : FBoleto(ABoleto), FEnvio(AEnvio) {}
     ~TBoletoWSTeste() override { FEnvio.Liberado = true; }

@@ -108,11 +108,12 @@ TEST(T_InterfaceArquivoFactory, CodigosComparadosComoVieram)
               QStringLiteral("BANCO DO BRASIL S.A."));
     for (const char *lCodigo : {"41", "1", "", "999", "0341"})
         EXPECT_THROW(T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo)), TExceptionValidacao) << lCodigo;
-    // Own banks whose class is still to be written are refused as not available rather than
-    // served by a layout that would misread them.
+    // Santander's three codes each get the class that writes its own code.
     for (const char *lCodigo : {"033", "353", "008"})
-        EXPECT_THROW(T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo)), TExceptionRecursoNaoDisponivel)
-            << lCodigo;
+        EXPECT_EQ(T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo))->GetCodigoBanco(),
+                  QString::fromLatin1(lCodigo));
+    for (const char *lCodigo : {"33", "0353", "8"})
+        EXPECT_THROW(T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo)), TExceptionValidacao) << lCodigo;
     // The component's banks go through its file bridge, named from the bank table.
     for (const char *lCodigo : {"77", "077", "637"}) {
         const auto lPonte = T_InterfaceArquivoFactory::GetInterface(QString::fromLatin1(lCodigo));

@@ -18,11 +18,11 @@ protected:
     void CreateBefore() override
     {
         TBaseSistema::CreateBefore();
-        DefTabela().TableName = QStringLiteral("PEDIDO");
-        DefTabela().Generator = QStringLiteral("GEN_PEDIDO");
+        DefTabela().TableName = QStringLiteral("VENDA");
+        DefTabela().Generator = QStringLiteral("GEN_VENDA");
         DefTabela().GeneratorField = QStringLiteral("ID");
         SetPrimaryKeys({QStringLiteral("ID")});
-        DefTabela().SQL_Select = QStringLiteral("select * from PEDIDO where ID = :ID");
+        DefTabela().SQL_Select = QStringLiteral("select * from VENDA where ID = :ID");
     }
     void CreateAfter() override
     {
@@ -65,16 +65,16 @@ protected:
         BaseTemporaria::SetUp();
         if (HasFatalFailure())
             return;
-        Executar(QStringLiteral("create table PEDIDO (ID integer not null primary key, NUMERO varchar(20), "
+        Executar(QStringLiteral("create table VENDA (ID integer not null primary key, NUMERO varchar(20), "
                                 "TOTAL numeric(18,2), ATIVO D_SIM_NAO)"));
         Executar(QStringLiteral("create table PEDIDO_ITEM (ID integer not null primary key, "
-                                "FK_PEDIDO integer references PEDIDO (ID), PRODUTO varchar(30), "
+                                "FK_PEDIDO integer references VENDA (ID), PRODUTO varchar(30), "
                                 "QTDE numeric(18,4) check (QTDE > 0))"));
-        Executar(QStringLiteral("create sequence GEN_PEDIDO"));
-        Executar(QStringLiteral("alter sequence GEN_PEDIDO restart with 100"));
+        Executar(QStringLiteral("create sequence GEN_VENDA"));
+        Executar(QStringLiteral("alter sequence GEN_VENDA restart with 100"));
         Executar(QStringLiteral("create sequence GEN_PEDIDO_ITEM"));
         Executar(QStringLiteral("alter sequence GEN_PEDIDO_ITEM restart with 500"));
-        Executar(QStringLiteral("insert into PEDIDO values (1, 'P-1', 10, 'S')"));
+        Executar(QStringLiteral("insert into VENDA values (1, 'P-1', 10, 'S')"));
         Executar(QStringLiteral("insert into PEDIDO_ITEM values (11, 1, 'Café', 2)"));
         Executar(QStringLiteral("insert into PEDIDO_ITEM values (12, 1, 'Açúcar', 3)"));
     }
@@ -117,7 +117,7 @@ TEST_F(TBaseSistemaTeste, CriacaoCompletaADefinicaoPeloCatalogo)
     EXPECT_EQ(d.FieldNumeric[1].CasasDecimais, 2);
     EXPECT_EQ(d.DataBase, FBase.get());
     EXPECT_EQ(d.Transaction, p->Transaction());
-    EXPECT_TRUE(d.SQL_Insert.contains(QStringLiteral("PEDIDO")));
+    EXPECT_TRUE(d.SQL_Insert.contains(QStringLiteral("VENDA")));
     EXPECT_TRUE(d.SQL_Delete.contains(QStringLiteral("ID = :ID")));
     EXPECT_TRUE(lItens->DefTabela().ForeignKeys.contains(QStringLiteral("FK_PEDIDO")));
     EXPECT_FALSE(lItens->DefTabela().ForeignKeys.contains(QStringLiteral("ID")));
@@ -145,7 +145,7 @@ TEST_F(TBaseSistemaTeste, PedidoNovoComItensGravaUmaVezNoTopo)
         i->Campo(QStringLiteral("QTDE"))->SetAsFloat(1);
     }
     p->Gravar();
-    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from PEDIDO")), 1);  // Gravar writes nothing
+    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from VENDA")), 1);  // Gravar writes nothing
 
     int lNivelNoItem = -1, lVisiveisAntesDoCommit = -1;
     i->OnAfterSendDB = [&](TBaseSistema *s) {
@@ -179,7 +179,7 @@ TEST_F(TBaseSistemaTeste, FalhaNoItemDesfazTudoERestauraAsLinhas)
 
     EXPECT_THROW(p->SendToDB(), Exception);
     EXPECT_FALSE(p->Transaction()->InTransaction());
-    EXPECT_EQ(Texto(QStringLiteral("select NUMERO from PEDIDO where ID = 1")), QStringLiteral("P-1"));
+    EXPECT_EQ(Texto(QStringLiteral("select NUMERO from VENDA where ID = 1")), QStringLiteral("P-1"));
     EXPECT_EQ(Inteiro(QStringLiteral("select QTDE from PEDIDO_ITEM where ID = 11")), 2);
     EXPECT_EQ(p->Campo(QStringLiteral("NUMERO"))->AsString(), QStringLiteral("P-1b"));
     EXPECT_EQ(p->DtSet()->RegStatus(), RegSt_Editing);
@@ -196,7 +196,7 @@ TEST_F(TBaseSistemaTeste, FalhaNoItemDesfazTudoERestauraAsLinhas)
     i->Campo(QStringLiteral("QTDE"))->SetAsFloat(1);
     p->Gravar();
     p->SendToDB();
-    EXPECT_EQ(Texto(QStringLiteral("select NUMERO from PEDIDO where ID = 1")), QStringLiteral("P-1b"));
+    EXPECT_EQ(Texto(QStringLiteral("select NUMERO from VENDA where ID = 1")), QStringLiteral("P-1b"));
     EXPECT_EQ(Inteiro(QStringLiteral("select QTDE from PEDIDO_ITEM where ID = 11")), 5);
     EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from PEDIDO_ITEM where FK_PEDIDO = 1")), 3);
 }
@@ -210,7 +210,7 @@ TEST_F(TBaseSistemaTeste, FalhaDeEventoDoPedidoNovoDevolveAChaveAnterior)
     const Variant lIdAntes = p->Campo(QStringLiteral("ID"))->AsVariant();
     p->OnAfterSendDB = [](TBaseSistema *) { throw TExceptionValidacao(QStringLiteral("recusado")); };
     EXPECT_EQ(Mensagem([&] { p->SendToDB(); }), QStringLiteral("recusado"));
-    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from PEDIDO where NUMERO = 'P-3'")), 0);
+    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from VENDA where NUMERO = 'P-3'")), 0);
     EXPECT_EQ(p->Campo(QStringLiteral("ID"))->AsVariant(), lIdAntes);  // not the generated one
     EXPECT_EQ(p->DtSet()->RegStatus(), RegSt_Inserting);
 }

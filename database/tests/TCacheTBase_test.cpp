@@ -13,10 +13,10 @@ protected:
         BaseTemporaria::SetUp();
         if (HasFatalFailure())
             return;
-        Executar(QStringLiteral("create table PEDIDO (ID integer not null, CLIENTE_ID D_ID64, NOME varchar(20), "
+        Executar(QStringLiteral("create table VENDA (ID integer not null, CLIENTE_ID D_ID64, NOME varchar(20), "
                                 "VALOR numeric(18,2), QTDE D_QUANTIDADE, DOBRO computed by (VALOR * 2), "
-                                "constraint PK_PEDIDO primary key (ID))"));
-        Executar(QStringLiteral("create table PEDIDO_ITEM (ID integer not null primary key, PRECO D_VALOR_UNITARIO)"));
+                                "constraint PK_VENDA primary key (ID))"));
+        Executar(QStringLiteral("create table VENDA_ITEM (ID integer not null primary key, PRECO D_VALOR_UNITARIO)"));
         FCache = TCacheTBase::DaBase(FBase.get());
         FCache->Clear();
     }
@@ -25,13 +25,13 @@ protected:
 
 TEST_F(TCacheTBaseTeste, ColunasNaOrdemComSeusFatos)
 {
-    const auto lCampos = FCache->Campos(QStringLiteral("PEDIDO"));
+    const auto lCampos = FCache->Campos(QStringLiteral("VENDA"));
     ASSERT_EQ(lCampos.size(), 6u);
     QStringList lNomes;
     for (const auto &c : lCampos)
         lNomes << c.Campo;
     EXPECT_EQ(lNomes, QStringList({"ID", "CLIENTE_ID", "NOME", "VALOR", "QTDE", "DOBRO"}));
-    EXPECT_EQ(lCampos[0].IsFK, QStringLiteral("PK_PEDIDO"));
+    EXPECT_EQ(lCampos[0].IsFK, QStringLiteral("PK_VENDA"));
     EXPECT_FALSE(lCampos[0].IsFKNull);
     EXPECT_EQ(lCampos[1].ID64, QStringLiteral("S"));
     EXPECT_EQ(lCampos[1].Tipo, QStringLiteral("D_ID64"));
@@ -47,13 +47,13 @@ TEST_F(TCacheTBaseTeste, ColunasNaOrdemComSeusFatos)
 TEST_F(TCacheTBaseTeste, UmaConsultaPorFamiliaEChaveSemCaixaNemBrancos)
 {
     const int lAntes = FCache->ConsultasRealizadas();
-    FCache->Campos(QStringLiteral("PEDIDO"));
-    FCache->Campos(QStringLiteral("PEDIDO_ITEM"));  // filled by the prefix query
-    FCache->Campos(QStringLiteral("  pedido "));
+    FCache->Campos(QStringLiteral("VENDA"));
+    FCache->Campos(QStringLiteral("VENDA_ITEM"));  // filled by the prefix query
+    FCache->Campos(QStringLiteral("  venda "));
     EXPECT_EQ(FCache->ConsultasRealizadas() - lAntes, 1);
-    FCache->Clear(QStringLiteral("pedido"));
-    EXPECT_FALSE(FCache->EmCache(QStringLiteral("PEDIDO")));
-    EXPECT_TRUE(FCache->EmCache(QStringLiteral("PEDIDO_ITEM")));
+    FCache->Clear(QStringLiteral("venda"));
+    EXPECT_FALSE(FCache->EmCache(QStringLiteral("VENDA")));
+    EXPECT_TRUE(FCache->EmCache(QStringLiteral("VENDA_ITEM")));
 }
 
 TEST_F(TCacheTBaseTeste, TabelaInexistenteFicaVaziaEmCacheSemNovaConsulta)
@@ -74,11 +74,11 @@ struct CasoCasas {
     int casas;
 };
 const CasoCasas kCasas[] = {
-    {"numeric_18_2", "PEDIDO", "VALOR", 2},
-    {"dominio_quantidade", "pedido", " qtde ", 4},
-    {"dominio_unitario_no_detalhe", "PEDIDO_ITEM", "PRECO", 6},
-    {"texto_tem_escala_zero", "PEDIDO", "NOME", 0},
-    {"coluna_ausente", "PEDIDO", "NAO_HA", 0},
+    {"numeric_18_2", "VENDA", "VALOR", 2},
+    {"dominio_quantidade", "venda", " qtde ", 4},
+    {"dominio_unitario_no_detalhe", "VENDA_ITEM", "PRECO", 6},
+    {"texto_tem_escala_zero", "VENDA", "NOME", 0},
+    {"coluna_ausente", "VENDA", "NAO_HA", 0},
 };
 class CasasTeste : public TCacheTBaseTeste, public testing::WithParamInterface<CasoCasas> {};
 TEST_P(CasasTeste, GetCasaDecimais)
@@ -92,11 +92,11 @@ INSTANTIATE_TEST_SUITE_P(Colunas, CasasTeste, testing::ValuesIn(kCasas),
 TEST_F(TCacheTBaseTeste, GetCacheTBaseEntregaSeteCamposNaOrdem)
 {
     TAbsMemDataSet lDtSet;
-    FCache->GetCacheTBase(&lDtSet, QStringLiteral("PEDIDO"));
+    FCache->GetCacheTBase(&lDtSet, QStringLiteral("VENDA"));
     EXPECT_EQ(lDtSet.FieldNames(), QStringList({"CAMPO", "CALCULADO", "ID64", "EHNUMERO", "TIPO", "CASAS", "ISFK"}));
     ASSERT_EQ(lDtSet.RecordCount(), 6);
     EXPECT_EQ(lDtSet.RecNo(), 1);
-    EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("ISFK"))->AsString(), QStringLiteral("PK_PEDIDO"));
+    EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("ISFK"))->AsString(), QStringLiteral("PK_VENDA"));
     lDtSet.Next();
     EXPECT_EQ(lDtSet.FieldByName(QStringLiteral("CAMPO"))->AsString(), QStringLiteral("CLIENTE_ID"));
     EXPECT_TRUE(lDtSet.FieldByName(QStringLiteral("ISFK"))->IsNull());
@@ -114,33 +114,33 @@ TEST_F(TCacheTBaseTeste, ArgumentosInvalidos)
         }
         return QStringLiteral("sem erro");
     };
-    EXPECT_EQ(lMensagem([&] { FCache->GetCacheTBase(nullptr, QStringLiteral("PEDIDO")); }), QStringLiteral("pDataSet"));
+    EXPECT_EQ(lMensagem([&] { FCache->GetCacheTBase(nullptr, QStringLiteral("VENDA")); }), QStringLiteral("pDataSet"));
     EXPECT_EQ(lMensagem([&] { FCache->GetCacheTBase(&lMem, QStringLiteral("  ")); }),
               QStringLiteral("pTabela nao informada."));
-    EXPECT_EQ(lMensagem([&] { FCache->GetCacheTBase(&lSimples, QStringLiteral("PEDIDO")); }),
+    EXPECT_EQ(lMensagem([&] { FCache->GetCacheTBase(&lSimples, QStringLiteral("VENDA")); }),
               QStringLiteral("pDataSet deve ser um TAbsMemDataSet."));
     EXPECT_EQ(lMensagem([&] { FCache->GetCasaDecimais(QString(), QStringLiteral("A")); }),
               QStringLiteral("pTabela nao informada."));
-    EXPECT_EQ(lMensagem([&] { FCache->GetCasaDecimais(QStringLiteral("PEDIDO"), QStringLiteral(" ")); }),
+    EXPECT_EQ(lMensagem([&] { FCache->GetCasaDecimais(QStringLiteral("VENDA"), QStringLiteral(" ")); }),
               QStringLiteral("pCampo nao informado."));
     EXPECT_EQ(lMensagem([] { TCacheTBase c(nullptr); }), QStringLiteral("pDataBase deve ser uma TAbsDataBase."));
 }
 
 TEST_F(TCacheTBaseTeste, DesconectarEsvaziaOCache)
 {
-    FCache->Campos(QStringLiteral("PEDIDO"));
+    FCache->Campos(QStringLiteral("VENDA"));
     FBase->Desconectar(false);
-    EXPECT_FALSE(FCache->EmCache(QStringLiteral("PEDIDO")));
+    EXPECT_FALSE(FCache->EmCache(QStringLiteral("VENDA")));
     ASSERT_TRUE(FBase->Conectar(Conexao()));
-    EXPECT_EQ(FCache->Campos(QStringLiteral("PEDIDO")).size(), 6u);
+    EXPECT_EQ(FCache->Campos(QStringLiteral("VENDA")).size(), 6u);
 }
 
 TEST_F(TCacheTBaseTeste, DuasThreadsAoMesmoTempoFazemUmaConsulta)
 {
     const int lAntes = FCache->ConsultasRealizadas();
     std::vector<size_t> lTamanhos(2);
-    std::unique_ptr<QThread> a(QThread::create([&] { lTamanhos[0] = FCache->Campos(QStringLiteral("PEDIDO")).size(); }));
-    std::unique_ptr<QThread> b(QThread::create([&] { lTamanhos[1] = FCache->Campos(QStringLiteral("PEDIDO")).size(); }));
+    std::unique_ptr<QThread> a(QThread::create([&] { lTamanhos[0] = FCache->Campos(QStringLiteral("VENDA")).size(); }));
+    std::unique_ptr<QThread> b(QThread::create([&] { lTamanhos[1] = FCache->Campos(QStringLiteral("VENDA")).size(); }));
     a->start();
     b->start();
     a->wait();

@@ -82,10 +82,13 @@ void Tf_Login::Montar()
         l->SetCaption(texto);
         return l;
     };
+    // The pages are a narrow column in the middle of the window, as a login card.
     auto *lRaiz = new QVBoxLayout(this);
     PgCtrl_Principal = new QStackedWidget(this);
     PgCtrl_Principal->setObjectName(QStringLiteral("PgCtrl_Principal"));
-    lRaiz->addWidget(PgCtrl_Principal);
+    PgCtrl_Principal->setMinimumWidth(360);
+    PgCtrl_Principal->setMaximumWidth(420);
+    lRaiz->addWidget(PgCtrl_Principal, 0, Qt::AlignCenter);
 
     // Login page.
     TbSht_Login = new QWidget;
@@ -121,18 +124,23 @@ void Tf_Login::Montar()
     Chk_LembrarSenha->OnClick = [this](QObject *) { Chk_LembrarSenhaClick(); };
     lLembrar->addWidget(Chk_LembrarSenha);
     lLembrar->addWidget(lRotulo(TbSht_Login, nullptr, QStringLiteral("Lembrar Senha")));
+    lLembrar->addStretch();
     l->addLayout(lLembrar);
     Btn_Confirmar = lBotao(TbSht_Login, "Btn_Confirmar", QStringLiteral("Confirmar"), [this] { Btn_ConfirmarClick(); });
     l->addWidget(Btn_Confirmar);
     Btn_LoginChange = lBotao(TbSht_Login, FDashboard ? "Lbl_LoginChange" : "Btn_LoginChange",
                              FDashboard ? QStringLiteral("Login por código") : QStringLiteral("Login por Código"),
                              [this] { Btn_LoginChangeClick(); });
-    l->addWidget(Btn_LoginChange);
     Btn_EsqueciSenha = lBotao(TbSht_Login, FDashboard ? "Lbl_EsqueciSenha" : "Btn_EsqueciSenha",
                               QStringLiteral("Esqueci minha senha"), [this] { Btn_EsqueciSenhaClick(); });
-    l->addWidget(Btn_EsqueciSenha);
+    auto *lAlternativas = new QHBoxLayout;
+    lAlternativas->addWidget(Btn_LoginChange);
+    lAlternativas->addWidget(Btn_EsqueciSenha);
+    l->addLayout(lAlternativas);
+    // The close "X" sits in the top corner, away from the confirmation.
     Btn_Cancelar = lBotao(TbSht_Login, "Btn_Cancelar", QStringLiteral("X"), [this] { Btn_CancelarClick(); });
-    l->addWidget(Btn_Cancelar);
+    Btn_Cancelar->setFixedWidth(32);
+    l->insertWidget(0, Btn_Cancelar, 0, Qt::AlignRight);
     Pnl_Logando = new TPanel(this, TbSht_Login);
     Pnl_Logando->SetName(QStringLiteral("Pnl_Logando"));
     (new QVBoxLayout(Pnl_Logando))->addWidget(lRotulo(Pnl_Logando, nullptr, QStringLiteral("Realizando login automático...")));

@@ -60,6 +60,8 @@
 #include "uT_MudaCor.h"
 #include "uT_ButtonGridLink.h"
 #include "ifCns_Localizar.h"
+#include "uTOtr_ExportarDados.h"
+#include "uT_GridManualDinamico.h"
 
 // Every screen and control class answers its own name: the theming by class and the
 // error reports read it, and a class without its own answer would borrow its base's.
@@ -129,6 +131,10 @@ const QMap<QString, TFabrica> &Fabricas()
         {QStringLiteral("TMudaCor"), [](TComponent *o) -> TComponent * { return new TMudaCor(dynamic_cast<TForm *>(o), false); }},
         {QStringLiteral("TBasePesquisaPaginadaToast"),
          [](TComponent *o) -> TComponent * { return new TBasePesquisaPaginadaToast(dynamic_cast<TForm *>(o), nullptr); }},
+        CLASSE(TOtr_ExportarDados), CLASSE(TOtr_ExportarDadosDBGrid), CLASSE(TOtr_ExportarDadosCxGrid),
+        CLASSE(T_GridLayoutDinamicoPropriedades),
+        {QStringLiteral("TfOtr_ExportarDados"),
+         [](TComponent *o) -> TComponent * { return new TfOtr_ExportarDados(o, TTpGrd_DBGrid); }},
         {QStringLiteral("TPZInterfaceSetupMarker"),
          [](TComponent *o) -> TComponent * { return new TPZInterfaceSetupMarker(o, nullptr); }},
     };

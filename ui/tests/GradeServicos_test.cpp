@@ -5,6 +5,12 @@
 #include <QApplication>
 
 #include "DBGrids.h"
+#include "TAbsDataSetPaginado.h"
+#include "Menus.h"
+#include "RespostasDialogos.h"
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QLineEdit>
 #include "if_Toast.h"
 #include "ifCns_Localizar.h"
 #include <QTimer>
@@ -219,6 +225,137 @@ TEST_F(GradeServicos, EmptyGridHasNothingToExportAndAFileIsWrittenInWindows1252)
     QFile f(a);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\"Jos\xE9\""));
+}
+
+// Editable grids: only the read-only columns are configured, and applying a
+// configuration hides or retitles them without adding, dropping or moving any.
+TEST_F(GradeServicos, EditableGridConfiguresOnlyItsReadOnlyColumns)
+{
+    T_DBGridConfig::RestaurarConfigGridEditavel(FGrade);
+    FGrade->Columns(1).ReadOnly = true;
+    FGrade->Columns(2).ReadOnly = true;
+    QList<TLinhaConfigGrid> l = T_DBGridConfig::LinhasConfiguracaoEditavel(FGrade);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l.at(0).Campo, QStringLiteral("B"));
+    l[0].Titulo = QStringLiteral("Cliente");
+    l[0].Largura = 140;
+    l[1].Visivel = QStringLiteral("N");
+    T_DBGridConfig::SalvarConfigGridEditavel(FGrade, l);
+    const TIniFile lIni(T_DBGridConfig::GraphicsSchemaspath());
+    const QString s = QStringLiteral("TfClientes_Grd_Dados_GridEditavel");
+    EXPECT_EQ(T_DBGridConfig::SecaoEditavel(FGrade), s);
+    EXPECT_EQ(lIni.ReadString(s, QStringLiteral("CAMPO0"), QString()), QStringLiteral("B"));
+    // The hidden line is stored too.
+    EXPECT_EQ(lIni.ReadString(s, QStringLiteral("CAMPO1"), QString()), QStringLiteral("C"));
+    EXPECT_EQ(lIni.ReadString(s, QStringLiteral("VISIVEL1"), QString()), QStringLiteral("N"));
+    EXPECT_EQ(lIni.ReadString(s, QStringLiteral("ORDEM0"), QStringLiteral("-")), QStringLiteral("-"));
+    // Entry 0 is B although B is the grid's second column: the editable A keeps its look.
+    ASSERT_TRUE(T_DBGridConfig::CarregaConfigGridEditavel(FGrade));
+    ASSERT_EQ(FGrade->ColumnCount(), 3);
+    EXPECT_EQ(FGrade->Columns(0).Title.Caption, QStringLiteral("Código"));
+    EXPECT_TRUE(FGrade->Columns(0).Visible);
+    EXPECT_EQ(FGrade->Columns(1).Title.Caption, QStringLiteral("Cliente"));
+    EXPECT_EQ(FGrade->Columns(1).Width, 140);
+    EXPECT_FALSE(FGrade->Columns(2).Visible);
+    // The dialog lists the stored lines again; restoring erases them.
+    EXPECT_EQ(T_DBGridConfig::LinhasConfiguracaoEditavel(FGrade).at(1).Visivel, QStringLiteral("N"));
+    T_DBGridConfig::RestaurarConfigGridEditavel(FGrade);
+    EXPECT_FALSE(TIniFile(T_DBGridConfig::GraphicsSchemaspath()).SectionExists(s));
+}
+
+TEST_F(GradeServicos, EditableGridDialogFromThePopupItem)
+{
+    T_DBGridConfig::RestaurarConfigGridEditavel(FGrade);
+    FGrade->Columns(2).ReadOnly = true;
+    auto *lItem = new TMenuItem(FGrade);
+    QString lCaption, lAviso;
+    QStringList lCabecalhos;
+    int lLinhas = 0;
+    RespostasDialogos r({[&](QWidget *w) {
+                             lCaption = w->windowTitle();
+                             auto *t = w->findChild<QTableWidget *>(QStringLiteral("Grd_Configuracao"));
+                             for (int i = 0; t && i < t->columnCount(); ++i)
+                                 lCabecalhos << t->horizontalHeaderItem(i)->text();
+                             lLinhas = t ? t->rowCount() : -1;
+                             w->findChild<TButton *>(QStringLiteral("Btn_Ok"))->Click();
+                         },
+                         [&](QWidget *w) {
+                             lAviso = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem"))->toPlainText();
+                             Tecla(w, Qt::Key_Escape);
+                         }});
+    T_DBGridConfig::MenuItemConfiguraDBGridEditavelClick(lItem);
+    EXPECT_EQ(lCaption, QStringLiteral("Configurações de Colunas da Grid"));
+    EXPECT_EQ(lCabecalhos.first(), QStringLiteral("Campo de dados"));  // no order column
+    EXPECT_EQ(lLinhas, 1);
+    EXPECT_TRUE(lAviso.startsWith(QStringLiteral("Salvo com sucesso!")));
+    EXPECT_EQ(TIniFile(T_DBGridConfig::GraphicsSchemaspath()).ReadString(T_DBGridConfig::SecaoEditavel(FGrade), QStringLiteral("CAMPO0"), QString()),
+              QStringLiteral("C"));
+    T_DBGridConfig::RestaurarConfigGridEditavel(FGrade);
+    // Any other sender is refused with a notice.
+    QString lRecusa;
+    RespostasDialogos r2({[&](QWidget *w) {
+        lRecusa = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem"))->toPlainText();
+        Tecla(w, Qt::Key_Escape);
+    }});
+    T_DBGridConfig::MenuItemConfiguraDBGridEditavelClick(FGrade);
+    EXPECT_EQ(lRecusa, QStringLiteral("Owner do MenuItem não é um DBGrid."));
+}
+
+TEST_F(GradeServicos, AReadOnlyColumnOfAnEditableGridOpensNoEditor)
+{
+    FDados.AppendRecord({1, QStringLiteral("Ana"), QStringLiteral("Lapa")});
+    FGrade->Columns(1).ReadOnly = true;
+    EXPECT_TRUE(FGrade->ColunaSomenteLeitura(1));
+    EXPECT_FALSE(FGrade->ColunaSomenteLeitura(2));
+    FForm->Show();
+    const auto Editor = [this] {
+        for (QWidget *w : FGrade->viewport()->findChildren<QWidget *>())
+            if (w->isVisible() && qobject_cast<QLineEdit *>(w))
+                return true;
+        return false;
+    };
+    FGrade->edit(FGrade->model()->index(0, 1));
+    EXPECT_FALSE(Editor());
+    FGrade->edit(FGrade->model()->index(0, 2));
+    EXPECT_TRUE(Editor());
+}
+
+// The popup's "Localizar" over a paged record set tells the dialog so (it shows
+// its notice); the corner link's search does not, and neither does a plain one.
+TEST_F(GradeServicos, ThePopupSearchOfAPagedGridShowsTheDialogsPagingNotice)
+{
+    TAbsDataSetPaginado lPaginado;
+    lPaginado.FieldDefs().Add(QStringLiteral("A"), ftInteger);
+    lPaginado.FieldDefs().Add(QStringLiteral("B"), ftString, 20);
+    lPaginado.FieldDefs().Add(QStringLiteral("C"), ftString, 20);
+    lPaginado.CreateDataSet();
+    lPaginado.AppendRecord({1, QStringLiteral("Ana"), QStringLiteral("x")});
+    TDataSource lFonte(&lPaginado);
+    FDados.AppendRecord({1, QStringLiteral("Ana"), QStringLiteral("x")});
+    auto *lItem = new TMenuItem(FGrade);
+    struct Caso {
+        TDataSource *fonte;
+        QObject *sender;
+        bool aviso;
+    };
+    for (const Caso &c : {Caso{&lFonte, lItem, true}, Caso{&lFonte, FGrade, false}, Caso{&FFonte, lItem, false}}) {
+        FGrade->SetDataSource(c.fonte);
+        TIniFile(T_DBGridConfig::ArquivoPesquisa()).EraseSection(QStringLiteral("TfClientesGrd_Dados"));
+        FGrade->setCurrentIndex(FGrade->model()->index(0, 1));
+        bool lAviso = !c.aviso;
+        QString lColuna;
+        RespostasDialogos r({[&](QWidget *w) {
+            lAviso = !w->findChild<TLabel *>(QStringLiteral("Lbl_AvisoPaginacao"))->isHidden();
+            lColuna = static_cast<TfCns_Localizar *>(w)->CmbBox_FiltrarPor->currentText();
+            Tecla(w, Qt::Key_Escape);
+        }});
+        T_DBGridConfig::LocalizarDBGridClick(c.sender);
+        EXPECT_EQ(r.Atendidos(), 1);
+        EXPECT_EQ(lAviso, c.aviso);
+        // Nothing remembered: the popup opens on the grid's current column, the link on the first.
+        EXPECT_EQ(lColuna, c.sender == FGrade ? QStringLiteral("Código") : QStringLiteral("Nome"));
+    }
+    FGrade->SetDataSource(&FFonte);
 }
 
 }  // namespace

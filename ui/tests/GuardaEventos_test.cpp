@@ -5,6 +5,7 @@
 
 #include "DBGrids.h"
 #include "ExtCtrls.h"
+#include "SemContarVazamentos.h"
 #include "StdCtrls.h"
 #include "TDataSource.h"
 
@@ -81,6 +82,9 @@ const Origem kOrigens[] = {
      }},
     {"widget_qualquer_pelo_notify",
      [](TForm *f, const std::function<void()> &) {
+         // Qt's own frames between notify and the handler are built without unwinding,
+         // so what they hold while the exception passes is lost; not ours to free.
+         SemContarVazamentos lSemContar;
          auto *w = new WidgetQueFalha;
          w->setParent(f);
          w->resize(20, 20);

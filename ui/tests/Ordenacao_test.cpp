@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "BaseDadosTeste.h"
 #include "DBGrids.h"
+#include "TAbsDataSetPaginado.h"
 #include "TAbsMemDataSet.h"
+#include "TBasePesquisaPaginada.h"
 #include "TDataSource.h"
 #include "TPZ_Interface.h"
 
@@ -79,6 +82,68 @@ TEST(OrdenacaoMemoria, ClicksAlternateAndAnotherColumnStartsAscendingWithItsTitl
     EXPECT_EQ(Primeiro(), QStringLiteral("Caio"));
     EXPECT_FALSE(g->Columns(1).Title.Font.Bold());
     EXPECT_TRUE(g->Columns(0).Title.Font.Bold());
+    delete f;
+    TPZ_Interface::FinalizarLotesDataSource();
+}
+
+// A paged search on real Firebird: the title click re-opens it with the ordering
+// clause rewritten, and the first page holds the lowest rows of the whole
+// result in the new order, not a re-sorting of what was loaded.
+class TPesquisaCadastro : public TBasePesquisaPaginada {
+public:
+    using TBasePesquisaPaginada::TBasePesquisaPaginada;
+    QString RetornaSQL() override
+    {
+        return QStringLiteral("select ID, NOME from CADASTRO where NOME <> 'nao listar' order by ID");
+    }
+    QString RetornaFiltro() override { return QString(); }
+    void LimpaFiltro() override {}
+};
+
+class OrdenacaoPaginada : public BaseDadosTeste {};
+
+TEST_F(OrdenacaoPaginada, TitleClicksReopenThePagedSearchInTheNewOrder)
+{
+    Executar(QStringLiteral("recreate table CADASTRO (ID integer not null primary key, NOME varchar(30))"));
+    // Names run against the keys, so each order gives another first page.
+    const QStringList lNomes{QStringLiteral("Tiago"), QStringLiteral("Bruna"), QStringLiteral("Xavier"), QStringLiteral("Ana"),
+                             QStringLiteral("Paulo"), QStringLiteral("Carla"), QStringLiteral("Zeca"), QStringLiteral("Marta"),
+                             QStringLiteral("Diego"), QStringLiteral("nao listar")};
+    for (int i = 0; i < lNomes.size(); ++i)
+        Executar(QStringLiteral("insert into CADASTRO values (%1, '%2')").arg(i + 1).arg(lNomes.at(i)));
+    TForm *f = TComponent::Create<TForm>(nullptr);
+    auto *p = TBase::Create<TPesquisaCadastro>(f, FBase.get(), f);
+    p->SetPaginacaoTamanho(4);
+    p->Abrir();
+    TDataSource s(p->DtSet());
+    auto *g = new TDBGrid(f);
+    g->AddColumn(QString(), QStringLiteral("Código"));
+    g->AddColumn(QString(), QStringLiteral("Nome"));
+    TPZ_Interface::SetField(&s, {QStringLiteral("ID"), QStringLiteral("NOME")}, g);
+    const auto Linhas = [&] {
+        // Read through the grid, without moving the cursor (moving near the end loads pages).
+        TPZ_Interface::FinalizarLotesDataSource();
+        QStringList r;
+        for (int i = 0; i < g->model()->rowCount(); ++i)
+            r << g->model()->index(i, 1).data().toString();
+        return r;
+    };
+    EXPECT_EQ(Linhas(), (QStringList{QStringLiteral("Tiago"), QStringLiteral("Bruna"), QStringLiteral("Xavier"), QStringLiteral("Ana")}));
+    TPZ_Interface::GridTitleClick(g, 1);
+    EXPECT_EQ(p->SQLPaginacaoBase(), QStringLiteral("select ID, NOME from CADASTRO where NOME <> 'nao listar'  order by 2 ASC /*_2_ASC_*/ /*INDEX_2_*/"))
+        << p->SQLPaginacaoBase().toStdString();
+    EXPECT_EQ(Linhas(), (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruna"), QStringLiteral("Carla"), QStringLiteral("Diego")}));
+    EXPECT_TRUE(g->Columns(1).Title.Font.Bold());
+    TPZ_Interface::GridTitleClick(g, 1);
+    EXPECT_TRUE(p->SQLPaginacaoBase().contains(QStringLiteral(" order by 2 DESC /*_2_DESC_*/ /*INDEX_2_*/")));
+    EXPECT_EQ(Linhas(), (QStringList{QStringLiteral("Zeca"), QStringLiteral("Xavier"), QStringLiteral("Tiago"), QStringLiteral("Paulo")}));
+    // Scrolling on still pages in that order.
+    p->CarregarProximaPagina();
+    EXPECT_EQ(p->DtSet()->RecordCount(), 8);
+    EXPECT_EQ(Linhas().mid(4), (QStringList{QStringLiteral("Marta"), QStringLiteral("Diego"), QStringLiteral("Carla"), QStringLiteral("Bruna")}));
+    TPZ_Interface::GridTitleClick(g, 0);
+    EXPECT_EQ(Linhas().first(), QStringLiteral("Tiago"));
+    EXPECT_FALSE(g->Columns(1).Title.Font.Bold());
     delete f;
     TPZ_Interface::FinalizarLotesDataSource();
 }

@@ -1,0 +1,177 @@
+// The lookup engine over 100,000 parties: the search form showing the first page
+// of the customer lookup the first time it is built, again from the cache, and a
+// typed filter answering in a form already open.
+#include <benchmark/benchmark.h>
+
+#include "ZelnarBench.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+#include "BenchFirebird.h"
+#include "TAbsDataBase.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TDataSet.h"
+#include "T_ControleTBaseRegistro.h"
+#include "ZelnarCore.h"
+#include "consulta/bPZ_ConsultaComum.h"
+#include "consulta/forms/ifCns_Generica.h"
+#include "login/uT_PesquisaIni.h"
+
+namespace {
+
+int Linhas()
+{
+    return ZelnarBench::Tamanho(100000, 1000);
+}
+
+// The parties, from the program's own schema: names spread over ten trades.
+void Preparar()
+{
+    T_ControleTBaseRegistro::INICIALIZAR();
+    TBaseDadosPadrao::INICIALIZAR();
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("consulta.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    b->Conectar(c);
+    b->ExecuteSQL(nullptr, QStringLiteral(
+                               "execute block as declare i integer = 1; begin "
+                               "while (i <= %1) do begin "
+                               "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, CHK_CLIENTE, STATUS) values "
+                               "(1000 + :i, 'CLIENTE ' || lpad(mod(:i * 7919, %1), 6, '0') || ' ' || "
+                               "decode(mod(:i, 10), 0, 'COMERCIO', 1, 'INDUSTRIA', 2, 'SERVICOS', 3, 'TRANSPORTES', "
+                               "4, 'ALIMENTOS', 5, 'CONFECCOES', 6, 'MATERIAIS', 7, 'FARMACIA', 8, 'MERCADO', 'AUTO PECAS'), "
+                               "'LOJA ' || :i, lpad(:i, 11, '0'), 'S', 1); i = i + 1; end end")
+                               .arg(Linhas()));
+    static QTemporaryDir lPasta;
+    TOtr_Consulta::SetArquivo(lPasta.filePath(QStringLiteral("PESQUISA.INI")));
+}
+
+// The customer lookup's description, paged as the large registers use it.
+void Descrever(TConsultaGenerica &c)
+{
+    c.vDefinicao.FormCaption = QStringLiteral("Consulta de Cliente");
+    c.vDefinicao.SQLSelect = QStringLiteral("select Cad.* from CADASTRO Cad");
+    c.vDefinicao.SQLFiltro = QStringLiteral("((Cad.CHK_CLIENTE = 'S')) and (Cad.STATUS = 1)");
+    c.vDefinicao.SQLOrdem = QStringLiteral("Cad.RAZAO_SOCIAL");
+    c.vDefinicao.FieldResult = QStringLiteral("ID");
+    TPZ_ConsultaComum::AddColunasCadastro(c);
+    TPZ_ConsultaComum::AddFiltrosCadastro(c);
+    c.SetConsultaAutomatico(true);
+    c.SetPaginada(true);
+}
+
+std::unique_ptr<TfCns_Generica> NovoForm(const TConsultaGenerica &c)
+{
+    return std::unique_ptr<TfCns_Generica>(
+        TComponent::Create<TfCns_Generica>(nullptr, false, c.Paginada(), TAbsDataSetFiltroDinamico()));
+}
+
+bool Mostrar(TfCns_Generica &f, int pLinhas)
+{
+    f.show();
+    QApplication::processEvents();
+    f.hide();
+    return f.ConsultaDataSet()->RecordCount() == pLinhas;
+}
+
+void BM_PrimeiraPaginaFormNovo(benchmark::State &state)
+{
+    TConsultaGenerica c;
+    Descrever(c);
+    const int lPagina = std::min(100, Linhas());
+    for (auto _ : state) {
+        auto f = NovoForm(c);
+        f->ConsultaTransaction()->StartTransaction();
+        f->Montar(c);
+        if (!Mostrar(*f, lPagina))
+            state.SkipWithError("wrong first page");
+        f->ConsultaTransaction()->Rollback();
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+ZELNAR_BENCHMARK(BM_PrimeiraPaginaFormNovo)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
+
+void BM_PrimeiraPaginaFormEmCache(benchmark::State &state)
+{
+    TConsultaGenerica c;
+    Descrever(c);
+    const int lPagina = std::min(100, Linhas());
+    auto f = NovoForm(c);
+    f->ConsultaTransaction()->StartTransaction();
+    f->Montar(c);
+    f->ConsultaTransaction()->Rollback();
+    for (auto _ : state) {
+        f->ConsultaTransaction()->StartTransaction();
+        f->Reaproveitar(c);
+        if (!Mostrar(*f, lPagina))
+            state.SkipWithError("wrong first page");
+        f->ConsultaTransaction()->Rollback();
+    }
+}
+ZELNAR_BENCHMARK(BM_PrimeiraPaginaFormEmCache)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
+
+// "SERVICOS", contained: one party in ten, the first page of them.
+void BM_FiltroDigitado(benchmark::State &state)
+{
+    TConsultaGenerica c;
+    Descrever(c);
+    c.SetConsultaAutomatico(false);
+    auto f = NovoForm(c);
+    f->ConsultaTransaction()->StartTransaction();
+    f->Montar(c);
+    f->CmbBox_FiltrarPor->SetItemIndex(0);
+    f->CmbBox_TextTipo->SetItemIndex(0);
+    f->Ed_TextValorCampo->setText(QStringLiteral("SERVICOS"));
+    const int lPagina = std::min(100, Linhas() / 10);
+    for (auto _ : state) {
+        f->Pesquisar();
+        if (f->ConsultaDataSet()->RecordCount() != lPagina)
+            state.SkipWithError("wrong filtered page");
+    }
+    f->ConsultaTransaction()->Rollback();
+}
+ZELNAR_BENCHMARK(BM_FiltroDigitado)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication lApp(argc, argv);
+    InicializarZelnarCore();
+    ZelnarBench::Inicializar(&argc, argv);
+    Preparar();  // outside every timing
+    BenchFirebird::TColetor coletor;
+    ZelnarBench::Executar(&coletor);
+    benchmark::Shutdown();
+    const struct {
+        const char *figura, *benchmark;
+        double limite;
+    } kFiguras[] = {
+        {"lookup_first_page_100k_parties_new_form", "BM_PrimeiraPaginaFormNovo", 100},
+        {"lookup_first_page_100k_parties_cached_form", "BM_PrimeiraPaginaFormEmCache", 20},
+        {"lookup_typed_filter_100k_parties", "BM_FiltroDigitado", 20},
+    };
+    std::fflush(stdout);
+    std::printf("\n");
+    for (const auto &f : kFiguras) {
+        const double ms = coletor.Tempos.value(QString::fromLatin1(f.benchmark));
+        if (ms > 0) {
+            std::printf("figure %s %.2f ms\n", f.figura, ms);
+            std::printf("ratio %s_of_budget %.2f\n", f.figura, ms / f.limite);
+        }
+    }
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    TBaseDadosPadrao::FINALIZAR();
+    T_ControleTBaseRegistro::FINALIZAR();
+    return ZelnarBench::Resultado();
+}

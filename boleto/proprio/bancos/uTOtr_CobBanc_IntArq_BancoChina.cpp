@@ -1,0 +1,336 @@
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BancoChina.h"
+
+#include <vector>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "uT_TipoComumException.h"
+#include "boleto/cnab/TTabelaCodigosCnab.h"
+#include "boleto/cnab/TTextoCnab.h"
+#include "boleto/proprio/uT_CobrancaBancariaUtils.h"
+
+using namespace Cnab;
+
+namespace {
+
+constexpr TTipoCampoCnab R = Formatado(false, '0');
+constexpr TTipoCampoCnab L = Formatado(true, ' ');
+constexpr TTipoCampoCnab D6 = Data("ddmmyy");
+
+constexpr TCodigoTexto<int> kRejeicoes[] = {
+    {"03", 0, "CEP inválido - Cobrador não Localizado"},
+    {"04", 0, "Sigla de Estado inválida"},
+    {"05", 0, "Data de Vencimento inválida oou fora do prazo mínimo"},
+    {"06", 0, "Código do Banco Inválido"},
+    {"08", 0, "Nome do Sacado não informado"},
+    {"10", 0, "Logradouro não informado"},
+    {"14", 0, "Registro em Duplicidade"},
+    {"19", 0, "Data de desconto inválida ou maior que a data de vencimento"},
+    {"20", 0, "Valor do IOF não numérico"},
+    {"21", 0, "Movimento para título não cadastrado no sistema"},
+    {"22", 0, "Valor de desconto + abatimento maior que o valor do título"},
+    {"25", 0, "CNPJ ou CPF do Sacado inválido (aceito com restrições)"},
+    {"26", 0, "Espécie de documento inválida"},
+    {"27", 0, "Data de Emissão do título inválida"},
+    {"28", 0, "Seu Número não informado"},
+    {"29", 0, "CEP é igual a espaço ou zeros; ou não numérico"},
+    {"30", 0, "Valor do Título não numérico ou inválido"},
+    {"36", 0, "Valor de permanência(Mora) não numérico"},
+    {"37", 0, "Valor de permanência inconsistente, pois, dentro de um mês será maior que o valor do título"},
+    {"38", 0, "Valor de desconto/abatimento não numérico ou inválido"},
+    {"39", 0, "Valor de abatimento não numérico"},
+    {"42", 0, "Título já existente em nossos registros. Nosso número não aceito"},
+    {"43", 0, "Título enviado em duplicidade nesse movimento"},
+    {"44", 0, "Título zerado ou em branco, ou não numérico na remessa"},
+    {"46", 0, "Título enviado fora da caixa de Nosso Número, estipulada para o cliente"},
+    {"51", 0, "Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+    {"52", 0, "Sacador/Avalista não informado"},
+    {"53", 0, "Prazo de vencimentodo título excede ao da contratação"},
+    {"54", 0, "Banco informado não é nosso correspondente 140-142"},
+    {"55", 0, "Banco correspondente informado não cobra este CEP ou não possui faixas de CEP cadastradas"},
+    {"56", 0, "Nosso Número no correspondente não foi informado"},
+    {"57", 0, "Remessa contendo duas instruções incompatíveis - não protestar e dias de protesto ou prazo para protesto inválido"},
+    {"58", 0, "Entradas Rejeitadas - Reprovado no Represamento de Análise"},
+    {"60", 0, "CNPJ/CPF do sacado inválido - Título recusado"},
+    {"87", 0, "Excede Prazo máximo entre emissão e vencimento"},
+    {"AA", 0, "Serviço de cobrança inválido"},
+    {"AB", 0, "Serviço de \"0\" ou \"5\" e banco cobrador <> zeros"},
+    {"AE", 0, "Título não possui abatimento"},
+    {"AI", 0, "Nossa Carteira inválida"},
+    {"AJ", 0, "Modalidade com bancos correspondentes inválida"},
+    {"AL", 0, "Sacado impedido de entrar nesta cobrança"},
+    {"AU", 0, "Data da ocorrência inválida"},
+    {"AV", 0, "Valor da tarifa de cobrança inválida"},
+    {"AX", 0, "Título em pagamento parcial"},
+    {"BC", 0, "Análise gerencial-Sacado inválido para operação Crédito"},
+    {"BD", 0, "Análise gerencial-Sacado inadimplente"},
+    {"BE", 0, "Análise gerencial-Sacado difere do exigido"},
+    {"BF", 0, "Análise gerencial-Vencto excede vencto da operação de Crédito"},
+    {"BG", 0, "Análise gerencial-Sacado com baixa liquidez"},
+    {"BH", 0, "Análise gerencial-Sacado excede concentração"},
+    {"CC", 0, "Valor de IOF incompatível com a espécie documento"},
+    {"CD", 0, "Efetivação de protesto sem agenda válida"},
+    {"CE", 0, "Título não aceito - pessoa física"},
+    {"CF", 0, "Excede prazo máximo da entrada ao vencimento"},
+    {"CG", 0, "Título não aceito - por análise gerencial"},
+    {"CH", 0, "Título em espera - em análise pelo banco"},
+    {"CJ", 0, "Análise Gerencial-Vencto do título abaixo przcurto"},
+    {"CK", 0, "Análise Gerencial-Vencto do título abaixo przlongo"},
+    {"CS", 0, "Título rejeitado pela checagem de duplicatas"},
+    {"DA", 0, "Análise Gerencial - Entrada de título Descontado com limite cancelado"},
+    {"DB", 0, "Análise Gerencial - Entrada de título Descontado com limite vencido"},
+    {"DC", 0, "Análise Gerencial -  Cedente com limite cancelado"},
+    {"DD", 0, "Análise Gerencial - cedente é sacado e teve seu limite cancelado"},
+    {"DE", 0, "Análise Gerencial - apontamento no Serasa"},
+    {"DG", 0, "Endereço sacador/avalista não informado"},
+    {"DH", 0, "CEP do sacador/avalista não informado"},
+    {"DI", 0, "Cidade do sacador/avalista não informado"},
+    {"DJ", 0, "Estado do sacador/avalista inválido ou não informado"},
+    {"DM", 0, "Cliente sem código de Flash cadastrado no cobrador"},
+    {"DN", 0, "Título Descontado com Prazo ZERO - Recusado"},
+    {"DP", 0, "Data de Referência menor que a data de Emissão do Título"},
+    {"DT", 0, "Nosso Número do Correspondente não deve ser informado"},
+    {"EB", 0, "HSBC não aceita endereço de sacado com mais de 38 caracteres"},
+    {"G1", 0, "Endereço do sacador incompleto (Lei 12.039)"},
+    {"G2", 0, "Sacador impedido de movimentar"},
+    {"G3", 0, "Concentração de CEP não permitida"},
+    {"G4", 0, "Valor do título não permitido"},
+    {"HA", 0, "Serviço e Modalidade Incompatíveis"},
+    {"HB", 0, "Inconsitências entre registro Título e Sacador"},
+    {"HC", 0, "Ocorrência não disponível"},
+    {"HD", 0, "Título com Aceite"},
+};
+
+constexpr TCodigoTexto<TCtaCorrenteEspecieTitulo> kEspecies[] = {
+    {"01", TEspT_DM_DuplicatMercant}, {"02", TEspT_NP_NotaPromissoria}, {"03", TEspT_CH_Cheque},
+    {"04", TEspT_LC_LetraCambio},     {"05", TEspT_RC_Recibo},          {"08", TEspT_AP_ApoliceSeguro},
+    {"12", TEspT_DSD_DuplicatServico}, {"99", TEspT_Outros},
+};
+
+QString Inscricao(TCobBanc_TipoInscricao ATipo)
+{
+    switch (ATipo) {
+    case CobBancTi_PessoaFisica: return QStringLiteral("01");
+    case CobBancTi_PessoaJuridica: return QStringLiteral("02");
+    default: return QStringLiteral("00");
+    }
+}
+
+QString Especie(TCtaCorrenteEspecieTitulo AEspecie)
+{
+    const QString lCodigo = CodigoDoMembro(kEspecies, AEspecie);
+    return lCodigo.isEmpty() ? QStringLiteral("00") : lCodigo;
+}
+
+QString DiasProtesto(const TOtr_CobBanc_TiTulo &t)
+{
+    if (t.fDataProtesto <= t.fDataVencimento)
+        return QStringLiteral("00");
+    return QString::number(DaysBetween(t.fDataProtesto, t.fDataVencimento));
+}
+
+[[noreturn]] void SemNumeros()
+{
+    // The bank numbers its boletos itself: nothing here may compute them.
+    throw Exception(QStringLiteral("Abstract Error"));
+}
+
+#define FONTE(NOME, CAMPO, EXPR) \
+    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+
+FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
+FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
+FONTE(kCodigoCedente, "Cedente.CodigoCedente", c.Cedente().fCodigoCedente)
+FONTE(kParticipante, "NumeroParticipante", c.T().fNumeroParticipante)
+FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("6") : c.T().fCarteira.right(1))
+FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento)
+FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
+FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
+FONTE(kEspecie, "EspecieDocumento", Especie(c.T().fEspecieDocumento))
+FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
+FONTE(kValorJuros, "ValorMoraJuros", c.T().fValorMoraJuros)
+FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
+FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
+FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
+FONTE(kEnderecoSacado, "Sacado.Endereco",
+      c.Sacado().fEndereco.fRua + u' ' + c.Sacado().fEndereco.fNumero + u' ' + c.Sacado().fEndereco.fComplemento)
+FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
+FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
+FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
+FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
+FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
+
+#undef FONTE
+
+// clang-format off
+constexpr TCampoProprio kH77[]  = {{77, 79, Fixo, "083"}};
+constexpr TCampoProprio kH109[] = {{109, 110, Brancos}};
+constexpr TCampoProprio kH111[] = {{111, 117, Brancos}};
+using enum TTipoRegistroCnab;
+constexpr TTrocaProprio kTrocas400[] = {
+    {HeaderArquivo, 77, kH77}, {HeaderArquivo, 109, kH109}, {HeaderArquivo, 111, kH111},
+};
+
+// The bank's detail. Positions 1, 109-110 (the movement code) and 395-400 are the generic
+// detail's own fields, taken from it when the layout is built.
+constexpr TCampoProprio kDetalhe[] = {
+    {  1,   1, Fixo,    "1"},
+    {  2,   3, R,       kInscricaoCedente},
+    {  4,  17, R,       kDocumentoCedente},
+    { 18,  37, R,       kCodigoCedente},
+    { 38,  62, L,       kParticipante},
+    { 63,  70, Brancos},
+    { 71,  83, Brancos},
+    { 84,  86, Brancos},
+    { 87, 107, Brancos},
+    {108, 108, R,       kCarteira},
+    {109, 110, Brancos},
+    {111, 120, L,       kNumeroDocumento},
+    {121, 126, D6,      kVencimento},
+    {127, 139, Valor(2), kValorDocumento},
+    {140, 142, Fixo,    "000"},
+    {143, 147, Fixo,    "00000"},
+    {148, 149, R,       kEspecie},
+    {150, 150, Fixo,    "N"},
+    {151, 156, D6,      kDataDocumento},
+    {157, 158, Fixo,    "00"},
+    {159, 160, Fixo,    "00"},
+    {161, 173, Valor(2), kValorJuros},
+    {174, 179, Fixo,    "000000"},
+    {180, 192, Zeros},
+    {193, 205, Zeros},
+    {206, 218, Zeros},
+    {219, 220, R,       kInscricaoSacado},
+    {221, 234, R,       kDocumentoSacado},
+    {235, 264, L,       kNomeSacado},
+    {265, 269, Brancos},
+    {270, 274, Brancos},
+    {275, 314, L,       kEnderecoSacado},
+    {315, 326, L,       kBairroSacado},
+    {327, 334, L,       kCEPSacado},
+    {335, 349, L,       kCidadeSacado},
+    {350, 351, L,       kEstadoSacado},
+    {352, 381, Brancos},
+    {382, 391, Brancos},
+    {392, 393, R,       kDiasProtesto},
+    {394, 394, Fixo,    "0"},
+    {395, 400, Brancos},
+};
+// clang-format on
+
+// The detail with the generic writer's record type, movement code and sequence fields.
+const std::vector<TCampoProprio> &Detalhe()
+{
+    static const std::vector<TCampoProprio> lCampos = [] {
+        std::vector<TCampoProprio> r(std::begin(kDetalhe), std::end(kDetalhe));
+        for (const TCampoProprio &g : LayoutProprio400().Registro(TTipoRegistroCnab::Detalhe1).Campos)
+            if (g.De == 1 || g.De == 109 || g.De == 395)
+                for (TCampoProprio &c : r)
+                    if (c.De == g.De && c.Ate == g.Ate)
+                        c = g;
+        return r;
+    }();
+    return lCampos;
+}
+
+[[noreturn]] void RecursoIncompativel()
+{
+    throw TExceptionValidacao(QStringLiteral("Recurso nao compativel!"));
+}
+
+}  // namespace
+
+TOtr_CobBanc_IntArq_BancoChina::TOtr_CobBanc_IntArq_BancoChina()
+{
+    FNomeBanco = QStringLiteral("Banco da China");
+    FCodigoBanco = QStringLiteral("083");
+}
+
+QString TOtr_CobBanc_IntArq_BancoChina::GetCodigoBarra(const TOtr_CobBanc_TiTulo &) { SemNumeros(); }
+QString TOtr_CobBanc_IntArq_BancoChina::GetRepresentacaoNumerica(const TOtr_CobBanc_TiTulo &) { SemNumeros(); }
+QString TOtr_CobBanc_IntArq_BancoChina::GetNossoNumeroFormatado(const TOtr_CobBanc_TiTulo &) { SemNumeros(); }
+QString TOtr_CobBanc_IntArq_BancoChina::CalcularDigitoNossoNumero(const TOtr_CobBanc_TiTulo &) { SemNumeros(); }
+QString TOtr_CobBanc_IntArq_BancoChina::CalcularNossoNumeroCompleto(const TOtr_CobBanc_TiTulo &) { SemNumeros(); }
+
+QString TOtr_CobBanc_IntArq_BancoChina::GetLocalPagamentoPadrao()
+{
+    return QStringLiteral("ATE O VENCIMENTO PAGUE PREFERENCIALMENTE NO BANCO DA CHINA\r\nAPOS O VENCIMENTO PAGUE SOMENTE NO BANCO DA CHINA");
+}
+
+std::span<const TTrocaProprio> TOtr_CobBanc_IntArq_BancoChina::AdicionarCampo(TCobBanc_LayoutArquivo ALayout) const
+{
+    if (ALayout == CobBancLA_CNAB400)
+        return kTrocas400;
+    return {};
+}
+
+const TLayoutProprio &TOtr_CobBanc_IntArq_BancoChina::Layout(TCobBanc_LayoutArquivo) const
+{
+    static const TLayoutProprio lLayout = [] {
+        const TRegistroProprio lDetalhe[] = {
+            {TTipoRegistroCnab::Detalhe1, 400, Detalhe(), nullptr, TSequenciaCnab::LinhaMaisUm},
+        };
+        return TLayoutProprio("Banco da China CNAB 400", LayoutProprio400(), kTrocas400, lDetalhe);
+    }();
+    return lLayout;
+}
+
+bool TOtr_CobBanc_IntArq_BancoChina::GerarRemessa240(TOtr_CobBanc_Controle &, QStringList &) { RecursoIncompativel(); }
+bool TOtr_CobBanc_IntArq_BancoChina::LerRetorno240(TOtr_CobBanc_Controle &, const QStringList &) { RecursoIncompativel(); }
+
+bool TOtr_CobBanc_IntArq_BancoChina::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+{
+    ConferirRetorno400(ACobranca, Retorno);
+    const QString &h = Retorno.first();
+    ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
+    ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 101, 105).trimmed(), 1, 5);
+    // One working title for the file: what a detail does not set keeps the previous value.
+    TOtr_CobBanc_TiTulo lTitulo;
+    lTitulo.fCedente.fNome = LerTexto(h, 47, 30);
+    lTitulo.fCedente.fContaBancaria.fBanco.SetCodigo(TrechoCnab(h, 77, 79).toString());
+
+    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
+    lTitulos.Reservar(int(Retorno.size()));
+    for (FReg = 1; FReg <= Retorno.size() - 2; ++FReg) {
+        const QString &d = Retorno.at(FReg);
+        if (!d.startsWith(u'1'))
+            continue;
+        const QStringView lInscricao = TrechoCnab(d, 2, 3);
+        if (lInscricao == u"01")
+            lTitulo.fCedente.fTipoInscricao = CobBancTi_PessoaFisica;
+        else if (lInscricao == u"02")
+            lTitulo.fCedente.fTipoInscricao = CobBancTi_PessoaJuridica;
+        lTitulo.fCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
+        lTitulo.fSeuNumero = LerTexto(d, 38, 25);
+        lTitulo.fRetornoNossoNumero = lTitulo.fSeuNumero.isEmpty();
+        lTitulo.fNumeroDocumento = LerTexto(d, 117, 10);
+        lTitulo.fDataOcorrencia = LerDataAnoCurto(d, 111);
+        lTitulo.fDataCredito = lTitulo.fDataOcorrencia;
+        lTitulo.fValorDocumento = LerValor(d, 153, 13);
+        lTitulo.fValorIOF = LerValor(d, 215, 13);
+        lTitulo.fValorAbatimento = LerValor(d, 228, 13);
+        lTitulo.fValorDesconto = LerValor(d, 241, 13);
+        lTitulo.fValorPago = LerValor(d, 254, 13);
+        lTitulo.fValorMoraJuros = LerValor(d, 267, 13);
+        lTitulo.fNossoNumero = TrechoCnab(d, 63, 70).toString();
+        lTitulo.fCedente.fContaBancaria.fCodigoAgencia = TrechoCnab(d, 169, 172).toString();
+        lTitulo.fCedente.fContaBancaria.fDigitoConta = TrechoCnab(d, 173, 173).toString();
+        lTitulo.fOcorrenciaOriginal = TrechoCnab(d, 109, 110).toString();
+        lTitulo.fDescricaoOcorrenciaOriginal = GetDescricaoOcorrencia(lTitulo.fOcorrenciaOriginal);
+        lTitulo.fCarteira = TrechoCnab(d, 107, 108).toString();
+        lTitulo.fSacado.fNome = TrechoCnab(d, 347, 375).toString();
+        // The bank's detail carries no rejection motive.
+        lTitulo.fMotivoRejeicaoComando.clear();
+        lTitulo.fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(lTitulo.fMotivoRejeicaoComando);
+        lTitulo.fValorOutrosCreditos = Currency();
+        lTitulo.fValorDespesaCobranca = Currency();
+        lTitulos.Add(lTitulo);
+    }
+    return true;
+}
+
+QString TOtr_CobBanc_IntArq_BancoChina::GetDescricaoMotivoRejeicao(const QString &ACodigo)
+{
+    static constexpr TTabelaCodigosCnab<int> kTabela{kRejeicoes};
+    return kTabela.Texto(ACodigo);
+}

@@ -1,0 +1,173 @@
+// Whole remittances of the component's bank classes against golden files: titles varied in
+// interest, fine, discount, protest, messages, guarantor, e-mail and PIX, so that every
+// record and every road of the field writer shows in some line.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+
+#include "boleto/TDOZuBoleto.h"
+
+namespace {
+
+QString Numero(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
+
+std::unique_ptr<TDOZuBoleto> Boleto(TDOZuTipoCobranca ATipo, TDOZuLayoutRemessa ALayout, const char *AConvenio)
+{
+    auto b = std::make_unique<TDOZuBoleto>();
+    b->Agora = [] { return EncodeDateTime(2025, 12, 25, 10, 20, 30, 0); };
+    b->Banco().SetTipoCobranca(ATipo);
+    b->SetLayoutRemessa(ALayout);
+    TDOZuCedente &c = b->Cedente();
+    c.SetNome(QStringLiteral("Empresa Referência Ltda"));
+    c.SetTipoInscricao(pJuridica);
+    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    c.SetAgencia(QStringLiteral("1234"));
+    c.SetAgenciaDigito(QStringLiteral("5"));
+    c.SetConta(QStringLiteral("13000123"));
+    c.SetContaDigito(QStringLiteral("4"));
+    c.SetCodigoCedente(QStringLiteral("1234567"));
+    c.SetCodigoTransmissao(QStringLiteral("1234"));
+    c.SetConvenio(QString::fromLatin1(AConvenio));
+    c.SetModalidade(QStringLiteral("101"));
+    return b;
+}
+
+void Titulos(TDOZuBoleto &b, const QString &ACarteira, int AQuantidade)
+{
+    for (int i = 0; i < AQuantidade; ++i) {
+        TDOZuTitulo &t = *b.CriarTituloNaLista();
+        t.SetCarteira(ACarteira);
+        t.SetNossoNumero(QString::number(i + 1));
+        t.SetNumeroDocumento(QStringLiteral("DOC") + Numero(i, 7));
+        t.SetSeuNumero(QStringLiteral("SEU-") + Numero(i, 8));
+        t.SetVencimento(EncodeDate(2026, 1, 10) + i % 90);
+        t.SetDataDocumento(EncodeDate(2025, 12, 20));
+        t.SetValorDocumento(Currency(1000 + i * 37 % 100000) / 100);
+        t.SetValorMoraJuros(i % 3 ? 0.5 : 0);
+        if (i % 3)
+            t.SetDataMoraJuros(EncodeDate(2026, 1, 11) + i % 90);
+        t.SetPercentualMulta(i % 4 ? 0 : 2);
+        if (i % 4 == 0)
+            t.SetDataMulta(EncodeDate(2026, 1, 11) + i % 90);
+        if (i % 5 == 1) {
+            t.SetValorDesconto(Currency(1));
+            t.SetDataDesconto(EncodeDate(2026, 1, 5));
+        }
+        if (i % 6 == 2) {
+            t.SetDataProtesto(EncodeDate(2026, 1, 10) + i % 90 + 5);
+            t.SetTipoDiasProtesto(i % 12 == 2 ? diCorridos : diUteis);
+        }
+        if (i % 7 == 3)
+            t.Mensagem().SetText(QStringLiteral("Não receber após o vencimento\r\nSegunda linha"));
+        t.Sacado().SetPessoa(i % 8 == 5 ? pJuridica : pFisica);
+        t.Sacado().SetNomeSacado(QStringLiteral("Pagador Número ") + QString::number(i));
+        t.Sacado().SetCNPJCPF(i % 8 == 5 ? QStringLiteral("11.444.777/0001-61") : QStringLiteral("123.456.789-09"));
+        t.Sacado().SetLogradouro(QStringLiteral("Rua das Flores"));
+        t.Sacado().SetNumero(QString::number(i % 500));
+        t.Sacado().SetComplemento(i % 2 ? QStringLiteral("Sala 2") : QString());
+        t.Sacado().SetBairro(QStringLiteral("Centro"));
+        t.Sacado().SetCEP(QStringLiteral("01310-100"));
+        t.Sacado().SetCidade(QStringLiteral("São Paulo"));
+        t.Sacado().SetUF(QStringLiteral("SP"));
+        if (i % 9 == 4)
+            t.Sacado().SetEmail(QStringLiteral("pagador%1@exemplo.com.br").arg(i));
+        if (i % 10 == 6) {
+            t.Sacado().SacadoAvalista().SetPessoa(pJuridica);
+            t.Sacado().SacadoAvalista().SetNomeAvalista(QStringLiteral("Avalista Garantias SA"));
+            t.Sacado().SacadoAvalista().SetCNPJCPF(QStringLiteral("11444777000161"));
+        }
+    }
+}
+
+struct Caso {
+    const char *Nome;
+    TDOZuTipoCobranca Tipo;
+    TDOZuLayoutRemessa Layout;
+    const char *Convenio;
+    const char *Carteira;
+    bool Pix;
+};
+
+const Caso kCasos[] = {
+    {"001-bb-cnab400-convenio7", cobBancoDoBrasil, c400, "1234567", "17", false},
+    {"001-bb-cnab400-convenio6", cobBancoDoBrasil, c400, "123456", "18", false},
+    {"001-bb-cnab240", cobBancoDoBrasil, c240, "1234567", "17", false},
+    {"033-santander-cnab240-pix", cobSantander, c240, "1234567", "101", true},
+    {"033-santander-cnab400", cobSantander, c400, "1234567", "101", false},
+};
+
+class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
+
+TEST_P(RemessaDeReferencia, ArquivoInteiro)
+{
+    const Caso &c = GetParam();
+    auto b = Boleto(c.Tipo, c.Layout, c.Convenio);
+    if (c.Pix) {
+        b->Cedente().PIX().SetTipoChavePIX(tchEmail);
+        b->Cedente().PIX().SetChave(QStringLiteral("cobranca@empresa.com.br"));
+    }
+    Titulos(*b, QString::fromLatin1(c.Carteira), 30);
+    QBuffer lBuffer;
+    lBuffer.open(QIODevice::WriteOnly);
+    b->GerarRemessaStream(7, &lBuffer);
+    const QByteArray lGerado = lBuffer.data();
+
+    const QString lCaminho = QStringLiteral(ZELNAR_TEST_DATA "/") + QString::fromLatin1(c.Nome) + QStringLiteral(".rem");
+    if (qEnvironmentVariable("ZELNAR_UPDATE_GOLDEN") == QLatin1String("1")) {
+        QFile f(lCaminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lGerado);
+        GTEST_SKIP() << "reescrito: " << lCaminho.toStdString();
+    }
+    QFile f(lCaminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "arquivo de referência ausente: " << lCaminho.toStdString();
+    const QList<QByteArray> lEsperadas = f.readAll().split('\n');
+    const QList<QByteArray> lLinhas = lGerado.split('\n');
+    ASSERT_EQ(lLinhas.size(), lEsperadas.size());
+    for (int i = 0; i < lLinhas.size(); ++i)
+        EXPECT_EQ(lLinhas.at(i).toStdString(), lEsperadas.at(i).toStdString()) << "linha " << i + 1;
+}
+
+QByteArray Gerar(TDOZuBoleto &b)
+{
+    QBuffer lBuffer;
+    lBuffer.open(QIODevice::WriteOnly);
+    b.GerarRemessaStream(7, &lBuffer);
+    return lBuffer.data();
+}
+
+// What a file takes once from the assignor is taken again when the assignor changes between
+// two remittances of the same component.
+TEST(RemessaDeReferencia, CedenteMudadoEntreRemessas)
+{
+    auto bb = Boleto(cobBancoDoBrasil, c400, "1234567");
+    Titulos(*bb, QStringLiteral("17"), 2);
+    EXPECT_EQ(Gerar(*bb).split('\n').at(1).mid(3, 14), QByteArray("11222333000181"));
+    bb->Cedente().SetCNPJCPF(QStringLiteral("11.444.777/0001-61"));
+    bb->Cedente().SetConvenio(QStringLiteral("123456"));
+    const QList<QByteArray> lDepois = Gerar(*bb).split('\n');
+    EXPECT_EQ(lDepois.at(1).mid(0, 17), QByteArray("10211444777000161"));
+    EXPECT_EQ(lDepois.at(1).mid(31, 6), QByteArray("123456")) << "a six-digit agreement writes detail 1";
+
+    auto st = Boleto(cobSantander, c240, "1234567");
+    Titulos(*st, QStringLiteral("101"), 2);
+    const QByteArray lAntes = Gerar(*st).split('\n').at(2).mid(17, 14);
+    st->Cedente().SetAgencia(QStringLiteral("4321"));
+    st->Cedente().SetConta(QStringLiteral("13000999"));
+    const QByteArray lP = Gerar(*st).split('\n').at(2);
+    EXPECT_NE(lP.mid(17, 14), lAntes);
+    EXPECT_TRUE(lP.mid(17, 14).startsWith("4321")) << lP.mid(17, 14).toStdString();
+    EXPECT_TRUE(lP.mid(17, 14).contains("13000999")) << lP.mid(17, 14).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Componente, RemessaDeReferencia, testing::ValuesIn(kCasos),
+                         [](const auto &info) {
+                             std::string n = info.param.Nome;
+                             for (char &ch : n)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return n;
+                         });
+
+}  // namespace

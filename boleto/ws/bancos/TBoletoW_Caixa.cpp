@@ -1,0 +1,601 @@
+#include "boleto/ws/bancos/TBoletoW_Caixa.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "boleto/TDOZuBoleto.h"
+#include "boleto/ws/EnderecosBoletoWS.h"
+#include "boleto/ws/TBoletoWS.h"
+#include "boleto/ws/TDOZuBoletoWebServiceURL.h"
+#include "boleto/ws/UtilBoletoWS.h"
+#include "dznGerador.h"
+#include "dznLeitor.h"
+
+using namespace UtilBoletoWS;
+
+namespace {
+
+QString Namespace(const char *ACaminho)
+{
+    return EnderecosBoletoWS::Valor(EnderecosBoletoWS::kCaixaNamespace) + QLatin1String(ACaminho);
+}
+
+}  // namespace
+
+TBoletoW_Caixa::TBoletoW_Caixa(TBoletoWS *ABoletoWS) : TBoletoWSSOAP(ABoletoWS)
+{
+    Iniciar();
+}
+
+QString TBoletoW_Caixa::DefinirAtributosEnvelope()
+{
+    return QStringLiteral("xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"");
+}
+
+void TBoletoW_Caixa::DefinirURL()
+{
+    DefinirServicoEAction();
+}
+
+void TBoletoW_Caixa::DefinirServicoEAction()
+{
+    QString lCaminho = QStringLiteral("ManutencaoCobrancaBancaria/Boleto/Externo");
+    QString lAcao;
+    switch (FDFeSSL->Operacao()) {
+    case tpInclui:
+    case tpAltera:
+    case tpBaixa: lAcao = OperacaoToStr(FDFeSSL->Operacao()); break;
+    case tpConsultaDetalhe:
+        lAcao = QStringLiteral("CONSULTA_BOLETO");
+        lCaminho = QStringLiteral("ConsultaCobrancaBancaria/Boleto");
+        break;
+    case tpConsulta:
+        throw EDOZuBoletoWSException(QStringLiteral("Metodo %1 nao Implementado utilizar tpConsultaDetalhe.")
+                                         .arg(QStringLiteral("tpConsulta")));
+    default: break;
+    }
+    // The service bus has a production address only.
+    FPServico = EnderecosBoletoWS::Endereco(EnderecosBoletoWS::kCaixaSoap, tawsProducao) + QStringLiteral("/sibar/") + lCaminho;
+    FPURL->SetURLProducao(FPServico);
+    FPSoapAction = lAcao;
+}
+
+void TBoletoW_Caixa::DefinirEnvelopeSoap()
+{
+    const QString lMensagem = SemDeclaracaoXML(FPDadosMsg);
+    const QString &P = FPSoapVersion;
+    FPEnvelopeSoap = u'<' + P + QStringLiteral(":Envelope ") + FPSoapEnvelopeAtributtes + u'>' + u'<' + P +
+                     QStringLiteral(":Body>") + lMensagem + QStringLiteral("</") + P + QStringLiteral(":Body></") + P +
+                     QStringLiteral(":Envelope>");
+}
+
+void TBoletoW_Caixa::RootElement()
+{
+    FPVersaoServico = FBoleto->Cedente().CedenteWS().IndicadorPix() ? QStringLiteral("3.2") : QStringLiteral("3.0");
+    QString lPrefixo, lDeclaracao;
+    switch (FDFeSSL->Operacao()) {
+    case tpInclui:
+    case tpAltera:
+    case tpBaixa:
+        lPrefixo = QStringLiteral("manutencaocobrancabancaria:");
+        lDeclaracao = QStringLiteral("xmlns:manutencaocobrancabancaria=\"") +
+                      Namespace("/sibar/manutencao_cobranca_bancaria/boleto/externo") + u'"';
+        break;
+    case tpConsultaDetalhe:
+        FPVersaoServico = QStringLiteral("5.4");
+        lPrefixo = QStringLiteral("consultacobrancabancaria:");
+        lDeclaracao =
+            QStringLiteral("xmlns:consultacobrancabancaria=\"") + Namespace("/sibar/consulta_cobranca_bancaria/boleto") + u'"';
+        break;
+    default: break;
+    }
+    FDFeSSL->SetVersaoDF(FPVersaoServico);
+    FPRootElement = lPrefixo + QStringLiteral("SERVICO_ENTRADA ") + lDeclaracao + QStringLiteral(" xmlns:sib=\"") +
+                    Namespace("/sibar") + u'"';
+    FPCloseRootElement = lPrefixo + QStringLiteral("SERVICO_ENTRADA");
+}
+
+QString TBoletoW_Caixa::NossoNumeroCampo() const
+{
+    return QStringLiteral("14") + FTitulo->NossoNumero().rightJustified(15, u'0', true);
+}
+
+QString TBoletoW_Caixa::TextoAutenticacao() const
+{
+    if (!FTitulo)
+        return {};
+    const QString lNossoNumero = FTitulo->NossoNumero().size() == 17 ? FTitulo->NossoNumero() : NossoNumeroCampo();
+    bool lOk = false;
+    const qint64 lCedente = FBoleto->Cedente().CodigoCedente().trimmed().toLongLong(&lOk);
+    if (!lOk)
+        throw EDOZuBoletoWSException(QStringLiteral("'%1' is not a valid integer value").arg(FBoleto->Cedente().CodigoCedente()));
+    const qint64 lDocumento = LetrasENumeros(FBoleto->Cedente().CNPJCPF()).toLongLong(&lOk);
+    if (!lOk)
+        throw EDOZuBoletoWSException(QStringLiteral("'%1' is not a valid integer value").arg(FBoleto->Cedente().CNPJCPF()));
+    const QString lCedenteTexto = QStringLiteral("%1").arg(lCedente, 7, 10, QLatin1Char('0'));
+    const QString lDocumentoTexto = QStringLiteral("%1").arg(lDocumento, 14, 10, QLatin1Char('0'));
+    switch (FDFeSSL->Operacao()) {
+    case tpInclui:
+    case tpAltera: {
+        const qint64 lCentavos = (FTitulo->ValorDocumento().Raw() + (FTitulo->ValorDocumento().Raw() >= 0 ? 50 : -50)) / 100;
+        return lCedenteTexto + lNossoNumero + FormatDateTime(QStringLiteral("ddmmyyyy"), std::trunc(FTitulo->Vencimento())) +
+               QStringLiteral("%1").arg(lCentavos, 15, 10, QLatin1Char('0')) + lDocumentoTexto;
+    }
+    case tpBaixa:
+    case tpConsultaDetalhe:
+        return lCedenteTexto + lNossoNumero + QStringLiteral("00000000") + QString(15, u'0') + lDocumentoTexto;
+    default: return {};
+    }
+}
+
+QString TBoletoW_Caixa::CalcularAutenticacao()
+{
+    return CalcularHash(TextoAutenticacao());
+}
+
+void TBoletoW_Caixa::GerarHeader()
+{
+    TGerador &g = *FGerador;
+    g.wGrupo(QStringLiteral("sib:HEADER"));
+    g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("VERSAO"), 1, 10, 1, FDFeSSL->VersaoDF());
+    if (FTitulo)
+        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("AUTENTICACAO"), 1, 64, 1, CalcularAutenticacao());
+    const QString lUsuario = FBoleto->Cedente().CedenteWS().ClientID();
+    g.wCampo(tcStr, QStringLiteral("#03"), QStringLiteral("USUARIO_SERVICO"), 1, 8, 1,
+             lUsuario.isEmpty() ? EnderecosBoletoWS::Valor(EnderecosBoletoWS::kCaixaUsuarioServico) : lUsuario);
+    g.wCampo(tcStr, QStringLiteral("#04"), QStringLiteral("OPERACAO"), 1, 50, 1,
+             FDFeSSL->Operacao() == tpConsultaDetalhe ? QStringLiteral("CONSULTA_BOLETO") : OperacaoToStr(FDFeSSL->Operacao()));
+    g.wCampo(tcStr, QStringLiteral("#05"), QStringLiteral("SISTEMA_ORIGEM"), 1, 5, 1, QStringLiteral("SIGCB"));
+    g.wCampo(tcStr, QStringLiteral("#06"), QStringLiteral("UNIDADE"), 1, 4, 1, FBoleto->Cedente().Agencia());
+    g.wCampo(tcStr, QStringLiteral("#07"), QStringLiteral("DATA_HORA"), 14, 14, 1,
+             FormatDateTime(QStringLiteral("yyyymmddhhnnss"), FBoleto->Agora()));
+    g.wGrupo(QStringLiteral("/sib:HEADER"));
+}
+
+void TBoletoW_Caixa::GerarDados()
+{
+    if (!FTitulo)
+        return;
+    TGerador &g = *FGerador;
+    g.wGrupo(QStringLiteral("DADOS"));
+    const QString lCedente = FBoleto->Cedente().CodigoCedente();
+    switch (FDFeSSL->Operacao()) {
+    case tpInclui:
+    case tpAltera: {
+        const QString lGrupo = FDFeSSL->Operacao() == tpInclui ? QStringLiteral("INCLUI_BOLETO") : QStringLiteral("ALTERA_BOLETO");
+        g.wGrupo(lGrupo);
+        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("CODIGO_BENEFICIARIO"), 7, 7, 1, lCedente);
+        GerarTitulo();
+        g.wGrupo(u'/' + lGrupo);
+        break;
+    }
+    case tpBaixa:
+    case tpConsultaDetalhe: {
+        const QString lGrupo = FDFeSSL->Operacao() == tpBaixa ? QStringLiteral("BAIXA_BOLETO") : QStringLiteral("CONSULTA_BOLETO");
+        g.wGrupo(lGrupo);
+        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("CODIGO_BENEFICIARIO"), 7, 7, 1, lCedente);
+        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("NOSSO_NUMERO"), 17, 17, 1, NossoNumeroCampo());
+        g.wGrupo(u'/' + lGrupo);
+        break;
+    }
+    default: break;
+    }
+    g.wGrupo(QStringLiteral("/DADOS"));
+}
+
+QString TBoletoW_Caixa::CodigoEspecie(const QString &AEspecieDoc)
+{
+    static const char *const kEspecies[] = {"CH",  "DM", "DMI", "DS", "DSI", "DR",  "LC", "NCC", "NCE",
+                                            "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS", "RC",  "FAT",
+                                            "ND",  "AP", "ME", "PC",  "NF", "DD", "CPR"};
+    const QString e = AEspecieDoc.trimmed().toUpper();
+    for (int i = 0; i < int(std::size(kEspecies)); ++i)
+        if (e == QLatin1String(kEspecies[i]))
+            return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("99");
+}
+
+void TBoletoW_Caixa::GerarTitulo()
+{
+    TGerador &g = *FGerador;
+    const TDOZuTitulo &t = *FTitulo;
+    const bool lInclui = FDFeSSL->Operacao() == tpInclui;
+    g.wGrupo(QStringLiteral("TITULO"));
+    g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("NOSSO_NUMERO"), 17, 17, 1, NossoNumeroCampo());
+    if (FBoleto->Cedente().CedenteWS().IndicadorPix())
+        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("TIPO"), 7, 7, 1, QStringLiteral("HIBRIDO"));
+    g.wCampo(tcStr, QStringLiteral("#03"), QStringLiteral("NUMERO_DOCUMENTO"), 11, 11, 1, t.NumeroDocumento());
+    g.wCampo(tcDat, QStringLiteral("#04"), QStringLiteral("DATA_VENCIMENTO"), 10, 10, 1, Variant::FromDate(t.Vencimento()));
+    g.wCampo(tcDe2, QStringLiteral("#05"), QStringLiteral("VALOR"), 1, 15, 1, t.ValorDocumento());
+    g.wCampo(tcStr, QStringLiteral("#06"), QStringLiteral("TIPO_ESPECIE"), 2, 2, 1, CodigoEspecie(t.EspecieDoc()));
+    g.wCampo(tcStr, QStringLiteral("#07"), QStringLiteral("FLAG_ACEITE"), 1, 1, 1, IndicadorSNToStr(t.Aceite()));
+    if (lInclui)
+        g.wCampo(tcDat, QStringLiteral("#08"), QStringLiteral("DATA_EMISSAO"), 10, 10, 1, Variant::FromDate(t.DataDocumento()));
+    GerarJuros();
+    g.wCampo(tcDe2, QStringLiteral("#09"), QStringLiteral("VALOR_ABATIMENTO"), 1, 15, 1, t.ValorAbatimento());
+    GerarPosVencimento();
+    if (lInclui)
+        g.wCampo(tcStr, QStringLiteral("#10"), QStringLiteral("CODIGO_MOEDA"), 2, 2, 1, QStringLiteral("9"));
+    GerarPagador();
+    GerarSacadorAvalista();
+    GerarMulta();
+    GerarDescontos();
+    g.wCampo(tcDe2, QStringLiteral("#11"), QStringLiteral("VALOR_IOF"), 1, 15, 0, t.ValorIOF());
+    g.wCampo(tcStr, QStringLiteral("#12"), QStringLiteral("IDENTIFICACAO_EMPRESA"), 1, 25, 0, t.SeuNumero());
+    GerarFichaCompensacao();
+    GerarReciboPagador();
+    GerarPagamento();
+    g.wGrupo(QStringLiteral("/TITULO"));
+}
+
+void TBoletoW_Caixa::GerarJuros()
+{
+    TGerador &g = *FGerador;
+    const TDOZuTitulo &t = *FTitulo;
+    g.wGrupo(QStringLiteral("JUROS_MORA"));
+    g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("TIPO"), 1, 20, 1, CodigoJurosToStr(t.CodigoMoraJuros()));
+    if (t.CodigoMoraJuros() != cjIsento)
+        g.wCampo(tcDat, QStringLiteral("#02"), QStringLiteral("DATA"), 10, 10, 1, Variant::FromDate(t.DataMoraJuros()));
+    if (t.CodigoMoraJuros() == cjTaxaMensal)
+        g.wCampo(tcDe4, QStringLiteral("#03"), QStringLiteral("PERCENTUAL"), 1, 15, 1, t.ValorMoraJuros());
+    else
+        g.wCampo(tcDe2, QStringLiteral("#03"), QStringLiteral("VALOR"), 1, 15, 1, t.ValorMoraJuros());
+    g.wGrupo(QStringLiteral("/JUROS_MORA"));
+}
+
+void TBoletoW_Caixa::GerarPosVencimento()
+{
+    TGerador &g = *FGerador;
+    const TDOZuTitulo &t = *FTitulo;
+    g.wGrupo(QStringLiteral("POS_VENCIMENTO"));
+    if (t.CodigoNegativacao() == cnProtestarCorrido || t.CodigoNegativacao() == cnProtestarUteis) {
+        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("ACAO"), 1, 20, 1, QStringLiteral("PROTESTAR"));
+        g.wCampo(tcInt, QStringLiteral("#02"), QStringLiteral("NUMERO_DIAS"), 3, 3, 1, t.DiasDeProtesto());
+    } else {
+        const int lDias = t.DataBaixa() > t.Vencimento() ? int(std::trunc(t.DataBaixa()) - std::trunc(t.Vencimento())) : 0;
+        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("ACAO"), 1, 20, 1, QStringLiteral("DEVOLVER"));
+        g.wCampo(tcInt, QStringLiteral("#02"), QStringLiteral("NUMERO_DIAS"), 3, 3, 1, lDias);
+    }
+    g.wGrupo(QStringLiteral("/POS_VENCIMENTO"));
+}
+
+void TBoletoW_Caixa::GerarPagador()
+{
+    TGerador &g = *FGerador;
+    const TDOZuSacado &s = FTitulo->Sacado();
+    g.wGrupo(QStringLiteral("PAGADOR"));
+    if (FDFeSSL->Operacao() == tpInclui)
+        g.wCampoCNPJCPF(QStringLiteral("#01"), QStringLiteral("#02"), s.CNPJCPF(), true, true);
+    g.wCampo(tcStr, QStringLiteral("#03"), s.Pessoa() == pFisica ? QStringLiteral("NOME") : QStringLiteral("RAZAO_SOCIAL"),
+             1, 40, 1, s.NomeSacado());
+    g.wGrupo(QStringLiteral("ENDERECO"));
+    g.wCampo(tcStr, QStringLiteral("#04"), QStringLiteral("LOGRADOURO"), 1, 40, 1, s.Logradouro());
+    g.wCampo(tcStr, QStringLiteral("#05"), QStringLiteral("BAIRRO"), 1, 15, 1, s.Bairro());
+    g.wCampo(tcStr, QStringLiteral("#06"), QStringLiteral("CIDADE"), 1, 15, 1, s.Cidade());
+    g.wCampo(tcStr, QStringLiteral("#07"), QStringLiteral("UF"), 2, 2, 1, s.UF());
+    g.wCampo(tcStr, QStringLiteral("#08"), QStringLiteral("CEP"), 8, 8, 1, s.CEP());
+    g.wGrupo(QStringLiteral("/ENDERECO"));
+    g.wGrupo(QStringLiteral("/PAGADOR"));
+}
+
+void TBoletoW_Caixa::GerarSacadorAvalista()
+{
+    const TDOZuSacadoAvalista &a = FTitulo->Sacado().SacadoAvalista();
+    if (a.CNPJCPF().isEmpty())
+        return;
+    TGerador &g = *FGerador;
+    g.wGrupo(QStringLiteral("SACADOR_AVALISTA"));
+    g.wCampoCNPJCPF(QStringLiteral("#01"), QStringLiteral("#02"), a.CNPJCPF(), true, true);
+    g.wCampo(tcStr, QStringLiteral("#03"), a.Pessoa() == pFisica ? QStringLiteral("NOME") : QStringLiteral("RAZAO_SOCIAL"),
+             1, 40, 1, a.NomeAvalista());
+    g.wGrupo(QStringLiteral("/SACADOR_AVALISTA"));
+}
+
+void TBoletoW_Caixa::GerarMulta()
+{
+    const TDOZuTitulo &t = *FTitulo;
+    if (!(t.PercentualMulta() > 0 && t.DataMulta() > 0))
+        return;
+    TGerador &g = *FGerador;
+    g.wGrupo(QStringLiteral("MULTA"));
+    g.wCampo(tcDat, QStringLiteral("#01"), QStringLiteral("DATA"), 10, 10, 1, Variant::FromDate(t.DataMulta()));
+    if (t.MultaValorFixo())
+        g.wCampo(tcDe2, QStringLiteral("#02"), QStringLiteral("VALOR"), 1, 15, 1, t.PercentualMulta());
+    else
+        g.wCampo(tcDe4, QStringLiteral("#02"), QStringLiteral("PERCENTUAL"), 1, 15, 1, t.PercentualMulta());
+    g.wGrupo(QStringLiteral("/MULTA"));
+}
+
+void TBoletoW_Caixa::GerarDescontos()
+{
+    const TDOZuTitulo &t = *FTitulo;
+    const auto lConta = [](TDOZuTipoDesconto ATipo, const Currency &AValor) {
+        return AValor.Raw() > 0 || ATipo == tdCancelamentoDesconto;
+    };
+    if (!lConta(t.TipoDesconto(), t.ValorDesconto()) && !lConta(t.TipoDesconto2(), t.ValorDesconto2()) &&
+        !lConta(t.TipoDesconto3(), t.ValorDesconto3()))
+        return;
+    TGerador &g = *FGerador;
+    g.wGrupo(QStringLiteral("DESCONTOS"));
+    if (lConta(t.TipoDesconto(), t.ValorDesconto()))
+        GerarDesconto(t.TipoDesconto(), t.ValorDesconto(), t.DataDesconto());
+    if (lConta(t.TipoDesconto2(), t.ValorDesconto2()))
+        GerarDesconto(t.TipoDesconto2(), t.ValorDesconto2(), t.DataDesconto2());
+    if (lConta(t.TipoDesconto3(), t.ValorDesconto3()))
+        GerarDesconto(t.TipoDesconto3(), t.ValorDesconto3(), t.DataDesconto3());
+    g.wGrupo(QStringLiteral("/DESCONTOS"));
+}
+
+void TBoletoW_Caixa::GerarDesconto(TDOZuTipoDesconto ATipo, const Currency &AValor, TDateTime AData)
+{
+    if (ATipo == tdNaoConcederDesconto)
+        return;
+    static const char *const kTipos[] = {"",
+                                         "VALOR_FIXO_ATE_DATA",
+                                         "PERCENTUAL_ATE_DATA",
+                                         "VALOR_ANTECIPACAO_DIA_CORRIDO",
+                                         "VALOR_ANTECIPACAO_DIA_UTIL",
+                                         "PERCENTUAL_ANTECIPACAO_DIA_CORRIDO",
+                                         "PERCENTUAL_ANTECIPACAO_DIA_UTIL",
+                                         "ISENTO"};
+    TGerador &g = *FGerador;
+    g.wGrupo(QStringLiteral("DESCONTO"));
+    if (ATipo == tdCancelamentoDesconto) {
+        g.wCampo(tcDe2, QStringLiteral("#01"), QStringLiteral("VALOR"), 1, 15, 1, Currency());
+        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("TIPO"), 1, 6, 1, QStringLiteral("ISENTO"));
+    } else {
+        g.wCampo(tcDat, QStringLiteral("#01"), QStringLiteral("DATA"), 10, 10, 1, Variant::FromDate(AData));
+        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("TIPO"), 1, 6, 1, QString::fromLatin1(kTipos[int(ATipo)]));
+        if (ATipo == tdValorFixoAteDataInformada)
+            g.wCampo(tcDe2, QStringLiteral("#03"), QStringLiteral("VALOR"), 1, 15, 1, AValor);
+        else
+            g.wCampo(tcDe4, QStringLiteral("#03"), QStringLiteral("PERCENTUAL"), 1, 15, 1, AValor);
+    }
+    g.wGrupo(QStringLiteral("/DESCONTO"));
+}
+
+void TBoletoW_Caixa::GerarFichaCompensacao()
+{
+    const TStringList &m = FTitulo->Mensagem();
+    if (m.Count() == 0)
+        return;
+    TGerador &g = *FGerador;
+    g.wGrupo(QStringLiteral("FICHA_COMPENSACAO"));
+    g.wGrupo(QStringLiteral("MENSAGENS"));
+    for (int i = 0; i < m.Count(); ++i)
+        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("MENSAGEM"), 1, 40, 0, m.Strings(i));
+    g.wGrupo(QStringLiteral("/MENSAGENS"));
+    g.wGrupo(QStringLiteral("/FICHA_COMPENSACAO"));
+}
+
+void TBoletoW_Caixa::GerarReciboPagador()
+{
+    const TDOZuTitulo &t = *FTitulo;
+    if (t.Instrucao1().isEmpty())
+        return;
+    TGerador &g = *FGerador;
+    g.wGrupo(QStringLiteral("RECIBO_PAGADOR"));
+    g.wGrupo(QStringLiteral("MENSAGENS"));
+    for (const QString &i : {t.Instrucao1(), t.Instrucao2(), t.Instrucao3()})
+        if (!i.isEmpty())
+            g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("MENSAGEM"), 1, 40, 0, i);
+    g.wGrupo(QStringLiteral("/MENSAGENS"));
+    g.wGrupo(QStringLiteral("/RECIBO_PAGADOR"));
+}
+
+void TBoletoW_Caixa::GerarPagamento()
+{
+    TDOZuTitulo &t = *FTitulo;
+    if (t.QtdePagamentoParcial() == 0)
+        t.SetQtdePagamentoParcial(1);
+    TGerador &g = *FGerador;
+    g.wGrupo(QStringLiteral("PAGAMENTO"));
+    g.wCampo(tcInt, QStringLiteral("#01"), QStringLiteral("QUANTIDADE_PERMITIDA"), 1, 2, 0, t.QtdePagamentoParcial());
+    g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("TIPO"), 1, 20, 1, TipoPagamentoToStr(t.TipoPagamento()));
+    if (t.ValorMinPagamento().Raw() > 0 || t.ValorMaxPagamento().Raw() > 0) {
+        g.wCampo(tcDe2, QStringLiteral("#03"), QStringLiteral("VALOR_MINIMO"), 1, 15, 1, t.ValorMinPagamento());
+        g.wCampo(tcDe2, QStringLiteral("#04"), QStringLiteral("VALOR_MAXIMO"), 1, 15, 1, t.ValorMaxPagamento());
+    } else {
+        g.wCampo(tcDe4, QStringLiteral("#03"), QStringLiteral("PERCENTUAL_MINIMO"), 1, 15, 1, t.PercentualMinPagamento());
+        g.wCampo(tcDe4, QStringLiteral("#04"), QStringLiteral("PERCENTUAL_MAXIMO"), 1, 15, 1, t.PercentualMaxPagamento());
+    }
+    g.wGrupo(QStringLiteral("/PAGAMENTO"));
+}
+
+// --- reader
+
+QString TRetornoEnvio_Caixa::CodigoEstadoTitulo(const QString &ASituacao)
+{
+    const QString s = ASituacao.toUpper();
+    if (s.contains(QLatin1String("EM ABERTO")))
+        return QStringLiteral("01");
+    if (s.contains(QLatin1String("BAIXA POR DEVOLUCAO")) || s.contains(QLatin1String("BAIXA POR ESTORNO")))
+        return QStringLiteral("07");
+    if (s.contains(QLatin1String("BAIXA POR PROTESTO")))
+        return QStringLiteral("13");
+    if (s.contains(QLatin1String("ENVIADO AO CARTORIO")))
+        return QStringLiteral("02");
+    if (s.contains(QLatin1String("LIQUIDADO NO CARTORIO")))
+        return QStringLiteral("10");
+    if (s.contains(QLatin1String("LIQUIDADO")) || s.contains(QLatin1String("TITULO JA PAGO NO DIA")))
+        return QStringLiteral("06");
+    return {};
+}
+
+bool TRetornoEnvio_Caixa::RetornoEnvio(int AIndex)
+{
+    static const QRegularExpression kCorpo(QStringLiteral("<soapenv:Body(?:\\s[^>]*)?>([\\s\\S]*)</soapenv:Body\\s*>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kCorpo.match(FRetWS);
+    SetRetWS(m.hasMatch() ? m.captured(1).trimmed() : QString());
+    return TRetornoEnvioSOAP::RetornoEnvio(AIndex);
+}
+
+bool TRetornoEnvio_Caixa::LerRetorno(TDOZuBoletoRetornoWS &R)
+{
+    TLeitor &l = *FLeitor;
+    l.Arquivo.remove(QStringLiteral("sibar_base:"));
+    l.Grupo = l.Arquivo;
+    R.HTTPResultCode = FHTTPResultCode;
+    R.JSONEnvio = FEnvWS;
+    R.Header.Operacao = FDOZuBoleto->Configuracoes().WebService().Operacao();
+    const auto T = [&l](const char *ATag) { return l.rCampo(tcStr, QLatin1String(ATag)).AsString(); };
+    const auto I = [&l](const char *ATag) { return l.rCampo(tcInt, QLatin1String(ATag)).AsInteger(); };
+    const auto D = [&l](const char *ATag) { return l.rCampo(tcDat, QLatin1String(ATag)).AsDateTime(); };
+    const auto N = [&l](const char *ATag) { return l.rCampo(tcDe2, QLatin1String(ATag)).AsDouble(); };
+    const bool lPix = FDOZuBoleto->Cedente().CedenteWS().IndicadorPix();
+    try {
+        R.CodRetorno = T("COD_RETORNO");
+        R.OriRetorno = T("ORIGEM_RETORNO");
+        R.MsgRetorno = T("MSG_RETORNO");
+        if (!l.rExtrai(1, QStringLiteral("HEADER")).isEmpty()) {
+            R.Header.Versao = T("VERSAO");
+            R.Header.Autenticacao = T("AUTENTICACAO");
+            R.Header.Usuario_Servico = T("USUARIO_SERVICO");
+            R.Header.Usuario = T("USUARIO");
+            bool lOk = false;
+            const TOperacao o = StrToOperacao(lOk, T("OPERACAO"));
+            R.Header.Operacao = lOk ? o : tpInclui;
+            R.Header.Indice = I("INDICE");
+            R.Header.Sistema_Origem = T("SISTEMA_ORIGEM");
+            R.Header.SetAgencia(QString::number(I("UNIDADE")));
+            R.Header.Id_Origem = T("IDENTIFICADOR_ORIGEM");
+            R.Header.Data_Hora = l.rCampo(tcDatHorCFe, QStringLiteral("DATA_HORA")).AsDateTime();
+            R.Header.Id_Processo = T("ID_PROCESSO");
+        }
+        if (l.rExtrai(1, QStringLiteral("DADOS")).isEmpty())
+            return true;
+        TDOZuBoletoDadosRet &d = R.DadosRet;
+        d.Excecao = T("EXCECAO");
+        if (!l.rExtrai(2, QStringLiteral("CONTROLE_NEGOCIAL")).isEmpty()) {
+            d.ControleNegocial.OriRetorno = T("ORIGEM_RETORNO");
+            d.ControleNegocial.CodRetorno = T("COD_RETORNO");
+            d.ControleNegocial.NSU = T("NSU");
+            if (!l.rExtrai(3, QStringLiteral("MENSAGENS")).isEmpty())
+                d.ControleNegocial.Retorno = T("RETORNO");
+        }
+        if (!l.rExtrai(2, QStringLiteral("COMPROVANTE")).isEmpty()) {
+            d.Comprovante.Data = D("DATA");
+            d.Comprovante.Hora = T("HORA");
+        }
+        for (const char *g : {"INCLUI_BOLETO", "BAIXA_BOLETO", "ALTERA_BOLETO"}) {
+            if (l.rExtrai(2, QLatin1String(g)).isEmpty())
+                continue;
+            d.IDBoleto.CodBarras = T("CODIGO_BARRAS");
+            d.IDBoleto.LinhaDig = T("LINHA_DIGITAVEL");
+            d.IDBoleto.NossoNum = T("NOSSO_NUMERO");
+            d.IDBoleto.URL = T("URL");
+            if (lPix)
+                d.TituloRet.EMV = T("QRCODE");
+            break;
+        }
+        if (l.rExtrai(2, QStringLiteral("CONSULTA_BOLETO")).isEmpty() || l.rExtrai(3, QStringLiteral("TITULO")).isEmpty())
+            return true;
+        TDOZuBoletoTituloRet &t = d.TituloRet;
+        const QString lSituacao = T("SITUACAO");
+        d.ControleNegocial.Retorno = lSituacao;
+        t.EstadoTituloCobranca = lSituacao;
+        t.CodigoEstadoTituloCobranca = CodigoEstadoTitulo(lSituacao);
+        t.NumeroDocumento = T("NUMERO_DOCUMENTO");
+        t.Vencimento = D("DATA_VENCIMENTO");
+        t.ValorDocumento = Currency(N("VALOR"));
+        t.EspecieDoc = T("TIPO_ESPECIE");
+        bool lOk = false;
+        const TDOZuAceiteTitulo a = StrToIndicadorSN(lOk, T("FLAG_ACEITE"));
+        t.Aceite = lOk ? a : atSim;
+        t.DataDocumento = D("DATA_EMISSAO");
+        t.DataRegistro = t.DataDocumento;
+        t.ValorAbatimento = Currency(N("VALOR_ABATIMENTO"));
+        t.EspecieMod = QString::number(I("CODIGO_MOEDA"));
+        t.ValorIOF = Currency(N("VALOR_IOF"));
+        t.SeuNumero = T("IDENTIFICACAO_EMPRESA");
+        t.CodBarras = T("CODIGO_BARRAS");
+        t.LinhaDig = T("LINHA_DIGITAVEL");
+        t.URL = T("URL");
+        t.ValorPago = Currency(N("VALOR_PAGO"));
+        const TDateTime lPagamento = l.rCampo(tcDatHor, QStringLiteral("DATA_HORA_PAGAMENTO")).AsDateTime();
+        t.DataCredito = lPagamento;
+        t.DataBaixa = lPagamento;
+        if (lPix)
+            t.EMV = T("QRCODE");
+        if (!l.rExtrai(4, QStringLiteral("JUROS_MORA")).isEmpty()) {
+            const TDOZuCodigoJuros c = StrToCodigoJuros(lOk, T("TIPO"));
+            t.CodigoMoraJuros = lOk ? c : cjValorDia;
+            t.DataMoraJuros = D("DATA");
+            t.ValorMoraJuros = Currency(N(t.CodigoMoraJuros == cjValorDia ? "VALOR" : "PERCENTUAL"));
+        }
+        if (!l.rExtrai(4, QStringLiteral("POS_VENCIMENTO")).isEmpty()) {
+            const TDOZuCodigoNegativacao c = StrToCodigoNegativacao(lOk, T("ACAO"));
+            t.CodigoNegativacao = lOk ? c : cnNenhum;
+            t.DiasDeProtesto = I("NUMERO_DIAS");
+        }
+        if (!l.rExtrai(4, QStringLiteral("PAGADOR")).isEmpty()) {
+            t.Sacado.CNPJCPF = T("CNPJ").trimmed().isEmpty() ? T("CPF") : T("CNPJ");
+            t.Sacado.NomeSacado = T("NOME").isEmpty() ? T("RAZAO_SOCIAL") : T("NOME");
+            if (!l.rExtrai(5, QStringLiteral("ENDERECO")).isEmpty()) {
+                t.Sacado.Logradouro = T("LOGRADOURO");
+                t.Sacado.Bairro = T("BAIRRO");
+                t.Sacado.Cidade = T("CIDADE");
+                t.Sacado.UF = T("UF");
+                t.Sacado.CEP = T("CEP");
+            }
+        }
+        if (!l.rExtrai(4, QStringLiteral("SACADOR_AVALISTA")).isEmpty()) {
+            t.SacadoAvalista.CNPJCPF = T("CNPJ").trimmed().isEmpty() ? T("CPF") : T("CNPJ");
+            t.SacadoAvalista.NomeAvalista = T("NOME").isEmpty() ? T("RAZAO_SOCIAL") : T("NOME");
+        }
+        if (!l.rExtrai(4, QStringLiteral("MULTA")).isEmpty()) {
+            t.DataMulta = D("DATA");
+            t.PercentualMulta = N("VALOR");
+            t.CodigoMulta = cmValorFixo;
+            if (t.PercentualMulta == 0) {
+                t.PercentualMulta = N("PERCENTUAL");
+                t.CodigoMulta = cmPercentual;
+            }
+        }
+        if (!l.rExtrai(4, QStringLiteral("DESCONTOS")).isEmpty()) {
+            for (int i = 1; i <= 2; ++i) {
+                if (l.rExtrai(5, QStringLiteral("DESCONTO"), QString(), i).isEmpty())
+                    break;
+                TDateTime &lData = i == 1 ? t.DataDesconto : t.DataDesconto2;
+                Currency &lValor = i == 1 ? t.ValorDesconto : t.ValorDesconto2;
+                lData = D("DATA");
+                lValor = Currency(N("VALOR"));
+                t.CodigoDesconto = cdValorFixo;
+                if (lValor.Raw() == 0) {
+                    lValor = Currency(N("PERCENTUAL"));
+                    t.CodigoDesconto = cdPercentual;
+                }
+            }
+        }
+        if (!l.rExtrai(4, QStringLiteral("FICHA_COMPENSACAO")).isEmpty() && !l.rExtrai(5, QStringLiteral("MENSAGENS")).isEmpty()) {
+            for (int i = 1;; ++i) {
+                const QString m = l.rExtrai(6, QStringLiteral("MENSAGEM"), QString(), i);
+                if (m.isEmpty())
+                    break;
+                t.Mensagem.Add(T("MENSAGEM"));
+            }
+        }
+        if (!l.rExtrai(4, QStringLiteral("RECIBO_PAGADOR")).isEmpty() && !l.rExtrai(5, QStringLiteral("MENSAGENS")).isEmpty()) {
+            QString *lInstrucoes[] = {&t.Instrucao1, &t.Instrucao2, &t.Instrucao3};
+            for (int i = 1; i <= 3; ++i) {
+                if (l.rExtrai(6, QStringLiteral("MENSAGEM"), QString(), i).isEmpty())
+                    break;
+                *lInstrucoes[i - 1] = T("MENSAGEM");
+            }
+        }
+        if (!l.rExtrai(4, QStringLiteral("PAGAMENTO")).isEmpty()) {
+            t.QtdePagamentoParcial = I("QUANTIDADE_PERMITIDA");
+            const TTipo_Pagamento p = StrToTipoPagamento(lOk, T("TIPO"));
+            t.TipoPagamento = lOk ? p : tpAceita_Qualquer_Valor;
+            t.ValorMinPagamento = Currency(N("VALOR_MINIMO"));
+            t.ValorMaxPagamento = Currency(N("VALOR_MAXIMO"));
+            t.PercentualMinPagamento = Currency(N("PERCENTUAL_MINIMO"));
+            t.PercentualMaxPagamento = Currency(N("PERCENTUAL_MAXIMO"));
+        }
+    } catch (const Exception &) {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,769 @@
+#include "boleto/ws/bancos/TBoletoW_Inter_API.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+#include "boleto/TDOZuBoleto.h"
+#include "boleto/ws/EnderecosBoletoWS.h"
+#include "boleto/ws/TBoletoWS.h"
+#include "boleto/ws/TDOZuBoletoWebServiceURL.h"
+#include "boleto/ws/TDOZuJSONOrdenado.h"
+#include "boleto/ws/TOAuth.h"
+#include "boleto/ws/UtilBoletoWS.h"
+
+using namespace UtilBoletoWS;
+
+namespace {
+
+QString Data(TDateTime AData)
+{
+    return FormatDateTime(QStringLiteral("yyyy\"-\"mm\"-\"dd"), std::trunc(AData));
+}
+
+QString TipoPessoa(const QString &ADocumento)
+{
+    return ADocumento.size() == 11 ? QStringLiteral("FISICA") : QStringLiteral("JURIDICA");
+}
+
+QJsonObject Objeto(const QString &ATexto)
+{
+    QJsonParseError e{};
+    const QJsonDocument d = QJsonDocument::fromJson(ATexto.toUtf8(), &e);
+    if (e.error != QJsonParseError::NoError || !d.isObject())
+        throw EDOZuBoletoWSException(QStringLiteral("Resposta do Webservices não é um JSON Válido"));
+    return d.object();
+}
+
+}  // namespace
+
+// --- writer
+
+TBoletoW_Inter_API::TBoletoW_Inter_API(TBoletoWS *ABoletoWS) : TBoletoWSREST(ABoletoWS)
+{
+    FPAccept.clear();
+    if (FOAuth) {
+        using namespace EnderecosBoletoWS;
+        if (FOAuth->Ambiente() == tawsProducao)
+            FOAuth->URL().SetURLProducao(Endereco(kInterApi, tawsProducao) + QStringLiteral("/oauth/v2/token"));
+        else if (FOAuth->Ambiente() == tawsHomologacao)
+            FOAuth->URL().SetURLHomologacao(Endereco(kInterApi, tawsHomologacao) + QStringLiteral("/oauth/v2/token"));
+    }
+}
+
+bool TBoletoW_Inter_API::Pix() const
+{
+    return FBoleto->Cedente().CedenteWS().IndicadorPix();
+}
+
+void TBoletoW_Inter_API::DefinirParametrosOAuth()
+{
+    const TDOZuCedenteWS &c = FBoleto->Cedente().CedenteWS();
+    FParamsOAuth = QStringLiteral("client_id=") + c.ClientID() + QStringLiteral("&client_secret=") + c.ClientSecret() +
+                   QStringLiteral("&scope=") + c.Scope() + QStringLiteral("&grant_type=client_credentials");
+}
+
+QString TBoletoW_Inter_API::ObterTokenOAuth()
+{
+    FOAuth->SetPayload(true);
+    return TBoletoWSREST::ObterTokenOAuth();
+}
+
+void TBoletoW_Inter_API::Authorization()
+{
+    FPAuthorization = QStringLiteral("Authorization: Bearer ") + ObterTokenOAuth();
+}
+
+void TBoletoW_Inter_API::DefinirTipoConteudo()
+{
+    FPContentType = QStringLiteral("application/json");
+}
+
+void TBoletoW_Inter_API::GerarHeader()
+{
+    DefinirTipoConteudo();
+    if (FTitulo)
+        FPKeyUser.clear();
+}
+
+void TBoletoW_Inter_API::DefinirURL()
+{
+    using namespace EnderecosBoletoWS;
+    const bool lPix = Pix();
+    const TTipoAmbienteWS lAmbiente = FDFeSSL->Ambiente();
+    // The v2 API has no test host: a homologation request would reach the production
+    // host with real titles, so it is refused before the token.
+    if (!lPix && lAmbiente == tawsHomologacao)
+        throw EDOZuBoletoWSException(
+            ClassName() + QStringLiteral(" A API de boletos sem PIX do Inter não tem ambiente de homologação: ative "
+                                         "CedenteWS.IndicadorPix (API de cobranças, com sandbox) ou use Ambiente de produção."));
+    const QString lVersao = lPix ? QStringLiteral("/cobranca/v3") : QStringLiteral("/cobranca/v2");
+    FPURL->SetURLProducao(Endereco(kInterApi, tawsProducao) + lVersao);
+    FPURL->SetURLHomologacao(Endereco(kInterApi, tawsHomologacao) + lVersao);
+    FPURL->SetURLSandBox(QString());
+
+    const TOperacao lOperacao = FDFeSSL->Operacao();
+    if (lPix && (lOperacao == tpConsultaDetalhe || lOperacao == tpBaixa) &&
+        (!FTitulo || FTitulo->NossoNumeroCorrespondente().isEmpty()))
+        throw EDOZuBoletoWSException(QStringLiteral("Boleto PIX necessario informar codigoSolicitacao, Exemplo:\r\n"
+                                                    "NossoNumeroCorrespondente := \"183e982a-34e5-4bc0-9643-def5432a\""));
+    const QString lRecurso = lPix ? QStringLiteral("/cobrancas") : QStringLiteral("/boletos");
+    const QString lTitulo = !FTitulo ? QString()
+                            : lPix   ? FTitulo->NossoNumeroCorrespondente()
+                                     : FTitulo->NossoNumero().rightJustified(11, u'0', true);
+    switch (lOperacao) {
+    case tpInclui: FPURL->SetPathURI(lRecurso); break;
+    case tpAltera: FPURL->SetPathURI(QStringLiteral("/comandoInstrucao")); break;
+    case tpBaixa: FPURL->SetPathURI(lRecurso + u'/' + lTitulo + QStringLiteral("/cancelar")); break;
+    case tpConsulta: FPURL->SetPathURI(lRecurso + u'?' + MontarQueryConsulta()); break;
+    case tpConsultaDetalhe: FPURL->SetPathURI(lRecurso + u'/' + lTitulo); break;
+    default: break;
+    }
+}
+
+void TBoletoW_Inter_API::GerarDados()
+{
+    if (!FBoleto)
+        return;
+    DefinirURL();
+    switch (FDFeSSL->Operacao()) {
+    case tpInclui:
+        FMetodoHTTP = htPOST;
+        FPDadosMsg = FTitulo ? RequisicaoInclui() : QString();
+        break;
+    case tpAltera:
+        FMetodoHTTP = htPATCH;
+        FPDadosMsg = RequisicaoAltera();
+        break;
+    case tpBaixa:
+        FMetodoHTTP = htPOST;
+        FPDadosMsg = TDOZuJSONObject()
+                         .Add(QStringLiteral("motivoCancelamento"),
+                              Pix() ? QStringLiteral("Solicitado Pela Empresa") : QStringLiteral("PAGODIRETOAOCLIENTE"))
+                         .ToJSON();
+        break;
+    case tpConsulta:
+    case tpConsultaDetalhe:
+        FMetodoHTTP = htGET;
+        FPDadosMsg.clear();
+        break;
+    default:
+        throw EDOZuBoletoWSException(OperacaoNaoImplementada(ClassName(), OperacaoToStr(FDFeSSL->Operacao())));
+    }
+}
+
+QString TBoletoW_Inter_API::RequisicaoInclui()
+{
+    TDOZuTitulo &t = *FTitulo;
+    TDOZuJSONObject j;
+    j.Add(QStringLiteral("seuNumero"), t.SeuNumero());
+    j.Add(QStringLiteral("valorNominal"), t.ValorDocumento());
+    j.Add(QStringLiteral("dataVencimento"), Data(t.Vencimento()));
+    j.Add(QStringLiteral("numDiasAgenda"), qint64(std::abs(std::trunc(t.DataLimitePagto()) - std::trunc(t.Vencimento()))));
+    if (t.DataDesconto() > 0)
+        j.Add(QStringLiteral("desconto"), GerarDesconto());
+    if (t.ValorMoraJuros() > 0)
+        j.Add(QStringLiteral("mora"), GerarJuros());
+    if (t.DataMulta() > 0)
+        j.Add(QStringLiteral("multa"), GerarMulta());
+    j.Add(QStringLiteral("pagador"), GerarPagador());
+    if (!t.Sacado().SacadoAvalista().CNPJCPF().isEmpty())
+        j.Add(QStringLiteral("beneficiarioFinal"), GerarBeneficiarioFinal());
+    return j.ToJSON();
+}
+
+TDOZuJSONObject TBoletoW_Inter_API::GerarDesconto() const
+{
+    const TDOZuTitulo &t = *FTitulo;
+    TDOZuJSONObject d;
+    const qint64 lDias = qint64(std::trunc(t.Vencimento()) - std::trunc(t.DataDesconto()));
+    if (t.TipoDesconto() == tdValorFixoAteDataInformada) {
+        d.Add(QStringLiteral("codigo"), QStringLiteral("VALORFIXODATAINFORMADA"));
+        d.Add(QStringLiteral("valor"), t.ValorDesconto());
+        d.Add(QStringLiteral("quantidadeDias"), lDias);
+    } else if (t.TipoDesconto() == tdPercentualAteDataInformada) {
+        d.Add(QStringLiteral("codigo"), QStringLiteral("PERCENTUALDATAINFORMADA"));
+        d.Add(QStringLiteral("taxa"), t.ValorDesconto());
+        d.Add(QStringLiteral("quantidadeDias"), lDias);
+    }
+    return d;
+}
+
+TDOZuJSONObject TBoletoW_Inter_API::GerarJuros()
+{
+    TDOZuTitulo &t = *FTitulo;
+    if (t.CodigoMora().isEmpty()) {
+        switch (t.CodigoMoraJuros()) {
+        case cjValorDia: t.SetCodigoMora(QStringLiteral("1")); break;
+        case cjTaxaMensal: t.SetCodigoMora(QStringLiteral("2")); break;
+        case cjIsento: t.SetCodigoMora(QStringLiteral("3")); break;
+        default: break;
+        }
+    }
+    bool lOk = false;
+    int lCodigo = t.CodigoMora().toInt(&lOk);
+    if (!lOk)
+        lCodigo = 3;
+    TDOZuJSONObject m;
+    if (Pix()) {
+        if (lCodigo == 1)
+            m.Add(QStringLiteral("codigo"), QStringLiteral("VALORDIA")).Add(QStringLiteral("valor"), t.ValorMoraJuros());
+        else if (lCodigo == 2)
+            m.Add(QStringLiteral("codigo"), QStringLiteral("TAXAMENSAL")).Add(QStringLiteral("taxa"), t.ValorMoraJuros());
+    } else if (lCodigo == 1) {
+        m.Add(QStringLiteral("codigoMora"), QStringLiteral("VALORDIA"))
+            .Add(QStringLiteral("data"), Data(t.DataMoraJuros()))
+            .Add(QStringLiteral("valor"), t.ValorMoraJuros())
+            .Add(QStringLiteral("taxa"), 0);
+    } else if (lCodigo == 2) {
+        m.Add(QStringLiteral("codigoMora"), QStringLiteral("TAXAMENSAL"))
+            .Add(QStringLiteral("data"), Data(t.DataMoraJuros()))
+            .Add(QStringLiteral("taxa"), t.ValorMoraJuros())
+            .Add(QStringLiteral("valor"), 0);
+    } else if (lCodigo == 3) {
+        m.Add(QStringLiteral("codigoMora"), QStringLiteral("ISENTO")).Add(QStringLiteral("taxa"), 0).Add(QStringLiteral("valor"), 0);
+    }
+    return m;
+}
+
+TDOZuJSONObject TBoletoW_Inter_API::GerarMulta() const
+{
+    const TDOZuTitulo &t = *FTitulo;
+    const bool lTem = t.PercentualMulta() > 0;
+    TDOZuJSONObject m;
+    if (Pix()) {
+        if (lTem && t.MultaValorFixo())
+            m.Add(QStringLiteral("codigo"), QStringLiteral("VALORFIXO")).Add(QStringLiteral("valor"), t.PercentualMulta());
+        else if (lTem)
+            m.Add(QStringLiteral("codigo"), QStringLiteral("PERCENTUAL")).Add(QStringLiteral("taxa"), t.PercentualMulta());
+    } else if (lTem && t.MultaValorFixo()) {
+        m.Add(QStringLiteral("codigoMulta"), QStringLiteral("VALORFIXO"))
+            .Add(QStringLiteral("data"), Data(t.DataMulta()))
+            .Add(QStringLiteral("valor"), t.PercentualMulta())
+            .Add(QStringLiteral("taxa"), 0);
+    } else if (lTem) {
+        m.Add(QStringLiteral("codigoMulta"), QStringLiteral("PERCENTUAL"))
+            .Add(QStringLiteral("data"), Data(t.DataMulta()))
+            .Add(QStringLiteral("taxa"), t.PercentualMulta())
+            .Add(QStringLiteral("valor"), 0);
+    } else {
+        m.Add(QStringLiteral("codigoMulta"), QStringLiteral("NAOTEMMULTA")).Add(QStringLiteral("valor"), 0).Add(QStringLiteral("taxa"), 0);
+    }
+    return m;
+}
+
+TDOZuJSONObject TBoletoW_Inter_API::GerarPagador() const
+{
+    const TDOZuSacado &s = FTitulo->Sacado();
+    const QString lDocumento = LetrasENumeros(s.CNPJCPF());
+    TDOZuJSONObject p;
+    p.Add(QStringLiteral("cpfCnpj"), lDocumento);
+    p.Add(QStringLiteral("tipoPessoa"), TipoPessoa(lDocumento));
+    p.Add(QStringLiteral("nome"), s.NomeSacado());
+    p.Add(QStringLiteral("endereco"), s.Logradouro());
+    p.Add(QStringLiteral("numero"), s.Numero());
+    p.Add(QStringLiteral("complemento"), s.Complemento());
+    p.Add(QStringLiteral("bairro"), s.Bairro());
+    p.Add(QStringLiteral("cep"), SomenteNumeros(s.CEP()));
+    p.Add(QStringLiteral("cidade"), s.Cidade());
+    p.Add(QStringLiteral("uf"), s.UF());
+    QString lFone = SomenteNumeros(s.Fone());
+    if (lFone.isEmpty())
+        lFone = QStringLiteral("0");
+    if (lFone.size() < 10) {
+        p.Add(QStringLiteral("telefone"), lFone);
+    } else {
+        p.Add(QStringLiteral("ddd"), lFone.left(2));
+        p.Add(QStringLiteral("telefone"), lFone.mid(2));
+    }
+    p.Add(QStringLiteral("email"), s.Email());
+    return p;
+}
+
+TDOZuJSONObject TBoletoW_Inter_API::GerarBeneficiarioFinal() const
+{
+    const TDOZuSacadoAvalista &a = FTitulo->Sacado().SacadoAvalista();
+    const QString lDocumento = LetrasENumeros(a.CNPJCPF());
+    TDOZuJSONObject b;
+    b.Add(QStringLiteral("nome"), a.NomeAvalista());
+    b.Add(QStringLiteral("cpfCnpj"), lDocumento);
+    b.Add(QStringLiteral("tipoPessoa"), TipoPessoa(lDocumento));
+    b.Add(QStringLiteral("cep"), a.CEP());
+    b.Add(QStringLiteral("endereco"), a.Logradouro());
+    b.Add(QStringLiteral("bairro"), a.Bairro());
+    b.Add(QStringLiteral("cidade"), a.Cidade());
+    b.Add(QStringLiteral("uf"), a.UF());
+    return b;
+}
+
+QString TBoletoW_Inter_API::RequisicaoAltera() const
+{
+    TDOZuJSONObject j;
+    if (FTitulo && Pix()) {
+        const TDOZuTitulo &t = *FTitulo;
+        if (t.OcorrenciaOriginal().Tipo() == toRemessaAlterarVencimento && t.Vencimento() > 0)
+            j.Add(QStringLiteral("dataVencimento"), Data(t.Vencimento()));
+        else if (t.OcorrenciaOriginal().Tipo() == toRemessaAlteracaoValorNominal && t.ValorDocumento().Raw() > 0)
+            j.Add(QStringLiteral("valorNominal"), TDOZuJSONObject::Numero(t.ValorDocumento()));
+    }
+    return j.ToJSON();
+}
+
+QString TBoletoW_Inter_API::MontarQueryConsulta() const
+{
+    const bool lPix = Pix();
+    const TDOZuBoletoWSFiltroConsulta &f = FDFeSSL->Filtro();
+    auto &lFiltro = const_cast<TDOZuBoletoWSFiltroConsulta &>(f);
+    QStringList p;
+    p << (lPix ? QStringLiteral("paginacao.itensPorPagina") : QStringLiteral("itensPorPagina")) + QStringLiteral("=1000");
+    if (f.indiceContinuidade() > 0)
+        p << (lPix ? QStringLiteral("paginacao.paginaAtual") : QStringLiteral("paginaAtual")) + u'=' +
+                 TDOZuJSONObject::Numero(f.indiceContinuidade());
+    const auto lBloco = [&](const QString &F, const QString &S, const TDOZuDataPeriodo &APeriodo, const QString &O) {
+        p << QStringLiteral("filtrarDataPor=") + F << QStringLiteral("situacao=") + S
+          << QStringLiteral("dataInicial=") + Data(APeriodo.DataInicio())
+          << QStringLiteral("dataFinal=") + Data(APeriodo.DataFinal()) << QStringLiteral("ordenarPor=") + O;
+    };
+    const QString lOrdemSituacao = lPix ? QStringLiteral("DATA_VENCIMENTO") : QStringLiteral("DATASITUACAO");
+    switch (f.indicadorSituacao()) {
+    case isbAberto:
+        if (lFiltro.dataVencimento().DataInicio() > 0) {
+            const bool lVencido = f.boletoVencido() == ibvSim;
+            lBloco(QStringLiteral("VENCIMENTO"),
+                   lPix ? (lVencido ? QStringLiteral("ATRASADO") : QStringLiteral("A_RECEBER"))
+                        : (lVencido ? QStringLiteral("VENCIDO") : QStringLiteral("EMABERTO,VENCIDO")),
+                   lFiltro.dataVencimento(), lPix ? QStringLiteral("DATA_VENCIMENTO") : QStringLiteral("DATAVENCIMENTO"));
+        }
+        if (lFiltro.dataRegistro().DataInicio() > 0)
+            lBloco(QStringLiteral("EMISSAO"), lPix ? QStringLiteral("A_RECEBER") : QStringLiteral("EMABERTO,VENCIDO"),
+                   lFiltro.dataRegistro(), lOrdemSituacao);
+        break;
+    case isbBaixado:
+        lBloco(lPix ? QStringLiteral("PAGAMENTO") : QStringLiteral("SITUACAO"),
+               lPix ? QStringLiteral("RECEBIDO") : QStringLiteral("PAGO,CANCELADO"), lFiltro.dataMovimento(), lOrdemSituacao);
+        break;
+    case isbCancelado:
+        lBloco(QStringLiteral("EMISSAO"), QStringLiteral("CANCELADO"), lFiltro.dataMovimento(), lOrdemSituacao);
+        break;
+    default: break;
+    }
+    return p.join(u'&');
+}
+
+bool TBoletoW_Inter_API::Enviar()
+{
+    bool lResultado = TBoletoWSREST::Enviar();
+    if (FDFeSSL->Operacao() != tpInclui || !Pix() || !FTitulo)
+        return lResultado;
+    struct TRestaurar {
+        TDOZuWebService *WS;
+        ~TRestaurar() { WS->SetOperacao(tpInclui); }
+    } lRestaurar{FDFeSSL};
+    if (!lResultado || !PareceJSON(FRetornoWS))
+        return lResultado;
+    const QString lCodigo = JSONTexto(Objeto(FRetornoWS), QStringLiteral("codigoSolicitacao"));
+    if (lCodigo.isEmpty())
+        return lResultado;
+    FTitulo->SetNossoNumeroCorrespondente(lCodigo);
+    FDFeSSL->SetOperacao(tpConsultaDetalhe);
+    GerarDados();
+    return TBoletoWSREST::Enviar();
+}
+
+// --- reader
+
+TDateTime TRetornoEnvio_Inter_API::LerData(const QString &ATexto)
+{
+    if (ATexto.size() < 10)
+        return 0;
+    bool a = false, b = false, c = false;
+    const int y = ATexto.mid(0, 4).toInt(&a), m = ATexto.mid(5, 2).toInt(&b), d = ATexto.mid(8, 2).toInt(&c);
+    TDateTime r = 0;
+    if (!a || !b || !c || !TryEncodeDate(y, m, d, r))
+        return 0;
+    return r;
+}
+
+bool TRetornoEnvio_Inter_API::Pix() const
+{
+    return FDOZuBoleto->Cedente().CedenteWS().IndicadorPix();
+}
+
+namespace {
+
+void RegraA(TDOZuBoletoRetornoWS &R, const QJsonObject &j)
+{
+    if (JSONTexto(j, QStringLiteral("codigo")).isEmpty())
+        return;
+    TDOZuBoletoRejeicao *r = R.CriarRejeicaoLista();
+    r->Codigo = JSONTexto(j, QStringLiteral("codigo"));
+    r->Versao = JSONTexto(j, QStringLiteral("parametro"));
+    r->Mensagem = JSONTexto(j, QStringLiteral("mensagem"));
+}
+
+void RegraB(TDOZuBoletoRetornoWS &R, const QJsonObject &j)
+{
+    for (const QJsonValue &v : JSONLista(j, QStringLiteral("violacoes"))) {
+        const QJsonObject e = v.toObject();
+        TDOZuBoletoRejeicao *r = R.CriarRejeicaoLista();
+        r->Codigo = JSONTexto(e, QStringLiteral("codigo"));
+        r->Versao = JSONTexto(e, QStringLiteral("parametro"));
+        r->Mensagem = JSONTexto(e, QStringLiteral("razao")) + QStringLiteral(" de ") + JSONTexto(e, QStringLiteral("propriedade")) +
+                      QStringLiteral(" Valor :") + JSONTexto(e, QStringLiteral("valor"));
+    }
+}
+
+void RegraC(TDOZuBoletoRetornoWS &R, const QJsonObject &j)
+{
+    if (JSONTexto(j, QStringLiteral("title")).isEmpty() && JSONTexto(j, QStringLiteral("detail")).isEmpty())
+        return;
+    TDOZuBoletoRejeicao *r = R.CriarRejeicaoLista();
+    r->Codigo = JSONTexto(j, QStringLiteral("title"));
+    r->Mensagem = JSONTexto(j, QStringLiteral("detail")) + QStringLiteral(" Data e Hora: ") + JSONTexto(j, QStringLiteral("timestamp"));
+}
+
+// The charge tables of version 2 (detail and list).
+void EncargosV2(TDOZuBoletoTituloRet &T, const QJsonObject &j, bool ASoObjetos)
+{
+    using R = TRetornoEnvio_Inter_API;
+    const auto lLer = [&](const QString &AChave, auto AFuncao) {
+        if (!ASoObjetos || j.value(AChave).isObject())
+            AFuncao(JSONObjeto(j, AChave));
+    };
+    lLer(QStringLiteral("mora"), [&](const QJsonObject &m) {
+        const QString c = JSONTexto(m, QStringLiteral("codigo"));
+        if (c == QLatin1String("TAXAMENSAL") || c == QLatin1String("VALORDIA")) {
+            T.CodigoMoraJuros = c == QLatin1String("TAXAMENSAL") ? cjTaxaMensal : cjValorDia;
+            T.ValorMoraJuros = JSONMoeda(m, c == QLatin1String("TAXAMENSAL") ? QStringLiteral("taxa") : QStringLiteral("valor"));
+            T.DataMoraJuros = R::LerData(JSONTexto(m, QStringLiteral("data")));
+        } else {
+            T.CodigoMoraJuros = cjIsento;
+            T.ValorMoraJuros = Currency();
+        }
+    });
+    lLer(QStringLiteral("multa"), [&](const QJsonObject &m) {
+        const QString c = JSONTexto(m, QStringLiteral("codigo"));
+        if (c == QLatin1String("PERCENTUAL")) {
+            T.PercentualMulta = JSONNumero(m, QStringLiteral("taxa"));
+            T.MultaValorFixo = false;
+            T.DataMulta = R::LerData(JSONTexto(m, QStringLiteral("data")));
+        } else if (c == QLatin1String("VALORFIXO")) {
+            T.PercentualMulta = JSONNumero(m, QStringLiteral("valor"));
+            T.MultaValorFixo = true;
+            T.ValorMulta = JSONMoeda(m, QStringLiteral("valor"));
+            T.DataMulta = R::LerData(JSONTexto(m, QStringLiteral("data")));
+        } else {
+            T.PercentualMulta = 0;
+            T.MultaValorFixo = false;
+            T.ValorMulta = Currency();
+        }
+    });
+    lLer(QStringLiteral("desconto1"), [&](const QJsonObject &d) {
+        const QString c = JSONTexto(d, QStringLiteral("codigo"));
+        if (c == QLatin1String("VALORFIXODATAINFORMADA")) {
+            T.ValorDesconto = JSONMoeda(d, QStringLiteral("valor"));
+            T.CodigoDesconto = cdValorFixo;
+            T.DataDesconto = R::LerData(JSONTexto(d, QStringLiteral("data")));
+        } else if (c == QLatin1String("PERCENTUALDATAINFORMADA")) {
+            T.ValorDesconto = JSONMoeda(d, QStringLiteral("taxa"));
+            T.CodigoDesconto = cdPercentual;
+            T.DataDesconto = R::LerData(JSONTexto(d, QStringLiteral("data")));
+        } else {
+            T.ValorDesconto = Currency();
+            T.CodigoDesconto = cdSemDesconto;
+        }
+    });
+}
+
+void PagadorV2(TDOZuBoletoTituloRet &T, const QJsonObject &p, const QString &AEndereco)
+{
+    T.Sacado.NomeSacado = JSONTexto(p, QStringLiteral("nome"));
+    T.Sacado.Cidade = JSONTexto(p, QStringLiteral("cidade"));
+    T.Sacado.UF = JSONTexto(p, QStringLiteral("uf"));
+    T.Sacado.Bairro = JSONTexto(p, QStringLiteral("bairro"));
+    T.Sacado.CEP = JSONTexto(p, QStringLiteral("cep"));
+    T.Sacado.Numero = JSONTexto(p, QStringLiteral("numero"));
+    T.Sacado.Logradouro = JSONTexto(p, AEndereco);
+    T.Sacado.CNPJCPF = JSONTexto(p, QStringLiteral("cpfCnpj"));
+}
+
+void IdentificacaoV2(TDOZuBoletoRetornoWS &R, const QJsonObject &j)
+{
+    TDOZuBoletoIDBoleto &id = R.DadosRet.IDBoleto;
+    id.CodBarras = JSONTexto(j, QStringLiteral("codigoBarras"));
+    id.LinhaDig = JSONTexto(j, QStringLiteral("linhaDigitavel"));
+    id.NossoNum = JSONTexto(j, QStringLiteral("nossoNumero"));
+    R.DadosRet.TituloRet.CodBarras = id.CodBarras;
+    R.DadosRet.TituloRet.LinhaDig = id.LinhaDig;
+    R.DadosRet.TituloRet.NossoNumero = id.NossoNum;
+}
+
+}  // namespace
+
+bool TRetornoEnvio_Inter_API::RetornoEnvio(int AIndex)
+{
+    if (FDOZuBoleto->ListadeBoletos().IsEmpty() || FDOZuBoleto->Configuracoes().WebService().Operacao() == tpConsulta)
+        return LerListaRetorno();
+    TDOZuTitulo *t = FDOZuBoleto->ListadeBoletos().GetObject(AIndex);
+    FDOZuTitulo = t;
+    const bool r = LerRetorno(t->RetornoWeb(), AIndex);
+    t->QrCode();
+    return r;
+}
+
+bool TRetornoEnvio_Inter_API::LerRetorno(TDOZuBoletoRetornoWS &R, int AIndex)
+{
+    R.HTTPResultCode = FHTTPResultCode;
+    R.JSONEnvio = FEnvWS;
+    R.Header.Operacao = FDOZuBoleto->Configuracoes().WebService().Operacao();
+    if (FRetWS.isEmpty())
+        return true;
+    const QJsonObject j = Objeto(FRetWS);
+    R.JSON = FRetWS;
+    try {
+        if (Pix())
+            return LerRetornoCobranca(R, j, AIndex);
+        if (FHTTPResultCode >= 400) {
+            RegraA(R, j);
+            if (j.value(QStringLiteral("violacoes")).isArray())
+                RegraB(R, j);
+            else
+                RegraC(R, j);
+        }
+        if (!R.ListaRejeicao().IsEmpty())
+            return true;
+        TDOZuBoletoTituloRet &T = R.DadosRet.TituloRet;
+        if (R.Header.Operacao == tpInclui) {
+            IdentificacaoV2(R, j);
+            T.SeuNumero = JSONTexto(j, QStringLiteral("seuNumero"));
+        } else if (R.Header.Operacao == tpConsultaDetalhe) {
+            IdentificacaoV2(R, j);
+            R.indicadorContinuidade = false;
+            T.ValorDocumento = JSONMoeda(j, QStringLiteral("valorNominal"));
+            T.ValorAtual = JSONNumero(j, QStringLiteral("valorNominal"));
+            const QString lRecebido =
+                j.contains(QStringLiteral("valorTotalRecebimento")) ? QStringLiteral("valorTotalRecebimento") : QStringLiteral("valorTotalRecebido");
+            T.ValorPago = JSONMoeda(j, lRecebido);
+            T.ValorRecebido = T.ValorPago;
+            T.SeuNumero = JSONTexto(j, QStringLiteral("seuNumero"));
+            T.DataRegistro = LerData(JSONTexto(j, QStringLiteral("dataEmissao")));
+            T.Vencimento = LerData(JSONTexto(j, QStringLiteral("dataVencimento")));
+            T.EstadoTituloCobranca = JSONTexto(j, QStringLiteral("situacao"));
+            const TDateTime lSituacao = LerData(JSONTexto(j, QStringLiteral("dataHoraSituacao")));
+            T.DataMovimento = lSituacao;
+            T.DataCredito = lSituacao;
+            const QString lEstado = T.EstadoTituloCobranca.toUpper();
+            if (lEstado == QLatin1String("RECEBIDO") || lEstado == QLatin1String("PAGO") || lEstado == QLatin1String("CANCELADO"))
+                T.DataBaixa = lSituacao;
+            EncargosV2(T, j, true);
+            if (j.value(QStringLiteral("pagador")).isObject())
+                PagadorV2(T, JSONObjeto(j, QStringLiteral("pagador")), QStringLiteral("logradouro"));
+        }
+    } catch (const Exception &) {
+        return false;
+    }
+    return true;
+}
+
+bool TRetornoEnvio_Inter_API::LerRetornoCobranca(TDOZuBoletoRetornoWS &R, const QJsonObject &j, int AIndex)
+{
+    if (FHTTPResultCode == 400 || FHTTPResultCode == 415)
+        RegraB(R, j);
+    else if (FHTTPResultCode == 404)
+        RegraA(R, j);
+    if (!R.ListaRejeicao().IsEmpty())
+        return true;
+    TDOZuBoletoIDBoleto &id = R.DadosRet.IDBoleto;
+    TDOZuBoletoTituloRet &T = R.DadosRet.TituloRet;
+    const QString lCodigo = JSONTexto(j, QStringLiteral("codigoSolicitacao"));
+    if (R.Header.Operacao == tpInclui && !lCodigo.isEmpty()) {
+        FDOZuBoleto->ListadeBoletos().GetObject(AIndex)->SetNossoNumeroCorrespondente(lCodigo);
+        id.IDBoleto = lCodigo;
+        return true;
+    }
+    if (R.Header.Operacao != tpInclui && R.Header.Operacao != tpConsultaDetalhe)
+        return true;
+    if (j.value(QStringLiteral("boleto")).isObject()) {
+        const QJsonObject b = JSONObjeto(j, QStringLiteral("boleto"));
+        id.CodBarras = JSONTexto(b, QStringLiteral("codigoBarras"));
+        id.LinhaDig = JSONTexto(b, QStringLiteral("linhaDigitavel"));
+        id.NossoNum = JSONTexto(b, QStringLiteral("nossoNumero"));
+    }
+    R.indicadorContinuidade = false;
+    if (!id.IDBoleto.isEmpty())
+        T.NossoNumeroCorrespondente = id.IDBoleto;
+    if (j.value(QStringLiteral("pix")).isObject()) {
+        const QJsonObject p = JSONObjeto(j, QStringLiteral("pix"));
+        T.TxId = JSONTexto(p, QStringLiteral("txid"));
+        T.EMV = JSONTexto(p, QStringLiteral("pixCopiaECola"));
+    }
+    T.NossoNumero = id.NossoNum;
+    const bool lTemCobranca = j.value(QStringLiteral("cobranca")).isObject();
+    const QJsonObject c = JSONObjeto(j, QStringLiteral("cobranca"));
+    if (lTemCobranca) {
+        T.NossoNumeroCorrespondente = JSONTexto(c, QStringLiteral("codigoSolicitacao"));
+        T.SeuNumero = JSONTexto(c, QStringLiteral("seuNumero"));
+        T.Vencimento = LerData(JSONTexto(c, QStringLiteral("dataVencimento")));
+        T.DataDocumento = LerData(JSONTexto(c, QStringLiteral("dataEmissao")));
+        T.DataRegistro = T.DataDocumento;
+        T.ValorDocumento = JSONMoeda(c, QStringLiteral("valorNominal"));
+        T.ValorAtual = JSONNumero(c, QStringLiteral("valorNominal"));
+        T.ValorPago = JSONMoeda(c, QStringLiteral("valorTotalRecebido"));
+        T.ValorRecebido = T.ValorPago;
+    }
+    if (j.value(QStringLiteral("mora")).isObject()) {
+        const QJsonObject m = JSONObjeto(j, QStringLiteral("mora"));
+        const QString k = JSONTexto(m, QStringLiteral("codigo"));
+        T.CodigoMoraJuros = k == QLatin1String("TAXAMENSAL") ? cjTaxaMensal : k == QLatin1String("VALORDIA") ? cjValorDia : cjIsento;
+        T.ValorMoraJuros = k == QLatin1String("TAXAMENSAL") ? JSONMoeda(m, QStringLiteral("taxa"))
+                           : k == QLatin1String("VALORDIA") ? JSONMoeda(m, QStringLiteral("valor"))
+                                                            : Currency();
+    }
+    if (j.value(QStringLiteral("multa")).isObject()) {
+        const QJsonObject m = JSONObjeto(j, QStringLiteral("multa"));
+        const QString k = JSONTexto(m, QStringLiteral("codigo"));
+        const bool lConhecido = k == QLatin1String("PERCENTUAL") || k == QLatin1String("VALORFIXO");
+        T.PercentualMulta = lConhecido ? JSONNumero(m, QStringLiteral("valor")) : 0;
+        T.MultaValorFixo = k == QLatin1String("VALORFIXO");
+        T.ValorMulta = k == QLatin1String("VALORFIXO") ? JSONMoeda(m, QStringLiteral("valor")) : Currency();
+    }
+    if (j.contains(QStringLiteral("descontos"))) {
+        const QJsonObject d = JSONObjeto(j, QStringLiteral("descontos"));
+        const QString k = JSONTexto(d, QStringLiteral("codigo"));
+        const bool lConhecido = k == QLatin1String("VALORFIXODATAINFORMADA") || k == QLatin1String("PERCENTUALDATAINFORMADA");
+        T.ValorDesconto = lConhecido ? JSONMoeda(d, QStringLiteral("taxa")) : Currency();
+        T.CodigoDesconto = k == QLatin1String("VALORFIXODATAINFORMADA")    ? cdValorFixo
+                           : k == QLatin1String("PERCENTUALDATAINFORMADA") ? cdPercentual
+                                                                           : cdSemDesconto;
+    }
+    T.CodBarras = id.CodBarras;
+    T.LinhaDig = id.LinhaDig;
+    if (lTemCobranca) {
+        const TDateTime lSituacao = LerData(JSONTexto(c, QStringLiteral("dataSituacao")));
+        T.DataMovimento = lSituacao;
+        T.DataCredito = lSituacao;
+        if (c.value(QStringLiteral("pagador")).isObject())
+            PagadorV2(T, JSONObjeto(c, QStringLiteral("pagador")), QStringLiteral("endereco"));
+        T.EstadoTituloCobranca = JSONTexto(c, QStringLiteral("situacao"));
+        static const QStringList kBaixados = {QStringLiteral("CANCELADO"), QStringLiteral("EXPIRADO"), QStringLiteral("PAGO"),
+                                              QStringLiteral("MARCADO_RECEBIDO"), QStringLiteral("RECEBIDO")};
+        if (kBaixados.contains(T.EstadoTituloCobranca))
+            T.DataBaixa = lSituacao;
+    }
+    return true;
+}
+
+bool TRetornoEnvio_Inter_API::LerListaRetorno()
+{
+    if (Pix()) {
+        LerListaRetornoCobranca();
+        return true;
+    }
+    if (FRetWS.isEmpty())
+        return true;
+    TDOZuBoletoRetornoWS *lPrimeiro = FDOZuBoleto->CriarRetornoWebNaLista();
+    lPrimeiro->HTTPResultCode = FHTTPResultCode;
+    lPrimeiro->JSONEnvio = FEnvWS;
+    try {
+        const QJsonObject j = Objeto(FRetWS);
+        if (FHTTPResultCode == 400 || FHTTPResultCode == 404)
+            RegraA(*lPrimeiro, j);
+        lPrimeiro->JSON = FRetWS;
+        if (!lPrimeiro->ListaRejeicao().IsEmpty())
+            return true;
+        const int lIndice = int(std::trunc(FDOZuBoleto->Configuracoes().WebService().Filtro().indiceContinuidade()));
+        const bool lUltima = j.value(QStringLiteral("last")).toBool(false);
+        lPrimeiro->indicadorContinuidade = !lUltima;
+        lPrimeiro->proximoIndice = lUltima ? 0 : lIndice + 1;
+        const QJsonArray lItens = JSONLista(j, QStringLiteral("content"));
+        for (qsizetype i = 0; i < lItens.size(); ++i) {
+            TDOZuBoletoRetornoWS &R = i == 0 ? *lPrimeiro : *FDOZuBoleto->CriarRetornoWebNaLista();
+            const QJsonObject e = lItens.at(i).toObject();
+            TDOZuBoletoTituloRet &T = R.DadosRet.TituloRet;
+            IdentificacaoV2(R, e);
+            T.ValorDocumento = JSONMoeda(e, QStringLiteral("valorNominal"));
+            T.ValorAtual = JSONNumero(e, QStringLiteral("valorNominal"));
+            T.ValorPago = JSONMoeda(e, QStringLiteral("valorTotalRecebimento"));
+            T.SeuNumero = JSONTexto(e, QStringLiteral("seuNumero"));
+            T.DataRegistro = LerData(JSONTexto(e, QStringLiteral("dataEmissao")));
+            T.Vencimento = LerData(JSONTexto(e, QStringLiteral("dataVencimento")));
+            T.EstadoTituloCobranca = JSONTexto(e, QStringLiteral("situacao"));
+            T.DataMovimento = LerData(JSONTexto(e, QStringLiteral("dataHoraSituacao")));
+            T.DataCredito = T.DataMovimento;
+            EncargosV2(T, e, false);
+            PagadorV2(T, JSONObjeto(e, QStringLiteral("pagador")), QStringLiteral("logradouro"));
+            const QString lEstado = T.EstadoTituloCobranca.toUpper();
+            if (lEstado == QLatin1String("CANCELADO") || lEstado == QLatin1String("EXPIRADO") || lEstado == QLatin1String("PAGO")) {
+                if (T.EstadoTituloCobranca == QLatin1String("PAGO")) {
+                    T.ValorRecebido = JSONMoeda(e, QStringLiteral("valorTotalRecebimento"));
+                    T.ValorPago = T.ValorRecebido;
+                }
+                T.DataBaixa = LerData(JSONTexto(e, QStringLiteral("dataHoraSituacao")));
+            }
+        }
+    } catch (const Exception &) {
+        return false;
+    }
+    return true;
+}
+
+void TRetornoEnvio_Inter_API::LerListaRetornoCobranca()
+{
+    TDOZuBoletoRetornoWS *lPrimeiro = FDOZuBoleto->CriarRetornoWebNaLista();
+    lPrimeiro->HTTPResultCode = FHTTPResultCode;
+    lPrimeiro->JSONEnvio = FEnvWS;
+    if (FRetWS.isEmpty())
+        return;
+    const QJsonObject j = Objeto(FRetWS);
+    if (FHTTPResultCode == 400 || FHTTPResultCode == 404)
+        RegraA(*lPrimeiro, j);
+    lPrimeiro->JSON = FRetWS;
+    if (!lPrimeiro->ListaRejeicao().IsEmpty())
+        return;
+    const int lIndice = int(std::trunc(FDOZuBoleto->Configuracoes().WebService().Filtro().indiceContinuidade()));
+    const bool lUltima = j.value(QStringLiteral("ultimaPagina")).toBool(false);
+    lPrimeiro->indicadorContinuidade = !lUltima;
+    lPrimeiro->proximoIndice = lUltima ? 0 : lIndice + 1;
+    const QJsonArray lItens = JSONLista(j, QStringLiteral("cobrancas"));
+    for (qsizetype i = 0; i < lItens.size(); ++i) {
+        TDOZuBoletoRetornoWS &R = i == 0 ? *lPrimeiro : *FDOZuBoleto->CriarRetornoWebNaLista();
+        const QJsonObject e = lItens.at(i).toObject();
+        TDOZuBoletoTituloRet &T = R.DadosRet.TituloRet;
+        if (e.value(QStringLiteral("cobranca")).isObject()) {
+            const QJsonObject c = JSONObjeto(e, QStringLiteral("cobranca"));
+            T.NossoNumeroCorrespondente = JSONTexto(c, QStringLiteral("codigoSolicitacao"));
+            T.ValorDocumento = JSONMoeda(c, QStringLiteral("valorNominal"));
+            T.ValorAtual = JSONNumero(c, QStringLiteral("valorNominal"));
+            T.ValorPago = JSONMoeda(c, QStringLiteral("valorTotalRecebido"));
+            T.Vencimento = LerData(JSONTexto(c, QStringLiteral("dataVencimento")));
+            T.SeuNumero = JSONTexto(c, QStringLiteral("seuNumero"));
+            T.DataRegistro = LerData(JSONTexto(c, QStringLiteral("dataEmissao")));
+            T.EstadoTituloCobranca = JSONTexto(c, QStringLiteral("situacao"));
+            T.DataMovimento = LerData(JSONTexto(c, QStringLiteral("dataSituacao")));
+            T.DataCredito = T.DataMovimento;
+            const QString s = T.EstadoTituloCobranca;
+            if (s == QLatin1String("PAGO") || s == QLatin1String("RECEBIDO")) {
+                T.CodigoEstadoTituloCobranca = JSONTexto(c, QStringLiteral("origemRecebimento"));
+                T.ValorPago = JSONMoeda(c, QStringLiteral("valorTotalRecebido"));
+                T.ValorRecebido = T.ValorPago;
+            }
+            if (s == QLatin1String("CANCELADO") || s == QLatin1String("EXPIRADO") || s == QLatin1String("PAGO") ||
+                s == QLatin1String("RECEBIDO"))
+                T.DataBaixa = T.DataMovimento;
+            if (c.value(QStringLiteral("pagador")).isObject()) {
+                const QJsonObject p = JSONObjeto(c, QStringLiteral("pagador"));
+                T.Sacado.NomeSacado = JSONTexto(p, QStringLiteral("nome"));
+                T.Sacado.CNPJCPF = JSONTexto(p, QStringLiteral("cpfCnpj"));
+            }
+        }
+        if (e.value(QStringLiteral("boleto")).isObject())
+            IdentificacaoV2(R, JSONObjeto(e, QStringLiteral("boleto")));
+        if (e.value(QStringLiteral("pix")).isObject()) {
+            const QJsonObject p = JSONObjeto(e, QStringLiteral("pix"));
+            T.EMV = JSONTexto(p, QStringLiteral("pixCopiaECola"));
+            T.TxId = JSONTexto(p, QStringLiteral("txid"));
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#include "consulta/forms/uT_ConsultaFormularios.h"
+
+#include "consulta/forms/ifCns_Generica.h"
+
+namespace {
+
+std::unique_ptr<IFormConsultaGenerica> FormDesktop(const TConsultaGenerica &d)
+{
+    // Owned by the cache (or by the run that builds it), never by a caller's transaction.
+    auto *f = TComponent::Create<TfCns_Generica>(nullptr, false, d.Paginada(), d.PaginadaOnFiltroDinamico());
+    return std::unique_ptr<IFormConsultaGenerica>(f);
+}
+
+// The touch forms take no paging, no default filter and no legend.
+std::unique_ptr<IFormConsultaGenerica> FormTouchProvisorio(const TConsultaGenerica &)
+{
+    auto *f = TComponent::Create<TfCns_Generica>(nullptr, false, false, TAbsDataSetFiltroDinamico());
+    return std::unique_ptr<IFormConsultaGenerica>(f);
+}
+
+}  // namespace
+
+void RegistrarFormulariosConsulta()
+{
+    TConsultaGenerica::RegistrarFormulario(TModoConsulta::Desktop, FormDesktop);
+    TConsultaGenerica::RegistrarFormulario(TModoConsulta::Touch, FormTouchProvisorio);
+    TConsultaGenerica::RegistrarFormulario(TModoConsulta::TouchNew, FormTouchProvisorio);
+}
