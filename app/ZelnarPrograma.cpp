@@ -37,6 +37,12 @@
 #include "login/uT_SysController.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "uT_TipoComumException.h"
+#include "principal/forms/if_Main.h"
+#include "principal/forms/if_SearchMenuCentral.h"
+#include "principal/uTOtr_GlobalSearchMenu.h"
+#include "principal/uTOtr_MainController.h"
+#include "principal/uT_SysControlleds.h"
+#include <QEventLoop>
 
 namespace ZelnarPrograma {
 
@@ -69,8 +75,25 @@ void AvisosDoCarregador()
     GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { Avisar(E); };
 }
 
+// The main window runs until it closes; the start path then ends as the program's exit does.
+void ExecutarJanelaPrincipal()
+{
+    TOtr_MainController *lControlador = TOtr_MainController::getInstance();
+    TfMain *lMain = TComponent::Create<TfMain>(&Application(), lControlador);
+    Application().SetMainForm(lMain);
+    QEventLoop lLaco;
+    QObject::connect(lMain, &QObject::destroyed, &lLaco, &QEventLoop::quit);
+    lMain->Show();
+    lLaco.exec();
+    Application().SetMainForm(nullptr);
+}
+
 void Finalizar()
 {
+    // The shell's background threads stop before the connections go.
+    T_SysControlleds::FINALIZAR();
+    TOtr_GlobalSearchMenu::FINALIZAR();
+    TOtr_MainController::FINALIZAR();
     // Background work of this run ends before the connections go: the module
     // registration, the login record and any e-mail on its way.
     TPZ_ControleUsuario::AguardarSegundoPlano();
@@ -125,6 +148,12 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     TPZ_ImagemDBZelnar::INICIALIZAR();
     TDM_LoadImages::INICIALIZAR();
     T_Login::INICIALIZAR();
+    // The controlled services register before the login raises its events.
+    T_SysControlleds::INICIALIZAR();
+    TOtr_MainController::INICIALIZAR();
+    TOtr_GlobalSearchMenu::INICIALIZAR();
+    TOtr_GlobalSearchMenu::SetFabricaJanela(
+        [](TComponent *pDono) -> QObject * { return TComponent::Create<TfOtr_SearchMenuCentral>(pDono); });
     TPermissaoPadrao::INICIALIZAR();
     // The password change known by class name, the secondary login and the toolbar guard.
     RegistrarFormulariosLogin();
@@ -168,13 +197,14 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
             TPZ_Interface::ExceptionShow(nullptr, TExceptionValidacao(QStringLiteral("ACESSO RESTRITO!")));
         } else {
             QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelnar NF-e"));
-            // Until the main window exists, the program stops once the operator is in.
             QTextStream(stdout) << "Zelnar " << QStringLiteral(ZELNAR_VERSION) << ": base de dados "
                                 << (lBase.IP.isEmpty() ? lBase.Path : lBase.IP + QLatin1Char(':') + lBase.Path)
                                 << " pronta (esquema " << TAbsSchema::VersaoDaBase(lBD) << "), empresa "
                                 << GSysCfg()->Geral()->CfgDefault()->EmpresaId << ", usuário "
-                                << DadosGerais->UsuarioAtual()->Nome << ".\n"
-                                << "Telas ainda não disponíveis nesta versão.\n";
+                                << DadosGerais->UsuarioAtual()->Nome << ".\n";
+            // A caller that runs its own operator (tests, tools) gets no main window.
+            if (!pComOperador)
+                ExecutarJanelaPrincipal();
         }
         if (pComOperador)
             pComOperador();

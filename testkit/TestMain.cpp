@@ -17,6 +17,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing leaves loopback: the internet monitor does not probe, the vendor's
+    // services have no address unless a test gives one.
+    qputenv("ZELNAR_CHAVE_URL_INTERNET_STATUS", "-");
     // As the program runs: nothing a handler throws crosses the event loop.
     TAplicacaoGuardada<TestApplication> app(argc, argv);
     InicializarZelnarCore();

@@ -231,6 +231,9 @@ void TForm::Show()
     Janela()->show();
     show();
     raise();
+    // An MDI child shown is the active one, as in the VCL.
+    if (auto *lSub = qobject_cast<QMdiSubWindow *>(parentWidget()); lSub && lSub->mdiArea())
+        lSub->mdiArea()->setActiveSubWindow(lSub);
 }
 
 TModalResult TForm::ShowModal()

@@ -36,12 +36,13 @@ class TCustomEdit;
 struct TFormClass {
     QString ClassName;
     std::function<TForm *(TComponent *AOwner)> Criar;
+    const QMetaObject *MetaObject = nullptr;  // the class's, for screens opened through the main window
 
     template <class T>
     static TFormClass Of()
     {
         return {QString::fromLatin1(T::staticMetaObject.className()),
-                [](TComponent *AOwner) -> TForm * { return TComponent::Create<T>(AOwner); }};
+                [](TComponent *AOwner) -> TForm * { return TComponent::Create<T>(AOwner); }, &T::staticMetaObject};
     }
 };
 

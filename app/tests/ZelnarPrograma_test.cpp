@@ -14,6 +14,7 @@
 #include "Windows1252.h"
 #include "ZelnarPrograma.h"
 #include "EntrarNoLogin.h"
+#include "JanelaPrincipal.h"
 #include "login/uT_SenhaUsuario.h"
 #include "login/uT_SysController.h"
 #include <QTimer>
@@ -67,6 +68,8 @@ TEST(ZelnarPrograma, SemArquivoDeConfiguracaoMostraOErroERegistraNoLog)
 
 TEST(ZelnarPrograma, CriaABaseEmbarcadaQueNaoExiste)
 {
+    // The main window opens after the login; closing it ends the start path.
+    FecharJanelaPrincipal lFechar;
     QTemporaryDir lPasta;
     qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
     const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
@@ -88,6 +91,8 @@ TEST(ZelnarPrograma, CriaABaseEmbarcadaQueNaoExiste)
 
 TEST(ZelnarPrograma, EmpresaPadraoDivergenteDoArquivoAvisa)
 {
+    // The main window opens after the login; closing it ends the start path.
+    FecharJanelaPrincipal lFechar;
     QTemporaryDir lPasta;
     qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
     const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
@@ -138,6 +143,8 @@ void ExecutarSQL(const QString &pBase, const QString &pSQL, const std::vector<Va
 // user is refused the program until granted its main module.
 TEST(ZelnarPrograma, PrimeiraSenhaDoAdminESegundoUsuarioAteTerOModuloPrincipal)
 {
+    // The main window opens after the login; closing it ends the start path.
+    FecharJanelaPrincipal lFechar;
     QTemporaryDir lPasta;
     qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
     const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));

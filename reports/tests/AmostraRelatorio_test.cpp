@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "EntrarNoLogin.h"
+#include "JanelaPrincipal.h"
 #include "RelatorioTeste.h"
 #include "SysUtils.h"
 #include "TAbsDataBase.h"
@@ -39,6 +40,7 @@ protected:
         {
             // The start path asks for the administrator's first password of a new database.
             RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+            FecharJanelaPrincipal lFechar;
             ASSERT_EQ(ZelnarPrograma::Executar(FPasta->path()), 0);
         }
         FConexao.Alias = lBase;

@@ -1,0 +1,163 @@
+// The application shell: from the start of the program with the operator's
+// credentials to the main window shown with its menus (an existing embedded
+// database, offscreen), a screen opened as a tab, and a screen search over 500
+// menu entries.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "BenchFirebird.h"
+#include "JanelaPrincipal.h"
+#include "TRegistroFormularios.h"
+#include "ZelnarBench.h"
+#include "ZelnarCore.h"
+#include "ZelnarPrograma.h"
+#include "login/forms/uT_Login.h"
+#include "login/uT_SenhaUsuario.h"
+#include "principal/forms/if_Main.h"
+#include "principal/uTOtr_GlobalSearchMenu.h"
+#include "principal/uTOtr_MainController.h"
+
+namespace {
+
+QString Pasta()
+{
+    static QTemporaryDir lPasta;
+    return lPasta.path();
+}
+
+// The start-up file and a database with an administrator (a first run of the program creates it).
+void Preparar()
+{
+    qputenv("ZELNAR_BASE_DIR", (Pasta() + QStringLiteral("/base")).toUtf8());
+    QDir().mkpath(Pasta() + QStringLiteral("/dados"));
+    const QString lBase = Pasta() + QStringLiteral("/dados/ZELNAR.FDB");
+    QFile f(Pasta() + QStringLiteral("/Zelnar.ini"));
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\n\r\n"
+                           "[BASE_01]\r\nDADOS_ALIAS=Local\r\nDADOS_IP=\r\nDADOS_PATH=%1\r\n")
+                .arg(lBase)
+                .toUtf8());
+    f.close();
+    auto b = BenchFirebird::ConectarBase(lBase);
+    const QString lSalt = QStringLiteral("0a1b2c3d4");
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into SYS_USUARIO (ID, NOME, NEW_SALT, NEW_SENHA, NEW_TIPO_SENHA, TIPO, STATUS) "
+                                          "values (100, 'CHEFE', :SALT, :SENHA, 1, 1, 0)"),
+                  {Variant(lSalt), Variant(TSenhaUsuario::Hash(QStringLiteral("SENHA12"), lSalt))});
+    b->Desconectar(true);
+}
+
+class TfTelaBench : public TForm {
+public:
+    explicit TfTelaBench(TComponent *AOwner) : TForm(AOwner) { SetCaption(QStringLiteral("Cadastro de Cliente")); }
+};
+
+double gTelaMs = -1;
+
+// Start to the main window with its menus; inside the window, screens opened as tabs.
+void BM_LoginAteJanelaPrincipal(benchmark::State &state)
+{
+    const int lTelas = ZelnarBench::Tamanho(40, 3);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        double lMs = -1;
+        T_Login::SetCredencialLinhaComando(QStringLiteral("CHEFE"), QStringLiteral("SENHA12"));
+        FecharJanelaPrincipal lFechar([&](QWidget *w) {
+            lMs = t.nsecsElapsed() / 1e6;
+            // The tab figure: a new instance each time, shown maximised with its tab.
+            auto *lMain = dynamic_cast<TMain *>(w);
+            TRegistroFormularios::Registrar(TFormClass{
+                QStringLiteral("TfCad_Cliente"),
+                [](TComponent *o) -> TForm * { return TComponent::Create<TfTelaBench>(o); }, &TForm::staticMetaObject});
+            std::vector<TForm *> lVariaveis(lTelas, nullptr);
+            QElapsedTimer a;
+            a.start();
+            for (TForm *&v : lVariaveis)
+                lMain->ShowForm(&v, &TForm::staticMetaObject);
+            gTelaMs = a.nsecsElapsed() / 1e6 / lTelas;
+            TRegistroFormularios::Limpar();
+        });
+        t.start();
+        const int r = ZelnarPrograma::Executar(Pasta());
+        if (r != 0 || lMs < 0) {
+            state.SkipWithError("the main window did not show");
+            return;
+        }
+        state.SetIterationTime(lMs / 1000);
+    }
+}
+ZELNAR_BENCHMARK(BM_LoginAteJanelaPrincipal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
+
+// The classic search over a menu of 500 entries (25 menus, 4 submenus, 5 entries).
+void BM_PesquisaTelas500(benchmark::State &state)
+{
+    TForm lJanela(nullptr);
+    TMainMenu lMenu(&lJanela);
+    int n = 0;
+    for (int a = 0; a < 25; ++a) {
+        auto *m = new TMenuItem(&lJanela);
+        m->SetCaption(QStringLiteral("Módulo %1").arg(a));
+        lMenu.Add(m);
+        for (int b = 0; b < 4; ++b) {
+            auto *s = new TMenuItem(&lJanela);
+            s->SetCaption(QStringLiteral("Área de Vendas %1").arg(b));
+            m->Add(s);
+            for (int c = 0; c < 5; ++c, ++n) {
+                auto *e = new TMenuItem(&lJanela);
+                e->SetName(QStringLiteral("Mn_%1").arg(n));
+                e->SetCaption(c == 0 ? QStringLiteral("&Pedidos %1").arg(n) : QStringLiteral("Cadastro %1").arg(n));
+                e->OnClick = [](QObject *) {};
+                s->Add(e);
+            }
+        }
+    }
+    TOtr_GlobalSearchMenu *lModelo = TOtr_GlobalSearchMenu::getInstance();
+    lModelo->Eventos().clear();
+    for (TMenuItem *m : lJanela.ComponentsOf<TMenuItem>())
+        lModelo->AddListaSetEvento(m, nullptr, QString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lModelo->PesquisarClassico(QStringLiteral("ped vend")));
+    state.counters["entradas"] = double(lModelo->Eventos().size());
+    TOtr_GlobalSearchMenu::FINALIZAR();
+}
+ZELNAR_BENCHMARK(BM_PesquisaTelas500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing leaves the machine: no internet probe, no vendor address.
+    qputenv("ZELNAR_CHAVE_URL_INTERNET_STATUS", "-");
+    QApplication lApp(argc, argv);
+    InicializarZelnarCore();
+    ZelnarBench::Inicializar(&argc, argv);
+    Preparar();  // outside every timing
+    BenchFirebird::TColetor coletor;
+    ZelnarBench::Executar(&coletor);
+    std::fflush(stdout);
+    std::printf("\n");
+    const double lJanela = coletor.Tempos.value(QStringLiteral("BM_LoginAteJanelaPrincipal"));
+    const double lBusca = coletor.Tempos.value(QStringLiteral("BM_PesquisaTelas500"));
+    if (lJanela > 0) {
+        std::printf("figure shell_login_to_main_window %.1f ms\n", lJanela);
+        std::printf("ratio shell_login_to_main_window_of_budget_500ms %.3f\n", lJanela / 500);
+    }
+    if (gTelaMs > 0) {
+        std::printf("figure shell_screen_opened_as_tab %.2f ms\n", gTelaMs);
+        std::printf("ratio shell_screen_opened_as_tab_of_budget_50ms %.3f\n", gTelaMs / 50);
+    }
+    if (lBusca > 0) {
+        std::printf("figure shell_search_500_entries %.3f ms\n", lBusca);
+        std::printf("ratio shell_search_500_entries_of_budget_5ms %.3f\n", lBusca / 5);
+    }
+    return ZelnarBench::Resultado();
+}

@@ -1,0 +1,177 @@
+#include "principal/forms/if_Main.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "TAbsDataBase.h"
+#include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
+#include "TPZ_Interface.h"
+#include "bPZ_Mensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "principal/forms/iFrm_BarraModularMainController.h"
+#include "principal/forms/if_AtualizacaoMeuSistema.h"
+#include "principal/uTOtr_MainController.h"
+
+TfMain::TfMain(TComponent *AOwner, TOtr_MainControllerGenerica *pControlador) : TMain(AOwner, pControlador)
+{
+    SetName(QStringLiteral("fMain"));
+    setObjectName(QStringLiteral("fMain"));
+    SetCaption(QStringLiteral("Zelnar NF-e"));
+    SetBorderStyle(bsNone);
+    auto *lLayout = new QVBoxLayout(this);
+    lLayout->setContentsMargins(0, 0, 0, 0);
+    lLayout->setSpacing(0);
+
+    pnTituloPrincipal = new TPanel(this, this);
+    pnTituloPrincipal->SetName(QStringLiteral("pnTituloPrincipal"));
+    pnTituloPrincipal->setObjectName(QStringLiteral("pnTituloPrincipal"));
+    pnTituloPrincipal->SetBevelOuter(bvNone);
+    pnTituloPrincipal->setMinimumHeight(18);
+    pnTituloPrincipal->setAutoFillBackground(true);
+    pnTituloPrincipal->setStyleSheet(QStringLiteral("background-color: #1f3f6e;"));
+    auto *lTitulo = new QHBoxLayout(pnTituloPrincipal);
+    lTitulo->setContentsMargins(2, 1, 2, 1);
+    auto *lNome = new TLabel(this, pnTituloPrincipal);
+    lNome->SetName(QStringLiteral("Lbl_Titulo"));
+    lNome->setText(QStringLiteral("   .:: Zelnar Sistemas ::."));
+    lNome->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    lTitulo->addWidget(lNome);
+    lTitulo->addStretch(1);
+    lbl_Versao = new TLabel(this, pnTituloPrincipal);
+    lbl_Versao->SetName(QStringLiteral("lbl_Versao"));
+    lbl_Versao->setObjectName(QStringLiteral("lbl_Versao"));
+    lbl_Versao->setStyleSheet(QStringLiteral("color: white;"));
+    lTitulo->addWidget(lbl_Versao);
+    Btn_Minimizar = new TButton(this, pnTituloPrincipal);
+    Btn_Minimizar->SetName(QStringLiteral("Btn_Minimizar"));
+    Btn_Minimizar->setObjectName(QStringLiteral("Btn_Minimizar"));
+    Btn_Minimizar->setText(QStringLiteral("Minimizar"));
+    lTitulo->addWidget(Btn_Minimizar);
+    Btn_Finalizar = new TButton(this, pnTituloPrincipal);
+    Btn_Finalizar->SetName(QStringLiteral("Btn_Finalizar"));
+    Btn_Finalizar->setObjectName(QStringLiteral("Btn_Finalizar"));
+    Btn_Finalizar->setText(QStringLiteral("Finalizar Sistema"));
+    lTitulo->addWidget(Btn_Finalizar);
+    lLayout->addWidget(pnTituloPrincipal);
+
+    MainMenu = TComponent::Create<TJvMainMenu>(this);
+    MainMenu->SetName(QStringLiteral("MainMenu"));
+    jtbMenus = new TJvToolBar(this, this);
+    jtbMenus->SetName(QStringLiteral("jtbMenus"));
+    jtbMenus->setObjectName(QStringLiteral("jtbMenus"));
+    jtbMenus->setMinimumHeight(19);
+    lLayout->addWidget(jtbMenus);
+
+    frm_BarraModular = new Tfrm_BarraModularMainController(this, pControlador, this);
+    lLayout->addWidget(frm_BarraModular);
+
+    SetFormStyle(fsMDIForm);  // the screens' area, after the bars
+
+    auto *lRodape = new TPanel(this, this);
+    lRodape->SetName(QStringLiteral("Pnl_Rodape"));
+    lRodape->SetBevelOuter(bvNone);
+    auto *lLinha = new QHBoxLayout(lRodape);
+    lLinha->setContentsMargins(4, 1, 4, 1);
+    Lbl_Usuario = new TLabel(this, lRodape);
+    Lbl_Usuario->SetName(QStringLiteral("Lbl_Usuario"));
+    Lbl_Usuario->setObjectName(QStringLiteral("Lbl_Usuario"));
+    Lbl_Usuario->setText(QStringLiteral(".:: Usuário:"));
+    lLinha->addWidget(Lbl_Usuario, 1);
+    Pnl_CarregandoTela = new TPanel(this, lRodape);
+    Pnl_CarregandoTela->SetName(QStringLiteral("Pnl_CarregandoTela"));
+    Pnl_CarregandoTela->setObjectName(QStringLiteral("Pnl_CarregandoTela"));
+    Pnl_CarregandoTela->setMinimumHeight(20);
+    Pnl_CarregandoTela->setVisible(false);
+    lLinha->addWidget(Pnl_CarregandoTela);
+    lLayout->addWidget(lRodape);
+
+    Btn_Minimizar->OnClick = [this](QObject *) { showMinimized(); };
+    Btn_Finalizar->OnClick = [this](QObject *) { Btn_FinalizarClick(); };
+    lbl_Versao->OnDblClick = [this](QObject *) {
+        if (isMaximized())
+            showNormal();
+        else
+            showMaximized();
+    };
+    frm_BarraModular->Produto1->OnClick = [pControlador](QObject *s) { pControlador->ClickMenu(s); };
+}
+
+QTabBar *TfMain::getTbCtrl()
+{
+    return frm_BarraModular->TbCtrl_Forms;
+}
+
+IDashboard *TfMain::getDashboard()
+{
+    if (!FTelaInicial) {
+        FTelaInicial = TComponent::Create<TfOtr_AtualizacaoMeuSistema>(&Application());
+        FTelaInicial->SetFormStyle(fsMDIChild);
+        FTelaInicial->SetWindowState(wsMaximized);
+        connect(FTelaInicial, &QObject::destroyed, this, [this] { FTelaInicial = nullptr; });
+    }
+    return FTelaInicial;
+}
+
+void TfMain::DoCreate()
+{
+    TMain::DoCreate();
+    if (width() < 1000)
+        jtbMenus->setFixedHeight(46);
+}
+
+void TfMain::DoShow()
+{
+    lbl_Versao->setText(QStringLiteral("%1 - Sistema Zelnar NF-e (%2)")
+                            .arg(GSysCfg()->Geral()->CIEmpresaID)
+                            .arg(QCoreApplication::applicationVersion().isEmpty()
+                                     ? QStringLiteral(ZELNAR_VERSION)
+                                     : QCoreApplication::applicationVersion()));
+    const TConexao &c = TBaseDadosPadrao::BD()->UltimaConexao();
+    Lbl_Usuario->setText(QStringLiteral(".:: Usuário: %1 - Alias: %2 - Path: %3")
+                             .arg(DadosGerais->UsuarioAtual()->Nome, c.Alias, QCoreApplication::applicationFilePath()));
+    TMain::DoShow();
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s && s->geometry().width() <= 1024)
+        jtbMenus->setFixedHeight(qMax(jtbMenus->height(), jtbMenus->minimumHeight()) * 2);
+    if (auto *d = dynamic_cast<TForm *>(getDashboard()))
+        d->Show();
+}
+
+void TfMain::HabilitaControles(bool pEnabled)
+{
+    frm_BarraModular->CmbBox_Forms->setEnabled(pEnabled);
+    frm_BarraModular->TbCtrl_Forms->setEnabled(pEnabled);
+    frm_BarraModular->Btn_Fechar->setEnabled(pEnabled);
+    Btn_Finalizar->setEnabled(pEnabled);
+}
+
+void TfMain::Btn_FinalizarClick()
+{
+    if (!TPZ_Mensagem::Confirmacao(QStringLiteral("Você deseja realmente finalizar o sistema?")))
+        return;
+    const QList<TForm *> lTelas = TelasAbertas();
+    for (int i = lTelas.size() - 1; i >= 0; --i) {
+        QPointer<TForm> f = lTelas.at(i);
+        if (!f || f == FTelaInicial || !f->isVisible())
+            continue;
+        try {
+            if (f->CloseQuery())
+                f->Close();
+        } catch (...) {
+        }
+        QCoreApplication::processEvents();
+    }
+    if (frm_BarraModular->TbCtrl_Forms->count() > 0) {
+        TPZ_Mensagem::Aviso(QStringLiteral("\nConclua as %1 tarefas pendentes e tente novamente.")
+                                .arg(frm_BarraModular->TbCtrl_Forms->count()));
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { close(); });
+}

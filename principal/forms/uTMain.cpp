@@ -1,0 +1,414 @@
+#include "principal/forms/uTMain.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "TBaseSistema.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "TPZ_Geral.h"
+#include "TPZ_Interface.h"
+#include "TRegistroFormularios.h"
+#include "bPZ_Mensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "login/bPZ_ControleUsuario.h"
+#include "login/forms/uT_PermissaoPadrao.h"
+#include "principal/forms/iFrm_BarraModularMainController.h"
+#include "principal/uTOtr_MainController.h"
+#include "principal/uT_MainValidaForm.h"
+#include "uT_ModulosSistema.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+QString SemAcelerador(QString s)
+{
+    return s.remove(QLatin1Char('&'));
+}
+} // namespace
+
+TMain::TMain(TComponent *AOwner, TOtr_MainControllerGenerica *pControlador)
+    : TForm(AOwner), FControlador(pControlador)
+{
+}
+
+TMain::~TMain()
+{
+    DestroyComponents();
+}
+
+void TMain::DoCreate()
+{
+    // Placed over the work area, as the system's own main window would be.
+    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
+        setGeometry(s->availableGeometry());
+    TPZ_Interface::SetupInterface(this);
+    FControlador->Inicializar(this);
+    connect(ClientWindow(), &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow *w) { DispararEvento([this, w] { FormActivateFilho(w); }); });
+    TForm::DoCreate();
+}
+
+void TMain::DoShow()
+{
+    if (TMainMenu *m = getMainMenu())
+        m->Clear();
+    FControlador->SetMenus(this);
+    ReconstruirBarraMenus();
+    if (!FTimerAfterShow) {
+        FTimerAfterShow = new QTimer(this);
+        FTimerAfterShow->setInterval(1000);
+        FTimerAfterShow->setSingleShot(true);
+        // The alert centre starts here once it exists.
+        FTimerAfterShow->start();
+    }
+    TForm::DoShow();
+}
+
+void TMain::ReconstruirBarraMenus()
+{
+    QToolBar *lBarra = getjtbMenus();
+    TMainMenu *lMenu = getMainMenu();
+    if (!lBarra || !lMenu)
+        return;
+    lBarra->clear();
+    for (int i = 0; i < lMenu->Count(); ++i) {
+        TMenuItem *m = lMenu->Items(i);
+        auto *b = new QToolButton(lBarra);
+        b->setObjectName(QStringLiteral("Btn_Menu%1").arg(i));
+        b->setText(m->Caption());
+        b->setAutoRaise(true);
+        if (m->SubMenu()) {
+            b->setMenu(m->SubMenu());
+            b->setPopupMode(QToolButton::InstantPopup);
+        } else {
+            connect(b, &QToolButton::clicked, m->Action(), &QAction::trigger);
+        }
+        lBarra->addWidget(b);
+    }
+}
+
+// ---- menus ---------------------------------------------------------------------
+
+TMenuItem *TMain::Caminhar(const QStringList &pCaminho, bool pUltimoNovo)
+{
+    TMainMenu *lRaiz = getMainMenu();
+    TMenuItem *lAtual = nullptr;
+    for (int n = 0; n < pCaminho.size(); ++n) {
+        const QString lCaption = pCaminho.at(n);
+        TMenuItem *lAchado = nullptr;
+        const bool lNovo = pUltimoNovo && n == pCaminho.size() - 1;
+        const int lQtd = lAtual ? lAtual->Count() : lRaiz->Count();
+        for (int i = 0; i < lQtd && !lNovo && !lAchado; ++i) {
+            TMenuItem *c = lAtual ? lAtual->Items(i) : lRaiz->Items(i);
+            if (SemAcelerador(c->Caption()).compare(SemAcelerador(lCaption), Qt::CaseInsensitive) == 0)
+                lAchado = c;
+        }
+        if (!lAchado) {
+            lAchado = new TMenuItem(this);
+            lAchado->SetCaption(lCaption);
+            if (lAtual)
+                lAtual->Add(lAchado);
+            else
+                lRaiz->Add(lAchado);
+        }
+        lAtual = lAchado;
+    }
+    return lAtual;
+}
+
+void TMain::CriarDivisoria(const QStringList &pCaminho)
+{
+    Caminhar(pCaminho, true);
+}
+
+void TMain::CriarMenu(const QStringList &pCaminho, const QString &pMenu, bool pEnabled)
+{
+    TMenuItem *m = Caminhar(pCaminho, false);
+    if (!m)
+        return;
+    m->SetName(pMenu);
+    m->OnClick = [this](QObject *s) { FControlador->ClickMenu(s); };
+    m->SetEnabled(pEnabled);
+}
+
+void TMain::CriarMenu(const QStringList &pCaminho, void *pFormVariavel, const QMetaObject *pFormClass,
+                      const QString &pMenu, bool pEnabled)
+{
+    CriarMenu(pCaminho, pMenu, pEnabled);
+    if (TMenuItem *m = qobject_cast<TMenuItem *>(FindComponent(pMenu)->ComponentObject()))
+        RegistrarMenu(m, pFormVariavel, pFormClass);
+}
+
+void TMain::RegistrarMenu(TMenuItem *pItem, void *pFormVariavel, const QMetaObject *pFormClass)
+{
+    TMenuRec r;
+    r.FormVariavel = pFormVariavel;
+    r.FormClass = pFormClass;
+    r.Menu = pItem;
+    const TFormClass *lRegistro = TOtr_MainControllerGenerica::ClassePorMeta(pFormClass);
+    QString lModulo = lRegistro ? lRegistro->ClassName : QString::fromLatin1(pFormClass->className());
+    if (pItem->Name() == QLatin1String("Mn_ControleEntrega") || pItem->Name() == QLatin1String("Mn_ControleEntregaProcesso"))
+        lModulo = QStringLiteral("FuncControleEntrega");
+    else if (pItem->Name() == QLatin1String("Mn_GradeProduto"))
+        lModulo = QStringLiteral("TfCad_ProdutoGrade");
+    if (TPZ_ControleUsuario::ModuloExiste(lModulo, ModulosSistema())
+        && FControlador->PermissaoTipo(TPZ_ControleUsuario::ProcuraModulo(lModulo, ModulosSistema())) == SysPerc_Nao)
+        pItem->SetEnabled(false);
+    if (GSysCfg()->Geral()->CodigoMenuUtiliza)
+        pItem->SetCaption(pItem->Caption() + QStringLiteral(" (") + TOtr_MainControllerGenerica::CodigoMenu(lModulo)
+                          + QLatin1Char(')'));
+    FControlador->RecMenu().insert(pItem, r);
+}
+
+void TMain::SetMenuItens()
+{
+    QList<TMenuItem *> lItens = ComponentsOf<TMenuItem>();
+    if (Tfrm_BarraModularMainController *b = getBarraModular())
+        lItens += b->ComponentsOf<TMenuItem>();
+    FControlador->EmbrulharMenus(lItens);
+}
+
+void TMain::PreencheTelasMaisAcessadas()
+{
+    Tfrm_BarraModularMainController *b = getBarraModular();
+    if (!b)
+        return;
+    b->PopMn_MaisAcessados->Clear();
+    const auto &lEventos = FControlador->Eventos();
+    for (int i = 0; i < lEventos.size() && i < 10; ++i) {
+        if (lEventos.at(i)->FAcessos <= 0)
+            continue;
+        auto *m = new TMenuItem(b);
+        m->SetTag(i);
+        m->SetCaption(TOtr_MainControllerGenerica::CaptionMaisAcessado(lEventos.at(i)->FMenu));
+        m->OnClick = [this](QObject *s) { FControlador->ShowClickBarraDinamica(s); };
+        b->PopMn_MaisAcessados->Add(m);
+    }
+}
+
+QWidget *TMain::getFaturaVencida()
+{
+    return getBarraModular() ? getBarraModular()->Btn_FaturaVencida : nullptr;
+}
+
+QWidget *TMain::getFaturaAberta()
+{
+    return getBarraModular() ? getBarraModular()->Btn_FaturaAberta : nullptr;
+}
+
+QWidget *TMain::getEdPesquisa()
+{
+    return getBarraModular() ? getBarraModular()->Ed_Pesquisa : nullptr;
+}
+
+TMenuRecDictionary *TMain::getRecMenu()
+{
+    return &FControlador->RecMenu();
+}
+
+void TMain::ShowPedido(int pPedidoID)
+{
+    FControlador->ShowPedido(pPedidoID);
+}
+
+void TMain::ShowModuloChines(QObject *Sender)
+{
+    if (auto *c = dynamic_cast<TComponent *>(Sender))
+        FControlador->showModuloChines(int(c->Tag()));
+}
+
+// ---- screens -----------------------------------------------------------------------
+
+QList<TForm *> TMain::TelasAbertas() const
+{
+    QList<TForm *> l;
+    for (QMdiSubWindow *s : ClientWindow()->subWindowList(QMdiArea::CreationOrder))
+        if (auto *f = qobject_cast<TForm *>(s->widget()))
+            l << f;
+    return l;
+}
+
+TForm *TMain::TelaAtiva() const
+{
+    QMdiSubWindow *s = ClientWindow()->activeSubWindow();
+    if (!s || !s->isVisible())
+        return nullptr;
+    return qobject_cast<TForm *>(s->widget());
+}
+
+void TMain::ShowForm(void *pFormVariavel, const QMetaObject *pFormClass)
+{
+    if (TPZ_Geral::ManipulandoCampos() || !pFormVariavel || !pFormClass)
+        return;
+    const TFormClass *lRegistro = TOtr_MainControllerGenerica::ClassePorMeta(pFormClass);
+    const QString lClasse = lRegistro ? lRegistro->ClassName : QString::fromLatin1(pFormClass->className());
+    if (!lRegistro)
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("Tela não disponível nesta versão: %1").arg(lClasse));
+    if (!TPermissaoPadrao::ExcecoesDoGuarda().contains(lClasse, Qt::CaseInsensitive)
+        && !TPZ_ControleUsuario::Permissao(lClasse, ModulosSistema())) {
+        TPZ_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
+        return;
+    }
+    TPanel *lPainel = getPnlCarregandoTela();
+    if (lPainel) {
+        lPainel->SetCaption(QStringLiteral("Carregando tela... aguarde."));
+        lPainel->setVisible(true);
+        lPainel->raise();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    auto **lVariavel = static_cast<TForm **>(pFormVariavel);
+    const bool lNova = *lVariavel == nullptr;
+    try {
+        TPZ_Interface::CreateForm(*lRegistro, *lVariavel, wsMaximized, FSw_MdiChild, nullptr);
+        if (lNova && *lVariavel) {
+            TForm *lTela = *lVariavel;
+            // The global variable empties when its screen goes.
+            connect(lTela, &QObject::destroyed, this, [lVariavel, lTela] {
+                if (*lVariavel == lTela)
+                    *lVariavel = nullptr;
+            });
+        }
+        SetActiveClose(pFormVariavel);
+        AddFormLista(pFormVariavel);
+    } catch (...) {
+        if (lPainel)
+            lPainel->setVisible(false);
+        throw;
+    }
+    if (lPainel)
+        lPainel->setVisible(false);
+}
+
+void TMain::AddFormLista(void *pFormVariavel)
+{
+    TForm *f = pFormVariavel ? *static_cast<TForm **>(pFormVariavel) : nullptr;
+    if (f && getBarraModular())
+        getBarraModular()->AddLista(f);
+}
+
+void TMain::SetActiveClose(void *pFormVariavel)
+{
+    TForm *f = pFormVariavel ? *static_cast<TForm **>(pFormVariavel) : nullptr;
+    if (!f)
+        return;
+    QPointer<TForm> lTela = f;
+    f->OnClose = [this, lTela](QObject *s, TCloseAction &a) {
+        if (lTela)
+            FormCloseFilho(s, a);
+    };
+    // A tab follows its screen's caption.
+    if (!f->property("zelnarAbaSegueTitulo").toBool()) {
+        f->setProperty("zelnarAbaSegueTitulo", true);
+        connect(f, &QWidget::windowTitleChanged, this, [this, lTela] {
+            if (lTela && getBarraModular())
+                getBarraModular()->AtualizarCaption(lTela);
+        });
+    }
+}
+
+void TMain::FecharTelaAtiva(QObject *)
+{
+    QPointer<TForm> lTela = TelaAtiva();
+    QTabBar *lAbas = getTbCtrl();
+    // The tab chosen is the screen meant, even when another child has the focus.
+    if (lAbas && lAbas->currentIndex() >= 0)
+        if (TForm *f = TOtr_MainControllerGenerica::FormDaAba(lAbas, lAbas->currentIndex()))
+            lTela = f;
+    if (!lTela)
+        return;
+    try {
+        if (!lTela->CloseQuery())
+            return;
+        const QList<TComponent *> lComponentes = lTela->ComponentList();
+        for (int i = lComponentes.size() - 1; i >= 0; --i) {
+            TComponent *c = lComponentes.at(i);
+            if (auto *p = dynamic_cast<QTabWidget *>(c->ComponentObject()))
+                p->setCurrentIndex(0);
+            if (lTela->Name().compare(QLatin1String("fCfg_Parametro")) == 0)
+                continue;
+            if (auto *b = dynamic_cast<TBaseSistema *>(c)) {
+                b->LoadFromDB({Variant(0)});
+                for (TBaseSistema *d : b->ComponentsOf<TBaseSistema>())
+                    d->LoadFromDB({Variant(0)});
+            }
+        }
+        if (lTela)
+            lTela->Close();
+    } catch (const Exception &E) {
+        if (!E.Message().toLower().contains(QStringLiteral("cannot hide an mdi child form")))
+            throw;
+    }
+}
+
+void TMain::ShowTelaCaption(const QString &pCaption)
+{
+    for (TForm *f : TelasAbertas())
+        if (f->Caption() == pCaption) {
+            f->Show();
+            return;
+        }
+}
+
+void TMain::FormCloseFilho(QObject *Sender, TCloseAction &Action)
+{
+    if (TPZ_Geral::ManipulandoCampos()) {
+        Action = caNone;
+        return;
+    }
+    auto *lTela = qobject_cast<TForm *>(Sender);
+    Action = T_MainValidaForm::FormObrigatorioFechamento(lTela) ? caFree : caHide;
+    if (getBarraModular())
+        getBarraModular()->RemoveLista(lTela);
+    if (getTbCtrl() && getTbCtrl()->count() == 0)
+        QTimer::singleShot(0, this, [this] { MostrarTelaInicial(); });
+}
+
+void TMain::FormActivateFilho(QMdiSubWindow *pJanela)
+{
+    if (!pJanela || !getBarraModular())
+        return;
+    if (auto *f = qobject_cast<TForm *>(pJanela->widget()); f && getBarraModular()->IndiceDe(f) >= 0)
+        getBarraModular()->SetActive(f);
+}
+
+void TMain::MostrarTelaInicial()
+{
+    if (getTbCtrl() && getTbCtrl()->count() > 0)
+        return;
+    if (auto *d = dynamic_cast<TForm *>(getDashboard()))
+        d->Show();
+}
+
+void TMain::DoClose(TCloseAction &Action)
+{
+    FormCloseMain(Action);
+    TForm::DoClose(Action);
+}
+
+void TMain::FormCloseMain(TCloseAction &Action)
+{
+    // Screens still editing refuse, as their own close would.
+    const QList<TForm *> lTelas = TelasAbertas();
+    for (int i = lTelas.size() - 1; i >= 0; --i) {
+        QPointer<TForm> f = lTelas.at(i);
+        if (!f || !f->CloseQuery())
+            continue;
+        auto *lSub = qobject_cast<QMdiSubWindow *>(f->parentWidget());
+        delete f.data();
+        delete lSub;
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    if (!TelasAbertas().isEmpty()) {
+        Action = caNone;
+        throw TExceptionValidacao(QStringLiteral("Não foi possivel fechar alguns dos formularios"));
+    }
+    Action = caFree;
+}

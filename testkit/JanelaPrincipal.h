@@ -1,0 +1,42 @@
+#pragma once
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// For tests of the start path: once the main window ("fMain") shows, runs the
+// test's script on it (if any) and then closes it, which ends the start path
+// as the operator's exit would.
+class FecharJanelaPrincipal : public QObject {
+public:
+    using TRoteiro = std::function<void(QWidget *pJanela)>;
+    explicit FecharJanelaPrincipal(TRoteiro pRoteiro = {}) : FRoteiro(std::move(pRoteiro))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FecharJanelaPrincipal() override { qApp->removeEventFilter(this); }
+    int Abertas() const { return FAbertas; }
+
+protected:
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() != QEvent::Show || !AObjeto->isWidgetType()
+            || AObjeto->objectName() != QLatin1String("fMain"))
+            return false;
+        ++FAbertas;
+        QPointer<QWidget> lJanela(static_cast<QWidget *>(AObjeto));
+        QTimer::singleShot(0, this, [this, lJanela] {
+            if (lJanela && FRoteiro)
+                FRoteiro(lJanela);
+            if (lJanela)
+                lJanela->close();
+        });
+        return false;
+    }
+
+private:
+    TRoteiro FRoteiro;
+    int FAbertas = 0;
+};
