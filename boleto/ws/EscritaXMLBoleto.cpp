@@ -1,5 +1,8 @@
 #include "boleto/ws/EscritaXMLBoleto.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "FormatSettings.h"
 #include "StrUtils.h"
 #include "SysUtils.h"
@@ -13,6 +16,21 @@ void DoisDigitos(QString &ATexto, int AValor)
 {
     ATexto += QChar(u'0' + AValor / 10 % 10);
     ATexto += QChar(u'0' + AValor % 10);
+}
+
+// The pieces one after the other, the text grown once.
+void Acrescentar(QString &ATexto, std::initializer_list<QStringView> APartes)
+{
+    qsizetype n = 0;
+    for (const QStringView p : APartes)
+        n += p.size();
+    const qsizetype lInicio = ATexto.size();
+    ATexto.resize(lInicio + n);
+    QChar *d = ATexto.data() + lInicio;
+    for (const QStringView p : APartes) {
+        std::copy(p.begin(), p.end(), d);
+        d += p.size();
+    }
 }
 
 }  // namespace
@@ -35,26 +53,15 @@ void TEscritaXMLBoleto::Grupo(const QString &ATag)
         FGerador->wGrupo(ATag);
         return;
     }
-    FTexto += u'<';
-    FTexto += ATag;
-    FTexto += u'>';
+    Acrescentar(FTexto, {u"<", ATag, u">"});
 }
 
 void TEscritaXMLBoleto::Elemento(const QString &ATag, int AOcorrencias, bool AVazio, const QString &AConteudo)
 {
-    if (AOcorrencias == 1 && AVazio) {
-        FTexto += u'<';
-        FTexto += ATag;
-        FTexto += QLatin1String("/>");
-    } else if (AOcorrencias == 1 || !AVazio) {
-        FTexto += u'<';
-        FTexto += ATag;
-        FTexto += u'>';
-        FTexto += AConteudo;
-        FTexto += QLatin1String("</");
-        FTexto += ATag;
-        FTexto += u'>';
-    }
+    if (AOcorrencias == 1 && AVazio)
+        Acrescentar(FTexto, {u"<", ATag, u"/>"});
+    else if (AOcorrencias == 1 || !AVazio)
+        Acrescentar(FTexto, {u"<", ATag, u">", AConteudo, u"</", ATag, u">"});
 }
 
 void TEscritaXMLBoleto::Texto(const QString &ATag, int AMin, int AMax, int AOcorrencias, const QString &AValor)

@@ -16,10 +16,11 @@ using namespace UtilBoletoWS;
 
 QString SemDeclaracaoXML(const QString &ATexto)
 {
-    // A character search: the writers' messages seldom hold a declaration at all.
+    // A scan of the characters: the writers' messages seldom hold a declaration at all.
+    const QChar *p = ATexto.constData();
     const qsizetype n = ATexto.size();
-    for (qsizetype i = ATexto.indexOf(u'<'); i >= 0 && i + 1 < n; i = ATexto.indexOf(u'<', i + 1)) {
-        if (ATexto.at(i + 1) != u'?')
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (p[i] != u'<' || p[i + 1] != u'?')
             continue;
         const qsizetype lFim = ATexto.indexOf(QLatin1String("?>"), i);
         if (lFim < 0)

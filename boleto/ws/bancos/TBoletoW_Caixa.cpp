@@ -16,6 +16,37 @@ using namespace UtilBoletoWS;
 
 namespace {
 
+// A number zero-filled to a width, as "%1" with a '0' fill would write it.
+void AcrescentarZeros(QString &ATexto, qint64 AValor, int ALargura)
+{
+    if (AValor < 0) {
+        ATexto += QStringLiteral("%1").arg(AValor, ALargura, 10, QLatin1Char('0'));
+        return;
+    }
+    char lDigitos[24];
+    int n = 0;
+    do {
+        lDigitos[n++] = char('0' + AValor % 10);
+        AValor /= 10;
+    } while (AValor > 0);
+    for (int i = n; i < ALargura; ++i)
+        ATexto += u'0';
+    while (n > 0)
+        ATexto += QLatin1Char(lDigitos[--n]);
+}
+
+// "yyyymmddhhnnss".
+QString DataHora(TDateTime AMomento)
+{
+    int a = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
+    DecodeDateTime(AMomento, a, m, d, h, n, s, ms);
+    QString r;
+    r.reserve(14);
+    for (const auto &[lValor, lLargura] : {std::pair{a, 4}, {m, 2}, {d, 2}, {h, 2}, {n, 2}, {s, 2}})
+        AcrescentarZeros(r, lValor, lLargura);
+    return r;
+}
+
 QString Namespace(const char *ACaminho)
 {
     return EnderecosBoletoWS::Valor(EnderecosBoletoWS::kCaixaNamespace) + QLatin1String(ACaminho);
@@ -65,9 +96,22 @@ void TBoletoW_Caixa::DefinirEnvelopeSoap()
 {
     const QString lMensagem = SemDeclaracaoXML(FPDadosMsg);
     const QString &P = FPSoapVersion;
-    FPEnvelopeSoap = u'<' + P + QStringLiteral(":Envelope ") + FPSoapEnvelopeAtributtes + u'>' + u'<' + P +
-                     QStringLiteral(":Body>") + lMensagem + QStringLiteral("</") + P + QStringLiteral(":Body></") + P +
-                     QStringLiteral(":Envelope>");
+    QString &e = FPEnvelopeSoap;
+    e.clear();
+    e.reserve(lMensagem.size() + FPSoapEnvelopeAtributtes.size() + 4 * P.size() + 48);
+    e += u'<';
+    e += P;
+    e += QLatin1String(":Envelope ");
+    e += FPSoapEnvelopeAtributtes;
+    e += QLatin1String("><");
+    e += P;
+    e += QLatin1String(":Body>");
+    e += lMensagem;
+    e += QLatin1String("</");
+    e += P;
+    e += QLatin1String(":Body></");
+    e += P;
+    e += QLatin1String(":Envelope>");
 }
 
 QString TBoletoW_Caixa::GerarRemessa()
@@ -128,18 +172,30 @@ QString TBoletoW_Caixa::TextoAutenticacao() const
     const qint64 lDocumento = LetrasENumeros(FBoleto->Cedente().CNPJCPF()).toLongLong(&lOk);
     if (!lOk)
         throw EDOZuBoletoWSException(QStringLiteral("'%1' is not a valid integer value").arg(FBoleto->Cedente().CNPJCPF()));
-    const QString lCedenteTexto = QStringLiteral("%1").arg(lCedente, 7, 10, QLatin1Char('0'));
-    const QString lDocumentoTexto = QStringLiteral("%1").arg(lDocumento, 14, 10, QLatin1Char('0'));
+    QString r;
+    r.reserve(64);
     switch (FDFeSSL->Operacao()) {
     case tpInclui:
     case tpAltera: {
         const qint64 lCentavos = (FTitulo->ValorDocumento().Raw() + (FTitulo->ValorDocumento().Raw() >= 0 ? 50 : -50)) / 100;
-        return lCedenteTexto + lNossoNumero + FormatDateTime(QStringLiteral("ddmmyyyy"), std::trunc(FTitulo->Vencimento())) +
-               QStringLiteral("%1").arg(lCentavos, 15, 10, QLatin1Char('0')) + lDocumentoTexto;
+        int a = 0, m = 0, d = 0;
+        DecodeDate(std::trunc(FTitulo->Vencimento()), a, m, d);
+        AcrescentarZeros(r, lCedente, 7);
+        r += lNossoNumero;
+        AcrescentarZeros(r, d, 2);
+        AcrescentarZeros(r, m, 2);
+        AcrescentarZeros(r, a, 4);
+        AcrescentarZeros(r, lCentavos, 15);
+        AcrescentarZeros(r, lDocumento, 14);
+        return r;
     }
     case tpBaixa:
     case tpConsultaDetalhe:
-        return lCedenteTexto + lNossoNumero + QStringLiteral("00000000") + QString(15, u'0') + lDocumentoTexto;
+        AcrescentarZeros(r, lCedente, 7);
+        r += lNossoNumero;
+        r += QLatin1String("00000000000000000000000");
+        AcrescentarZeros(r, lDocumento, 14);
+        return r;
     default: return {};
     }
 }
@@ -163,8 +219,7 @@ void TBoletoW_Caixa::GerarHeader()
              FDFeSSL->Operacao() == tpConsultaDetalhe ? QStringLiteral("CONSULTA_BOLETO") : OperacaoToStr(FDFeSSL->Operacao()));
     g.Texto(QStringLiteral("SISTEMA_ORIGEM"), 1, 5, 1, QStringLiteral("SIGCB"));
     g.Texto(QStringLiteral("UNIDADE"), 1, 4, 1, FBoleto->Cedente().Agencia());
-    g.Texto(QStringLiteral("DATA_HORA"), 14, 14, 1,
-             FormatDateTime(QStringLiteral("yyyymmddhhnnss"), FBoleto->Agora()));
+    g.Texto(QStringLiteral("DATA_HORA"), 14, 14, 1, DataHora(FBoleto->Agora()));
     g.Grupo(QStringLiteral("/sib:HEADER"));
 }
 
