@@ -33,6 +33,46 @@ void Acrescentar(QString &ATexto, std::initializer_list<QStringView> APartes)
     }
 }
 
+// A money amount (four decimals kept as a whole number) written with ACasas decimals when
+// that needs no rounding and the amount is small enough for a double to hold it exactly,
+// the cases where the float formatting writes the same digits.
+bool DecimaisExatos(QString &ATexto, qint64 ARaw, int ACasas)
+{
+    if (ARaw <= -10000000000000 || ARaw >= 10000000000000 || (ACasas == 2 && ARaw % 100 != 0))
+        return false;
+    const bool lNegativo = ARaw < 0;
+    qint64 v = lNegativo ? -ARaw : ARaw;
+    if (ACasas == 2)
+        v /= 100;
+    const qint64 lEscala = ACasas == 2 ? 100 : 10000;
+    ATexto = QString::number(v / lEscala);
+    if (lNegativo)
+        ATexto.prepend(u'-');
+    ATexto += u'.';
+    const QString lFracao = QString::number(v % lEscala);
+    for (qsizetype i = lFracao.size(); i < ACasas; ++i)
+        ATexto += u'0';
+    ATexto += lFracao;
+    return true;
+}
+
+// Printable ASCII with nothing to trim, escape or collapse: what the text rules leave as it is.
+bool TextoPronto(const QString &AValor)
+{
+    const qsizetype n = AValor.size();
+    if (n == 0 || AValor.front() == u' ' || AValor.back() == u' ')
+        return false;
+    char16_t lAnterior = 0;
+    for (const QChar c : AValor) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7E || u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\'' ||
+            (u == u' ' && lAnterior == u' '))
+            return false;
+        lAnterior = u;
+    }
+    return true;
+}
+
 }  // namespace
 
 void TEscritaXMLBoleto::Iniciar(TGerador *AGerador)
@@ -68,6 +108,10 @@ void TEscritaXMLBoleto::Texto(const QString &ATag, int AMin, int AMax, int AOcor
 {
     if (FGerador) {
         FGerador->wCampo(tcStr, QString(), ATag, AMin, AMax, AOcorrencias, AValor);
+        return;
+    }
+    if (TextoPronto(AValor)) {
+        Elemento(ATag, AOcorrencias, false, AValor);
         return;
     }
     const QString lTexto = Trim(AValor);
@@ -106,7 +150,10 @@ void TEscritaXMLBoleto::Decimal(int ACasas, const QString &ATag, int AMin, int A
     static const QString kDuas = QStringLiteral("0.00");
     static const QString kQuatro = QStringLiteral("0.0000");
     const double v = AValor.AsDouble();
-    const QString lTexto = FormatFloat(ACasas == 4 ? kQuatro : kDuas, v, kPonto).rightJustified(AMin + 1, u'0');
+    QString lTexto;
+    if (!(AValor.VarType() == varCurrency && DecimaisExatos(lTexto, AValor.AsCurrency().Raw(), ACasas)))
+        lTexto = FormatFloat(ACasas == 4 ? kQuatro : kDuas, v, kPonto);
+    lTexto = lTexto.rightJustified(AMin + 1, u'0');
     Elemento(ATag, AOcorrencias, v == 0 && AOcorrencias == 0, lTexto);
 }
 

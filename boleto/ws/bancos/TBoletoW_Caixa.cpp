@@ -47,11 +47,6 @@ QString DataHora(TDateTime AMomento)
     return r;
 }
 
-QString Namespace(const char *ACaminho)
-{
-    return EnderecosBoletoWS::Valor(EnderecosBoletoWS::kCaixaNamespace) + QLatin1String(ACaminho);
-}
-
 }  // namespace
 
 TBoletoW_Caixa::TBoletoW_Caixa(TBoletoWS *ABoletoWS) : TBoletoWSSOAP(ABoletoWS)
@@ -131,28 +126,37 @@ QString TBoletoW_Caixa::GerarRemessa()
 
 void TBoletoW_Caixa::RootElement()
 {
-    FPVersaoServico = FBoleto->Cedente().CedenteWS().IndicadorPix() ? QStringLiteral("3.2") : QStringLiteral("3.0");
+    const TOperacao lOperacao = FDFeSSL->Operacao();
+    FPVersaoServico = lOperacao == tpConsultaDetalhe                       ? QStringLiteral("5.4")
+                      : FBoleto->Cedente().CedenteWS().IndicadorPix() ? QStringLiteral("3.2")
+                                                                        : QStringLiteral("3.0");
+    FDFeSSL->SetVersaoDF(FPVersaoServico);
+    // Every title of a send has the same root: built again only when the operation or the
+    // namespaces' host changes.
+    const QString lHost = EnderecosBoletoWS::Valor(EnderecosBoletoWS::kCaixaNamespace);
+    if (!FPRootElement.isEmpty() && lOperacao == FRaizOperacao && lHost == FRaizHost)
+        return;
     QString lPrefixo, lDeclaracao;
-    switch (FDFeSSL->Operacao()) {
+    switch (lOperacao) {
     case tpInclui:
     case tpAltera:
     case tpBaixa:
         lPrefixo = QStringLiteral("manutencaocobrancabancaria:");
-        lDeclaracao = QStringLiteral("xmlns:manutencaocobrancabancaria=\"") +
-                      Namespace("/sibar/manutencao_cobranca_bancaria/boleto/externo") + u'"';
+        lDeclaracao = QStringLiteral("xmlns:manutencaocobrancabancaria=\"") + lHost +
+                      QStringLiteral("/sibar/manutencao_cobranca_bancaria/boleto/externo\"");
         break;
     case tpConsultaDetalhe:
-        FPVersaoServico = QStringLiteral("5.4");
         lPrefixo = QStringLiteral("consultacobrancabancaria:");
-        lDeclaracao =
-            QStringLiteral("xmlns:consultacobrancabancaria=\"") + Namespace("/sibar/consulta_cobranca_bancaria/boleto") + u'"';
+        lDeclaracao = QStringLiteral("xmlns:consultacobrancabancaria=\"") + lHost +
+                      QStringLiteral("/sibar/consulta_cobranca_bancaria/boleto\"");
         break;
     default: break;
     }
-    FDFeSSL->SetVersaoDF(FPVersaoServico);
-    FPRootElement = lPrefixo + QStringLiteral("SERVICO_ENTRADA ") + lDeclaracao + QStringLiteral(" xmlns:sib=\"") +
-                    Namespace("/sibar") + u'"';
+    FPRootElement = lPrefixo + QStringLiteral("SERVICO_ENTRADA ") + lDeclaracao + QStringLiteral(" xmlns:sib=\"") + lHost +
+                    QStringLiteral("/sibar\"");
     FPCloseRootElement = lPrefixo + QStringLiteral("SERVICO_ENTRADA");
+    FRaizOperacao = lOperacao;
+    FRaizHost = lHost;
 }
 
 QString TBoletoW_Caixa::NossoNumeroCampo() const

@@ -47,6 +47,8 @@ private:
     void GerarPagamento();
 
     TEscritaXMLBoleto FEscrita;
+    TOperacao FRaizOperacao = tpInclui;
+    QString FRaizHost;
     bool FEscritaPorGerador = false;
 };
 

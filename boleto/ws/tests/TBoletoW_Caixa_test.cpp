@@ -273,7 +273,7 @@ TEST_F(CaixaSOAP, EscritaDiretaIgualAoGerador)
     const QString kDocumentos[] = {QString(), QStringLiteral("123"), QStringLiteral("111.444.777-35"),
                                    QStringLiteral("11.222.333/0001-81"), QStringLiteral("1234567890123456"),
                                    QStringLiteral("123456789012")};
-    const double kValores[] = {0, 0.005, 1234.5, 99999999.99, 0.125, 1.23456};
+    const double kValores[] = {0, 0.005, 1234.5, 99999999.99, 0.125, 1.23456, -12.5, 0.07, 922337203685.4775};
     const TOperacao kOperacoes[] = {tpInclui, tpAltera, tpBaixa, tpConsultaDetalhe};
     int lComparados = 0;
     for (int i = 0; i < 480; ++i) {
@@ -286,13 +286,13 @@ TEST_F(CaixaSOAP, EscritaDiretaIgualAoGerador)
         t.SetSeuNumero(kTextos[(i + 1) % 5]);
         t.SetEspecieDoc(i % 2 ? QStringLiteral("dm") : QStringLiteral("XYZ"));
         t.SetAceite(i % 2 ? atSim : atNao);
-        t.SetValorDocumento(Currency(kValores[i % 6]));
-        t.SetValorAbatimento(Currency(kValores[(i + 2) % 6]));
-        t.SetValorIOF(Currency(kValores[(i + 3) % 6]));
+        t.SetValorDocumento(Currency(kValores[i % 9]));
+        t.SetValorAbatimento(Currency(kValores[(i + 2) % 9]));
+        t.SetValorIOF(Currency(kValores[(i + 3) % 9]));
         t.SetDataDocumento(i % 9 == 0 ? 0 : EncodeDate(2025, 1 + i % 12, 1 + i % 28));
         t.SetCodigoMoraJuros(TDOZuCodigoJuros(i % 5));
         t.SetDataMoraJuros(i % 4 == 0 ? 0 : t.Vencimento() + 1);
-        t.SetValorMoraJuros(kValores[(i + 4) % 6]);
+        t.SetValorMoraJuros(kValores[(i + 4) % 9]);
         t.SetCodigoNegativacao(TDOZuCodigoNegativacao(i % 4));
         t.SetDiasDeProtesto(i % 40);
         t.SetDataBaixa(i % 3 == 0 ? t.Vencimento() + i % 90 : 0);
@@ -305,16 +305,16 @@ TEST_F(CaixaSOAP, EscritaDiretaIgualAoGerador)
         t.Sacado().SacadoAvalista().SetCNPJCPF(kDocumentos[(i + 1) % 6]);
         t.Sacado().SacadoAvalista().SetNomeAvalista(kTextos[i % 5]);
         t.Sacado().SacadoAvalista().SetPessoa(i % 3 ? pFisica : pJuridica);
-        t.SetPercentualMulta(kValores[(i + 1) % 6]);
+        t.SetPercentualMulta(kValores[(i + 1) % 9]);
         t.SetMultaValorFixo(i % 2 == 0);
         t.SetDataMulta(i % 5 == 0 ? 0 : t.Vencimento() + 2);
         t.SetTipoDesconto(TDOZuTipoDesconto(i % 8));
-        t.SetValorDesconto(Currency(kValores[i % 6]));
+        t.SetValorDesconto(Currency(kValores[i % 9]));
         t.SetDataDesconto(t.Vencimento() - 5);
         t.SetTipoDesconto2(TDOZuTipoDesconto((i + 3) % 8));
-        t.SetValorDesconto2(Currency(kValores[(i + 5) % 6]));
+        t.SetValorDesconto2(Currency(kValores[(i + 5) % 9]));
         t.SetTipoDesconto3(TDOZuTipoDesconto((i + 6) % 8));
-        t.SetValorDesconto3(Currency(kValores[(i + 1) % 6]));
+        t.SetValorDesconto3(Currency(kValores[(i + 1) % 9]));
         for (int m = 0; m < i % 3; ++m)
             t.Mensagem().Add(kTextos[(i + m) % 5]);
         t.SetInstrucao1(kTextos[(i + 1) % 5]);
@@ -322,7 +322,7 @@ TEST_F(CaixaSOAP, EscritaDiretaIgualAoGerador)
         t.SetQtdePagamentoParcial(i % 4);
         t.SetTipoPagamento(TTipo_Pagamento(i % 4));
         t.SetValorMinPagamento(Currency(i % 6 == 0 ? 10 : 0));
-        t.SetPercentualMaxPagamento(Currency(kValores[i % 6]));
+        t.SetPercentualMaxPagamento(Currency(kValores[i % 9]));
 
         TBoletoWS ws(Boleto.get());
         TBoletoW_Caixa *w = Writer(ws, &t);
@@ -333,6 +333,21 @@ TEST_F(CaixaSOAP, EscritaDiretaIgualAoGerador)
         ++lComparados;
     }
     EXPECT_EQ(lComparados, 480);
+}
+
+TEST(SemDeclaracaoXML, TiraSoAPrimeiraDeclaracao)
+{
+    const std::pair<const char *, const char *> kCasos[] = {
+        {"", ""},
+        {"<a/>", "<a/>"},
+        {"<?xml version=\"1.0\"?><a/>", "<a/>"},
+        {"<a>?</a><?pi x?>", "<a>?</a>"},
+        {"?<b><?x?></b><?y?>", "?<b></b><?y?>"},
+        {"<a><?sem fim", "<a><?sem fim"},
+        {"<?", "<?"},
+    };
+    for (const auto &[lEntrada, lEsperado] : kCasos)
+        EXPECT_EQ(SemDeclaracaoXML(QString::fromUtf8(lEntrada)), QString::fromUtf8(lEsperado)) << lEntrada;
 }
 
 }  // namespace
