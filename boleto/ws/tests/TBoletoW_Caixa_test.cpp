@@ -350,4 +350,18 @@ TEST(SemDeclaracaoXML, TiraSoAPrimeiraDeclaracao)
         EXPECT_EQ(SemDeclaracaoXML(QString::fromUtf8(lEntrada)), QString::fromUtf8(lEsperado)) << lEntrada;
 }
 
+// A number of 17 characters (the bank's own, as answered) enters the hash whole and is
+// written as "14" and its first 15 characters.
+TEST_F(CaixaSOAP, NossoNumeroDe17Caracteres)
+{
+    TDOZuTitulo *t = NovoTitulo(89);
+    t->SetNossoNumero(QStringLiteral("0"));
+    t->RetornoWeb().DadosRet.TituloRet.NossoNumero = QStringLiteral("14000000000000089");
+    TBoletoWS ws(Boleto.get());
+    TBoletoW_Caixa *w = Writer(ws, t);
+    EXPECT_TRUE(w->TextoAutenticacao().startsWith(QStringLiteral("123456714000000000000089")));
+    const QString d = w->GerarRemessa();
+    EXPECT_TRUE(d.contains(QStringLiteral("<NOSSO_NUMERO>14140000000000000</NOSSO_NUMERO>"))) << d.toStdString();
+}
+
 }  // namespace

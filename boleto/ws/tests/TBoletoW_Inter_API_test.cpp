@@ -351,4 +351,37 @@ TEST_F(InterAPI, CorposRecebidosIguaisAosEsperados)
     EsperarIgualAoArquivo(QStringLiteral("inter-v3-alteracao-valor.json"), QString::fromUtf8(Fake->Recebidas().last().Corpo));
 }
 
+// The charge API in homologation goes to the sandbox host (token too); the boleto
+// API's numbers are addressed with 11 digits, a longer one cut to its first 11.
+TEST_F(InterAPI, HostsEEnderecoDoNossoNumero)
+{
+    EnderecosBoletoWS::Definir(EnderecosBoletoWS::kInterApi, tawsProducao, QStringLiteral("https://127.0.0.1:9"));
+    Pix(true);
+    Fake->Operacao(QStringLiteral("/cobranca/v3/cobrancas"), 200, R"({"codigoSolicitacao":""})");
+    Titulo();
+    EXPECT_TRUE(Boleto->Enviar());
+    EXPECT_EQ(Fake->Recebidas().last().Caminho, QStringLiteral("/cobranca/v3/cobrancas"));
+    EXPECT_EQ(Fake->TokensEmitidos(), 1);
+
+    EnderecosBoletoWS::Definir(EnderecosBoletoWS::kInterApi, tawsProducao, Fake->Url());
+    WS().SetAmbiente(tawsProducao);
+    WS().SetOperacao(tpConsultaDetalhe);
+    Pix(false);
+    Fake->Operacao(QStringLiteral("/cobranca/v2/boletos/*"), 200, R"({"nossoNumero":"1"})");
+    struct Caso {
+        const char *Retornado;  // the number the bank answered, taken by a title without one
+        const char *Caminho;
+    };
+    const Caso kCasos[] = {{"123", "/cobranca/v2/boletos/00000000123"},
+                           {"1234567890123", "/cobranca/v2/boletos/12345678901"}};
+    for (const Caso &c : kCasos) {
+        Boleto->ListadeBoletos().Clear();
+        TDOZuTitulo *t = Titulo();
+        t->SetNossoNumero(QStringLiteral("0"));
+        t->RetornoWeb().DadosRet.TituloRet.NossoNumero = QString::fromLatin1(c.Retornado);
+        EXPECT_TRUE(Boleto->Enviar()) << c.Retornado;
+        EXPECT_EQ(Fake->Recebidas().last().Caminho, QLatin1String(c.Caminho));
+    }
+}
+
 }  // namespace
