@@ -26,7 +26,7 @@
 #include "uT_ErrorReporter.h"
 #include "uT_LogSistema.h"
 #include "login/bPZ_ControleUsuario.h"
-#include "login/forms/if_LoginSecundario.h"
+#include "login/forms/RegistrarFormulariosLogin.h"
 #include "consulta/forms/uT_ConsultaFormularios.h"
 #include "consulta/uT_ConsultaGenerica.h"
 #include "uT_EMail.h"
@@ -126,7 +126,8 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     TDM_LoadImages::INICIALIZAR();
     T_Login::INICIALIZAR();
     TPermissaoPadrao::INICIALIZAR();
-    Tf_LoginSecundario::Registrar();
+    // The password change known by class name, the secondary login and the toolbar guard.
+    RegistrarFormulariosLogin();
     TConsultaGenerica::INICIALIZAR();
     RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <functional>
+#include <malloc.h>
 
 namespace ZelnarBench {
 
@@ -21,6 +22,9 @@ inline qint64 LerStatus(const char *AChave)
 // The peak resident memory an operation adds, from a reset high-water mark.
 inline double MiBDe(const std::function<void()> &AOperacao)
 {
+    // Free heap pages go back to the system first: memory an earlier run left
+    // resident would otherwise be reused unseen and the operation read as 0.
+    malloc_trim(0);
     QFile lLimpar(QStringLiteral("/proc/self/clear_refs"));
     if (lLimpar.open(QIODevice::WriteOnly))
         lLimpar.write("5");

@@ -29,6 +29,9 @@
 #include "uT_ErrosConhecidos.h"
 #include "TAbsMemDataSet.h"
 #include "uTOtr_ExportarDados.h"
+#include "BenchFirebird.h"
+#include "TBaseDadosPadrao.h"
+#include "produto/forms/TfCad_Unidade.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -313,6 +316,43 @@ double Mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+
+// The default database the registration screens create their entities on, made once from the schema.
+void GarantirBaseCadastro()
+{
+    static bool lPronta = false;
+    if (lPronta)
+        return;
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("cadastro.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    TBaseDadosPadrao::BD()->Conectar(c);
+    TBaseDadosPadrao::BD()->ExecuteSQL(
+        nullptr, QStringLiteral("insert into SYS_PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (1, 'UN', 'UNIDADE')"));
+    lPronta = true;
+}
+
+// A registration screen from its description: created, bound to its entity and search, shown.
+double AbrirCadastro()
+{
+    GarantirBaseCadastro();
+    QElapsedTimer t;
+    t.start();
+    TfCad_Unidade *lTela = nullptr;
+    TPZ_Interface::CreateForm(lTela, wsNormal);
+    QApplication::processEvents();
+    const double lMs = t.nsecsElapsed() / 1e6;
+    delete lTela;
+    return lMs;
+}
+
+void BM_CadastroAbrir(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(AbrirCadastro() / 1000);
+}
+ZELNAR_BENCHMARK(BM_CadastroAbrir)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -422,6 +462,14 @@ int main(int argc, char **argv)
         }
         std::printf("figure grid_order_title_click_%d_rows %.2f ms\n", lLinhas, Mediana(lOrdem));
         std::printf("figure grid_csv_export_%d_rows %.2f ms\n", lLinhas, Mediana(lCsv));
+    }
+    {
+        AbrirCadastro();  // fonts, styles and the table's definition load once
+        std::vector<double> lAbrir;
+        for (int i = 0, n = ZelnarBench::Tamanho(15, 1); i < n; ++i)
+            lAbrir.push_back(AbrirCadastro());
+        std::printf("figure registration_screen_open %.2f ms\n", Mediana(lAbrir));
+        TBaseDadosPadrao::BD()->Desconectar(true);
     }
     return ZelnarBench::Resultado();
 }

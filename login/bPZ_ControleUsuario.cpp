@@ -1,6 +1,7 @@
 #include "login/bPZ_ControleUsuario.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMutex>
 #include <QWaitCondition>
 #include <thread>
@@ -9,6 +10,8 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TDataSet.h"
+#include "StdCtrls.h"
 #include "TDadosGerais.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
@@ -20,6 +23,20 @@
 #include "login/uT_Usuario.h"
 
 namespace {
+
+// Texts of modules read from the database live as long as the process, as the
+// declared table's do: a module record only points at its texts.
+const char *TextoPermanente(const QString &pTexto)
+{
+    static QMutex lTrava;
+    static QSet<QByteArray> lTextos;
+    QMutexLocker l(&lTrava);
+    const QByteArray b = pTexto.toUtf8();
+    auto it = lTextos.constFind(b);
+    if (it == lTextos.constEnd())
+        it = lTextos.insert(b);
+    return it->constData();
+}
 
 QHash<QString, QString> &Especiais()
 {
@@ -356,7 +373,11 @@ bool TPZ_ControleUsuario::VerificaModulos(const std::vector<TSysModulo> &pModulo
 {
     if (pInAnonymousThread)
         return VerificaModulosSegundoPlano(pModulos);
-    return RegistrarModulos(nullptr, pModulos);
+    const bool lResultado = RegistrarModulos(nullptr, pModulos);
+    const std::vector<TSysModulo> lRelatorios = ModulosRelatorioDinamico(nullptr);
+    if (!lRelatorios.empty())
+        RegistrarModulos(nullptr, lRelatorios);
+    return lResultado;
 }
 
 bool TPZ_ControleUsuario::VerificaModulosSegundoPlano(const std::vector<TSysModulo> &pModulos)
@@ -391,6 +412,9 @@ bool TPZ_ControleUsuario::VerificaModulosSegundoPlano(const std::vector<TSysModu
                 if (lBD.Conectar(lConexao)) {
                     try {
                         TPZ_ControleUsuario::RegistrarModulos(&lBD, *lModulos);
+                        const std::vector<TSysModulo> lRelatorios = TPZ_ControleUsuario::ModulosRelatorioDinamico(&lBD);
+                        if (!lRelatorios.empty())
+                            TPZ_ControleUsuario::RegistrarModulos(&lBD, lRelatorios);
                     } catch (...) {
                         // Dropped: the next start registers again.
                     }
@@ -418,4 +442,100 @@ void TPZ_ControleUsuario::AguardarSegundoPlano()
     QMutexLocker l(&SegundoPlano().Trava);
     while (SegundoPlano().Ativos > 0)
         SegundoPlano().Fim.wait(&SegundoPlano().Trava);
+}
+
+std::vector<TSysModulo> TPZ_ControleUsuario::ModulosRelatorioDinamico(TAbsDataBase *pBase)
+{
+    TAbsDataBase *lBD = pBase ? pBase : TBaseDadosPadrao::BD();
+    std::vector<TSysModulo> lModulos;
+    TAbsTransactionReadOnly lTrans(lBD);
+    lTrans.StartTransaction();
+    try {
+        TAbsQuery q(&lTrans);
+        q.SQL().SetText(QStringLiteral("select count(*) as QUANTIDADE from RDB$RELATIONS\r"
+                                       "where trim(RDB$RELATION_NAME) = 'SYS_RELATORIO'"));
+        q.Open();
+        const bool lExiste = q.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger() > 0;
+        q.Close();
+        if (lExiste) {
+            q.SQL().SetText(QStringLiteral("select ID, NAVEGACAO_MENU, trim(PERMICAO_MODULO) as PERMICAO_MODULO,\r"
+                                           "PERMICAO_DESCRICAO, PERMICAO_TIPO, PERMICAO_GRUPO, PERMICAO_SUBGRUPO,\r"
+                                           "PERMICAO_SISTEMA from SYS_RELATORIO"));
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                const QString lModulo = q.FieldByName(QStringLiteral("PERMICAO_MODULO")).AsString().trimmed().left(50);
+                // A report without a module of its own is judged by the screen that runs it.
+                if (lModulo.isEmpty())
+                    continue;
+                const auto n = [&](const char *c) { return q.FieldByName(QLatin1String(c)).AsInteger(); };
+                lModulos.push_back(TSysModulo{
+                    "", TextoPermanente(q.FieldByName(QStringLiteral("PERMICAO_DESCRICAO")).AsString().left(80)),
+                    TextoPermanente(lModulo), TTipoModulo(n("PERMICAO_TIPO")), TTipoModuloGrupo(n("PERMICAO_GRUPO")),
+                    TTipoModuloSubGrupo(n("PERMICAO_SUBGRUPO")), TTipoModuloSistemaTipo(n("PERMICAO_SISTEMA")),
+                    PrmssMdl_Acesso, ""});
+            }
+            q.Close();
+        }
+        lTrans.Commit();
+    } catch (...) {
+        lTrans.Rollback();
+        throw;
+    }
+    return lModulos;
+}
+
+TSysModulo TPZ_ControleUsuario::ProcuraModulo(const QString &pNomeModulo)
+{
+    TSysModulo lResultado{"", "", "", TpMdl_Sistema, TpMdlGrp_Cadastro, TpMdlSbGrp_Cadastro, TTipoModuloSistemaTipo(0),
+                          PrmssMdl_Acesso, ""};
+    const QString lNome = TPermissaoEspecial::GetPermissaoEspecial(pNomeModulo);
+    TAbsTransaction lTrans(TBaseDadosPadrao::BD());
+    lTrans.StartTransaction();
+    try {
+        TAbsQuery q(&lTrans);
+        q.SQL().SetText(QStringLiteral("select trim(MODULO) as MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, PERMISSAO_MODULO,\r"
+                                       "PERMISSOES_REFERENCIADAS from SYS_MODULO where trim(MODULO) = :MODULO"));
+        q.ParamByName(QStringLiteral("MODULO")).SetAsString(lNome);
+        q.Open();
+        if (!q.Eof()) {
+            const auto n = [&](const char *c) { return q.FieldByName(QLatin1String(c)).AsInteger(); };
+            lResultado.DESCRICAO = TextoPermanente(q.FieldByName(QStringLiteral("DESCRICAO")).AsString().left(80));
+            lResultado.MODULO = TextoPermanente(q.FieldByName(QStringLiteral("MODULO")).AsString().left(50));
+            lResultado.TIPO = TTipoModulo(n("TIPO"));
+            lResultado.GRUPO = TTipoModuloGrupo(n("GRUPO"));
+            lResultado.SUBGRUPO = TTipoModuloSubGrupo(n("SUBGRUPO"));
+            lResultado.PERMISSAO = TTipoModuloPermissao(n("PERMISSAO_MODULO"));
+            lResultado.REFERENTE = TextoPermanente(q.FieldByName(QStringLiteral("PERMISSOES_REFERENCIADAS")).AsString());
+        }
+        q.Close();
+        lTrans.Commit();
+    } catch (...) {
+        lTrans.Rollback();
+        throw;
+    }
+    return lResultado;
+}
+
+void TPZ_ControleUsuario::HabilitaButtonEditPermissao(TCustomLineEdit *pButtonEdit, TDataSet *pDataSet,
+                                                      const TSysModulo &pPermissao, bool pEnabled)
+{
+    // Our button edits keep their button on a read-only edit (HideButtonsOnReadOnly off).
+    if (!pButtonEdit || !pDataSet || (pDataSet->State() != dsEdit && pDataSet->State() != dsInsert))
+        return;
+    switch (PermissaoTipo(pPermissao, TPrmssTp_Acesso)) {
+    case SysPerc_Sim:
+        pButtonEdit->setEnabled(pEnabled);
+        pButtonEdit->SetReadOnly(false);
+        break;
+    case SysPerc_Nao:
+        pButtonEdit->setEnabled(false);
+        pButtonEdit->SetReadOnly(false);
+        break;
+    case SysPerc_Login:
+        pButtonEdit->setEnabled(pEnabled);
+        pButtonEdit->SetReadOnly(true);
+        break;
+    default:
+        break;
+    }
 }

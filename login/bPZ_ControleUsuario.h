@@ -6,6 +6,8 @@
 #include "uT_TipoComumEnumGeral.h"
 
 class TAbsDataBase;
+class TCustomLineEdit;
+class TDataSet;
 
 // The last full permission decision.
 struct TPermissaoUltima {
@@ -48,6 +50,14 @@ public:
     // an empty list answers an empty record.
     static TSysModulo ProcuraModulo(const QString &pNomeModulo, const std::vector<TSysModulo> &pModulos);
     static bool ModuloExiste(const QString &pNomeModulo, const std::vector<TSysModulo> &pModulos);
+    // The module as SYS_MODULO holds it (trimmed MODULO equal to the name, after the
+    // special permission; SISTEMA and CODIGO are not read); an empty record without a row.
+    static TSysModulo ProcuraModulo(const QString &pNomeModulo);
+
+    // A button edit of a record in edit or insert follows the current user's access
+    // right to pPermissao: refused disables it, authorising login makes it read-only.
+    static void HabilitaButtonEditPermissao(TCustomLineEdit *pButtonEdit, TDataSet *pDataSet,
+                                            const TSysModulo &pPermissao, bool pEnabled);
 
     // The super administrator's and the conflicts administrator's logins.
     static bool PermissaoAdministrador();
@@ -58,6 +68,8 @@ public:
     static bool VerificaModulos(const std::vector<TSysModulo> &pModulos, bool pInAnonymousThread);
     static bool VerificaModulosSegundoPlano(const std::vector<TSysModulo> &pModulos);
     static bool RegistrarModulos(TAbsDataBase *pBase, const std::vector<TSysModulo> &pModulos);
+    // The modules of the dynamic reports (SYS_RELATORIO, when the table exists), one per report with a module.
+    static std::vector<TSysModulo> ModulosRelatorioDinamico(TAbsDataBase *pBase);
     // Waits for background registrations (tests, program end).
     static void AguardarSegundoPlano();
 

@@ -8,6 +8,8 @@
 #include "Windows1252.h"
 #include "login/uT_SenhaUsuario.h"
 #include "uT_TipoComumException.h"
+#include "TAbsQuery.h"
+#include "bPZ_Mensagem.h"
 
 namespace {
 
@@ -221,4 +223,26 @@ void TOtr_Usuario::DefinirSenha(qint32 pIDUsuario, const QString &pSenha)
         lTrans.Rollback();
         throw;
     }
+}
+
+bool TOtr_Usuario::AcessoUsuario(const QString &pFK_Modulo)
+{
+    const TUsuarioVO *u = DadosGerais->UsuarioAtual();
+    if (u->Tipo == UsTp_Administrador)
+        return true;
+    TAbsTransactionReadOnly lTrans(BD());
+    lTrans.StartTransaction();
+    TAbsQuery q(&lTrans);
+    q.SQL().SetText(QStringLiteral("select first 1 UM.ID from SYS_USUARIO_MODULO UM\r"
+                                   "join SYS_MODULO M on (M.ID = UM.FK_MODULO)\r"
+                                   "where M.CODIGO = :CODIGO and UM.FK_USUARIO = :FK_USUARIO"));
+    q.ParamByName(QStringLiteral("CODIGO")).SetAsString(pFK_Modulo);
+    q.ParamByName(QStringLiteral("FK_USUARIO")).SetAsInteger(u->ID);
+    q.Open();
+    const bool lAchou = !q.Eof();
+    q.Close();
+    lTrans.Commit();
+    if (!lAchou)
+        TPZ_Mensagem::Aviso(QStringLiteral("Acesso Negado!\rUsuário sem permissão para acessar o Formulário!"));
+    return lAchou;
 }

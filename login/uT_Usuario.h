@@ -22,6 +22,9 @@ public:
                               TLoginTipo pLoginTipo);
     static int StatusUsuario(qint32 pIDUsuario, TLoginTipo pLoginTipo);
     static TUsuarioTipo TipoUsuario(qint32 pIDUsuario, TLoginTipo pLoginTipo);
+    // Whether the logged-in user may open a screen of the module whose CODIGO is
+    // pFK_Modulo: an administrator always; another user when he has its row.
+    static bool AcessoUsuario(const QString &pFK_Modulo);
 
     // A user whose row holds no password in either scheme (the administrator of a
     // new database): its first login sets one before anything else.

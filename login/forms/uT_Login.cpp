@@ -10,6 +10,9 @@
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "TIniFile.h"
+#include "ExtCtrls.h"
+#include "TPZ_Imagem.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "TPZ_Interface.h"
 #include "TabelaTemas.h"
 #include "config/TSysCfg.h"
@@ -147,6 +150,12 @@ void CopiarPreset(TCoresSistema &c, const TCoresSistema &t)
     c.CorFocoEdit = t.CorFocoEdit;
 }
 
+// The current company's PDV layout is the new touch one.
+bool LayoutPDVNovoTouch()
+{
+    return GSysCfg()->Empresa(DadosGerais->EmpresaID())->LayoutPDV == TML_PDV_NewTouch;
+}
+
 } // namespace
 
 int T_Login::IndicePropaganda()
@@ -275,6 +284,12 @@ void T_Login::CarregaCores(qint32)
             };
             TIniFile lArquivo(QDir(PastaSistema).filePath(QStringLiteral("Tema.ini")));
             const QString lSecao = QStringLiteral("TEMA");
+            try {
+                lArquivo.WriteString(lSecao, QStringLiteral("UTILIZA_TOUCH_NEW"),
+                                     LayoutPDVNovoTouch() ? QStringLiteral("S") : QStringLiteral("N"));
+            } catch (...) {
+                // The touch switch of the theme file is a convenience for the next start.
+            }
             TCoresSistema &c = CoresSistemaAtual();
             const int lTema = q.FieldByName(QStringLiteral("TEMA")).IsNull() ? 0 : i("TEMA");
             if (i("TIPO") == int(TSysTheme_Dashboard2)) {
@@ -312,6 +327,20 @@ void T_Login::CarregaCores(qint32)
                 c.CorCard = 0xFFFFFF;
             }
             lArquivo.UpdateFile();
+            const TAbsField &lFundo = q.FieldByName(QStringLiteral("IMAGEM_FUNDO"));
+            if (!lFundo.IsNull() && !QString::fromLatin1(lFundo.AsBytes()).trimmed().isEmpty()) {
+                QImage lImagem;
+                TPZ_Imagem::JPEGLoadFromDB(lFundo.AsBytes(), lImagem);
+                // One picture for the process, owned by the application; a later login replaces its picture.
+                auto *lControle = dynamic_cast<TImage *>(c.ImagemInicial);
+                if (!lControle) {
+                    lControle = new TImage(&Application());
+                    lControle->SetName(QStringLiteral("ImagemInicial"));
+                    lControle->hide();
+                    c.ImagemInicial = lControle;
+                }
+                lControle->SetPicture(QPixmap::fromImage(lImagem));
+            }
         }
         q.Close();
         lTrans.Commit();

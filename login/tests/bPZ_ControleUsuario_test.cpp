@@ -4,6 +4,9 @@
 #include "login/bPZ_ControleUsuario.h"
 #include "config/TSysCfgGlobals.h"
 #include "uT_TipoComumException.h"
+#include "DBCtrls.h"
+#include "TDataSet.h"
+#include "login/uT_Usuario.h"
 
 namespace {
 
@@ -198,4 +201,107 @@ TEST_F(Permissoes, AdministradoresDeInstalacaoComparamOHash)
     EXPECT_EQ(lSalt, QStringLiteral("0a1b2c3d4"));
     EXPECT_EQ(lHash, TSenhaUsuario::Hash(QStringLiteral("X"), QStringLiteral("0a1b2c3d4")));
     qunsetenv("ZELNAR_CHAVE_SUPER_ADMIN");
+}
+
+TEST_F(Permissoes, ModuloLidoDaBasePeloNome)
+{
+    const TSysModulo m = TPZ_ControleUsuario::ProcuraModulo(QStringLiteral("FuncVendedorPedido"));
+    EXPECT_EQ(m.Modulo(), QStringLiteral("FuncVendedorPedido"));
+    EXPECT_EQ(m.Descricao(), QStringLiteral("FUNÇÕES - PESQUISAR PEDIDOS/CLIENTES DE TODOS VENDEDORES"));
+    EXPECT_EQ(m.TIPO, Modulo_FuncVendedorPedido.TIPO);
+    EXPECT_EQ(m.PERMISSAO, Modulo_FuncVendedorPedido.PERMISSAO);
+    EXPECT_EQ(QString::fromUtf8(m.REFERENTE), QString::fromUtf8(Modulo_FuncVendedorPedido.REFERENTE));
+    // The database form compares exactly: another letter case finds nothing.
+    EXPECT_EQ(TPZ_ControleUsuario::ProcuraModulo(QStringLiteral("funcvendedorpedido")).Modulo(), QString());
+    EXPECT_EQ(TPZ_ControleUsuario::ProcuraModulo(QStringLiteral("TfNaoExiste")).Modulo(), QString());
+    // A special permission names the module looked up.
+    TPermissaoEspecial::SetInstance(QStringLiteral("TfCad_UsuarioSenha"), QStringLiteral("TfCad_Produto"));
+    EXPECT_EQ(TPZ_ControleUsuario::ProcuraModulo(QStringLiteral("TfCad_UsuarioSenha")).Modulo(), QStringLiteral("TfCad_Produto"));
+    TPermissaoEspecial::Limpar();
+}
+
+TEST_F(Permissoes, ModulosDosRelatoriosDinamicos)
+{
+    // Without the reports' table there is nothing to register.
+    EXPECT_TRUE(TPZ_ControleUsuario::ModulosRelatorioDinamico(nullptr).empty());
+    Executar(QStringLiteral("create table SYS_RELATORIO (ID integer not null primary key, NAVEGACAO_MENU varchar(200), "
+                            "PERMICAO_MODULO varchar(100), PERMICAO_DESCRICAO varchar(200), PERMICAO_TIPO smallint, "
+                            "PERMICAO_GRUPO smallint, PERMICAO_SUBGRUPO smallint, PERMICAO_SISTEMA smallint)"));
+    Executar(QStringLiteral("insert into SYS_RELATORIO values (1, 'A', '  RelVendasMes  ', 'VENDAS DO MES', 1, 4, 4, null)"));
+    Executar(QStringLiteral("insert into SYS_RELATORIO values (2, 'B', null, 'SEM MODULO', 1, 4, 4, 4)"));
+    Executar(QStringLiteral("insert into SYS_RELATORIO (ID, PERMICAO_MODULO, PERMICAO_DESCRICAO, PERMICAO_TIPO, PERMICAO_GRUPO, "
+                            "PERMICAO_SUBGRUPO, PERMICAO_SISTEMA) values (3, '%1', '%2', 1, 4, 7, 4)")
+                 .arg(QString(60, QLatin1Char('M')), QString(90, QLatin1Char('D'))));
+    ASSERT_TRUE(TPZ_ControleUsuario::VerificaModulos(ModulosSistema(), false));
+    EXPECT_EQ(Valor(QStringLiteral("select DESCRICAO || '|' || SISTEMA || '|' || PERMISSAO_MODULO || '|' || GRUPO "
+                                   "from SYS_MODULO where MODULO = 'RelVendasMes'")).AsString(),
+              QStringLiteral("VENDAS DO MES|[0]|0|4"));
+    EXPECT_EQ(Valor(QStringLiteral("select char_length(MODULO) || '|' || char_length(DESCRICAO) from SYS_MODULO "
+                                   "where MODULO starting with 'MMM'")).AsString(),
+              QStringLiteral("50|80"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from SYS_MODULO")).AsInteger(), int(ModulosSistema().size()) + 2);
+    // The background registration does the same on its own connection.
+    Executar(QStringLiteral("delete from SYS_MODULO"));
+    ASSERT_TRUE(TPZ_ControleUsuario::VerificaModulos(ModulosSistema(), true));
+    TPZ_ControleUsuario::AguardarSegundoPlano();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from SYS_MODULO")).AsInteger(), int(ModulosSistema().size()) + 2);
+}
+
+TEST_F(Permissoes, EditComBotaoSegueODireitoDeAcesso)
+{
+    const int u = NovoUsuario(QStringLiteral("OPERADOR"), QStringLiteral("OPERA1"));
+    Direitos(u, "TfCad_Produto", 0);
+    Direitos(u, "TfCad_Unidade", 1);
+    Direitos(u, "TfCad_ICMS", 2);
+    Direitos(u, "TfCad_CFOP", 3);
+    DadosGerais->UsuarioAtual()->ID = u;
+    TDataSet d;
+    d.FieldDefs().Add(QStringLiteral("X"), ftInteger);
+    d.CreateDataSet();
+    TRzDBButtonEdit e(nullptr);
+    struct Caso {
+        const char *nome;
+        TSysModulo modulo;
+        bool habilitado, somenteLeitura;
+    };
+    const Caso lCasos[] = {{"sim", Modulo_TfCad_Produto, true, false},
+                           {"nao", Modulo_TfCad_Unidade, false, false},
+                           {"login", Modulo_TfCad_ICMS, true, true},
+                           {"nao_se_aplica_nao_mexe", Modulo_TfCad_CFOP, true, true}};
+    d.Append();
+    for (const Caso &c : lCasos) {
+        SCOPED_TRACE(c.nome);
+        // Starts as the previous row left it, so "does not apply" shows it is untouched.
+        if (QLatin1String(c.nome) != QLatin1String("nao_se_aplica_nao_mexe")) {
+            e.setEnabled(!c.habilitado);
+            e.SetReadOnly(!c.somenteLeitura);
+        }
+        TPZ_ControleUsuario::HabilitaButtonEditPermissao(&e, &d, c.modulo, true);
+        EXPECT_EQ(e.isEnabled(), c.habilitado);
+        EXPECT_EQ(e.ReadOnly(), c.somenteLeitura);
+    }
+    // Outside edit and insert nothing changes.
+    d.Cancel();
+    e.setEnabled(true);
+    TPZ_ControleUsuario::HabilitaButtonEditPermissao(&e, &d, Modulo_TfCad_Unidade, true);
+    EXPECT_TRUE(e.isEnabled());
+}
+
+TEST_F(Permissoes, AcessoPeloCodigoDoModulo)
+{
+    const int u = NovoUsuario(QStringLiteral("OPERADOR"), QStringLiteral("OPERA1"));
+    Executar(QStringLiteral("update SYS_MODULO set CODIGO = 'P1' where MODULO = 'TfCad_Produto'"));
+    Executar(QStringLiteral("update SYS_MODULO set CODIGO = 'U1' where MODULO = 'TfCad_Unidade'"));
+    Direitos(u, "TfCad_Produto", 1);  // a row, whatever its rights, opens the screen
+    DadosGerais->UsuarioAtual()->ID = u;
+    DadosGerais->UsuarioAtual()->Tipo = UsTp_Usuario;
+    EXPECT_TRUE(TOtr_Usuario::AcessoUsuario(QStringLiteral("P1")));
+    Dialogos d;
+    EXPECT_FALSE(TOtr_Usuario::AcessoUsuario(QStringLiteral("U1")));
+    EXPECT_EQ(d.Textos, QStringList{QStringLiteral("Acesso Negado!\nUsuário sem permissão para acessar o Formulário!")});
+    // An administrator is never asked about the tables.
+    DadosGerais->UsuarioAtual()->Tipo = UsTp_Administrador;
+    Executar(QStringLiteral("delete from SYS_USUARIO_MODULO"));
+    EXPECT_TRUE(TOtr_Usuario::AcessoUsuario(QStringLiteral("U1")));
+    DadosGerais->UsuarioAtual()->Tipo = UsTp_Usuario;
 }

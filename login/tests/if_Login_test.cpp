@@ -10,6 +10,7 @@
 #include "login/forms/if_Login.h"
 #include "login/forms/if_LoginSecundario.h"
 #include "login/forms/uT_PermissaoPadrao.h"
+#include "login/forms/RegistrarFormulariosLogin.h"
 #include "login/uT_PesquisaIni.h"
 #include "login/uT_LoginCredencialAutomatica.h"
 #include "login/uT_Usuario.h"
@@ -265,4 +266,40 @@ TEST(GuardaExcecoes, DesignerDeRelatoriosEConsoleSQLSaemDaLista)
     EXPECT_TRUE(TPermissaoPadrao::ExcecoesDoGuarda().contains(QStringLiteral("TfRel_Visualizador")));
     EXPECT_FALSE(TPermissaoPadrao::ExcecoesDoGuarda().contains(QStringLiteral("TfRel_VisualizadorDinamico")));
     EXPECT_FALSE(TPermissaoPadrao::ExcecoesDoGuarda().contains(QStringLiteral("TfOtr_SQLDML")));
+}
+
+TEST_F(TelaLogin, TeclaDoFormularioAnexaAGuardaUmaVez)
+{
+    ASSERT_TRUE(TPZ_ControleUsuario::RegistrarModulos(nullptr, ModulosSistema()));
+    const int u = NovoUsuario(QStringLiteral("CAIXA"), QStringLiteral("CAIXA1"));
+    Executar(QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
+                            "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select 1, %1, ID, 0, 1, 0, 0 from SYS_MODULO "
+                            "where MODULO = 'TfCad_Produto'")
+                 .arg(u));
+    DadosGerais->UsuarioAtual()->ID = u;
+    RegistrarFormulariosLogin();
+    TfCad_Produto f(nullptr);
+    int k = Qt::Key_A;
+    // During the login the module table is not handed over yet: no guard.
+    TPZ_Interface::KeyDown(&f, k, Qt::NoModifier, f.Btn_Novo, f.Btn_Editar, f.Btn_Excluir, nullptr, nullptr);
+    EXPECT_EQ(f.FindComponent(QStringLiteral("PermissaoPadrao")), nullptr);
+    TPermissaoPadrao::CopiarModulos(&ModulosSistema(), &TPermissaoPadrao::ExcecoesDoGuarda());
+    for (int i = 0; i < 3; ++i) {
+        k = Qt::Key_A;
+        TPZ_Interface::KeyDown(&f, k, Qt::NoModifier, f.Btn_Novo, f.Btn_Editar, f.Btn_Excluir, nullptr, nullptr);
+    }
+    int lGuardas = 0;
+    for (TComponent *c : f.ComponentList())
+        lGuardas += dynamic_cast<TPermissaoPadrao *>(c) != nullptr;
+    EXPECT_EQ(lGuardas, 1);
+    // F2 clicks New through the guard, which refuses it.
+    Dialogos d;
+    k = Qt::Key_F2;
+    TPZ_Interface::KeyDown(&f, k, Qt::NoModifier, f.Btn_Novo, f.Btn_Editar, f.Btn_Excluir, nullptr, nullptr);
+    EXPECT_EQ(d.Textos, QStringList{QStringLiteral("ACESSO RESTRITO!")});
+    EXPECT_EQ(f.Feitos, QStringList());
+    f.Btn_Excluir->click();
+    EXPECT_EQ(f.Feitos, QStringList{QStringLiteral("excluir")});
+    TPermissaoPadrao::INICIALIZAR();
+    TPZ_Interface::EtapasSetup().AnexarPermissaoPadrao = {};
 }

@@ -167,3 +167,30 @@ TEST_F(Validacao, RastroDoSQLNaoGuardaSenhaSaltNemCodigo)
                              TSenhaUsuario::Hash(QStringLiteral("OUTRA12"), lSalt)})
         EXPECT_FALSE(lTudo.contains(s)) << s.toStdString();
 }
+
+TEST_F(Validacao, TabelasDeUsuariosAntigas)
+{
+    // USUARIO keeps the transform and maps to SYS_USUARIO; USUARIOS the lower-cased password.
+    FBase->ExecuteSQL(nullptr, QStringLiteral("insert into USUARIO (ID, NOME, SENHA) values (7, 'PEDRO', :S)"),
+                      {Variant(FromWindows1252(TPZ_Criptografia::Criptografar(ToWindows1252(QStringLiteral("PEDRO12")))))});
+    Executar(QStringLiteral("insert into USUARIOS (ID, NOME, SENHA) values (8, 'LUIZ', 'luiz12')"));
+    const int lNovo = NovoUsuario(QStringLiteral("PEDRO_NOVO"), QStringLiteral("QUALQUER1"));
+    qint32 id = -1;
+    // Not mapped yet: the legacy user is refused with the message of the server's registry.
+    QString lErro;
+    try {
+        TOtr_Usuario::ValidaUsuario(QStringLiteral("PEDRO"), QStringLiteral("PEDRO12"), id, LgnTabelaAntiga);
+    } catch (const TExceptionValidacao &E) {
+        lErro = E.Message();
+    }
+    EXPECT_EQ(lErro, QStringLiteral("Usuário legado não encontrado! favor informar no cadastro de usuários do zelnar server!"));
+    Executar(QStringLiteral("update SYS_USUARIO set FK_OLD_USER = 7 where ID = %1").arg(lNovo));
+    EXPECT_TRUE(TOtr_Usuario::ValidaUsuario(QStringLiteral("PEDRO"), QStringLiteral("PEDRO12"), id, LgnTabelaAntiga));
+    EXPECT_EQ(id, lNovo);
+    EXPECT_EQ(DadosGerais->UsuarioAtual()->OldID, 7);
+    EXPECT_FALSE(TOtr_Usuario::ValidaUsuario(QStringLiteral("PEDRO"), QStringLiteral("pedro12"), id, LgnTabelaAntiga));
+    EXPECT_TRUE(TOtr_Usuario::ValidaUsuario(QStringLiteral("LUIZ"), QStringLiteral("LUIZ12"), id, LgnTabelaVoder));
+    EXPECT_EQ(id, 8);
+    EXPECT_FALSE(TOtr_Usuario::ValidaUsuario(QStringLiteral("LUIZ"), QStringLiteral("OUTRA1"), id, LgnTabelaVoder));
+    EXPECT_EQ(id, 0);
+}

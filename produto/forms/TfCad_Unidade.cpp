@@ -15,11 +15,12 @@
 
 namespace {
 
+// Tag 1 keeps "Unidade" typed as well as picked: the theme makes other combo boxes pick-only.
 constexpr TControleTela kControles[] = {
     // nome              caption                 campo                  tipo           tamanho caixa        tag página
     {"DBLbl_Id",         "Cód. Interno",         "ID",                  tctRotulo,     10,     ecNormal,    0,  pgPrincipal},
     {"DBEd_Descricao",   "Descrição",            "DESCRICAO",           tctEdit,       100,    ecUpperCase, 0,  pgPrincipal},
-    {"DBCmbBox_Sigla",   "Unidade",              "SIGLA",               tctCombo,      6,      ecUpperCase, 0,  pgPrincipal},
+    {"DBCmbBox_Sigla",   "Unidade",              "SIGLA",               tctCombo,      6,      ecUpperCase, 1,  pgPrincipal},
     {"DBChkBox_Balanca", "Utiliza na balança",   "UTILIZA_BALANCA",     tctCheck,      0,      ecNormal,    0,  pgPrincipal},
     {"DBChkBox_CasaDecimal", "Utiliza Casa Decimal", "UTILIZA_CASADECIMAL", tctCheck,  0,      ecNormal,    0,  pgPrincipal},
     {"Grd_UnidSimilar",  "Unidades Similares",   "",                    tctGradeTexto, 20,     ecNormal,    0,  pgPrincipal},

@@ -24,6 +24,21 @@ void Maiusculas(QWidget *pControle)
     TPZ_Interface::SetKeyPress(pControle, [](QObject *, QChar &Key) { Key = Key.toUpper(); });
 }
 
+// The theming may rebuild a combo box's line edit (its style follows the Tag),
+// so its limit and case are kept on the box's own keys, not on the line edit.
+void FiltrarCombo(QComboBox *pCombo, int pTamanho, bool pMaiusculas)
+{
+    TPZ_Interface::SetKeyPress(pCombo, [pCombo, pTamanho, pMaiusculas](QObject *, QChar &Key) {
+        const QLineEdit *e = pCombo->lineEdit();
+        if (!Key.isPrint() || !e)
+            return;
+        if (pTamanho > 0 && e->text().size() - e->selectedText().size() >= pTamanho)
+            Key = QChar();
+        else if (pMaiusculas)
+            Key = Key.toUpper();
+    });
+}
+
 QWidget *Criar(TComponent *pDono, const TControleTela &c)
 {
     const QString lNome = QString::fromUtf8(c.Nome);
@@ -50,10 +65,7 @@ QWidget *Criar(TComponent *pDono, const TControleTela &c)
         auto *cb = new TRzDBComboBox(pDono);
         cb->setEditable(true);
         cb->setInsertPolicy(QComboBox::NoInsert);
-        if (c.Tamanho > 0)
-            cb->lineEdit()->setMaxLength(c.Tamanho);
-        if (c.Caixa == ecUpperCase)
-            Maiusculas(cb);
+        FiltrarCombo(cb, c.Tamanho, c.Caixa == ecUpperCase);
         cb->setMinimumWidth(LarguraPara(cb, c.Tamanho) + 24);
         w = cb;
         break;
@@ -89,6 +101,8 @@ QWidget *Criar(TComponent *pDono, const TControleTela &c)
 void TConstrutorTela::Controles(TComponent *pDono, QFormLayout *pLayout, std::span<const TControleTela> pLinhas,
                                 TPaginaTela pPagina, TDataSource *pFonte)
 {
+    // A caption sits level with its control, whatever height the theme gives either.
+    pLayout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (const TControleTela &c : pLinhas) {
         if (c.Pagina != pPagina)
             continue;
@@ -99,6 +113,7 @@ void TConstrutorTela::Controles(TComponent *pDono, QFormLayout *pLayout, std::sp
             auto *lRotulo = new TLabel(pDono);
             lRotulo->SetName(QStringLiteral("Lbl_") + QString::fromUtf8(c.Nome));
             lRotulo->SetCaption(QString::fromUtf8(c.Caption));
+            lRotulo->SetLayout(tlCenter);
             lRotulo->setBuddy(w);
             pLayout->addRow(lRotulo, w);
         }
