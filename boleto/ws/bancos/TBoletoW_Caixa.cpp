@@ -19,20 +19,19 @@ namespace {
 // A number zero-filled to a width, as "%1" with a '0' fill would write it.
 void AcrescentarZeros(QString &ATexto, qint64 AValor, int ALargura)
 {
-    if (AValor < 0) {
+    if (AValor < 0 || ALargura > 20) {
         ATexto += QStringLiteral("%1").arg(AValor, ALargura, 10, QLatin1Char('0'));
         return;
     }
     char lDigitos[24];
-    int n = 0;
+    int i = 24;
     do {
-        lDigitos[n++] = char('0' + AValor % 10);
+        lDigitos[--i] = char('0' + AValor % 10);
         AValor /= 10;
     } while (AValor > 0);
-    for (int i = n; i < ALargura; ++i)
-        ATexto += u'0';
-    while (n > 0)
-        ATexto += QLatin1Char(lDigitos[--n]);
+    while (24 - i < ALargura)
+        lDigitos[--i] = '0';
+    ATexto += QLatin1StringView(lDigitos + i, 24 - i);
 }
 
 // "yyyymmddhhnnss".
