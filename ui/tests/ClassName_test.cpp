@@ -52,6 +52,7 @@
 #include "if_ProgressVCL.h"
 #include "if_Toast.h"
 #include "if_ToastFMX.h"
+#include "kvwTaskbarTabMgr.h"
 #include "uT_ExceptionForm.h"
 #include "uT_Modal.h"
 #include "uT_ModalEscurecer.h"
@@ -103,6 +104,7 @@ const QMap<QString, TFabrica> &Fabricas()
         CLASSE(Tf_MessageBoxFMX), CLASSE(Tf_MessageBoxTouch), CLASSE(Tf_Progress), CLASSE(Tf_ProgressFMX),
         CLASSE(Tf_ProgressVCL), CLASSE(Tf_Toast), CLASSE(Tf_ToastFMX), CLASSE(Tf_TriConfirmacaoDashboard2),
         CLASSE(TOtr_OnClickSecurity), CLASSE(TTimer), CLASSE(TSlidePageControl), CLASSE(TTMSFNCPageControl),
+        CLASSE(TkvwTaskbarTabMgr),
         {QStringLiteral("TTMSFNCPageControlContainer"),
          [](TComponent *o) -> TComponent * { return new TTMSFNCPageControlContainer(new TTMSFNCPageControl(o), nullptr); }},
         {QStringLiteral("TSlidePageContainer"),
