@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+#include <openssl/sha.h>
+
 #include "DOZuDFeSSL.h"
 #include "Windows1252.h"
 #include "boleto/TDOZuBoleto.h"
@@ -16,16 +18,15 @@ using namespace UtilBoletoWS;
 
 QString SemDeclaracaoXML(const QString &ATexto)
 {
-    // A character search: the writers' messages seldom hold a declaration at all.
-    const qsizetype n = ATexto.size();
-    for (qsizetype i = ATexto.indexOf(u'<'); i >= 0 && i + 1 < n; i = ATexto.indexOf(u'<', i + 1)) {
-        if (ATexto.at(i + 1) != u'?')
+    // Led by the rare "?": the writers' messages seldom hold a declaration at all.
+    for (qsizetype i = ATexto.indexOf(u'?', 1); i > 0; i = ATexto.indexOf(u'?', i + 1)) {
+        if (ATexto.at(i - 1) != u'<')
             continue;
-        const qsizetype lFim = ATexto.indexOf(QLatin1String("?>"), i);
+        const qsizetype lFim = ATexto.indexOf(QLatin1String("?>"), i - 1);
         if (lFim < 0)
             return ATexto;
         QString r = ATexto;
-        r.remove(i, lFim + 2 - i);
+        r.remove(i - 1, lFim + 2 - (i - 1));
         return r;
     }
     return ATexto;
@@ -107,7 +108,16 @@ QString TBoletoWSSOAP::CalcularHash(const QString &ATexto)
     case dgstSHA512: lAlgoritmo = QCryptographicHash::Sha512; break;
     default: return QString::fromLatin1(FDFeSSL->CalcHash(ToWindows1252(ATexto), FSSLDigest, FSSLHashOutput, false));
     }
-    const QByteArray lHash = QCryptographicHash::hash(ToWindows1252(ATexto), lAlgoritmo);
+    const QByteArray lTexto = ToWindows1252(ATexto);
+    QByteArray lHash;
+    if (lAlgoritmo == QCryptographicHash::Sha256) {
+        // The bank hashes of every title: one call, without the hash object's set-up.
+        lHash.resize(SHA256_DIGEST_LENGTH);
+        SHA256(reinterpret_cast<const unsigned char *>(lTexto.constData()), size_t(lTexto.size()),
+               reinterpret_cast<unsigned char *>(lHash.data()));
+    } else {
+        lHash = QCryptographicHash::hash(lTexto, lAlgoritmo);
+    }
     switch (FSSLHashOutput) {
     case outHexa: return QString::fromLatin1(lHash.toHex());
     case outBase64: return QString::fromLatin1(lHash.toBase64());

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 #include "Exception.h"
 #include "FormatSettings.h"
@@ -590,7 +592,27 @@ void DecodeDateTime(TDateTime AValue, int &AYear, int &AMonth, int &ADay, int &A
     DecodeTime(AValue, AHour, AMin, ASec, AMSec);
 }
 
-TDateTime Now() { return QDateTimeToDateTime(QDateTime::currentDateTime()); }
+TDateTime Now()
+{
+    // The local offset is looked up again when the minute or the TZ variable changes (zone
+    // changes fall on whole minutes): each look-up has the C library check the zone file on
+    // disk, which costs far more than the rest.
+    const qint64 lUtc = QDateTime::currentMSecsSinceEpoch();
+    const qint64 lMinuto = lUtc >= 0 ? lUtc / 60000 : (lUtc - 59999) / 60000;
+    const char *lTZ = std::getenv("TZ");
+    thread_local qint64 tMinuto = std::numeric_limits<qint64>::min();
+    thread_local int tDeslocamento = 0;
+    thread_local std::string tTZ;
+    thread_local bool tComTZ = false;
+    if (lMinuto != tMinuto || tComTZ != (lTZ != nullptr) || (lTZ && tTZ != lTZ)) {
+        tDeslocamento = QDateTime::fromMSecsSinceEpoch(lUtc).offsetFromUtc();
+        tMinuto = lMinuto;
+        tComTZ = lTZ != nullptr;
+        tTZ = lTZ ? lTZ : "";
+    }
+    return QDateTimeToDateTime(QDateTime::fromMSecsSinceEpoch(lUtc + qint64(tDeslocamento) * 1000, Qt::UTC));
+}
+
 TDateTime Date() { return DateOf(Now()); }
 TDateTime Time() { return TimeOf(Now()); }
 

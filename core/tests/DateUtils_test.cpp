@@ -276,6 +276,19 @@ TEST(DateUtils, MidnightSkippedBySummerTimeKeepsItsDate)
     EXPECT_EQ(DateTimeToQDateTime(DT(2018, 11, 4, 10)).time(), QTime(10, 0));
 }
 
+TEST(DateUtils, NowIsTheLocalClockAndFollowsAChangedZone)
+{
+    const auto lPerto = [](TDateTime AValor) {
+        return std::abs(AValor - QDateTimeToDateTime(QDateTime::currentDateTime())) * MSecsPerDay < 2000;
+    };
+    EXPECT_TRUE(lPerto(Now()));
+    {
+        const UnderTimeZone zone("Asia/Kathmandu");  // +05:45, far from the machine's
+        EXPECT_TRUE(lPerto(Now()));
+    }
+    EXPECT_TRUE(lPerto(Now()));
+}
+
 // --- FormatDateTime ------------------------------------------------------------
 
 struct FormatCase {

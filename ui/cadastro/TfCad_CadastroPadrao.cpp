@@ -60,6 +60,14 @@ void TfCad_CadastroPadrao::MontarComandos()
     l->addStretch(1);
 }
 
+TfCad_CadastroPadrao::~TfCad_CadastroPadrao()
+{
+    // The base form frees the pages after this part is gone; their removal must
+    // not call back into it.
+    if (PgCtrl_Cadastro)
+        QObject::disconnect(PgCtrl_Cadastro, nullptr, this, nullptr);
+}
+
 void TfCad_CadastroPadrao::MontarPaginas()
 {
     PgCtrl_Cadastro = new TPageControl(this);

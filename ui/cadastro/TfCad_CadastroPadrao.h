@@ -20,6 +20,7 @@ class TfCad_CadastroPadrao : public TForm, public IRegisterForm {
     Q_INTERFACES(IRegisterForm)
 public:
     TfCad_CadastroPadrao(TComponent *AOwner, const TDescricaoTela &pDescricao);
+    ~TfCad_CadastroPadrao() override;
 
     // Shows the record pID; refused while a record is being edited. pTipo is not used.
     void getRegistro(int pID, const Variant &pTipo) override;

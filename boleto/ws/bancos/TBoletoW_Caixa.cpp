@@ -16,9 +16,34 @@ using namespace UtilBoletoWS;
 
 namespace {
 
-QString Namespace(const char *ACaminho)
+// A number zero-filled to a width, as "%1" with a '0' fill would write it.
+void AcrescentarZeros(QString &ATexto, qint64 AValor, int ALargura)
 {
-    return EnderecosBoletoWS::Valor(EnderecosBoletoWS::kCaixaNamespace) + QLatin1String(ACaminho);
+    if (AValor < 0 || ALargura > 20) {
+        ATexto += QStringLiteral("%1").arg(AValor, ALargura, 10, QLatin1Char('0'));
+        return;
+    }
+    char lDigitos[24];
+    int i = 24;
+    do {
+        lDigitos[--i] = char('0' + AValor % 10);
+        AValor /= 10;
+    } while (AValor > 0);
+    while (24 - i < ALargura)
+        lDigitos[--i] = '0';
+    ATexto += QLatin1StringView(lDigitos + i, 24 - i);
+}
+
+// "yyyymmddhhnnss".
+QString DataHora(TDateTime AMomento)
+{
+    int a = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
+    DecodeDateTime(AMomento, a, m, d, h, n, s, ms);
+    QString r;
+    r.reserve(14);
+    for (const auto &[lValor, lLargura] : {std::pair{a, 4}, {m, 2}, {d, 2}, {h, 2}, {n, 2}, {s, 2}})
+        AcrescentarZeros(r, lValor, lLargura);
+    return r;
 }
 
 }  // namespace
@@ -65,35 +90,72 @@ void TBoletoW_Caixa::DefinirEnvelopeSoap()
 {
     const QString lMensagem = SemDeclaracaoXML(FPDadosMsg);
     const QString &P = FPSoapVersion;
-    FPEnvelopeSoap = u'<' + P + QStringLiteral(":Envelope ") + FPSoapEnvelopeAtributtes + u'>' + u'<' + P +
-                     QStringLiteral(":Body>") + lMensagem + QStringLiteral("</") + P + QStringLiteral(":Body></") + P +
-                     QStringLiteral(":Envelope>");
+    QString &e = FPEnvelopeSoap;
+    e.clear();
+    e.reserve(lMensagem.size() + FPSoapEnvelopeAtributtes.size() + 4 * P.size() + 48);
+    e += u'<';
+    e += P;
+    e += QLatin1String(":Envelope ");
+    e += FPSoapEnvelopeAtributtes;
+    e += QLatin1String("><");
+    e += P;
+    e += QLatin1String(":Body>");
+    e += lMensagem;
+    e += QLatin1String("</");
+    e += P;
+    e += QLatin1String(":Body></");
+    e += P;
+    e += QLatin1String(":Envelope>");
+}
+
+QString TBoletoW_Caixa::GerarRemessa()
+{
+    FGerador.reset(FEscritaPorGerador ? new TGerador : nullptr);
+    FEscrita.Iniciar(FGerador.get());
+    RootElement();
+    if (!FPRootElement.isEmpty())
+        FEscrita.Grupo(FPRootElement);
+    GerarHeader();
+    GerarDados();
+    if (!FPCloseRootElement.isEmpty())
+        FEscrita.Grupo(u'/' + FPCloseRootElement);
+    FPDadosMsg = FEscrita.Resultado();
+    return FPDadosMsg;
 }
 
 void TBoletoW_Caixa::RootElement()
 {
-    FPVersaoServico = FBoleto->Cedente().CedenteWS().IndicadorPix() ? QStringLiteral("3.2") : QStringLiteral("3.0");
+    const TOperacao lOperacao = FDFeSSL->Operacao();
+    FPVersaoServico = lOperacao == tpConsultaDetalhe                       ? QStringLiteral("5.4")
+                      : FBoleto->Cedente().CedenteWS().IndicadorPix() ? QStringLiteral("3.2")
+                                                                        : QStringLiteral("3.0");
+    FDFeSSL->SetVersaoDF(FPVersaoServico);
+    // Every title of a send has the same root: built again only when the operation or the
+    // namespaces' host changes.
+    const QString lHost = EnderecosBoletoWS::Valor(EnderecosBoletoWS::kCaixaNamespace);
+    if (!FPRootElement.isEmpty() && lOperacao == FRaizOperacao && lHost == FRaizHost)
+        return;
     QString lPrefixo, lDeclaracao;
-    switch (FDFeSSL->Operacao()) {
+    switch (lOperacao) {
     case tpInclui:
     case tpAltera:
     case tpBaixa:
         lPrefixo = QStringLiteral("manutencaocobrancabancaria:");
-        lDeclaracao = QStringLiteral("xmlns:manutencaocobrancabancaria=\"") +
-                      Namespace("/sibar/manutencao_cobranca_bancaria/boleto/externo") + u'"';
+        lDeclaracao = QStringLiteral("xmlns:manutencaocobrancabancaria=\"") + lHost +
+                      QStringLiteral("/sibar/manutencao_cobranca_bancaria/boleto/externo\"");
         break;
     case tpConsultaDetalhe:
-        FPVersaoServico = QStringLiteral("5.4");
         lPrefixo = QStringLiteral("consultacobrancabancaria:");
-        lDeclaracao =
-            QStringLiteral("xmlns:consultacobrancabancaria=\"") + Namespace("/sibar/consulta_cobranca_bancaria/boleto") + u'"';
+        lDeclaracao = QStringLiteral("xmlns:consultacobrancabancaria=\"") + lHost +
+                      QStringLiteral("/sibar/consulta_cobranca_bancaria/boleto\"");
         break;
     default: break;
     }
-    FDFeSSL->SetVersaoDF(FPVersaoServico);
-    FPRootElement = lPrefixo + QStringLiteral("SERVICO_ENTRADA ") + lDeclaracao + QStringLiteral(" xmlns:sib=\"") +
-                    Namespace("/sibar") + u'"';
+    FPRootElement = lPrefixo + QStringLiteral("SERVICO_ENTRADA ") + lDeclaracao + QStringLiteral(" xmlns:sib=\"") + lHost +
+                    QStringLiteral("/sibar\"");
     FPCloseRootElement = lPrefixo + QStringLiteral("SERVICO_ENTRADA");
+    FRaizOperacao = lOperacao;
+    FRaizHost = lHost;
 }
 
 QString TBoletoW_Caixa::NossoNumeroCampo() const
@@ -113,18 +175,30 @@ QString TBoletoW_Caixa::TextoAutenticacao() const
     const qint64 lDocumento = LetrasENumeros(FBoleto->Cedente().CNPJCPF()).toLongLong(&lOk);
     if (!lOk)
         throw EDOZuBoletoWSException(QStringLiteral("'%1' is not a valid integer value").arg(FBoleto->Cedente().CNPJCPF()));
-    const QString lCedenteTexto = QStringLiteral("%1").arg(lCedente, 7, 10, QLatin1Char('0'));
-    const QString lDocumentoTexto = QStringLiteral("%1").arg(lDocumento, 14, 10, QLatin1Char('0'));
+    QString r;
+    r.reserve(64);
     switch (FDFeSSL->Operacao()) {
     case tpInclui:
     case tpAltera: {
         const qint64 lCentavos = (FTitulo->ValorDocumento().Raw() + (FTitulo->ValorDocumento().Raw() >= 0 ? 50 : -50)) / 100;
-        return lCedenteTexto + lNossoNumero + FormatDateTime(QStringLiteral("ddmmyyyy"), std::trunc(FTitulo->Vencimento())) +
-               QStringLiteral("%1").arg(lCentavos, 15, 10, QLatin1Char('0')) + lDocumentoTexto;
+        int a = 0, m = 0, d = 0;
+        DecodeDate(std::trunc(FTitulo->Vencimento()), a, m, d);
+        AcrescentarZeros(r, lCedente, 7);
+        r += lNossoNumero;
+        AcrescentarZeros(r, d, 2);
+        AcrescentarZeros(r, m, 2);
+        AcrescentarZeros(r, a, 4);
+        AcrescentarZeros(r, lCentavos, 15);
+        AcrescentarZeros(r, lDocumento, 14);
+        return r;
     }
     case tpBaixa:
     case tpConsultaDetalhe:
-        return lCedenteTexto + lNossoNumero + QStringLiteral("00000000") + QString(15, u'0') + lDocumentoTexto;
+        AcrescentarZeros(r, lCedente, 7);
+        r += lNossoNumero;
+        r += QLatin1String("00000000000000000000000");
+        AcrescentarZeros(r, lDocumento, 14);
+        return r;
     default: return {};
     }
 }
@@ -136,52 +210,51 @@ QString TBoletoW_Caixa::CalcularAutenticacao()
 
 void TBoletoW_Caixa::GerarHeader()
 {
-    TGerador &g = *FGerador;
-    g.wGrupo(QStringLiteral("sib:HEADER"));
-    g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("VERSAO"), 1, 10, 1, FDFeSSL->VersaoDF());
+    TEscritaXMLBoleto &g = FEscrita;
+    g.Grupo(QStringLiteral("sib:HEADER"));
+    g.Texto(QStringLiteral("VERSAO"), 1, 10, 1, FDFeSSL->VersaoDF());
     if (FTitulo)
-        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("AUTENTICACAO"), 1, 64, 1, CalcularAutenticacao());
+        g.Texto(QStringLiteral("AUTENTICACAO"), 1, 64, 1, CalcularAutenticacao());
     const QString lUsuario = FBoleto->Cedente().CedenteWS().ClientID();
-    g.wCampo(tcStr, QStringLiteral("#03"), QStringLiteral("USUARIO_SERVICO"), 1, 8, 1,
+    g.Texto(QStringLiteral("USUARIO_SERVICO"), 1, 8, 1,
              lUsuario.isEmpty() ? EnderecosBoletoWS::Valor(EnderecosBoletoWS::kCaixaUsuarioServico) : lUsuario);
-    g.wCampo(tcStr, QStringLiteral("#04"), QStringLiteral("OPERACAO"), 1, 50, 1,
+    g.Texto(QStringLiteral("OPERACAO"), 1, 50, 1,
              FDFeSSL->Operacao() == tpConsultaDetalhe ? QStringLiteral("CONSULTA_BOLETO") : OperacaoToStr(FDFeSSL->Operacao()));
-    g.wCampo(tcStr, QStringLiteral("#05"), QStringLiteral("SISTEMA_ORIGEM"), 1, 5, 1, QStringLiteral("SIGCB"));
-    g.wCampo(tcStr, QStringLiteral("#06"), QStringLiteral("UNIDADE"), 1, 4, 1, FBoleto->Cedente().Agencia());
-    g.wCampo(tcStr, QStringLiteral("#07"), QStringLiteral("DATA_HORA"), 14, 14, 1,
-             FormatDateTime(QStringLiteral("yyyymmddhhnnss"), FBoleto->Agora()));
-    g.wGrupo(QStringLiteral("/sib:HEADER"));
+    g.Texto(QStringLiteral("SISTEMA_ORIGEM"), 1, 5, 1, QStringLiteral("SIGCB"));
+    g.Texto(QStringLiteral("UNIDADE"), 1, 4, 1, FBoleto->Cedente().Agencia());
+    g.Texto(QStringLiteral("DATA_HORA"), 14, 14, 1, DataHora(FBoleto->Agora()));
+    g.Grupo(QStringLiteral("/sib:HEADER"));
 }
 
 void TBoletoW_Caixa::GerarDados()
 {
     if (!FTitulo)
         return;
-    TGerador &g = *FGerador;
-    g.wGrupo(QStringLiteral("DADOS"));
+    TEscritaXMLBoleto &g = FEscrita;
+    g.Grupo(QStringLiteral("DADOS"));
     const QString lCedente = FBoleto->Cedente().CodigoCedente();
     switch (FDFeSSL->Operacao()) {
     case tpInclui:
     case tpAltera: {
         const QString lGrupo = FDFeSSL->Operacao() == tpInclui ? QStringLiteral("INCLUI_BOLETO") : QStringLiteral("ALTERA_BOLETO");
-        g.wGrupo(lGrupo);
-        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("CODIGO_BENEFICIARIO"), 7, 7, 1, lCedente);
+        g.Grupo(lGrupo);
+        g.Texto(QStringLiteral("CODIGO_BENEFICIARIO"), 7, 7, 1, lCedente);
         GerarTitulo();
-        g.wGrupo(u'/' + lGrupo);
+        g.Grupo(u'/' + lGrupo);
         break;
     }
     case tpBaixa:
     case tpConsultaDetalhe: {
         const QString lGrupo = FDFeSSL->Operacao() == tpBaixa ? QStringLiteral("BAIXA_BOLETO") : QStringLiteral("CONSULTA_BOLETO");
-        g.wGrupo(lGrupo);
-        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("CODIGO_BENEFICIARIO"), 7, 7, 1, lCedente);
-        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("NOSSO_NUMERO"), 17, 17, 1, NossoNumeroCampo());
-        g.wGrupo(u'/' + lGrupo);
+        g.Grupo(lGrupo);
+        g.Texto(QStringLiteral("CODIGO_BENEFICIARIO"), 7, 7, 1, lCedente);
+        g.Texto(QStringLiteral("NOSSO_NUMERO"), 17, 17, 1, NossoNumeroCampo());
+        g.Grupo(u'/' + lGrupo);
         break;
     }
     default: break;
     }
-    g.wGrupo(QStringLiteral("/DADOS"));
+    g.Grupo(QStringLiteral("/DADOS"));
 }
 
 QString TBoletoW_Caixa::CodigoEspecie(const QString &AEspecieDoc)
@@ -198,85 +271,85 @@ QString TBoletoW_Caixa::CodigoEspecie(const QString &AEspecieDoc)
 
 void TBoletoW_Caixa::GerarTitulo()
 {
-    TGerador &g = *FGerador;
+    TEscritaXMLBoleto &g = FEscrita;
     const TDOZuTitulo &t = *FTitulo;
     const bool lInclui = FDFeSSL->Operacao() == tpInclui;
-    g.wGrupo(QStringLiteral("TITULO"));
-    g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("NOSSO_NUMERO"), 17, 17, 1, NossoNumeroCampo());
+    g.Grupo(QStringLiteral("TITULO"));
+    g.Texto(QStringLiteral("NOSSO_NUMERO"), 17, 17, 1, NossoNumeroCampo());
     if (FBoleto->Cedente().CedenteWS().IndicadorPix())
-        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("TIPO"), 7, 7, 1, QStringLiteral("HIBRIDO"));
-    g.wCampo(tcStr, QStringLiteral("#03"), QStringLiteral("NUMERO_DOCUMENTO"), 11, 11, 1, t.NumeroDocumento());
-    g.wCampo(tcDat, QStringLiteral("#04"), QStringLiteral("DATA_VENCIMENTO"), 10, 10, 1, Variant::FromDate(t.Vencimento()));
-    g.wCampo(tcDe2, QStringLiteral("#05"), QStringLiteral("VALOR"), 1, 15, 1, t.ValorDocumento());
-    g.wCampo(tcStr, QStringLiteral("#06"), QStringLiteral("TIPO_ESPECIE"), 2, 2, 1, CodigoEspecie(t.EspecieDoc()));
-    g.wCampo(tcStr, QStringLiteral("#07"), QStringLiteral("FLAG_ACEITE"), 1, 1, 1, IndicadorSNToStr(t.Aceite()));
+        g.Texto(QStringLiteral("TIPO"), 7, 7, 1, QStringLiteral("HIBRIDO"));
+    g.Texto(QStringLiteral("NUMERO_DOCUMENTO"), 11, 11, 1, t.NumeroDocumento());
+    g.Data(QStringLiteral("DATA_VENCIMENTO"), 1, t.Vencimento());
+    g.Decimal(2, QStringLiteral("VALOR"), 1, 15, 1, t.ValorDocumento());
+    g.Texto(QStringLiteral("TIPO_ESPECIE"), 2, 2, 1, CodigoEspecie(t.EspecieDoc()));
+    g.Texto(QStringLiteral("FLAG_ACEITE"), 1, 1, 1, IndicadorSNToStr(t.Aceite()));
     if (lInclui)
-        g.wCampo(tcDat, QStringLiteral("#08"), QStringLiteral("DATA_EMISSAO"), 10, 10, 1, Variant::FromDate(t.DataDocumento()));
+        g.Data(QStringLiteral("DATA_EMISSAO"), 1, t.DataDocumento());
     GerarJuros();
-    g.wCampo(tcDe2, QStringLiteral("#09"), QStringLiteral("VALOR_ABATIMENTO"), 1, 15, 1, t.ValorAbatimento());
+    g.Decimal(2, QStringLiteral("VALOR_ABATIMENTO"), 1, 15, 1, t.ValorAbatimento());
     GerarPosVencimento();
     if (lInclui)
-        g.wCampo(tcStr, QStringLiteral("#10"), QStringLiteral("CODIGO_MOEDA"), 2, 2, 1, QStringLiteral("9"));
+        g.Texto(QStringLiteral("CODIGO_MOEDA"), 2, 2, 1, QStringLiteral("9"));
     GerarPagador();
     GerarSacadorAvalista();
     GerarMulta();
     GerarDescontos();
-    g.wCampo(tcDe2, QStringLiteral("#11"), QStringLiteral("VALOR_IOF"), 1, 15, 0, t.ValorIOF());
-    g.wCampo(tcStr, QStringLiteral("#12"), QStringLiteral("IDENTIFICACAO_EMPRESA"), 1, 25, 0, t.SeuNumero());
+    g.Decimal(2, QStringLiteral("VALOR_IOF"), 1, 15, 0, t.ValorIOF());
+    g.Texto(QStringLiteral("IDENTIFICACAO_EMPRESA"), 1, 25, 0, t.SeuNumero());
     GerarFichaCompensacao();
     GerarReciboPagador();
     GerarPagamento();
-    g.wGrupo(QStringLiteral("/TITULO"));
+    g.Grupo(QStringLiteral("/TITULO"));
 }
 
 void TBoletoW_Caixa::GerarJuros()
 {
-    TGerador &g = *FGerador;
+    TEscritaXMLBoleto &g = FEscrita;
     const TDOZuTitulo &t = *FTitulo;
-    g.wGrupo(QStringLiteral("JUROS_MORA"));
-    g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("TIPO"), 1, 20, 1, CodigoJurosToStr(t.CodigoMoraJuros()));
+    g.Grupo(QStringLiteral("JUROS_MORA"));
+    g.Texto(QStringLiteral("TIPO"), 1, 20, 1, CodigoJurosToStr(t.CodigoMoraJuros()));
     if (t.CodigoMoraJuros() != cjIsento)
-        g.wCampo(tcDat, QStringLiteral("#02"), QStringLiteral("DATA"), 10, 10, 1, Variant::FromDate(t.DataMoraJuros()));
+        g.Data(QStringLiteral("DATA"), 1, t.DataMoraJuros());
     if (t.CodigoMoraJuros() == cjTaxaMensal)
-        g.wCampo(tcDe4, QStringLiteral("#03"), QStringLiteral("PERCENTUAL"), 1, 15, 1, t.ValorMoraJuros());
+        g.Decimal(4, QStringLiteral("PERCENTUAL"), 1, 15, 1, t.ValorMoraJuros());
     else
-        g.wCampo(tcDe2, QStringLiteral("#03"), QStringLiteral("VALOR"), 1, 15, 1, t.ValorMoraJuros());
-    g.wGrupo(QStringLiteral("/JUROS_MORA"));
+        g.Decimal(2, QStringLiteral("VALOR"), 1, 15, 1, t.ValorMoraJuros());
+    g.Grupo(QStringLiteral("/JUROS_MORA"));
 }
 
 void TBoletoW_Caixa::GerarPosVencimento()
 {
-    TGerador &g = *FGerador;
+    TEscritaXMLBoleto &g = FEscrita;
     const TDOZuTitulo &t = *FTitulo;
-    g.wGrupo(QStringLiteral("POS_VENCIMENTO"));
+    g.Grupo(QStringLiteral("POS_VENCIMENTO"));
     if (t.CodigoNegativacao() == cnProtestarCorrido || t.CodigoNegativacao() == cnProtestarUteis) {
-        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("ACAO"), 1, 20, 1, QStringLiteral("PROTESTAR"));
-        g.wCampo(tcInt, QStringLiteral("#02"), QStringLiteral("NUMERO_DIAS"), 3, 3, 1, t.DiasDeProtesto());
+        g.Texto(QStringLiteral("ACAO"), 1, 20, 1, QStringLiteral("PROTESTAR"));
+        g.Inteiro(QStringLiteral("NUMERO_DIAS"), 3, 3, 1, t.DiasDeProtesto());
     } else {
         const int lDias = t.DataBaixa() > t.Vencimento() ? int(std::trunc(t.DataBaixa()) - std::trunc(t.Vencimento())) : 0;
-        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("ACAO"), 1, 20, 1, QStringLiteral("DEVOLVER"));
-        g.wCampo(tcInt, QStringLiteral("#02"), QStringLiteral("NUMERO_DIAS"), 3, 3, 1, lDias);
+        g.Texto(QStringLiteral("ACAO"), 1, 20, 1, QStringLiteral("DEVOLVER"));
+        g.Inteiro(QStringLiteral("NUMERO_DIAS"), 3, 3, 1, lDias);
     }
-    g.wGrupo(QStringLiteral("/POS_VENCIMENTO"));
+    g.Grupo(QStringLiteral("/POS_VENCIMENTO"));
 }
 
 void TBoletoW_Caixa::GerarPagador()
 {
-    TGerador &g = *FGerador;
+    TEscritaXMLBoleto &g = FEscrita;
     const TDOZuSacado &s = FTitulo->Sacado();
-    g.wGrupo(QStringLiteral("PAGADOR"));
+    g.Grupo(QStringLiteral("PAGADOR"));
     if (FDFeSSL->Operacao() == tpInclui)
-        g.wCampoCNPJCPF(QStringLiteral("#01"), QStringLiteral("#02"), s.CNPJCPF(), true, true);
-    g.wCampo(tcStr, QStringLiteral("#03"), s.Pessoa() == pFisica ? QStringLiteral("NOME") : QStringLiteral("RAZAO_SOCIAL"),
+        g.CNPJCPF(s.CNPJCPF());
+    g.Texto(s.Pessoa() == pFisica ? QStringLiteral("NOME") : QStringLiteral("RAZAO_SOCIAL"),
              1, 40, 1, s.NomeSacado());
-    g.wGrupo(QStringLiteral("ENDERECO"));
-    g.wCampo(tcStr, QStringLiteral("#04"), QStringLiteral("LOGRADOURO"), 1, 40, 1, s.Logradouro());
-    g.wCampo(tcStr, QStringLiteral("#05"), QStringLiteral("BAIRRO"), 1, 15, 1, s.Bairro());
-    g.wCampo(tcStr, QStringLiteral("#06"), QStringLiteral("CIDADE"), 1, 15, 1, s.Cidade());
-    g.wCampo(tcStr, QStringLiteral("#07"), QStringLiteral("UF"), 2, 2, 1, s.UF());
-    g.wCampo(tcStr, QStringLiteral("#08"), QStringLiteral("CEP"), 8, 8, 1, s.CEP());
-    g.wGrupo(QStringLiteral("/ENDERECO"));
-    g.wGrupo(QStringLiteral("/PAGADOR"));
+    g.Grupo(QStringLiteral("ENDERECO"));
+    g.Texto(QStringLiteral("LOGRADOURO"), 1, 40, 1, s.Logradouro());
+    g.Texto(QStringLiteral("BAIRRO"), 1, 15, 1, s.Bairro());
+    g.Texto(QStringLiteral("CIDADE"), 1, 15, 1, s.Cidade());
+    g.Texto(QStringLiteral("UF"), 2, 2, 1, s.UF());
+    g.Texto(QStringLiteral("CEP"), 8, 8, 1, s.CEP());
+    g.Grupo(QStringLiteral("/ENDERECO"));
+    g.Grupo(QStringLiteral("/PAGADOR"));
 }
 
 void TBoletoW_Caixa::GerarSacadorAvalista()
@@ -284,12 +357,12 @@ void TBoletoW_Caixa::GerarSacadorAvalista()
     const TDOZuSacadoAvalista &a = FTitulo->Sacado().SacadoAvalista();
     if (a.CNPJCPF().isEmpty())
         return;
-    TGerador &g = *FGerador;
-    g.wGrupo(QStringLiteral("SACADOR_AVALISTA"));
-    g.wCampoCNPJCPF(QStringLiteral("#01"), QStringLiteral("#02"), a.CNPJCPF(), true, true);
-    g.wCampo(tcStr, QStringLiteral("#03"), a.Pessoa() == pFisica ? QStringLiteral("NOME") : QStringLiteral("RAZAO_SOCIAL"),
+    TEscritaXMLBoleto &g = FEscrita;
+    g.Grupo(QStringLiteral("SACADOR_AVALISTA"));
+    g.CNPJCPF(a.CNPJCPF());
+    g.Texto(a.Pessoa() == pFisica ? QStringLiteral("NOME") : QStringLiteral("RAZAO_SOCIAL"),
              1, 40, 1, a.NomeAvalista());
-    g.wGrupo(QStringLiteral("/SACADOR_AVALISTA"));
+    g.Grupo(QStringLiteral("/SACADOR_AVALISTA"));
 }
 
 void TBoletoW_Caixa::GerarMulta()
@@ -297,14 +370,14 @@ void TBoletoW_Caixa::GerarMulta()
     const TDOZuTitulo &t = *FTitulo;
     if (!(t.PercentualMulta() > 0 && t.DataMulta() > 0))
         return;
-    TGerador &g = *FGerador;
-    g.wGrupo(QStringLiteral("MULTA"));
-    g.wCampo(tcDat, QStringLiteral("#01"), QStringLiteral("DATA"), 10, 10, 1, Variant::FromDate(t.DataMulta()));
+    TEscritaXMLBoleto &g = FEscrita;
+    g.Grupo(QStringLiteral("MULTA"));
+    g.Data(QStringLiteral("DATA"), 1, t.DataMulta());
     if (t.MultaValorFixo())
-        g.wCampo(tcDe2, QStringLiteral("#02"), QStringLiteral("VALOR"), 1, 15, 1, t.PercentualMulta());
+        g.Decimal(2, QStringLiteral("VALOR"), 1, 15, 1, t.PercentualMulta());
     else
-        g.wCampo(tcDe4, QStringLiteral("#02"), QStringLiteral("PERCENTUAL"), 1, 15, 1, t.PercentualMulta());
-    g.wGrupo(QStringLiteral("/MULTA"));
+        g.Decimal(4, QStringLiteral("PERCENTUAL"), 1, 15, 1, t.PercentualMulta());
+    g.Grupo(QStringLiteral("/MULTA"));
 }
 
 void TBoletoW_Caixa::GerarDescontos()
@@ -316,15 +389,15 @@ void TBoletoW_Caixa::GerarDescontos()
     if (!lConta(t.TipoDesconto(), t.ValorDesconto()) && !lConta(t.TipoDesconto2(), t.ValorDesconto2()) &&
         !lConta(t.TipoDesconto3(), t.ValorDesconto3()))
         return;
-    TGerador &g = *FGerador;
-    g.wGrupo(QStringLiteral("DESCONTOS"));
+    TEscritaXMLBoleto &g = FEscrita;
+    g.Grupo(QStringLiteral("DESCONTOS"));
     if (lConta(t.TipoDesconto(), t.ValorDesconto()))
         GerarDesconto(t.TipoDesconto(), t.ValorDesconto(), t.DataDesconto());
     if (lConta(t.TipoDesconto2(), t.ValorDesconto2()))
         GerarDesconto(t.TipoDesconto2(), t.ValorDesconto2(), t.DataDesconto2());
     if (lConta(t.TipoDesconto3(), t.ValorDesconto3()))
         GerarDesconto(t.TipoDesconto3(), t.ValorDesconto3(), t.DataDesconto3());
-    g.wGrupo(QStringLiteral("/DESCONTOS"));
+    g.Grupo(QStringLiteral("/DESCONTOS"));
 }
 
 void TBoletoW_Caixa::GerarDesconto(TDOZuTipoDesconto ATipo, const Currency &AValor, TDateTime AData)
@@ -339,20 +412,20 @@ void TBoletoW_Caixa::GerarDesconto(TDOZuTipoDesconto ATipo, const Currency &AVal
                                          "PERCENTUAL_ANTECIPACAO_DIA_CORRIDO",
                                          "PERCENTUAL_ANTECIPACAO_DIA_UTIL",
                                          "ISENTO"};
-    TGerador &g = *FGerador;
-    g.wGrupo(QStringLiteral("DESCONTO"));
+    TEscritaXMLBoleto &g = FEscrita;
+    g.Grupo(QStringLiteral("DESCONTO"));
     if (ATipo == tdCancelamentoDesconto) {
-        g.wCampo(tcDe2, QStringLiteral("#01"), QStringLiteral("VALOR"), 1, 15, 1, Currency());
-        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("TIPO"), 1, 6, 1, QStringLiteral("ISENTO"));
+        g.Decimal(2, QStringLiteral("VALOR"), 1, 15, 1, Currency());
+        g.Texto(QStringLiteral("TIPO"), 1, 6, 1, QStringLiteral("ISENTO"));
     } else {
-        g.wCampo(tcDat, QStringLiteral("#01"), QStringLiteral("DATA"), 10, 10, 1, Variant::FromDate(AData));
-        g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("TIPO"), 1, 6, 1, QString::fromLatin1(kTipos[int(ATipo)]));
+        g.Data(QStringLiteral("DATA"), 1, AData);
+        g.Texto(QStringLiteral("TIPO"), 1, 6, 1, QString::fromLatin1(kTipos[int(ATipo)]));
         if (ATipo == tdValorFixoAteDataInformada)
-            g.wCampo(tcDe2, QStringLiteral("#03"), QStringLiteral("VALOR"), 1, 15, 1, AValor);
+            g.Decimal(2, QStringLiteral("VALOR"), 1, 15, 1, AValor);
         else
-            g.wCampo(tcDe4, QStringLiteral("#03"), QStringLiteral("PERCENTUAL"), 1, 15, 1, AValor);
+            g.Decimal(4, QStringLiteral("PERCENTUAL"), 1, 15, 1, AValor);
     }
-    g.wGrupo(QStringLiteral("/DESCONTO"));
+    g.Grupo(QStringLiteral("/DESCONTO"));
 }
 
 void TBoletoW_Caixa::GerarFichaCompensacao()
@@ -360,13 +433,13 @@ void TBoletoW_Caixa::GerarFichaCompensacao()
     const TStringList &m = FTitulo->Mensagem();
     if (m.Count() == 0)
         return;
-    TGerador &g = *FGerador;
-    g.wGrupo(QStringLiteral("FICHA_COMPENSACAO"));
-    g.wGrupo(QStringLiteral("MENSAGENS"));
+    TEscritaXMLBoleto &g = FEscrita;
+    g.Grupo(QStringLiteral("FICHA_COMPENSACAO"));
+    g.Grupo(QStringLiteral("MENSAGENS"));
     for (int i = 0; i < m.Count(); ++i)
-        g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("MENSAGEM"), 1, 40, 0, m.Strings(i));
-    g.wGrupo(QStringLiteral("/MENSAGENS"));
-    g.wGrupo(QStringLiteral("/FICHA_COMPENSACAO"));
+        g.Texto(QStringLiteral("MENSAGEM"), 1, 40, 0, m.Strings(i));
+    g.Grupo(QStringLiteral("/MENSAGENS"));
+    g.Grupo(QStringLiteral("/FICHA_COMPENSACAO"));
 }
 
 void TBoletoW_Caixa::GerarReciboPagador()
@@ -374,14 +447,14 @@ void TBoletoW_Caixa::GerarReciboPagador()
     const TDOZuTitulo &t = *FTitulo;
     if (t.Instrucao1().isEmpty())
         return;
-    TGerador &g = *FGerador;
-    g.wGrupo(QStringLiteral("RECIBO_PAGADOR"));
-    g.wGrupo(QStringLiteral("MENSAGENS"));
+    TEscritaXMLBoleto &g = FEscrita;
+    g.Grupo(QStringLiteral("RECIBO_PAGADOR"));
+    g.Grupo(QStringLiteral("MENSAGENS"));
     for (const QString &i : {t.Instrucao1(), t.Instrucao2(), t.Instrucao3()})
         if (!i.isEmpty())
-            g.wCampo(tcStr, QStringLiteral("#01"), QStringLiteral("MENSAGEM"), 1, 40, 0, i);
-    g.wGrupo(QStringLiteral("/MENSAGENS"));
-    g.wGrupo(QStringLiteral("/RECIBO_PAGADOR"));
+            g.Texto(QStringLiteral("MENSAGEM"), 1, 40, 0, i);
+    g.Grupo(QStringLiteral("/MENSAGENS"));
+    g.Grupo(QStringLiteral("/RECIBO_PAGADOR"));
 }
 
 void TBoletoW_Caixa::GerarPagamento()
@@ -389,18 +462,18 @@ void TBoletoW_Caixa::GerarPagamento()
     TDOZuTitulo &t = *FTitulo;
     if (t.QtdePagamentoParcial() == 0)
         t.SetQtdePagamentoParcial(1);
-    TGerador &g = *FGerador;
-    g.wGrupo(QStringLiteral("PAGAMENTO"));
-    g.wCampo(tcInt, QStringLiteral("#01"), QStringLiteral("QUANTIDADE_PERMITIDA"), 1, 2, 0, t.QtdePagamentoParcial());
-    g.wCampo(tcStr, QStringLiteral("#02"), QStringLiteral("TIPO"), 1, 20, 1, TipoPagamentoToStr(t.TipoPagamento()));
+    TEscritaXMLBoleto &g = FEscrita;
+    g.Grupo(QStringLiteral("PAGAMENTO"));
+    g.Inteiro(QStringLiteral("QUANTIDADE_PERMITIDA"), 1, 2, 0, t.QtdePagamentoParcial());
+    g.Texto(QStringLiteral("TIPO"), 1, 20, 1, TipoPagamentoToStr(t.TipoPagamento()));
     if (t.ValorMinPagamento().Raw() > 0 || t.ValorMaxPagamento().Raw() > 0) {
-        g.wCampo(tcDe2, QStringLiteral("#03"), QStringLiteral("VALOR_MINIMO"), 1, 15, 1, t.ValorMinPagamento());
-        g.wCampo(tcDe2, QStringLiteral("#04"), QStringLiteral("VALOR_MAXIMO"), 1, 15, 1, t.ValorMaxPagamento());
+        g.Decimal(2, QStringLiteral("VALOR_MINIMO"), 1, 15, 1, t.ValorMinPagamento());
+        g.Decimal(2, QStringLiteral("VALOR_MAXIMO"), 1, 15, 1, t.ValorMaxPagamento());
     } else {
-        g.wCampo(tcDe4, QStringLiteral("#03"), QStringLiteral("PERCENTUAL_MINIMO"), 1, 15, 1, t.PercentualMinPagamento());
-        g.wCampo(tcDe4, QStringLiteral("#04"), QStringLiteral("PERCENTUAL_MAXIMO"), 1, 15, 1, t.PercentualMaxPagamento());
+        g.Decimal(4, QStringLiteral("PERCENTUAL_MINIMO"), 1, 15, 1, t.PercentualMinPagamento());
+        g.Decimal(4, QStringLiteral("PERCENTUAL_MAXIMO"), 1, 15, 1, t.PercentualMaxPagamento());
     }
-    g.wGrupo(QStringLiteral("/PAGAMENTO"));
+    g.Grupo(QStringLiteral("/PAGAMENTO"));
 }
 
 // --- reader

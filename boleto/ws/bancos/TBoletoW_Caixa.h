@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "boleto/ws/EscritaXMLBoleto.h"
 #include "boleto/ws/TBoletoWSSOAP.h"
 
 // Caixa Econômica Federal's SOAP service bus ("SIGCB"): registration, alteration,
@@ -10,6 +11,11 @@ class TBoletoW_Caixa : public TBoletoWSSOAP {
 public:
     explicit TBoletoW_Caixa(TBoletoWS *ABoletoWS);
     QString ClassName() const override { return QStringLiteral("TBoletoW_Caixa"); }
+
+    QString GerarRemessa() override;
+    // Elements written through the fiscal writer `TGerador` instead of straight into the
+    // text: the same bytes, many times slower; kept to check the two against each other.
+    void SetEscritaPorGerador(bool AValor) { FEscritaPorGerador = AValor; }
 
     // The text the hash is computed over, and the hash itself (Base64 of SHA-256).
     QString TextoAutenticacao() const;
@@ -39,6 +45,11 @@ private:
     void GerarFichaCompensacao();
     void GerarReciboPagador();
     void GerarPagamento();
+
+    TEscritaXMLBoleto FEscrita;
+    TOperacao FRaizOperacao = tpInclui;
+    QString FRaizHost;
+    bool FEscritaPorGerador = false;
 };
 
 class TRetornoEnvio_Caixa : public TRetornoEnvioSOAP {

@@ -1,4 +1,5 @@
 #include "BoletoWSTeste.h"
+#include "GoldenBoletoWS.h"
 
 #include <QCryptographicHash>
 
@@ -207,6 +208,160 @@ TEST_F(CaixaSOAP, SituacoesDaConsulta)
     EXPECT_EQ(r.CodigoDesconto, cdPercentual);
     EXPECT_EQ(r.Mensagem.Count(), 4);
     EXPECT_EQ(r.Mensagem.Strings(3), QStringLiteral("quatro"));
+}
+
+// A title with every group of the request filled.
+void Completar(TDOZuTitulo &t)
+{
+    t.SetAceite(atNao);
+    t.SetCodigoMoraJuros(cjValorDia);
+    t.SetDataMoraJuros(EncodeDate(2025, 4, 11));
+    t.SetValorMoraJuros(0.05);
+    t.SetCodigoNegativacao(cnProtestarCorrido);
+    t.SetDiasDeProtesto(5);
+    t.Sacado().SetPessoa(pFisica);
+    TDOZuSacadoAvalista &a = t.Sacado().SacadoAvalista();
+    a.SetPessoa(pJuridica);
+    a.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    a.SetNomeAvalista(QStringLiteral("Avalista Comercial Ltda"));
+    t.SetPercentualMulta(2);
+    t.SetDataMulta(EncodeDate(2025, 4, 11));
+    t.SetTipoDesconto(tdValorFixoAteDataInformada);
+    t.SetValorDesconto(Currency(5));
+    t.SetDataDesconto(EncodeDate(2025, 4, 5));
+    t.Mensagem().Add(QStringLiteral("Nao receber apos 30 dias"));
+    t.SetInstrucao1(QStringLiteral("Referente ao pedido 89"));
+    t.SetTipoPagamento(tpNao_Aceita_Valor_Divergente);
+}
+
+// What the bank received, against the bodies written by hand from the bank's layout.
+TEST_F(CaixaSOAP, EnvelopesRecebidosIguaisAosEsperados)
+{
+    struct Caso {
+        TOperacao Operacao;
+        const char *Caminho;
+        const char *Acao;
+        const char *Arquivo;
+    };
+    const Caso kCasos[] = {
+        {tpInclui, "/sibar/ManutencaoCobrancaBancaria/Boleto/Externo", "INCLUI_BOLETO", "caixa-inclusao.xml"},
+        {tpAltera, "/sibar/ManutencaoCobrancaBancaria/Boleto/Externo", "ALTERA_BOLETO", "caixa-alteracao.xml"},
+        {tpBaixa, "/sibar/ManutencaoCobrancaBancaria/Boleto/Externo", "BAIXA_BOLETO", "caixa-baixa.xml"},
+        {tpConsultaDetalhe, "/sibar/ConsultaCobrancaBancaria/Boleto", "CONSULTA_BOLETO", "caixa-consulta.xml"},
+    };
+    Fake->Operacao(QStringLiteral("/sibar/ManutencaoCobrancaBancaria/Boleto/Externo"), 200, kRespostaInclusao, false);
+    Fake->Operacao(QStringLiteral("/sibar/ConsultaCobrancaBancaria/Boleto"), 200, kRespostaInclusao, false);
+    for (const Caso &c : kCasos) {
+        SCOPED_TRACE(c.Arquivo);
+        WS().SetOperacao(c.Operacao);
+        Boleto->ListadeBoletos().Clear();
+        Completar(*NovoTitulo(89));
+        Boleto->Enviar();
+        const TFakeBanco::TRequisicao r = Fake->Recebidas().last();
+        EXPECT_EQ(r.Caminho, QLatin1String(c.Caminho));
+        EXPECT_EQ(r.Header(QStringLiteral("SOAPAction")), u'"' + QLatin1String(c.Acao) + u'"');
+        EsperarIgualAoArquivo(QLatin1String(c.Arquivo), QString::fromUtf8(r.Corpo));
+    }
+}
+
+// The envelope written straight into its text is byte for byte the one the fiscal
+// writer builds, over titles that walk every branch and every text rule.
+TEST_F(CaixaSOAP, EscritaDiretaIgualAoGerador)
+{
+    const QString kTextos[] = {QString(), QStringLiteral("  Joao   da  Silva "), QStringLiteral("Açaí & Cia <Ltda> \"SA\" 'x'"),
+                               QStringLiteral("Rua\r\nNova"), QStringLiteral("NOME MUITO LONGO QUE PASSA DE QUARENTA CARACTERES DO CAMPO")};
+    const QString kDocumentos[] = {QString(), QStringLiteral("123"), QStringLiteral("111.444.777-35"),
+                                   QStringLiteral("11.222.333/0001-81"), QStringLiteral("1234567890123456"),
+                                   QStringLiteral("123456789012")};
+    const double kValores[] = {0, 0.005, 1234.5, 99999999.99, 0.125, 1.23456, -12.5, 0.07, 922337203685.4775};
+    const TOperacao kOperacoes[] = {tpInclui, tpAltera, tpBaixa, tpConsultaDetalhe};
+    int lComparados = 0;
+    for (int i = 0; i < 480; ++i) {
+        Boleto->Cedente().CedenteWS().SetIndicadorPix(i % 7 == 0);
+        Boleto->Cedente().CedenteWS().SetClientID(i % 5 == 0 ? QString() : kClientID);
+        WS().SetOperacao(kOperacoes[i % 4]);
+        Boleto->ListadeBoletos().Clear();
+        TDOZuTitulo &t = *NovoTitulo(i * 4391);
+        t.SetNumeroDocumento(kTextos[i % 5]);
+        t.SetSeuNumero(kTextos[(i + 1) % 5]);
+        t.SetEspecieDoc(i % 2 ? QStringLiteral("dm") : QStringLiteral("XYZ"));
+        t.SetAceite(i % 2 ? atSim : atNao);
+        t.SetValorDocumento(Currency(kValores[i % 9]));
+        t.SetValorAbatimento(Currency(kValores[(i + 2) % 9]));
+        t.SetValorIOF(Currency(kValores[(i + 3) % 9]));
+        t.SetDataDocumento(i % 9 == 0 ? 0 : EncodeDate(2025, 1 + i % 12, 1 + i % 28));
+        t.SetCodigoMoraJuros(TDOZuCodigoJuros(i % 5));
+        t.SetDataMoraJuros(i % 4 == 0 ? 0 : t.Vencimento() + 1);
+        t.SetValorMoraJuros(kValores[(i + 4) % 9]);
+        t.SetCodigoNegativacao(TDOZuCodigoNegativacao(i % 4));
+        t.SetDiasDeProtesto(i % 40);
+        t.SetDataBaixa(i % 3 == 0 ? t.Vencimento() + i % 90 : 0);
+        t.Sacado().SetPessoa(i % 2 ? pFisica : pJuridica);
+        t.Sacado().SetCNPJCPF(kDocumentos[i % 6]);
+        t.Sacado().SetNomeSacado(kTextos[(i + 2) % 5]);
+        t.Sacado().SetLogradouro(kTextos[(i + 3) % 5]);
+        t.Sacado().SetBairro(kTextos[(i + 4) % 5]);
+        t.Sacado().SetCEP(i % 2 ? QStringLiteral("80010000") : QString());
+        t.Sacado().SacadoAvalista().SetCNPJCPF(kDocumentos[(i + 1) % 6]);
+        t.Sacado().SacadoAvalista().SetNomeAvalista(kTextos[i % 5]);
+        t.Sacado().SacadoAvalista().SetPessoa(i % 3 ? pFisica : pJuridica);
+        t.SetPercentualMulta(kValores[(i + 1) % 9]);
+        t.SetMultaValorFixo(i % 2 == 0);
+        t.SetDataMulta(i % 5 == 0 ? 0 : t.Vencimento() + 2);
+        t.SetTipoDesconto(TDOZuTipoDesconto(i % 8));
+        t.SetValorDesconto(Currency(kValores[i % 9]));
+        t.SetDataDesconto(t.Vencimento() - 5);
+        t.SetTipoDesconto2(TDOZuTipoDesconto((i + 3) % 8));
+        t.SetValorDesconto2(Currency(kValores[(i + 5) % 9]));
+        t.SetTipoDesconto3(TDOZuTipoDesconto((i + 6) % 8));
+        t.SetValorDesconto3(Currency(kValores[(i + 1) % 9]));
+        for (int m = 0; m < i % 3; ++m)
+            t.Mensagem().Add(kTextos[(i + m) % 5]);
+        t.SetInstrucao1(kTextos[(i + 1) % 5]);
+        t.SetInstrucao2(kTextos[(i + 2) % 5]);
+        t.SetQtdePagamentoParcial(i % 4);
+        t.SetTipoPagamento(TTipo_Pagamento(i % 4));
+        t.SetValorMinPagamento(Currency(i % 6 == 0 ? 10 : 0));
+        t.SetPercentualMaxPagamento(Currency(kValores[i % 9]));
+
+        TBoletoWS ws(Boleto.get());
+        TBoletoW_Caixa *w = Writer(ws, &t);
+        const QString lDireta = w->GerarEnvelope();
+        w->SetEscritaPorGerador(true);
+        const QString lGerador = w->GerarEnvelope();
+        ASSERT_EQ(lDireta, lGerador) << "titulo " << i;
+        ++lComparados;
+    }
+    EXPECT_EQ(lComparados, 480);
+}
+
+TEST(SemDeclaracaoXML, TiraSoAPrimeiraDeclaracao)
+{
+    const std::pair<const char *, const char *> kCasos[] = {
+        {"", ""},
+        {"<a/>", "<a/>"},
+        {"<?xml version=\"1.0\"?><a/>", "<a/>"},
+        {"<a>?</a><?pi x?>", "<a>?</a>"},
+        {"?<b><?x?></b><?y?>", "?<b></b><?y?>"},
+        {"<a><?sem fim", "<a><?sem fim"},
+        {"<?", "<?"},
+    };
+    for (const auto &[lEntrada, lEsperado] : kCasos)
+        EXPECT_EQ(SemDeclaracaoXML(QString::fromUtf8(lEntrada)), QString::fromUtf8(lEsperado)) << lEntrada;
+}
+
+// A number of 17 characters (the bank's own, as answered) enters the hash whole and is
+// written as "14" and its first 15 characters.
+TEST_F(CaixaSOAP, NossoNumeroDe17Caracteres)
+{
+    TDOZuTitulo *t = NovoTitulo(89);
+    t->SetNossoNumero(QStringLiteral("0"));
+    t->RetornoWeb().DadosRet.TituloRet.NossoNumero = QStringLiteral("14000000000000089");
+    TBoletoWS ws(Boleto.get());
+    TBoletoW_Caixa *w = Writer(ws, t);
+    EXPECT_TRUE(w->TextoAutenticacao().startsWith(QStringLiteral("123456714000000000000089")));
+    const QString d = w->GerarRemessa();
+    EXPECT_TRUE(d.contains(QStringLiteral("<NOSSO_NUMERO>14140000000000000</NOSSO_NUMERO>"))) << d.toStdString();
 }
 
 }  // namespace

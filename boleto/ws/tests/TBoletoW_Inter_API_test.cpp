@@ -281,4 +281,107 @@ TEST(InterLerData, Datas)
     EXPECT_EQ(TRetornoEnvio_Inter_API::LerData(QString()), 0);
 }
 
+// What the bank received, against the bodies written by hand from the bank's layout: the
+// registration of both generations and the two changes the charge API takes.
+TEST_F(InterAPI, CorposRecebidosIguaisAosEsperados)
+{
+    WS().SetAmbiente(tawsProducao);
+    Fake->Operacao(QStringLiteral("/cobranca/v2/boletos"), 200, R"({"nossoNumero":"00000000123"})");
+    Fake->Operacao(QStringLiteral("/cobranca/v3/cobrancas"), 200, R"({"codigoSolicitacao":"183e982a-34e5-4bc0-9643-def5432a"})");
+    Fake->Operacao(QStringLiteral("/cobranca/v3/cobrancas/*"), 200, kDetalheV3);
+    Fake->Operacao(QStringLiteral("/cobranca/v3/comandoInstrucao"), 204, QByteArray());
+    const auto lRecebido = [&](const QString &AMetodo, const QString &ACaminho) {
+        for (const TFakeBanco::TRequisicao &r : Fake->Recebidas())
+            if (r.Metodo == AMetodo && r.Caminho == ACaminho)
+                return QString::fromUtf8(r.Corpo);
+        ADD_FAILURE() << "nada recebido em " << ACaminho.toStdString();
+        return QString();
+    };
+
+    TDOZuTitulo *t = Titulo();
+    t->SetDataLimitePagto(t->Vencimento() + 30);
+    t->SetTipoDesconto(tdValorFixoAteDataInformada);
+    t->SetDataDesconto(t->Vencimento() - 5);
+    t->SetValorDesconto(Currency(5));
+    t->SetCodigoMoraJuros(cjValorDia);
+    t->SetValorMoraJuros(0.33);
+    t->SetDataMoraJuros(EncodeDate(2025, 4, 11));
+    t->SetDataMulta(EncodeDate(2025, 4, 11));
+    t->SetPercentualMulta(2);
+    t->Sacado().SetFone(QStringLiteral("(41) 3333-4444"));
+    t->Sacado().SetEmail(QStringLiteral("maria@exemplo.com.br"));
+    EXPECT_TRUE(Boleto->Enviar());
+    EsperarIgualAoArquivo(QStringLiteral("inter-v2-inclusao.json"), lRecebido(QStringLiteral("POST"), QStringLiteral("/cobranca/v2/boletos")));
+
+    Pix(true);
+    Boleto->ListadeBoletos().Clear();
+    t = Titulo();
+    t->SetDataLimitePagto(t->Vencimento());
+    t->SetTipoDesconto(tdPercentualAteDataInformada);
+    t->SetValorDesconto(Currency(2));
+    t->SetDataDesconto(t->Vencimento() - 10);
+    t->SetCodigoMoraJuros(cjTaxaMensal);
+    t->SetValorMoraJuros(1.5);
+    t->SetPercentualMulta(10);
+    t->SetMultaValorFixo(true);
+    t->SetDataMulta(EncodeDate(2025, 4, 11));
+    t->Sacado().SetFone(QStringLiteral("41987654321"));
+    TDOZuSacadoAvalista &a = t->Sacado().SacadoAvalista();
+    a.SetNomeAvalista(QStringLiteral("Avalista Comercial Ltda"));
+    a.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    a.SetCEP(QStringLiteral("80020-000"));
+    a.SetLogradouro(QStringLiteral("Rua XV"));
+    a.SetBairro(QStringLiteral("Centro"));
+    a.SetCidade(QStringLiteral("Curitiba"));
+    a.SetUF(QStringLiteral("PR"));
+    EXPECT_TRUE(Boleto->Enviar());
+    EsperarIgualAoArquivo(QStringLiteral("inter-v3-inclusao-pix.json"),
+                          lRecebido(QStringLiteral("POST"), QStringLiteral("/cobranca/v3/cobrancas")));
+
+    WS().SetOperacao(tpAltera);
+    t->OcorrenciaOriginal().SetTipo(toRemessaAlterarVencimento);
+    t->SetVencimento(EncodeDate(2025, 5, 10));
+    EXPECT_TRUE(Boleto->Enviar());
+    EsperarIgualAoArquivo(QStringLiteral("inter-v3-alteracao-vencimento.json"), QString::fromUtf8(Fake->Recebidas().last().Corpo));
+    t->OcorrenciaOriginal().SetTipo(toRemessaAlteracaoValorNominal);
+    t->SetValorDocumento(Currency(150.5));
+    EXPECT_TRUE(Boleto->Enviar());
+    EXPECT_EQ(Fake->Recebidas().last().Metodo, QStringLiteral("PATCH"));
+    EXPECT_EQ(Fake->Recebidas().last().Caminho, QStringLiteral("/cobranca/v3/comandoInstrucao"));
+    EsperarIgualAoArquivo(QStringLiteral("inter-v3-alteracao-valor.json"), QString::fromUtf8(Fake->Recebidas().last().Corpo));
+}
+
+// The charge API in homologation goes to the sandbox host (token too); the boleto
+// API's numbers are addressed with 11 digits, a longer one cut to its first 11.
+TEST_F(InterAPI, HostsEEnderecoDoNossoNumero)
+{
+    EnderecosBoletoWS::Definir(EnderecosBoletoWS::kInterApi, tawsProducao, QStringLiteral("https://127.0.0.1:9"));
+    Pix(true);
+    Fake->Operacao(QStringLiteral("/cobranca/v3/cobrancas"), 200, R"({"codigoSolicitacao":""})");
+    Titulo();
+    EXPECT_TRUE(Boleto->Enviar());
+    EXPECT_EQ(Fake->Recebidas().last().Caminho, QStringLiteral("/cobranca/v3/cobrancas"));
+    EXPECT_EQ(Fake->TokensEmitidos(), 1);
+
+    EnderecosBoletoWS::Definir(EnderecosBoletoWS::kInterApi, tawsProducao, Fake->Url());
+    WS().SetAmbiente(tawsProducao);
+    WS().SetOperacao(tpConsultaDetalhe);
+    Pix(false);
+    Fake->Operacao(QStringLiteral("/cobranca/v2/boletos/*"), 200, R"({"nossoNumero":"1"})");
+    struct Caso {
+        const char *Retornado;  // the number the bank answered, taken by a title without one
+        const char *Caminho;
+    };
+    const Caso kCasos[] = {{"123", "/cobranca/v2/boletos/00000000123"},
+                           {"1234567890123", "/cobranca/v2/boletos/12345678901"}};
+    for (const Caso &c : kCasos) {
+        Boleto->ListadeBoletos().Clear();
+        TDOZuTitulo *t = Titulo();
+        t->SetNossoNumero(QStringLiteral("0"));
+        t->RetornoWeb().DadosRet.TituloRet.NossoNumero = QString::fromLatin1(c.Retornado);
+        EXPECT_TRUE(Boleto->Enviar()) << c.Retornado;
+        EXPECT_EQ(Fake->Recebidas().last().Caminho, QLatin1String(c.Caminho));
+    }
+}
+
 }  // namespace

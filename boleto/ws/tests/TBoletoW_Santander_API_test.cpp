@@ -1,4 +1,5 @@
 #include "BoletoWSTeste.h"
+#include "GoldenBoletoWS.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -200,6 +201,64 @@ TEST(SantanderEstados, Codigos)
     EXPECT_EQ(TRetornoEnvio_Santander_API::CodigoEstadoTitulo(QStringLiteral("ATIVO")), QStringLiteral("02"));
     EXPECT_EQ(TRetornoEnvio_Santander_API::CodigoEstadoTitulo(QStringLiteral("Pendente")), QStringLiteral("99"));
     EXPECT_EQ(TRetornoEnvio_Santander_API::CodigoEstadoTitulo(QStringLiteral("baixado")), QStringLiteral("09"));
+}
+
+// What the bank received, against the bodies written by hand from the bank's layout.
+TEST_F(SantanderAPI, CorposRecebidosIguaisAosEsperados)
+{
+    const QString lCaminho = QStringLiteral("/collection_bill_management/v2/workspaces/ws-0001/bank_slips");
+    Fake->Operacao(lCaminho, 201, R"({"bankNumber":"123","nominalValue":"150.75"})");
+    Boleto->Cedente().PIX().SetTipoChavePIX(tchEmail);
+    Boleto->Cedente().PIX().SetChave(QStringLiteral("pix@zelnar.com.br"));
+    TDOZuTitulo *t = NovoTitulo(123);
+    t->SetSeuNumero(QStringLiteral("PED-123"));
+    t->SetDataBaixa(t->Vencimento() + 30);
+    t->SetCodigoMoraJuros(cjTaxaMensal);
+    t->SetValorMoraJuros(1);
+    TDOZuSacadoAvalista &a = t->Sacado().SacadoAvalista();
+    a.SetNomeAvalista(QStringLiteral("Avalista Comercial Ltda"));
+    a.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    t->SetTipoDesconto(tdValorFixoAteDataInformada);
+    t->SetValorDesconto(Currency(5));
+    t->SetDataDesconto(EncodeDate(2025, 4, 5));
+    t->SetTipoDesconto2(tdValorFixoAteDataInformada);
+    t->SetValorDesconto2(Currency(3));
+    t->SetDataDesconto2(EncodeDate(2025, 4, 8));
+    t->SetPercentualMulta(2);
+    t->SetDataMulta(t->Vencimento() + 1);
+    t->SetValorAbatimento(Currency(10));
+    t->SetTipoDiasProtesto(diCorridos);
+    t->SetDiasDeProtesto(5);
+    t->Mensagem().Add(QStringLiteral("Nao receber apos 30 dias"));
+    t->Mensagem().Add(QStringLiteral("Juros de 1% ao mes"));
+    EXPECT_TRUE(Boleto->Enviar());
+    TFakeBanco::TRequisicao r = Fake->Recebidas().last();
+    EXPECT_EQ(r.Metodo, QStringLiteral("POST"));
+    EXPECT_EQ(r.Caminho, lCaminho);
+    EsperarIgualAoArquivo(QStringLiteral("santander-api-inclusao.json"), QString::fromUtf8(r.Corpo));
+
+    struct Caso {
+        TOperacao Operacao;
+        TDOZuTipoOcorrencia Ocorrencia;
+        const char *Arquivo;
+    };
+    const Caso kCasos[] = {
+        {tpAltera, toRemessaAlterarVencimento, "santander-api-alteracao-vencimento.json"},
+        {tpAltera, toRemessaConcederDesconto, "santander-api-alteracao-desconto.json"},
+        {tpBaixa, toRemessaBaixar, "santander-api-baixa.json"},
+    };
+    t->SetVencimento(EncodeDate(2025, 5, 10));
+    t->SetValorDesconto2(Currency());
+    t->SetDataDesconto2(0);
+    for (const Caso &c : kCasos) {
+        WS().SetOperacao(c.Operacao);
+        t->OcorrenciaOriginal().SetTipo(c.Ocorrencia);
+        EXPECT_TRUE(Boleto->Enviar()) << c.Arquivo;
+        r = Fake->Recebidas().last();
+        EXPECT_EQ(r.Metodo, QStringLiteral("PATCH")) << c.Arquivo;
+        EXPECT_EQ(r.Caminho, lCaminho) << c.Arquivo;
+        EsperarIgualAoArquivo(QLatin1String(c.Arquivo), QString::fromUtf8(r.Corpo));
+    }
 }
 
 }  // namespace

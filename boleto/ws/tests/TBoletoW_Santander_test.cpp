@@ -1,4 +1,5 @@
 #include "BoletoWSTeste.h"
+#include "GoldenBoletoWS.h"
 
 #include "boleto/ws/bancos/TBoletoW_Santander.h"
 
@@ -93,6 +94,25 @@ TEST_F(SantanderSOAP, SoProducao)
         EXPECT_EQ(E.Message(), QStringLiteral("Erro: A URL Homologação não foi definida para o metodo"));
     }
     EXPECT_EQ(Fake->Http().Quantidade(), 0);
+}
+
+// What the bank received, against the envelopes written by hand from the bank's layout.
+TEST_F(SantanderSOAP, EnvelopesRecebidosIguaisAosEsperados)
+{
+    Fake->Operacao(QStringLiteral("/dl-ticket-services/TicketEndpointService"), 200,
+                   Resposta("<ns2:TicketResponse><retCode>0</retCode><ticket>TK-987-ABC</ticket></ns2:TicketResponse>"), false);
+    Fake->Operacao(QStringLiteral("/ymbsrv/CobrancaV3EndpointService"), 200,
+                   Resposta("<ns2:registraTituloResponse><return><NSU>12342</NSU></return></ns2:registraTituloResponse>"), false);
+    TDOZuTitulo *t = Titulo();
+    t->Mensagem().Clear();
+    WS().SetOperacao(tpTicket);
+    EXPECT_TRUE(Boleto->Enviar());
+    EsperarIgualAoArquivo(QStringLiteral("santander-soap-ticket.xml"), QString::fromUtf8(Fake->Recebidas().last().Corpo));
+
+    t->Mensagem().Add(t->RetornoWeb().DadosRet.ControleNegocial.Retorno);
+    WS().SetOperacao(tpInclui);
+    EXPECT_TRUE(Boleto->Enviar());
+    EsperarIgualAoArquivo(QStringLiteral("santander-soap-inclusao.xml"), QString::fromUtf8(Fake->Recebidas().last().Corpo));
 }
 
 }  // namespace
