@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -169,8 +170,7 @@ TEST_F(JanelaPrincipal, SeteMenusNaOrdemEEntradasSemTelaDesabilitadas)
     EXPECT_TRUE(FControlador->RecMenu().contains(Item("Mn_CadCliente")));
 }
 
-// Hangs while the window opens for a user without administrator rights; to be found.
-TEST_F(JanelaPrincipal, DISABLED_ModuloRecusadoDeixaAEntradaCinza)
+TEST_F(JanelaPrincipal, ModuloRecusadoDeixaAEntradaCinza)
 {
     const int u = NovoUsuario(QStringLiteral("OPERADOR"), QStringLiteral("OPERA1"));
     auto lDireito = [&](const char *pModulo, int pAcesso) {
@@ -187,10 +187,17 @@ TEST_F(JanelaPrincipal, DISABLED_ModuloRecusadoDeixaAEntradaCinza)
     EXPECT_TRUE(Item("Mn_CadCliente")->Enabled());
     EXPECT_FALSE(Item("Mn_CadProduto")->Enabled());
     // Opening it anyway (another road) is refused with the warning, and no tab appears.
-    Dialogos d;
+    QStringList lTextos;
+    RespostasDialogos d({[&](QWidget *w) {
+        lTextos << TextoDialogo(w);
+        if (auto *b = w->findChild<QPushButton *>())
+            b->click();
+        else
+            Tecla(w, Qt::Key_Return);
+    }});
     TForm *lProduto = nullptr;
     FMain->ShowForm(&lProduto, &TfTelaProduto::staticMetaObject);
-    EXPECT_EQ(d.Textos, QStringList{QStringLiteral("ACESSO RESTRITO!")});
+    EXPECT_EQ(lTextos, QStringList{QStringLiteral("ACESSO RESTRITO!")});
     EXPECT_EQ(lProduto, nullptr);
     EXPECT_EQ(Abas()->count(), 0);
 }

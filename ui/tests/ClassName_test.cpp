@@ -63,6 +63,7 @@
 #include "ifCns_Localizar.h"
 #include "uTOtr_ExportarDados.h"
 #include "uT_GridManualDinamico.h"
+#include "kvwTaskbarTabMgr.h"
 
 // Every screen and control class answers its own name: the theming by class and the
 // error reports read it, and a class without its own answer would borrow its base's.
@@ -80,7 +81,7 @@ const QMap<QString, TFabrica> &Fabricas()
         CLASSE(TCustomMemo), CLASSE(TDBCtrlGrid), CLASSE(TDBEdit), CLASSE(TDBGrid), CLASSE(TDBImage),
         CLASSE(TDBMemo), CLASSE(TDBText), CLASSE(TEdit), CLASSE(TFlowPanel), CLASSE(TForm), CLASSE(TFrame),
         CLASSE(TFrm_ProgressBar), CLASSE(TGridPanel), CLASSE(TGroupBox), CLASSE(TGroupBoxDinamico),
-        CLASSE(TImage), CLASSE(TJvMainMenu), CLASSE(TJvToolBar), CLASSE(TLabel), CLASSE(TMainMenu),
+        CLASSE(TImage), CLASSE(TJvMainMenu), CLASSE(TkvwTaskbarTabMgr), CLASSE(TJvToolBar), CLASSE(TLabel), CLASSE(TMainMenu),
         CLASSE(TMemo), CLASSE(TMenuItem), CLASSE(TModal), CLASSE(TModalEscurecer), CLASSE(TMultiSelect),
         CLASSE(TObjectComponent), CLASSE(TPageControl), CLASSE(TPageControlBase), CLASSE(TPanel),
         CLASSE(TPopupMenu), CLASSE(TRzBitBtn), CLASSE(TRzBorder), CLASSE(TRzButton), CLASSE(TRzButtonEdit),
