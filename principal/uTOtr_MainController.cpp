@@ -605,10 +605,42 @@ void TOtr_MainControllerGenerica::PopupMenuPgCtrlOnClick(QObject *Sender)
 
 // ---- help, links and outside tools ----------------------------------------------
 
-QString TOtr_MainControllerGenerica::GetLinkAjudaTela(const QString &, const QString &)
+namespace {
+
+// The manual page of each screen per edition; paths under the manual host of the settings.
+struct TAjudaTela {
+    const char *Classe;
+    const char *Caminho;
+    const char *Produto;
+};
+constexpr TAjudaTela kAjudaTelas[] = {
+    {"TfMain", "/manual-do-sistema/", "Zelnar"},
+    {"TfCad_UnidadeFiscal", "/manual-do-sistema/cadastros/unidades-fiscais/", "Zelnar"},
+    {"TfCad_Unidade", "/manual-do-sistema/cadastros/unidades-de-medida/", "Zelnar"},
+    {"TfCad_UsuarioSenha", "/manual-do-sistema/configuracoes/alteracao-de-senha/", "Zelnar"},
+    {"TfMain", "/manual-do-sistema/servidor/", "Zelnar Server"},
+    {"TfCad_UsuarioSenha", "/manual-do-sistema/servidor/alteracao-de-senha/", "Zelnar Server"},
+};
+// The server edition's pages answer for a screen the asked edition has none for.
+constexpr const char *kProdutoServidor = "Zelnar Server";
+
+} // namespace
+
+QString TOtr_MainControllerGenerica::GetLinkAjudaTela(const QString &pClasse, const QString &pProduto)
 {
-    // The screen-help rows belong to the vendor's manual; none are known here yet.
-    return {};
+    const auto lProcurar = [&pClasse](const QString &AProduto) {
+        const char *lCaminho = nullptr;
+        for (const TAjudaTela &r : kAjudaTelas)  // the last matching row wins
+            if (pClasse == QLatin1String(r.Classe) && AProduto == QLatin1String(r.Produto))
+                lCaminho = r.Caminho;
+        return lCaminho;
+    };
+    const char *lCaminho = lProcurar(pProduto);
+    if (!lCaminho)
+        lCaminho = lProcurar(QString::fromLatin1(kProdutoServidor));
+    if (!lCaminho)
+        return {};
+    return Endereco("URL_MANUAL") + QLatin1String(lCaminho) + QStringLiteral("?print=zelnar");
 }
 
 void TOtr_MainControllerGenerica::OpenAjuda()
