@@ -11,6 +11,7 @@
 #include "TDataSource.h"
 #include "TPZ_Geral.h"
 #include "principal/uTFilaSerial.h"
+#include "principal/uTOtr_AtualizacaoApuracaoFuncionario.h"
 #include "principal/uTOtr_AtualizacaoItem.h"
 #include "uT_TipoComumException.h"
 
@@ -244,6 +245,72 @@ TEST_F(AtualizacaoItem, QueueingDisposesOfTheItemsOwnActiveTransaction)
     b->destruirTransaction();
     EXPECT_EQ(b->FTransaction, nullptr);
     b->destruirTransaction(); // nothing left to dispose of
+}
+
+TEST(ApuracaoFuncionario, WorkedHoursShowAsTotalHoursMinutesAndSeconds)
+{
+    const std::pair<double, const char *> lCasos[] = {
+        {1.5, "36:00:00"},
+        {8.5 / 24, "8:30:00"},
+        {0.0, "0:00:00"},
+        {2 + (3600 + 2 * 60 + 3) / 86400.0, "49:02:03"},
+    };
+    for (const auto &[lDias, lTexto] : lCasos)
+        EXPECT_EQ(TOtr_AtualizacaoApuracaoFuncionario::TextoHorasTrabalhadas(lDias), QString::fromLatin1(lTexto)) << lDias;
+}
+
+TEST_F(AtualizacaoItem, TheEmployeesLastFiveDaysComeWithTheirPunchesMostRecentFirst)
+{
+    const int lUsuario = NovoUsuario(QStringLiteral("PONTO"), QStringLiteral("x"));
+    FBase->ExecuteSQL(nullptr, QStringLiteral("update SYS_USUARIO set FK_FUNCIONARIO = 500 where ID = :ID"),
+                      {Variant(lUsuario)});
+    const QStringList lComandos = {
+        "insert into REPN_APURACAO_FUNCIONARIO (ID, FK_FUNCIONARIO) values (1, 500)",
+        "insert into REPN_APURACAO_FUNCIONARIO (ID, FK_FUNCIONARIO) values (2, 600)",
+        "insert into REPN_BATIDA (ID, HORA, STATUS) values (1, '08:05:00', 0)",
+        "insert into REPN_BATIDA (ID, HORA, STATUS) values (2, '12:00:00', 1)",
+        "insert into REPN_BATIDA (ID, HORA, STATUS) values (3, '13:01:00', 0)",
+        // Another status: left out, the punch after it keeps its separator.
+        "insert into REPN_BATIDA (ID, HORA, STATUS) values (4, '10:00:00', 2)",
+        "insert into REPN_BATIDA (ID, HORA, STATUS) values (5, '17:30:00', 0)",
+        "insert into REPN_APURACAO_FUNCIONARIO_DIA (ID, FK_REPN_APURACAO_FUNC, DIA, HORA_TRABALHADAS, FK_REPN_BATIDA_1, "
+        "FK_REPN_BATIDA_2, FK_REPN_BATIDA_3) values (1, 1, current_date, '1899-12-30 08:30:00', 1, 2, 3)",
+        "insert into REPN_APURACAO_FUNCIONARIO_DIA (ID, FK_REPN_APURACAO_FUNC, DIA, HORA_TRABALHADAS, FK_REPN_BATIDA_1, "
+        "FK_REPN_BATIDA_2) values (2, 1, current_date - 1, '1899-12-31 12:00:00', 4, 5)",
+        // Out of the five days, and another employee's day.
+        "insert into REPN_APURACAO_FUNCIONARIO_DIA (ID, FK_REPN_APURACAO_FUNC, DIA, FK_REPN_BATIDA_1) "
+        "values (3, 1, current_date - 5, 1)",
+        "insert into REPN_APURACAO_FUNCIONARIO_DIA (ID, FK_REPN_APURACAO_FUNC, DIA, FK_REPN_BATIDA_1) "
+        "values (4, 2, current_date, 1)",
+    };
+    for (const QString &c : lComandos)
+        FBase->ExecuteSQL(nullptr, c, {});
+
+    std::unique_ptr<TOtr_AtualizacaoApuracaoFuncionario> lApuracao(
+        TComponent::Create<TOtr_AtualizacaoApuracaoFuncionario>(nullptr));
+    std::unique_ptr<TOtr_AtualizacaoApuracaoFuncionario> lSemFuncionario(
+        TComponent::Create<TOtr_AtualizacaoApuracaoFuncionario>(nullptr));
+    EXPECT_EQ(lApuracao->Usuario(), 0);
+    lApuracao->SetUsuario(lUsuario);
+    int lChamadas = 0;
+    lApuracao->FEventoAtualizaInterface = [&] { ++lChamadas; };
+    lSemFuncionario->FEventoAtualizaInterface = [&] { ++lChamadas; };
+    lApuracao->Atualizar();
+    lSemFuncionario->Atualizar();
+    ASSERT_TRUE(Esperar([&] { return lChamadas == 2; }));
+
+    EXPECT_EQ(lSemFuncionario->FDataSet->RecordCount(), 0);
+    TAbsMemDataSet *d = lApuracao->FDataSet;
+    ASSERT_EQ(d->RecordCount(), 2);
+    const QDate lHoje = QDate::currentDate();
+    EXPECT_EQ(lApuracao->Campo(QStringLiteral("DIA"))->AsInteger(), lHoje.day());
+    EXPECT_EQ(lApuracao->Campo(QStringLiteral("BATIDAS"))->AsString(), QStringLiteral("8:05 - 12:00 - 13:01"));
+    EXPECT_EQ(lApuracao->Campo(QStringLiteral("HORA_TRABALHADAS"))->DisplayText(), QStringLiteral("8:30:00"));
+    EXPECT_EQ(lApuracao->Campo(QStringLiteral("HORA_TRABALHADAS"))->Alignment(), taRightJustify);
+    d->Next();
+    EXPECT_EQ(lApuracao->Campo(QStringLiteral("DIA"))->AsInteger(), lHoje.addDays(-1).day());
+    EXPECT_EQ(lApuracao->Campo(QStringLiteral("BATIDAS"))->AsString(), QStringLiteral(" - 17:30"));
+    EXPECT_EQ(lApuracao->Campo(QStringLiteral("HORA_TRABALHADAS"))->DisplayText(), QStringLiteral("36:00:00"));
 }
 
 } // namespace
