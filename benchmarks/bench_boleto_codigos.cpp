@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ZelnarBenchMemoria.h"
+#include "BenchTitulosProprio.h"
 #include "ZelnarBench.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Safra.h"
 #include "boleto/proprio/uT_CobBanc_RetornoTipos.h"
@@ -22,24 +23,7 @@ int Consultas() { return ZelnarBench::Tamanho(100000, 500); }
 TOtr_CobBanc_TiTulo TituloSafra(int i)
 {
     TOtr_CobBanc_TiTulo t;
-    TOtr_CobBanc_Cedente &c = t.Cedente();
-    c.SetTipoInscricao(CobBancTi_PessoaJuridica);
-    c.SetNumeroCPFCGC(QStringLiteral("12345678000195"));
-    c.SetNome(QStringLiteral("Zelnar Comércio Ltda"));
-    c.ContaBancaria().Banco().SetCodigo(QStringLiteral("422"));
-    c.ContaBancaria().SetCodigoAgencia(QStringLiteral("01234"));
-    c.ContaBancaria().SetNumeroConta(QStringLiteral("00123456"));
-    c.ContaBancaria().SetDigitoConta(QStringLiteral("7"));
-    TOtr_CobBanc_Pessoa &s = t.Sacado();
-    s.SetTipoInscricao(i % 3 ? CobBancTi_PessoaFisica : CobBancTi_PessoaJuridica);
-    s.SetNumeroCPFCGC(QString::number(11144477735LL + i));
-    s.SetNome(QStringLiteral("Cliente número %1 da Silva").arg(i));
-    s.Endereco().SetRua(QStringLiteral("Avenida São João"));
-    s.Endereco().SetNumero(QString::number(i % 2000));
-    s.Endereco().SetBairro(QStringLiteral("Centro"));
-    s.Endereco().SetCidade(QStringLiteral("São Paulo"));
-    s.Endereco().SetEstado(QStringLiteral("SP"));
-    s.Endereco().SetCEP(QStringLiteral("01310100"));
+    PreencherPartesBench(t, i, "422", "01234", "00123456", "7");
     t.SetCarteira(QStringLiteral("1"));
     t.SetNossoNumero(QString::number(1000000 + i));
     t.SetSeuNumero(QStringLiteral("PED-%1").arg(i));

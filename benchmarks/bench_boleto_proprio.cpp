@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ZelnarBenchMemoria.h"
+#include "BenchTitulosProprio.h"
 #include "ZelnarBench.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
@@ -26,24 +27,7 @@ int TitulosProprio() { return ZelnarBench::Tamanho(10000, 50); }
 TOtr_CobBanc_TiTulo TituloItau(int i)
 {
     TOtr_CobBanc_TiTulo t;
-    TOtr_CobBanc_Cedente &c = t.Cedente();
-    c.SetTipoInscricao(CobBancTi_PessoaJuridica);
-    c.SetNumeroCPFCGC(QStringLiteral("12345678000195"));
-    c.SetNome(QStringLiteral("Zelnar Comércio Ltda"));
-    c.ContaBancaria().Banco().SetCodigo(QStringLiteral("341"));
-    c.ContaBancaria().SetCodigoAgencia(QStringLiteral("1234"));
-    c.ContaBancaria().SetNumeroConta(QStringLiteral("12345"));
-    c.ContaBancaria().SetDigitoConta(QStringLiteral("6"));
-    TOtr_CobBanc_Pessoa &s = t.Sacado();
-    s.SetTipoInscricao(i % 3 ? CobBancTi_PessoaFisica : CobBancTi_PessoaJuridica);
-    s.SetNumeroCPFCGC(QString::number(11144477735LL + i));
-    s.SetNome(QStringLiteral("Cliente número %1 da Silva").arg(i));
-    s.Endereco().SetRua(QStringLiteral("Avenida São João"));
-    s.Endereco().SetNumero(QString::number(i % 2000));
-    s.Endereco().SetBairro(QStringLiteral("Centro"));
-    s.Endereco().SetCidade(QStringLiteral("São Paulo"));
-    s.Endereco().SetEstado(QStringLiteral("SP"));
-    s.Endereco().SetCEP(QStringLiteral("01310100"));
+    PreencherPartesBench(t, i, "341", "1234", "12345", "6");
     t.SetLocalPagamento(QStringLiteral("PAGAVEL EM QUALQUER BANCO"));
     t.SetCarteira(QStringLiteral("109"));
     t.SetNossoNumero(QString::number(10000000 + i));

@@ -162,18 +162,7 @@ TEST(BB, RecusasDaRemessa)
     }
     // A nosso número of a seven-digit agreement with more than ten digits cannot be written.
     EXPECT_TRUE(Mensagem([] { GerarBB({TituloBB("1234567", "12345678901")}); }).contains(QStringLiteral("NossoNumero")));
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, CobBancLA_CNAB400);
-    c.Titulos().Add(TituloBB("1234567"));
-    TOtr_CobBanc_IntArq_BB b;
-    QStringList l;
-    try {
-        b.GerarRemessa(c, l);
-        FAIL() << "CNAB 400 aceito";
-    } catch (const TExceptionRecursoNaoDisponivel &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco BANCO DO BRASIL!"));
-    }
-    EXPECT_THROW(b.LerRetorno(c, {QString(400, u' ')}), TExceptionRecursoNaoDisponivel);
+    EsperarLayoutRecusado<TOtr_CobBanc_IntArq_BB>(TituloBB("1234567"), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco BANCO DO BRASIL!"));
 }
 
 QString Linha(std::initializer_list<std::pair<int, const char *>> ACampos)

@@ -191,10 +191,7 @@ INSTANTIATE_TEST_SUITE_P(BTGPactual, DescontoProtestoBTG, testing::ValuesIn(kDes
 
 QString Linha(std::initializer_list<std::pair<int, QString>> ACampos, int ATamanho = 240)
 {
-    QString l(ATamanho, u' ');
-    for (const auto &[lDe, lTexto] : ACampos)
-        l.replace(lDe - 1, lTexto.size(), lTexto);
-    return l;
+    return LinhaCom(ATamanho, ACampos);
 }
 
 QString Z(int n) { return QString(n, u'0'); }

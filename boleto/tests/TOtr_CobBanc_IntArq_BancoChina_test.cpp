@@ -137,13 +137,7 @@ TEST(BancoChina, SemNumerosDeBoletoNemCnab240)
     EXPECT_EQ(Mensagem([&] { b.LerRetorno240(c, {}); }), S("Recurso nao compativel!"));
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos)
-{
-    QString l(400, u' ');
-    for (const auto &[lDe, lTexto] : ACampos)
-        l.replace(lDe - 1, lTexto.size(), lTexto);
-    return l;
-}
+QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(400, ACampos); }
 
 QString Cabecalho(const char *ABanco = "083", const char *AData = "120325")
 {

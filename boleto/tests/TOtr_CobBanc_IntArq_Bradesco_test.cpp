@@ -125,13 +125,7 @@ TEST(Bradesco, Cnab240Recusado)
               QStringLiteral("Modelo de 240 Bytes não disponivel para o Banco Bradesco!"));
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos)
-{
-    QString l(400, u' ');
-    for (const auto &[lDe, lTexto] : ACampos)
-        l.replace(lDe - 1, lTexto.size(), lTexto);
-    return l;
-}
+QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(400, ACampos); }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 QString Zeros(int n) { return QString(n, u'0'); }

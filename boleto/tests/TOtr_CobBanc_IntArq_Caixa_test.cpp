@@ -178,28 +178,10 @@ TEST(Caixa, RecusasDaRemessa)
     EXPECT_EQ(Mensagem([&] { GerarCaixa({t}); }),
               QStringLiteral("Identificação inválida de emissão de boleto em remessa - Nosso número: 1 / Seu número: PED-1"));
 
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, CobBancLA_CNAB400);
-    c.Titulos().Add(TituloCaixa());
-    TOtr_CobBanc_IntArq_Caixa b;
-    QStringList l;
-    try {
-        b.GerarRemessa(c, l);
-        FAIL() << "CNAB 400 aceito";
-    } catch (const TExceptionRecursoNaoDisponivel &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Modelo de 400 Bytes não disponivel para a Caixa Federal!"));
-    }
-    EXPECT_TRUE(l.isEmpty());
-    EXPECT_THROW(b.LerRetorno(c, {QString(400, u' ')}), TExceptionRecursoNaoDisponivel);
+    EsperarLayoutRecusado<TOtr_CobBanc_IntArq_Caixa>(TituloCaixa(), QStringLiteral("Modelo de 400 Bytes não disponivel para a Caixa Federal!"));
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos)
-{
-    QString l(240, u' ');
-    for (const auto &[lDe, lTexto] : ACampos)
-        l.replace(lDe - 1, lTexto.size(), lTexto);
-    return l;
-}
+QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 QString Zeros(int n) { return QString(n, u'0'); }

@@ -275,13 +275,7 @@ TEST(Safra, Cnab240Recusado)
     EXPECT_EQ(Mensagem([&] { b.LerRetorno(c, {h, h, h}); }), kMensagem);
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos)
-{
-    QString l(400, u' ');
-    for (const auto &[lDe, lTexto] : ACampos)
-        l.replace(lDe - 1, lTexto.size(), lTexto);
-    return l;
-}
+QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(400, ACampos); }
 
 QString Z(int n) { return QString(n, u'0'); }
 

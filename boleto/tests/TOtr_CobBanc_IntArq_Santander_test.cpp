@@ -268,28 +268,10 @@ TEST(Santander, RecusasDaRemessa)
     t.SetChavePix(QString(78, u'a'));
     EXPECT_TRUE(Mensagem([&] { GerarSantander({t}); }).contains(QStringLiteral("mais de 77 caracteres")));
 
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, CobBancLA_CNAB400);
-    c.Titulos().Add(TituloSantander());
-    TOtr_CobBanc_IntArq_Santander b;
-    QStringList l;
-    try {
-        b.GerarRemessa(c, l);
-        FAIL() << "CNAB 400 aceito";
-    } catch (const TExceptionRecursoNaoDisponivel &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco Santander!"));
-    }
-    EXPECT_TRUE(l.isEmpty());
-    EXPECT_THROW(b.LerRetorno(c, {QString(400, u' ')}), TExceptionRecursoNaoDisponivel);
+    EsperarLayoutRecusado<TOtr_CobBanc_IntArq_Santander>(TituloSantander(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco Santander!"));
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos)
-{
-    QString l(240, u' ');
-    for (const auto &[lDe, lTexto] : ACampos)
-        l.replace(lDe - 1, lTexto.size(), lTexto);
-    return l;
-}
+QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
 
 QString Zeros(int n) { return QString(n, u'0'); }
 QString Seq(int n) { return QString::number(n).rightJustified(5, u'0'); }

@@ -202,28 +202,10 @@ TEST(Sicoob, RecusasDaRemessa)
     t.SetEmissaoBoleto(CobBancEB_BancoReemite);
     EXPECT_EQ(Mensagem([&] { GerarSicoob({t}); }), QStringLiteral("Tipo de emissão não disponível para esse banco!"));
 
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, CobBancLA_CNAB400);
-    c.Titulos().Add(TituloSicoob());
-    TOtr_CobBanc_IntArq_Sicoob b;
-    QStringList l;
-    try {
-        b.GerarRemessa(c, l);
-        FAIL() << "CNAB 400 aceito";
-    } catch (const TExceptionRecursoNaoDisponivel &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco Sicoob!"));
-    }
-    EXPECT_TRUE(l.isEmpty());
-    EXPECT_THROW(b.LerRetorno(c, {QString(400, u' ')}), TExceptionRecursoNaoDisponivel);
+    EsperarLayoutRecusado<TOtr_CobBanc_IntArq_Sicoob>(TituloSicoob(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco Sicoob!"));
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos)
-{
-    QString l(240, u' ');
-    for (const auto &[lDe, lTexto] : ACampos)
-        l.replace(lDe - 1, lTexto.size(), lTexto);
-    return l;
-}
+QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 QString Zeros(int n) { return QString(n, u'0'); }

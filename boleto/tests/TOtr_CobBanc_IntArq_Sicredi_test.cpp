@@ -190,28 +190,10 @@ TEST(Sicredi, RecusasDaRemessa)
         EXPECT_EQ(Mensagem([&] { GerarSicredi({t}); }),
                   QStringLiteral("Ocorrência inválida em remessa - Nosso número: 242000015 / Seu número: PED-1"));
     }
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, CobBancLA_CNAB400);
-    c.Titulos().Add(TituloSicredi());
-    TOtr_CobBanc_IntArq_Sicredi b;
-    QStringList l;
-    try {
-        b.GerarRemessa(c, l);
-        FAIL() << "CNAB 400 aceito";
-    } catch (const TExceptionRecursoNaoDisponivel &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco Sicredi!"));
-    }
-    EXPECT_TRUE(l.isEmpty());
-    EXPECT_THROW(b.LerRetorno(c, {QString(400, u' ')}), TExceptionRecursoNaoDisponivel);
+    EsperarLayoutRecusado<TOtr_CobBanc_IntArq_Sicredi>(TituloSicredi(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco Sicredi!"));
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos)
-{
-    QString l(240, u' ');
-    for (const auto &[lDe, lTexto] : ACampos)
-        l.replace(lDe - 1, lTexto.size(), lTexto);
-    return l;
-}
+QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 QString Zeros(int n) { return QString(n, u'0'); }

@@ -4,10 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "boleto/proprio/uTOtr_CobBanc_Controle.h"
 #include "boleto/proprio/uTOtr_CobBanc_InterfaceArquivoZelnar.h"
+#include "uT_TipoComumException.h"
 
 // Titles of the own CNAB layer's tests: fixed parties, accounts and dates, so every line of
 // a file can be checked by position.
@@ -83,4 +87,34 @@ inline void ConferirArquivoReferencia(const QString &ANome, const QStringList &A
     ASSERT_EQ(lEsperadas.size(), ALinhas.size());
     for (int i = 0; i < ALinhas.size(); ++i)
         EXPECT_EQ(ALinhas.at(i).toStdString(), lEsperadas.at(i).toStdString()) << "linha " << i + 1;
+}
+
+// A line of ATamanho blanks with the given texts at their 1-based starts.
+inline QString LinhaCom(int ATamanho, std::initializer_list<std::pair<int, QString>> ACampos)
+{
+    QString l(ATamanho, u' ');
+    for (const auto &[lDe, lTexto] : ACampos)
+        l.replace(lDe - 1, lTexto.size(), lTexto);
+    return l;
+}
+
+// A bank that serves one layout refuses the other both ways: no remittance line is
+// written and a return of that width is not read.
+template <class TBanco>
+void EsperarLayoutRecusado(const TOtr_CobBanc_TiTulo &ATitulo, const QString &AMensagem,
+                           TCobBanc_LayoutArquivo ALayout = CobBancLA_CNAB400, int ATamanhoLinha = 400)
+{
+    TOtr_CobBanc_Controle c;
+    PrepararControle(c, ALayout);
+    c.Titulos().Add(ATitulo);
+    TBanco b;
+    QStringList l;
+    try {
+        b.GerarRemessa(c, l);
+        ADD_FAILURE() << "layout aceito";
+    } catch (const TExceptionRecursoNaoDisponivel &e) {
+        EXPECT_EQ(e.Message(), AMensagem);
+    }
+    EXPECT_TRUE(l.isEmpty());
+    EXPECT_THROW(b.LerRetorno(c, {QString(ATamanhoLinha, u' ')}), TExceptionRecursoNaoDisponivel);
 }
