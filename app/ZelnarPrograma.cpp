@@ -39,6 +39,7 @@
 #include "uT_TipoComumException.h"
 #include "principal/forms/if_Main.h"
 #include "principal/forms/if_SearchMenuCentral.h"
+#include "principal/uTFilaSerial.h"
 #include "principal/uTOtr_GlobalSearchMenu.h"
 #include "principal/uTOtr_MainController.h"
 #include "principal/uT_SysControlleds.h"
@@ -92,6 +93,8 @@ void Finalizar()
 {
     // The shell's background threads stop before the connections go.
     T_SysControlleds::FINALIZAR();
+    // The load under way ends before the connections and the configuration go.
+    TOtr_AtualizacaoMeuSistemaBackground::FINALIZAR();
     TOtr_GlobalSearchMenu::FINALIZAR();
     TOtr_MainController::FINALIZAR();
     // Background work of this run ends before the connections go: the module
@@ -152,6 +155,7 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     T_SysControlleds::INICIALIZAR();
     TOtr_MainController::INICIALIZAR();
     TOtr_GlobalSearchMenu::INICIALIZAR();
+    TOtr_AtualizacaoMeuSistemaBackground::INICIALIZAR();
     TOtr_GlobalSearchMenu::SetFabricaJanela(
         [](TComponent *pDono) -> QObject * { return TComponent::Create<TfOtr_SearchMenuCentral>(pDono); });
     TPermissaoPadrao::INICIALIZAR();
