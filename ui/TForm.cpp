@@ -159,6 +159,17 @@ void TForm::SetWindowState(TWindowState AValue)
         lEstado |= Qt::WindowMaximized;
     else if (AValue == wsMinimized)
         lEstado |= Qt::WindowMinimized;
+    // A maximised MDI child fills the area without a frame of its own, as a page under
+    // the main window's tabs; a restored one gets its frame back.
+    if (auto *lSub = qobject_cast<QMdiSubWindow *>(lJanela)) {
+        const bool lSemMoldura = AValue == wsMaximized;
+        if (lSub->windowFlags().testFlag(Qt::FramelessWindowHint) != lSemMoldura) {
+            const bool lVisivel = lSub->isVisible();
+            lSub->setWindowFlag(Qt::FramelessWindowHint, lSemMoldura);
+            if (lVisivel)
+                lSub->show();
+        }
+    }
     lJanela->setWindowState(lEstado);
 }
 
