@@ -40,6 +40,14 @@ TMain::TMain(TComponent *AOwner, TOtr_MainControllerGenerica *pControlador)
 
 TMain::~TMain()
 {
+    // The base form frees the work area and its screens after this part is gone; their
+    // activation and title changes must not call back into it.
+    if (QMdiArea *lArea = ClientWindow()) {
+        disconnect(lArea, nullptr, this, nullptr);
+        for (QMdiSubWindow *s : lArea->subWindowList())
+            if (s->widget())
+                disconnect(s->widget(), nullptr, this, nullptr);
+    }
     DestroyComponents();
 }
 

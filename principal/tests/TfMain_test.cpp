@@ -16,6 +16,7 @@
 #include "login/uT_PesquisaIni.h"
 #include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/if_Main.h"
+#include "principal/uTOtr_GlobalSearchMenu.h"
 #include "principal/uTOtr_MainController.h"
 #include "principal/uT_MainValidaForm.h"
 #include "uT_TipoComumException.h"
@@ -78,6 +79,8 @@ protected:
     void TearDown() override
     {
         FecharJanela();
+        // The search list points into the window's menus: it goes with them.
+        TOtr_GlobalSearchMenu::FINALIZAR();
         TRegistroFormularios::Limpar();
         TOtr_Consulta::SetArquivo(QString());
         BaseLogin::TearDown();
