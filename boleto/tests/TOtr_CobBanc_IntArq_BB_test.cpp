@@ -30,14 +30,7 @@ TOtr_CobBanc_TiTulo TituloBB(const char *AConvenio, const char *ANossoNumero = "
 
 QStringList GerarBB(const QList<TOtr_CobBanc_TiTulo> &ATitulos)
 {
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, CobBancLA_CNAB240);
-    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
-        c.Titulos().Add(t);
-    TOtr_CobBanc_IntArq_BB b;
-    QStringList l;
-    EXPECT_TRUE(b.GerarRemessa(c, l));
-    return l;
+    return GerarRemessaCom<TOtr_CobBanc_IntArq_BB>(ATitulos, CobBancLA_CNAB240);
 }
 
 struct CasoNumeros {

@@ -36,14 +36,7 @@ TOtr_CobBanc_TiTulo TituloBTG(const char *ANossoNumero = "123", const char *ASeu
 
 QStringList GerarBTG(const QList<TOtr_CobBanc_TiTulo> &ATitulos)
 {
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, CobBancLA_CNAB240);
-    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
-        c.Titulos().Add(t);
-    TOtr_CobBanc_IntArq_BTGPactual b;
-    QStringList l;
-    EXPECT_TRUE(b.GerarRemessa(c, l));
-    return l;
+    return GerarRemessaCom<TOtr_CobBanc_IntArq_BTGPactual>(ATitulos, CobBancLA_CNAB240);
 }
 
 TEST(BTGPactual, NossoNumeroCodigoDeBarrasELinha)

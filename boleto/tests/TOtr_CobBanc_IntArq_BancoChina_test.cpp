@@ -35,14 +35,7 @@ TOtr_CobBanc_TiTulo TituloChina(const char *ASeuNumero = "PED-1")
 
 QStringList GerarChina(const QList<TOtr_CobBanc_TiTulo> &ATitulos)
 {
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, CobBancLA_CNAB400);
-    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
-        c.Titulos().Add(t);
-    TOtr_CobBanc_IntArq_BancoChina b;
-    QStringList l;
-    EXPECT_TRUE(b.GerarRemessa(c, l));
-    return l;
+    return GerarRemessaCom<TOtr_CobBanc_IntArq_BancoChina>(ATitulos, CobBancLA_CNAB400);
 }
 
 TEST(BancoChina, CabecalhoComOCodigoDoBanco)

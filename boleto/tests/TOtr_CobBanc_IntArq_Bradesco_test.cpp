@@ -31,14 +31,7 @@ TOtr_CobBanc_TiTulo TituloBradesco(const char *ANossoNumero = "1", const char *A
 
 QStringList GerarBradesco(const QList<TOtr_CobBanc_TiTulo> &ATitulos, TCobBanc_LayoutArquivo ALayout = CobBancLA_CNAB400)
 {
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, ALayout);
-    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
-        c.Titulos().Add(t);
-    TOtr_CobBanc_IntArq_Bradesco b;
-    QStringList l;
-    EXPECT_TRUE(b.GerarRemessa(c, l));
-    return l;
+    return GerarRemessaCom<TOtr_CobBanc_IntArq_Bradesco>(ATitulos, ALayout);
 }
 
 struct CasoNumeros {
@@ -128,7 +121,6 @@ TEST(Bradesco, Cnab240Recusado)
 QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(400, ACampos); }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 // A return written by hand from the remittance's details: the bank answers with the same
 // nosso número, seu número, due date and amount.

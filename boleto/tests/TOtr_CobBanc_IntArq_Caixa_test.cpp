@@ -31,14 +31,7 @@ TOtr_CobBanc_TiTulo TituloCaixa(const char *ACodigo = "123456", const char *ANos
 
 QStringList GerarCaixa(const QList<TOtr_CobBanc_TiTulo> &ATitulos, TCobBanc_LayoutArquivo ALayout = CobBancLA_CNAB240)
 {
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, ALayout);
-    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
-        c.Titulos().Add(t);
-    TOtr_CobBanc_IntArq_Caixa b;
-    QStringList l;
-    EXPECT_TRUE(b.GerarRemessa(c, l));
-    return l;
+    return GerarRemessaCom<TOtr_CobBanc_IntArq_Caixa>(ATitulos, ALayout);
 }
 
 struct CasoNumeros {
@@ -184,7 +177,6 @@ TEST(Caixa, RecusasDaRemessa)
 QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 // A return written by hand from the remittance's segments P: the bank answers with the
 // nosso número (15 digits from 43, its last ten at 47), seu número, due date and amount.

@@ -33,14 +33,7 @@ TOtr_CobBanc_TiTulo TituloHSBC(const char *ANossoNumero = "678", const char *ACo
 
 QStringList GerarHSBC(const QList<TOtr_CobBanc_TiTulo> &ATitulos, TCobBanc_LayoutArquivo ALayout = CobBancLA_CNAB240)
 {
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, ALayout);
-    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
-        c.Titulos().Add(t);
-    TOtr_CobBanc_IntArq_HSBC b;
-    QStringList l;
-    EXPECT_TRUE(b.GerarRemessa(c, l));
-    return l;
+    return GerarRemessaCom<TOtr_CobBanc_IntArq_HSBC>(ATitulos, ALayout);
 }
 
 struct CasoNumeros {
@@ -164,7 +157,6 @@ TEST(HSBC, RecusasDaRemessa)
 QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 QStringList RetornoDaRemessa(const QStringList &ARemessa, const char *AMotivo = "00")
 {

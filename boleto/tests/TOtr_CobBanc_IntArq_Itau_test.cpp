@@ -44,14 +44,7 @@ QList<TOtr_CobBanc_TiTulo> TitulosItau()
 
 QStringList GerarItau(const QList<TOtr_CobBanc_TiTulo> &ATitulos, TCobBanc_LayoutArquivo ALayout)
 {
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, ALayout);
-    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
-        c.Titulos().Add(t);
-    TOtr_CobBanc_IntArq_Itau b;
-    QStringList l;
-    EXPECT_TRUE(b.GerarRemessa(c, l));
-    return l;
+    return GerarRemessaCom<TOtr_CobBanc_IntArq_Itau>(ATitulos, ALayout);
 }
 
 TEST(Itau, NumerosDoBoleto)
@@ -208,7 +201,6 @@ QString Linha(int ATamanho, std::initializer_list<std::pair<int, QString>> ACamp
 }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 // A return built by hand from the remittance's segment P of each title: the bank answers
 // with the same nosso número, seu número, due date and amount.

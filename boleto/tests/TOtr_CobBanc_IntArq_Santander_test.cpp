@@ -273,7 +273,6 @@ TEST(Santander, RecusasDaRemessa)
 
 QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
 
-QString Zeros(int n) { return QString(n, u'0'); }
 QString Seq(int n) { return QString::number(n).rightJustified(5, u'0'); }
 
 // A return written by hand from the remittance's segments P, in the bank's own positions

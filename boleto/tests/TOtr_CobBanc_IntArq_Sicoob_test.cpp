@@ -34,14 +34,7 @@ TOtr_CobBanc_TiTulo TituloSicoob(const char *ANossoNumero = "1", const char *AAg
 
 QStringList GerarSicoob(const QList<TOtr_CobBanc_TiTulo> &ATitulos, TCobBanc_LayoutArquivo ALayout = CobBancLA_CNAB240)
 {
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, ALayout);
-    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
-        c.Titulos().Add(t);
-    TOtr_CobBanc_IntArq_Sicoob b;
-    QStringList l;
-    EXPECT_TRUE(b.GerarRemessa(c, l));
-    return l;
+    return GerarRemessaCom<TOtr_CobBanc_IntArq_Sicoob>(ATitulos, ALayout);
 }
 
 struct CasoNumeros {
@@ -208,7 +201,6 @@ TEST(Sicoob, RecusasDaRemessa)
 QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 // A return written by hand from the remittance's segments P: the bank answers with the
 // nosso número (nine digits without its digit), seu número, due date and amount.

@@ -35,14 +35,7 @@ TOtr_CobBanc_TiTulo TituloSicredi(const char *ASequencia = "1")
 
 QStringList GerarSicredi(const QList<TOtr_CobBanc_TiTulo> &ATitulos, TCobBanc_LayoutArquivo ALayout = CobBancLA_CNAB240)
 {
-    TOtr_CobBanc_Controle c;
-    PrepararControle(c, ALayout);
-    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
-        c.Titulos().Add(t);
-    TOtr_CobBanc_IntArq_Sicredi b;
-    QStringList l;
-    EXPECT_TRUE(b.GerarRemessa(c, l));
-    return l;
+    return GerarRemessaCom<TOtr_CobBanc_IntArq_Sicredi>(ATitulos, ALayout);
 }
 
 struct CasoNumeros {
@@ -196,7 +189,6 @@ TEST(Sicredi, RecusasDaRemessa)
 QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
 
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 // A return written by hand from the remittance's segments P: the bank answers with the
 // complete nosso número, seu número, due date and amount.

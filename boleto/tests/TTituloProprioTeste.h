@@ -98,6 +98,22 @@ inline QString LinhaCom(int ATamanho, std::initializer_list<std::pair<int, QStri
     return l;
 }
 
+// The remittance a bank writes for ATitulos in ALayout; a refusal fails the test.
+template <class TBanco>
+QStringList GerarRemessaCom(const QList<TOtr_CobBanc_TiTulo> &ATitulos, TCobBanc_LayoutArquivo ALayout)
+{
+    TOtr_CobBanc_Controle c;
+    PrepararControle(c, ALayout);
+    for (const TOtr_CobBanc_TiTulo &t : ATitulos)
+        c.Titulos().Add(t);
+    TBanco b;
+    QStringList l;
+    EXPECT_TRUE(b.GerarRemessa(c, l));
+    return l;
+}
+
+inline QString Zeros(int n) { return QString(n, u'0'); }
+
 // A bank that serves one layout refuses the other both ways: no remittance line is
 // written and a return of that width is not read.
 template <class TBanco>
