@@ -1,4 +1,5 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
 #include "DateUtils.h"
 #include "Exception.h"
@@ -138,54 +139,6 @@ constexpr TTrocaProprio kTrocas240[] = {
 };
 // clang-format on
 
-struct TMotivo {
-    int Codigo;
-    const char *Texto;
-};
-
-constexpr TMotivo kMotivos[] = {
-    {3, "AG. Cobradora - Não foi possivel atribuir a agência pelo CEP ou CEP invalido."},
-    {4, "Estado - Sigla do Estado Inválida."},
-    {5, "Data Vencimento - Prazo da Operação menor que prazo minimo ou maior que o maximo."},
-    {8, "Nome do Sacado - Não informado ou deslocado."},
-    {9, "Agência/Conta - Agência Encerrada."},
-    {10, "Logradouro - Não informado ou deslocado."},
-    {11, "CEP - CEP Não Numerico."},
-    {12, "Sacador/avalista - Nome não informado ou Deslocao."},
-    {13, "Estado/CEP - CEP incompativel com a sigla do estado."},
-    {14, "Nosso Número - Nosso número já registrado."},
-    {15, "Nosso Número - Nosso número em duplicidade no mesmo movimento."},
-    {18, "Data de Entrada - Data de entrada inválida para operar com esta carteira."},
-    {19, "Ocorrência - Ocorrência invalida."},
-    {21, "Ag. Cobradora - Carteira não aceita depositária correspondente;\r              "
-         "- Estado da Agência diferente do estado do sacado;\r              "
-         "- Ag. Cobradora não consta no cadastro ou encerrando."},
-    {22, "Carteira - Carteira não permitida."},
-    {27, "CNPJ - CNPJ do cedente inapto."},
-    {29, "Código Empresa - Categoria da Conta inválida."},
-    {35, "Valor do IOF - IOF maior que 5%."},
-    {36, "Quantidade de Moeda - Quantidade de moeda incompativel com valor do título."},
-    {37, "CNPJ/CPF do Sacado - Não numerico ou igual a zeros."},
-    {42, "Nosso Número - Nosso número fora da faixa."},
-    {52, "Ag. Cobradora - Empresa não aceita banco correspondente."},
-    {53, "Ag. Cobradora - Empresa não aceita banco correspondente - Cobrança Mensagem."},
-    {54, "Data de Venct - Banco correspondente - Título com vencimento inferior a 15 dias."},
-    {55, "Dep./Bco. Corresp. - CEP não percente a depositária informada."},
-    {56, "Dt Vcto/Bco. Corresp. - Vencimento superior a 180 dias da data de entrada."},
-    {57, "Data de Vencimento - CEP só depositária Banco do Brasil com vencimento inferior a 8 dias."},
-    {60, "Abatimento - Valor do abatimento inválido."},
-    {61, "Juros de Mora - Juros de mora maior que o permitido."},
-    {62, "Desconto - Valor do desconto maior que o valor do titulo."},
-    {63, "Desconto de Antecipacao - Valor da importância por dia de desconto (IDD) não permitido."},
-    {64, "Emissão do Titulo - Data de Emissão do título inválida."},
-    {65, "Taxa Financto - Taxa Inválida."},
-    {66, "Data de Vencimento - Inválida/Fora de prazo de operação."},
-    {67, "Valor/Quantidade - Valor do título/quantidade de moeda inválido."},
-    {68, "Carteira - Carteira inválida."},
-    {98, "Flash inválido - Registro mensagem sem flash cadastrado ou flash informado diferente do cadastrado."},
-    {99, "Flash inválido - Conta de cobrança com flash cadastrado e sem registro de mensagem correspondente."},
-};
-
 [[noreturn]] void Recusar400()
 {
     throw TExceptionRecursoNaoDisponivel(QStringLiteral("Modelo de 400 Bytes não disponivel para a Caixa Federal!"));
@@ -273,10 +226,8 @@ QString TOtr_CobBanc_IntArq_Caixa::GetDescricaoMotivoRejeicao(const QString &ACo
     const int lCodigo = ACodigo.trimmed().toInt(&lOk);
     if (!lOk || lCodigo == 0)
         return QString();
-    for (const TMotivo &m : kMotivos)
-        if (m.Codigo == lCodigo)
-            return QString::fromUtf8(m.Texto);
-    return QStringLiteral("Erro desconhecido.");
+    // Caixa's rejection reasons are Itaú's table, code for code.
+    return TOtr_CobBanc_IntArq_Itau::GetDescricaoMotivoRejeicao(QString::number(lCodigo));
 }
 
 bool TOtr_CobBanc_IntArq_Caixa::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
