@@ -62,23 +62,26 @@ void CarregarLinhas(const QByteArray &ABytes, TStringList &ALinhas)
     }
     const char *p = ABytes.constData();
     const qsizetype n = ABytes.size();
-    qsizetype lInicio = 0;
-    const auto lAcrescentar = [&](qsizetype AFim) {
-        const QByteArray lLinha = QByteArray::fromRawData(p + lInicio, AFim - lInicio);
-        ALinhas.Add(FromWindows1252(lLinha));
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = p[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lAcrescentar(i);
-        if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
-            ++i;
-        lInicio = i + 1;
+    // Line ends are found with memchr; the next LF is remembered so that a file split by lone
+    // CRs is still scanned once.
+    qsizetype lProximoLF = -1;
+    // Room for as many lines as the first one's length says the file holds.
+    if (const void *lf = std::memchr(p, '\n', std::size_t(n)))
+        ALinhas.SetCapacity(int(qMin<qsizetype>(n / (static_cast<const char *>(lf) - p + 1) + 1, 1 << 24)));
+    for (qsizetype i = 0; i < n;) {
+        if (lProximoLF < i) {
+            const void *lf = std::memchr(p + i, '\n', std::size_t(n - i));
+            lProximoLF = lf ? static_cast<const char *>(lf) - p : n;
+        }
+        qsizetype lFim = lProximoLF;
+        if (const void *cr = std::memchr(p + i, '\r', std::size_t(lFim - i)))
+            lFim = static_cast<const char *>(cr) - p;
+        ALinhas.Add(FromWindows1252(QByteArray::fromRawData(p + i, lFim - i)));
+        // A final line break does not start another (empty) line.
+        if (lFim >= n)
+            break;
+        i = p[lFim] == '\r' && lFim + 1 < n && p[lFim + 1] == '\n' ? lFim + 2 : lFim + 1;
     }
-    // A final line break does not start another (empty) line.
-    if (lInicio < n)
-        lAcrescentar(n);
 }
 
 // A UTF-8 file read as ANSI: decoded again when its bytes are valid UTF-8, then brought to
@@ -523,21 +526,34 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
 
     FListadeBoletos.Clear();
     QString lCaminho;
+    // The file is read where it lies (mapped, or the buffer's own bytes) instead of copied:
+    // its lines are decoded once, and a return runs to megabytes. The file outlives its bytes.
+    QFile lArquivo;
     QByteArray lBytes;
     if (AStream) {
         lCaminho = QStringLiteral("Stream de Retorno");
-        AStream->seek(0);
-        lBytes = AStream->readAll();
+        const auto *lBuffer = qobject_cast<QBuffer *>(AStream);
+        if (lBuffer && lBuffer->isReadable()) {
+            lBytes = lBuffer->data();
+        } else {
+            AStream->seek(0);
+            lBytes = AStream->readAll();
+        }
     } else {
         if (FNomeArqRetorno.isEmpty())
             throw EDOZuBoleto(QStringLiteral("NomeArqRetorno deve ser informado."));
         lCaminho = QFileInfo::exists(FNomeArqRetorno) ? FNomeArqRetorno : CaminhoNaPasta(FDirArqRetorno, FNomeArqRetorno);
-        QFile lArquivo(lCaminho);
+        lArquivo.setFileName(lCaminho);
         if (!QFileInfo::exists(lCaminho))
             throw EDOZuBoleto(QStringLiteral("Arquivo não encontrado:") + kQuebra + lCaminho);
         if (!lArquivo.open(QIODevice::ReadOnly))
             throw EDOZuBoleto(QStringLiteral("Erro ao ler o arquivo %1: %2").arg(lCaminho, lArquivo.errorString()));
-        lBytes = lArquivo.readAll();
+        const qint64 lTamanhoArquivo = lArquivo.size();
+        const uchar *lMapa = lTamanhoArquivo > 0 ? lArquivo.map(0, lTamanhoArquivo) : nullptr;
+        if (lMapa)
+            lBytes = QByteArray::fromRawData(reinterpret_cast<const char *>(lMapa), qsizetype(lTamanhoArquivo));
+        else
+            lBytes = lArquivo.readAll();
     }
 
     TStringList lLinhas;

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 
+#include <memory>
+#include <utility>
+
 #include "boleto/DOZuBoletoPropriedade.h"
 #include "boleto/DOZuBoletoTipos.h"
 
@@ -30,11 +33,21 @@ public:
     TDOZuSacado(const TDOZuSacado &) = delete;
     TDOZuSacado &operator=(const TDOZuSacado &) = delete;
 
-    TDOZuSacadoAvalista &SacadoAvalista() { return FSacadoAvalista; }
-    const TDOZuSacadoAvalista &SacadoAvalista() const { return FSacadoAvalista; }
+    // Made on first write: most payers have no guarantor, and a return holds thousands.
+    TDOZuSacadoAvalista &SacadoAvalista()
+    {
+        if (!FSacadoAvalista)
+            FSacadoAvalista = std::make_unique<TDOZuSacadoAvalista>();
+        return *FSacadoAvalista;
+    }
+    const TDOZuSacadoAvalista &SacadoAvalista() const
+    {
+        static const TDOZuSacadoAvalista kNenhum;
+        return FSacadoAvalista ? *FSacadoAvalista : kNenhum;
+    }
     // The guarantor's name, kept in SacadoAvalista.
-    QString Avalista() const { return FSacadoAvalista.NomeAvalista(); }
-    void SetAvalista(const QString &AValue) { FSacadoAvalista.SetNomeAvalista(AValue); }
+    QString Avalista() const { return std::as_const(*this).SacadoAvalista().NomeAvalista(); }
+    void SetAvalista(const QString &AValue) { SacadoAvalista().SetNomeAvalista(AValue); }
 
     DOZU_PROPRIEDADE(TDOZuPessoa, Pessoa, pFisica)
     DOZU_PROPRIEDADE(QString, NomeSacado, QString())
@@ -51,5 +64,5 @@ public:
     DOZU_PROPRIEDADE(QString, Mensagem, QString())
 
 private:
-    TDOZuSacadoAvalista FSacadoAvalista;
+    std::unique_ptr<TDOZuSacadoAvalista> FSacadoAvalista;
 };

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TPZ_Date.h"
@@ -20,6 +21,12 @@ bool FimDeSemana(qint64 ADia) { return TPZ_Date::FinalDeSemana(double(ADia)); }
 // digits; any other text, and zero, as given. A bank that sets no size keeps the number.
 QString AjustarNumero(const QString &AValue, int ATamanho)
 {
+    // Plain digits that fit are only zero-filled (a return sets a portfolio a title).
+    const qsizetype n = AValue.size();
+    if (n > 0 && n <= ATamanho && n < 10 &&
+        std::all_of(AValue.begin(), AValue.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }) &&
+        std::any_of(AValue.begin(), AValue.end(), [](QChar c) { return c != u'0'; }))
+        return n == ATamanho ? AValue : AValue.rightJustified(ATamanho, u'0');
     bool lOk = false;
     const int lNumero = AValue.trimmed().toInt(&lOk, 10);
     if (!lOk || lNumero <= 0)
@@ -105,6 +112,19 @@ TDOZuTitulo::TDOZuTitulo(TDOZuBoleto *ADOZuBoleto)
 
 TDOZuTitulo::~TDOZuTitulo() = default;
 
+TDOZuTitulo::TListas &TDOZuTitulo::Listas()
+{
+    if (!FListas)
+        FListas = std::make_unique<TListas>();
+    return *FListas;
+}
+
+const TDOZuTitulo::TListas &TDOZuTitulo::ListasOuVazias() const
+{
+    static const TListas kVazias;
+    return FListas ? *FListas : kVazias;
+}
+
 TDOZuBoletoRetornoWS &TDOZuTitulo::RetornoWeb()
 {
     if (!FRetornoWeb)
@@ -144,11 +164,16 @@ QString TDOZuTitulo::NossoNumero() const
 
 void TDOZuTitulo::SetNossoNumero(const QString &AValue)
 {
+    const auto lDigito = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
     QString lDigitos;
-    lDigitos.reserve(AValue.size());
-    for (const QChar c : AValue)
-        if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            lDigitos += c;
+    if (std::all_of(AValue.begin(), AValue.end(), lDigito)) {
+        lDigitos = AValue;
+    } else {
+        lDigitos.reserve(AValue.size());
+        for (const QChar c : AValue)
+            if (lDigito(c))
+                lDigitos += c;
+    }
     const int lTamanho =
         FDOZuBoleto->Banco().CalcularTamMaximoNossoNumero(FCarteira, lDigitos, FDOZuBoleto->Cedente().Convenio());
     if (lDigitos.size() > lTamanho)

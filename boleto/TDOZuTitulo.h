@@ -103,14 +103,18 @@ public:
 
     TStringList &Mensagem() { return FMensagem; }
     const TStringList &Mensagem() const { return FMensagem; }
-    TStringList &Informativo() { return FInformativo; }
-    const TStringList &Informativo() const { return FInformativo; }
-    TStringList &Detalhamento() { return FDetalhamento; }
-    const TStringList &Detalhamento() const { return FDetalhamento; }
-    TStringList &MotivoRejeicaoComando() { return FMotivoRejeicaoComando; }
-    const TStringList &MotivoRejeicaoComando() const { return FMotivoRejeicaoComando; }
-    TStringList &DescricaoMotivoRejeicaoComando() { return FDescricaoMotivoRejeicaoComando; }
-    const TStringList &DescricaoMotivoRejeicaoComando() const { return FDescricaoMotivoRejeicaoComando; }
+    // The lists below are made on first write: most titles of a return never fill them.
+    TStringList &Informativo() { return Listas().Informativo; }
+    const TStringList &Informativo() const { return ListasOuVazias().Informativo; }
+    TStringList &Detalhamento() { return Listas().Detalhamento; }
+    const TStringList &Detalhamento() const { return ListasOuVazias().Detalhamento; }
+    TStringList &MotivoRejeicaoComando() { return Listas().MotivoRejeicaoComando; }
+    const TStringList &MotivoRejeicaoComando() const { return ListasOuVazias().MotivoRejeicaoComando; }
+    TStringList &DescricaoMotivoRejeicaoComando() { return Listas().DescricaoMotivoRejeicaoComando; }
+    const TStringList &DescricaoMotivoRejeicaoComando() const
+    {
+        return ListasOuVazias().DescricaoMotivoRejeicaoComando;
+    }
     TDOZuSacado &Sacado() { return FSacado; }
     const TDOZuSacado &Sacado() const { return FSacado; }
     TDOZuOcorrencia &OcorrenciaOriginal() { return FOcorrenciaOriginal; }
@@ -232,11 +236,17 @@ private:
     int FTotalParcelas = 1;
     TInstrucaoDias FProtesto;
     TInstrucaoDias FNegativacao;
+    struct TListas {
+        TStringList Informativo;
+        TStringList Detalhamento;
+        TStringList MotivoRejeicaoComando;
+        TStringList DescricaoMotivoRejeicaoComando;
+    };
+    TListas &Listas();
+    const TListas &ListasOuVazias() const;
+
     TStringList FMensagem;
-    TStringList FInformativo;
-    TStringList FDetalhamento;
-    TStringList FMotivoRejeicaoComando;
-    TStringList FDescricaoMotivoRejeicaoComando;
+    std::unique_ptr<TListas> FListas;
     TDOZuSacado FSacado;
     TDOZuOcorrencia FOcorrenciaOriginal;
     TDOZuTituloLiquidacao FLiquidacao;

@@ -22,6 +22,18 @@ using namespace UtilBancos;
 
 QString Dois(const QString &AValor) { return PadLeft(AValor, 2, u'0'); }
 
+// AUsar given the code's two digits, without building a text for 0 to 99 (every title of a
+// return looks its occurrence up).
+template <typename F>
+auto ComDoisDigitos(int ACodigo, F AUsar)
+{
+    if (ACodigo >= 0 && ACodigo <= 99) {
+        const char16_t lDigitos[2] = {char16_t(u'0' + ACodigo / 10), char16_t(u'0' + ACodigo % 10)};
+        return AUsar(QStringView(lDigitos, 2));
+    }
+    return AUsar(QStringView(Dois(QString::number(ACodigo))));
+}
+
 // Monday to Friday days after ADe up to and including AAte. Day 0 (30/12/1899) was a Saturday.
 int DiasUteis(TDateTime ADe, TDateTime AAte)
 {
@@ -52,10 +64,8 @@ QString ZeroSeVazio(const QString &AValor) { return AValor.isEmpty() ? QStringLi
 // "street, number, complement", each part trimmed, built in one buffer.
 QString Endereco400(const TDOZuSacado &ASacado)
 {
-    // The properties return copies: held here while viewed.
-    const QString lLogradouro = ASacado.Logradouro(), lNumero = ASacado.Numero(), lComplemento = ASacado.Complemento();
-    const QStringView lPartes[] = {QStringView(lLogradouro).trimmed(), QStringView(lNumero).trimmed(),
-                                   QStringView(lComplemento).trimmed()};
+    const QStringView lPartes[] = {QStringView(ASacado.Logradouro()).trimmed(), QStringView(ASacado.Numero()).trimmed(),
+                                   QStringView(ASacado.Complemento()).trimmed()};
     QString lEndereco;
     lEndereco.reserve(lPartes[0].size() + lPartes[1].size() + lPartes[2].size() + 4);
     lEndereco.append(lPartes[0]).append(u", ").append(lPartes[1]).append(u", ").append(lPartes[2]);
@@ -656,7 +666,8 @@ QString TDOZuBancoBrasil::ExtrairNossoNumeroRetorno240(const QString &AConvenio,
 TDOZuTipoOcorrencia TDOZuBancoBrasil::CodOcorrenciaToTipo(int ACodOcorrencia)
 {
     const bool l240 = Boleto().LayoutRemessa() == c240;
-    return TabelasBancoBrasil::Ocorrencias(l240).Membro(Dois(QString::number(ACodOcorrencia)));
+    return ComDoisDigitos(ACodOcorrencia,
+                          [l240](QStringView ACodigo) { return TabelasBancoBrasil::Ocorrencias(l240).Membro(ACodigo); });
 }
 
 QString TDOZuBancoBrasil::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
@@ -1098,32 +1109,33 @@ void TDOZuBancoBrasil::LerRetorno240(TStringList &ARetorno)
     TDOZuTitulo *lTitulo = nullptr;
     for (int i = 1; i < ARetorno.Count() - 1; ++i) {
         const QString lLinha = ARetorno.Strings(i);
-        if (Trecho(lLinha, 8, 8) != QLatin1StringView("3"))
+        if (TrechoCnab(lLinha, 8, 8) != u"3")
             continue;
-        const QString lSegmento = Trecho(lLinha, 14, 14);
-        if (lSegmento == QLatin1StringView("T"))
+        const QStringView lSegmento = TrechoCnab(lLinha, 14, 14);
+        if (lSegmento == u"T")
             lTitulo = lBoleto.CriarTituloNaLista();
         if (!lTitulo)
             continue;
-        if (lSegmento == QLatin1StringView("T")) {
+        if (lSegmento == u"T") {
             lTitulo->SetSeuNumero(Trecho(lLinha, 106, 130));
             lTitulo->SetNumeroDocumento(Trecho(lLinha, 59, 73));
             lTitulo->SetCarteira(Trecho(lLinha, 58, 58));
-            if (Trecho(lLinha, 74, 81) != QLatin1StringView("00000000"))
+            if (TrechoCnab(lLinha, 74, 81) != u"00000000")
                 lTitulo->SetVencimento(LerData(lLinha, 74, 4, lJanela));
             lTitulo->SetValorDocumento(LerValor(lLinha, 82, 96));
             lTitulo->SetNossoNumero(ExtrairNossoNumeroRetorno240(lCedente.Convenio(), lTitulo->Carteira(), lLinha));
             lTitulo->SetValorDespesaCobranca(LerValor(lLinha, 199, 213));
-            lTitulo->OcorrenciaOriginal().SetTipo(CodOcorrenciaToTipo(Inteiro(Trecho(lLinha, 16, 17))));
+            lTitulo->OcorrenciaOriginal().SetTipo(CodOcorrenciaToTipo(Inteiro(TrechoCnab(lLinha, 16, 17))));
             for (int lPosicao = 214; lPosicao <= 222; lPosicao += 2) {
-                const QString lGrupo = Trecho(lLinha, lPosicao, lPosicao + 1);
-                if (lGrupo.trimmed().isEmpty())
+                const QStringView lTrechoGrupo = TrechoCnab(lLinha, lPosicao, lPosicao + 1);
+                if (lTrechoGrupo.trimmed().isEmpty())
                     continue;
+                const QString lGrupo = lTrechoGrupo.toString();
                 lTitulo->MotivoRejeicaoComando().Add(lGrupo);
                 lTitulo->DescricaoMotivoRejeicaoComando().Add(
                     CodMotivoRejeicaoToDescricao(lTitulo->OcorrenciaOriginal().Tipo(), CodigoMotivo240(lGrupo)));
             }
-        } else if (lSegmento == QLatin1StringView("U")) {
+        } else if (lSegmento == u"U") {
             lTitulo->SetCodigoLiquidacao(Trecho(lLinha, 16, 17));
             lTitulo->SetValorIOF(LerValor(lLinha, 63, 77));
             lTitulo->SetValorAbatimento(LerValor(lLinha, 48, 62));
@@ -1133,9 +1145,9 @@ void TDOZuBancoBrasil::LerRetorno240(TStringList &ARetorno)
             lTitulo->SetValorOutrasDespesas(LerValor(lLinha, 108, 122));
             lTitulo->SetValorPago(LerValor(lLinha, 78, 92));
             lTitulo->SetValorRecebido(LerValor(lLinha, 93, 107));
-            if (Trecho(lLinha, 138, 145) != QLatin1StringView("00000000"))
+            if (TrechoCnab(lLinha, 138, 145) != u"00000000")
                 lTitulo->SetDataOcorrencia(LerData(lLinha, 138, 4, lJanela));
-            if (Trecho(lLinha, 146, 153) != QLatin1StringView("00000000"))
+            if (TrechoCnab(lLinha, 146, 153) != u"00000000")
                 lTitulo->SetDataCredito(LerData(lLinha, 146, 4, lJanela));
         }
     }

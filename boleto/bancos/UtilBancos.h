@@ -16,11 +16,13 @@ inline QString SoDigitos(const QString &ATexto)
     // Most values hold only digits already: kept shared.
     if (std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }))
         return ATexto;
-    QString lDigitos;
-    lDigitos.reserve(ATexto.size());
+    QString lDigitos(ATexto.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(lDigitos.data());
+    qsizetype n = 0;
     for (const QChar c : ATexto)
         if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            lDigitos += c;
+            o[n++] = c.unicode();
+    lDigitos.truncate(n);
     return lDigitos;
 }
 
@@ -31,20 +33,22 @@ inline QString LetrasEDigitos(const QString &ATexto)
             return (c.unicode() >= u'0' && c.unicode() <= u'9') || (c.unicode() >= u'A' && c.unicode() <= u'Z');
         }))
         return ATexto;
-    QString lTexto;
-    lTexto.reserve(ATexto.size());
+    QString lTexto(ATexto.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(lTexto.data());
+    qsizetype n = 0;
     for (const QChar c : ATexto) {
         const char16_t u = c.unicode();
         if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
-            lTexto += c;
+            o[n++] = u;
         else if (u >= u'a' && u <= u'z')
-            lTexto += QChar(char16_t(u - 32));
+            o[n++] = char16_t(u - 32);
     }
+    lTexto.truncate(n);
     return lTexto;
 }
 
 // A text read as a 32-bit whole number, 0 when it is none.
-inline int Inteiro(const QString &ATexto) { return int(LerInteiroCnab(ATexto, 0)); }
+inline int Inteiro(QStringView ATexto) { return int(LerInteiroCnab(ATexto, 0)); }
 
 // Filled on the left (or right) with AChar to ATamanho; a longer text keeps its first characters.
 inline QString PadLeft(const QString &AValor, int ATamanho, QChar AChar)

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "SysUtils.h"
 #include "boleto/cnab/TTextoCnab.h"
 
@@ -318,6 +322,44 @@ bool EscreverData(char16_t *p, const char *APadrao, int ATamanho, TDateTime ADat
     return false;
 }
 
+// AN characters from AOrigem to ADestino, line breaks as blanks and, with AMaiusculas, the
+// letters a to z as capitals; gives every character OR-ed together, so that one test tells
+// whether any lies above ASCII. Eight at a time where SSE2 is there: this is the copy of
+// nearly every text of a remittance.
+char16_t CopiarTexto(const char16_t *AOrigem, qsizetype AN, char16_t *ADestino, bool AMaiusculas)
+{
+    qsizetype i = 0;
+    char16_t lAlto = 0;
+#if defined(__SSE2__)
+    __m128i lAcumulado = _mm_setzero_si128();
+    const __m128i lCR = _mm_set1_epi16(u'\r'), lLF = _mm_set1_epi16(u'\n'), lBranco = _mm_set1_epi16(u' ');
+    const __m128i lAntesDoA = _mm_set1_epi16(u'a' - 1), lDepoisDoZ = _mm_set1_epi16(u'z' + 1);
+    const __m128i lDiferenca = _mm_set1_epi16(AMaiusculas ? 32 : 0);
+    for (; i + 8 <= AN; i += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(AOrigem + i));
+        lAcumulado = _mm_or_si128(lAcumulado, v);
+        const __m128i lQuebra = _mm_or_si128(_mm_cmpeq_epi16(v, lCR), _mm_cmpeq_epi16(v, lLF));
+        v = _mm_or_si128(_mm_andnot_si128(lQuebra, v), _mm_and_si128(lQuebra, lBranco));
+        // Signed comparisons: a character from 0x8000 up reads as negative, outside a to z.
+        const __m128i lMinuscula = _mm_and_si128(_mm_cmpgt_epi16(v, lAntesDoA), _mm_cmplt_epi16(v, lDepoisDoZ));
+        v = _mm_sub_epi16(v, _mm_and_si128(lMinuscula, lDiferenca));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(ADestino + i), v);
+    }
+    lAcumulado = _mm_or_si128(lAcumulado, _mm_srli_si128(lAcumulado, 8));
+    lAcumulado = _mm_or_si128(lAcumulado, _mm_srli_si128(lAcumulado, 4));
+    lAcumulado = _mm_or_si128(lAcumulado, _mm_srli_si128(lAcumulado, 2));
+    lAlto = char16_t(_mm_cvtsi128_si32(lAcumulado) & 0xFFFF);
+#endif
+    const char16_t lMaiuscula = AMaiusculas ? 32 : 0;
+    for (; i < AN; ++i) {
+        const char16_t c = AOrigem[i];
+        lAlto |= c;
+        const char16_t lSemQuebra = c == u'\r' || c == u'\n' ? u' ' : c;
+        ADestino[i] = char16_t(lSemQuebra - (char16_t(lSemQuebra - u'a') <= u'z' - u'a' ? lMaiuscula : 0));
+    }
+    return lAlto;
+}
+
 bool EscreverTexto(char16_t *p, const TDefinicaoCampoCnab &ACampo, QStringView ATexto, int ATamanho)
 {
     const TEspecieCampoCnab lEspecie = ACampo.Tipo.Especie;
@@ -348,19 +390,24 @@ bool EscreverTexto(char16_t *p, const TDefinicaoCampoCnab &ACampo, QStringView A
     const qsizetype lFalta = ATamanho - lCopiar;
     const bool lAEsquerda = lNumero || lEspecie == TEspecieCampoCnab::AlfaDireita;
     const char16_t lPreenchimento = lNumero || lEspecie == TEspecieCampoCnab::AlfaZeros ? u'0' : u' ';
-    // Only characters the code page holds as they are (Latin-1 without the C1 controls).
-    for (qsizetype i = 0; i < lAtual; ++i)
-        if (lTexto[i] >= 0x80 && (lTexto[i] <= 0x9F || lTexto[i] > 0xFF))
+    // Only characters the code page holds as they are (Latin-1 without the C1 controls); the
+    // part that is copied is checked as it is copied. What is written before a refusal is
+    // overwritten by the general path.
+    const auto lFora = [](char16_t c) { return c >= 0x80 && (c <= 0x9F || c > 0xFF); };
+    for (qsizetype i = 0; i < lPular; ++i)
+        if (lFora(lTexto[i]))
             return false;
     if (lAEsquerda)
         p = std::fill_n(p, lFalta, lPreenchimento);
-    const char16_t lMaiuscula = ACampo.Maiusculas ? 32 : 0;
     const char16_t *o = lTexto + lPular;
-    for (qsizetype i = 0; i < lCopiar; ++i) {
-        const char16_t c = o[i];
-        const char16_t lSemQuebra = c == u'\r' || c == u'\n' ? u' ' : c;
-        p[i] = char16_t(lSemQuebra - (char16_t(lSemQuebra - u'a') <= u'z' - u'a' ? lMaiuscula : 0));
-    }
+    const char16_t lAlto = CopiarTexto(o, lCopiar, p, ACampo.Maiusculas);
+    if (lAlto >= 0x80)
+        for (qsizetype i = 0; i < lCopiar; ++i)
+            if (lFora(o[i]))
+                return false;
+    for (qsizetype i = lPular + lCopiar; i < lAtual; ++i)
+        if (lFora(lTexto[i]))
+            return false;
     if (!lAEsquerda)
         std::fill_n(p + lCopiar, lFalta, lPreenchimento);
     return true;

@@ -38,9 +38,21 @@ struct TTabelaCodigosCnab {
     const TCodigoTexto<E> *LinhaDoCodigo(QStringView ACodigo) const
     {
         for (const TCodigoTexto<E> &l : Linhas)
-            if (ACodigo == QLatin1StringView(l.Codigo))
+            if (MesmoCodigo(ACodigo, l.Codigo))
                 return &l;
         return nullptr;
+    }
+    // Codes are two or three ASCII characters: compared here, not through the general
+    // string comparison, since a return looks one up for every title.
+    static bool MesmoCodigo(QStringView ACodigo, const char *ALinha)
+    {
+        if (!ALinha)
+            return ACodigo.isEmpty();
+        qsizetype i = 0;
+        for (; i < ACodigo.size(); ++i)
+            if (ALinha[i] == '\0' || ACodigo[i].unicode() != char16_t(uchar(ALinha[i])))
+                return false;
+        return ALinha[i] == '\0';
     }
 
     // The first row's code of AMembro, or the default.

@@ -36,6 +36,15 @@ const Caso kCasos[] = {
     {"alfa_acento_fica", Alfa, 4, T("Ação"), TAjusteCampoCnab::Padrao, "Ação"},
     // A C1 control goes through the code page, which keeps the ones it has a byte for.
     {"alfa_controle_c1_pela_pagina", Alfa, 4, T("a\xC2\x81" "b"), TAjusteCampoCnab::Padrao, "a\xC2\x81" "b "},
+    // Texts of eight characters or more take the copy eight at a time.
+    {"alfa_longa_quebras_e_acentos", Alfa, 20, T("Rua São João\r\n123 apto"), TAjusteCampoCnab::Padrao,
+     "Rua São João  123 ap"},
+    {"alfa_longa_fora_do_ansi_no_fim", Alfa, 12, T("abcdefghij\xF0\x9F\x98\x80"), TAjusteCampoCnab::Padrao,
+     "abcdefghij? "},
+    {"alfa_longa_controle_c1_depois_do_oitavo", Alfa, 16, T("abcdefghij\xC2\x81klm"), TAjusteCampoCnab::Padrao,
+     "abcdefghij\xC2\x81klm  "},
+    {"alfa_longa_mantem_direita_fora_do_ansi_cortado", Alfa, 9, T("\xF0\x9F\x98\x80" "abcdefghi"), ManterDireita,
+     "abcdefghi"},
     {"alfa_direita_corta_a_direita", AlfaDireita, 3, T("ABCDE"), TAjusteCampoCnab::Padrao, "ABC"},
     {"num_texto_longo_mantem_direita", Num, 3, T("0012345"), ManterDireita, "345"},
     {"alfa_direita", AlfaDireita, 5, T("SP"), TAjusteCampoCnab::Padrao, "   SP"},
@@ -123,6 +132,8 @@ TEST(CampoCnab, MaiusculasDoRegistroEmCadaCaminho)
         {{1, 5, Num}, T("ab"), "000AB"},
         {{1, 4, Fixo, TAjusteCampoCnab::Padrao, "rem1"}, TValorCnab(), "REM1"},
         {{1, 3, Alfa, TAjusteCampoCnab::Padrao}, T("a\r\nz"), "A  "},
+        {{1, 12, Alfa}, T("rua ação\r\nxyz"), "RUA AçãO  XY"},
+        {{1, 10, Alfa}, T("`abyz{@[ok"), "`ABYZ{@[OK"},
         {{1, 4, Formatado(true, 'x')}, T("ab"), "ABXX"},
     };
     for (const auto &c : kMaiusculas) {

@@ -398,6 +398,70 @@ TEST(LerRetorno, ArquivoPeloNomeOuNaPasta)
     EXPECT_EQ(b->ListadeBoletos().Count(), 1);
 }
 
+// Lines end in CR LF, LF or a lone CR, the last one with or without its break; an empty line
+// between records is a line. The same bytes read from a buffer and from a file.
+struct TCasoQuebras {
+    const char *Nome;
+    const char *Quebra;
+    bool QuebraNoFim;
+    bool LinhaVazia;
+};
+
+class QuebrasDeLinha : public testing::TestWithParam<TCasoQuebras> {};
+
+TEST_P(QuebrasDeLinha, CadaQuebraSeparaUmaLinha)
+{
+    const TCasoQuebras &c = GetParam();
+    const QStringList lLinhas{Header400(), Detalhe400("DOC1", "06", 2), Detalhe400("DOC2", "06", 3), Trailer400(4)};
+    QByteArray lBytes;
+    for (int i = 0; i < lLinhas.size(); ++i) {
+        lBytes += ToWindows1252(lLinhas[i]);
+        if (i + 1 < lLinhas.size() || c.QuebraNoFim)
+            lBytes += c.Quebra;
+        if (c.LinhaVazia && i == 1)
+            lBytes += c.Quebra;
+    }
+    QTemporaryDir lPasta;
+    QFile lArquivo(lPasta.filePath(QStringLiteral("quebras.ret")));
+    ASSERT_TRUE(lArquivo.open(QIODevice::WriteOnly));
+    lArquivo.write(lBytes);
+    lArquivo.close();
+
+    for (const bool lDoArquivo : {false, true}) {
+        SCOPED_TRACE(lDoArquivo ? "file" : "buffer");
+        auto b = BoletoDeRetorno();
+        if (lDoArquivo) {
+            b->SetNomeArqRetorno(lArquivo.fileName());
+            b->LerRetorno();
+        } else {
+            LerDeBytes(*b, lBytes);
+        }
+        ASSERT_EQ(b->ListadeBoletos().Count(), 2);
+        EXPECT_EQ(b->ListadeBoletos()[0]->NumeroDocumento(), QStringLiteral("DOC1").leftJustified(10));
+        EXPECT_EQ(b->ListadeBoletos()[1]->NumeroDocumento(), QStringLiteral("DOC2").leftJustified(10));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, QuebrasDeLinha,
+                         testing::Values(TCasoQuebras{"crlf", "\r\n", true, false},
+                                         TCasoQuebras{"crlf_sem_a_ultima", "\r\n", false, false},
+                                         TCasoQuebras{"lf", "\n", true, false},
+                                         TCasoQuebras{"cr_sozinho", "\r", true, false},
+                                         TCasoQuebras{"cr_sozinho_sem_a_ultima", "\r", false, false},
+                                         TCasoQuebras{"linha_vazia_entre_detalhes", "\r\n", true, true}),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+TEST(LerRetorno, ArquivoVazioPeloNome)
+{
+    QTemporaryDir lPasta;
+    QFile lArquivo(lPasta.filePath(QStringLiteral("vazio.ret")));
+    ASSERT_TRUE(lArquivo.open(QIODevice::WriteOnly));
+    lArquivo.close();
+    auto b = BoletoDeRetorno();
+    b->SetNomeArqRetorno(lArquivo.fileName());
+    EXPECT_TRUE(MensagemDe([&] { b->LerRetorno(); }).contains(QStringLiteral("está vazio.")));
+}
+
 // Sofisa's members served by the test bank under number 637, to see which one a file chose.
 class TBancoSofisaTeste : public TBancoCnabTeste {
 public:

@@ -71,7 +71,18 @@ bool DaysToDate(qint64 ADays, int &AYear, int &AMonth, int &ADay)
         AYear = AMonth = ADay = 0;
         return false;
     }
-    QDate(QDate::fromJulianDay(JulianDayOfZero() + ADays)).getDate(&AYear, &AMonth, &ADay);
+    // The proleptic Gregorian calendar from a day count (H. Hinnant's civil_from_days), as
+    // QDate gives it for years 1 to 9999 without its calendar machinery: files and reports
+    // decode a date per field.
+    const qint64 z = ADays - 25569 + 719468;  // days from 0000-03-01; 25569 is 1970-01-01
+    const qint64 lEra = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 lDiaDaEra = z - lEra * 146097;
+    const qint64 lAnoDaEra = (lDiaDaEra - lDiaDaEra / 1460 + lDiaDaEra / 36524 - lDiaDaEra / 146096) / 365;
+    const qint64 lDiaDoAno = lDiaDaEra - (365 * lAnoDaEra + lAnoDaEra / 4 - lAnoDaEra / 100);
+    const qint64 lMesDeMarco = (5 * lDiaDoAno + 2) / 153;
+    ADay = int(lDiaDoAno - (153 * lMesDeMarco + 2) / 5 + 1);
+    AMonth = int(lMesDeMarco < 10 ? lMesDeMarco + 3 : lMesDeMarco - 9);
+    AYear = int(lAnoDaEra + lEra * 400 + (AMonth <= 2 ? 1 : 0));
     return true;
 }
 

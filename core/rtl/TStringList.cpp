@@ -87,9 +87,25 @@ void TStringList::InsertItem(int AIndex, const QString &S, void *AObject)
     Changed();
 }
 
+void TStringList::InsertItem(int AIndex, QString &&S, void *AObject)
+{
+    Changing();
+    FItems.insert(AIndex, TItem{std::move(S), AObject});
+    Changed();
+}
+
 int TStringList::Add(const QString &S)
 {
     return AddObject(S, nullptr);
+}
+
+int TStringList::Add(QString &&S)
+{
+    if (FSorted)
+        return AddObject(S, nullptr);
+    const int Index = Count();
+    InsertItem(Index, std::move(S), nullptr);
+    return Index;
 }
 
 int TStringList::AddObject(const QString &S, void *AObject)

@@ -25,6 +25,7 @@ public:
     explicit TStringList(const QStringList &AStrings);
 
     int Add(const QString &S);
+    int Add(QString &&S);
     int AddObject(const QString &S, void *AObject);
     int AddPair(const QString &AName, const QString &AValue);
     void AddStrings(const TStringList &AStrings);
@@ -39,6 +40,9 @@ public:
     void Assign(const QStringList &ASource);
 
     int Count() const { return int(FItems.size()); }
+    // Room for lines to come, as Delphi's Capacity; never below Count.
+    int Capacity() const { return int(FItems.capacity()); }
+    void SetCapacity(int AValue) { FItems.reserve(qMax(AValue, Count())); }
     QString Strings(int AIndex) const;
     void SetStrings(int AIndex, const QString &S);
     QString operator[](int AIndex) const { return Strings(AIndex); }
@@ -111,6 +115,7 @@ private:
     bool SameString(const QString &S1, const QString &S2) const;
     void CheckIndex(int AIndex) const;
     void InsertItem(int AIndex, const QString &S, void *AObject);
+    void InsertItem(int AIndex, QString &&S, void *AObject);
     void Changing();
     void Changed();
     void LoadFromBytes(const QByteArray &ABytes, const TEncoding *AEncoding);

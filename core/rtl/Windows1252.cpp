@@ -1,5 +1,7 @@
 #include "Windows1252.h"
 
+#include <cstring>
+
 namespace {
 
 // Bytes 0x80-0x9F; the undefined ones keep their own code point.
@@ -51,13 +53,27 @@ QByteArray ToWindows1252(const QString &S)
 
 QString FromWindows1252(const QByteArray &ABytes)
 {
-    QString Result;
-    Result.resize(ABytes.size());
-    QChar *Out = Result.data();
-    for (qsizetype I = 0; I < ABytes.size(); ++I) {
-        const auto B = static_cast<unsigned char>(ABytes.at(I));
-        Out[I] = (B >= 0x80 && B <= 0x9F) ? QChar(kAlto[B - 0x80]) : QChar(B);
+    // Latin-1 is the code page but for 0x80-0x9F: Qt's vectorised widening first, then the
+    // few bytes of that range (none in most files) put right.
+    QString Result = QString::fromLatin1(ABytes);
+    const auto *In = reinterpret_cast<const unsigned char *>(ABytes.constData());
+    const qsizetype N = ABytes.size();
+    // Eight bytes at a time: is any of them 0x80 or above?
+    quint64 Alto = 0;
+    qsizetype I = 0;
+    for (; I + 8 <= N; I += 8) {
+        quint64 Palavra;
+        std::memcpy(&Palavra, In + I, 8);
+        Alto |= Palavra;
     }
+    for (; I < N; ++I)
+        Alto |= In[I];
+    if ((Alto & 0x8080808080808080ULL) == 0)
+        return Result;
+    char16_t *Out = reinterpret_cast<char16_t *>(Result.data());
+    for (I = 0; I < N; ++I)
+        if (In[I] >= 0x80 && In[I] <= 0x9F)
+            Out[I] = kAlto[In[I] - 0x80];
     return Result;
 }
 

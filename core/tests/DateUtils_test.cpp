@@ -126,6 +126,21 @@ TEST(DateUtils, DecodeRoundsToTheMillisecondAsDelphi)
     EXPECT_EQ(MilliSecondOf(0.5 + 0.6 / 86400000.0), 1);
 }
 
+TEST(DateUtils, DecodeAgreesWithTheGregorianCalendarOnEveryDayOfTheRange)
+{
+    // Every day from 0001-01-01 to 9999-12-31, against QDate's own calendar.
+    const qint64 lZero = QDate(1899, 12, 30).toJulianDay();
+    int lErros = 0;
+    for (qint64 lDia = -693593; lDia <= 2958465 && lErros < 5; ++lDia) {
+        int y = 0, m = 0, d = 0;
+        DecodeDate(double(lDia), y, m, d);
+        if (QDate(y, m, d) != QDate::fromJulianDay(lZero + lDia)) {
+            ADD_FAILURE() << "day " << lDia << " decoded as " << y << '-' << m << '-' << d;
+            ++lErros;
+        }
+    }
+}
+
 TEST(DateUtils, DecodeOutOfRangeGivesZeroDateAndNonFiniteRaises)
 {
     int y = -1, m = -1, d = -1;
