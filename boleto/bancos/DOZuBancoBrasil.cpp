@@ -829,8 +829,7 @@ void TDOZuBancoBrasil::PrepararTitulo240(const TDOZuTitulo &ATitulo)
         v.DataMulta = QStringLiteral("00000000");
     }
     // 13. and 14.
-    v.Mensagem = ATitulo.Mensagem().Count() > 0 && !ATitulo.Mensagem().Text().isEmpty() ? ATitulo.Mensagem().Strings(0)
-                                                                                        : QString();
+    v.Mensagem = ATitulo.Mensagem().Count() > 0 ? ATitulo.Mensagem().Strings(0) : QString();
     v.DiasBaixa = QStringLiteral("   ");
     if (v.Movimento == QLatin1StringView("01")) {
         const TDateTime lLimite = std::max(ATitulo.DataBaixa(), ATitulo.DataLimitePagto());
@@ -992,7 +991,7 @@ void TDOZuBancoBrasil::PrepararTitulo400(const TDOZuTitulo &ATitulo)
         v.AvalistaOuMensagem = lAvalista.Pessoa() == pJuridica
                                    ? lAvalista.NomeAvalista().left(21) + QStringLiteral(" CNPJ") + lAvalista.CNPJCPF()
                                    : lAvalista.NomeAvalista().left(25) + QStringLiteral(" CPF") + lAvalista.CNPJCPF();
-    if (!ATitulo.Mensagem().Text().isEmpty())
+    if (ATitulo.Mensagem().Count() > 0)
         v.AvalistaOuMensagem = ATitulo.Mensagem().Strings(0);
     // 10. days to write-off
     v.DiasBaixa = QStringLiteral("   ");

@@ -39,21 +39,24 @@ bool Escalar(const TValorCnab &AValor, int ACasas, qint64 &AResultado)
     }
     case TValorCnab::TTipo::Moeda: {
         // Currency counts ten-thousandths: scale to ACasas, rounding the cut part half to even.
+        // Dropping places divides in 64 bits (every amount field of every title goes through
+        // here; a 128-bit division is a library call).
         __int128 lValor = AValor.Moeda().Raw();
         if (ACasas >= 4) {
             for (int i = 4; i < ACasas; ++i)
                 lValor *= 10;
         } else {
-            __int128 lDivisor = 1;
+            quint64 lDivisor = 1;
             for (int i = ACasas; i < 4; ++i)
                 lDivisor *= 10;
-            const bool lNegativo = lValor < 0;
-            const __int128 lAbsoluto = lNegativo ? -lValor : lValor;
-            __int128 lQuociente = lAbsoluto / lDivisor;
-            const __int128 lResto = lAbsoluto % lDivisor;
+            const qint64 lBruto = AValor.Moeda().Raw();
+            const bool lNegativo = lBruto < 0;
+            const quint64 lAbsoluto = lNegativo ? 0 - quint64(lBruto) : quint64(lBruto);
+            quint64 lQuociente = lAbsoluto / lDivisor;
+            const quint64 lResto = lAbsoluto % lDivisor;
             if (lResto * 2 > lDivisor || (lResto * 2 == lDivisor && (lQuociente & 1)))
                 ++lQuociente;
-            lValor = lNegativo ? -lQuociente : lQuociente;
+            lValor = lNegativo ? -__int128(lQuociente) : __int128(lQuociente);
         }
         if (lValor > kMaximo || -lValor > kMaximo)
             return false;

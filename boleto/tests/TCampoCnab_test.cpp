@@ -64,6 +64,8 @@ const Caso kCasos[] = {
     {"valor_centavos", Valor(2), 10, Currency(1234) / 10, TAjusteCampoCnab::Padrao, "0000012340"},
     {"valor_metade_para_o_par", Valor(2), 5, Currency::FromRaw(10050), TAjusteCampoCnab::Padrao, "00100"},
     {"valor_metade_para_o_par_acima", Valor(2), 5, Currency::FromRaw(10150), TAjusteCampoCnab::Padrao, "00102"},
+    {"valor_sem_casas_metade_para_o_par", Valor(0), 3, Currency::FromRaw(25000), TAjusteCampoCnab::Padrao, "002"},
+    {"valor_negativo_metade_para_o_par", Valor(2), 6, Currency::FromRaw(-10150), TAjusteCampoCnab::Padrao, "00-102"},
     {"valor_real_taxa", Valor(4), 6, TValorCnab::Real(1.5), TAjusteCampoCnab::Padrao, "015000"},
     {"valor_grande_demais", Valor(2), 5, Currency(1000), TAjusteCampoCnab::Padrao, nullptr},
     {"valor_de_texto_recusado", Valor(2), 5, T("12"), TAjusteCampoCnab::Padrao, nullptr},
