@@ -152,14 +152,14 @@ void BM_RemessaBB400_10k(benchmark::State &AState)
     for (auto _ : AState)
         benchmark::DoNotOptimize(Gerar(*Cenario().BB400));
 }
-ZELNAR_BENCHMARK(BM_RemessaBB400_10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_RemessaBB400_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_RemessaST240_10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         benchmark::DoNotOptimize(Gerar(*Cenario().ST240));
 }
-ZELNAR_BENCHMARK(BM_RemessaST240_10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_RemessaST240_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_RetornoBB240_10k(benchmark::State &AState)
 {
@@ -169,28 +169,28 @@ void BM_RetornoBB240_10k(benchmark::State &AState)
             AState.SkipWithError("the reader lost titles");
     }
 }
-ZELNAR_BENCHMARK(BM_RetornoBB240_10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_RetornoBB240_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaBB400(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(Cenario().LinhasBB400);
 }
-ZELNAR_BENCHMARK(BM_CopiaBB400)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaBB400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaST240(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(Cenario().LinhasST240);
 }
-ZELNAR_BENCHMARK(BM_CopiaST240)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaST240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRetornoBB240(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(Cenario().LinhasRetornoBB240);
 }
-ZELNAR_BENCHMARK(BM_CopiaRetornoBB240)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRetornoBB240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 
 struct TLinhaFigura {
@@ -211,8 +211,9 @@ std::vector<TLinhaFigura> &LinhasFiguras()
 
 }  // namespace
 
-// The memory of each operation is measured once, before any timing has warmed the heap: the
-// peak it adds when it first runs.
+// Each figure is the median of five repetitions: one pause of a shared host does not stand
+// for the operation. The memory of each operation is measured once, before any timing has
+// warmed the heap: the peak it adds when it first runs.
 void PrepararBoletoBancos()
 {
     Cenario();
