@@ -3,6 +3,7 @@
 #include "DOZuDFe.h"
 #include "DOZuXmlWriter.h"
 #include "DateUtils.h"
+#include "StrUtils.h"
 #include "dznAuxiliar.h"
 #include "dznGerador.h"
 
@@ -15,7 +16,7 @@ namespace {
 const QString kCRLF = QStringLiteral("\r\n");
 const int kErroTimeOut = 10060;
 
-bool ContemAssinatura(const QByteArray &AXml) { return AXml.toLower().contains("<signature"); }
+bool ContemAssinatura(const QByteArray &AXml) { return IndexOfAsciiText(AXml, "<signature") >= 0; }
 
 // Length a multiple of 4, at most two trailing "=", only Base64 characters.
 bool Base64Valido(const QString &ATexto)

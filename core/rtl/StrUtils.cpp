@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -268,6 +269,46 @@ QString ReverseString(const QString &S)
 bool ContainsText(const QString &AText, const QString &ASubText)
 {
     return AText.contains(ASubText, Qt::CaseInsensitive);
+}
+
+qsizetype IndexOfAsciiText(QByteArrayView AText, QByteArrayView ASub, qsizetype AFrom)
+{
+    const auto minuscula = [](char C) { return (C >= 'A' && C <= 'Z') ? char(C + 32) : C; };
+    const qsizetype n = AText.size();
+    const qsizetype m = ASub.size();
+    if (AFrom < 0)
+        AFrom = qMax<qsizetype>(0, AFrom + n);
+    if (m == 0)
+        return AFrom <= n ? AFrom : -1;
+    if (AFrom > n - m)
+        return -1;
+    const char *texto = AText.data();
+    const char baixa = minuscula(ASub[0]);
+    const char alta = (baixa >= 'a' && baixa <= 'z') ? char(baixa - 32) : baixa;
+    const qsizetype ultimo = n - m;  // the last place a match can start
+    // Candidates are found by memchr on the first character, in each case; the next of each
+    // is kept, so a case that never appears is scanned for once.
+    const auto proxima = [&](char C, qsizetype De) -> qsizetype {
+        const void *p = std::memchr(texto + De, C, size_t(ultimo - De + 1));
+        return p ? static_cast<const char *>(p) - texto : -1;
+    };
+    qsizetype proxBaixa = proxima(baixa, AFrom);
+    qsizetype proxAlta = alta == baixa ? -1 : proxima(alta, AFrom);
+    while (proxBaixa >= 0 || proxAlta >= 0) {
+        const qsizetype i = proxAlta < 0 || (proxBaixa >= 0 && proxBaixa < proxAlta) ? proxBaixa : proxAlta;
+        qsizetype j = 1;
+        while (j < m && minuscula(texto[i + j]) == minuscula(ASub[j]))
+            ++j;
+        if (j == m)
+            return i;
+        if (i == ultimo)
+            return -1;
+        if (i == proxBaixa)
+            proxBaixa = proxima(baixa, i + 1);
+        else
+            proxAlta = proxima(alta, i + 1);
+    }
+    return -1;
 }
 
 bool ContainsStr(const QString &AText, const QString &ASubText)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QChar>
 #include <QFlags>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,9 @@ QString MidStr(const QString &S, int AStart, int ACount);
 QString ReverseString(const QString &S);
 
 bool ContainsText(const QString &AText, const QString &ASubText);
+// Where ASub first appears in AText from AFrom on, ASCII letters matched in either case (what
+// AText.toLower().indexOf(ASub.toLower(), AFrom) finds, without copying either); -1 when absent.
+qsizetype IndexOfAsciiText(QByteArrayView AText, QByteArrayView ASub, qsizetype AFrom = 0);
 bool ContainsStr(const QString &AText, const QString &ASubText);
 bool StartsText(const QString &ASubText, const QString &AText);
 bool EndsText(const QString &ASubText, const QString &AText);

@@ -2,6 +2,8 @@
 
 #include "StrUtils.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 struct CasoCopy {
@@ -311,6 +313,53 @@ TEST(StrUtils, BarraFinalDePasta)
     EXPECT_EQ(ExcludeTrailingPathDelimiter(QStringLiteral("/tmp/")), "/tmp");
     EXPECT_EQ(ExcludeTrailingPathDelimiter(QStringLiteral("/tmp")), "/tmp");
     EXPECT_EQ(ExcludeTrailingPathDelimiter(QString()), "");
+}
+
+// The byte search ignoring ASCII case finds what lower-casing both sides and searching finds.
+struct CasoBuscaSemCaixa {
+    const char *texto;
+    const char *alvo;
+    qsizetype de;
+    qsizetype esperado;
+};
+const CasoBuscaSemCaixa kBuscasSemCaixa[] = {
+    {"<NFe><Signature xmlns", "<signature", 0, 5},
+    {"<nfe><SIGNATURE>", "<SignaturE", 0, 5},
+    {"<signatur", "<signature", 0, -1},          // the text ends inside the match
+    {"<sig<sig<signature>", "<signature", 0, 8},  // false starts before the real one
+    {"aAaAab", "AAB", 0, 3},                      // both cases of the first letter interleaved
+    {"xxAB", "ab", 0, 2},
+    {"abAB", "ab", 1, 2},
+    {"abc", "", 1, 1},
+    {"abc", "", 4, -1},
+    {"abc", "c", -1, 2},
+    {"caf\xC3\x89", "\xC3\xA9", 0, -1},           // non-ASCII bytes are compared as they are
+    {"", "a", 0, -1},
+    {"a", "a", 0, 0},
+};
+TEST(StrUtils, BuscaSemCaixaAscii)
+{
+    for (const auto &c : kBuscasSemCaixa)
+        EXPECT_EQ(IndexOfAsciiText(c.texto, c.alvo, c.de), c.esperado) << c.texto << " / " << c.alvo << " / " << c.de;
+}
+
+TEST(StrUtils, BuscaSemCaixaAsciiConcordaComMinusculas)
+{
+    QRandomGenerator gerador(20261218);
+    const char kLetras[] = "aAbB<>/ \xC3\xA9";
+    const auto sortear = [&](int ATamanho) {
+        QByteArray r;
+        for (int i = 0; i < ATamanho; ++i)
+            r += kLetras[gerador.bounded(int(sizeof kLetras - 1))];
+        return r;
+    };
+    for (int caso = 0; caso < 5000; ++caso) {
+        const QByteArray texto = sortear(gerador.bounded(40));
+        const QByteArray alvo = sortear(1 + gerador.bounded(4));
+        const qsizetype de = gerador.bounded(42);
+        EXPECT_EQ(IndexOfAsciiText(texto, alvo, de), texto.toLower().indexOf(alvo.toLower(), de))
+            << texto.constData() << " / " << alvo.constData() << " / " << de;
+    }
 }
 
 } // namespace

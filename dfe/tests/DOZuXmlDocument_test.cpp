@@ -108,6 +108,11 @@ TEST_P(DOZuXmlDocumentInvalido, LevantaExcecaoClara)
     EXPECT_THROW(doc.LoadFromXml(GetParam().gerar()), EDOZuXmlException);
     EXPECT_THROW(doc.LoadFromXml(GetParam().gerar()), EDOZuDFeException);
 }
+// The check without a tree judges as the load does.
+TEST_P(DOZuXmlDocumentInvalido, NaoEBemFormado)
+{
+    EXPECT_FALSE(XmlBemFormado(GetParam().gerar()));
+}
 INSTANTIATE_TEST_SUITE_P(Entradas, DOZuXmlDocumentInvalido, testing::ValuesIn(kInvalidos),
                          [](const auto &info) { return std::string(info.param.nome); });
 
@@ -148,8 +153,29 @@ TEST_P(DOZuXmlDocumentComDtd, RecusadoAoLer)
         EXPECT_EQ(e.Message(), MensagemDoctypeRecusado());
     }
 }
+TEST_P(DOZuXmlDocumentComDtd, NaoEBemFormado)
+{
+    EXPECT_FALSE(XmlBemFormado(GetParam().gerar()));
+}
 INSTANTIATE_TEST_SUITE_P(Entradas, DOZuXmlDocumentComDtd, testing::ValuesIn(kDtds),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+TEST(DOZuXmlDocument, BemFormadoSemArvoreAceitaOQueALeituraLe)
+{
+    const QByteArray kLidos[] = {
+        "<a/>",
+        "  <a>1</a>\n<!-- depois -->\n",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+        "<x:b xmlns:x=\"urn:x\" c=\"&amp;&#231;\">Opera&#xE7;&#xE3;o<![CDATA[<a>&e;]]></x:b></nfeProc>",
+        "<a>caf\xC3\xA9</a>",
+        "<a>" + QByteArray(11 * 1024 * 1024, 'x') + "</a>",
+    };
+    for (const QByteArray &xml : kLidos) {
+        TDOZuXmlDocument doc;
+        EXPECT_NO_THROW(doc.LoadFromXml(xml)) << xml.left(60).constData();
+        EXPECT_TRUE(XmlBemFormado(xml)) << xml.left(60).constData();
+    }
+}
 
 TEST(DOZuXmlDocument, RespostasSemDtdContinuamLidas)
 {

@@ -71,6 +71,27 @@ TEST(dznLeitor, TagDeParada)
     EXPECT_EQ(l.rCampo(tcInt, QStringLiteral("x")).AsInteger(), 9);
 }
 
+// A reader keeps its group upper-cased between reads; every change of the group shows.
+TEST(dznLeitor, CampoDepoisDeOGrupoMudar)
+{
+    TLeitor l;
+    l.Grupo = QString::fromLatin1("<a><x>1</x></a>");
+    EXPECT_EQ(l.rCampo(tcInt, QStringLiteral("x")).AsInteger(), 1);
+    l.Grupo.replace(QLatin1Char('1'), QLatin1Char('2'));
+    EXPECT_EQ(l.rCampo(tcInt, QStringLiteral("x")).AsInteger(), 2);
+    l.Grupo.prepend(QStringLiteral("<x>3</x>"));
+    EXPECT_EQ(l.rCampo(tcInt, QStringLiteral("x")).AsInteger(), 3);
+    l.Grupo.chop(15);
+    l.Grupo.append(QStringLiteral("<y>4</y>"));
+    EXPECT_EQ(l.rCampo(tcInt, QStringLiteral("y")).AsInteger(), 4);
+    QString outro = l.Grupo;
+    outro.replace(QLatin1Char('4'), QLatin1Char('7'));
+    l.Grupo = outro;
+    EXPECT_EQ(l.rCampo(tcInt, QStringLiteral("y")).AsInteger(), 7);
+    l.Grupo.clear();
+    EXPECT_EQ(l.rCampo(tcInt, QStringLiteral("y")).AsInteger(), 0);
+}
+
 struct CasoCampo {
     const char *nome;
     const char *conteudo;

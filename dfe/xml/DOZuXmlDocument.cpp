@@ -471,6 +471,14 @@ void PararNoDoctype(void *ACtx, const xmlChar *, const xmlChar *, const xmlChar 
     xmlStopParser(static_cast<xmlParserCtxtPtr>(ACtx));
 }
 
+thread_local bool tElementoEncontrado = false;
+
+void MarcarElemento(void *, const xmlChar *, const xmlChar *, const xmlChar *, int, const xmlChar **, int, int,
+                    const xmlChar **)
+{
+    tElementoEncontrado = true;
+}
+
 }  // namespace
 
 QString MensagemDoctypeRecusado()
@@ -501,6 +509,32 @@ _xmlDoc *LerDocumentoXml(const QByteArray &AXml, int AOpcoes, QString &AErro)
     }
     xmlFreeParserCtxt(ctxt);
     return doc;
+}
+
+bool XmlBemFormado(const QByteArray &AXml)
+{
+    InicializarLibXml2();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (ctxt == nullptr)
+        return false;
+    // No callbacks but the DOCTYPE stop and an element seen (a parse that never ran leaves the
+    // context well formed): the parser still matches tags, attributes, names and characters;
+    // only the tree and its text copies are left out.
+    *ctxt->sax = xmlSAXHandler{};
+    ctxt->sax->initialized = XML_SAX2_MAGIC;
+    ctxt->sax->internalSubset = PararNoDoctype;
+    ctxt->sax->startElementNs = MarcarElemento;
+    tDoctypeEncontrado = false;
+    tElementoEncontrado = false;
+    // Without a tree there is no document to return: the verdict is the context's.
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, AXml.constData(), int(qMin<qsizetype>(AXml.size(), INT_MAX)), nullptr,
+                                      nullptr, kOpcoesLeitura);
+    if (doc)
+        xmlFreeDoc(doc);
+    const bool bom = ctxt->wellFormed && tElementoEncontrado && !tDoctypeEncontrado;
+    tDoctypeEncontrado = false;
+    xmlFreeParserCtxt(ctxt);
+    return bom;
 }
 
 int OpcoesLeituraXml()

@@ -76,6 +76,8 @@ int OpcoesLeituraXml();
 _xmlDoc *LerDocumentoXml(const QByteArray &AXml, int AOpcoes, QString &AErro);
 // The message of a refused DOCTYPE.
 QString MensagemDoctypeRecusado();
+// Whether LerDocumentoXml would accept AXml, judged by parsing it without building the tree.
+bool XmlBemFormado(const QByteArray &AXml);
 
 template <class T>
 class TDOZuXMLListEnumerator {

@@ -228,10 +228,20 @@ QString TLeitor::rExtrai(int nivel, const QString &TagInicio, const QString &Tag
     return resultado;
 }
 
+const QString &TLeitor::GrupoMaiusculo()
+{
+    // The kept copy shares Grupo's buffer, so an edit or a new text gives Grupo another one.
+    if (Grupo.constData() != FGrupoLido.constData() || Grupo.size() != FGrupoLido.size()) {
+        FGrupoLido = Grupo;
+        FGrupoMaiusculo = Grupo.toUpper();
+    }
+    return FGrupoMaiusculo;
+}
+
 Variant TLeitor::rCampo(TDOZuTipoCampo Tipo, const QString &TAG, const QString &TAGparada)
 {
     const QString tag = Trim(TAG).toUpper();
-    const QString g = Grupo.toUpper();
+    const QString &g = GrupoMaiusculo();
     const QString abre = QLatin1Char('<') + tag + QLatin1Char('>');
     const QString fecha = QStringLiteral("</") + tag + QLatin1Char('>');
     const int i = int(g.indexOf(abre)) + 1;

@@ -32,6 +32,12 @@ public:
     QStringList Nivel;   // level buffers 0 to 10
     QStringList Group;   // saved groups
     bool FloatIsIntString = false;
+
+private:
+    // Grupo upper-cased, kept while Grupo holds the same text: a reader asks many fields of one group.
+    const QString &GrupoMaiusculo();
+    QString FGrupoLido;
+    QString FGrupoMaiusculo;
 };
 
 // Character references as the text reader decodes them: numeric ones and a fixed table of

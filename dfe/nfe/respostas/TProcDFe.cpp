@@ -193,13 +193,7 @@ QString ElementoDocumento(const QString &ADocumento, const QString &ATagDFe)
 
 bool BemFormado(const QString &AXml)
 {
-    try {
-        TDOZuXmlDocument doc;
-        doc.LoadFromXml(AXml.toUtf8());
-        return doc.Root() != nullptr;
-    } catch (const std::exception &) {
-        return false;
-    }
+    return XmlBemFormado(AXml.toUtf8());
 }
 
 // What can still go wrong once both texts are at hand; empty when they can be joined.

@@ -5,6 +5,7 @@
 #include "TDOZuNFe.h"
 #include "TNFeXmlReader.h"
 #include "TNFeXmlWriter.h"
+#include "StrUtils.h"
 #include "dznAuxiliar.h"
 
 #include <QDir>
@@ -22,12 +23,11 @@ const QString kCRLF = QStringLiteral("\r\n");
 // A signature template written before signing (empty values) does not make a text signed.
 bool TemAssinatura(const QByteArray &AXml)
 {
-    const QByteArray t = AXml.toLower();
-    const qsizetype valor = t.indexOf("<signaturevalue");
-    if (!t.contains("<signature") || valor < 0)
+    const qsizetype valor = IndexOfAsciiText(AXml, "<signaturevalue");
+    if (valor < 0)
         return false;
-    const qsizetype fim = t.indexOf('>', valor);
-    return fim > 0 && fim + 1 < t.size() && t.at(fim - 1) != '/' && t.at(fim + 1) != '<';
+    const qsizetype fim = AXml.indexOf('>', valor);
+    return fim > 0 && fim + 1 < AXml.size() && AXml.at(fim - 1) != '/' && AXml.at(fim + 1) != '<';
 }
 
 QString EntreMarcas(const QByteArray &ATexto, const QByteArray &AInicio, const QByteArray &AFim)
