@@ -94,7 +94,7 @@ void BM_BarrasLinha10k(benchmark::State &AState)
         }
     }
 }
-ZELNAR_BENCHMARK(BM_BarrasLinha10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_BarrasLinha10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The same two texts per title from ready pieces: what remains when no digit is computed.
 void BM_Texto10k(benchmark::State &AState)
@@ -136,7 +136,7 @@ void BM_Texto10k(benchmark::State &AState)
         }
     }
 }
-ZELNAR_BENCHMARK(BM_Texto10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_Texto10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The component of the return: the bench bank live behind the facade, an assignor that the
 // file matches, and a CNAB 400 return of one detail per title.
@@ -218,7 +218,7 @@ void BM_Retorno400_10k(benchmark::State &AState)
             AState.SkipWithError("the reader lost titles");
     }
 }
-ZELNAR_BENCHMARK(BM_Retorno400_10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_Retorno400_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The same file decoded and split into its lines, nothing read from them.
 void BM_Retorno400Linhas_10k(benchmark::State &AState)
@@ -230,7 +230,7 @@ void BM_Retorno400Linhas_10k(benchmark::State &AState)
         benchmark::DoNotOptimize(lLinhas.Count());
     }
 }
-ZELNAR_BENCHMARK(BM_Retorno400Linhas_10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_Retorno400Linhas_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 struct TFigura {
     const char *Benchmark;
@@ -252,6 +252,8 @@ const TRazao kRazoes[] = {
     {"BM_Retorno400_10k", "BM_Retorno400Linhas_10k", "boleto_retorno400_vs_split"},
 };
 
+// Every benchmark here runs five repetitions and its median stands for it: one pause of a
+// shared host does not make a figure.
 class TColetor : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &ARuns) override

@@ -211,9 +211,8 @@ std::vector<TLinhaFigura> &LinhasFiguras()
 
 }  // namespace
 
-// Each figure is the median of five repetitions: one pause of a shared host does not stand
-// for the operation. The memory of each operation is measured once, before any timing has
-// warmed the heap: the peak it adds when it first runs.
+// The memory of each operation is measured once, before any timing has warmed the heap: the
+// peak it adds when it first runs.
 void PrepararBoletoBancos()
 {
     Cenario();

@@ -200,56 +200,56 @@ void BM_ProprioRemessa400Safra10k(benchmark::State &AState)
     for (auto _ : AState)
         RemessaSafra();
 }
-ZELNAR_BENCHMARK(BM_ProprioRemessa400Safra10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRemessa400Safra10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRemessa400Safra(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioSafra().Remessa);
 }
-ZELNAR_BENCHMARK(BM_CopiaRemessa400Safra)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRemessa400Safra)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ProprioRetorno400Safra10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         RetornoSafraLido();
 }
-ZELNAR_BENCHMARK(BM_ProprioRetorno400Safra10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRetorno400Safra10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRetorno400Safra(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioSafra().Retorno);
 }
-ZELNAR_BENCHMARK(BM_CopiaRetorno400Safra)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRetorno400Safra)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CodigosRetorno100k(benchmark::State &AState)
 {
     for (auto _ : AState)
         CodigosRetorno();
 }
-ZELNAR_BENCHMARK(BM_CodigosRetorno100k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CodigosRetorno100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_VarreduraRetorno100k(benchmark::State &AState)
 {
     for (auto _ : AState)
         Consultar([](const TConsulta &c) { return RetornoPorVarredura(c.Banco, c.Codigo); });
 }
-ZELNAR_BENCHMARK(BM_VarreduraRetorno100k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_VarreduraRetorno100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CodigosOcorrencia100k(benchmark::State &AState)
 {
     for (auto _ : AState)
         CodigosOcorrencia();
 }
-ZELNAR_BENCHMARK(BM_CodigosOcorrencia100k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CodigosOcorrencia100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_VarreduraOcorrencia100k(benchmark::State &AState)
 {
     for (auto _ : AState)
         Consultar([](const TConsulta &c) { return OcorrenciaPorVarredura(c.Banco, c.Codigo, c.Retorno); });
 }
-ZELNAR_BENCHMARK(BM_VarreduraOcorrencia100k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_VarreduraOcorrencia100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 

@@ -223,98 +223,98 @@ void BM_ProprioRemessa400Itau10k(benchmark::State &AState)
     for (auto _ : AState)
         Remessa(CobBancLA_CNAB400);
 }
-ZELNAR_BENCHMARK(BM_ProprioRemessa400Itau10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRemessa400Itau10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ProprioRemessa240Itau10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         Remessa(CobBancLA_CNAB240);
 }
-ZELNAR_BENCHMARK(BM_ProprioRemessa240Itau10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Itau10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ProprioRetorno240Itau10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         LerRetorno240();
 }
-ZELNAR_BENCHMARK(BM_ProprioRetorno240Itau10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRetorno240Itau10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRemessa400(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioProprio().Remessa400);
 }
-ZELNAR_BENCHMARK(BM_CopiaRemessa400)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRemessa400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRemessa240(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioProprio().Remessa240);
 }
-ZELNAR_BENCHMARK(BM_CopiaRemessa240)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRemessa240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRetorno240(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioProprio().Retorno240);
 }
-ZELNAR_BENCHMARK(BM_CopiaRetorno240)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRetorno240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ProprioRemessa240Caixa10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         CenarioCaixa().Remessa();
 }
-ZELNAR_BENCHMARK(BM_ProprioRemessa240Caixa10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Caixa10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRemessa240Caixa(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioCaixa().Remessa240);
 }
-ZELNAR_BENCHMARK(BM_CopiaRemessa240Caixa)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRemessa240Caixa)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ProprioRemessa240Sicredi10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         CenarioSicredi().Remessa();
 }
-ZELNAR_BENCHMARK(BM_ProprioRemessa240Sicredi10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Sicredi10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRemessa240Sicredi(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioSicredi().Remessa240);
 }
-ZELNAR_BENCHMARK(BM_CopiaRemessa240Sicredi)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRemessa240Sicredi)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ProprioRemessa240Santander10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         CenarioSantander().Remessa();
 }
-ZELNAR_BENCHMARK(BM_ProprioRemessa240Santander10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRemessa240Santander10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRemessa240Santander(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioSantander().Remessa240);
 }
-ZELNAR_BENCHMARK(BM_CopiaRemessa240Santander)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRemessa240Santander)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ProprioRetorno240Sicoob10k(benchmark::State &AState)
 {
     for (auto _ : AState)
         CenarioSicoob().LerRetorno();
 }
-ZELNAR_BENCHMARK(BM_ProprioRetorno240Sicoob10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_ProprioRetorno240Sicoob10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRetorno240Sicoob(benchmark::State &AState)
 {
     for (auto _ : AState)
         Copiar(CenarioSicoob().Retorno240);
 }
-ZELNAR_BENCHMARK(BM_CopiaRetorno240Sicoob)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CopiaRetorno240Sicoob)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 
 }  // namespace

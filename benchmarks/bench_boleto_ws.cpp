@@ -168,7 +168,7 @@ void BM_BBRegistro100(benchmark::State &AState)
             AState.SkipWithError("registro recusado");
     }
 }
-ZELNAR_BENCHMARK(BM_BBRegistro100)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_BBRegistro100)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_Post100(benchmark::State &AState)
 {
@@ -186,7 +186,7 @@ void BM_Post100(benchmark::State &AState)
         }
     }
 }
-ZELNAR_BENCHMARK(BM_Post100)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_Post100)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_BBCorpos10k(benchmark::State &AState)
 {
@@ -206,7 +206,7 @@ void BM_BBCorpos10k(benchmark::State &AState)
         }
     }
 }
-ZELNAR_BENCHMARK(BM_BBCorpos10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_BBCorpos10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_InterRegistro100(benchmark::State &AState)
 {
@@ -216,7 +216,7 @@ void BM_InterRegistro100(benchmark::State &AState)
             AState.SkipWithError("registro recusado");
     }
 }
-ZELNAR_BENCHMARK(BM_InterRegistro100)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_InterRegistro100)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_SantanderRegistro100(benchmark::State &AState)
 {
@@ -226,7 +226,7 @@ void BM_SantanderRegistro100(benchmark::State &AState)
             AState.SkipWithError("registro recusado");
     }
 }
-ZELNAR_BENCHMARK(BM_SantanderRegistro100)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_SantanderRegistro100)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CaixaEnvelopes10k(benchmark::State &AState)
 {
@@ -242,7 +242,7 @@ void BM_CaixaEnvelopes10k(benchmark::State &AState)
         }
     }
 }
-ZELNAR_BENCHMARK(BM_CaixaEnvelopes10k)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_CaixaEnvelopes10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
