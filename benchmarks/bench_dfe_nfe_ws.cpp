@@ -7,14 +7,24 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "NFeWS_Ambiente.h"
 
 namespace {
 
-double GMsPorDocumento = 0;
-double GMsFakePorDocumento = 0;
+// One value per repetition; the medians stand, so one pause of a shared host does not.
+std::vector<double> GMsPorDocumento;
+std::vector<double> GMsFakePorDocumento;
+
+double Mediana(std::vector<double> AValores)
+{
+    std::sort(AValores.begin(), AValores.end());
+    const size_t n = AValores.size();
+    return n % 2 ? AValores[n / 2] : (AValores[n / 2 - 1] + AValores[n / 2]) / 2;
+}
 
 void BM_NFe_AssinarValidarEnviar100(benchmark::State &state)
 {
@@ -39,21 +49,24 @@ void BM_NFe_AssinarValidarEnviar100(benchmark::State &state)
         fakeTotal += a.Fake.TempoProprioNs() - fakeAntes;
         documentos += 100;
     }
-    GMsPorDocumento = (total - double(fakeTotal)) / documentos / 1e6;
-    GMsFakePorDocumento = double(fakeTotal) / documentos / 1e6;
-    state.counters["ms_por_documento"] = GMsPorDocumento;
-    state.counters["ms_fake_por_documento"] = GMsFakePorDocumento;
+    const double msPorDocumento = (total - double(fakeTotal)) / documentos / 1e6;
+    const double msFake = double(fakeTotal) / documentos / 1e6;
+    GMsPorDocumento.push_back(msPorDocumento);
+    GMsFakePorDocumento.push_back(msFake);
+    state.counters["ms_por_documento"] = msPorDocumento;
+    state.counters["ms_fake_por_documento"] = msFake;
 }
-ZELNAR_BENCHMARK(BM_NFe_AssinarValidarEnviar100)->Iterations(3)->Unit(benchmark::kMillisecond);
+ZELNAR_BENCHMARK(BM_NFe_AssinarValidarEnviar100)->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 void ImprimirFigurasNFeWS()
 {
-    if (GMsPorDocumento <= 0)
+    if (GMsPorDocumento.empty())
         return;
-    std::printf("figure nfe_sign_validate_send_per_document %.2f ms\n", GMsPorDocumento);
-    std::printf("figure nfe_fake_sefaz_per_document %.2f ms\n", GMsFakePorDocumento);
+    const double msPorDocumento = Mediana(GMsPorDocumento);
+    std::printf("figure nfe_sign_validate_send_per_document %.2f ms\n", msPorDocumento);
+    std::printf("figure nfe_fake_sefaz_per_document %.2f ms\n", Mediana(GMsFakePorDocumento));
     // Against the target of 5 ms per document on top of the fake.
-    std::printf("ratio nfe_sign_validate_send_vs_5ms_target %.2f\n", GMsPorDocumento / 5.0);
+    std::printf("ratio nfe_sign_validate_send_vs_5ms_target %.2f\n", msPorDocumento / 5.0);
 }
