@@ -1103,7 +1103,8 @@ bool TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno(TOtr_CobBanc_Controle &ACob
     return true;
 }
 
-void TOtr_CobBanc_InterfaceArquivoZelnar::ConferirRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+void TOtr_CobBanc_InterfaceArquivoZelnar::ConferirRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno,
+                                                             bool ANumeroNoLote)
 {
     FReg = 0;
     ACobranca.fTitulos.Clear();
@@ -1125,7 +1126,7 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::ConferirRetorno240(TOtr_CobBanc_Contro
     if (TrechoCnab(lLote, 9, 11) != u"T01")
         throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
     ACobranca.fDataArquivo = LerData(lLote, 192);
-    ACobranca.fNumeroArquivo = LerInteiro(lLote, 184, 8);
+    ACobranca.fNumeroArquivo = ANumeroNoLote ? LerInteiro(lLote, 184, 8) : LerInteiro(lHeader, 158, 6);
 }
 
 void TOtr_CobBanc_InterfaceArquivoZelnar::ConferirRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
@@ -1210,15 +1211,29 @@ bool TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240(TOtr_CobBanc_Controle &A
     return true;
 }
 
+TOtr_CobBanc_TiTulo TOtr_CobBanc_InterfaceArquivoZelnar::TituloDoCabecalho400(QStringView ACabecalho)
+{
+    TOtr_CobBanc_TiTulo lTitulo;
+    lTitulo.fCedente.fNome = LerTexto(ACabecalho, 47, 30);
+    lTitulo.fCedente.fContaBancaria.fBanco.SetCodigo(TrechoCnab(ACabecalho, 77, 79).toString());
+    return lTitulo;
+}
+
+TCobBanc_TipoInscricao TOtr_CobBanc_InterfaceArquivoZelnar::TipoInscricao400(QStringView ADetalhe)
+{
+    const QStringView lInscricao = TrechoCnab(ADetalhe, 2, 3);
+    return lInscricao == u"01" ? CobBancTi_PessoaFisica
+           : lInscricao == u"02" ? CobBancTi_PessoaJuridica
+                                 : CobBancTi_Outro;
+}
+
 bool TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
 {
     ConferirRetorno400(ACobranca, Retorno);
     const QString &h = Retorno.first();
     ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
     ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 101, 107).trimmed(), 1, 7);
-    TOtr_CobBanc_TiTulo lTitulo;
-    lTitulo.fCedente.fNome = LerTexto(h, 47, 30);
-    lTitulo.fCedente.fContaBancaria.fBanco.SetCodigo(TrechoCnab(h, 77, 79).toString());
+    TOtr_CobBanc_TiTulo lTitulo = TituloDoCabecalho400(h);
 
     TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
     lTitulos.Reservar(int(Retorno.size()));
@@ -1226,10 +1241,7 @@ bool TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno400(TOtr_CobBanc_Controle &A
         const QString &d = Retorno.at(FReg);
         if (!d.startsWith(u'1'))
             continue;
-        const QStringView lInscricao = TrechoCnab(d, 2, 3);
-        lTitulo.fCedente.fTipoInscricao = lInscricao == u"01"   ? CobBancTi_PessoaFisica
-                                          : lInscricao == u"02" ? CobBancTi_PessoaJuridica
-                                                                : CobBancTi_Outro;
+        lTitulo.fCedente.fTipoInscricao = TipoInscricao400(d);
         lTitulo.fCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
         lTitulo.fSeuNumero = LerTexto(d, 38, 25);
         lTitulo.fNumeroDocumento = LerTexto(d, 117, 10);

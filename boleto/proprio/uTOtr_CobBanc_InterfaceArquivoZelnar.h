@@ -106,9 +106,14 @@ protected:
     static TDateTime LerDataAnoCurtoOuVazia(QStringView ALinha, int AIndice);
 
     // The checks every CNAB 240 return reader makes of its first two lines; sets the
-    // controller's layout, date and number.
-    void ConferirRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno);
+    // controller's layout, date and number (from the batch header, or from the file header's
+    // positions 158-163 for banks that leave the batch's blank).
+    void ConferirRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno, bool ANumeroNoLote = true);
     void ConferirRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno);
+    // A CNAB 400 return's working title with the assignor's name and bank from the header.
+    static TOtr_CobBanc_TiTulo TituloDoCabecalho400(QStringView ACabecalho);
+    // The assignor's kind from positions 2-3 of a CNAB 400 detail: 01 person, 02 company.
+    static TCobBanc_TipoInscricao TipoInscricao400(QStringView ADetalhe);
 
     // What a bank's CNAB 240 return reader takes from where: the readers of the banks
     // differ only in these.

@@ -225,27 +225,8 @@ bool TOtr_CobBanc_IntArq_BTGPactual::LerRetorno400(TOtr_CobBanc_Controle &, cons
 
 bool TOtr_CobBanc_IntArq_BTGPactual::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
 {
-    FReg = 0;
-    ACobranca.fTitulos.Clear();
-    if (Retorno.isEmpty())
-        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    ConferirRetorno240(ACobranca, Retorno, false);
     const QString &h = Retorno.first();
-    if (h.size() != 240) {
-        ACobranca.fLayoutArquivo = CobBancLA_Outro;
-        throw Exception(QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(h.size()));
-    }
-    ACobranca.fLayoutArquivo = CobBancLA_CNAB240;
-    if (h.at(142) != u'2')
-        throw Exception(ACobranca.fNomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
-    if (QStringView(h).left(3) != FCodigoBanco)
-        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(FCodigoBanco, FNomeBanco));
-    if (h.at(7) != u'0')
-        throw Exception(QStringLiteral("Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
-    ACobranca.fNumeroArquivo = LerInteiro(h, 158, 6);
-    const QString lLote = Retorno.value(1);
-    if (TrechoCnab(lLote, 9, 11) != u"T01")
-        throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
-    ACobranca.fDataArquivo = LerData(lLote, 192);
 
     // The beneficiary as the header gives it; the bank leaves its code and the agency digit blank.
     TOtr_CobBanc_Cedente lCedente;

@@ -285,9 +285,7 @@ bool TOtr_CobBanc_IntArq_BancoChina::LerRetorno400(TOtr_CobBanc_Controle &ACobra
     ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
     ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 101, 105).trimmed(), 1, 5);
     // One working title for the file: what a detail does not set keeps the previous value.
-    TOtr_CobBanc_TiTulo lTitulo;
-    lTitulo.fCedente.fNome = LerTexto(h, 47, 30);
-    lTitulo.fCedente.fContaBancaria.fBanco.SetCodigo(TrechoCnab(h, 77, 79).toString());
+    TOtr_CobBanc_TiTulo lTitulo = TituloDoCabecalho400(h);
 
     TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
     lTitulos.Reservar(int(Retorno.size()));

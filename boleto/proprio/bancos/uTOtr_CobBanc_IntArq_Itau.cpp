@@ -580,10 +580,7 @@ bool TOtr_CobBanc_IntArq_Itau::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, c
         TOtr_CobBanc_TiTulo t;
         t.fLocalPagamento = lLocalPagamento;
         TOtr_CobBanc_Cedente &lCedente = t.fCedente;
-        const QStringView lInscricao = TrechoCnab(d, 2, 3);
-        lCedente.fTipoInscricao = lInscricao == u"01"   ? CobBancTi_PessoaFisica
-                                  : lInscricao == u"02" ? CobBancTi_PessoaJuridica
-                                                        : CobBancTi_Outro;
+        lCedente.fTipoInscricao = TipoInscricao400(d);
         lCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
         lCedente.fContaBancaria.fBanco.SetCodigo(lBanco);
         lCedente.fNome = lNomeCedente;

@@ -493,9 +493,7 @@ bool TOtr_CobBanc_IntArq_Safra::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, 
     ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
     ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 392, 394).trimmed(), 1, 3);
     // One working title for the file: what a detail does not set keeps the previous value.
-    TOtr_CobBanc_TiTulo lTitulo;
-    lTitulo.fCedente.fNome = LerTexto(h, 47, 30);
-    lTitulo.fCedente.fContaBancaria.fBanco.SetCodigo(TrechoCnab(h, 77, 79).toString());
+    TOtr_CobBanc_TiTulo lTitulo = TituloDoCabecalho400(h);
 
     TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
     lTitulos.Reservar(int(Retorno.size()));
@@ -503,10 +501,7 @@ bool TOtr_CobBanc_IntArq_Safra::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, 
         const QString &d = Retorno.at(FReg);
         if (!d.startsWith(u'1'))
             continue;
-        const QStringView lInscricao = TrechoCnab(d, 2, 3);
-        lTitulo.fCedente.fTipoInscricao = lInscricao == u"01"   ? CobBancTi_PessoaFisica
-                                          : lInscricao == u"02" ? CobBancTi_PessoaJuridica
-                                                                : CobBancTi_Outro;
+        lTitulo.fCedente.fTipoInscricao = TipoInscricao400(d);
         lTitulo.fCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
         lTitulo.fCedente.fContaBancaria.fCodigoAgencia = TrechoCnab(d, 18, 22).toString();
         lTitulo.fCedente.fContaBancaria.fDigitoConta = TrechoCnab(d, 31, 31).toString();
