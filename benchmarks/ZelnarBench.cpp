@@ -95,4 +95,13 @@ int Resultado()
     return GFalhou ? 1 : 0;
 }
 
+void FiguraNoOrcamento(const char *AFigura, double AValor, const char *AUnidade, int ACasas, const char *ARazao,
+                       double AOrcamento)
+{
+    if (AValor <= 0)
+        return;
+    std::printf("figure %s %.*f %s\n", AFigura, ACasas, AValor, AUnidade);
+    std::printf("ratio %s %.3f\n", ARazao, AValor / AOrcamento);
+}
+
 }  // namespace ZelnarBench

@@ -35,6 +35,11 @@ void Executar(benchmark::BenchmarkReporter *ARelator = nullptr);
 // The exit status of the program: 0 when every benchmark ran soundly.
 int Resultado();
 
+// Prints `figure AFigura <AValor> AUnidade` with ACasas decimals and `ratio ARazao <AValor / AOrcamento>`;
+// nothing when the benchmark did not run (a zero value).
+void FiguraNoOrcamento(const char *AFigura, double AValor, const char *AUnidade, int ACasas, const char *ARazao,
+                       double AOrcamento);
+
 }  // namespace ZelnarBench
 
 #define ZELNAR_BENCHMARK(...) BENCHMARK(__VA_ARGS__)->Apply(ZelnarBench::Registrar)

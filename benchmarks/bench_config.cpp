@@ -16,6 +16,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBase.h"
+#include "ZelnarBench.h"
 #include "ZelnarCore.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgLoader.h"
@@ -104,7 +105,7 @@ void BM_CargaCompleta(benchmark::State &state)
             state.SkipWithError("wrong tree");
     }
 }
-BENCHMARK(BM_CargaCompleta)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_CargaCompleta)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
 
 // The queries the load runs, straight on the connection, every row fetched.
 void BM_ConsultasDiretas(benchmark::State &state)
@@ -160,7 +161,7 @@ void BM_ConsultasDiretas(benchmark::State &state)
         benchmark::DoNotOptimize(lLinhas);
     }
 }
-BENCHMARK(BM_ConsultasDiretas)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_ConsultasDiretas)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
 
 // A setting read on a loaded tree: a company found among ten and two loaded nodes.
 void BM_LeituraConfiguracao(benchmark::State &state)
@@ -177,7 +178,7 @@ void BM_LeituraConfiguracao(benchmark::State &state)
         benchmark::DoNotOptimize(lArvore.Empresa(e)->Fiscal()->NFe()->Ambiente);
     }
 }
-BENCHMARK(BM_LeituraConfiguracao)->Unit(benchmark::kNanosecond)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_LeituraConfiguracao)->Unit(benchmark::kNanosecond)->Repetitions(3)->UseRealTime();
 
 }  // namespace
 
@@ -185,10 +186,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
-    benchmark::Initialize(&argc, argv);
+    ZelnarBench::Inicializar(&argc, argv);
     Base();  // the installation's rows, outside every timing
     BenchFirebird::TColetor coletor;
-    benchmark::RunSpecifiedBenchmarks(&coletor);
+    ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
     const double lCarga = coletor.Tempos.value(QStringLiteral("BM_CargaCompleta"));
     const double lDiretas = coletor.Tempos.value(QStringLiteral("BM_ConsultasDiretas"));
@@ -196,15 +197,11 @@ int main(int argc, char **argv)
     // The table's colour reset must not stick to the first figure line.
     std::fflush(stdout);
     std::printf("\n");
-    if (lCarga > 0) {
-        std::printf("figure config_full_load_10_companies_200_order_types %.2f ms\n", lCarga);
-        std::printf("ratio config_full_load_of_budget_100ms %.2f\n", lCarga / 100);
-    }
+    ZelnarBench::FiguraNoOrcamento("config_full_load_10_companies_200_order_types", lCarga, "ms", 2,
+                                   "config_full_load_of_budget_100ms", 100);
     if (lCarga > 0 && lDiretas > 0)
         std::printf("ratio config_full_load_vs_same_queries_direct %.2f\n", lCarga / lDiretas);
-    if (lLeitura > 0) {
-        std::printf("figure config_loaded_setting_read %.1f ns\n", lLeitura);
-        std::printf("ratio config_loaded_setting_read_of_budget_1us %.3f\n", lLeitura / 1000);
-    }
-    return 0;
+    ZelnarBench::FiguraNoOrcamento("config_loaded_setting_read", lLeitura, "ns", 1,
+                                   "config_loaded_setting_read_of_budget_1us", 1000);
+    return ZelnarBench::Resultado();
 }

@@ -155,10 +155,8 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     std::fflush(stdout);
     std::printf("\n");
-    const double ms = coletor.Tempos.value(QStringLiteral("BM_CicloPedido200Itens"));
-    if (ms > 0) {
-        std::printf("figure entity_master_200_details_cycle %.2f ms\n", ms);
-        std::printf("ratio entity_master_200_details_cycle_of_budget %.2f\n", ms / 30.0);
-    }
+    ZelnarBench::FiguraNoOrcamento("entity_master_200_details_cycle",
+                                   coletor.Tempos.value(QStringLiteral("BM_CicloPedido200Itens")), "ms", 2,
+                                   "entity_master_200_details_cycle_of_budget", 30);
     return ZelnarBench::Resultado();
 }

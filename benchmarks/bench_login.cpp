@@ -152,13 +152,9 @@ int main(int argc, char **argv)
     std::printf("\n");
     const double lInicio = coletor.Tempos.value(QStringLiteral("BM_InicioAteLoginVisivel"));
     const double lLogin = coletor.Tempos.value(QStringLiteral("BM_LoginAtePermissoes"));
-    if (lInicio > 0) {
-        std::printf("figure login_start_to_visible_login %.1f ms\n", lInicio);
-        std::printf("ratio login_start_to_visible_login_of_budget_1s %.3f\n", lInicio / 1000);
-    }
-    if (lLogin > 0) {
-        std::printf("figure login_to_permissions_loaded_500_modules %.1f ms\n", lLogin);
-        std::printf("ratio login_to_permissions_loaded_of_budget_300ms %.3f\n", lLogin / 300);
-    }
+    ZelnarBench::FiguraNoOrcamento("login_start_to_visible_login", lInicio, "ms", 1,
+                                   "login_start_to_visible_login_of_budget_1s", 1000);
+    ZelnarBench::FiguraNoOrcamento("login_to_permissions_loaded_500_modules", lLogin, "ms", 1,
+                                   "login_to_permissions_loaded_of_budget_300ms", 300);
     return ZelnarBench::Resultado();
 }

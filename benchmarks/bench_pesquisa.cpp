@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "BenchFirebird.h"
 #include "TAbsDataBase.h"
@@ -164,12 +165,8 @@ int main(int argc, char **argv)
     // The table's colour reset must not stick to the first figure line.
     std::fflush(stdout);
     std::printf("\n");
-    for (const auto &f : kFiguras) {
-        const double ms = coletor.Tempos.value(QString::fromLatin1(f.benchmark));
-        if (ms > 0) {
-            std::printf("figure %s %.2f ms\n", f.figura, ms);
-            std::printf("ratio %s_of_budget %.2f\n", f.figura, ms / f.limite);
-        }
-    }
+    for (const auto &f : kFiguras)
+        ZelnarBench::FiguraNoOrcamento(f.figura, coletor.Tempos.value(QString::fromLatin1(f.benchmark)), "ms", 2,
+                                       (std::string(f.figura) + "_of_budget").c_str(), f.limite);
     return ZelnarBench::Resultado();
 }

@@ -147,17 +147,11 @@ int main(int argc, char **argv)
     std::printf("\n");
     const double lJanela = coletor.Tempos.value(QStringLiteral("BM_LoginAteJanelaPrincipal"));
     const double lBusca = coletor.Tempos.value(QStringLiteral("BM_PesquisaTelas500"));
-    if (lJanela > 0) {
-        std::printf("figure shell_login_to_main_window %.1f ms\n", lJanela);
-        std::printf("ratio shell_login_to_main_window_of_budget_500ms %.3f\n", lJanela / 500);
-    }
-    if (gTelaMs > 0) {
-        std::printf("figure shell_screen_opened_as_tab %.2f ms\n", gTelaMs);
-        std::printf("ratio shell_screen_opened_as_tab_of_budget_50ms %.3f\n", gTelaMs / 50);
-    }
-    if (lBusca > 0) {
-        std::printf("figure shell_search_500_entries %.3f ms\n", lBusca);
-        std::printf("ratio shell_search_500_entries_of_budget_5ms %.3f\n", lBusca / 5);
-    }
+    ZelnarBench::FiguraNoOrcamento("shell_login_to_main_window", lJanela, "ms", 1,
+                                   "shell_login_to_main_window_of_budget_500ms", 500);
+    ZelnarBench::FiguraNoOrcamento("shell_screen_opened_as_tab", gTelaMs, "ms", 2,
+                                   "shell_screen_opened_as_tab_of_budget_50ms", 50);
+    ZelnarBench::FiguraNoOrcamento("shell_search_500_entries", lBusca, "ms", 3,
+                                   "shell_search_500_entries_of_budget_5ms", 5);
     return ZelnarBench::Resultado();
 }

@@ -371,7 +371,7 @@ const PaginasDoCaso kPaginas[] = {
          QWidget *a = p->AddPage(QStringLiteral("Geral"));
          QWidget *b = p->AddPage(QStringLiteral("Endereço"));
          p->SetActivePageIndex(0);
-         return std::tuple<QWidget *, QWidget *, std::function<QWidget *()>>(a, b, [p] -> QWidget * { return p->ActivePageContainer(); });
+         return std::tuple<QWidget *, QWidget *, std::function<QWidget *()>>(a, b, [p]() -> QWidget * { return p->ActivePageContainer(); });
      }},
 };
 

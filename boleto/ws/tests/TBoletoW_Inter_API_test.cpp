@@ -35,6 +35,23 @@ protected:
         t->SetSeuNumero(QStringLiteral("PED-123"));
         return t;
     }
+    // The title of the written v2 inclusion body: limit, discount, interest, fine, phone and e-mail.
+    TDOZuTitulo *TituloComEncargos()
+    {
+        TDOZuTitulo *t = Titulo();
+        t->SetDataLimitePagto(t->Vencimento() + 30);
+        t->SetTipoDesconto(tdValorFixoAteDataInformada);
+        t->SetDataDesconto(t->Vencimento() - 5);
+        t->SetValorDesconto(Currency(5));
+        t->SetCodigoMoraJuros(cjValorDia);
+        t->SetValorMoraJuros(0.33);
+        t->SetDataMoraJuros(EncodeDate(2025, 4, 11));
+        t->SetDataMulta(EncodeDate(2025, 4, 11));
+        t->SetPercentualMulta(2);
+        t->Sacado().SetFone(QStringLiteral("(41) 3333-4444"));
+        t->Sacado().SetEmail(QStringLiteral("maria@exemplo.com.br"));
+        return t;
+    }
     QString Corpo(TDOZuTitulo *ATitulo)
     {
         TBoletoWS ws(Boleto.get());
@@ -56,19 +73,7 @@ protected:
 TEST_F(InterAPI, CorpoDeInclusaoV2)
 {
     WS().SetAmbiente(tawsProducao);
-    TDOZuTitulo *t = Titulo();
-    t->SetDataLimitePagto(t->Vencimento() + 30);
-    t->SetTipoDesconto(tdValorFixoAteDataInformada);
-    t->SetDataDesconto(t->Vencimento() - 5);
-    t->SetValorDesconto(Currency(5));
-    t->SetCodigoMoraJuros(cjValorDia);
-    t->SetValorMoraJuros(0.33);
-    t->SetDataMoraJuros(EncodeDate(2025, 4, 11));
-    t->SetDataMulta(EncodeDate(2025, 4, 11));
-    t->SetPercentualMulta(2);
-    t->Sacado().SetFone(QStringLiteral("(41) 3333-4444"));
-    t->Sacado().SetEmail(QStringLiteral("maria@exemplo.com.br"));
-    EsperarIgualAoArquivo(QStringLiteral("inter-v2-inclusao.json"), Corpo(t));
+    EsperarIgualAoArquivo(QStringLiteral("inter-v2-inclusao.json"), Corpo(TituloComEncargos()));
 }
 
 TEST_F(InterAPI, TelefoneEEncargosPorGeracao)
@@ -298,18 +303,7 @@ TEST_F(InterAPI, CorposRecebidosIguaisAosEsperados)
         return QString();
     };
 
-    TDOZuTitulo *t = Titulo();
-    t->SetDataLimitePagto(t->Vencimento() + 30);
-    t->SetTipoDesconto(tdValorFixoAteDataInformada);
-    t->SetDataDesconto(t->Vencimento() - 5);
-    t->SetValorDesconto(Currency(5));
-    t->SetCodigoMoraJuros(cjValorDia);
-    t->SetValorMoraJuros(0.33);
-    t->SetDataMoraJuros(EncodeDate(2025, 4, 11));
-    t->SetDataMulta(EncodeDate(2025, 4, 11));
-    t->SetPercentualMulta(2);
-    t->Sacado().SetFone(QStringLiteral("(41) 3333-4444"));
-    t->Sacado().SetEmail(QStringLiteral("maria@exemplo.com.br"));
+    TDOZuTitulo *t = TituloComEncargos();
     EXPECT_TRUE(Boleto->Enviar());
     EsperarIgualAoArquivo(QStringLiteral("inter-v2-inclusao.json"), lRecebido(QStringLiteral("POST"), QStringLiteral("/cobranca/v2/boletos")));
 
