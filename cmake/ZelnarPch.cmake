@@ -22,6 +22,25 @@ function(zelnar_precompile target)
     target_precompile_headers(${target} PRIVATE ${lCabecalhos})
 endfunction()
 
+# A precompiled header is large (the Qt headers with their debug information) and slow to build:
+# the first target of each kind (libraries or tests, with or without widgets) builds it, the
+# others of that kind reuse it, as they compile with the same flags.
+function(zelnar_precompile_shared target kind)
+    set(lDono ZELNAR_PCH_${kind}${ARGN})
+    get_property(lJaHa GLOBAL PROPERTY ${lDono} SET)
+    if(lJaHa)
+        get_property(lOutro GLOBAL PROPERTY ${lDono})
+        target_precompile_headers(${target} REUSE_FROM ${lOutro})
+    else()
+        if(kind STREQUAL "TESTS")
+            zelnar_precompile(${target} ${ARGN} TESTS)
+        else()
+            zelnar_precompile(${target} ${ARGN})
+        endif()
+        set_property(GLOBAL PROPERTY ${lDono} ${target})
+    endif()
+endfunction()
+
 # Every target of the directory and of the directories below it.
 function(zelnar_targets_of dir out)
     get_property(lAlvos DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -38,6 +57,11 @@ endfunction()
 # headers where it links widgets. New folders need nothing of their own.
 function(zelnar_precompile_all)
     zelnar_targets_of(${PROJECT_SOURCE_DIR} lAlvos)
+    # The owners first: the bottom library of each kind, so no library waits on one above it, and
+    # the test programs with the fewest Qt modules (GCC refuses a header built with a macro that a
+    # user of it does not define, and accepts one that it did not see).
+    list(REMOVE_ITEM lAlvos zelnar_core zelnar_ui core_tests ui_tests)
+    list(PREPEND lAlvos zelnar_core zelnar_ui core_tests ui_tests)
     foreach(lAlvo IN LISTS lAlvos)
         get_target_property(lTipo ${lAlvo} TYPE)
         get_target_property(lLigacoes ${lAlvo} LINK_LIBRARIES)
@@ -49,9 +73,9 @@ function(zelnar_precompile_all)
             set(lWidgets WIDGETS)
         endif()
         if(lTipo STREQUAL "STATIC_LIBRARY" AND lAlvo MATCHES "^zelnar_" AND NOT lAlvo MATCHES "^zelnar_(testmain|bench)")
-            zelnar_precompile(${lAlvo} ${lWidgets})
+            zelnar_precompile_shared(${lAlvo} LIBS ${lWidgets})
         elseif(lTipo STREQUAL "EXECUTABLE" AND lAlvo MATCHES "_tests$")
-            zelnar_precompile(${lAlvo} ${lWidgets} TESTS)
+            zelnar_precompile_shared(${lAlvo} TESTS ${lWidgets})
         endif()
     endforeach()
 endfunction()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/.
+# Configures (once) and builds everything into build/ (ZELNAR_BUILD_DIR), with
+# ZELNAR_CMAKE_ARGS added to the first configuration and ZELNAR_JOBS jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${ZELNAR_BUILD_DIR:-build}
@@ -7,7 +8,10 @@ BUILD_DIR=${ZELNAR_BUILD_DIR:-build}
 # same sources (a CI run, a second work tree) reuses the cached objects.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+# Room for the normal and the sanitizer build together, so neither evicts the other.
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-25G}
 if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # shellcheck disable=SC2086
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZELNAR_CMAKE_ARGS:-}
 fi
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+cmake --build "$BUILD_DIR" --parallel "${ZELNAR_JOBS:-$(nproc)}"

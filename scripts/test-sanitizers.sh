@@ -4,13 +4,9 @@
 # Extra arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR=${ZELNAR_SANITIZER_BUILD_DIR:-build-sanitizers}
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
-if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELNAR_SANITIZERS=ON
-fi
-cmake --build "$BUILD_DIR" --parallel "${ZELNAR_JOBS:-$(nproc)}"
+source scripts/fases.sh
+fase "sanitizer build" env ZELNAR_BUILD_DIR="${ZELNAR_SANITIZER_BUILD_DIR:-build-sanitizers}" \
+    ZELNAR_CMAKE_ARGS="-DZELNAR_SANITIZERS=ON" scripts/build.sh
 
 supp="$PWD/scripts/sanitizers/lsan.supp"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_init_order=1:check_initialization_order=1}
@@ -19,4 +15,5 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_init_
 # GLib line in the suppressions.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$supp:print_suppressions=0:use_tls=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "${ZELNAR_JOBS:-$(nproc)}" "$@"
+fase "sanitizer tests" ctest --test-dir "${ZELNAR_SANITIZER_BUILD_DIR:-build-sanitizers}" --output-on-failure \
+    --parallel "${ZELNAR_JOBS:-$(nproc)}" "$@"

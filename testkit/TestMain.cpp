@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #ifdef ZELNAR_TEST_GUI
 #include <QApplication>
 using TestApplication = QApplication;
@@ -11,10 +14,25 @@ using TestApplication = QCoreApplication;
 #include "TAplicacaoGuardada.h"
 #include "ZelnarCore.h"
 
+namespace {
+
+// Tests name their data folders relative to their own build folder, where the program lies and
+// CTest runs it (absolute paths would differ between clones and defeat the compiler cache); a
+// program started by hand from elsewhere moves there first.
+void IrParaPastaDoPrograma()
+{
+    const QFileInfo lExecutavel(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    if (lExecutavel.exists())
+        QDir::setCurrent(lExecutavel.absolutePath());
+}
+
+}  // namespace
+
 // Tests run under the same process-wide settings as the program, whatever the
 // machine's locale, so a passing test means the same thing everywhere.
 int main(int argc, char **argv)
 {
+    IrParaPastaDoPrograma();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Nothing leaves loopback: the internet monitor does not probe, the vendor's

@@ -57,7 +57,7 @@ TEST(JanelaPrincipal, DepoisDoLoginSeteMenusESaidaComZero)
         // The screenshot of the window as the operator sees it, kept in the build folder.
         w->resize(1280, 720);
         QApplication::processEvents();
-        lImagem = w->grab().save(QStringLiteral(ZELNAR_PASTA_CONSTRUCAO "/janela_principal.png"));
+        lImagem = w->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/janela_principal.png"));
     });
     testing::internal::CaptureStdout();
     EXPECT_EQ(ZelnarPrograma::Executar(NovaPasta(lPasta)), 0);

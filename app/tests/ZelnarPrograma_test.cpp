@@ -243,7 +243,7 @@ TEST(ZelnarPrograma, LoginCanceladoTerminaComZeroSemOEventoDepoisDoLogin)
 // The operator adds the database and certificate passwords to the file the build writes.
 TEST(ZelnarPrograma, ArquivoDeInicioDaConstrucaoSoParaODono)
 {
-    const QString lIni = QStringLiteral(ZELNAR_INI_DA_CONSTRUCAO);
+    const QString lIni = QStringLiteral(ZELNAR_BUILD_DIR "/bin/Zelnar.ini");
     ASSERT_TRUE(QFile::exists(lIni));
     EXPECT_EQ(QFile::permissions(lIni)
                   & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),

@@ -1,11 +1,68 @@
 #pragma once
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <cstdio>
+#include <unistd.h>
 #include "TAbsDataBase.h"
+#include "TAbsSchema.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+
+// The model database every test copies. Creating one from the schema costs about a second of DDL,
+// so it is made once per build folder and schema: its name carries a hash of the schema scripts,
+// so a changed script never meets a stale model. The first process makes it under a lock; the others
+// wait and copy.
+inline QString CaminhoModelo()
+{
+    QCryptographicHash lHash(QCryptographicHash::Sha1);
+    for (const auto &lScript : TAbsSchema::Scripts()) {
+        lHash.addData(QByteArray::number(lScript.Versao));
+        lHash.addData(lScript.Nome.toUtf8());
+        lHash.addData(lScript.Texto.toUtf8());
+    }
+    lHash.addData(QByteArray::number(TAbsSchema::BuildBD()));
+    const QString lNome = QStringLiteral("modelo-%1.fdb").arg(QString::fromLatin1(lHash.result().toHex().left(16)));
+
+    QString lPasta = qEnvironmentVariable("ZELNAR_MODELOS_BD");
+#ifdef ZELNAR_MODELOS_BD
+    if (lPasta.isEmpty())
+        lPasta = QStringLiteral(ZELNAR_MODELOS_BD);
+#endif
+    static QTemporaryDir lPastaDoProcesso;
+    if (lPasta.isEmpty() || !QDir().mkpath(lPasta))
+        lPasta = lPastaDoProcesso.path();
+    const QString lArquivo = QDir(lPasta).filePath(lNome);
+
+    QLockFile lTrava(QDir(lPasta).filePath(QStringLiteral("modelo.lock")));
+    // Never stale by age (a slow sanitizer build may take a while); a dead owner still frees it.
+    lTrava.setStaleLockTime(0);
+    lTrava.lock();
+    if (!QFileInfo::exists(lArquivo)) {
+        const QString lNovo = lArquivo + QStringLiteral(".%1").arg(getpid());
+        QFile::remove(lNovo);
+        {
+            TConexao c;
+            c.Alias = lNovo;
+            c.User = QStringLiteral("SYSDBA");
+            TAbsDataBase b;
+            b.Conectar(c);
+            b.Desconectar(false);
+        }
+        // Whole or not at all: a process killed while creating leaves no half model behind.
+        std::rename(QFile::encodeName(lNovo).constData(), QFile::encodeName(lArquivo).constData());
+        for (const QString &lVelho : QDir(lPasta).entryList({QStringLiteral("modelo-*.fdb*")}, QDir::Files)) {
+            if (lVelho != lNome)
+                QFile::remove(QDir(lPasta).filePath(lVelho));
+        }
+    }
+    lTrava.unlock();
+    return lArquivo;
+}
 
 // A fresh embedded database in a temporary folder, created from the schema.
 class BaseTemporaria : public testing::Test {
@@ -25,17 +82,7 @@ protected:
     }
     static QString Modelo()
     {
-        static QTemporaryDir lPasta;
-        static const QString lArquivo = [] {
-            const QString a = lPasta.filePath(QStringLiteral("modelo.fdb"));
-            TConexao c;
-            c.Alias = a;
-            c.User = QStringLiteral("SYSDBA");
-            TAbsDataBase b;
-            b.Conectar(c);
-            b.Desconectar(false);
-            return a;
-        }();
+        static const QString lArquivo = CaminhoModelo();
         return lArquivo;
     }
     TConexao Conexao(const QString &pCharSet = QString()) const

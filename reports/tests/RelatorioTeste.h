@@ -46,7 +46,7 @@ inline QString Dados(const QString &pNome)
 // Outputs that people look at stay in the build folder.
 inline QString PastaSaida(const QString &pNome)
 {
-    const QString lPasta = QStringLiteral(ZELNAR_BUILD_DIR "/saida/") + pNome;
+    const QString lPasta = QStringLiteral(ZELNAR_BUILD_DIR "/reports/tests/saida/") + pNome;
     QDir().mkpath(lPasta);
     return lPasta;
 }

@@ -110,7 +110,7 @@ TEST_F(SetupInterface, ScreenshotOfTheSampleForm)
     auto *lGrade = lForm->findChild<TDBGrid *>(QStringLiteral("Grd_Contatos"));
     ASSERT_EQ(lGrade->model()->rowCount(), 3);
     EXPECT_EQ(lGrade->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Telefone"));
-    EXPECT_TRUE(lImagem.save(QStringLiteral(ZELNAR_UI_SAMPLE_PNG)));
+    EXPECT_TRUE(lImagem.save(QStringLiteral(ZELNAR_BUILD_DIR "/ui_sample_form.png")));
     delete lForm;
 }
 
