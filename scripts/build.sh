@@ -9,7 +9,7 @@ BUILD_DIR=${ZELNAR_BUILD_DIR:-build}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 # Room for the normal and the sanitizer build together, so neither evicts the other.
-export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-25G}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
 if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
     # shellcheck disable=SC2086
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZELNAR_CMAKE_ARGS:-}
