@@ -97,6 +97,21 @@ TEST_F(GradeDesenho, DesenhoPadraoDaCelulaSelecionadaUsaAsCoresDoTema)
     EXPECT_TRUE(lTextoVermelho);
 }
 
+// The whole road: the dashboard-2 theme hands the grid the default drawing, which paints the
+// selected cell in the theme's read-only colour.
+TEST_F(GradeDesenho, TemaDashboard2PintaACelulaSelecionadaComACorDoTema)
+{
+    CoresSistemaAtual() = TemaInicial();
+    TPZ_Interface::EtapasSetup().DrawColumnCellDefault = &TPZ_Interface::DrawColumnCellDefault;
+    FGrade->SetTag(0);
+    TPZ_Interface::SetupInterface(FForm, TemaInicial());
+    ASSERT_FALSE(FGrade->DefaultDrawing());
+    const QImage lImagem = Pintar();
+    EXPECT_EQ(CorDaLinha(lImagem, 0), ColorToQColor(TemaInicial().CorReadOnly));
+    EXPECT_NE(CorDaLinha(lImagem, 1), ColorToQColor(TemaInicial().CorReadOnly));
+    FForm->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/grade_dashboard2.png"));
+}
+
 TEST_F(GradeDesenho, HandlerThatThrowsLeavesTheCellDrawnByDefault)
 {
     FGrade->OnDrawColumnCell = [](QObject *, const QRect &, int, TColumn &, TGridDrawState) {
