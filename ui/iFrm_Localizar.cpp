@@ -28,7 +28,6 @@ TLabel *Rotulo(TFrm_Search *f, const char *pNome, const QString &pTexto, int pAl
 TFrm_Search::TFrm_Search(TComponent *AOwner, QWidget *AParent) : TFrame(AOwner, AParent)
 {
     setObjectName(QStringLiteral("Frm_Search"));
-    resize(234, 128);
     SetColor(kSkyBlue);
     LblCaption = Rotulo(this, "LblCaption", QStringLiteral("Localizar"), -19);
     LblInformation = Rotulo(this, "LblInformation", QStringLiteral("[F3] para continuar a busca"), -16);
