@@ -41,6 +41,22 @@ public:
     virtual void CriarMenuRelatorioDinamico() = 0;
 };
 
+// The main window's own way of making and showing a screen: asked before
+// IMainForm's ShowForm when a screen is opened by class.
+class IMainCrateForm {
+public:
+    virtual ~IMainCrateForm() = default;
+    virtual void CreateForm(void *pFormVariavel, const QMetaObject *pFormClass) = 0;
+};
+
+// The same inside a given parent widget, in a given show mode.
+class IMainCrateFormParent {
+public:
+    virtual ~IMainCrateFormParent() = default;
+    virtual void CreateForm(void *pFormVariavel, const QMetaObject *pFormClass, QWidget *pParent,
+                            TFormShow pFormShow) = 0;
+};
+
 class IMainFormMenus {
 public:
     virtual ~IMainFormMenus() = default;
@@ -135,6 +151,8 @@ public:
 };
 
 #define IMainForm_iid "{E18417D7-3876-4AC9-8436-1293958F9CC9}"
+#define IMainCrateForm_iid "{5C1D0E8A-7F3B-4C52-9A61-2B7E4D9C0F13}"
+#define IMainCrateFormParent_iid "{8A2E6F14-3D9B-4E07-B5C8-61F0A7D2C934}"
 #define IMainFormMenus_iid "{2F800C62-5569-44A7-A9B3-28C13886A59B}"
 #define IMainFormEscurecer_iid "{CB8778F5-B2B6-4D82-8283-76E1A2EA2A31}"
 #define IGlobalSearch_iid "{DF9C742B-408E-4DC4-8FDC-7E1A48545727}"
@@ -148,6 +166,8 @@ public:
 #define IPDVImageControl_iid "{FD06500F-2A1B-4E7B-8971-D69768E8BF57}"
 
 Q_DECLARE_INTERFACE(IMainForm, IMainForm_iid)
+Q_DECLARE_INTERFACE(IMainCrateForm, IMainCrateForm_iid)
+Q_DECLARE_INTERFACE(IMainCrateFormParent, IMainCrateFormParent_iid)
 Q_DECLARE_INTERFACE(IMainFormMenus, IMainFormMenus_iid)
 Q_DECLARE_INTERFACE(IMainFormEscurecer, IMainFormEscurecer_iid)
 Q_DECLARE_INTERFACE(IGlobalSearch, IGlobalSearch_iid)

@@ -8,6 +8,7 @@
 #include "TAbsMemDataSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TBaseConsulta.h"
 #include "TExceptionBancoDados.h"
 #include "TPZ_DataBase.h"
 #include "uT_Constante.h"
@@ -88,14 +89,7 @@ void TBasePesquisaCursor::RollbackNivel()
 
 bool TBasePesquisaCursor::ErroDeConexaoPerdida(const std::exception &pErro) const
 {
-    if (!OwnsTransaction())
-        return false;
-    if (const auto *e = dynamic_cast<const TExceptionBancoDados *>(&pErro); e && e->ConexaoPerdida())
-        return true;
-    const QString lMensagem = QString::fromUtf8(pErro.what());
-    return lMensagem.contains(QLatin1String("not active"), Qt::CaseInsensitive) ||
-           lMensagem.contains(QLatin1String("writing data to the connection"), Qt::CaseInsensitive) ||
-           lMensagem.contains(QLatin1String("reading data from the connection"), Qt::CaseInsensitive);
+    return OwnsTransaction() && TBaseConsulta::ErroDeConexaoPerdida(pErro);
 }
 
 void TBasePesquisaCursor::EncerrarNiveis()

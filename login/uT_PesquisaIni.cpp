@@ -37,8 +37,7 @@ void TOtr_Consulta::CriaPesquisaIni()
     if (a.isEmpty() || QFile::exists(a))
         return;
     QDir().mkpath(QFileInfo(a).absolutePath());
-    QFile f(a);
-    f.open(QIODevice::WriteOnly);
+    TIniFile(a).WriteString(QStringLiteral("BANCO_DADOS"), QStringLiteral("INDEX"), QStringLiteral("0"));
 }
 
 QString TOtr_Consulta::GetIniStr(const QString &pSecao, const QString &pChave, const QString &pPadrao)
@@ -54,6 +53,21 @@ void TOtr_Consulta::SetIniStr(const QString &pSecao, const QString &pChave, cons
         return;
     CriaPesquisaIni();
     TIniFile(Arquivo()).WriteString(pSecao, pChave, pValor);
+}
+
+bool TOtr_Consulta::GetIniBool(const QString &pSecao, const QString &pChave, bool pPadrao)
+{
+    if (Arquivo().isEmpty())
+        return pPadrao;
+    return TIniFile(Arquivo()).ReadBool(pSecao, pChave, pPadrao);
+}
+
+void TOtr_Consulta::SetIniBool(const QString &pSecao, const QString &pChave, bool pValor)
+{
+    if (Arquivo().isEmpty())
+        return;
+    CriaPesquisaIni();
+    TIniFile(Arquivo()).WriteBool(pSecao, pChave, pValor);
 }
 
 void TOtr_Consulta::IncrementarAcesso(const QString &pEntrada)

@@ -4,7 +4,10 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include "TDataSource.h"
 #include "TField.h"
@@ -27,6 +30,11 @@ QFont FonteTitulo(const TFont &AFonte)
     f.setPointSize(qMax(1, AFonte.Size()));
     f.setBold(AFonte.Bold());
     return f;
+}
+
+TColor CorDe(const QColor &c)
+{
+    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
 }  // namespace
@@ -150,6 +158,9 @@ void TDBGrid::SetDataSource(TDataSource *AValue)
     if (!FDataLink) {
         FDataLink = new TGridDataLink(this);
         FDataLink->TituloColuna = [this](TField *f, int r) { return TituloColuna(f, r); };
+        FDataLink->PintarCelula = [this](QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) {
+            return PintarCelula(p, o, i);
+        };
         FDataLink->SetFieldNames(CamposDasColunas());
         // A reset forgets the section sizes: the columns' widths go back on.
         QObject::connect(FDataLink->Modelo(), &QAbstractItemModel::modelReset, this, [this] { AplicarLarguras(); });
@@ -300,4 +311,61 @@ void TDBGrid::focusOutEvent(QFocusEvent *AEvent)
     if (!(FOptions & dgCancelOnExit) || !ds || ds->State() != dsInsert || ds->Modified() || (lFoco && isAncestorOf(lFoco)))
         return;
     DispararEvento([ds] { ds->Cancel(); });
+}
+
+bool TDBGrid::PintarCelula(QPainter *pPainter, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndice)
+{
+    if (!OnDrawColumnCell || FPainter)
+        return false;
+    const int lColuna = ColunaDaSecao(pIndice.column());
+    if (lColuna < 0)
+        return false;
+    TGridDrawState lEstado = 0;
+    if (pOpcao.state & QStyle::State_Selected)
+        lEstado |= gdSelected;
+    if (pOpcao.state & QStyle::State_HasFocus)
+        lEstado |= gdFocused;
+    const TControl &lControle = *this;
+    FCanvas.Font = lControle.Font();
+    if (lEstado & gdSelected) {
+        FCanvas.Brush.Color = CorDe(pOpcao.palette.color(QPalette::Highlight));
+        FCanvas.Font.SetColor(CorDe(pOpcao.palette.color(QPalette::HighlightedText)));
+    } else {
+        FCanvas.Brush.Color = Color();
+    }
+    const int lLinha = FDataLink ? FDataLink->Modelo()->LinhaDoDataSet(pIndice.row()) : -2;
+    FRecNoDesenho = lLinha >= 0 ? lLinha + 1 : 0;
+    FPainter = pPainter;
+    FOpcao = &pOpcao;
+    // A reference into the list, not Columns(): drawing must not mark the look as changed.
+    TColumn &lColumn = FColumns[lColuna];
+    try {
+        if (FDefaultDrawing)
+            DefaultDrawColumnCell(pOpcao.rect, lColuna, lColumn, lEstado);
+        OnDrawColumnCell(this, pOpcao.rect, lColuna, lColumn, lEstado);
+    } catch (const std::exception &E) {
+        // Painting cannot show a message (it would paint again): the cell keeps what was drawn.
+        qWarning("%s: %s", qPrintable(Name()), E.what());
+    } catch (...) {
+        qWarning("%s", qPrintable(Name()));
+    }
+    FPainter = nullptr;
+    FOpcao = nullptr;
+    return true;
+}
+
+void TDBGrid::DefaultDrawColumnCell(const QRect &Rect, int, TColumn &, TGridDrawState)
+{
+    if (!FPainter || !FOpcao)
+        return;
+    QStyleOptionViewItem lOpcao = *FOpcao;
+    lOpcao.rect = Rect;
+    // The canvas's colours replace the style's highlight.
+    lOpcao.state &= ~QStyle::State_Selected;
+    lOpcao.backgroundBrush = QBrush(ColorToQColor(FCanvas.Brush.Color));
+    const QColor lTexto = ColorToQColor(FCanvas.Font.Color());
+    lOpcao.palette.setColor(QPalette::Text, lTexto);
+    lOpcao.palette.setColor(QPalette::HighlightedText, lTexto);
+    lOpcao.font.setBold(FCanvas.Font.Bold());
+    style()->drawControl(QStyle::CE_ItemViewItem, &lOpcao, FPainter, this);
 }

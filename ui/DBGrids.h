@@ -4,7 +4,9 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 
+class QPainter;
 class QStandardItemModel;
+class QStyleOptionViewItem;
 class TDataSource;
 class TField;
 class TGridDataLink;
@@ -36,7 +38,23 @@ struct TColumn {
     TColumnTitle Title;
 };
 
-using TDrawColumnCellEvent = std::function<void(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column)>;
+// What a cell being drawn is: selected, holding the focus, a fixed (title) cell.
+enum TGridDrawStateItem { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+using TGridDrawState = int;
+
+struct TBrush {
+    TColor Color = clWindow;
+};
+
+// The grid's canvas while one cell is drawn: a drawing handler sets the brush and
+// font colours and then asks for the default drawing, as on the Delphi grid.
+struct TGridCanvas {
+    TBrush Brush;
+    TFont Font;
+};
+
+using TDrawColumnCellEvent =
+    std::function<void(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column, TGridDrawState State)>;
 
 class TDBGrid : public TControlBase<QTableView>, public TWinControl, public TCustomGrid {
     Q_OBJECT
@@ -83,7 +101,17 @@ public:
     void SetPopupMenu(TPopupMenu *AValue) { FPopupMenu = AValue; }
 
     TKeyEvent OnKeyDown;
+    // Called for every data cell painted: before it the canvas holds the grid's
+    // colours (the highlight for a selected cell); with DefaultDrawing the cell is
+    // drawn first and the handler paints over it, otherwise the handler draws it.
     TDrawColumnCellEvent OnDrawColumnCell;
+    TGridCanvas &Canvas() { return FCanvas; }
+    // The record number of the row being drawn, as the data set numbers it (0 for a
+    // row being inserted): Delphi makes that row the active record while drawing it.
+    int RecNoDesenho() const { return FRecNoDesenho; }
+    // Draws the cell's text on the canvas's brush in the canvas's font colour; only
+    // while a cell is being painted.
+    void DefaultDrawColumnCell(const QRect &Rect, int DataCol, TColumn &Column, TGridDrawState State);
     // A click on a column's title (the grid column's index).
     std::function<void(TDBGrid *Sender, int AColuna)> OnTitleClick;
 
@@ -95,6 +123,8 @@ protected:
     bool edit(const QModelIndex &AIndex, EditTrigger ATrigger, QEvent *AEvent) override;
 
 private:
+    // The delegate's paint of one data cell; false leaves it to the delegate.
+    bool PintarCelula(QPainter *pPainter, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndice);
     void AplicarOpcoes();
     void AplicarLarguras();
     QStringList CamposDasColunas() const;
@@ -114,4 +144,9 @@ private:
     QStandardItemModel *FModelo = nullptr;
     TGridDataLink *FDataLink = nullptr;
     QPointer<TPopupMenu> FPopupMenu;
+    TGridCanvas FCanvas;
+    int FRecNoDesenho = 0;
+    // Set only while a cell is being painted.
+    QPainter *FPainter = nullptr;
+    const QStyleOptionViewItem *FOpcao = nullptr;
 };

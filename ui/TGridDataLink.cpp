@@ -59,6 +59,16 @@ public:
             connect(c, &QComboBox::currentIndexChanged, this, mudou);
         return e;
     }
+    void paint(QPainter *pPainter, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndex) const override
+    {
+        if (FLink->PintarCelula) {
+            QStyleOptionViewItem lOpcao = pOpcao;
+            initStyleOption(&lOpcao, pIndex);
+            if (FLink->PintarCelula(pPainter, lOpcao, pIndex))
+                return;
+        }
+        QStyledItemDelegate::paint(pPainter, pOpcao, pIndex);
+    }
     void setEditorData(QWidget *pEditor, const QModelIndex &pIndex) const override
     {
         FCarregando = true;

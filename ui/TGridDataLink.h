@@ -8,6 +8,8 @@
 
 class QAbstractItemView;
 class QKeyEvent;
+class QPainter;
+class QStyleOptionViewItem;
 
 // What a grid lets the operator do to the rows with the keyboard.
 enum TEdicaoGrade { egInserir = 1, egExcluir = 2, egAcrescentar = 4, egCancelar = 8, egConfirmarExclusao = 16 };
@@ -39,6 +41,9 @@ public:
     bool TeclaDeEdicao(QKeyEvent *pEvento, TEdicoesGrade pPermitidas);
     // How a grid asks before deleting a row; without it, the system's question.
     std::function<bool()> ConfirmarExclusao;
+    // A view's own painting of a cell (the option already filled from the index);
+    // false leaves the cell to the standard painting.
+    std::function<bool(QPainter *, const QStyleOptionViewItem &, const QModelIndex &)> PintarCelula;
 
 protected:
     void DataEvent(TDataEvent pEvent, TField *pField) override;

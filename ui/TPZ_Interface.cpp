@@ -142,15 +142,37 @@ void TPZ_Interface::CreateForm(const TFormClass &InstanceClass, TForm *&Referenc
     lFinalizar();
 }
 
+namespace {
+
+[[noreturn]] void RecusarMainForm()
+{
+    throw TExceptionRecursoNaoDisponivel(
+        QStringLiteral("O Main Form não implementa a Interface necessaria! (IMainForm/IMainCrateForm)"));
+}
+
+}  // namespace
+
 void TPZ_Interface::ShowForm(void *pFormVariavel, const QMetaObject *pFormClass)
 {
     TForm *lMain = Application().MainForm();
+    if (auto *lCriar = qobject_cast<IMainCrateForm *>(lMain)) {
+        lCriar->CreateForm(pFormVariavel, pFormClass);
+        return;
+    }
     if (auto *lInterface = qobject_cast<IMainForm *>(lMain)) {
         lInterface->ShowForm(pFormVariavel, pFormClass);
         return;
     }
-    throw TExceptionRecursoNaoDisponivel(
-        QStringLiteral("O Main Form não implementa a Interface necessaria! (IMainForm/IMainCrateForm)"));
+    RecusarMainForm();
+}
+
+void TPZ_Interface::ShowForm(void *pFormVariavel, const QMetaObject *pFormClass, QWidget *pParent,
+                             TFormShow pFormShow)
+{
+    auto *lCriar = qobject_cast<IMainCrateFormParent *>(Application().MainForm());
+    if (!lCriar)
+        RecusarMainForm();
+    lCriar->CreateForm(pFormVariavel, pFormClass, pParent, pFormShow);
 }
 
 void TPZ_Interface::AddOnMessageListening(const TMessageEvent &pMessageEvent)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <functional>
 
+#include "DBGrids.h"
 #include "TForm.h"
 #include "TPZ_Versao.h"
 #include "bPZ_Interface.h"
@@ -142,8 +143,12 @@ public:
         Reference = static_cast<T *>(lForm);
     }
 
-    // Opening through the main form: pFormVariavel is the address of the form pointer.
+    // Opens a screen through the main window (pFormVariavel is the address of the form
+    // pointer): its IMainCrateForm first, else its
+    // IMainForm; the overload with a parent needs IMainCrateFormParent. A main window
+    // with neither is refused (TExceptionRecursoNaoDisponivel).
     static void ShowForm(void *pFormVariavel, const QMetaObject *pFormClass);
+    static void ShowForm(void *pFormVariavel, const QMetaObject *pFormClass, QWidget *pParent, TFormShow pFormShow);
 
     static void AddOnMessageListening(const TMessageEvent &pMessageEvent);
     static void rmvOnMessageListening(const TMessageEvent &pMessageEvent);
@@ -249,6 +254,17 @@ public:
     static void VisibleCampos(QWidget *pForm, bool pVisible);
     static void ValidaCampos(TComponent *pComponent);
     static void LimpaFiltros(QWidget *pForm);
+    // Cell-drawing handlers of data grids: the theme's colours on the selected cell,
+    // and rows striped by the parity of their record number.
+    static void DrawColumnCellDefault(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column,
+                                      TGridDrawState State);
+    static void GradePautada(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column, TGridDrawState State);
+    // After a grid changed its width: the columns keep their share of it. The grid's
+    // Hint holds the width they were last computed for (the theming writes it).
+    static void RedimensionamentoDBGrid(TDBGrid *pDBGrid);
+    // Makes a grid lay out its scroll bars again (it is un-docked, shortened and docked
+    // to fill its parent again), without painting in between.
+    static void RedesenhaScroolbarDBGrid(TDBGrid *pDBGrid);
     // Ctrl+Delete never deletes a grid's record.
     static void OnDBGridKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     // Where the links of 4.104 sit beside their control.
@@ -356,7 +372,7 @@ public:
         TNotifyEvent MenuItemExportaDBGridClick;
         TNotifyEvent MenuItemExportaCxGridClick;
         TNotifyEvent GridCopy;
-        std::function<void(QObject *Sender, const QRect &Rect, int DataCol, TColumn &Column)> DrawColumnCellDefault;
+        TDrawColumnCellEvent DrawColumnCellDefault;
         std::function<void(QObject *Sender, int Index, const QRect &Rect)> DrawComboBoxItemDefault;
         std::function<void(QObject *Sender, QMouseEvent *Event)> MovimentarFormMouseDown;
         // Link labels of bound controls (links units); placed by SetField.

@@ -16,6 +16,7 @@
 #include "TOtr_OnClickSecurity.h"
 #include "TPZ_String.h"
 #include "TPZ_Versao.h"
+#include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
 
 // ---- Unit state ----
@@ -62,7 +63,8 @@ bool LerLayoutPDVTouch(qint32 pEmpresaID)
 bool LerPermiteConfigurarGrid()
 {
     const auto &lLer = TPZ_Interface::EtapasSetup().PermiteConfigurarGrid;
-    return lLer ? lLer() : true;
+    // Before start-up wires the tree: the general defaults the configuration exposes.
+    return lLer ? lLer() : SysCfgGeralPadrao().ParametroConfiguraGrid != TNaoConfiguraGrid;
 }
 
 TPZInterfaceSetupMarker *MarcadorEntreComponentes(TComponent *pDono)

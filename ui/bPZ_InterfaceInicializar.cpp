@@ -12,6 +12,8 @@
 #include "TPZ_Geral.h"
 #include "TPZ_Interface.h"
 #include "TabelaTemas.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "uT_Constante.h"
 
 namespace {
@@ -103,6 +105,15 @@ void TPZ_Interface::INICIALIZAR()
     EtapasSetup().MenuItemExportaDBGridClick = &TOtr_ExportarDadosClass::MenuItemExportaDBGridClick;
     EtapasSetup().MenuItemExportaCxGridClick = &TOtr_ExportarDadosClass::MenuItemExportaCxGridClick;
     EtapasSetup().CriarLinksGrid = &T_ButtonGridLink::CreateComponentsTask;
+    EtapasSetup().DrawColumnCellDefault = &TPZ_Interface::DrawColumnCellDefault;
+    // The calling thread's configuration tree answers both reads, so a grid's popup
+    // and its links follow one setting; a tree that cannot be read raises here.
+    EtapasSetup().LayoutPDVTouch = [](qint32 pEmpresaID) {
+        return GSysCfg()->Empresa(pEmpresaID)->LayoutPDV == TML_PDV_Touch;
+    };
+    EtapasSetup().PermiteConfigurarGrid = [] {
+        return GSysCfg()->Geral()->CfgDefault()->ParametroConfiguraGrid != TNaoConfiguraGrid;
+    };
     EtapasCreateForm().FinalizarLinksPendentes = &T_ButtonGridLink::FinalizarComponentes;
 
     TCoresSistema &lCores = CoresSistemaAtual();

@@ -7,6 +7,8 @@
 
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "ifOtr_CadastroAvisoFMX.h"
 #include "uT_Dialogos.h"
 
@@ -90,8 +92,9 @@ void T_CadastroAviso::Execute(const QString &pAviso, int pSegundos)
 {
     if (pAviso.trimmed().isEmpty())
         return;
-    const auto &lLayoutPDV = TPZ_Interface::EtapasSetup().LayoutPDVTouch;
-    if (DadosGerais && DadosGerais->SistemaTouchNew() && lLayoutPDV && lLayoutPDV(DadosGerais->EmpresaID())) {
+    // The new touch layout of the company, not the older touch layout the set-up reads.
+    if (DadosGerais && DadosGerais->SistemaTouchNew()
+        && GSysCfg()->Empresa(DadosGerais->EmpresaID())->LayoutPDV == TML_PDV_NewTouch) {
         T_CadastroAvisoFMX::Execute(pAviso, pSegundos);
         return;
     }

@@ -9,7 +9,6 @@
 #include "bPZ_Mensagem.h"
 #include "uTOtr_ExportarDados.h"
 #include "uT_DBGridConfig.h"
-#include "uT_SysCfgPadrao.h"
 
 namespace {
 
@@ -147,7 +146,8 @@ void T_ButtonGridLink::CriarLinks(TDBGrid *pGrid)
         CriarLink<T_LinkShowExportGrid>(pGrid);
     const qintptr t = pGrid->Tag();
     const bool lTagConfig = t == 0 || t == 2 || t == 3 || t == 8 || t == 9 || t == -700;
-    if (lTagConfig && SysCfgGeralPadrao().ParametroConfiguraGrid != TNaoConfiguraGrid && !LinkDe(pGrid, "_CONFIG"))
+    // The same read as the popup's "Configurar": link and popup never disagree.
+    if (lTagConfig && TPZ_Interface::PermiteConfigurarGridVigente() && !LinkDe(pGrid, "_CONFIG"))
         CriarLink<T_LinkGridConfig>(pGrid);
     if (!LinkDe(pGrid, "_SEARCH"))
         CriarLink<T_LinkSearchGridDB>(pGrid);

@@ -42,6 +42,7 @@
 #include "bPZ_Interface.h"
 #include "cxControles.h"
 #include "cxGrid.h"
+#include "iFrm_Localizar.h"
 #include "iFrm_ProgressBar.h"
 #include "ifOtr_CadastroAviso.h"
 #include "ifOtr_CadastroAvisoFMX.h"
@@ -80,7 +81,7 @@ const QMap<QString, TFabrica> &Fabricas()
         CLASSE(TButton), CLASSE(TChart), CLASSE(TCheckBox), CLASSE(TComboBox), CLASSE(TCustomLineEdit),
         CLASSE(TCustomMemo), CLASSE(TDBCtrlGrid), CLASSE(TDBEdit), CLASSE(TDBGrid), CLASSE(TDBImage),
         CLASSE(TDBMemo), CLASSE(TDBText), CLASSE(TEdit), CLASSE(TFlowPanel), CLASSE(TForm), CLASSE(TFrame),
-        CLASSE(TFrm_ProgressBar), CLASSE(TGridPanel), CLASSE(TGroupBox), CLASSE(TGroupBoxDinamico),
+        CLASSE(TFrm_ProgressBar), CLASSE(TFrm_Search), CLASSE(TGridPanel), CLASSE(TGroupBox), CLASSE(TGroupBoxDinamico),
         CLASSE(TImage), CLASSE(TJvMainMenu), CLASSE(TkvwTaskbarTabMgr), CLASSE(TJvToolBar), CLASSE(TLabel), CLASSE(TMainMenu),
         CLASSE(TMemo), CLASSE(TMenuItem), CLASSE(TModal), CLASSE(TModalEscurecer), CLASSE(TMultiSelect),
         CLASSE(TObjectComponent), CLASSE(TPageControl), CLASSE(TPageControlBase), CLASSE(TPanel),

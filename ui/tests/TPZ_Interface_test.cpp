@@ -11,6 +11,7 @@
 #include "StdCtrls.h"
 #include "TPZ_Interface.h"
 #include "uT_TipoComumException.h"
+#include "uT_TipoComumInterface.h"
 
 namespace {
 
@@ -269,5 +270,82 @@ INSTANTIATE_TEST_SUITE_P(TPZ_Interface, TeclaParaMdi,
                                          CasoTecla{"ctrl_f5", Qt::Key_F5, Qt::ControlModifier, true},
                                          CasoTecla{"f4_alone", Qt::Key_F4, Qt::NoModifier, true}),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+namespace {
+
+// Main windows offering the screen-opening interfaces; each notes the call it got.
+class TfMainSoMainForm : public TForm, public IMainForm {
+    Q_OBJECT
+    Q_INTERFACES(IMainForm)
+public:
+    using TForm::TForm;
+    QStringList Log;
+    void ShowForm(void *, const QMetaObject *pFormClass) override
+    {
+        Log << QStringLiteral("ShowForm %1").arg(QLatin1String(pFormClass->className()));
+    }
+    void ShowModuloChines(QObject *) override {}
+    void AddFormLista(void *) override {}
+    void SetActiveClose(void *) override {}
+    void FecharTelaAtiva(QObject *) override {}
+    void ShowTelaCaption(const QString &) override {}
+    void CriarMenuRelatorioDinamico() override {}
+};
+
+class TfMainCriaTelas : public TfMainSoMainForm, public IMainCrateForm, public IMainCrateFormParent {
+    Q_OBJECT
+    Q_INTERFACES(IMainCrateForm IMainCrateFormParent)
+public:
+    using TfMainSoMainForm::TfMainSoMainForm;
+    void CreateForm(void *pFormVariavel, const QMetaObject *pFormClass) override
+    {
+        auto *v = static_cast<TForm **>(pFormVariavel);
+        if (!*v)
+            *v = TComponent::Create<TfTelaTeste>(this);
+        Log << QStringLiteral("CreateForm %1").arg(QLatin1String(pFormClass->className()));
+    }
+    void CreateForm(void *, const QMetaObject *pFormClass, QWidget *pParent, TFormShow pFormShow) override
+    {
+        Log << QStringLiteral("CreateForm %1 em %2 modo %3")
+                   .arg(QLatin1String(pFormClass->className()), pParent->objectName())
+                   .arg(int(pFormShow));
+    }
+};
+
+}  // namespace
+
+TEST(TPZ_Interface, ShowFormPrefereACriacaoDoMainFormAoShowForm)
+{
+    TfMainCriaTelas lMain(nullptr);
+    Application().SetMainForm(&lMain);
+    TForm *lVariavel = nullptr;
+    TPZ_Interface::ShowForm(&lVariavel, &TfTelaTeste::staticMetaObject);
+    TPZ_Interface::ShowForm(&lVariavel, &TfTelaTeste::staticMetaObject);
+    EXPECT_NE(lVariavel, nullptr);
+    QWidget lPai;
+    lPai.setObjectName(QStringLiteral("Pnl_Conteudo"));
+    TPZ_Interface::ShowForm(&lVariavel, &TfTelaTeste::staticMetaObject, &lPai, FSw_Modal);
+    EXPECT_EQ(lMain.Log, (QStringList{"CreateForm TfTelaTeste", "CreateForm TfTelaTeste",
+                                      "CreateForm TfTelaTeste em Pnl_Conteudo modo 1"}));
+    Application().SetMainForm(nullptr);
+}
+
+TEST(TPZ_Interface, ShowFormSemCriacaoUsaOShowFormEComPaiRecusa)
+{
+    TfMainSoMainForm lMain(nullptr);
+    Application().SetMainForm(&lMain);
+    TForm *lVariavel = nullptr;
+    TPZ_Interface::ShowForm(&lVariavel, &TfTelaTeste::staticMetaObject);
+    EXPECT_EQ(lMain.Log, QStringList{"ShowForm TfTelaTeste"});
+    QWidget lPai;
+    try {
+        TPZ_Interface::ShowForm(&lVariavel, &TfTelaTeste::staticMetaObject, &lPai, FSw_Normal);
+        FAIL();
+    } catch (const TExceptionRecursoNaoDisponivel &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("O Main Form não implementa a Interface necessaria! (IMainForm/IMainCrateForm)"));
+    }
+    EXPECT_EQ(lMain.Log.size(), 1);
+    Application().SetMainForm(nullptr);
+}
 
 #include "TPZ_Interface_test.moc"
