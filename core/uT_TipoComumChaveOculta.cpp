@@ -73,9 +73,11 @@ QString ChaveOculta(const char *pNome)
         return lChave;
     if (!lRecusa.isEmpty())
         throw TExceptionErroInterno(lRecusa);
+    // A workstation of a server installation gets the installation's file, never a key of its own.
     throw TExceptionErroInterno(
-        QStringLiteral("Chave %1 não configurada: defina %2 ou a linha %1= do arquivo de chaves.")
-            .arg(lNome, QStringLiteral("ZELNAR_CHAVE_") + lNome));
+        QStringLiteral("Chave %1 não configurada: defina %2 ou a linha %1= do arquivo de chaves \"%3\" (numa "
+                       "instalação com servidor, copie o arquivo de chaves de uma estação que já o tem).")
+            .arg(lNome, QStringLiteral("ZELNAR_CHAVE_") + lNome, ArquivoChavesGravavel()));
 }
 
 // 32 bytes of the system's cryptographic generator, as unpadded URL-safe Base64:

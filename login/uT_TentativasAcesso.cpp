@@ -12,6 +12,7 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_Sistema.h"
+#include "Windows1252.h"
 #include "uT_LogSistema.h"
 #include "uT_TipoComumException.h"
 
@@ -97,9 +98,10 @@ void Excluir(TOtr_TentativasAcesso::TTipo pTipo, const QString &pChave)
 
 // The user name as the screen gives it: the same name in another case or with
 // spaces around is the same account under attack.
+// A name the database's code page cannot hold is kept as that code page reads it.
 QString ChaveUsuario(const QString &pUsuario)
 {
-    return pUsuario.trimmed().toUpper().left(100);
+    return FromWindows1252(ToWindows1252(pUsuario.trimmed().toUpper().left(100)));
 }
 
 QString ChaveRecuperacao(qint32 pIDUsuario)
@@ -167,7 +169,7 @@ void TOtr_TentativasAcesso::SetEspera(std::function<void(int)> pEspera)
 QString TOtr_TentativasAcesso::Estacao()
 {
     const QString lNome = TPZ_Sistema::GeNomeComputador().trimmed();
-    return (lNome.isEmpty() ? QStringLiteral("?") : lNome).toUpper().left(100);
+    return FromWindows1252(ToWindows1252((lNome.isEmpty() ? QStringLiteral("?") : lNome).toUpper().left(100)));
 }
 
 int TOtr_TentativasAcesso::PausaLogin(const QString &pUsuario)
