@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -141,9 +142,14 @@ void EsperaPadrao(int pMs)
     // On the screen's thread the window keeps painting, but takes no clicks or keys meanwhile.
     QCoreApplication *a = QCoreApplication::instance();
     if (a && QThread::currentThread() == a->thread()) {
+        const bool lCursor = qobject_cast<QGuiApplication *>(a) != nullptr;
+        if (lCursor)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         QEventLoop lLaco;
         QTimer::singleShot(pMs, &lLaco, &QEventLoop::quit);
         lLaco.exec(QEventLoop::ExcludeUserInputEvents);
+        if (lCursor)
+            QGuiApplication::restoreOverrideCursor();
         return;
     }
     QThread::msleep(ulong(pMs));
