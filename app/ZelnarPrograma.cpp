@@ -36,6 +36,7 @@
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
+#include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
 #include "principal/forms/if_Main.h"
 #include "principal/forms/if_SearchMenuCentral.h"
@@ -176,6 +177,10 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
             throw Exception(QStringLiteral("Nenhuma base de dados configurada em Zelnar.ini."));
         for (const TCfcDatabase &b : BasesDados)
             PrepararPastaDaBaseEmbarcada(b);
+        // The installation keys, before anything needs one: a key file others can read
+        // stops the start; a single-workstation installation makes the keys it lacks.
+        PrepararChavesInstalacao(std::all_of(BasesDados.cbegin(), BasesDados.cend(),
+                                             [](const TCfcDatabase &b) { return b.IP.trimmed().isEmpty(); }));
         // The interface framework (message hook, icon fonts, the system theme of
         // "Tema.ini") is ready before the login screen.
         InicializarZelnarUi();

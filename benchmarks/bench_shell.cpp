@@ -137,6 +137,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Nothing leaves the machine: no internet probe, no vendor address.
     qputenv("ZELNAR_CHAVE_URL_INTERNET_STATUS", "-");
+    // The keys the start path makes stay in this run's folder.
+    QTemporaryDir lChaves;
+    if (qEnvironmentVariableIsEmpty("ZELNAR_ARQUIVO_CHAVES"))
+        qputenv("ZELNAR_ARQUIVO_CHAVES", lChaves.filePath(QStringLiteral("chaves.conf")).toUtf8());
     QApplication lApp(argc, argv);
     InicializarZelnarCore();
     ZelnarBench::Inicializar(&argc, argv);

@@ -12,6 +12,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Criptografia.h"
 #include "TPZ_Sistema.h"
+#include "bPZ_Mensagem.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
 
@@ -53,9 +54,26 @@ bool IgualTexto(const QString &a, const QString &b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// A remembered login that others can read is not used, as ssh ignores such a
+// private key; the operator hears why once per program run.
+bool ArquivoSeguro(const QString &pArquivo)
+{
+    const QString lRecusa = ArquivoAbertoDemais(pArquivo, QStringLiteral("arquivo de login lembrado"));
+    if (lRecusa.isEmpty())
+        return true;
+    static QStringList lAvisados;
+    if (!lAvisados.contains(pArquivo)) {
+        lAvisados << pArquivo;
+        TPZ_Mensagem::Aviso(lRecusa);
+    }
+    return false;
+}
+
 QJsonArray Carregar()
 {
     try {
+        if (!ArquivoSeguro(Arquivo()))
+            return {};
         QFile f(Arquivo());
         if (!f.exists() || !f.open(QIODevice::ReadOnly))
             return {};
@@ -194,7 +212,7 @@ bool TLoginCredencialAutomatica::LoginAuto(const QString &pAlias, int pIndex)
         if (m("Senha").isEmpty())
             throw Exception(QStringLiteral("credencial incompleta"));
         QFile f(ArquivoCarimbo());
-        if (!f.open(QIODevice::ReadOnly))
+        if (!ArquivoSeguro(ArquivoCarimbo()) || !f.open(QIODevice::ReadOnly))
             throw Exception(QStringLiteral("sem carimbo"));
         const QString lCarimbo =
             TPZ_Criptografia::DescriptografarAES256(QString::fromLatin1(f.readAll()).trimmed(), GetChaveOcultaCredenciais());

@@ -7,7 +7,8 @@
 // The remembered login of this workstation: "prefer.dat" (a JSON array of one
 // credential per edition, enciphered with the CREDENCIAIS key) and a stamp that
 // stands in for the Windows registry value; both owner-only, in the user's
-// configuration folder. A copy for another machine, user or database is refused.
+// configuration folder. A copy for another machine, user or database is refused,
+// and so is a file that others than its owner can read (the operator is told).
 class TLoginCredencialAutomatica {
 public:
     TLoginCredencialAutomatica() = delete;

@@ -8,9 +8,11 @@
 #include "TBaseDadosPadrao.h"
 #include "TPZ_Criptografia.h"
 #include "TPZ_Validacao.h"
+#include "config/TSysCfgSegredo.h"
 #include "Windows1252.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
+#include "login/uT_TentativasAcesso.h"
 #include "login/uT_Usuario.h"
 
 namespace {
@@ -23,7 +25,7 @@ std::function<QDateTime()> &Relogio()
 
 QDateTime Agora()
 {
-    return Relogio() ? Relogio()() : QDateTime::currentDateTimeUtc();
+    return Relogio() ? Relogio()() : TOtr_TentativasAcesso::Agora();
 }
 
 Variant Busca(const QString &pValor, const QString &pChave, const QString &pTabela, const QString &pCampo)
@@ -44,6 +46,30 @@ bool Vazio(const Variant &v)
 QString Texto(const Variant &v)
 {
     return Vazio(v) ? QString() : v.AsString();
+}
+
+// The account password: sealed under the credentials key, or the older reversible
+// transform, still read.
+QString SenhaConta(const QString &pArmazenada)
+{
+    if (pArmazenada.isEmpty() || TSysCfgSegredo::Protegido(pArmazenada))
+        return TSysCfgSegredo::Ler(pArmazenada, QStringLiteral("EMAIL.SENHA"));
+    return FromWindows1252(TPZ_Criptografia::DesCriptografar(ToWindows1252(pArmazenada)));
+}
+
+bool Antigo(const QString &pArmazenado)
+{
+    return !pArmazenado.isEmpty() && !TSysCfgSegredo::Protegido(pArmazenado);
+}
+
+// A secret still kept in an older form is sealed the first time it is read; a
+// failure (no key on this workstation, a busy row) leaves the row for a later read.
+void SelarAntigos(const TEMailConfig &c)
+{
+    try {
+        T_RecuperaSenha::GravarSegredosConta(c.Id, T_EMail::getController(c.Senha), c.AccessToken, c.RefreshToken);
+    } catch (...) {
+    }
 }
 
 const int cValidadeSegundos = 15 * 60;
@@ -116,6 +142,7 @@ TMensagem T_RecuperaSenha::MontarMensagem(const QString &pEmailPara, const QStri
 TEMailConfig T_RecuperaSenha::GetConfig(qint32 pEmailID)
 {
     TEMailConfig c;
+    bool lAntigo = false;
     TAbsTransactionReadOnly t(TBaseDadosPadrao::BD());
     t.StartTransaction();
     TAbsQuery q(&t);
@@ -137,7 +164,7 @@ TEMailConfig T_RecuperaSenha::GetConfig(qint32 pEmailID)
         c.ServidorSMTP = s("PROVEDOR");
         c.Porta = i("PORTA");
         c.Usuario = s("USUARIO");
-        c.Senha = T_EMail::getControlerC(FromWindows1252(TPZ_Criptografia::DesCriptografar(ToWindows1252(s("SENHA")))));
+        c.Senha = T_EMail::getControlerC(SenhaConta(s("SENHA")));
         c.Autenticacao = s("COM_AUTENTICACAO") == QLatin1String("S");
         c.TipoAutenticacao = TEmailAutenticacao(i("TIPO_AUTENTICACAO"));
         c.Formato = TEmailFormato(i("FORMATO"));
@@ -145,12 +172,26 @@ TEMailConfig T_RecuperaSenha::GetConfig(qint32 pEmailID)
         c.CopiaEmpresa = s("COPIA_EMPRESA") == QLatin1String("S");
         c.Assinatura = s("ASSINATURA");
         c.TipoOAuth = TEmailProvedor(i("TIPO_OAUTH"));
-        c.AccessToken = s("ACCESS_TOKEN");
-        c.RefreshToken = s("REFRESH_TOKEN");
+        c.AccessToken = TSysCfgSegredo::Ler(s("ACCESS_TOKEN"), QStringLiteral("EMAIL.ACCESS_TOKEN"));
+        c.RefreshToken = TSysCfgSegredo::Ler(s("REFRESH_TOKEN"), QStringLiteral("EMAIL.REFRESH_TOKEN"));
+        lAntigo = Antigo(s("SENHA")) || Antigo(s("ACCESS_TOKEN")) || Antigo(s("REFRESH_TOKEN"));
     }
     q.Close();
     t.Commit();
+    if (lAntigo)
+        SelarAntigos(c);
     return c;
+}
+
+void T_RecuperaSenha::GravarSegredosConta(qint32 pEmailID, const QString &pSenha, const QString &pAccessToken,
+                                          const QString &pRefreshToken)
+{
+    const auto lSelado = [](const QString &v) { return v.isEmpty() ? Variant::Null() : Variant(TSysCfgSegredo::Proteger(v)); };
+    TBaseDadosPadrao::BD()->ExecuteSQL(
+        nullptr,
+        QStringLiteral("update EMAIL set SENHA = :SENHA, ACCESS_TOKEN = :ACCESS_TOKEN, REFRESH_TOKEN = :REFRESH_TOKEN "
+                       "where ID = :ID"),
+        {lSelado(pSenha), lSelado(pAccessToken), lSelado(pRefreshToken), Variant(pEmailID)});
 }
 
 TEMailConfig T_RecuperaSenha::Conta()
@@ -181,6 +222,11 @@ TEMailConfig T_RecuperaSenha::Conta()
 
 void T_RecuperaSenha::EnviarEmail(const TEventosEmailsSegundoPlano &pEventos)
 {
+    if (FUsuarioId == 0)
+        throw TExceptionValidacao(QStringLiteral("Usuário não localizado."));
+    // The road is bounded per user, in the database: a new code ("Reenviar") or a
+    // new program starts no new count.
+    TOtr_TentativasAcesso::RegistrarEnvioRecuperacao(FUsuarioId);
     // From the system's cryptographic generator; a new code replaces the previous one.
     FCodigo = QString::number(1000 + QRandomGenerator::system()->bounded(9999 - 1000));
     FEnviadoEm = Agora();
@@ -197,12 +243,22 @@ bool T_RecuperaSenha::ValidaCodigo(const QString &pCodigo)
         FCodigo.clear();
         return false;
     }
+    // A closed road takes no code, not even the right one.
+    try {
+        TOtr_TentativasAcesso::VerificarRecuperacao(FUsuarioId, QStringLiteral("código digitado"));
+    } catch (...) {
+        FCodigo.clear();
+        throw;
+    }
     if (pCodigo == FCodigo) {
         FValidado = true;
         return true;
     }
-    if (++FTentativas >= cTentativas)
+    const bool lFechou = TOtr_TentativasAcesso::RegistrarErroRecuperacao(FUsuarioId);
+    if (++FTentativas >= cTentativas || lFechou)
         FCodigo.clear();
+    if (lFechou)
+        TOtr_TentativasAcesso::VerificarRecuperacao(FUsuarioId, QStringLiteral("código incorreto"));
     return false;
 }
 

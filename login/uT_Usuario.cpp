@@ -198,7 +198,10 @@ bool TOtr_Usuario::SemSenha(const QString &pUsuario, qint32 *pIDUsuario)
         return false;
     if (pIDUsuario)
         *pIDUsuario = l[cId].AsInteger();
-    return Texto(l[cSenha]).isEmpty() && Texto(l[cNewSenha]).isEmpty();
+    // A user who enters by access code has a credential: an empty password must
+    // not let anyone give him one.
+    return Texto(l[cSenha]).isEmpty() && Texto(l[cNewSenha]).isEmpty() && Texto(l[cCodigo]).isEmpty()
+           && Texto(l[cNewCodigo]).isEmpty();
 }
 
 void TOtr_Usuario::DefinirSenha(qint32 pIDUsuario, const QString &pSenha)

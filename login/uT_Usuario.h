@@ -26,8 +26,8 @@ public:
     // pFK_Modulo: an administrator always; another user when he has its row.
     static bool AcessoUsuario(const QString &pFK_Modulo);
 
-    // A user whose row holds no password in either scheme (the administrator of a
-    // new database): its first login sets one before anything else.
+    // A user whose row holds no password and no access code in either scheme (the
+    // administrator of a new database): its first login sets one before anything else.
     static bool SemSenha(const QString &pUsuario, qint32 *pIDUsuario = nullptr);
     // Stores a new password (hash with the user's salt, a new salt when it has
     // none), empties the legacy SENHA and rewrites MODULO, in a transaction of its own.

@@ -99,9 +99,13 @@ QStringList NaoVazios(const QStringList &pLista)
 void Configurar(CURL *c, const TEMailConfig &pConfig, char *pErro, QByteArray &pUrl, QByteArray &pUsuario,
                 QByteArray &pSenha, QByteArray &pCA)
 {
-    pUrl = QStringLiteral("smtp://%1:%2").arg(pConfig.ServidorSMTP.trimmed()).arg(pConfig.Porta).toUtf8();
+    const bool lImplicito = T_EMail::TlsImplicito(pConfig);
+    pUrl = QStringLiteral("%1://%2:%3")
+               .arg(lImplicito ? QStringLiteral("smtps") : QStringLiteral("smtp"), pConfig.ServidorSMTP.trimmed())
+               .arg(pConfig.Porta)
+               .toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, pUrl.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, lImplicito ? "smtps" : "smtp");
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, pErro);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 80000L);
@@ -110,14 +114,15 @@ void Configurar(CURL *c, const TEMailConfig &pConfig, char *pErro, QByteArray &p
     pCA = Estado().CAArquivo.toLocal8Bit();
     if (!pCA.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, pCA.constData());
-    if (pConfig.Autenticacao) {
-        if (pConfig.TipoAutenticacao == EmailAut_TLS) {
-            curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    if (!pConfig.Autenticacao) {
+        // No credential to protect: TLS whenever the server offers it.
+        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    } else {
+        // Credentials go over TLS only, whatever the authentication kind: a server
+        // without STARTTLS ends the session before AUTH (CURLE_USE_SSL_FAILED).
+        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        if (pConfig.TipoAutenticacao == EmailAut_TLS)
             curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-        } else {
-            // Any version, whenever the server offers it: the password never goes in clear beside TLS.
-            curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-        }
         pUsuario = pConfig.Usuario.toUtf8();
         pSenha = T_EMail::getController(pConfig.Senha).toUtf8();
         curl_easy_setopt(c, CURLOPT_USERNAME, pUsuario.constData());
@@ -130,10 +135,11 @@ void Configurar(CURL *c, const TEMailConfig &pConfig, char *pErro, QByteArray &p
     switch (r) {
     case CURLE_LOGIN_DENIED:
         throw TExceptionValidacao(QStringLiteral("Login ou Senha Invalido!"));
+    case CURLE_USE_SSL_FAILED:
+        throw TExceptionValidacao(T_EMail::MsgSemTls());
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
@@ -208,6 +214,17 @@ QString T_EMail::getController(const TArrayOfByte &pController)
     for (char &c : b)
         c ^= cMascara;
     return QString::fromUtf8(b);
+}
+
+bool T_EMail::TlsImplicito(const TEMailConfig &pConfig)
+{
+    return pConfig.Porta == 465;
+}
+
+QString T_EMail::MsgSemTls()
+{
+    return QStringLiteral("O servidor de e-mail não oferece conexão segura (STARTTLS): a senha não foi enviada e "
+                          "nenhum e-mail foi enviado. Use a porta 465 (TLS implícito) ou um servidor com STARTTLS.");
 }
 
 bool T_EMail::ValidarEmail(const QString &pEmail)

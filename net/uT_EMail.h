@@ -8,7 +8,9 @@
 #include "uT_TipoComumEvento.h"
 
 // The e-mail core: the records of a message and of a sending account, and the
-// SMTP sender over libcurl (STARTTLS with the server certificate verified).
+// SMTP sender over libcurl. An account with authentication sends its credentials
+// over TLS only (implicit on port 465, else STARTTLS), the server certificate
+// verified; a server that offers no STARTTLS gets nothing.
 ZELNAR_ENUM(TEmailAutenticacao, EmailAut_Nenhuma, EmailAut_Padrao, EmailAut_SASL, EmailAut_TLS, EmailAut_Oauth2);
 ZELNAR_ENUM(TEmailFormato, EmailFor_TEXTO, EmailFor_HTML, EmailFor_TEXTO_HTML);
 ZELNAR_ENUM(TEMailPrioridade, EmailPr_Urgente, EmailPr_Alta, EmailPr_Normal, EmailPr_Media, EmailPr_Baixa);
@@ -66,6 +68,11 @@ public:
     static void EnviarSegundoPlano(const TEMailConfig &pConfig, const TMensagens &pEmails,
                                    const TEventosEmailsSegundoPlano &pEventos = {});
     static bool TestarConexao(const TEMailConfig &pConfig);
+    // Port 465 speaks TLS from the first byte (smtps); any other port starts in
+    // clear and switches with STARTTLS.
+    static bool TlsImplicito(const TEMailConfig &pConfig);
+    // The refusal when credentials would have to go in clear.
+    static QString MsgSemTls();
     static bool ValidarEmail(const QString &pEmail);
 
     static TArrayOfByte getControlerC(const QString &pValue);

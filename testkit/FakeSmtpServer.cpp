@@ -195,8 +195,12 @@ void TFakeSmtpServer::Sessao(int pSocket)
             if (!lCanal.IniciarTls(static_cast<SSL_CTX *>(FContexto)))
                 return;
         } else if ((lComando == "AUTH" || lComando == "MAIL") && FExigirTls && !lCanal.Tls()) {
+            if (lComando == "AUTH")
+                ++FAutenticacoesEmClaro;
             lCanal.Enviar("530 5.7.0 Must issue a STARTTLS command first");
         } else if (lComando == "AUTH") {
+            if (!lCanal.Tls())
+                ++FAutenticacoesEmClaro;
             const QList<QByteArray> p = lArg.split(' ');
             if (p.value(0).toUpper() == "PLAIN") {
                 QByteArray lDados = p.value(1);

@@ -42,6 +42,9 @@ public:
     bool AguardarMensagens(int pQuantidade, int pMs = 5000) const;
     // Refuses every DATA with 554 (sending failure tests).
     void SetRecusarDados(bool pValor) { FRecusarDados = pValor; }
+    // AUTH commands that arrived on a connection not (yet) in TLS: credentials a
+    // listener on the wire could read.
+    int AutenticacoesEmClaro() const { return FAutenticacoesEmClaro; }
 
 private:
     void Iniciar();
@@ -56,6 +59,7 @@ private:
     QString FSenha;
     std::atomic<bool> FParar{false};
     std::atomic<bool> FRecusarDados{false};
+    std::atomic<int> FAutenticacoesEmClaro{0};
     std::thread FThread;
     mutable QMutex FMutex;
     QList<TMensagem> FRecebidas;

@@ -11,6 +11,8 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#include <QTemporaryDir>
+
 #include "TAplicacaoGuardada.h"
 #include "ZelnarCore.h"
 
@@ -38,6 +40,11 @@ int main(int argc, char **argv)
     // Nothing leaves loopback: the internet monitor does not probe, the vendor's
     // services have no address unless a test gives one.
     qputenv("ZELNAR_CHAVE_URL_INTERNET_STATUS", "-");
+    // The keys a start path makes go to a file of this run, never to the user's
+    // configuration folder.
+    QTemporaryDir lChaves;
+    if (qEnvironmentVariableIsEmpty("ZELNAR_ARQUIVO_CHAVES"))
+        qputenv("ZELNAR_ARQUIVO_CHAVES", lChaves.filePath(QStringLiteral("chaves.conf")).toUtf8());
     // As the program runs: nothing a handler throws crosses the event loop.
     TAplicacaoGuardada<TestApplication> app(argc, argv);
     InicializarZelnarCore();

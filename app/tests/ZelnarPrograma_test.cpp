@@ -15,7 +15,11 @@
 #include "ZelnarPrograma.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
+#include "login/forms/if_Login.h"
+#include "login/uT_LoginCredencialAutomatica.h"
 #include "login/uT_SenhaUsuario.h"
+#include "uT_TipoComumChaveOculta.h"
+#include <QFileInfo>
 #include "login/uT_SysController.h"
 #include <QTimer>
 
@@ -248,4 +252,93 @@ TEST(ZelnarPrograma, ArquivoDeInicioDaConstrucaoSoParaODono)
     EXPECT_EQ(QFile::permissions(lIni)
                   & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::Permissions());
+}
+
+namespace {
+
+// The start path with a key file of its own (never the user's folder) and no
+// installation key in the environment, as on a machine where zelnar never ran.
+class InicioSemChaves : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        FAnterior = qgetenv("ZELNAR_ARQUIVO_CHAVES");
+        FChaves = FPasta.filePath(QStringLiteral("config/Zelnar/chaves.conf"));
+        qputenv("ZELNAR_ARQUIVO_CHAVES", FChaves.toUtf8());
+        for (const char *n : {"CREDENCIAIS", "SENHA_USUARIO"})
+            qunsetenv((QByteArray("ZELNAR_CHAVE_") + n).constData());
+        qputenv("ZELNAR_BASE_DIR", FPasta.filePath(QStringLiteral("base")).toUtf8());
+        TLoginCredencialAutomatica::SetPasta(FPasta.filePath(QStringLiteral("lembrado")));
+        EscreverIni(FPasta.path(), FPasta.filePath(QStringLiteral("dados/ZELNAR.FDB")));
+    }
+    void TearDown() override
+    {
+        TLoginCredencialAutomatica::SetPasta({});
+        qputenv("ZELNAR_ARQUIVO_CHAVES", FAnterior);
+    }
+    // Reads a message and leaves the login, so a refusal ends the start path.
+    RespostasDialogos::TAcao LerESair(QString &pTexto)
+    {
+        return [&pTexto](QWidget *w) {
+            Ler(pTexto)(w);
+            QTimer::singleShot(0, [] {
+                for (QWidget *l : QApplication::topLevelWidgets())
+                    if (auto *b = l->findChild<QPushButton *>(QStringLiteral("Btn_Cancelar")); b && l->isVisible())
+                        b->click();
+            });
+        };
+    }
+    QTemporaryDir FPasta;
+    QString FChaves;
+    QByteArray FAnterior;
+};
+
+} // namespace
+
+// "Lembrar Senha" on a default install: the first start made the missing keys,
+// owner-only, and said nothing of them.
+TEST_F(InicioSemChaves, PrimeiroInicioCriaAsChavesELembrarSenhaFunciona)
+{
+    FecharJanelaPrincipal lFechar;
+    QString lAviso;
+    RespostasDialogos r({[](QWidget *w) {
+                             auto *lLogin = dynamic_cast<Tf_Login *>(w);
+                             ASSERT_NE(lLogin, nullptr);
+                             lLogin->Chk_LembrarSenhaClick();
+                             Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)(w);
+                         },
+                         LerESair(lAviso)});
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZelnarPrograma::Executar(FPasta.path()), 0);
+    const QString lSaida = QString::fromStdString(testing::internal::GetCapturedStdout())
+                           + QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(lAviso, QString());
+    EXPECT_TRUE(TLoginCredencialAutomatica::CredencialExiste());
+    const QFileDevice::Permissions lOutros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::exists(FChaves));
+    EXPECT_EQ(QFile::permissions(FChaves) & lOutros, QFileDevice::Permissions());
+    const QString lCredenciais = GetChaveOcultaCredenciais();
+    EXPECT_FALSE(GetChaveOcultaSenhaUsuario().isEmpty());
+    EXPECT_FALSE(lSaida.contains(lCredenciais));
+}
+
+// A key file that others can read stops the start, in ssh's words, before the login.
+TEST_F(InicioSemChaves, ArquivoDeChavesQueOutrosLeemParaOInicio)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(FChaves).absolutePath()));
+    QFile f(FChaves);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("CREDENCIAIS=chave-que-todos-leem\n");
+    f.close();
+    ASSERT_TRUE(QFile::setPermissions(FChaves, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    QString lTexto;
+    RespostasDialogos r({LerESair(lTexto)});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ZelnarPrograma::Executar(FPasta.path()), 1);
+    const std::string lErro = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(lTexto.startsWith(QStringLiteral("ARQUIVO DE CHAVES DESPROTEGIDO!"))) << lTexto.toStdString();
+    EXPECT_NE(lErro.find("chmod 600"), std::string::npos) << lErro;
+    EXPECT_EQ(lErro.find("chave-que-todos-leem"), std::string::npos);
 }

@@ -23,11 +23,17 @@ namespace {
 
 const QString cDica = QStringLiteral("Digite sua Senha de Acesso e Clique em OK");
 
+// What typing pTexto into e gives: the login's fields turn letters into capitals.
+QString TextoDigitado(const TEdit *e, const QString &pTexto)
+{
+    return e->CharCase() == ecUpperCase ? pTexto.toUpper() : pTexto;
+}
+
 // What is typed turns into capitals where the Part asks for it.
 void Maiusculas(TEdit *e)
 {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-        const QString u = t.toUpper();
+        const QString u = TextoDigitado(e, t);
         if (u != t) {
             const int c = e->cursorPosition();
             e->setText(u);
@@ -262,8 +268,9 @@ void Tf_Login::DoShow()
     if (T_Login::TomarCredencialLinhaComando(lUsuario, lSenha)) {
         if (ModoCodigo())
             Btn_LoginChangeClick();
-        Ed_Nome->SetText(lUsuario);
-        Ed_Senha->SetText(lSenha);
+        // The same text as typing it would give: the fields turn letters into capitals.
+        Ed_Nome->SetText(TextoDigitado(Ed_Nome, lUsuario));
+        Ed_Senha->SetText(TextoDigitado(Ed_Senha, lSenha));
         lSenha.fill(QLatin1Char('\0'));
         QTimer::singleShot(0, this, [this] { Btn_Confirmar->click(); });
         return;
@@ -334,10 +341,12 @@ void Tf_Login::Btn_ConfirmarClick()
             return;
         }
         if (Ed_Senha->Text().isEmpty()) {
-            // A user without any password (the administrator of a new database) sets one first.
+            // A user without any credential (the administrator of a new database) sets
+            // a password first; for anyone else an empty password is a refused login.
             const int lIndice = CmbBox_BaseDados->currentIndex();
             if (T_Login::ConexaoBD(lIndice, QStringLiteral("SYSDBA"), T_Login::SenhaBase(lIndice))
                 && TOtr_Usuario::SemSenha(Ed_Nome->Text(), &FPrimeiraSenhaId)) {
+                FPrimeiraSenhaNome = Ed_Nome->Text();
                 Lbl_TituloRedefinir->SetCaption(QStringLiteral("Defina a senha do usuário ") + Ed_Nome->Text());
                 Ed_SenhaNova->clear();
                 Ed_confirmacao->clear();
@@ -346,8 +355,6 @@ void Tf_Login::Btn_ConfirmarClick()
                 return;
             }
             FPrimeiraSenhaId = 0;
-            Ed_Senha->setFocus();
-            return;
         }
     } else if (Ed_Codigo->Text().isEmpty()) {
         Ed_Codigo->setFocus();
@@ -463,6 +470,12 @@ void Tf_Login::Btn_ConfirmaNovaSenhaClick()
     Ed_SenhaNova->setFocus();
     TSenhaUsuario::ValidarNova(Ed_SenhaNova->Text(), Ed_confirmacao->Text());
     if (FPrimeiraSenhaId != 0) {
+        // The user may have been given a credential since the page opened.
+        qint32 lId = 0;
+        if (!TOtr_Usuario::SemSenha(FPrimeiraSenhaNome, &lId) || lId != FPrimeiraSenhaId) {
+            MostrarLogin();
+            throw TExceptionValidacao(QStringLiteral("Usuário e senha inválido, ou usuário inativo !"));
+        }
         TOtr_Usuario::DefinirSenha(FPrimeiraSenhaId, Ed_SenhaNova->Text());
         const QString lSenha = Ed_SenhaNova->Text();
         Ed_SenhaNova->clear();

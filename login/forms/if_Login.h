@@ -84,6 +84,7 @@ private:
     void Enviar(TLabel *pIndicador);
     void MostrarLogin();
     qint32 FPrimeiraSenhaId = 0;  // the user without a password whose first one is being set
+    QString FPrimeiraSenhaNome;
 };
 
 // The dashboard-style twin: the same behaviour with its own texts.

@@ -13,6 +13,7 @@
 #include "login/uT_LoginSecundario.h"
 #include "login/uT_PesquisaIni.h"
 #include "login/uT_SenhaUsuario.h"
+#include "login/uT_TentativasAcesso.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 
@@ -256,6 +257,9 @@ void Tf_LoginSecundario::Btn_ConfirmarClick()
         return;
     }
     TAbsDataBase *lBD = TBaseDadosPadrao::BD();
+    // The same pauses as the login: a supervisor's password or code is no cheaper to guess here.
+    const QString lTentativa = ModoCodigo() ? QString() : Ed_Nome->Text();
+    TOtr_TentativasAcesso::AguardarLogin(lTentativa);
     Variant lId;
     if (!ModoCodigo()) {
         const Variant lSalt = lBD->GetLookup(Variant(Ed_Nome->Text()), QStringLiteral("NOME"), QStringLiteral("SYS_USUARIO"),
@@ -272,9 +276,11 @@ void Tf_LoginSecundario::Btn_ConfirmarClick()
                              QStringLiteral("SYS_USUARIO"), QStringLiteral("ID"), QString(), nullptr, false);
     }
     if (Vazio(lId)) {
+        TOtr_TentativasAcesso::RegistrarFalhaLogin(lTentativa);
         lRecusar();
         return;
     }
+    TOtr_TentativasAcesso::RegistrarSucessoLogin(lTentativa);
     FIDUsuario = lId.AsInteger();
     SetModalResult(mrOk);
 }

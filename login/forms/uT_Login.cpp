@@ -24,6 +24,7 @@
 #include "login/uT_PesquisaIni.h"
 #include "login/uT_SenhaUsuario.h"
 #include "login/uT_SysController.h"
+#include "login/uT_TentativasAcesso.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "login/uT_Usuario.h"
 #include "uT_Constante.h"
@@ -99,9 +100,16 @@ bool Validar(TLoginTipoPass pTipoPass, TLoginTipo pTipo, bool pGuardarCodigo)
     } else {
         lCodigo = u->Codigo;
     }
+    // Each try after a few failures of this name or workstation waits longer; the
+    // access code has no name, so only the workstation counts for it.
+    const QString lTentativa = pTipoPass == TpPass_User ? lNome : QString();
+    TOtr_TentativasAcesso::AguardarLogin(lTentativa);
     qint32 lId = 0;
-    if (!TOtr_Usuario::ValidaUsuario(lNome, lSenha, lCodigo, lId, pTipo) || TOtr_Usuario::StatusUsuario(lId, pTipo) != 0)
+    if (!TOtr_Usuario::ValidaUsuario(lNome, lSenha, lCodigo, lId, pTipo) || TOtr_Usuario::StatusUsuario(lId, pTipo) != 0) {
+        TOtr_TentativasAcesso::RegistrarFalhaLogin(lTentativa);
         return false;
+    }
+    TOtr_TentativasAcesso::RegistrarSucessoLogin(lTentativa);
     u->ID = lId;
     if (u->OldID == 0)
         u->OldID = lId;

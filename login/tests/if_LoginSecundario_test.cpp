@@ -10,6 +10,7 @@
 #include "login/forms/if_LoginSecundario.h"
 #include "login/uT_LoginSecundario.h"
 #include "login/uT_PesquisaIni.h"
+#include "login/uT_TentativasAcesso.h"
 
 namespace {
 
@@ -284,4 +285,35 @@ TEST_F(Secundario, TecladoDeToqueConfirmaAoFocarOBotao)
     }
     DadosGerais->SetTecladoTouch(false);
     EXPECT_EQ(lId, FDono);
+}
+
+// Guessing a supervisor's access code costs the login's pauses too.
+TEST_F(Secundario, CodigosErradosEsperamComoNoLogin)
+{
+    QList<int> lPausas;
+    const QDateTime lAgora = QDateTime::currentDateTimeUtc();
+    TOtr_TentativasAcesso::SetAgora([lAgora] { return lAgora; });
+    TOtr_TentativasAcesso::SetEspera([&](int ms) { lPausas << ms; });
+    QStringList lAvisos;
+    const auto lLer = [&](QWidget *w) {
+        lAvisos << TextoDialogo(w);
+        Tecla(w, Qt::Key_Escape);
+    };
+    RespostasDialogos r({[&](QWidget *w) {
+                             auto *f = qobject_cast<Tf_LoginSecundario *>(w);
+                             ASSERT_NE(f, nullptr);
+                             f->Btn_LoginChange->click();
+                             for (int i = 0; i < 4; ++i) {
+                                 f->Ed_Codigo->SetText(QString::number(1000 + i));
+                                 f->Btn_Confirmar->click();
+                             }
+                             f->Btn_Cancelar->click();
+                         },
+                         lLer, lLer, lLer, lLer});
+    Tf_LoginSecundario::ExecuteModulo(Tf_LoginSecundario::Classico, Modulo_TfCad_Produto,
+                                      QStringLiteral("Login: ADMINISTRADOR"), QString());
+    TOtr_TentativasAcesso::SetEspera({});
+    TOtr_TentativasAcesso::SetAgora({});
+    EXPECT_EQ(lAvisos.size(), 4);
+    EXPECT_EQ(lPausas, QList<int>{1000});
 }

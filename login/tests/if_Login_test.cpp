@@ -14,6 +14,8 @@
 #include "login/uT_PesquisaIni.h"
 #include "login/uT_LoginCredencialAutomatica.h"
 #include "login/uT_Usuario.h"
+#include "login/forms/uT_Login.h"
+#include "login/uT_SenhaUsuario.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 
@@ -167,6 +169,84 @@ TEST_F(TelaLogin, RecuperacaoEmBrancoENovaSenhaComRegras)
                                     QStringLiteral("Os caracteres da senha não podem ser todos iguais !")}));
     EXPECT_TRUE(TOtr_Usuario::SemSenha(QStringLiteral("ADMIN")));
     Application().OnException = {};
+}
+
+// Only a user with neither a password nor an access code is offered a first
+// password; for a user who enters by code (an administrator among them) an empty
+// password is an ordinary refused login, and nothing is written to his row.
+TEST_F(TelaLogin, PrimeiraSenhaSoParaQuemNaoTemSenhaNemCodigo)
+{
+    struct Caso {
+        const char *nome;
+        int tipo;
+        const char *codigoNovo, *codigoLegado;
+    };
+    const Caso kCasos[] = {
+        {"CAIXA", 0, "1234", nullptr},
+        {"GERENTE", 1, "5678", nullptr},
+        {"ANTIGO", 1, nullptr, "9012"},
+    };
+    for (const Caso &c : kCasos)
+        Executar(QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS, NEW_TIPO_SENHA, NEW_CODIGO_VALIDACAO, "
+                                "CODIGO_VALIDACAO) values (gen_id(GEN_SYS_USUARIO, 1), '%1', %2, 0, %3, %4, %5)")
+                     .arg(QString::fromLatin1(c.nome))
+                     .arg(c.tipo)
+                     .arg(c.codigoNovo ? QStringLiteral("1") : QStringLiteral("null"))
+                     .arg(c.codigoNovo ? QLatin1Char('\'') + TSenhaUsuario::HashCodigo(QString::fromLatin1(c.codigoNovo))
+                                             + QLatin1Char('\'')
+                                       : QStringLiteral("null"))
+                     .arg(c.codigoLegado ? QStringLiteral("'%1'").arg(QString::fromLatin1(c.codigoLegado))
+                                         : QStringLiteral("null")));
+    Tf_Login f(nullptr);
+    QStringList lAvisos, lPaginas;
+    const auto lLer = [&](QWidget *w) {
+        lAvisos << TextoDialogo(w);
+        Tecla(w, Qt::Key_Escape);
+    };
+    Mostrar(f, {[&](QWidget *) {
+                    for (const Caso &c : kCasos) {
+                        f.Ed_Nome->SetText(QString::fromLatin1(c.nome));
+                        f.Ed_Senha->clear();
+                        f.Btn_Confirmar->click();
+                        lPaginas << Pagina(f);
+                    }
+                    // The administrator of a new database has no credential at all.
+                    f.Ed_Nome->SetText(QStringLiteral("ADMIN"));
+                    f.Btn_Confirmar->click();
+                    lPaginas << Pagina(f);
+                    f.Btn_CancelaRecuperaNovaSenha->click();
+                    f.Btn_Cancelar->click();
+                },
+                lLer, lLer, lLer});
+    EXPECT_EQ(lPaginas, (QStringList{QStringLiteral("TbSht_Login"), QStringLiteral("TbSht_Login"),
+                                     QStringLiteral("TbSht_Login"), QStringLiteral("TbSht_RecuperaSenhaRedefinir")}));
+    EXPECT_EQ(lAvisos, QStringList(3, QStringLiteral("Usuário e senha inválido, ou usuário inativo !")));
+    EXPECT_EQ(f.ModalResult(), mrNo);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from SYS_USUARIO where NOME in ('CAIXA', 'GERENTE', 'ANTIGO') "
+                                   "and (NEW_SENHA is not null or SENHA is not null)"))
+                  .AsInteger(),
+              0);
+    for (const Caso &c : kCasos)
+        EXPECT_FALSE(TOtr_Usuario::SemSenha(QString::fromLatin1(c.nome))) << c.nome;
+}
+
+// The name and password of the command line are read as the screen's fields read
+// typing: "novasenha1" is the password "NOVASENHA1" there too.
+TEST_F(TelaLogin, CredencialDaLinhaDeComandoComoDigitada)
+{
+    NovoUsuario(QStringLiteral("JOAO"), QStringLiteral("NOVASENHA1"));
+    T_Login::SetCredencialLinhaComando(QStringLiteral("joao"), QStringLiteral("novasenha1"));
+    Tf_Login f(nullptr);
+    QString lAviso;
+    Mostrar(f, {[](QWidget *) {},
+                [&](QWidget *w) {
+                    lAviso = TextoDialogo(w);
+                    Tecla(w, Qt::Key_Escape);
+                    QTimer::singleShot(0, &f, [&f] { f.Btn_Cancelar->click(); });
+                }});
+    EXPECT_EQ(lAviso, QString());
+    EXPECT_EQ(f.ModalResult(), mrOk);
+    EXPECT_EQ(DadosGerais->UsuarioAtual()->Nome, QStringLiteral("JOAO"));
 }
 
 TEST_F(TelaLogin, EnterComBrancosNaSenhaNaoConfirma)

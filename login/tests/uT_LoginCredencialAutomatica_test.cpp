@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "BaseLogin.h"
+#include "RespostasDialogos.h"
 #include "TDadosGerais.h"
 #include "TPZ_Criptografia.h"
 #include "TPZ_Sistema.h"
@@ -46,6 +48,7 @@ protected:
     {
         QFile f(FPasta.filePath(QStringLiteral("prefer.dat")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.write(TPZ_Criptografia::CriptografarAES256(QString::fromUtf8(QJsonDocument(a).toJson()),
                                                      QStringLiteral("chave-de-credenciais-teste-0123456789abcdef"))
                     .toLatin1());
@@ -148,4 +151,26 @@ TEST_F(Credencial, OutrasEdicoesFicamEArquivoInvalidoEVazio)
     ASSERT_TRUE(TLoginCredencialAutomatica::Salvar(QStringLiteral("Local"), QStringLiteral("JOAO"),
                                                    QStringLiteral("SEGREDO1"), TpPass_User));
     EXPECT_EQ(Conteudo().size(), 1);
+}
+
+// A remembered login that others can read is not used, and the operator is told
+// why in ssh's words; storing again writes it owner-only.
+TEST_F(Credencial, ArquivoQueOutrosLeemEhRecusadoComAviso)
+{
+    ASSERT_TRUE(TLoginCredencialAutomatica::Salvar(QStringLiteral("Local"), QStringLiteral("JOAO"),
+                                                   QStringLiteral("SEGREDO1"), TpPass_User));
+    const QString lArquivo = FPasta.filePath(QStringLiteral("prefer.dat"));
+    ASSERT_TRUE(QFile::setPermissions(lArquivo, QFile::permissions(lArquivo) | QFileDevice::ReadOther));
+    QStringList lAvisos;
+    RespostasDialogos r({[&](QWidget *w) {
+        lAvisos << TextoDialogo(w);
+        Tecla(w, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(TLoginCredencialAutomatica::CredencialExiste());
+    EXPECT_FALSE(TLoginCredencialAutomatica::LoginAuto(QStringLiteral("Local"), 0));
+    EXPECT_TRUE(FEntradas.isEmpty());
+    ASSERT_EQ(lAvisos.size(), 1);
+    EXPECT_TRUE(lAvisos[0].startsWith(QStringLiteral("ARQUIVO DE LOGIN LEMBRADO DESPROTEGIDO! As permissões 06")))
+        << lAvisos[0].toStdString();
+    EXPECT_TRUE(lAvisos[0].contains(QStringLiteral("chmod 600 \"") + lArquivo + QLatin1Char('"')));
 }

@@ -9,6 +9,11 @@
 #include "login/uT_RecuperaSenha.h"
 #include "uT_TipoComumException.h"
 #include "login/uT_Usuario.h"
+#include "login/uT_TentativasAcesso.h"
+#include "config/TSysCfgSegredo.h"
+#include "uT_Constante.h"
+#include <QFile>
+#include <QTemporaryDir>
 #include "TPZ_Criptografia.h"
 #include "Windows1252.h"
 
@@ -152,4 +157,176 @@ TEST_F(Recuperacao, ServidorQueRecusaChegaAoTratadorDeErro)
     ASSERT_TRUE(Aguardar([&] { return !lErro.isEmpty(); }, 10000));
     EXPECT_TRUE(lErro.startsWith(QStringLiteral("Erro ao enviar E-Mail:Recuperação de Senha - Zelnar Sistemas\r\nErro :")))
         << lErro.toStdString();
+}
+
+namespace {
+
+// The recovery road under a clock of the test's own.
+class RecuperacaoLimitada : public Recuperacao {
+protected:
+    void SetUp() override
+    {
+        Recuperacao::SetUp();
+        FAgora = QDateTime::currentDateTimeUtc();
+        TOtr_TentativasAcesso::SetAgora([this] { return FAgora; });
+        FLogAnterior = ArquivoLog;
+        ArquivoLog = FPastaLog.filePath(QStringLiteral("zelnar.log"));
+    }
+    void TearDown() override
+    {
+        TOtr_TentativasAcesso::SetAgora({});
+        ArquivoLog = FLogAnterior;
+        Recuperacao::TearDown();
+    }
+    QString Log() const
+    {
+        QFile f(ArquivoLog);
+        return f.open(QIODevice::ReadOnly) ? FromWindows1252(f.readAll()) : QString();
+    }
+    static QString Errado(const QString &pCodigo)
+    {
+        return pCodigo == QLatin1String("1000") ? QStringLiteral("1001") : QStringLiteral("1000");
+    }
+    static QString Recusa(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const TExceptionValidacao &E) {
+            return E.Message();
+        }
+        return QString();
+    }
+    QDateTime FAgora;
+    QTemporaryDir FPastaLog;
+    QString FLogAnterior;
+};
+
+const QString cFechada = QStringLiteral("Recuperação de senha bloqueada por excesso de tentativas. Tente novamente após ");
+
+} // namespace
+
+// "Reenviar" and a new program alike: a few codes an hour for one user, then the
+// road waits for the hour to pass.
+TEST_F(RecuperacaoLimitada, PoucosCodigosPorHora)
+{
+    T_RecuperaSenha r;
+    r.LocalizarCadastro(QStringLiteral("FULANO"));
+    QStringList lCodigos;
+    for (int i = 0; i < TOtr_TentativasAcesso::cEnviosPorHora; ++i) {
+        lCodigos << Enviar(r);
+        FAgora = FAgora.addSecs(60);
+    }
+    const int lEnviados = FSmtp->Quantidade();
+    T_RecuperaSenha lOutroPrograma;
+    lOutroPrograma.LocalizarCadastro(QStringLiteral("fulano@teste.com.br"));
+    const QString lRecusa = Recusa([&] { lOutroPrograma.EnviarEmail({}); });
+    EXPECT_TRUE(lRecusa.startsWith(cFechada)) << lRecusa.toStdString();
+    EXPECT_TRUE(Recusa([&] { r.EnviarEmail({}); }).startsWith(cFechada));
+    T_EMail::AguardarSegundoPlano();
+    EXPECT_EQ(FSmtp->Quantidade(), lEnviados);
+    // The code already sent still works: only new codes are refused.
+    EXPECT_TRUE(r.ValidaCodigo(lCodigos.last()));
+    // An hour after the first code, one more may go.
+    FAgora = FAgora.addSecs(60 * 60 - 3 * 60 + 1);
+    Enviar(lOutroPrograma);
+    const QString lLog = Log();
+    EXPECT_EQ(lLog.count(QStringLiteral("Recuperação de senha recusada: usuário ID %1, estação \"").arg(FUsuario)), 2)
+        << lLog.toStdString();
+    EXPECT_TRUE(lLog.contains(QStringLiteral("códigos demais na última hora")));
+    for (const QString &c : lCodigos)
+        EXPECT_FALSE(lLog.contains(c)) << c.toStdString();
+}
+
+// Wrong codes count across codes and programs: after a few, the road closes,
+// even for the right code, until the day has passed; each refusal is logged
+// without the code.
+TEST_F(RecuperacaoLimitada, ErrosSomamEntreCodigosEFecham)
+{
+    int lErros = 0;
+    QStringList lCodigos;
+    QString lUltimo;
+    T_RecuperaSenha *lAtual = nullptr;
+    std::vector<std::unique_ptr<T_RecuperaSenha>> lProgramas;
+    while (lErros < TOtr_TentativasAcesso::cErrosRecuperacao) {
+        lProgramas.push_back(std::make_unique<T_RecuperaSenha>());
+        lAtual = lProgramas.back().get();
+        lAtual->LocalizarCadastro(QStringLiteral("FULANO"));
+        // Codes per hour are not what this test is about.
+        FAgora = FAgora.addSecs(60 * 60);
+        lUltimo = Enviar(*lAtual);
+        lCodigos << lUltimo;
+        for (int i = 0; i < 4 && lErros < TOtr_TentativasAcesso::cErrosRecuperacao - 1; ++i, ++lErros)
+            EXPECT_FALSE(lAtual->ValidaCodigo(Errado(lUltimo)));
+        if (lErros == TOtr_TentativasAcesso::cErrosRecuperacao - 1)
+            break;
+    }
+    // The try that reaches the bound closes the road and says so.
+    const QString lRecusa = Recusa([&] { lAtual->ValidaCodigo(Errado(lUltimo)); });
+    EXPECT_TRUE(lRecusa.startsWith(cFechada)) << lRecusa.toStdString();
+    EXPECT_FALSE(lAtual->ValidaCodigo(lUltimo));
+    EXPECT_THROW(lAtual->AlteraSenha(QStringLiteral("NOVA123")), TExceptionValidacao);
+    T_RecuperaSenha lNovo;
+    lNovo.LocalizarCadastro(QStringLiteral("FULANO"));
+    EXPECT_TRUE(Recusa([&] { lNovo.EnviarEmail({}); }).startsWith(cFechada));
+    const QString lLog = Log();
+    EXPECT_EQ(lLog.count(QStringLiteral(": código incorreto (")), TOtr_TentativasAcesso::cErrosRecuperacao);
+    for (const QString &c : lCodigos)
+        EXPECT_FALSE(lLog.contains(QLatin1Char(' ') + c + QLatin1Char(' '))) << c.toStdString();
+    // A day after the first wrong code the road opens again.
+    FAgora = FAgora.addSecs(TOtr_TentativasAcesso::cJanelaErrosSegundos);
+    const QString lCodigo = Enviar(lNovo);
+    EXPECT_TRUE(lNovo.ValidaCodigo(lCodigo));
+}
+
+// The account's secrets are sealed under the credentials key; an older row (the
+// password under the reversible transform, tokens in clear) is still read, and
+// sealed at that read.
+TEST_F(Recuperacao, SegredosDaContaSeladosEAntigosLidos)
+{
+    Executar(QStringLiteral("update EMAIL set ACCESS_TOKEN = 'token-de-acesso-antigo', REFRESH_TOKEN = 'renovacao-antiga' "
+                            "where ID = 1"));
+    const TEMailConfig c = T_RecuperaSenha::GetConfig(1);
+    EXPECT_EQ(T_EMail::getController(c.Senha), QStringLiteral("segredo"));
+    EXPECT_EQ(c.AccessToken, QStringLiteral("token-de-acesso-antigo"));
+    EXPECT_EQ(c.RefreshToken, QStringLiteral("renovacao-antiga"));
+    for (const char *lColuna : {"SENHA", "ACCESS_TOKEN", "REFRESH_TOKEN"}) {
+        const QString lGuardado =
+            Valor(QStringLiteral("select %1 from EMAIL where ID = 1").arg(QString::fromLatin1(lColuna))).AsString();
+        EXPECT_TRUE(TSysCfgSegredo::Protegido(lGuardado)) << lColuna << " " << lGuardado.toStdString();
+    }
+    const TEMailConfig d = T_RecuperaSenha::GetConfig(1);
+    EXPECT_EQ(T_EMail::getController(d.Senha), QStringLiteral("segredo"));
+    EXPECT_EQ(d.AccessToken, QStringLiteral("token-de-acesso-antigo"));
+    // The recovery e-mail still goes with the sealed password.
+    T_RecuperaSenha r;
+    r.LocalizarCadastro(QStringLiteral("FULANO"));
+    EXPECT_FALSE(Enviar(r).isEmpty());
+    // Another installation's key opens nothing, and the message names the value, not its content.
+    qputenv("ZELNAR_CHAVE_CREDENCIAIS", "a-chave-de-outra-instalacao");
+    try {
+        T_RecuperaSenha::GetConfig(1);
+        ADD_FAILURE() << "a secret sealed under another key was read";
+    } catch (const TExceptionErroInterno &E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("EMAIL.")));
+    }
+    qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-de-credenciais-teste-0123456789abcdef");
+}
+
+// The default sender account of the installation against a server without
+// STARTTLS: the password does not go, and the handler hears why.
+TEST_F(Recuperacao, ContaPadraoSemStartTlsNaoEnviaASenha)
+{
+    TFakeSmtpServer lSemTls;
+    Executar(QStringLiteral("update PARAMETROS set FK_EMAIL_PADRAO = null"));
+    qputenv("ZELNAR_CHAVE_EMAIL_PADRAO",
+            QStringLiteral("Zelnar|remetente@teste.com.br|127.0.0.1:%1|segredo").arg(lSemTls.Porta()).toUtf8());
+    T_RecuperaSenha r;
+    r.LocalizarCadastro(QStringLiteral("FULANO"));
+    QString lErro;
+    r.EnviarEmail({{}, {}, [&](QObject *, const QString &e, TMensageTipo) { lErro = e; }});
+    EXPECT_TRUE(Aguardar([&] { return !lErro.isEmpty(); }, 10000));
+    qunsetenv("ZELNAR_CHAVE_EMAIL_PADRAO");
+    EXPECT_TRUE(lErro.endsWith(T_EMail::MsgSemTls())) << lErro.toStdString();
+    EXPECT_EQ(lSemTls.AutenticacoesEmClaro(), 0);
+    EXPECT_EQ(lSemTls.Quantidade(), 0);
 }

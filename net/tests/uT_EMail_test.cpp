@@ -84,9 +84,62 @@ TEST_F(EMail, CertificadoNaoConfiavelOuSenhaErradaRecusam)
     EXPECT_EQ(s.Quantidade(), 0);
 }
 
-TEST_F(EMail, SegundoPlanoAvisaProgressoSemOQuintoEFinaliza)
+// A server that offers no STARTTLS gets neither the credentials nor a message,
+// whatever the authentication kind and whichever road sends.
+TEST_F(EMail, SemStartTlsNadaSaiEmClaro)
 {
     TFakeSmtpServer s;
+    struct Caso {
+        TEmailAutenticacao tipo;
+        const char *erro;
+    };
+    const QString lSemTls = T_EMail::MsgSemTls();
+    for (const Caso c : {Caso{EmailAut_Padrao, nullptr}, Caso{EmailAut_SASL, nullptr}, Caso{EmailAut_TLS, nullptr},
+                         Caso{EmailAut_Nenhuma, nullptr}, Caso{EmailAut_Oauth2, "Provedor de Email não implementado!"}}) {
+        const QString lEsperado = c.erro ? QString::fromUtf8(c.erro) : lSemTls;
+        const TEMailConfig lConta = Conta(s.Porta(), c.tipo);
+        QString lErro;
+        try {
+            T_EMail::Enviar(lConta, {Mensagem()});
+        } catch (const TExceptionValidacao &E) {
+            lErro = E.Message();
+        }
+        EXPECT_EQ(lErro, lEsperado) << int(c.tipo);
+        QString lSegundoPlano;
+        T_EMail::EnviarSegundoPlano(lConta, {Mensagem()},
+                                    {{}, {}, [&](QObject *, const QString &e, TMensageTipo) { lSegundoPlano = e; }});
+        QElapsedTimer t;
+        t.start();
+        while (lSegundoPlano.isEmpty() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(lSegundoPlano.endsWith(lEsperado)) << lSegundoPlano.toStdString();
+        if (c.tipo != EmailAut_Oauth2) {
+            lErro.clear();
+            try {
+                T_EMail::TestarConexao(lConta);
+            } catch (const TExceptionValidacao &E) {
+                lErro = E.Message();
+            }
+            EXPECT_EQ(lErro, lSemTls) << int(c.tipo);
+        }
+    }
+    T_EMail::AguardarSegundoPlano();
+    EXPECT_EQ(s.AutenticacoesEmClaro(), 0);
+    EXPECT_EQ(s.Quantidade(), 0);
+}
+
+TEST(EMailTls, ImplicitoSoNaPorta465)
+{
+    for (const int p : {25, 465, 587, 2525}) {
+        TEMailConfig c;
+        c.Porta = p;
+        EXPECT_EQ(T_EMail::TlsImplicito(c), p == 465) << p;
+    }
+}
+
+TEST_F(EMail, SegundoPlanoAvisaProgressoSemOQuintoEFinaliza)
+{
+    TFakeSmtpServer s(TTestCertificates::Padrao(), false);
     TEMailConfig c = Conta(s.Porta(), EmailAut_Padrao);
     TMensagens l(6, Mensagem());
     QList<int> lProgresso;
