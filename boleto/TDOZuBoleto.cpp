@@ -620,6 +620,8 @@ bool TDOZuBoleto::Enviar()
     FListaConsultaRetornoWeb.Clear();
     try {
         return lWS->Enviar();
+    } catch (const EDOZuBoletoValorForaDaFaixa &) {
+        throw;  // the answer's own fault, already said with its field
     } catch (const Exception &E) {
         const TRetornoBancoWS *lRetorno = lWS->RetornoBanco();
         if (!lRetorno || (lRetorno->CodRetorno() == 0 && lRetorno->Msg().trimmed().isEmpty()))
