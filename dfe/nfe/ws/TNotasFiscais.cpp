@@ -1,6 +1,7 @@
 #include "TNotasFiscais.h"
 
 #include "DOZuChaveAcesso.h"
+#include "DOZuDFeXmlDireto.h"
 #include "DOZuXmlDocument.h"
 #include "TDOZuNFeDANFE.h"
 #include "TDOZuNFe.h"
@@ -169,6 +170,14 @@ QByteArray NotaFiscal::ElementoNFe(QString &AErro) const
     // would also find an NFe inside a comment, a processing instruction, CDATA or another
     // element, and check a document other than the one read.
     const QByteArray texto = FXMLAssinado.isEmpty() ? FXMLOriginal : FXMLAssinado;
+    // The plain form the writers produce (no comments, CDATA or instructions) whose root is
+    // the NFe is already that element alone, and is checked without building a tree.
+    TXmlDireto direto;
+    if (direto.Ler(texto) && !direto.Elementos().empty()) {
+        const TXmlDireto::Elemento &raiz = direto.Elementos().front();
+        if (QByteArrayView(texto).sliced(raiz.Nome, raiz.TamanhoNome) == "NFe")
+            return texto;
+    }
     TDOZuXmlDocument documento;
     try {
         documento.LoadFromXml(texto);
