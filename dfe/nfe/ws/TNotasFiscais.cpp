@@ -215,6 +215,26 @@ void NotaFiscal::Validar()
                                                                                : FErroValidacao);
 }
 
+QByteArray NotaFiscal::ElementoNFeLido()
+{
+    XMLAssinado();
+    QString erro;
+    QByteArray elemento = ElementoNFe(erro);
+    if (elemento.isEmpty())
+        throw EDOZuNFeException(erro);
+    // The declaration, and the line break libxml2 writes after it, stay out of a lot.
+    if (elemento.startsWith("<?")) {
+        const qsizetype fim = elemento.indexOf("?>");
+        qsizetype inicio = fim + 2;
+        while (inicio < elemento.size() && (elemento.at(inicio) == '\n' || elemento.at(inicio) == '\r'))
+            ++inicio;
+        elemento.remove(0, inicio);
+    }
+    while (elemento.endsWith('\n') || elemento.endsWith('\r'))
+        elemento.chop(1);
+    return elemento;
+}
+
 bool NotaFiscal::VerificarAssinatura()
 {
     QString mensagem;

@@ -55,6 +55,10 @@ public:
     // Raises EDOZuNFeException when the schema refuses the document.
     void Validar();
     bool VerificarAssinatura();
+    // The NFe element the reader reads and the checks judge, without the XML declaration: what
+    // a lot sends. Signs first when the document is not signed yet; raises EDOZuNFeException
+    // when the text holds no NFe.
+    QByteArray ElementoNFeLido();
     bool LerXML(const QByteArray &AXML);
     bool GravarXML(const QString &NomeArquivo = QString(), const QString &PathArquivo = QString());
     QString CalcularNomeArquivoCompleto(QString NomeArquivo = QString(), QString PathArquivo = QString());

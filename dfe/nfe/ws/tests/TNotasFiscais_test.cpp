@@ -92,6 +92,8 @@ TEST(TNotasFiscais, AssinaturaEEsquemaConferidosNaNFeQueOLeitorLe)
     const QByteArray texto = origem.XMLAssinado();
     const qsizetype i = texto.indexOf("<NFe");
     const QByteArray assinada = texto.mid(i, texto.indexOf("</NFe>") + 6 - i);
+    // The signed document as the writer left it goes into a lot byte for byte.
+    EXPECT_EQ(origem.ElementoNFeLido(), assinada);
     const qsizetype v = assinada.indexOf("<vNF>");
     ASSERT_GT(v, 0);
     QByteArray forjada = assinada;
@@ -120,6 +122,11 @@ TEST(TNotasFiscais, AssinaturaEEsquemaConferidosNaNFeQueOLeitorLe)
         EXPECT_FALSE(n.VerificarAssinatura());
         EXPECT_TRUE(n.ErroValidacao().contains(QStringLiteral("DigestValue não confere"))) << n.ErroValidacao().toStdString();
         EXPECT_FALSE(MensagemDe([&] { n.Validar(); }).isEmpty());
+        // A lot would carry this same element, never the hidden one.
+        const QByteArray lote = n.ElementoNFeLido();
+        EXPECT_TRUE(lote.startsWith("<NFe")) << lote.left(80).toStdString();
+        EXPECT_TRUE(lote.contains("<vNF>987654.32</vNF>"));
+        EXPECT_EQ(lote.count("<infNFe"), 1);
     }
     // The signed document in the same frame, with nothing hidden, passes both.
     a.NFe->NotasFiscais().Clear();
