@@ -12,6 +12,7 @@
 #include "SysUtils.h"
 #include "Windows1252.h"
 #include "boleto/EDOZuBoleto.h"
+#include "boleto/cnab/TRetornoCnab.h"
 #include "boleto/cnab/TTextoCnab.h"
 
 namespace {
@@ -85,15 +86,21 @@ void CarregarLinhas(const QByteArray &ABytes, TStringList &ALinhas)
 }
 
 // A UTF-8 file read as ANSI: decoded again when its bytes are valid UTF-8, then brought to
-// what the ANSI code page holds.
+// what the ANSI code page holds. Line by line (a line break is never inside a UTF-8
+// character): the whole text and its copies would cost several times the file.
 bool Reler(TStringList &ALinhas)
 {
-    const QByteArray lBytes = ToWindows1252(ALinhas.Text());
-    QStringDecoder lDecodificador(QStringDecoder::Utf8);
-    const QString lTexto = lDecodificador(lBytes);
-    if (lDecodificador.hasError())
-        return false;
-    ALinhas.SetText(FromWindows1252(ToWindows1252(lTexto)));
+    QStringList lRelidas;
+    lRelidas.reserve(ALinhas.Count());
+    for (int i = 0; i < ALinhas.Count(); ++i) {
+        QStringDecoder lDecodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString lLinha = lDecodificador(ToWindows1252(ALinhas.Strings(i)));
+        if (lDecodificador.hasError())
+            return false;
+        lRelidas.append(FromWindows1252(ToWindows1252(lLinha)));
+    }
+    ALinhas.Clear();
+    ALinhas.AddStrings(lRelidas);
     return true;
 }
 
@@ -526,10 +533,11 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
 
     FListadeBoletos.Clear();
     QString lCaminho;
-    // The file is read where it lies (mapped, or the buffer's own bytes) instead of copied:
-    // its lines are decoded once, and a return runs to megabytes. The file outlives its bytes.
+    // A buffer is read where it lies, a file a block at a time: lines are decoded once each,
+    // and a return runs to tens of megabytes. Past the readers' limit nothing is read.
     QFile lArquivo;
     QByteArray lBytes;
+    TStringList lLinhas;
     if (AStream) {
         lCaminho = QStringLiteral("Stream de Retorno");
         const auto *lBuffer = qobject_cast<QBuffer *>(AStream);
@@ -537,7 +545,9 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
             lBytes = lBuffer->data();
         } else {
             AStream->seek(0);
-            lBytes = AStream->readAll();
+            if (!AStream->isSequential() && AStream->size() > kMaiorArquivoRetornoCnab)
+                throw EDOZuBoleto(MensagemRetornoCnabGrandeDemais(AStream->size()));
+            lBytes = AStream->read(kMaiorArquivoRetornoCnab + 1);
         }
     } else {
         if (FNomeArqRetorno.isEmpty())
@@ -549,15 +559,20 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
         if (!lArquivo.open(QIODevice::ReadOnly))
             throw EDOZuBoleto(QStringLiteral("Erro ao ler o arquivo %1: %2").arg(lCaminho, lArquivo.errorString()));
         const qint64 lTamanhoArquivo = lArquivo.size();
-        const uchar *lMapa = lTamanhoArquivo > 0 ? lArquivo.map(0, lTamanhoArquivo) : nullptr;
-        if (lMapa)
-            lBytes = QByteArray::fromRawData(reinterpret_cast<const char *>(lMapa), qsizetype(lTamanhoArquivo));
-        else
+        if (lTamanhoArquivo > kMaiorArquivoRetornoCnab)
+            throw EDOZuBoleto(MensagemRetornoCnabGrandeDemais(lTamanhoArquivo));
+        // A byte-order mark (a rare UTF-8 or UTF-16 file) has the file decoded whole.
+        const QByteArray lInicio = lArquivo.peek(3);
+        if (lInicio.startsWith("\xEF\xBB\xBF") || lInicio.startsWith("\xFF\xFE") || lInicio.startsWith("\xFE\xFF"))
             lBytes = lArquivo.readAll();
+        else
+            lLinhas.AddStrings(LinhasRetornoCnab(lArquivo));
     }
 
-    TStringList lLinhas;
-    CarregarLinhas(lBytes, lLinhas);
+    if (lBytes.size() > kMaiorArquivoRetornoCnab)
+        throw EDOZuBoleto(MensagemRetornoCnabGrandeDemais(lBytes.size()));
+    if (!lBytes.isEmpty())
+        CarregarLinhas(lBytes, lLinhas);
     if (lLinhas.Count() == 0)
         throw EDOZuBoleto(QStringLiteral("O Arquivo de Retorno (") + lCaminho + u')' + kQuebra +
                           QStringLiteral("está vazio.") + kQuebra + QStringLiteral(" Não há dados para processar"));
@@ -620,6 +635,8 @@ bool TDOZuBoleto::Enviar()
     FListaConsultaRetornoWeb.Clear();
     try {
         return lWS->Enviar();
+    } catch (const EDOZuBoletoValorForaDaFaixa &) {
+        throw;  // the answer's own fault, already said with its field
     } catch (const Exception &E) {
         const TRetornoBancoWS *lRetorno = lWS->RetornoBanco();
         if (!lRetorno || (lRetorno->CodRetorno() == 0 && lRetorno->Msg().trimmed().isEmpty()))

@@ -46,13 +46,13 @@ bool Desproteger(const QByteArray &ADecodificado, QByteArray &ASegredo)
            DesprotegerSegredoConf(ADecodificado, GetChaveOcultaCredenciais(), ASegredo);
 }
 
-// Certificate password and CSRT: scrambled with the INI key, or protected without one.
-QString GravarSegredo(const QByteArray &ASegredo, const QByteArray &AChaveINI)
+// Certificate password, proxy password and CSRT are sealed with the credentials key, an INI
+// key or not: the older scramble XORs them with a repeating key, which a known password (or the
+// proxy's server name, its key when no INI key was set) gives back. Values in that form still read.
+QString GravarSegredo(const QByteArray &ASegredo)
 {
     if (ASegredo.isEmpty())
         return QString();
-    if (!AChaveINI.isEmpty())
-        return QString::fromLatin1(Embaralhar(ASegredo, AChaveINI).toBase64());
     return Proteger(ASegredo);
 }
 
@@ -431,16 +431,7 @@ void TWebServicesConf::GravarIni(TCustomIniFile &AIni) const
     AIni.WriteString(kSecaoProxy, QStringLiteral("Usuario"), FProxyUser);
     // Scrambling with the server name, the older form, would leave the password
     // readable from the same file: without a key it is enciphered instead.
-    const QByteArray chave = FConfiguracoes->ChaveCryptINI();
-    const QByteArray senha = ToWindows1252(FProxyPass);
-    QString valor;
-    if (senha.isEmpty())
-        valor = QString();
-    else if (!ChaveEmBranco(chave))
-        valor = QString::fromLatin1(Embaralhar(senha, chave).toBase64());
-    else
-        valor = Proteger(senha);
-    AIni.WriteString(kSecaoProxy, QStringLiteral("Senha"), valor);
+    AIni.WriteString(kSecaoProxy, QStringLiteral("Senha"), GravarSegredo(ToWindows1252(FProxyPass)));
 
     const QString s = FConfiguracoes->SessaoIni();
     if (s.isEmpty())
@@ -601,7 +592,7 @@ void TCertificadosConf::GravarIni(TCustomIniFile &AIni) const
     AIni.WriteString(kSecaoDFe, QStringLiteral("URLPFX"), FURLPFX);
     AIni.WriteString(kSecaoDFe, QStringLiteral("ArquivoPFX"), FArquivoPFX);
     AIni.WriteString(kSecaoDFe, QStringLiteral("DadosPFX"), QString::fromLatin1(FDadosPFX.toBase64()));
-    AIni.WriteString(kSecaoDFe, QStringLiteral("Senha"), GravarSegredo(Senha(), FConfiguracoes->ChaveCryptINI()));
+    AIni.WriteString(kSecaoDFe, QStringLiteral("Senha"), GravarSegredo(Senha()));
     AIni.WriteString(kSecaoDFe, QStringLiteral("NumeroSerie"), FNumeroSerie);
     GravarBool(AIni, kSecaoDFe, QStringLiteral("VerificarValidade"), FVerificarValidade);
 }
@@ -633,7 +624,7 @@ void TRespTecConf::GravarIni(TCustomIniFile &AIni) const
     if (s.isEmpty())
         return;
     GravarInt(AIni, s, QStringLiteral("IdCSRT"), FIdCSRT);
-    AIni.WriteString(s, QStringLiteral("CSRT"), GravarSegredo(ToWindows1252(FCSRT), FConfiguracoes->ChaveCryptINI()));
+    AIni.WriteString(s, QStringLiteral("CSRT"), GravarSegredo(ToWindows1252(FCSRT)));
 }
 
 void TRespTecConf::LerIni(const TCustomIniFile &AIni)

@@ -293,6 +293,9 @@ public:
     TRespTecConf &RespTec() const { return *FRespTec; }
 
     QString SessaoIni() const { return FSessaoIni; }
+    // The INI key of older documents: their certificate password, proxy password and CSRT,
+    // scrambled with it, still read. Those secrets are written sealed with the installation's
+    // credentials key (CREDENCIAIS) whatever it says; the CSC is enciphered under its digest.
     QByteArray ChaveCryptINI() const { return FChaveCryptINI; }
     void SetChaveCryptINI(const QByteArray &AValue) { FChaveCryptINI = AValue; }
 

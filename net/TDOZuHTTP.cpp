@@ -576,6 +576,15 @@ QString TDOZuHTTP::MascararSegredos(const QString &ATexto)
         QStringLiteral("(?i)(\\s(?:[A-Za-z_][\\w.\\-]*:)?%1\\s*=\\s*)(\"[^\"]*\"?|'[^']*'?)(?=[^<>]*(?:>|$))")
             .arg(kNomes));
 
+    // Free text, as messages write it: "senha=...", "password: ...", also with a few words
+    // between the name and its value ("Senha do certificado: ...", "PIN do token = ...").
+    // Not a tag's or a prefixed name ("<senha", "n:senha"): XML has its own rules above.
+    static const QString kPalavraLivre = QStringLiteral(
+        "(?i)((?<![<:/\\w.\\-])(?:senha|password|passwd|pwd|pin|token|secret|segredo|api[_-]?key|client_secret)\\b"
+        "(?:[ \\t]+[\\w\\-]+){0,4}?[ \\t]*[=:][ \\t]*)");
+    static const QRegularExpression kPalavraAspas(kPalavraLivre + QStringLiteral("(\"[^\"]*\"|'[^']*')"));
+    static const QRegularExpression kPalavra(kPalavraLivre + QStringLiteral("(?![\"'])([^\\s,;&\"<>]+)"));
+
     QString s = ATexto;
     s.replace(kHeaderAutorizacao, QStringLiteral("\\1\\2 ***"));
     s.replace(kHeaderSegredo, QStringLiteral("\\1***"));
@@ -585,5 +594,7 @@ QString TDOZuHTTP::MascararSegredos(const QString &ATexto)
     s.replace(kFormInicio, QStringLiteral("\\1***"));
     s.replace(kElementoXml, QStringLiteral("\\1***\\3"));
     s.replace(kAtributoXml, QStringLiteral("\\1\"***\""));
+    s.replace(kPalavraAspas, QStringLiteral("\\1\"***\""));
+    s.replace(kPalavra, QStringLiteral("\\1***"));
     return s;
 }

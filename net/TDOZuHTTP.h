@@ -148,7 +148,8 @@ public:
     static void SetOnLog(const TLogEvent &AEvent);
     // Hides credentials in a log text: Authorization and token-like headers,
     // passwords and keys in query strings, user:password@ in URLs and password
-    // or token members in JSON and form bodies, and CSC or password elements in XML.
+    // or token members in JSON and form bodies, CSC or password elements in XML, and
+    // passwords in free text ("Senha do certificado: ...").
     static QString MascararSegredos(const QString &ATexto);
 
 private:

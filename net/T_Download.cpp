@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <climits>
 #include <limits>
 
 namespace {
@@ -133,7 +134,8 @@ bool T_Download::Baixar(const QString &pOrigem, const QString &pDestino, bool pC
     // A copy of the caller's client (proxy, roots, time-outs) that writes to the file.
     TDOZuHTTP lHttp = FHTTP;
     lHttp.Config().SetConnectionTimeout(FTempoConexao * 1000);
-    lHttp.Config().SetResponseTimeout(0);  // a large file may take long: only a stall ends it
+    // A large file may take long, but not for ever: a stall ends it early, the total late.
+    lHttp.Config().SetResponseTimeout(FTempoTotal > 0 ? qMin(qint64(FTempoTotal) * 1000, qint64(INT_MAX)) : 0);
     lHttp.Config().SetHandleRedirects(true);
     lHttp.Config().SetMaxRedirects(10);
     lHttp.SetTempoSemDados(FTempoSemDados);

@@ -20,7 +20,7 @@ public:
 
 // Downloads a URL into a file through the one HTTP client (redirects followed,
 // never from https to http; peers verified; proxy; secrets masked in the log;
-// connection and stall time-outs), asking before it overwrites and reporting
+// connection, stall and total time-outs), asking before it overwrites and reporting
 // progress. The file is replaced only by a complete download.
 class T_Download : public QObject {
     Q_OBJECT
@@ -46,6 +46,10 @@ public:
     void SetTempoConexao(int pSegundos) { FTempoConexao = pSegundos; }
     int TempoSemDados() const { return FTempoSemDados; }
     void SetTempoSemDados(int pSegundos) { FTempoSemDados = pSegundos; }
+    // Seconds the whole download may take (0: no limit). A server that sends a byte now
+    // and then never stalls, so only this ends it.
+    int TempoTotal() const { return FTempoTotal; }
+    void SetTempoTotal(int pSegundos) { FTempoTotal = pSegundos; }
 
     // The client the downloads go through: the caller sets its proxy and roots here.
     TDOZuHTTP &HTTP() { return FHTTP; }
@@ -64,5 +68,6 @@ private:
     QString FUltimoErro;
     int FTempoConexao = 30;
     int FTempoSemDados = 60;
+    int FTempoTotal = 30 * 60;
     TDOZuHTTP FHTTP;
 };

@@ -1,5 +1,6 @@
 #include "reports/TRelExpressao.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "DateUtils.h"
@@ -26,6 +27,7 @@ struct TRelNo {
     TRelFuncao Funcao = TRelFuncao::Pagina;
     QString Operador;
     std::vector<std::unique_ptr<TRelNo>> Filhos;
+    int Altura = 1;  // levels from here to the deepest leaf
 };
 
 namespace {
@@ -189,18 +191,52 @@ private:
         Avancar();
     }
 
-    static std::unique_ptr<TRelNo> Binario(const QString &pOp, std::unique_ptr<TRelNo> A, std::unique_ptr<TRelNo> B)
+    // Parsing, evaluating and freeing a tree all recurse over its levels: a layout's
+    // expression is bounded, so that none (a long chain of "+", thousands of parentheses)
+    // exhausts the stack of the thread that runs the report.
+    static constexpr int kMaxNiveis = 256;
+
+    [[noreturn]] void ErroNiveis() const
+    {
+        throw TExceptionValidacao(QStringLiteral("Expressão inválida (mais de %1 níveis de operações aninhadas): %2")
+                                      .arg(kMaxNiveis)
+                                      .arg(FTexto.left(80)));
+    }
+
+    std::unique_ptr<TRelNo> Medido(std::unique_ptr<TRelNo> pNo) const
+    {
+        for (const auto &f : pNo->Filhos)
+            if (f)
+                pNo->Altura = std::max(pNo->Altura, f->Altura + 1);
+        if (pNo->Altura > kMaxNiveis)
+            ErroNiveis();
+        return pNo;
+    }
+
+    // One level of the parser's own recursion.
+    struct TNivel {
+        TAnalisador &A;
+        explicit TNivel(TAnalisador &pA) : A(pA)
+        {
+            if (++A.FNiveis > kMaxNiveis)
+                A.ErroNiveis();
+        }
+        ~TNivel() { --A.FNiveis; }
+    };
+
+    std::unique_ptr<TRelNo> Binario(const QString &pOp, std::unique_ptr<TRelNo> A, std::unique_ptr<TRelNo> B) const
     {
         auto lNo = std::make_unique<TRelNo>();
         lNo->Tipo = TRelTipoNo::Binario;
         lNo->Operador = pOp;
         lNo->Filhos.push_back(std::move(A));
         lNo->Filhos.push_back(std::move(B));
-        return lNo;
+        return Medido(std::move(lNo));
     }
 
     std::unique_ptr<TRelNo> Ou()
     {
+        const TNivel lNivel(*this);
         auto lNo = E();
         while (Palavra("OU") || Palavra("OR")) {
             Avancar();
@@ -220,12 +256,13 @@ private:
     std::unique_ptr<TRelNo> Nao()
     {
         if (Palavra("NAO") || Palavra("NOT")) {
+            const TNivel lNivel(*this);
             Avancar();
             auto lNo = std::make_unique<TRelNo>();
             lNo->Tipo = TRelTipoNo::Unario;
             lNo->Operador = QStringLiteral("NAO");
             lNo->Filhos.push_back(Nao());
-            return lNo;
+            return Medido(std::move(lNo));
         }
         return Comparacao();
     }
@@ -262,12 +299,13 @@ private:
     std::unique_ptr<TRelNo> Unario()
     {
         if (Simbolo("-")) {
+            const TNivel lNivel(*this);
             Avancar();
             auto lNo = std::make_unique<TRelNo>();
             lNo->Tipo = TRelTipoNo::Unario;
             lNo->Operador = QStringLiteral("-");
             lNo->Filhos.push_back(Unario());
-            return lNo;
+            return Medido(std::move(lNo));
         }
         return Primario();
     }
@@ -372,7 +410,7 @@ private:
         lNo->Filhos = std::move(pArgs);
         if (pInfo.Funcao == TRelFuncao::Linha)
             lNo->Pipeline = FResolvedor.PipelineDoCorpo();
-        return lNo;
+        return Medido(std::move(lNo));
     }
 
     std::unique_ptr<TRelNo> Chamada(const QString &pNome)
@@ -394,6 +432,7 @@ private:
             lNo->Tipo = TRelTipoNo::Agregado;
             if (!lArgs.empty())
                 lNo->Filhos.push_back(std::move(lArgs.front()));
+            lNo = Medido(std::move(lNo));
             lNo->Slot = FResolvedor.RegistrarAgregado(a->Calculo, lNo->Filhos.empty() ? nullptr : lNo->Filhos[0].get());
             if (lNo->Slot < 0)
                 Erro(QStringLiteral("%1 não pode ser usado nesta banda").arg(QLatin1String(a->Nome)));
@@ -410,6 +449,7 @@ private:
     int FPos = 0;
     TToken FToken = TToken::Fim;
     QString FValor;
+    int FNiveis = 0;
 };
 
 bool EhPaginas(const TRelNo &pNo)

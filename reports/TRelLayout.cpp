@@ -405,6 +405,8 @@ public:
     }
 
 private:
+    int FSubrelatorios = 0;  // sub-reports open around the line being read
+
     bool Proxima(TLinha &l) { return FLinhas.Proxima(l); }
 
     static void SemBloco(const TLinha &l)
@@ -488,8 +490,15 @@ private:
             TRelItem *lNovo = pBanda.Adicionar(std::move(lItem));
             Aplicar(l, *lNovo);
             if (auto *lSub = dynamic_cast<TRelSubRelatorio *>(lNovo)) {
-                if (l.AbreBloco)
+                if (l.AbreBloco) {
+                    // Each level is read, laid out and freed by recursion: the depth is bounded
+                    // before a layout from outside can exhaust the stack.
+                    if (++FSubrelatorios > TRelLayout::kMaxSubrelatoriosAninhados)
+                        Falhar(l.Numero, QStringLiteral("subrelatórios aninhados em mais de %1 níveis")
+                                             .arg(TRelLayout::kMaxSubrelatoriosAninhados));
                     LerCorpo(lSub->Corpo());
+                    --FSubrelatorios;
+                }
             } else {
                 SemBloco(l);
             }

@@ -34,6 +34,8 @@ class TRelatorio;
 class TRelLayout {
 public:
     static constexpr int kVersao = 1;
+    // Sub-reports inside sub-reports, at most this deep; a deeper layout is refused.
+    static constexpr int kMaxSubrelatoriosAninhados = 32;
 
     // Raises TExceptionValidacao with the line of the fault.
     static void Ler(const QByteArray &pTexto, TRelatorio &pRelatorio);

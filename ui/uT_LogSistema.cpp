@@ -99,12 +99,7 @@ QString TLogSistema::MascararSegredos(const QString &pTexto)
     // Certificates and keys travel as PEM blocks; their content never stays.
     static const QRegularExpression kPem(
         QStringLiteral("-----BEGIN ([A-Z0-9 ]+)-----[\\s\\S]*?(?:-----END \\1-----|$)"));
-    // Free text: "senha=...", "password: ...", "token ..." as messages write them.
-    static const QRegularExpression kPalavra(QStringLiteral(
-        "(?i)(\\b(?:senha|password|passwd|pwd|token|secret|segredo|api[_-]?key|client_secret)\\b\\s*[=:]\\s*)"
-        "(\"[^\"]*\"|'[^']*'|[^\\s,;&]+)"));
     QString s = TDOZuHTTP::MascararSegredos(pTexto);
     s.replace(kPem, QStringLiteral("-----BEGIN \\1----- ***"));
-    s.replace(kPalavra, QStringLiteral("\\1***"));
     return s;
 }

@@ -1,6 +1,9 @@
 #include "boleto/cnab/TRetornoCnab.h"
 
+#include <cstring>
 #include <limits>
+
+#include "Windows1252.h"
 
 namespace {
 
@@ -41,6 +44,46 @@ bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 }
 
 }  // namespace
+
+QString MensagemRetornoCnabGrandeDemais(qint64 ATamanho)
+{
+    return QStringLiteral("Arquivo de retorno com %1 MB: o limite é %2 MB. Peça ao banco arquivos menores.")
+        .arg((ATamanho + 1024 * 1024 - 1) / (1024 * 1024))
+        .arg(kMaiorArquivoRetornoCnab / (1024 * 1024));
+}
+
+QStringList LinhasRetornoCnab(QIODevice &AArquivo)
+{
+    QStringList lLinhas;
+    if (AArquivo.size() > 0 && !AArquivo.isSequential())
+        lLinhas.reserve(qMin<qint64>(AArquivo.size() / 242 + 1, 1 << 20));
+    QByteArray lPendente;  // the start of a line the block ended in
+    QByteArray lBloco(256 * 1024, Qt::Uninitialized);
+    bool lFim = false;
+    while (!lFim) {
+        const qint64 lLidos = AArquivo.read(lBloco.data(), lBloco.size());
+        lFim = lLidos <= 0;
+        if (!lFim)
+            lPendente.append(lBloco.constData(), qsizetype(lLidos));
+        const char *p = lPendente.constData();
+        const qsizetype n = lPendente.size();
+        qsizetype i = 0;
+        for (;;) {
+            const void *lf = std::memchr(p + i, '\n', std::size_t(n - i));
+            const void *cr = std::memchr(p + i, '\r', std::size_t((lf ? static_cast<const char *>(lf) - p : n) - i));
+            const char *q = static_cast<const char *>(cr ? cr : lf);
+            // A CR closing the block may be the first half of CR LF: wait for the next block.
+            if (q == nullptr || (cr && q + 1 == p + n && !lFim))
+                break;
+            lLinhas.append(FromWindows1252(QByteArray::fromRawData(p + i, q - p - i)));
+            i = q - p + (cr && q + 1 < p + n && q[1] == '\n' ? 2 : 1);
+        }
+        if (lFim && i < n)
+            lLinhas.append(FromWindows1252(QByteArray::fromRawData(p + i, n - i)));
+        lPendente.remove(0, i);
+    }
+    return lLinhas;
+}
 
 qint64 LerInteiroCnab(QStringView ATexto, qint64 APadrao)
 {

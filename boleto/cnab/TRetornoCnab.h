@@ -1,5 +1,7 @@
 #pragma once
+#include <QIODevice>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QStringView>
 
@@ -77,6 +79,18 @@ struct TRetornoCnab {
         return d;
     }
 };
+
+// The largest return file the readers take. Every title of a return is held at once (the
+// readers hand back the whole list), with its lines while they are read: 64 MB, some 160,000
+// titles, stays well under a gigabyte; a larger file is refused before it is read.
+constexpr qint64 kMaiorArquivoRetornoCnab = 64LL * 1024 * 1024;
+// "Arquivo de retorno com N MB: o limite é 64 MB. Peça ao banco arquivos menores."
+QString MensagemRetornoCnabGrandeDemais(qint64 ATamanho);
+
+// The lines of a return file in the ANSI code page (the usual one), each decoded alone as it
+// is read, in blocks: the file's bytes are never held whole. CR LF, LF or a lone CR end a
+// line, and a final line break starts none.
+QStringList LinhasRetornoCnab(QIODevice &AArquivo);
 
 // Characters ADe to AAte of a line (1-based, inclusive); those past its end are absent.
 inline QStringView TrechoCnab(QStringView ALinha, int ADe, int AAte)

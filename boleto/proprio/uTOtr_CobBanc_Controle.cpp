@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "Windows1252.h"
+#include "boleto/cnab/TRetornoCnab.h"
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
@@ -21,17 +22,6 @@ bool ComoValidacao(F &&AOperacao)
     } catch (const Exception &e) {
         throw TExceptionValidacao(e.Message());
     }
-}
-
-QStringList LinhasDoArquivo(const QByteArray &ABytes)
-{
-    QString lTexto = FromWindows1252(ABytes);
-    lTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lTexto.replace(u'\r', u'\n');
-    QStringList lLinhas = lTexto.split(u'\n');
-    if (!lLinhas.isEmpty() && lLinhas.last().isEmpty())
-        lLinhas.removeLast();
-    return lLinhas;
 }
 
 }  // namespace
@@ -76,7 +66,10 @@ bool TOtr_CobBanc_Controle::LerRetorno()
             throw TExceptionValidacao(QStringLiteral("O arquivo %1 não foi localizado").arg(fNomeArquivo));
         if (!lArquivo.open(QIODevice::ReadOnly))
             throw TExceptionValidacao(QStringLiteral("Não foi possível ler o arquivo %1").arg(fNomeArquivo));
-        const QStringList lLinhas = LinhasDoArquivo(lArquivo.readAll());
+        const qint64 lTamanho = lArquivo.size();
+        if (lTamanho > kMaiorArquivoRetornoCnab)
+            throw TExceptionValidacao(MensagemRetornoCnabGrandeDemais(lTamanho));
+        const QStringList lLinhas = LinhasRetornoCnab(lArquivo);
         if (lLinhas.size() < 3)
             return false;
         const QString &lPrimeira = lLinhas.first();

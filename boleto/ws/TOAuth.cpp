@@ -17,6 +17,9 @@ using namespace UtilBoletoWS;
 
 namespace {
 
+// Ten years, in seconds: the longest validity a token answer may state.
+constexpr qint64 kMaiorValidadeToken = 10LL * 365 * 86400;
+
 // Parameters that would give the client's identity away in an address.
 bool TemParametroSecreto(const QString &AParametros)
 {
@@ -259,12 +262,22 @@ void TOAuth::LerRespostaToken(int AStatus, const QByteArray &AResposta)
         const QJsonValue lExpira = lJSON.value(QStringLiteral("expires_in"));
         bool lLido = true;
         qint64 lSegundos = 0;
-        if (lExpira.isDouble())
-            lSegundos = qint64(std::trunc(lExpira.toDouble()));
-        else if (lExpira.isString())
-            lSegundos = lExpira.toString().trimmed().toLongLong(&lLido);
-        else if (!lExpira.isUndefined() && !lExpira.isNull())
+        if (lExpira.isDouble() || lExpira.isString()) {
+            if (lExpira.isString())
+                lExpira.toString().trimmed().toLongLong(&lLido);
+            try {
+                // Before now or past ten years is no token's validity: the answer is refused,
+                // naming the field, rather than wrapped into a date.
+                lSegundos = JSONInteiro(lJSON, QStringLiteral("expires_in"), 0, kMaiorValidadeToken);
+            } catch (const EDOZuBoletoValorForaDaFaixa &E) {
+                FToken.clear();
+                FErroComunicacao = lCodigo + QStringLiteral(" Erro=") + E.Message();
+                DoLog(QStringLiteral("Erro: ") + FErroComunicacao, logSimples);
+                return;
+            }
+        } else if (!lExpira.isUndefined() && !lExpira.isNull()) {
             lLido = false;
+        }
         FExpire = lLido ? Agora() + double(lSegundos) / 86400.0 : 0;
         DoLog(QStringLiteral("Validade: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), FExpire), logSimples);
         return;

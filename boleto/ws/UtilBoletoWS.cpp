@@ -199,34 +199,85 @@ QString JSONTexto(const QJsonObject &AObjeto, const QString &AChave)
     return JSONValorTexto(AObjeto.value(AChave));
 }
 
-qint64 JSONInteiro(const QJsonObject &AObjeto, const QString &AChave)
+void ValorForaDaFaixa(const QString &ACampo, const QString &AValor)
+{
+    throw EDOZuBoletoValorForaDaFaixa(QStringLiteral("Resposta do banco com valor fora da faixa em \"%1\": %2")
+                                     .arg(ACampo, AValor.left(40)));
+}
+
+Currency MoedaDaResposta(double AValor, const QString &ACampo)
+{
+    if (!std::isfinite(AValor) || std::abs(AValor) > kMaiorValorResposta)
+        ValorForaDaFaixa(ACampo, QString::number(AValor, 'g', 15));
+    // Times 10,000 to the nearest integer, a half to the even neighbour.
+    return Currency::FromRaw(qint64(std::nearbyint(AValor * 10000.0)));
+}
+
+namespace {
+
+// Text that is a number the conversion could not hold (too many digits, an exponent past
+// the double's range), as opposed to text that is no number at all.
+bool NumeroGrandeDemais(const QString &ATexto)
+{
+    static const QRegularExpression kNumero(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return kNumero.match(ATexto).hasMatch();
+}
+
+}  // namespace
+
+qint64 JSONInteiro(const QJsonObject &AObjeto, const QString &AChave, qint64 AMinimo, qint64 AMaximo)
 {
     const QJsonValue v = AObjeto.value(AChave);
-    if (v.isDouble())
-        return qint64(std::trunc(v.toDouble()));
-    if (v.isString()) {
+    qint64 n = 0;
+    if (v.isDouble()) {
+        const double d = std::trunc(v.toDouble());
+        // 2^63 is exact as a double; anything from there on has no qint64.
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+            ValorForaDaFaixa(AChave, QString::number(v.toDouble(), 'g', 15));
+        n = qint64(d);
+    } else if (v.isString()) {
+        const QString t = v.toString().trimmed();
         bool lOk = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&lOk);
-        return lOk ? n : 0;
+        n = t.toLongLong(&lOk);
+        if (!lOk) {
+            if (NumeroGrandeDemais(t) && !t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+                ValorForaDaFaixa(AChave, t);
+            return 0;
+        }
+    } else {
+        return 0;
     }
-    return 0;
+    if (n < AMinimo || n > AMaximo)
+        ValorForaDaFaixa(AChave, QString::number(n));
+    return n;
 }
 
 double JSONNumero(const QJsonObject &AObjeto, const QString &AChave)
 {
     const QJsonValue v = AObjeto.value(AChave);
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isString())
-        return v.toString().trimmed().toDouble();
-    return 0;
+    double d = 0;
+    QString lComoVeio;
+    if (v.isDouble()) {
+        d = v.toDouble();
+        lComoVeio = QString::number(d, 'g', 15);
+    } else if (v.isString()) {
+        lComoVeio = v.toString().trimmed();
+        bool lOk = false;
+        d = lComoVeio.toDouble(&lOk);
+        if (!lOk) {
+            if (NumeroGrandeDemais(lComoVeio))
+                ValorForaDaFaixa(AChave, lComoVeio);
+            return 0;
+        }
+    }
+    if (!std::isfinite(d) || std::abs(d) > kMaiorValorResposta)
+        ValorForaDaFaixa(AChave, lComoVeio);
+    return d;
 }
 
 Currency JSONMoeda(const QJsonObject &AObjeto, const QString &AChave)
 {
-    // Times 10,000 to the nearest integer, a half to the even neighbour.
-    const double lEscalado = JSONNumero(AObjeto, AChave) * 10000.0;
-    return Currency::FromRaw(qint64(std::nearbyint(lEscalado)));
+    return MoedaDaResposta(JSONNumero(AObjeto, AChave), AChave);
 }
 
 QJsonObject JSONObjeto(const QJsonObject &AObjeto, const QString &AChave)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 #include "Currency.h"
 #include "DateUtils.h"
 #include "boleto/EDOZuBoleto.h"
@@ -61,10 +63,22 @@ QString CodificarPercentual(const QString &ATexto);
 // The machine's current offset from UTC, "-03:00".
 QString OffsetUTC();
 
-// Typed reads of parsed JSON: a missing member reads as empty text, 0, false or an empty
-// object; an integer read keeps the whole part; a currency read rounds to four places.
+// The largest amount a bank's answer may carry, the largest a Currency holds.
+constexpr double kMaiorValorResposta = 922337203685477.0;
+// Raises EDOZuBoletoValorForaDaFaixa: "Resposta do banco com valor fora da faixa em "<field>": <value>".
+[[noreturn]] void ValorForaDaFaixa(const QString &ACampo, const QString &AValor);
+// An amount of a bank's answer as a Currency, rounded to four places; beyond the range a
+// Currency holds (or not a number) it raises ValorForaDaFaixa naming the field.
+Currency MoedaDaResposta(double AValor, const QString &ACampo);
+
+// Typed reads of parsed JSON: a missing member (or text that is no number) reads as empty text,
+// 0, false or an empty object; an integer read keeps the whole part; a currency read rounds to
+// four places. A number outside what its field holds raises ValorForaDaFaixa: an integer
+// outside [AMinimo, AMaximo] (by default the range of int, which most callers store it in),
+// an amount or rate beyond kMaiorValorResposta.
 QString JSONTexto(const QJsonObject &AObjeto, const QString &AChave);
-qint64 JSONInteiro(const QJsonObject &AObjeto, const QString &AChave);
+qint64 JSONInteiro(const QJsonObject &AObjeto, const QString &AChave,
+                   qint64 AMinimo = std::numeric_limits<int>::min(), qint64 AMaximo = std::numeric_limits<int>::max());
 double JSONNumero(const QJsonObject &AObjeto, const QString &AChave);
 Currency JSONMoeda(const QJsonObject &AObjeto, const QString &AChave);
 QJsonObject JSONObjeto(const QJsonObject &AObjeto, const QString &AChave);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <libxml/c14n.h>
 #include <libxml/globals.h>
@@ -112,26 +113,6 @@ xmlNode *PrimeiroFilho(xmlNode *APai, const char *ANome)
     return n == APai ? nullptr : n;
 }
 
-// The element named ALocal that the readers take: a child of the root, or else a child of
-// the first child of the root that has one (nfeProc/NFe, procEventoNFe/evento, a lot's first
-// document).
-xmlNode *ElementoLidoPelosLeitores(xmlNode *ARaiz, const QByteArray &ALocal)
-{
-    const auto filho = [&](xmlNode *APai) -> xmlNode * {
-        for (xmlNode *n = APai->children; n; n = n->next)
-            if (NoConfere(n, ALocal, QByteArray()))
-                return n;
-        return nullptr;
-    };
-    if (xmlNode *n = filho(ARaiz))
-        return n;
-    for (xmlNode *c = ARaiz->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE)
-            if (xmlNode *n = filho(c))
-                return n;
-    return nullptr;
-}
-
 // The one child element of that name; none when there is none or more than one.
 xmlNode *FilhoUnico(xmlNode *APai, const char *ANome, const char *ANamespace)
 {
@@ -144,6 +125,48 @@ xmlNode *FilhoUnico(xmlNode *APai, const char *ANome, const char *ANamespace)
         achado = n;
     }
     return achado;
+}
+
+// The signed element where the readers take it, named, never found by position.
+// A path from the root ("NFe/infNFe": a root NFe and its one child infNFe) names each step; a
+// plain name ("infEvento") is the document's one element of that name, a child or a grandchild
+// of the root (nfeProc/NFe/infNFe, procEventoNFe/evento/infEvento). A second element of the
+// name anywhere (a wrapper ahead of the real one, a lot of several documents) leaves none:
+// which of them a reader takes is no longer certain.
+xmlNode *ElementoLidoPelosLeitores(xmlNode *ARaiz, const QString &AElemento)
+{
+    const QStringList passos = AElemento.trimmed().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!ARaiz || passos.isEmpty())
+        return nullptr;
+    if (passos.size() > 1) {
+        if (!NoConfere(ARaiz, NomeLocal(passos.first()).toUtf8(), QByteArray()))
+            return nullptr;
+        xmlNode *n = ARaiz;
+        for (qsizetype i = 1; n && i < passos.size(); ++i)
+            n = FilhoUnico(n, NomeLocal(passos.at(i)).toUtf8().constData(), nullptr);
+        return n;
+    }
+    const QByteArray local = NomeLocal(passos.first()).toUtf8();
+    xmlNode *achado = nullptr;
+    // Depth-first in document order, without recursion.
+    for (xmlNode *n = ARaiz; n;) {
+        if (NoConfere(n, local, QByteArray())) {
+            if (achado)
+                return nullptr;
+            achado = n;
+        }
+        if (n->children && n->type == XML_ELEMENT_NODE) {
+            n = n->children;
+            continue;
+        }
+        while (n && n != ARaiz && !n->next)
+            n = n->parent;
+        n = (n && n != ARaiz) ? n->next : nullptr;
+    }
+    if (!achado || achado == ARaiz)
+        return nullptr;
+    xmlNode *pai = achado->parent;
+    return pai == ARaiz || (pai && pai->parent == ARaiz) ? achado : nullptr;
 }
 
 QString AtributoTexto(xmlNode *ANo, const char *ANome)
@@ -931,12 +954,12 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QByteArray &ConteudoXML, Q
     }
     // What is checked is what the readers read: the signed element where they take it,
     // its sibling Signature, and that Signature's own SignedInfo, Reference and values.
-    const QByteArray local = NomeLocal(infElement).trimmed().toUtf8();
-    xmlNode *elemento = local.isEmpty() ? raiz : ElementoLidoPelosLeitores(raiz, local);
+    const bool documentoInteiro = infElement.trimmed().isEmpty();
+    xmlNode *elemento = documentoInteiro ? raiz : ElementoLidoPelosLeitores(raiz, infElement);
     xmlNode *assinatura = nullptr;
     if (elemento)
-        assinatura = local.isEmpty() ? FilhoUnico(raiz, "Signature", kDSigNs)
-                                     : FilhoUnico(elemento->parent, "Signature", kDSigNs);
+        assinatura = documentoInteiro ? FilhoUnico(raiz, "Signature", kDSigNs)
+                                      : FilhoUnico(elemento->parent, "Signature", kDSigNs);
     if (!assinatura) {
         MsgErro = QStringLiteral("Erro: Falha ao localizar o nó de Assinatura");
         return false;
@@ -953,7 +976,7 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QByteArray &ConteudoXML, Q
         if (!referencia.startsWith(QLatin1Char('#')) ||
             ElementoPorId(doc.get(), referencia.mid(1).toUtf8()) != elemento) {
             MsgErro = QStringLiteral("Erro: A assinatura não se refere ao elemento \"%1\" lido do documento")
-                          .arg(NomeLocal(infElement));
+                          .arg(NomeLocal(infElement.section(QLatin1Char('/'), -1)));
             return false;
         }
     }

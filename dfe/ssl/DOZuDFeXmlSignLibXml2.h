@@ -20,7 +20,9 @@ public:
     bool Validar(const QByteArray &ConteudoXML, const QString &ArqSchema, QString &MsgErro) override;
     // Integrity only: the signature is checked against the certificate the document
     // itself carries, so true never proves who sent it. Leaves the facade with no
-    // certificate loaded.
+    // certificate loaded. infElement names the signed element by a path from the root
+    // ("NFe/infNFe") or by a name that the document holds once, as a child or grandchild of
+    // the root ("infEvento"); never by position.
     bool VerificarAssinatura(const QByteArray &ConteudoXML, QString &MsgErro, const QString &infElement,
                              const QString &SignatureNode, const QString &SelectionNamespaces,
                              const QString &IdSignature, const QString &IdAttr) override;

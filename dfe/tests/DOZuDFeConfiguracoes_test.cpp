@@ -341,9 +341,57 @@ TEST_F(ConfiguracoesTest, ChavesDoIniNoFormatoDoDocumento)
         EXPECT_EQ(Ini->ReadString(QString::fromLatin1(k.secao), QString::fromLatin1(k.chave), QStringLiteral("?")),
                   QString::fromUtf8(k.valor))
             << k.secao << "/" << k.chave;
-    // The XOR scramble with the document's key, as other programs of the family read it.
-    EXPECT_EQ(Ini->ReadString("DFe", "Senha", ""),
-              QString::fromLatin1(EmbaralharDFeSSL(QByteArray("s3nh@ \xe7", 7), "k").toBase64()));
+    // The certificate password is sealed with the credentials key even with an INI key: the
+    // older XOR with that key repeated hands the password back to anyone who knows one.
+    const QByteArray selada = QByteArray::fromBase64(Ini->ReadString("DFe", "Senha", "").toLatin1());
+    EXPECT_FALSE(selada.isEmpty());
+    EXPECT_NE(selada, EmbaralharDFeSSL(QByteArray("s3nh@ \xe7", 7), "k"));
+    EXPECT_FALSE(selada.contains("s3nh@"));
+}
+
+// Secrets written with an INI key set: sealed, never the repeating-key XOR; the XOR form an
+// older program wrote still reads, each secret in its own.
+TEST_F(ConfiguracoesTest, ComChaveNoDocumentoSegredosSeladosEFormaAntigaLida)
+{
+    auto C = TConfiguracoes::CreateNomearSessao(nullptr, QStringLiteral("NFe"));
+    C->SetChaveCryptINI("chave-do-ini");
+    C->Certificados().SetSenha("minhasenha");
+    C->WebServices().SetProxyHost(QStringLiteral("proxy.local"));
+    C->WebServices().SetProxyPass(QStringLiteral("senhaproxy"));
+    C->RespTec().SetCSRT(QStringLiteral("CODIGOCSRT123"));
+    auto Ini = NovoIni();
+    C->GravarIni(*Ini);
+    const struct {
+        const char *secao, *chave;
+        QByteArray segredo;
+    } kSegredos[] = {
+        {"DFe", "Senha", "minhasenha"},
+        {"Proxy", "Senha", "senhaproxy"},
+        {"NFe", "CSRT", "CODIGOCSRT123"},
+    };
+    for (const auto &k : kSegredos) {
+        SCOPED_TRACE(k.chave);
+        const QByteArray gravado = QByteArray::fromBase64(Ini->ReadString(k.secao, k.chave, "").toLatin1());
+        EXPECT_FALSE(gravado.isEmpty());
+        EXPECT_NE(gravado, EmbaralharDFeSSL(k.segredo, "chave-do-ini"));
+        EXPECT_FALSE(gravado.contains(k.segredo));
+    }
+    auto D = TConfiguracoes::CreateNomearSessao(nullptr, QStringLiteral("NFe"));
+    D->SetChaveCryptINI("chave-do-ini");
+    D->LerIni(*Ini);
+    EXPECT_EQ(D->Certificados().Senha(), QByteArray("minhasenha"));
+    EXPECT_EQ(D->WebServices().ProxyPass(), QStringLiteral("senhaproxy"));
+    EXPECT_EQ(D->RespTec().CSRT(), QStringLiteral("CODIGOCSRT123"));
+
+    for (const auto &k : kSegredos)
+        Ini->WriteString(k.secao, k.chave,
+                         QString::fromLatin1(EmbaralharDFeSSL(k.segredo, "chave-do-ini").toBase64()));
+    auto E = TConfiguracoes::CreateNomearSessao(nullptr, QStringLiteral("NFe"));
+    E->SetChaveCryptINI("chave-do-ini");
+    E->LerIni(*Ini);
+    EXPECT_EQ(E->Certificados().Senha(), QByteArray("minhasenha"));
+    EXPECT_EQ(E->WebServices().ProxyPass(), QStringLiteral("senhaproxy"));
+    EXPECT_EQ(E->RespTec().CSRT(), QStringLiteral("CODIGOCSRT123"));
 }
 
 TEST_F(ConfiguracoesTest, SemSessaoSoAsSecoesFixas)

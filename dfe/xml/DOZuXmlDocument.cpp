@@ -15,6 +15,7 @@
 #include <libxml/xmlsave.h>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <algorithm>
@@ -973,6 +974,21 @@ void TDOZuXmlNode::SetContent(const QString &AValue)
 QByteArray TDOZuXmlNode::OuterXml() const
 {
     return Despejar(FXmlDoc->XmlDoc(), FXmlNode);
+}
+
+QByteArray TDOZuXmlNode::XmlIsolado() const
+{
+    struct Libera {
+        void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
+    };
+    std::unique_ptr<xmlDoc, Libera> doc(xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0")));
+    // Copied without a parent, the element gets a declaration of each namespace it uses
+    // from outside its subtree.
+    xmlNodePtr copia = doc ? xmlDocCopyNode(FXmlNode, doc.get(), 1) : nullptr;
+    if (copia == nullptr)
+        throw EDOZuXmlException(UltimoErro(nullptr));
+    xmlDocSetRootElement(doc.get(), copia);
+    return SerializarComLibXml2(doc.get(), 0);
 }
 
 QByteArray TDOZuXmlNode::InnerXml() const

@@ -241,6 +241,10 @@ public:
     void SetContent(const QString &AValue);
     QByteArray OuterXml() const;
     QByteArray InnerXml() const;
+    // The element as a document of its own, UTF-8 declaration included: the namespaces its
+    // names use are declared on it when they were declared above it, and nothing else of
+    // the document around it comes along.
+    QByteArray XmlIsolado() const;
     bool FloatIsIntString() const { return FFloatIsIntString; }
     void SetFloatIsIntString(bool AValue) { FFloatIsIntString = AValue; }
     TDOZuXmlNodeType NodeType() const;

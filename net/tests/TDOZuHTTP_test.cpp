@@ -506,6 +506,8 @@ const CasoMascara kCasosMascara[] = {
     {"xml_csc_com_namespace", "<codigoCsc xmlns=\"http://www.portalfiscal.inf.br/nfe\">CSC123</codigoCsc>", "CSC123",
      "</codigoCsc>"},
     {"xml_csc_com_branco", "<codigoCsc >CSC123</codigoCsc >", "CSC123", "</codigoCsc >"},
+    {"texto_livre_senha_do_certificado", "Erro: Senha do certificado: Cert#2024 recusada", "Cert#2024", "recusada"},
+    {"texto_livre_pin_com_igual", "<erro>PIN do token A3 = 4321</erro>", "4321", "</erro>"},
 };
 
 class MascararSegredos : public testing::TestWithParam<CasoMascara> {};

@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <netinet/in.h>
 #include <string>
@@ -66,6 +67,10 @@ private:
             ++FPedidos;
             const auto inicio = pedido.find(' ') + 1;
             const std::string caminho = pedido.substr(inicio, pedido.find(' ', inicio) - inicio);
+            if (caminho == "/gotejando") {
+                Gotejar(cliente);
+                continue;
+            }
             const auto resposta = FRespostas.find(caminho);
             const std::string texto = resposta != FRespostas.end()
                 ? resposta->second
@@ -74,6 +79,20 @@ private:
             ::shutdown(cliente, SHUT_WR);
             ::close(cliente);
         }
+    }
+
+    // Forty bytes, one every 100 ms: never a stall, four seconds in all; ends early when the
+    // client goes away.
+    static void Gotejar(int pCliente)
+    {
+        const std::string cabecalho = "HTTP/1.1 200 OK\r\nContent-Length: 40\r\nConnection: close\r\n\r\n";
+        bool ok = ::send(pCliente, cabecalho.data(), cabecalho.size(), MSG_NOSIGNAL) > 0;
+        for (int i = 0; ok && i < 40; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ok = ::send(pCliente, "g", 1, MSG_NOSIGNAL) == 1;
+        }
+        ::shutdown(pCliente, SHUT_WR);
+        ::close(pCliente);
     }
 
     std::map<std::string, std::string> FRespostas;
@@ -276,6 +295,18 @@ TEST_F(Download, ExcecaoDoAvisoEncerraComFalha)
     EXPECT_FALSE(FDownload.DownloadFile(FServidor.Url("/arquivo"), FDestino, false, falha));
     EXPECT_TRUE(FDownload.UltimoErro().contains(QStringLiteral("janela destruída")));
     EXPECT_FALSE(QFile::exists(FDestino));
+}
+
+// A server that keeps sending a byte now and then never stalls: the total time-out ends it.
+TEST_F(Download, TempoTotalEncerraATransferenciaQueNuncaPara)
+{
+    FDownload.SetTempoSemDados(5);
+    FDownload.SetTempoTotal(1);
+    EXPECT_FALSE(FDownload.DownloadFile(FServidor.Url("/gotejando"), FDestino, false, QString(), false));
+    EXPECT_TRUE(FDownload.UltimoErro().contains(QStringLiteral("Tempo de espera esgotado")))
+        << FDownload.UltimoErro().toStdString();
+    EXPECT_FALSE(QFile::exists(FDestino));
+    EXPECT_EQ(T_Download().TempoTotal(), 30 * 60);
 }
 
 TEST_F(Download, SoHttpEHttps)

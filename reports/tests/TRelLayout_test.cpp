@@ -7,6 +7,7 @@
 
 #include "RelatorioTeste.h"
 #include "reports/TRelCodigoBarras.h"
+#include "reports/TRelGerador.h"
 #include "reports/TRelLayout.h"
 #include "reports/TRelSubRelatorio.h"
 #include "reports/TRelatorio.h"
@@ -227,6 +228,55 @@ TEST_P(LayoutsInvalidos, RecusaDizendoOndeEPorque)
 
 INSTANTIATE_TEST_SUITE_P(Tabela, LayoutsInvalidos, testing::ValuesIn(kInvalidos),
                          [](const auto &info) { return std::string(info.param.Nome); });
+
+// Layouts come from files and the database: one nested without end is refused with the
+// limit, never read until the stack runs out; nor is an expression nested without end.
+TEST(TRelLayout, AninhamentoSemFimERecusado)
+{
+    const auto aninhado = [](int pNiveis) {
+        QByteArray t = "zelnar-relatorio 1\nrelatorio {\n  banda tipo=detalhe {\n";
+        for (int i = 0; i < pNiveis; ++i)
+            t += "subrelatorio {\nbanda tipo=detalhe {\n";
+        for (int i = 0; i < pNiveis; ++i)
+            t += "}\n}\n";
+        return t + "  }\n}\n";
+    };
+    TRelatorio r;
+    EXPECT_NO_THROW(r.LoadFromBytes(aninhado(TRelLayout::kMaxSubrelatoriosAninhados)));
+    TRelatorio lDeNovo;
+    lDeNovo.LoadFromBytes(r.SaveToBytes());
+    EXPECT_EQ(lDeNovo.SaveToBytes(), r.SaveToBytes());
+    try {
+        r.LoadFromBytes(aninhado(20000));
+        FAIL() << "aceitou";
+    } catch (const TExceptionValidacao &E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("subrelatórios aninhados em mais de 32 níveis")))
+            << E.Message().toStdString();
+    }
+
+    const struct {
+        const char *nome;
+        QString expressao;
+    } kExpressoes[] = {
+        {"parenteses", QString(20000, u'(') + QStringLiteral("1") + QString(20000, u')')},
+        {"soma_em_cadeia", QStringLiteral("1") + QStringLiteral("+1").repeated(20000)},
+        {"negacoes", QStringLiteral("NAO ").repeated(20000) + QStringLiteral("1=1")},
+        {"sinais", QString(20000, u'-') + QStringLiteral("1")},
+    };
+    for (const auto &c : kExpressoes) {
+        SCOPED_TRACE(c.nome);
+        TRelatorio e;
+        e.LoadFromBytes("zelnar-relatorio 1\nrelatorio {\n  banda tipo=detalhe {\n    texto nome=\"T\" expressao=\"" +
+                        c.expressao.toUtf8() + "\"\n  }\n}\n");
+        TRelGerador g(e);
+        try {
+            g.Gerar();
+            FAIL() << "gerou";
+        } catch (const TExceptionValidacao &E) {
+            EXPECT_TRUE(E.Message().contains(QStringLiteral("mais de 256 níveis"))) << E.Message().left(200).toStdString();
+        }
+    }
+}
 
 TEST(TRelLayout, AceitaComentariosLinhasEmBrancoEFinaisDeLinhaDoWindows)
 {

@@ -68,6 +68,12 @@ const CasoMascaraLog kMascarasLog[] = {
      "</codigoCsc>"},
     {"csc_com_branco", "<codigoCsc >CSC123</codigoCsc >", "CSC123", "</codigoCsc >"},
     {"texto_livre", "Login falhou: senha=abc123 token: 'xyz'", "abc123", "Login falhou"},
+    {"senha_do_certificado", "Senha do certificado: Cert#2024 recusada pelo OpenSSL", "Cert#2024",
+     "recusada pelo OpenSSL"},
+    {"senha_do_certificado_a1_com_igual", "Falha ao abrir o PFX (senha do certificado A1 = pfx!99)", "pfx!99",
+     "Falha ao abrir o PFX"},
+    {"pin_do_token", "PIN do token: 4321", "4321", "PIN do token"},
+    {"password_of_the_key", "Password of the private key: k3y-pass", "k3y-pass", "private key"},
     {"chave_pem", "-----BEGIN PRIVATE KEY-----\nMIIEvQ\n-----END PRIVATE KEY-----", "MIIEvQ", "BEGIN PRIVATE KEY"},
 };
 

@@ -750,7 +750,7 @@ bool TRetornoEnvio_BancoBrasil_API::LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS)
             lTit.NossoNumero = lID.NossoNum;
             lTit.Carteira = JSONTexto(j, QStringLiteral("numeroCarteira"));
             lTit.Modalidade = int(JSONInteiro(j, QStringLiteral("numeroVariacaoCarteira")));
-            lTit.CodigoCliente = QString::number(JSONInteiro(j, QStringLiteral("codigoCliente")));
+            lTit.CodigoCliente = QString::number(JSONInteiro(j, QStringLiteral("codigoCliente"), 0, std::numeric_limits<qint64>::max()));
             lTit.Contrato = JSONTexto(j, QStringLiteral("numeroContratoCobranca"));
             lTit.NossoNumeroCorrespondente = TrataNossoNumero(lNumero);
             const QJsonObject q = JSONObjeto(j, QStringLiteral("qrCode"));
@@ -813,7 +813,7 @@ bool TRetornoEnvio_BancoBrasil_API::LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS)
             lTit.PercentualMulta = JSONNumero(j, QStringLiteral("valorMultaRecebido"));
             lTit.EstadoTituloCobranca =
                 TipoBaixa(int(JSONInteiro(j, QStringLiteral("codigoTipoBaixaTitulo"))), lTit.EstadoTituloCobranca);
-            lTit.CodigoOcorrenciaCartorio = QString::number(JSONInteiro(j, QStringLiteral("codigoOcorrenciaCartorio")));
+            lTit.CodigoOcorrenciaCartorio = QString::number(JSONInteiro(j, QStringLiteral("codigoOcorrenciaCartorio"), 0, std::numeric_limits<qint64>::max()));
             lTit.Sacado.NomeSacado = JSONTexto(j, QStringLiteral("nomeSacadoCobranca"));
             lTit.Sacado.Logradouro = JSONTexto(j, QStringLiteral("textoEnderecoSacadoCobranca"));
             lTit.Sacado.Bairro = JSONTexto(j, QStringLiteral("nomeBairroSacadoCobranca"));
@@ -831,6 +831,8 @@ bool TRetornoEnvio_BancoBrasil_API::LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS)
             break;
         default: break;
         }
+    } catch (const EDOZuBoletoValorForaDaFaixa &) {
+        throw;  // a number out of range, said with its field
     } catch (const Exception &) {
         return false;
     }
@@ -871,7 +873,7 @@ bool TRetornoEnvio_BancoBrasil_API::LerListaRetorno()
             return true;
         const QJsonArray lBoletos = JSONLista(j, QStringLiteral("boletos"));
         const bool lContinua = JSONTexto(j, QStringLiteral("indicadorContinuidade")) == QStringLiteral("S");
-        const int lProximo = int(JSONInteiro(j, QStringLiteral("proximoIndice")));
+        const int lProximo = int(JSONInteiro(j, QStringLiteral("proximoIndice"), 0));
         for (qsizetype i = 0; i < lBoletos.size(); ++i) {
             TDOZuBoletoRetornoWS *r = i == 0 ? lPrimeiro : FDOZuBoleto->CriarRetornoWebNaLista();
             const QJsonObject b = lBoletos.at(i).toObject();
@@ -909,6 +911,8 @@ bool TRetornoEnvio_BancoBrasil_API::LerListaRetorno()
             lTit.ValorAtual = JSONNumero(b, QStringLiteral("valorAtual"));
             lTit.ValorPago = JSONMoeda(b, QStringLiteral("valorPago"));
         }
+    } catch (const EDOZuBoletoValorForaDaFaixa &) {
+        throw;  // a number out of range, said with its field
     } catch (const Exception &) {
         return false;
     }

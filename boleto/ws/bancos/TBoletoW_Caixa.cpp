@@ -517,6 +517,7 @@ bool TRetornoEnvio_Caixa::LerRetorno(TDOZuBoletoRetornoWS &R)
     const auto I = [&l](const char *ATag) { return l.rCampo(tcInt, QLatin1String(ATag)).AsInteger(); };
     const auto D = [&l](const char *ATag) { return l.rCampo(tcDat, QLatin1String(ATag)).AsDateTime(); };
     const auto N = [&l](const char *ATag) { return l.rCampo(tcDe2, QLatin1String(ATag)).AsDouble(); };
+    const auto M = [&N](const char *ATag) { return MoedaDaResposta(N(ATag), QLatin1String(ATag)); };
     const bool lPix = FDOZuBoleto->Cedente().CedenteWS().IndicadorPix();
     try {
         R.CodRetorno = T("COD_RETORNO");
@@ -572,21 +573,21 @@ bool TRetornoEnvio_Caixa::LerRetorno(TDOZuBoletoRetornoWS &R)
         t.CodigoEstadoTituloCobranca = CodigoEstadoTitulo(lSituacao);
         t.NumeroDocumento = T("NUMERO_DOCUMENTO");
         t.Vencimento = D("DATA_VENCIMENTO");
-        t.ValorDocumento = Currency(N("VALOR"));
+        t.ValorDocumento = M("VALOR");
         t.EspecieDoc = T("TIPO_ESPECIE");
         bool lOk = false;
         const TDOZuAceiteTitulo a = StrToIndicadorSN(lOk, T("FLAG_ACEITE"));
         t.Aceite = lOk ? a : atSim;
         t.DataDocumento = D("DATA_EMISSAO");
         t.DataRegistro = t.DataDocumento;
-        t.ValorAbatimento = Currency(N("VALOR_ABATIMENTO"));
+        t.ValorAbatimento = M("VALOR_ABATIMENTO");
         t.EspecieMod = QString::number(I("CODIGO_MOEDA"));
-        t.ValorIOF = Currency(N("VALOR_IOF"));
+        t.ValorIOF = M("VALOR_IOF");
         t.SeuNumero = T("IDENTIFICACAO_EMPRESA");
         t.CodBarras = T("CODIGO_BARRAS");
         t.LinhaDig = T("LINHA_DIGITAVEL");
         t.URL = T("URL");
-        t.ValorPago = Currency(N("VALOR_PAGO"));
+        t.ValorPago = M("VALOR_PAGO");
         const TDateTime lPagamento = l.rCampo(tcDatHor, QStringLiteral("DATA_HORA_PAGAMENTO")).AsDateTime();
         t.DataCredito = lPagamento;
         t.DataBaixa = lPagamento;
@@ -596,7 +597,7 @@ bool TRetornoEnvio_Caixa::LerRetorno(TDOZuBoletoRetornoWS &R)
             const TDOZuCodigoJuros c = StrToCodigoJuros(lOk, T("TIPO"));
             t.CodigoMoraJuros = lOk ? c : cjValorDia;
             t.DataMoraJuros = D("DATA");
-            t.ValorMoraJuros = Currency(N(t.CodigoMoraJuros == cjValorDia ? "VALOR" : "PERCENTUAL"));
+            t.ValorMoraJuros = M(t.CodigoMoraJuros == cjValorDia ? "VALOR" : "PERCENTUAL");
         }
         if (!l.rExtrai(4, QStringLiteral("POS_VENCIMENTO")).isEmpty()) {
             const TDOZuCodigoNegativacao c = StrToCodigoNegativacao(lOk, T("ACAO"));
@@ -634,10 +635,10 @@ bool TRetornoEnvio_Caixa::LerRetorno(TDOZuBoletoRetornoWS &R)
                 TDateTime &lData = i == 1 ? t.DataDesconto : t.DataDesconto2;
                 Currency &lValor = i == 1 ? t.ValorDesconto : t.ValorDesconto2;
                 lData = D("DATA");
-                lValor = Currency(N("VALOR"));
+                lValor = M("VALOR");
                 t.CodigoDesconto = cdValorFixo;
                 if (lValor.Raw() == 0) {
-                    lValor = Currency(N("PERCENTUAL"));
+                    lValor = M("PERCENTUAL");
                     t.CodigoDesconto = cdPercentual;
                 }
             }
@@ -662,11 +663,13 @@ bool TRetornoEnvio_Caixa::LerRetorno(TDOZuBoletoRetornoWS &R)
             t.QtdePagamentoParcial = I("QUANTIDADE_PERMITIDA");
             const TTipo_Pagamento p = StrToTipoPagamento(lOk, T("TIPO"));
             t.TipoPagamento = lOk ? p : tpAceita_Qualquer_Valor;
-            t.ValorMinPagamento = Currency(N("VALOR_MINIMO"));
-            t.ValorMaxPagamento = Currency(N("VALOR_MAXIMO"));
-            t.PercentualMinPagamento = Currency(N("PERCENTUAL_MINIMO"));
-            t.PercentualMaxPagamento = Currency(N("PERCENTUAL_MAXIMO"));
+            t.ValorMinPagamento = M("VALOR_MINIMO");
+            t.ValorMaxPagamento = M("VALOR_MAXIMO");
+            t.PercentualMinPagamento = M("PERCENTUAL_MINIMO");
+            t.PercentualMaxPagamento = M("PERCENTUAL_MAXIMO");
         }
+    } catch (const EDOZuBoletoValorForaDaFaixa &) {
+        throw;  // an amount out of range, said with its field
     } catch (const Exception &) {
         return false;
     }

@@ -561,6 +561,8 @@ bool TRetornoEnvio_Inter_API::LerRetorno(TDOZuBoletoRetornoWS &R, int AIndex)
             if (j.value(QStringLiteral("pagador")).isObject())
                 PagadorV2(T, JSONObjeto(j, QStringLiteral("pagador")), QStringLiteral("logradouro"));
         }
+    } catch (const EDOZuBoletoValorForaDaFaixa &) {
+        throw;  // a number out of range, said with its field
     } catch (const Exception &) {
         return false;
     }
@@ -703,6 +705,8 @@ bool TRetornoEnvio_Inter_API::LerListaRetorno()
                 T.DataBaixa = LerData(JSONTexto(e, QStringLiteral("dataHoraSituacao")));
             }
         }
+    } catch (const EDOZuBoletoValorForaDaFaixa &) {
+        throw;  // a number out of range, said with its field
     } catch (const Exception &) {
         return false;
     }

@@ -602,6 +602,8 @@ bool TRetornoEnvio_Santander_API::LerRetorno(TDOZuBoletoRetornoWS &R)
                 T.EstadoTituloCobranca = QStringLiteral("LIQUIDADO");
         }
         T.CodigoEstadoTituloCobranca = CodigoEstadoTitulo(T.EstadoTituloCobranca);
+    } catch (const EDOZuBoletoValorForaDaFaixa &) {
+        throw;  // a number out of range, said with its field
     } catch (const Exception &) {
         return false;
     }
@@ -660,8 +662,8 @@ bool TRetornoEnvio_Santander_API::LerListaRetorno()
         if (!R->ListaRejeicao().IsEmpty())
             return true;
         const QJsonObject pg = JSONObjeto(j, QStringLiteral("_pageable"));
-        const bool lMais = JSONInteiro(pg, QStringLiteral("_offset")) + JSONInteiro(pg, QStringLiteral("_pageElements")) <
-                           JSONInteiro(pg, QStringLiteral("_totalElements"));
+        const bool lMais = JSONInteiro(pg, QStringLiteral("_offset"), 0) + JSONInteiro(pg, QStringLiteral("_pageElements"), 0) <
+                           JSONInteiro(pg, QStringLiteral("_totalElements"), 0);
         R->indicadorContinuidade = lMais;
         R->proximoIndice =
             lMais ? int(std::trunc(FDOZuBoleto->Configuracoes().WebService().Filtro().indiceContinuidade())) + 1 : 0;
@@ -704,6 +706,8 @@ bool TRetornoEnvio_Santander_API::LerListaRetorno()
             T.Sacado.NomeSacado = JSONTexto(s, QStringLiteral("name"));
             T.Sacado.CNPJCPF = JSONTexto(s, QStringLiteral("documentNumber"));
         }
+    } catch (const EDOZuBoletoValorForaDaFaixa &) {
+        throw;  // a number out of range, said with its field
     } catch (const Exception &) {
         return false;
     }

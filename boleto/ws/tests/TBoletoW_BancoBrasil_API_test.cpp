@@ -269,6 +269,35 @@ TEST_F(BancoBrasilAPI, RespostasDeErro)
     }
 }
 
+// An answer whose amount or page index no field holds stops the query with the field named.
+TEST_F(BancoBrasilAPI, ConsultaComNumeroForaDaFaixaFalhaNomeandoOCampo)
+{
+    TDOZuWebService &ws = Boleto->Configuracoes().WebService();
+    ws.SetOperacao(tpConsulta);
+    ws.Filtro().SetindicadorSituacao(isbAberto);
+    const struct {
+        const char *campo;
+        const char *resposta;
+    } kCasos[] = {
+        {"valorOriginal", R"({"indicadorContinuidade":"N","proximoIndice":0,"boletos":[)"
+                          R"({"numeroBoletoBB":"00012345670000000089","valorOriginal":1e20}]})"},
+        {"proximoIndice", R"({"indicadorContinuidade":"S","proximoIndice":3000000000,"boletos":[)"
+                          R"({"numeroBoletoBB":"00012345670000000089","valorOriginal":10.5}]})"},
+        {"proximoIndice", R"({"indicadorContinuidade":"S","proximoIndice":-300,"boletos":[]})"},
+    };
+    for (const auto &c : kCasos) {
+        SCOPED_TRACE(c.resposta);
+        Fake->Operacao(QStringLiteral("/cobrancas/v2/boletos"), 200, c.resposta);
+        try {
+            Boleto->Enviar();
+            ADD_FAILURE() << "aceitou";
+        } catch (const Exception &E) {
+            EXPECT_TRUE(E.Message().contains(QStringLiteral("fora da faixa em \"%1\"").arg(QLatin1String(c.campo))))
+                << E.Message().toStdString();
+        }
+    }
+}
+
 TEST_F(BancoBrasilAPI, ConsultaDeListaPaginada)
 {
     TDOZuWebService &ws = Boleto->Configuracoes().WebService();

@@ -117,6 +117,13 @@ TEST_F(TOAuthTeste, RespostasQueNaoAutenticam)
         {"nao_json", 200, "<html>erro</html>", "Falha na Autenticação: HTTP_Code=200 Erro=<html>erro</html>"},
         {"erro_title", 400, R"({"error_title":"Escopo inválido"})",
          "Falha na Autenticação: HTTP_Code=400 Erro=Escopo inválido"},
+        {"validade_negativa", 200, R"({"access_token":"abc123456","expires_in":-5})",
+         "Falha na Autenticação: HTTP_Code=200 Erro=Resposta do banco com valor fora da faixa em \"expires_in\": -5"},
+        {"validade_alem_dos_64_bits", 200, R"({"access_token":"abc123456","expires_in":1e300})",
+         "Falha na Autenticação: HTTP_Code=200 Erro=Resposta do banco com valor fora da faixa em \"expires_in\": 1e+300"},
+        {"validade_de_seculos_em_texto", 200, R"({"access_token":"abc123456","expires_in":"9999999999"})",
+         "Falha na Autenticação: HTTP_Code=200 Erro=Resposta do banco com valor fora da faixa em \"expires_in\": "
+         "9999999999"},
     };
     for (const Caso &c : kCasos) {
         TFakeBanco::TResposta r;

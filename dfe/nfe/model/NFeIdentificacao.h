@@ -18,6 +18,10 @@ public:
     void Assign(const TinfNFe &ASource) { *this = ASource; }
     QString ID;         // attribute "Id": "NFe" and the 44-digit key
     double Versao = 0;  // attribute "versao"
+    // A document read keeps its Id: the reader notes it here with the key its fields gave
+    // then, and the writer writes that Id (and the cDV read) while both still hold.
+    QString IDLido;
+    QString ChaveDosCamposLida;
 };
 
 // A referenced paper invoice, model 1 or 1A.

@@ -4,6 +4,9 @@
 
 #include "DOZuChaveAcesso.h"
 #include "EDOZuDFeException.h"
+#include "StrUtils.h"
+#include "SysUtils.h"
+#include "dznConversao.h"
 
 TNFe::TNFe()
 {
@@ -37,4 +40,12 @@ QString NomeArquivoNFe(const QString &AIdOuChave)
     if (!kChave.match(chave).hasMatch() || !ValidarChaveAcesso(chave))
         throw EDOZuException(QStringLiteral("Chave de acesso inválida: o documento não dá nome de arquivo."));
     return chave + QStringLiteral("-nfe.xml");
+}
+
+QString ChaveDosCamposNFe(const TNFe &ANFe)
+{
+    const TIde &ide = ANFe.Ide;
+    const QString documento = Trim(ANFe.Avulsa.CNPJ).isEmpty() ? ANFe.Emit.CNPJCPF : ANFe.Avulsa.CNPJ;
+    return MontarChaveAcesso(ide.cUF, ide.dEmi, documento, ide.serie, ide.nNF,
+                             StrToIntDef(PcnTipoEmissaoParaTexto(ide.tpEmis), 1), ide.cNF, ide.modelo);
 }

@@ -48,6 +48,11 @@ public:
     TinfPAA infPAA;
 };
 
+// The access key the document's fields give: state, month of issue, issuer (the Avulsa CNPJ
+// when there is one), model, series, number, emission type and numeric code. A numeric code of
+// 0 or -1 draws a new one.
+QString ChaveDosCamposNFe(const TNFe &ANFe);
+
 // "<key>-nfe.xml" for a document Id ("NFe" + key) or a bare key. The key may come from a file
 // someone sent us, so it must be a valid access key of 44 letters and digits before it goes
 // near a file name; anything else raises EDOZuException.

@@ -2,6 +2,7 @@
 // header groups (ide, emit, avulsa, dest, retirada, entrega, autXML, agropecuario).
 #include "TNFeXmlReader.h"
 
+#include "DOZuChaveAcesso.h"
 #include "DOZuDFeConversao.h"
 #include "DOZuDataHora.h"
 #include "FormatSettings.h"
@@ -19,12 +20,31 @@ TNFeXmlReader::~TNFeXmlReader() = default;
 TDOZuXmlNode *TNFeXmlReader::Filho(const TDOZuXmlNode *ANo, const QString &ANome)
 {
     // libxml2 keeps the local name, so a prefixed element is found by its plain name too.
-    return ANo ? ANo->Childrens().Find(ANome) : nullptr;
+    // Only elements: a processing instruction carries its target as its name.
+    TDOZuXmlNode *n = ANo ? ANo->Childrens().Find(ANome) : nullptr;
+    if (n == nullptr || n->NodeType() == ntElement)
+        return n;
+    for (TDOZuXmlNode *c : ANo->Childrens().FindAll(ANome))
+        if (c->NodeType() == ntElement)
+            return c;
+    return nullptr;
 }
 
 TDOZuXmlNodeArray TNFeXmlReader::Filhos(const TDOZuXmlNode *ANo, const QString &ANome)
 {
-    return ANo ? ANo->Childrens().FindAll(ANome) : TDOZuXmlNodeArray();
+    TDOZuXmlNodeArray r = ANo ? ANo->Childrens().FindAll(ANome) : TDOZuXmlNodeArray();
+    r.removeIf([](const TDOZuXmlNode *n) { return n->NodeType() != ntElement; });
+    return r;
+}
+
+const TDOZuXmlNode *TNFeXmlReader::NoNFe(const TDOZuXmlNode *ARaiz)
+{
+    if (ARaiz == nullptr)
+        return nullptr;
+    const QString nome = ARaiz->LocalName();
+    if (nome == QLatin1String("nfeProc") || nome == QLatin1String("procNFe"))
+        return Filho(ARaiz, QStringLiteral("NFe"));
+    return ARaiz;
 }
 
 QString TNFeXmlReader::Texto(const TDOZuXmlNode *ANo, const QString &ANome)
@@ -86,6 +106,7 @@ bool TNFeXmlReader::LerXml()
     if (Arquivo().isEmpty())
         throw Exception(QStringLiteral("Arquivo xml da Nfe não carregado."));
 
+    FAlertas.clear();
     Document()->Clear();
     Document()->LoadFromXml(Arquivo());
     // A new text replaces the document read before; a text that does not parse leaves it.
@@ -93,12 +114,9 @@ bool TNFeXmlReader::LerXml()
     *FNFe = vazio;
 
     const TDOZuXmlNode *raiz = Document()->Root();
-    const TDOZuXmlNode *nfe = raiz;
-    const QString nomeRaiz = raiz->LocalName();
-    if (nomeRaiz == QLatin1String("nfeProc") || nomeRaiz == QLatin1String("procNFe")) {
+    const TDOZuXmlNode *nfe = NoNFe(raiz);
+    if (nfe != raiz)
         LerProtNFe(Filho(raiz, QStringLiteral("protNFe")));
-        nfe = Filho(raiz, QStringLiteral("NFe"));
-    }
     if (nfe == nullptr)
         return true;
 
@@ -117,10 +135,31 @@ bool TNFeXmlReader::LerXml()
     FNFe->infNFe.Versao = StrToFloat(textoVersao, DOZuFormatoPonto());
 
     LerInfNFe(inf);
+    ConferirChave();
     LerInfNFeSupl(Filho(nfe, QStringLiteral("infNFeSupl")));
     LerInfPAA(FNFe->infPAA, Filho(nfe, QStringLiteral("infPAA")));
     LerAssinaturaDoNo(Filho(nfe, QStringLiteral("Signature")), FNFe->signature);
     return true;
+}
+
+void TNFeXmlReader::ConferirChave()
+{
+    TinfNFe &inf = FNFe->infNFe;
+    const QString chave = DigitosDaChave(inf.ID);
+    if (!ValidarChaveAcesso(inf.ID)) {
+        // Not a key at all: the writer forms one from the fields, as for a new document.
+        FAlertas << QStringLiteral("Id \"%1\" não é uma chave de acesso válida").arg(inf.ID.left(60));
+        return;
+    }
+    inf.IDLido = inf.ID;
+    inf.ChaveDosCamposLida = ChaveDosCamposNFe(*FNFe);
+    if (chave != inf.ChaveDosCamposLida)
+        FAlertas << QStringLiteral("A chave de acesso do Id (%1) difere da formada pelos campos do documento (%2)")
+                        .arg(chave, inf.ChaveDosCamposLida);
+    if (FNFe->Ide.cDV != ChaveAcessoDigito(chave))
+        FAlertas << QStringLiteral("cDV %1 difere do dígito da chave de acesso do Id (%2)")
+                        .arg(FNFe->Ide.cDV)
+                        .arg(ChaveAcessoDigito(chave));
 }
 
 QString TNFeXmlReader::NomeArquivo() const

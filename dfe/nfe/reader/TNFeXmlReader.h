@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "Currency.h"
 #include "DOZuXmlReader.h"
@@ -24,6 +25,16 @@ public:
 
     TNFe *NFe() const { return FNFe; }
     bool LerXml() override;
+
+    // The NFe element this reader reads in a parsed document: the root itself, or the first
+    // NFe element child of an nfeProc/procNFe root. The signature and schema checks take the
+    // element from here too, so what is checked is what is read.
+    static const TDOZuXmlNode *NoNFe(const TDOZuXmlNode *ARaiz);
+
+    // What the last reading found doubtful but read as it stood: a key in the Id that is no
+    // valid key, or that disagrees with the fields it is made of, or a cDV other than its digit.
+    // The document keeps the Id it came with either way.
+    const QStringList &ListaDeAlertas() const { return FAlertas; }
 
     // "<key>-nfe.xml" for the document read. The key comes from outside, so it must be a valid
     // access key of 44 letters and digits before it goes near a file name.
@@ -112,5 +123,9 @@ private:
     void LerRefDFe(TDFErefCollection &ALista, const TDOZuXmlNode *ANo, const QString &ANome);
     TDateTime MesDeApuracao(const TDOZuXmlNode *ANo);
 
+    // The key of the Id against its fields, after the whole document was read.
+    void ConferirChave();
+
     TNFe *FNFe;
+    QStringList FAlertas;
 };

@@ -3,6 +3,7 @@
 // Each case edits one of our own samples into what another issuer would have sent.
 #include "NFeW_Documentos.h"
 #include "NFeW_Grupos.h"
+#include "DOZuChaveAcesso.h"
 #include "TNFeXmlReader.h"
 
 namespace {
@@ -117,6 +118,61 @@ TEST_F(NFeRFidelidadeOffset, DataHoraAlteradaDepoisDeLidaVoltaAoOffsetConfigurad
     EXPECT_EQ(lido.Ide.dEmi, original.Ide.dEmi) << "the clock time of the issuer is kept as read";
     lido.Ide.dEmi = EncodeDateTime(2024, 3, 6, 9, 0, 0, 0);
     EXPECT_EQ(Grupo(Gerar(lido), QStringLiteral("dhEmi")), QStringLiteral("<dhEmi>2024-03-06T09:00:00-03:00</dhEmi>"));
+}
+
+// An authorised document whose key's emission-type digit is not its tpEmis (as an issuer in
+// contingency writes it): its key is its identity. Read and written back unchanged it keeps
+// its Id and cDV, the ones its protocol names; the reader says the key disagrees with the fields.
+TEST_F(NFeRFidelidadeOffset, ChaveLidaFicaComODocumentoEDiferencaViraAlerta)
+{
+    TNFe original;
+    Protocolada(original);
+    NFeW::AssinaturaFicticia(original);
+    QString xml = Gerar(original);
+    const QString calculada = DigitosDaChave(original.infNFe.ID);
+    QString chave = calculada;
+    chave[34] = QLatin1Char('9');
+    int digito = 0;
+    ASSERT_TRUE(CalcularDigitoChave(chave.left(43), digito));
+    chave = chave.left(43) + QString::number(digito);
+    ASSERT_TRUE(ValidarChaveAcesso(chave));
+    ASSERT_NE(chave.right(1), calculada.right(1)) << "the case needs a cDV that changes too";
+    xml.replace(calculada, chave);
+    xml.replace(QStringLiteral("<cDV>%1</cDV>").arg(calculada.right(1)), QStringLiteral("<cDV>%1</cDV>").arg(digito));
+    xml.replace(original.procNFe.chNFe, chave);
+
+    TNFe lido;
+    TNFeXmlReader leitor(&lido);
+    leitor.SetArquivo(xml.toUtf8());
+    ASSERT_TRUE(leitor.LerXml());
+    EXPECT_EQ(lido.procNFe.chNFe, chave);
+    ASSERT_EQ(leitor.ListaDeAlertas().size(), 1) << leitor.ListaDeAlertas().join(u'\n').toStdString();
+    EXPECT_TRUE(leitor.ListaDeAlertas().first().contains(chave));
+    EXPECT_TRUE(leitor.ListaDeAlertas().first().contains(calculada.left(34)));
+
+    const QString reescrito = Gerar(lido);
+    EXPECT_EQ(lido.infNFe.ID, QStringLiteral("NFe") + chave);
+    EXPECT_EQ(lido.Ide.cDV, digito);
+    EXPECT_EQ(reescrito.toStdString(), xml.toStdString());
+
+    // A field of the key changed after reading: the key is formed from the fields again.
+    lido.Ide.nNF = 1002;
+    Gerar(lido);
+    EXPECT_TRUE(ValidarChaveAcesso(lido.infNFe.ID));
+    EXPECT_EQ(ChaveAcessoNumero(lido.infNFe.ID), 1002);
+    EXPECT_EQ(ChaveAcessoTipoEmissao(lido.infNFe.ID), 1);
+
+    // An Id that is no key at all is said, and a new writing forms the key from the fields.
+    QString semChave = xml;
+    semChave.replace(QStringLiteral("Id=\"NFe") + chave, QStringLiteral("Id=\"NFe123"));
+    TNFe outro;
+    TNFeXmlReader leitor2(&outro);
+    leitor2.SetArquivo(semChave.toUtf8());
+    ASSERT_TRUE(leitor2.LerXml());
+    ASSERT_FALSE(leitor2.ListaDeAlertas().isEmpty());
+    EXPECT_TRUE(leitor2.ListaDeAlertas().first().contains(QStringLiteral("NFe123")));
+    Gerar(outro);
+    EXPECT_EQ(DigitosDaChave(outro.infNFe.ID), calculada);
 }
 
 } // namespace

@@ -72,12 +72,19 @@ bool TNFeXmlWriter::GerarXml()
     FormatoValor10ou4 = versao >= 2.00 - 1e-9 ? tcDe10 : tcDe4;
 
     TIde &ide = FNFe->Ide;
-    const QString documento = Trim(FNFe->Avulsa.CNPJ).isEmpty() ? FNFe->Emit.CNPJCPF : FNFe->Avulsa.CNPJ;
-    FpChaveNFe = MontarChaveAcesso(ide.cUF, ide.dEmi, documento, ide.serie, ide.nNF,
-                                   StrToIntDef(PcnTipoEmissaoParaTexto(ide.tpEmis), 1), ide.cNF, ide.modelo);
-    FNFe->infNFe.ID = QStringLiteral("NFe") + FpChaveNFe;
-    ide.cDV = ChaveAcessoDigito(FpChaveNFe);
-    ide.cNF = ChaveAcessoCodigoNumerico(FpChaveNFe);
+    const QString calculada = ChaveDosCamposNFe(*FNFe);
+    const TinfNFe &inf = FNFe->infNFe;
+    if (!inf.IDLido.isEmpty() && inf.ID == inf.IDLido && calculada == inf.ChaveDosCamposLida) {
+        // A document read and not changed since keeps its identity: its protocol and its
+        // signature name that Id, even where the key disagrees with the fields (the reader
+        // said so in its alerts).
+        FpChaveNFe = DigitosDaChave(inf.ID);
+    } else {
+        FpChaveNFe = calculada;
+        FNFe->infNFe.ID = QStringLiteral("NFe") + FpChaveNFe;
+        ide.cDV = ChaveAcessoDigito(FpChaveNFe);
+        ide.cNF = ChaveAcessoCodigoNumerico(FpChaveNFe);
+    }
 
     Document()->Clear();
     TDOZuXmlNode *nfe = Document()->CreateElement(QStringLiteral("NFe"), kNamespaceNFe);

@@ -54,14 +54,6 @@ QString ReciboValidado(const QString &ARecibo)
     return r;
 }
 
-// The NFe element as it stands in the signed text; declaration and wrappers left out.
-QByteArray SoElementoNFe(const QByteArray &AXml)
-{
-    const qsizetype i = AXml.indexOf("<NFe");
-    const qsizetype f = i < 0 ? -1 : AXml.indexOf("</NFe>", i);
-    return f < 0 ? QByteArray() : AXml.mid(i, f + 6 - i);
-}
-
 // dhRecbto of the answer's own header (the protocol carries another one).
 TDateTime DataHoraDoCabecalho(const QString &ACabecalho)
 {
@@ -560,7 +552,7 @@ void TNFeRecepcao::DefinirDadosMsg()
         indSinc = QByteArray("<indSinc>") + (FSincrono ? "1" : "0") + "</indSinc>";
     QByteArray documentos;
     for (int i = 0; i < FNotasFiscais.Count(); ++i)
-        documentos += SoElementoNFe(FNotasFiscais[i].XMLAssinado());
+        documentos += FNotasFiscais[i].ElementoNFeLido();
     FPDadosMsg = QByteArray("<enviNFe xmlns=\"") + kNameSpaceNFeNacional + "\" versao=\"" + FPVersaoServico.toUtf8()
         + "\"><idLote>" + FLote.toUtf8() + "</idLote>" + indSinc + documentos + "</enviNFe>";
     if (FZipado)

@@ -1,6 +1,8 @@
 #include "TNotasFiscais.h"
 
 #include "DOZuChaveAcesso.h"
+#include "DOZuDFeXmlDireto.h"
+#include "DOZuXmlDocument.h"
 #include "TDOZuNFeDANFE.h"
 #include "TDOZuNFe.h"
 #include "TNFeXmlReader.h"
@@ -37,24 +39,6 @@ QString EntreMarcas(const QByteArray &ATexto, const QByteArray &AInicio, const Q
         return QString();
     const qsizetype f = ATexto.indexOf(AFim, i + AInicio.size());
     return f < 0 ? QString() : QString::fromUtf8(ATexto.mid(i + AInicio.size(), f - i - AInicio.size())).trimmed();
-}
-
-// The element's text from its start tag to its end tag; empty when either is missing.
-QByteArray Elemento(const QByteArray &AXml, const QByteArray &ANome, qsizetype ADe = 0)
-{
-    qsizetype i = ADe;
-    for (;;) {
-        i = AXml.indexOf("<" + ANome, i);
-        if (i < 0)
-            return QByteArray();
-        const char depois = i + 1 + ANome.size() < AXml.size() ? AXml.at(i + 1 + ANome.size()) : '\0';
-        if (depois == '>' || depois == ' ' || depois == '\t' || depois == '\r' || depois == '\n')
-            break;
-        ++i;
-    }
-    const QByteArray fim = "</" + ANome + ">";
-    const qsizetype f = AXml.indexOf(fim, i);
-    return f < 0 ? QByteArray() : AXml.mid(i, f + fim.size() - i);
 }
 
 // The name with its extension (if any) replaced.
@@ -180,18 +164,33 @@ void NotaFiscal::Assinar()
         FOwner->Gravar(FNomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : FNomeArq, FXMLAssinado, QString(), true);
 }
 
-QByteArray NotaFiscal::ElementoNFe() const
+QByteArray NotaFiscal::ElementoNFe(QString &AErro) const
 {
+    // The text is parsed once and the element taken as the reader takes it: a text search
+    // would also find an NFe inside a comment, a processing instruction, CDATA or another
+    // element, and check a document other than the one read.
     const QByteArray texto = FXMLAssinado.isEmpty() ? FXMLOriginal : FXMLAssinado;
-    QByteArray nfe = Elemento(texto, "NFe");
-    if (nfe.isEmpty())
-        return nfe;
-    // The element carries the national namespace once, whatever its parent declared.
-    const qsizetype fimTag = nfe.indexOf('>');
-    const QByteArray abertura = nfe.left(fimTag);
-    if (!abertura.contains("xmlns="))
-        nfe.insert(4, QByteArray(" xmlns=\"") + kNameSpaceNFeNacional + "\"");
-    return nfe;
+    // The plain form the writers produce (no comments, CDATA or instructions) whose root is
+    // the NFe is already that element alone, and is checked without building a tree.
+    TXmlDireto direto;
+    if (direto.Ler(texto) && !direto.Elementos().empty()) {
+        const TXmlDireto::Elemento &raiz = direto.Elementos().front();
+        if (QByteArrayView(texto).sliced(raiz.Nome, raiz.TamanhoNome) == "NFe")
+            return texto;
+    }
+    TDOZuXmlDocument documento;
+    try {
+        documento.LoadFromXml(texto);
+    } catch (const Exception &E) {
+        AErro = E.Message();
+        return QByteArray();
+    }
+    const TDOZuXmlNode *nfe = TNFeXmlReader::NoNFe(documento.Root());
+    if (nfe == nullptr || nfe->LocalName() != QLatin1String("NFe")) {
+        AErro = QStringLiteral("NFe não encontrada no XML");
+        return QByteArray();
+    }
+    return nfe->XmlIsolado();
 }
 
 void NotaFiscal::Validar()
@@ -202,12 +201,10 @@ void NotaFiscal::Validar()
     const TLayOut layout =
         TDOZuNFe::EhAutorizacao(versao, modelo, FNFe->Ide.cUF) ? LayNfeAutorizacao : LayNfeRecepcao;
 
-    const QByteArray elemento = ElementoNFe();
     QString mensagem;
+    const QByteArray elemento = ElementoNFe(mensagem);
     bool valido = false;
-    if (elemento.isEmpty())
-        mensagem = QStringLiteral("NFe não encontrada no XML");
-    else
+    if (!elemento.isEmpty())
         valido = FOwner->SSL()->Validar(elemento, FOwner->GerarNomeArqSchema(layout, FNFe->infNFe.Versao), mensagem);
     if (valido)
         return;
@@ -218,15 +215,33 @@ void NotaFiscal::Validar()
                                                                                : FErroValidacao);
 }
 
+QByteArray NotaFiscal::ElementoNFeLido()
+{
+    XMLAssinado();
+    QString erro;
+    QByteArray elemento = ElementoNFe(erro);
+    if (elemento.isEmpty())
+        throw EDOZuNFeException(erro);
+    // The declaration, and the line break libxml2 writes after it, stay out of a lot.
+    if (elemento.startsWith("<?")) {
+        const qsizetype fim = elemento.indexOf("?>");
+        qsizetype inicio = fim + 2;
+        while (inicio < elemento.size() && (elemento.at(inicio) == '\n' || elemento.at(inicio) == '\r'))
+            ++inicio;
+        elemento.remove(0, inicio);
+    }
+    while (elemento.endsWith('\n') || elemento.endsWith('\r'))
+        elemento.chop(1);
+    return elemento;
+}
+
 bool NotaFiscal::VerificarAssinatura()
 {
-    const QByteArray elemento = ElementoNFe();
     QString mensagem;
+    const QByteArray elemento = ElementoNFe(mensagem);
     bool ok = false;
-    if (elemento.isEmpty())
-        mensagem = QStringLiteral("NFe não encontrada no XML");
-    else
-        ok = FOwner->SSL()->VerificarAssinatura(elemento, mensagem, QStringLiteral("infNFe"));
+    if (!elemento.isEmpty())
+        ok = FOwner->SSL()->VerificarAssinatura(elemento, mensagem, QStringLiteral("NFe/infNFe"));
     if (!ok)
         FErroValidacao = QStringLiteral("Falha na validação da assinatura da nota: ") + QString::number(FNFe->Ide.nNF)
             + kCRLF + mensagem;
@@ -238,6 +253,7 @@ bool NotaFiscal::LerXML(const QByteArray &AXML)
     SetXMLOriginal(AXML);
     FNFeR->SetArquivo(FXMLOriginal);
     FNFeR->LerXml();
+    FAlertas = FNFeR->ListaDeAlertas().join(kCRLF);
     return true;
 }
 

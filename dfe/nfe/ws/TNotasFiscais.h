@@ -35,6 +35,8 @@ public:
     void SetXMLAssinado(const QByteArray &AValue) { FXMLAssinado = AValue; }
     QString NomeArq() const { return FNomeArq; }
     void SetNomeArq(const QString &AValue) { FNomeArq = AValue; }
+    // The writer's alerts after GerarXML, the reader's after LerXML (a key that disagrees with
+    // the document's fields among them), one a line.
     QString Alertas() const { return FAlertas; }
     QString ErroValidacao() const { return FErroValidacao; }
     QString ErroValidacaoCompleto() const { return FErroValidacaoCompleto; }
@@ -53,6 +55,10 @@ public:
     // Raises EDOZuNFeException when the schema refuses the document.
     void Validar();
     bool VerificarAssinatura();
+    // The NFe element the reader reads and the checks judge, without the XML declaration: what
+    // a lot sends. Signs first when the document is not signed yet; raises EDOZuNFeException
+    // when the text holds no NFe.
+    QByteArray ElementoNFeLido();
     bool LerXML(const QByteArray &AXML);
     bool GravarXML(const QString &NomeArquivo = QString(), const QString &PathArquivo = QString());
     QString CalcularNomeArquivoCompleto(QString NomeArquivo = QString(), QString PathArquivo = QString());
@@ -73,8 +79,9 @@ public:
     bool ImprimirPDF(QByteArray &AStream);
 
 private:
-    // The NFe element alone, in the national namespace; empty when there is none.
-    QByteArray ElementoNFe() const;
+    // The NFe element the reader reads, as a document of its own; empty, with the reason in
+    // AErro, when the text does not parse or holds none.
+    QByteArray ElementoNFe(QString &AErro) const;
     // Raises "Componente DANFe não associado." (the model's prefix) without one.
     TDOZuNFeDANFE &DANFE() const;
 

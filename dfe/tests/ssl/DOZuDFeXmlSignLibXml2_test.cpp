@@ -163,6 +163,12 @@ TEST_F(AssinaturaNFe, EnvolvimentosDaAssinaturaSaoRecusados)
         {"id_repetido", decl + abre + inf + sig + "<x>" + inf + "</x></NFe>"},
         {"assinatura_fora_do_lugar", decl + abre + inf + "<x>" + sig + "</x></NFe>"},
         {"doctype", decl + "<!DOCTYPE NFe [<!ENTITY e \"x\">]>" + abre + inf + sig + "</NFe>"},
+        // The signed element and its signature in a wrapper ahead of the NFe a reader takes.
+        {"nfeproc_com_envoltorio_antes_da_nfe",
+         decl + "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><x>" + inf + sig + "</x>" +
+             abre + outroId + "</NFe></nfeProc>"},
+        {"caminho_com_envoltorio_antes_da_nfe",
+         decl + "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><x>" + inf + sig + "</x>" + outroId + "</NFe>"},
     };
     QString msg;
     ASSERT_TRUE(F.XmlSign().VerificarAssinatura(assinado, msg, "infNFe", "", "", "", "")) << msg.toStdString();
@@ -172,6 +178,13 @@ TEST_F(AssinaturaNFe, EnvolvimentosDaAssinaturaSaoRecusados)
     }
     EXPECT_FALSE(F.XmlSign().VerificarAssinatura(casos[7].xml, msg, "infNFe", "", "", "", ""));
     EXPECT_EQ(msg, MensagemDoctypeRecusado());
+    // By its path, too: the root and each step by name.
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(F.XmlSign().VerificarAssinatura(c.xml, msg, "NFe/infNFe", "", "", "", ""));
+    }
+    EXPECT_TRUE(F.XmlSign().VerificarAssinatura(assinado, msg, "NFe/infNFe", "", "", "", "")) << msg.toStdString();
+    EXPECT_FALSE(F.XmlSign().VerificarAssinatura(assinado, msg, "nfeProc/NFe/infNFe", "", "", "", ""));
 }
 
 TEST_F(AssinaturaNFe, VerificarSemAssinaturaOuXmlQuebrado)

@@ -81,6 +81,61 @@ TEST(TNotasFiscais, CarregaVariasNotasDeUmTexto)
     EXPECT_FALSE(a.NFe->NotasFiscais()[0].XMLAssinado().isEmpty());
 }
 
+// A signed NF-e where a text search finds it first (in a comment, a processing instruction,
+// CDATA, or a wrapper element) and a forged one where the reader reads: the signature and the
+// schema are judged on the forged one, the one whose total the program takes.
+TEST(TNotasFiscais, AssinaturaEEsquemaConferidosNaNFeQueOLeitorLe)
+{
+    TAmbiente a;
+    NotaFiscal &origem = a.Nova(1001);
+    origem.Assinar();
+    const QByteArray texto = origem.XMLAssinado();
+    const qsizetype i = texto.indexOf("<NFe");
+    const QByteArray assinada = texto.mid(i, texto.indexOf("</NFe>") + 6 - i);
+    // The signed document as the writer left it goes into a lot byte for byte.
+    EXPECT_EQ(origem.ElementoNFeLido(), assinada);
+    const qsizetype v = assinada.indexOf("<vNF>");
+    ASSERT_GT(v, 0);
+    QByteArray forjada = assinada;
+    forjada.replace(v, assinada.indexOf("</vNF>") - v, "<vNF>987654.32");
+    // ...and one field past its schema size, so a schema check of the right element fails too.
+    forjada.replace("<natOp>VENDA DE MERCADORIA</natOp>", "<natOp>" + QByteArray(61, 'X') + "</natOp>");
+    ASSERT_NE(forjada, assinada);
+    const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const QByteArray abre = "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">";
+    const struct {
+        const char *nome;
+        QByteArray escondida;
+    } kFormas[] = {
+        {"comentario", "<!--" + assinada + "-->"},
+        {"instrucao_de_processamento", "<?nfe " + assinada + "?>"},
+        {"cdata", "<![CDATA[" + assinada + "]]>"},
+        {"envoltorio", "<x>" + assinada + "</x>"},
+    };
+    for (const auto &f : kFormas) {
+        SCOPED_TRACE(f.nome);
+        a.NFe->NotasFiscais().Clear();
+        ASSERT_TRUE(a.NFe->NotasFiscais().LoadFromString(decl + abre + f.escondida + forjada + "</nfeProc>"));
+        ASSERT_EQ(a.NFe->NotasFiscais().Count(), 1);
+        NotaFiscal &n = a.NFe->NotasFiscais()[0];
+        EXPECT_EQ(n.NFe().Total.ICMSTot.vNF, Currency(987654.32));
+        EXPECT_FALSE(n.VerificarAssinatura());
+        EXPECT_TRUE(n.ErroValidacao().contains(QStringLiteral("DigestValue não confere"))) << n.ErroValidacao().toStdString();
+        EXPECT_FALSE(MensagemDe([&] { n.Validar(); }).isEmpty());
+        // A lot would carry this same element, never the hidden one.
+        const QByteArray lote = n.ElementoNFeLido();
+        EXPECT_TRUE(lote.startsWith("<NFe")) << lote.left(80).toStdString();
+        EXPECT_TRUE(lote.contains("<vNF>987654.32</vNF>"));
+        EXPECT_EQ(lote.count("<infNFe"), 1);
+    }
+    // The signed document in the same frame, with nothing hidden, passes both.
+    a.NFe->NotasFiscais().Clear();
+    ASSERT_TRUE(a.NFe->NotasFiscais().LoadFromString(decl + abre + "<!-- de outro sistema -->" + assinada + "</nfeProc>"));
+    NotaFiscal &n = a.NFe->NotasFiscais()[0];
+    EXPECT_TRUE(n.VerificarAssinatura()) << n.ErroValidacao().toStdString();
+    EXPECT_TRUE(MensagemDe([&] { n.Validar(); }).isEmpty());
+}
+
 TEST(TNotasFiscais, NomesDeArquivo)
 {
     TAmbiente a;
