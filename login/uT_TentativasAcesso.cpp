@@ -236,7 +236,7 @@ namespace {
 
 [[noreturn]] void Fechada(qint32 pIDUsuario, const QDateTime &pAte, const QString &pMotivo)
 {
-    Registrar(QStringLiteral("Recuperação de senha recusada: usuário ID %1, estação \"%2\", em %3: %4; fechada até %5.")
+    Registrar(QStringLiteral("Recuperação de senha recusada para o usuário ID %1, estação \"%2\", em %3: %4; fechada até %5.")
                   .arg(pIDUsuario)
                   .arg(TOtr_TentativasAcesso::Estacao(), Momento(AgoraMs()), pMotivo, Momento(pAte.toMSecsSinceEpoch())));
     throw TExceptionValidacao(
@@ -270,7 +270,7 @@ bool TOtr_TentativasAcesso::RegistrarErroRecuperacao(qint32 pIDUsuario)
     const qint64 lAgora = AgoraMs();
     const TContagem lErros =
         Contar(TntRecuperaErro, ChaveRecuperacao(pIDUsuario), lAgora - qint64(cJanelaErrosSegundos) * 1000);
-    Registrar(QStringLiteral("Recuperação de senha recusada: usuário ID %1, estação \"%2\", em %3: código incorreto "
+    Registrar(QStringLiteral("Recuperação de senha recusada para o usuário ID %1, estação \"%2\", em %3: código incorreto "
                              "(%4 de %5).")
                   .arg(pIDUsuario)
                   .arg(Estacao(), Momento(lAgora))

@@ -230,7 +230,7 @@ TEST_F(RecuperacaoLimitada, PoucosCodigosPorHora)
     FAgora = FAgora.addSecs(60 * 60 - 3 * 60 + 1);
     Enviar(lOutroPrograma);
     const QString lLog = Log();
-    EXPECT_EQ(lLog.count(QStringLiteral("Recuperação de senha recusada: usuário ID %1, estação \"").arg(FUsuario)), 2)
+    EXPECT_EQ(lLog.count(QStringLiteral("Recuperação de senha recusada para o usuário ID %1, estação \"").arg(FUsuario)), 2)
         << lLog.toStdString();
     EXPECT_TRUE(lLog.contains(QStringLiteral("códigos demais na última hora")));
     for (const QString &c : lCodigos)
