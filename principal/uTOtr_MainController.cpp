@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTabBar>
@@ -21,6 +19,7 @@
 #include <zlib.h>
 
 #include "ComCtrls.h"
+#include "TAreaTelas.h"
 #include "TBaseSistema.h"
 #include "TDadosGerais.h"
 #include "TIniFile.h"
@@ -66,10 +65,7 @@ QList<TForm *> TelasAbertas(TForm *pMain)
     QList<TForm *> l;
     if (!pMain || !pMain->ClientWindow())
         return l;
-    for (QMdiSubWindow *s : pMain->ClientWindow()->subWindowList(QMdiArea::CreationOrder))
-        if (auto *f = qobject_cast<TForm *>(s->widget()))
-            l << f;
-    return l;
+    return pMain->ClientWindow()->Telas();
 }
 
 bool EhTelaInicial(const TForm *f)
@@ -394,7 +390,7 @@ bool TOtr_MainControllerGenerica::FecharTelas(bool pDashboards)
         const QList<TForm *> lTelas = TelasAbertas(FMainForm);
         for (int i = lTelas.size() - 1; i >= 0; --i) {
             QPointer<TForm> f = lTelas.at(i);
-            if (!f || !f->isVisible() || EhTelaInicial(f) != pDashboards || !f->CloseQuery())
+            if (!f || !f->Visible() || EhTelaInicial(f) != pDashboards || !f->CloseQuery())
                 continue;
             try {
                 f->Close();

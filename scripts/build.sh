@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/.
+# Configures (once) and builds into build/: every target, or only those named
+# (scripts/build.sh zelnar). ZELNAR_JOBS sets the number of parallel jobs
+# (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${ZELNAR_BUILD_DIR:-build}
@@ -10,4 +12,8 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+TARGETS=()
+for t in "$@"; do
+    TARGETS+=(--target "$t")
+done
+cmake --build "$BUILD_DIR" --parallel "${ZELNAR_JOBS:-$(nproc)}" "${TARGETS[@]}"

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -159,7 +157,7 @@ void TfMain::Btn_FinalizarClick()
     const QList<TForm *> lTelas = TelasAbertas();
     for (int i = lTelas.size() - 1; i >= 0; --i) {
         QPointer<TForm> f = lTelas.at(i);
-        if (!f || f == FTelaInicial || !f->isVisible())
+        if (!f || f == FTelaInicial || !f->Visible())
             continue;
         try {
             if (f->CloseQuery())

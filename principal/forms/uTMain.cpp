@@ -6,12 +6,12 @@
 #include <QTabWidget>
 
 #include "TBaseSistema.h"
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
+#include "TAreaTelas.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Interface.h"
 #include "TRegistroFormularios.h"
@@ -42,11 +42,11 @@ TMain::~TMain()
 {
     // The base form frees the work area and its screens after this part is gone; their
     // activation and title changes must not call back into it.
-    if (QMdiArea *lArea = ClientWindow()) {
+    qApp->removeEventFilter(this);
+    if (TAreaTelas *lArea = ClientWindow()) {
         disconnect(lArea, nullptr, this, nullptr);
-        for (QMdiSubWindow *s : lArea->subWindowList())
-            if (s->widget())
-                disconnect(s->widget(), nullptr, this, nullptr);
+        for (TForm *f : lArea->Telas())
+            disconnect(f, nullptr, this, nullptr);
     }
     DestroyComponents();
 }
@@ -58,8 +58,12 @@ void TMain::DoCreate()
         setGeometry(s->availableGeometry());
     TPZ_Interface::SetupInterface(this);
     FControlador->Inicializar(this);
-    connect(ClientWindow(), &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow *w) { DispararEvento([this, w] { FormActivateFilho(w); }); });
+    connect(ClientWindow(), &TAreaTelas::TelaAtivada, this,
+            [this](TForm *f) { DispararEvento([this, f] { FormActivateFilho(f); }); });
+    connect(ClientWindow(), &TAreaTelas::SemTelaAtiva, this,
+            [this](TForm *f) { DispararEvento([this, f] { MostrarProxima(f); }); });
+    // The operator's keys between screens, whichever control of the window has the focus.
+    qApp->installEventFilter(this);
     TForm::DoCreate();
 }
 
@@ -236,19 +240,13 @@ void TMain::ShowModuloChines(QObject *Sender)
 
 QList<TForm *> TMain::TelasAbertas() const
 {
-    QList<TForm *> l;
-    for (QMdiSubWindow *s : ClientWindow()->subWindowList(QMdiArea::CreationOrder))
-        if (auto *f = qobject_cast<TForm *>(s->widget()))
-            l << f;
-    return l;
+    return ClientWindow()->Telas();
 }
 
 TForm *TMain::TelaAtiva() const
 {
-    QMdiSubWindow *s = ClientWindow()->activeSubWindow();
-    if (!s || !s->isVisible())
-        return nullptr;
-    return qobject_cast<TForm *>(s->widget());
+    TForm *f = ClientWindow()->Ativa();
+    return f && f->Visible() ? f : nullptr;
 }
 
 void TMain::ShowForm(void *pFormVariavel, const QMetaObject *pFormClass)
@@ -357,8 +355,9 @@ void TMain::FecharTelaAtiva(QObject *)
 
 void TMain::ShowTelaCaption(const QString &pCaption)
 {
+    // Open screens only: a closed one comes back through its menu, with its tab.
     for (TForm *f : TelasAbertas())
-        if (f->Caption() == pCaption) {
+        if (f->Visible() && f->Caption() == pCaption) {
             f->Show();
             return;
         }
@@ -374,16 +373,67 @@ void TMain::FormCloseFilho(QObject *Sender, TCloseAction &Action)
     Action = T_MainValidaForm::FormObrigatorioFechamento(lTela) ? caFree : caHide;
     if (getBarraModular())
         getBarraModular()->RemoveLista(lTela);
-    if (getTbCtrl() && getTbCtrl()->count() == 0)
-        QTimer::singleShot(0, this, [this] { MostrarTelaInicial(); });
+    // What comes forward is decided when the screen has left the area (MostrarProxima).
 }
 
-void TMain::FormActivateFilho(QMdiSubWindow *pJanela)
+void TMain::FormActivateFilho(TForm *pTela)
 {
-    if (!pJanela || !getBarraModular())
+    if (!pTela || !getBarraModular())
         return;
-    if (auto *f = qobject_cast<TForm *>(pJanela->widget()); f && getBarraModular()->IndiceDe(f) >= 0)
-        getBarraModular()->SetActive(f);
+    if (getBarraModular()->IndiceDe(pTela) >= 0)
+        getBarraModular()->SetActive(pTela);
+}
+
+void TMain::MostrarProxima(TForm *pRetirada)
+{
+    if (TPZ_Geral::ManipulandoCampos())
+        return;
+    QTabBar *lAbas = getTbCtrl();
+    if (lAbas && lAbas->count() > 0) {
+        const int i = lAbas->currentIndex() < 0 ? 0 : lAbas->currentIndex();
+        if (TForm *f = TOtr_MainControllerGenerica::FormDaAba(lAbas, i); f && f != pRetirada) {
+            f->Show();
+            return;
+        }
+    }
+    // The home screen closing (log-off) does not bring itself back.
+    if (pRetirada && pRetirada == dynamic_cast<TForm *>(getDashboard()))
+        return;
+    MostrarTelaInicial();
+}
+
+void TMain::ProximaAba(bool pAvancar)
+{
+    QTabBar *lAbas = getTbCtrl();
+    if (!lAbas || lAbas->count() == 0 || TPZ_Geral::ManipulandoCampos())
+        return;
+    const int n = lAbas->count();
+    const int lAtual = lAbas->currentIndex() < 0 ? (pAvancar ? -1 : 0) : lAbas->currentIndex();
+    const int lNova = ((lAtual + (pAvancar ? 1 : -1)) % n + n) % n;
+    if (lNova == lAbas->currentIndex()) {
+        // One tab: its screen comes forward (the home screen may be in front).
+        if (TForm *f = TOtr_MainControllerGenerica::FormDaAba(lAbas, lNova))
+            f->Show();
+        return;
+    }
+    lAbas->setCurrentIndex(lNova);
+}
+
+bool TMain::eventFilter(QObject *AObjeto, QEvent *AEvento)
+{
+    if (AEvento->type() == QEvent::KeyPress && AObjeto->isWidgetType()
+        && static_cast<QWidget *>(AObjeto)->window() == this) {
+        auto *k = static_cast<QKeyEvent *>(AEvento);
+        const bool lCtrl = k->modifiers().testFlag(Qt::ControlModifier);
+        const bool lShift = k->modifiers().testFlag(Qt::ShiftModifier);
+        const int lTecla = k->key();
+        if (lCtrl && (lTecla == Qt::Key_Tab || lTecla == Qt::Key_Backtab || lTecla == Qt::Key_F6)) {
+            const bool lAvancar = lTecla != Qt::Key_Backtab && !lShift;
+            DispararEvento([this, lAvancar] { ProximaAba(lAvancar); });
+            return true;
+        }
+    }
+    return TForm::eventFilter(AObjeto, AEvento);
 }
 
 void TMain::MostrarTelaInicial()
@@ -408,9 +458,7 @@ void TMain::FormCloseMain(TCloseAction &Action)
         QPointer<TForm> f = lTelas.at(i);
         if (!f || !f->CloseQuery())
             continue;
-        auto *lSub = qobject_cast<QMdiSubWindow *>(f->parentWidget());
         delete f.data();
-        delete lSub;
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();

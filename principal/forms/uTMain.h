@@ -9,7 +9,6 @@
 class Tfrm_BarraModularMainController;
 class TOtr_MainControllerGenerica;
 class QTabBar;
-class QMdiSubWindow;
 
 // The frame every screen opens in: an MDI parent whose screens are maximised
 // children, one tab each. Screens open once per global variable after the
@@ -62,7 +61,12 @@ protected:
     // Shows the home screen (when the last tab closes).
     void MostrarTelaInicial();
     void FormCloseFilho(QObject *Sender, TCloseAction &Action);
-    void FormActivateFilho(QMdiSubWindow *pJanela);
+    void FormActivateFilho(TForm *pTela);
+    // The active screen closed: the screen of the tab now chosen comes forward, or the home screen.
+    void MostrarProxima(TForm *pRetirada);
+    // Ctrl+Tab / Ctrl+F6 (and with Shift, backwards): the next tab's screen, as a click on it.
+    void ProximaAba(bool pAvancar);
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override;
     void FormCloseMain(TCloseAction &Action);
     TMenuItem *Caminhar(const QStringList &pCaminho, bool pUltimoNovo);
     void RegistrarMenu(TMenuItem *pItem, void *pFormVariavel, const QMetaObject *pFormClass);
