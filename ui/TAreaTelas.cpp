@@ -23,6 +23,8 @@ TAreaTelas::TAreaTelas(QWidget *AParent) : QWidget(AParent)
     setObjectName(QStringLiteral("ClientWindow"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Dark);
+    // The work area takes all the height the bars leave.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void TAreaTelas::Adicionar(TForm *pTela)

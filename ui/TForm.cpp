@@ -124,7 +124,10 @@ void TForm::SetFormStyle(TFormStyle AValue)
             auto *lLayout = new QVBoxLayout(this);
             lLayout->setContentsMargins(0, 0, 0, 0);
         }
-        layout()->addWidget(FClientWindow);
+        if (auto *lCaixa = qobject_cast<QBoxLayout *>(layout()))
+            lCaixa->addWidget(FClientWindow, 1);
+        else
+            layout()->addWidget(FClientWindow);
     }
 }
 
