@@ -409,6 +409,17 @@ bool TOtr_MainControllerGenerica::FecharTelas(bool pDashboards)
 
 void TOtr_MainControllerGenerica::clickFechar(QObject *)
 {
+    // Screens still editing are named before anything is asked.
+    QStringList lPendentes;
+    for (TForm *f : TelasAbertas(FMainForm))
+        if (f->Visible() && !EhTelaInicial(f) && !f->CloseQuery())
+            lPendentes << f->Caption().trimmed();
+    if (!lPendentes.isEmpty()) {
+        TPZ_Mensagem::Aviso(QStringLiteral("\nConclua as %1 tarefas pendentes e tente novamente.\n\nEm edição: %2")
+                                .arg(lPendentes.size())
+                                .arg(lPendentes.join(QStringLiteral(", "))));
+        return;
+    }
     if (!TPZ_Mensagem::Confirmacao(QStringLiteral("Você deseja realmente finalizar o sistema?")))
         return;
     if (!FecharTelas(false)) {
@@ -799,8 +810,23 @@ void TOtr_MainController::SetMenus(IMainFormMenus *pMain)
             pMain->CriarMenu(l.Caminho, VariavelForm(lClasse->ClassName), lClasse->MetaObject, lNome, true);
         else
             // A screen not built yet: its entry stays, disabled, until its folder registers it.
-            pMain->CriarMenu(l.Caminho, lNome, l.Classe == nullptr);
+            pMain->CriarMenu(l.Caminho, lNome, l.Classe == nullptr && EntradaDisponivel(lNome));
     }
+}
+
+bool TOtr_MainController::EntradaDisponivel(const QString &pNome)
+{
+    // Entries handled by name are offered only where they can do their work: the
+    // operator never meets an internal error for something not set up or not built.
+    if (pNome == QLatin1String("Mn_NFeConsultaServicoSC"))
+        return !DadosGerais->CertificadoPATH().trimmed().isEmpty();
+    if (pNome == QLatin1String("Mn_TransfereLayout"))
+        return false;  // the layout transfer comes with the dynamic layouts
+    if (pNome == QLatin1String("Mn_AjudaManual"))
+        return !Endereco("URL_MANUAL").isEmpty();
+    if (pNome == QLatin1String("Mn_AjudaSuporteTecnico"))
+        return !Endereco("URL_SUPORTE").isEmpty();
+    return true;
 }
 
 void TOtr_MainController::ClickMenu(QObject *Sender)

@@ -152,6 +152,14 @@ void TfMain::HabilitaControles(bool pEnabled)
 
 void TfMain::Btn_FinalizarClick()
 {
+    // Screens still editing are named before anything is asked: no "really finish?" that then refuses.
+    const QStringList lPendentes = TelasQueRecusam();
+    if (!lPendentes.isEmpty()) {
+        TPZ_Mensagem::Aviso(QStringLiteral("\nConclua as %1 tarefas pendentes e tente novamente.\n\nEm edição: %2")
+                                .arg(lPendentes.size())
+                                .arg(lPendentes.join(QStringLiteral(", "))));
+        return;
+    }
     if (!TPZ_Mensagem::Confirmacao(QStringLiteral("Você deseja realmente finalizar o sistema?")))
         return;
     const QList<TForm *> lTelas = TelasAbertas();

@@ -7,6 +7,7 @@
 
 #include "TBaseSistema.h"
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -30,6 +31,12 @@ namespace {
 QString SemAcelerador(QString s)
 {
     return s.remove(QLatin1Char('&'));
+}
+
+bool EhTelaInicial(const TForm *f)
+{
+    return f->Name().compare(QLatin1String("fOtr_AtualizacaoMeuSistema"), Qt::CaseInsensitive) == 0
+           || f->Name().compare(QLatin1String("fOtr_Dashboard"), Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
@@ -72,6 +79,9 @@ void TMain::DoShow()
     if (TMainMenu *m = getMainMenu())
         m->Clear();
     FControlador->SetMenus(this);
+    if (TMainMenu *m = getMainMenu())
+        for (int i = 0; i < m->Count(); ++i)
+            DesabilitarRamosSemEntradas(m->Items(i));
     ReconstruirBarraMenus();
     if (!FTimerAfterShow) {
         FTimerAfterShow = new QTimer(this);
@@ -81,6 +91,20 @@ void TMain::DoShow()
         FTimerAfterShow->start();
     }
     TForm::DoShow();
+}
+
+bool TMain::DesabilitarRamosSemEntradas(TMenuItem *pItem)
+{
+    if (!pItem->Visible() || pItem->Caption() == QLatin1String("-"))
+        return false;
+    if (pItem->Count() == 0)
+        return pItem->Enabled();
+    // A branch is usable when one of its entries is: otherwise it is greyed out as a whole.
+    bool lAlguma = false;
+    for (int i = 0; i < pItem->Count(); ++i)
+        lAlguma = DesabilitarRamosSemEntradas(pItem->Items(i)) || lAlguma;
+    pItem->SetEnabled(lAlguma);
+    return lAlguma;
 }
 
 void TMain::ReconstruirBarraMenus()
@@ -96,9 +120,18 @@ void TMain::ReconstruirBarraMenus()
         b->setObjectName(QStringLiteral("Btn_Menu%1").arg(i));
         b->setText(m->Caption());
         b->setAutoRaise(true);
+        b->setEnabled(m->Enabled());
         if (m->SubMenu()) {
             b->setMenu(m->SubMenu());
             b->setPopupMode(QToolButton::InstantPopup);
+            // The menu took the mouse: once it closes, the title loses its pressed, hovered frame.
+            connect(m->SubMenu(), &QMenu::aboutToHide, b, [b] {
+                QTimer::singleShot(0, b, [b] {
+                    b->setDown(false);
+                    b->setAttribute(Qt::WA_UnderMouse, false);
+                    b->update();
+                });
+            });
         } else {
             connect(b, &QToolButton::clicked, m->Action(), &QAction::trigger);
         }
@@ -238,6 +271,15 @@ void TMain::ShowModuloChines(QObject *Sender)
 
 // ---- screens -----------------------------------------------------------------------
 
+QStringList TMain::TelasQueRecusam() const
+{
+    QStringList l;
+    for (TForm *f : ClientWindow()->Telas())
+        if (f->Visible() && !EhTelaInicial(f) && !f->CloseQuery())
+            l << f->Caption().trimmed();
+    return l;
+}
+
 QList<TForm *> TMain::TelasAbertas() const
 {
     return ClientWindow()->Telas();
@@ -330,8 +372,13 @@ void TMain::FecharTelaAtiva(QObject *)
     if (!lTela)
         return;
     try {
-        if (!lTela->CloseQuery())
+        if (!lTela->CloseQuery()) {
+            // The operator asked for it: the refusal says why.
+            TPZ_Mensagem::Aviso(QStringLiteral("A tela \"%1\" está em edição e não pode ser fechada: grave ou cancele "
+                                               "a edição antes de fechá-la.")
+                                    .arg(lTela->Caption().trimmed()));
             return;
+        }
         const QList<TComponent *> lComponentes = lTela->ComponentList();
         for (int i = lComponentes.size() - 1; i >= 0; --i) {
             TComponent *c = lComponentes.at(i);
@@ -397,7 +444,7 @@ void TMain::MostrarProxima(TForm *pRetirada)
         }
     }
     // The home screen closing (log-off) does not bring itself back.
-    if (pRetirada && pRetirada == dynamic_cast<TForm *>(getDashboard()))
+    if (pRetirada && EhTelaInicial(pRetirada))
         return;
     MostrarTelaInicial();
 }
@@ -464,7 +511,12 @@ void TMain::FormCloseMain(TCloseAction &Action)
     QCoreApplication::processEvents();
     if (!TelasAbertas().isEmpty()) {
         Action = caNone;
-        throw TExceptionValidacao(QStringLiteral("Não foi possivel fechar alguns dos formularios"));
+        QStringList lNomes;
+        for (TForm *f : TelasAbertas())
+            lNomes << f->Caption().trimmed();
+        // The operator learns which screens still hold work.
+        throw TExceptionValidacao(QStringLiteral("Não foi possivel fechar alguns dos formularios\n\nEm edição: %1")
+                                      .arg(lNomes.join(QStringLiteral(", "))));
     }
     Action = caFree;
 }

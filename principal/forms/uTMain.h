@@ -52,6 +52,8 @@ public:
     // The screens inside the window, in creation order.
     QList<TForm *> TelasAbertas() const;
     TForm *TelaAtiva() const;
+    // The open screens that would refuse to close now (still editing), by caption.
+    QStringList TelasQueRecusam() const;
     TOtr_MainControllerGenerica *Controlador() const { return FControlador; }
 
 protected:
@@ -71,6 +73,8 @@ protected:
     TMenuItem *Caminhar(const QStringList &pCaminho, bool pUltimoNovo);
     void RegistrarMenu(TMenuItem *pItem, void *pFormVariavel, const QMetaObject *pFormClass);
     void ReconstruirBarraMenus();
+    // Greys out every branch of the menu whose entries are all greyed out; true when usable.
+    static bool DesabilitarRamosSemEntradas(TMenuItem *pItem);
 
     TOtr_MainControllerGenerica *FControlador;
     QTimer *FTimerAfterShow = nullptr;

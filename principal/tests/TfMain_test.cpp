@@ -164,10 +164,14 @@ TEST_F(JanelaPrincipal, SeteMenusNaOrdemEEntradasSemTelaDesabilitadas)
     // A registered screen opens; one not built yet is disabled; the special entries stay enabled and have no screen.
     EXPECT_TRUE(Item("Mn_CadCliente")->Enabled());
     EXPECT_FALSE(Item("Mn_CadFornecedor")->Enabled());
+    // Without a certificate, a manual or a support address, those entries are greyed out.
     for (const char *n : {"Mn_NFeConsultaServicoSC", "Mn_TransfereLayout", "Mn_AjudaSuporteTecnico", "Mn_AjudaManual"}) {
-        EXPECT_TRUE(Item(n)->Enabled()) << n;
+        EXPECT_FALSE(Item(n)->Enabled()) << n;
         EXPECT_FALSE(FControlador->RecMenu().contains(Item(n))) << n;
     }
+    // A branch whose entries are all greyed out is greyed out too ("Contas a Pagar" has one, not built).
+    EXPECT_FALSE(Item("Mn_Fatura")->Parent()->Enabled());
+    EXPECT_TRUE(Item("Mn_CadCliente")->Parent()->Enabled());
     EXPECT_TRUE(FControlador->RecMenu().contains(Item("Mn_CadCliente")));
 }
 
@@ -347,24 +351,63 @@ TEST_F(JanelaPrincipal, SaidaComTelaQueRecusaAvisaEOProgramaSegue)
     FMain->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Application().OnException = {};
-    EXPECT_EQ(lErros, QStringList{QStringLiteral("Não foi possivel fechar alguns dos formularios")});
+    // The window manager's close names the screen still editing.
+    EXPECT_EQ(lErros, QStringList{QStringLiteral("Não foi possivel fechar alguns dos formularios\n\n"
+                                                 "Em edição: Cadastro de Cliente")});
     ASSERT_TRUE(FMain);
     EXPECT_TRUE(FMain->isVisible());
-    // The exit button asks first, then names the screens left.
+    // The exit button names the screens left, without asking first.
     QStringList lTextos;
     RespostasDialogos r({[&](QWidget *w) {
-                             lTextos << TextoDialogo(w);
-                             Tecla(w, Qt::Key_Return);
-                         },
-                         [&](QWidget *w) {
-                             lTextos << TextoDialogo(w);
-                             Tecla(w, Qt::Key_Escape);
-                         }});
+        lTextos << TextoDialogo(w);
+        Tecla(w, Qt::Key_Return);
+    }});
     FMain->Btn_Finalizar->click();
-    EXPECT_EQ(lTextos, (QStringList{"Você deseja realmente finalizar o sistema?",
-                                    "\nConclua as 1 tarefas pendentes e tente novamente."}));
+    // Named at once, without first asking whether to finish.
+    ASSERT_EQ(lTextos.size(), 1);
+    EXPECT_TRUE(lTextos.first().contains(QStringLiteral("Conclua as 1 tarefas pendentes e tente novamente.")))
+        << lTextos.first().toStdString();
+    EXPECT_TRUE(lTextos.first().contains(QStringLiteral("Em edição: Cadastro de Cliente"))) << lTextos.first().toStdString();
     EXPECT_TRUE(FMain);
+    // The tab's close button says why the screen stays.
+    lTextos.clear();
+    RespostasDialogos r2({[&](QWidget *w) {
+        lTextos << TextoDialogo(w);
+        Tecla(w, Qt::Key_Escape);
+    }});
+    emit Abas()->tabCloseRequested(0);
+    ASSERT_EQ(lTextos.size(), 1);
+    EXPECT_TRUE(lTextos.first().contains(QStringLiteral("\"Cadastro de Cliente\" está em edição"))) << lTextos.first().toStdString();
+    EXPECT_EQ(Abas()->count(), 1);
+    EXPECT_TRUE(lTela->Visible());
 }
+
+namespace {
+struct CasoEntrada {
+    const char *nome;
+    const char *entrada;
+    const char *variavel;  // the setting that makes it usable ("" when nothing does)
+};
+const CasoEntrada kCasosEntrada[] = {
+    {"manual", "Mn_AjudaManual", "ZELNAR_CHAVE_URL_MANUAL"},
+    {"suporte", "Mn_AjudaSuporteTecnico", "ZELNAR_CHAVE_URL_SUPORTE"},
+    {"transfere_layout_nao_construido", "Mn_TransfereLayout", ""},
+};
+class EntradasSemTela : public JanelaPrincipal, public testing::WithParamInterface<CasoEntrada> {};
+} // namespace
+
+TEST_P(EntradasSemTela, SoHabilitadasQuandoPodemFazerSeuTrabalho)
+{
+    const CasoEntrada &c = GetParam();
+    if (*c.variavel)
+        qputenv(c.variavel, "https://exemplo.invalid");
+    Abrir(NovoAdmin());
+    EXPECT_EQ(Item(c.entrada)->Enabled(), *c.variavel != 0);
+    if (*c.variavel)
+        qunsetenv(c.variavel);
+}
+INSTANTIATE_TEST_SUITE_P(Ajustes, EntradasSemTela, testing::ValuesIn(kCasosEntrada),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 TEST_F(JanelaPrincipal, FavoritosPelaContagemELidaDoArquivo)
 {
