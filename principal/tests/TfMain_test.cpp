@@ -14,6 +14,9 @@
 #include "login/uT_PesquisaIni.h"
 #include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/if_Main.h"
+#include "principal/forms/uTOtr_ShowManager.h"
+#include <QScreen>
+#include <QTest>
 #include "principal/uTOtr_GlobalSearchMenu.h"
 #include "principal/uTOtr_MainController.h"
 #include "principal/uT_MainValidaForm.h"
@@ -51,6 +54,15 @@ class TfTelaGrupoFiscal : public TfTelaTeste {
     Q_OBJECT
 public:
     using TfTelaTeste::TfTelaTeste;
+};
+// The invoice screen as the show manager reaches it: by class name, loading by key.
+class TfTelaNotaFiscal : public TfTelaTeste {
+    Q_OBJECT
+public:
+    using TfTelaTeste::TfTelaTeste;
+    QString ClassName() const override { return QStringLiteral("TfMov_NotaFiscal"); }
+    Q_INVOKABLE void GetNotaFiscal(int pNotaID) { Carregadas << pNotaID; }
+    QList<int> Carregadas;
 };
 
 namespace {
@@ -427,6 +439,73 @@ TEST_F(JanelaPrincipal, FavoritosPelaContagemELidaDoArquivo)
     b->PopMn_MaisAcessados->Items(0)->Click();
     EXPECT_EQ(TOtr_Consulta::Acessos(QStringLiteral("Mn_CadProduto")), 6);
     EXPECT_EQ(Abas()->count(), 1);
+}
+
+// The window has no frame: its title line drags it, and it then takes the monitor's work area again.
+TEST_F(JanelaPrincipal, SemBordaArrastadaPeloTituloVoltaAAreaDeTrabalhoEAvisaOMenuDinamico)
+{
+    struct TConstrutor : IConstrutorMenuDinamico {
+        int *Construidos, *Ativados;
+        TConstrutor(int *c, int *a) : Construidos(c), Ativados(a) {}
+        void ConstruirMenuDinamico(TfMain *, QWidget *pTitulo, QWidget *pTituloBarra, QToolBar *pMenus) override
+        {
+            if (pTitulo && pTituloBarra && pMenus)
+                ++*Construidos;
+        }
+        void AtivaDesativaMenuDinamico(TfMain *) override { ++*Ativados; }
+    };
+    int lConstruidos = 0, lAtivados = 0;
+    TfMain::SetConstrutorMenuDinamico([&] { return std::make_unique<TConstrutor>(&lConstruidos, &lAtivados); });
+    Abrir(NovoAdmin());
+    TfMain::SetConstrutorMenuDinamico({});
+    const QRect lArea = FMain->screen()->availableGeometry();
+    EXPECT_TRUE(FMain->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(FMain->geometry(), lArea);
+    EXPECT_EQ(lConstruidos, 1);
+    QWidget *t = FMain->pnTituloPrincipal;
+    QTest::mousePress(t, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(t, QPoint(205, 105));
+    EXPECT_EQ(FMain->pos(), lArea.topLeft() + QPoint(200, 100));
+    QTest::mouseRelease(t, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(FMain->geometry(), lArea);
+    EXPECT_EQ(lAtivados, 1);
+    // The version label's double click maximises; twice, the window is as it was.
+    FMain->lbl_Versao->OnDblClick(FMain->lbl_Versao);
+    EXPECT_TRUE(FMain->isMaximized());
+    FMain->lbl_Versao->OnDblClick(FMain->lbl_Versao);
+    EXPECT_FALSE(FMain->isMaximized());
+}
+
+TEST_F(JanelaPrincipal, ShowManagerAbreANotaPelaChave)
+{
+    // No main window: the interface cast fails.
+    EXPECT_THROW(TOtr_ShowManager::ShowNotaFiscal(7), EIntfCastError);
+    Abrir(NovoAdmin());
+    // The invoice screen not built yet: said plainly.
+    EXPECT_THROW(TOtr_ShowManager::ShowNotaFiscal(7), TExceptionRecursoNaoDisponivel);
+    TRegistroFormularios::Registrar(Classe<TfTelaNotaFiscal>("TfMov_NotaFiscal"));
+    TOtr_ShowManager::ShowNotaFiscal(7);
+    TOtr_ShowManager::ShowNotaFiscal(9);
+    auto *lNota = qobject_cast<TfTelaNotaFiscal *>(FMain->TelaAtiva());
+    ASSERT_NE(lNota, nullptr);
+    EXPECT_EQ(lNota->Carregadas, (QList<int>{7, 9}));
+    EXPECT_EQ(Abas()->count(), 1);
+    // The others do nothing.
+    TOtr_ShowManager::ShowPedido(1);
+    TOtr_ShowManager::ShowConta(1);
+    TOtr_ShowManager::ShowMinhaAgenda(1, 2, true);
+    EXPECT_EQ(Abas()->count(), 1);
+}
+
+// The title line's exit fits its caption.
+TEST_F(JanelaPrincipal, FinalizarSistemaCabeNoTitulo)
+{
+    Abrir(NovoAdmin());
+    FMain->resize(1280, 800);
+    QApplication::processEvents();
+    TButton *b = FMain->Btn_Finalizar;
+    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    EXPECT_TRUE(FMain->rect().contains(b->mapTo(FMain, b->rect().bottomRight())));
 }
 
 #include "TfMain_test.moc"
