@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +64,7 @@ struct TEstado {
     QStringList ForaDaArea; // open screens whose geometry is not the work area
     QStringList Janelas;    // visible top-level windows
     QString AbaAtual;
+    int TextosDoRodape = 0;  // visible copies of the status line's text
 };
 
 TEstado Estado(TfMain *pJanela)
@@ -89,6 +91,9 @@ TEstado Estado(TfMain *pJanela)
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && !w->inherits("QMenu"))
             e.Janelas << w->objectName();
+    for (QLabel *l : pJanela->findChildren<QLabel *>())
+        if (l->isVisible() && l->text().startsWith(QStringLiteral(".:: Usuário")))
+            ++e.TextosDoRodape;
     return e;
 }
 
@@ -214,6 +219,8 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
         EXPECT_TRUE(p.Estado.ForaDaArea.isEmpty()) << p.Estado.ForaDaArea.join(QLatin1Char('\n')).toStdString();
         // No floating window: only the main window is on the screen.
         EXPECT_EQ(p.Estado.Janelas, QStringList{QStringLiteral("fMain")});
+        // The status line is drawn once.
+        EXPECT_EQ(p.Estado.TextosDoRodape, 1);
         // The work area lies under the bars, across the window's width.
         EXPECT_GT(p.Area.top(), 40);
         EXPECT_EQ(p.Area.width(), 1280);
