@@ -76,7 +76,13 @@ void TTabSheetBase::SetPageControl(TPageControlBase *AValue)
 void TPageControl::AplicarAparenciaExtra()
 {
     QPalette lPaleta = tabBar()->palette();
-    lPaleta.setColor(QPalette::Window, ColorToQColor(FBrushColor));
+    const QColor lFundo = ColorToQColor(FBrushColor);
+    lPaleta.setColor(QPalette::Window, lFundo);
+    // The chosen tab is drawn on that colour: its caption must show on it.
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        lPaleta.setColor(g, QPalette::WindowText, Legivel(lPaleta.color(g, QPalette::WindowText), lFundo));
+        lPaleta.setColor(g, QPalette::ButtonText, Legivel(lPaleta.color(g, QPalette::ButtonText), lFundo));
+    }
     tabBar()->setPalette(lPaleta);
     tabBar()->setAutoFillBackground(true);
 }

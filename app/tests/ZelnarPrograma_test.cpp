@@ -248,4 +248,10 @@ TEST(ZelnarPrograma, ArquivoDeInicioDaConstrucaoSoParaODono)
     EXPECT_EQ(QFile::permissions(lIni)
                   & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::Permissions());
+    // It names the database in the home of whoever runs the program, never the builder's.
+    QFile f(lIni);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString lTexto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(lTexto.contains(QStringLiteral("DADOS_PATH=~/.local/share/Zelnar/ZELNAR.FDB"))) << lTexto.toStdString();
+    EXPECT_FALSE(lTexto.contains(QDir::homePath() + QLatin1Char('/'))) << lTexto.toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "TForm.h"
 
@@ -51,3 +52,18 @@ TEST_P(AparenciaDesabilitada, TextoEFundoDiferentesDosDeUmControleEmUso)
 }
 INSTANTIATE_TEST_SUITE_P(Controles, AparenciaDesabilitada, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// The chosen page's tab is drawn on the page control's brush: its caption shows on it.
+TEST(AbasLegiveis, LegendaDaAbaEscolhidaContrastaComOFundo)
+{
+    TForm f(nullptr);
+    auto *p = new TPageControl(&f, &f);
+    p->addTab(new QWidget, QStringLiteral("Consulta"));
+    p->addTab(new QWidget, QStringLiteral("Principal"));
+    // A theme with white captions on a white brush.
+    p->Font().SetColor(clWhite);
+    p->SetBrushColor(clWhite);
+    p->Atualizar();
+    EXPECT_EQ(p->tabBar()->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(p->tabBar()->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+}
