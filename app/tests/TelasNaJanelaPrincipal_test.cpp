@@ -156,10 +156,12 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
         QTabBar *lAbas = lMain->getTbCtrl();
         QTest::mouseClick(lAbas, Qt::LeftButton, Qt::NoModifier, lAbas->tabRect(0).center());
         lPasso(QStringLiteral("clique_na_primeira_aba"));
-        Tecla(lMain, Qt::Key_Tab, Qt::ControlModifier);
+        // Through the window system, as a keyboard sends them: the window gets them before any control.
+        QTest::keyClick(lMain->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
         lPasso(QStringLiteral("ctrl_tab"));
-        Tecla(lMain, Qt::Key_F6, Qt::ControlModifier);
+        QTest::keyClick(lMain->windowHandle(), Qt::Key_F6, Qt::ControlModifier);
         lPasso(QStringLiteral("ctrl_f6"));
+        // And to the focused control.
         Tecla(lMain, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         lPasso(QStringLiteral("ctrl_shift_tab"));
         // The middle one closes by its tab's close button.

@@ -7,6 +7,7 @@
 
 #include "TBaseSistema.h"
 #include <QKeyEvent>
+#include <QWindow>
 #include <QMenu>
 #include <QTabBar>
 #include <QTimer>
@@ -468,8 +469,11 @@ void TMain::ProximaAba(bool pAvancar)
 
 bool TMain::eventFilter(QObject *AObjeto, QEvent *AEvento)
 {
-    if (AEvento->type() == QEvent::KeyPress && AObjeto->isWidgetType()
-        && static_cast<QWidget *>(AObjeto)->window() == this) {
+    // The window system hands the key to the window first, where the application's message
+    // hook swallows Ctrl+Tab and Ctrl+F6 from the screens: the window switches its tabs there.
+    const bool lDestaJanela = AObjeto->isWidgetType() ? static_cast<QWidget *>(AObjeto)->window() == this
+                                                      : AObjeto == static_cast<QObject *>(windowHandle());
+    if (AEvento->type() == QEvent::KeyPress && lDestaJanela) {
         auto *k = static_cast<QKeyEvent *>(AEvento);
         const bool lCtrl = k->modifiers().testFlag(Qt::ControlModifier);
         const bool lShift = k->modifiers().testFlag(Qt::ShiftModifier);
