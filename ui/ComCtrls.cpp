@@ -78,10 +78,14 @@ void TPageControl::AplicarAparenciaExtra()
     QPalette lPaleta = tabBar()->palette();
     const QColor lFundo = ColorToQColor(FBrushColor);
     lPaleta.setColor(QPalette::Window, lFundo);
-    // The chosen tab is drawn on that colour: its caption must show on it.
+    // Tabs are drawn on that colour and the chosen one on the button colour (the style's own):
+    // a caption must show on the lighter of the two.
     for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        lPaleta.setColor(g, QPalette::WindowText, Legivel(lPaleta.color(g, QPalette::WindowText), lFundo));
-        lPaleta.setColor(g, QPalette::ButtonText, Legivel(lPaleta.color(g, QPalette::ButtonText), lFundo));
+        QColor lClaro = lFundo;
+        if (lPaleta.color(g, QPalette::Button).lightnessF() > lClaro.lightnessF())
+            lClaro = lPaleta.color(g, QPalette::Button);
+        lPaleta.setColor(g, QPalette::WindowText, Legivel(lPaleta.color(g, QPalette::WindowText), lClaro));
+        lPaleta.setColor(g, QPalette::ButtonText, Legivel(lPaleta.color(g, QPalette::ButtonText), lClaro));
     }
     tabBar()->setPalette(lPaleta);
     tabBar()->setAutoFillBackground(true);
