@@ -2,18 +2,25 @@
 
 #include <QChildEvent>
 #include <QResizeEvent>
+#include <QTabBar>
 
 #include "TForm.h"
 
 namespace {
 
-// The first control of the screen's tab order that takes the focus.
+// The first control of the screen's tab order that takes the focus (a page's tab is not an input).
 QWidget *PrimeiroFoco(QWidget *pTela)
 {
-    for (QWidget *w = pTela->nextInFocusChain(); w && w != pTela && pTela->isAncestorOf(w); w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(pTela))
+    QWidget *lAba = nullptr;
+    for (QWidget *w = pTela->nextInFocusChain(); w && w != pTela && pTela->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(pTela))
+            continue;
+        if (!qobject_cast<QTabBar *>(w))
             return w;
-    return nullptr;
+        if (!lAba)
+            lAba = w;
+    }
+    return lAba;
 }
 
 } // namespace
