@@ -45,12 +45,26 @@
 #include "principal/uTOtr_MainController.h"
 #include "principal/uT_SysControlleds.h"
 #include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ZelnarPrograma {
 
 namespace {
 
 int gOuvinteLoadIni = -1;
+// The log-off asked for a new login in this process.
+bool gNovoLogin = false;
+bool gLoginSemOperadorRecusado = false;
 
 // An embedded database is created where the start-up file points, so its folder must exist.
 void PrepararPastaDaBaseEmbarcada(const TCfcDatabase &pBase)
@@ -77,21 +91,29 @@ void AvisosDoCarregador()
     GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { Avisar(E); };
 }
 
-// The main window runs until it closes; the start path then ends as the program's exit does.
+// The main window runs until it closes, or until the program is told to end;
+// the start path then ends as the program's exit does.
 void ExecutarJanelaPrincipal()
 {
     TOtr_MainController *lControlador = TOtr_MainController::getInstance();
-    TfMain *lMain = TComponent::Create<TfMain>(&Application(), lControlador);
+    QPointer<TfMain> lMain = TComponent::Create<TfMain>(&Application(), lControlador);
     Application().SetMainForm(lMain);
     QEventLoop lLaco;
     QObject::connect(lMain, &QObject::destroyed, &lLaco, &QEventLoop::quit);
-    lMain->Show();
-    lLaco.exec();
+    QObject::connect(&Application(), &TApplication::Terminado, &lLaco, &QEventLoop::quit);
+    if (!Application().Terminated()) {
+        lMain->Show();
+        lLaco.exec();
+    }
     Application().SetMainForm(nullptr);
+    // Ended by a signal: the window and its screens go without asking (their edits are dropped,
+    // nothing was saved half-way: every save runs in its own transaction).
+    delete lMain.data();
 }
 
 void Finalizar()
 {
+    TOtr_MainControllerGenerica::SetNovaInstancia({});
     // The shell's background threads stop before the connections go.
     T_SysControlleds::FINALIZAR();
     // The load under way ends before the connections and the configuration go.
@@ -132,7 +154,27 @@ int Executar(const QString &pPastaExecutavel)
     return Executar(pPastaExecutavel, {});
 }
 
+namespace {
+int ExecutarUmaVez(const QString &pPastaExecutavel, const std::function<void()> &pComOperador);
+} // namespace
+
 int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComOperador)
+{
+    Application().ResetTerminated();
+    gLoginSemOperadorRecusado = false;
+    // A log-off leads back to the login in this same process: everything of the
+    // session, the database attachment first, is released before the next login opens it.
+    for (;;) {
+        gNovoLogin = false;
+        const int r = ExecutarUmaVez(pPastaExecutavel, pComOperador);
+        if (r != 0 || !gNovoLogin || Application().Terminated())
+            return r;
+    }
+}
+
+namespace {
+
+int ExecutarUmaVez(const QString &pPastaExecutavel, const std::function<void()> &pComOperador)
 {
     InicializarZelnarCore();
     // The record edit registry exists before the default database, as entities expect.
@@ -157,6 +199,7 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
     TOtr_MainController::INICIALIZAR();
     TOtr_GlobalSearchMenu::INICIALIZAR();
     TOtr_AtualizacaoMeuSistemaBackground::INICIALIZAR();
+    TOtr_MainControllerGenerica::SetNovaInstancia([] { gNovoLogin = true; });
     TOtr_GlobalSearchMenu::SetFabricaJanela(
         [](TComponent *pDono) -> QObject * { return TComponent::Create<TfOtr_SearchMenuCentral>(pDono); });
     TPermissaoPadrao::INICIALIZAR();
@@ -215,16 +258,183 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
             if (!pComOperador)
                 ExecutarJanelaPrincipal();
         }
-        if (pComOperador)
+        if (pComOperador && !Application().Terminated())
             pComOperador();
         lBD->Desconectar(true);
         Finalizar();
+        QTextStream(stdout) << "Zelnar: base de dados fechada.\n";
     } catch (const std::exception &E) {
         Avisar(E);
         Finalizar();
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+// ---- signals -----------------------------------------------------------------------
+
+namespace {
+
+int gPipeSinal[2] = {-1, -1};
+
+extern "C" void AoSinal(int)
+{
+    // Only what is safe in a signal handler: one byte into the pipe.
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(gPipeSinal[1], &c, 1);
+}
+
+// Once the program ends, a modal window shown later closes at once.
+class TFechaModaisAoTerminar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() == QEvent::Show && AObjeto->isWidgetType() && Application().Terminated()) {
+            auto *w = static_cast<QWidget *>(AObjeto);
+            if (w->isWindow() && w->windowModality() != Qt::NonModal)
+                QTimer::singleShot(0, w, [w] { Application().Terminate(); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+struct TEncerramentoPorSinal::TDados {
+    struct sigaction AnteriorTerm {};
+    struct sigaction AnteriorInt {};
+    QSocketNotifier *Notificador = nullptr;
+    TFechaModaisAoTerminar *Filtro = nullptr;
+};
+
+TEncerramentoPorSinal::TEncerramentoPorSinal() : FDados(new TDados)
+{
+    if (::pipe2(gPipeSinal, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    FDados->Notificador = new QSocketNotifier(gPipeSinal[0], QSocketNotifier::Read);
+    QObject::connect(FDados->Notificador, &QSocketNotifier::activated, [] {
+        char lBuffer[16];
+        while (::read(gPipeSinal[0], lBuffer, sizeof lBuffer) > 0) {
+        }
+        QTextStream(stderr) << "Zelnar: sinal de término recebido, encerrando.\n";
+        Application().Terminate();
+    });
+    FDados->Filtro = new TFechaModaisAoTerminar;
+    qApp->installEventFilter(FDados->Filtro);
+    struct sigaction lAcao {};
+    lAcao.sa_handler = AoSinal;
+    sigemptyset(&lAcao.sa_mask);
+    lAcao.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &lAcao, &FDados->AnteriorTerm);
+    ::sigaction(SIGINT, &lAcao, &FDados->AnteriorInt);
+}
+
+TEncerramentoPorSinal::~TEncerramentoPorSinal()
+{
+    if (FDados->Notificador) {
+        ::sigaction(SIGTERM, &FDados->AnteriorTerm, nullptr);
+        ::sigaction(SIGINT, &FDados->AnteriorInt, nullptr);
+        delete FDados->Notificador;
+        delete FDados->Filtro;
+        ::close(gPipeSinal[0]);
+        ::close(gPipeSinal[1]);
+        gPipeSinal[0] = gPipeSinal[1] = -1;
+    }
+    delete FDados;
+}
+
+// ---- without an operator -----------------------------------------------------------
+
+namespace {
+
+QString TextoDoDialogo(QWidget *w)
+{
+    if (auto *m = qobject_cast<QMessageBox *>(w))
+        return m->text();
+    if (auto *p = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
+        return p->toPlainText();
+    if (auto *l = w->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
+        return l->text();
+    return {};
+}
+
+void FecharDialogo(QWidget *w)
+{
+    if (auto *f = qobject_cast<TForm *>(w); f && f->IsModal())
+        f->SetModalResult(mrCancel);
+    else if (auto *d = qobject_cast<QDialog *>(w))
+        d->reject();
+    else
+        w->close();
+}
+
+// The login screen after the command-line credentials were tried: still open means not logged in.
+void ConferirLogin(QPointer<TForm> pLogin)
+{
+    if (!pLogin || !pLogin->isVisible() || pLogin->ModalResult() != mrNone)
+        return;
+    // A message over it (the refusal) goes first.
+    if (QApplication::activeModalWidget() != pLogin) {
+        QTimer::singleShot(10, pLogin, [pLogin] { ConferirLogin(pLogin); });
+        return;
+    }
+    gLoginSemOperadorRecusado = true;
+    auto *lPaginas = pLogin->findChild<QStackedWidget *>(QStringLiteral("PgCtrl_Principal"));
+    if (lPaginas && lPaginas->currentWidget()
+        && lPaginas->currentWidget()->objectName() == QLatin1String("TbSht_RecuperaSenhaRedefinir"))
+        QTextStream(stderr) << "Zelnar: este usuário ainda não tem senha; a primeira senha se define na tela "
+                               "de login, numa sessão gráfica.\n";
+    else
+        QTextStream(stderr) << "Zelnar: login não concluído com o usuário e a senha da linha de comando.\n";
+    pLogin->SetModalResult(mrCancel);
+}
+
+class TSemOperador : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() != QEvent::Show || !AObjeto->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(AObjeto);
+        if (!w->isWindow() || w->windowModality() == Qt::NonModal)
+            return false;
+        QPointer<QWidget> lJanela(w);
+        if (w->inherits("Tf_Login")) {
+            // Its command-line credentials are confirmed first (queued when it showed).
+            QPointer<TForm> lLogin(static_cast<TForm *>(w));
+            QTimer::singleShot(0, w, [lLogin] { ConferirLogin(lLogin); });
+            return false;
+        }
+        QTimer::singleShot(0, w, [lJanela] {
+            if (!lJanela || !lJanela->isVisible())
+                return;
+            const QString lTexto = TextoDoDialogo(lJanela).simplified();
+            QTextStream(stderr) << "Zelnar: " << lJanela->windowTitle() << (lTexto.isEmpty() ? "" : ": ") << lTexto
+                                << '\n';
+            FecharDialogo(lJanela);
+        });
+        return false;
+    }
+};
+
+} // namespace
+
+void InstalarSemOperador()
+{
+    static TSemOperador *lFiltro = nullptr;
+    if (!lFiltro && qApp) {
+        lFiltro = new TSemOperador(qApp);
+        qApp->installEventFilter(lFiltro);
+    }
+}
+
+bool LoginSemOperadorRecusado()
+{
+    return gLoginSemOperadorRecusado;
 }
 
 } // namespace ZelnarPrograma

@@ -20,4 +20,29 @@ int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComO
 // style in effect and in zelnar.log.
 void Avisar(const std::exception &E);
 
+// SIGTERM and SIGINT end the program cleanly in every state while an object of
+// this class lives: the signal only writes to a pipe, the event loop then ends
+// every modal loop (each answers cancelled), the main window's loop and the
+// start path, which closes the database and returns 0. The previous handlers
+// come back when it goes.
+class TEncerramentoPorSinal {
+public:
+    TEncerramentoPorSinal();
+    ~TEncerramentoPorSinal();
+    TEncerramentoPorSinal(const TEncerramentoPorSinal &) = delete;
+    TEncerramentoPorSinal &operator=(const TEncerramentoPorSinal &) = delete;
+
+private:
+    struct TDados;
+    TDados *FDados;
+};
+
+// Without anyone at the screen (Qt's offscreen platform): each message or
+// question is written to standard error and answered with its escape button;
+// the login screen, once the command-line credentials were tried, is closed
+// with the reason (a refusal, or a first password that needs the screen).
+void InstalarSemOperador();
+// True when, without an operator, the command-line login did not get in.
+bool LoginSemOperadorRecusado();
+
 } // namespace ZelnarPrograma

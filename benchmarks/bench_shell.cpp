@@ -1,7 +1,8 @@
 // The application shell: from the start of the program with the operator's
 // credentials to the main window shown with its menus (an existing embedded
-// database, offscreen), a screen opened as a tab, and a screen search over 500
-// menu entries.
+// database, offscreen), a screen opened as a tab, a screen search over 500
+// menu entries, switching between two open screens by their tabs, and a
+// log-off until the login screen is visible again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,7 +22,11 @@
 #include "ZelnarPrograma.h"
 #include "login/forms/uT_Login.h"
 #include "login/uT_SenhaUsuario.h"
+#include "Menus.h"
+#include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/if_Main.h"
+#include <QTabBar>
+#include <QToolButton>
 #include "principal/uTOtr_GlobalSearchMenu.h"
 #include "principal/uTOtr_MainController.h"
 
@@ -95,6 +100,87 @@ void BM_LoginAteJanelaPrincipal(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_LoginAteJanelaPrincipal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
 
+double gTrocaAbaMs = -1;
+
+// Runs pRoteiro on the main window each time it shows, and on the login screen each time it shows.
+class Observador : public QObject {
+public:
+    std::function<void(TfMain *, int)> NaJanela;
+    std::function<void()> NoLogin;
+    Observador() { qApp->installEventFilter(this); }
+    ~Observador() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() != QEvent::Show || !AObjeto->isWidgetType())
+            return false;
+        if (AObjeto->objectName() == QLatin1String("fMain")) {
+            QPointer<TfMain> w = qobject_cast<TfMain *>(AObjeto);
+            const int lVez = ++FVezes;
+            QTimer::singleShot(0, this, [this, w, lVez] {
+                if (w && NaJanela)
+                    NaJanela(w, lVez);
+            });
+        } else if (AObjeto->inherits("Tf_Login") && NoLogin) {
+            NoLogin();
+        }
+        return false;
+    }
+
+private:
+    int FVezes = 0;
+};
+
+// Two registration screens open from the menus; the operator switches between them by tab;
+// then the log-off until the login screen shows (the manual time).
+void BM_AbasELogoff(benchmark::State &state)
+{
+    const int lTrocas = ZelnarBench::Tamanho(200, 4);
+    for (auto _ : state) {
+        QElapsedTimer lLogoff;
+        double lLogoffMs = -1;
+        T_Login::SetCredencialLinhaComando(QStringLiteral("CHEFE"), QStringLiteral("SENHA12"));
+        Observador o;
+        o.NoLogin = [&] {
+            if (lLogoff.isValid() && lLogoffMs < 0)
+                lLogoffMs = lLogoff.nsecsElapsed() / 1e6;
+        };
+        o.NaJanela = [&](TfMain *w, int pVez) {
+            if (pVez > 1) {
+                w->close();
+                return;
+            }
+            for (const char *m : {"Mn_CadUnidade", "Mn_CadUnidadeFiscal"})
+                if (auto *i = dynamic_cast<TMenuItem *>(w->FindComponent(QLatin1String(m))))
+                    i->Action()->trigger();
+            QTabBar *lAbas = w->getTbCtrl();
+            if (lAbas->count() != 2)
+                return;
+            QApplication::processEvents();
+            QElapsedTimer a;
+            a.start();
+            for (int i = 0; i < lTrocas; ++i) {
+                // As a click does: the tab, then the screen painted in front.
+                lAbas->setCurrentIndex(i % 2);
+                w->repaint();
+            }
+            gTrocaAbaMs = a.nsecsElapsed() / 1e6 / lTrocas;
+            // The new login confirms the same operator at once.
+            T_Login::SetCredencialLinhaComando(QStringLiteral("CHEFE"), QStringLiteral("SENHA12"));
+            lLogoff.start();
+            w->frm_BarraModular->JvArwBtn_Logout->click();
+        };
+        const int r = ZelnarPrograma::Executar(Pasta());
+        if (r != 0 || lLogoffMs < 0 || gTrocaAbaMs < 0) {
+            state.SkipWithError("the log-off did not lead back to the login");
+            return;
+        }
+        state.SetIterationTime(lLogoffMs / 1000);
+    }
+}
+ZELNAR_BENCHMARK(BM_AbasELogoff)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
+
 // The classic search over a menu of 500 entries (25 menus, 4 submenus, 5 entries).
 void BM_PesquisaTelas500(benchmark::State &state)
 {
@@ -157,5 +243,8 @@ int main(int argc, char **argv)
                                    "shell_screen_opened_as_tab_of_budget_50ms", 50);
     ZelnarBench::FiguraNoOrcamento("shell_search_500_entries", lBusca, "ms", 3,
                                    "shell_search_500_entries_of_budget_5ms", 5);
+    ZelnarBench::FiguraNoOrcamento("shell_tab_switch", gTrocaAbaMs, "ms", 3, "shell_tab_switch_of_budget_16ms", 16);
+    ZelnarBench::FiguraNoOrcamento("shell_logoff_to_login", coletor.Tempos.value(QStringLiteral("BM_AbasELogoff")), "ms",
+                                   1, "shell_logoff_to_login_of_budget_1000ms", 1000);
     return ZelnarBench::Resultado();
 }

@@ -79,6 +79,10 @@ TCfcDatabase LerBase(const TCustomIniFile &pIni, const QString &pSecao)
     lBase.Alias = pIni.ReadString(pSecao, QStringLiteral("DADOS_ALIAS"), QString());
     lBase.IP = pIni.ReadString(pSecao, QStringLiteral("DADOS_IP"), QString());
     lBase.Path = pIni.ReadString(pSecao, QStringLiteral("DADOS_PATH"), QString());
+    // An embedded database may sit in the operator's home ("~/..."), so one start-up
+    // file serves every user; a server's path is the server's and stays as written.
+    if (lBase.IP.trimmed().isEmpty() && lBase.Path.startsWith(QLatin1String("~/")))
+        lBase.Path = QDir::homePath() + lBase.Path.mid(1);
     lBase.CEPIP = pIni.ReadString(pSecao, QStringLiteral("CEP_IP"), QString());
     lBase.CEPPath = pIni.ReadString(pSecao, QStringLiteral("CEP_PATH"), QString());
     lBase.BackupPath = pIni.ReadString(pSecao, QStringLiteral("BACKUP_PATH"), QString());

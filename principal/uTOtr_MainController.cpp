@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTabBar>
@@ -21,6 +19,7 @@
 #include <zlib.h>
 
 #include "ComCtrls.h"
+#include "TAreaTelas.h"
 #include "TBaseSistema.h"
 #include "TDadosGerais.h"
 #include "TIniFile.h"
@@ -66,10 +65,7 @@ QList<TForm *> TelasAbertas(TForm *pMain)
     QList<TForm *> l;
     if (!pMain || !pMain->ClientWindow())
         return l;
-    for (QMdiSubWindow *s : pMain->ClientWindow()->subWindowList(QMdiArea::CreationOrder))
-        if (auto *f = qobject_cast<TForm *>(s->widget()))
-            l << f;
-    return l;
+    return pMain->ClientWindow()->Telas();
 }
 
 bool EhTelaInicial(const TForm *f)
@@ -394,7 +390,7 @@ bool TOtr_MainControllerGenerica::FecharTelas(bool pDashboards)
         const QList<TForm *> lTelas = TelasAbertas(FMainForm);
         for (int i = lTelas.size() - 1; i >= 0; --i) {
             QPointer<TForm> f = lTelas.at(i);
-            if (!f || !f->isVisible() || EhTelaInicial(f) != pDashboards || !f->CloseQuery())
+            if (!f || !f->Visible() || EhTelaInicial(f) != pDashboards || !f->CloseQuery())
                 continue;
             try {
                 f->Close();
@@ -413,6 +409,17 @@ bool TOtr_MainControllerGenerica::FecharTelas(bool pDashboards)
 
 void TOtr_MainControllerGenerica::clickFechar(QObject *)
 {
+    // Screens still editing are named before anything is asked.
+    QStringList lPendentes;
+    for (TForm *f : TelasAbertas(FMainForm))
+        if (f->Visible() && !EhTelaInicial(f) && !f->CloseQuery())
+            lPendentes << f->Caption().trimmed();
+    if (!lPendentes.isEmpty()) {
+        TPZ_Mensagem::Aviso(QStringLiteral("\nConclua as %1 tarefas pendentes e tente novamente.\n\nEm edição: %2")
+                                .arg(lPendentes.size())
+                                .arg(lPendentes.join(QStringLiteral(", "))));
+        return;
+    }
     if (!TPZ_Mensagem::Confirmacao(QStringLiteral("Você deseja realmente finalizar o sistema?")))
         return;
     if (!FecharTelas(false)) {
@@ -803,8 +810,23 @@ void TOtr_MainController::SetMenus(IMainFormMenus *pMain)
             pMain->CriarMenu(l.Caminho, VariavelForm(lClasse->ClassName), lClasse->MetaObject, lNome, true);
         else
             // A screen not built yet: its entry stays, disabled, until its folder registers it.
-            pMain->CriarMenu(l.Caminho, lNome, l.Classe == nullptr);
+            pMain->CriarMenu(l.Caminho, lNome, l.Classe == nullptr && EntradaDisponivel(lNome));
     }
+}
+
+bool TOtr_MainController::EntradaDisponivel(const QString &pNome)
+{
+    // Entries handled by name are offered only where they can do their work: the
+    // operator never meets an internal error for something not set up or not built.
+    if (pNome == QLatin1String("Mn_NFeConsultaServicoSC"))
+        return !DadosGerais->CertificadoPATH().trimmed().isEmpty();
+    if (pNome == QLatin1String("Mn_TransfereLayout"))
+        return false;  // the layout transfer comes with the dynamic layouts
+    if (pNome == QLatin1String("Mn_AjudaManual"))
+        return !Endereco("URL_MANUAL").isEmpty();
+    if (pNome == QLatin1String("Mn_AjudaSuporteTecnico"))
+        return !Endereco("URL_SUPORTE").isEmpty();
+    return true;
 }
 
 void TOtr_MainController::ClickMenu(QObject *Sender)

@@ -158,4 +158,6 @@ public:
     void SetMenus(IMainFormMenus *pMain) override;
     void ClickMenu(QObject *Sender) override;
     void ClickPainelAviso(QObject *Sender) override;
+    // Whether an entry without a screen can do its work here (its setting exists, it is built).
+    static bool EntradaDisponivel(const QString &pNome);
 };

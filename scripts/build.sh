@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/ (ZELNAR_BUILD_DIR), with
-# ZELNAR_CMAKE_ARGS added to the first configuration and ZELNAR_JOBS jobs.
+# Configures (once) and builds into build/: every target, or only those named
+# (scripts/build.sh zelnar). ZELNAR_JOBS sets the number of parallel jobs
+# (default: the number of processors); ZELNAR_CMAKE_ARGS is added to the first configuration.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${ZELNAR_BUILD_DIR:-build}
@@ -14,4 +15,8 @@ if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
     # shellcheck disable=SC2086
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZELNAR_CMAKE_ARGS:-}
 fi
-cmake --build "$BUILD_DIR" --parallel "${ZELNAR_JOBS:-$(nproc)}"
+TARGETS=()
+for t in "$@"; do
+    TARGETS+=(--target "$t")
+done
+cmake --build "$BUILD_DIR" --parallel "${ZELNAR_JOBS:-$(nproc)}" "${TARGETS[@]}"

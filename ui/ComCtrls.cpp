@@ -1,5 +1,20 @@
 #include "ComCtrls.h"
 
+#include <cmath>
+
+namespace {
+
+// A caption the colour of its own tab is unreadable: it then takes black or white, whichever shows.
+QColor Legivel(const QColor &pTexto, const QColor &pFundo)
+{
+    const auto lLuz = [](const QColor &c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); };
+    if (std::abs(lLuz(pTexto) - lLuz(pFundo)) >= 0.3)
+        return pTexto;
+    return lLuz(pFundo) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
 QString TRzCustomTabControl::CssAbas(TColor pFlatColor, const QFont &pFonte) const
 {
     const QString lRaio = TabStyle == tsRoundCorners ? QStringLiteral("border-top-left-radius:5px;border-top-right-radius:5px;")
@@ -11,8 +26,9 @@ QString TRzCustomTabControl::CssAbas(TColor pFlatColor, const QFont &pFonte) con
                           "QTabBar::tab:selected{background:%5;color:%6;%7%11}"
                           "QTabBar::tab:disabled{color:%12;}")
         .arg(ColorToQColor(BackgroundColor).name(), ColorToQColor(TabColors.Unselected).name(),
-             ColorToQColor(TextColors.Unselected).name(), lRaio, ColorToQColor(pFlatColor).name(),
-             ColorToQColor(TextColors.Selected).name(), lBarra, pFonte.family())
+             Legivel(ColorToQColor(TextColors.Unselected), ColorToQColor(TabColors.Unselected)).name(), lRaio,
+             ColorToQColor(pFlatColor).name(),
+             Legivel(ColorToQColor(TextColors.Selected), ColorToQColor(pFlatColor)).name(), lBarra, pFonte.family())
         .arg(pFonte.pointSize())
         .arg(TabWidth > 0 ? QStringLiteral("width:%1px;").arg(TabWidth) : QString(),
              BoldCurrentTab ? QStringLiteral("font-weight:bold;") : QString(),
@@ -60,7 +76,17 @@ void TTabSheetBase::SetPageControl(TPageControlBase *AValue)
 void TPageControl::AplicarAparenciaExtra()
 {
     QPalette lPaleta = tabBar()->palette();
-    lPaleta.setColor(QPalette::Window, ColorToQColor(FBrushColor));
+    const QColor lFundo = ColorToQColor(FBrushColor);
+    lPaleta.setColor(QPalette::Window, lFundo);
+    // Tabs are drawn on that colour and the chosen one on the button colour (the style's own):
+    // a caption must show on the lighter of the two.
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        QColor lClaro = lFundo;
+        if (lPaleta.color(g, QPalette::Button).lightnessF() > lClaro.lightnessF())
+            lClaro = lPaleta.color(g, QPalette::Button);
+        lPaleta.setColor(g, QPalette::WindowText, Legivel(lPaleta.color(g, QPalette::WindowText), lClaro));
+        lPaleta.setColor(g, QPalette::ButtonText, Legivel(lPaleta.color(g, QPalette::ButtonText), lClaro));
+    }
     tabBar()->setPalette(lPaleta);
     tabBar()->setAutoFillBackground(true);
 }

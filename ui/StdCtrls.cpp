@@ -1,5 +1,7 @@
 #include "StdCtrls.h"
 
+#include <QKeyEvent>
+
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -65,6 +67,17 @@ TButton::TButton(TComponent *AOwner, QWidget *AParent) : TControlBase<QPushButto
     QObject::connect(this, &QPushButton::clicked, this, [this]() {
         DispararEvento([this] { Click(); });
     });
+}
+
+void TButton::keyPressEvent(QKeyEvent *AEvent)
+{
+    if ((AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter)
+        && (AEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isEnabled()) {
+        AEvent->accept();
+        click();
+        return;
+    }
+    TControlBase<QPushButton>::keyPressEvent(AEvent);
 }
 
 void TButton::Click()

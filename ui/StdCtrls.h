@@ -88,6 +88,10 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    // Enter on a focused button presses it, as Space does (operators of such systems expect it).
+    void keyPressEvent(QKeyEvent *AEvent) override;
+
 private:
     TModalResult FModalResult = mrNone;
 };

@@ -164,11 +164,18 @@ void TControl::Atualizar()
             w->setFont(lFonte);
     }
     QPalette lPaleta = w->palette();
+    // The theme's colours are those of a control in use: a disabled one keeps the
+    // style's own greyed text and background, so it looks disabled (a field that
+    // ignores typing, a button that does nothing).
+    const auto lDefinir = [&lPaleta](QPalette::ColorRole pPapel, const QColor &pCor) {
+        lPaleta.setColor(QPalette::Active, pPapel, pCor);
+        lPaleta.setColor(QPalette::Inactive, pPapel, pCor);
+    };
     if (!FParentFont && FFont.Color() != clWindowText) {
         const QColor lTexto = ColorToQColor(FFont.Color());
-        lPaleta.setColor(QPalette::WindowText, lTexto);
-        lPaleta.setColor(QPalette::Text, lTexto);
-        lPaleta.setColor(QPalette::ButtonText, lTexto);
+        lDefinir(QPalette::WindowText, lTexto);
+        lDefinir(QPalette::Text, lTexto);
+        lDefinir(QPalette::ButtonText, lTexto);
     }
     if (FDisabledTextColor != clNone) {
         const QColor lDesabilitado = ColorToQColor(FDisabledTextColor);
@@ -180,8 +187,8 @@ void TControl::Atualizar()
     if (lPintaFundo) {
         const QColor lFundo = ColorToQColor(FColor);
         lPaleta.setColor(QPalette::Window, lFundo);
-        lPaleta.setColor(QPalette::Button, lFundo);
-        lPaleta.setColor(QPalette::Base, lFundo);
+        lDefinir(QPalette::Button, lFundo);
+        lDefinir(QPalette::Base, lFundo);
     }
     // Unchanged values are not set again: each set re-resolves every child widget.
     if (lPaleta != w->palette())

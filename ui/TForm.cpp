@@ -4,12 +4,11 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "TAplicacaoGuardada.h"
+#include "TAreaTelas.h"
 
 // Key preview: the nearest form sees a key before the focused control does.
 // One filter on the application serves every form; it acts only for the
@@ -120,30 +119,38 @@ void TForm::SetFormStyle(TFormStyle AValue)
 {
     FFormStyle = AValue;
     if (AValue == fsMDIForm && !FClientWindow) {
-        FClientWindow = new QMdiArea(this);
-        FClientWindow->setObjectName(QStringLiteral("ClientWindow"));
+        FClientWindow = new TAreaTelas(this);
         if (!layout()) {
             auto *lLayout = new QVBoxLayout(this);
             lLayout->setContentsMargins(0, 0, 0, 0);
         }
-        layout()->addWidget(FClientWindow);
+        if (auto *lCaixa = qobject_cast<QBoxLayout *>(layout()))
+            lCaixa->addWidget(FClientWindow, 1);
+        else
+            layout()->addWidget(FClientWindow);
     }
 }
 
-QWidget *TForm::Janela()
+TAreaTelas *TForm::AreaMdi() const
 {
-    auto *lSub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    return lSub ? static_cast<QWidget *>(lSub) : this;
+    return qobject_cast<TAreaTelas *>(parentWidget());
+}
+
+bool TForm::Visible() const
+{
+    return AreaMdi() ? FAberta : isVisible();
 }
 
 TWindowState TForm::WindowState() const
 {
-    const auto *lJanela = const_cast<TForm *>(this)->Janela();
-    if (!lJanela->isVisible())
+    // A screen inside the main window always fills its area; a closed one counts as minimised.
+    if (AreaMdi())
+        return FWindowState == wsMinimized || !FAberta ? FWindowState : wsMaximized;
+    if (!isVisible())
         return FWindowState;
-    if (lJanela->isMaximized())
+    if (isMaximized())
         return wsMaximized;
-    if (lJanela->isMinimized())
+    if (isMinimized())
         return wsMinimized;
     return wsNormal;
 }
@@ -151,26 +158,22 @@ TWindowState TForm::WindowState() const
 void TForm::SetWindowState(TWindowState AValue)
 {
     FWindowState = AValue;
-    QWidget *lJanela = Janela();
-    if (!lJanela->isWindow() && !qobject_cast<QMdiSubWindow *>(lJanela))
+    if (TAreaTelas *lArea = AreaMdi()) {
+        // Minimising a screen of the main window takes it out of sight, as closing does.
+        if (AValue == wsMinimized && FAberta) {
+            FAberta = false;
+            lArea->Retirar(this);
+        }
         return;
-    Qt::WindowStates lEstado = lJanela->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
+    }
+    if (!isWindow())
+        return;
+    Qt::WindowStates lEstado = windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
     if (AValue == wsMaximized)
         lEstado |= Qt::WindowMaximized;
     else if (AValue == wsMinimized)
         lEstado |= Qt::WindowMinimized;
-    // A maximised MDI child fills the area without a frame of its own, as a page under
-    // the main window's tabs; a restored one gets its frame back.
-    if (auto *lSub = qobject_cast<QMdiSubWindow *>(lJanela)) {
-        const bool lSemMoldura = AValue == wsMaximized;
-        if (lSub->windowFlags().testFlag(Qt::FramelessWindowHint) != lSemMoldura) {
-            const bool lVisivel = lSub->isVisible();
-            lSub->setWindowFlag(Qt::FramelessWindowHint, lSemMoldura);
-            if (lVisivel)
-                lSub->show();
-        }
-    }
-    lJanela->setWindowState(lEstado);
+    setWindowState(lEstado);
 }
 
 void TForm::SetKeyPreview(bool AValue)
@@ -223,34 +226,41 @@ void TForm::Show()
 {
     if (FFormStyle == fsMDIChild) {
         TForm *lMain = Application().MainForm();
-        QMdiArea *lArea = lMain ? lMain->ClientWindow() : nullptr;
+        TAreaTelas *lArea = lMain ? lMain->ClientWindow() : nullptr;
         if (!lArea)
             throw EInvalidOperation(QStringLiteral("Cannot create form. No MDI forms are currently active"));
-        if (!qobject_cast<QMdiSubWindow *>(parentWidget())) {
-            setWindowFlags(Qt::Widget);
-            lArea->addSubWindow(this);
+        // Every screen of the main window is maximised in its area, with no frame of its own.
+        lArea->Adicionar(this);
+        if (!FAberta) {
+            FWindowState = wsMaximized;
+            DoShow();
+            FShowDisparado = true;
+            FAberta = true;
         }
-    } else {
-        AplicarBorda();
-        AplicarPosicao();
+        // The screen shown is the active one, as in the VCL.
+        lArea->Ativar(this);
+        return;
     }
+    AplicarBorda();
+    AplicarPosicao();
     if (!isVisible()) {
         DoShow();
         FShowDisparado = true;
     }
     SetWindowState(FWindowState);
-    Janela()->show();
     show();
     raise();
-    // An MDI child shown is the active one, as in the VCL.
-    if (auto *lSub = qobject_cast<QMdiSubWindow *>(parentWidget()); lSub && lSub->mdiArea())
-        lSub->mdiArea()->setActiveSubWindow(lSub);
 }
 
 TModalResult TForm::ShowModal()
 {
     if (isVisible() || FModal || FFormStyle == fsMDIChild || !isWindow())
         throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+    // A program that is ending opens nothing more: the form answers cancelled.
+    if (Application().Terminated()) {
+        FModalResult = mrCancel;
+        return FModalResult;
+    }
     FModalResult = mrNone;
     FModal = true;
     QPointer<TForm> lGuarda(this);
@@ -284,6 +294,12 @@ TModalResult TForm::ShowModal()
             }
             if (FModalResult == mrNone)
                 FModalResult = mrCancel;  // the loop was ended from outside
+            // The program is ending: cancelled, without asking OnClose (which may refuse).
+            if (Application().Terminated()) {
+                FModalResult = mrCancel;
+                lEncerrar();
+                break;
+            }
             TCloseAction lAcao = caHide;
             DoClose(lAcao);
             if (lAcao == caNone) {
@@ -335,26 +351,32 @@ bool TForm::ExecutarFechamento(TCloseAction AAcaoPadrao)
     case caNone:
         return false;
     case caHide:
-        Janela()->hide();
+        Ocultar();
         break;
     case caMinimize:
         SetWindowState(wsMinimized);
         break;
     case caFree:
-        Janela()->hide();
+        Ocultar();
         Release();
         break;
     }
     return true;
 }
 
+void TForm::Ocultar()
+{
+    if (TAreaTelas *lArea = AreaMdi()) {
+        FAberta = false;
+        lArea->Retirar(this);
+    } else {
+        hide();
+    }
+}
+
 void TForm::Release()
 {
-    // Inside an MDI frame the frame goes too; it frees the form as its child.
-    if (auto *lSub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        lSub->deleteLater();
-    else
-        deleteLater();
+    deleteLater();
 }
 
 void TForm::showEvent(QShowEvent *AEvent)
@@ -374,7 +396,8 @@ void TForm::showEvent(QShowEvent *AEvent)
 
 void TForm::hideEvent(QHideEvent *AEvent)
 {
-    if (!AEvent->spontaneous())
+    // A screen covered by another in the main window is still open: no OnShow when it comes back.
+    if (!AEvent->spontaneous() && !property("zelnarCoberta").toBool())
         FShowDisparado = false;
     QDialog::hideEvent(AEvent);
 }
@@ -416,6 +439,28 @@ TApplication::TApplication() : TObjectComponent(nullptr)
 void TApplication::SetMainForm(TForm *AForm)
 {
     FMainForm = AForm;
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    // Modal loops end from the innermost out; each returns cancelled.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowModality() == Qt::NonModal)
+            continue;
+        if (auto *f = qobject_cast<TForm *>(w); f && f->IsModal()) {
+            if (f->FModalLoop)
+                f->FModalLoop->quit();
+        } else if (auto *d = qobject_cast<QDialog *>(w)) {
+            d->reject();
+        } else {
+            w->close();
+        }
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::Popup)
+            w->close();
+    emit Terminado();
 }
 
 void TApplication::HandleException(const std::exception &E)

@@ -6,7 +6,7 @@
 #include "TControlBase.h"
 #include "TPZ_Sistema.h"
 
-class QMdiArea;
+class TAreaTelas;
 
 // The form base of every screen and dialog, with the Delphi form's life cycle:
 // OnCreate after construction, OnShow before the window appears, OnClose with a
@@ -65,7 +65,10 @@ public:
     void SetModalResult(TModalResult AValue);
     bool IsModal() const { return FModal; }
     // The MDI client of an fsMDIForm; null for other styles.
-    QMdiArea *ClientWindow() const { return FClientWindow; }
+    TAreaTelas *ClientWindow() const { return FClientWindow; }
+    // Open: shown, or an MDI child kept open behind the active one. A closed MDI
+    // child keeps its instance but is not open.
+    bool Visible() const;
 
     void Show();
     TModalResult ShowModal();
@@ -99,8 +102,9 @@ private:
     void AplicarPosicao();
     void AplicarBorda();
     bool ExecutarFechamento(TCloseAction AAcaoPadrao);
-    QWidget *Janela();
+    void Ocultar();
     friend class TKeyPreviewFilter;
+    friend class TApplication;
 
     TPosition FPosition = poDesigned;
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -111,7 +115,9 @@ private:
     bool FModal = false;
     bool FShowDisparado = false;  // OnShow already ran for this showing
     bool FPosicionado = false;
-    QMdiArea *FClientWindow = nullptr;
+    TAreaTelas *FClientWindow = nullptr;
+    TAreaTelas *AreaMdi() const;
+    bool FAberta = false;  // an MDI child that is open (in front or behind)
     class QEventLoop *FModalLoop = nullptr;
 };
 
@@ -126,9 +132,19 @@ public:
     // Errors that reach the event loop end here (handlers must not throw through Qt).
     void HandleException(const std::exception &E);
     std::function<void(const std::exception &E)> OnException;
+    // Ends the program's loops: every modal form and dialog returns cancelled at once
+    // (without asking its OnClose), one shown later too, and Terminado() is signalled.
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // A new run of the program in this process (the login after a log-off).
+    void ResetTerminated() { FTerminated = false; }
+
+signals:
+    void Terminado();
 
 private:
     QPointer<TForm> FMainForm;
+    bool FTerminated = false;
 };
 
 TApplication &Application();

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMdiArea>
+#include "TAreaTelas.h"
 #include <QScreen>
 
 #include "SysUtils.h"

@@ -17,6 +17,8 @@
 #include "TDataSource.h"
 #include <cmath>
 #include "TMultiSelect.h"
+#include <QPushButton>
+
 #include "TPZ_Interface.h"
 #include "uTOtr_ControleEmpresa.h"
 #include "uT_MudaCor.h"
@@ -198,6 +200,12 @@ void TPZ_Interface::KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shi
 
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         QWidget *lAtivo = lForm->focusWidget();
+        // Enter on a focused button presses it instead of moving on.
+        if (auto *lBotao = qobject_cast<QPushButton *>(lAtivo); lBotao && lBotao->isEnabled() && lBotao->isVisible()) {
+            Key = 0;
+            lBotao->click();
+            return;
+        }
         auto *lComp = dynamic_cast<TComponent *>(lAtivo);
         const bool lMemo = qobject_cast<QPlainTextEdit *>(lAtivo) || qobject_cast<QTextEdit *>(lAtivo);
         auto *lGrade = dynamic_cast<TDBGrid *>(lAtivo);

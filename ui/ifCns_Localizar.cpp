@@ -1,5 +1,7 @@
 #include "ifCns_Localizar.h"
 
+#include <QPushButton>
+
 #include <QRegularExpression>
 
 #include "DateUtils.h"
@@ -125,7 +127,8 @@ TfCns_Localizar::TfCns_Localizar(TComponent *pOwner, const QList<TFieldInfo> &pF
             OnProximo(this, FResultado);
     };
     OnKeyDown = [this](QObject *s, int &k, Qt::KeyboardModifiers m) {
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        // Enter searches, unless a button has the focus: that button is pressed.
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !qobject_cast<QPushButton *>(focusWidget())) {
             k = 0;
             Btn_Localizar->Click();
         } else if (k == Qt::Key_F8) {

@@ -34,9 +34,11 @@ T_ExceptionForm::T_ExceptionForm(TComponent *AOwner) : TObjectComponent(AOwner)
     FMm_Mensagem->SetTag(77);
     FMm_Mensagem->SetReadOnly(true);
     FMm_Mensagem->setMinimumSize(500, 185);
-    FMm_Mensagem->setLineWrapMode(QPlainTextEdit::NoWrap);
-    FMm_Mensagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FMm_Mensagem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A long message wraps inside the dialog; a short one shows no scroll bars.
+    FMm_Mensagem->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FMm_Mensagem->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    FMm_Mensagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FMm_Mensagem->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lLayout->addWidget(FMm_Mensagem, 1);
 
     auto *lBotoes = new QHBoxLayout;
@@ -45,14 +47,14 @@ T_ExceptionForm::T_ExceptionForm(TComponent *AOwner) : TObjectComponent(AOwner)
     FBtn_Fechar->SetName(QStringLiteral("Btn_Fechar"));
     FBtn_Fechar->SetCaption(QStringLiteral("&Fechar"));
     FBtn_Fechar->setMinimumSize(120, 40);
-    FBtn_Fechar->setFocusPolicy(Qt::ClickFocus);
+    // The answer of Enter and Space: the dialog opens with the focus on it.
+    FBtn_Fechar->setDefault(true);
     FBtn_Fechar->OnClick = [this](QObject *) { FFrm->Close(); };
     lBotoes->addWidget(FBtn_Fechar);
     FBtn_CorrecaoAut = new TButton(FFrm, FFrm);
     FBtn_CorrecaoAut->SetName(QStringLiteral("Btn_CorrecaoAut"));
     FBtn_CorrecaoAut->SetCaption(QStringLiteral("Correção Automática"));
     FBtn_CorrecaoAut->setMinimumSize(150, 40);
-    FBtn_CorrecaoAut->setFocusPolicy(Qt::ClickFocus);
     FBtn_CorrecaoAut->setVisible(false);
     FBtn_CorrecaoAut->OnClick = [this](QObject *) {
         if (TPZ_Interface::CorrecaoAutomatica(FTipoException, FMetaData))
@@ -63,7 +65,7 @@ T_ExceptionForm::T_ExceptionForm(TComponent *AOwner) : TObjectComponent(AOwner)
     lLayout->addLayout(lBotoes);
 
     TPZ_Interface::SetupInterface(FFrm);
-    FMm_Mensagem->setFocus();
+    FBtn_Fechar->setFocus();
 }
 
 void T_ExceptionForm::SetException(const std::exception &pException)

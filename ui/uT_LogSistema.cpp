@@ -11,7 +11,6 @@
 #include "Exception.h"
 #include "TDOZuHTTP.h"
 #include "TPZ_Sistema.h"
-#include "Windows1252.h"
 #include "uT_Constante.h"
 
 namespace {
@@ -27,9 +26,17 @@ std::function<QString()> &FuncaoJanela()
 QString TLogSistema::Registro(const QString &pJanela, TDateTime pQuando, const QString &pIP, const QString &pClasse,
                               const QString &pMensagem)
 {
-    const QString lFim = QStringLiteral("\r\n");
-    return pJanela + lFim + QStringLiteral("Data/Hora: ") + DateTimeToStr(pQuando) + QStringLiteral(" - ") + pIP + lFim
-           + pClasse + lFim + MascararSegredos(pMensagem) + lFim + QString(60, QLatin1Char('-')) + lFim;
+    // One layout for every entry: LF ends every line, the message's own breaks included,
+    // so a terminal or a pager shows each entry the same way.
+    const QChar lFim = QLatin1Char('\n');
+    const auto lLinhas = [](QString s) {
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return s;
+    };
+    return lLinhas(pJanela) + lFim + QStringLiteral("Data/Hora: ") + DateTimeToStr(pQuando) + QStringLiteral(" - ") + pIP
+           + lFim + lLinhas(pClasse) + lFim + lLinhas(MascararSegredos(pMensagem)) + lFim + QString(60, QLatin1Char('-'))
+           + lFim;
 }
 
 bool TLogSistema::Acrescentar(const QString &pArquivo, const QString &pTexto)
@@ -43,7 +50,8 @@ bool TLogSistema::Acrescentar(const QString &pArquivo, const QString &pTexto)
             return false;
         if (lNovo)
             f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        const QByteArray lBytes = ToWindows1252(pTexto);
+        // UTF-8, as every other text file of a Linux desktop.
+        const QByteArray lBytes = pTexto.toUtf8();
         const bool lOk = f.write(lBytes) == lBytes.size();
         f.close();
         return lOk && f.error() == QFileDevice::NoError;

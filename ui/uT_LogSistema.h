@@ -6,7 +6,8 @@
 #include "DateUtils.h"
 
 // The system log, zelnar.log in the base folder: five lines per error (the
-// active window, date and address, class, message, a rule). Written without
+// active window, date and address, class, message, a rule), UTF-8 with LF line
+// ends. The program only appends to it; it never reads it back. Written without
 // any widget so that the handler, background reporters and tests share it.
 // Nothing secret reaches the file: passwords, tokens and certificate data are
 // masked, and the file is readable by its owner only.
@@ -15,7 +16,7 @@ class TLogSistema {
 public:
     TLogSistema() = delete;
 
-    // The record's five lines, each ended by CR LF.
+    // The record's five lines, each ended by LF (breaks inside the message become LF too).
     static QString Registro(const QString &pJanela, TDateTime pQuando, const QString &pIP, const QString &pClasse,
                             const QString &pMensagem);
     // Appends in one write (two programs logging at once do not interleave lines);

@@ -11,7 +11,6 @@
 
 #include "RespostasDialogos.h"
 #include "TAbsDataBase.h"
-#include "Windows1252.h"
 #include "ZelnarPrograma.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
@@ -65,9 +64,10 @@ TEST(ZelnarPrograma, SemArquivoDeConfiguracaoMostraOErroERegistraNoLog)
     EXPECT_EQ(lTexto, QStringLiteral("Arquivo de configuração não localizado!"));
     QFile lLog(lPasta.filePath(QStringLiteral("base/zelnar.log")));
     ASSERT_TRUE(lLog.open(QIODevice::ReadOnly));
-    const QString lRegistro = FromWindows1252(lLog.readAll());
-    EXPECT_TRUE(lRegistro.contains(QStringLiteral("\r\nArquivo de configuração não localizado!\r\n")));
-    EXPECT_TRUE(lRegistro.startsWith(QStringLiteral("Janela Indisponível\r\n")));
+    const QString lRegistro = QString::fromUtf8(lLog.readAll());
+    EXPECT_TRUE(lRegistro.contains(QStringLiteral("\nArquivo de configuração não localizado!\n")));
+    EXPECT_TRUE(lRegistro.startsWith(QStringLiteral("Janela Indisponível\n")));
+    EXPECT_FALSE(lRegistro.contains(QLatin1Char('\r')));
 }
 
 TEST(ZelnarPrograma, CriaABaseEmbarcadaQueNaoExiste)
@@ -252,6 +252,12 @@ TEST(ZelnarPrograma, ArquivoDeInicioDaConstrucaoSoParaODono)
     EXPECT_EQ(QFile::permissions(lIni)
                   & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::Permissions());
+    // It names the database in the home of whoever runs the program, never the builder's.
+    QFile f(lIni);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString lTexto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(lTexto.contains(QStringLiteral("DADOS_PATH=~/.local/share/Zelnar/ZELNAR.FDB"))) << lTexto.toStdString();
+    EXPECT_FALSE(lTexto.contains(QDir::homePath() + QLatin1Char('/'))) << lTexto.toStdString();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -342,3 +343,15 @@ TEST_F(ConfiguracaoInicial, ErroDeUmServicoDoEventoSobe)
 }
 
 }  // namespace
+
+TEST_F(ConfiguracaoInicial, CaminhoEmbarcadoNaPastaDoUsuario)
+{
+    GravarIni(QStringLiteral("[GERAL]\nQTDE_BASE=2\n"
+                             "[BASE_01]\nDADOS_IP=\nDADOS_PATH=~/.local/share/Zelnar/ZELNAR.FDB\n"
+                             "[BASE_02]\nDADOS_IP=servidor\nDADOS_PATH=~/dados.fdb\n"));
+    Carregar();
+    ASSERT_EQ(BasesDados.size(), 2);
+    EXPECT_EQ(BasesDados[0].Path, QDir::homePath() + QStringLiteral("/.local/share/Zelnar/ZELNAR.FDB"));
+    // On a server the path is the server's own.
+    EXPECT_EQ(BasesDados[1].Path, QStringLiteral("~/dados.fdb"));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -247,6 +249,34 @@ TEST_F(TelaLogin, CredencialDaLinhaDeComandoComoDigitada)
     EXPECT_EQ(lAviso, QString());
     EXPECT_EQ(f.ModalResult(), mrOk);
     EXPECT_EQ(DadosGerais->UsuarioAtual()->Nome, QStringLiteral("JOAO"));
+}
+
+// Enter on a focused button presses it, as the operators of such systems expect.
+TEST_F(TelaLogin, EnterNoBotaoConfirmarEntraENoDaPrimeiraSenhaDefine)
+{
+    NovoUsuario(QStringLiteral("JOAO"), QStringLiteral("SEGREDO1"));
+    Tf_Login f(nullptr);
+    Mostrar(f, {[&](QWidget *) {
+                    f.Ed_Nome->SetText(QStringLiteral("JOAO"));
+                    f.Ed_Senha->SetText(QStringLiteral("SEGREDO1"));
+                    f.Btn_Confirmar->setFocus();
+                    QTest::keyClick(f.Btn_Confirmar, Qt::Key_Return);
+                }});
+    EXPECT_EQ(f.ModalResult(), mrOk);
+    // The administrator of a new database: Enter on the first password's button sets it.
+    Tf_Login g(nullptr);
+    Mostrar(g, {[&](QWidget *) {
+                    g.Ed_Nome->SetText(QStringLiteral("ADMIN"));
+                    g.Btn_Confirmar->setFocus();
+                    QTest::keyClick(g.Btn_Confirmar, Qt::Key_Return);
+                    ASSERT_EQ(Pagina(g), QStringLiteral("TbSht_RecuperaSenhaRedefinir"));
+                    g.Ed_SenhaNova->setText(QStringLiteral("PRIMEIRA1"));
+                    g.Ed_confirmacao->setText(QStringLiteral("PRIMEIRA1"));
+                    g.Btn_ConfirmaNovaSenha->setFocus();
+                    QTest::keyClick(g.Btn_ConfirmaNovaSenha, Qt::Key_Return);
+                }});
+    EXPECT_EQ(g.ModalResult(), mrOk);
+    EXPECT_FALSE(TOtr_Usuario::SemSenha(QStringLiteral("ADMIN")));
 }
 
 TEST_F(TelaLogin, EnterComBrancosNaSenhaNaoConfirma)

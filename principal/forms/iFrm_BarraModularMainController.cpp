@@ -211,6 +211,12 @@ Tfrm_BarraModularMainController::Tfrm_BarraModularMainController(TComponent *AOw
     // The remote-access tool is never downloaded or run here.
     JvArrowBtn_AcessoRemoto->setVisible(false);
     JvArrowButton1->setVisible(PopMen_OutrasSolucoes->Count() > 0);
+    // What is not built or not set up here is not offered: no button that ends in an internal error.
+    JvArwBtn_CorSistema->setVisible(TRegistroFormularios::Registrado(QStringLiteral("TfCfg_CoresSistema")));
+    JvArwBtn_MinhaAgenda->setVisible(TRegistroFormularios::Registrado(QStringLiteral("TfOtr_MinhaAgenda")));
+    JvArwBtn_Alerta->setVisible(false);  // the alert centre comes with the alerts
+    JvArwBtn_Ajuda->setVisible(!TOtr_MainControllerGenerica::Endereco("URL_MANUAL").isEmpty());
+    JvArwBtn_Suporte->setVisible(!TOtr_MainControllerGenerica::Endereco("URL_SUPORTE").isEmpty());
 
     auto lLigar = [](QToolButton *b, std::function<void()> f) {
         connect(b, &QToolButton::clicked, b, [f] { DispararEvento(f); });

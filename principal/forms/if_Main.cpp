@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <climits>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -18,6 +18,21 @@
 #include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/if_AtualizacaoMeuSistema.h"
 #include "principal/uTOtr_MainController.h"
+
+namespace {
+
+TfMain::TFabricaMenuDinamico &FabricaMenuDinamico()
+{
+    static TfMain::TFabricaMenuDinamico l;
+    return l;
+}
+
+} // namespace
+
+void TfMain::SetConstrutorMenuDinamico(const TFabricaMenuDinamico &pFabrica)
+{
+    FabricaMenuDinamico() = pFabrica;
+}
 
 TfMain::TfMain(TComponent *AOwner, TOtr_MainControllerGenerica *pControlador) : TMain(AOwner, pControlador)
 {
@@ -59,7 +74,15 @@ TfMain::TfMain(TComponent *AOwner, TOtr_MainControllerGenerica *pControlador) : 
     Btn_Finalizar->setObjectName(QStringLiteral("Btn_Finalizar"));
     Btn_Finalizar->setText(QStringLiteral("Finalizar Sistema"));
     lTitulo->addWidget(Btn_Finalizar);
+    // The title line's buttons: light text on the dark line, wide enough for their captions.
+    for (TButton *b : {Btn_Minimizar, Btn_Finalizar}) {
+        b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid #8fa8cc;"
+                                        " padding: 1px 10px; } QPushButton:hover { background: #2d5694; }"));
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    }
     lLayout->addWidget(pnTituloPrincipal);
+    // The window has no frame of its own: its title line moves it.
+    pnTituloPrincipal->installEventFilter(this);
 
     MainMenu = TComponent::Create<TJvMainMenu>(this);
     MainMenu->SetName(QStringLiteral("MainMenu"));
@@ -122,8 +145,76 @@ IDashboard *TfMain::getDashboard()
 void TfMain::DoCreate()
 {
     TMain::DoCreate();
+    AjustarBarraDeMenus();
+}
+
+void TfMain::AjustarBarraDeMenus()
+{
     if (width() < 1000)
         jtbMenus->setFixedHeight(46);
+}
+
+void TfMain::AtivaDesativaMenuDinamico()
+{
+    TMain::AtivaDesativaMenuDinamico();
+    if (FCriarMenuDinamico)
+        FCriarMenuDinamico->AtivaDesativaMenuDinamico(this);
+}
+
+void TfMain::MoverTela()
+{
+    const QPoint lCentro = frameGeometry().center();
+    QScreen *lTela = QGuiApplication::screenAt(lCentro);
+    if (!lTela) {
+        // Off every monitor: the nearest one.
+        int lMenor = INT_MAX;
+        for (QScreen *s : QGuiApplication::screens()) {
+            const QRect g = s->geometry();
+            const int d = (QPoint(qBound(g.left(), lCentro.x(), g.right()), qBound(g.top(), lCentro.y(), g.bottom()))
+                           - lCentro)
+                              .manhattanLength();
+            if (d < lMenor) {
+                lMenor = d;
+                lTela = s;
+            }
+        }
+    }
+    if (lTela)
+        setGeometry(lTela->availableGeometry());
+    AjustarBarraDeMenus();
+    AtivaDesativaMenuDinamico();
+}
+
+bool TfMain::eventFilter(QObject *AObjeto, QEvent *AEvento)
+{
+    if (AObjeto == pnTituloPrincipal) {
+        const auto *m = static_cast<QMouseEvent *>(AEvento);
+        switch (AEvento->type()) {
+        case QEvent::MouseButtonPress:
+            if (m->button() == Qt::LeftButton) {
+                FArrastando = true;
+                FPegada = m->globalPosition().toPoint() - pos();
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (FArrastando) {
+                move(m->globalPosition().toPoint() - FPegada);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (FArrastando && m->button() == Qt::LeftButton) {
+                FArrastando = false;
+                DispararEvento([this] { MoverTela(); });
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return TMain::eventFilter(AObjeto, AEvento);
 }
 
 void TfMain::DoShow()
@@ -142,6 +233,10 @@ void TfMain::DoShow()
         jtbMenus->setFixedHeight(qMax(jtbMenus->height(), jtbMenus->minimumHeight()) * 2);
     if (auto *d = dynamic_cast<TForm *>(getDashboard()))
         d->Show();
+    // The dynamic menu, when its builder is registered, takes the title lines and the menu bar.
+    FCriarMenuDinamico = FabricaMenuDinamico() ? FabricaMenuDinamico()() : nullptr;
+    if (FCriarMenuDinamico)
+        FCriarMenuDinamico->ConstruirMenuDinamico(this, pnTituloPrincipal, frm_BarraModular->pnTitulo, jtbMenus);
 }
 
 void TfMain::HabilitaControles(bool pEnabled)
@@ -154,12 +249,20 @@ void TfMain::HabilitaControles(bool pEnabled)
 
 void TfMain::Btn_FinalizarClick()
 {
+    // Screens still editing are named before anything is asked: no "really finish?" that then refuses.
+    const QStringList lPendentes = TelasQueRecusam();
+    if (!lPendentes.isEmpty()) {
+        TPZ_Mensagem::Aviso(QStringLiteral("\nConclua as %1 tarefas pendentes e tente novamente.\n\nEm edição: %2")
+                                .arg(lPendentes.size())
+                                .arg(lPendentes.join(QStringLiteral(", "))));
+        return;
+    }
     if (!TPZ_Mensagem::Confirmacao(QStringLiteral("Você deseja realmente finalizar o sistema?")))
         return;
     const QList<TForm *> lTelas = TelasAbertas();
     for (int i = lTelas.size() - 1; i >= 0; --i) {
         QPointer<TForm> f = lTelas.at(i);
-        if (!f || f == FTelaInicial || !f->isVisible())
+        if (!f || f == FTelaInicial || !f->Visible())
             continue;
         try {
             if (f->CloseQuery())

@@ -6,12 +6,14 @@
 #include <QTabWidget>
 
 #include "TBaseSistema.h"
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QKeyEvent>
+#include <QWindow>
+#include <QMenu>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
+#include "TAreaTelas.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Interface.h"
 #include "TRegistroFormularios.h"
@@ -31,6 +33,12 @@ QString SemAcelerador(QString s)
 {
     return s.remove(QLatin1Char('&'));
 }
+
+bool EhTelaInicial(const TForm *f)
+{
+    return f->Name().compare(QLatin1String("fOtr_AtualizacaoMeuSistema"), Qt::CaseInsensitive) == 0
+           || f->Name().compare(QLatin1String("fOtr_Dashboard"), Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 TMain::TMain(TComponent *AOwner, TOtr_MainControllerGenerica *pControlador)
@@ -42,11 +50,11 @@ TMain::~TMain()
 {
     // The base form frees the work area and its screens after this part is gone; their
     // activation and title changes must not call back into it.
-    if (QMdiArea *lArea = ClientWindow()) {
+    qApp->removeEventFilter(this);
+    if (TAreaTelas *lArea = ClientWindow()) {
         disconnect(lArea, nullptr, this, nullptr);
-        for (QMdiSubWindow *s : lArea->subWindowList())
-            if (s->widget())
-                disconnect(s->widget(), nullptr, this, nullptr);
+        for (TForm *f : lArea->Telas())
+            disconnect(f, nullptr, this, nullptr);
     }
     DestroyComponents();
 }
@@ -58,8 +66,12 @@ void TMain::DoCreate()
         setGeometry(s->availableGeometry());
     TPZ_Interface::SetupInterface(this);
     FControlador->Inicializar(this);
-    connect(ClientWindow(), &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow *w) { DispararEvento([this, w] { FormActivateFilho(w); }); });
+    connect(ClientWindow(), &TAreaTelas::TelaAtivada, this,
+            [this](TForm *f) { DispararEvento([this, f] { FormActivateFilho(f); }); });
+    connect(ClientWindow(), &TAreaTelas::SemTelaAtiva, this,
+            [this](TForm *f) { DispararEvento([this, f] { MostrarProxima(f); }); });
+    // The operator's keys between screens, whichever control of the window has the focus.
+    qApp->installEventFilter(this);
     TForm::DoCreate();
 }
 
@@ -68,6 +80,9 @@ void TMain::DoShow()
     if (TMainMenu *m = getMainMenu())
         m->Clear();
     FControlador->SetMenus(this);
+    if (TMainMenu *m = getMainMenu())
+        for (int i = 0; i < m->Count(); ++i)
+            DesabilitarRamosSemEntradas(m->Items(i));
     ReconstruirBarraMenus();
     if (!FTimerAfterShow) {
         FTimerAfterShow = new QTimer(this);
@@ -77,6 +92,20 @@ void TMain::DoShow()
         FTimerAfterShow->start();
     }
     TForm::DoShow();
+}
+
+bool TMain::DesabilitarRamosSemEntradas(TMenuItem *pItem)
+{
+    if (!pItem->Visible() || pItem->Caption() == QLatin1String("-"))
+        return false;
+    if (pItem->Count() == 0)
+        return pItem->Enabled();
+    // A branch is usable when one of its entries is: otherwise it is greyed out as a whole.
+    bool lAlguma = false;
+    for (int i = 0; i < pItem->Count(); ++i)
+        lAlguma = DesabilitarRamosSemEntradas(pItem->Items(i)) || lAlguma;
+    pItem->SetEnabled(lAlguma);
+    return lAlguma;
 }
 
 void TMain::ReconstruirBarraMenus()
@@ -92,9 +121,18 @@ void TMain::ReconstruirBarraMenus()
         b->setObjectName(QStringLiteral("Btn_Menu%1").arg(i));
         b->setText(m->Caption());
         b->setAutoRaise(true);
+        b->setEnabled(m->Enabled());
         if (m->SubMenu()) {
             b->setMenu(m->SubMenu());
             b->setPopupMode(QToolButton::InstantPopup);
+            // The menu took the mouse: once it closes, the title loses its pressed, hovered frame.
+            connect(m->SubMenu(), &QMenu::aboutToHide, b, [b] {
+                QTimer::singleShot(0, b, [b] {
+                    b->setDown(false);
+                    b->setAttribute(Qt::WA_UnderMouse, false);
+                    b->update();
+                });
+            });
         } else {
             connect(b, &QToolButton::clicked, m->Action(), &QAction::trigger);
         }
@@ -234,21 +272,24 @@ void TMain::ShowModuloChines(QObject *Sender)
 
 // ---- screens -----------------------------------------------------------------------
 
+QStringList TMain::TelasQueRecusam() const
+{
+    QStringList l;
+    for (TForm *f : ClientWindow()->Telas())
+        if (f->Visible() && !EhTelaInicial(f) && !f->CloseQuery())
+            l << f->Caption().trimmed();
+    return l;
+}
+
 QList<TForm *> TMain::TelasAbertas() const
 {
-    QList<TForm *> l;
-    for (QMdiSubWindow *s : ClientWindow()->subWindowList(QMdiArea::CreationOrder))
-        if (auto *f = qobject_cast<TForm *>(s->widget()))
-            l << f;
-    return l;
+    return ClientWindow()->Telas();
 }
 
 TForm *TMain::TelaAtiva() const
 {
-    QMdiSubWindow *s = ClientWindow()->activeSubWindow();
-    if (!s || !s->isVisible())
-        return nullptr;
-    return qobject_cast<TForm *>(s->widget());
+    TForm *f = ClientWindow()->Ativa();
+    return f && f->Visible() ? f : nullptr;
 }
 
 void TMain::ShowForm(void *pFormVariavel, const QMetaObject *pFormClass)
@@ -332,8 +373,13 @@ void TMain::FecharTelaAtiva(QObject *)
     if (!lTela)
         return;
     try {
-        if (!lTela->CloseQuery())
+        if (!lTela->CloseQuery()) {
+            // The operator asked for it: the refusal says why.
+            TPZ_Mensagem::Aviso(QStringLiteral("A tela \"%1\" está em edição e não pode ser fechada: grave ou cancele "
+                                               "a edição antes de fechá-la.")
+                                    .arg(lTela->Caption().trimmed()));
             return;
+        }
         const QList<TComponent *> lComponentes = lTela->ComponentList();
         for (int i = lComponentes.size() - 1; i >= 0; --i) {
             TComponent *c = lComponentes.at(i);
@@ -357,8 +403,9 @@ void TMain::FecharTelaAtiva(QObject *)
 
 void TMain::ShowTelaCaption(const QString &pCaption)
 {
+    // Open screens only: a closed one comes back through its menu, with its tab.
     for (TForm *f : TelasAbertas())
-        if (f->Caption() == pCaption) {
+        if (f->Visible() && f->Caption() == pCaption) {
             f->Show();
             return;
         }
@@ -374,16 +421,70 @@ void TMain::FormCloseFilho(QObject *Sender, TCloseAction &Action)
     Action = T_MainValidaForm::FormObrigatorioFechamento(lTela) ? caFree : caHide;
     if (getBarraModular())
         getBarraModular()->RemoveLista(lTela);
-    if (getTbCtrl() && getTbCtrl()->count() == 0)
-        QTimer::singleShot(0, this, [this] { MostrarTelaInicial(); });
+    // What comes forward is decided when the screen has left the area (MostrarProxima).
 }
 
-void TMain::FormActivateFilho(QMdiSubWindow *pJanela)
+void TMain::FormActivateFilho(TForm *pTela)
 {
-    if (!pJanela || !getBarraModular())
+    if (!pTela || !getBarraModular())
         return;
-    if (auto *f = qobject_cast<TForm *>(pJanela->widget()); f && getBarraModular()->IndiceDe(f) >= 0)
-        getBarraModular()->SetActive(f);
+    if (getBarraModular()->IndiceDe(pTela) >= 0)
+        getBarraModular()->SetActive(pTela);
+}
+
+void TMain::MostrarProxima(TForm *pRetirada)
+{
+    if (TPZ_Geral::ManipulandoCampos())
+        return;
+    QTabBar *lAbas = getTbCtrl();
+    if (lAbas && lAbas->count() > 0) {
+        const int i = lAbas->currentIndex() < 0 ? 0 : lAbas->currentIndex();
+        if (TForm *f = TOtr_MainControllerGenerica::FormDaAba(lAbas, i); f && f != pRetirada) {
+            f->Show();
+            return;
+        }
+    }
+    // The home screen closing (log-off) does not bring itself back.
+    if (pRetirada && EhTelaInicial(pRetirada))
+        return;
+    MostrarTelaInicial();
+}
+
+void TMain::ProximaAba(bool pAvancar)
+{
+    QTabBar *lAbas = getTbCtrl();
+    if (!lAbas || lAbas->count() == 0 || TPZ_Geral::ManipulandoCampos())
+        return;
+    const int n = lAbas->count();
+    const int lAtual = lAbas->currentIndex() < 0 ? (pAvancar ? -1 : 0) : lAbas->currentIndex();
+    const int lNova = ((lAtual + (pAvancar ? 1 : -1)) % n + n) % n;
+    if (lNova == lAbas->currentIndex()) {
+        // One tab: its screen comes forward (the home screen may be in front).
+        if (TForm *f = TOtr_MainControllerGenerica::FormDaAba(lAbas, lNova))
+            f->Show();
+        return;
+    }
+    lAbas->setCurrentIndex(lNova);
+}
+
+bool TMain::eventFilter(QObject *AObjeto, QEvent *AEvento)
+{
+    // The window system hands the key to the window first, where the application's message
+    // hook swallows Ctrl+Tab and Ctrl+F6 from the screens: the window switches its tabs there.
+    const bool lDestaJanela = AObjeto->isWidgetType() ? static_cast<QWidget *>(AObjeto)->window() == this
+                                                      : AObjeto == static_cast<QObject *>(windowHandle());
+    if (AEvento->type() == QEvent::KeyPress && lDestaJanela) {
+        auto *k = static_cast<QKeyEvent *>(AEvento);
+        const bool lCtrl = k->modifiers().testFlag(Qt::ControlModifier);
+        const bool lShift = k->modifiers().testFlag(Qt::ShiftModifier);
+        const int lTecla = k->key();
+        if (lCtrl && (lTecla == Qt::Key_Tab || lTecla == Qt::Key_Backtab || lTecla == Qt::Key_F6)) {
+            const bool lAvancar = lTecla != Qt::Key_Backtab && !lShift;
+            DispararEvento([this, lAvancar] { ProximaAba(lAvancar); });
+            return true;
+        }
+    }
+    return TForm::eventFilter(AObjeto, AEvento);
 }
 
 void TMain::MostrarTelaInicial()
@@ -408,15 +509,18 @@ void TMain::FormCloseMain(TCloseAction &Action)
         QPointer<TForm> f = lTelas.at(i);
         if (!f || !f->CloseQuery())
             continue;
-        auto *lSub = qobject_cast<QMdiSubWindow *>(f->parentWidget());
         delete f.data();
-        delete lSub;
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
     if (!TelasAbertas().isEmpty()) {
         Action = caNone;
-        throw TExceptionValidacao(QStringLiteral("Não foi possivel fechar alguns dos formularios"));
+        QStringList lNomes;
+        for (TForm *f : TelasAbertas())
+            lNomes << f->Caption().trimmed();
+        // The operator learns which screens still hold work.
+        throw TExceptionValidacao(QStringLiteral("Não foi possivel fechar alguns dos formularios\n\nEm edição: %1")
+                                      .arg(lNomes.join(QStringLiteral(", "))));
     }
     Action = caFree;
 }

@@ -9,7 +9,6 @@
 class Tfrm_BarraModularMainController;
 class TOtr_MainControllerGenerica;
 class QTabBar;
-class QMdiSubWindow;
 
 // The frame every screen opens in: an MDI parent whose screens are maximised
 // children, one tab each. Screens open once per global variable after the
@@ -53,6 +52,8 @@ public:
     // The screens inside the window, in creation order.
     QList<TForm *> TelasAbertas() const;
     TForm *TelaAtiva() const;
+    // The open screens that would refuse to close now (still editing), by caption.
+    QStringList TelasQueRecusam() const;
     TOtr_MainControllerGenerica *Controlador() const { return FControlador; }
 
 protected:
@@ -62,11 +63,18 @@ protected:
     // Shows the home screen (when the last tab closes).
     void MostrarTelaInicial();
     void FormCloseFilho(QObject *Sender, TCloseAction &Action);
-    void FormActivateFilho(QMdiSubWindow *pJanela);
+    void FormActivateFilho(TForm *pTela);
+    // The active screen closed: the screen of the tab now chosen comes forward, or the home screen.
+    void MostrarProxima(TForm *pRetirada);
+    // Ctrl+Tab / Ctrl+F6 (and with Shift, backwards): the next tab's screen, as a click on it.
+    void ProximaAba(bool pAvancar);
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override;
     void FormCloseMain(TCloseAction &Action);
     TMenuItem *Caminhar(const QStringList &pCaminho, bool pUltimoNovo);
     void RegistrarMenu(TMenuItem *pItem, void *pFormVariavel, const QMetaObject *pFormClass);
     void ReconstruirBarraMenus();
+    // Greys out every branch of the menu whose entries are all greyed out; true when usable.
+    static bool DesabilitarRamosSemEntradas(TMenuItem *pItem);
 
     TOtr_MainControllerGenerica *FControlador;
     QTimer *FTimerAfterShow = nullptr;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,6 +14,9 @@
 #include "login/uT_PesquisaIni.h"
 #include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/if_Main.h"
+#include "principal/forms/uTOtr_ShowManager.h"
+#include <QScreen>
+#include <QTest>
 #include "principal/uTOtr_GlobalSearchMenu.h"
 #include "principal/uTOtr_MainController.h"
 #include "principal/uT_MainValidaForm.h"
@@ -53,6 +54,15 @@ class TfTelaGrupoFiscal : public TfTelaTeste {
     Q_OBJECT
 public:
     using TfTelaTeste::TfTelaTeste;
+};
+// The invoice screen as the show manager reaches it: by class name, loading by key.
+class TfTelaNotaFiscal : public TfTelaTeste {
+    Q_OBJECT
+public:
+    using TfTelaTeste::TfTelaTeste;
+    QString ClassName() const override { return QStringLiteral("TfMov_NotaFiscal"); }
+    Q_INVOKABLE void GetNotaFiscal(int pNotaID) { Carregadas << pNotaID; }
+    QList<int> Carregadas;
 };
 
 namespace {
@@ -166,10 +176,14 @@ TEST_F(JanelaPrincipal, SeteMenusNaOrdemEEntradasSemTelaDesabilitadas)
     // A registered screen opens; one not built yet is disabled; the special entries stay enabled and have no screen.
     EXPECT_TRUE(Item("Mn_CadCliente")->Enabled());
     EXPECT_FALSE(Item("Mn_CadFornecedor")->Enabled());
+    // Without a certificate, a manual or a support address, those entries are greyed out.
     for (const char *n : {"Mn_NFeConsultaServicoSC", "Mn_TransfereLayout", "Mn_AjudaSuporteTecnico", "Mn_AjudaManual"}) {
-        EXPECT_TRUE(Item(n)->Enabled()) << n;
+        EXPECT_FALSE(Item(n)->Enabled()) << n;
         EXPECT_FALSE(FControlador->RecMenu().contains(Item(n))) << n;
     }
+    // A branch whose entries are all greyed out is greyed out too ("Contas a Pagar" has one, not built).
+    EXPECT_FALSE(Item("Mn_Fatura")->Parent()->Enabled());
+    EXPECT_TRUE(Item("Mn_CadCliente")->Parent()->Enabled());
     EXPECT_TRUE(FControlador->RecMenu().contains(Item("Mn_CadCliente")));
 }
 
@@ -349,24 +363,63 @@ TEST_F(JanelaPrincipal, SaidaComTelaQueRecusaAvisaEOProgramaSegue)
     FMain->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Application().OnException = {};
-    EXPECT_EQ(lErros, QStringList{QStringLiteral("Não foi possivel fechar alguns dos formularios")});
+    // The window manager's close names the screen still editing.
+    EXPECT_EQ(lErros, QStringList{QStringLiteral("Não foi possivel fechar alguns dos formularios\n\n"
+                                                 "Em edição: Cadastro de Cliente")});
     ASSERT_TRUE(FMain);
     EXPECT_TRUE(FMain->isVisible());
-    // The exit button asks first, then names the screens left.
+    // The exit button names the screens left, without asking first.
     QStringList lTextos;
     RespostasDialogos r({[&](QWidget *w) {
-                             lTextos << TextoDialogo(w);
-                             Tecla(w, Qt::Key_Return);
-                         },
-                         [&](QWidget *w) {
-                             lTextos << TextoDialogo(w);
-                             Tecla(w, Qt::Key_Escape);
-                         }});
+        lTextos << TextoDialogo(w);
+        Tecla(w, Qt::Key_Return);
+    }});
     FMain->Btn_Finalizar->click();
-    EXPECT_EQ(lTextos, (QStringList{"Você deseja realmente finalizar o sistema?",
-                                    "\nConclua as 1 tarefas pendentes e tente novamente."}));
+    // Named at once, without first asking whether to finish.
+    ASSERT_EQ(lTextos.size(), 1);
+    EXPECT_TRUE(lTextos.first().contains(QStringLiteral("Conclua as 1 tarefas pendentes e tente novamente.")))
+        << lTextos.first().toStdString();
+    EXPECT_TRUE(lTextos.first().contains(QStringLiteral("Em edição: Cadastro de Cliente"))) << lTextos.first().toStdString();
     EXPECT_TRUE(FMain);
+    // The tab's close button says why the screen stays.
+    lTextos.clear();
+    RespostasDialogos r2({[&](QWidget *w) {
+        lTextos << TextoDialogo(w);
+        Tecla(w, Qt::Key_Escape);
+    }});
+    emit Abas()->tabCloseRequested(0);
+    ASSERT_EQ(lTextos.size(), 1);
+    EXPECT_TRUE(lTextos.first().contains(QStringLiteral("\"Cadastro de Cliente\" está em edição"))) << lTextos.first().toStdString();
+    EXPECT_EQ(Abas()->count(), 1);
+    EXPECT_TRUE(lTela->Visible());
 }
+
+namespace {
+struct CasoEntrada {
+    const char *nome;
+    const char *entrada;
+    const char *variavel;  // the setting that makes it usable ("" when nothing does)
+};
+const CasoEntrada kCasosEntrada[] = {
+    {"manual", "Mn_AjudaManual", "ZELNAR_CHAVE_URL_MANUAL"},
+    {"suporte", "Mn_AjudaSuporteTecnico", "ZELNAR_CHAVE_URL_SUPORTE"},
+    {"transfere_layout_nao_construido", "Mn_TransfereLayout", ""},
+};
+class EntradasSemTela : public JanelaPrincipal, public testing::WithParamInterface<CasoEntrada> {};
+} // namespace
+
+TEST_P(EntradasSemTela, SoHabilitadasQuandoPodemFazerSeuTrabalho)
+{
+    const CasoEntrada &c = GetParam();
+    if (*c.variavel)
+        qputenv(c.variavel, "https://exemplo.invalid");
+    Abrir(NovoAdmin());
+    EXPECT_EQ(Item(c.entrada)->Enabled(), *c.variavel != 0);
+    if (*c.variavel)
+        qunsetenv(c.variavel);
+}
+INSTANTIATE_TEST_SUITE_P(Ajustes, EntradasSemTela, testing::ValuesIn(kCasosEntrada),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 TEST_F(JanelaPrincipal, FavoritosPelaContagemELidaDoArquivo)
 {
@@ -386,6 +439,73 @@ TEST_F(JanelaPrincipal, FavoritosPelaContagemELidaDoArquivo)
     b->PopMn_MaisAcessados->Items(0)->Click();
     EXPECT_EQ(TOtr_Consulta::Acessos(QStringLiteral("Mn_CadProduto")), 6);
     EXPECT_EQ(Abas()->count(), 1);
+}
+
+// The window has no frame: its title line drags it, and it then takes the monitor's work area again.
+TEST_F(JanelaPrincipal, SemBordaArrastadaPeloTituloVoltaAAreaDeTrabalhoEAvisaOMenuDinamico)
+{
+    struct TConstrutor : IConstrutorMenuDinamico {
+        int *Construidos, *Ativados;
+        TConstrutor(int *c, int *a) : Construidos(c), Ativados(a) {}
+        void ConstruirMenuDinamico(TfMain *, QWidget *pTitulo, QWidget *pTituloBarra, QToolBar *pMenus) override
+        {
+            if (pTitulo && pTituloBarra && pMenus)
+                ++*Construidos;
+        }
+        void AtivaDesativaMenuDinamico(TfMain *) override { ++*Ativados; }
+    };
+    int lConstruidos = 0, lAtivados = 0;
+    TfMain::SetConstrutorMenuDinamico([&] { return std::make_unique<TConstrutor>(&lConstruidos, &lAtivados); });
+    Abrir(NovoAdmin());
+    TfMain::SetConstrutorMenuDinamico({});
+    const QRect lArea = FMain->screen()->availableGeometry();
+    EXPECT_TRUE(FMain->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(FMain->geometry(), lArea);
+    EXPECT_EQ(lConstruidos, 1);
+    QWidget *t = FMain->pnTituloPrincipal;
+    QTest::mousePress(t, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(t, QPoint(205, 105));
+    EXPECT_EQ(FMain->pos(), lArea.topLeft() + QPoint(200, 100));
+    QTest::mouseRelease(t, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(FMain->geometry(), lArea);
+    EXPECT_EQ(lAtivados, 1);
+    // The version label's double click maximises; twice, the window is as it was.
+    FMain->lbl_Versao->OnDblClick(FMain->lbl_Versao);
+    EXPECT_TRUE(FMain->isMaximized());
+    FMain->lbl_Versao->OnDblClick(FMain->lbl_Versao);
+    EXPECT_FALSE(FMain->isMaximized());
+}
+
+TEST_F(JanelaPrincipal, ShowManagerAbreANotaPelaChave)
+{
+    // No main window: the interface cast fails.
+    EXPECT_THROW(TOtr_ShowManager::ShowNotaFiscal(7), EIntfCastError);
+    Abrir(NovoAdmin());
+    // The invoice screen not built yet: said plainly.
+    EXPECT_THROW(TOtr_ShowManager::ShowNotaFiscal(7), TExceptionRecursoNaoDisponivel);
+    TRegistroFormularios::Registrar(Classe<TfTelaNotaFiscal>("TfMov_NotaFiscal"));
+    TOtr_ShowManager::ShowNotaFiscal(7);
+    TOtr_ShowManager::ShowNotaFiscal(9);
+    auto *lNota = qobject_cast<TfTelaNotaFiscal *>(FMain->TelaAtiva());
+    ASSERT_NE(lNota, nullptr);
+    EXPECT_EQ(lNota->Carregadas, (QList<int>{7, 9}));
+    EXPECT_EQ(Abas()->count(), 1);
+    // The others do nothing.
+    TOtr_ShowManager::ShowPedido(1);
+    TOtr_ShowManager::ShowConta(1);
+    TOtr_ShowManager::ShowMinhaAgenda(1, 2, true);
+    EXPECT_EQ(Abas()->count(), 1);
+}
+
+// The title line's exit fits its caption.
+TEST_F(JanelaPrincipal, FinalizarSistemaCabeNoTitulo)
+{
+    Abrir(NovoAdmin());
+    FMain->resize(1280, 800);
+    QApplication::processEvents();
+    TButton *b = FMain->Btn_Finalizar;
+    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    EXPECT_TRUE(FMain->rect().contains(b->mapTo(FMain, b->rect().bottomRight())));
 }
 
 #include "TfMain_test.moc"

@@ -2,8 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include "TAreaTelas.h"
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -107,8 +106,8 @@ TEST_P(CreateFormModos, CreatesDressesAndShows)
     EXPECT_TRUE(lRef->updatesEnabled());
     EXPECT_FALSE(TPZ_Interface::FormEmCriacao());
     EXPECT_EQ(lRef->isVisible(), lCaso.visivelDepois);
-    EXPECT_EQ(qobject_cast<QMdiSubWindow *>(lRef->parentWidget()) != nullptr, lCaso.dentroDoMdi);
-    EXPECT_EQ(FMain->ClientWindow()->subWindowList().size(), lCaso.dentroDoMdi ? 1 : 0);
+    EXPECT_EQ(lRef->parentWidget() == FMain->ClientWindow(), lCaso.dentroDoMdi);
+    EXPECT_EQ(FMain->ClientWindow()->Telas().size(), lCaso.dentroDoMdi ? 1 : 0);
     QStringList lEsperado{QStringLiteral("setup TfTelaTeste 1")};
     if (lCaso.modo == FSw_Modal)
         lEsperado << QStringLiteral("modal aberto");  // the screen is reported once closed
@@ -147,7 +146,7 @@ TEST_F(CreateFormTeste, FormWithParentIsEmbeddedWithoutBorder)
     EXPECT_FALSE(lRef->isWindow());
     EXPECT_EQ(lRef->BorderStyle(), bsNone);
     EXPECT_EQ(lRef->FormStyle(), fsNormal);
-    EXPECT_TRUE(FMain->ClientWindow()->subWindowList().isEmpty());
+    EXPECT_TRUE(FMain->ClientWindow()->Telas().isEmpty());
     delete FForm;
 }
 

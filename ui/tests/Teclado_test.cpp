@@ -59,6 +59,21 @@ TEST_F(Teclado, EnterMovesFromAnEditToTheNextAndAddsALineInAMemo)
     EXPECT_EQ(FMemo->Text(), QStringLiteral("a\n"));
 }
 
+TEST_F(Teclado, EnterOnAFocusedButtonPressesItInsteadOfMovingOn)
+{
+    FNovo->setFocus();
+    QTest::keyClick(FNovo, Qt::Key_Return);
+    EXPECT_EQ(FNovos, 1);
+    EXPECT_TRUE(FNovo->hasFocus());
+    QTest::keyClick(FNovo, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(FNovos, 2);
+    // A disabled one is not pressed.
+    FNovo->setEnabled(false);
+    int k = Qt::Key_Return;
+    TPZ_Interface::KeyDown(FForm, k, Qt::NoModifier, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(FNovos, 2);
+}
+
 TEST_F(Teclado, F2ClicksTheNewButtonOnlyWhenItIsShownAndEnabled)
 {
     FEdit1->setFocus();

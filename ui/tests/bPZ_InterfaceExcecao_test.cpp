@@ -58,7 +58,7 @@ protected:
     QString Log() const
     {
         QFile f(ArquivoLog);
-        return f.open(QIODevice::ReadOnly) ? FromWindows1252(f.readAll()) : QString();
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
     QTemporaryDir FPasta;
@@ -87,7 +87,7 @@ TEST_F(Excecoes, ErroMostradoRelatadoERegistradoDepoisDeFechado)
     TPZ_Interface::ExceptionShow(nullptr, TExceptionErroInterno(QStringLiteral("Falha no cálculo; senha=segredo1")));
     EXPECT_EQ(lTitulo, QStringLiteral("Erro Interno:"));
     EXPECT_TRUE(lLogVazioComADialogoAberta);
-    const QStringList lLinhas = Log().split(QStringLiteral("\r\n"));
+    const QStringList lLinhas = Log().split(QLatin1Char('\n'));
     ASSERT_GE(lLinhas.size(), 5);
     EXPECT_EQ(lLinhas[0], QStringLiteral("Janela Indisponível"));
     EXPECT_TRUE(lLinhas[1].startsWith(QStringLiteral("Data/Hora: ")));

@@ -4,31 +4,52 @@
 #include <QTemporaryDir>
 
 #include "Exception.h"
-#include "Windows1252.h"
 #include "uT_LogSistema.h"
 #include "uT_TipoComumException.h"
 
 // The five-line record of zelnar.log and what never reaches it.
 
-TEST(LogSistema, RegistroDeCincoLinhas)
+namespace {
+struct CasoRegistro {
+    const char *nome;
+    const char *mensagem;
+    const char *linhas;  // the message as the record writes it
+};
+// Messages arrive with any line ends (Firebird's LF, Windows texts' CR LF, old CR): one layout in the file.
+const CasoRegistro kCasosRegistro[] = {
+    {"uma_linha", "Falhou", "Falhou"},
+    {"crlf", "Falhou\r\nna gravação", "Falhou\nna gravação"},
+    {"lf", "Falhou\nna gravação", "Falhou\nna gravação"},
+    {"cr", "Falhou\rna gravação", "Falhou\nna gravação"},
+};
+class RegistroDoLog : public testing::TestWithParam<CasoRegistro> {};
+} // namespace
+
+TEST_P(RegistroDoLog, CincoLinhasComLFSo)
 {
     const TDateTime lQuando = EncodeDateTime(2024, 3, 5, 14, 7, 9, 0);
     const QString r = TLogSistema::Registro(QStringLiteral("CADASTRO DE CLIENTES"), lQuando, QStringLiteral("10.0.0.5"),
-                                            QStringLiteral("TExceptionErroInterno"), QStringLiteral("Falhou"));
-    EXPECT_EQ(r, QStringLiteral("CADASTRO DE CLIENTES\r\nData/Hora: 05/03/2024 14:07:09 - 10.0.0.5\r\n"
-                                "TExceptionErroInterno\r\nFalhou\r\n") +
-                     QString(60, QLatin1Char('-')) + QStringLiteral("\r\n"));
+                                            QStringLiteral("TExceptionErroInterno"),
+                                            QString::fromUtf8(GetParam().mensagem));
+    EXPECT_EQ(r, QStringLiteral("CADASTRO DE CLIENTES\nData/Hora: 05/03/2024 14:07:09 - 10.0.0.5\n"
+                                "TExceptionErroInterno\n")
+                     + QString::fromUtf8(GetParam().linhas) + QLatin1Char('\n') + QString(60, QLatin1Char('-'))
+                     + QLatin1Char('\n'));
+    EXPECT_FALSE(r.contains(QLatin1Char('\r')));
 }
+INSTANTIATE_TEST_SUITE_P(FinsDeLinha, RegistroDoLog, testing::ValuesIn(kCasosRegistro),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
-TEST(LogSistema, ArquivoNovoSoDoDonoEAcrescentado)
+TEST(LogSistema, ArquivoNovoSoDoDonoEAcrescentadoEmUtf8)
 {
     QTemporaryDir d;
     const QString f = d.filePath(QStringLiteral("sub/zelnar.log"));
-    ASSERT_TRUE(TLogSistema::Acrescentar(f, QStringLiteral("um\r\n")));
-    ASSERT_TRUE(TLogSistema::Acrescentar(f, QStringLiteral("Ação\r\n")));
+    ASSERT_TRUE(TLogSistema::Acrescentar(f, QStringLiteral("um\n")));
+    ASSERT_TRUE(TLogSistema::Acrescentar(f, QStringLiteral("Não foi possível\n")));
     QFile a(f);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    EXPECT_EQ(FromWindows1252(a.readAll()), QStringLiteral("um\r\nAção\r\n"));
+    // UTF-8 bytes, so a terminal shows the accents.
+    EXPECT_EQ(a.readAll(), QByteArray("um\nN\xc3\xa3o foi poss\xc3\xadvel\n"));
     EXPECT_EQ(a.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
                                  | QFileDevice::WriteOther),
               QFileDevice::Permissions());
