@@ -189,7 +189,10 @@ QString TDOZuBancoClass::MontarCodigoBarras(const TDOZuTitulo &ADOZuTitulo)
                               .arg(CurrToStrF(ADOZuTitulo.ValorDocumento(), ffFixed, 2)));
 
     const QString lCampoLivre = DefineCampoLivreCodigoBarras(ADOZuTitulo);
-    if (!lCampoLivre.isEmpty() && lCampoLivre.size() != 25)
+    // Twenty-five digits, not characters: a blank or a letter makes a code no reader takes.
+    const bool lSoDigitos = std::all_of(lCampoLivre.cbegin(), lCampoLivre.cend(),
+                                        [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+    if (!lCampoLivre.isEmpty() && (lCampoLivre.size() != 25 || !lSoDigitos))
         throw EDOZuBoleto(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: %2")
                               .arg(fpNome, lCampoLivre));
 

@@ -499,6 +499,20 @@ TDOZuBancoBrasil::TDOZuBancoBrasil(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
 
 bool TDOZuBancoBrasil::ModoAPI() const { return fpAOwner->TipoCobranca() == cobBancoDoBrasilAPI; }
 
+// The bank's API registers titles of seven-digit agreements only. Any other width would put
+// blanks or the agreement's own digits where the number belongs, in the barcode and in the
+// number a return is read by.
+void TDOZuBancoBrasil::ExigirConvenioAPI(const QString &AConvenio) const
+{
+    if (!ModoAPI())
+        return;
+    const QString lConvenio = AConvenio.trimmed();
+    if (lConvenio.size() != 7 || SoDigitos(lConvenio).size() != 7)
+        throw EDOZuBoleto(
+            QStringLiteral("Banco do Brasil (API): o convênio do cedente deve ter 7 dígitos; informado: \"%1\".")
+                .arg(AConvenio));
+}
+
 const TLayoutCnabBoleto &TDOZuBancoBrasil::LayoutCnab240() const
 {
     static const TLayoutCnabBoleto lLayout("Banco do Brasil CNAB 240", LayoutPadrao240(), kTrocas240, kRegistros240);
@@ -537,6 +551,7 @@ int TDOZuBancoBrasil::CalcularTamMaximoNossoNumero(const QString &ACarteira, con
     const QString lConvenio = Boleto().Cedente().Convenio();
     if (lConvenio.isEmpty())
         throw Exception(fpNome + QStringLiteral(" requer que o Convênio do Cedente ") + QStringLiteral("seja informado."));
+    ExigirConvenioAPI(lConvenio);
     if (ACarteira.isEmpty())
         throw Exception(fpNome + QStringLiteral(" requer que a carteira seja ") +
                         QStringLiteral("informada antes do Nosso Número."));
@@ -567,6 +582,7 @@ QString TDOZuBancoBrasil::ComporNossoNumero(const TDOZuTitulo &ATitulo)
     const QString lConvenio = Boleto().Cedente().Convenio();
     const qsizetype L = lConvenio.size();
     const QString lNumero = ATitulo.NossoNumero();
+    // Also refuses an agreement the API does not take.
     const int m = CalcularTamMaximoNossoNumero(ATitulo.Carteira(), lNumero);
     if (ModoAPI())
         return QStringLiteral("000") + PadLeft(lConvenio, 7, u'0') + PadLeft(lNumero, 10, u' ');
@@ -1103,6 +1119,7 @@ void TDOZuBancoBrasil::LerRetorno240(TStringList &ARetorno)
         lCedente.SetContaDigito(lContaDigito);
     }
 
+    ExigirConvenioAPI(lCedente.Convenio());
     lBoleto.ListadeBoletos().Clear();
     fpTamanhoMaximoNossoNum = 20;
     TDOZuTitulo *lTitulo = nullptr;
@@ -1163,6 +1180,7 @@ void TDOZuBancoBrasil::LerRetorno400(TStringList &ARetorno)
         else
             lCedente.SetConvenio(Trecho(lHeader, 150, 156));
     }
+    ExigirConvenioAPI(lCedente.Convenio());
     LerRetorno400Convenio(ARetorno, lCedente.Convenio().trimmed().size() > 6);
 }
 
