@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TAbsDataBase.h"
+#include "ZelnarBench.h"
 
 namespace BenchFirebird {
 
@@ -31,7 +32,7 @@ inline std::unique_ptr<TAbsDataBase> ConectarBase(const QString &ACaminho)
     return b;
 }
 
-class TColetor : public benchmark::ConsoleReporter {
+class TColetor : public ZelnarBench::TRelatorConsole {
 public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {
