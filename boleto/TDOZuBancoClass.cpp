@@ -185,8 +185,7 @@ QString TDOZuBancoClass::MontarCodigoBarras(const TDOZuTitulo &ADOZuTitulo)
     if (lResto > 50 || (lResto == 50 && (lCentavos & 1)))
         ++lCentavos;
     if (lRaw < 0 || lCentavos > kMaiorValorCodigoBarras)
-        throw EDOZuBoleto(QStringLiteral("Valor do documento fora da faixa do código de barras: %1")
-                              .arg(CurrToStrF(ADOZuTitulo.ValorDocumento(), ffFixed, 2)));
+        RecusarValorCodigoBarras(ADOZuTitulo.ValorDocumento());
 
     const QString lCampoLivre = DefineCampoLivreCodigoBarras(ADOZuTitulo);
     // Twenty-five digits, not characters: a blank or a letter makes a code no reader takes.
