@@ -1,5 +1,8 @@
 #include "FbApi.h"
 #include <QList>
+
+#include <vector>
+
 #include "Windows1252.h"
 
 namespace FbApi {
@@ -16,11 +19,53 @@ Firebird::IUtil *Util()
     return lUtil;
 }
 
-TStatus::TStatus() : FStatus(Master()->getStatus()), FWrapper(FStatus) {}
+namespace {
+
+// Status objects kept per thread for the next call: every call to the server takes one, and
+// a new one from the master costs an allocation and its release each time.
+// A status taken or given back while the thread ends (a static object closing its
+// connection at exit) goes straight to the master: the list may be gone by then.
+thread_local bool tStatusLivresEncerrada = false;
+struct TStatusLivres {
+    std::vector<Firebird::IStatus *> Lista;
+    ~TStatusLivres()
+    {
+        tStatusLivresEncerrada = true;
+        for (Firebird::IStatus *s : Lista)
+            s->dispose();
+    }
+};
+thread_local TStatusLivres tStatusLivres;
+constexpr size_t kMaximoLivres = 8;
+
+Firebird::IStatus *TomarStatus()
+{
+    if (tStatusLivresEncerrada)
+        return Master()->getStatus();
+    std::vector<Firebird::IStatus *> &l = tStatusLivres.Lista;
+    if (l.empty())
+        return Master()->getStatus();
+    Firebird::IStatus *s = l.back();
+    l.pop_back();
+    s->init();
+    return s;
+}
+
+}  // namespace
+
+TStatus::TStatus() : FStatus(TomarStatus()), FWrapper(FStatus) {}
 
 TStatus::~TStatus()
 {
-    FStatus->dispose();
+    if (tStatusLivresEncerrada) {
+        FStatus->dispose();
+        return;
+    }
+    std::vector<Firebird::IStatus *> &l = tStatusLivres.Lista;
+    if (l.size() < kMaximoLivres)
+        l.push_back(FStatus);
+    else
+        FStatus->dispose();
 }
 
 void TStatus::Verificar()
