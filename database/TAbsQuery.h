@@ -159,6 +159,8 @@ public:
 
     // Row cursor: after opening, the first row (if any) is current.
     bool Eof() const { return FEof; }
+    // The server cursor is still open: more rows may follow and the transaction did not end.
+    bool CursorAberto() const { return FCursor != nullptr; }
     void Next();
     int FieldCount() const { return int(FFields.size()); }
     int Fields() const { return FieldCount(); }
