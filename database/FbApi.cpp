@@ -1,8 +1,5 @@
 #include "FbApi.h"
 #include <QList>
-
-#include <vector>
-
 #include "Windows1252.h"
 
 namespace FbApi {
@@ -22,33 +19,40 @@ Firebird::IUtil *Util()
 namespace {
 
 // Status objects kept per thread for the next call: every call to the server takes one, and
-// a new one from the master costs an allocation and its release each time.
-// A status taken or given back while the thread ends (a static object closing its
-// connection at exit) goes straight to the master: the list may be gone by then.
-thread_local bool tStatusLivresEncerrada = false;
-struct TStatusLivres {
-    std::vector<Firebird::IStatus *> Lista;
-    ~TStatusLivres()
+// a new one from the master costs an allocation and its release each time. A plain array, so
+// nothing of ours is left on the heap by a thread still running at exit.
+constexpr int kMaximoLivres = 8;
+thread_local Firebird::IStatus *tLivres[kMaximoLivres];
+thread_local int tQuantidadeLivres = 0;  // -1: the thread is ending, statuses go straight back
+
+struct TDescartarLivres {
+    ~TDescartarLivres()
     {
-        tStatusLivresEncerrada = true;
-        for (Firebird::IStatus *s : Lista)
-            s->dispose();
+        for (int i = 0; i < tQuantidadeLivres; ++i)
+            tLivres[i]->dispose();
+        tQuantidadeLivres = -1;
     }
 };
-thread_local TStatusLivres tStatusLivres;
-constexpr size_t kMaximoLivres = 8;
+thread_local TDescartarLivres tDescartarLivres;
 
 Firebird::IStatus *TomarStatus()
 {
-    if (tStatusLivresEncerrada)
+    if (tQuantidadeLivres <= 0)
         return Master()->getStatus();
-    std::vector<Firebird::IStatus *> &l = tStatusLivres.Lista;
-    if (l.empty())
-        return Master()->getStatus();
-    Firebird::IStatus *s = l.back();
-    l.pop_back();
+    Firebird::IStatus *s = tLivres[--tQuantidadeLivres];
     s->init();
     return s;
+}
+
+void DevolverStatus(Firebird::IStatus *s)
+{
+    if (tQuantidadeLivres < 0 || tQuantidadeLivres >= kMaximoLivres) {
+        s->dispose();
+        return;
+    }
+    if (tQuantidadeLivres == 0)
+        (void)&tDescartarLivres;  // the first kept status: the list is emptied when the thread ends
+    tLivres[tQuantidadeLivres++] = s;
 }
 
 }  // namespace
@@ -57,15 +61,7 @@ TStatus::TStatus() : FStatus(TomarStatus()), FWrapper(FStatus) {}
 
 TStatus::~TStatus()
 {
-    if (tStatusLivresEncerrada) {
-        FStatus->dispose();
-        return;
-    }
-    std::vector<Firebird::IStatus *> &l = tStatusLivres.Lista;
-    if (l.size() < kMaximoLivres)
-        l.push_back(FStatus);
-    else
-        FStatus->dispose();
+    DevolverStatus(FStatus);
 }
 
 void TStatus::Verificar()
