@@ -585,7 +585,7 @@ QString TDOZuBancoBrasil::ComporNossoNumero(const TDOZuTitulo &ATitulo)
     // Also refuses an agreement the API does not take.
     const int m = CalcularTamMaximoNossoNumero(ATitulo.Carteira(), lNumero);
     if (ModoAPI())
-        return QStringLiteral("000") + PadLeft(lConvenio, 7, u'0') + PadLeft(lNumero, 10, u' ');
+        return QStringLiteral("000") + PadLeft(lConvenio.trimmed(), 7, u'0') + PadLeft(lNumero, 10, u' ');
     const QString lCarteira = ATitulo.Carteira();
     if ((lCarteira == QLatin1StringView("16") || lCarteira == QLatin1StringView("18")) && L == 6 && m == 17)
         return PadLeft(lNumero, 17, u'0');
@@ -646,10 +646,12 @@ QString TDOZuBancoBrasil::DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitul
     const QString lConvenio = lCedente.Convenio();
     const qsizetype L = lConvenio.size();
     QString t = ComporNossoNumero(ATitulo);
-    if (ModoAPI())
-        t = t.mid(3);
-    const int m = CalcularTamMaximoNossoNumero(ATitulo.Carteira(), ATitulo.NossoNumero());
     const QString lCarteira = ATitulo.Carteira();
+    // The API's seven-digit agreement (checked by the composition), whatever blanks it is
+    // stored with.
+    if (ModoAPI())
+        return QStringLiteral("000000") + PadRight(t.mid(3), 17, u' ') + PadRight(lCarteira, 2, u' ');
+    const int m = CalcularTamMaximoNossoNumero(ATitulo.Carteira(), ATitulo.NossoNumero());
     if ((lCarteira == QLatin1StringView("16") || lCarteira == QLatin1StringView("18")) && L == 6 && m == 17)
         return PadRight(lConvenio, 6, u' ') + PadRight(t, 17, u' ') + QStringLiteral("21");
     if (L <= 6)

@@ -6,8 +6,9 @@
 
 // Banco Santander (033): a 12-digit nosso número whose check digit runs over all twelve
 // digits on the boleto and in CNAB 240, over its last seven in the CNAB 400 file field, and is
-// left off the printed number and the barcode under the web-service version "V1"; CNAB 400 and CNAB 240 (P, Q, R, Y-03, S)
-// remittances and both returns. Portfolios 4, 5 and 6 stand for 102, 101 and 201.
+// left off the printed number and the barcode under the web-service version "V1"; CNAB 400
+// and CNAB 240 (P, Q, R, Y-03, S) remittances and both returns. Portfolios 4, 5 and 6 stand
+// for 102, 101 and 201.
 class TDOZuBancoSantander : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoSantander(TDOZuBanco *AOwner);

@@ -174,12 +174,17 @@ TEST(BancoBrasil, ModoAPIRecusaConvenioQueNaoTemSeteDigitos)
 // módulo 10 digits 9, 4 and 6.
 TEST(BancoBrasil, ModoAPICodigoDeBarrasELinhaDigitavel)
 {
-    auto b = BoletoBrasil(QStringLiteral("1234567"), cobBancoDoBrasilAPI);
-    TDOZuTitulo &t = Titulo(*b, QStringLiteral("17"), QStringLiteral("42"));
-    const QString lBarras = b->Banco().MontarCodigoBarras(t);
-    EXPECT_EQ(lBarras, QStringLiteral("00195132200000150750000001234567000000004217"));
-    EXPECT_EQ(b->Banco().MontarLinhaDigitavel(lBarras, &t),
-              QStringLiteral("00190.00009 01234.567004 00000.042176 5 13220000015075"));
+    // The agreement may be stored with blanks around it.
+    for (const char *lConvenio : {"1234567", " 1234567 "}) {
+        SCOPED_TRACE(lConvenio);
+        auto b = BoletoBrasil(QString::fromLatin1(lConvenio), cobBancoDoBrasilAPI);
+        TDOZuTitulo &t = Titulo(*b, QStringLiteral("17"), QStringLiteral("42"));
+        const QString lBarras = b->Banco().MontarCodigoBarras(t);
+        EXPECT_EQ(lBarras.toStdString(), "00195132200000150750000001234567000000004217");
+        EXPECT_EQ(b->Banco().MontarLinhaDigitavel(lBarras, &t).toStdString(),
+                  "00190.00009 01234.567004 00000.042176 5 13220000015075");
+        EXPECT_EQ(b->Banco().MontarCampoNossoNumero(t).toStdString(), "00012345670000000042");
+    }
 }
 
 // The free field must be 25 digits, as its message says, not 25 characters: an agreement
