@@ -133,7 +133,7 @@ void BM_Inserir100k_Nosso(benchmark::State &state)
         t.Commit();
     }
 }
-ZELNAR_BENCHMARK(BM_Inserir100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Inserir100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->UseRealTime();
 
 void BM_Inserir100k_Raw(benchmark::State &state)
 {
@@ -164,7 +164,7 @@ void BM_Inserir100k_Raw(benchmark::State &state)
         tra->commit(&raw.Status);
     }
 }
-ZELNAR_BENCHMARK(BM_Inserir100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Inserir100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->UseRealTime();
 
 void BM_Ler100k_Nosso(benchmark::State &state)
 {
