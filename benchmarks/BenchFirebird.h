@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TAbsDataBase.h"
+#include "ZelnarBench.h"
 
 namespace BenchFirebird {
 
@@ -31,7 +32,7 @@ inline std::unique_ptr<TAbsDataBase> ConectarBase(const QString &ACaminho)
     return b;
 }
 
-class TColetor : public benchmark::ConsoleReporter {
+class TColetor : public ZelnarBench::TRelatorConsole {
 public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {
@@ -41,12 +42,17 @@ public:
             const QString nome = QString::fromStdString(r.run_name.function_name);
             if (r.error_occurred)
                 continue;
-            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !Tempos.contains(nome))
+            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !Tempos.contains(nome)) {
                 Tempos[nome] = r.GetAdjustedRealTime();
+                TemposCPU[nome] = r.GetAdjustedCPUTime();
+            }
         }
         ConsoleReporter::ReportRuns(ARuns);
     }
     QMap<QString, double> Tempos;  // milliseconds, by benchmark name without arguments
+    // The calling thread's processor time: the embedded engine works in it, so this is the
+    // work itself, without the waits that a busy shared machine adds to the clock.
+    QMap<QString, double> TemposCPU;
 };
 
 }  // namespace BenchFirebird

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,11 @@ void Inicializar(int *argc, char **argv)
 
 void Executar(benchmark::BenchmarkReporter *ARelator)
 {
-    benchmark::ConsoleReporter lConsole(benchmark::ConsoleReporter::OO_Tabular);
+    TRelatorConsole lConsole;
     TVerificador lVerificador(ARelator ? ARelator : &lConsole);
     benchmark::RunSpecifiedBenchmarks(&lVerificador);
+    // The table goes through std::cout, the figures through printf: both out before a figure.
+    std::cout.flush();
     std::fflush(stdout);
 }
 

@@ -27,6 +27,15 @@ void Registrar(benchmark::internal::Benchmark *ABenchmark);
 // Takes out our flag, then runs Google Benchmark's own initialisation. Call it first in main.
 void Inicializar(int *argc, char **argv);
 
+// The console table without terminal colours, the base of every program's reporter. The
+// figure and ratio lines that follow it are read by tools that look for lines starting with
+// "figure"; Google Benchmark's coloured table ends with a colour reset that would stick to
+// the first of them, and it colours even when the output is not a terminal.
+class TRelatorConsole : public benchmark::ConsoleReporter {
+public:
+    TRelatorConsole() : ConsoleReporter(OO_Tabular) {}
+};
+
 // Runs the benchmarks, reporting through ARelator (a console table when null).
 // A benchmark that reports an error, or runs more than once in the
 // one-iteration mode, is written to stderr and makes Resultado() non-zero.

@@ -254,7 +254,7 @@ const TRazao kRazoes[] = {
 
 // Every benchmark here runs five repetitions and its median stands for it: one pause of a
 // shared host does not make a figure.
-class TColetor : public benchmark::ConsoleReporter {
+class TColetor : public ZelnarBench::TRelatorConsole {
 public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {

@@ -194,9 +194,6 @@ int main(int argc, char **argv)
     const double lCarga = coletor.Tempos.value(QStringLiteral("BM_CargaCompleta"));
     const double lDiretas = coletor.Tempos.value(QStringLiteral("BM_ConsultasDiretas"));
     const double lLeitura = coletor.Tempos.value(QStringLiteral("BM_LeituraConfiguracao"));
-    // The table's colour reset must not stick to the first figure line.
-    std::fflush(stdout);
-    std::printf("\n");
     ZelnarBench::FiguraNoOrcamento("config_full_load_10_companies_200_order_types", lCarga, "ms", 2,
                                    "config_full_load_of_budget_100ms", 100);
     if (lCarga > 0 && lDiretas > 0)

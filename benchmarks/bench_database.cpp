@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "BenchFirebird.h"
 #include "TAbsDataBase.h"
@@ -132,7 +133,7 @@ void BM_Inserir100k_Nosso(benchmark::State &state)
         t.Commit();
     }
 }
-ZELNAR_BENCHMARK(BM_Inserir100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Inserir100k_Nosso)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->UseRealTime();
 
 void BM_Inserir100k_Raw(benchmark::State &state)
 {
@@ -163,7 +164,7 @@ void BM_Inserir100k_Raw(benchmark::State &state)
         tra->commit(&raw.Status);
     }
 }
-ZELNAR_BENCHMARK(BM_Inserir100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
+ZELNAR_BENCHMARK(BM_Inserir100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->UseRealTime();
 
 void BM_Ler100k_Nosso(benchmark::State &state)
 {
@@ -307,7 +308,16 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
-    ZelnarBench::Inicializar(&argc, argv);
+    // Our side and the raw side of each ratio run their repetitions interleaved at random:
+    // run one after the other, the first side took the database file's growth and any busy
+    // spell of a shared machine, and the ratio swung between 0.9 and 1.9 with the order
+    // alone. A flag given on the command line still wins.
+    std::vector<char *> lArgumentos(argv, argv + argc);
+    static char lIntercalar[] = "--benchmark_enable_random_interleaving=true";
+    lArgumentos.insert(lArgumentos.begin() + 1, lIntercalar);
+    int lQuantidade = int(lArgumentos.size());
+    lArgumentos.push_back(nullptr);
+    ZelnarBench::Inicializar(&lQuantidade, lArgumentos.data());
     BenchFirebird::TColetor coletor;
     ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
@@ -325,6 +335,10 @@ int main(int argc, char **argv)
             std::printf("figure %s %.1f ms\n", p.nome, nosso);
         if (nosso > 0 && raw > 0)
             std::printf("ratio %s %.2f\n", p.nome, nosso / raw);
+        const double nossoCPU = coletor.TemposCPU.value(QString::fromLatin1(p.nosso));
+        const double rawCPU = coletor.TemposCPU.value(QString::fromLatin1(p.raw));
+        if (nossoCPU > 0 && rawCPU > 0)
+            std::printf("ratio %s_cpu %.2f\n", p.nome, nossoCPU / rawCPU);
     }
     const double lookup = coletor.Tempos.value(QStringLiteral("BM_GetLookup10k_Cache"));
     if (lookup > 0)

@@ -124,7 +124,7 @@ void BM_Escrita10000Campos(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_Escrita10000Campos)->Unit(benchmark::kMillisecond);
 
-class TColetor : public benchmark::ConsoleReporter {
+class TColetor : public ZelnarBench::TRelatorConsole {
 public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {

@@ -186,7 +186,7 @@ void BM_LibXml2ValidarNFe100Itens(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_LibXml2ValidarNFe100Itens)->Unit(benchmark::kMicrosecond);
 
-class TColetor : public benchmark::ConsoleReporter {
+class TColetor : public ZelnarBench::TRelatorConsole {
 public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {

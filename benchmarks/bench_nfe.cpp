@@ -121,7 +121,7 @@ void BM_Referencia_LibXml2(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_Referencia_LibXml2)->Unit(benchmark::kMicrosecond);
 
-class TColetor : public benchmark::ConsoleReporter {
+class TColetor : public ZelnarBench::TRelatorConsole {
 public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {

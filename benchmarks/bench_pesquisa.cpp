@@ -162,9 +162,6 @@ int main(int argc, char **argv)
         {"paged_search_page_at_row_10000", "BM_PaginaNaLinha10000", 20},
         {"paged_search_count_200k", "BM_Contagem", 50},
     };
-    // The table's colour reset must not stick to the first figure line.
-    std::fflush(stdout);
-    std::printf("\n");
     for (const auto &f : kFiguras)
         ZelnarBench::FiguraNoOrcamento(f.figura, coletor.Tempos.value(QString::fromLatin1(f.benchmark)), "ms", 2,
                                        (std::string(f.figura) + "_of_budget").c_str(), f.limite);

@@ -149,7 +149,7 @@ void BM_ValidarIE(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_ValidarIE)->Iterations(1000000);
 
-class TColetor : public benchmark::ConsoleReporter {
+class TColetor : public ZelnarBench::TRelatorConsole {
 public:
     void ReportRuns(const std::vector<Run> &ARuns) override
     {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SysUtils.h"
+#include "boleto/EDOZuBoleto.h"
+
 namespace {
 constexpr qint64 kBaseFatorVencimento = 36710;  // 3 July 2000
 }
@@ -15,4 +18,10 @@ qint64 FatorVencimentoBoleto(TDateTime ADataVencimento)
     if (lDias < -1000)
         return 0;
     return std::max<qint64>(lDias % 9000 + 1000, 0);
+}
+
+void RecusarValorCodigoBarras(const Currency &AValor)
+{
+    throw EDOZuBoleto(QStringLiteral("Valor do documento fora da faixa do código de barras: %1")
+                          .arg(CurrToStrF(AValor, ffFixed, 2)));
 }

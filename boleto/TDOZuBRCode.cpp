@@ -1,7 +1,6 @@
 #include "boleto/TDOZuBRCode.h"
 
 #include "TDOZuValidador.h"
-#include "Windows1252.h"
 
 #include <array>
 
@@ -31,16 +30,28 @@ bool LerDoisDigitos(QStringView ATexto, int &AValor)
     return true;
 }
 
-// Accents and other marks dropped by compatibility decomposition; what is still not
-// printable ASCII is left out, so lengths and the CRC count single bytes.
+// Accents and other marks dropped by compatibility decomposition ("™" becomes "TM"); the
+// typographic dashes, quotes and the fraction slash that decomposition keeps become their
+// ASCII forms; what is still not printable ASCII is left out, so lengths and the CRC count
+// single bytes.
 QString SemAcentoAscii(const QString &ATexto)
 {
     const QString lDecomposto = ATexto.normalized(QString::NormalizationForm_KD);
     QString lResultado;
     lResultado.reserve(lDecomposto.size());
-    for (const QChar c : lDecomposto)
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+    for (const QChar c : lDecomposto) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7F)
             lResultado += c;
+        else if (u == 0x2010 || u == 0x2011 || u == 0x2012 || u == 0x2013 || u == 0x2014 || u == 0x2212)
+            lResultado += u'-';
+        else if (u == 0x2018 || u == 0x2019 || u == 0x201A)
+            lResultado += u'\'';
+        else if (u == 0x201C || u == 0x201D || u == 0x201E)
+            lResultado += u'"';
+        else if (u == 0x2044)
+            lResultado += u'/';
+    }
     return lResultado;
 }
 
@@ -117,8 +128,10 @@ QString FormatarValorPIX(double AValor) { return QString::number(AValor, 'f', 2)
 
 QString CalcularCRC16(const QString &ATexto)
 {
+    // Over the bytes a reader takes from the QR code, UTF-8; the texts the code writes are
+    // folded to ASCII, where both encodings agree.
     quint16 lCrc = 0xFFFF;
-    for (const char b : ToWindows1252(ATexto))
+    for (const char b : ATexto.toUtf8())
         lCrc = quint16((lCrc << 8) ^ kTabelaCRC16[((lCrc >> 8) ^ quint8(b)) & 0xFF]);
     return QStringLiteral("%1").arg(lCrc, 4, 16, QChar(u'0')).toUpper();
 }
@@ -311,14 +324,26 @@ void TDOZuBRCode::SetCountryCode(const QString &AValue)
     SetValueID(58, AValue.left(2).leftJustified(2, u' ').toUpper());
 }
 
+// Folded first and cut after: folding can lengthen a text ("™" is "TM"), and the limit counts
+// the bytes the code carries.
 void TDOZuBRCode::SetMerchantName(const QString &AValue)
 {
-    SetValueID(59, SemAcentoAscii(AValue.trimmed().left(25)));
+    SetValueID(59, SemAcentoAscii(AValue).trimmed().left(25).trimmed());
 }
 
 void TDOZuBRCode::SetMerchantCity(const QString &AValue)
 {
-    SetValueID(60, SemAcentoAscii(AValue.trimmed().left(15)));
+    SetValueID(60, SemAcentoAscii(AValue).trimmed().left(15).trimmed());
+}
+
+void TDOZuBRCode::SetAdditionalInfo(const QString &AValue)
+{
+    FMerchantAccountInformation.SetValueID(2, SemAcentoAscii(AValue).trimmed());
+}
+
+void TDOZuBRCode::SetArbitraryInformation(const QString &AValue)
+{
+    FUnreservedTemplates.SetValueID(1, SemAcentoAscii(AValue).trimmed());
 }
 
 void TDOZuBRCode::SetPostalCode(const QString &AValue)
@@ -369,6 +394,13 @@ void TDOZuBRCode::SetURL(const QString &AValue)
     if (lURL.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         lURL.remove(0, 8);
     FMerchantAccountInformation.SetValueID(25, lURL);
+}
+
+void TDOZuBRCode::ValidateTxID(const QString &ATxId)
+{
+    const QString lErro = ValidarTxId(ATxId, 25, 1);
+    if (!lErro.isEmpty())
+        ReportarErro(lErro);
 }
 
 void TDOZuBRCode::SetTxId(const QString &AValue)

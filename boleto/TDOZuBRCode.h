@@ -23,7 +23,7 @@ QString ValidarTxId(const QString &ATxId, int ATamanhoMaximo, int ATamanhoMinimo
 QString ValidarCodigoISPB(qint64 AISPB);
 // Two decimals, "." as separator, no thousands separator.
 QString FormatarValorPIX(double AValor);
-// CRC-16/CCITT-FALSE over the Windows-1252 bytes, four upper-case hexadecimal digits.
+// CRC-16/CCITT-FALSE over the UTF-8 bytes, four upper-case hexadecimal digits.
 QString CalcularCRC16(const QString &ATexto);
 
 // One TLV field.
@@ -93,8 +93,9 @@ public:
     // The payload with its CRC, field 63 stored.
     QString ComputeCRC();
     void ValidateCRC();
-    // Checks a transaction id about to be stored; the static code accepts any.
-    virtual void ValidateTxID(const QString &) {}
+    // Checks a transaction id about to be stored: the static code takes up to 25 letters and
+    // digits.
+    virtual void ValidateTxID(const QString &ATxId);
 
     QString AsString() override;
     void SetAsString(const QString &AValue) override;
@@ -123,7 +124,7 @@ public:
     void SetTransactionAmount(const Currency &AValue);
     QString CountryCode() const { return ValueID(58); }
     void SetCountryCode(const QString &AValue);
-    // Trimmed, cut to 25 (city: 15) characters and folded to plain ASCII.
+    // Folded to plain ASCII, then trimmed and cut to 25 (city: 15) characters.
     QString MerchantName() const { return ValueID(59); }
     void SetMerchantName(const QString &AValue);
     QString MerchantCity() const { return ValueID(60); }
@@ -137,7 +138,8 @@ public:
     void SetPixKey(const QString &AValue);
     TDOZuPIXTipoChave PixKeyType() const { return DetectarTipoChave(PixKey()); }
     QString AdditionalInfo() const { return FMerchantAccountInformation.ValueID(2); }
-    void SetAdditionalInfo(const QString &AValue) { FMerchantAccountInformation.SetValueID(2, AValue.trimmed()); }
+    // Free texts, folded to plain ASCII like the name and trimmed.
+    void SetAdditionalInfo(const QString &AValue);
     // The PSP's ISPB, eight digits; zero or less removes it.
     qint64 pss() const;
     void Setpss(qint64 AValue);
@@ -147,7 +149,7 @@ public:
     // Empty or "***" stores "***"; anything else passes ValidateTxID first.
     void SetTxId(const QString &AValue);
     QString ArbitraryInformation() const { return FUnreservedTemplates.ValueID(1); }
-    void SetArbitraryInformation(const QString &AValue) { FUnreservedTemplates.SetValueID(1, AValue.trimmed()); }
+    void SetArbitraryInformation(const QString &AValue);
 
 protected:
     void ReportarErro(const QString &AMensagem) const;

@@ -185,11 +185,13 @@ QString TDOZuBancoClass::MontarCodigoBarras(const TDOZuTitulo &ADOZuTitulo)
     if (lResto > 50 || (lResto == 50 && (lCentavos & 1)))
         ++lCentavos;
     if (lRaw < 0 || lCentavos > kMaiorValorCodigoBarras)
-        throw EDOZuBoleto(QStringLiteral("Valor do documento fora da faixa do código de barras: %1")
-                              .arg(CurrToStrF(ADOZuTitulo.ValorDocumento(), ffFixed, 2)));
+        RecusarValorCodigoBarras(ADOZuTitulo.ValorDocumento());
 
     const QString lCampoLivre = DefineCampoLivreCodigoBarras(ADOZuTitulo);
-    if (!lCampoLivre.isEmpty() && lCampoLivre.size() != 25)
+    // Twenty-five digits, not characters: a blank or a letter makes a code no reader takes.
+    const bool lSoDigitos = std::all_of(lCampoLivre.cbegin(), lCampoLivre.cend(),
+                                        [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+    if (!lCampoLivre.isEmpty() && (lCampoLivre.size() != 25 || !lSoDigitos))
         throw EDOZuBoleto(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: %2")
                               .arg(fpNome, lCampoLivre));
 

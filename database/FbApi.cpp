@@ -16,11 +16,52 @@ Firebird::IUtil *Util()
     return lUtil;
 }
 
-TStatus::TStatus() : FStatus(Master()->getStatus()), FWrapper(FStatus) {}
+namespace {
+
+// Status objects kept per thread for the next call: every call to the server takes one, and
+// a new one from the master costs an allocation and its release each time. A plain array, so
+// nothing of ours is left on the heap by a thread still running at exit.
+constexpr int kMaximoLivres = 8;
+thread_local Firebird::IStatus *tLivres[kMaximoLivres];
+thread_local int tQuantidadeLivres = 0;  // -1: the thread is ending, statuses go straight back
+
+struct TDescartarLivres {
+    ~TDescartarLivres()
+    {
+        for (int i = 0; i < tQuantidadeLivres; ++i)
+            tLivres[i]->dispose();
+        tQuantidadeLivres = -1;
+    }
+};
+thread_local TDescartarLivres tDescartarLivres;
+
+Firebird::IStatus *TomarStatus()
+{
+    if (tQuantidadeLivres <= 0)
+        return Master()->getStatus();
+    Firebird::IStatus *s = tLivres[--tQuantidadeLivres];
+    s->init();
+    return s;
+}
+
+void DevolverStatus(Firebird::IStatus *s)
+{
+    if (tQuantidadeLivres < 0 || tQuantidadeLivres >= kMaximoLivres) {
+        s->dispose();
+        return;
+    }
+    if (tQuantidadeLivres == 0)
+        (void)&tDescartarLivres;  // the first kept status: the list is emptied when the thread ends
+    tLivres[tQuantidadeLivres++] = s;
+}
+
+}  // namespace
+
+TStatus::TStatus() : FStatus(TomarStatus()), FWrapper(FStatus) {}
 
 TStatus::~TStatus()
 {
-    FStatus->dispose();
+    DevolverStatus(FStatus);
 }
 
 void TStatus::Verificar()

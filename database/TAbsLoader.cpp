@@ -193,8 +193,14 @@ private:
     std::vector<TField *> FCampos;
 };
 
+// The query read up to a number of rows: once they are read the cursor stays on the last.
+struct TFonteLimitada {
+    TAbsStatement *Query;
+    int Restantes;  // below 0: no limit
+};
+
 int CopiarLinhas(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar = {},
-                 int *pConcluidas = nullptr)
+                 int *pConcluidas = nullptr, int pMaximo = -1)
 {
     std::vector<std::pair<int, TField *>> lMapa;
     TLiberarSomenteLeitura lLiberados;
@@ -203,14 +209,27 @@ int CopiarLinhas(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bo
             lMapa.emplace_back(i, lCampo);
             lLiberados.Liberar(lCampo);
         }
+    const auto lPreencher = [&] {
+        for (const auto &[lColuna, lCampo] : lMapa)
+            CopiarValor(pQuery.Field(lColuna), lCampo);
+    };
+    if (pMaximo < 0)
+        return AcrescentarLinhas(
+            pDtSet, [](void *q) { return static_cast<TAbsStatement *>(q)->Eof(); },
+            [](void *q) { static_cast<TAbsStatement *>(q)->Next(); }, &pQuery, lPreencher, pAceitar, pConcluidas);
+    TFonteLimitada lFonte{&pQuery, pMaximo};
     return AcrescentarLinhas(
-        pDtSet, [](void *q) { return static_cast<TAbsStatement *>(q)->Eof(); },
-        [](void *q) { static_cast<TAbsStatement *>(q)->Next(); }, &pQuery,
-        [&] {
-            for (const auto &[lColuna, lCampo] : lMapa)
-                CopiarValor(pQuery.Field(lColuna), lCampo);
+        pDtSet,
+        [](void *f) {
+            const auto *l = static_cast<TFonteLimitada *>(f);
+            return l->Restantes == 0 || l->Query->Eof();
         },
-        pAceitar, pConcluidas);
+        [](void *f) {
+            auto *l = static_cast<TFonteLimitada *>(f);
+            if (--l->Restantes > 0)
+                l->Query->Next();
+        },
+        &lFonte, lPreencher, pAceitar, pConcluidas);
 }
 
 }  // namespace
@@ -222,9 +241,9 @@ void TAbsLoader::CriarEstruturaDe(TAbsStatement &pQuery, TAbsTransaction *pTrans
 }
 
 int TAbsLoader::CopiarLinhasDe(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar,
-                               int *pConcluidas)
+                               int *pConcluidas, int pMaximo)
 {
-    return CopiarLinhas(pQuery, pDtSet, pAceitar, pConcluidas);
+    return CopiarLinhas(pQuery, pDtSet, pAceitar, pConcluidas, pMaximo);
 }
 
 void TAbsLoader::LoadToDtSet(const QString &pSQL, TDataSet *pDtSet, TAbsTransaction *pTrans)

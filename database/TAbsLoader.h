@@ -29,8 +29,10 @@ public:
     // given, counts the rows dealt with as they go, and stays right when a row fails.
     static void CriarEstruturaDe(TAbsStatement &pQuery, TAbsTransaction *pTrans, const QString &pSQL,
                                  TDataSet *pDtSet);
+    // With pMaximo of 0 or more, stops after that many rows read, leaving the last one read
+    // current (the cursor is not moved past it).
     static int CopiarLinhasDe(TAbsStatement &pQuery, TDataSet *pDtSet, const std::function<bool()> &pAceitar = {},
-                              int *pConcluidas = nullptr);
+                              int *pConcluidas = nullptr, int pMaximo = -1);
 
 private:
     static void Carregar(const QString &pSQL, TDataSet *pDtSet, const std::vector<Variant> *pKeyValue,

@@ -736,8 +736,28 @@ void TAbsStatement::Unprepare()
     }
 }
 
+qint64 TAbsStatement::RowsAffected() const
+{
+    if (FRowsAffectedPendente) {
+        FRowsAffectedPendente = false;
+        FRowsAffected = 0;
+        // A statement whose attachment is gone cannot be asked.
+        if (FStatement && FAbsDataBase && FGeracao == FAbsDataBase->Geracao() && FAbsDataBase->FbAttachment()) {
+            FbApi::TStatus lStatus;
+            const unsigned lLinhas = FStatement->getAffectedRecords(&lStatus);
+            if (!lStatus.Falhou())
+                FRowsAffected = qint64(lLinhas);
+        }
+    }
+    return FRowsAffected;
+}
+
 void TAbsStatement::LiberarCursor()
 {
+    // The transaction or the statement is about to end: the last count is taken while the
+    // server still has it.
+    if (FRowsAffectedPendente)
+        RowsAffected();
     if (!FCursor)
         return;
     FbApi::TStatus lStatus;
@@ -1067,6 +1087,7 @@ void TAbsStatement::Next()
 void TAbsStatement::AbrirOuExecutar()
 {
     GarantirPreparado();
+    FRowsAffectedPendente = false;  // this execution's count replaces the last one's
     LiberarCursor();
     FLinhaUnica = false;
     MontarEntrada();
@@ -1085,7 +1106,8 @@ void TAbsStatement::AbrirOuExecutar()
     FStatement->execute(&lStatus, lTra, FMetaEntrada, FBufEntrada.data(), lComSaida ? FMetaSaida : nullptr,
                         lComSaida ? FBufSaida.data() : nullptr);
     lStatus.Verificar();
-    FRowsAffected = qint64(FStatement->getAffectedRecords(&lStatus));
+    FRowsAffected = 0;
+    FRowsAffectedPendente = true;
     if (lComSaida) {
         // EXECUTE PROCEDURE and a block that returns without SUSPEND give one row.
         FLinhaUnica = true;

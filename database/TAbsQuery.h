@@ -159,6 +159,8 @@ public:
 
     // Row cursor: after opening, the first row (if any) is current.
     bool Eof() const { return FEof; }
+    // The server cursor is still open: more rows may follow and the transaction did not end.
+    bool CursorAberto() const { return FCursor != nullptr; }
     void Next();
     int FieldCount() const { return int(FFields.size()); }
     int Fields() const { return FieldCount(); }
@@ -166,8 +168,9 @@ public:
     TAbsField &FieldByName(const QString &pName);  // raises when there is none
     TAbsField *FindField(const QString &pName);
     QStringList FieldNames() const;
-    // Rows touched by the last execution (insert, update, delete).
-    qint64 RowsAffected() const { return FRowsAffected; }
+    // Rows touched by the last execution (insert, update, delete). Asked of the server only
+    // when wanted: the question costs as much as a second call per execution.
+    qint64 RowsAffected() const;
 
     // For the text proxy.
     void ResetarPorAlteracao();
@@ -223,7 +226,9 @@ private:
     bool FLinhaUnica = false;  // EXECUTE PROCEDURE outputs: one row, no cursor
     std::vector<TAbsField> FFields;
     QHash<QString, int> FIndiceCampos;  // upper-cased name
-    qint64 FRowsAffected = 0;
+    mutable qint64 FRowsAffected = 0;
+    // An execution's count not asked yet; asked before the statement or its cursor goes.
+    mutable bool FRowsAffectedPendente = false;
 };
 
 class TAbsQuery;

@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <limits>
+
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSrc.h"
 #include "TAbsLoader.h"
@@ -237,7 +239,7 @@ void TBasePesquisaPaginada::PrepararDtSetPaginado()
     FDtSrc->SetDataSet(FDtSetPaginado);
 }
 
-int TBasePesquisaPaginada::CopiarLinhas()
+int TBasePesquisaPaginada::CopiarLinhas(int pMaximo)
 {
     FDtSetPaginado->BeginLoading();
     FDtSetPaginado->DisableControls();
@@ -246,7 +248,7 @@ int TBasePesquisaPaginada::CopiarLinhas()
     try {
         lLidas = TAbsLoader::CopiarLinhasDe(
             *FQuery, FDtSetPaginado, [this] { return !OnFiltroDinamico || OnFiltroDinamico(FQuery.get()); },
-            &FLidasNaCarga);
+            &FLidasNaCarga, pMaximo);
     } catch (...) {
         FDtSetPaginado->EnableControls();
         FDtSetPaginado->EndLoading();
@@ -259,6 +261,7 @@ int TBasePesquisaPaginada::CopiarLinhas()
 
 void TBasePesquisaPaginada::CarregarTodos()
 {
+    FCursorContinua = false;
     IniciarNivel();
     try {
         FQuery->Close();
@@ -280,23 +283,39 @@ void TBasePesquisaPaginada::CarregarTodos()
 void TBasePesquisaPaginada::CarregarPagina()
 {
     const int lLinhaAtual = FDtSetPaginado->Active() ? FDtSetPaginado->RecNo() : 0;
-    FQuery->Close();
-    FQuery->SQL().SetText(MontarSQLPaginacao(FSQLPaginacaoBase, FPaginacaoTamanho, FPaginacaoOffset));
-    AtribuirParametros(*FQuery);
-    FQuery->Open();
+    const bool lContinuar = FCursorContinua && FQuery->CursorAberto() && FQuery->Active();
+    FCursorContinua = false;
+    try {
+        if (lContinuar) {
+            FQuery->Next();  // past the last row of the page before
+        } else {
+            // Every row from the offset on: the query stays open for the pages after this one.
+            FQuery->Close();
+            FQuery->SQL().SetText(MontarSQLPaginacao(FSQLPaginacaoBase, std::numeric_limits<qint32>::max(),
+                                                     FPaginacaoOffset));
+            AtribuirParametros(*FQuery);
+            FQuery->Open();
+        }
+    } catch (...) {
+        // The row that failed is asked again, with SKIP, by the next page.
+        FQuery->Close();
+        throw;
+    }
     if (!FDtSetPaginado->Active())
         PrepararDtSetPaginado();
     int lLidas = 0;
     try {
-        lLidas = CopiarLinhas();
+        lLidas = CopiarLinhas(FPaginacaoTamanho);
     } catch (...) {
         // The rows copied before the failure stay: the next page starts after
         // them, so they never come twice.
         FPaginacaoOffset += FLidasNaCarga;
+        FQuery->Close();
         throw;
     }
     FPaginacaoOffset += lLidas;
     FPaginacaoUltimaPagina = lLidas < FPaginacaoTamanho;
+    FCursorContinua = !FPaginacaoUltimaPagina && FQuery->CursorAberto();
     if (lLinhaAtual > 0 && FDtSetPaginado->RecordCount() >= lLinhaAtual)
         FDtSetPaginado->SetRecNo(lLinhaAtual);
     else if (!FDtSetPaginado->IsEmpty())
@@ -368,6 +387,7 @@ void TBasePesquisaPaginada::AbrirCom(const QString *pSQL)
         IniciarNivel();
         try {
             FSQLPaginacaoBase = pSQL ? *pSQL : RetornaSQL();
+            FCursorContinua = false;
             FPaginacaoOffset = 0;
             FPaginacaoUltimaPagina = false;
             ExecutarAntes(FSQLPaginacaoBase);
@@ -392,6 +412,7 @@ void TBasePesquisaPaginada::AbrirCom(const QString *pSQL)
 void TBasePesquisaPaginada::Fechar(bool pLimpaFiltro)
 {
     TBasePesquisaCursor::Fechar(pLimpaFiltro);
+    FCursorContinua = false;
     FSQLPaginacaoBase.clear();
     FPaginacaoOffset = 0;
     FPaginacaoUltimaPagina = false;

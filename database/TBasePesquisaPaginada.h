@@ -27,6 +27,12 @@ using TCriarAvisoPesquisa =
 // FIRST/SKIP into an in-memory record set, the next page when the operator
 // scrolls near the end of what is loaded. A search opened by a screen (pForm)
 // pages; any other loads the whole result at once.
+//
+// The query of a page stays open after it (the search holds its transaction level while a
+// result is open), and the next page continues it: asking again with SKIP made the server
+// walk every row before the page once more, so the page at row 10,000 cost a hundred times
+// the first. A query that could not continue (the transaction ended, a row failed) is asked
+// again with SKIP from the rows already loaded.
 class TBasePesquisaPaginada : public TBasePesquisaCursor {
 public:
     explicit TBasePesquisaPaginada(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr, QObject *pForm = nullptr);
@@ -76,8 +82,9 @@ public:
 private:
     void AbrirCom(const QString *pSQL);
     void CarregarPagina();
-    // Copies the query's rows into the page set (OnFiltroDinamico permitting); rows read.
-    int CopiarLinhas();
+    // Copies the query's rows into the page set (OnFiltroDinamico permitting), at most
+    // pMaximo of them when 0 or more; rows read.
+    int CopiarLinhas(int pMaximo = -1);
 
     TAbsDataSetPaginado *FDtSetPaginado;
     int FPaginacaoTamanho = 100;
@@ -89,5 +96,8 @@ private:
     QString FSQLPaginacaoBase;
     int FRecontagem = 0;
     int FLidasNaCarga = 0;  // rows the running copy has dealt with (appended or filtered out)
+    // The query stands on the last row loaded, with PaginacaoOffset rows of the result before
+    // it and itself: the next page begins at its next row.
+    bool FCursorContinua = false;
     std::unique_ptr<IBasePesquisaPaginadaAviso> FAviso;
 };

@@ -499,6 +499,20 @@ TDOZuBancoBrasil::TDOZuBancoBrasil(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
 
 bool TDOZuBancoBrasil::ModoAPI() const { return fpAOwner->TipoCobranca() == cobBancoDoBrasilAPI; }
 
+// The bank's API registers titles of seven-digit agreements only. Any other width would put
+// blanks or the agreement's own digits where the number belongs, in the barcode and in the
+// number a return is read by.
+void TDOZuBancoBrasil::ExigirConvenioAPI(const QString &AConvenio) const
+{
+    if (!ModoAPI())
+        return;
+    const QString lConvenio = AConvenio.trimmed();
+    if (lConvenio.size() != 7 || SoDigitos(lConvenio).size() != 7)
+        throw EDOZuBoleto(
+            QStringLiteral("Banco do Brasil (API): o convênio do cedente deve ter 7 dígitos; informado: \"%1\".")
+                .arg(AConvenio));
+}
+
 const TLayoutCnabBoleto &TDOZuBancoBrasil::LayoutCnab240() const
 {
     static const TLayoutCnabBoleto lLayout("Banco do Brasil CNAB 240", LayoutPadrao240(), kTrocas240, kRegistros240);
@@ -537,6 +551,7 @@ int TDOZuBancoBrasil::CalcularTamMaximoNossoNumero(const QString &ACarteira, con
     const QString lConvenio = Boleto().Cedente().Convenio();
     if (lConvenio.isEmpty())
         throw Exception(fpNome + QStringLiteral(" requer que o Convênio do Cedente ") + QStringLiteral("seja informado."));
+    ExigirConvenioAPI(lConvenio);
     if (ACarteira.isEmpty())
         throw Exception(fpNome + QStringLiteral(" requer que a carteira seja ") +
                         QStringLiteral("informada antes do Nosso Número."));
@@ -567,9 +582,10 @@ QString TDOZuBancoBrasil::ComporNossoNumero(const TDOZuTitulo &ATitulo)
     const QString lConvenio = Boleto().Cedente().Convenio();
     const qsizetype L = lConvenio.size();
     const QString lNumero = ATitulo.NossoNumero();
+    // Also refuses an agreement the API does not take.
     const int m = CalcularTamMaximoNossoNumero(ATitulo.Carteira(), lNumero);
     if (ModoAPI())
-        return QStringLiteral("000") + PadLeft(lConvenio, 7, u'0') + PadLeft(lNumero, 10, u' ');
+        return QStringLiteral("000") + PadLeft(lConvenio.trimmed(), 7, u'0') + PadLeft(lNumero, 10, u' ');
     const QString lCarteira = ATitulo.Carteira();
     if ((lCarteira == QLatin1StringView("16") || lCarteira == QLatin1StringView("18")) && L == 6 && m == 17)
         return PadLeft(lNumero, 17, u'0');
@@ -630,10 +646,12 @@ QString TDOZuBancoBrasil::DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitul
     const QString lConvenio = lCedente.Convenio();
     const qsizetype L = lConvenio.size();
     QString t = ComporNossoNumero(ATitulo);
-    if (ModoAPI())
-        t = t.mid(3);
-    const int m = CalcularTamMaximoNossoNumero(ATitulo.Carteira(), ATitulo.NossoNumero());
     const QString lCarteira = ATitulo.Carteira();
+    // The API's seven-digit agreement (checked by the composition), whatever blanks it is
+    // stored with.
+    if (ModoAPI())
+        return QStringLiteral("000000") + PadRight(t.mid(3), 17, u' ') + PadRight(lCarteira, 2, u' ');
+    const int m = CalcularTamMaximoNossoNumero(ATitulo.Carteira(), ATitulo.NossoNumero());
     if ((lCarteira == QLatin1StringView("16") || lCarteira == QLatin1StringView("18")) && L == 6 && m == 17)
         return PadRight(lConvenio, 6, u' ') + PadRight(t, 17, u' ') + QStringLiteral("21");
     if (L <= 6)
@@ -1103,6 +1121,7 @@ void TDOZuBancoBrasil::LerRetorno240(TStringList &ARetorno)
         lCedente.SetContaDigito(lContaDigito);
     }
 
+    ExigirConvenioAPI(lCedente.Convenio());
     lBoleto.ListadeBoletos().Clear();
     fpTamanhoMaximoNossoNum = 20;
     TDOZuTitulo *lTitulo = nullptr;
@@ -1163,6 +1182,7 @@ void TDOZuBancoBrasil::LerRetorno400(TStringList &ARetorno)
         else
             lCedente.SetConvenio(Trecho(lHeader, 150, 156));
     }
+    ExigirConvenioAPI(lCedente.Convenio());
     LerRetorno400Convenio(ARetorno, lCedente.Convenio().trimmed().size() > 6);
 }
 

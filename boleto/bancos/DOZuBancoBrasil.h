@@ -82,6 +82,8 @@ protected:
 
 private:
     bool ModoAPI() const;
+    // In API mode, refuses an agreement that is not seven digits.
+    void ExigirConvenioAPI(const QString &AConvenio) const;
     int VersaoArquivo() const;
     void PrepararTitulo240(const TDOZuTitulo &ATitulo);
     void PrepararTitulo400(const TDOZuTitulo &ATitulo);

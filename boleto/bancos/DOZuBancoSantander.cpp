@@ -440,6 +440,15 @@ QString TDOZuBancoSantander::MontarDocumentoDigitoVerificador(const TDOZuTitulo 
 
 QString TDOZuBancoSantander::DigitoNossoNumero(const TDOZuTitulo &ATitulo) { return CalcularDigitoVerificador(ATitulo); }
 
+QString TDOZuBancoSantander::DigitoNumeroInteiro(const TDOZuTitulo &ATitulo)
+{
+    fpModulo.CalculoPadrao();
+    fpModulo.SetMultiplicadorFinal(fpModuloMultiplicadorFinal);
+    fpModulo.SetDocumento(PadLeft(ATitulo.NossoNumero(), 12, u'0'));
+    fpModulo.Calcular();
+    return FormatarDigitoVerificador();
+}
+
 QString TDOZuBancoSantander::CarteiraEfetiva(const QString &ACarteira)
 {
     switch (Inteiro(ACarteira)) {
@@ -450,11 +459,14 @@ QString TDOZuBancoSantander::CarteiraEfetiva(const QString &ACarteira)
     }
 }
 
+// The printed number and the barcode carry the bank's digit over the whole number: the
+// seven-digit rule of the CNAB 400 file field gives another digit from eight digits on, and a
+// barcode with it cannot be paid.
 QString TDOZuBancoSantander::MontarCampoNossoNumero(const TDOZuTitulo &ATitulo)
 {
     const QString lSufixo = Boleto().Configuracoes().WebService().VersaoDF() == QLatin1StringView("V1")
                                 ? QString()
-                                : u' ' + DigitoNossoNumero(ATitulo);
+                                : u' ' + DigitoNumeroInteiro(ATitulo);
     return PadLeft(ATitulo.NossoNumero(), 12, u'0') + lSufixo;
 }
 

@@ -4,10 +4,11 @@
 #include "Currency.h"
 #include "boleto/TDOZuBancoClass.h"
 
-// Banco Santander (033): a 12-digit nosso número whose check digit runs over its last seven
-// digits in CNAB 400 and over all twelve in CNAB 240, and is left off the printed number and
-// the barcode under the web-service version "V1"; CNAB 400 and CNAB 240 (P, Q, R, Y-03, S)
-// remittances and both returns. Portfolios 4, 5 and 6 stand for 102, 101 and 201.
+// Banco Santander (033): a 12-digit nosso número whose check digit runs over all twelve
+// digits on the boleto and in CNAB 240, over its last seven in the CNAB 400 file field, and is
+// left off the printed number and the barcode under the web-service version "V1"; CNAB 400
+// and CNAB 240 (P, Q, R, Y-03, S) remittances and both returns. Portfolios 4, 5 and 6 stand
+// for 102, 101 and 201.
 class TDOZuBancoSantander : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoSantander(TDOZuBanco *AOwner);
@@ -66,7 +67,10 @@ protected:
 
 private:
     bool Cnab240() const;
+    // The file field's digit: over the last seven digits in CNAB 400, over all twelve in CNAB 240.
     QString DigitoNossoNumero(const TDOZuTitulo &ATitulo);
+    // The bank's digit over the whole twelve-digit number, in either layout.
+    QString DigitoNumeroInteiro(const TDOZuTitulo &ATitulo);
     // The CNAB 400 protest days, with the instructions as the record writes them.
     QString Protesto400(const TDOZuTitulo &ATitulo, QString &AInstrucao1, QString &AInstrucao2) const;
     QString Protesto240(const TDOZuTitulo &ATitulo) const;

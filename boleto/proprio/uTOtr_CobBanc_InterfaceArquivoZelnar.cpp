@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 #include "TPZ_Numeric.h"
+#include "boleto/FatorVencimento.h"
 #include "boleto/cnab/TTextoCnab.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 
@@ -1364,7 +1365,12 @@ QString TOtr_CobBanc_InterfaceArquivoZelnar::DigitoCodigoBarra(const QString &AC
 
 QString TOtr_CobBanc_InterfaceArquivoZelnar::ValorCodigoBarra(const Currency &AValor)
 {
-    return T_CBUtil::Formatar(SoDigitosProprio(FormatCurr(QStringLiteral(",0.00"), AValor)), 10, false, u'0');
+    const QString lCentavos = SoDigitosProprio(FormatCurr(QStringLiteral(",0.00"), AValor));
+    // Ten digits of cents: from R$ 100,000,000.00 on the field would keep only the last ten
+    // (an amount of zero), and a negative amount would lose its sign.
+    if (AValor < Currency() || lCentavos.size() > 10)
+        RecusarValorCodigoBarras(AValor);
+    return T_CBUtil::Formatar(lCentavos, 10, false, u'0');
 }
 
 QString TOtr_CobBanc_InterfaceArquivoZelnar::LinhaDigitavel(const QString &ACodigoBarra)

@@ -78,7 +78,8 @@ public:
     static QString LinhaDigitavel(const QString &ACodigoBarra);
     // The barcode check digit over the 43 other digits: 11 - (sum mod 11), 1 for remainders 0 and 1.
     static QString DigitoCodigoBarra(const QString &ACodigoSemDigito);
-    // The amount in cents as the barcode writes it, ten digits.
+    // The amount in cents as the barcode writes it, ten digits; an amount from R$ 100,000,000.00
+    // on, or a negative one, raises EDOZuBoleto, as the boleto component does.
     static QString ValorCodigoBarra(const Currency &AValor);
 
     TCobBanc_240_400_BytesTipo TipoAtual() const { return FTipoAtual; }

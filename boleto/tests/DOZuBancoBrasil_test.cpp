@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 
+#include <functional>
+
 #include "CnabArquivoTeste.h"
 #include "Exception.h"
 #include "boleto/TDOZuBoleto.h"
@@ -64,6 +66,16 @@ QStringList Remessa(TDOZuBoleto &b, int ATamanho)
     return LinhasConferidas(lBuffer.data(), ATamanho);
 }
 
+std::string MensagemDe(const std::function<void()> &AAcao)
+{
+    try {
+        AAcao();
+    } catch (const Exception &E) {
+        return E.Message().toStdString();
+    }
+    return "(nada)";
+}
+
 void LerRetorno(TDOZuBoleto &b, const QStringList &ALinhas)
 {
     QBuffer lBuffer;
@@ -113,6 +125,86 @@ TEST(BancoBrasil, ModoAPIPrefixaZerosEConvenio)
     EXPECT_EQ(Brasil(*b).ComporNossoNumero(t), QStringLiteral("00012345670000000042"));
     EXPECT_EQ(b->Banco().MontarCampoNossoNumero(t), QStringLiteral("00012345670000000042"));
     EXPECT_EQ(b->Banco().MontarCodigoBarras(t).mid(19), QStringLiteral("000000" "12345670000000042" "17"));
+}
+
+// API mode takes seven-digit agreements only. Agreement 1234 used to give a free field with
+// blanks inside ("0001234   0…") and a CNAB 240 return that read the agreement's digits as
+// every title's number.
+TEST(BancoBrasil, ModoAPIRecusaConvenioQueNaoTemSeteDigitos)
+{
+    const auto lMensagem = [](const char *AConvenio) {
+        return QStringLiteral("Banco do Brasil (API): o convênio do cedente deve ter 7 dígitos; informado: \"%1\".")
+            .arg(QLatin1String(AConvenio))
+            .toStdString();
+    };
+    for (const char *lConvenio : {"1234", "123456", "12345678", "12345A7", " 123456"}) {
+        SCOPED_TRACE(lConvenio);
+        auto b = BoletoBrasil(QString::fromLatin1(lConvenio), cobBancoDoBrasilAPI);
+        TDOZuTitulo &t = *b->CriarTituloNaLista();
+        t.SetCarteira(QStringLiteral("17"));
+        EXPECT_EQ(MensagemDe([&] { t.SetNossoNumero(QStringLiteral("42")); }), lMensagem(lConvenio));
+
+        // A number stored before the mode was chosen is refused where it would be used.
+        b->Banco().SetTipoCobranca(cobBancoDoBrasil);
+        t.SetNossoNumero(QStringLiteral("42"));
+        b->Banco().SetTipoCobranca(cobBancoDoBrasilAPI);
+        EXPECT_EQ(MensagemDe([&] { b->Banco().MontarCodigoBarras(t); }), lMensagem(lConvenio));
+        EXPECT_EQ(MensagemDe([&] { b->Banco().MontarCampoNossoNumero(t); }), lMensagem(lConvenio));
+    }
+
+    // Two titles of a return whose header names agreement 1234.
+    QStringList lRetorno;
+    lRetorno << TLinha(240).Por(1, "00100000").Por(18, "211222333000181000001234").Por(143, "2").Por(144, "26122025");
+    lRetorno << TLinha(240).Por(1, "00100011");
+    for (const char *lNumero : {"00012340000000041", "00012340000000042"})
+        lRetorno << TLinha(240).Por(1, "0010001300001T 06").Por(38, lNumero).Por(58, "7")
+                        .Por(74, "10012026").Por(82, "000000000015075");
+    lRetorno << TLinha(240).Por(1, "00100015");
+    lRetorno << TLinha(240).Por(1, "00199999");
+    auto lLeitor = BoletoBrasil(QStringLiteral("1234"), cobBancoDoBrasilAPI);
+    lLeitor->SetLayoutRemessa(c240);
+    EXPECT_EQ(MensagemDe([&] { LerRetorno(*lLeitor, lRetorno); }), lMensagem("1234"));
+    EXPECT_EQ(lLeitor->ListadeBoletos().Count(), 0);
+}
+
+// The code of a valid API title, worked out apart from the program: free field
+// "000000" + agreement 1234567 + number 0000000042 + portfolio 17; due 10/01/2026 is factor
+// 1000 + 322 days after 22/02/2025 = 1322; 150.75 is 0000015075. Módulo 11 (weights 2 to 9
+// from the right) over 0019 1322 0000015075 + free field gives 5; the line's fields take
+// módulo 10 digits 9, 4 and 6.
+TEST(BancoBrasil, ModoAPICodigoDeBarrasELinhaDigitavel)
+{
+    // The agreement may be stored with blanks around it.
+    for (const char *lConvenio : {"1234567", " 1234567 "}) {
+        SCOPED_TRACE(lConvenio);
+        auto b = BoletoBrasil(QString::fromLatin1(lConvenio), cobBancoDoBrasilAPI);
+        TDOZuTitulo &t = Titulo(*b, QStringLiteral("17"), QStringLiteral("42"));
+        const QString lBarras = b->Banco().MontarCodigoBarras(t);
+        EXPECT_EQ(lBarras.toStdString(), "00195132200000150750000001234567000000004217");
+        EXPECT_EQ(b->Banco().MontarLinhaDigitavel(lBarras, &t).toStdString(),
+                  "00190.00009 01234.567004 00000.042176 5 13220000015075");
+        EXPECT_EQ(b->Banco().MontarCampoNossoNumero(t).toStdString(), "00012345670000000042");
+    }
+}
+
+// The free field must be 25 digits, as its message says, not 25 characters: an agreement
+// with a letter or a blank carries it into the barcode.
+TEST(BancoBrasil, CampoLivreComLetraOuBrancoERecusado)
+{
+    const struct {
+        const char *Convenio, *Livre;
+    } kCasos[] = {
+        {"12A4567", "000000" "12A45670000000042" "17"},
+        {" 123456", "000000" " 12345600042     " "17"},
+    };
+    for (const auto &k : kCasos) {
+        SCOPED_TRACE(k.Convenio);
+        auto b = BoletoBrasil(QString::fromLatin1(k.Convenio));
+        TDOZuTitulo &t = Titulo(*b, QStringLiteral("17"), QStringLiteral("42"));
+        EXPECT_EQ(MensagemDe([&] { b->Banco().MontarCodigoBarras(t); }),
+                  "O campo livre do código de barras do banco Banco do Brasil deve ter 25 dígitos: " +
+                      std::string(k.Livre));
+    }
 }
 
 TEST(BancoBrasil, SemConvenioOuCarteiraONumeroERecusado)

@@ -106,6 +106,47 @@ TEST(BancoSantander, DigitoPorLayoutECampoNossoNumeroComESemV1)
     EXPECT_EQ(b->Banco().MontarCodigoBarras(t).mid(19), QStringLiteral("9" "1234567" "0000000000123" "0" "101"));
 }
 
+// The barcode carries the bank's módulo 11 digit over the whole twelve-digit number in both
+// layouts; only the CNAB 400 file field (positions 63 to 70) keeps its rule over the last
+// seven digits. Worked out apart from the program, weights 2 to 9 from the right, r the sum
+// modulo 11, digit 0 for r of 0 or 1, else 11 - r:
+//   000012345678: 8*2+7*3+6*4+5*5+4*6+3*7+2*8+1*9 = 156, r 2, digit 9; its last seven
+//                 2345678 give 147, r 4, digit 7 (the file field's).
+//   123456789012: 2*2+1*3+0*4+9*5+8*6+7*7+6*8+5*9+4*2+3*3+2*4+1*5 = 272, r 8, digit 3;
+//                 6789012 give 142, r 10, digit 1.
+// Barcode: 033, 9, factor 1322 (10/01/2026), 0000015075, free field 9 + 1234567 + number and
+// digit + 0 + 101; its módulo 11 digit and the line's módulo 10 digits as written below.
+TEST(BancoSantander, CodigoDeBarrasComODigitoDoNumeroInteiro)
+{
+    struct TCaso {
+        const char *Numero;
+        TDOZuLayoutRemessa Layout;
+        const char *DigitoArquivo, *Campo, *Barras, *Linha;
+    } const kCasos[] = {
+        {"12345678", c400, "7", "000012345678 9", "03391132200000150759123456700001234567890101",
+         "03399.12347 56700.001235 45678.901013 1 13220000015075"},
+        {"12345678", c240, "9", "000012345678 9", "03391132200000150759123456700001234567890101",
+         "03399.12347 56700.001235 45678.901013 1 13220000015075"},
+        {"123456789012", c400, "1", "123456789012 3", "03395132200000150759123456712345678901230101",
+         "03399.12347 56712.345679 89012.301019 5 13220000015075"},
+    };
+    for (const TCaso &k : kCasos) {
+        SCOPED_TRACE(std::string(k.Numero) + (k.Layout == c400 ? " 400" : " 240"));
+        auto b = BoletoSantander(k.Layout);
+        TDOZuTitulo &t = Titulo(*b, QString::fromLatin1(k.Numero));
+        EXPECT_EQ(b->Banco().CalcularDigitoVerificador(t).toStdString(), k.DigitoArquivo);
+        EXPECT_EQ(b->Banco().MontarCampoNossoNumero(t).toStdString(), k.Campo);
+        const QString lBarras = b->Banco().MontarCodigoBarras(t);
+        EXPECT_EQ(lBarras.toStdString(), k.Barras);
+        EXPECT_EQ(b->Banco().MontarLinhaDigitavel(lBarras, &t).toStdString(), k.Linha);
+        if (k.Layout == c400) {
+            const QStringList l = Remessa(*b, 400);
+            EXPECT_EQ(Trecho(l[1], 63, 70).toStdString(), QString::fromLatin1(k.Numero).right(7).toStdString() +
+                                                                    k.DigitoArquivo);
+        }
+    }
+}
+
 TEST(BancoSantander, CarteiraEspecieEProtestoDerivadosSemMudarOTitulo)
 {
     EXPECT_EQ(TDOZuBancoSantander::CarteiraEfetiva(QStringLiteral("004")), QStringLiteral("102"));

@@ -35,8 +35,9 @@ TEST(CalcularCRC16, ValorDeConferenciaEExemploDoBancoCentral)
     EXPECT_EQ(CalcularCRC16(QStringLiteral("00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204"
                                            "000053039865802BR5913Fulano de Tal6008BRASILIA62070503***6304")),
               QStringLiteral("1D3D"));
-    for (const char *lTexto : {"a", "Zelnar PIX 2025", "0002010102122689"})
-        EXPECT_EQ(CalcularCRC16(QString::fromLatin1(lTexto)), CRCBitABit(QByteArray(lTexto)));
+    for (const char *lTexto : {"a", "Zelnar PIX 2025", "0002010102122689", "São"})
+        EXPECT_EQ(CalcularCRC16(QString::fromUtf8(lTexto)), CRCBitABit(QByteArray(lTexto)))
+            << "over the UTF-8 bytes a reader takes from the QR code";
 }
 
 TEST(TDOZuBRCode, ExemploEstaticoDoManual)
@@ -49,6 +50,67 @@ TEST(TDOZuBRCode, ExemploEstaticoDoManual)
     EXPECT_EQ(lCodigo.AsString(),
               QStringLiteral("00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR"
                              "5913Fulano de Tal6008BRASILIA62070503***63041D3D"));
+}
+
+// Texts are folded to ASCII before they are cut, so a symbol that folds to two letters
+// cannot push a field past its limit ("™" is "TM", "…" is "..."); typographic dashes, quotes
+// and the fraction slash become their ASCII forms rather than vanish.
+struct CasoTexto {
+    const char *nome;
+    int campo;  // 59 name (25), 60 city (15), 2602 additional information
+    const char *entrada, *gravado;
+};
+
+const CasoTexto kTextos[] = {
+    {"nome_marca_no_limite", 59, "Doces Finos da Vovó Ltda™", "Doces Finos da Vovo LtdaT"},
+    {"nome_acentos", 59, "  Açougue e Mercearia São Sebastião  ", "Acougue e Mercearia Sao S"},
+    {"cidade_reticencias", 60, "Vila São Jorge…", "Vila Sao Jorge."},
+    {"cidade_acentos", 60, "São José dos Campos", "Sao Jose dos Ca"},
+    {"informacao_adicional", 2602, "Referente à nota 123 de março", "Referente a nota 123 de marco"},
+    {"informacao_adicional_simbolos", 2602, "Café ½ kg – “extra”™", "Cafe 1/2 kg - \"extra\"TM"},
+};
+
+class TextoDobrado : public testing::TestWithParam<CasoTexto> {};
+
+TEST_P(TextoDobrado, AsciiAntesDoCorte)
+{
+    TDOZuBRCode lCodigo;
+    const QString lEntrada = QString::fromUtf8(GetParam().entrada);
+    QString lGravado;
+    switch (GetParam().campo) {
+    case 59: lCodigo.SetMerchantName(lEntrada); lGravado = lCodigo.MerchantName(); break;
+    case 60: lCodigo.SetMerchantCity(lEntrada); lGravado = lCodigo.MerchantCity(); break;
+    default: lCodigo.SetAdditionalInfo(lEntrada); lGravado = lCodigo.AdditionalInfo(); break;
+    }
+    EXPECT_EQ(lGravado.toStdString(), GetParam().gravado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TextoDobrado, testing::ValuesIn(kTextos),
+                         [](const auto &AInfo) { return std::string(AInfo.param.nome); });
+
+// A whole static code with accented free texts, as the Central Bank's readers take it. The
+// payload and its CRC were worked out apart from the program: the TLV fields written by hand
+// from the folded texts and CRC-16/CCITT-FALSE (polynomial 0x1021, start 0xFFFF, no
+// reflection) over its bytes up to and including "6304", the same calculation that gives the
+// manual's 1D3D above.
+TEST(TDOZuBRCode, TextosAcentuadosDobradosNoCodigoENoCRC)
+{
+    TDOZuBRCode lCodigo;
+    lCodigo.SetPixKey(QStringLiteral("123e4567-e12b-12d1-a456-426655440000"));
+    lCodigo.SetAdditionalInfo(QStringLiteral("Referente à nota 123 de março"));
+    lCodigo.SetMerchantName(QStringLiteral("Doces Finos da Vovó Ltda™"));
+    lCodigo.SetMerchantCity(QStringLiteral("São José dos Campos"));
+    const QString lPayload = lCodigo.AsString();
+    EXPECT_EQ(lPayload.toStdString(),
+              "00020126910014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400000229Referente a nota 123 de marco"
+              "5204000053039865802BR5925Doces Finos da Vovo LtdaT6015Sao Jose dos Ca62070503***6304C60C");
+    EXPECT_EQ(lPayload.right(4), CRCBitABit(lPayload.left(lPayload.size() - 4).toUtf8()));
+    EXPECT_NO_THROW(lCodigo.ValidateCRC());
+
+    TDOZuBRCode lLido;
+    lLido.SetAsString(lPayload);
+    EXPECT_NO_THROW(lLido.ValidateCRC());
+    EXPECT_EQ(lLido.AdditionalInfo(), QStringLiteral("Referente a nota 123 de marco"));
 }
 
 TEST(TDOZuBRCode, NovoComIgnoreErrorsSoOsPadroes)
@@ -98,34 +160,50 @@ TEST(TDOZuPIXQRCodeDinamico, LocalizacaoSemHttpsEMetodo12)
 struct CasoTxId {
     const char *nome;
     const char *txid;
-    const char *erro;  // "" when valid
+    const char *erro;           // the dynamic code's refusal, "" when valid
+    const char *erroEstatico;   // the static code's: up to 25 letters and digits
 };
 
 const CasoTxId kTxIds[] = {
-    {"vinte_e_cinco", "ABCDEFGHIJKLMNOPQRSTUVWXY", "Chave TxId inferior a 26 Caracteres"},
-    {"vinte_e_seis", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", ""},
-    {"trinta_e_cinco", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678", ""},
-    {"trinta_e_seis", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "Chave TxId excede 35 Caracteres"},
-    {"com_traco", "ABCDEFGHIJKLMNOPQRSTUVWXY-Z", "Caracteres inválidos no TxId"},
-    {"acentuado", "ÁBCDEFGHIJKLMNOPQRSTUVWXYZ", "Caracteres inválidos no TxId"},
+    {"curto", "PED1", "Chave TxId inferior a 26 Caracteres", ""},
+    {"curto_com_traco", "PED-1", "Chave TxId inferior a 26 Caracteres", "Caracteres inválidos no TxId"},
+    {"curto_com_espaco", "PED 1", "Chave TxId inferior a 26 Caracteres", "Caracteres inválidos no TxId"},
+    {"vinte_e_cinco", "ABCDEFGHIJKLMNOPQRSTUVWXY", "Chave TxId inferior a 26 Caracteres", ""},
+    {"vinte_e_seis", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", "Chave TxId excede 25 Caracteres"},
+    {"trinta_e_cinco", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678", "", "Chave TxId excede 25 Caracteres"},
+    {"trinta_e_seis", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "Chave TxId excede 35 Caracteres",
+     "Chave TxId excede 25 Caracteres"},
+    {"com_traco", "ABCDEFGHIJKLMNOPQRSTUVWXY-Z", "Caracteres inválidos no TxId", "Chave TxId excede 25 Caracteres"},
+    {"acentuado", "ÁBCDEFGHIJKLMNOPQRSTUVWXYZ", "Caracteres inválidos no TxId", "Chave TxId excede 25 Caracteres"},
+    {"acentuado_curto", "PEDIDOÁ1", "Chave TxId inferior a 26 Caracteres", "Caracteres inválidos no TxId"},
 };
 
 class TxIdCaso : public testing::TestWithParam<CasoTxId> {};
 
-TEST_P(TxIdCaso, ValidarTxIdEOCodigoDinamico)
+// Both codes refuse what their readers refuse; an ignored fault stores the id anyway.
+TEST_P(TxIdCaso, CodigoDinamicoEEstatico)
 {
     const QString lTxId = QString::fromUtf8(GetParam().txid);
     EXPECT_EQ(ValidarTxId(lTxId, 35, 26), QString::fromUtf8(GetParam().erro));
-    TDOZuPIXQRCodeDinamico lCodigo;
-    if (*GetParam().erro) {
-        EXPECT_EQ(MensagemDe([&] { lCodigo.SetTxId(lTxId); }), QString::fromUtf8(GetParam().erro));
-        lCodigo.SetIgnoreErrors(true);
-    }
-    lCodigo.SetTxId(lTxId);
-    EXPECT_EQ(lCodigo.TxId(), lTxId);
+    TDOZuPIXQRCodeDinamico lDinamico;
     TDOZuBRCode lEstatico;
-    lEstatico.SetTxId(lTxId);
-    EXPECT_EQ(lEstatico.TxId(), lTxId) << "the static code takes any id";
+    const std::pair<TDOZuBRCode *, const char *> kCodigos[] = {{&lDinamico, GetParam().erro},
+                                                               {&lEstatico, GetParam().erroEstatico}};
+    for (const auto &[lCodigo, lErro] : kCodigos) {
+        SCOPED_TRACE(lCodigo == &lEstatico ? "estatico" : "dinamico");
+        if (*lErro) {
+            EXPECT_EQ(MensagemDe([&] { lCodigo->SetTxId(lTxId); }), QString::fromUtf8(lErro));
+            EXPECT_EQ(lCodigo->TxId(), QStringLiteral("***")) << "a refused id is not stored";
+            lCodigo->SetIgnoreErrors(true);
+        }
+        lCodigo->SetTxId(lTxId);
+        EXPECT_EQ(lCodigo->TxId(), lTxId);
+    }
+    lEstatico.SetIgnoreErrors(false);
+    lEstatico.SetTxId(QStringLiteral("***"));
+    EXPECT_EQ(lEstatico.TxId(), QStringLiteral("***")) << "the static code's \"any\" id stays allowed";
+    lEstatico.SetTxId(QString());
+    EXPECT_EQ(lEstatico.TxId(), QStringLiteral("***"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TxIdCaso, testing::ValuesIn(kTxIds),

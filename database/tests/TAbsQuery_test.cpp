@@ -196,6 +196,41 @@ TEST_F(TAbsQueryTeste, TextoMaiorQueOCampoDaErroClaro)
     EXPECT_EQ(Valor("select count(*) from T").AsInteger(), 3);
 }
 
+// The count of touched rows is asked of the server only when wanted; it still answers for
+// the last execution after further statements, after the commit and after the text changes.
+TEST_F(TAbsQueryTeste, LinhasAfetadasDaUltimaExecucao)
+{
+    TAbsTransaction t(FBase.get());
+    t.StartTransaction();
+    TAbsSQL s(&t);
+    s.SQL().SetText("update T set NOME = NOME where ID >= :MINIMO");
+    s.ParamByName("MINIMO").SetAsInteger(2);
+    s.ExecSQL();
+    EXPECT_EQ(s.RowsAffected(), 2);
+    s.ParamByName("MINIMO").SetAsInteger(1);
+    s.ExecSQL();
+    s.ParamByName("MINIMO").SetAsInteger(9);
+    s.ExecSQL();
+    EXPECT_EQ(s.RowsAffected(), 0) << "the last execution's count, not an earlier one's";
+    TAbsQuery q(&t);
+    q.SQL().SetText("delete from T where ID = 3");
+    q.ExecSQL();
+    TAbsQuery lOutra(&t);
+    lOutra.SQL().SetText("select count(*) from T");
+    lOutra.Open();
+    EXPECT_EQ(lOutra.Field(0).AsInteger(), 2);
+    t.Commit();
+    EXPECT_EQ(q.RowsAffected(), 1) << "asked after the commit";
+    t.StartTransaction();
+    q.SQL().SetText("insert into T values (3, 'tres')");
+    q.ExecSQL();
+    q.SQL().SetText("select ID from T");
+    EXPECT_EQ(q.RowsAffected(), 1) << "asked after the text changed";
+    q.Open();
+    EXPECT_EQ(q.RowsAffected(), 0) << "a cursor touches nothing";
+    t.Commit();
+}
+
 TEST_F(TAbsQueryTeste, PorPosicaoCadaOcorrenciaEUmParametro)
 {
     TAbsTransaction t(FBase.get());

@@ -106,6 +106,46 @@ TEST_F(TBasePesquisaPaginadaTeste, PaginasChegamAoRolarPertoDoFimEMantemALinha)
     EXPECT_FALSE(p->Transaction()->InTransaction());
 }
 
+// Further pages continue the page query, which stays open while the result is: asked again
+// with SKIP, the server walked every row before the page once more (the page at row 10,000
+// cost a hundred first pages). Rows committed meanwhile before the loaded ones no longer
+// push a loaded row into the next page.
+TEST_F(TBasePesquisaPaginadaTeste, PaginasSeguintesContinuamAConsultaAberta)
+{
+    auto p = NovaPaginada();
+    p->Abrir();
+    const QString lTexto = p->Query()->SQL().Text();
+    EXPECT_TRUE(lTexto.contains(QStringLiteral("SKIP 0 "))) << lTexto.toStdString();
+    Executar(QStringLiteral("insert into PRODUTO values (0, 'Produto 0', 0, 0)"));
+    while (!p->PaginacaoUltimaPagina())
+        p->DtSet()->Last();  // each scroll to the end loads one page
+    EXPECT_EQ(p->Query()->SQL().Text().toStdString(), lTexto.toStdString()) << "no page was asked again";
+    ASSERT_EQ(p->DtSet()->RecordCount(), 250);
+    EXPECT_TRUE(p->PaginacaoUltimaPagina());
+    p->DtSet()->First();
+    for (int lId = 1; !p->DtSet()->Eof(); ++lId, p->DtSet()->Next())
+        ASSERT_EQ(p->Campo(QStringLiteral("ID"))->AsInteger(), lId) << "each row once, in order";
+}
+
+// A query that cannot continue (closed, or its transaction ended) is asked again with SKIP
+// from the rows already loaded.
+TEST_F(TBasePesquisaPaginadaTeste, ConsultaQueNaoContinuaVoltaComSkip)
+{
+    auto p = NovaPaginada();
+    p->Abrir();
+    p->Query()->Close();
+    p->DtSet()->SetRecNo(90);
+    EXPECT_TRUE(p->Query()->SQL().Text().contains(QStringLiteral("SKIP 100 "))) << p->Query()->SQL().Text().toStdString();
+    ASSERT_EQ(p->DtSet()->RecordCount(), 200);
+    p->DtSet()->SetRecNo(101);
+    EXPECT_EQ(p->Campo(QStringLiteral("ID"))->AsInteger(), 101);
+    while (!p->PaginacaoUltimaPagina())
+        p->DtSet()->Last();
+    EXPECT_EQ(p->DtSet()->RecordCount(), 250);
+    p->DtSet()->Last();
+    EXPECT_EQ(p->Campo(QStringLiteral("ID"))->AsInteger(), 250);
+}
+
 TEST_F(TBasePesquisaPaginadaTeste, PaginaCheiaNaoEncerraAVaziaSeguinteEncerra)
 {
     auto p = NovaPaginada();
