@@ -181,7 +181,7 @@ protected:
     QString Log() const
     {
         QFile f(ArquivoLog);
-        return f.open(QIODevice::ReadOnly) ? FromWindows1252(f.readAll()) : QString();
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     static QString Errado(const QString &pCodigo)
     {

@@ -57,7 +57,7 @@ protected:
     QString Log() const
     {
         QFile f(ArquivoLog);
-        return f.open(QIODevice::ReadOnly) ? FromWindows1252(f.readAll()) : QString();
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     QDateTime FAgora;
     QList<int> FPausas;
