@@ -350,17 +350,6 @@ TEncerramentoPorSinal::~TEncerramentoPorSinal()
 
 namespace {
 
-QString TextoDoDialogo(QWidget *w)
-{
-    if (auto *m = qobject_cast<QMessageBox *>(w))
-        return m->text();
-    if (auto *p = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-        return p->toPlainText();
-    if (auto *l = w->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
-        return l->text();
-    return {};
-}
-
 void FecharDialogo(QWidget *w)
 {
     if (auto *f = qobject_cast<TForm *>(w); f && f->IsModal())
@@ -412,7 +401,7 @@ public:
         QTimer::singleShot(0, w, [lJanela] {
             if (!lJanela || !lJanela->isVisible())
                 return;
-            const QString lTexto = TextoDoDialogo(lJanela).simplified();
+            const QString lTexto = TPZ_Mensagem::TextoDoDialogo(lJanela).simplified();
             QTextStream(stderr) << "Zelnar: " << lJanela->windowTitle() << (lTexto.isEmpty() ? "" : ": ") << lTexto
                                 << '\n';
             FecharDialogo(lJanela);

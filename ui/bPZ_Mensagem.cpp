@@ -1,5 +1,8 @@
 #include "bPZ_Mensagem.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -221,4 +224,15 @@ void TPZ_Mensagem::OnKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Sh
         Key = 0;
         lForm->Close();
     }
+}
+
+QString TPZ_Mensagem::TextoDoDialogo(QWidget *pDialogo)
+{
+    if (auto *m = qobject_cast<QMessageBox *>(pDialogo))
+        return m->text();
+    if (auto *p = pDialogo->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
+        return p->toPlainText();
+    if (auto *l = pDialogo->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
+        return l->text();
+    return {};
 }

@@ -29,6 +29,8 @@ public:
 
     // The question of a standard confirmation, with "%s" for the object.
     static QString Template(TConfirmacaoMsg pConfirmacao);
+    // The text a message dialog of any style shows, for whoever must report it without an operator.
+    static QString TextoDoDialogo(QWidget *pDialogo);
 
     static int MessageBox(const QString &Text, const QString &Caption, int Flags, TComponent *pForm = nullptr);
     static void Aviso(const QString &Text, TComponent *pForm = nullptr);

@@ -17,23 +17,12 @@
 #include "ZelnarPrograma.h"
 #include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/if_Main.h"
+#include "NovaPasta.h"
 
 // How the program ends and starts again: a log-off back to a working login,
 // SIGTERM and SIGINT in every state, and the program without a display.
 
 namespace {
-
-QString NovaPasta(QTemporaryDir &pPasta)
-{
-    qputenv("ZELNAR_BASE_DIR", pPasta.filePath(QStringLiteral("base")).toUtf8());
-    QFile f(pPasta.filePath(QStringLiteral("Zelnar.ini")));
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral("[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\n\r\n"
-                           "[BASE_01]\r\nDADOS_ALIAS=Local\r\nDADOS_IP=\r\nDADOS_PATH=%1\r\n")
-                .arg(pPasta.filePath(QStringLiteral("dados/ZELNAR.FDB")))
-                .toUtf8());
-    return pPasta.path();
-}
 
 // Runs pRoteiro each time the main window shows (with the count of showings), without closing it.
 class NaJanelaPrincipal : public QObject {

@@ -10,23 +10,12 @@
 #include "Menus.h"
 #include "TRegistroFormularios.h"
 #include "ZelnarPrograma.h"
+#include "NovaPasta.h"
 
 // zelnar on a new embedded database: log in as ADMIN, the main window with its
 // seven menus, and an exit with code 0.
 
 namespace {
-
-QString NovaPasta(QTemporaryDir &pPasta)
-{
-    qputenv("ZELNAR_BASE_DIR", pPasta.filePath(QStringLiteral("base")).toUtf8());
-    QFile f(pPasta.filePath(QStringLiteral("Zelnar.ini")));
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral("[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\n\r\n"
-                           "[BASE_01]\r\nDADOS_ALIAS=Local\r\nDADOS_IP=\r\nDADOS_PATH=%1\r\n")
-                .arg(pPasta.filePath(QStringLiteral("dados/ZELNAR.FDB")))
-                .toUtf8());
-    return pPasta.path();
-}
 
 QStringList Menus(QWidget *pJanela)
 {

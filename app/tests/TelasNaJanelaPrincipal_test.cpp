@@ -17,6 +17,7 @@
 #include "TRegistroFormularios.h"
 #include "ZelnarPrograma.h"
 #include "principal/forms/if_Main.h"
+#include "NovaPasta.h"
 
 // The operator's road through the main window on a database made by zelnar's
 // start path: screens opened from the menus, switched by tab click, Ctrl+Tab and
@@ -39,18 +40,6 @@ public:
         e->setGeometry(20, 20, 300, 24);
     }
 };
-
-QString NovaPasta(QTemporaryDir &pPasta)
-{
-    qputenv("ZELNAR_BASE_DIR", pPasta.filePath(QStringLiteral("base")).toUtf8());
-    QFile f(pPasta.filePath(QStringLiteral("Zelnar.ini")));
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral("[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\n\r\n"
-                           "[BASE_01]\r\nDADOS_ALIAS=Local\r\nDADOS_IP=\r\nDADOS_PATH=%1\r\n")
-                .arg(pPasta.filePath(QStringLiteral("dados/ZELNAR.FDB")))
-                .toUtf8());
-    return pPasta.path();
-}
 
 TMenuItem *Entrada(TfMain *pJanela, const char *pNome)
 {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include "login/uT_LoginSecundario.h"
 #include "login/uT_SenhaUsuario.h"
+#include "bPZ_Mensagem.h"
 
 // A new database from the schema as the default database of the test thread,
 // the configuration tree on it, and the installation keys the credentials need.
@@ -65,13 +66,7 @@ protected:
 // The text of a message dialog of any style.
 inline QString TextoDialogo(QWidget *w)
 {
-    if (auto *m = qobject_cast<QMessageBox *>(w))
-        return m->text();
-    if (auto *p = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-        return p->toPlainText();
-    if (auto *l = w->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
-        return l->text();
-    return {};
+    return TPZ_Mensagem::TextoDoDialogo(w);
 }
 
 // Answers the next pQuantidade message dialogs with Escape, keeping their texts.

@@ -7,6 +7,7 @@
 #include "Exception.h"
 #include "TBaseDadosPadrao.h"
 #include "TForm.h"
+#include "bPZ_Mensagem.h"
 
 // A new database from the schema, also the default database of the test
 // thread (the screens create their entities on it), with a few fiscal units
@@ -52,13 +53,7 @@ protected:
 // The text of a message dialog of any style.
 inline QString TextoDialogo(QWidget *w)
 {
-    if (auto *m = qobject_cast<QMessageBox *>(w))
-        return m->text();
-    if (auto *p = w->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-        return p->toPlainText();
-    if (auto *l = w->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
-        return l->text();
-    return {};
+    return TPZ_Mensagem::TextoDoDialogo(w);
 }
 
 inline QString Mensagem(const std::function<void()> &pAcao)
