@@ -1,6 +1,7 @@
 #include "TAreaTelas.h"
 
 #include <QChildEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTabBar>
 
@@ -28,10 +29,16 @@ QWidget *PrimeiroFoco(QWidget *pTela)
 TAreaTelas::TAreaTelas(QWidget *AParent) : QWidget(AParent)
 {
     setObjectName(QStringLiteral("ClientWindow"));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Dark);
+    // The empty area is painted dark by hand: a dark background role would pass to every screen
+    // inside, with its light foreground, and draw page-tab captions white on white.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The work area takes all the height the bars leave.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TAreaTelas::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Dark));
 }
 
 void TAreaTelas::Adicionar(TForm *pTela)

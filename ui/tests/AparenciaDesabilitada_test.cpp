@@ -4,6 +4,7 @@
 
 #include "ComCtrls.h"
 #include "StdCtrls.h"
+#include "TAreaTelas.h"
 #include "TForm.h"
 
 // A themed control that does nothing must look so: the theme's colours are those
@@ -66,4 +67,31 @@ TEST(AbasLegiveis, LegendaDaAbaEscolhidaContrastaComOFundo)
     p->Atualizar();
     EXPECT_EQ(p->tabBar()->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(p->tabBar()->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+}
+
+// Inside the main window's work area the captions keep the page control's own colours: the area's
+// dark background once passed its light foreground to every screen, and the chosen tab's caption
+// was drawn white on white.
+TEST(AbasLegiveis, NaAreaDeTelasALegendaEscolhidaTemTextoEscuro)
+{
+    TAreaTelas lArea;
+    lArea.resize(400, 200);
+    auto *f = new TForm(nullptr);
+    auto *p = new TPageControl(f, f);
+    p->addTab(new QWidget, QStringLiteral("Consulta"));
+    p->addTab(new QWidget, QStringLiteral("Principal"));
+    p->setGeometry(0, 0, 300, 150);
+    lArea.Ativar(f);
+    lArea.show();
+    QApplication::processEvents();
+    EXPECT_NE(p->tabBar()->foregroundRole(), QPalette::Light);
+    const QImage lAbas = p->tabBar()->grab().toImage();
+    const QRect lEscolhida = p->tabBar()->tabRect(p->tabBar()->currentIndex());
+    int lEscuros = 0;
+    for (int y = lEscolhida.top(); y <= lEscolhida.bottom(); ++y)
+        for (int x = lEscolhida.left(); x <= lEscolhida.right(); ++x)
+            if (QColor(lAbas.pixel(x, y)).lightnessF() < 0.4)
+                ++lEscuros;
+    EXPECT_GT(lEscuros, 10) << "the chosen tab's caption is not drawn dark";
+    delete f;
 }
