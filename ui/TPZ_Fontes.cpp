@@ -46,6 +46,7 @@ constexpr TMapaGlifo kGlifos[] = {
     {0xF4FF, 0xF0C0},  // user-friends -> users
     {0xF56E, 0xF045},  // file-export -> share-square-o
     {0xF7D9, 0xF0AD},  // tools -> wrench
+    {0xF865, 0xF002},  // the grid's search link -> search
 };
 
 // The Fork Awesome 1.2 range: everything below this comes from Font Awesome 4.7.

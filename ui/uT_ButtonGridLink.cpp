@@ -5,6 +5,7 @@
 
 #include "DBGrids.h"
 #include "StdCtrls.h"
+#include "TPZ_Fontes.h"
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "uTOtr_ExportarDados.h"
@@ -65,7 +66,8 @@ T_ButtonGridLink::T_ButtonGridLink(TDBGrid *pGrid, const QString &pSufixo, char1
     : TcxLabel(pGrid->Owner(), pGrid), FGrid(pGrid)
 {
     SetName(pGrid->Name() + pSufixo);
-    SetCaption(QString(QChar(pGlifo)));
+    // Font Awesome 5 code points the installed icon font lacks take its nearest icon, never a blank box.
+    SetCaption(TPZ_Fontes::TextoGlifo(pGlifo));
     SetHint(pDica);
     setToolTip(pDica);
 }

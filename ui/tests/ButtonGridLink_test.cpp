@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DBGrids.h"
+#include "TPZ_Fontes.h"
 #include "TPZ_Interface.h"
 #include "uT_ButtonGridLink.h"
 #include "uT_SysCfgPadrao.h"
@@ -49,6 +50,24 @@ TEST_F(ButtonGridLink, ThreeLinksSitRightToLeftThreePixelsApart)
     FForm->Show();
     g->resize(500, 200);
     EXPECT_EQ(Link(g, "_SHARE")->x(), 478);
+}
+
+// Each link shows an icon the installed icon font has: the search link once showed a blank box.
+TEST_F(ButtonGridLink, EveryLinkIconIsInTheIconFont)
+{
+    if (!TPZ_Fontes::FonteIconesRegistrada())
+        TPZ_Fontes::RegistrarFonteIcones(TPZ_Fontes::ArquivoFonteIcones({}));
+    ASSERT_TRUE(TPZ_Fontes::FonteIconesRegistrada()) << "the icon font of the install step";
+    TDBGrid *g = Grade("Grd_Itens", 0);
+    T_ButtonGridLink::CriarLinks(g);
+    const QFontMetrics lMetricas{QFont(TPZ_Fontes::FamiliaIcones())};
+    for (const char *lSufixo : {"_SHARE", "_CONFIG", "_SEARCH"}) {
+        auto *lLink = dynamic_cast<TcxLabel *>(Link(g, lSufixo));
+        ASSERT_NE(lLink, nullptr) << lSufixo;
+        const QList<uint> lCodigo = lLink->Caption().toUcs4();
+        ASSERT_EQ(lCodigo.size(), 1) << lSufixo;
+        EXPECT_TRUE(lMetricas.inFontUcs4(lCodigo.first())) << lSufixo << " U+" << std::hex << lCodigo.first();
+    }
 }
 
 TEST_F(ButtonGridLink, TagsAndTheSettingDecideWhichLinksAGridGets)
