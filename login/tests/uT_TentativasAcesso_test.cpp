@@ -84,7 +84,7 @@ TEST_F(PausaLogin, CadaFalhaAlemDasPrimeirasEsperaMaisSemTrancarOUsuario)
     FAgora = FAgora.addSecs(TOtr_TentativasAcesso::cJanelaLoginSegundos + 1);
     EXPECT_FALSE(Entrar(QStringLiteral("JOAO"), QStringLiteral("ERRADA")));
     EXPECT_TRUE(Entrar(QStringLiteral("JOAO"), QStringLiteral("SEGREDO1")));
-    EXPECT_EQ(FPausas, QList<int>());
+    EXPECT_TRUE(FPausas.isEmpty()) << FPausas.size();
 
     // Each failure is in the log with user, workstation and time, never the password.
     const QString lLog = Log();

@@ -187,9 +187,11 @@ void TfMain::MoverTela()
 
 bool TfMain::eventFilter(QObject *AObjeto, QEvent *AEvento)
 {
-    if (AObjeto == pnTituloPrincipal) {
+    const QEvent::Type lTipo = AEvento->type();
+    if (AObjeto == pnTituloPrincipal
+        && (lTipo == QEvent::MouseButtonPress || lTipo == QEvent::MouseMove || lTipo == QEvent::MouseButtonRelease)) {
         const auto *m = static_cast<QMouseEvent *>(AEvento);
-        switch (AEvento->type()) {
+        switch (lTipo) {
         case QEvent::MouseButtonPress:
             if (m->button() == Qt::LeftButton) {
                 FArrastando = true;
