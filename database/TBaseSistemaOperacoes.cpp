@@ -4,6 +4,7 @@
 
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
+#include "TExceptionBancoDados.h"
 #include "TGuardaOperacao.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Versao.h"
@@ -203,6 +204,20 @@ void TBaseSistema::LoadFromDBChildrens(const std::vector<Variant> &pKeyValue)
 }
 
 void TBaseSistema::SendToDB()
+{
+    try {
+        Enviar();
+    } catch (const TExceptionBancoDados &E) {
+        // A conflict with another workstation's save, met by a hook or a child:
+        // the operator reads what happened, never the server's English.
+        TExceptionConflitoGravacao::TTipo lTipo;
+        if (TExceptionConflitoGravacao::DeConflito(E, &lTipo))
+            throw TExceptionConflitoGravacao(lTipo, FDefTabela.TableName);
+        throw;
+    }
+}
+
+void TBaseSistema::Enviar()
 {
     const bool lTopo = !EhDetalhe();
     {
