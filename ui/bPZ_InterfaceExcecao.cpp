@@ -132,9 +132,14 @@ void TPZ_Interface::InstalarMensagens()
     TLogSistema::SetJanelaAtiva(&JanelaAtivaParaLog);
     EtapasSetup().ShowMessage = [](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); };
     T_Download::SetConfirmar([](const QString &pPergunta) { return TPZ_Mensagem::Confirmacao(pPergunta); });
+    InstalarPortaMensagem();
+    T_Download::SetFabricaJanelaProgresso(
+        [](QObject *) -> std::unique_ptr<IJanelaProgressoDownload> { return std::make_unique<TJanelaProgressoDownload>(); });
+}
+
+void TPZ_Interface::InstalarPortaMensagem()
+{
     TPortaMensagem::SetPerguntar(
         [](const QString &pTexto, bool pPadrao) { return TPZ_Mensagem::Confirmacao(pTexto, pPadrao); });
     TPortaMensagem::SetAvisar([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
-    T_Download::SetFabricaJanelaProgresso(
-        [](QObject *) -> std::unique_ptr<IJanelaProgressoDownload> { return std::make_unique<TJanelaProgressoDownload>(); });
 }

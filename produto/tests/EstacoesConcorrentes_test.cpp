@@ -14,6 +14,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TExceptionBancoDados.h"
+#include "T_ControleTBaseRegistro.h"
 #include "produto/TCad_Unidade.h"
 
 // Two workstations on one server edit the same unit of measure through the
@@ -140,6 +141,9 @@ protected:
         if (!FServidor || FModelo.isEmpty())
             GTEST_SKIP() << "no private Firebird server here";
         ASSERT_TRUE(FServidor->Iniciar());
+        // Both workstations live in this process: a screen of another test of
+        // the process may have left the unit in the program's edit registry.
+        T_ControleTBaseRegistro::Instancia().RemoveRegistroTBase(QStringLiteral("TCad_Unidade|1"), Variant(1));
         Executar(QStringLiteral("delete from PRODUTO_UNIDADE"));
         Executar(QStringLiteral("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO, UNIDADE_SEMELHANTE) "
                                 "values (1, 'UN', 'UNIDADE', ';UND;')"));
