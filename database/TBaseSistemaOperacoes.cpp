@@ -213,6 +213,13 @@ void TBaseSistema::SendToDB()
         TExceptionConflitoGravacao::TTipo lTipo;
         if (TExceptionConflitoGravacao::DeConflito(E, &lTipo))
             throw TExceptionConflitoGravacao(lTipo, FDefTabela.TableName);
+        // The server went away: the operator reads what it means for the save,
+        // callers still see a lost connection. A commit whose answer was lost may
+        // have happened; a second save then finds the record changed and offers it.
+        if (E.ConexaoPerdida())
+            throw TExceptionBancoDados(QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação e "
+                                                      "ela não foi confirmada. Confira a rede e tente gravar novamente."),
+                                       E.GdsCode(), E.Tipo(), E.Codigos());
         throw;
     }
 }

@@ -168,3 +168,59 @@ TEST(GravacaoConcorrente, DezEstacoesNaoPerdemNenhumaGravacaoConfirmada)
     EXPECT_EQ(lGfix.exitCode(), 0) << lSaida.toStdString();
     EXPECT_TRUE(lSaida.isEmpty()) << lSaida.toStdString();
 }
+
+// The server goes away inside a save: the operator reads it in Portuguese, the
+// entity keeps what was typed, nothing reached the database, and once the server
+// is back the same save goes through.
+TEST(GravacaoConcorrente, ConexaoPerdidaNoMeioDaGravacaoNaoGravaMetadeEDepoisGrava)
+{
+    QString lMotivo;
+    TFirebirdServer *lServidor = TFirebirdServer::Compartilhado(&lMotivo);
+    if (!lServidor)
+        GTEST_SKIP() << lMotivo.toStdString();
+    ASSERT_TRUE(lServidor->Iniciar());
+    QString lErro;
+    const QString lCaminho = lServidor->CriarBase(QStringLiteral("queda.fdb"), QStringLiteral("WIN1252"), &lErro);
+    ASSERT_FALSE(lCaminho.isEmpty()) << lErro.toStdString();
+    TAbsDataBase lBase;
+    ASSERT_TRUE(lBase.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(),
+                               lServidor->Senha(), QStringLiteral("WIN1252"), QStringLiteral("N")));
+    lBase.ExecuteSQL(nullptr, QStringLiteral("create table CONTADOR (ID integer not null primary key, "
+                                             "A integer default 0 not null, B integer default 0 not null, "
+                                             "NOTA varchar(20))"));
+    lBase.ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_CONTADOR"));
+    lBase.ExecuteSQL(nullptr, QStringLiteral("insert into CONTADOR (ID, A, B) values (1, 0, 0)"));
+
+    std::unique_ptr<TContador> e(TBase::Create<TContador>(nullptr, &lBase));
+    e->LoadFromDB({Variant(1)});
+    e->Editar();
+    e->Campo(QStringLiteral("A"))->SetAsInteger(5);
+    e->Campo(QStringLiteral("NOTA"))->SetAsString(QStringLiteral("digitada"));
+    e->Gravar();
+    e->OnAfterSendDB = [&](TBaseSistema *) { lServidor->Parar(); };
+    try {
+        e->SendToDB();
+        FAIL() << "a save whose server went away cannot be reported done";
+    } catch (const TExceptionBancoDados &E) {
+        EXPECT_TRUE(E.ConexaoPerdida());
+        EXPECT_EQ(E.Message(), QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação e ela "
+                                              "não foi confirmada. Confira a rede e tente gravar novamente."));
+    }
+    e->OnAfterSendDB = nullptr;
+    EXPECT_FALSE(e->Transaction()->InTransaction());
+    EXPECT_EQ(e->Campo(QStringLiteral("A"))->AsInteger(), 5);
+    EXPECT_EQ(e->DtSet()->RegStatus(), RegSt_Editing);
+
+    ASSERT_TRUE(lServidor->Iniciar());
+    e->SendToDB();  // the transaction's start reconnects
+    TAbsTransactionReadOnly t(&lBase);
+    t.StartTransaction();
+    TAbsQuery q(&t);
+    q.SQL().SetText(QStringLiteral("select A || ':' || NOTA from CONTADOR where ID = 1"));
+    q.Open();
+    EXPECT_EQ(q.Field(0).AsString(), QStringLiteral("5:digitada"));
+    q.Close();
+    t.Commit();
+    e.reset();
+    lBase.Desconectar(true);
+}
