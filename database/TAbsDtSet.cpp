@@ -367,7 +367,9 @@ std::vector<TValorCampo> TAbsDtSet::DecodificarOriginal() const
             const qint32 n = Ler<qint32>(lDados, lPos);
             if (n < 0 || lPos + qsizetype(n) * 2 > lDados.size())
                 throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\rValores originais do registro ilegíveis."));
-            v.s = QString(reinterpret_cast<const QChar *>(lDados.constData() + lPos), n);
+            // Copied, not read in place: the text may start at an odd byte.
+            v.s.resize(n);
+            std::memcpy(v.s.data(), lDados.constData() + lPos, size_t(n) * sizeof(QChar));
             lPos += qsizetype(n) * 2;
             break;
         }
