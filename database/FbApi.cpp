@@ -144,3 +144,16 @@ TTipoErroBanco TExceptionBancoDados::TipoDoCodigo(qint64 pGdsCode)
         return TTipoErroBanco::Outro;
     }
 }
+
+bool TExceptionConflitoGravacao::DeConflito(const std::exception &E, TTipo *pTipo)
+{
+    TTipo lTipo = GravacaoSimultanea;
+    if (const auto *c = dynamic_cast<const TExceptionConflitoGravacao *>(&E))
+        lTipo = c->Tipo();
+    else if (const auto *b = dynamic_cast<const TExceptionBancoDados *>(&E);
+             !b || (b->Tipo() != TTipoErroBanco::ConflitoAtualizacao && b->Tipo() != TTipoErroBanco::ConflitoBloqueio))
+        return false;
+    if (pTipo)
+        *pTipo = lTipo;
+    return true;
+}

@@ -1,14 +1,15 @@
 #include "TAbsDtSet.h"
 
-#include "TGuardaOperacao.h"
-
 #include <QSet>
+#include <cstring>
 #include "StrUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TCacheTBase.h"
+#include "TExceptionBancoDados.h"
 #include "TGuardaOperacao.h"
+#include "TPZ_DataBase.h"
 #include "TPZ_DataBaseDefinicoes.h"
 #include "uT_TipoComumException.h"
 
@@ -51,14 +52,88 @@ bool SemValor(const TField *pCampo)
     return pCampo->AsString().trimmed() == QLatin1String("0");
 }
 
-void Atribuir(TAbsParam &pParam, const TField *pCampo)
+bool EhData(TFieldType t)
 {
-    if (!pCampo || pCampo->IsNull())
+    return t == ftDate || t == ftTime || t == ftDateTime || t == ftTimeStamp || t == ftOraTimeStamp;
+}
+
+// One parameter's value, kept until the statement runs.
+struct TValorParam {
+    bool Nulo = true;
+    bool Blob = false;
+    Variant Valor;
+    QByteArray Bytes;
+};
+
+// A stored value as a parameter takes it. Money goes as Currency, as the record
+// sets always sent it; a decimal of more than four places goes whole, since
+// Currency would cut it (a unit price of 1,123456 was saved as 1,1235).
+TValorParam ValorParam(const TField *pCampo, const TValorCampo &v)
+{
+    TValorParam p;
+    if (!pCampo || v.nulo)
+        return p;
+    p.Nulo = false;
+    switch (pCampo->TipoArmazenamento()) {
+    case TArmazenamento::Texto: p.Valor = Variant(v.s); break;
+    case TArmazenamento::Bytes: p.Blob = true; p.Bytes = v.b; break;
+    case TArmazenamento::Inteiro32: p.Valor = Variant(int(v.i)); break;
+    case TArmazenamento::Inteiro64: p.Valor = Variant(static_cast<long long>(v.i)); break;
+    case TArmazenamento::Logico: p.Valor = Variant(v.i != 0); break;
+    case TArmazenamento::Real:
+        if (EhData(pCampo->DataType()))
+            p.Valor = Variant::FromDate(v.d);
+        else if ((pCampo->DataType() == ftBCD || pCampo->DataType() == ftFMTBcd) && pCampo->Scale() <= 4)
+            p.Valor = Variant(::Currency(v.d));
+        else
+            p.Valor = Variant(v.d);
+        break;
+    }
+    return p;
+}
+
+TValorParam ValorParam(const TField *pCampo)
+{
+    return pCampo ? ValorParam(pCampo, pCampo->ValorArmazenado()) : TValorParam();
+}
+
+void Aplicar(TAbsParam &pParam, const TValorParam &v)
+{
+    if (v.Nulo)
         pParam.Clear();
-    else if (pCampo->DataType() == ftBlob || pCampo->DataType() == ftBytes || pCampo->DataType() == ftVarBytes)
-        pParam.SetAsBlob(pCampo->AsBytes());
+    else if (v.Blob)
+        pParam.SetAsBlob(v.Bytes);
     else
-        pParam.SetValue(pCampo->AsVariant());
+        pParam.SetValue(v.Valor);
+}
+
+bool Iguais(const TValorCampo &a, const TValorCampo &b, TArmazenamento pTipo)
+{
+    if (a.nulo || b.nulo)
+        return a.nulo == b.nulo;
+    switch (pTipo) {
+    case TArmazenamento::Texto: return a.s == b.s;
+    case TArmazenamento::Bytes: return a.b == b.b;
+    case TArmazenamento::Real: return a.d == b.d;
+    default: return a.i == b.i;
+    }
+}
+
+template <class T>
+void Escrever(QByteArray &pDestino, const T &pValor)
+{
+    pDestino.append(reinterpret_cast<const char *>(&pValor), sizeof(T));
+}
+
+template <class T>
+T Ler(const QByteArray &pOrigem, qsizetype &pPos)
+{
+    T lValor{};
+    if (pPos + qsizetype(sizeof(T)) > pOrigem.size())
+        throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\rValores originais do registro ilegíveis."));
+    std::memcpy(&lValor, pOrigem.constData() + pPos, sizeof(T));
+    pPos += sizeof(T);
+    return lValor;
 }
 
 void Definir(TField *pCampo, const TAbsField &pOrigem)
@@ -73,7 +148,10 @@ void Definir(TField *pCampo, const TAbsField &pOrigem)
 
 }  // namespace
 
-TAbsDtSet::TAbsDtSet(TComponent *AOwner) : TDtSetTemp(AOwner) {}
+TAbsDtSet::TAbsDtSet(TComponent *AOwner) : TDtSetTemp(AOwner)
+{
+    FieldDefs().Add(QLatin1String(CampoRegStOriginal), ftBlob).SetAttributes(faHiddenCol);
+}
 
 TAbsDtSet::~TAbsDtSet()
 {
@@ -86,6 +164,8 @@ void TAbsDtSet::LiberarStatements()
     FQr_Insert.reset();
     FQr_Update.reset();
     FQr_Delete.reset();
+    FQr_Atualizar.clear();
+    FQr_Excluir.reset();
 }
 
 TAbsDataBase *TAbsDtSet::BaseDaDefinicao() const
@@ -109,10 +189,17 @@ void TAbsDtSet::CreateDataSet(const TAbsDefTabela &pDefTabela)
     LiberarStatements();
     FDefTabela = pDefTabela;
     Close();
+    FCamposTabela.clear();
+    FChaves.clear();
+    FCampoOriginal = nullptr;
     // The status columns come first; the table's columns follow them.
-    while (FieldDefs().Count() > 2)
+    while (FieldDefs().Count() > 3)
         FieldDefs().Delete(FieldDefs().Count() - 1);
     TPZ_DataBaseDefinicoes::SetFieldInDtSet(FDefTabela, this);
+    QStringList lColunasDaTabela;
+    for (int i = 3; i < FieldDefs().Count(); ++i)
+        if (!(FieldDefs().Items(i).Attributes() & faReadonly))
+            lColunasDaTabela << FieldDefs().Items(i).Name();
     for (const TAbsLookups &lLookup : FDefTabela.FieldLookups)
         for (const TAbsLookupsResult &r : lLookup.LookupsResult) {
             try {
@@ -124,6 +211,7 @@ void TAbsDtSet::CreateDataSet(const TAbsDefTabela &pDefTabela)
     if (OnBeforeCreateFields)
         OnBeforeCreateFields(this);
     TDtSetTemp::CreateDataSet();
+    DefinirCamposTabela(lColunasDaTabela);
 
     for (const TAbsLookups &lLookup : FDefTabela.FieldLookups)
         if (TField *lChave = FindField(lLookup.FieldKey))
@@ -180,6 +268,187 @@ void TAbsDtSet::DoOnNewRecord()
     for (const auto &[lCampo, lValor] : FPadroes)
         lCampo->SetAsVariant(lValor);
     TDtSetTemp::DoOnNewRecord();
+}
+
+void TAbsDtSet::DefinirCamposTabela(const QStringList &pColunasDaTabela)
+{
+    FCampoOriginal = FindField(QLatin1String(CampoRegStOriginal));
+    // The stored columns the definition names; a definition written by hand
+    // names none, and then the table's own columns count.
+    QStringList lNomes = FDefTabela.Fields.isEmpty() ? pColunasDaTabela : FDefTabela.Fields;
+    for (const QString &lNome : lNomes) {
+        if (FDefTabela.FieldsCaculado.contains(lNome, Qt::CaseInsensitive))
+            continue;
+        if (TField *lCampo = FindField(lNome.trimmed()))
+            if (std::find(FCamposTabela.begin(), FCamposTabela.end(), lCampo) == FCamposTabela.end())
+                FCamposTabela.push_back(lCampo);
+    }
+    bool lChavesNaTabela = !FDefTabela.PrimaryKeys.isEmpty() && !FDefTabela.TableName.trimmed().isEmpty();
+    for (const QString &lChave : FDefTabela.PrimaryKeys) {
+        int lIndice = -1;
+        for (int i = 0; i < int(FCamposTabela.size()); ++i)
+            if (FCamposTabela[size_t(i)]->FieldName().compare(lChave.trimmed(), Qt::CaseInsensitive) == 0)
+                lIndice = i;
+        if (lIndice < 0)
+            lChavesNaTabela = false;
+        else
+            FChaves.push_back(lIndice);
+    }
+    FAtualizacaoVerificada = lChavesNaTabela && !FDefTabela.Fields.isEmpty() &&
+                             FDefTabela.SQL_Update == TPZ_DataBase::GetSQLUpdate(FDefTabela);
+    FExclusaoVerificada = lChavesNaTabela && !FDefTabela.Fields.isEmpty() &&
+                          FDefTabela.SQL_Delete == TPZ_DataBase::GetSQLDelete(FDefTabela);
+}
+
+void TAbsDtSet::DoAfterEdit()
+{
+    // A row as the database has it, edited or deleted for the first time: its
+    // values now are the ones the send must still find there.
+    if ((Status() == DtSetSt_Browsing || Status() == DtSetSt_Handling) && FCampoOriginal &&
+        RegStatus() == RegSt_Browsing)
+        if (TField *lStatus = FindField(QLatin1String(CampoRegSt)); lStatus && !lStatus->IsNull())
+            FCampoOriginal->SetAsBytes(CodificarOriginal());
+    TDtSetTemp::DoAfterEdit();
+}
+
+bool TAbsDtSet::TemOriginal() const
+{
+    return FCampoOriginal && Active() && !FCampoOriginal->IsNull();
+}
+
+QByteArray TAbsDtSet::CodificarOriginal() const
+{
+    QByteArray lDados;
+    lDados.reserve(int(FCamposTabela.size()) * 12);
+    Escrever(lDados, quint32(FCamposTabela.size()));
+    for (const TField *lCampo : FCamposTabela) {
+        const TValorCampo &v = lCampo->ValorArmazenado();
+        Escrever(lDados, quint8(v.nulo ? 0 : 1));
+        if (v.nulo)
+            continue;
+        switch (lCampo->TipoArmazenamento()) {
+        case TArmazenamento::Texto:
+            Escrever(lDados, qint32(v.s.size()));
+            lDados.append(reinterpret_cast<const char *>(v.s.constData()), v.s.size() * qsizetype(sizeof(QChar)));
+            break;
+        case TArmazenamento::Bytes:
+            Escrever(lDados, qint32(v.b.size()));
+            lDados.append(v.b);
+            break;
+        case TArmazenamento::Real:
+            Escrever(lDados, v.d);
+            break;
+        default:
+            Escrever(lDados, v.i);
+            break;
+        }
+    }
+    return lDados;
+}
+
+std::vector<TValorCampo> TAbsDtSet::DecodificarOriginal() const
+{
+    std::vector<TValorCampo> lValores;
+    if (!TemOriginal())
+        return lValores;
+    const QByteArray lDados = FCampoOriginal->AsBytes();
+    qsizetype lPos = 0;
+    const quint32 lQtde = Ler<quint32>(lDados, lPos);
+    if (lQtde != FCamposTabela.size())
+        throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\rValores originais do registro ilegíveis."));
+    lValores.resize(lQtde);
+    for (size_t i = 0; i < lQtde; ++i) {
+        TValorCampo &v = lValores[i];
+        v.nulo = Ler<quint8>(lDados, lPos) == 0;
+        if (v.nulo)
+            continue;
+        switch (FCamposTabela[i]->TipoArmazenamento()) {
+        case TArmazenamento::Texto: {
+            const qint32 n = Ler<qint32>(lDados, lPos);
+            if (n < 0 || lPos + qsizetype(n) * 2 > lDados.size())
+                throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\rValores originais do registro ilegíveis."));
+            // Copied, not read in place: the text may start at an odd byte.
+            v.s.resize(n);
+            std::memcpy(v.s.data(), lDados.constData() + lPos, size_t(n) * sizeof(QChar));
+            lPos += qsizetype(n) * 2;
+            break;
+        }
+        case TArmazenamento::Bytes: {
+            const qint32 n = Ler<qint32>(lDados, lPos);
+            if (n < 0 || lPos + n > lDados.size())
+                throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\rValores originais do registro ilegíveis."));
+            v.b = lDados.mid(lPos, n);
+            lPos += n;
+            break;
+        }
+        case TArmazenamento::Real:
+            v.d = Ler<double>(lDados, lPos);
+            break;
+        default:
+            v.i = Ler<qint64>(lDados, lPos);
+            break;
+        }
+    }
+    return lValores;
+}
+
+Variant TAbsDtSet::ValorOriginal(const QString &pFieldName) const
+{
+    const std::vector<TValorCampo> lValores = DecodificarOriginal();
+    for (size_t i = 0; i < lValores.size(); ++i)
+        if (FCamposTabela[i]->FieldName().compare(pFieldName, Qt::CaseInsensitive) == 0) {
+            const TValorParam p = ValorParam(FCamposTabela[i], lValores[i]);
+            return p.Nulo ? Variant::Null() : p.Blob ? Variant(QString::fromLatin1(p.Bytes)) : p.Valor;
+        }
+    return Variant::Null();
+}
+
+TAbsQuery *TAbsDtSet::ComandoAtualizar(const std::vector<int> &pMudadas)
+{
+    QString lChaveCache;
+    for (int i : pMudadas)
+        lChaveCache += QString::number(i) + QLatin1Char(',');
+    std::unique_ptr<TAbsQuery> &q = FQr_Atualizar[lChaveCache];
+    if (!q) {
+        // New values, then the key as loaded, then the loaded values of the
+        // changed columns that are not keys: the parameters in text order.
+        QStringList lAtribuicoes, lCondicoes;
+        for (size_t n = 0; n < pMudadas.size(); ++n)
+            lAtribuicoes << FCamposTabela[size_t(pMudadas[n])]->FieldName().toUpper() + QStringLiteral(" = :N") +
+                                QString::number(n);
+        for (size_t k = 0; k < FChaves.size(); ++k)
+            lCondicoes << FCamposTabela[size_t(FChaves[k])]->FieldName().toUpper() + QStringLiteral(" = :K") +
+                              QString::number(k);
+        int a = 0;
+        for (int i : pMudadas)
+            if (std::find(FChaves.begin(), FChaves.end(), i) == FChaves.end())
+                lCondicoes << FCamposTabela[size_t(i)]->FieldName().toUpper() +
+                                  QStringLiteral(" is not distinct from :A") + QString::number(a++);
+        q = std::make_unique<TAbsQuery>(FDefTabela.Transaction);
+        q->SQL().SetText(QStringLiteral("update ") + FDefTabela.TableName.toUpper() + QStringLiteral(" set ") +
+                         lAtribuicoes.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
+                         lCondicoes.join(QStringLiteral(" and ")));
+    }
+    return q.get();
+}
+
+TAbsQuery *TAbsDtSet::ComandoExcluir()
+{
+    if (!FQr_Excluir) {
+        QStringList lCondicoes;
+        for (size_t k = 0; k < FChaves.size(); ++k)
+            lCondicoes << FCamposTabela[size_t(FChaves[k])]->FieldName().toUpper() + QStringLiteral(" = :K") +
+                              QString::number(k);
+        int a = 0;
+        for (int i = 0; i < int(FCamposTabela.size()); ++i)
+            if (std::find(FChaves.begin(), FChaves.end(), i) == FChaves.end())
+                lCondicoes << FCamposTabela[size_t(i)]->FieldName().toUpper() +
+                                  QStringLiteral(" is not distinct from :A") + QString::number(a++);
+        FQr_Excluir = std::make_unique<TAbsQuery>(FDefTabela.Transaction);
+        FQr_Excluir->SQL().SetText(QStringLiteral("delete from ") + FDefTabela.TableName.toUpper() +
+                                   QStringLiteral(" where ") + lCondicoes.join(QStringLiteral(" and ")));
+    }
+    return FQr_Excluir.get();
 }
 
 int TAbsDtSet::GetCasasDecimais(const QString &pFieldName)
@@ -313,11 +582,22 @@ void TAbsDtSet::ReLoadOfDB(const std::vector<Variant> &pKeyValue, const QString 
     while (!FQr_Select->Eof()) {
         const Variant lValor = lChave.AsVariant();
         lVistas.insert(lChave.AsString().toUpper());
-        if (Locate(pKeyLocation, lValor))
+        const bool lExistente = Locate(pKeyLocation, lValor);
+        if (lExistente)
             Edit();
         else
             Append();
-        CopiarLinha(FQr_Select.get(), lMapa);
+        for (const auto &[lColuna, lCampo] : lMapa)
+            Definir(lCampo, FQr_Select->Field(lColuna));
+        // What the database holds now is what a later send must find there.
+        if (lExistente && FCampoOriginal) {
+            const TRegStatus lStatus = RegStatus();
+            if (lStatus == RegSt_Editing || lStatus == RegSt_Deleting)
+                FCampoOriginal->SetAsBytes(CodificarOriginal());
+            else
+                FCampoOriginal->Clear();
+        }
+        Post();
         FQr_Select->Next();
     }
     FQr_Select->Close();
@@ -350,6 +630,19 @@ void TAbsDtSet::ReloadSQLSelect(const QString &pSQL)
 
 void TAbsDtSet::SendToDB()
 {
+    try {
+        Enviar();
+    } catch (const TExceptionBancoDados &E) {
+        // Another workstation holds the row in a save of its own: say so, in Portuguese.
+        TExceptionConflitoGravacao::TTipo lTipo;
+        if (TExceptionConflitoGravacao::DeConflito(E, &lTipo))
+            throw TExceptionConflitoGravacao(lTipo, FDefTabela.TableName);
+        throw;
+    }
+}
+
+void TAbsDtSet::Enviar()
+{
     TAbsTransaction *lTrans = FDefTabela.Transaction;
     if (!lTrans)
         throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
@@ -363,33 +656,47 @@ void TAbsDtSet::SendToDB()
         std::vector<std::pair<TField *, Variant>> Anteriores;  // key columns filled here
     };
     std::vector<TEnviado> lEnviados;
-    struct TLote {
+    // One statement for one row, with its values; Conferir: it must touch exactly
+    // one row (the checked statements) or at least one (a text of the descendant).
+    struct TComando {
         TAbsQuery *Query = nullptr;
-        std::vector<TField *> Campos;  // the column of each parameter
-        std::vector<std::vector<Variant>> Linhas;
-        std::vector<std::vector<QByteArray>> Blobs;
+        std::vector<TValorParam> Valores;
+        enum { Nenhuma, Uma, AoMenosUma } Conferir = Nenhuma;
     };
-    TLote lLotes[3];  // insert, update, delete
+    std::vector<TComando> lLotes[3];  // inserts, updates, deletes
+    std::vector<TAbsQuery *> lPreparados;
     const bool lLinhaALinha = bool(OnBeforeSendReg) || bool(OnAfterSendReg);
 
-    auto lPreparar = [&](TLote &pLote, std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL) {
-        if (pSQL.trimmed().isEmpty())
-            return;
-        pLote.Query = Statement(pQuery, pSQL);
-        pLote.Query->Prepare();
-        pLote.Campos.clear();
-        for (int i = 0; i < pLote.Query->ParamCount(); ++i)
-            pLote.Campos.push_back(FindField(pLote.Query->Params(i).Name()));
+    auto lExecutar = [&](const TComando &c) {
+        if (std::find(lPreparados.begin(), lPreparados.end(), c.Query) == lPreparados.end()) {
+            c.Query->Prepare();
+            lPreparados.push_back(c.Query);
+        }
+        for (size_t i = 0; i < c.Valores.size() && int(i) < c.Query->ParamCount(); ++i)
+            Aplicar(c.Query->Params(int(i)), c.Valores[i]);
+        c.Query->ExecSQL();
+        const qint64 n = c.Query->RowsAffected();
+        if ((c.Conferir == TComando::Uma && n != 1) || (c.Conferir == TComando::AoMenosUma && n < 1))
+            throw TExceptionConflitoGravacao(TExceptionConflitoGravacao::RegistroAlterado, FDefTabela.TableName);
     };
-    auto lExecutar = [](TLote &pLote) {
-        for (size_t i = 0; i < pLote.Campos.size(); ++i)
-            Atribuir(pLote.Query->Params(int(i)), pLote.Campos[i]);
-        pLote.Query->ExecSQL();
+    // A statement of the definition's text, its parameters named after columns.
+    auto lPeloTexto = [&](std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL, TComando &c) {
+        if (pSQL.trimmed().isEmpty())
+            throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
+                                        QStringLiteral("Comando de gravação não definido para ") +
+                                        FDefTabela.TableName);
+        c.Query = Statement(pQuery, pSQL);
+        if (!c.Query->Prepared()) {
+            c.Query->Prepare();
+            lPreparados.push_back(c.Query);
+        }
+        for (int i = 0; i < c.Query->ParamCount(); ++i)
+            c.Valores.push_back(ValorParam(FindField(c.Query->Params(i).Name())));
     };
     auto lDesfazerPreparo = [&] {
-        for (TLote &l : lLotes)
-            if (l.Query)
-                l.Query->Unprepare();
+        for (TAbsQuery *q : lPreparados)
+            q->Unprepare();
+        lPreparados.clear();
     };
     auto lRestaurar = [&] {
         for (auto it = lEnviados.rbegin(); it != lEnviados.rend(); ++it) {
@@ -417,9 +724,6 @@ void TAbsDtSet::SendToDB()
     });
     lGuarda.IniciarTransacao(lTrans);
     lGuarda.AoFalhar(lDesfazerPreparo);
-    lPreparar(lLotes[0], FQr_Insert, FDefTabela.SQL_Insert);
-    lPreparar(lLotes[1], FQr_Update, FDefTabela.SQL_Update);
-    lPreparar(lLotes[2], FQr_Delete, FDefTabela.SQL_Delete);
 
     // The record set's order at the start: filling a key may move a row in an index.
     std::vector<TBookmark> lMarcas;
@@ -456,61 +760,80 @@ void TAbsDtSet::SendToDB()
             Post();
         }
 
-        TLote *lLote = s == RegSt_Inserting  ? &lLotes[0]
-                       : s == RegSt_Editing  ? &lLotes[1]
-                       : s == RegSt_Deleting ? &lLotes[2]
-                                             : nullptr;
-        if (lLote) {
-            // Statements built from a definition without keys have no where
-            // clause: an edit or a delete would reach every row of the table.
-            if (lLote != &lLotes[0] && FDefTabela.PrimaryKeys.isEmpty())
-                throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
-                                            QStringLiteral("Tabela sem chave primária: alteração recusada em ") +
-                                            FDefTabela.TableName);
-            if (!lLote->Query)
-                throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
-                                            QStringLiteral("Comando de gravação não definido para ") +
-                                            FDefTabela.TableName);
-            if (lLinhaALinha) {
-                lExecutar(*lLote);
-            } else {
-                std::vector<Variant> lValores;
-                lValores.reserve(lLote->Campos.size());
-                for (TField *lCampo : lLote->Campos)
-                    lValores.push_back(lCampo && !lCampo->IsNull() ? lCampo->AsVariant() : Variant::Null());
-                lLote->Linhas.push_back(std::move(lValores));
-                std::vector<QByteArray> lBlobs;
-                for (TField *lCampo : lLote->Campos)
-                    lBlobs.push_back(lCampo && !lCampo->IsNull() && lCampo->DataType() == ftBlob
-                                         ? lCampo->AsBytes()
-                                         : QByteArray());
-                lLote->Blobs.push_back(std::move(lBlobs));
+        // Statements built from a definition without keys have no where
+        // clause: an edit or a delete would reach every row of the table.
+        if ((s == RegSt_Editing || s == RegSt_Deleting) && FDefTabela.PrimaryKeys.isEmpty())
+            throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\r") +
+                                        QStringLiteral("Tabela sem chave primária: alteração recusada em ") +
+                                        FDefTabela.TableName);
+        TComando c;
+        std::vector<TComando> *lLote = nullptr;
+        const bool lOriginal = TemOriginal();
+        if (s == RegSt_Inserting) {
+            lPeloTexto(FQr_Insert, FDefTabela.SQL_Insert, c);
+            lLote = &lLotes[0];
+        } else if (s == RegSt_Editing && lOriginal && FAtualizacaoVerificada) {
+            // Only what changed is written, and only where the row still holds
+            // what was loaded for it: a change made elsewhere is never overwritten.
+            const std::vector<TValorCampo> lAntes = DecodificarOriginal();
+            std::vector<int> lMudadas;
+            for (int i = 0; i < int(FCamposTabela.size()); ++i)
+                if (!Iguais(FCamposTabela[size_t(i)]->ValorArmazenado(), lAntes[size_t(i)],
+                            FCamposTabela[size_t(i)]->TipoArmazenamento()))
+                    lMudadas.push_back(i);
+            if (!lMudadas.empty()) {
+                c.Query = ComandoAtualizar(lMudadas);
+                for (int i : lMudadas)
+                    c.Valores.push_back(ValorParam(FCamposTabela[size_t(i)]));
+                for (int k : FChaves)
+                    c.Valores.push_back(ValorParam(FCamposTabela[size_t(k)], lAntes[size_t(k)]));
+                for (int i : lMudadas)
+                    if (std::find(FChaves.begin(), FChaves.end(), i) == FChaves.end())
+                        c.Valores.push_back(ValorParam(FCamposTabela[size_t(i)], lAntes[size_t(i)]));
+                c.Conferir = TComando::Uma;
+                lLote = &lLotes[1];
             }
+        } else if (s == RegSt_Editing) {
+            lPeloTexto(FQr_Update, FDefTabela.SQL_Update, c);
+            c.Conferir = TComando::AoMenosUma;
+            lLote = &lLotes[1];
+        } else if (s == RegSt_Deleting && lOriginal) {
+            if (FExclusaoVerificada) {
+                const std::vector<TValorCampo> lAntes = DecodificarOriginal();
+                c.Query = ComandoExcluir();
+                for (int k : FChaves)
+                    c.Valores.push_back(ValorParam(FCamposTabela[size_t(k)], lAntes[size_t(k)]));
+                for (int i = 0; i < int(FCamposTabela.size()); ++i)
+                    if (std::find(FChaves.begin(), FChaves.end(), i) == FChaves.end())
+                        c.Valores.push_back(ValorParam(FCamposTabela[size_t(i)], lAntes[size_t(i)]));
+                c.Conferir = TComando::Uma;
+            } else {
+                lPeloTexto(FQr_Delete, FDefTabela.SQL_Delete, c);
+                c.Conferir = TComando::AoMenosUma;
+            }
+            lLote = &lLotes[2];
+        }
+        // A row deleted without ever being in the database (new, or never
+        // loaded) has nothing to delete there.
+        if (lLote) {
+            if (lLinhaALinha)
+                lExecutar(c);
+            else
+                lLote->push_back(std::move(c));
         }
         if (OnAfterSendReg)
             OnAfterSendReg(this, s);
     }
 
-    // Inserts, then updates, then deletes: one prepared statement each.
-    for (TLote &l : lLotes) {
-        for (size_t r = 0; r < l.Linhas.size(); ++r) {
-            for (size_t i = 0; i < l.Campos.size(); ++i) {
-                TAbsParam &p = l.Query->Params(int(i));
-                const Variant &v = l.Linhas[r][i];
-                if (v.IsNull())
-                    p.Clear();
-                else if (l.Campos[i] && l.Campos[i]->DataType() == ftBlob)
-                    p.SetAsBlob(l.Blobs[r][i]);
-                else
-                    p.SetValue(v);
-            }
-            l.Query->ExecSQL();
-        }
-    }
+    // Inserts, then updates, then deletes.
+    for (const std::vector<TComando> &l : lLotes)
+        for (const TComando &c : l)
+            lExecutar(c);
     lDesfazerPreparo();
     lGuarda.Confirmar();
 
     // Committed: deleted rows leave, the others are as in the database.
+    TField *lCampoStatus = FieldByName(QLatin1String(CampoRegSt));
     for (const TEnviado &e : lEnviados) {
         if (!BookmarkValid(e.Marca))
             continue;
@@ -519,7 +842,9 @@ void TAbsDtSet::SendToDB()
             Delete();
         } else {
             Edit();
-            FieldByName(QLatin1String(CampoRegSt))->SetAsInteger(RegSt_Browsing);
+            lCampoStatus->SetAsInteger(RegSt_Browsing);
+            if (FCampoOriginal)
+                FCampoOriginal->Clear();
             Post();
         }
     }

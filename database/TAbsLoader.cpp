@@ -1,5 +1,7 @@
 #include "TAbsLoader.h"
 
+#include "TAbsDtSet.h"
+
 #include <functional>
 #include <memory>
 #include "TAbsDataBase.h"
@@ -323,7 +325,8 @@ void TAbsLoader::LoadToDtSet(TDataSet *pOrigem, TDataSet *pDestino)
             TField *lOrigem = pOrigem->Fields()[i];
             if (TField *lDestino = pDestino->FindField(lOrigem->FieldName()))
                 if (lDestino->FieldName() != QLatin1String(TDtSetTemp::CampoRegSt) &&
-                    lDestino->FieldName() != QLatin1String(TDtSetTemp::CampoRegStUUID))
+                    lDestino->FieldName() != QLatin1String(TDtSetTemp::CampoRegStUUID) &&
+                    lDestino->FieldName() != QLatin1String(TAbsDtSet::CampoRegStOriginal))
                     lMapa.emplace_back(lOrigem, lDestino);
         }
         pOrigem->First();

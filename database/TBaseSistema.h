@@ -111,6 +111,7 @@ protected:
     std::unique_ptr<TAbsMemDataSet> FMemoryDados;
 
 private:
+    void Enviar();
     QString ChaveRegistro(Variant *pValor) const;
     void LiberarRegistro(const QString &pChave, const Variant &pValor);
 

@@ -1,6 +1,7 @@
 #include "TBaseSistemaDinamica.h"
 
 #include <QBuffer>
+#include <QSet>
 #include <QImage>
 #include <QImageReader>
 
@@ -10,6 +11,7 @@
 #include "TAbsDtSrc.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TExceptionBancoDados.h"
 #include "TGuardaOperacao.h"
 #include "TDtSetTemp.h"
 #include "uT_TipoComumException.h"
@@ -274,6 +276,7 @@ void TBaseSistemaDinamica::LoadFromDB(const std::vector<Variant> &pKeyValue)
         return;
     FDtSet->EmptyDataSet();
     FKeyValues = pKeyValue;
+    FGravados.clear();
     for (int i = 0; i < FDtSet->Fields().Count(); ++i)
         FDtSet->Fields()[i]->SetTag(0);
     const bool lNovoMestre = pKeyValue.size() == 1 && VarIsNumeric(pKeyValue[0]) && pKeyValue[0].AsInt64() == 0;
@@ -312,6 +315,12 @@ void TBaseSistemaDinamica::LoadFromDB(const std::vector<Variant> &pKeyValue)
             f->Clear();
         }
         f->SetTag(qintptr(FQuery->FieldByName(QStringLiteral("ID")).AsLargeInt()));
+        TValorGravado &g = FGravados[lUUID];
+        TAbsField &lValor = FQuery->FieldByName(FValue_Valor);
+        g.ValorNulo = lValor.IsNull();
+        g.Valor = lTexto;
+        g.BlobNulo = lBlob.IsNull();
+        g.Blob = g.BlobNulo ? QByteArray() : lBlob.AsBytes();
     }
     FDtSet->Post();
     FQuery->Close();
@@ -322,6 +331,7 @@ void TBaseSistemaDinamica::Incluir()
 {
     // The data set holds the one row of the master record, also under a detail master.
     FDtSet->EmptyDataSet();
+    FGravados.clear();
     for (int i = 0; i < FDtSet->Fields().Count(); ++i)
         FDtSet->Fields()[i]->SetTag(0);
     FDtSet->Append();
@@ -450,7 +460,38 @@ void TBaseSistemaDinamica::ValidarCampo(const TConfigDinamica *pConfig)
     }
 }
 
+TBaseSistemaDinamica::TValorGravado TBaseSistemaDinamica::ValorAGravar(const TConfigDinamica *c) const
+{
+    TValorGravado v;
+    TField *f = FDtSet->FieldByName(c->FUUID);
+    if (c->FTipo == TpImagem || c->FTipo == TpBlobDescricao || c->FTipo == TpBlob) {
+        if (c->FTipo != TpBlob) {
+            v.ValorNulo = false;
+            v.Valor = FDtSet->FieldByName(c->FUUID + kDescricao)->AsString();
+        }
+        v.BlobNulo = f->IsNull();
+        if (!v.BlobNulo)
+            v.Blob = f->AsBytes();
+    } else {
+        v.ValorNulo = false;
+        v.Valor = f->AsString();
+    }
+    return v;
+}
+
 void TBaseSistemaDinamica::SendToDB()
+{
+    try {
+        Enviar();
+    } catch (const TExceptionBancoDados &E) {
+        TExceptionConflitoGravacao::TTipo lTipo;
+        if (TExceptionConflitoGravacao::DeConflito(E, &lTipo))
+            throw TExceptionConflitoGravacao(lTipo, FTable);
+        throw;
+    }
+}
+
+void TBaseSistemaDinamica::Enviar()
 {
     TField *lChaveMestre = MasterBase()->Campo(FFieldKeyMaster);
     if (!lChaveMestre || lChaveMestre->AsInteger() == 0)
@@ -460,35 +501,72 @@ void TBaseSistemaDinamica::SendToDB()
     // rows this entity inserted before, so a second save updates instead of doubling them.
     const Variant lChaveNova(lMestre);
 
+    // A failed save leaves the value rows as they were: the keys and values
+    // remembered for them come back too.
+    std::vector<qintptr> lTags;
+    for (int i = 0; i < FDtSet->Fields().Count(); ++i)
+        lTags.push_back(FDtSet->Fields()[i]->Tag());
+    const std::map<QString, TValorGravado> lGravados = FGravados;
+
     TGuardaOperacao lGuarda;
     lGuarda.IniciarTransacao(Transaction());
-    lGuarda.AoFalhar([this] {
+    lGuarda.AoFalhar([this, lTags, lGravados] {
         FQuery->Close();
         FQueryAux->Close();
+        for (int i = 0; i < FDtSet->Fields().Count() && i < int(lTags.size()); ++i)
+            FDtSet->Fields()[i]->SetTag(lTags[size_t(i)]);
+        FGravados = lGravados;
     });
+    // The value rows the master has now, read once.
+    QSet<QString> lExistentes;
+    if (FKeyValues.empty())
+        AbrirValores({}, &lChaveNova);
+    else
+        AbrirValores(FKeyValues);
+    for (; !FQuery->Eof(); FQuery->Next())
+        lExistentes.insert(FQuery->FieldByName(FValue_UUID).AsString().trimmed());
+    FQuery->Close();
+
     for (const TConfigDinamica *c : FConfig) {
         TField *f = FDtSet->FieldByName(c->FUUID);
-        if (FKeyValues.empty())
-            AbrirValores({}, &lChaveNova);
-        else
-            AbrirValores(FKeyValues);
-        bool lExiste = false;
-        for (; !FQuery->Eof(); FQuery->Next())
-            if (FQuery->FieldByName(FValue_UUID).AsString().trimmed() == c->FUUID)
-                lExiste = true;
-        FQuery->Close();
-
-        const bool lAtualizar = lExiste && f->Tag() != 0;
+        const bool lExiste = lExistentes.contains(c->FUUID);
+        const TValorGravado lNovo = ValorAGravar(c);
+        const bool lAtualizar = f->Tag() != 0;
+        // A value row written by another workstation after this one read the record.
+        if (!lAtualizar && lExiste)
+            throw TExceptionConflitoGravacao(TExceptionConflitoGravacao::RegistroAlterado, FTable);
+        const auto lAntes = FGravados.find(c->FUUID);
+        if (lAtualizar && lAntes != FGravados.end() && lAntes->second == lNovo)
+            continue;  // unchanged: nothing to write, and nothing to overwrite elsewhere
         qint64 lNovoId = 0;
         FQueryAux->Close();
         if (lAtualizar) {
+            // Only where the row still holds what this entity read or wrote.
+            const bool lConferir = lAntes != FGravados.end();
             FQueryAux->SQL().SetText(QStringLiteral("UPDATE ") + FTable + QStringLiteral(" SET\r") +
                                      FValue_UUID + QStringLiteral(" = :") + FValue_UUID + QStringLiteral(",\r") +
                                      FValue_Campo + QStringLiteral(" = :") + FValue_Campo + QStringLiteral(",\r") +
                                      FValue_Valor + QStringLiteral(" = :") + FValue_Valor + QStringLiteral(",\r") +
                                      FValue_Blob + QStringLiteral(" = :") + FValue_Blob + QStringLiteral("\r") +
-                                     QStringLiteral("where ID = :ID"));
+                                     QStringLiteral("where ID = :ID") +
+                                     (lConferir ? QStringLiteral(" and ") + FValue_Valor +
+                                                      QStringLiteral(" is not distinct from :VALOR_LIDO and ") +
+                                                      FValue_Blob + QStringLiteral(" is not distinct from :BLOB_LIDO")
+                                                : QString()));
             FQueryAux->ParamByName(QStringLiteral("ID")).SetAsLargeInt(f->Tag());
+            if (lConferir) {
+                const TValorGravado &g = lAntes->second;
+                TAbsParam &lValorLido = FQueryAux->ParamByName(QStringLiteral("VALOR_LIDO"));
+                TAbsParam &lBlobLido = FQueryAux->ParamByName(QStringLiteral("BLOB_LIDO"));
+                if (g.ValorNulo)
+                    lValorLido.Clear();
+                else
+                    lValorLido.SetAsString(g.Valor);
+                if (g.BlobNulo)
+                    lBlobLido.Clear();
+                else
+                    lBlobLido.SetAsBlob(g.Blob);
+            }
         } else {
             const QString lDetalhe = FFieldKeyDetail.isEmpty() ? QString() : FFieldKeyDetail + QStringLiteral(", ");
             const QString lDetalheParam =
@@ -510,22 +588,20 @@ void TBaseSistemaDinamica::SendToDB()
         FQueryAux->ParamByName(FValue_Campo).SetAsString(c->FDescricao);
         TAbsParam &lValor = FQueryAux->ParamByName(FValue_Valor);
         TAbsParam &lBlob = FQueryAux->ParamByName(FValue_Blob);
-        if (c->FTipo == TpImagem || c->FTipo == TpBlobDescricao || c->FTipo == TpBlob) {
-            if (c->FTipo != TpBlob)
-                lValor.SetAsString(FDtSet->FieldByName(c->FUUID + kDescricao)->AsString());
-            else
-                lValor.Clear();
-            if (f->IsNull())
-                lBlob.Clear();
-            else
-                lBlob.SetAsBlob(f->AsBytes());
-        } else {
-            lValor.SetAsString(f->AsString());
+        if (lNovo.ValorNulo)
+            lValor.Clear();
+        else
+            lValor.SetAsString(lNovo.Valor);
+        if (lNovo.BlobNulo)
             lBlob.Clear();
-        }
+        else
+            lBlob.SetAsBlob(lNovo.Blob);
         FQueryAux->ExecSQL();
+        if (FQueryAux->RowsAffected() != 1)
+            throw TExceptionConflitoGravacao(TExceptionConflitoGravacao::RegistroAlterado, FTable);
         if (!lAtualizar)
             f->SetTag(qintptr(lNovoId));
+        FGravados[c->FUUID] = lNovo;
     }
 
     for (TBase *b : BaseComponents()) {

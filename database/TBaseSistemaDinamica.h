@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <map>
 #include <vector>
 
 #include "TBaseSistema.h"
@@ -96,6 +97,19 @@ protected:
     bool FValidaObrigatorio = true;
 
 private:
+    // What a value row held when it was read (or last written here): a save
+    // changes it only where it still holds that.
+    struct TValorGravado {
+        bool ValorNulo = true;
+        QString Valor;
+        bool BlobNulo = true;
+        QByteArray Blob;
+        bool operator==(const TValorGravado &) const = default;
+    };
+    std::map<QString, TValorGravado> FGravados;  // by field identifier
+    TValorGravado ValorAGravar(const TConfigDinamica *pConfig) const;
+    void Enviar();
+
     void AplicarPadrao(const TConfigDinamica *pConfig, bool pNaGravacao);
     void ValidarCampo(const TConfigDinamica *pConfig);
     // pTodos, when given, goes to every parameter.

@@ -4,6 +4,7 @@
 
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
+#include "TExceptionBancoDados.h"
 #include "TGuardaOperacao.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Versao.h"
@@ -203,6 +204,27 @@ void TBaseSistema::LoadFromDBChildrens(const std::vector<Variant> &pKeyValue)
 }
 
 void TBaseSistema::SendToDB()
+{
+    try {
+        Enviar();
+    } catch (const TExceptionBancoDados &E) {
+        // A conflict with another workstation's save, met by a hook or a child:
+        // the operator reads what happened, never the server's English.
+        TExceptionConflitoGravacao::TTipo lTipo;
+        if (TExceptionConflitoGravacao::DeConflito(E, &lTipo))
+            throw TExceptionConflitoGravacao(lTipo, FDefTabela.TableName);
+        // The server went away: the operator reads what it means for the save,
+        // callers still see a lost connection. A commit whose answer was lost may
+        // have happened; a second save then finds the record changed and offers it.
+        if (E.ConexaoPerdida())
+            throw TExceptionBancoDados(QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação e "
+                                                      "ela não foi confirmada. Confira a rede e tente gravar novamente."),
+                                       E.GdsCode(), E.Tipo(), E.Codigos());
+        throw;
+    }
+}
+
+void TBaseSistema::Enviar()
 {
     const bool lTopo = !EhDetalhe();
     {

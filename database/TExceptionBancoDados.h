@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include "Exception.h"
+#include "uT_TipoComumException.h"
 
 // What went wrong at the database, so that callers can react without parsing
 // the server's text (which they still get unchanged in Message()).
@@ -36,4 +37,43 @@ private:
     qint64 FGdsCode = 0;
     TTipoErroBanco FTipo = TTipoErroBanco::Outro;
     QList<qint64> FCodigos;
+};
+
+// A save refused because another workstation got to the record first. Nothing of
+// the save was written (the whole transaction rolled back) and the entity keeps
+// what the operator typed. A validation, so every exception form shows its text.
+class TExceptionConflitoGravacao : public TExceptionValidacao {
+public:
+    enum TTipo {
+        RegistroAlterado,    // changed or deleted elsewhere since it was loaded: reload to go on
+        GravacaoSimultanea,  // another workstation is saving it right now: saving again is safe
+    };
+    explicit TExceptionConflitoGravacao(TTipo pTipo, const QString &pTabela = QString())
+        : TExceptionValidacao(Texto(pTipo)), FTipo(pTipo), FTabela(pTabela)
+    {
+    }
+
+    TTipo Tipo() const { return FTipo; }
+    QString Tabela() const { return FTabela; }
+    // The question a screen adds when it offers to reload the record.
+    static QString PerguntaRecarregar()
+    {
+        return QStringLiteral("Deseja recarregar o registro como está gravado agora? O que foi digitado será "
+                              "descartado.");
+    }
+    static QString Texto(TTipo pTipo)
+    {
+        return pTipo == RegistroAlterado
+                   ? QStringLiteral("Este registro foi alterado ou excluído em outra estação desde que foi aberto. "
+                                    "Nada foi gravado.")
+                   : QStringLiteral("Outra estação está gravando este registro neste momento. Nada foi gravado: "
+                                    "tente gravar novamente.");
+    }
+    // A database error that is a conflict between workstations, as the save reports it;
+    // false for any other error.
+    static bool DeConflito(const std::exception &E, TTipo *pTipo = nullptr);
+
+private:
+    TTipo FTipo;
+    QString FTabela;
 };

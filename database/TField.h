@@ -182,6 +182,10 @@ public:
     Variant AsVariant() const;  // Null when null
     Variant Value() const { return AsVariant(); }
     Variant OldValue() const;   // the stored value while editing
+    // The value as the row keeps it, and how: exact, without conversion (the
+    // optimistic save compares and binds what was loaded).
+    const TValorCampo &ValorArmazenado() const { return Lido(); }
+    TArmazenamento TipoArmazenamento() const { return FArmazenamento; }
     // Text as the edit and display controls see it: OnGetText, else the edit or
     // display format.
     QString Text() const { return GetText(false); }

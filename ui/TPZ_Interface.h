@@ -338,8 +338,11 @@ public:
     // restart; a failing cure is shown. True once the cure ran.
     static bool CorrecaoAutomatica(TTpException pTipoExcept, const QJsonDocument &pMetaData);
     // ExceptionShow becomes the application's handler; the log learns the active
-    // window; downloads ask and show progress through the dialogs here.
+    // window; downloads, and the logic layers through the message port, ask and
+    // show through the dialogs here.
     static void InstalarMensagens();
+    // The question and message port of the logic layers answered by this framework's dialogs.
+    static void InstalarPortaMensagem();
 
     // Start-up: unit state, message hook, icon fonts, the system theme from "Tema.ini".
     static void INICIALIZAR();

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "TPortaMensagem.h"
 #include "TDadosGerais.h"
 #include "T_Download.h"
 #include "if_Progress.h"
@@ -131,6 +132,14 @@ void TPZ_Interface::InstalarMensagens()
     TLogSistema::SetJanelaAtiva(&JanelaAtivaParaLog);
     EtapasSetup().ShowMessage = [](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); };
     T_Download::SetConfirmar([](const QString &pPergunta) { return TPZ_Mensagem::Confirmacao(pPergunta); });
+    InstalarPortaMensagem();
     T_Download::SetFabricaJanelaProgresso(
         [](QObject *) -> std::unique_ptr<IJanelaProgressoDownload> { return std::make_unique<TJanelaProgressoDownload>(); });
+}
+
+void TPZ_Interface::InstalarPortaMensagem()
+{
+    TPortaMensagem::SetPerguntar(
+        [](const QString &pTexto, bool pPadrao) { return TPZ_Mensagem::Confirmacao(pTexto, pPadrao); });
+    TPortaMensagem::SetAvisar([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
 }

@@ -230,6 +230,11 @@ constexpr L::TLinha kLinhas[] = {
         {214, Literal, "At trigger 'PEDIDO_ITEM_BUD0'", nullptr, "Não é possível excluir este registro !"},
         {215, ChavePrimaria, "UNQ_CADASTRO_FUNCIONARIO_2", "CADASTRO_FUNCIONARIO", "Código de funcionário já cadastrado!"},
         {216, Literal, "Invalid value for field", nullptr, "Valor inválido para este campo. Por favor, verifique."},
+        // Two workstations saving one record: the no-wait transactions fail at
+        // once, and the server words it as a deadlock. Nothing was written.
+        {217, Literal, "update conflicts with concurrent update", nullptr, "Outra estação está gravando este registro neste momento. Nada foi gravado: tente gravar novamente."},
+        {218, Literal, "lock conflict on no wait transaction", nullptr, "O registro está em uso por outra estação neste momento. Nada foi gravado: tente novamente."},
+        {219, Literal, "deadlock", nullptr, "Outra estação está gravando este registro neste momento. Nada foi gravado: tente gravar novamente."},
 };
 
 // The common start of each database form: rows of a form whose start does not

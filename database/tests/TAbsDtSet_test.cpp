@@ -104,9 +104,10 @@ protected:
 
 TEST_F(TAbsDtSetTeste, CreateDataSetTrazStatusColunasDaTabelaEResultadosDeLookup)
 {
-    const QStringList lEsperado = {"RegSt", "RegSt_UUID", "ID", "NOME", "ATIVO", "LIMITE", "QTDE", "CIDADE_ID",
-                                   "MESTRE_ID", "CRIADO", "NASCIMENTO", "CIDADE_NOME", "CIDADE_UF"};
+    const QStringList lEsperado = {"RegSt", "RegSt_UUID", "RegSt_Original", "ID", "NOME", "ATIVO", "LIMITE", "QTDE",
+                                   "CIDADE_ID", "MESTRE_ID", "CRIADO", "NASCIMENTO", "CIDADE_NOME", "CIDADE_UF"};
     EXPECT_EQ(FDtSet->FieldNames(), lEsperado);
+    EXPECT_FALSE(Campo("RegSt_Original")->Visible());  // no grid shows the loaded values
     EXPECT_EQ(Campo("CRIADO")->DataType(), ftDateTime);  // a timestamp becomes a date-time
     EXPECT_EQ(Campo("NOME")->Size(), 30);
     EXPECT_FALSE(Campo("NOME")->Required());

@@ -7,6 +7,7 @@
 #include "TAbsDtSet.h"
 #include "TBaseSistemaDinamica.h"
 #include "TDtSetTemp.h"
+#include "TExceptionBancoDados.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -337,3 +338,53 @@ TEST_F(Dinamica, FalhaNosValoresDesfazOMestre)
 }
 
 }  // namespace
+
+// Another workstation's save of one extra field used to be overwritten by the
+// next save of the record, which wrote every field again: now only what changed
+// is written, and only over the value that was read.
+TEST_F(Dinamica, ValorGravadoPorOutraEstacaoNaoESobrescrito)
+{
+    Campo(1, "QTD", "Quantidade", 0);
+    Campo(2, "OBS", "Observação", 2);
+    Campo(3, "COR", "Cor", 2);
+    Executar("INSERT INTO VALORES VALUES (7, 1, 'QTD', 'Quantidade', '12', NULL)");
+    Executar("INSERT INTO VALORES VALUES (8, 1, 'OBS', 'Observação', 'antes', NULL)");
+    Criar();
+    FMestre->LoadFromDB({Variant(1)});
+    FCampos->LoadFromDB({Variant(1)});
+    Executar("UPDATE VALORES SET VALOR = '20' WHERE ID = 7");
+    TDataSet *d = FCampos->DtSet();
+
+    FMestre->Editar();
+    d->FieldByName("OBS")->SetAsString("depois");
+    FMestre->Gravar();
+    FMestre->SendToDB();
+    EXPECT_EQ(Valor("SELECT VALOR FROM VALORES WHERE ID = 7").AsString(), "20");
+    EXPECT_EQ(Valor("SELECT VALOR FROM VALORES WHERE ID = 8").AsString(), "depois");
+
+    FMestre->Editar();
+    d->FieldByName("QTD")->SetAsInteger(13);
+    FMestre->Gravar();
+    try {
+        FMestre->SendToDB();
+        FAIL() << "a value changed elsewhere must not be overwritten";
+    } catch (const TExceptionConflitoGravacao &E) {
+        EXPECT_EQ(E.Tipo(), TExceptionConflitoGravacao::RegistroAlterado);
+    }
+    EXPECT_EQ(Valor("SELECT VALOR FROM VALORES WHERE ID = 7").AsString(), "20");
+    EXPECT_EQ(d->FieldByName("QTD")->AsInteger(), 13);
+
+    // A value row another workstation created for a field this one had none of
+    // (the save above gave every field its row: that one goes first).
+    Executar("DELETE FROM VALORES WHERE UUID = 'COR'");
+    Criar();
+    FMestre->LoadFromDB({Variant(1)});
+    FCampos->LoadFromDB({Variant(1)});
+    Executar("INSERT INTO VALORES VALUES (9, 1, 'COR', 'Cor', 'azul', NULL)");
+    FMestre->Editar();
+    FCampos->DtSet()->FieldByName("COR")->SetAsString("verde");
+    FMestre->Gravar();
+    EXPECT_THROW(FMestre->SendToDB(), TExceptionConflitoGravacao);
+    EXPECT_EQ(Linhas("FK_MESTRE = 1 AND UUID = 'COR'"), 1);
+    EXPECT_EQ(Valor("SELECT VALOR FROM VALORES WHERE ID = 9").AsString(), "azul");
+}

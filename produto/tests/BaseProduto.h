@@ -7,6 +7,8 @@
 #include "Exception.h"
 #include "TBaseDadosPadrao.h"
 #include "TForm.h"
+#include "TPZ_Interface.h"
+#include "TPortaMensagem.h"
 #include "bPZ_Mensagem.h"
 
 // A new database from the schema, also the default database of the test
@@ -32,6 +34,8 @@ protected:
         Executar(QStringLiteral("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO, UTILIZA_CASADECIMAL) "
                                 "values (2, 'KG', 'QUILOGRAMA', 'S')"));
         Executar(QStringLiteral("alter sequence GEN_PRODUTO_UNIDADE_ID restart with 9"));
+        // The logic layers ask through the message port, answered by the dialogs.
+        TPZ_Interface::InstalarPortaMensagem();
         Application().OnException = [this](const std::exception &E) {
             const auto *e = dynamic_cast<const Exception *>(&E);
             Erros << (e ? e->Message() : QString::fromUtf8(E.what()));
@@ -40,6 +44,8 @@ protected:
     void TearDown() override
     {
         Application().OnException = {};
+        TPortaMensagem::SetPerguntar({});
+        TPortaMensagem::SetAvisar({});
         TBaseDadosPadrao::BD()->Desconectar(true);
         BaseTemporaria::TearDown();
     }

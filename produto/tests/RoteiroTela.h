@@ -17,6 +17,8 @@
 // are compared with what the case expects.
 
 struct Passo {
+    // Run first, by another workstation: an SQL text committed on a connection of its own.
+    const char *outraEstacao = nullptr;
     const char *foco = nullptr;
     const char *texto = nullptr;
     int tecla = 0;
@@ -39,6 +41,7 @@ struct CasoTela {
     int linhasGrade = -1;        // rows the search grid shows (-1: not checked)
     bool comPainel = true;       // the command panel is shown
     bool aberta = true;          // the screen is still open
+    const char *descricao = nullptr;  // the entity's DESCRICAO, where it matters
 };
 
 inline void PrintTo(const CasoTela &c, std::ostream *os)
@@ -77,6 +80,8 @@ protected:
         QApplication::setActiveWindow(t);
         QApplication::processEvents();
         for (const Passo &p : c.roteiro) {
+            if (p.outraEstacao)
+                BaseTemporaria::Executar(QString::fromUtf8(p.outraEstacao));
             if (p.foco) {
                 auto *w = t->template findChild<QWidget *>(QLatin1String(p.foco));
                 ASSERT_NE(w, nullptr) << p.foco;
@@ -109,6 +114,8 @@ protected:
         if (c.linhasGrade >= 0)
             EXPECT_EQ(t->Grade->model() ? t->Grade->model()->rowCount() : 0, c.linhasGrade);
         EXPECT_EQ(t->isVisible(), c.aberta);
+        if (c.descricao)
+            EXPECT_EQ(t->FCadastro->Campo(QStringLiteral("DESCRICAO"))->AsString(), QString::fromUtf8(c.descricao));
         // An open screen closes once nothing is being edited.
         if (t->EmEdicao())
             t->FCadastro->Cancelar();

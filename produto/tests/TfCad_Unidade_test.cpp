@@ -28,7 +28,32 @@ std::vector<Passo> DepoisDeAchar(std::initializer_list<Passo> pPassos)
     return r;
 }
 
+const char *const kConflito = "Este registro foi alterado ou excluído em outra estação desde que foi aberto. Nada foi "
+                              "gravado.\nDeseja recarregar o registro como está gravado agora? O que foi digitado será "
+                              "descartado.";
+// The description typed, and another workstation's save of the same field before F10.
+const std::initializer_list<Passo> kGravarSobreOutraEstacao = {
+    {.tecla = Qt::Key_F3},
+    {.texto = "X"},
+    {.outraEstacao = "update PRODUTO_UNIDADE set DESCRICAO = 'QUILO' where ID = 2", .tecla = Qt::Key_F10}};
+
 const CasoTela kCasos[] = {
+    // Nothing is overwritten; "no" keeps the typing on the screen, in edit.
+    {"conflito_com_outra_estacao_mantem_o_digitado", DepoisDeAchar(kGravarSobreOutraEstacao), {Qt::Key_Escape}, "GC",
+     "TabSht_Principal", dsEdit, "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILO'", 1,
+     {kConflito}, {}, nullptr, -1, true, true, "QUILOGRAMAX"},
+    // "Sim" (Enter answers the safe "Não") brings the record as the other
+    // workstation left it, still in edit.
+    {"conflito_com_outra_estacao_recarrega", DepoisDeAchar(kGravarSobreOutraEstacao), {Qt::Key_S}, "GC",
+     "TabSht_Principal", dsEdit, "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILO'", 1,
+     {kConflito}, {}, nullptr, -1, true, true, "QUILO"},
+    // Deleted elsewhere: the reload says so and goes back to the search.
+    {"conflito_registro_excluido_volta_a_consulta",
+     DepoisDeAchar({{.tecla = Qt::Key_F3},
+                    {.texto = "X"},
+                    {.outraEstacao = "delete from PRODUTO_UNIDADE where ID = 2", .tecla = Qt::Key_F10}}),
+     {Qt::Key_S, Qt::Key_Escape}, "NEX", "TabSht_Consulta", dsBrowse,
+     "select count(*) from PRODUTO_UNIDADE where ID = 2", 0, {kConflito, "O registro foi excluído em outra estação."}},
     {"novo_digitado_gravado_com_f10",
      Roteiro({{.tecla = Qt::Key_F2}, {.texto = "caixa", .tecla = Qt::Key_Return}, {.texto = "cx", .tecla = Qt::Key_F10}}),
      {}, "NEX", "TabSht_Consulta", dsBrowse,

@@ -7,6 +7,8 @@
 #include "TAbsDtSrc.h"
 #include "TBasePesquisaCursor.h"
 #include "TBaseSistema.h"
+#include "TExceptionBancoDados.h"
+#include "TPortaMensagem.h"
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "uT_TipoComumException.h"
@@ -235,9 +237,50 @@ void TfCad_CadastroPadrao::Gravar()
 {
     AntesDeGravar();
     FCadastro->Gravar();
-    FCadastro->SendToDB();
+    try {
+        FCadastro->SendToDB();
+    } catch (const TExceptionConflitoGravacao &E) {
+        // Nothing was written: what was typed stays, in edit, unless the
+        // operator asks for the record as another workstation left it.
+        VoltarAEdicao();
+        if (E.Tipo() != TExceptionConflitoGravacao::RegistroAlterado) {
+            TPortaMensagem::Avisar(E.Message());
+            return;
+        }
+        if (TPortaMensagem::Perguntar(E.Message() + QStringLiteral("\r") + TExceptionConflitoGravacao::PerguntaRecarregar(),
+                                      false))
+            Recarregar();
+        return;
+    } catch (...) {
+        VoltarAEdicao();
+        throw;
+    }
     HabilitaForm(false);
     DepoisDeGravar();
+}
+
+void TfCad_CadastroPadrao::VoltarAEdicao()
+{
+    if (!EmEdicao() && FCadastro->DtSet()->Active() && !FCadastro->DtSet()->IsEmpty())
+        FCadastro->Editar();
+}
+
+void TfCad_CadastroPadrao::Recarregar()
+{
+    const qint32 lID = FCadastro->Campo(QStringLiteral("ID"))->AsInteger();
+    FCadastro->Cancelar();
+    if (lID != 0)
+        CarregarRegistro(lID);
+    if (lID == 0 || FCadastro->DtSet()->IsEmpty()) {
+        // Deleted elsewhere (or never saved): nothing left to edit.
+        if (lID != 0)
+            TPortaMensagem::Avisar(QStringLiteral("O registro foi excluído em outra estação."));
+        FConsulta->Fechar();
+        HabilitaForm(false);
+        return;
+    }
+    FCadastro->Editar();
+    HabilitaForm(true);
 }
 
 void TfCad_CadastroPadrao::Cancelar()

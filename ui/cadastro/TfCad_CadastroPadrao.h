@@ -82,6 +82,10 @@ private:
     void MontarComandos();
     void MontarPaginas();
     void TeclaPressionada(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    // After a save that wrote nothing, the entity goes back to edit with what was typed.
+    void VoltarAEdicao();
+    // The record as it is saved now, in edit again; the search when it is gone.
+    void Recarregar();
     void PaginaMudou();
     TButton *Botao(QWidget *pPai, const QString &pNome, const QString &pCaption, void (TfCad_CadastroPadrao::*pAcao)());
 

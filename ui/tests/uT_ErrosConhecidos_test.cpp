@@ -36,6 +36,10 @@ const Caso kCasos[] = {
     {"indice_cortado",
      "attempt to store duplicate value (visible to active transactions) in unique index \"IND_URL_AMIGAVEL_2\"", 117},
     {"variavel_nula", "validation error for variable ICMSALIQUOTA, value \"*** null ***\"\nAt procedure 'X'", 212},
+    {"conflito_de_gravacao",
+     "deadlock\n-update conflicts with concurrent update\n-concurrent transaction number is 1234", 217},
+    {"conflito_de_bloqueio", "lock conflict on no wait transaction\n-Acquire lock for relation (PEDIDO) failed", 218},
+    {"deadlock_sozinho", "deadlock\n-concurrent transaction number is 99", 219},
     {"sem_chave", "Connection lost to database", -1},
     {"vazia", "", -1},
 };
@@ -60,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, ErrosConhecidos, testing::ValuesIn(kCasos),
 TEST(ErrosConhecidosTabela, CadaLinhaAchaASiMesmaSalvoAChaveRepetidaDa182)
 {
     const auto lLinhas = TErrosConhecidos::Linhas();
-    ASSERT_EQ(lLinhas.size(), 217u);
+    ASSERT_EQ(lLinhas.size(), 220u);
     for (int i = 0; i < int(lLinhas.size()); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(lLinhas[i].Numero, i);
@@ -110,4 +114,32 @@ TEST_F(ErrosConhecidosFirebird, ColunaNulaRealAchaSuaLinha)
         lMensagem = E.Message();
     }
     EXPECT_EQ(TErrosConhecidos::Localizar(lMensagem), 50) << qPrintable(lMensagem);
+}
+
+// Two workstations saving one row: the second no-wait transaction fails at once
+// with the server's "deadlock" wording, and the operator reads the table's text.
+TEST_F(ErrosConhecidosFirebird, ConflitoRealDeGravacaoAchaSuaLinha)
+{
+    Executar(QStringLiteral("CREATE TABLE CONFLITO (ID INTEGER NOT NULL PRIMARY KEY, VALOR INTEGER)"));
+    Executar(QStringLiteral("INSERT INTO CONFLITO (ID, VALOR) VALUES (1, 0)"));
+    TAbsTransaction a(FBase.get());
+    TAbsTransaction b(FBase.get());
+    a.StartTransaction();
+    b.StartTransaction();
+    TAbsSQL sa(&a);
+    sa.SQL().SetText(QStringLiteral("UPDATE CONFLITO SET VALOR = 1 WHERE ID = 1"));
+    sa.ExecSQL();
+    QString lMensagem;
+    try {
+        TAbsSQL sb(&b);
+        sb.SQL().SetText(QStringLiteral("UPDATE CONFLITO SET VALOR = 2 WHERE ID = 1"));
+        sb.ExecSQL();
+    } catch (const Exception &E) {
+        lMensagem = E.Message();
+    }
+    b.Rollback();
+    a.Rollback();
+    ASSERT_FALSE(lMensagem.isEmpty());
+    EXPECT_EQ(TErrosConhecidos::Localizar(lMensagem), 217) << qPrintable(lMensagem);
+    EXPECT_FALSE(TErrosConhecidos::Traduzir(lMensagem).contains(QLatin1String("deadlock")));
 }

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// The question and message port of the layers without widgets: a rule that must
+// ask the operator or tell him something goes through here. The interface
+// framework installs its dialogs at start; without them (tests of the logic,
+// background work) a question gets its safe answer, pPadrao, and a notice is
+// dropped.
+class TPortaMensagem {
+public:
+    using TPerguntar = std::function<bool(const QString &pTexto, bool pPadrao)>;
+    using TAvisar = std::function<void(const QString &pTexto)>;
+
+    TPortaMensagem() = delete;
+
+    static void SetPerguntar(TPerguntar pPerguntar);
+    static void SetAvisar(TAvisar pAvisar);
+    // The operator's yes or no; pPadrao is the answer of Enter, and the answer
+    // when nobody can be asked.
+    static bool Perguntar(const QString &pTexto, bool pPadrao = false);
+    static void Avisar(const QString &pTexto);
+};

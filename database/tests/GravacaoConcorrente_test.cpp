@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "FirebirdServer.h"
+#include "TAbsDataBase.h"
+#include "TAbsDtSet.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseSistema.h"
+#include "TExceptionBancoDados.h"
+
+// Ten workstations, each a thread with its own connection to the loopback
+// server, edit three shared records through the entity road the screens use
+// (load, edit, post, save). Every edit adds one to a column of what it loaded,
+// so a lost update shows as a counter below the number of saves reported done.
+
+namespace {
+
+constexpr int kEstacoes = 10;
+constexpr int kEdicoes = 200;
+constexpr int kRegistros = 3;
+
+class TContador : public TBaseSistema {
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override
+    {
+        TBaseSistema::CreateBefore();
+        DefTabela().TableName = QStringLiteral("CONTADOR");
+        DefTabela().Generator = QStringLiteral("GEN_CONTADOR");
+        DefTabela().GeneratorField = QStringLiteral("ID");
+        SetPrimaryKeys({QStringLiteral("ID")});
+        DefTabela().SQL_Select = QStringLiteral("select * from CONTADOR where ID = :ID");
+    }
+};
+
+// What one workstation saw: saves reported done per record and column, refusals.
+struct TResultado {
+    std::array<std::array<int, 2>, kRegistros> Gravados{};
+    int Recusas = 0;
+    QStringList Erros;  // anything but the conflict message
+};
+
+const char *const kColunas[2] = {"A", "B"};
+
+void Trabalhar(TFirebirdServer *pServidor, const QString &pCaminho, int pEstacao, TResultado &pResultado)
+{
+    try {
+        TAbsDataBase lBase;
+        if (!lBase.Conectar(pServidor->Porta(), pServidor->Host(), pCaminho, pServidor->Usuario(), pServidor->Senha(),
+                            QStringLiteral("WIN1252"), QStringLiteral("N"))) {
+            pResultado.Erros << QStringLiteral("no connection");
+            return;
+        }
+        std::unique_ptr<TContador> e(TBase::Create<TContador>(nullptr, &lBase));
+        for (int i = 0; i < kEdicoes; ++i) {
+            const int r = (pEstacao + i) % kRegistros;
+            // Even workstations mostly count in A, odd ones in B: both columns of
+            // a record are edited at once by different workstations.
+            const int c = (pEstacao + i / kRegistros) % 2;
+            e->LoadFromDB({Variant(r + 1)});
+            e->Editar();
+            TField *f = e->Campo(QString::fromLatin1(kColunas[c]));
+            f->SetAsInteger(f->AsInteger() + 1);
+            e->Gravar();
+            try {
+                e->SendToDB();
+                ++pResultado.Gravados[size_t(r)][size_t(c)];
+            } catch (const TExceptionConflitoGravacao &E) {
+                ++pResultado.Recusas;
+                if (E.Message() != TExceptionConflitoGravacao::Texto(E.Tipo()))
+                    pResultado.Erros << E.Message();
+                // The refused edit is dropped, as an operator who reloads.
+                e->DtSet()->EmptyDataSet();
+            }
+        }
+        e.reset();
+        lBase.Desconectar(false);
+    } catch (const std::exception &E) {
+        pResultado.Erros << QString::fromUtf8(E.what());
+    }
+}
+
+}  // namespace
+
+TEST(GravacaoConcorrente, DezEstacoesNaoPerdemNenhumaGravacaoConfirmada)
+{
+    QString lMotivo;
+    TFirebirdServer *lServidor = TFirebirdServer::Compartilhado(&lMotivo);
+    if (!lServidor)
+        GTEST_SKIP() << lMotivo.toStdString();
+    ASSERT_TRUE(lServidor->Iniciar());
+    QString lErro;
+    const QString lCaminho = lServidor->CriarBase(QStringLiteral("concorrente.fdb"), QStringLiteral("WIN1252"), &lErro);
+    ASSERT_FALSE(lCaminho.isEmpty()) << lErro.toStdString();
+    {
+        TAbsDataBase lBase;
+        ASSERT_TRUE(lBase.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(),
+                                   lServidor->Senha(), QStringLiteral("WIN1252"), QStringLiteral("N")));
+        lBase.ExecuteSQL(nullptr, QStringLiteral("create table CONTADOR (ID integer not null primary key, "
+                                                 "A integer default 0 not null, B integer default 0 not null, "
+                                                 "NOTA varchar(20))"));
+        lBase.ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_CONTADOR"));
+        for (int r = 1; r <= kRegistros; ++r)
+            lBase.ExecuteSQL(nullptr, QStringLiteral("insert into CONTADOR (ID, A, B) values (%1, 0, 0)").arg(r));
+        lBase.Desconectar(false);
+    }
+
+    std::vector<TResultado> lResultados(kEstacoes);
+    std::vector<std::thread> lEstacoes;
+    for (int t = 0; t < kEstacoes; ++t)
+        lEstacoes.emplace_back(Trabalhar, lServidor, lCaminho, t, std::ref(lResultados[size_t(t)]));
+    for (std::thread &t : lEstacoes)
+        t.join();
+
+    std::array<std::array<int, 2>, kRegistros> lGravados{};
+    int lRecusas = 0;
+    for (const TResultado &r : lResultados) {
+        EXPECT_TRUE(r.Erros.isEmpty()) << r.Erros.join(QLatin1Char('\n')).toStdString();
+        for (int i = 0; i < kRegistros; ++i)
+            for (int c = 0; c < 2; ++c)
+                lGravados[size_t(i)][size_t(c)] += r.Gravados[size_t(i)][size_t(c)];
+        lRecusas += r.Recusas;
+    }
+    TAbsDataBase lBase;
+    ASSERT_TRUE(lBase.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(),
+                               lServidor->Senha(), QStringLiteral("WIN1252"), QStringLiteral("N")));
+    int lTotal = 0;
+    {
+        TAbsTransactionReadOnly t(&lBase);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select ID, A, B from CONTADOR order by ID"));
+        q.Open();
+        for (int i = 0; i < kRegistros; ++i, q.Next()) {
+            ASSERT_FALSE(q.Eof());
+            // Every save reported done is in the data: each added one to what it loaded.
+            EXPECT_EQ(q.Field(1).AsInteger(), lGravados[size_t(i)][0]) << "record " << i + 1 << " column A";
+            EXPECT_EQ(q.Field(2).AsInteger(), lGravados[size_t(i)][1]) << "record " << i + 1 << " column B";
+            lTotal += q.Field(1).AsInteger() + q.Field(2).AsInteger();
+        }
+        q.Close();
+        t.Commit();
+    }
+    lBase.Desconectar(false);
+    EXPECT_EQ(lTotal + lRecusas, kEstacoes * kEdicoes);
+    EXPECT_GT(lTotal, 0);
+    std::printf("saves done %d, refused %d\n", lTotal, lRecusas);
+
+    // The server finds nothing wrong in the database.
+    QProcess lGfix;
+    lGfix.setProcessChannelMode(QProcess::MergedChannels);
+    lGfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"),
+                                         QStringLiteral("-user"), lServidor->Usuario(), QStringLiteral("-password"),
+                                         lServidor->Senha(), lServidor->Endereco(QStringLiteral("concorrente.fdb"))});
+    ASSERT_TRUE(lGfix.waitForStarted()) << "gfix (firebird3.0-utils) is needed";
+    ASSERT_TRUE(lGfix.waitForFinished(60000));
+    const QString lSaida = QString::fromLocal8Bit(lGfix.readAll()).trimmed();
+    EXPECT_EQ(lGfix.exitCode(), 0) << lSaida.toStdString();
+    EXPECT_TRUE(lSaida.isEmpty()) << lSaida.toStdString();
+}
+
+// The server goes away inside a save: the operator reads it in Portuguese, the
+// entity keeps what was typed, nothing reached the database, and once the server
+// is back the same save goes through.
+TEST(GravacaoConcorrente, ConexaoPerdidaNoMeioDaGravacaoNaoGravaMetadeEDepoisGrava)
+{
+    QString lMotivo;
+    TFirebirdServer *lServidor = TFirebirdServer::Compartilhado(&lMotivo);
+    if (!lServidor)
+        GTEST_SKIP() << lMotivo.toStdString();
+    ASSERT_TRUE(lServidor->Iniciar());
+    QString lErro;
+    const QString lCaminho = lServidor->CriarBase(QStringLiteral("queda.fdb"), QStringLiteral("WIN1252"), &lErro);
+    ASSERT_FALSE(lCaminho.isEmpty()) << lErro.toStdString();
+    TAbsDataBase lBase;
+    ASSERT_TRUE(lBase.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(),
+                               lServidor->Senha(), QStringLiteral("WIN1252"), QStringLiteral("N")));
+    lBase.ExecuteSQL(nullptr, QStringLiteral("create table CONTADOR (ID integer not null primary key, "
+                                             "A integer default 0 not null, B integer default 0 not null, "
+                                             "NOTA varchar(20))"));
+    lBase.ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_CONTADOR"));
+    lBase.ExecuteSQL(nullptr, QStringLiteral("insert into CONTADOR (ID, A, B) values (1, 0, 0)"));
+
+    std::unique_ptr<TContador> e(TBase::Create<TContador>(nullptr, &lBase));
+    e->LoadFromDB({Variant(1)});
+    e->Editar();
+    e->Campo(QStringLiteral("A"))->SetAsInteger(5);
+    e->Campo(QStringLiteral("NOTA"))->SetAsString(QStringLiteral("digitada"));
+    e->Gravar();
+    e->OnAfterSendDB = [&](TBaseSistema *) { lServidor->Parar(); };
+    try {
+        e->SendToDB();
+        FAIL() << "a save whose server went away cannot be reported done";
+    } catch (const TExceptionBancoDados &E) {
+        EXPECT_TRUE(E.ConexaoPerdida());
+        EXPECT_EQ(E.Message(), QStringLiteral("A conexão com o banco de dados foi perdida durante a gravação e ela "
+                                              "não foi confirmada. Confira a rede e tente gravar novamente."));
+    }
+    e->OnAfterSendDB = nullptr;
+    EXPECT_FALSE(e->Transaction()->InTransaction());
+    EXPECT_EQ(e->Campo(QStringLiteral("A"))->AsInteger(), 5);
+    EXPECT_EQ(e->DtSet()->RegStatus(), RegSt_Editing);
+
+    ASSERT_TRUE(lServidor->Iniciar());
+    e->SendToDB();  // the transaction's start reconnects
+    TAbsTransactionReadOnly t(&lBase);
+    t.StartTransaction();
+    TAbsQuery q(&t);
+    q.SQL().SetText(QStringLiteral("select A || ':' || NOTA from CONTADOR where ID = 1"));
+    q.Open();
+    EXPECT_EQ(q.Field(0).AsString(), QStringLiteral("5:digitada"));
+    q.Close();
+    t.Commit();
+    e.reset();
+    lBase.Desconectar(true);
+}
