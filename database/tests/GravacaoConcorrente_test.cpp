@@ -90,6 +90,17 @@ void Trabalhar(TFirebirdServer *pServidor, const QString &pCaminho, int pEstacao
     }
 }
 
+// The shared records the workstations edit: pRegistros counters at zero.
+void CriarContadores(TAbsDataBase &pBase, int pRegistros)
+{
+    pBase.ExecuteSQL(nullptr, QStringLiteral("create table CONTADOR (ID integer not null primary key, "
+                                             "A integer default 0 not null, B integer default 0 not null, "
+                                             "NOTA varchar(20))"));
+    pBase.ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_CONTADOR"));
+    for (int r = 1; r <= pRegistros; ++r)
+        pBase.ExecuteSQL(nullptr, QStringLiteral("insert into CONTADOR (ID, A, B) values (%1, 0, 0)").arg(r));
+}
+
 }  // namespace
 
 TEST(GravacaoConcorrente, DezEstacoesNaoPerdemNenhumaGravacaoConfirmada)
@@ -106,12 +117,7 @@ TEST(GravacaoConcorrente, DezEstacoesNaoPerdemNenhumaGravacaoConfirmada)
         TAbsDataBase lBase;
         ASSERT_TRUE(lBase.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(),
                                    lServidor->Senha(), QStringLiteral("WIN1252"), QStringLiteral("N")));
-        lBase.ExecuteSQL(nullptr, QStringLiteral("create table CONTADOR (ID integer not null primary key, "
-                                                 "A integer default 0 not null, B integer default 0 not null, "
-                                                 "NOTA varchar(20))"));
-        lBase.ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_CONTADOR"));
-        for (int r = 1; r <= kRegistros; ++r)
-            lBase.ExecuteSQL(nullptr, QStringLiteral("insert into CONTADOR (ID, A, B) values (%1, 0, 0)").arg(r));
+        CriarContadores(lBase, kRegistros);
         lBase.Desconectar(false);
     }
 
@@ -185,11 +191,7 @@ TEST(GravacaoConcorrente, ConexaoPerdidaNoMeioDaGravacaoNaoGravaMetadeEDepoisGra
     TAbsDataBase lBase;
     ASSERT_TRUE(lBase.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(),
                                lServidor->Senha(), QStringLiteral("WIN1252"), QStringLiteral("N")));
-    lBase.ExecuteSQL(nullptr, QStringLiteral("create table CONTADOR (ID integer not null primary key, "
-                                             "A integer default 0 not null, B integer default 0 not null, "
-                                             "NOTA varchar(20))"));
-    lBase.ExecuteSQL(nullptr, QStringLiteral("create sequence GEN_CONTADOR"));
-    lBase.ExecuteSQL(nullptr, QStringLiteral("insert into CONTADOR (ID, A, B) values (1, 0, 0)"));
+    CriarContadores(lBase, 1);
 
     std::unique_ptr<TContador> e(TBase::Create<TContador>(nullptr, &lBase));
     e->LoadFromDB({Variant(1)});
