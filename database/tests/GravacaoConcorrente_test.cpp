@@ -52,12 +52,18 @@ struct TResultado {
 
 const char *const kColunas[2] = {"A", "B"};
 
+// A workstation's connection to the database pCaminho of the private server.
+bool ConectarNoServidor(TAbsDataBase &pBase, TFirebirdServer *pServidor, const QString &pCaminho)
+{
+    return pBase.Conectar(pServidor->Porta(), pServidor->Host(), pCaminho, pServidor->Usuario(), pServidor->Senha(),
+                          QStringLiteral("WIN1252"), QStringLiteral("N"));
+}
+
 void Trabalhar(TFirebirdServer *pServidor, const QString &pCaminho, int pEstacao, TResultado &pResultado)
 {
     try {
         TAbsDataBase lBase;
-        if (!lBase.Conectar(pServidor->Porta(), pServidor->Host(), pCaminho, pServidor->Usuario(), pServidor->Senha(),
-                            QStringLiteral("WIN1252"), QStringLiteral("N"))) {
+        if (!ConectarNoServidor(lBase, pServidor, pCaminho)) {
             pResultado.Erros << QStringLiteral("no connection");
             return;
         }
@@ -101,30 +107,45 @@ void CriarContadores(TAbsDataBase &pBase, int pRegistros)
         pBase.ExecuteSQL(nullptr, QStringLiteral("insert into CONTADOR (ID, A, B) values (%1, 0, 0)").arg(r));
 }
 
+// The private loopback server, started; each test makes its own database of counters on it.
+class GravacaoConcorrente : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString lMotivo;
+        FServidor = TFirebirdServer::Compartilhado(&lMotivo);
+        if (!FServidor)
+            GTEST_SKIP() << lMotivo.toStdString();
+        ASSERT_TRUE(FServidor->Iniciar());
+    }
+    // A new database pNome with pRegistros counters, pBase connected to it.
+    void NovaBase(const QString &pNome, int pRegistros, TAbsDataBase &pBase)
+    {
+        QString lErro;
+        FCaminho = FServidor->CriarBase(pNome, QStringLiteral("WIN1252"), &lErro);
+        ASSERT_FALSE(FCaminho.isEmpty()) << lErro.toStdString();
+        ASSERT_TRUE(ConectarNoServidor(pBase, FServidor, FCaminho));
+        CriarContadores(pBase, pRegistros);
+    }
+    TFirebirdServer *FServidor = nullptr;
+    QString FCaminho;
+};
+
 }  // namespace
 
-TEST(GravacaoConcorrente, DezEstacoesNaoPerdemNenhumaGravacaoConfirmada)
+TEST_F(GravacaoConcorrente, DezEstacoesNaoPerdemNenhumaGravacaoConfirmada)
 {
-    QString lMotivo;
-    TFirebirdServer *lServidor = TFirebirdServer::Compartilhado(&lMotivo);
-    if (!lServidor)
-        GTEST_SKIP() << lMotivo.toStdString();
-    ASSERT_TRUE(lServidor->Iniciar());
-    QString lErro;
-    const QString lCaminho = lServidor->CriarBase(QStringLiteral("concorrente.fdb"), QStringLiteral("WIN1252"), &lErro);
-    ASSERT_FALSE(lCaminho.isEmpty()) << lErro.toStdString();
     {
         TAbsDataBase lBase;
-        ASSERT_TRUE(lBase.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(),
-                                   lServidor->Senha(), QStringLiteral("WIN1252"), QStringLiteral("N")));
-        CriarContadores(lBase, kRegistros);
+        NovaBase(QStringLiteral("concorrente.fdb"), kRegistros, lBase);
+        ASSERT_FALSE(HasFatalFailure());
         lBase.Desconectar(false);
     }
 
     std::vector<TResultado> lResultados(kEstacoes);
     std::vector<std::thread> lEstacoes;
     for (int t = 0; t < kEstacoes; ++t)
-        lEstacoes.emplace_back(Trabalhar, lServidor, lCaminho, t, std::ref(lResultados[size_t(t)]));
+        lEstacoes.emplace_back(Trabalhar, FServidor, FCaminho, t, std::ref(lResultados[size_t(t)]));
     for (std::thread &t : lEstacoes)
         t.join();
 
@@ -138,8 +159,7 @@ TEST(GravacaoConcorrente, DezEstacoesNaoPerdemNenhumaGravacaoConfirmada)
         lRecusas += r.Recusas;
     }
     TAbsDataBase lBase;
-    ASSERT_TRUE(lBase.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(),
-                               lServidor->Senha(), QStringLiteral("WIN1252"), QStringLiteral("N")));
+    ASSERT_TRUE(ConectarNoServidor(lBase, FServidor, FCaminho));
     int lTotal = 0;
     {
         TAbsTransactionReadOnly t(&lBase);
@@ -166,8 +186,8 @@ TEST(GravacaoConcorrente, DezEstacoesNaoPerdemNenhumaGravacaoConfirmada)
     QProcess lGfix;
     lGfix.setProcessChannelMode(QProcess::MergedChannels);
     lGfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"),
-                                         QStringLiteral("-user"), lServidor->Usuario(), QStringLiteral("-password"),
-                                         lServidor->Senha(), lServidor->Endereco(QStringLiteral("concorrente.fdb"))});
+                                         QStringLiteral("-user"), FServidor->Usuario(), QStringLiteral("-password"),
+                                         FServidor->Senha(), FServidor->Endereco(QStringLiteral("concorrente.fdb"))});
     ASSERT_TRUE(lGfix.waitForStarted()) << "gfix (firebird3.0-utils) is needed";
     ASSERT_TRUE(lGfix.waitForFinished(60000));
     const QString lSaida = QString::fromLocal8Bit(lGfix.readAll()).trimmed();
@@ -178,20 +198,11 @@ TEST(GravacaoConcorrente, DezEstacoesNaoPerdemNenhumaGravacaoConfirmada)
 // The server goes away inside a save: the operator reads it in Portuguese, the
 // entity keeps what was typed, nothing reached the database, and once the server
 // is back the same save goes through.
-TEST(GravacaoConcorrente, ConexaoPerdidaNoMeioDaGravacaoNaoGravaMetadeEDepoisGrava)
+TEST_F(GravacaoConcorrente, ConexaoPerdidaNoMeioDaGravacaoNaoGravaMetadeEDepoisGrava)
 {
-    QString lMotivo;
-    TFirebirdServer *lServidor = TFirebirdServer::Compartilhado(&lMotivo);
-    if (!lServidor)
-        GTEST_SKIP() << lMotivo.toStdString();
-    ASSERT_TRUE(lServidor->Iniciar());
-    QString lErro;
-    const QString lCaminho = lServidor->CriarBase(QStringLiteral("queda.fdb"), QStringLiteral("WIN1252"), &lErro);
-    ASSERT_FALSE(lCaminho.isEmpty()) << lErro.toStdString();
     TAbsDataBase lBase;
-    ASSERT_TRUE(lBase.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(),
-                               lServidor->Senha(), QStringLiteral("WIN1252"), QStringLiteral("N")));
-    CriarContadores(lBase, 1);
+    NovaBase(QStringLiteral("queda.fdb"), 1, lBase);
+    ASSERT_FALSE(HasFatalFailure());
 
     std::unique_ptr<TContador> e(TBase::Create<TContador>(nullptr, &lBase));
     e->LoadFromDB({Variant(1)});
@@ -199,7 +210,7 @@ TEST(GravacaoConcorrente, ConexaoPerdidaNoMeioDaGravacaoNaoGravaMetadeEDepoisGra
     e->Campo(QStringLiteral("A"))->SetAsInteger(5);
     e->Campo(QStringLiteral("NOTA"))->SetAsString(QStringLiteral("digitada"));
     e->Gravar();
-    e->OnAfterSendDB = [&](TBaseSistema *) { lServidor->Parar(); };
+    e->OnAfterSendDB = [&](TBaseSistema *) { FServidor->Parar(); };
     try {
         e->SendToDB();
         FAIL() << "a save whose server went away cannot be reported done";
@@ -213,7 +224,7 @@ TEST(GravacaoConcorrente, ConexaoPerdidaNoMeioDaGravacaoNaoGravaMetadeEDepoisGra
     EXPECT_EQ(e->Campo(QStringLiteral("A"))->AsInteger(), 5);
     EXPECT_EQ(e->DtSet()->RegStatus(), RegSt_Editing);
 
-    ASSERT_TRUE(lServidor->Iniciar());
+    ASSERT_TRUE(FServidor->Iniciar());
     e->SendToDB();  // the transaction's start reconnects
     TAbsTransactionReadOnly t(&lBase);
     t.StartTransaction();
