@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BenchFirebird.h"
+#include "SoltarDependencias.h"
 #include "TAbsDataBase.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsQuery.h"
@@ -38,6 +39,7 @@ TAbsDataBase &Base()
 {
     static std::unique_ptr<TAbsDataBase> lBase = [] {
         auto b = BenchFirebird::ConectarBase(BenchFirebird::CaminhoBase(QStringLiteral("pesquisa.fdb")));
+        SoltarDependencias(b.get(), {QStringLiteral("PRODUTO")});
         b->ExecuteSQL(nullptr, QStringLiteral("recreate table PRODUTO (ID integer not null primary key, "
                                               "DESCRICAO varchar(60) not null, PRECO numeric(18,2))"));
         b->ExecuteSQL(nullptr, QStringLiteral(

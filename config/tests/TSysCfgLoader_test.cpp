@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "SoltarDependencias.h"
 #include "SysCfgBase.h"
 #include "config/settings/TSysCfgTabelas.h"
 
@@ -16,6 +17,7 @@ protected:
     void SetUp() override
     {
         SysCfgBase::SetUp();
+        SoltarDependencias(FBase.get(), {QStringLiteral("PARAMETROS"), QStringLiteral("TIPO_PEDIDO")});
         Executar(QStringLiteral("recreate table PARAMETROS (ID integer not null primary key, BUILD_BD integer, "
                                 "FK_EMPRESA integer, FK_CLIENTE integer, CONTROLE_EMPRESA_PADRAO smallint, "
                                 "DIGITA_CODIGO_DESCRICAO char(1), FK_CONFPED_SITUACAO_INICIO integer, "
@@ -122,6 +124,7 @@ TEST_F(TSysCfgLoaderTeste, SegundoLoadNaoTocaABase)
 TEST_F(TSysCfgLoaderTeste, FalhaNoMeioDasEmpresasDesfazEPodeCarregarDeNovo)
 {
     // The second company's tax regime is not a number: a direct read, so the load fails there.
+    SoltarDependencias(FBase.get(), {QStringLiteral("CADASTRO")});
     Executar(QStringLiteral("recreate table CADASTRO (ID integer not null primary key, RAZAO_SOCIAL varchar(100), "
                             "FANTASIA varchar(100), CNPJ_CPF varchar(20), INSCRICAO_RG varchar(20), "
                             "INSCRICAO_SUFRAMA varchar(20), INSCRICAO_MUNICIPAL varchar(20), E_MAIL varchar(200), "

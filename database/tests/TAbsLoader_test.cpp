@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTemporaria.h"
+#include "SoltarDependencias.h"
 #include "TAbsLoader.h"
 #include "TDataSource.h"
 #include "TDtSetTemp.h"
@@ -12,6 +13,7 @@ protected:
         BaseTemporaria::SetUp();
         if (HasFatalFailure())
             return;
+        SoltarDependencias(FBase.get(), {QStringLiteral("PRODUTO")});
         Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), "
                                 "PRECO numeric(18,2), CADASTRO date)"));
         Executar(QStringLiteral("insert into PRODUTO values (1, 'Parafuso', 1.25, '2024-01-10')"));

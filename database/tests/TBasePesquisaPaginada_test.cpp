@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "BaseTemporaria.h"
+#include "SoltarDependencias.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSrc.h"
 #include "TBasePesquisaPaginada.h"
@@ -56,6 +57,7 @@ protected:
         BaseTemporaria::SetUp();
         if (HasFatalFailure())
             return;
+        SoltarDependencias(FBase.get(), {QStringLiteral("PRODUTO")});
         Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), "
                                 "PRECO numeric(18,2), QTDE D_QUANTIDADE)"));
         Executar(QStringLiteral("execute block as declare i integer = 1; begin "

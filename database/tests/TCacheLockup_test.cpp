@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTemporaria.h"
+#include "SoltarDependencias.h"
 #include "TCacheLockup.h"
 
 // Which tables and columns may be cached, and which never expire.
@@ -56,6 +57,7 @@ protected:
             return;
         FAgora = EncodeDateTime(2024, 3, 1, 10, 0, 0, 0);
         TCacheLockupBase::SetRelogio([this] { return FAgora; });
+        SoltarDependencias(FBase.get(), {QStringLiteral("PRODUTO")});
         Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60), "
                                 "STATUS char(1), OBS blob sub_type text)"));
         Executar(QStringLiteral("create table PRODUTO_GRADE (ID integer not null primary key, TAMANHO varchar(10))"));
@@ -250,6 +252,7 @@ TEST_F(GetLookupTeste, ReconectarMantemOCacheOutraBaseOLimpa)
     ASSERT_TRUE(QFile::copy(Modelo(), outra.Alias));
     QFile::setPermissions(outra.Alias, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_TRUE(FBase->Conectar(outra));
+    SoltarDependencias(FBase.get(), {QStringLiteral("PRODUTO")});
     Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60))"));
     Executar(QStringLiteral("insert into PRODUTO values (1, 'Outra base')"));
     EXPECT_EQ(Descricao(1).AsString(), QStringLiteral("Outra base"));

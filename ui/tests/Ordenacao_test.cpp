@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseDadosTeste.h"
+#include "SoltarDependencias.h"
 #include "DBGrids.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsMemDataSet.h"
@@ -104,6 +105,7 @@ class OrdenacaoPaginada : public BaseDadosTeste {};
 
 TEST_F(OrdenacaoPaginada, TitleClicksReopenThePagedSearchInTheNewOrder)
 {
+    SoltarDependencias(FBase.get(), {QStringLiteral("CADASTRO")});
     Executar(QStringLiteral("recreate table CADASTRO (ID integer not null primary key, NOME varchar(30))"));
     // Names run against the keys, so each order gives another first page.
     const QStringList lNomes{QStringLiteral("Tiago"), QStringLiteral("Bruna"), QStringLiteral("Xavier"), QStringLiteral("Ana"),

@@ -1,0 +1,58 @@
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <exception>
+
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+
+// A test that recreates a table of the schema in its own copy of the database
+// first drops what Firebird would not leave without the table: the views,
+// procedures and functions that read it and those that call them in turn (the
+// tax procedures read the products, parties, order types and parameters).
+inline void SoltarDependencias(TAbsDataBase *pBase, const QStringList &pTabelas)
+{
+    // Object type codes of the catalogue: 1 view, 5 procedure, 15 function.
+    QList<QPair<QString, int>> lObjetos;
+    QStringList lPendentes = pTabelas;
+    while (!lPendentes.isEmpty()) {
+        const QString lNome = lPendentes.takeFirst().toUpper();
+        TAbsTransactionReadOnly t(pBase);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select distinct trim(RDB$DEPENDENT_NAME), RDB$DEPENDENT_TYPE from RDB$DEPENDENCIES "
+                                       "where RDB$DEPENDED_ON_NAME = :NOME and RDB$DEPENDENT_TYPE in (1, 5, 15)"));
+        q.ParamByName(QStringLiteral("NOME")).SetAsString(lNome);
+        for (q.Open(); !q.Eof(); q.Next()) {
+            const QPair<QString, int> lObjeto{q.Field(0).AsString(), q.Field(1).AsInteger()};
+            if (!lObjetos.contains(lObjeto) && lObjeto.first != lNome) {
+                lObjetos << lObjeto;
+                lPendentes << lObjeto.first;
+            }
+        }
+        q.Close();
+        t.Commit();
+    }
+    // Callers before callees: a pass drops what nothing else needs any more.
+    while (!lObjetos.isEmpty()) {
+        QList<QPair<QString, int>> lRestantes;
+        std::exception_ptr lErro;
+        for (const auto &[lNome, lTipo] : lObjetos) {
+            const QString lComando = lTipo == 1 ? QStringLiteral("drop view ")
+                                     : lTipo == 5 ? QStringLiteral("drop procedure ")
+                                                  : QStringLiteral("drop function ");
+            try {
+                pBase->ExecuteSQL(nullptr, lComando + QLatin1Char('"') + lNome + QLatin1Char('"'));
+            } catch (...) {
+                lErro = std::current_exception();
+                lRestantes << qMakePair(lNome, lTipo);
+            }
+        }
+        if (lRestantes.size() == lObjetos.size())
+            std::rethrow_exception(lErro);
+        lObjetos = lRestantes;
+    }
+}
