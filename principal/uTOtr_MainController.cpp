@@ -160,13 +160,10 @@ const TFormClass *TOtr_MainControllerGenerica::ClassePorMeta(const QMetaObject *
 {
     if (!pMeta)
         return nullptr;
-    if (const TFormClass *c = TRegistroFormularios::Procurar(QString::fromLatin1(pMeta->className()));
-        c && c->MetaObject == pMeta)
-        return c;
-    for (const QString &n : TRegistroFormularios::Nomes())
-        if (const TFormClass *c = TRegistroFormularios::Procurar(n); c && c->MetaObject == pMeta)
-            return c;
-    return nullptr;
+    // The registry files a screen under its meta-object's own name (namespace aside).
+    const QString lNome = QString::fromLatin1(pMeta->className()).section(QStringLiteral("::"), -1);
+    const TFormClass *c = TRegistroFormularios::Procurar(lNome);
+    return c && c->MetaObject == pMeta ? c : nullptr;
 }
 
 void TOtr_MainControllerGenerica::Inicializar(IMainFormMenus *pMain)

@@ -10,6 +10,7 @@
 #include "Menus.h"
 #include "TPZ_Interface.h"
 #include "kvwTaskbarTabMgr.h"
+#include "principal/uTOtr_MainControllerMenu.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumInterface.h"
 
@@ -28,15 +29,6 @@ public:
     TMenuItem *FMenu = nullptr;
     qint32 FAcessos = 0;
 };
-
-// One row of the main menu: the captions from the top level down, the entry's
-// own caption last; no screen class for the entries handled by name.
-struct TLinhaMenu {
-    QStringList Caminho;
-    const char *Componente;
-    const char *Classe;
-};
-const QList<TLinhaMenu> &TabelaMenu();
 
 } // namespace uTOtr_MainController
 
@@ -114,7 +106,7 @@ public:
     // The main window's tab strip of open screens (tab data: the screen).
     QTabBar *TabCtrl() const;
     static TForm *FormDaAba(QTabBar *pAbas, int pIndice);
-    // The registered class of a screen's meta-object (its registered name may differ from the C++ one).
+    // The registered class of a screen's meta-object.
     static const TFormClass *ClassePorMeta(const QMetaObject *pMeta);
 
     // Where pages open: the embedded browser's stand-in (the desktop browser by default).

@@ -1,4 +1,4 @@
-#include "principal/uTOtr_MainController.h"
+#include "principal/uTOtr_MainControllerMenu.h"
 
 // The main menu, in screen order: seven top-level menus, 56 entries; the
 // four entries without a class are handled by name in ClickMenu.
