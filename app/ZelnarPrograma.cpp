@@ -41,8 +41,8 @@
 #include "principal/forms/if_Main.h"
 #include "principal/forms/if_SearchMenuCentral.h"
 #include "principal/uTFilaSerial.h"
-#include "principal/uTOtr_GlobalSearchMenu.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
+#include "principal/forms/uTOtr_MainController.h"
 #include "principal/uT_SysControlleds.h"
 #include <QEventLoop>
 #include <QLabel>

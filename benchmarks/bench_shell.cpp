@@ -27,8 +27,8 @@
 #include "principal/forms/if_Main.h"
 #include <QTabBar>
 #include <QToolButton>
-#include "principal/uTOtr_GlobalSearchMenu.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
+#include "principal/forms/uTOtr_MainController.h"
 
 namespace {
 

@@ -133,6 +133,10 @@ struct TCoresSistema {
     bool ThemeGourmetAnimation = false;
 };
 
+// The current system theme, read by every set-up and drawing routine and by the
+// rules that colour what a screen shows (a search's highlighted rows).
+TCoresSistema &CoresSistemaAtual();
+
 // One promotion rule applied to order items. Plain values only: it is copied
 // by value into the price calculations.
 struct TRecordPedidoDesconto {

@@ -101,9 +101,6 @@ struct TLinkCriado {
     TKeyEvent ShowPesquisa;
 };
 
-// The current system theme, read by every set-up and drawing routine.
-TCoresSistema &CoresSistemaAtual();
-
 class TPZ_Interface {
 public:
     TPZ_Interface() = delete;

@@ -17,8 +17,8 @@
 #include "principal/forms/uTOtr_ShowManager.h"
 #include <QScreen>
 #include <QTest>
-#include "principal/uTOtr_GlobalSearchMenu.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
+#include "principal/forms/uTOtr_MainController.h"
 #include "principal/uT_MainValidaForm.h"
 #include "uT_TipoComumException.h"
 

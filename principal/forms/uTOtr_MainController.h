@@ -61,8 +61,7 @@ public:
     void EmbrulharMenus(const QList<TMenuItem *> &pItens);
     // A favourite's caption: grandparent " ->", parent " ->", own caption.
     static QString CaptionMaisAcessado(const TMenuItem *pMenu);
-    // The eight hexadecimal digits shown after a caption when menu codes are on.
-    static QString CodigoMenu(const QString &pModulo);
+    static QString CodigoMenu(const QString &pModulo) { return uTOtr_MainController::CodigoMenu(pModulo); }
 
     TSysPermicao PermissaoTipo(const TSysModulo &pModulo);
     void clickFechar(QObject *Sender);
@@ -91,7 +90,10 @@ public:
     void showOutrasSolucoes(int pTag);
     void showModuloChines(int) {}
     void clickShowStatusReplicacao(QObject *Sender);
-    static QString GetLinkAjudaTela(const QString &pClasse, const QString &pProduto);
+    static QString GetLinkAjudaTela(const QString &pClasse, const QString &pProduto)
+    {
+        return uTOtr_MainController::GetLinkAjudaTela(pClasse, pProduto);
+    }
 
     TMenuRecDictionary &RecMenu() { return FRecMenu; }
     QList<TEventos *> &Eventos() { return FEventos; }
@@ -115,8 +117,7 @@ public:
     static void Navegar(const QString &pTitulo, const QString &pUrl);
     // How the logout starts the program again (a detached new process by default).
     static void SetNovaInstancia(const std::function<void()> &pNovaInstancia);
-    // An address setting with its default ("" for the vendor's, which the installation gives).
-    static QString Endereco(const char *pNome);
+    static QString Endereco(const char *pNome) { return uTOtr_MainController::Endereco(pNome); }
 
 protected:
     bool FecharTelas(bool pDashboards);
@@ -150,6 +151,5 @@ public:
     void SetMenus(IMainFormMenus *pMain) override;
     void ClickMenu(QObject *Sender) override;
     void ClickPainelAviso(QObject *Sender) override;
-    // Whether an entry without a screen can do its work here (its setting exists, it is built).
-    static bool EntradaDisponivel(const QString &pNome);
+    static bool EntradaDisponivel(const QString &pNome) { return uTOtr_MainController::EntradaDisponivel(pNome); }
 };
