@@ -41,8 +41,8 @@
 #include "principal/forms/if_Main.h"
 #include "principal/forms/if_SearchMenuCentral.h"
 #include "principal/uTFilaSerial.h"
-#include "principal/uTOtr_GlobalSearchMenu.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
+#include "principal/forms/uTOtr_MainController.h"
 #include "principal/uT_SysControlleds.h"
 #include <QEventLoop>
 #include <QLabel>
@@ -149,6 +149,13 @@ void Avisar(const std::exception &E)
     TPZ_Interface::ExceptionShow(nullptr, E);
 }
 
+void RegistrarFormularios()
+{
+    RegistrarFormulariosLogin();
+    RegistrarFormulariosConsulta();
+    RegistrarFormulariosProduto();
+}
+
 int Executar(const QString &pPastaExecutavel)
 {
     return Executar(pPastaExecutavel, {});
@@ -204,10 +211,8 @@ int ExecutarUmaVez(const QString &pPastaExecutavel, const std::function<void()> 
         [](TComponent *pDono) -> QObject * { return TComponent::Create<TfOtr_SearchMenuCentral>(pDono); });
     TPermissaoPadrao::INICIALIZAR();
     // The password change known by class name, the secondary login and the toolbar guard.
-    RegistrarFormulariosLogin();
     TConsultaGenerica::INICIALIZAR();
-    RegistrarFormulariosConsulta();
-    RegistrarFormulariosProduto();
+    RegistrarFormularios();
     T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,
                                             int pIndice) { return T_Login::Login(pTipo, LgnTabela, pUsuario, pSenha, pIndice); });

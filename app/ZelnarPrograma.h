@@ -16,6 +16,10 @@ int Executar(const QString &pPastaExecutavel);
 // window (tests and tools that drive the program themselves).
 int Executar(const QString &pPastaExecutavel, const std::function<void()> &pComOperador);
 
+// The registration function of every folder with screens, as the start path
+// calls them: menus and stored choices then open those screens by class name.
+void RegistrarFormularios();
+
 // Reports a start-up failure: on standard error, in the exception dialog of the
 // style in effect and in zelnar.log.
 void Avisar(const std::exception &E);

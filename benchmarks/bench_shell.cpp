@@ -27,8 +27,8 @@
 #include "principal/forms/if_Main.h"
 #include <QTabBar>
 #include <QToolButton>
-#include "principal/uTOtr_GlobalSearchMenu.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
+#include "principal/forms/uTOtr_MainController.h"
 
 namespace {
 
@@ -59,9 +59,11 @@ void Preparar()
     b->Desconectar(true);
 }
 
-class TfTelaBench : public TForm {
+// Stands in, under its name, for the customer screen that is not built yet.
+class TfCad_Cliente : public TForm {
+    Q_OBJECT
 public:
-    explicit TfTelaBench(TComponent *AOwner) : TForm(AOwner) { SetCaption(QStringLiteral("Cadastro de Cliente")); }
+    explicit TfCad_Cliente(TComponent *AOwner) : TForm(AOwner) { SetCaption(QStringLiteral("Cadastro de Cliente")); }
 };
 
 double gTelaMs = -1;
@@ -78,14 +80,12 @@ void BM_LoginAteJanelaPrincipal(benchmark::State &state)
             lMs = t.nsecsElapsed() / 1e6;
             // The tab figure: a new instance each time, shown maximised with its tab.
             auto *lMain = dynamic_cast<TMain *>(w);
-            TRegistroFormularios::Registrar(TFormClass{
-                QStringLiteral("TfCad_Cliente"),
-                [](TComponent *o) -> TForm * { return TComponent::Create<TfTelaBench>(o); }, &TForm::staticMetaObject});
+            TRegistroFormularios::Registrar<TfCad_Cliente>();
             std::vector<TForm *> lVariaveis(lTelas, nullptr);
             QElapsedTimer a;
             a.start();
             for (TForm *&v : lVariaveis)
-                lMain->ShowForm(&v, &TForm::staticMetaObject);
+                lMain->ShowForm(&v, &TfCad_Cliente::staticMetaObject);
             gTelaMs = a.nsecsElapsed() / 1e6 / lTelas;
             TRegistroFormularios::Limpar();
         });
@@ -248,3 +248,5 @@ int main(int argc, char **argv)
                                    1, "shell_logoff_to_login_of_budget_1000ms", 1000);
     return ZelnarBench::Resultado();
 }
+
+#include "bench_shell.moc"

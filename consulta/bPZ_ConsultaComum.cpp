@@ -3,7 +3,6 @@
 #include "TDataSet.h"
 #include "TField.h"
 #include "TPZ_DataBase.h"
-#include "TPZ_Interface.h"
 
 namespace {
 

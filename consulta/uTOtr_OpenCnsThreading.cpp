@@ -7,7 +7,8 @@
 #include "TAbsQuery.h"
 #include "TAbsRelDataset.h"
 #include "TAbsTransaction.h"
-#include "TPZ_Interface.h"
+#include "TComponent.h"
+#include "uT_ErrorReporter.h"
 
 TOpenCnsThreading::TOpenCnsThreading()
 {
@@ -84,7 +85,7 @@ void TOpenCnsThreading::run()
         FError = true;
         FErrorMsg = QString::fromUtf8(e.what());
         try {
-            TPZ_Interface::SendException(e, QStringLiteral("TOpenCnsThreading"));
+            TErrorReport::Enviar(e, NomeDaClasse(typeid(*this)), false);
         } catch (...) {
         }
     } catch (...) {

@@ -7,6 +7,15 @@ namespace {
 QMutex gTrava;
 TPortaMensagem::TPerguntar gPerguntar;
 TPortaMensagem::TAvisar gAvisar;
+TPortaMensagem::TErro gErro;
+
+// A copy taken under the lock: the dialog runs without it, so it may install another.
+template <class T>
+T Copia(const T &pInstalado)
+{
+    QMutexLocker l(&gTrava);
+    return pInstalado;
+}
 
 }  // namespace
 
@@ -22,23 +31,26 @@ void TPortaMensagem::SetAvisar(TAvisar pAvisar)
     gAvisar = std::move(pAvisar);
 }
 
+void TPortaMensagem::SetErro(TErro pErro)
+{
+    QMutexLocker l(&gTrava);
+    gErro = std::move(pErro);
+}
+
 bool TPortaMensagem::Perguntar(const QString &pTexto, bool pPadrao)
 {
-    TPerguntar lPerguntar;
-    {
-        QMutexLocker l(&gTrava);
-        lPerguntar = gPerguntar;
-    }
+    const TPerguntar lPerguntar = Copia(gPerguntar);
     return lPerguntar ? lPerguntar(pTexto, pPadrao) : pPadrao;
 }
 
 void TPortaMensagem::Avisar(const QString &pTexto)
 {
-    TAvisar lAvisar;
-    {
-        QMutexLocker l(&gTrava);
-        lAvisar = gAvisar;
-    }
-    if (lAvisar)
+    if (const TAvisar lAvisar = Copia(gAvisar))
         lAvisar(pTexto);
+}
+
+void TPortaMensagem::Erro(const QString &pTexto, const QString &pTitulo)
+{
+    if (const TErro lErro = Copia(gErro))
+        lErro(pTexto, pTitulo);
 }

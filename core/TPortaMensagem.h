@@ -5,19 +5,24 @@
 // The question and message port of the layers without widgets: a rule that must
 // ask the operator or tell him something goes through here. The interface
 // framework installs its dialogs at start; without them (tests of the logic,
-// background work) a question gets its safe answer, pPadrao, and a notice is
-// dropped.
+// background work) a question gets its safe answer, pPadrao, and a notice or an
+// error box is dropped.
 class TPortaMensagem {
 public:
     using TPerguntar = std::function<bool(const QString &pTexto, bool pPadrao)>;
     using TAvisar = std::function<void(const QString &pTexto)>;
+    using TErro = std::function<void(const QString &pTexto, const QString &pTitulo)>;
 
     TPortaMensagem() = delete;
 
     static void SetPerguntar(TPerguntar pPerguntar);
     static void SetAvisar(TAvisar pAvisar);
+    static void SetErro(TErro pErro);
     // The operator's yes or no; pPadrao is the answer of Enter, and the answer
     // when nobody can be asked.
     static bool Perguntar(const QString &pTexto, bool pPadrao = false);
+    // A warning box ("Aviso").
     static void Avisar(const QString &pTexto);
+    // An error box with its own title, for a failure the operator must read.
+    static void Erro(const QString &pTexto, const QString &pTitulo);
 };

@@ -15,6 +15,12 @@ constexpr quint16 VK_F10 = 121;
 
 TTeclasAtalho TeclasAtalho;
 
+TCoresSistema &CoresSistemaAtual()
+{
+    static TCoresSistema lCores;
+    return lCores;
+}
+
 void TTipoComumInitialization::INICIALIZAR()
 {
     FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");

@@ -4,13 +4,17 @@
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumEnumCadastro.h"
 #include "uT_TipoComumEnumDashboard.h"
+#include "uT_TipoComumEnumFinanceiro.h"
 #include "uT_TipoComumEnumGeral.h"
 #include "uT_TipoComumEnumImpressao.h"
+#include "uT_TipoComumEnumOrdemServico.h"
+#include "uT_TipoComumEnumPDV.h"
 #include "uT_TipoComumEnumPedido.h"
 #include "uT_TipoComumEvento.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
 #include "uT_TipoComumRecord.h"
+#include "uT_TipoComumRecordPedido.h"
 
 // The shared-types unit: everything above, plus the default shortcut keys of
 // the data-entry screens and the unit's start-up set-up.

@@ -1,8 +1,8 @@
 #pragma once
 #include "TEnumTraits.h"
 
-// Enumerations of orders, quotations, the sales process, the point of sale,
-// receivables, payables and service orders.
+// Enumerations of orders, quotations and the sales process (the point of sale,
+// receivables and payables and service orders have headers of their own).
 // Ordinals are stored data: values are only ever appended, never reordered.
 
 ZELNAR_ENUM(TPedidoSituacaoAtivoInativo, PedStAtIn_Ativo, PedStAtIn_Inativo);
@@ -81,26 +81,3 @@ ZELNAR_ENUM(TPermiteDevolucaoEmpresa, TPDE_Sim, TPDE_Nao);
 ZELNAR_ENUM(TUtlzIPIEmbutidoValUnitario,
     tpUtlzIPIEmbutidoValUnitarioNao, tpUtlzIPIEmbutidoValUnitarioSimManual,
     tpUtlzIPIEmbutidoValUnitarioSimTabelaPreco);
-
-ZELNAR_ENUM(TPDVCrediarioRecebimento,
-    TPDVCredRec_ContaReceberDetalhado, TPDVCredRec_ContaReceberTEF);
-ZELNAR_ENUM(TPdv_CadCliente, TPDVCdClnt_Completo, TPDVCdClnt_Simples);
-ZELNAR_ENUM(TCampoChavePDV, TCmpChvPDV_CPF, TCmpChvPDV_Email, TCmpChvPDV_Fone, TCmpChvPDV_Celular);
-ZELNAR_ENUM(TTEFCartaoDocumento, TTeFCTDoc_NSU, TTeFCTDoc_NroDoc, TTeFCTDoc_Pedido);
-ZELNAR_ENUM(TTipoCartao, TtpCartao_Debito, TtpCartao_Credito, TtpCartao_Voucher, TtpCartao_Outro);
-ZELNAR_ENUM(TNroFichaComanda, TFichaNao, TFichaSim, TFichaSimIntegrado);
-ZELNAR_ENUM(TControlaCreditoCheque,
-    TCtCrCh_NaoControla, TCtCrCh_SemFundo_Devolvido, TCtCrCh_Aberto);
-ZELNAR_ENUM(TControlaCreditoLocal, TCtCrLcl_Venda, TCtCrLcl_OrcamentoParaVenda, TCtCrLcl_Ambos);
-
-ZELNAR_ENUM(TContaPagarCentroCustoObrig, CtPagarCCOb_Nao, CtPagarCCOb_Sim);
-ZELNAR_ENUM(TContaPagarUtilizaAprovacaoPagto, CtPagarUtlAprPagto_Nao, CtPagarUtlAprPagto_Sim);
-ZELNAR_ENUM(TContaReceberCentroCustoObrig, CtReceberCCOb_Nao, CtReceberCCOb_Sim);
-ZELNAR_ENUM(TDescontoContaReceber, TDscCntRcbr_SimVendedor, TDscCntRcbr_Nao);
-ZELNAR_ENUM(TStatusConta,
-    tpStatusContaAbertas, tpStatusContaLiquidadas, tpStatusContaParcLiquidadas,
-    tpStatusContaLiquidadasParcLiquidadas);
-ZELNAR_ENUM(TNfeAnexaBoletoEmail, TNfeAnxBlEm_Nao, TNfeAnxBlEm_Sim);
-
-ZELNAR_ENUM(TCategoriaOrdemServico, TCtgOrSrv_AutoCenter, TCtgOrSrv_EletroEletronicos);
-ZELNAR_ENUM(TInterfaceOS, TIntOS_Nao, TIntOS_Novo, TIntOS_Legado);

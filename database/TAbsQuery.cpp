@@ -6,6 +6,7 @@
 #include "FbApi.h"
 #include "SysUtils.h"
 #include "TAbsDataBase.h"
+#include "TComponent.h"
 #include "TAbsTransaction.h"
 #include "uT_TipoComumException.h"
 
@@ -1129,6 +1130,11 @@ void TAbsStatement::Executar()
 }
 
 // ---------------------------------------------------------------- TAbsQuery
+
+QString TAbsStatement::NomeClasse() const
+{
+    return NomeDaClasse(typeid(*this));
+}
 
 TAbsQuery::TAbsQuery(TAbsTransaction *pTransaction) : TAbsStatement(pTransaction) {}
 

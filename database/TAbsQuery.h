@@ -183,7 +183,8 @@ protected:
     // Opens a cursor or executes, by the statement's kind.
     void AbrirOuExecutar();
     void Executar();
-    virtual QString NomeClasse() const = 0;
+    // The statement's own class, as the monitor and errors name it.
+    QString NomeClasse() const;
 
 private:
     void GarantirPreparado();
@@ -246,9 +247,6 @@ public:
     bool UniDirectional() const { return FUniDirectional; }
     void SetUniDirectional(bool pValue) { FUniDirectional = pValue; }
 
-protected:
-    QString NomeClasse() const override { return QStringLiteral("TAbsQuery"); }
-
 private:
     std::vector<TOnAfterOpen> FListAfterOpen;
     bool FUniDirectional = false;
@@ -269,9 +267,6 @@ public:
     static QString BlocoExecutarAntes(const QString &pSQL);
     // Closes and unprepares.
     void Close() override;
-
-protected:
-    QString NomeClasse() const override { return QStringLiteral("TAbsSQL"); }
 };
 
 // Parsing of statement texts, exposed for the loaders and for tests.

@@ -11,9 +11,8 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TDataSet.h"
-#include "StdCtrls.h"
 #include "TDadosGerais.h"
-#include "bPZ_Mensagem.h"
+#include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgListas.h"
@@ -199,7 +198,7 @@ bool TPZ_ControleUsuario::Permissao(qint32 pIDUsuario, const QString &pNomeModul
     try {
         lModulo = ProcuraModulo(pNomeModulo, pModulos);
     } catch (const std::exception &E) {
-        TPZ_Mensagem::MessageBox(QString::fromUtf8(E.what()), QStringLiteral("Erro"), 0x10);
+        TPortaMensagem::Erro(QString::fromUtf8(E.what()), QStringLiteral("Erro"));
         return false;
     }
     return Permissao(pIDUsuario, lModulo);
@@ -235,7 +234,7 @@ bool TPZ_ControleUsuario::Permissao(qint32 pIDUsuario, const TSysModulo &pModulo
     } catch (const std::exception &E) {
         lUltima.FResult = SysPerc_Nao;
         const auto *lE = dynamic_cast<const Exception *>(&E);
-        TPZ_Mensagem::Aviso(lE ? lE->Message() : QString::fromUtf8(E.what()));
+        TPortaMensagem::Avisar(lE ? lE->Message() : QString::fromUtf8(E.what()));
         return false;
     }
 }
@@ -251,7 +250,7 @@ TSysPermicao TPZ_ControleUsuario::PermissaoTipo(qint32 pIDUsuario, const TSysMod
         bool lAdmin = false;
         return DireitoDoUsuario(pIDUsuario, pModulo, pTipo, lAdmin);
     } catch (const Exception &E) {
-        TPZ_Mensagem::MessageBox(E.Message(), QStringLiteral("Erro"), 0x10);
+        TPortaMensagem::Erro(E.Message(), QStringLiteral("Erro"));
         return SysPerc_Nao;
     }
 }
@@ -516,26 +515,19 @@ TSysModulo TPZ_ControleUsuario::ProcuraModulo(const QString &pNomeModulo)
     return lResultado;
 }
 
-void TPZ_ControleUsuario::HabilitaButtonEditPermissao(TCustomLineEdit *pButtonEdit, TDataSet *pDataSet,
-                                                      const TSysModulo &pPermissao, bool pEnabled)
+std::optional<TPZ_ControleUsuario::TEstadoButtonEdit>
+TPZ_ControleUsuario::EstadoButtonEditPermissao(TDataSet *pDataSet, const TSysModulo &pPermissao, bool pEnabled)
 {
-    // Our button edits keep their button on a read-only edit (HideButtonsOnReadOnly off).
-    if (!pButtonEdit || !pDataSet || (pDataSet->State() != dsEdit && pDataSet->State() != dsInsert))
-        return;
+    if (!pDataSet || (pDataSet->State() != dsEdit && pDataSet->State() != dsInsert))
+        return std::nullopt;
     switch (PermissaoTipo(pPermissao, TPrmssTp_Acesso)) {
     case SysPerc_Sim:
-        pButtonEdit->setEnabled(pEnabled);
-        pButtonEdit->SetReadOnly(false);
-        break;
+        return TEstadoButtonEdit{pEnabled, false};
     case SysPerc_Nao:
-        pButtonEdit->setEnabled(false);
-        pButtonEdit->SetReadOnly(false);
-        break;
+        return TEstadoButtonEdit{false, false};
     case SysPerc_Login:
-        pButtonEdit->setEnabled(pEnabled);
-        pButtonEdit->SetReadOnly(true);
-        break;
+        return TEstadoButtonEdit{pEnabled, true};
     default:
-        break;
+        return std::nullopt;
     }
 }

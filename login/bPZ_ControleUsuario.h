@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "uT_ModulosSistema.h"
@@ -56,6 +57,14 @@ public:
 
     // A button edit of a record in edit or insert follows the current user's access
     // right to pPermissao: refused disables it, authorising login makes it read-only.
+    // The rule answers the state (none: leave the edit as it is); the screens' part,
+    // HabilitaButtonEditPermissao, lives with the forms and applies it.
+    struct TEstadoButtonEdit {
+        bool Enabled;
+        bool ReadOnly;
+    };
+    static std::optional<TEstadoButtonEdit> EstadoButtonEditPermissao(TDataSet *pDataSet, const TSysModulo &pPermissao,
+                                                                      bool pEnabled);
     static void HabilitaButtonEditPermissao(TCustomLineEdit *pButtonEdit, TDataSet *pDataSet,
                                             const TSysModulo &pPermissao, bool pEnabled);
 

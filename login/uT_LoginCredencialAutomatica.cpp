@@ -12,7 +12,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Criptografia.h"
 #include "TPZ_Sistema.h"
-#include "bPZ_Mensagem.h"
+#include "TPortaMensagem.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
 
@@ -64,7 +64,7 @@ bool ArquivoSeguro(const QString &pArquivo)
     static QStringList lAvisados;
     if (!lAvisados.contains(pArquivo)) {
         lAvisados << pArquivo;
-        TPZ_Mensagem::Aviso(lRecusa);
+        TPortaMensagem::Avisar(lRecusa);
     }
     return false;
 }

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <vector>
 
+#include "TComponent.h"
+
 // The start-up event hub: controlled services register themselves for one of the
 // three start-up events with a priority; EventStart runs those of an event,
 // highest priority first, in registration order within one priority.
@@ -25,7 +27,8 @@ public:
     T_SysControlled &operator=(const T_SysControlled &) = delete;
 
     virtual void Execute() = 0;
-    virtual QString ClassName() const = 0;
+    // The dynamic type's own name, as every class of the program answers it.
+    QString ClassName() const { return NomeDaClasse(typeid(*this)); }
 
     T_SysControlledPriority Priority = SysCntrlldPrrt_Medium;
     quint8 Event = SysCntrlldEv_Nenhum;

@@ -1,6 +1,7 @@
 #include "login/uT_TentativasAcesso.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
@@ -12,6 +13,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TComponent.h"
 #include "TPZ_Sistema.h"
 #include "Windows1252.h"
 #include "uT_LogSistema.h"
@@ -131,7 +133,7 @@ void Registrar(const QString &pMensagem)
         TLogSistema::Acrescentar(TLogSistema::Arquivo(),
                                  TLogSistema::Registro(TLogSistema::JanelaAtiva(),
                                                        QDateTimeToDateTime(TOtr_TentativasAcesso::Agora().toLocalTime()),
-                                                       TPZ_Sistema::GetIP(), QStringLiteral("TOtr_TentativasAcesso"),
+                                                       TPZ_Sistema::GetIP(), NomeDaClasse(typeid(TOtr_TentativasAcesso)),
                                                        pMensagem));
     } catch (...) {
     }

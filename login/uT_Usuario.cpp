@@ -9,7 +9,7 @@
 #include "login/uT_SenhaUsuario.h"
 #include "uT_TipoComumException.h"
 #include "TAbsQuery.h"
-#include "bPZ_Mensagem.h"
+#include "TPortaMensagem.h"
 
 namespace {
 
@@ -246,6 +246,6 @@ bool TOtr_Usuario::AcessoUsuario(const QString &pFK_Modulo)
     q.Close();
     lTrans.Commit();
     if (!lAchou)
-        TPZ_Mensagem::Aviso(QStringLiteral("Acesso Negado!\rUsuário sem permissão para acessar o Formulário!"));
+        TPortaMensagem::Avisar(QStringLiteral("Acesso Negado!\rUsuário sem permissão para acessar o Formulário!"));
     return lAchou;
 }

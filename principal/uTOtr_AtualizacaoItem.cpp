@@ -10,9 +10,9 @@
 #include "TDataSource.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_Geral.h"
-#include "TPZ_Interface.h"
 #include "config/TSysCfgGlobals.h"
 #include "principal/uTFilaSerial.h"
+#include "uT_ErrorReporter.h"
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
 
@@ -110,7 +110,7 @@ void TOtr_AtualizacaoItem::AtualizarInterface(TAbsMemDataSet *pLinhas)
         if (FEventoAtualizaInterface)
             FEventoAtualizaInterface();
     } catch (const std::exception &E) {
-        TPZ_Interface::SendException(E, ClassName());
+        TErrorReport::Enviar(E, ClassName(), false);
     }
 }
 

@@ -1,4 +1,50 @@
-#include "principal/uTOtr_MainController.h"
+#include "principal/uTOtr_MainControllerMenu.h"
+
+#include <zlib.h>
+
+#include "TDadosGerais.h"
+#include "Windows1252.h"
+#include "uT_TipoComumChaveOculta.h"
+
+namespace {
+
+// Public addresses the program uses, overridable by the installation; the
+// vendor's have no default.
+struct TEnderecoPadrao {
+    const char *Nome;
+    const char *Valor;
+};
+constexpr TEnderecoPadrao kEnderecos[] = {
+    {"URL_PORTAL_NFE", "https://www.nfe.fazenda.gov.br"},
+    {"URL_NOTA_FISCAL_PAULISTA", "https://portal.fazenda.sp.gov.br/servicos/nfp"},
+    {"URL_SINTEGRA", "http://www.sintegra.gov.br"},
+    {"URL_RECEITA_FEDERAL", "https://servicos.receita.fazenda.gov.br"},
+    {"URL_SIMPLES_NACIONAL", "https://www8.receita.fazenda.gov.br"},
+    {"URL_PREFEITURA_SP", "https://nfe.prefeitura.sp.gov.br"},
+    {"URL_PREFEITURA_SP_CPOM", "https://cpom.prefeitura.sp.gov.br"},
+    {"URL_CORREIOS", "https://buscacepinter.correios.com.br/app/endereco/index.php"},
+    {"URL_ANVISA", "https://www.gov.br/anvisa/pt-br"},
+    {"URL_SNGPC", "https://sngpc.anvisa.gov.br"},
+};
+
+// The manual page of each screen per edition; paths under the manual host of the settings.
+struct TAjudaTela {
+    const char *Classe;
+    const char *Caminho;
+    const char *Produto;
+};
+constexpr TAjudaTela kAjudaTelas[] = {
+    {"TfMain", "/manual-do-sistema/", "Zelnar"},
+    {"TfCad_UnidadeFiscal", "/manual-do-sistema/cadastros/unidades-fiscais/", "Zelnar"},
+    {"TfCad_Unidade", "/manual-do-sistema/cadastros/unidades-de-medida/", "Zelnar"},
+    {"TfCad_UsuarioSenha", "/manual-do-sistema/configuracoes/alteracao-de-senha/", "Zelnar"},
+    {"TfMain", "/manual-do-sistema/servidor/", "Zelnar Server"},
+    {"TfCad_UsuarioSenha", "/manual-do-sistema/servidor/alteracao-de-senha/", "Zelnar Server"},
+};
+// The server edition's pages answer for a screen the asked edition has none for.
+constexpr const char *kProdutoServidor = "Zelnar Server";
+
+} // namespace
 
 // The main menu, in screen order: seven top-level menus, 56 entries; the
 // four entries without a class are handled by name in ClickMenu.
@@ -81,4 +127,55 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Ajuda", "Manual Online"}), "Mn_AjudaManual", nullptr},
     };
     return kLinhas;
+}
+
+QString uTOtr_MainController::Endereco(const char *pNome)
+{
+    QString lValor = GetConfiguracaoOculta(pNome).trimmed();
+    if (lValor.isEmpty())
+        for (const TEnderecoPadrao &e : kEnderecos)
+            if (qstrcmp(e.Nome, pNome) == 0)
+                lValor = QString::fromLatin1(e.Valor);
+    while (lValor.endsWith(QLatin1Char('/')))
+        lValor.chop(1);
+    return lValor;
+}
+
+QString uTOtr_MainController::CodigoMenu(const QString &pModulo)
+{
+    const QByteArray b = ToWindows1252(pModulo.toUpper());
+    const uLong c = crc32(0L, reinterpret_cast<const Bytef *>(b.constData()), uInt(b.size()));
+    return QStringLiteral("%1").arg(quint32(c), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+QString uTOtr_MainController::GetLinkAjudaTela(const QString &pClasse, const QString &pProduto)
+{
+    const auto lProcurar = [&pClasse](const QString &AProduto) {
+        const char *lCaminho = nullptr;
+        for (const TAjudaTela &r : kAjudaTelas)  // the last matching row wins
+            if (pClasse == QLatin1String(r.Classe) && AProduto == QLatin1String(r.Produto))
+                lCaminho = r.Caminho;
+        return lCaminho;
+    };
+    const char *lCaminho = lProcurar(pProduto);
+    if (!lCaminho)
+        lCaminho = lProcurar(QString::fromLatin1(kProdutoServidor));
+    if (!lCaminho)
+        return {};
+    return Endereco("URL_MANUAL") + QLatin1String(lCaminho) + QStringLiteral("?print=zelnar");
+}
+
+bool uTOtr_MainController::EntradaDisponivel(const QString &pNome)
+{
+    // Entries handled by name are offered only where they can do their work: the
+    // operator never meets an internal error for something not set up or not built.
+    if (pNome == QLatin1String("Mn_NFeConsultaServicoSC"))
+        return !DadosGerais->CertificadoPATH().trimmed().isEmpty();
+    if (pNome == QLatin1String("Mn_TransfereLayout"))
+        return false;  // the layout transfer comes with the dynamic layouts
+    if (pNome == QLatin1String("Mn_AjudaManual"))
+        return !Endereco("URL_MANUAL").isEmpty();
+    if (pNome == QLatin1String("Mn_AjudaSuporteTecnico"))
+        return !Endereco("URL_SUPORTE").isEmpty();
+    return true;
 }

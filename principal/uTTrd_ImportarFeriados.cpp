@@ -9,8 +9,9 @@
 #include "DateUtils.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
-#include "TPZ_Interface.h"
+#include "TComponent.h"
 #include "uTOtr_ApiUtilZelnar.h"
+#include "uT_ErrorReporter.h"
 
 namespace {
 std::atomic<int> gEspera{5000};
@@ -224,7 +225,7 @@ void TTrd_ImportarFeriados::run()
             lDB.Desconectar(true);
             return;
         } catch (const std::exception &E) {
-            TPZ_Interface::SendException(E, QStringLiteral("TTrd_ImportarFeriados"));
+            TErrorReport::Enviar(E, NomeDaClasse(typeid(*this)), false);
             for (int t = 0; t < 300000 && !isInterruptionRequested(); t += 100)
                 msleep(100);
         }

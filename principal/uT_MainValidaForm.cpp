@@ -1,8 +1,5 @@
 #include "principal/uT_MainValidaForm.h"
 
-#include <QApplication>
-
-#include "TForm.h"
 
 namespace {
 const char *const kNomesFrel[] = {
@@ -25,22 +22,6 @@ const char *const kNomesUtilitarios[] = {"fBackUp", "fRestaure", "fOtr_Transfere
                                          "fOtr_TrocaSenhaUsuario", "fOtr_VerificaErros", "fOtr_DownloadEXE",
                                          "fOtr_ExecucaoScript", "fOtr_BackupeRestaure", "FCFG_PARAMETROMATERA"};
 } // namespace
-
-int T_MainValidaForm::QuantidadeForms()
-{
-    int n = 0;
-    for (QWidget *w : QApplication::allWidgets())
-        if (qobject_cast<TForm *>(w))
-            ++n;
-    return n;
-}
-
-bool T_MainValidaForm::FormObrigatorioFechamento(const TForm *vForm)
-{
-    if (!vForm)
-        return false;
-    return FormObrigatorioFechamento(QuantidadeForms(), vForm->Caption(), vForm->ClassName(), vForm->Name());
-}
 
 bool T_MainValidaForm::FormObrigatorioFechamento(int pQuantidadeForms, const QString &pCaption,
                                                  const QString &pClassName, const QString &pName)

@@ -19,12 +19,10 @@ class T_SysControlledInicializationInternetStatus : public T_SysControlled {
 public:
     T_SysControlledInicializationInternetStatus();
     void Execute() override;
-    QString ClassName() const override { return QStringLiteral("T_SysControlledInicializationInternetStatus"); }
 };
 
 class T_SysControlledInicializationFeriados : public T_SysControlled {
 public:
     T_SysControlledInicializationFeriados();
     void Execute() override;
-    QString ClassName() const override { return QStringLiteral("T_SysControlledInicializationFeriados"); }
 };

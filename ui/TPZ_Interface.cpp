@@ -57,12 +57,6 @@ bool DescartarTecla(QEvent *AEvento, bool pComAlt)
 
 }  // namespace
 
-TCoresSistema &CoresSistemaAtual()
-{
-    static TCoresSistema lCores;
-    return lCores;
-}
-
 TPZ_Interface::TEtapasCreateForm &TPZ_Interface::EtapasCreateForm()
 {
     static TEtapasCreateForm lEtapas;

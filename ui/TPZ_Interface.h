@@ -39,11 +39,14 @@ struct TFormClass {
     std::function<TForm *(TComponent *AOwner)> Criar;
     const QMetaObject *MetaObject = nullptr;  // the class's, for screens opened through the main window
 
+    // The name is the C++ class's own: a class that forgot Q_OBJECT keeps its
+    // base's meta-object, and the registry refuses the pair instead of filing it
+    // under the base's name.
     template <class T>
     static TFormClass Of()
     {
-        return {QString::fromLatin1(T::staticMetaObject.className()),
-                [](TComponent *AOwner) -> TForm * { return TComponent::Create<T>(AOwner); }, &T::staticMetaObject};
+        return {NomeDaClasse(typeid(T)), [](TComponent *AOwner) -> TForm * { return TComponent::Create<T>(AOwner); },
+                &T::staticMetaObject};
     }
 };
 
@@ -97,9 +100,6 @@ struct TLinkCriado {
     TComponent *Link = nullptr;
     TKeyEvent ShowPesquisa;
 };
-
-// The current system theme, read by every set-up and drawing routine.
-TCoresSistema &CoresSistemaAtual();
 
 class TPZ_Interface {
 public:

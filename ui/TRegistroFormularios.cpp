@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "uT_TipoComumException.h"
+
 namespace {
 // Case-insensitive, as Delphi's class look-up is.
 QHash<QString, TFormClass> &Tabela()
@@ -9,11 +11,35 @@ QHash<QString, TFormClass> &Tabela()
     static QHash<QString, TFormClass> lTabela;
     return lTabela;
 }
+
+// moc names a class inside a namespace "ns::TfTela"; menus name it "TfTela".
+QString NomeDoMeta(const QMetaObject *AMeta)
+{
+    return QString::fromLatin1(AMeta->className()).section(QStringLiteral("::"), -1);
+}
 }
 
 void TRegistroFormularios::Registrar(const TFormClass &AClasse)
 {
-    Tabela().insert(AClasse.ClassName.toUpper(), AClasse);
+    if (!AClasse.MetaObject || !AClasse.Criar)
+        throw TExceptionErroInterno(
+            QStringLiteral("Tela %1 registrada sem classe: o registro precisa do meta-objeto e da criação da tela.")
+                .arg(AClasse.ClassName));
+    if (AClasse.ClassName != NomeDoMeta(AClasse.MetaObject))
+        throw TExceptionErroInterno(
+            QStringLiteral("Tela %1 recusada: seu meta-objeto é o da classe %2 (falta Q_OBJECT em %1?).")
+                .arg(AClasse.ClassName, QString::fromLatin1(AClasse.MetaObject->className())));
+    const QString lChave = AClasse.ClassName.toUpper();
+    const auto lIt = Tabela().constFind(lChave);
+    if (lIt != Tabela().constEnd()) {
+        if (lIt->MetaObject == AClasse.MetaObject)
+            return;
+        throw TExceptionErroInterno(
+            QStringLiteral("Tela %1 recusada: o nome já pertence à classe %2 registrada antes.")
+                .arg(QString::fromLatin1(AClasse.MetaObject->className()),
+                     QString::fromLatin1(lIt->MetaObject->className())));
+    }
+    Tabela().insert(lChave, AClasse);
 }
 
 const TFormClass *TRegistroFormularios::Procurar(const QString &AClassName)

@@ -10,6 +10,11 @@
 // never drops it.
 class TRegistroFormularios {
 public:
+    // One name per screen: a name already held by another class, and a class
+    // whose meta-object is not its own (Q_OBJECT forgotten, so the base's name
+    // would be filed), are refused with TExceptionErroInterno naming both
+    // classes. The same class registered again (a new login in the same
+    // process runs the start path again) is accepted.
     static void Registrar(const TFormClass &AClasse);
     template <class T>
     static void Registrar()

@@ -142,4 +142,6 @@ void TPZ_Interface::InstalarPortaMensagem()
     TPortaMensagem::SetPerguntar(
         [](const QString &pTexto, bool pPadrao) { return TPZ_Mensagem::Confirmacao(pTexto, pPadrao); });
     TPortaMensagem::SetAvisar([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
+    TPortaMensagem::SetErro(
+        [](const QString &pTexto, const QString &pTitulo) { TPZ_Mensagem::MessageBox(pTexto, pTitulo, MB_ICONERROR); });
 }

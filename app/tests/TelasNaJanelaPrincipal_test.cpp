@@ -27,11 +27,13 @@
 
 namespace {
 
-// A screen of the customer register stands in for the one that is not built
-// yet, so that three screens open from the menus beside the password change.
-class TfTelaClientes : public TForm {
+// A screen of the customer register stands in, under its name, for the one that
+// is not built yet, so that three screens open from the menus beside the
+// password change.
+class TfCad_Cliente : public TForm {
+    Q_OBJECT
 public:
-    explicit TfTelaClientes(TComponent *AOwner) : TForm(AOwner)
+    explicit TfCad_Cliente(TComponent *AOwner) : TForm(AOwner)
     {
         SetName(QStringLiteral("fCad_Cliente"));
         SetCaption(QStringLiteral("Cadastro de Clientes"));
@@ -99,11 +101,7 @@ void Tecla(TfMain *pJanela, Qt::Key pTecla, Qt::KeyboardModifiers pMod = Qt::NoM
 TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
 {
     QTemporaryDir lPasta;
-    TRegistroFormularios::Registrar(TFormClass{QStringLiteral("TfCad_Cliente"),
-                                               [](TComponent *o) -> TForm * {
-                                                   return TComponent::Create<TfTelaClientes>(o);
-                                               },
-                                               &TForm::staticMetaObject});
+    TRegistroFormularios::Registrar<TfCad_Cliente>();
     struct TPasso {
         QString Nome;
         TEstado Estado;
@@ -221,3 +219,4 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
     EXPECT_TRUE(lAlterarSenhaEditando);
     EXPECT_FALSE(lAlterarSenhaFechou);
 }
+#include "TelasNaJanelaPrincipal_test.moc"

@@ -216,14 +216,13 @@ TEST(ZelnarPrograma, PrimeiraSenhaDoAdminESegundoUsuarioAteTerOModuloPrincipal)
 namespace {
 
 // Records the start-up events it sees.
-class Ouvinte : public T_SysControlled {
+class TOuvinte : public T_SysControlled {
 public:
-    Ouvinte(quint8 pEvento, QStringList &pVistos) : FVistos(pVistos)
+    TOuvinte(quint8 pEvento, QStringList &pVistos) : FVistos(pVistos)
     {
         Event = pEvento;
     }
     void Execute() override { FVistos << QString::number(Event); }
-    QString ClassName() const override { return QStringLiteral("TOuvinte"); }
     QStringList &FVistos;
 };
 
@@ -232,7 +231,7 @@ public:
 TEST(ZelnarPrograma, LoginCanceladoTerminaComZeroSemOEventoDepoisDoLogin)
 {
     QStringList lVistos;
-    Ouvinte a(SysCntrlldEv_LoadIni, lVistos), b(SysCntrlldEv_LoginBefore, lVistos), c(SysCntrlldEv_LoginAfter, lVistos);
+    TOuvinte a(SysCntrlldEv_LoadIni, lVistos), b(SysCntrlldEv_LoginBefore, lVistos), c(SysCntrlldEv_LoginAfter, lVistos);
     QTemporaryDir lPasta;
     qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
     EscreverIni(lPasta.path(), lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB")));

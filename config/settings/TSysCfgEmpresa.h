@@ -13,6 +13,7 @@
 #include "uT_TipoComumEnumImpressao.h"
 #include "uT_TipoComumEnumPedido.h"
 #include "uT_TipoComumRecord.h"
+#include "uT_TipoComumRecordPedido.h"
 
 // One company's branch of the configuration tree: its identity (filled when the
 // tree loads) and its fiscal, print, sale, stock, freight and integration nodes,

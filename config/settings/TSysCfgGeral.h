@@ -10,9 +10,13 @@
 #include "config/TSysCfgAncestral.h"
 #include "config/uT_SysCfgTipos.h"
 #include "uT_TipoComumEnumCadastro.h"
+#include "uT_TipoComumEnumFinanceiro.h"
 #include "uT_TipoComumEnumGeral.h"
+#include "uT_TipoComumEnumOrdemServico.h"
+#include "uT_TipoComumEnumPDV.h"
 #include "uT_TipoComumEnumPedido.h"
 #include "uT_TipoComumRecord.h"
+#include "uT_TipoComumRecordPedido.h"
 
 // The general branch of the configuration tree: the installation-wide settings,
 // nearly all from the single PARAMETROS row. Lazy children load on their first

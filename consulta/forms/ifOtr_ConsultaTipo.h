@@ -7,6 +7,8 @@
 #include "consulta/uT_ConsultaEnum.h"
 #include "uT_ConfiguracaoTipos.h"
 #include "uT_TipoComumEnumCadastro.h"
+#include "uT_TipoComumEnumGeral.h"
+#include "uT_TipoComumEnumPedido.h"
 #include "uT_Modal.h"
 
 // The small window in which the operator picks one line of a fixed list. Each

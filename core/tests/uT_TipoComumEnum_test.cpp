@@ -3,8 +3,11 @@
 #include "Exception.h"
 #include "uT_TipoComumEnumCadastro.h"
 #include "uT_TipoComumEnumDashboard.h"
+#include "uT_TipoComumEnumFinanceiro.h"
 #include "uT_TipoComumEnumGeral.h"
 #include "uT_TipoComumEnumImpressao.h"
+#include "uT_TipoComumEnumOrdemServico.h"
+#include "uT_TipoComumEnumPDV.h"
 #include "uT_TipoComumEnumPedido.h"
 
 #include <string>

@@ -45,7 +45,6 @@ public:
     QStringList *Passos;
 
 protected:
-    QString ClassName() const override { return QStringLiteral("ServicoTeste"); }
     void DefinirURL() override { FPURL = Url; }
     void DefinirServicoEAction() override
     {

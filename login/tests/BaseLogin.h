@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include "login/uT_LoginSecundario.h"
 #include "login/uT_SenhaUsuario.h"
+#include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 
 // A new database from the schema as the default database of the test thread,
@@ -25,6 +26,9 @@ protected:
         qputenv("ZELNAR_CHAVE_SENHA_USUARIO", "chave-de-codigo-teste");
         qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-de-credenciais-teste-0123456789abcdef");
         BaseTemporaria::SetUp();
+        // The rules ask and warn through the message port; the program fills it
+        // with the interface's dialogs at start, and so do these tests.
+        TPZ_Interface::InstalarPortaMensagem();
         TSysCfgGlobals::INICIALIZAR();
         ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
         DadosGerais->UsuarioAtual()->ID = 0;

@@ -76,7 +76,6 @@ QString Mensagem(const std::function<void()> &pAcao)
 class TfCfg_CoresSistema : public TObjectComponent {
 public:
     using TObjectComponent::TObjectComponent;
-    QString ClassName() const override { return QStringLiteral("TfCfg_CoresSistema"); }
 };
 
 } // namespace

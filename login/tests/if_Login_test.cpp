@@ -309,7 +309,6 @@ public:
         Btn_Novo->OnClick = [this](QObject *) { Feitos << QStringLiteral("novo"); };
         Btn_Excluir->OnClick = [this](QObject *) { Feitos << QStringLiteral("excluir"); };
     }
-    QString ClassName() const override { return QStringLiteral("TfCad_Produto"); }
     TButton *Btn_Novo = nullptr;
     TButton *Btn_Editar = nullptr;
     TButton *Btn_Excluir = nullptr;

@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-de-credenciais-teste-0123456789abcdef");
+        // Its warning reaches the operator through the port, as the program fills it.
+        TPZ_Interface::InstalarPortaMensagem();
         TLoginCredencialAutomatica::SetPasta(FPasta.path());
         TLoginCredencialAutomatica::SetAgora({});
         TLoginCredencialAutomatica::SetLogin([this](TLoginTipoPass t, const QString &u, const QString &s, int i) {

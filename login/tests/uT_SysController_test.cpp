@@ -9,9 +9,9 @@ namespace {
 
 QStringList gOrdem;
 
-class Servico : public T_SysControlled {
+class TServico : public T_SysControlled {
 public:
-    Servico(const char *pNome, quint8 pEvento, T_SysControlledPriority pPrioridade, std::function<void()> pExtra = {})
+    TServico(const char *pNome, quint8 pEvento, T_SysControlledPriority pPrioridade, std::function<void()> pExtra = {})
         : FNome(QString::fromLatin1(pNome)), FExtra(std::move(pExtra))
     {
         Event = pEvento;
@@ -23,9 +23,13 @@ public:
         if (FExtra)
             FExtra();
     }
-    QString ClassName() const override { return QStringLiteral("TServico") + FNome; }
     QString FNome;
     std::function<void()> FExtra;
+};
+
+class TServicoSemEvento : public TServico {
+public:
+    using TServico::TServico;
 };
 
 } // namespace
@@ -33,20 +37,20 @@ public:
 TEST(SysController, PrioridadeMaiorPrimeiroEOrdemDeRegistroNaMesma)
 {
     gOrdem.clear();
-    std::unique_ptr<Servico> lNovo;
-    Servico a("a", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_Low);
-    Servico b("b", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_Medium, [&] {
+    std::unique_ptr<TServico> lNovo;
+    TServico a("a", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_Low);
+    TServico b("b", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_Medium, [&] {
         // Registered during the pass: visited by a later pass of lower priority only.
         if (!lNovo)
-            lNovo = std::make_unique<Servico>("novo", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_VeryLow);
+            lNovo = std::make_unique<TServico>("novo", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_VeryLow);
     });
-    Servico c("c", SysCntrlldEv_LoginBefore, SysCntrlldPrrt_VeryHigh);
-    Servico d("d", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_VeryHigh);
-    Servico e("e", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_Low);
+    TServico c("c", SysCntrlldEv_LoginBefore, SysCntrlldPrrt_VeryHigh);
+    TServico d("d", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_VeryHigh);
+    TServico e("e", SysCntrlldEv_LoginAfter, SysCntrlldPrrt_Low);
     T_SysController::GetInstance()->EventStart(SysCntrlldEv_LoginAfter);
     EXPECT_EQ(gOrdem, (QStringList{QStringLiteral("d"), QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("e"),
                                    QStringLiteral("novo")}));
-    EXPECT_EQ(T_SysController::GetInstance()->GetByClass<Servico>(), &a);
+    EXPECT_EQ(T_SysController::GetInstance()->GetByClass<TServico>(), &a);
     // A console program runs nothing.
     gOrdem.clear();
     T_SysController::SetConsole(true);
@@ -57,12 +61,12 @@ TEST(SysController, PrioridadeMaiorPrimeiroEOrdemDeRegistroNaMesma)
 
 TEST(SysController, ServicoSemEventoFalhaQualquerEvento)
 {
-    Servico x("x", SysCntrlldEv_Nenhum, SysCntrlldPrrt_Medium);
+    TServicoSemEvento x("x", SysCntrlldEv_Nenhum, SysCntrlldPrrt_Medium);
     try {
         T_SysController::GetInstance()->EventStart(SysCntrlldEv_LoadIni);
         FAIL();
     } catch (const TExceptionErroInterno &E) {
-        EXPECT_EQ(E.Message(), QStringLiteral("Falha na implementação: TServicox.Event não definida"));
+        EXPECT_EQ(E.Message(), QStringLiteral("Falha na implementação: TServicoSemEvento.Event não definida"));
     }
     const int lQuantos = T_SysController::GetInstance()->Count();
     EXPECT_GE(T_SysController::GetInstance()->Remove(&x), 0);

@@ -11,7 +11,7 @@
 #include "TPZ_Interface.h"
 #include "TRegistroFormularios.h"
 #include "login/bPZ_ControleUsuario.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_MainController.h"
 #include "uT_TipoComumException.h"
 
 namespace {

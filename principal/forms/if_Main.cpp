@@ -17,7 +17,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/if_AtualizacaoMeuSistema.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_MainController.h"
 
 namespace {
 

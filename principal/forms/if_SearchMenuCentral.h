@@ -2,7 +2,7 @@
 #include <QListWidget>
 
 #include "StdCtrls.h"
-#include "principal/uTOtr_GlobalSearchMenu.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
 #include "uT_TipoComumInterface.h"
 
 // The classic screen search: drops below the module bar's search box and lists

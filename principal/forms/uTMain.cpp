@@ -23,7 +23,7 @@
 #include "login/bPZ_ControleUsuario.h"
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "principal/forms/iFrm_BarraModularMainController.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_MainController.h"
 #include "principal/uT_MainValidaForm.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"

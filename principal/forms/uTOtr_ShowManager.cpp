@@ -5,7 +5,7 @@
 #include "TForm.h"
 #include "TRegistroFormularios.h"
 #include "principal/forms/uTMain.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_MainController.h"
 #include "uT_TipoComumException.h"
 
 void TOtr_ShowManager::ShowNotaFiscal(int pNotaID)

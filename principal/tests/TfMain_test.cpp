@@ -17,8 +17,8 @@
 #include "principal/forms/uTOtr_ShowManager.h"
 #include <QScreen>
 #include <QTest>
-#include "principal/uTOtr_GlobalSearchMenu.h"
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
+#include "principal/forms/uTOtr_MainController.h"
 #include "principal/uT_MainValidaForm.h"
 #include "uT_TipoComumException.h"
 
@@ -45,25 +45,35 @@ public:
     bool Editando = false;
 };
 
-class TfTelaProduto : public TfTelaTeste {
+namespace {
+
+// Screens of other folders, stood in for under their own names (the registry
+// files a screen under its class's name only).
+class TfCad_Cliente : public TfTelaTeste {
     Q_OBJECT
 public:
     using TfTelaTeste::TfTelaTeste;
 };
-class TfTelaGrupoFiscal : public TfTelaTeste {
+class TfCad_Produto : public TfTelaTeste {
+    Q_OBJECT
+public:
+    using TfTelaTeste::TfTelaTeste;
+};
+class TfCad_ProdutoFiscalGrupo : public TfTelaTeste {
     Q_OBJECT
 public:
     using TfTelaTeste::TfTelaTeste;
 };
 // The invoice screen as the show manager reaches it: by class name, loading by key.
-class TfTelaNotaFiscal : public TfTelaTeste {
+class TfMov_NotaFiscal : public TfTelaTeste {
     Q_OBJECT
 public:
     using TfTelaTeste::TfTelaTeste;
-    QString ClassName() const override { return QStringLiteral("TfMov_NotaFiscal"); }
     Q_INVOKABLE void GetNotaFiscal(int pNotaID) { Carregadas << pNotaID; }
     QList<int> Carregadas;
 };
+
+} // namespace
 
 namespace {
 
@@ -76,15 +86,9 @@ protected:
         TOtr_Consulta::SetArquivo(FIni.filePath(QStringLiteral("PESQUISA.INI")));
         TRegistroFormularios::Limpar();
         // Screens of other folders stand in under their registered names.
-        TRegistroFormularios::Registrar(Classe<TfTelaTeste>("TfCad_Cliente"));
-        TRegistroFormularios::Registrar(Classe<TfTelaProduto>("TfCad_Produto"));
-        TRegistroFormularios::Registrar(Classe<TfTelaGrupoFiscal>("TfCad_ProdutoFiscalGrupo"));
-    }
-    template <class T>
-    static TFormClass Classe(const char *pNome)
-    {
-        return TFormClass{QLatin1String(pNome), [](TComponent *o) -> TForm * { return TComponent::Create<T>(o); },
-                          &T::staticMetaObject};
+        TRegistroFormularios::Registrar<TfCad_Cliente>();
+        TRegistroFormularios::Registrar<TfCad_Produto>();
+        TRegistroFormularios::Registrar<TfCad_ProdutoFiscalGrupo>();
     }
     void TearDown() override
     {
@@ -136,7 +140,7 @@ protected:
     }
     TForm *Abrir(TForm **pVariavel)
     {
-        FMain->ShowForm(pVariavel, &TfTelaTeste::staticMetaObject);
+        FMain->ShowForm(pVariavel, &TfCad_Cliente::staticMetaObject);
         return *pVariavel;
     }
     int NovoAdmin() { return NovoUsuario(QStringLiteral("CHEFE"), QStringLiteral("CHEFE1"), 1); }
@@ -213,7 +217,7 @@ TEST_F(JanelaPrincipal, ModuloRecusadoDeixaAEntradaCinza)
             Tecla(w, Qt::Key_Return);
     }});
     TForm *lProduto = nullptr;
-    FMain->ShowForm(&lProduto, &TfTelaProduto::staticMetaObject);
+    FMain->ShowForm(&lProduto, &TfCad_Produto::staticMetaObject);
     EXPECT_EQ(lTextos, QStringList{QStringLiteral("ACESSO RESTRITO!")});
     EXPECT_EQ(lProduto, nullptr);
     EXPECT_EQ(Abas()->count(), 0);
@@ -483,10 +487,10 @@ TEST_F(JanelaPrincipal, ShowManagerAbreANotaPelaChave)
     Abrir(NovoAdmin());
     // The invoice screen not built yet: said plainly.
     EXPECT_THROW(TOtr_ShowManager::ShowNotaFiscal(7), TExceptionRecursoNaoDisponivel);
-    TRegistroFormularios::Registrar(Classe<TfTelaNotaFiscal>("TfMov_NotaFiscal"));
+    TRegistroFormularios::Registrar<TfMov_NotaFiscal>();
     TOtr_ShowManager::ShowNotaFiscal(7);
     TOtr_ShowManager::ShowNotaFiscal(9);
-    auto *lNota = qobject_cast<TfTelaNotaFiscal *>(FMain->TelaAtiva());
+    auto *lNota = qobject_cast<TfMov_NotaFiscal *>(FMain->TelaAtiva());
     ASSERT_NE(lNota, nullptr);
     EXPECT_EQ(lNota->Carregadas, (QList<int>{7, 9}));
     EXPECT_EQ(Abas()->count(), 1);

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "TIniFile.h"
-#include "principal/uTOtr_GlobalSearchMenu.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
 
 // The search rules over a small menu: Vendas › &Pedidos, Cadastro › Situação do Pedido,
 // Cadastro › Estoque › Produto, and a hidden entry.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_MainController.h"
 
 namespace {
 

@@ -30,7 +30,6 @@ namespace {
 class TfClientes : public TForm {
 public:
     using TForm::TForm;
-    QString ClassName() const override { return QStringLiteral("TfClientes"); }
 };
 
 // Test processes run side by side: each keeps its grid configuration in a folder of its own.

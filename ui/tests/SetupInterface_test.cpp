@@ -306,7 +306,6 @@ namespace {
 class TfOtr_DashboardTeste : public TForm {
 public:
     using TForm::TForm;
-    QString ClassName() const override { return QStringLiteral("TfOtr_DashboardTeste"); }
 };
 
 }  // namespace

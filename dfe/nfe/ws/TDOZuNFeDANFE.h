@@ -1,6 +1,7 @@
 #pragma once
 #include "DOZuDFeTipos.h"
 #include "EDOZuNFeException.h"
+#include "TComponent.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -28,7 +29,7 @@ public:
         NaoImplementado("ImprimirDANFEResumidoPDF");
     }
     // The report's own class name: the single-document index counts from 1 for some reports.
-    virtual QString NomeClasse() const { return QStringLiteral("TDOZuNFeDANFE"); }
+    QString NomeClasse() const { return NomeDaClasse(typeid(*this)); }
 
     TDOZuTipoImpressao TipoDANFE = tiRetrato;
     // Full name of the last PDF written.

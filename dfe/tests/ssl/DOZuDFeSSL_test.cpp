@@ -47,7 +47,6 @@ public:
         : TDFeSSLHttpClass(ADFeSSL), FEstado(std::move(AEstado))
     {
     }
-    QString ClassName() const override { return QStringLiteral("THttpDuplo"); }
     std::unique_ptr<TDFeSSLHttpClass> CriarOutra(TDFeSSLContexto *ADFeSSL) const override
     {
         return std::make_unique<THttpDuplo>(ADFeSSL, FEstado);

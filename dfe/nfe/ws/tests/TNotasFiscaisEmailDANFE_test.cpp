@@ -48,10 +48,7 @@ public:
 // number, 0 for "no document".
 class TDANFEFalso : public TDOZuNFeDANFE {
 public:
-    explicit TDANFEFalso(const QString &APasta, const QString &AClasse = QStringLiteral("TDANFEFalso"))
-        : FPasta(APasta), FClasse(AClasse)
-    {
-    }
+    explicit TDANFEFalso(const QString &APasta) : FPasta(APasta) {}
     void ImprimirDANFE(TNFe *N) override { Registrar("DANFE", N); }
     void ImprimirDANFECancelado(TNFe *N) override { Registrar("Cancelado", N); }
     void ImprimirDANFEResumido(TNFe *N) override { Registrar("Resumido", N); }
@@ -77,7 +74,6 @@ public:
         Registrar("Resumido stream", N);
         S += "%PDF";
     }
-    QString NomeClasse() const override { return FClasse; }
 
     QStringList Chamadas;
     QList<int> Indices;
@@ -88,7 +84,17 @@ private:
     {
         Chamadas << QStringLiteral("%1 %2").arg(QLatin1String(AOperacao)).arg(N ? N->Ide.nNF : 0);
     }
-    QString FPasta, FClasse;
+    QString FPasta;
+};
+
+// The reports whose single-document index counts from 1, known by their class names.
+class TDOZuNFeDANFEFR : public TDANFEFalso {
+public:
+    using TDANFEFalso::TDANFEFalso;
+};
+class TDOZuNFeDANFCEFR : public TDANFEFalso {
+public:
+    using TDANFEFalso::TDANFEFalso;
 };
 
 struct TEmail {
@@ -285,10 +291,10 @@ TEST(TNotasFiscaisImpressao, ConjuntoDeixaAEscolhaAoRelatorio)
 
 TEST(TNotasFiscaisImpressao, NotaComSeuDocumentoEIndice)
 {
-    for (const auto &[classe, primeiro] : {std::pair{"TDANFEFalso", 0}, std::pair{"TDOZuNFeDANFEFR", 1},
-                                           std::pair{"TDOZuNFeDANFCEFR", 1}}) {
+    const auto lCaso = [&]<class TDANFE>(int primeiro) {
+        const QString classe = NomeDaClasse(typeid(TDANFE));
         TAmbiente a;
-        TDANFEFalso danfe(a.Pasta.filePath(QStringLiteral("pdf")), QLatin1String(classe));
+        TDANFE danfe(a.Pasta.filePath(QStringLiteral("pdf")));
         a.NFe->SetDANFE(&danfe);
         a.Nova(1001);
         a.Nova(1002);
@@ -298,10 +304,13 @@ TEST(TNotasFiscaisImpressao, NotaComSeuDocumentoEIndice)
         QByteArray stream("antigo");
         EXPECT_TRUE(a.NFe->NotasFiscais()[1].ImprimirPDF(stream));
         EXPECT_EQ(stream, QByteArray("%PDF"));
-        EXPECT_EQ(danfe.Indices, (QList<int>{primeiro + 1, primeiro})) << classe;
+        EXPECT_EQ(danfe.Indices, (QList<int>{primeiro + 1, primeiro})) << classe.toStdString();
         EXPECT_EQ(danfe.Chamadas, (QStringList{QStringLiteral("PDF 1002"), QStringLiteral("PDF 1001"),
                                                QStringLiteral("DANFE 1002"), QStringLiteral("PDF stream 1002")}));
-    }
+    };
+    lCaso.operator()<TDANFEFalso>(0);
+    lCaso.operator()<TDOZuNFeDANFEFR>(1);
+    lCaso.operator()<TDOZuNFeDANFCEFR>(1);
 }
 
 TEST(TNotasFiscaisImpressao, NovaNotaTomaOTipoDoDANFE)

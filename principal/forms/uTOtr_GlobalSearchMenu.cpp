@@ -1,12 +1,11 @@
-#include "principal/uTOtr_GlobalSearchMenu.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "TIniFile.h"
-#include "TPZ_String.h"
 #include "login/uT_PesquisaIni.h"
+#include "principal/uTOtr_GlobalSearchRegras.h"
 #include "uT_TipoComumInterface.h"
 
 namespace {
@@ -26,22 +25,6 @@ QString SemEComercial(QString s)
 bool Visivel(const TMenuItem *m)
 {
     return !m || m->Visible();
-}
-
-// Words of the search text; a run in double quotes is one word.
-QStringList Palavras(QString pTexto)
-{
-    pTexto.replace(QStringLiteral("->"), QStringLiteral(" ")).replace(QLatin1Char(','), QLatin1Char(' '));
-    QStringList l;
-    static const QRegularExpression kPalavra(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
-    auto it = kPalavra.globalMatch(pTexto);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QString p = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
-        if (!p.trimmed().isEmpty())
-            l << p;
-    }
-    return l;
 }
 } // namespace
 
@@ -127,33 +110,19 @@ QString TOtr_GlobalSearchMenu::TextoPesquisavel(const TMenuItem *pMenu)
         if (m && !m->Caption().trimmed().isEmpty())
             lTexto += SemEComercial(m->Caption()) + QStringLiteral(" ->");
     lTexto += SemEComercial(pMenu->Caption());
-    return TPZ_String::SemAcento(lTexto.trimmed()).toUpper();
+    return TextoNormalizado(lTexto);
 }
 
 QString TOtr_GlobalSearchMenu::TextoNormalizado(const QString &pTexto)
 {
-    return TPZ_String::SemAcento(pTexto.trimmed()).toUpper();
+    return uTOtr_GlobalSearchMenu::TextoNormalizado(pTexto);
 }
 
 bool TOtr_GlobalSearchMenu::FiltrarEvento(TEventos *pEvento, const QString &pTextoNormalizado, bool pSemPalavrasCasa)
 {
-    const QString lAlvo = TextoPesquisavel(pEvento->FMenuItem);
-    bool lCasa = !pTextoNormalizado.isEmpty() && lAlvo.contains(pTextoNormalizado);
-    if (!lCasa) {
-        const QStringList lPalavras = Palavras(pTextoNormalizado);
-        if (lPalavras.isEmpty()) {
-            lCasa = pSemPalavrasCasa;
-        } else {
-            lCasa = true;
-            for (const QString &p : lPalavras)
-                if (!lAlvo.contains(p)) {
-                    lCasa = false;
-                    break;
-                }
-        }
-    }
-    pEvento->FEventoFiltrado = lCasa;
-    return lCasa;
+    pEvento->FEventoFiltrado = uTOtr_GlobalSearchMenu::CasaPesquisa(TextoPesquisavel(pEvento->FMenuItem),
+                                                                     pTextoNormalizado, pSemPalavrasCasa);
+    return pEvento->FEventoFiltrado;
 }
 
 void TOtr_GlobalSearchMenu::OrdenarPorNiveis(QList<TEventos *> &pLista)

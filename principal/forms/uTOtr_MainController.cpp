@@ -1,4 +1,4 @@
-#include "principal/uTOtr_MainController.h"
+#include "principal/forms/uTOtr_MainController.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
-#include <zlib.h>
 
 #include "ComCtrls.h"
 #include "TAreaTelas.h"
@@ -28,15 +27,13 @@
 #include "TPZ_String.h"
 #include "TPZ_Sistema.h"
 #include "TRegistroFormularios.h"
-#include "Windows1252.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "login/uT_LoginCredencialAutomatica.h"
 #include "login/uT_PesquisaIni.h"
-#include "principal/uTOtr_GlobalSearchMenu.h"
-#include "uT_TipoComumChaveOculta.h"
+#include "principal/forms/uTOtr_GlobalSearchMenu.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -74,25 +71,6 @@ bool EhTelaInicial(const TForm *f)
            || f->Name().compare(QStringLiteral("fOtr_AtualizacaoMeuSistema"), Qt::CaseInsensitive) == 0;
 }
 
-// Public addresses the program uses, overridable by the installation; the
-// vendor's have no default.
-struct TEnderecoPadrao {
-    const char *Nome;
-    const char *Valor;
-};
-constexpr TEnderecoPadrao kEnderecos[] = {
-    {"URL_PORTAL_NFE", "https://www.nfe.fazenda.gov.br"},
-    {"URL_NOTA_FISCAL_PAULISTA", "https://portal.fazenda.sp.gov.br/servicos/nfp"},
-    {"URL_SINTEGRA", "http://www.sintegra.gov.br"},
-    {"URL_RECEITA_FEDERAL", "https://servicos.receita.fazenda.gov.br"},
-    {"URL_SIMPLES_NACIONAL", "https://www8.receita.fazenda.gov.br"},
-    {"URL_PREFEITURA_SP", "https://nfe.prefeitura.sp.gov.br"},
-    {"URL_PREFEITURA_SP_CPOM", "https://cpom.prefeitura.sp.gov.br"},
-    {"URL_CORREIOS", "https://buscacepinter.correios.com.br/app/endereco/index.php"},
-    {"URL_ANVISA", "https://www.gov.br/anvisa/pt-br"},
-    {"URL_SNGPC", "https://sngpc.anvisa.gov.br"},
-};
-
 } // namespace
 
 // ---- construction and the window -------------------------------------------
@@ -126,18 +104,6 @@ void TOtr_MainControllerGenerica::SetNovaInstancia(const std::function<void()> &
     NovaInstancia() = pNovaInstancia;
 }
 
-QString TOtr_MainControllerGenerica::Endereco(const char *pNome)
-{
-    QString lValor = GetConfiguracaoOculta(pNome).trimmed();
-    if (lValor.isEmpty())
-        for (const TEnderecoPadrao &e : kEnderecos)
-            if (qstrcmp(e.Nome, pNome) == 0)
-                lValor = QString::fromLatin1(e.Valor);
-    while (lValor.endsWith(QLatin1Char('/')))
-        lValor.chop(1);
-    return lValor;
-}
-
 TForm **TOtr_MainControllerGenerica::VariavelForm(const QString &pClasse)
 {
     // std::map keeps its nodes where they are: the address stays valid.
@@ -160,13 +126,10 @@ const TFormClass *TOtr_MainControllerGenerica::ClassePorMeta(const QMetaObject *
 {
     if (!pMeta)
         return nullptr;
-    if (const TFormClass *c = TRegistroFormularios::Procurar(QString::fromLatin1(pMeta->className()));
-        c && c->MetaObject == pMeta)
-        return c;
-    for (const QString &n : TRegistroFormularios::Nomes())
-        if (const TFormClass *c = TRegistroFormularios::Procurar(n); c && c->MetaObject == pMeta)
-            return c;
-    return nullptr;
+    // The registry files a screen under its meta-object's own name (namespace aside).
+    const QString lNome = QString::fromLatin1(pMeta->className()).section(QStringLiteral("::"), -1);
+    const TFormClass *c = TRegistroFormularios::Procurar(lNome);
+    return c && c->MetaObject == pMeta ? c : nullptr;
 }
 
 void TOtr_MainControllerGenerica::Inicializar(IMainFormMenus *pMain)
@@ -365,13 +328,6 @@ QString TOtr_MainControllerGenerica::CaptionMaisAcessado(const TMenuItem *pMenu)
     if (lPai && !lPai->Caption().trimmed().isEmpty())
         lCaption += lPai->Caption() + QStringLiteral(" ->");
     return lCaption + pMenu->Caption();
-}
-
-QString TOtr_MainControllerGenerica::CodigoMenu(const QString &pModulo)
-{
-    const QByteArray b = ToWindows1252(pModulo.toUpper());
-    const uLong c = crc32(0L, reinterpret_cast<const Bytef *>(b.constData()), uInt(b.size()));
-    return QStringLiteral("%1").arg(quint32(c), 8, 16, QLatin1Char('0')).toUpper();
 }
 
 TSysPermicao TOtr_MainControllerGenerica::PermissaoTipo(const TSysModulo &pModulo)
@@ -612,44 +568,6 @@ void TOtr_MainControllerGenerica::PopupMenuPgCtrlOnClick(QObject *Sender)
 
 // ---- help, links and outside tools ----------------------------------------------
 
-namespace {
-
-// The manual page of each screen per edition; paths under the manual host of the settings.
-struct TAjudaTela {
-    const char *Classe;
-    const char *Caminho;
-    const char *Produto;
-};
-constexpr TAjudaTela kAjudaTelas[] = {
-    {"TfMain", "/manual-do-sistema/", "Zelnar"},
-    {"TfCad_UnidadeFiscal", "/manual-do-sistema/cadastros/unidades-fiscais/", "Zelnar"},
-    {"TfCad_Unidade", "/manual-do-sistema/cadastros/unidades-de-medida/", "Zelnar"},
-    {"TfCad_UsuarioSenha", "/manual-do-sistema/configuracoes/alteracao-de-senha/", "Zelnar"},
-    {"TfMain", "/manual-do-sistema/servidor/", "Zelnar Server"},
-    {"TfCad_UsuarioSenha", "/manual-do-sistema/servidor/alteracao-de-senha/", "Zelnar Server"},
-};
-// The server edition's pages answer for a screen the asked edition has none for.
-constexpr const char *kProdutoServidor = "Zelnar Server";
-
-} // namespace
-
-QString TOtr_MainControllerGenerica::GetLinkAjudaTela(const QString &pClasse, const QString &pProduto)
-{
-    const auto lProcurar = [&pClasse](const QString &AProduto) {
-        const char *lCaminho = nullptr;
-        for (const TAjudaTela &r : kAjudaTelas)  // the last matching row wins
-            if (pClasse == QLatin1String(r.Classe) && AProduto == QLatin1String(r.Produto))
-                lCaminho = r.Caminho;
-        return lCaminho;
-    };
-    const char *lCaminho = lProcurar(pProduto);
-    if (!lCaminho)
-        lCaminho = lProcurar(QString::fromLatin1(kProdutoServidor));
-    if (!lCaminho)
-        return {};
-    return Endereco("URL_MANUAL") + QLatin1String(lCaminho) + QStringLiteral("?print=zelnar");
-}
-
 void TOtr_MainControllerGenerica::OpenAjuda()
 {
     try {
@@ -812,21 +730,6 @@ void TOtr_MainController::SetMenus(IMainFormMenus *pMain)
             // A screen not built yet: its entry stays, disabled, until its folder registers it.
             pMain->CriarMenu(l.Caminho, lNome, l.Classe == nullptr && EntradaDisponivel(lNome));
     }
-}
-
-bool TOtr_MainController::EntradaDisponivel(const QString &pNome)
-{
-    // Entries handled by name are offered only where they can do their work: the
-    // operator never meets an internal error for something not set up or not built.
-    if (pNome == QLatin1String("Mn_NFeConsultaServicoSC"))
-        return !DadosGerais->CertificadoPATH().trimmed().isEmpty();
-    if (pNome == QLatin1String("Mn_TransfereLayout"))
-        return false;  // the layout transfer comes with the dynamic layouts
-    if (pNome == QLatin1String("Mn_AjudaManual"))
-        return !Endereco("URL_MANUAL").isEmpty();
-    if (pNome == QLatin1String("Mn_AjudaSuporteTecnico"))
-        return !Endereco("URL_SUPORTE").isEmpty();
-    return true;
 }
 
 void TOtr_MainController::ClickMenu(QObject *Sender)

@@ -10,6 +10,7 @@
 #include "Menus.h"
 #include "TPZ_Interface.h"
 #include "kvwTaskbarTabMgr.h"
+#include "principal/uTOtr_MainControllerMenu.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumInterface.h"
 
@@ -28,15 +29,6 @@ public:
     TMenuItem *FMenu = nullptr;
     qint32 FAcessos = 0;
 };
-
-// One row of the main menu: the captions from the top level down, the entry's
-// own caption last; no screen class for the entries handled by name.
-struct TLinhaMenu {
-    QStringList Caminho;
-    const char *Componente;
-    const char *Classe;
-};
-const QList<TLinhaMenu> &TabelaMenu();
 
 } // namespace uTOtr_MainController
 
@@ -69,8 +61,7 @@ public:
     void EmbrulharMenus(const QList<TMenuItem *> &pItens);
     // A favourite's caption: grandparent " ->", parent " ->", own caption.
     static QString CaptionMaisAcessado(const TMenuItem *pMenu);
-    // The eight hexadecimal digits shown after a caption when menu codes are on.
-    static QString CodigoMenu(const QString &pModulo);
+    static QString CodigoMenu(const QString &pModulo) { return uTOtr_MainController::CodigoMenu(pModulo); }
 
     TSysPermicao PermissaoTipo(const TSysModulo &pModulo);
     void clickFechar(QObject *Sender);
@@ -99,7 +90,10 @@ public:
     void showOutrasSolucoes(int pTag);
     void showModuloChines(int) {}
     void clickShowStatusReplicacao(QObject *Sender);
-    static QString GetLinkAjudaTela(const QString &pClasse, const QString &pProduto);
+    static QString GetLinkAjudaTela(const QString &pClasse, const QString &pProduto)
+    {
+        return uTOtr_MainController::GetLinkAjudaTela(pClasse, pProduto);
+    }
 
     TMenuRecDictionary &RecMenu() { return FRecMenu; }
     QList<TEventos *> &Eventos() { return FEventos; }
@@ -114,7 +108,7 @@ public:
     // The main window's tab strip of open screens (tab data: the screen).
     QTabBar *TabCtrl() const;
     static TForm *FormDaAba(QTabBar *pAbas, int pIndice);
-    // The registered class of a screen's meta-object (its registered name may differ from the C++ one).
+    // The registered class of a screen's meta-object.
     static const TFormClass *ClassePorMeta(const QMetaObject *pMeta);
 
     // Where pages open: the embedded browser's stand-in (the desktop browser by default).
@@ -123,8 +117,7 @@ public:
     static void Navegar(const QString &pTitulo, const QString &pUrl);
     // How the logout starts the program again (a detached new process by default).
     static void SetNovaInstancia(const std::function<void()> &pNovaInstancia);
-    // An address setting with its default ("" for the vendor's, which the installation gives).
-    static QString Endereco(const char *pNome);
+    static QString Endereco(const char *pNome) { return uTOtr_MainController::Endereco(pNome); }
 
 protected:
     bool FecharTelas(bool pDashboards);
@@ -158,6 +151,5 @@ public:
     void SetMenus(IMainFormMenus *pMain) override;
     void ClickMenu(QObject *Sender) override;
     void ClickPainelAviso(QObject *Sender) override;
-    // Whether an entry without a screen can do its work here (its setting exists, it is built).
-    static bool EntradaDisponivel(const QString &pNome);
+    static bool EntradaDisponivel(const QString &pNome) { return uTOtr_MainController::EntradaDisponivel(pNome); }
 };

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+#include "EntrarNoLogin.h"
+#include "NovaPasta.h"
+#include "RespostasDialogos.h"
+#include "TRegistroFormularios.h"
+#include "ZelnarPrograma.h"
+#include "principal/uTOtr_MainControllerMenu.h"
+#include "uT_ModulosSistema.h"
+
+// Every screen the start path registers, held against the main menu and the
+// module table: a registered name is a real class of that name, and a
+// registered screen can be reached (a menu entry opens it and a module guards
+// it). What the tables name and nobody registered yet is listed, not failed:
+// those entries stay disabled until their screens are built.
+
+namespace {
+
+bool Nomeia(const QStringList &pLista, const QString &pNome)
+{
+    return pLista.contains(pNome, Qt::CaseInsensitive);
+}
+
+QStringList ClassesDoMenu()
+{
+    QStringList l;
+    for (const uTOtr_MainController::TLinhaMenu &m : uTOtr_MainController::TabelaMenu())
+        if (m.Classe)
+            l << QString::fromLatin1(m.Classe);
+    return l;
+}
+
+QStringList TelasDosModulos()
+{
+    QStringList l;
+    for (const TSysModulo &m : ModulosSistema())
+        if (m.TIPO == TpMdl_AcessoTela && m.Modulo().startsWith(QLatin1String("Tf"), Qt::CaseInsensitive))
+            l << m.Modulo();
+    return l;
+}
+
+// The class a registered name builds, as its meta-object and its dynamic type say.
+struct TClasseCriada {
+    QString Meta;
+    QString Tipo;
+};
+
+TClasseCriada Criar(const TFormClass &pClasse)
+{
+    TForm *lForm = pClasse.Criar(nullptr);
+    TClasseCriada c{QString::fromLatin1(lForm->metaObject()->className()).section(QStringLiteral("::"), -1),
+                    lForm->ClassName()};
+    delete lForm;
+    return c;
+}
+
+}  // namespace
+
+TEST(RegistroTelas, CadaTelaRegistradaEhSuaClasseEstaNoMenuENosModulos)
+{
+    QTemporaryDir lPasta;
+    RespostasDialogos lDialogos({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+    QStringList lRegistradas;
+    QHash<QString, TClasseCriada> lCriadas;
+    testing::internal::CaptureStdout();
+    const int lSaida = ZelnarPrograma::Executar(NovaPasta(lPasta), [&] {
+        lRegistradas = TRegistroFormularios::Nomes();
+        // Built on the database of the start path, with the operator in, as a menu opens them.
+        for (const QString &n : lRegistradas)
+            lCriadas.insert(n, Criar(*TRegistroFormularios::Procurar(n)));
+    });
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(lSaida, 0);
+    ASSERT_FALSE(lRegistradas.isEmpty());
+
+    const QStringList lMenu = ClassesDoMenu();
+    const QStringList lModulos = TelasDosModulos();
+    for (const QString &n : lRegistradas) {
+        EXPECT_EQ(lCriadas.value(n).Meta, n) << "meta-object of " << n.toStdString();
+        EXPECT_EQ(lCriadas.value(n).Tipo, n) << "class built for " << n.toStdString();
+        EXPECT_TRUE(Nomeia(lMenu, n)) << n.toStdString() << " is registered but no menu entry opens it";
+        EXPECT_TRUE(Nomeia(lModulos, n)) << n.toStdString() << " is registered but no module guards it";
+    }
+
+    // The report: what the tables name that is not built yet.
+    QStringList lMenuSemTela, lModulosSemTela;
+    for (const QString &c : lMenu)
+        if (!Nomeia(lRegistradas, c))
+            lMenuSemTela << c;
+    for (const QString &m : lModulos)
+        if (!Nomeia(lRegistradas, m))
+            lModulosSemTela << m;
+    QStringList lMenuSemModulo, lGrafiaDiferente;
+    for (const QString &c : lMenu)
+        if (!Nomeia(lModulos, c))
+            lMenuSemModulo << c;
+        else if (!lModulos.contains(c))
+            lGrafiaDiferente << c;
+    const auto Linha = [](const char *pTitulo, const QStringList &pNomes) {
+        std::cout << pTitulo << " (" << pNomes.size() << "): " << pNomes.join(QStringLiteral(", ")).toStdString() << '\n';
+    };
+    Linha("registered screens", lRegistradas);
+    Linha("menu entries without a screen yet", lMenuSemTela);
+    Linha("screen modules without a screen yet", lModulosSemTela);
+    Linha("menu entries without a module (refused when they open)", lMenuSemModulo);
+    // Found all the same (class names compare without case), but a screen's class takes one spelling.
+    Linha("menu entries spelt otherwise in the module table", lGrafiaDiferente);
+}

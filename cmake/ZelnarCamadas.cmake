@@ -1,0 +1,83 @@
+# Logic never links widgets: rules ask and warn through the message port of
+# core, and their tests run on a QCoreApplication. The configuration refuses a
+# library that is not a screens library (zelnar_<folder>_forms) and whose link
+# closure reaches Qt Widgets, naming the chain that brings it in.
+
+# The folders whose libraries are the widget layer or stand above every library
+# (the program, the test support, the benchmarks), and the report engine,
+# whose printing needs Qt's print support, which itself links Qt Widgets.
+set(ZELNAR_PASTAS_COM_WIDGETS ui app testkit benchmarks reports)
+# Qt modules that link Qt Widgets themselves. A folder finds its Qt modules for
+# its own targets, so here, at the root, they are known by name only.
+set(ZELNAR_QT_COM_WIDGETS Widgets PrintSupport Charts OpenGLWidgets SvgWidgets WebEngineWidgets)
+
+# The first link chain from pAlvo to Qt Widgets, "a -> b -> Qt6::Widgets", or empty.
+function(zelnar_cadeia_ate_widgets pAlvo pSaida)
+    set(lFila ${pAlvo})
+    set(lVistos ${pAlvo})
+    string(MAKE_C_IDENTIFIER "${pAlvo}" lChave)
+    set(lCadeia_${lChave} "${pAlvo}")
+    while(lFila)
+        list(POP_FRONT lFila lAtual)
+        string(MAKE_C_IDENTIFIER "${lAtual}" lChaveAtual)
+        zelnar_propriedade_e_interface(${lAtual} LINK_LIBRARIES lDependencias)
+        foreach(lDependencia IN LISTS lDependencias)
+            # A static library hands its private dependencies on as $<LINK_ONLY:...>.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lDependencia "${lDependencia}")
+            if(lDependencia MATCHES "\\$<")
+                continue()
+            endif()
+            if(NOT TARGET ${lDependencia})
+                string(REGEX REPLACE "^Qt[56]?::" "" lModulo "${lDependencia}")
+                if(NOT lModulo STREQUAL lDependencia AND lModulo IN_LIST ZELNAR_QT_COM_WIDGETS)
+                    set(${pSaida} "${lCadeia_${lChaveAtual}} -> ${lDependencia}" PARENT_SCOPE)
+                    return()
+                endif()
+                continue()
+            endif()
+            get_target_property(lReal ${lDependencia} ALIASED_TARGET)
+            if(NOT lReal)
+                set(lReal ${lDependencia})
+            endif()
+            if(lReal IN_LIST lVistos)
+                continue()
+            endif()
+            list(APPEND lVistos ${lReal})
+            string(MAKE_C_IDENTIFIER "${lReal}" lChaveReal)
+            set(lCadeia_${lChaveReal} "${lCadeia_${lChaveAtual}} -> ${lReal}")
+            string(REGEX REPLACE "^Qt[56]?::" "" lModulo "${lReal}")
+            if(NOT lModulo STREQUAL lReal AND lModulo IN_LIST ZELNAR_QT_COM_WIDGETS)
+                set(${pSaida} "${lCadeia_${lChaveReal}}" PARENT_SCOPE)
+                return()
+            endif()
+            list(APPEND lFila ${lReal})
+        endforeach()
+    endwhile()
+    set(${pSaida} "" PARENT_SCOPE)
+endfunction()
+
+function(zelnar_check_logic_without_widgets)
+    zelnar_coletar_alvos(${PROJECT_SOURCE_DIR} lAlvos)
+    set(lRecusadas "")
+    foreach(lAlvo IN LISTS lAlvos)
+        get_target_property(lTipo ${lAlvo} TYPE)
+        if(NOT lTipo MATCHES "_LIBRARY$" OR NOT lAlvo MATCHES "^zelnar_" OR lAlvo MATCHES "_forms$")
+            continue()
+        endif()
+        get_target_property(lPasta ${lAlvo} SOURCE_DIR)
+        file(RELATIVE_PATH lRelativa ${PROJECT_SOURCE_DIR} ${lPasta})
+        string(REGEX REPLACE "/.*" "" lTopo "${lRelativa}")
+        if(lTopo IN_LIST ZELNAR_PASTAS_COM_WIDGETS)
+            continue()
+        endif()
+        zelnar_cadeia_ate_widgets(${lAlvo} lCadeia)
+        if(lCadeia)
+            list(APPEND lRecusadas "${lCadeia}")
+        endif()
+    endforeach()
+    if(lRecusadas)
+        list(JOIN lRecusadas "\n  " lLista)
+        message(FATAL_ERROR "A logic library reaches Qt Widgets; move the widget code to the folder's "
+                            "zelnar_<folder>_forms library and ask through TPortaMensagem:\n  ${lLista}")
+    endif()
+endfunction()
