@@ -4,9 +4,8 @@
 # closure reaches Qt Widgets, naming the chain that brings it in.
 
 # The folders whose libraries are the widget layer or stand above every library
-# (the program, the test support, the benchmarks), and the report engine,
-# whose printing needs Qt's print support, which itself links Qt Widgets.
-set(ZELNAR_PASTAS_COM_WIDGETS ui app testkit benchmarks reports)
+# (the program, the test support, the benchmarks).
+set(ZELNAR_PASTAS_COM_WIDGETS ui app testkit benchmarks)
 # Qt modules that link Qt Widgets themselves. A folder finds its Qt modules for
 # its own targets, so here, at the root, they are known by name only.
 set(ZELNAR_QT_COM_WIDGETS Widgets PrintSupport Charts OpenGLWidgets SvgWidgets WebEngineWidgets)

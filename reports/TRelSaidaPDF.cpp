@@ -4,17 +4,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include "reports/TRelDocumento.h"
+#include "reports/TRelFilaImpressao.h"
 #include "reports/TRelPintor.h"
 #include "uT_TipoComumException.h"
 
-namespace {
-
 // Qt keeps paper sizes upright: a wide page is an upright size turned.
-QPageLayout Disposicao(const TRelPaginaGerada &pPagina)
+QPageLayout TRelSaidaPDF::Disposicao(const TRelPaginaGerada &pPagina)
 {
     const bool lPaisagem = pPagina.Tamanho.width() > pPagina.Tamanho.height();
     const QSizeF lTamanho = lPaisagem ? pPagina.Tamanho.transposed() : pPagina.Tamanho;
@@ -24,15 +22,13 @@ QPageLayout Disposicao(const TRelPaginaGerada &pPagina)
 }
 
 // Pages as published so far; generation must be over for a file that is meant whole.
-void ExigirConcluido(const TRelDocumento &pDocumento)
+void TRelSaidaPDF::ExigirConcluido(const TRelDocumento &pDocumento)
 {
     if (!pDocumento.Concluido())
         throw TExceptionErroInterno(QStringLiteral("O relatório ainda está sendo gerado."));
     if (pDocumento.QuantidadePaginas() == 0)
         throw TExceptionValidacao(QStringLiteral("O relatório não tem páginas."));
 }
-
-}  // namespace
 
 void TRelSaidaPDF::Gravar(const TRelDocumento &pDocumento, const QString &pArquivo)
 {
@@ -62,35 +58,12 @@ void TRelSaidaPDF::Gravar(const TRelDocumento &pDocumento, const QString &pArqui
 void TRelSaidaPDF::Imprimir(const TRelDocumento &pDocumento, const QString &pImpressora, int pCopias)
 {
     ExigirConcluido(pDocumento);
-    const QPrinterInfo lInfo =
-        pImpressora.trimmed().isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(pImpressora);
-    if (lInfo.isNull())
-        throw TExceptionValidacao(pImpressora.trimmed().isEmpty()
-                                      ? QStringLiteral("Nenhuma impressora padrão configurada.")
-                                      : QStringLiteral("Impressora \"%1\" não encontrada.").arg(pImpressora));
-    QPrinter lPrinter(lInfo, QPrinter::HighResolution);
-    lPrinter.setCopyCount(std::max(1, pCopias));
-    Imprimir(pDocumento, lPrinter);
-}
-
-void TRelSaidaPDF::Imprimir(const TRelDocumento &pDocumento, QPrinter &pPrinter)
-{
-    ExigirConcluido(pDocumento);
-    pPrinter.setDocName(pDocumento.Titulo());
-    pPrinter.setFullPage(true);
-    pPrinter.setPageLayout(Disposicao(*pDocumento.Pagina(0)));
-    QPainter lPainter;
-    if (!lPainter.begin(&pPrinter))
-        throw TExceptionValidacao(QStringLiteral("A impressora \"%1\" não aceitou o trabalho.").arg(pPrinter.printerName()));
-    const double lEscala = pPrinter.resolution() / 25.4;
-    for (int i = 0; i < pDocumento.QuantidadePaginas(); ++i) {
-        const auto lPagina = pDocumento.Pagina(i);
-        if (i > 0) {
-            pPrinter.setPageLayout(Disposicao(*lPagina));
-            pPrinter.newPage();
-        }
-        TRelPintor::Pintar(lPainter, pDocumento, *lPagina, lEscala);
-    }
-    if (!lPainter.end())
-        throw TExceptionValidacao(QStringLiteral("A impressão em \"%1\" falhou.").arg(pPrinter.printerName()));
+    // The queue is checked before the file is made, so an unknown name costs nothing.
+    const QString lFila = TRelFilaImpressao::Fila(pImpressora);
+    QTemporaryDir lPasta;
+    if (!lPasta.isValid())
+        throw EFCreateError(QStringLiteral("Não foi possível criar a pasta temporária da impressão."));
+    const QString lArquivo = lPasta.filePath(QStringLiteral("impressao.pdf"));
+    Gravar(pDocumento, lArquivo);
+    TRelFilaImpressao::Enviar(lArquivo, lFila, pDocumento.Titulo(), pCopias);
 }

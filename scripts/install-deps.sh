@@ -11,6 +11,7 @@ PACKAGES=(
     libcurl4-openssl-dev libssl-dev libxml2-dev libxmlsec1-dev nlohmann-json3-dev zlib1g-dev
     libp11-kit-dev  # PKCS#11 tokens (A3 certificates)
     libzint-dev libqrencode-dev libxlsxwriter-dev
+    libcups2-dev  # printing: a report goes to a CUPS queue as its PDF
     libgtest-dev libgmock-dev libbenchmark-dev
     # run time: the free icon font of the link icons, the text font the themes map to
     fonts-fork-awesome fonts-dejavu-core

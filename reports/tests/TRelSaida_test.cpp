@@ -19,6 +19,7 @@
 #include "reports/TRelSaidaRTF.h"
 #include "reports/TRelSaidaTexto.h"
 #include "reports/TRelatorio.h"
+#include "reports/forms/TRelSaidaImpressora.h"
 #include "uT_TipoComumException.h"
 
 using RelatorioTeste::Tabela;
@@ -271,13 +272,13 @@ TEST_F(Saidas, ImpressaoPeloQPrinter)
     QPrinter lPrinter(QPrinter::HighResolution);
     lPrinter.setOutputFormat(QPrinter::PdfFormat);
     lPrinter.setOutputFileName(lPdf);
-    TRelSaidaPDF::Imprimir(Doc(), lPrinter);
+    TRelSaidaImpressora::Imprimir(Doc(), lPrinter);
     const QString lTexto = RelatorioTeste::PdfParaTexto(lPdf);
     EXPECT_TRUE(lTexto.contains(QStringLiteral("Cliente nº 42 — ação")));
     EXPECT_EQ(lTexto.count(QLatin1Char('\f')), 2);
 }
 
-// Printing by queue name through Qt and a CUPS scheduler of the test's own: the
+// Printing by queue name through a CUPS scheduler of the test's own: the
 // job that reaches the queue is the report, every page of it.
 TEST_F(Saidas, ImpressaoPeloNomeDaFilaDoCups)
 {
