@@ -77,7 +77,7 @@ qint32 MovimentacaoFiscal(qint32 pEmpresaID, qint32 pProdutoID, qint32 pMes, qin
         "SELECT * FROM (",
         "  SELECT NOTAS.* FROM (",
         "    SELECT NF.ID, NF.DATA_COMPETENCIA, NF.ENTRADA_SAIDA, NF.NRO_NOTA, TP.DESCRICAO TIPO,",
-        "      NFI.QUANTIDADE, NFI.VALOR_UNITARIO, 'Nota Fiscal' LKP_ORIGEM, ('N' || NF.ID) LKP_CHAVE",
+        "      NFI.QUANTIDADE, NFI.VALOR_UNITARIO, cast('Nota Fiscal' as varchar(11)) LKP_ORIGEM, ('N' || NF.ID) LKP_CHAVE",
         "    FROM NOTA_FISCAL NF",
         "    LEFT JOIN NOTA_FISCAL_ITEM NFI ON (NF.ID = NFI.FK_NOTA_FISCAL)",
         "    LEFT JOIN PEDIDO P ON (NF.FK_PEDIDO = P.ID)",
@@ -97,7 +97,7 @@ qint32 MovimentacaoFiscal(qint32 pEmpresaID, qint32 pProdutoID, qint32 pMes, qin
         "      (CASE WHEN tp.ESTOQUE_ENTRADA_SAIDA = 'S' THEN p.DATA_EMISSAO ELSE p.DATA_SAIDA_ENTRADA END) "
         "DATA_COMPETENCIA,",
         "      tp.ESTOQUE_ENTRADA_SAIDA, p.NRO_PEDIDO, tp.DESCRICAO, pi.QUANTIDADE, pi.VALOR_UNITARIO,",
-        "      'Pedido' LKP_ORIGEM, ('P' || p.ID) LKP_CHAVE",
+        "      cast('Pedido' as varchar(11)) LKP_ORIGEM, ('P' || p.ID) LKP_CHAVE",
         "    FROM PEDIDO p",
         "    INNER JOIN TIPO_PEDIDO tp ON (p.FK_TIPO_PEDIDO = tp.ID)",
         "    INNER JOIN PEDIDO_ITEM pi ON (p.id = pi.FK_PEDIDO)",
