@@ -13,6 +13,16 @@ namespace {
 // Services (TIPO 1) never enter the goods searches.
 const QString kServico = QString::number(1);
 
+// One row per product with its greatest bar code and supplier number; pBarra is
+// the bar-code join (box codes left out or not).
+QString SelectCodigoBarra(const QString &pColunas, const QString &pBarra)
+{
+    return Linhas({"select", pColunas, "  max(CB.CODIGO_BARRA) CODIGO_BARRA, max(PF.NRO_FABRICANTE) NRO_FABRICANTE",
+                   "from PRODUTO Pr", "left join PRODUTO_MARCA        PM on    (Pr.FK_PRODUTO_MARCA = Pm.ID)",
+                   "inner join PRODUTO_CODIGO_BARRA CB on    (CB.FK_PRODUTO = Pr.ID)" + pBarra,
+                   "left join PRODUTO_FORNECEDOR   PF on    (PF.FK_PRODUTO = Pr.ID)"});
+}
+
 }  // namespace
 
 QString TPZ_ConsultaComum::ProdutoCodigoBarraSemPreco(const QString &pWhere)
@@ -22,26 +32,14 @@ QString TPZ_ConsultaComum::ProdutoCodigoBarraSemPreco(const QString &pWhere)
             ? QStringLiteral("(CB.COD_BAR_CAIXA <> 'S') and (Pr.STATUS = 0) and (PR.TIPO <>") + kServico + QStringLiteral(") ")
             : pWhere + QStringLiteral(" and (CB.COD_BAR_CAIXA <> 'S') and  (Pr.STATUS = 0) and (PR.TIPO <>") + kServico +
                   QStringLiteral(") ");
-    return TextoOuZero(Executar(
-        {"Consulta de Produtos",
-         Linhas({"select", "  Pr.ID,Pr.REFERENCIA, Pr.DESCRICAO, ", "  PM.DESCRICAO MARCA, ",
-                 "  max(CB.CODIGO_BARRA) CODIGO_BARRA, max(PF.NRO_FABRICANTE) NRO_FABRICANTE", "from PRODUTO Pr",
-                 "left join PRODUTO_MARCA        PM on    (Pr.FK_PRODUTO_MARCA = Pm.ID)",
-                 "inner join PRODUTO_CODIGO_BARRA CB on    (CB.FK_PRODUTO = Pr.ID) and (CB.COD_BAR_CAIXA <> 'S')",
-                 "left join PRODUTO_FORNECEDOR   PF on    (PF.FK_PRODUTO = Pr.ID)"}),
-         lFiltro, "3", "CODIGO_BARRA", "1,2,3,4"},
-        {{"ID", "ID", 70},
-         {"Código de Barra", "CODIGO_BARRA", 100},
-         {"Ref.", "REFERENCIA", 100},
-         {"Nro. Fabricante", "NRO_FABRICANTE", 100},
-         {"Descrição", "DESCRICAO", 410},
-         {"Marca", "MARCA", 200}},
-        {{"Descrição", "DESCRICAO", "Pr.DESCRICAO", TpFltr_Texto},
-         {"Cód. Interno", "ID", "PR.ID", TpFltr_Inteiro},
-         {"Código de Barra", "CODIGO_BARRA", "CB.CODIGO_BARRA", TpFltr_Texto},
-         {"Nro. Fabricante", "NRO_FABRICANTE", "PF.NRO_FABRICANTE", TpFltr_Texto},
-         {"Referência", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto},
-         {"Marca", "MARCA", "PM.DESCRICAO", TpFltr_Texto}}));
+    return TextoOuZero(Executar({"Consulta de Produtos",
+                                 SelectCodigoBarra(QStringLiteral("  Pr.ID,Pr.REFERENCIA, Pr.DESCRICAO, ") + CR + "  PM.DESCRICAO MARCA, ",
+                                                   " and (CB.COD_BAR_CAIXA <> 'S')"),
+                                 lFiltro, "3", "CODIGO_BARRA", "1,2,3,4"},
+                                {kColunaProdutoId, kColunaCodigoBarra, {"Ref.", "REFERENCIA", 100}, kColunaFabricante,
+                                 kColunaProdutoDescricao, kColunaMarca},
+                                {kFiltroProdutoDescricao, kFiltroCodigoInterno, kFiltroCodigoBarra, kFiltroFabricante,
+                                 kFiltroReferencia, kFiltroMarca}));
 }
 
 QString TPZ_ConsultaComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere)
@@ -59,18 +57,10 @@ QString TPZ_ConsultaComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QStr
                  "left join PRODUTO_FORNECEDOR   PF on    (PF.FK_PRODUTO = PR.ID)",
                  "left join PRODUTO_MARCA        PM on    (Pr.FK_PRODUTO_MARCA = Pm.ID)"}),
          lFiltro, "2", "CODIGO_BARRA", "1,2,3,4"},
-        {{"ID", "ID", 70},
-         {"Referencia", "REFERENCIA", 100},
-         {"Código de Barra", "CODIGO_BARRA", 100},
-         {"Nro. Fabricante", "NRO_FABRICANTE", 100},
-         {"Descrição", "DESCRICAO", 410},
-         {"Marca", "MARCA", 200}},
-        {{"Descrição", "DESCRICAO", "Pr.DESCRICAO", TpFltr_Texto},
-         {"Cód. Interno", "ID", "PR.ID", TpFltr_Inteiro},
-         {"Código de Barra", "CODIGO_BARRA", "CB.CODIGO_BARRA", TpFltr_Texto},
-         {"Nro. Fabricante", "NRO_FABRICANTE", "PF.NRO_FABRICANTE", TpFltr_Texto},
-         {"Marca", "MARCA", "PM.DESCRICAO", TpFltr_Texto},
-         {"Referencia", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto}}));
+        {kColunaProdutoId, {"Referencia", "REFERENCIA", 100}, kColunaCodigoBarra, kColunaFabricante,
+         kColunaProdutoDescricao, kColunaMarca},
+        {kFiltroProdutoDescricao, kFiltroCodigoInterno, kFiltroCodigoBarra, kFiltroFabricante, kFiltroMarca,
+         {"Referencia", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto, {}}}));
 }
 
 QString TPZ_ConsultaComum::ProdutoCodigoBarraSemPrecoPorFornecedor(qint32 pFornecedorId)
@@ -82,26 +72,15 @@ QString TPZ_ConsultaComum::ProdutoCodigoBarraSemPrecoPorFornecedor(qint32 pForne
     } else {
         lFiltro = QStringLiteral("Pr.STATUS = 0");
     }
-    return Texto(Executar(
-        {"Consulta de Produtos",
-         Linhas({"select", "  Pr.ID, Pr.DESCRICAO, Pr.REFERENCIA, ", "  PM.DESCRICAO MARCA, ",
-                 "  max(CB.CODIGO_BARRA) CODIGO_BARRA, max(PF.NRO_FABRICANTE) NRO_FABRICANTE", "from PRODUTO Pr",
-                 "left join PRODUTO_MARCA        PM on    (Pr.FK_PRODUTO_MARCA = Pm.ID)",
-                 "inner join PRODUTO_CODIGO_BARRA CB on    (CB.FK_PRODUTO = Pr.ID)",
-                 "left join PRODUTO_FORNECEDOR   PF on    (PF.FK_PRODUTO = Pr.ID)"}),
-         lFiltro, "2", "CODIGO_BARRA", "1,2,3,4"},
-        {{"ID", "ID", 70},
-         {"Código de Barra", "CODIGO_BARRA", 100},
-         {"Nro. Fabricante", "NRO_FABRICANTE", 100},
-         {"Referência", "REFERENCIA", 100},
-         {"Descrição", "DESCRICAO", 410},
-         {"Marca", "MARCA", 200}},
-        {{"Referência", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto},
-         {"Descrição", "DESCRICAO", "Pr.DESCRICAO", TpFltr_Texto},
-         {"Cód. Interno", "ID", "PR.ID", TpFltr_Inteiro},
-         {"Código de Barra", "CODIGO_BARRA", "CB.CODIGO_BARRA", TpFltr_Texto},
-         {"Nro. Fabricante", "NRO_FABRICANTE", "PF.NRO_FABRICANTE", TpFltr_Texto},
-         {"Marca", "MARCA", "PM.DESCRICAO", TpFltr_Texto}}));
+    // Box codes count here.
+    return Texto(Executar({"Consulta de Produtos",
+                           SelectCodigoBarra(QStringLiteral("  Pr.ID, Pr.DESCRICAO, Pr.REFERENCIA, ") + CR + "  PM.DESCRICAO MARCA, ",
+                                             QString()),
+                           lFiltro, "2", "CODIGO_BARRA", "1,2,3,4"},
+                          {kColunaProdutoId, kColunaCodigoBarra, kColunaFabricante, {"Referência", "REFERENCIA", 100},
+                           kColunaProdutoDescricao, kColunaMarca},
+                          {kFiltroReferencia, kFiltroProdutoDescricao, kFiltroCodigoInterno, kFiltroCodigoBarra,
+                           kFiltroFabricante, kFiltroMarca}));
 }
 
 QString TPZ_ConsultaComum::ProdutoReferenciaSemPreco(const QString &pWhere)
@@ -115,12 +94,12 @@ QString TPZ_ConsultaComum::ProdutoReferenciaSemPreco(const QString &pWhere)
          Linhas({"select", " Pr.ID, Pr.REFERENCIA, Pr.DESCRICAO, pr.OBSERVACAO", ",PM.DESCRICAO MARCA", "from PRODUTO Pr",
                  "left join PRODUTO_MARCA        PM on    (Pr.FK_PRODUTO_MARCA = Pm.ID)"}),
          lFiltro, "3", "REFERENCIA"},
-        {{"Cód. Int.", "ID", 70}, {"Referência", "REFERENCIA", 100}, {"Descrição", "DESCRICAO", 410}, {"Marca", "MARCA", 200}},
-        {{"Cód. Int.", "ID", "Pr.ID", TpFltr_Inteiro},
-         {"Descrição", "DESCRICAO", "Pr.DESCRICAO", TpFltr_Texto},
-         {"Referência", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto},
-         {"Observação", "OBSERVACAO", "Pr.OBSERVACAO", TpFltr_Texto},
-         {"Marca", "MARCA", "PM.DESCRICAO", TpFltr_Texto}}));
+        {{"Cód. Int.", "ID", 70}, {"Referência", "REFERENCIA", 100}, kColunaProdutoDescricao, kColunaMarca},
+        {{"Cód. Int.", "ID", "Pr.ID", TpFltr_Inteiro, {}},
+         kFiltroProdutoDescricao,
+         kFiltroReferencia,
+         {"Observação", "OBSERVACAO", "Pr.OBSERVACAO", TpFltr_Texto, {}},
+         kFiltroMarca}));
 }
 
 QString TPZ_ConsultaComum::ProdutoIDSemPreco(const QString &pWhere)

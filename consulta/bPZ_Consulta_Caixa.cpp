@@ -49,6 +49,17 @@ qint32 Equipamentos(const QString &pTitulo, const QString &pAlias, const QString
     return Inteiro(c.Execute(nullptr));
 }
 
+// The company and the terminal, each when given.
+QString EmpresaETerminal(qint32 pEmpresaId, qint32 pTerminalId)
+{
+    QString f;
+    if (pEmpresaId != 0)
+        TPZ_DataBase::FiltraNro(f, QStringLiteral("Cx.FK_EMPRESA"), double(pEmpresaId), Igual, true);
+    if (pTerminalId != 0)
+        TPZ_DataBase::FiltraNro(f, QStringLiteral("Cx.FK_TERMINAL"), double(pTerminalId), Igual, true);
+    return f;
+}
+
 qint32 Relogios(const QString &pFiltro, std::initializer_list<Coluna> pColunas)
 {
     return Inteiro(Executar({"Consulta de REP", "SELECT * FROM REPN", pFiltro, "ID", "ID"}, pColunas));
@@ -59,11 +70,7 @@ qint32 Relogios(const QString &pFiltro, std::initializer_list<Coluna> pColunas)
 // A date of 0 adds no condition; with every argument 0 all shifts are listed.
 qint32 TPZ_Consulta::Caixa(qint32 pEmpresaId, qint32 pTerminalId, TDateTime pDataAbertura, TDateTime pDataFechamento)
 {
-    QString f;
-    if (pEmpresaId != 0)
-        TPZ_DataBase::FiltraNro(f, QStringLiteral("Cx.FK_EMPRESA"), double(pEmpresaId), Igual, true);
-    if (pTerminalId != 0)
-        TPZ_DataBase::FiltraNro(f, QStringLiteral("Cx.FK_TERMINAL"), double(pTerminalId), Igual, true);
+    QString f = EmpresaETerminal(pEmpresaId, pTerminalId);
     if (pDataAbertura != 0)
         TPZ_DataBase::FiltraData(f, QStringLiteral("cast(Cx.ABERTURA_DATA_HORA as date)"), pDataAbertura, Igual);
     if (pDataFechamento != 0)
@@ -76,12 +83,8 @@ qint32 TPZ_Consulta::Caixa(qint32 pEmpresaId, qint32 pTerminalId, TDateTime pDat
 qint32 TPZ_Consulta::CaixaGourmet(qint32 pEmpresaId, qint32 pTerminalId, TDateTime pDataAbertura,
                                   TDateTime pDataFechamento)
 {
-    QString f;
-    if (pEmpresaId != 0)
-        TPZ_DataBase::FiltraNro(f, QStringLiteral("Cx.FK_EMPRESA"), double(pEmpresaId), Igual, true);
-    if (pTerminalId != 0)
-        TPZ_DataBase::FiltraNro(f, QStringLiteral("Cx.FK_TERMINAL"), double(pTerminalId), Igual, true);
-    else
+    QString f = EmpresaETerminal(pEmpresaId, pTerminalId);
+    if (pTerminalId == 0)
         TPZ_DataBase::FiltraNro(f, QStringLiteral("Term.Cod_Terminal"), 0.0, Maior, true);
     if (pDataAbertura != 0 && pDataFechamento != 0)
         TPZ_DataBase::FiltraDataHora(f, QStringLiteral("Cx.ABERTURA_DATA_HORA"), pDataAbertura, pDataFechamento);
@@ -219,26 +222,35 @@ qint32 TPZ_Consulta::RegiaoMacro(const QString &pWhere)
     return Inteiro(Registro({"Consulta de Macro Região", "select * from REGIAO", pWhere, "ID", "ID"}, "DESCRICAO", "ID"));
 }
 
-// Level-2 regions that hang under an existing region.
-qint32 TPZ_Consulta::RegiaoMicro(const QString &pWhere)
+namespace {
+
+// The regions of one level (2 micro, 3 sub-micro) that hang under an existing
+// region of the level above.
+qint32 RegiaoDoNivel(const QString &pTitulo, const QString &pAlias, const QString &pSuperior, int pNivel,
+                     const QString &pOrdem, const QString &pWhere)
 {
-    return Inteiro(Registro({"Consulta de Micro Região",
-                             Linhas({"select rg_micro.ID, rg_micro.DESCRICAO ", "from REGIAO rg_micro",
-                                     "inner join regiao rg_macro on ((rg_micro.FK_GRUPO_SUPERIOR = rg_macro.id) and "
-                                     "(rg_micro.NIVEL = 2))"}),
-                             pWhere, "RG_MICRO.ID", "ID"},
-                            "rg_micro.DESCRICAO", "rg_micro.id"));
+    return Inteiro(Registro(
+        {pTitulo,
+         Linhas({QStringLiteral("select %1.ID, %1.DESCRICAO ").arg(pAlias), QStringLiteral("from REGIAO %1").arg(pAlias),
+                 QStringLiteral("inner join regiao %2 on ((%1.FK_GRUPO_SUPERIOR = %2.id) and (%1.NIVEL = %3))")
+                     .arg(pAlias, pSuperior)
+                     .arg(pNivel)}),
+         pWhere, pOrdem, "ID"},
+        pAlias + QStringLiteral(".DESCRICAO"), pAlias + QStringLiteral(".ID")));
 }
 
-// Level-3 regions that hang under an existing region.
+}  // namespace
+
+qint32 TPZ_Consulta::RegiaoMicro(const QString &pWhere)
+{
+    return RegiaoDoNivel(QStringLiteral("Consulta de Micro Região"), QStringLiteral("rg_micro"), QStringLiteral("rg_macro"), 2,
+                         QStringLiteral("RG_MICRO.ID"), pWhere);
+}
+
 qint32 TPZ_Consulta::RegiaoSubMicro(const QString &pWhere)
 {
-    return Inteiro(Registro({"Consulta de SubMicro Região",
-                             Linhas({"select rg_sub.ID, rg_sub.DESCRICAO ", "from REGIAO rg_sub",
-                                     "inner join regiao rg_micro on ((rg_sub.FK_GRUPO_SUPERIOR = rg_micro.id) and "
-                                     "(rg_sub.NIVEL = 3))"}),
-                             pWhere, "ID", "ID"},
-                            "rg_sub.DESCRICAO", "rg_sub.ID"));
+    return RegiaoDoNivel(QStringLiteral("Consulta de SubMicro Região"), QStringLiteral("rg_sub"), QStringLiteral("rg_micro"), 3,
+                         QStringLiteral("ID"), pWhere);
 }
 
 qint32 TPZ_Consulta::Regiao()

@@ -14,11 +14,7 @@ using namespace ConsultaCatalogo;
 
 namespace {
 
-const Filtro kFiltroReferencia{"Referência", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto, {}};
-const Filtro kFiltroDescricao{"Descrição", "DESCRICAO", "Pr.DESCRICAO", TpFltr_Texto, {}};
-const Filtro kFiltroCodigoInterno{"Cód. Interno", "ID", "PR.ID", TpFltr_Inteiro, {}};
-const Filtro kFiltroFabricante{"Nro. Fabricante", "NRO_FABRICANTE", "PF.NRO_FABRICANTE", TpFltr_Texto, {}};
-const Filtro kFiltroMarca{"Marca", "MARCA", "PM.DESCRICAO", TpFltr_Texto, {}};
+const Coluna kColunaPreco{"Preço", "VALOR", 80};
 
 // The products of a price table, with their price, supplier number and brand.
 QString SelectComPreco(const QString &pColunas, qint32 pTabelaPrecoId, const QString &pJuncao, const QString &pJuncaoFim)
@@ -104,7 +100,7 @@ QString TPZ_Consulta::ProdutoReferenciaSemPrecoPorFornecedor(qint32 pFornecedorI
                            {"Referencia", "REFERENCIA", 410},
                            {"Marca", "MARCA", 410}},
                           {{"Cód. Int.", "ID", "Pr.ID", TpFltr_Inteiro},
-                           kFiltroDescricao,
+                           kFiltroProdutoDescricao,
                            {"Referencia", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto},
                            {"Marca", "DESCRICAO", "Pm.DESCRICAO", TpFltr_Texto}}));
 }
@@ -121,15 +117,10 @@ QString TPZ_Consulta::ProdutoCodigoBarraTodos(qint32 pTabelaPrecoId, const QStri
                         QString()),
          pWhere.trimmed().isEmpty() ? lFixo : pWhere + QStringLiteral(" and ") + lFixo, "Pr.DESCRICAO,PP.VALOR",
          "CODIGO_BARRA", "1,2,4,3,5,6,7"},
-        {{"ID", "ID", 70},
-         {"Código de Barra", "CODIGO_BARRA", 100},
-         {"Referência", "REFERENCIA", 100},
-         {"Nro. Fabricante", "NRO_FABRICANTE", 100},
-         {"Descrição", "DESCRICAO", 410},
-         {"Preço", "VALOR", 80},
-         {"Marca", "MARCA", 200}},
-        {kFiltroReferencia, kFiltroDescricao, kFiltroCodigoInterno,
-         {"Código de Barra", "CODIGO_BARRA", "CB.CODIGO_BARRA", TpFltr_Texto}, kFiltroFabricante, kFiltroMarca,
+        {kColunaProdutoId, kColunaCodigoBarra, {"Referência", "REFERENCIA", 100}, kColunaFabricante,
+         kColunaProdutoDescricao, kColunaPreco, kColunaMarca},
+        {kFiltroReferencia, kFiltroProdutoDescricao, kFiltroCodigoInterno,
+         kFiltroCodigoBarra, kFiltroFabricante, kFiltroMarca,
          {"Observação", "OBSERVACAO", "Pr.OBSERVACAO", TpFltr_Texto}}));
 }
 
@@ -153,14 +144,9 @@ QString TPZ_Consulta::ProdutoBalancaTodos(qint32 pTabelaPrecoId, const QString &
                         QStringLiteral("left join PRODUTO_UNIDADE PU on (Pr.FK_PRODUTO_UNIDADE = PU.ID)")),
          pWhere.trimmed().isEmpty() ? lFixo : pWhere + QStringLiteral(" and  ") + lFixo, "Pr.DESCRICAO,PP.VALOR", "ID",
          "1,2,3,4,5,6"},
-        {{"ID", "ID", 30},
-         {"Unidade", "UNIDADE", 70},
-         {"Nro. Fabricante", "NRO_FABRICANTE", 100},
-         {"Referência", "REFERENCIA", 100},
-         {"Descrição", "DESCRICAO", 410},
-         {"Preço", "VALOR", 80},
-         {"Marca", "MARCA", 200}},
-        {kFiltroReferencia, kFiltroDescricao, kFiltroCodigoInterno, {"Unidade", "UNIDADE", "PU.DESCRICAO", TpFltr_Texto},
+        {{"ID", "ID", 30}, {"Unidade", "UNIDADE", 70}, kColunaFabricante, {"Referência", "REFERENCIA", 100},
+         kColunaProdutoDescricao, kColunaPreco, kColunaMarca},
+        {kFiltroReferencia, kFiltroProdutoDescricao, kFiltroCodigoInterno, {"Unidade", "UNIDADE", "PU.DESCRICAO", TpFltr_Texto},
          kFiltroFabricante, kFiltroMarca}));
 }
 

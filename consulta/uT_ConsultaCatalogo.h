@@ -67,4 +67,17 @@ QString TituloOu(const QString &pTitulo, const QString &pPadrao);
 
 inline const QChar CR = QChar(13);
 
+// The columns and options the product searches share (aliases Pr, CB, PF and PM).
+inline const Coluna kColunaProdutoId{"ID", "ID", 70};
+inline const Coluna kColunaCodigoBarra{"Código de Barra", "CODIGO_BARRA", 100};
+inline const Coluna kColunaFabricante{"Nro. Fabricante", "NRO_FABRICANTE", 100};
+inline const Coluna kColunaProdutoDescricao{"Descrição", "DESCRICAO", 410};
+inline const Coluna kColunaMarca{"Marca", "MARCA", 200};
+inline const Filtro kFiltroProdutoDescricao{"Descrição", "DESCRICAO", "Pr.DESCRICAO", TpFltr_Texto, {}};
+inline const Filtro kFiltroCodigoInterno{"Cód. Interno", "ID", "PR.ID", TpFltr_Inteiro, {}};
+inline const Filtro kFiltroCodigoBarra{"Código de Barra", "CODIGO_BARRA", "CB.CODIGO_BARRA", TpFltr_Texto, {}};
+inline const Filtro kFiltroFabricante{"Nro. Fabricante", "NRO_FABRICANTE", "PF.NRO_FABRICANTE", TpFltr_Texto, {}};
+inline const Filtro kFiltroReferencia{"Referência", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto, {}};
+inline const Filtro kFiltroMarca{"Marca", "MARCA", "PM.DESCRICAO", TpFltr_Texto, {}};
+
 }  // namespace ConsultaCatalogo

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "EntrarNoLogin.h"
+#include "NovaPasta.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
 #include "TDataSet.h"
@@ -45,13 +45,7 @@ RespostasDialogos::TAcao EscolherPeloTeclado(const QString &pDigitado, int *pLin
 TEST(ConsultaCfop, DigitaOCodigoEEscolhePeloTeclado)
 {
     QTemporaryDir lPasta;
-    qputenv("ZELNAR_BASE_DIR", lPasta.filePath(QStringLiteral("base")).toUtf8());
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
-    QFile f(lPasta.filePath(QStringLiteral("Zelnar.ini")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\n\r\n"
-                           "[BASE_01]\r\nDADOS_ALIAS=Local\r\nDADOS_IP=\r\nDADOS_PATH=%1\r\n").arg(lBase).toUtf8());
-    f.close();
+    const QString lProgramaDir = NovaPasta(lPasta);
 
     QString lCodigo;
     qint32 lId = -1;
@@ -63,7 +57,7 @@ TEST(ConsultaCfop, DigitaOCodigoEEscolhePeloTeclado)
                                                      QStringLiteral(ZELNAR_BUILD_DIR "/consulta_cfop.png")),
                                  EscolherPeloTeclado(QStringLiteral("5102"), &lLinhasId)});
     testing::internal::CaptureStdout();
-    const int lSaida = ZelnarPrograma::Executar(lPasta.path(), [&] {
+    const int lSaida = ZelnarPrograma::Executar(lProgramaDir, [&] {
         TAbsDataBase *lBD = TBaseDadosPadrao::BD();
         const QString lInsert = QStringLiteral("insert into CFOP (ID, CFOP, NATUREZA_OPERACAO) values (?, ?, ?)");
         lBD->ExecuteSQL(nullptr, lInsert, {Variant(41), Variant("5405"), Variant("VENDA COM ST")});

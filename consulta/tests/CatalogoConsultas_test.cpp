@@ -6,7 +6,6 @@
 #include "BaseConsulta.h"
 #include "TAbsTransaction.h"
 #include "TDataSet.h"
-#include "config/TSysCfgGlobals.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifCns_Generica.h"
@@ -272,20 +271,7 @@ void PreencherValor(TfCns_Generica &f, TFiltroTipo pTipo)
     }
 }
 
-class CatalogoNoEsquema : public BaseConsulta, public testing::WithParamInterface<CasoCatalogo> {
-protected:
-    void SetUp() override
-    {
-        BaseConsulta::SetUp();
-        TSysCfgGlobals::INICIALIZAR();
-    }
-    void TearDown() override
-    {
-        TConsultaGenerica::Interceptador() = nullptr;
-        TSysCfgGlobals::FINALIZAR();
-        BaseConsulta::TearDown();
-    }
-};
+class CatalogoNoEsquema : public BaseConsultaCatalogo, public testing::WithParamInterface<CasoCatalogo> {};
 
 }  // namespace
 
@@ -295,9 +281,7 @@ TEST_P(CatalogoNoEsquema, AbrePesquisaOrdenaEFecha)
     QStringList lFalhas;
     TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
         ++lExecucoes;
-        std::unique_ptr<TfCns_Generica> f(TComponent::Create<TfCns_Generica>(
-            nullptr, false, c.Paginada(), c.PaginadaOnFiltroDinamico(), c.BaseDados()));
-        f->ConsultaTransaction()->StartTransaction();
+        std::unique_ptr<TfCns_Generica> f;
         const auto Tentar = [&](const QString &pPasso, const std::function<void()> &pAcao) {
             try {
                 pAcao();
@@ -306,9 +290,11 @@ TEST_P(CatalogoNoEsquema, AbrePesquisaOrdenaEFecha)
             }
         };
         Tentar(QStringLiteral("abrir"), [&] {
-            f->Montar(c);
+            f = FormDaDescricao(c);
             f->Pesquisar();
         });
+        if (!f)
+            return Variant();
         TDataSet *d = f->ConsultaDataSet();
         if (d->Active()) {
             for (const TConsultaColuna &k : c.Colunas())

@@ -10,7 +10,6 @@
 #include "TBaseDadosCEP.h"
 #include "TDataSet.h"
 #include "TPZ_DataBase.h"
-#include "config/TSysCfgGlobals.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifCns_Generica.h"
@@ -92,21 +91,18 @@ const CasoFiltro kFiltros[] = {
     {"cest_sem_classificacao", [] { TPZ_Consulta::CEST(0); }, "Cest.STATUS = 0"},
     {"caixa_tudo_zero", [] { TPZ_Consulta::Caixa(0, 0, 0, 0); }, ""},
     {"mesa_aplica_condicao", [] { TPZ_Consulta::Mesa("Ms.NRO_MESA > 2"); }, "Ms.NRO_MESA > 2"},
+    {"regiao_micro_condicao", [] { TPZ_Consulta::RegiaoMicro("rg_micro.ID > 1"); }, "rg_micro.ID > 1"},
+    {"regiao_sub_micro_condicao", [] { TPZ_Consulta::RegiaoSubMicro("rg_sub.ID > 1"); }, "rg_sub.ID > 1"},
+    {"regiao_entrega_condicao", [] { TPZ_Consulta::RegiaoEntrega("ID > 1"); }, "STATUS = 0 and ID > 1"},
+    {"mfe_condicao", [] { TPZ_Consulta::MfeEquipamento("MFE.ID > 1"); }, "MFE.TIPO_EQUIPAMENTO = 1 and MFE.ID > 1"},
+    {"cartao_condicao_colada", [] { TPZ_Consulta::Cartao(false, " and c.ID > 0"); },
+     "c.STATUS=0 and c.TIPO =0\r and  (FatPrazo.TIPO_CONTA = 0 or  FatPrazo.TIPO_CONTA =2) and c.ID > 0"},
+    {"pedido_convenio", [] { TPZ_Consulta::PedidoConvenio(" "); }, "Ped.STATUS <> 4"},
+    {"financeiro_alt_condicao", [] { TPZ_Consulta::FinanceiroAlt("FIN.VALOR > 0"); },
+     "FIN.ORIGEM = 3\rand FIN.TIPO_MOVIMENTO = 6 and FIN.VALOR > 0"},
 };
 
-class CatalogoFiltro : public BaseConsulta, public testing::WithParamInterface<CasoFiltro> {
-protected:
-    void SetUp() override
-    {
-        BaseConsulta::SetUp();
-        TSysCfgGlobals::INICIALIZAR();
-    }
-    void TearDown() override
-    {
-        TSysCfgGlobals::FINALIZAR();
-        BaseConsulta::TearDown();
-    }
-};
+class CatalogoFiltro : public BaseConsultaCatalogo, public testing::WithParamInterface<CasoFiltro> {};
 
 }  // namespace
 
@@ -191,26 +187,12 @@ namespace {
 
 // Runs the lookup's search as the search form runs it and answers with the key
 // of the first row whose pCampo is pValor; pFiltro (index, text) searches first.
-class CatalogoNoBanco : public BaseConsulta {
+class CatalogoNoBanco : public BaseConsultaCatalogo {
 protected:
-    void SetUp() override
-    {
-        BaseConsulta::SetUp();
-        TSysCfgGlobals::INICIALIZAR();
-    }
-    void TearDown() override
-    {
-        TConsultaGenerica::Interceptador() = nullptr;
-        TSysCfgGlobals::FINALIZAR();
-        BaseConsulta::TearDown();
-    }
     void Responder(const QString &pCampo, const Variant &pValor, int pFiltro = -1, const QString &pTexto = QString())
     {
         TConsultaGenerica::Interceptador() = [=, this](TConsultaGenerica &c) {
-            std::unique_ptr<TfCns_Generica> f(TComponent::Create<TfCns_Generica>(
-                nullptr, false, false, TAbsDataSetFiltroDinamico(), c.BaseDados()));
-            f->ConsultaTransaction()->StartTransaction();
-            f->Montar(c);
+            auto f = FormDaDescricao(c);
             if (pFiltro >= 0) {
                 f->CmbBox_FiltrarPor->SetItemIndex(pFiltro);
                 f->Ed_TextValorCampo->setText(pTexto);
@@ -409,11 +391,7 @@ protected:
 
 TEST_P(CatalogoCEP, AchaARuaNoDiretorio)
 {
-    const QString lArquivo = FPasta.filePath(QStringLiteral("cep.fdb"));
-    ASSERT_TRUE(QFile::copy(Modelo(), lArquivo));
-    QFile::setPermissions(lArquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    TConexao lConexao = Conexao();
-    lConexao.Alias = lArquivo;
+    const TConexao lConexao = OutraBase(QStringLiteral("cep.fdb"));
     {
         TAbsDataBase lCriar;
         ASSERT_TRUE(lCriar.Conectar(lConexao));

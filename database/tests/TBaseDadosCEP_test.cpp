@@ -52,11 +52,7 @@ using TBaseDadosCEPTest = BaseTemporaria;
 TEST_F(TBaseDadosCEPTest, BaseNovaDecididaUmaVez)
 {
     CriarLayoutAntigo(FBase.get());
-    const QString lNova = FPasta.filePath(QStringLiteral("nova.fdb"));
-    ASSERT_TRUE(QFile::copy(Modelo(), lNova));
-    QFile::setPermissions(lNova, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    TConexao lConexaoNova = Conexao();
-    lConexaoNova.Alias = lNova;
+    const TConexao lConexaoNova = OutraBase(QStringLiteral("nova.fdb"));
     {
         TAbsDataBase lBaseNova;
         ASSERT_TRUE(lBaseNova.Conectar(lConexaoNova));
