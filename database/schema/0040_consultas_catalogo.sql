@@ -3,7 +3,7 @@ SET TERM ^ ;
 /* The tables and columns the register catalogue lookups read: products and
    stock, fiscal tables, invoices and orders, finance, till, time clock and the
    small registers. A table is created when missing and a column added when
-   missing, so the issues that own these tables later add only their own
+   missing, so the registers that own these tables later add only their own
    columns; keys are INTEGER, codes SMALLINT, flags CHAR(1) 'S'/'N'. */
 
 /* D_MONETARIO takes the scale of D_VALOR, read from the catalogue, so money keeps
