@@ -38,7 +38,7 @@ TAbsDataBase &Base()
         b->ExecuteSQL(nullptr, QStringLiteral("create table VENDA (ID integer not null primary key, "
                                               "NUMERO varchar(20), TOTAL numeric(18,2), ATIVO D_SIM_NAO)"));
         b->ExecuteSQL(nullptr, QStringLiteral(
-                                   "create table PEDIDO_ITEM (ID integer not null primary key, "
+                                   "recreate table PEDIDO_ITEM (ID integer not null primary key, "
                                    "FK_PEDIDO integer not null references VENDA (ID), PRODUTO varchar(40), "
                                    "UNIDADE varchar(6), QTDE numeric(18,4), VALOR numeric(18,2), "
                                    "DESCONTO numeric(18,2), TOTAL numeric(18,2), ENTREGA date, OBS varchar(60))"));

@@ -1,6 +1,8 @@
 // The lookup engine over 100,000 parties: the search form showing the first page
 // of the customer lookup the first time it is built, again from the cache, and a
-// typed filter answering in a form already open.
+// typed filter answering in a form already open. Over 100,000 products: a
+// catalogue lookup's description being built, and its search answering a typed
+// reference.
 #include <benchmark/benchmark.h>
 
 #include "ZelnarBench.h"
@@ -19,6 +21,7 @@
 #include "TDataSet.h"
 #include "T_ControleTBaseRegistro.h"
 #include "ZelnarCore.h"
+#include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifCns_Generica.h"
 #include "login/uT_PesquisaIni.h"
@@ -48,6 +51,14 @@ void Preparar()
                                "decode(mod(:i, 10), 0, 'COMERCIO', 1, 'INDUSTRIA', 2, 'SERVICOS', 3, 'TRANSPORTES', "
                                "4, 'ALIMENTOS', 5, 'CONFECCOES', 6, 'MATERIAIS', 7, 'FARMACIA', 8, 'MERCADO', 'AUTO PECAS'), "
                                "'LOJA ' || :i, lpad(:i, 11, '0'), 'S', 1); i = i + 1; end end")
+                               .arg(Linhas()));
+    // Products with unique references; one in ten a service, which the searches leave out.
+    b->ExecuteSQL(nullptr, QStringLiteral(
+                               "execute block as declare i integer = 1; begin "
+                               "while (i <= %1) do begin "
+                               "insert into PRODUTO (ID, DESCRICAO, REFERENCIA, STATUS, TIPO) values "
+                               "(:i, 'PRODUTO ' || lpad(mod(:i * 7919, %1), 6, '0'), 'REF' || lpad(:i, 6, '0'), 0, "
+                               "iif(mod(:i, 10) = 0, 1, 0)); i = i + 1; end end")
                                .arg(Linhas()));
     static QTemporaryDir lPasta;
     TOtr_Consulta::SetArquivo(lPasta.filePath(QStringLiteral("PESQUISA.INI")));
@@ -141,6 +152,69 @@ void BM_FiltroDigitado(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_FiltroDigitado)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
 
+// The description of a catalogue lookup as it reaches Execute (seven columns,
+// seven filter options, the statement built from its pieces).
+void BM_DescricaoCatalogo(benchmark::State &state)
+{
+    int lColunas = 0;
+    TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
+        lColunas = int(c.GetColunas().size());
+        return Variant();
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TPZ_Consulta::ProdutoCodigoBarraTodos(1, QStringLiteral("Pr.ID > 0")));
+    TConsultaGenerica::Interceptador() = nullptr;
+    if (lColunas != 7)
+        state.SkipWithError("wrong description");
+}
+ZELNAR_BENCHMARK(BM_DescricaoCatalogo)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(3)->UseRealTime();
+
+// The product reference lookup as a run builds it, its form left open.
+std::unique_ptr<TfCns_Generica> FormReferencia()
+{
+    std::unique_ptr<TfCns_Generica> f;
+    TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
+        f = NovoForm(c);
+        f->ConsultaTransaction()->StartTransaction();
+        f->Montar(c);
+        return Variant();
+    };
+    TPZ_ConsultaComum::ProdutoReferenciaSemPreco();
+    TConsultaGenerica::Interceptador() = nullptr;
+    return f;
+}
+
+void PesquisarUmaLinha(benchmark::State &state, TfCns_Generica &f)
+{
+    for (auto _ : state) {
+        f.Pesquisar();
+        if (f.ConsultaDataSet()->RecordCount() != 1)
+            state.SkipWithError("wrong search");
+    }
+    f.ConsultaTransaction()->Rollback();
+}
+
+// A typed internal code over every product: the key's index finds the one row.
+void BM_PesquisaCatalogo(benchmark::State &state)
+{
+    auto f = FormReferencia();
+    f->CmbBox_FiltrarPor->SetItemIndex(0);
+    f->NumEd_IntValorCampo->setText(QString::number(Linhas() / 2 + 1));
+    PesquisarUmaLinha(state, *f);
+}
+ZELNAR_BENCHMARK(BM_PesquisaCatalogo)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
+
+// A typed reference, contained: no index serves it, every product is read.
+void BM_VarreduraCatalogo(benchmark::State &state)
+{
+    auto f = FormReferencia();
+    f->CmbBox_FiltrarPor->SetItemIndex(2);
+    f->CmbBox_TextTipo->SetItemIndex(0);
+    f->Ed_TextValorCampo->setText(QStringLiteral("REF%1").arg(Linhas() / 2 + 1, 6, 10, QLatin1Char('0')));
+    PesquisarUmaLinha(state, *f);
+}
+ZELNAR_BENCHMARK(BM_VarreduraCatalogo)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -155,18 +229,23 @@ int main(int argc, char **argv)
     ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
     const struct {
-        const char *figura, *benchmark;
+        const char *figura, *benchmark, *unidade;
         double limite;
     } kFiguras[] = {
-        {"lookup_first_page_100k_parties_new_form", "BM_PrimeiraPaginaFormNovo", 100},
-        {"lookup_first_page_100k_parties_cached_form", "BM_PrimeiraPaginaFormEmCache", 20},
-        {"lookup_typed_filter_100k_parties", "BM_FiltroDigitado", 20},
+        {"lookup_first_page_100k_parties_new_form", "BM_PrimeiraPaginaFormNovo", "ms", 100},
+        {"lookup_first_page_100k_parties_cached_form", "BM_PrimeiraPaginaFormEmCache", "ms", 20},
+        {"lookup_typed_filter_100k_parties", "BM_FiltroDigitado", "ms", 20},
+        {"lookup_catalogue_description_build", "BM_DescricaoCatalogo", "µs", 200},
+        {"lookup_catalogue_search_100k_rows", "BM_PesquisaCatalogo", "ms", 20},
     };
     std::fflush(stdout);
     std::printf("\n");
     for (const auto &f : kFiguras)
-        ZelnarBench::FiguraNoOrcamento(f.figura, coletor.Tempos.value(QString::fromLatin1(f.benchmark)), "ms", 2,
+        ZelnarBench::FiguraNoOrcamento(f.figura, coletor.Tempos.value(QString::fromLatin1(f.benchmark)), f.unidade, 2,
                                        (std::string(f.figura) + "_of_budget").c_str(), f.limite);
+    // Without a budget: how long a text no index serves takes on this machine.
+    if (const double lVarredura = coletor.Tempos.value(QStringLiteral("BM_VarreduraCatalogo")); lVarredura > 0)
+        std::printf("figure lookup_catalogue_text_scan_100k_rows %.2f ms\n", lVarredura);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TBaseDadosPadrao::FINALIZAR();
     T_ControleTBaseRegistro::FINALIZAR();

@@ -4,9 +4,11 @@
 
 #include "TDadosGerais.h"
 #include "Variant.h"
+#include "consulta/uT_ConsultaCatalogoEnum.h"
 #include "consulta/uT_ConsultaGenerica.h"
 
 class TAbsTransaction;
+class TField;
 
 // The party roles of CADASTRO, each one of its CHK_ flags.
 enum TCadastroTipo : quint8 {
@@ -68,4 +70,66 @@ public:
                                           quint32 pCorSelecionada);
     static qint32 ParaInteiro(const Variant &pValor);
     static QString ParaTexto(const Variant &pValor);
+
+    // ---- Products and stock (bPZ_ConsultaComum_Produto.cpp) ----
+    // A chosen bar code or reference that is Null comes back as "0".
+    static QString ProdutoCodigoBarraSemPreco(const QString &pWhere = QString());
+    static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere = QString());
+    // pFornecedorId 0 lists the products of every supplier.
+    static QString ProdutoCodigoBarraSemPrecoPorFornecedor(qint32 pFornecedorId);
+    static QString ProdutoReferenciaSemPreco(const QString &pWhere = QString());
+    static QString ProdutoIDSemPreco(const QString &pWhere = QString());
+    static qint32 ProdutoServicoGrupo(const QString &pWhere = QString());
+    static qint32 ProdutoLote(const QString &pWhere = QString());
+    static qint32 PedidoPromocao(const QString &pWhere = QString());
+    static QString EstoqueUnificado(qint32 pCod);
+    static QString EmpresaUnificada(qint32 pCod);
+    static qint32 HistoricoLotePreco(const QString &pWhere, const QString &pTitulo);
+    static qint32 HistoricoLotePrecoTabelas(const QString &pWhere, const QString &pTitulo);
+
+    // ---- Fiscal tables and invoices (bPZ_ConsultaComum_Fiscal.cpp) ----
+    static QString CNAE(const QString &pWhere = QString());
+    static qint32 ClassificacaoFiscal(const QString &pWhere = QString());
+    // pStatus is a TNCM_Status ordinal; 2 or more (callers pass 255) lists every status.
+    // "0" when nothing is chosen.
+    static QString ClassificacaoFiscalResultClass(quint8 pStatus);
+    static qint32 ClassificacaoFiscalSemSimilarNasc(qint32 pClassFiscalID, const QString &pWhere = QString());
+    static QString ObservacaoFiscal();
+    static qint32 ProdutoFiscalGrupo();
+    static qint32 TipoServico();
+    static qint32 ListaServico();
+    static qint32 NotaFiscalItem(const QString &pWhere);
+    static Variant NotaFiscalVariant(const QString &pWhere, const QString &pCampoRetorno, bool pConsultaAutomatica,
+                                     bool pExibeTipo);
+    static qint32 NotaFiscal(const QString &pWhere, const QString &pCampoRetorno, bool pConsultaAutomatica,
+                             bool pExibeTipo);
+    static qint32 NotaFiscalCopia(const QString &pWhere, const QString &pCampoRetorno);
+    // LKP_MODELO: the model's two-character code, "INDEFINIDO" for Null.
+    static void GetTextModeloDocumentoFiscal(TField *Sender, QString &Text, bool DisplayText);
+
+    // ---- Addresses, finance, layouts and e-mails (bPZ_ConsultaComum_Endereco.cpp) ----
+    static qint32 Municipios(const QString &pWhere = QString(), bool pConsultaAutomatica = false,
+                             const QString &pOrder = QString());
+    static qint32 Paises(const QString &pWhere = QString());
+    // Runs on the postal-code directory; refused when the directory is not connected.
+    static QString CEP(const QString &pWhere = QString());
+    static qint32 ContaCorrente(qint32 pEmpresaID, const TCtaCorrenteTipos &pTipos, bool pImprimeBoleto, bool pStatus,
+                                bool pPix);
+    static qint32 ConfigPix(const QString &pWhere = QString());
+    static qint32 ConfiguracaoPix(qint32 pContaCorrente);
+    static qint32 TalaoCheque(const QString &pWhere, bool pFiltro, bool pConsultaAutomatica);
+    static qint32 LayOut(TLayOutTipo pTipo);
+    static qint32 LayOut(const QString &pWhere);
+    static qint32 EMail();
+
+    // ---- Time clock, staff and small registers (bPZ_ConsultaComum_Ponto.cpp) ----
+    static qint32 FuncionarioBancoHoras(const QString &pWhere = QString());
+    static qint32 HorarioREP();
+    static qint32 RelogioREP();
+    static qint32 UsuarioREP(const QString &pWhere = QString());
+    static qint32 HExtraREP();
+    static qint32 Departamento();
+    static qint32 Funcao();
+    static qint32 Documento(const QString &pWhere = QString());
+    static qint32 BaseOrigem();
 };

@@ -192,7 +192,7 @@ Variant TConsultaGenerica::Execute(TAbsTransaction *pTrans)
     if (Interceptador())
         return Interceptador()(*this);
     const TModoConsulta lModo = ModoAtual();
-    if (!vSetText.isEmpty() || !vGetText.isEmpty())
+    if (!vSetText.isEmpty() || !vGetText.isEmpty() || FBaseDados)
         return ExecutarSemCache(lModo);
     const QString lChave = ObjectToMD5(this);
     if (IFormConsultaGenerica *f = Cache(lModo).PorChave.value(lChave))

@@ -8,6 +8,7 @@
 #include "Variant.h"
 #include "consulta/uT_Consulta.h"
 
+class TAbsDataBase;
 class TAbsTransaction;
 class TDataSet;
 class TConsultaGenerica;
@@ -95,6 +96,11 @@ public:
     void SetPaginada(bool v) { FPaginada = v; }
     TAbsDataSetFiltroDinamico PaginadaOnFiltroDinamico() const { return FPaginadaOnFiltroDinamico; }
     void SetPaginadaOnFiltroDinamico(const TAbsDataSetFiltroDinamico &v) { FPaginadaOnFiltroDinamico = v; }
+    // The database the search runs on; none for the default one. A search on
+    // another database gets a form of its own for the call and is never cached,
+    // so no form outlives the call holding that connection.
+    TAbsDataBase *BaseDados() const { return FBaseDados; }
+    void SetBaseDados(TAbsDataBase *v) { FBaseDados = v; }
 
     // The description key: MD5 of statement, title, result, columns, filters and
     // flags, 32 upper-case hexadecimal digits; empty for any other object.
@@ -146,4 +152,5 @@ private:
     TArrayOfPopulaCmbBox vPopulaCmbBox;
     QHash<QString, QString> vFiltroCmbBox;
     bool FLazyLoading = true;
+    TAbsDataBase *FBaseDados = nullptr;
 };

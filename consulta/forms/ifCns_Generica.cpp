@@ -47,6 +47,21 @@ bool DataVazia(const QString &pTexto)
     return MascaraVazia(pTexto);
 }
 
+// A text parameter sized to its value: left alone it takes the size of the column
+// it meets, and a text longer than a short column (a state, a CST) would fail as
+// truncated instead of finding nothing.
+QString ParametroTexto(const QString &pParametro, const QString &pValor)
+{
+    return QStringLiteral("cast(%1 as varchar(%2))").arg(pParametro).arg(qMax(1, int(pValor.size())));
+}
+
+// A union orders only by the position of a result column, never by its name.
+bool EhUniao(const QString &pSelect)
+{
+    static const QRegularExpression lUniao(QStringLiteral("\\bunion\\b"), QRegularExpression::CaseInsensitiveOption);
+    return lUniao.match(pSelect).hasMatch();
+}
+
 TDateTime LerData(const QString &pTexto)
 {
     const QDate d = QDate::fromString(pTexto.trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -117,7 +132,7 @@ QVBoxLayout *Coluna(QHBoxLayout *pLinha, QWidget *pRotulo, QWidget *pEditor, int
 }  // namespace
 
 TfCns_Generica::TfCns_Generica(TComponent *pOwner, bool pPdv, bool pPaginada,
-                               const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico)
+                               const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico, TAbsDataBase *pBase)
     : TModal(pOwner), FPDV(pPdv)
 {
     SetName(QStringLiteral("fCns_Generica"));
@@ -204,7 +219,7 @@ TfCns_Generica::TfCns_Generica(TComponent *pOwner, bool pPdv, bool pPaginada,
     lForm->addWidget(Pn_Legenda);
 
     if (pPaginada) {
-        auto *p = TBase::Create<TCns_ConsultaGenericaPaginada>(TBaseOwner(static_cast<TComponent *>(this)), nullptr,
+        auto *p = TBase::Create<TCns_ConsultaGenericaPaginada>(TBaseOwner(static_cast<TComponent *>(this)), pBase,
                                                                static_cast<QObject *>(this));
         p->SetPaginacaoAtiva(true);
         if (pPaginadaOnFiltroDinamico)
@@ -212,7 +227,7 @@ TfCns_Generica::TfCns_Generica(TComponent *pOwner, bool pPdv, bool pPaginada,
         FCnsConsulta = p;
         FDtSetPaginado = p->DtSet();
     } else {
-        FCnsConsulta = TBase::Create<TCns_ConsultaGenerica>(TBaseOwner(static_cast<TComponent *>(this)), nullptr);
+        FCnsConsulta = TBase::Create<TCns_ConsultaGenerica>(TBaseOwner(static_cast<TComponent *>(this)), pBase);
     }
     FCnsConsultaInterface = dynamic_cast<IConsultaGenerica *>(FCnsConsulta);
     if (!FCnsConsultaInterface)
@@ -732,7 +747,8 @@ void TfCns_Generica::Pesquisar()
                 default: return;  // no mode: nothing to search
                 }
                 // The typed text travels as a bound value, never inside the statement.
-                Adicionar(QStringLiteral("upper (") + f.FieldSQL + QStringLiteral(") like ") + ProximoParametro(Variant(lPadrao)));
+                Adicionar(QStringLiteral("upper (") + f.FieldSQL + QStringLiteral(") like ") +
+                          ParametroTexto(ProximoParametro(Variant(lPadrao)), lPadrao));
                 if (!E.isEmpty())
                     S += QStringLiteral(" and (") + QString(E).replace(QStringLiteral("%s"), QStringLiteral(" like ") + QuotedStr(lPadrao)) +
                          QLatin1Char(')');
@@ -792,7 +808,7 @@ void TfCns_Generica::Pesquisar()
                 const QString t = MskEd_FiltroComMascara->displayText();
                 if (MascaraVazia(t))
                     break;
-                Adicionar(f.FieldSQL + QStringLiteral(" = ") + ProximoParametro(Variant(t)));
+                Adicionar(f.FieldSQL + QStringLiteral(" = ") + ParametroTexto(ProximoParametro(Variant(t)), t));
                 break;
             }
             case TpFltr_Dictionary: {
@@ -873,7 +889,11 @@ void TfCns_Generica::DBGridTitleClick(int pColuna)
     else
         FOrderDesc = false;
     FOrderField = lCampo;
-    vDefinicao.SQLOrdem = lCampo + (FOrderDesc ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    QString lOrdem = lCampo;
+    if (EhUniao(vDefinicao.SQLSelect))
+        if (TField *c = ConsultaDataSet()->FindField(lCampo))
+            lOrdem = QString::number(c->Index() + 1);
+    vDefinicao.SQLOrdem = lOrdem + (FOrderDesc ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     Pesquisar();
 }
 

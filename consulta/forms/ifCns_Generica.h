@@ -20,8 +20,9 @@ class TBasePesquisaCursor;
 class TfCns_Generica : public TModal, public IFormConsultaGenerica {
     Q_OBJECT
 public:
+    // pBase: the database the search object runs on (none: the default one).
     TfCns_Generica(TComponent *pOwner, bool pPdv, bool pPaginada,
-                   const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico = {});
+                   const TAbsDataSetFiltroDinamico &pPaginadaOnFiltroDinamico = {}, TAbsDataBase *pBase = nullptr);
     ~TfCns_Generica() override;
 
     // The description's copies; set before SetLayout.

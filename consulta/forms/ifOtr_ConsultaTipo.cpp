@@ -13,6 +13,7 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "consulta/forms/ifOtr_ConsultaTipoFMX.h"
 #include "consulta/forms/ifOtr_ConsultaTipoListas.h"
+#include "consulta/uT_ConsultaCatalogoEnum.h"
 
 namespace {
 
@@ -220,9 +221,12 @@ quint8 Mapear(int pPosicao, std::initializer_list<quint8> pMembros)
 // The fiscal document models' codes, by ordinal.
 const QStringList &CodigosModelos()
 {
-    static const QStringList l{"01", "02", "04", "06", "07", "08", "09", "10", "11", "13", "14", "15",
-                               "16", "17", "18", "20", "21", "22", "24", "25", "99", "00", "26", "27",
-                               "55", "1B", "2D", "2E", "8B", "28", "29", "57", "59", "65", "66", "62"};
+    static const QStringList l = [] {
+        QStringList c;
+        for (int i = 0; !CodigoModeloDocumentoFiscal(i).isEmpty(); ++i)
+            c << CodigoModeloDocumentoFiscal(i);
+        return c;
+    }();
     return l;
 }
 

@@ -7,14 +7,15 @@ namespace {
 std::unique_ptr<IFormConsultaGenerica> FormDesktop(const TConsultaGenerica &d)
 {
     // Owned by the cache (or by the run that builds it), never by a caller's transaction.
-    auto *f = TComponent::Create<TfCns_Generica>(nullptr, false, d.Paginada(), d.PaginadaOnFiltroDinamico());
+    auto *f = TComponent::Create<TfCns_Generica>(nullptr, false, d.Paginada(), d.PaginadaOnFiltroDinamico(),
+                                                 d.BaseDados());
     return std::unique_ptr<IFormConsultaGenerica>(f);
 }
 
 // The touch forms take no paging, no default filter and no legend.
-std::unique_ptr<IFormConsultaGenerica> FormTouchProvisorio(const TConsultaGenerica &)
+std::unique_ptr<IFormConsultaGenerica> FormTouchProvisorio(const TConsultaGenerica &d)
 {
-    auto *f = TComponent::Create<TfCns_Generica>(nullptr, false, false, TAbsDataSetFiltroDinamico());
+    auto *f = TComponent::Create<TfCns_Generica>(nullptr, false, false, TAbsDataSetFiltroDinamico(), d.BaseDados());
     return std::unique_ptr<IFormConsultaGenerica>(f);
 }
 

@@ -36,6 +36,11 @@ const Caso kCasos[] = {
     {"encomenda_entregue", &TPZ_Consulta::GetTextStatusEncomenda, "LKP_STATUS_ENCOMENDA", 1, "Entregue"},
     {"operacao_credito", &TPZ_Consulta::GetTextOperacaoTipo, "TIPO", 1, "Crédito"},
     {"prazo_fixo", &TPZ_Consulta::GetTextFaturaPrazoTipo, "TIPO", 1, "Fixo"},
+    {"modelo_nfce", &TPZ_ConsultaComum::GetTextModeloDocumentoFiscal, "LKP_MODELO", 33, "65"},
+    {"modelo_nfe", &TPZ_ConsultaComum::GetTextModeloDocumentoFiscal, "LKP_MODELO", 24, "55"},
+    {"modelo_nulo", &TPZ_ConsultaComum::GetTextModeloDocumentoFiscal, "LKP_MODELO", -1, "INDEFINIDO"},
+    {"modelo_fora_da_tabela", &TPZ_ConsultaComum::GetTextModeloDocumentoFiscal, "LKP_MODELO", 36, "36"},
+    {"modelo_outra_coluna", &TPZ_ConsultaComum::GetTextModeloDocumentoFiscal, "MODELO", 33, "33"},
     // The lists are read by the lowest byte of the stored integer.
     {"byte_mais_baixo", &TPZ_Consulta::GetTextStatusPedido, "STATUS", 260, "Faturado"},
 };

@@ -95,7 +95,7 @@ TEST_P(TextoDigitado, ChegaAoBancoComoValorLigado)
     f->Pesquisar();
     EXPECT_EQ(Linhas(*f), GetParam().linhas);
     EXPECT_FALSE(f->SQL().contains(QString::fromUtf8(GetParam().digitado).toUpper())) << f->SQL().toStdString();
-    EXPECT_TRUE(f->SQL().contains(QStringLiteral("upper (Cad.RAZAO_SOCIAL) like :PZ_FILTRO1")));
+    EXPECT_TRUE(f->SQL().contains(QStringLiteral("upper (Cad.RAZAO_SOCIAL) like cast(:PZ_FILTRO1 as varchar(")));
     f->ConsultaTransaction()->Rollback();
 }
 

@@ -94,6 +94,15 @@ protected:
         c.CharSet = pCharSet;
         return c;
     }
+    // A second database of the test: a copy of the model, named pArquivo in the test's folder.
+    TConexao OutraBase(const QString &pArquivo) const
+    {
+        TConexao c = Conexao();
+        c.Alias = FPasta.filePath(pArquivo);
+        if (QFile::copy(Modelo(), c.Alias))
+            QFile::setPermissions(c.Alias, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return c;
+    }
     // Runs DDL or DML in a transaction of its own.
     void Executar(const QString &pSQL, TAbsDataBase *pBase = nullptr)
     {

@@ -67,7 +67,7 @@ protected:
             return;
         Executar(QStringLiteral("create table VENDA (ID integer not null primary key, NUMERO varchar(20), "
                                 "TOTAL numeric(18,2), ATIVO D_SIM_NAO)"));
-        Executar(QStringLiteral("create table PEDIDO_ITEM (ID integer not null primary key, "
+        Executar(QStringLiteral("recreate table PEDIDO_ITEM (ID integer not null primary key, "
                                 "FK_PEDIDO integer references VENDA (ID), PRODUTO varchar(30), "
                                 "QTDE numeric(18,4) check (QTDE > 0))"));
         Executar(QStringLiteral("create sequence GEN_VENDA"));

@@ -222,13 +222,12 @@ TEST_F(Permissoes, ModuloLidoDaBasePeloNome)
 
 TEST_F(Permissoes, ModulosDosRelatoriosDinamicos)
 {
-    // Without the reports' table there is nothing to register.
+    // Without reports there is nothing to register.
     EXPECT_TRUE(TPZ_ControleUsuario::ModulosRelatorioDinamico(nullptr).empty());
-    Executar(QStringLiteral("create table SYS_RELATORIO (ID integer not null primary key, NAVEGACAO_MENU varchar(200), "
-                            "PERMICAO_MODULO varchar(100), PERMICAO_DESCRICAO varchar(200), PERMICAO_TIPO smallint, "
-                            "PERMICAO_GRUPO smallint, PERMICAO_SUBGRUPO smallint, PERMICAO_SISTEMA smallint)"));
-    Executar(QStringLiteral("insert into SYS_RELATORIO values (1, 'A', '  RelVendasMes  ', 'VENDAS DO MES', 1, 4, 4, null)"));
-    Executar(QStringLiteral("insert into SYS_RELATORIO values (2, 'B', null, 'SEM MODULO', 1, 4, 4, 4)"));
+    const QString lInsert = QStringLiteral("insert into SYS_RELATORIO (ID, NAVEGACAO_MENU, PERMICAO_MODULO, PERMICAO_DESCRICAO, "
+                                           "PERMICAO_TIPO, PERMICAO_GRUPO, PERMICAO_SUBGRUPO, PERMICAO_SISTEMA) values ");
+    Executar(lInsert + QStringLiteral("(1, 'A', '  RelVendasMes  ', 'VENDAS DO MES', 1, 4, 4, null)"));
+    Executar(lInsert + QStringLiteral("(2, 'B', null, 'SEM MODULO', 1, 4, 4, 4)"));
     Executar(QStringLiteral("insert into SYS_RELATORIO (ID, PERMICAO_MODULO, PERMICAO_DESCRICAO, PERMICAO_TIPO, PERMICAO_GRUPO, "
                             "PERMICAO_SUBGRUPO, PERMICAO_SISTEMA) values (3, '%1', '%2', 1, 4, 7, 4)")
                  .arg(QString(60, QLatin1Char('M')), QString(90, QLatin1Char('D'))));

@@ -106,7 +106,7 @@ TEST_F(ErrosConhecidosFirebird, ViolacaoRealDeChaveEstrangeiraListadaAchaSuaLinh
 
 TEST_F(ErrosConhecidosFirebird, ColunaNulaRealAchaSuaLinha)
 {
-    Executar(QStringLiteral("CREATE TABLE CARTAO (ID INTEGER NOT NULL PRIMARY KEY, COMISSAO_FINANCEIRA NUMERIC(18,4) NOT NULL)"));
+    Executar(QStringLiteral("RECREATE TABLE CARTAO (ID INTEGER NOT NULL PRIMARY KEY, COMISSAO_FINANCEIRA NUMERIC(18,4) NOT NULL)"));
     QString lMensagem;
     try {
         Executar(QStringLiteral("INSERT INTO CARTAO (ID) VALUES (1)"));

@@ -1,0 +1,83 @@
+#pragma once
+#include <QString>
+#include <initializer_list>
+
+#include "Variant.h"
+#include "consulta/uT_ConsultaGenerica.h"
+
+class TAbsTransaction;
+
+// What the ready-made lookups of the register catalogue share: each writes its
+// search as data (statement, columns, filter options) and runs it once; the
+// conversions give 0 or an empty text for a search left with ESC or a Null key.
+namespace ConsultaCatalogo {
+
+struct Definicao {
+    QString Titulo;
+    QString Select;
+    QString Filtro;
+    QString Ordem;
+    QString Chave;
+    QString Agrupamento;
+    QString Tabela;
+};
+
+struct Coluna {
+    QString Caption;
+    QString Field;
+    qint32 Width;
+};
+
+struct Filtro {
+    QString Descricao;
+    QString Field;
+    QString FieldSQL;
+    TFiltroTipo Tipo;
+    QString Mascara;
+};
+
+void Preencher(TConsultaGenerica &c, const Definicao &d, std::initializer_list<Coluna> pColunas,
+               std::initializer_list<Filtro> pFiltros = {});
+void AddFiltros(TConsultaGenerica &c, std::initializer_list<Filtro> pFiltros);
+
+// Describes, runs and frees a search without extras of its own.
+Variant Executar(const Definicao &d, std::initializer_list<Coluna> pColunas, std::initializer_list<Filtro> pFiltros = {},
+                 bool pAutomatico = false, TAbsTransaction *pTrans = nullptr);
+
+// The shape of most small registers: "Código" ID 53 and "Descrição" DESCRICAO 260,
+// searched by description (pDescricao) and by code (pCodigo).
+Variant Registro(const Definicao &d, const QString &pDescricao, const QString &pCodigo, bool pAutomatico = false,
+                 TAbsTransaction *pTrans = nullptr);
+
+// Settings and message templates: "ID" ID 53 and "Descrição" DESCRICAO 450,
+// searched by description and by ID.
+Variant Configuracao(const Definicao &d, TAbsTransaction *pTrans);
+
+qint32 Inteiro(const Variant &v);
+QString Texto(const Variant &v);
+// Empty when the operator gave up; "0" when the chosen row's key is Null.
+QString TextoOuZero(const Variant &v);
+
+// The lines of a statement, joined by the carriage return the lookups' SQL keeps.
+QString Linhas(std::initializer_list<QString> pLinhas);
+// pWhere when it holds more than blanks, else empty.
+QString SeNaoBranco(const QString &pWhere);
+// pTitulo when it holds more than blanks, else pPadrao.
+QString TituloOu(const QString &pTitulo, const QString &pPadrao);
+
+inline const QChar CR = QChar(13);
+
+// The columns and options the product searches share (aliases Pr, CB, PF and PM).
+inline const Coluna kColunaProdutoId{"ID", "ID", 70};
+inline const Coluna kColunaCodigoBarra{"Código de Barra", "CODIGO_BARRA", 100};
+inline const Coluna kColunaFabricante{"Nro. Fabricante", "NRO_FABRICANTE", 100};
+inline const Coluna kColunaProdutoDescricao{"Descrição", "DESCRICAO", 410};
+inline const Coluna kColunaMarca{"Marca", "MARCA", 200};
+inline const Filtro kFiltroProdutoDescricao{"Descrição", "DESCRICAO", "Pr.DESCRICAO", TpFltr_Texto, {}};
+inline const Filtro kFiltroCodigoInterno{"Cód. Interno", "ID", "PR.ID", TpFltr_Inteiro, {}};
+inline const Filtro kFiltroCodigoBarra{"Código de Barra", "CODIGO_BARRA", "CB.CODIGO_BARRA", TpFltr_Texto, {}};
+inline const Filtro kFiltroFabricante{"Nro. Fabricante", "NRO_FABRICANTE", "PF.NRO_FABRICANTE", TpFltr_Texto, {}};
+inline const Filtro kFiltroReferencia{"Referência", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto, {}};
+inline const Filtro kFiltroMarca{"Marca", "MARCA", "PM.DESCRICAO", TpFltr_Texto, {}};
+
+}  // namespace ConsultaCatalogo
