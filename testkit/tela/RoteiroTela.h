@@ -1,11 +1,19 @@
 #pragma once
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QPointer>
 #include <QTest>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RespostasDialogos.h"
@@ -49,6 +57,8 @@ struct CasoTela {
     bool aberta = true;                // the screen is still open
     const char *campo = nullptr;       // a field of the entity ...
     const char *valor = nullptr;       // ... and the text it holds
+    // Controls and what they show (TextoDoControle), the record as the operator sees it.
+    std::vector<std::pair<const char *, const char *>> textos;
 };
 
 inline void PrintTo(const CasoTela &c, std::ostream *os)
@@ -64,6 +74,42 @@ inline QString BotoesHabilitados(TfCad_CadastroPadrao *t)
         if (b && b->isEnabled())
             s += QLatin1Char(l);
     return s;
+}
+
+// What a control shows, as one text: an edit's or a caption's text, a list's
+// choice, a check box's S or N, a radio group's choice, a grid's rows ("a|b;c|d"),
+// a picture's size ("8x6", "" without one), a box's caption.
+inline QString TextoDoControle(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *k = qobject_cast<QCheckBox *>(w))
+        return k->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->pixmap().isNull() ? l->text()
+                                    : QStringLiteral("%1x%2").arg(l->pixmap().width()).arg(l->pixmap().height());
+    if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        for (auto *r : g->findChildren<QRadioButton *>())
+            if (r->isChecked())
+                return r->text();
+        return g->findChildren<QRadioButton *>().isEmpty() ? g->title() : QString();
+    }
+    if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
+        QStringList lLinhas;
+        const QAbstractItemModel *m = v->model();
+        for (int i = 0; m && i < m->rowCount(); ++i) {
+            QStringList lCelulas;
+            for (int j = 0; j < m->columnCount(); ++j)
+                lCelulas << m->index(i, j).data().toString();
+            lLinhas << lCelulas.join(QLatin1Char('|'));
+        }
+        return lLinhas.join(QLatin1Char(';'));
+    }
+    return QStringLiteral("<%1>").arg(QLatin1String(w->metaObject()->className()));
 }
 
 // A picture of the screen as it is now, tela_<pNome>.png in the build folder, to be
@@ -103,6 +149,10 @@ protected:
         QApplication::setActiveWindow(t);
         QApplication::processEvents();
         for (const Passo &p : c.roteiro) {
+            // A dialog that closed leaves no window active on the offscreen platform; a
+            // window manager gives the screen its focus back.
+            if (QApplication::activeWindow() != t)
+                QApplication::setActiveWindow(t);
             if (p.outraEstacao)
                 TBase::Executar(QString::fromUtf8(p.outraEstacao));
             if (p.foco) {
@@ -143,6 +193,13 @@ protected:
         EXPECT_EQ(t->isVisible(), c.aberta);
         if (c.campo)
             EXPECT_EQ(t->Entidade()->Campo(QString::fromUtf8(c.campo))->AsString(), QString::fromUtf8(c.valor));
+        for (const auto &[lNome, lTexto] : c.textos) {
+            auto *w = t->template findChild<QWidget *>(QLatin1String(lNome));
+            if (!w)
+                ADD_FAILURE() << lNome << ": não existe";
+            else
+                EXPECT_EQ(TextoDoControle(w), QString::fromUtf8(lTexto)) << lNome;
+        }
         // An open screen closes once nothing is being edited.
         if (t->EmEdicao())
             t->Entidade()->Cancelar();

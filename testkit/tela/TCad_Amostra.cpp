@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -21,22 +22,39 @@ public:
         setObjectName(QStringLiteral("fAmostraEscolha"));
         setWindowTitle(pTitulo);
         setModal(true);
+        // What a test reads of the dialog, as of a message.
+        auto *lTitulo = new QLabel(pTitulo, this);
+        lTitulo->setObjectName(QStringLiteral("Lbl_Mensagem"));
         FLista = new QListWidget(this);
-        (new QVBoxLayout(this))->addWidget(FLista);
+        FLista->installEventFilter(this);
+        auto *lLayout = new QVBoxLayout(this);
+        lLayout->addWidget(lTitulo);
+        lLayout->addWidget(FLista);
     }
     QListWidget *FLista;
     int FEscolha = -1;
 
 protected:
+    // The list would take a digit for its own keyboard search.
+    bool eventFilter(QObject *, QEvent *AEvento) override
+    {
+        return AEvento->type() == QEvent::KeyPress && Escolher(static_cast<QKeyEvent *>(AEvento));
+    }
     void keyPressEvent(QKeyEvent *AEvento) override
     {
+        if (!Escolher(AEvento))
+            QDialog::keyPressEvent(AEvento);
+    }
+
+private:
+    bool Escolher(const QKeyEvent *AEvento)
+    {
         const int n = AEvento->key() - Qt::Key_0;
-        if (n >= 1 && n <= FLista->count()) {
-            FEscolha = n - 1;
-            accept();
-            return;
-        }
-        QDialog::keyPressEvent(AEvento);
+        if (n < 1 || n > FLista->count())
+            return false;
+        FEscolha = n - 1;
+        accept();
+        return true;
     }
 };
 
@@ -70,7 +88,9 @@ void TCad_Amostra::CreateBefore()
     DefTabela().Generator = QStringLiteral("GEN_AMOSTRA");
     DefTabela().GeneratorField = QStringLiteral("ID");
     SetPrimaryKeys({QStringLiteral("ID")});
-    DefTabela().SQL_Select = QStringLiteral("select * from AMOSTRA where ID = :ID");
+    // The lookups' texts come with the record; a change of the key reads them again.
+    DefTabela().SQL_Select = QStringLiteral("select A.*, P.NOME as LKP_PAIS from AMOSTRA A "
+                                            "left join AMOSTRA_PAIS P on P.ID = A.FK_PAIS where A.ID = :ID");
     AddLookup(QStringLiteral("AMOSTRA_PAIS"), QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("FK_PAIS"),
               QStringLiteral("LKP_PAIS"), ftString, 40);
 }
@@ -114,7 +134,8 @@ void TCad_AmostraEndereco::CreateBefore()
     SetPrimaryKeys({QStringLiteral("ID")});
     DefTabela().FieldKeyMaster = QStringLiteral("ID");
     DefTabela().FieldKeyDetail = QStringLiteral("FK_AMOSTRA");
-    DefTabela().SQL_Select = QStringLiteral("select * from AMOSTRA_ENDERECO where FK_AMOSTRA = :ID");
+    DefTabela().SQL_Select = QStringLiteral("select E.*, C.NOME as LKP_CIDADE from AMOSTRA_ENDERECO E "
+                                            "left join AMOSTRA_CIDADE C on C.ID = E.FK_CIDADE where E.FK_AMOSTRA = :ID");
     AddLookup(QStringLiteral("AMOSTRA_CIDADE"), QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("FK_CIDADE"),
               QStringLiteral("LKP_CIDADE"), ftString, 40);
 }

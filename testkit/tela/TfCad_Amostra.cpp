@@ -31,6 +31,8 @@ constexpr TControleTela kControles[] = {
      .Pagina = "TabSht_Consulta", .Aberto = true},
     {.Nome = "Lbl_Dica", .Caption = "Para melhor precisão da pesquisa, separe as palavras-chaves por vírgulas",
      .Tipo = TTipoControle::Rotulo, .Pagina = "GrpBoxDin_PesquisaSimples", .MesmaLinha = true},
+    {.Nome = "Btn_PesquisaSimples", .Caption = "Pesquisar", .Tipo = TTipoControle::Botao,
+     .Pagina = "GrpBoxDin_PesquisaSimples"},
     {.Nome = "grpBox_Avancada", .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel,
      .Pagina = "TabSht_Consulta"},
     {.Nome = "Ed_Codigo", .Caption = "Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = "grpBox_Avancada"},
@@ -70,7 +72,7 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Ed_Senha", .Caption = "Senha", .Tipo = TTipoControle::Senha, .Tamanho = 30, .Caixa = ecUpperCase,
      .Pagina = "GrpBox_Acesso"},
     // A page of its own: the items.
-    {.Nome = "TabSht_Itens", .Caption = "Itens", .Tipo = TTipoControle::Pagina},
+    {.Nome = "TabSht_Itens", .Caption = "Itens [Alt+I]", .Tipo = TTipoControle::Pagina, .Tecla = Qt::ALT | Qt::Key_I},
     {.Nome = "DBGrd_Itens", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FItens", .Pagina = "TabSht_Itens",
      .Colunas = kColunasItens},
 };
@@ -114,6 +116,7 @@ TfCad_Amostra::TfCad_Amostra(TComponent *AOwner)
     Vincular();
     Grd_Semelhantes = Controle<TGradeLista>(QStringLiteral("Grd_Semelhantes"));
     Grd_Semelhantes->SetLinhas(FCadastro->Semelhantes());
+    Botao(QStringLiteral("Btn_PesquisaSimples"))->OnClick = [this](QObject *) { Pesquisar(); };
     Botao(QStringLiteral("Btn_Selecionar"))->OnClick = [this](QObject *) {
         if (ModoEdicao())
             throw TExceptionValidacao(QStringLiteral("Cancele ou grave antes de selecionar."));

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QHash>
 #include <QPointer>
+#include <QTabWidget>
 #include <algorithm>
 #include <memory>
 
@@ -42,6 +43,36 @@ bool TemCampo(TDataSource *pFonte, const QString &pCampo)
         if (d->FieldDefs().Items(i).Name().compare(pCampo, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+// The controls that take the focus, in the order their layouts show them.
+void ColetarFocaveis(QLayout *pLayout, QList<QWidget *> &pFocaveis);
+
+void ColetarFocaveis(QWidget *w, QList<QWidget *> &pFocaveis)
+{
+    if (w->isWindow())
+        return;
+    if (auto *p = qobject_cast<QTabWidget *>(w)) {
+        pFocaveis << p;
+        for (int i = 0; i < p->count(); ++i)
+            ColetarFocaveis(p->widget(i), pFocaveis);
+        return;
+    }
+    if (w->focusPolicy() & Qt::TabFocus)
+        pFocaveis << w;
+    if (w->layout())
+        ColetarFocaveis(w->layout(), pFocaveis);
+}
+
+void ColetarFocaveis(QLayout *pLayout, QList<QWidget *> &pFocaveis)
+{
+    for (int i = 0; i < pLayout->count(); ++i) {
+        QLayoutItem *lItem = pLayout->itemAt(i);
+        if (QWidget *w = lItem->widget())
+            ColetarFocaveis(w, pFocaveis);
+        else if (QLayout *l = lItem->layout())
+            ColetarFocaveis(l, pFocaveis);
+    }
 }
 
 }  // namespace
@@ -132,7 +163,9 @@ struct TConstrutorTela::TDados {
     void MontarLugar(const QString &pNome);
     void Construir(TLugar &L, const QString &pLugar, const TControleTela &c);
     QString NovoLugar(const TControleTela &c, TLugar &pPai, const QString &pNomePai);
-    void Colocar(TLugar &L, QWidget *pRotulo, QWidget *pControle, bool pCheia, bool pMesmaLinha, bool pOculto);
+    // pEstica: the share of the place's spare height a whole-width control takes (pages, grids).
+    void Colocar(TLugar &L, QWidget *pRotulo, QWidget *pControle, bool pCheia, bool pMesmaLinha, bool pOculto,
+                 int pEstica = 0);
     void ColocarBotao(TLugar &L, QWidget *pBotao);
     void Alternar(const QStringList &pGrupos, const QString &pAberto);
     bool Sob(const QString &pLugar, const QString &pRaiz) const;
@@ -214,7 +247,7 @@ QStringList TConstrutorTela::TDados::Problemas() const
 }
 
 void TConstrutorTela::TDados::Colocar(TLugar &L, QWidget *pRotulo, QWidget *pControle, bool pCheia, bool pMesmaLinha,
-                                      bool pOculto)
+                                      bool pOculto, int pEstica)
 {
     L.Botoes = nullptr;
     if (qobject_cast<QHBoxLayout *>(L.Layout)) {
@@ -234,7 +267,7 @@ void TConstrutorTela::TDados::Colocar(TLugar &L, QWidget *pRotulo, QWidget *pCon
         L.UltimaLinha = nullptr;
         if (pRotulo)
             L.Layout->insertWidget(L.Proxima++, pRotulo);
-        L.Layout->insertWidget(L.Proxima++, pControle, 1);
+        L.Layout->insertWidget(L.Proxima++, pControle, pEstica);
         return;
     }
     if (!L.Form) {
@@ -283,7 +316,7 @@ QString TConstrutorTela::TDados::NovoLugar(const TControleTela &c, TLugar &pPai,
             // The first sub-page of a place makes its page control, where that page's row is.
             auto *p = new TPageControl(Dono);
             p->SetName(QStringLiteral("PgCtrl_") + pNomePai);
-            Colocar(pPai, nullptr, p, true, false, false);
+            Colocar(pPai, nullptr, p, true, false, false, 1);
             Feitos.push_back({nullptr, p, pNomePai});
             pPai.Paginas = lPaginas = p;
         }
@@ -302,7 +335,8 @@ QString TConstrutorTela::TDados::NovoLugar(const TControleTela &c, TLugar &pPai,
         lConteudo = g;
     }
     auto *lLayout = new QVBoxLayout(lConteudo);
-    lLayout->addStretch(1);
+    // Spare height goes to a page's grids and sub-pages, else below the rows.
+    lLayout->addStretch(0);
     L.Widget = lConteudo;
     L.Layout = lLayout;
     Lugares.insert(lNome, L);
@@ -332,7 +366,8 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
             lRotulo->SetLayout(tlCenter);
             lRotulo->setBuddy(w);
         }
-        Colocar(L, lRotulo, w, c.Tipo == TTipoControle::GradeDetalhe, c.MesmaLinha, c.Oculto && !c.MesmaLinha);
+        const bool lGrade = c.Tipo == TTipoControle::GradeDetalhe;
+        Colocar(L, lRotulo, w, lGrade, c.MesmaLinha, c.Oculto && !c.MesmaLinha, lGrade ? 1 : 0);
         if (c.Oculto) {
             w->setVisible(false);
             if (lRotulo)
@@ -509,6 +544,14 @@ void TConstrutorTela::Montar()
         D->MontarLugar(kTopo);
     for (int i = 0; i < int(D->Feitos.size()); ++i)
         D->PorNome.insert(D->Feitos[i].Widget->objectName(), i);
+    // Tab and Enter follow the screen as it is laid out, whatever was created first: the
+    // form's own controls placed among the rows come in their place.
+    if (D->DonoWidget && D->DonoWidget->layout()) {
+        QList<QWidget *> lFocaveis;
+        ColetarFocaveis(D->DonoWidget->layout(), lFocaveis);
+        for (int i = 1; i < lFocaveis.size(); ++i)
+            QWidget::setTabOrder(lFocaveis.at(i - 1), lFocaveis.at(i));
+    }
 }
 
 void TConstrutorTela::Habilitar(bool pEdicao)

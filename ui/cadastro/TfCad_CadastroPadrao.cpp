@@ -100,6 +100,7 @@ void TfCad_CadastroPadrao::MontarPaginas()
     Ed_Consulta = new TEdit(this, TabSht_Consulta);
     Ed_Consulta->SetName(NomeOu(b.Consulta, "Ed_Consulta"));
     Ed_Consulta->SetCharCase(ecUpperCase);
+    Ed_Consulta->setMinimumWidth(Ed_Consulta->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 25);
     TPZ_Interface::SetKeyPress(Ed_Consulta, [](QObject *, QChar &Key) { Key = Key.toUpper(); });
     BtBtn_Pesquisar = BotaoBase(TabSht_Consulta, b.Pesquisar, "BtBtn_Pesquisar", "Pesquisar",
                                 &TfCad_CadastroPadrao::Pesquisar);
@@ -152,7 +153,7 @@ void TfCad_CadastroPadrao::Vincular()
     FConstrutor.Conteiner(TabSht_Consulta->Name(), TabSht_Consulta,
                           static_cast<QVBoxLayout *>(TabSht_Consulta->layout()), 0, TPapelConteiner::Consulta);
     auto *lPrincipal = new QVBoxLayout(TabSht_Principal);
-    lPrincipal->addStretch(1);
+    lPrincipal->addStretch(0);
     FConstrutor.Conteiner(TabSht_Principal->Name(), TabSht_Principal, lPrincipal, 0, TPapelConteiner::Edicao, true);
     auto *lComandos = static_cast<QHBoxLayout *>(Pn_Comandos->layout());
     FConstrutor.Conteiner(Pn_Comandos->Name(), Pn_Comandos, lComandos, lComandos->count() - 1, TPapelConteiner::Comandos);
