@@ -544,6 +544,8 @@ void TConstrutorTela::Montar()
         D->MontarLugar(kTopo);
     for (int i = 0; i < int(D->Feitos.size()); ++i)
         D->PorNome.insert(D->Feitos[i].Widget->objectName(), i);
+    // The burst of bindings is over: the controls show their fields now, not 100 ms later.
+    TPZ_Interface::FinalizarLotesDataSource();
     // Tab and Enter follow the screen as it is laid out, whatever was created first: the
     // form's own controls placed among the rows come in their place.
     if (D->DonoWidget && D->DonoWidget->layout()) {
