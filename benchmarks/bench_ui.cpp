@@ -316,6 +316,7 @@ double Mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+}  // namespace
 
 // The default database the registration screens create their entities on, made once from the schema.
 void GarantirBaseCadastro()
@@ -331,6 +332,11 @@ void GarantirBaseCadastro()
         nullptr, QStringLiteral("insert into SYS_PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (1, 'UN', 'UNIDADE')"));
     lPronta = true;
 }
+
+// Figures of the screen built from a description of 60 controls (bench_ui_tela.cpp).
+void FigurasTelaDescrita();
+
+namespace {
 
 // A registration screen from its description: created, bound to its entity and search, shown.
 double AbrirCadastro()
@@ -469,6 +475,7 @@ int main(int argc, char **argv)
         for (int i = 0, n = ZelnarBench::Tamanho(15, 1); i < n; ++i)
             lAbrir.push_back(AbrirCadastro());
         std::printf("figure registration_screen_open %.2f ms\n", Mediana(lAbrir));
+        FigurasTelaDescrita();
         TBaseDadosPadrao::BD()->Desconectar(true);
     }
     return ZelnarBench::Resultado();
