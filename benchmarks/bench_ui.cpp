@@ -309,14 +309,14 @@ struct GradeMemoria {
     TDBGrid *FGrade = nullptr;
 };
 
+}  // namespace
+
 // Median of a few runs, for the figure lines.
 double Mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
-
-}  // namespace
 
 // The default database the registration screens create their entities on, made once from the schema.
 void GarantirBaseCadastro()

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -20,8 +19,9 @@
 #include "TPesquisasNomeadas.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
-// The default database of bench_ui, made once from the schema.
+// The default database of bench_ui, made once from the schema; the median of a few runs.
 void GarantirBaseCadastro();
+double Mediana(std::vector<double> v);
 
 namespace {
 
@@ -222,12 +222,6 @@ std::vector<double> Trocas(int pVezes)
     }
     delete lTela;
     return lTempos;
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 void BM_TelaDescritaAbrir(benchmark::State &state)

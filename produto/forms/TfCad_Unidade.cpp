@@ -10,6 +10,16 @@ TItensTela SiglasFiscais(TBaseSistema *pUnidade)
     return ItensDeTextos(static_cast<TCad_Unidade *>(pUnidade)->SiglasFiscais());
 }
 
+QStringList Semelhantes(TBaseSistema *pUnidade)
+{
+    return static_cast<TCad_Unidade *>(pUnidade)->LoadEnumerado();
+}
+
+void GravarSemelhantes(TBaseSistema *pUnidade, const QStringList &pLinhas)
+{
+    static_cast<TCad_Unidade *>(pUnidade)->GravaEnumerado(pLinhas);
+}
+
 // Tag 1 keeps "Unidade" typed as well as picked: the theme makes other combo boxes pick-only.
 constexpr TControleTela kControles[] = {
     {.Nome = "DBLbl_Id", .Caption = "Cód. Interno", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
@@ -21,7 +31,7 @@ constexpr TControleTela kControles[] = {
      .Tipo = TTipoControle::Check},
     // "," and ":" never reach a similar unit: the list is read back by its separators.
     {.Nome = "Grd_UnidSimilar", .Caption = "Unidades Similares", .Tipo = TTipoControle::ListaEditavel, .Tamanho = 20,
-     .Recusar = ",:"},
+     .Recusar = ",:", .LerLinhas = Semelhantes, .GravarLinhas = GravarSemelhantes},
 };
 
 constexpr TColunaTela kColunas[] = {
@@ -54,25 +64,4 @@ TfCad_Unidade::TfCad_Unidade(TComponent *AOwner)
 {
     Vincular();
     Grd_UnidSimilar = Controle<TGradeLista>(QStringLiteral("Grd_UnidSimilar"));
-    Grd_UnidSimilar->SetLinhas(FCadastro->LoadEnumerado());
-}
-
-void TfCad_Unidade::CarregarRegistro(qint32 pID)
-{
-    TfCad_CadastroPadraoDe::CarregarRegistro(pID);
-    Grd_UnidSimilar->SetLinhas(FCadastro->LoadEnumerado());
-}
-
-void TfCad_Unidade::HabilitaForm(bool pEdicao)
-{
-    TfCad_CadastroPadraoDe::HabilitaForm(pEdicao);
-    if (!Grd_UnidSimilar)
-        return;  // still being built
-    Grd_UnidSimilar->SetLinhas(FCadastro->LoadEnumerado());
-    Grd_UnidSimilar->SetEditavel(pEdicao);
-}
-
-void TfCad_Unidade::AntesDeGravar()
-{
-    FCadastro->GravaEnumerado(Grd_UnidSimilar->Linhas());
 }

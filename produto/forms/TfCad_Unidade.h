@@ -14,9 +14,4 @@ public:
     explicit TfCad_Unidade(TComponent *AOwner);
 
     TGradeLista *Grd_UnidSimilar = nullptr;
-
-protected:
-    void CarregarRegistro(qint32 pID) override;
-    void HabilitaForm(bool pEdicao) override;
-    void AntesDeGravar() override;
 };

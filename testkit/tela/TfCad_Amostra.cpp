@@ -20,6 +20,16 @@ constexpr TCodigoTexto<TPessoaAmostra> kPessoa[] = {
 enum class TUfAmostra { PR, SC, SP };
 constexpr TCodigoTexto<TUfAmostra> kUF[] = {{"PR", TUfAmostra::PR}, {"SC", TUfAmostra::SC}, {"SP", TUfAmostra::SP}};
 
+QStringList Semelhantes(TBaseSistema *pAmostra)
+{
+    return static_cast<TCad_Amostra *>(pAmostra)->Semelhantes();
+}
+
+void GravarSemelhantes(TBaseSistema *pAmostra, const QStringList &pLinhas)
+{
+    static_cast<TCad_Amostra *>(pAmostra)->GravarSemelhantes(pLinhas);
+}
+
 constexpr TColunaTela kColunasItens[] = {
     {.Campo = "DESCRICAO", .Titulo = "Descrição", .Largura = 220},
     {.Campo = "QUANTIDADE", .Titulo = "Qtde", .Largura = 80},
@@ -54,7 +64,7 @@ constexpr TControleTela kControles[] = {
      .Pesquisa = "Pais", .NomeTexto = "DBLbl_Pais", .CampoTexto = "LKP_PAIS"},
     {.Nome = "DBMm_Observacao", .Caption = "Observações", .Campo = "OBSERVACAO", .Tipo = TTipoControle::Memo},
     {.Nome = "Grd_Semelhantes", .Caption = "Semelhantes", .Tipo = TTipoControle::ListaEditavel, .Tamanho = 20,
-     .Recusar = ";"},
+     .Recusar = ";", .LerLinhas = Semelhantes, .GravarLinhas = GravarSemelhantes},
     // Its sub-pages: the address entity, and the rest.
     {.Nome = "TabSht_Endereco", .Caption = "Endereço [Alt+E]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
      .Tecla = Qt::ALT | Qt::Key_E},
@@ -114,8 +124,6 @@ TfCad_Amostra::TfCad_Amostra(TComponent *AOwner)
     AdicionarFonte(QStringLiteral("FEndereco"), FEndereco);
     AdicionarFonte(QStringLiteral("FItens"), FItens);
     Vincular();
-    Grd_Semelhantes = Controle<TGradeLista>(QStringLiteral("Grd_Semelhantes"));
-    Grd_Semelhantes->SetLinhas(FCadastro->Semelhantes());
     Botao(QStringLiteral("Btn_PesquisaSimples"))->OnClick = [this](QObject *) { Pesquisar(); };
     Botao(QStringLiteral("Btn_Selecionar"))->OnClick = [this](QObject *) {
         if (ModoEdicao())
@@ -123,24 +131,4 @@ TfCad_Amostra::TfCad_Amostra(TComponent *AOwner)
         if (ConsultaTemRegistro())
             Selecionado = IdDaConsulta();
     };
-}
-
-void TfCad_Amostra::CarregarRegistro(qint32 pID)
-{
-    TfCad_CadastroPadraoDe::CarregarRegistro(pID);
-    Grd_Semelhantes->SetLinhas(FCadastro->Semelhantes());
-}
-
-void TfCad_Amostra::HabilitaForm(bool pEdicao)
-{
-    TfCad_CadastroPadraoDe::HabilitaForm(pEdicao);
-    if (!Grd_Semelhantes)
-        return;  // still being built
-    Grd_Semelhantes->SetLinhas(FCadastro->Semelhantes());
-    Grd_Semelhantes->SetEditavel(pEdicao);
-}
-
-void TfCad_Amostra::AntesDeGravar()
-{
-    FCadastro->GravarSemelhantes(Grd_Semelhantes->Linhas());
 }

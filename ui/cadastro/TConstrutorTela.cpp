@@ -21,6 +21,7 @@
 #include "TPZ_Interface.h"
 #include "uT_TipoComumException.h"
 #include "ui/cadastro/TControlesTela.h"
+#include "ui/cadastro/TGradeLista.h"
 
 namespace {
 
@@ -237,6 +238,8 @@ QStringList TConstrutorTela::TDados::Problemas() const
             r << lQuem + QStringLiteral(": um grupo de opções precisa dos seus itens");
         if (c.Tipo == TTipoControle::GradeDetalhe && c.Colunas.empty())
             r << lQuem + QStringLiteral(": uma grade precisa das suas colunas");
+        if ((c.LerLinhas || c.GravarLinhas) && (f == Fontes.constEnd() || !f->Entidade))
+            r << lQuem + QStringLiteral(": uma lista lida da entidade precisa da entidade");
         if (bool(c.NomeTexto) != bool(c.CampoTexto))
             r << lQuem + QStringLiteral(": o texto ao lado precisa de nome e campo");
     }
@@ -573,7 +576,23 @@ void TConstrutorTela::Habilitar(bool pEdicao)
         if (c.SomenteLeitura && lEntrada && c.Tipo != TTipoControle::GradeDetalhe)
             lHabilitado = false;
         f.Widget->setEnabled(lHabilitado);
+        if (auto *g = dynamic_cast<TGradeLista *>(f.Widget))
+            g->SetEditavel(lHabilitado);
     }
+}
+
+void TConstrutorTela::LerListas()
+{
+    for (const TDados::TFeito &f : D->Feitos)
+        if (auto *g = dynamic_cast<TGradeLista *>(f.Widget); g && f.Linha->LerLinhas)
+            g->SetLinhas(f.Linha->LerLinhas(D->Fontes.value(Texto(f.Linha->Fonte)).Entidade));
+}
+
+void TConstrutorTela::GravarListas()
+{
+    for (const TDados::TFeito &f : D->Feitos)
+        if (auto *g = dynamic_cast<TGradeLista *>(f.Widget); g && f.Linha->GravarLinhas)
+            f.Linha->GravarLinhas(D->Fontes.value(Texto(f.Linha->Fonte)).Entidade, g->Linhas());
 }
 
 QWidget *TConstrutorTela::PrimeiroEditavel(const QString &pConteiner) const

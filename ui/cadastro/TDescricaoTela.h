@@ -63,6 +63,10 @@ TItensTela ItensDaTabela(TBaseSistema *)
 }
 // Plain texts as items: each stored as shown.
 TItensTela ItensDeTextos(const QStringList &pTextos);
+// The rows of an editable list as the row's entity holds them, and where they
+// go back before it is saved (a list kept in one field, by the entity's rules).
+using TLerLinhas = QStringList (*)(TBaseSistema *pEntidade);
+using TGravarLinhas = void (*)(TBaseSistema *pEntidade, const QStringList &pLinhas);
 
 // A column of a grid: the search grid of the screen or a detail grid.
 struct TColunaTela {
@@ -94,7 +98,9 @@ struct TControleTela {
     const char *CampoTexto = nullptr;  // ... bound to this field
     int Decimais = 2;                  // Moeda
     std::span<const TColunaTela> Colunas = {};  // GradeDetalhe
-    const char *Recusar = nullptr;     // ListaEditavel: characters no cell takes
+    const char *Recusar = nullptr;     // ListaEditavel: characters no cell takes ...
+    TLerLinhas LerLinhas = nullptr;    // ... its rows, shown with each record ...
+    TGravarLinhas GravarLinhas = nullptr;  // ... and handed back before each save
     QKeyCombination Tecla = Qt::Key_unknown;    // Botao: clicks it; Pagina: shows it; GrupoRecolhivel: opens it
     bool Aberto = false;               // GrupoRecolhivel: the one open when the screen opens
     // How it behaves.
@@ -169,6 +175,9 @@ public:
 
     // After Montar: the rows' controls as edit mode wants them.
     void Habilitar(bool pEdicao);
+    // The editable lists from their entities' records, and back to them.
+    void LerListas();
+    void GravarListas();
     // The first control of pConteiner (and what it holds) that takes typing now.
     QWidget *PrimeiroEditavel(const QString &pConteiner) const;
     // A row's key: clicks its button, shows its page or opens its box; true when taken.

@@ -191,6 +191,7 @@ void TfCad_CadastroPadrao::CarregarRegistro(qint32 pID)
 {
     // The record with what its children hold of it (addresses, items).
     FEntidade->LoadFromDBChildrens({Variant(pID)});
+    FConstrutor.LerListas();
 }
 
 void TfCad_CadastroPadrao::HabilitaForm(bool pEdicao)
@@ -201,8 +202,11 @@ void TfCad_CadastroPadrao::HabilitaForm(bool pEdicao)
             b->setEnabled(!pEdicao);
     Btn_Gravar->setEnabled(pEdicao);
     Btn_Cancelar->setEnabled(pEdicao);
-    if (FVinculada)
+    if (FVinculada) {
         FConstrutor.Habilitar(pEdicao);
+        // A new record, or one cancelled, shows its own lists.
+        FConstrutor.LerListas();
+    }
     const int lConsulta = PgCtrl_Cadastro->indexOf(TabSht_Consulta);
     if (pEdicao) {
         MostrarPrincipal();
@@ -286,6 +290,7 @@ void TfCad_CadastroPadrao::Excluir()
 
 void TfCad_CadastroPadrao::Gravar()
 {
+    FConstrutor.GravarListas();
     AntesDeGravar();
     FEntidade->Gravar();
     try {

@@ -579,6 +579,12 @@ constexpr TControleTela kGradeInexistente[] = {
 constexpr TControleTela kDentroDeSi[] = {
     {.Nome = "GrpBox_A", .Tipo = TTipoControle::Grupo, .Pagina = "GrpBox_B"},
     {.Nome = "GrpBox_B", .Tipo = TTipoControle::Grupo, .Pagina = "GrpBox_A"}};
+QStringList Linhas(TBaseSistema *)
+{
+    return {};
+}
+constexpr TControleTela kListaSemEntidade[] = {
+    {.Nome = "Grd_Lista", .Tipo = TTipoControle::ListaEditavel, .LerLinhas = Linhas}};
 constexpr TControleTela kVarios[] = {{.Nome = "DBEd_X", .Campo = "NAO_EXISTE"}, {.Nome = "DBEd_Y", .Pagina = "Nenhuma"}};
 
 struct CasoRecusa {
@@ -608,6 +614,8 @@ const CasoRecusa kRecusas[] = {
     {"pagina_dentro_de_si_mesma", kDentroDeSi,
      {"a linha \"GrpBox_A\": a página \"GrpBox_A\" está dentro de si mesma",
       "a linha \"GrpBox_B\": a página \"GrpBox_B\" está dentro de si mesma"}},
+    {"lista_da_entidade_sobre_dados_sem_entidade", kListaSemEntidade,
+     {"a linha \"Grd_Lista\": uma lista lida da entidade precisa da entidade"}},
     {"todos_os_problemas_de_uma_vez", kVarios,
      {"a linha \"DBEd_X\": o campo \"NAO_EXISTE\" não existe em a entidade principal",
       "a linha \"DBEd_Y\": a página \"Nenhuma\" não existe"}},
