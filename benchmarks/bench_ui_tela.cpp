@@ -11,6 +11,7 @@
 #include <deque>
 #include <vector>
 
+#include "BenchCadastro.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
 #include "TBasePesquisaCursor.h"
@@ -18,10 +19,6 @@
 #include "TPZ_Interface.h"
 #include "TPesquisasNomeadas.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
-
-// The default database of bench_ui, made once from the schema; the median of a few runs.
-void GarantirBaseCadastro();
-double Mediana(std::vector<double> v);
 
 namespace {
 
@@ -159,7 +156,7 @@ void GarantirTabelas()
     static bool lProntas = false;
     if (lProntas)
         return;
-    GarantirBaseCadastro();
+    BenchCadastro::GarantirBase();
     TAbsDataBase *b = TBaseDadosPadrao::BD();
     QString lColunas;
     for (int i = 1; i <= kEdits; ++i)
@@ -240,8 +237,9 @@ ZELNAR_BENCHMARK(BM_TelaDescritaTrocarRegistro)->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-void FigurasTelaDescrita()
+void BenchCadastro::FigurasTelaDescrita()
 {
+    using BenchCadastro::Mediana;
     Abrir();  // fonts, styles and the tables' definitions load once
     std::vector<double> lAbrir;
     for (int i = 0, n = ZelnarBench::Tamanho(15, 1); i < n; ++i)
