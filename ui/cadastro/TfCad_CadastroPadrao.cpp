@@ -145,6 +145,10 @@ void TfCad_CadastroPadrao::Vincular()
 {
     if (FVinculada)
         return;
+    if (!FEntidade || !FPesquisa)
+        throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\rTela %1: sem a entidade e a "
+                                                   "pesquisa (derive de TfCad_CadastroPadraoDe).")
+                                        .arg(Name()));
     FVinculada = true;
     FConstrutor.Fonte(QString(), FEntidade);
     for (auto i = FFontes.cbegin(); i != FFontes.cend(); ++i)
