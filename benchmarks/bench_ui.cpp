@@ -29,6 +29,7 @@
 #include "uT_ErrosConhecidos.h"
 #include "TAbsMemDataSet.h"
 #include "uTOtr_ExportarDados.h"
+#include "BenchCadastro.h"
 #include "BenchFirebird.h"
 #include "TBaseDadosPadrao.h"
 #include "produto/forms/TfCad_Unidade.h"
@@ -309,33 +310,13 @@ struct GradeMemoria {
     TDBGrid *FGrade = nullptr;
 };
 
-// Median of a few runs, for the figure lines.
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-
-// The default database the registration screens create their entities on, made once from the schema.
-void GarantirBaseCadastro()
-{
-    static bool lPronta = false;
-    if (lPronta)
-        return;
-    TConexao c;
-    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("cadastro.fdb"));
-    c.User = QStringLiteral("SYSDBA");
-    TBaseDadosPadrao::BD()->Conectar(c);
-    TBaseDadosPadrao::BD()->ExecuteSQL(
-        nullptr, QStringLiteral("insert into SYS_PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (1, 'UN', 'UNIDADE')"));
-    lPronta = true;
-}
+using BenchCadastro::GarantirBase;
+using BenchCadastro::Mediana;
 
 // A registration screen from its description: created, bound to its entity and search, shown.
 double AbrirCadastro()
 {
-    GarantirBaseCadastro();
+    GarantirBase();
     QElapsedTimer t;
     t.start();
     TfCad_Unidade *lTela = nullptr;
@@ -469,6 +450,7 @@ int main(int argc, char **argv)
         for (int i = 0, n = ZelnarBench::Tamanho(15, 1); i < n; ++i)
             lAbrir.push_back(AbrirCadastro());
         std::printf("figure registration_screen_open %.2f ms\n", Mediana(lAbrir));
+        BenchCadastro::FigurasTelaDescrita();
         TBaseDadosPadrao::BD()->Desconectar(true);
     }
     return ZelnarBench::Resultado();

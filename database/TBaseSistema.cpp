@@ -46,6 +46,20 @@ bool TBaseSistema::EhDetalhe() const
     return dynamic_cast<TBaseSistema *>(MasterBase()) != nullptr;
 }
 
+void TBaseSistema::ExigirCampo(TField *pCampo, const QString &pMensagem)
+{
+    // FieldValid leaves a null field's control alone: the focus is moved here.
+    if (TPZ_DataBase::FieldValid(pCampo, false))
+        return;
+    pCampo->FocusControl();
+    throw TExceptionValidacao(pMensagem);
+}
+
+void TBaseSistema::ExigirCampo(const QString &pCampo, const QString &pMensagem)
+{
+    ExigirCampo(Campo(pCampo), pMensagem);
+}
+
 void TBaseSistema::CreateBefore()
 {
     if (!FDefTabela.DataBase)

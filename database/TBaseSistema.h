@@ -8,6 +8,7 @@
 
 #include "TAbsDefTabela.h"
 #include "TBase.h"
+#include "TPesquisasNomeadas.h"
 #include "Variant.h"
 
 class TAbsDtSet;
@@ -95,6 +96,17 @@ public:
     // The owner is a TBaseSistema: the entity is a detail, never registered for edit.
     bool EhDetalhe() const;
 
+    // The lookups a screen opens by name on this entity's fields (a button edit's
+    // button or F5); they read the entity's current row.
+    TPesquisasNomeadas &Pesquisas() { return FPesquisas; }
+    const TPesquisasNomeadas &Pesquisas() const { return FPesquisas; }
+
+    // The required-field check of the before-post rules: a field left empty
+    // (null, blanks, zero) takes the focus to its control and refuses the post
+    // with pMensagem.
+    static void ExigirCampo(TField *pCampo, const QString &pMensagem);
+    void ExigirCampo(const QString &pCampo, const QString &pMensagem);
+
 protected:
     void AfterConstruction() override;
     // The definition step: descendants call it first, then name table, keys, select.
@@ -122,4 +134,5 @@ private:
         int RecNo = 0;
     };
     TFoto FStream;
+    TPesquisasNomeadas FPesquisas;
 };

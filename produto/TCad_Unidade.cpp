@@ -47,11 +47,7 @@ void TCad_Unidade::CreateAfter()
         if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
             return;
         TField *lSigla = d->FieldByName(kSigla);
-        // FieldValid leaves a null field's control alone: the focus is moved here.
-        if (!TPZ_DataBase::FieldValid(lSigla, false)) {
-            lSigla->FocusControl();
-            throw TExceptionValidacao(QStringLiteral("Informe a Sigla."));
-        }
+        ExigirCampo(lSigla, QStringLiteral("Informe a Sigla."));
         if (d->FieldByName(kDescricao)->AsString().isEmpty())
             d->FieldByName(kDescricao)->SetAsString(lSigla->AsString());
         // A new row has ID 0 here, so it is compared with every unit.
@@ -98,4 +94,10 @@ QStringList TCad_Unidade::LoadEnumerado()
 bool TCad_Unidade::Semelhante(const QString &pLista, const QString &pSigla)
 {
     return pLista.contains(QLatin1Char(';') + pSigla + QLatin1Char(';'));
+}
+
+QStringList TCad_Unidade::SiglasFiscais()
+{
+    return TPZ_DataBase::GetTListRegsInSQL(QStringLiteral("SYS_PRODUTO_UNIDADE"), kSigla, QStringLiteral("trim(SIGLA) <> ''"),
+                                           Transaction());
 }

@@ -19,6 +19,8 @@ public:
     QStringList LoadEnumerado();
     // Whether pSigla is one of pLista's entries.
     static bool Semelhante(const QString &pLista, const QString &pSigla);
+    // The abbreviations of the fiscal units that have one, offered when the abbreviation is picked.
+    QStringList SiglasFiscais();
 
 protected:
     void CreateBefore() override;

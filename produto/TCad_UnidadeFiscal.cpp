@@ -3,22 +3,6 @@
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
-#include "TPZ_DataBase.h"
-#include "uT_TipoComumException.h"
-
-namespace {
-
-// A field left empty: its control takes the focus and the post is refused.
-// (FieldValid leaves a null field's control alone.)
-void Exigir(TField *pCampo, const QString &pMensagem)
-{
-    if (TPZ_DataBase::FieldValid(pCampo, false))
-        return;
-    pCampo->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
-
-}  // namespace
 
 void TCad_UnidadeFiscal::CreateBefore()
 {
@@ -45,7 +29,7 @@ void TCad_UnidadeFiscal::CreateAfter()
     DtSet()->BeforePost = [this](TDataSet *d) {
         if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
             return;
-        Exigir(d->FieldByName(QStringLiteral("SIGLA")), QStringLiteral("Por favor, Digita a sigla!"));
-        Exigir(d->FieldByName(QStringLiteral("DESCRICAO")), QStringLiteral("Por favor, Digita a descrição!"));
+        ExigirCampo(d->FieldByName(QStringLiteral("SIGLA")), QStringLiteral("Por favor, Digita a sigla!"));
+        ExigirCampo(d->FieldByName(QStringLiteral("DESCRICAO")), QStringLiteral("Por favor, Digita a descrição!"));
     };
 }

@@ -127,6 +127,11 @@ TRzDBComboBox::TRzDBComboBox(TComponent *AOwner, QWidget *AParent) : TRzComboBox
     FDataLink.OnDataChange = [this] {
         TField *f = Field();
         FMostrando = true;
+        if (FCodificado) {
+            setCurrentIndex(f && !f->IsNull() ? findData(f->AsString()) : -1);
+            FMostrando = false;
+            return;
+        }
         const QString lTexto = f ? f->Text() : QString();
         const int i = findText(lTexto);
         // An editable box shows a value its list lacks: choosing no item would clear the text.
@@ -136,8 +141,15 @@ TRzDBComboBox::TRzDBComboBox(TComponent *AOwner, QWidget *AParent) : TRzComboBox
         FMostrando = false;
     };
     FDataLink.OnUpdateData = [this] {
-        if (TField *f = Field())
+        TField *f = Field();
+        if (!f)
+            return;
+        if (!FCodificado)
             f->SetText(currentText());
+        else if (currentIndex() < 0)
+            f->Clear();
+        else
+            f->SetAsString(currentData().toString());
     };
     QObject::connect(this, &QComboBox::currentTextChanged, this, [this] {
         if (FMostrando)
@@ -154,6 +166,18 @@ TRzDBComboBox::TRzDBComboBox(TComponent *AOwner, QWidget *AParent) : TRzComboBox
             Application().HandleException(E);
         }
     });
+}
+
+void TRzDBComboBox::SetCodigos(const QList<QPair<QString, QString>> &AItens)
+{
+    // Filling the list is no choice of the operator's: the field must not hear of it.
+    FMostrando = true;
+    clear();
+    for (const auto &[lCodigo, lTexto] : AItens)
+        addItem(lTexto.isEmpty() ? lCodigo : lTexto, lCodigo);
+    FCodificado = true;
+    FMostrando = false;
+    FDataLink.Reset();
 }
 
 void TDBCtrlGrid::mousePressEvent(QMouseEvent *AEvent)

@@ -94,14 +94,19 @@ public:
     explicit TRzDBLabel(TComponent *AOwner, QWidget *AParent = nullptr);
 };
 
-// A combo box whose text is the field's; picking an item writes it.
+// A combo box whose text is the field's; picking an item writes it. Given a
+// list of {code, text} it is coded: it shows the texts and the field stores the
+// codes (a code the list lacks shows no item).
 class TRzDBComboBox : public TRzComboBox, public TDBControlLink {
     Q_OBJECT
 public:
     explicit TRzDBComboBox(TComponent *AOwner, QWidget *AParent = nullptr);
+    void SetCodigos(const QList<QPair<QString, QString>> &AItens);
+    bool Codificado() const { return FCodificado; }
 
 private:
     bool FMostrando = false;
+    bool FCodificado = false;
 };
 
 // A grid of panels, one a row (only its look matters to the theming here).

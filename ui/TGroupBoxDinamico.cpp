@@ -1,6 +1,8 @@
 #include "TGroupBoxDinamico.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 TGroupBoxDinamico::TGroupBoxDinamico(TComponent *AOwner, QWidget *AParent) : TRzGroupBox(AOwner, AParent)
@@ -8,12 +10,83 @@ TGroupBoxDinamico::TGroupBoxDinamico(TComponent *AOwner, QWidget *AParent) : TRz
     resize(185, 105);
 }
 
+int TGroupBoxDinamico::AlturaTitulo() const
+{
+    return QFontMetrics(FCaptionFont.ParaQFont()).height();
+}
+
 void TGroupBoxDinamico::AplicarAparenciaExtra()
 {
     // Children sit below the caption drawn in its own font.
-    const int lTitulo = QFontMetrics(FCaptionFont.ParaQFont()).height();
-    setContentsMargins(2, lTitulo + 2, 2, 2);
+    setContentsMargins(2, AlturaTitulo() + 2, 2, 2);
     update();
+}
+
+void TGroupBoxDinamico::SetRecolhivel(const QString &ACaption, bool AAberto)
+{
+    FCaptionRecolhivel = ACaption;
+    // Keys open and close it too, not only the mouse.
+    setFocusPolicy(Qt::StrongFocus);
+    FAberto = AAberto;
+    MostrarConteudo();
+}
+
+void TGroupBoxDinamico::SetAberto(bool AValue)
+{
+    if (FAberto == AValue)
+        return;
+    FAberto = AValue;
+    MostrarConteudo();
+    DispararEvento(AValue ? OnAbrir : OnFechar, this);
+    emit AberturaMudou(AValue);
+}
+
+void TGroupBoxDinamico::MostrarConteudo()
+{
+    if (!Recolhivel())
+        return;
+    setTitle((FAberto ? QStringLiteral("- ") : QStringLiteral("+ ")) + FCaptionRecolhivel);
+    for (QObject *o : children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
+            w->setVisible(FAberto);
+    // Closed, the box keeps only its caption's height.
+    setMaximumHeight(FAberto ? QWIDGETSIZE_MAX : AlturaTitulo() + 6);
+    update();
+}
+
+void TGroupBoxDinamico::mousePressEvent(QMouseEvent *AEvent)
+{
+    if (Recolhivel() && AEvent->button() == Qt::LeftButton && AEvent->position().y() <= AlturaTitulo()) {
+        setFocus(Qt::MouseFocusReason);
+        SetAberto(!FAberto);
+        return;
+    }
+    TRzGroupBox::mousePressEvent(AEvent);
+}
+
+bool TGroupBoxDinamico::event(QEvent *AEvent)
+{
+    // QGroupBox takes Space itself (for its check box), before keyPressEvent.
+    if (Recolhivel() && (AEvent->type() == QEvent::KeyPress || AEvent->type() == QEvent::KeyRelease)) {
+        const auto *k = static_cast<QKeyEvent *>(AEvent);
+        if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier) {
+            if (AEvent->type() == QEvent::KeyPress && !k->isAutoRepeat())
+                SetAberto(!FAberto);
+            return true;
+        }
+    }
+    return TRzGroupBox::event(AEvent);
+}
+
+void TGroupBoxDinamico::focusInEvent(QFocusEvent *AEvent)
+{
+    // A group box hands its focus to its first child; a collapsible one keeps it for Space.
+    if (Recolhivel()) {
+        QWidget::focusInEvent(AEvent);
+        update();
+        return;
+    }
+    TRzGroupBox::focusInEvent(AEvent);
 }
 
 void TGroupBoxDinamico::paintEvent(QPaintEvent *)
@@ -32,4 +105,7 @@ void TGroupBoxDinamico::paintEvent(QPaintEvent *)
     const TColor lCor = FCaptionFont.Color();
     p.setPen(lCor == clWindowText ? palette().color(QPalette::WindowText) : ColorToQColor(lCor));
     p.drawText(lTexto, Qt::AlignCenter, title());
+    // The focus shows on the caption, where Space opens or closes the box.
+    if (hasFocus() && Recolhivel())
+        p.drawLine(lTexto.left() + 4, lTexto.bottom(), lTexto.right() - 4, lTexto.bottom());
 }

@@ -309,6 +309,8 @@ public:
     static void SetFocusAlternativo(QWidget *pWinControl);
     static void SetFocusIfThen(bool pCondition, QWidget *pControlTrue, QWidget *pControlFalse);
     static void SetFocusOnFirstTabOrder(QWidget *pPainelFiltro);
+    // The control after pControle in its form's tab order that can take the focus, as Enter moves.
+    static void FocarProximoControle(QWidget *pControle);
     static void SetForcarFocus(QWidget *pWinControl);
     // Every form made by CreateForm gets the focus colour and, when it has no key
     // handler of its own, the shared keys (its toolbar buttons found by name:

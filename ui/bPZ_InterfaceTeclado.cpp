@@ -27,12 +27,12 @@
 
 namespace {
 
-// The next control of the form in tab order that can take the focus.
-void FocarProximo(QWidget *pForm)
+// The next control of the form after pAtual in tab order that can take the focus.
+void FocarProximoDe(QWidget *pForm, QWidget *pAtual)
 {
     if (!pForm)
         return;
-    QWidget *lAtual = pForm->focusWidget() ? pForm->focusWidget() : QApplication::focusWidget();
+    QWidget *lAtual = pAtual;
     QWidget *w = lAtual ? lAtual : pForm;
     for (int lVoltas = 0; lVoltas < 10000; ++lVoltas) {
         w = w->nextInFocusChain();
@@ -44,6 +44,12 @@ void FocarProximo(QWidget *pForm)
             return;
         }
     }
+}
+
+void FocarProximo(QWidget *pForm)
+{
+    if (pForm)
+        FocarProximoDe(pForm, pForm->focusWidget() ? pForm->focusWidget() : QApplication::focusWidget());
 }
 
 bool Atribuido(QObject *pBotao)
@@ -334,6 +340,12 @@ void TPZ_Interface::SetKeyPress(QWidget *pEdit, const std::function<void(QObject
 {
     if (pEdit && pFiltro)
         pEdit->installEventFilter(new TFiltroTecla(pEdit, pFiltro));
+}
+
+void TPZ_Interface::FocarProximoControle(QWidget *pControle)
+{
+    if (pControle)
+        FocarProximoDe(RetornaFormParent(pControle) ? RetornaFormParent(pControle) : pControle->window(), pControle);
 }
 
 void TPZ_Interface::ExitDateValid(QObject *Sender)

@@ -1,8 +1,7 @@
 #include "login/forms/ifCad_UsuarioSenha.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
@@ -16,19 +15,22 @@
 
 TfCad_UsuarioSenha *fCad_UsuarioSenha = nullptr;
 
-void PrepararEditSenha(TEdit *pEdit)
-{
-    pEdit->SetCharCase(ecUpperCase);
-    pEdit->setEchoMode(QLineEdit::Password);
-    QObject::connect(pEdit, &QLineEdit::textEdited, pEdit, [pEdit](const QString &t) {
-        const QString u = t.toUpper();
-        if (u != t) {
-            const int c = pEdit->cursorPosition();
-            pEdit->setText(u);
-            pEdit->setCursorPosition(c);
-        }
-    });
-}
+namespace {
+
+constexpr TControleTela kControles[] = {
+    {.Nome = "DBEd_Codigo", .Caption = "Código ", .Campo = "ID", .SomenteLeitura = true},
+    {.Nome = "DBEd_Nome", .Caption = "Usuário ", .Campo = "NOME", .Caixa = ecUpperCase, .SomenteLeitura = true},
+    {.Nome = "Ed_SenhaAntiga", .Caption = "Antiga Senha ", .Tipo = TTipoControle::Senha, .Caixa = ecUpperCase},
+    {.Nome = "Ed_SenhaNova", .Caption = "Nova Senha ", .Tipo = TTipoControle::Senha, .Caixa = ecUpperCase},
+    {.Nome = "Ed_confirmacao", .Caption = "Confirmação ", .Tipo = TTipoControle::Senha, .Caixa = ecUpperCase},
+    {.Nome = "Btn_Editar", .Caption = "Editar [F3]", .Tipo = TTipoControle::Botao},
+    {.Nome = "Btn_Gravar", .Caption = "Gravar [F10]", .Tipo = TTipoControle::Botao},
+    {.Nome = "Btn_Cancelar", .Caption = "Cancelar [F9]", .Tipo = TTipoControle::Botao},
+    {.Nome = "lbl_MsgPdvPAFNFce", .Caption = "[MENU FISCAL INACESSÍVEL NESTA TELA]", .Tipo = TTipoControle::Rotulo,
+     .Tag = -999, .Oculto = true},
+};
+
+}  // namespace
 
 void ConferirTrocaDeSenha(TCad_Usuario *pUsuario, TEdit *pAntiga, TEdit *pNova, TEdit *pConfirmacao)
 {
@@ -45,63 +47,12 @@ void ConferirTrocaDeSenha(TCad_Usuario *pUsuario, TEdit *pAntiga, TEdit *pNova, 
     }
 }
 
-TfCad_UsuarioSenha::TfCad_UsuarioSenha(TComponent *AOwner) : TModal(AOwner)
+TfCad_UsuarioSenha::TfCad_UsuarioSenha(TComponent *AOwner) : TModal(AOwner), FConstrutor(this, kControles)
 {
     setObjectName(QStringLiteral("fCad_UsuarioSenha"));
     SetCaption(QStringLiteral("Alteração de Senha -  [ESC] para Sair"));
     SetPosition(poScreenCenter);
     SetKeyPreview(true);
-    auto *lLayout = new QVBoxLayout(this);
-    auto *lGrade = new QGridLayout;
-    lLayout->addLayout(lGrade);
-    int lLinha = 0;
-    const auto lRotulo = [&](const QString &t) {
-        auto *r = new TLabel(this, this);
-        r->SetCaption(t);
-        lGrade->addWidget(r, lLinha, 0);
-    };
-    const auto lDB = [&](const char *n, const QString &t) {
-        lRotulo(t);
-        auto *e = new TDBEdit(this, this);
-        e->SetName(QString::fromLatin1(n));
-        e->setEnabled(false);
-        lGrade->addWidget(e, lLinha++, 1);
-        return e;
-    };
-    const auto lSenha = [&](const char *n, const QString &t) {
-        lRotulo(t);
-        auto *e = new TEdit(this, this);
-        e->SetName(QString::fromLatin1(n));
-        PrepararEditSenha(e);
-        lGrade->addWidget(e, lLinha++, 1);
-        return e;
-    };
-    DBEd_Codigo = lDB("DBEd_Codigo", QStringLiteral("Código "));
-    DBEd_Nome = lDB("DBEd_Nome", QStringLiteral("Usuário "));
-    DBEd_Nome->SetCharCase(ecUpperCase);
-    Ed_SenhaAntiga = lSenha("Ed_SenhaAntiga", QStringLiteral("Antiga Senha "));
-    Ed_SenhaNova = lSenha("Ed_SenhaNova", QStringLiteral("Nova Senha "));
-    Ed_confirmacao = lSenha("Ed_confirmacao", QStringLiteral("Confirmação "));
-    auto *lBotoes = new QHBoxLayout;
-    lLayout->addLayout(lBotoes);
-    const auto lBotao = [&](const char *n, const QString &t, void (TfCad_UsuarioSenha::*h)(QObject *)) {
-        auto *b = new TButton(this, this);
-        b->SetName(QString::fromLatin1(n));
-        b->SetCaption(t);
-        b->OnClick = [this, h](QObject *Sender) { (this->*h)(Sender); };
-        lBotoes->addWidget(b);
-        return b;
-    };
-    Btn_Editar = lBotao("Btn_Editar", QStringLiteral("Editar [F3]"), &TfCad_UsuarioSenha::Btn_EditarClick);
-    Btn_Gravar = lBotao("Btn_Gravar", QStringLiteral("Gravar [F10]"), &TfCad_UsuarioSenha::Btn_GravarClick);
-    Btn_Cancelar = lBotao("Btn_Cancelar", QStringLiteral("Cancelar [F9]"), &TfCad_UsuarioSenha::Btn_CancelarClick);
-    lbl_MsgPdvPAFNFce = new TLabel(this, this);
-    lbl_MsgPdvPAFNFce->SetName(QStringLiteral("lbl_MsgPdvPAFNFce"));
-    lbl_MsgPdvPAFNFce->SetCaption(QStringLiteral("[MENU FISCAL INACESSÍVEL NESTA TELA]"));
-    lbl_MsgPdvPAFNFce->SetTag(-999);
-    lbl_MsgPdvPAFNFce->setVisible(false);
-    lLayout->addWidget(lbl_MsgPdvPAFNFce);
-
     OnCreate = [this](QObject *Sender) { FormCreate(Sender); };
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Sender, Key, Shift); };
     OnCloseQuery = [this](QObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
@@ -124,9 +75,27 @@ TfCad_UsuarioSenha::~TfCad_UsuarioSenha()
 void TfCad_UsuarioSenha::FormCreate(QObject *)
 {
     FCad_Usuario = TBase::Create<TCad_Usuario>(static_cast<TComponent *>(this));
-    TPZ_Interface::SetField(FCad_Usuario->DataSource(), {QStringLiteral("ID")}, DBEd_Codigo);
-    TPZ_Interface::SetField(FCad_Usuario->DataSource(), {QStringLiteral("NOME")}, DBEd_Nome);
+    auto *lLayout = new QVBoxLayout(this);
+    lLayout->addStretch(1);  // the rows and buttons at the top, whatever the window's height
+    FConstrutor.Conteiner(objectName(), this, lLayout, 0, TPapelConteiner::Edicao, true);
+    FConstrutor.Fonte(QString(), FCad_Usuario);
+    FConstrutor.Montar();
+    const auto lBotao = [this](const QString &n, void (TfCad_UsuarioSenha::*h)(QObject *)) {
+        auto *b = dynamic_cast<TButton *>(FConstrutor.Controle(n));
+        b->OnClick = [this, h](QObject *Sender) { (this->*h)(Sender); };
+        return b;
+    };
+    DBEd_Codigo = dynamic_cast<TRzDBEdit *>(FConstrutor.Controle(QStringLiteral("DBEd_Codigo")));
+    DBEd_Nome = dynamic_cast<TRzDBEdit *>(FConstrutor.Controle(QStringLiteral("DBEd_Nome")));
+    Ed_SenhaAntiga = dynamic_cast<TEdit *>(FConstrutor.Controle(QStringLiteral("Ed_SenhaAntiga")));
+    Ed_SenhaNova = dynamic_cast<TEdit *>(FConstrutor.Controle(QStringLiteral("Ed_SenhaNova")));
+    Ed_confirmacao = dynamic_cast<TEdit *>(FConstrutor.Controle(QStringLiteral("Ed_confirmacao")));
+    Btn_Editar = lBotao(QStringLiteral("Btn_Editar"), &TfCad_UsuarioSenha::Btn_EditarClick);
+    Btn_Gravar = lBotao(QStringLiteral("Btn_Gravar"), &TfCad_UsuarioSenha::Btn_GravarClick);
+    Btn_Cancelar = lBotao(QStringLiteral("Btn_Cancelar"), &TfCad_UsuarioSenha::Btn_CancelarClick);
+    lbl_MsgPdvPAFNFce = dynamic_cast<TLabel *>(FConstrutor.Controle(QStringLiteral("lbl_MsgPdvPAFNFce")));
     HabilitaForm(false);
+
     Recarregar();
     TPZ_Interface::SetupInterface(this);
 }
@@ -144,10 +113,8 @@ void TfCad_UsuarioSenha::DoShow()
 
 void TfCad_UsuarioSenha::HabilitaForm(bool pEnabled)
 {
+    FConstrutor.Habilitar(pEnabled);
     Btn_Editar->setEnabled(!pEnabled);
-    for (QWidget *w : std::initializer_list<QWidget *>{Btn_Gravar, Btn_Cancelar, Ed_SenhaAntiga, Ed_SenhaNova, Ed_confirmacao})
-        w->setEnabled(pEnabled);
-    DBEd_Nome->setEnabled(false);
     LimpaEdits();
 }
 

@@ -2,6 +2,7 @@
 #include "DBCtrls.h"
 #include "StdCtrls.h"
 #include "uT_Modal.h"
+#include "ui/cadastro/TDescricaoTela.h"
 
 class TCad_Usuario;
 
@@ -16,8 +17,8 @@ public:
 
     TCad_Usuario *FCad_Usuario = nullptr;
 
-    TDBEdit *DBEd_Codigo = nullptr;
-    TDBEdit *DBEd_Nome = nullptr;
+    TRzDBEdit *DBEd_Codigo = nullptr;
+    TRzDBEdit *DBEd_Nome = nullptr;
     TEdit *Ed_SenhaAntiga = nullptr;
     TEdit *Ed_SenhaNova = nullptr;
     TEdit *Ed_confirmacao = nullptr;
@@ -41,13 +42,12 @@ protected:
 
 private:
     void Recarregar();
+    TConstrutorTela FConstrutor;
 };
 
 // Both password forms: the current password must be the user's, then the new
 // one follows the rules; the field at fault takes the focus before the error.
 void ConferirTrocaDeSenha(TCad_Usuario *pUsuario, TEdit *pAntiga, TEdit *pNova, TEdit *pConfirmacao);
-// A password edit of these forms: capitals as typed, "*" for each character.
-void PrepararEditSenha(TEdit *pEdit);
 
 // The screen's single instance, cleared when it is destroyed.
 extern TfCad_UsuarioSenha *fCad_UsuarioSenha;

@@ -1,7 +1,6 @@
 #include "login/forms/ifCad_UsuarioSenhaDashboard2.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "TAbsDtSet.h"
 #include "TPZ_Interface.h"
@@ -10,42 +9,37 @@
 
 TfCad_UsuarioSenhaDashboard2 *fCad_UsuarioSenhaDashboard2 = nullptr;
 
+namespace {
+
+// Each caption above its edit.
+constexpr TControleTela kControles[] = {
+    {.Nome = "Ed_SenhaAntiga", .Caption = "Senha atual", .Tipo = TTipoControle::Senha, .Caixa = ecUpperCase},
+    {.Nome = "Ed_SenhaNova", .Caption = "Nova senha", .Tipo = TTipoControle::Senha, .Caixa = ecUpperCase},
+    {.Nome = "Ed_confirmacao", .Caption = "Confirme a senha", .Tipo = TTipoControle::Senha, .Caixa = ecUpperCase},
+    {.Nome = "Btn_Cancelar", .Caption = "Cancelar", .Tipo = TTipoControle::Botao},
+    {.Nome = "RzButton1", .Caption = "Confirmar", .Tipo = TTipoControle::Botao},
+};
+
+}  // namespace
+
 TfCad_UsuarioSenhaDashboard2::TfCad_UsuarioSenhaDashboard2(TComponent *AOwner, TCad_Usuario *pUsuario)
-    : TModal(AOwner), FCad_Usuario(pUsuario)
+    : TModal(AOwner), FCad_Usuario(pUsuario), FConstrutor(this, kControles)
 {
     setObjectName(QStringLiteral("fCad_UsuarioSenhaDashboard2"));
     SetCaption(QStringLiteral("Configurações"));
     SetBorderStyle(bsNone);
     SetPosition(poMainFormCenter);
     auto *lLayout = new QVBoxLayout(this);
-    auto *lGrade = new QGridLayout;
-    lLayout->addLayout(lGrade);
-    int lLinha = 0;
-    const auto lSenha = [&](const char *n, const QString &t) {
-        auto *r = new TLabel(this, this);
-        r->SetCaption(t);
-        lGrade->addWidget(r, lLinha++, 0);
-        auto *e = new TEdit(this, this);
-        e->SetName(QString::fromLatin1(n));
-        PrepararEditSenha(e);
-        lGrade->addWidget(e, lLinha++, 0);
-        return e;
-    };
-    Ed_SenhaAntiga = lSenha("Ed_SenhaAntiga", QStringLiteral("Senha atual"));
-    Ed_SenhaNova = lSenha("Ed_SenhaNova", QStringLiteral("Nova senha"));
-    Ed_confirmacao = lSenha("Ed_confirmacao", QStringLiteral("Confirme a senha"));
-    auto *lBotoes = new QHBoxLayout;
-    lLayout->addLayout(lBotoes);
-    Btn_Cancelar = new TButton(this, this);
-    Btn_Cancelar->SetName(QStringLiteral("Btn_Cancelar"));
-    Btn_Cancelar->SetCaption(QStringLiteral("Cancelar"));
+    lLayout->addStretch(1);
+    FConstrutor.Conteiner(objectName(), this, lLayout, 0, TPapelConteiner::Edicao, true, true);
+    FConstrutor.Montar();
+    Ed_SenhaAntiga = dynamic_cast<TEdit *>(FConstrutor.Controle(QStringLiteral("Ed_SenhaAntiga")));
+    Ed_SenhaNova = dynamic_cast<TEdit *>(FConstrutor.Controle(QStringLiteral("Ed_SenhaNova")));
+    Ed_confirmacao = dynamic_cast<TEdit *>(FConstrutor.Controle(QStringLiteral("Ed_confirmacao")));
+    Btn_Cancelar = dynamic_cast<TButton *>(FConstrutor.Controle(QStringLiteral("Btn_Cancelar")));
     Btn_Cancelar->OnClick = [this](QObject *Sender) { Btn_CancelarClick(Sender); };
-    lBotoes->addWidget(Btn_Cancelar);
-    RzButton1 = new TButton(this, this);
-    RzButton1->SetName(QStringLiteral("RzButton1"));
-    RzButton1->SetCaption(QStringLiteral("Confirmar"));
+    RzButton1 = dynamic_cast<TButton *>(FConstrutor.Controle(QStringLiteral("RzButton1")));
     RzButton1->OnClick = [this](QObject *Sender) { RzButton1Click(Sender); };
-    lBotoes->addWidget(RzButton1);
     OnCreate = [this](QObject *) { TPZ_Interface::SetupInterface(this); };
     fCad_UsuarioSenhaDashboard2 = this;
 }

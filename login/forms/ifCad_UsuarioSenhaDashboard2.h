@@ -1,6 +1,7 @@
 #pragma once
 #include "StdCtrls.h"
 #include "uT_Modal.h"
+#include "ui/cadastro/TDescricaoTela.h"
 
 class TCad_Usuario;
 
@@ -26,6 +27,9 @@ public:
 
 protected:
     void DoShow() override;
+
+private:
+    TConstrutorTela FConstrutor;
 };
 
 extern TfCad_UsuarioSenhaDashboard2 *fCad_UsuarioSenhaDashboard2;

@@ -1,55 +1,40 @@
 #include "produto/forms/TfCad_UnidadeFiscal.h"
 
 #include "bPZ_Mensagem.h"
-#include "produto/TCad_UnidadeFiscal.h"
-#include "produto/TCns_UnidadeFiscal.h"
 
 namespace {
 
 constexpr TControleTela kControles[] = {
-    // nome            caption        campo        tipo       tamanho  caixa         tag  página
-    {"DBLbl_Codigo",   " Código",     "ID",        tctRotulo, 10,      ecNormal,     0,   pgPrincipal},
-    {"DBEd_Sigla",     " Sigla",      "SIGLA",     tctEdit,   6,       ecUpperCase,  0,   pgPrincipal},
-    {"DBEd_Descricao", " Descrição",  "DESCRICAO", tctEdit,   100,     ecUpperCase,  0,   pgPrincipal},
+    {.Nome = "DBLbl_Codigo", .Caption = " Código", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
+    {.Nome = "DBEd_Sigla", .Caption = " Sigla", .Campo = "SIGLA", .Tamanho = 6, .Caixa = ecUpperCase},
+    {.Nome = "DBEd_Descricao", .Caption = " Descrição", .Campo = "DESCRICAO", .Tamanho = 100, .Caixa = ecUpperCase},
 };
 
 constexpr TColunaTela kColunas[] = {
-    {"ID", "Código", 70},
-    {"SIGLA", "Sigla", 80},
-    {"DESCRICAO", "Descrição", 400},
+    {.Campo = "ID", .Titulo = "Código", .Largura = 70},
+    {.Campo = "SIGLA", .Titulo = "Sigla", .Largura = 80},
+    {.Campo = "DESCRICAO", .Titulo = "Descrição", .Largura = 400},
 };
 
 const TDescricaoTela &Descricao()
 {
     static const TDescricaoTela d{
-        QStringLiteral("Cadastro de Unidade Fiscal"), QStringLiteral("fCad_UnidadeFiscal"),
-        QStringLiteral("DBGrd_Consulta"), false,
-        TPZ_Mensagem::Template(CnfrmcMsgCancelar).replace(QLatin1String("%s"), QLatin1String("da Unidade")),
-        QString(), kControles, kColunas};
+        .Caption = QStringLiteral("Cadastro de Unidade Fiscal"),
+        .NomeForm = QStringLiteral("fCad_UnidadeFiscal"),
+        .NomeGrade = QStringLiteral("DBGrd_Consulta"),
+        .ComExcluir = false,
+        .PerguntaCancelar = TPZ_Mensagem::Template(CnfrmcMsgCancelar).replace(QLatin1String("%s"), QLatin1String("da Unidade")),
+        .Controles = kControles,
+        .Colunas = kColunas,
+    };
     return d;
 }
 
 }  // namespace
 
-TfCad_UnidadeFiscal::TfCad_UnidadeFiscal(TComponent *AOwner) : TfCad_CadastroPadrao(AOwner, Descricao())
+TfCad_UnidadeFiscal::TfCad_UnidadeFiscal(TComponent *AOwner)
+    : TfCad_CadastroPadraoDe(AOwner, Descricao(),
+                             {.PorId = &TCns_UnidadeFiscal::ID, .PorTexto = &TCns_UnidadeFiscal::FiltroPadrao})
 {
-    FCadastro = TBase::Create<TCad_UnidadeFiscal>(this);
-    FConsulta = TBase::Create<TCns_UnidadeFiscal>(this);
-    Vincular(FCadastro, FConsulta);
     Pn_Comandos->hide();
-}
-
-void TfCad_UnidadeFiscal::FiltrarPorId(qint32 pID)
-{
-    FConsulta->ID = pID;
-}
-
-void TfCad_UnidadeFiscal::FiltrarPorTexto(const QString &pTexto)
-{
-    FConsulta->FiltroPadrao = pTexto;
-}
-
-QString TfCad_UnidadeFiscal::MensagemEmEdicao() const
-{
-    return QStringLiteral("Não é possivel abrir este registro,\rpois já existe um registro sendo incluido ou editado");
 }

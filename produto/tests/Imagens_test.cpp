@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "BaseProduto.h"
+#include "testkit/tela/RoteiroTela.h"
 #include "TPZ_Interface.h"
 #include "produto/forms/TfCad_Unidade.h"
 #include "produto/forms/TfCad_UnidadeFiscal.h"
@@ -30,28 +31,17 @@ protected:
         Salvar(t, pNome + QStringLiteral("_principal"));
         delete t;
     }
-    void Salvar(QWidget *t, const QString &pNome)
-    {
-        EXPECT_TRUE(t->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/") + pNome + QStringLiteral(".png")));
-        for (auto *l : t->findChildren<QLabel *>())
-            if (l->isVisible() && !l->text().isEmpty())
-                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << pNome.toStdString() << ": "
-                                                                                      << l->text().toStdString();
-        for (auto *b : t->findChildren<QAbstractButton *>())
-            if (b->isVisible() && !b->text().isEmpty())
-                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << pNome.toStdString() << ": "
-                                                                                     << b->text().toStdString();
-    }
+    void Salvar(QWidget *t, const QString &pNome) { SalvarTela(t, pNome); }
 };
 
 }  // namespace
 
 TEST_F(Imagens, UnidadeDeMedidaNasDuasPaginas)
 {
-    Fotografar<TfCad_Unidade>(QStringLiteral("tela_unidade"), 1);
+    Fotografar<TfCad_Unidade>(QStringLiteral("unidade"), 1);
 }
 
 TEST_F(Imagens, UnidadeFiscalNasDuasPaginas)
 {
-    Fotografar<TfCad_UnidadeFiscal>(QStringLiteral("tela_unidade_fiscal"), 2);
+    Fotografar<TfCad_UnidadeFiscal>(QStringLiteral("unidade_fiscal"), 2);
 }

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "RoteiroTela.h"
+#include "BaseProduto.h"
+#include "testkit/tela/RoteiroTela.h"
 #include "produto/TCad_UnidadeFiscal.h"
 #include "produto/forms/TfCad_UnidadeFiscal.h"
 
 namespace {
 
-using TelaFiscal = RoteiroTela<TfCad_UnidadeFiscal>;
+using TelaFiscal = RoteiroTela<TfCad_UnidadeFiscal, BaseProduto>;
 
 const char *const kCancelar = "Deseja cancelar a inclusão ou a edição da Unidade?";
 const char *const kContarKg = "select count(*) from SYS_PRODUTO_UNIDADE where ID = 2 and SIGLA = 'KG' and DESCRICAO = 'QUILOGRAMA'";
@@ -26,44 +27,53 @@ CasoTela SemPainel(CasoTela c)
 
 const CasoTela kCasos[] = {
     // As the screen opens: the panel hidden, the keys of the panel do nothing.
-    SemPainel({"sem_painel_teclas_nada_fazem",
-               Achar("kg", {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_F3}, {.tecla = Qt::Key_F10}, {.tecla = Qt::Key_F9}}),
-               {}, "NE", "TabSht_Consulta", dsBrowse, "select count(*) from SYS_PRODUTO_UNIDADE", 5, {}, {}, nullptr, 2}),
-    SemPainel({"sem_painel_pesquisa_acha_pela_sigla", Achar("kg"), {}, "NE", "TabSht_Consulta", dsBrowse, kContarKg, 1,
-               {}, {}, nullptr, 2}),
-    SemPainel({"sem_painel_pesquisa_acha_pelo_codigo", Achar("3"), {}, "NE", "TabSht_Consulta", dsBrowse, kContarKg, 1,
-               {}, {}, nullptr, 1}),
-    SemPainel({"sem_painel_f4_limpa", Achar("kg", {{.tecla = Qt::Key_F4}}), {}, "NE", "TabSht_Consulta", dsBrowse,
-               kContarKg, 1, {}, {}, "Ed_Consulta", 0}),
+    SemPainel({.nome = "sem_painel_teclas_nada_fazem",
+               .roteiro = Achar("kg", {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_F3}, {.tecla = Qt::Key_F10}, {.tecla = Qt::Key_F9}}),
+               .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+               .contagem = "select count(*) from SYS_PRODUTO_UNIDADE", .linhas = 5, .linhasGrade = 2}),
+    SemPainel({.nome = "sem_painel_pesquisa_acha_pela_sigla", .roteiro = Achar("kg"), .botoes = "NE",
+               .pagina = "TabSht_Consulta", .estado = dsBrowse, .contagem = kContarKg, .linhas = 1, .linhasGrade = 2}),
+    SemPainel({.nome = "sem_painel_pesquisa_acha_pelo_codigo", .roteiro = Achar("3"), .botoes = "NE",
+               .pagina = "TabSht_Consulta", .estado = dsBrowse, .contagem = kContarKg, .linhas = 1, .linhasGrade = 1}),
+    SemPainel({.nome = "sem_painel_f4_limpa", .roteiro = Achar("kg", {{.tecla = Qt::Key_F4}}), .botoes = "NE",
+               .pagina = "TabSht_Consulta", .estado = dsBrowse, .contagem = kContarKg, .linhas = 1,
+               .foco = "Ed_Consulta", .linhasGrade = 0}),
     // Where the panel is shown, the edit operations work.
-    {"novo_digitado_gravado_com_f10",
-     {{.tecla = Qt::Key_F2}, {.texto = "m2", .tecla = Qt::Key_Return}, {.texto = "metro quadrado", .tecla = Qt::Key_F10}},
-     {}, "NE", "TabSht_Consulta", dsBrowse,
-     "select count(*) from SYS_PRODUTO_UNIDADE where ID = 20 and SIGLA = 'M2' and DESCRICAO = 'METRO QUADRADO' "
-     "and DATE_TIME is not null",
-     1},
-    {"sem_sigla_recusado_foco_na_sigla",
-     {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Return}, {.texto = "metro", .tecla = Qt::Key_F10}}, {}, "GC",
-     "TabSht_Principal", dsInsert, "select count(*) from SYS_PRODUTO_UNIDADE", 5, {}, {"Por favor, Digita a sigla!"},
-     "DBEd_Sigla"},
-    {"sem_descricao_recusado_foco_na_descricao", {{.tecla = Qt::Key_F2}, {.texto = "m", .tecla = Qt::Key_F10}}, {}, "GC",
-     "TabSht_Principal", dsInsert, "select count(*) from SYS_PRODUTO_UNIDADE", 5, {}, {"Por favor, Digita a descrição!"},
-     "DBEd_Descricao"},
-    {"f3_altera_f9_sim_nada_muda", Achar("quilo", {{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F9}}),
-     {Qt::Key_Return}, "NE", "TabSht_Consulta", dsBrowse, kContarKg, 1, {kCancelar}},
-    {"f9_nao_continua_editando", Achar("quilo", {{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F9}}),
-     {Qt::Key_Escape}, "GC", "TabSht_Principal", dsEdit, kContarKg, 1, {kCancelar}, {}, "DBEd_Sigla"},
-    {"f3_altera_f10_grava", Achar("quilo", {{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F10}}), {}, "NE",
-     "TabSht_Consulta", dsBrowse, "select count(*) from SYS_PRODUTO_UNIDADE where ID = 2 and SIGLA = 'KGX'", 1},
-    {"esc_em_edicao_nao_fecha", {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Escape}}, {}, "GC", "TabSht_Principal",
-     dsInsert, "select count(*) from SYS_PRODUTO_UNIDADE", 5},
+    {.nome = "novo_digitado_gravado_com_f10",
+     .roteiro = {{.tecla = Qt::Key_F2}, {.texto = "m2", .tecla = Qt::Key_Return}, {.texto = "metro quadrado", .tecla = Qt::Key_F10}},
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from SYS_PRODUTO_UNIDADE where ID = 20 and SIGLA = 'M2' and DESCRICAO = 'METRO QUADRADO' "
+                 "and DATE_TIME is not null",
+     .linhas = 1},
+    {.nome = "sem_sigla_recusado_foco_na_sigla",
+     .roteiro = {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Return}, {.texto = "metro", .tecla = Qt::Key_F10}},
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert,
+     .contagem = "select count(*) from SYS_PRODUTO_UNIDADE", .linhas = 5, .erros = {"Por favor, Digita a sigla!"},
+     .foco = "DBEd_Sigla"},
+    {.nome = "sem_descricao_recusado_foco_na_descricao",
+     .roteiro = {{.tecla = Qt::Key_F2}, {.texto = "m", .tecla = Qt::Key_F10}}, .botoes = "GC",
+     .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = "select count(*) from SYS_PRODUTO_UNIDADE",
+     .linhas = 5, .erros = {"Por favor, Digita a descrição!"}, .foco = "DBEd_Descricao"},
+    {.nome = "f3_altera_f9_sim_nada_muda",
+     .roteiro = Achar("quilo", {{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F9}}), .respostas = {Qt::Key_Return},
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse, .contagem = kContarKg, .linhas = 1,
+     .perguntas = {kCancelar}},
+    {.nome = "f9_nao_continua_editando",
+     .roteiro = Achar("quilo", {{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F9}}), .respostas = {Qt::Key_Escape},
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit, .contagem = kContarKg, .linhas = 1,
+     .perguntas = {kCancelar}, .foco = "DBEd_Sigla"},
+    {.nome = "f3_altera_f10_grava", .roteiro = Achar("quilo", {{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F10}}),
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from SYS_PRODUTO_UNIDADE where ID = 2 and SIGLA = 'KGX'", .linhas = 1},
+    {.nome = "esc_em_edicao_nao_fecha", .roteiro = {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Escape}}, .botoes = "GC",
+     .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = "select count(*) from SYS_PRODUTO_UNIDADE", .linhas = 5},
 };
 
 }  // namespace
 
 TEST_P(TelaFiscal, Roteiro)
 {
-    Executar(GetParam());
+    Executar(GetParam(), "SYS_PRODUTO_UNIDADE");
 }
 
 INSTANTIATE_TEST_SUITE_P(TfCad_UnidadeFiscal, TelaFiscal, testing::ValuesIn(kCasos),

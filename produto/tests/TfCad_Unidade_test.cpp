@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "Grids.h"
-#include "RoteiroTela.h"
+#include "ui/cadastro/TGradeLista.h"
+#include "BaseProduto.h"
+#include "testkit/tela/RoteiroTela.h"
 #include "produto/TCad_Unidade.h"
 #include "produto/forms/TfCad_Unidade.h"
 
 namespace {
 
-using Tela = RoteiroTela<TfCad_Unidade>;
+using Tela = RoteiroTela<TfCad_Unidade, BaseProduto>;
 
 const char *const kCancelar = "Deseja realmente cancelar a inclusão ou as alterações nesse registro?";
 // The quilogram found with the keyboard: typed in the search box, Enter to "Pesquisar", Space.
@@ -39,81 +40,94 @@ const std::initializer_list<Passo> kGravarSobreOutraEstacao = {
 
 const CasoTela kCasos[] = {
     // Nothing is overwritten; "no" keeps the typing on the screen, in edit.
-    {"conflito_com_outra_estacao_mantem_o_digitado", DepoisDeAchar(kGravarSobreOutraEstacao), {Qt::Key_Escape}, "GC",
-     "TabSht_Principal", dsEdit, "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILO'", 1,
-     {kConflito}, {}, nullptr, -1, true, true, "QUILOGRAMAX"},
+    {.nome = "conflito_com_outra_estacao_mantem_o_digitado", .roteiro = DepoisDeAchar(kGravarSobreOutraEstacao),
+     .respostas = {Qt::Key_Escape}, .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILO'", .linhas = 1,
+     .perguntas = {kConflito}, .campo = "DESCRICAO", .valor = "QUILOGRAMAX"},
     // "Sim" (Enter answers the safe "Não") brings the record as the other
     // workstation left it, still in edit.
-    {"conflito_com_outra_estacao_recarrega", DepoisDeAchar(kGravarSobreOutraEstacao), {Qt::Key_S}, "GC",
-     "TabSht_Principal", dsEdit, "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILO'", 1,
-     {kConflito}, {}, nullptr, -1, true, true, "QUILO"},
+    {.nome = "conflito_com_outra_estacao_recarrega", .roteiro = DepoisDeAchar(kGravarSobreOutraEstacao),
+     .respostas = {Qt::Key_S}, .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILO'", .linhas = 1,
+     .perguntas = {kConflito}, .campo = "DESCRICAO", .valor = "QUILO"},
     // Deleted elsewhere: the reload says so and goes back to the search.
-    {"conflito_registro_excluido_volta_a_consulta",
-     DepoisDeAchar({{.tecla = Qt::Key_F3},
-                    {.texto = "X"},
-                    {.outraEstacao = "delete from PRODUTO_UNIDADE where ID = 2", .tecla = Qt::Key_F10}}),
-     {Qt::Key_S, Qt::Key_Escape}, "NEX", "TabSht_Consulta", dsBrowse,
-     "select count(*) from PRODUTO_UNIDADE where ID = 2", 0, {kConflito, "O registro foi excluído em outra estação."}},
-    {"novo_digitado_gravado_com_f10",
-     Roteiro({{.tecla = Qt::Key_F2}, {.texto = "caixa", .tecla = Qt::Key_Return}, {.texto = "cx", .tecla = Qt::Key_F10}}),
-     {}, "NEX", "TabSht_Consulta", dsBrowse,
-     "select count(*) from PRODUTO_UNIDADE where SIGLA = 'CX' and DESCRICAO = 'CAIXA' and UNIDADE_SEMELHANTE = ';;'", 1,
-     {}, {}, nullptr, 1},
-    {"descricao_vazia_toma_a_sigla",
-     Roteiro({{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Return}, {.texto = "PC", .tecla = Qt::Key_F10}}), {}, "NEX",
-     "TabSht_Consulta", dsBrowse, "select count(*) from PRODUTO_UNIDADE where SIGLA = 'PC' and DESCRICAO = 'PC'", 1},
-    {"sigla_aceita_seis_caracteres",
-     Roteiro({{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Return}, {.texto = "abcdefgh", .tecla = Qt::Key_F10}}), {},
-     "NEX", "TabSht_Consulta", dsBrowse, "select count(*) from PRODUTO_UNIDADE where SIGLA = 'ABCDEF'", 1},
-    {"sem_sigla_recusado_foco_na_sigla",
-     Roteiro({{.tecla = Qt::Key_F2}, {.texto = "peca", .tecla = Qt::Key_F10}}), {}, "GC", "TabSht_Principal", dsInsert,
-     "select count(*) from PRODUTO_UNIDADE", 2, {}, {"Informe a Sigla."}, "DBCmbBox_Sigla"},
-    {"sigla_repetida_recusada",
-     Roteiro({{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Return}, {.texto = "kg", .tecla = Qt::Key_F10}}), {}, "GC",
-     "TabSht_Principal", dsInsert, "select count(*) from PRODUTO_UNIDADE", 2, {}, {"Sigla já existente."}},
-    {"semelhantes_digitados_na_grade",
-     Roteiro({{.tecla = Qt::Key_F2},
-              {.texto = "caixa", .tecla = Qt::Key_Return},
-              {.texto = "cx"},
-              {.foco = "Grd_UnidSimilar", .texto = "CXA", .tecla = Qt::Key_Return},
-              {.foco = "Grd_UnidSimilar", .tecla = Qt::Key_Insert},
-              {.texto = "C,A:I", .tecla = Qt::Key_Return},
-              {.foco = "Grd_UnidSimilar", .tecla = Qt::Key_Down},
-              {.tecla = Qt::Key_Insert},
-              {.tecla = Qt::Key_F10}}),
-     {}, "NEX", "TabSht_Consulta", dsBrowse,
-     "select count(*) from PRODUTO_UNIDADE where SIGLA = 'CX' and UNIDADE_SEMELHANTE = ';CXA;CAI;'", 1},
-    {"f3_altera_f9_sim_nada_muda",
-     DepoisDeAchar({{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F9}}), {Qt::Key_Return}, "NEX",
-     "TabSht_Consulta", dsBrowse, "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILOGRAMA'", 1,
-     {kCancelar}},
-    {"f9_nao_continua_editando",
-     DepoisDeAchar({{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F9}}), {Qt::Key_Escape}, "GC",
-     "TabSht_Principal", dsEdit, "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILOGRAMA'", 1,
-     {kCancelar}},
-    {"f3_altera_f10_grava", DepoisDeAchar({{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F10}}), {}, "NEX",
-     "TabSht_Consulta", dsBrowse, "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILOGRAMAX'", 1,
-     {}, {}, nullptr, 1},
-    {"f3_sem_registro_nao_edita", Roteiro({{.tecla = Qt::Key_F3}}), {}, "NEX", "TabSht_Consulta", dsBrowse,
-     "select count(*) from PRODUTO_UNIDADE", 2},
-    {"excluir_confirmado",
-     DepoisDeAchar({{.foco = "Btn_Excluir", .tecla = Qt::Key_Space}}), {Qt::Key_Return}, "NEX", "TabSht_Consulta",
-     dsBrowse, "select count(*) from PRODUTO_UNIDADE where ID = 2", 0, {"Deseja realmente excluir a Unidade?"}, {},
-     nullptr, 0},
-    {"excluir_negado", DepoisDeAchar({{.foco = "Btn_Excluir", .tecla = Qt::Key_Space}}), {Qt::Key_Escape}, "NEX",
-     "TabSht_Principal", dsBrowse, "select count(*) from PRODUTO_UNIDADE where ID = 2", 1,
-     {"Deseja realmente excluir a Unidade?"}, {}, nullptr, 1},
-    {"f4_limpa_a_pesquisa", DepoisDeAchar({{.tecla = Qt::Key_F4}}), {}, "NEX", "TabSht_Consulta", dsBrowse,
-     "select count(*) from PRODUTO_UNIDADE", 2, {}, {}, "Ed_Consulta", 0},
-    {"esc_em_edicao_nao_fecha", Roteiro({{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Escape}}), {}, "GC",
-     "TabSht_Principal", dsInsert, "select count(*) from PRODUTO_UNIDADE", 2},
+    {.nome = "conflito_registro_excluido_volta_a_consulta",
+     .roteiro = DepoisDeAchar({{.tecla = Qt::Key_F3},
+                               {.texto = "X"},
+                               {.outraEstacao = "delete from PRODUTO_UNIDADE where ID = 2", .tecla = Qt::Key_F10}}),
+     .respostas = {Qt::Key_S, Qt::Key_Escape}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where ID = 2", .linhas = 0,
+     .perguntas = {kConflito, "O registro foi excluído em outra estação."}},
+    {.nome = "novo_digitado_gravado_com_f10",
+     .roteiro = Roteiro({{.tecla = Qt::Key_F2}, {.texto = "caixa", .tecla = Qt::Key_Return}, {.texto = "cx", .tecla = Qt::Key_F10}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where SIGLA = 'CX' and DESCRICAO = 'CAIXA' and UNIDADE_SEMELHANTE = ';;'",
+     .linhas = 1, .linhasGrade = 1},
+    {.nome = "descricao_vazia_toma_a_sigla",
+     .roteiro = Roteiro({{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Return}, {.texto = "PC", .tecla = Qt::Key_F10}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where SIGLA = 'PC' and DESCRICAO = 'PC'", .linhas = 1},
+    {.nome = "sigla_aceita_seis_caracteres",
+     .roteiro = Roteiro({{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Return}, {.texto = "abcdefgh", .tecla = Qt::Key_F10}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where SIGLA = 'ABCDEF'", .linhas = 1},
+    {.nome = "sem_sigla_recusado_foco_na_sigla",
+     .roteiro = Roteiro({{.tecla = Qt::Key_F2}, {.texto = "peca", .tecla = Qt::Key_F10}}), .botoes = "GC",
+     .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = "select count(*) from PRODUTO_UNIDADE", .linhas = 2,
+     .erros = {"Informe a Sigla."}, .foco = "DBCmbBox_Sigla"},
+    {.nome = "sigla_repetida_recusada",
+     .roteiro = Roteiro({{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Return}, {.texto = "kg", .tecla = Qt::Key_F10}}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert,
+     .contagem = "select count(*) from PRODUTO_UNIDADE", .linhas = 2, .erros = {"Sigla já existente."}},
+    {.nome = "semelhantes_digitados_na_grade",
+     .roteiro = Roteiro({{.tecla = Qt::Key_F2},
+                         {.texto = "caixa", .tecla = Qt::Key_Return},
+                         {.texto = "cx"},
+                         {.foco = "Grd_UnidSimilar", .texto = "CXA", .tecla = Qt::Key_Return},
+                         {.foco = "Grd_UnidSimilar", .tecla = Qt::Key_Insert},
+                         {.texto = "C,A:I", .tecla = Qt::Key_Return},
+                         {.foco = "Grd_UnidSimilar", .tecla = Qt::Key_Down},
+                         {.tecla = Qt::Key_Insert},
+                         {.tecla = Qt::Key_F10}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where SIGLA = 'CX' and UNIDADE_SEMELHANTE = ';CXA;CAI;'", .linhas = 1},
+    {.nome = "f3_altera_f9_sim_nada_muda",
+     .roteiro = DepoisDeAchar({{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F9}}), .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILOGRAMA'", .linhas = 1,
+     .perguntas = {kCancelar}},
+    {.nome = "f9_nao_continua_editando",
+     .roteiro = DepoisDeAchar({{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F9}}), .respostas = {Qt::Key_Escape},
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILOGRAMA'", .linhas = 1,
+     .perguntas = {kCancelar}},
+    {.nome = "f3_altera_f10_grava", .roteiro = DepoisDeAchar({{.tecla = Qt::Key_F3}, {.texto = "X", .tecla = Qt::Key_F10}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where ID = 2 and DESCRICAO = 'QUILOGRAMAX'", .linhas = 1,
+     .linhasGrade = 1},
+    {.nome = "f3_sem_registro_nao_edita", .roteiro = Roteiro({{.tecla = Qt::Key_F3}}), .botoes = "NEX",
+     .pagina = "TabSht_Consulta", .estado = dsBrowse, .contagem = "select count(*) from PRODUTO_UNIDADE", .linhas = 2},
+    {.nome = "excluir_confirmado", .roteiro = DepoisDeAchar({{.foco = "Btn_Excluir", .tecla = Qt::Key_Space}}),
+     .respostas = {Qt::Key_Return}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where ID = 2", .linhas = 0,
+     .perguntas = {"Deseja realmente excluir a Unidade?"}, .linhasGrade = 0},
+    {.nome = "excluir_negado", .roteiro = DepoisDeAchar({{.foco = "Btn_Excluir", .tecla = Qt::Key_Space}}),
+     .respostas = {Qt::Key_Escape}, .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_UNIDADE where ID = 2", .linhas = 1,
+     .perguntas = {"Deseja realmente excluir a Unidade?"}, .linhasGrade = 1},
+    {.nome = "f4_limpa_a_pesquisa", .roteiro = DepoisDeAchar({{.tecla = Qt::Key_F4}}), .botoes = "NEX",
+     .pagina = "TabSht_Consulta", .estado = dsBrowse, .contagem = "select count(*) from PRODUTO_UNIDADE", .linhas = 2,
+     .foco = "Ed_Consulta", .linhasGrade = 0},
+    {.nome = "esc_em_edicao_nao_fecha", .roteiro = Roteiro({{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Escape}}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = "select count(*) from PRODUTO_UNIDADE",
+     .linhas = 2},
 };
 
 }  // namespace
 
 TEST_P(Tela, Roteiro)
 {
-    Executar(GetParam());
+    Executar(GetParam(), "PRODUTO_UNIDADE");
 }
 
 INSTANTIATE_TEST_SUITE_P(TfCad_Unidade, Tela, testing::ValuesIn(kCasos),

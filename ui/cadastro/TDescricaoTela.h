@@ -1,68 +1,194 @@
 #pragma once
+#include <QHash>
+#include <QKeyCombination>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <span>
+#include <vector>
 
+#include "DOZuCodigoLista.h"
 #include "StdCtrls.h"
 
 class QBoxLayout;
-class QFormLayout;
+class QTabWidget;
+class TBaseSistema;
 class TDataSource;
 class TDBGrid;
 
-// A screen described as data: its controls and its grid columns are rows,
-// built into named controls in Qt layouts. The names stay the screen's own, so
-// theming, permissions and tests find them; sizes are minimums, never fixed
-// geometry, so no font or DPI clips a caption.
+// A screen described as data: its controls, pages, boxes and command buttons
+// are rows, built into named controls in Qt layouts over the data-aware
+// controls of ui/. The names stay the screen's own, so theming, permissions and
+// tests find them; sizes are minimums, never fixed geometry, so no font or DPI
+// clips a caption. Write rows with designated initializers, naming only what
+// differs from the defaults (in the order the fields are declared):
+//
+//   {.Nome = "DBCmbBox_Status", .Caption = "Status", .Campo = "STATUS", .Tipo = TTipoControle::Combo,
+//    .Itens = ItensDaTabela<kStatusCadastro>}
 
-enum TTipoControleTela {
-    tctEdit,        // data-aware edit
-    tctRotulo,      // data-aware read-only caption
-    tctCombo,       // data-aware combo box: typed or picked
-    tctCheck,       // data-aware check box storing 'S'/'N'
-    tctGradeTexto,  // one-column string grid, not bound (the screen fills it)
+enum class TTipoControle {
+    Edit,             // text edit
+    Numero,           // whole numbers: digits only
+    Moeda,            // decimals (Decimais of them), the comma or the point as separator
+    Data,             // a date typed dd/mm/yyyy, checked on leaving it
+    Memo,             // several lines of text
+    Senha,            // a password: never bound, "*" for each character
+    Rotulo,           // a bound read-only caption (without a field: a fixed text)
+    Combo,            // a list: coded {code, text} items store the code; plain items store the text
+    Check,            // a check box storing 'S'/'N'
+    Radio,            // a radio group over coded items, storing the code
+    Imagem,           // the picture a blob field holds
+    BotaoEdit,        // an edit whose button, or F5, opens the row's lookup; its text beside
+    GradeDetalhe,     // a data grid over a child entity (row in edit across cells, Insert,
+                      // Ctrl+Del, Esc, Down on the last row)
+    ListaEditavel,    // a one-column list of texts edited in place (TGradeLista)
+    Botao,            // a command button with its key; without a page it joins the command panel
+    Pagina,           // a tab page: top level without a page, a sub-page inside one
+    Grupo,            // a framed group of rows
+    GrupoRecolhivel,  // a collapsible search box; of two or more in one place exactly one is open
 };
 
-enum TPaginaTela { pgConsulta, pgPrincipal };
+// The items of a combo box or radio group: {code stored, text shown}; an item
+// without a text shows its code.
+using TItensTela = QList<QPair<QString, QString>>;
+// Where the items come from: a code list of core, or a list the row's entity
+// gives (its rows are read when the screen is built).
+using TFonteItens = TItensTela (*)(TBaseSistema *pEntidade);
+
+template <const auto &ATabela>
+TItensTela ItensDaTabela(TBaseSistema *)
+{
+    return ItensDaLista(ATabela);
+}
+// Plain texts as items: each stored as shown.
+TItensTela ItensDeTextos(const QStringList &pTextos);
+// The rows of an editable list as the row's entity holds them, and where they
+// go back before it is saved (a list kept in one field, by the entity's rules).
+using TLerLinhas = QStringList (*)(TBaseSistema *pEntidade);
+using TGravarLinhas = void (*)(TBaseSistema *pEntidade, const QStringList &pLinhas);
+
+// A column of a grid: the search grid of the screen or a detail grid.
+struct TColunaTela {
+    const char *Campo = "";
+    const char *Titulo = "";
+    int Largura = 64;  // pixels, at least
+    bool SomenteLeitura = false;
+};
 
 struct TControleTela {
-    const char *Nome;     // the control's name
-    const char *Caption;  // beside it; a check box's own text
-    const char *Campo;    // the bound field ("" for none)
-    TTipoControleTela Tipo;
-    int Tamanho;          // characters typed at most (0: no limit); the control is as wide as that
-    TEditCharCase Caixa;
-    int Tag;
-    TPaginaTela Pagina;
+    // What it is.
+    const char *Nome = "";     // the control's name
+    const char *Caption = "";  // beside it; a check box's, button's, page's or box's own text
+    const char *Campo = "";    // the bound field ("" for none)
+    TTipoControle Tipo = TTipoControle::Edit;
+    int Tamanho = 0;           // characters typed at most (0: no limit); the control is as wide as that
+    TEditCharCase Caixa = ecNormal;
+    int Tag = 0;
+    // Where it sits and what it binds.
+    const char *Fonte = nullptr;   // the entity: null for the screen's main one, else a named child
+    const char *Pagina = nullptr;  // the page or box it sits in (null: the main page; a page row: top level)
+    int Ordem = 0;                 // rows of one place are laid out by Ordem, then as written
+    bool MesmaLinha = false;       // beside the row before it, not below
+    // What some kinds need.
+    TFonteItens Itens = nullptr;       // Combo, Radio
+    bool Digitavel = false;            // Combo: typed as well as picked (a pick moves on, as Enter would)
+    const char *Pesquisa = nullptr;    // BotaoEdit: the lookup, the entity's own or the catalogue's
+    const char *NomeTexto = nullptr;   // BotaoEdit: the caption beside it showing the lookup's text ...
+    const char *CampoTexto = nullptr;  // ... bound to this field
+    int Decimais = 2;                  // Moeda
+    std::span<const TColunaTela> Colunas = {};  // GradeDetalhe
+    const char *Recusar = nullptr;     // ListaEditavel: characters no cell takes ...
+    TLerLinhas LerLinhas = nullptr;    // ... its rows, shown with each record ...
+    TGravarLinhas GravarLinhas = nullptr;  // ... and handed back before each save
+    QKeyCombination Tecla = Qt::Key_unknown;    // Botao: clicks it; Pagina: shows it; GrupoRecolhivel: opens it
+    bool Aberto = false;               // GrupoRecolhivel: the one open when the screen opens
+    // How it behaves.
+    bool SomenteLeitura = false;  // never edited (a grid: read-only; a page or box: left alone by edit mode)
+    bool Oculto = false;          // built and bound, never shown
 };
 
-struct TColunaTela {
-    const char *Campo;
-    const char *Titulo;
-    int Largura;  // pixels, at least
+// One of the registration base's own controls: its name and caption when the
+// screen's differ (null keeps the base's), and for the search controls the box
+// or page they sit in and their order there (null: the search line).
+struct TControleBase {
+    const char *Nome = nullptr;
+    const char *Caption = nullptr;
+    const char *Pagina = nullptr;
+    int Ordem = 0;
+};
+
+struct TControlesBase {
+    TControleBase Novo, Editar, Excluir, Gravar, Cancelar;
+    TControleBase Consulta, Pesquisar, LimparPesquisa;
+    TControleBase PaginaConsulta, PaginaPrincipal;
 };
 
 struct TDescricaoTela {
     QString Caption;
     QString NomeForm;
-    QString NomeGrade;  // the read-only search grid
+    QString NomeGrade = QStringLiteral("Grd_Grade");  // the read-only search grid
     bool ComExcluir = true;
     QString PerguntaCancelar;  // whole question text
     QString PerguntaExcluir;
-    std::span<const TControleTela> Controles;
-    std::span<const TColunaTela> Colunas;
+    // getRegistro's refusal while a record is being edited.
+    QString MensagemEmEdicao =
+        QStringLiteral("Não é possivel abrir este registro,\rpois já existe um registro sendo incluido ou editado");
+    bool MostrarGravado = false;  // after a save the search shows the record saved
+    TControlesBase Base = {};
+    std::span<const TControleTela> Controles = {};
+    std::span<const TColunaTela> Colunas = {};
 };
 
+// What edit mode does to the rows of a place: the main page's are edited only
+// in edit mode, the command panel's buttons are used only out of it, the search
+// page's are left as they are.
+enum class TPapelConteiner { Edicao, Comandos, Consulta };
+
+// Builds the rows of one screen: the form names its places (pages, panels) and
+// the entities rows bind to, then Montar checks every row and builds them. A
+// row naming a field, page, entity or lookup that does not exist, or a name
+// used twice, is refused with one message naming every such row; nothing is
+// built then.
 class TConstrutorTela {
 public:
-    TConstrutorTela() = delete;
-    // The controls of one page, in row order, into pLayout (a label beside each);
-    // bound to pFonte when they name a field.
-    static void Controles(TComponent *pDono, QFormLayout *pLayout, std::span<const TControleTela> pLinhas,
-                          TPaginaTela pPagina, TDataSource *pFonte);
-    // The grid's columns, then the grid bound to pFonte.
+    TConstrutorTela(TComponent *pDono, std::span<const TControleTela> pLinhas);
+    ~TConstrutorTela();
+    TConstrutorTela(const TConstrutorTela &) = delete;
+    TConstrutorTela &operator=(const TConstrutorTela &) = delete;
+
+    // A place of the form rows go into, at pPosicao of pLayout onwards; the
+    // default place takes the rows that name none. Labels sit beside their
+    // controls, or above them with pRotulosAcima.
+    void Conteiner(const QString &pNome, QWidget *pWidget, QBoxLayout *pLayout, int pPosicao, TPapelConteiner pPapel,
+                   bool pPadrao = false, bool pRotulosAcima = false);
+    // Where the top-level page rows go.
+    void Paginas(QTabWidget *pPaginas, TPapelConteiner pPapel = TPapelConteiner::Edicao);
+    // An entity rows bind to: "" the main one, else the name rows give in Fonte.
+    void Fonte(const QString &pNome, TBaseSistema *pEntidade);
+    // A bare data source (screens and tests without an entity).
+    void Fonte(const QString &pNome, TDataSource *pFonte);
+    // A control the form made itself, laid out among the rows of pConteiner.
+    void Colocar(QWidget *pControle, const QString &pConteiner, int pOrdem);
+
+    void Montar();
+
+    // After Montar: the rows' controls as edit mode wants them.
+    void Habilitar(bool pEdicao);
+    // The editable lists from their entities' records, and back to them.
+    void LerListas();
+    void GravarListas();
+    // The first control of pConteiner (and what it holds) that takes typing now.
+    QWidget *PrimeiroEditavel(const QString &pConteiner) const;
+    // A row's key: clicks its button, shows its page or opens its box; true when taken.
+    bool Tecla(int pKey, Qt::KeyboardModifiers pShift);
+    QWidget *Controle(const QString &pNome) const;
+    const TControleTela *Linha(const QString &pNome) const;
+
+    // The search grid's columns, then the grid bound to pFonte.
     static void Colunas(TDBGrid *pGrade, std::span<const TColunaTela> pColunas, TDataSource *pFonte);
-    // The edits of pLinhas on pPagina (check boxes and combos too) enabled or not.
-    static void Habilitar(TComponent *pDono, std::span<const TControleTela> pLinhas, TPaginaTela pPagina, bool pHabilitar);
-    // The first of them that can take the focus, or null.
-    static QWidget *PrimeiroEditavel(TComponent *pDono, std::span<const TControleTela> pLinhas, TPaginaTela pPagina);
+
+private:
+    struct TDados;
+    TDados *D;
 };

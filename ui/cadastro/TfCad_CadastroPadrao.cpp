@@ -1,7 +1,6 @@
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
 #include <QBoxLayout>
-#include <QFormLayout>
 
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
@@ -13,8 +12,22 @@
 #include "bPZ_Mensagem.h"
 #include "uT_TipoComumException.h"
 
+namespace {
+
+QString NomeOu(const TControleBase &pBase, const char *pPadrao)
+{
+    return QString::fromUtf8(pBase.Nome ? pBase.Nome : pPadrao);
+}
+
+QString CaptionOu(const TControleBase &pBase, const char *pPadrao)
+{
+    return QString::fromUtf8(pBase.Caption ? pBase.Caption : pPadrao);
+}
+
+}  // namespace
+
 TfCad_CadastroPadrao::TfCad_CadastroPadrao(TComponent *AOwner, const TDescricaoTela &pDescricao)
-    : TForm(AOwner), FDescricao(pDescricao)
+    : TForm(AOwner), FDescricao(pDescricao), FConstrutor(this, pDescricao.Controles)
 {
     SetName(pDescricao.NomeForm);
     SetCaption(pDescricao.Caption);
@@ -30,35 +43,36 @@ TfCad_CadastroPadrao::TfCad_CadastroPadrao(TComponent *AOwner, const TDescricaoT
     resize(720, 480);
 }
 
-TButton *TfCad_CadastroPadrao::Botao(QWidget *pPai, const QString &pNome, const QString &pCaption,
-                                     void (TfCad_CadastroPadrao::*pAcao)())
+TButton *TfCad_CadastroPadrao::BotaoBase(QWidget *pPai, const TControleBase &pBase, const char *pNome,
+                                         const char *pCaption, void (TfCad_CadastroPadrao::*pAcao)())
 {
     auto *b = new TButton(this, pPai);
-    b->SetName(pNome);
-    b->SetCaption(pCaption);
+    b->SetName(NomeOu(pBase, pNome));
+    b->SetCaption(CaptionOu(pBase, pCaption));
     b->setAutoDefault(false);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(pCaption) + 24);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->Caption()) + 24);
     b->OnClick = [this, pAcao](QObject *) { (this->*pAcao)(); };
     return b;
 }
 
 void TfCad_CadastroPadrao::MontarComandos()
 {
+    const TControlesBase &b = FDescricao.Base;
     Pn_Comandos = new TPanel(this);
     Pn_Comandos->SetName(QStringLiteral("Pn_Comandos"));
     Pn_Comandos->SetBevelOuter(bvNone);
     auto *l = new QHBoxLayout(Pn_Comandos);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(Btn_Novo = Botao(Pn_Comandos, QStringLiteral("Btn_Novo"), QStringLiteral("Novo [F2]"), &TfCad_CadastroPadrao::Novo));
-    l->addWidget(Btn_Editar = Botao(Pn_Comandos, QStringLiteral("Btn_Editar"), QStringLiteral("Editar [F3]"),
-                                    &TfCad_CadastroPadrao::Editar));
+    l->addWidget(Btn_Novo = BotaoBase(Pn_Comandos, b.Novo, "Btn_Novo", "Novo [F2]", &TfCad_CadastroPadrao::Novo));
+    l->addWidget(Btn_Editar =
+                     BotaoBase(Pn_Comandos, b.Editar, "Btn_Editar", "Editar [F3]", &TfCad_CadastroPadrao::Editar));
     if (FDescricao.ComExcluir)
-        l->addWidget(Btn_Excluir = Botao(Pn_Comandos, QStringLiteral("Btn_Excluir"), QStringLiteral("Excluir"),
-                                         &TfCad_CadastroPadrao::Excluir));
-    l->addWidget(Btn_Gravar = Botao(Pn_Comandos, QStringLiteral("Btn_Gravar"), QStringLiteral("Gravar [F10]"),
-                                    &TfCad_CadastroPadrao::Gravar));
-    l->addWidget(Btn_Cancelar = Botao(Pn_Comandos, QStringLiteral("Btn_Cancelar"), QStringLiteral("Cancelar [F9]"),
-                                      &TfCad_CadastroPadrao::Cancelar));
+        l->addWidget(Btn_Excluir =
+                         BotaoBase(Pn_Comandos, b.Excluir, "Btn_Excluir", "Excluir", &TfCad_CadastroPadrao::Excluir));
+    l->addWidget(Btn_Gravar =
+                     BotaoBase(Pn_Comandos, b.Gravar, "Btn_Gravar", "Gravar [F10]", &TfCad_CadastroPadrao::Gravar));
+    l->addWidget(Btn_Cancelar = BotaoBase(Pn_Comandos, b.Cancelar, "Btn_Cancelar", "Cancelar [F9]",
+                                          &TfCad_CadastroPadrao::Cancelar));
     l->addStretch(1);
 }
 
@@ -72,23 +86,26 @@ TfCad_CadastroPadrao::~TfCad_CadastroPadrao()
 
 void TfCad_CadastroPadrao::MontarPaginas()
 {
+    const TControlesBase &b = FDescricao.Base;
     PgCtrl_Cadastro = new TPageControl(this);
     PgCtrl_Cadastro->SetName(QStringLiteral("PgCtrl_Cadastro"));
-    for (auto [lFolha, lNome, lCaption] : {std::tuple{&TabSht_Consulta, "TabSht_Consulta", "Consulta"},
-                                           std::tuple{&TabSht_Principal, "TabSht_Principal", "Principal"}}) {
+    for (auto [lFolha, lBase, lNome, lCaption] :
+         {std::tuple{&TabSht_Consulta, &b.PaginaConsulta, "TabSht_Consulta", "Consulta"},
+          std::tuple{&TabSht_Principal, &b.PaginaPrincipal, "TabSht_Principal", "Principal"}}) {
         *lFolha = new TTabSheet(this);
-        (*lFolha)->SetName(QLatin1String(lNome));
-        (*lFolha)->SetCaption(QLatin1String(lCaption));
+        (*lFolha)->SetName(NomeOu(*lBase, lNome));
+        (*lFolha)->SetCaption(CaptionOu(*lBase, lCaption));
         (*lFolha)->SetPageControl(PgCtrl_Cadastro);
     }
     Ed_Consulta = new TEdit(this, TabSht_Consulta);
-    Ed_Consulta->SetName(QStringLiteral("Ed_Consulta"));
+    Ed_Consulta->SetName(NomeOu(b.Consulta, "Ed_Consulta"));
     Ed_Consulta->SetCharCase(ecUpperCase);
+    Ed_Consulta->setMinimumWidth(Ed_Consulta->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 25);
     TPZ_Interface::SetKeyPress(Ed_Consulta, [](QObject *, QChar &Key) { Key = Key.toUpper(); });
-    BtBtn_Pesquisar = Botao(TabSht_Consulta, QStringLiteral("BtBtn_Pesquisar"), QStringLiteral("Pesquisar"),
-                            &TfCad_CadastroPadrao::Pesquisar);
-    Btn_LimparPesquisa = Botao(TabSht_Consulta, QStringLiteral("Btn_LimparPesquisa"), QStringLiteral("Limpar Pesquisa [F4]"),
-                               &TfCad_CadastroPadrao::LimparPesquisa);
+    BtBtn_Pesquisar = BotaoBase(TabSht_Consulta, b.Pesquisar, "BtBtn_Pesquisar", "Pesquisar",
+                                &TfCad_CadastroPadrao::Pesquisar);
+    Btn_LimparPesquisa = BotaoBase(TabSht_Consulta, b.LimparPesquisa, "Btn_LimparPesquisa", "Limpar Pesquisa [F4]",
+                                   &TfCad_CadastroPadrao::LimparPesquisa);
     Grade = new TDBGrid(this, TabSht_Consulta);
     Grade->SetName(FDescricao.NomeGrade);
     Grade->SetReadOnly(true);
@@ -97,54 +114,88 @@ void TfCad_CadastroPadrao::MontarPaginas()
         if (ConsultaTemRegistro())
             MostrarPrincipal();
     });
+    // The search line; a screen may put its controls into boxes of its own instead.
     auto *lConsulta = new QVBoxLayout(TabSht_Consulta);
     auto *lBusca = new QHBoxLayout();
-    lBusca->addWidget(Ed_Consulta, 1);
-    lBusca->addWidget(BtBtn_Pesquisar);
-    lBusca->addWidget(Btn_LimparPesquisa);
+    for (auto [w, lBase] : {std::pair<QWidget *, const TControleBase *>{Ed_Consulta, &b.Consulta},
+                            std::pair<QWidget *, const TControleBase *>{BtBtn_Pesquisar, &b.Pesquisar},
+                            std::pair<QWidget *, const TControleBase *>{Btn_LimparPesquisa, &b.LimparPesquisa}}) {
+        if (lBase->Pagina)
+            FConstrutor.Colocar(w, QString::fromUtf8(lBase->Pagina), lBase->Ordem);
+        else
+            lBusca->addWidget(w, w == Ed_Consulta ? 1 : 0);
+    }
     lConsulta->addLayout(lBusca);
     lConsulta->addWidget(Grade, 1);
     QObject::connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] { PaginaMudou(); });
 }
 
-void TfCad_CadastroPadrao::Vincular(TBaseSistema *pCadastro, TBasePesquisaCursor *pConsulta)
+void TfCad_CadastroPadrao::Entidades(TBaseSistema *pCadastro, TBasePesquisaCursor *pConsulta)
 {
-    FCadastro = pCadastro;
-    FConsulta = pConsulta;
-    auto *lFiltros = new QFormLayout();
-    TConstrutorTela::Controles(this, lFiltros, FDescricao.Controles, pgConsulta, FCadastro->DataSource());
-    static_cast<QVBoxLayout *>(TabSht_Consulta->layout())->insertLayout(0, lFiltros);
+    FEntidade = pCadastro;
+    FPesquisa = pConsulta;
+}
+
+void TfCad_CadastroPadrao::AdicionarFonte(const QString &pNome, TBaseSistema *pEntidade)
+{
+    FFontes.insert(pNome, pEntidade);
+}
+
+void TfCad_CadastroPadrao::Vincular()
+{
+    if (FVinculada)
+        return;
+    if (!FEntidade || !FPesquisa)
+        throw TExceptionErroInterno(QStringLiteral("Erro Interno: Contate A Zelnar Sistemas.\rTela %1: sem a entidade e a "
+                                                   "pesquisa (derive de TfCad_CadastroPadraoDe).")
+                                        .arg(Name()));
+    FVinculada = true;
+    FConstrutor.Fonte(QString(), FEntidade);
+    for (auto i = FFontes.cbegin(); i != FFontes.cend(); ++i)
+        FConstrutor.Fonte(i.key(), i.value());
+    // Rows of the search page sit above the search line; the main page's top down.
+    FConstrutor.Conteiner(TabSht_Consulta->Name(), TabSht_Consulta,
+                          static_cast<QVBoxLayout *>(TabSht_Consulta->layout()), 0, TPapelConteiner::Consulta);
     auto *lPrincipal = new QVBoxLayout(TabSht_Principal);
-    auto *lCampos = new QFormLayout();
-    lCampos->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    TConstrutorTela::Controles(this, lCampos, FDescricao.Controles, pgPrincipal, FCadastro->DataSource());
-    lPrincipal->addLayout(lCampos);
-    lPrincipal->addStretch(1);
-    TConstrutorTela::Colunas(Grade, FDescricao.Colunas, FConsulta->DataSource());
+    lPrincipal->addStretch(0);
+    FConstrutor.Conteiner(TabSht_Principal->Name(), TabSht_Principal, lPrincipal, 0, TPapelConteiner::Edicao, true);
+    auto *lComandos = static_cast<QHBoxLayout *>(Pn_Comandos->layout());
+    FConstrutor.Conteiner(Pn_Comandos->Name(), Pn_Comandos, lComandos, lComandos->count() - 1, TPapelConteiner::Comandos);
+    FConstrutor.Paginas(PgCtrl_Cadastro);
+    FConstrutor.Montar();
+    TConstrutorTela::Colunas(Grade, FDescricao.Colunas, FPesquisa->DataSource());
     // The screen is usable at once, not 100 ms after its last binding.
     TPZ_Interface::FinalizarLotesDataSource();
     HabilitaForm(false);
 }
 
+void TfCad_CadastroPadrao::DoCreate()
+{
+    Vincular();
+    TForm::DoCreate();
+}
+
 bool TfCad_CadastroPadrao::EmEdicao() const
 {
-    const TDataSetState s = FCadastro ? FCadastro->DtSet()->State() : dsInactive;
+    const TDataSetState s = FEntidade ? FEntidade->DtSet()->State() : dsInactive;
     return s == dsEdit || s == dsInsert;
 }
 
 bool TfCad_CadastroPadrao::ConsultaTemRegistro() const
 {
-    return FConsulta && FConsulta->DtSet()->Active() && !FConsulta->DtSet()->IsEmpty();
+    return FPesquisa && FPesquisa->DtSet()->Active() && !FPesquisa->DtSet()->IsEmpty();
 }
 
 qint32 TfCad_CadastroPadrao::IdDaConsulta() const
 {
-    return FConsulta->DtSet()->FieldByName(QStringLiteral("ID"))->AsInteger();
+    return FPesquisa->DtSet()->FieldByName(QStringLiteral("ID"))->AsInteger();
 }
 
 void TfCad_CadastroPadrao::CarregarRegistro(qint32 pID)
 {
-    FCadastro->LoadFromDB({Variant(pID)});
+    // The record with what its children hold of it (addresses, items).
+    FEntidade->LoadFromDBChildrens({Variant(pID)});
+    FConstrutor.LerListas();
 }
 
 void TfCad_CadastroPadrao::HabilitaForm(bool pEdicao)
@@ -155,12 +206,16 @@ void TfCad_CadastroPadrao::HabilitaForm(bool pEdicao)
             b->setEnabled(!pEdicao);
     Btn_Gravar->setEnabled(pEdicao);
     Btn_Cancelar->setEnabled(pEdicao);
-    TConstrutorTela::Habilitar(this, FDescricao.Controles, pgPrincipal, pEdicao);
+    if (FVinculada) {
+        FConstrutor.Habilitar(pEdicao);
+        // A new record, or one cancelled, shows its own lists.
+        FConstrutor.LerListas();
+    }
     const int lConsulta = PgCtrl_Cadastro->indexOf(TabSht_Consulta);
     if (pEdicao) {
         MostrarPrincipal();
         PgCtrl_Cadastro->setTabEnabled(lConsulta, false);
-        TPZ_Interface::SetFocus(TConstrutorTela::PrimeiroEditavel(this, FDescricao.Controles, pgPrincipal));
+        TPZ_Interface::SetFocus(FConstrutor.PrimeiroEditavel(TabSht_Principal->Name()));
     } else {
         PgCtrl_Cadastro->setTabEnabled(lConsulta, true);
         MostrarConsulta();
@@ -182,6 +237,10 @@ void TfCad_CadastroPadrao::PaginaMudou()
 
 void TfCad_CadastroPadrao::TeclaPressionada(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
 {
+    if (FConstrutor.Tecla(Key, Shift)) {
+        Key = 0;
+        return;
+    }
     if (Key == Qt::Key_F4 && !(Shift & Qt::AltModifier) && !PrincipalVisivel()) {
         if (Btn_LimparPesquisa->isEnabled())
             LimparPesquisa();
@@ -197,7 +256,7 @@ void TfCad_CadastroPadrao::TeclaPressionada(QObject *Sender, int &Key, Qt::Keybo
 
 void TfCad_CadastroPadrao::Novo()
 {
-    FCadastro->Incluir();
+    FEntidade->Incluir();
     HabilitaForm(true);
 }
 
@@ -206,7 +265,7 @@ void TfCad_CadastroPadrao::Editar()
     if (!ConsultaTemRegistro())
         return;
     CarregarRegistro(IdDaConsulta());
-    FCadastro->Editar();
+    FEntidade->Editar();
     HabilitaForm(true);
 }
 
@@ -220,12 +279,12 @@ void TfCad_CadastroPadrao::Excluir()
     // Back to the search whether or not the deletion went through; a failure
     // still reaches the application's handler.
     const auto lVoltar = [this] {
-        FConsulta->Fechar();
+        FPesquisa->Fechar();
         MostrarConsulta();
     };
     try {
-        FCadastro->Excluir();
-        FCadastro->SendToDB();
+        FEntidade->Excluir();
+        FEntidade->SendToDB();
     } catch (...) {
         lVoltar();
         throw;
@@ -235,10 +294,11 @@ void TfCad_CadastroPadrao::Excluir()
 
 void TfCad_CadastroPadrao::Gravar()
 {
+    FConstrutor.GravarListas();
     AntesDeGravar();
-    FCadastro->Gravar();
+    FEntidade->Gravar();
     try {
-        FCadastro->SendToDB();
+        FEntidade->SendToDB();
     } catch (const TExceptionConflitoGravacao &E) {
         // Nothing was written: what was typed stays, in edit, unless the
         // operator asks for the record as another workstation left it.
@@ -256,30 +316,37 @@ void TfCad_CadastroPadrao::Gravar()
         throw;
     }
     HabilitaForm(false);
+    if (FDescricao.MostrarGravado) {
+        // The search shows the record just saved.
+        const qint32 lId = FEntidade->DtSet()->FieldByName(QStringLiteral("ID"))->AsInteger();
+        FPesquisa->Fechar();
+        FiltrarPorId(lId);
+        FPesquisa->Abrir();
+    }
     DepoisDeGravar();
 }
 
 void TfCad_CadastroPadrao::VoltarAEdicao()
 {
-    if (!EmEdicao() && FCadastro->DtSet()->Active() && !FCadastro->DtSet()->IsEmpty())
-        FCadastro->Editar();
+    if (!EmEdicao() && FEntidade->DtSet()->Active() && !FEntidade->DtSet()->IsEmpty())
+        FEntidade->Editar();
 }
 
 void TfCad_CadastroPadrao::Recarregar()
 {
-    const qint32 lID = FCadastro->Campo(QStringLiteral("ID"))->AsInteger();
-    FCadastro->Cancelar();
+    const qint32 lID = FEntidade->Campo(QStringLiteral("ID"))->AsInteger();
+    FEntidade->Cancelar();
     if (lID != 0)
         CarregarRegistro(lID);
-    if (lID == 0 || FCadastro->DtSet()->IsEmpty()) {
+    if (lID == 0 || FEntidade->DtSet()->IsEmpty()) {
         // Deleted elsewhere (or never saved): nothing left to edit.
         if (lID != 0)
             TPortaMensagem::Avisar(QStringLiteral("O registro foi excluído em outra estação."));
-        FConsulta->Fechar();
+        FPesquisa->Fechar();
         HabilitaForm(false);
         return;
     }
-    FCadastro->Editar();
+    FEntidade->Editar();
     HabilitaForm(true);
 }
 
@@ -287,7 +354,7 @@ void TfCad_CadastroPadrao::Cancelar()
 {
     if (!TPZ_Mensagem::Confirmacao(FDescricao.PerguntaCancelar))
         return;
-    FCadastro->Cancelar();
+    FEntidade->Cancelar();
     HabilitaForm(false);
 }
 
@@ -296,22 +363,22 @@ void TfCad_CadastroPadrao::Pesquisar()
     const QString lTexto = Ed_Consulta->Text();
     if (!lTexto.trimmed().isEmpty())
         FiltrarPorTexto(lTexto);
-    FConsulta->Abrir();
+    FPesquisa->Abrir();
 }
 
 void TfCad_CadastroPadrao::LimparPesquisa()
 {
     Ed_Consulta->clear();
-    FConsulta->Fechar(true);
+    FPesquisa->Fechar(true);
     TPZ_Interface::SetFocus(Ed_Consulta);
 }
 
 void TfCad_CadastroPadrao::getRegistro(int pID, const Variant &)
 {
     if (EmEdicao())
-        throw TExceptionValidacao(MensagemEmEdicao());
+        throw TExceptionValidacao(FDescricao.MensagemEmEdicao);
     FiltrarPorId(pID);
-    FConsulta->Abrir();
+    FPesquisa->Abrir();
     if (PrincipalVisivel())
         CarregarRegistro(pID);
     else

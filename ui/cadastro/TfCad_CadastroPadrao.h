@@ -1,7 +1,10 @@
 #pragma once
+#include <QHash>
+
 #include "ComCtrls.h"
 #include "DBGrids.h"
 #include "StdCtrls.h"
+#include "TBase.h"
 #include "uT_TipoComumInterface.h"
 #include "ui/cadastro/TDescricaoTela.h"
 
@@ -9,12 +12,15 @@ class TBaseSistema;
 class TBasePesquisaCursor;
 
 // The registration screen every table of the family shares: the command panel
-// (New F2, Edit F3, Delete, Save F10, Cancel F9 through the shared keys), the
-// "Consulta" page with its search box, buttons and read-only grid, the
-// "Principal" page with the controls of the description, the edit-mode switch,
-// the cancel question, refusing to close while editing, and getRegistro. The
-// screen owns its entity and its search; a descendant creates them, hands them
-// to Vincular and writes only what its own table adds.
+// (New F2, Edit F3, Delete, Save F10, Cancel F9 through the shared keys, and the
+// description's own buttons with their keys), the "Consulta" page with its
+// search box, buttons and read-only grid, the "Principal" page and the
+// description's other pages and boxes, the edit-mode switch, the cancel
+// question, refusing to close while editing, and getRegistro. Names and
+// captions of the base's own controls come from the description when it gives
+// them. A screen derives from TfCad_CadastroPadraoDe, which owns its entity and
+// its search; it names any child entity rows bind to (AdicionarFonte) and writes
+// only what its own table adds.
 class TfCad_CadastroPadrao : public TForm, public IRegisterForm {
     Q_OBJECT
     Q_INTERFACES(IRegisterForm)
@@ -35,6 +41,17 @@ public:
     void MostrarConsulta() { PgCtrl_Cadastro->setCurrentWidget(TabSht_Consulta); }
     void MostrarPrincipal() { PgCtrl_Cadastro->setCurrentWidget(TabSht_Principal); }
 
+    TBaseSistema *Entidade() const { return FEntidade; }
+    TBasePesquisaCursor *Pesquisa() const { return FPesquisa; }
+    // A control the description made, by name (null when it made none).
+    template <class T = QWidget>
+    T *Controle(const QString &pNome) const
+    {
+        return dynamic_cast<T *>(FConstrutor.Controle(pNome));
+    }
+    // A command button of the description, for its click handler.
+    TButton *Botao(const QString &pNome) const { return Controle<TButton>(pNome); }
+
     TPanel *Pn_Comandos;
     TButton *Btn_Novo;
     TButton *Btn_Editar;
@@ -54,17 +71,21 @@ public:
     virtual void Excluir();
     virtual void Gravar();
     virtual void Cancelar();
-    void Pesquisar();
+    virtual void Pesquisar();
     void LimparPesquisa();
 
 protected:
-    // Binds the controls and the grid; the screen starts out of edit mode.
-    void Vincular(TBaseSistema *pCadastro, TBasePesquisaCursor *pConsulta);
+    // The entity and the search the screen owns (TfCad_CadastroPadraoDe hands them in).
+    void Entidades(TBaseSistema *pCadastro, TBasePesquisaCursor *pConsulta);
+    // A child entity rows name in Fonte; before the controls are bound.
+    void AdicionarFonte(const QString &pNome, TBaseSistema *pEntidade);
+    // Builds and binds the description's rows, once; the screen starts out of
+    // edit mode. Left to the form's creation when the constructor does not call it.
+    void Vincular();
+    bool Vinculada() const { return FVinculada; }
     // The search's filter by key and by free text.
     virtual void FiltrarPorId(qint32 pID) = 0;
     virtual void FiltrarPorTexto(const QString &pTexto) = 0;
-    // The refusal of getRegistro while a record is being edited.
-    virtual QString MensagemEmEdicao() const = 0;
     virtual void CarregarRegistro(qint32 pID);
     // The buttons, tabs and edits of either mode; the page of the mode is shown.
     virtual void HabilitaForm(bool pEdicao);
@@ -72,11 +93,11 @@ protected:
     virtual void AntesDeGravar() {}
     virtual void DepoisDeGravar() {}
 
+    void DoCreate() override;
     void DoShow() override;
 
     const TDescricaoTela &FDescricao;
-    TBaseSistema *FCadastro = nullptr;
-    TBasePesquisaCursor *FConsulta = nullptr;
+    TConstrutorTela FConstrutor;
 
 private:
     void MontarComandos();
@@ -87,7 +108,46 @@ private:
     // The record as it is saved now, in edit again; the search when it is gone.
     void Recarregar();
     void PaginaMudou();
-    TButton *Botao(QWidget *pPai, const QString &pNome, const QString &pCaption, void (TfCad_CadastroPadrao::*pAcao)());
+    TButton *BotaoBase(QWidget *pPai, const TControleBase &pBase, const char *pNome, const char *pCaption,
+                       void (TfCad_CadastroPadrao::*pAcao)());
 
+    TBaseSistema *FEntidade = nullptr;
+    TBasePesquisaCursor *FPesquisa = nullptr;
+    QHash<QString, TBaseSistema *> FFontes;
     bool FModoEdicao = false;
+    bool FVinculada = false;
+};
+
+// The base of a registration screen over the entity TCad and the search TCns:
+// it creates both with the form as their owner and filters the search through
+// the two members the screen names:
+//
+//   TfCad_Unidade(TComponent *AOwner)
+//       : TfCad_CadastroPadraoDe(AOwner, Descricao(), {.PorId = &TCns_Unidade::FId,
+//                                                      .PorTexto = &TCns_Unidade::FFiltroPadrao}) {}
+template <class TCad, class TCns>
+class TfCad_CadastroPadraoDe : public TfCad_CadastroPadrao {
+public:
+    struct TFiltros {
+        qint32 TCns::*PorId = nullptr;
+        QString TCns::*PorTexto = nullptr;
+    };
+
+    TCad *const FCadastro;
+    TCns *const FConsulta;
+
+protected:
+    TfCad_CadastroPadraoDe(TComponent *AOwner, const TDescricaoTela &pDescricao, TFiltros pFiltros)
+        : TfCad_CadastroPadrao(AOwner, pDescricao),
+          FCadastro(TBase::Create<TCad>(this)),
+          FConsulta(TBase::Create<TCns>(this)),
+          FFiltros(pFiltros)
+    {
+        Entidades(FCadastro, FConsulta);
+    }
+    void FiltrarPorId(qint32 pID) override { FConsulta->*FFiltros.PorId = pID; }
+    void FiltrarPorTexto(const QString &pTexto) override { FConsulta->*FFiltros.PorTexto = pTexto; }
+
+private:
+    TFiltros FFiltros;
 };

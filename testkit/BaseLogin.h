@@ -5,6 +5,7 @@
 
 #include "BaseTemporaria.h"
 #include "RespostasDialogos.h"
+#include "TextoDialogo.h"
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "config/TSysCfg.h"
@@ -67,11 +68,6 @@ protected:
     }
 };
 
-// The text of a message dialog of any style.
-inline QString TextoDialogo(QWidget *w)
-{
-    return TPZ_Mensagem::TextoDoDialogo(w);
-}
 
 // Answers the next pQuantidade message dialogs with Escape, keeping their texts.
 struct Dialogos {

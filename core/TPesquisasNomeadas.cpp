@@ -1,0 +1,32 @@
+#include "TPesquisasNomeadas.h"
+
+void TPesquisasNomeadas::Declarar(const QString &pNome, TPesquisaNomeada pPesquisa)
+{
+    FPesquisas.insert(pNome, std::move(pPesquisa));
+}
+
+void TPesquisasNomeadas::Remover(const QString &pNome)
+{
+    FPesquisas.remove(pNome);
+}
+
+const TPesquisaNomeada *TPesquisasNomeadas::Procurar(const QString &pNome) const
+{
+    const auto i = FPesquisas.constFind(pNome);
+    return i == FPesquisas.constEnd() ? nullptr : &i.value();
+}
+
+TPesquisasNomeadas &TPesquisasNomeadas::Catalogo()
+{
+    static TPesquisasNomeadas lCatalogo;
+    return lCatalogo;
+}
+
+bool TPesquisasNomeadas::NadaEscolhido(const Variant &pValor)
+{
+    if (pValor.IsEmpty() || pValor.IsNull())
+        return true;
+    // The lookups answer 0 (integer keys) or "" / "0" (text keys) on a cancelled search.
+    const QString lTexto = pValor.AsString().trimmed();
+    return lTexto.isEmpty() || lTexto == QLatin1String("0");
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <functional>
+
+#include "Variant.h"
+
+// Lookups a screen opens by name, from a button edit's button or F5: each shows
+// its search and returns the key chosen, or an unassigned, null, empty or zero
+// value when the operator left without choosing. An entity declares its own
+// (they read its current row, e.g. the cities of the address's state); the
+// catalogue holds the process-wide ones, registered at start by the lookup
+// folder, so a screen below it can still name them.
+using TPesquisaNomeada = std::function<Variant()>;
+
+class TPesquisasNomeadas {
+public:
+    void Declarar(const QString &pNome, TPesquisaNomeada pPesquisa);
+    void Remover(const QString &pNome);
+    // Null when none has the name.
+    const TPesquisaNomeada *Procurar(const QString &pNome) const;
+    bool Contem(const QString &pNome) const { return Procurar(pNome) != nullptr; }
+
+    static TPesquisasNomeadas &Catalogo();
+    // A lookup's answer that chooses nothing: the field keeps what it holds.
+    static bool NadaEscolhido(const Variant &pValor);
+
+private:
+    QHash<QString, TPesquisaNomeada> FPesquisas;
+};
