@@ -76,6 +76,12 @@ const TRel_Visualisador::TJanelas &TRel_Visualisador::Janelas()
     return JanelasInstaladas();
 }
 
+TServicosRelatorio &TRel_Visualisador::Servicos()
+{
+    static TServicosRelatorio s;
+    return s;
+}
+
 QString TRel_Visualisador::SetTitulo(const QString &pTitulo)
 {
     static const QRegularExpression lPrefixo(

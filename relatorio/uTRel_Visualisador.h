@@ -33,6 +33,17 @@ struct TVisualizacao {
     QList<TAbsQuery *> Queries;
 };
 
+// What the previews use of the messaging and alert subsystems: each registers
+// its part when it exists; until then the preview hides the buttons it lacks
+// and a long run raises no alert.
+struct TServicosRelatorio {
+    std::function<void(const QString &pArquivo, const QString &pMensagemHtml)> EnviarEmail;
+    std::function<void(const QString &pArquivoPdf, const QString &pRelatorioNome, const QString &pTexto)> EnviarWhatsApp;
+    std::function<void(const QString &pArquivo)> EnviarGoogleDrive;
+    // A report that ended more than three minutes after its window opened, for the current user.
+    std::function<void(const QString &pAssunto, const QString &pMensagem, const QString &pMetaData)> RelatorioGerado;
+};
+
 // The one road of every report to the screen, a printer or a file. A caller
 // hands its report and the data module that owns it; the module then belongs
 // to the service, which releases it when the output is done (unless it is an
@@ -91,4 +102,5 @@ public:
     };
     static void SetJanelas(TJanelas pJanelas);
     static const TJanelas &Janelas();
+    static TServicosRelatorio &Servicos();
 };
