@@ -45,10 +45,8 @@ bool DataVazia(const QString &pTexto)
 TValorInicialContexto Contexto()
 {
     TValorInicialContexto c;
-    if (GSysCfg()) {
-        c.EmpresaId = GSysCfg()->Geral()->CfgDefault()->EmpresaId;
-        c.ClienteId = GSysCfg()->Geral()->CfgDefault()->ClienteId;
-    }
+    c.EmpresaId = GSysCfg()->Geral()->CfgDefault()->EmpresaId;
+    c.ClienteId = GSysCfg()->Geral()->CfgDefault()->ClienteId;
     if (DadosGerais && DadosGerais->UsuarioAtual()) {
         c.UsuarioId = DadosGerais->UsuarioAtual()->ID;
         c.Funcionario = DadosGerais->UsuarioAtual()->Funcionario;
@@ -94,7 +92,7 @@ TConfig *TfRel_FiltroDinamico::Config() const
 }
 
 TComponent *TfRel_FiltroDinamico::CriarControle(TTipoControleFiltro pTipo, const QString &pNome, int pLargura,
-                                                TFiltroHolder *pHolder)
+                                                TFiltroHolder *pHolder, const QString &pTexto)
 {
     QWidget *lPai = ScrollBox->widget();
     QWidget *w = nullptr;
@@ -103,7 +101,11 @@ TComponent *TfRel_FiltroDinamico::CriarControle(TTipoControleFiltro pTipo, const
     switch (pTipo) {
     case TTipoControleFiltro::Rotulo: {
         auto *l = new TLabel(this, lPai);
+        // Through the control's own settings: the theming re-applies them.
+        l->SetAlignment(taLeftJustify);
+        l->SetLayout(tlCenter);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->SetCaption(pTexto);
         w = l;
         c = l;
         break;
@@ -186,11 +188,8 @@ void TfRel_FiltroDinamico::Opcoes(TComboBox *c, const QList<TOpcaoFiltro> &pOpco
 void TfRel_FiltroDinamico::MontarLinha(TFiltro *f, TFiltroHolder *h)
 {
     const QString n = QString::number(f->ID);
-    auto *lDescricao = static_cast<TLabel *>(CriarControle(TTipoControleFiltro::Rotulo,
-                                                           QStringLiteral("Lbl_Descricao") + n, 130, h));
-    lDescricao->SetCaption(TOtr_RelatorioDinamicoUtils::FormatarDescricao(f->Descricao));
-    lDescricao->setGeometry(lDescricao->x(), lDescricao->y(), qMax(130, lDescricao->sizeHint().width()), 21);
-    FEsquerda = lDescricao->x() + lDescricao->width() + 5;
+    CriarControle(TTipoControleFiltro::Rotulo, QStringLiteral("Lbl_Descricao") + n, 130, h,
+                  TOtr_RelatorioDinamicoUtils::FormatarDescricao(f->Descricao));
     const auto lSimNao = [&](int pLargura) {
         auto *c = static_cast<TComboBox *>(CriarControle(TTipoControleFiltro::Combo, QStringLiteral("CmbBox_SimNao") + n,
                                                          pLargura, h));
@@ -199,8 +198,7 @@ void TfRel_FiltroDinamico::MontarLinha(TFiltro *f, TFiltroHolder *h)
     };
     const auto lPeriodo = [&] {
         f->ControlA = CriarControle(TTipoControleFiltro::Data, QStringLiteral("MskEd_DataIni") + n, 82, h);
-        static_cast<TLabel *>(CriarControle(TTipoControleFiltro::Rotulo, QStringLiteral("Lbl_a") + n, 0, h))
-            ->SetCaption(QStringLiteral("a"));
+        CriarControle(TTipoControleFiltro::Rotulo, QStringLiteral("Lbl_a") + n, 0, h, QStringLiteral("a"));
         f->ControlB = CriarControle(TTipoControleFiltro::Data, QStringLiteral("MskEd_DataFim") + n, 82, h);
     };
     if (!f->FiltroManual) {
@@ -232,8 +230,8 @@ void TfRel_FiltroDinamico::MontarLinha(TFiltro *f, TFiltroHolder *h)
         f->ControlB = l;
         // A company is chosen only where the installation has several.
         if (f->TipoLookup == RelDinTpLkp_Empresa) {
-            e->setEnabled(GSysCfg() && GSysCfg()->Geral()->MultiEmpresa);
-            if (GSysCfg() && GSysCfg()->Geral()->CfgDefault()->EmpresaId != 0) {
+            e->setEnabled(GSysCfg()->Geral()->MultiEmpresa);
+            if (GSysCfg()->Geral()->CfgDefault()->EmpresaId != 0) {
                 e->SetText(QString::number(GSysCfg()->Geral()->CfgDefault()->EmpresaId));
                 LookupExit(e);
             }
@@ -263,8 +261,7 @@ void TfRel_FiltroDinamico::MontarLinha(TFiltro *f, TFiltroHolder *h)
         for (const char *m : kMeses)
             c->addItem(QString::fromUtf8(m));
         c->SetItemIndex(0);
-        static_cast<TLabel *>(CriarControle(TTipoControleFiltro::Rotulo, QStringLiteral("LblAno_") + n, 0, h))
-            ->SetCaption(QStringLiteral("Ano"));
+        CriarControle(TTipoControleFiltro::Rotulo, QStringLiteral("LblAno_") + n, 0, h, QStringLiteral("Ano"));
         auto *s = static_cast<TRzSpinEdit *>(CriarControle(TTipoControleFiltro::Ano, QStringLiteral("SpinEd_") + n, 70, h));
         s->SetValue(DateTimeToQDate(TBaseDadosPadrao::BD()->GetDateTime()).year());
         f->ControlA = c;

@@ -47,7 +47,8 @@ public:
 private:
     enum class TTipoControleFiltro { Rotulo, Edit, Numero, Data, Combo, BotaoEdit, Lista, Ano };
     // The one place a row's controls are made, so the screen description can take them over.
-    TComponent *CriarControle(TTipoControleFiltro pTipo, const QString &pNome, int pLargura, TFiltroHolder *pHolder);
+    TComponent *CriarControle(TTipoControleFiltro pTipo, const QString &pNome, int pLargura, TFiltroHolder *pHolder,
+                              const QString &pTexto = QString());
     void MontarLinha(TFiltro *f, TFiltroHolder *h);
     void ValoresIniciais(TFiltro *f);
     static void Opcoes(TComboBox *c, const QList<TOpcaoFiltro> &pOpcoes);

@@ -1,6 +1,7 @@
 #include "relatorio/forms/uTOtr_RelatorioDinamicoMenu.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include "Menus.h"
 #include "TPZ_Interface.h"
@@ -67,9 +68,13 @@ void TOtr_RelatorioDinamicoMenu::MenuDinamico(TForm *pForm, TMainMenu *pMainMenu
 {
     if (!pForm || !pMainMenu)
         return;
+    // An item takes its children along: each is taken once, while it still exists.
+    QList<QPointer<TMenuItem>> lAnteriores;
     for (TMenuItem *m : pForm->ComponentsOf<TMenuItem>())
         if (m->property(kItemDinamico).toBool())
-            delete m;
+            lAnteriores << m;
+    for (const QPointer<TMenuItem> &m : lAnteriores)
+        delete m.data();
     if (!TOtr_RelatorioDinamico::ExisteTabelaSysRelatorio())
         return;
     TNoMenuDinamico lRaiz;
@@ -77,7 +82,7 @@ void TOtr_RelatorioDinamicoMenu::MenuDinamico(TForm *pForm, TMainMenu *pMainMenu
         TMenuItem *m = pMainMenu->Items(i);
         Espelhar(lRaiz.Adicionar(QString(m->Caption()).remove(QLatin1Char('&')), m), m);
     }
-    TCaminhoMenuDinamico lCaminho(TEstiloMenuDinamico::Classico, GSysCfg() && GSysCfg()->Geral()->CodigoMenuUtiliza);
+    TCaminhoMenuDinamico lCaminho(TEstiloMenuDinamico::Classico, GSysCfg()->Geral()->CodigoMenuUtiliza);
     const auto lPermitido = [](const TSysRelatorio &r) {
         return TPZ_ControleUsuario::PermissaoTipo(TPZ_ControleUsuario::ProcuraModulo(r.PERMISSAO_MODULO)) != SysPerc_Nao;
     };
@@ -114,9 +119,9 @@ void TOtr_RelatorioDinamicoMenu::MenuRelatorioClick(QObject *Sender)
 TForm *TOtr_RelatorioDinamicoMenu::AbrirFormRelatorio(const TSysRelatorio &pSysRelatorio)
 {
     const QString lNome = QStringLiteral("ifSysRelatorio_%1").arg(pSysRelatorio.ID);
-    if (TForm *lMain = Application().MainForm())
-        if (auto *f = dynamic_cast<TForm *>(lMain->FindComponent(lNome)))
-            return f;
+    TComponent *lDono = Application().MainForm() ? static_cast<TComponent *>(Application().MainForm()) : &Application();
+    if (auto *f = dynamic_cast<TForm *>(lDono->FindComponent(lNome)))
+        return f;
     return CriarFormRelatorio(pSysRelatorio, lNome);
 }
 

@@ -2,6 +2,9 @@
 #include "BaseTemporaria.h"
 #include "TBaseDadosPadrao.h"
 #include "SysUtils.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgLoader.h"
 #include "TPortaMensagem.h"
 
 // A database from the schema that is also the default one of the test thread,
@@ -15,6 +18,9 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
+        // The configuration tree the screens read (multi-company, menu codes, defaults).
+        TSysCfgGlobals::INICIALIZAR();
+        GSysCfgLoader()->Load(GSysCfg());
         Executar(QStringLiteral("create table VENDA_TESTE (ID integer not null primary key, CLIENTE varchar(60), "
                                 "LOJA integer, VALOR numeric(15,2), DATA date)"));
         TPortaMensagem::SetAvisar([this](const QString &t) { Avisos << t; });
@@ -22,6 +28,7 @@ protected:
     void TearDown() override
     {
         TPortaMensagem::SetAvisar({});
+        TSysCfgGlobals::FINALIZAR();
         TBaseDadosPadrao::BD()->Desconectar(true);
         BaseTemporaria::TearDown();
     }
