@@ -1,6 +1,7 @@
 #include "relatorio/forms/uTOtr_RelatorioDinamicoMenu.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPointer>
 
 #include "Menus.h"
@@ -68,6 +69,28 @@ void TOtr_RelatorioDinamicoMenu::MenuDinamico(TForm *pForm, TMainMenu *pMainMenu
 {
     if (!pForm || !pMainMenu)
         return;
+    if (!TOtr_RelatorioDinamico::ExisteTabelaSysRelatorio()) {
+        MontarMenu(pForm, pMainMenu, {}, {});
+        return;
+    }
+    // Entries often share a module: each is looked up once per build.
+    QHash<QString, bool> lPermissoes;
+    const auto lPermitido = [&lPermissoes](const TSysRelatorio &r) {
+        const auto i = lPermissoes.constFind(r.PERMISSAO_MODULO);
+        if (i != lPermissoes.constEnd())
+            return i.value();
+        const bool b = TPZ_ControleUsuario::PermissaoTipo(TPZ_ControleUsuario::ProcuraModulo(r.PERMISSAO_MODULO)) !=
+                       SysPerc_Nao;
+        lPermissoes.insert(r.PERMISSAO_MODULO, b);
+        return b;
+    };
+    MontarMenu(pForm, pMainMenu, TOtr_RelatorioDinamico::getInstance()->EntradasMenu(pZelnar), lPermitido);
+}
+
+void TOtr_RelatorioDinamicoMenu::MontarMenu(TForm *pForm, TMainMenu *pMainMenu,
+                                            const std::vector<TSysRelatorio> &pEntradas,
+                                            const std::function<bool(const TSysRelatorio &)> &pPermitido)
+{
     // An item takes its children along: each is taken once, while it still exists.
     QList<QPointer<TMenuItem>> lAnteriores;
     for (TMenuItem *m : pForm->ComponentsOf<TMenuItem>())
@@ -75,20 +98,14 @@ void TOtr_RelatorioDinamicoMenu::MenuDinamico(TForm *pForm, TMainMenu *pMainMenu
             lAnteriores << m;
     for (const QPointer<TMenuItem> &m : lAnteriores)
         delete m.data();
-    if (!TOtr_RelatorioDinamico::ExisteTabelaSysRelatorio())
-        return;
     TNoMenuDinamico lRaiz;
     for (int i = 0; i < pMainMenu->Count(); ++i) {
         TMenuItem *m = pMainMenu->Items(i);
         Espelhar(lRaiz.Adicionar(QString(m->Caption()).remove(QLatin1Char('&')), m), m);
     }
     TCaminhoMenuDinamico lCaminho(TEstiloMenuDinamico::Classico, GSysCfg()->Geral()->CodigoMenuUtiliza);
-    const auto lPermitido = [](const TSysRelatorio &r) {
-        return TPZ_ControleUsuario::PermissaoTipo(TPZ_ControleUsuario::ProcuraModulo(r.PERMISSAO_MODULO)) != SysPerc_Nao;
-    };
-    for (const TSysRelatorio &r : TOtr_RelatorioDinamico::getInstance()->EntradasMenu(pZelnar)) {
-        Criar(pForm, pMainMenu, lCaminho.Adicionar(lRaiz, r, lPermitido), r.NAVEGACAO_MENU);
-    }
+    for (const TSysRelatorio &r : pEntradas)
+        Criar(pForm, pMainMenu, lCaminho.Adicionar(lRaiz, r, pPermitido), r.NAVEGACAO_MENU);
 }
 
 void TOtr_RelatorioDinamicoMenu::MenuRelatorioClick(QObject *Sender)

@@ -1,5 +1,7 @@
 #pragma once
 #include <QObject>
+#include <functional>
+#include <vector>
 
 #include "uT_TipoComumRecord.h"
 
@@ -18,6 +20,10 @@ public:
     // without permission; the entries of an earlier build go first. Nothing
     // without the catalogue's table.
     static void MenuDinamico(TForm *pForm, TMainMenu *pMainMenu, bool pZelnar);
+    // The items of pEntradas under their paths (those of an earlier build go first);
+    // pPermitido answers whether the operator may use an entry.
+    static void MontarMenu(TForm *pForm, TMainMenu *pMainMenu, const std::vector<TSysRelatorio> &pEntradas,
+                           const std::function<bool(const TSysRelatorio &)> &pPermitido);
     // A click on an entry: its filter screen, once the permission allows it.
     static void MenuRelatorioClick(QObject *Sender);
     // The main window's open filter screen of the entry, or a new one.
