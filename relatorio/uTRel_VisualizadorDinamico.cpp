@@ -173,9 +173,14 @@ void TRelatorioDinamicoController::AtribuirParametros(const QStringList &pNomes,
 
 void TRelatorioDinamicoController::ExecutarAntes(const TOnBeforeExecute &pOnBeforeExecute)
 {
+    ExecutarAntes(FDatabase, pOnBeforeExecute);
+}
+
+void TRelatorioDinamicoController::ExecutarAntes(TAbsDataBase *pBase, const TOnBeforeExecute &pOnBeforeExecute)
+{
     if (!pOnBeforeExecute)
         return;
-    TAbsTransaction t(FDatabase, QStringLiteral("TRelatorioDinamicoController"));
+    TAbsTransaction t(pBase, QStringLiteral("TRelatorioDinamicoController"));
     t.StartTransaction();
     try {
         pOnBeforeExecute(&t);

@@ -45,6 +45,8 @@ public:
     void AtribuirParametros(const QStringList &pNomes, const std::vector<Variant> &pValores);
     // The caller's writes first, in a write transaction of the main connection, committed.
     void ExecutarAntes(const TOnBeforeExecute &pOnBeforeExecute);
+    // The same on any database: committed, or rolled back when the writes fail.
+    static void ExecutarAntes(TAbsDataBase *pBase, const TOnBeforeExecute &pOnBeforeExecute);
     // Data and pages, on the query connection in a read-only transaction.
     std::shared_ptr<TRelDocumento> Gerar();
 

@@ -9,8 +9,10 @@
 
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
+#include "LayoutsTeste.h"
 #include "Menus.h"
 #include "NovaPasta.h"
+#include "TelasRelatorio.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
@@ -28,44 +30,20 @@
 
 namespace {
 
-const char *kLayout = R"zrl(zelnar-relatorio 1
-relatorio nome="Vendas por periodo" pipeline="V" {
-  parametro nome="DATA_INI" tipo=data
-  parametro nome="DATA_FIM" tipo=data
-  parametro nome="ATIVO" valor="N"
-  pipeline nome="V" sql=<<FIM
-SELECT ID, CLIENTE, VALOR FROM VENDA_MENU
-WHERE (CAST(:ATIVO AS CHAR(1)) = 'N' OR DATA BETWEEN :DATA_INI AND :DATA_FIM)
-ORDER BY ID
-FIM
-  banda tipo=cabecalho-pagina altura=10 {
-    texto largura=150 altura=8 texto="Vendas por período" tamanho=14 negrito=sim
-  }
-  banda tipo=detalhe altura=6 {
-    texto largura=20 altura=5 campo="ID"
-    texto x=25 largura=100 altura=5 campo="CLIENTE"
-    texto x=130 largura=50 altura=5 campo="VALOR" formato=",0.00" alinhamento=direita
-  }
-  banda tipo=sumario altura=8 {
-    texto x=25 largura=100 altura=5 expressao="'Vendas no período: ' + CONTAGEM()"
-    texto x=130 largura=50 altura=5 expressao="'Total: ' + FORMATAR(',0.00', SOMA(VALOR))" alinhamento=direita
-  }
-}
-)zrl";
 
 void Guardar(TAbsDataBase *b)
 {
-    b->ExecuteSQL(nullptr, QStringLiteral("create table VENDA_MENU (ID integer not null primary key, CLIENTE varchar(60), "
-                                          "VALOR numeric(15,2), DATA date)"));
-    b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_MENU values (1, 'Ana', 10.50, '2026-03-01')"));
-    b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_MENU values (2, 'Bruno O''Neil', 20.00, '2026-03-15')"));
-    b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_MENU values (3, 'Carla', 99.00, '2026-04-02')"));
+    b->ExecuteSQL(nullptr, QStringLiteral("create table VENDA_TESTE (ID integer not null primary key, CLIENTE varchar(60), "
+                                          "LOJA integer, VALOR numeric(15,2), DATA date)"));
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_TESTE values (1, 'Ana', 1, 10.50, '2026-03-01')"));
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_TESTE values (2, 'Bruno O''Neil', 1, 20.00, '2026-03-15')"));
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_TESTE values (3, 'Carla', 2, 99.00, '2026-04-02')"));
     TAbsTransaction t(b);
     t.StartTransaction();
     TAbsQuery q(&t);
     q.SQL().SetText(QStringLiteral("insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, LAYOUT, MODELO) "
                                    "values (10, 1, 'Vendas por periodo', :LAYOUT, 17)"));
-    q.ParamByName(QStringLiteral("LAYOUT")).SetAsBlob(QByteArray(kLayout));
+    q.ParamByName(QStringLiteral("LAYOUT")).SetAsBlob(LayoutsTeste::VendasPorPeriodo());
     q.ExecSQL();
     t.Commit();
     b->ExecuteSQL(nullptr, QStringLiteral("insert into SYS_RELATORIO (ID, FK_RELATORIO_ITEM, DESCRICAO, NAVEGACAO_MENU, "
@@ -97,18 +75,6 @@ TMenuItem *Caminho(TMainMenu *pMenu, const QStringList &pCaptions)
     return lAtual;
 }
 
-template <class F>
-bool Esperar(F pFeito)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pFeito() && t.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return pFeito();
-}
-
 }  // namespace
 
 TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
@@ -136,7 +102,7 @@ TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
         QApplication::processEvents();
         // The dynamic entries join the menus once the window has shown.
         const QStringList lCaminho{QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Vendas por período")};
-        Esperar([&] { return Caminho(lMain->getMainMenu(), lCaminho) != nullptr; });
+        TelasRelatorio::Esperar([&] { return Caminho(lMain->getMainMenu(), lCaminho) != nullptr; });
         TMenuItem *e = Caminho(lMain->getMainMenu(), lCaminho);
         ASSERT_NE(e, nullptr);
         lEntradaHabilitada = e->Enabled();
@@ -166,7 +132,7 @@ TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
         ASSERT_NE(p, nullptr);
         lPreviewNaAba = lMain->TelasAbertas().contains(p);
         lCaptionPreview = p->Caption();
-        lConcluiu = Esperar([&] { return p->FCanClose; });
+        lConcluiu = TelasRelatorio::Esperar([&] { return p->FCanClose; });
         QApplication::processEvents();
         lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_TfRel_VisualizadorDinamicoBackground.png"));
         p->Cmb_Tipo->SetItemIndex(int(ExpRel_Pdf));
@@ -189,7 +155,7 @@ TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
     lPdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), lPdf, QStringLiteral("-")});
     ASSERT_TRUE(lPdfToText.waitForFinished(30000));
     const QString lPdfTexto = QString::fromUtf8(lPdfToText.readAllStandardOutput());
-    EXPECT_TRUE(lPdfTexto.contains(QStringLiteral("Vendas no período: 2"))) << lPdfTexto.toStdString();
+    EXPECT_TRUE(lPdfTexto.contains(QStringLiteral("Total de vendas: 2"))) << lPdfTexto.toStdString();
     EXPECT_TRUE(lPdfTexto.contains(QStringLiteral("Total: 30,50"))) << lPdfTexto.toStdString();
     EXPECT_FALSE(lPdfTexto.contains(QStringLiteral("Carla")));
 }

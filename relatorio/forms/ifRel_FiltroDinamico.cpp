@@ -42,6 +42,19 @@ bool DataVazia(const QString &pTexto)
     return TPZ_String::GetNumber(pTexto).isEmpty();
 }
 
+// The filter of the row Sender sits in, and its ControlA as the kind a handler needs.
+template <class T>
+T *ControleA(const TfRel_FiltroDinamico *pTela, QObject *Sender, TFiltro *&pFiltro, const char *pErro)
+{
+    pFiltro = pTela->BuscarFiltro(dynamic_cast<TComponent *>(Sender))->FFiltro;
+    auto *c = dynamic_cast<T *>(pFiltro->ControlA);
+    if (!c)
+        ErroInterno(QString::fromUtf8(pErro));
+    return c;
+}
+
+const char *const kLookupA = "Componente inválido para campo de Lookup (ControlA)";
+
 TValorInicialContexto Contexto()
 {
     TValorInicialContexto c;
@@ -393,11 +406,8 @@ const TTipoLookupRecord TfRel_FiltroDinamico::Lookup(const TFiltro *f, const QSt
 
 void TfRel_FiltroDinamico::LookupExit(QObject *Sender)
 {
-    TFiltroHolder *h = BuscarFiltro(dynamic_cast<TComponent *>(Sender));
-    TFiltro *f = h->FFiltro;
-    auto *e = dynamic_cast<TRzButtonEdit *>(f->ControlA);
-    if (!e)
-        ErroInterno(QStringLiteral("Componente inválido para campo de Lookup (ControlA)"));
+    TFiltro *f = nullptr;
+    auto *e = ControleA<TRzButtonEdit>(this, Sender, f, kLookupA);
     auto *l = dynamic_cast<TLabel *>(f->ControlB);
     if (!l)
         ErroInterno(QStringLiteral("Componente inválido para campo de Lookup (ControlB)"));
@@ -413,10 +423,8 @@ void TfRel_FiltroDinamico::LookupExit(QObject *Sender)
 
 void TfRel_FiltroDinamico::LookupConsultar(QObject *Sender)
 {
-    TFiltro *f = BuscarFiltro(dynamic_cast<TComponent *>(Sender))->FFiltro;
-    auto *e = dynamic_cast<TRzButtonEdit *>(f->ControlA);
-    if (!e)
-        ErroInterno(QStringLiteral("Componente inválido para campo de Lookup (ControlA)"));
+    TFiltro *f = nullptr;
+    auto *e = ControleA<TRzButtonEdit>(this, Sender, f, kLookupA);
     const QString lChave =
         TOtr_RelatorioDinamicoUtils::Consultar(TOtr_RelatorioDinamico::getInstance()->FFieldLookupDef(), f);
     if (lChave.trimmed().isEmpty() || lChave == QLatin1String("0"))
@@ -434,10 +442,8 @@ void TfRel_FiltroDinamico::LookupListaKeyDown(QObject *Sender, int &Key)
     }
     if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
         return;
-    TFiltro *f = BuscarFiltro(dynamic_cast<TComponent *>(Sender))->FFiltro;
-    auto *m = dynamic_cast<TMultiSelect *>(f->ControlA);
-    if (!m)
-        ErroInterno(QStringLiteral("Componente inválido para campo de LookupLista"));
+    TFiltro *f = nullptr;
+    auto *m = ControleA<TMultiSelect>(this, Sender, f, "Componente inválido para campo de LookupLista");
     const TTipoLookupRecord lLookup = Lookup(f, NomeTipoLookup(f->TipoLookup));
     const QString lTexto = m->EditText().trimmed();
     if (lTexto.isEmpty()) {
@@ -452,10 +458,8 @@ void TfRel_FiltroDinamico::LookupListaKeyDown(QObject *Sender, int &Key)
 
 void TfRel_FiltroDinamico::LookupListaConsultar(QObject *Sender)
 {
-    TFiltro *f = BuscarFiltro(dynamic_cast<TComponent *>(Sender))->FFiltro;
-    auto *m = dynamic_cast<TMultiSelect *>(f->ControlA);
-    if (!m)
-        ErroInterno(QStringLiteral("Componente inválido para campo de Lookup (ControlA)"));
+    TFiltro *f = nullptr;
+    auto *m = ControleA<TMultiSelect>(this, Sender, f, kLookupA);
     m->SetEditText(TOtr_RelatorioDinamicoUtils::Consultar(TOtr_RelatorioDinamico::getInstance()->FFieldLookupDef(), f));
     int k = Qt::Key_Return;
     LookupListaKeyDown(m, k);

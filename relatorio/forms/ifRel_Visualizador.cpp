@@ -465,34 +465,28 @@ void TfRel_Visualizador::wheelEvent(QWheelEvent *AEvent)
 
 // ---- toolbar ---------------------------------------------------------------------
 
-void TfRel_Visualizador::spbPreviewWholeClick()
+void TfRel_Visualizador::Zoom(TSpeedButton *pBotao, int pZoom)
 {
-    spbPreviewWhole->setChecked(true);
-    spbPreviewWidth->setChecked(false);
-    spbPreview100Percent->setChecked(false);
-    ppViewer->SetZoomSetting(TRelVisor::zsWholePage);
+    for (TSpeedButton *b : {spbPreviewWhole, spbPreviewWidth, spbPreview100Percent})
+        b->setChecked(b == pBotao);
+    ppViewer->SetZoomSetting(TRelVisor::TZoom(pZoom));
     mskPreviewPercentage->setText(QString::number(ppViewer->CalculatedZoom()));
     pnlPreviewBar->setFocus();
+}
+
+void TfRel_Visualizador::spbPreviewWholeClick()
+{
+    Zoom(spbPreviewWhole, TRelVisor::zsWholePage);
 }
 
 void TfRel_Visualizador::spbPreviewWidthClick()
 {
-    spbPreviewWhole->setChecked(false);
-    spbPreviewWidth->setChecked(true);
-    spbPreview100Percent->setChecked(false);
-    ppViewer->SetZoomSetting(TRelVisor::zsPageWidth);
-    mskPreviewPercentage->setText(QString::number(ppViewer->CalculatedZoom()));
-    pnlPreviewBar->setFocus();
+    Zoom(spbPreviewWidth, TRelVisor::zsPageWidth);
 }
 
 void TfRel_Visualizador::spbPreview100PercentClick()
 {
-    spbPreviewWhole->setChecked(false);
-    spbPreviewWidth->setChecked(false);
-    spbPreview100Percent->setChecked(true);
-    ppViewer->SetZoomSetting(TRelVisor::zs100Percent);
-    mskPreviewPercentage->setText(QString::number(ppViewer->CalculatedZoom()));
-    pnlPreviewBar->setFocus();
+    Zoom(spbPreview100Percent, TRelVisor::zs100Percent);
 }
 
 void TfRel_Visualizador::mskPreviewPercentageKeyPress()

@@ -134,5 +134,7 @@ private:
     void Construir(bool pComAviso);
     TSpeedButton *Botao(const char *pNome, const QString &pDica, char32_t pGlifo, int pLado = 16);
     void ExibirCompartilhar();
+    // One of the three zoom buttons down (the others up) and its zoom shown.
+    void Zoom(TSpeedButton *pBotao, int pZoom);
     void PararIndicador();
 };

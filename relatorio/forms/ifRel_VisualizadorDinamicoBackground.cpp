@@ -36,19 +36,8 @@ void TfRel_VisualizadorDinamicoBackground::CarregarLayout(qint32 pID)
 
 void TfRel_VisualizadorDinamicoBackground::Executar()
 {
-    if (OnBeforeExecute) {
-        // Writes come before the report reads, in a transaction of their own.
-        TAbsTransaction t(TBaseDadosPadrao::BD(), QStringLiteral("TfRel_VisualizadorDinamicoBackground"));
-        t.StartTransaction();
-        try {
-            OnBeforeExecute(&t);
-            t.Commit();
-        } catch (...) {
-            if (t.InTransaction())
-                t.Rollback();
-            throw;
-        }
-    }
+    // Writes come before the report reads, in a transaction of their own.
+    TRelatorioDinamicoController::ExecutarAntes(TBaseDadosPadrao::BD(), OnBeforeExecute);
     TVisualizacao v;
     v.SegundoPlano = true;
     v.Conexoes.insert(QString(), TBaseDadosPadrao::BD()->UltimaConexao());

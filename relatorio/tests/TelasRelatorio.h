@@ -6,9 +6,14 @@
 #include <QThread>
 #include <memory>
 
+#include "BaseRelatorio.h"
 #include "TAbsMemDataSet.h"
 #include "TComponent.h"
 #include "TForm.h"
+#include "login/uT_PesquisaIni.h"
+#include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+#include "relatorio/forms/ifRel_Visualizador.h"
+#include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "reports/TRelatorio.h"
 
 // What the screen tests of the report windows share: a data module as report
@@ -103,4 +108,35 @@ QList<T *> Janelas()
     return l;
 }
 
+// Frees the windows a test left open, previews still generating too.
+inline void FecharJanelas()
+{
+    for (TForm *f : Janelas<TForm>()) {
+        if (auto *v = dynamic_cast<TfRel_Visualizador *>(f))
+            v->FCanClose = true;
+        delete f;
+    }
+}
+
 }  // namespace TelasRelatorio
+
+// The database fixture with the report windows registered, a PESQUISA.INI of
+// the test's own, and no window left open afterwards.
+class BaseTelasRelatorio : public BaseRelatorio {
+protected:
+    void SetUp() override
+    {
+        BaseRelatorio::SetUp();
+        if (HasFatalFailure())
+            return;
+        RegistrarFormulariosRelatorio();
+        TOtr_Consulta::SetArquivo(FPastaTela.filePath(QStringLiteral("PESQUISA.INI")));
+    }
+    void TearDown() override
+    {
+        TelasRelatorio::FecharJanelas();
+        TOtr_RelatorioDinamico::INICIALIZAR();
+        BaseRelatorio::TearDown();
+    }
+    QTemporaryDir FPastaTela;
+};

@@ -30,26 +30,15 @@ struct TEnvio {
     QString Caption;
 };
 
-class TelaFiltro : public BaseRelatorio {
+class TelaFiltro : public BaseTelasRelatorio {
 protected:
     void SetUp() override
     {
-        BaseRelatorio::SetUp();
+        BaseTelasRelatorio::SetUp();
         if (HasFatalFailure())
             return;
-        RegistrarFormulariosRelatorio();
         Catalogo(1, QStringLiteral("Relatórios>Vendas"), QStringLiteral("RelVendas"), 10);
         Layout(10, QStringLiteral("Vendas por periodo"), LayoutsTeste::VendasPorPeriodo());
-    }
-    void TearDown() override
-    {
-        for (TForm *f : Janelas<TForm>()) {
-            if (auto *v = dynamic_cast<TfRel_Visualizador *>(f))
-                v->FCanClose = true;
-            delete f;
-        }
-        TOtr_RelatorioDinamico::INICIALIZAR();
-        BaseRelatorio::TearDown();
     }
     // The screen of entry 1, "Gerar" sending to Envios instead of the runner.
     TfRel_FiltroDinamico *Tela()

@@ -25,15 +25,13 @@ struct TAlerta {
     QString Assunto, Mensagem, Meta;
 };
 
-class PreviewSegundoPlano : public BaseRelatorio {
+class PreviewSegundoPlano : public BaseTelasRelatorio {
 protected:
     void SetUp() override
     {
-        BaseRelatorio::SetUp();
+        BaseTelasRelatorio::SetUp();
         if (HasFatalFailure())
             return;
-        RegistrarFormulariosRelatorio();
-        TOtr_Consulta::SetArquivo(FPasta.filePath(QStringLiteral("PESQUISA.INI")));
         TRel_Visualisador::Servicos().RelatorioGerado = [this](const QString &a, const QString &m, const QString &d) {
             Alertas.append({a, m, d});
         };
@@ -44,15 +42,10 @@ protected:
     }
     void TearDown() override
     {
-        for (TfRel_Visualizador *w : Janelas<TfRel_Visualizador>()) {
-            w->FCanClose = true;
-            delete w;
-        }
         TRel_Visualisador::Servicos().RelatorioGerado = {};
-        BaseRelatorio::TearDown();
+        BaseTelasRelatorio::TearDown();
     }
     static QString Mensagem(TfRel_Visualizador *w) { return w->findChild<QLabel *>(QStringLiteral("Lbl_Aguarde"))->text(); }
-    QTemporaryDir FPasta;
     QList<TAlerta> Alertas;
 };
 

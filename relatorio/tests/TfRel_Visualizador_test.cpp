@@ -32,10 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        for (TfRel_Visualizador *w : Janelas<TfRel_Visualizador>()) {
-            w->FCanClose = true;
-            delete w;
-        }
+        FecharJanelas();
     }
     TfRel_Visualizador *Abrir(int pLinhas, const QString &pTitulo = QStringLiteral("Relatório de Vendas"))
     {

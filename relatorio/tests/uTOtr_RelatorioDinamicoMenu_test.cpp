@@ -21,14 +21,13 @@
 
 namespace {
 
-class MenuClassico : public BaseRelatorio {
+class MenuClassico : public BaseTelasRelatorio {
 protected:
     void SetUp() override
     {
-        BaseRelatorio::SetUp();
+        BaseTelasRelatorio::SetUp();
         if (HasFatalFailure())
             return;
-        RegistrarFormulariosRelatorio();
         Catalogo(1, QStringLiteral("Relatórios>Vendas>Por período"), QStringLiteral("RelPermitido"), 10);
         Catalogo(2, QStringLiteral("Relatórios>Vendas>Por período"), QStringLiteral("RelNegado"), 10);
         Catalogo(3, QStringLiteral("Relatórios>Estoque>Saldo"), QStringLiteral("RelPermitido"), 10);
@@ -64,8 +63,7 @@ protected:
     {
         delete lJanela;
         DadosGerais->UsuarioAtual()->ID = FAnterior;
-        TOtr_RelatorioDinamico::INICIALIZAR();
-        BaseRelatorio::TearDown();
+        BaseTelasRelatorio::TearDown();
     }
     QString Arvore(TMenuItem *m) const
     {

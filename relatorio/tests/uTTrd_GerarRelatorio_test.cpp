@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "BaseRelatorio.h"
+#include "TelasRelatorio.h"
 #include "TDataSet.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "relatorio/uTTrd_GerarRelatorio.h"
@@ -38,16 +39,23 @@ relatorio pipeline="L" {
 }
 )zrl";
 
-template <class F>
-bool Esperar(F pFeito)
+// How a run ended, as its callbacks told it.
+struct TFim {
+    bool Fim = false;
+    bool Vazio = false;
+    QString Erro;
+};
+
+void Ouvir(TTrd_GerarRelatorio &w, TFim &f)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!pFeito() && t.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return pFeito();
+    w.FFinish = [&f](bool pVazio) {
+        f.Fim = true;
+        f.Vazio = pVazio;
+    };
+    w.FFinishError = [&f](const QString &e) {
+        f.Fim = true;
+        f.Erro = e;
+    };
 }
 
 }  // namespace
@@ -78,25 +86,17 @@ TEST_F(SegundoPlano, ConsultasDoChamadorNoWorkerEDetalheCompartilhado)
     QObject lContexto;
     std::shared_ptr<TRelDocumento> lDocumento;
     int lPaginas = 0;
-    bool lFim = false, lVazio = true;
-    QString lErro;
+    TFim lFim;
     TTrd_GerarRelatorio w(r, &lContexto);
     w.FConexoes = v.Conexoes;
     w.FQueries = v.Queries;
     w.FIniciar = [&](std::shared_ptr<TRelDocumento> d) { lDocumento = d; };
     w.FPagina = [&](int) { ++lPaginas; };
-    w.FFinish = [&](bool pVazio) {
-        lFim = true;
-        lVazio = pVazio;
-    };
-    w.FFinishError = [&](const QString &e) {
-        lFim = true;
-        lErro = e;
-    };
+    Ouvir(w, lFim);
     w.start();
-    ASSERT_TRUE(Esperar([&] { return lFim; }));
-    EXPECT_EQ(lErro, QString());
-    EXPECT_FALSE(lVazio);
+    ASSERT_TRUE(TelasRelatorio::Esperar([&] { return lFim.Fim; }));
+    EXPECT_EQ(lFim.Erro, QString());
+    EXPECT_FALSE(lFim.Vazio);
     ASSERT_TRUE(lDocumento);
     EXPECT_EQ(lPaginas, lDocumento->QuantidadePaginas());
     const QString lTexto = lDocumento->TextoDaPagina(0);
@@ -135,23 +135,16 @@ FIM
     for (const auto &c : kCasos) {
         r.PipelinePorNome(QStringLiteral("V"))->SetSQL(QString::fromLatin1(c.Sql));
         QObject lContexto;
-        bool lFim = false, lVazio = false;
-        QString lErro;
+        TFim lFim;
         TTrd_GerarRelatorio w(r, &lContexto);
         w.FConexoes.insert(QString(), FBase->UltimaConexao());
-        w.FFinish = [&](bool pVazio) {
-            lFim = true;
-            lVazio = pVazio;
-        };
-        w.FFinishError = [&](const QString &e) {
-            lFim = true;
-            lErro = e;
-        };
+        Ouvir(w, lFim);
         w.start();
-        ASSERT_TRUE(Esperar([&] { return lFim; })) << c.Sql;
-        EXPECT_EQ(lVazio, c.Vazio) << c.Sql;
-        EXPECT_TRUE(QString::fromLatin1(c.Erro).isEmpty() ? lErro.isEmpty() : lErro.contains(QLatin1String(c.Erro)))
-            << c.Sql << ": " << lErro.toStdString();
+        ASSERT_TRUE(TelasRelatorio::Esperar([&] { return lFim.Fim; })) << c.Sql;
+        EXPECT_EQ(lFim.Vazio, c.Vazio) << c.Sql;
+        EXPECT_TRUE(QString::fromLatin1(c.Erro).isEmpty() ? lFim.Erro.isEmpty()
+                                                           : lFim.Erro.contains(QLatin1String(c.Erro)))
+            << c.Sql << ": " << lFim.Erro.toStdString();
     }
 }
 
