@@ -157,6 +157,7 @@ void RegistrarFormularios()
     RegistrarFormulariosLogin();
     RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();
+    RegistrarFormulariosRelatorio();
 }
 
 int Executar(const QString &pPastaExecutavel)
@@ -215,14 +216,8 @@ int ExecutarUmaVez(const QString &pPastaExecutavel, const std::function<void()> 
     TPermissaoPadrao::INICIALIZAR();
     // The password change known by class name, the secondary login and the toolbar guard.
     TConsultaGenerica::INICIALIZAR();
-<<<<<<< HEAD
-    RegistrarFormularios();
-=======
-    RegistrarFormulariosConsulta();
-    RegistrarFormulariosProduto();
     TOtr_RelatorioDinamico::INICIALIZAR();
-    RegistrarFormulariosRelatorio();
->>>>>>> 7b323c0 (The classic main window builds the dynamic reports' menu; the start path registers the report windows and ends their runs before the connections go)
+    RegistrarFormularios();
     T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,
                                             int pIndice) { return T_Login::Login(pTipo, LgnTabela, pUsuario, pSenha, pIndice); });

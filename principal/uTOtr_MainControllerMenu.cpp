@@ -1,6 +1,5 @@
 #include "principal/uTOtr_MainControllerMenu.h"
 
-
 #include "TDadosGerais.h"
 #include "uT_CRC32String.h"
 #include "uT_TipoComumChaveOculta.h"

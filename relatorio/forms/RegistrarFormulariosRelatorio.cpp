@@ -1,7 +1,6 @@
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 
 #include "TRegistroFormularios.h"
-#include "relatorio/forms/ifRel_FiltroDinamico.h"
 #include "relatorio/forms/ifRel_Visualizador.h"
 #include "relatorio/forms/ifRel_VisualizadorDinamicoBackground.h"
 #include "relatorio/forms/uTRel_JanelasRelatorio.h"
@@ -10,6 +9,5 @@ void RegistrarFormulariosRelatorio()
 {
     TRegistroFormularios::Registrar<TfRel_Visualizador>();
     TRegistroFormularios::Registrar<TfRel_VisualizadorDinamicoBackground>();
-    TRegistroFormularios::Registrar<TfRel_FiltroDinamico>();
     TJanelasRelatorio::Instalar();
 }
