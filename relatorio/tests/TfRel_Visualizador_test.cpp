@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "BaseRelatorio.h"
 #include "TelasRelatorio.h"
@@ -194,4 +195,32 @@ TEST(PosicaoPesquisa, GuardadaDentroDaTela)
     for (const auto &c : kCasos)
         EXPECT_EQ(TfRel_Visualizador::PosicaoPesquisa(QString::fromLatin1(c.Guardado), c.Padrao, 1920, 244), c.Esperado)
             << c.Guardado;
+}
+
+TEST_F(Preview, ArquivoEModalLiberamOModulo)
+{
+    auto *m = new TModulo(nullptr, 30, LayoutLista());
+    m->Liberados = &FLiberados;
+    const QString a =
+        TRel_Visualisador::SetReportFile(m, m->Relatorio, QStringLiteral("Relatório: Lista"), FPasta.path() + QLatin1Char('/'), ExpRel_Pdf);
+    EXPECT_EQ(FLiberados, 1);
+    EXPECT_TRUE(QFileInfo(a).fileName().startsWith(QStringLiteral("Relatorio  Lista"))) << a.toStdString();
+    EXPECT_GT(QFileInfo(a).size(), 0);
+    // The modal preview returns when it closes, with the module released.
+    auto *n = new TModulo(nullptr, 30, LayoutLista());
+    n->Liberados = &FLiberados;
+    QString lCaption;
+    int lPaginas = 0;
+    QTimer::singleShot(0, [&] {
+        for (TfRel_Visualizador *w : Janelas<TfRel_Visualizador>())
+            if (w->IsModal()) {
+                lCaption = w->Caption();
+                lPaginas = w->ppViewer->QuantidadePaginas();
+                w->Close();
+            }
+    });
+    TRel_Visualisador::SetReportFormShowModal(n->Relatorio, n, QStringLiteral("Lista de clientes"));
+    EXPECT_EQ(lCaption, QStringLiteral("Lista de clientes"));
+    EXPECT_EQ(lPaginas, 1);
+    EXPECT_EQ(FLiberados, 2);
 }
