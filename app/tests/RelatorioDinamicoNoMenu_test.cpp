@@ -5,14 +5,11 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
-#include "LayoutsTeste.h"
 #include "Menus.h"
 #include "NovaPasta.h"
-#include "TelasRelatorio.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
@@ -30,20 +27,61 @@
 
 namespace {
 
+// The sales of a period by store, with each store's total and the period's.
+const char *kLayout = R"zrl(zelnar-relatorio 1
+relatorio nome="Vendas por loja" pipeline="V" {
+  parametro nome="DATA_INI" tipo=data
+  parametro nome="DATA_FIM" tipo=data
+  parametro nome="ATIVO" valor="N"
+  pipeline nome="V" sql=<<FIM
+SELECT ID, CLIENTE, LOJA, VALOR FROM VENDA_TESTE
+WHERE (CAST(:ATIVO AS CHAR(1)) = 'N' OR DATA BETWEEN :DATA_INI AND :DATA_FIM)
+ORDER BY LOJA, ID
+FIM
+  grupo nome="L" quebra="LOJA" {
+    banda tipo=cabecalho-grupo altura=7 {
+      texto largura=100 altura=6 expressao="'Loja ' + LOJA" negrito=sim
+    }
+    banda tipo=rodape-grupo altura=7 {
+      texto x=100 largura=80 altura=6 expressao="'Total da loja: ' + FORMATAR(',0.00', SOMA(VALOR))" alinhamento=direita
+    }
+  }
+  banda tipo=detalhe altura=6 {
+    texto x=5 largura=20 altura=5 campo="ID"
+    texto x=30 largura=90 altura=5 campo="CLIENTE"
+    texto x=130 largura=50 altura=5 campo="VALOR" formato=",0.00" alinhamento=direita
+  }
+  banda tipo=sumario altura=8 {
+    texto x=30 largura=90 altura=5 expressao="'Total de vendas: ' + CONTAGEM()"
+    texto x=130 largura=50 altura=5 expressao="'Total: ' + FORMATAR(',0.00', SOMA(VALOR))" alinhamento=direita
+  }
+}
+)zrl";
+
+// Runs the event loop until pFeito, for a minute at most.
+template <class F>
+bool Esperar(F pFeito)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pFeito() && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return pFeito();
+}
 
 void Guardar(TAbsDataBase *b)
 {
     b->ExecuteSQL(nullptr, QStringLiteral("create table VENDA_TESTE (ID integer not null primary key, CLIENTE varchar(60), "
                                           "LOJA integer, VALOR numeric(15,2), DATA date)"));
     b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_TESTE values (1, 'Ana', 1, 10.50, '2026-03-01')"));
-    b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_TESTE values (2, 'Bruno O''Neil', 1, 20.00, '2026-03-15')"));
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_TESTE values (2, 'Bruno O''Neil', 2, 20.00, '2026-03-15')"));
     b->ExecuteSQL(nullptr, QStringLiteral("insert into VENDA_TESTE values (3, 'Carla', 2, 99.00, '2026-04-02')"));
     TAbsTransaction t(b);
     t.StartTransaction();
     TAbsQuery q(&t);
     q.SQL().SetText(QStringLiteral("insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, LAYOUT, MODELO) "
                                    "values (10, 1, 'Vendas por periodo', :LAYOUT, 17)"));
-    q.ParamByName(QStringLiteral("LAYOUT")).SetAsBlob(LayoutsTeste::VendasPorPeriodo());
+    q.ParamByName(QStringLiteral("LAYOUT")).SetAsBlob(QByteArray(kLayout));
     q.ExecSQL();
     t.Commit();
     b->ExecuteSQL(nullptr, QStringLiteral("insert into SYS_RELATORIO (ID, FK_RELATORIO_ITEM, DESCRICAO, NAVEGACAO_MENU, "
@@ -102,7 +140,7 @@ TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
         QApplication::processEvents();
         // The dynamic entries join the menus once the window has shown.
         const QStringList lCaminho{QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Vendas por período")};
-        TelasRelatorio::Esperar([&] { return Caminho(lMain->getMainMenu(), lCaminho) != nullptr; });
+        Esperar([&] { return Caminho(lMain->getMainMenu(), lCaminho) != nullptr; });
         TMenuItem *e = Caminho(lMain->getMainMenu(), lCaminho);
         ASSERT_NE(e, nullptr);
         lEntradaHabilitada = e->Enabled();
@@ -113,7 +151,8 @@ TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
         ASSERT_NE(f, nullptr);
         lFiltroNaAba = lMain->TelasAbertas().contains(f);
         lCaptionFiltro = f->Caption();
-        lTopoGerar = f->Btn_Gerar->y();
+        // "Gerar" in the row below the filter's.
+        lTopoGerar = f->Btn_Gerar->y() - f->findChild<QWidget *>(QStringLiteral("Lbl_Descricao70"))->y();
         auto *lInicio = f->findChild<QLineEdit *>(QStringLiteral("MskEd_DataIni70"));
         auto *lFim = f->findChild<QLineEdit *>(QStringLiteral("MskEd_DataFim70"));
         ASSERT_TRUE(lInicio && lFim);
@@ -132,7 +171,7 @@ TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
         ASSERT_NE(p, nullptr);
         lPreviewNaAba = lMain->TelasAbertas().contains(p);
         lCaptionPreview = p->Caption();
-        lConcluiu = TelasRelatorio::Esperar([&] { return p->FCanClose; });
+        lConcluiu = Esperar([&] { return p->FCanClose; });
         QApplication::processEvents();
         lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_TfRel_VisualizadorDinamicoBackground.png"));
         p->Cmb_Tipo->SetItemIndex(int(ExpRel_Pdf));
@@ -144,7 +183,7 @@ TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
     EXPECT_TRUE(lEntradaHabilitada);
     EXPECT_TRUE(lFiltroNaAba);
     EXPECT_EQ(lCaptionFiltro, QStringLiteral("Vendas por periodo"));
-    EXPECT_EQ(lTopoGerar, 38);
+    EXPECT_GE(lTopoGerar, 21);
     EXPECT_EQ(lRecusa, QStringLiteral("O filtro 'Periodo da venda' é obrigatório."));
     EXPECT_TRUE(lPreviewNaAba);
     EXPECT_EQ(lCaptionPreview, QStringLiteral("Relatório: Vendas por periodo #1"));
@@ -157,5 +196,7 @@ TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
     const QString lPdfTexto = QString::fromUtf8(lPdfToText.readAllStandardOutput());
     EXPECT_TRUE(lPdfTexto.contains(QStringLiteral("Total de vendas: 2"))) << lPdfTexto.toStdString();
     EXPECT_TRUE(lPdfTexto.contains(QStringLiteral("Total: 30,50"))) << lPdfTexto.toStdString();
+    EXPECT_TRUE(lPdfTexto.contains(QStringLiteral("Total da loja: 10,50")));
+    EXPECT_TRUE(lPdfTexto.contains(QStringLiteral("Total da loja: 20,00")));
     EXPECT_FALSE(lPdfTexto.contains(QStringLiteral("Carla")));
 }

@@ -1,6 +1,8 @@
 #include "relatorio/forms/ifRel_FiltroDinamico.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QHash>
 #include <QVBoxLayout>
 
 #include "DateUtils.h"
@@ -12,6 +14,7 @@
 #include "TPZ_Interface.h"
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
+#include "TPesquisasNomeadas.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -83,16 +86,20 @@ TfRel_FiltroDinamico::TfRel_FiltroDinamico(TComponent *AOwner) : TForm(AOwner)
     ScrollBox->SetBevelInner(bvRaised);
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->SetParentColor(true);
+    ScrollBox->setWidgetResizable(true);
     auto *lLayout = new QVBoxLayout(this);
     lLayout->setContentsMargins(0, 0, 0, 0);
     lLayout->addWidget(ScrollBox);
-    auto *lConteudo = new QWidget;
-    lConteudo->setObjectName(QStringLiteral("ScrollBoxConteudo"));
-    ScrollBox->setWidget(lConteudo);
-    ScrollBox->setWidgetResizable(false);
     FExecutar = [](qint32 pId, const QStringList &pNomes, const std::vector<Variant> &pValores, const QString &pCaption) {
         TRel_VisualizadorDinamico::SetReportForm(pId, pNomes, pValores, pCaption);
     };
+}
+
+TfRel_FiltroDinamico::~TfRel_FiltroDinamico()
+{
+    // A date edit checks itself as it loses the focus: it loses it now, while the screen is whole.
+    if (QWidget *w = focusWidget())
+        DispararEvento([w] { w->clearFocus(); });
 }
 
 TConfig *TfRel_FiltroDinamico::Config() const
@@ -104,185 +111,285 @@ TConfig *TfRel_FiltroDinamico::Config() const
     return c;
 }
 
-TComponent *TfRel_FiltroDinamico::CriarControle(TTipoControleFiltro pTipo, const QString &pNome, int pLargura,
-                                                TFiltroHolder *pHolder, const QString &pTexto)
+namespace {
+
+TItensTela ItensSimNao(TBaseSistema *)
 {
-    QWidget *lPai = ScrollBox->widget();
-    QWidget *w = nullptr;
-    TComponent *c = nullptr;
-    int lAltura = 21;
-    switch (pTipo) {
-    case TTipoControleFiltro::Rotulo: {
-        auto *l = new TLabel(this, lPai);
-        // Through the control's own settings: the theming re-applies them.
-        l->SetAlignment(taLeftJustify);
-        l->SetLayout(tlCenter);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->SetCaption(pTexto);
-        w = l;
-        c = l;
-        break;
-    }
-    case TTipoControleFiltro::Edit:
-    case TTipoControleFiltro::Numero: {
-        auto *e = new TEdit(this, lPai);
-        e->SetCharCase(ecUpperCase);
-        if (pTipo == TTipoControleFiltro::Numero)
-            TPZ_Interface::SetKeyPress(e, &TPZ_Interface::KeyPressNumeric);
-        w = e;
-        c = e;
-        break;
-    }
-    case TTipoControleFiltro::Data: {
-        auto *e = new TRzMaskEdit(this, lPai);
-        e->SetEditMask(QStringLiteral("99/99/9999;1; "));
-        e->setMaxLength(10);
-        e->OnExit = [](QObject *s) { TPZ_Interface::ExitDateValid(s); };
-        w = e;
-        c = e;
-        break;
-    }
-    case TTipoControleFiltro::Combo: {
-        auto *b = new TComboBox(this, lPai);
-        b->SetStyle(csDropDownList);
-        w = b;
-        c = b;
-        FLinhaComCombo = true;
-        break;
-    }
-    case TTipoControleFiltro::BotaoEdit: {
-        auto *e = new TRzButtonEdit(this, lPai);
-        TPZ_Interface::SetKeyPress(e, &TPZ_Interface::KeyPressNumeric);
-        w = e;
-        c = e;
-        break;
-    }
-    case TTipoControleFiltro::Lista: {
-        auto *m = new TMultiSelect(this, lPai);
-        m->SetButtonAlign(TMultiSelect::alEsquerda);
-        m->SetEditWidth(50);
-        m->SetEditVisible(true);
-        m->SetEditTabStop(true);
-        m->SetButtonTabStop(false);
-        m->SetTabPrimario(TMultiSelect::tbEdit);
-        m->SetInsereValorRepetido(false);
-        lAltura = qMax(21, m->sizeHint().height());
-        w = m;
-        c = m;
-        break;
-    }
-    case TTipoControleFiltro::Ano: {
-        auto *s = new TRzSpinEdit(this, lPai);
-        s->Min = 1;
-        s->Max = 3000;
-        w = s;
-        c = s;
-        break;
-    }
-    }
-    c->SetName(pNome);
-    w->setObjectName(pNome);
-    // A given width is a minimum: a longer caption widens its control, never clips.
-    const int lLargura = qMax(pLargura, pTipo == TTipoControleFiltro::Rotulo ? w->sizeHint().width() : 0);
-    w->setGeometry(FEsquerda, FTopo, lLargura, lAltura);
-    w->show();
-    FEsquerda += lLargura + 5;
-    pHolder->FComponents.append(c);
-    return c;
+    return {{QStringLiteral("S"), QStringLiteral("Sim")}, {QStringLiteral("N"), QStringLiteral("Não")}};
 }
 
-void TfRel_FiltroDinamico::Opcoes(TComboBox *c, const QList<TOpcaoFiltro> &pOpcoes)
+TItensTela ItensMeses(TBaseSistema *)
 {
-    for (const TOpcaoFiltro &o : pOpcoes)
-        c->addItem(o.Texto, o.Valor);
-    c->SetItemIndex(c->count() > 0 ? 0 : -1);
+    TItensTela l;
+    for (int i = 0; i < 12; ++i)
+        l.append({QString::number(i + 1), QString::fromUtf8(kMeses[i])});
+    return l;
 }
 
-void TfRel_FiltroDinamico::MontarLinha(TFiltro *f, TFiltroHolder *h)
+// The lookup a key filter's button and F5 open: the type's report search, its key as text.
+QString PesquisaDoTipo(TRelDinamicoTipoLkp pTipo)
+{
+    const QString lNome = QStringLiteral("RelatorioDinamico.") + NomeTipoLookup(pTipo);
+    if (!TPesquisasNomeadas::Catalogo().Contem(lNome))
+        TPesquisasNomeadas::Catalogo().Declarar(lNome, [pTipo] {
+            const QString k =
+                TOtr_RelatorioDinamicoUtils::Consultar(TOtr_RelatorioDinamico::getInstance()->FFieldLookupDef(), pTipo);
+            return k.trimmed().isEmpty() || k == QLatin1String("0") ? Variant() : Variant(k);
+        });
+    return lNome;
+}
+
+// Another widget beside pVizinho, in the line of the layout that holds it.
+void AoLado(QWidget *pVizinho, QWidget *pNovo)
+{
+    const std::function<bool(QLayout *)> lProcurar = [&](QLayout *l) {
+        for (int i = 0; l && i < l->count(); ++i) {
+            QLayoutItem *it = l->itemAt(i);
+            if (it->widget() == pVizinho) {
+                if (auto *b = qobject_cast<QBoxLayout *>(l)) {
+                    b->insertWidget(i + 1, pNovo);
+                    return true;
+                }
+            }
+            if (it->layout() && lProcurar(it->layout()))
+                return true;
+        }
+        return false;
+    };
+    lProcurar(pVizinho->parentWidget() ? pVizinho->parentWidget()->layout() : nullptr);
+}
+
+}  // namespace
+
+const char *TfRel_FiltroDinamico::Guardar(const QString &pTexto)
+{
+    FTextos.push_back(pTexto.toUtf8());
+    return FTextos.back().constData();
+}
+
+void TfRel_FiltroDinamico::Linha(TFiltroHolder *h, TTipoControle pTipo, const QString &pNome, const QString &pCaption,
+                                 int pTamanho, bool pMesmaLinha)
+{
+    TControleTela c;
+    c.Nome = Guardar(pNome);
+    c.Caption = Guardar(pCaption);
+    c.Tipo = pTipo;
+    c.Tamanho = pTamanho;
+    c.MesmaLinha = pMesmaLinha;
+    c.Ordem = int(FLinhas.size());
+    if (pTipo == TTipoControle::Edit)
+        c.Caixa = ecUpperCase;
+    if (pTipo == TTipoControle::BotaoEdit)
+        c.Pesquisa = Guardar(PesquisaDoTipo(h->FFiltro->TipoLookup));
+    FLinhas.push_back(c);
+    FDaLinha.push_back(h);
+}
+
+void TfRel_FiltroDinamico::Descrever(TFiltro *f, TFiltroHolder *h)
 {
     const QString n = QString::number(f->ID);
-    CriarControle(TTipoControleFiltro::Rotulo, QStringLiteral("Lbl_Descricao") + n, 130, h,
-                  TOtr_RelatorioDinamicoUtils::FormatarDescricao(f->Descricao));
-    const auto lSimNao = [&](int pLargura) {
-        auto *c = static_cast<TComboBox *>(CriarControle(TTipoControleFiltro::Combo, QStringLiteral("CmbBox_SimNao") + n,
-                                                         pLargura, h));
-        Opcoes(c, {{QStringLiteral("Sim"), QStringLiteral("S")}, {QStringLiteral("Não"), QStringLiteral("N")}});
-        return c;
+    // The caption opens the row; the filter's controls stand beside it.
+    Linha(h, TTipoControle::Rotulo, QStringLiteral("Lbl_Descricao") + n,
+          TOtr_RelatorioDinamicoUtils::FormatarDescricao(f->Descricao), 0, false);
+    const auto lAoLado = [&](TTipoControle t, const QString &pNome, int pTamanho = 0, const QString &pCaption = {}) {
+        Linha(h, t, pNome, pCaption, pTamanho, true);
     };
     const auto lPeriodo = [&] {
-        f->ControlA = CriarControle(TTipoControleFiltro::Data, QStringLiteral("MskEd_DataIni") + n, 82, h);
-        CriarControle(TTipoControleFiltro::Rotulo, QStringLiteral("Lbl_a") + n, 0, h, QStringLiteral("a"));
-        f->ControlB = CriarControle(TTipoControleFiltro::Data, QStringLiteral("MskEd_DataFim") + n, 82, h);
+        lAoLado(TTipoControle::Data, QStringLiteral("MskEd_DataIni") + n);
+        lAoLado(TTipoControle::Rotulo, QStringLiteral("Lbl_a") + n, 0, QStringLiteral("a"));
+        lAoLado(TTipoControle::Data, QStringLiteral("MskEd_DataFim") + n);
     };
     if (!f->FiltroManual) {
-        f->ControlA = lSimNao(70);
+        lAoLado(TTipoControle::Combo, QStringLiteral("CmbBox_SimNao") + n, 4);
+        FLinhas.back().Itens = &ItensSimNao;
         return;
     }
     switch (f->TipoDado) {
-    case RelDinTpDt_Integer: f->ControlA = CriarControle(TTipoControleFiltro::Numero, QStringLiteral("Ed_") + n, 70, h); break;
-    case RelDinTpDt_String: f->ControlA = CriarControle(TTipoControleFiltro::Edit, QStringLiteral("Ed_") + n, 448, h); break;
+    case RelDinTpDt_Integer: lAoLado(TTipoControle::Numero, QStringLiteral("Ed_") + n, 10); break;
+    case RelDinTpDt_String: lAoLado(TTipoControle::Edit, QStringLiteral("Ed_") + n); break;
     case RelDinTpDt_DataPeriodo: lPeriodo(); break;
     case RelDinTpDt_Enumerado:
-    case RelDinTpDt_EnumeradoSemTodos: {
-        auto *c = static_cast<TComboBox *>(CriarControle(TTipoControleFiltro::Combo, QStringLiteral("CmbBox_") + n, 448, h));
-        Opcoes(c, TOtr_RelatorioDinamicoUtils::Opcoes(f->TipoEnumerado));
-        f->ControlA = c;
+    case RelDinTpDt_EnumeradoSemTodos: lAoLado(TTipoControle::Combo, QStringLiteral("CmbBox_") + n, 40); break;
+    case RelDinTpDt_Lookup:
+        lAoLado(TTipoControle::BotaoEdit, QStringLiteral("BtnEd_") + n, 10);
+        lAoLado(TTipoControle::Rotulo, QStringLiteral("Lkp_") + n);
         break;
-    }
-    case RelDinTpDt_Lookup: {
-        auto *e = static_cast<TRzButtonEdit *>(CriarControle(TTipoControleFiltro::BotaoEdit, QStringLiteral("BtnEd_") + n, 70, h));
-        e->OnExit = [this](QObject *s) { LookupExit(s); };
-        e->OnButtonClick = [this](QObject *s) { LookupConsultar(s); };
-        e->OnKeyDown = [this](QObject *s, int &k, Qt::KeyboardModifiers) {
-            if (k == Qt::Key_F5)
-                LookupConsultar(s);
-        };
-        auto *l = static_cast<TLabel *>(CriarControle(TTipoControleFiltro::Rotulo, QStringLiteral("Lkp_") + n, 375, h));
-        l->SetTag(12);
-        f->ControlA = e;
-        f->ControlB = l;
-        // A company is chosen only where the installation has several.
-        if (f->TipoLookup == RelDinTpLkp_Empresa) {
-            e->setEnabled(GSysCfg()->Geral()->MultiEmpresa);
-            if (GSysCfg()->Geral()->CfgDefault()->EmpresaId != 0) {
-                e->SetText(QString::number(GSysCfg()->Geral()->CfgDefault()->EmpresaId));
-                LookupExit(e);
-            }
-        }
+    case RelDinTpDt_Data: lAoLado(TTipoControle::Data, QStringLiteral("MskEd_Data") + n); break;
+    case RelDinTpDt_LookupLista: break;  // the list is no kind of the description: made beside the caption
+    case RelDinTpDt_SimNao:
+        lAoLado(TTipoControle::Combo, QStringLiteral("CmbBox_SimNao") + n, 4);
+        FLinhas.back().Itens = &ItensSimNao;
         break;
-    }
-    case RelDinTpDt_Data: f->ControlA = CriarControle(TTipoControleFiltro::Data, QStringLiteral("MskEd_Data") + n, 82, h); break;
-    case RelDinTpDt_LookupLista: {
-        auto *m = static_cast<TMultiSelect *>(CriarControle(TTipoControleFiltro::Lista, QStringLiteral("Multi_") + n, 448, h));
-        m->edtOnKeyPress = [](QObject *s, QChar &k) { TPZ_Interface::KeyPressNumeric(s, k); };
-        m->edtOnKeyDown = [this, m](QObject *, int &k, Qt::KeyboardModifiers) { LookupListaKeyDown(m, k); };
-        m->OnClickButton = [this, m](QObject *) { LookupListaConsultar(m); };
-        m->OnClickLinkButton = [this](QObject *s) { LookupListaLinkClick(s); };
-        f->ControlA = m;
-        break;
-    }
-    case RelDinTpDt_SimNao: f->ControlA = lSimNao(70); break;
-    case RelDinTpDt_DataPeriodoComposto: {
-        auto *c = static_cast<TComboBox *>(CriarControle(TTipoControleFiltro::Combo, QStringLiteral("CmbBox_Data") + n, 130, h));
-        Opcoes(c, TOtr_RelatorioDinamicoUtils::Opcoes(f->TipoEnumerado));
-        f->ControlC = c;
+    case RelDinTpDt_DataPeriodoComposto:
+        lAoLado(TTipoControle::Combo, QStringLiteral("CmbBox_Data") + n, 12);
         lPeriodo();
         break;
-    }
-    case RelDinTpDt_DataMesAno: {
-        auto *c = static_cast<TComboBox *>(CriarControle(TTipoControleFiltro::Combo, QStringLiteral("CmbBox_Data") + n, 130, h));
-        for (const char *m : kMeses)
-            c->addItem(QString::fromUtf8(m));
-        c->SetItemIndex(0);
-        CriarControle(TTipoControleFiltro::Rotulo, QStringLiteral("LblAno_") + n, 0, h, QStringLiteral("Ano"));
-        auto *s = static_cast<TRzSpinEdit *>(CriarControle(TTipoControleFiltro::Ano, QStringLiteral("SpinEd_") + n, 70, h));
-        s->SetValue(DateTimeToQDate(TBaseDadosPadrao::BD()->GetDateTime()).year());
-        f->ControlA = c;
-        f->ControlB = s;
+    case RelDinTpDt_DataMesAno:
+        lAoLado(TTipoControle::Combo, QStringLiteral("CmbBox_Data") + n, 10);
+        FLinhas.back().Itens = &ItensMeses;
+        lAoLado(TTipoControle::Rotulo, QStringLiteral("LblAno_") + n, 0, QStringLiteral("Ano"));
         break;
-    }
     default: ErroInterno(QStringLiteral("Tipo de dado não implementado"));
     }
+}
+
+TComponent *TfRel_FiltroDinamico::Componente(const QString &pNome) const
+{
+    return dynamic_cast<TComponent *>(FConstrutor->Controle(pNome));
+}
+
+void TfRel_FiltroDinamico::Completar(TFiltro *f, TFiltroHolder *h)
+{
+    const QString n = QString::number(f->ID);
+    const auto c = [&](const QString &pNome) { return Componente(pNome); };
+    const auto lOpcoes = [](TComponent *pCombo, const QList<TOpcaoFiltro> &pOpcoes) {
+        auto *b = dynamic_cast<QComboBox *>(pCombo);
+        for (const TOpcaoFiltro &o : pOpcoes)
+            b->addItem(o.Texto, o.Valor);
+        b->setCurrentIndex(b->count() > 0 ? 0 : -1);
+    };
+    const auto lPeriodo = [&] {
+        f->ControlA = c(QStringLiteral("MskEd_DataIni") + n);
+        f->ControlB = c(QStringLiteral("MskEd_DataFim") + n);
+    };
+    QWidget *lDescricao = FConstrutor->Controle(QStringLiteral("Lbl_Descricao") + n);
+    lDescricao->setMinimumWidth(130);
+    if (!f->FiltroManual) {
+        f->ControlA = c(QStringLiteral("CmbBox_SimNao") + n);
+        dynamic_cast<QComboBox *>(f->ControlA)->setCurrentIndex(0);
+    } else {
+        switch (f->TipoDado) {
+        case RelDinTpDt_Integer: f->ControlA = c(QStringLiteral("Ed_") + n); break;
+        case RelDinTpDt_String:
+            f->ControlA = c(QStringLiteral("Ed_") + n);
+            dynamic_cast<QWidget *>(f->ControlA)->setMinimumWidth(448);
+            break;
+        case RelDinTpDt_DataPeriodo: lPeriodo(); break;
+        case RelDinTpDt_Enumerado:
+        case RelDinTpDt_EnumeradoSemTodos:
+            f->ControlA = c(QStringLiteral("CmbBox_") + n);
+            lOpcoes(f->ControlA, TOtr_RelatorioDinamicoUtils::Opcoes(f->TipoEnumerado));
+            dynamic_cast<QWidget *>(f->ControlA)->setMinimumWidth(448);
+            break;
+        case RelDinTpDt_Lookup: {
+            auto *e = dynamic_cast<TRzButtonEdit *>(c(QStringLiteral("BtnEd_") + n));
+            TPZ_Interface::SetKeyPress(e, &TPZ_Interface::KeyPressNumeric);
+            e->OnExit = [this](QObject *s) { LookupExit(s); };
+            auto *l = dynamic_cast<TLabel *>(c(QStringLiteral("Lkp_") + n));
+            l->setMinimumWidth(375);
+            l->SetTag(12);
+            f->ControlA = e;
+            f->ControlB = l;
+            // A company is chosen only where the installation has several.
+            if (f->TipoLookup == RelDinTpLkp_Empresa) {
+                e->setEnabled(GSysCfg()->Geral()->MultiEmpresa);
+                if (GSysCfg()->Geral()->CfgDefault()->EmpresaId != 0) {
+                    e->SetText(QString::number(GSysCfg()->Geral()->CfgDefault()->EmpresaId));
+                    LookupExit(e);
+                }
+            }
+            break;
+        }
+        case RelDinTpDt_Data: f->ControlA = c(QStringLiteral("MskEd_Data") + n); break;
+        case RelDinTpDt_LookupLista: {
+            auto *m = new TMultiSelect(this);
+            m->SetName(QStringLiteral("Multi_") + n);
+            m->setObjectName(QStringLiteral("Multi_") + n);
+            m->SetButtonAlign(TMultiSelect::alEsquerda);
+            m->SetEditWidth(50);
+            m->SetEditVisible(true);
+            m->SetEditTabStop(true);
+            m->SetButtonTabStop(false);
+            m->SetTabPrimario(TMultiSelect::tbEdit);
+            m->SetInsereValorRepetido(false);
+            m->setMinimumWidth(448);
+            m->edtOnKeyPress = [](QObject *s, QChar &k) { TPZ_Interface::KeyPressNumeric(s, k); };
+            m->edtOnKeyDown = [this, m](QObject *, int &k, Qt::KeyboardModifiers) { LookupListaKeyDown(m, k); };
+            m->OnClickButton = [this, m](QObject *) { LookupListaConsultar(m); };
+            m->OnClickLinkButton = [this](QObject *s) { LookupListaLinkClick(s); };
+            AoLado(lDescricao, m);
+            h->FComponents.append(m);
+            f->ControlA = m;
+            break;
+        }
+        case RelDinTpDt_SimNao:
+            f->ControlA = c(QStringLiteral("CmbBox_SimNao") + n);
+            dynamic_cast<QComboBox *>(f->ControlA)->setCurrentIndex(0);
+            break;
+        case RelDinTpDt_DataPeriodoComposto:
+            f->ControlC = c(QStringLiteral("CmbBox_Data") + n);
+            lOpcoes(f->ControlC, TOtr_RelatorioDinamicoUtils::Opcoes(f->TipoEnumerado));
+            lPeriodo();
+            break;
+        case RelDinTpDt_DataMesAno: {
+            // The year is a spin edit, no kind of the description: made beside its caption.
+            f->ControlA = c(QStringLiteral("CmbBox_Data") + n);
+            dynamic_cast<QComboBox *>(f->ControlA)->setCurrentIndex(0);
+            auto *s = new TRzSpinEdit(this);
+            s->SetName(QStringLiteral("SpinEd_") + n);
+            s->setObjectName(QStringLiteral("SpinEd_") + n);
+            s->Min = 1;
+            s->Max = 3000;
+            s->setMinimumWidth(70);
+            s->SetValue(DateTimeToQDate(TBaseDadosPadrao::BD()->GetDateTime()).year());
+            AoLado(FConstrutor->Controle(QStringLiteral("LblAno_") + n), s);
+            h->FComponents.append(s);
+            f->ControlB = s;
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void TfRel_FiltroDinamico::MontarFiltros()
+{
+    auto *lConteudo = new QWidget;
+    lConteudo->setObjectName(QStringLiteral("ScrollBoxConteudo"));
+    auto *lLayout = new QVBoxLayout(lConteudo);
+    lLayout->setContentsMargins(10, 10, 10, 10);
+    lLayout->setSpacing(7);
+    ScrollBox->setWidget(lConteudo);
+    const QList<TFiltro *> lFiltros = Config()->FFiltros;
+    QHash<TFiltro *, TFiltroHolder *> lHolders;
+    for (TFiltro *f : lFiltros) {
+        auto *h = new TFiltroHolder(this);
+        h->FFiltro = f;
+        lHolders.insert(f, h);
+        Descrever(f, h);
+    }
+    // "Gerar" sits a row below the last filter (where a second row would be without any).
+    if (lFiltros.isEmpty())
+        lLayout->addSpacing(28);
+    TControleTela g;
+    g.Nome = "Btn_Gerar";
+    g.Caption = "Gerar";
+    g.Tipo = TTipoControle::Botao;
+    g.Ordem = int(FLinhas.size());
+    FLinhas.push_back(g);
+    FDaLinha.push_back(nullptr);
+    FConstrutor = std::make_unique<TConstrutorTela>(this, std::span<const TControleTela>(FLinhas));
+    FConstrutor->Conteiner(QStringLiteral("Filtros"), lConteudo, lLayout, -1, TPapelConteiner::Consulta, true);
+    FConstrutor->Montar();
+    lLayout->addStretch(1);
+    for (size_t i = 0; i < FLinhas.size(); ++i) {
+        if (!FDaLinha[i])
+            continue;
+        TComponent *c = Componente(QString::fromUtf8(FLinhas[i].Nome));
+        FDaLinha[i]->FComponents.append(c);
+        // Captions level with the controls beside them, through the label's own settings the theme re-applies.
+        if (auto *l = dynamic_cast<TLabel *>(c)) {
+            l->SetLayout(tlCenter);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    for (TFiltro *f : lFiltros) {
+        Completar(f, lHolders.value(f));
+        ValoresIniciais(f);
+    }
+    Btn_Gerar = dynamic_cast<TButton *>(FConstrutor->Controle(QStringLiteral("Btn_Gerar")));
+    Btn_Gerar->setMinimumSize(90, 24);
+    Btn_Gerar->OnClick = [this](QObject *) { GerarClick(); };
 }
 
 void TfRel_FiltroDinamico::ValoresIniciais(TFiltro *f)
@@ -302,7 +409,7 @@ void TfRel_FiltroDinamico::ValoresIniciais(TFiltro *f)
     const auto lData = [&](TComponent *c, const QString &v) {
         if (v.trimmed().isEmpty() || !c)
             return;
-        auto *e = dynamic_cast<TRzMaskEdit *>(c);
+        auto *e = dynamic_cast<QLineEdit *>(c);
         e->setText(v);
         lTentar([&] {
             try {
@@ -360,33 +467,6 @@ void TfRel_FiltroDinamico::ValoresIniciais(TFiltro *f)
     }
 }
 
-void TfRel_FiltroDinamico::MontarFiltros()
-{
-    FTopo = 10;
-    for (TFiltro *f : Config()->FFiltros) {
-        auto *h = new TFiltroHolder(this);
-        h->FFiltro = f;
-        FEsquerda = 10;
-        FLinhaComCombo = false;
-        MontarLinha(f, h);
-        ValoresIniciais(f);
-        FTopo += 28 + (FLinhaComCombo ? 2 : 0);
-    }
-    // The button sits 28 below the last row's top (38 without rows).
-    const int lUltimoTopo = Config()->FFiltros.isEmpty() ? 10 : FTopo - 28 - (FLinhaComCombo ? 2 : 0);
-    Btn_Gerar = new TButton(this, ScrollBox->widget());
-    Btn_Gerar->SetName(QStringLiteral("Btn_Gerar"));
-    Btn_Gerar->setObjectName(QStringLiteral("Btn_Gerar"));
-    Btn_Gerar->SetCaption(QStringLiteral("Gerar"));
-    Btn_Gerar->setGeometry(10, lUltimoTopo + 28, qMax(90, Btn_Gerar->sizeHint().width()), 24);
-    Btn_Gerar->OnClick = [this](QObject *) { GerarClick(); };
-    Btn_Gerar->show();
-    QRect lTudo;
-    for (QWidget *w : ScrollBox->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        lTudo |= w->geometry();
-    ScrollBox->widget()->resize(lTudo.right() + 20, lTudo.bottom() + 20);
-}
-
 TFiltroHolder *TfRel_FiltroDinamico::BuscarFiltro(TComponent *pControle) const
 {
     for (TFiltroHolder *h : ComponentsOf<TFiltroHolder>())
@@ -419,19 +499,6 @@ void TfRel_FiltroDinamico::LookupExit(QObject *Sender)
     // A key that describes nothing is no key.
     l->SetCaption(QString());
     e->SetText(QString());
-}
-
-void TfRel_FiltroDinamico::LookupConsultar(QObject *Sender)
-{
-    TFiltro *f = nullptr;
-    auto *e = ControleA<TRzButtonEdit>(this, Sender, f, kLookupA);
-    const QString lChave =
-        TOtr_RelatorioDinamicoUtils::Consultar(TOtr_RelatorioDinamico::getInstance()->FFieldLookupDef(), f);
-    if (lChave.trimmed().isEmpty() || lChave == QLatin1String("0"))
-        return;
-    e->SetText(lChave);
-    LookupExit(e);
-    focusNextChild();
 }
 
 void TfRel_FiltroDinamico::LookupListaKeyDown(QObject *Sender, int &Key)
@@ -489,8 +556,8 @@ bool TfRel_FiltroDinamico::Vazio(const TComponent *pControle)
         return false;
     if (auto *m = dynamic_cast<const TMultiSelect *>(pControle))
         return m->Count() == 0;
-    if (auto *e = dynamic_cast<const TRzMaskEdit *>(pControle); e && !e->EditMask().isEmpty() &&
-                                                                 e->EditMask().startsWith(QLatin1String("99/99")))
+    // A date edit at its bare mask holds only the separators.
+    if (auto *e = dynamic_cast<const QLineEdit *>(pControle); e && e->inputMask().startsWith(QLatin1String("00/00")))
         return DataVazia(e->text());
     if (dynamic_cast<const QLineEdit *>(pControle))
         return TextoDe(pControle).trimmed().isEmpty();

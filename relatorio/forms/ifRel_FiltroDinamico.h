@@ -1,12 +1,16 @@
 #pragma once
+#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "RzCtrls.h"
 #include "StdCtrls.h"
 #include "Variant.h"
+#include "ui/cadastro/TDescricaoTela.h"
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
 
+class TConstrutorTela;
 class TMultiSelect;
 
 // The filter screen of a dynamic report, built at run time from the entry's
@@ -18,6 +22,7 @@ class TfRel_FiltroDinamico : public TForm {
     Q_OBJECT
 public:
     explicit TfRel_FiltroDinamico(TComponent *AOwner);
+    ~TfRel_FiltroDinamico() override;
 
     TScrollBox *ScrollBox = nullptr;
     TButton *Btn_Gerar = nullptr;
@@ -29,7 +34,6 @@ public:
 
     void GerarClick();
     void LookupExit(QObject *Sender);
-    void LookupConsultar(QObject *Sender);
     void LookupListaKeyDown(QObject *Sender, int &Key);
     void LookupListaConsultar(QObject *Sender);
     void LookupListaLinkClick(QObject *Sender);
@@ -45,16 +49,22 @@ public:
     TExecutar FExecutar;
 
 private:
-    enum class TTipoControleFiltro { Rotulo, Edit, Numero, Data, Combo, BotaoEdit, Lista, Ano };
-    // The one place a row's controls are made, so the screen description can take them over.
-    TComponent *CriarControle(TTipoControleFiltro pTipo, const QString &pNome, int pLargura, TFiltroHolder *pHolder,
-                              const QString &pTexto = QString());
-    void MontarLinha(TFiltro *f, TFiltroHolder *h);
+    // The rows of the screen description, made from the filters at run time: each
+    // filter's caption, then its controls beside it; "Gerar" last.
+    void Descrever(TFiltro *f, TFiltroHolder *h);
+    void Linha(TFiltroHolder *h, TTipoControle pTipo, const QString &pNome, const QString &pCaption, int pTamanho,
+               bool pMesmaLinha);
+    // After the build: the filter's controls, their choices and handlers, and the two
+    // kinds the description has not (the list of keys, the year's spin edit).
+    void Completar(TFiltro *f, TFiltroHolder *h);
     void ValoresIniciais(TFiltro *f);
-    static void Opcoes(TComboBox *c, const QList<TOpcaoFiltro> &pOpcoes);
+    TComponent *Componente(const QString &pNome) const;
     const TTipoLookupRecord Lookup(const TFiltro *f, const QString &pNome) const;
+    // The rows' texts, alive as long as the screen (the rows keep pointers to them).
+    const char *Guardar(const QString &pTexto);
 
-    int FTopo = 10;
-    int FEsquerda = 10;
-    bool FLinhaComCombo = false;
+    std::deque<QByteArray> FTextos;
+    std::vector<TControleTela> FLinhas;
+    std::vector<TFiltroHolder *> FDaLinha;  // the holder of each row (none for "Gerar")
+    std::unique_ptr<TConstrutorTela> FConstrutor;
 };

@@ -104,10 +104,20 @@ TEST_F(TelaFiltro, CadaTipoDeLinhaMontaSeusControlesEEnviaSeusValores)
     Filtro(1, {16, "DATA", 5, 0, "", "S", "DIA", "", "DIA_ATIVO", "N", 6, "32/13/2026"});
     TfRel_FiltroDinamico *f = Tela();
     ASSERT_NE(f, nullptr);
-    // Rows 28 apart, 2 more after a row with a combo box.
-    EXPECT_EQ(Controle<QLabel>(f, QStringLiteral("Lbl_Descricao11"))->y(), 10);
-    EXPECT_EQ(Controle<QLabel>(f, QStringLiteral("Lbl_Descricao12"))->y(), 38);
-    EXPECT_EQ(Controle<QLabel>(f, QStringLiteral("Lbl_Descricao13"))->y(), 68);
+    // One row per filter, in order, each control beside its caption.
+    f->resize(900, 300);
+    f->show();
+    QApplication::processEvents();
+    int lTopo = -1;
+    for (const char *n : {"11", "12", "13", "14", "15", "16"}) {
+        auto *l = Controle<QLabel>(f, QStringLiteral("Lbl_Descricao") + QLatin1String(n));
+        EXPECT_GT(l->y(), lTopo) << n;
+        EXPECT_GE(l->width(), 130) << n;
+        lTopo = l->y();
+    }
+    const QWidget *lFim = f->findChild<QWidget *>(QStringLiteral("MskEd_DataFim11"));
+    EXPECT_GT(lFim->x(), f->findChild<QWidget *>(QStringLiteral("MskEd_DataIni11"))->x());
+    EXPECT_NEAR(lFim->y(), f->findChild<QWidget *>(QStringLiteral("MskEd_DataIni11"))->y(), 4);
     EXPECT_EQ(Controle<QLabel>(f, QStringLiteral("Lbl_Descricao13"))->text(), QStringLiteral("Mes"));
     EXPECT_EQ(Controle<QLabel>(f, QStringLiteral("Lbl_Descricao15"))->text(), QStringLiteral("So a vista"));
     EXPECT_EQ(Controle<QLabel>(f, QStringLiteral("Lbl_a11"))->text(), QStringLiteral("a"));
@@ -121,8 +131,7 @@ TEST_F(TelaFiltro, CadaTipoDeLinhaMontaSeusControlesEEnviaSeusValores)
     EXPECT_EQ(Controle<QLineEdit>(f, QStringLiteral("SpinEd_13"))->text(), QStringLiteral("2026"));
     EXPECT_EQ(Controle<QComboBox>(f, QStringLiteral("CmbBox_SimNao15"))->currentText(), QStringLiteral("Não"));
     // An initial date that is no date leaves the field empty.
-    EXPECT_TRUE(TfRel_FiltroDinamico::Vazio(f->findChild<TRzMaskEdit *>(QStringLiteral("MskEd_Data16"))));
-    f->resize(900, 300);
+    EXPECT_TRUE(TfRel_FiltroDinamico::Vazio(dynamic_cast<TComponent *>(f->findChild<QLineEdit *>(QStringLiteral("MskEd_Data16")))));
     f->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_TfRel_FiltroDinamico.png"));
     ASSERT_EQ(Gerar(f), QString());
     ASSERT_EQ(Envios.size(), 1);
