@@ -1,7 +1,8 @@
 SET TERM ^ ;
 
 /* The store of report layouts: folders of the report explorer and one row per
-   layout. LAYOUT holds the layout in the report engine's own text format
+   layout (the catalogue lookups' script made the item table with its names).
+   LAYOUT holds the layout in the report engine's own text format
    ("zelnar-relatorio <version>" first). Supplied layouts have positive keys;
    a customised copy takes the negation of a generator value and remembers its
    source in RELATORIO_ORIGINAL. MODELO is the ordinal of
@@ -22,7 +23,6 @@ DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
 BEGIN
     EXECUTE PROCEDURE SP_CRIA_TABELA('SYS_RELATORIO_ITEM', 'ID');
     D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO_ITEM', 'FK_SYS_RELATORIO_PASTA', 'INTEGER'), '');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO_ITEM', 'DESCRICAO', 'VARCHAR(60)'), '');
     D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO_ITEM', 'TAMANHO', 'INTEGER'), '');
     D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO_ITEM', 'TIPO', 'INTEGER'), '');
     D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO_ITEM', 'MODIFICADO', 'TIMESTAMP'), '');
@@ -46,21 +46,13 @@ END^
    (NAVEGACAO_MENU, captions joined by ">"), the permission module that guards
    it (the columns keep the spelling PERMICAO_), the customer it was made for
    (FK_CLIENTE 1: supplied with the system) and the layout it runs. STATUS 0 is
-   active. The report import fills FK_VERSAO_MINIMA, PADRAO, UUID and DATE_TIME. */
+   active. The report import fills FK_VERSAO_MINIMA, PADRAO, UUID and DATE_TIME.
+   The catalogue lookups' script made the table with its menu and permission columns. */
 EXECUTE BLOCK AS
 DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
 BEGIN
     EXECUTE PROCEDURE SP_CRIA_TABELA('SYS_RELATORIO', 'ID');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'FK_CLIENTE', 'INTEGER'), '');
     D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'FK_RELATORIO_ITEM', 'INTEGER'), '');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'DESCRICAO', 'VARCHAR(100)'), '');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'NAVEGACAO_MENU', 'VARCHAR(500)'), '');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'PERMICAO_MODULO', 'VARCHAR(100)'), '');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'PERMICAO_DESCRICAO', 'VARCHAR(200)'), '');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'PERMICAO_TIPO', 'SMALLINT'), '');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'PERMICAO_GRUPO', 'SMALLINT'), '');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'PERMICAO_SUBGRUPO', 'SMALLINT'), '');
-    D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'PERMICAO_SISTEMA', 'SMALLINT'), '');
     D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'STATUS', 'SMALLINT DEFAULT 0'), '');
     D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'FK_VERSAO_MINIMA', 'INTEGER'), '');
     D = D || COALESCE(FN_ADICIONA_COLUNA('SYS_RELATORIO', 'PADRAO', 'CHAR(1)'), '');
