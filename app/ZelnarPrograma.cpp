@@ -36,6 +36,8 @@
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
+#include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+#include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
 #include "principal/forms/if_Main.h"
@@ -130,6 +132,7 @@ void Finalizar()
     gOuvinteLoadIni = -1;
     // Cached search forms hold transactions of the default database.
     TConsultaGenerica::FINALIZAR();
+    TOtr_RelatorioDinamico::FINALIZAR();
     TDM_LoadImages::FINALIZAR();
     // The loader thread may be running: it stops before the application goes.
     T_DBLoaderDef::FINALIZAR();
@@ -154,6 +157,7 @@ void RegistrarFormularios()
     RegistrarFormulariosLogin();
     RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();
+    RegistrarFormulariosRelatorio();
 }
 
 int Executar(const QString &pPastaExecutavel)
@@ -212,6 +216,7 @@ int ExecutarUmaVez(const QString &pPastaExecutavel, const std::function<void()> 
     TPermissaoPadrao::INICIALIZAR();
     // The password change known by class name, the secondary login and the toolbar guard.
     TConsultaGenerica::INICIALIZAR();
+    TOtr_RelatorioDinamico::INICIALIZAR();
     RegistrarFormularios();
     T_EMail::SetAvisoPadrao([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TLoginCredencialAutomatica::SetLogin([](TLoginTipoPass pTipo, const QString &pUsuario, const QString &pSenha,

@@ -12,8 +12,17 @@
 #include <memory>
 #include <vector>
 
+#include "BenchFirebird.h"
+#include "Menus.h"
 #include "TAbsMemDataSet.h"
 #include "ZelnarBench.h"
+#include "config/TSysCfgGlobals.h"
+#include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+#include "relatorio/forms/TRelVisor.h"
+#include "relatorio/forms/ifRel_Visualizador.h"
+#include "relatorio/forms/uTOtr_RelatorioDinamicoMenu.h"
+#include "relatorio/uTMenuRelatorioDinamico.h"
+#include "relatorio/uTRel_Visualisador.h"
 #include "reports/TRelGerador.h"
 #include "reports/TRelPintor.h"
 #include "reports/TRelSaidaPDF.h"
@@ -198,6 +207,137 @@ void BM_PrimeiraPaginaDeCem(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_PrimeiraPaginaDeCem)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// ---- The preview --------------------------------------------------------------------
+
+// The sales of the preview figures, in an embedded database the preview's worker reads.
+TAbsDataBase &BaseVendas()
+{
+    static std::unique_ptr<TAbsDataBase> lBase;
+    if (!lBase) {
+        lBase = BenchFirebird::ConectarBase(BenchFirebird::CaminhoBase(QStringLiteral("preview.fdb")));
+        lBase->ExecuteSQL(nullptr, QStringLiteral("create table VENDA (N integer, G integer, CLIENTE varchar(60), "
+                                                  "CIDADE varchar(30), V numeric(15,2), CODIGO varchar(20))"));
+        lBase->ExecuteSQL(nullptr, QStringLiteral(
+                                       "execute block as declare variable i integer = 1; begin while (i <= 5000) do "
+                                       "begin insert into VENDA values (:i, (:i - 1) / 25, 'Cliente ' || :i || "
+                                       "' Comércio de Peças Ltda', 'São José dos Campos', :i * 12.34, "
+                                       "'PED' || lpad(:i, 8, '0')); i = i + 1; end end"));
+    }
+    return *lBase;
+}
+
+// A report module of the 5,000 sales (fewer in the one-iteration mode) on a data view.
+class TModuloPreview : public TComponent {
+public:
+    explicit TModuloPreview(int pLinhas) : TComponent(nullptr)
+    {
+        Relatorio.LoadFromBytes(kLayout);
+        Relatorio.PipelinePorNome(QStringLiteral("P"))
+            ->SetSQL(QStringLiteral("select * from VENDA where N <= %1 order by N").arg(pLinhas));
+        Relatorio.SetConexao(QString(), &BaseVendas());
+        Relatorio.SetMomentoImpressao(45000);
+    }
+    TRelatorio Relatorio;
+};
+
+TfRel_Visualizador *JanelaAberta()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<TfRel_Visualizador *>(w))
+            return v;
+    return nullptr;
+}
+
+// From the service's call to the first page drawn in the preview, the data read
+// in the background and the rest of the pages still being laid out.
+double PrimeiraPaginaNoPreview(TfRel_Visualizador *&pJanela)
+{
+    auto *m = new TModuloPreview(ZelnarBench::Tamanho(5000, 100));
+    QElapsedTimer t;
+    t.start();
+    TRel_Visualisador::SetReportForm(m->Relatorio, m, QStringLiteral("Relatório de desempenho"));
+    pJanela = JanelaAberta();
+    while (pJanela && pJanela->ppViewer->QuantidadePaginas() == 0 && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    QCoreApplication::processEvents();
+    const QImage lTela = pJanela->ppViewer->viewport()->grab().toImage();
+    benchmark::DoNotOptimize(lTela.constBits());
+    return t.nsecsElapsed() / 1e6;
+}
+
+void FecharJanela(TfRel_Visualizador *pJanela)
+{
+    while (pJanela && !pJanela->FCanClose)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    delete pJanela;
+}
+
+// The next page drawn, on average over the pages of the report.
+double TrocaDePagina(TfRel_Visualizador *pJanela)
+{
+    TRelVisor *v = pJanela->ppViewer;
+    v->FirstPage();
+    const int n = v->QuantidadePaginas();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i < n; ++i) {
+        v->NextPage();
+        v->viewport()->repaint();
+    }
+    return n > 1 ? t.nsecsElapsed() / 1e6 / (n - 1) : 0;
+}
+
+void BM_PrimeiraPaginaNoPreview(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TfRel_Visualizador *w = nullptr;
+        state.SetIterationTime(PrimeiraPaginaNoPreview(w) / 1e3);
+        FecharJanela(w);
+    }
+}
+ZELNAR_BENCHMARK(BM_PrimeiraPaginaNoPreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- The catalogue in the menus -----------------------------------------------------
+
+std::vector<TSysRelatorio> Catalogo(int n)
+{
+    std::vector<TSysRelatorio> l;
+    for (int i = 1; i <= n; ++i) {
+        TSysRelatorio r;
+        r.ID = i;
+        r.NAVEGACAO_MENU = QStringLiteral("Relatórios>Grupo %1>Seção %2>Relatório %3").arg(i % 10).arg(i % 7).arg(i);
+        r.PERMISSAO_MODULO = QStringLiteral("RelModulo%1").arg(i % 20);
+        l.push_back(r);
+    }
+    return l;
+}
+
+// The classic menu's items of every entry, then the side menu's walk of the same entries.
+double CatalogoNoMenu(int n)
+{
+    const std::vector<TSysRelatorio> lEntradas = Catalogo(n);
+    TForm lJanela(nullptr);
+    TMainMenu lMenu(&lJanela);
+    auto *r = new TMenuItem(&lJanela);
+    r->SetCaption(QStringLiteral("Relatórios"));
+    lMenu.Add(r);
+    QElapsedTimer t;
+    t.start();
+    TOtr_RelatorioDinamicoMenu::MontarMenu(&lJanela, &lMenu, lEntradas, [](const TSysRelatorio &e) { return e.ID % 3; });
+    TNoMenuDinamico lLateral;
+    TCaminhoMenuDinamico lCaminho(TEstiloMenuDinamico::Lateral, true);
+    for (const TSysRelatorio &e : lEntradas)
+        lCaminho.Adicionar(lLateral, e, {});
+    return t.nsecsElapsed() / 1e6;
+}
+
+void BM_CatalogoNoMenu(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(CatalogoNoMenu(500) / 1e3);
+}
+ZELNAR_BENCHMARK(BM_CatalogoNoMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 double Mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -211,6 +351,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication lApp(argc, argv);
     ZelnarBench::Inicializar(&argc, argv);
+    TSysCfgGlobals::INICIALIZAR();
+    RegistrarFormulariosRelatorio();
     ZelnarBench::Executar();
 
     QTemporaryDir lPasta;
@@ -225,10 +367,26 @@ int main(int argc, char **argv)
         lPrimeira.push_back(PrimeiraPagina(lCem));
         lReferencia.push_back(ReferenciaQPainter(lPasta.filePath(QStringLiteral("q.pdf"))));
     }
+    std::vector<double> lPreview, lTroca, lMenu;
+    for (int i = 0, n = ZelnarBench::Tamanho(3, 1); i < n; ++i) {
+        TfRel_Visualizador *w = nullptr;
+        lPreview.push_back(PrimeiraPaginaNoPreview(w));
+        while (w && !w->FCanClose)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (w)
+            lTroca.push_back(TrocaDePagina(w));
+        FecharJanela(w);
+    }
+    CatalogoNoMenu(500);  // the fonts and the menus' first use
+    for (int i = 0, n = ZelnarBench::Tamanho(5, 1); i < n; ++i)
+        lMenu.push_back(CatalogoNoMenu(500));
     std::printf("figure page_50_rows_barcode_render %.2f ms\n", Mediana(lPagina));
     std::printf("figure pdf_100_pages_5000_rows %.1f ms\n", Mediana(lPdf));
     std::printf("figure first_page_of_100 %.2f ms\n", Mediana(lPrimeira));
     std::printf("figure qpainter_pdf_100_pages_reference %.1f ms\n", Mediana(lReferencia));
     std::printf("ratio pdf_100_pages_vs_qpainter %.2f\n", Mediana(lPdf) / Mediana(lReferencia));
+    std::printf("figure report_preview_first_page_5000_rows %.1f ms\n", Mediana(lPreview));
+    std::printf("figure report_preview_page_change %.2f ms\n", lTroca.empty() ? 0.0 : Mediana(lTroca));
+    std::printf("figure report_catalogue_500_menu_entries %.1f ms\n", Mediana(lMenu));
     return ZelnarBench::Resultado();
 }

@@ -20,5 +20,8 @@ using TFieldLookupDef = QHash<TRelDinamicoTipoLkp, TTipoLookupRecord>;
 // Written once at start-up, read afterwards from any thread.
 TFieldLookupDef &FieldLookupDefRelatorioDinamico();
 
-// Raises TExceptionErroInterno "Lookup nao implementado para o campo <tipo>. Contate a Zelnar Sistemas."
+// The type's name in messages: the enumerator without "RelDinTpLkp_", or its own text.
+QString NomeTipoLookup(TRelDinamicoTipoLkp pTipo);
+
+// Raises TExceptionErroInterno "Lookup nao implementado para o campo <nome>. Contate a Zelnar Sistemas."
 TTipoLookupRecord GetTipoLookupRecord(const TFieldLookupDef &pDicionario, TRelDinamicoTipoLkp pTipo);

@@ -1,9 +1,7 @@
 #include "principal/uTOtr_MainControllerMenu.h"
 
-#include <zlib.h>
-
 #include "TDadosGerais.h"
-#include "Windows1252.h"
+#include "uT_CRC32String.h"
 #include "uT_TipoComumChaveOculta.h"
 
 namespace {
@@ -143,9 +141,7 @@ QString uTOtr_MainController::Endereco(const char *pNome)
 
 QString uTOtr_MainController::CodigoMenu(const QString &pModulo)
 {
-    const QByteArray b = ToWindows1252(pModulo.toUpper());
-    const uLong c = crc32(0L, reinterpret_cast<const Bytef *>(b.constData()), uInt(b.size()));
-    return QStringLiteral("%1").arg(quint32(c), 8, 16, QLatin1Char('0')).toUpper();
+    return CodigoModulo(pModulo);
 }
 
 QString uTOtr_MainController::GetLinkAjudaTela(const QString &pClasse, const QString &pProduto)

@@ -16,7 +16,8 @@
 // Every screen the start path registers, held against the main menu and the
 // module table: a registered name is a real class of that name, and a
 // registered screen can be reached (a menu entry opens it and a module guards
-// it). What the tables name and nobody registered yet is listed, not failed:
+// it), unless the program itself opens it, outside any guard (the report
+// previews, among the module exceptions). What the tables name and nobody registered yet is listed, not failed:
 // those entries stay disabled until their screens are built.
 
 namespace {
@@ -83,6 +84,8 @@ TEST(RegistroTelas, CadaTelaRegistradaEhSuaClasseEstaNoMenuENosModulos)
     for (const QString &n : lRegistradas) {
         EXPECT_EQ(lCriadas.value(n).Meta, n) << "meta-object of " << n.toStdString();
         EXPECT_EQ(lCriadas.value(n).Tipo, n) << "class built for " << n.toStdString();
+        if (Nomeia(ModulosExcecoes(), n))
+            continue;
         EXPECT_TRUE(Nomeia(lMenu, n)) << n.toStdString() << " is registered but no menu entry opens it";
         EXPECT_TRUE(Nomeia(lModulos, n)) << n.toStdString() << " is registered but no module guards it";
     }

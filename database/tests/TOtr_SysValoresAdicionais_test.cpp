@@ -176,7 +176,7 @@ TEST_F(ValoresAdicionais, CadastroSemDefinicaoDeConsultaEErroInterno)
         F("BCO")->SetAsInteger(1);
         FAIL() << "sem erro";
     } catch (const TExceptionErroInterno &e) {
-        EXPECT_EQ(e.Message(), "Lookup nao implementado para o campo RelDinTpLkp_Bancos. Contate a Zelnar Sistemas.");
+        EXPECT_EQ(e.Message(), "Lookup nao implementado para o campo Bancos. Contate a Zelnar Sistemas.");
     }
 }
 

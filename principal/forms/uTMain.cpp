@@ -25,6 +25,7 @@
 #include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/uTOtr_MainController.h"
 #include "principal/uT_MainValidaForm.h"
+#include "relatorio/forms/uTOtr_RelatorioDinamicoMenu.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 
@@ -211,6 +212,18 @@ void TMain::RegistrarMenu(TMenuItem *pItem, void *pFormVariavel, const QMetaObje
         pItem->SetCaption(pItem->Caption() + QStringLiteral(" (") + TOtr_MainControllerGenerica::CodigoMenu(lModulo)
                           + QLatin1Char(')'));
     FControlador->RecMenu().insert(pItem, r);
+}
+
+void TMain::CriarMenuRelatorioDinamico()
+{
+    TMainMenu *lMenu = getMainMenu();
+    if (!lMenu)
+        return;
+    TOtr_RelatorioDinamicoMenu::MenuDinamico(this, lMenu, false);
+    // A branch greyed out for want of entries comes back when a report lands in it.
+    for (int i = 0; i < lMenu->Count(); ++i)
+        DesabilitarRamosSemEntradas(lMenu->Items(i));
+    ReconstruirBarraMenus();
 }
 
 void TMain::SetMenuItens()

@@ -34,7 +34,7 @@ public:
     void SetActiveClose(void *pFormVariavel) override;
     void FecharTelaAtiva(QObject *Sender) override;
     void ShowTelaCaption(const QString &pCaption) override;
-    void CriarMenuRelatorioDinamico() override {}
+    void CriarMenuRelatorioDinamico() override;
 
     // IMainFormMenus
     void CriarDivisoria(const QStringList &pCaminho) override;

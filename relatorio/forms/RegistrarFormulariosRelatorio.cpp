@@ -1,0 +1,13 @@
+#include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+
+#include "TRegistroFormularios.h"
+#include "relatorio/forms/ifRel_Visualizador.h"
+#include "relatorio/forms/ifRel_VisualizadorDinamicoBackground.h"
+#include "relatorio/forms/uTRel_JanelasRelatorio.h"
+
+void RegistrarFormulariosRelatorio()
+{
+    TRegistroFormularios::Registrar<TfRel_Visualizador>();
+    TRegistroFormularios::Registrar<TfRel_VisualizadorDinamicoBackground>();
+    TJanelasRelatorio::Instalar();
+}
