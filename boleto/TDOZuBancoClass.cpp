@@ -8,7 +8,7 @@
 #include "TComponent.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/FatorVencimento.h"
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/LayoutPadraoBoleto.h"
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
@@ -329,6 +329,11 @@ const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab400() const { return LayoutP
 const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab240() const { return LayoutPadrao240(); }
 const TRetornoCnabBoleto &TDOZuBancoClass::RetornoCnab400() const { return RetornoPadrao400(); }
 const TRetornoCnabBoleto &TDOZuBancoClass::RetornoCnab240() const { return RetornoPadrao240(); }
+QList<const TLayoutCnabBoleto *> TDOZuBancoClass::LayoutsDoBanco() const { return {&LayoutCnab400(), &LayoutCnab240()}; }
+QList<const TRetornoCnabBoleto *> TDOZuBancoClass::RetornosDoBanco() const
+{
+    return {&RetornoCnab400(), &RetornoCnab240()};
+}
 
 const TEspeciesDocCnab &TDOZuBancoClass::EspeciesDoc() const
 {

@@ -5,7 +5,7 @@
 #include "DateUtils.h"
 #include "TDOZuCalcDigito.h"
 #include "boleto/TDOZuOcorrencia.h"
-#include "boleto/cnab/TContextoBoleto.h"
+#include "boleto/TContextoBoleto.h"
 #include "TStringList.h"
 
 class TDOZuBanco;
@@ -129,6 +129,10 @@ public:
     virtual const TLayoutCnabBoleto &LayoutCnab240() const;
     virtual const TRetornoCnabBoleto &RetornoCnab400() const;
     virtual const TRetornoCnabBoleto &RetornoCnab240() const;
+    // Every layout and return spec the bank writes and reads with, for the walk of all
+    // layouts: the two above unless a bank has more.
+    virtual QList<const TLayoutCnabBoleto *> LayoutsDoBanco() const;
+    virtual QList<const TRetornoCnabBoleto *> RetornosDoBanco() const;
     // The document-kind codes of the component's layout.
     virtual const TEspeciesDocCnab &EspeciesDoc() const;
 

@@ -12,7 +12,7 @@
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/TabelasBancoBrasil.h"
 #include "boleto/bancos/UtilBancos.h"
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
 
@@ -523,6 +523,11 @@ const TLayoutCnabBoleto &TDOZuBancoBrasil::LayoutCnab400() const
 {
     static const TLayoutCnabBoleto lLayout("Banco do Brasil CNAB 400", LayoutPadrao400(), {}, kRegistros400);
     return lLayout;
+}
+
+QList<const TLayoutCnabBoleto *> TDOZuBancoBrasil::LayoutsDoBanco() const
+{
+    return TDOZuBancoClass::LayoutsDoBanco() << &LayoutMulta400() << &LayoutNegativacao400() << &LayoutEmail400();
 }
 
 const TLayoutCnabBoleto &TDOZuBancoBrasil::LayoutMulta400()

@@ -45,6 +45,7 @@ public:
 
     const TLayoutCnabBoleto &LayoutCnab400() const override;
     const TLayoutCnabBoleto &LayoutCnab240() const override;
+    QList<const TLayoutCnabBoleto *> LayoutsDoBanco() const override;
     // The records a CNAB 400 detail may be followed by: fine "599", negativation "508" and
     // e-mail "501", each a layout of one record (Detalhe5).
     static const TLayoutCnabBoleto &LayoutMulta400();

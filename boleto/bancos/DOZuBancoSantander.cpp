@@ -10,7 +10,7 @@
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/TabelasBancoSantander.h"
 #include "boleto/bancos/UtilBancos.h"
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
 using namespace UtilBancos;

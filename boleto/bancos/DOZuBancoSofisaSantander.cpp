@@ -8,7 +8,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/UtilBancos.h"
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
 using namespace UtilBancos;
@@ -251,6 +251,11 @@ const TLayoutCnabBoleto &TDOZuBancoSofisaSantander::LayoutCnab400() const
     // The base trailer ("9", blanks, the sequence) is Sofisa's.
     static const TLayoutCnabBoleto lLayout("Sofisa CNAB 400", LayoutPadrao400(), {}, kRegistros400);
     return lLayout;
+}
+
+QList<const TLayoutCnabBoleto *> TDOZuBancoSofisaSantander::LayoutsDoBanco() const
+{
+    return TDOZuBancoClass::LayoutsDoBanco() << &LayoutNFe400();
 }
 
 const TLayoutCnabBoleto &TDOZuBancoSofisaSantander::LayoutNFe400()

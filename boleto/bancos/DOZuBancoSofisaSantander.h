@@ -29,6 +29,7 @@ public:
     void LerRetorno400(TStringList &ARetorno) override;
 
     const TLayoutCnabBoleto &LayoutCnab400() const override;
+    QList<const TLayoutCnabBoleto *> LayoutsDoBanco() const override;
     // The detail of a title with an NF-e: the 400 characters and the invoice key.
     static const TLayoutCnabBoleto &LayoutNFe400();
 

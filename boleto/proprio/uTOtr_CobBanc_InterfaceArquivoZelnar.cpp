@@ -4,6 +4,7 @@
 #include "TPZ_Numeric.h"
 #include "boleto/FatorVencimento.h"
 #include "boleto/cnab/TTextoCnab.h"
+#include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 
 using namespace Cnab;
@@ -873,6 +874,20 @@ const TLayoutProprio &TOtr_CobBanc_InterfaceArquivoZelnar::Layout(TCobBanc_Layou
 {
     return ALayout == CobBancLA_CNAB400 ? LayoutProprio400() : LayoutProprio240();
 }
+
+bool TOtr_CobBanc_InterfaceArquivoZelnar::TemLayout(TCobBanc_LayoutArquivo ALayout) const
+{
+    try {
+        AdicionarCampo(ALayout);
+        return true;
+    } catch (const TExceptionRecursoNaoDisponivel &) {
+        return false;
+    } catch (const TExceptionValidacao &) {
+        return false;
+    }
+}
+
+const TRetornoProprio *TOtr_CobBanc_InterfaceArquivoZelnar::Retorno(TCobBanc_LayoutArquivo) const { return nullptr; }
 
 void TOtr_CobBanc_InterfaceArquivoZelnar::GerarSegmentoAdicional(TContextoProprio &, QStringList &) {}
 

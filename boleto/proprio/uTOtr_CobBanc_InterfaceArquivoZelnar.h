@@ -41,6 +41,17 @@ using TRegistroProprio = TRegistroCnab<TContextoProprio>;
 using TTrocaProprio = TTrocaCnab<TContextoProprio>;
 using TLayoutProprio = TLayoutCnab<TContextoProprio>;
 
+// What the own layer's readers fill while they read a line: the working title (what a
+// record does not set keeps the previous value where a reader carries it over) and the
+// run's controller.
+struct TContextoRetornoProprio {
+    TOtr_CobBanc_InterfaceArquivoZelnar &Interface;
+    TOtr_CobBanc_Controle &Controle;
+    TOtr_CobBanc_TiTulo *Titulo = nullptr;
+};
+using TCampoRetornoProprio = TCampoRetornoCnab<TContextoRetornoProprio>;
+using TRetornoProprio = TRetornoCnab<TContextoRetornoProprio>;
+
 // The record kinds of the own layer as the engine names them.
 TTipoRegistroCnab RegistroCnabDe(TCobBanc_240_400_BytesTipo ATipo);
 
@@ -72,6 +83,11 @@ public:
     // The layout the writers use: the generic one with the bank's overlay rows, resolved
     // once per class.
     virtual const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const;
+    // Whether the bank writes and reads files of ALayout: its overlay rows are its answer, as a
+    // bank refuses there the layouts it has not.
+    bool TemLayout(TCobBanc_LayoutArquivo ALayout) const;
+    // The return spec the reader of a layout reads with; none where the bank reads no such file.
+    virtual const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const;
 
 public:
     // The 54-character typeable line of a 44-digit barcode.

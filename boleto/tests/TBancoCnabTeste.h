@@ -5,7 +5,7 @@
 
 #include "TBoletoTeste.h"
 #include "boleto/EDOZuBoleto.h"
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/LayoutPadraoBoleto.h"
 
 // A bank of the tests with CNAB layouts of its own, written the way real banks are: the
 // base layouts overlaid with a header field of its own, a type-1 detail (CNAB 400) and

@@ -1,29 +1,4 @@
-#include "boleto/cnab/LayoutsCnab.h"
-
-#include "boleto/cnab/LayoutPadraoBoleto.h"
-#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
-#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
-
-QList<TDescricaoLayoutCnab> LayoutsCnab()
-{
-    return {
-        LayoutPadrao400().Descricao(),
-        LayoutPadrao240().Descricao(),
-        LayoutProprio240().Descricao(),
-        LayoutProprio400().Descricao(),
-        TOtr_CobBanc_IntArq_Itau().Layout(CobBancLA_CNAB240).Descricao(),
-        TOtr_CobBanc_IntArq_Itau().Layout(CobBancLA_CNAB400).Descricao(),
-        TOtr_CobBanc_IntArq_BB().Layout(CobBancLA_CNAB240).Descricao(),
-    };
-}
-
-QList<TDescricaoRetornoCnab> RetornosCnab()
-{
-    return {
-        RetornoPadrao400().Descricao(),
-        RetornoPadrao240().Descricao(),
-    };
-}
+#include "boleto/cnab/ConferirLayoutCnab.h"
 
 namespace {
 

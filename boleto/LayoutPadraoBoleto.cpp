@@ -1,4 +1,4 @@
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/LayoutPadraoBoleto.h"
 
 #include "TDOZuValidador.h"
 #include "boleto/TDOZuBancoClass.h"
