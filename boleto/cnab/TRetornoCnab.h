@@ -42,9 +42,28 @@ struct TCampoRetornoCnab {
     int Padrao = 0;
 };
 
+// How a detail line tells its record.
 enum class TSeletorDetalheCnab : quint8 {
-    Tipo1,        // CNAB 400: a detail begins with "1"
-    SegmentosTU,  // CNAB 240: record type "3" at 8, segment at 14; T opens a title, U completes it
+    Tipo,        // CNAB 400: the first character of the line
+    Segmento,    // CNAB 240: the segment at 14 of a detail, record type "3" at 8
+    SoSegmento,  // CNAB 240: the segment at 14, whatever the record type
+};
+
+// Which title a detail record fills.
+enum class TTituloRetornoCnab : quint8 {
+    Novo,            // opens a title
+    Ultimo,          // completes the last one; skipped before the first
+    UltimoOuNenhum,  // hands the last one, or none before the first, to its Ler (no fields)
+};
+
+// One detail record of a return: the character that tells it, the title it fills, its fields,
+// and what the bank computes from the line after them.
+template <typename C>
+struct TRegistroRetornoCnab {
+    char16_t Tipo = u'1';
+    TTituloRetornoCnab Titulo = TTituloRetornoCnab::Novo;
+    std::span<const TCampoRetornoCnab<C>> Campos;
+    void (*Ler)(C &, const QString &ALinha) = nullptr;
 };
 
 struct TDescricaoCampoRetornoCnab {
@@ -65,17 +84,45 @@ struct TRetornoCnab {
     const char *Nome = nullptr;
     int Tamanho = 0;
     int PosicaoBanco = 0;  // the bank number is 3 characters from here in the header
-    TSeletorDetalheCnab Seletor = TSeletorDetalheCnab::Tipo1;
+    TSeletorDetalheCnab Seletor = TSeletorDetalheCnab::Tipo;
     std::span<const TCampoRetornoCnab<C>> Header;
-    std::span<const TCampoRetornoCnab<C>> Detalhe;    // a type-1 detail, or a segment T
-    std::span<const TCampoRetornoCnab<C>> SegmentoU;
+    std::span<const TRegistroRetornoCnab<C>> Registros;
+    // Read from the line after the header, where a CNAB 400 bank keeps the assignor's account.
+    std::span<const TCampoRetornoCnab<C>> PrimeiroDetalhe = {};
+    // After the header's fields: the checks of the file against the assignor, and the
+    // assignor read from the file.
+    void (*LerHeader)(C &, const QString &AHeader) = nullptr;
+
+    // The record of a detail line, or none.
+    const TRegistroRetornoCnab<C> *RegistroDe(QStringView ALinha) const
+    {
+        char16_t lTipo = 0;
+        if (Seletor == TSeletorDetalheCnab::Tipo) {
+            if (ALinha.isEmpty())
+                return nullptr;
+            lTipo = ALinha.at(0).unicode();
+        } else {
+            if (ALinha.size() < 14 || (Seletor == TSeletorDetalheCnab::Segmento && ALinha.at(7) != u'3'))
+                return nullptr;
+            lTipo = ALinha.at(13).unicode();
+        }
+        for (const TRegistroRetornoCnab<C> &r : Registros)
+            if (r.Tipo == lTipo)
+                return &r;
+        return nullptr;
+    }
 
     TDescricaoRetornoCnab Descricao() const
     {
         TDescricaoRetornoCnab d{QString::fromUtf8(Nome), Tamanho, PosicaoBanco, {}};
-        for (const auto lCampos : {Header, Detalhe, SegmentoU})
-            for (const TCampoRetornoCnab<C> &c : lCampos)
+        const auto lJuntar = [&](std::span<const TCampoRetornoCnab<C>> ACampos) {
+            for (const TCampoRetornoCnab<C> &c : ACampos)
                 d.Campos.append({c.De, c.Ate, c.Leitura, QString::fromUtf8(c.Nome)});
+        };
+        lJuntar(Header);
+        lJuntar(PrimeiroDetalhe);
+        for (const TRegistroRetornoCnab<C> &r : Registros)
+            lJuntar(r.Campos);
         return d;
     }
 };
