@@ -40,8 +40,14 @@ public:
     void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa) override;
     void GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa) override;
     void GerarRegistroTrailler400(TStringList &ARemessa) override;
-    void LerRetorno240(TStringList &ARetorno) override;
+    // The agreement of a file that gives the assignor is taken first: its width chooses the
+    // CNAB 400 detail's layout.
     void LerRetorno400(TStringList &ARetorno) override;
+    const TRetornoCnabBoleto &RetornoCnab240() const override;
+    // The layout of the assignor's agreement: type "1" up to six characters, "1" and "7" from seven.
+    const TRetornoCnabBoleto &RetornoCnab400() const override;
+    static const TRetornoCnabBoleto &RetornoCnab400(bool AConvenio7);
+    QList<const TRetornoCnabBoleto *> RetornosDoBanco() const override;
 
     const TLayoutCnabBoleto &LayoutCnab400() const override;
     const TLayoutCnabBoleto &LayoutCnab240() const override;
@@ -88,7 +94,12 @@ private:
     int VersaoArquivo() const;
     void PrepararTitulo240(const TDOZuTitulo &ATitulo);
     void PrepararTitulo400(const TDOZuTitulo &ATitulo);
-    void LerRetorno400Convenio(TStringList &ARetorno, bool AConvenio7);
+    bool Convenio7() const;
+    // What the returns compute beyond their fields.
+    static void LerHeaderRetorno240(TContextoRetornoBoleto &c, const QString &AHeader);
+    static void LerSegmentoTRetorno240(TContextoRetornoBoleto &c, const QString &ALinha);
+    static void LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &AHeader);
+    static void LerDetalheRetorno400(TContextoRetornoBoleto &c, const QString &ALinha, bool AConvenio7);
 
     int fQtMsg = 0;
     // Detail segments of the batch so far: titles with and without e-mail share one count.
