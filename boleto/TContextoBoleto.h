@@ -51,6 +51,9 @@ struct TContextoRetornoBoleto {
     QString ContaDigito;
     int TipoInscricao = 0;
     int CodigoOcorrencia = 0;
+    Currency Parcela;  // an amount the bank gives in two fields
+    QString LocalPix;  // a dynamic PIX code's location and transaction
+    QString TxIdPix;
 };
 
 using TCampoBoleto = TCampoCnab<TContextoBoleto>;
