@@ -29,7 +29,8 @@ public:
     TDOZuBancoClass(const TDOZuBancoClass &) = delete;
     TDOZuBancoClass &operator=(const TDOZuBancoClass &) = delete;
 
-    virtual QString ClassName() const;
+    // The class's own name, from its type (a pending bank answers its selection row's).
+    QString ClassName() const;
     // True while the bank's own class is still to be written (see above).
     bool SemLayout() const { return fpSemLayout; }
 

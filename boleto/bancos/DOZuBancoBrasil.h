@@ -11,7 +11,6 @@
 class TDOZuBancoBrasil : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoBrasil(TDOZuBanco *AOwner);
-    QString ClassName() const override { return QStringLiteral("TDOZuBancoBrasil"); }
 
     int CalcularTamMaximoNossoNumero(const QString &ACarteira, const QString &ANossoNumero = QString(),
                                      const QString &AConvenio = QString()) override;

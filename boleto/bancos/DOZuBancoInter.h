@@ -9,7 +9,6 @@
 class TDOZuBancoInter : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoInter(TDOZuBanco *AOwner);
-    QString ClassName() const override { return QStringLiteral("TDOZuBancoInter"); }
 
     QString GetLocalPagamento() override;
     QString CalcularDigitoVerificador(const TDOZuTitulo &ATitulo) override;

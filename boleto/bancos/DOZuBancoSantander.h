@@ -12,7 +12,6 @@
 class TDOZuBancoSantander : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoSantander(TDOZuBanco *AOwner);
-    QString ClassName() const override { return QStringLiteral("TDOZuBancoSantander"); }
 
     QString MontarCampoNossoNumero(const TDOZuTitulo &ATitulo) override;
     QString MontarCampoCodigoCedente(const TDOZuTitulo &ATitulo) override;

@@ -9,7 +9,6 @@
 class TDOZuBancoSofisaSantander : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoSofisaSantander(TDOZuBanco *AOwner);
-    QString ClassName() const override { return QStringLiteral("TDOZuBancoSofisaSantander"); }
 
     QString MontarCampoNossoNumero(const TDOZuTitulo &ATitulo) override;
     QString MontarCampoCodigoCedente(const TDOZuTitulo &ATitulo) override;

@@ -14,7 +14,6 @@
 class TBancoCnabTeste : public TBancoTeste {
 public:
     explicit TBancoCnabTeste(TDOZuBanco *AOwner) : TBancoTeste(AOwner) {}
-    QString ClassName() const override { return QStringLiteral("TBancoCnabTeste"); }
 
     const TLayoutCnabBoleto &LayoutCnab400() const override;
     const TLayoutCnabBoleto &LayoutCnab240() const override;
