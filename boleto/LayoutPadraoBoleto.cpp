@@ -5,32 +5,14 @@
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBancoClass.h"
 #include "boleto/TDOZuBoleto.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace Cnab;
 
 namespace {
 
-QString SoDigitos(const QString &ATexto)
-{
-    QString lDigitos;
-    for (const QChar c : ATexto)
-        if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            lDigitos += c;
-    return lDigitos;
-}
-
-QString LetrasEDigitos(const QString &ATexto)
-{
-    QString lTexto;
-    for (const QChar c : ATexto) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
-            lTexto += c;
-        else if (u >= u'a' && u <= u'z')
-            lTexto += QChar(char16_t(u - 32));
-    }
-    return lTexto;
-}
+using UtilBancos::LetrasEDigitos;
+using UtilBancos::SoDigitos;
 
 // A text read as a whole number, 0 when it is none.
 qint64 Inteiro(const QString &ATexto) { return LerInteiroCnab(ATexto, 0); }

@@ -12,10 +12,14 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 
 #include <cmath>
 
 namespace {
+
+using UtilBancos::LetrasEDigitos;
+using UtilBancos::SoDigitos;
 
 constexpr qint64 kMaiorValorCodigoBarras = 9999999999;  // ten digits of cents
 
@@ -259,29 +263,6 @@ QString TDOZuBancoClass::MontarCampoCarteira(const TDOZuTitulo &ADOZuTitulo) { r
 // --- CNAB remittance
 
 namespace {
-
-QString SoDigitos(const QString &ATexto)
-{
-    QString lDigitos;
-    lDigitos.reserve(ATexto.size());
-    for (const QChar c : ATexto)
-        if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            lDigitos += c;
-    return lDigitos;
-}
-
-QString LetrasEDigitos(const QString &ATexto)
-{
-    QString lTexto;
-    for (const QChar c : ATexto) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
-            lTexto += c;
-        else if (u >= u'a' && u <= u'z')
-            lTexto += QChar(char16_t(u - 32));
-    }
-    return lTexto;
-}
 
 QString SemZerosAEsquerda(const QString &ATexto)
 {

@@ -11,7 +11,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/TabelasBancoBrasil.h"
-#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
@@ -74,10 +74,7 @@ QString Endereco400(const TDOZuSacado &ASacado)
 
 }  // namespace
 
-// A value the title's preparation worked out.
-#define VALOR(Campo) TFonteBoleto{"Valores." #Campo, [](const TContextoBoleto &c) -> TValorCnab { return V(c).Campo; }}
-// A value read straight from the context.
-#define FONTE(Nome, Expressao) TFonteBoleto{Nome, [](const TContextoBoleto &c) -> TValorCnab { return Expressao; }}
+using TContextoFontes = TContextoBoleto;
 
 namespace {
 
@@ -482,8 +479,6 @@ constexpr TRegistroBoleto kRegistroEmail[] = {
 
 }  // namespace
 
-#undef VALOR
-#undef FONTE
 
 TDOZuBancoBrasil::TDOZuBancoBrasil(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
 {

@@ -7,7 +7,7 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
-#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
@@ -38,8 +38,7 @@ QString Pessoa(TDOZuPessoa APessoa)
 
 }  // namespace
 
-#define VALOR(Campo) TFonteBoleto{"Valores." #Campo, [](const TContextoBoleto &c) -> TValorCnab { return V(c).Campo; }}
-#define FONTE(Nome, Expressao) TFonteBoleto{Nome, [](const TContextoBoleto &c) -> TValorCnab { return Expressao; }}
+using TContextoFontes = TContextoBoleto;
 
 namespace {
 
@@ -260,8 +259,6 @@ constexpr TMotivo kMotivos[] = {
 
 }  // namespace
 
-#undef VALOR
-#undef FONTE
 
 TDOZuBancoInter::TDOZuBancoInter(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
 {

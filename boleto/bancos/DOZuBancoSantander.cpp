@@ -9,7 +9,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/TabelasBancoSantander.h"
-#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
@@ -65,8 +65,7 @@ QString BlocoAgencia(const TContextoBoleto &c)
 
 }  // namespace
 
-#define VALOR(Campo) TFonteBoleto{"Valores." #Campo, [](const TContextoBoleto &c) -> TValorCnab { return V(c).Campo; }}
-#define FONTE(Nome, Expressao) TFonteBoleto{Nome, [](const TContextoBoleto &c) -> TValorCnab { return Expressao; }}
+using TContextoFontes = TContextoBoleto;
 
 namespace {
 
@@ -396,8 +395,6 @@ constexpr TRegistroBoleto kRegistros240[] = {
 
 }  // namespace
 
-#undef VALOR
-#undef FONTE
 
 TDOZuBancoSantander::TDOZuBancoSantander(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
 {

@@ -7,7 +7,7 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
-#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
@@ -25,16 +25,6 @@ QString Pessoa(TDOZuPessoa APessoa)
     return APessoa == pFisica ? QStringLiteral("01") : APessoa == pJuridica ? QStringLiteral("02") : QStringLiteral("99");
 }
 
-// Letters and digits of a text, as they are.
-QString SoLetrasEDigitos(const QString &ATexto)
-{
-    QString r;
-    for (const QChar c : ATexto)
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            r += c;
-    return r;
-}
-
 QString PrimeiraNFe(const TDOZuTitulo &ATitulo)
 {
     const auto &l = ATitulo.ListaDadosNFe();
@@ -49,8 +39,7 @@ QString LinhaMensagem(const TDOZuTitulo &ATitulo, int AIndice)
 
 }  // namespace
 
-#define VALOR(Campo) TFonteBoleto{"Valores." #Campo, [](const TContextoBoleto &c) -> TValorCnab { return V(c).Campo; }}
-#define FONTE(Nome, Expressao) TFonteBoleto{Nome, [](const TContextoBoleto &c) -> TValorCnab { return Expressao; }}
+using TContextoFontes = TContextoBoleto;
 
 namespace {
 
@@ -83,7 +72,7 @@ constexpr TCampoBoleto kDetalhe400[] = {
     {106, 107, Brancos},
     {108, 108, Alfa,    VALOR(CodigoCarteira)},
     {109, 110, Alfa,    VALOR(Movimento)},
-    {111, 120, Alfa,    FONTE("NumeroDocumento", SoLetrasEDigitos(c.T().NumeroDocumento()))},
+    {111, 120, Alfa,    FONTE("NumeroDocumento", TPZ_String::GetNumbersAndLetters(c.T().NumeroDocumento()))},
     {121, 126, Data("ddmmyy"), FONTE("Vencimento", TValorCnab::Data(c.T().Vencimento()))},
     {127, 139, Valor(2), FONTE("ValorDocumento", c.T().ValorDocumento())},
     {140, 142, Fixo,    "033"},
@@ -232,8 +221,6 @@ constexpr const char *kMotivosEntrada[] = {
 
 }  // namespace
 
-#undef VALOR
-#undef FONTE
 
 TDOZuBancoSofisaSantander::TDOZuBancoSofisaSantander(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
 {

@@ -6,7 +6,7 @@
 #include "SysUtils.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
-#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "Exception.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
-#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 #include "TPZ_Numeric.h"
+#include "TPZ_String.h"
 #include "boleto/FatorVencimento.h"
 #include "boleto/cnab/TTextoCnab.h"
 #include "uT_TipoComumException.h"
@@ -1380,7 +1381,7 @@ QString TOtr_CobBanc_InterfaceArquivoZelnar::DigitoCodigoBarra(const QString &AC
 
 QString TOtr_CobBanc_InterfaceArquivoZelnar::ValorCodigoBarra(const Currency &AValor)
 {
-    const QString lCentavos = SoDigitosProprio(FormatCurr(QStringLiteral(",0.00"), AValor));
+    const QString lCentavos = TPZ_String::GetNumber(FormatCurr(QStringLiteral(",0.00"), AValor));
     // Ten digits of cents: from R$ 100,000,000.00 on the field would keep only the last ten
     // (an amount of zero), and a negative amount would lose its sign.
     if (AValor < Currency() || lCentavos.size() > 10)

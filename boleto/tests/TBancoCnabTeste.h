@@ -5,6 +5,7 @@
 
 #include "TBoletoTeste.h"
 #include "boleto/EDOZuBoleto.h"
+#include "TPZ_String.h"
 #include "boleto/LayoutPadraoBoleto.h"
 
 // A bank of the tests with CNAB layouts of its own, written the way real banks are: the
@@ -54,14 +55,7 @@ namespace BancoCnabTeste {
 
 using namespace Cnab;
 
-inline QString Digitos(const QString &ATexto)
-{
-    QString d;
-    for (const QChar c : ATexto)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
+inline QString Digitos(const QString &ATexto) { return TPZ_String::GetNumber(ATexto); }
 
 inline TValorCnab Banco(const TContextoBoleto &c) { return c.Banco.Numero(); }
 inline TValorCnab Sequencia(const TContextoBoleto &c) { return c.Sequencia; }

@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "Exception.h"
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
@@ -8,11 +10,11 @@ using namespace Cnab;
 
 namespace {
 
+using namespace PreenchimentoCnab;
+
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
 
 QString MovimentoBB(const TContextoProprio &c)
 {

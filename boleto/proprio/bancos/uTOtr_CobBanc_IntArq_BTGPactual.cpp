@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BTGPactual.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "DOZuCodigoLista.h"
 #include "DateUtils.h"
 #include "Exception.h"
@@ -12,8 +14,8 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
+using namespace PreenchimentoCnab;
+
 
 // Movement code of segments P, Q and R; the kinds the bank has no code for stop the file.
 constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentos[] = {
@@ -55,16 +57,14 @@ QString DataDesconto(const TOtr_CobBanc_TiTulo &t)
     return DataDDMMAAAAProprio(t.fDataDesconto != 0 ? t.fDataDesconto : t.fDataVencimento);
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kMovimento, "TipoOcorrencia", Movimento(c.T()))
-FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento.trimmed())
-FONTE(kDataDesconto, "DataDesconto", DataDesconto(c.T()))
-FONTE(kCodigoProtesto, "TipoDiasProtesto", CodigoProtesto(c.T()))
-FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", Movimento(c.T()))
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento.trimmed())
+DEFINIR_FONTE(kDataDesconto, "DataDesconto", DataDesconto(c.T()))
+DEFINIR_FONTE(kCodigoProtesto, "TipoDiasProtesto", CodigoProtesto(c.T()))
+DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
 
-#undef FONTE
 
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
 constexpr TAjusteCampoCnab G = ComoGuardado;

@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BancoChina.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include <vector>
 
 #include "DateUtils.h"
@@ -12,6 +14,8 @@
 using namespace Cnab;
 
 namespace {
+
+using namespace PreenchimentoCnab;
 
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
@@ -135,32 +139,30 @@ QString DiasProtesto(const TOtr_CobBanc_TiTulo &t)
     throw Exception(QStringLiteral("Abstract Error"));
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
-FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
-FONTE(kCodigoCedente, "Cedente.CodigoCedente", c.Cedente().fCodigoCedente)
-FONTE(kParticipante, "NumeroParticipante", c.T().fNumeroParticipante)
-FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("6") : c.T().fCarteira.right(1))
-FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento)
-FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
-FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
-FONTE(kEspecie, "EspecieDocumento", Especie(c.T().fEspecieDocumento))
-FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
-FONTE(kValorJuros, "ValorMoraJuros", c.T().fValorMoraJuros)
-FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
-FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
-FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
-FONTE(kEnderecoSacado, "Sacado.Endereco",
+DEFINIR_FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
+DEFINIR_FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
+DEFINIR_FONTE(kCodigoCedente, "Cedente.CodigoCedente", c.Cedente().fCodigoCedente)
+DEFINIR_FONTE(kParticipante, "NumeroParticipante", c.T().fNumeroParticipante)
+DEFINIR_FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("6") : c.T().fCarteira.right(1))
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento)
+DEFINIR_FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
+DEFINIR_FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
+DEFINIR_FONTE(kEspecie, "EspecieDocumento", Especie(c.T().fEspecieDocumento))
+DEFINIR_FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
+DEFINIR_FONTE(kValorJuros, "ValorMoraJuros", c.T().fValorMoraJuros)
+DEFINIR_FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
+DEFINIR_FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
+DEFINIR_FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
+DEFINIR_FONTE(kEnderecoSacado, "Sacado.Endereco",
       c.Sacado().fEndereco.fRua + u' ' + c.Sacado().fEndereco.fNumero + u' ' + c.Sacado().fEndereco.fComplemento)
-FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
-FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
-FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
-FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
-FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
+DEFINIR_FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
+DEFINIR_FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
+DEFINIR_FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
+DEFINIR_FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
+DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
 
-#undef FONTE
 
 // clang-format off
 constexpr TCampoProprio kH77[]  = {{77, 79, Fixo, "083"}};

@@ -1,13 +1,15 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Bradesco.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "Exception.h"
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
+using namespace PreenchimentoCnab;
+
 
 struct TMotivo {
     int Codigo;

@@ -1,4 +1,6 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
+
+#include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
 #include "DateUtils.h"
@@ -10,9 +12,8 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
-QString B(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, true, u' '); }
+using namespace PreenchimentoCnab;
+
 
 const QString &Codigo(const TOtr_CobBanc_TiTulo &t) { return t.fCedente.fCodigoCedente; }
 
@@ -41,16 +42,15 @@ QString MovimentoCaixa(const TContextoProprio &c)
 
 bool ComProtesto(const TOtr_CobBanc_TiTulo &t) { return !t.fDiasParaProtesto.isEmpty() && t.fDiasParaProtesto != u"0"; }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kCodigo7Cinco, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QStringLiteral("00000"))
-FONTE(kCodigo7Treze, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QString(13, u'0'))
-FONTE(kContaLote, "Cedente.CodigoCedente",
+DEFINIR_FONTE(kCodigo7Cinco, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QStringLiteral("00000"))
+DEFINIR_FONTE(kCodigo7Treze, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QString(13, u'0'))
+DEFINIR_FONTE(kContaLote, "Cedente.CodigoCedente",
       (Codigo(c.T()).size() < 7 ? Z(Codigo(c.T()), 6) : QStringLiteral("000000")) + QStringLiteral("000000"))
-FONTE(kArquivoLote, "NumeroArquivo", QStringLiteral("00") + Z(QString::number(c.Controle.fNumeroArquivo), 6))
-FONTE(kMovimento, "TipoOcorrencia", MovimentoCaixa(c))
-FONTE(kNossoNumero, "NossoNumero", [&] {
+DEFINIR_FONTE(kArquivoLote, "NumeroArquivo", QStringLiteral("00") + Z(QString::number(c.Controle.fNumeroArquivo), 6))
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", MovimentoCaixa(c))
+DEFINIR_FONTE(kNossoNumero, "NossoNumero", [&] {
     const TOtr_CobBanc_TiTulo &t = c.T();
     QString lModalidade;
     if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
@@ -61,7 +61,7 @@ FONTE(kNossoNumero, "NossoNumero", [&] {
         RecusarEmissao(t);
     return QStringLiteral("000") + lModalidade + Z(t.fNossoNumero, 15);
 }())
-FONTE(kEmissao, "EmissaoBoleto", [&] {
+DEFINIR_FONTE(kEmissao, "EmissaoBoleto", [&] {
     const TOtr_CobBanc_TiTulo &t = c.T();
     if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
         return QStringLiteral("10");
@@ -69,19 +69,18 @@ FONTE(kEmissao, "EmissaoBoleto", [&] {
         return QStringLiteral("20");
     RecusarEmissao(t);
 }())
-FONTE(kSeuNumero, "SeuNumero", Z(c.T().fSeuNumero, 11) + QString(4, u' '))
-FONTE(kCodigoProtesto, "DiasParaProtesto", ComProtesto(c.T()) ? QStringLiteral("1") : QStringLiteral("3"))
-FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
+DEFINIR_FONTE(kSeuNumero, "SeuNumero", Z(c.T().fSeuNumero, 11) + QString(4, u' '))
+DEFINIR_FONTE(kCodigoProtesto, "DiasParaProtesto", ComProtesto(c.T()) ? QStringLiteral("1") : QStringLiteral("3"))
+DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
       ComProtesto(c.T()) ? Z(QString::number(DaysBetween(c.T().fDataProtesto, c.T().fDataVencimento)), 2)
                          : QStringLiteral("00"))
-FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
-FONTE(kDiasBaixa, "DiasParaBaixa", Z(c.T().fDiasParaBaixa, 3))
-FONTE(kCodigoMulta, "ValorMoraMulta", c.T().fValorMoraMulta > Currency(0) ? QStringLiteral("1") : QStringLiteral("0"))
-FONTE(kDataMulta, "ValorMoraMulta",
+DEFINIR_FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
+DEFINIR_FONTE(kDiasBaixa, "DiasParaBaixa", Z(c.T().fDiasParaBaixa, 3))
+DEFINIR_FONTE(kCodigoMulta, "ValorMoraMulta", c.T().fValorMoraMulta > Currency(0) ? QStringLiteral("1") : QStringLiteral("0"))
+DEFINIR_FONTE(kDataMulta, "ValorMoraMulta",
       c.T().fValorMoraMulta > Currency(0) ? DataDDMMAAAAProprio(c.T().fDataVencimento) : QString(8, u'0'))
-FONTE(kReferente, "NumeroDocumento", B(QStringLiteral("REFERENTE A DOC: ") + c.T().fNumeroDocumento, 40))
+DEFINIR_FONTE(kReferente, "NumeroDocumento", B(QStringLiteral("REFERENTE A DOC: ") + c.T().fNumeroDocumento, 40))
 
-#undef FONTE
 
 constexpr TAjusteCampoCnab G = ComoGuardado;
 

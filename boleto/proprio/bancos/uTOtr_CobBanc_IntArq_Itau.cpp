@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "Exception.h"
 #include "TPZ_Numeric.h"
 #include "boleto/cnab/TTextoCnab.h"
@@ -9,10 +11,11 @@ using namespace Cnab;
 
 namespace {
 
+using namespace PreenchimentoCnab;
+
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
 
 QString MovimentoItau240(const TContextoProprio &c)
 {
@@ -484,12 +487,12 @@ namespace {
 QString CodigoBarraSemDigito(const TOtr_CobBanc_TiTulo &t, const QString &ADigitoNossoNumero)
 {
     const TOtr_CobBanc_ContaBancaria &c = t.fCedente.fContaBancaria;
-    return Z(SoDigitosProprio(c.fBanco.fCodigo), 3) + u'9' + u' ' +
+    return Z(TPZ_String::GetNumber(c.fBanco.fCodigo), 3) + u'9' + u' ' +
            Z(T_CBUtil::CalcularFatorVencimento(t.fDataVencimento), 4) +
-           TOtr_CobBanc_InterfaceArquivoZelnar::ValorCodigoBarra(t.fValorDocumento) + Z(SoDigitosProprio(t.fCarteira), 3) +
-           Z(SoDigitosProprio(t.fNossoNumero), 8) + SoDigitosProprio(ADigitoNossoNumero) +
-           Z(SoDigitosProprio(c.fCodigoAgencia), 4) + Z(SoDigitosProprio(c.fNumeroConta), 5) +
-           Z(SoDigitosProprio(c.fDigitoConta), 1) + QStringLiteral("000");
+           TOtr_CobBanc_InterfaceArquivoZelnar::ValorCodigoBarra(t.fValorDocumento) + Z(TPZ_String::GetNumber(t.fCarteira), 3) +
+           Z(TPZ_String::GetNumber(t.fNossoNumero), 8) + TPZ_String::GetNumber(ADigitoNossoNumero) +
+           Z(TPZ_String::GetNumber(c.fCodigoAgencia), 4) + Z(TPZ_String::GetNumber(c.fNumeroConta), 5) +
+           Z(TPZ_String::GetNumber(c.fDigitoConta), 1) + QStringLiteral("000");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Safra.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "DOZuCodigoLista.h"
 #include "Exception.h"
 #include "SysUtils.h"
@@ -12,8 +14,8 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
+using namespace PreenchimentoCnab;
+
 
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
@@ -260,49 +262,47 @@ Currency Total(const TOtr_CobBanc_Controle &AControle)
     return lTotal;
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kAgenciaConta, "CodigoAgencia + NumeroConta + DigitoConta", AgenciaConta(c.Conta()))
-FONTE(kNomeCedente, "Cedente.Nome", c.Cedente().fNome)
-FONTE(kNomeBanco, "GetNomeBanco", c.Interface.GetNomeBanco())
-FONTE(kDataProcessamento, "DataProcessamento", TValorCnab::Data(c.T().fDataProcessamento))
-FONTE(kSequenciaArquivo, "NumSequencialGenArquivo", SequenciaArquivo(c))
-FONTE(kSequencia, "Sequencia", c.Sequencia)
-FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
-FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
-FONTE(kNossoNumero, "NossoNumero", c.NossoNumeroCompleto)
-FONTE(kDiasProtesto, "DiasParaProtesto", Safra(c).Protesto ? c.T().fDiasParaProtesto : QStringLiteral("00"))
-FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("0") : c.T().fCarteira.right(1))
-FONTE(kMovimento, "TipoOcorrencia", Safra(c).Movimento)
-FONTE(kSeuNumero, "SeuNumero", c.T().fSeuNumero)
-FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
-FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
-FONTE(kEspecie, "EspecieDocumento", [&] {
+DEFINIR_FONTE(kAgenciaConta, "CodigoAgencia + NumeroConta + DigitoConta", AgenciaConta(c.Conta()))
+DEFINIR_FONTE(kNomeCedente, "Cedente.Nome", c.Cedente().fNome)
+DEFINIR_FONTE(kNomeBanco, "GetNomeBanco", c.Interface.GetNomeBanco())
+DEFINIR_FONTE(kDataProcessamento, "DataProcessamento", TValorCnab::Data(c.T().fDataProcessamento))
+DEFINIR_FONTE(kSequenciaArquivo, "NumSequencialGenArquivo", SequenciaArquivo(c))
+DEFINIR_FONTE(kSequencia, "Sequencia", c.Sequencia)
+DEFINIR_FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
+DEFINIR_FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
+DEFINIR_FONTE(kNossoNumero, "NossoNumero", c.NossoNumeroCompleto)
+DEFINIR_FONTE(kDiasProtesto, "DiasParaProtesto", Safra(c).Protesto ? c.T().fDiasParaProtesto : QStringLiteral("00"))
+DEFINIR_FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("0") : c.T().fCarteira.right(1))
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", Safra(c).Movimento)
+DEFINIR_FONTE(kSeuNumero, "SeuNumero", c.T().fSeuNumero)
+DEFINIR_FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
+DEFINIR_FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
+DEFINIR_FONTE(kEspecie, "EspecieDocumento", [&] {
     const QString lCodigo = CodigoDoMembro(kEspecies, c.T().fEspecieDocumento);
     return lCodigo.isEmpty() ? QStringLiteral("  ") : lCodigo;
 }())
-FONTE(kAceite, "AceiteDocumento", c.T().fAceiteDocumento == CobBancAd_Sim ? QStringLiteral("A") : QStringLiteral("N"))
-FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
-FONTE(kInstrucao1, "Instrução 1", Instrucao1(Safra(c)))
-FONTE(kInstrucao2, "Instrução 2", Instrucao2(Safra(c)))
-FONTE(kValorJuros, "ValorMoraJuros", Safra(c).Juros ? c.T().fValorMoraJuros : Currency())
-FONTE(kDataDesconto, "DataDesconto", TValorCnab::Data(Safra(c).Desconto ? c.T().fDataDesconto : 0))
-FONTE(kValorDesconto, "ValorDesconto", Safra(c).Desconto ? c.T().fValorDesconto : Currency())
-FONTE(kValorIOF, "ValorIOF", c.T().fValorIOF)
-FONTE(kMultaOuAbatimento, "PercentualMulta / ValorAbatimento", MultaOuAbatimento(Safra(c)))
-FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
-FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
-FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
-FONTE(kEnderecoSacado, "Sacado.Endereco", Endereco(c.Sacado().fEndereco))
-FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
-FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
-FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
-FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
-FONTE(kQuantidade, "Titulos", c.Controle.fTitulos.Count())
-FONTE(kTotal, "soma de ValorDocumento", Total(c.Controle))
+DEFINIR_FONTE(kAceite, "AceiteDocumento", c.T().fAceiteDocumento == CobBancAd_Sim ? QStringLiteral("A") : QStringLiteral("N"))
+DEFINIR_FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
+DEFINIR_FONTE(kInstrucao1, "Instrução 1", Instrucao1(Safra(c)))
+DEFINIR_FONTE(kInstrucao2, "Instrução 2", Instrucao2(Safra(c)))
+DEFINIR_FONTE(kValorJuros, "ValorMoraJuros", Safra(c).Juros ? c.T().fValorMoraJuros : Currency())
+DEFINIR_FONTE(kDataDesconto, "DataDesconto", TValorCnab::Data(Safra(c).Desconto ? c.T().fDataDesconto : 0))
+DEFINIR_FONTE(kValorDesconto, "ValorDesconto", Safra(c).Desconto ? c.T().fValorDesconto : Currency())
+DEFINIR_FONTE(kValorIOF, "ValorIOF", c.T().fValorIOF)
+DEFINIR_FONTE(kMultaOuAbatimento, "PercentualMulta / ValorAbatimento", MultaOuAbatimento(Safra(c)))
+DEFINIR_FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
+DEFINIR_FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
+DEFINIR_FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
+DEFINIR_FONTE(kEnderecoSacado, "Sacado.Endereco", Endereco(c.Sacado().fEndereco))
+DEFINIR_FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
+DEFINIR_FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
+DEFINIR_FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
+DEFINIR_FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
+DEFINIR_FONTE(kQuantidade, "Titulos", c.Controle.fTitulos.Count())
+DEFINIR_FONTE(kTotal, "soma de ValorDocumento", Total(c.Controle))
 
-#undef FONTE
 
 // clang-format off
 constexpr TCampoProprio kHeader[] = {
@@ -385,7 +385,7 @@ constexpr TRegistroProprio kRegistros[] = {
 QString CampoLivre(const TOtr_CobBanc_TiTulo &t)
 {
     const TOtr_CobBanc_ContaBancaria &c = t.fCedente.fContaBancaria;
-    return u'7' + ZD(c.fCodigoAgencia, 5) + Z(SoDigitosProprio(c.fNumeroConta) + SoDigitosProprio(c.fDigitoConta), 9) +
+    return u'7' + ZD(c.fCodigoAgencia, 5) + Z(TPZ_String::GetNumber(c.fNumeroConta) + TPZ_String::GetNumber(c.fDigitoConta), 9) +
            ZD(t.NossoNumeroCompleto(), 9) + u'2';
 }
 

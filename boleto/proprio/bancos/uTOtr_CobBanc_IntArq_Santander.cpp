@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Santander.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "Exception.h"
 #include "uT_TipoComumException.h"
 #include "boleto/cnab/TTextoCnab.h"
@@ -9,8 +11,8 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
+using namespace PreenchimentoCnab;
+
 
 // The 12 digits the bank numbers titles with.
 QString NossoNumero12(const TOtr_CobBanc_TiTulo &t) { return Z(t.fNossoNumero, 12); }
@@ -88,32 +90,30 @@ QString ChavePix(const TContextoProprio &c)
     return lChave;
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kCodigoBanco, "GetCodigoBanco", c.Interface.GetCodigoBanco())
-FONTE(kInscricao, "Cedente.TipoInscricao", InscricaoCedente(c.Cedente().fTipoInscricao))
-FONTE(kDocumento, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
+DEFINIR_FONTE(kCodigoBanco, "GetCodigoBanco", c.Interface.GetCodigoBanco())
+DEFINIR_FONTE(kInscricao, "Cedente.TipoInscricao", InscricaoCedente(c.Cedente().fTipoInscricao))
+DEFINIR_FONTE(kDocumento, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
 // The transmission code of the first title names the beneficiary for the whole file.
-FONTE(kTransmissao, "CodigoTransmicao", c.T().CodigoTransmicao())
-FONTE(kMovimento, "TipoOcorrencia", MovimentoSantander(c))
-FONTE(kAgencia, "CodigoAgencia", c.Conta().fCodigoAgencia)
-FONTE(kDigitoAgencia, "DigitoAgencia", c.Conta().fDigitoAgencia)
-FONTE(kConta, "NumeroConta", c.Conta().fNumeroConta)
-FONTE(kDigitoConta, "DigitoConta", c.Conta().fDigitoConta)
-FONTE(kNossoNumero, "NossoNumeroCompleto", c.NossoNumeroCompleto)
-FONTE(kTipoCobranca, "TipoCobranca", TipoCobrancaSantander(c.T().fTipoCobranca))
-FONTE(kFormaCadastramento, "FormaCadastramento", c.T().FormaCadastramento())
-FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento)
-FONTE(kEspecie, "EspecieDocumento", EspecieSantander(c.T().fEspecieDocumento))
-FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
-FONTE(kDiasBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa)
-FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
-FONTE(kSequencia, "Sequencia", c.Sequencia)
-FONTE(kTipoChave, "TipoChavePix", TipoChavePix(c.T().TipoChavePix()))
-FONTE(kChavePix, "ChavePix", ChavePix(c))
+DEFINIR_FONTE(kTransmissao, "CodigoTransmicao", c.T().CodigoTransmicao())
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", MovimentoSantander(c))
+DEFINIR_FONTE(kAgencia, "CodigoAgencia", c.Conta().fCodigoAgencia)
+DEFINIR_FONTE(kDigitoAgencia, "DigitoAgencia", c.Conta().fDigitoAgencia)
+DEFINIR_FONTE(kConta, "NumeroConta", c.Conta().fNumeroConta)
+DEFINIR_FONTE(kDigitoConta, "DigitoConta", c.Conta().fDigitoConta)
+DEFINIR_FONTE(kNossoNumero, "NossoNumeroCompleto", c.NossoNumeroCompleto)
+DEFINIR_FONTE(kTipoCobranca, "TipoCobranca", TipoCobrancaSantander(c.T().fTipoCobranca))
+DEFINIR_FONTE(kFormaCadastramento, "FormaCadastramento", c.T().FormaCadastramento())
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento)
+DEFINIR_FONTE(kEspecie, "EspecieDocumento", EspecieSantander(c.T().fEspecieDocumento))
+DEFINIR_FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
+DEFINIR_FONTE(kDiasBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa)
+DEFINIR_FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
+DEFINIR_FONTE(kSequencia, "Sequencia", c.Sequencia)
+DEFINIR_FONTE(kTipoChave, "TipoChavePix", TipoChavePix(c.T().TipoChavePix()))
+DEFINIR_FONTE(kChavePix, "ChavePix", ChavePix(c))
 
-#undef FONTE
 
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');

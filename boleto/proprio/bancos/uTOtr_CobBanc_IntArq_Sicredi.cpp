@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "DateUtils.h"
 #include "Exception.h"
 #include "TPZ_Numeric.h"
@@ -11,9 +13,8 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
-QString B(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, true, u' '); }
+using namespace PreenchimentoCnab;
+
 
 QString MovimentoSicredi(const TContextoProprio &c)
 {
@@ -46,24 +47,22 @@ QString CodigoProtesto(const TOtr_CobBanc_TiTulo &t)
     return QStringLiteral("1");
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kMovimento, "TipoOcorrencia", MovimentoSicredi(c))
-FONTE(kNumeroDocumento, "NumeroDocumento", B(c.T().fNumeroDocumento, 15))
-FONTE(kCodigoDesconto, "ValorDesconto", ComDesconto(c.T()) ? QStringLiteral("1") : QStringLiteral("0"))
-FONTE(kDataDesconto, "DataDesconto",
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", MovimentoSicredi(c))
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", B(c.T().fNumeroDocumento, 15))
+DEFINIR_FONTE(kCodigoDesconto, "ValorDesconto", ComDesconto(c.T()) ? QStringLiteral("1") : QStringLiteral("0"))
+DEFINIR_FONTE(kDataDesconto, "DataDesconto",
       !ComDesconto(c.T())          ? QString(8, u'0')
       : c.T().fDataDesconto != 0   ? DataDDMMAAAAProprio(c.T().fDataDesconto)
                                    : DataDDMMAAAAProprio(c.T().fDataVencimento))
-FONTE(kValorDesconto, "ValorDesconto", ComDesconto(c.T()) ? c.T().fValorDesconto : Currency())
-FONTE(kCodigoProtesto, "TipoDiasProtesto", CodigoProtesto(c.T()))
-FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
+DEFINIR_FONTE(kValorDesconto, "ValorDesconto", ComDesconto(c.T()) ? c.T().fValorDesconto : Currency())
+DEFINIR_FONTE(kCodigoProtesto, "TipoDiasProtesto", CodigoProtesto(c.T()))
+DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
       ProtestoDepois(c.T()) ? Z(QString::number(DaysBetween(c.T().fDataProtesto, c.T().fDataVencimento)), 2)
                             : QStringLiteral("00"))
-FONTE(kPercentualMulta, "PercentualMulta", c.T().fPercentualMulta)
+DEFINIR_FONTE(kPercentualMulta, "PercentualMulta", c.T().fPercentualMulta)
 
-#undef FONTE
 
 constexpr TAjusteCampoCnab G = ComoGuardado;
 

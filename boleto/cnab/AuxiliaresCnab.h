@@ -1,0 +1,99 @@
+#pragma once
+#include <QString>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "Currency.h"
+#include "DateUtils.h"
+#include "TPZ_String.h"
+#include "boleto/cnab/TCampoCnab.h"
+#include "boleto/cnab/TRetornoCnab.h"
+#include "boleto/cnab/TTextoCnab.h"
+
+// The shorthands every bank table is written with: field sources read by one expression of
+// the record's context, and the fixed-width fills of the own layer's banks. A bank's file
+// names its context once (using TContextoFontes = ...) before its sources.
+
+// A source named ANome read as AExpressao of the context c.
+#define FONTE(ANome, AExpressao) \
+    TFonteCnab<TContextoFontes>{ANome, [](const TContextoFontes &c) -> TValorCnab { return AExpressao; }}
+// A value the title's preparation worked out (the bank's V(c) holds them).
+#define VALOR(ACampo) FONTE("Valores." #ACampo, V(c).ACampo)
+// A named constant source.
+#define DEFINIR_FONTE(AVariavel, ANome, AExpressao) constexpr TFonteCnab<TContextoFontes> AVariavel = FONTE(ANome, AExpressao);
+
+namespace PreenchimentoCnab {
+
+// Right-aligned and zero-filled, its digits alone, or left-aligned and blank-filled, to ATamanho.
+inline QString Z(const QString &AValor, int ATamanho) { return FormatarCnab(AValor, ATamanho, false, u'0'); }
+inline QString ZD(const QString &AValor, int ATamanho) { return Z(TPZ_String::GetNumber(AValor), ATamanho); }
+inline QString B(const QString &AValor, int ATamanho) { return FormatarCnab(AValor, ATamanho, true, u' '); }
+
+}  // namespace PreenchimentoCnab
+
+// Small text and reading rules the bank classes share.
+namespace UtilBancos {
+
+inline QString SoDigitos(const QString &ATexto) { return TPZ_String::GetNumber(ATexto); }
+
+// Letters and digits only, the letters in upper case (CNPJ and CPF, also alphanumeric ones).
+inline QString LetrasEDigitos(const QString &ATexto) { return TPZ_String::GetNumbersAndLetters(ATexto).toUpper(); }
+
+// A text read as a 32-bit whole number, 0 when it is none.
+inline int Inteiro(QStringView ATexto) { return int(LerInteiroCnab(ATexto, 0)); }
+
+// Filled on the left (or right) with AChar to ATamanho; a longer text keeps its first characters.
+inline QString PadLeft(const QString &AValor, int ATamanho, QChar AChar)
+{
+    return AValor.size() >= ATamanho ? AValor.left(ATamanho) : AValor.rightJustified(ATamanho, AChar);
+}
+inline QString PadRight(const QString &AValor, int ATamanho, QChar AChar)
+{
+    return AValor.size() >= ATamanho ? AValor.left(ATamanho) : AValor.leftJustified(ATamanho, AChar);
+}
+
+inline bool Um(int AValor, std::initializer_list<int> AValores)
+{
+    return std::find(AValores.begin(), AValores.end(), AValor) != AValores.end();
+}
+
+// The date in APadrao, or as many zeros when it is not set.
+inline QString DataOuZeros(TDateTime AData, const char *APadrao)
+{
+    // The two day-first patterns of the files without the general formatter.
+    const bool lQuatro = qstrcmp(APadrao, "ddmmyyyy") == 0;
+    if (AData > 0 && (lQuatro || qstrcmp(APadrao, "ddmmyy") == 0)) {
+        int a = 0, m = 0, d = 0;
+        DecodeDate(AData, a, m, d);
+        if (a >= 1 && a <= 9999) {
+            char16_t lDigitos[8];
+            int n = 0;
+            const auto lDois = [&](int v) {
+                lDigitos[n++] = char16_t(u'0' + v / 10 % 10);
+                lDigitos[n++] = char16_t(u'0' + v % 10);
+            };
+            lDois(d);
+            lDois(m);
+            if (lQuatro)
+                lDois(a / 100);
+            lDois(a % 100);
+            return QString(reinterpret_cast<const QChar *>(lDigitos), n);
+        }
+    }
+    return AData > 0 ? FormatDateTime(QString::fromLatin1(APadrao), AData)
+                     : QString(int(qstrlen(APadrao)), u'0');
+}
+
+inline QString Trecho(const QString &ALinha, int ADe, int AAte) { return TrechoCnab(ALinha, ADe, AAte).toString(); }
+
+// Day, month and a year of AAnoDigitos digits from ADe.
+inline TDateTime LerData(const QString &ALinha, int ADe, int AAnoDigitos, int AJanela)
+{
+    return LerDataCnab(TrechoCnab(ALinha, ADe, ADe + 1), TrechoCnab(ALinha, ADe + 2, ADe + 3),
+                       TrechoCnab(ALinha, ADe + 4, ADe + 3 + AAnoDigitos), AJanela);
+}
+
+inline Currency LerValor(const QString &ALinha, int ADe, int AAte) { return LerValorCnab(TrechoCnab(ALinha, ADe, AAte)); }
+
+}  // namespace UtilBancos
