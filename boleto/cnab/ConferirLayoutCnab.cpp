@@ -94,18 +94,26 @@ QStringList ConferirRetornoCnab(const TDescricaoRetornoCnab &ARetorno)
             lErros << QStringLiteral("%1: fora da linha").arg(lCampo);
         switch (c.Leitura) {
         case TLeituraCnab::DataDDMMYY:
+        case TLeituraCnab::DataDDMMYYEstrita:
+        case TLeituraCnab::DataDDMMYYOuVazia:
             if (lTamanho != 6)
                 lErros << QStringLiteral("%1: data ddmmyy em %2 caracteres").arg(lCampo).arg(lTamanho);
             break;
         case TLeituraCnab::DataDDMMYYYY:
+        case TLeituraCnab::DataDDMMYYYYEstrita:
+        case TLeituraCnab::DataDDMMYYYYOuVazia:
             if (lTamanho != 8)
                 lErros << QStringLiteral("%1: data ddmmyyyy em %2 caracteres").arg(lCampo).arg(lTamanho);
             break;
         case TLeituraCnab::Inteiro:
+        case TLeituraCnab::InteiroEstrito:
+        case TLeituraCnab::InteiroAparadoEstrito:
             if (lTamanho > 9)
                 lErros << QStringLiteral("%1: inteiro de %2 dígitos").arg(lCampo).arg(lTamanho);
             break;
         case TLeituraCnab::Valor:
+        case TLeituraCnab::ValorEstrito:
+        case TLeituraCnab::ValorAparadoEstrito:
             if (lTamanho > 16)
                 lErros << QStringLiteral("%1: valor de %2 dígitos").arg(lCampo).arg(lTamanho);
             break;

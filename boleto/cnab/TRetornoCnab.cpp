@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "Exception.h"
 #include "Windows1252.h"
 
 namespace {
@@ -43,7 +44,70 @@ bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
     return true;
 }
 
+// StrToInt's reading: blanks before, a sign, digits; anything else is no number. Leading
+// zeros do not count against the digit limit.
+bool NumeroEstrito(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
+{
+    qsizetype i = 0;
+    while (i < ATexto.size() && ATexto.at(i) == u' ')
+        ++i;
+    bool lNegativo = false;
+    if (i < ATexto.size() && (ATexto.at(i) == u'-' || ATexto.at(i) == u'+'))
+        lNegativo = ATexto.at(i++) == u'-';
+    if (i >= ATexto.size())
+        return false;
+    qint64 lValor = 0;
+    int lDigitos = 0;
+    for (; i < ATexto.size(); ++i) {
+        const char16_t u = ATexto.at(i).unicode();
+        if (u < u'0' || u > u'9')
+            return false;
+        lValor = lValor * 10 + (u - u'0');
+        if (lValor != 0 && ++lDigitos > AMaximoDigitos)
+            return false;
+    }
+    AValor = lNegativo ? -lValor : lValor;
+    return true;
+}
+
+[[noreturn]] void NaoInteiro(QStringView ATexto)
+{
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(ATexto));
+}
+
 }  // namespace
+
+qint32 LerInteiroEstritoCnab(QStringView ATexto)
+{
+    qint64 lValor = 0;
+    if (!NumeroEstrito(ATexto, lValor, 10) || lValor > std::numeric_limits<qint32>::max() ||
+        lValor < std::numeric_limits<qint32>::min())
+        NaoInteiro(ATexto);
+    return qint32(lValor);
+}
+
+Currency LerValorEstritoCnab(QStringView ATexto)
+{
+    qint64 lCentavos = 0;
+    if (!NumeroEstrito(ATexto, lCentavos, 16))
+        NaoInteiro(ATexto);
+    return Currency::FromRaw(lCentavos * 100);
+}
+
+TDateTime LerDataEstritaCnab(QStringView ALinha, int ADe, int AAnoDigitos, bool AEstrita)
+{
+    qint64 lDia = 0, lMes = 0, lAno = 0;
+    TDateTime lData = 0;
+    const bool lLida = NumeroEstrito(TrechoCnab(ALinha, ADe, ADe + 1), lDia, 2) &&
+                       NumeroEstrito(TrechoCnab(ALinha, ADe + 2, ADe + 3), lMes, 2) &&
+                       NumeroEstrito(TrechoCnab(ALinha, ADe + 4, ADe + 3 + AAnoDigitos), lAno, AAnoDigitos) &&
+                       TryEncodeDate(int(AAnoDigitos == 2 ? (lAno > 69 ? 1900 + lAno : 2000 + lAno) : lAno), int(lMes),
+                                     int(lDia), lData);
+    if (!lLida && AEstrita)
+        throw EConvertError(
+            QStringLiteral("'%1' is not a valid date").arg(TrechoCnab(ALinha, ADe, ADe + 3 + AAnoDigitos)));
+    return lLida ? lData : 0;
+}
 
 QString MensagemRetornoCnabGrandeDemais(qint64 ATamanho)
 {
@@ -150,6 +214,27 @@ TLidoCnab LerCampoCnab(QStringView ALinha, int ADe, int AAte, TLeituraCnab ALeit
     case TLeituraCnab::Aparado:
         lLido.Texto = lLido.Texto.trimmed();
         break;
+    case TLeituraCnab::InteiroEstrito:
+        lLido.Inteiro = LerInteiroEstritoCnab(lLido.Texto);
+        break;
+    case TLeituraCnab::InteiroAparadoEstrito:
+        lLido.Inteiro = LerInteiroEstritoCnab(lLido.Texto.trimmed());
+        break;
+    case TLeituraCnab::ValorEstrito:
+        lLido.Valor = LerValorEstritoCnab(lLido.Texto);
+        break;
+    case TLeituraCnab::ValorAparadoEstrito:
+        lLido.Valor = LerValorEstritoCnab(lLido.Texto.trimmed());
+        break;
+    case TLeituraCnab::DataDDMMYYYYEstrita:
+    case TLeituraCnab::DataDDMMYYEstrita:
+    case TLeituraCnab::DataDDMMYYYYOuVazia:
+    case TLeituraCnab::DataDDMMYYOuVazia: {
+        const bool lQuatro = ALeitura == TLeituraCnab::DataDDMMYYYYEstrita || ALeitura == TLeituraCnab::DataDDMMYYYYOuVazia;
+        const bool lEstrita = ALeitura == TLeituraCnab::DataDDMMYYYYEstrita || ALeitura == TLeituraCnab::DataDDMMYYEstrita;
+        lLido.Data = LerDataEstritaCnab(ALinha, ADe, lQuatro ? 4 : 2, lEstrita);
+        break;
+    }
     case TLeituraCnab::ComoLido:
         break;
     }

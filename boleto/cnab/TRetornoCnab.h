@@ -22,6 +22,16 @@ enum class TLeituraCnab : quint8 {
     DataDDMMYYYY,  // day, month, four-digit year; no date (0) when invalid
     ComoLido,      // the characters unchanged
     Aparado,       // the characters without surrounding blanks
+    // StrToInt's reading (blanks before, a sign, digits), raising EConvertError when the
+    // field holds no number or no date: the own layer's strict readers.
+    InteiroEstrito,         // a 32-bit whole number
+    InteiroAparadoEstrito,  // the same without trailing blanks
+    ValorEstrito,           // cents
+    ValorAparadoEstrito,    // the same without trailing blanks
+    DataDDMMYYYYEstrita,
+    DataDDMMYYEstrita,      // 19YY above 69, 20YY up to it
+    DataDDMMYYYYOuVazia,    // no date (0) when the field holds none
+    DataDDMMYYOuVazia,
 };
 
 // One field read: the characters and, by kind, their number, amount or date.
@@ -157,6 +167,14 @@ int JanelaAnoCnab(TDateTime AAgora);
 // Day, month and year characters as a date; 0 when they are no valid date. A two-digit
 // year falls in the 100 years from AJanela.
 TDateTime LerDataCnab(QStringView ADia, QStringView AMes, QStringView AAno, int AJanela);
+
+// The strict readings of a field's characters: EConvertError "'<text>' is not a valid
+// integer value" (or "... valid date") when they hold none.
+qint32 LerInteiroEstritoCnab(QStringView ATexto);
+Currency LerValorEstritoCnab(QStringView ATexto);
+// A date at ADe of ALinha with a year of two or four digits (two: 19YY above 69); AEstrita
+// raises for a field that holds none, else it reads as 0.
+TDateTime LerDataEstritaCnab(QStringView ALinha, int ADe, int AAnoDigitos, bool AEstrita);
 
 TLidoCnab LerCampoCnab(QStringView ALinha, int ADe, int AAte, TLeituraCnab ALeitura, qint64 APadrao, int AJanela);
 

@@ -751,56 +751,6 @@ QString TextoDoCodigo(std::span<const TTextoCodigo> ATabela, int ACodigo)
     return QString();
 }
 
-[[noreturn]] void NaoInteiro(QStringView ATexto)
-{
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(ATexto));
-}
-
-// StrToInt's reading: blanks before, a sign, digits; anything else is no number.
-bool LerNumero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
-{
-    qsizetype i = 0;
-    while (i < ATexto.size() && ATexto.at(i) == u' ')
-        ++i;
-    bool lNegativo = false;
-    if (i < ATexto.size() && (ATexto.at(i) == u'-' || ATexto.at(i) == u'+'))
-        lNegativo = ATexto.at(i++) == u'-';
-    if (i >= ATexto.size())
-        return false;
-    qint64 lValor = 0;
-    int lDigitos = 0;
-    for (; i < ATexto.size(); ++i) {
-        const char16_t u = ATexto.at(i).unicode();
-        if (u < u'0' || u > u'9')
-            return false;
-        lValor = lValor * 10 + (u - u'0');
-        if (lValor != 0 && ++lDigitos > AMaximoDigitos)
-            return false;
-    }
-    AValor = lNegativo ? -lValor : lValor;
-    return true;
-}
-
-int AnoDeDoisDigitos(int AAno) { return AAno > 69 ? 1900 + AAno : 2000 + AAno; }
-
-bool DataDe(QStringView ALinha, int AIndice, int ATamanhoAno, TDateTime &AData)
-{
-    const QStringView d = TrechoCnab(ALinha, AIndice, AIndice + 1);
-    const QStringView m = TrechoCnab(ALinha, AIndice + 2, AIndice + 3);
-    const QStringView a = TrechoCnab(ALinha, AIndice + 4, AIndice + 3 + ATamanhoAno);
-    qint64 lDia = 0, lMes = 0, lAno = 0;
-    if (!LerNumero(d, lDia, 2) || !LerNumero(m, lMes, 2) || !LerNumero(a, lAno, ATamanhoAno))
-        return false;
-    if (ATamanhoAno == 2)
-        lAno = AnoDeDoisDigitos(int(lAno));
-    return TryEncodeDate(int(lAno), int(lMes), int(lDia), AData);
-}
-
-[[noreturn]] void DataInvalida(QStringView ALinha, int AIndice, int ATamanho)
-{
-    throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(TrechoCnab(ALinha, AIndice, AIndice + ATamanho - 1)));
-}
-
 }  // namespace
 
 QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, int ATamanho, const char *ACampo,
@@ -1009,49 +959,32 @@ QString TOtr_CobBanc_InterfaceArquivoZelnar::LerTexto(QStringView ALinha, int AI
 
 qint32 TOtr_CobBanc_InterfaceArquivoZelnar::LerInteiro(QStringView ALinha, int AIndice, int ACount)
 {
-    const QStringView lTexto = TrechoCnab(ALinha, AIndice, AIndice + ACount - 1);
-    qint64 lValor = 0;
-    if (!LerNumero(lTexto, lValor, 10) || lValor > std::numeric_limits<qint32>::max() ||
-        lValor < std::numeric_limits<qint32>::min())
-        NaoInteiro(lTexto);
-    return qint32(lValor);
+    return LerInteiroEstritoCnab(TrechoCnab(ALinha, AIndice, AIndice + ACount - 1));
 }
 
 Currency TOtr_CobBanc_InterfaceArquivoZelnar::LerValor(QStringView ALinha, int AIndice, int ACount)
 {
-    const QStringView lTexto = TrechoCnab(ALinha, AIndice, AIndice + ACount - 1);
-    qint64 lCentavos = 0;
-    if (!LerNumero(lTexto, lCentavos, 16))
-        NaoInteiro(lTexto);
-    return Currency::FromRaw(lCentavos * 100);
+    return LerValorEstritoCnab(TrechoCnab(ALinha, AIndice, AIndice + ACount - 1));
 }
 
 TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerData(QStringView ALinha, int AIndice)
 {
-    TDateTime lData = 0;
-    if (!DataDe(ALinha, AIndice, 4, lData))
-        DataInvalida(ALinha, AIndice, 8);
-    return lData;
+    return LerDataEstritaCnab(ALinha, AIndice, 4, true);
 }
 
 TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerDataAnoCurto(QStringView ALinha, int AIndice)
 {
-    TDateTime lData = 0;
-    if (!DataDe(ALinha, AIndice, 2, lData))
-        DataInvalida(ALinha, AIndice, 6);
-    return lData;
+    return LerDataEstritaCnab(ALinha, AIndice, 2, true);
 }
 
 TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerDataOuVazia(QStringView ALinha, int AIndice)
 {
-    TDateTime lData = 0;
-    return DataDe(ALinha, AIndice, 4, lData) ? lData : 0;
+    return LerDataEstritaCnab(ALinha, AIndice, 4, false);
 }
 
 TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerDataAnoCurtoOuVazia(QStringView ALinha, int AIndice)
 {
-    TDateTime lData = 0;
-    return DataDe(ALinha, AIndice, 2, lData) ? lData : 0;
+    return LerDataEstritaCnab(ALinha, AIndice, 2, false);
 }
 
 Variant TOtr_CobBanc_InterfaceArquivoZelnar::GetValorCampo(QStringView ALinha, int AIndice, int ACount,
