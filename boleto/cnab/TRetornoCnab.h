@@ -64,6 +64,7 @@ enum class TTituloRetornoCnab : quint8 {
     Novo,            // opens a title
     Ultimo,          // completes the last one; skipped before the first
     UltimoOuNenhum,  // hands the last one, or none before the first, to its Ler (no fields)
+    UltimoOuNovo,    // completes the title a record of kind Novo opened on the line before; else opens one
 };
 
 // One detail record of a return: the character that tells it, the title it fills, its fields,
@@ -102,6 +103,9 @@ struct TRetornoCnab {
     // After the header's fields: the checks of the file against the assignor, and the
     // assignor read from the file.
     void (*LerHeader)(C &, const QString &AHeader) = nullptr;
+    // A new title starts as the one before it (the reader's working title), not as the
+    // header's: what a detail does not set keeps the previous value.
+    bool Carregar = false;
 
     // The record of a detail line, or none.
     const TRegistroRetornoCnab<C> *RegistroDe(QStringView ALinha) const

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <span>
+#include <vector>
 
 #include "Variant.h"
 #include "boleto/cnab/TLayoutCnab.h"
@@ -41,16 +42,57 @@ using TRegistroProprio = TRegistroCnab<TContextoProprio>;
 using TTrocaProprio = TTrocaCnab<TContextoProprio>;
 using TLayoutProprio = TLayoutCnab<TContextoProprio>;
 
-// What the own layer's readers fill while they read a line: the working title (what a
-// record does not set keeps the previous value where a reader carries it over) and the
-// run's controller.
+// What a bank's CNAB 240 return on FEBRABAN's segments T and U takes from where: the
+// banks differ only in these.
+struct TPosicoesRetorno240 {
+    int AgenciaDe, AgenciaTamanho;
+    int ContaDe, ContaTamanho;
+    int DigitoContaDe;
+    int OcorrenciaTamanho;     // segment T from 214
+    int NossoNumeroDe, NossoNumeroTamanho;
+    int NomeSacadoTamanho;     // segment T from 149
+    bool OutrosValores;        // segment U 108 and 123
+    bool MotivoComoTexto;      // a rejection code that is no number gives an empty text
+    int SeuNumeroDe = 106, SeuNumeroTamanho = 25;
+    int MotivoTamanho = 2;            // segment T from 214
+    bool DataOcorrenciaOuVazia = false;  // segment U 138: no date reads as zero
+    bool RetornoNossoNumero = false;  // every segment T says the nosso número came back
+};
+
+// What the own layer's readers fill while they read a line: the title of the record (the
+// header's working title while the header is read) and the run's controller; a bank on
+// FEBRABAN's segments adds its rules.
 struct TContextoRetornoProprio {
     TOtr_CobBanc_InterfaceArquivoZelnar &Interface;
     TOtr_CobBanc_Controle &Controle;
     TOtr_CobBanc_TiTulo *Titulo = nullptr;
+    const TPosicoesRetorno240 *Posicoes = nullptr;
+    QString (*DescricaoMotivo)(const QString &) = nullptr;
 };
 using TCampoRetornoProprio = TCampoRetornoCnab<TContextoRetornoProprio>;
+using TRegistroRetornoProprio = TRegistroRetornoCnab<TContextoRetornoProprio>;
 using TRetornoProprio = TRetornoCnab<TContextoRetornoProprio>;
+
+// The return spec of a bank on FEBRABAN's CNAB 240 segments, made once from its positions;
+// the rejection code at 214 is explained by its DescricaoMotivo.
+class TRetornoBanco240 {
+public:
+    TRetornoBanco240(const char *ANome, const TPosicoesRetorno240 &APosicoes,
+                     QString (*ADescricaoMotivo)(const QString &));
+    TRetornoBanco240(const TRetornoBanco240 &) = delete;
+    TRetornoBanco240 &operator=(const TRetornoBanco240 &) = delete;
+
+    const TRetornoProprio &Retorno() const { return FRetorno; }
+    const TPosicoesRetorno240 &Posicoes() const { return FPosicoes; }
+    QString (*DescricaoMotivo() const)(const QString &) { return FDescricaoMotivo; }
+
+private:
+    TPosicoesRetorno240 FPosicoes;
+    QString (*FDescricaoMotivo)(const QString &);
+    std::vector<TCampoRetornoProprio> FHeader, FSegmentoT, FSegmentoU;
+    TRegistroRetornoProprio FRegistros[2];
+    TRetornoProprio FRetorno;
+};
 
 // The record kinds of the own layer as the engine names them.
 TTipoRegistroCnab RegistroCnabDe(TCobBanc_240_400_BytesTipo ATipo);
@@ -86,8 +128,12 @@ public:
     // Whether the bank writes and reads files of ALayout: its overlay rows are its answer, as a
     // bank refuses there the layouts it has not.
     bool TemLayout(TCobBanc_LayoutArquivo ALayout) const;
-    // The return spec the reader of a layout reads with; none where the bank reads no such file.
+    // The return spec the reader of a layout reads with: the generic ones, a bank's on
+    // FEBRABAN's segments, or a bank's own.
     virtual const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const;
+    // A bank whose CNAB 240 return is FEBRABAN's segments T and U at its own positions;
+    // none in the base.
+    virtual const TRetornoBanco240 *RetornoBanco240() const;
 
 public:
     // The 54-character typeable line of a 44-digit barcode.
@@ -132,26 +178,11 @@ protected:
     // The assignor's kind from positions 2-3 of a CNAB 400 detail: 01 person, 02 company.
     static TCobBanc_TipoInscricao TipoInscricao400(QStringView ADetalhe);
 
-    // What a bank's CNAB 240 return reader takes from where: the readers of the banks
-    // differ only in these.
-    struct TPosicoesRetorno240 {
-        int AgenciaDe, AgenciaTamanho;
-        int ContaDe, ContaTamanho;
-        int DigitoContaDe;
-        int OcorrenciaTamanho;     // segment T from 214
-        int NossoNumeroDe, NossoNumeroTamanho;
-        int NomeSacadoTamanho;     // segment T from 149
-        bool OutrosValores;        // segment U 108 and 123
-        bool MotivoComoTexto;      // a rejection code that is no number gives an empty text
-        int SeuNumeroDe = 106, SeuNumeroTamanho = 25;
-        int MotivoTamanho = 2;            // segment T from 214
-        bool DataOcorrenciaOuVazia = false;  // segment U 138: no date reads as zero
-        bool RetornoNossoNumero = false;  // every segment T says the nosso número came back
-    };
-    // Each detail in a new title holding only the header's beneficiary; the rejection code
-    // at 214 is explained by ADescricaoMotivo.
-    void LerRetorno240Banco(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno, const TPosicoesRetorno240 &APosicoes,
-                            QString (*ADescricaoMotivo)(const QString &));
+    // ARetorno's header read into a working title, then each detail record into a title of
+    // the controller's list: a copy of the header's title, or of the one before it where the
+    // spec carries values over. A segment U right after a T completes the T's title.
+    void LerRetornoProprio(const TRetornoProprio &ARetorno, TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno,
+                           TContextoRetornoProprio &AContexto);
 
 
     TCobBanc_240_400_BytesTipo FTipoAtual = CobBanc240b_HeaderArquivo;

@@ -346,9 +346,8 @@ QString TOtr_CobBanc_IntArq_BB::GetDescricaoMotivoRejeicao(const QString &ACodig
     return QStringLiteral("Erro desconhecido.");
 }
 
-bool TOtr_CobBanc_IntArq_BB::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_BB::RetornoBanco240() const
 {
-    static constexpr TPosicoesRetorno240 kPosicoes{53, 5, 59, 12, 71, 10, 38, 20, 40, true, true};
-    LerRetorno240Banco(ACobranca, Retorno, kPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Banco do Brasil retorno CNAB 240", TPosicoesRetorno240{53, 5, 59, 12, 71, 10, 38, 20, 40, true, true}, &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }

@@ -229,12 +229,14 @@ QString TOtr_CobBanc_IntArq_Caixa::GetDescricaoMotivoRejeicao(const QString &ACo
     return TOtr_CobBanc_IntArq_Itau::GetDescricaoMotivoRejeicao(QString::number(lCodigo));
 }
 
-bool TOtr_CobBanc_IntArq_Caixa::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_Caixa::RetornoBanco240() const
 {
-    TPosicoesRetorno240 lPosicoes{53, 5, 59, 12, 71, 10, 47, 10, 40, true, true};
-    lPosicoes.SeuNumeroDe = 59;
-    lPosicoes.SeuNumeroTamanho = 11;
-    lPosicoes.RetornoNossoNumero = true;
-    LerRetorno240Banco(ACobranca, Retorno, lPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Caixa retorno CNAB 240", [] {
+        TPosicoesRetorno240 p{53, 5, 59, 12, 71, 10, 47, 10, 40, true, true};
+        p.SeuNumeroDe = 59;
+        p.SeuNumeroTamanho = 11;
+        p.RetornoNossoNumero = true;
+        return p;
+    }(), &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }

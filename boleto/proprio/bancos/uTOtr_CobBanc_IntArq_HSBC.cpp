@@ -214,11 +214,13 @@ bool TOtr_CobBanc_IntArq_HSBC::LerRetorno400(TOtr_CobBanc_Controle &, const QStr
 
 QString TOtr_CobBanc_IntArq_HSBC::GetDescricaoMotivoRejeicao(const QString &) { return QString(); }
 
-bool TOtr_CobBanc_IntArq_HSBC::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_HSBC::RetornoBanco240() const
 {
-    TPosicoesRetorno240 lPosicoes{53, 5, 59, 12, 71, 10, 38, 11, 40, true, true};
-    lPosicoes.SeuNumeroTamanho = 15;
-    lPosicoes.DataOcorrenciaOuVazia = true;
-    LerRetorno240Banco(ACobranca, Retorno, lPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("HSBC retorno CNAB 240", [] {
+        TPosicoesRetorno240 p{53, 5, 59, 12, 71, 10, 38, 11, 40, true, true};
+        p.SeuNumeroTamanho = 15;
+        p.DataOcorrenciaOuVazia = true;
+        return p;
+    }(), &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }

@@ -557,11 +557,10 @@ QString TOtr_CobBanc_IntArq_Itau::GetDescricaoMotivoRejeicao(const QString &ACod
     return QStringLiteral("Erro desconhecido.");
 }
 
-bool TOtr_CobBanc_IntArq_Itau::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_Itau::RetornoBanco240() const
 {
-    static constexpr TPosicoesRetorno240 kPosicoes{54, 4, 66, 5, 72, 8, 41, 8, 30, false, false};
-    LerRetorno240Banco(ACobranca, Retorno, kPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Itaú retorno CNAB 240", TPosicoesRetorno240{54, 4, 66, 5, 72, 8, 41, 8, 30, false, false}, &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }
 
 bool TOtr_CobBanc_IntArq_Itau::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)

@@ -239,9 +239,8 @@ QString TOtr_CobBanc_IntArq_Sicoob::GetDescricaoMotivoRejeicao(const QString &AC
     return TOtr_CobBanc_IntArq_Caixa::GetDescricaoMotivoRejeicao(QString::number(lCodigo));
 }
 
-bool TOtr_CobBanc_IntArq_Sicoob::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_Sicoob::RetornoBanco240() const
 {
-    static constexpr TPosicoesRetorno240 kPosicoes{53, 5, 59, 12, 71, 2, 38, 9, 30, false, false};
-    LerRetorno240Banco(ACobranca, Retorno, kPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Sicoob retorno CNAB 240", TPosicoesRetorno240{53, 5, 59, 12, 71, 2, 38, 9, 30, false, false}, &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }

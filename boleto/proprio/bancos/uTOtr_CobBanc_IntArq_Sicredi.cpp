@@ -252,10 +252,12 @@ QString TOtr_CobBanc_IntArq_Sicredi::GetDescricaoMotivoRejeicao(const QString &A
     return TOtr_CobBanc_IntArq_Caixa::GetDescricaoMotivoRejeicao(QString::number(lNumero));
 }
 
-bool TOtr_CobBanc_IntArq_Sicredi::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_Sicredi::RetornoBanco240() const
 {
-    TPosicoesRetorno240 lPosicoes{53, 5, 59, 12, 71, 10, 38, 20, 40, false, false};
-    lPosicoes.MotivoTamanho = 10;
-    LerRetorno240Banco(ACobranca, Retorno, lPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Sicredi retorno CNAB 240", [] {
+        TPosicoesRetorno240 p{53, 5, 59, 12, 71, 10, 38, 20, 40, false, false};
+        p.MotivoTamanho = 10;
+        return p;
+    }(), &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }
