@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -72,6 +73,26 @@ struct TContextoRetornoProprio {
 using TCampoRetornoProprio = TCampoRetornoCnab<TContextoRetornoProprio>;
 using TRegistroRetornoProprio = TRegistroRetornoCnab<TContextoRetornoProprio>;
 using TRetornoProprio = TRetornoCnab<TContextoRetornoProprio>;
+
+// A CNAB 400 return spec (details of type "1"), made once: the header's beneficiary name,
+// bank and file date, the amounts every bank keeps at FEBRABAN's positions, and the bank's
+// own fields.
+class TRetornoBanco400 {
+public:
+    TRetornoBanco400(const char *ANome, std::initializer_list<TCampoRetornoProprio> AHeader,
+                     std::initializer_list<TCampoRetornoProprio> ADetalhe,
+                     void (*ALerDetalhe)(TContextoRetornoProprio &, const QString &), bool ACarregar,
+                     void (*ALerHeader)(TContextoRetornoProprio &, const QString &) = nullptr);
+    TRetornoBanco400(const TRetornoBanco400 &) = delete;
+    TRetornoBanco400 &operator=(const TRetornoBanco400 &) = delete;
+
+    const TRetornoProprio &Retorno() const { return FRetorno; }
+
+private:
+    std::vector<TCampoRetornoProprio> FHeader, FDetalhe;
+    TRegistroRetornoProprio FRegistro;
+    TRetornoProprio FRetorno;
+};
 
 // The return spec of a bank on FEBRABAN's CNAB 240 segments, made once from its positions;
 // the rejection code at 214 is explained by its DescricaoMotivo.

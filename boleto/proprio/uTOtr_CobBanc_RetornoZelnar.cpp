@@ -67,39 +67,22 @@ constexpr TCampoRetornoProprio kSegmentoU240[] = {
     {146, 153, L::DataDDMMYYYYEstrita, "DataCredito", [](C &c, V &l) { T(c).fDataCredito = l.Data; }},
 };
 
+// What every CNAB 400 return's header and detail give where FEBRABAN puts them.
 constexpr TCampoRetornoProprio kHeader400[] = {
-    { 47,  76, L::Aparado,               "Cedente.Nome",  [](C &c, V &l) { T(c).fCedente.fNome = l.Texto.toString(); }},
-    { 77,  79, L::ComoLido,              "Banco",         [](C &c, V &l) { Conta(c).fBanco.SetCodigo(l.Texto.toString()); }},
-    { 95, 100, L::DataDDMMYYEstrita,     "DataArquivo",   [](C &c, V &l) { c.Controle.fDataArquivo = l.Data; }},
-    {101, 107, L::InteiroAparadoEstrito, "NumeroArquivo", [](C &c, V &l) { c.Controle.fNumeroArquivo = qint32(l.Inteiro); }},
+    { 47,  76, L::Aparado,           "Cedente.Nome", [](C &c, V &l) { T(c).fCedente.fNome = l.Texto.toString(); }},
+    { 77,  79, L::ComoLido,          "Banco",        [](C &c, V &l) { Conta(c).fBanco.SetCodigo(l.Texto.toString()); }},
+    { 95, 100, L::DataDDMMYYEstrita, "DataArquivo",  [](C &c, V &l) { c.Controle.fDataArquivo = l.Data; }},
 };
-constexpr TCampoRetornoProprio kDetalhe400[] = {
-    {  2,   3, L::ComoLido,   "Cedente.TipoInscricao", [](C &c, V &l) {
-        T(c).fCedente.fTipoInscricao = l.Texto == u"01" ? CobBancTi_PessoaFisica
-                                       : l.Texto == u"02" ? CobBancTi_PessoaJuridica : CobBancTi_Outro; }},
-    {  4,  17, L::ComoLido,            "Cedente.NumeroCPFCGC", [](C &c, V &l) { T(c).fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
-    { 38,  62, L::Aparado,             "SeuNumero",       [](C &c, V &l) { T(c).fSeuNumero = l.Texto.toString(); }},
-    {117, 126, L::Aparado,             "NumeroDocumento", [](C &c, V &l) { T(c).fNumeroDocumento = l.Texto.toString(); }},
-    {111, 116, L::DataDDMMYYEstrita,   "DataOcorrencia",  [](C &c, V &l) { T(c).fDataOcorrencia = l.Data; }},
-    {153, 165, L::ValorEstrito,        "ValorDocumento",  [](C &c, V &l) { T(c).fValorDocumento = l.Valor; }},
-    {215, 227, L::ValorEstrito,        "ValorIOF",        [](C &c, V &l) { T(c).fValorIOF = l.Valor; }},
-    {228, 240, L::ValorEstrito,        "ValorAbatimento", [](C &c, V &l) { T(c).fValorAbatimento = l.Valor; }},
-    {241, 253, L::ValorEstrito,        "ValorDesconto",   [](C &c, V &l) { T(c).fValorDesconto = l.Valor; }},
-    {254, 266, L::ValorEstrito,        "ValorPago",       [](C &c, V &l) { T(c).fValorPago = l.Valor; }},
-    {267, 279, L::ValorEstrito,        "ValorMoraJuros",  [](C &c, V &l) { T(c).fValorMoraJuros = l.Valor; }},
-    {280, 292, L::ValorAparadoEstrito, "ValorOutrosCreditos", [](C &c, V &l) { T(c).fValorOutrosCreditos = l.Valor; }},
-    { 71,  81, L::ComoLido,            "NossoNumero",     [](C &c, V &l) { T(c).fNossoNumero = l.Texto.toString(); }},
-    { 18,  21, L::ComoLido,            "CodigoAgencia",   [](C &c, V &l) { Conta(c).fCodigoAgencia = l.Texto.toString(); }},
-    { 22,  22, L::ComoLido,            "DigitoConta",     [](C &c, V &l) { Conta(c).fDigitoConta = l.Texto.toString(); }},
-    {109, 110, L::ComoLido,            "OcorrenciaOriginal", [](C &c, V &l) {
-        T(c).fOcorrenciaOriginal = l.Texto.toString();
-        T(c).fDescricaoOcorrenciaOriginal = c.Interface.GetDescricaoOcorrencia(T(c).fOcorrenciaOriginal); }},
-    {319, 320, L::ComoLido,            "MotivoRejeicaoComando", [](C &c, V &l) {
-        T(c).fMotivoRejeicaoComando = l.Texto.toString();
-        T(c).fDescricaoMotivoRejeicaoComando = c.Interface.GetDescricaoRejeicao(T(c).fMotivoRejeicaoComando); }},
-    {107, 108, L::ComoLido,            "Carteira",        [](C &c, V &l) { T(c).fCarteira = l.Texto.toString(); }},
-    {189, 201, L::ValorEstrito,        "ValorDespesaCobranca", [](C &c, V &l) { T(c).fValorDespesaCobranca = l.Valor; }},
-    {347, 376, L::ComoLido,            "Sacado.Nome",     [](C &c, V &l) { T(c).fSacado.fNome = l.Texto.toString(); }},
+constexpr TCampoRetornoProprio kInscricao400 = {2, 3, L::ComoLido, "Cedente.TipoInscricao", [](C &c, V &l) {
+    T(c).fCedente.fTipoInscricao = l.Texto == u"01" ? CobBancTi_PessoaFisica
+                                   : l.Texto == u"02" ? CobBancTi_PessoaJuridica : CobBancTi_Outro; }};
+constexpr TCampoRetornoProprio kValores400[] = {
+    {153, 165, L::ValorEstrito, "ValorDocumento",  [](C &c, V &l) { T(c).fValorDocumento = l.Valor; }},
+    {215, 227, L::ValorEstrito, "ValorIOF",        [](C &c, V &l) { T(c).fValorIOF = l.Valor; }},
+    {228, 240, L::ValorEstrito, "ValorAbatimento", [](C &c, V &l) { T(c).fValorAbatimento = l.Valor; }},
+    {241, 253, L::ValorEstrito, "ValorDesconto",   [](C &c, V &l) { T(c).fValorDesconto = l.Valor; }},
+    {254, 266, L::ValorEstrito, "ValorPago",       [](C &c, V &l) { T(c).fValorPago = l.Valor; }},
+    {267, 279, L::ValorEstrito, "ValorMoraJuros",  [](C &c, V &l) { T(c).fValorMoraJuros = l.Valor; }},
 };
 // clang-format on
 
@@ -183,6 +166,18 @@ TRetornoBanco240::TRetornoBanco240(const char *ANome, const TPosicoesRetorno240 
     FRetorno = {ANome, 240, 1, TSeletorDetalheCnab::SoSegmento, FHeader, FRegistros, {}, &LerHeaderBanco240};
 }
 
+TRetornoBanco400::TRetornoBanco400(const char *ANome, std::initializer_list<TCampoRetornoProprio> AHeader,
+                                   std::initializer_list<TCampoRetornoProprio> ADetalhe,
+                                   void (*ALerDetalhe)(TContextoRetornoProprio &, const QString &), bool ACarregar,
+                                   void (*ALerHeader)(TContextoRetornoProprio &, const QString &))
+    : FHeader(std::begin(kHeader400), std::end(kHeader400)), FDetalhe(std::begin(kValores400), std::end(kValores400))
+{
+    FHeader.insert(FHeader.end(), AHeader);
+    FDetalhe.insert(FDetalhe.end(), ADetalhe);
+    FRegistro = {u'1', TTituloRetornoCnab::Novo, FDetalhe, ALerDetalhe};
+    FRetorno = {ANome, 400, 77, TSeletorDetalheCnab::Tipo, FHeader, std::span(&FRegistro, 1), {}, ALerHeader, ACarregar};
+}
+
 const TRetornoBanco240 *TOtr_CobBanc_InterfaceArquivoZelnar::RetornoBanco240() const { return nullptr; }
 
 const TRetornoProprio *TOtr_CobBanc_InterfaceArquivoZelnar::Retorno(TCobBanc_LayoutArquivo ALayout) const
@@ -191,15 +186,34 @@ const TRetornoProprio *TOtr_CobBanc_InterfaceArquivoZelnar::Retorno(TCobBanc_Lay
         {u'T', TTituloRetornoCnab::Novo, kSegmentoT240},
         {u'U', TTituloRetornoCnab::UltimoOuNovo, kSegmentoU240},
     };
-    static constexpr TRegistroRetornoProprio kRegistros400[] = {
-        {u'1', TTituloRetornoCnab::Novo, kDetalhe400, &LerDetalhe400},
-    };
     static constexpr TRetornoProprio lRetorno240{"proprio retorno CNAB 240", 240, 1, TSeletorDetalheCnab::SoSegmento,
                                                  kHeader240, kRegistros240, {}, &LerHeader240, true};
-    static constexpr TRetornoProprio lRetorno400{"proprio retorno CNAB 400", 400, 77, TSeletorDetalheCnab::Tipo,
-                                                 kHeader400, kRegistros400, {}, nullptr, true};
+    // clang-format off
+    static const TRetornoBanco400 lRetorno400("proprio retorno CNAB 400", {
+        {101, 107, L::InteiroAparadoEstrito, "NumeroArquivo", [](C &c, V &l) { c.Controle.fNumeroArquivo = qint32(l.Inteiro); }},
+    }, {
+        kInscricao400,
+        {  4,  17, L::ComoLido,            "Cedente.NumeroCPFCGC", [](C &c, V &l) { T(c).fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
+        { 38,  62, L::Aparado,             "SeuNumero",       [](C &c, V &l) { T(c).fSeuNumero = l.Texto.toString(); }},
+        {117, 126, L::Aparado,             "NumeroDocumento", [](C &c, V &l) { T(c).fNumeroDocumento = l.Texto.toString(); }},
+        {111, 116, L::DataDDMMYYEstrita,   "DataOcorrencia",  [](C &c, V &l) { T(c).fDataOcorrencia = l.Data; }},
+        {280, 292, L::ValorAparadoEstrito, "ValorOutrosCreditos", [](C &c, V &l) { T(c).fValorOutrosCreditos = l.Valor; }},
+        { 71,  81, L::ComoLido,            "NossoNumero",     [](C &c, V &l) { T(c).fNossoNumero = l.Texto.toString(); }},
+        { 18,  21, L::ComoLido,            "CodigoAgencia",   [](C &c, V &l) { Conta(c).fCodigoAgencia = l.Texto.toString(); }},
+        { 22,  22, L::ComoLido,            "DigitoConta",     [](C &c, V &l) { Conta(c).fDigitoConta = l.Texto.toString(); }},
+        {109, 110, L::ComoLido,            "OcorrenciaOriginal", [](C &c, V &l) {
+            T(c).fOcorrenciaOriginal = l.Texto.toString();
+            T(c).fDescricaoOcorrenciaOriginal = c.Interface.GetDescricaoOcorrencia(T(c).fOcorrenciaOriginal); }},
+        {319, 320, L::ComoLido,            "MotivoRejeicaoComando", [](C &c, V &l) {
+            T(c).fMotivoRejeicaoComando = l.Texto.toString();
+            T(c).fDescricaoMotivoRejeicaoComando = c.Interface.GetDescricaoRejeicao(T(c).fMotivoRejeicaoComando); }},
+        {107, 108, L::ComoLido,            "Carteira",        [](C &c, V &l) { T(c).fCarteira = l.Texto.toString(); }},
+        {189, 201, L::ValorEstrito,        "ValorDespesaCobranca", [](C &c, V &l) { T(c).fValorDespesaCobranca = l.Valor; }},
+        {347, 376, L::ComoLido,            "Sacado.Nome",     [](C &c, V &l) { T(c).fSacado.fNome = l.Texto.toString(); }},
+    }, &LerDetalhe400, true);
+    // clang-format on
     if (ALayout == CobBancLA_CNAB400)
-        return &lRetorno400;
+        return &lRetorno400.Retorno();
     if (const TRetornoBanco240 *b = RetornoBanco240())
         return &b->Retorno();
     return &lRetorno240;

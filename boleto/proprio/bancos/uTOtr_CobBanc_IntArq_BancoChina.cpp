@@ -280,53 +280,53 @@ const TLayoutProprio &TOtr_CobBanc_IntArq_BancoChina::Layout(TCobBanc_LayoutArqu
 bool TOtr_CobBanc_IntArq_BancoChina::GerarRemessa240(TOtr_CobBanc_Controle &, QStringList &) { RecursoIncompativel(); }
 bool TOtr_CobBanc_IntArq_BancoChina::LerRetorno240(TOtr_CobBanc_Controle &, const QStringList &) { RecursoIncompativel(); }
 
-bool TOtr_CobBanc_IntArq_BancoChina::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
-{
-    ConferirRetorno400(ACobranca, Retorno);
-    const QString &h = Retorno.first();
-    ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
-    ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 101, 105).trimmed(), 1, 5);
-    // One working title for the file: what a detail does not set keeps the previous value.
-    TOtr_CobBanc_TiTulo lTitulo = TituloDoCabecalho400(h);
+namespace {
 
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size()));
-    for (FReg = 1; FReg <= Retorno.size() - 2; ++FReg) {
-        const QString &d = Retorno.at(FReg);
-        if (!d.startsWith(u'1'))
-            continue;
-        const QStringView lInscricao = TrechoCnab(d, 2, 3);
-        if (lInscricao == u"01")
-            lTitulo.fCedente.fTipoInscricao = CobBancTi_PessoaFisica;
-        else if (lInscricao == u"02")
-            lTitulo.fCedente.fTipoInscricao = CobBancTi_PessoaJuridica;
-        lTitulo.fCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
-        lTitulo.fSeuNumero = LerTexto(d, 38, 25);
-        lTitulo.fRetornoNossoNumero = lTitulo.fSeuNumero.isEmpty();
-        lTitulo.fNumeroDocumento = LerTexto(d, 117, 10);
-        lTitulo.fDataOcorrencia = LerDataAnoCurto(d, 111);
-        lTitulo.fDataCredito = lTitulo.fDataOcorrencia;
-        lTitulo.fValorDocumento = LerValor(d, 153, 13);
-        lTitulo.fValorIOF = LerValor(d, 215, 13);
-        lTitulo.fValorAbatimento = LerValor(d, 228, 13);
-        lTitulo.fValorDesconto = LerValor(d, 241, 13);
-        lTitulo.fValorPago = LerValor(d, 254, 13);
-        lTitulo.fValorMoraJuros = LerValor(d, 267, 13);
-        lTitulo.fNossoNumero = TrechoCnab(d, 63, 70).toString();
-        lTitulo.fCedente.fContaBancaria.fCodigoAgencia = TrechoCnab(d, 169, 172).toString();
-        lTitulo.fCedente.fContaBancaria.fDigitoConta = TrechoCnab(d, 173, 173).toString();
-        lTitulo.fOcorrenciaOriginal = TrechoCnab(d, 109, 110).toString();
-        lTitulo.fDescricaoOcorrenciaOriginal = GetDescricaoOcorrencia(lTitulo.fOcorrenciaOriginal);
-        lTitulo.fCarteira = TrechoCnab(d, 107, 108).toString();
-        lTitulo.fSacado.fNome = TrechoCnab(d, 347, 375).toString();
-        // The bank's detail carries no rejection motive.
-        lTitulo.fMotivoRejeicaoComando.clear();
-        lTitulo.fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(lTitulo.fMotivoRejeicaoComando);
-        lTitulo.fValorOutrosCreditos = Currency();
-        lTitulo.fValorDespesaCobranca = Currency();
-        lTitulos.Add(lTitulo);
-    }
-    return true;
+using Leitura = TLeituraCnab;
+using C = TContextoRetornoProprio;
+using Lido = const TLidoCnab;
+
+void LerDetalheChina400(C &c, const QString &)
+{
+    TOtr_CobBanc_TiTulo &t = *c.Titulo;
+    t.fRetornoNossoNumero = t.fSeuNumero.isEmpty();
+    t.fDataCredito = t.fDataOcorrencia;
+    // The bank's detail carries no rejection motive, other credits or collection costs.
+    t.fMotivoRejeicaoComando.clear();
+    t.fDescricaoMotivoRejeicaoComando = TOtr_CobBanc_IntArq_BancoChina::GetDescricaoMotivoRejeicao(t.fMotivoRejeicaoComando);
+    t.fValorOutrosCreditos = Currency();
+    t.fValorDespesaCobranca = Currency();
+}
+
+}  // namespace
+
+const TRetornoProprio *TOtr_CobBanc_IntArq_BancoChina::Retorno(TCobBanc_LayoutArquivo) const
+{
+    // clang-format off
+    static const TRetornoBanco400 lRetorno("Banco da China retorno CNAB 400", {
+        {101, 105, Leitura::InteiroAparadoEstrito, "NumeroArquivo", [](C &c, Lido &l) { c.Controle.fNumeroArquivo = qint32(l.Inteiro); }},
+    }, {
+        // Another kind keeps the one before.
+        {  2,   3, Leitura::ComoLido,          "Cedente.TipoInscricao", [](C &c, Lido &l) {
+            if (l.Texto == u"01") c.Titulo->fCedente.fTipoInscricao = CobBancTi_PessoaFisica;
+            else if (l.Texto == u"02") c.Titulo->fCedente.fTipoInscricao = CobBancTi_PessoaJuridica; }},
+        {  4,  17, Leitura::ComoLido,          "Cedente.NumeroCPFCGC", [](C &c, Lido &l) { c.Titulo->fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
+        { 38,  62, Leitura::Aparado,           "SeuNumero",       [](C &c, Lido &l) { c.Titulo->fSeuNumero = l.Texto.toString(); }},
+        {117, 126, Leitura::Aparado,           "NumeroDocumento", [](C &c, Lido &l) { c.Titulo->fNumeroDocumento = l.Texto.toString(); }},
+        {111, 116, Leitura::DataDDMMYYEstrita, "DataOcorrencia",  [](C &c, Lido &l) { c.Titulo->fDataOcorrencia = l.Data; }},
+        { 63,  70, Leitura::ComoLido,          "NossoNumero",     [](C &c, Lido &l) { c.Titulo->fNossoNumero = l.Texto.toString(); }},
+        {169, 172, Leitura::ComoLido,          "CodigoAgencia",   [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fCodigoAgencia = l.Texto.toString(); }},
+        {173, 173, Leitura::ComoLido,          "DigitoConta",     [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fDigitoConta = l.Texto.toString(); }},
+        {109, 110, Leitura::ComoLido,          "OcorrenciaOriginal", [](C &c, Lido &l) {
+            c.Titulo->fOcorrenciaOriginal = l.Texto.toString();
+            c.Titulo->fDescricaoOcorrenciaOriginal = c.Interface.GetDescricaoOcorrencia(c.Titulo->fOcorrenciaOriginal); }},
+        {107, 108, Leitura::ComoLido,          "Carteira",        [](C &c, Lido &l) { c.Titulo->fCarteira = l.Texto.toString(); }},
+        {347, 375, Leitura::ComoLido,          "Sacado.Nome",     [](C &c, Lido &l) { c.Titulo->fSacado.fNome = l.Texto.toString(); }},
+    }, &LerDetalheChina400, true);
+    // clang-format on
+    return &lRetorno.Retorno();
 }
 
 QString TOtr_CobBanc_IntArq_BancoChina::GetDescricaoMotivoRejeicao(const QString &ACodigo)

@@ -16,7 +16,7 @@ public:
     const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const override;
     bool GerarRemessa400(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa) override;
     const TRetornoBanco240 *RetornoBanco240() const override;
-    bool LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+    const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const override;
 
     QString CalcularDigitoCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo);
     static QString GetDescricaoMotivoRejeicao(const QString &ACodigo);

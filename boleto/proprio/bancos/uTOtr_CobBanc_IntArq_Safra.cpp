@@ -486,49 +486,50 @@ bool TOtr_CobBanc_IntArq_Safra::GerarRemessa400(TOtr_CobBanc_Controle &ACobranca
 
 bool TOtr_CobBanc_IntArq_Safra::LerRetorno240(TOtr_CobBanc_Controle &, const QStringList &) { Recusar240(); }
 
-bool TOtr_CobBanc_IntArq_Safra::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
-{
-    ConferirRetorno400(ACobranca, Retorno);
-    const QString &h = Retorno.first();
-    ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
-    ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 392, 394).trimmed(), 1, 3);
-    // One working title for the file: what a detail does not set keeps the previous value.
-    TOtr_CobBanc_TiTulo lTitulo = TituloDoCabecalho400(h);
+namespace {
 
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size()));
-    for (FReg = 1; FReg <= Retorno.size() - 2; ++FReg) {
-        const QString &d = Retorno.at(FReg);
-        if (!d.startsWith(u'1'))
-            continue;
-        lTitulo.fCedente.fTipoInscricao = TipoInscricao400(d);
-        lTitulo.fCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
-        lTitulo.fCedente.fContaBancaria.fCodigoAgencia = TrechoCnab(d, 18, 22).toString();
-        lTitulo.fCedente.fContaBancaria.fDigitoConta = TrechoCnab(d, 31, 31).toString();
-        lTitulo.fNossoNumero = TrechoCnab(d, 63, 70).toString();
-        lTitulo.fCodigoOcorrencia = TrechoCnab(d, 105, 107).toString();
-        lTitulo.fMotivoRejeicaoComando = lTitulo.fCodigoOcorrencia;
-        lTitulo.fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(lTitulo.fMotivoRejeicaoComando);
-        lTitulo.fCarteira = TrechoCnab(d, 108, 108).toString();
-        lTitulo.fOcorrenciaOriginal = TrechoCnab(d, 109, 110).toString();
-        lTitulo.fDescricaoOcorrenciaOriginal = GetDescricaoOcorrencia(lTitulo.fOcorrenciaOriginal);
-        lTitulo.fCodigoRetorno = lTitulo.fOcorrenciaOriginal;
-        lTitulo.fDataOcorrencia = LerDataAnoCurto(d, 111);
-        lTitulo.fSeuNumero = LerTexto(d, 117, 10);
-        lTitulo.fRetornoNossoNumero = !lTitulo.fSeuNumero.isEmpty();
-        lTitulo.fValorDocumento = LerValor(d, 153, 13);
-        lTitulo.fValorDespesaCobranca = LerValor(d, 176, 13);
-        lTitulo.fValorIOF = LerValor(d, 215, 13);
-        lTitulo.fValorAbatimento = LerValor(d, 228, 13);
-        lTitulo.fValorDesconto = LerValor(d, 241, 13);
-        lTitulo.fValorPago = LerValor(d, 254, 13);
-        lTitulo.fValorMoraJuros = LerValor(d, 267, 13);
-        lTitulo.fValorOutrosCreditos = LerValor(TrechoCnab(d, 280, 292).trimmed(), 1, 13);
+using Leitura = TLeituraCnab;
+using C = TContextoRetornoProprio;
+using Lido = const TLidoCnab;
+
+}  // namespace
+
+const TRetornoProprio *TOtr_CobBanc_IntArq_Safra::Retorno(TCobBanc_LayoutArquivo) const
+{
+    // clang-format off
+    static const TRetornoBanco400 lRetorno("Safra retorno CNAB 400", {
+        {392, 394, Leitura::InteiroAparadoEstrito, "NumeroArquivo", [](C &c, Lido &l) { c.Controle.fNumeroArquivo = qint32(l.Inteiro); }},
+    }, {
+        {  2,   3, Leitura::ComoLido,            "Cedente.TipoInscricao", [](C &c, Lido &l) {
+            c.Titulo->fCedente.fTipoInscricao = l.Texto == u"01" ? CobBancTi_PessoaFisica
+                                                : l.Texto == u"02" ? CobBancTi_PessoaJuridica : CobBancTi_Outro; }},
+        {  4,  17, Leitura::ComoLido,            "Cedente.NumeroCPFCGC", [](C &c, Lido &l) { c.Titulo->fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
+        { 18,  22, Leitura::ComoLido,            "CodigoAgencia",   [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fCodigoAgencia = l.Texto.toString(); }},
+        { 31,  31, Leitura::ComoLido,            "DigitoConta",     [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fDigitoConta = l.Texto.toString(); }},
+        { 63,  70, Leitura::ComoLido,            "NossoNumero",     [](C &c, Lido &l) { c.Titulo->fNossoNumero = l.Texto.toString(); }},
+        // The bank's occurrence code is also its rejection motive.
+        {105, 107, Leitura::ComoLido,            "CodigoOcorrencia", [](C &c, Lido &l) {
+            c.Titulo->fCodigoOcorrencia = l.Texto.toString();
+            c.Titulo->fMotivoRejeicaoComando = c.Titulo->fCodigoOcorrencia;
+            c.Titulo->fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(c.Titulo->fMotivoRejeicaoComando); }},
+        {108, 108, Leitura::ComoLido,            "Carteira",        [](C &c, Lido &l) { c.Titulo->fCarteira = l.Texto.toString(); }},
+        {109, 110, Leitura::ComoLido,            "OcorrenciaOriginal", [](C &c, Lido &l) {
+            c.Titulo->fOcorrenciaOriginal = l.Texto.toString();
+            c.Titulo->fDescricaoOcorrenciaOriginal = c.Interface.GetDescricaoOcorrencia(c.Titulo->fOcorrenciaOriginal);
+            c.Titulo->fCodigoRetorno = c.Titulo->fOcorrenciaOriginal; }},
+        {111, 116, Leitura::DataDDMMYYEstrita,   "DataOcorrencia",  [](C &c, Lido &l) { c.Titulo->fDataOcorrencia = l.Data; }},
+        {117, 126, Leitura::Aparado,             "SeuNumero",       [](C &c, Lido &l) {
+            c.Titulo->fSeuNumero = l.Texto.toString();
+            c.Titulo->fRetornoNossoNumero = !c.Titulo->fSeuNumero.isEmpty(); }},
+        {176, 188, Leitura::ValorEstrito,        "ValorDespesaCobranca", [](C &c, Lido &l) { c.Titulo->fValorDespesaCobranca = l.Valor; }},
+        {280, 292, Leitura::ValorAparadoEstrito, "ValorOutrosCreditos", [](C &c, Lido &l) { c.Titulo->fValorOutrosCreditos = l.Valor; }},
         // A credit date of zeros is no date: the money is not credited yet.
-        lTitulo.fDataCredito = LerDataAnoCurtoOuVazia(d, 296);
-        lTitulos.Add(lTitulo);
-    }
-    return true;
+        {296, 301, Leitura::DataDDMMYYOuVazia,   "DataCredito",     [](C &c, Lido &l) { c.Titulo->fDataCredito = l.Data; }},
+    }, nullptr, true);
+    // clang-format on
+    return &lRetorno.Retorno();
 }
 
 QString TOtr_CobBanc_IntArq_Safra::GetDescricaoOcorrencia(const QString &ACodigo)
