@@ -51,7 +51,7 @@ const QString kQuebra = QStringLiteral("\r\n");
 const TDOZuBancoBrasil &Brasil(const TContextoBoleto &c) { return static_cast<const TDOZuBancoBrasil &>(c.Banco); }
 const TDOZuBancoBrasil::TValores &V(const TContextoBoleto &c) { return Brasil(c).Valores(); }
 
-const QString &ConvenioAparado(const TContextoBoleto &c) { return Brasil(c).CedenteArquivo().ConvenioAparado; }
+QString ConvenioAparado(const TContextoBoleto &c) { return c.Cedente().Convenio().trimmed(); }
 
 QString CarteiraPrimeiroTitulo(const TContextoBoleto &c)
 {
@@ -82,7 +82,7 @@ constexpr TFonteBoleto kBanco = FONTE("Banco.Numero", c.Banco.Numero());
 constexpr TFonteBoleto kSequencia = FONTE("Sequencial", c.Sequencia);
 constexpr TFonteBoleto kTipoInscricao =
     FONTE("Cedente.TipoInscricao", c.Cedente().TipoInscricao() == pJuridica ? QStringLiteral("2") : QStringLiteral("1"));
-constexpr TFonteBoleto kDocumentoCedente = FONTE("Cedente.CNPJCPF", Brasil(c).CedenteArquivo().Documento);
+constexpr TFonteBoleto kDocumentoCedente = FONTE("Cedente.CNPJCPF", LetrasEDigitos(c.Cedente().CNPJCPF()));
 constexpr TFonteBoleto kConvenio = FONTE("Cedente.Convenio", c.Cedente().Convenio());
 constexpr TFonteBoleto kCarteiraPrimeiro = FONTE("Carteira do primeiro título", CarteiraPrimeiroTitulo(c));
 constexpr TFonteBoleto kModalidade = FONTE("Cedente.Modalidade", c.Cedente().Modalidade().trimmed());
@@ -902,16 +902,6 @@ void TDOZuBancoBrasil::GerarRegistroHeader400(int ANumeroRemessa, TStringList &A
     ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::HeaderArquivo), c));
 }
 
-const TDOZuBancoBrasil::TCedenteArquivo &TDOZuBancoBrasil::CedenteArquivo() const
-{
-    const TDOZuCedente &c = Boleto().Cedente();
-    const QString lDocumento = c.CNPJCPF(), lConvenio = c.Convenio();
-    TCedenteArquivo &f = FCedenteArquivo;
-    if (!f.Valido || f.ChaveDocumento != lDocumento || f.ChaveConvenio != lConvenio)
-        f = {lDocumento, lConvenio, LetrasEDigitos(lDocumento), lConvenio.trimmed(), true};
-    return f;
-}
-
 void TDOZuBancoBrasil::PrepararTitulo400(const TDOZuTitulo &ATitulo)
 {
     const TDOZuCedente &lCedente = Boleto().Cedente();
@@ -1025,7 +1015,7 @@ void TDOZuBancoBrasil::PrepararTitulo400(const TDOZuTitulo &ATitulo)
     }
     v.Instrucoes = Z;
     // 12.
-    const bool lTipo7 = CedenteArquivo().ConvenioAparado.size() >= 7;
+    const bool lTipo7 = Boleto().Cedente().Convenio().trimmed().size() >= 7;
     v.TipoPagamento = !lTipo7 ? QStringLiteral(" ")
                       : ATitulo.TipoPagamento() == tpNao_Aceita_Valor_Divergente ? QStringLiteral("N")
                                                                                  : QStringLiteral("S");
@@ -1049,7 +1039,7 @@ void TDOZuBancoBrasil::GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TSt
         c.Linhas = ARemessa.Count();
         ARemessa.Add(MontarRegistro(ARegistro, c));
     };
-    const bool lTipo7 = CedenteArquivo().ConvenioAparado.size() >= 7;
+    const bool lTipo7 = Boleto().Cedente().Convenio().trimmed().size() >= 7;
     lAcrescentar(LayoutCnab400().Registro(lTipo7 ? TTipoRegistroCnab::Detalhe7 : TTipoRegistroCnab::Detalhe1));
     if (FValores.Movimento == QLatin1StringView("01")) {
         lAcrescentar(LayoutMulta400().Registro(TTipoRegistroCnab::Detalhe5));

@@ -73,15 +73,6 @@ public:
     };
     const TValores &Valores() const { return FValores; }
 
-    // What the assignor gives every record of a file, worked out once and again only when
-    // the assignor's document or agreement changes.
-    struct TCedenteArquivo {
-        QString ChaveDocumento, ChaveConvenio;
-        QString Documento;       // letters and digits of the CNPJ/CPF
-        QString ConvenioAparado;
-        bool Valido = false;
-    };
-    const TCedenteArquivo &CedenteArquivo() const;
 
 protected:
     QString DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo) override;
@@ -104,5 +95,4 @@ private:
     // Detail segments of the batch so far: titles with and without e-mail share one count.
     int FSegmentos = 0;
     TValores FValores;
-    mutable TCedenteArquivo FCedenteArquivo;
 };

@@ -543,22 +543,6 @@ QString TDOZuBancoSantander::DefineTipoDiasProtesto(const TDOZuTitulo &ATitulo)
     }
 }
 
-const TDOZuBancoSantander::TContaCedente &TDOZuBancoSantander::ContaCedente()
-{
-    const TDOZuCedente &c = Boleto().Cedente();
-    TContaCedente &f = FContaCedente;
-    const QString lAgencia = c.Agencia(), lDigitoAgencia = c.AgenciaDigito(), lConta = c.Conta(),
-                  lDigitoConta = c.ContaDigito();
-    if (f.Valida && f.ChaveAgencia == lAgencia && f.ChaveDigitoAgencia == lDigitoAgencia && f.ChaveConta == lConta &&
-        f.ChaveDigitoConta == lDigitoConta)
-        return f;
-    TContextoBoleto lCedente(*this);
-    const QString lBloco = BlocoAgencia(lCedente);
-    f = {lAgencia, lDigitoAgencia, lConta, lDigitoConta, lBloco.left(4), lBloco.mid(4, 1), ContaNove(lCedente),
-         DigitoConta(lCedente), true};
-    return f;
-}
-
 QString TDOZuBancoSantander::Protesto240(const TDOZuTitulo &ATitulo) const
 {
     // Most titles: no protest and the default write-off.
@@ -757,11 +741,12 @@ QString TDOZuBancoSantander::GerarRegistroTransacao240(const TDOZuTitulo &ATitul
                                                           : Centavos(ATitulo.ValorMoraJuros());
     v.Protesto = Protesto240(ATitulo);
     {
-        const TContaCedente &lConta = ContaCedente();
-        v.Agencia = lConta.Agencia;
-        v.AgenciaDigito = lConta.AgenciaDigito;
-        v.Conta = lConta.Conta;
-        v.ContaDigito = lConta.ContaDigito;
+        const TContextoBoleto lCedente(*this);
+        const QString lBloco = BlocoAgencia(lCedente);
+        v.Agencia = lBloco.left(4);
+        v.AgenciaDigito = lBloco.mid(4, 1);
+        v.Conta = ContaNove(lCedente);
+        v.ContaDigito = DigitoConta(lCedente);
     }
     const int lMensagens = ATitulo.Mensagem().Count();
     for (int i = 2; i < 7 && lMensagens >= 3; ++i)

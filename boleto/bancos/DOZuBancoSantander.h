@@ -81,17 +81,8 @@ private:
     QString Protesto400(const TDOZuTitulo &ATitulo, QString &AInstrucao1, QString &AInstrucao2) const;
     QString Protesto240(const TDOZuTitulo &ATitulo) const;
 
-    // The assignor's agency and account blocks, worked out once for all titles of a file
-    // and again only when the assignor's values change.
-    struct TContaCedente {
-        QString ChaveAgencia, ChaveDigitoAgencia, ChaveConta, ChaveDigitoConta;
-        QString Agencia, AgenciaDigito, Conta, ContaDigito;
-        bool Valida = false;
-    };
-    const TContaCedente &ContaCedente();
 
     Currency FvTotalTitulos;
     int FSegmentos = 0;
     TValores FValores;
-    TContaCedente FContaCedente;
 };

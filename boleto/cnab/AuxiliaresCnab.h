@@ -35,10 +35,21 @@ inline QString B(const QString &AValor, int ATamanho) { return FormatarCnab(AVal
 // Small text and reading rules the bank classes share.
 namespace UtilBancos {
 
-inline QString SoDigitos(const QString &ATexto) { return TPZ_String::GetNumber(ATexto); }
+// Most values a record writes hold only what is kept already: they are shared, not filtered.
+inline QString SoDigitos(const QString &ATexto)
+{
+    const bool lJa = std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+    return lJa ? ATexto : TPZ_String::GetNumber(ATexto);
+}
 
 // Letters and digits only, the letters in upper case (CNPJ and CPF, also alphanumeric ones).
-inline QString LetrasEDigitos(const QString &ATexto) { return TPZ_String::GetNumbersAndLetters(ATexto).toUpper(); }
+inline QString LetrasEDigitos(const QString &ATexto)
+{
+    const bool lJa = std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) {
+        return (c.unicode() >= u'0' && c.unicode() <= u'9') || (c.unicode() >= u'A' && c.unicode() <= u'Z');
+    });
+    return lJa ? ATexto : TPZ_String::GetNumbersAndLetters(ATexto).toUpper();
+}
 
 // A text read as a 32-bit whole number, 0 when it is none.
 inline int Inteiro(QStringView ATexto) { return int(LerInteiroCnab(ATexto, 0)); }
