@@ -5,9 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
-#include <cstring>
 
 #include "SysUtils.h"
 #include "Windows1252.h"
@@ -40,70 +38,6 @@ constexpr TBancoPorNumero kBancosPorNumero[] = {
     {461, cobBancoAsaas},        {604, cobBancoIndustrialBrasil}, {633, cobBancoRendimento}, {655, cobBancoVotorantim},
     {707, cobDaycoval},          {745, cobCitiBank},          {748, cobSicred},          {756, cobBancoob},
 };
-
-// Text of a return file: a byte-order mark chooses the encoding, otherwise the ANSI code page.
-QString TextoDoArquivo(const QByteArray &ABytes)
-{
-    if (ABytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(ABytes.mid(3));
-    if (ABytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringDecoder::Utf16LE)(ABytes.mid(2));
-    if (ABytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16BE)(ABytes.mid(2));
-    return FromWindows1252(ABytes);
-}
-
-// The lines of a return file, as TStringList::SetText of TextoDoArquivo gives them. An
-// ANSI file (the usual one) is decoded line by line, without the whole text in between:
-// returns run to tens of thousands of lines.
-void CarregarLinhas(const QByteArray &ABytes, TStringList &ALinhas)
-{
-    if (ABytes.startsWith("\xEF\xBB\xBF") || ABytes.startsWith("\xFF\xFE") || ABytes.startsWith("\xFE\xFF")) {
-        ALinhas.SetText(TextoDoArquivo(ABytes));
-        return;
-    }
-    const char *p = ABytes.constData();
-    const qsizetype n = ABytes.size();
-    // Line ends are found with memchr; the next LF is remembered so that a file split by lone
-    // CRs is still scanned once.
-    qsizetype lProximoLF = -1;
-    // Room for as many lines as the first one's length says the file holds.
-    if (const void *lf = std::memchr(p, '\n', std::size_t(n)))
-        ALinhas.SetCapacity(int(qMin<qsizetype>(n / (static_cast<const char *>(lf) - p + 1) + 1, 1 << 24)));
-    for (qsizetype i = 0; i < n;) {
-        if (lProximoLF < i) {
-            const void *lf = std::memchr(p + i, '\n', std::size_t(n - i));
-            lProximoLF = lf ? static_cast<const char *>(lf) - p : n;
-        }
-        qsizetype lFim = lProximoLF;
-        if (const void *cr = std::memchr(p + i, '\r', std::size_t(lFim - i)))
-            lFim = static_cast<const char *>(cr) - p;
-        ALinhas.Add(FromWindows1252(QByteArray::fromRawData(p + i, lFim - i)));
-        // A final line break does not start another (empty) line.
-        if (lFim >= n)
-            break;
-        i = p[lFim] == '\r' && lFim + 1 < n && p[lFim + 1] == '\n' ? lFim + 2 : lFim + 1;
-    }
-}
-
-// A UTF-8 file read as ANSI: decoded again when its bytes are valid UTF-8, then brought to
-// what the ANSI code page holds. Line by line (a line break is never inside a UTF-8
-// character): the whole text and its copies would cost several times the file.
-bool Reler(TStringList &ALinhas)
-{
-    QStringList lRelidas;
-    lRelidas.reserve(ALinhas.Count());
-    for (int i = 0; i < ALinhas.Count(); ++i) {
-        QStringDecoder lDecodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString lLinha = lDecodificador(ToWindows1252(ALinhas.Strings(i)));
-        if (lDecodificador.hasError())
-            return false;
-        lRelidas.append(FromWindows1252(ToWindows1252(lLinha)));
-    }
-    ALinhas.Clear();
-    ALinhas.AddStrings(lRelidas);
-    return true;
-}
 
 // The bank class gathers record problems into a list only while a remittance is built.
 struct TColetaProblemas {
@@ -440,12 +374,12 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
     if (lBytes.size() > kMaiorArquivoRetornoCnab)
         throw EDOZuBoleto(MensagemRetornoCnabGrandeDemais(lBytes.size()));
     if (!lBytes.isEmpty())
-        CarregarLinhas(lBytes, lLinhas);
+        CarregarLinhasRetornoCnab(lBytes, lLinhas);
     if (lLinhas.Count() == 0)
         throw EDOZuBoleto(QStringLiteral("O Arquivo de Retorno (") + lCaminho + u')' + kQuebra +
                           QStringLiteral("está vazio.") + kQuebra + QStringLiteral(" Não há dados para processar"));
     qsizetype lTamanho = lLinhas.Strings(0).size();
-    if (lTamanho != 240 && lTamanho != 400 && Reler(lLinhas))
+    if (lTamanho != 240 && lTamanho != 400 && RelerLinhasRetornoCnab(lLinhas))
         lTamanho = lLinhas.Strings(0).size();
 
     const QString lPrimeira = lLinhas.Strings(0);

@@ -1,5 +1,7 @@
 #include "boleto/cnab/TRetornoCnab.h"
 
+#include <QStringDecoder>
+
 #include <cstring>
 #include <limits>
 
@@ -73,6 +75,18 @@ bool NumeroEstrito(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 [[noreturn]] void NaoInteiro(QStringView ATexto)
 {
     throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(ATexto));
+}
+
+// Text of a return file: a byte-order mark chooses the encoding, otherwise the ANSI code page.
+QString TextoDoArquivo(const QByteArray &ABytes)
+{
+    if (ABytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(ABytes.mid(3));
+    if (ABytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE)(ABytes.mid(2));
+    if (ABytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE)(ABytes.mid(2));
+    return FromWindows1252(ABytes);
 }
 
 }  // namespace
@@ -239,4 +253,50 @@ TLidoCnab LerCampoCnab(QStringView ALinha, int ADe, int AAte, TLeituraCnab ALeit
         break;
     }
     return lLido;
+}
+
+void CarregarLinhasRetornoCnab(const QByteArray &ABytes, TStringList &ALinhas)
+{
+    if (ABytes.startsWith("\xEF\xBB\xBF") || ABytes.startsWith("\xFF\xFE") || ABytes.startsWith("\xFE\xFF")) {
+        ALinhas.SetText(TextoDoArquivo(ABytes));
+        return;
+    }
+    const char *p = ABytes.constData();
+    const qsizetype n = ABytes.size();
+    // Line ends are found with memchr; the next LF is remembered so that a file split by lone
+    // CRs is still scanned once.
+    qsizetype lProximoLF = -1;
+    // Room for as many lines as the first one's length says the file holds.
+    if (const void *lf = std::memchr(p, '\n', std::size_t(n)))
+        ALinhas.SetCapacity(int(qMin<qsizetype>(n / (static_cast<const char *>(lf) - p + 1) + 1, 1 << 24)));
+    for (qsizetype i = 0; i < n;) {
+        if (lProximoLF < i) {
+            const void *lf = std::memchr(p + i, '\n', std::size_t(n - i));
+            lProximoLF = lf ? static_cast<const char *>(lf) - p : n;
+        }
+        qsizetype lFim = lProximoLF;
+        if (const void *cr = std::memchr(p + i, '\r', std::size_t(lFim - i)))
+            lFim = static_cast<const char *>(cr) - p;
+        ALinhas.Add(FromWindows1252(QByteArray::fromRawData(p + i, lFim - i)));
+        // A final line break does not start another (empty) line.
+        if (lFim >= n)
+            break;
+        i = p[lFim] == '\r' && lFim + 1 < n && p[lFim + 1] == '\n' ? lFim + 2 : lFim + 1;
+    }
+}
+
+bool RelerLinhasRetornoCnab(TStringList &ALinhas)
+{
+    QStringList lRelidas;
+    lRelidas.reserve(ALinhas.Count());
+    for (int i = 0; i < ALinhas.Count(); ++i) {
+        QStringDecoder lDecodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString lLinha = lDecodificador(ToWindows1252(ALinhas.Strings(i)));
+        if (lDecodificador.hasError())
+            return false;
+        lRelidas.append(FromWindows1252(ToWindows1252(lLinha)));
+    }
+    ALinhas.Clear();
+    ALinhas.AddStrings(lRelidas);
+    return true;
 }

@@ -9,6 +9,7 @@
 
 #include "Currency.h"
 #include "DateUtils.h"
+#include "TStringList.h"
 
 // The return side of the CNAB engine: a return spec names the file length, where the
 // header holds the bank number, how detail lines are told apart, and maps fields to the
@@ -152,6 +153,13 @@ QString MensagemRetornoCnabGrandeDemais(qint64 ATamanho);
 // is read, in blocks: the file's bytes are never held whole. CR LF, LF or a lone CR end a
 // line, and a final line break starts none.
 QStringList LinhasRetornoCnab(QIODevice &AArquivo);
+// The lines of a return file's bytes, as TStringList::SetText of its text gives them: a
+// byte-order mark chooses the encoding, otherwise the ANSI code page, decoded line by line
+// without the whole text in between (returns run to tens of thousands of lines).
+void CarregarLinhasRetornoCnab(const QByteArray &ABytes, TStringList &ALinhas);
+// A UTF-8 file read as ANSI: decoded again when its bytes are valid UTF-8, then brought to
+// what the ANSI code page holds; false, the lines unchanged, when they are not UTF-8.
+bool RelerLinhasRetornoCnab(TStringList &ALinhas);
 
 // Characters ADe to AAte of a line (1-based, inclusive); those past its end are absent.
 inline QStringView TrechoCnab(QStringView ALinha, int ADe, int AAte)
