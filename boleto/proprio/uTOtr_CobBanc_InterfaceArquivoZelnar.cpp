@@ -777,6 +777,15 @@ void RecusarOcorrenciaRemessa(const QString &ANossoNumero, const QString &ASeuNu
     throw Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2").arg(ANossoNumero, ASeuNumero));
 }
 
+QString MovimentoRemessa(std::span<const TCodigoTexto<TCobBanc_TipoOcorrencia>> AMovimentos,
+                         const TOtr_CobBanc_TiTulo &ATitulo, const QString &ANossoNumero)
+{
+    for (const TCodigoTexto<TCobBanc_TipoOcorrencia> &m : AMovimentos)
+        if (m.Membro == ATitulo.fTipoOcorrencia)
+            return QString::fromLatin1(m.Codigo);
+    RecusarOcorrenciaRemessa(ANossoNumero, ATitulo.fSeuNumero);
+}
+
 QString TContextoProprio::Origem() const
 {
     if (!Titulo)

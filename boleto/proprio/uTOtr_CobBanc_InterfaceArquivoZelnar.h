@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "DOZuCodigoLista.h"
 #include "Variant.h"
 #include "boleto/cnab/TLayoutCnab.h"
 #include "boleto/cnab/TRetornoCnab.h"
@@ -219,3 +220,7 @@ QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, 
 
 // The message of a title whose instruction kind a layout has no code for.
 [[noreturn]] void RecusarOcorrenciaRemessa(const QString &ANossoNumero, const QString &ASeuNumero);
+// The movement code of ATitulo's instruction kind from a bank's rows (code, kind); a kind
+// without a row stops the remittance naming the title by ANossoNumero and its seu número.
+QString MovimentoRemessa(std::span<const TCodigoTexto<TCobBanc_TipoOcorrencia>> AMovimentos,
+                         const TOtr_CobBanc_TiTulo &ATitulo, const QString &ANossoNumero);

@@ -17,22 +17,11 @@ using namespace PreenchimentoCnab;
 
 const QString &Codigo(const TOtr_CobBanc_TiTulo &t) { return t.fCedente.fCodigoCedente; }
 
-QString MovimentoCaixa(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 8: return QStringLiteral("10");
-    case 9: return QStringLiteral("11");
-    case 10: return QStringLiteral("07");
-    case 12: return QStringLiteral("31");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoCaixa[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"10", 8}, {"11", 9}, {"07", 10}, {"31", 12},
+};
+QString MovimentoCaixa(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoCaixa, c.T(), c.NossoNumeroCompleto); }
 
 [[noreturn]] void RecusarEmissao(const TOtr_CobBanc_TiTulo &t)
 {

@@ -49,22 +49,11 @@ QString CodigoBarraSemDigitoHSBC(const TOtr_CobBanc_TiTulo &t)
     return ZD(t.fCedente.fContaBancaria.fBanco.fCodigo, 3) + u'9' + FatorEValor(t) + CampoLivreHSBC(t, &ZD);
 }
 
-QString MovimentoHSBC(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 10: return QStringLiteral("07");
-    case 11: return QStringLiteral("08");
-    case 12: return QStringLiteral("31");
-    case 13: return QStringLiteral("10");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoHSBC[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"07", 10}, {"08", 11}, {"31", 12}, {"10", 13},
+};
+QString MovimentoHSBC(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoHSBC, c.T(), c.NossoNumeroCompleto); }
 
 QString DigitosConta(const TOtr_CobBanc_TiTulo &t)
 {

@@ -17,36 +17,17 @@ constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
 
 
-QString MovimentoItau240(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 7: return QStringLiteral("18");
-    case 12: return QStringLiteral("31");
-    case 13: return QStringLiteral("10");
-    case 14: return QStringLiteral("66");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoItau240[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"18", 7}, {"31", 12}, {"10", 13}, {"66", 14},
+};
+QString MovimentoItau240(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoItau240, c.T(), c.NossoNumeroCompleto); }
 
-QString OcorrenciaItau400(const TOtr_CobBanc_TiTulo &t)
-{
-    switch (t.fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 12: return QStringLiteral("31");
-    default: RecusarOcorrenciaRemessa(t.fNossoNumero, t.fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kOcorrenciaItau400[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"31", 12},
+};
+QString OcorrenciaItau400(const TOtr_CobBanc_TiTulo &t) { return MovimentoRemessa(kOcorrenciaItau400, t, t.fNossoNumero); }
 
 QString EspecieItau(TCtaCorrenteEspecieTitulo AEspecie)
 {

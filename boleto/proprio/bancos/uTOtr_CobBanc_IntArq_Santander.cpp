@@ -17,23 +17,11 @@ using namespace PreenchimentoCnab;
 // The 12 digits the bank numbers titles with.
 QString NossoNumero12(const TOtr_CobBanc_TiTulo &t) { return Z(t.fNossoNumero, 12); }
 
-QString MovimentoSantander(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 7: return QStringLiteral("18");
-    case 10: return QStringLiteral("10");
-    case 11: return QStringLiteral("11");
-    case 12: return QStringLiteral("31");
-    case 13: return QStringLiteral("98");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoSantander[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"18", 7}, {"10", 10}, {"11", 11}, {"31", 12}, {"98", 13},
+};
+QString MovimentoSantander(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoSantander, c.T(), c.NossoNumeroCompleto); }
 
 QString EspecieSantander(TCtaCorrenteEspecieTitulo AEspecie)
 {
