@@ -22,18 +22,6 @@ using namespace UtilBancos;
 
 QString Dois(const QString &AValor) { return PadLeft(AValor, 2, u'0'); }
 
-// AUsar given the code's two digits, without building a text for 0 to 99 (every title of a
-// return looks its occurrence up).
-template <typename F>
-auto ComDoisDigitos(int ACodigo, F AUsar)
-{
-    if (ACodigo >= 0 && ACodigo <= 99) {
-        const char16_t lDigitos[2] = {char16_t(u'0' + ACodigo / 10), char16_t(u'0' + ACodigo % 10)};
-        return AUsar(QStringView(lDigitos, 2));
-    }
-    return AUsar(QStringView(Dois(QString::number(ACodigo))));
-}
-
 // Monday to Friday days after ADe up to and including AAte. Day 0 (30/12/1899) was a Saturday.
 int DiasUteis(TDateTime ADe, TDateTime AAte)
 {

@@ -350,15 +350,19 @@ QString TDOZuBancoInter::CalcularNomeArquivoRemessa()
 
 // --- occurrence tables
 
+// The occurrences a return reads, with their texts; another code is no occurrence.
+constexpr TCodigoTexto<TDOZuTipoOcorrencia> kOcorrenciasRetorno[] = {
+    {"02", toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {"03", toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {"06", toRetornoLiquidado, "06-Liquidação Normal"},
+    {"07", toRetornoBaixaSimples, "07-Baixa Simples"},
+};
+constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabelaOcorrenciasRetorno{kOcorrenciasRetorno, nullptr,
+                                                                              toTipoOcorrenciaNenhum};
+
 TDOZuTipoOcorrencia TDOZuBancoInter::CodOcorrenciaToTipo(int ACodOcorrencia)
 {
-    switch (ACodOcorrencia) {
-    case 2: return toRetornoRegistroConfirmado;
-    case 3: return toRetornoRegistroRecusado;
-    case 6: return toRetornoLiquidado;
-    case 7: return toRetornoBaixaSimples;
-    default: return toTipoOcorrenciaNenhum;
-    }
+    return ComDoisDigitos(ACodOcorrencia, [](QStringView ACodigo) { return kTabelaOcorrenciasRetorno.Membro(ACodigo); });
 }
 
 QString TDOZuBancoInter::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
@@ -369,16 +373,7 @@ QString TDOZuBancoInter::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia
 
 QString TDOZuBancoInter::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia)
 {
-    const QString lCodigo = TipoOcorrenciaToCod(ATipoOcorrencia);
-    if (lCodigo == QLatin1StringView("02"))
-        return QStringLiteral("02-Entrada Confirmada");
-    if (lCodigo == QLatin1StringView("03"))
-        return QStringLiteral("03-Entrada Rejeitada");
-    if (lCodigo == QLatin1StringView("06"))
-        return QStringLiteral("06-Liquidação Normal");
-    if (lCodigo == QLatin1StringView("07"))
-        return QStringLiteral("07-Baixa Simples");
-    return QString();
+    return kTabelaOcorrenciasRetorno.Texto(TipoOcorrenciaToCod(ATipoOcorrencia));
 }
 
 QString TDOZuBancoInter::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, int ACodMotivo)

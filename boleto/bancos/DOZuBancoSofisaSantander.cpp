@@ -288,28 +288,19 @@ TDOZuTipoOcorrencia TDOZuBancoSofisaSantander::CodOcorrenciaToTipo(int ACodOcorr
 {
     if (Boleto().LayoutRemessa() == c240)
         throw Exception(QStringLiteral("Código de ocorrência não implementado para c240!"));
-    switch (ACodOcorrencia) {
-    case 2: return toRetornoEntradaConfirmadaNaCip;
-    case 3: return toRetornoRemessaRejeitada;
-    case 6:
-    case 10: return toRetornoLiquidado;
-    case 8: return toRetornoLiquidadoEmCartorio;
-    case 9: return toRetornoBaixaAutomatica;
-    case 12: return toRetornoAbatimentoConcedido;
-    case 13: return toRetornoAbatimentoCancelado;
-    case 14: return toRetornoVencimentoAlterado;
-    case 15: return toRetornoBaixaRejeitada;
-    case 16: return toRetornoInstrucaoRejeitada;
-    case 19: return toRetornoConfInstrucaoProtesto;
-    case 20: return toRetornoConfInstrucaoSustacaoProtesto;
-    case 22: return toRetornoAlteracaoSeuNumero;
-    case 23: return toRetornoEncaminhadoACartorio;
-    case 24: return toRetornoRecebimentoInstrucaoNaoProtestar;
-    case 28:
-    case 40: return toRetornoDebitoTarifas;
-    case 43: return toRetornoBaixaPorProtesto;
-    default: return toRetornoOutrasOcorrencias;
-    }
+    // clang-format off
+    static constexpr TCodigoTexto<TDOZuTipoOcorrencia> kTipos[] = {
+        {"02", toRetornoEntradaConfirmadaNaCip}, {"03", toRetornoRemessaRejeitada}, {"06", toRetornoLiquidado},
+        {"10", toRetornoLiquidado}, {"08", toRetornoLiquidadoEmCartorio}, {"09", toRetornoBaixaAutomatica},
+        {"12", toRetornoAbatimentoConcedido}, {"13", toRetornoAbatimentoCancelado}, {"14", toRetornoVencimentoAlterado},
+        {"15", toRetornoBaixaRejeitada}, {"16", toRetornoInstrucaoRejeitada}, {"19", toRetornoConfInstrucaoProtesto},
+        {"20", toRetornoConfInstrucaoSustacaoProtesto}, {"22", toRetornoAlteracaoSeuNumero},
+        {"23", toRetornoEncaminhadoACartorio}, {"24", toRetornoRecebimentoInstrucaoNaoProtestar},
+        {"28", toRetornoDebitoTarifas}, {"40", toRetornoDebitoTarifas}, {"43", toRetornoBaixaPorProtesto},
+    };
+    // clang-format on
+    static constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabela{kTipos, nullptr, toRetornoOutrasOcorrencias};
+    return ComDoisDigitos(ACodOcorrencia, [](QStringView ACodigo) { return kTabela.Membro(ACodigo); });
 }
 
 QString TDOZuBancoSofisaSantander::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
@@ -332,18 +323,16 @@ QString TDOZuBancoSofisaSantander::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia
 
 TDOZuTipoOcorrencia TDOZuBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int ACodOcorrencia)
 {
-    switch (ACodOcorrencia) {
-    case 2: return toRemessaBaixar;
-    case 4: return toRemessaConcederAbatimento;
-    case 5: return toRemessaCancelarAbatimento;
-    case 6: return toRemessaAlterarVencimento;
-    case 7: return toRemessaAlterarControleParticipante;
-    case 8: return toRemessaAlterarNumeroControle;
-    case 9: return toRemessaProtestar;
-    case 18: return toRemessaCancelarInstrucaoProtesto;
-    case 98: return toRemessaNaoProtestar;
-    default: return toRemessaRegistrar;
-    }
+    // clang-format off
+    static constexpr TCodigoTexto<TDOZuTipoOcorrencia> kTipos[] = {
+        {"02", toRemessaBaixar}, {"04", toRemessaConcederAbatimento}, {"05", toRemessaCancelarAbatimento},
+        {"06", toRemessaAlterarVencimento}, {"07", toRemessaAlterarControleParticipante},
+        {"08", toRemessaAlterarNumeroControle}, {"09", toRemessaProtestar}, {"18", toRemessaCancelarInstrucaoProtesto},
+        {"98", toRemessaNaoProtestar},
+    };
+    // clang-format on
+    static constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabela{kTipos, nullptr, toRemessaRegistrar};
+    return ComDoisDigitos(ACodOcorrencia, [](QStringView ACodigo) { return kTabela.Membro(ACodigo); });
 }
 
 QString TDOZuBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia,

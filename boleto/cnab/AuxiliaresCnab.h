@@ -64,6 +64,19 @@ inline QString PadRight(const QString &AValor, int ATamanho, QChar AChar)
     return AValor.size() >= ATamanho ? AValor.left(ATamanho) : AValor.leftJustified(ATamanho, AChar);
 }
 
+// AUsar given the code's two digits, without building a text for 0 to 99 (every title of a
+// return looks its occurrence up).
+template <typename F>
+auto ComDoisDigitos(int ACodigo, F AUsar)
+{
+    if (ACodigo >= 0 && ACodigo <= 99) {
+        const char16_t lDigitos[2] = {char16_t(u'0' + ACodigo / 10), char16_t(u'0' + ACodigo % 10)};
+        return AUsar(QStringView(lDigitos, 2));
+    }
+    const QString lCodigo = PadLeft(QString::number(ACodigo), 2, u'0');
+    return AUsar(QStringView(lCodigo));
+}
+
 inline bool Um(int AValor, std::initializer_list<int> AValores)
 {
     return std::find(AValores.begin(), AValores.end(), AValor) != AValores.end();
