@@ -86,6 +86,36 @@ TEST(LayoutsCnab, CobreCadaLayoutQueAsFabricasDao)
     EXPECT_EQ(lDoWalk.count(QStringLiteral("Santander CNAB 240")), 2);  // the component's and the own layer's
 }
 
+// The same for the return specs: every one a bank class of either factory reads with.
+TEST(LayoutsCnab, CobreCadaRetornoQueAsFabricasDao)
+{
+    QSet<const void *> lDasFabricas;
+    TDOZuBoleto lBoleto;
+    for (int i = 0; i < EnumCount<TDOZuTipoCobranca>(); ++i) {
+        if (!BancoSelecao(TDOZuTipoCobranca(i)).Criar)
+            continue;
+        lBoleto.Banco().SetTipoCobranca(TDOZuTipoCobranca(i));
+        for (const TRetornoCnabBoleto *r : lBoleto.Banco().BancoClass().RetornosDoBanco())
+            lDasFabricas.insert(r);
+    }
+    QStringList lProprios;
+    for (const QString &lCodigo : T_InterfaceArquivoFactory::Codigos()) {
+        const auto lInterface = T_InterfaceArquivoFactory::GetInterface(lCodigo);
+        const auto &lBanco = dynamic_cast<const TOtr_CobBanc_InterfaceArquivoZelnar &>(*lInterface);
+        for (const TCobBanc_LayoutArquivo lTipo : {CobBancLA_CNAB240, CobBancLA_CNAB400})
+            if (lBanco.TemLayout(lTipo)) {
+                ASSERT_NE(lBanco.Retorno(lTipo), nullptr) << lCodigo.toStdString();
+                lDasFabricas.insert(lBanco.Retorno(lTipo));
+                lProprios << QString::fromUtf8(lBanco.Retorno(lTipo)->Nome);
+            }
+    }
+    EXPECT_EQ(RetornosCnab().size(), lDasFabricas.size());
+    // The banks on FEBRABAN's segments read with specs of their own positions.
+    for (const char *lNome : {"Caixa retorno CNAB 240", "HSBC retorno CNAB 240", "Sicoob retorno CNAB 240",
+                              "Sicredi retorno CNAB 240", "Itaú retorno CNAB 400", "Safra retorno CNAB 400"})
+        EXPECT_TRUE(lProprios.contains(QString::fromUtf8(lNome))) << lNome;
+}
+
 // The walker itself catches each kind of fault.
 TEST(LayoutsCnab, ConferenciaApontaCadaDefeito)
 {
