@@ -84,6 +84,11 @@ public:
                      std::initializer_list<TCampoRetornoProprio> ADetalhe,
                      void (*ALerDetalhe)(TContextoRetornoProprio &, const QString &), bool ACarregar,
                      void (*ALerHeader)(TContextoRetornoProprio &, const QString &) = nullptr);
+    // The same with the rows of another spec before the bank's own (a bank that adds fields
+    // to the generic detail).
+    TRetornoBanco400(const char *ANome, std::initializer_list<TCampoRetornoProprio> AHeader,
+                     std::span<const TCampoRetornoProprio> ABase, std::initializer_list<TCampoRetornoProprio> ADetalhe,
+                     void (*ALerDetalhe)(TContextoRetornoProprio &, const QString &), bool ACarregar);
     TRetornoBanco400(const TRetornoBanco400 &) = delete;
     TRetornoBanco400 &operator=(const TRetornoBanco400 &) = delete;
 
@@ -94,6 +99,11 @@ private:
     TRegistroRetornoProprio FRegistro;
     TRetornoProprio FRetorno;
 };
+
+// The generic CNAB 400 detail's own fields (the amounts every spec has apart), and what it
+// computes after them, for a bank that only adds to it.
+std::span<const TCampoRetornoProprio> CamposRetorno400Genericos();
+void LerDetalheRetorno400Generico(TContextoRetornoProprio &AContexto, const QString &ALinha);
 
 // The return spec of a bank on FEBRABAN's CNAB 240 segments, made once from its positions;
 // the rejection code at 214 is explained by its DescricaoMotivo.

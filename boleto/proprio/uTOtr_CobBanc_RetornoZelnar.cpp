@@ -86,6 +86,30 @@ constexpr TCampoRetornoProprio kValores400[] = {
 };
 // clang-format on
 
+// The generic CNAB 400 detail, after the amounts.
+// clang-format off
+const TCampoRetornoProprio kDetalhe400Generico[] = {
+    kInscricao400,
+    {  4,  17, L::ComoLido,            "Cedente.NumeroCPFCGC", [](C &c, V &l) { T(c).fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
+    { 38,  62, L::Aparado,             "SeuNumero",       [](C &c, V &l) { T(c).fSeuNumero = l.Texto.toString(); }},
+    {117, 126, L::Aparado,             "NumeroDocumento", [](C &c, V &l) { T(c).fNumeroDocumento = l.Texto.toString(); }},
+    {111, 116, L::DataDDMMYYEstrita,   "DataOcorrencia",  [](C &c, V &l) { T(c).fDataOcorrencia = l.Data; }},
+    {280, 292, L::ValorAparadoEstrito, "ValorOutrosCreditos", [](C &c, V &l) { T(c).fValorOutrosCreditos = l.Valor; }},
+    { 71,  81, L::ComoLido,            "NossoNumero",     [](C &c, V &l) { T(c).fNossoNumero = l.Texto.toString(); }},
+    { 18,  21, L::ComoLido,            "CodigoAgencia",   [](C &c, V &l) { Conta(c).fCodigoAgencia = l.Texto.toString(); }},
+    { 22,  22, L::ComoLido,            "DigitoConta",     [](C &c, V &l) { Conta(c).fDigitoConta = l.Texto.toString(); }},
+    {109, 110, L::ComoLido,            "OcorrenciaOriginal", [](C &c, V &l) {
+        T(c).fOcorrenciaOriginal = l.Texto.toString();
+        T(c).fDescricaoOcorrenciaOriginal = c.Interface.GetDescricaoOcorrencia(T(c).fOcorrenciaOriginal); }},
+    {319, 320, L::ComoLido,            "MotivoRejeicaoComando", [](C &c, V &l) {
+        T(c).fMotivoRejeicaoComando = l.Texto.toString();
+        T(c).fDescricaoMotivoRejeicaoComando = c.Interface.GetDescricaoRejeicao(T(c).fMotivoRejeicaoComando); }},
+    {107, 108, L::ComoLido,            "Carteira",        [](C &c, V &l) { T(c).fCarteira = l.Texto.toString(); }},
+    {189, 201, L::ValorEstrito,        "ValorDespesaCobranca", [](C &c, V &l) { T(c).fValorDespesaCobranca = l.Valor; }},
+    {347, 376, L::ComoLido,            "Sacado.Nome",     [](C &c, V &l) { T(c).fSacado.fNome = l.Texto.toString(); }},
+};
+// clang-format on
+
 void LerHeader240(C &c, const QString &) { Conta(c).fBanco.SetCodigo(c.Interface.GetCodigoBanco()); }
 
 void LerDetalhe400(C &c, const QString &)
@@ -166,6 +190,23 @@ TRetornoBanco240::TRetornoBanco240(const char *ANome, const TPosicoesRetorno240 
     FRetorno = {ANome, 240, 1, TSeletorDetalheCnab::SoSegmento, FHeader, FRegistros, {}, &LerHeaderBanco240};
 }
 
+std::span<const TCampoRetornoProprio> CamposRetorno400Genericos() { return kDetalhe400Generico; }
+
+void LerDetalheRetorno400Generico(TContextoRetornoProprio &AContexto, const QString &ALinha)
+{
+    LerDetalhe400(AContexto, ALinha);
+}
+
+TRetornoBanco400::TRetornoBanco400(const char *ANome, std::initializer_list<TCampoRetornoProprio> AHeader,
+                                   std::span<const TCampoRetornoProprio> ABase,
+                                   std::initializer_list<TCampoRetornoProprio> ADetalhe,
+                                   void (*ALerDetalhe)(TContextoRetornoProprio &, const QString &), bool ACarregar)
+    : TRetornoBanco400(ANome, AHeader, ADetalhe, ALerDetalhe, ACarregar)
+{
+    FDetalhe.insert(FDetalhe.begin() + qsizetype(std::size(kValores400)), ABase.begin(), ABase.end());
+    FRegistro.Campos = FDetalhe;
+}
+
 TRetornoBanco400::TRetornoBanco400(const char *ANome, std::initializer_list<TCampoRetornoProprio> AHeader,
                                    std::initializer_list<TCampoRetornoProprio> ADetalhe,
                                    void (*ALerDetalhe)(TContextoRetornoProprio &, const QString &), bool ACarregar,
@@ -188,30 +229,9 @@ const TRetornoProprio *TOtr_CobBanc_InterfaceArquivoZelnar::Retorno(TCobBanc_Lay
     };
     static constexpr TRetornoProprio lRetorno240{"proprio retorno CNAB 240", 240, 1, TSeletorDetalheCnab::SoSegmento,
                                                  kHeader240, kRegistros240, {}, &LerHeader240, true};
-    // clang-format off
     static const TRetornoBanco400 lRetorno400("proprio retorno CNAB 400", {
         {101, 107, L::InteiroAparadoEstrito, "NumeroArquivo", [](C &c, V &l) { c.Controle.fNumeroArquivo = qint32(l.Inteiro); }},
-    }, {
-        kInscricao400,
-        {  4,  17, L::ComoLido,            "Cedente.NumeroCPFCGC", [](C &c, V &l) { T(c).fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
-        { 38,  62, L::Aparado,             "SeuNumero",       [](C &c, V &l) { T(c).fSeuNumero = l.Texto.toString(); }},
-        {117, 126, L::Aparado,             "NumeroDocumento", [](C &c, V &l) { T(c).fNumeroDocumento = l.Texto.toString(); }},
-        {111, 116, L::DataDDMMYYEstrita,   "DataOcorrencia",  [](C &c, V &l) { T(c).fDataOcorrencia = l.Data; }},
-        {280, 292, L::ValorAparadoEstrito, "ValorOutrosCreditos", [](C &c, V &l) { T(c).fValorOutrosCreditos = l.Valor; }},
-        { 71,  81, L::ComoLido,            "NossoNumero",     [](C &c, V &l) { T(c).fNossoNumero = l.Texto.toString(); }},
-        { 18,  21, L::ComoLido,            "CodigoAgencia",   [](C &c, V &l) { Conta(c).fCodigoAgencia = l.Texto.toString(); }},
-        { 22,  22, L::ComoLido,            "DigitoConta",     [](C &c, V &l) { Conta(c).fDigitoConta = l.Texto.toString(); }},
-        {109, 110, L::ComoLido,            "OcorrenciaOriginal", [](C &c, V &l) {
-            T(c).fOcorrenciaOriginal = l.Texto.toString();
-            T(c).fDescricaoOcorrenciaOriginal = c.Interface.GetDescricaoOcorrencia(T(c).fOcorrenciaOriginal); }},
-        {319, 320, L::ComoLido,            "MotivoRejeicaoComando", [](C &c, V &l) {
-            T(c).fMotivoRejeicaoComando = l.Texto.toString();
-            T(c).fDescricaoMotivoRejeicaoComando = c.Interface.GetDescricaoRejeicao(T(c).fMotivoRejeicaoComando); }},
-        {107, 108, L::ComoLido,            "Carteira",        [](C &c, V &l) { T(c).fCarteira = l.Texto.toString(); }},
-        {189, 201, L::ValorEstrito,        "ValorDespesaCobranca", [](C &c, V &l) { T(c).fValorDespesaCobranca = l.Valor; }},
-        {347, 376, L::ComoLido,            "Sacado.Nome",     [](C &c, V &l) { T(c).fSacado.fNome = l.Texto.toString(); }},
-    }, &LerDetalhe400, true);
-    // clang-format on
+    }, kDetalhe400Generico, {}, &LerDetalhe400, true);
     if (ALayout == CobBancLA_CNAB400)
         return &lRetorno400.Retorno();
     if (const TRetornoBanco240 *b = RetornoBanco240())
