@@ -50,18 +50,20 @@ bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 // zeros do not count against the digit limit.
 bool NumeroEstrito(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
-    qsizetype i = 0;
-    while (i < ATexto.size() && ATexto.at(i) == u' ')
-        ++i;
+    // Every title of a return reads a dozen of these: the characters are walked as they lie.
+    const char16_t *p = ATexto.utf16();
+    const char16_t *const lFim = p + ATexto.size();
+    while (p < lFim && *p == u' ')
+        ++p;
     bool lNegativo = false;
-    if (i < ATexto.size() && (ATexto.at(i) == u'-' || ATexto.at(i) == u'+'))
-        lNegativo = ATexto.at(i++) == u'-';
-    if (i >= ATexto.size())
+    if (p < lFim && (*p == u'-' || *p == u'+'))
+        lNegativo = *p++ == u'-';
+    if (p >= lFim)
         return false;
     qint64 lValor = 0;
     int lDigitos = 0;
-    for (; i < ATexto.size(); ++i) {
-        const char16_t u = ATexto.at(i).unicode();
+    for (; p < lFim; ++p) {
+        const char16_t u = *p;
         if (u < u'0' || u > u'9')
             return false;
         lValor = lValor * 10 + (u - u'0');
