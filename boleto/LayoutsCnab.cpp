@@ -73,9 +73,8 @@ QList<TDescricaoRetornoCnab> RetornosCnab()
             Juntar(lRetornos, lVistos, *r);
     });
     CadaBancoProprio([&](const TOtr_CobBanc_InterfaceArquivoZelnar &ABanco) {
-        for (const TCobBanc_LayoutArquivo lTipo : {CobBancLA_CNAB240, CobBancLA_CNAB400})
-            if (const TRetornoProprio *r = ABanco.TemLayout(lTipo) ? ABanco.Retorno(lTipo) : nullptr)
-                Juntar(lRetornos, lVistos, *r);
+        for (const TRetornoProprio *r : ABanco.RetornosDoBanco())
+            Juntar(lRetornos, lVistos, *r);
     });
     return lRetornos;
 }

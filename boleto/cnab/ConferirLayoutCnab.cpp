@@ -102,6 +102,7 @@ QStringList ConferirRetornoCnab(const TDescricaoRetornoCnab &ARetorno)
         case TLeituraCnab::DataDDMMYYYY:
         case TLeituraCnab::DataDDMMYYYYEstrita:
         case TLeituraCnab::DataDDMMYYYYOuVazia:
+        case TLeituraCnab::DataDDMMYYYYOuZeros:
             if (lTamanho != 8)
                 lErros << QStringLiteral("%1: data ddmmyyyy em %2 caracteres").arg(lCampo).arg(lTamanho);
             break;

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -249,6 +250,11 @@ TLidoCnab LerCampoCnab(QStringView ALinha, int ADe, int AAte, TLeituraCnab ALeit
         const bool lQuatro = ALeitura == TLeituraCnab::DataDDMMYYYYEstrita || ALeitura == TLeituraCnab::DataDDMMYYYYOuVazia;
         const bool lEstrita = ALeitura == TLeituraCnab::DataDDMMYYYYEstrita || ALeitura == TLeituraCnab::DataDDMMYYEstrita;
         lLido.Data = LerDataEstritaCnab(ALinha, ADe, lQuatro ? 4 : 2, lEstrita);
+        break;
+    }
+    case TLeituraCnab::DataDDMMYYYYOuZeros: {
+        const bool lVazia = std::all_of(lLido.Texto.begin(), lLido.Texto.end(), [](QChar c) { return c == u'0' || c == u' '; });
+        lLido.Data = lVazia ? 0 : LerDataEstritaCnab(ALinha, ADe, 4, true);
         break;
     }
     case TLeituraCnab::ComoLido:

@@ -33,6 +33,7 @@ enum class TLeituraCnab : quint8 {
     DataDDMMYYEstrita,      // 19YY above 69, 20YY up to it
     DataDDMMYYYYOuVazia,    // no date (0) when the field holds none
     DataDDMMYYOuVazia,
+    DataDDMMYYYYOuZeros,    // zeros or blanks are no date (0); anything else that is none raises
 };
 
 // One field read: the characters and, by kind, their number, amount or date.
@@ -65,7 +66,9 @@ enum class TTituloRetornoCnab : quint8 {
     Novo,            // opens a title
     Ultimo,          // completes the last one; skipped before the first
     UltimoOuNenhum,  // hands the last one, or none before the first, to its Ler (no fields)
-    UltimoOuNovo,    // completes the title a record of kind Novo opened on the line before; else opens one
+    // completes the title of the line before when that line was a record listed before this
+    // one (a group's segments come in their order: T, U, Y); else opens one
+    UltimoOuNovo,
 };
 
 // One detail record of a return: the character that tells it, the title it fills, its fields,

@@ -163,6 +163,9 @@ public:
     // The return spec the reader of a layout reads with: the generic ones, a bank's on
     // FEBRABAN's segments, or a bank's own.
     virtual const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const;
+    // Every return spec the bank reads with, for the walk of all layouts: Retorno of each
+    // layout it has, unless it chooses among several by the file.
+    virtual QList<const TRetornoProprio *> RetornosDoBanco() const;
     // A bank whose CNAB 240 return is FEBRABAN's segments T and U at its own positions;
     // none in the base.
     virtual const TRetornoBanco240 *RetornoBanco240() const;

@@ -221,6 +221,15 @@ TRetornoBanco400::TRetornoBanco400(const char *ANome, std::initializer_list<TCam
 
 const TRetornoBanco240 *TOtr_CobBanc_InterfaceArquivoZelnar::RetornoBanco240() const { return nullptr; }
 
+QList<const TRetornoProprio *> TOtr_CobBanc_InterfaceArquivoZelnar::RetornosDoBanco() const
+{
+    QList<const TRetornoProprio *> lRetornos;
+    for (const TCobBanc_LayoutArquivo lTipo : {CobBancLA_CNAB240, CobBancLA_CNAB400})
+        if (TemLayout(lTipo))
+            lRetornos << Retorno(lTipo);
+    return lRetornos;
+}
+
 const TRetornoProprio *TOtr_CobBanc_InterfaceArquivoZelnar::Retorno(TCobBanc_LayoutArquivo ALayout) const
 {
     static constexpr TRegistroRetornoProprio kRegistros240[] = {
@@ -256,19 +265,19 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetornoProprio(const TRetornoPropri
     const int lFim = int(Retorno.size()) - (l240 ? 2 : 1);
     TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
     lTitulos.Reservar(int(Retorno.size() / (l240 ? 2 : 1)));
-    bool lDepoisDeT = false;
+    qsizetype lAnterior = -1;  // the record of the line before, by its place in the spec
     for (FReg = l240 ? 2 : 1; FReg < lFim; ++FReg) {
         const QString &lLinha = Retorno.at(FReg);
         const TRegistroRetornoProprio *r = ARetorno.RegistroDe(lLinha);
-        const bool lCompletar = r && r->Titulo == TTituloRetornoCnab::UltimoOuNovo && lDepoisDeT;
-        lDepoisDeT = false;
+        const qsizetype lIndice = r ? r - ARetorno.Registros.data() : -1;
+        const bool lCompletar = r && r->Titulo == TTituloRetornoCnab::UltimoOuNovo && lAnterior >= 0 && lAnterior < lIndice;
+        lAnterior = lIndice;
         if (!r)
             continue;
         if (r->Titulo == TTituloRetornoCnab::Novo || (r->Titulo == TTituloRetornoCnab::UltimoOuNovo && !lCompletar)) {
             const bool lDoAnterior = ARetorno.Carregar && lTitulos.Count() > 0;
             lTitulos.Add(lDoAnterior ? lTitulos.GetItem(lTitulos.Count() - 1) : lModelo);
             c.Titulo = &lTitulos.GetItem(lTitulos.Count() - 1);
-            lDepoisDeT = r->Titulo == TTituloRetornoCnab::Novo;
         }
         if (!c.Titulo)
             continue;

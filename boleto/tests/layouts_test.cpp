@@ -103,16 +103,18 @@ TEST(LayoutsCnab, CobreCadaRetornoQueAsFabricasDao)
         const auto lInterface = T_InterfaceArquivoFactory::GetInterface(lCodigo);
         const auto &lBanco = dynamic_cast<const TOtr_CobBanc_InterfaceArquivoZelnar &>(*lInterface);
         for (const TCobBanc_LayoutArquivo lTipo : {CobBancLA_CNAB240, CobBancLA_CNAB400})
-            if (lBanco.TemLayout(lTipo)) {
-                ASSERT_NE(lBanco.Retorno(lTipo), nullptr) << lCodigo.toStdString();
-                lDasFabricas.insert(lBanco.Retorno(lTipo));
-                lProprios << QString::fromUtf8(lBanco.Retorno(lTipo)->Nome);
-            }
+            if (lBanco.TemLayout(lTipo))
+                EXPECT_NE(lBanco.Retorno(lTipo), nullptr) << lCodigo.toStdString();
+        for (const TRetornoProprio *r : lBanco.RetornosDoBanco()) {
+            lDasFabricas.insert(r);
+            lProprios << QString::fromUtf8(r->Nome);
+        }
     }
     EXPECT_EQ(RetornosCnab().size(), lDasFabricas.size());
     // The banks on FEBRABAN's segments read with specs of their own positions.
     for (const char *lNome : {"Caixa retorno CNAB 240", "HSBC retorno CNAB 240", "Sicoob retorno CNAB 240",
-                              "Sicredi retorno CNAB 240", "Itaú retorno CNAB 400", "Safra retorno CNAB 400"})
+                              "Sicredi retorno CNAB 240", "Itaú retorno CNAB 400", "Safra retorno CNAB 400",
+                              "Santander retorno CNAB 240", "Santander retorno CNAB 240, FEBRABAN"})
         EXPECT_TRUE(lProprios.contains(QString::fromUtf8(lNome))) << lNome;
 }
 
