@@ -979,21 +979,6 @@ TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerData(QStringView ALinha, int A
     return LerDataEstritaCnab(ALinha, AIndice, 4, true);
 }
 
-TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerDataAnoCurto(QStringView ALinha, int AIndice)
-{
-    return LerDataEstritaCnab(ALinha, AIndice, 2, true);
-}
-
-TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerDataOuVazia(QStringView ALinha, int AIndice)
-{
-    return LerDataEstritaCnab(ALinha, AIndice, 4, false);
-}
-
-TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerDataAnoCurtoOuVazia(QStringView ALinha, int AIndice)
-{
-    return LerDataEstritaCnab(ALinha, AIndice, 2, false);
-}
-
 Variant TOtr_CobBanc_InterfaceArquivoZelnar::GetValorCampo(QStringView ALinha, int AIndice, int ACount,
                                                            TCobBanc_TipoValorCampo ATipo)
 {
@@ -1102,22 +1087,6 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::ConferirRetorno400(TOtr_CobBanc_Contro
         throw Exception(ACobranca.fNomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
     if (TrechoCnab(lHeader, 77, 79) != FCodigoBanco)
         throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(FCodigoBanco, FNomeBanco));
-}
-
-TOtr_CobBanc_TiTulo TOtr_CobBanc_InterfaceArquivoZelnar::TituloDoCabecalho400(QStringView ACabecalho)
-{
-    TOtr_CobBanc_TiTulo lTitulo;
-    lTitulo.fCedente.fNome = LerTexto(ACabecalho, 47, 30);
-    lTitulo.fCedente.fContaBancaria.fBanco.SetCodigo(TrechoCnab(ACabecalho, 77, 79).toString());
-    return lTitulo;
-}
-
-TCobBanc_TipoInscricao TOtr_CobBanc_InterfaceArquivoZelnar::TipoInscricao400(QStringView ADetalhe)
-{
-    const QStringView lInscricao = TrechoCnab(ADetalhe, 2, 3);
-    return lInscricao == u"01" ? CobBancTi_PessoaFisica
-           : lInscricao == u"02" ? CobBancTi_PessoaJuridica
-                                 : CobBancTi_Outro;
 }
 
 QString TOtr_CobBanc_InterfaceArquivoZelnar::DigitoCodigoBarra(const QString &ACodigoSemDigito)

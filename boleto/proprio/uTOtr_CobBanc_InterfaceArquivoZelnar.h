@@ -198,20 +198,12 @@ protected:
     static qint32 LerInteiro(QStringView ALinha, int AIndice, int ACount);
     static Currency LerValor(QStringView ALinha, int AIndice, int ACount);
     static TDateTime LerData(QStringView ALinha, int AIndice);            // DDMMYYYY
-    static TDateTime LerDataAnoCurto(QStringView ALinha, int AIndice);    // DDMMYY, 19YY above 69
-    // The same, 0 when the characters hold no valid date.
-    static TDateTime LerDataOuVazia(QStringView ALinha, int AIndice);
-    static TDateTime LerDataAnoCurtoOuVazia(QStringView ALinha, int AIndice);
 
     // The checks every CNAB 240 return reader makes of its first two lines; sets the
     // controller's layout, date and number (from the batch header, or from the file header's
     // positions 158-163 for banks that leave the batch's blank).
     void ConferirRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno, bool ANumeroNoLote = true);
     void ConferirRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno);
-    // A CNAB 400 return's working title with the assignor's name and bank from the header.
-    static TOtr_CobBanc_TiTulo TituloDoCabecalho400(QStringView ACabecalho);
-    // The assignor's kind from positions 2-3 of a CNAB 400 detail: 01 person, 02 company.
-    static TCobBanc_TipoInscricao TipoInscricao400(QStringView ADetalhe);
 
     // ARetorno's header read into a working title, then each detail record into a title of
     // the controller's list: a copy of the header's title, or of the one before it where the
