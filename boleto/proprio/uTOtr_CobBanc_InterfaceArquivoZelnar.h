@@ -75,6 +75,15 @@ using TCampoRetornoProprio = TCampoRetornoCnab<TContextoRetornoProprio>;
 using TRegistroRetornoProprio = TRegistroRetornoCnab<TContextoRetornoProprio>;
 using TRetornoProprio = TRetornoCnab<TContextoRetornoProprio>;
 
+// The shorthands of the own layer's return tables.
+namespace RetornoProprio {
+using Leitura = TLeituraCnab;
+using C = TContextoRetornoProprio;
+using Lido = const TLidoCnab;
+inline TOtr_CobBanc_TiTulo &T(C &c) { return *c.Titulo; }
+inline TOtr_CobBanc_ContaBancaria &Conta(C &c) { return c.Titulo->fCedente.fContaBancaria; }
+}  // namespace RetornoProprio
+
 // A CNAB 400 return spec (details of type "1"), made once: the header's beneficiary name,
 // bank and file date, the amounts every bank keeps at FEBRABAN's positions, and the bank's
 // own fields.

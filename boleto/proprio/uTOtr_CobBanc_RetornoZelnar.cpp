@@ -7,12 +7,9 @@
 
 namespace {
 
-using L = TLeituraCnab;
-using C = TContextoRetornoProprio;
-using V = const TLidoCnab;
-
-TOtr_CobBanc_TiTulo &T(C &c) { return *c.Titulo; }
-TOtr_CobBanc_ContaBancaria &Conta(C &c) { return c.Titulo->fCedente.fContaBancaria; }
+using namespace RetornoProprio;
+using L = Leitura;
+using V = Lido;
 
 TCobBanc_TipoInscricao Inscricao(qint64 ATipo)
 {

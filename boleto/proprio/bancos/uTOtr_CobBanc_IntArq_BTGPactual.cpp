@@ -225,12 +225,7 @@ bool TOtr_CobBanc_IntArq_BTGPactual::LerRetorno400(TOtr_CobBanc_Controle &, cons
 
 namespace {
 
-using Leitura = TLeituraCnab;
-using C = TContextoRetornoProprio;
-using Lido = const TLidoCnab;
-
-TOtr_CobBanc_TiTulo &T(C &c) { return *c.Titulo; }
-TOtr_CobBanc_ContaBancaria &Conta(C &c) { return c.Titulo->fCedente.fContaBancaria; }
+using namespace RetornoProprio;
 
 // clang-format off
 // The beneficiary as the header gives it; the bank leaves its code and the agency digit blank.

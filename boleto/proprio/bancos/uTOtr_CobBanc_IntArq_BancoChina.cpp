@@ -282,9 +282,7 @@ bool TOtr_CobBanc_IntArq_BancoChina::LerRetorno240(TOtr_CobBanc_Controle &, cons
 
 namespace {
 
-using Leitura = TLeituraCnab;
-using C = TContextoRetornoProprio;
-using Lido = const TLidoCnab;
+using namespace RetornoProprio;
 
 void LerDetalheChina400(C &c, const QString &)
 {

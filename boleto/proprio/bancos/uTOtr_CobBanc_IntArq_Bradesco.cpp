@@ -139,9 +139,7 @@ bool TOtr_CobBanc_IntArq_Bradesco::LerRetorno240(TOtr_CobBanc_Controle &, const 
 
 namespace {
 
-using Leitura = TLeituraCnab;
-using C = TContextoRetornoProprio;
-using Lido = const TLidoCnab;
+using namespace RetornoProprio;
 
 }  // namespace
 

@@ -546,9 +546,7 @@ const TRetornoBanco240 *TOtr_CobBanc_IntArq_Itau::RetornoBanco240() const
 
 namespace {
 
-using Leitura = TLeituraCnab;
-using C = TContextoRetornoProprio;
-using Lido = const TLidoCnab;
+using namespace RetornoProprio;
 
 void LerDetalheItau400(C &c, const QString &)
 {

@@ -488,9 +488,7 @@ bool TOtr_CobBanc_IntArq_Safra::LerRetorno240(TOtr_CobBanc_Controle &, const QSt
 
 namespace {
 
-using Leitura = TLeituraCnab;
-using C = TContextoRetornoProprio;
-using Lido = const TLidoCnab;
+using namespace RetornoProprio;
 
 }  // namespace
 

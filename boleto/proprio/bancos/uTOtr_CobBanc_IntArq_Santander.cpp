@@ -415,12 +415,7 @@ QString TOtr_CobBanc_IntArq_Santander::GetDescricaoMotivoRejeicao(const QString 
 
 namespace {
 
-using Leitura = TLeituraCnab;
-using C = TContextoRetornoProprio;
-using Lido = const TLidoCnab;
-
-TOtr_CobBanc_TiTulo &T(C &c) { return *c.Titulo; }
-TOtr_CobBanc_ContaBancaria &Conta(C &c) { return c.Titulo->fCedente.fContaBancaria; }
+using namespace RetornoProprio;
 
 TCampoRetornoProprio Campo(int ADe, int ATamanho, Leitura ALeitura, const char *ANome,
                            void (*AGravar)(C &, const TLidoCnab &))
