@@ -8,14 +8,18 @@
 #include "TComponent.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/FatorVencimento.h"
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/LayoutPadraoBoleto.h"
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 
 #include <cmath>
 
 namespace {
+
+using UtilBancos::LetrasEDigitos;
+using UtilBancos::SoDigitos;
 
 constexpr qint64 kMaiorValorCodigoBarras = 9999999999;  // ten digits of cents
 
@@ -260,29 +264,6 @@ QString TDOZuBancoClass::MontarCampoCarteira(const TDOZuTitulo &ADOZuTitulo) { r
 
 namespace {
 
-QString SoDigitos(const QString &ATexto)
-{
-    QString lDigitos;
-    lDigitos.reserve(ATexto.size());
-    for (const QChar c : ATexto)
-        if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            lDigitos += c;
-    return lDigitos;
-}
-
-QString LetrasEDigitos(const QString &ATexto)
-{
-    QString lTexto;
-    for (const QChar c : ATexto) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
-            lTexto += c;
-        else if (u >= u'a' && u <= u'z')
-            lTexto += QChar(char16_t(u - 32));
-    }
-    return lTexto;
-}
-
 QString SemZerosAEsquerda(const QString &ATexto)
 {
     qsizetype i = 0;
@@ -329,6 +310,11 @@ const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab400() const { return LayoutP
 const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab240() const { return LayoutPadrao240(); }
 const TRetornoCnabBoleto &TDOZuBancoClass::RetornoCnab400() const { return RetornoPadrao400(); }
 const TRetornoCnabBoleto &TDOZuBancoClass::RetornoCnab240() const { return RetornoPadrao240(); }
+QList<const TLayoutCnabBoleto *> TDOZuBancoClass::LayoutsDoBanco() const { return {&LayoutCnab400(), &LayoutCnab240()}; }
+QList<const TRetornoCnabBoleto *> TDOZuBancoClass::RetornosDoBanco() const
+{
+    return {&RetornoCnab400(), &RetornoCnab240()};
+}
 
 const TEspeciesDocCnab &TDOZuBancoClass::EspeciesDoc() const
 {
@@ -775,133 +761,49 @@ bool TDOZuBancoClass::ValidarDadosRetorno(const QString &AAgencia, const QString
     return true;
 }
 
+void TDOZuBancoClass::ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &ARetorno)
+{
+    if (LerInteiroCnab(TrechoCnab(AHeader, ARetorno.PosicaoBanco, ARetorno.PosicaoBanco + 2), -1) != fpNumero)
+        throw EDOZuBoleto(Boleto().NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+}
+
+void TDOZuBancoClass::LerRetornoCnab(const TRetornoCnabBoleto &ARetorno, TStringList &ALinhas)
+{
+    TDOZuBoleto &lBoleto = Boleto();
+    const QString lHeader = ALinhas.Strings(0);
+    ConferirBancoRetorno(lHeader, ARetorno);
+    TContextoRetornoBoleto c(*this);
+    c.Linhas = &ALinhas;
+    AplicarCamposRetornoCnab(ARetorno.Header, lHeader, c, c.Janela);
+    if (!ARetorno.PrimeiroDetalhe.empty())
+        AplicarCamposRetornoCnab(ARetorno.PrimeiroDetalhe, QStringView(ALinhas.Count() > 1 ? ALinhas.Strings(1) : QString()),
+                                 c, c.Janela);
+    if (ARetorno.LerHeader)
+        ARetorno.LerHeader(c, lHeader);
+    lBoleto.ListadeBoletos().Clear();
+    for (int i = 1; i < ALinhas.Count() - 1; ++i) {
+        const QString lLinha = ALinhas.Strings(i);
+        const TRegistroRetornoBoleto *r = ARetorno.RegistroDe(lLinha);
+        if (!r)
+            continue;
+        if (r->Titulo == TTituloRetornoCnab::Novo)
+            c.Titulo = lBoleto.CriarTituloNaLista();
+        else if (!c.Titulo && r->Titulo == TTituloRetornoCnab::Ultimo)
+            continue;
+        AplicarCamposRetornoCnab(r->Campos, lLinha, c, c.Janela);
+        if (r->Ler)
+            r->Ler(c, lLinha);
+    }
+}
+
 void TDOZuBancoClass::LerRetorno400(TStringList &ARetorno)
 {
     ExigirLayoutCnab(QStringLiteral("Retorno CNAB 400"));
-    TDOZuBoleto &lBoleto = Boleto();
-    TDOZuCedente &lCedente = lBoleto.Cedente();
-    const TRetornoCnabBoleto &lRetorno = RetornoCnab400();
-    const QString lHeader = ARetorno.Strings(0);
-    if (LerInteiroCnab(TrechoCnab(lHeader, lRetorno.PosicaoBanco, lRetorno.PosicaoBanco + 2), -1) != fpNumero)
-        throw EDOZuBoleto(lBoleto.NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
-
-    TContextoRetornoBoleto c(*this);
-    AplicarCamposRetornoCnab(lRetorno.Header, lHeader, c, c.Janela);
-
-    const QString lPrimeiro = ARetorno.Strings(1);
-    const int lPosicaoConta = DefinePosicaoContaRetorno();
-    const int lTamanhoConta = DefineTamanhoContaRetorno();
-    const QString lAgencia = lPrimeiro.mid(DefinePosicaoAgenciaRetorno() - 1, fpAOwner->TamanhoAgencia()).trimmed();
-    const QString lConta = lPrimeiro.mid(lPosicaoConta - 1, lTamanhoConta).trimmed();
-    const QString lDigitoConta = lPrimeiro.mid(lPosicaoConta - 1 + lTamanhoConta, 1);
-    const int lTipoInscricao = int(LerInteiroCnab(TrechoCnab(lPrimeiro, 2, 3), 0));
-    const QString lDocumento = lTipoInscricao == 11 ? lPrimeiro.mid(6, 11) : lPrimeiro.mid(3, 14);
-
-    ValidarDadosRetorno(lAgencia, lConta, QString(), false);
-    if (!lBoleto.LeCedenteRetorno() && c.CodigoCedente != lCedente.CodigoCedente().rightJustified(20, u'0'))
-        throw EDOZuBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
-    if (lBoleto.LeCedenteRetorno()) {
-        lCedente.SetTipoInscricao(lTipoInscricao == 11 ? pFisica : pJuridica);
-        try {
-            lCedente.SetCNPJCPF(lDocumento);
-        } catch (const EDOZuBoleto &) {
-            // A document the file gets wrong does not stop the reading of its titles.
-        }
-        lCedente.SetCodigoCedente(c.CodigoCedente);
-        lCedente.SetNome(c.NomeCedente);
-        lCedente.SetAgencia(lAgencia);
-        lCedente.SetAgenciaDigito(QStringLiteral("0"));
-        lCedente.SetConta(lConta);
-        lCedente.SetContaDigito(lDigitoConta);
-    }
-
-    lBoleto.ListadeBoletos().Clear();
-    TDOZuTitulo *lUltimo = nullptr;
-    const int lPosicaoCarteira = DefinePosicaoCarteiraRetorno();
-    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
-        const QString lLinha = ARetorno.Strings(i);
-        if (lLinha.isEmpty())
-            continue;
-        if (lLinha.at(0) == u'4') {
-            LerRetorno400Transacao4(lUltimo, lLinha);
-            continue;
-        }
-        if (lLinha.at(0) != u'1')
-            continue;
-        lUltimo = lBoleto.CriarTituloNaLista();
-        c.Titulo = lUltimo;
-        AplicarCamposRetornoCnab(lRetorno.Detalhe, lLinha, c, c.Janela);
-        LerMotivosRejeicao400(lLinha, c.CodigoOcorrencia, *lUltimo);
-        lUltimo->SetNossoNumero(DefineNossoNumeroRetorno(lLinha));
-        lUltimo->SetCarteira(lLinha.mid(lPosicaoCarteira - 1, 3));
-    }
+    LerRetornoCnab(RetornoCnab400(), ARetorno);
 }
 
 void TDOZuBancoClass::LerRetorno240(TStringList &ARetorno)
 {
     ExigirLayoutCnab(QStringLiteral("Retorno CNAB 240"));
-    TDOZuBoleto &lBoleto = Boleto();
-    TDOZuCedente &lCedente = lBoleto.Cedente();
-    const TRetornoCnabBoleto &lRetorno = RetornoCnab240();
-    const QString lHeader = ARetorno.Strings(0);
-    if (LerInteiroCnab(TrechoCnab(lHeader, lRetorno.PosicaoBanco, lRetorno.PosicaoBanco + 2), -1) != fpNumero)
-        throw EDOZuBoleto(lBoleto.NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
-
-    TContextoRetornoBoleto c(*this);
-    AplicarCamposRetornoCnab(lRetorno.Header, lHeader, c, c.Janela);
-    const QString lDocumento = DefinerCnpjCPFRetorno240(lHeader);
-    ValidarDadosRetorno(QString(), QString(), lDocumento, false);
-    if (lBoleto.LeCedenteRetorno()) {
-        // The kind first: a CPF's fourteen zero-filled positions validate as a CPF only then.
-        lCedente.SetTipoInscricao(LerInteiroCnab(TrechoCnab(lHeader, 18, 18), 0) == 1 ? pFisica : pJuridica);
-        lCedente.SetNome(c.NomeCedente);
-        lCedente.SetCNPJCPF(lDocumento);
-        lCedente.SetConvenio(c.Convenio);
-        lCedente.SetAgencia(lHeader.mid(DefinePosicaoAgenciaRetorno() - 1, 5).trimmed());
-        lCedente.SetAgenciaDigito(lHeader.mid(DefinePosicaoAgenciaDigitoRetorno() - 1, 1).trimmed());
-        if (!DefineCodigoCedenteHeader240().trimmed().isEmpty()) {
-            lCedente.SetCodigoCedente(lHeader.mid(58, 14).trimmed());
-        } else {
-            lCedente.SetConta(lHeader.mid(DefinePosicaoContaRetorno() - 1, 12).trimmed());
-            lCedente.SetContaDigito(lHeader.mid(DefinePosicaoContaDigitoRetorno() - 1, 1).trimmed());
-        }
-    }
-
-    lBoleto.ListadeBoletos().Clear();
-    TDOZuTitulo *lTitulo = nullptr;
-    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
-        const QString lLinha = ARetorno.Strings(i);
-        if (lLinha.mid(7, 1) != QLatin1StringView("3"))
-            continue;
-        const QString lSegmento = lLinha.mid(13, 1);
-        if (lSegmento == QLatin1StringView("T"))
-            lTitulo = lBoleto.CriarTituloNaLista();
-        if (!lTitulo)
-            continue;
-        c.Titulo = lTitulo;
-        if (lSegmento == QLatin1StringView("T")) {
-            lTitulo->SetSeuNumero(DefineSeuNumeroRetorno240(lLinha));
-            lTitulo->SetNumeroDocumento(DefineNumeroDocumentoRetorno(lLinha));
-            lTitulo->SetCarteira(lLinha.mid(DefinePosicaoCarteiraRetorno() - 1, fpTamanhoCarteira));
-            switch (StrToInt(lLinha.mid(57, 1))) {
-            case 1: lTitulo->SetCaracTitulo(tcSimples); break;
-            case 2: lTitulo->SetCaracTitulo(tcVinculada); break;
-            case 3: lTitulo->SetCaracTitulo(tcCaucionada); break;
-            case 4: lTitulo->SetCaracTitulo(tcDescontada); break;
-            case 5: lTitulo->SetCaracTitulo(tcVendor); break;
-            default: break;
-            }
-            AplicarCamposRetornoCnab(lRetorno.Detalhe, lLinha, c, c.Janela);
-            lTitulo->SetNossoNumero(DefineNossoNumeroRetorno(lLinha));
-            DefineRejeicaoComplementoRetorno(lLinha, *lTitulo);
-        } else {
-            AplicarCamposRetornoCnab(lRetorno.SegmentoU, lLinha, c, c.Janela);
-            const QString lOcorrencia = DefineDataOcorrenciaRetorno240(lLinha);
-            if (lOcorrencia != QLatin1StringView("00/00/0000")) {
-                const QStringView v(lOcorrencia);
-                lTitulo->SetDataOcorrencia(LerDataCnab(v.mid(0, 2), v.mid(3, 2), v.mid(6), c.Janela));
-            }
-            DefineCanalLiquidacaoRetorno240(lLinha, *lTitulo);
-        }
-    }
+    LerRetornoCnab(RetornoCnab240(), ARetorno);
 }

@@ -5,7 +5,7 @@
 #include "DateUtils.h"
 #include "TDOZuCalcDigito.h"
 #include "boleto/TDOZuOcorrencia.h"
-#include "boleto/cnab/TContextoBoleto.h"
+#include "boleto/TContextoBoleto.h"
 #include "TStringList.h"
 
 class TDOZuBanco;
@@ -29,7 +29,8 @@ public:
     TDOZuBancoClass(const TDOZuBancoClass &) = delete;
     TDOZuBancoClass &operator=(const TDOZuBancoClass &) = delete;
 
-    virtual QString ClassName() const;
+    // The class's own name, from its type (a pending bank answers its selection row's).
+    QString ClassName() const;
     // True while the bank's own class is still to be written (see above).
     bool SemLayout() const { return fpSemLayout; }
 
@@ -113,9 +114,13 @@ public:
     virtual void GerarRegistroTrailler400(TStringList &ARemessa);
     // Lot trailer and file trailer joined by CR LF; the lot counters are reset whatever happens.
     virtual QString GerarRegistroTrailler240(TStringList &ARemessa);
-    // --- CNAB return: the default readers fill the component's title list.
+    // --- CNAB return: the readers fill the component's title list from RetornoCnab400() and
+    // RetornoCnab240(); a bank answers its spec, not a reader of its own.
     virtual void LerRetorno400(TStringList &ARetorno);
     virtual void LerRetorno240(TStringList &ARetorno);
+    // The header's bank number against this bank's: EDOZuBoleto "... não é um arquivo de
+    // retorno do <bank>" when it is another.
+    virtual void ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &ARetorno);
     // A fresh remittance name in DirArqRemessa: "cb", day and month, a sequence, ".rem".
     virtual QString CalcularNomeArquivoRemessa();
     // The file's agency, account and document against the assignor's; nothing is compared
@@ -129,6 +134,10 @@ public:
     virtual const TLayoutCnabBoleto &LayoutCnab240() const;
     virtual const TRetornoCnabBoleto &RetornoCnab400() const;
     virtual const TRetornoCnabBoleto &RetornoCnab240() const;
+    // Every layout and return spec the bank writes and reads with, for the walk of all
+    // layouts: the two above unless a bank has more.
+    virtual QList<const TLayoutCnabBoleto *> LayoutsDoBanco() const;
+    virtual QList<const TRetornoCnabBoleto *> RetornosDoBanco() const;
     // The document-kind codes of the component's layout.
     virtual const TEspeciesDocCnab &EspeciesDoc() const;
 
@@ -190,6 +199,9 @@ public:
     virtual void DefineCanalLiquidacaoRetorno240(const QString &ALinha, TDOZuTitulo &ATitulo);
     // A CNAB 400 record of type 4, with the title created last (none before the first).
     virtual void LerRetorno400Transacao4(TDOZuTitulo *ATitulo, const QString &ALinha);
+    // The CNAB 400 motives of a detail with occurrence code ACodigo; the CNAB 240 ones are
+    // DefineRejeicaoComplementoRetorno.
+    void LerMotivosRejeicao400(const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo);
 
     // While set, records gather their problems here, so the component lists every problem
     // of a file before any line is written; unset, a record raises its own at once.
@@ -210,9 +222,9 @@ protected:
     // The same line appended to ADestino, for a writer that joins several records.
     void AcrescentarRegistro(const TLayoutCnabBoleto::TRegistro &ARegistro, TContextoBoleto &AContexto,
                              QString &ADestino);
-    // The CNAB 400 motives of a detail with occurrence code ACodigo; the CNAB 240 ones are
-    // DefineRejeicaoComplementoRetorno.
-    void LerMotivosRejeicao400(const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo);
+    // ARetorno's lines read with the spec: the header's fields and checks, then each detail
+    // record in a title of the component's list.
+    void LerRetornoCnab(const TRetornoCnabBoleto &ARetorno, TStringList &ALinhas);
     // Raises EDOZuBoleto naming the bank and what it cannot do yet.
     [[noreturn]] void RecusarSemLayout(const QString &AOperacao) const;
     // ExigirLayout for CNAB files, which the bare base (no bank chosen) refuses as well.

@@ -5,13 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
-#include <cstring>
 
 #include "SysUtils.h"
 #include "Windows1252.h"
 #include "boleto/EDOZuBoleto.h"
+#include "boleto/cnab/TArquivoRemessaCnab.h"
 #include "boleto/cnab/TRetornoCnab.h"
 #include "boleto/cnab/TTextoCnab.h"
 
@@ -39,70 +38,6 @@ constexpr TBancoPorNumero kBancosPorNumero[] = {
     {461, cobBancoAsaas},        {604, cobBancoIndustrialBrasil}, {633, cobBancoRendimento}, {655, cobBancoVotorantim},
     {707, cobDaycoval},          {745, cobCitiBank},          {748, cobSicred},          {756, cobBancoob},
 };
-
-// Text of a return file: a byte-order mark chooses the encoding, otherwise the ANSI code page.
-QString TextoDoArquivo(const QByteArray &ABytes)
-{
-    if (ABytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(ABytes.mid(3));
-    if (ABytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringDecoder::Utf16LE)(ABytes.mid(2));
-    if (ABytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16BE)(ABytes.mid(2));
-    return FromWindows1252(ABytes);
-}
-
-// The lines of a return file, as TStringList::SetText of TextoDoArquivo gives them. An
-// ANSI file (the usual one) is decoded line by line, without the whole text in between:
-// returns run to tens of thousands of lines.
-void CarregarLinhas(const QByteArray &ABytes, TStringList &ALinhas)
-{
-    if (ABytes.startsWith("\xEF\xBB\xBF") || ABytes.startsWith("\xFF\xFE") || ABytes.startsWith("\xFE\xFF")) {
-        ALinhas.SetText(TextoDoArquivo(ABytes));
-        return;
-    }
-    const char *p = ABytes.constData();
-    const qsizetype n = ABytes.size();
-    // Line ends are found with memchr; the next LF is remembered so that a file split by lone
-    // CRs is still scanned once.
-    qsizetype lProximoLF = -1;
-    // Room for as many lines as the first one's length says the file holds.
-    if (const void *lf = std::memchr(p, '\n', std::size_t(n)))
-        ALinhas.SetCapacity(int(qMin<qsizetype>(n / (static_cast<const char *>(lf) - p + 1) + 1, 1 << 24)));
-    for (qsizetype i = 0; i < n;) {
-        if (lProximoLF < i) {
-            const void *lf = std::memchr(p + i, '\n', std::size_t(n - i));
-            lProximoLF = lf ? static_cast<const char *>(lf) - p : n;
-        }
-        qsizetype lFim = lProximoLF;
-        if (const void *cr = std::memchr(p + i, '\r', std::size_t(lFim - i)))
-            lFim = static_cast<const char *>(cr) - p;
-        ALinhas.Add(FromWindows1252(QByteArray::fromRawData(p + i, lFim - i)));
-        // A final line break does not start another (empty) line.
-        if (lFim >= n)
-            break;
-        i = p[lFim] == '\r' && lFim + 1 < n && p[lFim + 1] == '\n' ? lFim + 2 : lFim + 1;
-    }
-}
-
-// A UTF-8 file read as ANSI: decoded again when its bytes are valid UTF-8, then brought to
-// what the ANSI code page holds. Line by line (a line break is never inside a UTF-8
-// character): the whole text and its copies would cost several times the file.
-bool Reler(TStringList &ALinhas)
-{
-    QStringList lRelidas;
-    lRelidas.reserve(ALinhas.Count());
-    for (int i = 0; i < ALinhas.Count(); ++i) {
-        QStringDecoder lDecodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString lLinha = lDecodificador(ToWindows1252(ALinhas.Strings(i)));
-        if (lDecodificador.hasError())
-            return false;
-        lRelidas.append(FromWindows1252(ToWindows1252(lLinha)));
-    }
-    ALinhas.Clear();
-    ALinhas.AddStrings(lRelidas);
-    return true;
-}
 
 // The bank class gathers record problems into a list only while a remittance is built.
 struct TColetaProblemas {
@@ -292,164 +227,31 @@ QByteArray TDOZuBoleto::MontarRemessa(int ANumeroRemessa)
     Agora = [lAgora] { return lAgora; };
 
     TDOZuBancoClass &lBanco = FBanco->BancoClass();
-    TStringList lLinhas;
     TProblemasCnab lProblemas;
-
-    // Line by line into the file's bytes: each line in the code page (or without accents), its
-    // length checked on what is written, whatever a bank's writer appended. Each title's lines
-    // are narrowed as soon as they are written, while they are still in the cache; the list
-    // keeps them for the writers that read lines already written.
-    const int lQuantidade = FListadeBoletos.Count();
-    const int lTamanho = FLayoutRemessa == c240 ? 240 : 400;
-    int lLiberadas = 0;
-    QByteArray lBytes;
-    // Room for four records a title: pages never written are never touched.
-    lBytes.reserve(qsizetype(lQuantidade + 2) * 4 * (lTamanho + 2));
-    QStringList lErradas;
-    int lNumero = 0;
-    // Latin-1 text without C1 controls has the same bytes in the code page.
-    const auto lEstreitar = [&](QStringView ATexto) {
-        const qsizetype lInicio = lBytes.size();
-        lBytes.resize(lInicio + ATexto.size());
-        char *d = lBytes.data() + lInicio;
-        for (const QChar c : ATexto)
-            *d++ = char(c.unicode());
-    };
-    // Plain ASCII, nearly every line, is narrowed in one pass that also tells it is ASCII.
-    const auto lEstreitarAscii = [&](QStringView ATexto) {
-        const qsizetype lInicio = lBytes.size();
-        const qsizetype n = ATexto.size();
-        lBytes.resize(lInicio + n);
-        if (EstreitarAsciiCnab(ATexto, lBytes.data() + lInicio))
-            return true;
-        lBytes.resize(lInicio);
-        return false;
-    };
-    const auto lAcrescentar = [&](QStringView ALinha) {
-        ++lNumero;
-        const qsizetype lInicio = lBytes.size();
-        if (lEstreitarAscii(ALinha)) {
-            if (ALinha.size() != lTamanho && !(lTamanho == 400 && ALinha.size() == 444))
-                lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(ALinha.size());
-            lBytes += "\r\n";
-            return;
-        }
-        bool lAscii = true, lLatin1 = true;
-        for (const QChar c : ALinha)
-            if (c.unicode() >= 0x80) {
-                lAscii = false;
-                if (c.unicode() > 0xFF || c.unicode() <= 0x9F) {
-                    lLatin1 = false;
-                    break;
-                }
-            }
-        if (lAscii || (lLatin1 && !FRemoveAcentosArqRemessa)) {
-            lEstreitar(ALinha);
-        } else if (lLatin1) {
-            lEstreitar(RemoverAcentosCnab(ALinha.toString()));
-        } else {
-            const QString lTexto = ALinha.toString();
-            lBytes += ToWindows1252(FRemoveAcentosArqRemessa ? RemoverAcentosCnab(lTexto) : lTexto);
-        }
-        const qsizetype n = lBytes.size() - lInicio;
-        if (n != lTamanho && !(lTamanho == 400 && n == 444))
-            lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(n);
-        lBytes += "\r\n";
-    };
-    int lEstreitadas = 0;
-    // Writers read the count of lines and the last one (a trailer's sequence, a last record
-    // completed); the text of earlier lines, once in the file, is let go, so the few lines
-    // alive stay in the cache.
-    const auto lLiberarAnteriores = [&] {
-        for (int k = lLiberadas; k < lEstreitadas - 1; ++k)
-            lLinhas.SetStrings(k, QString());
-        lLiberadas = std::max(lLiberadas, lEstreitadas - 1);
-    };
-    const auto lConferir = [&](qsizetype ATamanhoLinha) {
-        ++lNumero;
-        if (ATamanhoLinha != lTamanho && !(lTamanho == 400 && ATamanhoLinha == 444))
-            lErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(lNumero).arg(ATamanhoLinha);
-    };
-    // The lines written since the last call, each split where a writer joined records with CR LF.
-    const auto lEstreitarNovas = [&] {
-        for (; lEstreitadas < lLinhas.Count(); ++lEstreitadas) {
-            const QString lEntrada = lLinhas.Strings(lEstreitadas);
-            // An entry whose characters are their own bytes (plain ASCII, or Latin-1 when accents
-            // are kept), nearly every one, is narrowed whole, its CR LF with it; then only the
-            // lines' lengths are checked on the bytes.
-            const qsizetype lInicio = lBytes.size();
-            lBytes.resize(lInicio + lEntrada.size());
-            if (FRemoveAcentosArqRemessa ? EstreitarAsciiCnab(lEntrada, lBytes.data() + lInicio)
-                                         : EstreitarLatin1Cnab(lEntrada, lBytes.data() + lInicio)) {
-                const char *b = lBytes.constData() + lInicio;
-                const qsizetype n = lEntrada.size();
-                qsizetype lDe = 0;
-                for (qsizetype j = 0; j < n;) {
-                    const void *r = std::memchr(b + j, '\r', std::size_t(n - j));
-                    if (!r)
-                        break;
-                    j = static_cast<const char *>(r) - b;
-                    if (j + 1 < n && b[j + 1] == '\n') {
-                        lConferir(j - lDe);
-                        lDe = j + 2;
-                        j = lDe;
-                    } else {
-                        ++j;
-                    }
-                }
-                lConferir(n - lDe);
-                lBytes += "\r\n";
-                continue;
-            }
-            lBytes.resize(lInicio);
-            const QStringView v(lEntrada);
-            qsizetype lDe = 0;
-            for (qsizetype j = lDe; (j = v.indexOf(u'\r', j)) >= 0; ++j)
-                if (j + 1 < v.size() && v.at(j + 1) == u'\n') {
-                    lAcrescentar(v.mid(lDe, j - lDe));
-                    lDe = ++j + 1;
-                }
-            lAcrescentar(v.mid(lDe));
-        }
-    };
+    TArquivoRemessaCnab lArquivo(FLayoutRemessa == c240 ? 240 : 400, FRemoveAcentosArqRemessa, FListadeBoletos.Count());
+    TStringList &lLinhas = lArquivo.Linhas();
     {
         TColetaProblemas lColeta(lBanco, lProblemas);
-        // A title is large and read once: the next one is fetched while this one is written.
-        const auto lBuscarProximo = [&](int i) {
-            if (i + 1 >= lQuantidade)
-                return;
-            const char *p = reinterpret_cast<const char *>(FListadeBoletos.GetObject(i + 1));
-            for (std::size_t b = 0; b < sizeof(TDOZuTitulo); b += 64)
-                __builtin_prefetch(p + b);
-        };
         if (FLayoutRemessa == c240) {
             lLinhas.Add(FBanco->GerarRegistroHeader240(ANumeroRemessa));
-            for (int i = 0; i < lQuantidade; ++i) {
-                lBuscarProximo(i);
+            for (int i = 0; i < FListadeBoletos.Count(); ++i) {
                 lLinhas.Add(FBanco->GerarRegistroTransacao240(*FListadeBoletos.GetObject(i)));
-                lEstreitarNovas();
-                lLiberarAnteriores();
+                lArquivo.Estreitar();
             }
             lLinhas.Add(FBanco->GerarRegistroTrailler240(lLinhas));
         } else {
             FBanco->GerarRegistroHeader400(ANumeroRemessa, lLinhas);
-            for (int i = 0; i < lQuantidade; ++i) {
-                lBuscarProximo(i);
+            for (int i = 0; i < FListadeBoletos.Count(); ++i) {
                 FBanco->GerarRegistroTransacao400(*FListadeBoletos.GetObject(i), lLinhas);
-                lEstreitarNovas();
-                lLiberarAnteriores();
+                lArquivo.Estreitar();
             }
             FBanco->GerarRegistroTrailler400(lLinhas);
         }
-        lEstreitarNovas();
+        lArquivo.Estreitar();
     }
     if (!lProblemas.Vazio())
         throw EDOZuBoleto(lProblemas.Texto(QStringLiteral("Remessa não gerada. Corrija os dados abaixo:")));
-    if (!lErradas.isEmpty())
-        throw EDOZuBoleto(QStringLiteral("Remessa não gerada: o layout CNAB %1 exige linhas de %1 caracteres.")
-                              .arg(lTamanho) +
-                          kQuebra + lErradas.join(kQuebra));
-    return lBytes;
+    return lArquivo.Bytes();
 }
 
 QString TDOZuBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice *Stream)
@@ -572,12 +374,12 @@ void TDOZuBoleto::LerRetorno(QIODevice *AStream)
     if (lBytes.size() > kMaiorArquivoRetornoCnab)
         throw EDOZuBoleto(MensagemRetornoCnabGrandeDemais(lBytes.size()));
     if (!lBytes.isEmpty())
-        CarregarLinhas(lBytes, lLinhas);
+        CarregarLinhasRetornoCnab(lBytes, lLinhas);
     if (lLinhas.Count() == 0)
         throw EDOZuBoleto(QStringLiteral("O Arquivo de Retorno (") + lCaminho + u')' + kQuebra +
                           QStringLiteral("está vazio.") + kQuebra + QStringLiteral(" Não há dados para processar"));
     qsizetype lTamanho = lLinhas.Strings(0).size();
-    if (lTamanho != 240 && lTamanho != 400 && Reler(lLinhas))
+    if (lTamanho != 240 && lTamanho != 400 && RelerLinhasRetornoCnab(lLinhas))
         lTamanho = lLinhas.Strings(0).size();
 
     const QString lPrimeira = lLinhas.Strings(0);

@@ -13,6 +13,7 @@
 #include "TIniFile.h"
 #include "Windows1252.h"
 #include "boleto/EDOZuBoleto.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 #include "uT_TipoComumChaveOculta.h"
 
 // The sealed form of the fiscal-document settings (DOZuDFeConfiguracoes.h, whose enumerations
@@ -67,28 +68,6 @@ bool PareceJson(const QString &ATexto)
 {
     const QString t = ATexto.trimmed();
     return (t.startsWith(u'{') && t.endsWith(u'}')) || (t.startsWith(u'[') && t.endsWith(u']'));
-}
-
-QString SoDigitos(const QString &ATexto)
-{
-    QString d;
-    for (const QChar c : ATexto)
-        if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            d += c;
-    return d;
-}
-
-QString LetrasEDigitosMaiusculos(const QString &ATexto)
-{
-    QString d;
-    for (const QChar c : ATexto) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
-            d += c;
-        else if (u >= u'a' && u <= u'z')
-            d += QChar(char16_t(u - 32));
-    }
-    return d;
 }
 
 // Typed reads with the exchange's rules: a value that does not convert counts as absent.
@@ -435,14 +414,14 @@ bool TDOZuBoleto::LerArqIni(const QString &AIniBoletos)
         t.SetNossoNumeroCorrespondente(r.Texto(s, QStringLiteral("NossoNumeroCorrespondente"), QString()));
         t.SetValorDocumento(r.Moeda(s, QStringLiteral("ValorDocumento"), t.ValorDocumento()));
         p.SetNomeSacado(r.Texto(s, QStringLiteral("Sacado.NomeSacado"), QString()));
-        p.SetCNPJCPF(LetrasEDigitosMaiusculos(r.Texto(s, QStringLiteral("Sacado.CNPJCPF"), QString())));
+        p.SetCNPJCPF(UtilBancos::LetrasEDigitos(r.Texto(s, QStringLiteral("Sacado.CNPJCPF"), QString())));
         p.SetLogradouro(r.Texto(s, QStringLiteral("Sacado.Logradouro"), QString()));
         p.SetNumero(r.Texto(s, QStringLiteral("Sacado.Numero"), QString()));
         p.SetBairro(r.Texto(s, QStringLiteral("Sacado.Bairro"), QString()));
         p.SetComplemento(r.Texto(s, QStringLiteral("Sacado.Complemento"), QString()));
         p.SetCidade(r.Texto(s, QStringLiteral("Sacado.Cidade"), QString()));
         p.SetUF(r.Texto(s, QStringLiteral("Sacado.UF"), QString()));
-        p.SetCEP(SoDigitos(r.Texto(s, QStringLiteral("Sacado.CEP"), QString())));
+        p.SetCEP(UtilBancos::SoDigitos(r.Texto(s, QStringLiteral("Sacado.CEP"), QString())));
         p.SetEmail(r.Texto(s, QStringLiteral("Sacado.Email"), p.Email()));
         t.SetEspecieMod(r.Texto(s, QStringLiteral("EspecieMod"), t.EspecieMod()));
         t.Mensagem().SetText(r.Linhas(s, QStringLiteral("Mensagem")));

@@ -11,7 +11,6 @@
 class TDOZuBancoBrasil : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoBrasil(TDOZuBanco *AOwner);
-    QString ClassName() const override { return QStringLiteral("TDOZuBancoBrasil"); }
 
     int CalcularTamMaximoNossoNumero(const QString &ACarteira, const QString &ANossoNumero = QString(),
                                      const QString &AConvenio = QString()) override;
@@ -40,11 +39,18 @@ public:
     void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa) override;
     void GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa) override;
     void GerarRegistroTrailler400(TStringList &ARemessa) override;
-    void LerRetorno240(TStringList &ARetorno) override;
+    // The agreement of a file that gives the assignor is taken first: its width chooses the
+    // CNAB 400 detail's layout.
     void LerRetorno400(TStringList &ARetorno) override;
+    const TRetornoCnabBoleto &RetornoCnab240() const override;
+    // The layout of the assignor's agreement: type "1" up to six characters, "1" and "7" from seven.
+    const TRetornoCnabBoleto &RetornoCnab400() const override;
+    static const TRetornoCnabBoleto &RetornoCnab400(bool AConvenio7);
+    QList<const TRetornoCnabBoleto *> RetornosDoBanco() const override;
 
     const TLayoutCnabBoleto &LayoutCnab400() const override;
     const TLayoutCnabBoleto &LayoutCnab240() const override;
+    QList<const TLayoutCnabBoleto *> LayoutsDoBanco() const override;
     // The records a CNAB 400 detail may be followed by: fine "599", negativation "508" and
     // e-mail "501", each a layout of one record (Detalhe5).
     static const TLayoutCnabBoleto &LayoutMulta400();
@@ -67,15 +73,6 @@ public:
     };
     const TValores &Valores() const { return FValores; }
 
-    // What the assignor gives every record of a file, worked out once and again only when
-    // the assignor's document or agreement changes.
-    struct TCedenteArquivo {
-        QString ChaveDocumento, ChaveConvenio;
-        QString Documento;       // letters and digits of the CNPJ/CPF
-        QString ConvenioAparado;
-        bool Valido = false;
-    };
-    const TCedenteArquivo &CedenteArquivo() const;
 
 protected:
     QString DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo) override;
@@ -87,11 +84,15 @@ private:
     int VersaoArquivo() const;
     void PrepararTitulo240(const TDOZuTitulo &ATitulo);
     void PrepararTitulo400(const TDOZuTitulo &ATitulo);
-    void LerRetorno400Convenio(TStringList &ARetorno, bool AConvenio7);
+    bool Convenio7() const;
+    // What the returns compute beyond their fields.
+    static void LerHeaderRetorno240(TContextoRetornoBoleto &c, const QString &AHeader);
+    static void LerSegmentoTRetorno240(TContextoRetornoBoleto &c, const QString &ALinha);
+    static void LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &AHeader);
+    static void LerDetalheRetorno400(TContextoRetornoBoleto &c, const QString &ALinha, bool AConvenio7);
 
     int fQtMsg = 0;
     // Detail segments of the batch so far: titles with and without e-mail share one count.
     int FSegmentos = 0;
     TValores FValores;
-    mutable TCedenteArquivo FCedenteArquivo;
 };

@@ -7,8 +7,8 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
-#include "boleto/bancos/UtilBancos.h"
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
+#include "boleto/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
 using namespace UtilBancos;
@@ -38,8 +38,7 @@ QString Pessoa(TDOZuPessoa APessoa)
 
 }  // namespace
 
-#define VALOR(Campo) TFonteBoleto{"Valores." #Campo, [](const TContextoBoleto &c) -> TValorCnab { return V(c).Campo; }}
-#define FONTE(Nome, Expressao) TFonteBoleto{Nome, [](const TContextoBoleto &c) -> TValorCnab { return Expressao; }}
+using TContextoFontes = TContextoBoleto;
 
 namespace {
 
@@ -260,8 +259,6 @@ constexpr TMotivo kMotivos[] = {
 
 }  // namespace
 
-#undef VALOR
-#undef FONTE
 
 TDOZuBancoInter::TDOZuBancoInter(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
 {
@@ -353,15 +350,19 @@ QString TDOZuBancoInter::CalcularNomeArquivoRemessa()
 
 // --- occurrence tables
 
+// The occurrences a return reads, with their texts; another code is no occurrence.
+constexpr TCodigoTexto<TDOZuTipoOcorrencia> kOcorrenciasRetorno[] = {
+    {"02", toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {"03", toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {"06", toRetornoLiquidado, "06-Liquidação Normal"},
+    {"07", toRetornoBaixaSimples, "07-Baixa Simples"},
+};
+constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabelaOcorrenciasRetorno{kOcorrenciasRetorno, nullptr,
+                                                                              toTipoOcorrenciaNenhum};
+
 TDOZuTipoOcorrencia TDOZuBancoInter::CodOcorrenciaToTipo(int ACodOcorrencia)
 {
-    switch (ACodOcorrencia) {
-    case 2: return toRetornoRegistroConfirmado;
-    case 3: return toRetornoRegistroRecusado;
-    case 6: return toRetornoLiquidado;
-    case 7: return toRetornoBaixaSimples;
-    default: return toTipoOcorrenciaNenhum;
-    }
+    return ComDoisDigitos(ACodOcorrencia, [](QStringView ACodigo) { return kTabelaOcorrenciasRetorno.Membro(ACodigo); });
 }
 
 QString TDOZuBancoInter::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
@@ -372,16 +373,7 @@ QString TDOZuBancoInter::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia
 
 QString TDOZuBancoInter::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia)
 {
-    const QString lCodigo = TipoOcorrenciaToCod(ATipoOcorrencia);
-    if (lCodigo == QLatin1StringView("02"))
-        return QStringLiteral("02-Entrada Confirmada");
-    if (lCodigo == QLatin1StringView("03"))
-        return QStringLiteral("03-Entrada Rejeitada");
-    if (lCodigo == QLatin1StringView("06"))
-        return QStringLiteral("06-Liquidação Normal");
-    if (lCodigo == QLatin1StringView("07"))
-        return QStringLiteral("07-Baixa Simples");
-    return QString();
+    return kTabelaOcorrenciasRetorno.Texto(TipoOcorrenciaToCod(ATipoOcorrencia));
 }
 
 QString TDOZuBancoInter::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, int ACodMotivo)
@@ -489,45 +481,68 @@ void TDOZuBancoInter::GerarRegistroTrailler400(TStringList &ARemessa)
     ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::TrailerArquivo), c));
 }
 
-void TDOZuBancoInter::LerRetorno400(TStringList &ARetorno)
+namespace {
+
+TDOZuTitulo &T(TContextoRetornoBoleto &c) { return *c.Titulo; }
+using L = TLeituraCnab;
+using C = TContextoRetornoBoleto;
+using Lido = const TLidoCnab;
+
+// clang-format off
+constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
+    { 47,  76, L::Aparado,    "NomeCedente", [](C &c, Lido &l) { c.NomeCedente = l.Texto.toString(); }},
+    { 95, 100, L::DataDDMMYY, "DataArquivo", [](C &c, Lido &l) { c.Boleto.SetDataArquivo(l.Data); }},
+};
+constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
+    { 24,  27, L::ComoLido,   "Agencia",         [](C &c, Lido &l) { c.Agencia = l.Texto.toString(); }},
+    { 28,  37, L::ComoLido,   "Conta",           [](C &c, Lido &l) { c.Conta = l.Texto.toString(); }},
+    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, Lido &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
+    { 98, 107, L::ComoLido,   "NumeroDocumento", [](C &c, Lido &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    { 87,  89, L::ComoLido,   "Carteira",        [](C &c, Lido &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    { 90,  91, L::Inteiro,    "OcorrenciaOriginal", [](C &c, Lido &l) {
+        T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
+    // A refused registration gives its reasons as text.
+    {241, 380, L::ComoLido,   "DescricaoMotivoRejeicaoComando", [](C &c, Lido &l) {
+        if (T(c).OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado)
+            T(c).DescricaoMotivoRejeicaoComando().Add(l.Texto.toString()); }},
+    { 92,  97, L::DataDDMMYY, "DataOcorrencia",  [](C &c, Lido &l) { T(c).SetDataOcorrencia(l.Data); }},
+    {119, 124, L::DataDDMMYY, "Vencimento",      [](C &c, Lido &l) {
+        if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetVencimento(l.Data); }},
+    {125, 137, L::Valor,      "ValorDocumento",  [](C &c, Lido &l) { T(c).SetValorDocumento(l.Valor); }},
+    {160, 172, L::Valor,      "ValorRecebido",   [](C &c, Lido &l) { T(c).SetValorRecebido(l.Valor); }},
+    {182, 221, L::ComoLido,   "Sacado.NomeSacado", [](C &c, Lido &l) { T(c).Sacado().SetNomeSacado(l.Texto.toString()); }},
+    {227, 240, L::Aparado,    "Sacado.CNPJCPF",  [](C &c, Lido &l) { T(c).Sacado().SetCNPJCPF(l.Texto.toString()); }},
+    {173, 178, L::DataDDMMYY, "DataCredito",     [](C &c, Lido &l) {
+        if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},
+};
+// clang-format on
+
+void LerDetalheRetorno400(TContextoRetornoBoleto &c, const QString &ALinha)
 {
-    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 400"));
-    TDOZuBoleto &lBoleto = Boleto();
-    TDOZuCedente &lCedente = lBoleto.Cedente();
-    const QString lHeader = ARetorno.Strings(0);
-    if (LerInteiroCnab(TrechoCnab(lHeader, 77, 79), -1) != fpNumero)
-        throw Exception(lBoleto.NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
-    const int lJanela = JanelaAnoCnab(lBoleto.Agora());
-    const QString lNome = Trecho(lHeader, 47, 76).trimmed();
-    lBoleto.SetDataArquivo(LerData(lHeader, 95, 2, lJanela));
-    lBoleto.ListadeBoletos().Clear();
-    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
-        const QString lLinha = ARetorno.Strings(i);
-        if (!lLinha.startsWith(u'1'))
-            continue;
-        TDOZuTitulo *t = lBoleto.CriarTituloNaLista();
-        if (lBoleto.LeCedenteRetorno()) {
-            lCedente.SetNome(lNome);
-            lCedente.SetAgencia(Trecho(lLinha, 24, 27));
-            lCedente.SetConta(Trecho(lLinha, 28, 37));
-        }
-        t->SetSeuNumero(Trecho(lLinha, 38, 62));
-        t->SetNumeroDocumento(Trecho(lLinha, 98, 107));
-        t->SetCarteira(Trecho(lLinha, 87, 89));
-        t->OcorrenciaOriginal().SetTipo(CodOcorrenciaToTipo(Inteiro(Trecho(lLinha, 90, 91))));
-        if (t->OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado)
-            t->DescricaoMotivoRejeicaoComando().Add(Trecho(lLinha, 241, 380));
-        t->SetDataOcorrencia(LerData(lLinha, 92, 2, lJanela));
-        t->SetEspecieDoc(QStringLiteral("DM"));
-        if (LerInteiroCnab(TrechoCnab(lLinha, 119, 124), 0) != 0)
-            t->SetVencimento(LerData(lLinha, 119, 2, lJanela));
-        t->SetValorDocumento(LerValor(lLinha, 125, 137));
-        t->SetValorRecebido(LerValor(lLinha, 160, 172));
-        const bool lOnze = lBoleto.LerNossoNumeroCompleto() || t->Carteira() == QLatin1StringView("112");
-        t->SetNossoNumero(lOnze ? Trecho(lLinha, 71, 81) : Trecho(lLinha, 71, 80));
-        t->Sacado().SetNomeSacado(Trecho(lLinha, 182, 221));
-        t->Sacado().SetCNPJCPF(Trecho(lLinha, 227, 240).trimmed());
-        if (LerInteiroCnab(TrechoCnab(lLinha, 173, 178), 0) != 0)
-            t->SetDataCredito(LerData(lLinha, 173, 2, lJanela));
+    TDOZuTitulo &t = T(c);
+    // The file gives no header account: each detail carries the assignor's.
+    if (c.Boleto.LeCedenteRetorno()) {
+        TDOZuCedente &lCedente = c.Boleto.Cedente();
+        lCedente.SetNome(c.NomeCedente);
+        lCedente.SetAgencia(c.Agencia);
+        lCedente.SetConta(c.Conta);
     }
+    t.SetEspecieDoc(QStringLiteral("DM"));
+    // Portfolio 112 is numbered by the bank with eleven digits.
+    const bool lOnze = c.Boleto.LerNossoNumeroCompleto() || t.Carteira() == QLatin1StringView("112");
+    t.SetNossoNumero(TrechoCnab(ALinha, 71, lOnze ? 81 : 80).toString());
 }
+
+}  // namespace
+
+const TRetornoCnabBoleto &TDOZuBancoInter::RetornoCnab400() const
+{
+    static constexpr TRegistroRetornoBoleto kRegistros[] = {
+        {u'1', TTituloRetornoCnab::Novo, kDetalheRetorno400, &LerDetalheRetorno400},
+    };
+    static constexpr TRetornoCnabBoleto lRetorno{"Inter retorno CNAB 400", 400, 77, TSeletorDetalheCnab::Tipo,
+                                                 kHeaderRetorno400, kRegistros};
+    return lRetorno;
+}
+
+QList<const TRetornoCnabBoleto *> TDOZuBancoInter::RetornosDoBanco() const { return {&RetornoCnab400()}; }

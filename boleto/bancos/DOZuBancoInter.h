@@ -9,7 +9,6 @@
 class TDOZuBancoInter : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoInter(TDOZuBanco *AOwner);
-    QString ClassName() const override { return QStringLiteral("TDOZuBancoInter"); }
 
     QString GetLocalPagamento() override;
     QString CalcularDigitoVerificador(const TDOZuTitulo &ATitulo) override;
@@ -32,9 +31,11 @@ public:
     void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa) override;
     void GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa) override;
     void GerarRegistroTrailler400(TStringList &ARemessa) override;
-    void LerRetorno400(TStringList &ARetorno) override;
 
     const TLayoutCnabBoleto &LayoutCnab400() const override;
+    const TRetornoCnabBoleto &RetornoCnab400() const override;
+    // CNAB 400 only.
+    QList<const TRetornoCnabBoleto *> RetornosDoBanco() const override;
 
     struct TValores {
         QString CodigoJuros, DataJuros, CodigoDesconto, DataDesconto, Especie, Mensagem, NossoNumero, CodigoMulta;

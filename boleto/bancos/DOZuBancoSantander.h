@@ -12,7 +12,6 @@
 class TDOZuBancoSantander : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoSantander(TDOZuBanco *AOwner);
-    QString ClassName() const override { return QStringLiteral("TDOZuBancoSantander"); }
 
     QString MontarCampoNossoNumero(const TDOZuTitulo &ATitulo) override;
     QString MontarCampoCodigoCedente(const TDOZuTitulo &ATitulo) override;
@@ -43,8 +42,10 @@ public:
     void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa) override;
     void GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa) override;
     void GerarRegistroTrailler400(TStringList &ARemessa) override;
-    void LerRetorno240(TStringList &ARetorno) override;
-    void LerRetorno400(TStringList &ARetorno) override;
+    const TRetornoCnabBoleto &RetornoCnab400() const override;
+    const TRetornoCnabBoleto &RetornoCnab240() const override;
+    // Also 353 (Santander's other code) in a CNAB 400 header.
+    void ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &ARetorno) override;
 
     const TLayoutCnabBoleto &LayoutCnab400() const override;
     const TLayoutCnabBoleto &LayoutCnab240() const override;
@@ -67,6 +68,11 @@ protected:
 
 private:
     bool Cnab240() const;
+    // What the returns compute beyond their fields.
+    static void LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &AHeader);
+    static void LerDetalheRetorno400(TContextoRetornoBoleto &c, const QString &ALinha);
+    static void LerHeaderRetorno240(TContextoRetornoBoleto &c, const QString &AHeader);
+    static void LerSegmentoTRetorno240(TContextoRetornoBoleto &c, const QString &ALinha);
     // The file field's digit: over the last seven digits in CNAB 400, over all twelve in CNAB 240.
     QString DigitoNossoNumero(const TDOZuTitulo &ATitulo);
     // The bank's digit over the whole twelve-digit number, in either layout.
@@ -75,17 +81,8 @@ private:
     QString Protesto400(const TDOZuTitulo &ATitulo, QString &AInstrucao1, QString &AInstrucao2) const;
     QString Protesto240(const TDOZuTitulo &ATitulo) const;
 
-    // The assignor's agency and account blocks, worked out once for all titles of a file
-    // and again only when the assignor's values change.
-    struct TContaCedente {
-        QString ChaveAgencia, ChaveDigitoAgencia, ChaveConta, ChaveDigitoConta;
-        QString Agencia, AgenciaDigito, Conta, ContaDigito;
-        bool Valida = false;
-    };
-    const TContaCedente &ContaCedente();
 
     Currency FvTotalTitulos;
     int FSegmentos = 0;
     TValores FValores;
-    TContaCedente FContaCedente;
 };

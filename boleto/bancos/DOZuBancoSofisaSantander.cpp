@@ -7,8 +7,8 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
-#include "boleto/bancos/UtilBancos.h"
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
+#include "boleto/LayoutPadraoBoleto.h"
 
 using namespace Cnab;
 using namespace UtilBancos;
@@ -25,16 +25,6 @@ QString Pessoa(TDOZuPessoa APessoa)
     return APessoa == pFisica ? QStringLiteral("01") : APessoa == pJuridica ? QStringLiteral("02") : QStringLiteral("99");
 }
 
-// Letters and digits of a text, as they are.
-QString SoLetrasEDigitos(const QString &ATexto)
-{
-    QString r;
-    for (const QChar c : ATexto)
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            r += c;
-    return r;
-}
-
 QString PrimeiraNFe(const TDOZuTitulo &ATitulo)
 {
     const auto &l = ATitulo.ListaDadosNFe();
@@ -49,8 +39,7 @@ QString LinhaMensagem(const TDOZuTitulo &ATitulo, int AIndice)
 
 }  // namespace
 
-#define VALOR(Campo) TFonteBoleto{"Valores." #Campo, [](const TContextoBoleto &c) -> TValorCnab { return V(c).Campo; }}
-#define FONTE(Nome, Expressao) TFonteBoleto{Nome, [](const TContextoBoleto &c) -> TValorCnab { return Expressao; }}
+using TContextoFontes = TContextoBoleto;
 
 namespace {
 
@@ -83,7 +72,7 @@ constexpr TCampoBoleto kDetalhe400[] = {
     {106, 107, Brancos},
     {108, 108, Alfa,    VALOR(CodigoCarteira)},
     {109, 110, Alfa,    VALOR(Movimento)},
-    {111, 120, Alfa,    FONTE("NumeroDocumento", SoLetrasEDigitos(c.T().NumeroDocumento()))},
+    {111, 120, Alfa,    FONTE("NumeroDocumento", TPZ_String::GetNumbersAndLetters(c.T().NumeroDocumento()))},
     {121, 126, Data("ddmmyy"), FONTE("Vencimento", TValorCnab::Data(c.T().Vencimento()))},
     {127, 139, Valor(2), FONTE("ValorDocumento", c.T().ValorDocumento())},
     {140, 142, Fixo,    "033"},
@@ -232,8 +221,6 @@ constexpr const char *kMotivosEntrada[] = {
 
 }  // namespace
 
-#undef VALOR
-#undef FONTE
 
 TDOZuBancoSofisaSantander::TDOZuBancoSofisaSantander(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
 {
@@ -251,6 +238,11 @@ const TLayoutCnabBoleto &TDOZuBancoSofisaSantander::LayoutCnab400() const
     // The base trailer ("9", blanks, the sequence) is Sofisa's.
     static const TLayoutCnabBoleto lLayout("Sofisa CNAB 400", LayoutPadrao400(), {}, kRegistros400);
     return lLayout;
+}
+
+QList<const TLayoutCnabBoleto *> TDOZuBancoSofisaSantander::LayoutsDoBanco() const
+{
+    return TDOZuBancoClass::LayoutsDoBanco() << &LayoutNFe400();
 }
 
 const TLayoutCnabBoleto &TDOZuBancoSofisaSantander::LayoutNFe400()
@@ -296,28 +288,19 @@ TDOZuTipoOcorrencia TDOZuBancoSofisaSantander::CodOcorrenciaToTipo(int ACodOcorr
 {
     if (Boleto().LayoutRemessa() == c240)
         throw Exception(QStringLiteral("Código de ocorrência não implementado para c240!"));
-    switch (ACodOcorrencia) {
-    case 2: return toRetornoEntradaConfirmadaNaCip;
-    case 3: return toRetornoRemessaRejeitada;
-    case 6:
-    case 10: return toRetornoLiquidado;
-    case 8: return toRetornoLiquidadoEmCartorio;
-    case 9: return toRetornoBaixaAutomatica;
-    case 12: return toRetornoAbatimentoConcedido;
-    case 13: return toRetornoAbatimentoCancelado;
-    case 14: return toRetornoVencimentoAlterado;
-    case 15: return toRetornoBaixaRejeitada;
-    case 16: return toRetornoInstrucaoRejeitada;
-    case 19: return toRetornoConfInstrucaoProtesto;
-    case 20: return toRetornoConfInstrucaoSustacaoProtesto;
-    case 22: return toRetornoAlteracaoSeuNumero;
-    case 23: return toRetornoEncaminhadoACartorio;
-    case 24: return toRetornoRecebimentoInstrucaoNaoProtestar;
-    case 28:
-    case 40: return toRetornoDebitoTarifas;
-    case 43: return toRetornoBaixaPorProtesto;
-    default: return toRetornoOutrasOcorrencias;
-    }
+    // clang-format off
+    static constexpr TCodigoTexto<TDOZuTipoOcorrencia> kTipos[] = {
+        {"02", toRetornoEntradaConfirmadaNaCip}, {"03", toRetornoRemessaRejeitada}, {"06", toRetornoLiquidado},
+        {"10", toRetornoLiquidado}, {"08", toRetornoLiquidadoEmCartorio}, {"09", toRetornoBaixaAutomatica},
+        {"12", toRetornoAbatimentoConcedido}, {"13", toRetornoAbatimentoCancelado}, {"14", toRetornoVencimentoAlterado},
+        {"15", toRetornoBaixaRejeitada}, {"16", toRetornoInstrucaoRejeitada}, {"19", toRetornoConfInstrucaoProtesto},
+        {"20", toRetornoConfInstrucaoSustacaoProtesto}, {"22", toRetornoAlteracaoSeuNumero},
+        {"23", toRetornoEncaminhadoACartorio}, {"24", toRetornoRecebimentoInstrucaoNaoProtestar},
+        {"28", toRetornoDebitoTarifas}, {"40", toRetornoDebitoTarifas}, {"43", toRetornoBaixaPorProtesto},
+    };
+    // clang-format on
+    static constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabela{kTipos, nullptr, toRetornoOutrasOcorrencias};
+    return ComDoisDigitos(ACodOcorrencia, [](QStringView ACodigo) { return kTabela.Membro(ACodigo); });
 }
 
 QString TDOZuBancoSofisaSantander::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
@@ -340,18 +323,16 @@ QString TDOZuBancoSofisaSantander::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia
 
 TDOZuTipoOcorrencia TDOZuBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int ACodOcorrencia)
 {
-    switch (ACodOcorrencia) {
-    case 2: return toRemessaBaixar;
-    case 4: return toRemessaConcederAbatimento;
-    case 5: return toRemessaCancelarAbatimento;
-    case 6: return toRemessaAlterarVencimento;
-    case 7: return toRemessaAlterarControleParticipante;
-    case 8: return toRemessaAlterarNumeroControle;
-    case 9: return toRemessaProtestar;
-    case 18: return toRemessaCancelarInstrucaoProtesto;
-    case 98: return toRemessaNaoProtestar;
-    default: return toRemessaRegistrar;
-    }
+    // clang-format off
+    static constexpr TCodigoTexto<TDOZuTipoOcorrencia> kTipos[] = {
+        {"02", toRemessaBaixar}, {"04", toRemessaConcederAbatimento}, {"05", toRemessaCancelarAbatimento},
+        {"06", toRemessaAlterarVencimento}, {"07", toRemessaAlterarControleParticipante},
+        {"08", toRemessaAlterarNumeroControle}, {"09", toRemessaProtestar}, {"18", toRemessaCancelarInstrucaoProtesto},
+        {"98", toRemessaNaoProtestar},
+    };
+    // clang-format on
+    static constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabela{kTipos, nullptr, toRemessaRegistrar};
+    return ComDoisDigitos(ACodOcorrencia, [](QStringView ACodigo) { return kTabela.Membro(ACodigo); });
 }
 
 QString TDOZuBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia,
@@ -456,83 +437,112 @@ void TDOZuBancoSofisaSantander::GerarRegistroTransacao400(const TDOZuTitulo &ATi
     }
 }
 
-void TDOZuBancoSofisaSantander::LerRetorno400(TStringList &ARetorno)
-{
-    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 400"));
-    TDOZuBoleto &lBoleto = Boleto();
-    TDOZuCedente &lCedente = lBoleto.Cedente();
-    const QString lHeader = ARetorno.Strings(0);
-    const qint64 lBanco = LerInteiroCnab(TrechoCnab(lHeader, 77, 79), -1);
-    if (lBanco != fpNumero && lBanco != fpNumeroCorrespondente)
-        throw Exception(lBoleto.NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
-    const int lJanela = JanelaAnoCnab(lBoleto.Agora());
-    const QString lPrimeiro = ARetorno.Count() > 1 ? ARetorno.Strings(1) : QString();
-    const QString lNome = Trecho(lHeader, 47, 76).trimmed();
-    const QString lAgencia = Trecho(lPrimeiro, 169, 172).trimmed();
-    const QString lAgenciaDigito = Trecho(lPrimeiro, 173, 173);
-    const int lTipo = Inteiro(Trecho(lPrimeiro, 2, 3));
-    const QString lDocumento = lTipo == 1 ? Trecho(lPrimeiro, 7, 17) : Trecho(lPrimeiro, 4, 17);
-    const TDateTime lData = LerData(lHeader, 95, 2, lJanela);
-    lBoleto.SetDataCreditoLanc(lData);
-    lBoleto.SetDataArquivo(lData);
+namespace {
 
-    ValidarDadosRetorno(lAgencia, QString(), lDocumento, false);
+TDOZuTitulo &T(TContextoRetornoBoleto &c) { return *c.Titulo; }
+using L = TLeituraCnab;
+using C = TContextoRetornoBoleto;
+using Lido = const TLidoCnab;
+
+// The bank's document kinds of a return; another code leaves the title's kind.
+constexpr TCodigoTexto<const char *> kLinhasEspeciesRetorno[] = {
+    {"01", "DM"}, {"02", "NP"}, {"03", "CH"}, {"04", "LC"}, {"05", "RC"},
+    {"08", "AS"}, {"12", "DS"}, {"31", "CC"}, {"99", "OU"},
+};
+constexpr TEspeciesDocCnab kEspeciesRetorno{kLinhasEspeciesRetorno};
+
+// clang-format off
+constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
+    { 47,  76, L::Aparado,    "NomeCedente", [](C &c, Lido &l) { c.NomeCedente = l.Texto.toString(); }},
+    { 95, 100, L::DataDDMMYY, "DataArquivo", [](C &c, Lido &l) {
+        c.Boleto.SetDataCreditoLanc(l.Data);
+        c.Boleto.SetDataArquivo(l.Data); }},
+};
+// The assignor's agency and document are in the first detail; the file carries no account.
+constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
+    {169, 172, L::Aparado,  "Agencia",       [](C &c, Lido &l) { c.Agencia = l.Texto.toString(); }},
+    {173, 173, L::ComoLido, "AgenciaDigito", [](C &c, Lido &l) { c.AgenciaDigito = l.Texto.toString(); }},
+    {  2,   3, L::Inteiro,  "TipoInscricao", [](C &c, Lido &l) { c.TipoInscricao = int(l.Inteiro); }},
+    {  4,  17, L::ComoLido, "CNPJCPF",       [](C &c, Lido &l) { c.Documento = l.Texto.toString(); }},
+};
+constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
+    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, Lido &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
+    { 63,  73, L::ComoLido,   "NossoNumero",     [](C &c, Lido &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
+    { 95, 106, L::ComoLido,   "NossoNumeroCorrespondente", [](C &c, Lido &l) {
+        T(c).SetNossoNumeroCorrespondente(l.Texto.toString()); }},
+    {108, 108, L::ComoLido,   "Carteira",        [](C &c, Lido &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, Lido &l) {
+        c.CodigoOcorrencia = int(l.Inteiro);
+        T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia)); }},
+    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, Lido &l) { T(c).SetDataOcorrencia(l.Data); }},
+    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, Lido &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, Lido &l) { T(c).SetVencimento(l.Data); }},
+    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, Lido &l) { T(c).SetValorDocumento(l.Valor); }},
+    {174, 175, L::Inteiro,    "EspecieDoc",      [](C &c, Lido &l) {
+        const int n = int(l.Inteiro);
+        const char16_t lCodigo[2] = {char16_t(u'0' + n / 10 % 10), char16_t(u'0' + n % 10)};
+        if (n >= 0 && n <= 99)
+            if (const auto *e = kEspeciesRetorno.LinhaDoCodigo(QStringView(lCodigo, 2)))
+                T(c).SetEspecieDoc(QString::fromLatin1(e->Membro)); }},
+    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, Lido &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, Lido &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
+    {215, 227, L::Valor,      "ValorIOF",        [](C &c, Lido &l) { T(c).SetValorIOF(l.Valor); }},
+    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, Lido &l) { T(c).SetValorAbatimento(l.Valor); }},
+    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, Lido &l) { T(c).SetValorDesconto(l.Valor); }},
+    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, Lido &l) { T(c).SetValorRecebido(l.Valor); }},
+    {386, 391, L::DataDDMMYY, "DataCredito",     [](C &c, Lido &l) {
+        if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},
+};
+// clang-format on
+
+void LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &)
+{
+    const QString lDocumento = c.TipoInscricao == 1 ? c.Documento.mid(3) : c.Documento;
+    c.Banco.ValidarDadosRetorno(c.Agencia, QString(), lDocumento, false);
     // The file carries no account: the assignor is replaced only when the caller asks for it.
-    if (lBoleto.LeCedenteRetorno()) {
-        lCedente.SetNome(lNome);
-        lCedente.SetTipoInscricao(lTipo == 1 ? pFisica : pJuridica);
+    if (c.Boleto.LeCedenteRetorno()) {
+        TDOZuCedente &lCedente = c.Boleto.Cedente();
+        lCedente.SetNome(c.NomeCedente);
+        lCedente.SetTipoInscricao(c.TipoInscricao == 1 ? pFisica : pJuridica);
         lCedente.SetCNPJCPF(lDocumento);
-        lCedente.SetAgencia(lAgencia);
-        lCedente.SetAgenciaDigito(lAgenciaDigito);
+        lCedente.SetAgencia(c.Agencia);
+        lCedente.SetAgenciaDigito(c.AgenciaDigito);
         lCedente.SetConta(QString());
         lCedente.SetContaDigito(QString());
     }
+}
 
-    lBoleto.ListadeBoletos().Clear();
-    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
-        const QString lLinha = ARetorno.Strings(i);
-        if (!lLinha.startsWith(u'1'))
-            continue;
-        TDOZuTitulo *t = lBoleto.CriarTituloNaLista();
-        t->SetSeuNumero(Trecho(lLinha, 38, 62));
-        t->SetNossoNumero(Trecho(lLinha, 63, 73));
-        t->SetNossoNumeroCorrespondente(Trecho(lLinha, 95, 106));
-        t->SetCarteira(Trecho(lLinha, 108, 108));
-        const int lCodigo = Inteiro(Trecho(lLinha, 109, 110));
-        t->OcorrenciaOriginal().SetTipo(CodOcorrenciaToTipo(lCodigo));
-        t->SetDataOcorrencia(LerData(lLinha, 111, 2, lJanela));
-        t->SetNumeroDocumento(Trecho(lLinha, 117, 126));
-        if (lCodigo > 0) {
-            for (int lPosicao = 378; lPosicao <= 384; lPosicao += 2) {
-                const QString lMotivo = Trecho(lLinha, lPosicao, lPosicao + 1);
-                if (lMotivo == QLatin1StringView("00"))
-                    break;
-                t->MotivoRejeicaoComando().Add(lMotivo);
-                t->DescricaoMotivoRejeicaoComando().Add(
-                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal().Tipo(), lMotivo));
-            }
-        }
-        t->SetVencimento(LerData(lLinha, 147, 2, lJanela));
-        t->SetValorDocumento(LerValor(lLinha, 153, 165));
-        switch (Inteiro(Trecho(lLinha, 174, 175))) {
-        case 1: t->SetEspecieDoc(QStringLiteral("DM")); break;
-        case 2: t->SetEspecieDoc(QStringLiteral("NP")); break;
-        case 3: t->SetEspecieDoc(QStringLiteral("CH")); break;
-        case 4: t->SetEspecieDoc(QStringLiteral("LC")); break;
-        case 5: t->SetEspecieDoc(QStringLiteral("RC")); break;
-        case 8: t->SetEspecieDoc(QStringLiteral("AS")); break;
-        case 12: t->SetEspecieDoc(QStringLiteral("DS")); break;
-        case 31: t->SetEspecieDoc(QStringLiteral("CC")); break;
-        case 99: t->SetEspecieDoc(QStringLiteral("OU")); break;
-        default: break;
-        }
-        t->SetValorDespesaCobranca(LerValor(lLinha, 176, 188));
-        t->SetValorMoraJuros(LerValor(lLinha, 267, 279).ToDouble());
-        t->SetValorIOF(LerValor(lLinha, 215, 227));
-        t->SetValorAbatimento(LerValor(lLinha, 228, 240));
-        t->SetValorDesconto(LerValor(lLinha, 241, 253));
-        t->SetValorRecebido(LerValor(lLinha, 254, 266));
-        if (LerInteiroCnab(TrechoCnab(lLinha, 386, 391), 0) != 0)
-            t->SetDataCredito(LerData(lLinha, 386, 2, lJanela));
+// The motives of an occurrence, up to the first "00".
+void LerDetalheRetorno400(TContextoRetornoBoleto &c, const QString &ALinha)
+{
+    TDOZuTitulo &t = T(c);
+    if (c.CodigoOcorrencia <= 0)
+        return;
+    for (int lPosicao = 378; lPosicao <= 384; lPosicao += 2) {
+        const QString lMotivo = TrechoCnab(ALinha, lPosicao, lPosicao + 1).toString();
+        if (lMotivo == QLatin1StringView("00"))
+            break;
+        t.MotivoRejeicaoComando().Add(lMotivo);
+        t.DescricaoMotivoRejeicaoComando().Add(c.Banco.CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), lMotivo));
     }
+}
+
+}  // namespace
+
+void TDOZuBancoSofisaSantander::ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &ARetorno)
+{
+    const qint64 lBanco = LerInteiroCnab(TrechoCnab(AHeader, ARetorno.PosicaoBanco, ARetorno.PosicaoBanco + 2), -1);
+    if (lBanco != fpNumero && lBanco != fpNumeroCorrespondente)
+        throw Exception(Boleto().NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+}
+
+const TRetornoCnabBoleto &TDOZuBancoSofisaSantander::RetornoCnab400() const
+{
+    static constexpr TRegistroRetornoBoleto kRegistros[] = {
+        {u'1', TTituloRetornoCnab::Novo, kDetalheRetorno400, &LerDetalheRetorno400},
+    };
+    static constexpr TRetornoCnabBoleto lRetorno{"Sofisa retorno CNAB 400", 400, 77, TSeletorDetalheCnab::Tipo,
+                                                 kHeaderRetorno400, kRegistros, kPrimeiroDetalhe400,
+                                                 &LerHeaderRetorno400};
+    return lRetorno;
 }

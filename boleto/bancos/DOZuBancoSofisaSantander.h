@@ -9,7 +9,6 @@
 class TDOZuBancoSofisaSantander : public TDOZuBancoClass {
 public:
     explicit TDOZuBancoSofisaSantander(TDOZuBanco *AOwner);
-    QString ClassName() const override { return QStringLiteral("TDOZuBancoSofisaSantander"); }
 
     QString MontarCampoNossoNumero(const TDOZuTitulo &ATitulo) override;
     QString MontarCampoCodigoCedente(const TDOZuTitulo &ATitulo) override;
@@ -26,9 +25,12 @@ public:
     void LerRetorno240(TStringList &ARetorno) override;
     void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa) override;
     void GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa) override;
-    void LerRetorno400(TStringList &ARetorno) override;
 
     const TLayoutCnabBoleto &LayoutCnab400() const override;
+    const TRetornoCnabBoleto &RetornoCnab400() const override;
+    // The correspondent's number (637) is as good as Santander's in a header.
+    void ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &ARetorno) override;
+    QList<const TLayoutCnabBoleto *> LayoutsDoBanco() const override;
     // The detail of a title with an NF-e: the 400 characters and the invoice key.
     static const TLayoutCnabBoleto &LayoutNFe400();
 

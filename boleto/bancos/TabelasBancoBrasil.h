@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "boleto/TDOZuOcorrencia.h"
-#include "boleto/cnab/TContextoBoleto.h"
+#include "boleto/TContextoBoleto.h"
 
 // Banco do Brasil's code tables: occurrence codes both ways, their texts, the reason texts
 // by occurrence, the remittance movement codes and the document kinds, each in its CNAB 240

@@ -1,8 +1,12 @@
 #include "boleto/cnab/TRetornoCnab.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
+#include "Exception.h"
 #include "Windows1252.h"
 
 namespace {
@@ -43,7 +47,84 @@ bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
     return true;
 }
 
+// StrToInt's reading: blanks before, a sign, digits; anything else is no number. Leading
+// zeros do not count against the digit limit.
+bool NumeroEstrito(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
+{
+    // Every title of a return reads a dozen of these: the characters are walked as they lie.
+    const char16_t *p = ATexto.utf16();
+    const char16_t *const lFim = p + ATexto.size();
+    while (p < lFim && *p == u' ')
+        ++p;
+    bool lNegativo = false;
+    if (p < lFim && (*p == u'-' || *p == u'+'))
+        lNegativo = *p++ == u'-';
+    if (p >= lFim)
+        return false;
+    qint64 lValor = 0;
+    int lDigitos = 0;
+    for (; p < lFim; ++p) {
+        const char16_t u = *p;
+        if (u < u'0' || u > u'9')
+            return false;
+        lValor = lValor * 10 + (u - u'0');
+        if (lValor != 0 && ++lDigitos > AMaximoDigitos)
+            return false;
+    }
+    AValor = lNegativo ? -lValor : lValor;
+    return true;
+}
+
+[[noreturn]] void NaoInteiro(QStringView ATexto)
+{
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(ATexto));
+}
+
+// Text of a return file: a byte-order mark chooses the encoding, otherwise the ANSI code page.
+QString TextoDoArquivo(const QByteArray &ABytes)
+{
+    if (ABytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(ABytes.mid(3));
+    if (ABytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE)(ABytes.mid(2));
+    if (ABytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE)(ABytes.mid(2));
+    return FromWindows1252(ABytes);
+}
+
 }  // namespace
+
+qint32 LerInteiroEstritoCnab(QStringView ATexto)
+{
+    qint64 lValor = 0;
+    if (!NumeroEstrito(ATexto, lValor, 10) || lValor > std::numeric_limits<qint32>::max() ||
+        lValor < std::numeric_limits<qint32>::min())
+        NaoInteiro(ATexto);
+    return qint32(lValor);
+}
+
+Currency LerValorEstritoCnab(QStringView ATexto)
+{
+    qint64 lCentavos = 0;
+    if (!NumeroEstrito(ATexto, lCentavos, 16))
+        NaoInteiro(ATexto);
+    return Currency::FromRaw(lCentavos * 100);
+}
+
+TDateTime LerDataEstritaCnab(QStringView ALinha, int ADe, int AAnoDigitos, bool AEstrita)
+{
+    qint64 lDia = 0, lMes = 0, lAno = 0;
+    TDateTime lData = 0;
+    const bool lLida = NumeroEstrito(TrechoCnab(ALinha, ADe, ADe + 1), lDia, 2) &&
+                       NumeroEstrito(TrechoCnab(ALinha, ADe + 2, ADe + 3), lMes, 2) &&
+                       NumeroEstrito(TrechoCnab(ALinha, ADe + 4, ADe + 3 + AAnoDigitos), lAno, AAnoDigitos) &&
+                       TryEncodeDate(int(AAnoDigitos == 2 ? (lAno > 69 ? 1900 + lAno : 2000 + lAno) : lAno), int(lMes),
+                                     int(lDia), lData);
+    if (!lLida && AEstrita)
+        throw EConvertError(
+            QStringLiteral("'%1' is not a valid date").arg(TrechoCnab(ALinha, ADe, ADe + 3 + AAnoDigitos)));
+    return lLida ? lData : 0;
+}
 
 QString MensagemRetornoCnabGrandeDemais(qint64 ATamanho)
 {
@@ -150,8 +231,80 @@ TLidoCnab LerCampoCnab(QStringView ALinha, int ADe, int AAte, TLeituraCnab ALeit
     case TLeituraCnab::Aparado:
         lLido.Texto = lLido.Texto.trimmed();
         break;
+    case TLeituraCnab::InteiroEstrito:
+        lLido.Inteiro = LerInteiroEstritoCnab(lLido.Texto);
+        break;
+    case TLeituraCnab::InteiroAparadoEstrito:
+        lLido.Inteiro = LerInteiroEstritoCnab(lLido.Texto.trimmed());
+        break;
+    case TLeituraCnab::ValorEstrito:
+        lLido.Valor = LerValorEstritoCnab(lLido.Texto);
+        break;
+    case TLeituraCnab::ValorAparadoEstrito:
+        lLido.Valor = LerValorEstritoCnab(lLido.Texto.trimmed());
+        break;
+    case TLeituraCnab::DataDDMMYYYYEstrita:
+    case TLeituraCnab::DataDDMMYYEstrita:
+    case TLeituraCnab::DataDDMMYYYYOuVazia:
+    case TLeituraCnab::DataDDMMYYOuVazia: {
+        const bool lQuatro = ALeitura == TLeituraCnab::DataDDMMYYYYEstrita || ALeitura == TLeituraCnab::DataDDMMYYYYOuVazia;
+        const bool lEstrita = ALeitura == TLeituraCnab::DataDDMMYYYYEstrita || ALeitura == TLeituraCnab::DataDDMMYYEstrita;
+        lLido.Data = LerDataEstritaCnab(ALinha, ADe, lQuatro ? 4 : 2, lEstrita);
+        break;
+    }
+    case TLeituraCnab::DataDDMMYYYYOuZeros: {
+        const bool lVazia = std::all_of(lLido.Texto.begin(), lLido.Texto.end(), [](QChar c) { return c == u'0' || c == u' '; });
+        lLido.Data = lVazia ? 0 : LerDataEstritaCnab(ALinha, ADe, 4, true);
+        break;
+    }
     case TLeituraCnab::ComoLido:
         break;
     }
     return lLido;
+}
+
+void CarregarLinhasRetornoCnab(const QByteArray &ABytes, TStringList &ALinhas)
+{
+    if (ABytes.startsWith("\xEF\xBB\xBF") || ABytes.startsWith("\xFF\xFE") || ABytes.startsWith("\xFE\xFF")) {
+        ALinhas.SetText(TextoDoArquivo(ABytes));
+        return;
+    }
+    const char *p = ABytes.constData();
+    const qsizetype n = ABytes.size();
+    // Line ends are found with memchr; the next LF is remembered so that a file split by lone
+    // CRs is still scanned once.
+    qsizetype lProximoLF = -1;
+    // Room for as many lines as the first one's length says the file holds.
+    if (const void *lf = std::memchr(p, '\n', std::size_t(n)))
+        ALinhas.SetCapacity(int(qMin<qsizetype>(n / (static_cast<const char *>(lf) - p + 1) + 1, 1 << 24)));
+    for (qsizetype i = 0; i < n;) {
+        if (lProximoLF < i) {
+            const void *lf = std::memchr(p + i, '\n', std::size_t(n - i));
+            lProximoLF = lf ? static_cast<const char *>(lf) - p : n;
+        }
+        qsizetype lFim = lProximoLF;
+        if (const void *cr = std::memchr(p + i, '\r', std::size_t(lFim - i)))
+            lFim = static_cast<const char *>(cr) - p;
+        ALinhas.Add(FromWindows1252(QByteArray::fromRawData(p + i, lFim - i)));
+        // A final line break does not start another (empty) line.
+        if (lFim >= n)
+            break;
+        i = p[lFim] == '\r' && lFim + 1 < n && p[lFim + 1] == '\n' ? lFim + 2 : lFim + 1;
+    }
+}
+
+bool RelerLinhasRetornoCnab(TStringList &ALinhas)
+{
+    QStringList lRelidas;
+    lRelidas.reserve(ALinhas.Count());
+    for (int i = 0; i < ALinhas.Count(); ++i) {
+        QStringDecoder lDecodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString lLinha = lDecodificador(ToWindows1252(ALinhas.Strings(i)));
+        if (lDecodificador.hasError())
+            return false;
+        lRelidas.append(FromWindows1252(ToWindows1252(lLinha)));
+    }
+    ALinhas.Clear();
+    ALinhas.AddStrings(lRelidas);
+    return true;
 }

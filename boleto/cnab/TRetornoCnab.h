@@ -9,6 +9,7 @@
 
 #include "Currency.h"
 #include "DateUtils.h"
+#include "TStringList.h"
 
 // The return side of the CNAB engine: a return spec names the file length, where the
 // header holds the bank number, how detail lines are told apart, and maps fields to the
@@ -22,6 +23,17 @@ enum class TLeituraCnab : quint8 {
     DataDDMMYYYY,  // day, month, four-digit year; no date (0) when invalid
     ComoLido,      // the characters unchanged
     Aparado,       // the characters without surrounding blanks
+    // StrToInt's reading (blanks before, a sign, digits), raising EConvertError when the
+    // field holds no number or no date: the own layer's strict readers.
+    InteiroEstrito,         // a 32-bit whole number
+    InteiroAparadoEstrito,  // the same without trailing blanks
+    ValorEstrito,           // cents
+    ValorAparadoEstrito,    // the same without trailing blanks
+    DataDDMMYYYYEstrita,
+    DataDDMMYYEstrita,      // 19YY above 69, 20YY up to it
+    DataDDMMYYYYOuVazia,    // no date (0) when the field holds none
+    DataDDMMYYOuVazia,
+    DataDDMMYYYYOuZeros,    // zeros or blanks are no date (0); anything else that is none raises
 };
 
 // One field read: the characters and, by kind, their number, amount or date.
@@ -42,9 +54,31 @@ struct TCampoRetornoCnab {
     int Padrao = 0;
 };
 
+// How a detail line tells its record.
 enum class TSeletorDetalheCnab : quint8 {
-    Tipo1,        // CNAB 400: a detail begins with "1"
-    SegmentosTU,  // CNAB 240: record type "3" at 8, segment at 14; T opens a title, U completes it
+    Tipo,        // CNAB 400: the first character of the line
+    Segmento,    // CNAB 240: the segment at 14 of a detail, record type "3" at 8
+    SoSegmento,  // CNAB 240: the segment at 14, whatever the record type
+};
+
+// Which title a detail record fills.
+enum class TTituloRetornoCnab : quint8 {
+    Novo,            // opens a title
+    Ultimo,          // completes the last one; skipped before the first
+    UltimoOuNenhum,  // hands the last one, or none before the first, to its Ler (no fields)
+    // completes the title of the line before when that line was a record listed before this
+    // one (a group's segments come in their order: T, U, Y); else opens one
+    UltimoOuNovo,
+};
+
+// One detail record of a return: the character that tells it, the title it fills, its fields,
+// and what the bank computes from the line after them.
+template <typename C>
+struct TRegistroRetornoCnab {
+    char16_t Tipo = u'1';
+    TTituloRetornoCnab Titulo = TTituloRetornoCnab::Novo;
+    std::span<const TCampoRetornoCnab<C>> Campos;
+    void (*Ler)(C &, const QString &ALinha) = nullptr;
 };
 
 struct TDescricaoCampoRetornoCnab {
@@ -65,17 +99,48 @@ struct TRetornoCnab {
     const char *Nome = nullptr;
     int Tamanho = 0;
     int PosicaoBanco = 0;  // the bank number is 3 characters from here in the header
-    TSeletorDetalheCnab Seletor = TSeletorDetalheCnab::Tipo1;
+    TSeletorDetalheCnab Seletor = TSeletorDetalheCnab::Tipo;
     std::span<const TCampoRetornoCnab<C>> Header;
-    std::span<const TCampoRetornoCnab<C>> Detalhe;    // a type-1 detail, or a segment T
-    std::span<const TCampoRetornoCnab<C>> SegmentoU;
+    std::span<const TRegistroRetornoCnab<C>> Registros;
+    // Read from the line after the header, where a CNAB 400 bank keeps the assignor's account.
+    std::span<const TCampoRetornoCnab<C>> PrimeiroDetalhe = {};
+    // After the header's fields: the checks of the file against the assignor, and the
+    // assignor read from the file.
+    void (*LerHeader)(C &, const QString &AHeader) = nullptr;
+    // A new title starts as the one before it (the reader's working title), not as the
+    // header's: what a detail does not set keeps the previous value.
+    bool Carregar = false;
+
+    // The record of a detail line, or none.
+    const TRegistroRetornoCnab<C> *RegistroDe(QStringView ALinha) const
+    {
+        char16_t lTipo = 0;
+        if (Seletor == TSeletorDetalheCnab::Tipo) {
+            if (ALinha.isEmpty())
+                return nullptr;
+            lTipo = ALinha.at(0).unicode();
+        } else {
+            if (ALinha.size() < 14 || (Seletor == TSeletorDetalheCnab::Segmento && ALinha.at(7) != u'3'))
+                return nullptr;
+            lTipo = ALinha.at(13).unicode();
+        }
+        for (const TRegistroRetornoCnab<C> &r : Registros)
+            if (r.Tipo == lTipo)
+                return &r;
+        return nullptr;
+    }
 
     TDescricaoRetornoCnab Descricao() const
     {
         TDescricaoRetornoCnab d{QString::fromUtf8(Nome), Tamanho, PosicaoBanco, {}};
-        for (const auto lCampos : {Header, Detalhe, SegmentoU})
-            for (const TCampoRetornoCnab<C> &c : lCampos)
+        const auto lJuntar = [&](std::span<const TCampoRetornoCnab<C>> ACampos) {
+            for (const TCampoRetornoCnab<C> &c : ACampos)
                 d.Campos.append({c.De, c.Ate, c.Leitura, QString::fromUtf8(c.Nome)});
+        };
+        lJuntar(Header);
+        lJuntar(PrimeiroDetalhe);
+        for (const TRegistroRetornoCnab<C> &r : Registros)
+            lJuntar(r.Campos);
         return d;
     }
 };
@@ -91,6 +156,13 @@ QString MensagemRetornoCnabGrandeDemais(qint64 ATamanho);
 // is read, in blocks: the file's bytes are never held whole. CR LF, LF or a lone CR end a
 // line, and a final line break starts none.
 QStringList LinhasRetornoCnab(QIODevice &AArquivo);
+// The lines of a return file's bytes, as TStringList::SetText of its text gives them: a
+// byte-order mark chooses the encoding, otherwise the ANSI code page, decoded line by line
+// without the whole text in between (returns run to tens of thousands of lines).
+void CarregarLinhasRetornoCnab(const QByteArray &ABytes, TStringList &ALinhas);
+// A UTF-8 file read as ANSI: decoded again when its bytes are valid UTF-8, then brought to
+// what the ANSI code page holds; false, the lines unchanged, when they are not UTF-8.
+bool RelerLinhasRetornoCnab(TStringList &ALinhas);
 
 // Characters ADe to AAte of a line (1-based, inclusive); those past its end are absent.
 inline QStringView TrechoCnab(QStringView ALinha, int ADe, int AAte)
@@ -110,6 +182,14 @@ int JanelaAnoCnab(TDateTime AAgora);
 // Day, month and year characters as a date; 0 when they are no valid date. A two-digit
 // year falls in the 100 years from AJanela.
 TDateTime LerDataCnab(QStringView ADia, QStringView AMes, QStringView AAno, int AJanela);
+
+// The strict readings of a field's characters: EConvertError "'<text>' is not a valid
+// integer value" (or "... valid date") when they hold none.
+qint32 LerInteiroEstritoCnab(QStringView ATexto);
+Currency LerValorEstritoCnab(QStringView ATexto);
+// A date at ADe of ALinha with a year of two or four digits (two: 19YY above 69); AEstrita
+// raises for a field that holds none, else it reads as 0.
+TDateTime LerDataEstritaCnab(QStringView ALinha, int ADe, int AAnoDigitos, bool AEstrita);
 
 TLidoCnab LerCampoCnab(QStringView ALinha, int ADe, int AAte, TLeituraCnab ALeitura, qint64 APadrao, int AJanela);
 

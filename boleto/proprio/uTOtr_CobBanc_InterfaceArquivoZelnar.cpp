@@ -2,8 +2,10 @@
 
 #include "SysUtils.h"
 #include "TPZ_Numeric.h"
+#include "TPZ_String.h"
 #include "boleto/FatorVencimento.h"
 #include "boleto/cnab/TTextoCnab.h"
+#include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 
 using namespace Cnab;
@@ -749,56 +751,6 @@ QString TextoDoCodigo(std::span<const TTextoCodigo> ATabela, int ACodigo)
     return QString();
 }
 
-[[noreturn]] void NaoInteiro(QStringView ATexto)
-{
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(ATexto));
-}
-
-// StrToInt's reading: blanks before, a sign, digits; anything else is no number.
-bool LerNumero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
-{
-    qsizetype i = 0;
-    while (i < ATexto.size() && ATexto.at(i) == u' ')
-        ++i;
-    bool lNegativo = false;
-    if (i < ATexto.size() && (ATexto.at(i) == u'-' || ATexto.at(i) == u'+'))
-        lNegativo = ATexto.at(i++) == u'-';
-    if (i >= ATexto.size())
-        return false;
-    qint64 lValor = 0;
-    int lDigitos = 0;
-    for (; i < ATexto.size(); ++i) {
-        const char16_t u = ATexto.at(i).unicode();
-        if (u < u'0' || u > u'9')
-            return false;
-        lValor = lValor * 10 + (u - u'0');
-        if (lValor != 0 && ++lDigitos > AMaximoDigitos)
-            return false;
-    }
-    AValor = lNegativo ? -lValor : lValor;
-    return true;
-}
-
-int AnoDeDoisDigitos(int AAno) { return AAno > 69 ? 1900 + AAno : 2000 + AAno; }
-
-bool DataDe(QStringView ALinha, int AIndice, int ATamanhoAno, TDateTime &AData)
-{
-    const QStringView d = TrechoCnab(ALinha, AIndice, AIndice + 1);
-    const QStringView m = TrechoCnab(ALinha, AIndice + 2, AIndice + 3);
-    const QStringView a = TrechoCnab(ALinha, AIndice + 4, AIndice + 3 + ATamanhoAno);
-    qint64 lDia = 0, lMes = 0, lAno = 0;
-    if (!LerNumero(d, lDia, 2) || !LerNumero(m, lMes, 2) || !LerNumero(a, lAno, ATamanhoAno))
-        return false;
-    if (ATamanhoAno == 2)
-        lAno = AnoDeDoisDigitos(int(lAno));
-    return TryEncodeDate(int(lAno), int(lMes), int(lDia), AData);
-}
-
-[[noreturn]] void DataInvalida(QStringView ALinha, int AIndice, int ATamanho)
-{
-    throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(TrechoCnab(ALinha, AIndice, AIndice + ATamanho - 1)));
-}
-
 }  // namespace
 
 QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, int ATamanho, const char *ACampo,
@@ -823,6 +775,15 @@ QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, 
 void RecusarOcorrenciaRemessa(const QString &ANossoNumero, const QString &ASeuNumero)
 {
     throw Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2").arg(ANossoNumero, ASeuNumero));
+}
+
+QString MovimentoRemessa(std::span<const TCodigoTexto<TCobBanc_TipoOcorrencia>> AMovimentos,
+                         const TOtr_CobBanc_TiTulo &ATitulo, const QString &ANossoNumero)
+{
+    for (const TCodigoTexto<TCobBanc_TipoOcorrencia> &m : AMovimentos)
+        if (m.Membro == ATitulo.fTipoOcorrencia)
+            return QString::fromLatin1(m.Codigo);
+    RecusarOcorrenciaRemessa(ANossoNumero, ATitulo.fSeuNumero);
 }
 
 QString TContextoProprio::Origem() const
@@ -872,6 +833,18 @@ std::span<const TTrocaProprio> TOtr_CobBanc_InterfaceArquivoZelnar::AdicionarCam
 const TLayoutProprio &TOtr_CobBanc_InterfaceArquivoZelnar::Layout(TCobBanc_LayoutArquivo ALayout) const
 {
     return ALayout == CobBancLA_CNAB400 ? LayoutProprio400() : LayoutProprio240();
+}
+
+bool TOtr_CobBanc_InterfaceArquivoZelnar::TemLayout(TCobBanc_LayoutArquivo ALayout) const
+{
+    try {
+        AdicionarCampo(ALayout);
+        return true;
+    } catch (const TExceptionRecursoNaoDisponivel &) {
+        return false;
+    } catch (const TExceptionValidacao &) {
+        return false;
+    }
 }
 
 void TOtr_CobBanc_InterfaceArquivoZelnar::GerarSegmentoAdicional(TContextoProprio &, QStringList &) {}
@@ -993,49 +966,17 @@ QString TOtr_CobBanc_InterfaceArquivoZelnar::LerTexto(QStringView ALinha, int AI
 
 qint32 TOtr_CobBanc_InterfaceArquivoZelnar::LerInteiro(QStringView ALinha, int AIndice, int ACount)
 {
-    const QStringView lTexto = TrechoCnab(ALinha, AIndice, AIndice + ACount - 1);
-    qint64 lValor = 0;
-    if (!LerNumero(lTexto, lValor, 10) || lValor > std::numeric_limits<qint32>::max() ||
-        lValor < std::numeric_limits<qint32>::min())
-        NaoInteiro(lTexto);
-    return qint32(lValor);
+    return LerInteiroEstritoCnab(TrechoCnab(ALinha, AIndice, AIndice + ACount - 1));
 }
 
 Currency TOtr_CobBanc_InterfaceArquivoZelnar::LerValor(QStringView ALinha, int AIndice, int ACount)
 {
-    const QStringView lTexto = TrechoCnab(ALinha, AIndice, AIndice + ACount - 1);
-    qint64 lCentavos = 0;
-    if (!LerNumero(lTexto, lCentavos, 16))
-        NaoInteiro(lTexto);
-    return Currency::FromRaw(lCentavos * 100);
+    return LerValorEstritoCnab(TrechoCnab(ALinha, AIndice, AIndice + ACount - 1));
 }
 
 TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerData(QStringView ALinha, int AIndice)
 {
-    TDateTime lData = 0;
-    if (!DataDe(ALinha, AIndice, 4, lData))
-        DataInvalida(ALinha, AIndice, 8);
-    return lData;
-}
-
-TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerDataAnoCurto(QStringView ALinha, int AIndice)
-{
-    TDateTime lData = 0;
-    if (!DataDe(ALinha, AIndice, 2, lData))
-        DataInvalida(ALinha, AIndice, 6);
-    return lData;
-}
-
-TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerDataOuVazia(QStringView ALinha, int AIndice)
-{
-    TDateTime lData = 0;
-    return DataDe(ALinha, AIndice, 4, lData) ? lData : 0;
-}
-
-TDateTime TOtr_CobBanc_InterfaceArquivoZelnar::LerDataAnoCurtoOuVazia(QStringView ALinha, int AIndice)
-{
-    TDateTime lData = 0;
-    return DataDe(ALinha, AIndice, 2, lData) ? lData : 0;
+    return LerDataEstritaCnab(ALinha, AIndice, 4, true);
 }
 
 Variant TOtr_CobBanc_InterfaceArquivoZelnar::GetValorCampo(QStringView ALinha, int AIndice, int ACount,
@@ -1148,215 +1089,6 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::ConferirRetorno400(TOtr_CobBanc_Contro
         throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(FCodigoBanco, FNomeBanco));
 }
 
-bool TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
-{
-    ConferirRetorno240(ACobranca, Retorno);
-    const QString &h = Retorno.first();
-    // One scratch title for the file: what a record does not set keeps the previous value.
-    TOtr_CobBanc_TiTulo lTitulo;
-    TOtr_CobBanc_Cedente &lCedente = lTitulo.fCedente;
-    const QString lInscricao = LerTexto(h, 18, 1);
-    lCedente.fTipoInscricao = lInscricao == u"1"   ? CobBancTi_PessoaFisica
-                              : lInscricao == u"2" ? CobBancTi_PessoaJuridica
-                                                   : CobBancTi_Outro;
-    lCedente.fNumeroCPFCGC = LerTexto(h, 19, 14);
-    lCedente.fCodigoCedente = LerTexto(h, 33, 16);
-    lCedente.fNome = LerTexto(h, 73, 30);
-    TOtr_CobBanc_ContaBancaria &lConta = lCedente.fContaBancaria;
-    lConta.fBanco.SetCodigo(FCodigoBanco);
-    lConta.fCodigoAgencia = LerTexto(h, 53, 5);
-    lConta.fDigitoAgencia = LerTexto(h, 58, 1);
-    lConta.fNumeroConta = LerTexto(h, 59, 12);
-    lConta.fDigitoConta = LerTexto(h, 71, 1);
-
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size() / 2));
-    for (FReg = 2; FReg < Retorno.size() - 2;) {
-        bool lLido = false;
-        const QString &lT = Retorno.at(FReg);
-        if (lT.size() >= 14 && lT.at(13) == u'T') {
-            lTitulo.fNossoNumero = LerTexto(lT, 38, 20);
-            lTitulo.fSeuNumero = LerTexto(lT, 106, 25);
-            lTitulo.fValorDocumento = LerValor(lT, 82, 15);
-            const qint32 lTipoSacado = LerInteiro(lT, 133, 1);
-            lTitulo.fSacado.fTipoInscricao = lTipoSacado == 1   ? CobBancTi_PessoaFisica
-                                             : lTipoSacado == 2 ? CobBancTi_PessoaJuridica
-                                                                : CobBancTi_Outro;
-            lTitulo.fSacado.fNumeroCPFCGC = LerTexto(lT, 134, 15);
-            lTitulo.fSacado.fNome = LerTexto(lT, 149, 40);
-            lTitulo.fValorDespesaCobranca = LerValor(lT, 199, 15);
-            lTitulo.fMotivoRejeicaoComando = LerTexto(lT, 214, 10);
-            lLido = true;
-            ++FReg;
-        }
-        const QString &lU = Retorno.at(FReg);
-        if (FReg < Retorno.size() && lU.size() >= 14 && lU.at(13) == u'U') {
-            lTitulo.fValorMoraJuros = LerValor(lU, 18, 15);
-            lTitulo.fValorDesconto = LerValor(lU, 33, 15);
-            lTitulo.fValorAbatimento = LerValor(lU, 48, 15);
-            lTitulo.fValorIOF = LerValor(lU, 63, 15);
-            lTitulo.fValorPago = LerValor(lU, 78, 15);
-            lTitulo.fValorLiquidoACreditar = LerValor(lU, 93, 15);
-            lTitulo.fValorOutrasDespesas = LerValor(lU, 108, 15);
-            lTitulo.fValorOutrosCreditos = LerValor(lU, 123, 15);
-            lTitulo.fDataOcorrencia = LerData(lU, 138);
-            lTitulo.fDataCredito = LerData(lU, 146);
-            lLido = true;
-            ++FReg;
-        }
-        if (lLido)
-            lTitulos.Add(lTitulo);
-        else
-            ++FReg;
-    }
-    return true;
-}
-
-TOtr_CobBanc_TiTulo TOtr_CobBanc_InterfaceArquivoZelnar::TituloDoCabecalho400(QStringView ACabecalho)
-{
-    TOtr_CobBanc_TiTulo lTitulo;
-    lTitulo.fCedente.fNome = LerTexto(ACabecalho, 47, 30);
-    lTitulo.fCedente.fContaBancaria.fBanco.SetCodigo(TrechoCnab(ACabecalho, 77, 79).toString());
-    return lTitulo;
-}
-
-TCobBanc_TipoInscricao TOtr_CobBanc_InterfaceArquivoZelnar::TipoInscricao400(QStringView ADetalhe)
-{
-    const QStringView lInscricao = TrechoCnab(ADetalhe, 2, 3);
-    return lInscricao == u"01" ? CobBancTi_PessoaFisica
-           : lInscricao == u"02" ? CobBancTi_PessoaJuridica
-                                 : CobBancTi_Outro;
-}
-
-bool TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
-{
-    ConferirRetorno400(ACobranca, Retorno);
-    const QString &h = Retorno.first();
-    ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
-    ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 101, 107).trimmed(), 1, 7);
-    TOtr_CobBanc_TiTulo lTitulo = TituloDoCabecalho400(h);
-
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size()));
-    for (FReg = 1; FReg <= Retorno.size() - 2; ++FReg) {
-        const QString &d = Retorno.at(FReg);
-        if (!d.startsWith(u'1'))
-            continue;
-        lTitulo.fCedente.fTipoInscricao = TipoInscricao400(d);
-        lTitulo.fCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
-        lTitulo.fSeuNumero = LerTexto(d, 38, 25);
-        lTitulo.fNumeroDocumento = LerTexto(d, 117, 10);
-        lTitulo.fDataOcorrencia = LerDataAnoCurto(d, 111);
-        lTitulo.fValorDocumento = LerValor(d, 153, 13);
-        lTitulo.fValorIOF = LerValor(d, 215, 13);
-        lTitulo.fValorAbatimento = LerValor(d, 228, 13);
-        lTitulo.fValorDesconto = LerValor(d, 241, 13);
-        lTitulo.fValorPago = LerValor(d, 254, 13);
-        lTitulo.fValorMoraJuros = LerValor(d, 267, 13);
-        lTitulo.fValorOutrosCreditos = LerValor(TrechoCnab(d, 280, 292).trimmed(), 1, 13);
-        lTitulo.fNossoNumero = TrechoCnab(d, 71, 81).toString();
-        lTitulo.fCedente.fContaBancaria.fCodigoAgencia = TrechoCnab(d, 18, 21).toString();
-        lTitulo.fCedente.fContaBancaria.fDigitoConta = TrechoCnab(d, 22, 22).toString();
-        lTitulo.fOcorrenciaOriginal = TrechoCnab(d, 109, 110).toString();
-        lTitulo.fDescricaoOcorrenciaOriginal = GetDescricaoOcorrencia(lTitulo.fOcorrenciaOriginal);
-        lTitulo.fMotivoRejeicaoComando = TrechoCnab(d, 319, 320).toString();
-        lTitulo.fDescricaoMotivoRejeicaoComando = GetDescricaoRejeicao(lTitulo.fMotivoRejeicaoComando);
-        lTitulo.fCarteira = TrechoCnab(d, 107, 108).toString();
-        lTitulo.fValorDespesaCobranca = LerValor(d, 189, 13);
-        lTitulo.fDataCredito = lTitulo.fDataOcorrencia;
-        lTitulo.fSacado.fNome = TrechoCnab(d, 347, 376).toString();
-        lTitulo.fRetornoNossoNumero = lTitulo.fSeuNumero.isEmpty();
-        lTitulos.Add(lTitulo);
-    }
-    return true;
-}
-
-void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno240Banco(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno,
-                                                             const TPosicoesRetorno240 &p,
-                                                             QString (*ADescricaoMotivo)(const QString &))
-{
-    ConferirRetorno240(ACobranca, Retorno);
-    const QString &h = Retorno.first();
-    TOtr_CobBanc_TiTulo lModelo;
-    TOtr_CobBanc_Cedente &lCedente = lModelo.fCedente;
-    TOtr_CobBanc_ContaBancaria &lConta = lCedente.fContaBancaria;
-    lConta.fBanco.SetCodigo(LerTexto(h, 1, 3));
-    const QString lInscricao = LerTexto(h, 18, 1);
-    lCedente.fTipoInscricao = lInscricao == u"1"   ? CobBancTi_PessoaFisica
-                              : lInscricao == u"2" ? CobBancTi_PessoaJuridica
-                                                   : CobBancTi_Outro;
-    lCedente.fNumeroCPFCGC = LerTexto(h, 19, 14);
-    lConta.fCodigoAgencia = LerTexto(h, p.AgenciaDe, p.AgenciaTamanho);
-    lConta.fNumeroConta = LerTexto(h, p.ContaDe, p.ContaTamanho);
-    lConta.fDigitoConta = LerTexto(h, p.DigitoContaDe, 1);
-    lCedente.fNome = LerTexto(h, 73, 30);
-    // The bank is this interface's: its payment place is what the list would ask the factory for.
-    const QString lLocalPagamento = GetLocalPagamentoPadrao();
-
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size() / 2));
-    for (FReg = 2; FReg < Retorno.size() - 2;) {
-        bool lLido = false;
-        // A new title for each detail: nothing carries over from the one before.
-        auto lNovo = std::make_unique<TOtr_CobBanc_TiTulo>();
-        TOtr_CobBanc_TiTulo &lTitulo = *lNovo;
-        lTitulo.fCedente = lCedente;
-        lTitulo.fLocalPagamento = lLocalPagamento;
-        const QString &lT = Retorno.at(FReg);
-        if (lT.size() >= 14 && lT.at(13) == u'T') {
-            lTitulo.fCodigoRetorno = LerTexto(lT, 16, 2);
-            lTitulo.fCodigoOcorrencia = LerTexto(lT, 214, p.OcorrenciaTamanho);
-            lTitulo.fNossoNumero = LerTexto(lT, p.NossoNumeroDe, p.NossoNumeroTamanho);
-            lTitulo.fSeuNumero = LerTexto(lT, p.SeuNumeroDe, p.SeuNumeroTamanho);
-            // FEBRABAN's due date of the title, so a return can be matched by it as well.
-            lTitulo.fDataVencimento = LerDataOuVazia(lT, 74);
-            lTitulo.fRetornoNossoNumero = p.RetornoNossoNumero;
-            lTitulo.fValorDocumento = LerValor(lT, 82, 15);
-            const qint32 lTipoSacado = LerInteiro(lT, 133, 1);
-            lTitulo.fSacado.fTipoInscricao = lTipoSacado == 1   ? CobBancTi_PessoaFisica
-                                             : lTipoSacado == 2 ? CobBancTi_PessoaJuridica
-                                                                : CobBancTi_Outro;
-            lTitulo.fSacado.fNumeroCPFCGC = LerTexto(lT, 134, 15);
-            lTitulo.fSacado.fNome = LerTexto(lT, 149, p.NomeSacadoTamanho);
-            lTitulo.fValorDespesaCobranca = LerValor(lT, 199, 15);
-            lTitulo.fMotivoRejeicaoComando = LerTexto(lT, 214, p.MotivoTamanho);
-            if (p.MotivoComoTexto) {
-                try {
-                    lTitulo.fDescricaoMotivoRejeicaoComando = ADescricaoMotivo(lTitulo.fMotivoRejeicaoComando);
-                } catch (const Exception &) {
-                    lTitulo.fDescricaoMotivoRejeicaoComando.clear();
-                }
-            } else {
-                lTitulo.fDescricaoMotivoRejeicaoComando = ADescricaoMotivo(lTitulo.fMotivoRejeicaoComando);
-            }
-            lLido = true;
-            ++FReg;
-        }
-        const QString &lU = Retorno.at(FReg);
-        if (lU.size() >= 14 && lU.at(13) == u'U') {
-            lTitulo.fValorMoraJuros = LerValor(lU, 18, 15);
-            lTitulo.fValorDesconto = LerValor(lU, 33, 15);
-            lTitulo.fValorAbatimento = LerValor(lU, 48, 15);
-            lTitulo.fValorIOF = LerValor(lU, 63, 15);
-            lTitulo.fValorPago = LerValor(lU, 78, 15);
-            lTitulo.fValorLiquidoACreditar = LerValor(lU, 93, 15);
-            if (p.OutrosValores) {
-                lTitulo.fValorOutrasDespesas = LerValor(lU, 108, 15);
-                lTitulo.fValorOutrosCreditos = LerValor(lU, 123, 15);
-            }
-            lTitulo.fDataOcorrencia = p.DataOcorrenciaOuVazia ? LerDataOuVazia(lU, 138) : LerData(lU, 138);
-            // Banks leave the credit date blank or zeros until the money is credited.
-            lTitulo.fDataCredito = LerDataOuVazia(lU, 146);
-            lLido = true;
-            ++FReg;
-        }
-        if (lLido)
-            lTitulos.Add(std::move(lNovo));
-        else
-            ++FReg;
-    }
-}
-
 QString TOtr_CobBanc_InterfaceArquivoZelnar::DigitoCodigoBarra(const QString &ACodigoSemDigito)
 {
     const int lResto = T_CBUtil::Modulo11(ACodigoSemDigito, 9, true).toInt();
@@ -1365,7 +1097,7 @@ QString TOtr_CobBanc_InterfaceArquivoZelnar::DigitoCodigoBarra(const QString &AC
 
 QString TOtr_CobBanc_InterfaceArquivoZelnar::ValorCodigoBarra(const Currency &AValor)
 {
-    const QString lCentavos = SoDigitosProprio(FormatCurr(QStringLiteral(",0.00"), AValor));
+    const QString lCentavos = TPZ_String::GetNumber(FormatCurr(QStringLiteral(",0.00"), AValor));
     // Ten digits of cents: from R$ 100,000,000.00 on the field would keep only the last ten
     // (an amount of zero), and a negative amount would lose its sign.
     if (AValor < Currency() || lCentavos.size() > 10)

@@ -3,8 +3,11 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <initializer_list>
 #include <span>
+#include <vector>
 
+#include "DOZuCodigoLista.h"
 #include "Variant.h"
 #include "boleto/cnab/TLayoutCnab.h"
 #include "boleto/cnab/TRetornoCnab.h"
@@ -41,6 +44,97 @@ using TRegistroProprio = TRegistroCnab<TContextoProprio>;
 using TTrocaProprio = TTrocaCnab<TContextoProprio>;
 using TLayoutProprio = TLayoutCnab<TContextoProprio>;
 
+// What a bank's CNAB 240 return on FEBRABAN's segments T and U takes from where: the
+// banks differ only in these.
+struct TPosicoesRetorno240 {
+    int AgenciaDe, AgenciaTamanho;
+    int ContaDe, ContaTamanho;
+    int DigitoContaDe;
+    int OcorrenciaTamanho;     // segment T from 214
+    int NossoNumeroDe, NossoNumeroTamanho;
+    int NomeSacadoTamanho;     // segment T from 149
+    bool OutrosValores;        // segment U 108 and 123
+    bool MotivoComoTexto;      // a rejection code that is no number gives an empty text
+    int SeuNumeroDe = 106, SeuNumeroTamanho = 25;
+    int MotivoTamanho = 2;            // segment T from 214
+    bool DataOcorrenciaOuVazia = false;  // segment U 138: no date reads as zero
+    bool RetornoNossoNumero = false;  // every segment T says the nosso número came back
+};
+
+// What the own layer's readers fill while they read a line: the title of the record (the
+// header's working title while the header is read) and the run's controller; a bank on
+// FEBRABAN's segments adds its rules.
+struct TContextoRetornoProprio {
+    TOtr_CobBanc_InterfaceArquivoZelnar &Interface;
+    TOtr_CobBanc_Controle &Controle;
+    TOtr_CobBanc_TiTulo *Titulo = nullptr;
+    const TPosicoesRetorno240 *Posicoes = nullptr;
+    QString (*DescricaoMotivo)(const QString &) = nullptr;
+};
+using TCampoRetornoProprio = TCampoRetornoCnab<TContextoRetornoProprio>;
+using TRegistroRetornoProprio = TRegistroRetornoCnab<TContextoRetornoProprio>;
+using TRetornoProprio = TRetornoCnab<TContextoRetornoProprio>;
+
+// The shorthands of the own layer's return tables.
+namespace RetornoProprio {
+using Leitura = TLeituraCnab;
+using C = TContextoRetornoProprio;
+using Lido = const TLidoCnab;
+inline TOtr_CobBanc_TiTulo &T(C &c) { return *c.Titulo; }
+inline TOtr_CobBanc_ContaBancaria &Conta(C &c) { return c.Titulo->fCedente.fContaBancaria; }
+}  // namespace RetornoProprio
+
+// A CNAB 400 return spec (details of type "1"), made once: the header's beneficiary name,
+// bank and file date, the amounts every bank keeps at FEBRABAN's positions, and the bank's
+// own fields.
+class TRetornoBanco400 {
+public:
+    TRetornoBanco400(const char *ANome, std::initializer_list<TCampoRetornoProprio> AHeader,
+                     std::initializer_list<TCampoRetornoProprio> ADetalhe,
+                     void (*ALerDetalhe)(TContextoRetornoProprio &, const QString &), bool ACarregar,
+                     void (*ALerHeader)(TContextoRetornoProprio &, const QString &) = nullptr);
+    // The same with the rows of another spec before the bank's own (a bank that adds fields
+    // to the generic detail).
+    TRetornoBanco400(const char *ANome, std::initializer_list<TCampoRetornoProprio> AHeader,
+                     std::span<const TCampoRetornoProprio> ABase, std::initializer_list<TCampoRetornoProprio> ADetalhe,
+                     void (*ALerDetalhe)(TContextoRetornoProprio &, const QString &), bool ACarregar);
+    TRetornoBanco400(const TRetornoBanco400 &) = delete;
+    TRetornoBanco400 &operator=(const TRetornoBanco400 &) = delete;
+
+    const TRetornoProprio &Retorno() const { return FRetorno; }
+
+private:
+    std::vector<TCampoRetornoProprio> FHeader, FDetalhe;
+    TRegistroRetornoProprio FRegistro;
+    TRetornoProprio FRetorno;
+};
+
+// The generic CNAB 400 detail's own fields (the amounts every spec has apart), and what it
+// computes after them, for a bank that only adds to it.
+std::span<const TCampoRetornoProprio> CamposRetorno400Genericos();
+void LerDetalheRetorno400Generico(TContextoRetornoProprio &AContexto, const QString &ALinha);
+
+// The return spec of a bank on FEBRABAN's CNAB 240 segments, made once from its positions;
+// the rejection code at 214 is explained by its DescricaoMotivo.
+class TRetornoBanco240 {
+public:
+    TRetornoBanco240(const char *ANome, const TPosicoesRetorno240 &APosicoes,
+                     QString (*ADescricaoMotivo)(const QString &));
+    TRetornoBanco240(const TRetornoBanco240 &) = delete;
+    TRetornoBanco240 &operator=(const TRetornoBanco240 &) = delete;
+
+    const TRetornoProprio &Retorno() const { return FRetorno; }
+    const TPosicoesRetorno240 &Posicoes() const { return FPosicoes; }
+    QString (*DescricaoMotivo() const)(const QString &) { return FDescricaoMotivo; }
+
+private:
+    TPosicoesRetorno240 FPosicoes;
+    QString (*FDescricaoMotivo)(const QString &);
+    std::vector<TCampoRetornoProprio> FHeader, FSegmentoT, FSegmentoU;
+    TRegistroRetornoProprio FRegistros[2];
+    TRetornoProprio FRetorno;
+};
+
 // The record kinds of the own layer as the engine names them.
 TTipoRegistroCnab RegistroCnabDe(TCobBanc_240_400_BytesTipo ATipo);
 
@@ -72,6 +166,18 @@ public:
     // The layout the writers use: the generic one with the bank's overlay rows, resolved
     // once per class.
     virtual const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const;
+    // Whether the bank writes and reads files of ALayout: its overlay rows are its answer, as a
+    // bank refuses there the layouts it has not.
+    bool TemLayout(TCobBanc_LayoutArquivo ALayout) const;
+    // The return spec the reader of a layout reads with: the generic ones, a bank's on
+    // FEBRABAN's segments, or a bank's own.
+    virtual const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const;
+    // Every return spec the bank reads with, for the walk of all layouts: Retorno of each
+    // layout it has, unless it chooses among several by the file.
+    virtual QList<const TRetornoProprio *> RetornosDoBanco() const;
+    // A bank whose CNAB 240 return is FEBRABAN's segments T and U at its own positions;
+    // none in the base.
+    virtual const TRetornoBanco240 *RetornoBanco240() const;
 
 public:
     // The 54-character typeable line of a 44-digit barcode.
@@ -101,41 +207,18 @@ protected:
     static qint32 LerInteiro(QStringView ALinha, int AIndice, int ACount);
     static Currency LerValor(QStringView ALinha, int AIndice, int ACount);
     static TDateTime LerData(QStringView ALinha, int AIndice);            // DDMMYYYY
-    static TDateTime LerDataAnoCurto(QStringView ALinha, int AIndice);    // DDMMYY, 19YY above 69
-    // The same, 0 when the characters hold no valid date.
-    static TDateTime LerDataOuVazia(QStringView ALinha, int AIndice);
-    static TDateTime LerDataAnoCurtoOuVazia(QStringView ALinha, int AIndice);
 
     // The checks every CNAB 240 return reader makes of its first two lines; sets the
     // controller's layout, date and number (from the batch header, or from the file header's
     // positions 158-163 for banks that leave the batch's blank).
     void ConferirRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno, bool ANumeroNoLote = true);
     void ConferirRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno);
-    // A CNAB 400 return's working title with the assignor's name and bank from the header.
-    static TOtr_CobBanc_TiTulo TituloDoCabecalho400(QStringView ACabecalho);
-    // The assignor's kind from positions 2-3 of a CNAB 400 detail: 01 person, 02 company.
-    static TCobBanc_TipoInscricao TipoInscricao400(QStringView ADetalhe);
 
-    // What a bank's CNAB 240 return reader takes from where: the readers of the banks
-    // differ only in these.
-    struct TPosicoesRetorno240 {
-        int AgenciaDe, AgenciaTamanho;
-        int ContaDe, ContaTamanho;
-        int DigitoContaDe;
-        int OcorrenciaTamanho;     // segment T from 214
-        int NossoNumeroDe, NossoNumeroTamanho;
-        int NomeSacadoTamanho;     // segment T from 149
-        bool OutrosValores;        // segment U 108 and 123
-        bool MotivoComoTexto;      // a rejection code that is no number gives an empty text
-        int SeuNumeroDe = 106, SeuNumeroTamanho = 25;
-        int MotivoTamanho = 2;            // segment T from 214
-        bool DataOcorrenciaOuVazia = false;  // segment U 138: no date reads as zero
-        bool RetornoNossoNumero = false;  // every segment T says the nosso número came back
-    };
-    // Each detail in a new title holding only the header's beneficiary; the rejection code
-    // at 214 is explained by ADescricaoMotivo.
-    void LerRetorno240Banco(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno, const TPosicoesRetorno240 &APosicoes,
-                            QString (*ADescricaoMotivo)(const QString &));
+    // ARetorno's header read into a working title, then each detail record into a title of
+    // the controller's list: a copy of the header's title, or of the one before it where the
+    // spec carries values over. A segment U right after a T completes the T's title.
+    void LerRetornoProprio(const TRetornoProprio &ARetorno, TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno,
+                           TContextoRetornoProprio &AContexto);
 
 
     TCobBanc_240_400_BytesTipo FTipoAtual = CobBanc240b_HeaderArquivo;
@@ -151,3 +234,7 @@ QString NumeroNoCampo(const TContextoProprio &AContexto, const QString &AValor, 
 
 // The message of a title whose instruction kind a layout has no code for.
 [[noreturn]] void RecusarOcorrenciaRemessa(const QString &ANossoNumero, const QString &ASeuNumero);
+// The movement code of ATitulo's instruction kind from a bank's rows (code, kind); a kind
+// without a row stops the remittance naming the title by ANossoNumero and its seu número.
+QString MovimentoRemessa(std::span<const TCodigoTexto<TCobBanc_TipoOcorrencia>> AMovimentos,
+                         const TOtr_CobBanc_TiTulo &ATitulo, const QString &ANossoNumero);

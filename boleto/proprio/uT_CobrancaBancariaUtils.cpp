@@ -84,16 +84,6 @@ QString T_CBUtil::CalcularFatorVencimento(TDateTime DataDesejada)
     return QString::number(FatorVencimentoBoleto(DataDesejada));
 }
 
-QString SoDigitosProprio(const QString &ATexto)
-{
-    QString lDigitos;
-    lDigitos.reserve(ATexto.size());
-    for (const QChar c : ATexto)
-        if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            lDigitos += c;
-    return lDigitos;
-}
-
 QString DataDDMMAAAAProprio(TDateTime AData)
 {
     int a = 0, m = 0, d = 0;

@@ -21,7 +21,5 @@ public:
     static QString CalcularFatorVencimento(TDateTime DataDesejada);
 };
 
-// Digits of a text, in order.
-QString SoDigitosProprio(const QString &ATexto);
 // A date as DDMMYYYY, the CNAB 240 form.
 QString DataDDMMAAAAProprio(TDateTime AData);

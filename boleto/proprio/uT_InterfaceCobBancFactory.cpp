@@ -101,6 +101,14 @@ bool T_InterfaceArquivoFactory::UsaPonte(const QString &pCodBanco)
     throw TExceptionValidacao(QStringLiteral("Biblioteca não compativel com esse banco!"));
 }
 
+QStringList T_InterfaceArquivoFactory::Codigos()
+{
+    QStringList lCodigos;
+    for (const TClasseArquivo &c : kClasses)
+        lCodigos << QString::fromLatin1(c.Codigo);
+    return lCodigos;
+}
+
 bool T_InterfaceWSFactory::PermiteInclusao(const QString &pCodBanco) { return Permite(pCodBanco, TPermissao::Inclusao); }
 bool T_InterfaceWSFactory::PermiteConsulta(const QString &pCodBanco) { return Permite(pCodBanco, TPermissao::Consulta); }
 bool T_InterfaceWSFactory::PermiteConsultaPeriodo(const QString &pCodBanco)

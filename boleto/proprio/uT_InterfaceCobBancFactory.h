@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,6 +19,8 @@ public:
     // interface. A code no class serves raises the same refusal; one whose class is still
     // to be written answers False.
     static bool UsaPonte(const QString &pCodBanco);
+    // The codes of the own bank classes, in the order they are compared.
+    static QStringList Codigos();
 };
 
 // Which web-service operations a bank offers. Banks without a web-service class answer

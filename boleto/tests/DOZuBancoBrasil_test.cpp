@@ -11,7 +11,7 @@
 #include "Exception.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
-#include "boleto/cnab/LayoutsCnab.h"
+#include "boleto/LayoutsCnab.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Exception.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/bancos/DOZuBancoInter.h"
-#include "boleto/cnab/LayoutsCnab.h"
+#include "boleto/LayoutsCnab.h"
 
 namespace {
 

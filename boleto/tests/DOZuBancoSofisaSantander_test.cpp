@@ -10,7 +10,7 @@
 #include "Windows1252.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
-#include "boleto/cnab/LayoutsCnab.h"
+#include "boleto/LayoutsCnab.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 #include "TBoletoTeste.h"
 #include "boleto/EDOZuBoleto.h"
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "TPZ_String.h"
+#include "boleto/LayoutPadraoBoleto.h"
 
 // A bank of the tests with CNAB layouts of its own, written the way real banks are: the
 // base layouts overlaid with a header field of its own, a type-1 detail (CNAB 400) and
@@ -14,7 +15,6 @@
 class TBancoCnabTeste : public TBancoTeste {
 public:
     explicit TBancoCnabTeste(TDOZuBanco *AOwner) : TBancoTeste(AOwner) {}
-    QString ClassName() const override { return QStringLiteral("TBancoCnabTeste"); }
 
     const TLayoutCnabBoleto &LayoutCnab400() const override;
     const TLayoutCnabBoleto &LayoutCnab240() const override;
@@ -55,14 +55,7 @@ namespace BancoCnabTeste {
 
 using namespace Cnab;
 
-inline QString Digitos(const QString &ATexto)
-{
-    QString d;
-    for (const QChar c : ATexto)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
+inline QString Digitos(const QString &ATexto) { return TPZ_String::GetNumber(ATexto); }
 
 inline TValorCnab Banco(const TContextoBoleto &c) { return c.Banco.Numero(); }
 inline TValorCnab Sequencia(const TContextoBoleto &c) { return c.Sequencia; }

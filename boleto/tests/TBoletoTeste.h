@@ -22,7 +22,6 @@ public:
         fpTamanhoMaximoNossoNum = 8;
         fpCodigosMoraAceitos = QStringLiteral("123");
     }
-    QString ClassName() const override { return QStringLiteral("TBancoTeste"); }
 
 protected:
     QString DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo) override

@@ -298,6 +298,23 @@ TEST(Retorno240, SegmentosTEUComLinhasQueNaoSaoDetalhe)
     EXPECT_EQ(t.DataCredito(), EncodeDate(2025, 12, 22));
 }
 
+// A segment of another kind after U (a bank's Y or R) is passed over: it used to be read
+// with segment U's positions, overwriting the amounts the U had given.
+TEST(Retorno240, SegmentoDeOutroTipoNaoSobrescreveOsValoresDoU)
+{
+    auto b = BoletoDeRetorno();
+    const TLinha lLote = TLinha(240).Por(1, "99900011T01");
+    TLinha lY(240);
+    lY.Por(1, "99900013").Por(9, "00003Y 03").Por(18, "999999999999999").Por(78, "999999999999999");
+    LerDeBytes(*b, Arquivo({Header240(), lLote, SegmentoT("DOC1", "          "), SegmentoU(), lY,
+                            TLinha(240).Por(1, "99900015"), TLinha(240).Por(1, "99999999")}));
+    ASSERT_EQ(b->ListadeBoletos().Count(), 1);
+    const TDOZuTitulo &t = *b->ListadeBoletos().GetObject(0);
+    EXPECT_DOUBLE_EQ(t.ValorMoraJuros(), 1.5);
+    EXPECT_EQ(t.ValorRecebido(), Currency(12506) / 100);
+    EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2025, 12, 21));
+}
+
 TEST(Retorno240, DocumentoDeOutroCedente)
 {
     auto b = BoletoDeRetorno();

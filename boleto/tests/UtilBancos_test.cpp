@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SysUtils.h"
-#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace UtilBancos;
 

@@ -2,7 +2,7 @@
 // position 1 to the record's length, widths that fit their kinds.
 #include <gtest/gtest.h>
 
-#include "boleto/cnab/LayoutsCnab.h"
+#include "boleto/LayoutsCnab.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BTGPactual.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BancoChina.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Safra.h"

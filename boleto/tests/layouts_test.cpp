@@ -3,7 +3,12 @@
 
 #include "TBancoCnabTeste.h"
 #include "boleto/EDOZuBoleto.h"
-#include "boleto/cnab/LayoutsCnab.h"
+#include "boleto/LayoutsCnab.h"
+#include "boleto/TDOZuBoleto.h"
+#include "boleto/proprio/uTOtr_CobBanc_InterfaceArquivoZelnar.h"
+#include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+
+#include <QSet>
 
 namespace {
 
@@ -37,6 +42,80 @@ TEST(LayoutsCnab, RetornosDentroDaLinhaComLargurasQueCabemNasLeituras)
         EXPECT_FALSE(r.Campos.isEmpty());
         EXPECT_EQ(ConferirRetornoCnab(r).join(u'\n').toStdString(), "");
     }
+}
+
+// The walk is made from the factories: every layout a component member with a class of its
+// own or a class of the own layer's file factory can give is in it, once.
+TEST(LayoutsCnab, CobreCadaLayoutQueAsFabricasDao)
+{
+    QSet<const void *> lDasFabricas;
+    QStringList lNomes;
+    const auto lJuntar = [&](const auto &ALayout) {
+        if (!lDasFabricas.contains(&ALayout))
+            lNomes << ALayout.Nome();
+        lDasFabricas.insert(&ALayout);
+    };
+    TDOZuBoleto lBoleto;
+    for (int i = 0; i < EnumCount<TDOZuTipoCobranca>(); ++i) {
+        if (!BancoSelecao(TDOZuTipoCobranca(i)).Criar)
+            continue;
+        lBoleto.Banco().SetTipoCobranca(TDOZuTipoCobranca(i));
+        const TDOZuBancoClass &lBanco = lBoleto.Banco().BancoClass();
+        lJuntar(lBanco.LayoutCnab400());
+        lJuntar(lBanco.LayoutCnab240());
+        for (const TLayoutCnabBoleto *l : lBanco.LayoutsDoBanco())
+            lJuntar(*l);
+    }
+    for (const QString &lCodigo : T_InterfaceArquivoFactory::Codigos()) {
+        const auto lInterface = T_InterfaceArquivoFactory::GetInterface(lCodigo);
+        const auto &lBanco = dynamic_cast<const TOtr_CobBanc_InterfaceArquivoZelnar &>(*lInterface);
+        for (const TCobBanc_LayoutArquivo lTipo : {CobBancLA_CNAB240, CobBancLA_CNAB400})
+            if (lBanco.TemLayout(lTipo))
+                lJuntar(lBanco.Layout(lTipo));
+    }
+    QStringList lDoWalk;
+    for (const TDescricaoLayoutCnab &l : LayoutsCnab())
+        lDoWalk << l.Nome;
+    lNomes.sort();
+    lDoWalk.sort();
+    EXPECT_EQ(lDoWalk, lNomes);
+    EXPECT_EQ(LayoutsCnab().size(), lDasFabricas.size());
+    // The merged CNAB 240 layouts of the own layer no hand list used to reach.
+    for (const char *lNome : {"Caixa CNAB 240", "HSBC CNAB 240", "Sicoob CNAB 240", "Sicredi CNAB 240"})
+        EXPECT_TRUE(lDoWalk.contains(QString::fromUtf8(lNome))) << lNome;
+    EXPECT_EQ(lDoWalk.count(QStringLiteral("Santander CNAB 240")), 2);  // the component's and the own layer's
+}
+
+// The same for the return specs: every one a bank class of either factory reads with.
+TEST(LayoutsCnab, CobreCadaRetornoQueAsFabricasDao)
+{
+    QSet<const void *> lDasFabricas;
+    TDOZuBoleto lBoleto;
+    for (int i = 0; i < EnumCount<TDOZuTipoCobranca>(); ++i) {
+        if (!BancoSelecao(TDOZuTipoCobranca(i)).Criar)
+            continue;
+        lBoleto.Banco().SetTipoCobranca(TDOZuTipoCobranca(i));
+        for (const TRetornoCnabBoleto *r : lBoleto.Banco().BancoClass().RetornosDoBanco())
+            lDasFabricas.insert(r);
+    }
+    QStringList lProprios;
+    for (const QString &lCodigo : T_InterfaceArquivoFactory::Codigos()) {
+        const auto lInterface = T_InterfaceArquivoFactory::GetInterface(lCodigo);
+        const auto &lBanco = dynamic_cast<const TOtr_CobBanc_InterfaceArquivoZelnar &>(*lInterface);
+        for (const TCobBanc_LayoutArquivo lTipo : {CobBancLA_CNAB240, CobBancLA_CNAB400})
+            if (lBanco.TemLayout(lTipo))
+                EXPECT_NE(lBanco.Retorno(lTipo), nullptr) << lCodigo.toStdString();
+        for (const TRetornoProprio *r : lBanco.RetornosDoBanco()) {
+            lDasFabricas.insert(r);
+            lProprios << QString::fromUtf8(r->Nome);
+        }
+    }
+    EXPECT_EQ(RetornosCnab().size(), lDasFabricas.size());
+    // The banks on FEBRABAN's segments read with specs of their own positions.
+    for (const char *lNome : {"Caixa retorno CNAB 240", "HSBC retorno CNAB 240", "Sicoob retorno CNAB 240",
+                              "Sicredi retorno CNAB 240", "Itaú retorno CNAB 400", "Safra retorno CNAB 400",
+                              "Santander retorno CNAB 240", "Santander retorno CNAB 240, FEBRABAN"})
+        EXPECT_TRUE(lProprios.contains(QString::fromUtf8(lNome))) << lNome;
 }
 
 // The walker itself catches each kind of fault.

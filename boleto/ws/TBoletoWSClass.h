@@ -29,7 +29,8 @@ public:
     TBoletoWSClass(const TBoletoWSClass &) = delete;
     TBoletoWSClass &operator=(const TBoletoWSClass &) = delete;
 
-    virtual QString ClassName() const;
+    // The class's own name, from its type.
+    QString ClassName() const;
     virtual QString GerarRemessa();
     // True when the bank accepted the request; an HTTP error status is no exception.
     virtual bool Enviar();
@@ -80,7 +81,8 @@ public:
     TRetornoEnvioClass(const TRetornoEnvioClass &) = delete;
     TRetornoEnvioClass &operator=(const TRetornoEnvioClass &) = delete;
 
-    virtual QString ClassName() const;
+    // The class's own name, from its type.
+    QString ClassName() const;
     virtual bool LerListaRetorno();
     virtual bool LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS);
     virtual bool RetornoEnvio(int AIndex);

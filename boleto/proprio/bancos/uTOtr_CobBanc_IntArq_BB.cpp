@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "Exception.h"
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
@@ -8,28 +10,17 @@ using namespace Cnab;
 
 namespace {
 
+using namespace PreenchimentoCnab;
+
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
 
-QString MovimentoBB(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 10: return QStringLiteral("07");
-    case 11: return QStringLiteral("08");
-    case 12: return QStringLiteral("31");
-    case 13: return QStringLiteral("10");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoBB[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"07", 10}, {"08", 11}, {"31", 12}, {"10", 13},
+};
+QString MovimentoBB(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoBB, c.T(), c.NossoNumeroCompleto); }
 
 QString Convenio(const TOtr_CobBanc_TiTulo &t) { return t.fCedente.fCodigoCedente; }
 
@@ -344,9 +335,8 @@ QString TOtr_CobBanc_IntArq_BB::GetDescricaoMotivoRejeicao(const QString &ACodig
     return QStringLiteral("Erro desconhecido.");
 }
 
-bool TOtr_CobBanc_IntArq_BB::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_BB::RetornoBanco240() const
 {
-    static constexpr TPosicoesRetorno240 kPosicoes{53, 5, 59, 12, 71, 10, 38, 20, 40, true, true};
-    LerRetorno240Banco(ACobranca, Retorno, kPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Banco do Brasil retorno CNAB 240", TPosicoesRetorno240{53, 5, 59, 12, 71, 10, 38, 20, 40, true, true}, &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }

@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BTGPactual.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "DOZuCodigoLista.h"
 #include "DateUtils.h"
 #include "Exception.h"
@@ -12,8 +14,8 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
+using namespace PreenchimentoCnab;
+
 
 // Movement code of segments P, Q and R; the kinds the bank has no code for stop the file.
 constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentos[] = {
@@ -55,16 +57,14 @@ QString DataDesconto(const TOtr_CobBanc_TiTulo &t)
     return DataDDMMAAAAProprio(t.fDataDesconto != 0 ? t.fDataDesconto : t.fDataVencimento);
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kMovimento, "TipoOcorrencia", Movimento(c.T()))
-FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento.trimmed())
-FONTE(kDataDesconto, "DataDesconto", DataDesconto(c.T()))
-FONTE(kCodigoProtesto, "TipoDiasProtesto", CodigoProtesto(c.T()))
-FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", Movimento(c.T()))
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento.trimmed())
+DEFINIR_FONTE(kDataDesconto, "DataDesconto", DataDesconto(c.T()))
+DEFINIR_FONTE(kCodigoProtesto, "TipoDiasProtesto", CodigoProtesto(c.T()))
+DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
 
-#undef FONTE
 
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
 constexpr TAjusteCampoCnab G = ComoGuardado;
@@ -223,65 +223,70 @@ bool TOtr_CobBanc_IntArq_BTGPactual::GerarRemessa240(TOtr_CobBanc_Controle &ACob
 bool TOtr_CobBanc_IntArq_BTGPactual::GerarRemessa400(TOtr_CobBanc_Controle &, QStringList &) { Recusar400(); }
 bool TOtr_CobBanc_IntArq_BTGPactual::LerRetorno400(TOtr_CobBanc_Controle &, const QStringList &) { Recusar400(); }
 
+namespace {
+
+using namespace RetornoProprio;
+
+// clang-format off
+// The beneficiary as the header gives it; the bank leaves its code and the agency digit blank.
+constexpr TCampoRetornoProprio kHeader240[] = {
+    { 18,  18, Leitura::ComoLido, "Cedente.TipoInscricao", [](C &c, Lido &l) { T(c).fCedente.fTipoInscricao = Inscricao(l.Texto); }},
+    { 19,  32, Leitura::Aparado,  "Cedente.NumeroCPFCGC",  [](C &c, Lido &l) { T(c).fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
+    { 73, 102, Leitura::Aparado,  "Cedente.Nome",          [](C &c, Lido &l) { T(c).fCedente.fNome = l.Texto.toString(); }},
+    {  1,   3, Leitura::Aparado,  "Banco",                 [](C &c, Lido &l) { Conta(c).fBanco.SetCodigo(l.Texto.toString()); }},
+    { 53,  57, Leitura::Aparado,  "CodigoAgencia",         [](C &c, Lido &l) { Conta(c).fCodigoAgencia = l.Texto.toString(); }},
+    { 59,  70, Leitura::Aparado,  "NumeroConta",           [](C &c, Lido &l) { Conta(c).fNumeroConta = l.Texto.toString(); }},
+    { 71,  71, Leitura::Aparado,  "DigitoConta",           [](C &c, Lido &l) { Conta(c).fDigitoConta = l.Texto.toString(); }},
+};
+constexpr TCampoRetornoProprio kSegmentoT[] = {
+    { 16,  17, Leitura::Aparado,        "CodigoRetorno",    [](C &c, Lido &l) { T(c).fCodigoRetorno = l.Texto.toString(); }},
+    {214, 223, Leitura::Aparado,        "CodigoOcorrencia", [](C &c, Lido &l) {
+        T(c).fCodigoOcorrencia = l.Texto.toString();
+        T(c).fMotivoRejeicaoComando = T(c).fCodigoOcorrencia; }},
+    { 38,  57, Leitura::Aparado,        "NossoNumero",      [](C &c, Lido &l) { T(c).fNossoNumero = l.Texto.toString(); }},
+    {106, 130, Leitura::Aparado,        "SeuNumero",        [](C &c, Lido &l) {
+        T(c).fSeuNumero = l.Texto.toString();
+        T(c).fRetornoNossoNumero = false; }},
+    { 82,  96, Leitura::ValorEstrito,   "ValorDocumento",   [](C &c, Lido &l) { T(c).fValorDocumento = l.Valor; }},
+    {133, 133, Leitura::InteiroEstrito, "Sacado.TipoInscricao", [](C &c, Lido &l) {
+        T(c).fSacado.fTipoInscricao = l.Inteiro == 1   ? CobBancTi_PessoaFisica
+                                      : l.Inteiro == 2 ? CobBancTi_PessoaJuridica : CobBancTi_Outro; }},
+    {134, 148, Leitura::Aparado,        "Sacado.NumeroCPFCGC", [](C &c, Lido &l) { T(c).fSacado.fNumeroCPFCGC = l.Texto.toString(); }},
+    {149, 188, Leitura::Aparado,        "Sacado.Nome",      [](C &c, Lido &l) { T(c).fSacado.fNome = l.Texto.toString(); }},
+    {199, 213, Leitura::ValorEstrito,   "ValorDespesaCobranca", [](C &c, Lido &l) { T(c).fValorDespesaCobranca = l.Valor; }},
+};
+constexpr TCampoRetornoProprio kSegmentoU[] = {
+    { 18,  32, Leitura::ValorEstrito, "ValorMoraJuros",        [](C &c, Lido &l) { T(c).fValorMoraJuros = l.Valor; }},
+    { 33,  47, Leitura::ValorEstrito, "ValorDesconto",         [](C &c, Lido &l) { T(c).fValorDesconto = l.Valor; }},
+    { 48,  62, Leitura::ValorEstrito, "ValorAbatimento",       [](C &c, Lido &l) { T(c).fValorAbatimento = l.Valor; }},
+    { 63,  77, Leitura::ValorEstrito, "ValorIOF",              [](C &c, Lido &l) { T(c).fValorIOF = l.Valor; }},
+    { 78,  92, Leitura::ValorEstrito, "ValorPago",             [](C &c, Lido &l) { T(c).fValorPago = l.Valor; }},
+    { 93, 107, Leitura::ValorEstrito, "ValorLiquidoACreditar", [](C &c, Lido &l) { T(c).fValorLiquidoACreditar = l.Valor; }},
+    {138, 145, Leitura::DataDDMMYYYYEstrita, "DataOcorrencia", [](C &c, Lido &l) { T(c).fDataOcorrencia = l.Data; }},
+    // Blank until the money is credited: the title keeps the date it had.
+    {146, 153, Leitura::DataDDMMYYYYOuVazia, "DataCredito",    [](C &c, Lido &l) { if (l.Data != 0) T(c).fDataCredito = l.Data; }},
+};
+// clang-format on
+
+}  // namespace
+
+// One working title for the file: what a group does not set keeps the previous value.
+const TRetornoProprio *TOtr_CobBanc_IntArq_BTGPactual::Retorno(TCobBanc_LayoutArquivo) const
+{
+    static constexpr TRegistroRetornoProprio kRegistros[] = {
+        {u'T', TTituloRetornoCnab::Novo, kSegmentoT},
+        {u'U', TTituloRetornoCnab::UltimoOuNovo, kSegmentoU},
+    };
+    static constexpr TRetornoProprio lRetorno{"BTG Pactual retorno CNAB 240", 240, 1, TSeletorDetalheCnab::SoSegmento,
+                                              kHeader240, kRegistros, {}, nullptr, true};
+    return &lRetorno;
+}
+
 bool TOtr_CobBanc_IntArq_BTGPactual::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
 {
+    // The file's number is in its header: the bank leaves the batch's blank.
     ConferirRetorno240(ACobranca, Retorno, false);
-    const QString &h = Retorno.first();
-
-    // The beneficiary as the header gives it; the bank leaves its code and the agency digit blank.
-    TOtr_CobBanc_Cedente lCedente;
-    lCedente.fTipoInscricao = Inscricao(TrechoCnab(h, 18, 18));
-    lCedente.fNumeroCPFCGC = LerTexto(h, 19, 14);
-    lCedente.fNome = LerTexto(h, 73, 30);
-    TOtr_CobBanc_ContaBancaria &lConta = lCedente.fContaBancaria;
-    lConta.fBanco.SetCodigo(LerTexto(h, 1, 3));
-    lConta.fCodigoAgencia = LerTexto(h, 53, 5);
-    lConta.fNumeroConta = LerTexto(h, 59, 12);
-    lConta.fDigitoConta = LerTexto(h, 71, 1);
-
-    // One working title for the file: what a group does not set keeps the previous value.
-    TOtr_CobBanc_TiTulo lTitulo;
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size() / 2));
-    for (FReg = 2; FReg < Retorno.size() - 2;) {
-        const QString &lT = Retorno.at(FReg);
-        const bool lSegmentoT = lT.size() >= 14 && lT.at(13) == u'T';
-        if (lSegmentoT) {
-            lTitulo.fCodigoRetorno = LerTexto(lT, 16, 2);
-            lTitulo.fCodigoOcorrencia = LerTexto(lT, 214, 10);
-            lTitulo.fNossoNumero = LerTexto(lT, 38, 20);
-            lTitulo.fSeuNumero = LerTexto(lT, 106, 25);
-            lTitulo.fValorDocumento = LerValor(lT, 82, 15);
-            const qint32 lTipoSacado = LerInteiro(lT, 133, 1);
-            lTitulo.fSacado.fTipoInscricao = lTipoSacado == 1   ? CobBancTi_PessoaFisica
-                                             : lTipoSacado == 2 ? CobBancTi_PessoaJuridica
-                                                                : CobBancTi_Outro;
-            lTitulo.fSacado.fNumeroCPFCGC = LerTexto(lT, 134, 15);
-            lTitulo.fSacado.fNome = LerTexto(lT, 149, 40);
-            lTitulo.fValorDespesaCobranca = LerValor(lT, 199, 15);
-            lTitulo.fMotivoRejeicaoComando = LerTexto(lT, 214, 10);
-            lTitulo.fRetornoNossoNumero = false;
-            lTitulo.fCedente = lCedente;
-            ++FReg;
-        }
-        const QString &lU = Retorno.at(FReg);
-        const bool lSegmentoU = FReg < Retorno.size() - 2 && lU.size() >= 14 && lU.at(13) == u'U';
-        if (lSegmentoU) {
-            lTitulo.fValorMoraJuros = LerValor(lU, 18, 15);
-            lTitulo.fValorDesconto = LerValor(lU, 33, 15);
-            lTitulo.fValorAbatimento = LerValor(lU, 48, 15);
-            lTitulo.fValorIOF = LerValor(lU, 63, 15);
-            lTitulo.fValorPago = LerValor(lU, 78, 15);
-            lTitulo.fValorLiquidoACreditar = LerValor(lU, 93, 15);
-            lTitulo.fDataOcorrencia = LerData(lU, 138);
-            if (const TDateTime lCredito = LerDataOuVazia(lU, 146); lCredito != 0)
-                lTitulo.fDataCredito = lCredito;
-            ++FReg;
-        }
-        if (lSegmentoT || lSegmentoU)
-            lTitulos.Add(lTitulo);
-        else
-            ++FReg;  // another segment or a second lote's records: passed over
-    }
+    TContextoRetornoProprio c{*this, ACobranca};
+    LerRetornoProprio(*this->Retorno(CobBancLA_CNAB240), ACobranca, Retorno, c);
     return true;
 }

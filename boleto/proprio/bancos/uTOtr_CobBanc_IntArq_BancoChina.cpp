@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BancoChina.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include <vector>
 
 #include "DateUtils.h"
@@ -12,6 +14,8 @@
 using namespace Cnab;
 
 namespace {
+
+using namespace PreenchimentoCnab;
 
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
@@ -135,32 +139,30 @@ QString DiasProtesto(const TOtr_CobBanc_TiTulo &t)
     throw Exception(QStringLiteral("Abstract Error"));
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
-FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
-FONTE(kCodigoCedente, "Cedente.CodigoCedente", c.Cedente().fCodigoCedente)
-FONTE(kParticipante, "NumeroParticipante", c.T().fNumeroParticipante)
-FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("6") : c.T().fCarteira.right(1))
-FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento)
-FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
-FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
-FONTE(kEspecie, "EspecieDocumento", Especie(c.T().fEspecieDocumento))
-FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
-FONTE(kValorJuros, "ValorMoraJuros", c.T().fValorMoraJuros)
-FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
-FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
-FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
-FONTE(kEnderecoSacado, "Sacado.Endereco",
+DEFINIR_FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
+DEFINIR_FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
+DEFINIR_FONTE(kCodigoCedente, "Cedente.CodigoCedente", c.Cedente().fCodigoCedente)
+DEFINIR_FONTE(kParticipante, "NumeroParticipante", c.T().fNumeroParticipante)
+DEFINIR_FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("6") : c.T().fCarteira.right(1))
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento)
+DEFINIR_FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
+DEFINIR_FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
+DEFINIR_FONTE(kEspecie, "EspecieDocumento", Especie(c.T().fEspecieDocumento))
+DEFINIR_FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
+DEFINIR_FONTE(kValorJuros, "ValorMoraJuros", c.T().fValorMoraJuros)
+DEFINIR_FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
+DEFINIR_FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
+DEFINIR_FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
+DEFINIR_FONTE(kEnderecoSacado, "Sacado.Endereco",
       c.Sacado().fEndereco.fRua + u' ' + c.Sacado().fEndereco.fNumero + u' ' + c.Sacado().fEndereco.fComplemento)
-FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
-FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
-FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
-FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
-FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
+DEFINIR_FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
+DEFINIR_FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
+DEFINIR_FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
+DEFINIR_FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
+DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
 
-#undef FONTE
 
 // clang-format off
 constexpr TCampoProprio kH77[]  = {{77, 79, Fixo, "083"}};
@@ -278,53 +280,51 @@ const TLayoutProprio &TOtr_CobBanc_IntArq_BancoChina::Layout(TCobBanc_LayoutArqu
 bool TOtr_CobBanc_IntArq_BancoChina::GerarRemessa240(TOtr_CobBanc_Controle &, QStringList &) { RecursoIncompativel(); }
 bool TOtr_CobBanc_IntArq_BancoChina::LerRetorno240(TOtr_CobBanc_Controle &, const QStringList &) { RecursoIncompativel(); }
 
-bool TOtr_CobBanc_IntArq_BancoChina::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
-{
-    ConferirRetorno400(ACobranca, Retorno);
-    const QString &h = Retorno.first();
-    ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
-    ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 101, 105).trimmed(), 1, 5);
-    // One working title for the file: what a detail does not set keeps the previous value.
-    TOtr_CobBanc_TiTulo lTitulo = TituloDoCabecalho400(h);
+namespace {
 
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size()));
-    for (FReg = 1; FReg <= Retorno.size() - 2; ++FReg) {
-        const QString &d = Retorno.at(FReg);
-        if (!d.startsWith(u'1'))
-            continue;
-        const QStringView lInscricao = TrechoCnab(d, 2, 3);
-        if (lInscricao == u"01")
-            lTitulo.fCedente.fTipoInscricao = CobBancTi_PessoaFisica;
-        else if (lInscricao == u"02")
-            lTitulo.fCedente.fTipoInscricao = CobBancTi_PessoaJuridica;
-        lTitulo.fCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
-        lTitulo.fSeuNumero = LerTexto(d, 38, 25);
-        lTitulo.fRetornoNossoNumero = lTitulo.fSeuNumero.isEmpty();
-        lTitulo.fNumeroDocumento = LerTexto(d, 117, 10);
-        lTitulo.fDataOcorrencia = LerDataAnoCurto(d, 111);
-        lTitulo.fDataCredito = lTitulo.fDataOcorrencia;
-        lTitulo.fValorDocumento = LerValor(d, 153, 13);
-        lTitulo.fValorIOF = LerValor(d, 215, 13);
-        lTitulo.fValorAbatimento = LerValor(d, 228, 13);
-        lTitulo.fValorDesconto = LerValor(d, 241, 13);
-        lTitulo.fValorPago = LerValor(d, 254, 13);
-        lTitulo.fValorMoraJuros = LerValor(d, 267, 13);
-        lTitulo.fNossoNumero = TrechoCnab(d, 63, 70).toString();
-        lTitulo.fCedente.fContaBancaria.fCodigoAgencia = TrechoCnab(d, 169, 172).toString();
-        lTitulo.fCedente.fContaBancaria.fDigitoConta = TrechoCnab(d, 173, 173).toString();
-        lTitulo.fOcorrenciaOriginal = TrechoCnab(d, 109, 110).toString();
-        lTitulo.fDescricaoOcorrenciaOriginal = GetDescricaoOcorrencia(lTitulo.fOcorrenciaOriginal);
-        lTitulo.fCarteira = TrechoCnab(d, 107, 108).toString();
-        lTitulo.fSacado.fNome = TrechoCnab(d, 347, 375).toString();
-        // The bank's detail carries no rejection motive.
-        lTitulo.fMotivoRejeicaoComando.clear();
-        lTitulo.fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(lTitulo.fMotivoRejeicaoComando);
-        lTitulo.fValorOutrosCreditos = Currency();
-        lTitulo.fValorDespesaCobranca = Currency();
-        lTitulos.Add(lTitulo);
-    }
-    return true;
+using namespace RetornoProprio;
+
+void LerDetalheChina400(C &c, const QString &)
+{
+    TOtr_CobBanc_TiTulo &t = *c.Titulo;
+    t.fRetornoNossoNumero = t.fSeuNumero.isEmpty();
+    t.fDataCredito = t.fDataOcorrencia;
+    // The bank's detail carries no rejection motive, other credits or collection costs.
+    t.fMotivoRejeicaoComando.clear();
+    t.fDescricaoMotivoRejeicaoComando = TOtr_CobBanc_IntArq_BancoChina::GetDescricaoMotivoRejeicao(t.fMotivoRejeicaoComando);
+    t.fValorOutrosCreditos = Currency();
+    t.fValorDespesaCobranca = Currency();
+}
+
+}  // namespace
+
+const TRetornoProprio *TOtr_CobBanc_IntArq_BancoChina::Retorno(TCobBanc_LayoutArquivo) const
+{
+    // clang-format off
+    static const TRetornoBanco400 lRetorno("Banco da China retorno CNAB 400", {
+        {101, 105, Leitura::InteiroAparadoEstrito, "NumeroArquivo", [](C &c, Lido &l) { c.Controle.fNumeroArquivo = qint32(l.Inteiro); }},
+    }, {
+        // Another kind keeps the one before.
+        {  2,   3, Leitura::ComoLido,          "Cedente.TipoInscricao", [](C &c, Lido &l) {
+            if (l.Texto == u"01") c.Titulo->fCedente.fTipoInscricao = CobBancTi_PessoaFisica;
+            else if (l.Texto == u"02") c.Titulo->fCedente.fTipoInscricao = CobBancTi_PessoaJuridica; }},
+        {  4,  17, Leitura::ComoLido,          "Cedente.NumeroCPFCGC", [](C &c, Lido &l) { c.Titulo->fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
+        { 38,  62, Leitura::Aparado,           "SeuNumero",       [](C &c, Lido &l) { c.Titulo->fSeuNumero = l.Texto.toString(); }},
+        {117, 126, Leitura::Aparado,           "NumeroDocumento", [](C &c, Lido &l) { c.Titulo->fNumeroDocumento = l.Texto.toString(); }},
+        {111, 116, Leitura::DataDDMMYYEstrita, "DataOcorrencia",  [](C &c, Lido &l) { c.Titulo->fDataOcorrencia = l.Data; }},
+        { 63,  70, Leitura::ComoLido,          "NossoNumero",     [](C &c, Lido &l) { c.Titulo->fNossoNumero = l.Texto.toString(); }},
+        {169, 172, Leitura::ComoLido,          "CodigoAgencia",   [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fCodigoAgencia = l.Texto.toString(); }},
+        {173, 173, Leitura::ComoLido,          "DigitoConta",     [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fDigitoConta = l.Texto.toString(); }},
+        {109, 110, Leitura::ComoLido,          "OcorrenciaOriginal", [](C &c, Lido &l) {
+            c.Titulo->fOcorrenciaOriginal = l.Texto.toString();
+            c.Titulo->fDescricaoOcorrenciaOriginal = c.Interface.GetDescricaoOcorrencia(c.Titulo->fOcorrenciaOriginal); }},
+        {107, 108, Leitura::ComoLido,          "Carteira",        [](C &c, Lido &l) { c.Titulo->fCarteira = l.Texto.toString(); }},
+        {347, 375, Leitura::ComoLido,          "Sacado.Nome",     [](C &c, Lido &l) { c.Titulo->fSacado.fNome = l.Texto.toString(); }},
+    }, &LerDetalheChina400, true);
+    // clang-format on
+    return &lRetorno.Retorno();
 }
 
 QString TOtr_CobBanc_IntArq_BancoChina::GetDescricaoMotivoRejeicao(const QString &ACodigo)

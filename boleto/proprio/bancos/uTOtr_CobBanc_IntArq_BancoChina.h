@@ -18,7 +18,7 @@ public:
     const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const override;
     bool GerarRemessa240(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa) override;
     bool LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
-    bool LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+    const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const override;
 
     // The text of a rejection code; "" for "00", for a code the bank does not list and on failure.
     static QString GetDescricaoMotivoRejeicao(const QString &ACodigo);

@@ -1,13 +1,15 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Bradesco.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "Exception.h"
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
+using namespace PreenchimentoCnab;
+
 
 struct TMotivo {
     int Codigo;
@@ -135,24 +137,31 @@ bool TOtr_CobBanc_IntArq_Bradesco::LerRetorno240(TOtr_CobBanc_Controle &, const 
     throw TExceptionValidacao(QStringLiteral("Modelo de 240 Bytes não disponivel para o Banco Bradesco!"));
 }
 
-bool TOtr_CobBanc_IntArq_Bradesco::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+namespace {
+
+using namespace RetornoProprio;
+
+}  // namespace
+
+// The generic detail with the bank's own fields added.
+const TRetornoProprio *TOtr_CobBanc_IntArq_Bradesco::Retorno(TCobBanc_LayoutArquivo ALayout) const
 {
-    TOtr_CobBanc_InterfaceArquivoZelnar::LerRetorno400(ACobranca, Retorno);
-    // The generic reader made one title per line starting with "1", in order; the bank's
-    // own fields are added to each.
-    int lIndice = 0;
-    for (qsizetype i = 1; i <= Retorno.size() - 2; ++i) {
-        const QString &d = Retorno.at(i);
-        if (!d.startsWith(u'1'))
-            continue;
-        TOtr_CobBanc_TiTulo &t = ACobranca.fTitulos.GetItem(lIndice++);
-        t.fCodigoRetorno = d.mid(108, 2);
-        t.fCodigoOcorrencia = d.mid(318, 10);
-        t.fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(t.fMotivoRejeicaoComando);
+    if (ALayout != CobBancLA_CNAB400)
+        return TOtr_CobBanc_InterfaceArquivoZelnar::Retorno(ALayout);
+    // clang-format off
+    static const TRetornoBanco400 lRetorno("Bradesco retorno CNAB 400", {
+        {101, 107, Leitura::InteiroAparadoEstrito, "NumeroArquivo", [](C &c, Lido &l) { c.Controle.fNumeroArquivo = qint32(l.Inteiro); }},
+    }, CamposRetorno400Genericos(), {
+        {109, 110, Leitura::ComoLido,          "CodigoRetorno",    [](C &c, Lido &l) { c.Titulo->fCodigoRetorno = l.Texto.toString(); }},
+        {319, 328, Leitura::ComoLido,          "CodigoOcorrencia", [](C &c, Lido &l) { c.Titulo->fCodigoOcorrencia = l.Texto.toString(); }},
         // The title's due date, so a return can be matched by it as well.
-        t.fDataVencimento = LerDataAnoCurtoOuVazia(d, 147);
-    }
-    return true;
+        {147, 152, Leitura::DataDDMMYYOuVazia, "DataVencimento",   [](C &c, Lido &l) { c.Titulo->fDataVencimento = l.Data; }},
+    }, [](C &c, const QString &ALinha) {
+        LerDetalheRetorno400Generico(c, ALinha);
+        c.Titulo->fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(c.Titulo->fMotivoRejeicaoComando);
+    }, true);
+    // clang-format on
+    return &lRetorno.Retorno();
 }
 
 QString TOtr_CobBanc_IntArq_Bradesco::GetDescricaoMotivoRejeicao(const QString &ACodigo)

@@ -16,7 +16,7 @@ public:
     QString CalcularNossoNumeroCompleto(const TOtr_CobBanc_TiTulo &ATitulo) override;
     bool GerarRemessa240(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa) override;
     bool LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
-    bool LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+    const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const override;
 
     QString CalcularDigitoCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo);
     static QString GetDescricaoMotivoRejeicao(const QString &ACodigo);

@@ -1,4 +1,6 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
+
+#include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
 #include "DateUtils.h"
@@ -10,28 +12,16 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
-QString B(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, true, u' '); }
+using namespace PreenchimentoCnab;
+
 
 const QString &Codigo(const TOtr_CobBanc_TiTulo &t) { return t.fCedente.fCodigoCedente; }
 
-QString MovimentoCaixa(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 8: return QStringLiteral("10");
-    case 9: return QStringLiteral("11");
-    case 10: return QStringLiteral("07");
-    case 12: return QStringLiteral("31");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoCaixa[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"10", 8}, {"11", 9}, {"07", 10}, {"31", 12},
+};
+QString MovimentoCaixa(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoCaixa, c.T(), c.NossoNumeroCompleto); }
 
 [[noreturn]] void RecusarEmissao(const TOtr_CobBanc_TiTulo &t)
 {
@@ -41,16 +31,15 @@ QString MovimentoCaixa(const TContextoProprio &c)
 
 bool ComProtesto(const TOtr_CobBanc_TiTulo &t) { return !t.fDiasParaProtesto.isEmpty() && t.fDiasParaProtesto != u"0"; }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kCodigo7Cinco, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QStringLiteral("00000"))
-FONTE(kCodigo7Treze, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QString(13, u'0'))
-FONTE(kContaLote, "Cedente.CodigoCedente",
+DEFINIR_FONTE(kCodigo7Cinco, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QStringLiteral("00000"))
+DEFINIR_FONTE(kCodigo7Treze, "Cedente.CodigoCedente", Z(Codigo(c.T()), 7) + QString(13, u'0'))
+DEFINIR_FONTE(kContaLote, "Cedente.CodigoCedente",
       (Codigo(c.T()).size() < 7 ? Z(Codigo(c.T()), 6) : QStringLiteral("000000")) + QStringLiteral("000000"))
-FONTE(kArquivoLote, "NumeroArquivo", QStringLiteral("00") + Z(QString::number(c.Controle.fNumeroArquivo), 6))
-FONTE(kMovimento, "TipoOcorrencia", MovimentoCaixa(c))
-FONTE(kNossoNumero, "NossoNumero", [&] {
+DEFINIR_FONTE(kArquivoLote, "NumeroArquivo", QStringLiteral("00") + Z(QString::number(c.Controle.fNumeroArquivo), 6))
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", MovimentoCaixa(c))
+DEFINIR_FONTE(kNossoNumero, "NossoNumero", [&] {
     const TOtr_CobBanc_TiTulo &t = c.T();
     QString lModalidade;
     if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
@@ -61,7 +50,7 @@ FONTE(kNossoNumero, "NossoNumero", [&] {
         RecusarEmissao(t);
     return QStringLiteral("000") + lModalidade + Z(t.fNossoNumero, 15);
 }())
-FONTE(kEmissao, "EmissaoBoleto", [&] {
+DEFINIR_FONTE(kEmissao, "EmissaoBoleto", [&] {
     const TOtr_CobBanc_TiTulo &t = c.T();
     if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
         return QStringLiteral("10");
@@ -69,19 +58,18 @@ FONTE(kEmissao, "EmissaoBoleto", [&] {
         return QStringLiteral("20");
     RecusarEmissao(t);
 }())
-FONTE(kSeuNumero, "SeuNumero", Z(c.T().fSeuNumero, 11) + QString(4, u' '))
-FONTE(kCodigoProtesto, "DiasParaProtesto", ComProtesto(c.T()) ? QStringLiteral("1") : QStringLiteral("3"))
-FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
+DEFINIR_FONTE(kSeuNumero, "SeuNumero", Z(c.T().fSeuNumero, 11) + QString(4, u' '))
+DEFINIR_FONTE(kCodigoProtesto, "DiasParaProtesto", ComProtesto(c.T()) ? QStringLiteral("1") : QStringLiteral("3"))
+DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
       ComProtesto(c.T()) ? Z(QString::number(DaysBetween(c.T().fDataProtesto, c.T().fDataVencimento)), 2)
                          : QStringLiteral("00"))
-FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
-FONTE(kDiasBaixa, "DiasParaBaixa", Z(c.T().fDiasParaBaixa, 3))
-FONTE(kCodigoMulta, "ValorMoraMulta", c.T().fValorMoraMulta > Currency(0) ? QStringLiteral("1") : QStringLiteral("0"))
-FONTE(kDataMulta, "ValorMoraMulta",
+DEFINIR_FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
+DEFINIR_FONTE(kDiasBaixa, "DiasParaBaixa", Z(c.T().fDiasParaBaixa, 3))
+DEFINIR_FONTE(kCodigoMulta, "ValorMoraMulta", c.T().fValorMoraMulta > Currency(0) ? QStringLiteral("1") : QStringLiteral("0"))
+DEFINIR_FONTE(kDataMulta, "ValorMoraMulta",
       c.T().fValorMoraMulta > Currency(0) ? DataDDMMAAAAProprio(c.T().fDataVencimento) : QString(8, u'0'))
-FONTE(kReferente, "NumeroDocumento", B(QStringLiteral("REFERENTE A DOC: ") + c.T().fNumeroDocumento, 40))
+DEFINIR_FONTE(kReferente, "NumeroDocumento", B(QStringLiteral("REFERENTE A DOC: ") + c.T().fNumeroDocumento, 40))
 
-#undef FONTE
 
 constexpr TAjusteCampoCnab G = ComoGuardado;
 
@@ -230,12 +218,14 @@ QString TOtr_CobBanc_IntArq_Caixa::GetDescricaoMotivoRejeicao(const QString &ACo
     return TOtr_CobBanc_IntArq_Itau::GetDescricaoMotivoRejeicao(QString::number(lCodigo));
 }
 
-bool TOtr_CobBanc_IntArq_Caixa::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_Caixa::RetornoBanco240() const
 {
-    TPosicoesRetorno240 lPosicoes{53, 5, 59, 12, 71, 10, 47, 10, 40, true, true};
-    lPosicoes.SeuNumeroDe = 59;
-    lPosicoes.SeuNumeroTamanho = 11;
-    lPosicoes.RetornoNossoNumero = true;
-    LerRetorno240Banco(ACobranca, Retorno, lPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Caixa retorno CNAB 240", [] {
+        TPosicoesRetorno240 p{53, 5, 59, 12, 71, 10, 47, 10, 40, true, true};
+        p.SeuNumeroDe = 59;
+        p.SeuNumeroTamanho = 11;
+        p.RetornoNossoNumero = true;
+        return p;
+    }(), &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }

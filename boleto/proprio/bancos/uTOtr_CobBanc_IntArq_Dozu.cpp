@@ -9,7 +9,7 @@
 #include "Windows1252.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
-#include "boleto/bancos/UtilBancos.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/proprio/uTOtr_CobBanc_Controle.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 

@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_HSBC.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "Exception.h"
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
@@ -8,9 +10,8 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
-QString B(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, true, u' '); }
+using namespace PreenchimentoCnab;
+
 
 QString DigitoHSBC(const TOtr_CobBanc_TiTulo &t)
 {
@@ -48,22 +49,11 @@ QString CodigoBarraSemDigitoHSBC(const TOtr_CobBanc_TiTulo &t)
     return ZD(t.fCedente.fContaBancaria.fBanco.fCodigo, 3) + u'9' + FatorEValor(t) + CampoLivreHSBC(t, &ZD);
 }
 
-QString MovimentoHSBC(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 10: return QStringLiteral("07");
-    case 11: return QStringLiteral("08");
-    case 12: return QStringLiteral("31");
-    case 13: return QStringLiteral("10");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoHSBC[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"07", 10}, {"08", 11}, {"31", 12}, {"10", 13},
+};
+QString MovimentoHSBC(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoHSBC, c.T(), c.NossoNumeroCompleto); }
 
 QString DigitosConta(const TOtr_CobBanc_TiTulo &t)
 {
@@ -73,18 +63,17 @@ QString DigitosConta(const TOtr_CobBanc_TiTulo &t)
 
 bool ComMulta(const TOtr_CobBanc_TiTulo &t) { return t.fValorMoraMulta != Currency(); }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kCodigoArquivo, "ContaBancaria", QStringLiteral("COBCNAB") + DigitosConta(c.T()))
-FONTE(kCodigoLote, "ContaBancaria", QStringLiteral("COB    ") + DigitosConta(c.T()))
-FONTE(kMovimento, "TipoOcorrencia", MovimentoHSBC(c))
-FONTE(kNossoNumero, "NossoNumero",
+DEFINIR_FONTE(kCodigoArquivo, "ContaBancaria", QStringLiteral("COBCNAB") + DigitosConta(c.T()))
+DEFINIR_FONTE(kCodigoLote, "ContaBancaria", QStringLiteral("COB    ") + DigitosConta(c.T()))
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", MovimentoHSBC(c))
+DEFINIR_FONTE(kNossoNumero, "NossoNumero",
       (c.T().fTipoDocumento == CobBancTD_Tradicional
            ? Z(c.T().CodigoTransmicao(), 5) + Z(c.T().fNossoNumero, 5) + DigitoHSBC(c.T())
            : QString(11, u'0')) +
           QString(9, u' '))
-FONTE(kEmissao, "EmissaoBoleto", [&] {
+DEFINIR_FONTE(kEmissao, "EmissaoBoleto", [&] {
     const TOtr_CobBanc_TiTulo &t = c.T();
     if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
         return QStringLiteral("91");
@@ -93,17 +82,16 @@ FONTE(kEmissao, "EmissaoBoleto", [&] {
     throw TExceptionValidacao(QStringLiteral("Identificação inválida de emissão de boleto em remessa!\r"
                                              "Para o HSBC é apenas aceito: Cliente Emite, e Banco emite."));
 }())
-FONTE(kNumeroDocumento, "NumeroDocumento", B(c.T().fNumeroDocumento, 15))
-FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
-FONTE(kDiasBaixa, "DiasParaBaixa", Z(c.T().fDiasParaBaixa, 3))
-FONTE(kEndereco, "Sacado.Endereco", [&] {
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", B(c.T().fNumeroDocumento, 15))
+DEFINIR_FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
+DEFINIR_FONTE(kDiasBaixa, "DiasParaBaixa", Z(c.T().fDiasParaBaixa, 3))
+DEFINIR_FONTE(kEndereco, "Sacado.Endereco", [&] {
     const TOtr_CobBanc_Endereco &e = c.Sacado().fEndereco;
     return B(e.fRua + u' ' + e.fNumero + u' ' + e.fComplemento, 38) + QStringLiteral("  ");
 }())
-FONTE(kCodigoMulta, "ValorMoraMulta", ComMulta(c.T()) ? QStringLiteral("1") : QStringLiteral("0"))
-FONTE(kDataMulta, "ValorMoraMulta", ComMulta(c.T()) ? DataDDMMAAAAProprio(c.T().fDataVencimento) : QString(8, u'0'))
+DEFINIR_FONTE(kCodigoMulta, "ValorMoraMulta", ComMulta(c.T()) ? QStringLiteral("1") : QStringLiteral("0"))
+DEFINIR_FONTE(kDataMulta, "ValorMoraMulta", ComMulta(c.T()) ? DataDDMMAAAAProprio(c.T().fDataVencimento) : QString(8, u'0'))
 
-#undef FONTE
 
 constexpr TAjusteCampoCnab G = ComoGuardado;
 
@@ -215,11 +203,13 @@ bool TOtr_CobBanc_IntArq_HSBC::LerRetorno400(TOtr_CobBanc_Controle &, const QStr
 
 QString TOtr_CobBanc_IntArq_HSBC::GetDescricaoMotivoRejeicao(const QString &) { return QString(); }
 
-bool TOtr_CobBanc_IntArq_HSBC::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_HSBC::RetornoBanco240() const
 {
-    TPosicoesRetorno240 lPosicoes{53, 5, 59, 12, 71, 10, 38, 11, 40, true, true};
-    lPosicoes.SeuNumeroTamanho = 15;
-    lPosicoes.DataOcorrenciaOuVazia = true;
-    LerRetorno240Banco(ACobranca, Retorno, lPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("HSBC retorno CNAB 240", [] {
+        TPosicoesRetorno240 p{53, 5, 59, 12, 71, 10, 38, 11, 40, true, true};
+        p.SeuNumeroTamanho = 15;
+        p.DataOcorrenciaOuVazia = true;
+        return p;
+    }(), &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }

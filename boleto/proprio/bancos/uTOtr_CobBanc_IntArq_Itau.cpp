@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "Exception.h"
 #include "TPZ_Numeric.h"
 #include "boleto/cnab/TTextoCnab.h"
@@ -9,41 +11,23 @@ using namespace Cnab;
 
 namespace {
 
+using namespace PreenchimentoCnab;
+
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
 
-QString MovimentoItau240(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 7: return QStringLiteral("18");
-    case 12: return QStringLiteral("31");
-    case 13: return QStringLiteral("10");
-    case 14: return QStringLiteral("66");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoItau240[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"18", 7}, {"31", 12}, {"10", 13}, {"66", 14},
+};
+QString MovimentoItau240(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoItau240, c.T(), c.NossoNumeroCompleto); }
 
-QString OcorrenciaItau400(const TOtr_CobBanc_TiTulo &t)
-{
-    switch (t.fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 12: return QStringLiteral("31");
-    default: RecusarOcorrenciaRemessa(t.fNossoNumero, t.fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kOcorrenciaItau400[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"31", 12},
+};
+QString OcorrenciaItau400(const TOtr_CobBanc_TiTulo &t) { return MovimentoRemessa(kOcorrenciaItau400, t, t.fNossoNumero); }
 
 QString EspecieItau(TCtaCorrenteEspecieTitulo AEspecie)
 {
@@ -484,12 +468,12 @@ namespace {
 QString CodigoBarraSemDigito(const TOtr_CobBanc_TiTulo &t, const QString &ADigitoNossoNumero)
 {
     const TOtr_CobBanc_ContaBancaria &c = t.fCedente.fContaBancaria;
-    return Z(SoDigitosProprio(c.fBanco.fCodigo), 3) + u'9' + u' ' +
+    return Z(TPZ_String::GetNumber(c.fBanco.fCodigo), 3) + u'9' + u' ' +
            Z(T_CBUtil::CalcularFatorVencimento(t.fDataVencimento), 4) +
-           TOtr_CobBanc_InterfaceArquivoZelnar::ValorCodigoBarra(t.fValorDocumento) + Z(SoDigitosProprio(t.fCarteira), 3) +
-           Z(SoDigitosProprio(t.fNossoNumero), 8) + SoDigitosProprio(ADigitoNossoNumero) +
-           Z(SoDigitosProprio(c.fCodigoAgencia), 4) + Z(SoDigitosProprio(c.fNumeroConta), 5) +
-           Z(SoDigitosProprio(c.fDigitoConta), 1) + QStringLiteral("000");
+           TOtr_CobBanc_InterfaceArquivoZelnar::ValorCodigoBarra(t.fValorDocumento) + Z(TPZ_String::GetNumber(t.fCarteira), 3) +
+           Z(TPZ_String::GetNumber(t.fNossoNumero), 8) + TPZ_String::GetNumber(ADigitoNossoNumero) +
+           Z(TPZ_String::GetNumber(c.fCodigoAgencia), 4) + Z(TPZ_String::GetNumber(c.fNumeroConta), 5) +
+           Z(TPZ_String::GetNumber(c.fDigitoConta), 1) + QStringLiteral("000");
 }
 
 }  // namespace
@@ -554,63 +538,63 @@ QString TOtr_CobBanc_IntArq_Itau::GetDescricaoMotivoRejeicao(const QString &ACod
     return QStringLiteral("Erro desconhecido.");
 }
 
-bool TOtr_CobBanc_IntArq_Itau::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_Itau::RetornoBanco240() const
 {
-    static constexpr TPosicoesRetorno240 kPosicoes{54, 4, 66, 5, 72, 8, 41, 8, 30, false, false};
-    LerRetorno240Banco(ACobranca, Retorno, kPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Itaú retorno CNAB 240", TPosicoesRetorno240{54, 4, 66, 5, 72, 8, 41, 8, 30, false, false}, &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }
 
-bool TOtr_CobBanc_IntArq_Itau::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
-{
-    ConferirRetorno400(ACobranca, Retorno);
-    const QString &h = Retorno.first();
-    const QString lNomeCedente = LerTexto(h, 47, 30);
-    ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
-    ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 109, 113).trimmed(), 1, 5);
-    const QString lBanco = TrechoCnab(h, 77, 79).toString();
-    const QString lLocalPagamento = GetLocalPagamentoPadrao();
+namespace {
 
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size()));
-    for (FReg = 1; FReg <= Retorno.size() - 2; ++FReg) {
-        const QString &d = Retorno.at(FReg);
-        if (!d.startsWith(u'1'))
-            continue;
-        TOtr_CobBanc_TiTulo t;
-        t.fLocalPagamento = lLocalPagamento;
-        TOtr_CobBanc_Cedente &lCedente = t.fCedente;
-        lCedente.fTipoInscricao = TipoInscricao400(d);
-        lCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
-        lCedente.fContaBancaria.fBanco.SetCodigo(lBanco);
-        lCedente.fNome = lNomeCedente;
-        t.fSeuNumero = LerTexto(d, 38, 25);
-        t.fRetornoNossoNumero = t.fSeuNumero.isEmpty();
-        t.fNumeroDocumento = LerTexto(d, 117, 10);
-        t.fDataOcorrencia = LerDataAnoCurto(d, 111);
-        t.fValorDocumento = LerValor(d, 153, 13);
-        t.fValorIOF = LerValor(d, 215, 13);
-        t.fValorAbatimento = LerValor(d, 228, 13);
-        t.fValorDesconto = LerValor(d, 241, 13);
-        t.fValorPago = LerValor(d, 254, 13);
-        t.fValorMoraJuros = LerValor(d, 267, 13);
-        t.fValorOutrosCreditos = LerValor(TrechoCnab(d, 280, 292).trimmed(), 1, 13);
-        t.fNossoNumero = TrechoCnab(d, 63, 70).toString();
-        lCedente.fContaBancaria.fCodigoAgencia = TrechoCnab(d, 18, 21).toString();
-        lCedente.fContaBancaria.fDigitoConta = TrechoCnab(d, 29, 29).toString();
-        t.fOcorrenciaOriginal = TrechoCnab(d, 109, 110).toString();
-        t.fCodigoRetorno = t.fOcorrenciaOriginal;
-        t.fDescricaoOcorrenciaOriginal = GetDescricaoOcorrencia(t.fOcorrenciaOriginal);
-        t.fCodigoOcorrencia = TrechoCnab(d, 378, 385).toString();
-        t.fMotivoRejeicaoComando = TrechoCnab(d, 319, 320).toString();
-        t.fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(t.fMotivoRejeicaoComando);
-        t.fCarteira = TrechoCnab(d, 83, 85).toString();
-        t.fValorDespesaCobranca = LerValor(d, 176, 13);
-        t.fDataCredito = LerDataAnoCurtoOuVazia(d, 296);
-        if (t.fDataCredito == 0)
-            t.fDataCredito = t.fDataOcorrencia;
-        t.fSacado.fNome = TrechoCnab(d, 325, 354).toString();
-        lTitulos.Add(std::move(t));
-    }
-    return true;
+using namespace RetornoProprio;
+
+void LerDetalheItau400(C &c, const QString &)
+{
+    TOtr_CobBanc_TiTulo &t = *c.Titulo;
+    t.fRetornoNossoNumero = t.fSeuNumero.isEmpty();
+    // No credit date yet: the occurrence's.
+    if (t.fDataCredito == 0)
+        t.fDataCredito = t.fDataOcorrencia;
+}
+
+}  // namespace
+
+const TRetornoProprio *TOtr_CobBanc_IntArq_Itau::Retorno(TCobBanc_LayoutArquivo ALayout) const
+{
+    if (ALayout != CobBancLA_CNAB400)
+        return TOtr_CobBanc_InterfaceArquivoZelnar::Retorno(ALayout);
+    // clang-format off
+    static const TRetornoBanco400 lRetorno("Itaú retorno CNAB 400", {
+        {109, 113, Leitura::InteiroAparadoEstrito, "NumeroArquivo", [](C &c, Lido &l) { c.Controle.fNumeroArquivo = qint32(l.Inteiro); }},
+    }, {
+        {  2,   3, Leitura::ComoLido,            "Cedente.TipoInscricao", [](C &c, Lido &l) {
+            c.Titulo->fCedente.fTipoInscricao = l.Texto == u"01" ? CobBancTi_PessoaFisica
+                                                : l.Texto == u"02" ? CobBancTi_PessoaJuridica : CobBancTi_Outro; }},
+        {  4,  17, Leitura::ComoLido,            "Cedente.NumeroCPFCGC", [](C &c, Lido &l) { c.Titulo->fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
+        { 38,  62, Leitura::Aparado,             "SeuNumero",       [](C &c, Lido &l) { c.Titulo->fSeuNumero = l.Texto.toString(); }},
+        {117, 126, Leitura::Aparado,             "NumeroDocumento", [](C &c, Lido &l) { c.Titulo->fNumeroDocumento = l.Texto.toString(); }},
+        {111, 116, Leitura::DataDDMMYYEstrita,   "DataOcorrencia",  [](C &c, Lido &l) { c.Titulo->fDataOcorrencia = l.Data; }},
+        {280, 292, Leitura::ValorAparadoEstrito, "ValorOutrosCreditos", [](C &c, Lido &l) { c.Titulo->fValorOutrosCreditos = l.Valor; }},
+        { 63,  70, Leitura::ComoLido,            "NossoNumero",     [](C &c, Lido &l) { c.Titulo->fNossoNumero = l.Texto.toString(); }},
+        { 18,  21, Leitura::ComoLido,            "CodigoAgencia",   [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fCodigoAgencia = l.Texto.toString(); }},
+        { 29,  29, Leitura::ComoLido,            "DigitoConta",     [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fDigitoConta = l.Texto.toString(); }},
+        {109, 110, Leitura::ComoLido,            "OcorrenciaOriginal", [](C &c, Lido &l) {
+            c.Titulo->fOcorrenciaOriginal = l.Texto.toString();
+            c.Titulo->fCodigoRetorno = c.Titulo->fOcorrenciaOriginal;
+            c.Titulo->fDescricaoOcorrenciaOriginal = c.Interface.GetDescricaoOcorrencia(c.Titulo->fOcorrenciaOriginal); }},
+        {378, 385, Leitura::ComoLido,            "CodigoOcorrencia", [](C &c, Lido &l) { c.Titulo->fCodigoOcorrencia = l.Texto.toString(); }},
+        {319, 320, Leitura::ComoLido,            "MotivoRejeicaoComando", [](C &c, Lido &l) {
+            c.Titulo->fMotivoRejeicaoComando = l.Texto.toString();
+            c.Titulo->fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(c.Titulo->fMotivoRejeicaoComando); }},
+        { 83,  85, Leitura::ComoLido,            "Carteira",        [](C &c, Lido &l) { c.Titulo->fCarteira = l.Texto.toString(); }},
+        {176, 188, Leitura::ValorEstrito,        "ValorDespesaCobranca", [](C &c, Lido &l) { c.Titulo->fValorDespesaCobranca = l.Valor; }},
+        {296, 301, Leitura::DataDDMMYYOuVazia,   "DataCredito",     [](C &c, Lido &l) { c.Titulo->fDataCredito = l.Data; }},
+        {325, 354, Leitura::ComoLido,            "Sacado.Nome",     [](C &c, Lido &l) { c.Titulo->fSacado.fNome = l.Texto.toString(); }},
+    }, &LerDetalheItau400, false, [](C &c, const QString &) {
+        c.Titulo->fLocalPagamento = c.Interface.GetLocalPagamentoPadrao();
+    });
+    // clang-format on
+    return &lRetorno.Retorno();
 }

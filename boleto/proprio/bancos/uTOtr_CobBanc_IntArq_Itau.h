@@ -15,8 +15,8 @@ public:
     std::span<const TTrocaProprio> AdicionarCampo(TCobBanc_LayoutArquivo ALayout) const override;
     const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const override;
     bool GerarRemessa400(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa) override;
-    bool LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
-    bool LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+    const TRetornoBanco240 *RetornoBanco240() const override;
+    const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const override;
 
     QString CalcularDigitoCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo);
     static QString GetDescricaoMotivoRejeicao(const QString &ACodigo);

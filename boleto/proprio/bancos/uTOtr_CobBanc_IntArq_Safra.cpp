@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Safra.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "DOZuCodigoLista.h"
 #include "Exception.h"
 #include "SysUtils.h"
@@ -12,8 +14,8 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
+using namespace PreenchimentoCnab;
+
 
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
@@ -260,49 +262,47 @@ Currency Total(const TOtr_CobBanc_Controle &AControle)
     return lTotal;
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kAgenciaConta, "CodigoAgencia + NumeroConta + DigitoConta", AgenciaConta(c.Conta()))
-FONTE(kNomeCedente, "Cedente.Nome", c.Cedente().fNome)
-FONTE(kNomeBanco, "GetNomeBanco", c.Interface.GetNomeBanco())
-FONTE(kDataProcessamento, "DataProcessamento", TValorCnab::Data(c.T().fDataProcessamento))
-FONTE(kSequenciaArquivo, "NumSequencialGenArquivo", SequenciaArquivo(c))
-FONTE(kSequencia, "Sequencia", c.Sequencia)
-FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
-FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
-FONTE(kNossoNumero, "NossoNumero", c.NossoNumeroCompleto)
-FONTE(kDiasProtesto, "DiasParaProtesto", Safra(c).Protesto ? c.T().fDiasParaProtesto : QStringLiteral("00"))
-FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("0") : c.T().fCarteira.right(1))
-FONTE(kMovimento, "TipoOcorrencia", Safra(c).Movimento)
-FONTE(kSeuNumero, "SeuNumero", c.T().fSeuNumero)
-FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
-FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
-FONTE(kEspecie, "EspecieDocumento", [&] {
+DEFINIR_FONTE(kAgenciaConta, "CodigoAgencia + NumeroConta + DigitoConta", AgenciaConta(c.Conta()))
+DEFINIR_FONTE(kNomeCedente, "Cedente.Nome", c.Cedente().fNome)
+DEFINIR_FONTE(kNomeBanco, "GetNomeBanco", c.Interface.GetNomeBanco())
+DEFINIR_FONTE(kDataProcessamento, "DataProcessamento", TValorCnab::Data(c.T().fDataProcessamento))
+DEFINIR_FONTE(kSequenciaArquivo, "NumSequencialGenArquivo", SequenciaArquivo(c))
+DEFINIR_FONTE(kSequencia, "Sequencia", c.Sequencia)
+DEFINIR_FONTE(kInscricaoCedente, "Cedente.TipoInscricao", Inscricao(c.Cedente().fTipoInscricao))
+DEFINIR_FONTE(kDocumentoCedente, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
+DEFINIR_FONTE(kNossoNumero, "NossoNumero", c.NossoNumeroCompleto)
+DEFINIR_FONTE(kDiasProtesto, "DiasParaProtesto", Safra(c).Protesto ? c.T().fDiasParaProtesto : QStringLiteral("00"))
+DEFINIR_FONTE(kCarteira, "Carteira", c.T().fCarteira.isEmpty() ? QStringLiteral("0") : c.T().fCarteira.right(1))
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", Safra(c).Movimento)
+DEFINIR_FONTE(kSeuNumero, "SeuNumero", c.T().fSeuNumero)
+DEFINIR_FONTE(kVencimento, "DataVencimento", TValorCnab::Data(c.T().fDataVencimento))
+DEFINIR_FONTE(kValorDocumento, "ValorDocumento", c.T().fValorDocumento)
+DEFINIR_FONTE(kEspecie, "EspecieDocumento", [&] {
     const QString lCodigo = CodigoDoMembro(kEspecies, c.T().fEspecieDocumento);
     return lCodigo.isEmpty() ? QStringLiteral("  ") : lCodigo;
 }())
-FONTE(kAceite, "AceiteDocumento", c.T().fAceiteDocumento == CobBancAd_Sim ? QStringLiteral("A") : QStringLiteral("N"))
-FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
-FONTE(kInstrucao1, "Instrução 1", Instrucao1(Safra(c)))
-FONTE(kInstrucao2, "Instrução 2", Instrucao2(Safra(c)))
-FONTE(kValorJuros, "ValorMoraJuros", Safra(c).Juros ? c.T().fValorMoraJuros : Currency())
-FONTE(kDataDesconto, "DataDesconto", TValorCnab::Data(Safra(c).Desconto ? c.T().fDataDesconto : 0))
-FONTE(kValorDesconto, "ValorDesconto", Safra(c).Desconto ? c.T().fValorDesconto : Currency())
-FONTE(kValorIOF, "ValorIOF", c.T().fValorIOF)
-FONTE(kMultaOuAbatimento, "PercentualMulta / ValorAbatimento", MultaOuAbatimento(Safra(c)))
-FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
-FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
-FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
-FONTE(kEnderecoSacado, "Sacado.Endereco", Endereco(c.Sacado().fEndereco))
-FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
-FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
-FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
-FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
-FONTE(kQuantidade, "Titulos", c.Controle.fTitulos.Count())
-FONTE(kTotal, "soma de ValorDocumento", Total(c.Controle))
+DEFINIR_FONTE(kAceite, "AceiteDocumento", c.T().fAceiteDocumento == CobBancAd_Sim ? QStringLiteral("A") : QStringLiteral("N"))
+DEFINIR_FONTE(kDataDocumento, "DataDocumento", TValorCnab::Data(c.T().fDataDocumento))
+DEFINIR_FONTE(kInstrucao1, "Instrução 1", Instrucao1(Safra(c)))
+DEFINIR_FONTE(kInstrucao2, "Instrução 2", Instrucao2(Safra(c)))
+DEFINIR_FONTE(kValorJuros, "ValorMoraJuros", Safra(c).Juros ? c.T().fValorMoraJuros : Currency())
+DEFINIR_FONTE(kDataDesconto, "DataDesconto", TValorCnab::Data(Safra(c).Desconto ? c.T().fDataDesconto : 0))
+DEFINIR_FONTE(kValorDesconto, "ValorDesconto", Safra(c).Desconto ? c.T().fValorDesconto : Currency())
+DEFINIR_FONTE(kValorIOF, "ValorIOF", c.T().fValorIOF)
+DEFINIR_FONTE(kMultaOuAbatimento, "PercentualMulta / ValorAbatimento", MultaOuAbatimento(Safra(c)))
+DEFINIR_FONTE(kInscricaoSacado, "Sacado.TipoInscricao", Inscricao(c.Sacado().fTipoInscricao))
+DEFINIR_FONTE(kDocumentoSacado, "Sacado.NumeroCPFCGC", c.Sacado().fNumeroCPFCGC)
+DEFINIR_FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
+DEFINIR_FONTE(kEnderecoSacado, "Sacado.Endereco", Endereco(c.Sacado().fEndereco))
+DEFINIR_FONTE(kBairroSacado, "Sacado.Bairro", c.Sacado().fEndereco.fBairro)
+DEFINIR_FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
+DEFINIR_FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
+DEFINIR_FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
+DEFINIR_FONTE(kQuantidade, "Titulos", c.Controle.fTitulos.Count())
+DEFINIR_FONTE(kTotal, "soma de ValorDocumento", Total(c.Controle))
 
-#undef FONTE
 
 // clang-format off
 constexpr TCampoProprio kHeader[] = {
@@ -385,7 +385,7 @@ constexpr TRegistroProprio kRegistros[] = {
 QString CampoLivre(const TOtr_CobBanc_TiTulo &t)
 {
     const TOtr_CobBanc_ContaBancaria &c = t.fCedente.fContaBancaria;
-    return u'7' + ZD(c.fCodigoAgencia, 5) + Z(SoDigitosProprio(c.fNumeroConta) + SoDigitosProprio(c.fDigitoConta), 9) +
+    return u'7' + ZD(c.fCodigoAgencia, 5) + Z(TPZ_String::GetNumber(c.fNumeroConta) + TPZ_String::GetNumber(c.fDigitoConta), 9) +
            ZD(t.NossoNumeroCompleto(), 9) + u'2';
 }
 
@@ -486,49 +486,48 @@ bool TOtr_CobBanc_IntArq_Safra::GerarRemessa400(TOtr_CobBanc_Controle &ACobranca
 
 bool TOtr_CobBanc_IntArq_Safra::LerRetorno240(TOtr_CobBanc_Controle &, const QStringList &) { Recusar240(); }
 
-bool TOtr_CobBanc_IntArq_Safra::LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
-{
-    ConferirRetorno400(ACobranca, Retorno);
-    const QString &h = Retorno.first();
-    ACobranca.fDataArquivo = LerDataAnoCurto(h, 95);
-    ACobranca.fNumeroArquivo = LerInteiro(TrechoCnab(h, 392, 394).trimmed(), 1, 3);
-    // One working title for the file: what a detail does not set keeps the previous value.
-    TOtr_CobBanc_TiTulo lTitulo = TituloDoCabecalho400(h);
+namespace {
 
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size()));
-    for (FReg = 1; FReg <= Retorno.size() - 2; ++FReg) {
-        const QString &d = Retorno.at(FReg);
-        if (!d.startsWith(u'1'))
-            continue;
-        lTitulo.fCedente.fTipoInscricao = TipoInscricao400(d);
-        lTitulo.fCedente.fNumeroCPFCGC = TrechoCnab(d, 4, 17).toString();
-        lTitulo.fCedente.fContaBancaria.fCodigoAgencia = TrechoCnab(d, 18, 22).toString();
-        lTitulo.fCedente.fContaBancaria.fDigitoConta = TrechoCnab(d, 31, 31).toString();
-        lTitulo.fNossoNumero = TrechoCnab(d, 63, 70).toString();
-        lTitulo.fCodigoOcorrencia = TrechoCnab(d, 105, 107).toString();
-        lTitulo.fMotivoRejeicaoComando = lTitulo.fCodigoOcorrencia;
-        lTitulo.fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(lTitulo.fMotivoRejeicaoComando);
-        lTitulo.fCarteira = TrechoCnab(d, 108, 108).toString();
-        lTitulo.fOcorrenciaOriginal = TrechoCnab(d, 109, 110).toString();
-        lTitulo.fDescricaoOcorrenciaOriginal = GetDescricaoOcorrencia(lTitulo.fOcorrenciaOriginal);
-        lTitulo.fCodigoRetorno = lTitulo.fOcorrenciaOriginal;
-        lTitulo.fDataOcorrencia = LerDataAnoCurto(d, 111);
-        lTitulo.fSeuNumero = LerTexto(d, 117, 10);
-        lTitulo.fRetornoNossoNumero = !lTitulo.fSeuNumero.isEmpty();
-        lTitulo.fValorDocumento = LerValor(d, 153, 13);
-        lTitulo.fValorDespesaCobranca = LerValor(d, 176, 13);
-        lTitulo.fValorIOF = LerValor(d, 215, 13);
-        lTitulo.fValorAbatimento = LerValor(d, 228, 13);
-        lTitulo.fValorDesconto = LerValor(d, 241, 13);
-        lTitulo.fValorPago = LerValor(d, 254, 13);
-        lTitulo.fValorMoraJuros = LerValor(d, 267, 13);
-        lTitulo.fValorOutrosCreditos = LerValor(TrechoCnab(d, 280, 292).trimmed(), 1, 13);
+using namespace RetornoProprio;
+
+}  // namespace
+
+const TRetornoProprio *TOtr_CobBanc_IntArq_Safra::Retorno(TCobBanc_LayoutArquivo) const
+{
+    // clang-format off
+    static const TRetornoBanco400 lRetorno("Safra retorno CNAB 400", {
+        {392, 394, Leitura::InteiroAparadoEstrito, "NumeroArquivo", [](C &c, Lido &l) { c.Controle.fNumeroArquivo = qint32(l.Inteiro); }},
+    }, {
+        {  2,   3, Leitura::ComoLido,            "Cedente.TipoInscricao", [](C &c, Lido &l) {
+            c.Titulo->fCedente.fTipoInscricao = l.Texto == u"01" ? CobBancTi_PessoaFisica
+                                                : l.Texto == u"02" ? CobBancTi_PessoaJuridica : CobBancTi_Outro; }},
+        {  4,  17, Leitura::ComoLido,            "Cedente.NumeroCPFCGC", [](C &c, Lido &l) { c.Titulo->fCedente.fNumeroCPFCGC = l.Texto.toString(); }},
+        { 18,  22, Leitura::ComoLido,            "CodigoAgencia",   [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fCodigoAgencia = l.Texto.toString(); }},
+        { 31,  31, Leitura::ComoLido,            "DigitoConta",     [](C &c, Lido &l) {
+            c.Titulo->fCedente.fContaBancaria.fDigitoConta = l.Texto.toString(); }},
+        { 63,  70, Leitura::ComoLido,            "NossoNumero",     [](C &c, Lido &l) { c.Titulo->fNossoNumero = l.Texto.toString(); }},
+        // The bank's occurrence code is also its rejection motive.
+        {105, 107, Leitura::ComoLido,            "CodigoOcorrencia", [](C &c, Lido &l) {
+            c.Titulo->fCodigoOcorrencia = l.Texto.toString();
+            c.Titulo->fMotivoRejeicaoComando = c.Titulo->fCodigoOcorrencia;
+            c.Titulo->fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(c.Titulo->fMotivoRejeicaoComando); }},
+        {108, 108, Leitura::ComoLido,            "Carteira",        [](C &c, Lido &l) { c.Titulo->fCarteira = l.Texto.toString(); }},
+        {109, 110, Leitura::ComoLido,            "OcorrenciaOriginal", [](C &c, Lido &l) {
+            c.Titulo->fOcorrenciaOriginal = l.Texto.toString();
+            c.Titulo->fDescricaoOcorrenciaOriginal = c.Interface.GetDescricaoOcorrencia(c.Titulo->fOcorrenciaOriginal);
+            c.Titulo->fCodigoRetorno = c.Titulo->fOcorrenciaOriginal; }},
+        {111, 116, Leitura::DataDDMMYYEstrita,   "DataOcorrencia",  [](C &c, Lido &l) { c.Titulo->fDataOcorrencia = l.Data; }},
+        {117, 126, Leitura::Aparado,             "SeuNumero",       [](C &c, Lido &l) {
+            c.Titulo->fSeuNumero = l.Texto.toString();
+            c.Titulo->fRetornoNossoNumero = !c.Titulo->fSeuNumero.isEmpty(); }},
+        {176, 188, Leitura::ValorEstrito,        "ValorDespesaCobranca", [](C &c, Lido &l) { c.Titulo->fValorDespesaCobranca = l.Valor; }},
+        {280, 292, Leitura::ValorAparadoEstrito, "ValorOutrosCreditos", [](C &c, Lido &l) { c.Titulo->fValorOutrosCreditos = l.Valor; }},
         // A credit date of zeros is no date: the money is not credited yet.
-        lTitulo.fDataCredito = LerDataAnoCurtoOuVazia(d, 296);
-        lTitulos.Add(lTitulo);
-    }
-    return true;
+        {296, 301, Leitura::DataDDMMYYOuVazia,   "DataCredito",     [](C &c, Lido &l) { c.Titulo->fDataCredito = l.Data; }},
+    }, nullptr, true);
+    // clang-format on
+    return &lRetorno.Retorno();
 }
 
 QString TOtr_CobBanc_IntArq_Safra::GetDescricaoOcorrencia(const QString &ACodigo)

@@ -18,7 +18,7 @@ public:
     QString GetDescricaoOcorrencia(const QString &ACodigo) override;
     bool GerarRemessa400(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa) override;
     bool LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
-    bool LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+    const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const override;
     const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const override;
 
     QString CalcularDigitoCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo);

@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Santander.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "Exception.h"
 #include "uT_TipoComumException.h"
 #include "boleto/cnab/TTextoCnab.h"
@@ -9,29 +11,17 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
+using namespace PreenchimentoCnab;
+
 
 // The 12 digits the bank numbers titles with.
 QString NossoNumero12(const TOtr_CobBanc_TiTulo &t) { return Z(t.fNossoNumero, 12); }
 
-QString MovimentoSantander(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 7: return QStringLiteral("18");
-    case 10: return QStringLiteral("10");
-    case 11: return QStringLiteral("11");
-    case 12: return QStringLiteral("31");
-    case 13: return QStringLiteral("98");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoSantander[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"18", 7}, {"10", 10}, {"11", 11}, {"31", 12}, {"98", 13},
+};
+QString MovimentoSantander(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoSantander, c.T(), c.NossoNumeroCompleto); }
 
 QString EspecieSantander(TCtaCorrenteEspecieTitulo AEspecie)
 {
@@ -88,32 +78,30 @@ QString ChavePix(const TContextoProprio &c)
     return lChave;
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kCodigoBanco, "GetCodigoBanco", c.Interface.GetCodigoBanco())
-FONTE(kInscricao, "Cedente.TipoInscricao", InscricaoCedente(c.Cedente().fTipoInscricao))
-FONTE(kDocumento, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
+DEFINIR_FONTE(kCodigoBanco, "GetCodigoBanco", c.Interface.GetCodigoBanco())
+DEFINIR_FONTE(kInscricao, "Cedente.TipoInscricao", InscricaoCedente(c.Cedente().fTipoInscricao))
+DEFINIR_FONTE(kDocumento, "Cedente.NumeroCPFCGC", c.Cedente().fNumeroCPFCGC)
 // The transmission code of the first title names the beneficiary for the whole file.
-FONTE(kTransmissao, "CodigoTransmicao", c.T().CodigoTransmicao())
-FONTE(kMovimento, "TipoOcorrencia", MovimentoSantander(c))
-FONTE(kAgencia, "CodigoAgencia", c.Conta().fCodigoAgencia)
-FONTE(kDigitoAgencia, "DigitoAgencia", c.Conta().fDigitoAgencia)
-FONTE(kConta, "NumeroConta", c.Conta().fNumeroConta)
-FONTE(kDigitoConta, "DigitoConta", c.Conta().fDigitoConta)
-FONTE(kNossoNumero, "NossoNumeroCompleto", c.NossoNumeroCompleto)
-FONTE(kTipoCobranca, "TipoCobranca", TipoCobrancaSantander(c.T().fTipoCobranca))
-FONTE(kFormaCadastramento, "FormaCadastramento", c.T().FormaCadastramento())
-FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento)
-FONTE(kEspecie, "EspecieDocumento", EspecieSantander(c.T().fEspecieDocumento))
-FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
-FONTE(kDiasBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa)
-FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
-FONTE(kSequencia, "Sequencia", c.Sequencia)
-FONTE(kTipoChave, "TipoChavePix", TipoChavePix(c.T().TipoChavePix()))
-FONTE(kChavePix, "ChavePix", ChavePix(c))
+DEFINIR_FONTE(kTransmissao, "CodigoTransmicao", c.T().CodigoTransmicao())
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", MovimentoSantander(c))
+DEFINIR_FONTE(kAgencia, "CodigoAgencia", c.Conta().fCodigoAgencia)
+DEFINIR_FONTE(kDigitoAgencia, "DigitoAgencia", c.Conta().fDigitoAgencia)
+DEFINIR_FONTE(kConta, "NumeroConta", c.Conta().fNumeroConta)
+DEFINIR_FONTE(kDigitoConta, "DigitoConta", c.Conta().fDigitoConta)
+DEFINIR_FONTE(kNossoNumero, "NossoNumeroCompleto", c.NossoNumeroCompleto)
+DEFINIR_FONTE(kTipoCobranca, "TipoCobranca", TipoCobrancaSantander(c.T().fTipoCobranca))
+DEFINIR_FONTE(kFormaCadastramento, "FormaCadastramento", c.T().FormaCadastramento())
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento)
+DEFINIR_FONTE(kEspecie, "EspecieDocumento", EspecieSantander(c.T().fEspecieDocumento))
+DEFINIR_FONTE(kCodigoBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"))
+DEFINIR_FONTE(kDiasBaixa, "DiasParaBaixa", c.T().fDiasParaBaixa)
+DEFINIR_FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
+DEFINIR_FONTE(kSequencia, "Sequencia", c.Sequencia)
+DEFINIR_FONTE(kTipoChave, "TipoChavePix", TipoChavePix(c.T().TipoChavePix()))
+DEFINIR_FONTE(kChavePix, "ChavePix", ChavePix(c))
 
-#undef FONTE
 
 constexpr TTipoCampoCnab R = Formatado(false, '0');
 constexpr TTipoCampoCnab L = Formatado(true, ' ');
@@ -424,110 +412,139 @@ QString TOtr_CobBanc_IntArq_Santander::GetDescricaoMotivoRejeicao(const QString 
     return QStringLiteral("Erro desconhecido.");
 }
 
+
 namespace {
 
-// The bank's own positions leave a date zeros or blank until it happens; anything else that
-// is no date stops the read.
-TDateTime DataOuZeros(QStringView ALinha, int AIndice, TDateTime (*ALer)(QStringView, int))
+using namespace RetornoProprio;
+
+TCampoRetornoProprio Campo(int ADe, int ATamanho, Leitura ALeitura, const char *ANome,
+                           void (*AGravar)(C &, const TLidoCnab &))
 {
-    const QStringView lTrecho = ALinha.mid(AIndice - 1, 8);
-    bool lVazio = true;
-    for (const QChar c : lTrecho)
-        lVazio = lVazio && (c == u'0' || c == u' ');
-    return lVazio ? 0 : ALer(ALinha, AIndice);
+    return {ADe, ADe + ATamanho - 1, ALeitura, ANome, AGravar};
+}
+
+void LerSegmentoT(C &c, const QString &ALinha, const TPosicoesSantander &p)
+{
+    TOtr_CobBanc_TiTulo &t = T(c);
+    t.fRetornoNossoNumero = false;
+    // The bank's own positions: a title without its seu número came back by the nosso número,
+    // which then has its thirteenth digit.
+    if (!p.Febraban && !t.fNossoNumero.isEmpty() && t.fSeuNumero.isEmpty()) {
+        t.fNossoNumero = TrechoCnab(ALinha, p.NossoNumero, p.NossoNumero + 12).trimmed().toString();
+        t.fRetornoNossoNumero = true;
+    }
+    t.fDescricaoMotivoRejeicaoComando = TOtr_CobBanc_IntArq_Santander::GetDescricaoMotivoRejeicao(t.fMotivoRejeicaoComando);
+}
+
+// A return variant's spec, made once from its positions.
+class TRetornoSantander {
+public:
+    TRetornoSantander(const char *ANome, const TPosicoesSantander &p)
+    {
+        // clang-format off
+        FHeader = {
+            Campo(p.Inscricao, 1, Leitura::ComoLido, "Cedente.TipoInscricao", [](C &c, Lido &l) {
+                T(c).fCedente.fTipoInscricao = InscricaoDe(l.Texto); }),
+            Campo(p.Documento, p.DocumentoTamanho, Leitura::Aparado, "Cedente.NumeroCPFCGC", [](C &c, Lido &l) {
+                T(c).fCedente.fNumeroCPFCGC = l.Texto.toString(); }),
+            Campo(p.Codigo, p.CodigoTamanho, Leitura::Aparado, "Cedente.CodigoCedente", [](C &c, Lido &l) {
+                T(c).fCedente.fCodigoCedente = l.Texto.toString(); }),
+            {73, 102, Leitura::Aparado, "Cedente.Nome", [](C &c, Lido &l) { T(c).fCedente.fNome = l.Texto.toString(); }},
+            {1, 3, Leitura::ComoLido, "Banco", [](C &c, Lido &l) { Conta(c).fBanco.SetCodigo(l.Texto.toString()); }},
+            Campo(p.Agencia, p.AgenciaTamanho, Leitura::Aparado, "CodigoAgencia", [](C &c, Lido &l) {
+                Conta(c).fCodigoAgencia = l.Texto.toString(); }),
+            Campo(p.DigitoAgencia, 1, Leitura::Aparado, "DigitoAgencia", [](C &c, Lido &l) {
+                Conta(c).fDigitoAgencia = l.Texto.toString(); }),
+            Campo(p.Conta, p.ContaTamanho, Leitura::Aparado, "NumeroConta", [](C &c, Lido &l) {
+                Conta(c).fNumeroConta = l.Texto.toString(); }),
+            Campo(p.DigitoConta, 1, Leitura::Aparado, "DigitoConta", [](C &c, Lido &l) {
+                Conta(c).fDigitoConta = l.Texto.toString(); }),
+        };
+        FSegmentoT = {
+            {16, 17, Leitura::Aparado, "CodigoRetorno", [](C &c, Lido &l) { T(c).fCodigoRetorno = l.Texto.toString(); }},
+            Campo(p.Motivo, 10, Leitura::Aparado, "CodigoOcorrencia", [](C &c, Lido &l) {
+                T(c).fCodigoOcorrencia = l.Texto.toString();
+                T(c).fMotivoRejeicaoComando = T(c).fCodigoOcorrencia; }),
+            Campo(p.NossoNumero, p.NossoNumeroTamanho, Leitura::Aparado, "NossoNumero", [](C &c, Lido &l) {
+                T(c).fNossoNumero = l.Texto.toString(); }),
+            Campo(p.SeuNumero, 25, Leitura::Aparado, "SeuNumero", [](C &c, Lido &l) { T(c).fSeuNumero = l.Texto.toString(); }),
+            // The due date lets a return be matched by it as well.
+            Campo(p.Vencimento, 8, Leitura::DataDDMMYYYYOuVazia, "DataVencimento", [](C &c, Lido &l) {
+                T(c).fDataVencimento = l.Data; }),
+            Campo(p.Valor, 15, Leitura::ValorEstrito, "ValorDocumento", [](C &c, Lido &l) { T(c).fValorDocumento = l.Valor; }),
+            Campo(p.TipoSacado, 1, Leitura::InteiroEstrito, "Sacado.TipoInscricao", [](C &c, Lido &l) {
+                T(c).fSacado.fTipoInscricao = l.Inteiro == 1   ? CobBancTi_PessoaFisica
+                                              : l.Inteiro == 2 ? CobBancTi_PessoaJuridica : CobBancTi_Outro; }),
+            Campo(p.DocumentoSacado, 15, Leitura::Aparado, "Sacado.NumeroCPFCGC", [](C &c, Lido &l) {
+                T(c).fSacado.fNumeroCPFCGC = l.Texto.toString(); }),
+            Campo(p.NomeSacado, 40, Leitura::Aparado, "Sacado.Nome", [](C &c, Lido &l) { T(c).fSacado.fNome = l.Texto.toString(); }),
+            Campo(p.Despesa, 15, Leitura::ValorEstrito, "ValorDespesaCobranca", [](C &c, Lido &l) {
+                T(c).fValorDespesaCobranca = l.Valor; }),
+        };
+        // The bank's own positions leave a date zeros or blank until it happens; anything else
+        // that is no date stops the read.
+        const Leitura lData = p.Febraban ? Leitura::DataDDMMYYYYOuVazia : Leitura::DataDDMMYYYYOuZeros;
+        FSegmentoU = {
+            {18, 32, Leitura::ValorEstrito, "ValorMoraJuros", [](C &c, Lido &l) { T(c).fValorMoraJuros = l.Valor; }},
+            {33, 47, Leitura::ValorEstrito, "ValorDesconto", [](C &c, Lido &l) { T(c).fValorDesconto = l.Valor; }},
+            {48, 62, Leitura::ValorEstrito, "ValorAbatimento", [](C &c, Lido &l) { T(c).fValorAbatimento = l.Valor; }},
+            {63, 77, Leitura::ValorEstrito, "ValorIOF", [](C &c, Lido &l) { T(c).fValorIOF = l.Valor; }},
+            {78, 92, Leitura::ValorEstrito, "ValorPago", [](C &c, Lido &l) { T(c).fValorPago = l.Valor; }},
+            {93, 107, Leitura::ValorEstrito, "ValorLiquidoACreditar", [](C &c, Lido &l) { T(c).fValorLiquidoACreditar = l.Valor; }},
+            {108, 122, Leitura::ValorEstrito, "ValorOutrasDespesas", [](C &c, Lido &l) { T(c).fValorOutrasDespesas = l.Valor; }},
+            {123, 137, Leitura::ValorEstrito, "ValorOutrosCreditos", [](C &c, Lido &l) { T(c).fValorOutrosCreditos = l.Valor; }},
+            {138, 145, lData, "DataOcorrencia", [](C &c, Lido &l) { T(c).fDataOcorrencia = l.Data; }},
+            {146, 153, lData, "DataCredito", [](C &c, Lido &l) { T(c).fDataCredito = l.Data; }},
+        };
+        FSegmentoY = {
+            {82, 158, Leitura::Aparado, "UrlQrCode", [](C &c, Lido &l) { T(c).SetUrlQrCode(l.Texto.toString()); }},
+            {159, 193, Leitura::Aparado, "TxId", [](C &c, Lido &l) { T(c).SetTxId(l.Texto.toString()); }},
+        };
+        // clang-format on
+        const auto lLerT = p.Febraban ? +[](C &c, const QString &l) { LerSegmentoT(c, l, kPosicoesFebraban); }
+                                      : +[](C &c, const QString &l) { LerSegmentoT(c, l, kPosicoesSantander); };
+        FRegistros[0] = {u'T', TTituloRetornoCnab::Novo, FSegmentoT, lLerT};
+        FRegistros[1] = {u'U', TTituloRetornoCnab::UltimoOuNovo, FSegmentoU};
+        // The bank's own positions have no segment Y: such a line is passed over.
+        FRegistros[2] = {u'Y', TTituloRetornoCnab::UltimoOuNovo, FSegmentoY};
+        FRetorno = {ANome, 240, 1, TSeletorDetalheCnab::SoSegmento, FHeader,
+                    std::span<const TRegistroRetornoProprio>(FRegistros, p.Febraban ? 3 : 2)};
+    }
+    const TRetornoProprio &Retorno() const { return FRetorno; }
+
+private:
+    std::vector<TCampoRetornoProprio> FHeader, FSegmentoT, FSegmentoU, FSegmentoY;
+    TRegistroRetornoProprio FRegistros[3];
+    TRetornoProprio FRetorno;
+};
+
+const TRetornoSantander &RetornoSantander(bool AFebraban)
+{
+    static const TRetornoSantander lSantander("Santander retorno CNAB 240", kPosicoesSantander);
+    static const TRetornoSantander lFebraban("Santander retorno CNAB 240, FEBRABAN", kPosicoesFebraban);
+    return AFebraban ? lFebraban : lSantander;
 }
 
 }  // namespace
 
+// A new title for each group of segments: a QR code must not pass from one title to the next.
+const TRetornoProprio *TOtr_CobBanc_IntArq_Santander::Retorno(TCobBanc_LayoutArquivo) const
+{
+    return &RetornoSantander(false).Retorno();
+}
+
+QList<const TRetornoProprio *> TOtr_CobBanc_IntArq_Santander::RetornosDoBanco() const
+{
+    return {&RetornoSantander(false).Retorno(), &RetornoSantander(true).Retorno()};
+}
+
 bool TOtr_CobBanc_IntArq_Santander::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
 {
     ConferirRetorno240(ACobranca, Retorno);
+    // The header tells the variant: FEBRABAN's positions, or the bank's own.
     const QString &h = Retorno.first();
     const bool lFebraban = h.at(16) == u' ' && (h.at(17) == u'1' || h.at(17) == u'2');
-    const TPosicoesSantander &p = lFebraban ? kPosicoesFebraban : kPosicoesSantander;
-
-    TOtr_CobBanc_Cedente lCedente;
-    lCedente.fTipoInscricao = InscricaoDe(TrechoCnab(h, p.Inscricao, p.Inscricao));
-    lCedente.fNumeroCPFCGC = LerTexto(h, p.Documento, p.DocumentoTamanho);
-    lCedente.fCodigoCedente = LerTexto(h, p.Codigo, p.CodigoTamanho);
-    lCedente.fNome = LerTexto(h, 73, 30);
-    TOtr_CobBanc_ContaBancaria &lConta = lCedente.fContaBancaria;
-    lConta.fBanco.SetCodigo(TrechoCnab(h, 1, 3).toString());
-    lConta.fCodigoAgencia = LerTexto(h, p.Agencia, p.AgenciaTamanho);
-    lConta.fDigitoAgencia = LerTexto(h, p.DigitoAgencia, 1);
-    lConta.fNumeroConta = LerTexto(h, p.Conta, p.ContaTamanho);
-    lConta.fDigitoConta = LerTexto(h, p.DigitoConta, 1);
-
-    TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
-    lTitulos.Reservar(int(Retorno.size() / 2));
-    const auto lSegmento = [&Retorno](qsizetype AIndice, char16_t ASegmento) {
-        const QString &l = Retorno.at(AIndice);
-        return l.size() >= 14 && l.at(13) == ASegmento;
-    };
-    for (FReg = 2; FReg < Retorno.size() - 2;) {
-        bool lLido = false;
-        // A new title for each group: a QR code must not pass from one title to the next.
-        auto lNovo = std::make_unique<TOtr_CobBanc_TiTulo>();
-        TOtr_CobBanc_TiTulo &t = *lNovo;
-        t.fCedente = lCedente;
-        if (lSegmento(FReg, u'T')) {
-            const QString &l = Retorno.at(FReg);
-            t.fCodigoRetorno = LerTexto(l, 16, 2);
-            t.fCodigoOcorrencia = LerTexto(l, p.Motivo, 10);
-            t.fNossoNumero = LerTexto(l, p.NossoNumero, p.NossoNumeroTamanho);
-            t.fSeuNumero = LerTexto(l, p.SeuNumero, 25);
-            t.fRetornoNossoNumero = false;
-            if (!lFebraban && !t.fNossoNumero.isEmpty() && t.fSeuNumero.isEmpty()) {
-                t.fNossoNumero = LerTexto(l, p.NossoNumero, 13);
-                t.fRetornoNossoNumero = true;
-            }
-            // The due date lets a return be matched by it as well.
-            t.fDataVencimento = LerDataOuVazia(l, p.Vencimento);
-            t.fValorDocumento = LerValor(l, p.Valor, 15);
-            const qint32 lTipoSacado = LerInteiro(l, p.TipoSacado, 1);
-            t.fSacado.fTipoInscricao = lTipoSacado == 1   ? CobBancTi_PessoaFisica
-                                       : lTipoSacado == 2 ? CobBancTi_PessoaJuridica
-                                                          : CobBancTi_Outro;
-            t.fSacado.fNumeroCPFCGC = LerTexto(l, p.DocumentoSacado, 15);
-            t.fSacado.fNome = LerTexto(l, p.NomeSacado, 40);
-            t.fValorDespesaCobranca = LerValor(l, p.Despesa, 15);
-            t.fMotivoRejeicaoComando = LerTexto(l, p.Motivo, 10);
-            t.fDescricaoMotivoRejeicaoComando = GetDescricaoMotivoRejeicao(t.fMotivoRejeicaoComando);
-            lLido = true;
-            ++FReg;
-        }
-        if (lSegmento(FReg, u'U')) {
-            const QString &l = Retorno.at(FReg);
-            t.fValorMoraJuros = LerValor(l, 18, 15);
-            t.fValorDesconto = LerValor(l, 33, 15);
-            t.fValorAbatimento = LerValor(l, 48, 15);
-            t.fValorIOF = LerValor(l, 63, 15);
-            t.fValorPago = LerValor(l, 78, 15);
-            t.fValorLiquidoACreditar = LerValor(l, 93, 15);
-            t.fValorOutrasDespesas = LerValor(l, 108, 15);
-            t.fValorOutrosCreditos = LerValor(l, 123, 15);
-            if (lFebraban) {
-                t.fDataOcorrencia = LerDataOuVazia(l, 138);
-                t.fDataCredito = LerDataOuVazia(l, 146);
-            } else {
-                t.fDataOcorrencia = DataOuZeros(l, 138, &LerData);
-                t.fDataCredito = DataOuZeros(l, 146, &LerData);
-            }
-            lLido = true;
-            ++FReg;
-        }
-        // The bank's own positions have no segment Y: such a line is passed over below.
-        if (lFebraban && lSegmento(FReg, u'Y')) {
-            const QString &l = Retorno.at(FReg);
-            t.SetUrlQrCode(LerTexto(l, 82, 77));
-            t.SetTxId(LerTexto(l, 159, 35));
-            lLido = true;
-            ++FReg;
-        }
-        if (lLido)
-            lTitulos.Add(std::move(lNovo));
-        else
-            ++FReg;
-    }
+    TContextoRetornoProprio c{*this, ACobranca};
+    LerRetornoProprio(RetornoSantander(lFebraban).Retorno(), ACobranca, Retorno, c);
     return true;
 }

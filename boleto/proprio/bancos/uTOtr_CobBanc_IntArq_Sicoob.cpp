@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "DateUtils.h"
 #include "Exception.h"
 #include "SysUtils.h"
@@ -12,9 +14,8 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
-QString B(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, true, u' '); }
+using namespace PreenchimentoCnab;
+
 
 QString CodigoComDigito(const TOtr_CobBanc_TiTulo &t) { return t.fCedente.fCodigoCedente + t.fCedente.fDigitoCodigoCedente; }
 
@@ -32,7 +33,7 @@ QString DigitoNossoNumeroSicoob(const TOtr_CobBanc_TiTulo &t)
 QString NossoNumeroComDigito(const TOtr_CobBanc_TiTulo &t) { return t.fNossoNumero + DigitoNossoNumeroSicoob(t); }
 
 // The carteira digit of the free field: the last of the carteira's digits.
-QString CarteiraDigito(const TOtr_CobBanc_TiTulo &t) { return SoDigitosProprio(t.fCarteira).right(1).rightJustified(1, u'0'); }
+QString CarteiraDigito(const TOtr_CobBanc_TiTulo &t) { return TPZ_String::GetNumber(t.fCarteira).right(1).rightJustified(1, u'0'); }
 
 QString CampoLivreSicoob(const TOtr_CobBanc_TiTulo &t, bool AComoGuardado)
 {
@@ -55,15 +56,14 @@ bool ComProtesto(const TOtr_CobBanc_TiTulo &t) { return !t.fDiasParaProtesto.isE
     throw TExceptionValidacao(QStringLiteral("Tipo de emissão não disponível para esse banco!"));
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
 // The layout versions come from the account's settings; the batch's defaults when unset.
-FONTE(kLayoutHeader, "LayoutHeader",
+DEFINIR_FONTE(kLayoutHeader, "LayoutHeader",
       Z(c.T().LayoutHeader().isEmpty() ? QStringLiteral("087") : c.T().LayoutHeader(), 3))
-FONTE(kLayoutLote, "LayoutLote",
+DEFINIR_FONTE(kLayoutLote, "LayoutLote",
       Z(c.T().LayoutLote().isEmpty() ? QStringLiteral("040") : c.T().LayoutLote(), 3))
-FONTE(kNossoNumero, "NossoNumero", [&] {
+DEFINIR_FONTE(kNossoNumero, "NossoNumero", [&] {
     const TOtr_CobBanc_TiTulo &t = c.T();
     if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
         return QString(10, u'0');
@@ -71,9 +71,9 @@ FONTE(kNossoNumero, "NossoNumero", [&] {
         return Z(NossoNumeroComDigito(t), 10);
     RecusarEmissao();
 }())
-FONTE(kParcela, "NroParcela", Z(QString::number(c.T().fNroParcela), 2))
-FONTE(kCarteira, "Carteira", B(c.T().fCarteira.left(1), 1))
-FONTE(kEmissao, "EmissaoBoleto", [&] {
+DEFINIR_FONTE(kParcela, "NroParcela", Z(QString::number(c.T().fNroParcela), 2))
+DEFINIR_FONTE(kCarteira, "Carteira", B(c.T().fCarteira.left(1), 1))
+DEFINIR_FONTE(kEmissao, "EmissaoBoleto", [&] {
     const TOtr_CobBanc_TiTulo &t = c.T();
     if (t.fEmissaoBoleto == CobBancEB_BancoEmite)
         return QStringLiteral("11");
@@ -81,20 +81,19 @@ FONTE(kEmissao, "EmissaoBoleto", [&] {
         return QStringLiteral("22");
     RecusarEmissao();
 }())
-FONTE(kNumeroDocumento, "NumeroDocumento", B(c.T().fNumeroDocumento, 15))
-FONTE(kCodigoJuros, "ValorMoraJuros", ComJuros(c.T()) ? QStringLiteral("1") : QStringLiteral("0"))
-FONTE(kDataJuros, "DataMoraJuros", ComJuros(c.T()) ? DataDDMMAAAAProprio(c.T().fDataMoraJuros) : QString(8, u'0'))
-FONTE(kValorJuros, "ValorMoraJuros", ComJuros(c.T()) ? c.T().fValorMoraJuros : Currency())
-FONTE(kCodigoProtesto, "TipoDiasProtesto",
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", B(c.T().fNumeroDocumento, 15))
+DEFINIR_FONTE(kCodigoJuros, "ValorMoraJuros", ComJuros(c.T()) ? QStringLiteral("1") : QStringLiteral("0"))
+DEFINIR_FONTE(kDataJuros, "DataMoraJuros", ComJuros(c.T()) ? DataDDMMAAAAProprio(c.T().fDataMoraJuros) : QString(8, u'0'))
+DEFINIR_FONTE(kValorJuros, "ValorMoraJuros", ComJuros(c.T()) ? c.T().fValorMoraJuros : Currency())
+DEFINIR_FONTE(kCodigoProtesto, "TipoDiasProtesto",
       !ComProtesto(c.T())                               ? QStringLiteral("3")
       : c.T().fTipoDiasProtesto == TpDiaProt_Util       ? QStringLiteral("2")
                                                         : QStringLiteral("1"))
-FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
+DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
       ComProtesto(c.T()) ? Z(QString::number(DaysBetween(c.T().fDataProtesto, c.T().fDataVencimento)), 2) : QStringLiteral("00"))
-FONTE(kDataMulta, "DataVencimento + 1", DataDDMMAAAAProprio(c.T().fDataVencimento + 1))
-FONTE(kTitulos, "Titulos", Z(QString::number(c.Controle.fTitulos.Count()), 6))
+DEFINIR_FONTE(kDataMulta, "DataVencimento + 1", DataDDMMAAAAProprio(c.T().fDataVencimento + 1))
+DEFINIR_FONTE(kTitulos, "Titulos", Z(QString::number(c.Controle.fTitulos.Count()), 6))
 
-#undef FONTE
 
 constexpr TAjusteCampoCnab G = ComoGuardado;
 
@@ -240,9 +239,8 @@ QString TOtr_CobBanc_IntArq_Sicoob::GetDescricaoMotivoRejeicao(const QString &AC
     return TOtr_CobBanc_IntArq_Caixa::GetDescricaoMotivoRejeicao(QString::number(lCodigo));
 }
 
-bool TOtr_CobBanc_IntArq_Sicoob::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_Sicoob::RetornoBanco240() const
 {
-    static constexpr TPosicoesRetorno240 kPosicoes{53, 5, 59, 12, 71, 2, 38, 9, 30, false, false};
-    LerRetorno240Banco(ACobranca, Retorno, kPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Sicoob retorno CNAB 240", TPosicoesRetorno240{53, 5, 59, 12, 71, 2, 38, 9, 30, false, false}, &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }

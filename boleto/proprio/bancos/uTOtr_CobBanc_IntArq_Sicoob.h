@@ -16,7 +16,7 @@ public:
     std::span<const TTrocaProprio> AdicionarCampo(TCobBanc_LayoutArquivo ALayout) const override;
     const TLayoutProprio &Layout(TCobBanc_LayoutArquivo ALayout) const override;
     bool GerarRemessa400(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa) override;
-    bool LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
+    const TRetornoBanco240 *RetornoBanco240() const override;
     bool LerRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno) override;
 
     QString CalcularDigitoCodigoBarra(const TOtr_CobBanc_TiTulo &ATitulo);

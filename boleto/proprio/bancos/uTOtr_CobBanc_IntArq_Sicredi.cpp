@@ -1,5 +1,7 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 
+#include "boleto/cnab/AuxiliaresCnab.h"
+
 #include "DateUtils.h"
 #include "Exception.h"
 #include "TPZ_Numeric.h"
@@ -11,27 +13,14 @@ using namespace Cnab;
 
 namespace {
 
-QString Z(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, false, u'0'); }
-QString ZD(const QString &AValor, int ATamanho) { return Z(SoDigitosProprio(AValor), ATamanho); }
-QString B(const QString &AValor, int ATamanho) { return T_CBUtil::Formatar(AValor, ATamanho, true, u' '); }
+using namespace PreenchimentoCnab;
 
-QString MovimentoSicredi(const TContextoProprio &c)
-{
-    switch (c.T().fTipoOcorrencia) {
-    case kCobBancOcorrenciaRegistro: return QStringLiteral("01");
-    case 2: return QStringLiteral("02");
-    case 3: return QStringLiteral("04");
-    case 4: return QStringLiteral("05");
-    case 5: return QStringLiteral("06");
-    case 6: return QStringLiteral("09");
-    case 8: return QStringLiteral("10");
-    case 9: return QStringLiteral("11");
-    case 10: return QStringLiteral("07");
-    case 11: return QStringLiteral("08");
-    case 12: return QStringLiteral("31");
-    default: RecusarOcorrenciaRemessa(c.NossoNumeroCompleto, c.T().fSeuNumero);
-    }
-}
+
+// The movement codes of the instruction kinds.
+constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoSicredi[] = {
+    {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"10", 8}, {"11", 9}, {"07", 10}, {"08", 11}, {"31", 12},
+};
+QString MovimentoSicredi(const TContextoProprio &c) { return MovimentoRemessa(kMovimentoSicredi, c.T(), c.NossoNumeroCompleto); }
 
 bool ComDesconto(const TOtr_CobBanc_TiTulo &t) { return TPZ_Numeric::Arredondar(t.fValorDesconto.ToDouble(), 2, true) > 0; }
 bool ComProtesto(const TOtr_CobBanc_TiTulo &t) { return !t.fDiasParaProtesto.isEmpty() && t.fDiasParaProtesto != u"0"; }
@@ -46,24 +35,22 @@ QString CodigoProtesto(const TOtr_CobBanc_TiTulo &t)
     return QStringLiteral("1");
 }
 
-#define FONTE(NOME, CAMPO, EXPR) \
-    constexpr TFonteProprio NOME{CAMPO, [](const TContextoProprio &c) -> TValorCnab { return EXPR; }};
+using TContextoFontes = TContextoProprio;
 
-FONTE(kMovimento, "TipoOcorrencia", MovimentoSicredi(c))
-FONTE(kNumeroDocumento, "NumeroDocumento", B(c.T().fNumeroDocumento, 15))
-FONTE(kCodigoDesconto, "ValorDesconto", ComDesconto(c.T()) ? QStringLiteral("1") : QStringLiteral("0"))
-FONTE(kDataDesconto, "DataDesconto",
+DEFINIR_FONTE(kMovimento, "TipoOcorrencia", MovimentoSicredi(c))
+DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", B(c.T().fNumeroDocumento, 15))
+DEFINIR_FONTE(kCodigoDesconto, "ValorDesconto", ComDesconto(c.T()) ? QStringLiteral("1") : QStringLiteral("0"))
+DEFINIR_FONTE(kDataDesconto, "DataDesconto",
       !ComDesconto(c.T())          ? QString(8, u'0')
       : c.T().fDataDesconto != 0   ? DataDDMMAAAAProprio(c.T().fDataDesconto)
                                    : DataDDMMAAAAProprio(c.T().fDataVencimento))
-FONTE(kValorDesconto, "ValorDesconto", ComDesconto(c.T()) ? c.T().fValorDesconto : Currency())
-FONTE(kCodigoProtesto, "TipoDiasProtesto", CodigoProtesto(c.T()))
-FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
+DEFINIR_FONTE(kValorDesconto, "ValorDesconto", ComDesconto(c.T()) ? c.T().fValorDesconto : Currency())
+DEFINIR_FONTE(kCodigoProtesto, "TipoDiasProtesto", CodigoProtesto(c.T()))
+DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
       ProtestoDepois(c.T()) ? Z(QString::number(DaysBetween(c.T().fDataProtesto, c.T().fDataVencimento)), 2)
                             : QStringLiteral("00"))
-FONTE(kPercentualMulta, "PercentualMulta", c.T().fPercentualMulta)
+DEFINIR_FONTE(kPercentualMulta, "PercentualMulta", c.T().fPercentualMulta)
 
-#undef FONTE
 
 constexpr TAjusteCampoCnab G = ComoGuardado;
 
@@ -253,10 +240,12 @@ QString TOtr_CobBanc_IntArq_Sicredi::GetDescricaoMotivoRejeicao(const QString &A
     return TOtr_CobBanc_IntArq_Caixa::GetDescricaoMotivoRejeicao(QString::number(lNumero));
 }
 
-bool TOtr_CobBanc_IntArq_Sicredi::LerRetorno240(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)
+const TRetornoBanco240 *TOtr_CobBanc_IntArq_Sicredi::RetornoBanco240() const
 {
-    TPosicoesRetorno240 lPosicoes{53, 5, 59, 12, 71, 10, 38, 20, 40, false, false};
-    lPosicoes.MotivoTamanho = 10;
-    LerRetorno240Banco(ACobranca, Retorno, lPosicoes, &GetDescricaoMotivoRejeicao);
-    return true;
+    static const TRetornoBanco240 lRetorno("Sicredi retorno CNAB 240", [] {
+        TPosicoesRetorno240 p{53, 5, 59, 12, 71, 10, 38, 20, 40, false, false};
+        p.MotivoTamanho = 10;
+        return p;
+    }(), &GetDescricaoMotivoRejeicao);
+    return &lRetorno;
 }

@@ -8,7 +8,6 @@
 class TBoletoW_BancoBrasil : public TBoletoWSSOAP {
 public:
     explicit TBoletoW_BancoBrasil(TBoletoWS *ABoletoWS);
-    QString ClassName() const override { return QStringLiteral("TBoletoW_BancoBrasil"); }
 
 protected:
     void DefinirEnvelopeSoap() override;
@@ -27,7 +26,6 @@ private:
 class TRetornoEnvio_BancoBrasil : public TRetornoEnvioSOAP {
 public:
     using TRetornoEnvioSOAP::TRetornoEnvioSOAP;
-    QString ClassName() const override { return QStringLiteral("TRetornoEnvio_BancoBrasil"); }
 
     // The answer cut to the content of its SOAP body, then read.
     bool RetornoEnvio(int AIndex) override;

@@ -11,7 +11,6 @@ class TDOZuJSONObject;
 class TBoletoW_BancoBrasil_API : public TBoletoWSREST {
 public:
     explicit TBoletoW_BancoBrasil_API(TBoletoWS *ABoletoWS);
-    QString ClassName() const override { return QStringLiteral("TBoletoW_BancoBrasil_API"); }
 
     // The list query's parameters (after the application key), checked first.
     QString MontarFiltroConsulta() const;
@@ -39,7 +38,6 @@ private:
 class TRetornoEnvio_BancoBrasil_API : public TRetornoEnvioREST {
 public:
     using TRetornoEnvioREST::TRetornoEnvioREST;
-    QString ClassName() const override { return QStringLiteral("TRetornoEnvio_BancoBrasil_API"); }
 
     bool LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS) override;
     bool LerListaRetorno() override;

@@ -10,7 +10,6 @@
 class TBoletoW_Caixa : public TBoletoWSSOAP {
 public:
     explicit TBoletoW_Caixa(TBoletoWS *ABoletoWS);
-    QString ClassName() const override { return QStringLiteral("TBoletoW_Caixa"); }
 
     QString GerarRemessa() override;
     // Elements written through the fiscal writer `TGerador` instead of straight into the
@@ -55,7 +54,6 @@ private:
 class TRetornoEnvio_Caixa : public TRetornoEnvioSOAP {
 public:
     using TRetornoEnvioSOAP::TRetornoEnvioSOAP;
-    QString ClassName() const override { return QStringLiteral("TRetornoEnvio_Caixa"); }
 
     bool RetornoEnvio(int AIndex) override;
     bool LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS) override;

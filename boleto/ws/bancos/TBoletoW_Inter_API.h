@@ -12,7 +12,6 @@ class TDOZuJSONObject;
 class TBoletoW_Inter_API : public TBoletoWSREST {
 public:
     explicit TBoletoW_Inter_API(TBoletoWS *ABoletoWS);
-    QString ClassName() const override { return QStringLiteral("TBoletoW_Inter_API"); }
 
     // A PIX registration is followed by the detail of the new charge.
     bool Enviar() override;
@@ -41,7 +40,6 @@ private:
 class TRetornoEnvio_Inter_API : public TRetornoEnvioREST {
 public:
     using TRetornoEnvioREST::TRetornoEnvioREST;
-    QString ClassName() const override { return QStringLiteral("TRetornoEnvio_Inter_API"); }
 
     bool RetornoEnvio(int AIndex) override;
     bool LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS, int AIndex);

@@ -8,7 +8,6 @@
 class TBoletoW_Santander : public TBoletoWSSOAP {
 public:
     explicit TBoletoW_Santander(TBoletoWS *ABoletoWS);
-    QString ClassName() const override { return QStringLiteral("TBoletoW_Santander"); }
 
     // A registration the bank answered with an error description is not accepted.
     bool Enviar() override;
@@ -26,7 +25,6 @@ protected:
 class TRetornoEnvio_Santander : public TRetornoEnvioSOAP {
 public:
     using TRetornoEnvioSOAP::TRetornoEnvioSOAP;
-    QString ClassName() const override { return QStringLiteral("TRetornoEnvio_Santander"); }
 
     bool RetornoEnvio(int AIndex) override;
     bool LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS) override;

@@ -12,7 +12,6 @@ class TDOZuJSONObject;
 class TBoletoW_Santander_API : public TBoletoWSREST {
 public:
     explicit TBoletoW_Santander_API(TBoletoWS *ABoletoWS);
-    QString ClassName() const override { return QStringLiteral("TBoletoW_Santander_API"); }
 
     bool Enviar() override;
     QString MontarParametros() const;
@@ -37,7 +36,6 @@ private:
 class TRetornoEnvio_Santander_API : public TRetornoEnvioREST {
 public:
     using TRetornoEnvioREST::TRetornoEnvioREST;
-    QString ClassName() const override { return QStringLiteral("TRetornoEnvio_Santander_API"); }
 
     bool LerRetorno(TDOZuBoletoRetornoWS &ARetornoWS) override;
     bool LerListaRetorno() override;

@@ -1,4 +1,4 @@
-#include "boleto/cnab/TContextoBoleto.h"
+#include "boleto/TContextoBoleto.h"
 
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBancoClass.h"

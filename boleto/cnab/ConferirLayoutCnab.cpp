@@ -1,29 +1,4 @@
-#include "boleto/cnab/LayoutsCnab.h"
-
-#include "boleto/cnab/LayoutPadraoBoleto.h"
-#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BB.h"
-#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
-
-QList<TDescricaoLayoutCnab> LayoutsCnab()
-{
-    return {
-        LayoutPadrao400().Descricao(),
-        LayoutPadrao240().Descricao(),
-        LayoutProprio240().Descricao(),
-        LayoutProprio400().Descricao(),
-        TOtr_CobBanc_IntArq_Itau().Layout(CobBancLA_CNAB240).Descricao(),
-        TOtr_CobBanc_IntArq_Itau().Layout(CobBancLA_CNAB400).Descricao(),
-        TOtr_CobBanc_IntArq_BB().Layout(CobBancLA_CNAB240).Descricao(),
-    };
-}
-
-QList<TDescricaoRetornoCnab> RetornosCnab()
-{
-    return {
-        RetornoPadrao400().Descricao(),
-        RetornoPadrao240().Descricao(),
-    };
-}
+#include "boleto/cnab/ConferirLayoutCnab.h"
 
 namespace {
 
@@ -119,18 +94,27 @@ QStringList ConferirRetornoCnab(const TDescricaoRetornoCnab &ARetorno)
             lErros << QStringLiteral("%1: fora da linha").arg(lCampo);
         switch (c.Leitura) {
         case TLeituraCnab::DataDDMMYY:
+        case TLeituraCnab::DataDDMMYYEstrita:
+        case TLeituraCnab::DataDDMMYYOuVazia:
             if (lTamanho != 6)
                 lErros << QStringLiteral("%1: data ddmmyy em %2 caracteres").arg(lCampo).arg(lTamanho);
             break;
         case TLeituraCnab::DataDDMMYYYY:
+        case TLeituraCnab::DataDDMMYYYYEstrita:
+        case TLeituraCnab::DataDDMMYYYYOuVazia:
+        case TLeituraCnab::DataDDMMYYYYOuZeros:
             if (lTamanho != 8)
                 lErros << QStringLiteral("%1: data ddmmyyyy em %2 caracteres").arg(lCampo).arg(lTamanho);
             break;
         case TLeituraCnab::Inteiro:
+        case TLeituraCnab::InteiroEstrito:
+        case TLeituraCnab::InteiroAparadoEstrito:
             if (lTamanho > 9)
                 lErros << QStringLiteral("%1: inteiro de %2 dígitos").arg(lCampo).arg(lTamanho);
             break;
         case TLeituraCnab::Valor:
+        case TLeituraCnab::ValorEstrito:
+        case TLeituraCnab::ValorAparadoEstrito:
             if (lTamanho > 16)
                 lErros << QStringLiteral("%1: valor de %2 dígitos").arg(lCampo).arg(lTamanho);
             break;

@@ -6,45 +6,49 @@
 
 #include "Currency.h"
 #include "DateUtils.h"
+#include "TPZ_String.h"
+#include "boleto/cnab/TCampoCnab.h"
 #include "boleto/cnab/TRetornoCnab.h"
+#include "boleto/cnab/TTextoCnab.h"
+
+// The shorthands every bank table is written with: field sources read by one expression of
+// the record's context, and the fixed-width fills of the own layer's banks. A bank's file
+// names its context once (using TContextoFontes = ...) before its sources.
+
+// A source named ANome read as AExpressao of the context c.
+#define FONTE(ANome, AExpressao) \
+    TFonteCnab<TContextoFontes>{ANome, [](const TContextoFontes &c) -> TValorCnab { return AExpressao; }}
+// A value the title's preparation worked out (the bank's V(c) holds them).
+#define VALOR(ACampo) FONTE("Valores." #ACampo, V(c).ACampo)
+// A named constant source.
+#define DEFINIR_FONTE(AVariavel, ANome, AExpressao) constexpr TFonteCnab<TContextoFontes> AVariavel = FONTE(ANome, AExpressao);
+
+namespace PreenchimentoCnab {
+
+// Right-aligned and zero-filled, its digits alone, or left-aligned and blank-filled, to ATamanho.
+inline QString Z(const QString &AValor, int ATamanho) { return FormatarCnab(AValor, ATamanho, false, u'0'); }
+inline QString ZD(const QString &AValor, int ATamanho) { return Z(TPZ_String::GetNumber(AValor), ATamanho); }
+inline QString B(const QString &AValor, int ATamanho) { return FormatarCnab(AValor, ATamanho, true, u' '); }
+
+}  // namespace PreenchimentoCnab
 
 // Small text and reading rules the bank classes share.
 namespace UtilBancos {
 
+// Most values a record writes hold only what is kept already: they are shared, not filtered.
 inline QString SoDigitos(const QString &ATexto)
 {
-    // Most values hold only digits already: kept shared.
-    if (std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }))
-        return ATexto;
-    QString lDigitos(ATexto.size(), Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(lDigitos.data());
-    qsizetype n = 0;
-    for (const QChar c : ATexto)
-        if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            o[n++] = c.unicode();
-    lDigitos.truncate(n);
-    return lDigitos;
+    const bool lJa = std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+    return lJa ? ATexto : TPZ_String::GetNumber(ATexto);
 }
 
 // Letters and digits only, the letters in upper case (CNPJ and CPF, also alphanumeric ones).
 inline QString LetrasEDigitos(const QString &ATexto)
 {
-    if (std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) {
-            return (c.unicode() >= u'0' && c.unicode() <= u'9') || (c.unicode() >= u'A' && c.unicode() <= u'Z');
-        }))
-        return ATexto;
-    QString lTexto(ATexto.size(), Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(lTexto.data());
-    qsizetype n = 0;
-    for (const QChar c : ATexto) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
-            o[n++] = u;
-        else if (u >= u'a' && u <= u'z')
-            o[n++] = char16_t(u - 32);
-    }
-    lTexto.truncate(n);
-    return lTexto;
+    const bool lJa = std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) {
+        return (c.unicode() >= u'0' && c.unicode() <= u'9') || (c.unicode() >= u'A' && c.unicode() <= u'Z');
+    });
+    return lJa ? ATexto : TPZ_String::GetNumbersAndLetters(ATexto).toUpper();
 }
 
 // A text read as a 32-bit whole number, 0 when it is none.
@@ -58,6 +62,19 @@ inline QString PadLeft(const QString &AValor, int ATamanho, QChar AChar)
 inline QString PadRight(const QString &AValor, int ATamanho, QChar AChar)
 {
     return AValor.size() >= ATamanho ? AValor.left(ATamanho) : AValor.leftJustified(ATamanho, AChar);
+}
+
+// AUsar given the code's two digits, without building a text for 0 to 99 (every title of a
+// return looks its occurrence up).
+template <typename F>
+auto ComDoisDigitos(int ACodigo, F AUsar)
+{
+    if (ACodigo >= 0 && ACodigo <= 99) {
+        const char16_t lDigitos[2] = {char16_t(u'0' + ACodigo / 10), char16_t(u'0' + ACodigo % 10)};
+        return AUsar(QStringView(lDigitos, 2));
+    }
+    const QString lCodigo = PadLeft(QString::number(ACodigo), 2, u'0');
+    return AUsar(QStringView(lCodigo));
 }
 
 inline bool Um(int AValor, std::initializer_list<int> AValores)

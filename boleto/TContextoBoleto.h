@@ -6,6 +6,7 @@
 #include "boleto/cnab/TTabelaCodigosCnab.h"
 
 class TDOZuBancoClass;
+class TStringList;
 class TDOZuBoleto;
 class TDOZuCedente;
 class TDOZuTitulo;
@@ -30,19 +31,29 @@ struct TContextoBoleto : TContextoCnab {
     QString BlocoConta;
 };
 
-// The context of the readers: the title being filled and the header's values that the
-// reader's checks use.
+// The context of the readers: the title being filled and the assignor's values of the header
+// (and of the first detail) that the reader's checks use.
 struct TContextoRetornoBoleto {
     explicit TContextoRetornoBoleto(TDOZuBancoClass &ABanco);
 
     TDOZuBancoClass &Banco;
     TDOZuBoleto &Boleto;
     TDOZuTitulo *Titulo = nullptr;
+    const TStringList *Linhas = nullptr;  // the whole file, for a check that reads another line
     int Janela = 0;  // first year of the two-digit-year window
     QString CodigoCedente;
     QString NomeCedente;
     QString Convenio;
+    QString Documento;
+    QString Agencia;
+    QString AgenciaDigito;
+    QString Conta;
+    QString ContaDigito;
+    int TipoInscricao = 0;
     int CodigoOcorrencia = 0;
+    Currency Parcela;  // an amount the bank gives in two fields
+    QString LocalPix;  // a dynamic PIX code's location and transaction
+    QString TxIdPix;
 };
 
 using TCampoBoleto = TCampoCnab<TContextoBoleto>;
@@ -51,6 +62,7 @@ using TRegistroBoleto = TRegistroCnab<TContextoBoleto>;
 using TTrocaBoleto = TTrocaCnab<TContextoBoleto>;
 using TLayoutCnabBoleto = TLayoutCnab<TContextoBoleto>;
 using TCampoRetornoBoleto = TCampoRetornoCnab<TContextoRetornoBoleto>;
+using TRegistroRetornoBoleto = TRegistroRetornoCnab<TContextoRetornoBoleto>;
 using TRetornoCnabBoleto = TRetornoCnab<TContextoRetornoBoleto>;
 // Document kinds: the title's EspecieDoc text to the layout's code.
 using TEspeciesDocCnab = TTabelaCodigosCnab<const char *>;

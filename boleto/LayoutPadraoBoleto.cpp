@@ -1,34 +1,18 @@
-#include "boleto/cnab/LayoutPadraoBoleto.h"
+#include "boleto/LayoutPadraoBoleto.h"
 
+#include "SysUtils.h"
 #include "TDOZuValidador.h"
+#include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBancoClass.h"
 #include "boleto/TDOZuBoleto.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace Cnab;
 
 namespace {
 
-QString SoDigitos(const QString &ATexto)
-{
-    QString lDigitos;
-    for (const QChar c : ATexto)
-        if (c.unicode() >= u'0' && c.unicode() <= u'9')
-            lDigitos += c;
-    return lDigitos;
-}
-
-QString LetrasEDigitos(const QString &ATexto)
-{
-    QString lTexto;
-    for (const QChar c : ATexto) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z'))
-            lTexto += c;
-        else if (u >= u'a' && u <= u'z')
-            lTexto += QChar(char16_t(u - 32));
-    }
-    return lTexto;
-}
+using UtilBancos::LetrasEDigitos;
+using UtilBancos::SoDigitos;
 
 // A text read as a whole number, 0 when it is none.
 qint64 Inteiro(const QString &ATexto) { return LerInteiroCnab(ATexto, 0); }
@@ -376,7 +360,100 @@ constexpr TCampoRetornoBoleto kSegmentoURetorno240[] = {
     {146, 153, TLeituraCnab::DataDDMMYYYY, "DataCredito", [](TContextoRetornoBoleto &c, const TLidoCnab &l) {
         if (l.Data > 0) c.Titulo->SetDataCredito(l.Data); }},
 };
+// clang-format on
 
+// --- what the default readers compute beyond their fields, through the bank's hooks
+
+// The assignor of a CNAB 400 file is in its first detail, where the bank's hooks place it.
+void LerHeader400(TContextoRetornoBoleto &c, const QString &)
+{
+    TDOZuBancoClass &b = c.Banco;
+    TDOZuBoleto &lBoleto = c.Boleto;
+    TDOZuCedente &lCedente = lBoleto.Cedente();
+    const QString lPrimeiro = c.Linhas->Strings(1);
+    const int lPosicaoConta = b.DefinePosicaoContaRetorno();
+    const int lTamanhoConta = b.DefineTamanhoContaRetorno();
+    const QString lAgencia = lPrimeiro.mid(b.DefinePosicaoAgenciaRetorno() - 1, b.DOZuBanco()->TamanhoAgencia()).trimmed();
+    const QString lConta = lPrimeiro.mid(lPosicaoConta - 1, lTamanhoConta).trimmed();
+    const QString lDigitoConta = lPrimeiro.mid(lPosicaoConta - 1 + lTamanhoConta, 1);
+    const int lTipoInscricao = int(LerInteiroCnab(TrechoCnab(lPrimeiro, 2, 3), 0));
+    const QString lDocumento = lTipoInscricao == 11 ? lPrimeiro.mid(6, 11) : lPrimeiro.mid(3, 14);
+
+    b.ValidarDadosRetorno(lAgencia, lConta, QString(), false);
+    if (!lBoleto.LeCedenteRetorno() && c.CodigoCedente != lCedente.CodigoCedente().rightJustified(20, u'0'))
+        throw EDOZuBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
+    if (lBoleto.LeCedenteRetorno()) {
+        lCedente.SetTipoInscricao(lTipoInscricao == 11 ? pFisica : pJuridica);
+        try {
+            lCedente.SetCNPJCPF(lDocumento);
+        } catch (const EDOZuBoleto &) {
+            // A document the file gets wrong does not stop the reading of its titles.
+        }
+        lCedente.SetCodigoCedente(c.CodigoCedente);
+        lCedente.SetNome(c.NomeCedente);
+        lCedente.SetAgencia(lAgencia);
+        lCedente.SetAgenciaDigito(QStringLiteral("0"));
+        lCedente.SetConta(lConta);
+        lCedente.SetContaDigito(lDigitoConta);
+    }
+}
+
+void LerDetalhe400(TContextoRetornoBoleto &c, const QString &ALinha)
+{
+    c.Banco.LerMotivosRejeicao400(ALinha, c.CodigoOcorrencia, *c.Titulo);
+    c.Titulo->SetNossoNumero(c.Banco.DefineNossoNumeroRetorno(ALinha));
+    c.Titulo->SetCarteira(ALinha.mid(c.Banco.DefinePosicaoCarteiraRetorno() - 1, 3));
+}
+
+void LerHeader240(TContextoRetornoBoleto &c, const QString &AHeader)
+{
+    TDOZuBancoClass &b = c.Banco;
+    TDOZuCedente &lCedente = c.Boleto.Cedente();
+    const QString lDocumento = b.DefinerCnpjCPFRetorno240(AHeader);
+    b.ValidarDadosRetorno(QString(), QString(), lDocumento, false);
+    if (!c.Boleto.LeCedenteRetorno())
+        return;
+    // The kind first: a CPF's fourteen zero-filled positions validate as a CPF only then.
+    lCedente.SetTipoInscricao(LerInteiroCnab(TrechoCnab(AHeader, 18, 18), 0) == 1 ? pFisica : pJuridica);
+    lCedente.SetNome(c.NomeCedente);
+    lCedente.SetCNPJCPF(lDocumento);
+    lCedente.SetConvenio(c.Convenio);
+    lCedente.SetAgencia(AHeader.mid(b.DefinePosicaoAgenciaRetorno() - 1, 5).trimmed());
+    lCedente.SetAgenciaDigito(AHeader.mid(b.DefinePosicaoAgenciaDigitoRetorno() - 1, 1).trimmed());
+    if (!b.DefineCodigoCedenteHeader240().trimmed().isEmpty()) {
+        lCedente.SetCodigoCedente(AHeader.mid(58, 14).trimmed());
+    } else {
+        lCedente.SetConta(AHeader.mid(b.DefinePosicaoContaRetorno() - 1, 12).trimmed());
+        lCedente.SetContaDigito(AHeader.mid(b.DefinePosicaoContaDigitoRetorno() - 1, 1).trimmed());
+    }
+}
+
+void LerSegmentoT240(TContextoRetornoBoleto &c, const QString &ALinha)
+{
+    TDOZuBancoClass &b = c.Banco;
+    TDOZuTitulo &t = *c.Titulo;
+    t.SetSeuNumero(b.DefineSeuNumeroRetorno240(ALinha));
+    t.SetNumeroDocumento(b.DefineNumeroDocumentoRetorno(ALinha));
+    t.SetCarteira(ALinha.mid(b.DefinePosicaoCarteiraRetorno() - 1, b.TamanhoCarteira()));
+    static constexpr TDOZuCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
+    const int lCaracteristica = StrToInt(ALinha.mid(57, 1));
+    if (lCaracteristica >= 1 && lCaracteristica <= 5)
+        t.SetCaracTitulo(kCaracteristicas[lCaracteristica - 1]);
+    t.SetNossoNumero(b.DefineNossoNumeroRetorno(ALinha));
+    b.DefineRejeicaoComplementoRetorno(ALinha, t);
+}
+
+void LerSegmentoU240(TContextoRetornoBoleto &c, const QString &ALinha)
+{
+    const QString lOcorrencia = c.Banco.DefineDataOcorrenciaRetorno240(ALinha);
+    if (lOcorrencia != QLatin1StringView("00/00/0000")) {
+        const QStringView v(lOcorrencia);
+        c.Titulo->SetDataOcorrencia(LerDataCnab(v.mid(0, 2), v.mid(3, 2), v.mid(6), c.Janela));
+    }
+    c.Banco.DefineCanalLiquidacaoRetorno240(ALinha, *c.Titulo);
+}
+
+// clang-format off
 constexpr TCodigoTexto<const char *> kEspecies240[] = {
     {"01", "CH"},  {"02", "DM"},  {"03", "DMI"}, {"04", "DS"},  {"05", "DSI"}, {"06", "DR"},  {"07", "LC"},
     {"08", "NCC"}, {"09", "NCE"}, {"10", "NCI"}, {"11", "NCR"}, {"12", "NP"},  {"13", "NPR"}, {"14", "TM"},
@@ -405,15 +482,25 @@ const TLayoutCnabBoleto &LayoutPadrao240()
 
 const TRetornoCnabBoleto &RetornoPadrao400()
 {
-    static constexpr TRetornoCnabBoleto lRetorno{"retorno padrão CNAB 400", 400, 77, TSeletorDetalheCnab::Tipo1,
-                                                 kHeaderRetorno400, kDetalheRetorno400, {}};
+    static constexpr TRegistroRetornoBoleto kRegistros[] = {
+        {u'1', TTituloRetornoCnab::Novo, kDetalheRetorno400, &LerDetalhe400},
+        {u'4', TTituloRetornoCnab::UltimoOuNenhum, {}, [](TContextoRetornoBoleto &c, const QString &ALinha) {
+             c.Banco.LerRetorno400Transacao4(c.Titulo, ALinha);
+         }},
+    };
+    static constexpr TRetornoCnabBoleto lRetorno{"retorno padrão CNAB 400", 400, 77, TSeletorDetalheCnab::Tipo,
+                                                 kHeaderRetorno400, kRegistros, {}, &LerHeader400};
     return lRetorno;
 }
 
 const TRetornoCnabBoleto &RetornoPadrao240()
 {
-    static constexpr TRetornoCnabBoleto lRetorno{"retorno padrão CNAB 240", 240, 1, TSeletorDetalheCnab::SegmentosTU,
-                                                 kHeaderRetorno240, kSegmentoTRetorno240, kSegmentoURetorno240};
+    static constexpr TRegistroRetornoBoleto kRegistros[] = {
+        {u'T', TTituloRetornoCnab::Novo, kSegmentoTRetorno240, &LerSegmentoT240},
+        {u'U', TTituloRetornoCnab::Ultimo, kSegmentoURetorno240, &LerSegmentoU240},
+    };
+    static constexpr TRetornoCnabBoleto lRetorno{"retorno padrão CNAB 240", 240, 1, TSeletorDetalheCnab::Segmento,
+                                                 kHeaderRetorno240, kRegistros, {}, &LerHeader240};
     return lRetorno;
 }
 

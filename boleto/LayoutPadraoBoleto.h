@@ -1,5 +1,5 @@
 #pragma once
-#include "boleto/cnab/TContextoBoleto.h"
+#include "boleto/TContextoBoleto.h"
 
 // The records every bank class of the boleto component starts from (FEBRABAN's file
 // header and trailer of both layouts, the CNAB 240 lot header and trailer, the CNAB 400

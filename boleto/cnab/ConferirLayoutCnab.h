@@ -4,10 +4,7 @@
 #include "boleto/cnab/TLayoutCnab.h"
 #include "boleto/cnab/TRetornoCnab.h"
 
-// Every layout and return spec of the program, for the test that walks them all. A new
-// bank adds its rows in LayoutsCnab.cpp.
-QList<TDescricaoLayoutCnab> LayoutsCnab();
-QList<TDescricaoRetornoCnab> RetornosCnab();
+// The checks every layout and return spec must pass, whoever owns it.
 
 // What a layout breaks: fields not contiguous from 1, a record not of its declared length,
 // a width that does not fit its kind. Empty when the layout is sound.

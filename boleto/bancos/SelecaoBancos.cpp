@@ -1,0 +1,109 @@
+// The bank selection of the boleto component: one row a member, with the class that serves
+// it. It sits beside the bank classes so the facade knows none of them.
+#include "boleto/TDOZuBanco.h"
+#include "boleto/bancos/DOZuBancoBrasil.h"
+#include "boleto/bancos/DOZuBancoInter.h"
+#include "boleto/bancos/DOZuBancoSantander.h"
+#include "boleto/bancos/DOZuBancoSofisaSantander.h"
+
+#include <array>
+
+namespace {
+
+TDOZuBancoClass *CriarBase(TDOZuBanco *AOwner) { return new TDOZuBancoClass(AOwner); }
+template <typename B>
+TDOZuBancoClass *Criar(TDOZuBanco *AOwner)
+{
+    return new B(AOwner);
+}
+
+// Row i is member i. A bank's class joins its row as Criar when it is written.
+constexpr TDOZuBancoSelecao kBancos[] = {
+    {cobNenhum,                  "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},
+    {cobBancoDoBrasil,           "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
+    {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, Criar<TDOZuBancoSantander>},
+    {cobCaixaEconomica,          "TDOZuCaixaEconomica",             104,  0, "Caixa Economica Federal", 0, nullptr},
+    {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, nullptr},
+    {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, nullptr},
+    {cobItau,                    "TDOZuBancoItau",                  341,  7, "BANCO ITAU SA", 0, nullptr},
+    {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, nullptr},
+    {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, nullptr},
+    {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
+    {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, nullptr},
+    {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, nullptr},
+    {cobHSBC,                    "TDOZuBancoHSBC",                  399,  9, "HSBC", 0, nullptr},
+    {cobBancoDoNordeste,         "TDOZuBancoNordeste",                4,  3, "Banco do Nordeste", 0, nullptr},
+    {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, nullptr},
+    {cobBicBanco,                "TDOZuBancoBic",                   237,  2, "Bradesco", 0, nullptr},
+    {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, nullptr},
+    {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, nullptr},
+    {cobSafraBradesco,           "DEZOzAradeDiduvBradesco",         237,  2, "Banco Safra", 422, nullptr},
+    {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
+    {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, nullptr},
+    {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, nullptr},
+    {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, nullptr},
+    {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, nullptr},
+    {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, nullptr},
+    {cobCrediSIS,                "TDOZuBancoCredisis",               97,  3, "CrediSIS", 0, nullptr},
+    {cobUnicredES,               "TDOZuBancoUnicredES",             136,  8, "UNICRED DO BRASIL", 0, nullptr},
+    {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, nullptr},
+    {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, nullptr},
+    {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, nullptr},
+    {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, nullptr},
+    {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
+    {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},
+    {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
+    {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, nullptr},
+    {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, nullptr},
+    {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
+    {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
+    {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, nullptr},
+    {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, nullptr},
+    {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, nullptr},
+    {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
+    {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
+    {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, Criar<TDOZuBancoSofisaSantander>},
+    {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
+    {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, nullptr},
+    {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
+    {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, nullptr},
+    {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, nullptr},
+    {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, nullptr},
+    {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, nullptr},
+    {cobBancoSofisaItau,         "TDOZuBancoSofisaItau",            341,  7, "BANCO SOFISA SA", 637, nullptr},
+    {cobBancoIndustrialBrasil,   "TDOZuBancoIndustrialBrasil",      604,  1, "BCO INDUSTRIAL", 0, nullptr},
+    {cobBancoAthenaBradesco,     "TDOZuBancoAthenaBradesco",        237,  2, "BRADESCO", 0, nullptr},
+    {cobBancoQITechSCD,          "TDOZuBancoQITechSCD",             329,  2, "QI SCD", 0, nullptr},
+    {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, nullptr},
+    {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, nullptr},
+    {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
+    {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
+    {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
+    {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, nullptr},
+    {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, nullptr},
+    {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, nullptr},
+    {cobBancoSofisa,             "TDOZuBancoSofisa",                637,  9, "Banco Sofisa", 0, nullptr},
+    {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, nullptr},
+    {cobBancoAsaas,              "TDOZuBancoAsaas",                 461,  8, "ASAAS", 0, nullptr},
+    {cobBancoMultiplicaBradesco, "TDOZuBancoMultiplicaBradesco",    237,  2, "BRADESCO", 0, nullptr},
+    {cobBancoPetraBradesco,      "TDOZuBancoPetraBradesco",         237,  2, "BRADESCO", 0, nullptr},
+    {cobBancoSisprimeAPI,        "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},
+};
+static_assert(std::size(kBancos) == std::size_t(EnumCount<TDOZuTipoCobranca>()));
+
+constexpr bool TabelaEmOrdem()
+{
+    for (std::size_t i = 0; i < std::size(kBancos); ++i)
+        if (std::size_t(kBancos[i].Tipo) != i)
+            return false;
+    return true;
+}
+static_assert(TabelaEmOrdem(), "the bank selection is read by ordinal");
+
+}  // namespace
+
+const TDOZuBancoSelecao &BancoSelecao(TDOZuTipoCobranca ATipo)
+{
+    const std::size_t i = ATipo;
+    return kBancos[i < std::size(kBancos) ? i : 0];
+}
