@@ -114,6 +114,40 @@ bool PortaAberta(int pPorta)
     return ok;
 }
 
+// Whether pPid itself listens on loopback port pPorta: a port found open may be
+// another test's server that took the same free port first, and a client that
+// reached it would be refused as an unknown user.
+bool EscutaNaPorta(pid_t pPid, int pPorta)
+{
+    // The server may listen on the IPv6 wildcard (dual stack) as well as on 127.0.0.1.
+    const QByteArray porta = ":" + QByteArray::number(pPorta, 16).toUpper().rightJustified(4, '0');
+    QByteArrayList inodes;
+    bool lido = false;
+    for (const char *tabela : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile tcp(QString::fromLatin1(tabela));
+        if (!tcp.open(QIODevice::ReadOnly))
+            continue;
+        lido = true;
+        for (const QByteArray &linha : tcp.readAll().split('\n')) {
+            const QByteArrayList campos = linha.simplified().split(' ');
+            // sl local remote st tx:rx tr:when retrnsmt uid timeout inode
+            if (campos.size() > 9 && campos[1].endsWith(porta) && campos[3] == "0A")
+                inodes << "socket:[" + campos[9] + "]";
+        }
+    }
+    if (!lido)
+        return true;  // nothing to tell them apart by: trust the open port
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pPid));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char alvo[64] = {};
+        const QByteArray caminho = fds.filePath(fd).toLocal8Bit();
+        const ssize_t n = readlink(caminho.constData(), alvo, sizeof alvo - 1);
+        if (n > 0 && inodes.contains(QByteArray(alvo, int(n))))
+            return true;
+    }
+    return false;
+}
+
 uid_t gUid = 0;
 gid_t gGid = 0;
 int MudarDono(const char *pCaminho, const struct stat *, int, struct FTW *)
@@ -322,7 +356,7 @@ bool TFirebirdServer::AguardarPorta(int pMilissegundos)
             FPid = -1;
             return false;
         }
-        if (PortaAberta(FPorta))
+        if (PortaAberta(FPorta) && EscutaNaPorta(FPid, FPorta))
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -335,13 +369,28 @@ bool TFirebirdServer::Iniciar(QString *pErro)
         return true;
     if (!FPreparado && !Preparar(pErro))
         return false;
-    if (FPorta == 0)
+    if (FPorta != 0)
+        return IniciarNaPorta(pErro);  // a restart keeps its port: clients know it
+    // A free port may be taken by another test's server before ours binds it;
+    // ours then exits, and another port is tried.
+    for (int i = 0; i < 5; ++i) {
         FPorta = PortaLivre();
-    if (FPorta == 0) {
-        if (pErro)
-            *pErro = QStringLiteral("no free port");
-        return false;
+        if (FPorta == 0)
+            break;
+        FSaiuAoIniciar = false;
+        if (IniciarNaPorta(pErro))
+            return true;
+        if (!FSaiuAoIniciar)
+            return false;
     }
+    FPorta = 0;
+    if (pErro && pErro->isEmpty())
+        *pErro = QStringLiteral("no free port");
+    return false;
+}
+
+bool TFirebirdServer::IniciarNaPorta(QString *pErro)
+{
     const passwd *usuario = getpwnam("firebird");
     const uid_t uid = usuario->pw_uid;
     const gid_t gid = usuario->pw_gid;
@@ -375,6 +424,7 @@ bool TFirebirdServer::Iniciar(QString *pErro)
     }
     FPid = pid;
     if (!AguardarPorta(15000)) {
+        FSaiuAoIniciar = FPid <= 0;
         Parar();
         if (pErro) {
             QFile f(QString::fromLocal8Bit(log));

@@ -65,6 +65,7 @@ public:
 
 private:
     bool Preparar(QString *pErro);
+    bool IniciarNaPorta(QString *pErro);
     bool AguardarPorta(int pMilissegundos);
 
     QString FPasta;
@@ -72,4 +73,5 @@ private:
     int FPorta = 0;
     pid_t FPid = -1;
     bool FPreparado = false;
+    bool FSaiuAoIniciar = false;  // the last start ended with the server gone, not waiting
 };
