@@ -315,7 +315,10 @@ int TDataSetTableModel::rowCount(const QModelIndex &pParent) const
 
 int TDataSetTableModel::columnCount(const QModelIndex &pParent) const
 {
-    return pParent.isValid() ? 0 : int(FColunas.size());
+    if (pParent.isValid())
+        return 0;
+    // A closed data set still shows the columns it was given, with their titles.
+    return FAtivo ? int(FColunas.size()) : int(FFieldNames.size());
 }
 
 QVariant TDataSetTableModel::data(const QModelIndex &pIndex, int pRole) const
@@ -351,8 +354,16 @@ QVariant TDataSetTableModel::headerData(int pSection, Qt::Orientation pOrientati
         return QVariant();
     if (pOrientation == Qt::Vertical)
         return pSection == FInsercao ? QVariant(QStringLiteral("*")) : QVariant(pSection + 1);
-    TField *f = FieldOfColumn(pSection);
-    return f ? QVariant(f->DisplayLabel()) : QVariant();
+    if (TField *f = FieldOfColumn(pSection))
+        return f->DisplayLabel();
+    return !FAtivo && pSection >= 0 && pSection < FFieldNames.size() ? QVariant(FFieldNames.at(pSection)) : QVariant();
+}
+
+QString TDataSetTableModel::CampoDaColuna(int pColuna) const
+{
+    if (TField *f = FieldOfColumn(pColuna))
+        return f->FieldName();
+    return !FAtivo && pColuna >= 0 && pColuna < FFieldNames.size() ? FFieldNames.at(pColuna) : QString();
 }
 
 Qt::ItemFlags TDataSetTableModel::flags(const QModelIndex &pIndex) const

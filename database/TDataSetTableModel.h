@@ -45,6 +45,8 @@ public:
     int columnCount(const QModelIndex &pParent = QModelIndex()) const override;
     QVariant data(const QModelIndex &pIndex, int pRole = Qt::DisplayRole) const override;
     QVariant headerData(int pSection, Qt::Orientation pOrientation, int pRole = Qt::DisplayRole) const override;
+    // The field a column shows: its name, also while the data set is closed.
+    QString CampoDaColuna(int pColuna) const;
     Qt::ItemFlags flags(const QModelIndex &pIndex) const override;
     // Goes to the row (posting the one left), puts it into edit and sets the
     // field's text; the row stays in edit until it is left or posted. A text the

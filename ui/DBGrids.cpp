@@ -157,7 +157,7 @@ void TDBGrid::SetDataSource(TDataSource *AValue)
 {
     if (!FDataLink) {
         FDataLink = new TGridDataLink(this);
-        FDataLink->TituloColuna = [this](TField *f, int r) { return TituloColuna(f, r); };
+        FDataLink->TituloColuna = [this](const QString &c, int r) { return TituloColuna(c, r); };
         FDataLink->PintarCelula = [this](QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) {
             return PintarCelula(p, o, i);
         };
@@ -189,9 +189,9 @@ int TDBGrid::ColunaDoCampo(const QString &AFieldName) const
     return -1;
 }
 
-QVariant TDBGrid::TituloColuna(TField *AField, int ARole) const
+QVariant TDBGrid::TituloColuna(const QString &AFieldName, int ARole) const
 {
-    const int i = AField ? ColunaDoCampo(AField->FieldName()) : -1;
+    const int i = AFieldName.isEmpty() ? -1 : ColunaDoCampo(AFieldName);
     if (i < 0)
         return QVariant();
     const TColumn &c = FColumns.at(i);
@@ -262,8 +262,8 @@ void TDBGrid::AplicarLarguras()
     if (!FDataLink || !FDataLink->DataSource())
         return;
     for (int i = 0; i < FDataLink->Modelo()->columnCount(); ++i)
-        if (TField *f = FDataLink->Modelo()->FieldOfColumn(i); f && ColunaDoCampo(f->FieldName()) >= 0)
-            setColumnWidth(i, FColumns.at(ColunaDoCampo(f->FieldName())).Width);
+        if (const int c = ColunaDoCampo(FDataLink->Modelo()->CampoDaColuna(i)); c >= 0)
+            setColumnWidth(i, FColumns.at(c).Width);
 }
 
 void TDBGrid::contextMenuEvent(QContextMenuEvent *AEvent)

@@ -129,7 +129,7 @@ private:
     void AplicarLarguras();
     QStringList CamposDasColunas() const;
     int ColunaDoCampo(const QString &AFieldName) const;
-    QVariant TituloColuna(TField *AField, int ARole) const;
+    QVariant TituloColuna(const QString &AFieldName, int ARole) const;
 
     TDBGridOptions FOptions = dgEditing | dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines | dgTabs
                               | dgConfirmDelete | dgCancelOnExit | dgTitleClick | dgTitleHotTrack;

@@ -22,7 +22,7 @@ public:
     QVariant headerData(int pSection, Qt::Orientation pOrientation, int pRole) const override
     {
         if (pOrientation == Qt::Horizontal && FLink->TituloColuna) {
-            const QVariant v = FLink->TituloColuna(FLink->FModelo->FieldOfColumn(pSection), pRole);
+            const QVariant v = FLink->TituloColuna(FLink->FModelo->CampoDaColuna(pSection), pRole);
             if (v.isValid())
                 return v;
         }

@@ -31,7 +31,7 @@ public:
     QAbstractItemModel *ModeloVisivel() const;
     void SetFieldNames(const QStringList &pNames) { FModelo->SetFieldNames(pNames); }
     // Header data of a column of the grid's own, or an invalid QVariant for the field's.
-    std::function<QVariant(TField *pField, int pRole)> TituloColuna;
+    std::function<QVariant(const QString &pCampo, int pRole)> TituloColuna;
     // Resets of the rows seen by the view since the binding (one per batch).
     int Recargas() const { return FRecargas; }
     // The editing keys of the data grids: Insert inserts a row, Ctrl+Del deletes

@@ -32,8 +32,8 @@ void TcxCustomGridView::Vincular(TDataSource *AValue)
     if (!FDataLink) {
         auto *lView = qobject_cast<QAbstractItemView *>(WidgetDaView());
         FDataLink = new TGridDataLink(lView);
-        FDataLink->TituloColuna = [this](TField *f, int pRole) -> QVariant {
-            const QString lTitulo = f && pRole == Qt::DisplayRole ? TituloDoCampo(f->FieldName()) : QString();
+        FDataLink->TituloColuna = [this](const QString &pCampo, int pRole) -> QVariant {
+            const QString lTitulo = !pCampo.isEmpty() && pRole == Qt::DisplayRole ? TituloDoCampo(pCampo) : QString();
             return lTitulo.isEmpty() ? QVariant() : QVariant(lTitulo);
         };
         QObject::connect(FDataLink->Modelo(), &QAbstractItemModel::modelReset, lView, [this] { LarguraAlterada(); });

@@ -187,3 +187,25 @@ TEST_F(Modelo, IrParaOutraLinhaGravaAInclusaoEChegaNaLinhaEscolhida)
 }
 
 }  // namespace
+
+// A grid over a search not yet run still shows its columns' titles.
+TEST(ModeloFechado, MostraAsColunasDadasComSeusNomes)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("VALOR"), ftFloat);
+    TDataSetTableModel modelo;
+    modelo.SetFieldNames({QStringLiteral("VALOR"), QStringLiteral("ID")});
+    modelo.SetDataSet(&ds);
+    ASSERT_EQ(modelo.columnCount(), 2);
+    EXPECT_EQ(modelo.rowCount(), 0);
+    EXPECT_EQ(modelo.headerData(0, Qt::Horizontal).toString(), QStringLiteral("VALOR"));
+    EXPECT_EQ(modelo.CampoDaColuna(1), QStringLiteral("ID"));
+    EXPECT_EQ(modelo.CampoDaColuna(2), QString());
+    ds.CreateDataSet();
+    ds.FieldByName(QStringLiteral("VALOR"))->SetDisplayLabel(QStringLiteral("Valor"));
+    modelo.SetDataSet(&ds);
+    ASSERT_EQ(modelo.columnCount(), 2);
+    EXPECT_EQ(modelo.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Valor"));
+    EXPECT_EQ(modelo.CampoDaColuna(0), QStringLiteral("VALOR"));
+}
