@@ -4,24 +4,36 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include "TForm.h"
 
 namespace {
 
-// The first control of the screen's tab order that takes the focus (a page's tab is not an input).
+// A page's tabs and the page control itself are no inputs.
+bool TomaFoco(QWidget *w, QWidget *pDentro)
+{
+    return pDentro->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(pDentro)
+        && !qobject_cast<QTabBar *>(w) && !qobject_cast<QTabWidget *>(w);
+}
+
+// A screen's first control. Its tab order is its window's focus ring, walked once round; the
+// rows a description builds into a page are not always on that ring, so the page in front is
+// searched next, its controls in the order they were made; a screen of pages only gets its tabs.
 QWidget *PrimeiroFoco(QWidget *pTela)
 {
-    QWidget *lAba = nullptr;
-    for (QWidget *w = pTela->nextInFocusChain(); w && w != pTela && pTela->isAncestorOf(w); w = w->nextInFocusChain()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(pTela))
-            continue;
-        if (!qobject_cast<QTabBar *>(w))
+    for (QWidget *w = pTela->nextInFocusChain(); w && w != pTela; w = w->nextInFocusChain())
+        if (TomaFoco(w, pTela))
             return w;
-        if (!lAba)
-            lAba = w;
-    }
-    return lAba;
+    for (QTabWidget *p : pTela->findChildren<QTabWidget *>())
+        if (p->isVisibleTo(pTela) && p->currentWidget())
+            for (QWidget *w : p->currentWidget()->findChildren<QWidget *>())
+                if (TomaFoco(w, p->currentWidget()))
+                    return w;
+    for (QTabBar *b : pTela->findChildren<QTabBar *>())
+        if (b->isVisibleTo(pTela) && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
+            return b;
+    return nullptr;
 }
 
 } // namespace
@@ -69,13 +81,19 @@ void TAreaTelas::Ativar(TForm *pTela)
             t->setVisible(false);
             t->setProperty("zelnarCoberta", false);
         }
-    // Its keys work at once (F3, Esc): the focus goes to the control it last had, or to the screen.
-    QWidget *lFoco = pTela->focusWidget();
-    if (!lFoco || !pTela->isAncestorOf(lFoco) || !lFoco->isVisibleTo(pTela) || !lFoco->isEnabled())
-        lFoco = PrimeiroFoco(pTela);
-    (lFoco ? lFoco : pTela)->setFocus(Qt::OtherFocusReason);
+    Focar(pTela);
     if (lAnterior != pTela)
         emit TelaAtivada(pTela);
+}
+
+// Its keys work at once (F3, Esc): the focus goes to the control it last had, or to its first
+// one (a page's tabs, where a screen's focus first lands by itself, count as none).
+void TAreaTelas::Focar(TForm *pTela)
+{
+    QWidget *lFoco = pTela->focusWidget();
+    if (!lFoco || !TomaFoco(lFoco, pTela))
+        lFoco = PrimeiroFoco(pTela);
+    (lFoco ? lFoco : pTela)->setFocus(Qt::OtherFocusReason);
 }
 
 void TAreaTelas::Retirar(TForm *pTela)

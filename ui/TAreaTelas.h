@@ -37,6 +37,7 @@ protected:
     void childEvent(QChildEvent *AEvent) override;
 
 private:
+    void Focar(TForm *pTela);
     QList<QPointer<TForm>> FTelas;
     QPointer<TForm> FAtiva;
 };

@@ -109,7 +109,7 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
         bool Imagem = false;
     };
     QList<TPasso> lPassos;
-    QString lFocoAlterarSenha;
+    QString lFocoAlterarSenha, lFocoUnidadeFiscal;
     // The captions of the four screens, as they open: units, fiscal unit, customers, password.
     QStringList c;
     bool lAlterarSenhaEditando = false, lAlterarSenhaFechou = false;
@@ -138,6 +138,8 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
         };
         lAbrir("Mn_CadUnidade", QStringLiteral("unidades"));
         lAbrir("Mn_CadUnidadeFiscal", QStringLiteral("unidade_fiscal"));
+        // Opened, a screen takes the keys in its first field: the search box of its front page.
+        lFocoUnidadeFiscal = lMain->focusWidget() ? lMain->focusWidget()->objectName() : QString();
         lAbrir("Mn_CadCliente", QStringLiteral("clientes"));
         // A click on the first tab.
         QTabBar *lAbas = lMain->getTbCtrl();
@@ -173,6 +175,7 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
     EXPECT_EQ(ZelnarPrograma::Executar(NovaPasta(lPasta)), 0);
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(c.size(), 4);
+    EXPECT_EQ(lFocoUnidadeFiscal, QStringLiteral("Ed_Consulta"));
     EXPECT_EQ(c.removeDuplicates(), 0);
     const QString U = c[0], F = c[1], C = c[2], S = c[3];
     struct TEsperado {
