@@ -1,6 +1,7 @@
 // The bank selection of the boleto component: one row a member, with the class that serves
 // it. It sits beside the bank classes so the facade knows none of them.
 #include "boleto/TDOZuBanco.h"
+#include "boleto/bancos/DOZuBancoBradesco.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoItau.h"
@@ -25,7 +26,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, Criar<TDOZuBancoSantander>},
     {cobCaixaEconomica,          "TDOZuCaixaEconomica",             104,  0, "Caixa Economica Federal", 0, nullptr},
     {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, nullptr},
-    {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, nullptr},
+    {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, Criar<TDOZuBancoBradesco>},
     {cobItau,                    "TDOZuBancoItau",                  341,  7, "BANCO ITAU SA", 0, Criar<TDOZuBancoItau>},
     {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, nullptr},
     {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, nullptr},

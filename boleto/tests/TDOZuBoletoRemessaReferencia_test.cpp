@@ -96,6 +96,8 @@ const Caso kCasos[] = {
     {"001-bb-cnab240", cobBancoDoBrasil, c240, "1234567", "17", false},
     {"033-santander-cnab240-pix", cobSantander, c240, "1234567", "101", true},
     {"033-santander-cnab400", cobSantander, c400, "1234567", "101", false},
+    {"237-bradesco-cnab240", cobBradesco, c240, "", "09", false, "0012345"},
+    {"237-bradesco-cnab400", cobBradesco, c400, "", "09", true, "0012345"},
     {"341-itau-cnab240", cobItau, c240, "", "109", false, "12345"},
     {"341-itau-cnab400", cobItau, c400, "", "109", true, "12345"},
 };
