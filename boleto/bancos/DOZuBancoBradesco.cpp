@@ -126,7 +126,7 @@ QString TDOZuBancoBradesco::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATi
 {
     if (Boleto().LayoutRemessa() == c240)
         return TDOZuBancoClass::CodMotivoRejeicaoToDescricao(ATipoOcorrencia, ACodMotivo);
-    return CodMotivoRejeicaoToDescricao(ATipoOcorrencia, PadLeft(QString::number(ACodMotivo), 2, u'0'));
+    return TabelasBancoBradesco::DescricaoMotivo(ATipoOcorrencia, ACodMotivo);
 }
 
 TDOZuTipoOcorrencia TDOZuBancoBradesco::CodOcorrenciaToTipoRemessa(int ACodOcorrencia)

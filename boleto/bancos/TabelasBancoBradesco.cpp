@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "boleto/cnab/AuxiliaresCnab.h"
 
@@ -200,19 +201,38 @@ std::span<const TOcorrencia> Proprios(bool A240) { return A240 ? std::span<const
 
 bool ChavePix(const QString &ACodigo) { return ACodigo.startsWith(u'P'); }
 
+// The row of a motive read as a number, or of a PIX code; every title of a return asks.
+const TMotivo *Linha(TDOZuTipoOcorrencia ATipo, int ANumero, const QString *APix, TDono AOutro)
+{
+    for (const TMotivo &m : kMotivos) {
+        if (m.Tipo != ATipo || m.Dono == AOutro)
+            continue;
+        const bool lPixDaLinha = m.Chave[0] == 'P';
+        if (APix ? lPixDaLinha && *APix == QLatin1StringView(m.Chave) : !lPixDaLinha && std::atoi(m.Chave) == ANumero)
+            return &m;
+    }
+    return nullptr;
+}
+
+// The texts once, as the rows hold them.
+const QString &Texto(const TMotivo &AMotivo)
+{
+    static const std::vector<QString> lTextos = [] {
+        std::vector<QString> l;
+        for (const TMotivo &m : kMotivos)
+            l.push_back(QString::fromUtf8(m.Texto));
+        return l;
+    }();
+    return lTextos[std::size_t(&AMotivo - kMotivos)];
+}
+
 QString Motivo(TDOZuTipoOcorrencia ATipo, const QString &ACodigo, TDono AOutro)
 {
     const bool lPix = ChavePix(ACodigo);
     bool lNumero = false;
     const int lValor = lPix ? 0 : ACodigo.trimmed().toInt(&lNumero);
-    const int lChave = lPix || lNumero ? lValor : 999;
-    for (const TMotivo &m : kMotivos) {
-        if (m.Tipo != ATipo || m.Dono == AOutro)
-            continue;
-        if (lPix ? ACodigo == QLatin1StringView(m.Chave) : !ChavePix(QString::fromLatin1(m.Chave)) && std::atoi(m.Chave) == lChave)
-            return QString::fromUtf8(m.Texto);
-    }
-    return ACodigo + QStringLiteral(" - Outros Motivos");
+    const TMotivo *m = Linha(ATipo, lNumero ? lValor : 999, lPix ? &ACodigo : nullptr, AOutro);
+    return m ? Texto(*m) : ACodigo + QStringLiteral(" - Outros Motivos");
 }
 
 }  // namespace
@@ -253,6 +273,13 @@ const TTabelaCodigosCnab<TDOZuTipoOcorrencia> &MovimentosRemessa(bool A240)
 }
 
 QString DescricaoMotivo(TDOZuTipoOcorrencia ATipo, const QString &ACodigo) { return Motivo(ATipo, ACodigo, TDono::Bocom); }
+
+QString DescricaoMotivo(TDOZuTipoOcorrencia ATipo, int ACodigo)
+{
+    if (const TMotivo *m = Linha(ATipo, ACodigo, nullptr, TDono::Bocom))
+        return Texto(*m);
+    return UtilBancos::PadLeft(QString::number(ACodigo), 2, u'0') + QStringLiteral(" - Outros Motivos");
+}
 
 QString DescricaoMotivoBocomBBM(TDOZuTipoOcorrencia ATipo, const QString &ACodigo)
 {

@@ -20,6 +20,8 @@ const TTabelaCodigosCnab<TDOZuTipoOcorrencia> &MovimentosRemessa(bool A240);
 // P8 as written; an unlisted one is the code as received and " - Outros Motivos". Bocom BBM
 // keeps the rows that are not Bradesco's own texts and adds its own before them.
 QString DescricaoMotivo(TDOZuTipoOcorrencia ATipo, const QString &ACodigo);
+// The same for a code read as a number, written with two digits at least.
+QString DescricaoMotivo(TDOZuTipoOcorrencia ATipo, int ACodigo);
 QString DescricaoMotivoBocomBBM(TDOZuTipoOcorrencia ATipo, const QString &ACodigo);
 
 }  // namespace TabelasBancoBradesco
