@@ -3,6 +3,7 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/bancos/DOZuBancoBradesco.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
+#include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoItau.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
@@ -74,9 +75,9 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, nullptr},
     {cobBancoSofisaItau,         "TDOZuBancoSofisaItau",            341,  7, "BANCO SOFISA SA", 637, nullptr},
     {cobBancoIndustrialBrasil,   "TDOZuBancoIndustrialBrasil",      604,  1, "BCO INDUSTRIAL", 0, nullptr},
-    {cobBancoAthenaBradesco,     "TDOZuBancoAthenaBradesco",        237,  2, "BRADESCO", 0, nullptr},
-    {cobBancoQITechSCD,          "TDOZuBancoQITechSCD",             329,  2, "QI SCD", 0, nullptr},
-    {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, nullptr},
+    {cobBancoAthenaBradesco,     "TDOZuBancoAthenaBradesco",        237,  2, "BRADESCO", 0, Criar<TDOZuBancoAthenaBradesco>},
+    {cobBancoQITechSCD,          "TDOZuBancoQITechSCD",             329,  2, "QI SCD", 0, Criar<TDOZuBancoQITechSCD>},
+    {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, Criar<TDOZuBancoUY3>},
     {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, nullptr},
     {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
     {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
@@ -87,8 +88,8 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoSofisa,             "TDOZuBancoSofisa",                637,  9, "Banco Sofisa", 0, nullptr},
     {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, nullptr},
     {cobBancoAsaas,              "TDOZuBancoAsaas",                 461,  8, "ASAAS", 0, nullptr},
-    {cobBancoMultiplicaBradesco, "TDOZuBancoMultiplicaBradesco",    237,  2, "BRADESCO", 0, nullptr},
-    {cobBancoPetraBradesco,      "TDOZuBancoPetraBradesco",         237,  2, "BRADESCO", 0, nullptr},
+    {cobBancoMultiplicaBradesco, "TDOZuBancoMultiplicaBradesco",    237,  2, "BRADESCO", 0, Criar<TDOZuBancoMultiplicaBradesco>},
+    {cobBancoPetraBradesco,      "TDOZuBancoPetraBradesco",         237,  2, "BRADESCO", 0, Criar<TDOZuBancoPetraBradesco>},
     {cobBancoSisprimeAPI,        "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},
 };
 static_assert(std::size(kBancos) == std::size_t(EnumCount<TDOZuTipoCobranca>()));

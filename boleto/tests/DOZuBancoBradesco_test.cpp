@@ -372,4 +372,58 @@ TEST(BancoBradescoTabelas, OcorrenciasMovimentosEMotivos)
         EXPECT_EQ(ConferirLayoutCnab(l->Descricao()), QStringList()) << l->Nome().toStdString();
 }
 
+// --- correspondents on Bradesco's layouts
+
+TEST(BancoBradescoCorrespondentes, AthenaMultiplicaEPetraSoDiferemNoNomeENaConta)
+{
+    const auto lTitulo = [](TDOZuBoleto &b) {
+        TDOZuTitulo &t = Titulo(b, QStringLiteral("2"));
+        t.Mensagem().SetText(QStringLiteral("um\r\ndois\r\ntres"));
+        t.Sacado().SacadoAvalista().SetNomeAvalista(QStringLiteral("Avalista SA"));
+    };
+    auto lBradesco = BoletoBradesco();
+    lTitulo(*lBradesco);
+    const QStringList lDoBradesco = Remessa(*lBradesco, 400);
+    ASSERT_EQ(lDoBradesco.size(), 5);
+    struct TCaso {
+        TDOZuTipoCobranca Tipo;
+        const char *Nome;
+    } const kCasos[] = {{cobBancoAthenaBradesco, "ATHENABANCO"}, {cobBancoMultiplicaBradesco, "MULTIPLICABANCO"},
+                        {cobBancoPetraBradesco, "PETRABANCO"}};
+    for (const TCaso &k : kCasos) {
+        SCOPED_TRACE(k.Nome);
+        auto b = BoletoBradesco(c400, k.Tipo);
+        lTitulo(*b);
+        const QStringList l = Remessa(*b, 400);
+        ASSERT_EQ(l.size(), 3) << "record 1 alone";
+        EXPECT_EQ(Trecho(l[0], 77, 94), QStringLiteral("237") + QString::fromLatin1(k.Nome).leftJustified(15));
+        EXPECT_EQ(Trecho(l[0], 95, 100), Trecho(lDoBradesco[0], 95, 100)) << "the component's file date";
+        QString lEsperada = lDoBradesco[1];
+        lEsperada.replace(20, 17, QString(17, u'0'));
+        EXPECT_EQ(l[1], lEsperada);
+        EXPECT_NE(Trecho(l[1], 21, 37), Trecho(lDoBradesco[1], 21, 37));
+        EXPECT_EQ(b->Banco().BancoClass().LayoutCnab240().Nome(), QStringLiteral("Bradesco CNAB 240"));
+    }
+}
+
+TEST(BancoBradescoCorrespondentes, QITechEUY3ComNumeroENomeProprios)
+{
+    auto qi = BoletoBradesco(c400, cobBancoQITechSCD);
+    auto uy3 = BoletoBradesco(c400, cobBancoUY3);
+    auto bradesco = BoletoBradesco();
+    EXPECT_EQ(qi->Banco().MontarCodigoBarras(Titulo(*qi, QStringLiteral("2"))).left(3), QStringLiteral("329"));
+    const QString lUY3 = uy3->Banco().MontarCodigoBarras(Titulo(*uy3, QStringLiteral("2")));
+    EXPECT_EQ(lUY3.left(4), QStringLiteral("4579"));
+    EXPECT_EQ(lUY3.mid(19), bradesco->Banco().MontarCodigoBarras(Titulo(*bradesco, QStringLiteral("2"))).mid(19));
+    EXPECT_EQ(Trecho(Remessa(*uy3, 400)[0], 77, 94), QStringLiteral("237UY3            ").replace(0, 3, QStringLiteral("457")));
+    EXPECT_EQ(qi->Banco().LocalPagamento(), QStringLiteral("Pagável preferencialmente na QI SCD"));
+    EXPECT_EQ(uy3->Banco().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do UY3"));
+    TDOZuBancoClass &k = qi->Banco().BancoClass();
+    EXPECT_EQ(k.CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, QStringLiteral("110")),
+              QStringLiteral("110-Tarifa reg/pagto QI Tech"));
+    EXPECT_EQ(k.CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, 13), QStringLiteral("13-Tarifa titulo pago no QI Tech"));
+    EXPECT_EQ(k.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, QStringLiteral("00")),
+              QStringLiteral("00-Titulo pago com dinheiro"));
+}
+
 }  // namespace
