@@ -1,6 +1,7 @@
 // The bank selection of the boleto component: one row a member, with the class that serves
 // it. It sits beside the bank classes so the facade knows none of them.
 #include "boleto/TDOZuBanco.h"
+#include "boleto/bancos/DOZuBancoBocomBBM.h"
 #include "boleto/bancos/DOZuBancoBradesco.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
@@ -78,7 +79,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoAthenaBradesco,     "TDOZuBancoAthenaBradesco",        237,  2, "BRADESCO", 0, Criar<TDOZuBancoAthenaBradesco>},
     {cobBancoQITechSCD,          "TDOZuBancoQITechSCD",             329,  2, "QI SCD", 0, Criar<TDOZuBancoQITechSCD>},
     {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, Criar<TDOZuBancoUY3>},
-    {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, nullptr},
+    {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, Criar<TDOZuBancoBocomBBM>},
     {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
     {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},

@@ -426,4 +426,74 @@ TEST(BancoBradescoCorrespondentes, QITechEUY3ComNumeroENomeProprios)
               QStringLiteral("00-Titulo pago com dinheiro"));
 }
 
+// --- Bocom BBM
+
+TEST(BancoBocomBBM, RemessaDoBradescoComLinhasProprias)
+{
+    auto lBradesco = BoletoBradesco();
+    auto b = BoletoBradesco(c400, cobBancoBocomBBM);
+    for (TDOZuBoleto *x : {lBradesco.get(), b.get()}) {
+        TDOZuTitulo &t = Titulo(*x, QStringLiteral("2"));
+        t.SetSeuNumero(QString());
+        t.SetValorMoraJuros(1.5);
+        t.Mensagem().SetText(QStringLiteral("um\r\ndois ação"));
+        t.Sacado().SacadoAvalista().SetNomeAvalista(QStringLiteral("Avalista SA"));
+        t.Sacado().SacadoAvalista().SetCNPJCPF(QStringLiteral("11.444.777/0001-61"));
+        t.SetMultaValorFixo(true);
+        t.SetPercentualMulta(20);
+    }
+    const QStringList lDoBradesco = Remessa(*lBradesco, 400);
+    const QStringList l = Remessa(*b, 400);
+    ASSERT_EQ(l.size(), 5) << "header, 1, 2, 7, trailer";
+    EXPECT_EQ(Trecho(l[0], 47, 76), QStringLiteral("AVALISTA SA").leftJustified(30)) << "the first title's guarantor";
+    EXPECT_EQ(Trecho(l[0], 77, 117), QStringLiteral("237BRADESCO       251225        MX0000003"));
+    const QString &d = l[1];
+    EXPECT_EQ(Trecho(d, 38, 44), QStringLiteral("D1     ")) << "the document for an empty SeuNumero";
+    EXPECT_EQ(Trecho(d, 63, 70), QStringLiteral("237" "2" "0200")) << "20.00 of 1000.00 is 2%";
+    EXPECT_EQ(Trecho(d, 94, 106), QStringLiteral("N") + QString(12, u' '));
+    EXPECT_EQ(Trecho(d, 161, 173), QStringLiteral("0000000000150"));
+    EXPECT_EQ(Trecho(d, 327, 334), QStringLiteral("01310-10"));
+    EXPECT_EQ(Trecho(d, 335, 394), QStringLiteral("011444777000161  ") + QStringLiteral("AVALISTA SA").leftJustified(43));
+    EXPECT_EQ(Trecho(l[2], 2, 12), QStringLiteral("DOIS AçãO  ")) << "message lines keep their accents";
+    EXPECT_EQ(Trecho(lDoBradesco[2], 2, 12), QStringLiteral("DOIS ACAO  "));
+    EXPECT_EQ(l[3].mid(1), lDoBradesco[3].mid(1)) << "record 7 is Bradesco's";
+    EXPECT_EQ(Mensagem([&] { b->SetLayoutRemessa(c240); Remessa(*b, 240); }),
+              QStringLiteral("Não permitido para o layout deste banco."));
+    EXPECT_EQ(b->Banco().BancoClass().OrientacoesBanco().Count(), 1);
+}
+
+TEST(BancoBocomBBM, RetornoComONumero107ETabelasProprias)
+{
+    auto b = BoletoBradesco(c400, cobBancoBocomBBM);
+    Titulo(*b, QStringLiteral("2"), QStringLiteral("D1"));
+    const QStringList r = Remessa(*b, 400);
+    LerRetorno(*b, Retorno400({Detalhe(r[1], "32", "00")}, "107"));
+    ASSERT_EQ(b->ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b->ListadeBoletos()[0]->OcorrenciaOriginal().Tipo(), toRetornoInstrucaoRejeitada);
+    EXPECT_EQ(b->Banco().Numero(), 237);
+    EXPECT_EQ(b->Banco().Nome(), QStringLiteral("BRADESCO"));
+    TStringList l;
+    for (const QString &x : Retorno400({Detalhe(r[1], "06")}, "237"))
+        l.Add(x);
+    EXPECT_TRUE(Mensagem([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do BoComBBM")));
+    EXPECT_EQ(b->Banco().Numero(), 237) << "restored after a refusal";
+
+    TDOZuBanco &f = b->Banco();
+    TDOZuBancoClass &k = f.BancoClass();
+    EXPECT_EQ(f.TipoOcorrenciaToCod(toRetornoTituloEmSer), QString());
+    EXPECT_EQ(f.TipoOcorrenciaToDescricao(toRetornoBaixaRejeitada), QStringLiteral("27-Baixa Rejeitada"));
+    EXPECT_EQ(f.TipoOcorrenciaToCodRemessa(toRemessaTransfCessaoCreditoIDProd10), QStringLiteral("01"));
+    EXPECT_EQ(f.TipoOcorrenciaToCodRemessa(toRemessaAlterarValorTitulo), QStringLiteral("20"));
+    EXPECT_EQ(k.CodMotivoRejeicaoToDescricao(toRetornoBaixaRejeitada, QStringLiteral("77")),
+              QStringLiteral("70-Transferencia para desconto nao permitido para a carteira"));
+    EXPECT_EQ(k.CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, QStringLiteral("03")),
+              QStringLiteral("03-Tarifa de sustação/Excl Negativação"));
+    EXPECT_EQ(k.CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, QStringLiteral("110")),
+              QStringLiteral("110 - Outros Motivos")) << "Bradesco's own text";
+    EXPECT_EQ(k.CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, QStringLiteral("P1")),
+              QStringLiteral("P1 - Outros Motivos"));
+    EXPECT_EQ(k.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 99),
+              QStringLiteral("99-Telefone beneficiário não informado / inconsistente"));
+}
+
 }  // namespace
