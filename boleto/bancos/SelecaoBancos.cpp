@@ -7,6 +7,8 @@
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoItau.h"
+#include "boleto/bancos/DOZuBancoMercantil.h"
+#include "boleto/bancos/DOZuBancoPenseBank.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
 
@@ -30,7 +32,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, nullptr},
     {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, Criar<TDOZuBancoBradesco>},
     {cobItau,                    "TDOZuBancoItau",                  341,  7, "BANCO ITAU SA", 0, Criar<TDOZuBancoItau>},
-    {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, nullptr},
+    {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, Criar<TDOZuBancoMercantil>},
     {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, nullptr},
     {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
     {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, nullptr},
@@ -68,7 +70,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
     {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, Criar<TDOZuBancoSofisaSantander>},
     {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
-    {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, nullptr},
+    {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, Criar<TDOZuBancoPenseBank>},
     {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
     {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, nullptr},
     {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, nullptr},

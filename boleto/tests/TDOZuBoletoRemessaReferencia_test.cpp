@@ -100,6 +100,7 @@ const Caso kCasos[] = {
     {"237-bradesco-cnab400", cobBradesco, c400, "", "09", true, "0012345"},
     {"341-itau-cnab240", cobItau, c240, "", "109", false, "12345"},
     {"341-itau-cnab400", cobItau, c400, "", "109", true, "12345"},
+    {"389-mercantil-cnab400", cobBancoMercantil, c400, "", "12", false},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
