@@ -10,7 +10,9 @@
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/LayoutsCnab.h"
 #include "boleto/TDOZuBoleto.h"
+#include "Windows1252.h"
 #include "boleto/bancos/DOZuBancoItau.h"
+#include "boleto/bancos/DOZuBancoSofisaItau.h"
 
 namespace {
 
@@ -521,6 +523,84 @@ TEST(BancoItauTabelas, MotivosLiquidacaoEMovimentos)
     const TDOZuBancoClass &k = f.BancoClass();
     for (const TLayoutCnabBoleto *l : {&k.LayoutCnab240(), &k.LayoutCnab400()})
         EXPECT_EQ(ConferirLayoutCnab(l->Descricao()), QStringList()) << l->Nome().toStdString();
+}
+
+// --- Sofisa on Itaú's portfolio 109
+
+TEST(BancoSofisaItau, NumerosDoItauERemessaPropria)
+{
+    auto lItau = BoletoItau();
+    auto b = BoletoItau(c400, cobBancoSofisaItau);
+    b->Cedente().SetCodigoTransmissao(QStringLiteral("TRANSM01"));
+    TDOZuTitulo &ti = Titulo(*lItau, QStringLiteral("12345678"));
+    TDOZuTitulo &t = Titulo(*b, QStringLiteral("12345678"));
+    EXPECT_EQ(b->Banco().MontarCodigoBarras(t), lItau->Banco().MontarCodigoBarras(ti));
+    EXPECT_EQ(b->Banco().MontarCampoNossoNumero(t), QStringLiteral("109/12345678-0"));
+    EXPECT_EQ(b->Banco().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do BANCO SOFISA SA"));
+
+    t.SetDataProtesto(t.Vencimento() + 5);
+    t.SetInstrucao1(QStringLiteral("01"));
+    t.SetPercentualMulta(2);
+    t.Mensagem().SetText(QStringLiteral("um\r\ndois\r\ntres"));
+    QBuffer lBuffer;
+    lBuffer.open(QIODevice::WriteOnly);
+    b->GerarRemessaStream(3, &lBuffer);
+    const QStringList l = FromWindows1252(lBuffer.data()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(Trecho(l[0], 27, 100), QStringLiteral("TRANSM01").leftJustified(20) + QStringLiteral("EMPRESA TESTE LTDA").leftJustified(30) +
+                                         QStringLiteral("637BANCO SOFISA SA251225"));
+    ASSERT_EQ(l[1].size(), 444);
+    EXPECT_EQ(Trecho(l[1], 63, 110), QStringLiteral("00000000000" "0000012345678" "   " "2" "0000000020000" "00" "  " "401"));
+    EXPECT_EQ(Trecho(l[1], 140, 160), QStringLiteral("34100000" "01N201225" "0106"));
+    EXPECT_EQ(t.Instrucao2(), QString()) << "the title keeps its instructions";
+    EXPECT_EQ(Trecho(l[1], 392, 400) + l[1].mid(400), QStringLiteral("050000002") + QString(44, u'0'));
+    EXPECT_EQ(l[2].size(), 400);
+    EXPECT_EQ(Trecho(l[2], 1, 5) + Trecho(l[2], 72, 75) + Trecho(l[2], 395, 400), QStringLiteral("20UM DOIS000003"));
+
+    t.SetCarteira(QStringLiteral("112"));
+    QBuffer lRecusa;
+    lRecusa.open(QIODevice::WriteOnly);
+    try {
+        b->GerarRemessaStream(3, &lRecusa);
+        FAIL() << "portfolio 112 was written";
+    } catch (const Exception &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."));
+    }
+    EXPECT_EQ(lRecusa.size(), 0);
+    b->SetLayoutRemessa(c240);
+    t.SetCarteira(QStringLiteral("109"));
+    EXPECT_EQ(Mensagem([&] { b->Banco().BancoClass().GerarRegistroHeader240(1); }),
+              QStringLiteral("Não permitido para o layout deste banco."));
+}
+
+TEST(BancoSofisaItau, RetornoComONumeroDoCorrespondente)
+{
+    auto b = BoletoItau(c400, cobBancoSofisaItau);
+    Titulo(*b, QStringLiteral("1234567"));
+    const QString lDetalhe = TLinha(400).Por(1, "102").Por(4, "11222333000181").Por(18, "TRANSM01").Por(83, "109")
+                                 .Por(86, "01234567").Por(109, "05").Por(147, "100126").Por(153, "0000000015075");
+    LerRetorno(*b, Retorno400({lDetalhe}, "637"));
+    ASSERT_EQ(b->ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b->ListadeBoletos()[0]->OcorrenciaOriginal().Tipo(), toRetornoDadosAlterados);
+    EXPECT_EQ(b->Cedente().CodigoCedente(), QStringLiteral("TRANSM01"));
+    EXPECT_EQ(b->Banco().Numero(), 341);
+    EXPECT_EQ(b->Banco().MontarCodigoBarras(Titulo(*b, QStringLiteral("1"))).left(3), QStringLiteral("341"));
+    TStringList l;
+    for (const QString &x : Retorno400({lDetalhe}, "341"))
+        l.Add(x);
+    EXPECT_TRUE(Mensagem([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do BANCO SOFISA SA")));
+    EXPECT_EQ(b->Banco().Numero(), 341);
+
+    TDOZuBanco &f = b->Banco();
+    EXPECT_EQ(f.TipoOcorrenciaToDescricao(toRetornoDadosAlterados), QStringLiteral("05-Campo Livre Alterado"));
+    EXPECT_EQ(f.TipoOcorrenciaToDescricao(toRetornoBaixaPorTerSidoLiquidado), QStringLiteral("10-Baixa por ter sido liquidado"));
+    EXPECT_EQ(f.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), QString());
+    EXPECT_EQ(f.CodOcorrenciaToTipo(99), toRetornoDebitoMensalTarifasSustacaoProtestos);
+    EXPECT_EQ(TDOZuBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(toRetornoInstrucaoRejeitada, QStringLiteral("CB")),
+              QStringLiteral("Título possui protesto efetivado/a efetivar hoje"));
+    EXPECT_EQ(TDOZuBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(toRetornoRegistroRecusado, QStringLiteral("ZZ")), QString());
+    EXPECT_EQ(TDOZuBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(toRetornoLiquidado, QStringLiteral("01")),
+              QStringLiteral("01 - Outros Motivos"));
 }
 
 }  // namespace
