@@ -100,7 +100,9 @@ const Caso kCasos[] = {
     {"237-bradesco-cnab400", cobBradesco, c400, "", "09", true, "0012345"},
     {"341-itau-cnab240", cobItau, c240, "", "109", false, "12345"},
     {"341-itau-cnab400", cobItau, c400, "", "109", true, "12345"},
+    {"341-sofisa-itau-cnab400", cobBancoSofisaItau, c400, "", "109", false, "12345"},
     {"389-mercantil-cnab400", cobBancoMercantil, c400, "", "12", false},
+    {"637-sofisa-cnab400", cobBancoSofisa, c400, "", "121", false},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
