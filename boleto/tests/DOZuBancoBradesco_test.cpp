@@ -312,6 +312,30 @@ TEST(BancoBradescoRetorno, Cnab400IdaEVoltaComMotivosEPix)
     EXPECT_EQ(lLeitor->Banco().TamanhoMaximoNossoNum(), 11) << "back after the read";
 }
 
+TEST(BancoBradescoRetorno, Cnab240IdaEVolta)
+{
+    auto b = BoletoBradesco(c240);
+    Titulo(*b, QStringLiteral("27"), QStringLiteral("D1")).SetVencimento(EncodeDate(2026, 2, 28));
+    const QStringList r = Remessa(*b, 240);
+    const QString &p = r[2];
+    QStringList l;
+    l << TLinha(240).Por(1, "23700000").Por(18, "211222333000181").Por(143, "2").Por(144, "15012026").Por(158, "000042");
+    l << TLinha(240).Por(1, "23700011");
+    l << TLinha(240).Por(1, "2370001300001T 06").Por(39, Trecho(p, 39, 40)).Por(46, Trecho(p, 46, 57)).Por(58, "1")
+             .Por(59, Trecho(p, 63, 77)).Por(74, Trecho(p, 78, 100));
+    l << TLinha(240).Por(1, "2370001300002U 06").Por(78, Trecho(p, 86, 100)).Por(138, "1501202616012026");
+    l << TLinha(240).Por(1, "23700015") << TLinha(240).Por(1, "23799999");
+    auto lLeitor = BoletoBradesco(c240);
+    LerRetorno(*lLeitor, l);
+    ASSERT_EQ(lLeitor->ListadeBoletos().Count(), 1);
+    const TDOZuTitulo &t = *lLeitor->ListadeBoletos()[0];
+    const TDOZuTitulo &o = *b->ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), o.NossoNumero());
+    EXPECT_EQ(t.ValorDocumento(), o.ValorDocumento());
+    EXPECT_EQ(t.Vencimento(), o.Vencimento());
+    EXPECT_EQ(t.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
+}
+
 TEST(BancoBradescoRetorno, OutroBancoECedenteErradoSaoRecusados)
 {
     auto b = BoletoBradesco();
