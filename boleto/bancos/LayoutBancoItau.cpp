@@ -273,14 +273,7 @@ constexpr TTrocaBoleto kTrocas240[] = {
     {TTipoRegistroCnab::HeaderLote, 60, kContaLote},
 };
 
-#define INICIO_SEGMENTO(Letra)                                   \
-    {  1,   3, Num,     kBanco},                                 \
-    {  4,   7, Fixo,    "0001"},                                 \
-    {  8,   8, Fixo,    "3"},                                    \
-    {  9,  13, Num,     kSequencia},                             \
-    { 14,  14, Fixo,    Letra},                                  \
-    { 15,  15, Brancos},                                         \
-    { 16,  17, Alfa,    kMovimento, ComoGuardado}
+#define INICIO_SEGMENTO(Letra) INICIO_SEGMENTO_CNAB240(Letra, kBanco, kSequencia, kMovimento)
 constexpr TCampoBoleto kSegmentoP[] = {
     INICIO_SEGMENTO("P"),
     { 18,  18, Fixo,    "0"},

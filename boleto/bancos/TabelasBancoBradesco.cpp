@@ -1,7 +1,6 @@
 #include "boleto/bancos/TabelasBancoBradesco.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -179,24 +178,10 @@ constexpr TMotivo kMotivos[] = {
 };
 // clang-format on
 
-using TConjunto = std::initializer_list<std::span<const TOcorrencia>>;
+using TConjunto = TConjuntoCodigosCnab<TDOZuTipoOcorrencia>;
 
-const TOcorrencia *PorCodigo(TConjunto AConjunto, QStringView ACodigo)
-{
-    for (std::span<const TOcorrencia> s : AConjunto)
-        for (const TOcorrencia &o : s)
-            if (TTabela::MesmoCodigo(ACodigo, o.Codigo))
-                return &o;
-    return nullptr;
-}
-const TOcorrencia *PorTipo(TConjunto AConjunto, TDOZuTipoOcorrencia ATipo)
-{
-    for (std::span<const TOcorrencia> s : AConjunto)
-        for (const TOcorrencia &o : s)
-            if (o.Membro == ATipo)
-                return &o;
-    return nullptr;
-}
+const TOcorrencia *PorCodigo(TConjunto AConjunto, QStringView ACodigo) { return LinhaDoCodigoCnab(AConjunto, ACodigo); }
+const TOcorrencia *PorTipo(TConjunto AConjunto, TDOZuTipoOcorrencia ATipo) { return LinhaDoMembroCnab(AConjunto, ATipo); }
 std::span<const TOcorrencia> Proprios(bool A240) { return A240 ? std::span<const TOcorrencia>(kProprios240) : kProprios400; }
 
 bool ChavePix(const QString &ACodigo) { return ACodigo.startsWith(u'P'); }

@@ -1,6 +1,5 @@
 #include "boleto/bancos/TabelasBancoItau.h"
 
-#include <initializer_list>
 #include <span>
 
 #include "boleto/cnab/AuxiliaresCnab.h"
@@ -266,24 +265,10 @@ constexpr TCodigoTexto<int> kLiquidacoes[] = {
 // clang-format on
 
 // The rows a layout reads codes with, and those it writes kinds with, first match first.
-using TConjunto = std::initializer_list<std::span<const TOcorrencia>>;
+using TConjunto = TConjuntoCodigosCnab<TDOZuTipoOcorrencia>;
 
-const TOcorrencia *PorCodigo(TConjunto AConjunto, QStringView ACodigo)
-{
-    for (std::span<const TOcorrencia> s : AConjunto)
-        for (const TOcorrencia &o : s)
-            if (TTabela::MesmoCodigo(ACodigo, o.Codigo))
-                return &o;
-    return nullptr;
-}
-const TOcorrencia *PorTipo(TConjunto AConjunto, TDOZuTipoOcorrencia ATipo)
-{
-    for (std::span<const TOcorrencia> s : AConjunto)
-        for (const TOcorrencia &o : s)
-            if (o.Membro == ATipo)
-                return &o;
-    return nullptr;
-}
+const TOcorrencia *PorCodigo(TConjunto AConjunto, QStringView ACodigo) { return LinhaDoCodigoCnab(AConjunto, ACodigo); }
+const TOcorrencia *PorTipo(TConjunto AConjunto, TDOZuTipoOcorrencia ATipo) { return LinhaDoMembroCnab(AConjunto, ATipo); }
 
 }  // namespace
 

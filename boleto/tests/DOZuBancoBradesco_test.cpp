@@ -57,32 +57,6 @@ TDOZuTitulo &Titulo(TDOZuBoleto &b, const QString &ANumero, const QString &ADocu
     return t;
 }
 
-QStringList Remessa(TDOZuBoleto &b, int ATamanho)
-{
-    QBuffer lBuffer;
-    lBuffer.open(QIODevice::WriteOnly);
-    b.GerarRemessaStream(3, &lBuffer);
-    return LinhasConferidas(lBuffer.data(), ATamanho);
-}
-
-void LerRetorno(TDOZuBoleto &b, const QStringList &ALinhas)
-{
-    QBuffer lBuffer;
-    lBuffer.setData(Arquivo(ALinhas));
-    lBuffer.open(QIODevice::ReadOnly);
-    b.LerRetorno(&lBuffer);
-}
-
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("(nada)");
-}
-
 // --- numbers
 
 // Módulo 11 of portfolio and number from the right, weights 2 to 7: 19 00000000002 gives 69,
@@ -143,7 +117,7 @@ TEST(BancoBradesco400, RegistroUmComMultaJurosEChaveDaNFe)
     t.SetValorMoraJuros(3);
     t.SetDataDesconto(EncodeDate(1999, 12, 31));
     t.Mensagem().SetText(QStringLiteral("Uma linha só"));
-    QStringList l = Remessa(*b, 400);
+    QStringList l = RemessaDoComponente(*b, 400);
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(Trecho(l[0], 27, 46), QStringLiteral("00000000000004567890"));
     EXPECT_EQ(Trecho(l[0], 77, 117), QStringLiteral("237BRADESCO       251225        MX0000003"));
@@ -161,7 +135,7 @@ TEST(BancoBradesco400, RegistroUmComMultaJurosEChaveDaNFe)
     t.SetMultaValorFixo(true);
     t.SetPercentualMulta(5);
     t.SetValorDocumento(Currency(250));
-    EXPECT_EQ(Trecho(Remessa(*b, 400)[1], 66, 70), QStringLiteral("20200")) << "5.00 of 250.00 is 2%";
+    EXPECT_EQ(Trecho(RemessaDoComponente(*b, 400)[1], 66, 70), QStringLiteral("20200")) << "5.00 of 250.00 is 2%";
 
     auto lNFe = std::make_unique<TDOZuDadosNFe>();
     lNFe->SetChaveNFe(QStringLiteral("35251211222333000181550010000000011000000019"));
@@ -184,7 +158,7 @@ TEST(BancoBradesco400, MensagensEAvalistaEmRegistros2E7)
     t.Sacado().SacadoAvalista().SetLogradouro(QStringLiteral("Rua B"));
     t.Sacado().SacadoAvalista().SetNumero(QStringLiteral("5"));
     t.Sacado().SacadoAvalista().SetCEP(QStringLiteral("12345"));
-    const QStringList l = Remessa(*b, 400);
+    const QStringList l = RemessaDoComponente(*b, 400);
     ASSERT_EQ(l.size(), 5) << "header, 1, 2, 7, trailer";
     EXPECT_EQ(Trecho(l[1], 335, 394), QStringLiteral("011444777000161  ") + QStringLiteral("AVALISTA SA").leftJustified(43));
     EXPECT_EQ(Trecho(l[2], 1, 20), QStringLiteral("2SEGUNDA ACAO       "));
@@ -207,7 +181,7 @@ TEST(BancoBradesco400, NossoNumeroForaDaLarguraERecusado)
     t.SetVencimento(EncodeDate(2026, 1, 10));
     QBuffer lBuffer;
     lBuffer.open(QIODevice::WriteOnly);
-    const QString lMensagem = Mensagem([&] { b->GerarRemessaStream(1, &lBuffer); });
+    const QString lMensagem = MensagemDaExcecao([&] { b->GerarRemessaStream(1, &lBuffer); });
     EXPECT_TRUE(lMensagem.contains(QStringLiteral("NossoNumero"))) << lMensagem.toStdString();
     EXPECT_EQ(lBuffer.size(), 0) << "no line is written";
 }
@@ -227,7 +201,7 @@ TEST(BancoBradesco240, SegmentosProtestoBaixaEContagens)
     t2.SetSeuNumero(QString());
     t2.SetTipoDesconto2(tdValorFixoAteDataInformada);
     t2.SetValorDesconto2(Currency(10));
-    const QStringList l = Remessa(*b, 240);
+    const QStringList l = RemessaDoComponente(*b, 240);
     ASSERT_EQ(l.size(), 9);
     EXPECT_EQ(Trecho(l[0], 164, 171), QStringLiteral("08406250"));
     EXPECT_EQ(Trecho(l[1], 14, 16), QStringLiteral("042"));
@@ -280,10 +254,10 @@ TEST(BancoBradescoRetorno, Cnab400IdaEVoltaComMotivosEPix)
     auto b = BoletoBradesco();
     Titulo(*b, QStringLiteral("2"), QStringLiteral("D1"));
     Titulo(*b, QStringLiteral("27"), QStringLiteral("D2")).SetVencimento(EncodeDate(2026, 2, 28));
-    const QStringList r = Remessa(*b, 400);
+    const QStringList r = RemessaDoComponente(*b, 400);
     auto lLeitor = BoletoBradesco();
     const QString lPix = TLinha(400).Por(1, "4").Por(29, "pix.exemplo.com/qr/v2/abc").Por(106, "TX123");
-    LerRetorno(*lLeitor, Retorno400({Detalhe(r[1], "06", "00"), lPix, Detalhe(r[2], "03", "00")}));
+    LerRetornoDoComponente(*lLeitor, Retorno400({Detalhe(r[1], "06", "00"), lPix, Detalhe(r[2], "03", "00")}));
     ASSERT_EQ(lLeitor->ListadeBoletos().Count(), 2);
     for (int i = 0; i < 2; ++i) {
         const TDOZuTitulo &t = *lLeitor->ListadeBoletos()[i];
@@ -306,7 +280,7 @@ TEST(BancoBradescoRetorno, Cnab400IdaEVoltaComMotivosEPix)
     QString lCompleto = Detalhe(r[2], "19");
     lCompleto.replace(70, 12, QStringLiteral("000000000027"));
     lCompleto.replace(294, 1, QStringLiteral("A"));
-    LerRetorno(*lLeitor, Retorno400({lCompleto}));
+    LerRetornoDoComponente(*lLeitor, Retorno400({lCompleto}));
     EXPECT_EQ(lLeitor->ListadeBoletos()[0]->NossoNumero(), QStringLiteral("000000000027"));
     EXPECT_EQ(Motivos(*lLeitor->ListadeBoletos()[0]), QStringList{QStringLiteral("A:A - Aceito")});
     EXPECT_EQ(lLeitor->Banco().TamanhoMaximoNossoNum(), 11) << "back after the read";
@@ -316,7 +290,7 @@ TEST(BancoBradescoRetorno, Cnab240IdaEVolta)
 {
     auto b = BoletoBradesco(c240);
     Titulo(*b, QStringLiteral("27"), QStringLiteral("D1")).SetVencimento(EncodeDate(2026, 2, 28));
-    const QStringList r = Remessa(*b, 240);
+    const QStringList r = RemessaDoComponente(*b, 240);
     const QString &p = r[2];
     QStringList l;
     l << TLinha(240).Por(1, "23700000").Por(18, "211222333000181").Por(143, "2").Por(144, "15012026").Por(158, "000042");
@@ -326,7 +300,7 @@ TEST(BancoBradescoRetorno, Cnab240IdaEVolta)
     l << TLinha(240).Por(1, "2370001300002U 06").Por(78, Trecho(p, 86, 100)).Por(138, "1501202616012026");
     l << TLinha(240).Por(1, "23700015") << TLinha(240).Por(1, "23799999");
     auto lLeitor = BoletoBradesco(c240);
-    LerRetorno(*lLeitor, l);
+    LerRetornoDoComponente(*lLeitor, l);
     ASSERT_EQ(lLeitor->ListadeBoletos().Count(), 1);
     const TDOZuTitulo &t = *lLeitor->ListadeBoletos()[0];
     const TDOZuTitulo &o = *b->ListadeBoletos()[0];
@@ -342,12 +316,12 @@ TEST(BancoBradescoRetorno, OutroBancoECedenteErradoSaoRecusados)
     TStringList l;
     for (const QString &x : Retorno400({TLinha(400).Por(1, "1")}, "341"))
         l.Add(x);
-    EXPECT_TRUE(Mensagem([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do BRADESCO")));
+    EXPECT_TRUE(MensagemDaExcecao([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do BRADESCO")));
     b->Cedente().SetCodigoCedente(QStringLiteral("1"));
     TStringList m;
     for (const QString &x : Retorno400({TLinha(400).Por(1, "102").Por(26, "1234").Por(30, "0012345")}))
         m.Add(x);
-    EXPECT_EQ(Mensagem([&] { b->Banco().LerRetorno400(m); }), QStringLiteral("Código da Empresa do arquivo inválido"));
+    EXPECT_EQ(MensagemDaExcecao([&] { b->Banco().LerRetorno400(m); }), QStringLiteral("Código da Empresa do arquivo inválido"));
 }
 
 // --- tables
@@ -407,7 +381,7 @@ TEST(BancoBradescoCorrespondentes, AthenaMultiplicaEPetraSoDiferemNoNomeENaConta
     };
     auto lBradesco = BoletoBradesco();
     lTitulo(*lBradesco);
-    const QStringList lDoBradesco = Remessa(*lBradesco, 400);
+    const QStringList lDoBradesco = RemessaDoComponente(*lBradesco, 400);
     ASSERT_EQ(lDoBradesco.size(), 5);
     struct TCaso {
         TDOZuTipoCobranca Tipo;
@@ -418,7 +392,7 @@ TEST(BancoBradescoCorrespondentes, AthenaMultiplicaEPetraSoDiferemNoNomeENaConta
         SCOPED_TRACE(k.Nome);
         auto b = BoletoBradesco(c400, k.Tipo);
         lTitulo(*b);
-        const QStringList l = Remessa(*b, 400);
+        const QStringList l = RemessaDoComponente(*b, 400);
         ASSERT_EQ(l.size(), 3) << "record 1 alone";
         EXPECT_EQ(Trecho(l[0], 77, 94), QStringLiteral("237") + QString::fromLatin1(k.Nome).leftJustified(15));
         EXPECT_EQ(Trecho(l[0], 95, 100), Trecho(lDoBradesco[0], 95, 100)) << "the component's file date";
@@ -439,7 +413,7 @@ TEST(BancoBradescoCorrespondentes, QITechEUY3ComNumeroENomeProprios)
     const QString lUY3 = uy3->Banco().MontarCodigoBarras(Titulo(*uy3, QStringLiteral("2")));
     EXPECT_EQ(lUY3.left(4), QStringLiteral("4579"));
     EXPECT_EQ(lUY3.mid(19), bradesco->Banco().MontarCodigoBarras(Titulo(*bradesco, QStringLiteral("2"))).mid(19));
-    EXPECT_EQ(Trecho(Remessa(*uy3, 400)[0], 77, 94), QStringLiteral("237UY3            ").replace(0, 3, QStringLiteral("457")));
+    EXPECT_EQ(Trecho(RemessaDoComponente(*uy3, 400)[0], 77, 94), QStringLiteral("237UY3            ").replace(0, 3, QStringLiteral("457")));
     EXPECT_EQ(qi->Banco().LocalPagamento(), QStringLiteral("Pagável preferencialmente na QI SCD"));
     EXPECT_EQ(uy3->Banco().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do UY3"));
     TDOZuBancoClass &k = qi->Banco().BancoClass();
@@ -466,8 +440,8 @@ TEST(BancoBocomBBM, RemessaDoBradescoComLinhasProprias)
         t.SetMultaValorFixo(true);
         t.SetPercentualMulta(20);
     }
-    const QStringList lDoBradesco = Remessa(*lBradesco, 400);
-    const QStringList l = Remessa(*b, 400);
+    const QStringList lDoBradesco = RemessaDoComponente(*lBradesco, 400);
+    const QStringList l = RemessaDoComponente(*b, 400);
     ASSERT_EQ(l.size(), 5) << "header, 1, 2, 7, trailer";
     EXPECT_EQ(Trecho(l[0], 47, 76), QStringLiteral("AVALISTA SA").leftJustified(30)) << "the first title's guarantor";
     EXPECT_EQ(Trecho(l[0], 77, 117), QStringLiteral("237BRADESCO       251225        MX0000003"));
@@ -481,7 +455,7 @@ TEST(BancoBocomBBM, RemessaDoBradescoComLinhasProprias)
     EXPECT_EQ(Trecho(l[2], 2, 12), QStringLiteral("DOIS AçãO  ")) << "message lines keep their accents";
     EXPECT_EQ(Trecho(lDoBradesco[2], 2, 12), QStringLiteral("DOIS ACAO  "));
     EXPECT_EQ(l[3].mid(1), lDoBradesco[3].mid(1)) << "record 7 is Bradesco's";
-    EXPECT_EQ(Mensagem([&] { b->SetLayoutRemessa(c240); Remessa(*b, 240); }),
+    EXPECT_EQ(MensagemDaExcecao([&] { b->SetLayoutRemessa(c240); RemessaDoComponente(*b, 240); }),
               QStringLiteral("Não permitido para o layout deste banco."));
     EXPECT_EQ(b->Banco().BancoClass().OrientacoesBanco().Count(), 1);
 }
@@ -490,8 +464,8 @@ TEST(BancoBocomBBM, RetornoComONumero107ETabelasProprias)
 {
     auto b = BoletoBradesco(c400, cobBancoBocomBBM);
     Titulo(*b, QStringLiteral("2"), QStringLiteral("D1"));
-    const QStringList r = Remessa(*b, 400);
-    LerRetorno(*b, Retorno400({Detalhe(r[1], "32", "00")}, "107"));
+    const QStringList r = RemessaDoComponente(*b, 400);
+    LerRetornoDoComponente(*b, Retorno400({Detalhe(r[1], "32", "00")}, "107"));
     ASSERT_EQ(b->ListadeBoletos().Count(), 1);
     EXPECT_EQ(b->ListadeBoletos()[0]->OcorrenciaOriginal().Tipo(), toRetornoInstrucaoRejeitada);
     EXPECT_EQ(b->Banco().Numero(), 237);
@@ -499,7 +473,7 @@ TEST(BancoBocomBBM, RetornoComONumero107ETabelasProprias)
     TStringList l;
     for (const QString &x : Retorno400({Detalhe(r[1], "06")}, "237"))
         l.Add(x);
-    EXPECT_TRUE(Mensagem([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do BoComBBM")));
+    EXPECT_TRUE(MensagemDaExcecao([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do BoComBBM")));
     EXPECT_EQ(b->Banco().Numero(), 237) << "restored after a refusal";
 
     TDOZuBanco &f = b->Banco();

@@ -56,32 +56,6 @@ TDOZuTitulo &Titulo(TDOZuBoleto &b, const QString &ANumero, const QString &ADocu
     return t;
 }
 
-QStringList Remessa(TDOZuBoleto &b, int ATamanho)
-{
-    QBuffer lBuffer;
-    lBuffer.open(QIODevice::WriteOnly);
-    b.GerarRemessaStream(3, &lBuffer);
-    return LinhasConferidas(lBuffer.data(), ATamanho);
-}
-
-void LerRetorno(TDOZuBoleto &b, const QStringList &ALinhas)
-{
-    QBuffer lBuffer;
-    lBuffer.setData(Arquivo(ALinhas));
-    lBuffer.open(QIODevice::ReadOnly);
-    b.LerRetorno(&lBuffer);
-}
-
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("(nada)");
-}
-
 TDOZuBancoItau &Itau(TDOZuBoleto &b) { return static_cast<TDOZuBancoItau &>(b.Banco().BancoClass()); }
 
 // --- numbers
@@ -182,7 +156,7 @@ TEST(BancoItau400, UmTituloSimplesEInstrucaoDeProtestoDerivada)
     t.SetTipoDiasProtesto(diUteis);
     t.SetCodigoNegativacao(cnProtestarUteis);
     t.SetDiasDeProtesto(5);
-    const QStringList l = Remessa(*b, 400);
+    const QStringList l = RemessaDoComponente(*b, 400);
     ASSERT_EQ(l.size(), 3) << "header, record 1, trailer";
     EXPECT_EQ(Trecho(l[0], 1, 46), QStringLiteral("01REMESSA01COBRANCA       005700123458        "));
     EXPECT_EQ(Trecho(l[0], 77, 100), QStringLiteral("341BANCO ITAU SA  251225"));
@@ -198,9 +172,9 @@ TEST(BancoItau400, UmTituloSimplesEInstrucaoDeProtestoDerivada)
     EXPECT_EQ(Trecho(l[2], 1, 1) + Trecho(l[2], 395, 400), QStringLiteral("9000003"));
 
     t.SetInstrucao1(QStringLiteral("09"));
-    EXPECT_EQ(Trecho(Remessa(*b, 400)[1], 157, 158), QStringLiteral("09"));
+    EXPECT_EQ(Trecho(RemessaDoComponente(*b, 400)[1], 157, 158), QStringLiteral("09"));
     t.SetDataProtesto(0);
-    EXPECT_EQ(Trecho(Remessa(*b, 400)[1], 392, 393), QStringLiteral("00"));
+    EXPECT_EQ(Trecho(RemessaDoComponente(*b, 400)[1], 392, 393), QStringLiteral("00"));
 }
 
 TEST(BancoItau400, MultaPixEmailEAvalistaAcrescentamRegistros)
@@ -216,7 +190,7 @@ TEST(BancoItau400, MultaPixEmailEAvalistaAcrescentamRegistros)
     t.Sacado().SacadoAvalista().SetPessoa(pJuridica);
     t.SetValorDesconto2(Currency(5));
     t.SetDataDesconto2(EncodeDate(2026, 1, 5));
-    const QStringList l = Remessa(*b, 400);
+    const QStringList l = RemessaDoComponente(*b, 400);
     ASSERT_EQ(l.size(), 6) << "header, 1, 2, 3, 5, trailer";
     EXPECT_EQ(Trecho(l[1], 2, 17), QStringLiteral("04" "11444777000161")) << "the guarantor's CNPJ";
     EXPECT_EQ(Trecho(l[2], 1, 23), QStringLiteral("22" "00000000" "0000000000200"));
@@ -229,7 +203,7 @@ TEST(BancoItau400, MultaPixEmailEAvalistaAcrescentamRegistros)
         EXPECT_EQ(Trecho(l[i], 395, 400), QString::number(i + 1).rightJustified(6, u'0'));
 
     t.Sacado().SacadoAvalista().SetCNPJCPF(QStringLiteral("123456789012"));
-    EXPECT_EQ(Trecho(Remessa(*b, 400)[1], 2, 17), QStringLiteral("09" "11222333000181")) << "neither CPF nor CNPJ";
+    EXPECT_EQ(Trecho(RemessaDoComponente(*b, 400)[1], 2, 17), QStringLiteral("09" "11222333000181")) << "neither CPF nor CNPJ";
 }
 
 TEST(BancoItau400, MensagemNasInstrucoes93E94)
@@ -241,11 +215,11 @@ TEST(BancoItau400, MensagemNasInstrucoes93E94)
     t.SetDataMoraJuros(EncodeDate(2026, 1, 11));
     t.Sacado().SacadoAvalista().SetNomeAvalista(QStringLiteral("Avalista"));
     const QString lMsg = QStringLiteral("NAO RECEBER APOS O VENCIMENTO ");
-    EXPECT_EQ(Trecho(Remessa(*b, 400)[1], 352, 391), QStringLiteral("AVALISTA").leftJustified(34) + QStringLiteral("110126"));
+    EXPECT_EQ(Trecho(RemessaDoComponente(*b, 400)[1], 352, 391), QStringLiteral("AVALISTA").leftJustified(34) + QStringLiteral("110126"));
     t.SetInstrucao2(QStringLiteral("93"));
-    EXPECT_EQ(Trecho(Remessa(*b, 400)[1], 352, 391), lMsg + QStringLiteral("    110126"));
+    EXPECT_EQ(Trecho(RemessaDoComponente(*b, 400)[1], 352, 391), lMsg + QStringLiteral("    110126"));
     t.SetInstrucao2(QStringLiteral("94"));
-    EXPECT_EQ(Trecho(Remessa(*b, 400)[1], 352, 391), lMsg.leftJustified(40));
+    EXPECT_EQ(Trecho(RemessaDoComponente(*b, 400)[1], 352, 391), lMsg.leftJustified(40));
 }
 
 TEST(BancoItau400, CarteiraDiretaComMensagensEm61E62)
@@ -256,7 +230,7 @@ TEST(BancoItau400, CarteiraDiretaComMensagensEm61E62)
     t.SetPercentualMulta(2);
     t.Mensagem().SetText(QStringLiteral("um\r\ndois\r\ntres"));
     t.Sacado().SacadoAvalista().SetCNPJCPF(QStringLiteral("12345678901"));
-    QStringList l = Remessa(*b, 400);
+    QStringList l = RemessaDoComponente(*b, 400);
     ASSERT_EQ(l.size(), 4) << "header, 61, 62, trailer: no record 1 nor 2";
     EXPECT_EQ(Trecho(l[1], 1, 31), QStringLiteral("61005700123458173123456786" "0R$  "));
     EXPECT_EQ(Trecho(l[1], 349, 363), QStringLiteral("000012345678901"));
@@ -265,7 +239,7 @@ TEST(BancoItau400, CarteiraDiretaComMensagensEm61E62)
     EXPECT_EQ(Trecho(l[2], 210, 347), QString(138, u' '));
     EXPECT_EQ(Trecho(l[2], 395, 400) + Trecho(l[3], 395, 400), QStringLiteral("000003000004"));
     t.Mensagem().Clear();
-    l = Remessa(*b, 400);
+    l = RemessaDoComponente(*b, 400);
     EXPECT_EQ(l.size(), 3) << "only record 61";
 }
 
@@ -275,7 +249,7 @@ TEST(BancoItau240, SegmentosContagensECabecalho)
 {
     auto b = BoletoItau(c240);
     Titulo(*b, QStringLiteral("1"), QStringLiteral("D1"));
-    QStringList l = Remessa(*b, 240);
+    QStringList l = RemessaDoComponente(*b, 240);
     ASSERT_EQ(l.size(), 6);
     EXPECT_EQ(Trecho(l[0], 33, 72), QString(20, u' ') + QStringLiteral("00057 000000012345 8"));
     EXPECT_EQ(Trecho(l[0], 172, 240), QString(54, u' ') + QStringLiteral("000") + QString(12, u' '));
@@ -293,7 +267,7 @@ TEST(BancoItau240, SegmentosContagensECabecalho)
     t2.SetDiasDeProtesto(3);
     t2.SetCodigoNegativacao(cnProtestarUteis);
     t2.SetValorMoraJuros(0.5);
-    l = Remessa(*b2, 240);
+    l = RemessaDoComponente(*b2, 240);
     ASSERT_EQ(l.size(), 9);
     EXPECT_EQ(Trecho(l[2], 9, 14) + Trecho(l[3], 9, 14) + Trecho(l[4], 9, 14) + Trecho(l[5], 9, 14) +
                   Trecho(l[6], 9, 14),
@@ -309,7 +283,7 @@ TEST(BancoItau240, SegmentosContagensECabecalho)
     EXPECT_EQ(b2->Banco().BancoClass().QtdRegsLote(), 0) << "the trailer resets the counters";
 
     t2.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
-    l = Remessa(*b2, 240);
+    l = RemessaDoComponente(*b2, 240);
     EXPECT_EQ(l.size(), 8) << "no segment R for a write-off";
     EXPECT_EQ(Trecho(l[4], 16, 17), QStringLiteral("02"));
 }
@@ -340,9 +314,9 @@ TEST(BancoItauRetorno, Cnab400IdaEVolta)
     auto b = BoletoItau();
     Titulo(*b, QStringLiteral("1234567"), QStringLiteral("D1"));
     Titulo(*b, QStringLiteral("7654321"), QStringLiteral("D2")).SetVencimento(EncodeDate(2026, 2, 28));
-    const QStringList r = Remessa(*b, 400);
+    const QStringList r = RemessaDoComponente(*b, 400);
     auto lLeitor = BoletoItau();
-    LerRetorno(*lLeitor, Retorno400({Linha400Detalhe(r[1], "06"), TLinha(400).Por(1, "3").Por(2, "  00020101emv  "),
+    LerRetornoDoComponente(*lLeitor, Retorno400({Linha400Detalhe(r[1], "06"), TLinha(400).Por(1, "3").Por(2, "  00020101emv  "),
                                      Linha400Detalhe(r[2], "02")}));
     ASSERT_EQ(lLeitor->ListadeBoletos().Count(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -368,7 +342,7 @@ TEST(BancoItauRetorno, Cnab400IdaEVolta)
     EXPECT_EQ(lLeitor->Banco().TamanhoMaximoNossoNum(), 8);
 
     lLeitor->SetLerNossoNumeroCompleto(true);
-    LerRetorno(*lLeitor, Retorno400({Linha400Detalhe(r[1], "06")}));
+    LerRetornoDoComponente(*lLeitor, Retorno400({Linha400Detalhe(r[1], "06")}));
     EXPECT_EQ(lLeitor->ListadeBoletos()[0]->NossoNumero(), QStringLiteral("012345670"));
     EXPECT_EQ(lLeitor->Banco().TamanhoMaximoNossoNum(), 9);
 }
@@ -377,7 +351,7 @@ TEST(BancoItauRetorno, MotivosPorOcorrencia)
 {
     auto b = BoletoItau();
     Titulo(*b, QStringLiteral("1"));
-    const QString lRemessa = Remessa(*b, 400)[1];
+    const QString lRemessa = RemessaDoComponente(*b, 400)[1];
     struct TCaso {
         const char *Ocorrencia;
         int De;
@@ -395,7 +369,7 @@ TEST(BancoItauRetorno, MotivosPorOcorrencia)
         if (k.De == 302)
             lDetalhe.replace(377, 8, QStringLiteral("01020304"));  // not read for an allegation
         auto lLeitor = BoletoItau();
-        LerRetorno(*lLeitor, Retorno400({lDetalhe}));
+        LerRetornoDoComponente(*lLeitor, Retorno400({lDetalhe}));
         const TDOZuTitulo &t = *lLeitor->ListadeBoletos()[0];
         QStringList lMotivos;
         for (int i = 0; i < t.MotivoRejeicaoComando().Count(); ++i)
@@ -425,7 +399,7 @@ TEST(BancoItauRetorno, Cnab240IdaEVolta)
 {
     auto b = BoletoItau(c240);
     Titulo(*b, QStringLiteral("123"), QStringLiteral("D1"));
-    const QStringList r = Remessa(*b, 240);
+    const QStringList r = RemessaDoComponente(*b, 240);
     const QString &p = r[2];
     QStringList lRetorno;
     lRetorno << TLinha(240).Por(1, "34100000").Por(18, "211222333000181").Por(143, "2").Por(53, "00057").Por(59, "000000012345 8")
@@ -436,7 +410,7 @@ TEST(BancoItauRetorno, Cnab240IdaEVolta)
     lRetorno << TLinha(240).Por(1, "3410001300002U 06").Por(78, Trecho(p, 86, 100)).Por(138, "1501202616012026");
     lRetorno << TLinha(240).Por(1, "34100015") << TLinha(240).Por(1, "34199999");
     auto lLeitor = BoletoItau(c240);
-    LerRetorno(*lLeitor, lRetorno);
+    LerRetornoDoComponente(*lLeitor, lRetorno);
     ASSERT_EQ(lLeitor->ListadeBoletos().Count(), 1);
     const TDOZuTitulo &t = *lLeitor->ListadeBoletos()[0];
     const TDOZuTitulo &o = *b->ListadeBoletos()[0];
@@ -569,7 +543,7 @@ TEST(BancoSofisaItau, NumerosDoItauERemessaPropria)
     EXPECT_EQ(lRecusa.size(), 0);
     b->SetLayoutRemessa(c240);
     t.SetCarteira(QStringLiteral("109"));
-    EXPECT_EQ(Mensagem([&] { b->Banco().BancoClass().GerarRegistroHeader240(1); }),
+    EXPECT_EQ(MensagemDaExcecao([&] { b->Banco().BancoClass().GerarRegistroHeader240(1); }),
               QStringLiteral("Não permitido para o layout deste banco."));
 }
 
@@ -579,7 +553,7 @@ TEST(BancoSofisaItau, RetornoComONumeroDoCorrespondente)
     Titulo(*b, QStringLiteral("1234567"));
     const QString lDetalhe = TLinha(400).Por(1, "102").Por(4, "11222333000181").Por(18, "TRANSM01").Por(83, "109")
                                  .Por(86, "01234567").Por(109, "05").Por(147, "100126").Por(153, "0000000015075");
-    LerRetorno(*b, Retorno400({lDetalhe}, "637"));
+    LerRetornoDoComponente(*b, Retorno400({lDetalhe}, "637"));
     ASSERT_EQ(b->ListadeBoletos().Count(), 1);
     EXPECT_EQ(b->ListadeBoletos()[0]->OcorrenciaOriginal().Tipo(), toRetornoDadosAlterados);
     EXPECT_EQ(b->Cedente().CodigoCedente(), QStringLiteral("TRANSM01"));
@@ -588,7 +562,7 @@ TEST(BancoSofisaItau, RetornoComONumeroDoCorrespondente)
     TStringList l;
     for (const QString &x : Retorno400({lDetalhe}, "341"))
         l.Add(x);
-    EXPECT_TRUE(Mensagem([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do BANCO SOFISA SA")));
+    EXPECT_TRUE(MensagemDaExcecao([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do BANCO SOFISA SA")));
     EXPECT_EQ(b->Banco().Numero(), 341);
 
     TDOZuBanco &f = b->Banco();

@@ -53,14 +53,6 @@ TDOZuTitulo &Titulo(TDOZuBoleto &b, const QString &ANumero)
     return t;
 }
 
-QStringList Remessa(TDOZuBoleto &b)
-{
-    QBuffer lBuffer;
-    lBuffer.open(QIODevice::WriteOnly);
-    b.GerarRemessaStream(12, &lBuffer);
-    return LinhasConferidas(lBuffer.data(), 400);
-}
-
 TDOZuBancoMercantil &Mercantil(TDOZuBoleto &b) { return static_cast<TDOZuBancoMercantil &>(b.Banco().BancoClass()); }
 
 // Módulo 11, weights 2 to 9 from the right: 12342212000123 sums 101, remainder 2, digit 9.
@@ -101,11 +93,11 @@ TEST(BancoMercantil, RemessaCnab400)
     t.SetPercentualMulta(2.5);
     t.SetInstrucao1(QStringLiteral("1"));
     t.Sacado().SacadoAvalista().SetNomeAvalista(QStringLiteral("Avalista"));
-    const QStringList l = Remessa(*b);
+    const QStringList l = RemessaDoComponente(*b, 400);
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(Trecho(l[0], 27, 46), QStringLiteral("1234" "011222333000181" " "));
     EXPECT_EQ(Trecho(l[0], 77, 100), QStringLiteral("389BANCO MERCANTIL251225"));
-    EXPECT_EQ(Trecho(l[0], 382, 400), QStringLiteral("01600   " "00012" "000001"));
+    EXPECT_EQ(Trecho(l[0], 382, 400), QStringLiteral("01600   " "00003" "000001"));
     const QString &d = l[1];
     EXPECT_EQ(Trecho(d, 1, 23), QStringLiteral("1" "092" "0000000000250" "010224"));
     EXPECT_EQ(Trecho(d, 29, 77), QStringLiteral("987654321") + QStringLiteral("77").rightJustified(25, u'0') +

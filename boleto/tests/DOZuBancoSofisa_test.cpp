@@ -57,24 +57,6 @@ TDOZuTitulo &Titulo(TDOZuBoleto &b, const QString &ACarteira, const QString &ANu
     return t;
 }
 
-QStringList Remessa(TDOZuBoleto &b)
-{
-    QBuffer lBuffer;
-    lBuffer.open(QIODevice::WriteOnly);
-    b.GerarRemessaStream(3, &lBuffer);
-    return LinhasConferidas(lBuffer.data(), 400);
-}
-
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("(nada)");
-}
-
 // Weights 2 and 1 from the right over 0001 121 0000000001: 1*2 + 1*2 + 2*1 + 1*2 + 1*1 = 9,
 // digit 1; portfolio 110 sums 6, digit 4.
 TEST(BancoSofisa, DigitoCodigoDeBarrasECamposImpressos)
@@ -105,7 +87,7 @@ TEST(BancoSofisa, DetalheComAsLinhasProprias)
     t.SetInstrucao2(QStringLiteral("02"));
     t.SetDataProtesto(t.Vencimento() + 5);
     t.Mensagem().SetText(QStringLiteral("uma linha"));
-    QStringList l = Remessa(*b);
+    QStringList l = RemessaDoComponente(*b, 400);
     ASSERT_EQ(l.size(), 4) << "header, detail, message, trailer";
     EXPECT_EQ(Trecho(l[0], 77, 100), QStringLiteral("637BANCO SOFISA SA251225"));
     const QString &d = l[1];
@@ -118,9 +100,9 @@ TEST(BancoSofisa, DetalheComAsLinhasProprias)
     EXPECT_EQ(Trecho(l[2], 1, 12) + Trecho(l[2], 395, 400), QStringLiteral("20UMA LINHA " "000003"));
 
     t.SetCarteira(QStringLiteral("109"));
-    EXPECT_EQ(Trecho(Remessa(*b)[1], 108, 108), QStringLiteral("1"));
+    EXPECT_EQ(Trecho(RemessaDoComponente(*b, 400)[1], 108, 108), QStringLiteral("1"));
     b->SetLayoutRemessa(c240);
-    EXPECT_EQ(Mensagem([&] { b->Banco().BancoClass().GerarRegistroHeader240(1); }),
+    EXPECT_EQ(MensagemDaExcecao([&] { b->Banco().BancoClass().GerarRegistroHeader240(1); }),
               QStringLiteral("Não permitido para o layout deste banco."));
 }
 
@@ -136,18 +118,10 @@ QStringList Retorno(const char *ABanco, const char *ATipo, const char *AOcorrenc
     return l;
 }
 
-void LerRetorno(TDOZuBoleto &b, const QStringList &ALinhas)
-{
-    QBuffer lBuffer;
-    lBuffer.setData(Arquivo(ALinhas));
-    lBuffer.open(QIODevice::ReadOnly);
-    b.LerRetorno(&lBuffer);
-}
-
 TEST(BancoSofisa, RetornoComAsLargurasDoBanco)
 {
     auto b = BoletoSofisa();
-    LerRetorno(*b, Retorno("637", "01", "03"));
+    LerRetornoDoComponente(*b, Retorno("637", "01", "03"));
     ASSERT_EQ(b->ListadeBoletos().Count(), 1);
     const TDOZuTitulo &t = *b->ListadeBoletos()[0];
     EXPECT_EQ(t.NossoNumero(), QStringLiteral("0000000001"));
@@ -163,7 +137,7 @@ TEST(BancoSofisa, RetornoComAsLargurasDoBanco)
     EXPECT_EQ(b->NumeroArquivo(), 42);
 
     b->SetLerNossoNumeroCompleto(true);
-    LerRetorno(*b, Retorno("637", "02", "00"));
+    LerRetornoDoComponente(*b, Retorno("637", "02", "00"));
     EXPECT_EQ(b->ListadeBoletos()[0]->NossoNumero(), QStringLiteral("00000000012"));
     EXPECT_EQ(b->ListadeBoletos()[0]->OcorrenciaOriginal().Tipo(), toTipoOcorrenciaNenhum);
     EXPECT_EQ(b->Banco().TamanhoMaximoNossoNum(), 11);
@@ -171,9 +145,9 @@ TEST(BancoSofisa, RetornoComAsLargurasDoBanco)
     TStringList l;
     for (const QString &x : Retorno("033", "02", "06"))
         l.Add(x);
-    EXPECT_TRUE(Mensagem([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do Banco Sofisa")));
+    EXPECT_TRUE(MensagemDaExcecao([&] { b->Banco().LerRetorno400(l); }).endsWith(QStringLiteral("não é um arquivo de retorno do Banco Sofisa")));
     b->SetLayoutRemessa(c240);
-    EXPECT_EQ(Mensagem([&] { b->Banco().CodOcorrenciaToTipo(2); }), QStringLiteral("Código de ocorrência não implementado para c240!"));
+    EXPECT_EQ(MensagemDaExcecao([&] { b->Banco().CodOcorrenciaToTipo(2); }), QStringLiteral("Código de ocorrência não implementado para c240!"));
 }
 
 // The component chooses this class for a 637 return whose first detail is on portfolio 121.
@@ -183,7 +157,7 @@ TEST(BancoSofisa, EscolhidoPeloLeitorPelaCarteira121)
     b->SetLeCedenteRetorno(true);
     QStringList l = Retorno("637", "02", "06");
     l[1].replace(82, 3, QStringLiteral("121"));
-    LerRetorno(*b, l);
+    LerRetornoDoComponente(*b, l);
     EXPECT_EQ(b->Banco().TipoCobranca(), cobBancoSofisa);
     EXPECT_EQ(b->ListadeBoletos().Count(), 1);
 }
@@ -197,7 +171,7 @@ TEST(BancoSofisa, Tabelas)
     EXPECT_EQ(f.CodOcorrenciaToTipo(77), toRetornoOutrasOcorrencias);
     EXPECT_EQ(f.TipoOcorrenciaToDescricao(toRetornoRemessaRejeitada), QStringLiteral("Entrada Rejeitada"));
     EXPECT_EQ(f.TipoOcorrenciaToDescricao(toRetornoDebitoTarifas), QStringLiteral("Débito de Tarifas/Custas - Correspondentes"));
-    EXPECT_EQ(Mensagem([&] { f.TipoOcorrenciaToCod(toRetornoTituloEmSer); }),
+    EXPECT_EQ(MensagemDaExcecao([&] { f.TipoOcorrenciaToCod(toRetornoTituloEmSer); }),
               QStringLiteral("Código de tipo de ocorrência identerminado!"));
     const TDOZuBancoClass &k = f.BancoClass();
     for (const TLayoutCnabBoleto *l : k.LayoutsDoBanco())
