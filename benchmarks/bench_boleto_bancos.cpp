@@ -193,6 +193,113 @@ void BM_CopiaRetornoBB240(benchmark::State &AState)
 ZELNAR_BENCHMARK(BM_CopiaRetornoBB240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 
+// Itaú CNAB 400 and Bradesco CNAB 240 remittances and a Bradesco CNAB 400 return of the
+// same size, with assignors of those banks' widths.
+struct TCenarioItauBradesco {
+    std::unique_ptr<TDOZuBoleto> Itau400, Bradesco240, LeitorBradesco400;
+    QByteArray RetornoBradesco400;
+    QStringList LinhasItau400, LinhasBradesco240, LinhasRetornoBradesco400;
+};
+
+TCenarioItauBradesco &CenarioItauBradesco()
+{
+    static TCenarioItauBradesco lCenario = [] {
+        TCenarioItauBradesco c;
+        c.Itau400 = Boleto(cobItau, c400);
+        c.Itau400->Cedente().SetConta(QStringLiteral("12345"));
+        Titulos(*c.Itau400, QStringLiteral("109"));
+        c.Bradesco240 = Boleto(cobBradesco, c240);
+        c.Bradesco240->Cedente().SetConta(QStringLiteral("0012345"));
+        Titulos(*c.Bradesco240, QStringLiteral("09"));
+        c.LinhasItau400 = Linhas(Gerar(*c.Itau400));
+        c.LinhasBradesco240 = Linhas(Gerar(*c.Bradesco240));
+
+        // One detail of type 1 a title, as the bank fills it, settled with its motive.
+        c.LeitorBradesco400 = Boleto(cobBradesco, c400);
+        c.LeitorBradesco400->Cedente().SetConta(QStringLiteral("0012345"));
+        QStringList l;
+        QString h(400, u' ');
+        h.replace(0, 19, QStringLiteral("02RETORNO01COBRANCA"));
+        h.replace(26, 20, Numero(1234567, 20));
+        h.replace(76, 3, QStringLiteral("237"));
+        h.replace(94, 6, QStringLiteral("261225"));
+        l << h;
+        for (int i = 0; i < Titulos(); ++i) {
+            QString d(400, u' ');
+            d.replace(0, 17, QStringLiteral("10211222333000181"));
+            d.replace(21, 15, QStringLiteral("009" "01234" "0012345"));
+            d.replace(37, 12, QStringLiteral("SEU-") + Numero(i, 8));
+            d.replace(70, 12, Numero(i + 1, 11) + QStringLiteral("0"));
+            d.replace(108, 18, QStringLiteral("06150126DOC") + Numero(i, 7));
+            d.replace(146, 19, QStringLiteral("100126") + Numero(1000 + i * 37 % 100000, 13));
+            d.replace(253, 13, Numero(1000 + i * 37 % 100000, 13));
+            d.replace(295, 6, QStringLiteral("160126"));
+            d.replace(318, 2, QStringLiteral("00"));
+            d.replace(394, 6, Numero(i + 2, 6));
+            l << d;
+        }
+        l << QStringLiteral("9").leftJustified(400);
+        for (const QString &x : l)
+            c.RetornoBradesco400 += ToWindows1252(x) + "\r\n";
+        c.LinhasRetornoBradesco400 = l;
+        return c;
+    }();
+    return lCenario;
+}
+
+void LerRetornoBradesco400()
+{
+    TCenarioItauBradesco &c = CenarioItauBradesco();
+    QBuffer lBuffer(&c.RetornoBradesco400);
+    lBuffer.open(QIODevice::ReadOnly);
+    c.LeitorBradesco400->LerRetorno(&lBuffer);
+}
+
+void BM_RemessaItau400_10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(Gerar(*CenarioItauBradesco().Itau400));
+}
+ZELNAR_BENCHMARK(BM_RemessaItau400_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_RemessaBradesco240_10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(Gerar(*CenarioItauBradesco().Bradesco240));
+}
+ZELNAR_BENCHMARK(BM_RemessaBradesco240_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_RetornoBradesco400_10k(benchmark::State &AState)
+{
+    for (auto _ : AState) {
+        LerRetornoBradesco400();
+        if (CenarioItauBradesco().LeitorBradesco400->ListadeBoletos().Count() != Titulos())
+            AState.SkipWithError("the reader lost titles");
+    }
+}
+ZELNAR_BENCHMARK(BM_RetornoBradesco400_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CopiaItau400(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioItauBradesco().LinhasItau400);
+}
+ZELNAR_BENCHMARK(BM_CopiaItau400)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CopiaBradesco240(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioItauBradesco().LinhasBradesco240);
+}
+ZELNAR_BENCHMARK(BM_CopiaBradesco240)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CopiaRetornoBradesco400(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        Copiar(CenarioItauBradesco().LinhasRetornoBradesco400);
+}
+ZELNAR_BENCHMARK(BM_CopiaRetornoBradesco400)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 struct TLinhaFigura {
     const char *Benchmark, *Referencia, *Figura;
     std::function<void()> Operacao;
@@ -205,6 +312,11 @@ std::vector<TLinhaFigura> &LinhasFiguras()
         {"BM_RemessaBB400_10k", "BM_CopiaBB400", "boleto_bb400_10k", [] { Gerar(*Cenario().BB400); }},
         {"BM_RemessaST240_10k", "BM_CopiaST240", "boleto_st240_10k", [] { Gerar(*Cenario().ST240); }},
         {"BM_RetornoBB240_10k", "BM_CopiaRetornoBB240", "boleto_bbret240_10k", [] { LerRetornoBB240(); }},
+        {"BM_RemessaItau400_10k", "BM_CopiaItau400", "boleto_itau400_10k", [] { Gerar(*CenarioItauBradesco().Itau400); }},
+        {"BM_RemessaBradesco240_10k", "BM_CopiaBradesco240", "boleto_bradesco240_10k",
+         [] { Gerar(*CenarioItauBradesco().Bradesco240); }},
+        {"BM_RetornoBradesco400_10k", "BM_CopiaRetornoBradesco400", "boleto_bradescoret400_10k",
+         [] { LerRetornoBradesco400(); }},
     };
     return lLinhas;
 }
@@ -216,6 +328,7 @@ std::vector<TLinhaFigura> &LinhasFiguras()
 void PrepararBoletoBancos()
 {
     Cenario();
+    CenarioItauBradesco();
     for (TLinhaFigura &l : LinhasFiguras())
         l.MiB = ZelnarBench::MiBDe(l.Operacao);
 }

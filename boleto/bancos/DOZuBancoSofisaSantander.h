@@ -44,7 +44,10 @@ protected:
     QString MontarDocumentoDigitoVerificador(const TDOZuTitulo &ATitulo) override;
     QString DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo) override;
 
+protected:
+    // What the detail's rows read; a bank on this layout fills it with its own rules.
+    TValores FValores;
+
 private:
     void ExigirCnab400() const;
-    TValores FValores;
 };

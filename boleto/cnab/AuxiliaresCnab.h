@@ -22,6 +22,11 @@
 #define VALOR(ACampo) FONTE("Valores." #ACampo, V(c).ACampo)
 // A named constant source.
 #define DEFINIR_FONTE(AVariavel, ANome, AExpressao) constexpr TFonteCnab<TContextoFontes> AVariavel = FONTE(ANome, AExpressao);
+// The fields every CNAB 240 detail segment of lot "0001" opens with: the bank, the lot,
+// record "3", the segment's sequence, its letter, a blank and the two-character movement code.
+#define INICIO_SEGMENTO_CNAB240(ALetra, ABanco, ASequencia, AMovimento) \
+    {1, 3, Cnab::Num, ABanco}, {4, 7, Cnab::Fixo, "0001"}, {8, 8, Cnab::Fixo, "3"}, {9, 13, Cnab::Num, ASequencia}, \
+    {14, 14, Cnab::Fixo, ALetra}, {15, 15, Cnab::Brancos}, {16, 17, Cnab::Alfa, AMovimento, Cnab::ComoGuardado}
 
 namespace PreenchimentoCnab {
 

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <cstring>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 
@@ -93,3 +94,28 @@ struct TTabelaCodigosCnab {
         return QString::fromUtf8(l && l->Texto ? l->Texto : TextoPadrao);
     }
 };
+
+// The first row of a code, or of a kind, over several row sets read in order: a layout's own
+// rows before the rows a bank's layouts share.
+template <typename E>
+using TConjuntoCodigosCnab = std::initializer_list<std::span<const TCodigoTexto<E>>>;
+
+template <typename E>
+const TCodigoTexto<E> *LinhaDoCodigoCnab(TConjuntoCodigosCnab<E> AConjunto, QStringView ACodigo)
+{
+    for (std::span<const TCodigoTexto<E>> s : AConjunto)
+        for (const TCodigoTexto<E> &l : s)
+            if (TTabelaCodigosCnab<E>::MesmoCodigo(ACodigo, l.Codigo))
+                return &l;
+    return nullptr;
+}
+
+template <typename E>
+const TCodigoTexto<E> *LinhaDoMembroCnab(TConjuntoCodigosCnab<E> AConjunto, E AMembro)
+{
+    for (std::span<const TCodigoTexto<E>> s : AConjunto)
+        for (const TCodigoTexto<E> &l : s)
+            if (TTabelaCodigosCnab<E>::Igual(l.Membro, AMembro))
+                return &l;
+    return nullptr;
+}

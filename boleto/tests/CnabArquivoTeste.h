@@ -1,11 +1,16 @@
 #pragma once
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "Exception.h"
 #include "Windows1252.h"
+#include "boleto/TDOZuBoleto.h"
 
 // CNAB files of the tests: lines built field by field at their positions, always of their
 // declared length, joined by CR LF (the last line too) in Windows-1252.
@@ -53,5 +58,34 @@ inline QStringList LinhasConferidas(const QByteArray &ABytes, int ATamanho)
 
 // Characters ADe to AAte (1-based, inclusive).
 inline QString Trecho(const QString &ALinha, int ADe, int AAte) { return ALinha.mid(ADe - 1, AAte - ADe + 1); }
+
+// The component's remittance number ANumero as checked lines of ATamanho characters.
+inline QStringList RemessaDoComponente(TDOZuBoleto &ABoleto, int ATamanho, int ANumero = 3)
+{
+    QBuffer lBuffer;
+    lBuffer.open(QIODevice::WriteOnly);
+    ABoleto.GerarRemessaStream(ANumero, &lBuffer);
+    return LinhasConferidas(lBuffer.data(), ATamanho);
+}
+
+// The lines read by the component as a return file.
+inline void LerRetornoDoComponente(TDOZuBoleto &ABoleto, const QStringList &ALinhas)
+{
+    QBuffer lBuffer;
+    lBuffer.setData(Arquivo(ALinhas));
+    lBuffer.open(QIODevice::ReadOnly);
+    ABoleto.LerRetorno(&lBuffer);
+}
+
+// The message AAcao raises, or "(nada)".
+inline QString MensagemDaExcecao(const std::function<void()> &AAcao)
+{
+    try {
+        AAcao();
+    } catch (const Exception &E) {
+        return E.Message();
+    }
+    return QStringLiteral("(nada)");
+}
 
 }  // namespace CnabArquivoTeste

@@ -588,4 +588,46 @@ TEST(BancoBrasilTabelas, LayoutsConferem)
         EXPECT_EQ(ConferirLayoutCnab(l->Descricao()), QStringList()) << l->Nome().toStdString();
 }
 
+// --- Pense Bank, on Banco do Brasil's rules
+
+TEST(BancoPenseBank, DifereDoBancoDoBrasilSoNoNomeNosCamposImpressosENosJuros)
+{
+    struct TCaso {
+        const char *Convenio, *Numero;
+    } const kCasos[] = {{"1234567", "123"}, {"1234", "5"}};
+    for (const TCaso &k : kCasos) {
+        SCOPED_TRACE(k.Convenio);
+        auto bb = BoletoBrasil(QString::fromLatin1(k.Convenio));
+        auto pb = BoletoBrasil(QString::fromLatin1(k.Convenio), cobPenseBankAPI);
+        TDOZuTitulo &tb = Titulo(*bb, QStringLiteral("17"), QString::fromLatin1(k.Numero));
+        TDOZuTitulo &tp = Titulo(*pb, QStringLiteral("17"), QString::fromLatin1(k.Numero));
+        EXPECT_EQ(pb->Banco().MontarCodigoBarras(tp), bb->Banco().MontarCodigoBarras(tb));
+        EXPECT_EQ(pb->Banco().MontarCampoNossoNumero(tp), QStringLiteral("000") + bb->Banco().MontarCampoNossoNumero(tb));
+        EXPECT_EQ(pb->Banco().CalcularDigitoVerificador(tp), bb->Banco().CalcularDigitoVerificador(tb));
+        QStringList lPense = Remessa(*pb, 400), lBrasil = Remessa(*bb, 400);
+        ASSERT_EQ(lPense.size(), lBrasil.size());
+        EXPECT_EQ(lPense[0].mid(79, 15), QStringLiteral("PENSEBANK      ")) << "the header's bank name";
+        lPense[0].replace(79, 15, lBrasil[0].mid(79, 15));
+        EXPECT_EQ(lPense, lBrasil);
+    }
+    auto pb = BoletoBrasil(QStringLiteral("1234567"), cobPenseBankAPI);
+    TDOZuTitulo &t = Titulo(*pb, QStringLiteral("17"), QStringLiteral("123"));
+    EXPECT_EQ(pb->Banco().MontarCampoNossoNumero(t), QStringLiteral("00012345670000000123"));
+    pb->Cedente().SetModalidade(QStringLiteral("019"));
+    EXPECT_EQ(pb->Banco().MontarCampoCarteira(t), QStringLiteral("17"));
+    pb->Cedente().SetAgencia(QStringLiteral(" 1234 "));
+    pb->Cedente().SetConta(QStringLiteral("00012345"));
+    EXPECT_EQ(pb->Banco().MontarCampoCodigoCedente(t), QStringLiteral("1234/12345"));
+    pb->Cedente().SetConta(QStringLiteral("12345-6"));
+    EXPECT_EQ(pb->Banco().MontarCampoCodigoCedente(t), QStringLiteral("1234/0"));
+    EXPECT_EQ(pb->Banco().BancoClass().CodigosMoraAceitos(), QStringLiteral("0123"));
+
+    TStringList l;
+    l.Add(TLinha(400).Por(1, "02RETORNO").Por(77, "033"));
+    l.Add(TLinha(400));
+    l.Add(TLinha(400).Por(1, "9"));
+    EXPECT_TRUE(QString::fromStdString(MensagemDe([&] { pb->Banco().LerRetorno400(l); }))
+                    .endsWith(QStringLiteral("não é um arquivo de retorno do Pense Bank")));
+}
+
 }  // namespace

@@ -197,8 +197,8 @@ TEST(TDOZuBanco, EscritasDaIdentidadeSaoIgnoradasEAsDaClasseSePerdemNaTroca)
     EXPECT_EQ(lBanco.TamanhoMaximoNossoNum(), 15);
     EXPECT_EQ(lBanco.OrientacoesBanco().Count(), 1);
     lBanco.SetTipoCobranca(cobBradesco);
-    EXPECT_EQ(lBanco.TamanhoMaximoNossoNum(), 10);
-    EXPECT_EQ(lBanco.LayoutVersaoArquivo(), 0);
+    EXPECT_EQ(lBanco.TamanhoMaximoNossoNum(), 11) << "Bradesco's own";
+    EXPECT_EQ(lBanco.LayoutVersaoArquivo(), 84);
     EXPECT_EQ(lBanco.CasasDecimaisMoraJuros(), 2);
     EXPECT_EQ(lBanco.OrientacoesBanco().Count(), 0);
 }

@@ -87,6 +87,7 @@ struct Caso {
     const char *Convenio;
     const char *Carteira;
     bool Pix;
+    const char *Conta = nullptr;  // the assignor's, where the bank's width is not eight digits
 };
 
 const Caso kCasos[] = {
@@ -95,6 +96,13 @@ const Caso kCasos[] = {
     {"001-bb-cnab240", cobBancoDoBrasil, c240, "1234567", "17", false},
     {"033-santander-cnab240-pix", cobSantander, c240, "1234567", "101", true},
     {"033-santander-cnab400", cobSantander, c400, "1234567", "101", false},
+    {"237-bradesco-cnab240", cobBradesco, c240, "", "09", false, "0012345"},
+    {"237-bradesco-cnab400", cobBradesco, c400, "", "09", true, "0012345"},
+    {"341-itau-cnab240", cobItau, c240, "", "109", false, "12345"},
+    {"341-itau-cnab400", cobItau, c400, "", "109", true, "12345"},
+    {"341-sofisa-itau-cnab400", cobBancoSofisaItau, c400, "", "109", false, "12345"},
+    {"389-mercantil-cnab400", cobBancoMercantil, c400, "", "12", false},
+    {"637-sofisa-cnab400", cobBancoSofisa, c400, "", "121", false},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
@@ -103,6 +111,8 @@ TEST_P(RemessaDeReferencia, ArquivoInteiro)
 {
     const Caso &c = GetParam();
     auto b = Boleto(c.Tipo, c.Layout, c.Convenio);
+    if (c.Conta)
+        b->Cedente().SetConta(QString::fromLatin1(c.Conta));
     if (c.Pix) {
         b->Cedente().PIX().SetTipoChavePIX(tchEmail);
         b->Cedente().PIX().SetChave(QStringLiteral("cobranca@empresa.com.br"));
