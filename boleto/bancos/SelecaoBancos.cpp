@@ -1,6 +1,7 @@
 // The bank selection of the boleto component: one row a member, with the class that serves
 // it. It sits beside the bank classes so the facade knows none of them.
 #include "boleto/TDOZuBanco.h"
+#include "boleto/bancos/DEZOzAradeDiduv.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
 #include "boleto/bancos/DOZuBancoInter.h"
@@ -37,7 +38,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, nullptr},
     {cobBicBanco,                "TDOZuBancoBic",                   237,  2, "Bradesco", 0, nullptr},
     {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, nullptr},
-    {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, nullptr},
+    {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, Criar<DEZOzAradeDiduv>},
     {cobSafraBradesco,           "DEZOzAradeDiduvBradesco",         237,  2, "Banco Safra", 422, nullptr},
     {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
     {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, nullptr},
