@@ -17,6 +17,12 @@
 #include "ZelnarBench.h"
 #include "boleto/TDOZuBoleto.h"
 
+// Safra's remittances and HSBC's return (bench_boleto_safra_hsbc.cpp).
+void PrepararBoletoSafraHSBC();
+void GerarRemessaSafra400();
+void GerarRemessaSafra240();
+void LerRetornoHSBC400();
+
 namespace {
 
 int Titulos() { return ZelnarBench::Tamanho(10000, 50); }
@@ -205,6 +211,9 @@ std::vector<TLinhaFigura> &LinhasFiguras()
         {"BM_RemessaBB400_10k", "BM_CopiaBB400", "boleto_bb400_10k", [] { Gerar(*Cenario().BB400); }},
         {"BM_RemessaST240_10k", "BM_CopiaST240", "boleto_st240_10k", [] { Gerar(*Cenario().ST240); }},
         {"BM_RetornoBB240_10k", "BM_CopiaRetornoBB240", "boleto_bbret240_10k", [] { LerRetornoBB240(); }},
+        {"BM_RemessaSafra400_10k", "BM_CopiaSafra400", "boleto_safra400_10k", [] { GerarRemessaSafra400(); }},
+        {"BM_RemessaSafra240_10k", "BM_CopiaSafra240", "boleto_safra240_10k", [] { GerarRemessaSafra240(); }},
+        {"BM_RetornoHSBC400_10k", "BM_CopiaRetornoHSBC400", "boleto_hsbcret400_10k", [] { LerRetornoHSBC400(); }},
     };
     return lLinhas;
 }
@@ -216,6 +225,7 @@ std::vector<TLinhaFigura> &LinhasFiguras()
 void PrepararBoletoBancos()
 {
     Cenario();
+    PrepararBoletoSafraHSBC();
     for (TLinhaFigura &l : LinhasFiguras())
         l.MiB = ZelnarBench::MiBDe(l.Operacao);
 }
