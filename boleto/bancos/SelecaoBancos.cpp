@@ -5,6 +5,7 @@
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
 #include "boleto/bancos/DOZuBancoInter.h"
+#include "boleto/bancos/DOZuBancoNordeste.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
 
@@ -34,7 +35,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, nullptr},
     {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, nullptr},
     {cobHSBC,                    "TDOZuBancoHSBC",                  399,  9, "HSBC", 0, Criar<TDOZuBancoHSBC>},
-    {cobBancoDoNordeste,         "TDOZuBancoNordeste",                4,  3, "Banco do Nordeste", 0, nullptr},
+    {cobBancoDoNordeste,         "TDOZuBancoNordeste",                4,  3, "Banco do Nordeste", 0, Criar<TDOZuBancoNordeste>},
     {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, nullptr},
     {cobBicBanco,                "TDOZuBancoBic",                   237,  2, "Bradesco", 0, nullptr},
     {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, nullptr},
