@@ -101,11 +101,11 @@ constexpr TMotivo kMotivos[] = {
 };
 // clang-format on
 
-// Two characters as a motive code: blanks are 0; anything but two digits is refused as
-// StrToInt refuses it.
-int CodigoMotivo(QStringView ACampo)
+// Two characters as a motive code, refused as StrToInt refuses what is no number; blanks are
+// 0 where the bank leaves them.
+int CodigoMotivo(QStringView ACampo, bool ABrancosZero)
 {
-    if (ACampo.trimmed().isEmpty())
+    if (ABrancosZero && ACampo.trimmed().isEmpty())
         return 0;
     return StrToInt(ACampo.toString());
 }
@@ -184,7 +184,7 @@ void ConferirLinhasRetorno(const TStringList &ALinhas, int ATamanho)
 }
 
 void LerMotivos(TDOZuBancoClass &ABanco, const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo,
-                std::span<const int> APrimeiroSempre)
+                std::span<const int> APrimeiroSempre, bool ABrancosZero)
 {
     TStringList &lMotivos = ATitulo.MotivoRejeicaoComando();
     TStringList &lDescricoes = ATitulo.DescricaoMotivoRejeicaoComando();
@@ -198,7 +198,7 @@ void LerMotivos(TDOZuBancoClass &ABanco, const QString &ALinha, int ACodigo, TDO
     const bool lPrimeiroSempre = std::find(APrimeiroSempre.begin(), APrimeiroSempre.end(), ACodigo) != APrimeiroSempre.end();
     for (int i = 0; i < 5; ++i) {
         const QStringView lCampo = TrechoCnab(ALinha, 319 + 2 * i, 320 + 2 * i);
-        const int lCodigo = CodigoMotivo(lCampo);
+        const int lCodigo = CodigoMotivo(lCampo, ABrancosZero);
         const QString lTexto = lCampo.trimmed().isEmpty() ? QStringLiteral("00") : lCampo.toString();
         if (lCodigo != 0 || (i == 0 && lPrimeiroSempre)) {
             lMotivos.Add(lTexto);

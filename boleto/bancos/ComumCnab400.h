@@ -57,8 +57,8 @@ void ConferirLinhasRetorno(const TStringList &ALinhas, int ATamanho);
 
 // The motives of a detail: the protest answer at 295 for occurrence 19, else the five fields
 // at 319 to 328, the first kept even as "00" under the codes of APrimeiroSempre. A field that
-// is not two digits (blanks count as "00") raises EConvertError.
+// is not two digits (two blanks count as "00" under ABrancosZero) raises EConvertError.
 void LerMotivos(TDOZuBancoClass &ABanco, const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo,
-                std::span<const int> APrimeiroSempre);
+                std::span<const int> APrimeiroSempre, bool ABrancosZero = true);
 
 }  // namespace ComumCnab400

@@ -3,6 +3,7 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/bancos/DEZOzAradeDiduv.h"
 #include "boleto/bancos/DOZuBancoBic.h"
+#include "boleto/bancos/DOZuBancoBradescoSICOOB.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
 #include "boleto/bancos/DOZuBancoInter.h"
@@ -39,7 +40,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoDoNordeste,         "TDOZuBancoNordeste",                4,  3, "Banco do Nordeste", 0, Criar<TDOZuBancoNordeste>},
     {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, nullptr},
     {cobBicBanco,                "TDOZuBancoBic",                   237,  2, "Bradesco", 0, Criar<TDOZuBancoBic>},
-    {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, nullptr},
+    {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, Criar<TDOZuBancoBradescoSICOOB>},
     {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, Criar<DEZOzAradeDiduv>},
     {cobSafraBradesco,           "DEZOzAradeDiduvBradesco",         237,  2, "Banco Safra", 422, nullptr},
     {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
