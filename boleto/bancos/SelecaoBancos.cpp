@@ -2,6 +2,7 @@
 // it. It sits beside the bank classes so the facade knows none of them.
 #include "boleto/TDOZuBanco.h"
 #include "boleto/bancos/DEZOzAradeDiduv.h"
+#include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoBic.h"
 #include "boleto/bancos/DOZuBancoBradescoSICOOB.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
@@ -42,7 +43,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBicBanco,                "TDOZuBancoBic",                   237,  2, "Bradesco", 0, Criar<TDOZuBancoBic>},
     {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, Criar<TDOZuBancoBradescoSICOOB>},
     {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, Criar<DEZOzAradeDiduv>},
-    {cobSafraBradesco,           "DEZOzAradeDiduvBradesco",         237,  2, "Banco Safra", 422, nullptr},
+    {cobSafraBradesco,           "DEZOzAradeDiduvBradesco",         237,  2, "Banco Safra", 422, Criar<DEZOzAradeDiduvBradesco>},
     {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
     {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, nullptr},
     {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, nullptr},
