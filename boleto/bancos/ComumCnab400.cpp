@@ -183,6 +183,18 @@ void ConferirLinhasRetorno(const TStringList &ALinhas, int ATamanho)
     }
 }
 
+void LerMotivosSegmentoT(TDOZuBancoClass &ABanco, const QString &ALinha, TDOZuTitulo &ATitulo)
+{
+    for (int lPosicao = 214; lPosicao <= 222; lPosicao += 2) {
+        const QString lMotivo = Trecho(ALinha, lPosicao, lPosicao + 1);
+        if (lMotivo.trimmed().isEmpty())
+            continue;
+        ATitulo.MotivoRejeicaoComando().Add(lMotivo);
+        ATitulo.DescricaoMotivoRejeicaoComando().Add(
+            ABanco.CodMotivoRejeicaoToDescricao(ATitulo.OcorrenciaOriginal().Tipo(), Inteiro(lMotivo)));
+    }
+}
+
 void LerMotivos(TDOZuBancoClass &ABanco, const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo,
                 std::span<const int> APrimeiroSempre, bool ABrancosZero)
 {

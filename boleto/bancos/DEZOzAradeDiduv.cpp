@@ -354,18 +354,12 @@ constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
     {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, W &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) {
         if (l.Texto.left(2) != u"00") T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, W &l) { T(c).SetValorDocumento(l.Valor); }},
     {174, 175, L::ComoLido,   "EspecieDoc",      [](C &c, W &l) { T(c).SetEspecieDoc(l.Texto.toString()); }},
-    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, W &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    {189, 201, L::Valor,      "ValorOutrasDespesas",  [](C &c, W &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {215, 227, L::Valor,      "ValorIOF",        [](C &c, W &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, W &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, W &l) { T(c).SetValorDesconto(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, W &l) { T(c).SetValorRecebido(l.Valor); }},
-    {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, W &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
     {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) {
         if (l.Texto.left(2) != u"00") T(c).SetDataCredito(l.Data); }},
+    CNAB400_RETORNO_VALORES,
+    CNAB400_RETORNO_DESPESAS_IOF,
 };
 
 constexpr TCampoRetornoBoleto kHeaderRetorno240[] = {
@@ -396,16 +390,9 @@ constexpr TCampoRetornoBoleto kSegmentoT[] = {
     { 16,  17, L::Inteiro,      "OcorrenciaOriginal", Ocorrencia},
 };
 constexpr TCampoRetornoBoleto kSegmentoU[] = {
-    { 63,  77, L::Valor,        "ValorIOF",            [](C &c, W &l) { T(c).SetValorIOF(l.Valor); }},
-    { 48,  62, L::Valor,        "ValorAbatimento",     [](C &c, W &l) { T(c).SetValorAbatimento(l.Valor); }},
-    { 33,  47, L::Valor,        "ValorDesconto",       [](C &c, W &l) { T(c).SetValorDesconto(l.Valor); }},
-    { 18,  32, L::Valor,        "ValorMoraJuros",      [](C &c, W &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {123, 137, L::Valor,        "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {108, 122, L::Valor,        "ValorOutrasDespesas", [](C &c, W &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    { 78,  92, L::Valor,        "ValorPago",           [](C &c, W &l) { T(c).SetValorPago(l.Valor); }},
-    { 93, 107, L::Valor,        "ValorRecebido",       [](C &c, W &l) { T(c).SetValorRecebido(l.Valor); }},
     {138, 145, L::DataDDMMYYYY, "DataOcorrencia",      [](C &c, W &l) { if (ComData(l)) T(c).SetDataOcorrencia(l.Data); }},
     {146, 153, L::DataDDMMYYYY, "DataCredito",         [](C &c, W &l) { if (ComData(l)) T(c).SetDataCredito(l.Data); }},
+    CNAB240_RETORNO_VALORES_U,
 };
 // clang-format on
 
@@ -463,14 +450,7 @@ void DEZOzAradeDiduv::LerHeaderRetorno240(TContextoRetornoBoleto &c, const QStri
 
 void DEZOzAradeDiduv::LerSegmentoTRetorno240(TContextoRetornoBoleto &c, const QString &ALinha)
 {
-    TDOZuTitulo &t = T(c);
-    for (int lPosicao = 214; lPosicao <= 222; lPosicao += 2) {
-        const QString lMotivo = Trecho(ALinha, lPosicao, lPosicao + 1);
-        if (lMotivo.trimmed().isEmpty())
-            continue;
-        t.MotivoRejeicaoComando().Add(lMotivo);
-        t.DescricaoMotivoRejeicaoComando().Add(c.Banco.CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), Inteiro(lMotivo)));
-    }
+    ComumCnab400::LerMotivosSegmentoT(c.Banco, ALinha, T(c));
 }
 
 const TRetornoCnabBoleto &DEZOzAradeDiduv::RetornoCnab400() const

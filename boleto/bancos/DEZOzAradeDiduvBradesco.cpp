@@ -315,18 +315,12 @@ constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
             c.Banco.CodMotivoRejeicaoToDescricao(T(c).OcorrenciaOriginal().Tipo(), Inteiro(l.Texto))); }},
     {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { if (l.Texto.left(2) != u"00") T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, W &l) { T(c).SetValorDocumento(l.Valor); }},
-    {215, 227, L::Valor,      "ValorIOF",        [](C &c, W &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, W &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, W &l) { T(c).SetValorDesconto(l.Valor); }},
-    {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, W &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
     {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, W &l) { T(c).SetValorRecebido(l.Valor); }},
     { 63,  71, L::ComoLido,   "NossoNumero",     [](C &c, W &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
     {108, 108, L::ComoLido,   "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
-    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, W &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    {189, 201, L::Valor,      "ValorOutrasDespesas",  [](C &c, W &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) { if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},
+    CNAB400_RETORNO_VALORES,
+    CNAB400_RETORNO_DESPESAS_IOF,
 };
 // clang-format on
 

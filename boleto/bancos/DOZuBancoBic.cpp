@@ -17,17 +17,7 @@ qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
 
 // clang-format off
 constexpr TCodigoTexto<TDOZuTipoOcorrencia> kOcorrencias[] = {
-    {"02", toRetornoRegistroConfirmado}, {"03", toRetornoRegistroRecusado}, {"99", toRetornoRegistroRecusado},
-    {"06", toRetornoLiquidado}, {"09", toRetornoBaixadoViaArquivo}, {"10", toRetornoBaixadoInstAgencia},
-    {"11", toRetornoTituloEmSer}, {"12", toRetornoAbatimentoConcedido}, {"13", toRetornoAbatimentoCancelado},
-    {"14", toRetornoVencimentoAlterado}, {"15", toRetornoLiquidadoEmCartorio}, {"16", toRetornoTituloPagoEmCheque},
-    {"17", toRetornoLiquidadoAposBaixaOuNaoRegistro}, {"18", toRetornoAcertoDepositaria},
-    {"19", toRetornoRecebimentoInstrucaoProtestar}, {"20", toRetornoRecebimentoInstrucaoSustarProtesto},
-    {"21", toRetornoAcertoControleParticipante}, {"22", toRetornoTituloPagamentoCancelado},
-    {"23", toRetornoEncaminhadoACartorio}, {"24", toRetornoEntradaRejeitaCEPIrregular}, {"27", toRetornoBaixaRejeitada},
-    {"28", toRetornoDebitoTarifas}, {"29", toRetornoOcorrenciasDoSacado}, {"30", toRetornoAlteracaoOutrosDadosRejeitada},
-    {"32", toRetornoComandoRecusado}, {"33", toRetornoRecebimentoInstrucaoAlterarDados},
-    {"34", toRetornoRetiradoDeCartorio}, {"35", toRetornoDesagendamentoDebitoAutomatico},
+    OCORRENCIAS_BRADESCO_400, {"29", toRetornoOcorrenciasDoSacado},
     // The bank's list has texts for these codes too; the component has their kinds.
     {"40", toRetornoEstornoPagamento}, {"55", toRetornoSustadoJudicial}, {"68", toRetornoAcertoDadosRateioCredito},
     {"69", toRetornoCancelamentoDadosRateio},

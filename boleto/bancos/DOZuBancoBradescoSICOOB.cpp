@@ -17,19 +17,7 @@ namespace {
 qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
 
 // clang-format off
-constexpr TCodigoTexto<TDOZuTipoOcorrencia> kOcorrencias[] = {
-    {"02", toRetornoRegistroConfirmado}, {"03", toRetornoRegistroRecusado}, {"99", toRetornoRegistroRecusado},
-    {"06", toRetornoLiquidado}, {"09", toRetornoBaixadoViaArquivo}, {"10", toRetornoBaixadoInstAgencia},
-    {"11", toRetornoTituloEmSer}, {"12", toRetornoAbatimentoConcedido}, {"13", toRetornoAbatimentoCancelado},
-    {"14", toRetornoVencimentoAlterado}, {"15", toRetornoLiquidadoEmCartorio}, {"16", toRetornoTituloPagoEmCheque},
-    {"17", toRetornoLiquidadoAposBaixaOuNaoRegistro}, {"18", toRetornoAcertoDepositaria},
-    {"19", toRetornoRecebimentoInstrucaoProtestar}, {"20", toRetornoRecebimentoInstrucaoSustarProtesto},
-    {"21", toRetornoAcertoControleParticipante}, {"22", toRetornoTituloPagamentoCancelado},
-    {"23", toRetornoEncaminhadoACartorio}, {"24", toRetornoEntradaRejeitaCEPIrregular}, {"27", toRetornoBaixaRejeitada},
-    {"28", toRetornoDebitoTarifas}, {"30", toRetornoAlteracaoOutrosDadosRejeitada}, {"32", toRetornoComandoRecusado},
-    {"33", toRetornoRecebimentoInstrucaoAlterarDados}, {"34", toRetornoRetiradoDeCartorio},
-    {"35", toRetornoDesagendamentoDebitoAutomatico},
-};
+constexpr TCodigoTexto<TDOZuTipoOcorrencia> kOcorrencias[] = {OCORRENCIAS_BRADESCO_400};
 // Only the texts the bank's manual gives here (and those it says two groups share); other
 // motives answer the generic text.
 constexpr ComumCnab400::TMotivo kMotivos[] = {
@@ -305,18 +293,12 @@ constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
     {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
     {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, W &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { if (l.Texto.left(2) != u"00") T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, W &l) { T(c).SetValorDocumento(l.Valor); }},
-    {215, 227, L::Valor,      "ValorIOF",        [](C &c, W &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, W &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, W &l) { T(c).SetValorDesconto(l.Valor); }},
-    {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, W &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
     {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, W &l) { T(c).SetValorRecebido(l.Valor); }},
     {108, 108, L::ComoLido,   "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
     { 76,  81, L::ComoLido,   "NossoNumero",     [](C &c, W &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
-    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, W &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    {189, 201, L::Valor,      "ValorOutrasDespesas",  [](C &c, W &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) { if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},
+    CNAB400_RETORNO_VALORES,
+    CNAB400_RETORNO_DESPESAS_IOF,
 };
 // clang-format on
 

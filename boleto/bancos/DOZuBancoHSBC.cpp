@@ -364,13 +364,8 @@ constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", Ocorrencia},
     {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, W &l) { T(c).SetValorDocumento(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, W &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, W &l) { T(c).SetValorDesconto(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, W &l) { T(c).SetValorRecebido(l.Valor); }},
-    {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, W &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
     {108, 108, L::ComoLido,   "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
-    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, W &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB400_RETORNO_VALORES,
 };
 
 constexpr TCampoRetornoBoleto kHeader240[] = {
@@ -404,14 +399,7 @@ constexpr TCampoRetornoBoleto kSegmentoU[] = {
         if (LerInteiroCnab(l.Texto.left(6), 0) != 0) T(c).SetDataOcorrencia(l.Data); }},
     {146, 153, L::DataDDMMYYYY, "DataCredito",    [](C &c, W &l) {
         if (LerInteiroCnab(l.Texto.left(6), 0) != 0) T(c).SetDataCredito(l.Data); }},
-    { 18,  32, L::Valor,        "ValorMoraJuros",      [](C &c, W &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    { 33,  47, L::Valor,        "ValorDesconto",       [](C &c, W &l) { T(c).SetValorDesconto(l.Valor); }},
-    { 48,  62, L::Valor,        "ValorAbatimento",     [](C &c, W &l) { T(c).SetValorAbatimento(l.Valor); }},
-    { 63,  77, L::Valor,        "ValorIOF",            [](C &c, W &l) { T(c).SetValorIOF(l.Valor); }},
-    { 78,  92, L::Valor,        "ValorPago",           [](C &c, W &l) { T(c).SetValorPago(l.Valor); }},
-    { 93, 107, L::Valor,        "ValorRecebido",       [](C &c, W &l) { T(c).SetValorRecebido(l.Valor); }},
-    {108, 122, L::Valor,        "ValorOutrasDespesas", [](C &c, W &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {123, 137, L::Valor,        "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB240_RETORNO_VALORES_U,
 };
 // clang-format on
 
@@ -502,14 +490,7 @@ void TDOZuBancoHSBC::LerHeaderRetorno240(TContextoRetornoBoleto &c, const QStrin
 
 void TDOZuBancoHSBC::LerSegmentoTRetorno240(TContextoRetornoBoleto &c, const QString &ALinha)
 {
-    TDOZuTitulo &t = T(c);
-    for (int lPosicao = 214; lPosicao <= 222; lPosicao += 2) {
-        const QString lMotivo = Trecho(ALinha, lPosicao, lPosicao + 1);
-        if (lMotivo.trimmed().isEmpty())
-            continue;
-        t.MotivoRejeicaoComando().Add(lMotivo);
-        t.DescricaoMotivoRejeicaoComando().Add(c.Banco.CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), Inteiro(lMotivo)));
-    }
+    ComumCnab400::LerMotivosSegmentoT(c.Banco, ALinha, T(c));
 }
 
 const TRetornoCnabBoleto &TDOZuBancoHSBC::RetornoCnab400() const
