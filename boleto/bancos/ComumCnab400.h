@@ -72,6 +72,15 @@ void LerMotivos(TDOZuBancoClass &ABanco, const QString &ALinha, int ACodigo, TDO
 #define CNAB_VALOR_RETORNO(De, Ate, Campo)                                                                   \
     {De, Ate, TLeituraCnab::Valor, #Campo,                                                                  \
      [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Titulo->Set##Campo(l.Valor); }}
+#define CNAB_TEXTO_RETORNO(De, Ate, Campo)                                                                   \
+    {De, Ate, TLeituraCnab::ComoLido, #Campo,                                                               \
+     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Titulo->Set##Campo(l.Texto.toString()); }}
+// The assignor's kind and document, from the first detail of a CNAB 400 return.
+#define CNAB400_RETORNO_INSCRICAO                                                                           \
+    {2, 3, TLeituraCnab::Inteiro, "TipoInscricao",                                                          \
+     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.TipoInscricao = int(l.Inteiro); }},              \
+    {4, 17, TLeituraCnab::ComoLido, "CNPJCPF",                                                              \
+     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Documento = l.Texto.toString(); }}
 // The CNAB 400 detail's amounts every one of these banks reads.
 #define CNAB400_RETORNO_VALORES                                                                             \
     CNAB_VALOR_RETORNO(153, 165, ValorDocumento), CNAB_VALOR_RETORNO(176, 188, ValorDespesaCobranca),       \

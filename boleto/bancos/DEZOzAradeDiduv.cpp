@@ -333,28 +333,27 @@ constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
     {392, 394, L::Inteiro,    "NumeroArquivo", [](C &c, W &l) { c.Boleto.SetNumeroArquivo(int(l.Inteiro)); }},
 };
 constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
-    {  2,   3, L::Inteiro, "TipoInscricao", [](C &c, W &l) { c.TipoInscricao = int(l.Inteiro); }},
-    {  4,  17, L::ComoLido, "CNPJCPF",      [](C &c, W &l) { c.Documento = l.Texto.toString(); }},
+    CNAB400_RETORNO_INSCRICAO,
     { 18,  22, L::Aparado, "Agencia",       [](C &c, W &l) { c.Agencia = l.Texto.toString(); }},
     { 22,  22, L::Aparado, "AgenciaDigito", [](C &c, W &l) { c.AgenciaDigito = l.Texto.toString(); }},
     { 23,  30, L::Aparado, "Conta",         [](C &c, W &l) { c.Conta = l.Texto.toString(); }},
     { 31,  31, L::ComoLido, "ContaDigito",  [](C &c, W &l) { c.ContaDigito = l.Texto.toString(); }},
 };
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
-    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, W &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    { 63,  71, L::ComoLido,   "NossoNumero",     [](C &c, W &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
+    CNAB_TEXTO_RETORNO(63, 71, NossoNumero),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", Ocorrencia},
-    {108, 108, L::ComoLido,   "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(108, 108, Carteira),
     {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
     {105, 107, L::ComoLido,   "Motivo",          [](C &c, W &l) {
         if (c.CodigoOcorrencia != 3) return;
         T(c).MotivoRejeicaoComando().Add(l.Texto.toString());
         T(c).DescricaoMotivoRejeicaoComando().Add(
             c.Banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, Inteiro(l.Texto))); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, W &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) {
         if (l.Texto.left(2) != u"00") T(c).SetVencimento(l.Data); }},
-    {174, 175, L::ComoLido,   "EspecieDoc",      [](C &c, W &l) { T(c).SetEspecieDoc(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(174, 175, EspecieDoc),
     {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) {
         if (l.Texto.left(2) != u"00") T(c).SetDataCredito(l.Data); }},
@@ -380,12 +379,12 @@ constexpr TCampoRetornoBoleto kHeaderRetorno240[] = {
     { 71,  71, L::Aparado,      "ContaDigito",   [](C &c, W &l) { c.ContaDigito = l.Texto.toString(); }},
 };
 constexpr TCampoRetornoBoleto kSegmentoT[] = {
-    {106, 130, L::ComoLido,     "SeuNumero",       [](C &c, W &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    { 59,  73, L::ComoLido,     "NumeroDocumento", [](C &c, W &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    { 58,  58, L::ComoLido,     "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(106, 130, SeuNumero),
+    CNAB_TEXTO_RETORNO(59, 73, NumeroDocumento),
+    CNAB_TEXTO_RETORNO(58, 58, Carteira),
     { 74,  81, L::DataDDMMYYYY, "Vencimento",      [](C &c, W &l) { if (ComData(l)) T(c).SetVencimento(l.Data); }},
     { 82,  96, L::Valor,        "ValorDocumento",  [](C &c, W &l) { T(c).SetValorDocumento(l.Valor); }},
-    { 38,  46, L::ComoLido,     "NossoNumero",     [](C &c, W &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 46, NossoNumero),
     {199, 213, L::Valor,        "ValorDespesaCobranca", [](C &c, W &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
     { 16,  17, L::Inteiro,      "OcorrenciaOriginal", Ocorrencia},
 };

@@ -300,12 +300,11 @@ constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
     { 95, 100, L::DataDDMMYY, "DataArquivo",   [](C &c, W &l) { c.Boleto.SetDataArquivo(l.Data); }},
 };
 constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
-    {  2,   3, L::Inteiro,  "TipoInscricao", [](C &c, W &l) { c.TipoInscricao = int(l.Inteiro); }},
-    {  4,  17, L::ComoLido, "CNPJCPF",       [](C &c, W &l) { c.Documento = l.Texto.toString(); }},
+    CNAB400_RETORNO_INSCRICAO,
 };
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
-    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, W &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, W &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, W &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
     {105, 107, L::ComoLido,   "Motivo",          [](C &c, W &l) {
@@ -316,8 +315,8 @@ constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
     {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { if (l.Texto.left(2) != u"00") T(c).SetVencimento(l.Data); }},
     {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    { 63,  71, L::ComoLido,   "NossoNumero",     [](C &c, W &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
-    {108, 108, L::ComoLido,   "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(63, 71, NossoNumero),
+    CNAB_TEXTO_RETORNO(108, 108, Carteira),
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) { if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},
     CNAB400_RETORNO_VALORES,
     CNAB400_RETORNO_DESPESAS_IOF,

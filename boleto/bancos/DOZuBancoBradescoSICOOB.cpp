@@ -282,20 +282,19 @@ constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
     { 95, 100, L::DataDDMMYY, "DataArquivo",   [](C &c, W &l) { c.Boleto.SetDataArquivo(l.Data); }},
 };
 constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
-    {  4,  17, L::ComoLido, "CNPJCPF",       [](C &c, W &l) { c.Documento = l.Texto.toString(); }},
-    {  2,   3, L::Inteiro,  "TipoInscricao", [](C &c, W &l) { c.TipoInscricao = int(l.Inteiro); }},
+    CNAB400_RETORNO_INSCRICAO,
 };
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
-    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, W &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, W &l) {
         c.CodigoOcorrencia = int(l.Inteiro);
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia)); }},
     {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, W &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { if (l.Texto.left(2) != u"00") T(c).SetVencimento(l.Data); }},
     {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {108, 108, L::ComoLido,   "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
-    { 76,  81, L::ComoLido,   "NossoNumero",     [](C &c, W &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(108, 108, Carteira),
+    CNAB_TEXTO_RETORNO(76, 81, NossoNumero),
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) { if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},
     CNAB400_RETORNO_VALORES,
     CNAB400_RETORNO_DESPESAS_IOF,

@@ -356,15 +356,14 @@ constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
     {389, 393, L::Inteiro,    "NumeroArquivo", [](C &c, W &l) { c.Boleto.SetNumeroArquivo(int(l.Inteiro)); }},
 };
 constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
-    {  2,   3, L::Inteiro,  "TipoInscricao", [](C &c, W &l) { c.TipoInscricao = int(l.Inteiro); }},
-    {  4,  17, L::ComoLido, "CNPJCPF",       [](C &c, W &l) { c.Documento = l.Texto.toString(); }},
+    CNAB400_RETORNO_INSCRICAO,
 };
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, W &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", Ocorrencia},
     {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { T(c).SetVencimento(l.Data); }},
-    {108, 108, L::ComoLido,   "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(108, 108, Carteira),
     CNAB400_RETORNO_VALORES,
 };
 
@@ -384,8 +383,8 @@ constexpr TCampoRetornoBoleto kSegmentoT[] = {
     { 74,  81, L::DataDDMMYYYY, "Vencimento",      [](C &c, W &l) { T(c).SetVencimento(l.Data); }},
     { 82,  96, L::Valor,        "ValorDocumento",  [](C &c, W &l) { T(c).SetValorDocumento(l.Valor); }},
     {199, 213, L::Valor,        "ValorDespesaCobranca", [](C &c, W &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    { 58,  58, L::ComoLido,     "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
-    { 38,  50, L::ComoLido,     "NossoNumero",     [](C &c, W &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(58, 58, Carteira),
+    CNAB_TEXTO_RETORNO(38, 50, NossoNumero),
     {214, 223, L::ComoLido,     "CodigoLiquidacao", [](C &c, W &l) { T(c).SetCodigoLiquidacao(l.Texto.toString()); }},
     { 97,  99, L::Inteiro,      "Liquidacao.Banco", [](C &c, W &l) {
         T(c).Liquidacao().SetBanco(l.Inteiro == 0 ? 399 : int(l.Inteiro)); }, -1},

@@ -319,18 +319,17 @@ constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
     {120, 125, L::DataDDMMYY, "DataCreditoLanc", [](C &c, W &l) { if (SemZeros(l)) c.Boleto.SetDataCreditoLanc(l.Data); }},
 };
 constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
-    {  2,   3, L::Inteiro,  "TipoInscricao", [](C &c, W &l) { c.TipoInscricao = int(l.Inteiro); }},
-    {  4,  17, L::ComoLido, "CNPJCPF",       [](C &c, W &l) { c.Documento = l.Texto.toString(); }},
+    CNAB400_RETORNO_INSCRICAO,
 };
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
-    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, W &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, W &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, W &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
     {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { if (SemZeros(l)) T(c).SetDataOcorrencia(l.Data); }},
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { if (SemZeros(l)) T(c).SetVencimento(l.Data); }},
-    { 63,  69, L::ComoLido,   "NossoNumero",     [](C &c, W &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
-    {108, 108, L::ComoLido,   "Carteira",        [](C &c, W &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(63, 69, NossoNumero),
+    CNAB_TEXTO_RETORNO(108, 108, Carteira),
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) {
         if (T(c).OcorrenciaOriginal().Tipo() == toRetornoLiquidado && LerInteiroCnab(l.Texto, 0) != 0)
             T(c).SetDataCredito(l.Data); }},
