@@ -191,6 +191,24 @@ TEST(BancoSafraBradescoRetorno400, TitulosMotivosEConferencias)
               QStringLiteral("sb.ret não é um arquivo de retorno do Banco Safra"));
 }
 
+TEST(BancoSafraBradescoRetorno400, IdaEVolta)
+{
+    auto b = BoletoSafraBradesco();
+    b->Cedente().SetAgencia(QStringLiteral("0000"));
+    b->Cedente().SetConta(QStringLiteral("9876"));
+    TituloSafra(*b, QStringLiteral("321"), Currency(4321) / 100);
+    const QString lDetalhe = Remessa(*b, 400)[1];
+    auto r = BoletoSafraBradesco();
+    r->Cedente().SetAgencia(QStringLiteral("0000"));
+    r->Cedente().SetConta(QStringLiteral("9876"));
+    LerRetorno(*r, {Header400(), Levar(lDetalhe, Detalhe400("02", "000"), {{63, 71, 63}, {111, 120, 38}, {121, 139, 147}}),
+                    TLinha(400).Por(1, "9")});
+    const TDOZuTitulo &e = *b->ListadeBoletos().GetObject(0);
+    const TDOZuTitulo &t = *r->ListadeBoletos().GetObject(0);
+    ConferirIdaEVolta(e, t);
+    EXPECT_EQ(t.SeuNumero().trimmed(), e.SeuNumero());
+}
+
 TEST(BancoSafraBradesco, CodigosEMotivos)
 {
     auto b = BoletoSafraBradesco();

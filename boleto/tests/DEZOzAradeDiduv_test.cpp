@@ -407,6 +407,43 @@ TEST(BancoSafraRetorno240, SegmentosEMotivos)
     EXPECT_NE(Mensagem([&] { LerRetorno(*b, {lHeader, TLinha(240).Por(1, "42299999")}); }), QStringLiteral("(nada)"));
 }
 
+TEST(BancoSafraRetorno400, IdaEVolta)
+{
+    auto b = BoletoSafra();
+    TituloSafra(*b, QStringLiteral("321"), Currency(4321) / 100);
+    const QString lDetalhe = Remessa(*b, 400)[1];
+    auto r = BoletoSafra();
+    LerRetorno(*r, {Header400(),
+                    Levar(lDetalhe, Detalhe400("02", "000"), {{38, 71, 38}, {108, 108, 108}, {111, 120, 117}, {121, 139, 147}}),
+                    TLinha(400).Por(1, "9")});
+    const TDOZuTitulo &e = *b->ListadeBoletos().GetObject(0);
+    const TDOZuTitulo &t = *r->ListadeBoletos().GetObject(0);
+    ConferirIdaEVolta(e, t);
+    EXPECT_EQ(t.SeuNumero().trimmed(), e.SeuNumero());
+    EXPECT_EQ(t.NumeroDocumento().trimmed(), e.NumeroDocumento());
+}
+
+TEST(BancoSafraRetorno240, IdaEVolta)
+{
+    auto b = BoletoSafra(c240);
+    TituloSafra(*b, QStringLiteral("321"), Currency(4321) / 100);
+    const QStringList lRemessa = Remessa(*b, 240);
+    // The remittance's header as the return's: its file kind is the return's "2".
+    QString lHeader = lRemessa[0];
+    lHeader[142] = u'2';
+    const QString lT = Levar(lRemessa[2], TLinha(240).Por(1, "4220001300001T 06"),
+                             {{38, 58, 38}, {63, 77, 59}, {78, 100, 74}, {196, 220, 106}});
+    auto r = BoletoSafra(c240);
+    LerRetorno(*r, {lHeader, lRemessa[1], lT, TLinha(240).Por(1, "42299999")});
+    const TDOZuTitulo &e = *b->ListadeBoletos().GetObject(0);
+    const TDOZuTitulo &t = *r->ListadeBoletos().GetObject(0);
+    ConferirIdaEVolta(e, t);
+    EXPECT_EQ(t.SeuNumero().trimmed(), e.SeuNumero());
+    EXPECT_EQ(t.NumeroDocumento().trimmed(), e.NumeroDocumento());
+    EXPECT_EQ(r->NumeroArquivo(), 3);
+    EXPECT_EQ(r->DataArquivo(), EncodeDate(2025, 12, 25));
+}
+
 // --- code tables
 
 TEST(BancoSafra, CodigosEMotivos)

@@ -178,6 +178,20 @@ TEST(BancoBicRetorno400, LidoPeloLeitorDoComponente)
     EXPECT_EQ(Mensagem([&] { b->Banco().BancoClass().LerRetorno400(l); }), QStringLiteral("bic.retnão é um arquivo de retorno do Bradesco"));
 }
 
+TEST(BancoBicRetorno400, IdaEVolta)
+{
+    auto b = BoletoBic();
+    Titulo(*b, QStringLiteral("9"), QStringLiteral("321"));
+    const QString lDetalhe = Remessa(*b, 400)[1];
+    auto r = BoletoBic();
+    LerRetorno(*r, {Header400(), Levar(lDetalhe, Detalhe400("02", "00"), {{64, 69, 71}, {111, 120, 117}, {121, 139, 147}}),
+                    TLinha(400).Por(1, "9")});
+    const TDOZuTitulo &e = *b->ListadeBoletos().GetObject(0);
+    const TDOZuTitulo &t = *r->ListadeBoletos().GetObject(0);
+    ConferirIdaEVolta(e, t);
+    EXPECT_EQ(t.NumeroDocumento().trimmed(), e.SeuNumero()) << "the remittance sends the assignor's number there";
+}
+
 TEST(BancoBic, CodigosDeOcorrencia)
 {
     auto b = BoletoBic();

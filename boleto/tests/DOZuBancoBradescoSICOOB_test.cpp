@@ -175,6 +175,21 @@ TEST(BancoBradescoSICOOBRetorno400, TitulosMotivosEConferencias)
               QStringLiteral("s.retnão é um arquivo de retorno do Bradesco"));
 }
 
+TEST(BancoBradescoSICOOBRetorno400, IdaEVolta)
+{
+    auto b = BoletoSicoob();
+    TituloSicoob(*b, QStringLiteral("321"));
+    const QString lDetalhe = Remessa(*b, 400)[1];
+    auto r = BoletoSicoob();
+    LerRetorno(*r, {Header400(), Levar(lDetalhe, Detalhe400("02", "0000000000"), {{38, 62, 38}, {76, 81, 76}, {111, 120, 117}, {121, 139, 147}}),
+                    TLinha(400).Por(1, "9")});
+    const TDOZuTitulo &e = *b->ListadeBoletos().GetObject(0);
+    const TDOZuTitulo &t = *r->ListadeBoletos().GetObject(0);
+    ConferirIdaEVolta(e, t);
+    EXPECT_EQ(t.SeuNumero().trimmed(), e.SeuNumero());
+    EXPECT_EQ(t.NumeroDocumento().trimmed(), e.NumeroDocumento());
+}
+
 TEST(BancoBradescoSICOOB, CodigosEMotivos)
 {
     auto b = BoletoSicoob();

@@ -76,6 +76,26 @@ inline void LerRetorno(TDOZuBoleto &b, const QStringList &ALinhas)
     b.LerRetorno(&lBuffer);
 }
 
+// Characters De to Ate of a written record, carried to Para of a return line being built.
+struct TTrecho {
+    int De, Ate, Para;
+};
+inline QString Levar(const QString &AOrigem, QString ADestino, std::initializer_list<TTrecho> ATrechos)
+{
+    for (const TTrecho &t : ATrechos)
+        ADestino.replace(t.Para - 1, t.Ate - t.De + 1, Trecho(AOrigem, t.De, t.Ate));
+    return ADestino;
+}
+
+// The fields a remittance sent that its return gives back.
+inline void ConferirIdaEVolta(const TDOZuTitulo &AEnviado, const TDOZuTitulo &ALido)
+{
+    EXPECT_EQ(ALido.NossoNumero(), AEnviado.NossoNumero());
+    EXPECT_EQ(ALido.Vencimento(), AEnviado.Vencimento());
+    EXPECT_EQ(ALido.ValorDocumento(), AEnviado.ValorDocumento());
+    EXPECT_EQ(ALido.Carteira(), AEnviado.Carteira());
+}
+
 inline QString Mensagem(const std::function<void()> &AAcao)
 {
     try {
