@@ -319,13 +319,14 @@ void TDOZuBancoBradescoSICOOB::LerHeaderRetorno400(TContextoRetornoBoleto &c, co
 {
     TDOZuCedente &lCedente = c.Boleto.Cedente();
     c.Banco.ValidarDadosRetorno(c.Agencia, c.Conta, c.Documento, false);
+    // The kind first: a CPF's fourteen zero-filled positions validate as a CPF only then.
+    lCedente.SetTipoInscricao(c.TipoInscricao == 1 ? pFisica : pJuridica);
     lCedente.SetNome(c.NomeCedente);
     lCedente.SetCNPJCPF(c.Documento);
     lCedente.SetAgencia(c.Agencia);
     lCedente.SetAgenciaDigito(c.AgenciaDigito);
     lCedente.SetConta(c.Conta);
     lCedente.SetContaDigito(c.ContaDigito);
-    lCedente.SetTipoInscricao(c.TipoInscricao == 1 ? pFisica : pJuridica);
 }
 
 void TDOZuBancoBradescoSICOOB::LerDetalheRetorno400(TContextoRetornoBoleto &c, const QString &ALinha)

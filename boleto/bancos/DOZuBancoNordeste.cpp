@@ -352,16 +352,17 @@ void TDOZuBancoNordeste::LerHeaderRetorno400(TContextoRetornoBoleto &c, const QS
     // A file of header and trailer alone has no document: blanks are none.
     const QString lDocumento = (c.TipoInscricao == 11 ? c.Documento.mid(3) : c.Documento).trimmed();
     c.Banco.ValidarDadosRetorno(c.Agencia, c.Conta, lDocumento, false);
+    // The kind first: a CPF's fourteen zero-filled positions validate as a CPF only then.
+    if (c.TipoInscricao == 1 || c.TipoInscricao == 11)
+        lCedente.SetTipoInscricao(pFisica);
+    else if (c.TipoInscricao == 2 || c.TipoInscricao == 14)
+        lCedente.SetTipoInscricao(pJuridica);
     lCedente.SetNome(c.NomeCedente);
     lCedente.SetCNPJCPF(lDocumento);
     lCedente.SetAgencia(c.Agencia);
     lCedente.SetAgenciaDigito(QStringLiteral("0"));
     lCedente.SetConta(c.Conta);
     lCedente.SetContaDigito(c.ContaDigito);
-    if (c.TipoInscricao == 1 || c.TipoInscricao == 11)
-        lCedente.SetTipoInscricao(pFisica);
-    else if (c.TipoInscricao == 2 || c.TipoInscricao == 14)
-        lCedente.SetTipoInscricao(pJuridica);
 }
 
 // The error flags: a "1" in a column is its error; a liquidation keeps its credit date there.

@@ -190,6 +190,19 @@ TEST(BancoBradescoSICOOBRetorno400, IdaEVolta)
     EXPECT_EQ(t.NumeroDocumento().trimmed(), e.NumeroDocumento());
 }
 
+// A person's CPF fills the fourteen positions with three zeros: it is read as a CPF.
+TEST(BancoBradescoSICOOBRetorno400, CedentePessoaFisicaComCPF)
+{
+    auto b = BoletoSicoob();
+    b->Cedente().SetTipoInscricao(pJuridica);
+    b->Cedente().SetCNPJCPF(QStringLiteral("123.456.789-09"));
+    QString lDetalhe = Detalhe400("02", "0000000000");
+    lDetalhe.replace(0, 17, QStringLiteral("10100012345678909"));
+    LerRetorno(*b, {Header400(), lDetalhe, TLinha(400).Por(1, "9")});
+    EXPECT_EQ(b->Cedente().TipoInscricao(), pFisica);
+    EXPECT_EQ(b->ListadeBoletos().Count(), 1);
+}
+
 TEST(BancoBradescoSICOOB, CodigosEMotivos)
 {
     auto b = BoletoSicoob();

@@ -192,6 +192,18 @@ TEST(BancoNordesteRetorno400, TitulosColunasDeErroECedente)
               QStringLiteral("(nada)"));
 }
 
+// A person's CPF fills the fourteen positions with three zeros: it is read as a CPF.
+TEST(BancoNordesteRetorno400, CedentePessoaFisicaComCPF)
+{
+    auto b = BoletoNordeste();
+    b->Cedente().SetCNPJCPF(QStringLiteral("123.456.789-09"));
+    QString lDetalhe = Detalhe400("02", {});
+    lDetalhe.replace(0, 17, QStringLiteral("10100012345678909"));
+    LerRetorno(*b, {Header400(), lDetalhe, TLinha(400).Por(1, "9")});
+    EXPECT_EQ(b->Cedente().TipoInscricao(), pFisica);
+    EXPECT_EQ(b->ListadeBoletos().Count(), 1);
+}
+
 // The remittance's own fields read back from a return filled with them.
 TEST(BancoNordesteRetorno400, IdaEVolta)
 {
