@@ -442,6 +442,8 @@ void TDOZuBancoHSBC::LerHeaderRetorno400(TContextoRetornoBoleto &c, const QStrin
         if (LerInteiroCnab(c.Conta, -1) != lConta)
             throw Exception(Conferencia("Conta", QString::number(lConta), QString::number(LerInteiroCnab(c.Conta, -1))));
     }
+    // The kind first: the document is validated as the kind the file gives.
+    lCedente.SetTipoInscricao(c.TipoInscricao == 11 ? pFisica : pJuridica);
     lCedente.SetNome(c.NomeCedente);
     if (!b.FRetornoCNR)
         lCedente.SetCNPJCPF(lDocumento);
@@ -449,7 +451,6 @@ void TDOZuBancoHSBC::LerHeaderRetorno400(TContextoRetornoBoleto &c, const QStrin
     lCedente.SetAgenciaDigito(QString());
     lCedente.SetConta(c.Conta);
     lCedente.SetContaDigito(c.ContaDigito);
-    lCedente.SetTipoInscricao(c.TipoInscricao == 11 ? pFisica : pJuridica);
 }
 
 void TDOZuBancoHSBC::LerDetalheRetorno400(TContextoRetornoBoleto &c, const QString &ALinha)
@@ -477,6 +478,7 @@ void TDOZuBancoHSBC::LerHeaderRetorno240(TContextoRetornoBoleto &c, const QStrin
     c.Banco.ValidarDadosRetorno(c.Agencia, c.Conta + c.ContaDigito, lDocumento, true);
     if (!c.Boleto.LeCedenteRetorno())
         return;
+    lCedente.SetTipoInscricao(Trecho(lLote, 18, 18) == QLatin1StringView("1") ? pFisica : pJuridica);
     lCedente.SetNome(c.NomeCedente);
     lCedente.SetCNPJCPF(lDocumento);
     lCedente.SetAgencia(c.Agencia);
@@ -484,7 +486,6 @@ void TDOZuBancoHSBC::LerHeaderRetorno240(TContextoRetornoBoleto &c, const QStrin
     lCedente.SetConta(c.Conta);
     lCedente.SetContaDigito(c.ContaDigito);
     lCedente.SetCodigoCedente(c.Conta + c.ContaDigito);
-    lCedente.SetTipoInscricao(Trecho(lLote, 18, 18) == QLatin1StringView("1") ? pFisica : pJuridica);
 }
 
 void TDOZuBancoHSBC::LerSegmentoTRetorno240(TContextoRetornoBoleto &c, const QString &ALinha)

@@ -312,6 +312,19 @@ TEST(BancoHSBCRetorno400, ArquivoDeOutroCedenteOuDeOutroTamanho)
               QStringLiteral("x.retnão é um arquivo de retorno do HSBC"));
 }
 
+// An assignor read from the file takes the file's kind before its document: a company's CNPJ is
+// not validated as the CPF of the person configured before.
+TEST(BancoHSBCRetorno400, CedenteLidoDoArquivoComOTipoDoArquivo)
+{
+    auto b = BoletoHSBC();
+    b->Cedente().SetTipoInscricao(pFisica);
+    b->Cedente().SetCNPJCPF(QStringLiteral("123.456.789-09"));
+    b->SetLeCedenteRetorno(true);
+    LerRetorno(*b, {Header400("COBRANCA"), Detalhe400("02", "00"), TLinha(400).Por(1, "9")});
+    EXPECT_EQ(b->Cedente().TipoInscricao(), pJuridica);
+    EXPECT_EQ(b->Cedente().CNPJCPF(), QStringLiteral("11.222.333/0001-81"));
+}
+
 // A return filled from the remittance's own fields reads back what was sent.
 TEST(BancoHSBCRetorno400, IdaEVolta)
 {
