@@ -17,6 +17,12 @@
 #include "ZelnarBench.h"
 #include "boleto/TDOZuBoleto.h"
 
+// Safra's remittances and HSBC's return (bench_boleto_safra_hsbc.cpp).
+void PrepararBoletoSafraHSBC();
+void GerarRemessaSafra400();
+void GerarRemessaSafra240();
+void LerRetornoHSBC400();
+
 namespace {
 
 int Titulos() { return ZelnarBench::Tamanho(10000, 50); }
@@ -317,6 +323,9 @@ std::vector<TLinhaFigura> &LinhasFiguras()
          [] { Gerar(*CenarioItauBradesco().Bradesco240); }},
         {"BM_RetornoBradesco400_10k", "BM_CopiaRetornoBradesco400", "boleto_bradescoret400_10k",
          [] { LerRetornoBradesco400(); }},
+        {"BM_RemessaSafra400_10k", "BM_CopiaSafra400", "boleto_safra400_10k", [] { GerarRemessaSafra400(); }},
+        {"BM_RemessaSafra240_10k", "BM_CopiaSafra240", "boleto_safra240_10k", [] { GerarRemessaSafra240(); }},
+        {"BM_RetornoHSBC400_10k", "BM_CopiaRetornoHSBC400", "boleto_hsbcret400_10k", [] { LerRetornoHSBC400(); }},
     };
     return lLinhas;
 }
@@ -329,6 +338,7 @@ void PrepararBoletoBancos()
 {
     Cenario();
     CenarioItauBradesco();
+    PrepararBoletoSafraHSBC();
     for (TLinhaFigura &l : LinhasFiguras())
         l.MiB = ZelnarBench::MiBDe(l.Operacao);
 }
