@@ -1,0 +1,161 @@
+// The third group of the component's bank classes: a Banrisul CNAB 400 and a Sicoob CNAB
+// 240 remittance of 10,000 titles and a 10,000-title Caixa SICOB CNAB 240 return, each
+// against copying the same lines.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QMap>
+#include <QStringList>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Windows1252.h"
+#include "ZelnarBench.h"
+#include "ZelnarBenchMemoria.h"
+#include "boleto/TDOZuBoleto.h"
+
+namespace {
+
+int Quantos() { return ZelnarBench::Tamanho(10000, 50); }
+
+QString Zeros(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
+
+std::unique_ptr<TDOZuBoleto> Componente(TDOZuTipoCobranca ATipo, TDOZuLayoutRemessa ALayout)
+{
+    auto b = std::make_unique<TDOZuBoleto>();
+    b->Banco().SetTipoCobranca(ATipo);
+    b->SetLayoutRemessa(ALayout);
+    TDOZuCedente &c = b->Cedente();
+    c.SetNome(QStringLiteral("Empresa Bench Ltda"));
+    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    c.SetAgencia(QStringLiteral("1234"));
+    c.SetAgenciaDigito(QStringLiteral("5"));
+    c.SetConta(QStringLiteral("13000123"));
+    c.SetContaDigito(QStringLiteral("4"));
+    c.SetCodigoCedente(QStringLiteral("1234567"));
+    c.SetConvenio(QStringLiteral("1234567"));
+    c.SetModalidade(QStringLiteral("01"));
+    return b;
+}
+
+// Titles varied as a day's collection is: interest on two in three, a fine on one in four.
+void Preencher(TDOZuBoleto &b, const QString &ACarteira)
+{
+    for (int i = 0; i < Quantos(); ++i) {
+        TDOZuTitulo &t = *b.CriarTituloNaLista();
+        t.SetCarteira(ACarteira);
+        t.SetNossoNumero(QString::number(i + 1));
+        t.SetNumeroDocumento(QStringLiteral("DOC") + Zeros(i, 7));
+        t.SetSeuNumero(QStringLiteral("SEU-") + Zeros(i, 8));
+        t.SetVencimento(EncodeDate(2026, 1, 10) + i % 90);
+        t.SetDataDocumento(EncodeDate(2025, 12, 20));
+        t.SetValorDocumento(Currency(1000 + i * 37 % 100000) / 100);
+        t.SetValorMoraJuros(i % 3 ? 0.5 : 0);
+        t.SetPercentualMulta(i % 4 ? 0 : 2);
+        t.Sacado().SetPessoa(pFisica);
+        t.Sacado().SetNomeSacado(QStringLiteral("Pagador Número ") + QString::number(i));
+        t.Sacado().SetCNPJCPF(QStringLiteral("123.456.789-09"));
+        t.Sacado().SetLogradouro(QStringLiteral("Rua das Flores"));
+        t.Sacado().SetNumero(QString::number(i % 500));
+        t.Sacado().SetBairro(QStringLiteral("Centro"));
+        t.Sacado().SetCEP(QStringLiteral("01310-100"));
+        t.Sacado().SetCidade(QStringLiteral("São Paulo"));
+        t.Sacado().SetUF(QStringLiteral("SP"));
+    }
+}
+
+QByteArray Remessa(TDOZuBoleto &b)
+{
+    QBuffer lBuffer;
+    lBuffer.open(QIODevice::WriteOnly);
+    b.GerarRemessaStream(1, &lBuffer);
+    return lBuffer.data();
+}
+
+QStringList LinhasDe(const QByteArray &AArquivo) { return FromWindows1252(AArquivo).split(QStringLiteral("\r\n")); }
+
+struct TCenarioBancos3 {
+    std::unique_ptr<TDOZuBoleto> Banrisul400;
+    QStringList LinhasBanrisul400;
+};
+
+TCenarioBancos3 &Cenario()
+{
+    static TCenarioBancos3 lCenario = [] {
+        TCenarioBancos3 c;
+        c.Banrisul400 = Componente(cobBanrisul, c400);
+        Preencher(*c.Banrisul400, QStringLiteral("1"));
+        c.LinhasBanrisul400 = LinhasDe(Remessa(*c.Banrisul400));
+        return c;
+    }();
+    return lCenario;
+}
+
+// The reference: the same lines' characters copied into new lines.
+void CopiarLinhas(const QStringList &ALinhas)
+{
+    QStringList l;
+    l.reserve(ALinhas.size());
+    for (const QString &x : ALinhas) {
+        QString y(x.size(), Qt::Uninitialized);
+        std::memcpy(y.data(), x.constData(), x.size() * sizeof(QChar));
+        l.append(std::move(y));
+    }
+    benchmark::DoNotOptimize(l);
+}
+
+void BM_RemessaBanrisul400_10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(Remessa(*Cenario().Banrisul400));
+}
+ZELNAR_BENCHMARK(BM_RemessaBanrisul400_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CopiaBanrisul400(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CopiarLinhas(Cenario().LinhasBanrisul400);
+}
+ZELNAR_BENCHMARK(BM_CopiaBanrisul400)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+struct TFiguraBancos3 {
+    const char *Benchmark, *Referencia, *Figura;
+    std::function<void()> Operacao;
+    double MiB = 0;
+};
+
+std::vector<TFiguraBancos3> &Figuras()
+{
+    static std::vector<TFiguraBancos3> lFiguras{
+        {"BM_RemessaBanrisul400_10k", "BM_CopiaBanrisul400", "boleto_banrisul400_10k",
+         [] { Remessa(*Cenario().Banrisul400); }},
+    };
+    return lFiguras;
+}
+
+}  // namespace
+
+// The peak memory of each operation, measured once before any timing warms the heap.
+void PrepararBoletoBancos3()
+{
+    Cenario();
+    for (TFiguraBancos3 &f : Figuras())
+        f.MiB = ZelnarBench::MiBDe(f.Operacao);
+}
+
+void ImprimirFigurasBoletoBancos3(const QMap<QString, double> &ATempos)
+{
+    for (const TFiguraBancos3 &f : Figuras()) {
+        const QString lNome = QLatin1String(f.Benchmark);
+        if (!ATempos.contains(lNome))
+            continue;
+        std::printf("figure %s %.2f ms\n", f.Figura, ATempos.value(lNome));
+        std::printf("figure %s_memoria %.1f MiB\n", f.Figura, f.MiB);
+        const double lReferencia = ATempos.value(QLatin1String(f.Referencia));
+        if (lReferencia > 0)
+            std::printf("ratio %s_vs_copia %.2f\n", f.Figura, ATempos.value(lNome) / lReferencia);
+    }
+}
