@@ -78,8 +78,8 @@ QByteArray Remessa(TDOZuBoleto &b)
 QStringList LinhasDe(const QByteArray &AArquivo) { return FromWindows1252(AArquivo).split(QStringLiteral("\r\n")); }
 
 struct TCenarioBancos3 {
-    std::unique_ptr<TDOZuBoleto> Banrisul400;
-    QStringList LinhasBanrisul400;
+    std::unique_ptr<TDOZuBoleto> Banrisul400, Sicoob240;
+    QStringList LinhasBanrisul400, LinhasSicoob240;
 };
 
 TCenarioBancos3 &Cenario()
@@ -89,6 +89,9 @@ TCenarioBancos3 &Cenario()
         c.Banrisul400 = Componente(cobBanrisul, c400);
         Preencher(*c.Banrisul400, QStringLiteral("1"));
         c.LinhasBanrisul400 = LinhasDe(Remessa(*c.Banrisul400));
+        c.Sicoob240 = Componente(cobBancoSicoob, c240);
+        Preencher(*c.Sicoob240, QStringLiteral("1"));
+        c.LinhasSicoob240 = LinhasDe(Remessa(*c.Sicoob240));
         return c;
     }();
     return lCenario;
@@ -121,6 +124,20 @@ void BM_CopiaBanrisul400(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_CopiaBanrisul400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+void BM_RemessaSicoob240_10k(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(Remessa(*Cenario().Sicoob240));
+}
+ZELNAR_BENCHMARK(BM_RemessaSicoob240_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CopiaSicoob240(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CopiarLinhas(Cenario().LinhasSicoob240);
+}
+ZELNAR_BENCHMARK(BM_CopiaSicoob240)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 struct TFiguraBancos3 {
     const char *Benchmark, *Referencia, *Figura;
     std::function<void()> Operacao;
@@ -132,6 +149,7 @@ std::vector<TFiguraBancos3> &Figuras()
     static std::vector<TFiguraBancos3> lFiguras{
         {"BM_RemessaBanrisul400_10k", "BM_CopiaBanrisul400", "boleto_banrisul400_10k",
          [] { Remessa(*Cenario().Banrisul400); }},
+        {"BM_RemessaSicoob240_10k", "BM_CopiaSicoob240", "boleto_sicoob240_10k", [] { Remessa(*Cenario().Sicoob240); }},
     };
     return lFiguras;
 }

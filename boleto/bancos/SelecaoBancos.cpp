@@ -4,6 +4,7 @@
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
+#include "boleto/bancos/DOZuBancoSicoob.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
 #include "boleto/bancos/DOZuBanrisul.h"
 
@@ -29,7 +30,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobItau,                    "TDOZuBancoItau",                  341,  7, "BANCO ITAU SA", 0, nullptr},
     {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, nullptr},
     {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, nullptr},
-    {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
+    {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
     {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, Criar<TDOZuBanrisul>},
     {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, nullptr},
     {cobHSBC,                    "TDOZuBancoHSBC",                  399,  9, "HSBC", 0, nullptr},
@@ -77,7 +78,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoQITechSCD,          "TDOZuBancoQITechSCD",             329,  2, "QI SCD", 0, nullptr},
     {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, nullptr},
     {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, nullptr},
-    {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
+    {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
     {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
     {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, nullptr},

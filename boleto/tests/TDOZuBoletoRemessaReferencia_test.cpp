@@ -87,6 +87,7 @@ struct Caso {
     const char *Convenio;
     const char *Carteira;
     bool Pix;
+    const char *Modalidade = nullptr;  // the assignor's, when the bank's differs from "101"
 };
 
 const Caso kCasos[] = {
@@ -97,6 +98,8 @@ const Caso kCasos[] = {
     {"033-santander-cnab400", cobSantander, c400, "1234567", "101", false},
     {"041-banrisul-cnab240-pix", cobBanrisul, c240, "1234567", "1", true},
     {"041-banrisul-cnab400", cobBanrisul, c400, "1234567", "1", false},
+    {"756-sicoob-cnab240", cobBancoob, c240, "1234567", "1", false, "01"},
+    {"756-sicoob-cnab400", cobBancoSicoob, c400, "1234567", "1", false, "01"},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
@@ -105,6 +108,8 @@ TEST_P(RemessaDeReferencia, ArquivoInteiro)
 {
     const Caso &c = GetParam();
     auto b = Boleto(c.Tipo, c.Layout, c.Convenio);
+    if (c.Modalidade)
+        b->Cedente().SetModalidade(QString::fromLatin1(c.Modalidade));
     if (c.Pix) {
         b->Cedente().PIX().SetTipoChavePIX(tchEmail);
         b->Cedente().PIX().SetChave(QStringLiteral("cobranca@empresa.com.br"));
