@@ -78,8 +78,9 @@ QByteArray Remessa(TDOZuBoleto &b)
 QStringList LinhasDe(const QByteArray &AArquivo) { return FromWindows1252(AArquivo).split(QStringLiteral("\r\n")); }
 
 struct TCenarioBancos3 {
-    std::unique_ptr<TDOZuBoleto> Banrisul400, Sicoob240;
-    QStringList LinhasBanrisul400, LinhasSicoob240;
+    std::unique_ptr<TDOZuBoleto> Banrisul400, Sicoob240, LeitorSicob240;
+    QStringList LinhasBanrisul400, LinhasSicoob240, LinhasRetornoSicob240;
+    QByteArray RetornoSicob240;
 };
 
 TCenarioBancos3 &Cenario()
@@ -92,9 +93,49 @@ TCenarioBancos3 &Cenario()
         c.Sicoob240 = Componente(cobBancoSicoob, c240);
         Preencher(*c.Sicoob240, QStringLiteral("1"));
         c.LinhasSicoob240 = LinhasDe(Remessa(*c.Sicoob240));
+
+        // A Caixa SICOB return of one segment T and one U a title, as the bank fills them.
+        c.LeitorSicob240 = Componente(cobCaixaSicob, c240);
+        c.LeitorSicob240->Cedente().SetAgencia(QStringLiteral("01234"));
+        QStringList l;
+        QString h(240, u' ');
+        h.replace(0, 8, QStringLiteral("10400000"));
+        h.replace(52, 5, QStringLiteral("01234"));
+        h.replace(62, 10, QStringLiteral("13000123 4"));
+        h.replace(142, 21, QStringLiteral("225122025103000000042"));
+        QString lLote = QStringLiteral("10400011").leftJustified(240);
+        lLote.replace(17, 16, QStringLiteral("2011222333000181"));
+        l << h << lLote;
+        for (int i = 0; i < Quantos(); ++i) {
+            QString t(240, u' ');
+            t.replace(0, 17, QStringLiteral("10400013") + Zeros(2 * i + 1, 5) + QStringLiteral("T 06"));
+            t.replace(46, 10, QStringLiteral("9") + Zeros(i + 1, 9));
+            t.replace(58, 11, QStringLiteral("SEU-") + Zeros(i, 7));
+            t.replace(73, 23, QStringLiteral("10012026") + Zeros(1000 + i * 37 % 100000, 15));
+            t.replace(105, 10, QStringLiteral("DOC") + Zeros(i, 7));
+            t.replace(213, 2, i % 7 ? QStringLiteral("00") : QStringLiteral("04"));
+            QString u(240, u' ');
+            u.replace(0, 17, QStringLiteral("10400013") + Zeros(2 * i + 2, 5) + QStringLiteral("U 06"));
+            u.replace(17, 15, Zeros(i % 150, 15));
+            u.replace(77, 15, Zeros(1000 + i * 37 % 100000, 15));
+            u.replace(137, 16, QStringLiteral("1501202616012026"));
+            l << t << u;
+        }
+        l << QStringLiteral("10400015").leftJustified(240) << QStringLiteral("10499999").leftJustified(240);
+        for (const QString &x : l)
+            c.RetornoSicob240 += ToWindows1252(x) + "\r\n";
+        c.LinhasRetornoSicob240 = l;
         return c;
     }();
     return lCenario;
+}
+
+void LerRetornoSicob240()
+{
+    TCenarioBancos3 &c = Cenario();
+    QBuffer lBuffer(&c.RetornoSicob240);
+    lBuffer.open(QIODevice::ReadOnly);
+    c.LeitorSicob240->LerRetorno(&lBuffer);
 }
 
 // The reference: the same lines' characters copied into new lines.
@@ -138,6 +179,23 @@ void BM_CopiaSicoob240(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_CopiaSicoob240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+void BM_RetornoSicob240_10k(benchmark::State &AState)
+{
+    for (auto _ : AState) {
+        LerRetornoSicob240();
+        if (Cenario().LeitorSicob240->ListadeBoletos().Count() != Quantos())
+            AState.SkipWithError("the reader lost titles");
+    }
+}
+ZELNAR_BENCHMARK(BM_RetornoSicob240_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CopiaRetornoSicob240(benchmark::State &AState)
+{
+    for (auto _ : AState)
+        CopiarLinhas(Cenario().LinhasRetornoSicob240);
+}
+ZELNAR_BENCHMARK(BM_CopiaRetornoSicob240)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 struct TFiguraBancos3 {
     const char *Benchmark, *Referencia, *Figura;
     std::function<void()> Operacao;
@@ -150,6 +208,7 @@ std::vector<TFiguraBancos3> &Figuras()
         {"BM_RemessaBanrisul400_10k", "BM_CopiaBanrisul400", "boleto_banrisul400_10k",
          [] { Remessa(*Cenario().Banrisul400); }},
         {"BM_RemessaSicoob240_10k", "BM_CopiaSicoob240", "boleto_sicoob240_10k", [] { Remessa(*Cenario().Sicoob240); }},
+        {"BM_RetornoSicob240_10k", "BM_CopiaRetornoSicob240", "boleto_sicobret240_10k", [] { LerRetornoSicob240(); }},
     };
     return lFiguras;
 }

@@ -7,6 +7,7 @@
 #include "boleto/bancos/DOZuBancoSicoob.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
 #include "boleto/bancos/DOZuBanrisul.h"
+#include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
 
 #include <array>
 
@@ -25,7 +26,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoDoBrasil,           "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, Criar<TDOZuBancoSantander>},
     {cobCaixaEconomica,          "TDOZuCaixaEconomica",             104,  0, "Caixa Economica Federal", 0, nullptr},
-    {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, nullptr},
+    {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, Criar<TDOZuCaixaEconomicaSICOB>},
     {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, nullptr},
     {cobItau,                    "TDOZuBancoItau",                  341,  7, "BANCO ITAU SA", 0, nullptr},
     {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, nullptr},
