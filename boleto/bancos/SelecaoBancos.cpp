@@ -1,6 +1,7 @@
 // The bank selection of the boleto component: one row a member, with the class that serves
 // it. It sits beside the bank classes so the facade knows none of them.
 #include "boleto/TDOZuBanco.h"
+#include "boleto/bancos/DOZuBancoBRB.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
@@ -36,7 +37,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, nullptr},
     {cobHSBC,                    "TDOZuBancoHSBC",                  399,  9, "HSBC", 0, nullptr},
     {cobBancoDoNordeste,         "TDOZuBancoNordeste",                4,  3, "Banco do Nordeste", 0, nullptr},
-    {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, nullptr},
+    {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, Criar<TDOZuBancoBRB>},
     {cobBicBanco,                "TDOZuBancoBic",                   237,  2, "Bradesco", 0, nullptr},
     {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, nullptr},
     {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, nullptr},

@@ -98,6 +98,7 @@ const Caso kCasos[] = {
     {"033-santander-cnab400", cobSantander, c400, "1234567", "101", false},
     {"041-banrisul-cnab240-pix", cobBanrisul, c240, "1234567", "1", true},
     {"041-banrisul-cnab400", cobBanrisul, c400, "1234567", "1", false},
+    {"070-brb-cnab400", cobBRB, c400, "1234567", "1", false, "2"},
     {"104-caixa-sicob-cnab240", cobCaixaSicob, c240, "1234567", "CR", false},
     {"104-caixa-sicob-cnab400", cobCaixaSicob, c400, "1234567", "SR", false},
     {"756-sicoob-cnab240", cobBancoob, c240, "1234567", "1", false, "01"},
