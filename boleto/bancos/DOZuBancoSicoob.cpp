@@ -204,9 +204,7 @@ QString TDOZuBancoSicoob::GerarRegistroHeader240(int ANumeroRemessa)
     PrepararArquivo();
     TContextoBoleto c(*this);
     c.NumeroRemessa = ANumeroRemessa;
-    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
-    return MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderArquivo), c) + kQuebra +
-           MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderLote), c);
+    return MontarRegistros(LayoutCnab240(), {TTipoRegistroCnab::HeaderArquivo, TTipoRegistroCnab::HeaderLote}, c);
 }
 
 QString TDOZuBancoSicoob::GerarRegistroTransacao240(const TDOZuTitulo &ATitulo)
@@ -253,17 +251,10 @@ QString TDOZuBancoSicoob::GerarRegistroTransacao240(const TDOZuTitulo &ATitulo)
     FValores = std::move(v);
     fpValorTotalDocs = fpValorTotalDocs + ATitulo.ValorDocumento();
 
-    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
     TContextoBoleto c(*this, &ATitulo);
     c.SegmentosLote = int(FNumeroSequencialRegistroNoLote);
-    QString lTexto;
-    lTexto.reserve(4 * (240 + 2));
-    for (const TTipoRegistroCnab lTipo : {TTipoRegistroCnab::SegmentoP, TTipoRegistroCnab::SegmentoQ,
-                                         TTipoRegistroCnab::SegmentoR, TTipoRegistroCnab::SegmentoS}) {
-        if (!lTexto.isEmpty())
-            lTexto += kQuebra;
-        AcrescentarRegistro(lLayout.Registro(lTipo), c, lTexto);
-    }
+    const QString lTexto = MontarRegistros(LayoutCnab240(), {TTipoRegistroCnab::SegmentoP, TTipoRegistroCnab::SegmentoQ,
+                                                             TTipoRegistroCnab::SegmentoR, TTipoRegistroCnab::SegmentoS}, c);
     FNumeroSequencialRegistroNoLote = c.SegmentosLote;
     return lTexto;
 }
@@ -273,9 +264,8 @@ QString TDOZuBancoSicoob::GerarRegistroTrailler240(TStringList &ARemessa)
     ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
     TContextoBoleto c(*this);
     c.Linhas = ARemessa.Count();
-    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
-    const QString lTexto = MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerLote), c) + kQuebra +
-                           MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerArquivo), c);
+    const QString lTexto =
+        MontarRegistros(LayoutCnab240(), {TTipoRegistroCnab::TrailerLote, TTipoRegistroCnab::TrailerArquivo}, c);
     fpValorTotalDocs = Currency();
     return lTexto;
 }

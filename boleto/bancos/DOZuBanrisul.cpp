@@ -208,9 +208,7 @@ QString TDOZuBanrisul::GerarRegistroHeader240(int ANumeroRemessa)
     PrepararArquivo();
     TContextoBoleto c(*this);
     c.NumeroRemessa = ANumeroRemessa;
-    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
-    return MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderArquivo), c) + kQuebra +
-           MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderLote), c);
+    return MontarRegistros(LayoutCnab240(), {TTipoRegistroCnab::HeaderArquivo, TTipoRegistroCnab::HeaderLote}, c);
 }
 
 QString TDOZuBanrisul::GerarRegistroTransacao240(const TDOZuTitulo &ATitulo)
@@ -328,9 +326,8 @@ QString TDOZuBanrisul::GerarRegistroTrailler240(TStringList &ARemessa)
     ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
     TContextoBoleto c(*this);
     c.Linhas = ARemessa.Count();
-    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
-    const QString lTexto = MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerLote), c) + kQuebra +
-                           MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerArquivo), c);
+    const QString lTexto =
+        MontarRegistros(LayoutCnab240(), {TTipoRegistroCnab::TrailerLote, TTipoRegistroCnab::TrailerArquivo}, c);
     FSegmentos = 0;
     FiQtdSegmentoR = 0;
     FiQtdSegmentoY = 0;

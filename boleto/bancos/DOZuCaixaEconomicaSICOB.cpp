@@ -229,9 +229,7 @@ QString TDOZuCaixaEconomicaSICOB::GerarRegistroHeader240(int ANumeroRemessa)
     PrepararArquivo();
     TContextoBoleto c(*this);
     c.NumeroRemessa = ANumeroRemessa;
-    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
-    return MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderArquivo), c) + kQuebra +
-           MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderLote), c);
+    return MontarRegistros(LayoutCnab240(), {TTipoRegistroCnab::HeaderArquivo, TTipoRegistroCnab::HeaderLote}, c);
 }
 
 QString TDOZuCaixaEconomicaSICOB::GerarRegistroTransacao240(const TDOZuTitulo &ATitulo)
@@ -246,17 +244,10 @@ QString TDOZuCaixaEconomicaSICOB::GerarRegistroTransacao240(const TDOZuTitulo &A
     v.Especie = TabelasCaixaEconomicaSICOB::Especies240().CodigoDoTexto(ATitulo.EspecieDoc());
     FValores = std::move(v);
 
-    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
     TContextoBoleto c(*this, &ATitulo);
     c.SegmentosLote = FSegmentos;
-    QString lTexto;
-    lTexto.reserve(3 * (240 + 2));
-    for (const TTipoRegistroCnab lTipo :
-         {TTipoRegistroCnab::SegmentoP, TTipoRegistroCnab::SegmentoQ, TTipoRegistroCnab::SegmentoR}) {
-        if (!lTexto.isEmpty())
-            lTexto += kQuebra;
-        AcrescentarRegistro(lLayout.Registro(lTipo), c, lTexto);
-    }
+    const QString lTexto = MontarRegistros(
+        LayoutCnab240(), {TTipoRegistroCnab::SegmentoP, TTipoRegistroCnab::SegmentoQ, TTipoRegistroCnab::SegmentoR}, c);
     FSegmentos = c.SegmentosLote;
     return lTexto;
 }
@@ -267,7 +258,5 @@ QString TDOZuCaixaEconomicaSICOB::GerarRegistroTrailler240(TStringList &ARemessa
     FSegmentos = 0;
     TContextoBoleto c(*this);
     c.Linhas = ARemessa.Count();
-    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
-    return MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerLote), c) + kQuebra +
-           MontarRegistro(lLayout.Registro(TTipoRegistroCnab::TrailerArquivo), c);
+    return MontarRegistros(LayoutCnab240(), {TTipoRegistroCnab::TrailerLote, TTipoRegistroCnab::TrailerArquivo}, c);
 }

@@ -229,16 +229,8 @@ constexpr TTrocaBoleto kTrocas240[] = {
     {TTipoRegistroCnab::TrailerArquivo, 24, kRegistrosArquivo240},
 };
 
-#define SEGMENTO_SICOOB(Letra)                                   \
-    {  1,   3, Num,     kBanco},                                 \
-    {  4,   7, Fixo,    "0001"},                                 \
-    {  8,   8, Fixo,    "3"},                                    \
-    {  9,  13, Num,     kSequencia},                             \
-    { 14,  14, Fixo,    Letra},                                  \
-    { 15,  15, Brancos},                                         \
-    { 16,  17, Num,     kMovimento}
 constexpr TCampoBoleto kSegmentoP[] = {
-    SEGMENTO_SICOOB("P"),
+    INICIO_SEGMENTO_LOTE_240("P"),
     { 18,  18, Fixo,    "0"},
     { 19,  22, Num,     kAgencia240},
     { 23,  23, Num,     kAgenciaDigito},
@@ -281,7 +273,7 @@ constexpr TCampoBoleto kSegmentoP[] = {
     {240, 240, Brancos},
 };
 constexpr TCampoBoleto kSegmentoQ[] = {
-    SEGMENTO_SICOOB("Q"),
+    INICIO_SEGMENTO_LOTE_240("Q"),
     { 18,  18, Num,     VALOR(Pessoa)},
     { 19,  33, Num,     kDocumentoSacado},
     { 34,  73, Alfa,    kNomeSacado},
@@ -300,7 +292,7 @@ constexpr TCampoBoleto kSegmentoQ[] = {
     {213, 240, Brancos},
 };
 constexpr TCampoBoleto kSegmentoR[] = {
-    SEGMENTO_SICOOB("R"),
+    INICIO_SEGMENTO_LOTE_240("R"),
     { 18,  18, Num,     FONTE("TipoDesconto2", c.Banco.TipoDescontoToString(c.T().TipoDesconto2()))},
     { 19,  26, Data("ddmmyyyy"), FONTE("DataDesconto2", TValorCnab::Data(c.T().DataDesconto2())), {}, ComDesconto2EData},
     { 27,  41, Valor(2), FONTE("ValorDesconto2", c.T().ValorDesconto2()), {}, ComDesconto2},
@@ -321,7 +313,7 @@ constexpr TCampoBoleto kSegmentoR[] = {
     {232, 240, Brancos},
 };
 constexpr TCampoBoleto kSegmentoS[] = {
-    SEGMENTO_SICOOB("S"),
+    INICIO_SEGMENTO_LOTE_240("S"),
     { 18,  18, Fixo,    "3"},
     { 19,  58, Alfa,    FONTE("Mensagem[1..40]", V(c).Mensagens.value(0))},
     { 59,  98, Alfa,    FONTE("Mensagem[41..80]", V(c).Mensagens.value(1))},
@@ -330,7 +322,6 @@ constexpr TCampoBoleto kSegmentoS[] = {
     {179, 218, Alfa,    FONTE("Mensagem[161..200]", V(c).Mensagens.value(4))},
     {219, 240, Brancos},
 };
-#undef SEGMENTO_SICOOB
 constexpr TRegistroBoleto kRegistros240[] = {
     {TTipoRegistroCnab::SegmentoP, 240, kSegmentoP, nullptr, TSequenciaCnab::ContadorLote},
     {TTipoRegistroCnab::SegmentoQ, 240, kSegmentoQ, nullptr, TSequenciaCnab::ContadorLote},

@@ -250,16 +250,8 @@ constexpr TTrocaBoleto kTrocas240[] = {
     {TTipoRegistroCnab::TrailerArquivo, 24, kRegistrosArquivo240},
 };
 
-#define SEGMENTO_BANRISUL(Letra)                                 \
-    {  1,   3, Num,     kBanco},                                 \
-    {  4,   7, Fixo,    "0001"},                                 \
-    {  8,   8, Fixo,    "3"},                                    \
-    {  9,  13, Num,     kSequencia},                             \
-    { 14,  14, Fixo,    Letra},                                  \
-    { 15,  15, Brancos},                                         \
-    { 16,  17, Num,     kMovimento}
 constexpr TCampoBoleto kSegmentoP[] = {
-    SEGMENTO_BANRISUL("P"),
+    INICIO_SEGMENTO_LOTE_240("P"),
     { 18,  22, Num,     kAgencia},
     { 23,  23, AlfaDireita, kAgenciaDigito},
     { 24,  35, Num,     kConta},
@@ -301,7 +293,7 @@ constexpr TCampoBoleto kSegmentoP[] = {
     {240, 240, Alfa,    FONTE("1 (versão 103)", Banrisul(c).Versao103() ? QStringLiteral("1") : QString())},
 };
 constexpr TCampoBoleto kSegmentoQ[] = {
-    SEGMENTO_BANRISUL("Q"),
+    INICIO_SEGMENTO_LOTE_240("Q"),
     { 18,  18, Num,     FONTE("Sacado.Pessoa", c.T().Sacado().Pessoa() == pFisica ? 1
                                                : c.T().Sacado().Pessoa() == pJuridica ? 2
                                                : c.T().Sacado().Pessoa() == pOutras ? 9 : 0)},
@@ -319,7 +311,7 @@ constexpr TCampoBoleto kSegmentoQ[] = {
     {213, 240, Brancos},
 };
 constexpr TCampoBoleto kSegmentoR[] = {
-    SEGMENTO_BANRISUL("R"),
+    INICIO_SEGMENTO_LOTE_240("R"),
     { 18,  65, Zeros},
     { 66,  66, Num,     FONTE("MultaValorFixo", c.T().MultaValorFixo() ? 1 : 2)},
     { 67,  74, Data("ddmmyyyy"), FONTE("DataMulta", TValorCnab::Data(c.T().DataMulta()))},
@@ -328,14 +320,14 @@ constexpr TCampoBoleto kSegmentoR[] = {
     {180, 240, Alfa,    FONTE("fim do segmento R", A(c).FimSegmentoR), ComoGuardado},
 };
 constexpr TCampoBoleto kSegmentoYPix[] = {
-    SEGMENTO_BANRISUL("Y"),
+    INICIO_SEGMENTO_LOTE_240("Y"),
     { 18,  19, Fixo,    "04"},
     { 20,  80, Brancos},
     { 81,  81, Fixo,    "5"},
     { 82, 240, Brancos},
 };
 constexpr TCampoBoleto kSegmentoYNotas[] = {
-    SEGMENTO_BANRISUL("Y"),
+    INICIO_SEGMENTO_LOTE_240("Y"),
     { 18,  19, Fixo,    "52"},
     { 20,  34, Alfa,    FONTE("ListaDadosNFe[0].NumNFe", Nota(c.T(), 0)->NumNFe())},
     { 35,  49, Valor(2), FONTE("ListaDadosNFe[0].ValorNFe", Nota(c.T(), 0)->ValorNFe())},
@@ -348,7 +340,6 @@ constexpr TCampoBoleto kSegmentoYNotas[] = {
     {140, 183, AlfaZeros, FONTE("ListaDadosNFe[1].ChaveNFe", Nota(c.T(), 1)->ChaveNFe()), {}, SegundaNota},
     {184, 240, Brancos},
 };
-#undef SEGMENTO_BANRISUL
 #undef ZEROS_ATE_102
 constexpr TRegistroBoleto kRegistros240[] = {
     {TTipoRegistroCnab::SegmentoP, 240, kSegmentoP, nullptr, TSequenciaCnab::ContadorLote},

@@ -230,16 +230,8 @@ constexpr TTrocaBoleto kTrocas240[] = {
     {TTipoRegistroCnab::TrailerArquivo, 24, kRegistrosArquivo240},
 };
 
-#define SEGMENTO_CAIXA(Letra)                                    \
-    {  1,   3, Num,     kBanco},                                 \
-    {  4,   7, Fixo,    "0001"},                                 \
-    {  8,   8, Fixo,    "3"},                                    \
-    {  9,  13, Num,     kSequencia},                             \
-    { 14,  14, Fixo,    Letra},                                  \
-    { 15,  15, Brancos},                                         \
-    { 16,  17, Num,     kMovimento}
 constexpr TCampoBoleto kSegmentoP[] = {
-    SEGMENTO_CAIXA("P"),
+    INICIO_SEGMENTO_LOTE_240("P"),
     { 18,  22, Num,     kAgencia},
     { 23,  23, Num,     FONTE("Cedente.AgenciaDigito", c.Cedente().AgenciaDigito())},
     { 24,  35, Num,     kCodigo8},
@@ -277,7 +269,7 @@ constexpr TCampoBoleto kSegmentoP[] = {
     {230, 240, Brancos},
 };
 constexpr TCampoBoleto kSegmentoQ[] = {
-    SEGMENTO_CAIXA("Q"),
+    INICIO_SEGMENTO_LOTE_240("Q"),
     { 18,  18, Alfa,    FONTE("Sacado.Pessoa", PessoaSacado(c.T().Sacado().Pessoa()))},
     { 19,  33, Num,     kDocumentoSacado},
     { 34,  73, Alfa,    kNomeSacado},
@@ -293,7 +285,7 @@ constexpr TCampoBoleto kSegmentoQ[] = {
     {210, 240, Brancos},
 };
 constexpr TCampoBoleto kSegmentoR[] = {
-    SEGMENTO_CAIXA("R"),
+    INICIO_SEGMENTO_LOTE_240("R"),
     { 18,  65, Brancos},
     { 66,  66, Num,     FONTE("Código da multa", ComMulta(c) ? 2 : 0)},
     { 67,  74, Data("ddmmyyyy"), FONTE("DataMulta", TValorCnab::Data(OuDiaSeguinte(c.T().DataMulta(), c.T().Vencimento()))),
@@ -301,7 +293,6 @@ constexpr TCampoBoleto kSegmentoR[] = {
     { 75,  89, Valor(2), FONTE("PercentualMulta", TValorCnab::Real(c.T().PercentualMulta()))},
     { 90, 240, Brancos},
 };
-#undef SEGMENTO_CAIXA
 constexpr TRegistroBoleto kRegistros240[] = {
     {TTipoRegistroCnab::SegmentoP, 240, kSegmentoP, nullptr, TSequenciaCnab::ContadorLote},
     {TTipoRegistroCnab::SegmentoQ, 240, kSegmentoQ, nullptr, TSequenciaCnab::ContadorLote},

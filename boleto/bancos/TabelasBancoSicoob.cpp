@@ -122,45 +122,43 @@ constexpr TCodigoTexto<const char *> kEspecies240[] = {
     {"22", "PC"},  {"23", "NF"},  {"24", "DD"},  {"32", "BDP"},
 };
 
-struct TMotivo {
-    int Codigo;
-    const char *Texto;
-};
+// Motive rows: the code and its text.
+using TMotivo = TCodigoTexto<const char *>;
 // The bank's texts quoted in its return manual; the other motives answer "NN - Outros Motivos".
 constexpr TMotivo kRejeicoes[] = {
-    {0, "Outros Motivos"}, {1, "Código do Banco Inválido"}, {2, "Código do Registro Detalhe Inválido"},
-    {3, "Código do Segmento Inválido"}, {8, "Nosso Número Inválido"}, {9, "Nosso Número Duplicado"},
-    {10, "Carteira Inválida"}, {37, "ódigo para Protesto Inválido"}, {44, "Código da Moeda Inválido"},
-    {48, "CEP Inválido"}, {60, "Movimento para Título Não Cadastrado"}, {63, "Entrada para Título já Cadastrado"},
-    {89, "e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto ‘90’= e-mail devolvido - caixa postal cheia"},
-    {97, "Rejeição da alteração do prazo limite de recebimento (a data deve ser informada no campo 28.3.p)"},
-    {104, "Pagador DDA"}, {105, "Registro Rejeitado – Título já Liquidado"},
-    {106, "Código do Convenente Inválido ou Encerrado"}, {109, "Não autoriza pagamento parcial"},
-    {201, "Autoriza recebimento parcial"}, {202, "Valor Nominal do Título Conflitante"},
-    {203, "Tipo de Pagamento Inválido"}, {204, "Valor Máximo/Percentual Inválido"},
-    {205, "Valor Mínimo/Percentual Inválido"},
+    {"00", "Outros Motivos"}, {"01", "Código do Banco Inválido"}, {"02", "Código do Registro Detalhe Inválido"},
+    {"03", "Código do Segmento Inválido"}, {"08", "Nosso Número Inválido"}, {"09", "Nosso Número Duplicado"},
+    {"10", "Carteira Inválida"}, {"37", "ódigo para Protesto Inválido"}, {"44", "Código da Moeda Inválido"},
+    {"48", "CEP Inválido"}, {"60", "Movimento para Título Não Cadastrado"}, {"63", "Entrada para Título já Cadastrado"},
+    {"89", "e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto ‘90’= e-mail devolvido - caixa postal cheia"},
+    {"97", "Rejeição da alteração do prazo limite de recebimento (a data deve ser informada no campo 28.3.p)"},
+    {"104", "Pagador DDA"}, {"105", "Registro Rejeitado – Título já Liquidado"},
+    {"106", "Código do Convenente Inválido ou Encerrado"}, {"109", "Não autoriza pagamento parcial"},
+    {"201", "Autoriza recebimento parcial"}, {"202", "Valor Nominal do Título Conflitante"},
+    {"203", "Tipo de Pagamento Inválido"}, {"204", "Valor Máximo/Percentual Inválido"},
+    {"205", "Valor Mínimo/Percentual Inválido"},
 };
 constexpr TMotivo kLiquidacoes[] = {
-    {1, "Por Saldo"}, {2, "Por Conta"}, {3, "Liquidação no Guichê de Caixa em Dinheiro"},
-    {4, "Compensação Eletrônica"}, {5, "Compensação Convencional"}, {6, "Por Meio Eletrônico"},
-    {7, "Após Feriado Local"}, {8, "Em Cartório"}, {9, "Comandada Banco"}, {10, "Comandada Cliente Arquivo"},
-    {11, "Comandada Cliente On-line"}, {12, "Decurso Prazo - Cliente"}, {13, "Decurso Prazo - Banco"},
-    {14, "Protestado"}, {15, "Título Excluído"}, {30, "Liquidação no Guichê de Caixa em Cheque"},
-    {31, "Liquidação em banco correspondente"}, {32, "Liquidação Terminal de Auto-Atendimento"},
-    {33, "Liquidação na Internet (Home banking)"}, {34, "Liquidado Office Banking"},
-    {35, "Liquidado Correspondente em Dinheiro"}, {36, "Liquidado Correspondente em Cheque"},
-    {37, "Liquidado por meio de Central de Atendimento (Telefone)"},
+    {"01", "Por Saldo"}, {"02", "Por Conta"}, {"03", "Liquidação no Guichê de Caixa em Dinheiro"},
+    {"04", "Compensação Eletrônica"}, {"05", "Compensação Convencional"}, {"06", "Por Meio Eletrônico"},
+    {"07", "Após Feriado Local"}, {"08", "Em Cartório"}, {"09", "Comandada Banco"}, {"10", "Comandada Cliente Arquivo"},
+    {"11", "Comandada Cliente On-line"}, {"12", "Decurso Prazo - Cliente"}, {"13", "Decurso Prazo - Banco"},
+    {"14", "Protestado"}, {"15", "Título Excluído"}, {"30", "Liquidação no Guichê de Caixa em Cheque"},
+    {"31", "Liquidação em banco correspondente"}, {"32", "Liquidação Terminal de Auto-Atendimento"},
+    {"33", "Liquidação na Internet (Home banking)"}, {"34", "Liquidado Office Banking"},
+    {"35", "Liquidado Correspondente em Dinheiro"}, {"36", "Liquidado Correspondente em Cheque"},
+    {"37", "Liquidado por meio de Central de Atendimento (Telefone)"},
 };
 constexpr TMotivo kTarifas[] = {
-    {1, "Tarifa de Extrato de Posição"}, {2, "Tarifa de Manutenção de Título Vencido"}, {3, "Tarifa de Sustação"},
-    {4, "Tarifa de Protesto"}, {5, "Tarifa de Outras Instruções"}, {6, "Tarifa de Outras Ocorrências"},
-    {7, "Tarifa de Envio de Duplicata ao Pagador"}, {8, "Custas de Protesto"}, {9, "Custas de Sustação de Protesto"},
-    {10, "Custas de Cartório Distribuidor"}, {11, "Custas de Edital"}, {12, "Tarifa Sobre Devolução de Título Vencido"},
-    {13, "Tarifa Sobre Registro Cobrada na Baixa/Liquidação"}, {14, "Tarifa Sobre Reapresentação Automática"},
-    {15, "Tarifa Sobre Rateio de Crédito"}, {16, "Tarifa Sobre Informações Via Fax"},
-    {17, "Tarifa Sobre Prorrogação de Vencimento"}, {18, "Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, "Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, "Tarifa Sobre Emissão de Boleto de Pagamento Pré-Emitido pelo Banco"},
+    {"01", "Tarifa de Extrato de Posição"}, {"02", "Tarifa de Manutenção de Título Vencido"}, {"03", "Tarifa de Sustação"},
+    {"04", "Tarifa de Protesto"}, {"05", "Tarifa de Outras Instruções"}, {"06", "Tarifa de Outras Ocorrências"},
+    {"07", "Tarifa de Envio de Duplicata ao Pagador"}, {"08", "Custas de Protesto"}, {"09", "Custas de Sustação de Protesto"},
+    {"10", "Custas de Cartório Distribuidor"}, {"11", "Custas de Edital"}, {"12", "Tarifa Sobre Devolução de Título Vencido"},
+    {"13", "Tarifa Sobre Registro Cobrada na Baixa/Liquidação"}, {"14", "Tarifa Sobre Reapresentação Automática"},
+    {"15", "Tarifa Sobre Rateio de Crédito"}, {"16", "Tarifa Sobre Informações Via Fax"},
+    {"17", "Tarifa Sobre Prorrogação de Vencimento"}, {"18", "Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {"19", "Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {"20", "Tarifa Sobre Emissão de Boleto de Pagamento Pré-Emitido pelo Banco"},
 };
 // clang-format on
 
@@ -229,9 +227,8 @@ QString DescricaoMotivo(TDOZuTipoOcorrencia ATipo, int AMotivo)
     case toRetornoDebitoTarifas: lGrupo = kTarifas; break;
     default: return QString();
     }
-    for (const TMotivo &m : lGrupo)
-        if (m.Codigo == AMotivo)
-            return QString::fromUtf8(m.Texto);
+    if (const TMotivo *l = TTabelaCodigosCnab<const char *>{lGrupo}.LinhaDoCodigo(Dois(AMotivo)))
+        return QString::fromUtf8(l->Membro);
     // Two digits: a motive of three keeps its first two.
     return Dois(AMotivo).left(2) + QStringLiteral(" - Outros Motivos");
 }

@@ -118,10 +118,9 @@ constexpr TCodigoTexto<const char *> kEspecies240[] = {
     {"22", "PC"}, {"31", "CC"}, {"32", "BDP"}, {"99", "OUTROS"},
 };
 
-struct TMotivo {
-    const char *Codigo;  // compared as the motive's number, or as its exact text ("AA", "A4")
-    const char *Texto;
-};
+// Motive rows: the code (compared as the motive's number, or as its exact text, "AA" and
+// "A4") and its text.
+using TMotivo = TCodigoTexto<const char *>;
 constexpr TMotivo kRejeicoes[] = {
     {"01", "01-Código do Banco inválido"},
     {"02", "02-Agencia/Conta/Numero de controle - Invalido cobranca partilhada"},
@@ -252,13 +251,11 @@ QString DescricaoMotivo(TDOZuTipoOcorrencia ATipo, const QString &AMotivo)
     default: break;
     }
     // The exact texts first ("AA" is no number), then the number the motive reads as.
-    for (const TMotivo &m : lGrupo)
-        if (lMotivo == QLatin1StringView(m.Codigo))
-            return QString::fromUtf8(m.Texto);
-    for (const TMotivo &m : lGrupo)
-        if (m.Codigo[0] >= '0' && m.Codigo[0] <= '9' && UtilBancos::Inteiro(QString::fromLatin1(m.Codigo)) == lNumero)
-            return QString::fromUtf8(m.Texto);
-    return Codigo(lNumero) + QStringLiteral(" - Outros Motivos");
+    const TTabelaCodigosCnab<const char *> lTabela{lGrupo};
+    const TMotivo *l = lTabela.LinhaDoCodigo(lMotivo);
+    if (!l)
+        l = lTabela.LinhaDoCodigo(Codigo(lNumero));
+    return l ? QString::fromUtf8(l->Membro) : Codigo(lNumero) + QStringLiteral(" - Outros Motivos");
 }
 
 }  // namespace TabelasBanrisul

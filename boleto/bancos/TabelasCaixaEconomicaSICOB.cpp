@@ -92,37 +92,35 @@ constexpr TCodigoTexto<const char *> kEspecies240[] = {
     {"22", "PC"},
 };
 
-struct TMotivo {
-    int Codigo;
-    const char *Texto;
-};
+// Motive rows: the code and its text.
+using TMotivo = TCodigoTexto<const char *>;
 // The bank's texts quoted in its manual; the other motives of the group answer empty text.
 constexpr TMotivo kRejeicoes[] = {
-    {1, "01-Código do banco inválido"},
-    {4, "04-Transferência de Carteira/Entrada."},
-    {8, "08-Nosso número inválido."},
-    {9, "09-Nosso número duplicado."},
-    {29, "29-Valor do desconto maior ou igual ao valor do título."},
-    {49, "49-CEP sem praça de cobrança (não localizado)."},
-    {60, "60-Movimento para título não cadastrado. Erro genérico para as situações:\r\n"
+    {"01", "01-Código do banco inválido"},
+    {"04", "04-Transferência de Carteira/Entrada."},
+    {"08", "08-Nosso número inválido."},
+    {"09", "09-Nosso número duplicado."},
+    {"29", "29-Valor do desconto maior ou igual ao valor do título."},
+    {"49", "49-CEP sem praça de cobrança (não localizado)."},
+    {"60", "60-Movimento para título não cadastrado. Erro genérico para as situações:\r\n"
          "“Cedente não cadastrado” ou\r\n“Agência Cedente não cadastrada ou desativada”."},
-    {63, "63-Entrada para título já cadastrado."},
-    {77, "77-Código da remessa inválido"},
-    {81, "81-Literal ‘REMESSA-TESTE’ válida somente para fase de testes."},
-    {82, "82-Literal ‘REMESSA-TESTE’ obrigatório para fase de testes."},
-    {98, "98-Quantidade de registros no arquivo divergente."},
+    {"63", "63-Entrada para título já cadastrado."},
+    {"77", "77-Código da remessa inválido"},
+    {"81", "81-Literal ‘REMESSA-TESTE’ válida somente para fase de testes."},
+    {"82", "82-Literal ‘REMESSA-TESTE’ obrigatório para fase de testes."},
+    {"98", "98-Quantidade de registros no arquivo divergente."},
 };
 constexpr TMotivo kLiquidacoes[] = {
-    {2, "02-Casas Lotéricas."}, {3, "03-Liquidação no próprio Banco."}, {4, "04-Compensação Eletrônica."},
-    {5, "05-Compensação Convencional."}, {6, "06-Outros Canais."}, {7, "07-Correspondente Não Bancário."},
-    {8, "08-Em Cartório."}, {9, "09-Comandada Banco."}, {10, "10-Comandada Cliente Arquivo."},
+    {"02", "02-Casas Lotéricas."}, {"03", "03-Liquidação no próprio Banco."}, {"04", "04-Compensação Eletrônica."},
+    {"05", "05-Compensação Convencional."}, {"06", "06-Outros Canais."}, {"07", "07-Correspondente Não Bancário."},
+    {"08", "08-Em Cartório."}, {"09", "09-Comandada Banco."}, {"10", "10-Comandada Cliente Arquivo."},
 };
 constexpr TMotivo kTarifas[] = {
-    {1, "01-Tarifa de Extrato de Posição"}, {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"}, {4, "04-Tarifa de Protesto"}, {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"}, {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"}, {9, "09-Custas de Sustação de Protesto"}, {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
+    {"01", "01-Tarifa de Extrato de Posição"}, {"02", "02-Tarifa de Manutenção de Título Vencido"},
+    {"03", "03-Tarifa de Sustação"}, {"04", "04-Tarifa de Protesto"}, {"05", "05-Tarifa de Outras Instruções"},
+    {"06", "06-Tarifa de Outras Ocorrências"}, {"07", "07-Tarifa de Envio de Duplicata ao Sacado"},
+    {"08", "08-Custas de Protesto"}, {"09", "09-Custas de Sustação de Protesto"}, {"10", "10-Custas de Cartório Distribuidor"},
+    {"11", "11-Custas de Edital"},
 };
 // clang-format on
 
@@ -177,10 +175,8 @@ QString DescricaoMotivo(TDOZuTipoOcorrencia ATipo, int AMotivo)
     case toRetornoDebitoTarifas: lGrupo = kTarifas; break;
     default: break;
     }
-    for (const TMotivo &m : lGrupo)
-        if (m.Codigo == AMotivo)
-            return QString::fromUtf8(m.Texto);
-    return QString();
+    const TMotivo *l = TTabelaCodigosCnab<const char *>{lGrupo}.LinhaDoCodigo(QString::number(AMotivo).rightJustified(2, u'0'));
+    return l ? QString::fromUtf8(l->Membro) : QString();
 }
 
 }  // namespace TabelasCaixaEconomicaSICOB
