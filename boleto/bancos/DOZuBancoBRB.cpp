@@ -107,6 +107,16 @@ TDOZuBancoBRB::TValores TDOZuBancoBRB::Instrucoes(const TDOZuTitulo &ATitulo)
     return v;
 }
 
+QString TDOZuBancoBRB::GerarRegistroHeader240(int)
+{
+    throw EDOZuBoleto(QStringLiteral("Remessa CNAB 240 indisponível para o banco BRB (070): o banco usa o layout CNAB 400."));
+}
+
+void TDOZuBancoBRB::LerRetorno240(TStringList &)
+{
+    throw EDOZuBoleto(QStringLiteral("Retorno CNAB 240 indisponível para o banco BRB (070): o banco usa o layout CNAB 400."));
+}
+
 void TDOZuBancoBRB::GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa)
 {
     ExigirLayoutCnab(QStringLiteral("Remessa CNAB 400"));

@@ -20,8 +20,15 @@ public:
     void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa) override;
     void GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa) override;
 
+    // The bank takes and gives CNAB 400 only: a CNAB 240 file is refused, never written or read
+    // with the standard positions.
+    QString GerarRegistroHeader240(int ANumeroRemessa) override;
+    void LerRetorno240(TStringList &ARetorno) override;
+
     const TLayoutCnabBoleto &LayoutCnab400() const override;
     const TRetornoCnabBoleto &RetornoCnab400() const override;
+    QList<const TLayoutCnabBoleto *> LayoutsDoBanco() const override { return {&LayoutCnab400()}; }
+    QList<const TRetornoCnabBoleto *> RetornosDoBanco() const override { return {&RetornoCnab400()}; }
 
     // A detail's two instructions and their days; the title's own stay as they are.
     struct TValores {

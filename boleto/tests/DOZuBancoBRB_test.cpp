@@ -150,4 +150,16 @@ TEST(BancoBRB, RetornoEOcorrencias)
     EXPECT_EQ(f.TipoOcorrenciaToDescricao(toRetornoLiquidado), QString());
 }
 
+// The bank has no CNAB 240: the standard positions would write a file it refuses and misread
+// one it never sends.
+TEST(BancoBRB, Cnab240Recusado)
+{
+    auto b = BoletoBRB();
+    b->SetLayoutRemessa(c240);
+    Titulo(*b, QStringLiteral("42"));
+    EXPECT_NE(Mensagem([&] { Bytes(*b); }).indexOf(u"CNAB 240 indisponível para o banco BRB"), -1);
+    QStringList l{TLinha(240).Por(1, "07000000").Por(143, "2").Texto(), TLinha(240).Por(1, "07099999").Texto()};
+    EXPECT_NE(Mensagem([&] { LerRetorno(*b, l); }).indexOf(u"Retorno CNAB 240 indisponível"), -1);
+}
+
 }  // namespace
