@@ -4,6 +4,7 @@
 
 #include "CnabBancoTeste.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
+#include "boleto/cnab/TArquivoRemessaCnab.h"
 
 namespace {
 
@@ -148,6 +149,17 @@ TEST(BancoBRB, RetornoEOcorrencias)
     EXPECT_EQ(f.CodOcorrenciaToTipo(5), toRetornoLiquidadoSemRegistro);
     EXPECT_EQ(f.CodOcorrenciaToTipo(3), toRetornoOutrasOcorrencias);
     EXPECT_EQ(f.TipoOcorrenciaToDescricao(toRetornoLiquidado), QString());
+}
+
+// The short header is taken as the first line only.
+TEST(BancoBRB, HeaderCurtoSoNaPrimeiraLinha)
+{
+    TArquivoRemessaCnab lArquivo(400, false, 1);
+    lArquivo.Linhas().Add(QString(39, u'H'));
+    lArquivo.Linhas().Add(QString(400, u'D'));
+    lArquivo.Linhas().Add(QString(39, u'T'));
+    EXPECT_NE(Mensagem([&] { lArquivo.Bytes(); }).indexOf(u"Linha 3 com 39 caracteres"), -1);
+    EXPECT_EQ(Mensagem([&] { lArquivo.Bytes(); }).indexOf(u"Linha 1"), -1);
 }
 
 // The bank has no CNAB 240: the standard positions would write a file it refuses and misread
