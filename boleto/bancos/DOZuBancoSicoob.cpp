@@ -52,13 +52,16 @@ int TDOZuBancoSicoob::VersaoArquivo240() const
 
 QString TDOZuBancoSicoob::CalcularDigitoVerificador(const TDOZuTitulo &ATitulo)
 {
+    return Digito(ATitulo.NossoNumero(), ATitulo.DOZuBoleto()->Cedente());
+}
+
+QString TDOZuBancoSicoob::Digito(const QString &ANossoNumero, const TDOZuCedente &ACedente) const
+{
     if (fpLayoutVersaoArquivo == 810)
         return QString();
-    const QString lNumero = ATitulo.NossoNumero();
-    const QString N = fpLayoutVersaoArquivo == -81 ? PadLeft(lNumero.left(6), 7, u'0')
-                                                   : PadLeft(SemZerosAEsquerda(lNumero).trimmed(), 7, u'0');
-    const TDOZuCedente &lCedente = ATitulo.DOZuBoleto()->Cedente();
-    const QString S = PadLeft(lCedente.Agencia(), 4, u'0') + PadLeft(lCedente.CodigoCedente(), 10, u'0') + N;
+    const QString N = fpLayoutVersaoArquivo == -81 ? PadLeft(ANossoNumero.left(6), 7, u'0')
+                                                   : PadLeft(SemZerosAEsquerda(ANossoNumero).trimmed(), 7, u'0');
+    const QString S = PadLeft(ACedente.Agencia(), 4, u'0') + PadLeft(ACedente.CodigoCedente(), 10, u'0') + N;
     static constexpr char kPesos[] = "319731973197319731973";
     int lSoma = 0;
     for (qsizetype i = 0; i < S.size() && i < 21; ++i) {
@@ -70,7 +73,14 @@ QString TDOZuBancoSicoob::CalcularDigitoVerificador(const TDOZuTitulo &ATitulo)
         lSoma += (c - u'0') * (kPesos[i] - '0');
     }
     const int d = 11 - lSoma % 11;
-    return QString::number(d > 9 ? 0 : d);
+    return QString(QChar(char16_t(u'0' + (d > 9 ? 0 : d))));
+}
+
+QString TDOZuBancoSicoob::CampoNossoNumero(const QString &ANossoNumero, const TDOZuCedente &ACedente) const
+{
+    if (fpLayoutVersaoArquivo == 810)
+        return ANossoNumero;
+    return PadLeft(SemZerosAEsquerda(ANossoNumero), fpTamanhoMaximoNossoNum, u'0') + u'-' + Digito(ANossoNumero, ACedente);
 }
 
 int TDOZuBancoSicoob::CalcularTamMaximoNossoNumero(const QString &ACarteira, const QString &, const QString &)
@@ -84,10 +94,8 @@ int TDOZuBancoSicoob::CalcularTamMaximoNossoNumero(const QString &ACarteira, con
 
 QString TDOZuBancoSicoob::MontarCampoNossoNumero(const TDOZuTitulo &ATitulo)
 {
-    const QString lNumero = ATitulo.NossoNumero();  // refreshes the portfolio's width
-    if (fpLayoutVersaoArquivo == 810)
-        return lNumero;
-    return PadLeft(SemZerosAEsquerda(lNumero), fpTamanhoMaximoNossoNum, u'0') + u'-' + CalcularDigitoVerificador(ATitulo);
+    // The getter refreshes the portfolio's width.
+    return CampoNossoNumero(ATitulo.NossoNumero(), ATitulo.DOZuBoleto()->Cedente());
 }
 
 QString TDOZuBancoSicoob::DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo)
@@ -96,7 +104,8 @@ QString TDOZuBancoSicoob::DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitul
     if (lCarteira != QLatin1StringView("1") && lCarteira != QLatin1StringView("3") && lCarteira != QLatin1StringView("9"))
         throw Exception(QStringLiteral("Carteira Inválida.") + kQuebra + QStringLiteral("Utilize \"1\" ou \"3\" ou \"9\"."));
     const TDOZuCedente &lCedente = ATitulo.DOZuBoleto()->Cedente();
-    const QString lNNDV = SemZerosAEsquerda(ATitulo.NossoNumero()) + CalcularDigitoVerificador(ATitulo);
+    const QString lNumero = ATitulo.NossoNumero();
+    const QString lNNDV = SemZerosAEsquerda(lNumero) + Digito(lNumero, lCedente);
     QString lCampo = lCarteira + PadLeft(SoDigitos(lCedente.Agencia()), 4, u'0');
     if (lCarteira == QLatin1StringView("9")) {
         const QString lCodigo = lCedente.CodigoTransmissao().isEmpty() ? lCedente.CodigoCedente() : lCedente.CodigoTransmissao();
@@ -160,7 +169,8 @@ void TDOZuBancoSicoob::GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TSt
     if (ATitulo.Carteira().isEmpty())
         throw Exception(QStringLiteral("Carteira Inválida.") + kQuebra);
     TValores v;
-    v.NossoNumero = ATitulo.NossoNumero() + CalcularDigitoVerificador(ATitulo);
+    const QString lNumero = ATitulo.NossoNumero();
+    v.NossoNumero = lNumero + Digito(lNumero, Boleto().Cedente());
     v.Movimento = TabelasBancoSicoob::Movimentos400().Codigo(ATitulo.OcorrenciaOriginal().Tipo());
     v.Especie = TabelasBancoSicoob::Especies400().CodigoDoTexto(ATitulo.EspecieDoc().trimmed());
     QString lMensagem;
@@ -215,7 +225,7 @@ QString TDOZuBancoSicoob::GerarRegistroTransacao240(const TDOZuTitulo &ATitulo)
     TValores v;
     v.Pessoa = LetrasEDigitos(ATitulo.Sacado().CNPJCPF()).size() > 11 ? QStringLiteral("2") : QStringLiteral("1");
     const QString lNumero = ATitulo.NossoNumero();
-    v.NossoNumero = SoZeros(lNumero) ? lNumero : MontarCampoNossoNumero(ATitulo).remove(u'-');
+    v.NossoNumero = SoZeros(lNumero) ? lNumero : CampoNossoNumero(lNumero, Boleto().Cedente()).remove(u'-');
     v.Movimento = TabelasBancoSicoob::Movimentos240().Codigo(ATitulo.OcorrenciaOriginal().Tipo());
     v.Especie = EspecieDoc240(ATitulo.EspecieDoc());
     // The mora code: the title's, else by the interest's kind; no interest is always "0".

@@ -5,6 +5,8 @@
 #include "Currency.h"
 #include "boleto/TDOZuBancoClass.h"
 
+class TDOZuCedente;
+
 // Sicoob (756), for cobBancoob and cobBancoSicoob alike: a nosso número of 7 digits (8 under
 // layout 810, 9 in portfolio 9) with a digit weighted 3, 1, 9, 7 over agency, code and
 // number; the free field of portfolio, agency, modality, code, number and parcel; CNAB 400
@@ -59,6 +61,9 @@ protected:
     QString DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo) override;
 
 private:
+    // The digit and the printed field of a number already read from its title.
+    QString Digito(const QString &ANossoNumero, const TDOZuCedente &ACedente) const;
+    QString CampoNossoNumero(const QString &ANossoNumero, const TDOZuCedente &ACedente) const;
     // The nosso número of a return line at ADe (8 digits under layout 810 or when the whole
     // number is asked for, else 7), the layout version put back whatever the setter does.
     static void LerNossoNumero(TContextoRetornoBoleto &c, const QString &ALinha, int ADe);
