@@ -306,6 +306,19 @@ void TDOZuBancoClass::AcrescentarRegistro(const TLayoutCnabBoleto::TRegistro &AR
         throw EDOZuBoleto(lProprios.Texto(QStringLiteral("Registro não gerado:")));
 }
 
+QString TDOZuBancoClass::MontarRegistros(const TLayoutCnabBoleto &ALayout, std::initializer_list<TTipoRegistroCnab> ATipos,
+                                         TContextoBoleto &AContexto)
+{
+    QString lTexto;
+    lTexto.reserve(qsizetype(ATipos.size()) * (ALayout.Tamanho() + 2));
+    for (const TTipoRegistroCnab lTipo : ATipos) {
+        if (!lTexto.isEmpty())
+            lTexto += kQuebra;
+        AcrescentarRegistro(ALayout.Registro(lTipo), AContexto, lTexto);
+    }
+    return lTexto;
+}
+
 const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab400() const { return LayoutPadrao400(); }
 const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab240() const { return LayoutPadrao240(); }
 const TRetornoCnabBoleto &TDOZuBancoClass::RetornoCnab400() const { return RetornoPadrao400(); }

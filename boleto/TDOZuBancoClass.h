@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <initializer_list>
+
 #include "boleto/DOZuBoletoTipos.h"
 #include "DateUtils.h"
 #include "TDOZuCalcDigito.h"
@@ -222,6 +224,10 @@ protected:
     // The same line appended to ADestino, for a writer that joins several records.
     void AcrescentarRegistro(const TLayoutCnabBoleto::TRegistro &ARegistro, TContextoBoleto &AContexto,
                              QString &ADestino);
+    // The records of ATipos of ALayout joined by CR LF in one text: a CNAB 240 header or
+    // trailer pair, a title's segments.
+    QString MontarRegistros(const TLayoutCnabBoleto &ALayout, std::initializer_list<TTipoRegistroCnab> ATipos,
+                            TContextoBoleto &AContexto);
     // ARetorno's lines read with the spec: the header's fields and checks, then each detail
     // record in a title of the component's list.
     void LerRetornoCnab(const TRetornoCnabBoleto &ARetorno, TStringList &ALinhas);

@@ -3,6 +3,7 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/bancos/DEZOzAradeDiduv.h"
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
+#include "boleto/bancos/DOZuBancoBRB.h"
 #include "boleto/bancos/DOZuBancoBic.h"
 #include "boleto/bancos/DOZuBancoBocomBBM.h"
 #include "boleto/bancos/DOZuBancoBradesco.h"
@@ -16,9 +17,12 @@
 #include "boleto/bancos/DOZuBancoNordeste.h"
 #include "boleto/bancos/DOZuBancoPenseBank.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
+#include "boleto/bancos/DOZuBancoSicoob.h"
 #include "boleto/bancos/DOZuBancoSofisa.h"
 #include "boleto/bancos/DOZuBancoSofisaItau.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
+#include "boleto/bancos/DOZuBanrisul.h"
+#include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
 
 #include <array>
 
@@ -37,17 +41,17 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoDoBrasil,           "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, Criar<TDOZuBancoSantander>},
     {cobCaixaEconomica,          "TDOZuCaixaEconomica",             104,  0, "Caixa Economica Federal", 0, nullptr},
-    {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, nullptr},
+    {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, Criar<TDOZuCaixaEconomicaSICOB>},
     {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, Criar<TDOZuBancoBradesco>},
     {cobItau,                    "TDOZuBancoItau",                  341,  7, "BANCO ITAU SA", 0, Criar<TDOZuBancoItau>},
     {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, Criar<TDOZuBancoMercantil>},
     {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, nullptr},
-    {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
-    {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, nullptr},
+    {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
+    {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, Criar<TDOZuBanrisul>},
     {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, nullptr},
     {cobHSBC,                    "TDOZuBancoHSBC",                  399,  9, "HSBC", 0, Criar<TDOZuBancoHSBC>},
     {cobBancoDoNordeste,         "TDOZuBancoNordeste",                4,  3, "Banco do Nordeste", 0, Criar<TDOZuBancoNordeste>},
-    {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, nullptr},
+    {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, Criar<TDOZuBancoBRB>},
     {cobBicBanco,                "TDOZuBancoBic",                   237,  2, "Bradesco", 0, Criar<TDOZuBancoBic>},
     {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, Criar<TDOZuBancoBradescoSICOOB>},
     {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, Criar<DEZOzAradeDiduv>},
@@ -90,7 +94,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoQITechSCD,          "TDOZuBancoQITechSCD",             329,  2, "QI SCD", 0, Criar<TDOZuBancoQITechSCD>},
     {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, Criar<TDOZuBancoUY3>},
     {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, Criar<TDOZuBancoBocomBBM>},
-    {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
+    {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
     {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
     {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, nullptr},

@@ -27,6 +27,12 @@
 #define INICIO_SEGMENTO_CNAB240(ALetra, ABanco, ASequencia, AMovimento) \
     {1, 3, Cnab::Num, ABanco}, {4, 7, Cnab::Fixo, "0001"}, {8, 8, Cnab::Fixo, "3"}, {9, 13, Cnab::Num, ASequencia}, \
     {14, 14, Cnab::Fixo, ALetra}, {15, 15, Cnab::Brancos}, {16, 17, Cnab::Alfa, AMovimento, Cnab::ComoGuardado}
+// The first seventeen positions of a CNAB 240 detail segment of batch 0001: bank, batch,
+// record type 3, sequence, segment letter, a blank and the movement code, from the table's
+// sources kBanco, kSequencia and kMovimento.
+#define INICIO_SEGMENTO_LOTE_240(ALetra)                                                                          \
+    {1, 3, Cnab::Num, kBanco}, {4, 7, Cnab::Fixo, "0001"}, {8, 8, Cnab::Fixo, "3"}, {9, 13, Cnab::Num, kSequencia}, \
+        {14, 14, Cnab::Fixo, ALetra}, {15, 15, Cnab::Brancos}, {16, 17, Cnab::Num, kMovimento}
 
 namespace PreenchimentoCnab {
 

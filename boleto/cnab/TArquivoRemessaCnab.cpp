@@ -5,6 +5,7 @@
 
 #include "Windows1252.h"
 #include "boleto/EDOZuBoleto.h"
+#include "boleto/cnab/TLayoutCnab.h"
 #include "boleto/cnab/TTextoCnab.h"
 
 TArquivoRemessaCnab::TArquivoRemessaCnab(int ATamanho, bool ARemoverAcentos, int ATitulos)
@@ -17,7 +18,8 @@ TArquivoRemessaCnab::TArquivoRemessaCnab(int ATamanho, bool ARemoverAcentos, int
 void TArquivoRemessaCnab::Conferir(qsizetype ATamanhoLinha)
 {
     ++FNumero;
-    if (ATamanhoLinha != FTamanho && !(FTamanho == 400 && ATamanhoLinha == 444))
+    const bool lHeaderCurto = FTamanho == 400 && FNumero == 1 && ATamanhoLinha == kHeaderCurtoCnab400;
+    if (ATamanhoLinha != FTamanho && !(FTamanho == 400 && ATamanhoLinha == 444) && !lHeaderCurto)
         FErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(FNumero).arg(ATamanhoLinha);
 }
 

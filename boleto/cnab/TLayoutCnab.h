@@ -24,6 +24,10 @@ enum class TTipoRegistroCnab : quint8 {
 };
 QString NomeRegistroCnab(TTipoRegistroCnab ATipo);
 
+// A CNAB 400 remittance may open with a short header of its own length: the 39 characters
+// of the "DCB001" header some banks take before their 400-character details.
+constexpr int kHeaderCurtoCnab400 = 39;
+
 // How a record's sequence number (the context's Sequencia) is set before it is written.
 enum class TSequenciaCnab : quint8 {
     Nenhuma,

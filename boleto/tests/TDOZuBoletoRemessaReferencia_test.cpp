@@ -88,6 +88,7 @@ struct Caso {
     const char *Carteira;
     bool Pix;
     const char *Conta = nullptr;  // the assignor's, where the bank's width is not eight digits
+    const char *Modalidade = nullptr;  // the assignor's, when the bank's differs from "101"
 };
 
 const Caso kCasos[] = {
@@ -103,6 +104,13 @@ const Caso kCasos[] = {
     {"341-sofisa-itau-cnab400", cobBancoSofisaItau, c400, "", "109", false, "12345"},
     {"389-mercantil-cnab400", cobBancoMercantil, c400, "", "12", false},
     {"637-sofisa-cnab400", cobBancoSofisa, c400, "", "121", false},
+    {"041-banrisul-cnab240-pix", cobBanrisul, c240, "1234567", "1", true},
+    {"041-banrisul-cnab400", cobBanrisul, c400, "1234567", "1", false},
+    {"070-brb-cnab400", cobBRB, c400, "1234567", "1", false, nullptr, "2"},
+    {"104-caixa-sicob-cnab240", cobCaixaSicob, c240, "1234567", "CR", false},
+    {"104-caixa-sicob-cnab400", cobCaixaSicob, c400, "1234567", "SR", false},
+    {"756-sicoob-cnab240", cobBancoob, c240, "1234567", "1", false, nullptr, "01"},
+    {"756-sicoob-cnab400", cobBancoSicoob, c400, "1234567", "1", false, nullptr, "01"},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
@@ -113,6 +121,8 @@ TEST_P(RemessaDeReferencia, ArquivoInteiro)
     auto b = Boleto(c.Tipo, c.Layout, c.Convenio);
     if (c.Conta)
         b->Cedente().SetConta(QString::fromLatin1(c.Conta));
+    if (c.Modalidade)
+        b->Cedente().SetModalidade(QString::fromLatin1(c.Modalidade));
     if (c.Pix) {
         b->Cedente().PIX().SetTipoChavePIX(tchEmail);
         b->Cedente().PIX().SetChave(QStringLiteral("cobranca@empresa.com.br"));

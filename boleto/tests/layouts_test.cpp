@@ -140,6 +140,10 @@ TEST(LayoutsCnab, ConferenciaApontaCadaDefeito)
         {"valor", {lCampo(1, 19, Cnab::Valor(2), "v"), lCampo(20, 240, Cnab::Brancos, nullptr, false)}, "18 dígitos"},
         {"sem fonte", {lCampo(1, 240, Cnab::Alfa, nullptr, false)}, "campo sem fonte"},
     };
+    // Only a CNAB 400 file header may be short (39 characters).
+    const TDescricaoLayoutCnab lCurto{QStringLiteral("curto"), 400,
+                                      {{TTipoRegistroCnab::Detalhe1, 39, {lCampo(1, 39, Cnab::Alfa, "d")}}}};
+    EXPECT_TRUE(ConferirLayoutCnab(lCurto).join(u'\n').contains(QStringLiteral("registro de 39 caracteres")));
     for (const Caso &c : kCasos) {
         SCOPED_TRACE(c.Nome);
         const TDescricaoLayoutCnab l{QStringLiteral("teste"), 240, {{TTipoRegistroCnab::HeaderArquivo, 240, c.Campos}}};
