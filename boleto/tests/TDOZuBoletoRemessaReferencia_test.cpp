@@ -95,6 +95,8 @@ const Caso kCasos[] = {
     {"001-bb-cnab240", cobBancoDoBrasil, c240, "1234567", "17", false},
     {"033-santander-cnab240-pix", cobSantander, c240, "1234567", "101", true},
     {"033-santander-cnab400", cobSantander, c400, "1234567", "101", false},
+    {"104-caixa-cnab240", cobCaixaEconomica, c240, "1234567", "RG", false},
+    {"104-caixa-cnab400", cobCaixaEconomica, c400, "1234567", "RG", false},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
