@@ -5,6 +5,7 @@
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/ConferenciaRetorno.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 namespace {
@@ -22,18 +23,6 @@ bool LerDataDDMMYY(TContextoRetornoBoleto &c, const QString &ALinha, int ADia, i
         return false;
     AData = LerDataCnab(d, m, a, c.Janela);
     return true;
-}
-
-// Every detail line must have the layout's width: a cut or joined line would shift its fields.
-void ConferirLinhas(const TContextoRetornoBoleto &c, int ATamanho)
-{
-    const TStringList &l = *c.Linhas;
-    for (int i = 1; i < l.Count() - 1; ++i)
-        if (l.Strings(i).size() != ATamanho)
-            throw EDOZuBoleto(QStringLiteral("Linha %1 do arquivo de retorno com %2 caracteres; o layout tem %3.")
-                                  .arg(i + 1)
-                                  .arg(l.Strings(i).size())
-                                  .arg(ATamanho));
 }
 
 void LerMotivo(TContextoRetornoBoleto &c, int AMotivo)
@@ -179,7 +168,7 @@ constexpr TRegistroRetornoBoleto kRegistros400[] = {
 
 void TDOZuCaixaEconomica::LerHeaderRetorno240(TContextoRetornoBoleto &c, const QString &AHeader)
 {
-    ConferirLinhas(c, 240);
+    ConferenciaRetorno::ConferirTamanhoLinhas(*c.Linhas, 240);
     // Layout 047 keeps a six-digit account.
     const bool l047 = TrechoCnab(AHeader, 164, 166) == u"047";
     const QString lConta = Trecho(AHeader, 59, l047 ? 64 : 63).trimmed();
@@ -210,7 +199,7 @@ void TDOZuCaixaEconomica::LerHeaderRetorno240(TContextoRetornoBoleto &c, const Q
 
 void TDOZuCaixaEconomica::LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &AHeader)
 {
-    ConferirLinhas(c, 400);
+    ConferenciaRetorno::ConferirTamanhoLinhas(*c.Linhas, 400);
     TDateTime lData = 0;
     if (LerDataDDMMYY(c, AHeader, 95, 97, 99, lData))
         c.Boleto.SetDataArquivo(lData);

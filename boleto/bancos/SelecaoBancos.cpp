@@ -5,6 +5,7 @@
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
+#include "boleto/bancos/DOZuBancoSicredi.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
 
 #include <array>
@@ -28,7 +29,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, nullptr},
     {cobItau,                    "TDOZuBancoItau",                  341,  7, "BANCO ITAU SA", 0, nullptr},
     {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, nullptr},
-    {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, nullptr},
+    {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, Criar<TDOZuBancoSicredi>},
     {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
     {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, nullptr},
     {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, nullptr},

@@ -87,6 +87,7 @@ struct Caso {
     const char *Convenio;
     const char *Carteira;
     bool Pix;
+    const char *Codigo = "1234567";
 };
 
 const Caso kCasos[] = {
@@ -97,6 +98,8 @@ const Caso kCasos[] = {
     {"033-santander-cnab400", cobSantander, c400, "1234567", "101", false},
     {"104-caixa-cnab240", cobCaixaEconomica, c240, "1234567", "RG", false},
     {"104-caixa-cnab400", cobCaixaEconomica, c400, "1234567", "RG", false},
+    {"748-sicredi-cnab240-pix", cobSicred, c240, "", "1", true, "12345"},
+    {"748-sicredi-cnab400", cobSicred, c400, "", "1", false, "12345"},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
@@ -105,6 +108,7 @@ TEST_P(RemessaDeReferencia, ArquivoInteiro)
 {
     const Caso &c = GetParam();
     auto b = Boleto(c.Tipo, c.Layout, c.Convenio);
+    b->Cedente().SetCodigoCedente(QString::fromLatin1(c.Codigo));
     if (c.Pix) {
         b->Cedente().PIX().SetTipoChavePIX(tchEmail);
         b->Cedente().PIX().SetChave(QStringLiteral("cobranca@empresa.com.br"));
