@@ -19,6 +19,9 @@
 // The bank classes' figures (bench_boleto_bancos.cpp).
 void PrepararBoletoBancos();
 void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos);
+// Sicredi's and Caixa's figures (bench_boleto_bancos_ii.cpp).
+void PrepararBoletoBancosII();
+void ImprimirFigurasBoletoBancosII(const QMap<QString, double> &ATempos);
 // The own CNAB layer's figures (bench_boleto_proprio.cpp).
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
 // Safra's files and the code tables' lookups (bench_boleto_codigos.cpp).
@@ -281,6 +284,7 @@ int main(int argc, char **argv)
     Cenario();
     CenarioRetorno();
     PrepararBoletoBancos();
+    PrepararBoletoBancosII();
     PrepararBoletoWS();
     TColetor lColetor;
     ZelnarBench::Executar(&lColetor);
@@ -293,6 +297,7 @@ int main(int argc, char **argv)
             std::printf("ratio %s %.2f\n", r.Razao, lColetor.Tempos.value(QLatin1String(r.Benchmark)) / lReferencia);
     }
     ImprimirFigurasBoletoBancos(lColetor.Tempos);
+    ImprimirFigurasBoletoBancosII(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
     ImprimirFigurasBoletoCodigos(lColetor.Tempos);
     ImprimirFigurasBoletoWS(lColetor.Tempos);

@@ -205,13 +205,22 @@ void TDOZuCaixaEconomica::PrepararArquivo()
 
 void TDOZuCaixaEconomica::PrepararTitulo240(const TDOZuTitulo &ATitulo)
 {
-    TValores v;
+    TValores &v = FValores;
     // The portfolio is checked before anything is counted.
-    v.NossoNumero = MontarNossoNumeroCompleto(ATitulo);
-    v.Modalidade = v.NossoNumero.left(2);
-    v.NossoNumero = ATitulo.NossoNumero().trimmed().isEmpty() ? QString(15, u'0') : v.NossoNumero.mid(2);
-    v.Movimento = TipoOcorrenciaToCodRemessa(ATitulo.OcorrenciaOriginal().Tipo());
-    v.Especie = TabelasBancoCaixa::Especies240().CodigoDoTexto(ATitulo.EspecieDoc());
+    const int lModalidade = CalcularCodigoModalidade(ATitulo.Carteira(), ATitulo);
+    v.Modalidade = lModalidade == 14 ? QStringLiteral("14") : QString::number(lModalidade);
+    const QString lNumero = SoDigitos(ATitulo.NossoNumero());
+    v.NossoNumero = lNumero.trimmed().isEmpty() ? QString(15, u'0') : PadLeft(lNumero, 15, u'0');
+    // Most titles of a file share their movement and kind: each is looked up when it changes.
+    const TDOZuTipoOcorrencia lTipo = ATitulo.OcorrenciaOriginal().Tipo();
+    if (!FValores240 || lTipo != FUltimoTipo) {
+        v.Movimento = TipoOcorrenciaToCodRemessa(lTipo);
+        FUltimoTipo = lTipo;
+    }
+    if (!FValores240 || ATitulo.EspecieDoc() != FUltimaEspecie) {
+        FUltimaEspecie = ATitulo.EspecieDoc();
+        v.Especie = TabelasBancoCaixa::Especies240().CodigoDoTexto(FUltimaEspecie);
+    }
     const bool lProtesto = ATitulo.DataProtesto() != 0 && ATitulo.DiasDeProtesto() > 0;
     v.Protesto = lProtesto ? QStringLiteral("1") : QStringLiteral("3");
     v.DiasProtesto = lProtesto ? PadLeft(QString::number(ATitulo.DiasDeProtesto()), 2, u'0') : QStringLiteral("00");
@@ -227,12 +236,14 @@ void TDOZuCaixaEconomica::PrepararTitulo240(const TDOZuTitulo &ATitulo)
     v.CodigoDesconto = ATitulo.ValorDesconto() <= Currency() ? QStringLiteral("0")
                        : ATitulo.TipoDesconto() == tdPercentualAteDataInformada ? QStringLiteral("2")
                                                                                : QStringLiteral("1");
-    v.Mensagens << Bloco40(LinhaMensagem(ATitulo, 0))
-                << (ATitulo.Mensagem().Count() > 1 ? Bloco40(LinhaMensagem(ATitulo, 1)) : QString(40, u' '));
-    if (ATitulo.Mensagem().Count() > 2)
-        for (int i = 2; i < 7 && i < ATitulo.Mensagem().Count(); ++i)
-            v.Mensagens << Bloco40(LinhaMensagem(ATitulo, i));
-    FValores = std::move(v);
+    // Segment R's two lines and segment S's five; none for a title without a message.
+    v.Mensagens.clear();
+    const int lLinhas = ATitulo.Mensagem().Count();
+    for (int i = 0; i < lLinhas && i < 7; ++i)
+        v.Mensagens << Bloco40(LinhaMensagem(ATitulo, i));
+    if (lLinhas == 1)
+        v.Mensagens << QString(40, u' ');
+    FValores240 = true;
 }
 
 QString TDOZuCaixaEconomica::GerarRegistroHeader240(int ANumeroRemessa)
@@ -303,6 +314,7 @@ QString TDOZuCaixaEconomica::GerarRegistroTrailler240(TStringList &ARemessa)
 void TDOZuCaixaEconomica::PrepararTitulo400(const TDOZuTitulo &ATitulo)
 {
     TValores v;
+    FValores240 = false;
     v.Modalidade = DefineCodigoModalidade(ATitulo);
     v.NossoNumero = v.Modalidade == QLatin1StringView("11") ? QString(15, u'0') : MontarNossoNumeroCompleto(ATitulo).mid(2);
     v.Movimento = TabelasBancoCaixa::MovimentosRemessa400().Codigo(ATitulo.OcorrenciaOriginal().Tipo());

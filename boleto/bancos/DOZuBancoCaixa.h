@@ -79,6 +79,10 @@ private:
     static void LerHeaderRetorno240(TContextoRetornoBoleto &c, const QString &AHeader);
     static void LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &AHeader);
 
+    // The CNAB 240 values of the title before, reused while the next one has the same.
+    bool FValores240 = false;
+    TDOZuTipoOcorrencia FUltimoTipo = toRemessaRegistrar;
+    QString FUltimaEspecie;
     double fValorTotalDocs = 0;
     int fQtRegLote = 0;
     TValores FValores;

@@ -277,6 +277,8 @@ void TDOZuBancoSicredi::PrepararArquivo()
     a.Codigo = c.CodigoCedente();
     a.Documento = LetrasEDigitos(c.CNPJCPF());
     a.Pix = !c.PIX().Chave().isEmpty();
+    a.TipoA = TipoCobranca400() == QLatin1StringView("A");
+    a.Hoje = FormatDateTime(QStringLiteral("yyyymmdd"), Boleto().Agora());
     FArquivo = std::move(a);
 }
 

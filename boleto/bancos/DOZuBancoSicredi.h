@@ -70,8 +70,9 @@ public:
     };
     // What a file takes once from the beneficiary.
     struct TArquivo {
-        QString Tipo, Agencia, Conta, Codigo, Documento;
+        QString Tipo, Agencia, Conta, Codigo, Documento, Hoje;
         bool Pix = false;
+        bool TipoA = true;  // registered collection (CNAB 400)
     };
     const TValores &Valores() const { return FValores; }
     const TArquivo &Arquivo() const { return FArquivo; }

@@ -217,8 +217,8 @@ constexpr TCampoBoleto kSegmentoR[] = {
                                                                                : c.T().Vencimento() + 1, "ddmmyyyy"))},
     { 75,  89, Valor(2), FONTE("PercentualMulta", TValorCnab::Real(qMax(c.T().PercentualMulta(), 0.0)))},
     { 90,  99, Brancos},
-    {100, 179, Alfa,    FONTE("Mensagem[1..2]", c.T().Mensagem().Count() > 0 ? V(c).Mensagens.value(0) + V(c).Mensagens.value(1)
-                                                                             : QString())},
+    {100, 179, Alfa,    FONTE("Mensagem[1..2]", V(c).Mensagens.isEmpty() ? QString()
+                                                                     : V(c).Mensagens.value(0) + V(c).Mensagens.value(1))},
     {180, 229, Alfa,    kEmail},
     {230, 240, Brancos},
 };

@@ -15,7 +15,7 @@ namespace {
 const TDOZuBancoSicredi &Sicredi(const TContextoBoleto &c) { return static_cast<const TDOZuBancoSicredi &>(c.Banco); }
 const TDOZuBancoSicredi::TValores &V(const TContextoBoleto &c) { return Sicredi(c).Valores(); }
 const TDOZuBancoSicredi::TArquivo &A(const TContextoBoleto &c) { return Sicredi(c).Arquivo(); }
-bool TipoA(const TContextoBoleto &c) { return Sicredi(c).TipoCobranca400() == QLatin1StringView("A"); }
+bool TipoA(const TContextoBoleto &c) { return A(c).TipoA; }
 
 QString SemAcentos(const QString &ATexto) { return RemoverAcentosCnab(ATexto); }
 
@@ -123,7 +123,7 @@ constexpr TCampoBoleto kHeader400[] = {
 };
 constexpr TCampoBoleto kDetalhe400[] = {
     {  1,   1, Fixo,    "1"},
-    {  2,   2, Alfa,    FONTE("Modalidade", Sicredi(c).TipoCobranca400())},
+    {  2,   2, Alfa,    FONTE("Modalidade", TipoA(c) ? QStringLiteral("A") : QStringLiteral("C"))},
     {  3,   3, Alfa,    FONTE("Modalidade", TipoA(c) ? QStringLiteral("A") : QString())},
     {  4,   4, Alfa,    FONTE("TipoImpressao", c.T().TipoImpressao() == tipCarne ? QStringLiteral("B") : QStringLiteral("A"))},
     {  5,   5, Brancos},
@@ -138,7 +138,7 @@ constexpr TCampoBoleto kDetalhe400[] = {
     { 37,  47, Brancos},
     { 48,  56, Num,     kNossoNumero},
     { 57,  78, Alfa,    FONTE("Bloco da modalidade", TipoA(c)
-        ? QString(6, u' ') + FormatDateTime(QStringLiteral("yyyymmdd"), c.Agora) +
+        ? QString(6, u' ') + A(c).Hoje +
               (V(c).Movimento == QLatin1StringView("31")
                    ? c.Banco.CompOcorrenciaOutrosDadosToCodigo(c.T().OcorrenciaOriginal().ComplementoOutrosDados())
                    : QStringLiteral(" ")) +
