@@ -2,6 +2,7 @@
 // it. It sits beside the bank classes so the facade knows none of them.
 #include "boleto/TDOZuBanco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
+#include "boleto/bancos/DOZuBancoBanestes.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoInter.h"
@@ -33,7 +34,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, Criar<TDOZuBancoSicredi>},
     {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, nullptr},
     {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, nullptr},
-    {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, nullptr},
+    {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, Criar<TDOZuBancoBanestes>},
     {cobHSBC,                    "TDOZuBancoHSBC",                  399,  9, "HSBC", 0, nullptr},
     {cobBancoDoNordeste,         "TDOZuBancoNordeste",                4,  3, "Banco do Nordeste", 0, nullptr},
     {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, nullptr},

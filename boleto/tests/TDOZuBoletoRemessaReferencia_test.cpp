@@ -95,6 +95,8 @@ const Caso kCasos[] = {
     {"001-bb-cnab400-convenio7", cobBancoDoBrasil, c400, "1234567", "17", false},
     {"001-bb-cnab400-convenio6", cobBancoDoBrasil, c400, "123456", "18", false},
     {"001-bb-cnab240", cobBancoDoBrasil, c240, "1234567", "17", false},
+    {"021-banestes-cnab240", cobBanestes, c240, "", "09", false},
+    {"021-banestes-cnab400", cobBanestes, c400, "", "09", false},
     {"033-santander-cnab240-pix", cobSantander, c240, "1234567", "101", true},
     {"033-santander-cnab400", cobSantander, c400, "1234567", "101", false},
     {"104-caixa-cnab240", cobCaixaEconomica, c240, "1234567", "RG", false},
