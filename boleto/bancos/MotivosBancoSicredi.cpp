@@ -2,6 +2,7 @@
 // compared as written, numbers as numbers) and what an unlisted code answers.
 #include "boleto/bancos/TabelasBancoSicredi.h"
 
+#include <array>
 #include <cstdlib>
 #include <span>
 
@@ -451,8 +452,9 @@ constexpr TCodigoTexto<int> kIntencaoPagamento[] = {
 // Motivos), nothing when it is no number, or " - Motivos não identificados".
 enum class TResto : quint8 { Outros240, Outros240OuNada, Outros400, NaoIdentificados };
 
+// Up to four kinds share a group's rows; the unused places repeat the first.
 struct TGrupo {
-    std::initializer_list<TDOZuTipoOcorrencia> Tipos;
+    std::array<TDOZuTipoOcorrencia, 4> Tipos;
     std::span<const TCodigoTexto<int>> Linhas;
     int SemNumero;  // the number a code that is none reads as
     TResto Resto;
@@ -490,35 +492,35 @@ using enum TResto;
 const TGrupo kGrupos240[] = {
     {{toRetornoAlteracaoDadosRejeitados, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado, toRetornoRegistroRecusado},
      kMotivos240Rejeicao, -1, Outros240OuNada},
-    {{toRetornoBaixado, toRetornoBaixadoViaArquivo}, kMotivos240Baixa, 0, Outros240},
-    {{toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro}, kMotivos240Liquidacao, 0, Outros240},
-    {{toRetornoDebitoTarifas}, kMotivos240Tarifas, -1, Outros240},
+    {{toRetornoBaixado, toRetornoBaixadoViaArquivo, toRetornoBaixado, toRetornoBaixado}, kMotivos240Baixa, 0, Outros240},
+    {{toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidado, toRetornoLiquidado}, kMotivos240Liquidacao, 0, Outros240},
+    {{toRetornoDebitoTarifas, toRetornoDebitoTarifas, toRetornoDebitoTarifas, toRetornoDebitoTarifas}, kMotivos240Tarifas, -1, Outros240},
 };
 const TGrupo kGrupos400[] = {
-    {{toRetornoAbatimentoCancelado}, kAbatimentoCancelado, -1, Outros400},
-    {{toRetornoAbatimentoConcedido}, kAbatimentoConcedido, -1, Outros400},
-    {{toRetornoAlteracaoDadosNovaEntrada}, kNovaEntrada, -1, Outros400},
-    {{toRetornoAlteracaoDadosRejeitados}, kAlteracaoRejeitada, 0, Outros400},
-    {{toRetornoBaixadoInstAgencia}, kBaixadoInstAgencia, -1, Outros400},
-    {{toRetornoBaixadoViaArquivo}, kBaixadoViaArquivo, -1, Outros400},
-    {{toRetornoBaixaRejeitada}, kBaixaRejeitada, -1, Outros400},
-    {{toRetornoDebitoTarifas}, kTarifas, 0, Outros400},
-    {{toRetornoEntradaEmCartorio}, kCartorio, -1, Outros400},
-    {{toRetornoEntradaRejeitaCEPIrregular}, kCEPIrregular, -1, Outros400},
-    {{toRetornoInstrucaoRejeitada}, kMotivos400Instrucao, 0, Outros400},
-    {{toRetornoLiquidado}, kLiquidado, -1, Outros400},
-    {{toRetornoLiquidadoAposBaixaOuNaoRegistro}, kLiquidadoAposBaixa, -1, Outros400},
-    {{toRetornoLiquidadoEmCartorio}, kLiquidadoEmCartorio, -1, Outros400},
-    {{toRetornoOcorrenciasDoSacado}, kSacado, -1, Outros400},
-    {{toRetornoRecebimentoInstrucaoProtestar}, kProtestar, -1, Outros400},
-    {{toRetornoRecebimentoInstrucaoSustarProtesto}, kSustarProtesto, -1, Outros400},
-    {{toRetornoRegistroConfirmado}, kConfirmado, -1, Outros400},
-    {{toRetornoRegistroRecusado}, kMotivos400Recusa, 0, Outros400},
-    {{toRetornoVencimentoAlterado}, kVencimentoAlterado, -1, Outros400},
-    {{toRetornoEntradaNegativacaoRejeitada, toRetornoExclusaoNegativacaoRejeitada}, kNegativacaoRejeitada, -1, NaoIdentificados},
-    {{toRetornoExcusaoNegativacaoOutrosMotivos}, kExclusaoNegativacao, -1, Outros400},
-    {{toRetornoOcorrenciaInfOutrosMotivos}, kInformacional, -1, Outros400},
-    {{toRetornoIntensaoPagamento}, kIntencaoPagamento, -1, Outros400},
+    {{toRetornoAbatimentoCancelado, toRetornoAbatimentoCancelado, toRetornoAbatimentoCancelado, toRetornoAbatimentoCancelado}, kAbatimentoCancelado, -1, Outros400},
+    {{toRetornoAbatimentoConcedido, toRetornoAbatimentoConcedido, toRetornoAbatimentoConcedido, toRetornoAbatimentoConcedido}, kAbatimentoConcedido, -1, Outros400},
+    {{toRetornoAlteracaoDadosNovaEntrada, toRetornoAlteracaoDadosNovaEntrada, toRetornoAlteracaoDadosNovaEntrada, toRetornoAlteracaoDadosNovaEntrada}, kNovaEntrada, -1, Outros400},
+    {{toRetornoAlteracaoDadosRejeitados, toRetornoAlteracaoDadosRejeitados, toRetornoAlteracaoDadosRejeitados, toRetornoAlteracaoDadosRejeitados}, kAlteracaoRejeitada, 0, Outros400},
+    {{toRetornoBaixadoInstAgencia, toRetornoBaixadoInstAgencia, toRetornoBaixadoInstAgencia, toRetornoBaixadoInstAgencia}, kBaixadoInstAgencia, -1, Outros400},
+    {{toRetornoBaixadoViaArquivo, toRetornoBaixadoViaArquivo, toRetornoBaixadoViaArquivo, toRetornoBaixadoViaArquivo}, kBaixadoViaArquivo, -1, Outros400},
+    {{toRetornoBaixaRejeitada, toRetornoBaixaRejeitada, toRetornoBaixaRejeitada, toRetornoBaixaRejeitada}, kBaixaRejeitada, -1, Outros400},
+    {{toRetornoDebitoTarifas, toRetornoDebitoTarifas, toRetornoDebitoTarifas, toRetornoDebitoTarifas}, kTarifas, 0, Outros400},
+    {{toRetornoEntradaEmCartorio, toRetornoEntradaEmCartorio, toRetornoEntradaEmCartorio, toRetornoEntradaEmCartorio}, kCartorio, -1, Outros400},
+    {{toRetornoEntradaRejeitaCEPIrregular, toRetornoEntradaRejeitaCEPIrregular, toRetornoEntradaRejeitaCEPIrregular, toRetornoEntradaRejeitaCEPIrregular}, kCEPIrregular, -1, Outros400},
+    {{toRetornoInstrucaoRejeitada, toRetornoInstrucaoRejeitada, toRetornoInstrucaoRejeitada, toRetornoInstrucaoRejeitada}, kMotivos400Instrucao, 0, Outros400},
+    {{toRetornoLiquidado, toRetornoLiquidado, toRetornoLiquidado, toRetornoLiquidado}, kLiquidado, -1, Outros400},
+    {{toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoAposBaixaOuNaoRegistro}, kLiquidadoAposBaixa, -1, Outros400},
+    {{toRetornoLiquidadoEmCartorio, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoEmCartorio}, kLiquidadoEmCartorio, -1, Outros400},
+    {{toRetornoOcorrenciasDoSacado, toRetornoOcorrenciasDoSacado, toRetornoOcorrenciasDoSacado, toRetornoOcorrenciasDoSacado}, kSacado, -1, Outros400},
+    {{toRetornoRecebimentoInstrucaoProtestar, toRetornoRecebimentoInstrucaoProtestar, toRetornoRecebimentoInstrucaoProtestar, toRetornoRecebimentoInstrucaoProtestar}, kProtestar, -1, Outros400},
+    {{toRetornoRecebimentoInstrucaoSustarProtesto, toRetornoRecebimentoInstrucaoSustarProtesto, toRetornoRecebimentoInstrucaoSustarProtesto, toRetornoRecebimentoInstrucaoSustarProtesto}, kSustarProtesto, -1, Outros400},
+    {{toRetornoRegistroConfirmado, toRetornoRegistroConfirmado, toRetornoRegistroConfirmado, toRetornoRegistroConfirmado}, kConfirmado, -1, Outros400},
+    {{toRetornoRegistroRecusado, toRetornoRegistroRecusado, toRetornoRegistroRecusado, toRetornoRegistroRecusado}, kMotivos400Recusa, 0, Outros400},
+    {{toRetornoVencimentoAlterado, toRetornoVencimentoAlterado, toRetornoVencimentoAlterado, toRetornoVencimentoAlterado}, kVencimentoAlterado, -1, Outros400},
+    {{toRetornoEntradaNegativacaoRejeitada, toRetornoExclusaoNegativacaoRejeitada, toRetornoEntradaNegativacaoRejeitada, toRetornoEntradaNegativacaoRejeitada}, kNegativacaoRejeitada, -1, NaoIdentificados},
+    {{toRetornoExcusaoNegativacaoOutrosMotivos, toRetornoExcusaoNegativacaoOutrosMotivos, toRetornoExcusaoNegativacaoOutrosMotivos, toRetornoExcusaoNegativacaoOutrosMotivos}, kExclusaoNegativacao, -1, Outros400},
+    {{toRetornoOcorrenciaInfOutrosMotivos, toRetornoOcorrenciaInfOutrosMotivos, toRetornoOcorrenciaInfOutrosMotivos, toRetornoOcorrenciaInfOutrosMotivos}, kInformacional, -1, Outros400},
+    {{toRetornoIntensaoPagamento, toRetornoIntensaoPagamento, toRetornoIntensaoPagamento, toRetornoIntensaoPagamento}, kIntencaoPagamento, -1, Outros400},
 };
 // clang-format on
 

@@ -296,6 +296,10 @@ TEST(BancoAmazoniaRetorno, Cnab240IdaEVoltaEMotivos)
     EXPECT_EQ(lLeitor->NumeroArquivo(), 42);
     EXPECT_EQ(lLeitor->DataArquivo(), EncodeDate(2025, 12, 26));
     EXPECT_EQ(lLeitor->Banco().TamanhoMaximoNossoNum(), 10);
+    // A boleto printed after the reading keeps its sixteen-digit number in the barcode.
+    TDOZuTitulo &lDepois = Titulo(*lLeitor, QStringLiteral("12345678901"));
+    EXPECT_EQ(lLeitor->Banco().MontarCodigoBarras(lDepois), QStringLiteral("00392132200000150751234123400000123456789018"));
+    EXPECT_EQ(lLeitor->Banco().MontarCampoNossoNumero(lDepois), QStringLiteral("0000012345678901.0"));
 
     EXPECT_EQ(Mensagem([&] { LerRetorno(*lLeitor, Retorno240({}, "00012345678909")); }),
               QStringLiteral("CNPJ\\CPF do arquivo inválido"));

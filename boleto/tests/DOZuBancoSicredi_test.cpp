@@ -532,6 +532,8 @@ TEST(BancoSicrediRetorno, Cnab240IdaEVoltaComPix)
     EXPECT_EQ(lLeitor->NumeroArquivo(), 42);
     EXPECT_EQ(lLeitor->DataCreditoLanc(), EncodeDate(2025, 12, 27));
     EXPECT_EQ(lLeitor->Banco().TamanhoMaximoNossoNum(), 5);
+    EXPECT_EQ(lLeitor->Cedente().Nome(), QStringLiteral("Empresa Teste Ltda")) << "read, not taken, without LeCedenteRetorno";
+    EXPECT_EQ(lLeitor->Cedente().TipoInscricao(), pJuridica);
 
     l[0].replace(0, 3, QStringLiteral("237"));
     lLeitor->SetNomeArqRetorno(QStringLiteral("ret.txt"));
