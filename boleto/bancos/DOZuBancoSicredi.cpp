@@ -72,9 +72,12 @@ QString TDOZuBancoSicredi::AnoEByte(const TDOZuTitulo &ATitulo) const
     const QString lGeracao = ATitulo.CodigoGeracao();
     if (Boleto().Cedente().ResponEmissao() == tbBancoEmite && lGeracao.size() == 3)
         return lGeracao;
-    const QString lAno = ATitulo.DataDocumento() == 0 ? QStringLiteral("99")
-                                                      : FormatDateTime(QStringLiteral("yy"), ATitulo.DataDocumento());
-    return lAno + lGeracao;
+    if (ATitulo.DataDocumento() == 0)
+        return QStringLiteral("99") + lGeracao;
+    int lAno = 0, lMes = 0, lDia = 0;
+    DecodeDate(ATitulo.DataDocumento(), lAno, lMes, lDia);
+    const char16_t lDois[2] = {char16_t(u'0' + lAno / 10 % 10), char16_t(u'0' + lAno % 10)};
+    return QString(reinterpret_cast<const QChar *>(lDois), 2) + lGeracao;
 }
 
 QString TDOZuBancoSicredi::CalcularDigitoVerificador(const TDOZuTitulo &ATitulo)
@@ -284,14 +287,23 @@ void TDOZuBancoSicredi::PrepararArquivo()
 
 void TDOZuBancoSicredi::PrepararTitulo(const TDOZuTitulo &ATitulo)
 {
-    TValores v;
+    TValores &v = FValores;
     const bool l240 = Cnab240();
     v.NossoNumero = SoDigitos(MontarCampoNossoNumero(ATitulo));
     v.SeuNumero = PadRight(ATitulo.SeuNumero().isEmpty() ? ATitulo.NumeroDocumento() : ATitulo.SeuNumero(), 10, u' ');
+    // Most titles of a file share their movement and kind: each is looked up when it changes.
     const TDOZuTipoOcorrencia lTipo = ATitulo.OcorrenciaOriginal().Tipo();
-    v.Movimento = l240 ? TabelasBancoSicredi::MovimentosRemessa240().Codigo(lTipo)
-                       : TabelasBancoSicredi::MovimentosRemessa400().Codigo(lTipo);
-    v.Especie = l240 ? TabelasBancoSicredi::Especie240(ATitulo.EspecieDoc()) : EspecieLetra400(ATitulo.EspecieDoc());
+    if (!FValoresDoLayout || l240 != FValores240 || lTipo != FUltimoTipo) {
+        v.Movimento = l240 ? TabelasBancoSicredi::MovimentosRemessa240().Codigo(lTipo)
+                           : TabelasBancoSicredi::MovimentosRemessa400().Codigo(lTipo);
+        FUltimoTipo = lTipo;
+    }
+    if (!FValoresDoLayout || l240 != FValores240 || ATitulo.EspecieDoc() != FUltimaEspecie) {
+        FUltimaEspecie = ATitulo.EspecieDoc();
+        v.Especie = l240 ? TabelasBancoSicredi::Especie240(FUltimaEspecie) : EspecieLetra400(FUltimaEspecie);
+    }
+    FValoresDoLayout = true;
+    FValores240 = l240;
     v.CodigoMora = l240 ? DefineCodigoMora240(ATitulo) : DefineCodigoMora400(ATitulo).trimmed();
     v.MoraDia = CalcularValorMoraDia(ATitulo);
     v.PercentualMulta = CalcularPercentualMulta(ATitulo);
@@ -319,7 +331,6 @@ void TDOZuBancoSicredi::PrepararTitulo(const TDOZuTitulo &ATitulo)
         v.Protesto = lInstrucao(ATitulo.DataProtesto());
         v.Negativacao = lInstrucao(ATitulo.DataNegativacao());
     }
-    FValores = std::move(v);
 }
 
 void TDOZuBancoSicredi::GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa)

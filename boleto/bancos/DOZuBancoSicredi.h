@@ -90,6 +90,11 @@ private:
     static void LerHeaderRetorno240(TContextoRetornoBoleto &c, const QString &AHeader);
 
     int FSegmentos = 0;
+    // The movement and kind of the title before, reused while the next one has the same.
+    bool FValoresDoLayout = false;
+    bool FValores240 = false;
+    TDOZuTipoOcorrencia FUltimoTipo = toRemessaRegistrar;
+    QString FUltimaEspecie;
     TValores FValores;
     TArquivo FArquivo;
 };

@@ -41,8 +41,45 @@ QString Parcela(const TDOZuTitulo &t, int AValor)
 
 QString Juntar(std::initializer_list<QString> APartes)
 {
-    QStringList l(APartes);
-    return SemAcentos(l.join(u','));
+    qsizetype lTamanho = qsizetype(APartes.size());
+    for (const QString &p : APartes)
+        lTamanho += p.size();
+    QString lTexto;
+    lTexto.reserve(lTamanho);
+    for (const QString &p : APartes) {
+        if (&p != APartes.begin())
+            lTexto += u',';
+        lTexto += p;
+    }
+    return SemAcentos(lTexto);
+}
+
+// Positions 57 to 78 of the detail, by the collection type.
+QString BlocoModalidade(const TContextoBoleto &c, bool ATipoA)
+{
+    const TDOZuTitulo &t = c.T();
+    QString b;
+    b.reserve(22);
+    const QChar lEnvio = t.CarteiraEnvio() == tceBanco ? u'S' : u'N';
+    if (ATipoA) {
+        const TDOZuBancoSicredi &s = static_cast<const TDOZuBancoSicredi &>(c.Banco);
+        b += QStringLiteral("      ");
+        b += s.Arquivo().Hoje;
+        b += s.Valores().Movimento == QLatin1StringView("31")
+                 ? c.Banco.CompOcorrenciaOutrosDadosToCodigo(t.OcorrenciaOriginal().ComplementoOutrosDados())
+                 : QStringLiteral(" ");
+        b += lEnvio;
+        b += u' ';
+        b += c.Cedente().ResponEmissao() == tbCliEmite && t.CarteiraEnvio() == tceCedente ? u'B' : u'A';
+    } else {
+        b += QStringLiteral(" B");
+        b += QString(13, u' ');
+        b += lEnvio;
+        b += QStringLiteral("  ");
+    }
+    b += Parcela(t, t.Parcela());
+    b += Parcela(t, t.TotalParcelas());
+    return b;
 }
 
 QString DocumentoOuBrancos(const QString &ADocumento, int ATamanho)
@@ -137,16 +174,7 @@ constexpr TCampoBoleto kDetalhe400[] = {
     { 29,  36, Data("yyyymmdd"), FONTE("DataMulta", TValorCnab::Data(c.T().DataMulta()))},
     { 37,  47, Brancos},
     { 48,  56, Num,     kNossoNumero},
-    { 57,  78, Alfa,    FONTE("Bloco da modalidade", TipoA(c)
-        ? QString(6, u' ') + A(c).Hoje +
-              (V(c).Movimento == QLatin1StringView("31")
-                   ? c.Banco.CompOcorrenciaOutrosDadosToCodigo(c.T().OcorrenciaOriginal().ComplementoOutrosDados())
-                   : QStringLiteral(" ")) +
-              (c.T().CarteiraEnvio() == tceBanco ? u'S' : u'N') + u' ' +
-              (c.Cedente().ResponEmissao() == tbCliEmite && c.T().CarteiraEnvio() == tceCedente ? u'B' : u'A') +
-              Parcela(c.T(), c.T().Parcela()) + Parcela(c.T(), c.T().TotalParcelas())
-        : QStringLiteral(" B") + QString(13, u' ') + (c.T().CarteiraEnvio() == tceBanco ? u'S' : u'N') +
-              QStringLiteral("  ") + Parcela(c.T(), c.T().Parcela()) + Parcela(c.T(), c.T().TotalParcelas()))},
+    { 57,  78, Alfa,    FONTE("Bloco da modalidade", BlocoModalidade(c, TipoA(c)))},
     { 79,  82, Brancos},
     { 83,  92, Valor(2), FONTE("ValorDescontoAntDia", c.T().ValorDescontoAntDia())},
     { 93,  96, Valor(2), FONTE("PercentualMulta", TValorCnab::Real(V(c).PercentualMulta))},
