@@ -22,6 +22,9 @@ void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos);
 // Banrisul, Sicoob and Caixa SICOB (bench_boleto_bancos3.cpp).
 void PrepararBoletoBancos3();
 void ImprimirFigurasBoletoBancos3(const QMap<QString, double> &ATempos);
+// Sicredi's and Caixa's figures (bench_boleto_bancos_ii.cpp).
+void PrepararBoletoBancosII();
+void ImprimirFigurasBoletoBancosII(const QMap<QString, double> &ATempos);
 // The own CNAB layer's figures (bench_boleto_proprio.cpp).
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
 // Safra's files and the code tables' lookups (bench_boleto_codigos.cpp).
@@ -285,6 +288,7 @@ int main(int argc, char **argv)
     CenarioRetorno();
     PrepararBoletoBancos();
     PrepararBoletoBancos3();
+    PrepararBoletoBancosII();
     PrepararBoletoWS();
     TColetor lColetor;
     ZelnarBench::Executar(&lColetor);
@@ -298,6 +302,7 @@ int main(int argc, char **argv)
     }
     ImprimirFigurasBoletoBancos(lColetor.Tempos);
     ImprimirFigurasBoletoBancos3(lColetor.Tempos);
+    ImprimirFigurasBoletoBancosII(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
     ImprimirFigurasBoletoCodigos(lColetor.Tempos);
     ImprimirFigurasBoletoWS(lColetor.Tempos);

@@ -3,12 +3,15 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/bancos/DEZOzAradeDiduv.h"
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
+#include "boleto/bancos/DOZuBancoAmazonia.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
+#include "boleto/bancos/DOZuBancoBanestes.h"
 #include "boleto/bancos/DOZuBancoBic.h"
 #include "boleto/bancos/DOZuBancoBocomBBM.h"
 #include "boleto/bancos/DOZuBancoBradesco.h"
 #include "boleto/bancos/DOZuBancoBradescoSICOOB.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
+#include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
 #include "boleto/bancos/DOZuBancoInter.h"
@@ -18,6 +21,7 @@
 #include "boleto/bancos/DOZuBancoPenseBank.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSicoob.h"
+#include "boleto/bancos/DOZuBancoSicredi.h"
 #include "boleto/bancos/DOZuBancoSofisa.h"
 #include "boleto/bancos/DOZuBancoSofisaItau.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
@@ -40,15 +44,15 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobNenhum,                  "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},
     {cobBancoDoBrasil,           "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobSantander,               "TDOZuBancoSantander",              33,  7, "BANCO SANTANDER", 0, Criar<TDOZuBancoSantander>},
-    {cobCaixaEconomica,          "TDOZuCaixaEconomica",             104,  0, "Caixa Economica Federal", 0, nullptr},
+    {cobCaixaEconomica,          "TDOZuCaixaEconomica",             104,  0, "Caixa Economica Federal", 0, Criar<TDOZuCaixaEconomica>},
     {cobCaixaSicob,              "TDOZuCaixaEconomicaSICOB",        104,  0, "Caixa Economica Federal", 0, Criar<TDOZuCaixaEconomicaSICOB>},
     {cobBradesco,                "TDOZuBancoBradesco",              237,  2, "BRADESCO", 0, Criar<TDOZuBancoBradesco>},
     {cobItau,                    "TDOZuBancoItau",                  341,  7, "BANCO ITAU SA", 0, Criar<TDOZuBancoItau>},
     {cobBancoMercantil,          "TDOZuBancoMercantil",             389,  1, "Banco Mercantil", 0, Criar<TDOZuBancoMercantil>},
-    {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, nullptr},
+    {cobSicred,                  "TDOZuBancoSicredi",               748, 10, "Sicredi", 0, Criar<TDOZuBancoSicredi>},
     {cobBancoob,                 "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
     {cobBanrisul,                "TDOZuBanrisul",                    41,  8, "Banrisul", 0, Criar<TDOZuBanrisul>},
-    {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, nullptr},
+    {cobBanestes,                "TDOZuBancoBanestes",               21,  3, "Banestes", 0, Criar<TDOZuBancoBanestes>},
     {cobHSBC,                    "TDOZuBancoHSBC",                  399,  9, "HSBC", 0, Criar<TDOZuBancoHSBC>},
     {cobBancoDoNordeste,         "TDOZuBancoNordeste",                4,  3, "Banco do Nordeste", 0, Criar<TDOZuBancoNordeste>},
     {cobBRB,                     "TDOZuBancoBRB",                    70,  1, "BRB", 0, Criar<TDOZuBancoBRB>},
@@ -57,7 +61,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, Criar<DEZOzAradeDiduv>},
     {cobSafraBradesco,           "DEZOzAradeDiduvBradesco",         237,  2, "Banco Safra", 422, Criar<DEZOzAradeDiduvBradesco>},
     {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
-    {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, nullptr},
+    {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, Criar<TDOZuBancoAmazonia>},
     {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, nullptr},
     {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, nullptr},
     {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, nullptr},

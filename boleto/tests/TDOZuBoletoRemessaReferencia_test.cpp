@@ -89,12 +89,16 @@ struct Caso {
     bool Pix;
     const char *Conta = nullptr;  // the assignor's, where the bank's width is not eight digits
     const char *Modalidade = nullptr;  // the assignor's, when the bank's differs from "101"
+    const char *Codigo = "1234567";
 };
 
 const Caso kCasos[] = {
+    {"003-amazonia-cnab240", cobBancoDaAmazonia, c240, "1234", "2", false, "12345"},
     {"001-bb-cnab400-convenio7", cobBancoDoBrasil, c400, "1234567", "17", false},
     {"001-bb-cnab400-convenio6", cobBancoDoBrasil, c400, "123456", "18", false},
     {"001-bb-cnab240", cobBancoDoBrasil, c240, "1234567", "17", false},
+    {"021-banestes-cnab240", cobBanestes, c240, "", "09", false},
+    {"021-banestes-cnab400", cobBanestes, c400, "", "09", false},
     {"033-santander-cnab240-pix", cobSantander, c240, "1234567", "101", true},
     {"033-santander-cnab400", cobSantander, c400, "1234567", "101", false},
     {"237-bradesco-cnab240", cobBradesco, c240, "", "09", false, "0012345"},
@@ -111,6 +115,10 @@ const Caso kCasos[] = {
     {"104-caixa-sicob-cnab400", cobCaixaSicob, c400, "1234567", "SR", false},
     {"756-sicoob-cnab240", cobBancoob, c240, "1234567", "1", false, nullptr, "01"},
     {"756-sicoob-cnab400", cobBancoSicoob, c400, "1234567", "1", false, nullptr, "01"},
+    {"104-caixa-cnab240", cobCaixaEconomica, c240, "1234567", "RG", false},
+    {"104-caixa-cnab400", cobCaixaEconomica, c400, "1234567", "RG", false},
+    {"748-sicredi-cnab240-pix", cobSicred, c240, "", "1", true, nullptr, nullptr, "12345"},
+    {"748-sicredi-cnab400", cobSicred, c400, "", "1", false, nullptr, nullptr, "12345"},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
@@ -123,6 +131,7 @@ TEST_P(RemessaDeReferencia, ArquivoInteiro)
         b->Cedente().SetConta(QString::fromLatin1(c.Conta));
     if (c.Modalidade)
         b->Cedente().SetModalidade(QString::fromLatin1(c.Modalidade));
+    b->Cedente().SetCodigoCedente(QString::fromLatin1(c.Codigo));
     if (c.Pix) {
         b->Cedente().PIX().SetTipoChavePIX(tchEmail);
         b->Cedente().PIX().SetChave(QStringLiteral("cobranca@empresa.com.br"));
