@@ -93,7 +93,7 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {"003-amazonia-cnab240", cobBancoDaAmazonia, c240, "1234", "2", false, "12345"},
+    {"003-amazonia-cnab240", cobBancoDaAmazonia, c240, "1234", "2", false, nullptr, nullptr, "12345"},
     {"001-bb-cnab400-convenio7", cobBancoDoBrasil, c400, "1234567", "17", false},
     {"001-bb-cnab400-convenio6", cobBancoDoBrasil, c400, "123456", "18", false},
     {"001-bb-cnab240", cobBancoDoBrasil, c240, "1234567", "17", false},
