@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 #include "SysUtils.h"
 #include "TComponent.h"
@@ -494,6 +495,22 @@ void TDOZuBancoClass::DefineCanalLiquidacaoRetorno240(const QString &, TDOZuTitu
 
 void TDOZuBancoClass::LerRetorno400Transacao4(TDOZuTitulo *, const QString &) {}
 
+namespace {
+
+// The texts "00" to "99", made once: every title of a return keeps at least one motive.
+const QString &MotivoDeDoisDigitos(int AValor)
+{
+    static const auto kTextos = [] {
+        std::array<QString, 100> lTextos;
+        for (int i = 0; i < 100; ++i)
+            lTextos[std::size_t(i)] = QString::number(i).rightJustified(2, u'0');
+        return lTextos;
+    }();
+    return kTextos[std::size_t(AValor)];
+}
+
+}  // namespace
+
 void TDOZuBancoClass::LerMotivosRejeicao400(const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo)
 {
     TStringList &lMotivos = ATitulo.MotivoRejeicaoComando();
@@ -526,7 +543,9 @@ void TDOZuBancoClass::LerMotivosRejeicao400(const QString &ALinha, int ACodigo, 
             }
             continue;
         }
-        const QString lMotivo = lBranco ? QStringLiteral("00") : QString(lCampo.toString()).leftJustified(2, u' ');
+        const QString lMotivo = lBranco ? QStringLiteral("00")
+                                : lNumerico ? MotivoDeDoisDigitos(lValor)
+                                            : QString(lCampo.toString()).leftJustified(2, u' ');
         lMotivos.Add(lMotivo);
         lDescricoes.Add(lNumerico ? CodMotivoRejeicaoToDescricao(lTipo, lValor)
                                   : CodMotivoRejeicaoToDescricao(lTipo, lMotivo));
