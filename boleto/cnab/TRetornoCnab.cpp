@@ -33,16 +33,23 @@ bool Digitos(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
     return Digitos(ATexto.utf16(), ATexto.utf16() + ATexto.size(), AValor, AMaximoDigitos);
 }
 
+// Past the blanks and the sign that may come before a number's digits.
+const char16_t *InicioNumero(const char16_t *p, const char16_t *lFim, bool &ANegativo)
+{
+    while (p < lFim && *p == u' ')
+        ++p;
+    ANegativo = false;
+    if (p < lFim && (*p == u'-' || *p == u'+'))
+        ANegativo = *p++ == u'-';
+    return p;
+}
+
 // Blanks first, then an optional sign and digits.
 bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
-    const char16_t *p = ATexto.utf16();
-    const char16_t *const lFim = p + ATexto.size();
-    while (p < lFim && *p == u' ')
-        ++p;
+    const char16_t *const lFim = ATexto.utf16() + ATexto.size();
     bool lNegativo = false;
-    if (p < lFim && (*p == u'-' || *p == u'+'))
-        lNegativo = *p++ == u'-';
+    const char16_t *p = InicioNumero(ATexto.utf16(), lFim, lNegativo);
     // Leading zeros do not count against the digit limit.
     while (p + 1 < lFim && *p == u'0')
         ++p;
@@ -78,14 +85,9 @@ bool SerialDaData(qint64 AAno, qint64 AMes, qint64 ADia, TDateTime &AData)
 // zeros do not count against the digit limit.
 bool NumeroEstrito(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
-    // Every title of a return reads a dozen of these: the characters are walked as they lie.
-    const char16_t *p = ATexto.utf16();
-    const char16_t *const lFim = p + ATexto.size();
-    while (p < lFim && *p == u' ')
-        ++p;
+    const char16_t *const lFim = ATexto.utf16() + ATexto.size();
     bool lNegativo = false;
-    if (p < lFim && (*p == u'-' || *p == u'+'))
-        lNegativo = *p++ == u'-';
+    const char16_t *p = InicioNumero(ATexto.utf16(), lFim, lNegativo);
     if (p >= lFim)
         return false;
     qint64 lValor = 0;
