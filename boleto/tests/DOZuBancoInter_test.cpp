@@ -55,15 +55,7 @@ TRemessa Remessa(TDOZuBoleto &b, int ANumero = 15)
     return r;
 }
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("(nada)");
-}
+using BoletoTeste::Mensagem;
 
 TEST(BancoInter, NumerosCodigoDeBarrasECampos)
 {

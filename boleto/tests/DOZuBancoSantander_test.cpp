@@ -43,15 +43,7 @@ void LerRetorno(TDOZuBoleto &b, const QStringList &ALinhas)
     b.LerRetorno(&lBuffer);
 }
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("(nada)");
-}
+using BoletoTeste::Mensagem;
 
 // --- numbers
 

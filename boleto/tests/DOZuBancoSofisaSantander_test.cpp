@@ -54,15 +54,7 @@ QStringList Remessa(TDOZuBoleto &b)
     return l;
 }
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("(nada)");
-}
+using BoletoTeste::Mensagem;
 
 TEST(BancoSofisa, NumerosECampos)
 {

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+#include "Exception.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBoleto.h"
 
@@ -128,3 +130,18 @@ inline TDOZuTitulo &TituloDeTeste(TDOZuBoleto &b, const QString &ACarteira, cons
     t.Sacado().SetUF(QStringLiteral("SP"));
     return t;
 }
+
+namespace BoletoTeste {
+
+// What AAcao raised, or "(nada)" when it raised nothing.
+inline QString Mensagem(const std::function<void()> &AAcao)
+{
+    try {
+        AAcao();
+    } catch (const Exception &E) {
+        return E.Message();
+    }
+    return QStringLiteral("(nada)");
+}
+
+}  // namespace BoletoTeste

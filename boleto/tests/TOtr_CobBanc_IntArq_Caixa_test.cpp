@@ -10,15 +10,7 @@
 
 namespace {
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 TOtr_CobBanc_TiTulo TituloCaixa(const char *ACodigo = "123456", const char *ANossoNumero = "1", const char *ADigito = "7")
 {

@@ -10,15 +10,7 @@
 
 namespace {
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 TOtr_CobBanc_TiTulo TituloHSBC(const char *ANossoNumero = "678", const char *AConta = "456789", const char *ADigito = "1")
 {

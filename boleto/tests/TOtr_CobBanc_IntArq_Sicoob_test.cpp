@@ -10,15 +10,7 @@
 
 namespace {
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 TOtr_CobBanc_TiTulo TituloSicoob(const char *ANossoNumero = "1", const char *AAgencia = "4321", const char *ACodigo = "12345",
                                  const char *ADigito = "6", const char *ACarteira = "1")

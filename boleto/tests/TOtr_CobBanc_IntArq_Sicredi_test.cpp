@@ -11,15 +11,7 @@
 
 namespace {
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 // Agency 0710, post 03, code 12345, byte 2; processed on 20 December 2024.
 TOtr_CobBanc_TiTulo TituloSicredi(const char *ASequencia = "1")

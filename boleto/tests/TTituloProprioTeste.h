@@ -2,10 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-
-#include <functional>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -176,3 +175,18 @@ void EsperarLayoutRecusado(const TOtr_CobBanc_TiTulo &ATitulo, const QString &AM
     EXPECT_TRUE(l.isEmpty());
     EXPECT_THROW(b.LerRetorno(c, {QString(ATamanhoLinha, u' ')}), TExceptionRecursoNaoDisponivel);
 }
+
+namespace ProprioTeste {
+
+// What AAcao raised, or an empty text when it raised nothing.
+inline QString Mensagem(const std::function<void()> &AAcao)
+{
+    try {
+        AAcao();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+}  // namespace ProprioTeste
