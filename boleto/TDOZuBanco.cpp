@@ -1,7 +1,6 @@
 #include "boleto/TDOZuBanco.h"
 
 #include "boleto/EDOZuBoleto.h"
-#include "boleto/TDOZuBoleto.h"
 
 TDOZuBanco::TDOZuBanco(TDOZuBoleto *AOwner) : fDOZuBoleto(AOwner)
 {
@@ -25,19 +24,6 @@ std::unique_ptr<TDOZuBancoClass> TDOZuBanco::CriarBancoClass(TDOZuTipoCobranca A
     lBanco->FNomeClasse = QString::fromLatin1(lLinha.Classe);
     lBanco->fpSemLayout = true;
     return lBanco;
-}
-
-void TDOZuBanco::SetTipoCobranca(TDOZuTipoCobranca AValue)
-{
-    if (AValue == fTipoCobranca)
-        return;
-    auto lNovo = CriarBancoClass(AValue);
-    if (fLocalPagamento == fBancoClass->GetLocalPagamento())
-        fLocalPagamento.clear();
-    fBancoClass = std::move(lNovo);
-    fTipoCobranca = AValue;
-    if (fDOZuBoleto->OnQuandoAlterarBanco)
-        fDOZuBoleto->OnQuandoAlterarBanco(this);
 }
 
 QString TDOZuBanco::LocalPagamento()

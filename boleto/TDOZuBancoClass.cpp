@@ -3,14 +3,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 #include "SysUtils.h"
 #include "TComponent.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/FatorVencimento.h"
-#include "boleto/LayoutPadraoBoleto.h"
-#include "boleto/TDOZuBanco.h"
-#include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
@@ -46,8 +44,6 @@ QString TDOZuBancoClass::ClassName() const
     return FNomeClasse.isEmpty() ? NomeDaClasse(typeid(*this)) : FNomeClasse;
 }
 
-TDOZuBoleto &TDOZuBancoClass::Boleto() const { return *fpAOwner->DOZuBoleto(); }
-
 void TDOZuBancoClass::ExigirLayoutCnab(const QString &AOperacao) const
 {
     ExigirLayout(AOperacao);
@@ -67,42 +63,6 @@ void TDOZuBancoClass::RecusarSemLayout(const QString &AOperacao) const
 QString TDOZuBancoClass::GetLocalPagamento()
 {
     return QStringLiteral("Pagar preferencialmente nas agencias do %1").arg(fpNome);
-}
-
-void TDOZuBancoClass::EhObrigatorioAgencia()
-{
-    if (Boleto().Cedente().Agencia().isEmpty())
-        throw EDOZuBoleto(QStringLiteral("Agência não informada"));
-}
-
-void TDOZuBancoClass::EhObrigatorioAgenciaDV()
-{
-    if (Boleto().Cedente().AgenciaDigito().isEmpty())
-        throw EDOZuBoleto(QStringLiteral("Dígito da agência não informado"));
-}
-
-void TDOZuBancoClass::EhObrigatorioConta()
-{
-    if (Boleto().Cedente().Conta().isEmpty())
-        throw EDOZuBoleto(QStringLiteral("Conta não informada"));
-}
-
-void TDOZuBancoClass::EhObrigatorioContaDV()
-{
-    if (Boleto().Cedente().ContaDigito().isEmpty())
-        throw EDOZuBoleto(QStringLiteral("Dígito da conta não informado"));
-}
-
-void TDOZuBancoClass::EhObrigatorioNomeBeneficiario()
-{
-    if (Boleto().Cedente().Nome().isEmpty())
-        throw EDOZuBoleto(QStringLiteral("Nome do cedente não informado"));
-}
-
-void TDOZuBancoClass::NaoPermiteFiltroWSNenhum()
-{
-    if (Boleto().Configuracoes().WebService().Filtro().indicadorSituacao() == isbNenhum)
-        throw EDOZuBoleto(QStringLiteral("IndicadorSituacao não informado"));
 }
 
 QString TDOZuBancoClass::CalcularDigitoVerificador(const TDOZuTitulo &ADOZuTitulo)
@@ -250,27 +210,12 @@ QString TDOZuBancoClass::MontarLinhaDigitavel(const QString &ACodigoBarras, cons
     return lLinha;
 }
 
-QString TDOZuBancoClass::MontarCampoCodigoCedente(const TDOZuTitulo &ADOZuTitulo)
-{
-    const TDOZuCedente &lCedente = ADOZuTitulo.DOZuBoleto()->Cedente();
-    return lCedente.Agencia() + u'-' + lCedente.AgenciaDigito() + u'/' + lCedente.Conta() + u'-' +
-           lCedente.ContaDigito();
-}
-
 QString TDOZuBancoClass::MontarCampoCarteira(const TDOZuTitulo &ADOZuTitulo) { return ADOZuTitulo.Carteira(); }
 
 
 // --- CNAB remittance
 
 namespace {
-
-QString SemZerosAEsquerda(const QString &ATexto)
-{
-    qsizetype i = 0;
-    while (i < ATexto.size() && ATexto.at(i) == u'0')
-        ++i;
-    return ATexto.mid(i);
-}
 
 const QString kQuebra = QStringLiteral("\r\n");
 
@@ -319,19 +264,10 @@ QString TDOZuBancoClass::MontarRegistros(const TLayoutCnabBoleto &ALayout, std::
     return lTexto;
 }
 
-const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab400() const { return LayoutPadrao400(); }
-const TLayoutCnabBoleto &TDOZuBancoClass::LayoutCnab240() const { return LayoutPadrao240(); }
-const TRetornoCnabBoleto &TDOZuBancoClass::RetornoCnab400() const { return RetornoPadrao400(); }
-const TRetornoCnabBoleto &TDOZuBancoClass::RetornoCnab240() const { return RetornoPadrao240(); }
 QList<const TLayoutCnabBoleto *> TDOZuBancoClass::LayoutsDoBanco() const { return {&LayoutCnab400(), &LayoutCnab240()}; }
 QList<const TRetornoCnabBoleto *> TDOZuBancoClass::RetornosDoBanco() const
 {
     return {&RetornoCnab400(), &RetornoCnab240()};
-}
-
-const TEspeciesDocCnab &TDOZuBancoClass::EspeciesDoc() const
-{
-    return Boleto().LayoutRemessa() == c240 ? EspeciesDocPadrao240() : EspeciesDocPadrao400();
 }
 
 void TDOZuBancoClass::GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa)
@@ -341,28 +277,6 @@ void TDOZuBancoClass::GerarRegistroHeader400(int ANumeroRemessa, TStringList &AR
     c.NumeroRemessa = ANumeroRemessa;
     c.Linhas = ARemessa.Count();
     ARemessa.Add(MontarRegistro(LayoutCnab400().Registro(TTipoRegistroCnab::HeaderArquivo), c));
-}
-
-QString TDOZuBancoClass::GerarRegistroHeader240(int ANumeroRemessa)
-{
-    ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
-    const TDOZuCedente &lCedente = Boleto().Cedente();
-    TContextoBoleto c(*this);
-    c.NumeroRemessa = ANumeroRemessa;
-    const QString lCodigoCedente = DefineCodigoCedenteHeader240().trimmed();
-    if (!lCodigoCedente.isEmpty()) {
-        c.BlocoConta = lCodigoCedente.rightJustified(14, u'0');
-    } else {
-        // A two-character account digit whose agency/account digit is blank carries both:
-        // the second one goes in the last position. The assignor is left as it is.
-        QString lDigitoAgenciaConta = DefineDigitoAgenciaConta();
-        if (lCedente.ContaDigito().size() > 1 && lCedente.DigitoVerificadorAgenciaConta().trimmed().isEmpty())
-            lDigitoAgenciaConta = lCedente.ContaDigito().right(1);
-        c.BlocoConta = lCedente.Conta().rightJustified(12, u'0') + DefineDigitoConta() + lDigitoAgenciaConta;
-    }
-    const TLayoutCnabBoleto &lLayout = LayoutCnab240();
-    const QString lArquivo = MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderArquivo), c);
-    return lArquivo + kQuebra + MontarRegistro(lLayout.Registro(TTipoRegistroCnab::HeaderLote), c);
 }
 
 void TDOZuBancoClass::GerarRegistroTransacao400(const TDOZuTitulo &, TStringList &)
@@ -408,28 +322,6 @@ QString TDOZuBancoClass::MontaInstrucoesCNAB400(const TDOZuTitulo &ATitulo, int 
     return MontarRegistro(lRegistro, c);
 }
 
-QString TDOZuBancoClass::CalcularNomeArquivoRemessa()
-{
-    ExigirLayoutCnab(QStringLiteral("Arquivo de remessa"));
-    const TDOZuBoleto &lBoleto = Boleto();
-    if (!lBoleto.NomeArqRemessa().isEmpty())
-        return CaminhoNaPasta(lBoleto.DirArqRemessa(), lBoleto.NomeArqRemessa());
-    const QString lBase = QStringLiteral("cb") + FormatDateTime(QStringLiteral("ddmm"), lBoleto.Agora());
-    const int lDigitos = std::max(FDigitosSequencialArquivoRemessa, 1);
-    qint64 lMaximo = 1;
-    for (int i = 0; i < lDigitos && lMaximo < 1000000; ++i)
-        lMaximo *= 10;
-    for (qint64 n = 1; n < lMaximo; ++n) {
-        const QString lCaminho = CaminhoNaPasta(
-            lBoleto.DirArqRemessa(), lBase + QString::number(n).rightJustified(lDigitos, u'0') + QStringLiteral(".rem"));
-        if (!QFileInfo::exists(lCaminho))
-            return lCaminho;
-    }
-    throw EDOZuBoleto(QStringLiteral("Todos os %1 nomes de arquivo de remessa do dia já existem em %2")
-                          .arg(lMaximo - 1)
-                          .arg(lBoleto.DirArqRemessa()));
-}
-
 // --- record-field hooks
 
 QString TDOZuBancoClass::DefineValorMoraJuros(int ATamanho, const TDOZuTitulo &ATitulo)
@@ -442,18 +334,6 @@ QString TDOZuBancoClass::DefineValorMoraJuros(int ATamanho, const TDOZuTitulo &A
         for (int i = 0; i < fpCasasDecimaisMoraJuros; ++i)
             lPotencia *= 10;
     return QString::number(Round(ATitulo.ValorMoraJuros() * double(lPotencia))).rightJustified(ATamanho, u'0');
-}
-
-void TDOZuBancoClass::DefineNossoNumeroEDigito(const TDOZuTitulo &ATitulo, QString &ANossoNumero, QString &ADigito)
-{
-    if (Boleto().Cedente().ResponEmissao() == tbBancoEmite) {
-        // The bank numbers the title: zeros of the bank's size.
-        ANossoNumero = QString(CalcularTamMaximoNossoNumero(ATitulo.Carteira(), ATitulo.NossoNumero(), QString()), u'0');
-        ADigito = QStringLiteral("0");
-        return;
-    }
-    ANossoNumero = ATitulo.NossoNumero();
-    ADigito = ANossoNumero.isEmpty() ? QStringLiteral("0") : CalcularDigitoVerificador(ATitulo);
 }
 
 QString TDOZuBancoClass::DefineEspecieDoc(const TDOZuTitulo &ATitulo)
@@ -581,50 +461,12 @@ QString TDOZuBancoClass::DefineDataMulta(const TDOZuTitulo &ATitulo, const QStri
     return QString(AFormat.size(), u'0');
 }
 
-QString TDOZuBancoClass::DefineTipoInscricao()
-{
-    return Boleto().Cedente().TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-QString TDOZuBancoClass::DefineResponsavelEmissao()
-{
-    switch (Boleto().Cedente().ResponEmissao()) {
-    case tbBancoEmite: return QStringLiteral("1");
-    case tbBancoReemite: return QStringLiteral("4");
-    case tbBancoNaoReemite: return QStringLiteral("5");
-    default: return QStringLiteral("2");
-    }
-}
-
-QString TDOZuBancoClass::DefineCodigoConvenio(int ATamanho)
-{
-    return Boleto().Cedente().Convenio().rightJustified(ATamanho, u'0');
-}
-
-QString TDOZuBancoClass::DefineDigitoAgencia() { return Boleto().Cedente().AgenciaDigito().rightJustified(1, u'0'); }
-
-QString TDOZuBancoClass::DefineDigitoConta()
-{
-    // A two-character account digit gives its first character here.
-    return Boleto().Cedente().ContaDigito().rightJustified(1, u'0').left(1);
-}
-
-QString TDOZuBancoClass::DefineDigitoAgenciaConta()
-{
-    return Boleto().Cedente().DigitoVerificadorAgenciaConta().leftJustified(1, u' ');
-}
-
 QString TDOZuBancoClass::DefineCamposReservadosHeader240()
 {
     return QString(20, u' ') + QStringLiteral("REMESSA-PRODUCAO").leftJustified(20, u' ') + QString(29, u' ');
 }
 
 QString TDOZuBancoClass::DefineCodigoCedenteHeader240() { return QString(); }
-
-QString TDOZuBancoClass::DefineTipoDocumento()
-{
-    return Boleto().Cedente().TipoDocumento() == 2 ? QStringLiteral("2") : QStringLiteral("1");
-}
 
 QString TDOZuBancoClass::DefineAceiteImpressao(const TDOZuTitulo &ATitulo)
 {
@@ -646,18 +488,7 @@ double TDOZuBancoClass::CalcularPadraoMulta(const TDOZuTitulo &ATitulo)
 
 // --- CNAB return
 
-QString TDOZuBancoClass::DefineNossoNumeroRetorno(const QString &ARetorno)
-{
-    const int lTamanho =
-        Boleto().LerNossoNumeroCompleto() ? fpTamanhoMaximoNossoNum : DefineTamanhoNossoNumeroRetorno();
-    return ARetorno.mid(DefinePosicaoNossoNumeroRetorno() - 1, lTamanho);
-}
-
-int TDOZuBancoClass::DefineTamanhoContaRetorno() { return fpAOwner->TamanhoConta(); }
-int TDOZuBancoClass::DefineTamanhoAgenciaRetorno() { return fpAOwner->TamanhoAgencia(); }
-int TDOZuBancoClass::DefinePosicaoNossoNumeroRetorno() { return Boleto().LayoutRemessa() == c240 ? 46 : 71; }
 int TDOZuBancoClass::DefineTamanhoNossoNumeroRetorno() { return fpTamanhoMaximoNossoNum; }
-int TDOZuBancoClass::DefinePosicaoCarteiraRetorno() { return Boleto().LayoutRemessa() == c240 ? 39 : 22; }
 
 QString TDOZuBancoClass::DefineDataOcorrenciaRetorno240(const QString &ARetorno)
 {
@@ -673,40 +504,25 @@ QString TDOZuBancoClass::DefineNumeroDocumentoRetorno(const QString &ARetorno)
     return ARetorno.mid(58, fpTamanhoNumeroDocumento);
 }
 
-int TDOZuBancoClass::DefinePosicaoAgenciaRetorno() { return Boleto().LayoutRemessa() == c240 ? 53 : 26; }
-
-int TDOZuBancoClass::DefinePosicaoAgenciaDigitoRetorno()
-{
-    if (Boleto().LayoutRemessa() != c240)
-        throw EDOZuBoleto(QStringLiteral("Método DefinePosicaoAgenciaDigiretorno  não implementado CNAB400!"));
-    return 58;
-}
-
-int TDOZuBancoClass::DefinePosicaoContaRetorno() { return Boleto().LayoutRemessa() == c240 ? 59 : 30; }
-
-int TDOZuBancoClass::DefinePosicaoContaDigitoRetorno()
-{
-    if (Boleto().LayoutRemessa() != c240)
-        throw EDOZuBoleto(QStringLiteral("Método DefinePosicaoContaDigitoRetorno  não implementado CNAB400!"));
-    return 71;
-}
-
-void TDOZuBancoClass::DefineRejeicaoComplementoRetorno(const QString &ALinha, TDOZuTitulo &ATitulo)
-{
-    for (int lPosicao = 214; lPosicao <= 222; lPosicao += 2) {
-        const QString lMotivo = ALinha.mid(lPosicao - 1, 2);
-        const QString lAparado = lMotivo.trimmed();
-        if (lAparado.isEmpty() || lAparado == QLatin1StringView("00"))
-            continue;
-        ATitulo.MotivoRejeicaoComando().Add(lMotivo);
-        ATitulo.DescricaoMotivoRejeicaoComando().Add(fpAOwner->CodMotivoRejeicaoToDescricao(
-            ATitulo.OcorrenciaOriginal().Tipo(), int(LerInteiroCnab(lMotivo, 0))));
-    }
-}
-
 void TDOZuBancoClass::DefineCanalLiquidacaoRetorno240(const QString &, TDOZuTitulo &) {}
 
 void TDOZuBancoClass::LerRetorno400Transacao4(TDOZuTitulo *, const QString &) {}
+
+namespace {
+
+// The texts "00" to "99", made once: every title of a return keeps at least one motive.
+const QString &MotivoDeDoisDigitos(int AValor)
+{
+    static const auto kTextos = [] {
+        std::array<QString, 100> lTextos;
+        for (int i = 0; i < 100; ++i)
+            lTextos[std::size_t(i)] = QString::number(i).rightJustified(2, u'0');
+        return lTextos;
+    }();
+    return kTextos[std::size_t(AValor)];
+}
+
+}  // namespace
 
 void TDOZuBancoClass::LerMotivosRejeicao400(const QString &ALinha, int ACodigo, TDOZuTitulo &ATitulo)
 {
@@ -740,83 +556,11 @@ void TDOZuBancoClass::LerMotivosRejeicao400(const QString &ALinha, int ACodigo, 
             }
             continue;
         }
-        const QString lMotivo = lBranco ? QStringLiteral("00") : QString(lCampo.toString()).leftJustified(2, u' ');
+        const QString lMotivo = lBranco ? QStringLiteral("00")
+                                : lNumerico ? MotivoDeDoisDigitos(lValor)
+                                            : QString(lCampo.toString()).leftJustified(2, u' ');
         lMotivos.Add(lMotivo);
         lDescricoes.Add(lNumerico ? CodMotivoRejeicaoToDescricao(lTipo, lValor)
                                   : CodMotivoRejeicaoToDescricao(lTipo, lMotivo));
     }
-}
-
-bool TDOZuBancoClass::ValidarDadosRetorno(const QString &AAgencia, const QString &AContaCedente,
-                                          const QString &ACNPJCPF, bool AValidaCodCedente)
-{
-    const TDOZuBoleto &lBoleto = Boleto();
-    if (lBoleto.LeCedenteRetorno())
-        return true;
-    const TDOZuCedente &lCedente = lBoleto.Cedente();
-    // A CPF reaches the 14 positions of a header with three leading zeros: compare the
-    // numbers, not their padding.
-    if (!ACNPJCPF.isEmpty() && SemZerosAEsquerda(ACNPJCPF) != SemZerosAEsquerda(LetrasEDigitos(lCedente.CNPJCPF())))
-        throw EDOZuBoleto(
-            QStringLiteral("CNPJ\\CPF: %1 do arquivo não corresponde aos dados do Cedente!").arg(ACNPJCPF));
-    if (!AContaCedente.isEmpty()) {
-        const bool lAgencia = LerInteiroCnab(AAgencia, 0) == LerInteiroCnab(SoDigitos(lCedente.Agencia()), 0);
-        bool lConta = false;
-        if (AValidaCodCedente)
-            lConta = LerInteiroCnab(AContaCedente, 0) == LerInteiroCnab(SoDigitos(lCedente.CodigoCedente()), 0);
-        else
-            lConta = AContaCedente == SoDigitos(lCedente.Conta()).right(AContaCedente.size());
-        if (!lAgencia || !lConta)
-            throw EDOZuBoleto(
-                QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem aos dados do Cedente!")
-                    .arg(AAgencia, AContaCedente));
-    }
-    return true;
-}
-
-void TDOZuBancoClass::ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &ARetorno)
-{
-    if (LerInteiroCnab(TrechoCnab(AHeader, ARetorno.PosicaoBanco, ARetorno.PosicaoBanco + 2), -1) != fpNumero)
-        throw EDOZuBoleto(Boleto().NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
-}
-
-void TDOZuBancoClass::LerRetornoCnab(const TRetornoCnabBoleto &ARetorno, TStringList &ALinhas)
-{
-    TDOZuBoleto &lBoleto = Boleto();
-    const QString lHeader = ALinhas.Strings(0);
-    ConferirBancoRetorno(lHeader, ARetorno);
-    TContextoRetornoBoleto c(*this);
-    c.Linhas = &ALinhas;
-    AplicarCamposRetornoCnab(ARetorno.Header, lHeader, c, c.Janela);
-    if (!ARetorno.PrimeiroDetalhe.empty())
-        AplicarCamposRetornoCnab(ARetorno.PrimeiroDetalhe, QStringView(ALinhas.Count() > 1 ? ALinhas.Strings(1) : QString()),
-                                 c, c.Janela);
-    if (ARetorno.LerHeader)
-        ARetorno.LerHeader(c, lHeader);
-    lBoleto.ListadeBoletos().Clear();
-    for (int i = 1; i < ALinhas.Count() - 1; ++i) {
-        const QString lLinha = ALinhas.Strings(i);
-        const TRegistroRetornoBoleto *r = ARetorno.RegistroDe(lLinha);
-        if (!r)
-            continue;
-        if (r->Titulo == TTituloRetornoCnab::Novo)
-            c.Titulo = lBoleto.CriarTituloNaLista();
-        else if (!c.Titulo && r->Titulo == TTituloRetornoCnab::Ultimo)
-            continue;
-        AplicarCamposRetornoCnab(r->Campos, lLinha, c, c.Janela);
-        if (r->Ler)
-            r->Ler(c, lLinha);
-    }
-}
-
-void TDOZuBancoClass::LerRetorno400(TStringList &ARetorno)
-{
-    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 400"));
-    LerRetornoCnab(RetornoCnab400(), ARetorno);
-}
-
-void TDOZuBancoClass::LerRetorno240(TStringList &ARetorno)
-{
-    ExigirLayoutCnab(QStringLiteral("Retorno CNAB 240"));
-    LerRetornoCnab(RetornoCnab240(), ARetorno);
 }

@@ -49,6 +49,19 @@ struct TColetaProblemas {
     ~TColetaProblemas() { Banco.SetProblemasRemessa(nullptr); }
 };
 
+// The occurrence kinds whose names start with APrefixo, in declaration order, with their texts.
+template <typename TLista>
+TLista OcorrenciasDoPrefixo(QLatin1StringView APrefixo)
+{
+    TLista lLista;
+    for (int i = 0; i < EnumCount<TDOZuTipoOcorrencia>(); ++i) {
+        const auto lTipo = TDOZuTipoOcorrencia(i);
+        if (EnumName(lTipo).startsWith(APrefixo))
+            lLista.append({lTipo, DescricaoTipoOcorrencia(lTipo)});
+    }
+    return lLista;
+}
+
 }  // namespace
 
 QString CaminhoNaPasta(const QString &APasta, const QString &ANome)
@@ -458,24 +471,12 @@ bool TDOZuBoleto::GerarTokenAutenticacao(QString &AToken, TDateTime &AValidadeTo
 
 TDOZuOcorrenciasRemessa TDOZuBoleto::GetOcorrenciasRemessa() const
 {
-    TDOZuOcorrenciasRemessa lLista;
-    for (int i = 0; i < EnumCount<TDOZuTipoOcorrencia>(); ++i) {
-        const auto lTipo = TDOZuTipoOcorrencia(i);
-        if (EnumName(lTipo).startsWith(QLatin1StringView("toRemessa")))
-            lLista.append({lTipo, DescricaoTipoOcorrencia(lTipo)});
-    }
-    return lLista;
+    return OcorrenciasDoPrefixo<TDOZuOcorrenciasRemessa>(QLatin1StringView("toRemessa"));
 }
 
 TDOZuOcorrenciasRetorno TDOZuBoleto::GetOcorrenciasRetorno() const
 {
-    TDOZuOcorrenciasRetorno lLista;
-    for (int i = 0; i < EnumCount<TDOZuTipoOcorrencia>(); ++i) {
-        const auto lTipo = TDOZuTipoOcorrencia(i);
-        if (EnumName(lTipo).startsWith(QLatin1StringView("toRetorno")))
-            lLista.append({lTipo, DescricaoTipoOcorrencia(lTipo)});
-    }
-    return lLista;
+    return OcorrenciasDoPrefixo<TDOZuOcorrenciasRetorno>(QLatin1StringView("toRetorno"));
 }
 
 TDOZuTipoCobranca TDOZuBoleto::GetTipoCobranca(int NumeroBanco, const QString &Carteira)

@@ -1,8 +1,6 @@
 #include "boleto/TDOZuCedente.h"
 
 #include "boleto/EDOZuBoleto.h"
-#include "boleto/TDOZuBanco.h"
-#include "boleto/TDOZuBoleto.h"
 #include "TDOZuValidador.h"
 
 TDOZuCedente::TDOZuCedente(TDOZuBoleto *AOwner) : FDOZuBoleto(AOwner) {}
@@ -15,20 +13,6 @@ QString TDOZuCedente::Normalizar(const QString &AValue, int ATamanho) const
         return AValue;
     const QString lTexto = QString::number(lNumero);
     return lTexto.size() >= ATamanho ? lTexto.left(ATamanho) : lTexto.rightJustified(ATamanho, u'0');
-}
-
-void TDOZuCedente::SetAgencia(const QString &AValue)
-{
-    if (AValue == FAgencia)
-        return;
-    FAgencia = Normalizar(AValue, FDOZuBoleto->Banco().TamanhoAgencia());
-}
-
-void TDOZuCedente::SetConta(const QString &AValue)
-{
-    if (AValue == FConta)
-        return;
-    FConta = Normalizar(AValue, FDOZuBoleto->Banco().TamanhoConta());
 }
 
 void TDOZuCedente::SetCNPJCPF(const QString &AValue)

@@ -1,8 +1,5 @@
 #include "boleto/TDOZuOcorrencia.h"
 
-#include "boleto/TDOZuBanco.h"
-#include "boleto/TDOZuBoleto.h"
-#include "boleto/TDOZuTitulo.h"
 
 #include <array>
 
@@ -146,14 +143,4 @@ QString DescricaoTipoOcorrencia(TDOZuTipoOcorrencia ATipo)
     }();
     const int i = ATipo;
     return i >= 0 && i < EnumCount<TDOZuTipoOcorrencia>() ? kDescricoes[i] : QString();
-}
-
-QString TDOZuOcorrencia::Descricao() const
-{
-    return fpAOwner->DOZuBoleto()->Banco().TipoOcorrenciaToDescricao(fTipo);
-}
-
-QString TDOZuOcorrencia::CodigoBanco() const
-{
-    return fpAOwner->DOZuBoleto()->Banco().TipoOcorrenciaToCod(fTipo);
 }

@@ -41,6 +41,14 @@ inline QString Z(const QString &AValor, int ATamanho) { return FormatarCnab(AVal
 inline QString ZD(const QString &AValor, int ATamanho) { return Z(TPZ_String::GetNumber(AValor), ATamanho); }
 inline QString B(const QString &AValor, int ATamanho) { return FormatarCnab(AValor, ATamanho, true, u' '); }
 
+// The own layer's field kinds: its formatter right-aligned with zeros or left-aligned with
+// blanks, its two date shapes, and G for a code the writer computes at its exact width.
+inline constexpr TTipoCampoCnab R = Cnab::Formatado(false, '0');
+inline constexpr TTipoCampoCnab L = Cnab::Formatado(true, ' ');
+inline constexpr TTipoCampoCnab D6 = Cnab::Data("ddmmyy");
+inline constexpr TTipoCampoCnab D8 = Cnab::Data("ddmmyyyy");
+inline constexpr TAjusteCampoCnab G = Cnab::ComoGuardado;
+
 }  // namespace PreenchimentoCnab
 
 // Small text and reading rules the bank classes share.

@@ -101,7 +101,7 @@ void AcrescentarRepetido(QString &ALinha, int ATamanho, char16_t ACaracter)
 {
     const qsizetype lPosicao = ALinha.size();
     ALinha.resize(lPosicao + ATamanho);
-    std::fill_n(reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao, ATamanho, ACaracter);
+    PreencherCnab(reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao, ATamanho, ACaracter);
 }
 
 // AValor's digits zero-filled to ATamanho; false, nothing appended, when they do not fit.
@@ -182,7 +182,7 @@ bool AcrescentarTexto(QString &ALinha, const TDefinicaoCampoCnab &ACampo, QStrin
     ALinha.resize(lPosicao + ATamanho);
     char16_t *p = reinterpret_cast<char16_t *>(ALinha.data()) + lPosicao;
     if (lAEsquerda)
-        p = std::fill_n(p, lFalta, lPreenchimento);
+        p = PreencherCnab(p, lFalta, lPreenchimento);
     const bool lMaiusculas = ACampo.Maiusculas;
     for (qsizetype i = 0; i < lCopiar; ++i) {
         const char16_t c = lTexto[i];
@@ -192,7 +192,7 @@ bool AcrescentarTexto(QString &ALinha, const TDefinicaoCampoCnab &ACampo, QStrin
             *p++ = lMaiusculas && c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
     }
     if (!lAEsquerda)
-        std::fill_n(p, lFalta, lPreenchimento);
+        PreencherCnab(p, lFalta, lPreenchimento);
     return true;
 }
 
@@ -287,7 +287,7 @@ bool EscreverDigitos(char16_t *p, qint64 AValor, int ATamanho)
     } while (AValor > 0 && n < 20);
     if (AValor > 0 || n > ATamanho)
         return false;
-    p = std::fill_n(p, ATamanho - n, u'0');
+    p = PreencherCnab(p, ATamanho - n, u'0');
     while (n > 0)
         *p++ = lDigitos[--n];
     return true;
@@ -401,7 +401,7 @@ bool EscreverTexto(char16_t *p, const TDefinicaoCampoCnab &ACampo, QStringView A
         if (lFora(lTexto[i]))
             return false;
     if (lAEsquerda)
-        p = std::fill_n(p, lFalta, lPreenchimento);
+        p = PreencherCnab(p, lFalta, lPreenchimento);
     const char16_t *o = lTexto + lPular;
     const char16_t lAlto = CopiarTexto(o, lCopiar, p, ACampo.Maiusculas);
     if (lAlto >= 0x80)
@@ -412,7 +412,7 @@ bool EscreverTexto(char16_t *p, const TDefinicaoCampoCnab &ACampo, QStringView A
         if (lFora(lTexto[i]))
             return false;
     if (!lAEsquerda)
-        std::fill_n(p + lCopiar, lFalta, lPreenchimento);
+        PreencherCnab(p + lCopiar, lFalta, lPreenchimento);
     return true;
 }
 
@@ -425,11 +425,11 @@ bool EscreverCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
         return false;
     const TEspecieCampoCnab lEspecie = ACampo.Tipo.Especie;
     if (lEspecie == TEspecieCampoCnab::Brancos) {
-        std::fill_n(ADestino, lTamanho, u' ');
+        PreencherCnab(ADestino, lTamanho, u' ');
         return true;
     }
     if (lEspecie == TEspecieCampoCnab::Zeros) {
-        std::fill_n(ADestino, lTamanho, u'0');
+        PreencherCnab(ADestino, lTamanho, u'0');
         return true;
     }
     if (lEspecie == TEspecieCampoCnab::Fixo) {
@@ -453,7 +453,7 @@ bool EscreverCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
             else if (f >= u'a' && f <= u'z')
                 lPreenchimento = char16_t(f - 32);
         }
-        std::fill_n(ADestino, lTamanho, lPreenchimento);
+        PreencherCnab(ADestino, lTamanho, lPreenchimento);
         return true;
     }
     const TValorCnab &lValor = *AValor;
@@ -461,7 +461,7 @@ bool EscreverCampoCnab(const TDefinicaoCampoCnab &ACampo, const TValorCnab *AVal
 
     if (lEspecie == TEspecieCampoCnab::Data) {
         if (lVazio || (lValor.Tipo() == TValorCnab::TTipo::Data && lValor.DataHora() == 0)) {
-            std::fill_n(ADestino, lTamanho, u'0');
+            PreencherCnab(ADestino, lTamanho, u'0');
             return true;
         }
         return lValor.Tipo() == TValorCnab::TTipo::Data &&

@@ -11,39 +11,73 @@
 
 namespace {
 
-bool Digitos(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
+// Every title of a return reads a dozen numbers and dates: the characters are walked as
+// they lie, without the view's checked accessors.
+bool Digitos(const char16_t *p, const char16_t *lFim, qint64 &AValor, int AMaximoDigitos)
 {
-    if (ATexto.isEmpty() || ATexto.size() > AMaximoDigitos)
+    if (p >= lFim || lFim - p > AMaximoDigitos)
         return false;
     qint64 lValor = 0;
-    for (const QChar c : ATexto) {
-        const char16_t u = c.unicode();
-        if (u < u'0' || u > u'9')
+    for (; p < lFim; ++p) {
+        const unsigned lDigito = unsigned(*p) - u'0';
+        if (lDigito > 9)
             return false;
-        lValor = lValor * 10 + (u - u'0');
+        lValor = lValor * 10 + lDigito;
     }
     AValor = lValor;
     return true;
 }
 
+bool Digitos(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
+{
+    return Digitos(ATexto.utf16(), ATexto.utf16() + ATexto.size(), AValor, AMaximoDigitos);
+}
+
+// Past the blanks and the sign that may come before a number's digits.
+const char16_t *InicioNumero(const char16_t *p, const char16_t *lFim, bool &ANegativo)
+{
+    while (p < lFim && *p == u' ')
+        ++p;
+    ANegativo = false;
+    if (p < lFim && (*p == u'-' || *p == u'+'))
+        ANegativo = *p++ == u'-';
+    return p;
+}
+
 // Blanks first, then an optional sign and digits.
 bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
-    qsizetype i = 0;
-    while (i < ATexto.size() && ATexto.at(i) == u' ')
-        ++i;
+    const char16_t *const lFim = ATexto.utf16() + ATexto.size();
     bool lNegativo = false;
-    if (i < ATexto.size() && (ATexto.at(i) == u'-' || ATexto.at(i) == u'+')) {
-        lNegativo = ATexto.at(i) == u'-';
-        ++i;
-    }
+    const char16_t *p = InicioNumero(ATexto.utf16(), lFim, lNegativo);
     // Leading zeros do not count against the digit limit.
-    while (i + 1 < ATexto.size() && ATexto.at(i) == u'0')
-        ++i;
+    while (p + 1 < lFim && *p == u'0')
+        ++p;
     qint64 lValor = 0;
-    if (!Digitos(ATexto.mid(i), lValor, AMaximoDigitos))
+    if (!Digitos(p, lFim, lValor, AMaximoDigitos))
         return false;
     AValor = lNegativo ? -lValor : lValor;
+    return true;
+}
+
+// Days from 1899-12-30 of a valid Gregorian date, as EncodeDate gives them, without going
+// through QDate for every date of a return; false for no such date (years 1 to 9999).
+bool SerialDaData(qint64 AAno, qint64 AMes, qint64 ADia, TDateTime &AData)
+{
+    static constexpr int kDiasDoMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (AAno < 1 || AAno > 9999 || AMes < 1 || AMes > 12 || ADia < 1)
+        return false;
+    const bool lBissexto = AAno % 4 == 0 && (AAno % 100 != 0 || AAno % 400 == 0);
+    if (ADia > kDiasDoMes[AMes - 1] + (AMes == 2 && lBissexto ? 1 : 0))
+        return false;
+    // Days from civil: the year taken from March, so the leap day ends it.
+    const qint64 lAno = AMes <= 2 ? AAno - 1 : AAno;
+    const qint64 lEra = lAno / 400;
+    const qint64 lAnoDaEra = lAno - lEra * 400;
+    const qint64 lDiaDoAno = (153 * (AMes > 2 ? AMes - 3 : AMes + 9) + 2) / 5 + ADia - 1;
+    const qint64 lDiaDaEra = lAnoDaEra * 365 + lAnoDaEra / 4 - lAnoDaEra / 100 + lDiaDoAno;
+    // 1899-12-30 is day -25569 from 1970-01-01, which is day 719468 from 0000-03-01.
+    AData = double(lEra * 146097 + lDiaDaEra - 719468 + 25569);
     return true;
 }
 
@@ -51,14 +85,9 @@ bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 // zeros do not count against the digit limit.
 bool NumeroEstrito(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
-    // Every title of a return reads a dozen of these: the characters are walked as they lie.
-    const char16_t *p = ATexto.utf16();
-    const char16_t *const lFim = p + ATexto.size();
-    while (p < lFim && *p == u' ')
-        ++p;
+    const char16_t *const lFim = ATexto.utf16() + ATexto.size();
     bool lNegativo = false;
-    if (p < lFim && (*p == u'-' || *p == u'+'))
-        lNegativo = *p++ == u'-';
+    const char16_t *p = InicioNumero(ATexto.utf16(), lFim, lNegativo);
     if (p >= lFim)
         return false;
     qint64 lValor = 0;
@@ -118,8 +147,8 @@ TDateTime LerDataEstritaCnab(QStringView ALinha, int ADe, int AAnoDigitos, bool 
     const bool lLida = NumeroEstrito(TrechoCnab(ALinha, ADe, ADe + 1), lDia, 2) &&
                        NumeroEstrito(TrechoCnab(ALinha, ADe + 2, ADe + 3), lMes, 2) &&
                        NumeroEstrito(TrechoCnab(ALinha, ADe + 4, ADe + 3 + AAnoDigitos), lAno, AAnoDigitos) &&
-                       TryEncodeDate(int(AAnoDigitos == 2 ? (lAno > 69 ? 1900 + lAno : 2000 + lAno) : lAno), int(lMes),
-                                     int(lDia), lData);
+                       SerialDaData(AAnoDigitos == 2 ? (lAno > 69 ? 1900 + lAno : 2000 + lAno) : lAno, lMes,
+                                    lDia, lData);
     if (!lLida && AEstrita)
         throw EConvertError(
             QStringLiteral("'%1' is not a valid date").arg(TrechoCnab(ALinha, ADe, ADe + 3 + AAnoDigitos)));
@@ -178,11 +207,12 @@ qint64 LerInteiroCnab(QStringView ATexto, qint64 APadrao)
 Currency LerValorCnab(QStringView ATexto)
 {
     qsizetype lFim = ATexto.size();
-    while (lFim > 0 && ATexto.at(lFim - 1) == u' ')
+    const char16_t *p = ATexto.utf16();
+    while (lFim > 0 && p[lFim - 1] == u' ')
         --lFim;
     qint64 lCentavos = 0;
     // Cents kept as ten-thousandths must fit 64 bits.
-    if (!Numero(ATexto.left(lFim), lCentavos, 16))
+    if (!Numero(QStringView(p, lFim), lCentavos, 16))
         return Currency();
     return Currency::FromRaw(lCentavos * 100);
 }
@@ -206,7 +236,7 @@ TDateTime LerDataCnab(QStringView ADia, QStringView AMes, QStringView AAno, int 
             lAno += 100;
     }
     TDateTime lData = 0;
-    return TryEncodeDate(int(lAno), int(lMes), int(lDia), lData) ? lData : 0;
+    return SerialDaData(lAno, lMes, lDia, lData) ? lData : 0;
 }
 
 TLidoCnab LerCampoCnab(QStringView ALinha, int ADe, int AAte, TLeituraCnab ALeitura, qint64 APadrao, int AJanela)

@@ -212,13 +212,13 @@ void EscreverFormatado(char16_t *p, QStringView ATexto, int ATamanho, bool AAcre
     const qsizetype lFalta = ATamanho - lCopiar;
     const qsizetype lDe = AAcrescentarADireita ? lInicio : lFim - lCopiar;
     if (!AAcrescentarADireita)
-        p = std::fill_n(p, lFalta, f);
+        p = PreencherCnab(p, lFalta, f);
     const std::array<char16_t, 256> &lTabela = TabelaFormatado();
     const char16_t *o = reinterpret_cast<const char16_t *>(ATexto.data()) + lDe;
     for (qsizetype i = 0; i < lCopiar; ++i)
         *p++ = lTabela[o[i]];
     if (AAcrescentarADireita)
-        std::fill_n(p, lFalta, f);
+        PreencherCnab(p, lFalta, f);
 }
 
 }  // namespace

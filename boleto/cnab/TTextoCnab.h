@@ -1,4 +1,7 @@
 #pragma once
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <QChar>
 #include <QString>
 
@@ -41,3 +44,18 @@ bool EstreitarAsciiCnab(QStringView ATexto, char *ADestino);
 // The same for Latin-1 without the C1 controls, whose characters are their own bytes in the
 // ANSI code page.
 bool EstreitarLatin1Cnab(QStringView ATexto, char *ADestino);
+
+// AN copies of AChar from ADestino on, eight at a time: a record is mostly fill, and a
+// plain loop over 16-bit characters is not widened by the compiler at this optimisation.
+inline char16_t *PreencherCnab(char16_t *ADestino, qsizetype AN, char16_t AChar)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i lOito = _mm_set1_epi16(short(AChar));
+    for (; i + 8 <= AN; i += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(ADestino + i), lOito);
+#endif
+    for (; i < AN; ++i)
+        ADestino[i] = AChar;
+    return ADestino + (AN > 0 ? AN : 0);
+}

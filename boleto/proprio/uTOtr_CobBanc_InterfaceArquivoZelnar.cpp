@@ -7,17 +7,18 @@
 #include "boleto/cnab/TTextoCnab.h"
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
+#include "boleto/cnab/AuxiliaresCnab.h"
+#include "boleto/proprio/FontesProprias.h"
 
 using namespace Cnab;
 
 namespace {
 
+using namespace FontesProprias;
+using namespace PreenchimentoCnab;
+
 // "Right" and "left" of the own layer: the field formatter, zero-filled on the left or
 // blank-filled on the right.
-constexpr TTipoCampoCnab R = Formatado(false, '0');
-constexpr TTipoCampoCnab L = Formatado(true, ' ');
-constexpr TTipoCampoCnab D8 = Data("ddmmyyyy");
-constexpr TTipoCampoCnab D6 = Data("ddmmyy");
 
 QString InscricaoCedente240(TCobBanc_TipoInscricao ATipo)
 {
@@ -68,20 +69,11 @@ QString Endereco240(const TOtr_CobBanc_Pessoa &p)
 constexpr TFonteProprio kCodigoBanco{"GetCodigoBanco", [](const TContextoProprio &c) -> TValorCnab {
     return c.Interface.GetCodigoBanco();
 }};
-constexpr TFonteProprio kNomeBanco{"GetNomeBanco", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Interface.GetNomeBanco();
-}};
 constexpr TFonteProprio kInscricaoCedente{"Cedente.TipoInscricao", [](const TContextoProprio &c) -> TValorCnab {
     return InscricaoCedente240(c.Cedente().fTipoInscricao);
 }};
-constexpr TFonteProprio kDocumentoCedente{"Cedente.NumeroCPFCGC", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Cedente().fNumeroCPFCGC;
-}};
 constexpr TFonteProprio kCodigoCedente{"Cedente.CodigoCedente", [](const TContextoProprio &c) -> TValorCnab {
     return c.Cedente().fCodigoCedente;
-}};
-constexpr TFonteProprio kNomeCedente{"Cedente.Nome", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Cedente().fNome;
 }};
 constexpr TFonteProprio kAgencia{"CodigoAgencia", [](const TContextoProprio &c) -> TValorCnab {
     return c.Conta().fCodigoAgencia;
@@ -92,9 +84,6 @@ constexpr TFonteProprio kDigitoAgencia{"DigitoAgencia", [](const TContextoPropri
 constexpr TFonteProprio kConta{"NumeroConta", [](const TContextoProprio &c) -> TValorCnab {
     return c.Conta().fNumeroConta;
 }};
-constexpr TFonteProprio kDigitoConta{"DigitoConta", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Conta().fDigitoConta;
-}};
 constexpr TFonteProprio kDataArquivo{"DataArquivo", [](const TContextoProprio &c) -> TValorCnab {
     return TValorCnab::Data(c.Controle.fDataArquivo);
 }};
@@ -104,7 +93,6 @@ constexpr TFonteProprio kNumeroArquivo{"NumeroArquivo", [](const TContextoPropri
 constexpr TFonteProprio kDataCredito{"DataCredito", [](const TContextoProprio &c) -> TValorCnab {
     return TValorCnab::Data(c.T().fDataCredito);
 }};
-constexpr TFonteProprio kSequencia{"Sequencia", [](const TContextoProprio &c) -> TValorCnab { return c.Sequencia; }};
 constexpr TFonteProprio kLinhas{"linhas já escritas", [](const TContextoProprio &c) -> TValorCnab { return c.Linhas; }};
 constexpr TFonteProprio kLinhasMaisUm{"linhas já escritas + 1", [](const TContextoProprio &c) -> TValorCnab {
     return c.Linhas + 1;
@@ -156,21 +144,8 @@ constexpr TFonteProprio kNossoNumeroCompleto{"NossoNumeroCompleto", [](const TCo
     return c.NossoNumeroCompleto;
 }};
 constexpr TFonteProprio kEmissao{"EmissaoBoleto", [](const TContextoProprio &c) -> TValorCnab { return Emissao240(c.T()); }};
-constexpr TFonteProprio kSeuNumero{"SeuNumero", [](const TContextoProprio &c) -> TValorCnab { return c.T().fSeuNumero; }};
-constexpr TFonteProprio kVencimento{"DataVencimento", [](const TContextoProprio &c) -> TValorCnab {
-    return TValorCnab::Data(c.T().fDataVencimento);
-}};
-constexpr TFonteProprio kValorDocumento{"ValorDocumento", [](const TContextoProprio &c) -> TValorCnab {
-    return c.T().fValorDocumento;
-}};
 constexpr TFonteProprio kEspecie240{"EspecieDocumento", [](const TContextoProprio &c) -> TValorCnab {
     return Especie240(c.T().fEspecieDocumento);
-}};
-constexpr TFonteProprio kAceite{"AceiteDocumento", [](const TContextoProprio &c) -> TValorCnab {
-    return c.T().fAceiteDocumento == CobBancAd_Sim ? QStringLiteral("A") : QStringLiteral("N");
-}};
-constexpr TFonteProprio kDataDocumento{"DataDocumento", [](const TContextoProprio &c) -> TValorCnab {
-    return TValorCnab::Data(c.T().fDataDocumento);
 }};
 constexpr TFonteProprio kCodigoJuros{"ValorMoraJuros (código)", [](const TContextoProprio &c) -> TValorCnab {
     return ComJuros(c.T()) ? QStringLiteral("1") : QStringLiteral("3");
@@ -195,10 +170,6 @@ constexpr TFonteProprio kDataDesconto{"DataDesconto", [](const TContextoProprio 
 }};
 constexpr TFonteProprio kValorDesconto{"ValorDesconto", [](const TContextoProprio &c) -> TValorCnab {
     return ComDesconto(c.T()) ? c.T().fValorDesconto : Currency();
-}};
-constexpr TFonteProprio kValorIOF{"ValorIOF", [](const TContextoProprio &c) -> TValorCnab { return c.T().fValorIOF; }};
-constexpr TFonteProprio kValorAbatimento{"ValorAbatimento", [](const TContextoProprio &c) -> TValorCnab {
-    return c.T().fValorAbatimento;
 }};
 bool ProtestoDepoisDoVencimento(const TOtr_CobBanc_TiTulo &t) { return !SemProtesto(t) && t.fDataProtesto > t.fDataVencimento; }
 constexpr TFonteProprio kCodigoProtesto{"TipoDiasProtesto", [](const TContextoProprio &c) -> TValorCnab {
@@ -227,10 +198,6 @@ constexpr TFonteProprio kDiasBaixa{"DataBaixa - DataVencimento", [](const TConte
 constexpr TFonteProprio kInscricaoSacado240{"Sacado.TipoInscricao", [](const TContextoProprio &c) -> TValorCnab {
     return InscricaoSacado240(c.Sacado().fTipoInscricao);
 }};
-constexpr TFonteProprio kDocumentoSacado{"Sacado.NumeroCPFCGC", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Sacado().fNumeroCPFCGC;
-}};
-constexpr TFonteProprio kNomeSacado{"Sacado.Nome", [](const TContextoProprio &c) -> TValorCnab { return c.Sacado().fNome; }};
 constexpr TFonteProprio kEnderecoSacado240{"Sacado.Endereco", [](const TContextoProprio &c) -> TValorCnab {
     return Endereco240(c.Sacado());
 }};
@@ -244,7 +211,6 @@ constexpr TFonteProprio kCidadeSacado{"Sacado.Cidade", [](const TContextoProprio
 constexpr TFonteProprio kEstadoSacado{"Sacado.Estado", [](const TContextoProprio &c) -> TValorCnab {
     return c.Sacado().fEndereco.fEstado;
 }};
-constexpr TFonteProprio kValorMulta{"ValorMoraMulta", [](const TContextoProprio &c) -> TValorCnab { return c.T().fValorMoraMulta; }};
 
 // clang-format off
 constexpr TCampoProprio kHeaderArquivo240[] = {
@@ -489,10 +455,6 @@ QString DigitoNossoNumero400(const TOtr_CobBanc_TiTulo &t)
 constexpr TFonteProprio kCodigoCedentePrimeiro{"Cedente.CodigoCedente", [](const TContextoProprio &c) -> TValorCnab {
     return c.Cedente().fCodigoCedente;
 }};
-constexpr TFonteProprio kDataProcessamento{"DataProcessamento", [](const TContextoProprio &c) -> TValorCnab {
-    return TValorCnab::Data(c.T().fDataProcessamento);
-}};
-constexpr TFonteProprio kCarteira{"Carteira", [](const TContextoProprio &c) -> TValorCnab { return c.T().fCarteira; }};
 constexpr TFonteProprio kParticipante{"NumeroParticipante", [](const TContextoProprio &c) -> TValorCnab {
     return c.T().fNumeroParticipante;
 }};
@@ -513,9 +475,6 @@ constexpr TFonteProprio kQuemEmite{"EmissaoBoleto", [](const TContextoProprio &c
 }};
 constexpr TFonteProprio kOcorrencia400{"TipoOcorrencia", [](const TContextoProprio &c) -> TValorCnab {
     return Ocorrencia400(c.T());
-}};
-constexpr TFonteProprio kNumeroDocumento{"NumeroDocumento", [](const TContextoProprio &c) -> TValorCnab {
-    return c.T().fNumeroDocumento;
 }};
 constexpr TFonteProprio kEspecie400{"EspecieDocumento", [](const TContextoProprio &c) -> TValorCnab {
     return Especie400(c.T().fEspecieDocumento);

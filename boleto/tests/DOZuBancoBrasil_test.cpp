@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "CnabArquivoTeste.h"
+#include "TBoletoTeste.h"
 #include "Exception.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
@@ -19,40 +20,15 @@ using namespace CnabArquivoTeste;
 
 std::unique_ptr<TDOZuBoleto> BoletoBrasil(const QString &AConvenio, TDOZuTipoCobranca ATipo = cobBancoDoBrasil)
 {
-    auto b = std::make_unique<TDOZuBoleto>();
-    b->Agora = [] { return EncodeDateTime(2025, 12, 25, 10, 20, 30, 0); };
-    b->Banco().SetTipoCobranca(ATipo);
-    TDOZuCedente &c = b->Cedente();
-    c.SetNome(QStringLiteral("Empresa Teste Ltda"));
-    c.SetTipoInscricao(pJuridica);
-    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-    c.SetAgencia(QStringLiteral("1234"));
-    c.SetAgenciaDigito(QStringLiteral("5"));
-    c.SetConta(QStringLiteral("567890"));
-    c.SetContaDigito(QStringLiteral("1"));
-    c.SetConvenio(AConvenio);
+    auto b = BoletoDeTeste(ATipo, {"1234", "5", "567890", "1"});
+    b->Cedente().SetConvenio(AConvenio);
     return b;
 }
 
 TDOZuTitulo &Titulo(TDOZuBoleto &b, const QString &ACarteira, const QString &ANumero, const QString &ADocumento = "D1")
 {
-    TDOZuTitulo &t = *b.CriarTituloNaLista();
-    t.SetCarteira(ACarteira);
-    t.SetNossoNumero(ANumero);
-    t.SetNumeroDocumento(ADocumento);
-    t.SetSeuNumero(QStringLiteral("SEU-") + ADocumento);
-    t.SetVencimento(EncodeDate(2026, 1, 10));
-    t.SetDataDocumento(EncodeDate(2025, 12, 20));
-    t.SetValorDocumento(Currency(15075) / 100);
-    t.Sacado().SetPessoa(pFisica);
-    t.Sacado().SetNomeSacado(QStringLiteral("Maria da Silva"));
-    t.Sacado().SetCNPJCPF(QStringLiteral("123.456.789-09"));
-    t.Sacado().SetLogradouro(QStringLiteral("Rua A"));
-    t.Sacado().SetNumero(QStringLiteral("10"));
+    TDOZuTitulo &t = TituloDeTeste(b, ACarteira, ANumero, ADocumento);
     t.Sacado().SetBairro(QStringLiteral("Centro"));
-    t.Sacado().SetCEP(QStringLiteral("01310-100"));
-    t.Sacado().SetCidade(QStringLiteral("Sao Paulo"));
-    t.Sacado().SetUF(QStringLiteral("SP"));
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include <QBuffer>
 
 #include "CnabArquivoTeste.h"
+#include "TBoletoTeste.h"
 #include "Exception.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/bancos/DOZuBancoInter.h"
@@ -16,19 +17,7 @@ using namespace CnabArquivoTeste;
 
 std::unique_ptr<TDOZuBoleto> BoletoInter()
 {
-    auto b = std::make_unique<TDOZuBoleto>();
-    b->Agora = [] { return EncodeDateTime(2025, 12, 25, 10, 20, 30, 0); };
-    b->Banco().SetTipoCobranca(cobBancoInter);
-    TDOZuCedente &c = b->Cedente();
-    c.SetNome(QStringLiteral("Empresa Teste Ltda"));
-    c.SetTipoInscricao(pJuridica);
-    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-    c.SetAgencia(QStringLiteral("0001"));
-    c.SetAgenciaDigito(QStringLiteral("9"));
-    c.SetConta(QStringLiteral("1234567"));
-    c.SetContaDigito(QStringLiteral("8"));
-    c.SetCodigoCedente(QStringLiteral("7654321"));
-    return b;
+    return BoletoDeTeste(cobBancoInter, {"0001", "9", "1234567", "8", "7654321"});
 }
 
 TDOZuTitulo &Titulo(TDOZuBoleto &b, const QString &ANumero, const QString &ACarteira = "110")
@@ -66,15 +55,7 @@ TRemessa Remessa(TDOZuBoleto &b, int ANumero = 15)
     return r;
 }
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("(nada)");
-}
+using BoletoTeste::Mensagem;
 
 TEST(BancoInter, NumerosCodigoDeBarrasECampos)
 {

@@ -5,6 +5,7 @@
 #include <QBuffer>
 
 #include "CnabArquivoTeste.h"
+#include "TBoletoTeste.h"
 #include "Exception.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
@@ -16,43 +17,14 @@ using namespace CnabArquivoTeste;
 
 std::unique_ptr<TDOZuBoleto> BoletoSantander(TDOZuLayoutRemessa ALayout = c400)
 {
-    auto b = std::make_unique<TDOZuBoleto>();
-    b->Agora = [] { return EncodeDateTime(2025, 12, 25, 10, 20, 30, 0); };
-    b->Banco().SetTipoCobranca(cobSantander);
+    auto b = BoletoDeTeste(cobSantander, {"1234", "5", "13000123", "4", "1234567", "1234", "101"});
     b->SetLayoutRemessa(ALayout);
-    TDOZuCedente &c = b->Cedente();
-    c.SetNome(QStringLiteral("Empresa Teste Ltda"));
-    c.SetTipoInscricao(pJuridica);
-    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-    c.SetAgencia(QStringLiteral("1234"));
-    c.SetAgenciaDigito(QStringLiteral("5"));
-    c.SetConta(QStringLiteral("13000123"));
-    c.SetContaDigito(QStringLiteral("4"));
-    c.SetCodigoCedente(QStringLiteral("1234567"));
-    c.SetCodigoTransmissao(QStringLiteral("1234"));
-    c.SetModalidade(QStringLiteral("101"));
     return b;
 }
 
 TDOZuTitulo &Titulo(TDOZuBoleto &b, const QString &ANumero, const QString &ADocumento = "D1")
 {
-    TDOZuTitulo &t = *b.CriarTituloNaLista();
-    t.SetCarteira(QStringLiteral("101"));
-    t.SetNossoNumero(ANumero);
-    t.SetNumeroDocumento(ADocumento);
-    t.SetSeuNumero(QStringLiteral("SEU-") + ADocumento);
-    t.SetVencimento(EncodeDate(2026, 1, 10));
-    t.SetDataDocumento(EncodeDate(2025, 12, 20));
-    t.SetValorDocumento(Currency(15075) / 100);
-    t.Sacado().SetPessoa(pFisica);
-    t.Sacado().SetNomeSacado(QStringLiteral("Maria da Silva"));
-    t.Sacado().SetCNPJCPF(QStringLiteral("123.456.789-09"));
-    t.Sacado().SetLogradouro(QStringLiteral("Rua A"));
-    t.Sacado().SetNumero(QStringLiteral("10"));
-    t.Sacado().SetCEP(QStringLiteral("01310-100"));
-    t.Sacado().SetCidade(QStringLiteral("Sao Paulo"));
-    t.Sacado().SetUF(QStringLiteral("SP"));
-    return t;
+    return TituloDeTeste(b, QStringLiteral("101"), ANumero, ADocumento);
 }
 
 QStringList Remessa(TDOZuBoleto &b, int ATamanho)
@@ -71,15 +43,7 @@ void LerRetorno(TDOZuBoleto &b, const QStringList &ALinhas)
     b.LerRetorno(&lBuffer);
 }
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("(nada)");
-}
+using BoletoTeste::Mensagem;
 
 // --- numbers
 

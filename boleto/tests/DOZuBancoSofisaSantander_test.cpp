@@ -6,6 +6,7 @@
 #include <QBuffer>
 
 #include "CnabArquivoTeste.h"
+#include "TBoletoTeste.h"
 #include "Exception.h"
 #include "Windows1252.h"
 #include "boleto/TDOZuBoleto.h"
@@ -18,21 +19,7 @@ using namespace CnabArquivoTeste;
 
 std::unique_ptr<TDOZuBoleto> BoletoSofisa()
 {
-    auto b = std::make_unique<TDOZuBoleto>();
-    b->Agora = [] { return EncodeDateTime(2025, 12, 25, 10, 20, 30, 0); };
-    b->Banco().SetTipoCobranca(cobBancoSofisaSantander);
-    TDOZuCedente &c = b->Cedente();
-    c.SetNome(QStringLiteral("Empresa Teste Ltda"));
-    c.SetTipoInscricao(pJuridica);
-    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-    c.SetAgencia(QStringLiteral("1234"));
-    c.SetAgenciaDigito(QStringLiteral("5"));
-    c.SetConta(QStringLiteral("98765"));
-    c.SetContaDigito(QStringLiteral("1"));
-    c.SetCodigoCedente(QStringLiteral("7654321"));
-    c.SetCodigoTransmissao(QStringLiteral("TRANS01"));
-    c.SetModalidade(QStringLiteral("101"));
-    return b;
+    return BoletoDeTeste(cobBancoSofisaSantander, {"1234", "5", "98765", "1", "7654321", "TRANS01", "101"});
 }
 
 TDOZuTitulo &Titulo(TDOZuBoleto &b, const QString &ANumero, const QString &ACarteira = "101")
@@ -67,15 +54,7 @@ QStringList Remessa(TDOZuBoleto &b)
     return l;
 }
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &E) {
-        return E.Message();
-    }
-    return QStringLiteral("(nada)");
-}
+using BoletoTeste::Mensagem;
 
 TEST(BancoSofisa, NumerosECampos)
 {

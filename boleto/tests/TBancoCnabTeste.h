@@ -247,16 +247,8 @@ inline std::unique_ptr<TDOZuBoleto> BoletoComBancoCnabTeste()
     lBoleto->Agora = [] { return EncodeDateTime(2025, 12, 25, 10, 20, 30, 0); };
     lBoleto->SetBanco(std::make_unique<TBancoFacadeCnabTeste>(lBoleto.get()));
     lBoleto->Banco().SetTipoCobranca(cobBancoSisprimeAPI);
-    TDOZuCedente &c = lBoleto->Cedente();
-    c.SetNome(QStringLiteral("Empresa Teste Ltda"));
-    c.SetTipoInscricao(pJuridica);
-    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-    c.SetAgencia(QStringLiteral("1234"));
-    c.SetAgenciaDigito(QStringLiteral("5"));
-    c.SetConta(QStringLiteral("567890"));
-    c.SetContaDigito(QStringLiteral("1"));
-    c.SetCodigoCedente(QStringLiteral("123456"));
-    c.SetConvenio(QStringLiteral("998877"));
+    PreencherCedenteTeste(lBoleto->Cedente(), {"1234", "5", "567890", "1", "123456"});
+    lBoleto->Cedente().SetConvenio(QStringLiteral("998877"));
     return lBoleto;
 }
 

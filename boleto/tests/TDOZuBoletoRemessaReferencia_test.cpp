@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 
+#include "TBoletoTeste.h"
 #include "boleto/TDOZuBoleto.h"
 
 namespace {
@@ -14,22 +15,10 @@ QString Numero(qint64 AValor, int ATamanho) { return QString::number(AValor).rig
 
 std::unique_ptr<TDOZuBoleto> Boleto(TDOZuTipoCobranca ATipo, TDOZuLayoutRemessa ALayout, const char *AConvenio)
 {
-    auto b = std::make_unique<TDOZuBoleto>();
-    b->Agora = [] { return EncodeDateTime(2025, 12, 25, 10, 20, 30, 0); };
-    b->Banco().SetTipoCobranca(ATipo);
+    auto b = BoletoDeTeste(ATipo, {"1234", "5", "13000123", "4", "1234567", "1234", "101"},
+                           QStringLiteral("Empresa Referência Ltda"));
     b->SetLayoutRemessa(ALayout);
-    TDOZuCedente &c = b->Cedente();
-    c.SetNome(QStringLiteral("Empresa Referência Ltda"));
-    c.SetTipoInscricao(pJuridica);
-    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-    c.SetAgencia(QStringLiteral("1234"));
-    c.SetAgenciaDigito(QStringLiteral("5"));
-    c.SetConta(QStringLiteral("13000123"));
-    c.SetContaDigito(QStringLiteral("4"));
-    c.SetCodigoCedente(QStringLiteral("1234567"));
-    c.SetCodigoTransmissao(QStringLiteral("1234"));
-    c.SetConvenio(QString::fromLatin1(AConvenio));
-    c.SetModalidade(QStringLiteral("101"));
+    b->Cedente().SetConvenio(QString::fromLatin1(AConvenio));
     return b;
 }
 

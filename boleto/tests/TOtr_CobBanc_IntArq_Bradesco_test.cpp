@@ -11,15 +11,7 @@
 
 namespace {
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 TOtr_CobBanc_TiTulo TituloBradesco(const char *ANossoNumero = "1", const char *ACarteira = "9")
 {

@@ -10,15 +10,7 @@
 
 namespace {
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 TOtr_CobBanc_TiTulo TituloCaixa(const char *ACodigo = "123456", const char *ANossoNumero = "1", const char *ADigito = "7")
 {
@@ -174,29 +166,16 @@ TEST(Caixa, RecusasDaRemessa)
     EsperarLayoutRecusado<TOtr_CobBanc_IntArq_Caixa>(TituloCaixa(), QStringLiteral("Modelo de 400 Bytes não disponivel para a Caixa Federal!"));
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
-
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 
-// A return written by hand from the remittance's segments P: the bank answers with the
-// nosso número (15 digits from 43, its last ten at 47), seu número, due date and amount.
+// The bank answers with the nosso número (15 digits from 43, its last ten at 47).
 QStringList RetornoDaRemessa(const QStringList &ARemessa, const char *AMotivo = "00")
 {
-    QStringList r{Linha({{1, S("10400000")}, {18, S("212345678000195")}, {53, S("01234")}, {59, S("000000012345")},
-                         {71, S("6")}, {73, S("ZELNAR COMERCIO LTDA")}, {143, S("2")}}),
-                  Linha({{1, S("10400011T01")}, {184, S("0000004212032025")}})};
-    int lSeq = 1;
-    for (const QString &p : ARemessa) {
-        if (p.at(13) != u'P')
-            continue;
-        r << Linha({{1, S("1040001300000T 06")}, {9, QString::number(lSeq++).rightJustified(5, u'0')},
-                    {47, p.mid(47, 10)}, {59, p.mid(62, 11)}, {74, p.mid(77, 8)}, {82, p.mid(85, 15)}, {133, S("1")},
-                    {134, S("000011144477735")}, {149, S("JOSE DA SILVA")}, {199, Zeros(15)}, {214, S(AMotivo)}});
-        r << Linha({{1, S("1040001300000U 06")}, {9, QString::number(lSeq++).rightJustified(5, u'0')}, {18, Zeros(120)},
-                    {78, p.mid(85, 15)}, {138, S("1203202500000000")}});
-    }
-    r << Linha({{1, S("10400015")}}) << Linha({{1, S("10499999")}});
-    return r;
+    return RetornoDaRemessa240(
+        ARemessa, {"104", "01234", "000000012345", "6", [](const QString &p) {
+                       return QList<std::pair<int, QString>>{{47, p.mid(47, 10)}, {59, p.mid(62, 11)}};
+                   }},
+        AMotivo);
 }
 
 TEST(Caixa, IdaEVoltaRemessaERetorno240)

@@ -10,15 +10,7 @@
 
 namespace {
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 TOtr_CobBanc_TiTulo TituloHSBC(const char *ANossoNumero = "678", const char *AConta = "456789", const char *ADigito = "1")
 {
@@ -154,28 +146,17 @@ TEST(HSBC, RecusasDaRemessa)
     EsperarLayoutRecusado<TOtr_CobBanc_IntArq_HSBC>(TituloHSBC(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco HSBC!"));
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
-
-QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
-
+// The bank answers with its nosso número and the first title's seu número; neither date of
+// segment U is given yet, so both read as zero.
 QStringList RetornoDaRemessa(const QStringList &ARemessa, const char *AMotivo = "00")
 {
-    QStringList r{Linha({{1, S("39900000")}, {18, S("212345678000195")}, {53, S("00123")}, {59, S("000000456789")},
-                         {71, S("1")}, {73, S("ZELNAR COMERCIO LTDA")}, {143, S("2")}}),
-                  Linha({{1, S("39900011T01")}, {184, S("0000004212032025")}})};
-    int lSeq = 1;
-    for (const QString &p : ARemessa) {
-        if (p.at(13) != u'P')
-            continue;
-        r << Linha({{1, S("3990001300000T 06")}, {9, QString::number(lSeq++).rightJustified(5, u'0')},
-                    {38, p.mid(37, 11)}, {74, p.mid(77, 8)}, {82, p.mid(85, 15)}, {106, S("PED-1")}, {133, S("1")},
-                    {134, S("000011144477735")}, {149, S("JOSE DA SILVA")}, {199, Zeros(15)}, {214, S(AMotivo)}});
-        // Neither date given yet: both read as zero.
-        r << Linha({{1, S("3990001300000U 06")}, {9, QString::number(lSeq++).rightJustified(5, u'0')}, {18, Zeros(120)},
-                    {78, p.mid(85, 15)}, {138, S("0000000000000000")}});
-    }
-    r << Linha({{1, S("39900015")}}) << Linha({{1, S("39999999")}});
-    return r;
+    return RetornoDaRemessa240(
+        ARemessa, {"399", "00123", "000000456789", "1",
+                   [](const QString &p) {
+                       return QList<std::pair<int, QString>>{{38, p.mid(37, 11)}, {106, QStringLiteral("PED-1")}};
+                   },
+                   "0000000000000000"},
+        AMotivo);
 }
 
 TEST(HSBC, IdaEVoltaRemessaERetorno240)

@@ -7,15 +7,7 @@
 
 namespace {
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 // The two titles of the golden files: the first with interest, a fine and protest, the
 // second plain with days to write-off and a payer company without address complement.

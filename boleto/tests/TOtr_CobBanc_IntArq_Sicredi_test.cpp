@@ -11,15 +11,7 @@
 
 namespace {
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 // Agency 0710, post 03, code 12345, byte 2; processed on 20 December 2024.
 TOtr_CobBanc_TiTulo TituloSicredi(const char *ASequencia = "1")
@@ -186,30 +178,16 @@ TEST(Sicredi, RecusasDaRemessa)
     EsperarLayoutRecusado<TOtr_CobBanc_IntArq_Sicredi>(TituloSicredi(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco Sicredi!"));
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(240, ACampos); }
-
 QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 
-// A return written by hand from the remittance's segments P: the bank answers with the
-// complete nosso número, seu número, due date and amount.
+// The bank answers with the complete nosso número and seu número.
 QStringList RetornoDaRemessa(const QStringList &ARemessa, const char *AMotivo = "00")
 {
-    QStringList r{Linha({{1, S("74800000")}, {18, S("212345678000195")}, {53, S("00710")}, {59, S("000000012345")},
-                         {71, S("6")}, {73, S("ZELNAR COMERCIO LTDA")}, {143, S("2")}}),
-                  Linha({{1, S("74800011T01")}, {184, S("0000004212032025")}})};
-    int lSeq = 1;
-    for (const QString &p : ARemessa) {
-        if (p.at(13) != u'P')
-            continue;
-        r << Linha({{1, S("7480001300000T 06")}, {9, QString::number(lSeq++).rightJustified(5, u'0')},
-                    {38, p.mid(37, 9)}, {74, p.mid(77, 8)}, {82, p.mid(85, 15)}, {106, p.mid(195, 25)},
-                    {133, S("1")}, {134, S("000011144477735")}, {149, S("JOSE DA SILVA")}, {199, Zeros(15)},
-                    {214, S(AMotivo)}});
-        r << Linha({{1, S("7480001300000U 06")}, {9, QString::number(lSeq++).rightJustified(5, u'0')}, {18, Zeros(120)},
-                    {78, p.mid(85, 15)}, {138, S("1203202500000000")}});
-    }
-    r << Linha({{1, S("74800015")}}) << Linha({{1, S("74899999")}});
-    return r;
+    return RetornoDaRemessa240(
+        ARemessa, {"748", "00710", "000000012345", "6", [](const QString &p) {
+                       return QList<std::pair<int, QString>>{{38, p.mid(37, 9)}, {106, p.mid(195, 25)}};
+                   }},
+        AMotivo);
 }
 
 TEST(Sicredi, IdaEVoltaRemessaERetorno240)

@@ -44,15 +44,7 @@ QStringList Gerar(TOtr_CobBanc_InterfaceArquivoZelnar &ABanco, const QList<TOtr_
     return lRemessa;
 }
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 TEST(Remessa240Generica, DoisTitulosSimplesNumeradosELinhasContadas)
 {

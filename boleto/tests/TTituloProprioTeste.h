@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -114,6 +115,46 @@ QStringList GerarRemessaCom(const QList<TOtr_CobBanc_TiTulo> &ATitulos, TCobBanc
 
 inline QString Zeros(int n) { return QString(n, u'0'); }
 
+// What a bank's CNAB 240 return answers a remittance with, as the tests write it by hand:
+// the header's agency (at 53), account (at 59) and account digit (at 71), and the fields of
+// segment T the bank fills from the remittance's segment P (its 0-based characters).
+struct TRetorno240Teste {
+    const char *Banco;
+    const char *Agencia;
+    const char *Conta;
+    const char *DigitoConta;
+    std::function<QList<std::pair<int, QString>>(const QString &ASegmentoP)> CamposT;
+    const char *DatasU = "1203202500000000";  // segment U's occurrence and credit dates
+};
+
+// The return of ARemessa: for each segment P a liquidation (06) in segments T and U with the
+// motive AMotivo, between the file's and the lot's header and trailer lines.
+inline QStringList RetornoDaRemessa240(const QStringList &ARemessa, const TRetorno240Teste &ABanco,
+                                       const char *AMotivo = "00")
+{
+    const QString lBanco = QString::fromLatin1(ABanco.Banco);
+    const auto S = [](const char *ATexto) { return QString::fromLatin1(ATexto); };
+    QStringList r{LinhaCom(240, {{1, lBanco + S("00000")}, {18, S("212345678000195")}, {53, S(ABanco.Agencia)},
+                                 {59, S(ABanco.Conta)}, {71, S(ABanco.DigitoConta)}, {73, S("ZELNAR COMERCIO LTDA")},
+                                 {143, S("2")}}),
+                  LinhaCom(240, {{1, lBanco + S("00011T01")}, {184, S("0000004212032025")}})};
+    int lSeq = 1;
+    for (const QString &p : ARemessa) {
+        if (p.at(13) != u'P')
+            continue;
+        QString t = LinhaCom(240, {{1, lBanco + S("0001300000T 06")}, {9, QString::number(lSeq++).rightJustified(5, u'0')},
+                                   {74, p.mid(77, 8)}, {82, p.mid(85, 15)}, {133, S("1")}, {134, S("000011144477735")},
+                                   {149, S("JOSE DA SILVA")}, {199, Zeros(15)}, {214, S(AMotivo)}});
+        for (const auto &[lDe, lTexto] : ABanco.CamposT(p))
+            t.replace(lDe - 1, lTexto.size(), lTexto);
+        r << t;
+        r << LinhaCom(240, {{1, lBanco + S("0001300000U 06")}, {9, QString::number(lSeq++).rightJustified(5, u'0')},
+                            {18, Zeros(120)}, {78, p.mid(85, 15)}, {138, S(ABanco.DatasU)}});
+    }
+    r << LinhaCom(240, {{1, lBanco + S("00015")}}) << LinhaCom(240, {{1, lBanco + S("99999")}});
+    return r;
+}
+
 // A bank that serves one layout refuses the other both ways: no remittance line is
 // written and a return of that width is not read.
 template <class TBanco>
@@ -134,3 +175,18 @@ void EsperarLayoutRecusado(const TOtr_CobBanc_TiTulo &ATitulo, const QString &AM
     EXPECT_TRUE(l.isEmpty());
     EXPECT_THROW(b.LerRetorno(c, {QString(ATamanhoLinha, u' ')}), TExceptionRecursoNaoDisponivel);
 }
+
+namespace ProprioTeste {
+
+// What AAcao raised, or an empty text when it raised nothing.
+inline QString Mensagem(const std::function<void()> &AAcao)
+{
+    try {
+        AAcao();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+}  // namespace ProprioTeste

@@ -3,6 +3,8 @@
 // bridge banks and the instruction permission rules.
 #include <gtest/gtest.h>
 
+#include "TTituloProprioTeste.h"
+
 #include <QHash>
 
 #include <cstdlib>
@@ -16,15 +18,7 @@ namespace {
 
 QString S(const char *ATexto) { return QString::fromUtf8(ATexto); }
 
-QString Mensagem(const std::function<void()> &AAcao)
-{
-    try {
-        AAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
+using ProprioTeste::Mensagem;
 
 template <typename E>
 int Linhas(std::span<const TCNABTabelaBanco<E>> ATabela, qint32 ABanco = -1)

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -288,6 +289,15 @@ QJsonObject JSONObjeto(const QJsonObject &AObjeto, const QString &AChave)
 QJsonArray JSONLista(const QJsonObject &AObjeto, const QString &AChave)
 {
     return AObjeto.value(AChave).toArray();
+}
+
+QJsonObject ObjetoDaResposta(const QString &ATexto)
+{
+    QJsonParseError e{};
+    const QJsonDocument d = QJsonDocument::fromJson(ATexto.toUtf8(), &e);
+    if (e.error != QJsonParseError::NoError || !d.isObject())
+        throw EDOZuBoletoWSException(QStringLiteral("Resposta do Webservices não é um JSON Válido"));
+    return d.object();
 }
 
 }  // namespace UtilBoletoWS

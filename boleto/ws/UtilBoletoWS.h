@@ -85,4 +85,8 @@ QJsonObject JSONObjeto(const QJsonObject &AObjeto, const QString &AChave);
 QJsonArray JSONLista(const QJsonObject &AObjeto, const QString &AChave);
 QString JSONValorTexto(const QJsonValue &AValor);
 
+// A bank's answer as a JSON object; EDOZuBoletoWSException "Resposta do Webservices não é
+// um JSON Válido" when it is none.
+QJsonObject ObjetoDaResposta(const QString &ATexto);
+
 }  // namespace UtilBoletoWS

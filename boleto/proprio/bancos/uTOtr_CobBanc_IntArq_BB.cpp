@@ -5,16 +5,15 @@
 #include "Exception.h"
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
+#include "boleto/proprio/FontesProprias.h"
 
 using namespace Cnab;
 
 namespace {
 
+using namespace FontesProprias;
+
 using namespace PreenchimentoCnab;
-
-constexpr TTipoCampoCnab R = Formatado(false, '0');
-constexpr TTipoCampoCnab L = Formatado(true, ' ');
-
 
 // The movement codes of the instruction kinds.
 constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoBB[] = {
@@ -74,7 +73,6 @@ QString ProtestoBB(const TOtr_CobBanc_TiTulo &t)
 constexpr TFonteProprio kConvenio{"Cedente.CodigoCedente", [](const TContextoProprio &c) -> TValorCnab {
     return Convenio(c.T());
 }};
-constexpr TFonteProprio kCarteira{"Carteira", [](const TContextoProprio &c) -> TValorCnab { return c.T().fCarteira; }};
 constexpr TFonteProprio kVariacao{"VariacaoCarteira", [](const TContextoProprio &c) -> TValorCnab {
     return c.T().fVariacaoCarteira;
 }};
@@ -83,9 +81,6 @@ constexpr TFonteProprio kNossoNumero{"NossoNumero", [](const TContextoProprio &c
 constexpr TFonteProprio kCodigoCarteira{"TipoCobranca", [](const TContextoProprio &c) -> TValorCnab { return CarteiraBB(c.T()); }};
 constexpr TFonteProprio kTipoDocumento{"TipoDocumento", [](const TContextoProprio &c) -> TValorCnab {
     return c.T().fTipoDocumento == CobBancTD_Escritural ? QStringLiteral("2") : QStringLiteral("1");
-}};
-constexpr TFonteProprio kNumeroDocumento{"NumeroDocumento", [](const TContextoProprio &c) -> TValorCnab {
-    return c.T().fNumeroDocumento;
 }};
 constexpr TFonteProprio kCodigoProtesto{"TipoDiasProtesto", [](const TContextoProprio &c) -> TValorCnab { return ProtestoBB(c.T()); }};
 constexpr TFonteProprio kDiasProtesto{"DiasParaProtesto", [](const TContextoProprio &c) -> TValorCnab {

@@ -16,7 +16,6 @@ namespace {
 
 using namespace PreenchimentoCnab;
 
-
 // Movement code of segments P, Q and R; the kinds the bank has no code for stop the file.
 constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentos[] = {
     {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3},  {"05", 4},  {"06", 5}, {"09", 6},
@@ -64,10 +63,6 @@ DEFINIR_FONTE(kNumeroDocumento, "NumeroDocumento", c.T().fNumeroDocumento.trimme
 DEFINIR_FONTE(kDataDesconto, "DataDesconto", DataDesconto(c.T()))
 DEFINIR_FONTE(kCodigoProtesto, "TipoDiasProtesto", CodigoProtesto(c.T()))
 DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
-
-
-constexpr TTipoCampoCnab L = Formatado(true, ' ');
-constexpr TAjusteCampoCnab G = ComoGuardado;
 
 // clang-format off
 constexpr TCampoProprio kA33[]  = {{33, 52, Brancos}};

@@ -17,10 +17,6 @@ namespace {
 
 using namespace PreenchimentoCnab;
 
-constexpr TTipoCampoCnab R = Formatado(false, '0');
-constexpr TTipoCampoCnab L = Formatado(true, ' ');
-constexpr TTipoCampoCnab D6 = Data("ddmmyy");
-
 constexpr TCodigoTexto<int> kRejeicoes[] = {
     {"03", 0, "CEP inválido - Cobrador não Localizado"},
     {"04", 0, "Sigla de Estado inválida"},
@@ -162,7 +158,6 @@ DEFINIR_FONTE(kCEPSacado, "Sacado.CEP", c.Sacado().fEndereco.fCEP)
 DEFINIR_FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
 DEFINIR_FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
 DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento", DiasProtesto(c.T()))
-
 
 // clang-format off
 constexpr TCampoProprio kH77[]  = {{77, 79, Fixo, "083"}};

@@ -14,7 +14,6 @@ namespace {
 
 using namespace PreenchimentoCnab;
 
-
 const QString &Codigo(const TOtr_CobBanc_TiTulo &t) { return t.fCedente.fCodigoCedente; }
 
 // The movement codes of the instruction kinds.
@@ -69,9 +68,6 @@ DEFINIR_FONTE(kCodigoMulta, "ValorMoraMulta", c.T().fValorMoraMulta > Currency(0
 DEFINIR_FONTE(kDataMulta, "ValorMoraMulta",
       c.T().fValorMoraMulta > Currency(0) ? DataDDMMAAAAProprio(c.T().fDataVencimento) : QString(8, u'0'))
 DEFINIR_FONTE(kReferente, "NumeroDocumento", B(QStringLiteral("REFERENTE A DOC: ") + c.T().fNumeroDocumento, 40))
-
-
-constexpr TAjusteCampoCnab G = ComoGuardado;
 
 // clang-format off
 constexpr TCampoProprio kA33[]  = {{33, 52, Zeros}};

@@ -12,7 +12,6 @@ namespace {
 
 using namespace PreenchimentoCnab;
 
-
 QString DigitoHSBC(const TOtr_CobBanc_TiTulo &t)
 {
     // A book-entry title carries no nosso número: its digit is that of ten zeros.
@@ -91,9 +90,6 @@ DEFINIR_FONTE(kEndereco, "Sacado.Endereco", [&] {
 }())
 DEFINIR_FONTE(kCodigoMulta, "ValorMoraMulta", ComMulta(c.T()) ? QStringLiteral("1") : QStringLiteral("0"))
 DEFINIR_FONTE(kDataMulta, "ValorMoraMulta", ComMulta(c.T()) ? DataDDMMAAAAProprio(c.T().fDataVencimento) : QString(8, u'0'))
-
-
-constexpr TAjusteCampoCnab G = ComoGuardado;
 
 // clang-format off
 constexpr TCampoProprio kA33[]  = {{33, 52, Alfa, kCodigoArquivo, G}};

@@ -6,16 +6,15 @@
 #include "TPZ_Numeric.h"
 #include "boleto/cnab/TTextoCnab.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
+#include "boleto/proprio/FontesProprias.h"
 
 using namespace Cnab;
 
 namespace {
 
+using namespace FontesProprias;
+
 using namespace PreenchimentoCnab;
-
-constexpr TTipoCampoCnab R = Formatado(false, '0');
-constexpr TTipoCampoCnab L = Formatado(true, ' ');
-
 
 // The movement codes of the instruction kinds.
 constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoItau240[] = {
@@ -86,20 +85,13 @@ constexpr TFonteProprio kAgencia4{"CodigoAgencia", [](const TContextoProprio &c)
 constexpr TFonteProprio kConta5{"NumeroConta", [](const TContextoProprio &c) -> TValorCnab {
     return NumeroNoCampo(c, c.Conta().fNumeroConta, 5, "NumeroConta", QLatin1StringView("0000000"));
 }};
-constexpr TFonteProprio kDigitoConta{"DigitoConta", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Conta().fDigitoConta;
-}};
 constexpr TFonteProprio kMovimento{"TipoOcorrencia", [](const TContextoProprio &c) -> TValorCnab {
     return MovimentoItau240(c);
 }};
-constexpr TFonteProprio kCarteira{"Carteira", [](const TContextoProprio &c) -> TValorCnab { return c.T().fCarteira; }};
 constexpr TFonteProprio kNossoNumero{"NossoNumero", [](const TContextoProprio &c) -> TValorCnab { return c.T().fNossoNumero; }};
 constexpr TFonteProprio kDigitoNossoNumero{"NossoNumero (dígito)", [](const TContextoProprio &c) -> TValorCnab {
     // The writer asked this interface for the complete number once: its modulo 10 is the digit.
     return T_CBUtil::Modulo10(c.NossoNumeroCompleto);
-}};
-constexpr TFonteProprio kNumeroDocumento{"NumeroDocumento", [](const TContextoProprio &c) -> TValorCnab {
-    return c.T().fNumeroDocumento;
 }};
 constexpr TFonteProprio kEspecie{"EspecieDocumento", [](const TContextoProprio &c) -> TValorCnab {
     return EspecieItau(c.T().fEspecieDocumento);
@@ -114,7 +106,6 @@ constexpr TFonteProprio kCodigoBaixa{"DiasParaBaixa (código)", [](const TContex
 constexpr TFonteProprio kDiasBaixa{"DiasParaBaixa", [](const TContextoProprio &c) -> TValorCnab {
     return c.T().fDiasParaBaixa;
 }};
-constexpr TFonteProprio kNomeSacado{"Sacado.Nome", [](const TContextoProprio &c) -> TValorCnab { return c.Sacado().fNome; }};
 constexpr TFonteProprio kTitulos{"títulos da remessa", [](const TContextoProprio &c) -> TValorCnab {
     return c.Controle.fTitulos.Count();
 }};
@@ -205,38 +196,14 @@ constexpr TFonteProprio kAgencia400{"CodigoAgencia", [](const TContextoProprio &
     return c.Conta().fCodigoAgencia;
 }};
 constexpr TFonteProprio kConta400{"NumeroConta", [](const TContextoProprio &c) -> TValorCnab { return c.Conta().fNumeroConta; }};
-constexpr TFonteProprio kNomeCedente{"Cedente.Nome", [](const TContextoProprio &c) -> TValorCnab { return c.Cedente().fNome; }};
-constexpr TFonteProprio kNomeBanco{"GetNomeBanco", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Interface.GetNomeBanco();
-}};
-constexpr TFonteProprio kDataProcessamento{"DataProcessamento", [](const TContextoProprio &c) -> TValorCnab {
-    return TValorCnab::Data(c.T().fDataProcessamento);
-}};
-constexpr TFonteProprio kSequencia{"Sequencia", [](const TContextoProprio &c) -> TValorCnab { return c.Sequencia; }};
 constexpr TFonteProprio kInscricaoCedente{"Cedente.TipoInscricao", [](const TContextoProprio &c) -> TValorCnab {
     return InscricaoItau(c.Cedente().fTipoInscricao);
 }};
-constexpr TFonteProprio kDocumentoCedente{"Cedente.NumeroCPFCGC", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Cedente().fNumeroCPFCGC;
-}};
-constexpr TFonteProprio kSeuNumero{"SeuNumero", [](const TContextoProprio &c) -> TValorCnab { return c.T().fSeuNumero; }};
 constexpr TFonteProprio kCodigoCarteira{"Carteira (código)", [](const TContextoProprio &c) -> TValorCnab {
     return CarteiraItau400(c.T().fCarteira);
 }};
 constexpr TFonteProprio kOcorrencia{"TipoOcorrencia", [](const TContextoProprio &c) -> TValorCnab {
     return OcorrenciaItau400(c.T());
-}};
-constexpr TFonteProprio kVencimento{"DataVencimento", [](const TContextoProprio &c) -> TValorCnab {
-    return TValorCnab::Data(c.T().fDataVencimento);
-}};
-constexpr TFonteProprio kValorDocumento{"ValorDocumento", [](const TContextoProprio &c) -> TValorCnab {
-    return c.T().fValorDocumento;
-}};
-constexpr TFonteProprio kAceite{"AceiteDocumento", [](const TContextoProprio &c) -> TValorCnab {
-    return c.T().fAceiteDocumento == CobBancAd_Sim ? QStringLiteral("A") : QStringLiteral("N");
-}};
-constexpr TFonteProprio kDataDocumento{"DataDocumento", [](const TContextoProprio &c) -> TValorCnab {
-    return TValorCnab::Data(c.T().fDataDocumento);
 }};
 constexpr TFonteProprio kInstrucao{"DiasParaProtesto (instrução)", [](const TContextoProprio &c) -> TValorCnab {
     if (DiasProtesto(c.T()) < 1)
@@ -248,15 +215,8 @@ constexpr TFonteProprio kDataDesconto{"DataDesconto", [](const TContextoProprio 
     return TValorCnab::Data(c.T().fDataDesconto);
 }};
 constexpr TFonteProprio kValorDesconto{"ValorDesconto", [](const TContextoProprio &c) -> TValorCnab { return c.T().fValorDesconto; }};
-constexpr TFonteProprio kValorIOF{"ValorIOF", [](const TContextoProprio &c) -> TValorCnab { return c.T().fValorIOF; }};
-constexpr TFonteProprio kValorAbatimento{"ValorAbatimento", [](const TContextoProprio &c) -> TValorCnab {
-    return c.T().fValorAbatimento;
-}};
 constexpr TFonteProprio kInscricaoSacado{"Sacado.TipoInscricao", [](const TContextoProprio &c) -> TValorCnab {
     return InscricaoItau(c.Sacado().fTipoInscricao);
-}};
-constexpr TFonteProprio kDocumentoSacado{"Sacado.NumeroCPFCGC", [](const TContextoProprio &c) -> TValorCnab {
-    return c.Sacado().fNumeroCPFCGC;
 }};
 constexpr TFonteProprio kEndereco{"Sacado.Endereco", [](const TContextoProprio &c) -> TValorCnab {
     const TOtr_CobBanc_Endereco &e = c.Sacado().fEndereco;
@@ -272,7 +232,6 @@ constexpr TFonteProprio kVesperaJuros{"DataMoraJuros", [](const TContextoProprio
 constexpr TFonteProprio kDiasProtesto{"DiasParaProtesto", [](const TContextoProprio &c) -> TValorCnab {
     return DiasProtesto(c.T()) < 1 ? QStringLiteral("00") : c.T().fDiasParaProtesto;
 }};
-constexpr TFonteProprio kValorMulta{"ValorMoraMulta", [](const TContextoProprio &c) -> TValorCnab { return c.T().fValorMoraMulta; }};
 
 // clang-format off
 constexpr TCampoProprio kHeader400[] = {

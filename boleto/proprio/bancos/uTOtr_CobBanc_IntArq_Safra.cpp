@@ -16,13 +16,6 @@ namespace {
 
 using namespace PreenchimentoCnab;
 
-
-constexpr TTipoCampoCnab R = Formatado(false, '0');
-constexpr TTipoCampoCnab L = Formatado(true, ' ');
-constexpr TTipoCampoCnab D6 = Data("ddmmyy");
-// Codes the writer computes at their exact width go in as they are.
-constexpr TAjusteCampoCnab G = ComoGuardado;
-
 constexpr TCodigoTexto<int> kOcorrencias[] = {
     {"2", 2, "02 - ENTRADA CONFIRMADA"},
     {"3", 3, "03 - ENTRADA REJEITADA"},
@@ -302,7 +295,6 @@ DEFINIR_FONTE(kCidadeSacado, "Sacado.Cidade", c.Sacado().fEndereco.fCidade)
 DEFINIR_FONTE(kEstadoSacado, "Sacado.Estado", c.Sacado().fEndereco.fEstado)
 DEFINIR_FONTE(kQuantidade, "Titulos", c.Controle.fTitulos.Count())
 DEFINIR_FONTE(kTotal, "soma de ValorDocumento", Total(c.Controle))
-
 
 // clang-format off
 constexpr TCampoProprio kHeader[] = {

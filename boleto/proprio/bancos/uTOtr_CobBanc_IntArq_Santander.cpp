@@ -13,7 +13,6 @@ namespace {
 
 using namespace PreenchimentoCnab;
 
-
 // The 12 digits the bank numbers titles with.
 QString NossoNumero12(const TOtr_CobBanc_TiTulo &t) { return Z(t.fNossoNumero, 12); }
 
@@ -101,11 +100,6 @@ DEFINIR_FONTE(kNomeSacado, "Sacado.Nome", c.Sacado().fNome)
 DEFINIR_FONTE(kSequencia, "Sequencia", c.Sequencia)
 DEFINIR_FONTE(kTipoChave, "TipoChavePix", TipoChavePix(c.T().TipoChavePix()))
 DEFINIR_FONTE(kChavePix, "ChavePix", ChavePix(c))
-
-
-constexpr TTipoCampoCnab R = Formatado(false, '0');
-constexpr TTipoCampoCnab L = Formatado(true, ' ');
-constexpr TAjusteCampoCnab G = ComoGuardado;
 
 // clang-format off
 constexpr TCampoProprio kA9[]   = {{9, 16, Brancos}, {17, 17, Alfa, kInscricao, G}, {18, 32, R, kDocumento}};
@@ -411,7 +405,6 @@ QString TOtr_CobBanc_IntArq_Santander::GetDescricaoMotivoRejeicao(const QString 
             return QString::fromUtf8(m.Texto);
     return QStringLiteral("Erro desconhecido.");
 }
-
 
 namespace {
 

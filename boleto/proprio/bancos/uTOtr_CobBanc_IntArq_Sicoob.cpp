@@ -16,7 +16,6 @@ namespace {
 
 using namespace PreenchimentoCnab;
 
-
 QString CodigoComDigito(const TOtr_CobBanc_TiTulo &t) { return t.fCedente.fCodigoCedente + t.fCedente.fDigitoCodigoCedente; }
 
 QString DigitoNossoNumeroSicoob(const TOtr_CobBanc_TiTulo &t)
@@ -93,9 +92,6 @@ DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
       ComProtesto(c.T()) ? Z(QString::number(DaysBetween(c.T().fDataProtesto, c.T().fDataVencimento)), 2) : QStringLiteral("00"))
 DEFINIR_FONTE(kDataMulta, "DataVencimento + 1", DataDDMMAAAAProprio(c.T().fDataVencimento + 1))
 DEFINIR_FONTE(kTitulos, "Titulos", Z(QString::number(c.Controle.fTitulos.Count()), 6))
-
-
-constexpr TAjusteCampoCnab G = ComoGuardado;
 
 // clang-format off
 constexpr TCampoProprio kA33[]  = {{33, 52, Brancos}};

@@ -15,7 +15,6 @@ namespace {
 
 using namespace PreenchimentoCnab;
 
-
 // The movement codes of the instruction kinds.
 constexpr TCodigoTexto<TCobBanc_TipoOcorrencia> kMovimentoSicredi[] = {
     {"01", kCobBancOcorrenciaRegistro}, {"02", 2}, {"04", 3}, {"05", 4}, {"06", 5}, {"09", 6}, {"10", 8}, {"11", 9}, {"07", 10}, {"08", 11}, {"31", 12},
@@ -50,9 +49,6 @@ DEFINIR_FONTE(kDiasProtesto, "DataProtesto - DataVencimento",
       ProtestoDepois(c.T()) ? Z(QString::number(DaysBetween(c.T().fDataProtesto, c.T().fDataVencimento)), 2)
                             : QStringLiteral("00"))
 DEFINIR_FONTE(kPercentualMulta, "PercentualMulta", c.T().fPercentualMulta)
-
-
-constexpr TAjusteCampoCnab G = ComoGuardado;
 
 // clang-format off
 constexpr TCampoProprio kA33[]  = {{33, 52, Brancos}};
