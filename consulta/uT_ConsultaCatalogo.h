@@ -67,6 +67,10 @@ QString TituloOu(const QString &pTitulo, const QString &pPadrao);
 
 inline const QChar CR = QChar(13);
 
+// Statements the program's and the reports' lookups both run.
+QString SelectNotaFiscalItem();
+QString SelectClienteCredito();
+
 // The columns and options the product searches share (aliases Pr, CB, PF and PM).
 inline const Coluna kColunaProdutoId{"ID", "ID", 70};
 inline const Coluna kColunaCodigoBarra{"Código de Barra", "CODIGO_BARRA", 100};
