@@ -98,6 +98,88 @@ const CasoRelatorio kCatalogo[] = {
     {"modulo_ecommerce", [] { RD::TPZ_Consulta::ModuloEcommerce(); }},
     {"moeda", [] { RD::TPZ_Consulta::Moeda(); }},
     {"mp_grupo_bases", [] { RD::TPZ_Consulta::MPGrupoBases(); }},
+    // The second set.
+    {"tipo_pagamento", [] { RD::TPZ_Consulta::TipoPagamento("ID > 0", true); }},
+    {"tipo_pagamento_sem_filtros", [] { RD::TPZ_Consulta::TipoPagamento(QString(), false); }},
+    {"fatura_prazo_sem_filtros", [] { RD::TPZ_Consulta::FaturaPrazo(false, QString()); }},
+    {"conta_corrente", [] { RD::TPZ_Consulta::ContaCorrente("CC.ID > 0"); }},
+    {"conta_corrente_tipo", [] { RD::TPZ_Consulta::ContaCorrente(CCTp_Caixa); }},
+    {"codigo_combustivel_anp", [] { RD::TPZ_Consulta::CodigoCombustivelANP(); }},
+    {"codigo_credenciadora", [] { RD::TPZ_Consulta::CodigoCredenciadora(); }},
+    {"conta_pagar", [] { RD::TPZ_Consulta::Conta(CtaOr_CtaPagar, QString()); }},
+    {"conta_corrente_boleto", [] { RD::TPZ_Consulta::ContaCorrenteBoleto(2, "CCB.ID > 0"); }},
+    {"credenciadora", [] { RD::TPZ_Consulta::Credenciadora("  "); }},
+    {"operacao_financeira", [] { RD::TPZ_Consulta::OperacaoFinanceira(QString()); }},
+    {"status_cliente", [] { RD::TPZ_Consulta::StatusCliente(); }},
+    {"terminal", [] { RD::TPZ_Consulta::Terminal("(STATUS = 0)"); }},
+    {"terminal_numero", [] { RD::TPZ_Consulta::TerminalNumero(QString()); }},
+    {"tabela_preco", [] { RD::TPZ_Consulta::TabelaPreco("(STATUS = 0)", nullptr); }},
+    {"tabela_preco_sem_filtro", [] { RD::TPZ_Consulta::TabelaPrecoSemFiltro(QString(), "  "); }},
+    {"departamento", [] { RD::TPZ_Consulta::Departamento(); }},
+    {"dpto_estoque_compra", [] { RD::TPZ_Consulta::DptoEstoqueCompra(); }},
+    {"cfop", [] { RD::TPZ_Consulta::CFOP(); }},
+    {"cfop_codigo", [] { RD::TPZ_Consulta::CFOP_Codigo(); }},
+    {"operacao_st", [] { RD::TPZ_Consulta::Operacao_ST(QString(), false); }},
+    {"operacao_st_base_legal", [] { RD::TPZ_Consulta::Operacao_ST("CF.ID > 0", true); }},
+    {"os_situacao", [] { RD::TPZ_Consulta::OsSituacao(QString(), true); }},
+    {"operacao_base_legal", [] { RD::TPZ_Consulta::OperacaoBaseLegal(QString()); }},
+    {"base_legal", [] { RD::TPZ_Consulta::BaseLegal(QString()); }},
+    {"base_legal_descricao", [] { RD::TPZ_Consulta::BaseLegalDescricao(QString()); }},
+    {"cadastro_site_ecommerce", [] { RD::TPZ_Consulta::CadastroSiteEcommerce(QString()); }},
+    {"situacao_tributaria", [] { RD::TPZ_Consulta::SituacaoTributaria(QString()); }},
+    {"caixa", [] { RD::TPZ_Consulta::Caixa(1, 2, 45000, 45001); }},
+    {"caixa_gourmet", [] { RD::TPZ_Consulta::CaixaGourmet(0, 0, 45000.25, 45001.5); }},
+    {"sat_equipamento", [] { RD::TPZ_Consulta::SatEquipamento(); }},
+    {"servidor_replicador", [] { RD::TPZ_Consulta::ServidorReplicador(TTpRep_Franquia); }},
+    {"cartao", [] { RD::TPZ_Consulta::Cartao(true, " and c.ID > 0"); }},
+    {"icms", [] { RD::TPZ_Consulta::ICMS(QString()); }},
+    {"enquadramento_ipi", [] { RD::TPZ_Consulta::EnquadramentoIPI(QString()); }},
+    {"classificacao_fiscal", [] { RD::TPZ_Consulta::ClassificacaoFiscal(QString()); }},
+    {"classificacao_fiscal_ipi", [] { RD::TPZ_Consulta::ClassificacaoFiscalIpi(3); }},
+    {"classificacao_fiscal_codigo", [] { RD::TPZ_Consulta::ClassificacaoFiscalResultClass(); }},
+    {"observacao", [] { RD::TPZ_Consulta::Observacao(QString()); }},
+    {"observacao_id", [] { RD::TPZ_Consulta::ObservacaoID(QString()); }},
+    {"usuario", [] { RD::TPZ_Consulta::Usuario("(STATUS = 0)"); }},
+    {"usuario_funcionario", [] { RD::TPZ_Consulta::UsuarioFuncionario(QString()); }},
+    {"perfil_usuario", [] { RD::TPZ_Consulta::PerfilUsuario(QString()); }},
+    // The third set.
+    {"nota_fiscal_id", [] { RD::TPZ_Consulta::NotaFiscalID(QString()); }},
+    {"nota_fiscal", [] { RD::TPZ_Consulta::NotaFiscal(QString()); }},
+    {"nota_fiscal_item", [] { RD::TPZ_Consulta::NotaFiscalItem(1); }},
+    {"cad_contas", [] { RD::TPZ_Consulta::CadContas(CadCta_ContaContabil, "CadCta.ID > 0"); }},
+    {"cad_contas_item", [] { RD::TPZ_Consulta::CadContasItem(CadCta_ContaContabil, QString()); }},
+    {"cad_contas_item_codigo", [] { RD::TPZ_Consulta::CadContasItemCtsApagar(CadCta_CentroCusto, QString()); }},
+    {"centro_custo", [] { RD::TPZ_Consulta::CentroCusto(); }},
+    {"cest", [] { RD::TPZ_Consulta::CEST(0, QString()); }},
+    {"cest_da_classificacao", [] { RD::TPZ_Consulta::CEST(3, "NCM"); }},
+    {"regiao_macro", [] { RD::TPZ_Consulta::RegiaoMacro(QString()); }},
+    {"regiao_micro", [] { RD::TPZ_Consulta::RegiaoMicro(QString()); }},
+    {"regiao_sub_micro", [] { RD::TPZ_Consulta::RegiaoSubMicro(QString()); }},
+    {"regiao", [] { RD::TPZ_Consulta::Regiao(); }},
+    {"classificacao_cliente", [] { RD::TPZ_Consulta::ClassificacaoCliente(); }},
+    {"ramo_atividade", [] { RD::TPZ_Consulta::RamoAtividade(); }},
+    {"empresa_grupo", [] { RD::TPZ_Consulta::EmpresaGrupo("CadG.ID > 0", true); }},
+    {"fornecedor_por_produto", [] { RD::TPZ_Consulta::FornecedorPorProduto(5); }},
+    {"fornecedor_todos", [] { RD::TPZ_Consulta::FornecedorTodos("Cad.ID > 0"); }},
+    {"transportadora_placa", [] { RD::TPZ_Consulta::TransportadoraPlaca(QString()); }},
+    {"cidade", [] { RD::TPZ_Consulta::Cidade("1 = 0", "Consulta de Cidade"); }},
+    {"estado", [] { RD::TPZ_Consulta::Estado("1 = 0"); }},
+    {"grupo_vendas", [] { RD::TPZ_Consulta::GrupoVendas(); }},
+    {"sistema", [] { RD::TPZ_Consulta::Sistema(); }},
+    {"ftp", [] { RD::TPZ_Consulta::FTP(); }},
+    {"estoque_departamento", [] { RD::TPZ_Consulta::EstoqueDepartamento(); }},
+    {"justificativa_categoria_repn", [] { RD::TPZ_Consulta::JustificativaCategoriaREPN(); }},
+    {"justificativa", [] { RD::TPZ_Consulta::Justificativa(); }},
+    {"horario_rep", [] { RD::TPZ_Consulta::HorarioREP(); }},
+    {"relogio_rep", [] { RD::TPZ_Consulta::RelogioREP(1); }},
+    {"usuario_rep", [] { RD::TPZ_Consulta::UsuarioREP("CAD.ID > 0"); }},
+    {"hextra_rep", [] { RD::TPZ_Consulta::HExtraREP(); }},
+    {"lista_servico_nacional", [] { RD::TPZ_Consulta::ListaServicoNacional(); }},
+    {"lista_servico_municipal", [] { RD::TPZ_Consulta::ListaServicoMunicipal(); }},
+    {"impressora_cozinha", [] { RD::TPZ_Consulta::ImpressoraCozinha(); }},
+    {"impressora_cozinha_config", [] { RD::TPZ_Consulta::ImpressoraCozinhaConfig(); }},
+    {"layout_dinamico", [] { RD::TPZ_Consulta::LayoutDinamico("  ", nullptr); }},
+    {"relatorio_dinamico", [] { RD::TPZ_Consulta::RelatorioDinamico(QString(), nullptr); }},
 };
 
 class CatalogoRelatorioNoEsquema : public BaseConsultaCatalogo, public testing::WithParamInterface<CasoRelatorio> {};
@@ -219,4 +301,253 @@ TEST(TextosDasColunasDoRelatorio, CadaTratadorSoMudaSuaColunaENuloEIndefinido)
     EXPECT_EQ(t, QStringLiteral("?"));
     RD::TPZ_Consulta::GetTextTipoFaturaPrazo(ds.FieldByName(QStringLiteral("TIPO")), t, true);
     EXPECT_EQ(t, QStringLiteral("INDEFINIDO"));
+}
+
+namespace {
+
+// What a search lists, column by column, read by running it as the window would,
+// with the description it was given.
+class LinhasDoRelatorio : public BaseConsultaCatalogo {
+protected:
+    struct Pesquisa {
+        int execucoes = 0;
+        QString titulo;
+        QString filtro;
+        QString chave;
+        int opcoes = 0;
+        QList<QStringList> linhas;  // one list per column asked, in listing order
+    };
+    void Sql(const QString &pSql) { FBase->ExecuteSQL(nullptr, pSql, {}); }
+    Pesquisa Pesquisar(const std::function<void()> &pLookup, const QStringList &pCampos)
+    {
+        Pesquisa p;
+        for (int i = 0; i < pCampos.size(); ++i)
+            p.linhas << QStringList();
+        TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
+            ++p.execucoes;
+            p.titulo = c.vDefinicao.FormCaption;
+            p.filtro = c.vDefinicao.SQLFiltro;
+            p.chave = c.vDefinicao.FieldResult;
+            p.opcoes = c.Filtros().size();
+            auto f = FormDaDescricao(c);
+            f->Pesquisar();
+            TDataSet *d = f->ConsultaDataSet();
+            for (d->First(); !d->Eof(); d->Next())
+                for (int i = 0; i < pCampos.size(); ++i)
+                    p.linhas[i] << d->FieldByName(pCampos.at(i))->AsString();
+            f->ConsultaTransaction()->Rollback();
+            return Variant::Null();
+        };
+        pLookup();
+        TConsultaGenerica::Interceptador() = nullptr;
+        return p;
+    }
+    QStringList Coluna(const std::function<void()> &pLookup, const QString &pCampo)
+    {
+        return Pesquisar(pLookup, {pCampo}).linhas.value(0);
+    }
+    void Contas()
+    {
+        // Account 3 (cost centres) has items 9 and 10, item 10 inactive; account 4
+        // (ledger) has an inactive item; account 5 has none.
+        Sql("insert into CAD_CONTAS (ID, NOME, TIPO) values (3, 'CUSTOS', 0)");
+        Sql("insert into CAD_CONTAS (ID, NOME, TIPO) values (4, 'CONTABIL', 1)");
+        Sql("insert into CAD_CONTAS (ID, NOME, TIPO) values (5, 'VAZIA', 0)");
+        Sql("insert into CAD_CONTAS_ITEM (ID, FK_CAD_CONTAS, CODIGO, NOME, STATUS) values (31, 3, 9, 'NOVE', 0)");
+        Sql("insert into CAD_CONTAS_ITEM (ID, FK_CAD_CONTAS, CODIGO, NOME, STATUS) values (32, 3, 10, 'DEZ', 1)");
+        Sql("insert into CAD_CONTAS_ITEM (ID, FK_CAD_CONTAS, CODIGO, NOME, STATUS) values (41, 4, 1, 'UM', 1)");
+    }
+};
+
+}  // namespace
+
+// The item code puts a 0 before codes below 10 only; the "Item Id." option
+// compares with the same text.
+TEST_F(LinhasDoRelatorio, CodigoDoItemDeContaTemDoisDigitos)
+{
+    Contas();
+    Sql("update CAD_CONTAS_ITEM set STATUS = 0");
+    const Pesquisa p = Pesquisar([] { RD::TPZ_Consulta::CadContasItemCtsApagar(CadCta_CentroCusto, QString()); },
+                                 {"LKP_CODIGO_ITEM", "CadCtaItId"});
+    EXPECT_EQ(p.linhas.at(0), QStringList({"3.09", "3.10"}));
+    EXPECT_EQ(p.chave, QStringLiteral("LKP_CODIGO_ITEM"));
+    TConsultaGenerica::Interceptador() = [](TConsultaGenerica &c) {
+        auto f = FormDaDescricao(c);
+        f->CmbBox_FiltrarPor->SetItemIndex(3);
+        f->Ed_TextValorCampo->setText(QStringLiteral("3.10"));
+        f->Pesquisar();
+        TDataSet *d = f->ConsultaDataSet();
+        QStringList l;
+        for (d->First(); !d->Eof(); d->Next())
+            l << d->FieldByName(QStringLiteral("LKP_CODIGO_ITEM"))->AsString();
+        f->ConsultaTransaction()->Rollback();
+        EXPECT_EQ(l, QStringList({"3.10"}));
+        return Variant::Null();
+    };
+    RD::TPZ_Consulta::CadContasItem(CadCta_CentroCusto, QString());
+}
+
+TEST_F(LinhasDoRelatorio, CentroDeCustoSoAtivosContabilDeQualquerStatusContaSemItemNunca)
+{
+    Contas();
+    EXPECT_EQ(Coluna([] { RD::TPZ_Consulta::CentroCusto(); }, "CadCtaItId"), QStringList({"31"}));
+    EXPECT_EQ(Coluna([] { RD::TPZ_Consulta::CadContasItem(CadCta_ContaContabil, QString()); }, "CadCtaItId"),
+              QStringList({"41"}));
+    EXPECT_EQ(Coluna([] { RD::TPZ_Consulta::CadContas(CadCta_CentroCusto, QString()); }, "CadCtaId"), QStringList({"3"}));
+    // The caller's condition is one more term.
+    EXPECT_TRUE(Coluna([] { RD::TPZ_Consulta::CadContas(CadCta_CentroCusto, "CadCta.ID <> 3"); }, "CadCtaId").isEmpty());
+}
+
+TEST_F(LinhasDoRelatorio, PrazoZeroNuncaEListadoESemFiltrosNaoHaOpcoes)
+{
+    Sql("insert into FATURA_PRAZO (ID, DESCRICAO) values (0, 'NUNCA')");
+    Sql("insert into FATURA_PRAZO (ID, DESCRICAO, TIPO) values (901, 'TRINTA', 1)");
+    for (const QString &w : {QString(), QStringLiteral("   "), QStringLiteral("ID >= 0")}) {
+        const Pesquisa p = Pesquisar([&] { RD::TPZ_Consulta::FaturaPrazo(false, w); }, {"ID"});
+        EXPECT_FALSE(p.linhas.at(0).contains("0")) << w.toStdString();
+        EXPECT_TRUE(p.linhas.at(0).contains("901")) << w.toStdString();
+        EXPECT_EQ(p.opcoes, 0);
+    }
+    EXPECT_EQ(Pesquisar([] { RD::TPZ_Consulta::FaturaPrazo(true, QString()); }, {"ID"}).opcoes, 2);
+}
+
+TEST_F(LinhasDoRelatorio, ServidoresDoTipoPeloPrefixoEntreColchetes)
+{
+    Sql("insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (1, '[3] FRANQUIA')");
+    Sql("insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (2, '[2] WEB')");
+    Sql("insert into REPLICADOR_SERVIDOR (ID, DESCRICAO) values (3, 'FRANQUIA [3]')");
+    EXPECT_EQ(Coluna([] { RD::TPZ_Consulta::ServidorReplicador(TTpRep_Franquia); }, "ID"), QStringList({"1"}));
+}
+
+TEST_F(LinhasDoRelatorio, UsuarioFuncionarioSoAtivosComParteFuncionario)
+{
+    Sql("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (201, 'FUNC', 'S', 1)");
+    Sql("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (202, 'OUTRO', 'N', 1)");
+    Sql("insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (901, 'ATIVO FUNC', 0, 201)");
+    Sql("insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (902, 'INATIVO FUNC', 1, 201)");
+    Sql("insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (903, 'NAO FUNC', 0, 202)");
+    Sql("insert into SYS_USUARIO (ID, NOME, STATUS) values (904, 'SEM PARTE', 0)");
+    const QStringList l = Coluna([] { RD::TPZ_Consulta::UsuarioFuncionario(QString()); }, "ID");
+    EXPECT_TRUE(l.contains("901"));
+    for (const char *id : {"902", "903", "904"})
+        EXPECT_FALSE(l.contains(id)) << id;
+}
+
+TEST_F(LinhasDoRelatorio, GrupoDoEnquadramentoIpiForaDaFaixaFicaVazio)
+{
+    Sql("insert into CODIGO_ENQUADRAMENTO_IPI (ID, CODIGO, TIPO, DESCRICAO) values (1, 301, 2, 'ISENTO')");
+    Sql("insert into CODIGO_ENQUADRAMENTO_IPI (ID, CODIGO, TIPO, DESCRICAO) values (2, 999, 7, 'OUTRO')");
+    const Pesquisa p = Pesquisar([] { RD::TPZ_Consulta::EnquadramentoIPI(QString()); }, {"CODIGO", "GRUPO_CST"});
+    EXPECT_EQ(p.linhas.at(0), QStringList({"301", "999"}));
+    EXPECT_EQ(p.linhas.at(1), QStringList({QStringLiteral("Isenção"), QString()}));
+}
+
+// The two take a condition and apply none.
+TEST_F(LinhasDoRelatorio, CidadeEEstadoListamOMesmoComQualquerCondicao)
+{
+    Sql("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF) values (1, 4205407, 'FLORIANOPOLIS', 'SC')");
+    Sql("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF) values (2, 4314902, 'PORTO ALEGRE', 'RS')");
+    EXPECT_EQ(Coluna([] { RD::TPZ_Consulta::Cidade("1 = 0", "Cidades"); }, "CODIGO_MUNICIPIO"),
+              Coluna([] { RD::TPZ_Consulta::Cidade(QString(), "Cidades"); }, "CODIGO_MUNICIPIO"));
+    EXPECT_EQ(Coluna([] { RD::TPZ_Consulta::Estado("1 = 0"); }, "UF"), QStringList({"SC", "RS"}));
+}
+
+TEST_F(LinhasDoRelatorio, TituloDoCest)
+{
+    EXPECT_EQ(Pesquisar([] { RD::TPZ_Consulta::CEST(0, "  "); }, {}).titulo, QStringLiteral("Consulta de CEST"));
+    EXPECT_EQ(Pesquisar([] { RD::TPZ_Consulta::CEST(0, "NCM 1"); }, {}).titulo, QStringLiteral("Consulta de CEST - NCM 1"));
+    EXPECT_EQ(Pesquisar([] { RD::TPZ_Consulta::CEST(0, QString()); }, {}).filtro, QStringLiteral("Cest.STATUS = 0"));
+}
+
+TEST_F(LinhasDoRelatorio, ContaCorrenteDoTipoCaixaSoAtivasDoTipo)
+{
+    Sql("insert into CONTA_CORRENTE (ID, DESCRICAO, STATUS, TIPO_CONTA) values (901, 'CAIXA', 0, 1)");
+    Sql("insert into CONTA_CORRENTE (ID, DESCRICAO, STATUS, TIPO_CONTA) values (902, 'CAIXA INATIVO', 1, 1)");
+    Sql("insert into CONTA_CORRENTE (ID, DESCRICAO, STATUS, TIPO_CONTA) values (903, 'BANCO', 0, 0)");
+    EXPECT_EQ(Coluna([] { RD::TPZ_Consulta::ContaCorrente(CCTp_Caixa); }, "ID"), QStringList({"901"}));
+}
+
+TEST_F(LinhasDoRelatorio, CaixaGourmetSemTerminalSoTerminaisNumerados)
+{
+    Sql("insert into SYS_USUARIO (ID, NOME, STATUS) values (901, 'OPERADOR', 0)");
+    Sql("insert into TERMINAL (ID, COD_TERMINAL) values (901, 0)");
+    Sql("insert into TERMINAL (ID, COD_TERMINAL) values (902, 5)");
+    Sql("insert into CAIXA (ID, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA) values (1, 901, 901, "
+        "'2025-03-10 08:00:00')");
+    Sql("insert into CAIXA (ID, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA) values (2, 902, 901, "
+        "'2025-03-10 09:00:00')");
+    EXPECT_EQ(Coluna([] { RD::TPZ_Consulta::CaixaGourmet(0, 0, 0, 0); }, "ID"), QStringList({"2"}));
+    EXPECT_EQ(Coluna([] { RD::TPZ_Consulta::Caixa(0, 0, 0, 0); }, "ID"), QStringList({"1", "2"}));
+}
+
+TEST_F(LinhasDoRelatorio, ConsultasDescontinuadasNaoAbremJanela)
+{
+    for (const auto &lookup : {std::function<void()>([] { RD::TPZ_Consulta::ClasseTerapeuta(); }),
+                               std::function<void()>([] { RD::TPZ_Consulta::Laboratorio(); })}) {
+        int lExecucoes = 0;
+        TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &) {
+            ++lExecucoes;
+            return Variant::Null();
+        };
+        try {
+            lookup();
+            ADD_FAILURE() << "sem exceção";
+        } catch (const TExceptionRecursoNaoDisponivel &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Consulta descontinuada!"));
+        }
+        TConsultaGenerica::Interceptador() = nullptr;
+        EXPECT_EQ(lExecucoes, 0);
+    }
+}
+
+// Every filter type with a search reaches it with its own condition, and that
+// search runs on the schema; those still without a search say so.
+TEST_F(LinhasDoRelatorio, CadaTipoDeFiltroPercorreSuaPesquisaComSuaCondicao)
+{
+    RelatorioDinamico::RegistrarConsultasRelatorio();
+    TFieldLookupDef lDefs;
+    TOtr_RelatorioDinamicoUtils::SetFieldLookupDef(lDefs);
+    QStringList lFalhas;
+    QList<int> lComPesquisa;
+    for (int t = 0; t <= RelDinTpLkp_GrupoVenda; ++t) {
+        const auto lTipo = TRelDinamicoTipoLkp(t);
+        if (!lDefs.contains(lTipo))
+            continue;
+        try {
+            QStringList lPassos;
+            if (PercorrerConsulta([&] { TOtr_RelatorioDinamicoUtils::Consultar(lDefs, lTipo); }, lPassos) == 1)
+                lComPesquisa << t;
+            for (const QString &f : lPassos)
+                lFalhas << QString::number(t) + QStringLiteral(": ") + f;
+        } catch (const TExceptionRecursoNaoDisponivel &) {
+            lComPesquisa << t;
+        } catch (const TExceptionErroInterno &e) {
+            // A type whose search is not built yet says so.
+            if (!e.Message().startsWith(QStringLiteral("Filtro nao previsto.")) &&
+                !e.Message().startsWith(QStringLiteral("Lookup nao implementado")))
+                lFalhas << QString::number(t) + QStringLiteral(": ") + e.Message();
+        }
+    }
+    EXPECT_TRUE(lFalhas.isEmpty()) << lFalhas.join(QLatin1Char('\n')).toStdString();
+    for (TRelDinamicoTipoLkp t :
+         {RelDinTpLkp_BaseLegal, RelDinTpLkp_CFOP_Codigo, RelDinTpLkp_Cartao, RelDinTpLkp_CentroCusto, RelDinTpLkp_Cidade,
+          RelDinTpLkp_ClasseTerapeuta, RelDinTpLkp_ContaReceber, RelDinTpLkp_ContaPagar, RelDinTpLkp_EmpresaGrupo,
+          RelDinTpLkp_Estado, RelDinTpLkp_HorarioREP, RelDinTpLkp_Laboratorio, RelDinTpLkp_Operacao_ST,
+          RelDinTpLkp_TabelaPreco, RelDinTpLkp_Terminal, RelDinTpLkp_TerminalNumero, RelDinTpLkp_TipoPagamento,
+          RelDinTpLkp_TransportadoraPlaca, RelDinTpLkp_Usuario, RelDinTpLkp_OSSituacao, RelDinTpLkp_Sistema,
+          RelDinTpLkp_GrupoVenda})
+        EXPECT_TRUE(lComPesquisa.contains(int(t))) << int(t);
+}
+
+TEST_F(LinhasDoRelatorio, TerminalDoFiltroSoEmUsoENumeroEAChave)
+{
+    Sql("insert into TERMINAL (ID, COD_TERMINAL, STATUS) values (901, 7, 0)");
+    Sql("insert into TERMINAL (ID, COD_TERMINAL, STATUS) values (902, 8, 1)");
+    RelatorioDinamico::RegistrarConsultasRelatorio();
+    TFieldLookupDef lDefs;
+    TOtr_RelatorioDinamicoUtils::SetFieldLookupDef(lDefs);
+    const QStringList l = Coluna([&] { TOtr_RelatorioDinamicoUtils::Consultar(lDefs, RelDinTpLkp_Terminal); }, "ID");
+    EXPECT_TRUE(l.contains("901"));
+    EXPECT_FALSE(l.contains("902"));
+    EXPECT_EQ(Pesquisar([] { RD::TPZ_Consulta::TerminalNumero(QString()); }, {}).chave, QStringLiteral("COD_TERMINAL"));
 }
