@@ -551,3 +551,118 @@ TEST_F(LinhasDoRelatorio, TerminalDoFiltroSoEmUsoENumeroEAChave)
     EXPECT_FALSE(l.contains("902"));
     EXPECT_EQ(Pesquisar([] { RD::TPZ_Consulta::TerminalNumero(QString()); }, {}).chave, QStringLiteral("COD_TERMINAL"));
 }
+
+namespace {
+
+// What a member hands its search window, read without running it.
+struct Descricao {
+    const char *nome;
+    std::function<void()> lookup;
+    const char *titulo;
+    const char *filtro;
+    const char *ordem;
+    const char *chave;
+    int opcoes;
+    bool automatico;
+};
+
+const Descricao kDescricoes[] = {
+    {"tabela_preco_sem_filtro", [] { RD::TPZ_Consulta::TabelaPrecoSemFiltro(QString(), "  "); }, "Tabelas de Preço", "", "",
+     "ID", 0, true},
+    {"tabela_preco_condicao_em_branco", [] { RD::TPZ_Consulta::TabelaPreco("   ", nullptr); }, "Consulta de Tabela de Preço",
+     "", "TblPr.DESCRICAO", "ID", 2, false},
+    {"conta_a_pagar", [] { RD::TPZ_Consulta::Conta(CtaOr_CtaPagar, QString()); }, "Consulta de Contas", "(CT.ORIGEM = 1)",
+     "CT.ID", "ID", 2, false},
+    {"conta_corrente", [] { RD::TPZ_Consulta::ContaCorrente("CC.ID > 0"); }, "Consulta da Conta Corrente",
+     "CC.STATUS =0 and CC.ID > 0", "CC.DESCRICAO", "ID", 2, false},
+    {"credenciadora_em_branco", [] { RD::TPZ_Consulta::Credenciadora("  "); }, "Consulta de Credenciadoras", "", "ID", "ID",
+     2, false},
+    {"codigo_credenciadora", [] { RD::TPZ_Consulta::CodigoCredenciadora(); }, "Consulta de Credenciadoras", "", "ID",
+     "CODIGO", 2, false},
+    {"operacao_st", [] { RD::TPZ_Consulta::Operacao_ST(QString(), true); }, "Consulta de Operação", "(Op.ID > 0)",
+     "DESCRICAO", "ID", 2, false},
+    {"cartao_sem_filtros", [] { RD::TPZ_Consulta::Cartao(false, " and c.ID > 1"); }, "Consulta de Cartões",
+     "c.STATUS=0 and c.TIPO =0\r and  (FatPrazo.TIPO_CONTA = 0 or  FatPrazo.TIPO_CONTA =2) and c.ID > 1", "DESCRICAO", "ID",
+     0, false},
+    {"usuario_funcionario", [] { RD::TPZ_Consulta::UsuarioFuncionario("Usu.ID > 1"); }, "Consulta de Usuários",
+     "(Usu.ID > 1) and (CHK_FUNCIONARIO = 'S') and (USU.STATUS = 0)", "NOME", "ID", 2, false},
+    {"centro_de_custo_com_condicao", [] { RD::TPZ_Consulta::CadContasItem(CadCta_CentroCusto, "CadCta.ID > 1"); },
+     "Consulta de Contas item", "(CadCta.ID > 1) and (CadCta.TIPO = 0) and (CadCtaIt.STATUS = 0)", "CadCta.ID, CadCtaIt.ID",
+     "CadCtaItId", 4, false},
+    {"contas_contabeis", [] { RD::TPZ_Consulta::CadContas(CadCta_ContaContabil, QString()); }, "Consulta de Contas",
+     "(CadCta.TIPO = 1)", "CadCta.NOME, CadCta.ID", "CadCtaId", 2, false},
+    {"empresa_grupo_em_branco", [] { RD::TPZ_Consulta::EmpresaGrupo("  ", false); }, "Consulta Grupo de Empresas",
+     "(CadG.STATUS = 1)", "DESCRICAO", "ID", 0, false},
+    {"empresa_grupo_com_condicao", [] { RD::TPZ_Consulta::EmpresaGrupo("CadG.ID > 1", true); }, "Consulta Grupo de Empresas",
+     "CadG.ID > 1 and (CadG.STATUS = 1)", "DESCRICAO", "ID", 2, false},
+    {"fornecedor_todos", [] { RD::TPZ_Consulta::FornecedorTodos("Cad.ID > 1"); }, "Consulta de Fornecedor",
+     "Cad.CHK_FORNECEDOR = 'S'\rand Cad.ID > 1", "Cad.RAZAO_SOCIAL", "ID", 5, false},
+    {"relogio_de_toda_empresa", [] { RD::TPZ_Consulta::RelogioREP(0); }, "Consulta de REP", "STATUS = 0", "ID", "ID", 0,
+     false},
+    {"relogio_da_empresa", [] { RD::TPZ_Consulta::RelogioREP(4); }, "Consulta de REP", "FK_EMPRESA = 4 and STATUS = 0", "ID",
+     "ID", 0, false},
+    {"horario_rep", [] { RD::TPZ_Consulta::HorarioREP(); }, "Consulta de Horário - REP", "STATUS <> 2", "Codigo", "Codigo", 0,
+     false},
+    {"item_da_nota", [] { RD::TPZ_Consulta::NotaFiscalItem(12); }, "Consulta de Itens da Nota", "NF.ID = 12", "SEQUENCIA",
+     "ID", 2, false},
+    {"nota_pelo_numero", [] { RD::TPZ_Consulta::NotaFiscal(QString()); }, "Consulta de Nota Fiscal", "", nullptr, "NRO_NOTA",
+     -1, false},
+    {"cidade_sem_condicao", [] { RD::TPZ_Consulta::Cidade("1 = 0", "Consulta de Cidade"); }, "Consulta de Cidade", "",
+     "UF, MUNICIPIO ASC", "CODIGO_MUNICIPIO", 2, false},
+    {"terminal_numero", [] { RD::TPZ_Consulta::TerminalNumero(QString()); }, "Consulta de Terminal", "", "Ter.COD_TERMINAL",
+     "COD_TERMINAL", 0, false},
+    {"layout_em_branco", [] { RD::TPZ_Consulta::LayoutDinamico("  ", nullptr); }, "Consulta de Layouts Dinâmicos", "",
+     "SLayout.DESCRICAO", "ID", 2, false},
+};
+
+class DescricaoDoRelatorio : public testing::TestWithParam<Descricao> {};
+
+}  // namespace
+
+TEST_P(DescricaoDoRelatorio, TituloCondicaoOrdemChaveEOpcoes)
+{
+    const Descricao &d = GetParam();
+    TConsultaDef lDef;
+    int lOpcoes = 0;
+    bool lAutomatico = false;
+    TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
+        lDef = c.vDefinicao;
+        lOpcoes = c.Filtros().size();
+        lAutomatico = c.ConsultaAutomatico();
+        return Variant::Null();
+    };
+    d.lookup();
+    TConsultaGenerica::Interceptador() = nullptr;
+    EXPECT_EQ(lDef.FormCaption, QString::fromUtf8(d.titulo));
+    EXPECT_EQ(lDef.SQLFiltro, QString::fromUtf8(d.filtro));
+    if (d.ordem)
+        EXPECT_EQ(lDef.SQLOrdem, QString::fromUtf8(d.ordem));
+    EXPECT_EQ(lDef.FieldResult, QString::fromUtf8(d.chave));
+    if (d.opcoes >= 0)
+        EXPECT_EQ(lOpcoes, d.opcoes);
+    EXPECT_EQ(lAutomatico, d.automatico);
+}
+
+INSTANTIATE_TEST_SUITE_P(Relatorio, DescricaoDoRelatorio, testing::ValuesIn(kDescricoes),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// Leaving the window: the text members answer empty, the others 0; a chosen number
+// comes back as it is.
+TEST(RespostaDoRelatorio, SemEscolhaVazioOuZeroEComEscolhaOValor)
+{
+    Variant lResposta = Variant::Null();
+    TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &) { return lResposta; };
+    EXPECT_EQ(RD::TPZ_Consulta::Observacao(QString()), QString());
+    EXPECT_EQ(RD::TPZ_Consulta::CFOP_Codigo(), QString());
+    EXPECT_EQ(RD::TPZ_Consulta::CodigoCredenciadora(), QString());
+    EXPECT_EQ(RD::TPZ_Consulta::CadContasItemCtsApagar(CadCta_CentroCusto, QString()), QString());
+    EXPECT_EQ(RD::TPZ_Consulta::CEST(0, QString()), QString());
+    EXPECT_EQ(RD::TPZ_Consulta::Estado(QString()), QString());
+    EXPECT_EQ(RD::TPZ_Consulta::TerminalNumero(QString()), 0);
+    EXPECT_EQ(RD::TPZ_Consulta::CentroCusto(), 0);
+    lResposta = Variant(7);
+    EXPECT_EQ(RD::TPZ_Consulta::TerminalNumero(QString()), 7);
+    lResposta = Variant(QStringLiteral("3.09"));
+    EXPECT_EQ(RD::TPZ_Consulta::CadContasItemCtsApagar(CadCta_CentroCusto, QString()), QStringLiteral("3.09"));
+    TConsultaGenerica::Interceptador() = nullptr;
+}
