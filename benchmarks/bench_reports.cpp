@@ -15,8 +15,15 @@
 #include "BenchFirebird.h"
 #include "Menus.h"
 #include "TAbsMemDataSet.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TDataSet.h"
+#include "T_ControleTBaseRegistro.h"
 #include "ZelnarBench.h"
 #include "config/TSysCfgGlobals.h"
+#include "consulta/forms/ifCns_Generica.h"
+#include "login/uT_PesquisaIni.h"
+#include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "relatorio/forms/TRelVisor.h"
 #include "relatorio/forms/ifRel_Visualizador.h"
@@ -344,6 +351,78 @@ double Mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// ---- The report lookups ---------------------------------------------------------------
+
+int PartesDaConsulta()
+{
+    return ZelnarBench::Tamanho(100000, 1000);
+}
+
+// The parties, every one an active customer, on the default connection the lookups use.
+void PrepararConsultas()
+{
+    static bool lPronta = false;
+    if (lPronta)
+        return;
+    lPronta = true;
+    T_ControleTBaseRegistro::INICIALIZAR();
+    TBaseDadosPadrao::INICIALIZAR();
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("consultas.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    TBaseDadosPadrao::BD()->Conectar(c);
+    TBaseDadosPadrao::BD()->ExecuteSQL(
+        nullptr, QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                                "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, CHK_CLIENTE, STATUS) values "
+                                "(1000 + :i, 'CLIENTE ' || lpad(mod(:i * 7919, %1), 6, '0'), 'LOJA ' || :i, "
+                                "lpad(:i, 11, '0'), 'S', 1); i = i + 1; end end")
+                     .arg(PartesDaConsulta()));
+    static QTemporaryDir lPasta;
+    TOtr_Consulta::SetArquivo(lPasta.filePath(QStringLiteral("PESQUISA.INI")));
+}
+
+// The report filters' customer lookup as a run builds it, its form left open and
+// searching by a typed code ("Código", the third option).
+std::unique_ptr<TfCns_Generica> FormClienteDoRelatorio()
+{
+    PrepararConsultas();
+    std::unique_ptr<TfCns_Generica> f;
+    TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
+        f.reset(TComponent::Create<TfCns_Generica>(nullptr, false, c.Paginada(), TAbsDataSetFiltroDinamico()));
+        f->ConsultaTransaction()->StartTransaction();
+        f->Montar(c);
+        return Variant();
+    };
+    RelatorioDinamico::TPZ_Consulta::Cliente(QString(), true);
+    TConsultaGenerica::Interceptador() = nullptr;
+    f->CmbBox_FiltrarPor->SetItemIndex(2);
+    f->NumEd_IntValorCampo->setText(QString::number(1000 + PartesDaConsulta() / 2));
+    return f;
+}
+
+// One search over every party; the key's index finds the one row. Negative: wrong result.
+double PesquisaNaConsultaDoRelatorio(TfCns_Generica &f)
+{
+    QElapsedTimer t;
+    t.start();
+    f.Pesquisar();
+    const double lMs = t.nsecsElapsed() / 1e6;
+    return f.ConsultaDataSet()->RecordCount() == 1 ? lMs : -1;
+}
+
+void BM_PesquisaConsultaRelatorio(benchmark::State &state)
+{
+    auto f = FormClienteDoRelatorio();
+    for (auto _ : state) {
+        const double lMs = PesquisaNaConsultaDoRelatorio(*f);
+        if (lMs < 0)
+            state.SkipWithError("wrong search");
+        state.SetIterationTime(std::max(lMs, 0.0) / 1e3);
+    }
+    f->ConsultaTransaction()->Rollback();
+}
+ZELNAR_BENCHMARK(BM_PesquisaConsultaRelatorio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -388,5 +467,20 @@ int main(int argc, char **argv)
     std::printf("figure report_preview_first_page_5000_rows %.1f ms\n", Mediana(lPreview));
     std::printf("figure report_preview_page_change %.2f ms\n", lTroca.empty() ? 0.0 : Mediana(lTroca));
     std::printf("figure report_catalogue_500_menu_entries %.1f ms\n", Mediana(lMenu));
+    {
+        auto f = FormClienteDoRelatorio();
+        PesquisaNaConsultaDoRelatorio(*f);  // the statement prepared once
+        std::vector<double> lPesquisa;
+        for (int i = 0, n = ZelnarBench::Tamanho(21, 1); i < n; ++i)
+            lPesquisa.push_back(PesquisaNaConsultaDoRelatorio(*f));
+        f->ConsultaTransaction()->Rollback();
+        f.reset();
+        if (Mediana(lPesquisa) > 0)
+            ZelnarBench::FiguraNoOrcamento("report_lookup_search_100k_rows", Mediana(lPesquisa), "ms", 2,
+                                           "report_lookup_search_100k_rows_of_budget", 20);
+        TBaseDadosPadrao::BD()->Desconectar(true);
+        TBaseDadosPadrao::FINALIZAR();
+        T_ControleTBaseRegistro::FINALIZAR();
+    }
     return ZelnarBench::Resultado();
 }

@@ -3,6 +3,7 @@
 #include "TDataSet.h"
 #include "TField.h"
 #include "TPZ_DataBase.h"
+#include "consulta/uT_ConsultaCatalogo.h"
 
 namespace {
 
@@ -289,23 +290,8 @@ qint32 TPZ_ConsultaComum::ClienteCredito()
     c.vDefinicao.FormCaption = QStringLiteral("CREDITO DE CLIENTES");
     c.vDefinicao.FieldResult = QStringLiteral("ID");
     c.SetConsultaAutomatico(true);
-    c.vDefinicao.SQLSelect =
-        QStringLiteral("select CAD.ID, CAD.RAZAO_SOCIAL,") + CR +
-        QStringLiteral(" (Coalesce(Tr.VALOR,0) + Coalesce(Cr.VALOR,0)) LKP_VALOR") + CR +
-        QStringLiteral("from CADASTRO Cad") + CR + QStringLiteral("left join (select Ped.FK_CADASTRO LKP_CLIENTE,") + CR +
-        QStringLiteral("  Sum(case when (Cx.ENTRADA_SAIDA = 1) then Cx.VALOR else (Cx.Valor * -1) end) VALOR") + CR +
-        QStringLiteral(" from CAIXA_ITEM CX") + CR + QStringLiteral(" inner join PEDIDO Ped on (Ped.ID = CX.FK_PEDIDO)") +
-        CR + QStringLiteral(" inner join TIPO_PAGAMENTO Tp on(Tp.ID = CX.FK_TIPO_PAGAMENTO)") + CR +
-        QStringLiteral(" where (Tp.TIPO = 8) and (Ped.STATUS in (2, 4))") + CR +
-        QStringLiteral(" Group By 1) Tr on (Tr.LKP_CLIENTE = Cad.ID)") + CR +
-        QStringLiteral("left join (select Cad2.ID LKP_CLIENTE2,") + CR +
-        QStringLiteral("  Sum(case when (Ct.TIPO = 0) then Ct.VALOR else (Ct.VALOR * -1) end) VALOR") + CR +
-        QStringLiteral(" from CONTA_CREDITO Ct") + CR +
-        QStringLiteral(" inner join CADASTRO Cad2 on (Ct.FK_CADASTRO = Cad2.ID) and (Ct.ORIGEM = 0)") + CR +
-        QStringLiteral(" Group By 1") + CR +
-        QStringLiteral(" having Sum(case when (Ct.TIPO = 0) then Ct.VALOR else (Ct.VALOR * -1) end) > 0") + CR +
-        QStringLiteral(" ) Cr on (Cr.LKP_CLIENTE2 = Cad.ID)") + CR +
-        QStringLiteral("Where ( (Coalesce(Tr.VALOR,0) + Coalesce(Cr.VALOR,0))>0) Order by CAD.RAZAO_SOCIAL");
+    c.vDefinicao.SQLSelect = ConsultaCatalogo::SelectClienteCredito();
+    c.vDefinicao.SQLOrdem = QStringLiteral("CAD.RAZAO_SOCIAL");
     c.AddColuna(QStringLiteral("Cod."), QStringLiteral("ID"), 60);
     c.AddColuna(QStringLiteral("Nome"), QStringLiteral("RAZAO_SOCIAL"), 300);
     c.AddColuna(QStringLiteral("Saldo Credito"), QStringLiteral("LKP_VALOR"), 150);

@@ -135,20 +135,7 @@ qint32 TPZ_ConsultaComum::NotaFiscalItem(const QString &pWhere)
 {
     return Inteiro(Executar(
         {"Consulta de Nota Fiscal Item",
-         Linhas({"select NtIt.*,",
-                 "  cast((NtIt.VALOR_UNITARIO * NtIt.QUANTIDADE) as d_monetario) TOTAL_ITEM,",
-                 "  (cast(((cast((NtIt.VALOR_UNITARIO * NtIt.QUANTIDADE) as d_monetario) + NtIt.ACRESCIMO_VALOR) * "
-                 "NtIt.IPI_PERCENTUAL) as d_monetario) / 100) IPI_VALOR,",
-                 "  (coalesce(ItDesc.DESCRICAO, Pr.DESCRICAO)) LKP_PRODUTO,", "  (PrCb.CODIGO_BARRA) LKP_CODIGO_BARRA,",
-                 "  (StTr.CODIGO) LKP_SITUACAO_TRIB,", "  (CFOP.CFOP) LKP_CFOP,", "  Pr.FK_CLASSIFICACAO_FISCAL,",
-                 "  (CF.CLASSIFICACAO) LKP_CLASSIFICACAO_FISCAL,", "  (OBS.DESCRICAO) LKP_OBSERVACAO",
-                 "from NOTA_FISCAL_ITEM NtIt", "left join PRODUTO Pr on (NtIt.FK_PRODUTO = Pr.ID)",
-                 "left join PRODUTO_CODIGO_BARRA PrCb on (NtIt.FK_CODIGO_BARRA = PrCb.ID) and (NtIt.FK_PRODUTO = "
-                 "PrCb.FK_PRODUTO)",
-                 "left join SITUACAO_TRIB StTr on (NtIt.FK_SITUACAO_TRIB = StTr.ID)",
-                 "left join CFOP CFOP on (NtIt.FK_CFOP = CFOP.ID)", "left join OBSERVACAO OBS on (NtIt.FK_OBSERVACAO = OBS.ID)",
-                 "left join ITEM_DESCRICAO ItDesc on (ItDesc.ID = NtIt.FK_ITEM_DESCRICAO)",
-                 "left join CLASSIFICACAO_FISCAL CF on (CF.ID = Pr.FK_CLASSIFICACAO_FISCAL)"}),
+         SelectNotaFiscalItem(),
          pWhere, "NtIt.SEQUENCIA, NtIt.ID", "ID", QString(), "NOTA_FISCAL_ITEM"},
         {{"Sequencia", "SEQUENCIA", 53},
          {"Cod. Barra", "LKP_CODIGO_BARRA", 100},

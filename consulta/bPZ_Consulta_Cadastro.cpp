@@ -177,8 +177,7 @@ qint32 TPZ_Consulta::UsuarioFuncionario(const QString &pWhere)
     TPZ_DataBase::FiltraStr(f, QStringLiteral("CHK_FUNCIONARIO"), QStringLiteral("S"), true);
     TPZ_DataBase::FiltraNro(f, QStringLiteral("USU.STATUS"), 0.0, Igual, true);
     return Usuarios(QStringLiteral("Consulta de Usuários"),
-                    Linhas({"select Usu.*", "from SYS_USUARIO Usu", "left join CADASTRO Cad on (Cad.ID = Usu.FK_FUNCIONARIO)"}),
-                    f, QStringLiteral("USU."));
+                    SelectUsuarioFuncionario(), f, QStringLiteral("USU."));
 }
 
 // Active users whose employee record has a function of kind 2, each once.
@@ -241,9 +240,7 @@ qint32 TPZ_Consulta::NotaFiscal(const QString &pWhere)
 qint32 TPZ_Consulta::NotaFiscalItem(qint32 pNotaID)
 {
     return Inteiro(Executar({"Consulta de Itens da Nota",
-                             Linhas({"select", "  NFI.ID,", "  NFI.SEQUENCIA,", "  Pro.DESCRICAO", "from NOTA_FISCAL NF",
-                                     "inner join NOTA_FISCAL_ITEM NFI on (NF .ID = NFI.FK_NOTA_FISCAL)",
-                                     "inner join PRODUTO          Pro on (Pro.ID = NFI.FK_PRODUTO)"}),
+                             SelectItensDaNota(),
                              QStringLiteral("NF.ID = ") + QString::number(pNotaID), "SEQUENCIA", "ID"},
                             {{"Código", "ID", 100}, {"Sequência", "SEQUENCIA", 70}, {"Produto", "DESCRICAO", 300}},
                             {{"Sequência", "SEQUENCIA", "NFI.SEQUENCIA", TpFltr_Inteiro},
@@ -251,10 +248,6 @@ qint32 TPZ_Consulta::NotaFiscalItem(qint32 pNotaID)
 }
 
 namespace {
-
-// Group id, a point and the item code in at least two digits: 3.05, 3.12.
-const QString kCodigoItem = Linhas({"(case when (CadCtaIt.Codigo <10)", "then (CadCta.ID )||'.'|| '0'||(CadCtaIt.Codigo)",
-                                    "else (CadCta.ID ||'.'||CadCtaIt.Codigo)", "end)"});
 
 QString FiltroContas(TCad_CadContasTipo pTipo, const QString &pWhere, bool pItens)
 {
@@ -269,10 +262,7 @@ QString FiltroContas(TCad_CadContasTipo pTipo, const QString &pWhere, bool pIten
 Variant ContasItem(TCad_CadContasTipo pTipo, const QString &pWhere, const QString &pChave)
 {
     return Executar({"Consulta de Contas item",
-                     QStringLiteral("select") + CR + kCodigoItem + QStringLiteral(" LKP_CODIGO_ITEM ,") + CR +
-                         Linhas({"  CadCta.ID   CadCtaId,CadCta.NOME CadCtaNome,",
-                                 "  CadCtaIt.ID CadCtaItId, CadCtaIt.NOME CadCtaItNome", "from CAD_CONTAS CadCta",
-                                 "inner join CAD_CONTAS_ITEM CadCtaIt on (CadCta.ID = CadCtaIt.FK_CAD_CONTAS)"}),
+                     SelectContasItem(),
                      FiltroContas(pTipo, pWhere, true), "CadCta.ID, CadCtaIt.ID", pChave},
                     {{"Id", "CadCtaId", 50},
                      {"Nome", "CadCtaNome", 200},
@@ -281,7 +271,7 @@ Variant ContasItem(TCad_CadContasTipo pTipo, const QString &pWhere, const QStrin
                     {{"Nome", "CadCtaNome", "CadCta.Nome", TpFltr_Texto},
                      {"Id", "CadCtaId", "CadCta.Id", TpFltr_Inteiro},
                      {"Item Nome", "CadCtaItNome", "CadCtaIt.Nome", TpFltr_Texto},
-                     {"Item Id.", "LKP_CODIGO_ITEM", kCodigoItem, TpFltr_Texto}});
+                     {"Item Id.", "LKP_CODIGO_ITEM", CodigoItemContas(), TpFltr_Texto}});
 }
 
 }  // namespace
@@ -290,9 +280,7 @@ Variant ContasItem(TCad_CadContasTipo pTipo, const QString &pWhere, const QStrin
 qint32 TPZ_Consulta::CadContas(TCad_CadContasTipo pTipo, const QString &pWhere)
 {
     return Inteiro(Executar({"Consulta de Contas",
-                             Linhas({"select distinct", "  CadCta.ID   CadCtaId,   CadCta.NOME CadCtaNome",
-                                     "from CAD_CONTAS CadCta",
-                                     "inner join CAD_CONTAS_ITEM CadCtaIt on (CadCta.ID = CadCtaIt.FK_CAD_CONTAS)"}),
+                             SelectContas(),
                              FiltroContas(pTipo, pWhere, false), "CadCta.NOME, CadCta.ID", "CadCtaId"},
                             {{"Id", "CadCtaId", 100}, {"Nome", "CadCtaNome", 300}},
                             {{"Nome", "CadCtaNome", "CadCta.Nome", TpFltr_Texto},
@@ -404,8 +392,7 @@ qint32 TPZ_Consulta::FornecedorPorProduto(qint32 pIDProduto)
     QString f;
     TPZ_DataBase::FiltraNro(f, QStringLiteral("PF.FK_PRODUTO"), QString::number(pIDProduto), Igual, true);
     return Inteiro(Executar({"Consulta de Fornecedores",
-                             Linhas({"select distinct Cad.id, Cad.RAZAO_SOCIAL from PRODUTO_FORNECEDOR PF",
-                                     "inner join CADASTRO        Cad on    (PF.FK_FORNECEDOR = Cad.ID)"}),
+                             SelectFornecedorPorProduto(),
                              f, "Cad.RAZAO_SOCIAL", "ID"},
                             {{"Código", "ID", 53}, {"Fornecedor", "RAZAO_SOCIAL", 400}},
                             {{"Fornecedor", "RAZAO_SOCIAL", "Cad.RAZAO_SOCIAL", TpFltr_Texto},

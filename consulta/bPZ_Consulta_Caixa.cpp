@@ -19,10 +19,7 @@ namespace {
 qint32 Caixas(const QString &pFiltro, const QString &pOrdem)
 {
     return Inteiro(Executar({"Consulta de Caixa",
-                             Linhas({"select", "  Cx.ID, Cx.ABERTURA_DATA_HORA, Cx.FECHAMENTO_DATA_HORA,",
-                                     "  UsrAber.NOME UsrAberNome,", "  Term.COD_TERMINAL", "from CAIXA Cx",
-                                     "inner join SYS_USUARIO UsrAber on (UsrAber.ID = Cx.FK_ABERTURA_USUARIO)",
-                                     "inner join TERMINAL    Term    on (Term.ID    = Cx.FK_TERMINAL)"}),
+                             SelectCaixa(),
                              pFiltro, pOrdem, "ID"},
                             {{"Abertura", "ABERTURA_DATA_HORA", 200},
                              {"Fechamento", "FECHAMENTO_DATA_HORA", 200},
@@ -112,14 +109,9 @@ qint32 TPZ_Consulta::MfeEquipamento(const QString &pWhere)
     return Equipamentos(QStringLiteral("Consulta de Mfe Equipamento"), QStringLiteral("MFE"), f, false);
 }
 
-// A server belongs to a replication kind when its description begins with the
-// kind's ordinal in brackets; the condition lives in the statement itself.
 qint32 TPZ_Consulta::ServidorReplicador(TTipoReplicacao pTpReplicacao)
 {
-    return Inteiro(Executar({"Consulta de Servidores",
-                             Linhas({"Select ID, DESCRICAO, IP, PORTA from REPLICADOR_SERVIDOR",
-                                     QStringLiteral("where DESCRICAO like '[%1]%'").arg(int(pTpReplicacao))}),
-                             QString(), "ID", "ID"},
+    return Inteiro(Executar({"Consulta de Servidores", SelectServidorReplicador(int(pTpReplicacao)), QString(), "ID", "ID"},
                             {{"Código", "ID", 50}, {"Descrição", "DESCRICAO", 150}, {"IP", "IP", 250}}));
 }
 
@@ -129,18 +121,12 @@ qint32 TPZ_Consulta::Serie(const QString &pWhere)
         Registro({"Consulta de Série", "select * from LISTA_ESCOLAR_SERIE", pWhere, "ID", "ID"}, "DESCRICAO", "ID", true));
 }
 
-// Active cards of kind 0 on terms of account kind 0 or 2; pWhere follows the fixed
-// condition as given, with its own blank and connective.
+// pWhere follows the fixed condition as given, with its own blank and connective.
 qint32 TPZ_Consulta::Cartao(bool pFiltro, const QString &pWhere)
 {
     TConsultaGenerica c;
     Preencher(c,
-              {"Consulta de Cartões",
-               Linhas({"Select c.ID, c.DESCRICAO", " from CARTAO c",
-                       " inner join fatura_prazo FatPrazo on (FatPrazo.ID = c.FK_FATURA_PRAZO)"}),
-               QStringLiteral("c.STATUS=%1 and c.TIPO =%2").arg(0).arg(0) + CR +
-                   QStringLiteral(" and  (FatPrazo.TIPO_CONTA = %1 or  FatPrazo.TIPO_CONTA =%2)").arg(0).arg(2) + pWhere,
-               "DESCRICAO", "ID"},
+              {"Consulta de Cartões", SelectCartao(), FiltroCartao() + pWhere, "DESCRICAO", "ID"},
               {{"Código", "ID", 200}, {"Descrição", "DESCRICAO", 200}});
     if (pFiltro)
         AddFiltros(c, {{"Descrição", "DESCRICAO", "c.DESCRICAO", TpFltr_Texto}, {"Código", "ID", "c.ID", TpFltr_Inteiro}});
@@ -230,12 +216,7 @@ qint32 RegiaoDoNivel(const QString &pTitulo, const QString &pAlias, const QStrin
                      const QString &pOrdem, const QString &pWhere)
 {
     return Inteiro(Registro(
-        {pTitulo,
-         Linhas({QStringLiteral("select %1.ID, %1.DESCRICAO ").arg(pAlias), QStringLiteral("from REGIAO %1").arg(pAlias),
-                 QStringLiteral("inner join regiao %2 on ((%1.FK_GRUPO_SUPERIOR = %2.id) and (%1.NIVEL = %3))")
-                     .arg(pAlias, pSuperior)
-                     .arg(pNivel)}),
-         pWhere, pOrdem, "ID"},
+        {pTitulo, SelectRegiaoDoNivel(pAlias, pSuperior, pNivel), pWhere, pOrdem, "ID"},
         pAlias + QStringLiteral(".DESCRICAO"), pAlias + QStringLiteral(".ID")));
 }
 

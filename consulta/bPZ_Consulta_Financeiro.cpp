@@ -43,11 +43,7 @@ qint32 TPZ_Consulta::ContaCorrente(const QString &pWhere)
     QString f = QStringLiteral("CC.STATUS =") + QString::number(0);
     if (!pWhere.trimmed().isEmpty())
         f += QStringLiteral(" and ") + pWhere;
-    // The agency with its digit has a name of its own: under the plain column's name
-    // the result held two AGENCIA columns and ordering by it was refused as ambiguous.
-    return Inteiro(Executar({"Consulta da Conta Corrente",
-                             "select CC.*, (CC.NUMERO||'-'||CC.DIGITO_NUMERO)NUMERO_CONTA, "
-                             "(CC.AGENCIA||'-'||CC.DIGITO_AGENCIA)LKP_AGENCIA    from CONTA_CORRENTE CC",
+    return Inteiro(Executar({"Consulta da Conta Corrente", SelectContaCorrente(),
                              f, "CC.DESCRICAO", "ID"},
                             {{"Código", "ID", 53},
                              {"Descrição", "DESCRICAO", 260},

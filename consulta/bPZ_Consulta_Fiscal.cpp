@@ -35,9 +35,7 @@ qint32 ListaServicos(const QString &pTitulo, const QString &pTabela, const QStri
 {
     const QString a = pAlias + QLatin1Char('.');
     return Inteiro(Executar({pTitulo,
-                             QStringLiteral("select %1ID, %1CODIGO, Cast(SUBSTRING(%1DESCRICAO FROM 1 FOR 80)as "
-                                            "varchar(80))Descricao from %2 %3")
-                                 .arg(a, pTabela, pAlias),
+                             SelectListaServicos(pTabela, pAlias),
                              pFiltro, a + QStringLiteral("CODIGO"), "ID"},
                             {{"ID", "ID", 60}, {"Código", "CODIGO", 60}, {"Descrição", "DESCRICAO", 605}},
                             {{"ID", "ID", a + QStringLiteral("ID"), TpFltr_Inteiro},
@@ -155,29 +153,20 @@ qint32 TPZ_Consulta::Operacao_ST(const QString &pWhere, bool pInnerBaseLegal)
     TPZ_DataBase::FiltraNro(f, QStringLiteral("Op.ID"), 0.0, Maior, true);
     const QString lSelect =
         pInnerBaseLegal
-            ? Linhas({"Select Distinct", "       OP.ID,", "       OP.DESCRICAO", "from OPERACAO_ST OP",
-                      "inner join BASE_LEGAL               Bl      on (Bl.FK_OPERACAO = OP.ID)",
-                      "inner join BASE_LEGAL_DESCRICAO     BLD     on (BLD.FK_BASE_LEGAL = BL.ID)",
-                      "inner join BASE_LEGAL_DESCRICAO_CF  BLDCF   on (BLDCF.FK_BASE_LEGAL_DESCRICAO = BLD.ID)",
-                      "inner join CLASSIFICACAO_FISCAL     CF      on (CF.ID = BLDCF.FK_CLASSIFICACAO_FISCAL)"})
+            ? SelectOperacaoComBaseLegalCF()
             : QStringLiteral("Select * from OPERACAO_ST OP");
     return Operacao(lSelect, f);
 }
 
 qint32 TPZ_Consulta::OperacaoBaseLegal(const QString &pWhere)
 {
-    return Operacao(Linhas({"Select Distinct", "       OP.ID,", "       OP.DESCRICAO", "from OPERACAO_ST OP",
-                            "inner join BASE_LEGAL  Bl  on (Bl.FK_OPERACAO = OP.ID)"}),
-                    pWhere);
+    return Operacao(SelectOperacaoComBaseLegal(), pWhere);
 }
 
 qint32 TPZ_Consulta::BaseLegal(const QString &pWhere)
 {
     return Inteiro(Executar({"Consulta de Base Legal",
-                             Linhas({"Select Bl.ID,", "       Bl.DESCRICAO,", "       (Op.DESCRICAO)OPERACAO,",
-                                     "       (Case when DESTINO = 0", "        Then 'INTERNO' ",
-                                     "        Else 'INTERESTADUAL' End)Destino", "from BASE_LEGAL BL",
-                                     "inner join OPERACAO_ST Op on (Op.ID = Bl.FK_OPERACAO)"}),
+                             SelectBaseLegal(),
                              pWhere, "DESCRICAO", "ID"},
                             {{"Código", "ID", 53},
                              {"Descrição", "DESCRICAO", 300},
@@ -190,9 +179,7 @@ qint32 TPZ_Consulta::BaseLegal(const QString &pWhere)
 qint32 TPZ_Consulta::BaseLegalDescricao(const QString &pWhere)
 {
     return Inteiro(Executar({"Consulta de Base Legal Descrição",
-                             Linhas({"Select BLD.ID,",
-                                     "       CAST(SUBSTRING(BLD.DESCRICAO from 1 for 200) as varchar(200))DESCRICAO,",
-                                     "       BLD.DATA_EFEITO,", "       BLD.REVOGADO", "from BASE_LEGAL_DESCRICAO BLD"}),
+                             SelectBaseLegalDescricao(),
                              pWhere, "DESCRICAO", "ID"},
                             {{"Código", "ID", 80},
                              {"Descrição", "DESCRICAO", 300},
@@ -226,16 +213,7 @@ qint32 TPZ_Consulta::ICMS(const QString &pWhere)
 
 qint32 TPZ_Consulta::EnquadramentoIPI(const QString &pWhere)
 {
-    // The five groups of the IPI legal classification codes, by TIPO.
-    static const char *const kGrupos[] = {"Imunidade", "Suspensão", "Isenção", "Redução", "Outros"};
-    QString lGrupo = QStringLiteral("(case TIPO ");
-    for (int i = 0; i < 5; ++i)
-        lGrupo += QStringLiteral("when %1 then ").arg(i) + QuotedStr(QString::fromUtf8(kGrupos[i])) + QLatin1Char(' ');
-    lGrupo += QStringLiteral("else '' end)GRUPO_CST,");
-    return Inteiro(Executar({"Consulta de Enquadramento Legal do IPI",
-                             QStringLiteral("select CODIGO, ") + lGrupo +
-                                 QStringLiteral("cast(substring(descricao from 1 for 200) as varchar(200))DESCRICAO from "
-                                                "CODIGO_ENQUADRAMENTO_IPI"),
+    return Inteiro(Executar({"Consulta de Enquadramento Legal do IPI", SelectEnquadramentoIpi(),
                              pWhere, "CODIGO", "CODIGO"},
                             {{"Código", "CODIGO", 50}, {"Grupo CST", "GRUPO_CST", 75}, {"Descrição", "DESCRICAO", 500}},
                             {{"Descrição", "DESCRICAO", "DESCRICAO", TpFltr_Texto}, {"Código", "ID", "ID", TpFltr_Inteiro}}));
@@ -251,9 +229,7 @@ qint32 TPZ_Consulta::ClassificacaoFiscalIpi(qint32 pClassificacaoFiscalId)
     QString f;
     TPZ_DataBase::FiltraNro(f, QStringLiteral("FK_CLASSIFICACAO_FISCAL"), QString::number(pClassificacaoFiscalId), Igual);
     return Inteiro(Executar({"Consulta de IPIs da Classificação Fiscal",
-                             Linhas({"select", "  ID,", "  Cast(SUBSTRING(DESCRICAO FROM 1 FOR 500)as varchar(500))DESCRICAO,",
-                                     "  CST_IPI_ENTRADA ,", "  CST_IPI_SAIDA,", "  PERCENTUAL_IPI ",
-                                     "from CLASSIFICACAO_FISCAL_IPI"}),
+                             SelectClassificacaoFiscalIpi(),
                              f, QString(), "ID"},
                             {{"Descrição", "DESCRICAO", 260},
                              {"IPI Entrada", "CST_IPI_ENTRADA", 150},
@@ -269,19 +245,9 @@ QString TPZ_Consulta::ClassificacaoFiscalResultClass()
 // The active codes, or only those linked by an active link to the classification.
 QString TPZ_Consulta::CEST(qint32 pClassFiscal, const QString &pTitulo)
 {
-    const QString lAtivo = QString::number(0);
-    const QString lFiltro =
-        pClassFiscal != 0
-            ? QStringLiteral("Cest.STATUS = ") + lAtivo + QStringLiteral(" and") + CR +
-                  Linhas({"Exists(Select CFC.ID ", "from CLASSIFICACAO_FISCAL_CEST CFC",
-                          "where CFC.FK_CLASSIFICACAO = " + QString::number(pClassFiscal), "  and CFC.STATUS = " + lAtivo,
-                          "  and CFC.FK_CEST = CEST.ID)"})
-            : QStringLiteral("Cest.STATUS = ") + lAtivo;
     return Texto(Executar({pTitulo.trimmed().isEmpty() ? QStringLiteral("Consulta de CEST")
                                                        : QStringLiteral("Consulta de CEST - ") + pTitulo,
-                           Linhas({"select Cest.CODIGO,", "cast(substring(descricao from 1 for 200) as varchar(200))LKP_DESCRICAO",
-                                   " from CEST"}),
-                           lFiltro, "CODIGO", "CODIGO"},
+                           SelectCest(), FiltroCest(pClassFiscal), "CODIGO", "CODIGO"},
                           {{"Código", "CODIGO", 90}, {"Descrição", "LKP_DESCRICAO", 1000}},
                           {{"Descrição", "Cest.DESCRICAO", "DESCRICAO", TpFltr_Texto},
                            {"Código", "CODIGO", "CODIGO", TpFltr_Texto}}));

@@ -490,8 +490,7 @@ qint32 TPZ_Consulta::Apuracao(const QString &pWhere)
 qint32 TPZ_Consulta::TransportadoraPlaca(const QString &pWhere)
 {
     return Inteiro(Executar({"Consulta de Placa",
-                             Linhas({"select Trans_Placa.* from CADASTRO_VEICULO Trans_Placa",
-                                     "inner join CADASTRO Trans on (Trans.ID = Trans_Placa.FK_CADASTRO)"}),
+                             SelectTransportadoraPlaca(),
                              pWhere, "Trans_Placa.ID", "ID"},
                             {{"Descrição", "descricao", 300}, {"Placa", "Placa", 70}, {"Placa UF", "Placa_UF", 70},
                              {"ANTT", "ANTT", 300}}));
@@ -536,9 +535,6 @@ qint32 TPZ_Consulta::ItensGarantiaVenda(qint32 pPedidoId)
 
 qint32 TPZ_Consulta::Justificativa()
 {
-    return Inteiro(Executar({"Consulta de Justificativas",
-                             "select J.*, (C.RAZAO_SOCIAL) NOME from REPN_JUSTIFICATIVAS J inner join Cadastro C on "
-                             "(J.FK_FUNCIONARIO = C.ID)",
-                             QString(), "NOME", "ID"},
+    return Inteiro(Executar({"Consulta de Justificativas", SelectJustificativa(), QString(), "NOME", "ID"},
                             {{"Código", "ID", 53}, {"Nome", "Nome", 100}, {"Descrição", "JUSTIFICATIVA", 260}}));
 }

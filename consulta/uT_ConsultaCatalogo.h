@@ -67,6 +67,39 @@ QString TituloOu(const QString &pTitulo, const QString &pPadrao);
 
 inline const QChar CR = QChar(13);
 
+// Statements the program's and the reports' lookups both run.
+QString SelectNotaFiscalItem();
+QString SelectClienteCredito();
+QString SelectContas();
+QString SelectContasItem();
+// An account item's code: the account's ID, a point and the item code in two digits ("3.09").
+QString CodigoItemContas();
+QString SelectCaixa();
+QString SelectContaCorrente();
+QString SelectOperacaoComBaseLegalCF();
+QString SelectOperacaoComBaseLegal();
+QString SelectBaseLegal();
+QString SelectEnquadramentoIpi();
+QString SelectClassificacaoFiscalIpi();
+QString SelectBaseLegalDescricao();
+QString SelectUsuarioFuncionario();
+QString SelectServidorReplicador(int pTpReplicacao);
+// The cards offered, and the fixed condition that says so.
+QString SelectCartao();
+QString FiltroCartao();
+QString SelectItensDaNota();
+QString SelectFornecedorPorProduto();
+QString SelectTransportadoraPlaca();
+QString SelectJustificativa();
+// The regions of level pNivel under their upper region (aliases pAlias and pSuperior).
+// A service list with its description cut to 80 characters (pAlias names the table).
+QString SelectListaServicos(const QString &pTabela, const QString &pAlias);
+// The CEST codes with their description cut to 200, and the active ones, or those
+// linked by an active link to the classification when pClassFiscal is not 0.
+QString SelectCest();
+QString FiltroCest(qint32 pClassFiscal);
+QString SelectRegiaoDoNivel(const QString &pAlias, const QString &pSuperior, int pNivel);
+
 // The columns and options the product searches share (aliases Pr, CB, PF and PM).
 inline const Coluna kColunaProdutoId{"ID", "ID", 70};
 inline const Coluna kColunaCodigoBarra{"Código de Barra", "CODIGO_BARRA", 100};

@@ -39,6 +39,7 @@ protected:
                           {Variant(pId), Variant(pRazao), Variant(pRazao), Variant(QStringLiteral("%1").arg(pId)),
                            Variant(pCliente), Variant(pStatus)});
     }
+public:
     // A form built as a run builds it, on the description's database, its search
     // transaction started: a test searches by hand and rolls back.
     static std::unique_ptr<TfCns_Generica> FormDaDescricao(const TConsultaGenerica &c)
@@ -49,6 +50,8 @@ protected:
         f->Montar(c);
         return f;
     }
+
+protected:
     QString IniTexto() const
     {
         QFile f(TOtr_Consulta::Arquivo());

@@ -4,10 +4,13 @@
 #include "relatorio/forms/ifRel_Visualizador.h"
 #include "relatorio/forms/ifRel_VisualizadorDinamicoBackground.h"
 #include "relatorio/forms/uTRel_JanelasRelatorio.h"
+#include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 
 void RegistrarFormulariosRelatorio()
 {
     TRegistroFormularios::Registrar<TfRel_Visualizador>();
     TRegistroFormularios::Registrar<TfRel_VisualizadorDinamicoBackground>();
     TJanelasRelatorio::Instalar();
+    // The report filters' lookup buttons reach their searches through these.
+    RelatorioDinamico::RegistrarConsultasRelatorio();
 }
