@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "Exception.h"
 #include "TAplicacaoGuardada.h"
 #include "TAreaTelas.h"
 
@@ -465,6 +466,10 @@ void TApplication::Terminate()
 
 void TApplication::HandleException(const std::exception &E)
 {
+    // The silent exception: an operation refused without a word (an insert
+    // the record set does not take), as the VCL's application ignores it.
+    if (dynamic_cast<const EAbort *>(&E))
+        return;
     if (OnException) {
         OnException(E);
         return;

@@ -141,3 +141,18 @@ TEST_F(GuardaEventos, TeclaDaGradeComHandlerQueFalhaNaoEditaOsDados)
 }
 
 }  // namespace
+
+// EAbort is the silent refusal: a handler that aborts reaches nobody, the next
+// failure still does.
+TEST_F(GuardaEventos, AbortNaoChegaAoTratador)
+{
+    auto *c = new TLabel(FForm);
+    c->setText(QStringLiteral("Rótulo"));
+    c->show();
+    c->OnClick = [](QObject *) { throw EAbort(QString()); };
+    QTest::mouseClick(c, Qt::LeftButton);
+    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('|')).toStdString();
+    c->OnClick = [](QObject *) { throw Exception(QStringLiteral("falhou")); };
+    QTest::mouseClick(c, Qt::LeftButton);
+    EXPECT_EQ(FErros, QStringList{QStringLiteral("falhou")});
+}
