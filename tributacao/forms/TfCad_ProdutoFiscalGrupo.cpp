@@ -96,15 +96,12 @@ constexpr TControleTela kControles[] = {
      .Pagina = "Pn_Tributos", .Itens = CstIcms},
     {.Nome = "CmbBox_PISCST", .Caption = "CST PIS", .Tipo = TTipoControle::Combo, .Pagina = "Pn_Tributos",
      .Itens = CstPisCofins},
-    {.Nome = "Ed_PIS", .Caption = "% PIS", .Tipo = TTipoControle::Moeda, .Tamanho = 8, .Pagina = "Pn_Tributos",
-     .MesmaLinha = true},
+    {.Nome = "Ed_PIS", .Caption = "% PIS", .Tipo = TTipoControle::Moeda, .Tamanho = 8, .Pagina = "Pn_Tributos"},
     {.Nome = "CmbBox_COFINSCST", .Caption = "CST COFINS", .Tipo = TTipoControle::Combo, .Pagina = "Pn_Tributos",
      .Itens = CstPisCofins},
-    {.Nome = "Ed_COFINS", .Caption = "% COFINS ", .Tipo = TTipoControle::Moeda, .Tamanho = 8, .Pagina = "Pn_Tributos",
-     .MesmaLinha = true},
+    {.Nome = "Ed_COFINS", .Caption = "% COFINS ", .Tipo = TTipoControle::Moeda, .Tamanho = 8, .Pagina = "Pn_Tributos"},
     {.Nome = "CmbBox_IPICST", .Caption = "CST IPI", .Tipo = TTipoControle::Combo, .Pagina = "Pn_Tributos", .Itens = CstIpi},
-    {.Nome = "Ed_IPIPercentual", .Caption = "% IPI", .Tipo = TTipoControle::Moeda, .Tamanho = 8, .Pagina = "Pn_Tributos",
-     .MesmaLinha = true},
+    {.Nome = "Ed_IPIPercentual", .Caption = "% IPI", .Tipo = TTipoControle::Moeda, .Tamanho = 8, .Pagina = "Pn_Tributos"},
 };
 
 constexpr TColunaTela kColunas[] = {
@@ -167,6 +164,8 @@ TfCad_ProdutoFiscalGrupo::TfCad_ProdutoFiscalGrupo(TComponent *AOwner)
     Saida("BtnEd_FCP", [this] { TabelaSaiu("BtnEd_FCP", "DBLbl_FCP", QStringLiteral("FCP")); });
     Botao(QStringLiteral("Btn_CopiarOrigemMercadoria"))->OnClick = [this](QObject *) { CopiarOrigem(); };
     ResetarPainel();
+    // The default taxes need the height of their rows.
+    resize(800, 640);
 }
 
 QComboBox *TfCad_ProdutoFiscalGrupo::Combo(const char *pNome) const
