@@ -1,6 +1,7 @@
 #include "tributacao/forms/TfCad_CFOp.h"
 
 #include "TPZ_Interface.h"
+#include "TPortaMensagem.h"
 
 namespace {
 
@@ -53,6 +54,16 @@ QString TfCad_CFOp::Texto(const char *pNome) const
 {
     auto *e = Controle<TCustomLineEdit>(QLatin1String(pNome));
     return e ? e->text() : QString();
+}
+
+void TfCad_CFOp::Excluir()
+{
+    // A deletion the database refuses ends with a warning, back on the search.
+    try {
+        TfCad_CadastroPadrao::Excluir();
+    } catch (const std::exception &) {
+        TPortaMensagem::Avisar(QStringLiteral("Não foi possivel excluir o Registro"));
+    }
 }
 
 void TfCad_CFOp::Pesquisar()

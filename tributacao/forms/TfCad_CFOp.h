@@ -9,6 +9,7 @@ class TfCad_CFOp : public TfCad_CadastroPadraoDe<TCad_CFOp, TCns_CFOp> {
 public:
     explicit TfCad_CFOp(TComponent *AOwner);
 
+    void Excluir() override;
     void Pesquisar() override;
     void LimparPesquisa() override;
 
