@@ -35,7 +35,11 @@ public:
         try {
             lForm->OnKeyDown(lForm, lKey, lTecla->modifiers());
         } catch (const std::exception &E) {
+            // A key whose handler failed has been handled: going on to the
+            // parents would run the handler again once the focus is gone (a
+            // question closed on the way leaves no focus behind).
             Application().HandleException(E);
+            return true;
         }
         return lKey == 0;
     }

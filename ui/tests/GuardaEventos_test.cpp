@@ -156,3 +156,25 @@ TEST_F(GuardaEventos, AbortNaoChegaAoTratador)
     QTest::mouseClick(c, Qt::LeftButton);
     EXPECT_EQ(FErros, QStringList{QStringLiteral("falhou")});
 }
+
+// A form's key handler that fails runs once for the key, even when the focus
+// went away on the way (as a question closed by the handler leaves it).
+TEST_F(GuardaEventos, TeclaDoFormularioQueFalhaNaoVoltaPeloPai)
+{
+    auto *e = new TEdit(FForm);
+    e->show();
+    FForm->activateWindow();
+    QApplication::setActiveWindow(FForm);
+    e->setFocus();
+    FForm->SetKeyPreview(true);
+    int lVezes = 0;
+    FForm->OnKeyDown = [&](QObject *, int &, Qt::KeyboardModifiers) {
+        ++lVezes;
+        if (QWidget *f = QApplication::focusWidget())
+            f->clearFocus();
+        throw Exception(QStringLiteral("recusado"));
+    };
+    QTest::keyClick(e, Qt::Key_F10);
+    EXPECT_EQ(lVezes, 1);
+    EXPECT_EQ(FErros, QStringList{QStringLiteral("recusado")});
+}
