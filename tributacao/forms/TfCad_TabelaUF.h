@@ -38,7 +38,8 @@ constexpr std::array<TControleTela, 3> ControlesTabelaUF(const char *pEdit, cons
     return {{
         {.Nome = "DBLbl_ID", .Caption = "Código", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
         {.Nome = pEdit, .Caption = pCaption, .Campo = pCampo, .Tamanho = 100, .Caixa = ecUpperCase},
-        {.Nome = "DBGrd_Detalhe", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FUF", .Colunas = pColunas},
+        // Tag 1: the theme keeps the grid editable.
+        {.Nome = "DBGrd_Detalhe", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FUF", .Colunas = pColunas},
     }};
 }
 TDescricaoTela DescricaoTabelaUF(const QString &pCaption, const QString &pNomeForm,

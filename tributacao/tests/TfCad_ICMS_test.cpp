@@ -101,8 +101,15 @@ TEST_F(TelaICMS, NovoTemOs29EstadosEmOrdemEAbaixoDaUltimaNadaAcrescenta)
             EXPECT_EQ(t->FUF->Campo(QLatin1String(lFlag))->AsString(), QStringLiteral("N"));
     }
     EXPECT_EQ(lUFs, TPZ_Validacao::ListaUF() + QStringList{QStringLiteral("NC")});
+    // As the start path themes it, the grid still takes typing.
+    TPZ_Interface::SetupInterface(t);
     auto *g = t->findChild<TDBGrid *>(QStringLiteral("DBGrd_Detalhe"));
     g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClicks(g, QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(t->FUF->Campo(QStringLiteral("UF"))->AsString(), QStringLiteral("EX"));
+    EXPECT_EQ(t->FUF->Campo(QStringLiteral("ICMS_PERCENTUAL"))->AsFloat(), 7);
     QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(g, Qt::Key_Down);
     QTest::keyClick(g, Qt::Key_Down);
