@@ -13,6 +13,7 @@ void DeclararPesquisasFiscais()
     Declarar(QStringLiteral("ICMS"), [] { return Variant(TPZ_Consulta::ICMS()); });
     Declarar(QStringLiteral("FCP"), [] { return Variant(TPZ_Consulta::FCP()); });
     Declarar(QStringLiteral("ProdutoFiscalGrupo"), [] { return Variant(TPZ_Consulta::ProdutoFiscalGrupo()); });
+    Declarar(QStringLiteral("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });
     Declarar(QStringLiteral("Moeda"), [] { return Variant(TPZ_Consulta::Moeda()); });
     // The standard observation texts that tax tables may point to.
     Declarar(QStringLiteral("Observacao"), [] { return Variant(TPZ_Consulta::ObservacaoID(QStringLiteral("TIPO = 0"))); });

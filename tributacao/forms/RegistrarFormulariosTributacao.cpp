@@ -3,6 +3,7 @@
 #include "TRegistroFormularios.h"
 #include "tributacao/forms/PesquisasFiscais.h"
 #include "tributacao/forms/TfCad_CFOp.h"
+#include "tributacao/forms/TfCad_CadastroSimplesNacionalICMS.h"
 #include "tributacao/forms/TfCad_FCP.h"
 #include "tributacao/forms/TfCad_ICMS.h"
 #include "tributacao/forms/TfCad_ProdutoFiscalGrupo.h"
@@ -18,4 +19,7 @@ void RegistrarFormulariosTributacao()
     TRegistroFormularios::Registrar<TfCad_CFOp>();
     TRegistroFormularios::Registrar<TfCad_ProdutoFiscalGrupo>();
     TRegistroFormularios::Registrar<TfCad_TabelaPreco>();
+    TRegistroFormularios::Registrar<TfCad_CadastroSimplesNacionalICMS>();
+    // The invoice recalculation asks for a missing month through the dialog.
+    TCad_CadastroSimplesNacionalICMS::SetPedirCredito(&TfCad_CadastroSimplesNacionalICMSSimples::Insert);
 }
