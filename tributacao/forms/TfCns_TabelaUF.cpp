@@ -67,7 +67,6 @@ void TfCns_TabelaUF::Vincular(std::span<const TControleTela> pLinhas, TBasePesqu
     FConstrutor->Conteiner(QStringLiteral("Pn_Principal"), this, lLayout, 0, TPapelConteiner::Consulta, true, true);
     FConstrutor->Fonte(QString(), pConsulta->DataSource());
     FConstrutor->Montar();
-    TPZ_Interface::SetupInterface(this);
 }
 
 TfCns_ICMS::TfCns_ICMS(TComponent *AOwner)
