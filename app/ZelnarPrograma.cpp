@@ -36,6 +36,7 @@
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
+#include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_TipoComumChaveOculta.h"
@@ -157,6 +158,7 @@ void RegistrarFormularios()
     RegistrarFormulariosLogin();
     RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();
+    RegistrarFormulariosTributacao();
     RegistrarFormulariosRelatorio();
 }
 

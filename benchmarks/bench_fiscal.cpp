@@ -3,12 +3,17 @@
 // GET_IMPOSTOS_NOTA_FISCAL (budget 60 ms), on a database made by the schema with
 // the tax fixture's companies, customers and products: ST by margin and by price
 // list, the destination's difference, the Simples Nacional, reductions,
-// deferral and the tax reform, mixed.
+// deferral and the tax reform, mixed. And the fiscal tables: the ICMS screen
+// opened on a table with its 29 rows (budget 30 ms), one legal-basis
+// description's rates for 27 states with the adjusted IVA (budget 10 ms), and a
+// new fiscal group's default rows for 100,000 products (budget 2 s).
 #include <benchmark/benchmark.h>
 
 #include "ZelnarBench.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
 
 #include <cstdio>
 #include <memory>
@@ -19,7 +24,14 @@
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TPZ_Interface.h"
+#include "TPZ_Validacao.h"
 #include "ZelnarCore.h"
+#include "tributacao/TCad_ProdutoFiscalGrupo.h"
+#include "tributacao/TCns_BaseLegalAliquotas.h"
+#include "tributacao/TOtr_GrupoFiscalAtualizado.h"
+#include "tributacao/forms/TfCad_ICMS.h"
 
 namespace {
 
@@ -97,11 +109,111 @@ ZELNAR_BENCHMARK(BM_GetImpostosNotaFiscal100Itens)
     ->Repetitions(3)
     ->UseRealTime();
 
+// The ICMS table the screen opens, with its 29 rows; the screens' default
+// database is a second attachment to the same file.
+constexpr int kIcmsTela = 900;
+
+void GarantirTabelasFiscais()
+{
+    static bool lProntas = false;
+    if (lProntas)
+        return;
+    TAbsDataBase &b = Base();
+    b.ExecuteSQL(nullptr, QStringLiteral("insert into ICMS (ID, DESCRICAO) values (%1, 'BENCH')").arg(kIcmsTela));
+    const QStringList lUFs = TPZ_Validacao::ListaUF() + QStringList{QStringLiteral("NC")};
+    for (int i = 0; i < lUFs.size(); ++i)
+        b.ExecuteSQL(nullptr, QStringLiteral("insert into ICMS_UF (ID, FK_ICMS, UF, ICMS_PERCENTUAL, ICMS_REDUCAO) "
+                                             "values (%1, %2, '%3', 12, 0)")
+                                  .arg(kIcmsTela * 100 + i)
+                                  .arg(kIcmsTela)
+                                  .arg(lUFs.at(i)));
+    // Description 1 of the fixture holds RJ: the other 26 states join it.
+    int lId = 900;
+    for (const QString &lUF : TPZ_Validacao::ListaUF())
+        if (lUF != QLatin1String("EX") && lUF != QLatin1String("RJ"))
+            b.ExecuteSQL(nullptr, QStringLiteral("insert into BASE_LEGAL_DESCRICAO_CF (ID, FK_BASE_LEGAL_DESCRICAO, "
+                                                 "FK_CLASSIFICACAO_FISCAL, UF, IVA, ALIQUOTA_INTERNA, NEW_IVA_ORIGINAL, "
+                                                 "NEW_ALIQUOTA_INTERNA, NEW_ESPECIFICACAO_CALCULO, DATA_EFEITO) "
+                                                 "values (%1, 1, 1, '%2', 40, 18, 40, 18, 0, '2020-01-01')")
+                                      .arg(++lId)
+                                      .arg(lUF));
+    // Keys above the fixture's.
+    b.ExecuteSQL(nullptr, QStringLiteral("alter sequence GEN_PRODUTO_FISCAL_GRUPO restart with 100"));
+    b.ExecuteSQL(nullptr, QStringLiteral("alter sequence GEN_PRODUTO_FISCAL restart with 100000"));
+    // The products a new group gets its rows for, beside the fixture's.
+    b.ExecuteSQL(nullptr, QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                                         "insert into PRODUTO (ID, DESCRICAO, TIPO) values (1000000 + :i, 'PRODUTO ' || :i, 0); "
+                                         "i = i + 1; end end")
+                              .arg(ZelnarBench::Tamanho(100000, 1000)));
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("fiscal.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    TBaseDadosPadrao::BD()->Conectar(c);
+    lProntas = true;
+}
+
+void BM_IcmsTelaAbrir(benchmark::State &state)
+{
+    GarantirTabelasFiscais();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TfCad_ICMS *lTela = nullptr;
+        TPZ_Interface::CreateForm(lTela, wsNormal);
+        lTela->getRegistro(kIcmsTela, Variant());
+        QApplication::processEvents();
+        const double lMs = t.nsecsElapsed() / 1e6;
+        if (lTela->FUF->DtSet()->RecordCount() != 29)
+            state.SkipWithError("the screen did not show the 29 rows");
+        delete lTela;
+        state.SetIterationTime(lMs / 1000);
+    }
+}
+ZELNAR_BENCHMARK(BM_IcmsTelaAbrir)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseManualTime();
+
+void BM_BaseLegalAliquotas27(benchmark::State &state)
+{
+    GarantirTabelasFiscais();
+    TCns_BaseLegalAliquotas c(nullptr, &Base());
+    c.FICMSID = 1;
+    for (auto _ : state) {
+        c.FBaseLegalDescricaoID = 1;
+        c.FClassFiscalID = 1;
+        c.Abrir();
+        if (c.DtSet()->RecordCount() != 27)
+            state.SkipWithError("the description did not list 27 states");
+        c.Fechar();
+    }
+}
+ZELNAR_BENCHMARK(BM_BaseLegalAliquotas27)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->UseRealTime();
+
+// A group made for each run; only the products' rows are timed.
+void BM_GrupoFiscal100kProdutos(benchmark::State &state)
+{
+    GarantirTabelasFiscais();
+    std::unique_ptr<TCad_ProdutoFiscalGrupo> lGrupo(TBase::Create<TCad_ProdutoFiscalGrupo>(nullptr, &Base()));
+    auto *lProdutos = TBase::Create<TOtr_GrupoFiscalAtualizado>(lGrupo.get());
+    for (auto _ : state) {
+        state.PauseTiming();
+        lGrupo->Incluir();
+        lGrupo->Campo(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("BENCH"));
+        lGrupo->Gravar();
+        lGrupo->SendToDB();
+        const qint32 lId = lGrupo->Campo(QStringLiteral("ID"))->AsInteger();
+        lProdutos->Limpar();
+        lProdutos->TipoGrupoFiscal = tValorPadrao;
+        lProdutos->FKICMS = 1;
+        state.ResumeTiming();
+        lProdutos->Executar(lId);
+    }
+}
+ZELNAR_BENCHMARK(BM_GrupoFiscal100kProdutos)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     InicializarZelnarCore();
     ZelnarBench::Inicializar(&argc, argv);
     Base();  // schema and fixture, outside every timing
@@ -115,5 +227,12 @@ int main(int argc, char **argv)
     ZelnarBench::FiguraNoOrcamento("get_impostos_nf_100_items",
                                    coletor.Tempos.value(QStringLiteral("BM_GetImpostosNotaFiscal100Itens")), "ms", 2,
                                    "get_impostos_nf_100_items_of_budget", 60);
+    ZelnarBench::FiguraNoOrcamento("icms_screen_open", coletor.Tempos.value(QStringLiteral("BM_IcmsTelaAbrir")), "ms", 2,
+                                   "icms_screen_open_of_budget", 30);
+    ZelnarBench::FiguraNoOrcamento("legal_basis_rates_27", coletor.Tempos.value(QStringLiteral("BM_BaseLegalAliquotas27")),
+                                   "ms", 2, "legal_basis_rates_27_of_budget", 10);
+    ZelnarBench::FiguraNoOrcamento("fiscal_group_100k_products",
+                                   coletor.Tempos.value(QStringLiteral("BM_GrupoFiscal100kProdutos")), "ms", 1,
+                                   "fiscal_group_100k_products_of_budget", 2000);
     return ZelnarBench::Resultado();
 }

@@ -2,6 +2,7 @@
 
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
+#include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -103,4 +104,36 @@ void TCad_TabelaPreco::FieldSetText(TField *Sender, const QString &Text)
     } else {
         Sender->SetAsInteger(int(TextosStatus().indexOf(Text)));
     }
+}
+
+QString TCns_TabelaPreco::RetornaSQL()
+{
+    const QString lFiltro = RetornaFiltro();
+    return QStringLiteral("select T.*, case T.STATUS when 0 then 'Ativo' when 1 then 'Inativo' end STATUS_TEXTO "
+                          "from TABELA_PRECO T") +
+           (lFiltro.isEmpty() ? QString() : QStringLiteral("\nwhere ") + lFiltro) +
+           (FPDVConfig ? QStringLiteral("\norder by T.STATUS, T.ID") : QStringLiteral("\norder by T.ID"));
+}
+
+QString TCns_TabelaPreco::RetornaFiltro()
+{
+    QString lFiltro;
+    if (FID != 0)
+        TPZ_DataBase::FiltraNro(lFiltro, QStringLiteral("T.ID"), double(FID), Igual);
+    if (!FDescricao.isEmpty())
+        TPZ_DataBase::FiltraStr(lFiltro, QStringLiteral("T.DESCRICAO"), FDescricao, Contem);
+    if (FStatus != -1)
+        TPZ_DataBase::FiltraNro(lFiltro, QStringLiteral("T.STATUS"), double(FStatus), Igual);
+    if (!FFiltroPadrao.isEmpty())
+        TPZ_DataBase::FiltroGenerico(lFiltro, FFiltroPadrao, {QStringLiteral("T.ID"), QStringLiteral("T.DESCRICAO")},
+                                     {IgualA, Contem});
+    return lFiltro;
+}
+
+void TCns_TabelaPreco::LimpaFiltro()
+{
+    FID = 0;
+    FDescricao.clear();
+    FStatus = -1;
+    FFiltroPadrao.clear();
 }

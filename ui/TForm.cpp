@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "Exception.h"
 #include "TAplicacaoGuardada.h"
 #include "TAreaTelas.h"
 
@@ -34,7 +35,11 @@ public:
         try {
             lForm->OnKeyDown(lForm, lKey, lTecla->modifiers());
         } catch (const std::exception &E) {
+            // A key whose handler failed has been handled: going on to the
+            // parents would run the handler again once the focus is gone (a
+            // question closed on the way leaves no focus behind).
             Application().HandleException(E);
+            return true;
         }
         return lKey == 0;
     }
@@ -465,6 +470,10 @@ void TApplication::Terminate()
 
 void TApplication::HandleException(const std::exception &E)
 {
+    // The silent exception: an operation refused without a word (an insert
+    // the record set does not take), as the VCL's application ignores it.
+    if (dynamic_cast<const EAbort *>(&E))
+        return;
     if (OnException) {
         OnException(E);
         return;

@@ -219,7 +219,12 @@ void TPZ_Interface::KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shi
         for (QWidget *w = lAtivo; w && !lDoMultiSelect; w = w->parentWidget())
             lDoMultiSelect = dynamic_cast<TMultiSelect *>(w) != nullptr;
         (void)lComp;
-        if (!lAtivo || (!lMemo && !dynamic_cast<TCustomGrid *>(lAtivo) && !lDoMultiSelect)) {
+        // A grid's cell editor takes its Enter: the value goes into the cell.
+        bool lEditorDaGrade = false;
+        for (QWidget *w = lAtivo ? lAtivo->parentWidget() : nullptr; w && !lEditorDaGrade; w = w->parentWidget())
+            lEditorDaGrade = dynamic_cast<TCustomGrid *>(w) != nullptr;
+        if (lEditorDaGrade) {
+        } else if (!lAtivo || (!lMemo && !dynamic_cast<TCustomGrid *>(lAtivo) && !lDoMultiSelect)) {
             if (pInactiveReturn)
                 Key = 0;
             TForm *lHospede = RetornaFormParent(lForm);

@@ -3,6 +3,8 @@
 #include "BaseImpostos.h"
 #include "TAbsMemDataSet.h"
 #include "tributacao/TCns_BaseLegalAliquotas.h"
+#include "tributacao/TCns_BaseLegalDescricao.h"
+#include "uT_TipoComumException.h"
 
 // The legal-basis rates as the product's fiscal frame shows them, and the ST
 // the tax procedures compute: one interstate rate for both.
@@ -68,6 +70,70 @@ TEST_F(VigenciaDaBaseLegal, HojeIncluido)
     c.Abrir();
     ASSERT_EQ(c.DtSet()->RecordCount(), 1);
     EXPECT_EQ(c.Campo(QStringLiteral("UF"))->AsString(), QStringLiteral("RJ"));
+}
+
+}  // namespace
+
+namespace {
+
+// The descriptions offered for an operation, an NCM, a destination and an origin state.
+struct CasoDescricao {
+    const char *nome;
+    const char *antes;  // SQL run first, or null
+    qint32 ncm;
+    quint8 destino;
+    const char *texto;
+    const char *esperado;  // IDs|classification, ';' between rows
+};
+
+const CasoDescricao kDescricoes[] = {
+    {"interestadual_do_ncm", nullptr, 1, BsLglDest_Interestadual, "", "1|%1;3|%1"},
+    {"sem_ncm_sem_classificacao", nullptr, 0, BsLglDest_Interno, "", "2|Sem Class."},
+    {"revogada_nao_oferecida", "update BASE_LEGAL_DESCRICAO set REVOGADO = 'S' where ID = 1", 1,
+     BsLglDest_Interestadual, "", "3|%1"},
+    {"ncm_revogado_hoje_nao_oferecido", "update BASE_LEGAL_DESCRICAO_CF set DATA_REVOGADO = current_date where ID = 1",
+     1, BsLglDest_Interestadual, "", "3|%1"},
+    {"ncm_revogado_amanha_oferecido", "update BASE_LEGAL_DESCRICAO_CF set DATA_REVOGADO = current_date + 1 where ID = 1",
+     1, BsLglDest_Interestadual, "", "1|%1;3|%1"},
+    {"texto_com_aspas", "update BASE_LEGAL_DESCRICAO set DESCRICAO = 'PROTOCOLO D''AGUA' where ID = 1", 1,
+     BsLglDest_Interestadual, "d'agua", "1|%1"},
+};
+
+class DescricoesDaBaseLegal : public BaseImpostos, public testing::WithParamInterface<CasoDescricao> {};
+
+TEST_P(DescricoesDaBaseLegal, Oferecidas)
+{
+    const CasoDescricao &c = GetParam();
+    if (c.antes)
+        Executar(QString::fromUtf8(c.antes));
+    TCns_BaseLegalDescricao q(nullptr, FBase.get());
+    q.FClassFiscalID = c.ncm;
+    q.FOperacaoID = 1;
+    q.FDestino = c.destino;
+    q.FUF = QStringLiteral("SP");
+    q.FDescricao = QString::fromUtf8(c.texto);
+    q.Abrir();
+    QStringList lLinhas;
+    for (q.DtSet()->First(); !q.DtSet()->Eof(); q.DtSet()->Next())
+        lLinhas << q.Campo(QStringLiteral("ID"))->AsString() + QLatin1Char('|') +
+                       q.Campo(QStringLiteral("LKP_CLASSIFICACAO"))->AsString();
+    const QString lNcm = Valor(QStringLiteral("select CLASSIFICACAO from CLASSIFICACAO_FISCAL where ID = 1")).AsString();
+    const QString lEsperado = QString::fromUtf8(c.esperado);
+    EXPECT_EQ(lLinhas.join(QLatin1Char(';')), lEsperado.contains(QLatin1String("%1")) ? lEsperado.arg(lNcm) : lEsperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DescricoesDaBaseLegal, testing::ValuesIn(kDescricoes),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(VigenciaDaBaseLegal, DescricaoSemUFRecusada)
+{
+    TCns_BaseLegalDescricao q(nullptr, FBase.get());
+    try {
+        q.Abrir();
+        ADD_FAILURE() << "opened without the origin state";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não foi informado a UF origem!"));
+    }
 }
 
 }  // namespace

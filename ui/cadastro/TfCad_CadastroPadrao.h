@@ -72,7 +72,7 @@ public:
     virtual void Gravar();
     virtual void Cancelar();
     virtual void Pesquisar();
-    void LimparPesquisa();
+    virtual void LimparPesquisa();
 
 protected:
     // The entity and the search the screen owns (TfCad_CadastroPadraoDe hands them in).

@@ -141,3 +141,40 @@ TEST_F(GuardaEventos, TeclaDaGradeComHandlerQueFalhaNaoEditaOsDados)
 }
 
 }  // namespace
+
+// EAbort is the silent refusal: a handler that aborts reaches nobody, the next
+// failure still does.
+TEST_F(GuardaEventos, AbortNaoChegaAoTratador)
+{
+    auto *c = new TLabel(FForm);
+    c->setText(QStringLiteral("Rótulo"));
+    c->show();
+    c->OnClick = [](QObject *) { throw EAbort(QString()); };
+    QTest::mouseClick(c, Qt::LeftButton);
+    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('|')).toStdString();
+    c->OnClick = [](QObject *) { throw Exception(QStringLiteral("falhou")); };
+    QTest::mouseClick(c, Qt::LeftButton);
+    EXPECT_EQ(FErros, QStringList{QStringLiteral("falhou")});
+}
+
+// A form's key handler that fails runs once for the key, even when the focus
+// went away on the way (as a question closed by the handler leaves it).
+TEST_F(GuardaEventos, TeclaDoFormularioQueFalhaNaoVoltaPeloPai)
+{
+    auto *e = new TEdit(FForm);
+    e->show();
+    FForm->activateWindow();
+    QApplication::setActiveWindow(FForm);
+    e->setFocus();
+    FForm->SetKeyPreview(true);
+    int lVezes = 0;
+    FForm->OnKeyDown = [&](QObject *, int &, Qt::KeyboardModifiers) {
+        ++lVezes;
+        if (QWidget *f = QApplication::focusWidget())
+            f->clearFocus();
+        throw Exception(QStringLiteral("recusado"));
+    };
+    QTest::keyClick(e, Qt::Key_F10);
+    EXPECT_EQ(lVezes, 1);
+    EXPECT_EQ(FErros, QStringList{QStringLiteral("recusado")});
+}

@@ -1,0 +1,25 @@
+#include "tributacao/forms/RegistrarFormulariosTributacao.h"
+
+#include "TRegistroFormularios.h"
+#include "tributacao/forms/PesquisasFiscais.h"
+#include "tributacao/forms/TfCad_CFOp.h"
+#include "tributacao/forms/TfCad_CadastroSimplesNacionalICMS.h"
+#include "tributacao/forms/TfCad_FCP.h"
+#include "tributacao/forms/TfCad_ICMS.h"
+#include "tributacao/forms/TfCad_ProdutoFiscalGrupo.h"
+#include "tributacao/forms/TfCad_ReducaoICMSST.h"
+#include "tributacao/forms/TfCad_TabelaPreco.h"
+
+void RegistrarFormulariosTributacao()
+{
+    DeclararPesquisasFiscais();
+    TRegistroFormularios::Registrar<TfCad_ICMS>();
+    TRegistroFormularios::Registrar<TfCad_FCP>();
+    TRegistroFormularios::Registrar<TfCad_ReducaoICMSST>();
+    TRegistroFormularios::Registrar<TfCad_CFOp>();
+    TRegistroFormularios::Registrar<TfCad_ProdutoFiscalGrupo>();
+    TRegistroFormularios::Registrar<TfCad_TabelaPreco>();
+    TRegistroFormularios::Registrar<TfCad_CadastroSimplesNacionalICMS>();
+    // The invoice recalculation asks for a missing month through the dialog.
+    TCad_CadastroSimplesNacionalICMS::SetPedirCredito(&TfCad_CadastroSimplesNacionalICMSSimples::Insert);
+}
