@@ -168,8 +168,12 @@ void T_TerminalBroadcast::Ler()
         if (!d.isValid() || !PedidoValido(d.data()) || !PeerLocal(d.senderAddress()))
             continue;
         // A fresh IV for every answer: two answers never repeat their cipher text.
-        const QByteArray lResposta = TPZ_Criptografia::CriptografarAES256(FMsg, Chave()).toLatin1();
-        FUDPServer->writeDatagram(lResposta, d.senderAddress(), quint16(d.senderPort()));
+        // Without the installation's key there is nothing to answer with.
+        try {
+            const QByteArray lResposta = TPZ_Criptografia::CriptografarAES256(FMsg, Chave()).toLatin1();
+            FUDPServer->writeDatagram(lResposta, d.senderAddress(), quint16(d.senderPort()));
+        } catch (const std::exception &) {
+        }
     }
 }
 
