@@ -45,6 +45,8 @@
 #include "principal/forms/if_SearchMenuCentral.h"
 #include "principal/forms/if_SearchMenuCentralDashboard2.h"
 #include "ui/layout/menu/uT_ConstruirMenuDinamico.h"
+#include "ui/layout/themes/uTfCfg_CoresSistema.h"
+#include "TRegistroFormularios.h"
 #include "principal/uTFilaSerial.h"
 #include "principal/forms/uTOtr_GlobalSearchMenu.h"
 #include "principal/forms/uTOtr_MainController.h"
@@ -166,6 +168,8 @@ void RegistrarFormularios()
     RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();
     RegistrarFormulariosRelatorio();
+    // The theme screen, known by its class name to the permissions.
+    TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
 }
 
 int Executar(const QString &pPastaExecutavel)
