@@ -27,6 +27,8 @@
 #include "ui/layout/menu/uT_ConstruirMenuDinamico.h"
 #include "ui/layout/menu/uT_MenuDinamico.h"
 #include "ui/layout/menu/uT_Monitor.h"
+#include "ui/layout/themes/uTfCfg_CoresSistema.h"
+#include "uT_TipoComumException.h"
 #include "uT_TipoComumRecord.h"
 
 namespace {
@@ -524,13 +526,15 @@ TfMainDashboard2::TfMainDashboard2(TComponent *AOwner, TOtr_MainControllerGeneri
     lUsuarioL->addWidget(Pnl_InfoUsuario, 0, 1, 2, 1);
     lPesq->addWidget(lUsuario);
     auto *lIcones = Painel(this, Pnl_PesquisaMenu, "Pnl_Icones", 0);
-    lIcones->setFixedWidth(82 + 30);
+    lIcones->setFixedWidth(82 + 60);
     auto *lIconesL = new QHBoxLayout(lIcones);
     lIconesL->setContentsMargins(0, 0, 0, 0);
     Lbl_Notificacoes = Icone(this, lIcones, "Lbl_Notificacoes", 0xF0F3, true);
     Lbl_MessageCount = Nomeado(new TLabel(this, lIcones), "Lbl_MessageCount");
     Lbl_MessageCount->hide();
     Lbl_Ajuda = Icone(this, lIcones, "Lbl_Ajuda", 0xF128, true);
+    Lbl_Tema = Icone(this, lIcones, "Lbl_Tema", 0xF53F, true);
+    Lbl_Tema->setToolTip(QStringLiteral("Tema por Usuário"));
     Pnl_MaisInfo = Nomeado(new TAdvSmoothPanel(this, lIcones), "Pnl_MaisInfo");
     Pnl_MaisInfo->setFixedSize(24, 30);
     auto *lReticencias = Icone(this, Pnl_MaisInfo, "Lbl_MaisInfo", 0xF142, true);
@@ -539,6 +543,7 @@ TfMainDashboard2::TfMainDashboard2(TComponent *AOwner, TOtr_MainControllerGeneri
     lIconesL->addWidget(Lbl_Notificacoes);
     lIconesL->addWidget(Lbl_MessageCount);
     lIconesL->addWidget(Lbl_Ajuda);
+    lIconesL->addWidget(Lbl_Tema);
     lIconesL->addWidget(Pnl_MaisInfo);
     lPesq->addWidget(lIcones);
     auto *lJanela = Painel(this, Pnl_PesquisaMenu, "Pnl_MinimizarFechar", 20);
@@ -674,6 +679,11 @@ void TfMainDashboard2::DoShow()
     TOtr_MainControllerGenerica *lControlador = Controlador();
     Pnl_FaturasAbertas->OnClick = [this](QObject *) { Pnl_FaturasAbertas->hide(); };
     Lbl_Ajuda->OnClick = [lControlador](QObject *) { lControlador->OpenAjuda(); };
+    Lbl_Tema->OnClick = [this](QObject *) {
+        if (!TPZ_ControleUsuario::Permissao(QStringLiteral("TfCfg_CoresSistema"), ModulosSistema()))
+            throw TExceptionValidacao(QStringLiteral("Acesso não permitido!"));
+        TfCfg_CoresSistema::Executar(this, true);
+    };
     Lbl_DashBoard->OnClick = [this](QObject *) { Lbl_DashBoardClick(); };
     Btn_Fechar->OnClick = [lControlador](QObject *s) { lControlador->clickFechar(s); };
     Btn_Minimizar->OnClick = [lControlador](QObject *s) { lControlador->clickMinimize(s); };

@@ -128,6 +128,7 @@ public:
     TAdvSmoothPanel *Pnl_InfoUsuario = nullptr;
     TLabel *Lbl_Notificacoes = nullptr;
     TLabel *Lbl_Ajuda = nullptr;
+    TLabel *Lbl_Tema = nullptr;
     TLabel *Lbl_MessageCount = nullptr;
     TAdvSmoothPanel *Pnl_MaisInfo = nullptr;
     TPanel *Menu = nullptr;
