@@ -533,7 +533,7 @@ TfMainDashboard2::TfMainDashboard2(TComponent *AOwner, TOtr_MainControllerGeneri
     Lbl_MessageCount = Nomeado(new TLabel(this, lIcones), "Lbl_MessageCount");
     Lbl_MessageCount->hide();
     Lbl_Ajuda = Icone(this, lIcones, "Lbl_Ajuda", 0xF128, true);
-    Lbl_Tema = Icone(this, lIcones, "Lbl_Tema", 0xF53F, true);
+    Lbl_Tema = Icone(this, lIcones, "Lbl_Tema", 0xF1FC, true);
     Lbl_Tema->setToolTip(QStringLiteral("Tema por Usuário"));
     Pnl_MaisInfo = Nomeado(new TAdvSmoothPanel(this, lIcones), "Pnl_MaisInfo");
     Pnl_MaisInfo->setFixedSize(24, 30);

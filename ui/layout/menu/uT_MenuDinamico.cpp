@@ -34,6 +34,7 @@ void Preencher(QWidget *pPainel, TColor pCor)
 {
     if (auto *p = qobject_cast<TAdvSmoothPanel *>(pPainel)) {
         p->Fill.Color = pCor;
+        p->Fill.Opacity = pCor == clNone ? 0 : 255;
         p->Fill.ColorTo = clNone;
         p->Fill.GradientType = gtSolid;
         p->Fill.BorderColor = clNone;
@@ -295,8 +296,9 @@ void T_MenuDinamicoItem::Add(T_MenuDinamicoItem *pItem)
             pItem->FTexto->hide();
             if (pItem->FIcone)
                 pItem->FIcone->hide();
-            lPainel->setAttribute(Qt::WA_TranslucentBackground);
+            // Fully transparent: the host bar shows through.
             Preencher(lPainel, clNone);
+            lPainel->Fill.BorderColor = clNone;
             lPainel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             lPainel->setMinimumHeight(0);
             lPainel->setMaximumHeight(QWIDGETSIZE_MAX);

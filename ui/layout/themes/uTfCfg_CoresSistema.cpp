@@ -211,6 +211,14 @@ TfCfg_CoresSistema::TfCfg_CoresSistema(TComponent *AOwner, bool pCfgUsuario) : T
     RzCmb_TemaChange();
     MostrarImagem();
     PgCtrl_Principal->setCurrentWidget(TbSht_Tema);
+    // By keys: the theme, then straight to "Salvar"; the swatches come after the buttons.
+    QList<QWidget *> lOrdem = {DBCmbBox_MenuDinamico, RzCmb_Tema, BtnSalvar, BtnCancelar};
+    for (const TAmostra &a : kAmostras)
+        lOrdem << Amostras.value(QLatin1String(a.Coluna));
+    lOrdem << RzBtnCarregaImg << BtnExcluirEstilo;
+    for (int i = 0; i + 1 < lOrdem.size(); ++i)
+        setTabOrder(lOrdem.at(i), lOrdem.at(i + 1));
+    RzCmb_Tema->setFocus();
     resize(369, sizeHint().height());
 }
 
