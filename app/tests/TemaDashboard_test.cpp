@@ -14,6 +14,7 @@
 #include "principal/forms/if_SearchMenuCentral.h"
 #include "principal/forms/uTOtr_GlobalSearchMenu.h"
 #include "principal/forms/uTOtr_MainController.h"
+#include "uT_TipoComumRecord.h"
 
 // zelnar on a new database: the administrator chooses "Ocean Blue" on the theme
 // screen of the classic window, and the next login opens the dashboard window,
@@ -21,6 +22,11 @@
 
 TEST(TemaDashboard, TemaEscolhidoAbreAJanelaDashboardNoProximoLogin)
 {
+    // The login wears the theme for the rest of the process: the next test gets the one it had.
+    struct TVoltarTema {
+        TCoresSistema Cores = CoresSistemaAtual();
+        ~TVoltarTema() { CoresSistemaAtual() = Cores; }
+    } lVoltar;
     QTemporaryDir lPasta;
     const QString lPrograma = NovaPasta(lPasta);
     QStringList lAvisos;
