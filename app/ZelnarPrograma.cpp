@@ -98,6 +98,19 @@ void AvisosDoCarregador()
     GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { Avisar(E); };
 }
 
+// The classic window's folding bars, through the builder of the dynamic layouts.
+class TConstrutorMenuDinamicoClassico : public IConstrutorMenuDinamico {
+public:
+    void ConstruirMenuDinamico(TfMain *pMain, QWidget *pTitulo, QWidget *pTituloBarra, QToolBar *pMenus) override
+    {
+        FConstrutor.ConstruirMenuDinamico(pMain, pTitulo, pTituloBarra, pMenus);
+    }
+    void AtivaDesativaMenuDinamico(TfMain *pMain) override { FConstrutor.AtivaDesativaMenuDinamico(pMain); }
+
+private:
+    T_ConstruirMenuDinamico FConstrutor;
+};
+
 // The main window runs until it closes, or until the program is told to end;
 // the start path then ends as the program's exit does.
 void ExecutarJanelaPrincipal()
@@ -229,6 +242,8 @@ int ExecutarUmaVez(const QString &pPastaExecutavel, const std::function<void()> 
             return TComponent::Create<TfOtr_SearchMenuCentralDashboard2>(pDono);
         return TComponent::Create<TfOtr_SearchMenuCentral>(pDono);
     });
+    // The classic window folds its module bar's title as the operator's "Menu Dinâmico" says.
+    TfMain::SetConstrutorMenuDinamico([] { return std::make_unique<TConstrutorMenuDinamicoClassico>(); });
     // The folding bars never fold under the search window.
     T_MenuDinamicoGenerico::SetBuscaVisivel([] {
         auto *w = qobject_cast<QWidget *>(TOtr_GlobalSearchMenu::getInstance()->MenuCentral());
