@@ -42,7 +42,12 @@
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
 #include "principal/forms/if_Main.h"
+#include "principal/forms/if_MainDashboard2.h"
 #include "principal/forms/if_SearchMenuCentral.h"
+#include "principal/forms/if_SearchMenuCentralDashboard2.h"
+#include "ui/layout/menu/uT_ConstruirMenuDinamico.h"
+#include "ui/layout/themes/uTfCfg_CoresSistema.h"
+#include "TRegistroFormularios.h"
 #include "principal/uTFilaSerial.h"
 #include "principal/forms/uTOtr_GlobalSearchMenu.h"
 #include "principal/forms/uTOtr_MainController.h"
@@ -94,12 +99,30 @@ void AvisosDoCarregador()
     GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { Avisar(E); };
 }
 
+// The classic window's folding bars, through the builder of the dynamic layouts.
+class TConstrutorMenuDinamicoClassico : public IConstrutorMenuDinamico {
+public:
+    void ConstruirMenuDinamico(TfMain *pMain, QWidget *pTitulo, QWidget *pTituloBarra, QToolBar *pMenus) override
+    {
+        FConstrutor.ConstruirMenuDinamico(pMain, pTitulo, pTituloBarra, pMenus);
+    }
+    void AtivaDesativaMenuDinamico(TfMain *pMain) override { FConstrutor.AtivaDesativaMenuDinamico(pMain); }
+
+private:
+    T_ConstruirMenuDinamico FConstrutor;
+};
+
 // The main window runs until it closes, or until the program is told to end;
 // the start path then ends as the program's exit does.
 void ExecutarJanelaPrincipal()
 {
     TOtr_MainController *lControlador = TOtr_MainController::getInstance();
-    QPointer<TfMain> lMain = TComponent::Create<TfMain>(&Application(), lControlador);
+    // The operator's theme chooses the window: the dashboard style has its own.
+    QPointer<TMain> lMain;
+    if (CoresSistemaAtual().Tipo == TSysTheme_Dashboard2)
+        lMain = TComponent::Create<TfMainDashboard2>(&Application(), lControlador);
+    else
+        lMain = TComponent::Create<TfMain>(&Application(), lControlador);
     Application().SetMainForm(lMain);
     QEventLoop lLaco;
     QObject::connect(lMain, &QObject::destroyed, &lLaco, &QEventLoop::quit);
@@ -160,6 +183,8 @@ void RegistrarFormularios()
     RegistrarFormulariosProduto();
     RegistrarFormulariosTributacao();
     RegistrarFormulariosRelatorio();
+    // The theme screen, known by its class name to the permissions.
+    TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
 }
 
 int Executar(const QString &pPastaExecutavel)
@@ -213,8 +238,19 @@ int ExecutarUmaVez(const QString &pPastaExecutavel, const std::function<void()> 
     TOtr_GlobalSearchMenu::INICIALIZAR();
     TOtr_AtualizacaoMeuSistemaBackground::INICIALIZAR();
     TOtr_MainControllerGenerica::SetNovaInstancia([] { gNovoLogin = true; });
-    TOtr_GlobalSearchMenu::SetFabricaJanela(
-        [](TComponent *pDono) -> QObject * { return TComponent::Create<TfOtr_SearchMenuCentral>(pDono); });
+    // The search window of the interface style the operator logged in with.
+    TOtr_GlobalSearchMenu::SetFabricaJanela([](TComponent *pDono) -> QObject * {
+        if (CoresSistemaAtual().Tipo == TSysTheme_Dashboard2)
+            return TComponent::Create<TfOtr_SearchMenuCentralDashboard2>(pDono);
+        return TComponent::Create<TfOtr_SearchMenuCentral>(pDono);
+    });
+    // The classic window folds its module bar's title as the operator's "Menu Dinâmico" says.
+    TfMain::SetConstrutorMenuDinamico([] { return std::make_unique<TConstrutorMenuDinamicoClassico>(); });
+    // The folding bars never fold under the search window.
+    T_MenuDinamicoGenerico::SetBuscaVisivel([] {
+        auto *w = qobject_cast<QWidget *>(TOtr_GlobalSearchMenu::getInstance()->MenuCentral());
+        return w && w->isVisible();
+    });
     TPermissaoPadrao::INICIALIZAR();
     // The password change known by class name, the secondary login and the toolbar guard.
     TConsultaGenerica::INICIALIZAR();

@@ -2,7 +2,9 @@
 // credentials to the main window shown with its menus (an existing embedded
 // database, offscreen), a screen opened as a tab, a screen search over 500
 // menu entries, switching between two open screens by their tabs, and a
-// log-off until the login screen is visible again.
+// log-off until the login screen is visible again; the start to the dashboard
+// window, a theme worn by a screen of 300 controls, and the general parameters
+// entity loaded with its lookups.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -29,6 +31,13 @@
 #include <QToolButton>
 #include "principal/forms/uTOtr_GlobalSearchMenu.h"
 #include "principal/forms/uTOtr_MainController.h"
+#include <QGridLayout>
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "TAbsDtSet.h"
+#include "TPZ_Interface.h"
+#include "TabelaTemas.h"
+#include "config/parameters/uTCfg_Parametro.h"
 
 namespace {
 
@@ -215,6 +224,82 @@ void BM_PesquisaTelas500(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_PesquisaTelas500)->Unit(benchmark::kMillisecond);
 
+// The same start for an operator whose theme is of the dashboard kind: the
+// dashboard window shown with its dynamic menus.
+void BM_LoginAteJanelaDashboard(benchmark::State &state)
+{
+    const QString lBase = Pasta() + QStringLiteral("/dados/ZELNAR.FDB");
+    {
+        auto b = BenchFirebird::ConectarBase(lBase);
+        b->ExecuteSQL(nullptr, QStringLiteral("insert into SYS_CORES (ID, FK_USUARIO, TIPO, TEMA, MENU_DINAMICO) "
+                                              "values (gen_id(GEN_SYS_CORES_ID, 1), 100, 3, 13, 2)"));
+        b->Desconectar(true);
+    }
+    for (auto _ : state) {
+        QElapsedTimer t;
+        double lMs = -1;
+        QString lNome;
+        T_Login::SetCredencialLinhaComando(QStringLiteral("CHEFE"), QStringLiteral("SENHA12"));
+        FecharJanelaPrincipal lFechar([&](QWidget *w) {
+            lMs = t.nsecsElapsed() / 1e6;
+            lNome = w->objectName();
+        });
+        t.start();
+        const int r = ZelnarPrograma::Executar(Pasta());
+        if (r != 0 || lMs < 0 || lNome != QLatin1String("fMainDashboard2")) {
+            state.SkipWithError("the dashboard window did not show");
+            return;
+        }
+        state.SetIterationTime(lMs / 1000);
+    }
+    auto b = BenchFirebird::ConectarBase(lBase);
+    b->ExecuteSQL(nullptr, QStringLiteral("delete from SYS_CORES where FK_USUARIO = 100"));
+    b->Desconectar(true);
+}
+ZELNAR_BENCHMARK(BM_LoginAteJanelaDashboard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
+
+// A theme worn by an open screen of 300 controls (labels, edits, buttons, panels).
+void BM_Tema300Controles(benchmark::State &state)
+{
+    TForm lTela(nullptr);
+    auto *l = new QGridLayout(&lTela);
+    for (int i = 0; i < 75; ++i) {
+        auto *p = new TPanel(&lTela, &lTela);
+        auto *r = new TLabel(&lTela, p);
+        r->setText(QStringLiteral("Campo %1").arg(i));
+        auto *e = new TEdit(&lTela, p);
+        auto *b = new TButton(&lTela, p);
+        b->setText(QStringLiteral("Ação"));
+        l->addWidget(p, i / 5, i % 5);
+    }
+    lTela.resize(1366, 768);
+    lTela.show();
+    QApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        TPZ_Interface::SetupInterface(&lTela, TabelaTemas()[size_t(13 + (n++ % 13))]);
+        lTela.repaint();
+    }
+    state.counters["controles"] = double(lTela.ComponentCount());
+}
+ZELNAR_BENCHMARK(BM_Tema300Controles)->Unit(benchmark::kMillisecond);
+
+// The general parameters entity made and loaded with its 48 lookups.
+void BM_ParametrosCarregados(benchmark::State &state)
+{
+    auto b = BenchFirebird::ConectarBase(Pasta() + QStringLiteral("/dados/ZELNAR.FDB"));
+    // The table's column facts are read once per connection (the login's entities
+    // have read them by the time a screen opens): the figure is the entity's own load.
+    std::unique_ptr<TCfg_Parametro>(TBase::Create<TCfg_Parametro>(nullptr, b.get()));
+    for (auto _ : state) {
+        std::unique_ptr<TCfg_Parametro> p(TBase::Create<TCfg_Parametro>(nullptr, b.get()));
+        p->LoadFromDB({Variant(1)});
+        benchmark::DoNotOptimize(p->DtSet()->RecordCount());
+    }
+    b->Desconectar(true);
+}
+ZELNAR_BENCHMARK(BM_ParametrosCarregados)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -246,6 +331,14 @@ int main(int argc, char **argv)
     ZelnarBench::FiguraNoOrcamento("shell_tab_switch", gTrocaAbaMs, "ms", 3, "shell_tab_switch_of_budget_16ms", 16);
     ZelnarBench::FiguraNoOrcamento("shell_logoff_to_login", coletor.Tempos.value(QStringLiteral("BM_AbasELogoff")), "ms",
                                    1, "shell_logoff_to_login_of_budget_1000ms", 1000);
+    ZelnarBench::FiguraNoOrcamento("shell_login_to_dashboard_window",
+                                   coletor.Tempos.value(QStringLiteral("BM_LoginAteJanelaDashboard")), "ms", 1,
+                                   "shell_login_to_dashboard_window_of_budget_500ms", 500);
+    ZelnarBench::FiguraNoOrcamento("theme_applied_300_controls", coletor.Tempos.value(QStringLiteral("BM_Tema300Controles")),
+                                   "ms", 2, "theme_applied_300_controls_of_budget_100ms", 100);
+    ZelnarBench::FiguraNoOrcamento("parametros_entity_loaded",
+                                   coletor.Tempos.value(QStringLiteral("BM_ParametrosCarregados")), "ms", 2,
+                                   "parametros_entity_loaded_of_budget_30ms", 30);
     return ZelnarBench::Resultado();
 }
 

@@ -8,6 +8,7 @@
 #include "TBaseDadosPadrao.h"
 #include "principal/uTTrd_ImportarFeriados.h"
 #include "principal/uTTrd_InternetStatus.h"
+#include "principal/uT_TerminalBroadcast.h"
 #include "uT_TipoComumChaveOculta.h"
 
 namespace {
@@ -29,6 +30,7 @@ void T_SysControlleds::INICIALIZAR()
         return;
     Servicos().push_back(std::make_unique<T_SysControlledInicializationInternetStatus>());
     Servicos().push_back(std::make_unique<T_SysControlledInicializationFeriados>());
+    Servicos().push_back(std::make_unique<T_SysControlledTerminalBroadcast>());
 }
 
 void T_SysControlleds::FINALIZAR()

@@ -3,7 +3,7 @@
 
 // The controlled services of the program, registered in this order when the
 // holder is initialised: the internet monitor at the login-before event, the
-// holiday import after the login. The services of later subsystems (log upload,
+// holiday import and the terminal discovery responder after the login. The services of later subsystems (log upload,
 // vendor notices, PIX withdrawals, error reports, telemetry, agenda) register
 // here as they arrive.
 class T_SysControlleds {

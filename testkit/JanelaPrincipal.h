@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-// For tests of the start path: once the main window ("fMain") shows, runs the
+// For tests of the start path: once the main window ("fMain", or "fMainDashboard2" in the dashboard style) shows, runs the
 // test's script on it (if any) and then closes it, which ends the start path
 // as the operator's exit would.
 class FecharJanelaPrincipal : public QObject {
@@ -23,7 +23,8 @@ protected:
     bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
     {
         if (AEvento->type() != QEvent::Show || !AObjeto->isWidgetType()
-            || AObjeto->objectName() != QLatin1String("fMain"))
+            || (AObjeto->objectName() != QLatin1String("fMain")
+                && AObjeto->objectName() != QLatin1String("fMainDashboard2")))
             return false;
         ++FAbertas;
         QPointer<QWidget> lJanela(static_cast<QWidget *>(AObjeto));

@@ -1,4 +1,5 @@
 #include "ZelnarUi.h"
+#include "ui/layout/themes/uTOtr_LegendaConfig.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -44,6 +45,8 @@ void InicializarZelnarUi()
     TPZ_Interface::InstalarTecladoECores();
     // Read-only texts of any screen can be copied by double-click.
     T_CopyClipboardUtils::Instalar();
+    // Colour-legend swatches get their gear after each set-up, in the background.
+    TPZ_Interface::EtapasSetup().AgendarLegendas = [](TForm *f) { uTOtr_LegendaConfig::CreateComponentsTask(f); };
 }
 
 void InstalarDialogosSemOperador()

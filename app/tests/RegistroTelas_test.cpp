@@ -33,6 +33,8 @@ QStringList ClassesDoMenu()
     for (const uTOtr_MainController::TLinhaMenu &m : uTOtr_MainController::TabelaMenu())
         if (m.Classe)
             l << QString::fromLatin1(m.Classe);
+    // The screens the module bar's own buttons open (the theme by user) are reached as entries are.
+    l << QStringLiteral("TfCfg_CoresSistema");
     return l;
 }
 

@@ -1,4 +1,5 @@
 #include "principal/forms/iFrm_BarraModularMainController.h"
+#include "ui/layout/themes/uTfCfg_CoresSistema.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -397,7 +398,7 @@ void Tfrm_BarraModularMainController::JvArwBtn_CorSistemaClick()
 {
     if (!TPZ_ControleUsuario::Permissao(QStringLiteral("TfCfg_CoresSistema"), ModulosSistema()))
         throw TExceptionValidacao(QStringLiteral("Acesso não permitido!"));
-    // The colour settings screen comes with the dynamic layouts and themes.
+    TfCfg_CoresSistema::Executar(FControlador->MainForm(), true);
 }
 
 void Tfrm_BarraModularMainController::ShowAgenda()

@@ -351,8 +351,32 @@ void TMain::ShowForm(void *pFormVariavel, const QMetaObject *pFormClass)
 void TMain::AddFormLista(void *pFormVariavel)
 {
     TForm *f = pFormVariavel ? *static_cast<TForm **>(pFormVariavel) : nullptr;
-    if (f && getBarraModular())
-        getBarraModular()->AddLista(f);
+    if (f)
+        AbaAdicionar(f);
+}
+
+void TMain::AbaAdicionar(TForm *pTela)
+{
+    if (getBarraModular())
+        getBarraModular()->AddLista(pTela);
+}
+
+void TMain::AbaRemover(TForm *pTela)
+{
+    if (getBarraModular())
+        getBarraModular()->RemoveLista(pTela);
+}
+
+void TMain::AbaAtivar(TForm *pTela)
+{
+    if (getBarraModular() && getBarraModular()->IndiceDe(pTela) >= 0)
+        getBarraModular()->SetActive(pTela);
+}
+
+void TMain::AbaTitulo(TForm *pTela)
+{
+    if (getBarraModular())
+        getBarraModular()->AtualizarCaption(pTela);
 }
 
 void TMain::SetActiveClose(void *pFormVariavel)
@@ -369,8 +393,8 @@ void TMain::SetActiveClose(void *pFormVariavel)
     if (!f->property("zelnarAbaSegueTitulo").toBool()) {
         f->setProperty("zelnarAbaSegueTitulo", true);
         connect(f, &QWidget::windowTitleChanged, this, [this, lTela] {
-            if (lTela && getBarraModular())
-                getBarraModular()->AtualizarCaption(lTela);
+            if (lTela)
+                AbaTitulo(lTela);
         });
     }
 }
@@ -432,17 +456,14 @@ void TMain::FormCloseFilho(QObject *Sender, TCloseAction &Action)
     }
     auto *lTela = qobject_cast<TForm *>(Sender);
     Action = T_MainValidaForm::FormObrigatorioFechamento(lTela) ? caFree : caHide;
-    if (getBarraModular())
-        getBarraModular()->RemoveLista(lTela);
+    AbaRemover(lTela);
     // What comes forward is decided when the screen has left the area (MostrarProxima).
 }
 
 void TMain::FormActivateFilho(TForm *pTela)
 {
-    if (!pTela || !getBarraModular())
-        return;
-    if (getBarraModular()->IndiceDe(pTela) >= 0)
-        getBarraModular()->SetActive(pTela);
+    if (pTela)
+        AbaAtivar(pTela);
 }
 
 void TMain::MostrarProxima(TForm *pRetirada)

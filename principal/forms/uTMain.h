@@ -63,6 +63,11 @@ protected:
     // Shows the home screen (when the last tab closes).
     void MostrarTelaInicial();
     void FormCloseFilho(QObject *Sender, TCloseAction &Action);
+    // The tab of a screen: the module bar's in the classic window, the window's own strip otherwise.
+    virtual void AbaAdicionar(TForm *pTela);
+    virtual void AbaRemover(TForm *pTela);
+    virtual void AbaAtivar(TForm *pTela);
+    virtual void AbaTitulo(TForm *pTela);
     void FormActivateFilho(TForm *pTela);
     // The active screen closed: the screen of the tab now chosen comes forward, or the home screen.
     void MostrarProxima(TForm *pRetirada);

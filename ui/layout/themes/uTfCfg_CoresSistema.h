@@ -1,0 +1,63 @@
+#pragma once
+#include <QMap>
+
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "TPZ_Cores.h"
+
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+class TCad_CoresSistema;
+
+// The theme of the current user, or the system default: one of the built-in
+// themes or eleven colours of one's own with a background picture, and (for a
+// user) the dynamic side menu. It only stores the choice: the next login wears it.
+class TfCfg_CoresSistema : public TForm {
+    Q_OBJECT
+public:
+    explicit TfCfg_CoresSistema(TComponent *AOwner, bool pCfgUsuario = true);
+    // Opens the screen modally for the user (true) or the system default, after the permission check.
+    static void Executar(QWidget *pDono, bool pCfgUsuario);
+
+    TCad_CoresSistema *Cores() const { return FCadCores; }
+    // Picks a built-in theme by its position in the list (0 "Customizado").
+    void SelecionarTema(int pItem);
+    // What a swatch's colour dialog would do once confirmed.
+    void DefinirCor(const QString &pColuna, TColor pCor);
+    // Reads a picture into IMAGEM_FUNDO; false (and the previous one kept) when it cannot be read.
+    bool CarregarImagem(const QString &pArquivo);
+    void BtnSalvarClick();
+    void BtnCancelarClick();
+    void BtnExcluirEstiloClick();
+
+    TPanel *Pnl_User = nullptr;
+    TLabel *DbLbl_NomeUser = nullptr;
+    QTabWidget *PgCtrl_Principal = nullptr;
+    QWidget *TbSht_Tema = nullptr;
+    QWidget *TbSht_Google = nullptr;
+    QComboBox *DBCmbBox_MenuDinamico = nullptr;
+    QComboBox *RzCmb_Tema = nullptr;
+    TPanel *Pnl_Infos = nullptr;
+    TPanel *frm_PreVisualizar = nullptr;
+    TPanel *Pnl_FundoTema = nullptr;
+    TLabel *Img_ImagemInicial = nullptr;
+    QPushButton *RzBtnCarregaImg = nullptr;
+    QPushButton *BtnExcluirEstilo = nullptr;
+    QPushButton *BtnSalvar = nullptr;
+    QPushButton *BtnCancelar = nullptr;
+    QMap<QString, QPushButton *> Amostras;  // swatch by column
+
+protected:
+    void keyPressEvent(QKeyEvent *AEvento) override;
+    void DoClose(TCloseAction &Action) override;
+
+private:
+    void RzCmb_TemaChange();
+    void AtualizarAmostras();
+    void MostrarPrevia(int pTema);
+    void MostrarImagem();
+    bool FCfgUsuario;
+    TCad_CoresSistema *FCadCores = nullptr;
+    bool FMudandoTema = false;
+};
