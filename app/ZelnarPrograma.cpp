@@ -35,6 +35,7 @@
 #include "uT_ModulosSistema.h"
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
+#include "pessoas/forms/RegistrarFormulariosPessoas.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
@@ -157,6 +158,7 @@ void RegistrarFormularios()
     RegistrarFormulariosLogin();
     RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();
+    RegistrarFormulariosPessoas();
     RegistrarFormulariosRelatorio();
 }
 

@@ -59,11 +59,11 @@ void Preparar()
     b->Desconectar(true);
 }
 
-// Stands in, under its name, for the customer screen that is not built yet.
-class TfCad_Cliente : public TForm {
+// A plain screen: the figure is the main window's cost of a tab, not a screen's own.
+class TfCad_TelaDeTeste : public TForm {
     Q_OBJECT
 public:
-    explicit TfCad_Cliente(TComponent *AOwner) : TForm(AOwner) { SetCaption(QStringLiteral("Cadastro de Cliente")); }
+    explicit TfCad_TelaDeTeste(TComponent *AOwner) : TForm(AOwner) { SetCaption(QStringLiteral("Tela de Teste")); }
 };
 
 double gTelaMs = -1;
@@ -80,12 +80,12 @@ void BM_LoginAteJanelaPrincipal(benchmark::State &state)
             lMs = t.nsecsElapsed() / 1e6;
             // The tab figure: a new instance each time, shown maximised with its tab.
             auto *lMain = dynamic_cast<TMain *>(w);
-            TRegistroFormularios::Registrar<TfCad_Cliente>();
+            TRegistroFormularios::Registrar<TfCad_TelaDeTeste>();
             std::vector<TForm *> lVariaveis(lTelas, nullptr);
             QElapsedTimer a;
             a.start();
             for (TForm *&v : lVariaveis)
-                lMain->ShowForm(&v, &TfCad_Cliente::staticMetaObject);
+                lMain->ShowForm(&v, &TfCad_TelaDeTeste::staticMetaObject);
             gTelaMs = a.nsecsElapsed() / 1e6 / lTelas;
             TRegistroFormularios::Limpar();
         });

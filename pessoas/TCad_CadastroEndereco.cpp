@@ -3,7 +3,9 @@
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosCEP.h"
+#include "TPZ_DataBase.h"
 #include "TPZ_String.h"
+#include "consulta/bPZ_ConsultaComum.h"
 #include "TPZ_Validacao.h"
 #include "pessoas/uT_PessoasConfig.h"
 #include "uT_EMail.h"
@@ -93,6 +95,23 @@ void TCad_CadastroEndereco::CreateAfter()
         Campo(S(c))->OnSetText = [this](TField *f, const QString &t) { FieldSetText(f, t); };
     }
     FValidar = true;
+    // The lookups of the address's fields: the cities of its own state, the countries, the streets.
+    Pesquisas().Declarar(S("Municipios"), [this] {
+        QString lFiltro;
+        const QString lUF = DtSet()->IsEmpty() ? QString() : Campo(S("UF"))->AsString().trimmed();
+        if (!lUF.isEmpty())
+            TPZ_DataBase::FiltraStr(lFiltro, S("UF"), lUF, IgualA);
+        const qint32 lCodigo = TPZ_ConsultaComum::Municipios(lFiltro);
+        return lCodigo == 0 ? Variant::Unassigned() : Variant(lCodigo);
+    });
+    Pesquisas().Declarar(S("Paises"), [] {
+        const qint32 lCodigo = TPZ_ConsultaComum::Paises();
+        return lCodigo == 0 ? Variant::Unassigned() : Variant(lCodigo);
+    });
+    Pesquisas().Declarar(S("CEP"), [] {
+        const QString lCep = TPZ_ConsultaComum::CEP();
+        return lCep.isEmpty() ? Variant::Unassigned() : Variant(lCep);
+    });
 }
 
 bool TCad_CadastroEndereco::Navegando() const

@@ -6,6 +6,8 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "FakeHttpServer.h"
+#include "pessoas/T_CEPCorreiosApi.h"
 #include "testkit/tela/BaseTela.h"
 
 // The screen fixture with the configuration tree of a started program, a city
@@ -21,6 +23,12 @@ protected:
         qputenv("ZELNAR_BASE_DIR", FPastaBase.path().toUtf8());
         TSysCfgGlobals::INICIALIZAR();
         GSysCfg()->Carregado = true;
+        // The postal API on loopback: it knows the CEP 80010000 alone.
+        FCorreios.Responder(QStringLiteral("/token/v1/autentica/contrato"), 201, R"({"token":"t"})");
+        FCorreios.Responder(QStringLiteral("/cep/v2/enderecos/80010000"), 200,
+                            R"({"tipoLogradouro":"Rua","nomeLogradouro":"Quinze de Novembro","bairro":"Centro",)"
+                            R"("localidade":"Curitiba","uf":"PR"})");
+        T_CEPCorreiosApi::SetConfiguracao({FCorreios.Url(), QString(), QStringLiteral("9912345678")});
         Executar(QStringLiteral("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF, SIGLA_UF) "
                                 "values (1, 4106902, 'CURITIBA', 'PR', 'PR')"));
         Executar(QStringLiteral("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF, SIGLA_UF) "
@@ -28,12 +36,14 @@ protected:
     }
     void TearDown() override
     {
+        T_CEPCorreiosApi::SetConfiguracao({});
         TSysCfgGlobals::FINALIZAR();
         qputenv("ZELNAR_BASE_DIR", FBaseAnterior);
         BaseTela::TearDown();
     }
     TSysCfgGeral *Geral() { return GSysCfg()->Geral(); }
 
+    TFakeHttpServer FCorreios;
     QTemporaryDir FPastaBase;
     QByteArray FBaseAnterior;
 };
