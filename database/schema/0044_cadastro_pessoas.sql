@@ -52,6 +52,9 @@ BEGIN
     IF (D <> '') THEN
         EXECUTE STATEMENT 'ALTER TABLE CADASTRO ' || SUBSTRING(D FROM 2);
     EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_CADASTRO_ID');
+    /* The advanced search finds names by their start. */
+    IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_CADASTRO_RAZAO_SOCIAL')) THEN
+        EXECUTE STATEMENT 'CREATE INDEX IX_CADASTRO_RAZAO_SOCIAL ON CADASTRO (RAZAO_SOCIAL)';
 END^
 
 /* The party generator follows the rows already there and the older generator. */
