@@ -286,6 +286,12 @@ void TfCad_Cliente::HabilitaForm(bool pEdicao)
     if (auto *d = Controle(QStringLiteral("DBEd_DocEstrangeiro")))
         d->setEnabled(pEdicao && !FEndereco->DtSet()->IsEmpty()
                       && FEndereco->Campo(QStringLiteral("UF"))->AsString() == QLatin1String("EX"));
+    // Back on the search, the keys go on working: the open box's first edit takes the focus.
+    if (!pEdicao) {
+        auto *lSimples = Controle<TGroupBoxDinamico>(QStringLiteral("GrpBoxDin_PesquisaSimples"));
+        TPZ_Interface::SetFocus(lSimples && lSimples->Aberto() ? static_cast<QWidget *>(Ed_Consulta)
+                                                               : Controle(QStringLiteral("Ed_Razao")));
+    }
 }
 
 void TfCad_Cliente::FiltrarPorTexto(const QString &pTexto)
