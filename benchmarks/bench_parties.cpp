@@ -20,7 +20,6 @@
 namespace {
 
 int gPartes = 0;
-double gBusca = 0, gChaves = 0, gTela = 0, gCiclo = 0;
 
 // gPartes customers named "CLIENTE <n> <street word>", each with a billing address; customer 1 also
 // has two delivery addresses. One transaction, blocks of rows per statement.
@@ -73,8 +72,7 @@ void BM_PartySearch(benchmark::State &state)
         q->FRazao = QStringLiteral("CLIENTE 0012");
         q->FRazaoTipo = IniciaCom;
         q->Abrir();
-        gBusca = Ms(t);
-        state.SetIterationTime(gBusca / 1000);
+        state.SetIterationTime(Ms(t) / 1000);
         if (q->DtSet()->RecordCount() == 0)
             state.SkipWithError("nothing found");
         q->Fechar();
@@ -92,8 +90,7 @@ void BM_PartyKeywords(benchmark::State &state)
         t.start();
         q->FChaveConsulta = TCns_Cadastro::SepararChaves(QStringLiteral("001234 PADARIA"));
         q->Abrir();
-        gChaves = Ms(t);
-        state.SetIterationTime(gChaves / 1000);
+        state.SetIterationTime(Ms(t) / 1000);
         q->Fechar();
     }
 }
@@ -107,8 +104,7 @@ void BM_CustomerScreenOpen(benchmark::State &state)
         t.start();
         TfCad_Cliente *f = nullptr;
         TPZ_Interface::CreateForm(f, wsNormal);
-        gTela = Ms(t);
-        state.SetIterationTime(gTela / 1000);
+        state.SetIterationTime(Ms(t) / 1000);
         delete f;
     }
 }
@@ -130,8 +126,7 @@ void BM_Customer3AddressesCycle(benchmark::State &state)
         c->Campo(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("VISITA %1").arg(++n));
         c->Gravar();
         c->SendToDB();
-        gCiclo = Ms(t);
-        state.SetIterationTime(gCiclo / 1000);
+        state.SetIterationTime(Ms(t) / 1000);
         if (lFatura->DtSet()->RecordCount() + lEntrega->DtSet()->RecordCount() != 3)
             state.SkipWithError("not three addresses");
     }
@@ -147,12 +142,17 @@ int main(int argc, char **argv)
     TSysCfgGlobals::INICIALIZAR();
     GSysCfg()->Carregado = true;
     ZelnarBench::Inicializar(&argc, argv);
-    ZelnarBench::Executar();
+    BenchFirebird::TColetor lColetor;
+    ZelnarBench::Executar(&lColetor);
     benchmark::Shutdown();
-    ZelnarBench::FiguraNoOrcamento("party_search_100k", gBusca, "ms", 2, "party_search_100k_budget", 20);
-    ZelnarBench::FiguraNoOrcamento("party_keywords_100k", gChaves, "ms", 2, "party_keywords_100k_budget", 150);
-    ZelnarBench::FiguraNoOrcamento("customer_screen_open", gTela, "ms", 2, "customer_screen_open_budget", 30);
-    ZelnarBench::FiguraNoOrcamento("customer_3_addresses_cycle", gCiclo, "ms", 2, "customer_3_addresses_cycle_budget", 10);
+    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
+    ZelnarBench::FiguraNoOrcamento("party_search_100k", T("BM_PartySearch"), "ms", 2, "party_search_100k_of_budget_20ms", 20);
+    ZelnarBench::FiguraNoOrcamento("party_keywords_100k", T("BM_PartyKeywords"), "ms", 2,
+                                   "party_keywords_100k_of_budget_150ms", 150);
+    ZelnarBench::FiguraNoOrcamento("customer_screen_open", T("BM_CustomerScreenOpen"), "ms", 2,
+                                   "customer_screen_open_of_budget_30ms", 30);
+    ZelnarBench::FiguraNoOrcamento("customer_3_addresses_cycle", T("BM_Customer3AddressesCycle"), "ms", 2,
+                                   "customer_3_addresses_cycle_of_budget_10ms", 10);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

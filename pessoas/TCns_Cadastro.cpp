@@ -242,17 +242,21 @@ QString TCns_Cliente::Colunas() const
 
 QString TCns_Cliente::Juncoes() const
 {
-    // A customer without a billing address is not listed.
+    // A customer without a billing address is not listed (the filter asks for the address). Written as
+    // a left join so that the parties drive the plan: the name's index finds them, where an inner join
+    // lets the optimizer scan every address first.
     return QStringLiteral("from CADASTRO Cad\n"
                           "left join REGIAO Reg on Reg.ID = Cad.FK_REGIAO\n"
-                          "join CADASTRO_ENDERECO CadEnd on CadEnd.FK_CADASTRO = Cad.ID and CadEnd.TIPO_ENDERECO = 0");
+                          "left join CADASTRO_ENDERECO CadEnd on CadEnd.FK_CADASTRO = Cad.ID and CadEnd.TIPO_ENDERECO = 0");
 }
 
 QString TCns_Cliente::RetornaFiltro()
 {
     QString f = TCns_Cadastro::RetornaFiltro();
+    E(f, QStringLiteral("CadEnd.ID is not null"));
+    // The flag's index (two values) must not win over the name's.
     if (!FFiltro)
-        E(f, QStringLiteral("Cad.CHK_CLIENTE = 'S'"));
+        E(f, QStringLiteral("Cad.CHK_CLIENTE || '' = 'S'"));
     if (PorChaves())
         return f;
     const auto Datas = [&](const QString &pColuna, TDateTime pIni, TDateTime pFim) {
