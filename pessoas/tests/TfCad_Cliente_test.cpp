@@ -1,30 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "BasePessoas.h"
+#include "BaseClienteTela.h"
 #include "pessoas/forms/TfCad_Cliente.h"
 #include "testkit/tela/RoteiroTela.h"
 
 namespace {
 
-// One customer already registered (ID 16), whose CNPJ a new one repeats.
-class BaseClienteTela : public BasePessoas {
-protected:
-    void SetUp() override
-    {
-        BasePessoas::SetUp();
-        if (HasFatalFailure())
-            return;
-        Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, STATUS, CHK_CLIENTE, "
-                                "FISICA_JURIDICA, CONTRIBUINTE_ICMS, REGIME_APURACAO_ICMS) values (16, 'MARIA SOUZA', "
-                                "'MARIA', '11.222.333/0001-81', 1, 'S', 'J', 9, 0)"));
-        Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, CIDADE, UF) "
-                                "values (16, 16, 0, 'SAO PAULO', 'SP')"));
-        Executar(QStringLiteral("alter sequence GEN_CADASTRO_ID restart with 100"));
-        Executar(QStringLiteral("alter sequence GEN_CADASTRO_ENDERECO restart with 100"));
-    }
-};
-
-using Tela = RoteiroTela<TfCad_Cliente, BaseClienteTela>;
+using TelaCliente = RoteiroTela<TfCad_Cliente, BaseClienteTela>;
 
 // A new customer typed field by field, its billing address in Curitiba.
 std::vector<Passo> NovoCliente(const char *pRazao, std::initializer_list<Passo> pDepois)
@@ -69,17 +51,17 @@ const CasoTela kCasos[] = {
      .perguntas = {"Deseja cancelar a inclusão ou a edição do Cliente?"}},
 };
 
-TEST_P(Tela, RoteiroDeTeclas)
+TEST_P(TelaCliente, RoteiroDeTeclas)
 {
     Executar(GetParam(), "CADASTRO");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cliente, Tela, testing::ValuesIn(kCasos), [](const auto &i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Cliente, TelaCliente, testing::ValuesIn(kCasos), [](const auto &i) { return std::string(i.param.nome); });
 
-class TelaCliente : public BaseClienteTela {};
+class FotosCliente : public BaseClienteTela {};
 
 // The pictures of both pages, to be looked at.
-TEST_F(TelaCliente, FotosDasPaginas)
+TEST_F(FotosCliente, FotosDasPaginas)
 {
     TfCad_Cliente *t = nullptr;
     TPZ_Interface::CreateForm(t, wsNormal);
