@@ -3,7 +3,10 @@
 #include <functional>
 
 #include "BasePessoas.h"
+#include "RespostasDialogos.h"
 #include "pessoas/TOtr_CadastroValidar.h"
+#include "pessoas/forms/TfCad_CadastroAlterar.h"
+#include "testkit/tela/RoteiroTela.h"
 
 namespace {
 
@@ -21,7 +24,7 @@ protected:
         Executar(QStringLiteral("insert into ICMS_UF (ID, FK_ICMS, UF) values (1, 1, 'PR')"));
         Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CNPJ_CPF, INSCRICAO_RG, STATUS, CHK_CLIENTE, "
                                 "FISICA_JURIDICA, CONTRIBUINTE_ICMS, REGIME_APURACAO_ICMS, E_MAIL) values (20, "
-                                "'MERCADO BOM', '11.222.333/0001-81', 'ISENTO', 1, 'S', 'J', 9, 2, 'a@b.com.br')"));
+                                "'MERCADO BOM', '11.222.333/0001-81', '1234567850', 1, 'S', 'J', 9, 2, 'a@b.com.br')"));
         Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, LOGRADOURO, NUMERO, "
                                 "BAIRRO, CIDADE, UF, FK_UF_MUNICIPIO_IBGE, FK_PAISES) values (20, 20, 0, 'RUA XV', 10, "
                                 "'CENTRO', 'CURITIBA', 'PR', 1, (select first 1 ID from PAISES))"));
@@ -50,7 +53,8 @@ const CasoCompleto kCasos[] = {
     {"inativo", "update CADASTRO set STATUS = 2 where ID = 20", true, true, ceStatus},
     {"sem_numero_e_bairro", "update CADASTRO_ENDERECO set NUMERO = null, BAIRRO = '' where ID = 20", true, true,
      ceNumero | ceBairro},
-    {"estado_sem_icms", "update CADASTRO_ENDERECO set UF = 'SC' where ID = 20", true, true, ceUF},
+    // The registration of PR is no registration of SC.
+    {"estado_sem_icms", "update CADASTRO_ENDERECO set UF = 'SC' where ID = 20", true, true, ceUF | ceInscricaoEstadual},
     {"email_invalido", "update CADASTRO set E_MAIL = 'nada' where ID = 20", true, true, ceEmail},
     {"email_invalido_sem_pedir", "update CADASTRO set E_MAIL = 'nada' where ID = 20", true, false, {}},
     {"regime_nenhum_so_com_documento", "update CADASTRO set REGIME_APURACAO_ICMS = 0 where ID = 20", true, true,
@@ -92,6 +96,34 @@ TEST_F(Completo, IncompletoRecusadoOuCompletadoPeloDialogo)
     // An order of the web shop passes with any e-mail.
     Executar(QStringLiteral("update CADASTRO set E_MAIL = 'nada' where ID = 20"));
     EXPECT_FALSE(TCad_CadastroAlterar::Verificar(20, true, 2, true));
+}
+
+// The dialog: the missing number in red, typed, F10; the party passes then.
+TEST_F(Completo, DialogoMarcaOQueFaltaEGrava)
+{
+    Executar(QStringLiteral("update CADASTRO_ENDERECO set NUMERO = null where ID = 20"));
+    RegistrarCompletarCadastro();
+    QString lAviso, lVermelho, lOutro;
+    RespostasDialogos r({[&](QWidget *w) {
+                             lAviso = TextoDialogo(w);
+                             Tecla(w, Qt::Key_Return);
+                         },
+                         [&](QWidget *w) {
+                             auto *n = w->findChild<QLineEdit *>(QStringLiteral("DBEd_Numero"));
+                             ASSERT_NE(n, nullptr);
+                             lVermelho = n->styleSheet();
+                             lOutro = w->findChild<QWidget *>(QStringLiteral("DBEd_Bairro"))->styleSheet();
+                             SalvarTela(w, QStringLiteral("TfCad_CadastroAlterar"));
+                             n->setFocus();
+                             QTest::keyClicks(n, QStringLiteral("5"));
+                             QTest::keyClick(n, Qt::Key_F10);
+                         }});
+    EXPECT_FALSE(TCad_CadastroAlterar::Verificar(20, true, 255, false));
+    TCad_CadastroAlterar::Completar() = {};
+    EXPECT_EQ(lAviso, QStringLiteral("Por favor preencha os campos em vermelho !"));
+    EXPECT_TRUE(lVermelho.contains(QStringLiteral("background"))) << lVermelho.toStdString();
+    EXPECT_TRUE(lOutro.isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("select NUMERO from CADASTRO_ENDERECO where ID = 20")).AsInteger(), 5);
 }
 
 }  // namespace
