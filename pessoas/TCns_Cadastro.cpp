@@ -56,8 +56,7 @@ QString TCns_Cadastro::Colunas() const
 
 QString TCns_Cadastro::Juncoes() const
 {
-    return QStringLiteral("from CADASTRO Cad\n"
-                          "left join CADASTRO_FUNCIONARIO CadF on CadF.FK_CADASTRO = Cad.ID\n"
+    return QStringLiteral("left join CADASTRO_FUNCIONARIO CadF on CadF.FK_CADASTRO = Cad.ID\n"
                           "left join CADASTRO_ENDERECO CadEnd on CadEnd.FK_CADASTRO = Cad.ID and CadEnd.TIPO_ENDERECO = 0");
 }
 
@@ -118,7 +117,8 @@ QString TCns_Cadastro::FiltroChaves()
         if (k.isEmpty())
             continue;
         const QString lLike = Parametro(Variant(QLatin1Char('%') + k + QLatin1Char('%')));
-        lGrupos.last() << QStringLiteral("(Cad.CHAVE_CONSULTA like %1 or CadEnd.CHAVE_CONSULTA like %1)").arg(lLike);
+        // The search row holds the party's keys and its billing address's.
+        lGrupos.last() << QStringLiteral("CadK.CHAVE like %1").arg(lLike);
     }
     QStringList lOu;
     for (const QStringList &g : std::as_const(lGrupos))
@@ -207,7 +207,11 @@ QString TCns_Cadastro::RetornaSQL()
     const bool lChaves = PorChaves();
     const QString lScore = lChaves ? Score() + QStringLiteral(", ") : QString();
     const QString lFiltro = RetornaFiltro();
-    return QStringLiteral("select ") + lScore + Colunas() + QLatin1Char('\n') + Juncoes()
+    // The keyword search drives from the narrow search rows (a left join keeps that order whatever the
+    // parameters), the field search from the parties.
+    const QString lDe = lChaves ? QStringLiteral("from CADASTRO_CHAVE CadK\nleft join CADASTRO Cad on Cad.ID = CadK.FK_CADASTRO\n")
+                                : QStringLiteral("from CADASTRO Cad\n");
+    return QStringLiteral("select ") + lScore + Colunas() + QLatin1Char('\n') + lDe + Juncoes()
            + (lFiltro.isEmpty() ? QString() : QStringLiteral("\nwhere ") + lFiltro)
            + (lChaves ? QStringLiteral("\norder by 1 desc, Cad.RAZAO_SOCIAL")
                       : FOrdem == 1 ? QStringLiteral("\norder by Cad.ID") : QStringLiteral("\norder by Cad.RAZAO_SOCIAL"));
@@ -245,8 +249,7 @@ QString TCns_Cliente::Juncoes() const
     // A customer without a billing address is not listed (the filter asks for the address). Written as
     // a left join so that the parties drive the plan: the name's index finds them, where an inner join
     // lets the optimizer scan every address first.
-    return QStringLiteral("from CADASTRO Cad\n"
-                          "left join REGIAO Reg on Reg.ID = Cad.FK_REGIAO\n"
+    return QStringLiteral("left join REGIAO Reg on Reg.ID = Cad.FK_REGIAO\n"
                           "left join CADASTRO_ENDERECO CadEnd on CadEnd.FK_CADASTRO = Cad.ID and CadEnd.TIPO_ENDERECO = 0");
 }
 

@@ -41,7 +41,7 @@ public:
     void AtribuirParametros(TAbsStatement &pStatement) override;
 
 protected:
-    // The columns after the score, and the joins, of the descendant's statement.
+    // The columns after the score, and the joins after CADASTRO Cad, of the descendant's statement.
     virtual QString Colunas() const;
     virtual QString Juncoes() const;
     // A new parameter holding pValor; its name, with the colon.
