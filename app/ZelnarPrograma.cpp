@@ -35,6 +35,7 @@
 #include "uT_ModulosSistema.h"
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
+#include "pessoas/forms/RegistrarFormulariosPessoas.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
@@ -181,6 +182,7 @@ void RegistrarFormularios()
     RegistrarFormulariosLogin();
     RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();
+    RegistrarFormulariosPessoas();
     RegistrarFormulariosTributacao();
     RegistrarFormulariosRelatorio();
     // The theme screen, known by its class name to the permissions.

@@ -68,11 +68,14 @@ void Preparar()
     b->Desconectar(true);
 }
 
-// Stands in, under its name, for the customer screen that is not built yet.
-class TfCad_Cliente : public TForm {
+// A plain, unnamed screen, so that forty of it can open: the figure is the main
+// window's cost of a tab, not a screen's own. The window opens only screens of the
+// module table, so it takes the name of one the program does not build yet (the
+// agenda); the registered screens carry names and open once each.
+class TfOtr_MinhaAgenda : public TForm {
     Q_OBJECT
 public:
-    explicit TfCad_Cliente(TComponent *AOwner) : TForm(AOwner) { SetCaption(QStringLiteral("Cadastro de Cliente")); }
+    explicit TfOtr_MinhaAgenda(TComponent *AOwner) : TForm(AOwner) { SetCaption(QStringLiteral("Tela de Teste")); }
 };
 
 double gTelaMs = -1;
@@ -89,12 +92,12 @@ void BM_LoginAteJanelaPrincipal(benchmark::State &state)
             lMs = t.nsecsElapsed() / 1e6;
             // The tab figure: a new instance each time, shown maximised with its tab.
             auto *lMain = dynamic_cast<TMain *>(w);
-            TRegistroFormularios::Registrar<TfCad_Cliente>();
+            TRegistroFormularios::Registrar<TfOtr_MinhaAgenda>();
             std::vector<TForm *> lVariaveis(lTelas, nullptr);
             QElapsedTimer a;
             a.start();
             for (TForm *&v : lVariaveis)
-                lMain->ShowForm(&v, &TfCad_Cliente::staticMetaObject);
+                lMain->ShowForm(&v, &TfOtr_MinhaAgenda::staticMetaObject);
             gTelaMs = a.nsecsElapsed() / 1e6 / lTelas;
             TRegistroFormularios::Limpar();
         });

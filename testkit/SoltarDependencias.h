@@ -11,11 +11,12 @@
 
 // A test that recreates a table of the schema in its own copy of the database
 // first drops what Firebird would not leave without the table: the views,
-// procedures and functions that read it and those that call them in turn (the
-// tax procedures read the products, parties, order types and parameters).
+// procedures, functions and triggers that read it and those that call them in
+// turn (the tax procedures read the products, parties, order types and
+// parameters; the party search rows are kept by triggers of both party tables).
 inline void SoltarDependencias(TAbsDataBase *pBase, const QStringList &pTabelas)
 {
-    // Object type codes of the catalogue: 1 view, 5 procedure, 15 function.
+    // Object type codes of the catalogue: 1 view, 2 trigger, 5 procedure, 15 function.
     QList<QPair<QString, int>> lObjetos;
     QStringList lPendentes = pTabelas;
     while (!lPendentes.isEmpty()) {
@@ -24,7 +25,7 @@ inline void SoltarDependencias(TAbsDataBase *pBase, const QStringList &pTabelas)
         t.StartTransaction();
         TAbsQuery q(&t);
         q.SQL().SetText(QStringLiteral("select distinct trim(RDB$DEPENDENT_NAME), RDB$DEPENDENT_TYPE from RDB$DEPENDENCIES "
-                                       "where RDB$DEPENDED_ON_NAME = :NOME and RDB$DEPENDENT_TYPE in (1, 5, 15)"));
+                                       "where RDB$DEPENDED_ON_NAME = :NOME and RDB$DEPENDENT_TYPE in (1, 2, 5, 15)"));
         q.ParamByName(QStringLiteral("NOME")).SetAsString(lNome);
         for (q.Open(); !q.Eof(); q.Next()) {
             const QPair<QString, int> lObjeto{q.Field(0).AsString(), q.Field(1).AsInteger()};
@@ -41,7 +42,8 @@ inline void SoltarDependencias(TAbsDataBase *pBase, const QStringList &pTabelas)
         QList<QPair<QString, int>> lRestantes;
         std::exception_ptr lErro;
         for (const auto &[lNome, lTipo] : lObjetos) {
-            const QString lComando = lTipo == 1 ? QStringLiteral("drop view ")
+            const QString lComando = lTipo == 1   ? QStringLiteral("drop view ")
+                                     : lTipo == 2 ? QStringLiteral("drop trigger ")
                                      : lTipo == 5 ? QStringLiteral("drop procedure ")
                                                   : QStringLiteral("drop function ");
             try {

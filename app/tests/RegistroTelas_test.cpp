@@ -22,6 +22,8 @@
 
 namespace {
 
+const QStringList kSeletores{QStringLiteral("TfCad_Cadastro")};
+
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {
     return pLista.contains(pNome, Qt::CaseInsensitive);
@@ -86,7 +88,9 @@ TEST(RegistroTelas, CadaTelaRegistradaEhSuaClasseEstaNoMenuENosModulos)
     for (const QString &n : lRegistradas) {
         EXPECT_EQ(lCriadas.value(n).Meta, n) << "meta-object of " << n.toStdString();
         EXPECT_EQ(lCriadas.value(n).Tipo, n) << "class built for " << n.toStdString();
-        if (Nomeia(ModulosExcecoes(), n))
+        // The previews among the module exceptions, and the pickers other screens open by
+        // class name (the party picker of the XML import), have neither menu entry nor module.
+        if (Nomeia(ModulosExcecoes(), n) || Nomeia(kSeletores, n))
             continue;
         EXPECT_TRUE(Nomeia(lMenu, n)) << n.toStdString() << " is registered but no menu entry opens it";
         EXPECT_TRUE(Nomeia(lModulos, n)) << n.toStdString() << " is registered but no module guards it";

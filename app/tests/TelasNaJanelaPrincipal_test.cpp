@@ -27,19 +27,15 @@
 
 namespace {
 
-// A screen of the customer register stands in, under its name, for the one that
-// is not built yet, so that three screens open from the menus beside the
-// password change.
-class TfCad_Cliente : public TForm {
+// A plain screen registered beside the program's own, as a screen of another
+// folder would be; the customer register opens its real screen.
+class TfCad_TelaDeTeste : public TForm {
     Q_OBJECT
 public:
-    explicit TfCad_Cliente(TComponent *AOwner) : TForm(AOwner)
+    explicit TfCad_TelaDeTeste(TComponent *AOwner) : TForm(AOwner)
     {
-        SetName(QStringLiteral("fCad_Cliente"));
-        SetCaption(QStringLiteral("Cadastro de Clientes"));
-        auto *e = new TEdit(this, this);
-        e->SetName(QStringLiteral("Ed_Nome"));
-        e->setGeometry(20, 20, 300, 24);
+        SetName(QStringLiteral("fCad_TelaDeTeste"));
+        SetCaption(QStringLiteral("Tela de Teste"));
     }
 };
 
@@ -101,7 +97,7 @@ void Tecla(TfMain *pJanela, Qt::Key pTecla, Qt::KeyboardModifiers pMod = Qt::NoM
 TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
 {
     QTemporaryDir lPasta;
-    TRegistroFormularios::Registrar<TfCad_Cliente>();
+    TRegistroFormularios::Registrar<TfCad_TelaDeTeste>();
     struct TPasso {
         QString Nome;
         TEstado Estado;

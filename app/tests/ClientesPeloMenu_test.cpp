@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "EntrarNoLogin.h"
+#include "FakeHttpServer.h"
+#include "JanelaPrincipal.h"
+#include "Menus.h"
+#include "NovaPasta.h"
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseSistema.h"
+#include "TField.h"
+#include "TAbsDtSet.h"
+#include "TextoDialogo.h"
+#include "ZelnarPrograma.h"
+#include "pessoas/T_CEPCorreiosApi.h"
+#include "principal/forms/if_Main.h"
+#include "ui/cadastro/TfCad_CadastroPadrao.h"
+
+// The operator's road through the customer register: zelnar started on a new
+// database (the postal API on loopback), ADMIN logged in, "Clientes"
+// opened from the menu beside another screen, then keys: F2, a customer whose CEP
+// the postal API knows, F10; F3, a change, F9 and Yes; a new customer with the
+// same CNPJ, which offers to open the first. Pictures of both pages are saved.
+
+namespace {
+
+// The key to whatever has the focus in the screen's window.
+// A dialog that closed leaves no window active on the offscreen platform; a window
+// manager gives the main window its focus back.
+void Pressionar(QWidget *pTela, Qt::Key pTecla)
+{
+    if (QApplication::activeWindow() != pTela->window())
+        QApplication::setActiveWindow(pTela->window());
+    QWidget *lFoco = pTela->window()->focusWidget();
+    QTest::keyClick(lFoco ? lFoco : pTela, pTecla);
+    QApplication::processEvents();
+}
+
+// Types into a control as the operator does after reaching it.
+void Digitar(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pDepois = Qt::Key_unknown)
+{
+    auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
+    ASSERT_NE(w, nullptr) << pControle;
+    if (QApplication::activeWindow() != pTela->window())
+        QApplication::setActiveWindow(pTela->window());
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(w, pTexto);
+    if (pDepois != Qt::Key_unknown)
+        QTest::keyClick(w, pDepois);
+    QApplication::processEvents();
+}
+
+int Contar(const QString &pBase, const QString &pSQL)
+{
+    TAbsDataBase b;
+    TConexao c;
+    c.Alias = pBase;
+    c.User = QStringLiteral("SYSDBA");
+    if (!b.Conectar(c))
+        return -1;
+    int r = -1;
+    {
+        TAbsTransactionReadOnly t(&b);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        q.Open();
+        r = q.Field(0).AsInteger();
+        q.Close();
+        t.Commit();
+    }
+    b.Desconectar(true);
+    return r;
+}
+
+}  // namespace
+
+TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
+{
+    QTemporaryDir lPasta;
+    const QString lProgramas = NovaPasta(lPasta);
+    // No postal directory on this workstation: the postal API, on loopback, knows the CEP.
+    TFakeHttpServer lCorreios;
+    lCorreios.Responder(QStringLiteral("/token/v1/autentica/contrato"), 201, R"({"token":"t"})");
+    lCorreios.Responder(QStringLiteral("/cep/v2/enderecos/01001000"), 200,
+                        R"({"tipoLogradouro":"Praça","nomeLogradouro":"da Sé","bairro":"Sé","localidade":"São Paulo",)"
+                        R"("uf":"SP"})");
+    T_CEPCorreiosApi::SetConfiguracao({lCorreios.Url(), QString(), QStringLiteral("9912345678")});
+    QStringList lPerguntas;
+    const auto Sim = [&lPerguntas](QWidget *w) {
+        lPerguntas << TextoDialogo(w);
+        // "Sim" reached as the keyboard reaches it (its focus), then Space.
+        for (auto *b : w->findChildren<QAbstractButton *>())
+            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, Qt::Key_Space);
+                break;
+            }
+        // Anything but a question (a refusal) is closed, and shows in the list.
+        if (w->isVisible())
+            QTest::keyClick(w, Qt::Key_Escape);
+    };
+    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Sim, Sim, Sim, Sim});
+    QString lPaginaDepoisDoCnpj, lIdAberto, lLogradouro, lPaginaDepoisDeGravar;
+    bool lAbriu = false;
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        lMain->resize(1280, 800);
+        QApplication::processEvents();
+        // Another screen first, then the customers beside it.
+        for (const char *m : {"Mn_CadUnidade", "Mn_CadCliente"}) {
+            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
+            ASSERT_NE(e, nullptr) << m;
+            ASSERT_TRUE(e->Enabled()) << m;
+            e->Action()->trigger();
+            QApplication::processEvents();
+        }
+        auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
+        ASSERT_NE(t, nullptr);
+        lAbriu = t->Caption() == QStringLiteral("Cadastro de Cliente");
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_clientes_consulta.png"));
+        // F2, the customer, the CEP the postal API knows (the street comes, the number is next), F10.
+        Pressionar(t, Qt::Key_F2);
+        Digitar(t, "DBEd_CnpjCpf", QStringLiteral("11222333000181"), Qt::Key_Tab);
+        Digitar(t, "DBEd_Razao", QStringLiteral("PADARIA DA SE"));
+        Digitar(t, "DBCmbBox_ContribuinteICMS", QStringLiteral("9"));
+        Digitar(t, "DBCmbBox_RegimeApuracao", QStringLiteral("N"));
+        Digitar(t, "DBEd_CEP", QStringLiteral("01001000"), Qt::Key_Tab);
+        if (auto *e = t->findChild<QLineEdit *>(QStringLiteral("DBEd_Logradouro")))
+            lLogradouro = e->text();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_clientes_principal.png"));
+        Pressionar(t, Qt::Key_F10);
+        lPaginaDepoisDeGravar = t->PgCtrl_Cadastro->currentWidget()->objectName();
+        // F3 on it, a change, F9, Yes.
+        Pressionar(t, Qt::Key_F3);
+        Digitar(t, "DBEd_Razao", QStringLiteral("X"));
+        Pressionar(t, Qt::Key_F9);
+        // A new customer with the same CNPJ: Yes opens the first one.
+        Pressionar(t, Qt::Key_F2);
+        Digitar(t, "DBEd_CnpjCpf", QStringLiteral("11222333000181"), Qt::Key_Tab);
+        lPaginaDepoisDoCnpj = t->PgCtrl_Cadastro->currentWidget()->objectName();
+        lIdAberto = t->Entidade()->Campo(QStringLiteral("RAZAO_SOCIAL"))->AsString();
+        if (t->EmEdicao())
+            t->Entidade()->Cancelar();
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
+    testing::internal::GetCapturedStdout();
+    T_CEPCorreiosApi::SetConfiguracao({});
+    EXPECT_TRUE(lAbriu);
+    EXPECT_EQ(lLogradouro, QStringLiteral("DA SÉ"));
+    EXPECT_EQ(lPaginaDepoisDeGravar, QStringLiteral("TabSht_Consulta"));
+    EXPECT_EQ(lPerguntas, (QStringList{QStringLiteral("Deseja cancelar a inclusão ou a edição do Cliente?"),
+                                       QStringLiteral("Foi encontrado um registro com o mesmo CNPJ/CPF, deseja abri-lo?")}))
+        << lPerguntas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lPaginaDepoisDoCnpj, QStringLiteral("TabSht_Principal"));
+    EXPECT_EQ(lIdAberto, QStringLiteral("PADARIA DA SE"));
+    EXPECT_EQ(lCorreios.Quantidade(), 2);  // the token, then the address
+    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO where RAZAO_SOCIAL = 'PADARIA DA SE' and "
+                                           "CHK_CLIENTE = 'S' and CNPJ_CPF = '11.222.333/0001-81'")),
+              1);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO_ENDERECO E join CADASTRO C on C.ID = "
+                                           "E.FK_CADASTRO where C.RAZAO_SOCIAL = 'PADARIA DA SE' and E.CEP = '01001000' "
+                                           "and E.UF = 'SP' and E.NUMERO = 100 and E.TIPO_ENDERECO = 0")),
+              1);
+}

@@ -1,0 +1,159 @@
+// The party register: the field and keyword searches over many parties, the
+// customer screen opened and bound, and a customer with three addresses loaded
+// and saved.
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "BenchFirebird.h"
+#include "TAbsDtSet.h"
+#include "TAbsMemDataSet.h"
+#include "TBaseDadosPadrao.h"
+#include "TPZ_Interface.h"
+#include "ZelnarBench.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "pessoas/TCad_CadastroEndereco.h"
+#include "pessoas/TCad_Cliente.h"
+#include "pessoas/TCns_Cadastro.h"
+#include "pessoas/forms/TfCad_Cliente.h"
+
+namespace {
+
+int gPartes = 0;
+
+// gPartes customers named "CLIENTE <n> <street word>", each with a billing address; customer 1 also
+// has two delivery addresses. One transaction, blocks of rows per statement.
+void Povoar()
+{
+    if (gPartes > 0)
+        return;
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("partes.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    TBaseDadosPadrao::BD()->Conectar(c);
+    gPartes = ZelnarBench::Tamanho(100000, 2000);
+    TBaseDadosPadrao::BD()->ExecuteSQL(
+        nullptr, QStringLiteral("execute block as declare i integer = 1; begin\n"
+                                "  while (i <= %1) do begin\n"
+                                "    insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS, CHK_CLIENTE, FISICA_JURIDICA, "
+                                "CONTRIBUINTE_ICMS, REGIME_APURACAO_ICMS) values (:i + 10, 'CLIENTE ' || lpad(:i, 6, '0') || "
+                                "' ' || decode(mod(:i, 7), 0, 'PADARIA', 1, 'MERCADO', 2, 'OFICINA', 3, 'FARMACIA', 4, "
+                                "'ACOUGUE', 5, 'LIVRARIA', 'BAZAR'), 'FANTASIA ' || :i, 1, 'S', 'J', 9, 0);\n"
+                                "    insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, LOGRADOURO, NUMERO, "
+                                "BAIRRO, CIDADE, UF, CEP) values (:i + 10, :i + 10, 0, 'RUA ' || mod(:i, 500), mod(:i, 900), "
+                                "'CENTRO', decode(mod(:i, 3), 0, 'CURITIBA', 1, 'LONDRINA', 'MARINGA'), 'PR', '80010000');\n"
+                                "    i = i + 1;\n"
+                                "  end\n"
+                                "end")
+                     .arg(gPartes));
+    for (int i = 0; i < 2; ++i)
+        TBaseDadosPadrao::BD()->ExecuteSQL(
+            nullptr, QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, DESCRICAO, LOGRADOURO, "
+                                    "NUMERO, BAIRRO, CIDADE, UF, CEP) values (%1, 11, 2, 'ENTREGA %1', 'RUA B', 1, 'CENTRO', "
+                                    "'CURITIBA', 'PR', '80010000')")
+                         .arg(gPartes + 100 + i));
+    TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, QStringLiteral("alter sequence GEN_CADASTRO_ENDERECO restart with %1")
+                                                    .arg(gPartes + 1000));
+}
+
+double Ms(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The advanced box: names starting with a text, the first rows on the grid.
+void BM_PartySearch(benchmark::State &state)
+{
+    Povoar();
+    std::unique_ptr<TCns_Cliente> q(TBase::Create<TCns_Cliente>(nullptr));
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        q->FRazao = QStringLiteral("CLIENTE 0012");
+        q->FRazaoTipo = IniciaCom;
+        q->Abrir();
+        state.SetIterationTime(Ms(t) / 1000);
+        if (q->DtSet()->RecordCount() == 0)
+            state.SkipWithError("nothing found");
+        q->Fechar();
+    }
+}
+ZELNAR_BENCHMARK(BM_PartySearch)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The simple box: two keywords, scored by relevance, active parties only.
+void BM_PartyKeywords(benchmark::State &state)
+{
+    Povoar();
+    std::unique_ptr<TCns_Cliente> q(TBase::Create<TCns_Cliente>(nullptr));
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        q->FChaveConsulta = TCns_Cadastro::SepararChaves(QStringLiteral("001234 PADARIA"));
+        q->Abrir();
+        state.SetIterationTime(Ms(t) / 1000);
+        q->Fechar();
+    }
+}
+ZELNAR_BENCHMARK(BM_PartyKeywords)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_CustomerScreenOpen(benchmark::State &state)
+{
+    Povoar();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TfCad_Cliente *f = nullptr;
+        TPZ_Interface::CreateForm(f, wsNormal);
+        state.SetIterationTime(Ms(t) / 1000);
+        delete f;
+    }
+}
+ZELNAR_BENCHMARK(BM_CustomerScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Customer 11: its billing and two delivery addresses loaded, a change, saved.
+void BM_Customer3AddressesCycle(benchmark::State &state)
+{
+    Povoar();
+    std::unique_ptr<TCad_Cliente> c(TBase::Create<TCad_Cliente>(nullptr));
+    auto *lFatura = TBase::Create<TCad_CadastroEnderecoFaturamento>(c.get());
+    auto *lEntrega = TBase::Create<TCad_CadastroEnderecoEntrega>(c.get());
+    int n = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        c->LoadFromDBChildrens({Variant(11)});
+        c->Editar();
+        c->Campo(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("VISITA %1").arg(++n));
+        c->Gravar();
+        c->SendToDB();
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lFatura->DtSet()->RecordCount() + lEntrega->DtSet()->RecordCount() != 3)
+            state.SkipWithError("not three addresses");
+    }
+}
+ZELNAR_BENCHMARK(BM_Customer3AddressesCycle)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication lApp(argc, argv);
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfg()->Carregado = true;
+    ZelnarBench::Inicializar(&argc, argv);
+    BenchFirebird::TColetor lColetor;
+    ZelnarBench::Executar(&lColetor);
+    benchmark::Shutdown();
+    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
+    ZelnarBench::FiguraNoOrcamento("party_search_100k", T("BM_PartySearch"), "ms", 2, "party_search_100k_of_budget_20ms", 20);
+    ZelnarBench::FiguraNoOrcamento("party_keywords_100k", T("BM_PartyKeywords"), "ms", 2,
+                                   "party_keywords_100k_of_budget_150ms", 150);
+    ZelnarBench::FiguraNoOrcamento("customer_screen_open", T("BM_CustomerScreenOpen"), "ms", 2,
+                                   "customer_screen_open_of_budget_30ms", 30);
+    ZelnarBench::FiguraNoOrcamento("customer_3_addresses_cycle", T("BM_Customer3AddressesCycle"), "ms", 2,
+                                   "customer_3_addresses_cycle_of_budget_10ms", 10);
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    TSysCfgGlobals::FINALIZAR();
+    return ZelnarBench::Resultado();
+}

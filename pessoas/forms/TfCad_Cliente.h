@@ -1,0 +1,35 @@
+#pragma once
+#include "pessoas/TCad_CadastroEndereco.h"
+#include "pessoas/TCad_CadastroFiscal.h"
+#include "pessoas/TCad_Cliente.h"
+#include "pessoas/TCns_Cadastro.h"
+#include "ui/cadastro/TfCad_CadastroPadrao.h"
+
+// "Cadastro de Cliente": find, register, change and delete customers with their
+// billing address, delivery addresses and other data. A CEP fills the street;
+// a new CNPJ fills name and address from the registries; leaving the document
+// offers to open another party that has it.
+class TfCad_Cliente : public TfCad_CadastroPadraoDe<TCad_Cliente, TCns_Cliente> {
+    Q_OBJECT
+public:
+    explicit TfCad_Cliente(TComponent *AOwner);
+
+    // Opens the customer pID (the sales order's "Mais infor.").
+    void GetCliente(qint32 pID) { getRegistro(pID, Variant()); }
+    void Pesquisar() override;
+    void Gravar() override;
+
+    TCad_CadastroEnderecoFaturamento *FEndereco;
+    TCad_CadastroEnderecoEntrega *FEntrega;
+    TCad_CadastroFiscal *FFiscal;
+
+protected:
+    void FiltrarPorTexto(const QString &pTexto) override;
+    void HabilitaForm(bool pEdicao) override;
+
+private:
+    // Another party with the typed document: true when the operation must stop.
+    bool ValidarCnpjCpf();
+    void PesquisaAvancada();
+    void LigarEventos();
+};
