@@ -1,5 +1,10 @@
 #include "TAreaTelas.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QChildEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -17,19 +22,32 @@ bool TomaFoco(QWidget *w, QWidget *pDentro)
         && !qobject_cast<QTabBar *>(w) && !qobject_cast<QTabWidget *>(w);
 }
 
-// A screen's first control. Its tab order is its window's focus ring, walked once round; the
-// rows a description builds into a page are not always on that ring, so the page in front is
-// searched next, its controls in the order they were made; a screen of pages only gets its tabs.
+// A screen's first field to type in, else its first control. Its tab order is its window's focus ring,
+// walked once round; the rows a description builds into a page are not always on that ring,
+// so the page in front is searched next, its controls in the order they were made; a screen of
+// pages only gets its tabs.
 QWidget *PrimeiroFoco(QWidget *pTela)
 {
-    for (QWidget *w = pTela->nextInFocusChain(); w && w != pTela; w = w->nextInFocusChain())
-        if (TomaFoco(w, pTela))
-            return w;
-    for (QTabWidget *p : pTela->findChildren<QTabWidget *>())
-        if (p->isVisibleTo(pTela) && p->currentWidget())
-            for (QWidget *w : p->currentWidget()->findChildren<QWidget *>())
-                if (TomaFoco(w, p->currentWidget()))
-                    return w;
+    const auto Primeiro = [pTela](bool pQualquer) -> QWidget * {
+        const auto Serve = [pQualquer](QWidget *w, QWidget *pDentro) {
+            return TomaFoco(w, pDentro) && (pQualquer || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+                                            || qobject_cast<QComboBox *>(w) || qobject_cast<QTextEdit *>(w)
+                                            || qobject_cast<QPlainTextEdit *>(w));
+        };
+        for (QWidget *w = pTela->nextInFocusChain(); w && w != pTela; w = w->nextInFocusChain())
+            if (Serve(w, pTela))
+                return w;
+        for (QTabWidget *p : pTela->findChildren<QTabWidget *>())
+            if (p->isVisibleTo(pTela) && p->currentWidget())
+                for (QWidget *w : p->currentWidget()->findChildren<QWidget *>())
+                    if (Serve(w, p->currentWidget()))
+                        return w;
+        return nullptr;
+    };
+    if (QWidget *w = Primeiro(false))
+        return w;
+    if (QWidget *w = Primeiro(true))
+        return w;
     for (QTabBar *b : pTela->findChildren<QTabBar *>())
         if (b->isVisibleTo(pTela) && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
             return b;
@@ -87,10 +105,14 @@ void TAreaTelas::Ativar(TForm *pTela)
 }
 
 // Its keys work at once (F3, Esc): the focus goes to the control it last had, or to its first
-// one (a page's tabs, where a screen's focus first lands by itself, count as none).
+// one (a page's tabs count as none).
 void TAreaTelas::Focar(TForm *pTela)
 {
-    QWidget *lFoco = pTela->focusWidget();
+    // A screen shown for the first time starts on its first field, whatever Qt or its own
+    // construction left focused; one shown again resumes where the operator left it.
+    const bool lPrimeiraVez = !pTela->property("zelnarAtivada").toBool();
+    pTela->setProperty("zelnarAtivada", true);
+    QWidget *lFoco = lPrimeiraVez ? nullptr : pTela->focusWidget();
     if (!lFoco || !TomaFoco(lFoco, pTela))
         lFoco = PrimeiroFoco(pTela);
     (lFoco ? lFoco : pTela)->setFocus(Qt::OtherFocusReason);

@@ -105,7 +105,7 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
         bool Imagem = false;
     };
     QList<TPasso> lPassos;
-    QString lFocoAlterarSenha, lFocoUnidadeFiscal;
+    QString lFocoAlterarSenha, lFocoUnidadeFiscal, lFocoClientes;
     // The captions of the four screens, as they open: units, fiscal unit, customers, password.
     QStringList c;
     bool lAlterarSenhaEditando = false, lAlterarSenhaFechou = false;
@@ -137,6 +137,8 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
         // Opened, a screen takes the keys in its first field: the search box of its front page.
         lFocoUnidadeFiscal = lMain->focusWidget() ? lMain->focusWidget()->objectName() : QString();
         lAbrir("Mn_CadCliente", QStringLiteral("clientes"));
+        // A field before the command buttons: the customers' open search box.
+        lFocoClientes = lMain->focusWidget() ? lMain->focusWidget()->objectName() : QString();
         // A click on the first tab.
         QTabBar *lAbas = lMain->getTbCtrl();
         QTest::mouseClick(lAbas, Qt::LeftButton, Qt::NoModifier, lAbas->tabRect(0).center());
@@ -172,6 +174,7 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(c.size(), 4);
     EXPECT_EQ(lFocoUnidadeFiscal, QStringLiteral("Ed_Consulta"));
+    EXPECT_EQ(lFocoClientes, QStringLiteral("ED_Consulta"));
     EXPECT_EQ(c.removeDuplicates(), 0);
     const QString U = c[0], F = c[1], C = c[2], S = c[3];
     struct TEsperado {
