@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "BoletoBench.h"
 #include "ZelnarBenchMemoria.h"
 #include "Windows1252.h"
 #include "ZelnarBench.h"
@@ -25,61 +26,7 @@ void LerRetornoHSBC400();
 
 namespace {
 
-int Titulos() { return ZelnarBench::Tamanho(10000, 50); }
-
-QString Numero(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
-
-std::unique_ptr<TDOZuBoleto> Boleto(TDOZuTipoCobranca ATipo, TDOZuLayoutRemessa ALayout)
-{
-    auto b = std::make_unique<TDOZuBoleto>();
-    b->Banco().SetTipoCobranca(ATipo);
-    b->SetLayoutRemessa(ALayout);
-    TDOZuCedente &c = b->Cedente();
-    c.SetNome(QStringLiteral("Empresa Bench Ltda"));
-    c.SetTipoInscricao(pJuridica);
-    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-    c.SetAgencia(QStringLiteral("1234"));
-    c.SetAgenciaDigito(QStringLiteral("5"));
-    c.SetConta(QStringLiteral("13000123"));
-    c.SetContaDigito(QStringLiteral("4"));
-    c.SetCodigoCedente(QStringLiteral("1234567"));
-    c.SetCodigoTransmissao(QStringLiteral("1234"));
-    c.SetConvenio(QStringLiteral("1234567"));
-    return b;
-}
-
-void Titulos(TDOZuBoleto &b, const QString &ACarteira)
-{
-    for (int i = 0; i < Titulos(); ++i) {
-        TDOZuTitulo &t = *b.CriarTituloNaLista();
-        t.SetCarteira(ACarteira);
-        t.SetNossoNumero(QString::number(i + 1));
-        t.SetNumeroDocumento(QStringLiteral("DOC") + Numero(i, 7));
-        t.SetSeuNumero(QStringLiteral("SEU-") + Numero(i, 8));
-        t.SetVencimento(EncodeDate(2026, 1, 10) + i % 90);
-        t.SetDataDocumento(EncodeDate(2025, 12, 20));
-        t.SetValorDocumento(Currency(1000 + i * 37 % 100000) / 100);
-        t.SetValorMoraJuros(i % 3 ? 0.5 : 0);
-        t.SetPercentualMulta(i % 4 ? 0 : 2);
-        t.Sacado().SetPessoa(pFisica);
-        t.Sacado().SetNomeSacado(QStringLiteral("Pagador Número ") + QString::number(i));
-        t.Sacado().SetCNPJCPF(QStringLiteral("123.456.789-09"));
-        t.Sacado().SetLogradouro(QStringLiteral("Rua das Flores"));
-        t.Sacado().SetNumero(QString::number(i % 500));
-        t.Sacado().SetBairro(QStringLiteral("Centro"));
-        t.Sacado().SetCEP(QStringLiteral("01310-100"));
-        t.Sacado().SetCidade(QStringLiteral("São Paulo"));
-        t.Sacado().SetUF(QStringLiteral("SP"));
-    }
-}
-
-QByteArray Gerar(TDOZuBoleto &b)
-{
-    QBuffer lBuffer;
-    lBuffer.open(QIODevice::WriteOnly);
-    b.GerarRemessaStream(1, &lBuffer);
-    return lBuffer.data();
-}
+using namespace BoletoBench;
 
 struct TCenario {
     std::unique_ptr<TDOZuBoleto> BB400, ST240, LeitorBB240;
@@ -87,21 +34,19 @@ struct TCenario {
     QStringList LinhasBB400, LinhasST240, LinhasRetornoBB240;
 };
 
-QStringList Linhas(const QByteArray &AArquivo) { return FromWindows1252(AArquivo).split(QStringLiteral("\r\n")); }
-
 TCenario &Cenario()
 {
     static TCenario lCenario = [] {
         TCenario c;
-        c.BB400 = Boleto(cobBancoDoBrasil, c400);
-        Titulos(*c.BB400, QStringLiteral("17"));
-        c.ST240 = Boleto(cobSantander, c240);
-        Titulos(*c.ST240, QStringLiteral("101"));
-        c.LinhasBB400 = Linhas(Gerar(*c.BB400));
-        c.LinhasST240 = Linhas(Gerar(*c.ST240));
+        c.BB400 = Componente(cobBancoDoBrasil, c400);
+        PreencherTitulos(*c.BB400, QStringLiteral("17"));
+        c.ST240 = Componente(cobSantander, c240);
+        PreencherTitulos(*c.ST240, QStringLiteral("101"));
+        c.LinhasBB400 = LinhasDe(Remessa(*c.BB400));
+        c.LinhasST240 = LinhasDe(Remessa(*c.ST240));
 
         // A return of one segment T and one U a title, filled as the bank fills them.
-        c.LeitorBB240 = Boleto(cobBancoDoBrasil, c240);
+        c.LeitorBB240 = Componente(cobBancoDoBrasil, c240);
         QStringList l;
         QString h(240, u' ');
         h.replace(0, 8, QStringLiteral("00100000"));
@@ -110,22 +55,21 @@ TCenario &Cenario()
         l << h << QStringLiteral("00100011").leftJustified(240);
         for (int i = 0; i < Titulos(); ++i) {
             QString t(240, u' ');
-            t.replace(0, 17, QStringLiteral("00100013") + Numero(2 * i + 1, 5) + QStringLiteral("T 06"));
-            t.replace(37, 20, QStringLiteral("1234567") + Numero(i + 1, 10) + QStringLiteral("   "));
-            t.replace(57, 39, QStringLiteral("7DOC") + Numero(i, 11) + QStringLiteral("10012026") +
-                                  Numero(1000 + i * 37 % 100000, 15));
-            t.replace(105, 25, QStringLiteral("SEU-") + Numero(i, 8));
+            t.replace(0, 17, QStringLiteral("00100013") + Zeros(2 * i + 1, 5) + QStringLiteral("T 06"));
+            t.replace(37, 20, QStringLiteral("1234567") + Zeros(i + 1, 10) + QStringLiteral("   "));
+            t.replace(57, 39, QStringLiteral("7DOC") + Zeros(i, 11) + QStringLiteral("10012026") +
+                                  Zeros(1000 + i * 37 % 100000, 15));
+            t.replace(105, 25, QStringLiteral("SEU-") + Zeros(i, 8));
             t.replace(213, 4, i % 7 ? QStringLiteral("    ") : QStringLiteral("A302"));
             QString u(240, u' ');
-            u.replace(0, 17, QStringLiteral("00100013") + Numero(2 * i + 2, 5) + QStringLiteral("U 06"));
-            u.replace(17, 15, Numero(i % 150, 15));
-            u.replace(77, 30, Numero(1000 + i * 37 % 100000, 15) + Numero(1000 + i * 37 % 100000, 15));
+            u.replace(0, 17, QStringLiteral("00100013") + Zeros(2 * i + 2, 5) + QStringLiteral("U 06"));
+            u.replace(17, 15, Zeros(i % 150, 15));
+            u.replace(77, 30, Zeros(1000 + i * 37 % 100000, 15) + Zeros(1000 + i * 37 % 100000, 15));
             u.replace(137, 16, QStringLiteral("1501202616012026"));
             l << t << u;
         }
         l << QStringLiteral("00100015").leftJustified(240) << QStringLiteral("00199999").leftJustified(240);
-        for (const QString &x : l)
-            c.RetornoBB240 += ToWindows1252(x) + "\r\n";
+        c.RetornoBB240 = ArquivoDe(l);
         c.LinhasRetornoBB240 = l;
         return c;
     }();
@@ -135,35 +79,20 @@ TCenario &Cenario()
 void LerRetornoBB240()
 {
     TCenario &c = Cenario();
-    QBuffer lBuffer(&c.RetornoBB240);
-    lBuffer.open(QIODevice::ReadOnly);
-    c.LeitorBB240->LerRetorno(&lBuffer);
-}
-
-// The reference: the same lines' characters copied into new lines.
-void Copiar(const QStringList &ALinhas)
-{
-    QStringList l;
-    l.reserve(ALinhas.size());
-    for (const QString &x : ALinhas) {
-        QString y(x.size(), Qt::Uninitialized);
-        std::memcpy(y.data(), x.constData(), x.size() * sizeof(QChar));
-        l.append(std::move(y));
-    }
-    benchmark::DoNotOptimize(l);
+    LerRetorno(*c.LeitorBB240, c.RetornoBB240);
 }
 
 void BM_RemessaBB400_10k(benchmark::State &AState)
 {
     for (auto _ : AState)
-        benchmark::DoNotOptimize(Gerar(*Cenario().BB400));
+        benchmark::DoNotOptimize(Remessa(*Cenario().BB400));
 }
 ZELNAR_BENCHMARK(BM_RemessaBB400_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_RemessaST240_10k(benchmark::State &AState)
 {
     for (auto _ : AState)
-        benchmark::DoNotOptimize(Gerar(*Cenario().ST240));
+        benchmark::DoNotOptimize(Remessa(*Cenario().ST240));
 }
 ZELNAR_BENCHMARK(BM_RemessaST240_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -180,21 +109,21 @@ ZELNAR_BENCHMARK(BM_RetornoBB240_10k)->Unit(benchmark::kMillisecond)->Repetition
 void BM_CopiaBB400(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(Cenario().LinhasBB400);
+        CopiarLinhas(Cenario().LinhasBB400);
 }
 ZELNAR_BENCHMARK(BM_CopiaBB400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaST240(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(Cenario().LinhasST240);
+        CopiarLinhas(Cenario().LinhasST240);
 }
 ZELNAR_BENCHMARK(BM_CopiaST240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRetornoBB240(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(Cenario().LinhasRetornoBB240);
+        CopiarLinhas(Cenario().LinhasRetornoBB240);
 }
 ZELNAR_BENCHMARK(BM_CopiaRetornoBB240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -211,22 +140,22 @@ TCenarioItauBradesco &CenarioItauBradesco()
 {
     static TCenarioItauBradesco lCenario = [] {
         TCenarioItauBradesco c;
-        c.Itau400 = Boleto(cobItau, c400);
+        c.Itau400 = Componente(cobItau, c400);
         c.Itau400->Cedente().SetConta(QStringLiteral("12345"));
-        Titulos(*c.Itau400, QStringLiteral("109"));
-        c.Bradesco240 = Boleto(cobBradesco, c240);
+        PreencherTitulos(*c.Itau400, QStringLiteral("109"));
+        c.Bradesco240 = Componente(cobBradesco, c240);
         c.Bradesco240->Cedente().SetConta(QStringLiteral("0012345"));
-        Titulos(*c.Bradesco240, QStringLiteral("09"));
-        c.LinhasItau400 = Linhas(Gerar(*c.Itau400));
-        c.LinhasBradesco240 = Linhas(Gerar(*c.Bradesco240));
+        PreencherTitulos(*c.Bradesco240, QStringLiteral("09"));
+        c.LinhasItau400 = LinhasDe(Remessa(*c.Itau400));
+        c.LinhasBradesco240 = LinhasDe(Remessa(*c.Bradesco240));
 
         // One detail of type 1 a title, as the bank fills it, settled with its motive.
-        c.LeitorBradesco400 = Boleto(cobBradesco, c400);
+        c.LeitorBradesco400 = Componente(cobBradesco, c400);
         c.LeitorBradesco400->Cedente().SetConta(QStringLiteral("0012345"));
         QStringList l;
         QString h(400, u' ');
         h.replace(0, 19, QStringLiteral("02RETORNO01COBRANCA"));
-        h.replace(26, 20, Numero(1234567, 20));
+        h.replace(26, 20, Zeros(1234567, 20));
         h.replace(76, 3, QStringLiteral("237"));
         h.replace(94, 6, QStringLiteral("261225"));
         l << h;
@@ -234,14 +163,14 @@ TCenarioItauBradesco &CenarioItauBradesco()
             QString d(400, u' ');
             d.replace(0, 17, QStringLiteral("10211222333000181"));
             d.replace(21, 15, QStringLiteral("009" "01234" "0012345"));
-            d.replace(37, 12, QStringLiteral("SEU-") + Numero(i, 8));
-            d.replace(70, 12, Numero(i + 1, 11) + QStringLiteral("0"));
-            d.replace(108, 18, QStringLiteral("06150126DOC") + Numero(i, 7));
-            d.replace(146, 19, QStringLiteral("100126") + Numero(1000 + i * 37 % 100000, 13));
-            d.replace(253, 13, Numero(1000 + i * 37 % 100000, 13));
+            d.replace(37, 12, QStringLiteral("SEU-") + Zeros(i, 8));
+            d.replace(70, 12, Zeros(i + 1, 11) + QStringLiteral("0"));
+            d.replace(108, 18, QStringLiteral("06150126DOC") + Zeros(i, 7));
+            d.replace(146, 19, QStringLiteral("100126") + Zeros(1000 + i * 37 % 100000, 13));
+            d.replace(253, 13, Zeros(1000 + i * 37 % 100000, 13));
             d.replace(295, 6, QStringLiteral("160126"));
             d.replace(318, 2, QStringLiteral("00"));
-            d.replace(394, 6, Numero(i + 2, 6));
+            d.replace(394, 6, Zeros(i + 2, 6));
             l << d;
         }
         l << QStringLiteral("9").leftJustified(400);
@@ -264,14 +193,14 @@ void LerRetornoBradesco400()
 void BM_RemessaItau400_10k(benchmark::State &AState)
 {
     for (auto _ : AState)
-        benchmark::DoNotOptimize(Gerar(*CenarioItauBradesco().Itau400));
+        benchmark::DoNotOptimize(Remessa(*CenarioItauBradesco().Itau400));
 }
 ZELNAR_BENCHMARK(BM_RemessaItau400_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_RemessaBradesco240_10k(benchmark::State &AState)
 {
     for (auto _ : AState)
-        benchmark::DoNotOptimize(Gerar(*CenarioItauBradesco().Bradesco240));
+        benchmark::DoNotOptimize(Remessa(*CenarioItauBradesco().Bradesco240));
 }
 ZELNAR_BENCHMARK(BM_RemessaBradesco240_10k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -288,21 +217,21 @@ ZELNAR_BENCHMARK(BM_RetornoBradesco400_10k)->Unit(benchmark::kMillisecond)->Repe
 void BM_CopiaItau400(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioItauBradesco().LinhasItau400);
+        CopiarLinhas(CenarioItauBradesco().LinhasItau400);
 }
 ZELNAR_BENCHMARK(BM_CopiaItau400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaBradesco240(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioItauBradesco().LinhasBradesco240);
+        CopiarLinhas(CenarioItauBradesco().LinhasBradesco240);
 }
 ZELNAR_BENCHMARK(BM_CopiaBradesco240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRetornoBradesco400(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioItauBradesco().LinhasRetornoBradesco400);
+        CopiarLinhas(CenarioItauBradesco().LinhasRetornoBradesco400);
 }
 ZELNAR_BENCHMARK(BM_CopiaRetornoBradesco400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -315,12 +244,12 @@ struct TLinhaFigura {
 std::vector<TLinhaFigura> &LinhasFiguras()
 {
     static std::vector<TLinhaFigura> lLinhas{
-        {"BM_RemessaBB400_10k", "BM_CopiaBB400", "boleto_bb400_10k", [] { Gerar(*Cenario().BB400); }},
-        {"BM_RemessaST240_10k", "BM_CopiaST240", "boleto_st240_10k", [] { Gerar(*Cenario().ST240); }},
+        {"BM_RemessaBB400_10k", "BM_CopiaBB400", "boleto_bb400_10k", [] { Remessa(*Cenario().BB400); }},
+        {"BM_RemessaST240_10k", "BM_CopiaST240", "boleto_st240_10k", [] { Remessa(*Cenario().ST240); }},
         {"BM_RetornoBB240_10k", "BM_CopiaRetornoBB240", "boleto_bbret240_10k", [] { LerRetornoBB240(); }},
-        {"BM_RemessaItau400_10k", "BM_CopiaItau400", "boleto_itau400_10k", [] { Gerar(*CenarioItauBradesco().Itau400); }},
+        {"BM_RemessaItau400_10k", "BM_CopiaItau400", "boleto_itau400_10k", [] { Remessa(*CenarioItauBradesco().Itau400); }},
         {"BM_RemessaBradesco240_10k", "BM_CopiaBradesco240", "boleto_bradesco240_10k",
-         [] { Gerar(*CenarioItauBradesco().Bradesco240); }},
+         [] { Remessa(*CenarioItauBradesco().Bradesco240); }},
         {"BM_RetornoBradesco400_10k", "BM_CopiaRetornoBradesco400", "boleto_bradescoret400_10k",
          [] { LerRetornoBradesco400(); }},
         {"BM_RemessaSafra400_10k", "BM_CopiaSafra400", "boleto_safra400_10k", [] { GerarRemessaSafra400(); }},

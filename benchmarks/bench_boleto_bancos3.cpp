@@ -15,67 +15,15 @@
 #include "Windows1252.h"
 #include "ZelnarBench.h"
 #include "ZelnarBenchMemoria.h"
+#include "BoletoBench.h"
 #include "boleto/TDOZuBoleto.h"
 
 namespace {
 
-int Quantos() { return ZelnarBench::Tamanho(10000, 50); }
+using namespace BoletoBench;
 
-QString Zeros(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
 
-std::unique_ptr<TDOZuBoleto> Componente(TDOZuTipoCobranca ATipo, TDOZuLayoutRemessa ALayout)
-{
-    auto b = std::make_unique<TDOZuBoleto>();
-    b->Banco().SetTipoCobranca(ATipo);
-    b->SetLayoutRemessa(ALayout);
-    TDOZuCedente &c = b->Cedente();
-    c.SetNome(QStringLiteral("Empresa Bench Ltda"));
-    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-    c.SetAgencia(QStringLiteral("1234"));
-    c.SetAgenciaDigito(QStringLiteral("5"));
-    c.SetConta(QStringLiteral("13000123"));
-    c.SetContaDigito(QStringLiteral("4"));
-    c.SetCodigoCedente(QStringLiteral("1234567"));
-    c.SetConvenio(QStringLiteral("1234567"));
-    c.SetModalidade(QStringLiteral("01"));
-    return b;
-}
 
-// Titles varied as a day's collection is: interest on two in three, a fine on one in four.
-void Preencher(TDOZuBoleto &b, const QString &ACarteira)
-{
-    for (int i = 0; i < Quantos(); ++i) {
-        TDOZuTitulo &t = *b.CriarTituloNaLista();
-        t.SetCarteira(ACarteira);
-        t.SetNossoNumero(QString::number(i + 1));
-        t.SetNumeroDocumento(QStringLiteral("DOC") + Zeros(i, 7));
-        t.SetSeuNumero(QStringLiteral("SEU-") + Zeros(i, 8));
-        t.SetVencimento(EncodeDate(2026, 1, 10) + i % 90);
-        t.SetDataDocumento(EncodeDate(2025, 12, 20));
-        t.SetValorDocumento(Currency(1000 + i * 37 % 100000) / 100);
-        t.SetValorMoraJuros(i % 3 ? 0.5 : 0);
-        t.SetPercentualMulta(i % 4 ? 0 : 2);
-        t.Sacado().SetPessoa(pFisica);
-        t.Sacado().SetNomeSacado(QStringLiteral("Pagador Número ") + QString::number(i));
-        t.Sacado().SetCNPJCPF(QStringLiteral("123.456.789-09"));
-        t.Sacado().SetLogradouro(QStringLiteral("Rua das Flores"));
-        t.Sacado().SetNumero(QString::number(i % 500));
-        t.Sacado().SetBairro(QStringLiteral("Centro"));
-        t.Sacado().SetCEP(QStringLiteral("01310-100"));
-        t.Sacado().SetCidade(QStringLiteral("São Paulo"));
-        t.Sacado().SetUF(QStringLiteral("SP"));
-    }
-}
-
-QByteArray Remessa(TDOZuBoleto &b)
-{
-    QBuffer lBuffer;
-    lBuffer.open(QIODevice::WriteOnly);
-    b.GerarRemessaStream(1, &lBuffer);
-    return lBuffer.data();
-}
-
-QStringList LinhasDe(const QByteArray &AArquivo) { return FromWindows1252(AArquivo).split(QStringLiteral("\r\n")); }
 
 struct TCenarioBancos3 {
     std::unique_ptr<TDOZuBoleto> Banrisul400, Sicoob240, LeitorSicob240;
@@ -88,14 +36,17 @@ TCenarioBancos3 &Cenario()
     static TCenarioBancos3 lCenario = [] {
         TCenarioBancos3 c;
         c.Banrisul400 = Componente(cobBanrisul, c400);
-        Preencher(*c.Banrisul400, QStringLiteral("1"));
+        c.Banrisul400->Cedente().SetModalidade(QStringLiteral("01"));
+        PreencherTitulos(*c.Banrisul400, QStringLiteral("1"));
         c.LinhasBanrisul400 = LinhasDe(Remessa(*c.Banrisul400));
         c.Sicoob240 = Componente(cobBancoSicoob, c240);
-        Preencher(*c.Sicoob240, QStringLiteral("1"));
+        c.Sicoob240->Cedente().SetModalidade(QStringLiteral("01"));
+        PreencherTitulos(*c.Sicoob240, QStringLiteral("1"));
         c.LinhasSicoob240 = LinhasDe(Remessa(*c.Sicoob240));
 
         // A Caixa SICOB return of one segment T and one U a title, as the bank fills them.
         c.LeitorSicob240 = Componente(cobCaixaSicob, c240);
+        c.LeitorSicob240->Cedente().SetModalidade(QStringLiteral("01"));
         c.LeitorSicob240->Cedente().SetAgencia(QStringLiteral("01234"));
         QStringList l;
         QString h(240, u' ');
@@ -106,7 +57,7 @@ TCenarioBancos3 &Cenario()
         QString lLote = QStringLiteral("10400011").leftJustified(240);
         lLote.replace(17, 16, QStringLiteral("2011222333000181"));
         l << h << lLote;
-        for (int i = 0; i < Quantos(); ++i) {
+        for (int i = 0; i < Titulos(); ++i) {
             QString t(240, u' ');
             t.replace(0, 17, QStringLiteral("10400013") + Zeros(2 * i + 1, 5) + QStringLiteral("T 06"));
             t.replace(46, 10, QStringLiteral("9") + Zeros(i + 1, 9));
@@ -122,8 +73,7 @@ TCenarioBancos3 &Cenario()
             l << t << u;
         }
         l << QStringLiteral("10400015").leftJustified(240) << QStringLiteral("10499999").leftJustified(240);
-        for (const QString &x : l)
-            c.RetornoSicob240 += ToWindows1252(x) + "\r\n";
+        c.RetornoSicob240 = ArquivoDe(l);
         c.LinhasRetornoSicob240 = l;
         return c;
     }();
@@ -133,22 +83,7 @@ TCenarioBancos3 &Cenario()
 void LerRetornoSicob240()
 {
     TCenarioBancos3 &c = Cenario();
-    QBuffer lBuffer(&c.RetornoSicob240);
-    lBuffer.open(QIODevice::ReadOnly);
-    c.LeitorSicob240->LerRetorno(&lBuffer);
-}
-
-// The reference: the same lines' characters copied into new lines.
-void CopiarLinhas(const QStringList &ALinhas)
-{
-    QStringList l;
-    l.reserve(ALinhas.size());
-    for (const QString &x : ALinhas) {
-        QString y(x.size(), Qt::Uninitialized);
-        std::memcpy(y.data(), x.constData(), x.size() * sizeof(QChar));
-        l.append(std::move(y));
-    }
-    benchmark::DoNotOptimize(l);
+    LerRetorno(*c.LeitorSicob240, c.RetornoSicob240);
 }
 
 void BM_RemessaBanrisul400_10k(benchmark::State &AState)
@@ -183,7 +118,7 @@ void BM_RetornoSicob240_10k(benchmark::State &AState)
 {
     for (auto _ : AState) {
         LerRetornoSicob240();
-        if (Cenario().LeitorSicob240->ListadeBoletos().Count() != Quantos())
+        if (Cenario().LeitorSicob240->ListadeBoletos().Count() != Titulos())
             AState.SkipWithError("the reader lost titles");
     }
 }

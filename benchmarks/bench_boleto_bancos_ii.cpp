@@ -13,61 +13,30 @@
 #include "Windows1252.h"
 #include "ZelnarBench.h"
 #include "ZelnarBenchMemoria.h"
+#include "BoletoBench.h"
 #include "boleto/TDOZuBoleto.h"
 
 namespace {
 
-int Quantidade() { return ZelnarBench::Tamanho(10000, 50); }
+using namespace BoletoBench;
 
-QString Zeros(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
 
-// A component of ABanco with ATitulos titles of its portfolio, varied as a day's billing is.
-std::unique_ptr<TDOZuBoleto> Componente(TDOZuTipoCobranca ABanco, TDOZuLayoutRemessa ALayout, const char *ACarteira)
+
+// A component of ABanco whose assignor has these banks' shorter account, with a day's titles of
+// its portfolio; numbers wrap at five digits and one title in seven carries a message.
+std::unique_ptr<TDOZuBoleto> ComponenteII(TDOZuTipoCobranca ABanco, TDOZuLayoutRemessa ALayout, const char *ACarteira)
 {
-    auto b = std::make_unique<TDOZuBoleto>();
-    b->Banco().SetTipoCobranca(ABanco);
-    b->SetLayoutRemessa(ALayout);
+    auto b = Componente(ABanco, ALayout);
     TDOZuCedente &c = b->Cedente();
-    c.SetNome(QStringLiteral("Empresa Bench Ltda"));
-    c.SetTipoInscricao(pJuridica);
-    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
     c.SetAgencia(QStringLiteral("0100"));
     c.SetAgenciaDigito(QStringLiteral("02"));
     c.SetConta(QStringLiteral("54321"));
     c.SetContaDigito(QStringLiteral("7"));
     c.SetCodigoCedente(QStringLiteral("12345"));
-    for (int i = 0; i < Quantidade(); ++i) {
-        TDOZuTitulo &t = *b->CriarTituloNaLista();
-        t.SetCarteira(QString::fromLatin1(ACarteira));
-        t.SetNossoNumero(QString::number(i % 99999 + 1));
-        t.SetNumeroDocumento(QStringLiteral("DOC") + Zeros(i, 7));
-        t.SetSeuNumero(QStringLiteral("SEU-") + Zeros(i, 6));
-        t.SetVencimento(EncodeDate(2026, 1, 10) + i % 90);
-        t.SetDataDocumento(EncodeDate(2025, 12, 20));
-        t.SetValorDocumento(Currency(1000 + i * 37 % 100000) / 100);
-        t.SetValorMoraJuros(i % 3 ? 0.5 : 0);
-        t.SetPercentualMulta(i % 4 ? 0 : 2);
-        if (i % 7 == 3)
-            t.Mensagem().SetText(QStringLiteral("Não receber após o vencimento"));
-        t.Sacado().SetPessoa(pFisica);
-        t.Sacado().SetNomeSacado(QStringLiteral("Pagador Número ") + QString::number(i));
-        t.Sacado().SetCNPJCPF(QStringLiteral("123.456.789-09"));
-        t.Sacado().SetLogradouro(QStringLiteral("Rua das Flores"));
-        t.Sacado().SetNumero(QString::number(i % 500));
-        t.Sacado().SetBairro(QStringLiteral("Centro"));
-        t.Sacado().SetCEP(QStringLiteral("01310-100"));
-        t.Sacado().SetCidade(QStringLiteral("São Paulo"));
-        t.Sacado().SetUF(QStringLiteral("SP"));
-    }
+    c.SetCodigoTransmissao(QString());
+    c.SetConvenio(QString());
+    PreencherTitulos(*b, QString::fromLatin1(ACarteira), {.ModuloNossoNumero = 99999, .DigitosSeuNumero = 6, .Mensagens = true});
     return b;
-}
-
-QByteArray Remessa(TDOZuBoleto &b)
-{
-    QBuffer lBuffer;
-    lBuffer.open(QIODevice::WriteOnly);
-    b.GerarRemessaStream(1, &lBuffer);
-    return lBuffer.data();
 }
 
 struct TCenarioII {
@@ -90,7 +59,7 @@ QStringList RetornoCaixa240()
     lote.replace(0, 8, QStringLiteral("10400011"));
     lote.replace(17, 16, QStringLiteral("2011222333000181"));
     l << h << lote;
-    for (int i = 0; i < Quantidade(); ++i) {
+    for (int i = 0; i < Titulos(); ++i) {
         QString t(240, u' ');
         t.replace(0, 17, QStringLiteral("10400013") + Zeros(2 * i + 1, 5) + QStringLiteral("T 06"));
         t.replace(39, 17, QStringLiteral("14") + Zeros(i + 1, 15));
@@ -113,17 +82,15 @@ TCenarioII &Cenario()
 {
     static TCenarioII lCenario = [] {
         TCenarioII c;
-        c.Sicredi400 = Componente(cobSicred, c400, "1");
-        c.Caixa240 = Componente(cobCaixaEconomica, c240, "RG");
+        c.Sicredi400 = ComponenteII(cobSicred, c400, "1");
+        c.Caixa240 = ComponenteII(cobCaixaEconomica, c240, "RG");
         c.Caixa240->Cedente().SetCodigoCedente(QStringLiteral("123450"));
-        const auto lLinhas = [](const QByteArray &AArquivo) { return FromWindows1252(AArquivo).split(QStringLiteral("\r\n")); };
-        c.LinhasSicredi400 = lLinhas(Remessa(*c.Sicredi400));
-        c.LinhasCaixa240 = lLinhas(Remessa(*c.Caixa240));
-        c.LeitorCaixa240 = Componente(cobCaixaEconomica, c240, "RG");
+        c.LinhasSicredi400 = LinhasDe(Remessa(*c.Sicredi400));
+        c.LinhasCaixa240 = LinhasDe(Remessa(*c.Caixa240));
+        c.LeitorCaixa240 = ComponenteII(cobCaixaEconomica, c240, "RG");
         c.LeitorCaixa240->Cedente().SetCodigoCedente(QStringLiteral("123450"));
         c.LinhasRetornoCaixa240 = RetornoCaixa240();
-        for (const QString &x : c.LinhasRetornoCaixa240)
-            c.RetornoCaixa240 += ToWindows1252(x) + "\r\n";
+        c.RetornoCaixa240 = ArquivoDe(c.LinhasRetornoCaixa240);
         return c;
     }();
     return lCenario;
@@ -132,19 +99,7 @@ TCenarioII &Cenario()
 void LerRetornoCaixa240()
 {
     TCenarioII &c = Cenario();
-    QBuffer lBuffer(&c.RetornoCaixa240);
-    lBuffer.open(QIODevice::ReadOnly);
-    c.LeitorCaixa240->LerRetorno(&lBuffer);
-}
-
-// The reference: new lines holding the same characters.
-QStringList Copia(const QStringList &ALinhas)
-{
-    QStringList l;
-    l.reserve(ALinhas.size());
-    std::transform(ALinhas.begin(), ALinhas.end(), std::back_inserter(l),
-                   [](const QString &x) { return QString(x.constData(), x.size()); });
-    return l;
+    LerRetorno(*c.LeitorCaixa240, c.RetornoCaixa240);
 }
 
 void BM_RemessaSicredi400_10k(benchmark::State &AState)
@@ -165,7 +120,7 @@ void BM_RetornoCaixa240_10k(benchmark::State &AState)
 {
     for (auto _ : AState) {
         LerRetornoCaixa240();
-        if (Cenario().LeitorCaixa240->ListadeBoletos().Count() != Quantidade())
+        if (Cenario().LeitorCaixa240->ListadeBoletos().Count() != Titulos())
             AState.SkipWithError("the reader lost titles");
     }
 }
@@ -174,21 +129,21 @@ ZELNAR_BENCHMARK(BM_RetornoCaixa240_10k)->Unit(benchmark::kMillisecond)->Repetit
 void BM_CopiaSicredi400(benchmark::State &AState)
 {
     for (auto _ : AState)
-        benchmark::DoNotOptimize(Copia(Cenario().LinhasSicredi400));
+        CopiarLinhas(Cenario().LinhasSicredi400);
 }
 ZELNAR_BENCHMARK(BM_CopiaSicredi400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaCaixa240(benchmark::State &AState)
 {
     for (auto _ : AState)
-        benchmark::DoNotOptimize(Copia(Cenario().LinhasCaixa240));
+        CopiarLinhas(Cenario().LinhasCaixa240);
 }
 ZELNAR_BENCHMARK(BM_CopiaCaixa240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRetornoCaixa240(benchmark::State &AState)
 {
     for (auto _ : AState)
-        benchmark::DoNotOptimize(Copia(Cenario().LinhasRetornoCaixa240));
+        CopiarLinhas(Cenario().LinhasRetornoCaixa240);
 }
 ZELNAR_BENCHMARK(BM_CopiaRetornoCaixa240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
