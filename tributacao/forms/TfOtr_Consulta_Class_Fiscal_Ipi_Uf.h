@@ -9,6 +9,9 @@
 // Escape closes it.
 class TfOtr_Consulta_Class_Fiscal_Ipi_Uf : public TModal {
     Q_OBJECT
+    // For callers that open it by class name, without this header (the product screen's folder).
+    Q_PROPERTY(qint32 FIdClassificacao MEMBER FIdClassificacao)
+    Q_PROPERTY(bool FiltraEmpresasUF MEMBER FiltraEmpresasUF)
 public:
     explicit TfOtr_Consulta_Class_Fiscal_Ipi_Uf(TComponent *AOwner);
     ~TfOtr_Consulta_Class_Fiscal_Ipi_Uf() override;

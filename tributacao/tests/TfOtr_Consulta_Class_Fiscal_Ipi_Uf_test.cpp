@@ -122,6 +122,11 @@ TEST_F(CargaPorEstado, AbertoPeloNomeDaClasse)
     ASSERT_NE(c, nullptr);
     TForm *f = c->Criar(nullptr);
     EXPECT_EQ(f->objectName(), QStringLiteral("fOtr_Consulta_Class_Fiscal_Ipi_Uf"));
+    // A caller without the header sets what it shows through the properties.
+    EXPECT_TRUE(f->setProperty("FIdClassificacao", 7));
+    EXPECT_TRUE(f->setProperty("FiltraEmpresasUF", true));
+    f->show();
+    EXPECT_EQ(Grade(f), QStringLiteral("RJ|13,4500|24,1000|0,0000|20,0000;SP|13,4500|24,1000|0,0000|18,0000"));
     delete f;
 }
 
