@@ -22,7 +22,7 @@
 
 namespace {
 
-const QStringList kSeletores{QStringLiteral("TfCad_Cadastro")};
+const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {
@@ -89,7 +89,8 @@ TEST(RegistroTelas, CadaTelaRegistradaEhSuaClasseEstaNoMenuENosModulos)
         EXPECT_EQ(lCriadas.value(n).Meta, n) << "meta-object of " << n.toStdString();
         EXPECT_EQ(lCriadas.value(n).Tipo, n) << "class built for " << n.toStdString();
         // The previews among the module exceptions, and the pickers other screens open by
-        // class name (the party picker of the XML import), have neither menu entry nor module.
+        // class name (the party picker of the XML import, the product's tax-burden table), have
+        // neither menu entry nor module.
         if (Nomeia(ModulosExcecoes(), n) || Nomeia(kSeletores, n))
             continue;
         EXPECT_TRUE(Nomeia(lMenu, n)) << n.toStdString() << " is registered but no menu entry opens it";

@@ -9,6 +9,7 @@
 #include "tributacao/forms/TfCad_ProdutoFiscalGrupo.h"
 #include "tributacao/forms/TfCad_ReducaoICMSST.h"
 #include "tributacao/forms/TfCad_TabelaPreco.h"
+#include "tributacao/forms/TfOtr_Consulta_Class_Fiscal_Ipi_Uf.h"
 
 void RegistrarFormulariosTributacao()
 {
@@ -20,6 +21,7 @@ void RegistrarFormulariosTributacao()
     TRegistroFormularios::Registrar<TfCad_ProdutoFiscalGrupo>();
     TRegistroFormularios::Registrar<TfCad_TabelaPreco>();
     TRegistroFormularios::Registrar<TfCad_CadastroSimplesNacionalICMS>();
+    TRegistroFormularios::Registrar<TfOtr_Consulta_Class_Fiscal_Ipi_Uf>();
     // The invoice recalculation asks for a missing month through the dialog.
     TCad_CadastroSimplesNacionalICMS::SetPedirCredito(&TfCad_CadastroSimplesNacionalICMSSimples::Insert);
 }
