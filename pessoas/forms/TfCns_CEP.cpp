@@ -33,12 +33,12 @@ constexpr TColunaTela kColunas[] = {
 };
 
 constexpr TControleTela kControles[] = {
-    {.Nome = kSimples, .Caption = "- Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel, .Aberto = true},
+    {.Nome = kSimples, .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel, .Aberto = true},
     {.Nome = "Ed_ChaveConsulta", .Caption = "Consulta", .Caixa = ecUpperCase, .Pagina = kSimples},
     {.Nome = "Btn_PesquisarSimples", .Caption = "Pesquisar", .Tipo = TTipoControle::Botao, .Pagina = kSimples},
     {.Nome = "Btn_LimparPesquisaSimples", .Caption = "Limpar Pesquisa[F4]", .Tipo = TTipoControle::Botao,
      .Pagina = kSimples},
-    {.Nome = kAvancada, .Caption = "- Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel},
+    {.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel},
     {.Nome = "CmbBox_UF", .Caption = "UF", .Tipo = TTipoControle::Combo, .Pagina = kAvancada, .Itens = ItensUF},
     {.Nome = "DBEd_Logradouro", .Caption = "Logradouro", .Tamanho = 40, .Caixa = ecUpperCase, .Pagina = kAvancada,
      .MesmaLinha = true},
@@ -98,7 +98,9 @@ QWidget *TfCns_CEP::Controle(const QString &pNome) const
 void TfCns_CEP::FormShow(QObject *Sender)
 {
     TModal::FormShow(Sender);
-    TPZ_Interface::SetupInterface(this);
+    // The set-up every created screen gets (installed by the start path).
+    if (const auto &lSetup = TPZ_Interface::EtapasCreateForm().SetupInterface)
+        lSetup(this, true);
     auto *lSimples = qobject_cast<TGroupBoxDinamico *>(Controle(QString::fromLatin1(kSimples)));
     auto *lAvancada = qobject_cast<TGroupBoxDinamico *>(Controle(QString::fromLatin1(kAvancada)));
     if (!lSimples || !lAvancada)
