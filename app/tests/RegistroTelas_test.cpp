@@ -22,7 +22,8 @@
 
 namespace {
 
-const QStringList kSeletores{QStringLiteral("TfCad_Cadastro")};
+// Pickers other screens open: the party picker, the street look-up of the postal-code fields.
+const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfCns_CEP")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

@@ -193,13 +193,8 @@ TfCad_Cliente::TfCad_Cliente(TComponent *AOwner)
     FCadastro->SetServeTela(true);
     AdicionarFonte(QStringLiteral("FEndereco"), FEndereco);
     AdicionarFonte(QStringLiteral("FEntrega"), FEntrega);
-    // The postal-code buttons search the directory's streets, not the register's lookup.
-    for (TCad_CadastroEndereco *e : {static_cast<TCad_CadastroEndereco *>(FEndereco),
-                                     static_cast<TCad_CadastroEndereco *>(FEntrega)})
-        e->Pesquisas().Declarar(QStringLiteral("CEP"), [] {
-            const QString lCep = TCns_CepLogradouro::Consulta();
-            return lCep.isEmpty() ? Variant::Unassigned() : Variant(lCep);
-        });
+    TCns_CepLogradouro::DeclararEm(FEndereco);
+    TCns_CepLogradouro::DeclararEm(FEntrega);
     Vincular();
     if (auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_RazaoTipo")))
         c->setCurrentIndex(2);  // "Começando por:"

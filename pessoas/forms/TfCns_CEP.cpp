@@ -9,6 +9,7 @@
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
 #include "TBaseDadosCEP.h"
+#include "TBaseSistema.h"
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
 #include "pessoas/TCns_CEP.h"
@@ -183,4 +184,12 @@ QString TCns_CepLogradouro::Consulta()
     if (f->ShowModal() != mrOk || !f->FConsulta->DtSet()->Active() || f->FConsulta->DtSet()->IsEmpty())
         return QString();
     return f->FConsulta->Campo(QStringLiteral("CEP"))->AsString();
+}
+
+void TCns_CepLogradouro::DeclararEm(TBaseSistema *pEndereco)
+{
+    pEndereco->Pesquisas().Declarar(QStringLiteral("CEP"), [] {
+        const QString lCep = Consulta();
+        return lCep.isEmpty() ? Variant::Unassigned() : Variant(lCep);
+    });
 }

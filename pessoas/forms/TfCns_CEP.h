@@ -4,6 +4,7 @@
 #include "uT_Modal.h"
 #include "ui/cadastro/TDescricaoTela.h"
 
+class TBaseSistema;
 class TCns_CEP;
 
 // "Consulta CEP": the operator's search of the postal-code directory, by search
@@ -35,4 +36,7 @@ class TCns_CepLogradouro {
 public:
     // The CEP of the row chosen, or "" when the operator left without choosing.
     static QString Consulta();
+    // Makes Consulta the "CEP" lookup of an address entity, in place of the
+    // directory's generic one the entity declares (it cannot reach a dialog).
+    static void DeclararEm(TBaseSistema *pEndereco);
 };
