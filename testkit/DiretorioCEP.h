@@ -46,3 +46,25 @@ inline void CriarLayoutAntigo(TAbsDataBase *pBase)
     pBase->ExecuteSQL(nullptr, lTipo, {Variant(7), Variant(QStringLiteral("Praça"))});
     pBase->ExecuteSQL(nullptr, lTipo, {Variant(8), Variant("Rua")});
 }
+
+// The newer layout with its search columns filled, as the street search reads
+// it, plus a Rua da Se in Rio (the word SE in two states) and a street with a
+// quote in its name.
+inline void CriarLayoutNovoComChaves(TAbsDataBase *pBase)
+{
+    CriarLayoutNovo(pBase);
+    const QString lChaves = QStringLiteral("update CEPS set LOGRADOURO_COMPLETO = ?, CHAVE_CONSULTA = ? where CEP = ?");
+    pBase->ExecuteSQL(nullptr, lChaves, {Variant(QStringLiteral("PRAÇA DA SÉ")),
+                                         Variant("|PRACA|DA|SE|SAO|PAULO|SP|01001000|"), Variant("01001000")});
+    pBase->ExecuteSQL(nullptr, lChaves, {Variant("RUA PRIMEIRO DE MARCO"),
+                                         Variant("|RUA|PRIMEIRO|DE|MARCO|CENTRO|RIO|DE|JANEIRO|RJ|20010000|"),
+                                         Variant("20010000")});
+    const QString lInsert = QStringLiteral("insert into CEPS (UF, CIDADE, BAIRRO, TIPO_LOGRADOURO, LOGRADOURO, "
+                                           "LOGRADOURO_COMPLETO, CEP, CHAVE_CONSULTA) values (?, ?, ?, ?, ?, ?, ?, ?)");
+    pBase->ExecuteSQL(nullptr, lInsert, {Variant("RJ"), Variant("Rio de Janeiro"), Variant("Centro"), Variant("Rua"),
+                                         Variant("da Se"), Variant("RUA DA SE"), Variant("20020000"),
+                                         Variant("|RUA|DA|SE|CENTRO|RIO|DE|JANEIRO|RJ|20020000|")});
+    pBase->ExecuteSQL(nullptr, lInsert, {Variant("SP"), Variant("Santos"), Variant("Centro"), Variant("Rua"),
+                                         Variant("D'Avila"), Variant("RUA D'AVILA"), Variant("11010000"),
+                                         Variant("|RUA|D'AVILA|CENTRO|SANTOS|SP|11010000|")});
+}

@@ -22,7 +22,10 @@
 
 namespace {
 
-const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf")};
+// Pickers other screens open by class name: the party picker, the street look-up of the
+// postal-code fields, the tax burden of a product's classification.
+const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfCns_CEP"),
+                             QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

@@ -1,4 +1,5 @@
 #include "pessoas/forms/TfCad_Cadastro.h"
+#include "pessoas/forms/TfCns_CEP.h"
 
 #include "RzCtrls.h"
 #include "TAbsDtSet.h"
@@ -153,6 +154,7 @@ TfCad_Cadastro::TfCad_Cadastro(TComponent *AOwner)
 {
     FCadastro->SetServeTela(true);
     AdicionarFonte(QStringLiteral("FCad_EndFaturamento"), FCad_EndFaturamento);
+    TCns_CepLogradouro::DeclararEm(FCad_EndFaturamento);
     Vincular();
     Botao(QStringLiteral("Btn_PesquisaSimples"))->OnClick = [this](QObject *) { TfCad_CadastroPadrao::Pesquisar(); };
     Botao(QStringLiteral("Btn_LimparSimples"))->OnClick = [this](QObject *) { LimparPesquisa(); };

@@ -1,4 +1,5 @@
 #include "pessoas/forms/TfCad_CadastroAlterar.h"
+#include "pessoas/forms/TfCns_CEP.h"
 
 #include <QVBoxLayout>
 
@@ -99,6 +100,7 @@ TfCad_CadastroAlterar::TfCad_CadastroAlterar(TComponent *AOwner, qint32 pCadastr
     lPaginas->SetName(QStringLiteral("PgCtrl_Endereco"));
     lLayout->addWidget(lPaginas, 1);
     FConstrutor->Fonte(QString(), FCad_Cadastro);
+    TCns_CepLogradouro::DeclararEm(FCad_EndFaturamento);
     FConstrutor->Fonte(QStringLiteral("FCad_EndFaturamento"), FCad_EndFaturamento);
     FConstrutor->Conteiner(QStringLiteral("Dados"), this, lLayout, 0, TPapelConteiner::Edicao, true);
     FConstrutor->Paginas(lPaginas);

@@ -1,4 +1,5 @@
 #include "pessoas/forms/TfCad_Cliente.h"
+#include "pessoas/forms/TfCns_CEP.h"
 
 #include "TAbsDtSet.h"
 #include "RzCtrls.h"
@@ -192,6 +193,8 @@ TfCad_Cliente::TfCad_Cliente(TComponent *AOwner)
     FCadastro->SetServeTela(true);
     AdicionarFonte(QStringLiteral("FEndereco"), FEndereco);
     AdicionarFonte(QStringLiteral("FEntrega"), FEntrega);
+    TCns_CepLogradouro::DeclararEm(FEndereco);
+    TCns_CepLogradouro::DeclararEm(FEntrega);
     Vincular();
     if (auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_RazaoTipo")))
         c->setCurrentIndex(2);  // "Começando por:"
