@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "BaseLogin.h"
 #include "RespostasDialogos.h"
+#include "TDadosGerais.h"
+#include "TextoDialogo.h"
 #include "TRegistroFormularios.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "login/uT_PesquisaIni.h"
@@ -158,6 +161,22 @@ TEST_F(JanelaDashboard, MenusDoUsuarioEDeMaisInformacoes)
         lEntradas << k;
     EXPECT_EQ(lEntradas, (QStringList{"Perfil", "Painel de Avisos", "Minimizar", "Sair", "Fechar sistema"}));
     EXPECT_EQ(lUsuario->Find(QStringLiteral("Sair"))->Name(), QStringLiteral("Mn_Sair"));
+    // "Perfil" of a user without an employee warns and opens nothing. The dashboard
+    // warning is answered with its "Confirmar" button: a key the kit sends to it
+    // before it is active never closes it.
+    {
+        QStringList lAvisos;
+        RespostasDialogos r({[&](QWidget *w) {
+            lAvisos << TextoDialogo(w);
+            w->findChild<QPushButton *>(QStringLiteral("Btn_Fechar"))->click();
+        }});
+        DadosGerais->UsuarioAtual()->Funcionario = Variant::Null();
+        lUsuario->Find(QStringLiteral("Perfil"))->ItemClick();
+        EXPECT_EQ(r.Atendidos(), 1);
+        ASSERT_EQ(lAvisos.size(), 1);
+        EXPECT_TRUE(lAvisos.at(0).startsWith(QStringLiteral("Usuário sem funcionário cadastrado!"))) << lAvisos.at(0).toStdString();
+        EXPECT_EQ(FMain->TbCtrl_Forms->count(), 0);
+    }
     T_MenuDinamicoItem *lLinks =
         FMain->MenuMaisInfo()->Items()->Find(QStringLiteral("Configuração"))->Find(QStringLiteral("Links Úteis"));
     ASSERT_NE(lLinks, nullptr);

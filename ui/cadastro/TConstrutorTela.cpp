@@ -111,6 +111,7 @@ struct TConstrutorTela::TDados {
         QString Lugar;
         int Ordem = 0;
         int Indice = 0;
+        QString Caption;
     };
     struct TFeito {
         const TControleTela *Linha;
@@ -418,10 +419,19 @@ void TConstrutorTela::TDados::MontarLugar(const QString &pNome)
         // The place is looked up again each time: a place made meanwhile may have moved the table.
         TLugar &L = pNome == kTopo ? lTopo : Lugares[pNome];
         if (e.Existente) {
-            if (qobject_cast<QAbstractButton *>(e.Existente))
+            if (e.Caption.isEmpty() && qobject_cast<QAbstractButton *>(e.Existente)) {
                 ColocarBotao(L, e.Existente);
-            else
-                Colocar(L, nullptr, e.Existente, false, false, false);
+                continue;
+            }
+            TLabel *lRotulo = nullptr;
+            if (!e.Caption.isEmpty()) {
+                lRotulo = new TLabel(Dono);
+                lRotulo->SetName(QStringLiteral("Lbl_") + e.Existente->objectName());
+                lRotulo->SetCaption(e.Caption);
+                lRotulo->SetLayout(tlCenter);
+                lRotulo->setBuddy(e.Existente);
+            }
+            Colocar(L, lRotulo, e.Existente, false, false, false);
             continue;
         }
         const TControleTela &c = *e.Linha;
@@ -527,9 +537,9 @@ void TConstrutorTela::Fonte(const QString &pNome, TDataSource *pFonte)
     D->Fontes.insert(pNome, TDados::TFonteDados{pFonte, nullptr});
 }
 
-void TConstrutorTela::Colocar(QWidget *pControle, const QString &pConteiner, int pOrdem)
+void TConstrutorTela::Colocar(QWidget *pControle, const QString &pConteiner, int pOrdem, const QString &pCaption)
 {
-    D->Colocados.push_back({nullptr, pControle, pConteiner, pOrdem, -1});
+    D->Colocados.push_back({nullptr, pControle, pConteiner, pOrdem, -1, pCaption});
 }
 
 void TConstrutorTela::Montar()

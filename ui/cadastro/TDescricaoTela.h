@@ -168,8 +168,10 @@ public:
     void Fonte(const QString &pNome, TBaseSistema *pEntidade);
     // A bare data source (screens and tests without an entity).
     void Fonte(const QString &pNome, TDataSource *pFonte);
-    // A control the form made itself, laid out among the rows of pConteiner.
-    void Colocar(QWidget *pControle, const QString &pConteiner, int pOrdem);
+    // A control the form made itself (one no kind describes), laid out among the rows
+    // of pConteiner; with pCaption it takes a label beside it as a row does, and a
+    // button then sits in the rows, not in the button bar.
+    void Colocar(QWidget *pControle, const QString &pConteiner, int pOrdem, const QString &pCaption = QString());
 
     void Montar();
 

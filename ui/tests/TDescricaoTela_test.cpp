@@ -4,9 +4,11 @@
 #include <QFormLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "ComCtrls.h"
@@ -467,6 +469,49 @@ TEST_F(Construtor, PaginasSubpaginasGruposEOrdemDasLinhas)
     // A hidden row is built and bound, never shown.
     EXPECT_EQ(Achar<TRzDBEdit>("DBEd_Oculto")->text(), QStringLiteral("PF"));
     EXPECT_FALSE(Achar("DBEd_Oculto")->isVisible());
+}
+
+// A control no kind describes, placed by the form: with a caption it is a row
+// (its label beside it, in Tab order among the rows), even when it is a button;
+// without one a button joins the button bar.
+TEST(ConstrutorColocar, ControleProprioComRotuloEntraNasLinhas)
+{
+    static constexpr TControleTela kLinhas[] = {
+        {.Nome = "Ed_Antes", .Caption = "Antes"},
+        {.Nome = "Ed_Depois", .Caption = "Depois", .Ordem = 2},
+    };
+    std::unique_ptr<TForm> f(TComponent::Create<TForm>(nullptr));
+    f->SetName(QStringLiteral("fColocar"));
+    auto *l = new QVBoxLayout(f.get());
+    auto *lAmostra = new QPushButton(f.get());
+    lAmostra->setObjectName(QStringLiteral("Shp_Cor"));
+    auto *lSolto = new QPushButton(QStringLiteral("Solto"), f.get());
+    lSolto->setObjectName(QStringLiteral("Btn_Solto"));
+    TConstrutorTela c(f.get(), kLinhas);
+    c.Conteiner(QStringLiteral("fColocar"), f.get(), l, 0, TPapelConteiner::Edicao, true);
+    c.Colocar(lAmostra, QStringLiteral("fColocar"), 1, QStringLiteral("Cor"));
+    c.Colocar(lSolto, QStringLiteral("fColocar"), 3);
+    c.Montar();
+    auto *lRotulo = f->findChild<QLabel *>(QStringLiteral("Lbl_Shp_Cor"));
+    ASSERT_NE(lRotulo, nullptr);
+    EXPECT_EQ(lRotulo->text(), QStringLiteral("Cor"));
+    EXPECT_EQ(lRotulo->buddy(), lAmostra);
+    auto *lForm = qobject_cast<QFormLayout *>(l->itemAt(0)->layout());
+    ASSERT_NE(lForm, nullptr);
+    ASSERT_EQ(lForm->rowCount(), 3);
+    EXPECT_EQ(lForm->itemAt(1, QFormLayout::LabelRole)->widget(), lRotulo);
+    EXPECT_EQ(lForm->itemAt(1, QFormLayout::FieldRole)->layout()->itemAt(0)->widget(), lAmostra);
+    // The uncaptioned button is not a form row: it sits in a bar of its own.
+    EXPECT_EQ(lForm->indexOf(lSolto), -1);
+    EXPECT_EQ(qobject_cast<QHBoxLayout *>(l->itemAt(1)->layout())->indexOf(lSolto), 0);
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    c.Controle(QStringLiteral("Ed_Antes"))->setFocus();
+    QTest::keyClick(c.Controle(QStringLiteral("Ed_Antes")), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), lAmostra);
+    QTest::keyClick(lAmostra, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.Controle(QStringLiteral("Ed_Depois")));
 }
 
 TEST_F(Construtor, ModoDeEdicaoEPrimeiroEditavelPorLugar)

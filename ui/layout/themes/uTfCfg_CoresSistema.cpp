@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -49,62 +48,80 @@ QList<qint32> CoresDoTema(const TCoresSistema &t)
             t.CorBotaoPadrao, t.CorNotificacao};
 }
 
-QPushButton *Botao(QWidget *pPai, const char *pNome, const QString &pTexto)
+TItensTela ItensMenuDinamico(TBaseSistema *)
 {
-    auto *b = new QPushButton(pTexto, pPai);
-    b->setObjectName(QLatin1String(pNome));
-    b->setAutoDefault(true);
-    return b;
+    return ItensDeTextos(TCad_CoresSistema::TextosMenuDinamico());
 }
+
+// "Customizado" first, so item k (k >= 1) is theme k - 1.
+TItensTela ItensTemas(TBaseSistema *)
+{
+    QStringList l{QStringLiteral("Customizado")};
+    for (const TCoresSistema &t : TabelaTemas())
+        l << t.Descricao;
+    return ItensDeTextos(l);
+}
+
+// The layout is the user's line, the pages, then the command buttons; "Principal"
+// is the form's place, so its page control is PgCtrl_Principal. The preview's
+// samples only show the theme: they never take the focus.
+constexpr TControleTela kControles[] = {
+    {.Nome = "Pnl_User", .Tipo = TTipoControle::Grupo},
+    {.Nome = "Lbl_Usuario", .Caption = "Usuario", .Tipo = TTipoControle::Rotulo, .Pagina = "Pnl_User"},
+    {.Nome = "DbLbl_NomeUser", .Tipo = TTipoControle::Rotulo, .Pagina = "Pnl_User", .MesmaLinha = true},
+    {.Nome = "TbSht_Tema", .Caption = "Tema", .Tipo = TTipoControle::Pagina, .Pagina = "Principal"},
+    {.Nome = "TbSht_Google", .Caption = "Conta Google", .Tipo = TTipoControle::Pagina, .Pagina = "Principal"},
+    {.Nome = "DBCmbBox_MenuDinamico", .Caption = "Menu Dinâmico", .Tipo = TTipoControle::Combo,
+     .Pagina = "TbSht_Tema", .Itens = ItensMenuDinamico},
+    {.Nome = "RzCmb_Tema", .Caption = "Tema", .Tipo = TTipoControle::Combo, .Pagina = "TbSht_Tema", .Itens = ItensTemas},
+    {.Nome = "Pnl_Infos", .Caption = "Cores", .Tipo = TTipoControle::Grupo, .Pagina = "TbSht_Tema"},
+    // The swatches come first in Pnl_Infos (placed by the form, order 0).
+    {.Nome = "Img_ImagemInicial", .Caption = "Imagem de Fundo", .Campo = "IMAGEM_FUNDO", .Tipo = TTipoControle::Imagem,
+     .Pagina = "Pnl_Infos", .Ordem = 1},
+    {.Nome = "RzBtnCarregaImg", .Caption = "Carregar Imagem", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_Infos",
+     .Ordem = 1},
+    {.Nome = "frm_PreVisualizar", .Caption = "Pré-visualização", .Tipo = TTipoControle::Grupo, .Pagina = "TbSht_Tema"},
+    {.Nome = "Pnl_FundoTema", .Tipo = TTipoControle::Grupo, .Pagina = "frm_PreVisualizar"},
+    {.Nome = "Lbl_DashBoard", .Caption = "Dashboard 2.0", .Tipo = TTipoControle::Rotulo, .Pagina = "Pnl_FundoTema"},
+    {.Nome = "Ed_Conteudo", .Caption = "Conteúdo", .Tipo = TTipoControle::Edit, .Tamanho = 10, .Pagina = "Pnl_FundoTema"},
+    {.Nome = "Btn1", .Caption = "Principal", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_FundoTema"},
+    {.Nome = "Btn2", .Caption = "Secundário", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_FundoTema"},
+    {.Nome = "Btn3", .Caption = "Outros", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_FundoTema"},
+    {.Nome = "Btn4", .Caption = "Padrão", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_FundoTema"},
+    {.Nome = "BtnExcluirEstilo", .Caption = "Excluir", .Tipo = TTipoControle::Botao},
+    {.Nome = "BtnSalvar", .Caption = "Salvar", .Tipo = TTipoControle::Botao},
+    {.Nome = "BtnCancelar", .Caption = "Cancelar", .Tipo = TTipoControle::Botao},
+};
 
 }  // namespace
 
-TfCfg_CoresSistema::TfCfg_CoresSistema(TComponent *AOwner, bool pCfgUsuario) : TForm(AOwner), FCfgUsuario(pCfgUsuario)
+TfCfg_CoresSistema::TfCfg_CoresSistema(TComponent *AOwner, bool pCfgUsuario)
+    : TForm(AOwner), FCfgUsuario(pCfgUsuario), FConstrutor(this, kControles)
 {
     SetName(QStringLiteral("fCfg_CoresSistema"));
     setObjectName(QStringLiteral("fCfg_CoresSistema"));
     SetCaption(QStringLiteral("Configuração do Sistema"));
+
+    // The entity: the user's row, or the first row of the system default.
+    TAbsDataBase *lBase = TBaseDadosPadrao::BD();
+    if (FCfgUsuario) {
+        auto *u = TBase::Create<TCad_CoresSistemaUsuario>(this, lBase);
+        u->Usuario = DadosGerais->UsuarioAtual()->ID;
+        FCadCores = u;
+        FCadCores->LoadFromDB({Variant(u->Usuario)});
+    } else {
+        FCadCores = TBase::Create<TCad_CoresSistemaParametros>(this, lBase);
+        FCadCores->LoadFromDB({});
+    }
+
     auto *l = new QVBoxLayout(this);
-
-    Pnl_User = new TPanel(this, this);
-    Pnl_User->SetName(QStringLiteral("Pnl_User"));
-    Pnl_User->setObjectName(QStringLiteral("Pnl_User"));
-    auto *lUser = new QHBoxLayout(Pnl_User);
-    lUser->addWidget(new QLabel(QStringLiteral("Usuario"), Pnl_User));
-    DbLbl_NomeUser = new TLabel(this, Pnl_User);
-    DbLbl_NomeUser->setObjectName(QStringLiteral("DbLbl_NomeUser"));
-    lUser->addWidget(DbLbl_NomeUser, 1);
-    l->addWidget(Pnl_User);
-
-    PgCtrl_Principal = new QTabWidget(this);
-    PgCtrl_Principal->setObjectName(QStringLiteral("PgCtrl_Principal"));
-    TbSht_Tema = new QWidget;
-    TbSht_Tema->setObjectName(QStringLiteral("TbSht_Tema"));
-    PgCtrl_Principal->addTab(TbSht_Tema, QStringLiteral("Tema"));
-    TbSht_Google = new QWidget;
-    TbSht_Google->setObjectName(QStringLiteral("TbSht_Google"));
-    l->addWidget(PgCtrl_Principal, 1);
-
-    auto *lTema = new QGridLayout(TbSht_Tema);
-    lTema->addWidget(new QLabel(QStringLiteral("Menu Dinâmico"), TbSht_Tema), 0, 0);
-    DBCmbBox_MenuDinamico = new QComboBox(TbSht_Tema);
-    DBCmbBox_MenuDinamico->setObjectName(QStringLiteral("DBCmbBox_MenuDinamico"));
-    lTema->addWidget(DBCmbBox_MenuDinamico, 0, 1);
-    lTema->addWidget(new QLabel(QStringLiteral("Tema"), TbSht_Tema), 1, 0);
-    RzCmb_Tema = new QComboBox(TbSht_Tema);
-    RzCmb_Tema->setObjectName(QStringLiteral("RzCmb_Tema"));
-    lTema->addWidget(RzCmb_Tema, 1, 1);
-
-    Pnl_Infos = new TPanel(this, TbSht_Tema);
-    Pnl_Infos->SetName(QStringLiteral("Pnl_Infos"));
-    Pnl_Infos->setObjectName(QStringLiteral("Pnl_Infos"));
-    auto *lInfos = new QGridLayout(Pnl_Infos);
-    int n = 0;
+    FConstrutor.Conteiner(QStringLiteral("Principal"), this, l, 0, TPapelConteiner::Edicao, true);
+    FConstrutor.Fonte(QString(), FCadCores);
     for (const TAmostra &a : kAmostras) {
-        lInfos->addWidget(new QLabel(QString::fromUtf8(a.Rotulo), Pnl_Infos), n, 0);
-        auto *b = Botao(Pnl_Infos, a.Nome, QString());
-        b->setFixedSize(60, 20);
+        auto *b = new QPushButton(this);
+        b->setObjectName(QLatin1String(a.Nome));
         b->setAutoDefault(false);
+        b->setMinimumSize(60, 20);
         const QString lColuna = QLatin1String(a.Coluna);
         connect(b, &QPushButton::clicked, this, [this, lColuna] {
             DispararEvento([this, lColuna] {
@@ -115,76 +132,51 @@ TfCfg_CoresSistema::TfCfg_CoresSistema(TComponent *AOwner, bool pCfgUsuario) : T
                     DefinirCor(lColuna, TColor(c.red() | (c.green() << 8) | (c.blue() << 16)));
             });
         });
-        lInfos->addWidget(b, n, 1);
         Amostras.insert(lColuna, b);
-        ++n;
+        FConstrutor.Colocar(b, QStringLiteral("Pnl_Infos"), 0, QString::fromUtf8(a.Rotulo));
     }
-    lInfos->addWidget(new QLabel(QStringLiteral("Imagem de Fundo"), Pnl_Infos), n, 0);
-    Img_ImagemInicial = new TLabel(this, Pnl_Infos);
-    Img_ImagemInicial->setObjectName(QStringLiteral("Img_ImagemInicial"));
-    Img_ImagemInicial->setFixedSize(120, 70);
-    Img_ImagemInicial->setFrameShape(QFrame::Box);
-    lInfos->addWidget(Img_ImagemInicial, n, 1);
-    RzBtnCarregaImg = Botao(Pnl_Infos, "RzBtnCarregaImg", QStringLiteral("Carregar Imagem"));
-    RzBtnCarregaImg->setAutoDefault(false);
-    connect(RzBtnCarregaImg, &QPushButton::clicked, this, [this] {
-        DispararEvento([this] {
-            const QString f = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Imagens (*.jpg *.jpeg)"));
-            if (!f.isEmpty())
-                CarregarImagem(f);
-        });
-    });
-    lInfos->addWidget(RzBtnCarregaImg, n + 1, 1);
-    lTema->addWidget(Pnl_Infos, 2, 0, 1, 2);
+    FConstrutor.Montar();
 
-    frm_PreVisualizar = new TPanel(this, TbSht_Tema);
-    frm_PreVisualizar->SetName(QStringLiteral("frm_PreVisualizar"));
-    frm_PreVisualizar->setObjectName(QStringLiteral("frm_PreVisualizar"));
-    frm_PreVisualizar->setMinimumSize(300, 200);
-    auto *lPrevia = new QVBoxLayout(frm_PreVisualizar);
-    Pnl_FundoTema = new TPanel(this, frm_PreVisualizar);
-    Pnl_FundoTema->SetName(QStringLiteral("Pnl_FundoTema"));
-    Pnl_FundoTema->setObjectName(QStringLiteral("Pnl_FundoTema"));
-    Pnl_FundoTema->setAutoFillBackground(true);
-    lPrevia->addWidget(Pnl_FundoTema);
+    const auto lControle = [this](const char *n) { return FConstrutor.Controle(QLatin1String(n)); };
+    const auto lBotao = [this, &lControle](const char *n, void (TfCfg_CoresSistema::*h)()) {
+        auto *b = dynamic_cast<TButton *>(lControle(n));
+        b->OnClick = [this, h](QObject *) { (this->*h)(); };
+        return b;
+    };
+    Pnl_User = lControle("Pnl_User");
+    DbLbl_NomeUser = qobject_cast<QLabel *>(lControle("DbLbl_NomeUser"));
+    PgCtrl_Principal = qobject_cast<QTabWidget *>(lControle("PgCtrl_Principal"));
+    TbSht_Tema = lControle("TbSht_Tema");
+    TbSht_Google = lControle("TbSht_Google");
+    DBCmbBox_MenuDinamico = qobject_cast<QComboBox *>(lControle("DBCmbBox_MenuDinamico"));
+    RzCmb_Tema = qobject_cast<QComboBox *>(lControle("RzCmb_Tema"));
+    Pnl_Infos = lControle("Pnl_Infos");
+    frm_PreVisualizar = lControle("frm_PreVisualizar");
+    Pnl_FundoTema = lControle("Pnl_FundoTema");
+    Img_ImagemInicial = qobject_cast<QLabel *>(lControle("Img_ImagemInicial"));
+    RzBtnCarregaImg = lBotao("RzBtnCarregaImg", &TfCfg_CoresSistema::RzBtnCarregaImgClick);
+    BtnExcluirEstilo = lBotao("BtnExcluirEstilo", &TfCfg_CoresSistema::BtnExcluirEstiloClick);
+    BtnSalvar = lBotao("BtnSalvar", &TfCfg_CoresSistema::BtnSalvarClick);
+    BtnCancelar = lBotao("BtnCancelar", &TfCfg_CoresSistema::BtnCancelarClick);
+    // A background picture of any size shows as a thumbnail.
+    Img_ImagemInicial->setScaledContents(true);
+    Img_ImagemInicial->setMaximumSize(Img_ImagemInicial->minimumSize());
+    for (QWidget *w : frm_PreVisualizar->findChildren<QWidget *>())
+        w->setFocusPolicy(Qt::NoFocus);
     frm_PreVisualizar->hide();
-    lTema->addWidget(frm_PreVisualizar, 3, 0, 1, 2);
-
-    auto *lBotoes = new QHBoxLayout;
-    BtnExcluirEstilo = Botao(this, "BtnExcluirEstilo", QStringLiteral("Excluir"));
-    BtnSalvar = Botao(this, "BtnSalvar", QStringLiteral("Salvar"));
-    BtnCancelar = Botao(this, "BtnCancelar", QStringLiteral("Cancelar"));
-    lBotoes->addWidget(BtnExcluirEstilo);
-    lBotoes->addStretch();
-    lBotoes->addWidget(BtnSalvar);
-    lBotoes->addWidget(BtnCancelar);
-    l->addLayout(lBotoes);
-    connect(BtnSalvar, &QPushButton::clicked, this, [this] { DispararEvento([this] { BtnSalvarClick(); }); });
-    connect(BtnCancelar, &QPushButton::clicked, this, [this] { DispararEvento([this] { BtnCancelarClick(); }); });
-    connect(BtnExcluirEstilo, &QPushButton::clicked, this, [this] { DispararEvento([this] { BtnExcluirEstiloClick(); }); });
-
-    // The entity: the user's row, or the first row of the system default.
-    TAbsDataBase *lBase = TBaseDadosPadrao::BD();
+    // The Google account tab waits for the messaging services: it stays hidden.
+    PgCtrl_Principal->setTabVisible(PgCtrl_Principal->indexOf(TbSht_Google), false);
     if (FCfgUsuario) {
-        auto *u = TBase::Create<TCad_CoresSistemaUsuario>(this, lBase);
-        u->Usuario = DadosGerais->UsuarioAtual()->ID;
-        FCadCores = u;
         DbLbl_NomeUser->setText(DadosGerais->UsuarioAtual()->Nome);
-        DBCmbBox_MenuDinamico->addItems(TCad_CoresSistema::TextosMenuDinamico());
-        FCadCores->LoadFromDB({Variant(u->Usuario)});
     } else {
-        FCadCores = TBase::Create<TCad_CoresSistemaParametros>(this, lBase);
+        // The system default has no user and no dynamic menu.
         Pnl_User->hide();
         DBCmbBox_MenuDinamico->hide();
-        FCadCores->LoadFromDB({});
+        if (QWidget *r = findChild<QWidget *>(QStringLiteral("Lbl_DBCmbBox_MenuDinamico")))
+            r->hide();
     }
-    // The Google account tab waits for the messaging services: it stays hidden.
-    TbSht_Google->hide();
 
     TPZ_Interface::SetupInterface(this);
-    RzCmb_Tema->addItem(QStringLiteral("Customizado"));
-    for (const TCoresSistema &t : TabelaTemas())
-        RzCmb_Tema->addItem(t.Descricao);
     const bool lTemLinha = !FCadCores->DtSet()->IsEmpty();
     FMudandoTema = true;
     if (lTemLinha) {
@@ -209,15 +201,7 @@ TfCfg_CoresSistema::TfCfg_CoresSistema(TComponent *AOwner, bool pCfgUsuario) : T
             DispararEvento([this] { RzCmb_TemaChange(); });
     });
     RzCmb_TemaChange();
-    MostrarImagem();
     PgCtrl_Principal->setCurrentWidget(TbSht_Tema);
-    // By keys: the theme, then straight to "Salvar"; the swatches come after the buttons.
-    QList<QWidget *> lOrdem = {DBCmbBox_MenuDinamico, RzCmb_Tema, BtnSalvar, BtnCancelar};
-    for (const TAmostra &a : kAmostras)
-        lOrdem << Amostras.value(QLatin1String(a.Coluna));
-    lOrdem << RzBtnCarregaImg << BtnExcluirEstilo;
-    for (int i = 0; i + 1 < lOrdem.size(); ++i)
-        setTabOrder(lOrdem.at(i), lOrdem.at(i + 1));
     RzCmb_Tema->setFocus();
     resize(369, sizeHint().height());
 }
@@ -244,7 +228,7 @@ void TfCfg_CoresSistema::MostrarPrevia(int pTema)
 {
     const TCoresSistema &t = TabelaTemas()[size_t(pTema)];
     frm_PreVisualizar->show();
-    TPZ_Interface::SetupInterface(frm_PreVisualizar, t);
+    TPZ_Interface::SetupInterface(dynamic_cast<TComponent *>(frm_PreVisualizar), t);
     Pnl_FundoTema->setStyleSheet(QStringLiteral("#Pnl_FundoTema{background:%1;border-top:3px solid %2;}")
                                      .arg(ColorToQColor(t.CorFundo).name(), ColorToQColor(t.CorDestaque).name()));
 }
@@ -293,8 +277,14 @@ void TfCfg_CoresSistema::RzCmb_TemaChange()
         FCadCores->Campo(QStringLiteral("ESTILO_FONT"))->SetAsString(lTema.FontName);
         FCadCores->Campo(QStringLiteral("IMAGEM_FUNDO"))->Clear();
     }
-    Img_ImagemInicial->clear();
     AtualizarAmostras();
+}
+
+void TfCfg_CoresSistema::RzBtnCarregaImgClick()
+{
+    const QString f = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Imagens (*.jpg *.jpeg)"));
+    if (!f.isEmpty())
+        CarregarImagem(f);
 }
 
 void TfCfg_CoresSistema::SelecionarTema(int pItem)
@@ -325,22 +315,11 @@ bool TfCfg_CoresSistema::CarregarImagem(const QString &pArquivo)
     lBuffer.open(QIODevice::WriteOnly);
     lImagem.save(&lBuffer, "JPG");
     FCadCores->Campo(QStringLiteral("IMAGEM_FUNDO"))->SetAsBytes(lJpeg);
-    MostrarImagem();
     FMudandoTema = true;
     RzCmb_Tema->setCurrentIndex(0);
     FMudandoTema = false;
     RzCmb_TemaChange();
     return true;
-}
-
-void TfCfg_CoresSistema::MostrarImagem()
-{
-    const TField *f = FCadCores->Campo(QStringLiteral("IMAGEM_FUNDO"));
-    QImage i;
-    if (!f->IsNull() && i.loadFromData(f->AsBytes()))
-        Img_ImagemInicial->setPixmap(QPixmap::fromImage(i).scaled(Img_ImagemInicial->size(), Qt::KeepAspectRatio));
-    else
-        Img_ImagemInicial->clear();
 }
 
 void TfCfg_CoresSistema::BtnSalvarClick()

@@ -4,6 +4,7 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "TPZ_Cores.h"
+#include "ui/cadastro/TDescricaoTela.h"
 
 class QComboBox;
 class QPushButton;
@@ -13,6 +14,8 @@ class TCad_CoresSistema;
 // The theme of the current user, or the system default: one of the built-in
 // themes or eleven colours of one's own with a background picture, and (for a
 // user) the dynamic side menu. It only stores the choice: the next login wears it.
+// Its controls are description rows; only the colour swatches are its own, as no
+// kind of the description is a clickable colour.
 class TfCfg_CoresSistema : public TForm {
     Q_OBJECT
 public:
@@ -27,21 +30,22 @@ public:
     void DefinirCor(const QString &pColuna, TColor pCor);
     // Reads a picture into IMAGEM_FUNDO; false (and the previous one kept) when it cannot be read.
     bool CarregarImagem(const QString &pArquivo);
+    void RzBtnCarregaImgClick();
     void BtnSalvarClick();
     void BtnCancelarClick();
     void BtnExcluirEstiloClick();
 
-    TPanel *Pnl_User = nullptr;
-    TLabel *DbLbl_NomeUser = nullptr;
+    QWidget *Pnl_User = nullptr;
+    QLabel *DbLbl_NomeUser = nullptr;
     QTabWidget *PgCtrl_Principal = nullptr;
     QWidget *TbSht_Tema = nullptr;
     QWidget *TbSht_Google = nullptr;
     QComboBox *DBCmbBox_MenuDinamico = nullptr;
     QComboBox *RzCmb_Tema = nullptr;
-    TPanel *Pnl_Infos = nullptr;
-    TPanel *frm_PreVisualizar = nullptr;
-    TPanel *Pnl_FundoTema = nullptr;
-    TLabel *Img_ImagemInicial = nullptr;
+    QWidget *Pnl_Infos = nullptr;
+    QWidget *frm_PreVisualizar = nullptr;
+    QWidget *Pnl_FundoTema = nullptr;
+    QLabel *Img_ImagemInicial = nullptr;  // bound to IMAGEM_FUNDO
     QPushButton *RzBtnCarregaImg = nullptr;
     QPushButton *BtnExcluirEstilo = nullptr;
     QPushButton *BtnSalvar = nullptr;
@@ -56,8 +60,8 @@ private:
     void RzCmb_TemaChange();
     void AtualizarAmostras();
     void MostrarPrevia(int pTema);
-    void MostrarImagem();
     bool FCfgUsuario;
+    TConstrutorTela FConstrutor;
     TCad_CoresSistema *FCadCores = nullptr;
     bool FMudandoTema = false;
 };
