@@ -117,7 +117,7 @@ public:
     // Lot trailer and file trailer joined by CR LF; the lot counters are reset whatever happens.
     virtual QString GerarRegistroTrailler240(TStringList &ARemessa);
     // --- CNAB return: the readers fill the component's title list from RetornoCnab400() and
-    // RetornoCnab240(); a bank answers its spec, not a reader of its own.
+    // RetornoCnab240(); a bank answers its table, not a reader of its own.
     virtual void LerRetorno400(TStringList &ARetorno);
     virtual void LerRetorno240(TStringList &ARetorno);
     // The header's bank number against this bank's: EDOZuBoleto "... não é um arquivo de
@@ -136,7 +136,7 @@ public:
     virtual const TLayoutCnabBoleto &LayoutCnab240() const;
     virtual const TRetornoCnabBoleto &RetornoCnab400() const;
     virtual const TRetornoCnabBoleto &RetornoCnab240() const;
-    // Every layout and return spec the bank writes and reads with, for the walk of all
+    // Every layout and return table the bank writes and reads with, for the walk of all
     // layouts: the two above unless a bank has more.
     virtual QList<const TLayoutCnabBoleto *> LayoutsDoBanco() const;
     virtual QList<const TRetornoCnabBoleto *> RetornosDoBanco() const;
@@ -228,7 +228,7 @@ protected:
     // trailer pair, a title's segments.
     QString MontarRegistros(const TLayoutCnabBoleto &ALayout, std::initializer_list<TTipoRegistroCnab> ATipos,
                             TContextoBoleto &AContexto);
-    // ARetorno's lines read with the spec: the header's fields and checks, then each detail
+    // ARetorno's lines read with the table: the header's fields and checks, then each detail
     // record in a title of the component's list.
     void LerRetornoCnab(const TRetornoCnabBoleto &ARetorno, TStringList &ALinhas);
     // Raises EDOZuBoleto naming the bank and what it cannot do yet.

@@ -4,7 +4,7 @@
 #include "boleto/cnab/TLayoutCnab.h"
 #include "boleto/cnab/TRetornoCnab.h"
 
-// The checks every layout and return spec must pass, whoever owns it.
+// The checks every layout and return table must pass, whoever owns it.
 
 // What a layout breaks: fields not contiguous from 1, a record not of its declared length,
 // a width that does not fit its kind. Empty when the layout is sound.

@@ -11,7 +11,7 @@
 #include "DateUtils.h"
 #include "TStringList.h"
 
-// The return side of the CNAB engine: a return spec names the file length, where the
+// The return side of the CNAB engine: a return table names the file length, where the
 // header holds the bank number, how detail lines are told apart, and maps fields to the
 // model, each with its parse kind. What is no field map (checks, motives, a bank's odd
 // positions) stays in the reader's hooks.

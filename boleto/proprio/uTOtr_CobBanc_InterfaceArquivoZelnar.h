@@ -84,7 +84,7 @@ inline TOtr_CobBanc_TiTulo &T(C &c) { return *c.Titulo; }
 inline TOtr_CobBanc_ContaBancaria &Conta(C &c) { return c.Titulo->fCedente.fContaBancaria; }
 }  // namespace RetornoProprio
 
-// A CNAB 400 return spec (details of type "1"), made once: the header's beneficiary name,
+// A CNAB 400 return table (details of type "1"), made once: the header's beneficiary name,
 // bank and file date, the amounts every bank keeps at FEBRABAN's positions, and the bank's
 // own fields.
 class TRetornoBanco400 {
@@ -93,7 +93,7 @@ public:
                      std::initializer_list<TCampoRetornoProprio> ADetalhe,
                      void (*ALerDetalhe)(TContextoRetornoProprio &, const QString &), bool ACarregar,
                      void (*ALerHeader)(TContextoRetornoProprio &, const QString &) = nullptr);
-    // The same with the rows of another spec before the bank's own (a bank that adds fields
+    // The same with the rows of another table before the bank's own (a bank that adds fields
     // to the generic detail).
     TRetornoBanco400(const char *ANome, std::initializer_list<TCampoRetornoProprio> AHeader,
                      std::span<const TCampoRetornoProprio> ABase, std::initializer_list<TCampoRetornoProprio> ADetalhe,
@@ -109,12 +109,12 @@ private:
     TRetornoProprio FRetorno;
 };
 
-// The generic CNAB 400 detail's own fields (the amounts every spec has apart), and what it
+// The generic CNAB 400 detail's own fields (the amounts every table has apart), and what it
 // computes after them, for a bank that only adds to it.
 std::span<const TCampoRetornoProprio> CamposRetorno400Genericos();
 void LerDetalheRetorno400Generico(TContextoRetornoProprio &AContexto, const QString &ALinha);
 
-// The return spec of a bank on FEBRABAN's CNAB 240 segments, made once from its positions;
+// The return table of a bank on FEBRABAN's CNAB 240 segments, made once from its positions;
 // the rejection code at 214 is explained by its DescricaoMotivo.
 class TRetornoBanco240 {
 public:
@@ -169,10 +169,10 @@ public:
     // Whether the bank writes and reads files of ALayout: its overlay rows are its answer, as a
     // bank refuses there the layouts it has not.
     bool TemLayout(TCobBanc_LayoutArquivo ALayout) const;
-    // The return spec the reader of a layout reads with: the generic ones, a bank's on
+    // The return table the reader of a layout reads with: the generic ones, a bank's on
     // FEBRABAN's segments, or a bank's own.
     virtual const TRetornoProprio *Retorno(TCobBanc_LayoutArquivo ALayout) const;
-    // Every return spec the bank reads with, for the walk of all layouts: Retorno of each
+    // Every return table the bank reads with, for the walk of all layouts: Retorno of each
     // layout it has, unless it chooses among several by the file.
     virtual QList<const TRetornoProprio *> RetornosDoBanco() const;
     // A bank whose CNAB 240 return is FEBRABAN's segments T and U at its own positions;
@@ -216,7 +216,7 @@ protected:
 
     // ARetorno's header read into a working title, then each detail record into a title of
     // the controller's list: a copy of the header's title, or of the one before it where the
-    // spec carries values over. A segment U right after a T completes the T's title.
+    // table carries values over. A segment U right after a T completes the T's title.
     void LerRetornoProprio(const TRetornoProprio &ARetorno, TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno,
                            TContextoRetornoProprio &AContexto);
 

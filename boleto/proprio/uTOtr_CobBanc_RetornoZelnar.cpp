@@ -1,6 +1,6 @@
 // The own layer's returns as field tables: the generic CNAB 240 and 400 readers, the CNAB 240
 // of the banks on FEBRABAN's segments at their own positions, and the one driver that reads
-// every spec into the controller's titles.
+// every table into the controller's titles.
 #include "boleto/proprio/uTOtr_CobBanc_InterfaceArquivoZelnar.h"
 
 #include "Exception.h"
@@ -262,7 +262,7 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetornoProprio(const TRetornoPropri
     const int lFim = int(Retorno.size()) - (l240 ? 2 : 1);
     TOtr_CobBanc_TiTuloList &lTitulos = ACobranca.fTitulos;
     lTitulos.Reservar(int(Retorno.size() / (l240 ? 2 : 1)));
-    qsizetype lAnterior = -1;  // the record of the line before, by its place in the spec
+    qsizetype lAnterior = -1;  // the record of the line before, by its place in the table
     for (FReg = l240 ? 2 : 1; FReg < lFim; ++FReg) {
         const QString &lLinha = Retorno.at(FReg);
         const TRegistroRetornoProprio *r = ARetorno.RegistroDe(lLinha);

@@ -1,4 +1,4 @@
-// What every CNAB layout and return spec must satisfy, and how overlays resolve.
+// What every CNAB layout and return table must satisfy, and how overlays resolve.
 #include <gtest/gtest.h>
 
 #include "TBancoCnabTeste.h"
@@ -86,7 +86,7 @@ TEST(LayoutsCnab, CobreCadaLayoutQueAsFabricasDao)
     EXPECT_EQ(lDoWalk.count(QStringLiteral("Santander CNAB 240")), 2);  // the component's and the own layer's
 }
 
-// The same for the return specs: every one a bank class of either factory reads with.
+// The same for the return tables: every one a bank class of either factory reads with.
 TEST(LayoutsCnab, CobreCadaRetornoQueAsFabricasDao)
 {
     QSet<const void *> lDasFabricas;
@@ -111,7 +111,7 @@ TEST(LayoutsCnab, CobreCadaRetornoQueAsFabricasDao)
         }
     }
     EXPECT_EQ(RetornosCnab().size(), lDasFabricas.size());
-    // The banks on FEBRABAN's segments read with specs of their own positions.
+    // The banks on FEBRABAN's segments read with tables of their own positions.
     for (const char *lNome : {"Caixa retorno CNAB 240", "HSBC retorno CNAB 240", "Sicoob retorno CNAB 240",
                               "Sicredi retorno CNAB 240", "Itaú retorno CNAB 400", "Safra retorno CNAB 400",
                               "Santander retorno CNAB 240", "Santander retorno CNAB 240, FEBRABAN"})

@@ -429,7 +429,7 @@ void LerSegmentoT(C &c, const QString &ALinha, const TPosicoesSantander &p)
     t.fDescricaoMotivoRejeicaoComando = TOtr_CobBanc_IntArq_Santander::GetDescricaoMotivoRejeicao(t.fMotivoRejeicaoComando);
 }
 
-// A return variant's spec, made once from its positions.
+// A return variant's table, made once from its positions.
 class TRetornoSantander {
 public:
     TRetornoSantander(const char *ANome, const TPosicoesSantander &p)
