@@ -1,4 +1,7 @@
 #include "FbApi.h"
+#include <atomic>
+#include <csignal>
+#include <mutex>
 #include <QList>
 #include "Windows1252.h"
 
@@ -14,6 +17,32 @@ Firebird::IUtil *Util()
 {
     static Firebird::IUtil *lUtil = Master()->getUtilInterface();
     return lUtil;
+}
+
+Firebird::IAttachment *AnexarGuardandoSinais(const std::function<Firebird::IAttachment *()> &pAnexar)
+{
+    static std::mutex lPrimeira;
+    static std::atomic<bool> lFeita{false};
+    if (lFeita.load(std::memory_order_acquire))
+        return pAnexar();
+    // The first attachments wait for each other: one thread must not save the engine's
+    // handlers as the ones to give back while another puts them in place.
+    std::lock_guard lTrava(lPrimeira);
+    struct sigaction lTerm {}, lInt {};
+    ::sigaction(SIGTERM, nullptr, &lTerm);
+    ::sigaction(SIGINT, nullptr, &lInt);
+    struct TDevolver {
+        const struct sigaction &Term, &Int;
+        ~TDevolver()
+        {
+            ::sigaction(SIGTERM, &Term, nullptr);
+            ::sigaction(SIGINT, &Int, nullptr);
+        }
+    } lDevolver{lTerm, lInt};
+    Firebird::IAttachment *a = pAnexar();
+    if (a)
+        lFeita.store(true, std::memory_order_release);
+    return a;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <firebird/Interface.h>
+#include <functional>
 #include <QByteArray>
 #include <QString>
 #include "TExceptionBancoDados.h"
@@ -29,6 +30,12 @@ private:
     Firebird::IStatus *FStatus;
     Firebird::CheckStatusWrapper FWrapper;
 };
+
+// Runs the attachment call. The embedded engine takes SIGINT and SIGTERM at its
+// first attachment in the process and, on either, shuts itself down under the
+// program, which is then still using it and exiting; the handlers that were in
+// place come back, so the program alone decides what a signal does.
+Firebird::IAttachment *AnexarGuardandoSinais(const std::function<Firebird::IAttachment *()> &pAnexar);
 
 // Text to and from the bytes of a connection.
 QByteArray Codificar(const QString &pTexto, bool pUtf8);

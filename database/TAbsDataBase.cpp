@@ -262,16 +262,16 @@ void TAbsDataBase::AbrirConexao(const QString &pPath, const QString &pIP, qint32
         if (pEscritaForcada >= 0)
             lDpb->insertInt(&lStatus, isc_dpb_force_write, pEscritaForcada);
         IProvider *lProvider = FbApi::Master()->getDispatcher();
-        IAttachment *lAttachment = nullptr;
         if (pCriar) {
             lDpb->insertString(&lStatus, isc_dpb_set_db_charset, lCharSet.constData());
             lDpb->insertInt(&lStatus, isc_dpb_page_size, 8192);
-            lAttachment = lProvider->createDatabase(&lStatus, lArquivo.constData(), lDpb->getBufferLength(&lStatus),
-                                                    lDpb->getBuffer(&lStatus));
-        } else {
-            lAttachment = lProvider->attachDatabase(&lStatus, lArquivo.constData(), lDpb->getBufferLength(&lStatus),
-                                                    lDpb->getBuffer(&lStatus));
         }
+        IAttachment *lAttachment = FbApi::AnexarGuardandoSinais([&] {
+            return pCriar ? lProvider->createDatabase(&lStatus, lArquivo.constData(), lDpb->getBufferLength(&lStatus),
+                                                      lDpb->getBuffer(&lStatus))
+                          : lProvider->attachDatabase(&lStatus, lArquivo.constData(), lDpb->getBufferLength(&lStatus),
+                                                      lDpb->getBuffer(&lStatus));
+        });
         lDpb->dispose();
         lProvider->release();
         lStatus.Verificar();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QThread>
+#include <atomic>
+#include <csignal>
 #include <future>
 #include "BaseTemporaria.h"
 #include "TDadosGerais.h"
@@ -182,6 +184,41 @@ TEST_F(TAbsDataBaseTeste, DesconectarNaoForcadoESemConexao)
     // Services reconnect through the transaction start; the shared query prepares again.
     EXPECT_TRUE(FBase->FullTestConnected());
     EXPECT_TRUE(FBase->Connected());
+}
+
+// The program's own SIGTERM handler, in place before the first attachment of the process.
+std::atomic<int> gSigterms{0};
+extern "C" void ContarSigterm(int) { ++gSigterms; }
+
+class SigtermDoPrograma : public BaseTemporaria {
+protected:
+    void SetUp() override
+    {
+        struct sigaction a {};
+        a.sa_handler = ContarSigterm;
+        sigemptyset(&a.sa_mask);
+        ::sigaction(SIGTERM, &a, &FAnterior);
+        BaseTemporaria::SetUp();
+    }
+    void TearDown() override
+    {
+        BaseTemporaria::TearDown();
+        ::sigaction(SIGTERM, &FAnterior, nullptr);
+    }
+    struct sigaction FAnterior {};
+};
+
+TEST_F(SigtermDoPrograma, FicaSoDoProgramaEOMotorSegueServindo)
+{
+    struct sigaction a {};
+    ::sigaction(SIGTERM, nullptr, &a);
+    EXPECT_EQ(a.sa_handler, &ContarSigterm);
+    ::raise(SIGTERM);
+    EXPECT_EQ(gSigterms.load(), 1);
+    // An engine that had taken the signal would be shutting down: no new attachment.
+    TAbsDataBase lOutra;
+    EXPECT_TRUE(lOutra.Conectar(OutraBase(QStringLiteral("outra.fdb"))));
+    EXPECT_EQ(Valor("select 1 from RDB$DATABASE").AsInteger(), 1);
 }
 
 }  // namespace
