@@ -69,8 +69,10 @@ void TCad_CadastroTributoDiferenciado::DataSetBeforePost(TDataSet *d)
         for (TCad_CadastroEndereco *e : lDono->ComponentsOf<TCad_CadastroEndereco>()) {
             if (!e->DtSet()->Active() || e->DtSet()->IsEmpty())
                 continue;
+            // A new company's address has no ID until it is sent: its row alone counts, or a company
+            // billed elsewhere would get TTD (SC) on its first save.
             if (!lTipo->IsNull() && lTipo->AsInteger() == 1 && e->Campo(S("UF"))->AsString() != QLatin1String("SC")
-                && e->Campo(S("TIPO_ENDERECO"))->AsInteger() == EndTp_Fatura && e->Campo(S("ID"))->AsInteger() != 0) {
+                && e->TipoEndereco() == EndTp_Fatura && e->DtSet()->RegStatus() != RegSt_Deleting) {
                 lTipo->FocusControl();
                 throw TExceptionValidacao(QStringLiteral("TTD (SC) somente é válido para o estado de Santa Catarina."));
             }
