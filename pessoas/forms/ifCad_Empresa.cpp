@@ -271,6 +271,9 @@ TfCad_Empresa::TfCad_Empresa(TComponent *AOwner)
     Vincular();
     if (auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_Status")))
         c->setCurrentIndex(0);
+    // Registrations are added with the tab's buttons: the list leaving the focus must not drop the new one.
+    if (auto *g = Controle<TDBGrid>(QStringLiteral("DBGrid_Substituido")))
+        g->SetOptions(g->Options() & ~dgCancelOnExit);
     LigarEventos();
     HabilitaSubstituto(false);
 }
