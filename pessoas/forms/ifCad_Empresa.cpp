@@ -9,7 +9,11 @@
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_ConsultaComum.h"
+#include "login/uT_PesquisaIni.h"
 #include "bPZ_Mensagem.h"
 #include "pessoas/TOtr_ConsultaCNPJReceita.h"
 #include "pessoas/forms/uT_ItensPessoas.h"
@@ -240,6 +244,9 @@ QString TextoDe(TfCad_Empresa *t, const char *pNome)
     return e ? e->text().trimmed() : QString();
 }
 
+const QString kSecaoPesquisa = QStringLiteral("CadEmpresaNFE");
+const QString kChavePesquisa = QStringLiteral("PesquisaAvancada");
+
 Variant Escolha(qint32 pID)
 {
     return pID == 0 ? Variant::Unassigned() : Variant(pID);
@@ -313,6 +320,12 @@ void TfCad_Empresa::LigarEventos()
         };
     if (auto *c = Controle<QComboBox>(QStringLiteral("DBCmbBox_FisicaJuridica")))
         connect(c, &QComboBox::currentIndexChanged, this, [this] { RegraPessoa(); });
+    // The box the operator opens is the one the automatic mode opens next time.
+    if (auto *g = Controle<TGroupBoxDinamico>(QStringLiteral("grpBox_Cadastros")))
+        connect(g, &TGroupBoxDinamico::AberturaMudou, this, [this](bool pAberto) {
+            if (!FAplicandoModo)
+                TOtr_Consulta::SetIniBool(kSecaoPesquisa, kChavePesquisa, pAberto);
+        });
     if (auto *c = Controle<QComboBox>(QStringLiteral("DBCmbBox_TribDif_Tipo")))
         connect(c, &QComboBox::currentIndexChanged, this, [this] { RegraTTD(); });
 
@@ -390,6 +403,31 @@ void TfCad_Empresa::HabilitaForm(bool pEdicao)
         TPZ_Interface::SetFocus(lSimples && lSimples->Aberto() ? static_cast<QWidget *>(Ed_Consulta)
                                                                : Controle(QStringLiteral("Ed_Razao")));
     }
+}
+
+void TfCad_Empresa::DoShow()
+{
+    TfCad_CadastroPadrao::DoShow();
+    AplicarModoConsulta();
+}
+
+void TfCad_Empresa::AplicarModoConsulta()
+{
+    auto *lSimples = Controle<TGroupBoxDinamico>(QStringLiteral("GrpBoxDin_PesquisaSimples"));
+    auto *lAvancada = Controle<TGroupBoxDinamico>(QStringLiteral("grpBox_Cadastros"));
+    if (!lSimples || !lAvancada)
+        return;
+    TModuloConsulta lModo = TMdCns_Simplificada;
+    if (GSysCfg() && GSysCfg()->Geral())
+        lModo = GSysCfg()->Geral()->CfgDefault()->ModoConsulta;
+    const bool lAvancadaAberta = lModo == TMdCns_Avancada
+                                 || (lModo == TMdCns_Automatico
+                                     && TOtr_Consulta::GetIniBool(kSecaoPesquisa, kChavePesquisa, false));
+    FAplicandoModo = true;
+    lAvancada->SetAberto(lAvancadaAberta);
+    lSimples->SetAberto(!lAvancadaAberta);
+    FAplicandoModo = false;
+    TPZ_Interface::SetFocus(lAvancadaAberta ? Controle(QStringLiteral("Ed_Razao")) : static_cast<QWidget *>(Ed_Consulta));
 }
 
 void TfCad_Empresa::RegraPessoa()

@@ -34,6 +34,7 @@ public:
     TCad_CadastroTributoDiferenciado *FTributoDiferenciado;
 
 protected:
+    void DoShow() override;
     void FiltrarPorTexto(const QString &pTexto) override;
     void HabilitaForm(bool pEdicao) override;
 
@@ -45,6 +46,9 @@ private:
     void RegraTTD();
     void LigarEventos();
     void AtualizarDados();
+    // The search box ModoConsulta asks for (the automatic mode: the operator's last one).
+    void AplicarModoConsulta();
 
     bool FSubstitutoEmEdicao = false;
+    bool FAplicandoModo = false;
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "BasePessoas.h"
+#include "TGroupBoxDinamico.h"
+#include "login/uT_PesquisaIni.h"
 #include "pessoas/forms/ifCad_Empresa.h"
 #include "testkit/tela/RoteiroTela.h"
 
@@ -127,6 +131,61 @@ TEST_P(TelaEmpresa, RoteiroDeTeclas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Empresa, TelaEmpresa, testing::ValuesIn(kCasos), [](const auto &i) { return std::string(i.param.nome); });
+
+// The box the screen opens with: the configuration's, or in the automatic mode the operator's last one.
+class CaixaDePesquisa : public BaseEmpresaTela {
+protected:
+    void SetUp() override
+    {
+        BaseEmpresaTela::SetUp();
+        FArquivoAnterior = TOtr_Consulta::Arquivo();
+        TOtr_Consulta::SetArquivo(FPasta.filePath(QStringLiteral("PESQUISA.INI")));
+    }
+    void TearDown() override
+    {
+        TOtr_Consulta::SetArquivo(FArquivoAnterior);
+        if (Geral())
+            Geral()->CfgDefault()->ModoConsulta = TMdCns_Simplificada;
+        BaseEmpresaTela::TearDown();
+    }
+    // Whether the advanced box is open once the screen shows.
+    bool AvancadaAoAbrir()
+    {
+        TfCad_Empresa *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        t->show();
+        QApplication::processEvents();
+        const bool r = t->Controle<TGroupBoxDinamico>(QStringLiteral("grpBox_Cadastros"))->Aberto();
+        EXPECT_NE(r, t->Controle<TGroupBoxDinamico>(QStringLiteral("GrpBoxDin_PesquisaSimples"))->Aberto());
+        FTela = t;
+        return r;
+    }
+    void Fechar()
+    {
+        delete FTela;
+        FTela = nullptr;
+    }
+    QTemporaryDir FPasta;
+    QString FArquivoAnterior;
+    TfCad_Empresa *FTela = nullptr;
+};
+
+TEST_F(CaixaDePesquisa, ModoDaConfiguracaoEUltimaEscolhaNoAutomatico)
+{
+    EXPECT_FALSE(AvancadaAoAbrir());
+    Fechar();
+    Geral()->CfgDefault()->ModoConsulta = TMdCns_Avancada;
+    EXPECT_TRUE(AvancadaAoAbrir());
+    Fechar();
+    Geral()->CfgDefault()->ModoConsulta = TMdCns_Automatico;
+    EXPECT_FALSE(AvancadaAoAbrir());
+    // The operator opens the advanced box: the next screen opens with it.
+    FTela->Controle<TGroupBoxDinamico>(QStringLiteral("grpBox_Cadastros"))->SetAberto(true);
+    Fechar();
+    EXPECT_TRUE(TOtr_Consulta::GetIniBool(QStringLiteral("CadEmpresaNFE"), QStringLiteral("PesquisaAvancada"), false));
+    EXPECT_TRUE(AvancadaAoAbrir());
+    Fechar();
+}
 
 class FotosEmpresa : public BaseEmpresaTela {};
 
