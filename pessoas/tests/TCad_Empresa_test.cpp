@@ -211,6 +211,25 @@ TEST_F(Empresa, NovaComPontoEmUsoRegistraSemValorAnterior)
               1);
 }
 
+// The record is part of the save: when it cannot be written, nothing of the change stays.
+TEST_F(Empresa, LogRecusadoDesfazAGravacao)
+{
+    Nova();
+    Gravar();
+    PontoEmUso();
+    Executar(QStringLiteral("create exception E_LOG_TESTE 'log recusado'"));
+    Executar(QStringLiteral("create trigger TG_LOG_TESTE for CADASTRO_LOG_PONTO before insert as begin "
+                            "exception E_LOG_TESTE; end"));
+    Abrir(Id);
+    e->Editar();
+    C("RAZAO_SOCIAL")->SetAsString(QStringLiteral("OUTRA RAZAO LTDA"));
+    e->Gravar();
+    EXPECT_NE(Mensagem([&] { e->SendToDB(); }), QStringLiteral("<sem erro>"));
+    EXPECT_EQ(Valor(QStringLiteral("select RAZAO_SOCIAL from CADASTRO where ID = %1").arg(Id)).AsString(),
+              QStringLiteral("EMPRESA NOVA LTDA"));
+    EXPECT_EQ(Logs(), 0);
+}
+
 TEST_F(Empresa, SemPontoNadaRegistra)
 {
     Nova();
