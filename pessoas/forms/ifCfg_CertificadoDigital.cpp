@@ -130,10 +130,16 @@ TfCfg_CertificadoDigital::TfCfg_CertificadoDigital(TComponent *AOwner, TCad_Cada
 {
     SetName(QStringLiteral("Frm_CertificadoDigital") + pSufixo);
     // The rows keep pointers to their names: the suffixed names live as long as the page.
+    const auto Guardar = [this](const QString &pTexto) {
+        FNomes.push_back(std::make_unique<QByteArray>(pTexto.toLatin1()));
+        return FNomes.back()->constData();
+    };
     for (const TControleTela &c : kControles) {
         TControleTela r = c;
-        FNomes.push_back(std::make_unique<QByteArray>(Nome(c.Nome).toLatin1()));
-        r.Nome = FNomes.back()->constData();
+        r.Nome = Guardar(Nome(c.Nome));
+        // Each page opens its own choices, though both edit one entity.
+        if (c.Pesquisa)
+            r.Pesquisa = Guardar(Nome(c.Pesquisa));
         FLinhas.push_back(r);
     }
     FConstrutor = new TConstrutorTela(this, FLinhas);
@@ -146,11 +152,11 @@ TfCfg_CertificadoDigital::TfCfg_CertificadoDigital(TComponent *AOwner, TCad_Cada
     FConstrutor->Conteiner(QStringLiteral("Campos"), this, lLayout, 0, TPapelConteiner::Consulta, true);
     FConstrutor->Conteiner(QStringLiteral("Certificados"), lLista, lListaLayout, 0, TPapelConteiner::Consulta);
     // The lookups the two button edits open.
-    FCertificado->Pesquisas().Declarar(QStringLiteral("CertificadoArquivo"), [this] {
+    FCertificado->Pesquisas().Declarar(Nome("CertificadoArquivo"), [this] {
         const QString lArquivo = EscolherArquivo ? EscolherArquivo() : QString();
         return lArquivo.isEmpty() ? Variant::Unassigned() : Variant(lArquivo);
     });
-    FCertificado->Pesquisas().Declarar(QStringLiteral("CertificadoLoja"), [this] {
+    FCertificado->Pesquisas().Declarar(Nome("CertificadoLoja"), [this] {
         CertificadoDigitalPesquisa();
         return Variant::Unassigned();
     });

@@ -163,11 +163,14 @@ TEST_F(PaginaCertificado, A3SempreDaLojaEEsvaziaArquivoESenha)
 TEST_F(PaginaCertificado, ArquivoEscolhidoESenhaChegamAoBanco)
 {
     p1->SetModoEdicao(true);
+    p2->SetModoEdicao(true);
     p1->EscolherArquivo = [this] { return FPfx; };
+    p2->EscolherArquivo = [] { return QStringLiteral("/nao/esta.pfx"); };
     p1->Incluir();
     W(p1, "DBBtnEd_PATH_CERT")->setFocus();
     QTest::keyClick(W(p1, "DBBtnEd_PATH_CERT"), Qt::Key_F5);
     QApplication::processEvents();
+    // The page whose button was used chooses.
     EXPECT_EQ(F("PATH")->AsString(), FPfx);
     Digitar(W(p1, "DBEd_PASSWORD_CERT"), QStringLiteral("errada"));
     EXPECT_EQ(Mensagem([&] { p1->Gravar(); }), QStringLiteral("A senha informada não abre o certificado!"));
