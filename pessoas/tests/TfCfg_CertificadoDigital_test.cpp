@@ -228,6 +228,16 @@ TEST_F(PaginaCertificado, NumeroDeSerieDaLoja)
               1);
 }
 
+// A picture of a page in row-edit mode, to be looked at.
+TEST_F(PaginaCertificado, FotoDaPagina)
+{
+    p1->SetModoEdicao(true);
+    p1->Incluir();
+    FJanela->resize(900, 700);
+    QApplication::processEvents();
+    SalvarTela(p1, QStringLiteral("TfCfg_CertificadoDigital"));
+}
+
 // The store's dialog: Enter picks the current certificate, Esc none.
 TEST_F(PaginaCertificado, DialogoDaLoja)
 {
