@@ -1,8 +1,10 @@
 // The party register: the field and keyword searches over many parties, the
-// customer screen opened and bound, and a customer with three addresses loaded
-// and saved.
+// customer screen opened and bound, a customer with three addresses loaded
+// and saved, and a new company saved with all its rows.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "BenchFirebird.h"
 #include "TAbsDtSet.h"
@@ -12,6 +14,10 @@
 #include "ZelnarBench.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "config/parameters/uTCad_CadastroCertificadoDigital.h"
+#include "TestCertificates.h"
+#include "pessoas/TCad_CadastroFiscal.h"
+#include "pessoas/empresa/TCad_Empresa.h"
 #include "pessoas/TCad_CadastroEndereco.h"
 #include "pessoas/TCad_Cliente.h"
 #include "pessoas/TCns_Cadastro.h"
@@ -53,6 +59,8 @@ void Povoar()
                                     "'CURITIBA', 'PR', '80010000')")
                          .arg(gPartes + 100 + i));
     TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, QStringLiteral("alter sequence GEN_CADASTRO_ENDERECO restart with %1")
+                                                    .arg(gPartes + 1000));
+    TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, QStringLiteral("alter sequence GEN_CADASTRO_ID restart with %1")
                                                     .arg(gPartes + 1000));
 }
 
@@ -133,11 +141,75 @@ void BM_Customer3AddressesCycle(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_Customer3AddressesCycle)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The company's print row as the per-company parameters keep it, the certificates' master.
+class TImpressoBench : public TBaseSistema {
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override
+    {
+        TBaseSistema::CreateBefore();
+        SetPrimaryKeys({QStringLiteral("FK_EMPRESA")});
+        DefTabela().TableName = QStringLiteral("PARAMETROS_IMPRESSO");
+        DefTabela().FieldKeyMaster = QStringLiteral("ID");
+        DefTabela().FieldKeyDetail = QStringLiteral("FK_EMPRESA");
+        DefTabela().SQL_Select = QStringLiteral("select * from PARAMETROS_IMPRESSO where FK_EMPRESA = :ID");
+    }
+};
+
+// A new company with its billing address, fiscal row, print row and an A1 certificate from a
+// PKCS#12 file (read, checked against its password and digested), all in one save.
+void BM_CompanySaveFull(benchmark::State &state)
+{
+    Povoar();
+    QTemporaryDir lPasta;
+    const QString lPfx = lPasta.filePath(QStringLiteral("a1.pfx"));
+    QFile f(lPfx);
+    if (!f.open(QIODevice::WriteOnly) || f.write(TTestCertificates::Padrao().ClientePfx()) <= 0) {
+        state.SkipWithError("no certificate file");
+        return;
+    }
+    f.close();
+    int n = 0;
+    for (auto _ : state) {
+        std::unique_ptr<TCad_Empresa> e(TBase::Create<TCad_Empresa>(nullptr));
+        auto *lEndereco = TBase::Create<TCad_CadastroEnderecoFaturamento>(e.get());
+        auto *lFiscal = TBase::Create<TCad_CadastroFiscal>(e.get());
+        auto *lImpresso = TBase::Create<TImpressoBench>(e.get());
+        auto *lCertificado = TBase::Create<TCad_CadastroCertificadoDigital>(lImpresso);
+        QElapsedTimer t;
+        t.start();
+        e->Incluir();
+        e->Campo(QStringLiteral("RAZAO_SOCIAL"))->SetAsString(QStringLiteral("EMPRESA BENCH %1 LTDA").arg(++n));
+        e->Campo(QStringLiteral("CONTRIBUINTE_ICMS"))->SetAsInteger(9);
+        lEndereco->Incluir();
+        lEndereco->Campo(QStringLiteral("LOGRADOURO"))->SetAsString(QStringLiteral("RUA XV"));
+        lEndereco->Campo(QStringLiteral("NUMERO"))->SetAsInteger(10);
+        lEndereco->Campo(QStringLiteral("UF"))->SetAsString(QStringLiteral("PR"));
+        lFiscal->Incluir();
+        lImpresso->Incluir();
+        lCertificado->Incluir();
+        lCertificado->Campo(QStringLiteral("MODELO"))->SetAsInteger(1);
+        lCertificado->Campo(QStringLiteral("PATH"))->SetAsString(lPfx);
+        lCertificado->Campo(QStringLiteral("PASSWORD"))->SetText(TTestCertificates::Padrao().ClienteSenha());
+        e->Gravar();
+        e->SendToDB();
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lCertificado->Campo(QStringLiteral("FK_EMPRESA"))->AsInteger() != e->Campo(QStringLiteral("ID"))->AsInteger())
+            state.SkipWithError("certificate not tied to the company");
+    }
+}
+ZELNAR_BENCHMARK(BM_CompanySaveFull)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Certificate passwords are stored protected: a key of this run's own.
+    if (qgetenv("ZELNAR_CHAVE_CREDENCIAIS").isEmpty())
+        qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-das-credenciais-do-benchmark-0123");
     QApplication lApp(argc, argv);
     TSysCfgGlobals::INICIALIZAR();
     GSysCfg()->Carregado = true;
@@ -153,6 +225,8 @@ int main(int argc, char **argv)
                                    "customer_screen_open_of_budget_30ms", 30);
     ZelnarBench::FiguraNoOrcamento("customer_3_addresses_cycle", T("BM_Customer3AddressesCycle"), "ms", 2,
                                    "customer_3_addresses_cycle_of_budget_10ms", 10);
+    ZelnarBench::FiguraNoOrcamento("company_save_full", T("BM_CompanySaveFull"), "ms", 2,
+                                   "company_save_full_of_budget_20ms", 20);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "EntrarNoLogin.h"
+#include "FakeHttpServer.h"
+#include "JanelaPrincipal.h"
+#include "Menus.h"
+#include "NovaPasta.h"
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseSistema.h"
+#include "TField.h"
+#include "TAbsDtSet.h"
+#include "TextoDialogo.h"
+#include "ZelnarPrograma.h"
+#include "pessoas/T_CEPCorreiosApi.h"
+#include "principal/forms/if_Main.h"
+#include "ui/cadastro/TfCad_CadastroPadrao.h"
+
+// The operator's road through the company register: zelnar started on a new
+// database (the postal API on loopback), ADMIN logged in, "Empresa" opened from
+// the menu beside another screen, then keys: F2, a company whose CEP the postal
+// API knows, F10. It takes code 2, beside company 1 of the new database.
+
+namespace {
+
+// The key to whatever has the focus in the screen's window.
+// A dialog that closed leaves no window active on the offscreen platform; a window
+// manager gives the main window its focus back.
+void Pressionar(QWidget *pTela, Qt::Key pTecla)
+{
+    if (QApplication::activeWindow() != pTela->window())
+        QApplication::setActiveWindow(pTela->window());
+    QWidget *lFoco = pTela->window()->focusWidget();
+    QTest::keyClick(lFoco ? lFoco : pTela, pTecla);
+    QApplication::processEvents();
+}
+
+// Types into a control as the operator does after reaching it.
+void Digitar(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pDepois = Qt::Key_unknown)
+{
+    auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
+    ASSERT_NE(w, nullptr) << pControle;
+    if (QApplication::activeWindow() != pTela->window())
+        QApplication::setActiveWindow(pTela->window());
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(w, pTexto);
+    if (pDepois != Qt::Key_unknown)
+        QTest::keyClick(w, pDepois);
+    QApplication::processEvents();
+}
+
+int Contar(const QString &pBase, const QString &pSQL)
+{
+    TAbsDataBase b;
+    TConexao c;
+    c.Alias = pBase;
+    c.User = QStringLiteral("SYSDBA");
+    if (!b.Conectar(c))
+        return -1;
+    int r = -1;
+    {
+        TAbsTransactionReadOnly t(&b);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        q.Open();
+        r = q.Field(0).AsInteger();
+        q.Close();
+        t.Commit();
+    }
+    b.Desconectar(true);
+    return r;
+}
+
+}  // namespace
+
+TEST(EmpresasPeloMenu, NovaEmpresaPorTeclasTomaOCodigoLivre)
+{
+    QTemporaryDir lPasta;
+    const QString lProgramas = NovaPasta(lPasta);
+    TFakeHttpServer lCorreios;
+    lCorreios.Responder(QStringLiteral("/token/v1/autentica/contrato"), 201, R"({"token":"t"})");
+    lCorreios.Responder(QStringLiteral("/cep/v2/enderecos/88010000"), 200,
+                        R"({"tipoLogradouro":"Rua","nomeLogradouro":"Felipe Schmidt","bairro":"Centro",)"
+                        R"("localidade":"Florianópolis","uf":"SC"})");
+    T_CEPCorreiosApi::SetConfiguracao({lCorreios.Url(), QString(), QStringLiteral("9912345678")});
+    QStringList lAvisos;
+    const auto Fechar = [&lAvisos](QWidget *w) {
+        lAvisos << TextoDialogo(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Fechar, Fechar});
+    QString lCodigo, lPaginaDepoisDeGravar, lCaption;
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        lMain->resize(1280, 800);
+        QApplication::processEvents();
+        for (const char *m : {"Mn_CadUnidade", "Mn_CadEmpresa"}) {
+            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
+            ASSERT_NE(e, nullptr) << m;
+            ASSERT_TRUE(e->Enabled()) << m;
+            e->Action()->trigger();
+            QApplication::processEvents();
+        }
+        auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
+        ASSERT_NE(t, nullptr);
+        lCaption = t->Caption();
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_empresa_consulta.png"));
+        Pressionar(t, Qt::Key_F2);
+        lCodigo = t->Entidade()->Campo(QStringLiteral("ID"))->AsString();
+        Digitar(t, "DBEd_CnpjCpf", QStringLiteral("11222333000181"), Qt::Key_Tab);
+        Digitar(t, "DBEd_Razao", QStringLiteral("FILIAL FLORIPA LTDA"), Qt::Key_Tab);
+        Digitar(t, "DBCmbBox_ContribuinteICMS", QStringLiteral("9"));
+        Digitar(t, "DBEd_CEP", QStringLiteral("88010000"), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("55"));
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_empresa_principal.png"));
+        Pressionar(t, Qt::Key_F10);
+        lPaginaDepoisDeGravar = t->PgCtrl_Cadastro->currentWidget()->objectName();
+        if (t->EmEdicao())
+            t->Entidade()->Cancelar();
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
+    testing::internal::GetCapturedStdout();
+    T_CEPCorreiosApi::SetConfiguracao({});
+    EXPECT_EQ(lCaption, QStringLiteral("Cadastro de Empresa"));
+    EXPECT_EQ(lCodigo, QStringLiteral("2"));
+    EXPECT_EQ(lAvisos, QStringList());
+    EXPECT_EQ(lPaginaDepoisDeGravar, QStringLiteral("TabSht_Consulta"));
+    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO C join CADASTRO_ENDERECO E on E.FK_CADASTRO = "
+                                           "C.ID and E.TIPO_ENDERECO = 0 where C.ID = 2 and C.CHK_EMPRESA = 'S' and "
+                                           "C.RAZAO_SOCIAL = 'FILIAL FLORIPA LTDA' and C.FANTASIA = 'FILIAL FLORIPA LTDA' "
+                                           "and C.CNPJ_CPF = '11.222.333/0001-81' and E.UF = 'SC' and E.NUMERO = 55")),
+              1);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO_FISCAL where FK_CADASTRO = 2")), 1);
+}
