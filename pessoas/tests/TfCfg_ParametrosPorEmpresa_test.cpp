@@ -92,6 +92,28 @@ const CasoTela kCasos[] = {
      .contagem = "select count(*) from CADASTRO C where C.ID = 2 and C.REGIME_APURACAO_ICMS = 0 and not exists "
                  "(select 1 from PARAMETROS_IMPRESSO P where P.FK_EMPRESA = 2)",
      .linhas = 1, .perguntas = {"Deseja cancelar a inclusão ou a edição da Empresa?"}},
+    // An own invoice numbered above the last number typed, same series: "Não" keeps everything as it was.
+    {.nome = "ultimo_numero_abaixo_de_nota_emitida",
+     .roteiro = EditarEmpresa("2", {{.outraEstacao = "execute block as begin "
+                                                     "insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA, SERIE) values (1, 2, 50, '1'); "
+                                                     "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO) values (1, 1, 0); end"},
+                                    {.tecla = Qt::Key_Right},
+                                    {.foco = "DBEd_NT_Serie", .texto = "1"},
+                                    {.foco = "DBEd_NT_UltimoNro", .texto = "10"},
+                                    {.tecla = Qt::Key_F10}}),
+     .respostas = {Qt::Key_N}, .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from PARAMETROS_IMPRESSO where FK_EMPRESA = 2", .linhas = 0,
+     .perguntas = {"Há notas geradas com numeração maior que a inserida no campo \"Último Número Impresso\", deseja "
+                   "continuar?"},
+     .erros = {"Gravação cancelada pelo usuário!"}},
+    {.nome = "empresa_excluida",
+     .roteiro = {{.foco = "Ed_Codigo", .texto = "2"},
+                 {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space},
+                 {.foco = "Btn_Excluir", .tecla = Qt::Key_Space}},
+     .respostas = {Qt::Key_S}, .botoes = "EX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from CADASTRO C where C.ID = 2 or exists (select 1 from CADASTRO_FISCAL F where "
+                 "F.FK_CADASTRO = 2)",
+     .linhas = 0, .perguntas = {"Deseja realmente excluir a Empresa?"}, .linhasGrade = 0},
     // F2 creates nothing here; F4 clears the search only on its own page.
     {.nome = "sem_novo_e_f4_so_na_consulta",
      .roteiro = {{.foco = "Ed_Codigo", .texto = "2"},
