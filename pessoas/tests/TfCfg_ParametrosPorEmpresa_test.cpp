@@ -190,6 +190,19 @@ TEST_F(FotosParametrosEmpresa, FotosDasPaginas)
     t->PgCtrl_Cadastro->setCurrentIndex(1);
     QApplication::processEvents();
     SalvarTela(t, QStringLiteral("TfCfg_ParametrosPorEmpresa_configuracoes"));
+    // The inner pages with most fields: the NF-e settings and the printing.
+    for (auto [lPagina, lFoto] : {std::pair{"TabSht_NFeAvancado", "TfCfg_ParametrosPorEmpresa_nfe"},
+                                  std::pair{"TabSht_Impressos", "TfCfg_ParametrosPorEmpresa_impressos"}}) {
+        auto *lFolha = t->findChild<QWidget *>(QLatin1String(lPagina));
+        ASSERT_NE(lFolha, nullptr) << lPagina;
+        // Each page control on the way up shows the page that holds it.
+        for (QWidget *w = lFolha; w && w != t; w = w->parentWidget())
+            if (QWidget *lPilha = w->parentWidget())
+                if (auto *p = qobject_cast<QTabWidget *>(lPilha->parentWidget()))
+                    p->setCurrentWidget(w);
+        QApplication::processEvents();
+        SalvarTela(t, QLatin1String(lFoto));
+    }
     t->FCadastro->Cancelar();
     delete t;
 }
