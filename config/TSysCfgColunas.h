@@ -23,7 +23,6 @@ enum class TLeituraCfg : quint8 {
     Texto,           // NULL gives the empty text
     TextoMaiusculo,  // as Texto, upper-cased
     Segredo,         // as Texto, deciphered when it is stored protected
-    SegredoEmbaralhado,  // as Segredo; a value not protected is the older reversible scrambling
     Nulo255,         // a code whose NULL means "never set": 255
     SimNao,          // TSimNao from a text: "S" gives tSim, anything else tNao
     Valor,           // the value unchanged, NULL kept
@@ -143,11 +142,6 @@ template <auto M, class TNo = Detalhe::ClasseDe<M>>
 constexpr auto Segredo(const char *pColuna)
 {
     return Detalhe::Coluna<TNo, M>(pColuna, TLeituraCfg::Segredo);
-}
-template <auto M, class TNo = Detalhe::ClasseDe<M>>
-constexpr auto SegredoEmbaralhado(const char *pColuna)
-{
-    return Detalhe::Coluna<TNo, M>(pColuna, TLeituraCfg::SegredoEmbaralhado);
 }
 template <auto M, class TNo = Detalhe::ClasseDe<M>>
 constexpr auto Nulo255(const char *pColuna)

@@ -32,9 +32,6 @@ TValorCfg Converter(const Variant &pValor, TLeituraCfg pLeitura, const QString &
     case TLeituraCfg::Texto: lValor.Texto = lNulo ? QString() : pValor.AsString(); break;
     case TLeituraCfg::TextoMaiusculo: lValor.Texto = lNulo ? QString() : pValor.AsString().toUpper(); break;
     case TLeituraCfg::Segredo: lValor.Texto = TSysCfgSegredo::Ler(lNulo ? QString() : pValor.AsString(), pNome); break;
-    case TLeituraCfg::SegredoEmbaralhado:
-        lValor.Texto = TSysCfgSegredo::LerEmbaralhado(lNulo ? QString() : pValor.AsString(), pNome);
-        break;
     }
     return lValor;
 }

@@ -53,7 +53,7 @@ constexpr TColunaCfg<Fs> kFiscal[] = {
     Inteiro<&Fs::EmpresaFatura>("FK_EMPRESA_FATURA"),
     Flag<&Fs::IncentivadorCultural>("NFSE_INCENTIVADOR_CULTURAL"),
     Texto<&Fs::NFPUsername>("NFP_WEBSERVICE_USER"),
-    SegredoEmbaralhado<&Fs::NFPPassword>("NFP_WEBSERVICE_PASSWORD"),
+    Texto<&Fs::NFPPassword>("NFP_WEBSERVICE_PASSWORD"),
     Inteiro<&Fs::NFPUserType>("NFP_WEBSERVICE_TYPE"),
 };
 
@@ -416,7 +416,7 @@ constexpr TColunaCfg<Sm> kSiteMercado[] = {
     Flag<&Sm::Utiliza>("SITEMERCADO_UTILIZA"),
     Texto<&Sm::LojaID>("SITEMERCADO_IDLOJA"),
     Texto<&Sm::Usuario>("SITEMERCADO_CLIENTID"),
-    Segredo<&Sm::Senha>("SITEMERCADO_CLIENTSECRT"),
+    Texto<&Sm::Senha>("SITEMERCADO_CLIENTSECRT"),
     Inteiro<&Sm::TabelaPreco>("FK_SITEMERCADO_PRCPROMO"),
     Inteiro<&Sm::TabelaPrecoAtac>("FK_SITEMERCADO_PRCATAC"),
     Inteiro<&Sm::TipoPedido>("FK_SITEMERCADO_TPPEDIDO"),

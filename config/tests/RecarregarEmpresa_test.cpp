@@ -5,6 +5,9 @@
 #include "Exception.h"
 #include "TAbsDtSet.h"
 #include "SysCfgBase.h"
+#include "TPZ_Criptografia.h"
+#include "Windows1252.h"
+#include "config/TSysCfgSegredo.h"
 #include "config/parameters/uTCfg_Parametro.h"
 #include "config/parameters/uTCfg_ParametroPadrao.h"
 
@@ -60,6 +63,28 @@ TEST_F(RecarregarEmpresa, TiposDePagamentoSoMudamComAGravacaoDosParametros)
     lParametro->Gravar();
     lParametro->SendToDB();
     EXPECT_EQ(lCadastra(), QStringLiteral("N"));
+}
+
+}  // namespace
+
+namespace {
+
+// The tree keeps a company's secrets as stored; their readers open either form.
+TEST_F(RecarregarEmpresa, SegredosDaEmpresaChegamEmClaro)
+{
+    qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-de-teste-dos-parametros-da-empresa");
+    const QString lEmbaralhada = FromWindows1252(TPZ_Criptografia::Criptografar(ToWindows1252(QStringLiteral("nfp123"))));
+    Executar(QStringLiteral("update PARAMETROS_IMPRESSO set NFP_WEBSERVICE_PASSWORD = '%1', SITEMERCADO_CLIENTSECRT = '%2' "
+                            "where FK_EMPRESA = 1")
+                 .arg(QString(lEmbaralhada).replace(QLatin1Char('\''), QStringLiteral("''")),
+                      TSysCfgSegredo::Proteger(QStringLiteral("segredo-sm"))));
+    Carregar();
+    EXPECT_EQ(TSysCfgSegredo::LerEmbaralhado(Empresa(1)->Fiscal()->NFPPassword, QStringLiteral("NFP")),
+              QStringLiteral("nfp123"));
+    EXPECT_EQ(TSysCfgSegredo::Ler(Empresa(1)->SiteMercado()->Senha, QStringLiteral("SITEMERCADO")),
+              QStringLiteral("segredo-sm"));
+    EXPECT_NE(Empresa(1)->SiteMercado()->Senha, QStringLiteral("segredo-sm"));
+    qunsetenv("ZELNAR_CHAVE_CREDENCIAIS");
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ const CasoTexto kTextos[] = {
     {"flag_sim", "UTILIZA_GNRE_ONLINE", "Sim", "S", "Sim"},
     {"flag_com_espaco_nao_muda", "UTILIZA_GNRE_ONLINE", "Sim ", "N", "Não"},
 };
+void PrintTo(const CasoTexto &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 class TextoImpresso : public ParametroImpresso, public testing::WithParamInterface<CasoTexto> {};
 TEST_P(TextoImpresso, GuardaEMostra)
 {
@@ -204,6 +208,10 @@ const CasoRecusa kRecusas[] = {
      "Ao utilizar o Controle de processo de venda, em Configurações->Parâmetros o Controle de entrega deve ser o "
      "completo!"},
 };
+void PrintTo(const CasoRecusa &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 class RecusaImpresso : public ParametroImpresso, public testing::WithParamInterface<CasoRecusa> {};
 TEST_P(RecusaImpresso, AntesDeGravar)
 {

@@ -1,6 +1,7 @@
 #include "pessoas/forms/TfCfg_ParametrosPorEmpresa.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include "DBCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -129,7 +131,7 @@ constexpr const char *kFis = "FFiscal";
      .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9, .Fonte = kImp, .Pagina = "GrpBox_PedidoVenda" SUF,                 \
      .Pesquisa = "LayoutPedido", .NomeTexto = "DBLbl_PV_LayoutNome" SUF, .CampoTexto = "LKP_LayoutPedVenda"},            \
     {.Nome = "DBNumEd_PedidoModeloVenda" SUF, .Caption = "3 - Fixo", .Campo = "PEDIDO_VENDA_MODELO",                    \
-     .Tipo = TTipoControle::Numero, .Tamanho = 3, .Fonte = kImp, .Pagina = "GrpBox_PedidoVenda" SUF},                   \
+     .Tipo = TTipoControle::Numero, .Tamanho = 4, .Fonte = kImp, .Pagina = "GrpBox_PedidoVenda" SUF},                   \
     {.Nome = "DBBtnEd_PedidoVendaDinamico" SUF, .Caption = "4 - Dinâmico", .Campo = "FK_PEDIDOVENDA_DINAMICO",          \
      .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9, .Fonte = kImp, .Pagina = "GrpBox_PedidoVenda" SUF,                 \
      .Pesquisa = "DinamicoPedido", .NomeTexto = "DBLbl_PedidoVendaDinamico" SUF, .CampoTexto = "LKP_RDPedidoVenda"},     \
@@ -141,7 +143,7 @@ constexpr const char *kFis = "FFiscal";
     {.Nome = "DBCmbBox_OrcamentoImpressao" SUF, .Caption = "5 - Impressão", .Campo = "ORCAMENTO_TIPOIMP",              \
      .Tipo = TTipoControle::Combo, .Fonte = kImp, .Pagina = "GrpBox_Orcamento" SUF, .Itens = ImpressaoOrcamento},       \
     {.Nome = "DBNumEd_PedidoModeloOrcamento" SUF, .Caption = "6 - Fixo", .Campo = "PEDIDO_ORCAMENTO_MODELO",            \
-     .Tipo = TTipoControle::Numero, .Tamanho = 3, .Fonte = kImp, .Pagina = "GrpBox_Orcamento" SUF},                     \
+     .Tipo = TTipoControle::Numero, .Tamanho = 4, .Fonte = kImp, .Pagina = "GrpBox_Orcamento" SUF},                     \
     {.Nome = "DBBtnEd_OrcamentoDinamico" SUF, .Caption = "7 - Dinâmico", .Campo = "FK_ORCAMENTO_DINAMICO",             \
      .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9, .Fonte = kImp, .Pagina = "GrpBox_Orcamento" SUF,                   \
      .Pesquisa = "DinamicoOrcamento", .NomeTexto = "DBLbl_OrcamentoDinamico" SUF, .CampoTexto = "LKP_RDOrcamento"},      \
@@ -484,6 +486,12 @@ void TfCfg_ParametrosPorEmpresa::LigarEventos()
     for (const char *n : {"DBCmbBox_UtilizaGnreOnline"})
         if (auto *c = Controle<QComboBox>(S(n)))
             QObject::connect(c, &QComboBox::currentIndexChanged, this, [this] { HabilitaGnre(); });
+    // A double click on a company shows its settings.
+    QObject::disconnect(Grade, &QAbstractItemView::doubleClicked, this, nullptr);
+    QObject::connect(Grade, &QAbstractItemView::doubleClicked, this, [this] {
+        if (ConsultaTemRegistro())
+            PgCtrl_Cadastro->setCurrentWidget(FConstrutor.Controle(QString::fromLatin1(kNormais)));
+    });
     // "Configurações" shows the company chosen in the list, as "Avançadas" does.
     QObject::connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
         if (PaginaNormaisVisivel() && ConsultaTemRegistro() && !EmEdicao())
@@ -646,6 +654,10 @@ void TfCfg_ParametrosPorEmpresa::LimparPesquisa()
 
 void TfCfg_ParametrosPorEmpresa::AntesDeGravar()
 {
+    // What is still being typed reaches its field first: the checks read the fields.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (auto *l = dynamic_cast<TDBControlLink *>(w))
+            l->DataLink().UpdateRecord();
     const auto Recusar = [](TField *pFoco, const QString &pMensagem) {
         if (pFoco)
             pFoco->FocusControl();
@@ -673,6 +685,14 @@ void TfCfg_ParametrosPorEmpresa::AntesDeGravar()
     if ((r == 1 || r == 3) && c != 2)
         Recusar(lCRT, S("Para Regime de Apuração de ICMS \"Lucro Presumido/RPA\" ou \"Lucro Real\",\ré necessário que o "
                         "CRT seja \"Regime Normal\" "));
+    // The fixed models the program has: 122 for orders, 16 for quotes.
+    for (auto [lColuna, lMaximo, lMensagem] :
+         {std::tuple{"PEDIDO_VENDA_MODELO", 122, "Informe um modelo Fixo de Pedido de Venda até 122!"},
+          std::tuple{"PEDIDO_ORCAMENTO_MODELO", 16, "Informe um modelo Fixo de Orçamento até 16!"}}) {
+        TField *f = FParametroImp->DtSet()->IsEmpty() ? nullptr : FParametroImp->Campo(S(lColuna));
+        if (f && !f->IsNull() && (f->AsInteger() < 0 || f->AsInteger() > lMaximo))
+            Recusar(f, S(lMensagem));
+    }
     TField *lUltimo = FParametroImp->Campo(QStringLiteral("NOTA_FISCAL_ULTIMO_NUMERO"));
     if (!Vazio(lUltimo)) {
         TAbsTransactionReadOnly t(FCadastro->Transaction()->AbsDataBase());

@@ -97,7 +97,7 @@ const CasoTela kCasos[] = {
      .roteiro = EditarEmpresa("2", {{.outraEstacao = "execute block as begin "
                                                      "insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA, SERIE) values (1, 2, 50, '1'); "
                                                      "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO) values (1, 1, 0); end"},
-                                    {.tecla = Qt::Key_Right},
+                                    {.foco = "PgCtrl_Avancado", .tecla = Qt::Key_Right},
                                     {.foco = "DBEd_NT_Serie", .texto = "1"},
                                     {.foco = "DBEd_NT_UltimoNro", .texto = "10"},
                                     {.tecla = Qt::Key_F10}}),
@@ -114,6 +114,14 @@ const CasoTela kCasos[] = {
      .contagem = "select count(*) from CADASTRO C where C.ID = 2 or exists (select 1 from CADASTRO_FISCAL F where "
                  "F.FK_CADASTRO = 2)",
      .linhas = 0, .perguntas = {"Deseja realmente excluir a Empresa?"}, .linhasGrade = 0},
+    {.nome = "modelo_fixo_acima_do_ultimo",
+     .roteiro = EditarEmpresa("2", {{.foco = "PgCtrl_Principal", .tecla = Qt::Key_Left},
+                                    {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                                    {.foco = "DBNumEd_PedidoModeloVenda", .texto = "500"},
+                                    {.tecla = Qt::Key_F10}}),
+     .botoes = "GC", .pagina = "TabSht_Normais", .estado = dsEdit,
+     .contagem = "select count(*) from PARAMETROS_IMPRESSO where FK_EMPRESA = 2", .linhas = 0,
+     .erros = {"Informe um modelo Fixo de Pedido de Venda até 122!"}, .foco = "DBNumEd_PedidoModeloVenda"},
     // F2 creates nothing here; F4 clears the search only on its own page.
     {.nome = "sem_novo_e_f4_so_na_consulta",
      .roteiro = {{.foco = "Ed_Codigo", .texto = "2"},
@@ -143,6 +151,10 @@ const CasoConcordo kConcordo[] = {
     {"outra_resposta", "sim", "Validação digitada errada!", -1},
     {"em_branco_nada_muda", "  ", "", -1},
 };
+void PrintTo(const CasoConcordo &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 class SubtracaoIcms : public BaseParametrosEmpresa, public testing::WithParamInterface<CasoConcordo> {};
 TEST_P(SubtracaoIcms, PedeConcordo)
 {
@@ -204,6 +216,30 @@ TEST_F(FotosParametrosEmpresa, FotosDasPaginas)
         SalvarTela(t, QLatin1String(lFoto));
     }
     t->FCadastro->Cancelar();
+    delete t;
+}
+
+}  // namespace
+
+namespace {
+
+class PesquisaParametrosEmpresa : public BaseParametrosEmpresa {};
+
+// Every field the parameter search lists is a control of the screen: 15 under
+// "Configurações", 44 under "Avançadas". Without the search the button is hidden.
+TEST_F(PesquisaParametrosEmpresa, EntradasSaoControlesDaTela)
+{
+    TfCfg_ParametrosPorEmpresa *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    ASSERT_NE(t, nullptr);
+    int lConfiguracoes = 0, lAvancadas = 0;
+    for (const TEntradaParametroEmpresa &e : TfCfg_ParametrosPorEmpresa::EntradasPesquisa()) {
+        EXPECT_NE(t->findChild<QWidget *>(QLatin1String(e.Componente)), nullptr) << e.Componente;
+        ++(e.Avancadas ? lAvancadas : lConfiguracoes);
+    }
+    EXPECT_EQ(lConfiguracoes, 15);
+    EXPECT_EQ(lAvancadas, 44);
+    EXPECT_TRUE(t->BitBtn_PesquisaParametros->isHidden());
     delete t;
 }
 
