@@ -122,6 +122,16 @@ const CasoTela kCasos[] = {
      .botoes = "GC", .pagina = "TabSht_Normais", .estado = dsEdit,
      .contagem = "select count(*) from PARAMETROS_IMPRESSO where FK_EMPRESA = 2", .linhas = 0,
      .erros = {"Informe um modelo Fixo de Pedido de Venda até 122!"}, .foco = "DBNumEd_PedidoModeloVenda"},
+    // Another workstation writes the company's print row meanwhile: the save writes nothing, not even the regime.
+    {.nome = "linha_gravada_por_outra_estacao_nada_muda",
+     .roteiro = EditarEmpresa("2", {{.foco = "DBCmbBox_RegimeApuracao", .texto = "L"},
+                                    {.outraEstacao = "insert into PARAMETROS_IMPRESSO (FK_EMPRESA) values (2)"},
+                                    {.tecla = Qt::Key_F10}}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from CADASTRO C where C.ID = 2 and C.REGIME_APURACAO_ICMS = 0 and (select count(*) "
+                 "from PARAMETROS_IMPRESSO P where P.FK_EMPRESA = 2 and P.NOTA_FISCAL_QTDE_ITEM is null) = 1",
+     .linhas = 1,
+     .erros = {"Esta empresa já possui um cadastro de parâmetros de impressos. Altere a Empresa e tente novamente."}},
     // F2 creates nothing here; F4 clears the search only on its own page.
     {.nome = "sem_novo_e_f4_so_na_consulta",
      .roteiro = {{.foco = "Ed_Codigo", .texto = "2"},
