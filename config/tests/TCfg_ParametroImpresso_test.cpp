@@ -328,4 +328,26 @@ TEST_F(ParametroImpresso, PadroesSoPreenchemOQueEstaVazioNumaLinhaExistente)
     EXPECT_EQ(p->DtSet()->State(), dsEdit);
 }
 
+// The default payment term and type the company's row lacks: each is asked for
+// once, and what is picked is saved; nothing picked saves nothing.
+TEST_F(ParametroImpresso, PrazoETipoDePagamentoPadraoPedidosESalvos)
+{
+    Executar(QStringLiteral("insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA) values (7, '30 DIAS', 0, 0)"));
+    int lPerguntas = 0;
+    p->SetFaturaPrazoTipoPgtoDefault(1, [&lPerguntas] { ++lPerguntas; return 7; },
+                                     [&lPerguntas] { ++lPerguntas; return 0; });
+    EXPECT_EQ(lPerguntas, 2);
+    EXPECT_EQ(FAvisos, (QStringList{QStringLiteral("No parametro por empresa não está indicado o Prazo da Fatura padrão.\r"
+                                                   "Selecione um prazo fatura!"),
+                                    QStringLiteral("No parametro por empresa não está indicado o Tipo de Pagamento "
+                                                   "padrão.\rSelecione um tipo de pagamento!")}));
+    EXPECT_TRUE(p->Valida());
+    EXPECT_EQ(Valor(QStringLiteral("select FK_CLS_FATURA_PRAZO from PARAMETROS_IMPRESSO where FK_EMPRESA = 1")).AsInteger(), 7);
+    EXPECT_TRUE(Valor(QStringLiteral("select FK_CLS_TIPO_PAGAMENTO from PARAMETROS_IMPRESSO where FK_EMPRESA = 1")).IsNull());
+    // With the term saved, only the type is asked again.
+    lPerguntas = 0;
+    p->SetFaturaPrazoTipoPgtoDefault(1, [&lPerguntas] { ++lPerguntas; return 7; }, [&lPerguntas] { ++lPerguntas; return 0; });
+    EXPECT_EQ(lPerguntas, 1);
+}
+
 }  // namespace
