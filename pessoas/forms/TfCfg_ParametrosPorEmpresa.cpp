@@ -421,8 +421,12 @@ TfCfg_ParametrosPorEmpresa::TfCfg_ParametrosPorEmpresa(TComponent *AOwner)
     if (auto *p = findChild<TPageControl *>(QStringLiteral("PgCtrl_TabSht_Principal")))
         p->SetName(QStringLiteral("PgCtrl_Avancado"));
     PgCtrl_Cadastro->tabBar()->moveTab(PgCtrl_Cadastro->indexOf(Controle(QString::fromLatin1(kNormais))), 1);
-    // The search lists the companies through its own boxes.
+    // The search lists the companies through its own boxes; its buttons keep their size.
     Ed_Consulta->hide();
+    if (QLayout *lConsulta = TabSht_Consulta->layout())
+        for (int i = 0; i < lConsulta->count(); ++i)
+            if (auto *l = qobject_cast<QBoxLayout *>(lConsulta->itemAt(i)->layout()); l && l->indexOf(BtBtn_Pesquisar) >= 0)
+                l->addStretch(1);
     if (auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_Status")))
         c->setCurrentIndex(1);
     if (auto *e = Controle<QLineEdit>(QStringLiteral("DBEd_NT_Serie")))
