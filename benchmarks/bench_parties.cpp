@@ -22,6 +22,7 @@
 #include "pessoas/TCad_Cliente.h"
 #include "pessoas/TCns_Cadastro.h"
 #include "pessoas/forms/TfCad_Cliente.h"
+#include "pessoas/forms/TfCfg_ParametrosPorEmpresa.h"
 
 namespace {
 
@@ -117,6 +118,25 @@ void BM_CustomerScreenOpen(benchmark::State &state)
     }
 }
 ZELNAR_BENCHMARK(BM_CustomerScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The per-company parameters screen made and showing company 1 (company, fiscal,
+// general and print rows loaded and bound).
+void BM_CompanyParametersOpen(benchmark::State &state)
+{
+    Povoar();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TfCfg_ParametrosPorEmpresa *f = nullptr;
+        TPZ_Interface::CreateForm(f, wsNormal);
+        f->CarregaEmpresa(1);
+        state.SetIterationTime(Ms(t) / 1000);
+        if (f->FParametroImp->DtSet()->IsEmpty())
+            state.SkipWithError("company 1 has no print row");
+        delete f;
+    }
+}
+ZELNAR_BENCHMARK(BM_CompanyParametersOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Customer 11: its billing and two delivery addresses loaded, a change, saved.
 void BM_Customer3AddressesCycle(benchmark::State &state)
@@ -223,6 +243,8 @@ int main(int argc, char **argv)
                                    "party_keywords_100k_of_budget_150ms", 150);
     ZelnarBench::FiguraNoOrcamento("customer_screen_open", T("BM_CustomerScreenOpen"), "ms", 2,
                                    "customer_screen_open_of_budget_30ms", 30);
+    ZelnarBench::FiguraNoOrcamento("company_parameters_open", T("BM_CompanyParametersOpen"), "ms", 2,
+                                   "company_parameters_open_of_budget_60ms", 60);
     ZelnarBench::FiguraNoOrcamento("customer_3_addresses_cycle", T("BM_Customer3AddressesCycle"), "ms", 2,
                                    "customer_3_addresses_cycle_of_budget_10ms", 10);
     ZelnarBench::FiguraNoOrcamento("company_save_full", T("BM_CompanySaveFull"), "ms", 2,

@@ -77,6 +77,11 @@ void Restaurar(TAbsStatement &pSQL, const std::vector<std::pair<QString, Variant
 
 TSysCfgLoader::TSysCfgLoader(TBaseOwner AOwner, TAbsDataBase *pBase) : TSysCfgLoaderDefault(AOwner, pBase) {}
 
+QString TSysCfgLoader::SQLEmpresa()
+{
+    return kSQLEmpresas + QStringLiteral(" and Emp.ID = :ID");
+}
+
 TSysCfgLoader::~TSysCfgLoader()
 {
     FCacheParametrosEmpresa.clear();

@@ -61,6 +61,11 @@ public:
     using TAvisoSysCfg = std::function<void(const QString &pMensagem)>;
     static void SetAviso(TAvisoSysCfg pAviso);
 
+    // A company's node read again from the database (after its parameters were
+    // saved): the header at once, every branch at its next read, from the row as
+    // it is now. Nodes read before stay valid for whoever holds them, with the old values.
+    void RecarregarEmpresa(TSysCfg *pSysCfg, qint32 pEmpresaId);
+
     // Every column the tree reads through its tables, by table: what a database
     // must hold for the tree to load without defaults.
     static QMap<QString, QStringList> ColunasLidas();
@@ -122,6 +127,7 @@ private:
     void DefinirClienteConsumidor(TSysCfg *pSysCfg);
     void VincularGeral(TSysCfg *pSysCfg);
     void LerEmpresas(TSysCfg *pSysCfg);
+    void LerEmpresa(TSysCfg *pSysCfg, TAbsSQL &pSQL);
     void LerTipoPedidos(TSysCfg *pSysCfg);
     void LerValorVenda(TSysCfg *pSysCfg);
     void VincularEmpresa(class TSysCfgEmpresa *pEmpresa);
@@ -135,6 +141,8 @@ private:
     TAbsQuery &Preparada(const QString &pSQL);
     // The company settings statement, built from the company tables.
     static QString SQLParametrosEmpresa();
+    // The companies statement for one company (parameter ID).
+    static QString SQLEmpresa();
 
     std::unique_ptr<TAbsSQL> FSQLEmpresas;
     std::unique_ptr<TAbsSQL> FSQLTipoPedidos;

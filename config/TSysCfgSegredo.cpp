@@ -3,6 +3,8 @@
 #include <QByteArray>
 
 #include "DOZuDFeConfiguracoes.h"
+#include "TPZ_Criptografia.h"
+#include "Windows1252.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
 
@@ -40,6 +42,13 @@ QString TSysCfgSegredo::Ler(const QString &pArmazenado, const QString &pNome)
         throw TExceptionErroInterno(QStringLiteral("Não foi possível decifrar a configuração %1").arg(pNome));
     }
     return QString::fromUtf8(lSegredo);
+}
+
+QString TSysCfgSegredo::LerEmbaralhado(const QString &pArmazenado, const QString &pNome)
+{
+    if (pArmazenado.isEmpty() || Protegido(pArmazenado))
+        return Ler(pArmazenado, pNome);
+    return FromWindows1252(TPZ_Criptografia::DesCriptografar(ToWindows1252(pArmazenado)));
 }
 
 QString TSysCfgSegredo::Proteger(const QString &pSegredo)

@@ -13,6 +13,9 @@ public:
     // The clear secret. A protected value that the key does not open raises
     // TExceptionErroInterno with a text that says which setting, never the value.
     static QString Ler(const QString &pArmazenado, const QString &pNome);
+    // As Ler, for the passwords whose older form is the reversible scrambling of
+    // TPZ_Criptografia (not clear text).
+    static QString LerEmbaralhado(const QString &pArmazenado, const QString &pNome);
     // The protected form of a secret; empty stays empty.
     static QString Proteger(const QString &pSegredo);
     static bool Protegido(const QString &pArmazenado);

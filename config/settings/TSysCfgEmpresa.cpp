@@ -34,3 +34,34 @@ TSysCfgEmpresa::TSysCfgEmpresa()
 }
 
 TSysCfgEmpresa::~TSysCfgEmpresa() = default;
+
+namespace {
+
+template <class T>
+void Trocar(std::unique_ptr<T> &pNo, std::vector<std::unique_ptr<TSysCfgAncestralLista>> &pAntigos)
+{
+    pAntigos.push_back(std::move(pNo));
+    pNo = std::make_unique<T>();
+}
+
+}  // namespace
+
+void TSysCfgEmpresa::Renovar()
+{
+    Trocar(FVenda, FAntigos);
+    Trocar(FCompra, FAntigos);
+    Trocar(FFiscal, FAntigos);
+    Trocar(FImpressao, FAntigos);
+    Trocar(FProcessoVenda, FAntigos);
+    Trocar(FEstoque, FAntigos);
+    Trocar(FIFood, FAntigos);
+    Trocar(FSiteMercado, FAntigos);
+    Trocar(FWhatsApp, FAntigos);
+    Trocar(FFrete, FAntigos);
+    Trocar(FFreteSigep, FAntigos);
+    Trocar(FFreteIntelipost, FAntigos);
+    Trocar(FFreteDLog, FAntigos);
+    Trocar(FMensalidade, FAntigos);
+    Trocar(FAutXML, FAntigos);
+    RamoAtividade = 0;
+}

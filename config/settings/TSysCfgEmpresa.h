@@ -578,6 +578,10 @@ public:
 
 private:
     friend class TSysCfgLoader;
+    // Fresh, unloaded nodes in place of the loaded ones, which are kept until the
+    // tree ends: a caller may still hold one.
+    void Renovar();
+    std::vector<std::unique_ptr<TSysCfgAncestralLista>> FAntigos;
     std::unique_ptr<TSysCfgEmpresaVenda> FVenda;
     std::unique_ptr<TSysCfgEmpresaCompra> FCompra;
     std::unique_ptr<TSysCfgEmpresaFiscal> FFiscal;

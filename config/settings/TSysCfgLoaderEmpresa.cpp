@@ -644,21 +644,50 @@ QString TSysCfgLoader::SQLParametrosEmpresa()
 void TSysCfgLoader::LerEmpresas(TSysCfg *pSysCfg)
 {
     TAbsSQL &lSQL = *FSQLEmpresas;
-    for (; !lSQL.Eof(); lSQL.Next()) {
-        const TLinhaCfg lLinha(lSQL);
-        TSysCfgEmpresa *lEmpresa = pSysCfg->Empresa(lSQL.FieldByName(QStringLiteral("EMP_ID")).AsInteger());
-        LerColunas(lLinha, *lEmpresa, SysCfgTabelas::EmpresaCabecalho);
-        for (int i = 0; i < int(std::size(kRamosAtividade)); ++i)
-            if (lSQL.FieldByName(QLatin1String(kRamosAtividade[i])).AsString() == QLatin1String("S"))
-                lEmpresa->RamoAtividade |= TEmpresaRamoAtividades(1u << i);
-        LerColunas(TLinhaCfg(*DataSetParametrosEmpresa(lEmpresa->EmpresaId)), *lEmpresa, SysCfgTabelas::EmpresaLinha);
-        lEmpresa->ValidarComanda = !Transaction()
-                                        ->AbsDataBase()
-                                        ->GetLookup(lEmpresa->EmpresaId, QStringLiteral("FK_EMPRESA"),
-                                                    QStringLiteral("COMANDA"), QStringLiteral("COUNT(ID)"),
-                                                    QStringLiteral("1=1 having count(id)>0"), Transaction())
-                                        .IsNull();
-        VincularEmpresa(lEmpresa);
+    for (; !lSQL.Eof(); lSQL.Next())
+        LerEmpresa(pSysCfg, lSQL);
+}
+
+void TSysCfgLoader::LerEmpresa(TSysCfg *pSysCfg, TAbsSQL &lSQL)
+{
+    const TLinhaCfg lLinha(lSQL);
+    TSysCfgEmpresa *lEmpresa = pSysCfg->Empresa(lSQL.FieldByName(QStringLiteral("EMP_ID")).AsInteger());
+    LerColunas(lLinha, *lEmpresa, SysCfgTabelas::EmpresaCabecalho);
+    for (int i = 0; i < int(std::size(kRamosAtividade)); ++i)
+        if (lSQL.FieldByName(QLatin1String(kRamosAtividade[i])).AsString() == QLatin1String("S"))
+            lEmpresa->RamoAtividade |= TEmpresaRamoAtividades(1u << i);
+    LerColunas(TLinhaCfg(*DataSetParametrosEmpresa(lEmpresa->EmpresaId)), *lEmpresa, SysCfgTabelas::EmpresaLinha);
+    lEmpresa->ValidarComanda = !Transaction()
+                                    ->AbsDataBase()
+                                    ->GetLookup(lEmpresa->EmpresaId, QStringLiteral("FK_EMPRESA"),
+                                                QStringLiteral("COMANDA"), QStringLiteral("COUNT(ID)"),
+                                                QStringLiteral("1=1 having count(id)>0"), Transaction())
+                                    .IsNull();
+    VincularEmpresa(lEmpresa);
+}
+
+void TSysCfgLoader::RecarregarEmpresa(TSysCfg *pSysCfg, qint32 pEmpresaId)
+{
+    TAbsSQL lSQL(Transaction());
+    lSQL.SQL().SetText(SQLEmpresa());
+    const TLeituraTransacao lLeitura(Transaction());
+    try {
+        lSQL.ParamByName(QStringLiteral("ID")).SetAsInteger(pEmpresaId);
+        ExecQueryTolerante(lSQL);
+        // The company's row as it is now, read again by its next lazy load.
+        FCacheParametrosEmpresa.remove(pEmpresaId);
+        if (!lSQL.Eof()) {
+            TSysCfgEmpresa *lEmpresa = pSysCfg->Empresa(pEmpresaId);
+            lEmpresa->Renovar();
+            LerEmpresa(pSysCfg, lSQL);
+        }
+        lSQL.Close();
+    } catch (...) {
+        try {
+            lSQL.Close();
+        } catch (...) {
+        }
+        throw;
     }
 }
 

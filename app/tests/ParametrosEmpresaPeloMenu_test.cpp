@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "EntrarNoLogin.h"
+#include "JanelaPrincipal.h"
+#include "Menus.h"
+#include "NovaPasta.h"
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseSistema.h"
+#include "TextoDialogo.h"
+#include "ZelnarPrograma.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "principal/forms/if_Main.h"
+#include "ui/cadastro/TfCad_CadastroPadrao.h"
+
+// The operator's road through a company's parameters: zelnar started on a new
+// database, ADMIN logged in, "Parâmetros por Empresa" opened from the menu beside
+// another screen, then keys: company 1 found, F3, "Simples Nacional" and CRT
+// "1 - Simples Nacional", an activity, F10. The print row holds the defaults and the
+// running settings tree already has the new regime.
+
+namespace {
+
+void Pressionar(QWidget *pTela, Qt::Key pTecla)
+{
+    if (QApplication::activeWindow() != pTela->window())
+        QApplication::setActiveWindow(pTela->window());
+    QWidget *lFoco = pTela->window()->focusWidget();
+    QTest::keyClick(lFoco ? lFoco : pTela, pTecla);
+    QApplication::processEvents();
+}
+
+// Reaches a control as the keyboard does (its focus), then types or presses.
+void NoControle(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
+{
+    auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
+    ASSERT_NE(w, nullptr) << pControle;
+    if (QApplication::activeWindow() != pTela->window())
+        QApplication::setActiveWindow(pTela->window());
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QWidget *lFoco = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    if (!pTexto.isEmpty())
+        QTest::keyClicks(lFoco, pTexto);
+    if (pTecla != Qt::Key_unknown)
+        QTest::keyClick(lFoco, pTecla);
+    QApplication::processEvents();
+}
+
+int Contar(const QString &pBase, const QString &pSQL)
+{
+    TAbsDataBase b;
+    TConexao c;
+    c.Alias = pBase;
+    c.User = QStringLiteral("SYSDBA");
+    if (!b.Conectar(c))
+        return -1;
+    int r = -1;
+    {
+        TAbsTransactionReadOnly t(&b);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        q.Open();
+        r = q.Field(0).AsInteger();
+        q.Close();
+        t.Commit();
+    }
+    b.Desconectar(true);
+    return r;
+}
+
+}  // namespace
+
+TEST(ParametrosEmpresaPeloMenu, RegimeECrtGravadosPorTeclas)
+{
+    QTemporaryDir lPasta;
+    const QString lProgramas = NovaPasta(lPasta);
+    QStringList lMensagens;
+    const auto Fechar = [&lMensagens](QWidget *w) {
+        lMensagens << TextoDialogo(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Fechar, Fechar});
+    bool lAbriu = false;
+    QString lPaginaEdicao, lPaginaDepois;
+    int lRegimeNaArvore = -1;
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        lMain->resize(1280, 800);
+        QApplication::processEvents();
+        for (const char *m : {"Mn_CadUnidade", "Mn_ParametrosEmpresa"}) {
+            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
+            ASSERT_NE(e, nullptr) << m;
+            ASSERT_TRUE(e->Enabled()) << m;
+            e->Action()->trigger();
+            QApplication::processEvents();
+        }
+        auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
+        ASSERT_NE(t, nullptr);
+        lAbriu = t->Caption() == QStringLiteral("Parametros Por Empresa");
+        NoControle(t, "Ed_Codigo", QStringLiteral("1"));
+        NoControle(t, "BtBtn_Pesquisar", QString(), Qt::Key_Space);
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_parametros_empresa_consulta.png"));
+        Pressionar(t, Qt::Key_F3);
+        lPaginaEdicao = t->PgCtrl_Cadastro->currentWidget()->objectName();
+        // The main tabs by keys: "Avançadas" is the next one.
+        NoControle(t, "PgCtrl_Principal", QString(), Qt::Key_Right);
+        NoControle(t, "DBCmbBox_RegimeApuracao", QStringLiteral("S"));
+        NoControle(t, "DBCmbBox_CRT", QStringLiteral("1"));
+        NoControle(t, "DBChkBox_FS_Varejo", QString(), Qt::Key_Space);
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_parametros_empresa_principal.png"));
+        Pressionar(t, Qt::Key_F10);
+        lPaginaDepois = t->PgCtrl_Cadastro->currentWidget()->objectName();
+        lRegimeNaArvore = int(GSysCfg()->Empresa(1)->RegimeApuracaoICMS);
+        if (t->EmEdicao())
+            t->Entidade()->Cancelar();
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(lAbriu);
+    EXPECT_EQ(lMensagens, QStringList());
+    EXPECT_EQ(lPaginaEdicao, QStringLiteral("TabSht_Normais"));
+    EXPECT_EQ(lPaginaDepois, QStringLiteral("TabSht_Consulta"));
+    EXPECT_EQ(lRegimeNaArvore, 2);  // "Simples Nacional", without a restart
+    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO C join CADASTRO_FISCAL F on F.FK_CADASTRO = C.ID "
+                                           "where C.ID = 1 and C.REGIME_APURACAO_ICMS = 2 and F.CRT = 0 and "
+                                           "F.CHK_VAREJO = 'S'")),
+              1);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from PARAMETROS_IMPRESSO where FK_EMPRESA = 1 and "
+                                           "NOTA_FISCAL_QTDE_ITEM = 999 and DUPLICATA_MODELO = 1 and ENVIADO = 'N' and "
+                                           "ACESSO_TRAVADO = -1 and QUANTIDADE_NFSE_LOTE = 0")),
+              1);
+}
