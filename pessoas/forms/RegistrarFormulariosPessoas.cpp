@@ -5,10 +5,16 @@
 #include "pessoas/forms/TfCad_CadastroAlterar.h"
 #include "pessoas/forms/TfCad_Cliente.h"
 #include "pessoas/forms/TfCns_CEP.h"
+#include "pessoas/forms/ifCad_Contabilidade.h"
+#include "pessoas/forms/ifCad_Fornecedor.h"
+#include "pessoas/forms/ifCad_Transportadora.h"
 
 void RegistrarFormulariosPessoas()
 {
     TRegistroFormularios::Registrar<TfCad_Cliente>();
+    TRegistroFormularios::Registrar<TfCad_Fornecedor>();
+    TRegistroFormularios::Registrar<TfCad_Transportadora>();
+    TRegistroFormularios::Registrar<TfCad_Contabilidade>();
     // The party picker has no menu row: its callers open it by class name.
     TRegistroFormularios::Registrar<TfCad_Cadastro>();
     TRegistroFormularios::Registrar<TfCns_CEP>();
