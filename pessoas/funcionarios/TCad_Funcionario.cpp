@@ -11,6 +11,7 @@
 #include "TPZ_Criptografia.h"
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
+#include "consulta/bPZ_Consulta.h"
 #include "pessoas/TOtr_LogPonto.h"
 #include "pessoas/uT_PessoasConfig.h"
 #include "pessoas/uT_PessoasSQL.h"
@@ -103,6 +104,11 @@ void TCad_Funcionario::CreateAfter()
         LigarMudanca(S(c));
     Campo(S("LIMITE_COMPRA_FUNCIONARIO"))->SetDisplayFormat(S(",0.00"));
     LigarTextos(S("TIPO_VENDEDOR"));
+    // The active companies, for the company's button.
+    Pesquisas().Declarar(S("Empresa"), [] {
+        const qint32 lId = TPZ_Consulta::Empresa();
+        return lId == 0 ? Variant::Unassigned() : Variant(lId);
+    });
 }
 
 void TCad_Funcionario::DataSetNewRecord(TDataSet *d)
@@ -332,7 +338,6 @@ void TCad_CadastroFuncionario::CreateAfter()
     Campo(S("PIS"))->SetEditMask(S("9999.99999.99/9;1; "));
     for (const char *c : {"DATA_ADMISSAO", "DATA_DEMISSAO"}) {
         Campo(S(c))->SetDisplayFormat(S("DD/MM/YYYY"));
-        Campo(S(c))->SetEditMask(S("99/99/9999;1; "));
         Campo(S(c))->OnSetText = [this](TField *f, const QString &t) { FieldSetText(f, t); };
     }
     for (const char *c : {"UTILIZA_PONTO_MOBILE", "PERMITE_REGISTRAR_BATIDA", "MODO_ADM"}) {
