@@ -13,6 +13,7 @@
 #include "TPZ_Validacao.h"
 #include "consulta/bPZ_Consulta.h"
 #include "pessoas/TOtr_LogPonto.h"
+#include "pessoas/funcionarios/TCad_FuncionarioREP.h"
 #include "pessoas/uT_PessoasConfig.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
@@ -192,8 +193,8 @@ void TCad_Funcionario::DataSetBeforePost(TDataSet *d)
             if (!f->DtSet()->IsEmpty()
                 && (!f->Campo(S("FK_REPN_HORARIO"))->IsNull() || f->Campo(S("UTILIZA_PONTO_MOBILE"))->AsInteger() != 0))
                 lPonto = true;
-        for (TBaseSistema *b : ComponentsOf<TBaseSistema>())
-            if (b->DefTabela().TableName == QLatin1String("REPN_USUARIO") && !b->DtSet()->IsEmpty())
+        for (TCad_FuncionarioREP *r : ComponentsOf<TCad_FuncionarioREP>())
+            if (!r->DtSet()->IsEmpty())
                 lPonto = true;
         if (!lPonto && F("ID")->AsInteger() > 0)
             lPonto = !ValorDaBase(DefTabela().DataBase,
@@ -505,6 +506,19 @@ void TCad_CadastroFuncionario::ValidarMatricula(TDataSet *d)
     lTrans.Commit();
     if (lRepetida)
         Recusar(lCampo, QStringLiteral("Matricula ja cadastrada para a Empresa!"));
+    // A clock shared by several companies tells employees apart by registration alone.
+    const qint32 lFuncionario = d->FieldByName(S("FK_CADASTRO"))->AsInteger();
+    bool lVinculado = false;
+    if (d->State() == dsInsert)
+        for (TCad_FuncionarioREP *r : lDono->ComponentsOf<TCad_FuncionarioREP>())
+            lVinculado = lVinculado || !r->DtSet()->IsEmpty();
+    if (!lVinculado && lFuncionario > 0)
+        lVinculado = !ValorDaBase(DefTabela().DataBase, S("select first 1 1 from REPN_USUARIO where FK_FUNCIONARIO = :P1"),
+                                  {Variant(lFuncionario)})
+                          .IsNull();
+    if (lVinculado && MatriculaEmRelogioMultiEmpresa(DefTabela().DataBase, lMatricula, lFuncionario, 0))
+        Recusar(lCampo, QStringLiteral("Não é possivel cadastrar esta matricula pois já existe um outro funcionário\r\n"
+                                       "vinculado a um ponto deste funcionário com a mesma matricula!"));
 }
 
 void TCad_CadastroFuncionario::ValidarPis(TDataSet *d)

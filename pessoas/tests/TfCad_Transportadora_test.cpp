@@ -40,6 +40,17 @@ const CasoTela kCasos[] = {
      .contagem = "select count(*) from CADASTRO where ID >= 100", .linhas = 0,
      .perguntas = {"Foi Encontrado um Registro com o mesmo CNPJ/CPF, deseja abri-lo?"}, .foco = "DBEd_CnpjCpf",
      .campo = "CNPJ_CPF", .valor = ""},
+    // Deleting asks first, then takes the billing address and the party.
+    {.nome = "excluir_leva_endereco_e_cadastro",
+     .roteiro = {{.outraEstacao = "insert into CADASTRO (ID, RAZAO_SOCIAL, STATUS, CHK_TRANSPORTADORA) values "
+                                  "(20, 'RODO NORTE', 1, 'S')"},
+                 {.outraEstacao = "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF) values (20, 20, 0, 'PR')",
+                  .foco = "ED_Consulta", .texto = "RODO", .tecla = Qt::Key_Return},
+                 {.foco = "Btn_Excluir", .tecla = Qt::Key_Space}},
+     .respostas = {Qt::Key_S}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select (select count(*) from CADASTRO where ID = 20) + (select count(*) from CADASTRO_ENDERECO where "
+                 "FK_CADASTRO = 20) from RDB$DATABASE",
+     .linhas = 0, .perguntas = {"Deseja realmente excluir a Transportadora?"}},
     {.nome = "cancelar_pergunta_da_transportadora",
      .roteiro = {{.tecla = Qt::Key_F2}, {.foco = "DBEd_Razao", .texto = "X"}, {.tecla = Qt::Key_F9}},
      .respostas = {Qt::Key_S}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
