@@ -347,12 +347,12 @@ void TfCad_PapelCadastro::LigarEventos()
     auto *lSimples = Controle<TGroupBoxDinamico>(S(kSimples));
     auto *lAvancada = Controle<TGroupBoxDinamico>(S(kAvancada));
     if (lSimples && lAvancada) {
-        const auto Guardar = [this, lAvancada] {
+        const auto Guardar = [this](bool pAvancada) {
             if (FCaixasLigadas)
-                TOtr_Consulta::SetIniBool(Secao(), S("PesquisaAvancada"), lAvancada->Aberto());
+                TOtr_Consulta::SetIniBool(Secao(), S("PesquisaAvancada"), pAvancada);
         };
-        lSimples->OnAbrir = [Guardar](QObject *) { Guardar(); };
-        lAvancada->OnAbrir = [Guardar](QObject *) { Guardar(); };
+        lSimples->OnAbrir = [Guardar](QObject *) { Guardar(false); };
+        lAvancada->OnAbrir = [Guardar](QObject *) { Guardar(true); };
     }
     if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
         c->setCurrentIndex(1);

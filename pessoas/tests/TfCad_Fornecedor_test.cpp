@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BaseClienteTela.h"
+#include "TGroupBoxDinamico.h"
+#include "login/uT_PesquisaIni.h"
 #include "pessoas/forms/ifCad_Fornecedor.h"
 #include "testkit/tela/RoteiroTela.h"
 
@@ -115,6 +117,35 @@ TEST_F(FotosFornecedor, FotosDasPaginas)
     SalvarTela(t, QStringLiteral("TfCad_Fornecedor_principal"));
     t->Entidade()->Cancelar();
     delete t;
+}
+
+// The automatic mode reopens the box the operator left open, per screen and user.
+TEST_F(FotosFornecedor, ModoAutomaticoLembraACaixaAberta)
+{
+    Geral()->CfgDefault()->ModoConsulta = TMdCns_Automatico;
+    TOtr_Consulta::SetArquivo(FPastaBase.filePath(QStringLiteral("PESQUISA.INI")));
+    TOtr_Consulta::SetIniBool(QStringLiteral("CadFornecedorNFE"), QStringLiteral("PesquisaAvancada"), true);
+    const auto Abrir = [] {
+        TfCad_Fornecedor *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        t->show();
+        QApplication::processEvents();
+        return t;
+    };
+    TfCad_Fornecedor *t = Abrir();
+    auto *lSimples = t->findChild<TGroupBoxDinamico *>(QStringLiteral("GrpBoxDin_PesquisaSimples"));
+    auto *lAvancada = t->findChild<TGroupBoxDinamico *>(QStringLiteral("grpBox_Cadastros"));
+    ASSERT_TRUE(lSimples && lAvancada);
+    EXPECT_TRUE(lAvancada->Aberto());
+    EXPECT_FALSE(lSimples->Aberto());
+    lSimples->SetAberto(true);
+    EXPECT_FALSE(lAvancada->Aberto());
+    delete t;
+    EXPECT_FALSE(TOtr_Consulta::GetIniBool(QStringLiteral("CadFornecedorNFE"), QStringLiteral("PesquisaAvancada"), true));
+    t = Abrir();
+    EXPECT_TRUE(t->findChild<TGroupBoxDinamico *>(QStringLiteral("GrpBoxDin_PesquisaSimples"))->Aberto());
+    delete t;
+    TOtr_Consulta::SetArquivo(QString());
 }
 
 }  // namespace
