@@ -116,4 +116,30 @@ TEST_F(FotosFuncionario, FotosDasPaginas)
     delete t;
 }
 
+// Employee 50 sells in two groups and is on a clock: the groups show, PIS and registration stay as the clock has them.
+TEST_F(FotosFuncionario, GruposDeVendaEPisTravadoNoRelogio)
+{
+    for (const char *c : {"insert into CADASTRO_GRUPO_VENDA (ID, DESCRICAO) values (1, 'NORTE')",
+                          "insert into CADASTRO_GRUPO_VENDA (ID, DESCRICAO) values (2, 'SUL')",
+                          "insert into CADASTRO_GRUPO_VENDA_ITEM (ID, FK_CADASTRO_GRUPO_VENDA, FK_CADASTRO, TIPO) values (1, 1, 50, 1)",
+                          "insert into CADASTRO_GRUPO_VENDA_ITEM (ID, FK_CADASTRO_GRUPO_VENDA, FK_CADASTRO, TIPO) values (2, 2, 50, 1)",
+                          "insert into REPN (ID, DESCRICAO) values (1, 'PORTARIA')",
+                          "insert into REPN_USUARIO (ID, FK_FUNCIONARIO, FK_RELOGIO, OPERACAO) values (1, 50, 1, 1)"})
+        Executar(QString::fromUtf8(c));
+    TfCad_Funcionario *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    ASSERT_NE(t, nullptr);
+    t->show();
+    t->EditarFuncionario(50);
+    QApplication::processEvents();
+    EXPECT_EQ(TextoDoControle(t->Controle(QStringLiteral("DbLbl_GrupoVenda"))), QStringLiteral("NORTE,SUL"));
+    EXPECT_FALSE(t->Controle(QStringLiteral("DBED_PIS"))->isEnabled());
+    EXPECT_FALSE(t->Controle(QStringLiteral("DBEd_Matricula"))->isEnabled());
+    EXPECT_TRUE(t->Controle(QStringLiteral("DBEd_CTPS"))->isEnabled());
+    EXPECT_EQ(Mensagem([&] { t->EditarFuncionario(50); }),
+              QStringLiteral("Há um Funcionário sendo cadastrado! Finalize o cadastro e tente novamente."));
+    t->Entidade()->Cancelar();
+    delete t;
+}
+
 }  // namespace

@@ -81,6 +81,8 @@ constexpr TControleTela kControles[] = {
      .Tipo = TTipoControle::Check, .MesmaLinha = true},
     {.Nome = "DBChkBox_Vendedor", .Caption = "Vendedor/Representante", .Campo = "CHK_VENDEDOR", .Tipo = TTipoControle::Check,
      .MesmaLinha = true},
+    {.Nome = "DbLbl_GrupoVenda", .Caption = "Grupos de Venda", .Campo = "LKP_LISTA_GRUPO_VENDA", .Tipo = TTipoControle::Rotulo,
+     .Tamanho = 40},
     {.Nome = "DBMm_Observacao", .Caption = "Observacoes", .Campo = "OBSERVACAO", .Tipo = TTipoControle::Memo},
     {.Nome = "Img_Logo", .Caption = "Foto", .Campo = "FOTO", .Tipo = TTipoControle::Imagem, .MesmaLinha = true},
     {.Nome = "Btn_Img", .Caption = "Trocar/Incluir", .Tipo = TTipoControle::Botao, .Pagina = "TabSht_Principal"},
