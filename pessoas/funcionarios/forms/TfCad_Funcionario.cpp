@@ -280,6 +280,31 @@ void TfCad_Funcionario::LigarEventos()
         c->setCurrentIndex(1);
 }
 
+void TfCad_Funcionario::EmpresaPadrao()
+{
+    auto *e = Controle<QLineEdit>(S("BtnEd_Empresa"));
+    if (!e)
+        return;
+    const qint32 lEmpresa = ConfiguracaoGeral() ? ConfiguracaoGeral()->CfgDefault()->EmpresaId : 0;
+    const Variant lNome = lEmpresa == 0 ? Variant()
+                                        : ValorDaBase(FCadastro->DefTabela().DataBase,
+                                                      S("select FANTASIA from CADASTRO where ID = :P1"), {Variant(lEmpresa)});
+    e->setText(lEmpresa == 0 ? QString() : QString::number(lEmpresa));
+    if (auto *l = Controle<QLabel>(S("Lbl_Empresa")))
+        l->setText(lNome.IsNull() ? QString() : lNome.AsString());
+    e->setEnabled(ConfiguracaoGeral() && ConfiguracaoGeral()->MultiEmpresa);
+}
+
+void TfCad_Funcionario::DoShow()
+{
+    const TModuloConsulta lModo = ConfiguracaoGeral() ? ConfiguracaoGeral()->CfgDefault()->ModoConsulta : TMdCns_Simplificada;
+    if (auto *g = Controle<TGroupBoxDinamico>(S(lModo == TMdCns_Avancada ? kAvancada : kSimples)))
+        g->SetAberto(true);
+    EmpresaPadrao();
+    TfCad_CadastroPadrao::DoShow();
+    HabilitaForm(false);
+}
+
 void TfCad_Funcionario::CarregarRegistro(qint32 pID)
 {
     TfCad_CadastroPadrao::CarregarRegistro(pID);
@@ -465,6 +490,7 @@ void TfCad_Funcionario::LimparPesquisa()
     if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
         c->setCurrentIndex(1);
     TfCad_CadastroPadrao::LimparPesquisa();
+    EmpresaPadrao();
 }
 
 void TfCad_Funcionario::LimparEndereco()

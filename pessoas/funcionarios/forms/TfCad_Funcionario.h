@@ -30,6 +30,7 @@ protected:
     void FiltrarPorTexto(const QString &pTexto) override;
     void HabilitaForm(bool pEdicao) override;
     void CarregarRegistro(qint32 pID) override;
+    void DoShow() override;
 
 private:
     bool ValidarCnpjCpf();
@@ -37,4 +38,6 @@ private:
     void PesquisaAvancada();
     void EditarCarregado();
     void LigarEventos();
+    // The search's company box on the default company (editable with several companies).
+    void EmpresaPadrao();
 };
