@@ -305,11 +305,6 @@ void TfCad_Funcionario::DoShow()
     HabilitaForm(false);
 }
 
-void TfCad_Funcionario::CarregarRegistro(qint32 pID)
-{
-    TfCad_CadastroPadrao::CarregarRegistro(pID);
-}
-
 void TfCad_Funcionario::HabilitaForm(bool pEdicao)
 {
     TfCad_CadastroPadrao::HabilitaForm(pEdicao);

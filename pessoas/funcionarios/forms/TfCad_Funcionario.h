@@ -29,7 +29,6 @@ public:
 protected:
     void FiltrarPorTexto(const QString &pTexto) override;
     void HabilitaForm(bool pEdicao) override;
-    void CarregarRegistro(qint32 pID) override;
     void DoShow() override;
 
 private:
