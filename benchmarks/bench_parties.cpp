@@ -21,8 +21,10 @@
 #include "pessoas/TCad_CadastroEndereco.h"
 #include "pessoas/TCad_Cliente.h"
 #include "pessoas/TCns_Cadastro.h"
+#include "pessoas/TCad_Fornecedor.h"
 #include "pessoas/forms/TfCad_Cliente.h"
 #include "pessoas/forms/TfCfg_ParametrosPorEmpresa.h"
+#include "pessoas/funcionarios/forms/TfCad_Funcionario.h"
 
 namespace {
 
@@ -221,6 +223,27 @@ void BM_CompanySaveFull(benchmark::State &state)
     }
 }
 ZELNAR_BENCHMARK(BM_CompanySaveFull)->Unit(benchmark::kMillisecond)->UseManualTime();
+// One party in five is also a supplier; the supplier box finds names by their start.
+void BM_SupplierSearch(benchmark::State &state)
+    static bool lFornecedores = false;
+    if (!lFornecedores) {
+        TBaseDadosPadrao::BD()->ExecuteSQL(nullptr,
+                                           QStringLiteral("update CADASTRO set CHK_FORNECEDOR = 'S' where mod(ID, 5) = 0"));
+        lFornecedores = true;
+    std::unique_ptr<TCns_Fornecedor> q(TBase::Create<TCns_Fornecedor>(nullptr));
+        q->FRazao = QStringLiteral("CLIENTE 0012");
+        q->FRazaoTipo = IniciaCom;
+        q->Abrir();
+        if (q->DtSet()->RecordCount() == 0)
+            state.SkipWithError("nothing found");
+        q->Fechar();
+ZELNAR_BENCHMARK(BM_SupplierSearch)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_EmployeeScreenOpen(benchmark::State &state)
+        TfCad_Funcionario *f = nullptr;
+        TPZ_Interface::CreateForm(f, wsNormal);
+        delete f;
+ZELNAR_BENCHMARK(BM_EmployeeScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
@@ -249,6 +272,10 @@ int main(int argc, char **argv)
                                    "customer_3_addresses_cycle_of_budget_10ms", 10);
     ZelnarBench::FiguraNoOrcamento("company_save_full", T("BM_CompanySaveFull"), "ms", 2,
                                    "company_save_full_of_budget_20ms", 20);
+    ZelnarBench::FiguraNoOrcamento("supplier_search_100k", T("BM_SupplierSearch"), "ms", 2,
+                                   "supplier_search_100k_of_budget_20ms", 20);
+    ZelnarBench::FiguraNoOrcamento("employee_screen_open", T("BM_EmployeeScreenOpen"), "ms", 2,
+                                   "employee_screen_open_of_budget_30ms", 30);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

@@ -128,8 +128,11 @@ void TCad_Cadastro::CreateBefore()
 void TCad_Cadastro::CreateDtSet()
 {
     TBaseSistema::CreateDtSet();
-    if (!DtSet()->FieldDefs().Find(S("LKP_LISTA_GRUPO_VENDA")))
-        DtSet()->FieldDefs().Add(S("LKP_LISTA_GRUPO_VENDA"), ftString, 100);
+    // Added when the data set is built: definitions added before it are rebuilt from the table.
+    DtSet()->OnBeforeCreateFields = [](TAbsDtSet *d) {
+        if (!d->FieldDefs().Find(S("LKP_LISTA_GRUPO_VENDA")))
+            d->FieldDefs().Add(S("LKP_LISTA_GRUPO_VENDA"), ftString, 100, false);
+    };
 }
 
 void TCad_Cadastro::CreateAfter()

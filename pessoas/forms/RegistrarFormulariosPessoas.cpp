@@ -7,12 +7,20 @@
 #include "pessoas/forms/TfCfg_ParametrosPorEmpresa.h"
 #include "pessoas/forms/TfCns_CEP.h"
 #include "pessoas/forms/ifCad_Empresa.h"
+#include "pessoas/forms/ifCad_Contabilidade.h"
+#include "pessoas/forms/ifCad_Fornecedor.h"
+#include "pessoas/forms/ifCad_Transportadora.h"
+#include "pessoas/funcionarios/forms/TfCad_Funcionario.h"
 
 void RegistrarFormulariosPessoas()
 {
     TRegistroFormularios::Registrar<TfCad_Cliente>();
     TRegistroFormularios::Registrar<TfCad_Empresa>();
     TRegistroFormularios::Registrar<TfCfg_ParametrosPorEmpresa>();
+    TRegistroFormularios::Registrar<TfCad_Fornecedor>();
+    TRegistroFormularios::Registrar<TfCad_Transportadora>();
+    TRegistroFormularios::Registrar<TfCad_Contabilidade>();
+    TRegistroFormularios::Registrar<TfCad_Funcionario>();
     // The party picker has no menu row: its callers open it by class name.
     TRegistroFormularios::Registrar<TfCad_Cadastro>();
     TRegistroFormularios::Registrar<TfCns_CEP>();

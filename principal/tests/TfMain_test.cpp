@@ -179,7 +179,7 @@ TEST_F(JanelaPrincipal, SeteMenusNaOrdemEEntradasSemTelaDesabilitadas)
     EXPECT_EQ(lEntradas, 56);
     // A registered screen opens; one not built yet is disabled; the special entries stay enabled and have no screen.
     EXPECT_TRUE(Item("Mn_CadCliente")->Enabled());
-    EXPECT_FALSE(Item("Mn_CadFornecedor")->Enabled());
+    EXPECT_FALSE(Item("Mn_Fatura")->Enabled());
     // Without a certificate, a manual or a support address, those entries are greyed out.
     for (const char *n : {"Mn_NFeConsultaServicoSC", "Mn_TransfereLayout", "Mn_AjudaSuporteTecnico", "Mn_AjudaManual"}) {
         EXPECT_FALSE(Item(n)->Enabled()) << n;
