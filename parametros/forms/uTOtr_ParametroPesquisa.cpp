@@ -89,7 +89,7 @@ void TThreadTrocaCor::Destacar()
         return;
     const bool lRotulo = qobject_cast<QLabel *>(w) != nullptr;
     if (!lRotulo && w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisible()) {
-        TPZ_Interface::SetForcarFocus(w);
+        TPZ_Interface::SetFocus(w);
         QApplication::processEvents();
     }
     // Two highlights of one control overlap: the style from before the first comes back with the last.
