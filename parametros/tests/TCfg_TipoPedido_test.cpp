@@ -5,6 +5,9 @@
 
 #include "BaseParametros.h"
 #include "TAbsDtSet.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "parametros/TCfg_TipoPedido.h"
 
 // The order-type entity on a real database: defaults of a new row, the checks
@@ -289,6 +292,69 @@ TEST_P(PesquisaTipoPedido, AchaAsLinhas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Filtros, PesquisaTipoPedido, testing::ValuesIn(kPesquisas),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// The tax-reform rates an order type shows come from the default company's state and city; a state
+// that is not two letters (or "EX") never reaches the statement, and the type still loads.
+struct CasoUF {
+    const char *nome;
+    const char *uf;
+    const char *ibsUf;  // what IBS_UF_ALIQUOTA holds after loading (a shown rate the statement left out reads 0)
+};
+
+inline void PrintTo(const CasoUF &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+const CasoUF kUFs[] = {
+    {"estado_da_empresa", "SP", "18"},
+    {"exterior_sem_aliquota_do_estado", "EX", "0"},
+    {"estado_que_nao_e_sigla_nao_entra_no_comando", "S'", "0"},
+};
+
+class AliquotasDaEmpresa : public BaseParametros, public testing::WithParamInterface<CasoUF> {};
+
+TEST_P(AliquotasDaEmpresa, CarregaOTipoComAsAliquotasDaEmpresaPadrao)
+{
+    for (const QString &c : {
+             QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA, STATUS) values (21, 'EMPRESA', 'S', 1)"),
+             QStringLiteral("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, SIGLA_UF) values "
+                            "(9, 3550308, 'SAO PAULO', 'SP')"),
+             QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, FK_UF_MUNICIPIO_IBGE) "
+                            "values (21, 21, 0, '%1', 9)")
+                 .arg(QString::fromUtf8(GetParam().uf).replace(QLatin1Char('\''), QStringLiteral("''"))),
+             QStringLiteral("insert into RTC_ALIQUOTA (ID, DATA_INI, CBS_ALIQUOTA, IBS_UF_ALIQUOTA_PADRAO, "
+                            "IBS_MUN_ALIQUOTA_PADRAO, IBS_UF_ALIQUOTA_SP) values (1, '2020-01-01', 9, 10, 5, 18)"),
+             QStringLiteral("insert into RTC_IBS_MUNICIPAL (ID, CODIGO_MUNICIPIO, IBS_MUN_ALIQUOTA, DATA_INI) values "
+                            "(1, 3550308, 2, '2020-01-01')"),
+             QStringLiteral("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (1, 1, 'COMPRA')"),
+         })
+        Executar(c);
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfg()->Geral()->CfgDefault()->EmpresaId = 21;
+    {
+        std::unique_ptr<TCfg_TipoPedido> t(TBase::Create<TCfg_TipoPedido>(nullptr));
+        t->LoadFromDB({Variant(1)});
+        ASSERT_FALSE(t->DtSet()->IsEmpty());
+        EXPECT_EQ(t->Campo(QStringLiteral("CBS_ALIQUOTA"))->AsString(), QStringLiteral("9"));
+        EXPECT_EQ(t->Campo(QStringLiteral("IBS_MUN_ALIQUOTA"))->AsString(), QStringLiteral("2"));
+        EXPECT_EQ(t->Campo(QStringLiteral("IBS_UF_ALIQUOTA"))->AsString(), QString::fromUtf8(GetParam().ibsUf));
+        // The refresh of "Usar do Tipo de Pedido" reads the same rates.
+        t->Editar();
+        t->Campo(QStringLiteral("RTC_TIPO"))->SetText(QStringLiteral("Usar do Tipo de Pedido"));
+        EXPECT_EQ(t->Campo(QStringLiteral("IBS_MUN_ALIQUOTA"))->AsString(), QStringLiteral("2"));
+        EXPECT_EQ(t->CodMunicipio(), QStringLiteral("3550308"));
+        t->Cancelar();
+    }
+    TSysCfgGlobals::FINALIZAR();
+}
+
+INSTANTIATE_TEST_SUITE_P(Estados, AliquotasDaEmpresa, testing::ValuesIn(kUFs),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
