@@ -367,7 +367,14 @@ void TfCfg_Parametro::Btn_EditarClick()
 void TfCfg_Parametro::Btn_GravarClick()
 {
     FCad_Parametro->Gravar();
-    FCad_Parametro->SendToDB();
+    try {
+        FCad_Parametro->SendToDB();
+    } catch (...) {
+        // Nothing was written: the operator's values stay on the screen, in edit.
+        if (!EmEdicao() && FCad_Parametro->DtSet()->Active() && !FCad_Parametro->DtSet()->IsEmpty())
+            FCad_Parametro->Editar();
+        throw;
+    }
     HabilitaEdicao(false);
     TPZ_Mensagem::Aviso(QStringLiteral("Para que todas as configurações sejam aplicadas, é necessário reiniciar o sistema!"));
 }

@@ -73,6 +73,7 @@ struct CasoParametro {
     const char *contagem = nullptr;       // must count 1
     QStringList perguntas;
     std::vector<std::pair<const char *, const char *>> textos;
+    QStringList erros;
 };
 
 inline void PrintTo(const CasoParametro &c, std::ostream *os)
@@ -102,6 +103,13 @@ const CasoParametro kCasos[] = {
      .respostas = {Qt::Key_Return},
      .contagem = "select count(*) from PARAMETROS where ID = 1 and (MULTI_EMPRESA is null or MULTI_EMPRESA <> 'S')",
      .perguntas = {kCancelar}},
+    // Another workstation changed the value meanwhile: nothing is written, the typing stays in edit.
+    {.nome = "gravacao_sobre_outra_estacao_fica_em_edicao",
+     .roteiro = {{.tecla = Qt::Key_F3}, {.foco = "DBCmb_MultiEmpresa", .texto = "S"},
+                 {.outraEstacao = "update PARAMETROS set MULTI_EMPRESA = 'N' where ID = 1", .tecla = Qt::Key_F10}},
+     .editando = true, .contagem = "select count(*) from PARAMETROS where ID = 1 and MULTI_EMPRESA = 'N'",
+     .textos = {{"DBCmb_MultiEmpresa", "Sim"}},
+     .erros = {"Este registro foi alterado ou excluído em outra estação desde que foi aberto. Nada foi gravado."}},
     {.nome = "esc_em_edicao_nao_fecha", .roteiro = {{.tecla = Qt::Key_F3}, {.tecla = Qt::Key_Escape}}, .editando = true},
     // The CCG option shows what is stored and is never edited here.
     {.nome = "ccg_mostra_o_valor_gravado_e_nao_se_edita", .antes = "update PARAMETROS set INSERIR_CCG = 2 where ID = 1",
@@ -132,6 +140,8 @@ TEST_P(ParametroRoteiro, Roteiro)
     for (const Passo &p : c.roteiro) {
         if (QApplication::activeWindow() != t)
             QApplication::setActiveWindow(t);
+        if (p.outraEstacao)
+            Executar(QString::fromUtf8(p.outraEstacao));
         if (p.foco) {
             auto *w = t->findChild<QWidget *>(QLatin1String(p.foco));
             ASSERT_NE(w, nullptr) << p.foco;
@@ -148,7 +158,7 @@ TEST_P(ParametroRoteiro, Roteiro)
             Teclar(t, p.tecla);
     }
     EXPECT_EQ(lPerguntas, c.perguntas);
-    EXPECT_EQ(Erros, QStringList());
+    EXPECT_EQ(Erros, c.erros);
     EXPECT_EQ(t->EmEdicao(), c.editando);
     EXPECT_EQ(t->Btn_Editar->isEnabled(), !c.editando);
     EXPECT_EQ(t->Btn_Gravar->isEnabled(), c.editando);
