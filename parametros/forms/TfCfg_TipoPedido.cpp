@@ -489,7 +489,8 @@ void TfCfg_TipoPedido::MostrarNaturezaCfop()
 
 void TfCfg_TipoPedido::VisualizarDinamico()
 {
-    if (FCadastro->Campo(QStringLiteral("FK_DINAMICO"))->IsNull())
+    // A blank edit, or 0, names no model: models and reports start at 1.
+    if (FCadastro->Campo(QStringLiteral("FK_DINAMICO"))->AsInteger() <= 0)
         throw TExceptionValidacao(QStringLiteral("Selecione um modelo dinâmico!"));
     if (ModelosDinamicos(Tipo()).isEmpty())
         return;
@@ -498,7 +499,7 @@ void TfCfg_TipoPedido::VisualizarDinamico()
 
 void TfCfg_TipoPedido::VisualizarModelo()
 {
-    if (FCadastro->Campo(QStringLiteral("MODELO_IMPRESSAO"))->IsNull())
+    if (FCadastro->Campo(QStringLiteral("MODELO_IMPRESSAO"))->AsInteger() <= 0)
         throw TExceptionValidacao(QStringLiteral("Selecione um modelo!"));
     if (ModelosDinamicos(Tipo()).isEmpty())
         return;

@@ -208,3 +208,18 @@ TEST_F(Tela, PaginasFotografadas)
     t->FCadastro->Cancelar();
     delete t;
 }
+
+TEST_F(Tela, VisualizacoesPedemOModeloENadaFazemForaDaVendaEOrcamento)
+{
+    TfCfg_TipoPedido *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    t->Novo();
+    EXPECT_EQ(Mensagem([&] { t->VisualizarModelo(); }), QStringLiteral("Selecione um modelo!"));
+    EXPECT_EQ(Mensagem([&] { t->VisualizarDinamico(); }), QStringLiteral("Selecione um modelo dinâmico!"));
+    t->FCadastro->Campo(QStringLiteral("TIPO"))->SetText(QStringLiteral("Compra"));
+    t->FCadastro->Campo(QStringLiteral("MODELO_IMPRESSAO"))->SetAsInteger(3);
+    EXPECT_EQ(Mensagem([&] { t->VisualizarModelo(); }), QStringLiteral("<sem erro>"));
+    EXPECT_EQ(Mensagem([&] { t->VisualizarTodos(); }), QStringLiteral("<sem erro>"));
+    t->FCadastro->Cancelar();
+    delete t;
+}
