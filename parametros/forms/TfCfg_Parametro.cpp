@@ -92,8 +92,7 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DBCmbBox_ModuloConsulta", .Caption = "7 - Modo de Consulta Padrão", .Campo = "MODULO_CONSULTA",
      .Tipo = T::Combo, .Pagina = kGeral, .Itens = Itens<kModuloConsulta>},
     {.Nome = "SpeedButton140", .Caption = "140", .Tipo = T::Ajuda, .Pagina = kGeral},
-    {.Nome = "RzLabel3", .Caption = "8 - Logotipo", .Tipo = T::Rotulo, .Pagina = kGeral},
-    {.Nome = "Img_Logo", .Campo = "LOGO", .Tipo = T::Imagem, .Pagina = kGeral, .MesmaLinha = true},
+    {.Nome = "Img_Logo", .Caption = "8 - Logotipo", .Campo = "LOGO", .Tipo = T::Imagem, .Pagina = kGeral},
     {.Nome = "SpeedButton14", .Caption = "14", .Tipo = T::Ajuda, .Pagina = kGeral},
     {.Nome = "Btn_Img", .Caption = "Trocar", .Tipo = T::Botao, .Pagina = kGeral},
     {.Nome = "Btn_ExcluirLogo", .Caption = "Excluir", .Tipo = T::Botao, .Pagina = kGeral},
@@ -138,19 +137,19 @@ constexpr TControleTela kControles[] = {
      .Tipo = T::Combo, .Pagina = kNfe, .Itens = Itens<kNfeProduto>},
     {.Nome = "SpeedButton64", .Caption = "64", .Tipo = T::Ajuda, .Pagina = kNfe},
     // 5 - Fiscal
-    {.Nome = "Lbl_EmissaoDocFiscal", .Caption = "Emissao de Documento Fiscal", .Tipo = T::Rotulo, .Pagina = kFiscal},
+    {.Nome = "GrpBox_EmissaoDocFiscal", .Caption = "Emissao de Documento Fiscal", .Tipo = T::Grupo, .Pagina = kFiscal},
     {.Nome = "DBCmbBox_DF_NFeMod55", .Caption = "1 - NFe - Modelo 55", .Campo = "DOC_FISCAL_NFE_MODELO55",
-     .Tipo = T::Combo, .Pagina = kFiscal, .Itens = SimNao},
-    {.Nome = "SpeedButton75", .Caption = "75", .Tipo = T::Ajuda, .Pagina = kFiscal},
+     .Tipo = T::Combo, .Pagina = "GrpBox_EmissaoDocFiscal", .Itens = SimNao},
+    {.Nome = "SpeedButton75", .Caption = "75", .Tipo = T::Ajuda, .Pagina = "GrpBox_EmissaoDocFiscal"},
     {.Nome = "DBCmbBox_CalculaIPIpessoaFisica", .Caption = "2 - Calcula IPI Pessoa Física",
-     .Campo = "CALCULA_IPI_PESSOA_FISICA", .Tipo = T::Combo, .Pagina = kFiscal, .Itens = SimNao},
-    {.Nome = "SpeedButton3", .Caption = "3", .Tipo = T::Ajuda, .Pagina = kFiscal},
+     .Campo = "CALCULA_IPI_PESSOA_FISICA", .Tipo = T::Combo, .Pagina = "GrpBox_EmissaoDocFiscal", .Itens = SimNao},
+    {.Nome = "SpeedButton3", .Caption = "3", .Tipo = T::Ajuda, .Pagina = "GrpBox_EmissaoDocFiscal"},
     {.Nome = "DBCmbBox_UtilizaPautaFiscal", .Caption = "3 - Utiliza Pauta Fiscal", .Campo = "UTILIZA_PAUTA_FISCAL",
-     .Tipo = T::Combo, .Pagina = kFiscal, .Itens = SimNao},
-    {.Nome = "SpeedButton4", .Caption = "4", .Tipo = T::Ajuda, .Pagina = kFiscal},
+     .Tipo = T::Combo, .Pagina = "GrpBox_EmissaoDocFiscal", .Itens = SimNao},
+    {.Nome = "SpeedButton4", .Caption = "4", .Tipo = T::Ajuda, .Pagina = "GrpBox_EmissaoDocFiscal"},
     {.Nome = "DBCmbBox_UtilizaAliquotaICMSNC", .Caption = "4 - Utiliza aliquota de ICMS \"NC\"", .Campo = "ICMS_NC",
-     .Tipo = T::Combo, .Pagina = kFiscal, .Itens = SimNao},
-    {.Nome = "SpeedButton148", .Caption = "148", .Tipo = T::Ajuda, .Pagina = kFiscal},
+     .Tipo = T::Combo, .Pagina = "GrpBox_EmissaoDocFiscal", .Itens = SimNao},
+    {.Nome = "SpeedButton148", .Caption = "148", .Tipo = T::Ajuda, .Pagina = "GrpBox_EmissaoDocFiscal"},
 };
 
 struct TEntrada {
@@ -298,6 +297,9 @@ TfCfg_Parametro::TfCfg_Parametro(TComponent *AOwner) : TForm(AOwner), FConstruto
     PgCrtl_Geral = findChild<QTabWidget *>(QStringLiteral("PgCtrl_TabSht_Geral"));
     if (auto *p = dynamic_cast<TComponent *>(PgCrtl_Geral))
         p->SetName(QStringLiteral("PgCrtl_Geral"));
+    // The logo's caption is a parameter of the search itself.
+    if (auto *r = findChild<TLabel *>(QStringLiteral("Lbl_Img_Logo")))
+        r->SetName(QStringLiteral("RzLabel3"));
     Controle<TButton>("Btn_Img")->OnClick = [this](QObject *) { Btn_ImgClick(); };
     Controle<TButton>("Btn_ExcluirLogo")->OnClick = [this](QObject *) { Btn_ExcluirLogoClick(); };
     Controle<TButton>("RzBtn_Estilo")->OnClick = [this](QObject *) { RzBtn_EstiloClick(); };
@@ -323,7 +325,7 @@ bool TfCfg_Parametro::EmEdicao() const
 void TfCfg_Parametro::RegistraParametrosPesquisa()
 {
     for (const TEntrada &e : kEntradas)
-        FParametroPesquisa->AddParametro(QString::fromUtf8(e.Caption), FConstrutor.Controle(QLatin1String(e.Componente)),
+        FParametroPesquisa->AddParametro(QString::fromUtf8(e.Caption), findChild<QWidget *>(QLatin1String(e.Componente)),
                                          QLatin1String(e.Botao), QString::fromUtf8(e.Titulo),
                                          QString::fromUtf8(e.Ajuda), QString::fromUtf8(e.Caminho), TAbaTp_Geral);
 }

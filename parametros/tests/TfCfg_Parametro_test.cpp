@@ -301,7 +301,8 @@ TEST_F(Parametros, EnterLevaAoParametroNasSuasPaginasEOPintaDeVermelho)
         QTest::keyClick(d->Grid, Qt::Key_Return);
     };
     t->BitBtn_PesquisaParametrosClick();
-    auto *l = t->Controle<QLabel>("RzLabel3");
+    auto *l = t->findChild<QLabel *>(QStringLiteral("RzLabel3"));
+    ASSERT_NE(l, nullptr);
     EXPECT_EQ(t->PgCrtl_Geral->currentWidget()->objectName(), QStringLiteral("TabSht_Geral_Geral"));
     EXPECT_TRUE(l->styleSheet().contains(QStringLiteral("color: #FF0000")));
     EXPECT_NE(t->focusWidget(), l);
