@@ -38,6 +38,7 @@
 #include "pessoas/forms/RegistrarFormulariosPessoas.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
+#include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_TipoComumChaveOculta.h"
@@ -184,6 +185,7 @@ void RegistrarFormularios()
     RegistrarFormulariosProduto();
     RegistrarFormulariosPessoas();
     RegistrarFormulariosTributacao();
+    RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();

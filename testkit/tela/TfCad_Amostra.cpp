@@ -62,6 +62,7 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DBChkBox_Ativo", .Caption = "Ativo", .Campo = "ATIVO", .Tipo = TTipoControle::Check},
     {.Nome = "DBBtnEd_Pais", .Caption = "País", .Campo = "FK_PAIS", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 6,
      .Pesquisa = "Pais", .NomeTexto = "DBLbl_Pais", .CampoTexto = "LKP_PAIS"},
+    {.Nome = "SpBtn_AjudaPais", .Caption = "1", .Tipo = TTipoControle::Ajuda},
     {.Nome = "DBMm_Observacao", .Caption = "Observações", .Campo = "OBSERVACAO", .Tipo = TTipoControle::Memo},
     {.Nome = "Grd_Semelhantes", .Caption = "Semelhantes", .Tipo = TTipoControle::ListaEditavel, .Tamanho = 20,
      .Recusar = ";", .LerLinhas = Semelhantes, .GravarLinhas = GravarSemelhantes},

@@ -360,8 +360,9 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
     if (c.Tipo == TTipoControle::Botao) {
         ColocarBotao(L, w);
     } else {
+        const bool lAjuda = c.Tipo == TTipoControle::Ajuda;
         const bool lCaptionProprio = c.Tipo == TTipoControle::Check || c.Tipo == TTipoControle::Radio
-                                     || (c.Tipo == TTipoControle::Rotulo && !*c.Campo);
+                                     || (c.Tipo == TTipoControle::Rotulo && !*c.Campo) || lAjuda;
         TLabel *lRotulo = nullptr;
         if (!lCaptionProprio && *c.Caption) {
             lRotulo = new TLabel(Dono);
@@ -371,7 +372,7 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
             lRotulo->setBuddy(w);
         }
         const bool lGrade = c.Tipo == TTipoControle::GradeDetalhe;
-        Colocar(L, lRotulo, w, lGrade, c.MesmaLinha, c.Oculto && !c.MesmaLinha, lGrade ? 1 : 0);
+        Colocar(L, lRotulo, w, lGrade, c.MesmaLinha || lAjuda, c.Oculto && !c.MesmaLinha, lGrade ? 1 : 0);
         if (c.Oculto) {
             w->setVisible(false);
             if (lRotulo)

@@ -272,7 +272,8 @@ int LarguraPara(const QWidget *pControle, int pCaracteres)
 
 bool TipoDeEntrada(TTipoControle pTipo)
 {
-    return pTipo != TTipoControle::Rotulo && pTipo != TTipoControle::Botao && !TipoConteiner(pTipo);
+    return pTipo != TTipoControle::Rotulo && pTipo != TTipoControle::Botao && pTipo != TTipoControle::Ajuda
+           && !TipoConteiner(pTipo);
 }
 
 bool TipoConteiner(TTipoControle pTipo)
@@ -351,6 +352,15 @@ QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
         b->SetCaption(QString::fromUtf8(c.Caption));
         b->setAutoDefault(false);
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString::fromUtf8(c.Caption)) + 24);
+        w = b;
+        break;
+    }
+    case TTipoControle::Ajuda: {
+        // A speed button: clicked, never tabbed to, so the keys go from parameter to parameter.
+        auto *b = new TSpeedButton(x.Dono);
+        b->SetCaption(QStringLiteral("?"));
+        b->setToolTip(QString::fromUtf8(c.Caption));
+        b->setFocusPolicy(Qt::NoFocus);
         w = b;
         break;
     }

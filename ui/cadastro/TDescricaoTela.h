@@ -44,6 +44,8 @@ enum class TTipoControle {
                       // Ctrl+Del, Esc, Down on the last row)
     ListaEditavel,    // a one-column list of texts edited in place (TGradeLista)
     Botao,            // a command button with its key; without a page it joins the command panel
+    Ajuda,            // a small help button beside the row before it, usable in either mode; its
+                      // Caption is its hint (a number there marks it a help button)
     Pagina,           // a tab page: top level without a page, a sub-page inside one
     Grupo,            // a framed group of rows
     GrupoRecolhivel,  // a collapsible search box; of two or more in one place exactly one is open

@@ -355,6 +355,23 @@ const CasoTipo kTipos[] = {
          e->Botao().Acao->trigger();
          EXPECT_EQ(t.FPesquisas, 4);
      }},
+    {"ajuda_ao_lado_usavel_nos_dois_modos",
+     {.Nome = "SpeedButton1", .Caption = "1", .Tipo = TTipoControle::Ajuda},
+     [](Construtor &t) {
+         auto *b = t.Achar<TSpeedButton>("SpeedButton1");
+         ASSERT_NE(b, nullptr);
+         EXPECT_EQ(b->toolTip(), QStringLiteral("1"));
+         // Clicked only: Tab goes from parameter to parameter.
+         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+         int lCliques = 0;
+         b->OnClick = [&lCliques](QObject *) { ++lCliques; };
+         for (bool lEdicao : {false, true}) {
+             t.FConstrutor->Habilitar(lEdicao);
+             EXPECT_TRUE(b->isEnabled()) << lEdicao;
+             QTest::mouseClick(b, Qt::LeftButton);
+         }
+         EXPECT_EQ(lCliques, 2);
+     }},
     {"grade_de_detalhe_da_entidade_filha",
      {.Nome = "DBGrd_Itens", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FItens", .Colunas = kColunasItens},
      [](Construtor &t) {

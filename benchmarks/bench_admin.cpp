@@ -1,0 +1,30 @@
+// The administration screens: each source registers its benchmarks and prints
+// its figures (BenchAdmin.h); this one runs them on one embedded database.
+#include <QApplication>
+
+#include "BenchAdmin.h"
+#include "BenchFirebird.h"
+#include "TBaseDadosPadrao.h"
+#include "ZelnarBench.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication lApp(argc, argv);
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfg()->Carregado = true;
+    ZelnarBench::Inicializar(&argc, argv);
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("admin.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    TBaseDadosPadrao::BD()->Conectar(c);
+    BenchFirebird::TColetor lColetor;
+    ZelnarBench::Executar(&lColetor);
+    benchmark::Shutdown();
+    BenchAdmin::ImprimirFigurasParametros(lColetor.Tempos);
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    TSysCfgGlobals::FINALIZAR();
+    return ZelnarBench::Resultado();
+}
