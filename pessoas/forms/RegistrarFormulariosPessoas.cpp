@@ -5,6 +5,7 @@
 #include "pessoas/forms/TfCad_CadastroAlterar.h"
 #include "pessoas/forms/TfCad_Cliente.h"
 #include "pessoas/forms/TfCns_CEP.h"
+#include "pessoas/forms/TfSel_GrupoVenda.h"
 
 void RegistrarFormulariosPessoas()
 {
@@ -13,4 +14,6 @@ void RegistrarFormulariosPessoas()
     TRegistroFormularios::Registrar<TfCad_Cadastro>();
     TRegistroFormularios::Registrar<TfCns_CEP>();
     RegistrarCompletarCadastro();
+    // A seller's new customer goes into the seller's sales groups through the picker.
+    TCad_Cliente::EscolherGrupos() = &TfSel_GrupoVenda::Escolher;
 }
