@@ -6,6 +6,7 @@
 #include "pessoas/forms/TfCad_Cliente.h"
 #include "pessoas/forms/TfCns_CEP.h"
 #include "pessoas/forms/TfSel_GrupoVenda.h"
+#include "pessoas/TCad_CadastroEnderecoFiscal.h"
 
 void RegistrarFormulariosPessoas()
 {
@@ -16,4 +17,6 @@ void RegistrarFormulariosPessoas()
     RegistrarCompletarCadastro();
     // A seller's new customer goes into the seller's sales groups through the picker.
     TCad_Cliente::EscolherGrupos() = &TfSel_GrupoVenda::Escolher;
+    // The invoice addresses' CEP button opens the street search, as the party screens' do.
+    TCad_CadastroEnderecoFiscal::ConsultaCEP() = &TCns_CepLogradouro::Consulta;
 }
