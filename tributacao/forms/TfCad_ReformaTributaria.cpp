@@ -127,7 +127,10 @@ TfCad_ReformaTributaria::TfCad_ReformaTributaria(TComponent *AOwner)
         if (!EmEdicao(FCad_IBS_Mun) && !d->IsEmpty())
             FCad_IBS_Mun->LoadFromDB({Variant(d->FieldByName(QStringLiteral("ID"))->AsInteger())});
     };
-    OnShow = [this](QObject *) { PgCtrl_Impostos->setCurrentIndex(0); };
+    OnShow = [this](QObject *) {
+        PgCtrl_Impostos->setCurrentIndex(0);
+        AbrirListas();
+    };
     OnCloseQuery = [this](QObject *, bool &CanClose) {
         CanClose = !EmEdicao(FCad_cClassTrib) && !EmEdicao(FCad_Aliquota) && !EmEdicao(FCad_IBS_Mun);
     };
