@@ -259,15 +259,44 @@ bool TOtr_ApiUtilZelnar::ConsultaOperacao(TApiUtilControllers pController, const
                       &pJsonDocument);
 }
 
-bool TOtr_ApiUtilZelnar::ConsultaAliquota(TApiUtilControllers pController, const QString &pUpdateAt,
-                                          QJsonDocument &pJsonDocument)
+bool TOtr_ApiUtilZelnar::ConsultaReformaTributaria(TApiUtilControllers pController, const QString &pVersao,
+                                                   const QString &pTabela, const QString &pUpdateAt,
+                                                   QJsonDocument &pJsonDocument)
 {
     // Large answers: the tax-reform downloads wait longer, and the instance keeps it.
     FClient.Config().SetConnectionTimeout(60000);
     FClient.Config().SetResponseTimeout(120000);
-    return Requisitar(pController, QStringLiteral("GET"), QStringLiteral("v1"),
-                      QStringLiteral("reformatributaria/aliquota?update_at={update_at}"),
+    return Requisitar(pController, QStringLiteral("GET"), pVersao,
+                      QStringLiteral("reformatributaria/") + pTabela + QStringLiteral("?update_at={update_at}"),
                       {{QStringLiteral("update_at"), pUpdateAt}}, nullptr, &pJsonDocument);
+}
+
+bool TOtr_ApiUtilZelnar::ConsultacClassTrib(TApiUtilControllers pController, const QString &pUpdateAt,
+                                            QJsonDocument &pJsonDocument)
+{
+    return ConsultaReformaTributaria(pController, QStringLiteral("v2"), QStringLiteral("cclasstrib"), pUpdateAt,
+                                     pJsonDocument);
+}
+
+bool TOtr_ApiUtilZelnar::ConsultaAliquota(TApiUtilControllers pController, const QString &pUpdateAt,
+                                          QJsonDocument &pJsonDocument)
+{
+    return ConsultaReformaTributaria(pController, QStringLiteral("v1"), QStringLiteral("aliquota"), pUpdateAt,
+                                     pJsonDocument);
+}
+
+bool TOtr_ApiUtilZelnar::ConsultaIBSMunicipal(TApiUtilControllers pController, const QString &pUpdateAt,
+                                              QJsonDocument &pJsonDocument)
+{
+    return ConsultaReformaTributaria(pController, QStringLiteral("v1"), QStringLiteral("ibsmunicipal"), pUpdateAt,
+                                     pJsonDocument);
+}
+
+bool TOtr_ApiUtilZelnar::ConsultaListaServicoNacional(TApiUtilControllers pController, const QString &pUpdateAt,
+                                                      QJsonDocument &pJsonDocument)
+{
+    return ConsultaReformaTributaria(pController, QStringLiteral("v1"), QStringLiteral("listaserviconacional"),
+                                     pUpdateAt, pJsonDocument);
 }
 
 bool TOtr_ApiUtilZelnar::logBaseLegal(TApiUtilControllers pController, const QJsonDocument &pDados)

@@ -54,7 +54,12 @@ public:
                             const QDateTime &pDataHora, QJsonDocument &pJsonDocument);
     bool ConsultaOperacao(TApiUtilControllers pController, const QString &pProtocolo, const QString &pToken,
                           const QString &pTipos, QJsonDocument &pJsonDocument);
+    // The tax-reform tables' rows changed since pUpdateAt ("dd.mm.yyyy hh:nn:ss.zzz").
+    bool ConsultacClassTrib(TApiUtilControllers pController, const QString &pUpdateAt, QJsonDocument &pJsonDocument);
     bool ConsultaAliquota(TApiUtilControllers pController, const QString &pUpdateAt, QJsonDocument &pJsonDocument);
+    bool ConsultaIBSMunicipal(TApiUtilControllers pController, const QString &pUpdateAt, QJsonDocument &pJsonDocument);
+    bool ConsultaListaServicoNacional(TApiUtilControllers pController, const QString &pUpdateAt,
+                                      QJsonDocument &pJsonDocument);
     bool logBaseLegal(TApiUtilControllers pController, const QJsonDocument &pDados);
     bool ValidaUsuario(TApiUtilControllers pController, const QString &pUsuario, const QString &pSenha);
 
@@ -75,6 +80,8 @@ private:
                     QJsonDocument *pResultado);
     bool Enviar(const QString &pMetodo, const QString &pUrl, const QByteArray *pCorpo);
     void TratarErro();
+    bool ConsultaReformaTributaria(TApiUtilControllers pController, const QString &pVersao, const QString &pTabela,
+                                   const QString &pUpdateAt, QJsonDocument &pJsonDocument);
 
     TDOZuHTTP FClient;
     int FResponseCode = 0;

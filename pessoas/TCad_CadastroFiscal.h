@@ -26,5 +26,8 @@ protected:
 
 private:
     bool Navegando() const;
+    // A fiscal group another company uses: same state and ICMS regime, else it is
+    // cleared; the same activities, else a warning refusal.
+    void ConferirGrupoFiscal();
     bool FValidaSPED = false;
 };

@@ -205,6 +205,28 @@ void TCad_Cliente::SendToDB()
         EscolherGrupos()(this, Campo(S("ID"))->AsInteger());
 }
 
+void TCad_ClienteAutomotivo::CreateAfter()
+{
+    TCad_Cadastro::CreateAfter();
+    DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePostAutomotivo(d); };
+    Campo(S("FISICA_JURIDICA"))->OnChange = nullptr;
+}
+
+void TCad_ClienteAutomotivo::DataSetNewRecord(TDataSet *d)
+{
+    TCad_Cadastro::DataSetNewRecord(d);
+    d->FieldByName(S("CHK_CLIENTE"))->SetAsString(S("S"));
+}
+
+void TCad_ClienteAutomotivo::DataSetBeforePostAutomotivo(TDataSet *d)
+{
+    if (!Navegando() || DtSet()->RegStatus() == RegSt_Deleting)
+        return;
+    TField *lNome = d->FieldByName(S("RAZAO_SOCIAL"));
+    if (lNome->IsNull() || lNome->AsString().trimmed().isEmpty())
+        throw TExceptionValidacao(QStringLiteral("Informe o Nome do Cliente!"));
+}
+
 void TSel_GrupoVenda::Abrir()
 {
     FGrupos.clear();

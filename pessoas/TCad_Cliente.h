@@ -25,6 +25,18 @@ protected:
     void DataSetBeforePost(TDataSet *DataSet) override;
 };
 
+// The reduced customer of the automotive screens: its only check is a name
+// (no document, tax fields or address rules), and the person type changes nothing.
+class TCad_ClienteAutomotivo : public TCad_Cadastro {
+public:
+    using TCad_Cadastro::TCad_Cadastro;
+
+protected:
+    void CreateAfter() override;
+    void DataSetNewRecord(TDataSet *DataSet) override;
+    virtual void DataSetBeforePostAutomotivo(TDataSet *DataSet);
+};
+
 // The sales groups of the logged seller, and the customer put into the chosen ones.
 class TSel_GrupoVenda {
 public:

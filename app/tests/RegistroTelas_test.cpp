@@ -25,7 +25,8 @@ namespace {
 // Pickers other screens open by class name: the party picker, the street look-up of the
 // postal-code fields, the tax burden of a product's classification.
 const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfCns_CEP"),
-                             QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf")};
+                             QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf"), QStringLiteral("TfCns_IBSUF"),
+                             QStringLiteral("TfCns_IBSMun")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {
@@ -92,7 +93,7 @@ TEST(RegistroTelas, CadaTelaRegistradaEhSuaClasseEstaNoMenuENosModulos)
         EXPECT_EQ(lCriadas.value(n).Meta, n) << "meta-object of " << n.toStdString();
         EXPECT_EQ(lCriadas.value(n).Tipo, n) << "class built for " << n.toStdString();
         // The previews among the module exceptions, and the pickers other screens open by
-        // class name (the party picker of the XML import, the product's tax-burden table), have
+        // class name (the party picker of the XML import, the product's tax-burden table and IBS dialogs), have
         // neither menu entry nor module.
         if (Nomeia(ModulosExcecoes(), n) || Nomeia(kSeletores, n))
             continue;

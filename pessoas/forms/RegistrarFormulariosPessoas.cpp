@@ -11,6 +11,8 @@
 #include "pessoas/forms/ifCad_Fornecedor.h"
 #include "pessoas/forms/ifCad_Transportadora.h"
 #include "pessoas/funcionarios/forms/TfCad_Funcionario.h"
+#include "pessoas/forms/TfSel_GrupoVenda.h"
+#include "pessoas/TCad_CadastroEnderecoFiscal.h"
 
 void RegistrarFormulariosPessoas()
 {
@@ -25,4 +27,8 @@ void RegistrarFormulariosPessoas()
     TRegistroFormularios::Registrar<TfCad_Cadastro>();
     TRegistroFormularios::Registrar<TfCns_CEP>();
     RegistrarCompletarCadastro();
+    // A seller's new customer goes into the seller's sales groups through the picker.
+    TCad_Cliente::EscolherGrupos() = &TfSel_GrupoVenda::Escolher;
+    // The invoice addresses' CEP button opens the street search, as the party screens' do.
+    TCad_CadastroEnderecoFiscal::ConsultaCEP() = &TCns_CepLogradouro::Consulta;
 }

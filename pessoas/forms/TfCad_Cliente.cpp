@@ -7,7 +7,11 @@
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
 #include "bPZ_Mensagem.h"
+#include "login/bPZ_ControleUsuario.h"
+#include "pessoas/forms/TfCad_ClienteSemValidacao.h"
 #include "pessoas/forms/uT_ItensPessoas.h"
+#include "pessoas/forms/uT_PerguntaEndereco.h"
+#include "uT_ModulosSistema.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "uT_TipoComumException.h"
 
@@ -66,6 +70,8 @@ constexpr TControleTela kControles[] = {
      .Tamanho = 30, .MesmaLinha = true},
     {.Nome = "DBLbl_LkpUsuario", .Caption = "Usuario", .Campo = "LKP_USUARIO", .Tipo = TTipoControle::Rotulo,
      .Tamanho = 20, .MesmaLinha = true},
+    {.Nome = "Btn_Validacao", .Caption = "Inserir dados sem validacao", .Tipo = TTipoControle::Botao,
+     .Pagina = "TabSht_Principal", .Tecla = Qt::Key_F12},
     // Billing address.
     {.Nome = kEndereco, .Caption = "End. Faturamento [Alt+F]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
      .Tecla = Qt::ALT | Qt::Key_F},
@@ -112,6 +118,8 @@ constexpr TControleTela kControles[] = {
      .Oculto = true},
     {.Nome = "DBEd_Pais", .Campo = "PAIS", .Fonte = "FEndereco", .Pagina = kEndereco, .SomenteLeitura = true,
      .Oculto = true},
+    {.Nome = "Btn_CopiaEnderecoFat", .Caption = "Copiar endereco para...", .Tipo = TTipoControle::Botao,
+     .Pagina = kEndereco},
     // Delivery addresses: the grid adds (Insert) and removes (Ctrl+Del) them; the fields edit the current one.
     {.Nome = kEntrega, .Caption = "End. Entrega (Alt+E)", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
      .Tecla = Qt::ALT | Qt::Key_E},
@@ -132,6 +140,8 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DBBtnEd_Cidade_ENT", .Caption = "Cidade", .Campo = "LKP_MUNICIPIO_CODIGO", .Tipo = TTipoControle::BotaoEdit,
      .Tamanho = 7, .Fonte = "FEntrega", .Pagina = kEntrega, .MesmaLinha = true, .Pesquisa = "Municipios",
      .NomeTexto = "DBLbl_Cidade_ENT", .CampoTexto = "LKP_MUNICIPIO"},
+    {.Nome = "Btn_CopiaEnderecoEnt", .Caption = "Copiar endereco para...", .Tipo = TTipoControle::Botao,
+     .Pagina = kEntrega},
     // Other information.
     {.Nome = kOutras, .Caption = "Outras Informações [Alt+O]", .Tipo = TTipoControle::Pagina,
      .Pagina = "TabSht_Principal", .Tecla = Qt::ALT | Qt::Key_O},
@@ -219,6 +229,9 @@ void TfCad_Cliente::LigarEventos()
     };
     Cep("DBEd_CEP", FEndereco, "DBEd_Numero");
     Cep("DBEd_CEP_ENT", FEntrega, "DBEd_NUMERICO_ENT");
+    Botao(QStringLiteral("Btn_Validacao"))->OnClick = [this](QObject *) { CadastroSemValidacao(); };
+    Botao(QStringLiteral("Btn_CopiaEnderecoFat"))->OnClick = [this](QObject *) { CopiarEndereco(FEndereco); };
+    Botao(QStringLiteral("Btn_CopiaEnderecoEnt"))->OnClick = [this](QObject *) { CopiarEndereco(FEntrega); };
     // The trade name starts as the legal name.
     if (auto *e = Controle<TCustomLineEdit>(QStringLiteral("DBEd_Nome")))
         e->OnEnter = [this](QObject *) {
@@ -308,4 +321,29 @@ void TfCad_Cliente::Gravar()
     if (ValidarCnpjCpf())
         return;
     TfCad_CadastroPadrao::Gravar();
+}
+
+void TfCad_Cliente::CadastroSemValidacao()
+{
+    if (!ModoEdicao() || !TPZ_ControleUsuario::Permissao(Modulo_GFuncCadastroSemValidacao))
+        return;
+    TCad_ClienteSemValidacao::Executar(FCadastro);
+    TPZ_Interface::SetFocus(Btn_Gravar);
+}
+
+void TfCad_Cliente::CopiarEndereco(TCad_CadastroEndereco *pOrigem)
+{
+    if (pOrigem->DtSet()->IsEmpty())
+        throw TExceptionValidacao(QStringLiteral("Nenhum endereco foi selecionado para Ser Copiado !"));
+    const TDataSetState s = FEntrega->DtSet()->State();
+    if (s == dsEdit || s == dsInsert)
+        throw TExceptionValidacao(QStringLiteral("Finalize a edição do endereço de entrega antes de copiar."));
+    const char lTipo = PerguntarDestinoEndereco();
+    TCad_CadastroEndereco *lDestino = lTipo == 'F'   ? static_cast<TCad_CadastroEndereco *>(FEndereco)
+                                      : lTipo == 'E' ? FEntrega
+                                                     : nullptr;
+    if (!lDestino)
+        return;
+    TOtr_CopiaEndereco::Copiar(pOrigem, lDestino);
+    HabilitaForm(true);
 }

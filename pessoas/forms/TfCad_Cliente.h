@@ -31,5 +31,9 @@ private:
     // Another party with the typed document: true when the operation must stop.
     bool ValidarCnpjCpf();
     void PesquisaAvancada();
+    // F12: the documents without their checks, for who may register so.
+    void CadastroSemValidacao();
+    // "Copiar endereco para...": the address onto the billing or a new delivery address.
+    void CopiarEndereco(TCad_CadastroEndereco *pOrigem);
     void LigarEventos();
 };

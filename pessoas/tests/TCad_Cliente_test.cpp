@@ -316,3 +316,33 @@ TEST_F(CepApi, RegistroDeEmpresasPrimeiroFalhaSegundoPreenche)
 }
 
 }  // namespace
+
+namespace {
+
+class ClienteAutomotivo : public BasePessoas {};
+
+// Only a name is asked: no document, no tax fields; a blank name is refused.
+TEST_F(ClienteAutomotivo, SoONomeEExigido)
+{
+    std::unique_ptr<TCad_ClienteAutomotivo> a(TBase::Create<TCad_ClienteAutomotivo>(nullptr, FBase.get()));
+    a->LoadFromDB({Variant(0)});
+    a->Incluir();
+    EXPECT_EQ(a->Campo(QStringLiteral("CHK_CLIENTE"))->AsString(), QStringLiteral("S"));
+    a->Campo(QStringLiteral("RAZAO_SOCIAL"))->SetAsString(QStringLiteral("   "));
+    try {
+        a->Gravar();
+        ADD_FAILURE() << "sem erro";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Informe o Nome do Cliente!"));
+    }
+    a->Campo(QStringLiteral("RAZAO_SOCIAL"))->SetAsString(QStringLiteral("JOAO DA OFICINA"));
+    a->Campo(QStringLiteral("FISICA_JURIDICA"))->SetAsString(QStringLiteral("F"));
+    a->Gravar();
+    a->SendToDB();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from CADASTRO where RAZAO_SOCIAL = 'JOAO DA OFICINA' and "
+                                   "CHK_CLIENTE = 'S'"))
+                  .AsInteger(),
+              1);
+}
+
+}  // namespace

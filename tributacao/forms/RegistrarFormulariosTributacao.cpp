@@ -8,6 +8,8 @@
 #include "tributacao/forms/TfCad_ICMS.h"
 #include "tributacao/forms/TfCad_ProdutoFiscalGrupo.h"
 #include "tributacao/forms/TfCad_ReducaoICMSST.h"
+#include "tributacao/forms/TfCad_ReformaTributaria.h"
+#include "tributacao/forms/TfCns_IBS.h"
 #include "tributacao/forms/TfCad_TabelaPreco.h"
 #include "tributacao/forms/TfOtr_Consulta_Class_Fiscal_Ipi_Uf.h"
 
@@ -22,6 +24,10 @@ void RegistrarFormulariosTributacao()
     TRegistroFormularios::Registrar<TfCad_TabelaPreco>();
     TRegistroFormularios::Registrar<TfCad_CadastroSimplesNacionalICMS>();
     TRegistroFormularios::Registrar<TfOtr_Consulta_Class_Fiscal_Ipi_Uf>();
+    TRegistroFormularios::Registrar<TfCad_ReformaTributaria>();
+    // Opened by class name by the product's fiscal frame and the order-type settings.
+    TRegistroFormularios::Registrar<TfCns_IBSUF>();
+    TRegistroFormularios::Registrar<TfCns_IBSMun>();
     // The invoice recalculation asks for a missing month through the dialog.
     TCad_CadastroSimplesNacionalICMS::SetPedirCredito(&TfCad_CadastroSimplesNacionalICMSSimples::Insert);
 }
