@@ -223,26 +223,44 @@ void BM_CompanySaveFull(benchmark::State &state)
     }
 }
 ZELNAR_BENCHMARK(BM_CompanySaveFull)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 // One party in five is also a supplier; the supplier box finds names by their start.
 void BM_SupplierSearch(benchmark::State &state)
+{
+    Povoar();
     static bool lFornecedores = false;
     if (!lFornecedores) {
         TBaseDadosPadrao::BD()->ExecuteSQL(nullptr,
                                            QStringLiteral("update CADASTRO set CHK_FORNECEDOR = 'S' where mod(ID, 5) = 0"));
         lFornecedores = true;
+    }
     std::unique_ptr<TCns_Fornecedor> q(TBase::Create<TCns_Fornecedor>(nullptr));
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         q->FRazao = QStringLiteral("CLIENTE 0012");
         q->FRazaoTipo = IniciaCom;
         q->Abrir();
+        state.SetIterationTime(Ms(t) / 1000);
         if (q->DtSet()->RecordCount() == 0)
             state.SkipWithError("nothing found");
         q->Fechar();
+    }
+}
 ZELNAR_BENCHMARK(BM_SupplierSearch)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_EmployeeScreenOpen(benchmark::State &state)
+{
+    Povoar();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         TfCad_Funcionario *f = nullptr;
         TPZ_Interface::CreateForm(f, wsNormal);
+        state.SetIterationTime(Ms(t) / 1000);
         delete f;
+    }
+}
 ZELNAR_BENCHMARK(BM_EmployeeScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
