@@ -31,12 +31,21 @@ Firebird::IAttachment *AnexarGuardandoSinais(const std::function<Firebird::IAtta
     struct sigaction lTerm {}, lInt {};
     ::sigaction(SIGTERM, nullptr, &lTerm);
     ::sigaction(SIGINT, nullptr, &lInt);
+    // Only a handler of the program's own comes back. Without one the engine keeps its
+    // handler, which shuts it down in order: a default SIGTERM would kill the process
+    // even inside the engine, holding a lock every other process on the machine then waits for.
     struct TDevolver {
         const struct sigaction &Term, &Int;
+        static bool Proprio(const struct sigaction &a)
+        {
+            return (a.sa_flags & SA_SIGINFO) != 0 || (a.sa_handler != SIG_DFL && a.sa_handler != SIG_IGN);
+        }
         ~TDevolver()
         {
-            ::sigaction(SIGTERM, &Term, nullptr);
-            ::sigaction(SIGINT, &Int, nullptr);
+            if (Proprio(Term))
+                ::sigaction(SIGTERM, &Term, nullptr);
+            if (Proprio(Int))
+                ::sigaction(SIGINT, &Int, nullptr);
         }
     } lDevolver{lTerm, lInt};
     Firebird::IAttachment *a = pAnexar();

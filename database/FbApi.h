@@ -33,8 +33,8 @@ private:
 
 // Runs the attachment call. The embedded engine takes SIGINT and SIGTERM at its
 // first attachment in the process and, on either, shuts itself down under the
-// program, which is then still using it and exiting; the handlers that were in
-// place come back, so the program alone decides what a signal does.
+// program, which is then still using it and exiting; a handler the program had
+// in place comes back, so a program that handles signals alone decides what one does.
 Firebird::IAttachment *AnexarGuardandoSinais(const std::function<Firebird::IAttachment *()> &pAnexar);
 
 // Text to and from the bytes of a connection.
