@@ -150,37 +150,12 @@ std::vector<TControleTela> Linhas(TPapelTela p)
     // Billing address.
     A({.Nome = kEndereco, .Caption = lCont ? "Endereço [Alt + E]" : "Endereco [Alt + E]", .Tipo = TTipoControle::Pagina,
        .Pagina = "TabSht_Principal", .Tecla = Qt::ALT | Qt::Key_E});
-    A({.Nome = "DBEd_CEP", .Caption = "CEP", .Campo = "CEP", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
-       .Fonte = "FEndereco", .Pagina = kEndereco, .Pesquisa = "CEP"});
-    A({.Nome = "DBEd_Tipo", .Caption = "Tipo", .Campo = "TIPO", .Tamanho = 20, .Caixa = ecUpperCase, .Fonte = "FEndereco",
-       .Pagina = kEndereco, .MesmaLinha = true});
+    for (const TControleTela &c : LinhasCep(kEndereco))
+        A(c);
     A({.Nome = "DBEd_Logradouro", .Caption = "Endereco", .Campo = "LOGRADOURO", .Tamanho = 100, .Caixa = ecUpperCase,
        .Fonte = "FEndereco", .Pagina = kEndereco});
-    A({.Nome = "DBEd_Numero", .Caption = "Numero", .Campo = "NUMERO", .Tipo = TTipoControle::Numero, .Tamanho = 9,
-       .Fonte = "FEndereco", .Pagina = kEndereco});
-    A({.Nome = "DBEd_Complemento", .Caption = "Complemento", .Campo = "COMPLEMENTO", .Tamanho = 60, .Caixa = ecUpperCase,
-       .Fonte = "FEndereco", .Pagina = kEndereco, .MesmaLinha = true});
-    A({.Nome = "DBEd_Bairro", .Caption = "Bairro", .Campo = "BAIRRO", .Tamanho = 60, .Caixa = ecUpperCase,
-       .Fonte = "FEndereco", .Pagina = kEndereco});
-    A({.Nome = "DBCmbBox_UF", .Caption = "UF", .Campo = "UF", .Tipo = TTipoControle::Combo, .Fonte = "FEndereco",
-       .Pagina = kEndereco, .MesmaLinha = true, .Itens = UFs});
-    A({.Nome = "DBBtnEd_Cidade", .Caption = "Cidade", .Campo = "LKP_MUNICIPIO_CODIGO", .Tipo = TTipoControle::BotaoEdit,
-       .Tamanho = 7, .Fonte = "FEndereco", .Pagina = kEndereco, .Pesquisa = "Municipios", .NomeTexto = "DBLbl_Cidade",
-       .CampoTexto = "LKP_MUNICIPIO"});
-    A({.Nome = "DBBtnEd_Pais", .Caption = "Pais", .Campo = "LKP_PAIS_CODIGO", .Tipo = TTipoControle::BotaoEdit,
-       .Tamanho = 5, .Fonte = "FEndereco", .Pagina = kEndereco, .Pesquisa = "Paises", .NomeTexto = "DBLbl_Pais",
-       .CampoTexto = "LKP_PAIS"});
-    A({.Nome = "DBEd_Fone", .Caption = "Fone", .Campo = "FONE", .Tamanho = 15, .Fonte = "FEndereco", .Pagina = kEndereco});
-    A({.Nome = "DBEd_FoneOutro", .Caption = "Fone Outro", .Campo = "FONE_OUTRO", .Tamanho = 15, .Fonte = "FEndereco",
-       .Pagina = kEndereco, .MesmaLinha = true});
-    A({.Nome = "DBCmbBox_OperadoraFoneOutro", .Campo = "FONE_OUTRO_OPERADORA", .Tipo = TTipoControle::Combo,
-       .Fonte = "FEndereco", .Pagina = kEndereco, .MesmaLinha = true, .Itens = Operadoras});
-    A({.Nome = "DBEd_Celular", .Caption = "Celular", .Campo = "CELULAR", .Tamanho = 15, .Fonte = "FEndereco",
-       .Pagina = kEndereco});
-    A({.Nome = "DBCmbBox_OperadoraCelular", .Campo = "CELULAR_OPERADORA", .Tipo = TTipoControle::Combo,
-       .Fonte = "FEndereco", .Pagina = kEndereco, .MesmaLinha = true, .Itens = Operadoras});
-    A({.Nome = "DBEd_WhatsApp", .Caption = "WhatsApp", .Campo = "WHATSAPP", .Tamanho = 15, .Fonte = "FEndereco",
-       .Pagina = kEndereco, .MesmaLinha = true});
+    for (const TControleTela &c : LinhasEndereco(kEndereco))
+        A(c);
     if (!lCont)
         A({.Nome = "DBCmbBox_Preferencial", .Caption = "Fone Preferencial", .Campo = "FONE_PREFERENCIAL",
            .Tipo = TTipoControle::Combo, .Fonte = "FEndereco", .Pagina = kEndereco, .Itens = Preferencial});

@@ -15,4 +15,49 @@ TItensTela SimNao(TBaseSistema *);
 // The match kinds of the name, by position.
 TItensTela TiposRazao(TBaseSistema *);
 
+// The address rows every party screen shows alike, bound to the address entity
+// "FEndereco" on page pPagina: the CEP with its street type, ...
+constexpr std::array<TControleTela, 2> LinhasCep(const char *pPagina)
+{
+    return {{
+        {.Nome = "DBEd_CEP", .Caption = "CEP", .Campo = "CEP", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
+         .Fonte = "FEndereco", .Pagina = pPagina, .Pesquisa = "CEP"},
+        {.Nome = "DBEd_Tipo", .Caption = "Tipo", .Campo = "TIPO", .Tamanho = 20, .Caixa = ecUpperCase,
+         .Fonte = "FEndereco", .Pagina = pPagina, .MesmaLinha = true},
+    }};
+}
+
+// ... and from the number below the street to the WhatsApp.
+constexpr std::array<TControleTela, 12> LinhasEndereco(const char *pPagina)
+{
+    return {{
+        {.Nome = "DBEd_Numero", .Caption = "Numero", .Campo = "NUMERO", .Tipo = TTipoControle::Numero, .Tamanho = 9,
+         .Fonte = "FEndereco", .Pagina = pPagina},
+        {.Nome = "DBEd_Complemento", .Caption = "Complemento", .Campo = "COMPLEMENTO", .Tamanho = 60,
+         .Caixa = ecUpperCase, .Fonte = "FEndereco", .Pagina = pPagina, .MesmaLinha = true},
+        {.Nome = "DBEd_Bairro", .Caption = "Bairro", .Campo = "BAIRRO", .Tamanho = 60, .Caixa = ecUpperCase,
+         .Fonte = "FEndereco", .Pagina = pPagina},
+        {.Nome = "DBCmbBox_UF", .Caption = "UF", .Campo = "UF", .Tipo = TTipoControle::Combo, .Fonte = "FEndereco",
+         .Pagina = pPagina, .MesmaLinha = true, .Itens = UFs},
+        {.Nome = "DBBtnEd_Cidade", .Caption = "Cidade", .Campo = "LKP_MUNICIPIO_CODIGO",
+         .Tipo = TTipoControle::BotaoEdit, .Tamanho = 7, .Fonte = "FEndereco", .Pagina = pPagina,
+         .Pesquisa = "Municipios", .NomeTexto = "DBLbl_Cidade", .CampoTexto = "LKP_MUNICIPIO"},
+        {.Nome = "DBBtnEd_Pais", .Caption = "Pais", .Campo = "LKP_PAIS_CODIGO", .Tipo = TTipoControle::BotaoEdit,
+         .Tamanho = 5, .Fonte = "FEndereco", .Pagina = pPagina, .Pesquisa = "Paises", .NomeTexto = "DBLbl_Pais",
+         .CampoTexto = "LKP_PAIS"},
+        {.Nome = "DBEd_Fone", .Caption = "Fone", .Campo = "FONE", .Tamanho = 15, .Fonte = "FEndereco",
+         .Pagina = pPagina},
+        {.Nome = "DBEd_FoneOutro", .Caption = "Fone Outro", .Campo = "FONE_OUTRO", .Tamanho = 15,
+         .Fonte = "FEndereco", .Pagina = pPagina, .MesmaLinha = true},
+        {.Nome = "DBCmbBox_OperadoraFoneOutro", .Campo = "FONE_OUTRO_OPERADORA", .Tipo = TTipoControle::Combo,
+         .Fonte = "FEndereco", .Pagina = pPagina, .MesmaLinha = true, .Itens = Operadoras},
+        {.Nome = "DBEd_Celular", .Caption = "Celular", .Campo = "CELULAR", .Tamanho = 15, .Fonte = "FEndereco",
+         .Pagina = pPagina},
+        {.Nome = "DBCmbBox_OperadoraCelular", .Campo = "CELULAR_OPERADORA", .Tipo = TTipoControle::Combo,
+         .Fonte = "FEndereco", .Pagina = pPagina, .MesmaLinha = true, .Itens = Operadoras},
+        {.Nome = "DBEd_WhatsApp", .Caption = "WhatsApp", .Campo = "WHATSAPP", .Tamanho = 15, .Fonte = "FEndereco",
+         .Pagina = pPagina, .MesmaLinha = true},
+    }};
+}
+
 }  // namespace ItensPessoas

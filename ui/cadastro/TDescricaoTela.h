@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <QHash>
 #include <QKeyCombination>
 #include <QList>
@@ -109,6 +111,17 @@ struct TControleTela {
     bool SomenteLeitura = false;  // never edited (a grid: read-only; a page or box: left alone by edit mode)
     bool Oculto = false;          // built and bound, never shown
 };
+
+// Rows written in parts joined into one array, so a block several screens show
+// the same way (a party's address) is written once: JuntarLinhas(std::to_array<TControleTela>({...}), Bloco(...)).
+template <std::size_t... N>
+constexpr std::array<TControleTela, (N + ...)> JuntarLinhas(const std::array<TControleTela, N> &...pPartes)
+{
+    std::array<TControleTela, (N + ...)> r{};
+    std::size_t i = 0;
+    ((std::copy(pPartes.begin(), pPartes.end(), r.begin() + i), i += N), ...);
+    return r;
+}
 
 // One of the registration base's own controls: its name and caption when the
 // screen's differ (null keeps the base's), and for the search controls the box
