@@ -728,7 +728,10 @@ void TOtr_MainController::SetMenus(IMainFormMenus *pMain)
             pMain->CriarMenu(l.Caminho, VariavelForm(lClasse->ClassName), lClasse->MetaObject, lNome, true);
         else
             // A screen not built yet: its entry stays, disabled, until its folder registers it.
-            pMain->CriarMenu(l.Caminho, lNome, l.Classe == nullptr && EntradaDisponivel(lNome));
+            pMain->CriarMenu(l.Caminho, lNome,
+                             l.Classe == nullptr && EntradaDisponivel(lNome)
+                                 && (lNome != QLatin1String("Mn_TransfereLayout")
+                                     || TRegistroFormularios::Registrado(QStringLiteral("TfOtr_TransfereLayoutDinamico"))));
     }
 }
 
@@ -745,7 +748,10 @@ void TOtr_MainController::ClickMenu(QObject *Sender)
     if (lNome == QLatin1String("Mn_TransfereLayout")) {
         if (!TPZ_ControleUsuario::PermissaoAdministrador())
             throw TExceptionValidacao(QStringLiteral("Você não tem permissão para acessar este formulario!"));
-        // The layout transfer comes with the dynamic layouts.
+        if (const TFormClass *c = TRegistroFormularios::Procurar(QStringLiteral("TfOtr_TransfereLayoutDinamico"))) {
+            std::unique_ptr<TForm> f(c->Criar(nullptr));
+            f->ShowModal();
+        }
         return;
     }
     if (lNome == QLatin1String("Mn_AjudaManual")) {
