@@ -22,6 +22,7 @@
 
 #include "TPortaMensagem.h"
 #include "relatorio/forms/ifRel_Visualizador.h"
+#include "relatorio/forms/ifRel_VisualizadorDinamico.h"
 #include "relatorio/uTRel_ExploradorDinamico.h"
 #include "reports/TRelExpressao.h"
 #include "uT_TipoComumException.h"
@@ -755,7 +756,11 @@ bool TfRel_DesignerDinamico::Gravar()
     }
     const QByteArray lBytes = FRelatorio.SaveToBytes();
     if (FItemID == 0) {
-        const QString lNome = FNome.trimmed().isEmpty() ? FRelatorio.Nome() : FNome;
+        QString lNome = FNome.trimmed().isEmpty() ? FRelatorio.Nome() : FNome;
+        if (lNome.trimmed().isEmpty())
+            lNome = TfRel_VisualizadorDinamico::PedirNome()(this, QStringLiteral("Gravar Relatório"), QString());
+        if (lNome.trimmed().isEmpty())
+            return false;
         FItemID = FExplorador->NovoItem(FPasta, lNome, lBytes);
         // The catalogue entry this report was made for runs it from now on.
         FExplorador->VincularCatalogo(FItemID);

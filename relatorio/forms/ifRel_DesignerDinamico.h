@@ -92,6 +92,8 @@ public:
     using TMostrarPrevia = std::function<void(TForm *pPrevia)>;
     static TMostrarPrevia &MostrarPrevia();
 
+    // The pages again from the layout (after code changed it).
+    void RelerPaginas() { LerPaginas(); }
     // A key of the designer; true when taken.
     bool Tecla(int pKey, Qt::KeyboardModifiers pShift);
 

@@ -121,6 +121,9 @@ void TfRel_VisualizadorDinamico::Construir()
     FItens->setObjectName(QStringLiteral("grdItens"));
     FItens->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Tamanho"), QStringLiteral("Modificado")});
     FItens->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FItens->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    FItens->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    FItens->setWordWrap(false);
     FItens->verticalHeader()->setVisible(false);
     FItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     FItens->setSelectionMode(QAbstractItemView::SingleSelection);
