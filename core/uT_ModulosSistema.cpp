@@ -84,7 +84,7 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_TfOtr_AtualizacaoLoteClassificacaoFiscal,
         Modulo_TfCad_ReducaoICMSST,
         Modulo_TfOtr_PainelAviso,
-        Modulo_FuncGeradorRelatorio,
+        Modulo_TfRel_VisualizadorDinamico,
         Modulo_TfCns_NotificacaoRecebida,
         Modulo_TfMov_DevolucaoVendaPropria,
     };

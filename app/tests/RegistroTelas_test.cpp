@@ -25,7 +25,10 @@ namespace {
 // Pickers other screens open by class name: the party picker, the street look-up of the
 // postal-code fields, the tax burden of a product's classification.
 const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfCns_CEP"),
-                             QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf")};
+                             QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf"),
+                             // The layout transfer: opened by name after the administrator check.
+                             QStringLiteral("TfOtr_TransfereLayoutDinamico"),
+                             QStringLiteral("TfOtr_TransfereRelatorioDinamico")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

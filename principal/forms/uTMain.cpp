@@ -205,8 +205,6 @@ void TMain::RegistrarMenu(TMenuItem *pItem, void *pFormVariavel, const QMetaObje
         lModulo = QStringLiteral("FuncControleEntrega");
     else if (pItem->Name() == QLatin1String("Mn_GradeProduto"))
         lModulo = QStringLiteral("TfCad_ProdutoGrade");
-    else if (pItem->Name() == QLatin1String("Mn_GeradorRelatorio"))
-        lModulo = QStringLiteral("FuncGeradorRelatorio");
     if (TPZ_ControleUsuario::ModuloExiste(lModulo, ModulosSistema())
         && FControlador->PermissaoTipo(TPZ_ControleUsuario::ProcuraModulo(lModulo, ModulosSistema())) == SysPerc_Nao)
         pItem->SetEnabled(false);

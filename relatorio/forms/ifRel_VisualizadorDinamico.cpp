@@ -50,7 +50,7 @@ TfRel_VisualizadorDinamico::TMostrarDesigner &TfRel_VisualizadorDinamico::Mostra
 
 bool TfRel_VisualizadorDinamico::Permitido()
 {
-    return TPZ_ControleUsuario::Permissao(QStringLiteral("FuncGeradorRelatorio"), ModulosSistema());
+    return TPZ_ControleUsuario::Permissao(QStringLiteral("TfRel_VisualizadorDinamico"), ModulosSistema());
 }
 
 TfRel_VisualizadorDinamico::TfRel_VisualizadorDinamico(TComponent *AOwner)

@@ -2,6 +2,7 @@
 
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -46,7 +47,7 @@ protected:
         Executar(QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (%1, 'OPERADOR%1', 0, 0)").arg(u));
         Executar(QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
                                 "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select gen_id(GEN_SYS_USUARIO_MUDULO, 1), %1, ID, "
-                                "%2, 0, 0, 0 from SYS_MODULO where MODULO = 'FuncGeradorRelatorio'")
+                                "%2, 0, 0, 0 from SYS_MODULO where MODULO = 'TfRel_VisualizadorDinamico'")
                      .arg(u)
                      .arg(pDireito));
         if (FAnterior < 0)
@@ -102,7 +103,10 @@ TEST_F(DesignerDinamico, PastaERelatorioPeloTeclado)
         Tecla(d, Qt::Key_Right, Qt::ShiftModifier);
         EXPECT_DOUBLE_EQ(i->X(), 2);
         EXPECT_DOUBLE_EQ(i->Largura(), 41);
-        dynamic_cast<TRelItemDados *>(i)->SetCampo(QStringLiteral("CLIENTE"));
+        auto *lCampo = d->findChild<QLineEdit *>(QStringLiteral("Ed_Campo"));
+        lCampo->setText(QStringLiteral("CLIENTE"));
+        emit lCampo->editingFinished();
+        EXPECT_EQ(dynamic_cast<TRelItemDados *>(d->Selecionado())->Campo(), QStringLiteral("CLIENTE"));
         // The data view with the period, and its parameters.
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Btn_NovoPipeline")), Qt::LeftButton);
         d->findChild<QPlainTextEdit *>(QStringLiteral("Mmo_SQL"))
