@@ -4,6 +4,7 @@
 #include "RzCtrls.h"
 #include "StdCtrls.h"
 #include "TelasRelatorio.h"
+#include "consulta/uT_ConsultaGenerica.h"
 #include "relatorio/forms/iFOtr_TransfereLayoutDinamico.h"
 #include "uT_TipoComumException.h"
 
@@ -71,6 +72,21 @@ TEST_F(TelaTransfereLayout, EscolheDigitaETransferePeloTeclado)
     EXPECT_EQ(Avisos, QStringList{QStringLiteral("Layout Importado com Sucesso!")});
     EXPECT_EQ(Valor(QStringLiteral("select DESCRICAO from SYS_RELATORIO_ITEM where ID_MODELO_ORIGEM = 100")).AsString(),
               QStringLiteral("Pedido Modelo"));
+    // The layout search runs on the model's database, within the genre and model.
+    TAbsDataBase *lBaseDaPesquisa = nullptr;
+    QString lFiltro;
+    TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
+        lBaseDaPesquisa = c.BaseDados();
+        lFiltro = c.vDefinicao.SQLFiltro;
+        return Variant(100);
+    };
+    lLayout->SetText(QString());
+    f.ShowPesquisa();
+    TConsultaGenerica::Interceptador() = nullptr;
+    EXPECT_EQ(lBaseDaPesquisa, f.Transferencia().Transacao()->AbsDataBase());
+    EXPECT_NE(lBaseDaPesquisa, TBaseDadosPadrao::BD());
+    EXPECT_EQ(lFiltro, QStringLiteral("FK_SYS_RELATORIO_PASTA = 2 and MODELO IN (2)"));
+    EXPECT_EQ(lLayout->Text(), QStringLiteral("100"));
     // A key of another model is no layout of the chosen one: the box is cleared.
     lLayout->setFocus();
     lModelo->setCurrentText(QStringLiteral("Boleto"));
