@@ -84,9 +84,9 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_TfOtr_AtualizacaoLoteClassificacaoFiscal,
         Modulo_TfCad_ReducaoICMSST,
         Modulo_TfOtr_PainelAviso,
-        Modulo_TfRel_VisualizadorDinamico,
         Modulo_TfCns_NotificacaoRecebida,
         Modulo_TfMov_DevolucaoVendaPropria,
+        Modulo_TfRel_VisualizadorDinamico,
     };
     return lModulos;
 }

@@ -27,6 +27,7 @@
 #include "TPZ_String.h"
 #include "TPZ_Sistema.h"
 #include "TRegistroFormularios.h"
+#include "relatorio/forms/iFOtr_TransfereLayoutDinamico.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -748,10 +749,8 @@ void TOtr_MainController::ClickMenu(QObject *Sender)
     if (lNome == QLatin1String("Mn_TransfereLayout")) {
         if (!TPZ_ControleUsuario::PermissaoAdministrador())
             throw TExceptionValidacao(QStringLiteral("Você não tem permissão para acessar este formulario!"));
-        if (const TFormClass *c = TRegistroFormularios::Procurar(QStringLiteral("TfOtr_TransfereLayoutDinamico"))) {
-            std::unique_ptr<TForm> f(c->Criar(nullptr));
-            f->ShowModal();
-        }
+        if (TRegistroFormularios::Registrado(QStringLiteral("TfOtr_TransfereLayoutDinamico")))
+            TOtr_TransfereLayoutDinamico::TransfereLayoutDinamico();
         return;
     }
     if (lNome == QLatin1String("Mn_AjudaManual")) {

@@ -67,21 +67,14 @@ const QStringList &TfOtr_TransfereLayoutDinamico::NomesModelos()
 }
 
 TfOtr_TransfereLayoutDinamico::TfOtr_TransfereLayoutDinamico(TComponent *AOwner, std::unique_ptr<TAbsDataBase> pModelo)
-    : TModal(AOwner), FZelnar_DB(pModelo ? std::move(pModelo) : TTransfereLayoutDinamico::ConectarModelo())
+    : TModal(AOwner), FZelnar_DB(std::move(pModelo))
 {
     SetName(QStringLiteral("fOtr_TransfereLayoutDinamico"));
     SetCaption(QStringLiteral("Transfere Layout Dinâmico"));
     SetKeyPreview(true);
     SetPosition(poScreenCenter);
-    FTransfere = std::make_unique<TTransfereLayoutDinamico>(FZelnar_DB.get(), TBaseDadosPadrao::BD());
-    FTransfere->EmpresaInstalacao = GSysCfg()->Geral()->CIEmpresaID;
-    FTransfere->Confirmar = [](const QString &d) {
-        return TPortaMensagem::Perguntar(
-            QStringLiteral("\"%1\" será copiado da base modelo para esta base, com as consultas SQL que executa. "
-                           "Confirma a transferência?")
-                .arg(d),
-            false);
-    };
+    if (FZelnar_DB)
+        Preparar();
     DeclararPesquisa();
     FConstrutor = new TConstrutorTela(this, kControles);
     auto *lLayout = new QVBoxLayout(this);
@@ -111,12 +104,36 @@ TfOtr_TransfereLayoutDinamico::~TfOtr_TransfereLayoutDinamico()
     delete FConstrutor;
 }
 
+void TfOtr_TransfereLayoutDinamico::Preparar()
+{
+    if (FTransfere)
+        return;
+    if (!FZelnar_DB)
+        FZelnar_DB = TTransfereLayoutDinamico::ConectarModelo();
+    FTransfere = std::make_unique<TTransfereLayoutDinamico>(FZelnar_DB.get(), TBaseDadosPadrao::BD());
+    FTransfere->EmpresaInstalacao = GSysCfg()->Geral()->CIEmpresaID;
+    FTransfere->Confirmar = [](const QString &d) {
+        return TPortaMensagem::Perguntar(
+            QStringLiteral("\"%1\" será copiado da base modelo para esta base, com as consultas SQL que executa. "
+                           "Confirma a transferência?")
+                .arg(d),
+            false);
+    };
+}
+
+TTransfereLayoutDinamico &TfOtr_TransfereLayoutDinamico::Transferencia()
+{
+    Preparar();
+    return *FTransfere;
+}
+
 void TfOtr_TransfereLayoutDinamico::DoShow()
 {
     TModal::DoShow();
+    Preparar();
     CmbBox_Modelo->SetItemIndex(0);
     CmbBox_Empresa->clear();
-    CmbBox_Empresa->addItems(FTransfere->Empresas());
+    CmbBox_Empresa->addItems(Transferencia().Empresas());
     if (CmbBox_Empresa->count() > 0) {
         CmbBox_Empresa->SetItemIndex(0);
         CmbBox_EmpresaExit();
@@ -146,14 +163,14 @@ void TfOtr_TransfereLayoutDinamico::CmbBox_EmpresaExit()
     if (CmbBox_Empresa->count() == 0)
         return;
     CmbBox_Genero->clear();
-    CmbBox_Genero->addItems(FTransfere->Generos(CmbBox_Empresa->currentText()));
+    CmbBox_Genero->addItems(Transferencia().Generos(CmbBox_Empresa->currentText()));
     if (CmbBox_Genero->count() > 0)
         CmbBox_Genero->SetItemIndex(0);
 }
 
 bool TfOtr_TransfereLayoutDinamico::FluxoRelatorio()
 {
-    return FModelo == TRDinTp_RelatorioDinamico && FTransfere->ExisteTabelasRelatorio();
+    return FModelo == TRDinTp_RelatorioDinamico && Transferencia().ExisteTabelasRelatorio();
 }
 
 QString TfOtr_TransfereLayoutDinamico::FiltroPesquisa(qint32 pGenero)
@@ -171,21 +188,21 @@ QString TfOtr_TransfereRelatorioDinamico::FiltroPesquisa(qint32)
 QString TfOtr_TransfereLayoutDinamico::Descricao(qint32 pID, qint32 pGenero)
 {
     if (dynamic_cast<TfOtr_TransfereRelatorioDinamico *>(this))
-        return FTransfere->DescricaoRelatorio(pID, false);
+        return Transferencia().DescricaoRelatorio(pID, false);
     if (FluxoRelatorio())
-        return FTransfere->DescricaoRelatorio(pID, true);
-    return FTransfere->DescricaoLayout(pID, pGenero, int(FModelo));
+        return Transferencia().DescricaoRelatorio(pID, true);
+    return Transferencia().DescricaoLayout(pID, pGenero, int(FModelo));
 }
 
 void TfOtr_TransfereLayoutDinamico::ShowPesquisa()
 {
-    const qint32 lGenero = FTransfere->PastaGenero(CmbBox_Empresa->currentText(), CmbBox_Genero->currentText());
+    const qint32 lGenero = Transferencia().PastaGenero(CmbBox_Empresa->currentText(), CmbBox_Genero->currentText());
     // The model's own lookups, on the model's connection.
     const qint32 lID = FluxoRelatorio()
                            ? RelatorioDinamico::TPZ_Consulta::RelatorioDinamico(FiltroPesquisa(lGenero),
-                                                                               FTransfere->Transacao())
+                                                                               Transferencia().Transacao())
                            : RelatorioDinamico::TPZ_Consulta::LayoutDinamico(FiltroPesquisa(lGenero),
-                                                                            FTransfere->Transacao());
+                                                                            Transferencia().Transacao());
     if (lID != 0) {
         BtnEd_Layout->SetText(QString::number(lID));
         ExitShowPesquisa();
@@ -198,7 +215,7 @@ void TfOtr_TransfereLayoutDinamico::ExitShowPesquisa()
         Lbl_Layout->SetCaption(QString());
         return;
     }
-    const qint32 lGenero = FTransfere->PastaGenero(CmbBox_Empresa->currentText(), CmbBox_Genero->currentText());
+    const qint32 lGenero = Transferencia().PastaGenero(CmbBox_Empresa->currentText(), CmbBox_Genero->currentText());
     const QString d = Descricao(BtnEd_Layout->Text().trimmed().toInt(), lGenero);
     Lbl_Layout->SetCaption(d);
     if (d.isEmpty())
@@ -210,7 +227,7 @@ void TfOtr_TransfereLayoutDinamico::Btn_TransfereClick()
     const QString t = BtnEd_Layout->Text().trimmed();
     if (t.isEmpty())
         throw TExceptionValidacao(QStringLiteral("É necessário ter um Layout Selecionado!"));
-    const QString d = FluxoRelatorio() ? FTransfere->TransferirRelatorio(t.toInt()) : FTransfere->TransferirLayout(t.toInt());
+    const QString d = FluxoRelatorio() ? Transferencia().TransferirRelatorio(t.toInt()) : Transferencia().TransferirLayout(t.toInt());
     if (!d.isEmpty())
         TPortaMensagem::Avisar(QStringLiteral("Layout Importado com Sucesso!"));
 }
@@ -235,14 +252,15 @@ void TfOtr_TransfereRelatorioDinamico::Btn_TransfereClick()
     }
 }
 
+// The model is connected before the form exists: a connection that fails opens nothing.
 void TOtr_TransfereLayoutDinamico::TransfereLayoutDinamico()
 {
-    TfOtr_TransfereLayoutDinamico f(nullptr);
+    TfOtr_TransfereLayoutDinamico f(nullptr, TTransfereLayoutDinamico::ConectarModelo());
     f.ShowModal();
 }
 
 qint32 TOtr_TransfereLayoutDinamico::TransfereRelatorioDinamico()
 {
-    TfOtr_TransfereRelatorioDinamico f(nullptr);
+    TfOtr_TransfereRelatorioDinamico f(nullptr, TTransfereLayoutDinamico::ConectarModelo());
     return f.ShowModal() == mrOk ? f.ModeloID() : 0;
 }

@@ -16,7 +16,8 @@ class TLabel;
 class TfOtr_TransfereLayoutDinamico : public TModal {
     Q_OBJECT
 public:
-    // pModelo: the model database's connection (taken over); none connects from the settings.
+    // pModelo: the model database's connection (taken over); without one the
+    // settings' connection is made when the form is shown.
     explicit TfOtr_TransfereLayoutDinamico(TComponent *AOwner, std::unique_ptr<TAbsDataBase> pModelo = {});
     ~TfOtr_TransfereLayoutDinamico() override;
 
@@ -25,7 +26,7 @@ public:
 
     qint32 ModeloID() const { return FModeloID; }
     TRelatorioDinamicoModelo Modelo() const { return FModelo; }
-    TTransfereLayoutDinamico &Transferencia() { return *FTransfere; }
+    TTransfereLayoutDinamico &Transferencia();
 
     void CmbBox_ModeloExit();
     void CmbBox_EmpresaExit();
@@ -39,6 +40,7 @@ protected:
     virtual bool FluxoRelatorio();
     virtual QString FiltroPesquisa(qint32 pGenero);
     QString Descricao(qint32 pID, qint32 pGenero);
+    void Preparar();
 
     std::unique_ptr<TAbsDataBase> FZelnar_DB;
     std::unique_ptr<TTransfereLayoutDinamico> FTransfere;
