@@ -26,7 +26,9 @@
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "relatorio/forms/TRelVisor.h"
+#include "relatorio/forms/ifRel_DesignerDinamico.h"
 #include "relatorio/forms/ifRel_Visualizador.h"
+#include "relatorio/uTRel_ExploradorDinamico.h"
 #include "relatorio/forms/uTOtr_RelatorioDinamicoMenu.h"
 #include "relatorio/uTMenuRelatorioDinamico.h"
 #include "relatorio/uTRel_Visualisador.h"
@@ -423,6 +425,54 @@ void BM_PesquisaConsultaRelatorio(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_PesquisaConsultaRelatorio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// ---- The designer ---------------------------------------------------------------------
+
+// A stored layout of 100 texts over ten bands, kept in the lookups' database.
+qint32 LayoutDe100Itens(TRel_ExploradorDinamico &e)
+{
+    static qint32 lID = 0;
+    if (lID)
+        return lID;
+    TRelatorio r;
+    r.SetNome(QStringLiteral("Cem itens"));
+    const TRelTipoBanda lTipos[] = {TRelTipoBanda::Titulo, TRelTipoBanda::CabecalhoPagina, TRelTipoBanda::Detalhe,
+                                    TRelTipoBanda::RodapePagina, TRelTipoBanda::Sumario};
+    for (int b = 0; b < 5; ++b) {
+        TRelBanda &lBanda = r.Corpo().CriarBanda(lTipos[b]);
+        lBanda.SetAltura(40);
+        for (int i = 0; i < 20; ++i) {
+            auto *t = lBanda.Adicionar<TRelTexto>();
+            t->SetNome(QStringLiteral("t%1_%2").arg(b).arg(i));
+            t->SetPosicao((i % 4) * 45, (i / 4) * 7, 40, 5);
+            t->SetCampo(QStringLiteral("CAMPO%1").arg(i));
+        }
+    }
+    const qint32 lPasta = e.NovaPasta(0, QStringLiteral("Bench"));
+    lID = e.NovoItem(lPasta, QStringLiteral("Cem itens"), r.SaveToBytes());
+    return lID;
+}
+
+// From the stored row to the designer shown with every item on its canvas.
+double AbrirDesigner()
+{
+    PrepararConsultas();
+    TRel_ExploradorDinamico e(TBaseDadosPadrao::BD());
+    const qint32 lID = LayoutDe100Itens(e);
+    QElapsedTimer t;
+    t.start();
+    TfRel_DesignerDinamico d(nullptr, &e, lID);
+    d.show();
+    QCoreApplication::processEvents();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void BM_AbrirDesigner(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(AbrirDesigner() / 1e3);
+}
+ZELNAR_BENCHMARK(BM_AbrirDesigner)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -478,6 +528,12 @@ int main(int argc, char **argv)
         if (Mediana(lPesquisa) > 0)
             ZelnarBench::FiguraNoOrcamento("report_lookup_search_100k_rows", Mediana(lPesquisa), "ms", 2,
                                            "report_lookup_search_100k_rows_of_budget", 20);
+        AbrirDesigner();  // fonts and the first widgets
+        std::vector<double> lDesigner;
+        for (int i = 0, n = ZelnarBench::Tamanho(5, 1); i < n; ++i)
+            lDesigner.push_back(AbrirDesigner());
+        ZelnarBench::FiguraNoOrcamento("report_designer_open_100_items", Mediana(lDesigner), "ms", 1,
+                                       "report_designer_open_100_items_of_budget", 200);
         TBaseDadosPadrao::BD()->Desconectar(true);
         TBaseDadosPadrao::FINALIZAR();
         T_ControleTBaseRegistro::FINALIZAR();

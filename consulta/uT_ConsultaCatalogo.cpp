@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "StrUtils.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
 
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/uT_ConsultaCatalogoEnum.h"
@@ -37,6 +39,9 @@ Variant Executar(const Definicao &d, std::initializer_list<Coluna> pColunas, std
     Preencher(c, d, pColunas, pFiltros);
     if (pAutomatico)
         c.SetConsultaAutomatico(true);
+    // A transaction of another database (the vendor's model) searches that database.
+    if (pTrans && pTrans->AbsDataBase() && pTrans->AbsDataBase() != TBaseDadosPadrao::BD())
+        c.SetBaseDados(pTrans->AbsDataBase());
     return c.Execute(pTrans);
 }
 

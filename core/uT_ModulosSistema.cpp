@@ -86,6 +86,7 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_TfOtr_PainelAviso,
         Modulo_TfCns_NotificacaoRecebida,
         Modulo_TfMov_DevolucaoVendaPropria,
+        Modulo_TfRel_VisualizadorDinamico,
     };
     return lModulos;
 }

@@ -176,6 +176,10 @@ inline constexpr TSysModulo Modulo_TfOtr_AtualizacaoLoteClassificacaoFiscal{"", 
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 inline constexpr TSysModulo Modulo_TfCad_ReducaoICMSST{"", "CADASTRO DE REDUÇÃO ICMS ST", "TfCad_ReducaoICMSST",
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
+// The report explorer and designer ("Gerador de Relatórios").
+inline constexpr TSysModulo Modulo_TfRel_VisualizadorDinamico{"", "RELATÓRIO - GERADOR DE RELATÓRIOS",
+    "TfRel_VisualizadorDinamico", TpMdl_AcessoTela, TpMdlGrp_Relatorio, TpMdlSbGrp_Outro, TpMdlSistTipo_Zelnar,
+    PrmssMdl_Acesso, ""};
 inline constexpr TSysModulo Modulo_TfOtr_PainelAviso{"", "PAINEL DE AVISOS", "TfOtr_PainelAviso",
     TpMdl_AcessoTela, TpMdlGrp_Configuracao, TpMdlSbGrp_Cadastro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 inline constexpr TSysModulo Modulo_TfCns_NotificacaoRecebida{"", "CONSULTA DE NOTIFICAÇÕES RECEBIDAS", "TfCns_NotificacaoRecebida",

@@ -249,7 +249,7 @@ void TAbsDataBase::AbrirConexao(const QString &pPath, const QString &pIP, qint32
 
     const QByteArray lArquivo = lEndereco.toUtf8();
     // A configured embedded database that does not exist yet is created from the schema.
-    const bool lCriar = lEmbutida && AtualizarEsquema() && !QFileInfo::exists(pPath.trimmed());
+    const bool lCriar = lEmbutida && AtualizarEsquema() && !FBaseExterna && !QFileInfo::exists(pPath.trimmed());
     // pEscritaForcada: -1 keeps the database's setting, 0 or 1 sets it.
     const auto lAnexar = [&](bool pCriar, int pEscritaForcada) {
         FbApi::TStatus lStatus;
@@ -284,7 +284,7 @@ void TAbsDataBase::AbrirConexao(const QString &pPath, const QString &pIP, qint32
     // writes once the schema is in.
     lAnexar(lCriar, lCriar ? 0 : -1);
     FUtf8 = lCharSet == "UTF8";
-    if (AtualizarEsquema()) {
+    if (AtualizarEsquema() && !FBaseExterna) {
         try {
             TAbsSchema::Atualizar(this);
             if (lCriar) {

@@ -147,6 +147,10 @@ public:
     // applies the schema scripts the database has not seen yet.
     static void SetAtualizarEsquema(bool pValue);
     static bool AtualizarEsquema();
+    // A database of someone else (the vendor's model): never created nor
+    // brought to this program's schema by Conectar, whatever the above says.
+    void SetBaseExterna(bool pValue) { FBaseExterna = pValue; }
+    bool BaseExterna() const { return FBaseExterna; }
 
     // The platform handles, for the parts of this layer that talk to Firebird directly.
     static Firebird::IMaster *FbMaster();
@@ -174,6 +178,7 @@ private:
     bool FUtf8 = false;
     TAbsTransaction *FTransaction = nullptr;
     TAbsTransactionReadOnly *FTransactionReadOnly = nullptr;
+    bool FBaseExterna = false;
     TAbsQuery *FQuery = nullptr;
     TAbsSQL *FSQL = nullptr;
     TAbsSQL *FSQLRead = nullptr;

@@ -44,7 +44,7 @@ constexpr const char *kProdutoServidor = "Zelnar Server";
 
 } // namespace
 
-// The main menu, in screen order: seven top-level menus, 56 entries; the
+// The main menu, in screen order: seven top-level menus, 57 entries; the
 // four entries without a class are handled by name in ClickMenu.
 const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu()
 {
@@ -113,6 +113,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Relatórios", "Vendas", "Produto"}), "Mn_RelProduto", "TfRel_VendasProduto"},
         {c({"Relatórios", "Fiscal", "Nota Fiscal"}), "Mn_RelNotaFiscal", "TfRel_NotaFiscal"},
         {c({"Relatórios", "Fiscal", "Movimentação de Produto"}), "Mn_RelFiscalProduto", "TfRel_NFHistoricoProduto"},
+        {c({"Relatórios", "Gerador de Relatórios"}), "Mn_GeradorRelatorio", "TfRel_VisualizadorDinamico"},
         {c({"Configurações", "Parâmetros"}), "Mn_Parametro", "TfCfg_Parametro"},
         {c({"Configurações", "Parâmetros por Empresa"}), "Mn_ParametrosEmpresa", "TfCfg_ParametrosPorEmpresa"},
         {c({"Configurações", "Tipo de Pedido"}), "Mn_TipoPedido", "TfCfg_TipoPedido"},
@@ -168,7 +169,7 @@ bool uTOtr_MainController::EntradaDisponivel(const QString &pNome)
     if (pNome == QLatin1String("Mn_NFeConsultaServicoSC"))
         return !DadosGerais->CertificadoPATH().trimmed().isEmpty();
     if (pNome == QLatin1String("Mn_TransfereLayout"))
-        return false;  // the layout transfer comes with the dynamic layouts
+        return !GetConfiguracaoOculta("MODELO_DB_ENDERECO").trimmed().isEmpty();  // and its screen registered
     if (pNome == QLatin1String("Mn_AjudaManual"))
         return !Endereco("URL_MANUAL").isEmpty();
     if (pNome == QLatin1String("Mn_AjudaSuporteTecnico"))

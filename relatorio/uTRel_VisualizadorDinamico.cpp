@@ -205,6 +205,81 @@ void TRel_VisualizadorDinamico::SetExecutor(TExecutor pExecutor)
     Executor() = std::move(pExecutor);
 }
 
+namespace {
+
+TRel_VisualizadorDinamico::TGerador &Gerador()
+{
+    static TRel_VisualizadorDinamico::TGerador g;
+    return g;
+}
+
+void Gerar(const TRel_VisualizadorDinamico::TPedidoGerador &pPedido)
+{
+    if (!Gerador())
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("O gerador de relatórios não está disponível."));
+    Gerador()(pPedido);
+}
+
+}  // namespace
+
+void TRel_VisualizadorDinamico::SetGerador(TGerador pGerador)
+{
+    Gerador() = std::move(pGerador);
+}
+
+void TRel_VisualizadorDinamico::GeradorLayout()
+{
+    Gerar({});
+}
+
+void TRel_VisualizadorDinamico::GeradorLayout(const QString &pIP, const QString &pAlias, const QString &pUser,
+                                              const QString &pSenha)
+{
+    TPedidoGerador p;
+    p.IP = pIP;
+    p.Alias = pAlias;
+    p.User = pUser;
+    p.Senha = pSenha;
+    Gerar(p);
+}
+
+void TRel_VisualizadorDinamico::GeradorLayout(TRelatorioDinamicoModelo pModelo, qint32 pFolderID,
+                                              const QString &pFileName, qint32 pRelDInamicoID, const QString &pIP,
+                                              const QString &pAlias, const QString &pUser, const QString &pSenha,
+                                              qint32 pClienteId)
+{
+    TPedidoGerador p;
+    p.Modo = TPedidoGerador::NovoNaPasta;
+    p.Modelo = pModelo;
+    p.FolderID = pFolderID;
+    p.FileName = pFileName;
+    p.RelDinamicoID = pRelDInamicoID;
+    p.IP = pIP;
+    p.Alias = pAlias;
+    p.User = pUser;
+    p.Senha = pSenha;
+    p.ClienteID = pClienteId;
+    Gerar(p);
+}
+
+void TRel_VisualizadorDinamico::GeradorLayout(const QString &pRelatorio, qint32 pFolderID,
+                                              TRelatorioDinamicoModelo pModelo, const QString &pIP,
+                                              const QString &pAlias, const QString &pUser, const QString &pSenha,
+                                              qint32 pClienteId)
+{
+    TPedidoGerador p;
+    p.Modo = TPedidoGerador::ExistenteNaPasta;
+    p.Relatorio = pRelatorio;
+    p.FolderID = pFolderID;
+    p.Modelo = pModelo;
+    p.IP = pIP;
+    p.Alias = pAlias;
+    p.User = pUser;
+    p.Senha = pSenha;
+    p.ClienteID = pClienteId;
+    Gerar(p);
+}
+
 void TRel_VisualizadorDinamico::SetReportForm(qint32 pRelatorioItemID, const std::vector<Variant> &pParams,
                                               const QString &pFormCaption, TOnBeforeExecute pOnBeforeExecute,
                                               const QString &pImpressora)

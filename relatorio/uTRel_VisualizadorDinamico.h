@@ -10,6 +10,7 @@
 #include "Variant.h"
 #include "reports/TRelatorio.h"
 #include "uT_TipoComumEnumGeral.h"
+#include "uT_TipoComumEnumImpressao.h"
 
 class TAbsTransaction;
 class TRelDocumento;
@@ -106,4 +107,28 @@ public:
                                          const std::vector<Variant> &pParams, const QString &pFormCaption,
                                          const TOnBeforeExecute &pOnBeforeExecute, const QString &pImpressora)>;
     static void SetExecutor(TExecutor pExecutor);
+
+    // The report explorer and designer. Blank connection settings are the
+    // default database; a set of four opens another one.
+    struct TPedidoGerador {
+        enum TModo { Explorador, NovoNaPasta, ExistenteNaPasta } Modo = Explorador;
+        TRelatorioDinamicoModelo Modelo = TRDinTp_Todos;
+        qint32 FolderID = 0;
+        QString FileName;          // layout file loaded into a new report once
+        qint32 RelDinamicoID = 0;  // catalogue entry a new item is linked to
+        QString Relatorio;         // name of the existing item in the folder
+        QString IP, Alias, User, Senha;
+        qint32 ClienteID = 0;
+    };
+    using TGerador = std::function<void(const TPedidoGerador &pPedido)>;
+    // Installed by the screens' library at start; returns when the window closes.
+    static void SetGerador(TGerador pGerador);
+    static void GeradorLayout();
+    static void GeradorLayout(const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha);
+    static void GeradorLayout(TRelatorioDinamicoModelo pModelo, qint32 pFolderID, const QString &pFileName,
+                              qint32 pRelDInamicoID, const QString &pIP, const QString &pAlias, const QString &pUser,
+                              const QString &pSenha, qint32 pClienteId);
+    static void GeradorLayout(const QString &pRelatorio, qint32 pFolderID, TRelatorioDinamicoModelo pModelo,
+                              const QString &pIP, const QString &pAlias, const QString &pUser, const QString &pSenha,
+                              qint32 pClienteId);
 };

@@ -9,6 +9,18 @@ TRelItem *TRelBanda::Adicionar(std::unique_ptr<TRelItem> pItem)
     return FItens.back().get();
 }
 
+std::unique_ptr<TRelItem> TRelBanda::Retirar(TRelItem *pItem)
+{
+    for (auto it = FItens.begin(); it != FItens.end(); ++it)
+        if (it->get() == pItem) {
+            std::unique_ptr<TRelItem> r = std::move(*it);
+            FItens.erase(it);
+            r->SetBanda(nullptr);
+            return r;
+        }
+    return nullptr;
+}
+
 void TRelBanda::Propriedades(TRelVisitante &pVisitante)
 {
     pVisitante.Enum("tipo", FTipo, kRelTiposBanda, TRelTipoBanda::Detalhe);

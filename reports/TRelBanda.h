@@ -53,6 +53,8 @@ public:
     TRelItem *Item(int pIndice) const { return FItens.at(size_t(pIndice)).get(); }
     // Takes ownership; returns the item.
     TRelItem *Adicionar(std::unique_ptr<TRelItem> pItem);
+    // Hands the item back to the caller (the designer's delete); nullptr when not in this band.
+    std::unique_ptr<TRelItem> Retirar(TRelItem *pItem);
     template <class T>
     T *Adicionar()
     {

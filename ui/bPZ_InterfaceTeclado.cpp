@@ -141,8 +141,10 @@ public:
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
         const QString t = k->text();
-        if (t.size() != 1)
-            return false;  // navigation and function keys never reach a key-press handler
+        // Navigation and function keys never reach a key-press handler; Tab moves
+        // the focus before any (a digits-only edit would otherwise hold the focus).
+        if (t.size() != 1 || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            return false;
         QChar c = t.at(0);
         try {
             FFiltro(o, c);

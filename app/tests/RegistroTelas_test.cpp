@@ -26,7 +26,10 @@ namespace {
 // postal-code fields, the tax burden of a product's classification.
 const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfCns_CEP"),
                              QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf"), QStringLiteral("TfCns_IBSUF"),
-                             QStringLiteral("TfCns_IBSMun")};
+                             QStringLiteral("TfCns_IBSMun"),
+                             // The layout transfer: opened by name after the administrator check.
+                             QStringLiteral("TfOtr_TransfereLayoutDinamico"),
+                             QStringLiteral("TfOtr_TransfereRelatorioDinamico")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

@@ -9,12 +9,14 @@ namespace {
 TEST(ModulosSistema, CatalogoCompletoEmOrdem)
 {
     const auto &lModulos = ModulosSistema();
-    ASSERT_EQ(lModulos.size(), 77u);
+    ASSERT_EQ(lModulos.size(), 78u);
     EXPECT_STREQ(lModulos.front().MODULO, "TfOtr_MinhaAgenda");
     EXPECT_STREQ(lModulos[1].MODULO, "ZELNARNFE.EXE");
     EXPECT_STREQ(lModulos[43].MODULO, "TfMov_NotaFiscal");  // entry 44
     EXPECT_STREQ(lModulos[51].MODULO, "TfSel_NotaFiscalEletronicaContingencia");  // entry 52
-    EXPECT_STREQ(lModulos.back().MODULO, "TfMov_DevolucaoVendaPropria");
+    EXPECT_STREQ(lModulos[76].MODULO, "TfMov_DevolucaoVendaPropria");
+    // The report designer's, added after the supplied list.
+    EXPECT_STREQ(lModulos.back().MODULO, "TfRel_VisualizadorDinamico");
     ASSERT_EQ(ModulosExcecoes().size(), 5);
     EXPECT_EQ(ModulosExcecoes().first(), "TfRel_Visualizador");
     EXPECT_EQ(ModulosExcecoes().last(), "TfOtr_SQLDML");
@@ -78,6 +80,8 @@ const CasoModulo kAmostras[] = {
      "TfMov_VendaPedido,TfOtr_ComodatoRemessa,TfMov_EncomendaPedido,TfMov_Venda,TfOtr_ConsignacaoRemessa"},
     {&Modulo_TfCns_NotificacaoRecebida, 76, "CONSULTA DE NOTIFICAÇÕES RECEBIDAS", TpMdl_AcessoTela,
      TpMdlGrp_Consulta, TpMdlSbGrp_Outro, 4, PrmssMdl_Acesso, ""},
+    {&Modulo_TfRel_VisualizadorDinamico, 78, "RELATÓRIO - GERADOR DE RELATÓRIOS", TpMdl_AcessoTela,
+     TpMdlGrp_Relatorio, TpMdlSbGrp_Outro, 4, PrmssMdl_Acesso, ""},
 };
 
 class AmostraModulo : public testing::TestWithParam<CasoModulo> {};

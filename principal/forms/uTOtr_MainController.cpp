@@ -27,6 +27,7 @@
 #include "TPZ_String.h"
 #include "TPZ_Sistema.h"
 #include "TRegistroFormularios.h"
+#include "relatorio/forms/iFOtr_TransfereLayoutDinamico.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -728,7 +729,10 @@ void TOtr_MainController::SetMenus(IMainFormMenus *pMain)
             pMain->CriarMenu(l.Caminho, VariavelForm(lClasse->ClassName), lClasse->MetaObject, lNome, true);
         else
             // A screen not built yet: its entry stays, disabled, until its folder registers it.
-            pMain->CriarMenu(l.Caminho, lNome, l.Classe == nullptr && EntradaDisponivel(lNome));
+            pMain->CriarMenu(l.Caminho, lNome,
+                             l.Classe == nullptr && EntradaDisponivel(lNome)
+                                 && (lNome != QLatin1String("Mn_TransfereLayout")
+                                     || TRegistroFormularios::Registrado(QStringLiteral("TfOtr_TransfereLayoutDinamico"))));
     }
 }
 
@@ -745,7 +749,8 @@ void TOtr_MainController::ClickMenu(QObject *Sender)
     if (lNome == QLatin1String("Mn_TransfereLayout")) {
         if (!TPZ_ControleUsuario::PermissaoAdministrador())
             throw TExceptionValidacao(QStringLiteral("Você não tem permissão para acessar este formulario!"));
-        // The layout transfer comes with the dynamic layouts.
+        if (TRegistroFormularios::Registrado(QStringLiteral("TfOtr_TransfereLayoutDinamico")))
+            TOtr_TransfereLayoutDinamico::TransfereLayoutDinamico();
         return;
     }
     if (lNome == QLatin1String("Mn_AjudaManual")) {

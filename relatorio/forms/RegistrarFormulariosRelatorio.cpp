@@ -2,6 +2,8 @@
 
 #include "TRegistroFormularios.h"
 #include "relatorio/forms/ifRel_Visualizador.h"
+#include "relatorio/forms/ifRel_VisualizadorDinamico.h"
+#include "relatorio/forms/iFOtr_TransfereLayoutDinamico.h"
 #include "relatorio/forms/ifRel_VisualizadorDinamicoBackground.h"
 #include "relatorio/forms/uTRel_JanelasRelatorio.h"
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
@@ -10,6 +12,10 @@ void RegistrarFormulariosRelatorio()
 {
     TRegistroFormularios::Registrar<TfRel_Visualizador>();
     TRegistroFormularios::Registrar<TfRel_VisualizadorDinamicoBackground>();
+    TRegistroFormularios::Registrar<TfRel_VisualizadorDinamico>();
+    TRel_VisualizadorDinamico::SetGerador(&TfRel_VisualizadorDinamico::Gerar);
+    TRegistroFormularios::Registrar<TfOtr_TransfereLayoutDinamico>();
+    TRegistroFormularios::Registrar<TfOtr_TransfereRelatorioDinamico>();
     TJanelasRelatorio::Instalar();
     // The report filters' lookup buttons reach their searches through these.
     RelatorioDinamico::RegistrarConsultasRelatorio();

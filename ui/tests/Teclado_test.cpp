@@ -2,6 +2,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QVBoxLayout>
+
 #include "ComCtrls.h"
 #include "DBGrids.h"
 #include "RzCtrls.h"
@@ -202,6 +204,25 @@ TEST(FiltroTecla, AnEditWithAFilterRefusesWhatItRejects)
     TPZ_Interface::SetKeyPress(&e, &TPZ_Interface::KeyPressNumeric);
     QTest::keyClicks(&e, QStringLiteral("1a2"));
     EXPECT_EQ(e.Text(), QStringLiteral("12"));
+}
+
+TEST(FiltroTecla, TabLeavesAnEditWithADigitsFilter)
+{
+    QWidget w;
+    auto *e = new TEdit(nullptr);
+    e->setParent(&w);
+    auto *o = new TEdit(nullptr);
+    o->setParent(&w);
+    auto *l = new QVBoxLayout(&w);
+    l->addWidget(e);
+    l->addWidget(o);
+    TPZ_Interface::SetKeyPress(e, &TPZ_Interface::KeyPressNumeric);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_TRUE(o->hasFocus());
+    EXPECT_EQ(e->Text(), QString());
 }
 
 struct CasoValidacao {
