@@ -1,4 +1,5 @@
 #include "relatorio/uTCfg_RelDinCustomizado.h"
+#include "config/parameters/uTCfg_ParametroImpresso.h"
 
 #include <memory>
 
@@ -159,4 +160,13 @@ qint32 TCfg_RelDinCustomizado::Customizar(qint32 pItemId)
     }
     c.Editar(lChave);
     return lChave;
+}
+
+void TCfg_RelDinCustomizado::InstalarNosImpressos()
+{
+    TCfg_ParametroImpresso::EditorLayoutDinamico() = [](TCfg_ParametroImpresso *, const Variant &pLayout) {
+        const qint32 lEditado = Customizar(pLayout.AsInteger());
+        // Given up: the setting keeps the layout it holds.
+        return lEditado == 0 ? Variant::Unassigned() : Variant(lEditado);
+    };
 }

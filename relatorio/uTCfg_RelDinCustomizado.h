@@ -36,6 +36,8 @@ public:
     // several) or gets a new one. Returns the key edited, to be stored in the
     // setting, or 0 when the operator gave up.
     static qint32 Customizar(qint32 pItemId);
+    // Makes the company print settings edit their dynamic layouts through Customizar.
+    static void InstalarNosImpressos();
 
 private:
     qint32 FItemID;

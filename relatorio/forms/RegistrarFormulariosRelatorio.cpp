@@ -7,6 +7,7 @@
 #include "relatorio/forms/ifRel_VisualizadorDinamicoBackground.h"
 #include "relatorio/forms/uTRel_JanelasRelatorio.h"
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
+#include "relatorio/uTCfg_RelDinCustomizado.h"
 
 void RegistrarFormulariosRelatorio()
 {
@@ -17,6 +18,7 @@ void RegistrarFormulariosRelatorio()
     TRegistroFormularios::Registrar<TfOtr_TransfereLayoutDinamico>();
     TRegistroFormularios::Registrar<TfOtr_TransfereRelatorioDinamico>();
     TJanelasRelatorio::Instalar();
+    TCfg_RelDinCustomizado::InstalarNosImpressos();
     // The report filters' lookup buttons reach their searches through these.
     RelatorioDinamico::RegistrarConsultasRelatorio();
 }

@@ -3,6 +3,7 @@
 #include "BaseRelatorio.h"
 #include "LayoutsTeste.h"
 #include "consulta/uT_ConsultaGenerica.h"
+#include "config/parameters/uTCfg_ParametroImpresso.h"
 #include "relatorio/uTCfg_RelDinCustomizado.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_TipoComumException.h"
@@ -172,6 +173,18 @@ TEST_F(RelDinCustomizado, CustomizarEReverter)
     // A copy is edited as it is.
     EXPECT_EQ(TCfg_RelDinCustomizado::Customizar(lOutra), lOutra);
     TPortaMensagem::SetPerguntar({});
+}
+
+// The print settings edit a supplied layout as a new copy, whose key they then store.
+TEST_F(RelDinCustomizado, ImpressosEditamPorCopia)
+{
+    TCfg_RelDinCustomizado::InstalarNosImpressos();
+    ASSERT_TRUE(TCfg_ParametroImpresso::EditorLayoutDinamico());
+    const Variant lEditado = TCfg_ParametroImpresso::EditorLayoutDinamico()(nullptr, Variant(42));
+    EXPECT_LT(lEditado.AsInteger(), 0);
+    EXPECT_EQ(TCfg_RelDinCustomizado::Original(lEditado.AsInteger()), 42);
+    ASSERT_EQ(Pedidos.size(), 1u);
+    TCfg_ParametroImpresso::EditorLayoutDinamico() = nullptr;
 }
 
 }  // namespace
