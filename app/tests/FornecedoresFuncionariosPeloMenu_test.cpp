@@ -12,6 +12,7 @@
 #include "JanelaPrincipal.h"
 #include "Menus.h"
 #include "NovaPasta.h"
+#include "PeloTeclado.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -29,60 +30,6 @@
 // menu, F2, a legal supplier with its tax choices and address, F10; "Funcionário",
 // F2, name, CPF, address state and admission date, F10; F3, a change, F9 and Yes.
 // Pictures of both screens are saved.
-
-namespace {
-
-// The key to whatever has the focus in the screen's window.
-// A dialog that closed leaves no window active on the offscreen platform; a window
-// manager gives the main window its focus back.
-void Pressionar(QWidget *pTela, Qt::Key pTecla)
-{
-    if (QApplication::activeWindow() != pTela->window())
-        QApplication::setActiveWindow(pTela->window());
-    QWidget *lFoco = pTela->window()->focusWidget();
-    QTest::keyClick(lFoco ? lFoco : pTela, pTecla);
-    QApplication::processEvents();
-}
-
-// Types into a control as the operator does after reaching it.
-void Digitar(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pDepois = Qt::Key_unknown)
-{
-    auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
-    ASSERT_NE(w, nullptr) << pControle;
-    if (QApplication::activeWindow() != pTela->window())
-        QApplication::setActiveWindow(pTela->window());
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QTest::keyClicks(w, pTexto);
-    if (pDepois != Qt::Key_unknown)
-        QTest::keyClick(w, pDepois);
-    QApplication::processEvents();
-}
-
-int Contar(const QString &pBase, const QString &pSQL)
-{
-    TAbsDataBase b;
-    TConexao c;
-    c.Alias = pBase;
-    c.User = QStringLiteral("SYSDBA");
-    if (!b.Conectar(c))
-        return -1;
-    int r = -1;
-    {
-        TAbsTransactionReadOnly t(&b);
-        t.StartTransaction();
-        TAbsQuery q(&t);
-        q.SQL().SetText(pSQL);
-        q.Open();
-        r = q.Field(0).AsInteger();
-        q.Close();
-        t.Commit();
-    }
-    b.Desconectar(true);
-    return r;
-}
-
-}  // namespace
 
 TEST(FornecedoresFuncionariosPeloMenu, FornecedorEFuncionarioGravadosEAlteracaoCanceladaPorTeclas)
 {

@@ -1,0 +1,63 @@
+#pragma once
+// The operator's keys in a screen of the main window, and a count read back from
+// the database file, for the tests that drive zelnar from its menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TField.h"
+
+// The key to whatever has the focus in the screen's window.
+// A dialog that closed leaves no window active on the offscreen platform; a window
+// manager gives the main window its focus back.
+inline void Pressionar(QWidget *pTela, Qt::Key pTecla)
+{
+    if (QApplication::activeWindow() != pTela->window())
+        QApplication::setActiveWindow(pTela->window());
+    QWidget *lFoco = pTela->window()->focusWidget();
+    QTest::keyClick(lFoco ? lFoco : pTela, pTecla);
+    QApplication::processEvents();
+}
+
+// Types into a control as the operator does after reaching it.
+inline void Digitar(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pDepois = Qt::Key_unknown)
+{
+    auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
+    ASSERT_NE(w, nullptr) << pControle;
+    if (QApplication::activeWindow() != pTela->window())
+        QApplication::setActiveWindow(pTela->window());
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(w, pTexto);
+    if (pDepois != Qt::Key_unknown)
+        QTest::keyClick(w, pDepois);
+    QApplication::processEvents();
+}
+
+inline int Contar(const QString &pBase, const QString &pSQL)
+{
+    TAbsDataBase b;
+    TConexao c;
+    c.Alias = pBase;
+    c.User = QStringLiteral("SYSDBA");
+    if (!b.Conectar(c))
+        return -1;
+    int r = -1;
+    {
+        TAbsTransactionReadOnly t(&b);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        q.Open();
+        r = q.Field(0).AsInteger();
+        q.Close();
+        t.Commit();
+    }
+    b.Desconectar(true);
+    return r;
+}
