@@ -39,6 +39,7 @@
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+#include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
@@ -185,6 +186,7 @@ void RegistrarFormularios()
     RegistrarFormulariosPessoas();
     RegistrarFormulariosTributacao();
     RegistrarFormulariosRelatorio();
+    RegistrarFormulariosSuporte();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
 }
