@@ -2,6 +2,7 @@
 // the loaded rows, sub-permissions included, as the permission screens do on
 // every filter change.
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include "BenchAdmin.h"
 #include "BenchFirebird.h"
@@ -9,6 +10,8 @@
 #include "ZelnarBench.h"
 #include "login/TCad_Usuario.h"
 #include "login/TCad_UsuarioModulo.h"
+#include "login/uTDMRel_UsuarioCartaoCodigo.h"
+#include "login/uTOtr_UsuarioCracha.h"
 #include "login/uTOtr_CopiaPermissoes.h"
 #include "login/uTOtr_Permissoes.h"
 
@@ -61,7 +64,31 @@ void BM_ArvorePermissoes500(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_ArvorePermissoes500)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The badge sheet of 100 active users written as a PDF, photos and barcodes included.
+void BM_Crachas100Pdf(benchmark::State &AState)
+{
+    CenarioArvore();
+    static bool lUsuarios = false;
+    if (!lUsuarios) {
+        // With ADMIN and the tree's user: 100 active users.
+        for (int i = 0; i < 98; ++i)
+            TBaseDadosPadrao::BD()->ExecuteSQL(
+                nullptr, QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (:ID, :NOME, 0, 0)"),
+                {Variant(1000 + i), Variant(QStringLiteral("OPERADOR %1").arg(i))});
+        lUsuarios = true;
+    }
+    QTemporaryDir lPasta;
+    TDMRel_UsuarioCartaoCodigo m;
+    for (int i = 0; i < 98; ++i)
+        m.CodigosValidacao()[1000 + i] = TOtr_UsuarioCracha::NovoCodigo();
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(m.GerarArquivoTodos(lPasta.path()));
+}
+ZELNAR_BENCHMARK(BM_Crachas100Pdf)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 const BenchAdmin::TRegistrarFiguras kFiguras([](const QMap<QString, double> &ATempos) {
+    ZelnarBench::FiguraNoOrcamento("admin_badges_100_pdf", ATempos.value(QStringLiteral("BM_Crachas100Pdf")), "ms", 2,
+                                   "admin_badges_100_pdf_vs_budget", 500);
     ZelnarBench::FiguraNoOrcamento("admin_permission_tree_500_modules", ATempos.value(QStringLiteral("BM_ArvorePermissoes500")),
                                    "ms", 2, "admin_permission_tree_500_modules_vs_budget", 100);
 });

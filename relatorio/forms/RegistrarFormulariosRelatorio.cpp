@@ -5,6 +5,8 @@
 #include "relatorio/forms/ifRel_VisualizadorDinamicoBackground.h"
 #include "relatorio/forms/uTRel_JanelasRelatorio.h"
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
+#include "relatorio/uTRel_Visualisador.h"
+#include "login/uTDMRel_UsuarioCartaoCodigo.h"
 
 void RegistrarFormulariosRelatorio()
 {
@@ -13,4 +15,8 @@ void RegistrarFormulariosRelatorio()
     TJanelasRelatorio::Instalar();
     // The report filters' lookup buttons reach their searches through these.
     RelatorioDinamico::RegistrarConsultasRelatorio();
+    // The users' badges (login, below this folder) preview through the viewer.
+    TDMRel_UsuarioCartaoCodigo::Visualizador() = [](TRelatorio &pRelatorio, TComponent *pModulo, const QString &pTitulo) {
+        TRel_Visualisador::SetReportForm(pRelatorio, pModulo, pTitulo);
+    };
 }
