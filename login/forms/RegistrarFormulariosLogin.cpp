@@ -4,6 +4,8 @@
 
 #include "TRegistroFormularios.h"
 #include "login/bPZ_ControleUsuario.h"
+#include "login/forms/TfCad_Usuario.h"
+#include "login/forms/TfCad_UsuarioPerfil.h"
 #include "login/forms/ifCad_UsuarioSenha.h"
 #include "login/forms/if_LoginSecundario.h"
 #include "login/forms/uT_PermissaoPadrao.h"
@@ -11,6 +13,8 @@
 void RegistrarFormulariosLogin()
 {
     TRegistroFormularios::Registrar<TfCad_UsuarioSenha>();
+    TRegistroFormularios::Registrar<TfCad_Usuario>();
+    TRegistroFormularios::Registrar<TfCad_UsuarioPerfil>();
     Tf_LoginSecundario::Registrar();
     TPZ_Interface::EtapasSetup().AnexarPermissaoPadrao = [](QObject *Sender, QObject *pBtn_Novo,
                                                            QObject *pBtn_Editar, QObject *pBtn_Excluir) {
