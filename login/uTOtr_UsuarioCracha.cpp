@@ -70,16 +70,17 @@ const std::map<int, QString> &TOtr_RegerarCrachas::Regerar()
     q.Close();
     int lAtual = 0;
     try {
-        TAbsQuery u(FTransacao.get());
-        // The clear code is never stored: CODIGO_VALIDACAO empties as the hash goes in.
-        u.SQL().SetText(QStringLiteral("update SYS_USUARIO set NEW_CODIGO_VALIDACAO = :H, CODIGO_VALIDACAO = null, "
-                                       "NEW_TIPO_SENHA = coalesce(NEW_TIPO_SENHA, 1) where ID = :ID"));
+        // Through the user entity on this transaction: a legacy row is converted as its
+        // code changes, and every save waits for the one commit.
+        std::unique_ptr<TCad_Usuario> lUsuario(TBase::Create<TCad_Usuario>(FTransacao.get()));
         for (int lId : lIds) {
             lAtual = lId;
             const QString lCodigo = TOtr_UsuarioCracha::NovoCodigo();
-            u.ParamByName(QStringLiteral("H")).SetValue(Variant(TSenhaUsuario::HashCodigo(lCodigo)));
-            u.ParamByName(QStringLiteral("ID")).SetValue(Variant(lId));
-            u.ExecSQL();
+            lUsuario->LoadFromDB({Variant(lId)});
+            lUsuario->Editar();
+            lUsuario->Campo(QStringLiteral("CODIGO_VALIDACAO"))->SetAsString(lCodigo);
+            lUsuario->Gravar();
+            lUsuario->SendToDB();
             FCodigos[lId] = lCodigo;
         }
     } catch (const std::exception &) {

@@ -102,8 +102,9 @@ TfCad_Usuario::TfCad_Usuario(TComponent *AOwner)
     // The employee look-up is bound to the default company unless the installation works with several.
     FCadastro->Pesquisas().Declarar(QStringLiteral("Funcionario"), [] {
         QString lWhere;
-        const qint32 lEmpresa = GSysCfg()->Geral()->CfgDefault()->EmpresaId;
-        if (!GSysCfg()->Geral()->MultiEmpresa && lEmpresa != 0)
+        TSysCfg *c = GSysCfg();
+        const qint32 lEmpresa = c ? c->Geral()->CfgDefault()->EmpresaId : 0;
+        if (c && !c->Geral()->MultiEmpresa && lEmpresa != 0)
             lWhere = QStringLiteral(" cad.fk_empresa = %1").arg(lEmpresa);
         return Variant(TPesquisasLogin::Abrir(TPesquisasLogin::Funcionario(), lWhere));
     });

@@ -3,6 +3,7 @@
 #include "login/TCad_UsuarioPerfil.h"
 #include "login/forms/TfCad_UsuarioPerfil.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "uT_TipoComumException.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     }
 };
 
-using Tela = RoteiroTela<TfCad_UsuarioPerfil, BasePerfis>;
+using TelaPerfil = RoteiroTela<TfCad_UsuarioPerfil, BasePerfis>;
 
 std::vector<Passo> Roteiro(std::initializer_list<Passo> p)
 {
@@ -85,15 +86,15 @@ const CasoTela kCasos[] = {
 
 }  // namespace
 
-TEST_P(Tela, Roteiro)
+TEST_P(TelaPerfil, Roteiro)
 {
     Executar(GetParam(), "SYS_USUARIO_PERFIL");
 }
 
-INSTANTIATE_TEST_SUITE_P(TfCad_UsuarioPerfil, Tela, testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(TfCad_UsuarioPerfil, TelaPerfil, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
 
-TEST_F(Tela, AsDuasPaginasEGetRegistroRecusadoDuranteAEdicao)
+TEST_F(TelaPerfil, AsDuasPaginasEGetRegistroRecusadoDuranteAEdicao)
 {
     TfCad_UsuarioPerfil *t = nullptr;
     TPZ_Interface::CreateForm(t, wsNormal);

@@ -9,6 +9,8 @@
 #include "login/uTOtr_UsuarioCracha.h"
 #include "login/uT_Usuario.h"
 #include "testkit/tela/BaseTela.h"
+#include "TPZ_Criptografia.h"
+#include "Windows1252.h"
 
 // Badge codes renewed for every active user and the password reset, on a real database.
 
@@ -62,6 +64,23 @@ TEST_F(CrachasUsuarios, CadaCodigoNovoEntraEOsAntigosNao)
         EXPECT_EQ(EntraComCodigo(QStringLiteral("ANTIGO%1").arg(i)), 0) << i;
     // No clear code is kept.
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from SYS_USUARIO where CODIGO_VALIDACAO is not null")).AsInteger(), 0);
+}
+
+// A user still in the legacy scheme keeps the password and gets a code that works:
+// renewing the codes goes through the user's conversion.
+TEST_F(CrachasUsuarios, UsuarioLegadoContinuaEntrandoComASenhaEComOCodigoNovo)
+{
+    FBase->ExecuteSQL(nullptr, QStringLiteral("insert into SYS_USUARIO (ID, NOME, SENHA, TIPO, STATUS) values (90, 'LEGADO', :S, 0, 0)"),
+                      {Variant(FromWindows1252(TPZ_Criptografia::Criptografar(ToWindows1252(QStringLiteral("VELHA123")))))});
+    std::map<int, QString> lCodigos;
+    {
+        TOtr_RegerarCrachas r;
+        lCodigos = r.Regerar();
+        r.Confirmar();
+    }
+    EXPECT_EQ(EntraComCodigo(lCodigos.at(90)), 90);
+    qint32 lId = 0;
+    EXPECT_TRUE(TOtr_Usuario::ValidaUsuario(QStringLiteral("LEGADO"), QStringLiteral("VELHA123"), lId, LgnTabela));
 }
 
 // The sheet never came out: nothing was committed and the old badges still work.
