@@ -161,4 +161,34 @@ TEST(PermissoesDePerfil, UsuarioDoPerfilVeParametrosETipoDePedidoCinza)
     EXPECT_FALSE(lConsoleExiste);
 }
 
+// The administration screens open from their entries as tabs of the main window, the SQL console too.
+TEST(PermissoesDePerfil, TelasDeAdministracaoAbremPeloMenu)
+{
+    QTemporaryDir lPasta;
+    const QString lPrograma = NovaPasta(lPasta);
+    QStringList lTelas;
+    RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        lMain->resize(1280, 800);
+        for (const char *lEntrada : {"Mn_CadUsuario", "Mn_PerfilUsuario", "Mn_Permissoes", "Mn_PermissoesPerfil", "Mn_SQLDML"}) {
+            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(lEntrada)));
+            ASSERT_NE(e, nullptr) << lEntrada;
+            ASSERT_TRUE(e->Enabled()) << lEntrada;
+            e->Action()->trigger();
+            QApplication::processEvents();
+            ASSERT_NE(lMain->TelaAtiva(), nullptr) << lEntrada;
+            lTelas << lMain->TelaAtiva()->Caption();
+            lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_") + QLatin1String(lEntrada) + QStringLiteral(".png"));
+        }
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(lPrograma), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lTelas, (QStringList{"Cadastro de Usuário", "Cadastro de Perfil de Usuário",
+                                   "Configuração de Permissões de Usuário",
+                                   "Configuração de Permissões do Perfil de Usuário", "SQL DML"}));
+}
+
 #include "PermissoesDePerfil_test.moc"
