@@ -40,6 +40,7 @@
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+#include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
@@ -187,6 +188,7 @@ void RegistrarFormularios()
     RegistrarFormulariosTributacao();
     RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
+    RegistrarFormulariosSuporte();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
 }

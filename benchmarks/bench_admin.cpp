@@ -1,5 +1,5 @@
-// The administration screens: each source registers its benchmarks and prints
-// its figures (BenchAdmin.h); this one runs them on one embedded database.
+// The administration screens: each source registers its benchmarks and its
+// figure lines (BenchAdmin.h); this one runs them on one embedded database.
 #include <QApplication>
 
 #include "BenchAdmin.h"
@@ -23,7 +23,8 @@ int main(int argc, char **argv)
     BenchFirebird::TColetor lColetor;
     ZelnarBench::Executar(&lColetor);
     benchmark::Shutdown();
-    BenchAdmin::ImprimirFigurasParametros(lColetor.Tempos);
+    for (const auto &f : BenchAdmin::Figuras())
+        f(lColetor.Tempos);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

@@ -26,10 +26,8 @@ void BM_ParametrosOpen(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_ParametrosOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-}  // namespace
-
-void BenchAdmin::ImprimirFigurasParametros(const QMap<QString, double> &ATempos)
-{
+const BenchAdmin::TRegistrarFiguras kFiguras([](const QMap<QString, double> &ATempos) {
     ZelnarBench::FiguraNoOrcamento("admin_parametros_open", ATempos.value(QStringLiteral("BM_ParametrosOpen")), "ms", 2,
                                    "admin_parametros_open_of_budget_50ms", 50);
-}
+});
+}  // namespace

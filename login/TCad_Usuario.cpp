@@ -244,6 +244,12 @@ void TCad_Usuario::DtSetBeforePost()
                 Campo(QStringLiteral("NEW_TIPO_SENHA"))->SetAsInteger(1);
                 lCodigo->Clear();
             }
+            // A row with no legacy password left is in the current scheme once it has a
+            // code hash: without the mark the login would read the code the legacy way and
+            // refuse the code just given.
+            if (!lNewCodigo->IsNull() && Campo(QStringLiteral("SENHA"))->IsNull()
+                && Campo(QStringLiteral("NEW_TIPO_SENHA"))->IsNull())
+                Campo(QStringLiteral("NEW_TIPO_SENHA"))->SetAsInteger(1);
         }
     }
 

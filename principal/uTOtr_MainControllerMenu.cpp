@@ -122,6 +122,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Configurações", "Transfere Layout Dinâmico"}), "Mn_TransfereLayout", nullptr},
         {c({"Configurações", "Alterar Senha"}), "Mn_UsuarioSenha", "TfCad_UsuarioSenha"},
         {c({"Configurações", "Painel de Avisos"}), "Mn_PainelAviso", "TfOtr_PainelAviso"},
+        {c({"Configurações", "SQL DML"}), "Mn_SQLDML", "TfOtr_SQLDML"},
         {c({"Ajuda", "Suporte Técnico"}), "Mn_AjudaSuporteTecnico", nullptr},
         {c({"Ajuda", "Manual Online"}), "Mn_AjudaManual", nullptr},
     };

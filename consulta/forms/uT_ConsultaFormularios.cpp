@@ -1,6 +1,8 @@
 #include "consulta/forms/uT_ConsultaFormularios.h"
 
+#include "consulta/bPZ_Consulta.h"
 #include "consulta/forms/ifCns_Generica.h"
+#include "login/uT_PesquisasLogin.h"
 
 namespace {
 
@@ -26,4 +28,8 @@ void RegistrarFormulariosConsulta()
     TConsultaGenerica::RegistrarFormulario(TModoConsulta::Desktop, FormDesktop);
     TConsultaGenerica::RegistrarFormulario(TModoConsulta::Touch, FormTouchProvisorio);
     TConsultaGenerica::RegistrarFormulario(TModoConsulta::TouchNew, FormTouchProvisorio);
+    // The user and permission screens sit below this folder and reach its lookups through these.
+    TPesquisasLogin::Funcionario() = [](const QString &w) { return TPZ_Consulta::Funcionario(w); };
+    TPesquisasLogin::Usuario() = [](const QString &w) { return TPZ_Consulta::Usuario(w); };
+    TPesquisasLogin::PerfilUsuario() = [](const QString &w) { return TPZ_Consulta::PerfilUsuario(w); };
 }

@@ -313,7 +313,11 @@ void TMain::ShowForm(void *pFormVariavel, const QMetaObject *pFormClass)
     const QString lClasse = lRegistro ? lRegistro->ClassName : QString::fromLatin1(pFormClass->className());
     if (!lRegistro)
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Tela não disponível nesta versão: %1").arg(lClasse));
-    if (!TPermissaoPadrao::ExcecoesDoGuarda().contains(lClasse, Qt::CaseInsensitive)
+    // A module-permission exception without a module of its own (the SQL console) keeps its
+    // own rule: asking for its module would only say the module does not exist.
+    const bool lSemModulo = ModulosExcecoes().contains(lClasse, Qt::CaseInsensitive)
+                            && !TPZ_ControleUsuario::ModuloExiste(lClasse, ModulosSistema());
+    if (!TPermissaoPadrao::ExcecoesDoGuarda().contains(lClasse, Qt::CaseInsensitive) && !lSemModulo
         && !TPZ_ControleUsuario::Permissao(lClasse, ModulosSistema())) {
         TPZ_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
         return;

@@ -724,6 +724,9 @@ void TOtr_MainController::SetMenus(IMainFormMenus *pMain)
 {
     for (const uTOtr_MainController::TLinhaMenu &l : uTOtr_MainController::TabelaMenu()) {
         const QString lNome = QString::fromLatin1(l.Componente);
+        // The SQL console is offered to administrators only; the screen refuses anyone else too.
+        if (lNome == QLatin1String("Mn_SQLDML") && DadosGerais->UsuarioAtual()->Tipo != UsTp_Administrador)
+            continue;
         const TFormClass *lClasse = l.Classe ? TRegistroFormularios::Procurar(QString::fromLatin1(l.Classe)) : nullptr;
         if (lClasse && lClasse->MetaObject)
             pMain->CriarMenu(l.Caminho, VariavelForm(lClasse->ClassName), lClasse->MetaObject, lNome, true);

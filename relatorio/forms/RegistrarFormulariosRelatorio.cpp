@@ -8,6 +8,8 @@
 #include "relatorio/forms/uTRel_JanelasRelatorio.h"
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 #include "relatorio/uTCfg_RelDinCustomizado.h"
+#include "relatorio/uTRel_Visualisador.h"
+#include "login/uTDMRel_UsuarioCartaoCodigo.h"
 
 void RegistrarFormulariosRelatorio()
 {
@@ -21,4 +23,8 @@ void RegistrarFormulariosRelatorio()
     TCfg_RelDinCustomizado::InstalarNosImpressos();
     // The report filters' lookup buttons reach their searches through these.
     RelatorioDinamico::RegistrarConsultasRelatorio();
+    // The users' badges (login, below this folder) preview through the viewer.
+    TDMRel_UsuarioCartaoCodigo::Visualizador() = [](TRelatorio &pRelatorio, TComponent *pModulo, const QString &pTitulo) {
+        TRel_Visualisador::SetReportForm(pRelatorio, pModulo, pTitulo);
+    };
 }
