@@ -8,8 +8,6 @@
 #include "NovaPasta.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
-#include "TForm.h"
-#include "TRegistroFormularios.h"
 #include "ZelnarPrograma.h"
 #include "login/TCad_Usuario.h"
 #include "login/TCad_UsuarioModulo.h"
@@ -23,42 +21,7 @@
 // user that profile; logged in as that user, the menu offers "Parâmetros" and
 // greys "Tipo de Pedido", and the SQL console is not offered at all.
 
-namespace TelasDeTeste {
-
-// Where the parameter and order-type screens are not in this build, stand-ins of
-// their class names let the menu show what the permissions say.
-class TfCfg_Parametro : public TForm {
-    Q_OBJECT
-public:
-    using TForm::TForm;
-};
-class TfCfg_TipoPedido : public TForm {
-    Q_OBJECT
-public:
-    using TForm::TForm;
-};
-
-}  // namespace TelasDeTeste
-
 namespace {
-
-void RegistrarTelasQueFaltam()
-{
-    if (!TRegistroFormularios::Registrado(QStringLiteral("TfCfg_Parametro")))
-        TRegistroFormularios::Registrar<TelasDeTeste::TfCfg_Parametro>();
-    if (!TRegistroFormularios::Registrado(QStringLiteral("TfCfg_TipoPedido")))
-        TRegistroFormularios::Registrar<TelasDeTeste::TfCfg_TipoPedido>();
-}
-
-// The login answered after the stand-ins are in: the program registers its own screens first.
-RespostasDialogos::TAcao EntrarComAsTelas(const QString &pNome, const QString &pSenha, bool pPrimeira = false)
-{
-    const auto lEntrar = Entrar(pNome, pSenha, pPrimeira);
-    return [lEntrar](QWidget *w) {
-        RegistrarTelasQueFaltam();
-        lEntrar(w);
-    };
-}
 
 // Clicks the access cell of pModulo's node until it shows Permitido.
 void Permitir(TOtr_PermissoesPerfil &pOp, TArvorePermissoes &pArvore, TCad_UsuarioPerfil *pPerfil,
@@ -93,7 +56,7 @@ TEST(PermissoesDePerfil, UsuarioDoPerfilVeParametrosETipoDePedidoCinza)
     const QString lPrograma = NovaPasta(lPasta);
     bool lConsoleDoAdmin = false;
     {
-        RespostasDialogos lLogin({EntrarComAsTelas(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+        RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
         FecharJanelaPrincipal lFechar([&](QWidget *w) {
             auto *lMain = qobject_cast<TfMain *>(w);
             ASSERT_NE(lMain, nullptr);
@@ -142,7 +105,7 @@ TEST(PermissoesDePerfil, UsuarioDoPerfilVeParametrosETipoDePedidoCinza)
     EXPECT_TRUE(lConsoleDoAdmin);
 
     bool lParametros = false, lTipoPedido = true, lConsoleExiste = true, lAbriu = false;
-    RespostasDialogos lLogin({EntrarComAsTelas(QStringLiteral("OPERADORA"), QStringLiteral("SENHA123"))});
+    RespostasDialogos lLogin({Entrar(QStringLiteral("OPERADORA"), QStringLiteral("SENHA123"))});
     FecharJanelaPrincipal lFechar([&](QWidget *w) {
         auto *lMain = qobject_cast<TfMain *>(w);
         ASSERT_NE(lMain, nullptr);
@@ -191,4 +154,3 @@ TEST(PermissoesDePerfil, TelasDeAdministracaoAbremPeloMenu)
                                    "Configuração de Permissões do Perfil de Usuário", "SQL DML"}));
 }
 
-#include "PermissoesDePerfil_test.moc"
