@@ -1,5 +1,7 @@
 #include "parametros/forms/TfCfg_TipoPedido.h"
 
+#include <memory>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include "TPZ_Interface.h"
 #include "TPesquisasNomeadas.h"
 #include "TPortaMensagem.h"
+#include "TRegistroFormularios.h"
 #include "consulta/bPZ_Consulta.h"
 #include "parametros/forms/PesquisasParametros.h"
 #include "uT_TipoComumException.h"
@@ -237,8 +240,10 @@ constexpr TControleTela kControles[] = {
      .Pagina = kReforma},
     {.Nome = "DBLbl_IbsUfAliquota", .Caption = "% IBS UF", .Campo = "IBS_UF_ALIQUOTA", .Tipo = T::Rotulo, .Tamanho = 8,
      .Pagina = kReforma, .MesmaLinha = true},
+    {.Nome = "Btn_IbsUf", .Caption = "...", .Tipo = T::Botao, .Pagina = kReforma, .MesmaLinha = true},
     {.Nome = "DBLbl_IbsMunAliquota", .Caption = "% IBS Mun", .Campo = "IBS_MUN_ALIQUOTA", .Tipo = T::Rotulo,
      .Tamanho = 8, .Pagina = kReforma, .MesmaLinha = true},
+    {.Nome = "Btn_IbsMun", .Caption = "...", .Tipo = T::Botao, .Pagina = kReforma, .MesmaLinha = true},
     {.Nome = "DBLbl_CbsRedAliquota", .Caption = "CBS Red/Dif", .Campo = "CBS_RED_N_ALIQUOTA", .Tipo = T::Rotulo,
      .Tamanho = 8, .Pagina = kReforma},
     {.Nome = "DBLbl_IbsRedAliquota", .Caption = "IBS Red/Dif", .Campo = "IBS_RED_N_ALIQUOTA", .Tipo = T::Rotulo,
@@ -312,6 +317,9 @@ TfCfg_TipoPedido::TfCfg_TipoPedido(TComponent *AOwner)
                                 std::pair{"Btn_VisualizarModelo", &TfCfg_TipoPedido::VisualizarModelo},
                                 std::pair{"Btn_VisualizarTodos", &TfCfg_TipoPedido::VisualizarTodos}})
         Botao(QLatin1String(lNome))->OnClick = [this, lAcao](QObject *) { (this->*lAcao)(); };
+    // The lists of the state and municipal IBS rates, known by class name.
+    for (auto [lNome, lClasse] : {std::pair{"Btn_IbsUf", "TfCns_IBSUF"}, std::pair{"Btn_IbsMun", "TfCns_IBSMun"}})
+        Botao(QLatin1String(lNome))->OnClick = [lClasse](QObject *) { MostrarListaIbs(QLatin1String(lClasse)); };
     if (auto *m = Controle<QLineEdit>(QStringLiteral("DBEd_ModeloImpressao")))
         m->setMaxLength(3);
     if (auto *l = Controle<QLabel>(QStringLiteral("Lbl_InfoReforma")))
@@ -511,4 +519,13 @@ void TfCfg_TipoPedido::VisualizarTodos()
     if (ModelosDinamicos(Tipo()).isEmpty())
         return;
     throw TExceptionRecursoNaoDisponivel(QStringLiteral("O navegador de modelos de impressão não está disponível."));
+}
+
+void TfCfg_TipoPedido::MostrarListaIbs(const QString &pClasse)
+{
+    const TFormClass *lClasse = TRegistroFormularios::Procurar(pClasse);
+    if (!lClasse)
+        return;
+    std::unique_ptr<TForm> f(lClasse->Criar(nullptr));
+    f->ShowModal();
 }

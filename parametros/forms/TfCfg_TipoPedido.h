@@ -19,6 +19,7 @@ public:
     void VisualizarDinamico();
     void VisualizarModelo();
     void VisualizarTodos();
+    static void MostrarListaIbs(const QString &pClasse);
 
 protected:
     void HabilitaForm(bool pEdicao) override;

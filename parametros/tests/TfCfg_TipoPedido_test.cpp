@@ -3,9 +3,12 @@
 #include <QTabWidget>
 
 #include "BaseParametros.h"
+#include "RespostasDialogos.h"
+#include "TRegistroFormularios.h"
 #include "consulta/uT_ConsultaGenerica.h"
 #include "parametros/forms/TfCfg_TipoPedido.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "tributacao/forms/TfCns_IBS.h"
 
 // "Cadastro de Tipos de Pedido" driven by keys: every lookup is answered by
 // the operator leaving it (nothing chosen) unless a test says otherwise.
@@ -158,6 +161,25 @@ TEST_F(Tela, PesquisaDeCfopEscolhidaGravaOCodigoEAChave)
     EXPECT_EQ(t->FCadastro->Campo(QStringLiteral("FK_CFOP_INTERESTADUAL"))->AsInteger(), 3);
     EXPECT_EQ(e->text(), QStringLiteral("6102"));
     t->FCadastro->Cancelar();
+    delete t;
+}
+
+// The buttons beside the state and municipal rates list those rates, modally.
+TEST_F(Tela, BotoesDoIbsAbremAsListasDeAliquotas)
+{
+    TRegistroFormularios::Registrar<TfCns_IBSUF>();
+    TRegistroFormularios::Registrar<TfCns_IBSMun>();
+    QStringList lAbertas;
+    const auto Fechar = [&lAbertas](QWidget *w) {
+        lAbertas << QString::fromLatin1(w->metaObject()->className());
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+    RespostasDialogos r({Fechar, Fechar});
+    TfCfg_TipoPedido *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    for (const char *b : {"Btn_IbsUf", "Btn_IbsMun"})
+        t->Botao(QLatin1String(b))->Click();
+    EXPECT_EQ(lAbertas, (QStringList{QStringLiteral("TfCns_IBSUF"), QStringLiteral("TfCns_IBSMun")}));
     delete t;
 }
 
