@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,18 +14,24 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseSistema.h"
+#include "TPZ_Criptografia.h"
+#include "TestCertificates.h"
 #include "TextoDialogo.h"
 #include "ZelnarPrograma.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "config/TSysCfgSegredo.h"
+#include "pessoas/forms/ifCfg_CertificadoDigital.h"
 #include "principal/forms/if_Main.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
 // The operator's road through a company's parameters: zelnar started on a new
 // database, ADMIN logged in, "Parâmetros por Empresa" opened from the menu beside
-// another screen, then keys: company 1 found, F3, "Simples Nacional" and CRT
-// "1 - Simples Nacional", an activity, F10. The print row holds the defaults and the
-// running settings tree already has the new regime.
+// another screen, then keys: company 1 found, F3, an A1 certificate added from a
+// PKCS#12 file (the file dialog answered), "Simples Nacional" and CRT
+// "1 - Simples Nacional", an activity, F10. The print row holds the defaults, the
+// certificate its file's digest and a protected password, and the running settings
+// tree already has the new regime.
 
 namespace {
 
@@ -77,12 +84,41 @@ int Contar(const QString &pBase, const QString &pSQL)
     return r;
 }
 
+QString Ler(const QString &pBase, const QString &pSQL)
+{
+    TAbsDataBase b;
+    TConexao c;
+    c.Alias = pBase;
+    c.User = QStringLiteral("SYSDBA");
+    if (!b.Conectar(c))
+        return QStringLiteral("<sem conexão>");
+    QString r;
+    {
+        TAbsTransactionReadOnly t(&b);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        q.Open();
+        r = q.Eof() ? QStringLiteral("<nenhuma linha>") : q.Field(0).AsString();
+        q.Close();
+        t.Commit();
+    }
+    b.Desconectar(true);
+    return r;
+}
+
 }  // namespace
 
 TEST(ParametrosEmpresaPeloMenu, RegimeECrtGravadosPorTeclas)
 {
     QTemporaryDir lPasta;
     const QString lProgramas = NovaPasta(lPasta);
+    const QString lPfx = lPasta.filePath(QStringLiteral("empresa.pfx"));
+    {
+        QFile f(lPfx);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TTestCertificates::Padrao().ClientePfx());
+    }
     QStringList lMensagens;
     const auto Fechar = [&lMensagens](QWidget *w) {
         lMensagens << TextoDialogo(w);
@@ -112,6 +148,16 @@ TEST(ParametrosEmpresaPeloMenu, RegimeECrtGravadosPorTeclas)
         lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_parametros_empresa_consulta.png"));
         Pressionar(t, Qt::Key_F3);
         lPaginaEdicao = t->PgCtrl_Cadastro->currentWidget()->objectName();
+        // "Configurações / 1 - Certificado Digital" is shown: an A1 in a file, chosen by F5.
+        auto *lPagina = t->findChild<TfCfg_CertificadoDigital *>(QStringLiteral("Frm_CertificadoDigital"));
+        ASSERT_NE(lPagina, nullptr);
+        lPagina->EscolherArquivo = [lPfx] { return lPfx; };
+        NoControle(t, "Btn_ItemNovo", QString(), Qt::Key_Space);
+        NoControle(t, "DBCmbBox_CERT_MODELO", QString(), Qt::Key_Down);
+        NoControle(t, "DBBtnEd_PATH_CERT", QString(), Qt::Key_F5);
+        NoControle(t, "DBEd_PASSWORD_CERT", TTestCertificates::Padrao().ClienteSenha());
+        NoControle(t, "Btn_ItemGravar", QString(), Qt::Key_Space);
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_parametros_empresa_certificado.png"));
         // The main tabs by keys: "Avançadas" is the next one.
         NoControle(t, "PgCtrl_Principal", QString(), Qt::Key_Right);
         NoControle(t, "DBCmbBox_RegimeApuracao", QStringLiteral("S"));
@@ -141,4 +187,13 @@ TEST(ParametrosEmpresaPeloMenu, RegimeECrtGravadosPorTeclas)
                                            "NOTA_FISCAL_QTDE_ITEM = 999 and DUPLICATA_MODELO = 1 and ENVIADO = 'N' and "
                                            "ACESSO_TRAVADO = -1 and QUANTIDADE_NFSE_LOTE = 0")),
               1);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO_CERT_DIGITAL where FK_EMPRESA = 1 and "
+                                           "MODELO = 1 and TIPO = 1")),
+              1);
+    const QString lSenha = Ler(lBase, QStringLiteral("select PASSWORD from CADASTRO_CERT_DIGITAL where FK_EMPRESA = 1"));
+    EXPECT_TRUE(TSysCfgSegredo::Protegido(lSenha));
+    EXPECT_FALSE(lSenha.contains(TTestCertificates::Padrao().ClienteSenha()));
+    EXPECT_EQ(Ler(lBase, QStringLiteral("select PATH from CADASTRO_CERT_DIGITAL where FK_EMPRESA = 1")), lPfx);
+    EXPECT_EQ(Ler(lBase, QStringLiteral("select CERTIFICADO_MD5 from CADASTRO_CERT_DIGITAL where FK_EMPRESA = 1")),
+              TPZ_Criptografia::GetMD5Arquivo(lPfx));
 }

@@ -99,29 +99,6 @@ constexpr const char *kImpressos2 = "TabSht_Impressos2";
 constexpr const char *kImp = "FParametroImp";
 constexpr const char *kFis = "FFiscal";
 
-// Certificates: laid out, kept read-only until the company's certificate registry is wired in.
-#define CERTIFICADO(SUF, PAG)                                                                                           \
-    {.Nome = "Lbl_CertificadoPendente" SUF,                                                                             \
-     .Caption = "Os certificados digitais da empresa serão cadastrados nesta página.", .Tipo = TTipoControle::Rotulo,    \
-     .Pagina = PAG},                                                                                                    \
-    {.Nome = "DBCmbBox_CERT_MODELO" SUF, .Caption = "1 - Tipo", .Tipo = TTipoControle::Combo, .Pagina = PAG,            \
-     .Itens = +[](TBaseSistema *) { return ItensDeTextos({S("Não informado"), S("A1"), S("A3")}); },                    \
-     .SomenteLeitura = true},                                                                                           \
-    {.Nome = "DBCmbBox_CERT_TIPO" SUF, .Caption = "2 - Meu certificado já esta instalado", .Tipo = TTipoControle::Combo, \
-     .Pagina = PAG, .Itens = +[](TBaseSistema *) { return ItensDeTextos({S("Sim"), S("Não (usar A1 em arquivo .pfx)")}); }, \
-     .SomenteLeitura = true},                                                                                           \
-    {.Nome = "DBBtnEd_CertificadoDigital" SUF, .Caption = "3 - Certificado Nro. Serie", .Tamanho = 40, .Pagina = PAG,   \
-     .SomenteLeitura = true},                                                                                           \
-    {.Nome = "DBBtnEd_PATH_CERT" SUF, .Caption = "4 - Caminho do Arquivo", .Tamanho = 50, .Pagina = PAG,                 \
-     .SomenteLeitura = true},                                                                                           \
-    {.Nome = "DBEd_PASSWORD_CERT" SUF, .Caption = "5 - Senha", .Tipo = TTipoControle::Senha, .Tamanho = 30,             \
-     .Pagina = PAG, .SomenteLeitura = true},                                                                            \
-    {.Nome = "Btn_ItemNovo" SUF, .Caption = "Incluir", .Tipo = TTipoControle::Botao, .Pagina = PAG},                    \
-    {.Nome = "Btn_ItemEditar" SUF, .Caption = "Alterar", .Tipo = TTipoControle::Botao, .Pagina = PAG},                  \
-    {.Nome = "Btn_ItemExcluir" SUF, .Caption = "Excluir", .Tipo = TTipoControle::Botao, .Pagina = PAG},                 \
-    {.Nome = "Btn_ItemGravar" SUF, .Caption = "Gravar", .Tipo = TTipoControle::Botao, .Pagina = PAG},                   \
-    {.Nome = "Btn_ItemCancelar" SUF, .Caption = "Cancelar", .Tipo = TTipoControle::Botao, .Pagina = PAG}
-
 // The order and quote printing, on both main pages.
 #define IMPRESSOS(SUF, PAG)                                                                                             \
     {.Nome = "GrpBox_PedidoVenda" SUF, .Caption = "Pedido de Venda", .Tipo = TTipoControle::Grupo, .Pagina = PAG},      \
@@ -164,7 +141,6 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DBLbl_Empresa", .Campo = "LKP_NOME_EMPRESA", .Tipo = TTipoControle::Rotulo, .Tamanho = 60, .Fonte = kImp,
      .Pagina = kNormais},
     {.Nome = kCert, .Caption = "1 - Certificado Digital", .Tipo = TTipoControle::Pagina, .Pagina = kNormais},
-    CERTIFICADO("", kCert),
     {.Nome = kImpressos, .Caption = "2 - Impressos", .Tipo = TTipoControle::Pagina, .Pagina = kNormais},
     IMPRESSOS("", kImpressos),
     {.Nome = kNFe, .Caption = "3 - NFe", .Tipo = TTipoControle::Pagina, .Pagina = kNormais},
@@ -270,12 +246,10 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Btn_Logo_NFE", .Caption = "Trocar", .Tipo = TTipoControle::Botao, .Pagina = kNFe2},
     {.Nome = "Btn_ExcluirLogoNFE", .Caption = "Excluir", .Tipo = TTipoControle::Botao, .Pagina = kNFe2},
     {.Nome = kCert2, .Caption = "3 - Certificado Digital", .Tipo = TTipoControle::Pagina, .Pagina = kPrincipal},
-    CERTIFICADO("2", kCert2),
     {.Nome = kImpressos2, .Caption = "4 - Impressos", .Tipo = TTipoControle::Pagina, .Pagina = kPrincipal},
     IMPRESSOS("2", kImpressos2),
 };
 
-#undef CERTIFICADO
 #undef IMPRESSOS
 
 constexpr TColunaTela kColunas[] = {
@@ -362,9 +336,6 @@ constexpr TEntradaParametroEmpresa kEntradas[] = {
     {"Avançadas / 4 - Impressos / Orçamento", "Dinâmico", "DBBtnEd_OrcamentoDinamico2", true},
 };
 
-const char *const kBotoesCertificado[] = {"Btn_ItemNovo", "Btn_ItemEditar", "Btn_ItemExcluir", "Btn_ItemGravar",
-                                           "Btn_ItemCancelar"};
-
 const QString kPromptIcms = QStringLiteral(
     "Com relação a exclusão do valor do ICMS operação própria da BC de PIS E COFINS, o STF (Supremo Tribunal Federal) "
     "decidiu através da RE nº 574.706 PR, Tema 69, que o valor do ICMS destacado nos documentos fiscais de venda não "
@@ -406,11 +377,18 @@ TfCfg_ParametrosPorEmpresa::TfCfg_ParametrosPorEmpresa(TComponent *AOwner)
       FFiscal(TBase::Create<TCad_CadastroFiscal>(FCadastro)),
       FParametro(TBase::Create<TCfg_Parametro>(FCadastro)),
       // A child of the company: the company, its fiscal row and its print row are written in one transaction.
-      FParametroImp(TBase::Create<TCfg_ParametroImpresso>(FCadastro))
+      FParametroImp(TBase::Create<TCfg_ParametroImpresso>(FCadastro)),
+      // A child of the print row: the certificates are written with the company's save.
+      FCertificado(TBase::Create<TCad_CadastroCertificadoDigital>(FParametroImp))
 {
     AdicionarFonte(QString::fromLatin1(kFis), FFiscal);
     AdicionarFonte(QString::fromLatin1(kImp), FParametroImp);
     DeclararPesquisas();
+    // Both pages edit the one list; each is placed on its page before the rows are built.
+    FPaginaCertificado = new TfCfg_CertificadoDigital(this, FCertificado, QString(), this);
+    FPaginaCertificado2 = new TfCfg_CertificadoDigital(this, FCertificado, QStringLiteral("2"), this);
+    FConstrutor.Colocar(FPaginaCertificado, QString::fromLatin1(kCert), 0);
+    FConstrutor.Colocar(FPaginaCertificado2, QString::fromLatin1(kCert2), 0);
     Vincular();
     // The screen never creates a company.
     Btn_Novo->hide();
@@ -529,7 +507,7 @@ void TfCfg_ParametrosPorEmpresa::CarregaEmpresa(qint32 pID)
     const Variant lId(pID);
     FCadastro->LoadFromDB({lId});
     FFiscal->LoadFromDB({lId});
-    FParametroImp->LoadFromDB({lId});
+    FParametroImp->LoadFromDBChildrens({lId});
     FParametro->LoadFromDB({Variant(1)});
 }
 
@@ -545,11 +523,10 @@ void TfCfg_ParametrosPorEmpresa::HabilitaForm(bool pEdicao)
     Btn_Novo->setEnabled(false);
     if (BitBtn_PesquisaParametros)
         BitBtn_PesquisaParametros->setEnabled(true);
-    // The certificates are edited once their registry is wired into this screen.
-    for (const char *b : kBotoesCertificado)
-        for (const QString &n : {S(b), S(b) + QLatin1Char('2')})
-            if (TButton *lBotao = Botao(n))
-                lBotao->setEnabled(false);
+    // Certificates are edited only while the company is.
+    for (TfCfg_CertificadoDigital *p : {FPaginaCertificado, FPaginaCertificado2})
+        if (p)
+            p->SetModoEdicao(pEdicao);
     HabilitaGnre();
     if (pEdicao) {
         PgCtrl_Cadastro->setCurrentWidget(FConstrutor.Controle(QString::fromLatin1(kNormais)));
@@ -658,10 +635,6 @@ void TfCfg_ParametrosPorEmpresa::LimparPesquisa()
 
 void TfCfg_ParametrosPorEmpresa::AntesDeGravar()
 {
-    // What is still being typed reaches its field first: the checks read the fields.
-    for (QWidget *w : findChildren<QWidget *>())
-        if (auto *l = dynamic_cast<TDBControlLink *>(w))
-            l->DataLink().UpdateRecord();
     const auto Recusar = [](TField *pFoco, const QString &pMensagem) {
         if (pFoco)
             pFoco->FocusControl();

@@ -3,10 +3,12 @@
 #include <functional>
 #include <span>
 
+#include "config/parameters/uTCad_CadastroCertificadoDigital.h"
 #include "config/parameters/uTCfg_Parametro.h"
 #include "config/parameters/uTCfg_ParametroImpresso.h"
 #include "pessoas/TCad_Cadastro.h"
 #include "pessoas/TCad_CadastroFiscal.h"
+#include "pessoas/forms/ifCfg_CertificadoDigital.h"
 #include "pessoas/parametros_empresa/TCns_EmpresaParametros.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
@@ -20,9 +22,10 @@ struct TEntradaParametroEmpresa {
 
 // "Parametros Por Empresa": pick a company and edit what is its own: regime, CRT
 // and activities, NF-e numbering, DANFE, GNRE, e-mail and logo, the order and
-// quote printing; delete a company. The company is never created here. A save
-// writes the company, its fiscal row and its print row in one transaction and the
-// company's node of the settings tree is read again, so the next operation uses it.
+// quote printing and its A1/A3 certificates; delete a company. The company is
+// never created here. A save writes the company, its fiscal row, its print row
+// and its certificates in one transaction and the company's node of the settings
+// tree is read again, so the next operation uses it.
 class TfCfg_ParametrosPorEmpresa : public TfCad_CadastroPadraoDe<TCad_Cadastro, TCns_EmpresaParametros> {
     Q_OBJECT
 public:
@@ -31,6 +34,10 @@ public:
     TCad_CadastroFiscal *FFiscal;
     TCfg_Parametro *FParametro;
     TCfg_ParametroImpresso *FParametroImp;
+    TCad_CadastroCertificadoDigital *FCertificado;
+    // "Configurações / 1 - Certificado Digital" and "Avançadas / 3 - Certificado Digital".
+    TfCfg_CertificadoDigital *FPaginaCertificado = nullptr;
+    TfCfg_CertificadoDigital *FPaginaCertificado2 = nullptr;
     TButton *BitBtn_PesquisaParametros = nullptr;
 
     void Editar() override;

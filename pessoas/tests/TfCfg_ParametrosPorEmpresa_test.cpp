@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include "BasePessoas.h"
+#include "RespostasDialogos.h"
+#include "TPZ_Criptografia.h"
+#include "TestCertificates.h"
+#include "config/TSysCfgSegredo.h"
 #include "pessoas/forms/TfCfg_ParametrosPorEmpresa.h"
 #include "testkit/tela/RoteiroTela.h"
 
@@ -251,6 +260,112 @@ TEST_F(PesquisaParametrosEmpresa, EntradasSaoControlesDaTela)
     EXPECT_EQ(lAvancadas, 44);
     EXPECT_TRUE(t->BitBtn_PesquisaParametros->isHidden());
     delete t;
+}
+
+}  // namespace
+
+namespace {
+
+// The certificate pages of the screen: idle outside the company's edit, and a
+// certificate added there reaches the database only with the company's save.
+class CertificadosDaEmpresa : public BaseParametrosEmpresa {
+protected:
+    void TearDown() override
+    {
+        if (t && t->EmEdicao())
+            t->FCadastro->Cancelar();
+        delete t;
+        BaseParametrosEmpresa::TearDown();
+    }
+    TfCfg_CertificadoDigital *Pagina(const char *pNome)
+    {
+        return t->findChild<TfCfg_CertificadoDigital *>(QLatin1String(pNome));
+    }
+    QWidget *W(const char *pNome) { return t->findChild<QWidget *>(QLatin1String(pNome)); }
+    void Digitar(const char *pNome, const QString &pTexto)
+    {
+        W(pNome)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(W(pNome), pTexto);
+        QApplication::processEvents();
+    }
+    int Certificados() { return Valor(QStringLiteral("select count(*) from CADASTRO_CERT_DIGITAL")).AsInteger(); }
+
+    TfCfg_ParametrosPorEmpresa *t = nullptr;
+};
+
+TEST_F(CertificadosDaEmpresa, CertificadoGravadoSoComAEmpresa)
+{
+    QTemporaryDir lPasta;
+    const QString lPfx = lPasta.filePath(QStringLiteral("empresa.pfx"));
+    QFile f(lPfx);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(TTestCertificates::Padrao().ClientePfx());
+    f.close();
+    TPZ_Interface::CreateForm(t, wsNormal);
+    ASSERT_NE(t, nullptr);
+    t->show();
+    QApplication::setActiveWindow(t);
+    ASSERT_NE(Pagina("Frm_CertificadoDigital"), nullptr);
+    ASSERT_NE(Pagina("Frm_CertificadoDigital2"), nullptr);
+    EXPECT_EQ(W("Lbl_CertificadoPendente"), nullptr);
+    t->FConsulta->FID = 2;
+    t->Pesquisar();
+    // Out of the company's edit no certificate button of either page acts.
+    for (const char *b : {"Btn_ItemNovo", "Btn_ItemEditar", "Btn_ItemExcluir", "Btn_ItemNovo2", "Btn_ItemGravar2"})
+        EXPECT_FALSE(W(b)->isEnabled()) << b;
+    t->Editar();
+    ASSERT_TRUE(t->ModoEdicao());
+    EXPECT_TRUE(W("Btn_ItemNovo")->isEnabled());
+    EXPECT_TRUE(W("Btn_ItemNovo2")->isEnabled());
+    // Company 2 has no print row yet: the certificate hangs on the new one.
+    Pagina("Frm_CertificadoDigital")->Incluir();
+    QApplication::processEvents();
+    Digitar("DBBtnEd_PATH_CERT", lPfx);
+    Digitar("DBEd_PASSWORD_CERT", TTestCertificates::Padrao().ClienteSenha());
+    Pagina("Frm_CertificadoDigital")->Gravar();
+    EXPECT_EQ(TextoDoControle(W("DBGrid_Certificado2")).section(QLatin1Char('|'), 0, 0), lPfx);
+    // A refused save writes nothing, the certificate included, and keeps it listed.
+    // "Simples Nacional" against the company's "3 - Regime Normal".
+    t->FCadastro->Campo(QStringLiteral("REGIME_APURACAO_ICMS"))->SetAsInteger(2);
+    EXPECT_TRUE(Mensagem([this] { t->Gravar(); }).startsWith(QStringLiteral("Para Regime de Apuração de ICMS")));
+    EXPECT_TRUE(t->ModoEdicao());
+    EXPECT_EQ(Certificados(), 0);
+    EXPECT_EQ(TextoDoControle(W("DBGrid_Certificado")).section(QLatin1Char('|'), 0, 0), lPfx);
+    t->FFiscal->Campo(QStringLiteral("CRT"))->SetAsInteger(0);
+    EXPECT_EQ(Mensagem([this] { t->Gravar(); }), QStringLiteral("<sem erro>"));
+    EXPECT_FALSE(t->ModoEdicao());
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from CADASTRO_CERT_DIGITAL c join PARAMETROS_IMPRESSO p on "
+                                   "p.FK_EMPRESA = c.FK_EMPRESA where c.FK_EMPRESA = 2 and c.MODELO = 0 and c.TIPO = 1"))
+                  .AsInteger(),
+              1);
+    const QString lSenha = Valor(QStringLiteral("select PASSWORD from CADASTRO_CERT_DIGITAL")).AsString();
+    EXPECT_TRUE(TSysCfgSegredo::Protegido(lSenha));
+    EXPECT_EQ(Valor(QStringLiteral("select CERTIFICADO_MD5 from CADASTRO_CERT_DIGITAL")).AsString(),
+              TPZ_Criptografia::GetMD5Arquivo(lPfx));
+    // Shown again read-only with the company.
+    EXPECT_EQ(TextoDoControle(W("DBGrid_Certificado")).section(QLatin1Char('|'), 0, 0), lPfx);
+    EXPECT_FALSE(W("Btn_ItemNovo")->isEnabled());
+}
+
+// "Cancelar" of the screen drops a certificate posted on the page.
+TEST_F(CertificadosDaEmpresa, CancelarDescartaOCertificado)
+{
+    TPZ_Interface::CreateForm(t, wsNormal);
+    ASSERT_NE(t, nullptr);
+    t->Pesquisar();
+    t->Editar();
+    Pagina("Frm_CertificadoDigital2")->Incluir();
+    t->FCertificado->Campo(QStringLiteral("MODELO"))->SetAsInteger(2);
+    t->FCertificado->Campo(QStringLiteral("TIPO"))->SetAsInteger(0);
+    t->FCertificado->Campo(QStringLiteral("NFE_CERTIFICADO_NRO_SERIE"))->SetAsString(QStringLiteral("ABC123"));
+    Pagina("Frm_CertificadoDigital2")->Gravar();
+    EXPECT_EQ(t->FCertificado->DtSet()->RecordCount(), 1);
+    RespostasDialogos r({[](QWidget *w) { QTest::keyClick(w, Qt::Key_S); }});
+    t->Cancelar();
+    EXPECT_EQ(r.Atendidos(), 1);
+    EXPECT_FALSE(t->ModoEdicao());
+    EXPECT_EQ(t->FCertificado->DtSet()->RecordCount(), 0);
+    EXPECT_EQ(Certificados(), 0);
 }
 
 }  // namespace

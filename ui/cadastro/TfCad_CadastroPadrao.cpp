@@ -1,6 +1,9 @@
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+
+#include "DBCtrls.h"
 
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
@@ -295,6 +298,13 @@ void TfCad_CadastroPadrao::Excluir()
 void TfCad_CadastroPadrao::Gravar()
 {
     FConstrutor.GravarListas();
+    // F10 leaves the focus where it is: what is still being typed reaches its field
+    // before the screen's checks read the fields.
+    for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+        if (auto *l = dynamic_cast<TDBControlLink *>(w)) {
+            l->DataLink().UpdateRecord();
+            break;
+        }
     AntesDeGravar();
     FEntidade->Gravar();
     try {

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "TAbsDtSet.h"
+#include "uT_TipoComumException.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "testkit/tela/TfCad_Amostra.h"
 
@@ -212,5 +214,44 @@ TEST_F(Amostra, FotografiasDeCadaPagina)
     QApplication::processEvents();
     SalvarTela(t, QStringLiteral("amostra_itens"));
     t->FCadastro->Cancelar();
+    delete t;
+}
+
+// A screen whose check reads the name before the save: F10 pressed while the name
+// is still only in its edit (the focus never left it).
+class TfCad_AmostraConferida : public TfCad_Amostra {
+public:
+    using TfCad_Amostra::TfCad_Amostra;
+    QString FNomeLido = QStringLiteral("<não lido>");
+
+protected:
+    void AntesDeGravar() override
+    {
+        FNomeLido = FCadastro->Campo(QStringLiteral("NOME"))->AsString();
+        if (FNomeLido.trimmed().isEmpty())
+            throw TExceptionValidacao(QStringLiteral("Informe o nome!"));
+    }
+};
+
+TEST_F(Amostra, ChecagemAntesDeGravarLeOQueEstaSendoDigitado)
+{
+    TfCad_AmostraConferida *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    ASSERT_NE(t, nullptr);
+    t->show();
+    QApplication::setActiveWindow(t);
+    t->Novo();
+    QApplication::processEvents();
+    auto *lNome = t->findChild<QWidget *>(QStringLiteral("DBEd_Nome"));
+    ASSERT_NE(lNome, nullptr);
+    lNome->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ana"));
+    ASSERT_TRUE(lNome->hasFocus());
+    EXPECT_EQ(Mensagem([t] { t->Gravar(); }), QStringLiteral("<sem erro>"));
+    EXPECT_EQ(t->FNomeLido, QStringLiteral("ANA"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from AMOSTRA where NOME = 'ANA'")).AsInteger(), 1);
+    if (t->EmEdicao())
+        t->FCadastro->Cancelar();
     delete t;
 }
