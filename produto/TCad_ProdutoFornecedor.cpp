@@ -88,8 +88,9 @@ void TCad_ProdutoFornecedor::CreateAfter()
 
 void TCad_ProdutoFornecedor::DataSetNewRecord(TDataSet *d)
 {
-    // The first supplier of a product is its principal one.
-    d->FieldByName(S("PRINCIPAL"))->SetAsString(DtSet()->IsEmpty() ? S("S") : S("N"));
+    // The first supplier of a product is its principal one (the row being
+    // inserted is not among the rows counted).
+    d->FieldByName(S("PRINCIPAL"))->SetAsString(DtSet()->RecordCount() == 0 ? S("S") : S("N"));
     for (const char *c : kComponentesPreco)
         d->FieldByName(S(c))->SetAsInteger(0);
     d->FieldByName(S("IPI_VALOR"))->SetAsInteger(0);

@@ -35,6 +35,7 @@ public:
         Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_FORNECEDOR, STATUS) "
                                 "values (52, 'SEM SITUACAO LTDA', 'SEM SITUACAO', 'S', 0)"));
         Executar(QStringLiteral("alter sequence GEN_PRODUTO restart with 56"));
+        Executar(QStringLiteral("alter sequence GEN_PRODUTO_CODIGO_BARRA restart with 100"));
         p.reset(TBase::Create<TCad_Produto>(nullptr, FBase.get()));
         cb = TBase::Create<TCad_ProdutoCodigoBarra>(p.get());
         forn = TBase::Create<TCad_ProdutoFornecedor>(p.get());
