@@ -11,6 +11,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "produto/TCad_ProdutoCodigoBarra.h"
 #include "produto/TCad_ProdutoConversao.h"
+#include "produto/TCad_ProdutoPreco.h"
 #include "TPZ_Validacao.h"
 #include "uT_TipoComumException.h"
 
@@ -127,6 +128,14 @@ void TCad_Produto::CreateBefore()
 void TCad_Produto::CreateDtSet()
 {
     TBaseSistema::CreateDtSet();
+    DtSet()->OnBeforeCreateFields = [](TAbsDtSet *d) {
+        if (!d->FieldDefs().Find(S("FK_VASILHAME")))
+            d->FieldDefs().Add(S("FK_VASILHAME"), ftInteger, 0, false);
+        if (!d->FieldDefs().Find(S("LKP_VASILHAME")))
+            d->FieldDefs().Add(S("LKP_VASILHAME"), ftString, 80, false);
+        if (!d->FieldDefs().Find(S("DESCRICAO_TEMP")))
+            d->FieldDefs().Add(S("DESCRICAO_TEMP"), ftWideString, 80, false);
+    };
 }
 
 void TCad_Produto::CreateAfter()
@@ -224,6 +233,9 @@ void TCad_Produto::FieldOnChange(TField *Sender)
             OnChangeNCM(this);
         if (OnChangeClassFiscal && !Sender->IsNull() && Sender->AsInteger() > 0)
             OnChangeClassFiscal(this, Sender->AsVariant());
+    } else if (lNome == S("CUSTO")) {
+        for (TCad_ProdutoPreco *lPreco : ComponentsOf<TCad_ProdutoPreco>())
+            lPreco->AtualizaValores();
     } else if (lNome == S("FATOR_CONVERSAO")) {
         if (Sender->IsNull() || Sender->AsFloat() == 0)
             Sender->SetAsInteger(1);
