@@ -158,6 +158,8 @@ const CasoRecusa kRecusas[] = {
          t.cb->Campo(QStringLiteral("CODIGO_BARRA"))->SetAsString(QStringLiteral("123"));
      },
      "Este codigo de barras ja existe, por favor tente outro!"},
+    {"sem_ncm_quando_emite_nota", [](BaseCadastroProduto &t) { t.Geral()->Fiscal()->NotaFiscalModelo55 = true; },
+     "A Classificação Fiscal não pode estar em branco!"},
     {"fornecedor_em_branco", [](BaseCadastroProduto &t) { t.forn->Incluir(); }, "O Campo Fornecedor não pode estar em Branco"},
 };
 INSTANTIATE_TEST_SUITE_P(Produto, RecusaAoGravar, testing::ValuesIn(kRecusas),
@@ -203,6 +205,10 @@ TEST_F(Produto, TextosDosCodigos)
     EXPECT_EQ(P("SITE_UTILIZA")->DisplayText(), QStringLiteral("Sim"));
     P("FATOR_CONVERSAO")->SetAsInteger(0);
     EXPECT_EQ(P("FATOR_CONVERSAO")->AsInteger(), 1);
+    EXPECT_EQ(Mensagem([this] { P("IND_ESCALA_CNPJ")->SetAsString(QStringLiteral("11.222.333/0001-00")); }),
+              QStringLiteral("CNPJ Inválido"));
+    EXPECT_EQ(Mensagem([this] { P("IND_ESCALA_CNPJ")->SetAsString(QStringLiteral(".   .   /    -")); }),
+              QStringLiteral("<sem erro>"));
 }
 
 struct CasoSigla {
