@@ -229,6 +229,8 @@ void TCad_Produto::FieldOnChange(TField *Sender)
         Campo(S("FK_CLASSIFICACAO_IPI"))->Clear();
         Campo(S("FK_CLASSIFICACAO_SEM_SIMILAR"))->Clear();
         Campo(S("FK_CEST"))->Clear();
+        // The handler replaced the default one, which refreshes the NCM lookups.
+        DtSet()->FieldOnChangeDefault(Sender);
         if (OnChangeNCM)
             OnChangeNCM(this);
         if (OnChangeClassFiscal && !Sender->IsNull() && Sender->AsInteger() > 0)

@@ -238,3 +238,21 @@ INSTANTIATE_TEST_SUITE_P(Produto, Sigla, testing::ValuesIn(kSiglas),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(Produto, NcmMostraAClassificacaoELimpaAsDerivadas)
+{
+    Executar(QStringLiteral("insert into CLASSIFICACAO_FISCAL (ID, CODIGO, CLASSIFICACAO, DESCRICAO, STATUS) "
+                            "values (7, 1, '85444900', 'CABOS', 0)"));
+    Novo();
+    P("FK_CLASSIFICACAO_IPI")->SetAsInteger(3);
+    P("FK_CLASSIFICACAO_FISCAL")->SetAsInteger(7);
+    EXPECT_EQ(P("LKP_CF")->AsString(), QStringLiteral("85444900"));
+    EXPECT_TRUE(P("FK_CLASSIFICACAO_IPI")->IsNull());
+    P("FK_CLASSIFICACAO_FISCAL")->Clear();
+    P("LKP_CF")->SetAsString(QStringLiteral("85444900"));
+    EXPECT_EQ(P("FK_CLASSIFICACAO_FISCAL")->AsInteger(), 7);
+}
+
+}  // namespace
