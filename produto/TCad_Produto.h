@@ -1,0 +1,62 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "TBaseSistema.h"
+
+class TDataSet;
+
+using TAbsStartEvent = std::function<void(TComponent *pSender)>;
+using TOnChangeClassFiscal = std::function<void(TComponent *pSender, const Variant &pNcm)>;
+
+// One product (PRODUTO). Its children (barcodes, suppliers, prices, fiscal rows,
+// conversions) are entities owned by it; a rule that reaches a kind of child
+// the product does not own is skipped, so the entity also works alone.
+class TCad_Produto : public TBaseSistema {
+public:
+    using TBaseSistema::TBaseSistema;
+
+    bool Validar() const { return FValidar; }
+    void SetValidar(bool pValue) { FValidar = pValue; }
+    bool AdicionarInfo() const { return FAdicionarInfo; }
+    void SetAdicionarInfo(bool pValue) { FAdicionarInfo = pValue; }
+    bool ExitChange() const { return FExitChange; }
+    void SetExitChange(bool pValue) { FExitChange = pValue; }
+    TAbsStartEvent OnChangeNCM;
+    TAbsStartEvent OnChangeCest;
+    TOnChangeClassFiscal OnChangeClassFiscal;
+    bool FImportandoCSV = false;
+    bool FUpdateProdutoCSV = false;
+
+    // "Sim" when the product came from iFood, else "Não".
+    QString VerificarStatusIfood();
+    void DesvincularIfood(qint32 pProduto);
+    // Checks an abbreviation typed for a sequential reference; raises on refusal.
+    int VerificaStrings(const QString &pParametro);
+
+    // The texts of the coded columns, by stored code.
+    static const QStringList &TextosTipo();
+    static const QStringList &TextosTipoRefeicao();
+
+protected:
+    void CreateBefore() override;
+    void CreateDtSet() override;
+    void CreateAfter() override;
+    void FieldOnChange(TField *Sender) override;
+    virtual void DataSetNewRecord(TDataSet *DataSet);
+    virtual void DataSetBeforePost(TDataSet *DataSet);
+    virtual void FieldGetText(TField *Sender, QString &Text, bool DisplayText);
+    virtual void FieldSetText(TField *Sender, const QString &Text);
+    void DtSetAfterSendReg();
+
+private:
+    bool Navegando() const;
+    // A reference no other product and no grade holds.
+    bool ReferenciaLivre(const QString &pReferencia);
+    void PropoeReferencia();
+    void AtribuiCodigoPeso();
+
+    bool FValidar = true;
+    bool FAdicionarInfo = true;
+    bool FExitChange = false;
+};

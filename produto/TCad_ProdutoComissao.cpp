@@ -1,0 +1,72 @@
+#include "produto/TCad_ProdutoComissao.h"
+
+#include <QSet>
+
+#include "TAbsDtSet.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+// Values compared in cents, as the bands are written.
+qint64 Centavos(double pValor)
+{
+    return qRound64(pValor * 100);
+}
+
+}  // namespace
+
+void TCad_ProdutoComissao::CreateBefore()
+{
+    TBaseSistema::CreateBefore();
+    SetPrimaryKeys({S("FK_PRODUTO"), S("ID")});
+    DefTabela().TableName = S("PRODUTO_COMISSAO");
+    DefTabela().Generator = S("GEN_PRODUTO_COMISSAO");
+    DefTabela().GeneratorField = S("ID");
+    DefTabela().FieldKeyMaster = S("ID");
+    DefTabela().FieldKeyDetail = S("FK_PRODUTO");
+    DefTabela().SQL_Select = S("select * from PRODUTO_COMISSAO where FK_PRODUTO = :FK_PRODUTO order by VALOR");
+}
+
+void TCad_ProdutoComissao::CreateAfter()
+{
+    TBaseSistema::CreateAfter();
+    DtSet()->OnNewRecord = [](TDataSet *) {};
+    DtSet()->BeforePost = [this](TDataSet *d) {
+        if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
+            return;
+        if (d->FieldByName(S("VALOR"))->AsFloat() <= 0)
+            throw TExceptionValidacao(S("Faixa de Valor da Comissão não pode ser menor ou igual a zero!"));
+    };
+}
+
+void TCad_ProdutoComissao::LoadDefault()
+{
+    TAbsDtSet *d = DtSet();
+    bool lTemTopo = false;
+    for (d->First(); !d->Eof() && !lTemTopo; d->Next())
+        lTemTopo = Centavos(d->FieldByName(S("VALOR"))->AsFloat()) == Centavos(kFaixaTopo);
+    if (!lTemTopo) {
+        Incluir();
+        Campo(S("VALOR"))->SetAsFloat(kFaixaTopo);
+        Campo(S("PERCENTUAL"))->SetAsFloat(0);
+        Gravar();
+    }
+    d->First();
+}
+
+void TCad_ProdutoComissao::Validar()
+{
+    TAbsDtSet *d = DtSet();
+    QSet<qint64> lValores;
+    for (d->First(); !d->Eof(); d->Next()) {
+        const qint64 v = Centavos(d->FieldByName(S("VALOR"))->AsFloat());
+        if (lValores.contains(v))
+            throw TExceptionValidacao(S("Faixa de Valor de Comissão já existente!"));
+        lValores.insert(v);
+    }
+}

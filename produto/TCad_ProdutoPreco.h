@@ -1,0 +1,48 @@
+#pragma once
+#include "TBaseSistema.h"
+#include "uT_TipoComumEnumGeral.h"
+
+class TDataSet;
+
+// The sale prices of one product, one row per active price table
+// (PRODUTO_PRECO), owned by its TCad_Produto: price (VALOR) and margin (LUCRO)
+// follow each other and the product's cost.
+class TCad_ProdutoPreco : public TBaseSistema {
+public:
+    using TBaseSistema::TBaseSistema;
+    bool BloqueiaInsert() const { return FBloqueiaInsert; }
+    void SetBloqueiaInsert(bool pValue) { FBloqueiaInsert = pValue; }
+    // One row for every active price table.
+    void LoadDefault() override;
+    // Every row again after the product's cost changed: ATUALIZA_CUSTO 1 keeps
+    // the margins, 0 or null the prices, anything else changes nothing.
+    void AtualizaValores();
+    TPercentualTipo GetPercentualTipo();
+
+protected:
+    void CreateBefore() override;
+    void CreateDtSet() override;
+    void CreateAfter() override;
+    virtual void DataSetNewRecord(TDataSet *DataSet);
+    virtual void DataSetBeforeInsert(TDataSet *DataSet);
+    virtual void DataSetAfterPost(TDataSet *DataSet);
+    virtual void DataSetBeforePost(TDataSet *DataSet);
+    virtual void LucroValorOnChange(TField *Sender);
+    virtual void TotalImpostoGetText(TField *Sender, QString &Text, bool DisplayText);
+
+private:
+    double Custo() const;
+    Variant ParametroGeral(const QString &pColuna);
+    double TotalImposto(double pValor);
+    void LigarLucroValor();
+    bool FBloqueiaInsert = true;
+    Variant FCliente, FEmpresa, FFinalidade, FTipoPedido;
+};
+
+// Derives the prices of other tables from the row just posted, by the
+// configured origin, destination and percentage.
+class TOtr_ProdutoPrecoAtualiza : public TComponent {
+public:
+    using TComponent::TComponent;
+    void AtualizaProdutoPreco(TCad_ProdutoPreco *pProdutoPreco);
+};

@@ -1,0 +1,66 @@
+#include "produto/TOtr_ProdutoReferencia.h"
+
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+QString Candidata(const QString &pPrefixo, int pNumero)
+{
+    return pPrefixo + QStringLiteral("%1").arg(pNumero, 5, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString TOtr_ProdutoReferencia::Retorna_Referencia(const QString &pIdentForn, TAbsDataBase *pBase)
+{
+    if (pIdentForn.size() >= 4)
+        return pIdentForn;
+    TAbsDataBase *b = pBase ? pBase : TBaseDadosPadrao::BD();
+    TAbsTransaction t(b);
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        // Locked for the rest of the transaction: two workstations never get one number.
+        q.SQL().SetText(S("select ID, SEQUENCIA from PRODUTO_REFERENCIA_INDICE where INDICE = :INDICE with lock"));
+        q.ParamByName(S("INDICE")).SetAsString(pIdentForn);
+        q.Open();
+        const bool lExiste = !q.Eof();
+        const int lId = lExiste ? q.Field(0).AsInteger() : 0;
+        int lNumero = lExiste ? q.Field(1).AsInteger() : 0;
+        q.Close();
+        QString lReferencia;
+        TAbsQuery lUsada(&t);
+        lUsada.SQL().SetText(S("select first 1 1 from PRODUTO where REFERENCIA = :REFERENCIA"));
+        for (;;) {
+            lReferencia = Candidata(pIdentForn, ++lNumero);
+            lUsada.ParamByName(S("REFERENCIA")).SetAsString(lReferencia);
+            lUsada.Open();
+            const bool lOcupada = !lUsada.Eof();
+            lUsada.Close();
+            if (!lOcupada)
+                break;
+        }
+        if (lExiste)
+            b->ExecuteSQL(&t, S("update PRODUTO_REFERENCIA_INDICE set SEQUENCIA = :SEQUENCIA where ID = :ID"),
+                          {Variant(lNumero), Variant(lId)});
+        else
+            b->ExecuteSQL(&t,
+                          S("insert into PRODUTO_REFERENCIA_INDICE (ID, INDICE, SEQUENCIA) "
+                            "values (:ID, :INDICE, :SEQUENCIA)"),
+                          {Variant(b->GetAutoIncrement(S("GEN_PROD_REFERENCIA_INDICE_ID"), &t)), Variant(pIdentForn),
+                           Variant(lNumero)});
+        t.Commit();
+        return lReferencia;
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
+}
