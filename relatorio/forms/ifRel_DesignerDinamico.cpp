@@ -196,7 +196,14 @@ TfRel_DesignerDinamico::TfRel_DesignerDinamico(TComponent *AOwner, TRel_Explorad
 
 TfRel_DesignerDinamico::~TfRel_DesignerDinamico()
 {
+    // The scene's items go while this class is still whole: their removal changes
+    // the selection, whose handler reads the designer.
     FDesenhos.clear();
+    if (FCena) {
+        FCena->disconnect(this);
+        delete FCena;
+        FCena = nullptr;
+    }
 }
 
 void TfRel_DesignerDinamico::Construir()
