@@ -95,8 +95,10 @@ void TOtr_NotaFiscalEletronicaConsultaCadastro::Configurar(TAbsDataBase *pBase)
         c.Arquivos().SetPathSchemas(Enderecos().PathSchemas);
     if (!Enderecos().ArquivoCAs.isEmpty())
         FDoZuNFE->SSL()->SetArquivoCAs(Enderecos().ArquivoCAs);
-    if (TPZ_Validacao::UFValido(lEmpresa->UF))
-        c.WebServices().SetUF(lEmpresa->UF.toUpper());
+    if (TPZ_Validacao::UFValido(lEmpresa->UF)) {
+        FUFEmpresa = lEmpresa->UF.trimmed().toUpper();
+        c.WebServices().SetUF(FUFEmpresa);
+    }
     c.WebServices().SetAmbiente(lEmpresa->Fiscal()->NFe()->Ambiente == ParImpAmb_Homologacao ? taHomologacao
                                                                                                : taProducao);
     c.Certificados().SetDadosPFX(lCertificado.Pfx);
@@ -108,11 +110,13 @@ void TOtr_NotaFiscalEletronicaConsultaCadastro::Configurar(TAbsDataBase *pBase)
 TRespostaCadastroSefaz TOtr_NotaFiscalEletronicaConsultaCadastro::Consulta(const QString &pCNPJCPF, const QString &pUF)
 {
     TRespostaCadastroSefaz r;
+    if (!FConsultar || pCNPJCPF.isEmpty())
+        return r;
     // Without a typed state the registry of the company's own state is asked.
-    const QString lUF = (pUF.trimmed().isEmpty() ? FDoZuNFE ? FDoZuNFE->Configuracoes().WebServices().UF() : QString()
-                                                 : pUF.trimmed())
-                            .toUpper();
-    if (!FConsultar || pCNPJCPF.isEmpty() || !TPZ_Validacao::UFValido(lUF))
+    QString lUF = pUF.trimmed().toUpper();
+    if (lUF.isEmpty())
+        lUF = FUFEmpresa;
+    if (!TPZ_Validacao::UFValido(lUF))
         return r;
     try {
         TNFeConsultaCadastro &s = FDoZuNFE->WebServices().ConsultaCadastro();

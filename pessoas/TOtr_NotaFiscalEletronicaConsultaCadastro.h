@@ -27,8 +27,8 @@ public:
 
     // False when the company has no usable A1 certificate: every Consulta answers empty.
     bool Consultar() const { return FConsultar; }
-    // pCNPJCPF digits only: 11 or fewer go as CPF, more as CNPJ. An empty or unknown UF
-    // answers empty.
+    // pCNPJCPF digits only: 11 or fewer go as CPF, more as CNPJ. An empty pUF asks the
+    // company's own state; an unknown one answers empty.
     TRespostaCadastroSefaz Consulta(const QString &pCNPJCPF, const QString &pUF);
 
     // The hook of the party entity: the general default company over the default database.
@@ -39,5 +39,6 @@ private:
 
     qint32 FEmpresaID = 0;
     bool FConsultar = false;
+    QString FUFEmpresa;
     std::unique_ptr<TDOZuNFe> FDoZuNFE;
 };

@@ -50,6 +50,7 @@ struct Caso {
     const char *nome;
     TCert certificado;
     bool confiarCA;         // the test authority in the component's trust
+    const char *uf;         // typed on the billing address
     int status;             // HTTP status of the fake's answer
     QByteArray corpo;       // empty: a SOAP fault
     int chamadas;           // requests the fake got
@@ -65,21 +66,26 @@ struct Caso {
 const char *kDigitada = "DIGITADA PELO OPERADOR";
 
 const Caso kCasos[] = {
-    {"ContribuinteCadastradoPreencheTudo", TCert::Valido, true, 200, Retorno(111, kCompleto), 1,
+    {"ContribuinteCadastradoPreencheTudo", TCert::Valido, true, "sp", 200, Retorno(111, kCompleto), 1,
      "EMPRESA EXEMPLO LTDA", "EXEMPLO", "110042490114", 2, "AVENIDA PAULISTA", 1500, "4711-3/02"},
-    {"MeiSemFantasiaUsaONome", TCert::Valido, true, 200, Retorno(111, kMei), 1, "JOAO MEI", "JOAO MEI",
+    {"MeiSemFantasiaUsaONome", TCert::Valido, true, "sp", 200, Retorno(111, kMei), 1, "JOAO MEI", "JOAO MEI",
      "110042490115", 4, "RUA A", 0, ""},
-    {"NaoCadastradoDeixaComoDigitado", TCert::Valido, true, 200, Retorno(259, QByteArray()), 1, kDigitada, "", "", 0,
+    // No state typed yet: the company's own state's registry is asked.
+    {"SemUFDigitadaPerguntaAoEstadoDaEmpresa", TCert::Valido, true, "", 200, Retorno(111, kCompleto), 1,
+     "EMPRESA EXEMPLO LTDA", "EXEMPLO", "110042490114", 2, "AVENIDA PAULISTA", 1500, "4711-3/02"},
+    {"UFDesconhecidaNaoConsulta", TCert::Valido, true, "XX", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0,
      "", 0, ""},
-    {"FalhaDaSefazDeixaComoDigitado", TCert::Valido, true, 500, QByteArray(), 1, kDigitada, "", "", 0, "", 0, ""},
-    {"SemCertificadoNaoConsulta", TCert::Nenhum, true, 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0, "", 0,
+    {"NaoCadastradoDeixaComoDigitado", TCert::Valido, true, "sp", 200, Retorno(259, QByteArray()), 1, kDigitada, "", "", 0,
+     "", 0, ""},
+    {"FalhaDaSefazDeixaComoDigitado", TCert::Valido, true, "sp", 500, QByteArray(), 1, kDigitada, "", "", 0, "", 0, ""},
+    {"SemCertificadoNaoConsulta", TCert::Nenhum, true, "sp", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0, "", 0,
      ""},
-    {"CertificadoVencidoNaoConsulta", TCert::Vencido, true, 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0, "",
+    {"CertificadoVencidoNaoConsulta", TCert::Vencido, true, "sp", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0, "",
      0, ""},
-    {"CertificadoDaLojaNaoConsulta", TCert::Loja, true, 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0, "", 0,
+    {"CertificadoDaLojaNaoConsulta", TCert::Loja, true, "sp", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0, "", 0,
      ""},
     // The fake's authority is not trusted: the handshake fails, nothing is filled.
-    {"ServidorNaoConfiavelNaoPreenche", TCert::Valido, false, 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0,
+    {"ServidorNaoConfiavelNaoPreenche", TCert::Valido, false, "sp", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0,
      "", 0, ""},
 };
 
@@ -181,7 +187,7 @@ TEST_P(ConsultaSefaz, NovaEmpresaPeloCNPJ)
     c->Incluir();
     C("RAZAO_SOCIAL")->SetAsString(QString::fromLatin1(kDigitada));
     e->Incluir();
-    E("UF")->SetAsString(QStringLiteral("sp"));
+    E("UF")->SetAsString(QString::fromLatin1(k.uf));
     // Typing the document runs the fill; nothing it does may reach the operator as an error.
     EXPECT_NO_THROW(C("CNPJ_CPF")->SetAsString(QStringLiteral("11.222.333/0001-81")));
 
