@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QScopeGuard>
+#include <memory>
+
+#include "BasePessoas.h"
+#include "FakeSefaz.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TDOZuHTTP.h"
+#include "TestCertificates.h"
+#include "config/TSysCfgSegredo.h"
+#include "pessoas/TCad_CadastroEndereco.h"
+#include "pessoas/TCad_CadastroFiscal.h"
+#include "pessoas/TCad_Cliente.h"
+#include "pessoas/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
+
+// The automatic fill of a new company from the SEFAZ taxpayer registry, through the NF-e
+// component set up with the default company's certificate, against the fake SEFAZ.
+
+namespace {
+
+const QString kServico = QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4");
+constexpr const char *kCaminho = "/ws/CadConsultaCadastro4.asmx";
+
+QByteArray Retorno(int pCStat, const QByteArray &pInfCad)
+{
+    return "<nfeResultMsg xmlns=\"" + kServico.toUtf8() + "\"><retConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+           "versao=\"2.00\"><infCons><verAplic>FAKE-CAD</verAplic><cStat>" + QByteArray::number(pCStat)
+        + "</cStat><xMotivo>Consulta</xMotivo><UF>SP</UF><CNPJ>11222333000181</CNPJ><dhCons>2026-01-05T10:00:00-03:00"
+          "</dhCons><cUF>35</cUF>" + pInfCad + "</infCons></retConsCad></nfeResultMsg>";
+}
+
+const QByteArray kCompleto =
+    "<infCad><IE>110042490114</IE><CNPJ>11222333000181</CNPJ><UF>SP</UF><cSit>1</cSit><indCredNFe>1</indCredNFe>"
+    "<indCredCTe>4</indCredCTe><xNome>EMPRESA EXEMPLO LTDA</xNome><xFant>EXEMPLO</xFant>"
+    "<xRegApur>SIMPLES NACIONAL</xRegApur><CNAE>4711302</CNAE><ender><xLgr>AVENIDA PAULISTA</xLgr>"
+    "<nro>1500 A</nro><xCpl>SALA 2</xCpl><xBairro>BELA VISTA</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun>"
+    "<CEP>01310100</CEP></ender></infCad>";
+const QByteArray kMei =
+    "<infCad><IE>110042490115</IE><CNPJ>11222333000181</CNPJ><UF>SP</UF><cSit>1</cSit><indCredNFe>1</indCredNFe>"
+    "<indCredCTe>4</indCredCTe><xNome>JOAO MEI</xNome><xRegApur>SIMPLES NACIONAL - MEI</xRegApur>"
+    "<ender><xLgr>RUA A</xLgr><nro>S/N</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun>"
+    "<CEP>01001000</CEP></ender></infCad>";
+
+enum class TCert { Valido, Vencido, Nenhum, Loja };
+
+struct Caso {
+    const char *nome;
+    TCert certificado;
+    bool confiarCA;         // the test authority in the component's trust
+    const char *uf;         // typed on the billing address
+    int status;             // HTTP status of the fake's answer
+    QByteArray corpo;       // empty: a SOAP fault
+    int chamadas;           // requests the fake got
+    const char *razao;      // expected RAZAO_SOCIAL (the typed one when nothing fills)
+    const char *fantasia;
+    const char *ie;
+    int regime;
+    const char *logradouro;
+    int numero;             // 0: none
+    const char *cnae;       // the fiscal profile's LKP_CNAE_CODIGO
+};
+
+const char *kDigitada = "DIGITADA PELO OPERADOR";
+
+const Caso kCasos[] = {
+    {"ContribuinteCadastradoPreencheTudo", TCert::Valido, true, "sp", 200, Retorno(111, kCompleto), 1,
+     "EMPRESA EXEMPLO LTDA", "EXEMPLO", "110042490114", 2, "AVENIDA PAULISTA", 1500, "4711-3/02"},
+    {"MeiSemFantasiaUsaONome", TCert::Valido, true, "sp", 200, Retorno(111, kMei), 1, "JOAO MEI", "JOAO MEI",
+     "110042490115", 4, "RUA A", 0, ""},
+    // No state typed yet: the company's own state's registry is asked.
+    {"SemUFDigitadaPerguntaAoEstadoDaEmpresa", TCert::Valido, true, "", 200, Retorno(111, kCompleto), 1,
+     "EMPRESA EXEMPLO LTDA", "EXEMPLO", "110042490114", 2, "AVENIDA PAULISTA", 1500, "4711-3/02"},
+    {"UFDesconhecidaNaoConsulta", TCert::Valido, true, "XX", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0,
+     "", 0, ""},
+    {"NaoCadastradoDeixaComoDigitado", TCert::Valido, true, "sp", 200, Retorno(259, QByteArray()), 1, kDigitada, "", "", 0,
+     "", 0, ""},
+    {"FalhaDaSefazDeixaComoDigitado", TCert::Valido, true, "sp", 500, QByteArray(), 1, kDigitada, "", "", 0, "", 0, ""},
+    {"SemCertificadoNaoConsulta", TCert::Nenhum, true, "sp", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0, "", 0,
+     ""},
+    {"CertificadoVencidoNaoConsulta", TCert::Vencido, true, "sp", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0, "",
+     0, ""},
+    {"CertificadoDaLojaNaoConsulta", TCert::Loja, true, "sp", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0, "", 0,
+     ""},
+    // The fake's authority is not trusted: the handshake fails, nothing is filled.
+    {"ServidorNaoConfiavelNaoPreenche", TCert::Valido, false, "sp", 200, Retorno(111, kCompleto), 0, kDigitada, "", "", 0,
+     "", 0, ""},
+};
+
+void PrintTo(const Caso &c, std::ostream *os) { *os << c.nome; }
+
+class ConsultaSefaz : public BasePessoas, public testing::WithParamInterface<Caso> {
+protected:
+    void SetUp() override
+    {
+        BasePessoas::SetUp();
+        if (HasFatalFailure())
+            return;
+        qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-de-teste-das-credenciais-0123");
+        FSefaz = std::make_unique<TFakeSefaz>(TTestCertificates::Padrao());
+        const QString lCatalogo = FPasta.filePath(QStringLiteral("servicos.ini"));
+        QFile f(lCatalogo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[NFe_SP_H]\r\nNfeConsultaCadastro_2.00=%1\r\n")
+                    .arg(FSefaz->Url(QString::fromLatin1(kCaminho)))
+                    .toUtf8());
+        f.close();
+        TOtr_NotaFiscalEletronicaConsultaCadastro::Enderecos() = {
+            lCatalogo, TTestCertificates::Padrao().CAArquivo(), QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/")};
+        TCad_Cadastro::ConsultaSefaz() = &TOtr_NotaFiscalEletronicaConsultaCadastro::ConsultaPadrao;
+        Executar(QStringLiteral("insert into CNAE (ID, CODIGO, DESCRICAO) values (7, '4711-3/02', 'COMERCIO VAREJISTA')"));
+        Geral()->ConsultaAutomaticaCNPJ = 1;
+        Geral()->CfgDefault()->EmpresaId = 1;
+        TSysCfgEmpresa *lEmpresa = GSysCfg()->Empresa(1);
+        lEmpresa->UF = QStringLiteral("SP");
+        lEmpresa->Fiscal()->NFe()->Ambiente = ParImpAmb_Homologacao;
+        c.reset(TBase::Create<TCad_Cliente>(nullptr, FBase.get()));
+        e = TBase::Create<TCad_CadastroEnderecoFaturamento>(c.get());
+        fiscal = TBase::Create<TCad_CadastroFiscal>(c.get());
+        c->SetServeTela(true);
+    }
+    void TearDown() override
+    {
+        c.reset();
+        TCad_Cadastro::ConsultaSefaz() = {};
+        TOtr_NotaFiscalEletronicaConsultaCadastro::Enderecos() = {};
+        FSefaz.reset();
+        qunsetenv("ZELNAR_CHAVE_CREDENCIAIS");
+        BasePessoas::TearDown();
+    }
+    // Company 1's certificate row: the test's e-CNPJ, stored as the parameters screen stores it.
+    void GravarCertificado(TCert pTipo)
+    {
+        if (pTipo == TCert::Nenhum)
+            return;
+        TAbsTransaction t(FBase.get());
+        t.StartTransaction();
+        {
+            TAbsQuery q(&t);
+            q.SQL().SetText(QStringLiteral(
+                "insert into CADASTRO_CERT_DIGITAL (ID, FK_EMPRESA, TIPO, MODELO, PATH, PASSWORD, CERTIFICADO_BLOB, "
+                "NFE_CERTIFICADO_NRO_SERIE) values (1, 1, :TIPO, 1, 'empresa.pfx', :SENHA, :PFX, :SERIE)"));
+            q.ParamByName(QStringLiteral("TIPO")).SetAsInteger(pTipo == TCert::Loja ? 0 : 1);
+            q.ParamByName(QStringLiteral("SENHA"))
+                .SetAsString(TSysCfgSegredo::Proteger(TTestCertificates::Padrao().ClienteSenha()));
+            q.ParamByName(QStringLiteral("PFX")).SetAsBlob(TTestCertificates::Padrao().ClienteRsaPfx());
+            q.ParamByName(QStringLiteral("SERIE")).SetAsString(QStringLiteral("1A2B3C"));
+            q.ExecSQL();
+        }
+        t.Commit();
+        if (pTipo == TCert::Vencido)
+            Executar(QStringLiteral("update CADASTRO_CERT_DIGITAL set DATA_VENCIMENTO = dateadd(-1 day to current_date)"));
+    }
+    TField *C(const char *n) { return c->Campo(QLatin1String(n)); }
+    TField *E(const char *n) { return e->Campo(QLatin1String(n)); }
+
+    QTemporaryDir FPasta;
+    std::unique_ptr<TFakeSefaz> FSefaz;
+    std::unique_ptr<TCad_Cliente> c;
+    TCad_CadastroEndereco *e = nullptr;
+    TCad_CadastroFiscal *fiscal = nullptr;
+};
+
+TEST_P(ConsultaSefaz, NovaEmpresaPeloCNPJ)
+{
+    const Caso &k = GetParam();
+    GravarCertificado(k.certificado);
+    if (!k.confiarCA)
+        TOtr_NotaFiscalEletronicaConsultaCadastro::Enderecos().ArquivoCAs.clear();
+    FSefaz->Servico(QString::fromLatin1(kCaminho), QString(), [&k](const TFakeSefaz::TChamada &) {
+        TFakeSefaz::TRespostaSefaz r;
+        r.Status = k.status;
+        if (k.corpo.isEmpty()) {
+            r.Bruto = true;
+            r.Corpo = TFakeSefaz::Falha(QStringLiteral("Receiver"), QStringLiteral("Servico indisponivel"));
+        } else {
+            r.Corpo = k.corpo;
+        }
+        return r;
+    });
+    QStringList lLog;
+    TDOZuHTTP::SetOnLog([&](const QString &l) { lLog << l; });
+    const auto lSemLog = qScopeGuard([] { TDOZuHTTP::SetOnLog({}); });
+
+    c->Incluir();
+    C("RAZAO_SOCIAL")->SetAsString(QString::fromLatin1(kDigitada));
+    e->Incluir();
+    E("UF")->SetAsString(QString::fromLatin1(k.uf));
+    // Typing the document runs the fill; nothing it does may reach the operator as an error.
+    EXPECT_NO_THROW(C("CNPJ_CPF")->SetAsString(QStringLiteral("11.222.333/0001-81")));
+
+    ASSERT_EQ(FSefaz->Quantidade(), k.chamadas);
+    if (k.chamadas) {
+        const TFakeSefaz::TChamada lChamada = FSefaz->Ultima();
+        EXPECT_TRUE(lChamada.Problemas.isEmpty()) << lChamada.Problemas.join(QLatin1Char(';')).toStdString();
+        EXPECT_TRUE(lChamada.Mensagem.contains("<UF>SP</UF>")) << lChamada.Mensagem.constData();
+        EXPECT_TRUE(lChamada.Mensagem.contains("<CNPJ>11222333000181</CNPJ>")) << lChamada.Mensagem.constData();
+        // The company's own e-CNPJ opened the connection.
+        EXPECT_TRUE(lChamada.CertificadoCliente.contains(QLatin1String("EMPRESA EXEMPLO LTDA")))
+            << lChamada.CertificadoCliente.toStdString();
+    }
+    EXPECT_EQ(C("RAZAO_SOCIAL")->AsString(), QString::fromUtf8(k.razao));
+    EXPECT_EQ(C("FANTASIA")->AsString(), QString::fromUtf8(k.fantasia));
+    EXPECT_EQ(C("INSCRICAO_RG")->AsString(), QString::fromUtf8(k.ie));
+    EXPECT_EQ(C("REGIME_APURACAO_ICMS")->AsInteger(), k.regime);
+    EXPECT_EQ(E("LOGRADOURO")->AsString(), QString::fromUtf8(k.logradouro));
+    EXPECT_EQ(E("NUMERO")->AsInteger(), k.numero);
+    EXPECT_EQ(fiscal->DtSet()->IsEmpty() ? QString() : fiscal->Campo(QStringLiteral("LKP_CNAE_CODIGO"))->AsString(),
+              QString::fromUtf8(k.cnae));
+    if (QByteArray(k.cnae).size())
+        EXPECT_EQ(fiscal->Campo(QStringLiteral("FK_CNAE"))->AsInteger(), 7);
+    if (QByteArray(k.logradouro).size()) {
+        EXPECT_EQ(E("UF")->AsString(), QStringLiteral("SP"));
+        EXPECT_EQ(E("LKP_MUNICIPIO_CODIGO")->AsString(), QStringLiteral("3550308"));
+    }
+    EXPECT_EQ(c->DtSet()->State(), dsInsert);
+    // The certificate's password is in no log line.
+    EXPECT_FALSE(lLog.join(QLatin1Char('\n')).contains(TTestCertificates::Padrao().ClienteSenha()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Respostas, ConsultaSefaz, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
