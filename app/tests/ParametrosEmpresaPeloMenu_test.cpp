@@ -10,6 +10,7 @@
 #include "JanelaPrincipal.h"
 #include "Menus.h"
 #include "NovaPasta.h"
+#include "PeloTeclado.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -35,15 +36,6 @@
 
 namespace {
 
-void Pressionar(QWidget *pTela, Qt::Key pTecla)
-{
-    if (QApplication::activeWindow() != pTela->window())
-        QApplication::setActiveWindow(pTela->window());
-    QWidget *lFoco = pTela->window()->focusWidget();
-    QTest::keyClick(lFoco ? lFoco : pTela, pTecla);
-    QApplication::processEvents();
-}
-
 // Reaches a control as the keyboard does (its focus), then types or presses.
 void NoControle(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
 {
@@ -59,29 +51,6 @@ void NoControle(QWidget *pTela, const char *pControle, const QString &pTexto, Qt
     if (pTecla != Qt::Key_unknown)
         QTest::keyClick(lFoco, pTecla);
     QApplication::processEvents();
-}
-
-int Contar(const QString &pBase, const QString &pSQL)
-{
-    TAbsDataBase b;
-    TConexao c;
-    c.Alias = pBase;
-    c.User = QStringLiteral("SYSDBA");
-    if (!b.Conectar(c))
-        return -1;
-    int r = -1;
-    {
-        TAbsTransactionReadOnly t(&b);
-        t.StartTransaction();
-        TAbsQuery q(&t);
-        q.SQL().SetText(pSQL);
-        q.Open();
-        r = q.Field(0).AsInteger();
-        q.Close();
-        t.Commit();
-    }
-    b.Desconectar(true);
-    return r;
 }
 
 QString Ler(const QString &pBase, const QString &pSQL)
