@@ -309,6 +309,21 @@ bool TfCfg_PermissoesBase::DonoEmEdicao() const
     return s == dsEdit || s == dsInsert;
 }
 
+void TfCfg_PermissoesBase::CopiarPermissoes(const std::function<void()> &pCopiar)
+{
+    // A copy that fails leaves nothing half copied on screen: the edit is dropped.
+    try {
+        pCopiar();
+    } catch (...) {
+        if (DonoEmEdicao())
+            Dono()->Cancelar();
+        HabilitaForm(false);
+        throw;
+    }
+    CarregarArvore();
+    Dono()->Editar();
+}
+
 void TfCfg_PermissoesBase::HabilitaForm(bool pEdicao)
 {
     FModoEdicao = pEdicao;
@@ -571,17 +586,10 @@ void TfCfg_Permissoes::MnItCopiaUsuarioClick()
     c.FCad_UsuarioAtual = FCad_Usuario;
     c.FCad_ModuloAtual = FCad_UsuarioModulo;
     c.FUsuarioIDSelecionado = lOrigem;
-    try {
+    CopiarPermissoes([&] {
         c.Executar();
-    } catch (...) {
-        if (DonoEmEdicao())
-            FCad_Usuario->Cancelar();
-        HabilitaForm(false);
-        throw;
-    }
-    MostrarCabecalho();
-    CarregarArvore();
-    FCad_Usuario->Editar();
+        MostrarCabecalho();
+    });
 }
 
 void TfCfg_Permissoes::MnItCopiaPerfilClick()
@@ -596,16 +604,9 @@ void TfCfg_Permissoes::MnItCopiaPerfilClick()
     c.FCad_UsuarioAtual = FCad_Usuario;
     c.FCad_ModuloAtual = FCad_UsuarioModulo;
     c.FPerfilIDSelecionado = lOrigem;
-    try {
+    CopiarPermissoes([&] {
         c.ExecutarPerfilToUsuario();
-    } catch (...) {
-        if (DonoEmEdicao())
-            FCad_Usuario->Cancelar();
-        HabilitaForm(false);
-        throw;
-    }
-    CarregarArvore();
-    FCad_Usuario->Editar();
+    });
 }
 
 // ---- profiles ------------------------------------------------------------------
@@ -815,16 +816,9 @@ void TfCfg_PermissoesPerfil::MnItCopiaPerfilClick()
     c.FCad_PerfilAtual = FCad_UsuarioPerfil;
     c.FCad_ModuloPerfilAtual = FCad_UsuarioPerfilModulos;
     c.FPerfilIDSelecionado = lOrigem;
-    try {
+    CopiarPermissoes([&] {
         c.Executar();
-    } catch (...) {
-        if (DonoEmEdicao())
-            FCad_UsuarioPerfil->Cancelar();
-        HabilitaForm(false);
-        throw;
-    }
-    CarregarArvore();
-    FCad_UsuarioPerfil->Editar();
+    });
 }
 
 void TfCfg_PermissoesPerfil::MnItCopiaUsuarioClick()
@@ -837,14 +831,7 @@ void TfCfg_PermissoesPerfil::MnItCopiaUsuarioClick()
     c.FCad_PerfilAtual = FCad_UsuarioPerfil;
     c.FCad_ModuloPerfilAtual = FCad_UsuarioPerfilModulos;
     c.FUsuarioIDSelecionado = lOrigem;
-    try {
+    CopiarPermissoes([&] {
         c.ExecutarUsuarioToPerfil();
-    } catch (...) {
-        if (DonoEmEdicao())
-            FCad_UsuarioPerfil->Cancelar();
-        HabilitaForm(false);
-        throw;
-    }
-    CarregarArvore();
-    FCad_UsuarioPerfil->Editar();
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QHash>
 #include <QTimer>
 
@@ -103,6 +104,8 @@ protected:
     virtual void MostrarDetalhe() = 0;
     bool ListaTemRegistro(TDataSet *pLista) const;
     bool DonoEmEdicao() const;
+    // Runs one of the copies onto the record being edited, then shows its tree again.
+    void CopiarPermissoes(const std::function<void()> &pCopiar);
     // The page's own controls, between the header and the tree.
     QHBoxLayout *FCabecalho = nullptr;
     QVBoxLayout *FPrincipal = nullptr;
