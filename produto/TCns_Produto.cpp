@@ -6,6 +6,7 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "tributacao/TCad_TabelaPreco.h"
 
 namespace {
 
@@ -35,47 +36,6 @@ void MostrarStatus(TField *pCampo)
 }
 
 }  // namespace
-
-// TCns_TabelaPreco
-
-QString TCns_TabelaPreco::RetornaFiltro()
-{
-    QString f;
-    if (FID != 0)
-        E(f, QStringLiteral("ID = %1").arg(FParametros.Novo(Variant(FID))));
-    if (!FDescricao.isEmpty())
-        E(f, QStringLiteral("DESCRICAO like %1").arg(FParametros.Novo(Variant(QLatin1Char('%') + FDescricao + QLatin1Char('%')))));
-    if (FStatus != -1)
-        E(f, QStringLiteral("STATUS = %1").arg(FParametros.Novo(Variant(FStatus))));
-    if (!FFiltroPadrao.isEmpty())
-        E(f, QStringLiteral("cast(ID as varchar(20)) = %1 or DESCRICAO like %2")
-                 .arg(FParametros.Novo(Variant(FFiltroPadrao)),
-                      FParametros.Novo(Variant(QLatin1Char('%') + FFiltroPadrao + QLatin1Char('%')))));
-    return f;
-}
-
-QString TCns_TabelaPreco::RetornaSQL()
-{
-    FParametros.Limpar();
-    const QString f = RetornaFiltro();
-    return QStringLiteral("select * from TABELA_PRECO") + (f.isEmpty() ? QString() : QStringLiteral(" where ") + f)
-           + (FPDVConfig ? QStringLiteral(" order by STATUS, ID") : QStringLiteral(" order by ID"));
-}
-
-void TCns_TabelaPreco::LimpaFiltro()
-{
-    FID = 0;
-    FDescricao.clear();
-    FStatus = -1;
-    FPDVConfig = false;
-    FFiltroPadrao.clear();
-}
-
-void TCns_TabelaPreco::AfterOpenDtSet()
-{
-    TBasePesquisa::AfterOpenDtSet();
-    MostrarStatus(DtSet()->FindField(QStringLiteral("STATUS")));
-}
 
 // TCns_Produto
 

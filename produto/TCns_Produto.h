@@ -9,26 +9,7 @@
 #include "uT_TipoComumEnumCadastro.h"
 #include "uT_TipoComumEnumGeral.h"
 
-// The price tables: the product search builds one price column per active one.
-class TCns_TabelaPreco : public TBasePesquisa {
-public:
-    using TBasePesquisa::TBasePesquisa;
-
-    qint32 FID = 0;
-    QString FDescricao;
-    int FStatus = -1;  // -1: any
-    bool FPDVConfig = false;
-    QString FFiltroPadrao;
-
-    QString RetornaSQL() override;
-    QString RetornaFiltro() override;
-    void LimpaFiltro() override;
-    void AtribuirParametros(TAbsStatement &pStatement) override { FParametros.Atribuir(pStatement); }
-    void AfterOpenDtSet() override;
-
-private:
-    TParametrosPesquisa FParametros;
-};
+class TCns_TabelaPreco;
 
 // The paged product search of the product screen: field filters, or keywords in
 // groups split by "OU" or ";" ranked by relevance. Every value typed reaches the

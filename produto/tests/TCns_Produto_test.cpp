@@ -240,3 +240,15 @@ TEST_F(ConsultaProduto, EstoqueCalculadoFiltraAsLinhasLidas)
     c->FEstoque = PrEst_SomenteNegativosCalc;
     EXPECT_EQ(Achados(), QList<int>{11});
 }
+
+// The keyword text follows a product's description and reference as they change.
+TEST_F(ConsultaProduto, ChavesSeguemOProduto)
+{
+    Executar(QStringLiteral("update PRODUTO set DESCRICAO = 'CABO USB REDE' where ID = 13"));
+    Executar(QStringLiteral("update PRODUTO set REFERENCIA = 'USB' where ID = 15"));
+    Executar(QStringLiteral("delete from PRODUTO where ID = 10"));
+    c->FChaveConsulta = {QStringLiteral("cabo"), QStringLiteral("usb")};
+    EXPECT_EQ(Achados(), QList<int>{13});
+    c->FChaveConsulta = {QStringLiteral("USB")};
+    EXPECT_EQ(Achados(), (QList<int>{15, 13}));
+}
