@@ -54,3 +54,13 @@ ZELNAR_ENUM(TDigitaCodigo,
 ZELNAR_ENUM(TTipoRefeicaoGourmet,
     TTpRfGrm_Refeicao, TTpRfGrm_Montagem, TTpRfGrm_Grade, TTpRfGrm_Pizza);
 ZELNAR_ENUM(TPizzaValor, TMaior, TDivideValor);
+ZELNAR_ENUM(TProdutoConsultaOrdem,
+    CnsProOrdem_Descricao, CnsProOrdem_ID, CnsProOrdem_CodBarra, cnsProOrdem_Referencia,
+    CnsProOrdem_MenorPreco, CnsProOrdem_MaiorPreco);
+ZELNAR_ENUM(TProdutoOrigem, PrOr_Todos, PrOr_Geral, PrOr_ECommerce);
+ZELNAR_ENUM(TProdutoEstoque,
+    PrEst_Todos, PrEst_SomentePositivos, PrEst_SomenteNegativos, PrEst_TodosCalc,
+    PrEst_SomentePositivosCalc, PrEst_SomenteNegativosCalc);
+ZELNAR_ENUM(TKitProduto,
+    TKtPrdt_Todos, TKtPrdt_ProdutoPrincipal, TKtPrdt_ProdutoPertencente, TKtPrdt_TodosExcetoPrincipal,
+    TKtPrdt_NaoPertencente);

@@ -24,9 +24,7 @@ QStringList TCns_Cadastro::SepararChaves(const QString &pTexto)
 
 QString TCns_Cadastro::Parametro(const Variant &pValor)
 {
-    const QString lNome = QStringLiteral("P%1").arg(FParametros.size() + 1);
-    FParametros.append({lNome, pValor});
-    return QLatin1Char(':') + lNome;
+    return FParametros.Novo(pValor);
 }
 
 bool TCns_Cadastro::PorChaves() const
@@ -39,12 +37,7 @@ bool TCns_Cadastro::PorChaves() const
 
 void TCns_Cadastro::AtribuirParametros(TAbsStatement &pStatement)
 {
-    for (int i = 0; i < pStatement.ParamCount(); ++i) {
-        TAbsParam &p = pStatement.Params(i);
-        for (const auto &[lNome, lValor] : std::as_const(FParametros))
-            if (p.Name().compare(lNome, Qt::CaseInsensitive) == 0)
-                p.SetValue(lValor);
-    }
+    FParametros.Atribuir(pStatement);
 }
 
 QString TCns_Cadastro::Colunas() const
@@ -107,18 +100,13 @@ QString TCns_Cadastro::Score()
 // The keywords in groups split by "OU" or ";": a group's keywords all match, any group does.
 QString TCns_Cadastro::FiltroChaves()
 {
-    QList<QStringList> lGrupos{{}};
-    for (const QString &lChave : std::as_const(FChaveConsulta)) {
-        const QString k = lChave.trimmed().toUpper();
-        if (k == QLatin1String("OU") || k == QLatin1String(";")) {
-            lGrupos.append(QStringList());
-            continue;
-        }
-        if (k.isEmpty())
-            continue;
-        const QString lLike = Parametro(Variant(QLatin1Char('%') + k + QLatin1Char('%')));
+    QList<QStringList> lGrupos;
+    for (const QStringList &lGrupo : TParametrosPesquisa::GruposChaves(FChaveConsulta)) {
+        QStringList g;
         // The search row holds the party's keys and its billing address's.
-        lGrupos.last() << QStringLiteral("CadK.CHAVE like %1").arg(lLike);
+        for (const QString &k : lGrupo)
+            g << QStringLiteral("CadK.CHAVE like %1").arg(Parametro(Variant(QLatin1Char('%') + k.toUpper() + QLatin1Char('%'))));
+        lGrupos << g;
     }
     QStringList lOu;
     for (const QStringList &g : std::as_const(lGrupos))
@@ -203,7 +191,7 @@ QString TCns_Cadastro::RetornaFiltro()
 
 QString TCns_Cadastro::RetornaSQL()
 {
-    FParametros.clear();
+    FParametros.Limpar();
     const bool lChaves = PorChaves();
     const QString lScore = lChaves ? Score() + QStringLiteral(", ") : QString();
     const QString lFiltro = RetornaFiltro();

@@ -6,6 +6,7 @@
 
 #include "DateUtils.h"
 #include "TBasePesquisaCursor.h"
+#include "TParametrosPesquisa.h"
 #include "uT_TipoComumEnumGeral.h"
 
 // The party search: keywords with a relevance score (the simple search box), or
@@ -53,7 +54,7 @@ protected:
     QString FiltroVendedores();
 
 private:
-    QList<QPair<QString, Variant>> FParametros;
+    TParametrosPesquisa FParametros;
 };
 
 // The customer search: customers only (unless FFiltro), with their billing phones

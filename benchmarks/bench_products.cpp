@@ -1,0 +1,116 @@
+// The product registry: the product search's first page with three price
+// columns, and its keyword search, over many products.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+
+#include "BenchFirebird.h"
+#include "TAbsDataSetPaginado.h"
+#include "TBaseDadosPadrao.h"
+#include "ZelnarBench.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/TSysCfg.h"
+#include "produto/TCns_Produto.h"
+
+namespace {
+
+int gProdutos = 0;
+
+// gProdutos products "PRODUTO <n> <word> <word>", each with a barcode, a supplier and a
+// price in each of three active tables. One transaction, one block.
+void Povoar()
+{
+    if (gProdutos > 0)
+        return;
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("produtos.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    TBaseDadosPadrao::BD()->Conectar(c);
+    gProdutos = ZelnarBench::Tamanho(100000, 2000);
+    auto *bd = TBaseDadosPadrao::BD();
+    bd->ExecuteSQL(nullptr, QStringLiteral("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (1, 'UN', 'UNIDADE')"));
+    bd->ExecuteSQL(nullptr, QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FORNECEDOR, STATUS) values (50, 'FORNECEDOR', 'S', 1)"));
+    for (int t = 1; t <= 3; ++t)
+        bd->ExecuteSQL(nullptr, QStringLiteral("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (%1, 'TABELA %1', 0)").arg(t));
+    bd->ExecuteSQL(
+        nullptr, QStringLiteral("execute block as declare i integer = 1; begin\n"
+                                "  while (i <= %1) do begin\n"
+                                "    insert into PRODUTO (ID, DESCRICAO, TIPO, REFERENCIA, STATUS, FK_PRODUTO_UNIDADE) values "
+                                "(:i, 'PRODUTO ' || lpad(:i, 6, '0') || ' ' || decode(mod(:i, 7), 0, 'CABO USB', 1, 'CABO HDMI', "
+                                "2, 'PARAFUSO INOX', 3, 'ARRUELA LISA', 4, 'TOMADA DUPLA', 5, 'FITA ISOLANTE', 'LAMPADA LED'), "
+                                "0, 'R' || :i, 0, 1);\n"
+                                "    insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values "
+                                "(:i, :i, '789' || lpad(:i, 10, '0'), 'N');\n"
+                                "    insert into PRODUTO_FORNECEDOR (ID, FK_PRODUTO, FK_FORNECEDOR, PRINCIPAL, PRECO_COMPRA) "
+                                "values (:i, :i, 50, 'S', 1);\n"
+                                "    insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (3 * :i, :i, 1, 10);\n"
+                                "    insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (3 * :i + 1, :i, 2, 9);\n"
+                                "    insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (3 * :i + 2, :i, 3, 8);\n"
+                                "    i = i + 1;\n"
+                                "  end\n"
+                                "end")
+                     .arg(gProdutos));
+    bd->ExecuteSQL(nullptr, QStringLiteral("alter sequence GEN_PRODUTO restart with %1").arg(gProdutos + 1000));
+}
+
+double Ms(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The screen's list: a search owned by a form pages, so only the first hundred rows come.
+void BM_ProductQuery(benchmark::State &state)
+{
+    Povoar();
+    QObject lForm;
+    std::unique_ptr<TCns_Produto> q(TBase::Create<TCns_Produto>(nullptr, nullptr, &lForm));
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        q->Abrir();
+        state.SetIterationTime(Ms(t) / 1000);
+        if (q->DtSet()->RecordCount() == 0 || !q->DtSet()->FindField(QStringLiteral("VALOR_TABELA2")))
+            state.SkipWithError("no page with three price columns");
+        q->Fechar();
+    }
+}
+ZELNAR_BENCHMARK(BM_ProductQuery)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The simple box: a code and a word, or another word, ranked by relevance.
+void BM_ProductKeywords(benchmark::State &state)
+{
+    Povoar();
+    QObject lForm;
+    std::unique_ptr<TCns_Produto> q(TBase::Create<TCns_Produto>(nullptr, nullptr, &lForm));
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        q->FChaveConsulta = {QStringLiteral("001234"), QStringLiteral("CABO"), QStringLiteral("OU"), QStringLiteral("R1235")};
+        q->Abrir();
+        state.SetIterationTime(Ms(t) / 1000);
+        if (q->DtSet()->RecordCount() == 0)
+            state.SkipWithError("nothing found");
+        q->Fechar();
+    }
+}
+ZELNAR_BENCHMARK(BM_ProductKeywords)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication lApp(argc, argv);
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfg()->Carregado = true;
+    ZelnarBench::Inicializar(&argc, argv);
+    BenchFirebird::TColetor lColetor;
+    ZelnarBench::Executar(&lColetor);
+    benchmark::Shutdown();
+    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
+    ZelnarBench::FiguraNoOrcamento("product_query_100k", T("BM_ProductQuery"), "ms", 2, "product_query_100k_of_budget_20ms", 20);
+    ZelnarBench::FiguraNoOrcamento("product_keywords_100k", T("BM_ProductKeywords"), "ms", 2,
+                                   "product_keywords_100k_of_budget_100ms", 100);
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    TSysCfgGlobals::FINALIZAR();
+    return ZelnarBench::Resultado();
+}
