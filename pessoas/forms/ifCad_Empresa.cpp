@@ -139,15 +139,8 @@ constexpr auto kControles = JuntarLinhas(
          .Fonte = "FEndereco", .Pagina = kEndereco},
     }),
     LinhasEndereco(kEndereco),
+    LinhasContato(kEndereco),
     std::to_array<TControleTela>({
-        {.Nome = "DBCmbBox_Preferencial", .Caption = "Fone Preferencial", .Campo = "FONE_PREFERENCIAL",
-         .Tipo = TTipoControle::Combo, .Fonte = "FEndereco", .Pagina = kEndereco, .Itens = Preferencial},
-        {.Nome = "DBEd_Contato", .Caption = "Contato", .Campo = "CONTATO", .Tamanho = 60, .Caixa = ecUpperCase,
-         .Fonte = "FEndereco", .Pagina = kEndereco, .MesmaLinha = true},
-        {.Nome = "DBEd_CONTATO_EMAIL", .Caption = "Contato E-Mail", .Campo = "CONTATO_EMAIL", .Tamanho = 100,
-         .Caixa = ecLowerCase, .Fonte = "FEndereco", .Pagina = kEndereco},
-        {.Nome = "DBMm_EndObservacao", .Caption = "Observacoes", .Campo = "OBSERVACAO", .Tipo = TTipoControle::Memo,
-         .Fonte = "FEndereco", .Pagina = kEndereco},
         {.Nome = "DBEd_Pais", .Campo = "PAIS", .Fonte = "FEndereco", .Pagina = kEndereco, .SomenteLeitura = true,
          .Oculto = true},
         // Substitute registrations: typed one at a time with the tab's own buttons.
@@ -201,15 +194,7 @@ const TDescricaoTela &Descricao()
         .MensagemEmEdicao = QStringLiteral(
             "Não é possivel abrir esta empresa,\rpois já existe um cadastro de empresa sendo incluido ou editado"),
         .MostrarGravado = true,
-        .Base = {.Novo = {.Caption = "Novo [F2]"},
-                 .Editar = {.Caption = "Editar [F3]"},
-                 .Gravar = {.Caption = "Gravar [F10]"},
-                 .Cancelar = {.Caption = "Cancelar [F9]"},
-                 .Consulta = {.Nome = "ED_Consulta", .Pagina = "GrpBoxDin_PesquisaSimples"},
-                 .Pesquisar = {.Nome = "BtBtn_Pesquisar", .Pagina = "grpBox_Cadastros", .Ordem = 9},
-                 .LimparPesquisa = {.Caption = "Limpar Pesquisa [F4]", .Pagina = "grpBox_Cadastros", .Ordem = 9},
-                 .PaginaConsulta = {.Caption = "     Consulta     "},
-                 .PaginaPrincipal = {.Caption = "     Principal     "}},
+        .Base = kBaseCadastro,
         .Controles = kControles,
         .Colunas = kColunas,
     };

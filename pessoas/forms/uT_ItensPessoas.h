@@ -15,6 +15,20 @@ TItensTela SimNao(TBaseSistema *);
 // The match kinds of the name, by position.
 TItensTela TiposRazao(TBaseSistema *);
 
+// The registration base's own controls as the customer and company screens name
+// and place them: the simple search box and the advanced one's buttons.
+constexpr TControlesBase kBaseCadastro = {
+    .Novo = {.Caption = "Novo [F2]"},
+    .Editar = {.Caption = "Editar [F3]"},
+    .Gravar = {.Caption = "Gravar [F10]"},
+    .Cancelar = {.Caption = "Cancelar [F9]"},
+    .Consulta = {.Nome = "ED_Consulta", .Pagina = "GrpBoxDin_PesquisaSimples"},
+    .Pesquisar = {.Nome = "BtBtn_Pesquisar", .Pagina = "grpBox_Cadastros", .Ordem = 9},
+    .LimparPesquisa = {.Caption = "Limpar Pesquisa [F4]", .Pagina = "grpBox_Cadastros", .Ordem = 9},
+    .PaginaConsulta = {.Caption = "     Consulta     "},
+    .PaginaPrincipal = {.Caption = "     Principal     "},
+};
+
 // The address rows every party screen shows alike, bound to the address entity
 // "FEndereco" on page pPagina: the CEP with its street type, ...
 constexpr std::array<TControleTela, 2> LinhasCep(const char *pPagina)
@@ -57,6 +71,21 @@ constexpr std::array<TControleTela, 12> LinhasEndereco(const char *pPagina)
          .Fonte = "FEndereco", .Pagina = pPagina, .MesmaLinha = true, .Itens = Operadoras},
         {.Nome = "DBEd_WhatsApp", .Caption = "WhatsApp", .Campo = "WHATSAPP", .Tamanho = 15, .Fonte = "FEndereco",
          .Pagina = pPagina, .MesmaLinha = true},
+    }};
+}
+
+// ... then the contact and the address's notes.
+constexpr std::array<TControleTela, 4> LinhasContato(const char *pPagina)
+{
+    return {{
+        {.Nome = "DBCmbBox_Preferencial", .Caption = "Fone Preferencial", .Campo = "FONE_PREFERENCIAL",
+         .Tipo = TTipoControle::Combo, .Fonte = "FEndereco", .Pagina = pPagina, .Itens = Preferencial},
+        {.Nome = "DBEd_Contato", .Caption = "Contato", .Campo = "CONTATO", .Tamanho = 60, .Caixa = ecUpperCase,
+         .Fonte = "FEndereco", .Pagina = pPagina, .MesmaLinha = true},
+        {.Nome = "DBEd_CONTATO_EMAIL", .Caption = "Contato E-Mail", .Campo = "CONTATO_EMAIL", .Tamanho = 100,
+         .Caixa = ecLowerCase, .Fonte = "FEndereco", .Pagina = pPagina},
+        {.Nome = "DBMm_EndObservacao", .Caption = "Observacoes", .Campo = "OBSERVACAO", .Tipo = TTipoControle::Memo,
+         .Fonte = "FEndereco", .Pagina = pPagina},
     }};
 }
 
