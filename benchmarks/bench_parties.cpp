@@ -107,17 +107,24 @@ void BM_PartyKeywords(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_PartyKeywords)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void BM_CustomerScreenOpen(benchmark::State &state)
+// A registration screen made, bound and shown, as the menu opens it.
+template <class TTela>
+void AbrirTela(benchmark::State &state)
 {
     Povoar();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        TfCad_Cliente *f = nullptr;
+        TTela *f = nullptr;
         TPZ_Interface::CreateForm(f, wsNormal);
         state.SetIterationTime(Ms(t) / 1000);
         delete f;
     }
+}
+
+void BM_CustomerScreenOpen(benchmark::State &state)
+{
+    AbrirTela<TfCad_Cliente>(state);
 }
 ZELNAR_BENCHMARK(BM_CustomerScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -251,15 +258,7 @@ ZELNAR_BENCHMARK(BM_SupplierSearch)->Unit(benchmark::kMillisecond)->UseManualTim
 
 void BM_EmployeeScreenOpen(benchmark::State &state)
 {
-    Povoar();
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        TfCad_Funcionario *f = nullptr;
-        TPZ_Interface::CreateForm(f, wsNormal);
-        state.SetIterationTime(Ms(t) / 1000);
-        delete f;
-    }
+    AbrirTela<TfCad_Funcionario>(state);
 }
 ZELNAR_BENCHMARK(BM_EmployeeScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
