@@ -398,6 +398,10 @@ public:
         std::function<void(TDBGrid *pGrid, int pColuna)> GridTitleClick;
         // ShowMessage of the message units; the default writes a warning.
         std::function<void(const QString &)> ShowMessage;
+        // Field layouts: applied to a screen as it opens, and the editing mode
+        // that the options link's "Editar" starts (field-layout units).
+        std::function<void(TForm *)> AplicarLayoutCampos;
+        std::function<void(TForm *)> EditarLayoutCampos;
     };
     static TEtapasSetup &EtapasSetup();
 
