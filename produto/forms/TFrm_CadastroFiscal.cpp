@@ -368,6 +368,11 @@ void TFrm_CadastroFiscal::SetFields(TCad_ProdutoFiscal *pCad_Fiscal, TCad_Produt
         cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         cb->view()->setMinimumWidth(cb->view()->sizeHintForColumn(0) + 24);
     }
+    // No code or rate here is negative.
+    TPZ_Interface::SetKeyPress(W("DBEd_CodigoBeneficio"), [](QObject *, QChar &Key) {
+        if (Key == QLatin1Char('-'))
+            Key = QChar();
+    });
     W("Btn_CadastroCodBenef")->setVisible(pCad_CodBenef != nullptr);
     if (pCad_CodBenef)
         fCad_CodigoBeneficio = TComponent::Create<TfCad_CodigoBeneficioSimples>(this, pCad_CodBenef);

@@ -10,6 +10,8 @@
 #include "TAbsDtSrc.h"
 #include "TPZ_Interface.h"
 #include "produto/TCad_CodigoBeneficio.h"
+#include "produto/TCad_Produto.h"
+#include "produto/TCad_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
 #include "ui/cadastro/TDescricaoTela.h"
 
@@ -40,6 +42,8 @@ constexpr TControleTela kLinhas[] = {
     {.Nome = "Btn_Fechar", .Caption = "Fechar", .Tipo = T::Botao},
 };
 
+constexpr TColor kCorPrincipal = TColor(0xC0DCC0);
+
 bool EmEdicao(TDataSet *d)
 {
     return d->State() == dsEdit || d->State() == dsInsert;
@@ -51,6 +55,10 @@ TfCad_CodigoBeneficioSimples::TfCad_CodigoBeneficioSimples(TComponent *AOwner, T
     : TModalEscurecer(AOwner), FCadastroCBeneficio(pCadastro), FConstrutor(std::make_unique<TConstrutorTela>(this, kLinhas))
 {
     SetName(S("fCad_CodigoBeneficioSimples"));
+    if (!FCadastroCBeneficio) {
+        auto *lProduto = TBase::Create<TCad_Produto>(this);
+        FCadastroCBeneficio = TBase::Create<TCad_CodigoBeneficio>(TBase::Create<TCad_ProdutoFiscal>(lProduto));
+    }
     SetCaption(S("Código de Benefício - Simplificado"));
     SetKeyPreview(true);
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
@@ -68,6 +76,20 @@ TfCad_CodigoBeneficioSimples::TfCad_CodigoBeneficioSimples(TComponent *AOwner, T
 
     TDBGrid *g = Grd_Itens();
     g->setMinimumHeight(150);
+    // The main codes in the legend's colour; the selected cell in bold.
+    g->SetDefaultDrawing(false);
+    g->OnDrawColumnCell = [g](QObject *, const QRect &Rect, int DataCol, TColumn &Column, TGridDrawState State) {
+        const int lLinha = g->RecNoDesenho() - 1;
+        const bool lPrincipal =
+            lLinha >= 0 && g->model() && g->model()->index(lLinha, 2).data().toString() == TCad_CodigoBeneficio::TextosPrincipal().at(1);
+        if (lPrincipal)
+            g->Canvas().Brush.Color = kCorPrincipal;
+        else if (!(State & gdSelected))
+            g->Canvas().Brush.Color = g->Color();
+        g->Canvas().Font.SetColor(clBlack);
+        g->Canvas().Font.SetBold((State & gdSelected) != 0);
+        g->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+    };
     QObject::connect(g, &QAbstractItemView::clicked, this, [this](const QModelIndex &) {
         if (FEditando)
             DispararEvento([this] { AlternarCelula(); });

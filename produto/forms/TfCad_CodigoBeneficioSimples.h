@@ -13,7 +13,8 @@ class TDBGrid;
 class TfCad_CodigoBeneficioSimples : public TModalEscurecer {
     Q_OBJECT
 public:
-    TfCad_CodigoBeneficioSimples(TComponent *AOwner, TCad_CodigoBeneficio *pCadastro);
+    // Without an entity (opened by class name) it shows the empty list of an empty product of its own.
+    explicit TfCad_CodigoBeneficioSimples(TComponent *AOwner, TCad_CodigoBeneficio *pCadastro = nullptr);
     ~TfCad_CodigoBeneficioSimples() override;
 
     bool Editando() const { return FEditando; }

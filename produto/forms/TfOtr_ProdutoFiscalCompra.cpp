@@ -8,6 +8,7 @@
 #include "TAbsDtSet.h"
 #include "TPZ_Fiscal.h"
 #include "TPZ_Interface.h"
+#include "produto/TCad_Produto.h"
 #include "produto/TCad_ProdutoFiscal.h"
 #include "ui/cadastro/TDescricaoTela.h"
 
@@ -95,6 +96,8 @@ TfOtr_ProdutoFiscalCompra::TfOtr_ProdutoFiscalCompra(TComponent *aOwner, TCad_Pr
     : TModal(aOwner), FCad_ProdutoFiscal(pCad_Fiscal), FConstrutor(std::make_unique<TConstrutorTela>(this, kLinhas))
 {
     SetName(S("fOtr_ProdutoFiscalCompra"));
+    if (!FCad_ProdutoFiscal)
+        FCad_ProdutoFiscal = TBase::Create<TCad_ProdutoFiscal>(TBase::Create<TCad_Produto>(this));
     SetCaption(S("Valores de Compra / Monofásica para Combustível"));
     SetKeyPreview(true);
     auto *lLayout = new QVBoxLayout(this);

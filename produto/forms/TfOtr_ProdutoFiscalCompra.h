@@ -13,7 +13,8 @@ class TConstrutorTela;
 class TfOtr_ProdutoFiscalCompra : public TModal {
     Q_OBJECT
 public:
-    TfOtr_ProdutoFiscalCompra(TComponent *aOwner, TCad_ProdutoFiscal *pCad_Fiscal);
+    // Without an entity (opened by class name) it shows an empty row of an empty product of its own.
+    explicit TfOtr_ProdutoFiscalCompra(TComponent *aOwner, TCad_ProdutoFiscal *pCad_Fiscal = nullptr);
     ~TfOtr_ProdutoFiscalCompra() override;
 
     TCad_ProdutoFiscal *FCad_ProdutoFiscal = nullptr;
