@@ -56,8 +56,13 @@ TEST_P(DialogoBeneficio, PorTeclas)
     EXPECT_EQ(Erros, c.erros);
     if (c.grade)
         EXPECT_EQ(TextoDoControle(d->Grd_Itens()), QString::fromUtf8(c.grade));
-    if (std::string(c.nome) == "novo_codigo_principal")
+    if (std::string(c.nome) == "novo_codigo_principal") {
         SalvarTela(d, QStringLiteral("TfCad_CodigoBeneficioSimples_principal"));
+        // The main code's row in the legend's green, also where it is not selected.
+        TDBGrid *g = d->Grd_Itens();
+        const QRect r = g->visualRect(g->model()->index(0, 2));
+        EXPECT_EQ(g->viewport()->grab().toImage().pixelColor(r.left() + 3, r.center().y()), QColor(0xC0, 0xDC, 0xC0));
+    }
     cben->Cancelar();
     delete d;
 }
