@@ -26,6 +26,7 @@
 #include "uT_ErrorReporter.h"
 #include "uT_LogSistema.h"
 #include "login/bPZ_ControleUsuario.h"
+#include "layoutcampos/forms/RegistrarFormulariosLayoutCampos.h"
 #include "login/forms/RegistrarFormulariosLogin.h"
 #include "consulta/forms/uT_ConsultaFormularios.h"
 #include "consulta/uT_ConsultaGenerica.h"
@@ -182,6 +183,7 @@ void Avisar(const std::exception &E)
 void RegistrarFormularios()
 {
     RegistrarFormulariosLogin();
+    RegistrarFormulariosLayoutCampos();
     RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();
     RegistrarFormulariosPessoas();
