@@ -41,6 +41,7 @@
 #include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
+#include "links/forms/RegistrarLinks.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
@@ -189,6 +190,7 @@ void RegistrarFormularios()
     RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
     RegistrarFormulariosSuporte();
+    RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
 }
