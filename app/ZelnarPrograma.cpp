@@ -42,6 +42,7 @@
 #include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
+#include "links/forms/RegistrarLinks.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
@@ -191,6 +192,7 @@ void RegistrarFormularios()
     RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
     RegistrarFormulariosSuporte();
+    RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
 }
