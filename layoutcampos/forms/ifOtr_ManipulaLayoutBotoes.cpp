@@ -13,9 +13,8 @@ namespace {
 constexpr TControleTela kControles[] = {
     {.Nome = "Ed_TabOrder", .Caption = "Ordem", .Tipo = TTipoControle::Numero, .Tamanho = 4, .Pagina = "Pnl_Ordem"},
     {.Nome = "Ed_ValorInicial", .Caption = "Valor Inicial", .Tamanho = 40, .Pagina = "Pnl_ValorPadrao"},
-    {.Nome = "cxLabel1", .Caption = "Funcionalidades do valor inicial", .Tipo = TTipoControle::Ajuda,
-     .Pagina = "Pnl_ValorPadrao"},
     {.Nome = "Chk_Enabled", .Caption = "Habilitado", .Tipo = TTipoControle::Check, .Pagina = "Pnl_ValorPadrao"},
+    {.Nome = "cxLabel1", .Caption = "Funcionalidades [F1]", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_ValorPadrao"},
     {.Nome = "RzButton5", .Caption = "Lista de Removidos", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_Geral"},
     {.Nome = "RzButton4", .Caption = "Restaurar Padrão", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_Geral"},
     {.Nome = "RzButton1", .Caption = "Remover", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_Geral"},
@@ -38,7 +37,7 @@ constexpr TControleTela kControles[] = {
                 "CheckBox - 0 ou 1 (inativo / ativo).\nRadioButton - 0 ou 1 (inativo / ativo).\n"
                 "CheckGroup - Valores dos índices ativos\nseparados por vírgula.\nRadioGroup - Valor do índice ativo!",
      .Tipo = TTipoControle::Rotulo, .Pagina = "Pnl_ValorInicial"},
-    {.Nome = "cxLabel2", .Caption = "X", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_ValorInicial"},
+    {.Nome = "cxLabel2", .Caption = "Fechar", .Tipo = TTipoControle::Botao, .Pagina = "Pnl_ValorInicial"},
 };
 
 TPanel *Painel(TComponent *pDono, const char *pNome, QBoxLayout *&pLayout)
@@ -111,6 +110,9 @@ TfOtr_ManipulaLayoutBotoes::TfOtr_ManipulaLayoutBotoes(TComponent *pOwner, bool 
         if (Key == Qt::Key_Escape) {
             Key = 0;
             DispararEvento(onCancelar, this);
+        } else if (Key == Qt::Key_F1) {
+            Key = 0;
+            MostrarAjuda(!AjudaVisivel());
         }
     };
     MostrarAjuda(false);

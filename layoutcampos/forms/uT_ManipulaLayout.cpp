@@ -455,7 +455,9 @@ void T_ManipulaLayout::EditarClick(QObject *)
         w->setCursor(Qt::SizeAllCursor);
         if (dynamic_cast<TcxLabel *>(w))
             w->hide();
-        r.NewEnabled = r.Enabled;
+        // The switch stores the operator's choice, not the moment's state: a screen
+        // in view mode disables its fields, and that must not be saved as "off".
+        r.NewEnabled = true;
         if (const TLayoutJson *e = TLayoutCamposDocumento::Elemento(FJson, NomeDe(w))) {
             r.ValorPadrao = TLayoutCamposDocumento::Texto(*e, "DEFAULT_VALUE");
             TLayoutCamposDocumento::Logico(*e, "ENABLED", r.NewEnabled);

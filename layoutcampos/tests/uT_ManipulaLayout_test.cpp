@@ -320,6 +320,7 @@ TEST_F(ManipulaLayout, GravarEscreveSoOAlteradoEOQueJaEstava)
 {
     Gravado(R"([{"COR": "azul", "NOME": "Cmb_Tipo", "LEFT": 1, "TOP": 1, "WIDTH": 80, "HEIGHT": 22}])");
     T_ManipulaLayout *m = Abrir();
+    F->Ed_Nome->setEnabled(false);  // as a screen in view mode keeps its fields
     m->EditarClick();
     Arrastar(F->Ed_Nome, QPoint(5, 5), QPoint(25, 45));
     const QRect lMovido = F->Ed_Nome->geometry();
@@ -348,6 +349,8 @@ TEST_F(ManipulaLayout, GravarEscreveSoOAlteradoEOQueJaEstava)
     EXPECT_EQ(lLbl["VISIBLE"], false);
     EXPECT_FALSE(lLbl.contains("TABORDER")) << "a label has no tab order";
     EXPECT_TRUE(lNome.contains("TABORDER"));
+    EXPECT_EQ(lNome["ENABLED"], true) << "disabled by the screen, not switched off by the operator";
+    EXPECT_FALSE(F->Ed_Nome->isEnabled()) << "and given back its state";
     std::vector<std::string> lChaves;
     for (auto i = lNome.begin(); i != lNome.end(); ++i)
         lChaves.push_back(i.key());
@@ -359,6 +362,7 @@ TEST_F(ManipulaLayout, GravarEscreveSoOAlteradoEOQueJaEstava)
     delete F;
     F = nullptr;
     Abrir();
+    EXPECT_TRUE(F->Ed_Nome->isEnabled());
     EXPECT_EQ(F->Ed_Nome->geometry(), lMovido);
     EXPECT_TRUE(F->Lbl_Nome->isHidden());
     EXPECT_FALSE(F->Ed_Qtde->isEnabled());
