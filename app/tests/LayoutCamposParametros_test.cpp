@@ -25,6 +25,11 @@ namespace {
 
 TfCfg_Parametro *AbrirParametros(TfMain *pJanela)
 {
+    // Beside another screen of the main window.
+    if (auto *t = dynamic_cast<TMenuItem *>(pJanela->FindComponent(QStringLiteral("Mn_TipoPedido"))); t && t->Enabled()) {
+        t->Action()->trigger();
+        QApplication::processEvents();
+    }
     auto *m = dynamic_cast<TMenuItem *>(pJanela->FindComponent(QStringLiteral("Mn_Parametro")));
     if (!m || !m->Enabled())
         return nullptr;
@@ -56,6 +61,16 @@ QWidget *Componente(TForm *pTela, const char *pNome)
 {
     TComponent *c = pTela->FindComponent(QLatin1String(pNome));
     return c ? qobject_cast<QWidget *>(c->ComponentObject()) : nullptr;
+}
+
+// A toolbar button pressed by keys: focused, then Space.
+void Pressionar(QWidget *pBarra, const char *pBotao)
+{
+    QApplication::setActiveWindow(pBarra);
+    auto *b = static_cast<TfOtr_ManipulaLayoutBotoes *>(pBarra)->Controle(QLatin1String(pBotao));
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+    QApplication::processEvents();
 }
 
 void Clicar(QWidget *w, QPoint p = QPoint(3, 3))
@@ -102,9 +117,9 @@ TEST(LayoutCamposParametros, CampoMovidoEOcultoContinuaAssimAposReiniciar)
             // Another field selected and removed from the toolbar.
             Clicar(lRotulo);
             ASSERT_EQ(m->Selecionado(), lRotulo);
-            Clicar(m->EditModal()->Controle(QStringLiteral("RzButton1")));
+            Pressionar(m->EditModal(), "RzButton1");
             EXPECT_TRUE(lRotulo->isHidden());
-            Clicar(m->EditModal()->Controle(QStringLiteral("RzButton3")));
+            Pressionar(m->EditModal(), "RzButton3");
             EXPECT_FALSE(TPZ_Geral::ManipulandoCampos());
             lEditou = true;
         });

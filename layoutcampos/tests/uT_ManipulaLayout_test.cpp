@@ -423,3 +423,36 @@ TEST_F(ManipulaLayout, RemovidoVoltaPelaListaDeRemovidos)
     EXPECT_EQ(m->ListaInvisivel().size(), 2);
     m->Cancelar();
 }
+
+TEST_F(ManipulaLayout, LinhasQueNaoSeAplicamFicamAoGravar)
+{
+    Gravado(R"([{"NOME": "Ed_Sumiu", "LEFT": 1}, 7, {"NOME": "Ed_Qtde", "DEFAULT_VALUE": "muitos"}])");
+    T_ManipulaLayout *m = Abrir();
+    m->EditarClick();
+    Arrastar(F->Btn_Ok, QPoint(3, 3), QPoint(13, 13));
+    m->Gravar();
+    const TLayoutJson d = TLayoutCamposDocumento::Analisar(Armazenado());
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[0], TLayoutJson({{"NOME", "Ed_Sumiu"}, {"LEFT", 1}}));
+    EXPECT_EQ(d[1], 7);
+    EXPECT_EQ(d[2]["DEFAULT_VALUE"], "muitos");
+    EXPECT_EQ(d[3]["NOME"], "Btn_Ok");
+}
+
+TEST_F(ManipulaLayout, RestaurarPadraoApagaAvisaEVoltaAoQueEra)
+{
+    Gravado(R"([{"NOME": "Ed_Nome", "LEFT": 200, "TOP": 300, "WIDTH": 90, "HEIGHT": 30}])");
+    T_ManipulaLayout *m = Abrir();
+    m->EditarClick();
+    Arrastar(F->Ed_Nome, QPoint(3, 3), QPoint(23, 13));
+    QStringList lAvisos;
+    RespostasDialogos r({[&](QWidget *w) {
+        lAvisos << TextoDialogo(w);
+        Tecla(w, Qt::Key_Return);
+    }});
+    m->RestaurarPadrao();
+    EXPECT_EQ(lAvisos, QStringList{"É necessário reiniciar o sistema para que a configuração seja restaurada!"});
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from SYS_MANIPULA_CAMPOS")).AsInteger(), 0);
+    EXPECT_FALSE(TPZ_Geral::ManipulandoCampos());
+    EXPECT_EQ(F->Ed_Nome->geometry(), QRect(200, 300, 90, 30)) << "as it was when editing began";
+}
