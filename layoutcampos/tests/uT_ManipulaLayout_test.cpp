@@ -11,6 +11,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Geral.h"
 #include "layoutcampos/forms/ifOtr_ManipulaLayoutBotoes.h"
+#include "layoutcampos/forms/RegistrarFormulariosLayoutCampos.h"
 #include "layoutcampos/forms/ifOtr_ManipulaLayoutRemovidos.h"
 #include "layoutcampos/forms/uT_ManipulaLayout.h"
 #include "login/bPZ_ControleUsuario.h"
@@ -455,4 +456,27 @@ TEST_F(ManipulaLayout, RestaurarPadraoApagaAvisaEVoltaAoQueEra)
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from SYS_MANIPULA_CAMPOS")).AsInteger(), 0);
     EXPECT_FALSE(TPZ_Geral::ManipulandoCampos());
     EXPECT_EQ(F->Ed_Nome->geometry(), QRect(200, 300, 90, 30)) << "as it was when editing began";
+}
+
+TEST_F(ManipulaLayout, RegistroDaPastaAplicaNaMontagemEEditaPeloGancho)
+{
+    Gravado(R"([{"NOME": "Ed_Nome", "LEFT": 200, "TOP": 300, "WIDTH": 90, "HEIGHT": 30}])");
+    auto &lEtapas = TPZ_Interface::EtapasSetup();
+    const auto lAplicar = lEtapas.AplicarLayoutCampos;
+    const auto lEditar = lEtapas.EditarLayoutCampos;
+    RegistrarFormulariosLayoutCampos();
+    F = new TfTst_Campos(nullptr);
+    TPZ_Interface::SetupInterface(F);
+    F->show();
+    QApplication::processEvents();
+    EXPECT_EQ(F->Ed_Nome->geometry(), QRect(200, 300, 90, 30));
+    // A screen without a stored layout gets no layout object at all.
+    TForm lOutra(nullptr);
+    TPZ_Interface::SetupInterface(&lOutra);
+    EXPECT_TRUE(lOutra.ComponentsOf<T_ManipulaLayout>().isEmpty());
+    lEtapas.EditarLayoutCampos(F);
+    EXPECT_TRUE(TPZ_Geral::ManipulandoCampos());
+    T_ManipulaLayout::DoFormulario(F)->Cancelar();
+    lEtapas.AplicarLayoutCampos = lAplicar;
+    lEtapas.EditarLayoutCampos = lEditar;
 }
