@@ -70,6 +70,7 @@ void T_LinkCalendarLabel::SetParentEdit(TCustomLineEdit *pEdit)
     FCalendar = new QCalendarWidget(lJanela);
     FCalendar->setObjectName(pEdit->Name() + QStringLiteral("_Calendario"));
     FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    FCalendar->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     FCalendar->setGridVisible(false);
     FCalendar->setMinimumSize(143, 129);
     FCalendar->hide();
