@@ -34,6 +34,8 @@
 #include "TBaseDadosPadrao.h"
 #include "produto/forms/TfCad_Unidade.h"
 #include "layoutcampos/forms/uT_ManipulaLayout.h"
+#include "links/forms/RegistrarLinks.h"
+#include "links/forms/uT_ButtonMemoLink.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -386,6 +388,47 @@ void FiguraLayoutCamposAplicado()
 
 }  // namespace
 
+namespace {
+
+// The links of a 300-control screen: memo links made with the screen, then the
+// set-up that adds the calendar and help icons (the units attached as at start).
+double MontarLinks()
+{
+    TForm *f = FormGrande();
+    QElapsedTimer t;
+    t.start();
+    T_ButtonMemoLink::FinalizarComponentes(f);
+    TPZ_Interface::SetupInterface(f);
+    const double lMs = t.nsecsElapsed() / 1e6;
+    delete f;
+    return lMs;
+}
+
+void BM_LinksSetup300Controles(benchmark::State &state)
+{
+    CoresSistemaAtual() = Tema();
+    RegistrarLinks();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MontarLinks());
+    RemoverLinks();
+}
+ZELNAR_BENCHMARK(BM_LinksSetup300Controles)->Unit(benchmark::kMillisecond);
+
+void FiguraLinksSetup300Controles()
+{
+    CoresSistemaAtual() = Tema();
+    RegistrarLinks();
+    MontarLinks();  // fonts and styles load once
+    std::vector<double> lTempos;
+    for (int i = 0, n = ZelnarBench::Tamanho(15, 1); i < n; ++i)
+        lTempos.push_back(MontarLinks());
+    RemoverLinks();
+    ZelnarBench::FiguraNoOrcamento("links_layout_setup_300_controls", BenchCadastro::Mediana(lTempos), "ms", 2,
+                                   "links_layout_setup_300_controls_budget", 30.0);
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -504,5 +547,6 @@ int main(int argc, char **argv)
         FiguraLayoutCamposAplicado();
         TBaseDadosPadrao::BD()->Desconectar(true);
     }
+    FiguraLinksSetup300Controles();
     return ZelnarBench::Resultado();
 }

@@ -32,7 +32,7 @@ void TCad_CadastroInfoSimplificado::CreateAfter()
     DtSet()->BeforePost = [this](TDataSet *d) {
         if (DtSet()->RegStatus() == RegSt_Deleting)
             return;
-        if (FTipoLookup == TpLkp_CentroCusto && FOnGetTipoCampo) {
+        if (FTipoLookup == TpLkp_CentroCusto && FOnGetTipoCampo && d->FieldByName(QStringLiteral("CODIGO"))->AsInteger() == 0) {
             // The next code of the account: its items' highest plus one, read now
             // (a cached maximum would hand out a code another station just took).
             const Variant lConta = d->FieldByName(FOnGetTipoCampo())->AsVariant();

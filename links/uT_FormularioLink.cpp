@@ -3,6 +3,8 @@
 #include <QHash>
 
 #include "Exception.h"
+#include "TAbsDtSet.h"
+#include "TBaseSistema.h"
 #include "uT_TipoComumException.h"
 #include "login/bPZ_ControleUsuario.h"
 
@@ -351,6 +353,23 @@ QString FormPorTipo(TRelDinamicoTipoLkp pTipo, TContextoTipo &c)
         return c.OperacaoProdutoTipo(1) == 1 ? S("TfCad_Servico") : S("TfCad_Produto");
     default: return QString();
     }
+}
+
+TBaseSistema *EntidadeDoDataSet(TDataSet *pDataSet, TComponent *pDono)
+{
+    if (!pDataSet)
+        return nullptr;
+    if (auto *e = dynamic_cast<TBaseSistema *>(pDataSet->Owner()))
+        return e;
+    if (!pDono)
+        return nullptr;
+    for (TBaseSistema *e : pDono->ComponentsOf<TBaseSistema>()) {
+        if (e->DtSet() == pDataSet)
+            return e;
+        if (TBaseSistema *f = EntidadeDoDataSet(pDataSet, e))
+            return f;
+    }
+    return nullptr;
 }
 
 T_DynamicLabelOpEsp &T_DynamicLabelOpEsp::Instancia()

@@ -7,6 +7,10 @@
 #include "uT_TipoComumEnumCadastro.h"
 #include "uT_TipoComumEnumImpressao.h"
 
+class TBaseSistema;
+class TDataSet;
+class TComponent;
+
 // Which registration screen a lookup link opens: by the looked-up table and
 // lookup kind (captions bound to a field), or by the lookup kind of a button
 // edit. A form name is a class name compared ignoring case; empty means none.
@@ -48,6 +52,10 @@ struct T_DynamicLabelOpEsp {
     std::function<void(TRelDinamicoTipoLkp &, QString &pTabela, int &pValor, QString &pResultado)> OnDynamicLabel;
     static T_DynamicLabelOpEsp &Instancia();
 };
+
+// The entity whose rows pDataSet holds: its owner, else the one among pDono's
+// entities (and theirs) that keeps it.
+TBaseSistema *EntidadeDoDataSet(TDataSet *pDataSet, TComponent *pDono);
 
 }  // namespace uT_FormularioLink
 

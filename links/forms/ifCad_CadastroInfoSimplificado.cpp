@@ -18,6 +18,9 @@ namespace {
 void Montar(TModal *pForm, TConstrutorTela *pConstrutor, TBaseSistema *pEntidade)
 {
     auto *lLayout = new QVBoxLayout(pForm);
+    // Never narrower than its rows want: the caption beside the edit keeps its width.
+    lLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    pForm->setAutoFillBackground(true);
     lLayout->addStretch(1);
     pConstrutor->Conteiner(pForm->objectName(), pForm, lLayout, 0, TPapelConteiner::Edicao, true);
     pConstrutor->Fonte(QString(), pEntidade);
@@ -103,6 +106,8 @@ void TfCad_CadastroInfoSimplificado::DoShow()
 
 void TfCad_CadastroInfoSimplificado::Btn_GravarClick(QObject *)
 {
+    // F10 leaves the focus in the edit: what is typed reaches the field first.
+    DBEd_Descricao->DataLink().UpdateRecord();
     if (const qint32 lExistente = FCadastro->Validar()) {
         FCadastro->Cancelar();
         FIDGerado = lExistente;
@@ -200,6 +205,7 @@ void TfCad_CadastroGenericoSimples::DoShow()
 
 void TfCad_CadastroGenericoSimples::Btn_GravarClick(QObject *)
 {
+    DBEd_Descricao->DataLink().UpdateRecord();
     FCadastro->Gravar();
     FCadastro->SendToDB();
     SetModalResult(mrOk);

@@ -6,6 +6,11 @@
 #include <QWheelEvent>
 
 #include "ComCtrls.h"
+#include "DBCtrls.h"
+#include "TBaseSistema.h"
+#include "TDataSet.h"
+#include "TDataSource.h"
+#include "TField.h"
 #include "StdCtrls.h"
 #include "TPZ_Interface.h"
 #include "consulta/bPZ_Consulta.h"
@@ -69,6 +74,19 @@ void TSearchHandler::OnSearchIconClick(QObject *Sender, TComponent *pComponent)
     const QString lTexto = TPZ_Consulta::Observacao(QStringLiteral("TIPO = ") + QString::number(lTipo));
     if (lTexto.trimmed().isEmpty())
         return;
+    // A bound memo's text goes into its field, the record put into edit first.
+    if (auto *m = dynamic_cast<TDBMemo *>(Sender); m && m->DataSource() && m->DataSource()->DataSet()) {
+        TDataSet *d = m->DataSource()->DataSet();
+        if (d->State() != dsEdit && d->State() != dsInsert) {
+            if (auto *e = dynamic_cast<TBaseSistema *>(pComponent))
+                e->Editar();
+            else
+                d->Edit();
+        }
+        if (TField *f = d->FindField(m->DataField()))
+            f->SetAsString(lTexto);
+        return;
+    }
     Variant v(lTexto);
     TPZ_Interface::SetValue(Sender, v);
 }

@@ -18,6 +18,7 @@
 #include "TPZ_Fontes.h"
 #include "TPZ_Interface.h"
 #include "TPZ_Versao.h"
+#include "links/uT_FormularioLink.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TDataSet *DadosDe(TCustomMemo *m)
 TComponent *ComponenteDe(TCustomMemo *m)
 {
     if (TDataSet *d = DadosDe(m))
-        return d->Owner();
+        return uT_FormularioLink::EntidadeDoDataSet(d, m->Owner());
     return m;
 }
 
@@ -286,7 +287,7 @@ void T_LinkShowMemoDB::Expandir()
     if (TDataSet *d = DadosDe(m)) {
         if (m->isEnabled() && !m->isReadOnly()) {
             if (d->State() != dsEdit && d->State() != dsInsert) {
-                if (auto *e = dynamic_cast<TBaseSistema *>(d->Owner()))
+                if (auto *e = uT_FormularioLink::EntidadeDoDataSet(d, m->Owner()))
                     e->Editar();
                 else
                     d->Edit();

@@ -63,27 +63,35 @@ T_LinkCalendarLabel::T_LinkCalendarLabel(TComponent *AOwner) : TcxLabel(AOwner, 
 void T_LinkCalendarLabel::SetParentEdit(TCustomLineEdit *pEdit)
 {
     FParentEdit = pEdit;
-    if (!pEdit)
-        return;
-    setParent(pEdit->parentWidget());
-    QWidget *lJanela = pEdit->window();
-    FCalendar = new QCalendarWidget(lJanela);
-    FCalendar->setObjectName(pEdit->Name() + QStringLiteral("_Calendario"));
-    FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    FCalendar->setGridVisible(false);
-    FCalendar->setMinimumSize(143, 129);
-    FCalendar->hide();
-    FCalendar->installEventFilter(this);
-    connect(FCalendar, &QCalendarWidget::clicked, this, [this](const QDate &d) { DataEscolhida(d); });
-    connect(FCalendar, &QCalendarWidget::activated, this, [this](const QDate &d) { DataEscolhida(d); });
-    FParameterButton = new QPushButton(FTextoBotaoParametros, lJanela);
-    FParameterButton->hide();
-    connect(FParameterButton, &QPushButton::pressed, this, [this] {
+    if (pEdit)
+        setParent(pEdit->parentWidget());
+}
+
+QCalendarWidget *T_LinkCalendarLabel::Calendar()
+{
+    // Made at the first use: a screen of many dates opens without a calendar each.
+    if (!FCalendar && FParentEdit) {
+        QWidget *lJanela = FParentEdit->window();
+        FCalendar = new QCalendarWidget(lJanela);
+        FCalendar->setObjectName(FParentEdit->Name() + QStringLiteral("_Calendario"));
+        FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        FCalendar->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        FCalendar->setGridVisible(false);
+        FCalendar->setMinimumSize(143, 129);
         FCalendar->hide();
+        FCalendar->installEventFilter(this);
+        connect(FCalendar, &QCalendarWidget::clicked, this, [this](const QDate &d) { DataEscolhida(d); });
+        connect(FCalendar, &QCalendarWidget::activated, this, [this](const QDate &d) { DataEscolhida(d); });
+        FParameterButton = new QPushButton(FTextoBotaoParametros, lJanela);
         FParameterButton->hide();
-        if (AbrirParametros())
-            AbrirParametros()(this);
-    });
+        connect(FParameterButton, &QPushButton::pressed, this, [this] {
+            FCalendar->hide();
+            FParameterButton->hide();
+            if (AbrirParametros())
+                AbrirParametros()(this);
+        });
+    }
+    return FCalendar;
 }
 
 QWidget *T_LinkCalendarLabel::ControleDecorado() const
@@ -120,7 +128,7 @@ bool T_LinkCalendarLabel::eventFilter(QObject *pObjeto, QEvent *pEvento)
 void T_LinkCalendarLabel::AbrirCalendario()
 {
     TCustomLineEdit *e = FParentEdit;
-    if (!e || !FCalendar)
+    if (!e || !Calendar())
         return;
     if (auto *m = dynamic_cast<TRzMaskEdit *>(e)) {
         FExibeBotaoParametros = m->Tag() == -998;
@@ -166,7 +174,7 @@ void T_LinkCalendarLabel::DataEscolhida(const QDate &pData)
     TCustomLineEdit *e = FParentEdit;
     if (!e)
         return;
-    if (!e->isEnabled())
+    if (!e->isEnabled() && FCalendar)
         FCalendar->hide();
     if (TField *f = CampoDe(e)) {
         EditarDados(f->DataSet());
@@ -175,8 +183,10 @@ void T_LinkCalendarLabel::DataEscolhida(const QDate &pData)
         e->setText(pData.toString(QStringLiteral("dd/MM/yyyy")));
     }
     e->setFocus();
-    FCalendar->hide();
-    FParameterButton->hide();
+    if (FCalendar) {
+        FCalendar->hide();
+        FParameterButton->hide();
+    }
 }
 
 T_LinkPhoneLabel::T_LinkPhoneLabel(TComponent *AOwner) : TcxLabel(AOwner, nullptr)

@@ -21,7 +21,7 @@ public:
     void SetExibeBotaoParametros(bool pValor) { FExibeBotaoParametros = pValor; }
     void AtualizarIconePesquisaPadrao();
     static void SetOnAbrirParametros(const TNotifyEvent &pValor);
-    QCalendarWidget *Calendar() const { return FCalendar; }
+    QCalendarWidget *Calendar();
     // The icon's click: opens the calendar on the edit's date (today when empty).
     void AbrirCalendario();
     // The calendar's choice: written into the edit, the calendar closes.

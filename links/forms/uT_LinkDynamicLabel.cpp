@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "RzCtrls.h"
 #include "TAbsDataBase.h"
+#include "TBaseDadosPadrao.h"
 #include "TBaseSistema.h"
 #include "TDataSet.h"
 #include "TDataSource.h"
@@ -43,11 +44,6 @@ int Inteiro(TField *f)
     } catch (...) {
         return 0;
     }
-}
-
-TBaseSistema *EntidadeDe(TDataSet *d)
-{
-    return d ? dynamic_cast<TBaseSistema *>(d->Owner()) : nullptr;
 }
 
 }  // namespace
@@ -108,13 +104,14 @@ QString T_LinkDynamicLabel::Resolver(int &pChave)
     pChave = Inteiro(lCampo);
     int lChave = pChave;
     bool lSegue = false;
-    TBaseSistema *e = EntidadeDe(d);
+    TBaseSistema *e = EntidadeDoDataSet(d, Owner());
     TAbsDataBase *lBase = e ? e->DefTabela().DataBase : nullptr;
     const auto Lookup = [&](const char *pTabela, const char *pColuna, int pId) -> QString {
         if (!lBase)
             return QString();
+        // Read now: a party made or changed since the cache filled decides the screen.
         return lBase->GetLookup(Variant(pId), QStringLiteral("ID"), QLatin1String(pTabela), QLatin1String(pColuna),
-                                QString(), e->Transaction())
+                                QString(), e->Transaction(), false)
             .AsString()
             .trimmed();
     };

@@ -7,6 +7,7 @@
 #include "BaseLogin.h"
 #include "ComCtrls.h"
 #include "TRegistroFormularios.h"
+#include "TabelaTemas.h"
 #include "links/forms/RegistrarLinks.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "login/uT_PesquisaIni.h"
@@ -22,6 +23,9 @@ protected:
     void SetUp() override
     {
         BaseLogin::SetUp();
+        // The program's first theme, as the start path loads one.
+        FCores = CoresSistemaAtual();
+        CoresSistemaAtual() = TabelaTemas()[0];
         ASSERT_TRUE(TPZ_ControleUsuario::RegistrarModulos(nullptr, ModulosSistema()));
         TOtr_Consulta::SetArquivo(FIni.filePath(QStringLiteral("PESQUISA.INI")));
         TRegistroFormularios::Limpar();
@@ -41,6 +45,7 @@ protected:
         TPZ_Interface::EtapasCreateForm() = FCriacao;
         TRegistroFormularios::Limpar();
         TOtr_Consulta::SetArquivo(QString());
+        CoresSistemaAtual() = FCores;
         BaseLogin::TearDown();
     }
     void Abrir()
@@ -72,6 +77,7 @@ protected:
     }
     QTemporaryDir FIni;
     TPZ_Interface::TEtapasCreateForm FCriacao;
+    TCoresSistema FCores;
     TOtr_MainController *FControlador = nullptr;
     QPointer<TfMain> FMain;
 };
