@@ -21,6 +21,7 @@
 #include "TMultiSelect.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Interface.h"
+#include "TPZ_Sistema.h"
 #include "TPZ_Validacao.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -198,6 +199,18 @@ void T_ManipulaLayout::AssumirEventos()
 {
     FAssumidos.clear();
     for (QWidget *w : Participantes()) {
+        // An unnamed button or combo box gets a name, so the layout can store it.
+        if (auto *c = dynamic_cast<TComponent *>(w); c && c->Name().isEmpty()) {
+            const char *lPrefixo = dynamic_cast<TSpeedButton *>(w) ? "Ts_"
+                                   : dynamic_cast<TRzButton *>(w)  ? "TrB_"
+                                   : dynamic_cast<TButton *>(w)    ? "Tb_"
+                                   : dynamic_cast<TRzComboBox *>(w) ? "TrC_"
+                                   : qobject_cast<QComboBox *>(w)  ? "TcB_"
+                                                                    : nullptr;
+            if (lPrefixo)
+                c->SetName(QLatin1String(lPrefixo)
+                           + TPZ_Sistema::GetUID(false).remove(QLatin1Char('-')).left(10));
+        }
         // A memo's clicks reach its viewport, a combo box's its line edit: watch them all.
         FAssumidos.insert(w, w);
         w->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "BaseLogin.h"
@@ -479,4 +480,24 @@ TEST_F(ManipulaLayout, RegistroDaPastaAplicaNaMontagemEEditaPeloGancho)
     T_ManipulaLayout::DoFormulario(F)->Cancelar();
     lEtapas.AplicarLayoutCampos = lAplicar;
     lEtapas.EditarLayoutCampos = lEditar;
+}
+
+TEST_F(ManipulaLayout, BotaoSemNomeGanhaNomeAntesDeSerAssumido)
+{
+    F = new TfTst_Campos(nullptr);
+    auto *lSemNome = new TButton(F);
+    lSemNome->SetCaption(QStringLiteral("?"));
+    F->layout()->addWidget(lSemNome);
+    T_ManipulaLayout *m = T_ManipulaLayout::DoFormulario(F);
+    F->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(m->Inicializado());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Tb_[0-9A-Fa-f]{10}$")).match(lSemNome->Name()).hasMatch())
+        << lSemNome->Name().toStdString();
+    // Shown again, the layout is not applied a second time.
+    const QString lNome = lSemNome->Name();
+    F->hide();
+    F->show();
+    QApplication::processEvents();
+    EXPECT_EQ(lSemNome->Name(), lNome);
 }
