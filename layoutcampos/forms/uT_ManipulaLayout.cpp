@@ -542,7 +542,9 @@ bool T_ManipulaLayout::eventFilter(QObject *pObjeto, QEvent *pEvento)
             // After the form's own show logic and the first layout pass.
             FAplicacaoAgendada = true;
             QTimer::singleShot(0, this, [this] { DispararEvento([this] { Resetar(); }); });
-        } else if ((pEvento->type() == QEvent::Close || pEvento->type() == QEvent::Hide) && FEditando) {
+        } else if ((pEvento->type() == QEvent::Close || (pEvento->type() == QEvent::Hide && !pEvento->spontaneous()))
+                   && FEditando) {
+            // (A minimised main window hides the screen spontaneously: that is no close.)
             // A screen closed in editing mode gives its fields back and ends the mode.
             DispararEvento([this] { Cancelar(); });
         }
