@@ -282,6 +282,11 @@ TEST_F(ManipulaLayout, ArrastarParaAntesDaBordaParaEmUm)
     QApplication::processEvents();
     QTest::mouseClick(F->Btn_Ok, Qt::LeftButton);
     EXPECT_EQ(F->Cliques, 1) << "the button's own handler runs again";
+    // A label's own mouse handler keeps running once the layout watches it.
+    int lRotulo = 0;
+    F->Lbl_Nome->OnClick = [&lRotulo](QObject *) { ++lRotulo; };
+    QTest::mouseClick(F->Lbl_Nome, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(lRotulo, 1);
 }
 
 TEST_F(ManipulaLayout, CancelarDevolveTodosOsCampos)
