@@ -26,6 +26,7 @@
 #include "uT_ErrorReporter.h"
 #include "uT_LogSistema.h"
 #include "login/bPZ_ControleUsuario.h"
+#include "layoutcampos/forms/RegistrarFormulariosLayoutCampos.h"
 #include "login/forms/RegistrarFormulariosLogin.h"
 #include "consulta/forms/uT_ConsultaFormularios.h"
 #include "consulta/uT_ConsultaGenerica.h"
@@ -41,6 +42,7 @@
 #include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
+#include "links/forms/RegistrarLinks.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
@@ -182,6 +184,7 @@ void Avisar(const std::exception &E)
 void RegistrarFormularios()
 {
     RegistrarFormulariosLogin();
+    RegistrarFormulariosLayoutCampos();
     RegistrarFormulariosConsulta();
     RegistrarFormulariosProduto();
     RegistrarFormulariosPessoas();
@@ -189,6 +192,7 @@ void RegistrarFormularios()
     RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
     RegistrarFormulariosSuporte();
+    RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
 }

@@ -33,6 +33,9 @@
 #include "BenchFirebird.h"
 #include "TBaseDadosPadrao.h"
 #include "produto/forms/TfCad_Unidade.h"
+#include "layoutcampos/forms/uT_ManipulaLayout.h"
+#include "links/forms/RegistrarLinks.h"
+#include "links/forms/uT_ButtonMemoLink.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -334,6 +337,96 @@ void BM_CadastroAbrir(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_CadastroAbrir)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// A stored field layout applied to a 300-control screen: its document read,
+// the controls' events taken over, a hundred fields moved, preset and ordered.
+double AplicarLayoutGravado()
+{
+    GarantirBase();
+    TForm *f = FormGrande();
+    const QString lId = QStringLiteral("FS_BenchLayoutCampos");
+    TLayoutJson lDoc = TLayoutJson::array();
+    int i = 0;
+    for (TComponent *c : f->ComponentList()) {
+        c->SetName(QStringLiteral("C%1").arg(i++));
+        if (lDoc.size() < 100 && (dynamic_cast<TRzEdit *>(c) || dynamic_cast<TRzLabel *>(c)))
+            lDoc.push_back({{"NOME", c->Name().toStdString()}, {"WIDTH", 80}, {"HEIGHT", 21}, {"TOP", 5 + i % 40},
+                            {"LEFT", 3 + i % 50}, {"VISIBLE", i % 7 != 0}, {"DEFAULT_VALUE", "[DATA] - 1"},
+                            {"ENABLED", true}, {"TABORDER", i % 5}});
+    }
+    static bool lGravado = false;
+    if (!lGravado) {
+        TLayoutCamposDocumento::Gravar(TBaseDadosPadrao::BD(), lId, lDoc);
+        lGravado = true;
+    }
+    f->show();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    auto *m = new T_ManipulaLayout(f, f, {}, lId, true);
+    m->Resetar();
+    const double lMs = t.nsecsElapsed() / 1e6;
+    delete f;
+    return lMs;
+}
+
+void BM_LayoutCamposAplicado(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(AplicarLayoutGravado() / 1000);
+}
+ZELNAR_BENCHMARK(BM_LayoutCamposAplicado)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void FiguraLayoutCamposAplicado()
+{
+    AplicarLayoutGravado();  // the first opening loads fonts and styles
+    std::vector<double> lTempos;
+    for (int i = 0, n = ZelnarBench::Tamanho(9, 1); i < n; ++i)
+        lTempos.push_back(AplicarLayoutGravado());
+    ZelnarBench::FiguraNoOrcamento("field_layout_applied", Mediana(lTempos), "ms", 2,
+                                   "field_layout_applied_of_budget_20ms", 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The links of a 300-control screen: memo links made with the screen, then the
+// set-up that adds the calendar and help icons (the units attached as at start).
+double MontarLinks()
+{
+    TForm *f = FormGrande();
+    QElapsedTimer t;
+    t.start();
+    T_ButtonMemoLink::FinalizarComponentes(f);
+    TPZ_Interface::SetupInterface(f);
+    const double lMs = t.nsecsElapsed() / 1e6;
+    delete f;
+    return lMs;
+}
+
+void BM_LinksSetup300Controles(benchmark::State &state)
+{
+    CoresSistemaAtual() = Tema();
+    RegistrarLinks();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MontarLinks());
+    RemoverLinks();
+}
+ZELNAR_BENCHMARK(BM_LinksSetup300Controles)->Unit(benchmark::kMillisecond);
+
+void FiguraLinksSetup300Controles()
+{
+    CoresSistemaAtual() = Tema();
+    RegistrarLinks();
+    MontarLinks();  // fonts and styles load once
+    std::vector<double> lTempos;
+    for (int i = 0, n = ZelnarBench::Tamanho(15, 1); i < n; ++i)
+        lTempos.push_back(MontarLinks());
+    RemoverLinks();
+    ZelnarBench::FiguraNoOrcamento("links_layout_setup_300_controls", BenchCadastro::Mediana(lTempos), "ms", 2,
+                                   "links_layout_setup_300_controls_budget", 30.0);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -451,7 +544,9 @@ int main(int argc, char **argv)
             lAbrir.push_back(AbrirCadastro());
         std::printf("figure registration_screen_open %.2f ms\n", Mediana(lAbrir));
         BenchCadastro::FigurasTelaDescrita();
+        FiguraLayoutCamposAplicado();
         TBaseDadosPadrao::BD()->Desconectar(true);
     }
+    FiguraLinksSetup300Controles();
     return ZelnarBench::Resultado();
 }

@@ -87,6 +87,7 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_TfCns_NotificacaoRecebida,
         Modulo_TfMov_DevolucaoVendaPropria,
         Modulo_TfRel_VisualizadorDinamico,
+        Modulo_Func_ManipulaCampos,
     };
     return lModulos;
 }

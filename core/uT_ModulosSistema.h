@@ -187,6 +187,9 @@ inline constexpr TSysModulo Modulo_TfCns_NotificacaoRecebida{"", "CONSULTA DE NO
 inline constexpr TSysModulo Modulo_TfMov_DevolucaoVendaPropria{"", "NOTA FISCAL - Devolução de Venda Própria", "TfMov_DevolucaoVendaPropria",
     TpMdl_AcessoTela, TpMdlGrp_Movimentacao, TpMdlSbGrp_Fiscal, TpMdlSistTipo_ZelnarServidor, PrmssMdl_Acesso, ""};
 
+// Layout editing of the screens' fields (the options link's "Editar").
+inline constexpr TSysModulo Modulo_Func_ManipulaCampos{"", "FUNÇÕES - EDITAR O LAYOUT DOS CAMPOS DAS TELAS", "Func_ManipulaCampos",
+    TpMdl_Funcao, TpMdlGrp_Configuracao, TpMdlSbGrp_Outro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, "TfRel_FiltroDinamico,TfCfg_Parametro"};
 // The catalogue, in the order the permission screens list it.
 const std::vector<TSysModulo> &ModulosSistema();
 // Screens the automatic button guard leaves alone: report viewers, the browser, the SQL console.

@@ -1,5 +1,6 @@
 #include "TGroupBoxDinamico.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,12 +34,114 @@ void TGroupBoxDinamico::SetRecolhivel(const QString &ACaption, bool AAberto)
 
 void TGroupBoxDinamico::SetAberto(bool AValue)
 {
-    if (FAberto == AValue)
-        return;
-    FAberto = AValue;
-    MostrarConteudo();
-    DispararEvento(AValue ? OnAbrir : OnFechar, this);
+    if (Recolhivel()) {
+        if (FAberto == AValue)
+            return;
+        FAberto = AValue;
+        MostrarConteudo();
+    } else {
+        FAberto = AValue;
+        AplicarTamanho();
+        AplicarCaption();
+    }
+    DispararEvento(AValue ? OnOpen : OnClose, this);
+    if (!Recolhivel())
+        ExibirFilhos(AValue);
     emit AberturaMudou(AValue);
+}
+
+void TGroupBoxDinamico::SetCaptionAberto(const QString &AValue)
+{
+    FCaptionGroupAberto = AValue;
+    AplicarCaption();
+}
+
+void TGroupBoxDinamico::SetCaptionFechado(const QString &AValue)
+{
+    FCaptionGroupFechado = AValue;
+    AplicarCaption();
+}
+
+void TGroupBoxDinamico::SetTamanhoAberto(int AValue)
+{
+    FTamanhoAberto = AValue;
+    AplicarTamanho();
+}
+
+void TGroupBoxDinamico::SetTamanhoFechado(int AValue)
+{
+    FTamanhoFechado = AValue;
+    AplicarTamanho();
+}
+
+void TGroupBoxDinamico::SetAberturaOrientacao(TpOriantacao AValue)
+{
+    FOrientacao = AValue;
+    AplicarTamanho();
+}
+
+void TGroupBoxDinamico::AplicarTamanho()
+{
+    if (Recolhivel())
+        return;
+    const int lTamanho = FAberto ? FTamanhoAberto : FTamanhoFechado;
+    // Fixed, so that a Qt layout holding the box keeps the size too.
+    if (FOrientacao == orVertical)
+        setFixedHeight(lTamanho);
+    else
+        setFixedWidth(lTamanho);
+}
+
+void TGroupBoxDinamico::AplicarCaption()
+{
+    if (!Recolhivel())
+        setTitle(FAberto ? FCaptionGroupAberto : FCaptionGroupFechado);
+}
+
+int TGroupBoxDinamico::TamanhoAtual() const
+{
+    return FOrientacao == orVertical ? height() : width();
+}
+
+void TGroupBoxDinamico::ExibirDadosGroupBox()
+{
+    if (Recolhivel()) {
+        SetAberto(!FAberto);
+        return;
+    }
+    SetAberto(TamanhoAtual() != FTamanhoAberto);
+}
+
+void TGroupBoxDinamico::ExibirFilhos(bool pVisivel)
+{
+    if (pVisivel == FVisivel)
+        return;
+    if (!pVisivel)
+        FComponentList.clear();
+    // Closed, only the buttons hide: the rest is cut off by the small box.
+    for (QObject *o : children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow() || !dynamic_cast<TComponent *>(w) || qobject_cast<QLabel *>(w))
+            continue;
+        if (!pVisivel) {
+            FComponentList.insert(w, !w->isHidden());
+            if (dynamic_cast<TRzButton *>(w))
+                w->hide();
+        } else {
+            w->setVisible(FComponentList.value(w, true));
+        }
+    }
+    FVisivel = pVisivel;
+}
+
+void TGroupBoxDinamico::HabilitarAllTabStop(bool pEnabled)
+{
+    for (QObject *o : children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || !(dynamic_cast<TCustomLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QPushButton *>(w)))
+            continue;
+        w->setFocusPolicy(pEnabled ? Qt::StrongFocus : Qt::NoFocus);
+    }
 }
 
 void TGroupBoxDinamico::MostrarConteudo()
@@ -60,6 +163,15 @@ void TGroupBoxDinamico::mousePressEvent(QMouseEvent *AEvent)
         setFocus(Qt::MouseFocusReason);
         SetAberto(!FAberto);
         return;
+    }
+    if (!Recolhivel() && AEvent->button() == Qt::LeftButton) {
+        DispararEvento(OnClick, this);
+        const QPointF p = AEvent->position();
+        if ((FOrientacao == orVertical && FAbertoAuto == clkTopo && p.y() < 15)
+            || (FOrientacao == orHorizontal && FAbertoAuto == clkEsquerda && p.x() < 15)) {
+            ExibirDadosGroupBox();
+            return;
+        }
     }
     TRzGroupBox::mousePressEvent(AEvent);
 }

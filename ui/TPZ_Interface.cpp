@@ -101,6 +101,10 @@ void TPZ_Interface::CreateForm(const TFormClass &InstanceClass, TForm *&Referenc
         lForm = Reference;
         if (lForm) {
             lForm->setUpdatesEnabled(false);
+            // A screen of the main window is its MDI child while it is set up, so
+            // the set-up gives it what child windows get (the options link).
+            if (!pParent && pFormShow == FSw_MdiChild)
+                lForm->SetFormStyle(fsMDIChild);
             if (lEtapas.FinalizarLinksPendentes)
                 lEtapas.FinalizarLinksPendentes(lForm);
             if (lEtapas.SetupInterface)

@@ -524,6 +524,9 @@ void TPZ_Interface::SetupInterface(TComponent *pComponent)
         lEtapas.CriarLinksGrid(lForm);
     if (lEtapas.AgendarLegendas)
         lEtapas.AgendarLegendas(lForm);
+    // The stored field layout applies once the screen is shown.
+    if (lEtapas.AplicarLayoutCampos)
+        lEtapas.AplicarLayoutCampos(lForm);
 }
 
 void TPZ_Interface::SetupInterface(TComponent *pComponent, const TCoresSistema &pCores)

@@ -326,8 +326,8 @@ void TfCad_PapelCadastro::LigarEventos()
             if (FCaixasLigadas)
                 TOtr_Consulta::SetIniBool(Secao(), S("PesquisaAvancada"), pAvancada);
         };
-        lSimples->OnAbrir = [Guardar](QObject *) { Guardar(false); };
-        lAvancada->OnAbrir = [Guardar](QObject *) { Guardar(true); };
+        lSimples->OnOpen = [Guardar](QObject *) { Guardar(false); };
+        lAvancada->OnOpen = [Guardar](QObject *) { Guardar(true); };
     }
     if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
         c->setCurrentIndex(1);

@@ -512,6 +512,50 @@ TForm *TOtr_MainControllerGenerica::DuplicarTela()
     return lNova;
 }
 
+void TOtr_MainControllerGenerica::FecharOutrasTelas(TForm *pTela, int pModo)
+{
+    QTabBar *lAbas = TabCtrl();
+    if (!lAbas)
+        return;
+    int lSelecionada = -1;
+    for (int i = 0; i < lAbas->count() && lSelecionada < 0; ++i)
+        if (FormDaAba(lAbas, i) == pTela)
+            lSelecionada = i;
+    if (pModo != 2)
+        QCoreApplication::processEvents();
+    QList<QPointer<TForm>> lTelas;
+    for (int i = 0; i < lAbas->count(); ++i) {
+        const bool lEntra = pModo == 0   ? i != lSelecionada
+                            : pModo == 1 ? i > lSelecionada
+                                         : lSelecionada >= 0 && i < lSelecionada;
+        if (lEntra)
+            lTelas << FormDaAba(lAbas, i);
+    }
+    QPointer<TForm> lAtiva = pTela;
+    for (const QPointer<TForm> &f : lTelas) {
+        try {
+            if (f)
+                FecharTela(f);
+        } catch (...) {
+        }
+    }
+    QCoreApplication::processEvents();
+    // The MDI area activates a neighbour as each closed screen hides: the chosen one comes back last.
+    if (lAtiva) {
+        lAtiva->Show();
+        lAtiva->setFocus();
+    }
+}
+
+void TOtr_MainControllerGenerica::SalvarImagemTela()
+{
+    try {
+        const QString lArquivo = CapturarTela(false);
+        TPZ_Mensagem::Aviso(QStringLiteral("Imagem salva em :") + lArquivo);
+    } catch (const EAbort &) {
+    }
+}
+
 void TOtr_MainControllerGenerica::PopupMenuPgCtrlOnClick(QObject *Sender)
 {
     QTabBar *lAbas = TabCtrl();
@@ -524,44 +568,15 @@ void TOtr_MainControllerGenerica::PopupMenuPgCtrlOnClick(QObject *Sender)
     switch (lTag) {
     case 0:
     case 1:
-    case 2: {
-        if (lTag != 2)
-            QCoreApplication::processEvents();
-        QList<QPointer<TForm>> lTelas;
-        for (int i = 0; i < lAbas->count(); ++i) {
-            const bool lEntra = lTag == 0   ? i != lSelecionada
-                                : lTag == 1 ? i > lSelecionada
-                                            : lSelecionada >= 0 && i < lSelecionada;
-            if (lEntra)
-                lTelas << FormDaAba(lAbas, i);
-        }
-        QPointer<TForm> lAtiva = FormDaAba(lAbas, lSelecionada);
-        for (const QPointer<TForm> &f : lTelas) {
-            try {
-                if (f)
-                    FecharTela(f);
-            } catch (...) {
-            }
-        }
-        QCoreApplication::processEvents();
-        // The MDI area activates a neighbour as each closed screen hides: the chosen one comes back last.
-        if (lAtiva) {
-            lAtiva->Show();
-            lAtiva->setFocus();
-        }
+    case 2:
+        FecharOutrasTelas(FormDaAba(lAbas, lSelecionada), lTag);
         break;
-    }
     case 7:
         DuplicarTela();
         break;
-    case 3: {
-        try {
-            const QString lArquivo = CapturarTela(false);
-            TPZ_Mensagem::Aviso(QStringLiteral("Imagem salva em :") + lArquivo);
-        } catch (const EAbort &) {
-        }
+    case 3:
+        SalvarImagemTela();
         break;
-    }
     default:
         break;
     }
@@ -571,14 +586,18 @@ void TOtr_MainControllerGenerica::PopupMenuPgCtrlOnClick(QObject *Sender)
 
 void TOtr_MainControllerGenerica::OpenAjuda()
 {
+    QWidget *lAtiva = QApplication::activeWindow();
+    AbrirAjudaTela(lAtiva ? QString::fromLatin1(lAtiva->metaObject()->className())
+                          : (FMainForm ? FMainForm->ClassName() : QString()));
+}
+
+void TOtr_MainControllerGenerica::AbrirAjudaTela(const QString &pClasse)
+{
     try {
         const QString lHost = Endereco("URL_MANUAL");
         if (lHost.isEmpty())
             throw TExceptionRecursoNaoDisponivel(QStringLiteral("URL_MANUAL"));
-        QWidget *lAtiva = QApplication::activeWindow();
-        const QString lClasse = lAtiva ? QString::fromLatin1(lAtiva->metaObject()->className())
-                                       : (FMainForm ? FMainForm->ClassName() : QString());
-        const QString lLink = GetLinkAjudaTela(lClasse, QStringLiteral("Zelnar"));
+        const QString lLink = GetLinkAjudaTela(pClasse, QStringLiteral("Zelnar"));
         Navegar(QStringLiteral("Manuais de Ajuda Suporte Online"),
                 lLink.isEmpty() ? lHost + QStringLiteral("/manual-do-sistema/") : lLink);
     } catch (...) {

@@ -75,9 +75,16 @@ public:
     bool FecharTela(TForm *pTela);
     QString CapturarTela(bool toTemp);
     TForm *DuplicarTela();
+    // The tab menu's close entries around pTela's tab: 0 every other tab, 1 those to
+    // its right, 2 those to its left (screens that refuse stay open).
+    void FecharOutrasTelas(TForm *pTela, int pModo);
+    // "Salvar": the current screen's picture in a file the operator names.
+    void SalvarImagemTela();
 
     // Help, links and outside tools.
     void OpenAjuda();
+    // The online manual's page of a screen class (its index page when it has none).
+    void AbrirAjudaTela(const QString &pClasse);
     void OpenSuporte();
     void OpenPatternPrinters();
     void ClickHistoricoNotificacao(QObject *Sender);

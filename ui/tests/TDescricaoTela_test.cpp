@@ -633,7 +633,7 @@ TEST_F(Construtor, CaixasRecolhiveisUmaAbertaDeCadaVez)
     EXPECT_FALSE(Achar("Ed_Chaves")->isVisible());
     EXPECT_TRUE(Achar("Ed_Razao")->isVisible());
     int lAberturas = 0;
-    s->OnAbrir = [&](QObject *) { ++lAberturas; };
+    s->OnOpen = [&](QObject *) { ++lAberturas; };
     // Space on a box's caption opens it and closes the other.
     s->setFocus();
     QTest::keyClick(s, Qt::Key_Space);
