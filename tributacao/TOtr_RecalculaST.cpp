@@ -83,11 +83,8 @@ void TOtr_RecalculaST::RecalculaIPI()
             lPedido->Campo(QStringLiteral("LKP_TIPO_PEDIDO_CALCULA_IPI"))->AsString() == QLatin1String("S");
         TSysCfgGeral *lGeral = GSysCfg()->Geral();
         if (lTipoCalcula && lCliente != lGeral->CfgDefault()->ClienteId) {
-            const QString lPessoa = lPedido->Transaction()
-                                        ->AbsDataBase()
-                                        ->GetLookup(Variant(lCliente), QStringLiteral("ID"),
-                                                    QStringLiteral("CADASTRO"), QStringLiteral("FISICA_JURIDICA"))
-                                        .AsString();
+            const QString lPessoa = VarToStr(lPedido->Transaction()->AbsDataBase()->GetLookup(
+                Variant(lCliente), QStringLiteral("ID"), QStringLiteral("CADASTRO"), QStringLiteral("FISICA_JURIDICA")));
             lCalculaIPI = lPessoa == QLatin1String("J") ||
                           (lPessoa == QLatin1String("F") && lGeral->Fiscal()->CalculaIPIPessoaFisica);
         }
