@@ -1107,25 +1107,41 @@ BEGIN
         NEW.TOTAL_NOTA = NEW.TOTAL_NOTA + NEW.TOTAL_CBS + NEW.TOTAL_IBS_UF + NEW.TOTAL_IBS_MUN + NEW.TOTAL_IS;
 END^
 
-/* An order's own recalculation: each item's total (goods less discount plus
-   surcharge, freight, insurance and the taxes charged on top: IPI, ST and
-   FCP-ST) and the order total. */
-CREATE OR ALTER PROCEDURE SP_PEDIDO_RECALCULO_EXECUTE (PEDIDO INTEGER)
+/* An order item's total: goods less discount plus surcharge, freight,
+   insurance and the taxes charged on top (IPI, ST and FCP-ST). */
+CREATE OR ALTER FUNCTION FN_PEDIDO_ITEM_TOTAL (QUANTIDADE DOUBLE PRECISION, VALOR_UNITARIO DOUBLE PRECISION,
+    DESCONTO NUMERIC(18,4), ACRESCIMO NUMERIC(18,4), FRETE NUMERIC(18,4), SEGURO NUMERIC(18,4), IPI NUMERIC(18,4),
+    ST NUMERIC(18,4), FCP_ST NUMERIC(18,4))
+RETURNS NUMERIC(18,2)
 AS
 BEGIN
-    UPDATE PEDIDO_ITEM I SET I.VALOR_TOTAL =
-        FN_PRODUTO_VALOR(I.QUANTIDADE, I.VALOR_UNITARIO) - COALESCE(I.VALOR_DESCONTO, 0)
-        + COALESCE(I.VALOR_ACRESCIMO, 0) + COALESCE(I.FRETE_VALOR, 0) + COALESCE(I.SEGURO_VALOR, 0)
-        + ROUND(COALESCE(I.VALOR_IPI, 0), 2) + ROUND(COALESCE(I.SUBS_TRIB_VALOR, 0), 2)
-        + ROUND(COALESCE(I.FCP_ST_VALOR, 0), 2)
-    WHERE I.FK_PEDIDO = :PEDIDO;
+    RETURN FN_PRODUTO_VALOR(QUANTIDADE, VALOR_UNITARIO) - COALESCE(DESCONTO, 0) + COALESCE(ACRESCIMO, 0)
+           + COALESCE(FRETE, 0) + COALESCE(SEGURO, 0) + ROUND(COALESCE(IPI, 0), 2) + ROUND(COALESCE(ST, 0), 2)
+           + ROUND(COALESCE(FCP_ST, 0), 2);
+END^
+
+/* The order total from its items' totals. */
+CREATE OR ALTER PROCEDURE SP_PEDIDO_TOTAL (PEDIDO INTEGER)
+AS
+BEGIN
     UPDATE PEDIDO P SET P.TOTAL_PEDIDO =
         (SELECT COALESCE(SUM(I.VALOR_TOTAL), 0) FROM PEDIDO_ITEM I WHERE I.FK_PEDIDO = :PEDIDO)
     WHERE P.ID = :PEDIDO;
 END^
 
+/* An order's own recalculation: each item's total and the order total. */
+CREATE OR ALTER PROCEDURE SP_PEDIDO_RECALCULO_EXECUTE (PEDIDO INTEGER)
+AS
+BEGIN
+    UPDATE PEDIDO_ITEM I SET I.VALOR_TOTAL =
+        FN_PEDIDO_ITEM_TOTAL(I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_DESCONTO, I.VALOR_ACRESCIMO, I.FRETE_VALOR,
+                             I.SEGURO_VALOR, I.VALOR_IPI, I.SUBS_TRIB_VALOR, I.FCP_ST_VALOR)
+    WHERE I.FK_PEDIDO = :PEDIDO;
+    EXECUTE PROCEDURE SP_PEDIDO_TOTAL(:PEDIDO);
+END^
+
 /* The fiscal values of an open order's items from the order item answer
-   (GET_IMPOSTOS), then the order's own recalculation. R_ERRO 'S' when an item
+   (GET_IMPOSTOS) with each item's total, then the order total. R_ERRO 'S' when an item
    could not be computed (no fiscal row for the company's group, no price): that
    item keeps its values and the products' fiscal data want checking. Orders
    closed, cancelled or invoiced (STATUS 2, 3, 4) are not touched. */
@@ -1222,10 +1238,15 @@ BEGIN
                     RTC_BASE = :G_RTC_BASE, CBS_VALOR = :G_CBS_VALOR, CBS_PERCENTUAL = :G_CBS_PERCENTUAL,
                     IBS_UF_VALOR = :G_IBS_UF_VALOR, IBS_UF_PERCENTUAL = :G_IBS_UF_PERCENTUAL,
                     IBS_MUN_VALOR = :G_IBS_MUN_VALOR, IBS_MUN_PERCENTUAL = :G_IBS_MUN_PERCENTUAL,
-                    ISEL_VALOR = :G_ISEL_VALOR, ISEL_PERCENTUAL = :G_ISEL_PERCENTUAL
+                    ISEL_VALOR = :G_ISEL_VALOR, ISEL_PERCENTUAL = :G_ISEL_PERCENTUAL,
+                    VALOR_TOTAL = FN_PEDIDO_ITEM_TOTAL(QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, VALOR_ACRESCIMO,
+                                                       FRETE_VALOR, SEGURO_VALOR, :G_VALOR_IPI, :G_SUBS_TRIB_VALOR,
+                                                       :G_FCP_ST_VALOR)
                 WHERE ID = :V_ITEM;
         END
-        EXECUTE PROCEDURE SP_PEDIDO_RECALCULO_EXECUTE(:PEDIDO);
+        /* The items' totals went with their values (one write per item); the
+           order's own recalculation is left with the order total. */
+        EXECUTE PROCEDURE SP_PEDIDO_TOTAL(:PEDIDO);
     END
     SUSPEND;
 END^

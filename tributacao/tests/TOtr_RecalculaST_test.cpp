@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BaseImpostos.h"
 #include "EntidadesRecalculo.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"

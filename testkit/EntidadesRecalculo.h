@@ -2,7 +2,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "BaseImpostos.h"
 #include "TAbsDtSet.h"
 #include "TBaseSistema.h"
 #include "TField.h"
