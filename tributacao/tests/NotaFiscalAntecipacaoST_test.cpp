@@ -100,6 +100,19 @@ TEST_F(AntecipacaoST, CompraDeOutroEstadoGuardaPorUnidadeSomaEGrava)
     EXPECT_TRUE(Valor(QStringLiteral("select BC_SUBS_TRIBUTARIA from PRODUTO_FISCAL where FK_PRODUTO = 104")).IsNull());
 }
 
+TEST_F(AntecipacaoST, QuantidadeZeroSomaMasNaoGuardaPorUnidade)
+{
+    GravarCompra(32);
+    // A manual invoice keeps the item total typed beside a quantity of 0.
+    Executar(QStringLiteral("update NOTA_FISCAL set CALCULO_TIPO = 1 where ID = 1"));
+    Executar(QStringLiteral("update NOTA_FISCAL_ITEM set QUANTIDADE = 0, TOTAL_ITEM = 1000 where ID = 101"));
+    Carregar(1);
+    FCalculo->Execute();
+    EXPECT_NEAR(FCalculo->ValorRecolhido(), 150.439, 1e-3);
+    EXPECT_TRUE(Valor(QStringLiteral("select BC_SUBS_TRIBUTARIA from PRODUTO_FISCAL where FK_PRODUTO = 101 and "
+                                     "FK_PRODUTO_FISCAL_GRUPO = 3")).IsNull());
+}
+
 TEST_F(AntecipacaoST, FornecedorDoSimplesSemAliquotaUsaAInterestadual)
 {
     Executar(QStringLiteral("update CADASTRO set REGIME_APURACAO_ICMS = 2 where ID = 32"));

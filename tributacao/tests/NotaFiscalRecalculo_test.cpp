@@ -235,6 +235,25 @@ INSTANTIATE_TEST_SUITE_P(Precos, Repreco,
                                          CasoPreco{"preco_negativo", "-3", 1000}, CasoPreco{"sem_linha", "", 1000}),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+TEST_F(NotaRecalculo, RepricoDaNotaGravadaPelasEntidadesDaNota)
+{
+    GravarNota(1, 23, 31, 1, {{101, 1, 1000}, {104, 1, 500}});
+    Executar(QStringLiteral("insert into PRODUTO_PRECO (ID, FK_TABELA_PRECO, FK_PRODUTO, VALOR) values (1, 7, 104, 640)"));
+    TOtr_NotaFiscalRecalculo r(nullptr);
+    r.NotaFiscalId = 1;
+    EXPECT_THROW(r.Execute(7), TExceptionRecursoNaoDisponivel);
+    TOtr_NotaFiscalRecalculo::SetEntidadesNota([](TBase *pDono) {
+        auto *n = TBase::Create<TEntidadeTabela>(pDono, QStringLiteral("NOTA_FISCAL"),
+                                                 QStringLiteral("select * from NOTA_FISCAL where ID = :ID"));
+        return std::pair<TBaseSistema *, TBaseSistema *>(n, CriarNotaFiscalItem(n));
+    });
+    r.Execute(7);
+    TOtr_NotaFiscalRecalculo::SetEntidadesNota({});
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select VALOR_UNITARIO from NOTA_FISCAL_ITEM where ID = 102")), 640);
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select VALOR_UNITARIO from NOTA_FISCAL_ITEM where ID = 101")), 1000);
+    EXPECT_DOUBLE_EQ(Numero(Total("TOTAL_PRODUTO")), 1640);
+}
+
 TEST_F(NotaRecalculo, EntidadesErradasSaoRecusadas)
 {
     std::unique_ptr<TEntidadeTabela> lPedido(CriarPedido());
