@@ -10,6 +10,8 @@
 #include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
 #include "FixtureNcm.h"
+#include "JanelaPrincipal.h"
+#include "Menus.h"
 #include "NovaPasta.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
@@ -17,6 +19,7 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "ZelnarPrograma.h"
+#include "principal/forms/if_Main.h"
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalBaseFactory.h"
@@ -45,16 +48,27 @@ double Ler(TAbsDataBase *pBD, const QString &pSQL)
 TEST(RecalculoFiscalNaBaseDoPrograma, NcmDeDoisProdutosDigitadoPeloTeclado)
 {
     QTemporaryDir lPasta;
-    NovaPasta(lPasta);
     RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
     double lProduto1 = -1, lProduto2 = -1, lItem1 = -1, lItem2 = -1;
-    int lDialogos = 0;
-    testing::internal::CaptureStdout();
-    const int lSaida = ZelnarPrograma::Executar(lPasta.path(), [&] {
+    int lDialogos = 0, lAbas = 0;
+    QString lAba;
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        lMain->resize(1280, 800);
+        QApplication::processEvents();
         TAbsDataBase *lBD = TBaseDadosPadrao::BD();
         CarregarFixtureNcm(lBD);
-        RespostasDialogos lNcm({[&](QWidget *w) {
-            auto *f = qobject_cast<TfCad_ProdutoValidacao *>(w);
+        // The CFOP screen open from its menu; the emission of invoice 900 then asks
+        // for the NCMs its two products lack.
+        auto *lMenu = dynamic_cast<TMenuItem *>(lMain->FindComponent(QStringLiteral("Mn_CadCFOP")));
+        ASSERT_NE(lMenu, nullptr);
+        lMenu->Action()->trigger();
+        QApplication::processEvents();
+        lAbas = lMain->getTbCtrl()->count();
+        lAba = lMain->getTbCtrl()->tabText(lMain->getTbCtrl()->currentIndex());
+        RespostasDialogos lNcm({[&](QWidget *d) {
+            auto *f = qobject_cast<TfCad_ProdutoValidacao *>(d);
             ASSERT_NE(f, nullptr);
             QApplication::setActiveWindow(f);
             f->DBGrid_Produtos->setFocus();
@@ -77,9 +91,13 @@ TEST(RecalculoFiscalNaBaseDoPrograma, NcmDeDoisProdutosDigitadoPeloTeclado)
         lItem1 = Ler(lBD, QStringLiteral("select FK_CLASSIFICACAO_FISCAL from NOTA_FISCAL_ITEM where ID = 9001"));
         lItem2 = Ler(lBD, QStringLiteral("select FK_CLASSIFICACAO_FISCAL from NOTA_FISCAL_ITEM where ID = 9002"));
     });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(NovaPasta(lPasta)), 0);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lLogin.Atendidos(), 1);
+    EXPECT_EQ(lFechar.Abertas(), 1);
+    EXPECT_EQ(lAbas, 1);
+    EXPECT_EQ(lAba, QStringLiteral("Cadastro de CFOP"));
     EXPECT_EQ(lDialogos, 1);
     EXPECT_EQ(lProduto1, 901);
     EXPECT_EQ(lProduto2, 902);
