@@ -6,7 +6,10 @@
 // deferral and the tax reform, mixed. And the fiscal tables: the ICMS screen
 // opened on a table with its 29 rows (budget 30 ms), one legal-basis
 // description's rates for 27 states with the adjusted IVA (budget 10 ms), and a
-// new fiscal group's default rows for 100,000 products (budget 2 s).
+// new fiscal group's default rows for 100,000 products (budget 2 s). And the
+// recalculations: a 100-item order recalculated and read back (budget 100 ms),
+// NOTA_FISCAL_EXECUTE on 100 items with the header totals (budget 100 ms), and
+// the automatic taxes of 100 invoice items held by entities (budget 150 ms).
 #include <benchmark/benchmark.h>
 
 #include "ZelnarBench.h"
@@ -28,7 +31,10 @@
 #include "TPZ_Interface.h"
 #include "TPZ_Validacao.h"
 #include "ZelnarCore.h"
+#include "EntidadesRecalculo.h"
 #include "tributacao/TCad_ProdutoFiscalGrupo.h"
+#include "tributacao/TOtr_NotaFiscalRecalculoAutomatico.h"
+#include "tributacao/TOtr_PedidoRecalculoFiscal.h"
 #include "tributacao/TCns_BaseLegalAliquotas.h"
 #include "tributacao/TOtr_GrupoFiscalAtualizado.h"
 #include "tributacao/forms/TfCad_ICMS.h"
@@ -209,6 +215,81 @@ void BM_GrupoFiscal100kProdutos(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_GrupoFiscal100kProdutos)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->UseRealTime();
 
+// An order (7001) and an invoice (7001) of E3 to C1 with the items of the kinds
+// above that E3 sells, written once.
+void GarantirPedidoENota()
+{
+    static bool lProntos = false;
+    if (lProntos)
+        return;
+    GarantirTabelasFiscais();
+    TAbsDataBase &b = Base();
+    b.ExecuteSQL(nullptr, QStringLiteral("insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS) "
+                                         "values (7001, 23, 31, 1, 0)"));
+    b.ExecuteSQL(nullptr, QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, "
+                                         "CALCULO_TIPO, EMISSAO_TIPO, OPERACAO_FINALIDADE) values (7001, 23, 31, 1, 0, 0, 0, 0)"));
+    const int kProdutos[] = {101, 104, 105};
+    TAbsTransaction t(&b);
+    t.StartTransaction();
+    for (int i = 1; i <= Itens(); ++i) {
+        const std::vector<Variant> v{Variant(7000000 + i), Variant(i), Variant(kProdutos[i % 3]), Variant(1 + i % 4),
+                                     Variant(100.0 + i)};
+        b.ExecuteSQL(&t, QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, "
+                                        "VALOR_UNITARIO) values (?, 7001, ?, ?, ?, ?)"), v);
+        b.ExecuteSQL(&t, QStringLiteral("insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, SEQUENCIA, FK_PRODUTO, TIPO, "
+                                        "QUANTIDADE, VALOR_UNITARIO) values (?, 7001, ?, ?, 0, ?, ?)"), v);
+    }
+    t.Commit();
+    lProntos = true;
+}
+
+void BM_PedidoRecalculo100Itens(benchmark::State &state)
+{
+    GarantirPedidoENota();
+    // As the order rules use it: recalculated and read back in the caller's unit of work, one commit.
+    TAbsTransaction t(&Base());
+    std::unique_ptr<TOtr_PedidoRecalculoFiscal> r(TBase::Create<TOtr_PedidoRecalculoFiscal>(&t));
+    double lPreco = 0;
+    for (auto _ : state) {
+        // New prices each time, so every item's values change.
+        state.PauseTiming();
+        Base().ExecuteSQL(nullptr, QStringLiteral("update PEDIDO_ITEM set VALOR_UNITARIO = 100 + SEQUENCIA + ? "
+                                                  "where FK_PEDIDO = 7001"), {Variant(lPreco += 0.5)});
+        state.ResumeTiming();
+        t.StartTransaction();
+        r->Execute(7001, TpPedTp_Venda);
+        std::unique_ptr<TFiscalItemLista> l(r->ExecuteRetorno(7001));
+        t.Commit();
+        benchmark::DoNotOptimize(l->size());
+        qDeleteAll(*l);
+    }
+}
+ZELNAR_BENCHMARK(BM_PedidoRecalculo100Itens)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
+
+void BM_NotaFiscalExecute100Itens(benchmark::State &state)
+{
+    GarantirPedidoENota();
+    for (auto _ : state)
+        Base().ExecuteSQL(nullptr, QStringLiteral("execute procedure NOTA_FISCAL_EXECUTE(7001)"));
+}
+ZELNAR_BENCHMARK(BM_NotaFiscalExecute100Itens)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
+
+// The walk only: the invoice and its items are loaded before the clock runs.
+void BM_ImpostosAutomaticos100Itens(benchmark::State &state)
+{
+    GarantirPedidoENota();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<TEntidadeTabela> lNota(CriarNotaFiscal());
+        TEntidadeTabela *lItens = CriarNotaFiscalItem(lNota.get());
+        lNota->LoadFromDBChildrens({Variant(7001)});
+        state.ResumeTiming();
+        TOtr_NotaFiscalRecalculoAutomatico::ExecuteAll(lNota.get(), lItens);
+        benchmark::DoNotOptimize(lItens->DtSet()->RecordCount());
+    }
+}
+ZELNAR_BENCHMARK(BM_ImpostosAutomaticos100Itens)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -234,5 +315,14 @@ int main(int argc, char **argv)
     ZelnarBench::FiguraNoOrcamento("fiscal_group_100k_products",
                                    coletor.Tempos.value(QStringLiteral("BM_GrupoFiscal100kProdutos")), "ms", 1,
                                    "fiscal_group_100k_products_of_budget", 2000);
+    ZelnarBench::FiguraNoOrcamento("order_recalc_100_items",
+                                   coletor.Tempos.value(QStringLiteral("BM_PedidoRecalculo100Itens")), "ms", 2,
+                                   "order_recalc_100_items_of_budget", 100);
+    ZelnarBench::FiguraNoOrcamento("invoice_execute_100_items",
+                                   coletor.Tempos.value(QStringLiteral("BM_NotaFiscalExecute100Itens")), "ms", 2,
+                                   "invoice_execute_100_items_of_budget", 100);
+    ZelnarBench::FiguraNoOrcamento("invoice_auto_taxes_100_items",
+                                   coletor.Tempos.value(QStringLiteral("BM_ImpostosAutomaticos100Itens")), "ms", 2,
+                                   "invoice_auto_taxes_100_items_of_budget", 150);
     return ZelnarBench::Resultado();
 }

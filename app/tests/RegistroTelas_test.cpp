@@ -29,6 +29,8 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfCns_IBSMun"),
                              // The benefit codes and purchase values of the product's fiscal frame.
                              QStringLiteral("TfCad_CodigoBeneficioSimples"), QStringLiteral("TfOtr_ProdutoFiscalCompra"),
+                             // The NCM completion the NF-e emission opens for an invoice.
+                             QStringLiteral("TfCad_ProdutoValidacao"),
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
                              QStringLiteral("TfOtr_TransfereRelatorioDinamico")};

@@ -57,7 +57,7 @@ protected:
             return;
         FAgora = EncodeDateTime(2024, 3, 1, 10, 0, 0, 0);
         TCacheLockupBase::SetRelogio([this] { return FAgora; });
-        SoltarDependencias(FBase.get(), {QStringLiteral("PRODUTO")});
+        SoltarDependencias(FBase.get(), {QStringLiteral("PRODUTO"), QStringLiteral("PEDIDO_ITEM")});
         Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60), "
                                 "STATUS char(1), OBS blob sub_type text)"));
         Executar(QStringLiteral("recreate table PRODUTO_GRADE (ID integer not null primary key, TAMANHO varchar(10))"));

@@ -2,6 +2,7 @@
 
 #include "TRegistroFormularios.h"
 #include "produto/forms/TfCad_CodigoBeneficioSimples.h"
+#include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "produto/forms/TfCad_Unidade.h"
 #include "produto/forms/TfCad_UnidadeFiscal.h"
 #include "produto/forms/TfOtr_ProdutoFiscalCompra.h"
@@ -13,4 +14,5 @@ void RegistrarFormulariosProduto()
     // The dialogs of the product's fiscal frame.
     TRegistroFormularios::Registrar<TfCad_CodigoBeneficioSimples>();
     TRegistroFormularios::Registrar<TfOtr_ProdutoFiscalCompra>();
+    TRegistroFormularios::Registrar<TfCad_ProdutoValidacao>();
 }
