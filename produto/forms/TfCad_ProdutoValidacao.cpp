@@ -10,6 +10,7 @@
 #include "TAbsDtSet.h"
 #include "TField.h"
 #include "TPZ_Interface.h"
+#include "consulta/bPZ_Consulta.h"
 #include "produto/TCad_ProdutoValidacao.h"
 #include "ui/cadastro/TDescricaoTela.h"
 
@@ -70,6 +71,12 @@ TfCad_ProdutoValidacao::TfCad_ProdutoValidacao(TComponent *AOwner)
         DBGrid_Produtos->DefaultDrawColumnCell(r, c, k, e);
     };
     DBGrid_Produtos->setMinimumSize(600, 220);
+    DBGrid_Produtos->OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
+        if (Key == Qt::Key_F5 && !(Shift & (Qt::ControlModifier | Qt::AltModifier))) {
+            Key = 0;
+            PesquisarNCM();
+        }
+    };
     OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
         if (FConstrutor->Tecla(Key, Shift))
             Key = 0;
@@ -134,6 +141,24 @@ void TfCad_ProdutoValidacao::Gravar()
         FCad_Produtos->SetNCMNotaFiscalItem(l.Ncm);
     }
     SetModalResult(mrOk);
+}
+
+void TfCad_ProdutoValidacao::PesquisarNCM()
+{
+    const int c = DBGrid_Produtos->ColunaDaSecao(DBGrid_Produtos->currentIndex().column());
+    if (c < 0 || DBGrid_Produtos->Columns(c).FieldName != QLatin1String("LKP_CF"))
+        return;
+    TAbsDtSet *d = FCad_Produtos->DtSet();
+    // Rows come only from the invoice: with none there is nothing to classify.
+    if (d->IsEmpty())
+        return;
+    const qint32 lClassificacao = TPZ_Consulta::ClassificacaoFiscal();
+    if (lClassificacao <= 0)
+        return;
+    if (d->State() != dsEdit)
+        FCad_Produtos->Editar();
+    // The key brings its code into the NCM column through the product's lookup.
+    FCad_Produtos->Campo(QStringLiteral("FK_CLASSIFICACAO_FISCAL"))->SetAsInteger(lClassificacao);
 }
 
 void TfCad_ProdutoValidacao::Cancelar()

@@ -28,6 +28,8 @@ public:
     void Preparar();
     void Gravar();
     void Cancelar();
+    // F5 on the NCM column: the classification lookup fills the current row.
+    void PesquisarNCM();
 
 protected:
     void showEvent(QShowEvent *AEvent) override;

@@ -10,6 +10,7 @@
 #include "TField.h"
 #include "TPZ_Interface.h"
 #include "config/TSysCfgGlobals.h"
+#include "consulta/uT_ConsultaGenerica.h"
 #include "produto/TCad_ProdutoValidacao.h"
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "testkit/tela/RoteiroTela.h"
@@ -32,6 +33,7 @@ struct CasoNcm {
     const char *ncmItens;     // items 9001 and 9002's NCM ids
     int linhas;               // rows the dialog holds
     bool comErro;             // a message was shown
+    qint32 escolhaConsulta = -1;  // what the NCM lookup that F5 opens answers (0: closed without a choice)
 };
 
 void PrintTo(const CasoNcm &c, std::ostream *os)
@@ -56,6 +58,11 @@ const CasoNcm kCasos[] = {
      {{nullptr, Qt::Key_Down}, {nullptr, Qt::Key_Down}, {nullptr, Qt::Key_Down}}, false, "|", "|", 2, false},
     {"cancelar_nao_muda_nada", false, {{"85171231"}, {nullptr, Qt::Key_Return}, {nullptr, Qt::Key_Escape}}, true, "|",
      "|", 2, false},
+    {"f5_escolhe_o_ncm_na_consulta", false,
+     {{nullptr, Qt::Key_F5}, {nullptr, Qt::Key_Down}, {"85176259"}, {nullptr, Qt::Key_Return}, {nullptr, Qt::Key_F10}},
+     true, "901|902", "901|902", 2, false, 901},
+    {"f5_consulta_fechada_sem_escolha", false, {{nullptr, Qt::Key_F5}, {nullptr, Qt::Key_Escape}}, true, "|", "|", 2,
+     false, 0},
 };
 
 // The screen fixture with the configuration tree the product checks read.
@@ -92,6 +99,15 @@ TEST_P(TelaProdutoValidacao, Roteiro)
 {
     const CasoNcm &c = GetParam();
     CarregarFixtureNcm(FBase.get(), c.mesmoProduto);
+    int lConsultas = 0;
+    if (c.escolhaConsulta >= 0)
+        TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &) {
+            ++lConsultas;
+            return c.escolhaConsulta > 0 ? Variant(c.escolhaConsulta) : Variant::Unassigned();
+        };
+    struct TSemInterceptador {
+        ~TSemInterceptador() { TConsultaGenerica::Interceptador() = nullptr; }
+    } lRestaura;
     bool lFechou = false;
     int lLinhas = -1;
     RespostasDialogos r({[&](QWidget *w) {
@@ -130,6 +146,7 @@ TEST_P(TelaProdutoValidacao, Roteiro)
     EXPECT_EQ(Ids("PRODUTO", 901, 902), QLatin1String(c.ncmProdutos));
     EXPECT_EQ(Ids("NOTA_FISCAL_ITEM", 9001, 9002), QLatin1String(c.ncmItens));
     EXPECT_EQ(!Erros.isEmpty(), c.comErro) << Erros.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lConsultas, c.escolhaConsulta >= 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TelaProdutoValidacao, testing::ValuesIn(kCasos),
