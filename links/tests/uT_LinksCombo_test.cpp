@@ -14,6 +14,9 @@
 #include "TBase.h"
 #include "TField.h"
 #include "links/forms/uT_LinksCombo.h"
+#include "links/forms/uT_LinkDynamicLabel.h"
+#include <QClipboard>
+#include <QGuiApplication>
 #include "links/forms/uTOtr_ScrollBar.h"
 #include "tela/TCad_Amostra.h"
 
@@ -125,4 +128,36 @@ TEST(RolagemDoMouse, RolaSoACaixaSobOPonteiro)
     EXPECT_EQ(lCaixas[1]->verticalScrollBar()->value(), 515);
     EXPECT_EQ(lCaixas[0]->verticalScrollBar()->value(), 500);
     EXPECT_EQ(lDoForm, 1);  // the form's own handler still ran
+}
+
+TEST(IconesDeAnalise, SoEncaminhamComChaveECallback)
+{
+    TDataSet d;
+    d.FieldDefs().Add(QStringLiteral("FK_CLIENTE"), ftInteger);
+    d.CreateDataSet();
+    d.Append();
+    d.Post();
+    QList<int> lAbertos;
+    T_LinkAnalyticsLabelDB a(nullptr);
+    a.DataSet = &d;
+    a.FieldName = QStringLiteral("FK_CLIENTE");
+    a.AbrirAnaliseCliente = [&lAbertos](qint32 id) { lAbertos << id; };
+    a.Clicar();  // a Null key does nothing
+    d.Edit();
+    d.FieldByName(QStringLiteral("FK_CLIENTE"))->SetAsInteger(42);
+    d.Post();
+    a.Clicar();
+    EXPECT_EQ(lAbertos, QList<int>{42});
+    T_LinkRastreioLabelDB r(nullptr);
+    r.OnClick(nullptr);  // without a callback nothing happens
+    int lRastreios = 0;
+    r.AbrirRastreio = [&lRastreios] { ++lRastreios; };
+    r.OnClick(nullptr);
+    EXPECT_EQ(lRastreios, 1);
+    T_LinkCopiaIcon c(nullptr);
+    QLabel lRotulo;
+    c.OwnerLabel = &lRotulo;
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    c.Copiar();  // an empty caption copies nothing
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
 }
