@@ -14,6 +14,9 @@
 #include "TBase.h"
 #include "TField.h"
 #include "links/forms/uT_LinksCombo.h"
+#include "links/forms/uT_LinkCalendarLabel.h"
+#include "uT_TipoComumException.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "links/forms/uT_LinkDynamicLabel.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -160,4 +163,31 @@ TEST(IconesDeAnalise, SoEncaminhamComChaveECallback)
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
     c.Copiar();  // an empty caption copies nothing
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
+}
+
+namespace {
+
+class TelefoneSemDDD : public BaseLogin {};
+
+}  // namespace
+
+TEST_F(TelefoneSemDDD, NoveDigitosTomamODDDDaEmpresa)
+{
+    const int lEmpresa = GSysCfg()->Geral()->CfgDefault()->EmpresaId;
+    ASSERT_GT(lEmpresa, 0);
+    Executar(QStringLiteral("delete from CADASTRO_ENDERECO where FK_CADASTRO = %1").arg(lEmpresa));
+    Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, FONE) values (900, %1, 0, '(11) 3456-7890')")
+                 .arg(lEmpresa));
+    EXPECT_EQ(T_LinkPhoneLabel::ComDDD(QStringLiteral("987654321")), QStringLiteral("11987654321"));
+    // Ten digits already carry their area code.
+    EXPECT_EQ(T_LinkPhoneLabel::ComDDD(QStringLiteral("2133334444")), QStringLiteral("2133334444"));
+    // A company without a phone: the number cannot be completed.
+    Executar(QStringLiteral("update CADASTRO_ENDERECO set FONE = null, CELULAR = null where ID = 900"));
+    TBaseDadosPadrao::BD()->CacheInvalidate(QStringLiteral("CADASTRO_ENDERECO ce"));
+    try {
+        T_LinkPhoneLabel::ComDDD(QStringLiteral("87654321"));
+        ADD_FAILURE() << "completed without an area code";
+    } catch (const TExceptionValidacao &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("Telefone sem DDD."));
+    }
 }
