@@ -259,7 +259,12 @@ void T_DynamicLabelDbAdd::Clicar()
         return;
     }
     const TSimplificadoTipoLkp &lEntrada = TTipoCadastroSimplificadoInitialization::Entrada(TipoLookup);
-    if (!TPZ_ControleUsuario::Permissao(lEntrada.Modulo, ModulosSistema()))
+    // The table's own screen must exist (the link stays hidden until it does), and
+    // its module's permission holds for the quick registration too.
+    if (!Disponivel())
+        return;
+    if (TPZ_ControleUsuario::ModuloExiste(lEntrada.Modulo, ModulosSistema())
+        && !TPZ_ControleUsuario::Permissao(lEntrada.Modulo, ModulosSistema()))
         throw Exception(QStringLiteral("Usuário sem permissão para acessar a tela!"));
     int lTipo = 0;
     if (lEntrada.GetFieldValor) {
@@ -425,6 +430,7 @@ T_DynamicLabelDbAdd *setAdd(QWidget *pLabel, TRzDBButtonEdit *pBtnEdit, TCadSimp
     auto *l = Colocar<T_DynamicLabelDbAdd>(pLabel, pBtnEdit);
     l->BtnEdit = pBtnEdit;
     l->TipoLookup = pTipoLookup;
+    l->SetFormsPossiveis({TTipoCadastroSimplificadoInitialization::Entrada(pTipoLookup).Modulo});
     l->setGeometry(TPZ_Interface::GeometriaLinkAnalise(pLabel));
     return l;
 }

@@ -10,6 +10,13 @@
 #include "TBase.h"
 #include "tela/RoteiroTela.h"
 #include "TabelaTemas.h"
+#include "RzCtrls.h"
+#include "DBCtrls.h"
+#include "TRegistroFormularios.h"
+#include "TAbsDtSet.h"
+#include "TAbsDtSrc.h"
+#include "links/forms/uT_LinkDynamicLabel.h"
+#include "tela/TCad_Amostra.h"
 
 // Quick registration and the one-field form driven by keys on a new database.
 
@@ -213,3 +220,83 @@ TEST_P(CadastroGenerico, PorTeclas)
 }
 INSTANTIATE_TEST_SUITE_P(Casos, CadastroGenerico, testing::ValuesIn(kCasosGenericos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+namespace {
+
+// The business sectors' screen, under the name the quick registration checks.
+class TfCad_Ramo_Atividade : public TForm {
+    Q_OBJECT
+public:
+    using TForm::TForm;
+};
+
+struct CasoAdicionar {
+    const char *nome;
+    bool telaRegistrada;
+    bool editando;
+    bool abriu;
+};
+const CasoAdicionar kCasosAdicionar[] = {
+    {"em_edicao_grava_e_poe_a_chave_no_campo", true, true, true},
+    {"fora_de_edicao_nao_abre", true, false, false},
+    {"sem_a_tela_da_tabela_fica_oculto", false, true, false},
+};
+
+class LinkAdicionar : public BaseDialogo, public testing::WithParamInterface<CasoAdicionar> {
+protected:
+    void SetUp() override
+    {
+        BaseDialogo::SetUp();
+        for (const QString &s : TCad_Amostra::Tabelas())
+            Executar(s);
+        Executar(QStringLiteral("insert into AMOSTRA (ID, NOME) values (1, 'UM')"));
+        Executar(QStringLiteral("set generator GEN_CADASTRO_RAMO_ATIVIDADE to 70"));
+        TRegistroFormularios::Limpar();
+    }
+    void TearDown() override
+    {
+        TRegistroFormularios::Limpar();
+        TfCad_CadastroInfoSimplificado::AoAbrir() = nullptr;
+        BaseDialogo::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_P(LinkAdicionar, CadastroRapidoDoCampo)
+{
+    const CasoAdicionar &c = GetParam();
+    if (c.telaRegistrada)
+        TRegistroFormularios::Registrar<TfCad_Ramo_Atividade>();
+    TForm f(nullptr);
+    auto *e = TBase::Create<TCad_Amostra>(static_cast<TComponent *>(&f));
+    e->LoadFromDB({Variant(1)});
+    auto *lRotulo = TComponent::Create<TRzLabel>(&f, &f);
+    auto *b = TComponent::Create<TRzDBButtonEdit>(&f, &f);
+    b->SetDataField(QStringLiteral("QUANTIDADE"));
+    b->SetDataSource(e->DataSource());
+    f.show();
+    T_DynamicLabelDbAdd *l = TLinksBotaoEdit::setAdd(lRotulo, b, TpLkp_RamoAtividade);
+    ASSERT_NE(l, nullptr);
+    l->setVisible(true);
+    EXPECT_EQ(l->isVisible(), c.telaRegistrada);
+    if (c.editando)
+        e->Editar();
+    bool lAbriu = false;
+    TfCad_CadastroInfoSimplificado::AoAbrir() = [&lAbriu](TfCad_CadastroInfoSimplificado *d) {
+        lAbriu = true;
+        QTest::keyClicks(d->DBEd_Descricao, QStringLiteral("varejo"));
+        QTest::keyClick(d->DBEd_Descricao, Qt::Key_F10);
+    };
+    l->Clicar();
+    EXPECT_EQ(lAbriu, c.abriu);
+    if (c.abriu)
+        EXPECT_EQ(e->Campo(QStringLiteral("QUANTIDADE"))->AsInteger(),
+                  Valor(QStringLiteral("select ID from CADASTRO_RAMO_ATIVIDADE where DESCRICAO = 'VAREJO'")).AsInteger());
+    if (e->DtSet()->State() == dsEdit)
+        e->Cancelar();
+}
+INSTANTIATE_TEST_SUITE_P(Casos, LinkAdicionar, testing::ValuesIn(kCasosAdicionar),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+#include "ifCad_CadastroInfoSimplificado_test.moc"

@@ -149,3 +149,35 @@ TEST_F(TelaMemo, ExpandirEditaNoVisualizadorEDevolveOTexto)
     EXPECT_EQ(lTitulo, QStringLiteral("Pressione [ESC] para fechar"));
     EXPECT_EQ(FMemo->Text(), QStringLiteral("linha um e dois"));
 }
+
+#include "RzCtrls.h"
+#include "TPZ_Interface.h"
+#include "links/forms/RegistrarLinks.h"
+#include "links/forms/uT_LinkDynamicLabel.h"
+
+TEST(AjudaDeVariosValores, EditComTag13GanhaOIconeQueMostraAAjudaSobOMouse)
+{
+    RegistrarLinks();
+    TForm f(nullptr);
+    f.SetName(QStringLiteral("fTelaBusca"));
+    auto *l = new QVBoxLayout(&f);
+    auto *e = TComponent::Create<TRzEdit>(&f, &f);
+    e->SetName(QStringLiteral("Ed_Busca"));
+    e->SetTag(13);
+    l->addWidget(e);
+    f.show();
+    TPZ_Interface::SetupInterface(&f);
+    auto *i = f.findChild<T_IconListEdit *>();
+    RemoverLinks();
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->Tag(), -703);
+    for (int n = 0; n < 2; ++n) {
+        QEnterEvent lEntra(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(i, &lEntra);
+        EXPECT_TRUE(i->PopUp()->isVisible());
+        QEvent lSai(QEvent::Leave);
+        QApplication::sendEvent(i, &lSai);
+        EXPECT_FALSE(i->PopUp()->isVisible());
+    }
+    EXPECT_TRUE(i->PopUp()->findChild<QLabel *>(QStringLiteral("lbl_txt1"))->text().startsWith(QStringLiteral("Este campo aceita mais")));
+}

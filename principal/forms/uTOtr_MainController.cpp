@@ -485,7 +485,9 @@ TForm *TOtr_MainControllerGenerica::DuplicarTela()
     const TFormClass *lClasse = ClassePorMeta(lAtiva->metaObject());
     if (!lClasse)
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Tela não disponível: %1").arg(lAtiva->ClassName()));
-    TForm *lNova = nullptr;
+    // The copy belongs to the main window, not to the application that owns the
+    // first: its name would clash there, and the copy goes with the window anyway.
+    TForm *lNova = lClasse->Criar(FMainForm);
     TPZ_Interface::CreateForm(*lClasse, lNova, wsMaximized, FSw_MdiChild, nullptr);
     if (!lNova)
         return nullptr;
