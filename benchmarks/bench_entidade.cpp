@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "BenchFirebird.h"
+#include "SoltarDependencias.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -37,6 +38,7 @@ TAbsDataBase &Base()
         auto b = BenchFirebird::ConectarBase(BenchFirebird::CaminhoBase(QStringLiteral("entidade.fdb")));
         b->ExecuteSQL(nullptr, QStringLiteral("create table VENDA (ID integer not null primary key, "
                                               "NUMERO varchar(20), TOTAL numeric(18,2), ATIVO D_SIM_NAO)"));
+        SoltarDependencias(b.get(), {QStringLiteral("PEDIDO_ITEM")});
         b->ExecuteSQL(nullptr, QStringLiteral(
                                    "recreate table PEDIDO_ITEM (ID integer not null primary key, "
                                    "FK_PEDIDO integer not null references VENDA (ID), PRODUTO varchar(40), "

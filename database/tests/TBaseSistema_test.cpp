@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTemporaria.h"
+#include "SoltarDependencias.h"
 #include "TAbsDtSet.h"
 #include "TBaseSistema.h"
 #include "T_ControleTBaseRegistro.h"
@@ -67,6 +68,7 @@ protected:
             return;
         Executar(QStringLiteral("create table VENDA (ID integer not null primary key, NUMERO varchar(20), "
                                 "TOTAL numeric(18,2), ATIVO D_SIM_NAO)"));
+        SoltarDependencias(FBase.get(), {QStringLiteral("PEDIDO_ITEM")});
         Executar(QStringLiteral("recreate table PEDIDO_ITEM (ID integer not null primary key, "
                                 "FK_PEDIDO integer references VENDA (ID), PRODUTO varchar(30), "
                                 "QTDE numeric(18,4) check (QTDE > 0))"));
