@@ -152,6 +152,19 @@ BEGIN
         EXECUTE STATEMENT 'CREATE INDEX IX_PEDIDO_ITEM_PEDIDO ON PEDIDO_ITEM (FK_PEDIDO)';
 END^
 
+/* What the sales order reads of a blocked customer and of a payment term. */
+EXECUTE BLOCK AS
+DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
+BEGIN
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CADASTRO_NEGATIVACAO', 'OBSERVACAO_OPERADOR', 'VARCHAR(500)'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE CADASTRO_NEGATIVACAO ' || SUBSTRING(D FROM 2);
+    D = '';
+    D = D || COALESCE(FN_ADICIONA_COLUNA('FATURA_PRAZO', 'VALOR_MINIMO', 'D_VALOR'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE FATURA_PRAZO ' || SUBSTRING(D FROM 2);
+END^
+
 /* Stock, insert only: every change of what an item counts appends a signed row
    (entries positive), folded at once into the cache below. */
 EXECUTE BLOCK AS
