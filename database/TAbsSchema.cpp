@@ -64,7 +64,10 @@ int TAbsSchema::VersaoAtual()
 
 int TAbsSchema::BuildBD()
 {
-    return VersaoAtual();
+    // The program's builds count above the older databases' build numbers, so code
+    // that picks a class per build range selects the current one for a database
+    // this program made or brought up to date.
+    return 116000 + VersaoAtual();
 }
 
 QStringList TAbsSchema::DividirComandos(const QString &pScript)
