@@ -13,6 +13,7 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "pedido/uT_Pedido.h"
+#include "tributacao/TOtr_RecalculaST.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -484,10 +485,14 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
             lSegue = !lPessoa.empty() && VarToStr(lPessoa[0]) == QLatin1String("F") &&
                      !(lPessoa.size() > 1 && VarToStr(lPessoa[1]) == QLatin1String("S"));
         }
-        if (lSegue && RegrasVenda().RecalculaImpostos && PrimeiroItem()) {
+        if (lSegue && PrimeiroItem()) {
             DtSet()->DisableControls();
             try {
-                RegrasVenda().RecalculaImpostos(this);
+                // The items take the IPI of the new customer, purpose or type; their
+                // ST is cleared, and each item's post computes it again.
+                TOtr_RecalculaST lRecalculo(this);
+                lRecalculo.RecalculaIPI();
+                lRecalculo.RecalculaST();
             } catch (...) {
                 DtSet()->EnableControls();
                 throw;

@@ -61,9 +61,8 @@ struct T_ConcedendoDesconto {
 T_ConcedendoDesconto &ConcedendoDesconto();
 
 // The sales rules that later work plugs in (allowance, flex, locks, sale limit,
-// automatic discount, repeated products, the tax recalculation of a whole
-// order). Each answers "no rule" until it is assigned: true lets the operation
-// go on, an empty action does nothing.
+// automatic discount, repeated products). Each answers "no rule" until it is
+// assigned: true lets the operation go on, an empty action does nothing.
 struct TRegrasVenda {
     std::function<void(TMov_PedidoItem *)> ConcedeDescontoItem;
     std::function<void(TMov_Pedido *)> ConcedeDesconto;
@@ -74,7 +73,5 @@ struct TRegrasVenda {
     std::function<void(TMov_VendaPedidoItem *)> TravaVendaSemEstoque;
     std::function<bool(TMov_VendaPedidoItem *)> ItemRepetido;
     std::function<bool(TMov_VendaPedido *, int pTotal)> PermiteVenda;
-    // The IPI and ST of every item after a change of customer, purpose or type.
-    std::function<void(TMov_VendaPedido *)> RecalculaImpostos;
 };
 TRegrasVenda &RegrasVenda();
