@@ -264,6 +264,21 @@ void TMov_PedidoItem::CreateAfter()
         FTravaVendaItemRepetido = v->TravaItemRepetido;
     for (const char *c : kVigiados)
         Vigiar(S(c));
+    // A negative amount typed is refused before it is stored, so no rule computes
+    // with it and the item keeps every other value.
+    static const char *const kNaoNegativos[][2] = {
+        {"VALOR_UNITARIO", "Valor Unitário"},        {"QUANTIDADE", "Quantidade"},
+        {"PERCENTUAL_DESCONTO", "Percentual de Desconto"}, {"VALOR_DESCONTO", "Valor de Desconto"},
+        {"PERCENTUAL_ACRESCIMO", "Percentual de Acréscimo"}, {"VALOR_ACRESCIMO", "Valor de Acréscimo"},
+        {"FRETE_VALOR", "Valor do Frete"},          {"SEGURO_VALOR", "Valor do Seguro"},
+        {"PERCENTUAL_IPI", "Percentual do IPI"},    {"VALOR_SUBSIDIO", "Subsidio"}};
+    for (const auto &c : kNaoNegativos) {
+        const QString lRotulo = S(c[1]);
+        Campo(S(c[0]))->OnValidate = [this, lRotulo](TField *f) {
+            if (Navegando() && !f->IsNull() && f->AsFloat() < 0)
+                throw TExceptionValidacao(lRotulo + S(" não pode ser negativo!"));
+        };
+    }
     for (const char *c : {"ICMS_ALIQUOTA", "SUBS_TRIB_TIPO", "DEVOLUCAO_TIPO"}) {
         TField *f = Campo(S(c));
         f->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) { FieldGetText(Sender, Text, DisplayText); };
