@@ -43,7 +43,7 @@ QString TCns_ProdutoSaldo::RetornaSQL()
     FPedidoItem = PedidoItemIgnorar;
     FOSItem = OSItemIgnorar;
     const QString lSaldo = S("(select S.SALDO from SP_GET_PRODUTO_SALDO(%1, %2, :PEDIDO_ITEM, :OS_ITEM) S)");
-    QString lSQL = S("select 0 TIPO, Emp.ID ID_EMPRESA, Emp.FANTASIA LKP_EmpFantasia,\r"
+    QString lSQL = S("select 0 TIPO, Emp.ID ID_EMPRESA, coalesce(Emp.FANTASIA, Emp.RAZAO_SOCIAL) LKP_EmpFantasia,\r"
                      "  (select first 1 PE.LOCAL_ESTOQUE from PRODUTO_ESTOQUE PE where PE.FK_PRODUTO = Pr.ID and "
                      "PE.FK_EMPRESA = Emp.ID) LKP_Localizacao,\r"
                      "  Pr.DESCRICAO LKP_PrDescricao, cast(") +
