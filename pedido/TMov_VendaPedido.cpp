@@ -168,7 +168,12 @@ void TMov_VendaPedido::DataSetNewRecord(TDataSet *DataSet)
         // Closed without a choice: the new order is abandoned, not asked forever.
         if (lEscolhido.IsNull())
             throw EAbort(QString());
-        Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lEscolhido);
+        try {
+            Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lEscolhido);
+        } catch (const TExceptionValidacao &E) {
+            // A type that is no sale: said, and the choice comes again.
+            TPortaMensagem::Avisar(E.Message());
+        }
     }
     Campo(S("DATA_EMISSAO"))->SetAsDateTime(b->GetDateTime());
     Campo(S("FINALIDADE_NFE"))->SetAsInteger(0);
