@@ -7,6 +7,7 @@
 #include "TDadosGerais.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TOtr_ProdutoSaldo.h"
+#include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -75,7 +76,6 @@ TMov_VendaPedido *TMov_VendaPedidoItem::VendaPedido() const
 void TMov_VendaPedidoItem::CreateDtSet()
 {
     TMov_PedidoItem::CreateDtSet();
-    FFiscalTribCalcOtr = TFiscalTributoCalculo::getIntance();
     const auto lAnterior = DtSet()->OnBeforeCreateFields;
     DtSet()->OnBeforeCreateFields = [lAnterior](TAbsDtSet *d) {
         if (lAnterior)
@@ -210,10 +210,25 @@ void TMov_VendaPedidoItem::CalcularValorUnitarioComIPI()
     AtualizaTotaisItem();
 }
 
+TMov_VendaPedidoItem::~TMov_VendaPedidoItem() = default;
+
+TOtr_FiscalTributoCalculo *TMov_VendaPedidoItem::Calculador()
+{
+    if (!FFiscalTribCalcOtr) {
+        if (TPZ_Geral::IsMainThread()) {
+            FFiscalTribCalcOtr = TFiscalTributoCalculo::getIntance();
+        } else {
+            FCalculadorProprio.reset(TFiscalTributoCalculo::getIntance());
+            FFiscalTribCalcOtr = FCalculadorProprio.get();
+        }
+    }
+    return FFiscalTribCalcOtr;
+}
+
 void TMov_VendaPedidoItem::CalcularImpostosItem()
 {
     TMov_Pedido *p = Pedido();
-    if (!p || !FFiscalTribCalcOtr)
+    if (!p)
         return;
     const auto v = [this](const char *c) { return Campo(S(c))->AsFloat(); };
     TFiscalItemRec r;
@@ -226,7 +241,7 @@ void TMov_VendaPedidoItem::CalcularImpostosItem()
     r.IPIValor = v("VALOR_IPI");
     r.FreteValor = v("FRETE_VALOR");
     r.SeguroValor = v("SEGURO_VALOR");
-    TOtr_FiscalTributoCalculo *c = FFiscalTribCalcOtr;
+    TOtr_FiscalTributoCalculo *c = Calculador();
     c->Clear();
     c->SetEmpresaId(p->Campo(S("FK_EMPRESA"))->AsInteger());
     c->SetClienteId(p->Campo(S("FK_CADASTRO"))->AsInteger());

@@ -1,11 +1,12 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "pedido/TMov_PedidoItem.h"
 #include "uT_TipoComumEnumPedido.h"
 
-class TOtr_FiscalTributoCalculo;
+#include "tributacao/TOtr_FiscalTributoCalculo.h"
 class TMov_VendaPedido;
 
 // The items of a sales order: seller and price-table defaults, the item limit,
@@ -50,5 +51,12 @@ private:
     bool FTravaVendaEstoqueAtivada = true;
     bool FTravaMinimoVendaAtivada = false;
     bool FShowRaise = false;
+    // The shared calculator on the main thread; on another one a calculator of
+    // this entity's own, freed with it.
+    TOtr_FiscalTributoCalculo *Calculador();
     TOtr_FiscalTributoCalculo *FFiscalTribCalcOtr = nullptr;
+    std::unique_ptr<TOtr_FiscalTributoCalculo> FCalculadorProprio;
+
+public:
+    ~TMov_VendaPedidoItem() override;
 };
