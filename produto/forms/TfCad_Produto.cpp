@@ -293,20 +293,13 @@ void TfCad_Produto::LigarEventos()
     // The main supplier's row stands out (money green).
     lFornecedores->OnDrawColumnCell = [this, lFornecedores](QObject *, const QRect &Rect, int DataCol, TColumn &Column,
                                                             TGridDrawState State) {
-        if (!(State & gdSelected) && FFornecedor->DtSet()->Active()) {
+        TAbsDtSet *d = FFornecedor->DtSet();
+        if (!(State & gdSelected) && d->Active()) {
+            // Read without moving the cursor: the row being inserted draws as 0.
             const int lRecNo = lFornecedores->RecNoDesenho();
-            TAbsDtSet *d = FFornecedor->DtSet();
-            const int lAtual = d->RecNo();
-            if (lRecNo > 0 && lRecNo != lAtual) {
-                const TBookmark b = d->GetBookmark();
-                d->SetRecNo(lRecNo);
-                const bool lPrincipal = d->FieldByName(S("PRINCIPAL"))->AsString() == QLatin1String("S");
-                d->GotoBookmark(b);
-                lFornecedores->Canvas().Brush.Color = lPrincipal ? TColor(0xC0DCC0) : clWhite;
-            } else if (lRecNo == lAtual) {
-                lFornecedores->Canvas().Brush.Color =
-                    d->FieldByName(S("PRINCIPAL"))->AsString() == QLatin1String("S") ? TColor(0xC0DCC0) : clWhite;
-            }
+            TField *f = d->FieldByName(S("PRINCIPAL"));
+            const Variant v = lRecNo > 0 ? d->ValueAt(lRecNo - 1, f->Index()) : f->AsVariant();
+            lFornecedores->Canvas().Brush.Color = v.AsString() == QLatin1String("S") ? TColor(0xC0DCC0) : clWhite;
         }
         lFornecedores->DefaultDrawColumnCell(Rect, DataCol, Column, State);
     };
@@ -446,6 +439,11 @@ void TfCad_Produto::AntesDeGravar()
     for (TBaseSistema *c : {static_cast<TBaseSistema *>(FCodigoBarra), static_cast<TBaseSistema *>(FFornecedor),
                             static_cast<TBaseSistema *>(FPreco), static_cast<TBaseSistema *>(FConversao)})
         PostarSeEditando(c);
+    // The edit holds the unit's abbreviation, not its key: the entity's own refusal would find no control to focus.
+    if (FCadastro->Campo(S("FK_PRODUTO_UNIDADE"))->IsNull() && FCadastro->Campo(S("TIPO"))->AsInteger() != 1) {
+        TPZ_Interface::SetFocus(Controle(S("DBBtnEd_Unidade")));
+        throw TExceptionValidacao(S("O campo Unidade não pode estar em branco !"));
+    }
     if (FCadastro->Campo(S("SITE_UTILIZA"))->AsString() == QLatin1String("S")
         && FCadastro->Campo(S("REFERENCIA"))->AsString().trimmed().isEmpty())
         throw TExceptionValidacao(S("O campo Referência não pode estar em branco quando o produto\rfor utilizado na "
