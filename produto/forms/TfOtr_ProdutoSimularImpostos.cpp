@@ -176,7 +176,8 @@ void TfOtr_ProdutoSimularImpostos::Preparar()
         lCliente = lPrimeira;
     const auto Colocar = [this](const char *pEdit, const Variant &v) {
         Edit(pEdit)->setText(v.IsNull() ? QString() : v.AsString());
-        MostrarNome(pEdit);
+        // The first company stands as customer when none is configured, even if it is not one.
+        MostrarNome(pEdit, false);
     };
     Colocar("BtnEd_Empresa", lEmpresa);
     Colocar("BtnEd_Cliente", lCliente);
@@ -185,7 +186,7 @@ void TfOtr_ProdutoSimularImpostos::Preparar()
     ExecutarSimulacao();
 }
 
-void TfOtr_ProdutoSimularImpostos::MostrarNome(const char *pEdit)
+void TfOtr_ProdutoSimularImpostos::MostrarNome(const char *pEdit, bool pLimpar)
 {
     const QString lNome = S(pEdit);
     auto *lRotulo = dynamic_cast<QLabel *>(FConstrutor->Controle(S("Lbl_") + lNome.mid(lNome.indexOf('_') + 1)));
@@ -193,16 +194,17 @@ void TfOtr_ProdutoSimularImpostos::MostrarNome(const char *pEdit)
     Variant lTexto;
     if (lCodigo != 0) {
         if (lNome == S("BtnEd_Empresa"))
-            lTexto = Ler(Variant(lCodigo), "ID", "CADASTRO", "FANTASIA", S("CHK_EMPRESA = 'S'"));
+            lTexto = Ler(Variant(lCodigo), "ID", "CADASTRO", "coalesce(FANTASIA, RAZAO_SOCIAL)", S("CHK_EMPRESA = 'S'"));
         else if (lNome == S("BtnEd_Cliente"))
-            lTexto = Ler(Variant(lCodigo), "ID", "CADASTRO", "FANTASIA", S("CHK_CLIENTE = 'S'"));
+            lTexto = Ler(Variant(lCodigo), "ID", "CADASTRO", "coalesce(FANTASIA, RAZAO_SOCIAL)", S("CHK_CLIENTE = 'S'"));
         else if (lNome == S("BtnEd_Produto"))
             lTexto = Ler(Variant(lCodigo), "ID", "PRODUTO", "DESCRICAO");
         else
             lTexto = Ler(Variant(lCodigo), "ID", "TABELA_PRECO", "DESCRICAO");
     }
     if (lTexto.IsNull()) {
-        Edit(pEdit)->clear();
+        if (pLimpar)
+            Edit(pEdit)->clear();
         if (lRotulo)
             lRotulo->clear();
         return;
@@ -217,7 +219,7 @@ void TfOtr_ProdutoSimularImpostos::ClienteMudou()
     FTipo = lCliente ? Ler(Variant(lCliente), "ID", "CADASTRO", "FISICA_JURIDICA") : Variant();
     auto *c = dynamic_cast<QComboBox *>(FConstrutor->Controle(S("CmbBox_OperacaoFinalidade")));
     // A natural person buys for use and consumption.
-    if (FTipo.AsString() == QLatin1String("F")) {
+    if (VarToStr(FTipo) == QLatin1String("F")) {
         c->setCurrentIndex(NtFsOp_UsoConsumo);
         c->setEnabled(false);
     } else {
@@ -257,7 +259,7 @@ void TfOtr_ProdutoSimularImpostos::ExecutarSimulacao()
     q->FTipoPedido = FTipoPedido.IsNull() ? 0 : FTipoPedido.AsInteger();
     q->FClinte = Codigo("BtnEd_Cliente");
     q->FFinalidade = qMax(0, c->currentIndex());
-    q->FPercentualIPI = FTipo.AsString() == QLatin1String("J") && !lIPI.IsNull() ? lIPI.AsDouble() : 0;
+    q->FPercentualIPI = VarToStr(FTipo) == QLatin1String("J") && !lIPI.IsNull() ? lIPI.AsDouble() : 0;
     q->Abrir();
 }
 

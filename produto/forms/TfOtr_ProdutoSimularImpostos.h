@@ -30,8 +30,8 @@ public:
 
 private:
     void ExecutarSimulacao();
-    // The name of the record in the edit's label; nothing found clears both.
-    void MostrarNome(const char *pEdit);
+    // The name of the record in the edit's label; nothing found clears it (and the edit, with pLimpar).
+    void MostrarNome(const char *pEdit, bool pLimpar = true);
     void ClienteMudou();
     qint32 Codigo(const char *pEdit) const;
     TCustomLineEdit *Edit(const char *pNome) const;
