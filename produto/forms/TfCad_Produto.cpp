@@ -119,7 +119,7 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Ed_ClassFiscal", .Caption = "NCM", .Tipo = TTipoControle::Numero, .Tamanho = 8, .Pagina = kAvancada,
      .MesmaLinha = true},
     {.Nome = "Ed_Fornecedor", .Caption = "Fornecedor", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = kAvancada},
-    {.Nome = "Lbl_Fornecedor", .Tipo = TTipoControle::Rotulo, .Pagina = kAvancada, .MesmaLinha = true},
+    {.Nome = "Lbl_Fornecedor", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = kAvancada, .MesmaLinha = true},
     {.Nome = "Ed_Preco", .Caption = "Preço", .Tipo = TTipoControle::Moeda, .Tamanho = 12, .Pagina = kAvancada},
     {.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = TTipoControle::Combo, .Pagina = kAvancada,
      .MesmaLinha = true, .Itens = StatusPesquisa},
@@ -619,15 +619,21 @@ void TfCad_Produto::ColunasDePreco()
     TDataSet *d = FConsulta->DtSet();
     for (int i = Grade->ColumnCount() - 1; i >= int(std::size(kColunas)); --i)
         Grade->DeleteColumn(i);
-    TDataSet *t = FConsulta->Cns_TabelaPreco() ? FConsulta->Cns_TabelaPreco()->DtSet() : nullptr;
-    if (!d->Active() || !t || !t->Active())
+    TCns_TabelaPreco *lTabelas = FConsulta->Cns_TabelaPreco();
+    if (!d->Active() || !lTabelas)
         return;
+    // The titles: the active tables in the order the search numbered its columns.
+    lTabelas->LimpaFiltro();
+    lTabelas->FStatus = 0;
+    lTabelas->Abrir();
+    TDataSet *t = lTabelas->DtSet();
     int i = 0;
     for (t->First(); !t->Eof(); t->Next(), ++i) {
         const QString lCampo = S("VALOR_TABELA%1").arg(i);
         if (d->FindField(lCampo))
             Grade->AddColumn(lCampo, t->FieldByName(S("DESCRICAO"))->AsString(), 110);
     }
+    lTabelas->Fechar();
     Grade->ColunasAlteradas();
 }
 

@@ -55,16 +55,16 @@ const TControleTela kControles[] = {
     {.Nome = "GrpBox_Dados", .Caption = "Simulação", .Tipo = TTipoControle::Grupo},
     {.Nome = "BtnEd_Empresa", .Caption = "Empresa ", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
      .Pagina = "GrpBox_Dados", .Pesquisa = "SimularEmpresa"},
-    {.Nome = "Lbl_Empresa", .Tipo = TTipoControle::Rotulo, .Pagina = "GrpBox_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_Empresa", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = "GrpBox_Dados", .MesmaLinha = true},
     {.Nome = "BtnEd_Cliente", .Caption = "Cliente ", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
      .Pagina = "GrpBox_Dados", .Pesquisa = "SimularCliente"},
-    {.Nome = "Lbl_Cliente", .Tipo = TTipoControle::Rotulo, .Pagina = "GrpBox_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_Cliente", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = "GrpBox_Dados", .MesmaLinha = true},
     {.Nome = "BtnEd_Produto", .Caption = "Produto", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
      .Pagina = "GrpBox_Dados", .Pesquisa = "SimularProduto", .SomenteLeitura = true},
-    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "GrpBox_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = "GrpBox_Dados", .MesmaLinha = true},
     {.Nome = "BtnEd_TabelaPreco", .Caption = "Tabela de Preço", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
      .Pagina = "GrpBox_Dados", .Pesquisa = "SimularTabelaPreco"},
-    {.Nome = "Lbl_TabelaPreco", .Tipo = TTipoControle::Rotulo, .Pagina = "GrpBox_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_TabelaPreco", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = "GrpBox_Dados", .MesmaLinha = true},
     {.Nome = "CmbBox_OperacaoFinalidade", .Caption = "Finalidade", .Tipo = TTipoControle::Combo, .Pagina = "GrpBox_Dados",
      .Itens = Finalidades},
     {.Nome = "Btn_Simular", .Caption = "Simular", .Tipo = TTipoControle::Botao, .Pagina = "GrpBox_Dados"},
@@ -128,9 +128,11 @@ TfOtr_ProdutoSimularImpostos::TfOtr_ProdutoSimularImpostos(TComponent *AOwner)
     FCnsProdutoSimularImpostos->Abrir();
     FConstrutor = new TConstrutorTela(this, kControles);
     auto *lLayout = new QVBoxLayout(this);
-    FConstrutor->Conteiner(S("Pn_Principal"), this, lLayout, 0, TPapelConteiner::Consulta, true);
+    FConstrutor->Conteiner(S("Pn_Principal"), this, lLayout, 0, TPapelConteiner::Edicao, true);
     FConstrutor->Fonte(QString(), FCnsProdutoSimularImpostos->DataSource());
     FConstrutor->Montar();
+    // The choices take typing; the results never do.
+    FConstrutor->Habilitar(true);
     for (const char *c : {"BtnEd_Empresa", "BtnEd_Cliente", "BtnEd_TabelaPreco"}) {
         TCustomLineEdit *e = Edit(c);
         TPZ_Interface::SetKeyPress(e, &TPZ_Interface::KeyPressNumeric);

@@ -12,6 +12,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 #include "BaseTelaProduto.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "produto/forms/TfCad_Produto.h"
+#include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
 
 namespace {
 
@@ -168,3 +169,32 @@ TEST_P(TelaProduto, Roteiro)
 
 INSTANTIATE_TEST_SUITE_P(TfCad_Produto, TelaProduto, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// Pictures of both pages and of the simulation, saved into the build folder to
+// be looked at; no caption of theirs is cut.
+TEST_F(TelaProduto, FotografiasDasPaginasEDaSimulacao)
+{
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    t->resize(1180, 760);
+    t->Ed_Consulta->setText(QStringLiteral("NOTEBOOK"));
+    t->Pesquisar();
+    QApplication::processEvents();
+    SalvarTela(t, QStringLiteral("TfCad_Produto_consulta"));
+    t->getRegistro(101, Variant());
+    QApplication::processEvents();
+    SalvarTela(t, QStringLiteral("TfCad_Produto_principal"));
+    t->PgCtrl_Cadastro->setCurrentWidget(t->TabSht_Fiscal);
+    QApplication::processEvents();
+    SalvarTela(t, QStringLiteral("TfCad_Produto_fiscal"));
+    delete t;
+    auto *f = TComponent::Create<TfOtr_ProdutoSimularImpostos>(nullptr);
+    f->FProdutoID = 101;
+    f->FTabela = 1;
+    f->show();
+    f->findChild<QLineEdit *>(QStringLiteral("BtnEd_Cliente"))->setText(QStringLiteral("31"));
+    f->Btn_SimularClick();
+    QApplication::processEvents();
+    SalvarTela(f, QStringLiteral("TfOtr_ProdutoSimularImpostos"));
+    delete f;
+}
