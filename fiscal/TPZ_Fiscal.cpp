@@ -183,7 +183,7 @@ static_assert(std::size(kSimples) == TPZ_Fiscal::kSituacoesSimples);
 static_assert(std::size(kPrazosCancelamento) == 28);
 
 // The 92 rows in their fixed order: ICMS, IPI, PIS, COFINS.
-const std::vector<TSituacaoTributariaRec> &SituacoesTributarias()
+const std::vector<TSituacaoTributariaRec> &Situacoes()
 {
     static const std::vector<TSituacaoTributariaRec> lLinhas = [] {
         std::vector<TSituacaoTributariaRec> v;
@@ -258,7 +258,7 @@ QString TPZ_Fiscal::SituacaoTributariaStrGet(TTributo pTributo, const QString &p
 
 QString TPZ_Fiscal::SituacaoTributariaStrGet(int pIndex)
 {
-    const auto &lLinhas = SituacoesTributarias();
+    const auto &lLinhas = Situacoes();
     if (pIndex < 0 || pIndex >= int(lLinhas.size()))
         return {};
     return Descricao(lLinhas[size_t(pIndex)]);
@@ -266,7 +266,7 @@ QString TPZ_Fiscal::SituacaoTributariaStrGet(int pIndex)
 
 int TPZ_Fiscal::SituacaoTributariaIndGet(TTributo pTributo, const QString &pCodigo)
 {
-    const auto &lLinhas = SituacoesTributarias();
+    const auto &lLinhas = Situacoes();
     for (size_t i = 0; i < lLinhas.size(); ++i)
         if (lLinhas[i].Tributo == pTributo && lLinhas[i].Codigo == pCodigo)
             return int(i);
@@ -275,7 +275,7 @@ int TPZ_Fiscal::SituacaoTributariaIndGet(TTributo pTributo, const QString &pCodi
 
 TSituacaoTributariaRec TPZ_Fiscal::SituacaoTributariaRecGet(const QString &pDescricao)
 {
-    for (const TSituacaoTributariaRec &l : SituacoesTributarias())
+    for (const TSituacaoTributariaRec &l : Situacoes())
         if (Descricao(l) == pDescricao)
             return l;
     return {};
@@ -333,4 +333,43 @@ int TPZ_Fiscal::GetTempoCancelamentoNFe(const QString &pUF)
 {
     const TPrazoUF *p = PrazoDaUF(pUF);
     return p ? p->NFe : 0;
+}
+
+const std::vector<TSituacaoTributariaRec> &TPZ_Fiscal::SituacoesTributarias()
+{
+    return Situacoes();
+}
+
+QStringList TPZ_Fiscal::SituacoesTributariasStr(TTributo pTributo, bool pSomenteSaida)
+{
+    QStringList r;
+    for (const TSituacaoTributariaRec &l : Situacoes())
+        if (l.Tributo == pTributo && (!pSomenteSaida || l.Operacao != SitTp_Entrada))
+            r << Descricao(l);
+    return r;
+}
+
+const QStringList &TPZ_Fiscal::MercadoriaOrigemStr()
+{
+    static const QStringList l{
+        QStringLiteral("0 - Nacional, exceto as indicadas nos códigos 3,4,5 e 8"),
+        QStringLiteral("1 - Estrangeira - Importação direta, exceto a indicada no código 6"),
+        QStringLiteral("2 - Estrangeira - Adquirida no mercado interno, exceto a indicada no código 7"),
+        QStringLiteral("3 - Nacional, mercadoria ou bem com Conteúdo de Importação superior a 40% e inferior ou igual a 70%"),
+        QStringLiteral("4 - Nacional, cuja produção tenha sido feita em conformidade com os processos produtivos básicos"),
+        QStringLiteral("5 - Nacional, mercadoria ou bem com Conteúdo de Importação inferior ou igual a 40%"),
+        QStringLiteral("6 - Estrangeira - Importação direta, sem similar nacional, constante em lista da CAMEX e gás natural"),
+        QStringLiteral("7 - Estrangeira - Adquirida no mercado interno, sem similar nacional, constante em lista da CAMEX e gás natural"),
+        QStringLiteral("8 - Nacional, mercadoria ou bem com Conteúdo de Importação superior a 70%"),
+    };
+    return l;
+}
+
+const QStringList &TPZ_Fiscal::TipoSTRestituicaoStr()
+{
+    static const QStringList l{QStringLiteral("0- Nenhum"), QStringLiteral("1- 12/2025"),
+                               QStringLiteral("2- 03/2026 - Cosmeticos/Perfumaria"),
+                               QStringLiteral("3- 06/2026 - Sorvete/Papelaria/Aguas/Mat. Const."),
+                               QStringLiteral("4- 07/2026 - Construcao/Eletronicos/Limpeza/Racao")};
+    return l;
 }

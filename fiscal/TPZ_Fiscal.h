@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <vector>
 
 #include "TEnumTraits.h"
 
@@ -44,6 +46,16 @@ public:
     static int SituacaoTributariaIndGet(TTributo pTributo, const QString &pCodigo);
     // PIS and COFINS share their texts: such a text always gives the PIS row.
     static TSituacaoTributariaRec SituacaoTributariaRecGet(const QString &pDescricao);
+    // Every tax situation, in the table's order (ICMS, IPI, PIS, COFINS).
+    static const std::vector<TSituacaoTributariaRec> &SituacoesTributarias();
+    // "code - name" of one tax's situations, in the table's order; pSomenteSaida keeps
+    // the output and other operations only.
+    static QStringList SituacoesTributariasStr(TTributo pTributo, bool pSomenteSaida = false);
+
+    // The nine origins of goods of the NF-e, by code 0 to 8, with their legal texts.
+    static const QStringList &MercadoriaOrigemStr();
+    // The ST-restitution phases: the position is the stored code 0 to 4.
+    static const QStringList &TipoSTRestituicaoStr();
 
     // Ordinal of the fiscal-document core's TDOZuTipoEmissao.
     static quint16 NFEFormaEmissaoToPCNFormaEmissao(TNFEFormaEmissao pFormaEmissao);

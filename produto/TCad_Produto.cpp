@@ -11,6 +11,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "produto/TCad_ProdutoCodigoBarra.h"
 #include "produto/TCad_ProdutoConversao.h"
+#include "produto/TCad_ProdutoFiscal.h"
 #include "produto/TCad_ProdutoPreco.h"
 #include "TPZ_Validacao.h"
 #include "uT_TipoComumException.h"
@@ -146,7 +147,8 @@ void TCad_Produto::CreateAfter()
     DtSet()->OnAfterSendReg = [this](TAbsDtSet *, TRegStatus) { DtSetAfterSendReg(); };
     OnChangeNCM = {};
     OnChangeCest = {};
-    for (const char *c : {"FK_CLASSIFICACAO_FISCAL", "FATOR_CONVERSAO", "IND_ESCALA_CNPJ", "TIPO", "ID", "CUSTO"})
+    for (const char *c : {"FK_CLASSIFICACAO_FISCAL", "FK_CLASSIFICACAO_IPI", "FATOR_CONVERSAO", "IND_ESCALA_CNPJ", "TIPO",
+                          "ID", "CUSTO"})
         Campo(S(c))->OnChange = [this](TField *f) { FieldOnChange(f); };
     for (const char *c : {"IND_ESCALA_TIPO", "VALIDADE_TIPO", "STATUS", "SITE_UTILIZA", "CONTROLA_LOTE_SERIE", "TIPO",
                           "TIPO_REFEICAO", "STATUS_MOBILE", "SITEMERCADO_STATUS", "PRODUCAO_STATUS",
@@ -235,6 +237,11 @@ void TCad_Produto::FieldOnChange(TField *Sender)
             OnChangeNCM(this);
         if (OnChangeClassFiscal && !Sender->IsNull() && Sender->AsInteger() > 0)
             OnChangeClassFiscal(this, Sender->AsVariant());
+    } else if (lNome == S("FK_CLASSIFICACAO_IPI")) {
+        DtSet()->FieldOnChangeDefault(Sender);
+        if (!(FImportandoCSV && FUpdateProdutoCSV))
+            for (TCad_ProdutoFiscal *lFiscal : ComponentsOf<TCad_ProdutoFiscal>())
+                lFiscal->LoadValoresDefault();
     } else if (lNome == S("CUSTO")) {
         for (TCad_ProdutoPreco *lPreco : ComponentsOf<TCad_ProdutoPreco>())
             lPreco->AtualizaValores();
@@ -420,6 +427,13 @@ void TCad_Produto::DataSetBeforePost(TDataSet *d)
     }
     if (F("DESCONTO_MAXIMO")->IsNull())
         throw TExceptionValidacao(S("Desconto Máximo não pode ser nulo !"));
+    // Rows of an existing product the operator never touched are checked too.
+    if (DtSet()->State() == dsEdit)
+        for (TCad_ProdutoFiscal *lFiscal : ComponentsOf<TCad_ProdutoFiscal>()) {
+            TAbsDtSet *lRows = lFiscal->DtSet();
+            for (lRows->First(); !lRows->Eof(); lRows->Next())
+                lFiscal->ValidarDaDos();
+        }
 }
 
 void TCad_Produto::DtSetAfterSendReg()

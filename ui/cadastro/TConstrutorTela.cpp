@@ -357,7 +357,9 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
     x.Entidade = f != Fontes.constEnd() ? f->Entidade : nullptr;
     x.Pesquisa = Pesquisa(c);
     QWidget *w = CriarControle(c, x);
-    if (c.Tipo == TTipoControle::Botao) {
+    if (c.Tipo == TTipoControle::Botao && c.MesmaLinha && L.UltimaLinha) {
+        L.UltimaLinha->addWidget(w);
+    } else if (c.Tipo == TTipoControle::Botao) {
         ColocarBotao(L, w);
     } else {
         const bool lAjuda = c.Tipo == TTipoControle::Ajuda;
@@ -372,7 +374,8 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
             lRotulo->setBuddy(w);
         }
         const bool lGrade = c.Tipo == TTipoControle::GradeDetalhe;
-        Colocar(L, lRotulo, w, lGrade, c.MesmaLinha || lAjuda, c.Oculto && !c.MesmaLinha, lGrade ? 1 : 0);
+        Colocar(L, lRotulo, w, lGrade || c.Tipo == TTipoControle::Abas, c.MesmaLinha || lAjuda,
+                c.Oculto && !c.MesmaLinha, lGrade ? 1 : 0);
         if (c.Oculto) {
             w->setVisible(false);
             if (lRotulo)

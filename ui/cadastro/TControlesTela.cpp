@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "ComCtrls.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "ExtCtrls.h"
@@ -273,7 +274,7 @@ int LarguraPara(const QWidget *pControle, int pCaracteres)
 bool TipoDeEntrada(TTipoControle pTipo)
 {
     return pTipo != TTipoControle::Rotulo && pTipo != TTipoControle::Botao && pTipo != TTipoControle::Ajuda
-           && !TipoConteiner(pTipo);
+           && pTipo != TTipoControle::Abas && !TipoConteiner(pTipo);
 }
 
 bool TipoConteiner(TTipoControle pTipo)
@@ -304,6 +305,9 @@ QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
         if (!x.Vinculado) {
             l->SetCaption(QString::fromUtf8(c.Caption));
             l->setWordWrap(true);
+            // A caption the screen fills later (a lookup's name) keeps room for it.
+            if (c.Tamanho > 0)
+                l->setMinimumWidth(LarguraPara(l, c.Tamanho));
         } else {
             l->setMinimumWidth(LarguraPara(l, c.Tamanho));
         }
@@ -362,6 +366,17 @@ QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
         b->setToolTip(QString::fromUtf8(c.Caption));
         b->setFocusPolicy(Qt::NoFocus);
         w = b;
+        break;
+    }
+    case TTipoControle::Abas: {
+        auto *t = new TRzTabControl(x.Dono);
+        if (c.Itens)
+            for (const auto &[lCodigo, lTexto] : c.Itens(x.Entidade))
+                t->addTab(lTexto.isEmpty() ? lCodigo : lTexto);
+        // A tab strip is clicked or walked with the arrows, and never takes the edit mode's turns.
+        t->setFocusPolicy(Qt::StrongFocus);
+        t->setExpanding(false);
+        w = t;
         break;
     }
     case TTipoControle::Pagina:

@@ -45,12 +45,15 @@ enum class TTipoControle {
     GradeDetalhe,     // a data grid over a child entity (row in edit across cells, Insert,
                       // Ctrl+Del, Esc, Down on the last row)
     ListaEditavel,    // a one-column list of texts edited in place (TGradeLista)
-    Botao,            // a command button with its key; without a page it joins the command panel
+    Botao,            // a command button with its key; without a page it joins the command panel;
+                      // MesmaLinha puts it beside the row before it
     Ajuda,            // a small help button beside the row before it, usable in either mode; its
                       // Caption is its hint (a number there marks it a help button)
     Pagina,           // a tab page: top level without a page, a sub-page inside one
     Grupo,            // a framed group of rows
     GrupoRecolhivel,  // a collapsible search box; of two or more in one place exactly one is open
+    Abas,             // a strip of tabs without pages, the whole width: the tabs are the Itens' texts
+                      // and those the screen adds while it runs; the screen reacts to the tab chosen
 };
 
 // The items of a combo box or radio group: {code stored, text shown}; an item

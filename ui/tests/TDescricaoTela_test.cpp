@@ -392,6 +392,24 @@ const CasoTipo kTipos[] = {
          QTest::keyClick(g, Qt::Key_Insert);
          EXPECT_EQ(t.FItens.State(), dsInsert);
      }},
+    {"abas_sem_paginas_da_largura_toda",
+     {.Nome = "TbCtrl_Grupos", .Tipo = TTipoControle::Abas, .Itens = Tipos},
+     [](Construtor &t) {
+         auto *a = t.Achar<TRzTabControl>("TbCtrl_Grupos");
+         ASSERT_NE(a, nullptr);
+         ASSERT_EQ(a->count(), 2);
+         EXPECT_EQ(a->tabText(1), QStringLiteral("PJ"));
+         // Not an entry: the edit mode leaves the tabs clickable.
+         t.FConstrutor->Habilitar(false);
+         EXPECT_TRUE(a->isEnabled());
+         // The screen adds the tabs it knows only when it runs; the arrows walk them.
+         a->addTab(QStringLiteral("Outro"));
+         a->setFocus();
+         QTest::keyClick(a, Qt::Key_Right);
+         EXPECT_EQ(a->currentIndex(), 1);
+         // The whole width: no label, straight in the page's layout.
+         EXPECT_EQ(t.FLayoutPrincipal->itemAt(0)->widget(), a);
+     }},
     {"lista_editavel_com_suas_teclas",
      {.Nome = "Grd_Lista", .Caption = "Lista", .Tipo = TTipoControle::ListaEditavel, .Tamanho = 10, .Recusar = ",:"},
      [](Construtor &t) {
@@ -446,6 +464,8 @@ constexpr TControleTela kLugares[] = {
     {.Nome = "GrpBox_Acesso", .Caption = "Acesso", .Tipo = TTipoControle::Grupo, .Pagina = "TabSht_Outros"},
     {.Nome = "DBChkBox_Ativo", .Caption = "Ativo", .Campo = "ATIVO", .Tipo = TTipoControle::Check, .Pagina = "GrpBox_Acesso"},
     {.Nome = "Btn_Copiar", .Caption = "Copiar", .Tipo = TTipoControle::Botao, .Pagina = "TabSht_Endereco"},
+    {.Nome = "DBEd_Cidade", .Caption = "Cidade", .Campo = "NOME", .Pagina = "TabSht_Endereco"},
+    {.Nome = "Btn_Mapa", .Caption = "Mapa", .Tipo = TTipoControle::Botao, .Pagina = "TabSht_Endereco", .MesmaLinha = true},
     {.Nome = "TabSht_Itens", .Caption = "Itens", .Tipo = TTipoControle::Pagina},
     {.Nome = "DBGrd_Itens", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FItens", .Pagina = "TabSht_Itens",
      .Colunas = kColunasItens},
@@ -472,6 +492,14 @@ TEST_F(Construtor, PaginasSubpaginasGruposEOrdemDasLinhas)
     // A button without a page joins the command panel; one with a page sits there.
     EXPECT_EQ(Achar("Btn_Selecionar")->parentWidget(), FComandos);
     EXPECT_EQ(Achar("Btn_Copiar")->parentWidget(), Achar("TabSht_Endereco"));
+    // A button beside a row sits in that row's line, not in the button bar.
+    auto *lEndereco = static_cast<QBoxLayout *>(Achar("TabSht_Endereco")->layout());
+    QLayout *lLinhaCidade = nullptr;
+    for (int i = 0; i < lEndereco->count() && !lLinhaCidade; ++i)
+        if (auto *f = qobject_cast<QFormLayout *>(lEndereco->itemAt(i)->layout()))
+            lLinhaCidade = f->itemAt(0, QFormLayout::FieldRole)->layout();
+    ASSERT_NE(lLinhaCidade, nullptr);
+    EXPECT_EQ(lLinhaCidade->itemAt(1)->widget(), Achar("Btn_Mapa"));
     // Ordem first, then as written; a row beside the one before it shares its line.
     auto *lForm = qobject_cast<QFormLayout *>(FLayoutPrincipal->itemAt(0)->layout());
     ASSERT_NE(lForm, nullptr);
