@@ -179,6 +179,7 @@ constexpr TColunaTela kColunas[] = {
     {.Campo = "REFERENCIA", .Titulo = "Referência", .Largura = 100},
     {.Campo = "CODIGO_BARRA", .Titulo = "Código de Barras", .Largura = 130},
     {.Campo = "DESCRICAO", .Titulo = "Descrição", .Largura = 320},
+    {.Campo = "ESTOQUE", .Titulo = "Estoque", .Largura = 90},
 };
 
 const TDescricaoTela &Descricao()
@@ -544,6 +545,8 @@ void TfCad_Produto::PesquisaSimples()
     FConsulta->FChaveConsulta = lChaves;
     if (lChaves.isEmpty())
         FConsulta->FStatus = 0;  // active products
+    // The stock column shows the balance of every company.
+    FConsulta->FEstoque = PrEst_TodosCalc;
     FConsulta->Abrir();
     ColunasDePreco();
     if (!ConsultaTemRegistro())
@@ -589,6 +592,7 @@ void TfCad_Produto::PesquisaAvancada()
     if (auto *c = Controle<QComboBox>(S("CmbBox_Ordem")))
         FConsulta->FOrdem = TProdutoConsultaOrdem(qMax(0, c->currentIndex()));
     FConsulta->FChaveConsulta.clear();
+    FConsulta->FEstoque = PrEst_TodosCalc;
     FConsulta->Abrir();
     ColunasDePreco();
     if (ConsultaTemRegistro())
