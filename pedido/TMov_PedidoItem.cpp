@@ -6,6 +6,7 @@
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
+#include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TCacheTBase.h"
 #include "TDadosGerais.h"
@@ -379,8 +380,45 @@ void TMov_PedidoItem::DataSetAfterPost(TDataSet *)
     ConcedendoDesconto().Concedendo = false;
 }
 
+void TMov_PedidoItem::ReservarChaves()
+{
+    TAbsDtSet *d = DtSet();
+    TField *lId = Campo(S("ID"));
+    std::vector<TBookmark> lNovas;
+    const TBookmark lAtual = d->IsEmpty() ? TBookmark{} : d->GetBookmark();
+    for (d->First(); !d->Eof(); d->Next())
+        if (d->RegStatus() == RegSt_Inserting && lId->IsNull())
+            lNovas.push_back(d->GetBookmark());
+    if (lNovas.size() > 1) {
+        // One trip to the generator for every new row, instead of one per row.
+        TAbsQuery q(Transaction());
+        q.SQL().SetText(S("select gen_id(GEN_PEDIDO_ITEM_ID, %1) from RDB$DATABASE").arg(lNovas.size()));
+        q.Open();
+        qint64 lChave = q.Field(0).AsLargeInt() - qint64(lNovas.size());
+        q.Close();
+        // Loading: the keys are the database's, no rule of the operator's follows them.
+        const TDtSetStatus lStatus = d->Status();
+        d->SetStatus(DtSetSt_Loading);
+        try {
+            for (const TBookmark m : lNovas) {
+                d->GotoBookmark(m);
+                d->Edit();
+                lId->SetAsInteger(qint32(++lChave));
+                d->Post();
+            }
+        } catch (...) {
+            d->SetStatus(lStatus);
+            throw;
+        }
+        d->SetStatus(lStatus);
+    }
+    if (!d->IsEmpty() && d->BookmarkValid(lAtual))
+        d->GotoBookmark(lAtual);
+}
+
 void TMov_PedidoItem::BeforeSendDB()
 {
+    ReservarChaves();
     TField *lRegra = Campo(S("FK_DESC_AUTO"));
     if (DtSet()->IsEmpty() || lRegra->IsNull())
         return;

@@ -67,6 +67,8 @@ protected:
 
 private:
     void RegraCaixaInteira();
+    // Keys for the new rows of a save, taken from the generator at once.
+    void ReservarChaves();
     void RegraUnidadeInteira();
     void Acumular(const char *pItem, const char *pPedido, int pSinal);
 
