@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "BenchFirebird.h"
+#include "SoltarDependencias.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"

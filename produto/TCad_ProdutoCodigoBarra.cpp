@@ -77,6 +77,26 @@ QString TCad_ProdutoCodigoBarra::CalculaDigitoEan13(const QString &pCodigo)
     return pCodigo + QString::number(lResto == 0 ? 0 : 10 - lResto);
 }
 
+bool TCad_ProdutoCodigoBarra::DigitoConfere(const QString &pCodigo)
+{
+    const QString c = pCodigo.trimmed();
+    for (const QChar ch : c)
+        if (!ch.isDigit())
+            return true;
+    switch (c.size()) {
+    case 8:
+        return TPZ_Validacao::Ean8(c);
+    case 12:
+        return TPZ_Validacao::Ean12(c);
+    case 13:
+        return TPZ_Validacao::Ean13(c);
+    case 14:
+        return TPZ_Validacao::Ean14(c);
+    default:
+        return true;
+    }
+}
+
 bool TCad_ProdutoCodigoBarra::CodigoGtinValido(const QString &pCodigo)
 {
     const QString c = pCodigo.trimmed();

@@ -27,6 +27,9 @@ public:
     // 12 digits in, the same digits with the GS1 check digit out.
     static QString CalculaDigitoEan13(const QString &pCodigo);
     static bool CodigoGtinValido(const QString &pCodigo);
+    // False only for a code of GTIN length, all digits, whose check digit is wrong
+    // (in-store codes included); other codes have no digit to check.
+    static bool DigitoConfere(const QString &pCodigo);
     static const QStringList &TextosStatus();
 
 protected:

@@ -1,6 +1,7 @@
 #include "produto/TCad_ProdutoConversao.h"
 
 #include "TAbsDtSet.h"
+#include "TPZ_Sistema.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -36,10 +37,23 @@ void TCad_ProdutoConversao::CreateAfter()
     DtSet()->OnNewRecord = [](TDataSet *d) {
         d->FieldByName(S("FATOR_CONVERSAO"))->SetAsInteger(1);
         d->FieldByName(S("OPERACAO"))->SetAsInteger(0);
+        d->FieldByName(S("UUID"))->SetAsString(TPZ_Sistema::GetUID(true));
+    };
+    // The grid shows and takes the operation as its sign.
+    TField *lOperacao = Campo(S("OPERACAO"));
+    lOperacao->OnGetText = [](TField *f, QString &t, bool) {
+        t = f->IsNull() ? QString() : f->AsInteger() == 0 ? S("*") : f->AsInteger() == 1 ? S("/") : f->AsString();
+    };
+    lOperacao->OnSetText = [](TField *f, const QString &t) {
+        if (f->IsNull() && t.isEmpty())
+            return;
+        f->SetAsInteger(int(QStringList{S("*"), S("/")}.indexOf(t.trimmed())));
     };
     DtSet()->BeforePost = [this](TDataSet *d) {
         if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
             return;
+        if (d->FieldByName(S("UUID"))->IsNull())
+            d->FieldByName(S("UUID"))->SetAsString(TPZ_Sistema::GetUID(true));
         ExigirCampo(d->FieldByName(S("FK_PRODUTO_UNIDADE")), S("Informe a unidade da conversão!"));
         if (d->FieldByName(S("FATOR_CONVERSAO"))->AsFloat() <= 0) {
             d->FieldByName(S("FATOR_CONVERSAO"))->FocusControl();

@@ -13,9 +13,31 @@
 // first drops what Firebird would not leave without the table: the views,
 // procedures, functions and triggers that read it and those that call them in
 // turn (the tax procedures read the products, parties, order types and
-// parameters; the party search rows are kept by triggers of both party tables).
+// parameters; the party search rows are kept by triggers of both party tables),
+// and the foreign keys of other tables that point at it (orders at parties and
+// products).
 inline void SoltarDependencias(TAbsDataBase *pBase, const QStringList &pTabelas)
 {
+    for (const QString &lTabela : pTabelas) {
+        QList<QPair<QString, QString>> lChaves;
+        {
+            TAbsTransactionReadOnly t(pBase);
+            t.StartTransaction();
+            TAbsQuery q(&t);
+            q.SQL().SetText(QStringLiteral(
+                "select trim(fk.RDB$CONSTRAINT_NAME), trim(fk.RDB$RELATION_NAME) from RDB$REF_CONSTRAINTS r "
+                "join RDB$RELATION_CONSTRAINTS fk on fk.RDB$CONSTRAINT_NAME = r.RDB$CONSTRAINT_NAME "
+                "join RDB$RELATION_CONSTRAINTS pk on pk.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "
+                "where pk.RDB$RELATION_NAME = :NOME"));
+            q.ParamByName(QStringLiteral("NOME")).SetAsString(lTabela.toUpper());
+            for (q.Open(); !q.Eof(); q.Next())
+                lChaves << qMakePair(q.Field(0).AsString(), q.Field(1).AsString());
+            q.Close();
+            t.Commit();
+        }
+        for (const auto &[lChave, lDe] : lChaves)
+            pBase->ExecuteSQL(nullptr, QStringLiteral("alter table \"%1\" drop constraint \"%2\"").arg(lDe, lChave));
+    }
     // Object type codes of the catalogue: 1 view, 2 trigger, 5 procedure, 15 function.
     QList<QPair<QString, int>> lObjetos;
     QStringList lPendentes = pTabelas;

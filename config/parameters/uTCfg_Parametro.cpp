@@ -1,4 +1,5 @@
 #include "config/parameters/uTCfg_Parametro.h"
+#include "TCampoBlob.h"
 
 #include <QFile>
 #include <QImage>
@@ -227,18 +228,6 @@ void AtribuirParte(TField *pCampo, const QString &pTexto)
     const int v = t.toInt(&lOk);
     pCampo->SetAsInteger(lOk ? v : 0);
 }
-
-// A blob column seen by the picture routines.
-class TCampoBlob final : public ICampoBlob {
-public:
-    explicit TCampoBlob(TField *pCampo) : FCampo(pCampo) {}
-    bool IsNull() const override { return FCampo->IsNull(); }
-    QByteArray AsBytes() const override { return FCampo->AsBytes(); }
-    void LoadFromBytes(const QByteArray &pDados) override { FCampo->SetAsBytes(pDados); }
-
-private:
-    TField *FCampo;
-};
 
 // Detaches a field's change event while the rule writes it, so two rules that
 // write each other's field do not call each other again.

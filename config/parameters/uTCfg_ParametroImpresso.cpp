@@ -1,4 +1,5 @@
 #include "config/parameters/uTCfg_ParametroImpresso.h"
+#include "TCampoBlob.h"
 
 #include <QFile>
 
@@ -225,18 +226,6 @@ bool Vazio(const TField *f)
 {
     return f->IsNull() || f->AsString().isEmpty();
 }
-
-// A blob column seen by the picture routines.
-class TCampoBlob final : public ICampoBlob {
-public:
-    explicit TCampoBlob(TField *pCampo) : FCampo(pCampo) {}
-    bool IsNull() const override { return FCampo->IsNull(); }
-    QByteArray AsBytes() const override { return FCampo->AsBytes(); }
-    void LoadFromBytes(const QByteArray &pDados) override { FCampo->SetAsBytes(pDados); }
-
-private:
-    TField *FCampo;
-};
 
 const QString kDuplicado = QStringLiteral(
     "violation of PRIMARY or UNIQUE KEY constraint \"PK_PARAMETROS_IMPRESSO\" on table \"PARAMETROS_IMPRESSO\"");

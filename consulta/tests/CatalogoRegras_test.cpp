@@ -349,6 +349,8 @@ TEST_F(CatalogoNoBanco, MovimentacaoFiscalDizSeEscolheuNotaOuPedido)
              "(1, 21, 3, 2, 10)");
     Executar("insert into PEDIDO (ID, NRO_PEDIDO, STATUS, FK_EMPRESA, FK_TIPO_PEDIDO, DATA_EMISSAO) values "
              "(21, '55', 2, 1, 5, '2024-05-11')");
+    // Order items name a product that exists.
+    Executar("update or insert into PRODUTO (ID, DESCRICAO) values (3, 'PRODUTO 3') matching (ID)");
     Executar("insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO) values (1, 21, 3, 1, 10)");
     bool lNota = true;
     Responder(QStringLiteral("LKP_ORIGEM"), Variant("Pedido"));

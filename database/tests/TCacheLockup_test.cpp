@@ -61,6 +61,7 @@ protected:
         Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60), "
                                 "STATUS char(1), OBS blob sub_type text)"));
         Executar(QStringLiteral("recreate table PRODUTO_GRADE (ID integer not null primary key, TAMANHO varchar(10))"));
+        SoltarDependencias(FBase.get(), {QStringLiteral("PEDIDO_ITEM")});
         Executar(QStringLiteral("recreate table PEDIDO_ITEM (ID integer not null primary key, DESCRICAO varchar(60))"));
         Executar(QStringLiteral("insert into PRODUTO values (0, 'Zero', 'A', null)"));
         Executar(QStringLiteral("insert into PRODUTO values (1, 'Caneta azul', 'A', 'Tinta à base de óleo')"));

@@ -3,6 +3,7 @@
 #include "TRegistroFormularios.h"
 #include "produto/forms/TfCad_CodigoBeneficioSimples.h"
 #include "produto/forms/TfCad_ProdutoValidacao.h"
+#include "produto/forms/TfCad_Produto.h"
 #include "produto/forms/TfCad_Unidade.h"
 #include "produto/forms/TfCad_UnidadeFiscal.h"
 #include "produto/forms/TfOtr_ProdutoFiscalCompra.h"
@@ -15,4 +16,5 @@ void RegistrarFormulariosProduto()
     TRegistroFormularios::Registrar<TfCad_CodigoBeneficioSimples>();
     TRegistroFormularios::Registrar<TfOtr_ProdutoFiscalCompra>();
     TRegistroFormularios::Registrar<TfCad_ProdutoValidacao>();
+    TRegistroFormularios::Registrar<TfCad_Produto>();
 }

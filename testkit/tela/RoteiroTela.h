@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -127,6 +128,43 @@ inline void SalvarTela(QWidget *t, const QString &pNome)
                 << pNome.toStdString() << ": " << b->text().toStdString();
 }
 
+// The steps on pJanela, as the operator takes them: another workstation's
+// statement (through pOutraEstacao), a click on a control, text typed into the
+// focused control, a key.
+inline void TocarPassos(QWidget *pJanela, const std::vector<Passo> &pPassos,
+                        const std::function<void(const char *)> &pOutraEstacao = {})
+{
+    QPointer<QWidget> lJanela(pJanela);
+    for (const Passo &p : pPassos) {
+        // A dialog that closed leaves no window active on the offscreen platform; a
+        // window manager gives the screen its focus back.
+        if (QApplication::activeWindow() != pJanela)
+            QApplication::setActiveWindow(pJanela);
+        if (p.outraEstacao && pOutraEstacao)
+            pOutraEstacao(p.outraEstacao);
+        if (p.foco) {
+            auto *w = pJanela->findChild<QWidget *>(QLatin1String(p.foco));
+            ASSERT_NE(w, nullptr) << p.foco;
+            w->setFocus(Qt::MouseFocusReason);
+        }
+        if (p.texto)
+            for (const QChar ch : QString::fromUtf8(p.texto)) {
+                QWidget *lFoco = QApplication::focusWidget() ? QApplication::focusWidget() : pJanela;
+                // QTest::keyClicks aborts on a character outside ASCII.
+                if (ch.unicode() > 127)
+                    QTest::sendKeyEvent(QTest::Click, lFoco, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                else
+                    QTest::keyClicks(lFoco, QString(ch));
+            }
+        if (p.tecla) {
+            QWidget *lFoco = QApplication::focusWidget();
+            QTest::keyClick(lFoco && lFoco->window() == pJanela ? lFoco : pJanela, Qt::Key(p.tecla), p.modificadores);
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(lJanela) << "a tela fechou";
+    }
+}
+
 template <class TTela, class TBase = BaseTela>
 class RoteiroTela : public TBase, public testing::WithParamInterface<CasoTela> {
 protected:
@@ -148,35 +186,10 @@ protected:
         t->Pn_Comandos->setVisible(c.comPainel);
         QApplication::setActiveWindow(t);
         QApplication::processEvents();
-        for (const Passo &p : c.roteiro) {
-            // A dialog that closed leaves no window active on the offscreen platform; a
-            // window manager gives the screen its focus back.
-            if (QApplication::activeWindow() != t)
-                QApplication::setActiveWindow(t);
-            if (p.outraEstacao)
-                TBase::Executar(QString::fromUtf8(p.outraEstacao));
-            if (p.foco) {
-                auto *w = t->template findChild<QWidget *>(QLatin1String(p.foco));
-                ASSERT_NE(w, nullptr) << p.foco;
-                w->setFocus(Qt::MouseFocusReason);
-            }
-            if (p.texto)
-                for (const QChar ch : QString::fromUtf8(p.texto)) {
-                    QWidget *lFoco = QApplication::focusWidget() ? QApplication::focusWidget() : t;
-                    // QTest::keyClicks aborts on a character outside ASCII.
-                    if (ch.unicode() > 127)
-                        QTest::sendKeyEvent(QTest::Click, lFoco, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-                    else
-                        QTest::keyClicks(lFoco, QString(ch));
-                }
-            if (p.tecla) {
-                QWidget *lFoco = QApplication::focusWidget();
-                QTest::keyClick(lFoco && lFoco->window() == t ? lFoco : static_cast<QWidget *>(t), Qt::Key(p.tecla),
-                                p.modificadores);
-            }
-            QApplication::processEvents();
-            ASSERT_TRUE(lTela) << "a tela fechou";
-        }
+        TocarPassos(t, c.roteiro, [this](const char *pSQL) { TBase::Executar(QString::fromUtf8(pSQL)); });
+        ASSERT_TRUE(lTela) << "a tela fechou";
+        if (testing::Test::HasFatalFailure())
+            return;
         EXPECT_EQ(lPerguntas, c.perguntas);
         EXPECT_EQ(this->Erros, c.erros);
         EXPECT_EQ(BotoesHabilitados(t), QLatin1String(c.botoes));

@@ -305,6 +305,9 @@ QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
         if (!x.Vinculado) {
             l->SetCaption(QString::fromUtf8(c.Caption));
             l->setWordWrap(true);
+            // A caption the screen fills later (a lookup's name) keeps room for it.
+            if (c.Tamanho > 0)
+                l->setMinimumWidth(LarguraPara(l, c.Tamanho));
         } else {
             l->setMinimumWidth(LarguraPara(l, c.Tamanho));
         }

@@ -1,0 +1,188 @@
+// Sales orders: one item posted with its taxes, an order of 200 items saved and
+// settled, and the stock balance of a product with a million moves.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <memory>
+
+#include "BenchFirebird.h"
+#include "FixtureImpostos.h"
+#include "TAbsDataBase.h"
+#include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
+#include "ZelnarBench.h"
+#include "ZelnarCore.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "pedido/TMov_VendaPedido.h"
+#include "pedido/TMov_VendaPedidoItem.h"
+
+namespace {
+
+constexpr int kItens = 200;
+int gMovimentos = 0;
+
+TAbsDataBase *Base()
+{
+    static bool lPronta = false;
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    if (lPronta)
+        return b;
+    lPronta = true;
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("vendas.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    b->Conectar(c);
+    CarregarFixtureImpostos(b);
+    b->ExecuteSQL(nullptr, QStringLiteral("update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S', "
+                                          "STATUS_TP_PEDIDO = 0 where ID = 1"));
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)"));
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) "
+                                          "values (1, 101, 1, 100)"));
+    b->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1, FK_TABELA_PRECO = 1"));
+    DadosGerais->SetEmpresaID(21);
+    GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
+    return b;
+}
+
+double Ms(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+struct TPedido {
+    std::unique_ptr<TMov_VendaPedido> Pedido;
+    TMov_VendaPedidoItem *Itens = nullptr;
+    TPedido()
+    {
+        Pedido.reset(TBase::Create<TMov_VendaPedido>(nullptr, Base()));
+        Itens = TBase::Create<TMov_VendaPedidoItem>(Pedido.get());
+    }
+    void Novo()
+    {
+        Pedido->Incluir();
+        Pedido->Campo(QStringLiteral("FK_CADASTRO"))->SetAsInteger(31);
+    }
+    void Item()
+    {
+        Itens->Incluir();
+        Itens->Campo(QStringLiteral("FK_PRODUTO"))->SetAsInteger(101);
+        Itens->Campo(QStringLiteral("QUANTIDADE"))->SetAsFloat(1);
+        Itens->Gravar();
+    }
+};
+
+// The operator leaves an item row: its rules, the taxes of the database and the header totals.
+void BM_OrderItemPost(benchmark::State &state)
+{
+    TPedido p;
+    p.Novo();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        p.Item();
+        state.SetIterationTime(Ms(t) / 1000);
+    }
+    if (p.Pedido->Campo(QStringLiteral("NRO_ITENS"))->AsInteger() < 1 || p.Itens->Campo(QStringLiteral("VALOR_ICMS"))->AsFloat() == 0)
+        state.SkipWithError("the item has no taxes");
+}
+ZELNAR_BENCHMARK(BM_OrderItemPost)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_Order200ItemsSave(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TPedido p;
+        p.Novo();
+        for (int n = 0; n < kItens; ++n)
+            p.Item();
+        QElapsedTimer t;
+        t.start();
+        p.Pedido->Gravar();
+        p.Pedido->SendToDB();
+        state.SetIterationTime(Ms(t) / 1000);
+    }
+}
+ZELNAR_BENCHMARK(BM_Order200ItemsSave)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Settling moves the stock of every item, in the triggers of the save.
+void BM_Order200ItemsSettle(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TPedido p;
+        p.Novo();
+        for (int n = 0; n < kItens; ++n)
+            p.Item();
+        p.Pedido->Gravar();
+        p.Pedido->SendToDB();
+        const double lAntes = Base()->GetLookup(Variant(0), QStringLiteral("0"),
+                                                QStringLiteral("SP_GET_PRODUTO_SALDO(21, 101, 0, 0)"),
+                                                QStringLiteral("SALDO"), {}, nullptr, false).AsDouble();
+        QElapsedTimer t;
+        t.start();
+        p.Pedido->Editar();
+        p.Pedido->Campo(QStringLiteral("STATUS"))->SetAsInteger(2);
+        p.Pedido->Gravar();
+        p.Pedido->SendToDB();
+        state.SetIterationTime(Ms(t) / 1000);
+        const double lDepois = Base()->GetLookup(Variant(0), QStringLiteral("0"),
+                                                 QStringLiteral("SP_GET_PRODUTO_SALDO(21, 101, 0, 0)"),
+                                                 QStringLiteral("SALDO"), {}, nullptr, false).AsDouble();
+        if (lAntes - lDepois != kItens)
+            state.SkipWithError("the settled order did not move its items");
+    }
+}
+ZELNAR_BENCHMARK(BM_Order200ItemsSettle)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_StockBalance1MMoves(benchmark::State &state)
+{
+    TAbsDataBase *b = Base();
+    if (gMovimentos == 0) {
+        gMovimentos = ZelnarBench::Tamanho(1000000, 10000);
+        // Moves of product 102, each appended and folded as a save appends it.
+        b->ExecuteSQL(nullptr, QStringLiteral("execute block as declare i integer = 1; begin\n"
+                                              "  while (i <= %1) do begin\n"
+                                              "    execute procedure SP_ESTOQUE_MOVIMENTAR(21, 102, null, null, "
+                                              "iif(mod(:i, 3) = 0, 2, -1));\n"
+                                              "    i = i + 1;\n"
+                                              "  end\n"
+                                              "end")
+                                   .arg(gMovimentos));
+    }
+    const double lEsperado = -(gMovimentos - gMovimentos / 3) + 2.0 * (gMovimentos / 3);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double lSaldo = b->GetLookup(Variant(0), QStringLiteral("0"), QStringLiteral("SP_GET_PRODUTO_SALDO(21, 102, 0, 0)"),
+                                           QStringLiteral("SALDO"), {}, nullptr, false)
+                                  .AsDouble();
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lSaldo != lEsperado)
+            state.SkipWithError("wrong balance");
+    }
+}
+ZELNAR_BENCHMARK(BM_StockBalance1MMoves)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication lApp(argc, argv);
+    InicializarZelnarCore();
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfg()->Carregado = true;
+    ZelnarBench::Inicializar(&argc, argv);
+    BenchFirebird::TColetor lColetor;
+    ZelnarBench::Executar(&lColetor);
+    benchmark::Shutdown();
+    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
+    ZelnarBench::FiguraNoOrcamento("order_item_post", T("BM_OrderItemPost"), "ms", 3, "order_item_post_of_budget_3ms", 3);
+    ZelnarBench::FiguraNoOrcamento("order_200_items_save", T("BM_Order200ItemsSave"), "ms", 2,
+                                   "order_200_items_save_of_budget_100ms", 100);
+    ZelnarBench::FiguraNoOrcamento("order_200_items_settle", T("BM_Order200ItemsSettle"), "ms", 2,
+                                   "order_200_items_settle_of_budget_100ms", 100);
+    ZelnarBench::FiguraNoOrcamento("stock_balance_1m_moves", T("BM_StockBalance1MMoves"), "ms", 3,
+                                   "stock_balance_1m_moves_of_budget_20ms", 20);
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    TSysCfgGlobals::FINALIZAR();
+    return ZelnarBench::Resultado();
+}

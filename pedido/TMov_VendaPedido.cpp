@@ -1,0 +1,508 @@
+#include "pedido/TMov_VendaPedido.h"
+
+#include <cmath>
+
+#include "Exception.h"
+#include "TAbsDataBase.h"
+#include "TAbsDtSet.h"
+#include "TDadosGerais.h"
+#include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/TOtr_LinkAcompanhamento.h"
+#include "TPZ_DataBase.h"
+#include "TPortaMensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "pedido/uT_Pedido.h"
+#include "tributacao/TOtr_RecalculaST.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+bool Nome(const TField *f, const char *pNome)
+{
+    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
+}
+
+TSysCfgGeral *Geral()
+{
+    return GSysCfg() ? GSysCfg()->Geral() : nullptr;
+}
+
+Variant Parametro(TAbsDataBase *b, const char *pColuna)
+{
+    return b->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S(pColuna), {}, nullptr, false);
+}
+
+} // namespace
+
+TMov_VendaPedidoItem *TMov_VendaPedido::PrimeiroItem() const
+{
+    const auto l = ComponentsOf<TMov_VendaPedidoItem>();
+    return l.isEmpty() ? nullptr : l.first();
+}
+
+void TMov_VendaPedido::CreateBefore()
+{
+    TMov_Pedido::CreateBefore();
+    TSysCfgGeralVenda *lVenda = Geral() ? Geral()->Venda() : nullptr;
+    const bool lAdministrador = DadosGerais && DadosGerais->UsuarioAtual() &&
+                                DadosGerais->UsuarioAtual()->Tipo == UsTp_Administrador;
+    // Without the permission road of seller visibility, only an administrator or
+    // an installation without visibility control sees every customer.
+    FPermissaoConsulta = lAdministrador || !lVenda ||
+                         (lVenda->VisualizacaoVendCliente == TVisuCli_SemControle &&
+                          lVenda->VisualizacaoVendVenda == TVisuVen_SemControle);
+    QString lCliente = S("(STATUS <> 2)and (CHK_CLIENTE = 'S')");
+    if (!FPermissaoConsulta && lVenda && lVenda->VisualizacaoVendCliente == TVisuCli_Vendedor && DadosGerais &&
+        DadosGerais->UsuarioAtual()) {
+        const TUsuarioVO *u = DadosGerais->UsuarioAtual();
+        if (u->TipoVendedorInt == 0)
+            lCliente += S(" and (FK_VENDEDOR = %1)").arg(u->FuncionarioInt);
+        else if (u->TipoVendedorInt == 1)
+            lCliente += S(" and (FK_REPRESENTANTE = %1)").arg(u->FuncionarioInt);
+        else
+            throw TExceptionErroInterno(S("Tipo TVendedorTipo não previsto em ifMov_Cliente.\rPor favor, entre em "
+                                          "contato com a Zelnar Sistemas."));
+    }
+    RemoveLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_CADASTRO"), S("LKP_CADASTRO"));
+    RemoveLookup(S("TIPO_PEDIDO"), S("ID"), S("DESCRICAO"), S("FK_TIPO_PEDIDO"), S("Lkp_Tipo_Pedido"));
+    RemoveLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_VENDEDOR"), S("LKP_VENDEDOR"));
+    RemoveLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_VENDEDOR_EXTERNO"), S("LKP_VENDEDOR_EXTERNO"));
+    RemoveLookup(S("TIPO_PEDIDO"), S("ID"), S("OBSERVACAO_PEDIDO"), S("FK_TIPO_PEDIDO"), S("OBSERVACAO"));
+    AddLookup(S("CADASTRO CAD"), S("ID"), S("RAZAO_SOCIAL"), S("FK_CADASTRO"), S("LKP_CADASTRO"), ftString, 80, lCliente,
+              true, TpLk_Cliente);
+    AddLookup(S("TIPO_PEDIDO"), S("ID"), S("DESCRICAO"), S("FK_TIPO_PEDIDO"), S("Lkp_Tipo_Pedido"), ftString, 30,
+              S("( (TIPO =0) or (TIPO =8) )"), true);
+    AddLookup(S("FATURA_PRAZO"), S("ID"), S("DESCRICAO"), S("FK_FATURA_PRAZO"), S("Lkp_FaturaPrazo"), ftString, 30,
+              S("(status = 0) AND (TIPO_CONTA IN (0, 2))"), true);
+    const bool lExterno = lVenda && lVenda->VendedorExterno;
+    const QString lVendedor = S("(STATUS <> 2) And (CHK_VENDEDOR = 'S') ");
+    AddLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_VENDEDOR"), S("LKP_VENDEDOR"), ftString, 80,
+              lExterno ? lVendedor + S("and (TIPO_VENDEDOR=0)") : lVendedor, true, TpLk_Vendedor);
+    AddLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_VENDEDOR_EXTERNO"), S("LKP_VENDEDOR_EXTERNO"), ftString,
+              80, lExterno ? lVendedor + S("and (TIPO_VENDEDOR=1)") : lVendedor, true, TpLk_Vendedor);
+}
+
+void TMov_VendaPedido::CreateAfter()
+{
+    TMov_Pedido::CreateAfter();
+    OnAfterSendDB = [this](TBaseSistema *s) { AfterSendDB(s); };
+    FPermitirRateio = true;
+    FValidaBeforePost = true;
+    for (const char *c : {"PERCENTUAL_IPI_TOTAL", "PERCENTUAL_ACRESCIMO_TOTAL", "PERCENTUAL_DESCONTO_TOTAL"})
+        Campo(S(c))->SetDisplayFormat(S(",0.00%"));
+    for (const char *c : {"LKP_VENDEDOR", "LKP_EMPRESA", "LKP_TIPO_PEDIDO"})
+        Campo(S(c))->OnChange = [this](TField *f) { FieldOnChange(f); };
+    for (const char *c : {"FK_CADASTRO", "FK_TIPO_PEDIDO"}) {
+        TField *lChave = Campo(S(c));
+        const TFieldNotifyEvent lPadrao = lChave->OnChange;
+        lChave->OnChange = [this, lPadrao](TField *f) {
+            const Variant lDigitado = f->AsVariant();
+            if (lPadrao)
+                lPadrao(f);
+            if (Navegando())
+                VerificarChave(f, lDigitado);
+        };
+    }
+    const auto lTexto = [this](TField *f) {
+        f->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) { VendaGetText(Sender, Text, DisplayText); };
+    };
+    const auto lEntrada = [this](TField *f) {
+        f->OnSetText = [this](TField *Sender, const QString &Text) { VendaSetText(Sender, Text); };
+    };
+    for (const char *c : {"FRETE_POR_CONTA", "TOTAL_FLEX", "PRIORIDADE_ENTREGA"})
+        lTexto(Campo(S(c)));
+    for (const char *c : {"FRETE_POR_CONTA", "DATA_SAIDA_ENTRADA", "DATA_PREVISAO", "PRIORIDADE_ENTREGA"})
+        lEntrada(Campo(S(c)));
+    FValidaEstoque = true;
+    FExitChange = false;
+    FValidaLimite = true;
+    FOperacaoFinalidadePadrao = 255;
+}
+
+void TMov_VendaPedido::VerificarChave(TField *pChave, const Variant &pDigitado)
+{
+    if (pDigitado.IsNull() || !pChave->IsNull())
+        return;
+    if (Nome(pChave, "FK_CADASTRO")) {
+        const Variant lStatus = Base()->GetLookup(pDigitado, S("ID"), S("CADASTRO"), S("STATUS"));
+        if (lStatus.IsNull() && Base()->GetLookup(pDigitado, S("ID"), S("CADASTRO"), S("ID")).IsNull())
+            throw TExceptionValidacao(S("Cliente ") + pDigitado.AsString() + S(" não cadastrado!"));
+        if (!lStatus.IsNull() && lStatus.AsInteger() == 2)
+            throw TExceptionValidacao(S("Cliente Inativo!"));
+        throw TExceptionValidacao(S("O cadastro ") + pDigitado.AsString() + S(" não é um cliente!"));
+    }
+    throw TExceptionValidacao(S("O tipo de pedido ") + pDigitado.AsString() +
+                              S(" não existe ou não é de venda nem de orçamento de venda!"));
+}
+
+Variant TMov_VendaPedido::GetIDVendedorUsuarioLogado()
+{
+    if (!DadosGerais || !DadosGerais->UsuarioAtual() || DadosGerais->UsuarioAtual()->Funcionario.IsNull())
+        return Variant::Null();
+    return Base()->GetLookup(DadosGerais->UsuarioAtual()->Funcionario, S("ID"), S("CADASTRO"), S("ID"),
+                             S("CHK_VENDEDOR = 'S' and TIPO_VENDEDOR = 0"));
+}
+
+void TMov_VendaPedido::DataSetNewRecord(TDataSet *DataSet)
+{
+    TMov_Pedido::DataSetNewRecord(DataSet);
+    if (!Navegando())
+        return;
+    TAbsDataBase *b = Base();
+    Campo(S("NRO_PEDIDO"))->SetAsInteger(b->GetAutoIncrement(S("GEN_PEDIDO_NRO")));
+    Campo(S("STATUS"))->SetAsInteger(PedSt_Aberto);
+    Campo(S("FRETE_POR_CONTA"))->SetAsInteger(2);
+    const Variant lTipo = Parametro(b, "FK_PDV_TIPO_PEDIDO");
+    if (!lTipo.IsNull())
+        Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lTipo);
+    while (Campo(S("FK_TIPO_PEDIDO"))->IsNull()) {
+        TPortaMensagem::Avisar(S("Não está cadastrado um tipo de pedido padrão!\rClique Fechar e selecione um tipo de "
+                                 "pedido para continuar."));
+        const Variant lEscolhido = EscolherTipoPedido ? EscolherTipoPedido() : Variant::Null();
+        // Closed without a choice: the new order is abandoned, not asked forever.
+        if (lEscolhido.IsNull())
+            throw EAbort(QString());
+        try {
+            Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lEscolhido);
+        } catch (const TExceptionValidacao &E) {
+            // A type that is no sale: said, and the choice comes again.
+            TPortaMensagem::Avisar(E.Message());
+        }
+    }
+    Campo(S("DATA_EMISSAO"))->SetAsDateTime(b->GetDateTime());
+    Campo(S("FINALIDADE_NFE"))->SetAsInteger(0);
+    TSysCfgGeral *g = Geral();
+    if (g && g->SistemaFlex()->UtilizaSistemaFlex) {
+        Campo(S("FK_TABELA_PRECO"))->SetAsInteger(g->SistemaFlex()->TabelaPrecoReferencia);
+    } else if (g && g->Venda()->TabelaPrecoId != 0) {
+        const Variant lTabela = Parametro(b, "FK_TABELA_PRECO");
+        if (!lTabela.IsNull())
+            Campo(S("FK_TABELA_PRECO"))->SetAsVariant(lTabela);
+    }
+    if (g && g->Venda()->ModuloVendedor == TMdlVnddr_NormalUsuarioLogado) {
+        const Variant lVendedor = GetIDVendedorUsuarioLogado();
+        if (!lVendedor.IsNull())
+            Campo(S("FK_VENDEDOR"))->SetAsVariant(lVendedor);
+    }
+}
+
+void TMov_VendaPedido::DataSetBeforePost(TDataSet *DataSet)
+{
+    if (!FValidaBeforePost) {
+        if (Navegando())
+            RegistraEventoProcesso();
+        return;
+    }
+    TMov_Pedido::DataSetBeforePost(DataSet);
+    if (!Navegando())
+        return;
+    const auto lExigir = [](TField *f, const QString &pMensagem) {
+        if (!TPZ_DataBase::FieldValid(f, false) || (f->DataType() == ftInteger && f->AsInteger() <= 0)) {
+            f->FocusControl();
+            throw TExceptionValidacao(pMensagem);
+        }
+    };
+    lExigir(Campo(S("FK_CADASTRO")), S("Por favor, digite o cliente."));
+    lExigir(Campo(S("FK_EMPRESA")), S("Por favor, digite a empresa."));
+    lExigir(Campo(S("FK_TIPO_PEDIDO")), S("Por favor, Digite o Tipo de Pedido."));
+    if (!Campo(S("DATA_SAIDA_ENTRADA"))->IsNull())
+        lExigir(Campo(S("DATA_SAIDA_ENTRADA")), S("Digite uma Data de Saida válida."));
+    if (!Campo(S("DATA_PREVISAO"))->IsNull())
+        lExigir(Campo(S("DATA_PREVISAO")), S("Digite uma Data Entrega/Previsão válida."));
+    const double lPerc = Campo(S("PERCENTUAL_DESCONTO_TOTAL"))->AsFloat();
+    if (std::round(lPerc * 100) / 100 >= 100)
+        throw TExceptionValidacao(S("Desconto não pode ser maior ou igual a 100%."));
+    if (lPerc != 0 && Campo(S("TOTAL_PEDIDO"))->AsCurrency() == Campo(S("TOTAL_IPI"))->AsCurrency())
+        throw TExceptionValidacao(S("Desconto não pode ser maior que total de produtos."));
+    for (const char *c : {"TOTAL_DESCONTO", "TOTAL_ACRESCIMO"})
+        if (Campo(S(c))->IsNull())
+            Campo(S(c))->SetAsFloat(0);
+    TSysCfgGeral *g = Geral();
+    const int lStatus = Campo(S("STATUS"))->AsInteger();
+    const int lOrigem = Campo(S("ORIGEM"))->AsInteger();
+    if (g && lStatus != 2 && lStatus != 3 && lStatus != 4 &&
+        (g->Venda()->ModuloVendedor == TMdlVnddr_Normal || g->Venda()->ModuloVendedor == TMdlVnddr_NormalUsuarioLogado)) {
+        if (g->Venda()->VendedorObrigatorio && Campo(S("FK_VENDEDOR"))->IsNull() && (lOrigem == 0 || lOrigem == 1)) {
+            Campo(S("FK_VENDEDOR"))->FocusControl();
+            throw TExceptionValidacao(S("O Campo vendedor é obrigatorio!"));
+        }
+        if (g->Venda()->VendedorExternoObrigatorio && Campo(S("FK_VENDEDOR_EXTERNO"))->IsNull() &&
+            (lOrigem == 0 || lOrigem == 1)) {
+            Campo(S("FK_VENDEDOR_EXTERNO"))->FocusControl();
+            throw TExceptionValidacao(S("O Campo vendedor externo é obrigatorio !"));
+        }
+    }
+    // The sale limit sees the order rounded up to whole reais: a few cents over
+    // the limit are over it.
+    const int lTotal = int(std::ceil(Campo(S("TOTAL_PEDIDO"))->AsCurrency().ToDouble() - 1e-9));
+    const auto lAvisoLimite = [this] {
+        const Variant lPor = Base()->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S("Coalesce(LIMITE_VENDAS_POR, 0)"),
+                                               {}, nullptr, false);
+        return !lPor.IsNull() && lPor.AsInteger() != 0
+                   ? S("Aviso: Esse pedido excede o limite de vendas do Grupo de Empresas !")
+                   : S("Aviso: Esse pedido excede o limite de vendas do Cliente !");
+    };
+    const int lTipo = Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger();
+    if (lTipo == TpPedTp_Venda && (lStatus == 0 || lStatus == 1) && FValidaLimite && RegrasVenda().PermiteVenda &&
+        !RegrasVenda().PermiteVenda(this, lTotal)) {
+        TPortaMensagem::Avisar(lAvisoLimite());
+        FValidaLimite = false;
+    }
+    const Variant lTipoAntes = Campo(S("LKP_TIPO_PEDIDO_TIPO"))->OldValue();
+    if (!lTipoAntes.IsNull() && lTipoAntes.AsInteger() == TpPedTp_OrcamentoVenda && lTipo == TpPedTp_Venda &&
+        RegrasVenda().PermiteVenda && !RegrasVenda().PermiteVenda(this, lTotal))
+        throw TExceptionValidacao(lAvisoLimite());
+}
+
+void TMov_VendaPedido::AfterSendDB(TBaseSistema *)
+{
+    if (DtSet()->IsEmpty())
+        return;
+    const qint32 lId = Campo(S("ID"))->AsInteger();
+    const QString lLink = TOtr_LinkAcompanhamento::Gerar(lId);
+    if (!lLink.isEmpty())
+        GravarLinkAcompanhamento(lId, lLink);
+}
+
+void TMov_VendaPedido::GravarLinkAcompanhamento(qint32 pPedidoID, const QString &pLink)
+{
+    Base()->ExecuteSQL(Transaction(), S("UPDATE PEDIDO SET LINK_ACOMPANHAMENTO =:LINK where ID = :ID"),
+                       {Variant(pLink), Variant(pPedidoID)});
+}
+
+void TMov_VendaPedido::ValidarFaturaPrazoValorMinimo()
+{
+    TField *lPrazo = Campo(S("FK_FATURA_PRAZO"));
+    if (lPrazo->IsNull())
+        return;
+    const Variant lMinimo = Base()->GetLookup(lPrazo->AsVariant(), S("ID"), S("FATURA_PRAZO"), S("VALOR_MINIMO"));
+    const double lTotal = Campo(S("TOTAL_PEDIDO"))->AsCurrency().ToDouble();
+    if (lMinimo.IsNull() || lMinimo.AsDouble() <= 0 || lTotal >= lMinimo.AsDouble())
+        return;
+    lPrazo->FocusControl();
+    const auto lFormato = [](double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); };
+    throw TExceptionValidacao(S("O valor deste pedido não atingiu o valor mínimo para uso desta Forma de Pagamento."
+                                "\r\rValor mínimo para uso da Forma de Pagamento: ") +
+                              lFormato(lMinimo.AsDouble()) + S("\r") + S("Valor do pedido: ") + lFormato(lTotal));
+}
+
+bool TMov_VendaPedido::ListaLongaFrete()
+{
+    if (!GSysCfg() || !DadosGerais)
+        return false;
+    const auto lVersao400 = [](qint32 pEmpresa) {
+        TSysCfgEmpresa *e = GSysCfg()->Empresa(pEmpresa);
+        return e && e->Fiscal() && e->Fiscal()->NFe() && e->Fiscal()->NFe()->NFeVersao == TNfeLy_Versao400;
+    };
+    const qint32 lEmpresa = Campo(S("FK_EMPRESA"))->AsInteger();
+    return lVersao400(DadosGerais->EmpresaID()) && (lEmpresa == 0 || lVersao400(lEmpresa));
+}
+
+void TMov_VendaPedido::VendaGetText(TField *Sender, QString &Text, bool)
+{
+    Text.clear();
+    if (Sender->IsNull())
+        return;
+    const int lValor = Sender->AsInteger();
+    if (Nome(Sender, "FRETE_POR_CONTA")) {
+        if (lValor >= 1 && lValor <= 6)
+            Text = (ListaLongaFrete() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto())
+                       .at(lValor - 1);
+    } else if (Nome(Sender, "TOTAL_FLEX")) {
+        if (Sender->AsFloat() != 0) {
+            Text = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Sender->AsFloat(), 'f', 2);
+            Sender->SetAlignment(taRightJustify);
+        } else {
+            Text = S("Ñ Calculado");
+            Sender->SetAlignment(taCenter);
+        }
+    } else if (Nome(Sender, "PRIORIDADE_ENTREGA")) {
+        Text = PedidoTextos::Texto(PedidoTextos::PrioridadeEntrega(), lValor);
+    }
+}
+
+void TMov_VendaPedido::VendaSetText(TField *Sender, const QString &Text)
+{
+    if (Text.isEmpty()) {
+        Sender->Clear();
+        return;
+    }
+    if (Nome(Sender, "FRETE_POR_CONTA")) {
+        const QStringList &l = ListaLongaFrete() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto();
+        const int i = int(l.indexOf(Text));
+        if (i >= 0)
+            Sender->SetAsInteger(i + 1);
+    } else if (Nome(Sender, "PRIORIDADE_ENTREGA")) {
+        Sender->SetAsInteger(int(PedidoTextos::PrioridadeEntrega().indexOf(Text)));
+    } else if (Text.trimmed() == QLatin1String("/  /")) {
+        Sender->Clear();
+    } else {
+        Sender->SetAsString(Text);
+    }
+}
+
+void TMov_VendaPedido::FieldOnChange(TField *Sender)
+{
+    TMov_Pedido::FieldOnChange(Sender);
+    TAbsDataBase *b = Base();
+    TSysCfgGeral *g = Geral();
+    if (Nome(Sender, "LKP_EMPRESA")) {
+        const Variant lMaximo = b->GetLookup(Campo(S("FK_EMPRESA"))->AsVariant(), S("FK_EMPRESA"),
+                                             S("PARAMETROS_IMPRESSO"), S("VENDA_PEDIDO_QTDE_ITEM"));
+        FQtdeMaxItem = lMaximo.IsNull() ? 0 : lMaximo.AsInteger();
+        const qint32 lEmpresa = Campo(S("FK_EMPRESA"))->AsInteger();
+        if (lEmpresa != 0 && GSysCfg())
+            for (TMov_VendaPedidoItem *i : ComponentsOf<TMov_VendaPedidoItem>())
+                i->SetTravaVendaEstoque(GSysCfg()->Empresa(lEmpresa)->Venda()->VendaSemEstoque);
+    }
+    if (!Navegando())
+        return;
+    const auto lEventoCadastro = [this](TField *pSender, bool pExigeCliente) {
+        if (!OnChangeCadastro)
+            return false;
+        TField *c = Campo(S("FK_CADASTRO"));
+        if (pExigeCliente && (c->IsNull() || c->AsInteger() < 1))
+            return false;
+        OnChangeCadastro(this, c->AsInteger(), Campo(S("FK_EMPRESA"))->AsVariant(),
+                         Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsVariant());
+        return FExitChange;
+    };
+    if (Nome(Sender, "LKP_EMPRESA") && lEventoCadastro(Sender, true))
+        return;
+    if (Nome(Sender, "LKP_TIPO_PEDIDO")) {
+        TCampoDesligado lDesligado(Sender);
+        const Variant lObs = b->GetLookup(Campo(S("FK_TIPO_PEDIDO"))->AsVariant(), S("ID"), S("TIPO_PEDIDO"),
+                                          S("OBSERVACAO_PEDIDO"));
+        if (!lObs.IsNull() && !lObs.AsString().trimmed().isEmpty() &&
+            !Campo(S("OBSERVACAO"))->AsString().contains(lObs.AsString()))
+            Campo(S("OBSERVACAO"))->SetAsString(lObs.AsString());
+        if (lEventoCadastro(Sender, true))
+            return;
+    }
+    if (Nome(Sender, "LKP_CADASTRO")) {
+        TField *lCliente = Campo(S("FK_CADASTRO"));
+        if (!lCliente->IsNull()) {
+            const std::vector<Variant> lBloqueio =
+                b->GetLookup(lCliente->AsVariant(), S("FK_CADASTRO"), S("CADASTRO_NEGATIVACAO"),
+                             QStringList{S("First 1 OPERACAO"), S("OBSERVACAO_OPERADOR")}, S("(1=1) Order by DATA_HORA Desc"),
+                             nullptr, false);
+            if (!lBloqueio.empty() && !lBloqueio[0].IsNull() && lBloqueio[0].AsInteger() == 0) {
+                lCliente->Clear();
+                QString lMensagem = S("Não é possivel fazer venda para este cliente, pois ele está negativado !");
+                if (lBloqueio.size() > 1 && !lBloqueio[1].IsNull())
+                    lMensagem += S("\r\n\r\nObservação: ") + VarToStr(lBloqueio[1]);
+                throw TExceptionValidacao(lMensagem);
+            }
+            const Variant lFrete = b->GetLookup(lCliente->AsVariant(), S("ID"), S("CADASTRO"), S("FRETE_POR_CONTA"));
+            if (!lFrete.IsNull())
+                Campo(S("FRETE_POR_CONTA"))->SetAsVariant(lFrete);
+        }
+        if (lEventoCadastro(Sender, false))
+            return;
+        if (!lCliente->IsNull()) {
+            const Variant lStatus = b->GetLookup(lCliente->AsVariant(), S("ID"), S("CADASTRO"), S("STATUS"));
+            if (!lStatus.IsNull() && lStatus.AsInteger() == 2) {
+                lCliente->Clear();
+                throw TExceptionValidacao(S("Cliente Inativo!"));
+            }
+        }
+        if (!(g && g->SistemaFlex()->UtilizaSistemaFlex) && !lCliente->IsNull()) {
+            const Variant lTabela =
+                b->GetLookup(lCliente->AsVariant(), S("Cad.ID"),
+                             S("CADASTRO Cad\rinner join TABELA_PRECO TP on (TP.ID = Cad.FK_TABELA_PRECO)"),
+                             S("Cad.FK_TABELA_PRECO"), S("TP.STATUS = 0"));
+            TField *lTabelaPedido = Campo(S("FK_TABELA_PRECO"));
+            bool lNova = false;
+            if (!lTabela.IsNull()) {
+                lTabelaPedido->SetAsVariant(lTabela);
+                lNova = true;
+            } else if ((lTabelaPedido->IsNull() || lTabelaPedido->AsInteger() == 0) && g && g->Venda()->TabelaPrecoId != 0) {
+                lTabelaPedido->SetAsInteger(g->Venda()->TabelaPrecoId);
+                lNova = true;
+            }
+            if (lNova && RecalcularComTabela) {
+                RecalcularComTabela();
+                if (DtSet()->State() != dsEdit && DtSet()->State() != dsInsert)
+                    Editar();
+            }
+        }
+        const Variant lPadrao = Parametro(b, "FK_CLIENTE");
+        const bool lClientePadrao = !lPadrao.IsNull() && lCliente->AsInteger() == lPadrao.AsInteger();
+        if (!lCliente->IsNull() && !lClientePadrao) {
+            const std::vector<Variant> lDados =
+                b->GetLookup(lCliente->AsVariant(), S("ID"), S("CADASTRO"),
+                             QStringList{S("FK_FATURA_PRAZO"), S("FK_TRANSPORTADORA")});
+            if (!lDados.empty() && !lDados[0].IsNull())
+                Campo(S("FK_FATURA_PRAZO"))->SetAsVariant(lDados[0]);
+            if (lDados.size() > 1 && !lDados[1].IsNull()) {
+                Campo(S("FK_TRANSPORTADORA"))->SetAsVariant(lDados[1]);
+            } else {
+                const Variant lTransportadora = Parametro(b, "FK_TRANSPORTADORA");
+                if (!lTransportadora.IsNull())
+                    Campo(S("FK_TRANSPORTADORA"))->SetAsVariant(lTransportadora);
+            }
+        }
+        if (!lCliente->IsNull()) {
+            if (FOperacaoFinalidadePadrao != 255) {
+                Campo(S("FINALIDADE_NFE"))->SetAsInteger(FOperacaoFinalidadePadrao);
+            } else {
+                const std::vector<Variant> lPessoa = b->GetLookup(lCliente->AsVariant(), S("ID"), S("CADASTRO"),
+                                                                  QStringList{S("FISICA_JURIDICA"), S("CHK_PRODUTOR_RURAL")});
+                const bool lFisica = !lPessoa.empty() && VarToStr(lPessoa[0]) == QLatin1String("F");
+                const bool lRural = lPessoa.size() > 1 && VarToStr(lPessoa[1]) == QLatin1String("S");
+                if ((lFisica && !lRural) || lClientePadrao) {
+                    Campo(S("FINALIDADE_NFE"))->SetAsInteger(1);
+                } else if (GSysCfg()) {
+                    const int lFinalidade =
+                        int(GSysCfg()->Empresa(Campo(S("FK_EMPRESA"))->AsInteger())->Fiscal()->NFe()->FinalidadePadrao);
+                    if (lFinalidade >= 1 && lFinalidade <= 5)
+                        Campo(S("FINALIDADE_NFE"))->SetAsInteger(lFinalidade - 1);
+                }
+            }
+            const bool lExterno = g && g->Venda()->VendedorExterno;
+            const std::vector<Variant> lVendedores =
+                b->GetLookup(lCliente->AsVariant(), S("ID"), S("CADASTRO"), QStringList{S("FK_VENDEDOR"), S("FK_REPRESENTANTE")});
+            const Variant lVendedor = lVendedores.empty() ? Variant::Null() : lVendedores[0];
+            if (Campo(S("FK_VENDEDOR"))->IsNull() && !lExterno && !lVendedor.IsNull())
+                Campo(S("FK_VENDEDOR"))->SetAsVariant(lVendedor);
+            if (Campo(S("FK_VENDEDOR_EXTERNO"))->IsNull() && lExterno && lVendedores.size() > 1 &&
+                !lVendedores[1].IsNull())
+                Campo(S("FK_VENDEDOR_EXTERNO"))->SetAsVariant(lVendedores[1]);
+            if (lExterno && !lVendedor.IsNull() && Campo(S("FK_VENDEDOR"))->IsNull()) {
+                const Variant lTipoVendedor = b->GetLookup(lVendedor, S("ID"), S("CADASTRO"), S("TIPO_VENDEDOR"));
+                if (!lTipoVendedor.IsNull() && lTipoVendedor.AsInteger() == 0)
+                    Campo(S("FK_VENDEDOR"))->SetAsVariant(lVendedor);
+            }
+        }
+    }
+    if (Nome(Sender, "LKP_CADASTRO") || Nome(Sender, "FINALIDADE_NFE") || Nome(Sender, "LKP_TIPO_PEDIDO")) {
+        TField *lCliente = Campo(S("FK_CADASTRO"));
+        bool lSegue = true;
+        if (g && g->CfgDefault() && lCliente->AsInteger() == g->CfgDefault()->ClienteId) {
+            const std::vector<Variant> lPessoa = b->GetLookup(lCliente->AsVariant(), S("ID"), S("CADASTRO"),
+                                                              QStringList{S("FISICA_JURIDICA"), S("CHK_PRODUTOR_RURAL")});
+            lSegue = !lPessoa.empty() && VarToStr(lPessoa[0]) == QLatin1String("F") &&
+                     !(lPessoa.size() > 1 && VarToStr(lPessoa[1]) == QLatin1String("S"));
+        }
+        if (lSegue && PrimeiroItem()) {
+            DtSet()->DisableControls();
+            try {
+                // The items take the IPI of the new customer, purpose or type; their
+                // ST is cleared, and each item's post computes it again.
+                TOtr_RecalculaST lRecalculo(this);
+                lRecalculo.RecalculaIPI();
+                lRecalculo.RecalculaST();
+            } catch (...) {
+                DtSet()->EnableControls();
+                throw;
+            }
+            DtSet()->EnableControls();
+        }
+    }
+}

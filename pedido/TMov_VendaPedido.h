@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "pedido/TMov_Pedido.h"
+
+class TMov_VendaPedidoItem;
+
+// A sales order or a sale quote: the order with what only sales need (its
+// number, the sale types, the customer's defaults and the checks before saving)
+// and, after every save, the order's tracking link. Its items are
+// TMov_VendaPedidoItem entities it owns.
+class TMov_VendaPedido : public TMov_Pedido {
+public:
+    using TMov_Pedido::TMov_Pedido;
+
+    bool ExitChange() const { return FExitChange; }
+    void SetExitChange(bool pValue) { FExitChange = pValue; }
+    bool PermissaoConsulta() const { return FPermissaoConsulta; }
+    void SetPermissaoConsulta(bool pValue) { FPermissaoConsulta = pValue; }
+    bool ValidaBeforePost() const { return FValidaBeforePost; }
+    void SetValidaBeforePost(bool pValue) { FValidaBeforePost = pValue; }
+
+    quint8 FOperacaoFinalidadePadrao = 255;
+    qint32 FQtdeMaxItem = 0;
+    bool FValidaEstoque = true;
+    bool FValidaLimite = true;
+    std::function<void()> RecalcularComTabela;
+    std::function<void()> FOnOrcamentoToVenda;
+    // Asked when no default order type is set: the ID chosen, or null when the
+    // operator closes the choice, which abandons the new order.
+    std::function<Variant()> EscolherTipoPedido;
+
+    Variant GetIDVendedorUsuarioLogado();
+    void GravarLinkAcompanhamento(qint32 pPedidoID, const QString &pLink);
+    void ValidarFaturaPrazoValorMinimo();
+    // The first item entity the order owns, or null.
+    TMov_VendaPedidoItem *PrimeiroItem() const;
+
+protected:
+    void CreateBefore() override;
+    void CreateAfter() override;
+    void FieldOnChange(TField *Sender) override;
+    void DataSetNewRecord(TDataSet *DataSet) override;
+    void DataSetBeforePost(TDataSet *DataSet) override;
+    virtual void AfterSendDB(TBaseSistema *Sender);
+    virtual void VendaGetText(TField *Sender, QString &Text, bool DisplayText);
+    virtual void VendaSetText(TField *Sender, const QString &Text);
+
+private:
+    // A key typed that its lookup refused is said, never dropped in silence.
+    void VerificarChave(TField *pChave, const Variant &pDigitado);
+    bool ListaLongaFrete();
+
+    bool FExitChange = false;
+    bool FPermissaoConsulta = true;
+    bool FValidaBeforePost = true;
+};

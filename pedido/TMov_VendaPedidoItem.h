@@ -1,0 +1,62 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "pedido/TMov_PedidoItem.h"
+#include "uT_TipoComumEnumPedido.h"
+
+#include "tributacao/TOtr_FiscalTributoCalculo.h"
+class TMov_VendaPedido;
+
+// The items of a sales order: seller and price-table defaults, the item limit,
+// the unit value typed with IPI embedded, the taxes of the database's
+// calculation before every post, and the stock the chosen product holds.
+class TMov_VendaPedidoItem : public TMov_PedidoItem {
+public:
+    using TMov_PedidoItem::TMov_PedidoItem;
+
+    Variant VendedorID() const { return FVendedorID; }
+    void SetVendedorID(const Variant &pValue) { FVendedorID = pValue; }
+    TTravaVendaEstoque TravaVendaEstoque() const { return FTravaVendaEstoque; }
+    void SetTravaVendaEstoque(TTravaVendaEstoque pValue) { FTravaVendaEstoque = pValue; }
+    bool TravaVendaEstoqueAtivada() const { return FTravaVendaEstoqueAtivada; }
+    void SetTravaVendaEstoqueAtivada(bool pValue) { FTravaVendaEstoqueAtivada = pValue; }
+    bool TravaMinimoVendaAtivada() const { return FTravaMinimoVendaAtivada; }
+    void SetTravaMinimoVendaAtivada(bool pValue) { FTravaMinimoVendaAtivada = pValue; }
+    bool ShowRaise() const { return FShowRaise; }
+    void SetShowRaise(bool pValue) { FShowRaise = pValue; }
+    std::function<void(TComponent *pSender)> FOnItemRepetido;
+
+    void CalcularImpostosItem();
+    void CalcularValorUnitarioComIPI();
+    void Ordem(const QString &pCampo);
+    // The sales order that owns the items, or null.
+    TMov_VendaPedido *VendaPedido() const;
+    void DtSetCalcReg(TOperadorMatematico pOperador) override;
+
+protected:
+    void CreateDtSet() override;
+    void CreateAfter() override;
+    void FieldOnChange(TField *Sender) override;
+    void DataSetBeforeInsert(TDataSet *DataSet) override;
+    void DataSetNewRecord(TDataSet *DataSet) override;
+    void DataSetBeforePost(TDataSet *DataSet) override;
+    void DataSetAfterEdit(TDataSet *DataSet) override;
+    virtual void EstoqueGetText(TField *Sender, QString &Text, bool DisplayText);
+
+private:
+    Variant FVendedorID;
+    TTravaVendaEstoque FTravaVendaEstoque = TravaVendaEst_Nao;
+    bool FTravaVendaEstoqueAtivada = true;
+    bool FTravaMinimoVendaAtivada = false;
+    bool FShowRaise = false;
+    // The shared calculator on the main thread; on another one a calculator of
+    // this entity's own, freed with it.
+    TOtr_FiscalTributoCalculo *Calculador();
+    TOtr_FiscalTributoCalculo *FFiscalTribCalcOtr = nullptr;
+    std::unique_ptr<TOtr_FiscalTributoCalculo> FCalculadorProprio;
+
+public:
+    ~TMov_VendaPedidoItem() override;
+};

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+#include "FirebirdServer.h"
+#include "FixtureImpostos.h"
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsSchema.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "config/TSysCfgGlobals.h"
+#include "pedido/TMov_VendaPedido.h"
+#include "pedido/TMov_VendaPedidoItem.h"
+
+// Two workstations on one server database: their order numbers never repeat,
+// and settling orders of the same product at the same time loses no unit and
+// meets no update conflict.
+
+namespace {
+
+bool Conectar(TAbsDataBase &pBase, TFirebirdServer *pServidor, const QString &pCaminho)
+{
+    return pBase.Conectar(pServidor->Porta(), pServidor->Host(), pCaminho, pServidor->Usuario(), pServidor->Senha(),
+                          QStringLiteral("WIN1252"), QStringLiteral("N"));
+}
+
+// A workstation's thread: its own attachment, registered as the thread's default
+// database and configuration, as a program's worker is.
+template <class TTrabalho>
+void Estacao(TFirebirdServer *pServidor, const QString &pCaminho, QStringList &pErros, TTrabalho pTrabalho)
+{
+    try {
+        TAbsDataBase lBase;
+        if (!Conectar(lBase, pServidor, pCaminho)) {
+            pErros << QStringLiteral("sem conexão");
+            return;
+        }
+        const QString lChave = TSysCfgGlobals::ChaveThreadAtual();
+        TBaseDadosPadrao::RegisterTThread(lChave, &lBase);
+        RegisterSysCfgTThread(lChave, &lBase);
+        try {
+            pTrabalho(lBase);
+        } catch (const std::exception &e) {
+            pErros << QString::fromUtf8(e.what());
+        }
+        UnRegisterSysCfgTThread(lChave);
+        TBaseDadosPadrao::UnRegisterTThread(lChave);
+        lBase.Desconectar(false);
+    } catch (const std::exception &e) {
+        pErros << QString::fromUtf8(e.what());
+    }
+}
+
+class EstacoesConcorrentes : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString lMotivo;
+        FServidor = TFirebirdServer::Compartilhado(&lMotivo);
+        if (!FServidor)
+            GTEST_SKIP() << lMotivo.toStdString();
+        ASSERT_TRUE(FServidor->Iniciar());
+        QString lErro;
+        FCaminho = FServidor->CriarBase(QStringLiteral("pedidos-%1-%2.fdb")
+                                            .arg(QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()))
+                                            .arg(getpid()),
+                                        QStringLiteral("WIN1252"), &lErro);
+        ASSERT_FALSE(FCaminho.isEmpty()) << lErro.toStdString();
+        ASSERT_TRUE(Conectar(FBase, FServidor, FCaminho));
+        TAbsSchema::Atualizar(&FBase);
+        CarregarFixtureImpostos(&FBase);
+        FBase.ExecuteSQL(nullptr, QStringLiteral("update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S', "
+                                                 "STATUS_TP_PEDIDO = 0 where ID = 1"));
+        FBase.ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1"));
+    }
+    void TearDown() override
+    {
+        if (FBase.Connected())
+            FBase.Desconectar(false);
+    }
+    Variant Valor(const QString &pSQL)
+    {
+        TAbsTransactionReadOnly t(&FBase);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        q.Open();
+        const Variant v = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
+        q.Close();
+        t.Commit();
+        return v;
+    }
+
+    TFirebirdServer *FServidor = nullptr;
+    QString FCaminho;
+    TAbsDataBase FBase;
+};
+
+TEST_F(EstacoesConcorrentes, NumerosDePedidoNaoSeRepetem)
+{
+    constexpr int kPedidos = 500;
+    QStringList lErros[2];
+    std::atomic<int> lProntas{0};
+    const auto lCriar = [&](TAbsDataBase &pBase) {
+        std::unique_ptr<TMov_VendaPedido> p(TBase::Create<TMov_VendaPedido>(nullptr, &pBase));
+        ++lProntas;
+        while (lProntas < 2)
+            std::this_thread::yield();
+        for (int n = 0; n < kPedidos; ++n) {
+            p->Incluir();
+            p->Campo(QStringLiteral("FK_EMPRESA"))->SetAsInteger(21);
+            p->Campo(QStringLiteral("FK_CADASTRO"))->SetAsInteger(31);
+            p->Gravar();
+            p->SendToDB();
+        }
+    };
+    std::thread a([&] { Estacao(FServidor, FCaminho, lErros[0], lCriar); });
+    std::thread b([&] { Estacao(FServidor, FCaminho, lErros[1], lCriar); });
+    a.join();
+    b.join();
+    EXPECT_TRUE(lErros[0].isEmpty()) << lErros[0].join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lErros[1].isEmpty()) << lErros[1].join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO")).AsInteger(), 2 * kPedidos);
+    EXPECT_EQ(Valor(QStringLiteral("select count(distinct NRO_PEDIDO) from PEDIDO")).AsInteger(), 2 * kPedidos);
+}
+
+TEST_F(EstacoesConcorrentes, BaixasDoMesmoProdutoAoMesmoTempo)
+{
+    constexpr int kPedidos = 100;
+    // 200 open orders of one unit of product 101, each workstation settles its half.
+    for (int n = 1; n <= 2 * kPedidos; ++n) {
+        FBase.ExecuteSQL(nullptr, QStringLiteral("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, "
+                                                 "STATUS, DATA_EMISSAO, TOTAL_PRODUTO) values (%1, '%1', 21, 31, 1, 1, "
+                                                 "current_date, 10)").arg(n));
+        FBase.ExecuteSQL(nullptr, QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, "
+                                                 "VALOR_UNITARIO) values (%1, %1, 1, 101, 1, 10)").arg(n));
+    }
+    QStringList lErros[2];
+    std::atomic<int> lProntas{0};
+    const auto lBaixar = [&](int pPrimeiro) {
+        return [&, pPrimeiro](TAbsDataBase &pBase) {
+            std::unique_ptr<TMov_VendaPedido> p(TBase::Create<TMov_VendaPedido>(nullptr, &pBase));
+            TBase::Create<TMov_VendaPedidoItem>(p.get());
+            ++lProntas;
+            while (lProntas < 2)
+                std::this_thread::yield();
+            for (int n = pPrimeiro; n < pPrimeiro + kPedidos; ++n) {
+                p->LoadFromDBChildrens({Variant(n)});
+                p->Editar();
+                p->Campo(QStringLiteral("STATUS"))->SetAsInteger(2);
+                p->Gravar();
+                p->SendToDB();
+            }
+        };
+    };
+    std::thread a([&] { Estacao(FServidor, FCaminho, lErros[0], lBaixar(1)); });
+    std::thread b([&] { Estacao(FServidor, FCaminho, lErros[1], lBaixar(kPedidos + 1)); });
+    a.join();
+    b.join();
+    EXPECT_TRUE(lErros[0].isEmpty()) << lErros[0].join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lErros[1].isEmpty()) << lErros[1].join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO where STATUS = 2")).AsInteger(), 2 * kPedidos);
+    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("select SALDO from SP_GET_PRODUTO_SALDO(21, 101, 0, 0)")).AsDouble(), -2 * kPedidos);
+    // Each attachment folded into rows of its own.
+    EXPECT_GE(Valor(QStringLiteral("select count(distinct CONEXAO) from PRODUTO_ESTOQUE_CACHE")).AsInteger(), 2);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "TField.h"
+#include "uT_TipoComumEnumPedido.h"
+
+class TMov_Pedido;
+class TMov_PedidoItem;
+class TMov_VendaPedido;
+class TMov_VendaPedidoItem;
+
+// What the order entities share: status and list codes, the texts of their
+// coded fields, and the switch that keeps a derived write from setting off the
+// rules of the field it writes.
+
+enum TPedidoStatus { PedSt_Digitacao = 0, PedSt_Aberto = 1, PedSt_Baixado = 2, PedSt_Cancelado = 3, PedSt_Faturado = 4 };
+enum TOperadorLista { TOpAdd = 0, TOpRmv = 1 };
+
+namespace PedidoTextos {
+const QStringList &Status();
+const QStringList &LiberacaoFinanceira();
+const QStringList &Finalidade();
+const QStringList &GourmetTipo();
+const QStringList &EcmIntegracao();
+const QStringList &EcmMarketplace();
+const QStringList &EcmPagamento();
+const QStringList &TipoPedidoTipo();
+const QStringList &IcmsAliquota();
+const QStringList &SubsTribTipo();
+const QStringList &DevolucaoTipo();
+const QStringList &PrioridadeEntrega();
+// The short and the NF-e 4.00 lists of who pays the freight, codes 1 to 6.
+const QStringList &FretePorContaCurto();
+const QStringList &FretePorContaLongo();
+// The entry at pCodigo, empty outside the list.
+QString Texto(const QStringList &pLista, int pCodigo);
+}
+
+// Detaches a field's change handler while a derived value is written, and puts
+// it back on every exit.
+class TCampoDesligado {
+public:
+    explicit TCampoDesligado(TField *pCampo) : FCampo(pCampo), FEvento(pCampo->OnChange) { pCampo->OnChange = nullptr; }
+    ~TCampoDesligado() { FCampo->OnChange = FEvento; }
+    TCampoDesligado(const TCampoDesligado &) = delete;
+    TCampoDesligado &operator=(const TCampoDesligado &) = delete;
+
+private:
+    TField *FCampo;
+    TFieldNotifyEvent FEvento;
+};
+
+// Set while the automatic discount engine writes into an item, so the item's
+// own discount rules keep the rule's reference. One for the process.
+struct T_ConcedendoDesconto {
+    bool Concedendo = false;
+    bool Bloqueado = false;
+};
+T_ConcedendoDesconto &ConcedendoDesconto();
+
+// The sales rules that later work plugs in (allowance, flex, locks, sale limit,
+// automatic discount, repeated products). Each answers "no rule" until it is
+// assigned: true lets the operation go on, an empty action does nothing.
+struct TRegrasVenda {
+    std::function<void(TMov_PedidoItem *)> ConcedeDescontoItem;
+    std::function<void(TMov_Pedido *)> ConcedeDesconto;
+    std::function<void(TMov_PedidoItem *, const QString &pCampo)> ValidaDescontoFlex;
+    std::function<void(TMov_PedidoItem *)> DescontoAutomatico;
+    std::function<bool(TMov_VendaPedidoItem *)> TravaMinimoVenda;
+    std::function<bool(TMov_VendaPedidoItem *)> TravaMaximoVenda;
+    std::function<void(TMov_VendaPedidoItem *)> TravaVendaSemEstoque;
+    std::function<bool(TMov_VendaPedidoItem *)> ItemRepetido;
+    std::function<bool(TMov_VendaPedido *, int pTotal)> PermiteVenda;
+};
+TRegrasVenda &RegrasVenda();

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "TBaseSistema.h"
+
+class TDataSet;
+
+// The pictures of one product (PRODUTO_IMAGEM), owned by its TCad_Produto: each
+// row keeps the picture 600 pixels wide, 100 wide and up to 1400 wide, and a
+// bitmap copy of the standard one for display (FOTO_BITMAP, not stored).
+class TCad_ProdutoImage : public TBaseSistema {
+public:
+    using TBaseSistema::TBaseSistema;
+
+    // Shown while a picture loads: a text, its step and the last step.
+    using TProgresso = std::function<void(const QString &pTexto, int pPosicao, int pMaximo)>;
+
+    bool Validar() const { return FValidar; }
+    void SetValidar(bool pValue) { FValidar = pValue; }
+    TProgresso OnProgresso;
+
+    // The current row (in insert or edit) from the picture file pPath in its three sizes.
+    void CarregaImagem(const QString &pPath);
+    // The picture file pPath into the blob field pField of the current row.
+    void CarregaImagem(const QString &pPath, const QString &pField);
+
+    static constexpr int kLarguraPadrao = 600;
+    static constexpr int kLarguraBaixa = 100;
+    static constexpr int kLarguraAlta = 1400;
+
+protected:
+    void CreateBefore() override;
+    void CreateDtSet() override;
+    void CreateAfter() override;
+    virtual void DataSetNewRecord(TDataSet *DataSet);
+    virtual void FotoOnChange(TField *Sender);
+
+private:
+    void Progresso(const QString &pTexto, int pPosicao);
+    bool FValidar = true;
+};

@@ -1,0 +1,690 @@
+#include "produto/forms/TfCad_Produto.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "DBGrids.h"
+#include "Exception.h"
+#include "TAbsDataBase.h"
+#include "TAbsDataSetPaginado.h"
+#include "TAbsDtSet.h"
+#include "TBaseDadosPadrao.h"
+#include "TDataSource.h"
+#include "TGroupBoxDinamico.h"
+#include "TPZ_Interface.h"
+#include "TPortaMensagem.h"
+#include "TPesquisasNomeadas.h"
+#include "bPZ_Mensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "consulta/bPZ_Consulta.h"
+#include "login/uT_PesquisaIni.h"
+#include "tributacao/TCad_TabelaPreco.h"
+#include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+constexpr const char *kSimples = "GrpBoxDin_PesquisaSimples";
+constexpr const char *kAvancada = "GrpBoxDin_PesquisaAvancada";
+constexpr const char *kFornecedores = "TabSht_Fornecedores";
+constexpr const char *kPrecos = "TabSht_Precos";
+constexpr const char *kCodigosBarras = "TabSht_CodigoBarras";
+constexpr const char *kConversoes = "TabSht_Conversoes";
+constexpr const char *kFiscal = "TabSht_Fiscal";
+constexpr const char *kSecao = "CadProdutoNFE";
+
+TItensTela Status(TBaseSistema *)
+{
+    return {{S("0"), S("Ativo")}, {S("1"), S("Inativo")}};
+}
+
+TItensTela Tipos(TBaseSistema *)
+{
+    TItensTela r;
+    const QStringList &t = TCad_Produto::TextosTipo();
+    for (int i = 0; i < t.size(); ++i)
+        r.append({QString::number(i), t.at(i)});
+    return r;
+}
+
+TItensTela StatusPesquisa(TBaseSistema *)
+{
+    return ItensDeTextos({S("Ativo"), S("Inativo"), S("Todos")});
+}
+
+TItensTela Ordens(TBaseSistema *)
+{
+    return ItensDeTextos({S("Descrição"), S("Código"), S("Código de Barras"), S("Referência"), S("Menor Preço"),
+                          S("Maior Preço")});
+}
+
+constexpr TColunaTela kColunasFornecedor[] = {
+    {.Campo = "FK_FORNECEDOR", .Titulo = "Código", .Largura = 70},
+    {.Campo = "LKP_FORNECEDOR", .Titulo = "Fornecedor", .Largura = 200, .SomenteLeitura = true},
+    {.Campo = "NRO_FABRICANTE", .Titulo = "Nº Fabricante", .Largura = 100},
+    {.Campo = "VALOR_BRUTO", .Titulo = "Valor Bruto", .Largura = 90},
+    {.Campo = "DESCONTO_PERCENTUAL_1", .Titulo = "Desc. 1 %", .Largura = 70},
+    {.Campo = "DESCONTO_PERCENTUAL_2", .Titulo = "Desc. 2 %", .Largura = 70},
+    {.Campo = "ACRESCIMO_PERCENTUAL", .Titulo = "Acrésc. %", .Largura = 70},
+    {.Campo = "IPI_PERCENTUAL", .Titulo = "IPI %", .Largura = 60},
+    {.Campo = "FRETE", .Titulo = "Frete", .Largura = 70},
+    {.Campo = "SEGURO", .Titulo = "Seguro", .Largura = 70},
+    {.Campo = "ICMS_ST_UNITARIO", .Titulo = "ICMS ST", .Largura = 70},
+    {.Campo = "FCP_ST_VALOR", .Titulo = "FCP ST", .Largura = 70},
+    {.Campo = "PRECO_COMPRA", .Titulo = "Preço Compra", .Largura = 100, .SomenteLeitura = true},
+    {.Campo = "PRINCIPAL", .Titulo = "Principal", .Largura = 70, .SomenteLeitura = true},
+};
+
+constexpr TColunaTela kColunasPreco[] = {
+    {.Campo = "LKP_TABELA", .Titulo = "Tabela de Preço", .Largura = 200, .SomenteLeitura = true},
+    {.Campo = "LUCRO", .Titulo = "Lucro %", .Largura = 80},
+    {.Campo = "VALOR", .Titulo = "Valor", .Largura = 100},
+    {.Campo = "TOTAL_IMPOSTO", .Titulo = "Valor Com Imposto", .Largura = 130, .SomenteLeitura = true},
+};
+
+constexpr TColunaTela kColunasCodigoBarra[] = {
+    {.Campo = "CODIGO_BARRA", .Titulo = "Código de Barras", .Largura = 180},
+    {.Campo = "STATUS", .Titulo = "Situação", .Largura = 220, .SomenteLeitura = true},
+};
+
+constexpr TColunaTela kColunasConversao[] = {
+    {.Campo = "LKP_UNIDADE", .Titulo = "Unidade", .Largura = 80},
+    {.Campo = "OPERACAO", .Titulo = "Operação", .Largura = 80},
+    {.Campo = "FATOR_CONVERSAO", .Titulo = "Fator", .Largura = 90},
+};
+
+constexpr TControleTela kControles[] = {
+    // The search page: the keyword box and the box of one edit per field, one open at a time.
+    {.Nome = kSimples, .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel,
+     .Pagina = "TabSht_Consulta", .Aberto = true},
+    {.Nome = "Lbl_Dica", .Caption = "Separe as palavras-chaves por vírgulas ou espaços; OU busca alternativas",
+     .Tipo = TTipoControle::Rotulo, .Pagina = kSimples, .Ordem = 1},
+    {.Nome = "Btn_PesquisaSimples", .Caption = "Pesquisar", .Tipo = TTipoControle::Botao, .Pagina = kSimples, .Ordem = 2},
+    {.Nome = "Btn_LimparSimples", .Caption = "Limpar Pesquisa [F4]", .Tipo = TTipoControle::Botao, .Pagina = kSimples,
+     .Ordem = 2},
+    {.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel, .Pagina = "TabSht_Consulta"},
+    {.Nome = "Ed_Codigo", .Caption = "Código", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = kAvancada},
+    {.Nome = "Ed_Referencia", .Caption = "Referência", .Tamanho = 20, .Caixa = ecUpperCase, .Pagina = kAvancada,
+     .MesmaLinha = true},
+    {.Nome = "Ed_Descricao", .Caption = "Descrição", .Tamanho = 50, .Caixa = ecUpperCase, .Pagina = kAvancada},
+    {.Nome = "Ed_CodigoBarras", .Caption = "Código de Barras", .Tamanho = 20, .Pagina = kAvancada},
+    {.Nome = "Ed_ClassFiscal", .Caption = "NCM", .Tipo = TTipoControle::Numero, .Tamanho = 8, .Pagina = kAvancada,
+     .MesmaLinha = true},
+    {.Nome = "Ed_Fornecedor", .Caption = "Fornecedor", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = kAvancada},
+    {.Nome = "Lbl_Fornecedor", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = kAvancada, .MesmaLinha = true},
+    {.Nome = "Ed_Preco", .Caption = "Preço", .Tipo = TTipoControle::Moeda, .Tamanho = 12, .Pagina = kAvancada},
+    {.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = TTipoControle::Combo, .Pagina = kAvancada,
+     .MesmaLinha = true, .Itens = StatusPesquisa},
+    {.Nome = "CmbBox_Ordem", .Caption = "Ordem", .Tipo = TTipoControle::Combo, .Pagina = kAvancada, .MesmaLinha = true,
+     .Itens = Ordens},
+    // The "Cadastro" tab: the product, then its children on pages of their own.
+    {.Nome = "DBLbl_ID", .Caption = "Código", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
+    {.Nome = "DBCmbBox_Status", .Caption = "Status", .Campo = "STATUS", .Tipo = TTipoControle::Combo,
+     .MesmaLinha = true, .Itens = Status},
+    {.Nome = "DBCmbBox_Tipo", .Caption = "Tipo", .Campo = "TIPO", .Tipo = TTipoControle::Combo, .MesmaLinha = true,
+     .Itens = Tipos},
+    {.Nome = "DBEd_Referencia", .Caption = "Referência", .Campo = "REFERENCIA", .Tamanho = 20, .Caixa = ecUpperCase},
+    {.Nome = "DBEd_Descricao", .Caption = "Descrição", .Campo = "DESCRICAO", .Tamanho = 120, .Caixa = ecUpperCase},
+    // The unit is typed by its abbreviation or picked from its lookup (F5).
+    {.Nome = "DBBtnEd_Unidade", .Caption = "Unidade", .Campo = "LKP_UNIDADE", .Tipo = TTipoControle::BotaoEdit,
+     .Tamanho = 6, .Caixa = ecUpperCase, .Pesquisa = "ProdutoUnidadeSigla"},
+    {.Nome = "DBBtnEd_NCM", .Caption = "NCM", .Campo = "LKP_CF", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 8,
+     .MesmaLinha = true, .Pesquisa = "ProdutoNCM"},
+    {.Nome = "DBEd_CEST", .Caption = "CEST", .Campo = "LKP_CEST_COD", .Tamanho = 9, .MesmaLinha = true},
+    {.Nome = "DBEd_PesoBruto", .Caption = "Peso Bruto", .Campo = "PESO_BRUTO", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 12, .Decimais = 3},
+    {.Nome = "DBEd_PesoLiquido", .Caption = "Peso Líquido", .Campo = "PESO_LIQUIDO", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 12, .MesmaLinha = true, .Decimais = 3},
+    {.Nome = "DBEd_Custo", .Caption = "Último valor de compra", .Campo = "CUSTO", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 12, .MesmaLinha = true},
+    {.Nome = "DBMm_Observacao", .Caption = "Observação", .Campo = "OBSERVACAO", .Tipo = TTipoControle::Memo,
+     .Caixa = ecUpperCase},
+    {.Nome = kFornecedores, .Caption = "Fornecedores [Alt+F]", .Tipo = TTipoControle::Pagina,
+     .Pagina = "TabSht_Principal", .Tecla = Qt::ALT | Qt::Key_F},
+    {.Nome = "DBGrid_Fornecedor", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FFornecedor", .Pagina = kFornecedores,
+     .Colunas = kColunasFornecedor},
+    {.Nome = kPrecos, .Caption = "Preços [Alt+P]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
+     .Tecla = Qt::ALT | Qt::Key_P},
+    {.Nome = "DBGrid_Preco", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FPreco", .Pagina = kPrecos,
+     .Colunas = kColunasPreco},
+    {.Nome = "Btn_SimularImpostos", .Caption = "$", .Tipo = TTipoControle::Botao, .Pagina = kPrecos,
+     .Tecla = Qt::CTRL | Qt::Key_I},
+    {.Nome = kCodigosBarras, .Caption = "Códigos de Barras [Alt+B]", .Tipo = TTipoControle::Pagina,
+     .Pagina = "TabSht_Principal", .Tecla = Qt::ALT | Qt::Key_B},
+    {.Nome = "DBGrid_CodigoBarra", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FCodigoBarra",
+     .Pagina = kCodigosBarras, .Colunas = kColunasCodigoBarra},
+    {.Nome = "Btn_GerarCodigoBarras", .Caption = "Gerar Novo Codigo de Barras", .Tipo = TTipoControle::Botao,
+     .Pagina = kCodigosBarras},
+    // The GTIN check comes with the emission; until then it finds nothing to check.
+    {.Nome = "Btn_VerificarCodigoBarras", .Caption = "Verificar Codigo de Barras", .Tipo = TTipoControle::Botao,
+     .Pagina = kCodigosBarras, .Oculto = true},
+    {.Nome = kConversoes, .Caption = "Conversões [Alt+C]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
+     .Tecla = Qt::ALT | Qt::Key_C},
+    {.Nome = "DBGrid_Conversao", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FConversao", .Pagina = kConversoes,
+     .Colunas = kColunasConversao},
+    // The "Fiscal" tab hosts the fiscal frame: one tab per product fiscal group.
+    {.Nome = kFiscal, .Caption = "Fiscal", .Tipo = TTipoControle::Pagina, .Tecla = Qt::ALT | Qt::Key_I},
+};
+
+constexpr TColunaTela kColunas[] = {
+    {.Campo = "ID", .Titulo = "Código", .Largura = 70},
+    {.Campo = "REFERENCIA", .Titulo = "Referência", .Largura = 100},
+    {.Campo = "CODIGO_BARRA", .Titulo = "Código de Barras", .Largura = 130},
+    {.Campo = "DESCRICAO", .Titulo = "Descrição", .Largura = 320},
+    {.Campo = "ESTOQUE", .Titulo = "Estoque", .Largura = 90},
+};
+
+const TDescricaoTela &Descricao()
+{
+    static const TDescricaoTela d{
+        .Caption = S("Cadastro de Produto"),
+        .NomeForm = S("fCad_Produto"),
+        .PerguntaCancelar = TPZ_Mensagem::Template(CnfrmcMsgCancelar).replace(QLatin1String("%s"), S("do Produto")),
+        .PerguntaExcluir = TPZ_Mensagem::Template(CnfrmcMsgExcluir).replace(QLatin1String("%s"), S("o Produto")),
+        .MensagemEmEdicao =
+            S("Não é possivel abrir este produto,\rpois já existe um cadastro de produto sendo incluido ou editado"),
+        .MostrarGravado = true,
+        .Base = {.Consulta = {.Pagina = kSimples},
+                 .Pesquisar = {.Pagina = kAvancada, .Ordem = 9},
+                 .LimparPesquisa = {.Pagina = kAvancada, .Ordem = 9},
+                 .PaginaPrincipal = {.Caption = "Cadastro"}},
+        .Controles = kControles,
+        .Colunas = kColunas,
+    };
+    return d;
+}
+
+TSysCfgGeral *Geral()
+{
+    return GSysCfg() ? GSysCfg()->Geral() : nullptr;
+}
+
+QStringList SepararChaves(const QString &pTexto)
+{
+    return pTexto.split(QRegularExpression(S("[,\\s]+")), Qt::SkipEmptyParts);
+}
+
+// Walks a child's rows; the row left current is the one pParar stopped on.
+template <class F>
+bool Achar(TBaseSistema *pEntidade, F &&pParar)
+{
+    TAbsDtSet *d = pEntidade->DtSet();
+    if (!d->Active())
+        return false;
+    for (d->First(); !d->Eof(); d->Next())
+        if (d->RegStatus() != RegSt_Deleting && pParar(d))
+            return true;
+    return false;
+}
+
+void PostarSeEditando(TBaseSistema *pEntidade)
+{
+    const TDataSetState s = pEntidade->DtSet()->State();
+    if (s == dsEdit || s == dsInsert)
+        pEntidade->Gravar();
+}
+
+}  // namespace
+
+TfCad_Produto::TfCad_Produto(TComponent *AOwner)
+    : TfCad_CadastroPadraoDe(AOwner, Descricao(), {.PorId = &TCns_Produto::FID, .PorTexto = nullptr}),
+      FCodigoBarra(TBase::Create<TCad_ProdutoCodigoBarra>(FCadastro)),
+      FFornecedor(TBase::Create<TCad_ProdutoFornecedor>(FCadastro)),
+      FPreco(TBase::Create<TCad_ProdutoPreco>(FCadastro)),
+      FConversao(TBase::Create<TCad_ProdutoConversao>(FCadastro))
+{
+    AdicionarFonte(S("FCodigoBarra"), FCodigoBarra);
+    AdicionarFonte(S("FFornecedor"), FFornecedor);
+    AdicionarFonte(S("FPreco"), FPreco);
+    AdicionarFonte(S("FConversao"), FConversao);
+    // The lookups write what the fields hold: the unit's abbreviation, the NCM's code.
+    FCadastro->Pesquisas().Declarar(S("ProdutoUnidadeSigla"),
+                                    [] { return Variant(TPZ_Consulta::ProdutoUnidadeSigla()); });
+    FCadastro->Pesquisas().Declarar(S("ProdutoNCM"), [] {
+        const qint32 lId = TPZ_Consulta::ClassificacaoFiscal(S("STATUS = 0"));
+        return lId == 0 ? Variant()
+                        : TBaseDadosPadrao::BD()->GetLookup(Variant(lId), S("ID"), S("CLASSIFICACAO_FISCAL"),
+                                                            S("CLASSIFICACAO"), QString(), nullptr, false);
+    });
+    Vincular();
+    TabSht_Fiscal = Controle<TTabSheet>(S(kFiscal));
+    LigarEventos();
+}
+
+TDBGrid *TfCad_Produto::GradeDe(const char *pNome) const
+{
+    return Controle<TDBGrid>(S(pNome));
+}
+
+void TfCad_Produto::LigarEventos()
+{
+    Botao(S("Btn_PesquisaSimples"))->OnClick = [this](QObject *) { PesquisaSimples(); };
+    Botao(S("Btn_LimparSimples"))->OnClick = [this](QObject *) { LimparPesquisa(); };
+    Botao(S("Btn_SimularImpostos"))->OnClick = [this](QObject *) { SimularImpostos(); };
+    Botao(S("Btn_GerarCodigoBarras"))->OnClick = [this](QObject *) {
+        if (ModoEdicao())
+            FCodigoBarra->InsereCodigodeBarras();
+    };
+    // Enter in the keyword edit searches.
+    OnKeyDown = [this, lTeclas = std::move(OnKeyDown)](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && Ed_Consulta->hasFocus()) {
+            Key = 0;
+            PesquisaSimples();
+            return;
+        }
+        if (lTeclas)
+            lTeclas(Sender, Key, Shift);
+    };
+    TDBGrid *lFornecedores = GradeDe("DBGrid_Fornecedor");
+    lFornecedores->OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
+        if (Key == Qt::Key_F5 && !(Shift & (Qt::ControlModifier | Qt::AltModifier))) {
+            Key = 0;
+            FornecedorPesquisa();
+        }
+    };
+    QObject::connect(lFornecedores, &QAbstractItemView::doubleClicked, this, [this] { FornecedorPrincipal(); });
+    // The main supplier's row stands out (money green).
+    lFornecedores->OnDrawColumnCell = [this, lFornecedores](QObject *, const QRect &Rect, int DataCol, TColumn &Column,
+                                                            TGridDrawState State) {
+        TAbsDtSet *d = FFornecedor->DtSet();
+        if (!(State & gdSelected) && d->Active()) {
+            // Read without moving the cursor: the row being inserted draws as 0.
+            const int lRecNo = lFornecedores->RecNoDesenho();
+            TField *f = d->FieldByName(S("PRINCIPAL"));
+            const Variant v = lRecNo > 0 ? d->ValueAt(lRecNo - 1, f->Index()) : f->AsVariant();
+            lFornecedores->Canvas().Brush.Color = v.AsString() == QLatin1String("S") ? TColor(0xC0DCC0) : clWhite;
+        }
+        lFornecedores->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+    };
+    // Prices: one row per table, none deleted, no minus typed into the price.
+    TDBGrid *lPrecos = GradeDe("DBGrid_Preco");
+    lPrecos->OnKeyDown = [lPrecos](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
+        if (Key == Qt::Key_Delete && (Shift & Qt::ControlModifier))
+            Key = 0;
+        else if (Key == Qt::Key_Minus) {
+            const int c = lPrecos->ColunaDaSecao(lPrecos->currentIndex().column());
+            if (c >= 0 && lPrecos->Columns(c).FieldName == QLatin1String("VALOR"))
+                Key = 0;
+        }
+    };
+    // The search settings remember the box the operator opened last.
+    auto *lSimples = Controle<TGroupBoxDinamico>(S(kSimples));
+    auto *lAvancada = Controle<TGroupBoxDinamico>(S(kAvancada));
+    lSimples->OnAbrir = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), false); };
+    lAvancada->OnAbrir = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), true); };
+    if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
+        c->setCurrentIndex(0);
+    if (auto *c = Controle<QComboBox>(S("CmbBox_Ordem")))
+        c->setCurrentIndex(0);
+    // The "Fiscal" tab loads the search's product as the "Cadastro" tab does.
+    QObject::connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
+        if (PgCtrl_Cadastro->currentWidget() == TabSht_Fiscal && ConsultaTemRegistro() && !EmEdicao())
+            CarregarRegistro(IdDaConsulta());
+    });
+    if (auto *e = Controle<TCustomLineEdit>(S("Ed_Fornecedor")))
+        e->OnExit = [this, e](QObject *) {
+            auto *l = Controle<QLabel>(S("Lbl_Fornecedor"));
+            const qint32 lId = e->text().trimmed().toInt();
+            const Variant lNome = lId == 0 ? Variant()
+                                           : TBaseDadosPadrao::BD()->GetLookup(Variant(lId), S("ID"), S("CADASTRO"),
+                                                                               S("FANTASIA"), QString(), nullptr, false);
+            if (lNome.IsNull())
+                e->clear();
+            if (l)
+                l->setText(lNome.IsNull() ? QString() : lNome.AsString());
+        };
+}
+
+void TfCad_Produto::DoShow()
+{
+    TSysCfgGeral *g = Geral();
+    const TModuloConsulta lModo = g ? g->CfgDefault()->ModoConsulta : TMdCns_Simplificada;
+    const bool lAvancada = lModo == TMdCns_Automatico ? TOtr_Consulta::GetIniBool(S(kSecao), S("PesquisaAvancada"), false)
+                                                      : lModo == TMdCns_Avancada;
+    Controle<TGroupBoxDinamico>(S(lAvancada ? kAvancada : kSimples))->SetAberto(true);
+    // The reference shows only where products use one.
+    const bool lReferencia = g && g->ProdutoReferenciaUtiliza;
+    for (const char *c : {"DBEd_Referencia", "Lbl_DBEd_Referencia"})
+        if (QWidget *w = Controle(S(c)))
+            w->setVisible(lReferencia);
+    if (QWidget *w = findChild<QWidget *>(S("Lbl_DBEd_Referencia")))
+        w->setVisible(lReferencia);
+    // The "Fiscal" tab only where invoices are issued.
+    const bool lFiscal = g && g->Fiscal()
+                         && (g->Fiscal()->NotaFiscalModeloA1 || g->Fiscal()->NotaFiscalModelo55
+                             || g->Fiscal()->NotaFiscalConsumidor65);
+    PgCtrl_Cadastro->setTabVisible(PgCtrl_Cadastro->indexOf(TabSht_Fiscal), lFiscal);
+    // "$" and the price with taxes only for a default company whose regime has them.
+    const qint32 lEmpresa = g ? g->CfgDefault()->EmpresaId : 0;
+    const Variant lRegime = lEmpresa == 0 ? Variant()
+                                          : TBaseDadosPadrao::BD()->GetLookup(Variant(lEmpresa), S("ID"), S("CADASTRO"),
+                                                                              S("REGIME_APURACAO_ICMS"), QString(),
+                                                                              nullptr, false);
+    const bool lImpostos = !lRegime.IsNull() && (lRegime.AsInteger() == 1 || lRegime.AsInteger() == 3);
+    Botao(S("Btn_SimularImpostos"))->setVisible(lImpostos);
+    TDBGrid *lPrecos = GradeDe("DBGrid_Preco");
+    for (int i = 0; i < lPrecos->ColumnCount(); ++i)
+        if (lPrecos->Columns(i).FieldName == QLatin1String("TOTAL_IMPOSTO"))
+            lPrecos->Columns(i).Visible = lImpostos;
+    lPrecos->ColunasAlteradas();
+    TfCad_CadastroPadrao::DoShow();
+    HabilitaForm(false);
+}
+
+void TfCad_Produto::HabilitaForm(bool pEdicao)
+{
+    TfCad_CadastroPadrao::HabilitaForm(pEdicao);
+    // The children's pages come back on the suppliers.
+    if (auto *p = findChild<QTabWidget *>(S("PgCtrl_TabSht_Principal")))
+        p->setCurrentIndex(0);
+    if (pEdicao)
+        return;
+    auto *lSimples = Controle<TGroupBoxDinamico>(S(kSimples));
+    TPZ_Interface::SetFocus(lSimples && lSimples->Aberto() ? static_cast<QWidget *>(Ed_Consulta)
+                                                           : Controle(S("Ed_Codigo")));
+}
+
+void TfCad_Produto::CarregarRegistro(qint32 pID)
+{
+    TfCad_CadastroPadrao::CarregarRegistro(pID);
+}
+
+void TfCad_Produto::Novo()
+{
+    if (!EmEdicao())
+        FCadastro->Incluir();
+    FPreco->LoadDefault();
+    HabilitaForm(true);
+    TSysCfgGeral *g = Geral();
+    TPZ_Interface::SetFocus(Controle(S(g && g->ProdutoReferenciaUtiliza ? "DBEd_Referencia" : "DBEd_Descricao")));
+}
+
+void TfCad_Produto::Editar()
+{
+    if (!ConsultaTemRegistro())
+        return;
+    TfCad_CadastroPadrao::Editar();
+    FPreco->LoadDefault();
+    TPZ_Interface::SetFocus(Controle(S("DBCmbBox_Status")));
+}
+
+void TfCad_Produto::RecusarNaGrade(const char *pGrade, const char *pCampo, const QString &pMensagem)
+{
+    TDBGrid *g = GradeDe(pGrade);
+    // The grid's page first, so the cell can take the focus.
+    for (QWidget *w = g->parentWidget(); w; w = w->parentWidget())
+        if (auto *f = dynamic_cast<TTabSheet *>(w); f && f->PageControl())
+            f->PageControl()->setCurrentWidget(f);
+    TPZ_Interface::SetFocus(g);
+    if (pCampo && g->model())
+        for (int s = 0; s < g->model()->columnCount(); ++s) {
+            const int c = g->ColunaDaSecao(s);
+            if (c >= 0 && g->Columns(c).FieldName == QLatin1String(pCampo)) {
+                g->setCurrentIndex(g->model()->index(qMax(0, g->currentIndex().row()), s));
+                break;
+            }
+        }
+    throw TExceptionValidacao(pMensagem);
+}
+
+void TfCad_Produto::AntesDeGravar()
+{
+    for (TBaseSistema *c : {static_cast<TBaseSistema *>(FCodigoBarra), static_cast<TBaseSistema *>(FFornecedor),
+                            static_cast<TBaseSistema *>(FPreco), static_cast<TBaseSistema *>(FConversao)})
+        PostarSeEditando(c);
+    // The edit holds the unit's abbreviation, not its key: the entity's own refusal would find no control to focus.
+    if (FCadastro->Campo(S("FK_PRODUTO_UNIDADE"))->IsNull() && FCadastro->Campo(S("TIPO"))->AsInteger() != 1) {
+        TPZ_Interface::SetFocus(Controle(S("DBBtnEd_Unidade")));
+        throw TExceptionValidacao(S("O campo Unidade não pode estar em branco !"));
+    }
+    if (FCadastro->Campo(S("SITE_UTILIZA"))->AsString() == QLatin1String("S")
+        && FCadastro->Campo(S("REFERENCIA"))->AsString().trimmed().isEmpty())
+        throw TExceptionValidacao(S("O campo Referência não pode estar em branco quando o produto\rfor utilizado na "
+                                    "loja virtual!"));
+    // The main supplier: exactly one, and active.
+    TAbsDtSet *lFornecedores = FFornecedor->DtSet();
+    if (lFornecedores->Active() && !lFornecedores->IsEmpty()) {
+        int lPrincipais = 0;
+        qint32 lPrincipal = 0;
+        Achar(FFornecedor, [&](TAbsDtSet *d) {
+            if (d->FieldByName(S("PRINCIPAL"))->AsString() == QLatin1String("S")) {
+                ++lPrincipais;
+                lPrincipal = d->FieldByName(S("FK_FORNECEDOR"))->AsInteger();
+            }
+            return false;
+        });
+        if (lPrincipais == 0)
+            RecusarNaGrade("DBGrid_Fornecedor", "PRINCIPAL", S("Não existe nenhum fornecedor selecionado como principal!"));
+        if (lPrincipais > 1)
+            RecusarNaGrade("DBGrid_Fornecedor", "PRINCIPAL", S("Deve-se ter apenas um fornecedor como Principal!"));
+        const Variant lStatus = TBaseDadosPadrao::BD()->GetLookup(Variant(lPrincipal), S("ID"), S("CADASTRO"),
+                                                                  S("STATUS"), QString(), nullptr, false);
+        if (!lStatus.IsNull() && lStatus.AsInteger() != 1) {
+            Achar(FFornecedor, [](TAbsDtSet *d) { return d->FieldByName(S("PRINCIPAL"))->AsString() == QLatin1String("S"); });
+            RecusarNaGrade("DBGrid_Fornecedor", "FK_FORNECEDOR", S("O Fornecedor Principal deve estar ativo"));
+        }
+    }
+    // Barcodes: a GTIN's check digit, and no code twice on the product.
+    QStringList lCodigos;
+    if (Achar(FCodigoBarra, [&](TAbsDtSet *d) {
+            const QString c = d->FieldByName(S("CODIGO_BARRA"))->AsString().trimmed();
+            if (!TCad_ProdutoCodigoBarra::DigitoConfere(c))
+                return true;
+            lCodigos << c;
+            return false;
+        }))
+        RecusarNaGrade("DBGrid_CodigoBarra", "CODIGO_BARRA", S("O dígito verificador do Código de Barras não confere!"));
+    lCodigos.clear();
+    if (Achar(FCodigoBarra, [&](TAbsDtSet *d) {
+            const QString c = d->FieldByName(S("CODIGO_BARRA"))->AsString().trimmed();
+            if (lCodigos.contains(c))
+                return true;
+            lCodigos << c;
+            return false;
+        }))
+        RecusarNaGrade("DBGrid_CodigoBarra", "CODIGO_BARRA", S("Este codigo de barras ja existe, por favor tente outro!"));
+    // An inactive product is saved as it is.
+    if (FCadastro->Campo(S("STATUS"))->AsInteger() == 1)
+        return;
+    if (Achar(FPreco, [](TAbsDtSet *d) { return d->FieldByName(S("VALOR"))->AsFloat() < 0; }))
+        RecusarNaGrade("DBGrid_Preco", "VALOR", S("O campo Valor da Tabela de Preço não pode estar negativo!"));
+    if (Achar(FPreco, [](TAbsDtSet *d) { return d->FieldByName(S("LUCRO"))->AsFloat() < 0; }))
+        RecusarNaGrade("DBGrid_Preco", "LUCRO", S("O campo Lucro da Tabela de Preço não pode estar negativo!"));
+    // The supplier checks warn and stop: the product stays as typed.
+    const auto Parar = [this](const QString &pAviso) {
+        TPortaMensagem::Avisar(pAviso);
+        TPZ_Interface::SetFocus(GradeDe("DBGrid_Fornecedor"));
+        throw EAbort(QString());
+    };
+    std::unique_ptr<TOtr_ProdutoValidar> v(TBase::Create<TOtr_ProdutoValidar>(nullptr));
+    v->SetProdutoFornecedor(FFornecedor);
+    if (!v->Validar()) {
+        GradeDe("DBGrid_Fornecedor")->parentWidget();
+        Controle<TTabSheet>(S(kFornecedores))->PageControl()->setCurrentWidget(Controle<TTabSheet>(S(kFornecedores)));
+        Parar(S("Um produto não pode ter o mesmo fornecedor cadastrado duas ou mais vezes !"));
+    }
+    if (lFornecedores->IsEmpty()) {
+        Controle<TTabSheet>(S(kFornecedores))->PageControl()->setCurrentWidget(Controle<TTabSheet>(S(kFornecedores)));
+        Parar(S("O fornecedor do produto não foi cadastrado!"));
+    }
+}
+
+void TfCad_Produto::DepoisDeGravar()
+{
+    ColunasDePreco();
+    TPZ_Interface::SetFocus(Controle(S("Ed_Codigo"))->isVisible() ? Controle(S("Ed_Codigo"))
+                                                                    : static_cast<QWidget *>(Ed_Consulta));
+}
+
+void TfCad_Produto::FiltrarPorTexto(const QString &pTexto)
+{
+    FConsulta->FChaveConsulta = SepararChaves(pTexto);
+}
+
+void TfCad_Produto::Pesquisar()
+{
+    auto *lAvancada = Controle<TGroupBoxDinamico>(S(kAvancada));
+    if (lAvancada && lAvancada->Aberto())
+        PesquisaAvancada();
+    else
+        PesquisaSimples();
+}
+
+void TfCad_Produto::PesquisaSimples()
+{
+    const QString lTexto = Ed_Consulta->Text().trimmed();
+    const QStringList lChaves = SepararChaves(lTexto);
+    FConsulta->FChaveConsulta = lChaves;
+    if (lChaves.isEmpty())
+        FConsulta->FStatus = 0;  // active products
+    // The stock column shows the balance of every company.
+    FConsulta->FEstoque = PrEst_TodosCalc;
+    FConsulta->Abrir();
+    ColunasDePreco();
+    if (!ConsultaTemRegistro())
+        return;
+    // One term that is the code, the reference or a barcode opens the product.
+    if (lChaves.size() == 1) {
+        TDataSet *d = FConsulta->DtSet();
+        const QString t = lChaves.first();
+        const bool lCodigoBarra = !TBaseDadosPadrao::BD()
+                                       ->GetLookup(Variant(t), S("CODIGO_BARRA"), S("PRODUTO_CODIGO_BARRA"), S("ID"),
+                                                   QString(), nullptr, false)
+                                       .IsNull();
+        if (d->FieldByName(S("ID"))->AsString() == t || d->FieldByName(S("REFERENCIA"))->AsString() == t || lCodigoBarra) {
+            MostrarPrincipal();
+            return;
+        }
+    }
+    TPZ_Interface::SetFocus(Grade);
+}
+
+void TfCad_Produto::PesquisaAvancada()
+{
+    const auto Texto = [this](const char *c) {
+        auto *e = Controle<QLineEdit>(S(c));
+        return e ? e->text().trimmed() : QString();
+    };
+    if (!Texto("Ed_Codigo").isEmpty())
+        FConsulta->FID = Texto("Ed_Codigo").toInt();
+    if (!Texto("Ed_Referencia").isEmpty())
+        FConsulta->FReferencia = Texto("Ed_Referencia");
+    if (!Texto("Ed_Descricao").isEmpty())
+        FConsulta->FDescricao = Texto("Ed_Descricao");
+    if (!Texto("Ed_CodigoBarras").isEmpty())
+        FConsulta->FCodigoBarras = Texto("Ed_CodigoBarras");
+    if (!Texto("Ed_Fornecedor").isEmpty())
+        FConsulta->FFornecedor = Texto("Ed_Fornecedor").toInt();
+    if (!Texto("Ed_Preco").isEmpty())
+        FConsulta->FPreco = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(Texto("Ed_Preco"));
+    if (!Texto("Ed_ClassFiscal").isEmpty())
+        FConsulta->FClassFiscal = Texto("Ed_ClassFiscal");
+    if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
+        FConsulta->FStatus = qMax(0, c->currentIndex());
+    if (auto *c = Controle<QComboBox>(S("CmbBox_Ordem")))
+        FConsulta->FOrdem = TProdutoConsultaOrdem(qMax(0, c->currentIndex()));
+    FConsulta->FChaveConsulta.clear();
+    FConsulta->FEstoque = PrEst_TodosCalc;
+    FConsulta->Abrir();
+    ColunasDePreco();
+    if (ConsultaTemRegistro())
+        TPZ_Interface::SetFocus(Grade);
+}
+
+void TfCad_Produto::LimparPesquisa()
+{
+    for (const char *c : {"Ed_Codigo", "Ed_Referencia", "Ed_Descricao", "Ed_CodigoBarras", "Ed_Fornecedor", "Ed_Preco",
+                          "Ed_ClassFiscal"})
+        if (auto *e = Controle<QLineEdit>(S(c)))
+            e->clear();
+    if (auto *l = Controle<QLabel>(S("Lbl_Fornecedor")))
+        l->clear();
+    for (const char *c : {"CmbBox_Status", "CmbBox_Ordem"})
+        if (auto *b = Controle<QComboBox>(S(c)))
+            b->setCurrentIndex(0);
+    FConsulta->FChaveConsulta.clear();
+    TfCad_CadastroPadrao::LimparPesquisa();
+    auto *lSimples = Controle<TGroupBoxDinamico>(S(kSimples));
+    if (lSimples && !lSimples->Aberto())
+        TPZ_Interface::SetFocus(Controle(S("Ed_Descricao")));
+}
+
+void TfCad_Produto::ColunasDePreco()
+{
+    // Each open lists the tables active then: the grid follows them.
+    TDataSet *d = FConsulta->DtSet();
+    for (int i = Grade->ColumnCount() - 1; i >= int(std::size(kColunas)); --i)
+        Grade->DeleteColumn(i);
+    TCns_TabelaPreco *lTabelas = FConsulta->Cns_TabelaPreco();
+    if (!d->Active() || !lTabelas)
+        return;
+    // The titles: the active tables in the order the search numbered its columns.
+    lTabelas->LimpaFiltro();
+    lTabelas->FStatus = 0;
+    lTabelas->Abrir();
+    TDataSet *t = lTabelas->DtSet();
+    int i = 0;
+    for (t->First(); !t->Eof(); t->Next(), ++i) {
+        const QString lCampo = S("VALOR_TABELA%1").arg(i);
+        if (d->FindField(lCampo))
+            Grade->AddColumn(lCampo, t->FieldByName(S("DESCRICAO"))->AsString(), 110);
+    }
+    lTabelas->Fechar();
+    Grade->ColunasAlteradas();
+}
+
+void TfCad_Produto::SimularImpostos()
+{
+    const Variant lId = FCadastro->DtSet()->Active() && !FCadastro->DtSet()->IsEmpty()
+                            ? FCadastro->Campo(S("ID"))->AsVariant()
+                            : Variant();
+    if (lId.IsNull() || lId.AsInteger() == 0 || !Botao(S("Btn_SimularImpostos"))->isVisible())
+        return;
+    const qint32 lTabela = FPreco->DtSet()->Active() && !FPreco->DtSet()->IsEmpty()
+                               ? FPreco->Campo(S("LKP_TABELAID"))->AsInteger()
+                               : 0;
+    TfOtr_ProdutoSimularImpostos::Mostrar(lId.AsInteger(), lTabela);
+}
+
+void TfCad_Produto::FornecedorPesquisa()
+{
+    if (!ModoEdicao())
+        return;
+    const qint32 lFornecedor = TPZ_Consulta::Fornecedor();
+    if (lFornecedor == 0)
+        return;
+    const TDataSetState s = FFornecedor->DtSet()->State();
+    if (s != dsEdit && s != dsInsert) {
+        if (FFornecedor->DtSet()->IsEmpty())
+            FFornecedor->Incluir();
+        else
+            FFornecedor->Editar();
+    }
+    FFornecedor->Campo(S("FK_FORNECEDOR"))->SetAsInteger(lFornecedor);
+}
+
+void TfCad_Produto::FornecedorPrincipal()
+{
+    TAbsDtSet *d = FFornecedor->DtSet();
+    if (!ModoEdicao() || !d->Active() || d->IsEmpty())
+        return;
+    PostarSeEditando(FFornecedor);
+    const TBookmark lAtual = d->GetBookmark();
+    for (d->First(); !d->Eof(); d->Next()) {
+        FFornecedor->Editar();
+        d->FieldByName(S("PRINCIPAL"))->SetAsString(S("N"));
+        FFornecedor->Gravar();
+    }
+    d->GotoBookmark(lAtual);
+    FFornecedor->Editar();
+    d->FieldByName(S("PRINCIPAL"))->SetAsString(S("S"));
+    FFornecedor->Gravar();
+}

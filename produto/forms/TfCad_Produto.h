@@ -1,0 +1,57 @@
+#pragma once
+#include "produto/TCad_Produto.h"
+#include "produto/TCad_ProdutoCodigoBarra.h"
+#include "produto/TCad_ProdutoConversao.h"
+#include "produto/TCad_ProdutoFornecedor.h"
+#include "produto/TCad_ProdutoPreco.h"
+#include "produto/TCns_Produto.h"
+#include "ui/cadastro/TfCad_CadastroPadrao.h"
+
+class TDBGrid;
+
+// "Cadastro de Produto": find products by keywords or by field, register,
+// change and delete them with their barcodes, suppliers, prices and unit
+// conversions on the "Cadastro" tab, and their fiscal rows on the "Fiscal" tab.
+// "$" simulates the taxes of the current price.
+class TfCad_Produto : public TfCad_CadastroPadraoDe<TCad_Produto, TCns_Produto> {
+    Q_OBJECT
+public:
+    explicit TfCad_Produto(TComponent *AOwner);
+
+    TCad_ProdutoCodigoBarra *FCodigoBarra;
+    TCad_ProdutoFornecedor *FFornecedor;
+    TCad_ProdutoPreco *FPreco;
+    TCad_ProdutoConversao *FConversao;
+    TTabSheet *TabSht_Fiscal = nullptr;
+
+    void Novo() override;
+    void Editar() override;
+    void Pesquisar() override;
+    void LimparPesquisa() override;
+    // "$": the tax simulation of the product at the current row's price table.
+    void SimularImpostos();
+    // F5 on the suppliers grid: the current row (or a new one) takes the supplier chosen.
+    void FornecedorPesquisa();
+    // A double click on the suppliers grid: its row becomes the main supplier.
+    void FornecedorPrincipal();
+
+protected:
+    void FiltrarPorTexto(const QString &pTexto) override;
+    void CarregarRegistro(qint32 pID) override;
+    void HabilitaForm(bool pEdicao) override;
+    void AntesDeGravar() override;
+    void DepoisDeGravar() override;
+    void DoShow() override;
+
+private:
+    void PesquisaSimples();
+    void PesquisaAvancada();
+    void LigarEventos();
+    // The search grid's price columns: one per active price table, as the search has them now.
+    void ColunasDePreco();
+    // The checks the screen adds before the entity's own: true when the save may go on.
+    bool ConferirAntesDeGravar();
+    void RecusarNaGrade(const char *pGrade, const char *pCampo, const QString &pMensagem);
+    TDBGrid *GradeDe(const char *pNome) const;
+    bool FGravando = false;
+};

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <ostream>
+
+// Failures show the texts themselves.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
+
+#include "BaseTelaProduto.h"
+#include "testkit/tela/RoteiroTela.h"
+#include "produto/forms/TfCad_Produto.h"
+#include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
+
+namespace {
+
+using TelaProduto = RoteiroTela<TfCad_Produto, BaseTelaProduto>;
+
+std::vector<Passo> Juntar(std::initializer_list<std::vector<Passo>> pPartes)
+{
+    std::vector<Passo> r;
+    for (const auto &p : pPartes)
+        r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
+// F2, the description, the unit and the NCM typed, Tab after each.
+const std::initializer_list<Passo> kNovo = {{.tecla = Qt::Key_F2},
+                                            {.foco = "DBEd_Descricao", .texto = "CABO USB", .tecla = Qt::Key_Tab},
+                                            {.foco = "DBBtnEd_Unidade", .texto = "UN", .tecla = Qt::Key_Tab},
+                                            {.foco = "DBBtnEd_NCM", .texto = "84713012", .tecla = Qt::Key_Tab}};
+// The first price table's price: Alt+P shows the prices, the cursor goes to "Valor".
+const std::initializer_list<Passo> kPreco = {{.tecla = Qt::Key_P, .modificadores = Qt::AltModifier},
+                                             {.foco = "DBGrid_Preco", .tecla = Qt::Key_Right},
+                                             {.tecla = Qt::Key_Right},
+                                             {.texto = "15", .tecla = Qt::Key_Return}};
+// One supplier, typed by its code: the first one is the main supplier.
+const std::initializer_list<Passo> kFornecedor = {{.tecla = Qt::Key_F, .modificadores = Qt::AltModifier},
+                                                  {.foco = "DBGrid_Fornecedor", .tecla = Qt::Key_Insert},
+                                                  {.texto = "50", .tecla = Qt::Key_Return}};
+const std::initializer_list<Passo> kGravar = {{.tecla = Qt::Key_F10}};
+
+const char *const kProdutoNovo = "select count(*) from PRODUTO where DESCRICAO = 'CABO USB'";
+
+// A product with everything but what the case leaves out or gets wrong.
+const std::initializer_list<Passo> kSemFornecedor = {{.tecla = Qt::Key_F2},
+                                                     {.foco = "DBEd_Descricao", .texto = "CABO USB", .tecla = Qt::Key_Tab},
+                                                     {.foco = "DBBtnEd_Unidade", .texto = "UN", .tecla = Qt::Key_Tab},
+                                                     {.foco = "DBBtnEd_NCM", .texto = "84713012", .tecla = Qt::Key_Tab}};
+// Cost 10 and the first table's margin pLucro: the price follows (10 * (1 + pLucro / 100)).
+std::vector<Passo> Margem(const char *pLucro)
+{
+    return {{.foco = "DBEd_Custo", .texto = "10", .tecla = Qt::Key_Tab},
+            {.tecla = Qt::Key_P, .modificadores = Qt::AltModifier},
+            {.foco = "DBGrid_Preco", .tecla = Qt::Key_Right},
+            {.texto = pLucro, .tecla = Qt::Key_Return}};
+}
+// Searching for product 101 by its code opens it on the "Cadastro" tab.
+const std::initializer_list<Passo> kAbrir101 = {{.foco = "Ed_Consulta", .texto = "101", .tecla = Qt::Key_Return}};
+const std::initializer_list<Passo> kCodigoBarras = {{.tecla = Qt::Key_B, .modificadores = Qt::AltModifier},
+                                                    {.foco = "DBGrid_CodigoBarra", .tecla = Qt::Key_Insert}};
+
+const char *const kCancelar = "Deseja cancelar a inclusão ou a edição do Produto?";
+
+const CasoTela kCasos[] = {
+    {.nome = "novo_com_preco_e_fornecedor_gravado", .roteiro = Juntar({kNovo, kPreco, kFornecedor, kGravar}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO P join PRODUTO_UNIDADE U on U.ID = P.FK_PRODUTO_UNIDADE "
+                 "join CLASSIFICACAO_FISCAL C on C.ID = P.FK_CLASSIFICACAO_FISCAL "
+                 "join PRODUTO_PRECO PP on PP.FK_PRODUTO = P.ID and PP.FK_TABELA_PRECO = 1 and PP.VALOR = 15 "
+                 "join PRODUTO_FORNECEDOR PF on PF.FK_PRODUTO = P.ID and PF.FK_FORNECEDOR = 50 and PF.PRINCIPAL = 'S' "
+                 "join PRODUTO_CODIGO_BARRA CB on CB.FK_PRODUTO = P.ID and CB.CODIGO_BARRA = P.ID "
+                 "where P.DESCRICAO = 'CABO USB' and U.SIGLA = 'UN' and C.CLASSIFICACAO = '84713012' "
+                 "and (select count(*) from PRODUTO_PRECO X where X.FK_PRODUTO = P.ID) = 2",
+     .linhas = 1, .linhasGrade = 1},
+    // The supplier checks warn and stop: everything typed stays, nothing is written.
+    {.nome = "sem_fornecedor_avisa_e_continua_editando", .roteiro = Juntar({kSemFornecedor, kPreco, kGravar}),
+     .respostas = {Qt::Key_Return}, .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert,
+     .contagem = kProdutoNovo, .linhas = 0, .perguntas = {"O fornecedor do produto não foi cadastrado!"},
+     .foco = "DBGrid_Fornecedor", .campo = "DESCRICAO", .valor = "CABO USB"},
+    {.nome = "fornecedor_repetido_avisa",
+     .roteiro = Juntar({kNovo, kPreco, kFornecedor, {{.tecla = Qt::Key_Insert}, {.texto = "50", .tecla = Qt::Key_Return}},
+                        kGravar}),
+     .respostas = {Qt::Key_Return}, .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert,
+     .contagem = "select count(*) from PRODUTO_FORNECEDOR where FK_PRODUTO <> 101", .linhas = 0,
+     .perguntas = {"Um produto não pode ter o mesmo fornecedor cadastrado duas ou mais vezes !"},
+     .foco = "DBGrid_Fornecedor"},
+    // A negative price is refused before any supplier check (there is none here).
+    {.nome = "preco_negativo_recusado_antes_do_fornecedor", .roteiro = Juntar({kSemFornecedor, Margem("-150"), kGravar}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
+     .erros = {"O campo Valor da Tabela de Preço não pode estar negativo!"}, .foco = "DBGrid_Preco"},
+    {.nome = "margem_negativa_recusada", .roteiro = Juntar({kNovo, Margem("-10"), kFornecedor, kGravar}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
+     .erros = {"O campo Lucro da Tabela de Preço não pode estar negativo!"}, .foco = "DBGrid_Preco"},
+    // The inactive supplier cannot be the main one: the row stays a plain one, and then no row is.
+    {.nome = "sem_fornecedor_principal_recusado",
+     .roteiro = Juntar({kNovo, kPreco,
+                        {{.tecla = Qt::Key_F, .modificadores = Qt::AltModifier},
+                         {.foco = "DBGrid_Fornecedor", .tecla = Qt::Key_Insert},
+                         {.texto = "51", .tecla = Qt::Key_Return},
+                         {.tecla = Qt::Key_Down}},
+                        kGravar}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
+     .erros = {"O Fornecedor Principal deve estar ativo", "Não existe nenhum fornecedor selecionado como principal!"},
+     .foco = "DBGrid_Fornecedor"},
+    {.nome = "sem_unidade_recusado_foco_na_unidade",
+     .roteiro = Juntar({{{.tecla = Qt::Key_F2},
+                         {.foco = "DBEd_Descricao", .texto = "CABO USB", .tecla = Qt::Key_Tab},
+                         {.foco = "DBBtnEd_NCM", .texto = "84713012", .tecla = Qt::Key_Tab}},
+                        kPreco, kFornecedor, kGravar}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
+     .erros = {"O campo Unidade não pode estar em branco !"}, .foco = "DBBtnEd_Unidade"},
+    {.nome = "sem_ncm_recusado_foco_no_ncm",
+     .roteiro = Juntar({{{.tecla = Qt::Key_F2},
+                         {.foco = "DBEd_Descricao", .texto = "CABO USB", .tecla = Qt::Key_Tab},
+                         {.foco = "DBBtnEd_Unidade", .texto = "UN", .tecla = Qt::Key_Tab}},
+                        kPreco, kFornecedor, kGravar}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
+     .erros = {"A Classificação Fiscal não pode estar em branco!"}, .foco = "DBBtnEd_NCM"},
+    {.nome = "codigo_de_barras_com_digito_errado_recusado",
+     .roteiro = Juntar({kNovo, kPreco, kFornecedor, kCodigoBarras, {{.texto = "7891234567890", .tecla = Qt::Key_Return}},
+                        kGravar}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
+     .erros = {"O dígito verificador do Código de Barras não confere!"}, .foco = "DBGrid_CodigoBarra"},
+    {.nome = "codigo_de_barras_repetido_recusado",
+     .roteiro = Juntar({kNovo, kPreco, kFornecedor, kCodigoBarras,
+                        {{.texto = "7891234567901", .tecla = Qt::Key_Return},
+                         {.tecla = Qt::Key_Insert},
+                         {.texto = "7891234567901", .tecla = Qt::Key_Return}},
+                        kGravar}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
+     .erros = {"Este codigo de barras ja existe, por favor tente outro!"}, .foco = "DBGrid_CodigoBarra"},
+    // Letters never reach a numeric edit.
+    {.nome = "letras_no_peso_ignoradas",
+     .roteiro = Juntar({kNovo, {{.tecla = Qt::Key_Tab}, {.texto = "1a2b", .tecla = Qt::Key_Tab}}, kPreco, kFornecedor,
+                        kGravar}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO where DESCRICAO = 'CABO USB' and PESO_BRUTO = 12", .linhas = 1},
+    {.nome = "pesquisa_pelo_codigo_abre_o_cadastro", .roteiro = kAbrir101, .botoes = "NEX",
+     .pagina = "TabSht_Principal", .estado = dsBrowse, .campo = "DESCRICAO", .valor = "NOTEBOOK",
+     .textos = {{"DBLbl_ID", "101"}, {"DBBtnEd_Unidade", "UN"}, {"DBBtnEd_NCM", "84713012"}}},
+    {.nome = "pesquisa_por_duas_palavras_so_lista",
+     .roteiro = {{.foco = "Ed_Consulta", .texto = "NOTEBOOK PAUTA", .tecla = Qt::Key_Return}}, .botoes = "NEX",
+     .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 1},
+    {.nome = "f3_altera_f9_sim_nada_muda",
+     .roteiro = Juntar({kAbrir101, {{.tecla = Qt::Key_F3}, {.foco = "DBEd_Descricao", .texto = "X", .tecla = Qt::Key_F9}}}),
+     .respostas = {Qt::Key_Return}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO where ID = 101 and DESCRICAO = 'NOTEBOOK'", .linhas = 1,
+     .perguntas = {kCancelar}},
+    {.nome = "f3_altera_f10_grava",
+     .roteiro = Juntar({kAbrir101, {{.tecla = Qt::Key_F3},
+                                   {.foco = "DBEd_Descricao", .tecla = Qt::Key_End},
+                                   {.texto = " I7", .tecla = Qt::Key_F10}}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO where ID = 101 and DESCRICAO = 'NOTEBOOK I7'", .linhas = 1,
+     .linhasGrade = 1},
+    {.nome = "esc_em_edicao_nao_fecha", .roteiro = {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Escape}}, .botoes = "GC",
+     .pagina = "TabSht_Principal", .estado = dsInsert},
+};
+
+}  // namespace
+
+TEST_P(TelaProduto, Roteiro)
+{
+    Executar(GetParam(), "PRODUTO");
+}
+
+INSTANTIATE_TEST_SUITE_P(TfCad_Produto, TelaProduto, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// Pictures of both pages and of the simulation, saved into the build folder to
+// be looked at; no caption of theirs is cut.
+TEST_F(TelaProduto, FotografiasDasPaginasEDaSimulacao)
+{
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    t->resize(1180, 760);
+    t->Ed_Consulta->setText(QStringLiteral("NOTEBOOK"));
+    t->Pesquisar();
+    QApplication::processEvents();
+    SalvarTela(t, QStringLiteral("TfCad_Produto_consulta"));
+    t->getRegistro(101, Variant());
+    QApplication::processEvents();
+    SalvarTela(t, QStringLiteral("TfCad_Produto_principal"));
+    t->PgCtrl_Cadastro->setCurrentWidget(t->TabSht_Fiscal);
+    QApplication::processEvents();
+    SalvarTela(t, QStringLiteral("TfCad_Produto_fiscal"));
+    delete t;
+    auto *f = TComponent::Create<TfOtr_ProdutoSimularImpostos>(nullptr);
+    f->FProdutoID = 101;
+    f->FTabela = 1;
+    f->show();
+    f->findChild<QLineEdit *>(QStringLiteral("BtnEd_Cliente"))->setText(QStringLiteral("31"));
+    f->Btn_SimularClick();
+    QApplication::processEvents();
+    SalvarTela(f, QStringLiteral("TfOtr_ProdutoSimularImpostos"));
+    delete f;
+}
