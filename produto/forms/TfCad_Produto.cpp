@@ -1,5 +1,6 @@
 #include "produto/forms/TfCad_Produto.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "login/uT_PesquisaIni.h"
 #include "tributacao/TCad_TabelaPreco.h"
+#include "produto/forms/TFrm_CadastroFiscal.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
 #include "uT_TipoComumException.h"
 
@@ -238,7 +240,10 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
       FCodigoBarra(TBase::Create<TCad_ProdutoCodigoBarra>(FCadastro)),
       FFornecedor(TBase::Create<TCad_ProdutoFornecedor>(FCadastro)),
       FPreco(TBase::Create<TCad_ProdutoPreco>(FCadastro)),
-      FConversao(TBase::Create<TCad_ProdutoConversao>(FCadastro))
+      FConversao(TBase::Create<TCad_ProdutoConversao>(FCadastro)),
+      FFiscal(TBase::Create<TCad_ProdutoFiscal>(FCadastro)),
+      FRTC(TBase::Create<TCad_ProdutoRTC>(FCadastro)),
+      FCodigoBeneficio(TBase::Create<TCad_CodigoBeneficio>(FFiscal))
 {
     AdicionarFonte(S("FCodigoBarra"), FCodigoBarra);
     AdicionarFonte(S("FFornecedor"), FFornecedor);
@@ -255,6 +260,11 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
     });
     Vincular();
     TabSht_Fiscal = Controle<TTabSheet>(S(kFiscal));
+    // The fiscal frame fills its tab; its rows are its own description's.
+    Frm_CadastroFiscal = TComponent::Create<TFrm_CadastroFiscal>(this, TabSht_Fiscal);
+    static_cast<QBoxLayout *>(TabSht_Fiscal->layout())->insertWidget(0, Frm_CadastroFiscal, 1);
+    Frm_CadastroFiscal->SetFields(FFiscal, FRTC, FCodigoBeneficio);
+    Frm_CadastroFiscal->HabilitaForm(false);
     LigarEventos();
 }
 
@@ -381,6 +391,8 @@ void TfCad_Produto::DoShow()
 void TfCad_Produto::HabilitaForm(bool pEdicao)
 {
     TfCad_CadastroPadrao::HabilitaForm(pEdicao);
+    if (Frm_CadastroFiscal)
+        Frm_CadastroFiscal->HabilitaForm(pEdicao);
     // The children's pages come back on the suppliers.
     if (auto *p = findChild<QTabWidget *>(S("PgCtrl_TabSht_Principal")))
         p->setCurrentIndex(0);
@@ -394,13 +406,22 @@ void TfCad_Produto::HabilitaForm(bool pEdicao)
 void TfCad_Produto::CarregarRegistro(qint32 pID)
 {
     TfCad_CadastroPadrao::CarregarRegistro(pID);
+    Frm_CadastroFiscal->CarregarRegistroConformeTabCtrl();
+}
+
+void TfCad_Produto::CarregarPadroes()
+{
+    FPreco->LoadDefault();
+    FFiscal->LoadsDefault();
+    FRTC->LoadDefault();
+    Frm_CadastroFiscal->CarregarRegistroConformeTabCtrl();
 }
 
 void TfCad_Produto::Novo()
 {
     if (!EmEdicao())
         FCadastro->Incluir();
-    FPreco->LoadDefault();
+    CarregarPadroes();
     HabilitaForm(true);
     TSysCfgGeral *g = Geral();
     TPZ_Interface::SetFocus(Controle(S(g && g->ProdutoReferenciaUtiliza ? "DBEd_Referencia" : "DBEd_Descricao")));
@@ -411,7 +432,7 @@ void TfCad_Produto::Editar()
     if (!ConsultaTemRegistro())
         return;
     TfCad_CadastroPadrao::Editar();
-    FPreco->LoadDefault();
+    CarregarPadroes();
     TPZ_Interface::SetFocus(Controle(S("DBCmbBox_Status")));
 }
 
@@ -437,7 +458,9 @@ void TfCad_Produto::RecusarNaGrade(const char *pGrade, const char *pCampo, const
 void TfCad_Produto::AntesDeGravar()
 {
     for (TBaseSistema *c : {static_cast<TBaseSistema *>(FCodigoBarra), static_cast<TBaseSistema *>(FFornecedor),
-                            static_cast<TBaseSistema *>(FPreco), static_cast<TBaseSistema *>(FConversao)})
+                            static_cast<TBaseSistema *>(FPreco), static_cast<TBaseSistema *>(FConversao),
+                            static_cast<TBaseSistema *>(FFiscal), static_cast<TBaseSistema *>(FRTC),
+                            static_cast<TBaseSistema *>(FCodigoBeneficio)})
         PostarSeEditando(c);
     // The edit holds the unit's abbreviation, not its key: the entity's own refusal would find no control to focus.
     if (FCadastro->Campo(S("FK_PRODUTO_UNIDADE"))->IsNull() && FCadastro->Campo(S("TIPO"))->AsInteger() != 1) {
