@@ -104,6 +104,7 @@ constexpr TColunaTela kColunasConversao[] = {
 };
 
 constexpr TControleTela kControles[] = {
+    // Tag 1 keeps the detail grids editable under the theme (tag 0 makes a grid a read-only list).
     // The search page: the keyword box and the box of one edit per field, one open at a time.
     {.Nome = kSimples, .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel,
      .Pagina = "TabSht_Consulta", .Aberto = true},
@@ -151,17 +152,17 @@ constexpr TControleTela kControles[] = {
      .Caixa = ecUpperCase},
     {.Nome = kFornecedores, .Caption = "Fornecedores [Alt+F]", .Tipo = TTipoControle::Pagina,
      .Pagina = "TabSht_Principal", .Tecla = Qt::ALT | Qt::Key_F},
-    {.Nome = "DBGrid_Fornecedor", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FFornecedor", .Pagina = kFornecedores,
+    {.Nome = "DBGrid_Fornecedor", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FFornecedor", .Pagina = kFornecedores,
      .Colunas = kColunasFornecedor},
     {.Nome = kPrecos, .Caption = "Preços [Alt+P]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
      .Tecla = Qt::ALT | Qt::Key_P},
-    {.Nome = "DBGrid_Preco", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FPreco", .Pagina = kPrecos,
+    {.Nome = "DBGrid_Preco", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FPreco", .Pagina = kPrecos,
      .Colunas = kColunasPreco},
     {.Nome = "Btn_SimularImpostos", .Caption = "$", .Tipo = TTipoControle::Botao, .Pagina = kPrecos,
      .Tecla = Qt::CTRL | Qt::Key_I},
     {.Nome = kCodigosBarras, .Caption = "Códigos de Barras [Alt+B]", .Tipo = TTipoControle::Pagina,
      .Pagina = "TabSht_Principal", .Tecla = Qt::ALT | Qt::Key_B},
-    {.Nome = "DBGrid_CodigoBarra", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FCodigoBarra",
+    {.Nome = "DBGrid_CodigoBarra", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FCodigoBarra",
      .Pagina = kCodigosBarras, .Colunas = kColunasCodigoBarra},
     {.Nome = "Btn_GerarCodigoBarras", .Caption = "Gerar Novo Codigo de Barras", .Tipo = TTipoControle::Botao,
      .Pagina = kCodigosBarras},
@@ -170,7 +171,7 @@ constexpr TControleTela kControles[] = {
      .Pagina = kCodigosBarras, .Oculto = true},
     {.Nome = kConversoes, .Caption = "Conversões [Alt+C]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
      .Tecla = Qt::ALT | Qt::Key_C},
-    {.Nome = "DBGrid_Conversao", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FConversao", .Pagina = kConversoes,
+    {.Nome = "DBGrid_Conversao", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FConversao", .Pagina = kConversoes,
      .Colunas = kColunasConversao},
     // The "Fiscal" tab hosts the fiscal frame: one tab per product fiscal group.
     {.Nome = kFiscal, .Caption = "Fiscal", .Tipo = TTipoControle::Pagina, .Tecla = Qt::ALT | Qt::Key_I},
@@ -393,6 +394,8 @@ void TfCad_Produto::HabilitaForm(bool pEdicao)
     TfCad_CadastroPadrao::HabilitaForm(pEdicao);
     if (Frm_CadastroFiscal)
         Frm_CadastroFiscal->HabilitaForm(pEdicao);
+    // "$" simulates the product on screen in either mode.
+    Botao(S("Btn_SimularImpostos"))->setEnabled(true);
     // The children's pages come back on the suppliers.
     if (auto *p = findChild<QTabWidget *>(S("PgCtrl_TabSht_Principal")))
         p->setCurrentIndex(0);
