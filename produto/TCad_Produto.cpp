@@ -14,6 +14,9 @@
 #include "produto/TCad_ProdutoFiscal.h"
 #include "produto/TCad_ProdutoPreco.h"
 #include "TPZ_Validacao.h"
+#include "TPortaMensagem.h"
+#include "consulta/bPZ_Consulta.h"
+#include "consulta/bPZ_ConsultaComum.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -97,7 +100,8 @@ void TCad_Produto::CreateBefore()
     DefTabela().SQL_Select = S("select Pr.*,\r"
                                "  un.SIGLA LKP_UNIDADE, un2.SIGLA LKP_UNIDADE_2,\r"
                                "  ClsFsc.CODIGO LKP_CF_COD, ClsFsc.CLASSIFICACAO LKP_CF,\r"
-                               "  Cest.CODIGO LKP_CEST_COD, Mar.DESCRICAO LKP_PRODUTO_MARCA\r"
+                               "  Cest.CODIGO LKP_CEST_COD, cast(substring(Cest.DESCRICAO from 1 for 200) as varchar(200)) LKP_CEST,\r"
+                               "  Mar.DESCRICAO LKP_PRODUTO_MARCA\r"
                                "from PRODUTO Pr\r"
                                "left join PRODUTO_UNIDADE UN on  (UN.ID = pr.FK_PRODUTO_UNIDADE)\r"
                                "left join PRODUTO_UNIDADE UN2 on (UN2.ID = pr.FK_PRODUTO_UNIDADE_2)\r"
@@ -120,6 +124,8 @@ void TCad_Produto::CreateBefore()
               8, lNcm, true);
     AddLookup(S("CEST"), S("ID"), S("CODIGO"), S("FK_CEST"), S("LKP_CEST_COD"), ftString, 9, {}, true);
     AddLookup(S("CEST"), S("CODIGO"), S("ID"), S("LKP_CEST_COD"), S("FK_CEST"), ftInteger, 0, {}, true);
+    AddLookup(S("CEST"), S("ID"), S("cast(substring(DESCRICAO from 1 for 200) as varchar(200))"), S("FK_CEST"),
+              S("LKP_CEST"), ftString, 200);
     AddLookup(S("PRODUTO_MARCA"), S("ID"), S("DESCRICAO"), S("FK_PRODUTO_MARCA"), S("LKP_PRODUTO_MARCA"), ftString, 50, {},
               true);
     AddLookup(S("PRODUTO_MARCA"), S("DESCRICAO"), S("ID"), S("LKP_PRODUTO_MARCA"), S("FK_PRODUTO_MARCA"), ftInteger, 0,
@@ -147,8 +153,8 @@ void TCad_Produto::CreateAfter()
     DtSet()->OnAfterSendReg = [this](TAbsDtSet *, TRegStatus) { DtSetAfterSendReg(); };
     OnChangeNCM = {};
     OnChangeCest = {};
-    for (const char *c : {"FK_CLASSIFICACAO_FISCAL", "FK_CLASSIFICACAO_IPI", "FATOR_CONVERSAO", "IND_ESCALA_CNPJ", "TIPO",
-                          "ID", "CUSTO"})
+    for (const char *c : {"FK_CLASSIFICACAO_FISCAL", "FK_CLASSIFICACAO_IPI", "LKP_CEST", "FATOR_CONVERSAO",
+                          "IND_ESCALA_CNPJ", "TIPO", "ID", "CUSTO"})
         Campo(S(c))->OnChange = [this](TField *f) { FieldOnChange(f); };
     for (const char *c : {"IND_ESCALA_TIPO", "VALIDADE_TIPO", "STATUS", "SITE_UTILIZA", "CONTROLA_LOTE_SERIE", "TIPO",
                           "TIPO_REFEICAO", "STATUS_MOBILE", "SITEMERCADO_STATUS", "PRODUCAO_STATUS",
@@ -227,16 +233,34 @@ void TCad_Produto::FieldOnChange(TField *Sender)
     if (!Navegando())
         return;
     if (lNome == S("FK_CLASSIFICACAO_FISCAL")) {
-        // The classifications of the old NCM do not belong to the new one.
+        // The classifications of the old NCM do not belong to the new one; an import
+        // keeps a CEST that still fits.
+        const bool lResetaCest = !FImportandoCSV || !CestPertenceNCM();
         Campo(S("FK_CLASSIFICACAO_IPI"))->Clear();
         Campo(S("FK_CLASSIFICACAO_SEM_SIMILAR"))->Clear();
-        Campo(S("FK_CEST"))->Clear();
+        if (lResetaCest)
+            Campo(S("FK_CEST"))->Clear();
         // The handler replaced the default one, which refreshes the NCM lookups.
         DtSet()->FieldOnChangeDefault(Sender);
+        const int lTipo = Campo(S("TIPO"))->AsInteger();
+        if (lTipo != 14 && lTipo != 16 && FAdicionarInfo && !Sender->IsNull()) {
+            SetClassificacaoIPI();
+            SetClassificacaoSemSimilar();
+            if (lResetaCest)
+                SetClassificacaoCest();
+        }
         if (OnChangeNCM)
             OnChangeNCM(this);
         if (OnChangeClassFiscal && !Sender->IsNull() && Sender->AsInteger() > 0)
             OnChangeClassFiscal(this, Sender->AsVariant());
+    } else if (lNome == S("LKP_CEST")) {
+        if (!Sender->IsNull() && !FImportandoCSV && !CestPertenceNCM()) {
+            Campo(S("FK_CEST"))->Clear();
+            Campo(S("LKP_CEST_COD"))->FocusControl();
+            TPortaMensagem::Avisar(S("Esse CEST não pertence à classificação fiscal selecionada!"));
+        }
+        if (OnChangeCest)
+            OnChangeCest(this);
     } else if (lNome == S("FK_CLASSIFICACAO_IPI")) {
         DtSet()->FieldOnChangeDefault(Sender);
         if (!(FImportandoCSV && FUpdateProdutoCSV))
@@ -559,4 +583,102 @@ int TCad_Produto::VerificaStrings(const QString &pParametro)
     if (!pParametro.trimmed().isEmpty() && lUsada())
         throw TExceptionValidacao(S("Referencia já Cadastrada!"));
     return 1;
+}
+
+qint32 TCad_Produto::Ncm()
+{
+    TField *f = Campo(S("FK_CLASSIFICACAO_FISCAL"));
+    return f->IsNull() ? 0 : f->AsInteger();
+}
+
+bool TCad_Produto::CestPertenceNCM()
+{
+    TField *lCest = Campo(S("FK_CEST"));
+    if (lCest->IsNull())
+        return false;
+    return !DefTabela()
+                .DataBase
+                ->GetLookup(Variant(Ncm()), S("FK_CLASSIFICACAO"), S("CLASSIFICACAO_FISCAL_CEST"), S("first 1 ID"),
+                            S("FK_CEST = %1").arg(lCest->AsInteger()), Transaction(), false)
+                .IsNull();
+}
+
+void TCad_Produto::SetClassificacaoIPI()
+{
+    TAbsDataBase *b = DefTabela().DataBase;
+    const Variant lNcm(Ncm());
+    const int lQuantos =
+        b->GetLookup(lNcm, S("FK_CLASSIFICACAO_FISCAL"), S("CLASSIFICACAO_FISCAL_IPI"), S("COUNT(*)"), {}, Transaction(), false)
+            .AsInteger();
+    qint32 lEscolhido = 0;
+    if (lQuantos > 1)
+        // One pick: a lookup left without a choice leaves the IPI class for the operator to pick later.
+        lEscolhido = TPZ_Consulta::ClassificacaoFiscalIpi(Ncm());
+    else if (lQuantos == 1)
+        lEscolhido = b->GetLookup(lNcm, S("FK_CLASSIFICACAO_FISCAL"), S("CLASSIFICACAO_FISCAL_IPI"), S("first 1 ID"), {},
+                                  Transaction(), false)
+                         .AsInteger();
+    else
+        return;
+    if (lEscolhido == 0) {
+        TPortaMensagem::Avisar(S("Selecione um IPI de classificação Fiscal!"));
+        return;
+    }
+    Campo(S("FK_CLASSIFICACAO_IPI"))->SetAsInteger(lEscolhido);
+}
+
+void TCad_Produto::SetClassificacaoSemSimilar()
+{
+    const bool lExcecao = !DefTabela()
+                               .DataBase
+                               ->GetLookup(Variant(Ncm()), S("FK_CLASSIFICACAO"), S("CLASSIFICACAO_SEM_SIMILAR"),
+                                           S("first 1 ID"), S("STATUS =0"), Transaction(), false)
+                               .IsNull();
+    TField *f = Campo(S("FK_CLASSIFICACAO_SEM_SIMILAR"));
+    if (!lExcecao) {
+        f->Clear();
+        return;
+    }
+    const qint32 lEscolhido = TPZ_ConsultaComum::ClassificacaoFiscalSemSimilarNasc(Ncm());
+    if (lEscolhido == 0)
+        f->Clear();
+    else
+        f->SetAsInteger(lEscolhido);
+}
+
+void TCad_Produto::SetClassificacaoCest()
+{
+    const int lCests = DefTabela()
+                           .DataBase
+                           ->GetLookup(Variant(Ncm()), S("FK_CLASSIFICACAO"), S("CLASSIFICACAO_FISCAL_CEST"), S("Count(ID)"),
+                                       {}, Transaction(), false)
+                           .AsInteger();
+    TField *lCodigo = Campo(S("LKP_CEST_COD"));
+    if (Campo(S("TIPO"))->AsInteger() == 1 || lCests == 0) {
+        lCodigo->Clear();
+        return;
+    }
+    const QString lTitulo = Campo(S("ID"))->AsString() + S(" - ") + Campo(S("DESCRICAO"))->AsString();
+    const QString lCest = TPZ_Consulta::CEST(Ncm(), lTitulo);
+    if (lCest.trimmed().isEmpty())
+        lCodigo->Clear();
+    else
+        lCodigo->SetAsString(lCest);
+}
+
+void TCad_Produto::PesquisarCest()
+{
+    if (Ncm() == 0)
+        throw TExceptionValidacao(S("Selecione uma classificação Fiscal!"));
+    const bool lTemCest = !DefTabela()
+                               .DataBase
+                               ->GetLookup(Variant(Ncm()), S("FK_CLASSIFICACAO"), S("CLASSIFICACAO_FISCAL_CEST"),
+                                           S("first 1 ID"), {}, Transaction(), false)
+                               .IsNull();
+    if (!lTemCest)
+        throw TExceptionValidacao(S("Essa classificação fiscal não possui registros de CEST!"));
+    const QString lTitulo = Campo(S("ID"))->AsString() + S(" - ") + Campo(S("DESCRICAO"))->AsString();
+    const QString lCest = TPZ_Consulta::CEST(Ncm(), lTitulo);
+    if (!lCest.trimmed().isEmpty())
+        Campo(S("LKP_CEST_COD"))->SetAsString(lCest);
 }

@@ -34,6 +34,14 @@ public:
     // Checks an abbreviation typed for a sequential reference; raises on refusal.
     int VerificaStrings(const QString &pParametro);
 
+    // The classifications an NCM implies, each from its lookup when there is a choice.
+    void SetClassificacaoIPI();
+    void SetClassificacaoSemSimilar();
+    void SetClassificacaoCest();
+    // The CEST button of the screen: needs an NCM with CEST rows; the code chosen
+    // goes into LKP_CEST_COD. Raises TExceptionValidacao.
+    void PesquisarCest();
+
     // The texts of the coded columns, by stored code.
     static const QStringList &TextosTipo();
     static const QStringList &TextosTipoRefeicao();
@@ -55,6 +63,8 @@ private:
     bool ReferenciaLivre(const QString &pReferencia);
     void PropoeReferencia();
     void AtribuiCodigoPeso();
+    bool CestPertenceNCM();
+    qint32 Ncm();
 
     bool FValidar = true;
     bool FAdicionarInfo = true;

@@ -27,6 +27,8 @@ namespace {
 const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfCns_CEP"),
                              QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf"), QStringLiteral("TfCns_IBSUF"),
                              QStringLiteral("TfCns_IBSMun"),
+                             // The benefit codes and purchase values of the product's fiscal frame.
+                             QStringLiteral("TfCad_CodigoBeneficioSimples"), QStringLiteral("TfOtr_ProdutoFiscalCompra"),
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
                              QStringLiteral("TfOtr_TransfereRelatorioDinamico")};

@@ -26,6 +26,8 @@
 #include "produto/TCad_CodigoBeneficio.h"
 #include "produto/TCad_ProdutoFiscal.h"
 #include "produto/TCad_ProdutoRTC.h"
+#include "produto/forms/TfCad_CodigoBeneficioSimples.h"
+#include "produto/forms/TfOtr_ProdutoFiscalCompra.h"
 #include "tributacao/TCad_ProdutoFiscalGrupo.h"
 #include "tributacao/TCns_BaseLegalAliquotas.h"
 #include "tributacao/TCns_BaseLegalDescricao.h"
@@ -366,8 +368,15 @@ void TFrm_CadastroFiscal::SetFields(TCad_ProdutoFiscal *pCad_Fiscal, TCad_Produt
         cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         cb->view()->setMinimumWidth(cb->view()->sizeHintForColumn(0) + 24);
     }
+    // No code or rate here is negative.
+    TPZ_Interface::SetKeyPress(W("DBEd_CodigoBeneficio"), [](QObject *, QChar &Key) {
+        if (Key == QLatin1Char('-'))
+            Key = QChar();
+    });
     W("Btn_CadastroCodBenef")->setVisible(pCad_CodBenef != nullptr);
-    if (!pCad_CodBenef)
+    if (pCad_CodBenef)
+        fCad_CodigoBeneficio = TComponent::Create<TfCad_CodigoBeneficioSimples>(this, pCad_CodBenef);
+    else
         W("DBEd_CodigoBeneficio")->setFixedWidth(101);
 
     TRzTabControl *lAbas = TbCtrl_Fiscal();
@@ -474,6 +483,15 @@ void TFrm_CadastroFiscal::LigarBotoes()
             std::unique_ptr<TfCns_IBSMun> d(TComponent::Create<TfCns_IBSMun>(nullptr));
             d->ShowModal();
         }
+    });
+    Ligar("Btn_CadastroCodBenef", [this] {
+        if (fCad_CodigoBeneficio)
+            fCad_CodigoBeneficio->ShowModal();
+    });
+    Ligar("Btn_Valoresdecompra", [this] {
+        std::unique_ptr<TfOtr_ProdutoFiscalCompra> d(
+            TComponent::Create<TfOtr_ProdutoFiscalCompra>(nullptr, FCad_ProdutoFiscal));
+        d->ShowModal();
     });
     for (const char *c : {"DBCmbBox_IPICST", "DBCmbBox_EnquadramentoIPI"})
         if (auto *cb = qobject_cast<QComboBox *>(W(c)))
@@ -594,6 +612,8 @@ void TFrm_CadastroFiscal::HabilitaForm(bool pEnabled)
         return;
     FHabilitado = pEnabled;
     FConstrutor->Habilitar(pEnabled);
+    if (fCad_CodigoBeneficio)
+        fCad_CodigoBeneficio->SetEditando(pEnabled);
     HabilitaCamposTributos();
 }
 

@@ -8,6 +8,7 @@
 #include "produto/TCad_CodigoBeneficio.h"
 #include "produto/TCad_ProdutoRTC.h"
 #include "produto/forms/TFrm_CadastroFiscal.h"
+#include "consulta/uT_ConsultaGenerica.h"
 #include "testkit/tela/RoteiroTela.h"
 
 // The fiscal frame hosted in a small form over a product with its fiscal rows,
@@ -220,6 +221,38 @@ TEST_F(Quadro, EnquadramentoSegueOCstDeSaidaESemCodigosOBotaoSome)
     EXPECT_EQ(lSem->findChild<QWidget *>(QStringLiteral("DBEd_CodigoBeneficio"))->width(), 101);
     EXPECT_EQ(lSem->TbCtrl_Fiscal()->count(), 3);
     delete lOutro;
+}
+
+// The legal-basis lookups need the NCM; with it, the operations are filtered by
+// the NCM and the group's state as values the builders quote.
+TEST_F(Quadro, BaseLegalPedeNcmEFiltraPeloEstadoDaEmpresa)
+{
+    QStringList lFiltros;
+    TConsultaGenerica::Interceptador() = [&lFiltros](TConsultaGenerica &c) {
+        lFiltros << c.vDefinicao.SQLFiltro;
+        return Variant::Unassigned();
+    };
+    Abrir(true);
+    auto *lBase = FForm->findChild<QWidget *>(QStringLiteral("DBBtnEd_DescrInterno"));
+    FForm->show();
+    QApplication::setActiveWindow(FForm);
+    lBase->setFocus();
+    QTest::keyClick(lBase, Qt::Key_F5);
+    ASSERT_EQ(lFiltros.size(), 1);
+    EXPECT_TRUE(lFiltros.at(0).contains(QStringLiteral("CF.ID = 1"))) << lFiltros.at(0).toStdString();
+    EXPECT_TRUE(lFiltros.at(0).contains(QStringLiteral("BL.UF_ORIGEM = 'SP'"))) << lFiltros.at(0).toStdString();
+    EXPECT_TRUE(F("FK_BL_DESC_INTERNO")->IsNull());  // nothing chosen, nothing changed
+    P("FK_CLASSIFICACAO_FISCAL")->Clear();
+    QTest::keyClick(lBase, Qt::Key_F5);
+    EXPECT_EQ(lFiltros.size(), 1);
+    EXPECT_EQ(Erros, QStringList{QStringLiteral("É necessario digitar a Classificação fiscal antes da Descrição !")});
+    // Read-only, the button edit opens nothing.
+    FQuadro->SetReadyOnly(true);
+    Erros.clear();
+    QTest::keyClick(lBase, Qt::Key_F5);
+    EXPECT_TRUE(Erros.isEmpty());
+    TConsultaGenerica::Interceptador() = nullptr;
+    p->Cancelar();
 }
 
 }  // namespace
