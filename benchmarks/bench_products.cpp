@@ -1,16 +1,28 @@
 // The product registry: the product search's first page with three price
-// columns, and its keyword search, over many products.
-#include <QCoreApplication>
+// columns, its keyword search over many products, a product loaded with its
+// children and the product screen opened.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QObject>
 
 #include "BenchFirebird.h"
 #include "TAbsDataSetPaginado.h"
+#include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
 #include "ZelnarBench.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfg.h"
+#include "TPZ_Interface.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "produto/TCad_Produto.h"
+#include "produto/TCad_ProdutoCodigoBarra.h"
+#include "produto/TCad_ProdutoConversao.h"
+#include "produto/TCad_ProdutoFiscal.h"
+#include "produto/TCad_ProdutoFornecedor.h"
+#include "produto/TCad_ProdutoPreco.h"
+#include "produto/TCad_ProdutoRTC.h"
 #include "produto/TCns_Produto.h"
+#include "produto/forms/TfCad_Produto.h"
 
 namespace {
 
@@ -51,6 +63,18 @@ void Povoar()
                                 "end")
                      .arg(gProdutos));
     bd->ExecuteSQL(nullptr, QStringLiteral("alter sequence GEN_PRODUTO restart with %1").arg(gProdutos + 1000));
+    // Product 1 has a fiscal row in each of two groups.
+    for (int g = 1; g <= 2; ++g) {
+        bd->ExecuteSQL(nullptr, QStringLiteral("insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO, STATUS) values (%1, 'GRUPO %1', 0)")
+                                    .arg(g));
+        bd->ExecuteSQL(nullptr, QStringLiteral("insert into PRODUTO_FISCAL (ID, FK_PRODUTO, FK_PRODUTO_FISCAL_GRUPO, "
+                                               "ORIGEM_MERCADORIA, ICMS_CST_INTERNO, PIS_CST, COFINS_CST) "
+                                               "values (%1, 1, %1, 0, '00', '01', '01')")
+                                    .arg(g));
+    }
+    // The prices' tax preview runs for the default company and customer.
+    GSysCfg()->Geral()->CfgDefault()->EmpresaId = 1;
+    GSysCfg()->Geral()->CfgDefault()->ClienteId = 1;
 }
 
 double Ms(const QElapsedTimer &t)
@@ -95,11 +119,50 @@ void BM_ProductKeywords(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_ProductKeywords)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// A product as its screen loads it: the row, its barcode and supplier, three prices
+// each with its tax preview, and two fiscal rows.
+void BM_ProductLoadChildren(benchmark::State &state)
+{
+    Povoar();
+    std::unique_ptr<TCad_Produto> p(TBase::Create<TCad_Produto>(nullptr));
+    TBase::Create<TCad_ProdutoCodigoBarra>(p.get());
+    TBase::Create<TCad_ProdutoFornecedor>(p.get());
+    auto *lPrecos = TBase::Create<TCad_ProdutoPreco>(p.get());
+    TBase::Create<TCad_ProdutoConversao>(p.get());
+    auto *lFiscal = TBase::Create<TCad_ProdutoFiscal>(p.get());
+    TBase::Create<TCad_ProdutoRTC>(p.get());
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        p->LoadFromDBChildrens({Variant(1)});
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lPrecos->DtSet()->RecordCount() != 3 || lFiscal->DtSet()->RecordCount() != 2)
+            state.SkipWithError("product 1 without its three prices and two fiscal rows");
+    }
+}
+ZELNAR_BENCHMARK(BM_ProductLoadChildren)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The product screen made, bound and shown, as the menu opens it.
+void BM_ProductScreenOpen(benchmark::State &state)
+{
+    Povoar();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TfCad_Produto *f = nullptr;
+        TPZ_Interface::CreateForm(f, wsNormal);
+        state.SetIterationTime(Ms(t) / 1000);
+        delete f;
+    }
+}
+ZELNAR_BENCHMARK(BM_ProductScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication lApp(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication lApp(argc, argv);
     TSysCfgGlobals::INICIALIZAR();
     GSysCfg()->Carregado = true;
     ZelnarBench::Inicializar(&argc, argv);
@@ -110,6 +173,10 @@ int main(int argc, char **argv)
     ZelnarBench::FiguraNoOrcamento("product_query_100k", T("BM_ProductQuery"), "ms", 2, "product_query_100k_of_budget_20ms", 20);
     ZelnarBench::FiguraNoOrcamento("product_keywords_100k", T("BM_ProductKeywords"), "ms", 2,
                                    "product_keywords_100k_of_budget_100ms", 100);
+    ZelnarBench::FiguraNoOrcamento("product_load_children", T("BM_ProductLoadChildren"), "ms", 2,
+                                   "product_load_children_of_budget_15ms", 15);
+    ZelnarBench::FiguraNoOrcamento("product_screen_open", T("BM_ProductScreenOpen"), "ms", 2,
+                                   "product_screen_open_of_budget_30ms", 30);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

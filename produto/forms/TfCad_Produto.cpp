@@ -1,5 +1,6 @@
 #include "produto/forms/TfCad_Produto.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "login/uT_PesquisaIni.h"
 #include "tributacao/TCad_TabelaPreco.h"
+#include "produto/forms/TFrm_CadastroFiscal.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
 #include "uT_TipoComumException.h"
 
@@ -102,6 +104,7 @@ constexpr TColunaTela kColunasConversao[] = {
 };
 
 constexpr TControleTela kControles[] = {
+    // Tag 1 keeps the detail grids editable under the theme (tag 0 makes a grid a read-only list).
     // The search page: the keyword box and the box of one edit per field, one open at a time.
     {.Nome = kSimples, .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel,
      .Pagina = "TabSht_Consulta", .Aberto = true},
@@ -149,17 +152,17 @@ constexpr TControleTela kControles[] = {
      .Caixa = ecUpperCase},
     {.Nome = kFornecedores, .Caption = "Fornecedores [Alt+F]", .Tipo = TTipoControle::Pagina,
      .Pagina = "TabSht_Principal", .Tecla = Qt::ALT | Qt::Key_F},
-    {.Nome = "DBGrid_Fornecedor", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FFornecedor", .Pagina = kFornecedores,
+    {.Nome = "DBGrid_Fornecedor", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FFornecedor", .Pagina = kFornecedores,
      .Colunas = kColunasFornecedor},
     {.Nome = kPrecos, .Caption = "Preços [Alt+P]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
      .Tecla = Qt::ALT | Qt::Key_P},
-    {.Nome = "DBGrid_Preco", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FPreco", .Pagina = kPrecos,
+    {.Nome = "DBGrid_Preco", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FPreco", .Pagina = kPrecos,
      .Colunas = kColunasPreco},
     {.Nome = "Btn_SimularImpostos", .Caption = "$", .Tipo = TTipoControle::Botao, .Pagina = kPrecos,
      .Tecla = Qt::CTRL | Qt::Key_I},
     {.Nome = kCodigosBarras, .Caption = "Códigos de Barras [Alt+B]", .Tipo = TTipoControle::Pagina,
      .Pagina = "TabSht_Principal", .Tecla = Qt::ALT | Qt::Key_B},
-    {.Nome = "DBGrid_CodigoBarra", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FCodigoBarra",
+    {.Nome = "DBGrid_CodigoBarra", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FCodigoBarra",
      .Pagina = kCodigosBarras, .Colunas = kColunasCodigoBarra},
     {.Nome = "Btn_GerarCodigoBarras", .Caption = "Gerar Novo Codigo de Barras", .Tipo = TTipoControle::Botao,
      .Pagina = kCodigosBarras},
@@ -168,7 +171,7 @@ constexpr TControleTela kControles[] = {
      .Pagina = kCodigosBarras, .Oculto = true},
     {.Nome = kConversoes, .Caption = "Conversões [Alt+C]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
      .Tecla = Qt::ALT | Qt::Key_C},
-    {.Nome = "DBGrid_Conversao", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FConversao", .Pagina = kConversoes,
+    {.Nome = "DBGrid_Conversao", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FConversao", .Pagina = kConversoes,
      .Colunas = kColunasConversao},
     // The "Fiscal" tab hosts the fiscal frame: one tab per product fiscal group.
     {.Nome = kFiscal, .Caption = "Fiscal", .Tipo = TTipoControle::Pagina, .Tecla = Qt::ALT | Qt::Key_I},
@@ -239,7 +242,10 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
       FCodigoBarra(TBase::Create<TCad_ProdutoCodigoBarra>(FCadastro)),
       FFornecedor(TBase::Create<TCad_ProdutoFornecedor>(FCadastro)),
       FPreco(TBase::Create<TCad_ProdutoPreco>(FCadastro)),
-      FConversao(TBase::Create<TCad_ProdutoConversao>(FCadastro))
+      FConversao(TBase::Create<TCad_ProdutoConversao>(FCadastro)),
+      FFiscal(TBase::Create<TCad_ProdutoFiscal>(FCadastro)),
+      FRTC(TBase::Create<TCad_ProdutoRTC>(FCadastro)),
+      FCodigoBeneficio(TBase::Create<TCad_CodigoBeneficio>(FFiscal))
 {
     AdicionarFonte(S("FCodigoBarra"), FCodigoBarra);
     AdicionarFonte(S("FFornecedor"), FFornecedor);
@@ -256,6 +262,11 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
     });
     Vincular();
     TabSht_Fiscal = Controle<TTabSheet>(S(kFiscal));
+    // The fiscal frame fills its tab; its rows are its own description's.
+    Frm_CadastroFiscal = TComponent::Create<TFrm_CadastroFiscal>(this, TabSht_Fiscal);
+    static_cast<QBoxLayout *>(TabSht_Fiscal->layout())->insertWidget(0, Frm_CadastroFiscal, 1);
+    Frm_CadastroFiscal->SetFields(FFiscal, FRTC, FCodigoBeneficio);
+    Frm_CadastroFiscal->HabilitaForm(false);
     LigarEventos();
 }
 
@@ -318,8 +329,8 @@ void TfCad_Produto::LigarEventos()
     // The search settings remember the box the operator opened last.
     auto *lSimples = Controle<TGroupBoxDinamico>(S(kSimples));
     auto *lAvancada = Controle<TGroupBoxDinamico>(S(kAvancada));
-    lSimples->OnAbrir = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), false); };
-    lAvancada->OnAbrir = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), true); };
+    lSimples->OnOpen = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), false); };
+    lAvancada->OnOpen = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), true); };
     if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
         c->setCurrentIndex(0);
     if (auto *c = Controle<QComboBox>(S("CmbBox_Ordem")))
@@ -382,6 +393,10 @@ void TfCad_Produto::DoShow()
 void TfCad_Produto::HabilitaForm(bool pEdicao)
 {
     TfCad_CadastroPadrao::HabilitaForm(pEdicao);
+    if (Frm_CadastroFiscal)
+        Frm_CadastroFiscal->HabilitaForm(pEdicao);
+    // "$" simulates the product on screen in either mode.
+    Botao(S("Btn_SimularImpostos"))->setEnabled(true);
     // The children's pages come back on the suppliers.
     if (auto *p = findChild<QTabWidget *>(S("PgCtrl_TabSht_Principal")))
         p->setCurrentIndex(0);
@@ -395,13 +410,22 @@ void TfCad_Produto::HabilitaForm(bool pEdicao)
 void TfCad_Produto::CarregarRegistro(qint32 pID)
 {
     TfCad_CadastroPadrao::CarregarRegistro(pID);
+    Frm_CadastroFiscal->CarregarRegistroConformeTabCtrl();
+}
+
+void TfCad_Produto::CarregarPadroes()
+{
+    FPreco->LoadDefault();
+    FFiscal->LoadsDefault();
+    FRTC->LoadDefault();
+    Frm_CadastroFiscal->CarregarRegistroConformeTabCtrl();
 }
 
 void TfCad_Produto::Novo()
 {
     if (!EmEdicao())
         FCadastro->Incluir();
-    FPreco->LoadDefault();
+    CarregarPadroes();
     HabilitaForm(true);
     TSysCfgGeral *g = Geral();
     TPZ_Interface::SetFocus(Controle(S(g && g->ProdutoReferenciaUtiliza ? "DBEd_Referencia" : "DBEd_Descricao")));
@@ -412,7 +436,7 @@ void TfCad_Produto::Editar()
     if (!ConsultaTemRegistro())
         return;
     TfCad_CadastroPadrao::Editar();
-    FPreco->LoadDefault();
+    CarregarPadroes();
     TPZ_Interface::SetFocus(Controle(S("DBCmbBox_Status")));
 }
 
@@ -438,7 +462,9 @@ void TfCad_Produto::RecusarNaGrade(const char *pGrade, const char *pCampo, const
 void TfCad_Produto::AntesDeGravar()
 {
     for (TBaseSistema *c : {static_cast<TBaseSistema *>(FCodigoBarra), static_cast<TBaseSistema *>(FFornecedor),
-                            static_cast<TBaseSistema *>(FPreco), static_cast<TBaseSistema *>(FConversao)})
+                            static_cast<TBaseSistema *>(FPreco), static_cast<TBaseSistema *>(FConversao),
+                            static_cast<TBaseSistema *>(FFiscal), static_cast<TBaseSistema *>(FRTC),
+                            static_cast<TBaseSistema *>(FCodigoBeneficio)})
         PostarSeEditando(c);
     // The edit holds the unit's abbreviation, not its key: the entity's own refusal would find no control to focus.
     if (FCadastro->Campo(S("FK_PRODUTO_UNIDADE"))->IsNull() && FCadastro->Campo(S("TIPO"))->AsInteger() != 1) {

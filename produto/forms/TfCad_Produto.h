@@ -2,12 +2,16 @@
 #include "produto/TCad_Produto.h"
 #include "produto/TCad_ProdutoCodigoBarra.h"
 #include "produto/TCad_ProdutoConversao.h"
+#include "produto/TCad_CodigoBeneficio.h"
+#include "produto/TCad_ProdutoFiscal.h"
+#include "produto/TCad_ProdutoRTC.h"
 #include "produto/TCad_ProdutoFornecedor.h"
 #include "produto/TCad_ProdutoPreco.h"
 #include "produto/TCns_Produto.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
 class TDBGrid;
+class TFrm_CadastroFiscal;
 
 // "Cadastro de Produto": find products by keywords or by field, register,
 // change and delete them with their barcodes, suppliers, prices and unit
@@ -22,7 +26,11 @@ public:
     TCad_ProdutoFornecedor *FFornecedor;
     TCad_ProdutoPreco *FPreco;
     TCad_ProdutoConversao *FConversao;
+    TCad_ProdutoFiscal *FFiscal;
+    TCad_ProdutoRTC *FRTC;
+    TCad_CodigoBeneficio *FCodigoBeneficio;
     TTabSheet *TabSht_Fiscal = nullptr;
+    TFrm_CadastroFiscal *Frm_CadastroFiscal = nullptr;
 
     void Novo() override;
     void Editar() override;
@@ -47,6 +55,8 @@ private:
     void PesquisaSimples();
     void PesquisaAvancada();
     void LigarEventos();
+    // A new or edited product starts with a price per active table and a fiscal row per active group.
+    void CarregarPadroes();
     // The search grid's price columns: one per active price table, as the search has them now.
     void ColunasDePreco();
     // The checks the screen adds before the entity's own: true when the save may go on.

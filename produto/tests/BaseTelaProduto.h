@@ -29,6 +29,11 @@ public:
                                 "values (1, 101, 50, 'S')"));
         Executar(QStringLiteral("alter sequence GEN_PRODUTO_PRECO restart with 10"));
         Executar(QStringLiteral("alter sequence GEN_PRODUTO_FORNECEDOR restart with 10"));
+        Executar(QStringLiteral("update PRODUTO_FISCAL set ICMS_DIF_PERCENTUAL = coalesce(ICMS_DIF_PERCENTUAL, 0), "
+                                "IPI_PERCENTUAL = coalesce(IPI_PERCENTUAL, 0)"));
+        // Clear of the tax fixture's own rows.
+        Executar(QStringLiteral("alter sequence GEN_PRODUTO_FISCAL restart with 100"));
+        Executar(QStringLiteral("alter sequence GEN_PRODUTO_RTC restart with 100"));
         Geral()->CfgDefault()->EmpresaId = 21;
         Geral()->CfgDefault()->ClienteId = 31;
         Geral()->Fiscal()->NotaFiscalModelo55 = true;

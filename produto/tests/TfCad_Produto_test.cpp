@@ -73,7 +73,8 @@ const CasoTela kCasos[] = {
                  "join PRODUTO_FORNECEDOR PF on PF.FK_PRODUTO = P.ID and PF.FK_FORNECEDOR = 50 and PF.PRINCIPAL = 'S' "
                  "join PRODUTO_CODIGO_BARRA CB on CB.FK_PRODUTO = P.ID and CB.CODIGO_BARRA = P.ID "
                  "where P.DESCRICAO = 'CABO USB' and U.SIGLA = 'UN' and C.CLASSIFICACAO = '84713012' "
-                 "and (select count(*) from PRODUTO_PRECO X where X.FK_PRODUTO = P.ID) = 2",
+                 "and (select count(*) from PRODUTO_PRECO X where X.FK_PRODUTO = P.ID) = 2 "
+                 "and (select count(*) from PRODUTO_FISCAL F where F.FK_PRODUTO = P.ID) = 3",
      .linhas = 1, .linhasGrade = 1},
     // The supplier checks warn and stop: everything typed stays, nothing is written.
     {.nome = "sem_fornecedor_avisa_e_continua_editando", .roteiro = Juntar({kSemFornecedor, kPreco, kGravar}),
@@ -156,6 +157,16 @@ const CasoTela kCasos[] = {
      .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .contagem = "select count(*) from PRODUTO where ID = 101 and DESCRICAO = 'NOTEBOOK I7'", .linhas = 1,
      .linhasGrade = 1},
+    // An IPI CST that contradicts its rate, on the "Fiscal" tab of the company's group.
+    {.nome = "cst_ipi_contradiz_a_aliquota_recusado",
+     .roteiro = Juntar({// New fiscal rows take their PIS and COFINS CST from the sale order type.
+                        {{.outraEstacao = "update TIPO_PEDIDO set PIS_CST = '07', COFINS_CST = '07' where ID = 1"}},
+                        kNovo, kPreco, kFornecedor,
+                        {{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier},
+                         {.foco = "DBCmbBox_IPICST", .texto = "5"}},
+                        kGravar}),
+     .botoes = "GC", .pagina = "TabSht_Fiscal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
+     .erros = {"Para CST IPI 50 o percentual de IPI deve ser maior que 0 !"}},
     {.nome = "esc_em_edicao_nao_fecha", .roteiro = {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Escape}}, .botoes = "GC",
      .pagina = "TabSht_Principal", .estado = dsInsert},
 };

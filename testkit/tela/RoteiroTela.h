@@ -128,7 +128,7 @@ inline void SalvarTela(QWidget *t, const QString &pNome)
                 << pNome.toStdString() << ": " << b->text().toStdString();
 }
 
-// The steps on pJanela, as the operator takes them: another workstation's
+// The steps on pJanela (a window, or a screen inside the main window), as the operator takes them: another workstation's
 // statement (through pOutraEstacao), a click on a control, text typed into the
 // focused control, a key.
 inline void TocarPassos(QWidget *pJanela, const std::vector<Passo> &pPassos,
@@ -138,8 +138,8 @@ inline void TocarPassos(QWidget *pJanela, const std::vector<Passo> &pPassos,
     for (const Passo &p : pPassos) {
         // A dialog that closed leaves no window active on the offscreen platform; a
         // window manager gives the screen its focus back.
-        if (QApplication::activeWindow() != pJanela)
-            QApplication::setActiveWindow(pJanela);
+        if (QApplication::activeWindow() != pJanela->window())
+            QApplication::setActiveWindow(pJanela->window());
         if (p.outraEstacao && pOutraEstacao)
             pOutraEstacao(p.outraEstacao);
         if (p.foco) {
@@ -158,7 +158,8 @@ inline void TocarPassos(QWidget *pJanela, const std::vector<Passo> &pPassos,
             }
         if (p.tecla) {
             QWidget *lFoco = QApplication::focusWidget();
-            QTest::keyClick(lFoco && lFoco->window() == pJanela ? lFoco : pJanela, Qt::Key(p.tecla), p.modificadores);
+            QTest::keyClick(lFoco && lFoco->window() == pJanela->window() ? lFoco : pJanela, Qt::Key(p.tecla),
+                            p.modificadores);
         }
         QApplication::processEvents();
         ASSERT_TRUE(lJanela) << "a tela fechou";

@@ -256,6 +256,14 @@ const CasoTipo kTipos[] = {
          EXPECT_EQ(t.Achar<TLabel>("Lbl_Dica")->text(), QStringLiteral("Separe as palavras por vírgulas"));
          EXPECT_EQ(t.Achar("Lbl_Lbl_Dica"), nullptr);
      }},
+    // A caption the screen fills later (a lookup's name) keeps the room of its size.
+    {"rotulo_sem_campo_com_tamanho_guarda_a_largura",
+     {.Nome = "Lbl_Nome", .Tipo = TTipoControle::Rotulo, .Tamanho = 30},
+     [](Construtor &t) {
+         auto *l = t.Achar<TLabel>("Lbl_Nome");
+         ASSERT_NE(l, nullptr);
+         EXPECT_GE(l->minimumWidth(), l->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30);
+     }},
     {"combo_codificado_mostra_o_texto_grava_o_codigo",
      {.Nome = "DBCmbBox_Status", .Caption = "Status", .Campo = "STATUS", .Tipo = TTipoControle::Combo,
       .Itens = ItensDaTabela<kStatus>},
