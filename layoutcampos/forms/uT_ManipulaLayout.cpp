@@ -117,7 +117,7 @@ std::function<bool()> &T_ManipulaLayout::VerificarPermissao()
 
 T_ManipulaLayout::T_ManipulaLayout(TComponent *pOwner, TForm *pFormPai, const QStringList &pObrigatorios,
                                    const QString &pFileName, bool pShowValorDefault)
-    : TObjectComponent(pOwner), FFileName(pFileName), FFormPai(pFormPai), FListaObrigatorios(pObrigatorios),
+    : TObjectComponent(pOwner), FFileName(pFileName), FFormPai(pFormPai), FFormObjeto(pFormPai), FListaObrigatorios(pObrigatorios),
       FShowValorDefault(pShowValorDefault)
 {
     if (FFileName.isEmpty() && pFormPai) {
@@ -537,7 +537,7 @@ void T_ManipulaLayout::EsconderAlcas()
 
 bool T_ManipulaLayout::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pObjeto == FFormPai) {
+    if (pObjeto == FFormObjeto) {
         if (pEvento->type() == QEvent::Show && !FInicializado && !FAplicacaoAgendada) {
             // After the form's own show logic and the first layout pass.
             FAplicacaoAgendada = true;

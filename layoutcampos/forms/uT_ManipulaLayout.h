@@ -106,6 +106,9 @@ private:
 
     QString FFileName;
     QPointer<TForm> FFormPai;
+    // Its address alone, for the event filter: a form being destroyed still sends
+    // events, and is no longer a TForm then.
+    const QObject *FFormObjeto = nullptr;
     QStringList FListaObrigatorios;
     bool FShowValorDefault = true;
     TfOtr_ManipulaLayoutBotoes *FEditModal = nullptr;

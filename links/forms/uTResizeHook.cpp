@@ -14,7 +14,7 @@ TFormResizeHook::TFormResizeHook(TForm *AForm) : TObjectComponent(AForm), FForm(
 bool TFormResizeHook::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
     // The layouts place the controls after the resize: the icons follow them then.
-    if (pObjeto == FForm && pEvento->type() == QEvent::Resize)
+    if (pEvento->type() == QEvent::Resize && pObjeto == FForm)
         QTimer::singleShot(0, this, [this] { TPZ_Interface::FixAllIconPosition(FForm); });
     return false;
 }

@@ -168,7 +168,7 @@ void T_ButtonMemoLink::setPosicao()
 
 bool T_ButtonMemoLink::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pObjeto == FPanel && (pEvento->type() == QEvent::Resize || pEvento->type() == QEvent::LayoutRequest))
+    if ((pEvento->type() == QEvent::Resize || pEvento->type() == QEvent::LayoutRequest) && pObjeto == FPanel.data())
         QTimer::singleShot(0, this, [this] { setPosicao(); });
     return false;
 }
@@ -309,7 +309,9 @@ T_LinkSearchMemoDB::T_LinkSearchMemoDB(TComponent *AOwner, TCustomMemo *pMemo)
 
 bool T_LinkSearchMemoDB::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pObjeto == FContentMemo && pEvento->type() == QEvent::KeyPress
+    // The event type first: a memo being destroyed still sends events here, and
+    // is no longer a memo then.
+    if (pEvento->type() == QEvent::KeyPress && pObjeto == FContentMemo
         && static_cast<QKeyEvent *>(pEvento)->key() == Qt::Key_F5) {
         Pesquisar();
         // The memo's own handler still hears the key, as 0.

@@ -54,7 +54,7 @@ class T_ButtonMemoLink : public TcxLabel, public TComponenteAuxiliar {
 public:
     T_ButtonMemoLink(TComponent *AOwner, TCustomMemo *pMemo, const QString &pSufixo, char32_t pGlifo, const QString &pDica);
     TCustomMemo *ContentMemo() const { return FContentMemo; }
-    T_PanelParent *Panel() const { return FPanel; }
+    T_PanelParent *Panel() const { return static_cast<T_PanelParent *>(FPanel.data()); }
     void setPosicao();
 
     static T_ButtonMemoLink *getInstanceNativo(TCustomMemo *pMemo, const QString &pSufixo);
@@ -72,7 +72,9 @@ protected:
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
     QPointer<TCustomMemo> FContentMemo;
-    QPointer<T_PanelParent> FPanel;
+    // Held as a plain widget: the filter still sees it while it is being destroyed,
+    // when it is no longer a panel.
+    QPointer<QWidget> FPanel;
     int FLeftInicial = 0;
     int FLeftAdicional = 0;
 };

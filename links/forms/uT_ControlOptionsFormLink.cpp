@@ -56,7 +56,7 @@ T_ControlOptionsFormLink::T_ControlOptionsFormLink(TForm *pForm, bool pHabilitar
 bool T_ControlOptionsFormLink::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
     // Anchored top and right: the icons follow the screen's width.
-    if (pObjeto == FForm && (pEvento->type() == QEvent::Resize || pEvento->type() == QEvent::Show)) {
+    if ((pEvento->type() == QEvent::Resize || pEvento->type() == QEvent::Show) && pObjeto == FForm) {
         FOptionsLink->setPosicao();
         FCloneLink->setPosicao();
     }

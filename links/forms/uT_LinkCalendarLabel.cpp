@@ -118,7 +118,7 @@ void T_LinkCalendarLabel::AtualizarIconePesquisaPadrao()
 bool T_LinkCalendarLabel::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
     // Leaving the calendar closes it.
-    if (pObjeto == FCalendar && pEvento->type() == QEvent::FocusOut && !FCalendar->isAncestorOf(QApplication::focusWidget())) {
+    if (pEvento->type() == QEvent::FocusOut && pObjeto == FCalendar && !FCalendar->isAncestorOf(QApplication::focusWidget())) {
         FCalendar->hide();
         FParameterButton->hide();
     }
