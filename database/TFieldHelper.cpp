@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "TField.h"
 #include "Windows1252.h"
+#include "uT_TipoComumException.h"
 
 namespace TFieldHelper {
 
@@ -40,6 +41,13 @@ void FocusSafe(TField *pField)
         pField->FocusControl();
     } catch (...) {
     }
+}
+
+void Recusar(TField *pField, const QString &pMensagem)
+{
+    if (pField)
+        pField->FocusControl();
+    throw TExceptionValidacao(pMensagem);
 }
 
 } // namespace TFieldHelper

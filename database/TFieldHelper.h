@@ -15,5 +15,8 @@ void SaveToStream(const TField &pField, QIODevice &pStream);
 void SaveToFile(const TField &pField, const QString &pArquivo);
 // Focuses the control bound to a visible field; any error is ignored.
 void FocusSafe(TField *pField);
+// A validation refusal: the field's control (when there is a field) takes the
+// focus, then TExceptionValidacao is raised with the message.
+[[noreturn]] void Recusar(TField *pField, const QString &pMensagem);
 
 } // namespace TFieldHelper

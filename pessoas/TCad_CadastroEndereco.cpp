@@ -3,6 +3,7 @@
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosCEP.h"
+#include "TFieldHelper.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_String.h"
 #include "consulta/bPZ_ConsultaComum.h"
@@ -42,11 +43,7 @@ void SemMudanca(TField *pCampo, F &&pAcao)
     pCampo->OnChange = std::move(lHandler);
 }
 
-void Recusar(TField *f, const QString &pMensagem)
-{
-    f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
+using TFieldHelper::Recusar;
 
 }  // namespace
 

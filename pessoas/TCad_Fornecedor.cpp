@@ -1,6 +1,7 @@
 #include "pessoas/TCad_Fornecedor.h"
 
 #include "TAbsDtSet.h"
+#include "TFieldHelper.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -15,11 +16,7 @@ bool Vazio(TField *f)
     return f->IsNull() || f->AsString().isEmpty();
 }
 
-void Recusar(TField *f, const QString &pMensagem)
-{
-    f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
+using TFieldHelper::Recusar;
 
 // A trade name already typed is the operator's: the legal name fills only an empty one.
 void CopiarRazao(TDataSet *d)

@@ -9,6 +9,7 @@
 
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
+#include "TFieldHelper.h"
 #include "TPZ_Criptografia.h"
 #include "Windows1252.h"
 #include "config/TSysCfgSegredo.h"
@@ -26,12 +27,7 @@ bool Vazio(TField *f)
     return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
-[[noreturn]] void Recusar(TField *f, const QString &pMensagem)
-{
-    if (f)
-        f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
+using TFieldHelper::Recusar;
 
 enum class TPfx { Valido, NaoPfx, SenhaErrada };
 

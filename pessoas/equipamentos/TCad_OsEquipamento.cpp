@@ -6,6 +6,7 @@
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
+#include "TFieldHelper.h"
 #include "pessoas/TCad_CadastroEndereco.h"
 #include "pessoas/TCad_Cliente.h"
 #include "pessoas/uT_PessoasSQL.h"
@@ -23,11 +24,7 @@ bool Vazio(TField *f)
     return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
-[[noreturn]] void Recusar(TField *f, const QString &pMensagem)
-{
-    f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
+using TFieldHelper::Recusar;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TFieldHelper.h"
 #include "TPZ_Criptografia.h"
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
@@ -30,12 +31,7 @@ bool Vazio(TField *f)
     return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
-[[noreturn]] void Recusar(TField *f, const QString &pMensagem)
-{
-    if (f)
-        f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
+using TFieldHelper::Recusar;
 
 template <class F>
 void SemMudanca(TField *pCampo, F &&pAcao)
