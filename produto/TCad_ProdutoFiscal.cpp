@@ -1,5 +1,7 @@
 #include "produto/TCad_ProdutoFiscal.h"
 
+#include <algorithm>
+
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -612,6 +614,28 @@ void TCad_ProdutoFiscal::DataSetBeforePost(TDataSet *)
     ValidarDaDos();
 }
 
+void TCad_ProdutoFiscal::ZerarPercentuaisVazios()
+{
+    const char *const kPercentuais[] = {"IPI_PERCENTUAL", "COFINS_PERCENTUAL", "PIS_PERCENTUAL"};
+    if (std::none_of(std::begin(kPercentuais), std::end(kPercentuais), [this](const char *c) { return Campo(S(c))->IsNull(); }))
+        return;
+    // A row at rest (an untouched row of an edited product) is put in edit and
+    // posted here, without checking it again: the caller is checking it.
+    const TDataSetState lEstado = DtSet()->State();
+    const bool lEmRepouso = lEstado != dsEdit && lEstado != dsInsert;
+    if (lEmRepouso)
+        Editar();
+    for (const char *c : kPercentuais)
+        if (Campo(S(c))->IsNull())
+            Campo(S(c))->SetAsInteger(0);
+    if (lEmRepouso) {
+        const bool lValidar = FValidar;
+        FValidar = false;
+        TFuncaoRestaura lVolta{[this, lValidar] { FValidar = lValidar; }};
+        Gravar();
+    }
+}
+
 void TCad_ProdutoFiscal::ValidarDaDos()
 {
     const auto F = [this](const char *c) { return Campo(S(c)); };
@@ -622,9 +646,7 @@ void TCad_ProdutoFiscal::ValidarDaDos()
         Recusar(F("PIS_CST"), S("Por favor coloque o PIS CST!"));
     if (Vazio(F("COFINS_CST")))
         Recusar(F("COFINS_CST"), S("Por favor coloque o CONFINS CST!"));
-    for (const char *c : {"IPI_PERCENTUAL", "COFINS_PERCENTUAL", "PIS_PERCENTUAL"})
-        if (F(c)->IsNull())
-            F(c)->SetAsInteger(0);
+    ZerarPercentuaisVazios();
     const QString lIpiCst = F("IPI_CST")->AsString().trimmed();
     const double lIpi = F("IPI_PERCENTUAL")->AsFloat();
     if (lIpi <= 0 && lIpiCst == S("50"))

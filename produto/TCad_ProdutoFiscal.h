@@ -65,6 +65,8 @@ private:
     TField *CampoDono(const QString &pNome);
     Variant ValorDono(const QString &pNome);
     void DefaultsEmpresa();
+    // Empty IPI, COFINS and PIS rates count as 0 and are stored so.
+    void ZerarPercentuaisVazios();
     void CarregarBaseLegalInterna(TField *Sender, bool pPauta);
     void CarregarBaseLegalInterestadual(TField *Sender, bool pPauta);
     void AbrirAliquotas(TCns_BaseLegalAliquotas *pConsulta, qint32 pBaseLegalDescricaoID);

@@ -157,6 +157,17 @@ const CasoTela kCasos[] = {
      .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .contagem = "select count(*) from PRODUTO where ID = 101 and DESCRICAO = 'NOTEBOOK I7'", .linhas = 1,
      .linhasGrade = 1},
+    // Fiscal rows of older saves hold an empty IPI rate: the save stores it as 0.
+    {.nome = "f3_f10_grava_linhas_fiscais_com_ipi_vazio",
+     .roteiro = Juntar({{{.outraEstacao = "update PRODUTO_FISCAL set IPI_PERCENTUAL = null where FK_PRODUTO = 101 "
+                                          "and IPI_CST <> '50'"}},
+                        kAbrir101, {{.tecla = Qt::Key_F3},
+                                    {.foco = "DBEd_Descricao", .tecla = Qt::Key_End},
+                                    {.texto = " I7", .tecla = Qt::Key_F10}}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO P where P.ID = 101 and P.DESCRICAO = 'NOTEBOOK I7' and not exists "
+                 "(select 1 from PRODUTO_FISCAL F where F.FK_PRODUTO = P.ID and F.IPI_PERCENTUAL is null)",
+     .linhas = 1, .linhasGrade = 1},
     // An IPI CST that contradicts its rate, on the "Fiscal" tab of the company's group.
     {.nome = "cst_ipi_contradiz_a_aliquota_recusado",
      .roteiro = Juntar({// New fiscal rows take their PIS and COFINS CST from the sale order type.
