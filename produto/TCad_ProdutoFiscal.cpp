@@ -78,6 +78,14 @@ struct TFuncaoRestaura {
     ~TFuncaoRestaura() { f(); }
 };
 
+// Walks over the rows end on the row they started from: the fiscal frame shows
+// the tab of the current row, and the operator's tab must not jump to the last group.
+void VoltarA(TAbsDtSet *pDtSet, bool pTinha, TBookmark pMarca)
+{
+    if (pTinha && pDtSet->BookmarkValid(pMarca))
+        pDtSet->GotoBookmark(pMarca);
+}
+
 }  // namespace
 
 QString TCad_ProdutoFiscal::MascaraIPI(int pCasas)
@@ -254,6 +262,8 @@ void TCad_ProdutoFiscal::LoadsDefault()
         t.Rollback();
         throw;
     }
+    const bool lTinha = DtSet()->Active() && !DtSet()->IsEmpty();
+    const TBookmark lMarca = lTinha ? DtSet()->GetBookmark() : TBookmark();
     for (qint32 lGrupo : lGrupos) {
         if (DtSet()->Locate(S("FK_PRODUTO_FISCAL_GRUPO"), Variant(lGrupo)))
             continue;
@@ -261,6 +271,7 @@ void TCad_ProdutoFiscal::LoadsDefault()
         Campo(S("FK_PRODUTO_FISCAL_GRUPO"))->SetAsInteger(lGrupo);
         Gravar();
     }
+    VoltarA(DtSet(), lTinha, lMarca);
 }
 
 void TCad_ProdutoFiscal::LoadValoresDefault()
@@ -270,6 +281,8 @@ void TCad_ProdutoFiscal::LoadValoresDefault()
     TAbsDataBase *b = DefTabela().DataBase;
     const Variant lNcm = ValorDono(S("FK_CLASSIFICACAO_FISCAL"));
     const Variant lClassIpi = ValorDono(S("FK_CLASSIFICACAO_IPI"));
+    const bool lTinha = DtSet()->Active() && !DtSet()->IsEmpty();
+    const TBookmark lMarca = lTinha ? DtSet()->GetBookmark() : TBookmark();
     for (DtSet()->First(); !DtSet()->Eof(); DtSet()->Next()) {
         Editar();
         const TEmpresa e = Empresa();
@@ -321,6 +334,19 @@ void TCad_ProdutoFiscal::LoadValoresDefault()
         }
         Gravar();
     }
+    VoltarA(DtSet(), lTinha, lMarca);
+}
+
+void TCad_ProdutoFiscal::ValidarLinhas()
+{
+    TAbsDtSet *d = DtSet();
+    if (!d->Active() || d->IsEmpty())
+        return;
+    const TBookmark lMarca = d->GetBookmark();
+    // A refusal leaves its row current, so the frame shows the group refused.
+    for (d->First(); !d->Eof(); d->Next())
+        ValidarDaDos();
+    VoltarA(d, true, lMarca);
 }
 
 void TCad_ProdutoFiscal::DataSetNewRecord(TDataSet *d)

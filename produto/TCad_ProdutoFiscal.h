@@ -30,6 +30,8 @@ public:
     void LoadValoresDefault();
     // The checks of the current row; raises TExceptionValidacao on the first that fails.
     void ValidarDaDos();
+    // ValidarDaDos on every row, from the first; the current row stays current when all pass.
+    void ValidarLinhas();
     void CarregarPesquisaBaseLegalInterEstadual();
     void CarregarPesquisaPautaFiscalInterEstadual();
     void AbrirAliquotasBaseLegalInterEstadual(qint32 pBaseLegalDescricaoID);

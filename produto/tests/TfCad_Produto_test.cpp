@@ -13,6 +13,8 @@ inline void PrintTo(const QString &s, std::ostream *os)
 #include "testkit/tela/RoteiroTela.h"
 #include "produto/forms/TfCad_Produto.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
+#include "produto/forms/TFrm_CadastroFiscal.h"
+#include "ComCtrls.h"
 
 namespace {
 
@@ -191,6 +193,58 @@ TEST_P(TelaProduto, Roteiro)
 
 INSTANTIATE_TEST_SUITE_P(TfCad_Produto, TelaProduto, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+namespace {
+
+// The "Fiscal" tab opens on the group of the default company, whatever the
+// place of its tab, and typing the NCM (which recalculates every row) keeps it.
+struct CasoAba {
+    const char *nome;
+    int empresa;
+    std::vector<Passo> roteiro;
+    const char *aba;
+    int grupo;
+};
+inline void PrintTo(const CasoAba &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+class AbaFiscal : public BaseTelaProduto, public testing::WithParamInterface<CasoAba> {};
+
+const std::initializer_list<Passo> kFiscal = {{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier}};
+const CasoAba kAbas[] = {
+    {"novo_empresa_do_primeiro_grupo", 21, Juntar({kNovo, kFiscal}), "COMERCIO", 1},
+    {"novo_empresa_do_ultimo_grupo", 22, Juntar({kNovo, kFiscal}), "SIMPLES NACIONAL", 2},
+    {"editado_empresa_do_ultimo_grupo", 22, Juntar({kAbrir101, {{.tecla = Qt::Key_F3}}, kFiscal}), "SIMPLES NACIONAL", 2},
+    {"gravado_volta_ao_grupo_da_empresa", 22,
+     Juntar({kAbrir101, {{.tecla = Qt::Key_F3}}, kFiscal, kGravar, {{.foco = "Ed_Consulta", .texto = "101",
+                                                                     .tecla = Qt::Key_Return}},
+             kFiscal}),
+     "SIMPLES NACIONAL", 2},
+};
+
+TEST_P(AbaFiscal, DaEmpresaPadrao)
+{
+    const CasoAba &c = GetParam();
+    Geral()->CfgDefault()->EmpresaId = c.empresa;
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    TocarPassos(t, c.roteiro);
+    EXPECT_EQ(Erros, QStringList());
+    TRzTabControl *lAbas = t->Frm_CadastroFiscal->TbCtrl_Fiscal();
+    EXPECT_EQ(lAbas->tabText(lAbas->currentIndex()), QString::fromUtf8(c.aba));
+    EXPECT_EQ(t->FFiscal->Campo(QStringLiteral("FK_PRODUTO_FISCAL_GRUPO"))->AsInteger(), c.grupo);
+    if (t->EmEdicao())
+        t->Entidade()->Cancelar();
+}
+
+INSTANTIATE_TEST_SUITE_P(TfCad_Produto, AbaFiscal, testing::ValuesIn(kAbas),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
 
 // Pictures of both pages and of the simulation, saved into the build folder to
 // be looked at; no caption of theirs is cut.
