@@ -159,6 +159,15 @@ const CasoTela kCasos[] = {
      .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .contagem = "select count(*) from PRODUTO where ID = 101 and DESCRICAO = 'NOTEBOOK I7'", .linhas = 1,
      .linhasGrade = 1},
+    // The product just saved, edited again at once: its second save writes too.
+    {.nome = "novo_gravado_f3_altera_f10_grava",
+     .roteiro = Juntar({{{.outraEstacao = "update TIPO_PEDIDO set PIS_CST = '07', COFINS_CST = '07' where ID = 1"}},
+                        kNovo, kPreco, kFornecedor, kGravar,
+                        {{.tecla = Qt::Key_F3},
+                         {.foco = "DBEd_Descricao", .tecla = Qt::Key_End},
+                         {.texto = " 2M", .tecla = Qt::Key_F10}}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO where DESCRICAO = 'CABO USB 2M'", .linhas = 1},
     // Fiscal rows of older saves hold an empty IPI rate: the save stores it as 0.
     {.nome = "f3_f10_grava_linhas_fiscais_com_ipi_vazio",
      .roteiro = Juntar({{{.outraEstacao = "update PRODUTO_FISCAL set IPI_PERCENTUAL = null where FK_PRODUTO = 101 "
