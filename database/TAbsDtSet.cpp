@@ -710,6 +710,14 @@ void TAbsDtSet::Enviar()
         }
     };
 
+    // The row current before the save is current after it (a screen shows it), unless it was deleted.
+    const bool lTinhaAtual = Active() && !IsEmpty();
+    const TBookmark lAtual = lTinhaAtual ? GetBookmark() : TBookmark();
+    const auto lVoltarAoAtual = [&] {
+        if (lTinhaAtual && BookmarkValid(lAtual))
+            GotoBookmark(lAtual);
+    };
+
     TGuardaOperacao lGuarda(this);
     SetStatus(DtSetSt_Sending);
     lGuarda.AoTerminar([this] {
@@ -717,6 +725,7 @@ void TAbsDtSet::Enviar()
             lBase->CacheInvalidate(FDefTabela.TableName);
         SetStatus(DtSetSt_Browsing);
     });
+    lGuarda.AoTerminar(lVoltarAoAtual);
     // Nothing reached the database: the rows keep their values and status.
     lGuarda.AoFalhar([&] {
         CancelarLinhaAberta();

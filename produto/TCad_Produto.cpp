@@ -453,11 +453,8 @@ void TCad_Produto::DataSetBeforePost(TDataSet *d)
         throw TExceptionValidacao(S("Desconto Máximo não pode ser nulo !"));
     // Rows of an existing product the operator never touched are checked too.
     if (DtSet()->State() == dsEdit)
-        for (TCad_ProdutoFiscal *lFiscal : ComponentsOf<TCad_ProdutoFiscal>()) {
-            TAbsDtSet *lRows = lFiscal->DtSet();
-            for (lRows->First(); !lRows->Eof(); lRows->Next())
-                lFiscal->ValidarDaDos();
-        }
+        for (TCad_ProdutoFiscal *lFiscal : ComponentsOf<TCad_ProdutoFiscal>())
+            lFiscal->ValidarLinhas();
 }
 
 void TCad_Produto::DtSetAfterSendReg()

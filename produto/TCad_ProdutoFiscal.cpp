@@ -1,5 +1,7 @@
 #include "produto/TCad_ProdutoFiscal.h"
 
+#include <algorithm>
+
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -75,6 +77,14 @@ struct TFuncaoRestaura {
     std::function<void()> f;
     ~TFuncaoRestaura() { f(); }
 };
+
+// Walks over the rows end on the row they started from: the fiscal frame shows
+// the tab of the current row, and the operator's tab must not jump to the last group.
+void VoltarA(TAbsDtSet *pDtSet, bool pTinha, TBookmark pMarca)
+{
+    if (pTinha && pDtSet->BookmarkValid(pMarca))
+        pDtSet->GotoBookmark(pMarca);
+}
 
 }  // namespace
 
@@ -252,6 +262,8 @@ void TCad_ProdutoFiscal::LoadsDefault()
         t.Rollback();
         throw;
     }
+    const bool lTinha = DtSet()->Active() && !DtSet()->IsEmpty();
+    const TBookmark lMarca = lTinha ? DtSet()->GetBookmark() : TBookmark();
     for (qint32 lGrupo : lGrupos) {
         if (DtSet()->Locate(S("FK_PRODUTO_FISCAL_GRUPO"), Variant(lGrupo)))
             continue;
@@ -259,6 +271,7 @@ void TCad_ProdutoFiscal::LoadsDefault()
         Campo(S("FK_PRODUTO_FISCAL_GRUPO"))->SetAsInteger(lGrupo);
         Gravar();
     }
+    VoltarA(DtSet(), lTinha, lMarca);
 }
 
 void TCad_ProdutoFiscal::LoadValoresDefault()
@@ -268,6 +281,8 @@ void TCad_ProdutoFiscal::LoadValoresDefault()
     TAbsDataBase *b = DefTabela().DataBase;
     const Variant lNcm = ValorDono(S("FK_CLASSIFICACAO_FISCAL"));
     const Variant lClassIpi = ValorDono(S("FK_CLASSIFICACAO_IPI"));
+    const bool lTinha = DtSet()->Active() && !DtSet()->IsEmpty();
+    const TBookmark lMarca = lTinha ? DtSet()->GetBookmark() : TBookmark();
     for (DtSet()->First(); !DtSet()->Eof(); DtSet()->Next()) {
         Editar();
         const TEmpresa e = Empresa();
@@ -319,6 +334,19 @@ void TCad_ProdutoFiscal::LoadValoresDefault()
         }
         Gravar();
     }
+    VoltarA(DtSet(), lTinha, lMarca);
+}
+
+void TCad_ProdutoFiscal::ValidarLinhas()
+{
+    TAbsDtSet *d = DtSet();
+    if (!d->Active() || d->IsEmpty())
+        return;
+    const TBookmark lMarca = d->GetBookmark();
+    // A refusal leaves its row current, so the frame shows the group refused.
+    for (d->First(); !d->Eof(); d->Next())
+        ValidarDaDos();
+    VoltarA(d, true, lMarca);
 }
 
 void TCad_ProdutoFiscal::DataSetNewRecord(TDataSet *d)
@@ -612,6 +640,28 @@ void TCad_ProdutoFiscal::DataSetBeforePost(TDataSet *)
     ValidarDaDos();
 }
 
+void TCad_ProdutoFiscal::ZerarPercentuaisVazios()
+{
+    const char *const kPercentuais[] = {"IPI_PERCENTUAL", "COFINS_PERCENTUAL", "PIS_PERCENTUAL"};
+    if (std::none_of(std::begin(kPercentuais), std::end(kPercentuais), [this](const char *c) { return Campo(S(c))->IsNull(); }))
+        return;
+    // A row at rest (an untouched row of an edited product) is put in edit and
+    // posted here, without checking it again: the caller is checking it.
+    const TDataSetState lEstado = DtSet()->State();
+    const bool lEmRepouso = lEstado != dsEdit && lEstado != dsInsert;
+    if (lEmRepouso)
+        Editar();
+    for (const char *c : kPercentuais)
+        if (Campo(S(c))->IsNull())
+            Campo(S(c))->SetAsInteger(0);
+    if (lEmRepouso) {
+        const bool lValidar = FValidar;
+        FValidar = false;
+        TFuncaoRestaura lVolta{[this, lValidar] { FValidar = lValidar; }};
+        Gravar();
+    }
+}
+
 void TCad_ProdutoFiscal::ValidarDaDos()
 {
     const auto F = [this](const char *c) { return Campo(S(c)); };
@@ -622,9 +672,7 @@ void TCad_ProdutoFiscal::ValidarDaDos()
         Recusar(F("PIS_CST"), S("Por favor coloque o PIS CST!"));
     if (Vazio(F("COFINS_CST")))
         Recusar(F("COFINS_CST"), S("Por favor coloque o CONFINS CST!"));
-    for (const char *c : {"IPI_PERCENTUAL", "COFINS_PERCENTUAL", "PIS_PERCENTUAL"})
-        if (F(c)->IsNull())
-            F(c)->SetAsInteger(0);
+    ZerarPercentuaisVazios();
     const QString lIpiCst = F("IPI_CST")->AsString().trimmed();
     const double lIpi = F("IPI_PERCENTUAL")->AsFloat();
     if (lIpi <= 0 && lIpiCst == S("50"))

@@ -30,6 +30,8 @@ public:
     void LoadValoresDefault();
     // The checks of the current row; raises TExceptionValidacao on the first that fails.
     void ValidarDaDos();
+    // ValidarDaDos on every row, from the first; the current row stays current when all pass.
+    void ValidarLinhas();
     void CarregarPesquisaBaseLegalInterEstadual();
     void CarregarPesquisaPautaFiscalInterEstadual();
     void AbrirAliquotasBaseLegalInterEstadual(qint32 pBaseLegalDescricaoID);
@@ -65,6 +67,8 @@ private:
     TField *CampoDono(const QString &pNome);
     Variant ValorDono(const QString &pNome);
     void DefaultsEmpresa();
+    // Empty IPI, COFINS and PIS rates count as 0 and are stored so.
+    void ZerarPercentuaisVazios();
     void CarregarBaseLegalInterna(TField *Sender, bool pPauta);
     void CarregarBaseLegalInterestadual(TField *Sender, bool pPauta);
     void AbrirAliquotas(TCns_BaseLegalAliquotas *pConsulta, qint32 pBaseLegalDescricaoID);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -236,6 +237,24 @@ const char *const kSomenteLeitura[] = {
     "DBCmbBox_EnquadramentoIPI", "DBEd_CodigoBeneficio", "DBEd_PercDiferimento", "DBBtnEd_DescrInternoPauta",
     "DBMm_DescInternoPauta", "DBBtnEd_DescrInterEstadualPauta", "DBMm_DescInterEstadualPauta"};
 
+// Widens a combo's list to its longest text when it is first shown, then leaves.
+class TLarguraDaLista : public QObject {
+public:
+    explicit TLarguraDaLista(QAbstractItemView *pLista) : QObject(pLista), FLista(pLista) {}
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
+    {
+        if (pObjeto == FLista && pEvento->type() == QEvent::Show) {
+            FLista->removeEventFilter(this);
+            FLista->setMinimumWidth(FLista->sizeHintForColumn(0) + 24);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView *FLista;
+};
+
 // The company whose group the frame opens on: the configured default one.
 qint32 EmpresaPadrao()
 {
@@ -366,17 +385,18 @@ void TFrm_CadastroFiscal::SetFields(TCad_ProdutoFiscal *pCad_Fiscal, TCad_Produt
     for (QComboBox *cb : findChildren<QComboBox *>()) {
         cb->setMinimumWidth(qMin(cb->minimumWidth(), 340));
         cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        cb->view()->setMinimumWidth(cb->view()->sizeHintForColumn(0) + 24);
+        // Measuring every legal text slows the opening of the screen: the
+        // list measures them the first time it opens.
+        cb->view()->installEventFilter(new TLarguraDaLista(cb->view()));
     }
     // No code or rate here is negative.
     TPZ_Interface::SetKeyPress(W("DBEd_CodigoBeneficio"), [](QObject *, QChar &Key) {
         if (Key == QLatin1Char('-'))
             Key = QChar();
     });
+    // The benefit-code dialog is made when its button is first pressed.
     W("Btn_CadastroCodBenef")->setVisible(pCad_CodBenef != nullptr);
-    if (pCad_CodBenef)
-        fCad_CodigoBeneficio = TComponent::Create<TfCad_CodigoBeneficioSimples>(this, pCad_CodBenef);
-    else
+    if (!pCad_CodBenef)
         W("DBEd_CodigoBeneficio")->setFixedWidth(101);
 
     TRzTabControl *lAbas = TbCtrl_Fiscal();
@@ -485,8 +505,13 @@ void TFrm_CadastroFiscal::LigarBotoes()
         }
     });
     Ligar("Btn_CadastroCodBenef", [this] {
-        if (fCad_CodigoBeneficio)
-            fCad_CodigoBeneficio->ShowModal();
+        if (!FCodigoBeneficio)
+            return;
+        if (!fCad_CodigoBeneficio) {
+            fCad_CodigoBeneficio = TComponent::Create<TfCad_CodigoBeneficioSimples>(this, FCodigoBeneficio);
+            fCad_CodigoBeneficio->SetEditando(FHabilitado);
+        }
+        fCad_CodigoBeneficio->ShowModal();
     });
     Ligar("Btn_Valoresdecompra", [this] {
         std::unique_ptr<TfOtr_ProdutoFiscalCompra> d(

@@ -194,6 +194,26 @@ TEST_F(ProdutoFiscal, ProdutoEFiscalGravamNumaTransacao)
                      3);
 }
 
+// Rows saved before the rates were required hold them empty: saving the product
+// again stores them as 0 instead of failing on rows nobody put in edit.
+TEST_F(ProdutoFiscal, PercentuaisVaziosDeLinhasNaoTocadasGravamZero)
+{
+    NovoComFiscal();
+    ASSERT_EQ(Salvar(), kSemErro);
+    Executar(QStringLiteral("update PRODUTO_FISCAL set IPI_PERCENTUAL = null, PIS_PERCENTUAL = null, "
+                            "COFINS_PERCENTUAL = null where FK_PRODUTO = 57"));
+    p->LoadFromDB({Variant(57)});
+    fis->LoadFromDB({Variant(57)});
+    p->Editar();
+    P("DESCRICAO")->SetAsString(QStringLiteral("CABO HDMI"));
+    EXPECT_EQ(Salvar(), kSemErro);
+    EXPECT_EQ(Valor(QStringLiteral("select DESCRICAO from PRODUTO where ID = 57")).AsString(), QStringLiteral("CABO HDMI"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO_FISCAL where FK_PRODUTO = 57 and IPI_PERCENTUAL = 0 "
+                                   "and PIS_PERCENTUAL = 0 and COFINS_PERCENTUAL = 0")).AsInteger(),
+              2);
+    EXPECT_EQ(fis->DtSet()->State(), dsBrowse);
+}
+
 TEST_F(ProdutoFiscal, TextosDosCodigos)
 {
     NovoComFiscal();

@@ -13,6 +13,8 @@ inline void PrintTo(const QString &s, std::ostream *os)
 #include "testkit/tela/RoteiroTela.h"
 #include "produto/forms/TfCad_Produto.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
+#include "produto/forms/TFrm_CadastroFiscal.h"
+#include "ComCtrls.h"
 
 namespace {
 
@@ -157,6 +159,26 @@ const CasoTela kCasos[] = {
      .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .contagem = "select count(*) from PRODUTO where ID = 101 and DESCRICAO = 'NOTEBOOK I7'", .linhas = 1,
      .linhasGrade = 1},
+    // The product just saved, edited again at once: its second save writes too.
+    {.nome = "novo_gravado_f3_altera_f10_grava",
+     .roteiro = Juntar({{{.outraEstacao = "update TIPO_PEDIDO set PIS_CST = '07', COFINS_CST = '07' where ID = 1"}},
+                        kNovo, kPreco, kFornecedor, kGravar,
+                        {{.tecla = Qt::Key_F3},
+                         {.foco = "DBEd_Descricao", .tecla = Qt::Key_End},
+                         {.texto = " 2M", .tecla = Qt::Key_F10}}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO where DESCRICAO = 'CABO USB 2M'", .linhas = 1},
+    // Fiscal rows of older saves hold an empty IPI rate: the save stores it as 0.
+    {.nome = "f3_f10_grava_linhas_fiscais_com_ipi_vazio",
+     .roteiro = Juntar({{{.outraEstacao = "update PRODUTO_FISCAL set IPI_PERCENTUAL = null where FK_PRODUTO = 101 "
+                                          "and IPI_CST <> '50'"}},
+                        kAbrir101, {{.tecla = Qt::Key_F3},
+                                    {.foco = "DBEd_Descricao", .tecla = Qt::Key_End},
+                                    {.texto = " I7", .tecla = Qt::Key_F10}}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO P where P.ID = 101 and P.DESCRICAO = 'NOTEBOOK I7' and not exists "
+                 "(select 1 from PRODUTO_FISCAL F where F.FK_PRODUTO = P.ID and F.IPI_PERCENTUAL is null)",
+     .linhas = 1, .linhasGrade = 1},
     // An IPI CST that contradicts its rate, on the "Fiscal" tab of the company's group.
     {.nome = "cst_ipi_contradiz_a_aliquota_recusado",
      .roteiro = Juntar({// New fiscal rows take their PIS and COFINS CST from the sale order type.
@@ -180,6 +202,58 @@ TEST_P(TelaProduto, Roteiro)
 
 INSTANTIATE_TEST_SUITE_P(TfCad_Produto, TelaProduto, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+namespace {
+
+// The "Fiscal" tab opens on the group of the default company, whatever the
+// place of its tab, and typing the NCM (which recalculates every row) keeps it.
+struct CasoAba {
+    const char *nome;
+    int empresa;
+    std::vector<Passo> roteiro;
+    const char *aba;
+    int grupo;
+};
+inline void PrintTo(const CasoAba &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+class AbaFiscal : public BaseTelaProduto, public testing::WithParamInterface<CasoAba> {};
+
+const std::initializer_list<Passo> kFiscal = {{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier}};
+const CasoAba kAbas[] = {
+    {"novo_empresa_do_primeiro_grupo", 21, Juntar({kNovo, kFiscal}), "COMERCIO", 1},
+    {"novo_empresa_do_ultimo_grupo", 22, Juntar({kNovo, kFiscal}), "SIMPLES NACIONAL", 2},
+    {"editado_empresa_do_ultimo_grupo", 22, Juntar({kAbrir101, {{.tecla = Qt::Key_F3}}, kFiscal}), "SIMPLES NACIONAL", 2},
+    {"gravado_volta_ao_grupo_da_empresa", 22,
+     Juntar({kAbrir101, {{.tecla = Qt::Key_F3}}, kFiscal, kGravar, {{.foco = "Ed_Consulta", .texto = "101",
+                                                                     .tecla = Qt::Key_Return}},
+             kFiscal}),
+     "SIMPLES NACIONAL", 2},
+};
+
+TEST_P(AbaFiscal, DaEmpresaPadrao)
+{
+    const CasoAba &c = GetParam();
+    Geral()->CfgDefault()->EmpresaId = c.empresa;
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    TocarPassos(t, c.roteiro);
+    EXPECT_EQ(Erros, QStringList());
+    TRzTabControl *lAbas = t->Frm_CadastroFiscal->TbCtrl_Fiscal();
+    EXPECT_EQ(lAbas->tabText(lAbas->currentIndex()), QString::fromUtf8(c.aba));
+    EXPECT_EQ(t->FFiscal->Campo(QStringLiteral("FK_PRODUTO_FISCAL_GRUPO"))->AsInteger(), c.grupo);
+    if (t->EmEdicao())
+        t->Entidade()->Cancelar();
+}
+
+INSTANTIATE_TEST_SUITE_P(TfCad_Produto, AbaFiscal, testing::ValuesIn(kAbas),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
 
 // Pictures of both pages and of the simulation, saved into the build folder to
 // be looked at; no caption of theirs is cut.
