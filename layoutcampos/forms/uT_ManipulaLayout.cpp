@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -19,6 +21,7 @@
 #include "TDadosGerais.h"
 #include "TGroupBoxDinamico.h"
 #include "TMultiSelect.h"
+#include "TPZ_Fontes.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Interface.h"
 #include "TPZ_Sistema.h"
@@ -157,6 +160,39 @@ T_ManipulaLayout *T_ManipulaLayout::DoFormulario(TForm *pForm)
     auto *m = new T_ManipulaLayout(pForm, pForm, {}, Identificador(pForm), true);
     m->SetName(kNomeObjeto);
     return m;
+}
+
+void T_ManipulaLayout::InicializarForm(TForm *pFormPai)
+{
+    if (!pFormPai || !HabilitaEditar(pFormPai))
+        return;
+    auto *lPainel = new TRzPanel(pFormPai, pFormPai);
+    lPainel->setFixedHeight(21);
+    // Below everything else on the form, as the last row of its layout.
+    if (auto *b = qobject_cast<QBoxLayout *>(pFormPai->layout()))
+        b->addWidget(lPainel);
+    else if (auto *g = qobject_cast<QGridLayout *>(pFormPai->layout()))
+        g->addWidget(lPainel, g->rowCount(), 0, 1, std::max(1, g->columnCount()));
+    else
+        lPainel->setGeometry(0, pFormPai->height() - 21, pFormPai->width(), 21);
+    auto *lLinha = new QHBoxLayout(lPainel);
+    lLinha->setContentsMargins(0, 0, 0, 0);
+    lLinha->addStretch();
+    auto *lBotao = new TSpeedButton(pFormPai, lPainel);
+    lBotao->SetName(QStringLiteral("Btn_ConfigAdicional"));
+    lBotao->SetCaption(TPZ_Fontes::TextoGlifo(0xF304));
+    lBotao->setFixedSize(21, 21);
+    lBotao->SetTag(-701);
+    lLinha->addWidget(lBotao);
+    T_ManipulaLayout *m = DoFormulario(pFormPai);
+    m->SetName(QStringLiteral("Manpl_Layout"));
+    lBotao->OnClick = [m](QObject *Sender) { m->EditarClick(Sender); };
+    m->Resetar();
+    TPZ_Interface::SetupInterface(lBotao);
+    QFont f = lBotao->font();
+    f.setPointSize(11);
+    lBotao->setFont(f);
+    TPZ_Interface::SetupInterface(lPainel);
 }
 
 bool T_ManipulaLayout::HabilitaEditar(TForm *pForm)
@@ -571,6 +607,11 @@ bool T_ManipulaLayout::EventoDoControle(QWidget *w, QEvent *pEvento)
     if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
         const int k = static_cast<QKeyEvent *>(pEvento)->key();
         lTecla = k != Qt::Key_Tab && k != Qt::Key_Backtab;
+    }
+    // A combo entered while editing gives the focus back, then hears the entry as before.
+    if (t == QEvent::FocusIn && qobject_cast<QComboBox *>(w)) {
+        w->clearFocus();
+        return false;
     }
     if (!lMouse && !lTecla)
         return false;

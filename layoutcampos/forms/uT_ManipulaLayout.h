@@ -47,6 +47,9 @@ public:
     static T_ManipulaLayout *DoFormulario(TForm *pForm);
     // Report screens that offer the editor on their own button.
     static bool HabilitaEditar(TForm *pForm);
+    // A report screen that offers the editor gets a bottom bar with the pen
+    // button "Btn_ConfigAdicional" and its layout applied at once.
+    static void InicializarForm(TForm *pFormPai);
     // Whether the current user may edit layouts (replaceable by tests).
     static std::function<bool()> &VerificarPermissao();
 

@@ -506,3 +506,45 @@ TEST_F(ManipulaLayout, BotaoSemNomeGanhaNomeAntesDeSerAssumido)
     QApplication::processEvents();
     EXPECT_EQ(lSemNome->Name(), lNome);
 }
+
+namespace {
+
+// A report screen: the editor comes from its own pen button.
+class TfRel_TstCampos : public TfTst_Campos {
+public:
+    using TfTst_Campos::TfTst_Campos;
+};
+
+}  // namespace
+
+TEST_F(ManipulaLayout, TelaDeRelatorioGanhaOBotaoDoEditorUmaVez)
+{
+    auto *r = new TfRel_TstCampos(nullptr);
+    F = r;
+    T_ManipulaLayout::InicializarForm(r);
+    auto *b = dynamic_cast<TSpeedButton *>(r->FindComponent(QStringLiteral("Btn_ConfigAdicional")));
+    ASSERT_NE(b, nullptr);
+    T_ManipulaLayout *m = T_ManipulaLayout::DoFormulario(r);
+    EXPECT_EQ(m->Name(), QStringLiteral("Manpl_Layout"));
+    EXPECT_TRUE(m->Inicializado());
+    // A second call finds the editor there and adds no second bar.
+    T_ManipulaLayout::InicializarForm(r);
+    EXPECT_EQ(r->findChildren<TSpeedButton *>().size(), 1);
+    r->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+    EXPECT_GE(b->mapTo(r, QPoint(0, 0)).y(), r->Btn_Ok->geometry().bottom());
+    b->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(m->Editando());
+    // While editing, a combo that is entered gives the focus back.
+    QApplication::setActiveWindow(r);
+    r->Cmb_Tipo->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(r->Cmb_Tipo->hasFocus());
+    m->Cancelar();
+    // A screen that is no report gets nothing.
+    auto *n = new TfTst_Campos(nullptr);
+    T_ManipulaLayout::InicializarForm(n);
+    EXPECT_EQ(n->FindComponent(QStringLiteral("Btn_ConfigAdicional")), nullptr);
+    delete n;
+}
