@@ -318,8 +318,8 @@ void TfCad_Produto::LigarEventos()
     // The search settings remember the box the operator opened last.
     auto *lSimples = Controle<TGroupBoxDinamico>(S(kSimples));
     auto *lAvancada = Controle<TGroupBoxDinamico>(S(kAvancada));
-    lSimples->OnAbrir = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), false); };
-    lAvancada->OnAbrir = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), true); };
+    lSimples->OnOpen = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), false); };
+    lAvancada->OnOpen = [](QObject *) { TOtr_Consulta::SetIniBool(S(kSecao), S("PesquisaAvancada"), true); };
     if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
         c->setCurrentIndex(0);
     if (auto *c = Controle<QComboBox>(S("CmbBox_Ordem")))
