@@ -115,7 +115,10 @@ int TMov_PedidoItem::TipoDoPedido() const
 
 void TMov_PedidoItem::Vigiar(const QString &pCampo)
 {
-    Campo(pCampo)->OnChange = [this](TField *f) { FieldOnChange(f); };
+    Campo(pCampo)->OnChange = [this](TField *f) {
+        TLeituraAgrupada lLeitura(Base());
+        FieldOnChange(f);
+    };
 }
 
 void TMov_PedidoItem::CreateBefore()
@@ -255,9 +258,20 @@ void TMov_PedidoItem::CreateAfter()
     FPedidoID = 0;
     FIgnoraAgrupamento = false;
     DtSet()->OnCalcReg = [this](TOperadorMatematico o) { DtSetCalcReg(o); };
-    DtSet()->BeforeInsert = [this](TDataSet *d) { DataSetBeforeInsert(d); };
-    DtSet()->OnNewRecord = [this](TDataSet *d) { DataSetNewRecord(d); };
-    DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
+    // Each step of typing an item reads the product, its units, its fiscal row and
+    // its taxes: one read-only transaction for the step, not one per read.
+    DtSet()->BeforeInsert = [this](TDataSet *d) {
+        TLeituraAgrupada lLeitura(Base());
+        DataSetBeforeInsert(d);
+    };
+    DtSet()->OnNewRecord = [this](TDataSet *d) {
+        TLeituraAgrupada lLeitura(Base());
+        DataSetNewRecord(d);
+    };
+    DtSet()->BeforePost = [this](TDataSet *d) {
+        TLeituraAgrupada lLeitura(Base());
+        DataSetBeforePost(d);
+    };
     DtSet()->AfterPost = [this](TDataSet *d) { DataSetAfterPost(d); };
     DtSet()->AfterEdit = [this](TDataSet *d) { DataSetAfterEdit(d); };
     OnBeforeSendDB = [this](TBaseSistema *) { BeforeSendDB(); };
@@ -325,7 +339,8 @@ void TMov_PedidoItem::DataSetNewRecord(TDataSet *)
     Campo(S("FK_TABELA_PRECO"))->Clear();
     Campo(S("SEQUENCIA"))->SetAsInteger(FSequencia);
     Campo(S("VALIDA_VALOR_UNIT"))->SetAsBoolean(true);
-    Campo(S("DATA_HORA"))->SetAsDateTime(Base()->GetDateTime());
+    TMov_Pedido *lPedido = Pedido();
+    Campo(S("DATA_HORA"))->SetAsDateTime(lPedido ? lPedido->HoraServidor() : Base()->GetDateTime());
     Campo(S("PROMOCAO_TIPO"))->SetAsInteger(-1);
 }
 
@@ -387,7 +402,8 @@ void TMov_PedidoItem::ReservarChaves()
     std::vector<TBookmark> lNovas;
     const TBookmark lAtual = d->IsEmpty() ? TBookmark{} : d->GetBookmark();
     for (d->First(); !d->Eof(); d->Next())
-        if (d->RegStatus() == RegSt_Inserting && lId->IsNull())
+        // A new row holds 0 or nothing in its key until the save gives it one.
+        if (d->RegStatus() == RegSt_Inserting && (lId->IsNull() || lId->AsLargeInt() == 0))
             lNovas.push_back(d->GetBookmark());
     if (lNovas.size() > 1) {
         // One trip to the generator for every new row, instead of one per row.
