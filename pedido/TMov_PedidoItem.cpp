@@ -527,6 +527,30 @@ void TMov_PedidoItem::RegraCaixaInteira()
     }
 }
 
+void TMov_PedidoItem::RegraUnidadeConversao(qint32 pUnidade)
+{
+    const Variant lProduto = Campo(S("FK_PRODUTO"))->AsVariant();
+    const Variant lDoProduto = Base()->GetLookup(lProduto, S("ID"), S("PRODUTO"), S("FK_PRODUTO_UNIDADE_2"));
+    Variant lFator;
+    Variant lSigla;
+    if (lDoProduto.IsNull() || lDoProduto.AsInteger() != pUnidade) {
+        // Another unit than the product's own second one: its factor is the product's conversion row.
+        lFator = Base()->GetLookup(lProduto, S("FK_PRODUTO"), S("PRODUTO_CONVERSAO"), S("FATOR_CONVERSAO"),
+                                   S("FK_PRODUTO_UNIDADE=%1").arg(pUnidade));
+        lSigla = Base()->GetLookup(Variant(pUnidade), S("ID"), S("PRODUTO_UNIDADE"), S("COALESCE(SIGLA,'')"));
+    } else {
+        lFator = Base()->GetLookup(lProduto, S("ID"), S("PRODUTO"), S("ITENS_CAIXA"));
+        lSigla = Base()->GetLookup(lProduto, S("P.ID"), S("PRODUTO P LEFT JOIN PRODUTO_UNIDADE PU ON P.FK_PRODUTO_UNIDADE_2 = PU.ID"),
+                                   S("PU.SIGLA"));
+    }
+    Campo(S("LKP_PRODUTO_ITENS_CAIXA"))->SetAsVariant(lFator);
+    Campo(S("LKP_SIGLA_UNIDADE2"))->SetAsVariant(lSigla);
+    // The quantity's rules run again with the new factor.
+    TField *lQuantidade = Campo(S("QUANTIDADE"));
+    if (!lQuantidade->IsNull())
+        lQuantidade->SetAsString(lQuantidade->AsString());
+}
+
 void TMov_PedidoItem::RegraUnidadeInteira()
 {
     TField *lQuantidade = Campo(S("QUANTIDADE"));
@@ -720,6 +744,8 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         if (lAtual.IsNull() || lAtual.AsString() != Sender->AsString())
             DtSet()->FieldOnChangeDefault(Sender);
     }
+    if (Nome(Sender, "FK_UNIDADE_CONVERSAO") && !Sender->IsNull() && Sender->AsInteger() != 0)
+        RegraUnidadeConversao(Sender->AsInteger());
     if (UmDe(Sender, {"VALOR_UNITARIO", "VALOR_ACRESCIMO", "PERCENTUAL_ACRESCIMO"}) && RegrasVenda().ValidaDescontoFlex &&
         GSysCfg() && GSysCfg()->Geral()->SistemaFlex()->UtilizaSistemaFlex) {
         TCampoDesligado lDesligado(Sender);

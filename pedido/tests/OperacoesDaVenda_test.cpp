@@ -82,3 +82,35 @@ TEST_F(OperacoesDaVenda, TipoDeDescontoDeTodosOsItensVoltandoALinhaAtual)
 }
 
 }  // namespace
+
+namespace {
+
+// Choosing the conversion unit of an item: the product's second unit keeps its
+// box size, another unit takes its factor from the product's conversions.
+TEST_F(OperacoesDaVenda, UnidadeDeConversaoTrocaOFatorEASigla)
+{
+    Executar(QStringLiteral("insert into PRODUTO_UNIDADE (ID, SIGLA) values (901, 'CX')"));
+    Executar(QStringLiteral("insert into PRODUTO_UNIDADE (ID, SIGLA) values (902, 'FD')"));
+    Executar(QStringLiteral("update PRODUTO set ITENS_CAIXA = 12, FK_PRODUTO_UNIDADE_2 = 901 where ID = 101"));
+    Executar(QStringLiteral("insert into PRODUTO_CONVERSAO (ID, FK_PRODUTO, FK_PRODUTO_UNIDADE, FATOR_CONVERSAO) "
+                            "values (1, 101, 902, 6)"));
+    Incluir();
+    i->Incluir();
+    I("FK_PRODUTO")->SetAsInteger(101);
+    EXPECT_EQ(I("FK_UNIDADE_CONVERSAO")->AsInteger(), 901);
+    I("QUANTIDADE")->SetAsFloat(24);
+    EXPECT_DOUBLE_EQ(I("QUANT_POR_CAIXA")->AsFloat(), 2);
+
+    I("FK_UNIDADE_CONVERSAO")->SetAsInteger(902);
+    EXPECT_DOUBLE_EQ(I("LKP_PRODUTO_ITENS_CAIXA")->AsFloat(), 6);
+    EXPECT_EQ(I("LKP_SIGLA_UNIDADE2")->AsString(), QStringLiteral("FD"));
+    EXPECT_DOUBLE_EQ(I("QUANT_POR_CAIXA")->AsFloat(), 4);
+
+    I("FK_UNIDADE_CONVERSAO")->SetAsInteger(901);
+    EXPECT_DOUBLE_EQ(I("LKP_PRODUTO_ITENS_CAIXA")->AsFloat(), 12);
+    EXPECT_EQ(I("LKP_SIGLA_UNIDADE2")->AsString(), QStringLiteral("CX"));
+    EXPECT_DOUBLE_EQ(I("QUANT_POR_CAIXA")->AsFloat(), 2);
+    EXPECT_DOUBLE_EQ(I("QUANTIDADE")->AsFloat(), 24);
+}
+
+}  // namespace
