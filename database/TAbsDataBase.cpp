@@ -115,6 +115,8 @@ TAbsDataBase::~TAbsDataBase()
     ClearMetadataCacheOf(this);
     FEvent.reset();
     FCacheLookup.reset();
+    qDeleteAll(FSentencasLeitura);
+    FSentencasLeitura.clear();
     delete FQuery;
     delete FSQL;
     delete FSQLRead;
@@ -468,13 +470,84 @@ bool TAbsDataBase::AtualizarEsquema()
 
 TDateTime TAbsDataBase::GetDateTime()
 {
+    static const QString kSQL = QStringLiteral("select current_timestamp Data_Hora from RDB$DATABASE");
     return NaTransacao(FTransactionReadOnly, [&] {
-        SetTexto(FQuery, QStringLiteral("select current_timestamp Data_Hora from RDB$DATABASE"));
+        if (TAbsQuery *lSQL = SentencaLeitura(kSQL, FTransactionReadOnly)) {
+            lSQL->Close();
+            lSQL->Open();
+            const TDateTime lAgora = lSQL->Field(0).AsDateTime();
+            lSQL->Close();
+            return lAgora;
+        }
+        SetTexto(FQuery, kSQL);
         FQuery->Open();
         const TDateTime lAgora = FQuery->FieldByName(QStringLiteral("Data_Hora")).AsDateTime();
         FQuery->Close();
         return lAgora;
     });
+}
+
+TAbsQuery *TAbsDataBase::SentencaLeitura(const QString &pSQL, TAbsTransaction *pTransaction)
+{
+    // Statements are not shared across threads; a worker prepares its own.
+    if (!TPZ_Geral::IsMainThread() || !pTransaction || pTransaction->AbsDataBase() != this)
+        return nullptr;
+    constexpr int kMaximo = 256;
+    TAbsQuery *lSQL = FSentencasLeitura.value(pSQL);
+    if (!lSQL) {
+        if (FSentencasLeitura.size() >= kMaximo) {
+            // Texts built from changing values would grow the cache without end:
+            // the idle ones go, one in use stays with its caller.
+            for (auto it = FSentencasLeitura.begin(); it != FSentencasLeitura.end();) {
+                if ((*it)->Active()) {
+                    ++it;
+                } else {
+                    delete *it;
+                    it = FSentencasLeitura.erase(it);
+                }
+            }
+            if (FSentencasLeitura.size() >= kMaximo)
+                return nullptr;
+        }
+        // A query, not a TAbsSQL: closing it keeps it prepared.
+        lSQL = new TAbsQuery(pTransaction);
+        lSQL->SetUniDirectional(true);
+        lSQL->SetName(QStringLiteral("FSentencaLeitura"));
+        lSQL->SQL().SetText(pSQL);
+        FSentencasLeitura.insert(pSQL, lSQL);
+    } else if (lSQL->Active()) {
+        // Still read by a caller further up: this one needs its own.
+        return nullptr;
+    }
+    lSQL->SetAbsTransaction(pTransaction);
+    return lSQL;
+}
+
+TAbsTransaction *TAbsDataBase::TransacaoDeLeitura(TAbsTransaction *pTransaction) const
+{
+    if (pTransaction && (pTransaction->InTransaction() || pTransaction->AbsDataBase() != this))
+        return pTransaction;
+    return FTransactionReadOnly;
+}
+
+TLeituraAgrupada::TLeituraAgrupada(TAbsDataBase *pDataBase)
+{
+    if (!pDataBase || !pDataBase->Connected() || !TPZ_Geral::IsMainThread())
+        return;
+    FTransacao = pDataBase->TransactionReadOnly();
+    FTransacao->StartTransaction();
+}
+
+TLeituraAgrupada::~TLeituraAgrupada()
+{
+    if (!FTransacao)
+        return;
+    try {
+        // Nothing was written: ending it either way is the same.
+        if (FTransacao->InTransaction())
+            FTransacao->Commit();
+    } catch (...) {
+    }
 }
 
 qint32 TAbsDataBase::GetAutoIncrement(const QString &pAutoIncrement)

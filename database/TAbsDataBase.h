@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -130,6 +131,16 @@ public:
                                    const QStringList &pLookupFields, const QString &pCondicao = QString(),
                                    TAbsTransaction *pTransaction = nullptr, bool pCache = true);
     void CacheInvalidate(const QString &pTable);
+    // A read statement prepared once and kept by its text while the attachment
+    // lives, bound to pTransaction for this call: lookups repeated for every item
+    // of an order would otherwise prepare the same text each time. Main thread only;
+    // elsewhere (and for texts beyond the cache's size) the caller gets nullptr.
+    TAbsQuery *SentencaLeitura(const QString &pSQL, TAbsTransaction *pTransaction);
+    // The transaction a plain read runs in: the caller's while it is running (its
+    // own writes must be seen), otherwise the read-only one. An idle write
+    // transaction started for a read would see the same commits at a far higher cost.
+    // A transaction of another database stays the caller's.
+    TAbsTransaction *TransacaoDeLeitura(TAbsTransaction *pTransaction) const;
     // Storage of the lookup caches and of the event alerter; their owners create them on first use.
     std::unique_ptr<TAbsDataBaseAnexo> FCacheLookup;
     std::unique_ptr<TAbsDataBaseAnexo> FEvent;
@@ -194,4 +205,20 @@ private:
     std::vector<TAbsTransaction *> FTransacoesProprias;  // handed out and still owned here
     std::vector<TAbsDataBaseAnexo *> FAnexos;
     bool FDestruindo = false;
+    QHash<QString, TAbsQuery *> FSentencasLeitura;
+};
+
+// Keeps the read-only transaction of a database open while a burst of reads runs
+// (an order item posted: product, units, fiscal row, taxes). Reads stay read
+// committed, so each still sees what other workstations committed before it; the
+// burst just starts and ends one server transaction instead of one per read.
+class TLeituraAgrupada {
+public:
+    explicit TLeituraAgrupada(TAbsDataBase *pDataBase);
+    ~TLeituraAgrupada();
+    TLeituraAgrupada(const TLeituraAgrupada &) = delete;
+    TLeituraAgrupada &operator=(const TLeituraAgrupada &) = delete;
+
+private:
+    TAbsTransaction *FTransacao = nullptr;
 };

@@ -47,40 +47,55 @@ bool Vigente(const TCacheLockupMult &pEntrada, bool pFixa, int pMinutos)
     return pFixa || pEntrada.DataHora + pMinutos / 1440.0 >= TCacheLockupBase::Agora();
 }
 
-// Runs the lookup in the caller's transaction or the database's read-only one.
+// Runs the lookup in the caller's running transaction or the database's
+// read-only one, through a statement prepared once for its text.
 // Returns false when no row matched.
 template <typename TLeitura>
-bool LerLookup(TAbsTransaction *pTransaction, TAbsTransaction *pTransReadOnly, TAbsSQL *pSQLRead,
-               const QString &pSelect, const QString &pLookupTbl, const QString &pLookupKey,
-               const QString &pCondicao, const Variant &pKeyValue, TLeitura pLer)
+bool LerLookup(TAbsDataBase *pBase, TAbsTransaction *pTransaction, TAbsSQL *pSQLRead, const QString &pSelect,
+               const QString &pLookupTbl, const QString &pLookupKey, const QString &pCondicao,
+               const Variant &pKeyValue, TLeitura pLer)
 {
+    // A procedure may write: it keeps the caller's transaction, as it always had.
+    TAbsTransaction *lTrans = pTransaction && pLookupTbl.contains(QLatin1Char('('))
+                                  ? pTransaction
+                                  : pBase->TransacaoDeLeitura(pTransaction);
+    QString lTexto = QStringLiteral("select ") + pSelect + QStringLiteral(" from ") + pLookupTbl +
+                     QStringLiteral("\r\nwhere (") + pLookupKey + QStringLiteral(" = :KeyValue)");
+    if (!pCondicao.isEmpty())
+        lTexto += QStringLiteral("\r\nand ") + pCondicao;
+    TAbsQuery *lPreparada = pBase->SentencaLeitura(lTexto, lTrans);
     std::unique_ptr<TAbsSQL> lProprio;
-    TAbsTransaction *lTrans = pTransaction ? pTransaction : pTransReadOnly;
-    TAbsSQL *lSQL = pSQLRead;
-    if (pTransaction) {
-        lProprio = std::make_unique<TAbsSQL>(pTransaction);
-        lSQL = lProprio.get();
+    TAbsSQL *lAvulsa = nullptr;
+    if (!lPreparada) {
+        if (lTrans == pTransaction) {
+            lProprio = std::make_unique<TAbsSQL>(pTransaction);
+            lAvulsa = lProprio.get();
+        } else {
+            lAvulsa = pSQLRead;
+        }
+        lAvulsa->Close();
+        if (lAvulsa->SQL().Text() != lTexto + QStringLiteral("\r\n"))
+            lAvulsa->SQL().SetText(lTexto);
     }
+    TAbsStatement &lSQL = lPreparada ? static_cast<TAbsStatement &>(*lPreparada) : *lAvulsa;
     lTrans->StartTransaction();
     try {
-        lSQL->Close();
-        lSQL->SQL().Clear();
-        lSQL->SQL().Add(QStringLiteral("select ") + pSelect + QStringLiteral(" from ") + pLookupTbl);
-        lSQL->SQL().Add(QStringLiteral("where (") + pLookupKey + QStringLiteral(" = :KeyValue)"));
-        if (!pCondicao.isEmpty())
-            lSQL->SQL().Add(QStringLiteral("and ") + pCondicao);
+        lSQL.Close();
         // The key travels as a parameter, untrimmed, in its own type.
-        lSQL->ParamByName(QStringLiteral("KeyValue")).SetValue(pKeyValue);
-        lSQL->ExecQuery();
-        const bool lAchou = !lSQL->Eof();
+        lSQL.ParamByName(QStringLiteral("KeyValue")).SetValue(pKeyValue);
+        if (lPreparada)
+            lPreparada->Open();
+        else
+            lAvulsa->ExecQuery();
+        const bool lAchou = !lSQL.Eof();
         if (lAchou)
-            pLer(*lSQL);
-        lSQL->Close();
+            pLer(lSQL);
+        lSQL.Close();
         lTrans->Commit();
         return lAchou;
     } catch (...) {
         try {
-            lSQL->Close();
+            lSQL.Close();
         } catch (...) {
         }
         lTrans->Rollback();
@@ -179,9 +194,9 @@ Variant TAbsDataBase::GetLookup(const Variant &pKeyValue, const QString &pLookup
         }
     }
 
-    const bool lAchou = LerLookup(pTransaction, FTransactionReadOnly, FSQLRead, pLookupField, pLookupTbl, pLookupKey,
+    const bool lAchou = LerLookup(this, pTransaction, FSQLRead, pLookupField, pLookupTbl, pLookupKey,
                                   pCondicao, pKeyValue,
-                                  [&](TAbsSQL &pSQL) { lResultado = ValorDoCampo(pSQL.Field(0)); });
+                                  [&](TAbsStatement &pSQL) { lResultado = ValorDoCampo(pSQL.Field(0)); });
     if (lCacheavel && lAchou)
         lCache->FCacheLockup.insert(lChave, TCacheLockup{TCacheLockupBase::Agora(), pLookupTbl.toUpper(), lResultado});
     return lResultado;
@@ -216,8 +231,8 @@ std::vector<Variant> TAbsDataBase::GetLookup(const Variant &pKeyValue, const QSt
     if (pLookupFields.isEmpty())
         return lResultado;
 
-    const bool lAchou = LerLookup(pTransaction, FTransactionReadOnly, FSQLRead, pLookupFields.join(QStringLiteral(" ,")),
-                                  pLookupTbl, pLookupKey, pCondicao, pKeyValue, [&](TAbsSQL &pSQL) {
+    const bool lAchou = LerLookup(this, pTransaction, FSQLRead, pLookupFields.join(QStringLiteral(" ,")),
+                                  pLookupTbl, pLookupKey, pCondicao, pKeyValue, [&](TAbsStatement &pSQL) {
                                       for (int i = 0; i < pSQL.FieldCount() && i < int(lResultado.size()); ++i)
                                           lResultado[size_t(i)] = ValorDoCampo(pSQL.Field(i));
                                   });

@@ -107,6 +107,18 @@ QString TMov_Pedido::montaSQLTotalImpostos()
     return l.join(QLatin1Char('\r'));
 }
 
+TDateTime TMov_Pedido::HoraServidor()
+{
+    // An order left open for hours asks again, so a changed server clock is followed.
+    constexpr qint64 kRenovarMs = 60LL * 60 * 1000;
+    if (!FRelogioServidor.isValid() || FRelogioServidor.elapsed() > kRenovarMs) {
+        FHoraServidor = Base()->GetDateTime();
+        FRelogioServidor.start();
+        return FHoraServidor;
+    }
+    return FHoraServidor + FRelogioServidor.elapsed() / (24.0 * 60 * 60 * 1000);
+}
+
 QList<TMov_PedidoItem *> TMov_Pedido::Itens() const
 {
     return ComponentsOf<TMov_PedidoItem>();
@@ -263,7 +275,8 @@ void TMov_Pedido::DataSetNewRecord(TDataSet *)
     Campo(S("SITUACAO"))->SetAsInteger(0);
     Campo(S("NRO_ITENS"))->SetAsInteger(0);
     Campo(S("ORIGEM"))->SetAsInteger(0);
-    Campo(S("DATA_EMISSAO"))->SetAsDateTime(Base()->GetDateTime());
+    FRelogioServidor.invalidate();
+    Campo(S("DATA_EMISSAO"))->SetAsDateTime(HoraServidor());
     Campo(S("GOURMET_TIPO"))->SetAsInteger(0);
     Campo(S("PROCESSO_ATUAL"))->SetAsInteger(0);
     Campo(S("PROCESSO_STATUS"))->SetAsInteger(1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -37,6 +38,11 @@ public:
     // setting says so) nor for the default customer.
     void AtualizaCalculaIPI();
 
+    // The server's time for the order's items: read from the server once per
+    // order, then carried forward by the local steady clock, so that posting an
+    // item makes no trip to the server for its time.
+    TDateTime HoraServidor();
+
     // The item entities the order owns, in owner order.
     QList<TMov_PedidoItem *> Itens() const;
 
@@ -69,6 +75,8 @@ private:
     void Ratear(TTipoRateio pTipo);
     void RecalcularTotais();
 
+    TDateTime FHoraServidor = 0;
+    QElapsedTimer FRelogioServidor;
     bool FCalculaIPI = true;
     bool FValidarData = false;
     bool FValidaUsuario = false;

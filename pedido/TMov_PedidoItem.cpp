@@ -115,7 +115,10 @@ int TMov_PedidoItem::TipoDoPedido() const
 
 void TMov_PedidoItem::Vigiar(const QString &pCampo)
 {
-    Campo(pCampo)->OnChange = [this](TField *f) { FieldOnChange(f); };
+    Campo(pCampo)->OnChange = [this](TField *f) {
+        TLeituraAgrupada lLeitura(Base());
+        FieldOnChange(f);
+    };
 }
 
 void TMov_PedidoItem::CreateBefore()
@@ -255,9 +258,20 @@ void TMov_PedidoItem::CreateAfter()
     FPedidoID = 0;
     FIgnoraAgrupamento = false;
     DtSet()->OnCalcReg = [this](TOperadorMatematico o) { DtSetCalcReg(o); };
-    DtSet()->BeforeInsert = [this](TDataSet *d) { DataSetBeforeInsert(d); };
-    DtSet()->OnNewRecord = [this](TDataSet *d) { DataSetNewRecord(d); };
-    DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
+    // Each step of typing an item reads the product, its units, its fiscal row and
+    // its taxes: one read-only transaction for the step, not one per read.
+    DtSet()->BeforeInsert = [this](TDataSet *d) {
+        TLeituraAgrupada lLeitura(Base());
+        DataSetBeforeInsert(d);
+    };
+    DtSet()->OnNewRecord = [this](TDataSet *d) {
+        TLeituraAgrupada lLeitura(Base());
+        DataSetNewRecord(d);
+    };
+    DtSet()->BeforePost = [this](TDataSet *d) {
+        TLeituraAgrupada lLeitura(Base());
+        DataSetBeforePost(d);
+    };
     DtSet()->AfterPost = [this](TDataSet *d) { DataSetAfterPost(d); };
     DtSet()->AfterEdit = [this](TDataSet *d) { DataSetAfterEdit(d); };
     OnBeforeSendDB = [this](TBaseSistema *) { BeforeSendDB(); };
@@ -325,7 +339,8 @@ void TMov_PedidoItem::DataSetNewRecord(TDataSet *)
     Campo(S("FK_TABELA_PRECO"))->Clear();
     Campo(S("SEQUENCIA"))->SetAsInteger(FSequencia);
     Campo(S("VALIDA_VALOR_UNIT"))->SetAsBoolean(true);
-    Campo(S("DATA_HORA"))->SetAsDateTime(Base()->GetDateTime());
+    TMov_Pedido *lPedido = Pedido();
+    Campo(S("DATA_HORA"))->SetAsDateTime(lPedido ? lPedido->HoraServidor() : Base()->GetDateTime());
     Campo(S("PROMOCAO_TIPO"))->SetAsInteger(-1);
 }
 
@@ -387,7 +402,8 @@ void TMov_PedidoItem::ReservarChaves()
     std::vector<TBookmark> lNovas;
     const TBookmark lAtual = d->IsEmpty() ? TBookmark{} : d->GetBookmark();
     for (d->First(); !d->Eof(); d->Next())
-        if (d->RegStatus() == RegSt_Inserting && lId->IsNull())
+        // A new row holds 0 or nothing in its key until the save gives it one.
+        if (d->RegStatus() == RegSt_Inserting && (lId->IsNull() || lId->AsLargeInt() == 0))
             lNovas.push_back(d->GetBookmark());
     if (lNovas.size() > 1) {
         // One trip to the generator for every new row, instead of one per row.
@@ -509,6 +525,30 @@ void TMov_PedidoItem::RegraCaixaInteira()
                                   (B == 1 ? S(" Item.") : S(" Itens.")) + QLatin1Char('\r') + S("Sugestão: ") +
                                   lTexto(lInteiras * B) + S(" ou ") + lTexto((lInteiras + 1) * B));
     }
+}
+
+void TMov_PedidoItem::RegraUnidadeConversao(qint32 pUnidade)
+{
+    const Variant lProduto = Campo(S("FK_PRODUTO"))->AsVariant();
+    const Variant lDoProduto = Base()->GetLookup(lProduto, S("ID"), S("PRODUTO"), S("FK_PRODUTO_UNIDADE_2"));
+    Variant lFator;
+    Variant lSigla;
+    if (lDoProduto.IsNull() || lDoProduto.AsInteger() != pUnidade) {
+        // Another unit than the product's own second one: its factor is the product's conversion row.
+        lFator = Base()->GetLookup(lProduto, S("FK_PRODUTO"), S("PRODUTO_CONVERSAO"), S("FATOR_CONVERSAO"),
+                                   S("FK_PRODUTO_UNIDADE=%1").arg(pUnidade));
+        lSigla = Base()->GetLookup(Variant(pUnidade), S("ID"), S("PRODUTO_UNIDADE"), S("COALESCE(SIGLA,'')"));
+    } else {
+        lFator = Base()->GetLookup(lProduto, S("ID"), S("PRODUTO"), S("ITENS_CAIXA"));
+        lSigla = Base()->GetLookup(lProduto, S("P.ID"), S("PRODUTO P LEFT JOIN PRODUTO_UNIDADE PU ON P.FK_PRODUTO_UNIDADE_2 = PU.ID"),
+                                   S("PU.SIGLA"));
+    }
+    Campo(S("LKP_PRODUTO_ITENS_CAIXA"))->SetAsVariant(lFator);
+    Campo(S("LKP_SIGLA_UNIDADE2"))->SetAsVariant(lSigla);
+    // The quantity's rules run again with the new factor.
+    TField *lQuantidade = Campo(S("QUANTIDADE"));
+    if (!lQuantidade->IsNull())
+        lQuantidade->SetAsString(lQuantidade->AsString());
 }
 
 void TMov_PedidoItem::RegraUnidadeInteira()
@@ -704,6 +744,8 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         if (lAtual.IsNull() || lAtual.AsString() != Sender->AsString())
             DtSet()->FieldOnChangeDefault(Sender);
     }
+    if (Nome(Sender, "FK_UNIDADE_CONVERSAO") && !Sender->IsNull() && Sender->AsInteger() != 0)
+        RegraUnidadeConversao(Sender->AsInteger());
     if (UmDe(Sender, {"VALOR_UNITARIO", "VALOR_ACRESCIMO", "PERCENTUAL_ACRESCIMO"}) && RegrasVenda().ValidaDescontoFlex &&
         GSysCfg() && GSysCfg()->Geral()->SistemaFlex()->UtilizaSistemaFlex) {
         TCampoDesligado lDesligado(Sender);

@@ -70,6 +70,8 @@ private:
     // Keys for the new rows of a save, taken from the generator at once.
     void ReservarChaves();
     void RegraUnidadeInteira();
+    // A conversion unit chosen: its factor and abbreviation, then the quantity again.
+    void RegraUnidadeConversao(qint32 pUnidade);
     void Acumular(const char *pItem, const char *pPedido, int pSinal);
 
     qint32 FPedidoID = 0;

@@ -175,7 +175,7 @@ void TMov_VendaPedido::DataSetNewRecord(TDataSet *DataSet)
             TPortaMensagem::Avisar(E.Message());
         }
     }
-    Campo(S("DATA_EMISSAO"))->SetAsDateTime(b->GetDateTime());
+    Campo(S("DATA_EMISSAO"))->SetAsDateTime(HoraServidor());
     Campo(S("FINALIDADE_NFE"))->SetAsInteger(0);
     TSysCfgGeral *g = Geral();
     if (g && g->SistemaFlex()->UtilizaSistemaFlex) {

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
+#include "TBaseDadosPadrao.h"
 #include "TCacheTBase.h"
 #include "TDadosGerais.h"
 #include "pedido/TMov_VendaPedido.h"
@@ -211,6 +212,53 @@ void TMov_VendaPedidoItem::CalcularValorUnitarioComIPI()
 }
 
 TMov_VendaPedidoItem::~TMov_VendaPedidoItem() = default;
+
+void TMov_VendaPedidoItem::GetUltimoPrecoVenda()
+{
+    if (DtSet()->State() != dsEdit && DtSet()->State() != dsInsert)
+        Editar();
+    TMov_VendaPedido *lVenda = VendaPedido();
+    if (!lVenda)
+        return;
+    // A new item has no key yet: it is no sale of its own to leave out.
+    const qint64 lItem = Campo(S("ID"))->IsNull() ? 0 : Campo(S("ID"))->AsLargeInt();
+    const QString lCondicao = S(" (Ped.FK_CADASTRO = %1) ").arg(lVenda->Campo(S("FK_CADASTRO"))->AsLargeInt()) +
+                              S(" and (TP.TIPO = %1 )").arg(int(TpPedTp_Venda)) +
+                              S(" and (PedIt.ID<>%1) order by coalesce(Ped.DATA_EMISSAO,Ped.DATA_SAIDA_ENTRADA) Desc, "
+                                "Ped.DATA_HORA_ABERTURA Desc")
+                                  .arg(lItem);
+    Campo(S("ULTIMO_PRECO_PROD_CLIENTE"))
+        ->SetAsVariant(TBaseDadosPadrao::BD()->GetLookup(
+            Campo(S("FK_PRODUTO"))->AsVariant(), S("PedIt.FK_PRODUTO"),
+            S("PEDIDO_ITEM PedIt inner join PEDIDO Ped on (Ped.ID = PedIt.FK_PEDIDO) inner join TIPO_PEDIDO TP on "
+              "(TP.ID = Ped.FK_TIPO_PEDIDO)"),
+            S("First 1 (PedIt.VALOR_UNITARIO)"), lCondicao, nullptr, true));
+}
+
+void TMov_VendaPedidoItem::AtualizaTodosDescontoTipo(TPedDescontoTipo pTipo)
+{
+    TAbsDtSet *d = DtSet();
+    const TBookmark lAtual = d->IsEmpty() ? TBookmark{} : d->GetBookmark();
+    d->DisableControls();
+    struct TVolta {
+        TAbsDtSet *D;
+        TBookmark Marca;
+        ~TVolta()
+        {
+            if (Marca && D->BookmarkValid(Marca))
+                D->GotoBookmark(Marca);
+            D->EnableControls();
+        }
+    } lVolta{d, lAtual};
+    d->Last();
+    d->First();
+    while (!d->Eof()) {
+        Editar();
+        Campo(S("TIPO_DESCONTO"))->SetAsInteger(int(pTipo));
+        Gravar();
+        d->Next();
+    }
+}
 
 TOtr_FiscalTributoCalculo *TMov_VendaPedidoItem::Calculador()
 {

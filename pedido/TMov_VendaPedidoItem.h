@@ -31,6 +31,12 @@ public:
     void CalcularImpostosItem();
     void CalcularValorUnitarioComIPI();
     void Ordem(const QString &pCampo);
+    // ULTIMO_PRECO_PROD_CLIENTE: the unit price of the customer's latest sale of
+    // the product, other than this item; null when there is none.
+    void GetUltimoPrecoVenda();
+    // Every item's TIPO_DESCONTO becomes pTipo; the current row and the
+    // controls come back as they were, also on failure.
+    void AtualizaTodosDescontoTipo(TPedDescontoTipo pTipo);
     // The sales order that owns the items, or null.
     TMov_VendaPedido *VendaPedido() const;
     void DtSetCalcReg(TOperadorMatematico pOperador) override;

@@ -123,9 +123,10 @@ void TOtr_FiscalTributoCalculo::Calcular(TFiscalItemRec &pItem, TTipoPedidoTipo 
         FTipoPedido = TPZ_Numeric::VariantToInt(lTipo, 0);
     }
 
-    // The same text keeps the statement prepared from one item to the next.
+    // The same text keeps the statement prepared from one item to the next (the
+    // text of the lines ends with its line break).
     TAbsQuery &q = *FQuery;
-    if (q.SQL().Text() != kSQLImpostos)
+    if (q.SQL().Text() != kSQLImpostos + QStringLiteral("\r\n"))
         q.SQL().SetText(kSQLImpostos);
     q.Prepare();
     q.ParamByName(QStringLiteral("ID_EMPRESA")).SetAsInteger(FEmpresaId);

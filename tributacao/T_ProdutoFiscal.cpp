@@ -27,14 +27,24 @@ TProdutoFiscalDetalhe T_ProdutoFiscal::GetDadosProdutoFiscal(qint32 pProdutoID, 
 {
     TProdutoFiscalDetalhe lDetalhe;
     lDetalhe.ID = pProdutoID;
-    std::unique_ptr<TAbsTransaction> lTrans(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-    TAbsSQL lSQL(lTrans.get());
+    // Read for every item of an order: the read-only transaction and a statement
+    // prepared once serve, where a write transaction and a new statement did.
+    TAbsDataBase *lBase = TBaseDadosPadrao::BD();
+    TAbsTransaction *lTrans = lBase->TransacaoDeLeitura(nullptr);
+    std::unique_ptr<TAbsQuery> lProprio;
+    TAbsQuery *lSentenca = lBase->SentencaLeitura(kSQLDados, lTrans);
+    if (!lSentenca) {
+        lProprio = std::make_unique<TAbsQuery>(lTrans);
+        lProprio->SQL().SetText(kSQLDados);
+        lSentenca = lProprio.get();
+    }
+    TAbsQuery &lSQL = *lSentenca;
     lTrans->StartTransaction();
     try {
-        lSQL.SQL().SetText(kSQLDados);
         lSQL.ParamByName(QStringLiteral("PRODUTO")).SetAsInteger(pProdutoID);
         lSQL.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(pEmpresaID);
-        lSQL.ExecQuery();
+        lSQL.Close();
+        lSQL.Open();
         if (!lSQL.Eof()) {
             auto i = [&](const char *c) { return lSQL.FieldByName(QLatin1String(c)).AsInteger(); };
             auto f = [&](const char *c) { return lSQL.FieldByName(QLatin1String(c)).AsFloat(); };
@@ -69,6 +79,10 @@ TProdutoFiscalDetalhe T_ProdutoFiscal::GetDadosProdutoFiscal(qint32 pProdutoID, 
         lSQL.Close();
         lTrans->Commit();
     } catch (...) {
+        try {
+            lSQL.Close();
+        } catch (...) {
+        }
         lTrans->Rollback();
         throw;
     }

@@ -2,7 +2,11 @@
 
 #include "BaseTemporaria.h"
 #include "SoltarDependencias.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
 #include "TCacheLockup.h"
+
+#include <memory>
 
 // Which tables and columns may be cached, and which never expire.
 struct CasoRegra {
@@ -257,4 +261,39 @@ TEST_F(GetLookupTeste, ReconectarMantemOCacheOutraBaseOLimpa)
     Executar(QStringLiteral("recreate table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60))"));
     Executar(QStringLiteral("insert into PRODUTO values (1, 'Outra base')"));
     EXPECT_EQ(Descricao(1).AsString(), QStringLiteral("Outra base"));
+}
+
+// Lookups run through statements prepared once. A caller's running transaction
+// still sees its own uncommitted rows; an idle one reads what others committed,
+// also while a burst of reads holds the read-only transaction open.
+TEST_F(GetLookupTeste, SentencaPreparadaLeSempreODadoAtual)
+{
+    const QString lTexto = QStringLiteral("select DESCRICAO from PEDIDO_ITEM where ID = :KeyValue");
+    TAbsQuery *lPrimeira = FBase->SentencaLeitura(lTexto, FBase->TransactionReadOnly());
+    ASSERT_NE(lPrimeira, nullptr);
+    EXPECT_EQ(FBase->SentencaLeitura(lTexto, FBase->TransactionReadOnly()), lPrimeira);
+
+    TAbsTransaction lMinha(FBase.get());
+    EXPECT_EQ(FBase->TransacaoDeLeitura(&lMinha), FBase->TransactionReadOnly());
+    lMinha.StartTransaction();
+    EXPECT_EQ(FBase->TransacaoDeLeitura(&lMinha), &lMinha);
+    FBase->ExecuteSQL(&lMinha, QStringLiteral("insert into PEDIDO_ITEM values (2, 'Ainda não gravado')"));
+    const auto lLer = [&](TAbsTransaction *t) {
+        return FBase->GetLookup(2, QStringLiteral("ID"), QStringLiteral("PEDIDO_ITEM"), QStringLiteral("DESCRICAO"), {}, t);
+    };
+    EXPECT_EQ(lLer(&lMinha).AsString(), QStringLiteral("Ainda não gravado"));
+    EXPECT_TRUE(lLer(nullptr).IsNull());
+    lMinha.Commit();
+
+    auto lOutra = std::make_unique<TAbsDataBase>();
+    ASSERT_TRUE(lOutra->Conectar(Conexao()));
+    {
+        TLeituraAgrupada lRajada(FBase.get());
+        EXPECT_EQ(lLer(&lMinha).AsString(), QStringLiteral("Ainda não gravado"));
+        lOutra->ExecuteSQL(nullptr, QStringLiteral("update PEDIDO_ITEM set DESCRICAO = 'Mudado lá' where ID = 2"));
+        EXPECT_EQ(lLer(&lMinha).AsString(), QStringLiteral("Mudado lá"));
+        EXPECT_TRUE(FBase->TransactionReadOnly()->InTransaction());
+    }
+    EXPECT_FALSE(FBase->TransactionReadOnly()->InTransaction());
+    lOutra->Desconectar(true);
 }
