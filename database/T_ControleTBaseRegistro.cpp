@@ -1,6 +1,7 @@
 #include "T_ControleTBaseRegistro.h"
 
 #include <memory>
+#include <mutex>
 
 #include "Exception.h"
 #include "TPZ_Geral.h"
@@ -41,6 +42,9 @@ void T_ControleTBaseRegistro::FINALIZAR()
 
 T_ControleTBaseRegistro &T_ControleTBaseRegistro::Instancia()
 {
+    // Workstation threads may be the first to ask: only one of them creates it.
+    static std::mutex lCriacao;
+    const std::lock_guard lTrava(lCriacao);
     if (!GControleTBaseRegistro)
         INICIALIZAR();
     return *GControleTBaseRegistro;

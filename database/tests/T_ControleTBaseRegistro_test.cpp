@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
+#include <vector>
 
 #include "Exception.h"
 #include "T_ControleTBaseRegistro.h"
@@ -82,4 +84,30 @@ TEST(T_ControleTBaseRegistro, OutrasThreadsSaoIgnoradas)
     EXPECT_TRUE(Registro().RegistroTBaseLocalizado(lChave, 7));
     EXPECT_FALSE(Registro().RegistroTBaseLocalizado(QStringLiteral("TCliente|8"), 8));
     Registro().RemoveRegistroTBase(lChave, 7);
+}
+
+TEST(T_ControleTBaseRegistro, PrimeiroUsoEmVariasThreadsCriaUmaSo)
+{
+    // Workstation threads may all ask for the registry before anyone made it.
+    for (int lRodada = 0; lRodada < 50; ++lRodada) {
+        T_ControleTBaseRegistro::FINALIZAR();
+        std::atomic<int> lProntas = 0;
+        std::atomic<int> lFalhas = 0;
+        std::vector<std::thread> lThreads;
+        for (int i = 0; i < 8; ++i)
+            lThreads.emplace_back([&] {
+                ++lProntas;
+                while (lProntas < 8) {
+                }
+                try {
+                    T_ControleTBaseRegistro::Instancia();
+                } catch (...) {
+                    ++lFalhas;
+                }
+            });
+        for (std::thread &t : lThreads)
+            t.join();
+        ASSERT_EQ(lFalhas, 0) << "rodada " << lRodada;
+        ASSERT_NE(GControleTBaseRegistro, nullptr);
+    }
 }
