@@ -144,6 +144,9 @@ void ExecutarJanelaPrincipal()
 
 void Finalizar()
 {
+    // Screens closed with deleteLater go now: a run started next in this process
+    // would otherwise meet their names still taken.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TOtr_MainControllerGenerica::SetNovaInstancia({});
     // The shell's background threads stop before the connections go.
     T_SysControlleds::FINALIZAR();
