@@ -1,0 +1,21 @@
+#include "emission/forms/RegistrarFormulariosEmissao.h"
+
+#include "TPesquisasNomeadas.h"
+#include "TRegistroFormularios.h"
+#include "consulta/bPZ_Consulta.h"
+#include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
+#include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
+
+void RegistrarFormulariosEmissao()
+{
+    TRegistroFormularios::Registrar<TfOtr_NotaFiscalEletronicaConsultaServico>();
+    TPesquisasNomeadas &c = TPesquisasNomeadas::Catalogo();
+    if (!c.Contem(QStringLiteral("Empresa")))
+        c.Declarar(QStringLiteral("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });
+}
+
+void FinalizarEmissao()
+{
+    TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::FINALIZAR();
+    TOtr_NFSeSetCfgDOZu::FINALIZAR();
+}

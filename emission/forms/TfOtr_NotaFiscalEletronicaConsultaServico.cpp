@@ -1,0 +1,171 @@
+#include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "RzCtrls.h"
+#include "StdCtrls.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TPZ_Interface.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
+
+TfOtr_NotaFiscalEletronicaConsultaServico *fOtr_NotaFiscalEletronicaConsultaServico = nullptr;
+
+namespace {
+
+constexpr TControleTela kControles[] = {
+    {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
+     .Pesquisa = "Empresa"},
+    {.Nome = "Lbl_Empresa", .Tipo = TTipoControle::Rotulo, .Tamanho = 60, .MesmaLinha = true},
+    {.Nome = "Mm_Status", .Tipo = TTipoControle::Memo, .Tamanho = 90, .SomenteLeitura = true},
+};
+
+// The company's name when it is a company; empty otherwise.
+QString RazaoSocial(const QString &pId)
+{
+    bool lOk = false;
+    const qint32 lId = pId.trimmed().toInt(&lOk);
+    if (!lOk || lId <= 0)
+        return QString();
+    TAbsTransactionReadOnly lTrans(TBaseDadosPadrao::BD(), QStringLiteral("ConsultaServicoEmpresa"));
+    lTrans.StartTransaction();
+    QString r;
+    try {
+        TAbsQuery q(&lTrans);
+        q.SQL().SetText(QStringLiteral("select RAZAO_SOCIAL from CADASTRO where ID = :ID and CHK_EMPRESA = 'S'"));
+        q.ParamByName(QStringLiteral("ID")).SetAsInteger(lId);
+        q.Open();
+        if (!q.Eof())
+            r = q.Field(0).AsString();
+        q.Close();
+    } catch (...) {
+        lTrans.Rollback();
+        throw;
+    }
+    lTrans.Commit();
+    return r;
+}
+
+} // namespace
+
+TfOtr_NotaFiscalEletronicaConsultaServico::TfOtr_NotaFiscalEletronicaConsultaServico(TComponent *AOwner)
+    : TForm(AOwner),
+      FConsultaServico(TBase::Create<TOtr_NotaFiscalEletronicaConsultaServico>(static_cast<TComponent *>(this), true)),
+      FConstrutor(new TConstrutorTela(this, kControles))
+{
+    setObjectName(QStringLiteral("fOtr_NotaFiscalEletronicaConsultaServico"));
+    SetCaption(QStringLiteral("Consulta do Status do Servico da NFE"));
+    SetKeyPreview(true);
+    auto *lLayout = new QVBoxLayout(this);
+    FConstrutor->Conteiner(QStringLiteral("Pn_Principal"), this, lLayout, 0, TPapelConteiner::Consulta, true);
+    FConstrutor->Montar();
+    lLayout->setStretch(lLayout->count() - 1, 1);
+    if (QPlainTextEdit *m = Mm_Status()) {
+        m->setReadOnly(true);
+        m->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        QPalette p = m->palette();
+        // The info-tip background, as the system colour clInfoBk gives it.
+        p.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
+        m->setPalette(p);
+        if (QWidget *lPai = m->parentWidget(); lPai && lPai->layout())
+            if (auto *lBox = qobject_cast<QBoxLayout *>(lPai->layout()))
+                for (int i = 0; i < lBox->count(); ++i)
+                    if (lBox->itemAt(i)->widget() == m || (lBox->itemAt(i)->layout()
+                                                           && lBox->itemAt(i)->layout()->indexOf(m) >= 0))
+                        lBox->setStretch(i, 1);
+    }
+    if (auto *e = dynamic_cast<TRzButtonEdit *>(BtnEd_Empresa()))
+        e->OnExit = [this](QObject *) { BtnEd_EmpresaExit(); };
+    FConsultaServico->FStatusAutomatico = [this](QObject *pSender, const QString &pMensagem, int pPos, int pMax,
+                                                 TProgressOperacao pOperacao) {
+        AtualizaStatus(pSender, pMensagem, pPos, pMax, int(pOperacao));
+    };
+    OnKeyDown = [](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
+        TPZ_Interface::KeyDown(Sender, Key, Shift, true);
+    };
+    resize(760, 480);
+    fOtr_NotaFiscalEletronicaConsultaServico = this;
+}
+
+TfOtr_NotaFiscalEletronicaConsultaServico::~TfOtr_NotaFiscalEletronicaConsultaServico()
+{
+    // The report event points at this screen: no tick may reach it while it goes.
+    FConsultaServico->Timer()->stop();
+    FConsultaServico->FStatusAutomatico = {};
+    delete FConstrutor;
+    if (fOtr_NotaFiscalEletronicaConsultaServico == this)
+        fOtr_NotaFiscalEletronicaConsultaServico = nullptr;
+}
+
+QWidget *TfOtr_NotaFiscalEletronicaConsultaServico::Controle(const QString &pNome) const
+{
+    return FConstrutor->Controle(pNome);
+}
+
+QLineEdit *TfOtr_NotaFiscalEletronicaConsultaServico::BtnEd_Empresa() const
+{
+    return qobject_cast<QLineEdit *>(Controle(QStringLiteral("BtnEd_Empresa")));
+}
+
+QLabel *TfOtr_NotaFiscalEletronicaConsultaServico::Lbl_Empresa() const
+{
+    return qobject_cast<QLabel *>(Controle(QStringLiteral("Lbl_Empresa")));
+}
+
+QPlainTextEdit *TfOtr_NotaFiscalEletronicaConsultaServico::Mm_Status() const
+{
+    return qobject_cast<QPlainTextEdit *>(Controle(QStringLiteral("Mm_Status")));
+}
+
+void TfOtr_NotaFiscalEletronicaConsultaServico::DoShow()
+{
+    TForm::DoShow();
+    TSysCfgGeral *lGeral = TSysCfgGlobals::ArvorePrincipal() ? GSysCfg()->Geral() : nullptr;
+    if (QLineEdit *e = BtnEd_Empresa())
+        e->setEnabled(lGeral && lGeral->MultiEmpresa);
+    if (lGeral && lGeral->CfgDefault()->EmpresaId != 0 && BtnEd_Empresa()
+        && BtnEd_Empresa()->text().trimmed().isEmpty()) {
+        BtnEd_Empresa()->setText(QString::number(lGeral->CfgDefault()->EmpresaId));
+        BtnEd_EmpresaExit();
+    }
+    TPZ_Interface::SetFocus(Mm_Status());
+}
+
+void TfOtr_NotaFiscalEletronicaConsultaServico::BtnEd_EmpresaExit()
+{
+    QLineEdit *e = BtnEd_Empresa();
+    QLabel *l = Lbl_Empresa();
+    if (!e || !l)
+        return;
+    const QString lRazao = RazaoSocial(e->text());
+    if (lRazao.isEmpty()) {
+        l->clear();
+        e->clear();
+        return;
+    }
+    l->setText(lRazao);
+    FConsultaServico->SetEmpresaID(e->text().trimmed().toInt());
+    FConsultaServico->SetModelo(TOtr_NotaFiscalEletronicaConsultaServico::kModeloNFe);
+    FConsultaServico->GetServicoEmOperacao();
+}
+
+void TfOtr_NotaFiscalEletronicaConsultaServico::AtualizaStatus(QObject *, const QString &pMensagem, int, int, int)
+{
+    QPlainTextEdit *m = Mm_Status();
+    if (!m)
+        return;
+    // The memo shows line breaks, not the report's carriage returns.
+    QString lTexto = m->toPlainText() + QStringLiteral("\n") + pMensagem;
+    lTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m->setPlainText(lTexto);
+    QPalette p = m->palette();
+    p.setColor(QPalette::Text, FConsultaServico->ServicoEmOperacao() ? QColor(Qt::blue) : QColor(128, 0, 0));
+    m->setPalette(p);
+}
