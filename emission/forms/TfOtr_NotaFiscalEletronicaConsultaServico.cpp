@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "RzCtrls.h"
@@ -10,7 +11,9 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TControl.h"
 #include "TPZ_Interface.h"
+#include "uT_Dialogos.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
@@ -19,6 +22,9 @@
 TfOtr_NotaFiscalEletronicaConsultaServico *fOtr_NotaFiscalEletronicaConsultaServico = nullptr;
 
 namespace {
+
+constexpr TColor kAzul = 0xFF0000;   // clBlue, as $00BBGGRR
+constexpr TColor kMarrom = 0x000080;  // clMaroon
 
 constexpr TControleTela kControles[] = {
     {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
@@ -66,20 +72,14 @@ TfOtr_NotaFiscalEletronicaConsultaServico::TfOtr_NotaFiscalEletronicaConsultaSer
     auto *lLayout = new QVBoxLayout(this);
     FConstrutor->Conteiner(QStringLiteral("Pn_Principal"), this, lLayout, 0, TPapelConteiner::Consulta, true);
     FConstrutor->Montar();
-    lLayout->setStretch(lLayout->count() - 1, 1);
     if (QPlainTextEdit *m = Mm_Status()) {
         m->setReadOnly(true);
-        m->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        QPalette p = m->palette();
-        // The info-tip background, as the system colour clInfoBk gives it.
-        p.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
-        m->setPalette(p);
-        if (QWidget *lPai = m->parentWidget(); lPai && lPai->layout())
-            if (auto *lBox = qobject_cast<QBoxLayout *>(lPai->layout()))
-                for (int i = 0; i < lBox->count(); ++i)
-                    if (lBox->itemAt(i)->widget() == m || (lBox->itemAt(i)->layout()
-                                                           && lBox->itemAt(i)->layout()->indexOf(m) >= 0))
-                        lBox->setStretch(i, 1);
+        // The memo fills the screen under the company's line.
+        lLayout->addWidget(m, 1);
+        if (auto *c = dynamic_cast<TControl *>(m)) {
+            c->SetColor(clInfoBk);
+            c->Atualizar();
+        }
     }
     if (auto *e = dynamic_cast<TRzButtonEdit *>(BtnEd_Empresa()))
         e->OnExit = [this](QObject *) { BtnEd_EmpresaExit(); };
@@ -135,7 +135,11 @@ void TfOtr_NotaFiscalEletronicaConsultaServico::DoShow()
         BtnEd_Empresa()->setText(QString::number(lGeral->CfgDefault()->EmpresaId));
         BtnEd_EmpresaExit();
     }
-    TPZ_Interface::SetFocus(Mm_Status());
+    // Once the window is up, whichever control activation chose.
+    if (QPlainTextEdit *m = Mm_Status()) {
+        m->setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(0, m, [m] { m->setFocus(Qt::OtherFocusReason); });
+    }
 }
 
 void TfOtr_NotaFiscalEletronicaConsultaServico::BtnEd_EmpresaExit()
@@ -165,7 +169,8 @@ void TfOtr_NotaFiscalEletronicaConsultaServico::AtualizaStatus(QObject *, const 
     QString lTexto = m->toPlainText() + QStringLiteral("\n") + pMensagem;
     lTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m->setPlainText(lTexto);
-    QPalette p = m->palette();
-    p.setColor(QPalette::Text, FConsultaServico->ServicoEmOperacao() ? QColor(Qt::blue) : QColor(128, 0, 0));
-    m->setPalette(p);
+    if (auto *c = dynamic_cast<TControl *>(m)) {
+        c->Font().SetColor(FConsultaServico->ServicoEmOperacao() ? kAzul : kMarrom);
+        c->Atualizar();
+    }
 }

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "DOZuDFe.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
@@ -106,17 +105,6 @@ protected:
             q.ExecSQL();
         }
         t.Commit();
-    }
-
-    // The serial number of the test's e-CNPJ, as the store finds it.
-    static QString SerieDoCertificado()
-    {
-        auto d = TDOZuDFe::Create<TDOZuDFe>();
-        d->Configuracoes().Geral().SetSSLLib(libOpenSSL);
-        d->Configuracoes().Certificados().SetDadosPFX(TTestCertificates::Padrao().ClienteRsaPfx());
-        d->Configuracoes().Certificados().SetSenha(TTestCertificates::Padrao().ClienteSenha().toUtf8());
-        d->SSL()->CarregarCertificado();
-        return d->SSL()->CertNumeroSerie();
     }
 
     QTemporaryDir FInstalacao;

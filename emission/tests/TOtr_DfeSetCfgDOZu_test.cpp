@@ -49,7 +49,20 @@ const CasoCertificado kCasos[] = {
 
 void PrintTo(const CasoCertificado &c, std::ostream *os) { *os << c.nome; }
 
-class CertificadoDaEmpresa : public BaseEmissao, public testing::WithParamInterface<CasoCertificado> {};
+class CertificadoDaEmpresa : public BaseEmissao, public testing::WithParamInterface<CasoCertificado> {
+protected:
+    // The serial number of the test's e-CNPJ, as the store finds it.
+    static QString SerieDoCertificado()
+    {
+        auto d = TDOZuDFe::Create<TDOZuDFe>();
+        d->Configuracoes().Geral().SetSSLLib(libOpenSSL);
+        d->Configuracoes().Certificados().SetDadosPFX(TTestCertificates::Padrao().ClienteRsaPfx());
+        d->Configuracoes().Certificados().SetSenha(TTestCertificates::Padrao().ClienteSenha().toUtf8());
+        d->SSL()->CarregarCertificado();
+        return d->SSL()->CertNumeroSerie();
+    }
+
+};
 
 QString Lista(const QString &pSql, BaseTemporaria *b, TAbsDataBase *pBase)
 {
