@@ -3,6 +3,7 @@
 #include "TPesquisasNomeadas.h"
 #include "TRegistroFormularios.h"
 #include "consulta/bPZ_Consulta.h"
+#include "emission/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
 #include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
 
@@ -12,6 +13,8 @@ void RegistrarFormulariosEmissao()
     TPesquisasNomeadas &c = TPesquisasNomeadas::Catalogo();
     if (!c.Contem(QStringLiteral("Empresa")))
         c.Declarar(QStringLiteral("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });
+    // A new party is filled from the SEFAZ taxpayer registry with the default company's certificate.
+    TCad_Cadastro::ConsultaSefaz() = &TOtr_NotaFiscalEletronicaConsultaCadastro::ConsultaPadrao;
 }
 
 void FinalizarEmissao()
