@@ -5,6 +5,9 @@
 #include "TAbsMemDataSet.h"
 #include "TField.h"
 #include "emission/TOtr_GTINVerificador.h"
+#include "emission/forms/RegistrarFormulariosEmissao.h"
+#include "pessoas/TCad_Cadastro.h"
+#include "produto/TVerificacaoGtin.h"
 #include "uT_InternetStatus.h"
 
 // Barcodes against the GTIN registry of the fake SEFAZ: the verdict of each registry answer
@@ -155,4 +158,25 @@ TEST_F(VerificacaoGtin, DivergenciasEmBlocosSemInternetNadaEPrioridades)
         EXPECT_FALSE(n->ValidarCadastros(10, GTinV_Nota, QString(), QString(), true).PossuiValidacao);
     }
     EXPECT_EQ(Sefaz.Quantidade(), 2);
+}
+
+// The product screen's check, as the start path registers it: every row again, the text to show.
+TEST_F(VerificacaoGtin, VerificacaoDaTelaDeProduto)
+{
+    RegistrarFormulariosEmissao();
+    ASSERT_TRUE(bool(TVerificacaoGtin::Verificar()));
+    Fake.Produto(QStringLiteral("7891000053508"), 9490, QStringLiteral("A"), QStringLiteral("34011190"),
+                 QStringLiteral("2806300"));
+    TAbsMemDataSet d;
+    d.FieldDefs().Add(QStringLiteral("CODIGO_BARRA"), ftString, 60);
+    d.FieldDefs().Add(QStringLiteral("STATUS"), ftInteger);
+    d.FieldDefs().Add(QStringLiteral("VALIDADO"), ftInteger);
+    d.CreateDataSet();
+    d.AppendRecord({Variant(QStringLiteral("7891000053508")), Variant(1), Variant(1)});
+    EXPECT_EQ(TVerificacaoGtin::Verificar()(&d, QStringLiteral("6109.10.00"), QStringLiteral("2806300"), true),
+              QStringLiteral("Divergencia de NCM/CEST\r\nCodigo de Barra :7891000053508 / NCM :34011190  / CEST :2806300"));
+    d.First();
+    EXPECT_EQ(d.FieldByName(QStringLiteral("STATUS"))->AsInteger(), 2);
+    TVerificacaoGtin::Verificar() = {};
+    TCad_Cadastro::ConsultaSefaz() = {};
 }
