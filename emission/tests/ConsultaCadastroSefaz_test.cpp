@@ -6,6 +6,7 @@
 
 #include "pessoas/tests/BasePessoas.h"
 #include "FakeSefaz.h"
+#include "FakeSefazConsultas.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDOZuHTTP.h"
@@ -286,3 +287,31 @@ TEST_F(DocumentoConsultado, DocumentoRegimeEFalhas)
 }
 
 }  // namespace
+
+// The test kit's registry: the request checked against its schema, the taxpayer canned by document.
+class CadastroDoKit : public ConsultaSefaz {};
+
+TEST_F(CadastroDoKit, RespostaPorDocumentoEPedidoNoSchema)
+{
+    GravarCertificado(TCert::Valido);
+    TFakeSefaz lSefaz(TTestCertificates::Padrao());
+    TFakeSefazConsultas lKit(lSefaz, QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/"));
+    lKit.Contribuinte(QStringLiteral("11222333000181"), kMei);
+    QFile f(TInstalacaoSefaz::Atual().IniServicos);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write((QStringLiteral("[NFe_SP_H]\r\n") + lKit.LinhaCadastro()).toUtf8());
+    f.close();
+    std::unique_ptr<TOtr_NotaFiscalEletronicaConsultaCadastro> q(
+        TBase::Create<TOtr_NotaFiscalEletronicaConsultaCadastro>(nullptr, 1));
+    ASSERT_TRUE(q->Consultar());
+    const TInformacoesCadastro i = q->Consulta(QStringLiteral("11.222.333/0001-81"), QStringLiteral("SP"));
+    EXPECT_EQ(lKit.Problemas(), QStringList());
+    EXPECT_EQ(i.FxNome, QStringLiteral("JOAO MEI"));
+    EXPECT_EQ(i.FIE, QStringLiteral("110042490115"));
+    EXPECT_EQ(i.FxRegApur, CadRegICMS_Mei);
+    EXPECT_EQ(i.FCep, QStringLiteral("01001000"));
+    // A document the registry does not know: the cleared record.
+    EXPECT_TRUE(q->Consulta(QStringLiteral("12345678909"), QStringLiteral("SP")).FxNome.isEmpty());
+    EXPECT_EQ(lKit.Problemas(), QStringList());
+    EXPECT_EQ(lSefaz.Quantidade(), 2);
+}
