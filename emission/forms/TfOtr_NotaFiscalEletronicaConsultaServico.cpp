@@ -81,6 +81,11 @@ TfOtr_NotaFiscalEletronicaConsultaServico::TfOtr_NotaFiscalEletronicaConsultaSer
             c->Atualizar();
         }
     }
+    // The company's caption keeps the name the screen's layouts and permissions know it by.
+    if (QLineEdit *e = BtnEd_Empresa())
+        for (auto *l : findChildren<QLabel *>())
+            if (l->buddy() == e || (l->text() == QLatin1String("Empresa") && l->objectName().isEmpty()))
+                l->setObjectName(QStringLiteral("Lbl_14"));
     if (auto *e = dynamic_cast<TRzButtonEdit *>(BtnEd_Empresa()))
         e->OnExit = [this](QObject *) { BtnEd_EmpresaExit(); };
     FConsultaServico->FStatusAutomatico = [this](QObject *pSender, const QString &pMensagem, int pPos, int pMax,

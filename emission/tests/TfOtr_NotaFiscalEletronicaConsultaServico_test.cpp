@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 
 #include "BaseEmissao.h"
 #include "FakeSefaz.h"
@@ -121,6 +122,18 @@ TEST_P(TelaStatusServico, PeloTeclado)
     }
     EXPECT_EQ(Sefaz.Quantidade(), k.chamadas);
     EXPECT_EQ(Fake.Problemas(), QStringList());
+    // Each tick of the three-minute timer appends another report once a company is chosen.
+    const int lRelatorios = lMemo.count(QStringLiteral("Status do Serviço em :"));
+    EXPECT_EQ(t->FConsultaServico->Timer()->interval(), 180000);
+    t->FConsultaServico->Timer()->start(5);
+    const auto lContagem = [t] { return t->Mm_Status()->toPlainText().count(QStringLiteral("Status do Serviço em :")); };
+    for (int i = 0; i < 200 && lContagem() == lRelatorios && (k.chamadas || i < 20); ++i)
+        QTest::qWait(10);
+    t->FConsultaServico->Timer()->stop();
+    EXPECT_EQ(lContagem() > lRelatorios, k.chamadas > 0);
+    if (!k.chamadas)
+        EXPECT_EQ(Sefaz.Quantidade(), 0);
+    EXPECT_NE(t->findChild<QLabel *>(QStringLiteral("Lbl_14")), nullptr);
     if (QString::fromLatin1(k.nome) == QLatin1String("F5EscolheAEmpresaEConsulta")) {
         t->resize(760, 420);
         QApplication::processEvents();
