@@ -17,22 +17,6 @@
 
 namespace {
 
-QString Digitos(const QString &pTexto)
-{
-    return TPZ_String::GetNumber(pTexto.trimmed());
-}
-
-// Zeros on the left up to pTamanho, then the first pTamanho characters.
-QString Alinhar(const QString &pTexto, int pTamanho)
-{
-    return pTexto.rightJustified(pTamanho, QLatin1Char('0')).left(pTamanho);
-}
-
-bool PrefixoBrasileiro(const QString &pCodigo)
-{
-    return pCodigo.startsWith(QLatin1String("789")) || pCodigo.startsWith(QLatin1String("790"));
-}
-
 // The one company query of "any company": active companies in the database's order.
 QList<qint32> EmpresasAtivas(TAbsTransaction *pTrans)
 {
@@ -151,6 +135,21 @@ TOtr_GTINVerificador *TOtr_GTINVerificadorFactory::GetGtinValidador(TComponent *
 }
 
 // ---------------------------------------------------------------- the validators
+
+QString TOtr_GtinProdutoValidador::Digitos(const QString &pTexto)
+{
+    return TPZ_String::GetNumber(pTexto.trimmed());
+}
+
+QString TOtr_GtinProdutoValidador::Alinhar(const QString &pTexto, int pTamanho)
+{
+    return pTexto.rightJustified(pTamanho, QLatin1Char('0')).left(pTamanho);
+}
+
+bool TOtr_GtinProdutoValidador::PrefixoBrasileiro(const QString &pCodigo)
+{
+    return pCodigo.startsWith(QLatin1String("789")) || pCodigo.startsWith(QLatin1String("790"));
+}
 
 std::function<void(int)> &TOtr_GtinProdutoValidador::Esperar()
 {
@@ -386,3 +385,4 @@ TResultValidaCadastro TOtr_GTINProdutoValidadorProduto::ValidarCadastroProduto(T
     lFinalizar();
     return r;
 }
+

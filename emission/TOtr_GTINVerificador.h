@@ -7,9 +7,13 @@
 #include "DateUtils.h"
 #include "TBase.h"
 #include "config/uT_SysCfgTipos.h"
-#include "uT_TipoComumEvento.h"
+#include "uT_TipoComumEnumGeral.h"
+
+class QObject;
 
 class TDOZuGTIN;
+class TCad_Produto;
+class TCad_ProdutoCodigoBarra;
 class TOtr_DfeSetCfgDOZu;
 class TDataSet;
 
@@ -95,7 +99,8 @@ public:
                                            const QString &pCEST, bool pRevalidar);
 
     int Verificadores() const { return FList.size(); }
-    TAbsProgressEvent onProgress;
+    // The progress reports (sender, text, position, maximum, operation), as TAbsProgressEvent has them.
+    std::function<void(QObject *, const QString &, int, int, TProgressOperacao)> onProgress;
 
     // The pauses between consultations (ms); tests make them instant.
     static std::function<void(int)> &Esperar();
@@ -104,6 +109,11 @@ public:
         "Não foi possivel verificar os codigos de barras pois o terminal está sem internet!.";
 
 protected:
+    static QString Digitos(const QString &pTexto);
+    // Zeros on the left up to pTamanho, then the first pTamanho characters.
+    static QString Alinhar(const QString &pTexto, int pTamanho);
+    // Only Brazil's GS1 prefixes go to the registry.
+    static bool PrefixoBrasileiro(const QString &pCodigo);
     void Progresso(const QString &pMensagem, int pPos, int pMax, TProgressOperacao pOperacao);
     // The verdict of a registry answer in the batch check, with the product's NCM and CEST.
     int StatusDe(const QString &pCodigo, const TGtinRecord &pResposta, const QString &pNCM, const QString &pCEST,
@@ -122,4 +132,13 @@ public:
     // and posted there; they reach the database when the product is saved.
     TResultValidaCadastro ValidarCadastroProduto(TDataSet *pCodigos, const QString &pNCM, const QString &pCEST,
                                                  bool pRevalidar);
+    // A product being included filled from the registry's answer for the code of the barcode
+    // entity's current row, as InsereDadosCCG says: description, weights, NCM and CEST, and the
+    // brand, group and subgroup created or only noted in the observation. Tells only failures.
+    TResultValidaCadastro IncluirDadosProduto(TCad_Produto *pProduto, TCad_ProdutoCodigoBarra *pProdutoCodigoBarra);
+
+protected:
+    // The source of the fill. No GS1 registry exists: the SEFAZ one stands in for it. The
+    // caller frees what it answers.
+    virtual TOtr_GTINVerificador *VerificadorDoCadastro();
 };
