@@ -285,6 +285,8 @@ void TOtr_DfeSetCfgDOZu::SetCfgCertificado(TDOZuDFe *pDOZu, qint32 pEmpresaId)
             if (l.Tipo == 0) {
                 // The program's store: the PKCS#12 files of its folder and the tokens present.
                 c.Geral().SetSSLLib(libWinCrypt);
+                // Through a proxy the store's certificates go out as the Windows program's WinINet did.
+                c.Geral().SetSSLHttpLib(TProxyCfgIni::RetornaConfigsProxy().Proxy_Utiliza ? httpWinINet : httpWinHttp);
                 c.Certificados().SetNumeroSerie(l.NumeroSerie);
                 QByteArray lClara = lSenha.toUtf8();
                 c.Certificados().SetSenha(lClara);
