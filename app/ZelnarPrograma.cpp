@@ -37,6 +37,7 @@
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
 #include "pessoas/forms/RegistrarFormulariosPessoas.h"
+#include "emission/forms/RegistrarFormulariosEmissao.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
@@ -169,6 +170,8 @@ void Finalizar()
     // The loader thread may be running: it stops before the application goes.
     T_DBLoaderDef::FINALIZAR();
     // The main loader's transaction belongs to the default database: it goes first.
+    // The fiscal settings appliers hold transactions of the default database.
+    FinalizarEmissao();
     TSysCfgGlobals::FINALIZAR();
     TSysCfgGlobals::SetRelatorioErro({});
     TSysCfgLoader::SetAviso({});
@@ -195,6 +198,8 @@ void RegistrarFormularios()
     RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
     RegistrarFormulariosSuporte();
+    // After the registries: it puts the fiscal services behind their interfaces.
+    RegistrarFormulariosEmissao();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();

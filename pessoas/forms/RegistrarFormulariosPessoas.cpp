@@ -13,7 +13,6 @@
 #include "pessoas/funcionarios/forms/TfCad_Funcionario.h"
 #include "pessoas/forms/TfSel_GrupoVenda.h"
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
-#include "pessoas/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
 
 void RegistrarFormulariosPessoas()
 {
@@ -32,6 +31,4 @@ void RegistrarFormulariosPessoas()
     TCad_Cliente::EscolherGrupos() = &TfSel_GrupoVenda::Escolher;
     // The invoice addresses' CEP button opens the street search, as the party screens' do.
     TCad_CadastroEnderecoFiscal::ConsultaCEP() = &TCns_CepLogradouro::Consulta;
-    // A new company is filled from the SEFAZ registry with the default company's certificate.
-    TCad_Cadastro::ConsultaSefaz() = &TOtr_NotaFiscalEletronicaConsultaCadastro::ConsultaPadrao;
 }

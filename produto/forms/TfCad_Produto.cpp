@@ -25,6 +25,7 @@
 #include "tributacao/TCad_TabelaPreco.h"
 #include "produto/forms/TFrm_CadastroFiscal.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
+#include "produto/TVerificacaoGtin.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -166,7 +167,7 @@ constexpr TControleTela kControles[] = {
      .Pagina = kCodigosBarras, .Colunas = kColunasCodigoBarra},
     {.Nome = "Btn_GerarCodigoBarras", .Caption = "Gerar Novo Codigo de Barras", .Tipo = TTipoControle::Botao,
      .Pagina = kCodigosBarras},
-    // The GTIN check comes with the emission; until then it finds nothing to check.
+    // Shown when the emission registered the GTIN check.
     {.Nome = "Btn_VerificarCodigoBarras", .Caption = "Verificar Codigo de Barras", .Tipo = TTipoControle::Botao,
      .Pagina = kCodigosBarras, .Oculto = true},
     {.Nome = kConversoes, .Caption = "Conversões [Alt+C]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
@@ -284,6 +285,17 @@ void TfCad_Produto::LigarEventos()
         if (ModoEdicao())
             FCodigoBarra->InsereCodigodeBarras();
     };
+    // Every barcode checked again against the GTIN registry, when the emission offers the check.
+    if (TVerificacaoGtin::Verificar()) {
+        Botao(S("Btn_VerificarCodigoBarras"))->setVisible(true);
+        Botao(S("Btn_VerificarCodigoBarras"))->OnClick = [this](QObject *) {
+            const QString lTexto = TVerificacaoGtin::Verificar()(FCodigoBarra->DtSet(),
+                                                                 FCadastro->Campo(S("LKP_CF"))->AsString(),
+                                                                 FCadastro->Campo(S("LKP_CEST_COD"))->AsString(), true);
+            if (!lTexto.isEmpty())
+                TPZ_Mensagem::Aviso(lTexto, this);
+        };
+    }
     // Enter in the keyword edit searches.
     OnKeyDown = [this, lTeclas = std::move(OnKeyDown)](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
         if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && Ed_Consulta->hasFocus()) {

@@ -32,6 +32,8 @@ public:
     QString NomeClasse() const { return NomeDaClasse(typeid(*this)); }
 
     TDOZuTipoImpressao TipoDANFE = tiRetrato;
+    // The company's logo file printed on the DANFE; empty: none.
+    QString Logo;
     // Full name of the last PDF written.
     QString ArquivoPDF;
     // Which document of the set a single-document print is about.

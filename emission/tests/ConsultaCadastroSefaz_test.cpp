@@ -4,8 +4,9 @@
 #include <QScopeGuard>
 #include <memory>
 
-#include "BasePessoas.h"
+#include "pessoas/tests/BasePessoas.h"
 #include "FakeSefaz.h"
+#include "FakeSefazConsultas.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDOZuHTTP.h"
@@ -14,7 +15,9 @@
 #include "pessoas/TCad_CadastroEndereco.h"
 #include "pessoas/TCad_CadastroFiscal.h"
 #include "pessoas/TCad_Cliente.h"
-#include "pessoas/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
+#include "emission/TOtr_DfeSetCfgDOZu.h"
+#include "emission/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
+#include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
 
 // The automatic fill of a new company from the SEFAZ taxpayer registry, through the NF-e
 // component set up with the default company's certificate, against the fake SEFAZ.
@@ -107,15 +110,17 @@ protected:
                     .arg(FSefaz->Url(QString::fromLatin1(kCaminho)))
                     .toUtf8());
         f.close();
-        TOtr_NotaFiscalEletronicaConsultaCadastro::Enderecos() = {
-            lCatalogo, TTestCertificates::Padrao().CAArquivo(), QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/")};
+        TInstalacaoSefaz::Atual().IniServicos = lCatalogo;
+        TInstalacaoSefaz::Atual().ArquivoCAs = TTestCertificates::Padrao().CAArquivo();
+        TInstalacaoSefaz::Atual().PathSchemas = QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/");
+        // The default company in São Paulo, homologation, layout 4.00.
+        Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, FK_UF_MUNICIPIO_IBGE) "
+                                "values (90001, 1, 0, 2)"));
+        Executar(QStringLiteral("update PARAMETROS_IMPRESSO set NFE_AMBIENTE = 1, NFE_VERSAO = 3 where FK_EMPRESA = 1"));
         TCad_Cadastro::ConsultaSefaz() = &TOtr_NotaFiscalEletronicaConsultaCadastro::ConsultaPadrao;
         Executar(QStringLiteral("insert into CNAE (ID, CODIGO, DESCRICAO) values (7, '4711-3/02', 'COMERCIO VAREJISTA')"));
         Geral()->ConsultaAutomaticaCNPJ = 1;
         Geral()->CfgDefault()->EmpresaId = 1;
-        TSysCfgEmpresa *lEmpresa = GSysCfg()->Empresa(1);
-        lEmpresa->UF = QStringLiteral("SP");
-        lEmpresa->Fiscal()->NFe()->Ambiente = ParImpAmb_Homologacao;
         c.reset(TBase::Create<TCad_Cliente>(nullptr, FBase.get()));
         e = TBase::Create<TCad_CadastroEnderecoFaturamento>(c.get());
         fiscal = TBase::Create<TCad_CadastroFiscal>(c.get());
@@ -125,7 +130,8 @@ protected:
     {
         c.reset();
         TCad_Cadastro::ConsultaSefaz() = {};
-        TOtr_NotaFiscalEletronicaConsultaCadastro::Enderecos() = {};
+        TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::FINALIZAR();
+        TInstalacaoSefaz::Atual() = {};
         FSefaz.reset();
         qunsetenv("ZELNAR_CHAVE_CREDENCIAIS");
         BasePessoas::TearDown();
@@ -168,7 +174,7 @@ TEST_P(ConsultaSefaz, NovaEmpresaPeloCNPJ)
     const Caso &k = GetParam();
     GravarCertificado(k.certificado);
     if (!k.confiarCA)
-        TOtr_NotaFiscalEletronicaConsultaCadastro::Enderecos().ArquivoCAs.clear();
+        TInstalacaoSefaz::Atual().ArquivoCAs.clear();
     FSefaz->Servico(QString::fromLatin1(kCaminho), QString(), [&k](const TFakeSefaz::TChamada &) {
         TFakeSefaz::TRespostaSefaz r;
         r.Status = k.status;
@@ -223,4 +229,89 @@ TEST_P(ConsultaSefaz, NovaEmpresaPeloCNPJ)
 INSTANTIATE_TEST_SUITE_P(Respostas, ConsultaSefaz, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+struct CasoDocumento {
+    const char *nome;
+    const char *digitado;
+    const char *enviado;  // the identifier element sent
+};
+
+const CasoDocumento kDocumentos[] = {
+    {"OnzeCaracteresVaoComoCPF", "123.456.789-09", "<CPF>12345678909</CPF>"},
+    {"DozeOuMaisVaoComoCNPJ", "11.222.333/0001-81", "<CNPJ>11222333000181</CNPJ>"},
+    {"CNPJAlfanumericoComAsLetras", "12.ABC.345/01DE-35", "<CNPJ>12ABC34501DE35</CNPJ>"},
+};
+
+void PrintTo(const CasoDocumento &c, std::ostream *os) { *os << c.nome; }
+
+class DocumentoConsultado : public ConsultaSefaz {};
+
+// Straight through the query: the document as sent, the registry's regime words, and the
+// cleared record of a failure.
+TEST_F(DocumentoConsultado, DocumentoRegimeEFalhas)
+{
+    GravarCertificado(TCert::Valido);
+    QByteArray lInfCad = kCompleto;
+    FSefaz->Servico(QString::fromLatin1(kCaminho), QString(), [&lInfCad](const TFakeSefaz::TChamada &) {
+        TFakeSefaz::TRespostaSefaz r;
+        r.Corpo = Retorno(111, lInfCad);
+        return r;
+    });
+    std::unique_ptr<TOtr_NotaFiscalEletronicaConsultaCadastro> q(
+        TBase::Create<TOtr_NotaFiscalEletronicaConsultaCadastro>(nullptr, 1));
+    ASSERT_TRUE(q->Consultar());
+    for (const CasoDocumento &d : kDocumentos) {
+        const TInformacoesCadastro i = q->Consulta(QString::fromLatin1(d.digitado), QStringLiteral("sp"));
+        EXPECT_TRUE(FSefaz->Ultima().Mensagem.contains(d.enviado)) << d.nome << FSefaz->Ultima().Mensagem.constData();
+        EXPECT_EQ(i.FxNome, QStringLiteral("EMPRESA EXEMPLO LTDA")) << d.nome;
+        EXPECT_EQ(i.FxRegApur, CadRegICMS_SIMPLES_NACIONAL);
+        EXPECT_EQ(i.FcMun, 3550308);
+    }
+    for (const auto &[lTexto, lRegime] : {std::pair{"SIMPLES NACIONAL - MEI", CadRegICMS_Mei},
+                                          std::pair{"  SIMPLES NACIONAL ", CadRegICMS_SIMPLES_NACIONAL},
+                                          std::pair{"Simples Nacional", CadRegICMS_RPA},
+                                          std::pair{"NORMAL", CadRegICMS_RPA}})
+        EXPECT_EQ(TOtr_NotaFiscalEletronicaConsultaCadastro::RegimeDe(QString::fromLatin1(lTexto)), lRegime) << lTexto;
+    // An answer without a taxpayer, and a state that is none, give the cleared record.
+    lInfCad.clear();
+    EXPECT_TRUE(q->Consulta(QStringLiteral("11222333000181"), QStringLiteral("SP")).FxNome.isEmpty());
+    const int lAntes = FSefaz->Quantidade();
+    EXPECT_TRUE(q->Consulta(QStringLiteral("11222333000181"), QStringLiteral("XX")).FCNPJ.isEmpty());
+    EXPECT_EQ(FSefaz->Quantidade(), lAntes);
+    // Without a certificate nothing is asked.
+    Executar(QStringLiteral("delete from CADASTRO_CERT_DIGITAL"));
+    std::unique_ptr<TOtr_NotaFiscalEletronicaConsultaCadastro> s(
+        TBase::Create<TOtr_NotaFiscalEletronicaConsultaCadastro>(nullptr, 1));
+    EXPECT_FALSE(s->Consultar());
+    EXPECT_TRUE(s->Consulta(QStringLiteral("11222333000181"), QStringLiteral("SP")).FxNome.isEmpty());
+    EXPECT_EQ(FSefaz->Quantidade(), lAntes);
+}
+
 }  // namespace
+
+// The test kit's registry: the request checked against its schema, the taxpayer canned by document.
+class CadastroDoKit : public ConsultaSefaz {};
+
+TEST_F(CadastroDoKit, RespostaPorDocumentoEPedidoNoSchema)
+{
+    GravarCertificado(TCert::Valido);
+    TFakeSefaz lSefaz(TTestCertificates::Padrao());
+    TFakeSefazConsultas lKit(lSefaz, QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/"));
+    lKit.Contribuinte(QStringLiteral("11222333000181"), kMei);
+    QFile f(TInstalacaoSefaz::Atual().IniServicos);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write((QStringLiteral("[NFe_SP_H]\r\n") + lKit.LinhaCadastro()).toUtf8());
+    f.close();
+    std::unique_ptr<TOtr_NotaFiscalEletronicaConsultaCadastro> q(
+        TBase::Create<TOtr_NotaFiscalEletronicaConsultaCadastro>(nullptr, 1));
+    ASSERT_TRUE(q->Consultar());
+    const TInformacoesCadastro i = q->Consulta(QStringLiteral("11.222.333/0001-81"), QStringLiteral("SP"));
+    EXPECT_EQ(lKit.Problemas(), QStringList());
+    EXPECT_EQ(i.FxNome, QStringLiteral("JOAO MEI"));
+    EXPECT_EQ(i.FIE, QStringLiteral("110042490115"));
+    EXPECT_EQ(i.FxRegApur, CadRegICMS_Mei);
+    EXPECT_EQ(i.FCep, QStringLiteral("01001000"));
+    // A document the registry does not know: the cleared record.
+    EXPECT_TRUE(q->Consulta(QStringLiteral("12345678909"), QStringLiteral("SP")).FxNome.isEmpty());
+    EXPECT_EQ(lKit.Problemas(), QStringList());
+    EXPECT_EQ(lSefaz.Quantidade(), 2);
+}

@@ -1,0 +1,135 @@
+// The fiscal components of a company: an NF-e component configured for it (the settings
+// row, its PKCS#12 certificate, the model), and one service-status query against the fake
+// SEFAZ on the configured component, the fake's own handling time taken out.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "BenchFirebird.h"
+#include "FakeSefaz.h"
+#include "TBaseDadosPadrao.h"
+#include "TDOZuNFe.h"
+#include "TestCertificates.h"
+#include "ZelnarBench.h"
+#include "ZelnarCore.h"
+#include "config/TSysCfgSegredo.h"
+#include "config/files/TCfgArquivosIni.h"
+#include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
+#include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
+
+namespace {
+
+QTemporaryDir &Pasta()
+{
+    static QTemporaryDir lPasta;
+    return lPasta;
+}
+
+// Company 1 in São Paulo, homologation, layout 4.00, its e-CNPJ in a file and in its row.
+void Preparar()
+{
+    static bool lFeito = false;
+    if (lFeito)
+        return;
+    lFeito = true;
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("emissao.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    TBaseDadosPadrao::BD()->Conectar(c);
+    TCfgArquivosIni::SetPastaExecutavel(Pasta().path());
+    TCfgArquivosIni::SetPastaInstalacao(Pasta().path());
+    const QString lPfx = Pasta().filePath(QStringLiteral("empresa.pfx"));
+    QFile f(lPfx);
+    f.open(QIODevice::WriteOnly);
+    f.write(TTestCertificates::Padrao().ClienteRsaPfx());
+    f.close();
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF, SIGLA_UF) "
+                                          "values (2, 3550308, 'SAO PAULO', 'SP', 'SP')"));
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, "
+                                          "FK_UF_MUNICIPIO_IBGE) values (1, 1, 0, 2)"));
+    b->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS_IMPRESSO set NFE_AMBIENTE = 1, NFE_VERSAO = 3, "
+                                          "NFE_DIRETORIO_REPOSITORIO = ? where FK_EMPRESA = 1"),
+                  {Variant(Pasta().filePath(QStringLiteral("xml")))});
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into CADASTRO_CERT_DIGITAL (ID, FK_EMPRESA, TIPO, MODELO, PATH, "
+                                          "PASSWORD, DATA_VENCIMENTO) values (1, 1, 1, 1, ?, ?, "
+                                          "dateadd(300 day to current_date))"),
+                  {Variant(lPfx), Variant(TSysCfgSegredo::Proteger(TTestCertificates::Padrao().ClienteSenha()))});
+    // The first configuration copies the file into its row; the measured ones find it there.
+    auto nfe = TDOZuDFe::Create<TDOZuNFe>();
+    qint32 lEmpresa = 1;
+    TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::Instancia()->SetCfg(nfe.get(), lEmpresa);
+}
+
+void BM_NFeComponentSetup(benchmark::State &state)
+{
+    Preparar();
+    auto nfe = TDOZuDFe::Create<TDOZuNFe>();
+    TOtr_NotaFiscalEletronicaSetCfgDOZuNFe *a = TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::Instancia();
+    for (auto _ : state) {
+        qint32 lEmpresa = 1;
+        a->SetCfg(nfe.get(), lEmpresa);
+        a->SetTipo(nfe.get(), moNFe);
+    }
+    if (!nfe->SSL()->CertificadoLido())
+        state.SkipWithError("certificado não carregado");
+}
+ZELNAR_BENCHMARK(BM_NFeComponentSetup)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_NFeServiceStatus(benchmark::State &state)
+{
+    Preparar();
+    // Checks of the fake off: what is measured is the program's side of the exchange.
+    TFakeSefaz lSefaz(TTestCertificates::Padrao());
+    TFakeSefazNFe lFake(lSefaz, {});
+    const QString lCatalogo = Pasta().filePath(QStringLiteral("servicos.ini"));
+    QFile f(lCatalogo);
+    f.open(QIODevice::WriteOnly);
+    f.write(lFake.Catalogo(QStringLiteral("SP")).toUtf8());
+    f.close();
+    TInstalacaoSefaz::Atual().IniServicos = lCatalogo;
+    TInstalacaoSefaz::Atual().ArquivoCAs = TTestCertificates::Padrao().CAArquivo();
+    TInstalacaoSefaz::Atual().PathSchemas = QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/");
+    std::unique_ptr<TOtr_NotaFiscalEletronicaConsultaServico> s(
+        TBase::Create<TOtr_NotaFiscalEletronicaConsultaServico>(nullptr, false));
+    s->SetEmpresaID(1);
+    s->SetModelo(TOtr_NotaFiscalEletronicaConsultaServico::kModeloNFe);
+    // The connection is made once, as a screen's first check makes it.
+    s->ConsultarStatus();
+    for (auto _ : state) {
+        const qint64 lFakeAntes = lFake.TempoProprioNs();
+        QElapsedTimer t;
+        t.start();
+        s->ConsultarStatus();
+        const qint64 lProprio = t.nsecsElapsed() - (lFake.TempoProprioNs() - lFakeAntes);
+        state.SetIterationTime(double(std::max<qint64>(lProprio, 0)) / 1e9);
+    }
+    if (!s->ServicoEmOperacao())
+        state.SkipWithError(s->ServicoEmOperacaoMgs().toStdString().c_str());
+    TInstalacaoSefaz::Atual() = {};
+}
+ZELNAR_BENCHMARK(BM_NFeServiceStatus)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Certificate passwords are stored protected: a key of this run's own.
+    if (qgetenv("ZELNAR_CHAVE_CREDENCIAIS").isEmpty())
+        qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-das-credenciais-do-benchmark-0123");
+    QCoreApplication lApp(argc, argv);
+    InicializarZelnarCore();
+    ZelnarBench::Inicializar(&argc, argv);
+    BenchFirebird::TColetor lColetor;
+    ZelnarBench::Executar(&lColetor);
+    benchmark::Shutdown();
+    TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::FINALIZAR();
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
+    ZelnarBench::FiguraNoOrcamento("nfe_component_setup", T("BM_NFeComponentSetup"), "ms", 2,
+                                   "nfe_component_setup_of_budget_30ms", 30);
+    ZelnarBench::FiguraNoOrcamento("nfe_service_status", T("BM_NFeServiceStatus"), "ms", 2,
+                                   "nfe_service_status_of_budget_15ms", 15);
+    return ZelnarBench::Resultado();
+}

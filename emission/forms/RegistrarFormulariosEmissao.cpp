@@ -1,0 +1,40 @@
+#include "emission/forms/RegistrarFormulariosEmissao.h"
+
+#include "TPesquisasNomeadas.h"
+#include "TRegistroFormularios.h"
+#include "consulta/bPZ_Consulta.h"
+#include "emission/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
+#include "emission/TOtr_GTINVerificador.h"
+#include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
+#include "pessoas/uT_PessoasConfig.h"
+#include "produto/TVerificacaoGtin.h"
+#include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
+
+void RegistrarFormulariosEmissao()
+{
+    TRegistroFormularios::Registrar<TfOtr_NotaFiscalEletronicaConsultaServico>();
+    TPesquisasNomeadas &c = TPesquisasNomeadas::Catalogo();
+    if (!c.Contem(QStringLiteral("Empresa")))
+        c.Declarar(QStringLiteral("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });
+    // A new party is filled from the SEFAZ taxpayer registry with the default company's certificate.
+    TCad_Cadastro::ConsultaSefaz() = &TOtr_NotaFiscalEletronicaConsultaCadastro::ConsultaPadrao;
+    // The product screen's barcodes against the GTIN registry, as the settings say.
+    TVerificacaoGtin::Verificar() = &VerificarGtinProduto;
+}
+
+QString VerificarGtinProduto(TDataSet *pCodigos, const QString &pNCM, const QString &pCEST, bool pRevalidar)
+{
+    TSysCfgGeral *lGeral = ConfiguracaoGeral();
+    const qint32 lEmpresa = lGeral ? lGeral->CfgDefault()->EmpresaId : 1;
+    std::unique_ptr<TOtr_GTINProdutoValidadorProduto> v(TBase::Create<TOtr_GTINProdutoValidadorProduto>(
+        nullptr, lEmpresa, lGeral ? lGeral->ValidaGtin : GtinPr_SomenteSefaz,
+        lGeral ? lGeral->InsereDadosCCG : GtinPrInc_NaoIncluir, nullptr, false));
+    const TResultValidaCadastro r = v->ValidarCadastroProduto(pCodigos, pNCM, pCEST, pRevalidar);
+    return r.PossuiValidacao ? r.Validacao : QString();
+}
+
+void FinalizarEmissao()
+{
+    TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::FINALIZAR();
+    TOtr_NFSeSetCfgDOZu::FINALIZAR();
+}
