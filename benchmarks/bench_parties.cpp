@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "BenchFirebird.h"
+#include "BenchTela.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
 #include "TBaseDadosPadrao.h"
@@ -67,10 +68,7 @@ void Povoar()
                                                     .arg(gPartes + 1000));
 }
 
-double Ms(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
+using BenchTempo::Ms;
 
 // The advanced box: names starting with a text, the first rows on the grid.
 void BM_PartySearch(benchmark::State &state)
@@ -112,14 +110,7 @@ template <class TTela>
 void AbrirTela(benchmark::State &state)
 {
     Povoar();
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        TTela *f = nullptr;
-        TPZ_Interface::CreateForm(f, wsNormal);
-        state.SetIterationTime(Ms(t) / 1000);
-        delete f;
-    }
+    BenchTela::Abrir<TTela>(state);
 }
 
 void BM_CustomerScreenOpen(benchmark::State &state)

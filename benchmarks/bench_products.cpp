@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "BenchFirebird.h"
+#include "BenchTela.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
@@ -77,10 +78,7 @@ void Povoar()
     GSysCfg()->Geral()->CfgDefault()->ClienteId = 1;
 }
 
-double Ms(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
+using BenchTempo::Ms;
 
 // The screen's list: a search owned by a form pages, so only the first hundred rows come.
 void BM_ProductQuery(benchmark::State &state)
@@ -146,14 +144,7 @@ ZELNAR_BENCHMARK(BM_ProductLoadChildren)->Unit(benchmark::kMillisecond)->UseManu
 void BM_ProductScreenOpen(benchmark::State &state)
 {
     Povoar();
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        TfCad_Produto *f = nullptr;
-        TPZ_Interface::CreateForm(f, wsNormal);
-        state.SetIterationTime(Ms(t) / 1000);
-        delete f;
-    }
+    BenchTela::Abrir<TfCad_Produto>(state);
 }
 ZELNAR_BENCHMARK(BM_ProductScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BenchFirebird.h"
+#include "BenchTempo.h"
 #include "FixtureImpostos.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
@@ -45,10 +46,7 @@ TAbsDataBase *Base()
     return b;
 }
 
-double Ms(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
+using BenchTempo::Ms;
 
 struct TPedido {
     std::unique_ptr<TMov_VendaPedido> Pedido;
