@@ -9,6 +9,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TCacheTBase.h"
+#include "TFieldHelper.h"
 #include "TDadosGerais.h"
 #include "pedido/TMov_Pedido.h"
 #include "TPZ_Geral.h"
@@ -559,10 +560,9 @@ void TMov_PedidoItem::RegraUnidadeInteira()
     lQuantidade->SetAsFloat(lQ - TPZ_Numeric::Truncar(lQ, 0));
     if (lQuantidade->AsFloat() > 0) {
         lQuantidade->SetAsFloat(0);
-        lQuantidade->FocusControl();
         const Variant lDescricao =
             Base()->GetLookup(Campo(S("FK_PRODUTO"))->AsVariant(), S("ID"), S("PRODUTO"), S("DESCRICAO"));
-        throw TExceptionValidacao(S("Produto: ") + Campo(S("FK_PRODUTO"))->AsString() + S(" - ") +
+        TFieldHelper::Recusar(lQuantidade, S("Produto: ") + Campo(S("FK_PRODUTO"))->AsString() + S(" - ") +
                                   (lDescricao.IsNull() ? QString() : lDescricao.AsString()) + S("\r\n") +
                                   S("Esta unidade não suporta casas decimais!"));
     }

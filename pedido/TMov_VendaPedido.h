@@ -34,6 +34,9 @@ public:
     Variant GetIDVendedorUsuarioLogado();
     void GravarLinkAcompanhamento(qint32 pPedidoID, const QString &pLink);
     void ValidarFaturaPrazoValorMinimo();
+    // The periodic review of the customer's record, past the configured days
+    // since the last one.
+    void RevisaCliente(qint32 pClienteID);
     // The first item entity the order owns, or null.
     TMov_VendaPedidoItem *PrimeiroItem() const;
 
@@ -50,6 +53,8 @@ protected:
 private:
     // A key typed that its lookup refused is said, never dropped in silence.
     void VerificarChave(TField *pChave, const Variant &pDigitado);
+    // Refuses a customer the user's seller visibility does not reach.
+    void ValidarVisibilidadeCliente(const Variant &pCliente);
     bool ListaLongaFrete();
 
     bool FExitChange = false;

@@ -5,6 +5,7 @@
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
 #include "TCacheTBase.h"
+#include "TFieldHelper.h"
 #include "TDadosGerais.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TOtr_ProdutoSaldo.h"
@@ -537,10 +538,8 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
         }
         if (lVenda) {
             TField *lTabela = lVenda->Campo(S("FK_TABELA_PRECO"));
-            if (lTabela->IsNull()) {
-                lTabela->FocusControl();
-                throw TExceptionValidacao(S("Por Favor Digite a Tabela de Preço !"));
-            }
+            if (lTabela->IsNull())
+                TFieldHelper::Recusar(lTabela, S("Por Favor Digite a Tabela de Preço !"));
             const Variant lPreco = Base()->GetLookup(Sender->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_PRECO"), S("VALOR"),
                                                      S("FK_TABELA_PRECO = %1").arg(lTabela->AsInteger()));
             const double lValor = lPreco.IsNull() ? 0 : lPreco.AsDouble();

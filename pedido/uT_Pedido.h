@@ -31,6 +31,8 @@ const QStringList &IcmsAliquota();
 const QStringList &SubsTribTipo();
 const QStringList &DevolucaoTipo();
 const QStringList &PrioridadeEntrega();
+// The steps of the sales process, as the operator reads them.
+const QStringList &ProcessoVenda();
 // The short and the NF-e 4.00 lists of who pays the freight, codes 1 to 6.
 const QStringList &FretePorContaCurto();
 const QStringList &FretePorContaLongo();
