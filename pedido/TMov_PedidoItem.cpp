@@ -54,6 +54,9 @@ bool UmDe(const TField *f, std::initializer_list<const char *> pNomes)
     return false;
 }
 
+// OPERACAO of a box code: 0 multiplies the quantity by the factor, 1 divides it.
+constexpr int kFatorDivisao = 1;
+
 bool Mudou(const TField *f)
 {
     return f->AsVariant() != f->OldValue();
@@ -215,6 +218,11 @@ void TMov_PedidoItem::CreateBefore()
               S("LKP_UTILIZA_CASADECIMAL2"), ftString, 1, S("(PU.ID = P.FK_PRODUTO_UNIDADE_2)"));
     AddLookup(S("PRODUTO_CODIGO_BARRA"), S("ID"), S("CODIGO_BARRA"), S("FK_CODIGO_BARRA"), S("LKP_CODIGO_BARRA"),
               ftString, 50, {}, true);
+    // A barcode typed or scanned picks its row, and the row its product.
+    AddLookup(S("PRODUTO_CODIGO_BARRA"), S("CODIGO_BARRA"), S("ID"), S("LKP_CODIGO_BARRA"), S("FK_CODIGO_BARRA"),
+              ftInteger, 0, {}, true);
+    AddLookup(S("PRODUTO_CODIGO_BARRA"), S("ID"), S("FK_PRODUTO"), S("FK_CODIGO_BARRA"), S("FK_PRODUTO"), ftInteger, 0, {},
+              true);
     AddLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_VENDEDOR"), S("LKP_VENDEDOR"), ftString, 80,
               S("(CHK_VENDEDOR = 'S') "), true, TpLk_Vendedor);
     AddLookup(S("TABELA_PRECO"), S("ID"), S("DESCRICAO"), S("FK_TABELA_PRECO"), S("LKP_TABELA_PRECO"), ftString, 20, {},
@@ -389,6 +397,40 @@ void TMov_PedidoItem::DataSetBeforePost(TDataSet *)
         throw TExceptionValidacao(S("Informe o valor unitário!"));
     if (lUnitario->AsFloat() > 9999999.99)
         throw TExceptionValidacao(S("Valor Unitário não pode ser maior que R$9.999.999,99"));
+    if (Venda() && Venda()->UtilizaCodigoPacote && !FImportandoXMLCompra) {
+        RegraCodigoPacote();
+        if (lQuantidade->IsNull() || lQuantidade->AsFloat() == 0)
+            throw TExceptionValidacao(S("Informe a quantidade!"));
+    }
+}
+
+void TMov_PedidoItem::RegraCodigoPacote()
+{
+    const QString lPacote = Campo(S("LKP_CODIGO_BARRA"))->AsString();
+    if (lPacote.isEmpty())
+        return;
+    // The box code's row: the unit's barcode, how the factor applies, the factor.
+    const std::vector<Variant> lCaixa =
+        Base()->GetLookup(Variant(lPacote), S("PCB.CODIGO_BARRA"),
+                          S("PRODUTO_CODIGO_CAIXA PCC\r"
+                            "inner join PRODUTO_CODIGO_BARRA PCB on (PCB.ID = PCC.FK_COD_BAR_CAIXA)\r"
+                            "inner join PRODUTO_CODIGO_BARRA PCB2 on (PCB2.ID = PCC.FK_COD_BAR_PRODUTO)"),
+                          QStringList{S("PCB2.CODIGO_BARRA"), S("PCC.OPERACAO"), S("PCC.FATOR_CONVERSAO")}, {}, nullptr,
+                          false);
+    const QString lUnidade = lCaixa.empty() ? QString() : VarToStr(lCaixa[0]);
+    if (lUnidade.isEmpty())
+        return;
+    const Variant lLinha =
+        Base()->GetLookup(Variant(lUnidade), S("CODIGO_BARRA"), S("PRODUTO_CODIGO_BARRA"), S("ID"), {}, nullptr, false);
+    if (lLinha.IsNull())
+        return;
+    Campo(S("FK_CODIGO_BARRA"))->SetAsVariant(lLinha);
+    TField *lQuantidade = Campo(S("QUANTIDADE"));
+    const double lFator = lCaixa[2].IsNull() ? 0 : lCaixa[2].AsDouble();
+    if (lQuantidade->AsFloat() <= 0 || lFator == 0)
+        return;
+    const bool lDivide = !lCaixa[1].IsNull() && lCaixa[1].AsInteger() == kFatorDivisao;
+    lQuantidade->SetAsFloat(lDivide ? lQuantidade->AsFloat() / lFator : lQuantidade->AsFloat() * lFator);
 }
 
 void TMov_PedidoItem::DataSetAfterPost(TDataSet *)
@@ -740,9 +782,18 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         (lTipo == TpPedTp_Venda || lTipo == TpPedTp_OrcamentoVenda) && Pedido() && Pedido()->Owner())
         RegrasVenda().DescontoAutomatico(this);
     if (Nome(Sender, "LKP_REFERENCIA") && !Sender->IsNull()) {
+        const QString lDigitada = Sender->AsString();
         const Variant lAtual = Base()->GetLookup(F("FK_PRODUTO")->AsVariant(), S("ID"), S("PRODUTO"), S("REFERENCIA"));
-        if (lAtual.IsNull() || lAtual.AsString() != Sender->AsString())
+        if (lAtual.IsNull() || lAtual.AsString() != lDigitada)
             DtSet()->FieldOnChangeDefault(Sender);
+        // No product has the reference: it may be a grade's, whose variants the screen offers.
+        if (Sender->IsNull() && !lDigitada.isEmpty() && OnReferenciaGrade && GSysCfg() &&
+            GSysCfg()->Geral()->ProdutoGradeTipo != TPrgTp_Dinamico) {
+            const Variant lGrade = Base()->GetLookup(Variant(lDigitada), S("REFERENCIA"), S("PRODUTO_GRADE"), S("ID"), {},
+                                                     nullptr, false);
+            if (!lGrade.IsNull())
+                OnReferenciaGrade(nullptr, lGrade.AsInteger());
+        }
     }
     if (Nome(Sender, "FK_UNIDADE_CONVERSAO") && !Sender->IsNull() && Sender->AsInteger() != 0)
         RegraUnidadeConversao(Sender->AsInteger());

@@ -67,6 +67,8 @@ protected:
 
 private:
     void RegraCaixaInteira();
+    // A box code typed: the unit's barcode and the quantity in units.
+    void RegraCodigoPacote();
     // Keys for the new rows of a save, taken from the generator at once.
     void ReservarChaves();
     void RegraUnidadeInteira();

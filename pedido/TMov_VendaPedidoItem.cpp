@@ -507,7 +507,10 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
                 F(c)->Clear();
             throw TExceptionValidacao(S("PRODUTO DO TIPO MATÉRIA PRIMA OU CONSUMO !"));
         }
-        F("PROMOCOES_DISPONIVEIS")->SetAsString(QString());
+        if (RegrasVenda().GetDescontos)
+            RegrasVenda().GetDescontos(Sender->AsInteger(), lVenda ? lVenda->Campo(S("FK_EMPRESA"))->AsInteger() : 0,
+                                       FListaDesconto);
+        F("PROMOCOES_DISPONIVEIS")->SetAsString(GetTextoPromocoes());
         if (lVenda && Geral() && Geral()->Venda()->ExibeEstoqueDigitacao) {
             const qint32 lEmpresa = lVenda->Campo(S("FK_EMPRESA"))->AsInteger();
             ProdutoSaldo()->ProdutoId = Sender->AsInteger();
@@ -548,4 +551,13 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
                 F("VALOR_UNITARIO_IPI")->SetAsFloat(lValor);
         }
     }
+}
+
+QString TMov_VendaPedidoItem::GetTextoPromocoes()
+{
+    QStringList lTextos;
+    for (const TDescontoProduto &d : FListaDesconto)
+        lTextos << d.DescricaoDesconto;
+    FListaDesconto.clear();
+    return lTextos.join(S(" | ")).left(1000);
 }

@@ -5,6 +5,7 @@
 
 #include "TField.h"
 #include "uT_TipoComumEnumPedido.h"
+#include "uT_TipoComumRecordPedido.h"
 
 class TMov_Pedido;
 class TMov_PedidoItem;
@@ -75,5 +76,7 @@ struct TRegrasVenda {
     std::function<void(TMov_VendaPedidoItem *)> TravaVendaSemEstoque;
     std::function<bool(TMov_VendaPedidoItem *)> ItemRepetido;
     std::function<bool(TMov_VendaPedido *, int pTotal)> PermiteVenda;
+    // Appends the promotion texts of a product in a company to the list.
+    std::function<void(qint32 pProduto, qint32 pEmpresa, QList<TDescontoProduto> &pLista)> GetDescontos;
 };
 TRegrasVenda &RegrasVenda();

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "BasePedido.h"
+
+namespace {
+
+// Product 101 has its unit barcode (501) and a box barcode (502) tied to it by
+// a box code; its reference is REF101, and a grade answers CAMISA-G.
+class ItemDaVenda : public BasePedido {
+protected:
+    void SetUp() override
+    {
+        BasePedido::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char *sql :
+             {"insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (501, 101, "
+              "'7891000000017', 'N')",
+              "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (502, 101, "
+              "'17891000000014', 'S')",
+              "update PRODUTO set REFERENCIA = 'REF101' where ID = 101",
+              "insert into PRODUTO_GRADE (ID, DESCRICAO, REFERENCIA) values (7, 'CAMISA', 'CAMISA-G')"})
+            Executar(QString::fromUtf8(sql));
+        Incluir();
+    }
+    void TearDown() override
+    {
+        RegrasVenda().GetDescontos = {};
+        BasePedido::TearDown();
+    }
+};
+
+struct CasoPacote {
+    const char *nome;
+    bool utiliza;
+    int operacao;
+    double fator;
+    const char *codigo;  // typed into the item's barcode
+    double quantidade;
+    double quantidadeGravada;
+    int codigoGravado;
+};
+
+class CodigoPacote : public ItemDaVenda, public testing::WithParamInterface<CasoPacote> {};
+
+TEST_P(CodigoPacote, CaixaViraUnidades)
+{
+    const CasoPacote &c = GetParam();
+    GSysCfg()->Geral()->Venda()->UtilizaCodigoPacote = c.utiliza;
+    Executar(QStringLiteral("insert into PRODUTO_CODIGO_CAIXA (ID, FK_COD_BAR_CAIXA, FK_COD_BAR_PRODUTO, OPERACAO, "
+                            "FATOR_CONVERSAO) values (1, 502, 501, %1, %2)")
+                 .arg(c.operacao)
+                 .arg(c.fator));
+    i->Incluir();
+    I("LKP_CODIGO_BARRA")->SetAsString(QString::fromUtf8(c.codigo));
+    ASSERT_EQ(I("FK_PRODUTO")->AsInteger(), 101);
+    I("QUANTIDADE")->SetAsFloat(c.quantidade);
+    i->Gravar();
+    EXPECT_DOUBLE_EQ(I("QUANTIDADE")->AsFloat(), c.quantidadeGravada);
+    EXPECT_EQ(I("FK_CODIGO_BARRA")->AsInteger(), c.codigoGravado);
+    EXPECT_DOUBLE_EQ(I("VALOR_TOTAL")->AsFloat(), c.quantidadeGravada * 100);
+    EXPECT_DOUBLE_EQ(P("TOTAL_PRODUTO")->AsFloat(), c.quantidadeGravada * 100);
+    ASSERT_EQ(Salvar(), QString());
+    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("select QUANTIDADE from PEDIDO_ITEM")).AsDouble(), c.quantidadeGravada);
+}
+
+const CasoPacote kCasosPacote[] = {
+    {"caixa_de_12_multiplica", true, 0, 12, "17891000000014", 2, 24, 501},
+    {"caixa_que_divide_por_4", true, 1, 4, "17891000000014", 8, 2, 501},
+    {"codigo_da_unidade_fica_como_esta", true, 0, 12, "7891000000017", 3, 3, 501},
+    {"sem_codigo_de_pacote_nada_muda", false, 0, 12, "17891000000014", 2, 2, 502},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, CodigoPacote, testing::ValuesIn(kCasosPacote),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+struct CasoReferencia {
+    const char *nome;
+    const char *referencia;
+    TProdutoGradeTipo grade;
+    int produto;  // 0: none
+    int evento;   // the grade raised, 0: none
+};
+
+class ReferenciaGrade : public ItemDaVenda, public testing::WithParamInterface<CasoReferencia> {};
+
+TEST_P(ReferenciaGrade, ReferenciaDeGradeAvisaATela)
+{
+    const CasoReferencia &c = GetParam();
+    GSysCfg()->Geral()->ProdutoGradeTipo = c.grade;
+    QList<int> lEventos;
+    i->OnReferenciaGrade = [&](TComponent *pSender, qint32 pGrade) {
+        EXPECT_EQ(pSender, nullptr);
+        lEventos << pGrade;
+    };
+    i->Incluir();
+    I("LKP_REFERENCIA")->SetAsString(QString::fromUtf8(c.referencia));
+    EXPECT_EQ(I("FK_PRODUTO")->AsInteger(), c.produto);
+    EXPECT_EQ(lEventos, c.evento ? QList<int>({c.evento}) : QList<int>());
+    if (c.evento)
+        EXPECT_TRUE(I("LKP_REFERENCIA")->IsNull());
+}
+
+const CasoReferencia kCasosReferencia[] = {
+    {"referencia_de_produto", "REF101", TPrgTp_Completo, 101, 0},
+    {"referencia_de_grade", "CAMISA-G", TPrgTp_Completo, 0, 7},
+    {"grade_dinamica_nao_avisa", "CAMISA-G", TPrgTp_Dinamico, 0, 0},
+    {"referencia_de_ninguem", "NADA", TPrgTp_Completo, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, ReferenciaGrade, testing::ValuesIn(kCasosReferencia),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// The product's promotions come from the sales rules and are joined for the item.
+TEST_F(ItemDaVenda, PromocoesDoProdutoNoItem)
+{
+    i->Incluir();
+    I("FK_PRODUTO")->SetAsInteger(101);
+    EXPECT_EQ(I("PROMOCOES_DISPONIVEIS")->AsString(), QString());  // no rules yet: no text
+
+    QList<std::pair<int, int>> lPedidos;
+    int lTextos = 2;
+    RegrasVenda().GetDescontos = [&](qint32 pProduto, qint32 pEmpresa, QList<TDescontoProduto> &pLista) {
+        lPedidos << std::make_pair(int(pProduto), int(pEmpresa));
+        for (int n = 0; n < lTextos; ++n)
+            pLista << TDescontoProduto{pProduto, pEmpresa, n == 0 ? QStringLiteral("Leve 3 pague 2")
+                                                                  : QStringLiteral("Percentual de Desconto: 5%")};
+    };
+    I("FK_PRODUTO")->SetAsInteger(101);
+    EXPECT_EQ(I("PROMOCOES_DISPONIVEIS")->AsString(), QStringLiteral("Leve 3 pague 2 | Percentual de Desconto: 5%"));
+    EXPECT_EQ(lPedidos, (QList<std::pair<int, int>>{{101, 21}}));
+    EXPECT_TRUE(i->FListaDesconto.isEmpty());
+
+    // More than the field holds: cut at its 1000 characters.
+    lTextos = 60;
+    I("FK_PRODUTO")->SetAsInteger(101);
+    EXPECT_EQ(I("PROMOCOES_DISPONIVEIS")->AsString().size(), 1000);
+    EXPECT_TRUE(I("PROMOCOES_DISPONIVEIS")->AsString().startsWith(QStringLiteral("Leve 3 pague 2 | Percentual")));
+}
+
+} // namespace
