@@ -461,8 +461,11 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
             for (TMov_VendaPedidoItem *i : ComponentsOf<TMov_VendaPedidoItem>())
                 i->SetTravaVendaEstoque(GSysCfg()->Empresa(lEmpresa)->Venda()->VendaSemEstoque);
     }
-    if (!Navegando())
+    if (!Navegando()) {
+        if (Nome(Sender, "LKP_EMPRESA"))
+            FEmpresaAceita = Campo(S("FK_EMPRESA"))->AsVariant();
         return;
+    }
     const auto lEventoCadastro = [this](TField *pSender, bool pExigeCliente) {
         if (!OnChangeCadastro)
             return false;
@@ -473,6 +476,25 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
                          Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsVariant());
         return FExitChange;
     };
+    if (Nome(Sender, "LKP_EMPRESA") && Campo(S("LKP_GERAESTOQUE"))->AsString() == QLatin1String("S") && PrimeiroItem() &&
+        FValidaEstoque && RegrasVenda().TravaOrcamentoToVenda) {
+        try {
+            RegrasVenda().TravaOrcamentoToVenda(this, PrimeiroItem());
+        } catch (const std::exception &E) {
+            const Exception *lE = dynamic_cast<const Exception *>(&E);
+            const QString lMotivo = lE ? lE->Message() : QString::fromUtf8(E.what());
+            // Back to the company the order had, whose rules run again. A new
+            // order has no stored company, so the last one accepted is kept.
+            const Variant lAntes = Campo(S("FK_EMPRESA"))->OldValue();
+            const Variant lVolta = !FEmpresaAceita.IsNull() && !FEmpresaAceita.IsEmpty() ? FEmpresaAceita
+                                   : lAntes.IsNull() || lAntes.IsEmpty() ? Variant(0)
+                                                                         : Variant(lAntes.AsInteger());
+            Campo(S("FK_EMPRESA"))->SetAsVariant(lVolta);
+            throw TExceptionValidacao(S("Não foi possível alterar a Empresa.\r") + lMotivo);
+        }
+    }
+    if (Nome(Sender, "LKP_EMPRESA"))
+        FEmpresaAceita = Campo(S("FK_EMPRESA"))->AsVariant();
     if (Nome(Sender, "LKP_EMPRESA") && lEventoCadastro(Sender, true))
         return;
     if (Nome(Sender, "LKP_CADASTRO") && !Campo(S("FK_CADASTRO"))->IsNull()) {
@@ -488,6 +510,27 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
         if (!lObs.IsNull() && !lObs.AsString().trimmed().isEmpty() &&
             !Campo(S("OBSERVACAO"))->AsString().contains(lObs.AsString()))
             Campo(S("OBSERVACAO"))->SetAsString(lObs.AsString());
+        TField *lTipoPedido = Campo(S("FK_TIPO_PEDIDO"));
+        if (RegrasVenda().CheckTipoPedido && PrimeiroItem() && FValidaEstoque &&
+            RegrasVenda().CheckTipoPedido(this, lTipoPedido->AsInteger())) {
+            const Variant lAntes = lTipoPedido->OldValue();
+            const auto lTipoDe = [b](const Variant &pTipo) {
+                return pTipo.IsNull() || pTipo.IsEmpty() ? Variant::Null()
+                                                         : b->GetLookup(pTipo, S("ID"), S("TIPO_PEDIDO"), S("TIPO"));
+            };
+            const Variant lTipoAntes = lTipoDe(lAntes);
+            const Variant lTipoNovo = lTipoDe(lTipoPedido->AsVariant());
+            if (!lTipoAntes.IsNull() && !lTipoNovo.IsNull() && FOnOrcamentoToVenda &&
+                lTipoAntes.AsInteger() == TpPedTp_OrcamentoVenda && lTipoNovo.AsInteger() == TpPedTp_Venda) {
+                // A quote becoming a sale goes through the screen's conversion, not the lock.
+                lTipoPedido->SetAsVariant(lAntes);
+                FOnOrcamentoToVenda();
+                return;
+            }
+            // A refusal has put the type back and warned: nothing more to say.
+            if (RegrasVenda().EstoqueTrava && !RegrasVenda().EstoqueTrava(this, PrimeiroItem()))
+                throw EAbort(QString());
+        }
         if (lEventoCadastro(Sender, true))
             return;
     }

@@ -57,6 +57,8 @@ private:
     void ValidarVisibilidadeCliente(const Variant &pCliente);
     bool ListaLongaFrete();
 
+    // The company whose stock was last accepted, where a refused change returns.
+    Variant FEmpresaAceita;
     bool FExitChange = false;
     bool FPermissaoConsulta = true;
     bool FValidaBeforePost = true;

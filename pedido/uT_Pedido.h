@@ -76,6 +76,12 @@ struct TRegrasVenda {
     std::function<void(TMov_VendaPedidoItem *)> TravaVendaSemEstoque;
     std::function<bool(TMov_VendaPedidoItem *)> ItemRepetido;
     std::function<bool(TMov_VendaPedido *, int pTotal)> PermiteVenda;
+    // The stock of a whole order checked for its new company; raises when refused.
+    std::function<void(TMov_VendaPedido *, TMov_VendaPedidoItem *)> TravaOrcamentoToVenda;
+    // Whether the order type's stock lock applies, and the lock itself: false
+    // when refused (the lock has put the type back and warned).
+    std::function<bool(TMov_VendaPedido *, qint32 pTipoPedido)> CheckTipoPedido;
+    std::function<bool(TMov_VendaPedido *, TMov_VendaPedidoItem *)> EstoqueTrava;
     // Appends the promotion texts of a product in a company to the list.
     std::function<void(qint32 pProduto, qint32 pEmpresa, QList<TDescontoProduto> &pLista)> GetDescontos;
 };
