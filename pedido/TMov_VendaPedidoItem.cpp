@@ -6,6 +6,7 @@
 #include "TBaseDadosPadrao.h"
 #include "TCacheTBase.h"
 #include "TFieldHelper.h"
+#include "TPortaMensagem.h"
 #include "TDadosGerais.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TOtr_ProdutoSaldo.h"
@@ -362,10 +363,12 @@ void TMov_VendaPedidoItem::DataSetBeforePost(TDataSet *DataSet)
                 throw TExceptionValidacao(S(r[1]) + S(" não pode ser negativo!"));
     if (FTravaMinimoVendaAtivada && RegrasVenda().TravaMinimoVenda && !RegrasVenda().TravaMinimoVenda(this))
         throw EAbort(QString());
-    if (RegrasVenda().TravaMaximoVenda && !RegrasVenda().TravaMaximoVenda(this))
+    if (Geral() && Geral()->Venda()->TravaQtdeMaxVenda == TTrvQtdMxVnd_Sim && RegrasVenda().TravaMaximoVenda &&
+        !RegrasVenda().TravaMaximoVenda(this))
         throw EAbort(QString());
-    if (!TipoCopia() && DtSet()->State() == dsInsert && TravaVendaItemRepetido() && !IgnoraAgrupamento() &&
-        RegrasVenda().ItemRepetido && !RegrasVenda().ItemRepetido(this)) {
+    if (!TipoCopia() && DtSet()->State() == dsInsert && TravaVendaItemRepetido() && RegrasVenda().ProdutoRepetido &&
+        RegrasVenda().ProdutoRepetido(this, Campo(S("FK_PRODUTO"))->AsInteger()) && !IgnoraAgrupamento() &&
+        !TPortaMensagem::Perguntar(S("Este produto já foi lançado!\rTem certeza que deseja continuar?"))) {
         if (FOnItemRepetido)
             FOnItemRepetido(this);
         throw TExceptionValidacao(S("Inclusão Cancelada!"));
@@ -477,9 +480,14 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
         Sender->AsFloat() < 0)
         Sender->SetAsFloat(0);
     TMov_VendaPedido *lVenda = VendaPedido();
+    // A kit's line is not checked when its parts are put on the order themselves.
+    const auto lKitLancado = [&] {
+        return Geral() && Geral()->Venda()->LancarItensKitVenda &&
+               !Base()->GetLookup(F("FK_PRODUTO")->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_KIT"), S("ID")).IsNull();
+    };
     if (UmDe(Sender, {"QUANTIDADE", "FK_PRODUTO"}) && FTravaVendaEstoque != TravaVendaEst_Nao &&
         FTravaVendaEstoqueAtivada && lVenda && !Sender->IsNull() && Sender->AsFloat() > 0 &&
-        RegrasVenda().TravaVendaSemEstoque && F("QUANTIDADE")->AsFloat() != 0) {
+        RegrasVenda().TravaVendaSemEstoque && F("QUANTIDADE")->AsFloat() != 0 && !lKitLancado()) {
         try {
             RegrasVenda().TravaVendaSemEstoque(this);
         } catch (...) {

@@ -74,7 +74,8 @@ struct TRegrasVenda {
     std::function<bool(TMov_VendaPedidoItem *)> TravaMinimoVenda;
     std::function<bool(TMov_VendaPedidoItem *)> TravaMaximoVenda;
     std::function<void(TMov_VendaPedidoItem *)> TravaVendaSemEstoque;
-    std::function<bool(TMov_VendaPedidoItem *)> ItemRepetido;
+    // True when the product is already on the item's order (the item asks the operator).
+    std::function<bool(TMov_VendaPedidoItem *, qint32 pProduto)> ProdutoRepetido;
     std::function<bool(TMov_VendaPedido *, int pTotal)> PermiteVenda;
     // The stock of a whole order checked for its new company; raises when refused.
     std::function<void(TMov_VendaPedido *, TMov_VendaPedidoItem *)> TravaOrcamentoToVenda;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BasePedido.h"
+#include "Exception.h"
+#include "TPortaMensagem.h"
+#include "uT_TipoComumException.h"
 
 namespace {
 
@@ -26,6 +29,10 @@ protected:
     void TearDown() override
     {
         RegrasVenda().GetDescontos = {};
+        RegrasVenda().TravaMaximoVenda = {};
+        RegrasVenda().ProdutoRepetido = {};
+        RegrasVenda().TravaVendaSemEstoque = {};
+        TPortaMensagem::SetPerguntar({});
         BasePedido::TearDown();
     }
 };
@@ -135,5 +142,83 @@ TEST_F(ItemDaVenda, PromocoesDoProdutoNoItem)
     EXPECT_EQ(I("PROMOCOES_DISPONIVEIS")->AsString().size(), 1000);
     EXPECT_TRUE(I("PROMOCOES_DISPONIVEIS")->AsString().startsWith(QStringLiteral("Leve 3 pague 2 | Percentual")));
 }
+
+// The maximum-quantity lock of later work runs only where the setting asks for it.
+TEST_F(ItemDaVenda, TravaDeQuantidadeMaximaSoComAConfiguracao)
+{
+    int lChamadas = 0;
+    RegrasVenda().TravaMaximoVenda = [&](TMov_VendaPedidoItem *) { return ++lChamadas, false; };
+    GSysCfg()->Geral()->Venda()->TravaQtdeMaxVenda = TTrvQtdMxVnd_Nao;
+    Item(1);
+    EXPECT_EQ(lChamadas, 0);
+    GSysCfg()->Geral()->Venda()->TravaQtdeMaxVenda = TTrvQtdMxVnd_Sim;
+    EXPECT_THROW(Item(2), EAbort);
+    EXPECT_EQ(lChamadas, 1);
+    EXPECT_EQ(i->DtSet()->State(), dsInsert);
+}
+
+// A product already on the order: the operator is asked; no gives up the item.
+TEST_F(ItemDaVenda, ProdutoRepetidoPerguntaAntesDeLancar)
+{
+    i->SetTravaVendaItemRepetido(true);
+    RegrasVenda().ProdutoRepetido = [](TMov_VendaPedidoItem *pItem, qint32 pProduto) {
+        return pProduto == 101 && pItem->DtSet()->RecordCount() > 0;
+    };
+    QStringList lPerguntas;
+    bool lResposta = true;
+    TPortaMensagem::SetPerguntar([&](const QString &t, bool) { return lPerguntas << t, lResposta; });
+    int lDesistencias = 0;
+    i->FOnItemRepetido = [&](TComponent *pSender) {
+        EXPECT_EQ(pSender, i);
+        ++lDesistencias;
+    };
+    Item(1);
+    Item(2);
+    EXPECT_EQ(lPerguntas, QStringList({QStringLiteral("Este produto já foi lançado!\rTem certeza que deseja continuar?")}));
+    lResposta = false;
+    try {
+        Item(3);
+        ADD_FAILURE() << "the repeated item was posted";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Inclusão Cancelada!"));
+    }
+    EXPECT_EQ(lDesistencias, 1);
+    i->Cancelar();
+    i->SetTipoCopia(true);  // an order copy repeats what the original had, unasked
+    Item(4);
+    EXPECT_EQ(lPerguntas.size(), 2);
+    EXPECT_DOUBLE_EQ(P("TOTAL_PRODUTO")->AsFloat(), 700);
+}
+
+struct CasoKit {
+    const char *nome;
+    bool kit, lancaItens;
+    int verificacoes;  // stock checks of quantity 2 typed on product 101
+};
+
+class EstoqueDoKit : public ItemDaVenda, public testing::WithParamInterface<CasoKit> {};
+
+TEST_P(EstoqueDoKit, LinhaDoKitSemVerificacaoQuandoOsItensVao)
+{
+    const CasoKit &c = GetParam();
+    if (c.kit)
+        Executar(QStringLiteral("insert into PRODUTO_KIT (ID, FK_PRODUTO) values (1, 101)"));
+    GSysCfg()->Geral()->Venda()->LancarItensKitVenda = c.lancaItens;
+    int lVerificacoes = 0;
+    RegrasVenda().TravaVendaSemEstoque = [&](TMov_VendaPedidoItem *) { ++lVerificacoes; };
+    i->SetTravaVendaEstoque(TravaVendaEst_Sim);
+    i->Incluir();
+    I("FK_PRODUTO")->SetAsInteger(101);
+    I("QUANTIDADE")->SetAsFloat(2);
+    EXPECT_EQ(lVerificacoes, c.verificacoes);
+}
+
+const CasoKit kCasosKit[] = {
+    {"produto_comum", false, true, 1},
+    {"kit_com_itens_lancados", true, true, 0},
+    {"kit_sem_lancar_itens", true, false, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, EstoqueDoKit, testing::ValuesIn(kCasosKit),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace
