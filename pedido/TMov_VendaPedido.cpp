@@ -612,8 +612,14 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
                 } else if (GSysCfg()) {
                     const int lFinalidade =
                         int(GSysCfg()->Empresa(Campo(S("FK_EMPRESA"))->AsInteger())->Fiscal()->NFe()->FinalidadePadrao);
-                    if (lFinalidade >= 1 && lFinalidade <= 5)
+                    if (lFinalidade >= 1 && lFinalidade <= 5) {
                         Campo(S("FINALIDADE_NFE"))->SetAsInteger(lFinalidade - 1);
+                    } else if (lFinalidade == 0) {
+                        // No default purpose for the company: the operator picks one, or none.
+                        const quint8 lEscolhida = EscolherFinalidade ? EscolherFinalidade() : quint8(255);
+                        if (lEscolhida != 255)
+                            Campo(S("FINALIDADE_NFE"))->SetAsInteger(lEscolhida);
+                    }
                 }
             }
             const bool lExterno = g && g->Venda()->VendedorExterno;

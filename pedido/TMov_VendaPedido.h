@@ -30,6 +30,9 @@ public:
     // Asked when no default order type is set: the ID chosen, or null when the
     // operator closes the choice, which abandons the new order.
     std::function<Variant()> EscolherTipoPedido;
+    // Asked for the operation purpose of a company customer when the company
+    // has no default purpose: the purpose chosen, or 255 for none.
+    std::function<quint8()> EscolherFinalidade;
 
     Variant GetIDVendedorUsuarioLogado();
     void GravarLinkAcompanhamento(qint32 pPedidoID, const QString &pLink);

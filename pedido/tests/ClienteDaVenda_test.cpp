@@ -5,6 +5,7 @@
 #include "TPortaMensagem.h"
 #include "uT_TipoComumException.h"
 #include "pessoas/TOtr_CadastroValidar.h"
+#include "config/settings/TSysCfgEmpresa.h"
 
 namespace {
 
@@ -115,6 +116,43 @@ const CasoRevisao kCasosRevisao[] = {
     {"sem_revisao", TRevCad_Nao, 0, 31, -1, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Revisao, testing::ValuesIn(kCasosRevisao),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+struct CasoFinalidade {
+    const char *nome;
+    TFinalidadePadrao padraoDaEmpresa;
+    quint8 fixa;      // FOperacaoFinalidadePadrao
+    const char *pessoa;
+    quint8 escolha;   // the operator's answer, 255: none
+    int perguntas;
+    int finalidade;   // FINALIDADE_NFE after the customer is chosen
+};
+
+class Finalidade : public ClienteDaVenda, public testing::WithParamInterface<CasoFinalidade> {};
+
+// The customer decides the operation purpose: a consumer uses and consumes, a
+// company takes its company's default, or the operator's choice without one.
+TEST_P(Finalidade, ClienteDefineAFinalidade)
+{
+    const CasoFinalidade &c = GetParam();
+    Executar(QStringLiteral("update CADASTRO set FISICA_JURIDICA = '%1' where ID = 31").arg(QLatin1String(c.pessoa)));
+    GSysCfg()->Empresa(21)->Fiscal()->NFe()->FinalidadePadrao = c.padraoDaEmpresa;
+    p->FOperacaoFinalidadePadrao = c.fixa;
+    int lPerguntas = 0;
+    p->EscolherFinalidade = [&] { return ++lPerguntas, c.escolha; };
+    Incluir(31);
+    EXPECT_EQ(lPerguntas, c.perguntas);
+    EXPECT_EQ(P("FINALIDADE_NFE")->AsInteger(), c.finalidade);
+}
+
+const CasoFinalidade kCasosFinalidade[] = {
+    {"empresa_com_padrao_uso_e_consumo_com_difal", FinPa_UsoConsumoComDiferencialAliquota, 255, "J", 255, 0, 2},
+    {"fixa_vale_para_qualquer_cliente", FinPa_NormalSt, 4, "F", 255, 0, 4},
+    {"consumidor_usa_e_consome", FinPa_ZFM_ALC, 255, "F", 255, 0, 1},
+    {"sem_padrao_o_operador_escolhe", FinPa_Nenhum, 255, "J", 3, 1, 3},
+    {"sem_padrao_e_sem_escolha_fica", FinPa_Nenhum, 255, "J", 255, 1, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, Finalidade, testing::ValuesIn(kCasosFinalidade),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace
