@@ -643,11 +643,18 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         // The lookup empties a product it does not find; the operator is told.
         if (!lDigitado.IsNull() && Sender->IsNull())
             throw TExceptionValidacao(S("Produto ") + lDigitado.AsString() + S(" não cadastrado ou inativo!"));
-        if (F("FK_CODIGO_BARRA")->IsNull() && !Sender->IsNull()) {
+        // The barcode stays when it is one of the new product's, else it becomes the product's unit barcode.
+        TField *lBarra = F("FK_CODIGO_BARRA");
+        const bool lDoProduto =
+            !lBarra->IsNull() && !Sender->IsNull() &&
+            !Base()->GetLookup(Sender->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_CODIGO_BARRA"), S("ID"),
+                               S("ID =%1").arg(lBarra->AsInteger()))
+                 .IsNull();
+        if (!lDoProduto && !Sender->IsNull()) {
             const Variant lCodigo = Base()->GetLookup(Sender->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_CODIGO_BARRA"),
                                                       S("ID"), S("COD_BAR_CAIXA = 'N' "));
             if (!lCodigo.IsNull())
-                F("FK_CODIGO_BARRA")->SetAsVariant(lCodigo);
+                lBarra->SetAsVariant(lCodigo);
         }
         if (lVenda && lVenda->PedidoRepresentacao && !Sender->IsNull()) {
             const Variant lCusto = Base()->GetLookup(Sender->AsVariant(), S("ID"), S("PRODUTO"), S("CUSTO"));

@@ -80,6 +80,23 @@ const CasoPacote kCasosPacote[] = {
 INSTANTIATE_TEST_SUITE_P(Casos, CodigoPacote, testing::ValuesIn(kCasosPacote),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// Another product takes its own unit barcode; a barcode of the product itself stays.
+TEST_F(ItemDaVenda, OutroProdutoTrocaOCodigoDeBarras)
+{
+    Executar(QStringLiteral("insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (503, 102, "
+                            "'7891000000024', 'N')"));
+    Executar(QStringLiteral("insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (3, 102, 1, 50)"));
+    i->Incluir();
+    I("LKP_CODIGO_BARRA")->SetAsString(QStringLiteral("17891000000014"));
+    EXPECT_EQ(I("FK_CODIGO_BARRA")->AsInteger(), 502);
+    I("FK_PRODUTO")->SetAsInteger(102);
+    EXPECT_EQ(I("FK_CODIGO_BARRA")->AsInteger(), 503);
+    EXPECT_EQ(I("LKP_CODIGO_BARRA")->AsString(), QStringLiteral("7891000000024"));
+    I("FK_PRODUTO")->SetAsInteger(101);
+    EXPECT_EQ(I("FK_CODIGO_BARRA")->AsInteger(), 501);
+    EXPECT_EQ(I("FK_PRODUTO")->AsInteger(), 101);
+}
+
 struct CasoReferencia {
     const char *nome;
     const char *referencia;
