@@ -347,6 +347,12 @@ void TMov_VendaPedido::AfterSendDB(TBaseSistema *)
     if (DtSet()->IsEmpty())
         return;
     const qint32 lId = Campo(S("ID"))->AsInteger();
+    const int lOrigem = Campo(S("ORIGEM"))->AsInteger();
+    // The seller's flex credit of a settled order, in the save's transaction: a
+    // failure there saves nothing.
+    if (Geral() && Geral()->SistemaFlex()->UtilizaSistemaFlex && Campo(S("STATUS"))->AsInteger() == PedSt_Baixado &&
+        (lOrigem == 0 || lOrigem == 13) && RegrasVenda().InserirFlex)
+        RegrasVenda().InserirFlex(lId, Transaction());
     const QString lLink = TOtr_LinkAcompanhamento::Gerar(lId);
     if (!lLink.isEmpty())
         GravarLinkAcompanhamento(lId, lLink);

@@ -7,6 +7,7 @@
 #include "uT_TipoComumEnumPedido.h"
 #include "uT_TipoComumRecordPedido.h"
 
+class TAbsTransaction;
 class TMov_Pedido;
 class TMov_PedidoItem;
 class TMov_VendaPedido;
@@ -85,5 +86,7 @@ struct TRegrasVenda {
     std::function<bool(TMov_VendaPedido *, TMov_VendaPedidoItem *)> EstoqueTrava;
     // Appends the promotion texts of a product in a company to the list.
     std::function<void(qint32 pProduto, qint32 pEmpresa, QList<TDescontoProduto> &pLista)> GetDescontos;
+    // Records a settled order's flex movements in the save's transaction.
+    std::function<void(qint32 pPedido, TAbsTransaction *pTransacao)> InserirFlex;
 };
 TRegrasVenda &RegrasVenda();

@@ -2,12 +2,18 @@
 
 #include "BasePedido.h"
 #include "TAbsTransaction.h"
+#include "uT_TipoComumException.h"
 #include "pedido/TOtr_VendaPedidoIncrementarVia.h"
 
 namespace {
 
 class OperacoesDaVenda : public BasePedido {
 protected:
+    void TearDown() override
+    {
+        RegrasVenda().InserirFlex = {};
+        BasePedido::TearDown();
+    }
     qint32 PedidoGravado(double pUnitario)
     {
         Incluir();
@@ -81,7 +87,7 @@ TEST_F(OperacoesDaVenda, TipoDeDescontoDeTodosOsItensVoltandoALinhaAtual)
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO_ITEM where TIPO_DESCONTO = 1")).AsInteger(), 3);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -111,6 +117,37 @@ TEST_F(OperacoesDaVenda, UnidadeDeConversaoTrocaOFatorEASigla)
     EXPECT_EQ(I("LKP_SIGLA_UNIDADE2")->AsString(), QStringLiteral("CX"));
     EXPECT_DOUBLE_EQ(I("QUANT_POR_CAIXA")->AsFloat(), 2);
     EXPECT_DOUBLE_EQ(I("QUANTIDADE")->AsFloat(), 24);
+}
+
+// A settled order records its seller's flex in the save's own transaction; a
+// failure there leaves the order unsaved.
+TEST_F(OperacoesDaVenda, FlexDoPedidoBaixadoNaMesmaTransacao)
+{
+    GSysCfg()->Geral()->SistemaFlex()->UtilizaSistemaFlex = true;
+    GSysCfg()->Geral()->SistemaFlex()->TabelaPrecoReferencia = 1;
+    QList<qint32> lCreditados;
+    bool lFalha = false;
+    RegrasVenda().InserirFlex = [&](qint32 pPedido, TAbsTransaction *pTransacao) {
+        EXPECT_EQ(pTransacao, p->Transaction());
+        EXPECT_TRUE(pTransacao->InTransaction());
+        lCreditados << pPedido;
+        if (lFalha)
+            throw TExceptionValidacao(QStringLiteral("Erro 100903."));
+    };
+    const qint32 lAberto = PedidoGravado(100);
+    EXPECT_EQ(lCreditados, QList<qint32>());  // an open order earns nothing yet
+    p->Editar();
+    P("STATUS")->SetAsInteger(2);
+    ASSERT_EQ(Salvar(), QString());
+    EXPECT_EQ(lCreditados, QList<qint32>({lAberto}));
+
+    Novo();
+    Incluir();
+    P("STATUS")->SetAsInteger(2);
+    Item(1);
+    lFalha = true;
+    EXPECT_EQ(Salvar(), QStringLiteral("Erro 100903."));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO")).AsInteger(), 1);
 }
 
 }  // namespace
