@@ -433,9 +433,35 @@ void TMov_PedidoItem::RegraCodigoPacote()
     lQuantidade->SetAsFloat(lDivide ? lQuantidade->AsFloat() / lFator : lQuantidade->AsFloat() * lFator);
 }
 
+bool TMov_PedidoItem::DescontoAutomaticoNaTela() const
+{
+    static const QStringList kTelasDeVenda = {S("TfMov_VendaPedido"), S("TOtr_PDVControle"), S("TfMov_GourmetVenda"),
+                                              S("TfMov_OS"),          S("TfMov_OSAnalise"),  S("TfMov_Venda")};
+    const int lTipo = TipoDoPedido();
+    return Venda() && Venda()->VendaDesconto == TVendaDescTP_DescontoAutomatico &&
+           (lTipo == TpPedTp_Venda || lTipo == TpPedTp_OrcamentoVenda) && Pedido() && Pedido()->Owner() &&
+           kTelasDeVenda.contains(Pedido()->Owner()->ClassName());
+}
+
 void TMov_PedidoItem::DataSetAfterPost(TDataSet *)
 {
     ConcedendoDesconto().Concedendo = false;
+    if (!Navegando() || !RegrasVenda().SetDescontoVariedades || !Venda() || !Venda()->DescontoGlobalQuantidadeAtivo ||
+        !DescontoAutomaticoNaTela())
+        return;
+    // The variety rules post the order's items again: this handler stays out
+    // of it, and the discount flag is reset whatever happens.
+    TDataSetNotifyEvent lDepois = DtSet()->AfterPost;
+    DtSet()->AfterPost = nullptr;
+    try {
+        RegrasVenda().SetDescontoVariedades(this);
+    } catch (...) {
+        ConcedendoDesconto().Concedendo = false;
+        DtSet()->AfterPost = lDepois;
+        throw;
+    }
+    ConcedendoDesconto().Concedendo = false;
+    DtSet()->AfterPost = lDepois;
 }
 
 void TMov_PedidoItem::ReservarChaves()
@@ -786,7 +812,7 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         F("LKP_UTILIZA_CASADECIMAL")->AsString() == QLatin1String("N"))
         RegraUnidadeInteira();
     if (UmDe(Sender, {"FK_PRODUTO", "QUANTIDADE", "FK_TABELA_PRECO"}) && RegrasVenda().DescontoAutomatico &&
-        (lTipo == TpPedTp_Venda || lTipo == TpPedTp_OrcamentoVenda) && Pedido() && Pedido()->Owner())
+        DescontoAutomaticoNaTela())
         RegrasVenda().DescontoAutomatico(this);
     if (Nome(Sender, "LKP_REFERENCIA") && !Sender->IsNull()) {
         const QString lDigitada = Sender->AsString();

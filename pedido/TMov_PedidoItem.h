@@ -62,6 +62,9 @@ protected:
     TAbsDataBase *Base() const;
     // The kind of the owner's order type; -1 without an order.
     int TipoDoPedido() const;
+    // Automatic discounts apply: their setting, a sale or quote, and an order
+    // owned by one of the sales screens.
+    bool DescontoAutomaticoNaTela() const;
     // The handler of the actual class, for the fields it watches.
     void Vigiar(const QString &pCampo);
 

@@ -72,6 +72,8 @@ struct TRegrasVenda {
     std::function<void(TMov_Pedido *)> ConcedeDesconto;
     std::function<void(TMov_PedidoItem *, const QString &pCampo)> ValidaDescontoFlex;
     std::function<void(TMov_PedidoItem *)> DescontoAutomatico;
+    // The order-wide variety rules, after an item is posted.
+    std::function<void(TMov_PedidoItem *)> SetDescontoVariedades;
     std::function<bool(TMov_VendaPedidoItem *)> TravaMinimoVenda;
     std::function<bool(TMov_VendaPedidoItem *)> TravaMaximoVenda;
     std::function<void(TMov_VendaPedidoItem *)> TravaVendaSemEstoque;

@@ -239,3 +239,86 @@ INSTANTIATE_TEST_SUITE_P(Casos, EstoqueDoKit, testing::ValuesIn(kCasosKit),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace
+
+namespace {
+
+// Stand-ins for the screens an order may belong to: only the sales screens
+// apply automatic discounts.
+class TfMov_VendaPedido : public TComponent {
+public:
+    using TComponent::TComponent;
+};
+class TfCad_Produto : public TComponent {
+public:
+    using TComponent::TComponent;
+};
+
+struct CasoDescontoAutomatico {
+    const char *nome;
+    int tela;  // 0: none, 1: the sales order screen, 2: another screen
+    TVendaDescontoTipo desconto;
+    bool globalAtivo;
+    bool aplicaNoItem, aplicaNoPedido;
+};
+
+class DescontoAutomatico : public BasePedido, public testing::WithParamInterface<CasoDescontoAutomatico> {
+protected:
+    void TearDown() override
+    {
+        RegrasVenda().DescontoAutomatico = {};
+        RegrasVenda().SetDescontoVariedades = {};
+        BasePedido::TearDown();
+    }
+};
+
+TEST_P(DescontoAutomatico, SoNaTelaDeVendaComODescontoAutomatico)
+{
+    const CasoDescontoAutomatico &c = GetParam();
+    GSysCfg()->Geral()->Venda()->VendaDesconto = c.desconto;
+    GSysCfg()->Geral()->Venda()->DescontoGlobalQuantidadeAtivo = c.globalAtivo;
+    std::unique_ptr<TComponent> lTela;
+    if (c.tela == 1)
+        lTela = std::make_unique<TfMov_VendaPedido>(nullptr);
+    else if (c.tela == 2)
+        lTela = std::make_unique<TfCad_Produto>(nullptr);
+    p.reset();
+    TMov_VendaPedido *lPedido = TBase::Create<TMov_VendaPedido>(lTela.get(), FBase.get());
+    if (!lTela)
+        p.reset(lPedido);
+    TMov_VendaPedidoItem *lItem = TBase::Create<TMov_VendaPedidoItem>(lPedido);
+    int lNoItem = 0, lNoPedido = 0;
+    RegrasVenda().DescontoAutomatico = [&](TMov_PedidoItem *pItem) {
+        EXPECT_EQ(pItem, lItem);
+        ++lNoItem;
+    };
+    RegrasVenda().SetDescontoVariedades = [&](TMov_PedidoItem *) {
+        ++lNoPedido;
+        EXPECT_FALSE(ConcedendoDesconto().Concedendo);
+        ConcedendoDesconto().Concedendo = true;
+    };
+    lPedido->Incluir();
+    lPedido->Campo(QStringLiteral("FK_CADASTRO"))->SetAsInteger(31);
+    lItem->Incluir();
+    lItem->Campo(QStringLiteral("FK_PRODUTO"))->SetAsInteger(101);
+    lItem->Campo(QStringLiteral("QUANTIDADE"))->SetAsFloat(2);
+    lItem->Gravar();
+    EXPECT_EQ(lNoItem > 0, c.aplicaNoItem);
+    EXPECT_EQ(lNoPedido, c.aplicaNoPedido ? 1 : 0);
+    EXPECT_FALSE(ConcedendoDesconto().Concedendo);
+    if (lTela) {
+        lPedido->Cancelar();
+        lTela.reset();
+    }
+}
+
+const CasoDescontoAutomatico kCasosDesconto[] = {
+    {"tela_de_venda", 1, TVendaDescTP_DescontoAutomatico, true, true, true},
+    {"tela_de_venda_sem_regras_do_pedido", 1, TVendaDescTP_DescontoAutomatico, false, true, false},
+    {"pedido_sem_tela", 0, TVendaDescTP_DescontoAutomatico, true, false, false},
+    {"outra_tela", 2, TVendaDescTP_DescontoAutomatico, true, false, false},
+    {"desconto_do_cliente", 1, TVendaDescTp_ClienteSempre, true, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, DescontoAutomatico, testing::ValuesIn(kCasosDesconto),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+} // namespace
