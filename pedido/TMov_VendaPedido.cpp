@@ -288,7 +288,7 @@ void TMov_VendaPedido::DataSetBeforePost(TDataSet *DataSet)
     };
     const int lTipo = Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger();
     if (lTipo == TpPedTp_Venda && (lStatus == 0 || lStatus == 1) && FValidaLimite && RegrasVenda().PermiteVenda &&
-        !RegrasVenda().PermiteVenda(this, lTotal)) {
+        !RegrasVenda().PermiteVenda(lCliente.IsNull() ? 0 : lCliente.AsInteger(), lTotal, TCtCrLcl_Venda)) {
         TPortaMensagem::Avisar(lAvisoLimite());
         FValidaLimite = false;
     }
@@ -299,7 +299,8 @@ void TMov_VendaPedido::DataSetBeforePost(TDataSet *DataSet)
     if (DtSet()->State() != dsInsert && lEraVenda && lTipo == TpPedTp_OrcamentoVenda &&
         !TPZ_ControleUsuario::Permissao(Modulo_FuncConvPedVendaToOrcamento))
         throw TExceptionValidacao(S("Você não tem permissão para alterar Ped. Venda para Orçamento !"));
-    if (lEraOrcamento && lTipo == TpPedTp_Venda && RegrasVenda().PermiteVenda && !RegrasVenda().PermiteVenda(this, lTotal))
+    if (lEraOrcamento && lTipo == TpPedTp_Venda && RegrasVenda().PermiteVenda &&
+        !RegrasVenda().PermiteVenda(lCliente.IsNull() ? 0 : lCliente.AsInteger(), lTotal, TCtCrLcl_OrcamentoParaVenda))
         throw TExceptionValidacao(lAvisoLimite());
     if (lModuloNormal && !Administrador() && g->Venda()->VisualizacaoVendCliente != TVisuCli_SemControle &&
         !lCliente.IsNull())

@@ -6,6 +6,7 @@
 #include "TField.h"
 #include "uT_TipoComumEnumPedido.h"
 #include "uT_TipoComumRecordPedido.h"
+#include "uT_TipoComumEnumPDV.h"
 
 class TAbsTransaction;
 class TMov_Pedido;
@@ -79,7 +80,9 @@ struct TRegrasVenda {
     std::function<void(TMov_VendaPedidoItem *)> TravaVendaSemEstoque;
     // True when the product is already on the item's order (the item asks the operator).
     std::function<bool(TMov_VendaPedidoItem *, qint32 pProduto)> ProdutoRepetido;
-    std::function<bool(TMov_VendaPedido *, int pTotal)> PermiteVenda;
+    // The customer's sale limit for the order's customer and total, checked
+    // for a sale or for a quote becoming one.
+    std::function<bool(qint32 pCliente, int pTotal, TControlaCreditoLocal pLocal)> PermiteVenda;
     // The stock of a whole order checked for its new company; raises when refused.
     std::function<void(TMov_VendaPedido *, TMov_VendaPedidoItem *)> TravaOrcamentoToVenda;
     // Whether the order type's stock lock applies, and the lock itself: false
