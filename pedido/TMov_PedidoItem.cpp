@@ -308,6 +308,16 @@ void TMov_PedidoItem::CreateAfter()
         f->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) { FieldGetText(Sender, Text, DisplayText); };
         f->OnSetText = [this](TField *Sender, const QString &Text) { FieldSetText(Sender, Text); };
     }
+    // A barcode typed that no row has is said, not dropped with the product.
+    TField *lCodigoBarra = Campo(S("LKP_CODIGO_BARRA"));
+    const TFieldNotifyEvent lPadrao = lCodigoBarra->OnChange;
+    lCodigoBarra->OnChange = [this, lPadrao](TField *f) {
+        const QString lDigitado = f->AsString();
+        if (lPadrao)
+            lPadrao(f);
+        if (Navegando() && !lDigitado.isEmpty() && f->IsNull())
+            throw TExceptionValidacao(S("Código de barras ") + lDigitado + S(" não cadastrado!"));
+    };
     TField *lIpi = Campo(S("PERCENTUAL_IPI"));
     const int d = CDI();
     lIpi->SetEditFormat(d != 0 ? S("0.") + QString(d, QLatin1Char('0')) : S("0"));

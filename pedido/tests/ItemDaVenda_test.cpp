@@ -95,6 +95,12 @@ TEST_F(ItemDaVenda, OutroProdutoTrocaOCodigoDeBarras)
     I("FK_PRODUTO")->SetAsInteger(101);
     EXPECT_EQ(I("FK_CODIGO_BARRA")->AsInteger(), 501);
     EXPECT_EQ(I("FK_PRODUTO")->AsInteger(), 101);
+    try {
+        I("LKP_CODIGO_BARRA")->SetAsString(QStringLiteral("999"));
+        ADD_FAILURE() << "an unknown barcode was taken";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Código de barras 999 não cadastrado!"));
+    }
 }
 
 struct CasoReferencia {
