@@ -8,6 +8,7 @@ QMutex gTrava;
 TPortaMensagem::TPerguntar gPerguntar;
 TPortaMensagem::TAvisar gAvisar;
 TPortaMensagem::TErro gErro;
+TPortaMensagem::TAvisoCadastro gAvisoCadastro;
 
 // A copy taken under the lock: the dialog runs without it, so it may install another.
 template <class T>
@@ -37,6 +38,12 @@ void TPortaMensagem::SetErro(TErro pErro)
     gErro = std::move(pErro);
 }
 
+void TPortaMensagem::SetAvisoCadastro(TAvisoCadastro pAviso)
+{
+    QMutexLocker l(&gTrava);
+    gAvisoCadastro = std::move(pAviso);
+}
+
 bool TPortaMensagem::Perguntar(const QString &pTexto, bool pPadrao)
 {
     const TPerguntar lPerguntar = Copia(gPerguntar);
@@ -53,4 +60,10 @@ void TPortaMensagem::Erro(const QString &pTexto, const QString &pTitulo)
 {
     if (const TErro lErro = Copia(gErro))
         lErro(pTexto, pTitulo);
+}
+
+void TPortaMensagem::AvisoCadastro(const QString &pAviso, int pSegundos)
+{
+    if (const TAvisoCadastro lAviso = Copia(gAvisoCadastro))
+        lAviso(pAviso, pSegundos);
 }

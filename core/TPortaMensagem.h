@@ -12,12 +12,14 @@ public:
     using TPerguntar = std::function<bool(const QString &pTexto, bool pPadrao)>;
     using TAvisar = std::function<void(const QString &pTexto)>;
     using TErro = std::function<void(const QString &pTexto, const QString &pTitulo)>;
+    using TAvisoCadastro = std::function<void(const QString &pAviso, int pSegundos)>;
 
     TPortaMensagem() = delete;
 
     static void SetPerguntar(TPerguntar pPerguntar);
     static void SetAvisar(TAvisar pAvisar);
     static void SetErro(TErro pErro);
+    static void SetAvisoCadastro(TAvisoCadastro pAviso);
     // The operator's yes or no; pPadrao is the answer of Enter, and the answer
     // when nobody can be asked.
     static bool Perguntar(const QString &pTexto, bool pPadrao = false);
@@ -25,4 +27,7 @@ public:
     static void Avisar(const QString &pTexto);
     // An error box with its own title, for a failure the operator must read.
     static void Erro(const QString &pTexto, const QString &pTitulo);
+    // The notice stored for a party, held in front of the operator for
+    // pSegundos before it can be confirmed.
+    static void AvisoCadastro(const QString &pAviso, int pSegundos);
 };

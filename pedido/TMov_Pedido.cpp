@@ -8,6 +8,9 @@
 #include "TDadosGerais.h"
 #include "pedido/TMov_PedidoItem.h"
 #include "TPZ_DataBase.h"
+#include "TFieldHelper.h"
+#include "TAnalyticsSender.h"
+#include "TPZ_String.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
@@ -347,10 +350,8 @@ void TMov_Pedido::ValidarPedido()
     if (Campo(S("PERCENTUAL_ACRESCIMO_TOTAL"))->AsFloat() < 0)
         throw TExceptionValidacao(S("Acréscimo não pode negativo!"));
     TField *lEmissao = Campo(S("DATA_EMISSAO"));
-    if (!TPZ_DataBase::FieldValid(lEmissao, false)) {
-        lEmissao->FocusControl();
-        throw TExceptionValidacao(S("Favor informar data de Emissão!"));
-    }
+    if (!TPZ_DataBase::FieldValid(lEmissao, false))
+        TFieldHelper::Recusar(lEmissao, S("Favor informar data de Emissão!"));
     TField *lFrete = Campo(S("TOTAL_FRETE"));
     if (lFrete->AsFloat() < 0)
         throw TExceptionValidacao(S("Frete não pode ser negativo!"));
@@ -385,8 +386,24 @@ void TMov_Pedido::DataSetBeforePost(TDataSet *)
 
 void TMov_Pedido::RegistraEventoProcesso()
 {
-    // The usage events go to the vendor's analytics, which this program does not
-    // reach yet: the step is where they will be sent from.
+    if (DtSet()->State() != dsEdit || !GSysCfg())
+        return;
+    TSysCfgEmpresa *lEmpresa = GSysCfg()->Empresa(Campo(S("FK_EMPRESA"))->AsInteger());
+    if (!lEmpresa || lEmpresa->Venda()->ControlaProcessoVenda != TCtrlPrVn_Sim)
+        return;
+    TField *lAtual = Campo(S("PROCESSO_ATUAL"));
+    TField *lStatus = Campo(S("PROCESSO_STATUS"));
+    if (lAtual->OldValue().IsEmpty())
+        return;
+    if (lAtual->AsVariant() == lAtual->OldValue() && lStatus->AsVariant() == lStatus->OldValue())
+        return;
+    if (lAtual->AsInteger() == 0 || lStatus->AsInteger() != 1)
+        return;
+    const QString lEtapa = PedidoTextos::Texto(PedidoTextos::ProcessoVenda(), lAtual->AsInteger());
+    if (lEtapa.isEmpty())
+        return;
+    TAnalyticsSender::SendEvento(S("pv_") +
+                                 TPZ_String::SemCaracteresEspeciais(lEtapa).toLower().replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
 void TMov_Pedido::DtSetCalcReg(TOperadorMatematico) {}

@@ -9,6 +9,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TCacheTBase.h"
+#include "TFieldHelper.h"
 #include "TDadosGerais.h"
 #include "pedido/TMov_Pedido.h"
 #include "TPZ_Geral.h"
@@ -52,6 +53,9 @@ bool UmDe(const TField *f, std::initializer_list<const char *> pNomes)
             return true;
     return false;
 }
+
+// OPERACAO of a box code: 0 multiplies the quantity by the factor, 1 divides it.
+constexpr int kFatorDivisao = 1;
 
 bool Mudou(const TField *f)
 {
@@ -214,6 +218,11 @@ void TMov_PedidoItem::CreateBefore()
               S("LKP_UTILIZA_CASADECIMAL2"), ftString, 1, S("(PU.ID = P.FK_PRODUTO_UNIDADE_2)"));
     AddLookup(S("PRODUTO_CODIGO_BARRA"), S("ID"), S("CODIGO_BARRA"), S("FK_CODIGO_BARRA"), S("LKP_CODIGO_BARRA"),
               ftString, 50, {}, true);
+    // A barcode typed or scanned picks its row, and the row its product.
+    AddLookup(S("PRODUTO_CODIGO_BARRA"), S("CODIGO_BARRA"), S("ID"), S("LKP_CODIGO_BARRA"), S("FK_CODIGO_BARRA"),
+              ftInteger, 0, {}, true);
+    AddLookup(S("PRODUTO_CODIGO_BARRA"), S("ID"), S("FK_PRODUTO"), S("FK_CODIGO_BARRA"), S("FK_PRODUTO"), ftInteger, 0, {},
+              true);
     AddLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_VENDEDOR"), S("LKP_VENDEDOR"), ftString, 80,
               S("(CHK_VENDEDOR = 'S') "), true, TpLk_Vendedor);
     AddLookup(S("TABELA_PRECO"), S("ID"), S("DESCRICAO"), S("FK_TABELA_PRECO"), S("LKP_TABELA_PRECO"), ftString, 20, {},
@@ -299,6 +308,16 @@ void TMov_PedidoItem::CreateAfter()
         f->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) { FieldGetText(Sender, Text, DisplayText); };
         f->OnSetText = [this](TField *Sender, const QString &Text) { FieldSetText(Sender, Text); };
     }
+    // A barcode typed that no row has is said, not dropped with the product.
+    TField *lCodigoBarra = Campo(S("LKP_CODIGO_BARRA"));
+    const TFieldNotifyEvent lPadrao = lCodigoBarra->OnChange;
+    lCodigoBarra->OnChange = [this, lPadrao](TField *f) {
+        const QString lDigitado = f->AsString();
+        if (lPadrao)
+            lPadrao(f);
+        if (Navegando() && !lDigitado.isEmpty() && f->IsNull())
+            throw TExceptionValidacao(S("Código de barras ") + lDigitado + S(" não cadastrado!"));
+    };
     TField *lIpi = Campo(S("PERCENTUAL_IPI"));
     const int d = CDI();
     lIpi->SetEditFormat(d != 0 ? S("0.") + QString(d, QLatin1Char('0')) : S("0"));
@@ -388,11 +407,71 @@ void TMov_PedidoItem::DataSetBeforePost(TDataSet *)
         throw TExceptionValidacao(S("Informe o valor unitário!"));
     if (lUnitario->AsFloat() > 9999999.99)
         throw TExceptionValidacao(S("Valor Unitário não pode ser maior que R$9.999.999,99"));
+    if (Venda() && Venda()->UtilizaCodigoPacote && !FImportandoXMLCompra) {
+        RegraCodigoPacote();
+        if (lQuantidade->IsNull() || lQuantidade->AsFloat() == 0)
+            throw TExceptionValidacao(S("Informe a quantidade!"));
+    }
+}
+
+void TMov_PedidoItem::RegraCodigoPacote()
+{
+    const QString lPacote = Campo(S("LKP_CODIGO_BARRA"))->AsString();
+    if (lPacote.isEmpty())
+        return;
+    // The box code's row: the unit's barcode, how the factor applies, the factor.
+    const std::vector<Variant> lCaixa =
+        Base()->GetLookup(Variant(lPacote), S("PCB.CODIGO_BARRA"),
+                          S("PRODUTO_CODIGO_CAIXA PCC\r"
+                            "inner join PRODUTO_CODIGO_BARRA PCB on (PCB.ID = PCC.FK_COD_BAR_CAIXA)\r"
+                            "inner join PRODUTO_CODIGO_BARRA PCB2 on (PCB2.ID = PCC.FK_COD_BAR_PRODUTO)"),
+                          QStringList{S("PCB2.CODIGO_BARRA"), S("PCC.OPERACAO"), S("PCC.FATOR_CONVERSAO")}, {}, nullptr,
+                          false);
+    const QString lUnidade = lCaixa.empty() ? QString() : VarToStr(lCaixa[0]);
+    if (lUnidade.isEmpty())
+        return;
+    const Variant lLinha =
+        Base()->GetLookup(Variant(lUnidade), S("CODIGO_BARRA"), S("PRODUTO_CODIGO_BARRA"), S("ID"), {}, nullptr, false);
+    if (lLinha.IsNull())
+        return;
+    Campo(S("FK_CODIGO_BARRA"))->SetAsVariant(lLinha);
+    TField *lQuantidade = Campo(S("QUANTIDADE"));
+    const double lFator = lCaixa[2].IsNull() ? 0 : lCaixa[2].AsDouble();
+    if (lQuantidade->AsFloat() <= 0 || lFator == 0)
+        return;
+    const bool lDivide = !lCaixa[1].IsNull() && lCaixa[1].AsInteger() == kFatorDivisao;
+    lQuantidade->SetAsFloat(lDivide ? lQuantidade->AsFloat() / lFator : lQuantidade->AsFloat() * lFator);
+}
+
+bool TMov_PedidoItem::DescontoAutomaticoNaTela() const
+{
+    static const QStringList kTelasDeVenda = {S("TfMov_VendaPedido"), S("TOtr_PDVControle"), S("TfMov_GourmetVenda"),
+                                              S("TfMov_OS"),          S("TfMov_OSAnalise"),  S("TfMov_Venda")};
+    const int lTipo = TipoDoPedido();
+    return Venda() && Venda()->VendaDesconto == TVendaDescTP_DescontoAutomatico &&
+           (lTipo == TpPedTp_Venda || lTipo == TpPedTp_OrcamentoVenda) && Pedido() && Pedido()->Owner() &&
+           kTelasDeVenda.contains(Pedido()->Owner()->ClassName());
 }
 
 void TMov_PedidoItem::DataSetAfterPost(TDataSet *)
 {
     ConcedendoDesconto().Concedendo = false;
+    if (!Navegando() || !RegrasVenda().SetDescontoVariedades || !Venda() || !Venda()->DescontoGlobalQuantidadeAtivo ||
+        !DescontoAutomaticoNaTela())
+        return;
+    // The variety rules post the order's items again: this handler stays out
+    // of it, and the discount flag is reset whatever happens.
+    TDataSetNotifyEvent lDepois = DtSet()->AfterPost;
+    DtSet()->AfterPost = nullptr;
+    try {
+        RegrasVenda().SetDescontoVariedades(this);
+    } catch (...) {
+        ConcedendoDesconto().Concedendo = false;
+        DtSet()->AfterPost = lDepois;
+        throw;
+    }
+    ConcedendoDesconto().Concedendo = false;
+    DtSet()->AfterPost = lDepois;
 }
 
 void TMov_PedidoItem::ReservarChaves()
@@ -559,10 +638,9 @@ void TMov_PedidoItem::RegraUnidadeInteira()
     lQuantidade->SetAsFloat(lQ - TPZ_Numeric::Truncar(lQ, 0));
     if (lQuantidade->AsFloat() > 0) {
         lQuantidade->SetAsFloat(0);
-        lQuantidade->FocusControl();
         const Variant lDescricao =
             Base()->GetLookup(Campo(S("FK_PRODUTO"))->AsVariant(), S("ID"), S("PRODUTO"), S("DESCRICAO"));
-        throw TExceptionValidacao(S("Produto: ") + Campo(S("FK_PRODUTO"))->AsString() + S(" - ") +
+        TFieldHelper::Recusar(lQuantidade, S("Produto: ") + Campo(S("FK_PRODUTO"))->AsString() + S(" - ") +
                                   (lDescricao.IsNull() ? QString() : lDescricao.AsString()) + S("\r\n") +
                                   S("Esta unidade não suporta casas decimais!"));
     }
@@ -601,11 +679,18 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         // The lookup empties a product it does not find; the operator is told.
         if (!lDigitado.IsNull() && Sender->IsNull())
             throw TExceptionValidacao(S("Produto ") + lDigitado.AsString() + S(" não cadastrado ou inativo!"));
-        if (F("FK_CODIGO_BARRA")->IsNull() && !Sender->IsNull()) {
+        // The barcode stays when it is one of the new product's, else it becomes the product's unit barcode.
+        TField *lBarra = F("FK_CODIGO_BARRA");
+        const bool lDoProduto =
+            !lBarra->IsNull() && !Sender->IsNull() &&
+            !Base()->GetLookup(Sender->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_CODIGO_BARRA"), S("ID"),
+                               S("ID =%1").arg(lBarra->AsInteger()))
+                 .IsNull();
+        if (!lDoProduto && !Sender->IsNull()) {
             const Variant lCodigo = Base()->GetLookup(Sender->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_CODIGO_BARRA"),
                                                       S("ID"), S("COD_BAR_CAIXA = 'N' "));
             if (!lCodigo.IsNull())
-                F("FK_CODIGO_BARRA")->SetAsVariant(lCodigo);
+                lBarra->SetAsVariant(lCodigo);
         }
         if (lVenda && lVenda->PedidoRepresentacao && !Sender->IsNull()) {
             const Variant lCusto = Base()->GetLookup(Sender->AsVariant(), S("ID"), S("PRODUTO"), S("CUSTO"));
@@ -737,12 +822,21 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         F("LKP_UTILIZA_CASADECIMAL")->AsString() == QLatin1String("N"))
         RegraUnidadeInteira();
     if (UmDe(Sender, {"FK_PRODUTO", "QUANTIDADE", "FK_TABELA_PRECO"}) && RegrasVenda().DescontoAutomatico &&
-        (lTipo == TpPedTp_Venda || lTipo == TpPedTp_OrcamentoVenda) && Pedido() && Pedido()->Owner())
+        DescontoAutomaticoNaTela())
         RegrasVenda().DescontoAutomatico(this);
     if (Nome(Sender, "LKP_REFERENCIA") && !Sender->IsNull()) {
+        const QString lDigitada = Sender->AsString();
         const Variant lAtual = Base()->GetLookup(F("FK_PRODUTO")->AsVariant(), S("ID"), S("PRODUTO"), S("REFERENCIA"));
-        if (lAtual.IsNull() || lAtual.AsString() != Sender->AsString())
+        if (lAtual.IsNull() || lAtual.AsString() != lDigitada)
             DtSet()->FieldOnChangeDefault(Sender);
+        // No product has the reference: it may be a grade's, whose variants the screen offers.
+        if (Sender->IsNull() && !lDigitada.isEmpty() && OnReferenciaGrade && GSysCfg() &&
+            GSysCfg()->Geral()->ProdutoGradeTipo != TPrgTp_Dinamico) {
+            const Variant lGrade = Base()->GetLookup(Variant(lDigitada), S("REFERENCIA"), S("PRODUTO_GRADE"), S("ID"), {},
+                                                     nullptr, false);
+            if (!lGrade.IsNull())
+                OnReferenciaGrade(nullptr, lGrade.AsInteger());
+        }
     }
     if (Nome(Sender, "FK_UNIDADE_CONVERSAO") && !Sender->IsNull() && Sender->AsInteger() != 0)
         RegraUnidadeConversao(Sender->AsInteger());

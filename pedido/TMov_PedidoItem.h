@@ -62,11 +62,16 @@ protected:
     TAbsDataBase *Base() const;
     // The kind of the owner's order type; -1 without an order.
     int TipoDoPedido() const;
+    // Automatic discounts apply: their setting, a sale or quote, and an order
+    // owned by one of the sales screens.
+    bool DescontoAutomaticoNaTela() const;
     // The handler of the actual class, for the fields it watches.
     void Vigiar(const QString &pCampo);
 
 private:
     void RegraCaixaInteira();
+    // A box code typed: the unit's barcode and the quantity in units.
+    void RegraCodigoPacote();
     // Keys for the new rows of a save, taken from the generator at once.
     void ReservarChaves();
     void RegraUnidadeInteira();

@@ -15,6 +15,13 @@
 #include "pedido/uT_Pedido.h"
 #include "tributacao/TOtr_RecalculaST.h"
 #include "uT_TipoComumException.h"
+#include "TAnalyticsSender.h"
+#include "TFieldHelper.h"
+#include "TAbsTransaction.h"
+#include "DateUtils.h"
+#include "pessoas/TOtr_CadastroValidar.h"
+#include "login/bPZ_ControleUsuario.h"
+#include "uT_ModulosSistema.h"
 
 namespace {
 
@@ -38,6 +45,22 @@ Variant Parametro(TAbsDataBase *b, const char *pColuna)
     return b->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S(pColuna), {}, nullptr, false);
 }
 
+bool Administrador()
+{
+    return DadosGerais && DadosGerais->UsuarioAtual() && DadosGerais->UsuarioAtual()->Tipo == UsTp_Administrador;
+}
+
+// The customer pCliente (an SQL expression) is a member of a sales group in
+// which the seller is a member too.
+QString ClienteDoGrupoDoVendedor(const QString &pCliente, qint32 pVendedor)
+{
+    return S("EXISTS (select 1 from CADASTRO_GRUPO_VENDA_ITEM GVC where GVC.FK_CADASTRO = %1 and GVC.TIPO=0 and "
+             "GVC.FK_CADASTRO_GRUPO_VENDA in (select distinct GVV.FK_CADASTRO_GRUPO_VENDA from "
+             "CADASTRO_GRUPO_VENDA_ITEM GVV where GVV.TIPO=1 and GVV.FK_CADASTRO = %2))")
+        .arg(pCliente)
+        .arg(pVendedor);
+}
+
 } // namespace
 
 TMov_VendaPedidoItem *TMov_VendaPedido::PrimeiroItem() const
@@ -50,24 +73,28 @@ void TMov_VendaPedido::CreateBefore()
 {
     TMov_Pedido::CreateBefore();
     TSysCfgGeralVenda *lVenda = Geral() ? Geral()->Venda() : nullptr;
-    const bool lAdministrador = DadosGerais && DadosGerais->UsuarioAtual() &&
-                                DadosGerais->UsuarioAtual()->Tipo == UsTp_Administrador;
-    // Without the permission road of seller visibility, only an administrator or
-    // an installation without visibility control sees every customer.
-    FPermissaoConsulta = lAdministrador || !lVenda ||
-                         (lVenda->VisualizacaoVendCliente == TVisuCli_SemControle &&
-                          lVenda->VisualizacaoVendVenda == TVisuVen_SemControle);
+    const bool lCasamento = Owner() && Owner()->ClassName() == QLatin1String("TOtr_ListaCasamentoVinculo");
+    if (lCasamento || Administrador())
+        FPermissaoConsulta = true;
+    else if (lVenda && (lVenda->VisualizacaoVendCliente != TVisuCli_SemControle ||
+                        lVenda->VisualizacaoVendVenda != TVisuVen_SemControle))
+        FPermissaoConsulta = TPZ_ControleUsuario::Permissao(Modulo_FuncVendedorPedido);
+    else
+        FPermissaoConsulta = true;
     QString lCliente = S("(STATUS <> 2)and (CHK_CLIENTE = 'S')");
-    if (!FPermissaoConsulta && lVenda && lVenda->VisualizacaoVendCliente == TVisuCli_Vendedor && DadosGerais &&
-        DadosGerais->UsuarioAtual()) {
+    if (!FPermissaoConsulta && lVenda && DadosGerais && DadosGerais->UsuarioAtual()) {
         const TUsuarioVO *u = DadosGerais->UsuarioAtual();
-        if (u->TipoVendedorInt == 0)
-            lCliente += S(" and (FK_VENDEDOR = %1)").arg(u->FuncionarioInt);
-        else if (u->TipoVendedorInt == 1)
-            lCliente += S(" and (FK_REPRESENTANTE = %1)").arg(u->FuncionarioInt);
-        else
-            throw TExceptionErroInterno(S("Tipo TVendedorTipo não previsto em ifMov_Cliente.\rPor favor, entre em "
-                                          "contato com a Zelnar Sistemas."));
+        if (lVenda->VisualizacaoVendCliente == TVisuCli_Vendedor) {
+            if (u->TipoVendedorInt == 0)
+                TPZ_DataBase::Filtro(lCliente, S("FK_VENDEDOR = %1").arg(u->FuncionarioInt));
+            else if (u->TipoVendedorInt == 1)
+                TPZ_DataBase::Filtro(lCliente, S("FK_REPRESENTANTE = %1").arg(u->FuncionarioInt));
+            else
+                throw TExceptionErroInterno(S("Tipo TVendedorTipo não previsto em ifMov_Cliente.\rPor favor, entre em "
+                                              "contato com a Zelnar Sistemas."));
+        } else if (lVenda->VisualizacaoVendCliente == TVisuCli_GrupoVenda) {
+            TPZ_DataBase::Filtro(lCliente, ClienteDoGrupoDoVendedor(S("Cad.ID"), u->FuncionarioInt));
+        }
     }
     RemoveLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_CADASTRO"), S("LKP_CADASTRO"));
     RemoveLookup(S("TIPO_PEDIDO"), S("ID"), S("DESCRICAO"), S("FK_TIPO_PEDIDO"), S("Lkp_Tipo_Pedido"));
@@ -135,6 +162,10 @@ void TMov_VendaPedido::VerificarChave(TField *pChave, const Variant &pDigitado)
             throw TExceptionValidacao(S("Cliente ") + pDigitado.AsString() + S(" não cadastrado!"));
         if (!lStatus.IsNull() && lStatus.AsInteger() == 2)
             throw TExceptionValidacao(S("Cliente Inativo!"));
+        // An active customer the lookup still refused is beyond the seller's visibility.
+        if (VarToStr(Base()->GetLookup(pDigitado, S("ID"), S("CADASTRO"), S("CHK_CLIENTE"), {}, nullptr, false)) ==
+            QLatin1String("S"))
+            throw TExceptionValidacao(S("Você não tem permissão para fazer venda para este cliente!"));
         throw TExceptionValidacao(S("O cadastro ") + pDigitado.AsString() + S(" não é um cliente!"));
     }
     throw TExceptionValidacao(S("O tipo de pedido ") + pDigitado.AsString() +
@@ -203,10 +234,8 @@ void TMov_VendaPedido::DataSetBeforePost(TDataSet *DataSet)
     if (!Navegando())
         return;
     const auto lExigir = [](TField *f, const QString &pMensagem) {
-        if (!TPZ_DataBase::FieldValid(f, false) || (f->DataType() == ftInteger && f->AsInteger() <= 0)) {
-            f->FocusControl();
-            throw TExceptionValidacao(pMensagem);
-        }
+        if (!TPZ_DataBase::FieldValid(f, false) || (f->DataType() == ftInteger && f->AsInteger() <= 0))
+            TFieldHelper::Recusar(f, pMensagem);
     };
     lExigir(Campo(S("FK_CADASTRO")), S("Por favor, digite o cliente."));
     lExigir(Campo(S("FK_EMPRESA")), S("Por favor, digite a empresa."));
@@ -226,17 +255,26 @@ void TMov_VendaPedido::DataSetBeforePost(TDataSet *DataSet)
     TSysCfgGeral *g = Geral();
     const int lStatus = Campo(S("STATUS"))->AsInteger();
     const int lOrigem = Campo(S("ORIGEM"))->AsInteger();
-    if (g && lStatus != 2 && lStatus != 3 && lStatus != 4 &&
-        (g->Venda()->ModuloVendedor == TMdlVnddr_Normal || g->Venda()->ModuloVendedor == TMdlVnddr_NormalUsuarioLogado)) {
-        if (g->Venda()->VendedorObrigatorio && Campo(S("FK_VENDEDOR"))->IsNull() && (lOrigem == 0 || lOrigem == 1)) {
-            Campo(S("FK_VENDEDOR"))->FocusControl();
-            throw TExceptionValidacao(S("O Campo vendedor é obrigatorio!"));
-        }
+    const bool lModuloNormal = g && (g->Venda()->ModuloVendedor == TMdlVnddr_Normal ||
+                                     g->Venda()->ModuloVendedor == TMdlVnddr_NormalUsuarioLogado);
+    if (lModuloNormal && lStatus != 2 && lStatus != 3 && lStatus != 4) {
+        if (g->Venda()->VendedorObrigatorio && Campo(S("FK_VENDEDOR"))->IsNull() && (lOrigem == 0 || lOrigem == 1))
+            TFieldHelper::Recusar(Campo(S("FK_VENDEDOR")), S("O Campo vendedor é obrigatorio!"));
         if (g->Venda()->VendedorExternoObrigatorio && Campo(S("FK_VENDEDOR_EXTERNO"))->IsNull() &&
-            (lOrigem == 0 || lOrigem == 1)) {
-            Campo(S("FK_VENDEDOR_EXTERNO"))->FocusControl();
-            throw TExceptionValidacao(S("O Campo vendedor externo é obrigatorio !"));
-        }
+            (lOrigem == 0 || lOrigem == 1))
+            TFieldHelper::Recusar(Campo(S("FK_VENDEDOR_EXTERNO")), S("O Campo vendedor externo é obrigatorio !"));
+    }
+    const TUsuarioVO *lUsuario = DadosGerais ? DadosGerais->UsuarioAtual() : nullptr;
+    const Variant lFuncionario = lUsuario ? lUsuario->Funcionario : Variant::Null();
+    const Variant lCliente = Campo(S("FK_CADASTRO"))->AsVariant();
+    if (lModuloNormal) {
+        const Variant lVendedorCliente =
+            Base()->GetLookup(lCliente, S("ID"), S("CADASTRO"), S("FK_VENDEDOR"), S("CHK_CLIENTE = 'S'"), nullptr, false);
+        // A user without an employee is no seller of anybody's customers.
+        const bool lOutroVendedor =
+            !lVendedorCliente.IsNull() && (lFuncionario.IsNull() || lFuncionario.AsInteger() != lVendedorCliente.AsInteger());
+        if (lOutroVendedor && !TPZ_ControleUsuario::Permissao(Modulo_FuncCadastroClienteVendedor))
+            throw TExceptionValidacao(S("Você Não Tem Permissão Para Administrar Este Cliente!"));
     }
     // The sale limit sees the order rounded up to whole reais: a few cents over
     // the limit are over it.
@@ -250,14 +288,59 @@ void TMov_VendaPedido::DataSetBeforePost(TDataSet *DataSet)
     };
     const int lTipo = Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger();
     if (lTipo == TpPedTp_Venda && (lStatus == 0 || lStatus == 1) && FValidaLimite && RegrasVenda().PermiteVenda &&
-        !RegrasVenda().PermiteVenda(this, lTotal)) {
+        !RegrasVenda().PermiteVenda(lCliente.IsNull() ? 0 : lCliente.AsInteger(), lTotal, TCtCrLcl_Venda)) {
         TPortaMensagem::Avisar(lAvisoLimite());
         FValidaLimite = false;
     }
     const Variant lTipoAntes = Campo(S("LKP_TIPO_PEDIDO_TIPO"))->OldValue();
-    if (!lTipoAntes.IsNull() && lTipoAntes.AsInteger() == TpPedTp_OrcamentoVenda && lTipo == TpPedTp_Venda &&
-        RegrasVenda().PermiteVenda && !RegrasVenda().PermiteVenda(this, lTotal))
+    const bool lEraVenda = !lTipoAntes.IsNull() && !lTipoAntes.IsEmpty() && lTipoAntes.AsInteger() == TpPedTp_Venda;
+    const bool lEraOrcamento =
+        !lTipoAntes.IsNull() && !lTipoAntes.IsEmpty() && lTipoAntes.AsInteger() == TpPedTp_OrcamentoVenda;
+    if (DtSet()->State() != dsInsert && lEraVenda && lTipo == TpPedTp_OrcamentoVenda &&
+        !TPZ_ControleUsuario::Permissao(Modulo_FuncConvPedVendaToOrcamento))
+        throw TExceptionValidacao(S("Você não tem permissão para alterar Ped. Venda para Orçamento !"));
+    if (lEraOrcamento && lTipo == TpPedTp_Venda && RegrasVenda().PermiteVenda &&
+        !RegrasVenda().PermiteVenda(lCliente.IsNull() ? 0 : lCliente.AsInteger(), lTotal, TCtCrLcl_OrcamentoParaVenda))
         throw TExceptionValidacao(lAvisoLimite());
+    if (lModuloNormal && !Administrador() && g->Venda()->VisualizacaoVendCliente != TVisuCli_SemControle &&
+        !lCliente.IsNull())
+        ValidarVisibilidadeCliente(lCliente);
+    const Variant lStatusAntes = Campo(S("STATUS"))->OldValue();
+    const int lAntes = lStatusAntes.IsNull() || lStatusAntes.IsEmpty() ? -1 : lStatusAntes.AsInteger();
+    if ((lAntes == PedSt_Digitacao || lAntes == PedSt_Aberto) && (lStatus == PedSt_Baixado || lStatus == PedSt_Faturado))
+        TAnalyticsSender::SendEvento(S("finaliza_pedido_venda"));
+}
+
+void TMov_VendaPedido::ValidarVisibilidadeCliente(const Variant &pCliente)
+{
+    const TUsuarioVO *u = DadosGerais ? DadosGerais->UsuarioAtual() : nullptr;
+    if (!u)
+        return;
+    const QString lRecusa = S("Você não tem permissão para fazer venda para este cliente!");
+    if (Geral()->Venda()->VisualizacaoVendCliente == TVisuCli_Vendedor) {
+        const char *lColuna = nullptr;
+        if (u->TipoVendedorInt == 0)
+            lColuna = "FK_VENDEDOR";
+        else if (u->TipoVendedorInt == 1)
+            lColuna = "FK_REPRESENTANTE";
+        else
+            throw TExceptionErroInterno(S("Tipo TVendedorTipo não previsto em uTMov_VendaPedido.\rPor favor, entre em "
+                                          "contato com a Zelnar Sistemas."));
+        const Variant lDono = Base()->GetLookup(pCliente, S("ID"), S("CADASTRO"), S(lColuna), S("CHK_CLIENTE = 'S'"), nullptr, false);
+        const bool lOutro = lDono.IsNull() || lDono.AsInteger() != u->Funcionario.AsInteger();
+        if (!u->Funcionario.IsNull() && lOutro && !FPermissaoConsulta)
+            throw TExceptionValidacao(lRecusa);
+    } else if (Geral()->Venda()->VisualizacaoVendCliente == TVisuCli_GrupoVenda) {
+        const qint32 lVendedor = u->Funcionario.IsNull() ? 0 : u->Funcionario.AsInteger();
+        const Variant lMembros = Base()->GetLookup(
+            pCliente, S("GVI.FK_CADASTRO"), S("CADASTRO_GRUPO_VENDA_ITEM GVI"), S("COUNT(GVI.ID)"),
+            S("GVI.TIPO=0 and GVI.FK_CADASTRO_GRUPO_VENDA in (select distinct GVV.FK_CADASTRO_GRUPO_VENDA from "
+              "CADASTRO_GRUPO_VENDA_ITEM GVV where GVV.TIPO=1 and GVV.FK_CADASTRO = %1)")
+                .arg(lVendedor),
+            nullptr, false);
+        if ((lMembros.IsNull() || lMembros.AsInteger() == 0) && !FPermissaoConsulta)
+            throw TExceptionValidacao(lRecusa);
+    }
 }
 
 void TMov_VendaPedido::AfterSendDB(TBaseSistema *)
@@ -265,9 +348,34 @@ void TMov_VendaPedido::AfterSendDB(TBaseSistema *)
     if (DtSet()->IsEmpty())
         return;
     const qint32 lId = Campo(S("ID"))->AsInteger();
+    const int lOrigem = Campo(S("ORIGEM"))->AsInteger();
+    // The seller's flex credit of a settled order, in the save's transaction: a
+    // failure there saves nothing.
+    if (Geral() && Geral()->SistemaFlex()->UtilizaSistemaFlex && Campo(S("STATUS"))->AsInteger() == PedSt_Baixado &&
+        (lOrigem == 0 || lOrigem == 13) && RegrasVenda().InserirFlex)
+        RegrasVenda().InserirFlex(lId, Transaction());
     const QString lLink = TOtr_LinkAcompanhamento::Gerar(lId);
     if (!lLink.isEmpty())
         GravarLinkAcompanhamento(lId, lLink);
+}
+
+void TMov_VendaPedido::RevisaCliente(qint32 pClienteID)
+{
+    TAbsDataBase *b = Base();
+    const Variant lRevisao = b->GetLookup(Variant(pClienteID), S("ID"), S("CADASTRO"), S("DATA_HORA_REVISAO"), {}, nullptr,
+                                          false);
+    const TDateTime lUltima = lRevisao.IsNull() ? TDateTime(0) : lRevisao.AsDateTime();
+    const TDateTime lAgora = b->GetDateTime();
+    if (DaysBetween(lAgora, lUltima) < Geral()->Venda()->RevisaClienteDias)
+        return;
+    // A complete record passes and is not stamped: it is looked at again next time.
+    if (!TCad_CadastroAlterar::Verificar(pClienteID, true, Campo(S("ORIGEM"))->AsInteger(), false))
+        return;
+    // Its own transaction, committed at once: the stamp stays even when the
+    // order is abandoned, so the operator is not asked again for this customer.
+    TAbsTransaction lTransacao(b);
+    b->ExecuteSQL(&lTransacao, S("UPDATE CADASTRO SET DATA_HORA_REVISAO = :DATA_HORA WHERE ID = :ID"),
+                  {Variant::FromDate(lAgora), Variant(pClienteID)});
 }
 
 void TMov_VendaPedido::GravarLinkAcompanhamento(qint32 pPedidoID, const QString &pLink)
@@ -285,9 +393,8 @@ void TMov_VendaPedido::ValidarFaturaPrazoValorMinimo()
     const double lTotal = Campo(S("TOTAL_PEDIDO"))->AsCurrency().ToDouble();
     if (lMinimo.IsNull() || lMinimo.AsDouble() <= 0 || lTotal >= lMinimo.AsDouble())
         return;
-    lPrazo->FocusControl();
     const auto lFormato = [](double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); };
-    throw TExceptionValidacao(S("O valor deste pedido não atingiu o valor mínimo para uso desta Forma de Pagamento."
+    TFieldHelper::Recusar(lPrazo, S("O valor deste pedido não atingiu o valor mínimo para uso desta Forma de Pagamento."
                                 "\r\rValor mínimo para uso da Forma de Pagamento: ") +
                               lFormato(lMinimo.AsDouble()) + S("\r") + S("Valor do pedido: ") + lFormato(lTotal));
 }
@@ -361,8 +468,11 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
             for (TMov_VendaPedidoItem *i : ComponentsOf<TMov_VendaPedidoItem>())
                 i->SetTravaVendaEstoque(GSysCfg()->Empresa(lEmpresa)->Venda()->VendaSemEstoque);
     }
-    if (!Navegando())
+    if (!Navegando()) {
+        if (Nome(Sender, "LKP_EMPRESA"))
+            FEmpresaAceita = Campo(S("FK_EMPRESA"))->AsVariant();
         return;
+    }
     const auto lEventoCadastro = [this](TField *pSender, bool pExigeCliente) {
         if (!OnChangeCadastro)
             return false;
@@ -373,8 +483,33 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
                          Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsVariant());
         return FExitChange;
     };
+    if (Nome(Sender, "LKP_EMPRESA") && Campo(S("LKP_GERAESTOQUE"))->AsString() == QLatin1String("S") && PrimeiroItem() &&
+        FValidaEstoque && RegrasVenda().TravaOrcamentoToVenda) {
+        try {
+            RegrasVenda().TravaOrcamentoToVenda(this, PrimeiroItem());
+        } catch (const std::exception &E) {
+            const Exception *lE = dynamic_cast<const Exception *>(&E);
+            const QString lMotivo = lE ? lE->Message() : QString::fromUtf8(E.what());
+            // Back to the company the order had, whose rules run again. A new
+            // order has no stored company, so the last one accepted is kept.
+            const Variant lAntes = Campo(S("FK_EMPRESA"))->OldValue();
+            const Variant lVolta = !FEmpresaAceita.IsNull() && !FEmpresaAceita.IsEmpty() ? FEmpresaAceita
+                                   : lAntes.IsNull() || lAntes.IsEmpty() ? Variant(0)
+                                                                         : Variant(lAntes.AsInteger());
+            Campo(S("FK_EMPRESA"))->SetAsVariant(lVolta);
+            throw TExceptionValidacao(S("Não foi possível alterar a Empresa.\r") + lMotivo);
+        }
+    }
+    if (Nome(Sender, "LKP_EMPRESA"))
+        FEmpresaAceita = Campo(S("FK_EMPRESA"))->AsVariant();
     if (Nome(Sender, "LKP_EMPRESA") && lEventoCadastro(Sender, true))
         return;
+    if (Nome(Sender, "LKP_CADASTRO") && !Campo(S("FK_CADASTRO"))->IsNull()) {
+        const Variant lAviso =
+            b->GetLookup(Campo(S("FK_CADASTRO"))->AsVariant(), S("ID"), S("CADASTRO"), S("AVISO"), {}, nullptr, false);
+        if (!lAviso.IsNull())
+            TPortaMensagem::AvisoCadastro(lAviso.AsString(), 5);
+    }
     if (Nome(Sender, "LKP_TIPO_PEDIDO")) {
         TCampoDesligado lDesligado(Sender);
         const Variant lObs = b->GetLookup(Campo(S("FK_TIPO_PEDIDO"))->AsVariant(), S("ID"), S("TIPO_PEDIDO"),
@@ -382,6 +517,27 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
         if (!lObs.IsNull() && !lObs.AsString().trimmed().isEmpty() &&
             !Campo(S("OBSERVACAO"))->AsString().contains(lObs.AsString()))
             Campo(S("OBSERVACAO"))->SetAsString(lObs.AsString());
+        TField *lTipoPedido = Campo(S("FK_TIPO_PEDIDO"));
+        if (RegrasVenda().CheckTipoPedido && PrimeiroItem() && FValidaEstoque &&
+            RegrasVenda().CheckTipoPedido(this, lTipoPedido->AsInteger())) {
+            const Variant lAntes = lTipoPedido->OldValue();
+            const auto lTipoDe = [b](const Variant &pTipo) {
+                return pTipo.IsNull() || pTipo.IsEmpty() ? Variant::Null()
+                                                         : b->GetLookup(pTipo, S("ID"), S("TIPO_PEDIDO"), S("TIPO"));
+            };
+            const Variant lTipoAntes = lTipoDe(lAntes);
+            const Variant lTipoNovo = lTipoDe(lTipoPedido->AsVariant());
+            if (!lTipoAntes.IsNull() && !lTipoNovo.IsNull() && FOnOrcamentoToVenda &&
+                lTipoAntes.AsInteger() == TpPedTp_OrcamentoVenda && lTipoNovo.AsInteger() == TpPedTp_Venda) {
+                // A quote becoming a sale goes through the screen's conversion, not the lock.
+                lTipoPedido->SetAsVariant(lAntes);
+                FOnOrcamentoToVenda();
+                return;
+            }
+            // A refusal has put the type back and warned: nothing more to say.
+            if (RegrasVenda().EstoqueTrava && !RegrasVenda().EstoqueTrava(this, PrimeiroItem()))
+                throw EAbort(QString());
+        }
         if (lEventoCadastro(Sender, true))
             return;
     }
@@ -405,6 +561,8 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
         }
         if (lEventoCadastro(Sender, false))
             return;
+        if (g && g->Venda()->RevisaCliente == TRevCad_AoAdicionarCliente && !lCliente->IsNull())
+            RevisaCliente(lCliente->AsInteger());
         if (!lCliente->IsNull()) {
             const Variant lStatus = b->GetLookup(lCliente->AsVariant(), S("ID"), S("CADASTRO"), S("STATUS"));
             if (!lStatus.IsNull() && lStatus.AsInteger() == 2) {
@@ -461,8 +619,14 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
                 } else if (GSysCfg()) {
                     const int lFinalidade =
                         int(GSysCfg()->Empresa(Campo(S("FK_EMPRESA"))->AsInteger())->Fiscal()->NFe()->FinalidadePadrao);
-                    if (lFinalidade >= 1 && lFinalidade <= 5)
+                    if (lFinalidade >= 1 && lFinalidade <= 5) {
                         Campo(S("FINALIDADE_NFE"))->SetAsInteger(lFinalidade - 1);
+                    } else if (lFinalidade == 0) {
+                        // No default purpose for the company: the operator picks one, or none.
+                        const quint8 lEscolhida = EscolherFinalidade ? EscolherFinalidade() : quint8(255);
+                        if (lEscolhida != 255)
+                            Campo(S("FINALIDADE_NFE"))->SetAsInteger(lEscolhida);
+                    }
                 }
             }
             const bool lExterno = g && g->Venda()->VendedorExterno;

@@ -30,10 +30,16 @@ public:
     // Asked when no default order type is set: the ID chosen, or null when the
     // operator closes the choice, which abandons the new order.
     std::function<Variant()> EscolherTipoPedido;
+    // Asked for the operation purpose of a company customer when the company
+    // has no default purpose: the purpose chosen, or 255 for none.
+    std::function<quint8()> EscolherFinalidade;
 
     Variant GetIDVendedorUsuarioLogado();
     void GravarLinkAcompanhamento(qint32 pPedidoID, const QString &pLink);
     void ValidarFaturaPrazoValorMinimo();
+    // The periodic review of the customer's record, past the configured days
+    // since the last one.
+    void RevisaCliente(qint32 pClienteID);
     // The first item entity the order owns, or null.
     TMov_VendaPedidoItem *PrimeiroItem() const;
 
@@ -50,8 +56,12 @@ protected:
 private:
     // A key typed that its lookup refused is said, never dropped in silence.
     void VerificarChave(TField *pChave, const Variant &pDigitado);
+    // Refuses a customer the user's seller visibility does not reach.
+    void ValidarVisibilidadeCliente(const Variant &pCliente);
     bool ListaLongaFrete();
 
+    // The company whose stock was last accepted, where a refused change returns.
+    Variant FEmpresaAceita;
     bool FExitChange = false;
     bool FPermissaoConsulta = true;
     bool FValidaBeforePost = true;

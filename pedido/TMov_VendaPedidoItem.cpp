@@ -5,6 +5,8 @@
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
 #include "TCacheTBase.h"
+#include "TFieldHelper.h"
+#include "TPortaMensagem.h"
 #include "TDadosGerais.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TOtr_ProdutoSaldo.h"
@@ -361,10 +363,12 @@ void TMov_VendaPedidoItem::DataSetBeforePost(TDataSet *DataSet)
                 throw TExceptionValidacao(S(r[1]) + S(" não pode ser negativo!"));
     if (FTravaMinimoVendaAtivada && RegrasVenda().TravaMinimoVenda && !RegrasVenda().TravaMinimoVenda(this))
         throw EAbort(QString());
-    if (RegrasVenda().TravaMaximoVenda && !RegrasVenda().TravaMaximoVenda(this))
+    if (Geral() && Geral()->Venda()->TravaQtdeMaxVenda == TTrvQtdMxVnd_Sim && RegrasVenda().TravaMaximoVenda &&
+        !RegrasVenda().TravaMaximoVenda(this))
         throw EAbort(QString());
-    if (!TipoCopia() && DtSet()->State() == dsInsert && TravaVendaItemRepetido() && !IgnoraAgrupamento() &&
-        RegrasVenda().ItemRepetido && !RegrasVenda().ItemRepetido(this)) {
+    if (!TipoCopia() && DtSet()->State() == dsInsert && TravaVendaItemRepetido() && RegrasVenda().ProdutoRepetido &&
+        RegrasVenda().ProdutoRepetido(this, Campo(S("FK_PRODUTO"))->AsInteger()) && !IgnoraAgrupamento() &&
+        !TPortaMensagem::Perguntar(S("Este produto já foi lançado!\rTem certeza que deseja continuar?"))) {
         if (FOnItemRepetido)
             FOnItemRepetido(this);
         throw TExceptionValidacao(S("Inclusão Cancelada!"));
@@ -476,9 +480,14 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
         Sender->AsFloat() < 0)
         Sender->SetAsFloat(0);
     TMov_VendaPedido *lVenda = VendaPedido();
+    // A kit's line is not checked when its parts are put on the order themselves.
+    const auto lKitLancado = [&] {
+        return Geral() && Geral()->Venda()->LancarItensKitVenda &&
+               !Base()->GetLookup(F("FK_PRODUTO")->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_KIT"), S("ID")).IsNull();
+    };
     if (UmDe(Sender, {"QUANTIDADE", "FK_PRODUTO"}) && FTravaVendaEstoque != TravaVendaEst_Nao &&
         FTravaVendaEstoqueAtivada && lVenda && !Sender->IsNull() && Sender->AsFloat() > 0 &&
-        RegrasVenda().TravaVendaSemEstoque && F("QUANTIDADE")->AsFloat() != 0) {
+        RegrasVenda().TravaVendaSemEstoque && F("QUANTIDADE")->AsFloat() != 0 && !lKitLancado()) {
         try {
             RegrasVenda().TravaVendaSemEstoque(this);
         } catch (...) {
@@ -506,7 +515,10 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
                 F(c)->Clear();
             throw TExceptionValidacao(S("PRODUTO DO TIPO MATÉRIA PRIMA OU CONSUMO !"));
         }
-        F("PROMOCOES_DISPONIVEIS")->SetAsString(QString());
+        if (RegrasVenda().GetDescontos)
+            RegrasVenda().GetDescontos(Sender->AsInteger(), lVenda ? lVenda->Campo(S("FK_EMPRESA"))->AsInteger() : 0,
+                                       FListaDesconto);
+        F("PROMOCOES_DISPONIVEIS")->SetAsString(GetTextoPromocoes());
         if (lVenda && Geral() && Geral()->Venda()->ExibeEstoqueDigitacao) {
             const qint32 lEmpresa = lVenda->Campo(S("FK_EMPRESA"))->AsInteger();
             ProdutoSaldo()->ProdutoId = Sender->AsInteger();
@@ -537,10 +549,8 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
         }
         if (lVenda) {
             TField *lTabela = lVenda->Campo(S("FK_TABELA_PRECO"));
-            if (lTabela->IsNull()) {
-                lTabela->FocusControl();
-                throw TExceptionValidacao(S("Por Favor Digite a Tabela de Preço !"));
-            }
+            if (lTabela->IsNull())
+                TFieldHelper::Recusar(lTabela, S("Por Favor Digite a Tabela de Preço !"));
             const Variant lPreco = Base()->GetLookup(Sender->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_PRECO"), S("VALOR"),
                                                      S("FK_TABELA_PRECO = %1").arg(lTabela->AsInteger()));
             const double lValor = lPreco.IsNull() ? 0 : lPreco.AsDouble();
@@ -549,4 +559,13 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
                 F("VALOR_UNITARIO_IPI")->SetAsFloat(lValor);
         }
     }
+}
+
+QString TMov_VendaPedidoItem::GetTextoPromocoes()
+{
+    QStringList lTextos;
+    for (const TDescontoProduto &d : FListaDesconto)
+        lTextos << d.DescricaoDesconto;
+    FListaDesconto.clear();
+    return lTextos.join(S(" | ")).left(1000);
 }

@@ -40,6 +40,10 @@ public:
     // The sales order that owns the items, or null.
     TMov_VendaPedido *VendaPedido() const;
     void DtSetCalcReg(TOperadorMatematico pOperador) override;
+    // The promotions found for the product, joined for PROMOCOES_DISPONIVEIS
+    // (at most its 1000 characters); the list is emptied.
+    QString GetTextoPromocoes();
+    QList<TDescontoProduto> FListaDesconto;
 
 protected:
     void CreateDtSet() override;

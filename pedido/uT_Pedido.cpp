@@ -110,6 +110,14 @@ const QStringList &PrioridadeEntrega()
     return l;
 }
 
+const QStringList &ProcessoVenda()
+{
+    static const QStringList l =
+        Lista({"Processo Inicial", "Liberação Financeira", "Separação", "Conferência", "Baixa", "Faturamento",
+               "Controle de Entrega", "Pedido Cancelado", "Conferência de Entrega"});
+    return l;
+}
+
 const QStringList &FretePorContaCurto()
 {
     static const QStringList l = Lista({"Remetente (CIF)", "Destinatário (FOB)", "Terceiros", "S/ Transporte",

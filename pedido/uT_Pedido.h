@@ -5,7 +5,10 @@
 
 #include "TField.h"
 #include "uT_TipoComumEnumPedido.h"
+#include "uT_TipoComumRecordPedido.h"
+#include "uT_TipoComumEnumPDV.h"
 
+class TAbsTransaction;
 class TMov_Pedido;
 class TMov_PedidoItem;
 class TMov_VendaPedido;
@@ -31,6 +34,8 @@ const QStringList &IcmsAliquota();
 const QStringList &SubsTribTipo();
 const QStringList &DevolucaoTipo();
 const QStringList &PrioridadeEntrega();
+// The steps of the sales process, as the operator reads them.
+const QStringList &ProcessoVenda();
 // The short and the NF-e 4.00 lists of who pays the freight, codes 1 to 6.
 const QStringList &FretePorContaCurto();
 const QStringList &FretePorContaLongo();
@@ -68,10 +73,25 @@ struct TRegrasVenda {
     std::function<void(TMov_Pedido *)> ConcedeDesconto;
     std::function<void(TMov_PedidoItem *, const QString &pCampo)> ValidaDescontoFlex;
     std::function<void(TMov_PedidoItem *)> DescontoAutomatico;
+    // The order-wide variety rules, after an item is posted.
+    std::function<void(TMov_PedidoItem *)> SetDescontoVariedades;
     std::function<bool(TMov_VendaPedidoItem *)> TravaMinimoVenda;
     std::function<bool(TMov_VendaPedidoItem *)> TravaMaximoVenda;
     std::function<void(TMov_VendaPedidoItem *)> TravaVendaSemEstoque;
-    std::function<bool(TMov_VendaPedidoItem *)> ItemRepetido;
-    std::function<bool(TMov_VendaPedido *, int pTotal)> PermiteVenda;
+    // True when the product is already on the item's order (the item asks the operator).
+    std::function<bool(TMov_VendaPedidoItem *, qint32 pProduto)> ProdutoRepetido;
+    // The customer's sale limit for the order's customer and total, checked
+    // for a sale or for a quote becoming one.
+    std::function<bool(qint32 pCliente, int pTotal, TControlaCreditoLocal pLocal)> PermiteVenda;
+    // The stock of a whole order checked for its new company; raises when refused.
+    std::function<void(TMov_VendaPedido *, TMov_VendaPedidoItem *)> TravaOrcamentoToVenda;
+    // Whether the order type's stock lock applies, and the lock itself: false
+    // when refused (the lock has put the type back and warned).
+    std::function<bool(TMov_VendaPedido *, qint32 pTipoPedido)> CheckTipoPedido;
+    std::function<bool(TMov_VendaPedido *, TMov_VendaPedidoItem *)> EstoqueTrava;
+    // Appends the promotion texts of a product in a company to the list.
+    std::function<void(qint32 pProduto, qint32 pEmpresa, QList<TDescontoProduto> &pLista)> GetDescontos;
+    // Records a settled order's flex movements in the save's transaction.
+    std::function<void(qint32 pPedido, TAbsTransaction *pTransacao)> InserirFlex;
 };
 TRegrasVenda &RegrasVenda();

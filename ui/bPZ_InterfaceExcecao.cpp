@@ -8,6 +8,7 @@
 #include "bPZ_Mensagem.h"
 #include "bPZ_MensagemDashboard2.h"
 #include "bPZ_MensagemTouch.h"
+#include "ifOtr_CadastroAviso.h"
 #include "uT_ErrorReporter.h"
 #include "uT_ExceptionForm.h"
 #include "uT_LogSistema.h"
@@ -144,4 +145,5 @@ void TPZ_Interface::InstalarPortaMensagem()
     TPortaMensagem::SetAvisar([](const QString &pTexto) { TPZ_Mensagem::Aviso(pTexto); });
     TPortaMensagem::SetErro(
         [](const QString &pTexto, const QString &pTitulo) { TPZ_Mensagem::MessageBox(pTexto, pTitulo, MB_ICONERROR); });
+    TPortaMensagem::SetAvisoCadastro([](const QString &pAviso, int pSegundos) { T_CadastroAviso::Execute(pAviso, pSegundos); });
 }

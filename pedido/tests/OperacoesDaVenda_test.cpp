@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "BasePedido.h"
 #include "TAbsTransaction.h"
+#include "TPortaMensagem.h"
+#include "uT_TipoComumException.h"
 #include "pedido/TOtr_VendaPedidoIncrementarVia.h"
 
 namespace {
 
 class OperacoesDaVenda : public BasePedido {
 protected:
+    void TearDown() override
+    {
+        RegrasVenda().InserirFlex = {};
+        RegrasVenda().PermiteVenda = {};
+        TPortaMensagem::SetAvisar({});
+        BasePedido::TearDown();
+    }
     qint32 PedidoGravado(double pUnitario)
     {
         Incluir();
@@ -81,7 +93,7 @@ TEST_F(OperacoesDaVenda, TipoDeDescontoDeTodosOsItensVoltandoALinhaAtual)
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO_ITEM where TIPO_DESCONTO = 1")).AsInteger(), 3);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -111,6 +123,72 @@ TEST_F(OperacoesDaVenda, UnidadeDeConversaoTrocaOFatorEASigla)
     EXPECT_EQ(I("LKP_SIGLA_UNIDADE2")->AsString(), QStringLiteral("CX"));
     EXPECT_DOUBLE_EQ(I("QUANT_POR_CAIXA")->AsFloat(), 2);
     EXPECT_DOUBLE_EQ(I("QUANTIDADE")->AsFloat(), 24);
+}
+
+// A settled order records its seller's flex in the save's own transaction; a
+// failure there leaves the order unsaved.
+TEST_F(OperacoesDaVenda, FlexDoPedidoBaixadoNaMesmaTransacao)
+{
+    GSysCfg()->Geral()->SistemaFlex()->UtilizaSistemaFlex = true;
+    GSysCfg()->Geral()->SistemaFlex()->TabelaPrecoReferencia = 1;
+    QList<qint32> lCreditados;
+    bool lFalha = false;
+    RegrasVenda().InserirFlex = [&](qint32 pPedido, TAbsTransaction *pTransacao) {
+        EXPECT_EQ(pTransacao, p->Transaction());
+        EXPECT_TRUE(pTransacao->InTransaction());
+        lCreditados << pPedido;
+        if (lFalha)
+            throw TExceptionValidacao(QStringLiteral("Erro 100903."));
+    };
+    const qint32 lAberto = PedidoGravado(100);
+    EXPECT_EQ(lCreditados, QList<qint32>());  // an open order earns nothing yet
+    p->Editar();
+    P("STATUS")->SetAsInteger(2);
+    ASSERT_EQ(Salvar(), QString());
+    EXPECT_EQ(lCreditados, QList<qint32>({lAberto}));
+
+    Novo();
+    Incluir();
+    P("STATUS")->SetAsInteger(2);
+    Item(1);
+    lFalha = true;
+    EXPECT_EQ(Salvar(), QStringLiteral("Erro 100903."));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO")).AsInteger(), 1);
+}
+
+// The limit sees the total rounded up to whole reais; over it, a sale is warned
+// about once per entity, and a quote becoming a sale is refused.
+TEST_F(OperacoesDaVenda, LimiteDeVendaAvisaUmaVezERecusaOrcamentoQueViraVenda)
+{
+    Executar(QStringLiteral("update TIPO_PEDIDO set CALCULA_IPI = 'N' where ID = 2"));
+    QStringList lAvisos;
+    TPortaMensagem::SetAvisar([&](const QString &t) { lAvisos << t; });
+    QList<std::tuple<int, int, int>> lConsultas;
+    RegrasVenda().PermiteVenda = [&](qint32 pCliente, int pTotal, TControlaCreditoLocal pLocal) {
+        lConsultas << std::make_tuple(int(pCliente), pTotal, int(pLocal));
+        return pTotal <= 100;
+    };
+    const qint32 lPedido = PedidoGravado(100.01);
+    const int lTotal = int(std::ceil(P("TOTAL_PEDIDO")->AsFloat()));
+    ASSERT_GT(lTotal, 100);
+    const QString kCliente = QStringLiteral("Aviso: Esse pedido excede o limite de vendas do Cliente !");
+    EXPECT_EQ(lAvisos, QStringList({kCliente}));
+    ASSERT_FALSE(lConsultas.isEmpty());
+    EXPECT_EQ(lConsultas.first(), std::make_tuple(31, lTotal, int(TCtCrLcl_Venda)));
+    p->Editar();
+    ASSERT_EQ(Salvar(), QString());
+    EXPECT_EQ(lAvisos.size(), 1);  // warned once per entity
+
+    // As a quote it is not checked; back to a sale it is refused, by the group's limit.
+    Executar(QStringLiteral("update PARAMETROS set LIMITE_VENDAS_POR = 1"));
+    Executar(QStringLiteral("update PEDIDO set FK_TIPO_PEDIDO = 2 where ID = %1").arg(lPedido));
+    Novo();
+    p->LoadFromDBChildrens({Variant(lPedido)});
+    p->Editar();
+    P("FK_TIPO_PEDIDO")->SetAsInteger(1);
+    EXPECT_EQ(Salvar(), QStringLiteral("Aviso: Esse pedido excede o limite de vendas do Grupo de Empresas !"));
+    EXPECT_EQ(std::get<2>(lConsultas.last()), int(TCtCrLcl_OrcamentoParaVenda));
+    p->Cancelar();
 }
 
 }  // namespace
