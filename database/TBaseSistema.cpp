@@ -25,6 +25,8 @@ TBaseSistema::TBaseSistema(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwne
 
 TBaseSistema::~TBaseSistema()
 {
+    if (!FChaveEmEdicao.isEmpty())
+        LiberarRegistro(FChaveEmEdicao, FValorEmEdicao);
     // Children hold handlers that read this entity's data set: they go first.
     DestroyComponents();
     if (FDtSet) {

@@ -127,6 +127,11 @@ private:
     QString ChaveRegistro(Variant *pValor) const;
     void LiberarRegistro(const QString &pChave, const Variant &pValor);
 
+    // The record this entity put in edit in the process's registry: an entity
+    // destroyed before saving or cancelling gives it back.
+    QString FChaveEmEdicao;
+    Variant FValorEmEdicao;
+
     // The snapshot of DtSet during a save: every row with its values and row state.
     struct TFoto {
         bool Existe = false;

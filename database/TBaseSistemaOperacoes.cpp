@@ -112,6 +112,10 @@ void TBaseSistema::LiberarRegistro(const QString &pChave, const Variant &pValor)
 {
     if (!pChave.isEmpty() && TPZ_Geral::IsMainThread())
         T_ControleTBaseRegistro::Instancia().RemoveRegistroTBase(pChave, pValor);
+    if (pChave == FChaveEmEdicao) {
+        FChaveEmEdicao.clear();
+        FValorEmEdicao = Variant();
+    }
 }
 
 void TBaseSistema::Incluir()
@@ -139,8 +143,11 @@ void TBaseSistema::Editar()
     if (!lVazio)
         FDtSet->Edit();
     if (TPZ_Geral::IsMainThread() && !EhDetalhe() && !lVazio && lRegistravel &&
-        !lRegistro.RegistroTBaseLocalizado(lChave, lValor))
+        !lRegistro.RegistroTBaseLocalizado(lChave, lValor)) {
         lRegistro.AddRegistroTBase(lChave, lValor);
+        FChaveEmEdicao = lChave;
+        FValorEmEdicao = lValor;
+    }
     for (IBaseSistemaDinamica *d : Filhos<IBaseSistemaDinamica>(this))
         d->Editar();
 }

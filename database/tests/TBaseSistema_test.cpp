@@ -229,9 +229,10 @@ TEST_F(TBaseSistemaTeste, ValidacaoNoGravarMantemEdicaoETrava)
     EXPECT_FALSE(T_ControleTBaseRegistro::Instancia().RegistroTBaseLocalizado(QStringLiteral("TPedido|1"), Variant(1)));
 }
 
+enum class TFimEdicao { Gravar, Cancelar, Destruir };
 struct CasoLiberacao {
     const char *nome;
-    bool gravar;  // else Cancelar
+    TFimEdicao fim;
 };
 class TBaseSistemaTrava : public TBaseSistemaTeste, public testing::WithParamInterface<CasoLiberacao> {};
 
@@ -253,16 +254,22 @@ TEST_P(TBaseSistemaTrava, SegundaTelaEsperaAPrimeiraLiberar)
     lItensB->Editar();
     lItensB->Cancelar();
 
-    GetParam().gravar ? a->Gravar() : a->Cancelar();
+    switch (GetParam().fim) {
+    case TFimEdicao::Gravar: a->Gravar(); break;
+    case TFimEdicao::Cancelar: a->Cancelar(); break;
+    case TFimEdicao::Destruir: a.reset(); break;  // a screen closed while editing
+    }
     b->Editar();
     EXPECT_EQ(b->DtSet()->State(), dsEdit);
     b->Cancelar();
     c->Cancelar();
-    a->Cancelar();
+    if (a)
+        a->Cancelar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Liberacao, TBaseSistemaTrava,
-                         testing::Values(CasoLiberacao{"Gravar", true}, CasoLiberacao{"Cancelar", false}),
+                         testing::Values(CasoLiberacao{"Gravar", TFimEdicao::Gravar}, CasoLiberacao{"Cancelar", TFimEdicao::Cancelar},
+                                         CasoLiberacao{"Destruir", TFimEdicao::Destruir}),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 TEST_F(TBaseSistemaTeste, IncluirNoTopoEsvaziaOsFilhosNoDetalheNao)
