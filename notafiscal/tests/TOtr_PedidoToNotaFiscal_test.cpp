@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include "BaseNotaFiscal.h"
+#include "TPortaMensagem.h"
+#include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+
+// Billing orders: the invoice rows the converter writes, what the database's
+// recalculation makes of them, and that a failure leaves nothing behind.
+
+namespace {
+
+class PedidoToNotaFiscal : public BaseNotaFiscal {
+protected:
+    void SetUp() override
+    {
+        BaseNotaFiscal::SetUp();
+        if (HasFatalFailure())
+            return;
+        TPortaMensagem::SetAvisar([this](const QString &t) { FAvisos << t; });
+        TPortaMensagem::SetPerguntar([this](const QString &t, bool) {
+            FAvisos << t;
+            return FResposta;
+        });
+    }
+    void TearDown() override
+    {
+        TPortaMensagem::SetAvisar({});
+        TPortaMensagem::SetPerguntar({});
+        BaseNotaFiscal::TearDown();
+    }
+    // Bills the orders; the error text, or empty.
+    QString Faturar(std::initializer_list<int> pPedidos, const std::function<void(TOtr_PedidoToNotaFiscal &)> &pAjuste = {})
+    {
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr));
+        for (int p : pPedidos)
+            c->SetPedidoID(p);
+        c->UtilizaFretePorContaPedido = true;
+        if (pAjuste)
+            pAjuste(*c);
+        try {
+            FNotas = c->Execute();
+            return QString();
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+    }
+    int Linhas(const char *pTabela) { return Inteiro(QStringLiteral("select count(*) from %1").arg(QLatin1String(pTabela))); }
+    int StatusPedido(int pId) { return Inteiro(QStringLiteral("select STATUS from PEDIDO where ID = %1").arg(pId)); }
+    void Quebra(int pMaximo)
+    {
+        auto *c = GSysCfg()->Empresa(21)->Fiscal()->NotaFiscal();
+        c->QuebraNotaAuto = ParImpQuebraNt_Sim;
+        c->MercadoriaQtdeMax = pMaximo;
+    }
+
+    QList<qint32> FNotas;
+    QStringList FAvisos;
+    bool FResposta = true;
+};
+
+TEST_F(PedidoToNotaFiscal, TresItensViramUmaNotaComImpostosETotais)
+{
+    Pedido(10, 600);
+    Item(10, 1, 1, 100);
+    Item(10, 2, 2, 100);
+    Item(10, 3, 3, 100);
+    ASSERT_EQ(Faturar({10}), QString());
+    ASSERT_EQ(FNotas.size(), 1);
+    const int n = FNotas.first();
+    EXPECT_EQ(Linhas("NOTA_FISCAL"), 1);
+    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = %1").arg(n)), 3);
+    EXPECT_EQ(Valor(QStringLiteral("select list(SEQUENCIA) from (select SEQUENCIA from NOTA_FISCAL_ITEM order by SEQUENCIA)"))
+                  .AsString(),
+              QStringLiteral("1,2,3"));
+    EXPECT_EQ(Valor(QStringLiteral("select FK_PEDIDO || '/' || SERIE || '/' || STATUS || '/' || MODELO_DOC_FISCAL || '/' || "
+                                   "ENTRADA_SAIDA || '/' || FRETE_POR_CONTA from NOTA_FISCAL"))
+                  .AsString(),
+              QStringLiteral("10/1/0/24/S/1"));
+    // The recalculation: ICMS of SP to SP at 18 %, the header the sum of its items.
+    EXPECT_DOUBLE_EQ(Real(QStringLiteral("select sum(ICMS_VALOR) from NOTA_FISCAL_ITEM")), 108);
+    EXPECT_DOUBLE_EQ(Real(QStringLiteral("select TOTAL_ICMS_VALOR from NOTA_FISCAL")), 108);
+    EXPECT_DOUBLE_EQ(Real(QStringLiteral("select TOTAL_PRODUTO from NOTA_FISCAL")),
+                     Real(QStringLiteral("select sum(TOTAL_ITEM) from NOTA_FISCAL_ITEM")));
+    EXPECT_DOUBLE_EQ(Real(QStringLiteral("select TOTAL_NOTA from NOTA_FISCAL")), 600);
+    EXPECT_EQ(StatusPedido(10), 4);
+    EXPECT_EQ(Inteiro(QStringLiteral("select PROCESSO_ATUAL * 10 + PROCESSO_STATUS from PEDIDO where ID = 10")), 50);
+    // No till entries, no receivable: one "other" payment of the invoice total.
+    EXPECT_EQ(Valor(QStringLiteral("select TIPO || '/' || XPAG || '/' || VALOR || '/' || TBAND from NOTA_FISCAL_PAGAMENTO"))
+                  .AsString(),
+              QStringLiteral("11/Outro Pagamento/600.00/61"));
+    EXPECT_EQ(Valor(QStringLiteral("select list(STATUS) from NOTA_FISCAL_REDF")).AsString(), QStringLiteral("1"));
+    EXPECT_TRUE(FAvisos.isEmpty());
+}
+
+// The order's discount is shared by the items' own shares; the last one takes
+// what is left. Item discounts are stored with 2 places, so 3.333 is 3.33.
+TEST_F(PedidoToNotaFiscal, DescontoDoPedidoFechaNoUltimoItem)
+{
+    Pedido(10, 300, 10);
+    Item(10, 1, 1, 100, 3.333);
+    Item(10, 2, 1, 100, 3.333);
+    Item(10, 3, 1, 100, 3.334);
+    // With the services the header's discount is the order's own, not the items' sum.
+    ASSERT_EQ(Faturar({10}, [](TOtr_PedidoToNotaFiscal &c) { c.IncluiServico = true; }), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select list(DESCONTO_VALOR) from (select DESCONTO_VALOR from NOTA_FISCAL_ITEM order by "
+                                   "SEQUENCIA)"))
+                  .AsString(),
+              QStringLiteral("3.33,3.33,3.34"));
+    EXPECT_DOUBLE_EQ(Real(QStringLiteral("select TOTAL_DESCONTO from NOTA_FISCAL")), 10);
+    EXPECT_DOUBLE_EQ(Real(QStringLiteral("select TOTAL_NOTA from NOTA_FISCAL")), 290);
+}
+
+TEST_F(PedidoToNotaFiscal, FreteSemPartesVaiTodoAoUltimo)
+{
+    Pedido(10, 200, 0, 10);
+    Item(10, 1, 1, 100);
+    Item(10, 2, 1, 100);
+    ASSERT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select list(FRETE_VALOR) from (select FRETE_VALOR from NOTA_FISCAL_ITEM order by "
+                                   "SEQUENCIA)"))
+                  .AsString(),
+              QStringLiteral("0.0000,10.0000"));
+}
+
+TEST_F(PedidoToNotaFiscal, QuebraDeTresEmSeteItensDaTresNotas)
+{
+    Quebra(3);
+    Pedido(10, 700, 7);
+    for (int i = 1; i <= 7; ++i)
+        Item(10, i, 1, 100, 1);
+    ASSERT_EQ(Faturar({10}), QString());
+    ASSERT_EQ(FNotas.size(), 3);
+    EXPECT_EQ(Valor(QStringLiteral("select list(N) from (select count(*) N from NOTA_FISCAL_ITEM group by FK_NOTA_FISCAL "
+                                   "order by FK_NOTA_FISCAL)"))
+                  .AsString(),
+              QStringLiteral("3,3,1"));
+    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL where FK_PEDIDO = 10")), 1);
+    EXPECT_EQ(Inteiro(QStringLiteral("select FK_PEDIDO from NOTA_FISCAL where ID = %1").arg(FNotas.first())), 10);
+    // Each invoice is paid "other" by its own total.
+    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_PAGAMENTO P inner join NOTA_FISCAL N on (N.ID = "
+                                     "P.FK_NOTA_FISCAL) where P.XPAG = 'Outro Pagamento' and P.TIPO = 11 and P.VALOR = "
+                                     "N.TOTAL_NOTA")),
+              3);
+    // The order's discount once across the invoices.
+    EXPECT_DOUBLE_EQ(Real(QStringLiteral("select sum(TOTAL_DESCONTO) from NOTA_FISCAL")), 7);
+    ASSERT_EQ(FAvisos.size(), 1);
+    EXPECT_EQ(FAvisos.first(), QStringLiteral("Foram geradas mais de uma nota fiscal para o pedido:, sendo elas: \r\nID: %1"
+                                              "\r\nID: %2\r\nID: %3")
+                                   .arg(FNotas[0])
+                                   .arg(FNotas[1])
+                                   .arg(FNotas[2]));
+}
+
+// Refusals and failures: each leaves no invoice, no item, no payment, no REDF
+// row, and the order as it was.
+struct CasoFalha {
+    const char *nome;
+    const char *preparo;  // SQL run before billing, or null
+    bool pedidoVazio;
+    const char *erro;
+};
+const CasoFalha kFalhas[] = {
+    {"lista_vazia", nullptr, true, "Erro ao gerar Nota Fiscal!\r\nPedido invalido!"},
+    {"nfe_impressa_do_pedido",
+     "insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, FK_PEDIDO, STATUS, MODELO_DOC_FISCAL, "
+     "CALCULO_TIPO) values (900, 21, 31, 1, 10, 1, 24, 1)",
+     false, "Já existe Nota Fiscal para este pedido!"},
+    {"sem_serie", "update PARAMETROS_IMPRESSO set NOTA_FISCAL_SERIE = null", false, "Campo Serie Inválido!"},
+    {"veiculo_duplo",
+     "insert into PRODUTO_DETALHAMENTO (ID, FK_PRODUTO, TIPO_ESPECIFICACAO) values (1, 101, 1)", false,
+     "Não é possível incluir dois ou mais Veiculos iguais na nota fiscal!"},
+};
+
+class FaturamentoRecusado : public PedidoToNotaFiscal, public testing::WithParamInterface<CasoFalha> {};
+
+TEST_P(FaturamentoRecusado, NadaFicaGravado)
+{
+    Pedido(10, 200);
+    Item(10, 1, 2, 100);
+    if (GetParam().preparo)
+        Executar(QString::fromUtf8(GetParam().preparo));
+    const int lNotasAntes = Linhas("NOTA_FISCAL");
+    EXPECT_EQ(Faturar(GetParam().pedidoVazio ? std::initializer_list<int>{} : std::initializer_list<int>{10}),
+              QString::fromUtf8(GetParam().erro));
+    EXPECT_EQ(Linhas("NOTA_FISCAL"), lNotasAntes);
+    EXPECT_EQ(Linhas("NOTA_FISCAL_ITEM"), 0);
+    EXPECT_EQ(Linhas("NOTA_FISCAL_PAGAMENTO"), 0);
+    EXPECT_EQ(Linhas("NOTA_FISCAL_REDF"), 0);
+    EXPECT_EQ(StatusPedido(10), 2);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, FaturamentoRecusado, testing::ValuesIn(kFalhas),
+                         [](const auto &i) { return std::string(i.param.nome); });
+
+TEST_F(PedidoToNotaFiscal, NotaCanceladaNaoImpedeEImpressaEReferenciada)
+{
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    // A cancelled NF-e and a printed NFC-e of the order.
+    Executar(QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, FK_PEDIDO, STATUS, "
+                            "MODELO_DOC_FISCAL, CALCULO_TIPO) values (900, 21, 31, 1, 10, 2, 24, 1)"));
+    Executar(QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, FK_PEDIDO, STATUS, "
+                            "MODELO_DOC_FISCAL, CALCULO_TIPO) values (901, 21, 31, 1, 10, 1, 33, 1)"));
+    ASSERT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select FK_NOTA_FISCAL_ORIGEM || '>' || FK_NOTA_FISCAL_DESTINO from NOTA_FISCAL_LOTE"))
+                  .AsString(),
+              QStringLiteral("%1>901").arg(FNotas.first()));
+}
+
+TEST_F(PedidoToNotaFiscal, ReceitaDeCupomPerguntaEAceitaOuCancela)
+{
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    Executar(QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, FK_PEDIDO, STATUS, "
+                            "MODELO_DOC_FISCAL, CALCULO_TIPO) values (900, 21, 31, 1, 10, 1, 26, 1)"));
+    FResposta = false;
+    EXPECT_EQ(Faturar({10}), QStringLiteral("Operação cancelada pelo usuario !"));
+    EXPECT_EQ(FAvisos.value(0), QStringLiteral("Esse pedido já possui cupom fiscal, deseja realmente gerar a nota?"));
+    EXPECT_EQ(Faturar({10}, [](TOtr_PedidoToNotaFiscal &c) { c.VerificarCupom = false; }), QString());
+}
+
+TEST_F(PedidoToNotaFiscal, DinheiroComTrocoViraPagamentoEmEspecie)
+{
+    Pedido(10, 80);
+    Item(10, 1, 1, 80);
+    Executar(QStringLiteral("insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (1, 'DINHEIRO', 0)"));
+    Executar(QStringLiteral("insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA) values "
+                            "(1, 10, 1, 100, 0)"));
+    Executar(QStringLiteral("insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA) values "
+                            "(2, 10, 1, 20, 1)"));
+    ASSERT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select TIPO || '/' || VALOR || '/' || coalesce(CAUT, '-') from NOTA_FISCAL_PAGAMENTO"))
+                  .AsString(),
+              QStringLiteral("0/100.00/-"));
+    EXPECT_DOUBLE_EQ(Real(QStringLiteral("select TOTAL_PAGAMENTO_TROCO from NOTA_FISCAL")), 20);
+}
+
+TEST_F(PedidoToNotaFiscal, DuasNotasDoMesmoPedidoNaoExistem)
+{
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    ASSERT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Faturar({10}), QStringLiteral("Já existe Nota Fiscal para este pedido!"));
+    EXPECT_EQ(Linhas("NOTA_FISCAL"), 1);
+}
+
+// Deleting an invoice takes its items, payments and detail rows; an item another
+// item took goods from stops it.
+TEST_F(PedidoToNotaFiscal, ExcluirLevaOsFilhosSalvoItemUsadoPorOutro)
+{
+    Executar(QStringLiteral("insert into PRODUTO_DETALHAMENTO (ID, FK_PRODUTO, TIPO_ESPECIFICACAO, ARM_TIPO_ARMA, "
+                            "ARM_DESCRICAO) values (1, 101, 3, 0, 'PISTOLA')"));
+    Pedido(10, 300);
+    Item(10, 1, 3, 100);
+    Pedido(11, 100);
+    Item(11, 1, 1, 100);
+    ASSERT_EQ(Faturar({10}), QString());
+    const int a = FNotas.first();
+    ASSERT_EQ(Faturar({11}), QString());
+    const int b = FNotas.last();
+    // One weapon row per unit: 3 of the first order, 1 of the second.
+    EXPECT_EQ(Linhas("NOTA_FISCAL_ITEM_ARMAMENTOS"), 4);
+    const int lItemA = Inteiro(QStringLiteral("select ID from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = %1").arg(a));
+    const int lItemB = Inteiro(QStringLiteral("select ID from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = %1").arg(b));
+    Executar(QStringLiteral("insert into NOTA_FISCAL_ITEM_LOTE (ID, TIPO, FK_NF_ITEM_ORIGEM, FK_NF_ITEM_DESTINO, "
+                            "QUANTIDADE_USADA) values (1, 0, %1, %2, 1)")
+                 .arg(lItemA)
+                 .arg(lItemB));
+    try {
+        Executar(QStringLiteral("delete from NOTA_FISCAL where ID = %1").arg(a));
+        ADD_FAILURE() << "apagou";
+    } catch (const std::exception &e) {
+        EXPECT_NE(std::string(e.what()).find("FK_NOTA_FISCAL_ITEM_LOTE_1"), std::string::npos) << e.what();
+    }
+    // The invoice that took the goods goes with its link.
+    Executar(QStringLiteral("delete from NOTA_FISCAL where ID = %1").arg(b));
+    Executar(QStringLiteral("delete from NOTA_FISCAL where ID = %1").arg(a));
+    for (const char *t : {"NOTA_FISCAL", "NOTA_FISCAL_ITEM", "NOTA_FISCAL_PAGAMENTO", "NOTA_FISCAL_ITEM_ARMAMENTOS",
+                          "NOTA_FISCAL_ITEM_LOTE", "NOTA_FISCAL_REDF"})
+        EXPECT_EQ(Linhas(t), 0) << t;
+}
+
+TEST_F(PedidoToNotaFiscal, DoisPedidosUmaNotaComTotaisDoLote)
+{
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    Pedido(11, 300);
+    Item(11, 1, 3, 100);
+    ASSERT_EQ(Faturar({10, 11},
+                      [](TOtr_PedidoToNotaFiscal &c) {
+                          c.LoteTotalProdutos = 400;
+                          c.LoteDescontoValor = 40;
+                      }),
+              QString());
+    ASSERT_EQ(FNotas.size(), 1);
+    EXPECT_TRUE(Valor(QStringLiteral("select FK_PEDIDO from NOTA_FISCAL")).IsNull());
+    EXPECT_EQ(Valor(QStringLiteral("select list(DESCONTO_VALOR) from (select DESCONTO_VALOR from NOTA_FISCAL_ITEM order by "
+                                   "VALOR_UNITARIO * QUANTIDADE)"))
+                  .AsString(),
+              QStringLiteral("10.00,30.00"));
+    EXPECT_EQ(StatusPedido(10), 4);
+    EXPECT_EQ(StatusPedido(11), 4);
+    EXPECT_EQ(Linhas("NOTA_FISCAL_PAGAMENTO"), 0);
+}
+
+}  // namespace
