@@ -137,7 +137,7 @@ void TMov_NotaFiscal::CreateBefore()
           "  + coalesce(nt.TOTAL_ACRESCIMO, 0) + coalesce(nt.TOTAL_OUTRAS_MARINHA_MERCANTE, 0)\r"
           "  + coalesce(nt.TOTAL_OUTRAS_ANTIDUMPING, 0) + coalesce(nt.TOTAL_OUTRAS_IPI, 0) + coalesce(nt.TOTAL_OUTRAS_ST, 0)\r"
           "  TOTAL_DESPESAS_ACESSORIAS,\r"
-          "  Emp.FANTASIA LKP_EMPRESA_FANTASIA, EmpEnd.UF LKP_EMPRESA_UF, Cad.RAZAO_SOCIAL LKP_CADASTRO_RAZAO_SOCIAL,\r"
+          "  coalesce(Emp.FANTASIA, Emp.RAZAO_SOCIAL) LKP_EMPRESA_FANTASIA, EmpEnd.UF LKP_EMPRESA_UF, Cad.RAZAO_SOCIAL LKP_CADASTRO_RAZAO_SOCIAL,\r"
           "  Cad.FISICA_JURIDICA LKP_FISICA_JURIDICA, Cad.CNPJ_CPF LKP_CNPJ_CPF, Tp.DESCRICAO LKP_TP_DESCRICAO,\r"
           "  Tp.TIPO LKP_TP_TIPO, Tp.RTC_TIPO LKP_TP_RTC, Tp.ESTOQUE_ENTRADA_SAIDA LKP_TP_ENTRADA_SAIDA,\r"
           "  Tp.CALCULA_ICMS LKP_TP_CALCULA_ICMS, Tp.CALCULA_IPI LKP_TP_CALCULA_IPI,\r"
@@ -161,7 +161,8 @@ void TMov_NotaFiscal::CreateBefore()
           "left join SYS_USUARIO Usr on (Usr.ID = nt.FK_USUARIO)\r"
           "left join TABELA_PRECO TbPrc on (TbPrc.ID = nt.FK_TABELA_PRECO)\r"
           "where nt.ID = :ID");
-    AddLookup(S("CADASTRO"), S("ID"), S("FANTASIA"), S("FK_EMPRESA"), S("LKP_EMPRESA_FANTASIA"), ftString, 80,
+    // A company without a trade name is still the company: its name stands in.
+    AddLookup(S("CADASTRO"), S("ID"), S("coalesce(FANTASIA, RAZAO_SOCIAL)"), S("FK_EMPRESA"), S("LKP_EMPRESA_FANTASIA"), ftString, 80,
               S("(CHK_EMPRESA = 'S')"), true, TpLk_Empresa);
     AddLookup(S("CADASTRO_ENDERECO"), S("FK_CADASTRO"), S("UF"), S("FK_EMPRESA"), S("LKP_EMPRESA_UF"), ftString, 2,
               S("TIPO_ENDERECO = 0"));
@@ -184,9 +185,11 @@ void TMov_NotaFiscal::CreateBefore()
                        {"CALCULA_ICMS_SUBS_TRIB", "LKP_TP_CALCULA_ICMS_SUBS_TRIB", ftString, 1},
                        {"REMESSA_POSSUI_RETORNO", "LKP_TP_REMESSA_POSSUI_RETORNO", ftString, 1},
                        {"NOTA_FISCAL_IMPRIME", "LKP_TP_NOTA_FISCAL_IMPRIME", ftString, 1}};
+    // Only the kind proves the order type exists: a flag left null on a valid
+    // type must not clear the invoice's order type.
     for (const auto &t : kTipoPedido)
         AddLookup(S("TIPO_PEDIDO"), S("ID"), S(t.Campo), S("FK_TIPO_PEDIDO"), S(t.Resultado), t.Tipo, t.Tamanho, QString(),
-                  true);
+                  QLatin1String(t.Campo) == QLatin1String("TIPO"));
     AddLookup(S("PARAMETROS_IMPRESSO"), S("FK_EMPRESA"), S("NOTA_FISCAL_QTDE_ITEM"), S("FK_EMPRESA"),
               S("NOTA_FISCAL_QTDE_ITEM_MAX"), ftInteger, 0);
     AddLookup(S("CFOP"), S("ID"), S("CFOP"), S("FK_CFOP"), S("LKP_CFOP"), ftString, 4, QString(), true);
@@ -297,7 +300,7 @@ void TMov_NotaFiscal::FieldGetText(TField *Sender, QString &Text, bool)
     if (Nome(Sender, "FRETE_POR_CONTA")) {
         const int c = Sender->AsInteger();
         const QStringList &l = FreteLongo() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto();
-        Text = c >= 1 ? PedidoTextos::Texto(l, c) : QString();
+        Text = c >= 1 ? PedidoTextos::Texto(l, c - 1) : QString();
         return;
     }
     if (const QStringList *l = ListaDoCampo(Sender))
@@ -317,7 +320,7 @@ void TMov_NotaFiscal::FieldSetText(TField *Sender, const QString &Text)
     if (Nome(Sender, "FRETE_POR_CONTA")) {
         const QStringList &l = FreteLongo() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto();
         for (int c = 1; c <= 6; ++c)
-            if (PedidoTextos::Texto(l, c) == Text) {
+            if (PedidoTextos::Texto(l, c - 1) == Text) {
                 Sender->SetAsInteger(c);
                 return;
             }
