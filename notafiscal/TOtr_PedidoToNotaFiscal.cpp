@@ -177,10 +177,34 @@ bool EanValido(const QString &pCodigo)
 
 }  // namespace
 
+qint32 TOtr_PedidoToNotaFiscal::Proximo(const QString &pGerador)
+{
+    // In the conversion's transaction, one prepared statement per generator: a
+    // generator is outside every transaction anyway, and a value taken is never
+    // given back.
+    std::unique_ptr<TAbsQuery> &q = FGeradores[pGerador];
+    if (!q) {
+        q = std::make_unique<TAbsQuery>(Transaction());
+        q->SQL().SetText(S("select gen_id(%1, 1) from RDB$DATABASE").arg(pGerador));
+    }
+    q->Open();
+    const qint32 l = q->Field(0).AsInteger();
+    q->Close();
+    return l;
+}
+
+void TOtr_PedidoToNotaFiscal::Calculando(const Variant &pNotaId)
+{
+    // While set, the item triggers leave the header alone; it is refreshed once after.
+    Base()->ExecuteSQL(Transaction(), S("execute block (N integer = ?) as begin "
+                                        "rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', :N); end"),
+                       {pNotaId});
+}
+
 TOtr_PedidoToNotaFiscal::TOtr_PedidoToNotaFiscal(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
 {
     for (auto *q : {&FQr_SelPedido, &FQr_SelPedidoItem, &FQr_SelNota, &FQr_SelNotaCupom, &FQr_InsNota,
-                    &FQr_InsNotaItem, &FQr_SelProdutoDetalhamento, &FQr_SelPagamento, &FQr_Aux})
+                    &FQr_InsNotaItem, &FQr_SelProdutoDetalhamento, &FQr_SelPagamento, &FQr_Aux, &FQr_UnTrib, &FQr_Lotes})
         *q = std::make_unique<TAbsQuery>(Transaction());
     FNotaFiscalRecalculo = TBase::Create<TOtr_NotaFiscalRecalculo>(this);
     FNotaFiscalRedf = TBase::Create<TOtr_NotaFiscalRedf>(this);
@@ -381,6 +405,7 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
         FQr_SelPedidoItem->Close();
         FDiferencasLidas = false;
         FNotaItemSeq = 0;
+        FFiscais.clear();
         const Variant lReferencia = Multi() ? Variant::Null() : Pedido("PEDIDOID");
         if (lCfg->QuebraNotaAuto == ParImpQuebraNt_Sim) {
             int lContador = 0;
@@ -405,6 +430,8 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
             }
         }
         FItem = nullptr;
+        Calculando(Variant::Null());
+        FNotaCalculando = 0;
         if (FNotaIds.size() == lNotasAntes)
             throw TExceptionValidacao(S("Erro ao gerar Nota Fiscal!\r\nO pedido não tem itens que possam ir para a nota."));
         const qint32 lPrimeira = FNotaIds.at(lNotasAntes);
@@ -430,12 +457,21 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
                                    Int(FQr_InsNota->ParamByName(S("STATUS")).Value()) == 0;
         for (int i = lNotasAntes; i < FNotaIds.size(); ++i) {
             FNotaFiscalRecalculo->NotaFiscalId = FNotaIds.at(i);
-            if (lProcedimento)
+            if (lProcedimento) {
+                // The procedure refreshes the header itself when it is done.
+                Calculando(Variant(FNotaIds.at(i)));
                 FNotaFiscalRecalculo->ExecuteStoredProcedure();
+                Calculando(Variant::Null());
+            }
         }
         for (int i = lNotasAntes; i < FNotaIds.size(); ++i) {
+            // The touch of every item refreshes the header once, at its end,
+            // not once per item.
+            Calculando(Variant(FNotaIds.at(i)));
             FNotaFiscalRecalculo->NotaFiscalId = FNotaIds.at(i);
             FNotaFiscalRecalculo->Execute();
+            Calculando(Variant::Null());
+            Base()->ExecuteSQL(Transaction(), S("update NOTA_FISCAL set ID = ID where ID = ?"), {Variant(FNotaIds.at(i))});
             FNotaFiscalRedf->Execute(FNotaIds.at(i));
         }
         GerarPagamentos();
@@ -474,7 +510,7 @@ void TOtr_PedidoToNotaFiscal::GerarNota(const Variant &pPedido)
 {
     TAbsQuery *q = FQr_InsNota.get();
     ZerarParametros(q, FNotaFiscal);
-    const qint32 lId = Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_ID"));
+    const qint32 lId = Proximo(S("GEN_NOTA_FISCAL_ID"));
     Definir(q, S("ID"), Variant(lId));
     const qint32 lEmpresaPedido = Int(Pedido("FK_EMPRESA"));
     TSysCfgEmpresa *lEmpresaCfg = GSysCfg()->Empresa(lEmpresaPedido);
@@ -651,7 +687,7 @@ void TOtr_PedidoToNotaFiscal::GerarNota(const Variant &pPedido)
             FQr_Aux->Close();
             if (!Txt(e.value(S("LOGRADOURO"))).isEmpty() && !Txt(e.value(S("CEP"))).isEmpty()) {
                 std::vector<std::pair<QString, Variant>> v{
-                    {S("ID"), Variant(Base()->GetAutoIncrement(S("GEN_NOTA_FISCA_ENDERECO")))}};
+                    {S("ID"), Variant(Proximo(S("GEN_NOTA_FISCA_ENDERECO")))}};
                 for (const char *c : {"CEP", "TIPO", "LOGRADOURO", "NUMERO", "COMPLEMENTO", "BAIRRO", "UF", "FK_PAISES",
                                       "FK_UF_MUNICIPIO_IBGE", "CNPJ_CPF"})
                     v.emplace_back(S(c), e.value(S(c)));
@@ -727,11 +763,20 @@ double TOtr_PedidoToNotaFiscal::Parte(const char *pCampo, double pLote, double &
 void TOtr_PedidoToNotaFiscal::GerarItem(qint32 pNotaId, bool pUltimo)
 {
     TAbsQuery *q = FQr_InsNotaItem.get();
+    if (FNotaCalculando != pNotaId) {
+        Calculando(Variant(pNotaId));
+        FNotaCalculando = pNotaId;
+    }
     ++FNotaItemSeq;
-    FNotaItemID = Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM"));
+    FNotaItemID = Proximo(S("GEN_NOTA_FISCAL_ITEM"));
     ZerarParametros(q, FNotaFiscalItem);
     const Variant lProduto = PedidoItem("FK_PRODUTO");
-    const TProdutoFiscalDetalhe lFiscal = T_ProdutoFiscal::GetDadosProdutoFiscal(Int(lProduto), Int(Pedido("FK_EMPRESA")));
+    // One read per product and run: an order repeats its products.
+    auto lCache = FFiscais.find(Int(lProduto));
+    if (lCache == FFiscais.end())
+        lCache = FFiscais.emplace(Int(lProduto), T_ProdutoFiscal::GetDadosProdutoFiscal(Int(lProduto), Int(Pedido("FK_EMPRESA"))))
+                     .first;
+    const TProdutoFiscalDetalhe &lFiscal = lCache->second;
     const bool lServico = Int(PedidoItem("LKP_PRODUTO_TIPO")) == 1;
     Definir(q, S("FK_NOTA_FISCAL"), Variant(pNotaId));
     Definir(q, S("ID"), Variant(FNotaItemID));
@@ -853,14 +898,15 @@ void TOtr_PedidoToNotaFiscal::GerarItem(qint32 pNotaId, bool pUltimo)
 void TOtr_PedidoToNotaFiscal::GerarUnidadeTributaria()
 {
     TAbsQuery *q = FQr_InsNotaItem.get();
-    FQr_Aux->Close();
-    FQr_Aux->SQL().SetText(S("select first 1 T.ID, T.UTILIZA, T.EAN, T.FATOR_CONVERSAO_TIPO, T.FATOR_CONVERSAO, U.ID UNIDADE "
-                             "from PRODUTO_UN_TRIB T inner join PRODUTO_UNIDADE U on (U.ID = T.FK_UNIDADE) "
-                             "where T.FK_PRODUTO = :P"));
-    FQr_Aux->ParamByName(S("P")).SetValue(PedidoItem("FK_PRODUTO"));
-    FQr_Aux->Open();
-    const TLinha t = FQr_Aux->Eof() ? TLinha() : LerLinha(FQr_Aux.get());
-    FQr_Aux->Close();
+    FQr_UnTrib->Close();
+    if (FQr_UnTrib->SQL().Count() == 0)
+        FQr_UnTrib->SQL().SetText(S("select first 1 T.ID, T.UTILIZA, T.EAN, T.FATOR_CONVERSAO_TIPO, T.FATOR_CONVERSAO, "
+                                    "U.ID UNIDADE from PRODUTO_UN_TRIB T inner join PRODUTO_UNIDADE U on (U.ID = "
+                                    "T.FK_UNIDADE) where T.FK_PRODUTO = :P"));
+    FQr_UnTrib->ParamByName(S("P")).SetValue(PedidoItem("FK_PRODUTO"));
+    FQr_UnTrib->Open();
+    const TLinha t = FQr_UnTrib->Eof() ? TLinha() : LerLinha(FQr_UnTrib.get());
+    FQr_UnTrib->Close();
     if (Vazio(t.value(S("ID"))) || Txt(t.value(S("UTILIZA"))) == QLatin1String("N")) {
         Definir(q, S("FK_UNIDADE_TRIB"), Variant::Null());
         Definir(q, S("TRIB_QUANTIDADE"), Variant(0));
@@ -919,17 +965,18 @@ void TOtr_PedidoToNotaFiscal::SetSituacaoTributariaPadrao()
 
 void TOtr_PedidoToNotaFiscal::GerarItemLotes(qint32 pPedidoItem)
 {
-    FQr_Aux->Close();
-    FQr_Aux->SQL().SetText(S("select distinct L.QUANTIDADE, P.DATA_FABRICACAO, P.DATA_VALIDADE, P.NRO_LOTE "
-                             "from PEDIDO_ITEM_LOTE L inner join PRODUTO_LOTE P on (P.ID = L.FK_PRODUTO_LOTE) "
-                             "where L.FK_PEDIDO_ITEM = :I"));
-    FQr_Aux->ParamByName(S("I")).SetAsInteger(pPedidoItem);
-    FQr_Aux->Open();
-    const std::vector<TLinha> lLotes = LerTudo(FQr_Aux.get());
-    FQr_Aux->Close();
+    FQr_Lotes->Close();
+    if (FQr_Lotes->SQL().Count() == 0)
+        FQr_Lotes->SQL().SetText(S("select distinct L.QUANTIDADE, P.DATA_FABRICACAO, P.DATA_VALIDADE, P.NRO_LOTE "
+                                   "from PEDIDO_ITEM_LOTE L inner join PRODUTO_LOTE P on (P.ID = L.FK_PRODUTO_LOTE) "
+                                   "where L.FK_PEDIDO_ITEM = :I"));
+    FQr_Lotes->ParamByName(S("I")).SetAsInteger(pPedidoItem);
+    FQr_Lotes->Open();
+    const std::vector<TLinha> lLotes = LerTudo(FQr_Lotes.get());
+    FQr_Lotes->Close();
     for (const TLinha &l : lLotes)
         Inserir(S("NOTA_FISCAL_ITEM_MEDICAMENTO"),
-                {{S("ID"), Variant(Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM_MEDCMNT")))},
+                {{S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_ITEM_MEDCMNT")))},
                  {S("FK_NOTA_FISCAL_ITEM"), Variant(FNotaItemID)},
                  {S("NUMERO_LOTE"), l.value(S("NRO_LOTE"))},
                  {S("QUANTIDADE_LOTE"), l.value(S("QUANTIDADE"))},
@@ -950,7 +997,7 @@ void TOtr_PedidoToNotaFiscal::GerarItemMedicamento(qint32)
                                               S("NOTA_FISCAL_ITEM_MEDICAMENTO"), S("ID"), QString(), Transaction(), false);
     if (Vazio(lExiste))
         Inserir(S("NOTA_FISCAL_ITEM_MEDICAMENTO"),
-                {{S("ID"), Variant(Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM_MEDCMNT")))},
+                {{S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_ITEM_MEDCMNT")))},
                  {S("TIPO"), Variant(0)},
                  {S("FK_NOTA_FISCAL_ITEM"), Variant(FNotaItemID)},
                  {S("QUANTIDADE_LOTE"), Variant(0)},
@@ -980,7 +1027,7 @@ void TOtr_PedidoToNotaFiscal::GerarItemVeiculo()
         {"TIPO_RESTRICAO", "VEIC_TIPO_RESTRICAO"}};
     TAbsQuery *d = FQr_SelProdutoDetalhamento.get();
     std::vector<std::pair<QString, Variant>> v{
-        {S("ID"), Variant(Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM_VEICULO_ID")))},
+        {S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_ITEM_VEICULO_ID")))},
         {S("FK_NOTA_FISCAL_ITEM"), Variant(FNotaItemID)}};
     for (const auto &c : kCampos)
         v.emplace_back(S(c[0]), d->FieldByName(S(c[1])).AsVariant());
@@ -991,7 +1038,7 @@ void TOtr_PedidoToNotaFiscal::GerarItemArmamento()
 {
     TAbsQuery *d = FQr_SelProdutoDetalhamento.get();
     Inserir(S("NOTA_FISCAL_ITEM_ARMAMENTOS"),
-            {{S("ID"), Variant(Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM_ARMMNTS")))},
+            {{S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_ITEM_ARMMNTS")))},
              {S("FK_NOTA_FISCAL_ITEM"), Variant(FNotaItemID)},
              {S("TIPO_ARMA"), Variant(Int(d->FieldByName(S("ARM_TIPO_ARMA")).AsVariant()))},
              {S("DESCRICAO"), Variant(d->FieldByName(S("ARM_DESCRICAO")).AsString())}});
@@ -1001,7 +1048,7 @@ void TOtr_PedidoToNotaFiscal::GerarItemCombustivel()
 {
     TAbsQuery *d = FQr_SelProdutoDetalhamento.get();
     Inserir(S("NOTA_FISCAL_ITEM_COMBUSTIVEL"),
-            {{S("ID"), Variant(Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM_CMBSTVL")))},
+            {{S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_ITEM_CMBSTVL")))},
              {S("FK_NOTA_FISCAL_ITEM"), Variant(FNotaItemID)},
              {S("FK_COMBUSTIVEL_TABELA_ANP"), d->FieldByName(S("COMB_FK_TABELA_ANP")).AsVariant()},
              {S("CODIF_AUTORIZACAO"), Variant(d->FieldByName(S("COMB_AUTORIZACAO_CODIF")).AsString())},
@@ -1020,7 +1067,7 @@ void TOtr_PedidoToNotaFiscal::GerarItemCombustivel()
 void TOtr_PedidoToNotaFiscal::GerarItemPapelImune()
 {
     Inserir(S("NOTA_FISCAL_ITEM_PAPELIMUNE"),
-            {{S("ID"), Variant(Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM_PPLIMN")))},
+            {{S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_ITEM_PPLIMN")))},
              {S("FK_NOTA_FISCAL_ITEM"), Variant(FNotaItemID)},
              {S("NRO_RECOPI"), Variant(FQr_SelProdutoDetalhamento->FieldByName(S("PAP_NRO_RECOPI")).AsString())}});
 }
@@ -1031,7 +1078,7 @@ void TOtr_PedidoToNotaFiscal::GerarNotaReferenciada(qint32 pNotaId, qint32 pPedi
                                                S("STATUS = 1"), Transaction(), false);
     if (Vazio(lDestino))
         return;
-    Inserir(S("NOTA_FISCAL_LOTE"), {{S("ID"), Variant(Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_LOTE")))},
+    Inserir(S("NOTA_FISCAL_LOTE"), {{S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_LOTE")))},
                                     {S("FK_NOTA_FISCAL_ORIGEM"), Variant(pNotaId)},
                                     {S("FK_NOTA_FISCAL_DESTINO"), lDestino}});
 }
@@ -1193,7 +1240,7 @@ void TOtr_PedidoToNotaFiscal::GerarPagamento(qint32 pNotaId)
     if (lTipoCaixa == 11)
         lXPag = S("Outro Pagamento");
     Inserir(S("NOTA_FISCAL_PAGAMENTO"),
-            {{S("ID"), Variant(Base()->GetAutoIncrement(S("GEN_NOTA_FISCAL_PAGAMENTO")))},
+            {{S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_PAGAMENTO")))},
              {S("FK_NOTA_FISCAL"), Variant(pNotaId)},
              {S("TIPO"), Variant(lTipo)},
              {S("VALOR"), Variant(Num(PedidoItem("VALOR")))},

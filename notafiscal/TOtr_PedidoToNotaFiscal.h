@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <map>
 #include <memory>
 
 #include "TBase.h"
 #include "Variant.h"
+#include "tributacao/T_ProdutoFiscal.h"
 
 class TAbsQuery;
 class TOtr_NotaFiscalRecalculo;
@@ -116,10 +118,16 @@ private:
     TDadosImportacao FNotaFiscal;
     TDadosImportacao FNotaFiscalItem;
     std::unique_ptr<TAbsQuery> FQr_SelPedido, FQr_SelPedidoItem, FQr_SelNota, FQr_SelNotaCupom, FQr_InsNota,
-        FQr_InsNotaItem, FQr_SelProdutoDetalhamento, FQr_SelPagamento, FQr_Aux;
+        FQr_InsNotaItem, FQr_SelProdutoDetalhamento, FQr_SelPagamento, FQr_Aux, FQr_UnTrib, FQr_Lotes;
     TOtr_NotaFiscalRecalculo *FNotaFiscalRecalculo = nullptr;
     TOtr_NotaFiscalRedf *FNotaFiscalRedf = nullptr;
     bool FTemDetalhe = false;
+    qint32 FNotaCalculando = 0;
+    void Calculando(const Variant &pNotaId);
+    // The next value of a generator the code names.
+    qint32 Proximo(const QString &pGerador);
+    std::map<QString, std::unique_ptr<TAbsQuery>> FGeradores;
+    std::map<qint32, TProdutoFiscalDetalhe> FFiscais;
     // The last row of the order selection and the order item being written.
     QHash<QString, Variant> FSel;
     const QHash<QString, Variant> *FItem = nullptr;
