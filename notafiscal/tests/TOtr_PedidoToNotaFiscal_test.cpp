@@ -251,10 +251,18 @@ TEST_F(PedidoToNotaFiscal, ExcluirLevaOsFilhosSalvoItemUsadoPorOutro)
                             "ARM_DESCRICAO) values (1, 101, 3, 0, 'PISTOLA')"));
     Pedido(10, 300);
     Item(10, 1, 3, 100);
+    // The order's delivery address goes to the invoice.
+    Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, LOGRADOURO, CEP) values "
+                            "(99, 31, 2, 'SP', 'RUA A', '01001000')"));
+    Executar(QStringLiteral("update PEDIDO set FK_CADASTRO_ENDERECO = 99 where ID = 10"));
     Pedido(11, 100);
     Item(11, 1, 1, 100);
     ASSERT_EQ(Faturar({10}), QString());
     const int a = FNotas.first();
+    EXPECT_EQ(Valor(QStringLiteral("select LOGRADOURO || '/' || TIPO_ENDERECO || '/' || FK_NOTA_FISCAL from "
+                                   "NOTA_FISCAL_ENDERECO"))
+                  .AsString(),
+              QStringLiteral("RUA A/1/%1").arg(a));
     ASSERT_EQ(Faturar({11}), QString());
     const int b = FNotas.last();
     // One weapon row per unit: 3 of the first order, 1 of the second.
@@ -275,7 +283,7 @@ TEST_F(PedidoToNotaFiscal, ExcluirLevaOsFilhosSalvoItemUsadoPorOutro)
     Executar(QStringLiteral("delete from NOTA_FISCAL where ID = %1").arg(b));
     Executar(QStringLiteral("delete from NOTA_FISCAL where ID = %1").arg(a));
     for (const char *t : {"NOTA_FISCAL", "NOTA_FISCAL_ITEM", "NOTA_FISCAL_PAGAMENTO", "NOTA_FISCAL_ITEM_ARMAMENTOS",
-                          "NOTA_FISCAL_ITEM_LOTE", "NOTA_FISCAL_REDF"})
+                          "NOTA_FISCAL_ITEM_LOTE", "NOTA_FISCAL_REDF", "NOTA_FISCAL_ENDERECO"})
         EXPECT_EQ(Linhas(t), 0) << t;
 }
 
