@@ -246,6 +246,38 @@ TEST_F(NotaFiscal, NovaNotaPadroesChecagensEStatusDoPedido)
     EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_REDF")), 1);
 }
 
+// Another workstation numbered the invoice meanwhile: an edit that would keep it
+// awaiting print is refused, and so is the default customer on an NF-e.
+TEST_F(NotaFiscal, NumeradaEmOutroTerminalEConsumidorSaoRecusados)
+{
+    const int lId = Faturado();
+    n->LoadFromDBChildrens({Variant(lId)});
+    n->Editar();
+    N("FK_CFOP")->SetAsInteger(1);
+    Executar(QStringLiteral("update NOTA_FISCAL set STATUS = 1, NRO_NOTA = 7 where ID = %1").arg(lId));
+    try {
+        n->Gravar();
+        ADD_FAILURE() << "gravou";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("A Nota Fiscal já foi gerada em outro terminal!\r\nCancele a edição e carregue novamente!"));
+    }
+    n->Cancelar();
+    Executar(QStringLiteral("update NOTA_FISCAL set STATUS = 0, NRO_NOTA = null where ID = %1").arg(lId));
+    GSysCfg()->Geral()->CfgDefault()->ClienteId = 31;
+    n->LoadFromDBChildrens({Variant(lId)});
+    n->Editar();
+    N("FK_CFOP")->SetAsInteger(1);
+    try {
+        n->Gravar();
+        ADD_FAILURE() << "gravou";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não é possivel gerar Nota Fiscal para o Cliente \"Consumidor\"!"));
+    }
+    n->Cancelar();
+    GSysCfg()->Geral()->CfgDefault()->ClienteId = 0;
+}
+
 TEST_F(NotaFiscal, FreteNoLayout400MostraOTextoLongo)
 {
     GSysCfg()->Empresa(21)->Fiscal()->NFe()->NFeVersao = TNfeLy_Versao400;

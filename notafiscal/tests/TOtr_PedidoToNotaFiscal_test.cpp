@@ -311,3 +311,25 @@ TEST_F(PedidoToNotaFiscal, DoisPedidosUmaNotaComTotaisDoLote)
 }
 
 }  // namespace
+
+namespace {
+
+// Split mode with only services (left out) writes no invoice: the run fails and
+// nothing stays; without the split the same order gets a header without items.
+TEST_F(PedidoToNotaFiscal, SoServicosNaQuebraNaoGeraNotaESemQuebraGeraCabecalho)
+{
+    Executar(QStringLiteral("update PRODUTO set TIPO = 1 where ID = 101"));
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    Quebra(3);
+    EXPECT_EQ(Faturar({10}),
+              QStringLiteral("Erro ao gerar Nota Fiscal!\r\nO pedido não tem itens que possam ir para a nota."));
+    EXPECT_EQ(Linhas("NOTA_FISCAL"), 0);
+    EXPECT_EQ(StatusPedido(10), 2);
+    GSysCfg()->Empresa(21)->Fiscal()->NotaFiscal()->QuebraNotaAuto = ParImpQuebraNt_Nao;
+    EXPECT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Linhas("NOTA_FISCAL"), 1);
+    EXPECT_EQ(Linhas("NOTA_FISCAL_ITEM"), 0);
+}
+
+}  // namespace
