@@ -333,3 +333,67 @@ TEST_F(PedidoToNotaFiscal, SoServicosNaQuebraNaoGeraNotaESemQuebraGeraCabecalho)
 }
 
 }  // namespace
+
+namespace {
+
+// Where the payment row comes from: the till's card entry with the stored
+// terminal data, the web shop's payment type, the receivable's collection type.
+struct CasoPagamentoPedido {
+    const char *nome;
+    const char *preparo[3];
+    const char *esperado;  // TIPO/TPINTEGRA/TBAND/CNPJ/CAUT/XPAG
+};
+const CasoPagamentoPedido kPagamentosPedido[] = {
+    {"tef_credito_com_dados_da_conta",
+     {"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (1, 'TEF - Crédito', 31)",
+      "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA) values (1, 10, 1, 100, 0)",
+      "insert into CONTA_TEF (ID, FK_PEDIDO, VALOR, NSU, BANDEIRA, TIPO_CARTAO, CNPJ_CREDENCIADORA) values "
+      "(1, 10, 100, '777', 1, 0, '11222333000181')"},
+     "2/2/1/11.222.333/0001-81/777/-"},
+    {"tef_sem_dados_vira_outro",
+     {"insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (1, 'TEF', 16)",
+      "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA) values (1, 10, 1, 100, 0)", nullptr},
+     "11/0/61/-/-/-"},
+    {"marketplace_shopee_cartao",
+     {"update PEDIDO set ORIGEM = 8, ECM_TIPO_PAGAMENTO = 2, ECM_TIPO_INTEGRACAO = 6 where ID = 10", nullptr, nullptr},
+     "2/1/61/35635824000112/-/-"},
+    {"loja_virtual_sem_tipo",
+     {"update PEDIDO set ORIGEM = 2 where ID = 10", nullptr, nullptr}, "11/0/61/-/-/Outro pagamento online"},
+    {"loja_virtual_mercado_pago",
+     {"update PEDIDO set ORIGEM = 2, ECM_TIPO_PAGAMENTO = 14 where ID = 10", nullptr, nullptr}, "11/0/61/-/-/Mercado Pago"},
+    {"conta_em_boleto",
+     {"insert into CONTA (ID, FK_PEDIDO) values (1, 10)",
+      "insert into CONTA_PARCELA (ID, FK_CONTA, COBRANCA_TIPO) values (1, 1, 1)", nullptr},
+     "9/0/61/-/-/Outro Pagamento"},
+};
+
+class PagamentoDoPedido : public PedidoToNotaFiscal, public testing::WithParamInterface<CasoPagamentoPedido> {};
+
+TEST_P(PagamentoDoPedido, LinhaDePagamentoDaNota)
+{
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    for (const char *p : GetParam().preparo)
+        if (p)
+            Executar(QString::fromUtf8(p));
+    ASSERT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select TIPO || '/' || TPINTEGRA || '/' || TBAND || '/' || coalesce(CNPJ, '-') || '/' || "
+                                   "coalesce(CAUT, '-') || '/' || coalesce(XPAG, '-') from NOTA_FISCAL_PAGAMENTO"))
+                  .AsString(),
+              QString::fromUtf8(GetParam().esperado));
+    EXPECT_DOUBLE_EQ(Real(QStringLiteral("select VALOR from NOTA_FISCAL_PAGAMENTO")), 100);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, PagamentoDoPedido, testing::ValuesIn(kPagamentosPedido),
+                         [](const auto &i) { return std::string(i.param.nome); });
+
+TEST_F(PedidoToNotaFiscal, TefNaLojaVirtualERecusado)
+{
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    Executar(QStringLiteral("update PEDIDO set ORIGEM = 2, ECM_TIPO_PAGAMENTO = 30 where ID = 10"));
+    EXPECT_EQ(Faturar({10}), QStringLiteral("Os tipos TEF, TEF - Débito e TEF - Crédito não estão compatíveis com pedidos "
+                                            "vindos do e-commerce!"));
+    EXPECT_EQ(Linhas("NOTA_FISCAL"), 0);
+}
+
+}  // namespace
