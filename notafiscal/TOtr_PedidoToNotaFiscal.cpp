@@ -246,6 +246,24 @@ void TOtr_PedidoToNotaFiscal::CarregarDadosImportacao(const QString &pTabela, TD
     pDados.FSimNao = lSimNao.ToStringList();
 }
 
+QString TOtr_PedidoToNotaFiscal::GetCCF()
+{
+    // The receipts of the orders billed together, as one text for the observation.
+    QString lTexto;
+    for (const qint32 lPedido : FPedido) {
+        const std::vector<Variant> l = Base()->GetLookup(Variant(lPedido), S("ID"), S("PEDIDO"),
+                                                         {S("FK_ECF_EQUIPAMENTO"), S("ECF_CCF")}, QString(), Transaction(),
+                                                         false);
+        if (Vazio(l.at(0)))
+            continue;
+        const QString lCaixa = Txt(Base()->GetLookup(l.at(0), S("ID"), S("ECF_EQUIPAMENTO"), S("NUMERO_CAIXA"), QString(),
+                                                     Transaction(), false));
+        if (!lCaixa.isEmpty())
+            lTexto += S("CAIXA: ") + lCaixa + S(",  CCF: ") + Txt(l.at(1)) + S("; ");
+    }
+    return lTexto.trimmed().isEmpty() ? QString() : lTexto.left(200);
+}
+
 QString TOtr_PedidoToNotaFiscal::ListaPedidos() const
 {
     QStringList l;
@@ -262,6 +280,10 @@ void TOtr_PedidoToNotaFiscal::AbrirQuery(TAbsQuery *pQuery)
             pQuery->ParamByName(S("PED%1").arg(i)).SetAsInteger(FPedido.at(i));
     } else {
         pQuery->ParamByName(S("ID_PEDIDO")).SetAsInteger(FPedido.first());
+    }
+    if (Multi() && pQuery == FQr_SelPedido.get()) {
+        const QString lCcf = GetCCF();
+        pQuery->ParamByName(S("CCF")).SetValue(lCcf.isEmpty() ? Variant::Null() : Variant(lCcf));
     }
     if (TipoPedidoID != 0 && (pQuery == FQr_SelPedido.get()))
         pQuery->ParamByName(S("TIPO_PEDIDO")).SetAsInteger(TipoPedidoID);
@@ -308,7 +330,7 @@ void TOtr_PedidoToNotaFiscal::RetornaSQL()
             S("TOTAL_ACRESCIMO, 0 QUANTIDADE_VOLUME, cast(null as varchar(60)) ESPECIE, 2 FRETE_POR_CONTA, ") +
             lLote.arg(TPZ_DataBase::FloatToDBStr(FreteTotal)) + S("TOTAL_FRETE, ") +
             lLote.arg(TPZ_DataBase::FloatToDBStr(SeguroTotal)) +
-            S("TOTAL_SEGURO, Tp.FISCAL_CALCULO, Ped.ECF_CCF, cast(null as integer) FK_ECF_EQUIPAMENTO, "
+            S("TOTAL_SEGURO, Tp.FISCAL_CALCULO, cast(:CCF as varchar(200)) ECF_CCF, cast(null as integer) FK_ECF_EQUIPAMENTO, "
               "cast(null as varchar(10)) OBSERVACAO_FISCAL, Ped.ECF_COO, Ped.FK_CADASTRO_ENDERECO, Ped.FINALIDADE_NFE, "
               "Ped.ECM_TIPO_INTEGRACAO, Ped.ECM_TIPO_MARKETPLACE, Ped.ECM_INTEGRACAO_USER, Ped.ECM_TIPO_PAGAMENTO, "
               "Ped.ORIGEM, '' NUMERO_CAIXA, Ped.SERVICO_TAXA_VALOR, Ped.COVER_VALOR_TOTAL, Ped.ENTREGA_TAXA_VALOR, "

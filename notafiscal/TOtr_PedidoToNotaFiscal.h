@@ -75,6 +75,7 @@ private:
     void AbrirQuery(TAbsQuery *pQuery);
     // The "in (...)" of the order list, one integer parameter per order.
     QString ListaPedidos() const;
+    QString GetCCF();
     void ZerarParametros(TAbsQuery *pQuery, const TDadosImportacao &pDados);
     void GerarNota(const Variant &pPedido);
     void SetCFOPOrdemProducao();

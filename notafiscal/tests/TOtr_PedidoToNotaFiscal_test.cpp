@@ -293,6 +293,9 @@ TEST_F(PedidoToNotaFiscal, DoisPedidosUmaNotaComTotaisDoLote)
     Item(10, 1, 1, 100);
     Pedido(11, 300);
     Item(11, 1, 3, 100);
+    // Both orders had a receipt of till 2: the observation names them together.
+    Executar(QStringLiteral("insert into ECF_EQUIPAMENTO (ID, NUMERO_CAIXA) values (1, '2')"));
+    Executar(QStringLiteral("update PEDIDO set FK_ECF_EQUIPAMENTO = 1, ECF_CCF = ID, ECF_COO = 45"));
     ASSERT_EQ(Faturar({10, 11},
                       [](TOtr_PedidoToNotaFiscal &c) {
                           c.LoteTotalProdutos = 400;
@@ -308,6 +311,11 @@ TEST_F(PedidoToNotaFiscal, DoisPedidosUmaNotaComTotaisDoLote)
     EXPECT_EQ(StatusPedido(10), 4);
     EXPECT_EQ(StatusPedido(11), 4);
     EXPECT_EQ(Linhas("NOTA_FISCAL_PAGAMENTO"), 0);
+    EXPECT_TRUE(Valor(QStringLiteral("select OBSERVACAO_1 from NOTA_FISCAL"))
+                    .AsString()
+                    .endsWith(QStringLiteral(" Conforme Cupom Fiscal :  CCF: CAIXA: 2,  CCF: 10; CAIXA: 2,  CCF: 11;; "
+                                             "COO: 45\r; Nro E.C.F.: ;")))
+        << Valor(QStringLiteral("select OBSERVACAO_1 from NOTA_FISCAL")).AsString().toStdString();
 }
 
 }  // namespace
