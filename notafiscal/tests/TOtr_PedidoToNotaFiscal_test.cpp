@@ -405,3 +405,50 @@ TEST_F(PedidoToNotaFiscal, TefNaLojaVirtualERecusado)
 }
 
 }  // namespace
+
+namespace {
+
+// A production order's invoice takes the order type's CFOP for the customer's state.
+struct CasoProducao {
+    const char *nome;
+    int cliente;
+    int cfop;
+};
+const CasoProducao kProducao[] = {{"mesmo_estado", 31, 1}, {"outro_estado", 32, 2}};
+
+class OrdemDeProducao : public PedidoToNotaFiscal, public testing::WithParamInterface<CasoProducao> {};
+
+TEST_P(OrdemDeProducao, CfopDoTipoDePedido)
+{
+    Pedido(10, 100, 0, 0, GetParam().cliente);
+    Item(10, 1, 1, 100);
+    ASSERT_EQ(Faturar({10}, [](TOtr_PedidoToNotaFiscal &c) { c.OrdemProducao = true; }), QString());
+    EXPECT_EQ(Inteiro(QStringLiteral("select FK_CFOP from NOTA_FISCAL")), GetParam().cfop);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, OrdemDeProducao, testing::ValuesIn(kProducao),
+                         [](const auto &i) { return std::string(i.param.nome); });
+
+// The taxable unit: conversion type 0 multiplies the quantity and divides the
+// price; a unit not in use leaves both at 0; a factor of 0 is refused.
+TEST_F(PedidoToNotaFiscal, UnidadeTributavelConverteQuantidadeEPreco)
+{
+    Executar(QStringLiteral("insert into PRODUTO_UNIDADE (ID, SIGLA) values (77, 'DZ')"));
+    Executar(QStringLiteral("insert into PRODUTO_UN_TRIB (ID, FK_PRODUTO, FK_UNIDADE, UTILIZA, EAN, FATOR_CONVERSAO_TIPO, "
+                            "FATOR_CONVERSAO) values (1, 101, 77, 'S', '2000000000015', 0, 12)"));
+    Pedido(10, 60);
+    Item(10, 1, 2, 30);
+    ASSERT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select FK_UNIDADE_TRIB || '/' || TRIB_QUANTIDADE || '/' || TRIB_VALOR_UNIT || '/' || "
+                                   "coalesce(TRIB_EAN, '-') from NOTA_FISCAL_ITEM"))
+                  .AsString(),
+              QStringLiteral("77/24.0000/2.5000000000/"));
+    Executar(QStringLiteral("update PRODUTO_UN_TRIB set FATOR_CONVERSAO = 0"));
+    Pedido(11, 60);
+    Item(11, 1, 2, 30);
+    const QString lErro = Faturar({11});
+    EXPECT_TRUE(lErro.startsWith(QStringLiteral("SEQUENCIA: 1 - PRODUTO: "))) << lErro.toStdString();
+    EXPECT_TRUE(lErro.endsWith(QStringLiteral("\r\n Fator de conversão, da unidade tributaria igual a 0!")))
+        << lErro.toStdString();
+}
+
+}  // namespace
