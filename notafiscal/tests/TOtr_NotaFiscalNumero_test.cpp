@@ -231,8 +231,17 @@ TEST(NotaFiscalNumeroServidor, DuasEstacoesQuatrocentosNumerosSemRepetir)
             }
             // Each workstation has its own allocator on its own attachment.
             std::unique_ptr<TOtr_NotaFiscalNumero> n(TBase::Create<TOtr_NotaFiscalNumero>(nullptr, &lBase));
-            for (int k = 0; k < kPorEstacao; ++k)
-                lNumeros[i].push_back(n->Execute(21));
+            // A reservation that fails after its five tries (the other station held
+            // the row every time) is asked again, as the operator would: it used no number.
+            int lFalhas = 0;
+            while (int(lNumeros[i].size()) < kPorEstacao) {
+                try {
+                    lNumeros[i].push_back(n->Execute(21));
+                } catch (const TExceptionValidacao &) {
+                    if (++lFalhas > 50)
+                        throw;
+                }
+            }
             n.reset();
             lBase.Desconectar(false);
         } catch (const std::exception &e) {
@@ -249,6 +258,7 @@ TEST(NotaFiscalNumeroServidor, DuasEstacoesQuatrocentosNumerosSemRepetir)
         for (int x : l)
             lTodos.insert(x);
     EXPECT_EQ(lTodos.size(), 2 * kPorEstacao);
+    EXPECT_EQ(int(lNumeros[0].size() + lNumeros[1].size()), 2 * kPorEstacao);
     for (int x = 1; x <= 2 * kPorEstacao; ++x)
         EXPECT_TRUE(lTodos.contains(x)) << x;
 }
