@@ -1,0 +1,134 @@
+// Invoices: billing an order of 200 items (insert, database tax recalculation,
+// REDF, payment) and loading that invoice with its items into the entities.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <memory>
+
+#include "BenchFirebird.h"
+#include "FixtureImpostos.h"
+#include "TAbsDataBase.h"
+#include "TAbsDtSet.h"
+#include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
+#include "ZelnarBench.h"
+#include "ZelnarCore.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "notafiscal/TMov_NotaFiscal.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+
+namespace {
+
+int gItens = 0;
+int gPedido = 0;
+qint32 gUltimaNota = 0;
+
+TAbsDataBase *Base()
+{
+    static bool lPronta = false;
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    if (lPronta)
+        return b;
+    lPronta = true;
+    TConexao c;
+    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("notas.fdb"));
+    c.User = QStringLiteral("SYSDBA");
+    b->Conectar(c);
+    CarregarFixtureImpostos(b);
+    b->ExecuteSQL(nullptr, QStringLiteral("update TIPO_PEDIDO set NOTA_FISCAL_IMPRIME = 'S', FISCAL_CALCULO = 0 where ID = 1"));
+    b->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set DOC_FISCAL_NFE_MODELO55 = 'S'"));
+    b->ExecuteSQL(nullptr, QStringLiteral("update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NOTA_FISCAL_SERIE) "
+                                          "values (21, '1') matching (FK_EMPRESA)"));
+    DadosGerais->SetEmpresaID(21);
+    gItens = ZelnarBench::Tamanho(200, 200);
+    return b;
+}
+
+double Ms(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+// A settled order of gItens items of 10.00 each, written as the order model writes it.
+int NovoPedido()
+{
+    const int lId = ++gPedido;
+    Base()->ExecuteSQL(nullptr, QStringLiteral("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_TIPO_PEDIDO, FK_CADASTRO, "
+                                               "STATUS, DATA_EMISSAO, TOTAL_PRODUTO, TOTAL_PEDIDO, TOTAL_DESCONTO, "
+                                               "TOTAL_ACRESCIMO, TOTAL_FRETE, TOTAL_SEGURO, FRETE_POR_CONTA, FINALIDADE_NFE) "
+                                               "values (?, ?, 21, 1, 31, 2, current_timestamp, ?, ?, 0, 0, 0, 0, 1, 0)"),
+                       {Variant(lId), Variant(QString::number(lId)), Variant(10.0 * gItens), Variant(10.0 * gItens)});
+    Base()->ExecuteSQL(nullptr, QStringLiteral("execute block (P integer = ?, N integer = ?) as declare i integer = 1; begin\n"
+                                               "  while (i <= N) do begin\n"
+                                               "    insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, SEQUENCIA, QUANTIDADE, "
+                                               "VALOR_UNITARIO, VALOR_DESCONTO, VALOR_ACRESCIMO, FRETE_VALOR, SEGURO_VALOR) "
+                                               "values (:P * 10000 + :i, :P, 101, :i, 1, 10, 0, 0, 0, 0);\n"
+                                               "    i = i + 1;\n"
+                                               "  end\n"
+                                               "end"),
+                       {Variant(lId), Variant(gItens)});
+    return lId;
+}
+
+void BM_Billing200Items(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const int lPedido = NovoPedido();
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+        c->SetPedidoID(lPedido);
+        QElapsedTimer t;
+        t.start();
+        gUltimaNota = c->Execute().first();
+        state.SetIterationTime(Ms(t) / 1000);
+        const double lIcms = Base()->GetLookup(Variant(gUltimaNota), QStringLiteral("ID"), QStringLiteral("NOTA_FISCAL"),
+                                               QStringLiteral("TOTAL_ICMS_VALOR"), {}, nullptr, false)
+                                 .AsDouble();
+        if (lIcms <= 0)
+            state.SkipWithError("the invoice has no taxes");
+    }
+}
+ZELNAR_BENCHMARK(BM_Billing200Items)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_InvoiceLoad200Items(benchmark::State &state)
+{
+    if (gUltimaNota == 0) {
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+        c->SetPedidoID(NovoPedido());
+        gUltimaNota = c->Execute().first();
+    }
+    for (auto _ : state) {
+        std::unique_ptr<TMov_NotaFiscal> n(TBase::Create<TMov_NotaFiscal>(nullptr, Base()));
+        auto *i = TBase::Create<TMov_NotaFiscalItem>(n.get());
+        QElapsedTimer t;
+        t.start();
+        n->LoadFromDBChildrens({Variant(gUltimaNota)});
+        state.SetIterationTime(Ms(t) / 1000);
+        if (i->DtSet()->RecordCount() != gItens)
+            state.SkipWithError("the invoice did not load its items");
+    }
+}
+ZELNAR_BENCHMARK(BM_InvoiceLoad200Items)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication lApp(argc, argv);
+    InicializarZelnarCore();
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfg()->Carregado = true;
+    ZelnarBench::Inicializar(&argc, argv);
+    BenchFirebird::TColetor lColetor;
+    ZelnarBench::Executar(&lColetor);
+    benchmark::Shutdown();
+    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
+    ZelnarBench::FiguraNoOrcamento("billing_200_items", T("BM_Billing200Items"), "ms", 2,
+                                   "billing_200_items_of_budget_200ms", 200);
+    ZelnarBench::FiguraNoOrcamento("invoice_load_200_items", T("BM_InvoiceLoad200Items"), "ms", 2,
+                                   "invoice_load_200_items_of_budget_50ms", 50);
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    TSysCfgGlobals::FINALIZAR();
+    return ZelnarBench::Resultado();
+}

@@ -1,0 +1,667 @@
+#include "notafiscal/TMov_NotaFiscal.h"
+
+#include <QRegularExpression>
+
+#include "TAbsDataBase.h"
+#include "TAbsDtSet.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TDadosGerais.h"
+#include "TPZ_DataBase.h"
+#include "TPZ_Geral.h"
+#include "TPZ_Numeric.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TMov_NotaFiscalPagamento.h"
+#include "notafiscal/TOtr_NotaFiscalRedf.h"
+#include "notafiscal/uT_NotaFiscal.h"
+#include "pedido/uT_Pedido.h"
+#include "tributacao/TOtr_NotaFiscalRecalculo.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+bool Nome(const TField *f, const char *pNome)
+{
+    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
+}
+
+int Int(const Variant &v)
+{
+    return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
+}
+
+// The coded fields whose text is their list's entry at the stored code.
+const QStringList *ListaDoCampo(const TField *f)
+{
+    using namespace NotaFiscalTextos;
+    static const struct {
+        const char *Campo;
+        const QStringList &(*Lista)();
+    } kListas[] = {
+        {"STATUS", Status},
+        {"TPNFCREDITO", NotaCreditoTipo},
+        {"COD_ANTECIPACAO_SUBS_TRIB", CodAntecipacaoST},
+        {"NFE_EMISSAO_FINALIDADE", EmissaoFinalidade},
+        {"MODELO_DOC_FISCAL", Modelo},
+        {"NFE_FORMA_EMISSAO", FormaEmissao},
+        {"NFE_FORMA_EMISSAO_STATUS", FormaEmissaoStatus},
+        {"CALCULO_TIPO", CalculoTipo},
+        {"OPERACAO_FINALIDADE", OperacaoFinalidade},
+        {"INDICACAO_PRESENCA", IndicacaoPresenca},
+        {"EMISSAO_TIPO", EmissaoTipo},
+        {"DESTINO_OPERACAO", DestinoOperacao},
+        {"LKP_SAT_MODELO", SatModelo},
+        {"NOTA_FISCAL_ENDERECO_ENTREGA", EnderecoEntrega},
+        {"ECM_TIPO_INTEGRACAO", PedidoTextos::EcmIntegracao},
+        {"ECM_TIPO_MARKETPLACE", PedidoTextos::EcmMarketplace},
+        {"LKP_TP_TIPO", PedidoTextos::TipoPedidoTipo},
+    };
+    for (const auto &l : kListas)
+        if (Nome(f, l.Campo))
+            return &l.Lista();
+    return nullptr;
+}
+
+const char *const kComTexto[] = {"LKP_FISICA_JURIDICA", "STATUS", "TPNFCREDITO", "FRETE_POR_CONTA",
+                                 "COD_ANTECIPACAO_SUBS_TRIB", "NFE_EMISSAO_FINALIDADE", "MODELO_DOC_FISCAL",
+                                 "NFE_FORMA_EMISSAO", "NFE_FORMA_EMISSAO_STATUS", "CALCULO_TIPO", "OPERACAO_FINALIDADE",
+                                 "INDICACAO_PRESENCA", "EMISSAO_TIPO", "ENTRADA_SAIDA", "DESTINO_OPERACAO",
+                                 "NOTA_FISCAL_ENDERECO_ENTREGA", "ECM_TIPO_INTEGRACAO", "ECM_TIPO_MARKETPLACE"};
+
+const char *const kOnChange[] = {"FK_CADASTRO", "FK_EMPRESA", "FK_TIPO_PEDIDO", "NFE_FORMA_EMISSAO", "SERIE",
+                                 "NRO_NOTA", "PLACA", "MODELO_DOC_FISCAL", "OPERACAO_FINALIDADE",
+                                 "NFE_EMISSAO_FINALIDADE", "QUANTIDADE", "NOTA_FISCAL_ENDERECO_ENTREGA"};
+
+const char *const kUfSvan[] = {"AC", "AL", "AP", "MG", "PB", "RJ", "RS", "RO", "RR", "SC", "SE", "SP", "TO", "DF"};
+const char *const kUfSvrs[] = {"AM", "BA", "CE", "ES", "GO", "MA", "MT", "MS", "PA", "PE", "PI", "PR", "RN"};
+const int kMunicipiosZfm[] = {1302603, 1303569, 1303536, 1600303, 1600600, 1400100,
+                              1304062, 1100106, 1200203, 1200104, 1200252};
+
+template <size_t N>
+bool Em(const QString &pValor, const char *const (&pLista)[N])
+{
+    for (const char *c : pLista)
+        if (pValor == QLatin1String(c))
+            return true;
+    return false;
+}
+
+TSysCfgGeral *Geral()
+{
+    return GSysCfg() ? GSysCfg()->Geral() : nullptr;
+}
+
+}  // namespace
+
+bool TMov_NotaFiscal::Navegando() const
+{
+    return DtSet()->Status() == DtSetSt_Browsing;
+}
+
+TAbsDataBase *TMov_NotaFiscal::Base() const
+{
+    return const_cast<TMov_NotaFiscal *>(this)->DefTabela().DataBase;
+}
+
+TMov_NotaFiscalItem *TMov_NotaFiscal::Itens() const
+{
+    const auto l = ComponentsOf<TMov_NotaFiscalItem>();
+    return l.isEmpty() ? nullptr : l.first();
+}
+
+TMov_NotaFiscalPagamento *TMov_NotaFiscal::Pagamentos() const
+{
+    const auto l = ComponentsOf<TMov_NotaFiscalPagamento>();
+    return l.isEmpty() ? nullptr : l.first();
+}
+
+void TMov_NotaFiscal::CreateBefore()
+{
+    TBaseSistema::CreateBefore();
+    SetPrimaryKeys({S("ID")});
+    DefTabela().TableName = S("NOTA_FISCAL");
+    DefTabela().Generator = S("GEN_NOTA_FISCAL_ID");
+    DefTabela().GeneratorField = S("ID");
+    DefTabela().SQL_Select =
+        S("select nt.*,\r"
+          "  coalesce((select first 1 O.SISCOMEX from NOTA_FISCAL_OUTRO_IMPOSTO O where O.FK_NOTA_FISCAL = nt.ID), 0)\r"
+          "  + coalesce(nt.TOTAL_ACRESCIMO, 0) + coalesce(nt.TOTAL_OUTRAS_MARINHA_MERCANTE, 0)\r"
+          "  + coalesce(nt.TOTAL_OUTRAS_ANTIDUMPING, 0) + coalesce(nt.TOTAL_OUTRAS_IPI, 0) + coalesce(nt.TOTAL_OUTRAS_ST, 0)\r"
+          "  TOTAL_DESPESAS_ACESSORIAS,\r"
+          "  coalesce(Emp.FANTASIA, Emp.RAZAO_SOCIAL) LKP_EMPRESA_FANTASIA, EmpEnd.UF LKP_EMPRESA_UF, Cad.RAZAO_SOCIAL LKP_CADASTRO_RAZAO_SOCIAL,\r"
+          "  Cad.FISICA_JURIDICA LKP_FISICA_JURIDICA, Cad.CNPJ_CPF LKP_CNPJ_CPF, Tp.DESCRICAO LKP_TP_DESCRICAO,\r"
+          "  Tp.TIPO LKP_TP_TIPO, Tp.RTC_TIPO LKP_TP_RTC, Tp.ESTOQUE_ENTRADA_SAIDA LKP_TP_ENTRADA_SAIDA,\r"
+          "  Tp.CALCULA_ICMS LKP_TP_CALCULA_ICMS, Tp.CALCULA_IPI LKP_TP_CALCULA_IPI,\r"
+          "  Tp.CALCULA_ICMS_SUBS_TRIB LKP_TP_CALCULA_ICMS_SUBS_TRIB, Tp.REMESSA_POSSUI_RETORNO LKP_TP_REMESSA_POSSUI_RETORNO,\r"
+          "  Tp.NOTA_FISCAL_IMPRIME LKP_TP_NOTA_FISCAL_IMPRIME, PI.NOTA_FISCAL_QTDE_ITEM NOTA_FISCAL_QTDE_ITEM_MAX,\r"
+          "  Cf.CFOP LKP_CFOP, Vend.RAZAO_SOCIAL LKP_VENDEDOR_RAZAO_SOCIAL, Tr.RAZAO_SOCIAL LKP_TRANSPORTADORA_RAZAO_SOCIAL,\r"
+          "  Ped.NRO_PEDIDO LKP_PED_NRO, Eqp.NUMERO_CAIXA LKP_ECF_NUMERO_CAIXA, Usr.NOME LKP_USUARIO,\r"
+          "  TbPrc.DESCRICAO LKP_TABELA_PRECO\r"
+          "from NOTA_FISCAL nt\r"
+          "inner join CADASTRO Emp on (Emp.ID = nt.FK_EMPRESA)\r"
+          "inner join CADASTRO Cad on (Cad.ID = nt.FK_CADASTRO)\r"
+          "inner join CADASTRO_ENDERECO EmpEnd on (EmpEnd.FK_CADASTRO = nt.FK_EMPRESA and EmpEnd.TIPO_ENDERECO = 0)\r"
+          "inner join CADASTRO_ENDERECO CadEnd on (CadEnd.FK_CADASTRO = nt.FK_CADASTRO and CadEnd.TIPO_ENDERECO = 0)\r"
+          "inner join TIPO_PEDIDO Tp on (Tp.ID = nt.FK_TIPO_PEDIDO)\r"
+          "left join CFOP Cf on (Cf.ID = nt.FK_CFOP)\r"
+          "left join PARAMETROS_IMPRESSO PI on (PI.FK_EMPRESA = nt.FK_EMPRESA)\r"
+          "left join CADASTRO Vend on (Vend.ID = nt.FK_VENDEDOR)\r"
+          "left join CADASTRO Tr on (Tr.ID = nt.FK_TRANSPORTADORA)\r"
+          "left join PEDIDO Ped on (Ped.ID = nt.FK_PEDIDO)\r"
+          "left join ECF_EQUIPAMENTO Eqp on (Eqp.ID = nt.FK_ECF_EQUIPAMENTO)\r"
+          "left join SYS_USUARIO Usr on (Usr.ID = nt.FK_USUARIO)\r"
+          "left join TABELA_PRECO TbPrc on (TbPrc.ID = nt.FK_TABELA_PRECO)\r"
+          "where nt.ID = :ID");
+    // A company without a trade name is still the company: its name stands in.
+    AddLookup(S("CADASTRO"), S("ID"), S("coalesce(FANTASIA, RAZAO_SOCIAL)"), S("FK_EMPRESA"), S("LKP_EMPRESA_FANTASIA"), ftString, 80,
+              S("(CHK_EMPRESA = 'S')"), true, TpLk_Empresa);
+    AddLookup(S("CADASTRO_ENDERECO"), S("FK_CADASTRO"), S("UF"), S("FK_EMPRESA"), S("LKP_EMPRESA_UF"), ftString, 2,
+              S("TIPO_ENDERECO = 0"));
+    AddLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_CADASTRO"), S("LKP_CADASTRO_RAZAO_SOCIAL"), ftString, 80,
+              QString(), true, TpLk_NotaFiscal);
+    AddLookup(S("CADASTRO"), S("ID"), S("FISICA_JURIDICA"), S("FK_CADASTRO"), S("LKP_FISICA_JURIDICA"), ftString, 1,
+              QString(), true, TpLk_NotaFiscal);
+    AddLookup(S("CADASTRO"), S("ID"), S("CNPJ_CPF"), S("FK_CADASTRO"), S("LKP_CNPJ_CPF"), ftString, 18, QString(), false,
+              TpLk_NotaFiscal);
+    const struct {
+        const char *Campo, *Resultado;
+        TFieldType Tipo;
+        int Tamanho;
+    } kTipoPedido[] = {{"DESCRICAO", "LKP_TP_DESCRICAO", ftString, 50},
+                       {"TIPO", "LKP_TP_TIPO", ftInteger, 0},
+                       {"RTC_TIPO", "LKP_TP_RTC", ftInteger, 0},
+                       {"ESTOQUE_ENTRADA_SAIDA", "LKP_TP_ENTRADA_SAIDA", ftString, 1},
+                       {"CALCULA_ICMS", "LKP_TP_CALCULA_ICMS", ftString, 1},
+                       {"CALCULA_IPI", "LKP_TP_CALCULA_IPI", ftString, 1},
+                       {"CALCULA_ICMS_SUBS_TRIB", "LKP_TP_CALCULA_ICMS_SUBS_TRIB", ftString, 1},
+                       {"REMESSA_POSSUI_RETORNO", "LKP_TP_REMESSA_POSSUI_RETORNO", ftString, 1},
+                       {"NOTA_FISCAL_IMPRIME", "LKP_TP_NOTA_FISCAL_IMPRIME", ftString, 1}};
+    // Only the kind proves the order type exists: a flag left null on a valid
+    // type must not clear the invoice's order type.
+    for (const auto &t : kTipoPedido)
+        AddLookup(S("TIPO_PEDIDO"), S("ID"), S(t.Campo), S("FK_TIPO_PEDIDO"), S(t.Resultado), t.Tipo, t.Tamanho, QString(),
+                  QLatin1String(t.Campo) == QLatin1String("TIPO"));
+    AddLookup(S("PARAMETROS_IMPRESSO"), S("FK_EMPRESA"), S("NOTA_FISCAL_QTDE_ITEM"), S("FK_EMPRESA"),
+              S("NOTA_FISCAL_QTDE_ITEM_MAX"), ftInteger, 0);
+    AddLookup(S("CFOP"), S("ID"), S("CFOP"), S("FK_CFOP"), S("LKP_CFOP"), ftString, 4, QString(), true);
+    AddLookup(S("CFOP"), S("CFOP"), S("ID"), S("LKP_CFOP"), S("FK_CFOP"), ftInteger, 0, QString(), true);
+    AddLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_VENDEDOR"), S("LKP_VENDEDOR_RAZAO_SOCIAL"), ftString, 80,
+              S("(CHK_FUNCIONARIO = 'S')"), true, TpLk_Vendedor);
+    AddLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_TRANSPORTADORA"), S("LKP_TRANSPORTADORA_RAZAO_SOCIAL"),
+              ftString, 80, S("(CHK_TRANSPORTADORA = 'S')"), true, TpLk_Transportadora);
+    AddLookup(S("PEDIDO"), S("ID"), S("NRO_PEDIDO"), S("FK_PEDIDO"), S("LKP_PED_NRO"), ftString, 20, QString(), true);
+    AddLookup(S("ECF_EQUIPAMENTO"), S("ID"), S("NUMERO_CAIXA"), S("FK_ECF_EQUIPAMENTO"), S("LKP_ECF_NUMERO_CAIXA"),
+              ftString, 20, QString(), true);
+    AddLookup(S("SYS_USUARIO"), S("ID"), S("NOME"), S("FK_USUARIO"), S("LKP_USUARIO"), ftString, 40, QString(), true);
+    AddLookup(S("TABELA_PRECO"), S("ID"), S("DESCRICAO"), S("FK_TABELA_PRECO"), S("LKP_TABELA_PRECO"), ftString, 50,
+              QString(), true);
+    // The stored re-pricing of the recalculation loads invoices through these entities.
+    static const bool lRegistrado = [] {
+        TOtr_NotaFiscalRecalculo::SetEntidadesNota([](TBase *pDono) {
+            auto *n = TBase::Create<TMov_NotaFiscal>(pDono);
+            auto *i = TBase::Create<TMov_NotaFiscalItem>(n);
+            return std::pair<TBaseSistema *, TBaseSistema *>(n, i);
+        });
+        return true;
+    }();
+    Q_UNUSED(lRegistrado);
+}
+
+void TMov_NotaFiscal::CreateDtSet()
+{
+    TBaseSistema::CreateDtSet();
+    FNotaFiscalRecalculo = TBase::Create<TOtr_NotaFiscalRecalculo>(this);
+    FNotaFiscalRedf = TBase::Create<TOtr_NotaFiscalRedf>(this);
+    DtSet()->OnBeforeCreateFields = [](TAbsDtSet *d) {
+        const auto lCampo = [d](const char *pNome, TFieldType pTipo, int pTamanho = 0) {
+            if (!d->FieldDefs().Find(S(pNome)))
+                d->FieldDefs().Add(S(pNome), pTipo, pTamanho, false);
+        };
+        lCampo("TOTAL_ISS", ftFloat);
+        lCampo("TOTAL_DESPESAS_ACESSORIAS", ftFloat);
+        lCampo("LKP_UF", ftString, 2);
+        lCampo("LKP_UF_ORIGEM", ftString, 2);
+    };
+    FImportandoDados = false;
+    FPermitirRateio = true;
+    FCalculaIPI = true;
+}
+
+void TMov_NotaFiscal::CreateAfter()
+{
+    TBaseSistema::CreateAfter();
+    DtSet()->OnNewRecord = [this](TDataSet *d) { DataSetNewRecord(d); };
+    DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
+    DtSet()->BeforeEdit = [this](TDataSet *d) { DataSetBeforeEdit(d); };
+    DtSet()->OnAfterSendReg = [this](TAbsDtSet *d, TRegStatus s) { DtSetAfterSendReg(d, int(s)); };
+    for (const char *c : kComTexto) {
+        TField *f = Campo(S(c));
+        f->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) { FieldGetText(Sender, Text, DisplayText); };
+        f->OnSetText = [this](TField *Sender, const QString &Text) { FieldSetText(Sender, Text); };
+    }
+    Campo(S("LKP_TP_TIPO"))->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) {
+        FieldGetText(Sender, Text, DisplayText);
+    };
+    for (const char *c : kOnChange)
+        Campo(S(c))->OnChange = [this](TField *f) { FieldOnChange(f); };
+    for (const char *c : {"STATUS", "LKP_TP_TIPO", "NFE_FORMA_EMISSAO_STATUS"})
+        Campo(S(c))->SetAlignment(taCenter);
+}
+
+void TMov_NotaFiscal::FieldOnChange(TField *Sender)
+{
+    // The framework's lookup first, so the rules read the new results.
+    DtSet()->FieldOnChangeDefault(Sender);
+    if (!Navegando())
+        return;
+    if (OnTipoChange)
+        OnTipoChange(Sender);
+    if (Nome(Sender, "FK_CADASTRO") && !Sender->IsNull()) {
+        AtualizaCalculaIPI();
+        if (OnCadastroChange)
+            OnCadastroChange(Sender);
+    }
+}
+
+bool TMov_NotaFiscal::FreteLongo()
+{
+    const auto lVersao400 = [](qint32 pEmpresa) {
+        return GSysCfg() && GSysCfg()->Empresa(pEmpresa)->Fiscal()->NFe()->NFeVersao == TNfeLy_Versao400;
+    };
+    if (!lVersao400(DadosGerais ? DadosGerais->EmpresaID() : 0))
+        return false;
+    TField *e = Campo(S("FK_EMPRESA"));
+    return e->IsNull() || lVersao400(e->AsInteger());
+}
+
+void TMov_NotaFiscal::FieldGetText(TField *Sender, QString &Text, bool)
+{
+    if (Sender->IsNull()) {
+        Text.clear();
+        return;
+    }
+    if (Nome(Sender, "ENTRADA_SAIDA")) {
+        Text = Sender->AsString() == QLatin1String("S") ? S("Saída") : Sender->AsString() == QLatin1String("E") ? S("Entrada") : QString();
+        return;
+    }
+    if (Nome(Sender, "LKP_FISICA_JURIDICA")) {
+        Text = Sender->AsString() == QLatin1String("F") ? S("Físico") : Sender->AsString() == QLatin1String("J") ? S("Jurídico") : QString();
+        return;
+    }
+    if (Nome(Sender, "FRETE_POR_CONTA")) {
+        const int c = Sender->AsInteger();
+        const QStringList &l = FreteLongo() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto();
+        Text = c >= 1 ? PedidoTextos::Texto(l, c - 1) : QString();
+        return;
+    }
+    if (const QStringList *l = ListaDoCampo(Sender))
+        Text = NotaFiscalTextos::Texto(*l, Sender->AsInteger());
+}
+
+void TMov_NotaFiscal::FieldSetText(TField *Sender, const QString &Text)
+{
+    if (Text.isEmpty()) {
+        Sender->Clear();
+        return;
+    }
+    if (Nome(Sender, "LKP_FISICA_JURIDICA") || Nome(Sender, "ENTRADA_SAIDA")) {
+        Sender->SetAsString(Text.left(1));
+        return;
+    }
+    if (Nome(Sender, "FRETE_POR_CONTA")) {
+        const QStringList &l = FreteLongo() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto();
+        for (int c = 1; c <= 6; ++c)
+            if (PedidoTextos::Texto(l, c - 1) == Text) {
+                Sender->SetAsInteger(c);
+                return;
+            }
+        return;
+    }
+    // A text outside the list stores nothing.
+    if (const QStringList *l = ListaDoCampo(Sender)) {
+        const int c = NotaFiscalTextos::Codigo(*l, Text);
+        if (c >= 0)
+            Sender->SetAsInteger(c);
+    }
+}
+
+void TMov_NotaFiscal::DataSetNewRecord(TDataSet *)
+{
+    TSysCfgGeral *lGeral = Geral();
+    TField *lTabela = Campo(S("FK_TABELA_PRECO"));
+    if (lGeral && lGeral->Venda()->TabelaPrecoId != 0 && lTabela->IsNull()) {
+        TCampoDesligado lDesligado(Campo(S("LKP_TABELA_PRECO")));
+        lTabela->SetAsInteger(lGeral->Venda()->TabelaPrecoId);
+    }
+    if (!Navegando())
+        return;
+    const qint32 lEmpresa = lGeral && lGeral->CfgDefault() ? lGeral->CfgDefault()->EmpresaId : 0;
+    if (lEmpresa != 0)
+        Campo(S("FK_EMPRESA"))->SetAsInteger(lEmpresa);
+    Campo(S("LKP_FISICA_JURIDICA"))->SetAsString(S("J"));
+    Campo(S("TPNFCREDITO"))->SetAsInteger(0);
+    Campo(S("DATA_HORA_EMISSAO"))->SetAsDateTime(Base()->GetDateTime());
+    Campo(S("DATA_HORA_SAIDA_ENTRADA"))->SetAsDateTime(Base()->GetDateTime());
+    for (const char *c : {"FK_PEDIDO", "FK_VENDEDOR", "FK_TERMINAL"})
+        Campo(S(c))->Clear();
+    Campo(S("FRETE_POR_CONTA"))->SetAsInteger(2);
+    Campo(S("COD_ANTECIPACAO_SUBS_TRIB"))->SetAsInteger(0);
+    Campo(S("INDICACAO_PRESENCA"))->SetAsInteger(5);
+    for (const char *c : {"NFE_EMISSAO_FINALIDADE", "NFE_FORMA_EMISSAO", "NFE_FORMA_EMISSAO_STATUS", "CALCULO_TIPO",
+                          "OPERACAO_FINALIDADE"})
+        Campo(S(c))->SetAsInteger(0);
+    Campo(S("NFCE_SOMENTE_EMAIL"))->SetAsInteger(1);
+    Campo(S("REMESSA_POSSUI_RETORNO"))->SetAsString(S("N"));
+    Campo(S("NOTA_FISCAL_ENDERECO_ENTREGA"))
+        ->SetAsInteger(GSysCfg() ? int(GSysCfg()->Empresa(lEmpresa)->Fiscal()->NotaFiscal()->EnderecoEntrega) : 0);
+}
+
+void TMov_NotaFiscal::DataSetBeforeEdit(TDataSet *)
+{
+    if (Navegando())
+        AtualizaCalculaIPI();
+}
+
+void TMov_NotaFiscal::AtualizaCalculaIPI()
+{
+    FCalculaIPI = true;
+    TField *lCliente = Campo(S("FK_CADASTRO"));
+    if (lCliente->IsNull())
+        return;
+    TSysCfgGeral *lGeral = Geral();
+    if (!(lGeral && lGeral->Fiscal()->CalculaIPIPessoaFisica)) {
+        const Variant lTipo = Base()->GetLookup(lCliente->AsVariant(), S("ID"), S("CADASTRO"), S("FISICA_JURIDICA"));
+        if (!lTipo.IsNull() && lTipo.AsString() == QLatin1String("F")) {
+            FCalculaIPI = false;
+            return;
+        }
+    }
+    if (lGeral && lGeral->CfgDefault() && lCliente->AsInteger() == lGeral->CfgDefault()->ClienteId)
+        FCalculaIPI = false;
+}
+
+bool TMov_NotaFiscal::NotaFiscalValida()
+{
+    TPZ_DataBase::FieldValid(Campo(S("FK_TIPO_PEDIDO")), S("Informe o Tipo de pedido!"), true);
+    TPZ_DataBase::FieldValid(Campo(S("FK_CADASTRO")), S("Informe o Cliente/Fornecedor!"), true);
+    return true;
+}
+
+void TMov_NotaFiscal::DataSetBeforePost(TDataSet *)
+{
+    if (!Navegando() || DtSet()->RegStatus() == RegSt_Deleting)
+        return;
+    ValidarAntesDeGravar();
+}
+
+void TMov_NotaFiscal::ValidarAntesDeGravar()
+{
+    const auto C = [this](const char *c) { return Campo(S(c)); };
+    const auto lFalha = [](const QString &m) { throw TExceptionValidacao(m); };
+    const auto lFoco = [](TField *f, const QString &m) {
+        f->FocusControl();
+        throw TExceptionValidacao(m);
+    };
+    TAbsDataBase *b = Base();
+    const Variant lPessoa = b->GetLookup(C("FK_CADASTRO")->AsVariant(), S("ID"), S("CADASTRO"), S("FISICA_JURIDICA"));
+    if (!lPessoa.IsNull() && lPessoa.AsString() == QLatin1String("J") && !C("NOTA_FISCAL_ENDERECO_ENTREGA")->IsNull() &&
+        C("NOTA_FISCAL_ENDERECO_ENTREGA")->AsInteger() == 0)
+        lFalha(S("Não é possível gravar a nota com endereço de entrega como principal\r\npara cliente pessoa jurídica. "
+                 "Por favor, verifique os dados da Nota."));
+    if (Int(b->GetLookup(C("FK_EMPRESA")->AsVariant(), S("FK_CADASTRO"), S("CADASTRO_FISCAL"),
+                         S("FK_PRODUTO_FISCAL_GRUPO"))) == 0)
+        lFalha(S("Empresa sem Grupo Fiscal cadastrado!\r\nPor favor, informe no cadastro da empresa o grupo fiscal a qual "
+                 "pertence."));
+    if (Int(b->GetLookup(C("FK_EMPRESA")->AsVariant(), S("ID"), S("CADASTRO"), S("STATUS"))) == 2)
+        lFalha(S("Empresa Inativa!"));
+    C("DATA_EMISSAO")->SetAsVariant(C("DATA_HORA_EMISSAO")->AsVariant());
+    C("DATA_SAIDA_ENTRADA")->SetAsVariant(C("DATA_HORA_SAIDA_ENTRADA")->AsVariant());
+    if (!C("DPREVENTREGA")->IsNull() && !C("DATA_EMISSAO")->IsNull() &&
+        int(C("DATA_EMISSAO")->AsDateTime()) > int(C("DPREVENTREGA")->AsDateTime()))
+        lFalha(S("Data Previsão de Entrega não pode ser menor que a data de emissão"));
+    const int lForma = C("NFE_FORMA_EMISSAO")->IsNull() ? -1 : C("NFE_FORMA_EMISSAO")->AsInteger();
+    const QString lUf = C("LKP_EMPRESA_UF")->AsString();
+    if (lForma == 3)
+        lFalha(S("Contingencia: DPEC em desenvolvimento!"));
+    if (lForma == 5 && !Em(lUf, kUfSvan))
+        lFalha(S("Contingencia: Sefaz Virtual Ambiente Nacional (SVAN),só pode ser usado pelos seguintes estados:\r\n "
+                 "Acre, Alagoas, Amapá, Minas Gerais, Paraíba, Rio de Janeiro, Rio Grande do Sul, Rondônia, Roraima, Santa "
+                 "Catarina, Sergipe, São Paulo e Tocantins e para o Distrito Federal"));
+    if (lForma == 6 && !Em(lUf, kUfSvrs))
+        lFalha(S("Contingencia: Sefaz Virtual do Rio Grande do Sul (SVCRS), só pode ser usado pelos seguintes estados:\r\n"
+                 "Amazonas, Bahia, Ceará, Espírito Santo, Goiás, Maranhão, Mato Grosso, Mato Grosso do Sul, Pará, "
+                 "Pernambuco, Piauí, Paraná e Rio Grande do Norte."));
+    QString lPlaca = C("PLACA")->AsString();
+    lPlaca.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    lPlaca = lPlaca.trimmed();
+    if (lPlaca.size() >= 1 && lPlaca.size() <= 6)
+        lFalha(S("Favor, preencher a placa completa da transportadora"));
+    TField *lSerie = C("SERIE");
+    if ((C("STATUS")->IsNull() || C("STATUS")->AsInteger() != 0) && lSerie->AsString().trimmed().isEmpty())
+        lFoco(lSerie, S("Campo Serie Inválido!"));
+    static const QRegularExpression kSerie(S("^[A-Z0-9]*$"));
+    if (!kSerie.match(lSerie->AsString()).hasMatch())
+        lFoco(lSerie, S("Não são permitidos caracteres especiais no campo serie!"));
+    if (C("MODELO_DOC_FISCAL")->IsNull())
+        lFoco(C("MODELO_DOC_FISCAL"), S("O Modelo não pode ficar em Branco!"));
+    const int lModelo = C("MODELO_DOC_FISCAL")->AsInteger();
+    if (!C("ECM_TIPO_INTEGRACAO")->IsNull() && C("ECM_TIPO_INTEGRACAO")->AsInteger() == 4) {
+        const QString lCnpj = C("CNPJ_INTERMEDIADOR")->AsString().trimmed();
+        if (lCnpj.isEmpty() || lCnpj == QLatin1String(".   .   /    -"))
+            lFalha(S("Por favor, preencha o CNPJ do Integrador !"));
+    }
+    TSysCfgGeral *lGeral = Geral();
+    const bool lConsumidor = lModelo == 26 || lModelo == 32 || lModelo == 33;
+    if (lGeral && lGeral->CfgDefault() && lGeral->CfgDefault()->ClienteId != 0 &&
+        C("FK_CADASTRO")->AsInteger() == lGeral->CfgDefault()->ClienteId && !lConsumidor)
+        lFalha(S("Não é possivel gerar Nota Fiscal para o Cliente \"Consumidor\"!"));
+    if (C("OPERACAO_FINALIDADE")->IsNull())
+        lFoco(C("OPERACAO_FINALIDADE"), S("A Operacao/Finalidade não pode ficar em Branco!"));
+    const int lFinalidade = C("OPERACAO_FINALIDADE")->AsInteger();
+    if (lConsumidor && lFinalidade != 1)
+        lFalha(S("Para Nota Fiscal de Consumidor a Finalidade obrigatoriamente tem que ser Uso e Consumo!"));
+    if (lFinalidade == 3) {
+        const std::vector<Variant> lCliente = b->GetLookup(C("FK_CADASTRO")->AsVariant(), S("ID"), S("CADASTRO"),
+                                                           {S("CONTRIBUINTE_ICMS"), S("INSCRICAO_SUFRAMA")});
+        if (Int(lCliente.at(0)) == 9)
+            lFalha(S("Para operacao ZFM/ALC, o cliente obrigatoriamente tem que ser contribuinte de icms!"));
+        TAbsTransactionReadOnly t(b);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(S("select M.CODIGO_MUNICIPIO from CADASTRO_ENDERECO E inner join UF_MUNICIPIO_IBGE M on "
+                          "(M.ID = E.FK_UF_MUNICIPIO_IBGE) where E.FK_CADASTRO = :C"));
+        q.ParamByName(S("C")).SetAsInteger(C("FK_CADASTRO")->AsInteger());
+        q.Open();
+        bool lZona = false;
+        for (; !q.Eof(); q.Next())
+            for (int m : kMunicipiosZfm)
+                lZona = lZona || q.Field(0).AsInteger() == m;
+        q.Close();
+        t.Commit();
+        if (!lZona)
+            lFalha(S("Para operacao ZFM/ALC, o cliente obrigatoriamente deve ser de uma cidade que seja:\r\n -Zona Franca "
+                     "de Manua\r\n -Area de Livre Comercio"));
+        if (lCliente.at(1).IsNull() || lCliente.at(1).AsString().trimmed().isEmpty())
+            lFalha(S("Para operacao ZFM/ALC, o cliente obrigatoriamente tem que possuir SUFRAMA Cadastrado!"));
+    }
+    const int lStatus = C("STATUS")->IsNull() ? -1 : C("STATUS")->AsInteger();
+    const QString lImprime = C("LKP_TP_NOTA_FISCAL_IMPRIME")->AsString();
+    const int lEmissao = C("EMISSAO_TIPO")->AsInteger();
+    if (lStatus == 1 && ((lImprime == QLatin1String("S") && lEmissao == 1) || (lImprime == QLatin1String("N") && lEmissao == 0)))
+        lFalha(S("O tipo de emissão do tipo de pedido não pode ser diferente da nota fiscal para notas impressas."));
+    if (C("ID")->AsInteger() != 0 && DtSet()->State() == dsEdit && lStatus == 0 &&
+        Int(b->GetLookup(C("ID")->AsVariant(), S("ID"), S("NOTA_FISCAL"), S("STATUS"), QString(), nullptr, false)) == 1)
+        lFalha(S("A Nota Fiscal já foi gerada em outro terminal!\r\nCancele a edição e carregue novamente!"));
+    TPZ_DataBase::FieldValid(C("FK_EMPRESA"), S("Informe a Empresa!"), true);
+    TPZ_DataBase::FieldValid(C("FK_CADASTRO"), S("Informe o Cliente/Fornecedor!"), true);
+    TPZ_DataBase::FieldValid(C("FK_TIPO_PEDIDO"), S("Informe o Tipo de Pedido"), true);
+    TPZ_DataBase::FieldValid(C("FK_CFOP"), S("Preencher o CFOP!"), true);
+    if (lImprime == QLatin1String("N"))
+        TPZ_DataBase::FieldValid(C("NRO_NOTA"), S("Informe o Numero da Nota!"), true);
+    for (int i = 0; i < DtSet()->Fields().Count(); ++i) {
+        TField *f = DtSet()->Fields()[i];
+        if ((f->DataType() == ftBCD || f->DataType() == ftFMTBcd) && f->IsNull() && !f->ReadOnly())
+            f->SetAsFloat(0);
+    }
+    if (DtSet()->State() == dsInsert && C("ESPECIE")->AsString().trimmed().isEmpty()) {
+        if (TMov_NotaFiscalItem *lItens = Itens()) {
+            TAbsDtSet *d = lItens->DtSet();
+            double lSoma = 0;
+            bool lCaixas = true;
+            for (d->First(); !d->Eof(); d->Next()) {
+                if (lItens->Campo(S("LKP_SIGLA"))->AsString() != QLatin1String("CX"))
+                    lCaixas = false;
+                lSoma += lItens->Campo(S("QUANTIDADE"))->AsFloat();
+            }
+            if (lCaixas) {
+                C("QUANTIDADE")->SetAsInteger(int(lSoma));
+                C("ESPECIE")->SetAsString(int(lSoma) < 2 ? S("CAIXA") : S("CAIXAS"));
+            }
+        }
+    }
+}
+
+bool TMov_NotaFiscal::CheckRecalculoImpresso()
+{
+    const int lModelo = Campo(S("MODELO_DOC_FISCAL"))->AsInteger();
+    if (Campo(S("ID"))->AsInteger() == 0 || Campo(S("STATUS"))->AsInteger() != 1 ||
+        !(lModelo == 24 || lModelo == 32 || lModelo == 33))
+        return false;
+    const Variant lXml = Base()->GetLookup(Campo(S("ID"))->AsVariant(), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("ID"),
+                                           QString(), Transaction(), false);
+    return lXml.IsNull() || lXml.IsEmpty();
+}
+
+void TMov_NotaFiscal::DtSetAfterSendReg(TAbsDtSet *, int pRegStatus)
+{
+    TField *lPedido = Campo(S("FK_PEDIDO"));
+    const auto lStatusPedido = [&](int pStatus) {
+        Base()->ExecuteSQL(Transaction(), S("update PEDIDO set STATUS = ? where ID = ? and STATUS <> 3"),
+                           {Variant(pStatus), lPedido->AsVariant()});
+    };
+    if (pRegStatus == RegSt_Inserting && !lPedido->IsNull())
+        lStatusPedido(4);
+    if (pRegStatus == RegSt_Deleting && !lPedido->IsNull())
+        lStatusPedido(2);
+    if (pRegStatus == RegSt_Inserting || pRegStatus == RegSt_Editing)
+        FNotaFiscalRedf->Execute(Campo(S("ID"))->AsInteger());
+}
+
+void TMov_NotaFiscal::SendToDB()
+{
+    QString lErroImpostos;
+    const auto lAnotar = [&](const std::exception &e) {
+        lErroImpostos = (lErroImpostos + S(" \r\n") + QString::fromUtf8(e.what())).trimmed();
+    };
+    const bool lExcluindo = !DtSet()->IsEmpty() && DtSet()->RegStatus() == RegSt_Deleting;
+    const Variant lId = Campo(S("ID"))->AsVariant();
+    Transaction()->StartTransaction();
+    try {
+        if (lExcluindo) {
+            // Stored test-environment documents and others' documents go with the
+            // invoice; recipient manifestations stay, unlinked.
+            TAbsDataBase *b = Base();
+            b->ExecuteSQL(Transaction(), S("delete from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = ? and AMBIENTE = 1 and "
+                                           "XML_TIPO not in (8, 9, 10, 11)"),
+                          {lId});
+            b->ExecuteSQL(Transaction(), S("delete from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = ? and XML_TIPO = 3"), {lId});
+            if (Campo(S("LKP_TP_NOTA_FISCAL_IMPRIME"))->AsString() == QLatin1String("N") &&
+                !b->GetLookup(lId, S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NSU"), S("MANIFESTACAO_DESTINATARIO"),
+                              S("MANIFESTACAO_DESTINATARIO is not null"), Transaction(), false)
+                     .IsNull())
+                b->ExecuteSQL(Transaction(), S("update NOTA_FISCAL_NFE set FK_NOTA_FISCAL = null where FK_NOTA_FISCAL = ? "
+                                               "and XML_TIPO in (8, 9, 10, 11)"),
+                              {lId});
+        }
+        TBaseSistema::SendToDB();
+        if (!DtSet()->IsEmpty()) {
+            const int lTipo = Campo(S("LKP_TP_TIPO"))->AsInteger();
+            const bool lUsual = Campo(S("CALCULO_TIPO"))->AsInteger() == 0 && Campo(S("EMISSAO_TIPO"))->AsInteger() == 0 &&
+                                (Campo(S("STATUS"))->AsInteger() == 0 || CheckRecalculoImpresso());
+            FNotaFiscalRecalculo->NotaFiscalId = Campo(S("ID"))->AsInteger();
+            try {
+                const bool lRemessaCalcula =
+                    lTipo != 11 || Base()->GetLookup(Campo(S("FK_TIPO_PEDIDO"))->AsVariant(), S("ID"), S("TIPO_PEDIDO"),
+                                                     S("REMESSA_CALCULA_ST"), QString(), Transaction(), false)
+                                           .AsString() == QLatin1String("S");
+                if ((lTipo == 0 || lTipo == 10 || lTipo == 11 || lTipo == 23) && lUsual && lRemessaCalcula)
+                    FNotaFiscalRecalculo->ExecuteStoredProcedure();
+                else if (lUsual && TPZ_Geral::isEnabledRtc())
+                    FNotaFiscalRecalculo->ExecuteStoredProcedureRTC();
+            } catch (const std::exception &e) {
+                lAnotar(e);
+            }
+            try {
+                if (lTipo == 12 && lUsual)
+                    FNotaFiscalRecalculo->ExecuteStoredProcedureImportacao();
+            } catch (const std::exception &e) {
+                lAnotar(e);
+            }
+            try {
+                FNotaFiscalRecalculo->Execute();
+            } catch (const std::exception &e) {
+                lAnotar(e);
+            }
+            if (!Campo(S("FK_PEDIDO"))->IsNull() && lTipo != 0)
+                Base()->ExecuteSQL(Transaction(), S("update CONTA set FK_NOTA_FISCAL = ? where FK_PEDIDO = ?"),
+                                   {Campo(S("ID"))->AsVariant(), Campo(S("FK_PEDIDO"))->AsVariant()});
+        }
+        Transaction()->Commit();
+    } catch (...) {
+        Transaction()->Rollback();
+        throw;
+    }
+    // The triggers rewrote totals and item values: read them back, so the next
+    // save compares with what the database holds.
+    if (!DtSet()->IsEmpty() && !lExcluindo)
+        LoadFromDBChildrens({Campo(S("ID"))->AsVariant()});
+    if (!lErroImpostos.trimmed().isEmpty())
+        throw TExceptionValidacao(S("A nota fiscal foi gravada no banco de dados, porem houve um erro ao calcular os "
+                                    "impostos de forma automatica.\r\nErro: \r\n") +
+                                  lErroImpostos);
+}
+
+void TMov_NotaFiscal::ValidarPagamento()
+{
+    const double lTotal = Campo(S("TOTAL_NOTA"))->AsFloat();
+    if (lTotal == 0)
+        return;
+    TMov_NotaFiscalPagamento *p = Pagamentos();
+    if (!p || p->DtSet()->IsEmpty())
+        return;
+    Currency lSoma;
+    TAbsDtSet *d = p->DtSet();
+    for (d->First(); !d->Eof(); d->Next())
+        lSoma = lSoma + p->Campo(S("VALOR"))->AsCurrency();
+    if (lSoma.ToDouble() == 0)
+        return;
+    if (TPZ_Numeric::Arredondar(lSoma.ToDouble(), 2, true) !=
+        TPZ_Numeric::Arredondar(lTotal + Campo(S("TOTAL_PAGAMENTO_TROCO"))->AsFloat(), 2, true))
+        throw TExceptionValidacao(S("O total de pagamentos diverge do valor da nota!"));
+}
+
+void TMov_NotaFiscal::VerificarSequencia()
+{
+    if (Campo(S("EMISSAO_TIPO"))->AsInteger() != 0)
+        return;
+    const Variant lChave = Base()->GetLookup(Campo(S("ID"))->AsVariant(), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"),
+                                             S("CHAVE_ACESSO"), QString(), nullptr, false);
+    const int lStatus = Campo(S("STATUS"))->AsInteger();
+    if (lStatus == 0 || (lStatus == 1 && (lChave.IsNull() || lChave.IsEmpty())))
+        AtualizaSequenciaItens();
+}
+
+void TMov_NotaFiscal::AtualizaSequenciaItens()
+{
+    if (TMov_NotaFiscalItem *i = Itens(); i && i->AtualizaSequencia())
+        SendToDB();
+}

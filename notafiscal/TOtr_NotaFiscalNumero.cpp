@@ -1,0 +1,160 @@
+#include "notafiscal/TOtr_NotaFiscalNumero.h"
+
+#include <QThread>
+
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+TOtr_NotaFiscalNumero *&Instancia()
+{
+    static TOtr_NotaFiscalNumero *l = nullptr;
+    return l;
+}
+
+const QString &TextoScan()
+{
+    static const QString l = S("Contingencia SCAN foi desativada pelo Sefaz Nacional!");
+    return l;
+}
+
+}  // namespace
+
+int TOtr_NotaFiscalNumero::EsperaEntreTentativas = 1000;
+
+TOtr_NotaFiscalNumero::TOtr_NotaFiscalNumero(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
+{
+    if (Instancia())
+        throw TExceptionErroInterno(ErrIntMsg_ViolacaoSingleton);
+    FSQLSelect = std::make_unique<TAbsQuery>(Transaction());
+    FSQLUpdate = std::make_unique<TAbsQuery>(Transaction());
+}
+
+TOtr_NotaFiscalNumero::~TOtr_NotaFiscalNumero()
+{
+    if (Instancia() == this)
+        Instancia() = nullptr;
+}
+
+TOtr_NotaFiscalNumero *TOtr_NotaFiscalNumero::GetInstance()
+{
+    if (!Instancia())
+        Instancia() = TBase::Create<TOtr_NotaFiscalNumero>(nullptr);
+    return Instancia();
+}
+
+void TOtr_NotaFiscalNumero::LiberarInstancia()
+{
+    delete Instancia();
+}
+
+TField *TOtr_NotaFiscalNumero::Campo(const QString &)
+{
+    throw TExceptionErroInterno(ErrIntMsg_RecursoNaoDisponivel);
+}
+
+qint32 TOtr_NotaFiscalNumero::Execute(qint32 pEmpresaId) { return ExecuteNumero(pEmpresaId, false, false); }
+qint32 TOtr_NotaFiscalNumero::ExecuteNfec(qint32 pEmpresaId) { return ExecuteNumero(pEmpresaId, false, true); }
+qint32 TOtr_NotaFiscalNumero::ExecuteContigenciaSCAN(qint32 pEmpresaId) { return ExecuteNumero(pEmpresaId, true, false); }
+qint32 TOtr_NotaFiscalNumero::ExecuteNfecContigenciaSCAN(qint32 pEmpresaId) { return ExecuteNumero(pEmpresaId, true, true); }
+QString TOtr_NotaFiscalNumero::ExecuteSerie(qint32 pEmpresaId) { return RetornaSerie(pEmpresaId, false, false); }
+QString TOtr_NotaFiscalNumero::ExecuteSerieNfec(qint32 pEmpresaId) { return RetornaSerie(pEmpresaId, false, true); }
+QString TOtr_NotaFiscalNumero::ExecuteSerieContigenciaSCAN(qint32 pEmpresaId) { return RetornaSerie(pEmpresaId, true, false); }
+QString TOtr_NotaFiscalNumero::ExecuteSerieNfecContigenciaSCAN(qint32 pEmpresaId)
+{
+    return RetornaSerie(pEmpresaId, true, true);
+}
+
+QString TOtr_NotaFiscalNumero::RetornaSerie(qint32 pEmpresaId, bool pScan, bool pNfce)
+{
+    if (pScan)
+        throw TExceptionValidacao(TextoScan());
+    // Not from the lookup cache: another workstation may have just set the series.
+    const Variant lSerie =
+        Transaction()->AbsDataBase()->GetLookup(Variant(pEmpresaId), S("FK_EMPRESA"), S("PARAMETROS_IMPRESSO"),
+                                                pNfce ? S("NFCE_SERIE") : S("NOTA_FISCAL_SERIE"), QString(), nullptr, false);
+    if (lSerie.IsNull() || lSerie.IsEmpty())
+        throw TExceptionValidacao(S("Por favor preencha a serie nos parametros impressos"));
+    return lSerie.AsString();
+}
+
+qint32 TOtr_NotaFiscalNumero::RetornaUltimoNumeroUtilizado(qint32 pEmpresaId, const QString &pSerie, bool pNfce)
+{
+    Transaction()->StartTransaction();
+    try {
+        FSQLSelect->Close();
+        FSQLSelect->SQL().SetText(S("select max(NRO_NOTA) NRO from NOTA_FISCAL where FK_EMPRESA = :FK_EMPRESA and "
+                                    "SERIE = :SERIE and STATUS <> 0 and MODELO_DOC_FISCAL = :MODELO and EMISSAO_TIPO = 0"));
+        FSQLSelect->ParamByName(S("FK_EMPRESA")).SetAsInteger(pEmpresaId);
+        FSQLSelect->ParamByName(S("SERIE")).SetAsString(pSerie);
+        FSQLSelect->ParamByName(S("MODELO")).SetAsInteger(pNfce ? 33 : 24);
+        FSQLSelect->Open();
+        const qint32 lNro = FSQLSelect->Eof() ? 0 : FSQLSelect->FieldByName(S("NRO")).AsInteger();
+        FSQLSelect->Close();
+        Transaction()->Commit();
+        return lNro;
+    } catch (...) {
+        Transaction()->Rollback();
+        throw;
+    }
+}
+
+qint32 TOtr_NotaFiscalNumero::ReservaNumero(qint32 pEmpresaId, bool pScan, bool pNfce)
+{
+    const QString lSerie = RetornaSerie(pEmpresaId, pScan, pNfce);
+    const qint32 lMaior = RetornaUltimoNumeroUtilizado(pEmpresaId, lSerie, pNfce);
+    Transaction()->StartTransaction();
+    try {
+        // The column comes from this code, never from outside.
+        const QString lColuna = pNfce ? S("NFCE_ULTIMO_NUMERO") : S("NOTA_FISCAL_ULTIMO_NUMERO");
+        FSQLSelect->Close();
+        FSQLSelect->SQL().SetText(
+            S("select %1 ULTIMO_NUMERO from PARAMETROS_IMPRESSO where FK_EMPRESA = :EmpresaId with lock").arg(lColuna));
+        FSQLUpdate->SQL().SetText(S("update PARAMETROS_IMPRESSO set %1 = :ULTIMO_NUMERO, ACESSO_TRAVADO = -1 "
+                                    "where FK_EMPRESA = :EmpresaId")
+                                      .arg(lColuna));
+        FSQLSelect->ParamByName(S("EmpresaId")).SetAsInteger(pEmpresaId);
+        FSQLSelect->Open();
+        const qint32 lUltimo = FSQLSelect->Eof() ? 0 : FSQLSelect->FieldByName(S("ULTIMO_NUMERO")).AsInteger();
+        FSQLSelect->Close();
+        const qint32 lProximo = lUltimo + 1;
+        if (lProximo == 0)
+            throw Exception(S("Operation aborted"));
+        if (lProximo <= lMaior)
+            throw TExceptionValidacao(S("A Serie ") + lSerie + S(" e numero: ") + QString::number(lProximo) +
+                                      S(" informados nesta nota são menores que os utilizados na ultima nota impressa!"));
+        FSQLUpdate->ParamByName(S("ULTIMO_NUMERO")).SetAsInteger(lProximo);
+        FSQLUpdate->ParamByName(S("EmpresaId")).SetAsInteger(pEmpresaId);
+        FSQLUpdate->ExecSQL();
+        Transaction()->Commit();
+        return lProximo;
+    } catch (...) {
+        Transaction()->Rollback();
+        throw;
+    }
+}
+
+qint32 TOtr_NotaFiscalNumero::ExecuteNumero(qint32 pEmpresaId, bool pScan, bool pNfce)
+{
+    int lTentativas = 5;
+    qint32 lResultado = 0;
+    while (lResultado == 0 && lTentativas > 0) {
+        try {
+            lResultado = ReservaNumero(pEmpresaId, pScan, pNfce);
+        } catch (const Exception &E) {
+            --lTentativas;
+            QThread::msleep(EsperaEntreTentativas);
+            if (lTentativas == 0)
+                throw TExceptionValidacao(S("Falha na captura do numero da nota fiscal!\r") + E.Message());
+        }
+    }
+    return lResultado;
+}
