@@ -58,6 +58,7 @@ protected:
         Executar(QStringLiteral("insert into CEST (ID, CODIGO, STATUS) values (1, '2806300', 0)"));
         Executar(QStringLiteral("insert into PRODUTO (ID, DESCRICAO, FK_CLASSIFICACAO_FISCAL, FK_CEST) "
                                 "values (1, 'CAMISETA', 1, 1)"));
+        Executar(QStringLiteral("insert into NOTA_FISCAL (ID) values (10)"));
         Executar(QStringLiteral("insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, FK_PRODUTO) values (1, 10, 1)"));
     }
     void TearDown() override
