@@ -678,7 +678,8 @@ struct TEmpresaSaldo {
     QString Fantasia;
 };
 
-// The active companies whose balances are shown, read on a transaction of their own.
+// The active companies whose balances are shown, read on a transaction of their
+// own; pSomente restricts them to one (negative: all).
 QList<TEmpresaSaldo> EmpresasDoSaldo(qint32 pSomente, bool pSomenteLeitura, bool pEspaco)
 {
     std::unique_ptr<TAbsTransaction> t(pSomenteLeitura ? new TAbsTransactionReadOnly(TBaseDadosPadrao::BD())
@@ -691,7 +692,7 @@ QList<TEmpresaSaldo> EmpresasDoSaldo(qint32 pSomente, bool pSomenteLeitura, bool
                        QStringLiteral(" where (chk_empresa = 'S') ") + CR +
                        (pEspaco ? QStringLiteral("   and (status = ") : QStringLiteral("   and (status =")) +
                        QString::number(1) + QLatin1Char(')');
-        if (pSomente != 0)
+        if (pSomente >= 0)
             lSQL += QString(CR) + QStringLiteral("  and (id = ") + QString::number(pSomente) + QLatin1Char(')');
         q.SQL().SetText(lSQL);
         q.Open();
@@ -729,7 +730,8 @@ SaldosEmpresas MontarSaldos(qint32 pEmpresaSaldo, const QString &pAlias)
     SaldosEmpresas r;
     r.Restringe = ApenasComEstoque(s);
     if (s == TCSE_TodosExibeSaldo || s == TCSE_ApenasComEstoqueExibeSaldo || s == TCSE_TodosExibeSaldoTodas)
-        r.Empresas = EmpresasDoSaldo(s == TCSE_TodosExibeSaldoTodas ? 0 : pEmpresaSaldo, false, false);
+        r.Empresas = EmpresasDoSaldo(s == TCSE_TodosExibeSaldoTodas || pEmpresaSaldo == 0 ? -1 : pEmpresaSaldo, false,
+                                     false);
     const auto Juntar = [&](qint32 n) {
         const QString k = QString::number(n);
         r.Itens << pAlias.arg(k);
@@ -817,7 +819,7 @@ QString TPZ_Consulta::ProdutoEmpresaEstoque(const QString &pWhere, qint32 pEmpre
             c.AddColuna(QStringLiteral("Estoque"), QStringLiteral("SALDO"), 80);
         c.SetPaginadaOnFiltroDinamico([](TAbsQuery *q) { return q->FieldByName(QStringLiteral("SALDO")).AsFloat() > 0; });
     } else if (s == TCSE_TodosExibeSaldo || s == TCSE_TodosExibeSaldoTodas) {
-        const QList<TEmpresaSaldo> lEmpresas = EmpresasDoSaldo(s == TCSE_TodosExibeSaldoTodas ? 0 : pEmpresaSaldo, true, true);
+        const QList<TEmpresaSaldo> lEmpresas = EmpresasDoSaldo(s == TCSE_TodosExibeSaldoTodas ? -1 : pEmpresaSaldo, true, true);
         for (const TEmpresaSaldo &e : lEmpresas)
             S += QString(CR) + QStringLiteral(",(select SALDO from SP_GET_PRODUTO_SALDO(") + QString::number(e.Id) +
                  QStringLiteral(", Pr.ID)) SaldoEmpresa") + QString::number(e.Id);

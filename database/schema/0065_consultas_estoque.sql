@@ -170,7 +170,7 @@ END^
 
 /* The stock condition a search may hand over: the text the search form builds
    from the stock patterns of the product lookups, and nothing else. */
-CREATE OR ALTER EXCEPTION E_ESTOQUE_CONDICAO 'Condição de estoque não aceita'^
+CREATE OR ALTER EXCEPTION E_ESTOQUE_CONDICAO 'Condicao de estoque nao aceita'^
 
 /* True when the text is "1=1" followed only by " and (...)" or " and ..."
    pieces, each a product pattern of the lookups compared with a quoted text or
@@ -341,7 +341,7 @@ BEGIN
     V_FORNECEDOR = COALESCE(FORNECEDOR, 0);
     V_CONDICAO = TRIM(COALESCE(CONDICAO, ''));
     IF (FN_ESTOQUE_CONDICAO_VALIDA(V_CONDICAO) = 0) THEN
-        EXCEPTION E_ESTOQUE_CONDICAO 'Condição de estoque não aceita: ' || SUBSTRING(V_CONDICAO FROM 1 FOR 200);
+        EXCEPTION E_ESTOQUE_CONDICAO 'Condicao de estoque nao aceita: ' || SUBSTRING(V_CONDICAO FROM 1 FOR 200);
     IF (V_EMPRESA <> 0) THEN
         IF (EXISTS(SELECT 1 FROM CADASTRO_GRUPO_ESTOQUE_ITEM WHERE FK_EMPRESA = :V_EMPRESA)) THEN
             V_GRUPO = 1;
