@@ -20,10 +20,10 @@ END^
 EXECUTE BLOCK AS
 BEGIN
     IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_ESTOQUE_TEMP_PRODUTO')) THEN
-        EXECUTE STATEMENT 'CREATE INDEX IX_ESTOQUE_TEMP_PRODUTO ON ESTOQUE_TEMP (PRODUTO_ID, EMPRESA_ID)';
+        EXECUTE STATEMENT 'CREATE INDEX IX_ESTOQUE_TEMP_PRODUTO ON ESTOQUE_TEMP (PRODUTO_ID)';
     /* The balances of one company are read without walking every company's rows. */
     IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_PRODUTO_ESTOQUE_CACHE_EMP')) THEN
-        EXECUTE STATEMENT 'CREATE INDEX IX_PRODUTO_ESTOQUE_CACHE_EMP ON PRODUTO_ESTOQUE_CACHE (FK_EMPRESA)';
+        EXECUTE STATEMENT 'CREATE INDEX IX_PRODUTO_ESTOQUE_CACHE_EMP ON PRODUTO_ESTOQUE_CACHE (FK_EMPRESA, FK_PRODUTO)';
 END^
 
 /* Lots: their dates, and what each order item took of or brought to a lot. */
@@ -325,9 +325,10 @@ BEGIN
     RETURN 1;
 END^
 
-/* Leaves in ESTOQUE_TEMP one row per product that holds stock in the company
-   (0: every company, the rows under company 0) and meets the condition, with
-   its balance; then answers one row, so that it may be executed or selected.
+/* Leaves in ESTOQUE_TEMP one row per product that holds stock rows in the
+   company (0: every company, the rows under company 0) and meets the
+   condition, with its balance; then answers one row, so that it may be
+   executed or selected.
    FORNECEDOR, when not 0, keeps the products of that supplier. The other
    arguments are what the lookups pass as fixed zeros and empty texts. */
 CREATE OR ALTER PROCEDURE SP_GET_PRODUTO_SALDO_MULTI (EMPRESA INTEGER, P2 INTEGER, P3 INTEGER, P4 INTEGER,
