@@ -237,6 +237,11 @@ public:
     static qint32 PedidoDevolucaoSimplesVendaPdvID(const QString &pWhere, bool pFiltro);
     static qint32 PedidoNumeroPedido(const QString &pWhere, bool pFiltro);
     static qint32 preVenda(const QString &pWhere = QString());
+    static qint32 PedidoCompraPrecoEmLote(const QString &pWhere = QString());
+    static qint32 PedidoConvenio(const QString &pWhere = QString());
+    static qint32 ItensGarantiaVenda(qint32 pPedidoId);
+    static qint32 ChequeEstornado();
+    static qint32 Cheques(const QString &pWhere = QString());
 
     // The start-up hook: the catalogue keeps no state to prepare.
     static void INICIALIZAR();

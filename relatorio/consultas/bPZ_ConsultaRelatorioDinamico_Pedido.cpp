@@ -431,6 +431,68 @@ qint32 TPZ_Consulta::PedidoPgto(const QString &pTitulo, const QString &pWhere, b
     return Inteiro(c.Execute(nullptr));
 }
 
+qint32 TPZ_Consulta::PedidoCompraPrecoEmLote(const QString &pWhere)
+{
+    return Inteiro(Executar({"Consulta de Pedido de Compra", SelectPedidoCompraPrecoEmLote(), pWhere, "FANTASIA",
+                             "LKP_PEDIDOID", "ped.NRO_PEDIDO,ped.ID,ped.SEU_NRO_PEDIDO,ped.DATA_SAIDA_ENTRADA,cad.FANTASIA"},
+                            {{"Data  Entrada", "DATA_SAIDA_ENTRADA", 80},
+                             {"Nro. Pedido", "NRO_PEDIDO", 70},
+                             {"Seu Nro. Ped.", "SEU_NRO_PEDIDO", 70},
+                             {"Fornecedor", "LKP_FANTASIA", 300}},
+                            {{"Nro Pedido", "NRO_PEDIDO", "Ped.NRO_PEDIDO", TpFltr_Texto, {}},
+                             {"Seu Nro Pedido", "SEU_NRO_PEDIDO", "Ped.SEU_NRO_PEDIDO", TpFltr_Texto, {}}}));
+}
+
+qint32 TPZ_Consulta::PedidoConvenio(const QString &pWhere)
+{
+    const QString lFixo = QStringLiteral("Ped.STATUS <> ") + QString::number(4);
+    return Inteiro(Executar({"Consulta de Pedidos de Convenio", SelectPedidoConvenio(),
+                             pWhere.trimmed().isEmpty() ? lFixo : pWhere + QStringLiteral(" and ") + lFixo, "Ped.NRO_PEDIDO",
+                             "ID"},
+                            {{"Cod. Pedido", "ID", 80},
+                             {"Nro. Pedido", "NRO_PEDIDO", 80},
+                             {"Data Emissao", "DATA_EMISSAO", 100},
+                             {"Cliente", "CLIENTE", 250},
+                             {"Conveniado", "CONVENIADO", 250},
+                             {"Total Ped.", "TOTAL_PEDIDO", 100}},
+                            {{"Cod. Pedido", "ID", "Ped.ID", TpFltr_Inteiro, {}},
+                             {"Nro. Pedido", "NRO_PEDIDO", "Ped.NRO_PEDIDO", TpFltr_Inteiro, {}},
+                             {"Data Emissao", "DATA_EMISSAO", "Ped.DATA_EMISSAO", TpFltr_DataPeriodo, {}},
+                             {"Cliente", "Cliente", "Emp.RAZAO_SOCIAL", TpFltr_Texto, {}},
+                             {"Conveniado", "Conveniado", "Cad.RAZAO_SOCIAL", TpFltr_Texto, {}}}));
+}
+
+qint32 TPZ_Consulta::ItensGarantiaVenda(qint32 pPedidoId)
+{
+    return Inteiro(Executar({"Itens do Pedido", SelectItensGarantiaVenda(pPedidoId), FiltroItensGarantiaVenda(),
+                             "Nro.NRO_SERIE", "NRO_ID"},
+                            {{"Cod", "ID", 50}, {"Produto", "DESCRICAO", 300}, {"Nro Serie", "NRO_SERIE", 50}}));
+}
+
+qint32 TPZ_Consulta::ChequeEstornado()
+{
+    return Inteiro(Executar({"Consulta de cheques estornados", "select C.* from CHEQUE C", FiltroChequeEstornado(), "ID", "ID"},
+                            {{"ID", "ID", 200}, {"Nro. Cheque", "NRO_CHEQUE", 200}, {"CMC7", "CMC7", 200}},
+                            {{"Nro. cheque", "NRO_CHEQUE", "NRO_CHEQUE", TpFltr_Inteiro, {}},
+                             {"ID", "ID", "ID", TpFltr_Inteiro, {}}}));
+}
+
+qint32 TPZ_Consulta::Cheques(const QString &pWhere)
+{
+    return Inteiro(Executar({"Consulta de Cheques", SelectCheques(), SeNaoBranco(pWhere), "Cad.RAZAO_SOCIAL", "ID"},
+                            {{"Nro. Cheque", "NRO_CHEQUE", 150},
+                             {"Banco      ", "LKP_BANCO", 200},
+                             {"Emitente", "EMITENTE", 300},
+                             {"Data Emissão", "DATA_EMISSAO", 120},
+                             {"Data Venc.", "DATA_VENCTO", 120},
+                             {"Valor", "VALOR", 120}},
+                            {{"Nro. cheque", "NRO_CHEQUE", "CQ.NRO_CHEQUE", TpFltr_Inteiro, {}},
+                             {"Cod. Emitente", "ID", "CAD.ID", TpFltr_Inteiro, {}},
+                             {"Desc. Emitente", "EMITENTE", "CQ.EMITENTE", TpFltr_Texto, {}},
+                             {"Valor", "VALOR", "CQ.VALOR", TpFltr_Numero, {}},
+                             {"Data Venc.", "DATA_VENCTO", "CQ.DATA_VENCTO", TpFltr_DataPeriodo, {}}}));
+}
+
 qint32 TPZ_Consulta::preVenda(const QString &pWhere)
 {
     return Inteiro(Executar({"Consulta de PRE-VENDA",

@@ -98,6 +98,11 @@ const Caso kCasos[] = {
     {"pedido_devolucao_simples", [] { RD::TPZ_Consulta::PedidoDevolucaoSimplesVendaPdvID(QString(), true); }},
     {"pedido_numero_pedido", [] { RD::TPZ_Consulta::PedidoNumeroPedido(QString(), true); }},
     {"pre_venda", [] { RD::TPZ_Consulta::preVenda(); }},
+    {"pedido_compra_preco_em_lote", [] { RD::TPZ_Consulta::PedidoCompraPrecoEmLote("Ped.ID > 0"); }},
+    {"pedido_convenio", [] { RD::TPZ_Consulta::PedidoConvenio(); }},
+    {"itens_garantia_venda", [] { RD::TPZ_Consulta::ItensGarantiaVenda(1); }},
+    {"cheque_estornado", [] { RD::TPZ_Consulta::ChequeEstornado(); }},
+    {"cheques", [] { RD::TPZ_Consulta::Cheques("CQ.ID > 0"); }},
 };
 
 class RelatorioEstoque : public BaseConsultaCatalogo {
