@@ -2,7 +2,9 @@
 // of the customer lookup the first time it is built, again from the cache, and a
 // typed filter answering in a form already open. Over 100,000 products: a
 // catalogue lookup's description being built, and its search answering a typed
-// reference.
+// reference. Over 100,000 products with balances in five companies: the stock
+// procedure filling one company's balances, and the stock-per-company lookup
+// showing its first page.
 #include <benchmark/benchmark.h>
 
 #include "ZelnarBench.h"
@@ -16,11 +18,14 @@
 
 #include "BenchFirebird.h"
 #include "TAbsDataBase.h"
+#include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TDataSet.h"
 #include "T_ControleTBaseRegistro.h"
 #include "ZelnarCore.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifCns_Generica.h"
@@ -60,6 +65,23 @@ void Preparar()
                                "(:i, 'PRODUTO ' || lpad(mod(:i * 7919, %1), 6, '0'), 'REF' || lpad(:i, 6, '0'), 0, "
                                "iif(mod(:i, 10) = 0, 1, 0)); i = i + 1; end end")
                                .arg(Linhas()));
+    // Their bar codes, and a balance in each of five companies (the program's own and four more).
+    b->ExecuteSQL(nullptr, QStringLiteral(
+                               "execute block as declare i integer = 1; begin "
+                               "while (i <= %1) do begin "
+                               "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values "
+                               "(:i, :i, '789' || lpad(:i, 10, '0'), 'N'); i = i + 1; end end")
+                               .arg(Linhas()));
+    b->ExecuteSQL(nullptr, QStringLiteral("execute block as declare e integer = 2; begin while (e <= 5) do begin "
+                                          "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values "
+                                          "(:e, 'EMPRESA ' || :e, 'LOJA ' || :e, 'S', 1); e = e + 1; end end"));
+    b->ExecuteSQL(nullptr, QStringLiteral(
+                               "execute block as declare i integer = 1; declare e integer; begin "
+                               "while (i <= %1) do begin e = 1; while (e <= 5) do begin "
+                               "insert into PRODUTO_ESTOQUE_CACHE (ID, FK_EMPRESA, FK_PRODUTO, CONEXAO, SALDO) values "
+                               "(:i * 10 + :e, :e, :i, 1, mod(:i, 7)); e = e + 1; end i = i + 1; end end")
+                               .arg(Linhas()));
+    TSysCfgGlobals::INICIALIZAR();
     static QTemporaryDir lPasta;
     TOtr_Consulta::SetArquivo(lPasta.filePath(QStringLiteral("PESQUISA.INI")));
 }
@@ -215,6 +237,55 @@ void BM_VarreduraCatalogo(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_VarreduraCatalogo)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
 
+// One company's balances of every product left in ESTOQUE_TEMP, as a stock
+// search's pre-statement runs it on the search's read-only transaction.
+void BM_SaldoMulti(benchmark::State &state)
+{
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    for (auto _ : state) {
+        TAbsTransactionReadOnly t(b);
+        t.StartTransaction();
+        b->ExecuteSQL(&t, QStringLiteral("execute procedure SP_GET_PRODUTO_SALDO_MULTI(1,0,0,0,'', 0 , 0 ,'','',0,0,0,'1=1')"));
+        state.PauseTiming();
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select count(*) from ESTOQUE_TEMP"));
+        q.Open();
+        const bool lCerto = q.Field(0).AsInteger() == Linhas();
+        q.Close();
+        t.Rollback();
+        state.ResumeTiming();
+        if (!lCerto) {
+            state.SkipWithError("wrong balances");
+            break;
+        }
+    }
+}
+ZELNAR_BENCHMARK(BM_SaldoMulti)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
+
+// The sales order's product lookup with a balance column per company (setting
+// 4): the description, the company list, the form and its first page.
+void BM_EstoqueEmpresas(benchmark::State &state)
+{
+    GSysCfg()->Geral()->CfgDefault()->EstoqueSaldoConsultar = TCSE_TodosExibeSaldoTodas;
+    const int lPagina = std::min(100, Linhas());
+    for (auto _ : state) {
+        TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &c) {
+            std::unique_ptr<TfCns_Generica> f(TComponent::Create<TfCns_Generica>(nullptr, false, c.Paginada(),
+                                                                                 c.PaginadaOnFiltroDinamico()));
+            f->ConsultaTransaction()->StartTransaction();
+            f->Montar(c);
+            f->Pesquisar();
+            if (f->ConsultaDataSet()->RecordCount() != lPagina || c.GetColunas().size() != 11)
+                state.SkipWithError("wrong first page");
+            f->ConsultaTransaction()->Rollback();
+            return Variant();
+        };
+        TPZ_Consulta::ProdutoEmpresaEstoque(QString(), 1, 0);
+    }
+    TConsultaGenerica::Interceptador() = nullptr;
+}
+ZELNAR_BENCHMARK(BM_EstoqueEmpresas)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -237,6 +308,8 @@ int main(int argc, char **argv)
         {"lookup_typed_filter_100k_parties", "BM_FiltroDigitado", "ms", 20},
         {"lookup_catalogue_description_build", "BM_DescricaoCatalogo", "µs", 200},
         {"lookup_catalogue_search_100k_rows", "BM_PesquisaCatalogo", "ms", 20},
+        {"saldo_multi_100k", "BM_SaldoMulti", "ms", 300},
+        {"lookup_stock_companies", "BM_EstoqueEmpresas", "ms", 150},
     };
     std::fflush(stdout);
     std::printf("\n");
@@ -246,6 +319,7 @@ int main(int argc, char **argv)
     // Without a budget: how long a text no index serves takes on this machine.
     if (const double lVarredura = coletor.Tempos.value(QStringLiteral("BM_VarreduraCatalogo")); lVarredura > 0)
         std::printf("figure lookup_catalogue_text_scan_100k_rows %.2f ms\n", lVarredura);
+    TSysCfgGlobals::FINALIZAR();
     TBaseDadosPadrao::BD()->Desconectar(true);
     TBaseDadosPadrao::FINALIZAR();
     T_ControleTBaseRegistro::FINALIZAR();

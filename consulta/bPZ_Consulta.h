@@ -6,6 +6,7 @@
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/uT_ConsultaCatalogoEnum.h"
 #include "consulta/uT_ConsultaEnum.h"
+#include "DateUtils.h"
 #include "uT_ConfiguracaoTipos.h"
 #include "uT_TipoComumEnumGeral.h"
 
@@ -183,6 +184,101 @@ public:
     static qint32 PedidoCompraPrecoEmLote(const QString &pWhere = QString());
     static qint32 ItensGarantiaVenda(qint32 pPedidoId);
     static qint32 Justificativa();
+
+    // ---- Product searches, bar codes, stock, kits and lots (bPZ_Consulta_Estoque.cpp) ----
+    // Stock follows GSysCfg()->Geral()->CfgDefault()->EstoqueSaldoConsultar, read
+    // at each call; the balances come from SP_GET_PRODUTO_SALDO_MULTI through
+    // ESTOQUE_TEMP, or row by row from SP_GET_PRODUTO_SALDO in ProdutoEmpresaEstoque.
+    static qint32 Produto(const QString &pWhere = QString());
+    static qint32 ProdutoSemStatus(const QString &pWhere = QString());
+    static qint32 ProdutoBalanca(const QString &pWhere = QString());
+    static qint32 ProdutoNroFabricante(const QString &pWhere = QString());
+    static qint32 ProdutoTrocasPreco(qint32 pTabelaPrecoPadrao);
+    static qint32 ProdutoFornecedor(qint32 pIDFornecedor);
+    static qint32 ProdutoFornecedorFiscal(qint32 pIDFornecedor, qint32 pIDEmpresa);
+    static QString ProdutoFornecedorEstoqueMinimo(qint32 pIDFornecedor, qint32 pIDEmpresa);
+    static qint32 ProdutoIngrediente(const QString &pWhere = QString());
+    static qint32 ProdutoGradeItem(const QString &pWhere, qint32 pIdGrade, TProdutoStatus pProdutoStatus);
+    static qint32 ProdutoNroLote(qint32 pEmpresaID, const QString &pWhere = QString());
+    static QString ProdutoAllNroLotes(qint32 pEmpresaID, qint32 pProdutoID);
+    // pCalculaEstoque changes nothing: the company and the setting decide.
+    static QString ProdutoCodigoBarra(qint32 pTabelaPrecoId, const QString &pWhere, qint32 pEmpresaSaldo,
+                                      bool pCalculaEstoque);
+    static QString ProdutoPreco(qint32 pTabelaPrecoId, const QString &pWhere, qint32 pEmpresaSaldo, bool pCalculaEstoque);
+    static QString ProdutoCodigoBarraporFornecedor(qint32 pIDFornecedor, const QString &pWhere = QString());
+    static QString ProdutoCodigoBarraSemPreco(const QString &pWhere = QString());
+    static qint32 Servico(const QString &pWhere = QString());
+    static QString ProdutoReferencia(qint32 pTabelaPrecoId, const QString &pWhere, qint32 pEmpresaSaldo,
+                                     bool pCalculaEstoque);
+    static QString ProdutoReferenciaComGrade(qint32 pTabelaPrecoId, const QString &pWhere, qint32 pEmpresaSaldo,
+                                             bool pCalculaEstoque);
+    static QString ProdutoComGrade(qint32 pTabelaPrecoId, const QString &pWhere, qint32 pEmpresaSaldo);
+    static QString ProdutoEmpresaEstoque(const QString &pWhere, qint32 pEmpresaSaldo, qint32 pTabelaPrecoID);
+    static QString ProdutoEmpresaEstoquePorReferencia(const QString &pWhere, qint32 pEmpresaSaldo);
+    static QString ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &pWhere, qint32 pEmpresaSaldo);
+    static QString ProdutoEmpresaEstoqueProdutoPreco(const QString &pWhere, qint32 pEmpresaSaldo, qint32 pTabelaPrecoID);
+    static qint32 ProdutoKit(const QString &pTitulo = QString());
+    static QString ProdutoKitListaVenda(const QString &pTitulo = QString());
+    static QString ProdutoListaVenda(const QString &pTitulo = QString());
+    static qint32 ProdutoListaImpressao(const QString &pWhere = QString());
+    static qint32 ListaCasamento(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    static QString ProdutoNroLotes(qint32 pEmpresaID, qint32 pProdutoID);
+    static QString ProdutoDescricao(qint32 pTabelaPrecoId, const QString &pWhere = QString());
+    static qint32 ProdutoRefeicao(const QString &pWhere = QString());
+    static qint32 ProdutoDepartamento();
+    static qint32 EstoqueDepartamento();
+    static qint32 ProdutoLaboratorio(const QString &pTitulo = QString());
+    // Withdrawn: raises "Consulta descontinuada!".
+    static qint32 Laboratorio();
+
+    // ---- Orders, their history and satellites (bPZ_Consulta_Pedido.cpp) ----
+    // A null key of Pedido and PedidoJuncao is the number 0; leaving is what Execute gave.
+    static Variant Pedido(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, const QString &pCampoRetorno,
+                          bool pConsultaAutomatica = false, bool pExibeTipo = false);
+    // pWhere follows the fixed text as written, so it begins with " and ".
+    static qint32 PedidoVenda(const QString &pWhere = QString(), bool pConsultaAutomatica = false);
+    static qint32 PedidoCompra(const QString &pWhere = QString(), const QString &pCampoRetorno = QStringLiteral("ID"));
+    // pWhere holds the party's key as text.
+    static qint32 PedidoCompraFornecedor(const QString &pWhere);
+    static qint32 PedidoEmissaoPropria(const QString &pWhere = QString(), bool pConsultaAutomatica = false);
+    static qint32 PedidoVendedor(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                 const QString &pCampoRetorno);
+    static qint32 PedidoNroFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static qint32 PedidoNroFichaVendedor(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static qint32 PedidoAbertoPgto(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static qint32 PedidoAbertoPgtoVendedor(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                           bool pNroFicha);
+    static qint32 PedidoCupom(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    // The chosen order's number; 0 when it is not a whole number.
+    static qint32 PedidoComodato(const QString &pWhere = QString());
+    static qint32 PedidoNotaFiscal(const QString &pWhere = QString());
+    static double PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro);
+    static qint32 PedidoCompraUltimoPorProduto(qint32 pProdutoId, qint32 pQtdePedido, qint32 pEmpresa);
+    static qint32 PedidoVendaUltimoPorProduto(qint32 pProdutoId, qint32 pQtdePedido, const QString &pWhere = QString());
+    static QString PedidoVendaUltimoNroPedido(qint32 pQtdePedido, const QString &pWhere = QString());
+    static qint32 PedidoVendaUltimoIDPedido(qint32 pQtdePedido, const QString &pWhere = QString());
+    static qint32 UltimasFormasDePagamento(qint32 pIDCliente);
+    static qint32 ItensDoPedido(qint32 pPedidoId);
+    static qint32 PedidoPgto(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                             TFiltroPadrao *pFiltroPadrao = nullptr);
+    static qint32 PedidoPgtoVendedor(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                     TFiltroPadrao *pFiltroPadrao = nullptr);
+    static Variant PedidoJuncao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                const QString &pCampoRetorno, bool pConsultaAutomatica);
+    static qint32 PedidoItem(qint32 pPedidoId, const QString &pWhere = QString(), bool pConsultaAutomatica = false);
+    static qint32 PedidoProduto(const QString &pWhere = QString());
+    static TDate PedidoEntregaDatas(qint32 pPedidoID);
+    static qint32 PedidoEncomenda(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    static qint32 PedidoDevolucaoVendaPdvID(const QString &pWhere, bool pFiltro);
+    static qint32 PedidoDevolucaoSimplesVendaPdvID(const QString &pWhere, bool pFiltro, bool pTrocaSimples);
+    static qint32 PedidoNumeroPedido(const QString &pWhere, bool pFiltro);
+    // pWhere holds the party's key as text.
+    static qint32 PedidoRemessa(const QString &pWhere);
+    static qint32 PedidoSituacao(const QString &pWhere = QString());
+    static qint32 TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static qint32 TipoPedidoSelecao(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica);
+    static qint32 preVenda(const QString &pWhere = QString());
+    static qint32 PedidoFilaTipo();
 
     // ---- Registers, users, accounts and notes (bPZ_Consulta_Cadastro.cpp) ----
     static qint32 TabelaPreco(const QString &pWhere = QString(), TAbsTransaction *pTransaction = nullptr);

@@ -286,13 +286,7 @@ qint32 TPZ_Consulta::PedidoConvenio(const QString &pWhere)
 {
     const QString lFixo = QStringLiteral("Ped.STATUS <> ") + QString::number(4);
     return Inteiro(Executar(
-        {"Consulta de Pedidos de Convenio",
-         Linhas({"select distinct", "   Ped.ID,", "   Ped.NRO_PEDIDO,", "   Ped.DATA_EMISSAO,", "   (Emp.RAZAO_SOCIAL)Cliente,",
-                 "   (Cad.RAZAO_SOCIAL)Conveniado,", "   Ped.TOTAL_PEDIDO", " from PEDIDO Ped",
-                 " inner join CAIXA_ITEM         CxIt on (Ped.id         = CxIt.fk_pedido   and CxIt.fk_tipo_pagamento  = 7)",
-                 " inner join CADASTRO_CREDIARIO CC   on (CC.fk_cadastro = Ped .fk_cadastro and CC  .empresa_conveniada = 'S')",
-                 " inner join CADASTRO           Cad  on (Cad.ID         = Ped .fk_cadastro)",
-                 " inner join CADASTRO           Emp  on (Emp.id         = CC  .fk_emprego)"}),
+        {"Consulta de Pedidos de Convenio", SelectPedidoConvenio(),
          pWhere.trimmed().isEmpty() ? lFixo : pWhere + QStringLiteral(" and  ") + lFixo, "Ped.NRO_PEDIDO", "ID"},
         {{"Cod. Pedido", "ID", 80},
          {"Nro. Pedido", "NRO_PEDIDO", 80},

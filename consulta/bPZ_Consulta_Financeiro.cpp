@@ -153,14 +153,7 @@ qint32 TPZ_Consulta::FinanceiroAlt(const QString &pWhere)
 // Only cheques tied to a financial movement, once per movement.
 qint32 TPZ_Consulta::Cheques(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Cheques",
-                             Linhas({"select CQ.*, (Cad.RAZAO_SOCIAL) LKP_CADASTRO, (BC.DESCRICAO) LKP_BANCO,",
-                                     "  (Fin.FK_CONTA_CORRENTE) FK_CONTA_CORRENTE", "from CHEQUE CQ",
-                                     "inner join CADASTRO CAD on (CAD.ID = CQ.FK_CADASTRO)",
-                                     "inner join BANCO BC on (BC.ID = CQ.FK_BANCO)",
-                                     "inner join FINANCEIRO_CHEQUE FinChq on (FinChq.FK_CHEQUE = CQ.ID)",
-                                     "inner join FINANCEIRO Fin on (Fin.ID = FinChq.FK_FINANCEIRO)"}),
-                             SeNaoBranco(pWhere), "Cad.RAZAO_SOCIAL", "ID"},
+    return Inteiro(Executar({"Consulta de Cheques", SelectCheques(), SeNaoBranco(pWhere), "Cad.RAZAO_SOCIAL", "ID"},
                             {{"Nro. Cheque", "NRO_CHEQUE", 150},
                              {"Banco      ", "LKP_BANCO", 200},
                              {"Emitente", "EMITENTE", 300},
@@ -177,10 +170,7 @@ qint32 TPZ_Consulta::Cheques(const QString &pWhere)
 // Every cheque that was ever returned without funds (status 14), once.
 qint32 TPZ_Consulta::ChequeEstornado()
 {
-    return Inteiro(Executar({"Consulta de cheques estornados", "select C.* from CHEQUE C",
-                             QStringLiteral("(exists(select ID from CHEQUE_STATUS cs where (cs.FK_CHEQUE = c.ID) and "
-                                            "(cs.STATUS = ") +
-                                 QString::number(14) + QStringLiteral(")))"),
+    return Inteiro(Executar({"Consulta de cheques estornados", "select C.* from CHEQUE C", FiltroChequeEstornado(),
                              "ID", "ID"},
                             {{"ID", "ID", 200}, {"Nro. Cheque", "NRO_CHEQUE", 200}, {"CMC7", "CMC7", 200}},
                             {{"Nro. cheque", "NRO_CHEQUE", "NRO_CHEQUE", TpFltr_Inteiro}, {"ID", "ID", "ID", TpFltr_Inteiro}}));

@@ -499,13 +499,7 @@ qint32 TPZ_Consulta::TransportadoraPlaca(const QString &pWhere)
 // Supplier orders that have items, one row each, newest first.
 qint32 TPZ_Consulta::PedidoCompraPrecoEmLote(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Pedido de Compra",
-                             Linhas({"select ped.NRO_PEDIDO, ped.ID LKP_PEDIDOID, ped.SEU_NRO_PEDIDO, ped.DATA_SAIDA_ENTRADA, "
-                                     "cad.FANTASIA LKP_FANTASIA",
-                                     "from PEDIDO Ped",
-                                     "inner join CADASTRO cad on (Cad.Id = ped.FK_CADASTRO and cad.CHK_FORNECEDOR = 'S')",
-                                     "inner join PEDIDO_ITEM PdItem on (PdItem.FK_PEDIDO = Ped.ID)"}),
-                             pWhere, "ped.DATA_SAIDA_ENTRADA desc, FANTASIA", "LKP_PEDIDOID",
+    return Inteiro(Executar({"Consulta de Pedido de Compra", SelectPedidoCompraPrecoEmLote(), pWhere, "ped.DATA_SAIDA_ENTRADA desc, FANTASIA", "LKP_PEDIDOID",
                              "ped.NRO_PEDIDO,ped.ID,ped.SEU_NRO_PEDIDO,ped.DATA_SAIDA_ENTRADA,cad.FANTASIA"},
                             {{"Data  Entrada", "DATA_SAIDA_ENTRADA", 80},
                              {"Nro. Pedido", "NRO_PEDIDO", 70},
@@ -520,16 +514,7 @@ qint32 TPZ_Consulta::PedidoCompraPrecoEmLote(const QString &pWhere)
 qint32 TPZ_Consulta::ItensGarantiaVenda(qint32 pPedidoId)
 {
     return Inteiro(Executar(
-        {"Itens do Pedido",
-         Linhas({"select distinct Pr.ID, Pr.DESCRICAO, Nro.ID NRO_ID, Nro.NRO_SERIE", "from produto Pr",
-                 "inner join produto_nro_serie Nro on (Pr.ID = Nro.FK_PRODUTO)",
-                 QStringLiteral("inner join pedido_item PedIt on (PedIt.FK_PRODUTO = Pr.ID) and (PedIt.FK_PEDIDO = %1)")
-                     .arg(pPedidoId)}),
-         Linhas({"not exists(select Pi.ID from PEDIDO_ITEM Pi", "  inner join PEDIDO Pv on (Pv.ID = Pi.FK_PEDIDO)",
-                 "  inner join PEDIDO_ITEM_GARANTIA Gar on (Gar.FK_PEDIDO_ITEM = Pi.ID)",
-                 "  inner join TIPO_PEDIDO TpPed on (TpPed.ID = Pv.FK_TIPO_PEDIDO) and (TpPed.TIPO = 0)",
-                 "  where (Pi.FK_PRODUTO = Pr.ID) and (Pv.STATUS <> 3) and (Gar.FK_PRODUTO_NRO_SERIE = Nro.ID))"}),
-         "Nro.NRO_SERIE", "NRO_ID"},
+        {"Itens do Pedido", SelectItensGarantiaVenda(pPedidoId), FiltroItensGarantiaVenda(), "Nro.NRO_SERIE", "NRO_ID"},
         {{"Cod", "ID", 50}, {"Produto", "DESCRICAO", 300}, {"Nro Serie", "NRO_SERIE", 50}}));
 }
 

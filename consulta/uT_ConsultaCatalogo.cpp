@@ -278,6 +278,55 @@ QString SelectJustificativa()
                           "(J.FK_FUNCIONARIO = C.ID)");
 }
 
+QString SelectPedidoCompraPrecoEmLote()
+{
+    return Linhas({"select ped.NRO_PEDIDO, ped.ID LKP_PEDIDOID, ped.SEU_NRO_PEDIDO, ped.DATA_SAIDA_ENTRADA, "
+                   "cad.FANTASIA LKP_FANTASIA",
+                   "from PEDIDO Ped", "inner join CADASTRO cad on (Cad.Id = ped.FK_CADASTRO and cad.CHK_FORNECEDOR = 'S')",
+                   "inner join PEDIDO_ITEM PdItem on (PdItem.FK_PEDIDO = Ped.ID)"});
+}
+
+QString SelectItensGarantiaVenda(qint32 pPedidoId)
+{
+    return Linhas({"select distinct Pr.ID, Pr.DESCRICAO, Nro.ID NRO_ID, Nro.NRO_SERIE", "from produto Pr",
+                   "inner join produto_nro_serie Nro on (Pr.ID = Nro.FK_PRODUTO)",
+                   QStringLiteral("inner join pedido_item PedIt on (PedIt.FK_PRODUTO = Pr.ID) and (PedIt.FK_PEDIDO = %1)")
+                       .arg(pPedidoId)});
+}
+
+QString FiltroItensGarantiaVenda()
+{
+    return Linhas({"not exists(select Pi.ID from PEDIDO_ITEM Pi", "  inner join PEDIDO Pv on (Pv.ID = Pi.FK_PEDIDO)",
+                   "  inner join PEDIDO_ITEM_GARANTIA Gar on (Gar.FK_PEDIDO_ITEM = Pi.ID)",
+                   "  inner join TIPO_PEDIDO TpPed on (TpPed.ID = Pv.FK_TIPO_PEDIDO) and (TpPed.TIPO = 0)",
+                   "  where (Pi.FK_PRODUTO = Pr.ID) and (Pv.STATUS <> 3) and (Gar.FK_PRODUTO_NRO_SERIE = Nro.ID))"});
+}
+
+QString SelectPedidoConvenio()
+{
+    return Linhas({"select distinct", "   Ped.ID,", "   Ped.NRO_PEDIDO,", "   Ped.DATA_EMISSAO,", "   (Emp.RAZAO_SOCIAL)Cliente,",
+                   "   (Cad.RAZAO_SOCIAL)Conveniado,", "   Ped.TOTAL_PEDIDO", " from PEDIDO Ped",
+                   " inner join CAIXA_ITEM         CxIt on (Ped.id         = CxIt.fk_pedido   and CxIt.fk_tipo_pagamento  = 7)",
+                   " inner join CADASTRO_CREDIARIO CC   on (CC.fk_cadastro = Ped .fk_cadastro and CC  .empresa_conveniada = 'S')",
+                   " inner join CADASTRO           Cad  on (Cad.ID         = Ped .fk_cadastro)",
+                   " inner join CADASTRO           Emp  on (Emp.id         = CC  .fk_emprego)"});
+}
+
+QString SelectCheques()
+{
+    return Linhas({"select CQ.*, (Cad.RAZAO_SOCIAL) LKP_CADASTRO, (BC.DESCRICAO) LKP_BANCO,",
+                   "  (Fin.FK_CONTA_CORRENTE) FK_CONTA_CORRENTE", "from CHEQUE CQ",
+                   "inner join CADASTRO CAD on (CAD.ID = CQ.FK_CADASTRO)", "inner join BANCO BC on (BC.ID = CQ.FK_BANCO)",
+                   "inner join FINANCEIRO_CHEQUE FinChq on (FinChq.FK_CHEQUE = CQ.ID)",
+                   "inner join FINANCEIRO Fin on (Fin.ID = FinChq.FK_FINANCEIRO)"});
+}
+
+QString FiltroChequeEstornado()
+{
+    return QStringLiteral("(exists(select ID from CHEQUE_STATUS cs where (cs.FK_CHEQUE = c.ID) and (cs.STATUS = ") +
+           QString::number(14) + QStringLiteral(")))");
+}
+
 QString SelectRegiaoDoNivel(const QString &pAlias, const QString &pSuperior, int pNivel)
 {
     return Linhas({QStringLiteral("select %1.ID, %1.DESCRICAO ").arg(pAlias), QStringLiteral("from REGIAO %1").arg(pAlias),

@@ -91,6 +91,15 @@ QString SelectItensDaNota();
 QString SelectFornecedorPorProduto();
 QString SelectTransportadoraPlaca();
 QString SelectJustificativa();
+QString SelectPedidoCompraPrecoEmLote();
+// The serial numbers of the order's products that no warranty of a live sale
+// (order kind 0, not cancelled) covers yet.
+QString SelectItensGarantiaVenda(qint32 pPedidoId);
+QString FiltroItensGarantiaVenda();
+QString SelectPedidoConvenio();
+QString SelectCheques();
+// Cheques that once had the status 14 (returned unpaid).
+QString FiltroChequeEstornado();
 // The regions of level pNivel under their upper region (aliases pAlias and pSuperior).
 // A service list with its description cut to 80 characters (pAlias names the table).
 QString SelectListaServicos(const QString &pTabela, const QString &pAlias);

@@ -273,34 +273,33 @@ TEST_F(SearchForm, EnterNaGradeVaziaAvisaEEscSaiSemEscolha)
 
 TEST_F(SearchForm, EstoqueRecebeACondicaoCitadaNosDoisNiveis)
 {
-    // A procedure of the lookups' signature: it lists the rows its condition accepts.
-    // The work table is per transaction, so the read-only search transaction may fill it.
-    Executar(QStringLiteral("create global temporary table ESTOQUE_TEMP (PRODUTO_ID integer, EMPRESA_ID integer, "
-                            "SALDO numeric(18,4)) on commit delete rows"));
-    Executar(QStringLiteral(
-        "create procedure SP_GET_PRODUTO_SALDO_MULTI (EMPRESA integer, A2 integer, A3 integer, A4 integer, "
-        "A5 integer, A6 integer, A7 integer, A8 integer, A9 integer, A10 integer, A11 varchar(100), "
-        "A12 varchar(100), OUTROS varchar(4000)) as declare variable ID integer; begin "
-        "for execute statement 'select Pr.ID from CADASTRO Pr where ' || OUTROS into :ID do "
-        "insert into ESTOQUE_TEMP (PRODUTO_ID, EMPRESA_ID, SALDO) values (:ID, :EMPRESA, 1); end"));
+    // The schema's procedure lists the balances of the products its condition
+    // accepts; the work table is per transaction, so the read-only search may fill it.
+    for (int i : {11, 12, 13})
+        FBase->ExecuteSQL(nullptr, QStringLiteral("insert into PRODUTO (ID, DESCRICAO, STATUS) values (?, ?, 0)"),
+                          {Variant(i), Variant(i == 11 ? QStringLiteral("AB'C") : QStringLiteral("P%1").arg(i))});
+    for (int i : {11, 12, 13})
+        FBase->ExecuteSQL(nullptr, QStringLiteral("insert into PRODUTO_ESTOQUE_CACHE (ID, FK_EMPRESA, FK_PRODUTO, CONEXAO, "
+                                                  "SALDO) values (?, 1, ?, 1, 2)"),
+                          {Variant(i), Variant(i)});
     TConsultaGenerica c;
     c.vDefinicao.FormCaption = QStringLiteral("Estoque");
     c.vDefinicao.SQLSelect = QStringLiteral(
-        "/*<executar_antes>execute procedure SP_GET_PRODUTO_SALDO_MULTI(1,0,0,0,0,0,0,0,0,0,'','',#OUTROS_FILTROS)"
-        "</executar_antes>*/\rselect Pr.ID, Pr.RAZAO_SOCIAL from CADASTRO Pr inner join ESTOQUE_TEMP E on "
+        "/*<executar_antes>execute procedure SP_GET_PRODUTO_SALDO_MULTI(1,0,0,0,'',0,0,'','',0,0,0,#OUTROS_FILTROS);"
+        "</executar_antes>*/\rselect Pr.ID, Pr.DESCRICAO from PRODUTO Pr inner join ESTOQUE_TEMP E on "
         "(E.PRODUTO_ID = Pr.ID)");
     c.vDefinicao.FieldResult = QStringLiteral("ID");
-    c.AddColuna(QStringLiteral("Nome"), QStringLiteral("RAZAO_SOCIAL"), 200);
-    c.AddFiltro(QStringLiteral("Descrição"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Pr.RAZAO_SOCIAL"),
-                TpFltr_Texto, QString(), QStringLiteral("upper(Pr.RAZAO_SOCIAL) %s"));
+    c.AddColuna(QStringLiteral("Nome"), QStringLiteral("DESCRICAO"), 200);
+    c.AddFiltro(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), QStringLiteral("Pr.DESCRICAO"),
+                TpFltr_Texto, QString(), QStringLiteral("upper(Pr.DESCRICAO) %s"));
     c.AddFiltro(QStringLiteral("Código"), QStringLiteral("ID"), QStringLiteral("Pr.ID"), TpFltr_Inteiro, QString(),
-                QStringLiteral("Pr.ID %s"));
+                QStringLiteral("Pr.id %s"));
     auto f = Form(c);
     f->CmbBox_FiltrarPor->SetItemIndex(0);
     f->Ed_TextValorCampo->setText(QStringLiteral("ab'c"));
     f->Pesquisar();
     EXPECT_EQ(Linhas(*f), 1);
-    EXPECT_TRUE(f->SQL().contains(QStringLiteral("'1=1 and (upper(Pr.RAZAO_SOCIAL)  like ''%AB''''C%'')'")))
+    EXPECT_TRUE(f->SQL().contains(QStringLiteral("'1=1 and (upper(Pr.DESCRICAO)  like ''%AB''''C%'')'")))
         << f->SQL().toStdString();
     f->Ed_TextValorCampo->setText(QStringLiteral("x' or '1'='1"));
     f->Pesquisar();

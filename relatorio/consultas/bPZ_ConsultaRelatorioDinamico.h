@@ -153,6 +153,96 @@ public:
     static qint32 ImpressoraCozinhaConfig();
     static qint32 LayoutDinamico(const QString &pWhere, TAbsTransaction *pTransaction);
     static qint32 RelatorioDinamico(const QString &pWhere, TAbsTransaction *pTransaction);
+    // Products, their registers and the stock of each company, balances read
+    // row by row from SP_GET_PRODUTO_SALDO (bPZ_ConsultaRelatorioDinamico_Produto.cpp).
+    static qint32 Produto(const QString &pWhere = QString());
+    static qint32 ProdutoSemStatus(const QString &pWhere = QString());
+    static qint32 Servico(const QString &pWhere = QString());
+    static qint32 ProdutoBalanca(const QString &pWhere = QString());
+    static qint32 ProdutoNroFabricante(const QString &pWhere = QString());
+    static qint32 ProdutoFornecedor(qint32 pIDFornecedor);
+    static QString ProdutoFornecedorEstoqueMinimo(qint32 pIDFornecedor, qint32 pIDEmpresa);
+    static qint32 ProdutoFornecedorFiscal(qint32 pIDFornecedor, qint32 pIDEmpresa);
+    static QString ProdutoCodigoBarra(qint32 pTabelaPrecoId, const QString &pWhere, qint32 pEmpresaSaldo);
+    static QString ProdutoPreco(qint32 pTabelaPrecoId, const QString &pWhere);
+    static QString ProdutoCodigoBarraporFornecedor(qint32 pIDFornecedor, const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPreco(const QString &pWhere = QString());
+    static qint32 ProdutoUnidade();
+    static QString ProdutoUnidadeSigla();
+    // Discontinued: raises TExceptionRecursoNaoDisponivel and opens no window.
+    static qint32 PrincipioAtivo();
+    static qint32 ProdutoMarca(const QString &pTitulo = QString());
+    static qint32 ProdutoCor(const QString &pTitulo = QString(), const QString &pWhere = QString());
+    static qint32 Especificacoes(const QString &pTitulo = QString(), const QString &pWhere = QString());
+    static qint32 ProdutoTamanho(const QString &pTitulo = QString());
+    static qint32 Setor();
+    // "0" when nothing was chosen.
+    static QString ProdutoSetor();
+    static QString ProdutoSetorSigla();
+    static qint32 ProdutoSubgrupo(const QString &pWhere = QString());
+    static qint32 ProdutoGrade(const QString &pWhere = QString());
+    static qint32 ProdutoGrupo();
+    static qint32 ProdutoIngrediente(const QString &pWhere = QString());
+    static QString ProdutoReferenciaSemPreco(const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere);
+    static qint32 ProdutoFiscalGrupo();
+    static QString ProdutoReferencia(qint32 pTabelaPrecoId, const QString &pWhere, qint32 pEmpresaSaldo);
+    static QString ProdutoReferenciaComGrade(qint32 pTabelaPrecoId, const QString &pWhere, qint32 pEmpresaSaldo);
+    static QString ProdutoCodigoBarraTodos(qint32 pTabelaPrecoId, const QString &pWhere);
+    static QString ProdutoDescricao(qint32 pTabelaPrecoId, const QString &pWhere);
+    static QString ProdutoBalancaTodos(qint32 pTabelaPrecoId, const QString &pWhere);
+    static QString ProdutoEmpresaEstoque(const QString &pWhere, qint32 pEmpresaSaldo, qint32 pTabelaPrecoID);
+    static QString ProdutoEmpresaEstoquePorReferencia(const QString &pWhere, qint32 pEmpresaSaldo);
+    static QString ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &pWhere, qint32 pEmpresaSaldo);
+    static qint32 ProdutoColecao();
+    static qint32 ProdutoDepartamento();
+    static qint32 ProdutoEZelnar(const QString &pWhere = QString());
+    static qint32 ProdutoLaboratorio(const QString &pTitulo = QString());
+    static qint32 ProdutoListaImpressao(const QString &pWhere = QString());
+    static qint32 ProdutoKit(const QString &pTitulo = QString());
+    // The row's ID, a comma and its kind: 0 a kit, 1 a sales list.
+    static QString ProdutoKitListaVenda(const QString &pTitulo = QString());
+    static qint32 ProdutoRefeicao(const QString &pWhere = QString());
+
+    // Orders, returns, situations, types and promotions (bPZ_ConsultaRelatorioDinamico_Pedido.cpp).
+    static qint32 Pedido(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, const QString &pCampoRetorno);
+    // pWhere follows the fixed text as written, so it begins with " and ".
+    static qint32 PedidoCompra(const QString &pWhere = QString());
+    // pWhere holds the party's key as text.
+    static qint32 PedidoCompraFornecedor(const QString &pWhere);
+    static qint32 PedidoVenda(const QString &pWhere = QString());
+    static qint32 PedidoAbertoPgto(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static qint32 PedidoNroFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static qint32 PedidoCupom(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    static qint32 PedidoCompraUltimoPorProduto(qint32 pProdutoId, qint32 pQtdePedido, qint32 pEmpresa);
+    static qint32 PedidoVendaUltimoPorProduto(qint32 pProdutoId, qint32 pQtdePedido, const QString &pWhere = QString());
+    // "0" when nothing was chosen.
+    static QString PedidoVendaUltimoNroPedido(qint32 pQtdePedido, const QString &pWhere = QString());
+    static qint32 PedidoVendaUltimoIDPedido(qint32 pQtdePedido, const QString &pWhere = QString());
+    static qint32 UltimasFormasDePagamento(qint32 pIDCliente);
+    static qint32 ItensDoPedido(qint32 pPedidoId);
+    static double PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro);
+    static qint32 PedidoSituacao(const QString &pWhere = QString());
+    static qint32 TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static qint32 TipoPedidoSelecao(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica);
+    static qint32 PedidoRemessa(const QString &pWhere);
+    static qint32 PedidoPromocao(const QString &pWhere = QString());
+    static qint32 PedidoCompraUltimoPorProdutoAberto(qint32 pProdutoId, qint32 pQtdePedido, qint32 pEmpresa);
+    static TDate PedidoEntregaDatas(qint32 pPedidoID);
+    static qint32 PedidoProduto(const QString &pWhere = QString());
+    static qint32 PedidoPgto(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    // The chosen key or order number; 0 when it is not a whole number.
+    static qint32 PedidoDevolucaoVendaPdvID(const QString &pWhere, bool pFiltro);
+    static qint32 PedidoDevolucaoSimplesVendaPdvID(const QString &pWhere, bool pFiltro);
+    static qint32 PedidoNumeroPedido(const QString &pWhere, bool pFiltro);
+    static qint32 preVenda(const QString &pWhere = QString());
+    static qint32 PedidoCompraPrecoEmLote(const QString &pWhere = QString());
+    static qint32 PedidoConvenio(const QString &pWhere = QString());
+    static qint32 ItensGarantiaVenda(qint32 pPedidoId);
+    static qint32 ChequeEstornado();
+    static qint32 Cheques(const QString &pWhere = QString());
+
     // The start-up hook: the catalogue keeps no state to prepare.
     static void INICIALIZAR();
 

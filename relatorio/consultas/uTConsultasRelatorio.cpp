@@ -2,9 +2,19 @@
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
 
+#include <QRegularExpression>
+
 namespace RelatorioDinamico {
 
 namespace {
+
+// The types' conditions name the product's columns bare; the product searches
+// join bar codes, which have a STATUS of their own.
+QString DoProduto(const QString &pCondicao)
+{
+    static const QRegularExpression kColuna(QStringLiteral("(?<![.\\w])(STATUS|TIPO)\\b"));
+    return QString(pCondicao).replace(kColuna, QStringLiteral("OP.\\1"));
+}
 
 struct TMembro {
     TRelDinamicoTipoLkp Tipo;
@@ -72,6 +82,30 @@ const TMembro kMembros[] = {
     {RelDinTpLkp_OSSituacao, [](const QString &) { return Variant(TPZ_Consulta::OsSituacao(QString(), true)); }},
     {RelDinTpLkp_Sistema, [](const QString &) { return Variant(TPZ_Consulta::Sistema()); }},
     {RelDinTpLkp_GrupoVenda, [](const QString &) { return Variant(TPZ_Consulta::GrupoVendas()); }},
+    // Products and their registers; some take the type's condition as their title.
+    {RelDinTpLkp_Produto, [](const QString &c) { return Variant(TPZ_Consulta::Produto(DoProduto(c))); }},
+    {RelDinTpLkp_Servico, [](const QString &c) { return Variant(TPZ_Consulta::Servico(DoProduto(c))); }},
+    {RelDinTpLkp_ProdutoUnidade, [](const QString &) { return Variant(TPZ_Consulta::ProdutoUnidade()); }},
+    {RelDinTpLkp_ProdutoUnidadeSigla, [](const QString &) { return Variant(TPZ_Consulta::ProdutoUnidadeSigla()); }},
+    {RelDinTpLkp_PrincipioAtivo, [](const QString &) { return Variant(TPZ_Consulta::PrincipioAtivo()); }},
+    {RelDinTpLkp_ProdutoMarca, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoMarca(c)); }},
+    {RelDinTpLkp_ProdutoCor, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoCor(QString(), c)); }},
+    {RelDinTpLkp_ProdutoEspecificacao, [](const QString &c) { return Variant(TPZ_Consulta::Especificacoes(QString(), c)); }},
+    {RelDinTpLkp_ProdutoTamanho, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoTamanho(c)); }},
+    {RelDinTpLkp_ProdutoSubgrupo, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoSubgrupo(c)); }},
+    {RelDinTpLkp_ProdutoGrade, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoGrade(c)); }},
+    {RelDinTpLkp_ProdutoGrupo, [](const QString &) { return Variant(TPZ_Consulta::ProdutoGrupo()); }},
+    {RelDinTpLkp_ProdutoIngrediente, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoIngrediente(c)); }},
+    {RelDinTpLkp_ProdutoFiscalGrupo, [](const QString &) { return Variant(TPZ_Consulta::ProdutoFiscalGrupo()); }},
+    {RelDinTpLkp_ProdutoColecao, [](const QString &) { return Variant(TPZ_Consulta::ProdutoColecao()); }},
+    {RelDinTpLkp_ProdutoDepartamento, [](const QString &) { return Variant(TPZ_Consulta::ProdutoDepartamento()); }},
+    {RelDinTpLkp_ProdutoLaboratorio, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoLaboratorio(c)); }},
+    {RelDinTpLkp_ProdutoListaImpressao, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoListaImpressao(c)); }},
+    {RelDinTpLkp_ProdutoKit, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoKit(c)); }},
+    {RelDinTpLkp_ProdutoRefeicao, [](const QString &c) { return Variant(TPZ_Consulta::ProdutoRefeicao(DoProduto(c))); }},
+    // Orders.
+    {RelDinTpLkp_PedidoSituacao, [](const QString &c) { return Variant(TPZ_Consulta::PedidoSituacao(c)); }},
+    {RelDinTpLkp_Promocao, [](const QString &) { return Variant(TPZ_Consulta::PedidoPromocao(QString())); }},
 };
 
 }  // namespace
