@@ -2,6 +2,7 @@
 
 #include "TDadosGerais.h"
 #include "TPZ_DataBase.h"
+#include "consulta/bPZ_Consulta.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 
 // The report catalogue's orders: by number, ticket, coupon and payments, the
@@ -325,14 +326,8 @@ qint32 TPZ_Consulta::PedidoSituacao(const QString &pWhere)
 
 qint32 TPZ_Consulta::TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
 {
-    TConsultaGenerica c;
-    Preencher(c, {"Selecione o Tipo de Pedido", "select * from TIPO_PEDIDO TpPed", pWhere, "TpPed.ID", "ID"},
-              {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 260}});
-    if (pAddFiltro)
-        AddFiltros(c, {{"Descrição", "DESCRICAO", "TpPed.DESCRICAO", TpFltr_Texto, {}},
-                       {"Código", "ID", "TpPed.ID", TpFltr_Inteiro, {}}});
-    c.SetConsultaAutomatico(pConsultaAutomatica);
-    return Inteiro(c.Execute(nullptr));
+    // The same lookup as the program's.
+    return ::TPZ_Consulta::TipoPedidoSelecao(pWhere, pAddFiltro, pConsultaAutomatica);
 }
 
 qint32 TPZ_Consulta::TipoPedidoSelecao(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere,

@@ -8,6 +8,7 @@
 #include "TPZ_DataBase.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "consulta/bPZ_Consulta.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "relatorio/consultas/bPZ_ConsultaComumRelatorioDinamico.h"
 #include "uT_TipoComumException.h"
@@ -292,7 +293,8 @@ QString TPZ_Consulta::ProdutoCodigoBarraporFornecedor(qint32 pIDFornecedor, cons
 
 QString TPZ_Consulta::ProdutoCodigoBarraSemPreco(const QString &pWhere)
 {
-    return TPZ_ConsultaComum::ProdutoCodigoBarraSemPreco(pWhere);
+    // The same lookup as the program's.
+    return ::TPZ_Consulta::ProdutoCodigoBarraSemPreco(pWhere);
 }
 
 qint32 TPZ_Consulta::ProdutoUnidade()
@@ -749,22 +751,14 @@ qint32 TPZ_Consulta::ProdutoEZelnar(const QString &pWhere)
 
 qint32 TPZ_Consulta::ProdutoLaboratorio(const QString &pTitulo)
 {
-    return Inteiro(Executar({TituloOu(pTitulo, QStringLiteral("Consulta de Laboratório")), "select * from PRODUTO_MARCA",
-                             QString(), "DESCRICAO", "CODIGO"},
-                            {{"Código", "ID", 53}, {"Código ABC Farma", "CODIGO", 100}, {"Descrição", "DESCRICAO", 260}},
-                            {{"Descrição", "DESCRICAO", "DESCRICAO", TpFltr_Texto},
-                             {"Código ABC Farma", "CODIGO", "CODIGO", TpFltr_Inteiro},
-                             {"Código", "ID", "ID", TpFltr_Inteiro}}));
+    // The same lookup as the program's.
+    return ::TPZ_Consulta::ProdutoLaboratorio(pTitulo);
 }
 
 qint32 TPZ_Consulta::ProdutoListaImpressao(const QString &pWhere)
 {
-    const QString lTipo = QStringLiteral("(TIPO = ") + QString::number(0) + QLatin1Char(')');
-    return Inteiro(Executar({"Consulta de Lista de Impressão", "select * from PRODUTO_LISTA",
-                             pWhere.isEmpty() ? lTipo : QLatin1Char('(') + pWhere + QStringLiteral(") and ") + lTipo,
-                             "DESCRICAO", "ID"},
-                            {{"Código", "ID", 50}, {"Descrição", "DESCRICAO", 400}},
-                            {{"Código", "ID", "ID", TpFltr_Inteiro}, {"Descrição", "DESCRICAO", "DESCRICAO", TpFltr_Texto}}));
+    // The same lookup as the program's.
+    return ::TPZ_Consulta::ProdutoListaImpressao(pWhere);
 }
 
 qint32 TPZ_Consulta::ProdutoKit(const QString &pTitulo)
