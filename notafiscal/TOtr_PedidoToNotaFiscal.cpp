@@ -693,16 +693,19 @@ void TOtr_PedidoToNotaFiscal::GerarNota(const Variant &pPedido)
     if (!Multi())
         Base()->ExecuteSQL(Transaction(), S("update CONTA set FK_NOTA_FISCAL = ? where FK_PEDIDO = ?"),
                            {Variant(lId), Variant(FPedido.first())});
-    // The order's delivery address.
+    // The order's delivery address, else the customer's first one when the setting copies it.
     const qint32 lEndereco = Int(Pedido("FK_CADASTRO_ENDERECO"));
-    if (lEndereco > 0) {
+    if (lEndereco > 0 || GSysCfg()->Geral()->CopiaAutomaticoEndNF) {
         FQr_Aux->Close();
-        FQr_Aux->SQL().SetText(
-            S("select Ed.CEP, Ed.TIPO, Ed.LOGRADOURO, Ed.NUMERO, Ed.COMPLEMENTO, Ed.BAIRRO, Ed.UF, Ed.FK_UF_MUNICIPIO_IBGE, "
-              "Ed.FK_PAISES, Cad.CNPJ_CPF from CADASTRO_ENDERECO Ed inner join CADASTRO Cad on (Cad.ID = Ed.FK_CADASTRO) "
-              "where Ed.FK_CADASTRO = :FK_CADASTRO and Ed.TIPO_ENDERECO = 2 and Ed.ID = :ID"));
+        const QString lSelect =
+            S("select first 1 Ed.CEP, Ed.TIPO, Ed.LOGRADOURO, Ed.NUMERO, Ed.COMPLEMENTO, Ed.BAIRRO, Ed.UF, "
+              "Ed.FK_UF_MUNICIPIO_IBGE, Ed.FK_PAISES, Cad.CNPJ_CPF from CADASTRO_ENDERECO Ed "
+              "inner join CADASTRO Cad on (Cad.ID = Ed.FK_CADASTRO) "
+              "where Ed.FK_CADASTRO = :FK_CADASTRO and Ed.TIPO_ENDERECO = 2");
+        FQr_Aux->SQL().SetText(lEndereco > 0 ? lSelect + S(" and Ed.ID = :ID") : lSelect + S(" order by Ed.ID"));
         FQr_Aux->ParamByName(S("FK_CADASTRO")).SetValue(Pedido("FK_CADASTRO"));
-        FQr_Aux->ParamByName(S("ID")).SetAsInteger(lEndereco);
+        if (lEndereco > 0)
+            FQr_Aux->ParamByName(S("ID")).SetAsInteger(lEndereco);
         FQr_Aux->Open();
         if (!FQr_Aux->Eof()) {
             const TLinha e = LerLinha(FQr_Aux.get());

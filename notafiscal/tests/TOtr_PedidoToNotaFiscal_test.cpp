@@ -451,4 +451,51 @@ TEST_F(PedidoToNotaFiscal, UnidadeTributavelConverteQuantidadeEPreco)
         << lErro.toStdString();
 }
 
+// Which delivery address an invoice gets: the order's own, else the customer's
+// first one when the setting copies it, never one without street or CEP.
+struct CasoEndereco {
+    const char *nome;
+    int enderecoDoPedido;  // 0: none chosen on the order
+    bool copiaAutomatica;
+    const char *cepPrimeiro;
+    const char *esperado;  // "" when no address is written
+};
+class EnderecoDaNota : public PedidoToNotaFiscal, public testing::WithParamInterface<CasoEndereco> {
+protected:
+    void TearDown() override
+    {
+        GSysCfg()->Geral()->CopiaAutomaticoEndNF = false;
+        PedidoToNotaFiscal::TearDown();
+    }
+};
+
+TEST_P(EnderecoDaNota, VemDoPedidoOuDoPrimeiroDoCliente)
+{
+    const CasoEndereco &c = GetParam();
+    GSysCfg()->Geral()->CopiaAutomaticoEndNF = c.copiaAutomatica;
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, LOGRADOURO, CEP) values "
+                            "(96, 31, 0, 'SP', 'RUA COBRANCA', '01001000')"));
+    Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, LOGRADOURO, CEP) values "
+                            "(97, 31, 2, 'SP', 'RUA PRIMEIRA', '%1')")
+                 .arg(QLatin1String(c.cepPrimeiro)));
+    Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, LOGRADOURO, CEP) values "
+                            "(98, 31, 2, 'SP', 'RUA SEGUNDA', '01002000')"));
+    if (c.enderecoDoPedido > 0)
+        Executar(QStringLiteral("update PEDIDO set FK_CADASTRO_ENDERECO = %1 where ID = 10").arg(c.enderecoDoPedido));
+    ASSERT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(list(LOGRADOURO), '') from NOTA_FISCAL_ENDERECO")).AsString(),
+              QLatin1String(c.esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entrega, EnderecoDaNota,
+    testing::Values(CasoEndereco{"DoPedido", 98, false, "01001000", "RUA SEGUNDA"},
+                    CasoEndereco{"DoPedidoMesmoComCopia", 98, true, "01001000", "RUA SEGUNDA"},
+                    CasoEndereco{"SemPedidoESemCopiaNenhum", 0, false, "01001000", ""},
+                    CasoEndereco{"CopiaOPrimeiroDeEntrega", 0, true, "01001000", "RUA PRIMEIRA"},
+                    CasoEndereco{"PrimeiroSemCepNaoVai", 0, true, "", ""}),
+    [](const auto &info) { return std::string(info.param.nome); });
+
 }  // namespace
