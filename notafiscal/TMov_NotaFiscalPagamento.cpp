@@ -43,6 +43,38 @@ const QStringList &TMov_NotaFiscalPagamento::Integracoes()
     return l;
 }
 
+const QStringList &TMov_NotaFiscalPagamento::Bandeiras()
+{
+    static const QStringList l = [] {
+        QStringList r;
+        for (const char *t : {
+             "VISA", "MASTERCARD", "AMERICAN EXPRESS", "SOROCRED", "OUTROS", "ALGORIX", "MAESTRO", "VISA CRÉDITO",
+             "VISA ELECTRON", "AMEX", "CRÉDITO COM SENHA", "BANESE CARD", "BANRICOMPRAS", "SODEXO", "VERDECARD", "ALELO",
+             "ALIMENTAÇÃO", "AURA", "BANESCARD CRÉDITO À VISTA", "CABAL", "CRÉDITO", "CREDSYSTEM",
+             "CREDZ CRÉDITO À VISTA", "DINERS", "DISCOVER", "ELO CRÉDITO", "ELO DÉBITO", "FLEX CAR", "GOOD CARD",
+             "GREEN CARD", "JCB", "POLICARD", "PRIVATE LABEL", "REFEIÇÃO", "SIMULAÇÃO CREDIÁRIO", "VALECARD", "VEROCARD",
+             "VISA CREDIÁRIO", "VISA PARCELADO LOJA", "COOPERCRED", "CREDI-SHOP", "FANCARD", "FROTA", "HIPERCARD",
+             "USECARD", "ADIANTAMENTO DE SALÁRIO", "PAT", "AVISTA", "BNBCLUBE", "MAIS", "NUTRICASH", "PLANVALE", "SAPORE",
+             "SICREDI", "TICKET", "VALEMULTI", "VEROCHEQUE", "REDE ESTRADA", "TICKET CAR", "TRICARD", "ELO", "Nenhum",
+             "TELENET", "VISA VALE", "SOLLO", "SIDECARD", "BANQUET", "REDESHOP", "PÃO DE AÇUCAR", "FINIVEST", "BANESCARD",
+             "LOSANGO", "CARDSYSTEM", "BONUS CBA", "CETELEM", "VALEFROTA", "VALEFACIL", "VR", "BANRISUL", "BANPARÁ",
+             "AMAZONCARD", "YAMADA", "GOIASCARD", "CREDPAR", "BOTICARIO", "ASCARD", "JETPAR", "MAXXCARD", "GARANTIDO",
+             "AMAZONPRIME", "CREDZ", "LIBERCARD", "PEELA", "UP", "REFEISUL","TODAS"})
+            r << S(t);
+        return r;
+    }();
+    return l;
+}
+
+const QStringList &TMov_NotaFiscalPagamento::Textos(const TField *pCampo)
+{
+    if (pCampo->FieldName().compare(S("TIPO"), Qt::CaseInsensitive) == 0)
+        return Tipos();
+    if (pCampo->FieldName().compare(S("TBAND"), Qt::CaseInsensitive) == 0)
+        return Bandeiras();
+    return Integracoes();
+}
+
 void TMov_NotaFiscalPagamento::CreateBefore()
 {
     TBaseSistema::CreateBefore();
@@ -61,7 +93,7 @@ void TMov_NotaFiscalPagamento::CreateAfter()
     TBaseSistema::CreateAfter();
     DtSet()->OnNewRecord = [this](TDataSet *d) { DataSetNewRecord(d); };
     DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
-    for (const char *c : {"TIPO", "TPINTEGRA"}) {
+    for (const char *c : {"TIPO", "TPINTEGRA", "TBAND"}) {
         TField *f = Campo(S(c));
         f->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) { FieldGetText(Sender, Text, DisplayText); };
         f->OnSetText = [this](TField *Sender, const QString &Text) { FieldSetText(Sender, Text); };
@@ -110,7 +142,7 @@ void TMov_NotaFiscalPagamento::FieldGetText(TField *Sender, QString &Text, bool)
 {
     if (Sender->IsNull())
         return;
-    const QStringList &l = Sender->FieldName().compare(S("TIPO"), Qt::CaseInsensitive) == 0 ? Tipos() : Integracoes();
+    const QStringList &l = Textos(Sender);
     const int c = Sender->AsInteger();
     Text = c >= 0 && c < l.size() ? l.at(c) : QString();
 }
@@ -119,7 +151,7 @@ void TMov_NotaFiscalPagamento::FieldSetText(TField *Sender, const QString &Text)
 {
     if (Sender->IsNull() && Text.isEmpty())
         return;
-    const QStringList &l = Sender->FieldName().compare(S("TIPO"), Qt::CaseInsensitive) == 0 ? Tipos() : Integracoes();
+    const QStringList &l = Textos(Sender);
     // A text outside the table stores nothing.
     const int c = int(l.indexOf(Text));
     if (c >= 0)

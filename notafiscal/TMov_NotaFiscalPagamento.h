@@ -13,9 +13,11 @@ class TMov_NotaFiscalPagamento : public TBaseSistema {
 public:
     using TBaseSistema::TBaseSistema;
 
-    // "01 - Dinheiro" ... by code; the integration texts by stored code.
+    // "01 - Dinheiro" ... by code; the integration texts and the card brands by stored code
+    // (brand 61 "Nenhum" is no brand).
     static const QStringList &Tipos();
     static const QStringList &Integracoes();
+    static const QStringList &Bandeiras();
 
 protected:
     void CreateBefore() override;
@@ -24,4 +26,7 @@ protected:
     void DataSetBeforePost(TDataSet *DataSet);
     void FieldGetText(TField *Sender, QString &Text, bool DisplayText);
     void FieldSetText(TField *Sender, const QString &Text);
+
+private:
+    static const QStringList &Textos(const TField *pCampo);
 };

@@ -59,7 +59,7 @@ TEST_P(PagamentoDigitado, ChecagensAntesDoPost)
 INSTANTIATE_TEST_SUITE_P(Casos, PagamentoDigitado, testing::ValuesIn(kCasos),
                          [](const auto &i) { return std::string(i.param.nome); });
 
-TEST_F(BaseNotaFiscal, PagamentoMostraTipoEIntegracaoPorExtenso)
+TEST_F(BaseNotaFiscal, PagamentoMostraTipoIntegracaoEBandeiraPorExtenso)
 {
     Executar(QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, CALCULO_TIPO) "
                             "values (1, 21, 31, 1, 0, 1)"));
@@ -70,11 +70,18 @@ TEST_F(BaseNotaFiscal, PagamentoMostraTipoEIntegracaoPorExtenso)
     n->LoadFromDBChildrens({Variant(1)});
     EXPECT_EQ(p->Campo(QStringLiteral("TIPO"))->Text(), QStringLiteral("17 - Pagamento Instantâneo (PIX) - Dinamico"));
     EXPECT_EQ(p->Campo(QStringLiteral("TPINTEGRA"))->Text(), QStringLiteral("Integrado"));
+    EXPECT_EQ(p->Campo(QStringLiteral("TBAND"))->Text(), QStringLiteral("Nenhum"));
     p->Editar();
     p->Campo(QStringLiteral("TIPO"))->SetText(QStringLiteral("99 - Outros"));
     EXPECT_EQ(p->Campo(QStringLiteral("TIPO"))->AsInteger(), 11);
     p->Campo(QStringLiteral("TIPO"))->SetText(QStringLiteral("nenhum destes"));
     EXPECT_EQ(p->Campo(QStringLiteral("TIPO"))->AsInteger(), 11);
+    for (const auto &[codigo, texto] : {std::pair{0, "VISA"}, {60, "ELO"}, {68, "PÃO DE AÇUCAR"}, {95, "TODAS"}}) {
+        p->Campo(QStringLiteral("TBAND"))->SetText(QString::fromUtf8(texto));
+        EXPECT_EQ(p->Campo(QStringLiteral("TBAND"))->AsInteger(), codigo) << texto;
+        EXPECT_EQ(p->Campo(QStringLiteral("TBAND"))->Text(), QString::fromUtf8(texto));
+    }
+    EXPECT_EQ(TMov_NotaFiscalPagamento::Bandeiras().size(), 96);
     p->Cancelar();
 }
 
