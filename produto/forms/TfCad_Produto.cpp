@@ -21,7 +21,11 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_Consulta.h"
+#include "links/forms/ifCad_CadastroInfoSimplificado.h"
+#include "links/forms/uT_LinkDynamicLabel.h"
+#include "login/bPZ_ControleUsuario.h"
 #include "login/uT_PesquisaIni.h"
+#include "produto/TCad_Unidade.h"
 #include "tributacao/TCad_TabelaPreco.h"
 #include "produto/forms/TFrm_CadastroFiscal.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
@@ -268,6 +272,15 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
     Frm_CadastroFiscal->SetFields(FFiscal, FRTC, FCodigoBeneficio);
     Frm_CadastroFiscal->HabilitaForm(false);
     LigarEventos();
+    // A unit not registered yet is made from the field, through the units' own entity.
+    Lnk_CadastroUnidade = TLinksBotaoEdit::setAdd(
+        findChild<QWidget *>(S("Lbl_DBBtnEd_Unidade")), Controle<TRzDBButtonEdit>(S("DBBtnEd_Unidade")),
+        S("TfCad_Unidade"), S("FK_PRODUTO_UNIDADE"), [] {
+            TSysModulo lModulo = TPZ_ControleUsuario::ProcuraModulo(S("TfCad_Unidade"));
+            return int(TfCad_CadastroGenericoSimples::Execute(
+                [](TComponent *o) -> TBaseSistema * { return TBase::Create<TCad_Unidade>(o); },
+                S("Cadastro de Unidade"), S("SIGLA"), lModulo));
+        });
 }
 
 TDBGrid *TfCad_Produto::GradeDe(const char *pNome) const
