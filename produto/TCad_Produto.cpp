@@ -1,5 +1,6 @@
 #include "produto/TCad_Produto.h"
 
+#include "TFieldHelper.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -31,12 +32,7 @@ bool Vazio(TField *f)
     return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
-void Recusar(TField *f, const QString &pMensagem)
-{
-    if (f)
-        f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
+using TFieldHelper::Recusar;
 
 const QStringList kStatus{S("Ativo"), S("Inativo")};
 const QStringList kSiteMercado{S("Inativo"), S("Ativo"), S("Não Enviar")};
