@@ -1,5 +1,7 @@
 #include "TPZ_DataBaseDefinicoes.h"
 
+#include "TPZ_Geral.h"
+
 #include <firebird/Interface.h>
 #include <memory>
 #include "FbApi.h"
@@ -148,8 +150,14 @@ void TPZ_DataBaseDefinicoes::SetFieldInDtSet(const TAbsDefTabela &pDefTabela, TD
     std::unique_ptr<TAbsTransaction> lPropria;
     if (!lTrans) {
         TAbsDataBase *lBase = pDefTabela.DataBase ? pDefTabela.DataBase : TBaseDadosPadrao::BD();
-        lPropria.reset(lBase->GetNewAbsTransactionReadOnly());
-        lTrans = lPropria.get();
+        // On the main thread the attachment's read-only transaction: a screen that makes a
+        // dozen entities at once (TLeituraAgrupada) then starts one server transaction, not one each.
+        if (TPZ_Geral::IsMainThread() && lBase->TransactionReadOnly()) {
+            lTrans = lBase->TransactionReadOnly();
+        } else {
+            lPropria.reset(lBase->GetNewAbsTransactionReadOnly());
+            lTrans = lPropria.get();
+        }
     }
     lTrans->StartTransaction();
     try {
