@@ -472,6 +472,11 @@ void TCad_Produto::DtSetAfterSendReg()
 
 void TCad_Produto::FieldGetText(TField *Sender, QString &Text, bool)
 {
+    TextoDoCodigo(Sender, Text);
+}
+
+void TCad_Produto::TextoDoCodigo(TField *Sender, QString &Text)
+{
     if (Sender->IsNull()) {
         Text.clear();
         return;
@@ -504,6 +509,11 @@ void TCad_Produto::FieldGetText(TField *Sender, QString &Text, bool)
 }
 
 void TCad_Produto::FieldSetText(TField *Sender, const QString &Text)
+{
+    CodigoDoTexto(Sender, Text);
+}
+
+void TCad_Produto::CodigoDoTexto(TField *Sender, const QString &Text)
 {
     if (Sender->IsNull() && Text.isEmpty())
         return;
