@@ -148,16 +148,16 @@ void TPZ_DataBaseDefinicoes::SetFieldInDtSet(const TAbsDefTabela &pDefTabela, TD
         throw EArgumentException(QStringLiteral("pDtSet"));
     TAbsTransaction *lTrans = pDefTabela.Transaction;
     std::unique_ptr<TAbsTransaction> lPropria;
-    if (!lTrans) {
-        TAbsDataBase *lBase = pDefTabela.DataBase ? pDefTabela.DataBase : TBaseDadosPadrao::BD();
-        // On the main thread the attachment's read-only transaction: a screen that makes a
-        // dozen entities at once (TLeituraAgrupada) then starts one server transaction, not one each.
-        if (TPZ_Geral::IsMainThread() && lBase->TransactionReadOnly()) {
-            lTrans = lBase->TransactionReadOnly();
-        } else {
-            lPropria.reset(lBase->GetNewAbsTransactionReadOnly());
-            lTrans = lPropria.get();
-        }
+    TAbsDataBase *lBase = pDefTabela.DataBase ? pDefTabela.DataBase : TBaseDadosPadrao::BD();
+    // On the main thread the columns are read on the attachment's read-only transaction
+    // (unless the entity's own is running): an idle write transaction started only to
+    // describe a table costs a commit, and a screen that makes a dozen entities at once
+    // (TLeituraAgrupada) then starts one server transaction, not one each.
+    if (TPZ_Geral::IsMainThread() && lBase && lBase->TransactionReadOnly()) {
+        lTrans = lBase->TransacaoDeLeitura(lTrans);
+    } else if (!lTrans) {
+        lPropria.reset(lBase->GetNewAbsTransactionReadOnly());
+        lTrans = lPropria.get();
     }
     lTrans->StartTransaction();
     try {
