@@ -3,6 +3,8 @@
 #include "BaseProduto.h"
 #include "TAbsDtSet.h"
 #include "produto/TCns_ProdutoNroSeries.h"
+#include "produto/forms/TfCns_ProdutoNroSeries.h"
+#include "tela/RoteiroTela.h"
 
 namespace {
 
@@ -78,5 +80,43 @@ TEST_F(NroSeries, ImagensDoProdutoEPrincipais)
     q->Abrir();
     EXPECT_TRUE(q->DtSet()->IsEmpty());
 }
+
+// The picker by keys: the arrows move, Esc closes on the current row.
+struct CasoPicker {
+    const char *nome;
+    int produto;
+    int descidas;
+    const char *escolhido;
+};
+inline void PrintTo(const CasoPicker &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+class Picker : public NroSeries, public testing::WithParamInterface<CasoPicker> {};
+
+TEST_P(Picker, EscDevolveALinhaAtual)
+{
+    const CasoPicker &c = GetParam();
+    QString lTitulo;
+    RespostasDialogos r({[&](QWidget *w) {
+        lTitulo = w->windowTitle();
+        QApplication::setActiveWindow(w);
+        for (int i = 0; i < c.descidas; ++i)
+            Tecla(w, Qt::Key_Down);
+        QApplication::processEvents();
+        if (c.descidas > 0)
+            SalvarTela(w, QStringLiteral("TfCns_ProdutoNroSeries"));
+        Tecla(w, Qt::Key_Escape);
+    }});
+    EXPECT_EQ(TfCns_ProdutoNroSeries::Execute(c.produto), QString::fromUtf8(c.escolhido));
+    EXPECT_EQ(lTitulo, QStringLiteral("Consulta de Número de Série [ESC Para Sair]"));
+}
+const CasoPicker kPickers[] = {
+    {"esc_na_primeira", 1, 0, "A100"},
+    {"seta_para_baixo_e_esc", 1, 1, "A300"},
+    {"lista_vazia_devolve_vazio", 2, 0, ""},
+};
+INSTANTIATE_TEST_SUITE_P(NroSeries, Picker, testing::ValuesIn(kPickers),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
