@@ -26,6 +26,7 @@
 #include "login/bPZ_ControleUsuario.h"
 #include "login/uT_PesquisaIni.h"
 #include "produto/TCad_Unidade.h"
+#include "produto/TOtr_CopiaProduto.h"
 #include "tributacao/TCad_TabelaPreco.h"
 #include "produto/forms/TFrm_CadastroFiscal.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
@@ -108,6 +109,8 @@ constexpr TColunaTela kColunasConversao[] = {
 };
 
 constexpr TControleTela kControles[] = {
+    // Beside the base's commands: a new product made from the one chosen.
+    {.Nome = "Btn_CopiarProduto", .Caption = "Copiar Produto", .Tipo = TTipoControle::Botao},
     // Tag 1 keeps the detail grids editable under the theme (tag 0 makes a grid a read-only list).
     // The search page: the keyword box and the box of one edit per field, one open at a time.
     {.Nome = kSimples, .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel,
@@ -293,6 +296,7 @@ void TfCad_Produto::LigarEventos()
     Botao(S("Btn_PesquisaSimples"))->OnClick = [this](QObject *) { PesquisaSimples(); };
     Botao(S("Btn_LimparSimples"))->OnClick = [this](QObject *) { LimparPesquisa(); };
     Botao(S("Btn_SimularImpostos"))->OnClick = [this](QObject *) { SimularImpostos(); };
+    Botao(S("Btn_CopiarProduto"))->OnClick = [this](QObject *) { CopiarProduto(); };
     Botao(S("Btn_GerarCodigoBarras"))->OnClick = [this](QObject *) {
         if (ModoEdicao())
             FCodigoBarra->InsereCodigodeBarras();
@@ -410,6 +414,7 @@ void TfCad_Produto::HabilitaForm(bool pEdicao)
         Frm_CadastroFiscal->HabilitaForm(pEdicao);
     // "$" simulates the product on screen in either mode.
     Botao(S("Btn_SimularImpostos"))->setEnabled(true);
+    Botao(S("Btn_CopiarProduto"))->setEnabled(!pEdicao);
     // The children's pages come back on the suppliers.
     if (auto *p = findChild<QTabWidget *>(S("PgCtrl_TabSht_Principal")))
         p->setCurrentIndex(0);
@@ -418,6 +423,38 @@ void TfCad_Produto::HabilitaForm(bool pEdicao)
     auto *lSimples = Controle<TGroupBoxDinamico>(S(kSimples));
     TPZ_Interface::SetFocus(lSimples && lSimples->Aberto() ? static_cast<QWidget *>(Ed_Consulta)
                                                            : Controle(S("Ed_Codigo")));
+}
+
+void TfCad_Produto::CopiarProduto()
+{
+    // The search's current row on the search page, the loaded product elsewhere.
+    qint32 lId = 0;
+    if (PgCtrl_Cadastro->currentWidget() == TabSht_Consulta)
+        lId = ConsultaTemRegistro() ? IdDaConsulta() : 0;
+    else if (FCadastro->DtSet()->Active() && !FCadastro->DtSet()->IsEmpty())
+        lId = FCadastro->Campo(S("ID"))->AsInteger();
+    if (lId == 0)
+        throw TExceptionValidacao(S("Nenhum produto foi selecionado para Ser Copiado !"));
+    TOtr_CopiaProduto lCopia(nullptr);
+    lCopia.ProdutoID = lId;
+    lCopia.Cad_Produtos = FCadastro;
+    lCopia.Cad_CodigoBarra = FCodigoBarra;
+    lCopia.Cad_Preco = FPreco;
+    lCopia.Cad_Fornecedor = FFornecedor;
+    lCopia.Cad_ProdutoFiscal = FFiscal;
+    lCopia.Cad_ProdutoRTC = FRTC;
+    lCopia.Cad_CodigoBeneficio = FCodigoBeneficio;
+    try {
+        lCopia.Executar();
+    } catch (...) {
+        // Nothing of a failed copy stays: the entity is cancelled and the screen browses.
+        if (EmEdicao())
+            FCadastro->Cancelar();
+        HabilitaForm(false);
+        TPortaMensagem::Avisar(S("Houve um erro ao copiar o Cadastro de Produto"));
+        throw;
+    }
+    HabilitaForm(true);
 }
 
 void TfCad_Produto::CarregarRegistro(qint32 pID)

@@ -41,6 +41,8 @@ public:
     void LimparPesquisa() override;
     // "$": the tax simulation of the product at the current row's price table.
     void SimularImpostos();
+    // "Copiar Produto": the chosen product copied into a new one in edit, nothing stored.
+    void CopiarProduto();
     // F5 on the suppliers grid: the current row (or a new one) takes the supplier chosen.
     void FornecedorPesquisa();
     // A double click on the suppliers grid: its row becomes the main supplier.

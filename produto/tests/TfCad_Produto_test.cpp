@@ -70,6 +70,9 @@ const std::initializer_list<Passo> kCodigoBarras = {{.tecla = Qt::Key_B, .modifi
                                                     {.foco = "DBGrid_CodigoBarra", .tecla = Qt::Key_Insert}};
 
 const char *const kCancelar = "Deseja cancelar a inclusão ou a edição do Produto?";
+// The copy gives the new product an in-store barcode: the generator's 12 digits.
+const std::initializer_list<Passo> kGeradorDeLoja = {
+    {.outraEstacao = "alter sequence GEN_CODIGO_BARRAS restart with 200000000000"}};
 
 const CasoTela kCasos[] = {
     {.nome = "novo_com_preco_e_fornecedor_gravado", .roteiro = Juntar({kNovo, kPreco, kFornecedor, kGravar}),
@@ -194,6 +197,20 @@ const CasoTela kCasos[] = {
                         kGravar}),
      .botoes = "GC", .pagina = "TabSht_Fiscal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
      .erros = {"Para CST IPI 50 o percentual de IPI deve ser maior que 0 !"}},
+    // The copy of the product opened: a new one in edit on the "Cadastro" tab; F9, Yes stores nothing.
+    {.nome = "copiar_produto_f9_sim_nada_gravado",
+     .roteiro = Juntar({kGeradorDeLoja, kAbrir101, {{.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}, {.tecla = Qt::Key_F9}}}),
+     .respostas = {Qt::Key_Return}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO where DESCRICAO = 'NOTEBOOK'", .linhas = 1, .perguntas = {kCancelar}},
+    {.nome = "copiar_produto_fica_em_edicao_com_a_copia",
+     .roteiro = Juntar({kGeradorDeLoja, kAbrir101, {{.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}}}), .botoes = "GC",
+     .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0, .campo = "DESCRICAO",
+     .valor = "NOTEBOOK", .textos = {{"DBBtnEd_Unidade", "UN"}}},
+    {.nome = "copiar_sem_produto_escolhido_recusado",
+     .roteiro = {{.foco = "Ed_Consulta", .texto = "NADA ASSIM", .tecla = Qt::Key_Return},
+                 {.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .erros = {"Nenhum produto foi selecionado para Ser Copiado !"}},
     {.nome = "esc_em_edicao_nao_fecha", .roteiro = {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Escape}}, .botoes = "GC",
      .pagina = "TabSht_Principal", .estado = dsInsert},
 };
