@@ -6,7 +6,6 @@
 #include "produto/forms/TfCad_Produto.h"
 #include "produto/forms/TfCad_Unidade.h"
 #include "produto/forms/TfCad_UnidadeFiscal.h"
-#include "produto/forms/TfCns_ProdutoNroSeries.h"
 #include "produto/forms/TfOtr_ProdutoFiscalCompra.h"
 
 void RegistrarFormulariosProduto()
@@ -17,7 +16,5 @@ void RegistrarFormulariosProduto()
     TRegistroFormularios::Registrar<TfCad_CodigoBeneficioSimples>();
     TRegistroFormularios::Registrar<TfOtr_ProdutoFiscalCompra>();
     TRegistroFormularios::Registrar<TfCad_ProdutoValidacao>();
-    // The serial-number picker of the invoice-item details.
-    TRegistroFormularios::Registrar<TfCns_ProdutoNroSeries>();
     TRegistroFormularios::Registrar<TfCad_Produto>();
 }
