@@ -1,5 +1,7 @@
 #include "TPZ_DataBaseDefinicoes.h"
 
+#include "TPZ_Geral.h"
+
 #include <firebird/Interface.h>
 #include <memory>
 #include "FbApi.h"
@@ -146,8 +148,14 @@ void TPZ_DataBaseDefinicoes::SetFieldInDtSet(const TAbsDefTabela &pDefTabela, TD
         throw EArgumentException(QStringLiteral("pDtSet"));
     TAbsTransaction *lTrans = pDefTabela.Transaction;
     std::unique_ptr<TAbsTransaction> lPropria;
-    if (!lTrans) {
-        TAbsDataBase *lBase = pDefTabela.DataBase ? pDefTabela.DataBase : TBaseDadosPadrao::BD();
+    TAbsDataBase *lBase = pDefTabela.DataBase ? pDefTabela.DataBase : TBaseDadosPadrao::BD();
+    // On the main thread the columns are read on the attachment's read-only transaction
+    // (unless the entity's own is running): an idle write transaction started only to
+    // describe a table costs a commit, and a screen that makes a dozen entities at once
+    // (TLeituraAgrupada) then starts one server transaction, not one each.
+    if (TPZ_Geral::IsMainThread() && lBase && lBase->TransactionReadOnly()) {
+        lTrans = lBase->TransacaoDeLeitura(lTrans);
+    } else if (!lTrans) {
         lPropria.reset(lBase->GetNewAbsTransactionReadOnly());
         lTrans = lPropria.get();
     }

@@ -1,5 +1,6 @@
 #include "produto/TCad_Produto.h"
 
+#include "TFieldHelper.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -31,12 +32,7 @@ bool Vazio(TField *f)
     return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
-void Recusar(TField *f, const QString &pMensagem)
-{
-    if (f)
-        f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
+using TFieldHelper::Recusar;
 
 const QStringList kStatus{S("Ativo"), S("Inativo")};
 const QStringList kSiteMercado{S("Inativo"), S("Ativo"), S("Não Enviar")};
@@ -476,6 +472,11 @@ void TCad_Produto::DtSetAfterSendReg()
 
 void TCad_Produto::FieldGetText(TField *Sender, QString &Text, bool)
 {
+    TextoDoCodigo(Sender, Text);
+}
+
+void TCad_Produto::TextoDoCodigo(TField *Sender, QString &Text)
+{
     if (Sender->IsNull()) {
         Text.clear();
         return;
@@ -508,6 +509,11 @@ void TCad_Produto::FieldGetText(TField *Sender, QString &Text, bool)
 }
 
 void TCad_Produto::FieldSetText(TField *Sender, const QString &Text)
+{
+    CodigoDoTexto(Sender, Text);
+}
+
+void TCad_Produto::CodigoDoTexto(TField *Sender, const QString &Text)
 {
     if (Sender->IsNull() && Text.isEmpty())
         return;

@@ -45,6 +45,10 @@ public:
     // The texts of the coded columns, by stored code.
     static const QStringList &TextosTipo();
     static const QStringList &TextosTipoRefeicao();
+    // The text of a coded column's value and back, by the column's name (shared with
+    // the grade, whose coded columns are the product's).
+    static void TextoDoCodigo(TField *Sender, QString &Text);
+    static void CodigoDoTexto(TField *Sender, const QString &Text);
 
 protected:
     void CreateBefore() override;

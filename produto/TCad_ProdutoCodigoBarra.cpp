@@ -1,5 +1,6 @@
 #include "produto/TCad_ProdutoCodigoBarra.h"
 
+#include "TFieldHelper.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Validacao.h"
@@ -15,11 +16,7 @@ QString S(const char *p)
 
 const QStringList kValidado{S("Não"), S("Sim")};
 
-void Recusar(TField *f, const QString &pMensagem)
-{
-    f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
+using TFieldHelper::Recusar;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TFieldHelper.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -25,12 +26,7 @@ bool Vazio(TField *f)
     return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
-[[noreturn]] void Recusar(TField *f, const QString &pMensagem)
-{
-    if (f)
-        f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
-}
+using TFieldHelper::Recusar;
 
 // The types of an IPI framework code and the IPI CST each one demands (0: none).
 const char *const kTiposEnquadramento[] = {"Imunidade", "Suspensão", "Isenção", "Redução", "Outros"};

@@ -6,6 +6,7 @@
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
+#include "TPZ_Geral.h"
 #include "TAbsTransaction.h"
 #include "TPZ_Numeric.h"
 #include "config/TSysCfg.h"
@@ -79,15 +80,22 @@ void TCad_ProdutoPreco::CreateBefore()
     TAbsDataBase *b = DefTabela().DataBase;
     FTipoPedido = Variant(0);
     if (b) {
-        TAbsTransactionReadOnly t(b);
-        t.StartTransaction();
-        TAbsQuery q(&t);
-        q.SQL().SetText(S("select min(ID) from TIPO_PEDIDO where TIPO = 0"));
-        q.Open();
-        if (!q.Eof() && !q.Field(0).IsNull())
-            FTipoPedido = Variant(q.Field(0).AsInteger());
-        q.Close();
-        t.Commit();
+        // The attachment's read-only transaction on the main thread: a screen's burst shares it.
+        TAbsTransactionReadOnly lPropria(b);
+        TAbsTransaction *t = TPZ_Geral::IsMainThread() && b->TransactionReadOnly() ? b->TransactionReadOnly() : &lPropria;
+        t->StartTransaction();
+        try {
+            TAbsQuery q(t);
+            q.SQL().SetText(S("select min(ID) from TIPO_PEDIDO where TIPO = 0"));
+            q.Open();
+            if (!q.Eof() && !q.Field(0).IsNull())
+                FTipoPedido = Variant(q.Field(0).AsInteger());
+            q.Close();
+        } catch (...) {
+            t->Rollback();
+            throw;
+        }
+        t->Commit();
     }
     SetPrimaryKeys({S("FK_PRODUTO"), S("ID")});
     DefTabela().TableName = S("PRODUTO_PRECO");

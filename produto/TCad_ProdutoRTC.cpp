@@ -3,6 +3,7 @@
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
+#include "TPZ_Geral.h"
 #include "TAbsTransaction.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -44,20 +45,29 @@ void TCad_ProdutoRTC::CreateBefore()
     TSysCfgGeralDefault *lPadrao = GSysCfg() && GSysCfg()->Geral() ? GSysCfg()->Geral()->CfgDefault() : nullptr;
     if (lPadrao && DefTabela().DataBase) {
         try {
-            TAbsTransactionReadOnly t(DefTabela().DataBase);
-            t.StartTransaction();
-            TAbsQuery q(&t);
-            q.SQL().SetText(S("select first 1 M.UF, M.CODIGO_MUNICIPIO from CADASTRO_ENDERECO E\r"
-                              "left join UF_MUNICIPIO_IBGE M on (M.ID = E.FK_UF_MUNICIPIO_IBGE)\r"
-                              "where E.FK_CADASTRO = :EMPRESA and E.TIPO_ENDERECO = 0"));
-            q.ParamByName(S("EMPRESA")).SetAsInteger(lPadrao->EmpresaId);
-            q.Open();
-            if (!q.Eof()) {
-                FUF = q.Field(0).AsString().trimmed().toUpper();
-                FCodMunicipio = q.Field(1).AsString().trimmed();
+            // The attachment's read-only transaction on the main thread: a screen's burst shares it.
+            TAbsDataBase *b = DefTabela().DataBase;
+            TAbsTransactionReadOnly lPropria(b);
+            TAbsTransaction *t =
+                TPZ_Geral::IsMainThread() && b->TransactionReadOnly() ? b->TransactionReadOnly() : &lPropria;
+            t->StartTransaction();
+            try {
+                TAbsQuery q(t);
+                q.SQL().SetText(S("select first 1 M.UF, M.CODIGO_MUNICIPIO from CADASTRO_ENDERECO E\r"
+                                  "left join UF_MUNICIPIO_IBGE M on (M.ID = E.FK_UF_MUNICIPIO_IBGE)\r"
+                                  "where E.FK_CADASTRO = :EMPRESA and E.TIPO_ENDERECO = 0"));
+                q.ParamByName(S("EMPRESA")).SetAsInteger(lPadrao->EmpresaId);
+                q.Open();
+                if (!q.Eof()) {
+                    FUF = q.Field(0).AsString().trimmed().toUpper();
+                    FCodMunicipio = q.Field(1).AsString().trimmed();
+                }
+                q.Close();
+            } catch (...) {
+                t->Rollback();
+                throw;
             }
-            q.Close();
-            t.Commit();
+            t->Commit();
         } catch (const std::exception &) {
             // Without the address the default rates are shown.
             FUF.clear();

@@ -212,23 +212,34 @@ QString TCns_Produto::RetornaFiltro()
 }
 
 // The 500 best key texts holding every word of some group: a whole word (between
-// bars) weighs far more than a piece of one, and a shorter text wins a tie.
+// bars) weighs far more than a piece of one, and a shorter text wins a tie. The key
+// text is stored upper case, so the words are upper-cased once by the same UPPER
+// and found by position: CONTAINING folds the case of every character of every row.
 QString TCns_Produto::Relevancia()
 {
+    // Plain ASCII is upper-cased here, so no row computes it; other letters by the
+    // database's own UPPER, the one that made the key text.
+    const auto Maiusculas = [this](const QString &w) {
+        bool lAscii = true;
+        for (const QChar ch : w)
+            lAscii = lAscii && ch.unicode() < 128;
+        return lAscii ? QStringLiteral("cast(%1 as varchar(122))").arg(P(Variant(w.toUpper())))
+                      : QStringLiteral("upper(cast(%1 as varchar(122)))").arg(P(Variant(w)));
+    };
     QStringList lPontos;
     for (const QString &c : FChaveConsulta) {
         const QString w = c.trimmed();
         if (w.isEmpty())
             continue;
-        lPontos << QStringLiteral("case when position(cast(%1 as varchar(122)) in V.CHAVECONSULTA) > 0 then 100000 "
-                                  "when position(cast(%2 as varchar(120)) in V.CHAVECONSULTA) > 0 then 10 else 0 end")
-                       .arg(P(Variant(QLatin1Char('|') + w + QLatin1Char('|'))), P(Variant(w)));
+        lPontos << QStringLiteral("case when position(%1 in V.CHAVECONSULTA) > 0 then 100000 "
+                                  "when position(%2 in V.CHAVECONSULTA) > 0 then 10 else 0 end")
+                       .arg(Maiusculas(QLatin1Char('|') + w + QLatin1Char('|')), Maiusculas(w));
     }
     QStringList lOu;
     for (const QStringList &g : TParametrosPesquisa::GruposChaves(FChaveConsulta)) {
         QStringList lE;
         for (const QString &w : g)
-            lE << QStringLiteral("V.CHAVECONSULTA containing cast(%1 as varchar(120))").arg(P(Variant(w)));
+            lE << QStringLiteral("position(%1 in V.CHAVECONSULTA) > 0").arg(Maiusculas(w));
         lOu << QLatin1Char('(') + lE.join(QStringLiteral(" and ")) + QLatin1Char(')');
     }
     if (lOu.isEmpty())

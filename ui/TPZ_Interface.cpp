@@ -1,4 +1,6 @@
 #include "TPZ_Interface.h"
+#include "TBaseDadosPadrao.h"
+#include "TAbsDataBase.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -91,6 +93,9 @@ void TPZ_Interface::CreateForm(const TFormClass &InstanceClass, TForm *&Referenc
         bool lCriadoAqui = false;
         if (!Reference) {
             try {
+                // The constructor's reads (field definitions, lookups, defaults of a dozen
+                // entities) share one server transaction instead of starting one each.
+                TLeituraAgrupada lLeitura(TBaseDadosPadrao::BD());
                 Reference = InstanceClass.Criar(&Application());
             } catch (...) {
                 Reference = nullptr;

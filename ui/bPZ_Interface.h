@@ -130,7 +130,8 @@ bool EhComponenteAuxiliar(TComponent *pComponent);
 // calendar icons inside their edit's right edge, the lookup and dynamic links
 // (the "link labels" a modal dialog hides) and the analysis and tracking links
 // at their caption label's right end.
-enum TPosicaoLinkIcone { plCalendario, plRotulo, plAnalise, plAnaliseDB, plRastreio };
+// plDepoisDoRotulo: in the gap after a caption as wide as its text (the screens' layouts).
+enum TPosicaoLinkIcone { plCalendario, plRotulo, plAnalise, plAnaliseDB, plRastreio, plDepoisDoRotulo };
 
 // The link icon classes of the links units derive from this, so the framework
 // can re-place them and hide them in modal dialogs without knowing each class.

@@ -67,6 +67,9 @@ void Posicionar(TLinkIcone *pLink, QWidget *pIcone)
     case plRastreio:
         g = QRect(r.left() + r.width() - r.height(), r.top() + 1, pIcone->width(), pIcone->height());
         break;
+    case plDepoisDoRotulo:
+        g = QRect(r.left() + r.width() + 2, r.top() + 1, pIcone->width(), pIcone->height());
+        break;
     }
     pIcone->setGeometry(g);
     pIcone->setVisible(!c->isHidden());

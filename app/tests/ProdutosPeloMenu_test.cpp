@@ -160,3 +160,72 @@ TEST(ProdutosPeloMenu, NovoComPrecoFornecedorEFiscalSimuladoECanceladoPorTeclas)
               Contar(lBase, QStringLiteral("select count(*) from PRODUTO_FISCAL_GRUPO where STATUS = 0")));
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from PRODUTO_FISCAL_GRUPO where STATUS = 0")), 3);
 }
+
+// A unit the product needs and nobody registered yet: Insert on the unit field opens
+// "Cadastro de Unidade", F10 stores it and the product shows it; F9, Yes leaves the
+// product unsaved while the unit stays.
+TEST(ProdutosPeloMenu, UnidadeCadastradaDoCampoPorTeclas)
+{
+    QTemporaryDir lPasta;
+    const QString lProgramas = NovaPasta(lPasta);
+    QString lTitulo, lUnidadeNaTela;
+    QStringList lPerguntas;
+    const auto Unidade = [&](QWidget *w) {
+        lTitulo = w->windowTitle();
+        QApplication::setActiveWindow(w);
+        auto *e = w->findChild<QLineEdit *>(QStringLiteral("DBEd_Descricao"));
+        ASSERT_NE(e, nullptr);
+        e->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(e, QStringLiteral("CX"));
+        QApplication::processEvents();
+        w->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_produtos_cadastro_unidade.png"));
+        QTest::keyClick(e, Qt::Key_F10);
+    };
+    const auto Sim = [&lPerguntas](QWidget *w) {
+        lPerguntas << TextoDialogo(w);
+        for (auto *b : w->findChildren<QAbstractButton *>())
+            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, Qt::Key_Space);
+                break;
+            }
+        if (w->isVisible())
+            QTest::keyClick(w, Qt::Key_Escape);
+    };
+    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Unidade, Sim, Sim});
+    bool lAbriu = false;
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        lMain->resize(1280, 860);
+        QApplication::processEvents();
+        for (const char *m : {"Mn_CadUnidade", "Mn_CadProduto"}) {
+            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
+            ASSERT_NE(e, nullptr) << m;
+            e->Action()->trigger();
+            QApplication::processEvents();
+        }
+        auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
+        ASSERT_NE(t, nullptr);
+        lAbriu = t->Caption() == QStringLiteral("Cadastro de Produto");
+        TocarPassos(t, {{.tecla = Qt::Key_F2},
+                        {.foco = "DBEd_Descricao", .texto = "CABO HDMI", .tecla = Qt::Key_Tab},
+                        {.foco = "DBBtnEd_Unidade", .tecla = Qt::Key_Insert}});
+        lUnidadeNaTela = TextoDoControle(t->findChild<QWidget *>(QStringLiteral("DBBtnEd_Unidade")));
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_produtos_unidade_nova.png"));
+        TocarPassos(t, {{.tecla = Qt::Key_F9}});
+        if (t->EmEdicao())
+            t->Entidade()->Cancelar();
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(lAbriu);
+    EXPECT_EQ(lTitulo.toStdString(), "Cadastro de Unidade");
+    EXPECT_EQ(lUnidadeNaTela.toStdString(), "CX");
+    EXPECT_EQ(lPerguntas, QStringList{QStringLiteral("Deseja cancelar a inclusão ou a edição do Produto?")})
+        << lPerguntas.join(QLatin1Char('|')).toStdString();
+    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from PRODUTO_UNIDADE where SIGLA = 'CX'")), 1);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from PRODUTO where DESCRICAO = 'CABO HDMI'")), 0);
+}

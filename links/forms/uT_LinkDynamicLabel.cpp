@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include "DBCtrls.h"
 #include "Exception.h"
@@ -258,6 +259,18 @@ void T_DynamicLabelDbAdd::Clicar()
             QStringLiteral("Para abrir o cadastro simplificado, é necessário que a tela esteja em modo edição!"));
         return;
     }
+    if (Cadastro) {
+        if (!Disponivel())
+            return;
+        const int lId = Cadastro();
+        if (BtnEdit)
+            TPZ_Interface::SetFocus(BtnEdit);
+        if (lId <= 0 || !BtnEdit || !BtnEdit->DataSource() || !BtnEdit->DataSource()->DataSet())
+            return;
+        if (TField *f = BtnEdit->DataSource()->DataSet()->FindField(CampoChave))
+            f->SetAsInteger(lId);
+        return;
+    }
     const TSimplificadoTipoLkp &lEntrada = TTipoCadastroSimplificadoInitialization::Entrada(TipoLookup);
     // The table's own screen must exist (the link stays hidden until it does), and
     // its module's permission holds for the quick registration too.
@@ -288,6 +301,17 @@ void T_DynamicLabelDbAdd::Clicar()
         f->SetAsString(r.CCusto);
     else
         f->SetAsInteger(r.IDGerado);
+}
+
+bool T_DynamicLabelDbAdd::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (pEvento->type() != QEvent::KeyPress || pObjeto != BtnEdit.data() || !Disponivel())
+        return TLinkRegistro::eventFilter(pObjeto, pEvento);
+    const auto *k = static_cast<QKeyEvent *>(pEvento);
+    if (k->key() != Qt::Key_Insert || k->modifiers() != Qt::NoModifier)
+        return TLinkRegistro::eventFilter(pObjeto, pEvento);
+    DispararEvento([this] { Clicar(); });
+    return true;
 }
 
 // ---- analysis, tracking, copy and help icons ------------------------------------------------
@@ -432,6 +456,27 @@ T_DynamicLabelDbAdd *setAdd(QWidget *pLabel, TRzDBButtonEdit *pBtnEdit, TCadSimp
     l->TipoLookup = pTipoLookup;
     l->SetFormsPossiveis({TTipoCadastroSimplificadoInitialization::Entrada(pTipoLookup).Modulo});
     l->setGeometry(TPZ_Interface::GeometriaLinkAnalise(pLabel));
+    pBtnEdit->installEventFilter(l);
+    return l;
+}
+
+T_DynamicLabelDbAdd *setAdd(QWidget *pLabel, TRzDBButtonEdit *pBtnEdit, const QString &pModulo,
+                            const QString &pCampoChave, const std::function<int()> &pCadastro)
+{
+    if (!pLabel || !pBtnEdit || !pCadastro)
+        return nullptr;
+    auto *l = Colocar<T_DynamicLabelDbAdd>(pLabel, pBtnEdit);
+    l->BtnEdit = pBtnEdit;
+    l->Cadastro = pCadastro;
+    l->CampoChave = pCampoChave;
+    l->SetFormsPossiveis({pModulo});
+    l->setToolTip(QStringLiteral("Cadastrar [Insert]"));
+    l->SetPosicao(plDepoisDoRotulo);
+    const QRect r = pLabel->geometry();
+    l->setGeometry(r.left() + r.width() + 2, r.top() + 1, r.height() - 2, r.height() - 2);
+    pBtnEdit->installEventFilter(l);
+    // Placed again with the form's other icons whenever it resizes.
+    TPZ_Interface::ConfigurarComponenteAuxiliar(l);
     return l;
 }
 

@@ -29,6 +29,7 @@ public:
     TPosicaoLinkIcone PosicaoLinkIcone() const override { return FPosicao; }
     QWidget *ControleDecorado() const override { return FDecorado; }
     void SetDecorado(QWidget *pControle) { FDecorado = pControle; }
+    void SetPosicao(TPosicaoLinkIcone pPosicao) { FPosicao = pPosicao; }
     // Opens pForm on record pChave when it is registered; false when nothing opened.
     static bool AbrirRegistro(const QString &pForm, int pChave, const Variant &pTipo);
 
@@ -91,7 +92,13 @@ public:
     explicit T_DynamicLabelDbAdd(TComponent *AOwner);
     QPointer<TRzDBButtonEdit> BtnEdit;
     TCadSimpTipoLkp TipoLookup = TpLkp_RamoAtividade;
+    // A table with a form of its own (units, say): the registration run instead of
+    // the code-table dialog, answering the new key or 0, and the field it goes into.
+    std::function<int()> Cadastro;
+    QString CampoChave;
     void Clicar();
+    // Insert in the edit does what the click does: the keyboard reaches it too.
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 };
 
 // The customer-analysis and tracking icons only forward the click to the screen.
@@ -152,4 +159,7 @@ T_DynamicLabel *setLink(TRzLabel *pLabel, TRzButtonEdit *pBtnEdit, TRelDinamicoT
                         const T_AbrirAnaliseCliente &pAbrirAnaliseCliente = {});
 T_DynamicLabelDb *setLink(TRzDBLabel *pLabel, TRzDBButtonEdit *pBtnEdit, TRelDinamicoTipoLkp pTipoLookup);
 T_DynamicLabelDbAdd *setAdd(QWidget *pLabel, TRzDBButtonEdit *pBtnEdit, TCadSimpTipoLkp pTipoLookup);
+// The same icon over a registration of one's own: pModulo the table's full screen.
+T_DynamicLabelDbAdd *setAdd(QWidget *pLabel, TRzDBButtonEdit *pBtnEdit, const QString &pModulo,
+                            const QString &pCampoChave, const std::function<int()> &pCadastro);
 }  // namespace TLinksBotaoEdit

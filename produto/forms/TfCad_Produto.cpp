@@ -21,7 +21,12 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_Consulta.h"
+#include "links/forms/ifCad_CadastroInfoSimplificado.h"
+#include "links/forms/uT_LinkDynamicLabel.h"
+#include "login/bPZ_ControleUsuario.h"
 #include "login/uT_PesquisaIni.h"
+#include "produto/TCad_Unidade.h"
+#include "produto/TOtr_CopiaProduto.h"
 #include "tributacao/TCad_TabelaPreco.h"
 #include "produto/forms/TFrm_CadastroFiscal.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
@@ -105,6 +110,8 @@ constexpr TColunaTela kColunasConversao[] = {
 };
 
 constexpr TControleTela kControles[] = {
+    // Beside the base's commands: a new product made from the one chosen.
+    {.Nome = "Btn_CopiarProduto", .Caption = "Copiar Produto", .Tipo = TTipoControle::Botao},
     // Tag 1 keeps the detail grids editable under the theme (tag 0 makes a grid a read-only list).
     // The search page: the keyword box and the box of one edit per field, one open at a time.
     {.Nome = kSimples, .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel,
@@ -269,6 +276,15 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
     Frm_CadastroFiscal->SetFields(FFiscal, FRTC, FCodigoBeneficio);
     Frm_CadastroFiscal->HabilitaForm(false);
     LigarEventos();
+    // A unit not registered yet is made from the field, through the units' own entity.
+    Lnk_CadastroUnidade = TLinksBotaoEdit::setAdd(
+        findChild<QWidget *>(S("Lbl_DBBtnEd_Unidade")), Controle<TRzDBButtonEdit>(S("DBBtnEd_Unidade")),
+        S("TfCad_Unidade"), S("FK_PRODUTO_UNIDADE"), [] {
+            TSysModulo lModulo = TPZ_ControleUsuario::ProcuraModulo(S("TfCad_Unidade"));
+            return int(TfCad_CadastroGenericoSimples::Execute(
+                [](TComponent *o) -> TBaseSistema * { return TBase::Create<TCad_Unidade>(o); },
+                S("Cadastro de Unidade"), S("SIGLA"), lModulo));
+        });
 }
 
 TDBGrid *TfCad_Produto::GradeDe(const char *pNome) const
@@ -281,6 +297,7 @@ void TfCad_Produto::LigarEventos()
     Botao(S("Btn_PesquisaSimples"))->OnClick = [this](QObject *) { PesquisaSimples(); };
     Botao(S("Btn_LimparSimples"))->OnClick = [this](QObject *) { LimparPesquisa(); };
     Botao(S("Btn_SimularImpostos"))->OnClick = [this](QObject *) { SimularImpostos(); };
+    Botao(S("Btn_CopiarProduto"))->OnClick = [this](QObject *) { CopiarProduto(); };
     Botao(S("Btn_GerarCodigoBarras"))->OnClick = [this](QObject *) {
         if (ModoEdicao())
             FCodigoBarra->InsereCodigodeBarras();
@@ -409,6 +426,7 @@ void TfCad_Produto::HabilitaForm(bool pEdicao)
         Frm_CadastroFiscal->HabilitaForm(pEdicao);
     // "$" simulates the product on screen in either mode.
     Botao(S("Btn_SimularImpostos"))->setEnabled(true);
+    Botao(S("Btn_CopiarProduto"))->setEnabled(!pEdicao);
     // The children's pages come back on the suppliers.
     if (auto *p = findChild<QTabWidget *>(S("PgCtrl_TabSht_Principal")))
         p->setCurrentIndex(0);
@@ -417,6 +435,38 @@ void TfCad_Produto::HabilitaForm(bool pEdicao)
     auto *lSimples = Controle<TGroupBoxDinamico>(S(kSimples));
     TPZ_Interface::SetFocus(lSimples && lSimples->Aberto() ? static_cast<QWidget *>(Ed_Consulta)
                                                            : Controle(S("Ed_Codigo")));
+}
+
+void TfCad_Produto::CopiarProduto()
+{
+    // The search's current row on the search page, the loaded product elsewhere.
+    qint32 lId = 0;
+    if (PgCtrl_Cadastro->currentWidget() == TabSht_Consulta)
+        lId = ConsultaTemRegistro() ? IdDaConsulta() : 0;
+    else if (FCadastro->DtSet()->Active() && !FCadastro->DtSet()->IsEmpty())
+        lId = FCadastro->Campo(S("ID"))->AsInteger();
+    if (lId == 0)
+        throw TExceptionValidacao(S("Nenhum produto foi selecionado para Ser Copiado !"));
+    TOtr_CopiaProduto lCopia(nullptr);
+    lCopia.ProdutoID = lId;
+    lCopia.Cad_Produtos = FCadastro;
+    lCopia.Cad_CodigoBarra = FCodigoBarra;
+    lCopia.Cad_Preco = FPreco;
+    lCopia.Cad_Fornecedor = FFornecedor;
+    lCopia.Cad_ProdutoFiscal = FFiscal;
+    lCopia.Cad_ProdutoRTC = FRTC;
+    lCopia.Cad_CodigoBeneficio = FCodigoBeneficio;
+    try {
+        lCopia.Executar();
+    } catch (...) {
+        // Nothing of a failed copy stays: the entity is cancelled and the screen browses.
+        if (EmEdicao())
+            FCadastro->Cancelar();
+        HabilitaForm(false);
+        TPortaMensagem::Avisar(S("Houve um erro ao copiar o Cadastro de Produto"));
+        throw;
+    }
+    HabilitaForm(true);
 }
 
 void TfCad_Produto::CarregarRegistro(qint32 pID)

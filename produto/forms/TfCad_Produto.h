@@ -17,6 +17,8 @@ class TFrm_CadastroFiscal;
 // change and delete them with their barcodes, suppliers, prices and unit
 // conversions on the "Cadastro" tab, and their fiscal rows on the "Fiscal" tab.
 // "$" simulates the taxes of the current price.
+class T_DynamicLabelDbAdd;
+
 class TfCad_Produto : public TfCad_CadastroPadraoDe<TCad_Produto, TCns_Produto> {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ public:
     TCad_CodigoBeneficio *FCodigoBeneficio;
     TTabSheet *TabSht_Fiscal = nullptr;
     TFrm_CadastroFiscal *Frm_CadastroFiscal = nullptr;
+    T_DynamicLabelDbAdd *Lnk_CadastroUnidade = nullptr;  // hidden while the units' screen is not registered
 
     void Novo() override;
     void Editar() override;
@@ -38,6 +41,8 @@ public:
     void LimparPesquisa() override;
     // "$": the tax simulation of the product at the current row's price table.
     void SimularImpostos();
+    // "Copiar Produto": the chosen product copied into a new one in edit, nothing stored.
+    void CopiarProduto();
     // F5 on the suppliers grid: the current row (or a new one) takes the supplier chosen.
     void FornecedorPesquisa();
     // A double click on the suppliers grid: its row becomes the main supplier.

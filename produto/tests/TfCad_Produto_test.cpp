@@ -15,6 +15,11 @@ inline void PrintTo(const QString &s, std::ostream *os)
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
 #include "produto/forms/TFrm_CadastroFiscal.h"
 #include "ComCtrls.h"
+#include "TDadosGerais.h"
+#include "TRegistroFormularios.h"
+#include "links/forms/ifCad_CadastroInfoSimplificado.h"
+#include "links/forms/uT_LinkDynamicLabel.h"
+#include "produto/forms/TfCad_Unidade.h"
 
 namespace {
 
@@ -65,6 +70,9 @@ const std::initializer_list<Passo> kCodigoBarras = {{.tecla = Qt::Key_B, .modifi
                                                     {.foco = "DBGrid_CodigoBarra", .tecla = Qt::Key_Insert}};
 
 const char *const kCancelar = "Deseja cancelar a inclusão ou a edição do Produto?";
+// The copy gives the new product an in-store barcode: the generator's 12 digits.
+const std::initializer_list<Passo> kGeradorDeLoja = {
+    {.outraEstacao = "alter sequence GEN_CODIGO_BARRAS restart with 200000000000"}};
 
 const CasoTela kCasos[] = {
     {.nome = "novo_com_preco_e_fornecedor_gravado", .roteiro = Juntar({kNovo, kPreco, kFornecedor, kGravar}),
@@ -189,6 +197,20 @@ const CasoTela kCasos[] = {
                         kGravar}),
      .botoes = "GC", .pagina = "TabSht_Fiscal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
      .erros = {"Para CST IPI 50 o percentual de IPI deve ser maior que 0 !"}},
+    // The copy of the product opened: a new one in edit on the "Cadastro" tab; F9, Yes stores nothing.
+    {.nome = "copiar_produto_f9_sim_nada_gravado",
+     .roteiro = Juntar({kGeradorDeLoja, kAbrir101, {{.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}, {.tecla = Qt::Key_F9}}}),
+     .respostas = {Qt::Key_Return}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO where DESCRICAO = 'NOTEBOOK'", .linhas = 1, .perguntas = {kCancelar}},
+    {.nome = "copiar_produto_fica_em_edicao_com_a_copia",
+     .roteiro = Juntar({kGeradorDeLoja, kAbrir101, {{.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}}}), .botoes = "GC",
+     .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0, .campo = "DESCRICAO",
+     .valor = "NOTEBOOK", .textos = {{"DBBtnEd_Unidade", "UN"}}},
+    {.nome = "copiar_sem_produto_escolhido_recusado",
+     .roteiro = {{.foco = "Ed_Consulta", .texto = "NADA ASSIM", .tecla = Qt::Key_Return},
+                 {.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .erros = {"Nenhum produto foi selecionado para Ser Copiado !"}},
     {.nome = "esc_em_edicao_nao_fecha", .roteiro = {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Escape}}, .botoes = "GC",
      .pagina = "TabSht_Principal", .estado = dsInsert},
 };
@@ -252,6 +274,113 @@ TEST_P(AbaFiscal, DaEmpresaPadrao)
 
 INSTANTIATE_TEST_SUITE_P(TfCad_Produto, AbaFiscal, testing::ValuesIn(kAbas),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// Insert on the unit field registers a unit there and then: the dialog saves it and
+// the product takes it; cancelled, nothing is stored and the unit typed stays.
+struct CasoUnidade {
+    const char *nome;
+    const char *sigla;
+    Qt::Key tecla;  // in the dialog: F10 saves, F9 asks to cancel (Yes)
+    int unidades;   // units of that abbreviation afterwards
+    const char *unidadeDoProduto;
+};
+inline void PrintTo(const CasoUnidade &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+const CasoUnidade kUnidades[] = {
+    {"f10_cadastra_e_o_produto_fica_com_ela", "CX", Qt::Key_F10, 1, "CX"},
+    {"f9_sim_nada_cadastrado_fica_a_digitada", "CX", Qt::Key_F9, 0, "UN"},
+};
+class CadastroRapidoUnidade : public BaseTelaProduto, public testing::WithParamInterface<CasoUnidade> {
+protected:
+    void SetUp() override
+    {
+        BaseTelaProduto::SetUp();
+        if (HasFatalFailure())
+            return;
+        TRegistroFormularios::Registrar<TfCad_Unidade>();
+        // An administrator: the quick registration checks the units' permission to include.
+        Executar(QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (900, 'GERENTE', 1, 0)"));
+        DadosGerais->UsuarioAtual()->ID = 900;
+        GSysCfg()->Usuario(900)->UsuarioTipo = UsTp_Administrador;
+    }
+    void TearDown() override
+    {
+        DadosGerais->UsuarioAtual()->ID = 0;
+        TRegistroFormularios::Limpar();
+        TfCad_CadastroGenericoSimples::AoAbrir() = nullptr;
+        BaseTelaProduto::TearDown();
+    }
+};
+
+TEST_P(CadastroRapidoUnidade, InsertNaUnidade)
+{
+    const CasoUnidade &c = GetParam();
+    QString lTitulo, lPergunta;
+    std::unique_ptr<RespostasDialogos> lCancelar;
+    TfCad_CadastroGenericoSimples::AoAbrir() = [&](TfCad_CadastroGenericoSimples *f) {
+        lTitulo = f->windowTitle();
+        lCancelar = std::make_unique<RespostasDialogos>(QList<RespostasDialogos::TAcao>{[&](QWidget *w) {
+            lPergunta = TextoDialogo(w);
+            Tecla(w, Qt::Key_Return);
+        }});
+        QTest::keyClicks(f->DBEd_Descricao, QString::fromUtf8(c.sigla));
+        QApplication::processEvents();
+        if (c.tecla == Qt::Key_F10)
+            SalvarTela(f, QStringLiteral("TfCad_Produto_cadastro_unidade"));
+        QTest::keyClick(f->DBEd_Descricao, c.tecla);
+    };
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    TocarPassos(t, {{.tecla = Qt::Key_F2},
+                    {.foco = "DBEd_Descricao", .texto = "CABO USB", .tecla = Qt::Key_Tab},
+                    {.foco = "DBBtnEd_Unidade", .texto = "UN", .tecla = Qt::Key_Insert}});
+    EXPECT_TRUE(t->Lnk_CadastroUnidade && t->Lnk_CadastroUnidade->isVisible());
+    EXPECT_EQ(lTitulo, QStringLiteral("Cadastro de Unidade"));
+    EXPECT_EQ(lPergunta, c.tecla == Qt::Key_F9 ? QStringLiteral("Deseja cancelar a inclusão ou a edição do registro?")
+                                               : QString());
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO_UNIDADE where SIGLA = '%1'").arg(QString::fromUtf8(c.sigla)))
+                  .AsInteger(),
+              c.unidades);
+    EXPECT_EQ(FocoDe(t), QStringLiteral("DBBtnEd_Unidade"));
+    TocarPassos(t, Juntar({{{.foco = "DBBtnEd_NCM", .texto = "84713012", .tecla = Qt::Key_Tab}}, kPreco, kFornecedor,
+                           kGravar}));
+    EXPECT_EQ(Erros, QStringList());
+    EXPECT_EQ(Valor(QStringLiteral("select U.SIGLA from PRODUTO P join PRODUTO_UNIDADE U on U.ID = P.FK_PRODUTO_UNIDADE "
+                                   "where P.DESCRICAO = 'CABO USB'"))
+                  .AsString(),
+              QString::fromUtf8(c.unidadeDoProduto));
+}
+INSTANTIATE_TEST_SUITE_P(TfCad_Produto, CadastroRapidoUnidade, testing::ValuesIn(kUnidades),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// Without the units' screen the icon and its key stay out of the way.
+TEST_F(TelaProduto, SemATelaDeUnidadesOCadastroRapidoFicaOculto)
+{
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    QApplication::setActiveWindow(t);
+    bool lAbriu = false;
+    TfCad_CadastroGenericoSimples::AoAbrir() = [&](TfCad_CadastroGenericoSimples *f) {
+        lAbriu = true;
+        QTest::keyClick(f->DBEd_Descricao, Qt::Key_Escape);
+    };
+    TocarPassos(t, {{.tecla = Qt::Key_F2}, {.foco = "DBBtnEd_Unidade", .tecla = Qt::Key_Insert}});
+    TfCad_CadastroGenericoSimples::AoAbrir() = nullptr;
+    EXPECT_FALSE(lAbriu);
+    ASSERT_NE(t->Lnk_CadastroUnidade, nullptr);
+    EXPECT_FALSE(t->Lnk_CadastroUnidade->isVisible());
+    t->Entidade()->Cancelar();
+}
 
 }  // namespace
 

@@ -42,6 +42,7 @@ const CasoPosicao kPosicoes[] = {
     {"Analise", plAnalise, 8, QRect(101, 6, 16, 14)},
     {"AnaliseDB", plAnaliseDB, 8, QRect(100, 6, 16, 14)},
     {"Rastreio", plRastreio, 8, QRect(114, 6, 16, 14)},
+    {"DepoisDoRotulo", plDepoisDoRotulo, 8, QRect(132, 6, 16, 14)},
 };
 
 class PosicaoLinks : public testing::TestWithParam<CasoPosicao> {};

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "BaseTelaProduto.h"
+#include "produto/TCad_CodigoBeneficio.h"
+#include "produto/TCad_ProdutoFiscal.h"
+#include "produto/TCad_ProdutoPreco.h"
+#include "produto/TCad_ProdutoRTC.h"
+#include "produto/TOtr_CopiaProduto.h"
+
+namespace {
+
+const std::string kSemErro = "<sem erro>";
+
+// Product 101 of the screen fixture (two prices, a barcode, a main supplier, its
+// fiscal rows) copied into a product entity with every child the screen has.
+class CopiaProduto : public BaseTelaProduto {
+public:
+    void SetUp() override
+    {
+        BaseTelaProduto::SetUp();
+        if (HasFatalFailure())
+            return;
+        preco = TBase::Create<TCad_ProdutoPreco>(p.get());
+        fiscal = TBase::Create<TCad_ProdutoFiscal>(p.get());
+        rtc = TBase::Create<TCad_ProdutoRTC>(p.get());
+        beneficio = TBase::Create<TCad_CodigoBeneficio>(fiscal);
+        Executar(QStringLiteral("update PRODUTO set CODIGO_PESO = 99999, DATA_CADASTRO = '2020-01-01' "
+                                "where ID = 101"));
+        Executar(QStringLiteral("update PARAMETROS set CODBARRAS_IGUAL_ID = 'N'"));
+        Executar(QStringLiteral("alter sequence GEN_CODIGO_BARRAS restart with 200000000000"));
+    }
+    TOtr_CopiaProduto *Copia(qint32 pProduto)
+    {
+        auto *c = new TOtr_CopiaProduto(nullptr);
+        c->ProdutoID = pProduto;
+        c->Cad_Produtos = p.get();
+        c->Cad_CodigoBarra = cb;
+        c->Cad_Preco = preco;
+        c->Cad_Fornecedor = forn;
+        c->Cad_ProdutoFiscal = fiscal;
+        c->Cad_ProdutoRTC = rtc;
+        c->Cad_CodigoBeneficio = beneficio;
+        return c;
+    }
+    TCad_ProdutoPreco *preco = nullptr;
+    TCad_ProdutoFiscal *fiscal = nullptr;
+    TCad_ProdutoRTC *rtc = nullptr;
+    TCad_CodigoBeneficio *beneficio = nullptr;
+};
+
+TEST_F(CopiaProduto, NovoProdutoSemChaveReferenciaNemValoresDeOutrosSistemas)
+{
+    std::unique_ptr<TOtr_CopiaProduto> c(Copia(101));
+    c->Executar();
+    EXPECT_EQ(p->DtSet()->State(), dsInsert);
+    EXPECT_EQ(P("DESCRICAO")->AsString(), QStringLiteral("NOTEBOOK"));
+    EXPECT_EQ(P("FK_PRODUTO_UNIDADE")->AsInteger(), 1);
+    for (const char *f : {"REFERENCIA", "CODIGO_PESO"})
+        EXPECT_TRUE(P(f)->IsNull()) << f;
+    EXPECT_GT(P("DATA_CADASTRO")->AsDateTime(), 44000.0);  // not the source's 2020-01-01 (43831)
+    EXPECT_EQ(preco->DtSet()->RecordCount(), 2);
+    EXPECT_EQ(forn->DtSet()->RecordCount(), 1);
+    EXPECT_EQ(fiscal->DtSet()->RecordCount(),
+              Valor(QStringLiteral("select count(*) from PRODUTO_FISCAL where FK_PRODUTO = 101")).AsInteger());
+    // One new in-store barcode, never the source's.
+    ASSERT_EQ(cb->DtSet()->RecordCount(), 1);
+    EXPECT_NE(cb->Campo(QStringLiteral("CODIGO_BARRA"))->AsString(), QStringLiteral("7891234567895"));
+    // Nothing is stored until the operator saves; then a second product with its children.
+    EXPECT_EQ(Produtos(), Valor(QStringLiteral("select count(*) from PRODUTO where ID <> 0")).AsInteger());
+    const int lAntes = Produtos();
+    ASSERT_EQ(Salvar(), kSemErro);
+    EXPECT_EQ(Produtos(), lAntes + 1);
+    const int lNovo = P("ID")->AsInteger();
+    EXPECT_NE(lNovo, 101);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO_PRECO where FK_PRODUTO = %1").arg(lNovo)).AsInteger(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO_FORNECEDOR where FK_PRODUTO = %1 and FK_FORNECEDOR = 50")
+                        .arg(lNovo))
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO_PRECO where FK_PRODUTO = 101")).AsInteger(), 2);
+}
+
+TEST_F(CopiaProduto, CodigoDeBarrasIgualAoIdNaoAcrescentaLinha)
+{
+    Executar(QStringLiteral("update PARAMETROS set CODBARRAS_IGUAL_ID = 'S'"));
+    std::unique_ptr<TOtr_CopiaProduto> c(Copia(101));
+    c->Executar();
+    EXPECT_EQ(cb->DtSet()->RecordCount(), 0);
+    p->Cancelar();
+}
+
+TEST_F(CopiaProduto, SemProdutoRecusado)
+{
+    std::unique_ptr<TOtr_CopiaProduto> c(Copia(0));
+    EXPECT_EQ(Mensagem([&c] { c->Executar(); }).toStdString(), "Produto Inexistente!");
+    EXPECT_EQ(p->DtSet()->State(), dsBrowse);
+}
+
+}  // namespace
