@@ -123,4 +123,13 @@ BEGIN
             'RETURNS (SALDO D_QUANTIDADE) AS BEGIN SALDO = NULL; SUSPEND; END';
 END^
 
+/* In-store barcodes are "2" and eleven digits before the check digit: a new
+   database's generator starts below that range, or the first product with an
+   in-store code would be refused for a code of the wrong length. */
+EXECUTE BLOCK AS
+BEGIN
+    IF (GEN_ID(GEN_CODIGO_BARRAS, 0) < 199999999999) THEN
+        EXECUTE STATEMENT 'ALTER SEQUENCE GEN_CODIGO_BARRAS RESTART WITH 199999999999';
+END^
+
 SET TERM ; ^

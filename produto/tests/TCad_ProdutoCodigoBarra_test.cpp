@@ -74,6 +74,13 @@ TEST_F(CodigoBarra, CodigoDeLojaVemDoGeradorEPulaOsJaCadastrados)
     EXPECT_EQ(Barras(B("CODIGO_BARRA")->AsString()), 1);
 }
 
+TEST_F(CodigoBarra, BaseNovaDaCodigosDeLojaDeDozeDigitos)
+{
+    Novo();
+    cb->InsereCodigodeBarras();
+    EXPECT_EQ(B("CODIGO_BARRA")->AsString(), QStringLiteral("2000000000008"));
+}
+
 TEST_F(CodigoBarra, GeradorForaDeDozeDigitosEhRecusado)
 {
     // Restarted at 0 the generator gives 1: no 12 digits to weigh, no made-up EAN-13.

@@ -27,7 +27,6 @@ public:
         Executar(QStringLiteral("update PRODUTO set CODIGO_PESO = 99999, DATA_CADASTRO = '2020-01-01' "
                                 "where ID = 101"));
         Executar(QStringLiteral("update PARAMETROS set CODBARRAS_IGUAL_ID = 'N'"));
-        Executar(QStringLiteral("alter sequence GEN_CODIGO_BARRAS restart with 200000000000"));
     }
     TOtr_CopiaProduto *Copia(qint32 pProduto)
     {
