@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
 
 #include "DOZuDFe.h"
 #include "TAbsDataBase.h"
@@ -208,15 +210,17 @@ bool TOtr_DfeSetCfgDOZu::CarregarArquivo(TDOZuDFe *pDOZu, qint32 pId, const QStr
     if (!QFileInfo::exists(lArquivo) || !QFileInfo(lArquivo).isFile()) {
         if (pBlob.isEmpty())
             return false;
-        // The certificate goes to the user's temporary folder, readable by its owner only.
+        // The certificate goes to the user's temporary folder, readable by its owner only
+        // from its first byte, and replaces the file in one step: another session of this
+        // user may be loading the same certificate at that moment.
         lArquivo = TPZ_Sistema::GetTempDir() + QString::number(pId) + QStringLiteral(".pfx");
-        QFile f(lArquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (f.write(pBlob) != pBlob.size())
+        QTemporaryFile f(lArquivo + QStringLiteral(".XXXXXX"));
+        if (!f.open() || f.write(pBlob) != pBlob.size() || !f.flush())
             return false;
         f.close();
+        if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(lArquivo).constData()) != 0)
+            return false;
+        f.setAutoRemove(false);
     } else if (pBlobNulo) {
         // Every workstation gets the file through the row from now on.
         QFile f(lArquivo);

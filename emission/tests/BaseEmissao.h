@@ -39,6 +39,10 @@ protected:
             return;
         ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
         qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-de-teste-das-credenciais-0123");
+        // Certificates written from their rows go to the temporary folder by their row's key:
+        // each test gets its own, so tests running at once never share "1.pfx".
+        FTmpdirAntes = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(FTemporaria.path()));
         TCfgArquivosIni::SetPastaExecutavel(FInstalacao.path());
         TCfgArquivosIni::SetPastaInstalacao(FInstalacao.path());
         TInstalacaoSefaz::Atual() = {};
@@ -59,6 +63,10 @@ protected:
         TCfgArquivosIni::SetPastaExecutavel(QString());
         TCfgArquivosIni::SetPastaInstalacao(QString());
         qunsetenv("ZELNAR_CHAVE_CREDENCIAIS");
+        if (FTmpdirAntes.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FTmpdirAntes);
         TBaseDadosPadrao::BD()->Desconectar(true);
         BaseTemporaria::TearDown();
     }
@@ -108,5 +116,7 @@ protected:
     }
 
     QTemporaryDir FInstalacao;
+    QTemporaryDir FTemporaria;
+    QByteArray FTmpdirAntes;
     bool FHomologacaoAntes = false;
 };
