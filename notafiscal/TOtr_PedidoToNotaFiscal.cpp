@@ -363,8 +363,13 @@ void TOtr_PedidoToNotaFiscal::RetornaSQL()
     FQr_SelProdutoDetalhamento->SQL().SetText(S("select * from PRODUTO_DETALHAMENTO where FK_PRODUTO = :PRODUTO"));
     FQr_SelPagamento->SQL().SetText(
         S("select i.FK_PEDIDO PEDIDO_ID, Tp.TIPO, Tp.DESCRICAO, i.VALOR, coalesce(i.E2E_PIX, i.TXID_PIX) TXID_PIX, "
+          "Ter.COD_TERMINAL TERMINAL, Bc.CNPJ PIX_INT_CNPJ, PixCad.CNPJ_CPF PIX_RECEB_CNPJ, "
           "(select coalesce(sum(t.VALOR), 0) from CAIXA_ITEM t where t.FK_PEDIDO = i.FK_PEDIDO and t.ENTRADA_SAIDA = 1) "
           "TROCO from CAIXA_ITEM i inner join TIPO_PAGAMENTO Tp on (Tp.ID = i.FK_TIPO_PAGAMENTO) "
+          "left join CAIXA Cx on (Cx.ID = i.FK_CAIXA) left join TERMINAL Ter on (Ter.ID = Cx.FK_TERMINAL) "
+          "left join SYS_CONFIG_PIX Pix on (Pix.ID = i.FK_SYS_CONFIG_PIX) left join BANCO Bc on (Bc.ID = Pix.FK_BANCO) "
+          "left join CONTA_CORRENTE Cc on (Cc.ID = Pix.FK_CONTA_CORRENTE) "
+          "left join CADASTRO PixCad on (PixCad.ID = Cc.FK_EMPRESA) "
           "where i.FK_PEDIDO = :PedidoId and i.ENTRADA_SAIDA = 0 order by i.ID"));
 }
 
@@ -1235,6 +1240,7 @@ void TOtr_PedidoToNotaFiscal::GerarPagamento(qint32 pNotaId)
                     lIntegra = 2;
                     lCaut = d->CarteiraDigital_EndToEndID;
                     lCnpj = CnpjComMascara(d->Credenciadora_CNPJ);
+                    lTerminal = Txt(PedidoItem("TERMINAL"));
                     lReceb = CnpjComMascara(lCnpjEmpresa);
                 } else {
                     lTipo = lTipoCaixa == 31 ? 2 : lTipoCaixa == 30 ? 3
@@ -1244,6 +1250,7 @@ void TOtr_PedidoToNotaFiscal::GerarPagamento(qint32 pNotaId)
                         lCaut = d->NSU;
                         lCnpj = CnpjComMascara(d->Credenciadora_CNPJ);
                         lBandeira = d->Bandeira;
+                        lTerminal = Txt(PedidoItem("TERMINAL"));
                         lReceb = CnpjComMascara(lCnpjEmpresa);
                     }
                 }
@@ -1254,11 +1261,15 @@ void TOtr_PedidoToNotaFiscal::GerarPagamento(qint32 pNotaId)
             lBandeira = 61;
             lCnpj.clear();
             lCaut.clear();
+            lTerminal.clear();
             lReceb.clear();
         }
     } else if (lTipoCaixa == 32) {
         lIntegra = 2;
         lCaut = Txt(PedidoItem("TXID_PIX"));
+        lCnpj = CnpjComMascara(Txt(PedidoItem("PIX_INT_CNPJ")));
+        lTerminal = Txt(PedidoItem("TERMINAL"));
+        lReceb = CnpjComMascara(Txt(PedidoItem("PIX_RECEB_CNPJ")));
     } else if (lTipoCaixa == 2 || lTipoCaixa == 3) {
         lIntegra = 1;
     }

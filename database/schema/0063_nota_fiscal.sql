@@ -419,15 +419,23 @@ BEGIN
     EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_CONTA_TEF_ID');
 END^
 
-/* PIX identifiers of a till entry. */
+/* PIX identifiers of a till entry, its till and the PIX account it went to. */
 EXECUTE BLOCK AS
 DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
 BEGIN
     EXECUTE PROCEDURE SP_CRIA_TABELA('CAIXA_ITEM', 'ID');
     D = D || COALESCE(FN_ADICIONA_COLUNA('CAIXA_ITEM', 'TXID_PIX', 'VARCHAR(60)'), '');
     D = D || COALESCE(FN_ADICIONA_COLUNA('CAIXA_ITEM', 'E2E_PIX', 'VARCHAR(60)'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CAIXA_ITEM', 'FK_CAIXA', 'INTEGER'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('CAIXA_ITEM', 'FK_SYS_CONFIG_PIX', 'INTEGER'), '');
     IF (D <> '') THEN
         EXECUTE STATEMENT 'ALTER TABLE CAIXA_ITEM ' || SUBSTRING(D FROM 2);
+    /* The institution of a PIX received: the invoice's payment group names it by CNPJ. */
+    D = '';
+    EXECUTE PROCEDURE SP_CRIA_TABELA('BANCO', 'ID');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('BANCO', 'CNPJ', 'VARCHAR(18)'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE BANCO ' || SUBSTRING(D FROM 2);
 END^
 
 /* The invoice counters: one row per company (FK_EMPRESA); each reservation also writes -1 in ACESSO_TRAVADO. */

@@ -394,6 +394,49 @@ TEST_P(PagamentoDoPedido, LinhaDePagamentoDaNota)
 INSTANTIATE_TEST_SUITE_P(Casos, PagamentoDoPedido, testing::ValuesIn(kPagamentosPedido),
                          [](const auto &i) { return std::string(i.param.nome); });
 
+// A PIX taken at a till names the terminal, the PIX account's bank as the
+// institution and the account's company as the receiver; a card paid on the
+// terminal names the terminal and the invoice's company.
+struct CasoPagamentoCaixa {
+    const char *nome;
+    int tipoCaixa;  // the till's payment type
+    const char *esperado;  // TIPO/TPINTEGRA/CNPJ/CAUT/IDTERMPAG/CNPJRECEB
+};
+class PagamentoDoCaixa : public PedidoToNotaFiscal, public testing::WithParamInterface<CasoPagamentoCaixa> {};
+
+TEST_P(PagamentoDoCaixa, TerminalInstituicaoERecebedor)
+{
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    for (const char *p :
+         {"update CADASTRO set CNPJ_CPF = '11444777000161' where ID = 21",
+          "insert into CADASTRO (ID, RAZAO_SOCIAL, CNPJ_CPF) values (90, 'LOJA DO PIX', '11222333000181')",
+          "insert into BANCO (ID, DESCRICAO, CNPJ) values (1, 'BANCO PIX', '60746948000112')",
+          "insert into CONTA_CORRENTE (ID, DESCRICAO, FK_BANCO, FK_EMPRESA) values (1, 'CONTA PIX', 1, 90)",
+          "insert into SYS_CONFIG_PIX (ID, PIX_KEY, FK_BANCO, FK_CONTA_CORRENTE) values (1, 'chave', 1, 1)",
+          "insert into TERMINAL (ID, COD_TERMINAL, DESCRICAO) values (1, 7, 'CAIXA 7')",
+          "insert into CAIXA (ID, FK_TERMINAL, FK_EMPRESA) values (1, 1, 21)",
+          "insert into CONTA_TEF (ID, FK_PEDIDO, VALOR, NSU, BANDEIRA, TIPO_CARTAO, CNPJ_CREDENCIADORA) values "
+          "(1, 10, 100, '777', 1, 0, '33444555000190')"})
+        Executar(QString::fromUtf8(p));
+    Executar(QStringLiteral("insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (1, 'PAGAMENTO', %1)")
+                 .arg(GetParam().tipoCaixa));
+    Executar(QStringLiteral("insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, FK_CAIXA, "
+                            "FK_SYS_CONFIG_PIX, TXID_PIX, E2E_PIX) values (1, 10, 1, 100, 0, 1, 1, 'TX1', 'E2E1')"));
+    ASSERT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select TIPO || '/' || TPINTEGRA || '/' || coalesce(CNPJ, '-') || '/' || "
+                                   "coalesce(CAUT, '-') || '/' || coalesce(IDTERMPAG, '-') || '/' || "
+                                   "coalesce(CNPJRECEB, '-') from NOTA_FISCAL_PAGAMENTO"))
+                  .AsString(),
+              QString::fromUtf8(GetParam().esperado));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Caixa, PagamentoDoCaixa,
+    testing::Values(CasoPagamentoCaixa{"pix", 32, "14/2/60.746.948/0001-12/E2E1/7/11.222.333/0001-81"},
+                    CasoPagamentoCaixa{"tef_debito", 30, "3/2/33.444.555/0001-90/777/7/11.444.777/0001-61"},
+                    CasoPagamentoCaixa{"dinheiro_sem_terminal", 0, "0/0/-/-/-/-"}),
+    [](const auto &i) { return std::string(i.param.nome); });
+
 TEST_F(PedidoToNotaFiscal, TefNaLojaVirtualERecusado)
 {
     Pedido(10, 100);
