@@ -1,6 +1,7 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 #include "TAbsDataBase.h"
@@ -905,7 +906,7 @@ void TOtr_PedidoToNotaFiscal::GerarItem(qint32 pNotaId, bool pUltimo)
     case TNfInfrmcAdcns_VeiculosNovos:
         if (lUnidades >= 2)
             throw TExceptionValidacao(S("Não é possível incluir dois ou mais Veiculos iguais na nota fiscal!"));
-        GerarItemVeiculo();
+        GerarItemVeiculo(lPedidoItem);
         break;
     case TNfInfrmcAdcns_Medicamentos:
         GerarItemMedicamento(lPedidoItem);
@@ -1041,7 +1042,39 @@ void TOtr_PedidoToNotaFiscal::GerarItemMedicamento(qint32)
                            {lPmc, lAnvisa, lMotivo, Variant(FNotaItemID)});
 }
 
-void TOtr_PedidoToNotaFiscal::GerarItemVeiculo()
+std::vector<std::pair<QString, Variant>> TOtr_PedidoToNotaFiscal::CarregarVeiculoGarantia(qint32 pPedidoItem)
+{
+    std::vector<std::pair<QString, Variant>> v;
+    TAbsQuery q(Transaction());
+    q.SQL().SetText(S("select first 1 S.NRO_SERIE from PEDIDO_ITEM_GARANTIA G "
+                      "inner join PRODUTO_NRO_SERIE S on (S.ID = G.FK_PRODUTO_NRO_SERIE) where G.FK_PEDIDO_ITEM = :ITEM"));
+    q.ParamByName(S("ITEM")).SetAsInteger(pPedidoItem);
+    q.Open();
+    const QString lSerie = q.Eof() ? QString() : q.FieldByName(S("NRO_SERIE")).AsString().trimmed();
+    q.Close();
+    // The vehicle's serial on the invoice has nine characters at most: a longer one was never stored there.
+    if (lSerie.isEmpty() || lSerie.size() > 9)
+        return v;
+    q.SQL().SetText(
+        S("select first 1 NfItv.* from NOTA_FISCAL_ITEM_VEICULO NfItv "
+          "inner join NOTA_FISCAL_ITEM NfIt on (NfIt.ID = NfItv.FK_NOTA_FISCAL_ITEM) "
+          "inner join NOTA_FISCAL Nf on (Nf.ID = NfIt.FK_NOTA_FISCAL) "
+          "inner join TIPO_PEDIDO TpPed on (TpPed.ID = Nf.FK_TIPO_PEDIDO) "
+          "where TpPed.NOTA_FISCAL_IMPRIME = 'N' and NfItv.SERIE_VEICULO = :SERIE_VEICULO and NfItv.ID <> :ID_ATUAL"));
+    q.ParamByName(S("SERIE_VEICULO")).SetAsString(lSerie);
+    q.ParamByName(S("ID_ATUAL")).SetAsInteger(0);
+    q.Open();
+    if (!q.Eof()) {
+        const TLinha l = LerLinha(&q);
+        for (auto it = l.cbegin(); it != l.cend(); ++it)
+            if (it.key() != S("ID") && it.key() != S("FK_NOTA_FISCAL_ITEM"))
+                v.emplace_back(it.key(), it.value());
+    }
+    q.Close();
+    return v;
+}
+
+void TOtr_PedidoToNotaFiscal::GerarItemVeiculo(qint32 pPedidoItem)
 {
     static const char *const kCampos[][2] = {
         {"TIPO_OPERACAO", "VEIC_TIPO_OPERACAO"},     {"COR_VEICULO", "VEIC_COR"},
@@ -1059,6 +1092,10 @@ void TOtr_PedidoToNotaFiscal::GerarItemVeiculo()
     std::vector<std::pair<QString, Variant>> v{
         {S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_ITEM_VEICULO_ID")))},
         {S("FK_NOTA_FISCAL_ITEM"), Variant(FNotaItemID)}};
+    // The product's columns win over what the earlier record of the vehicle says.
+    for (auto &c : CarregarVeiculoGarantia(pPedidoItem))
+        if (std::none_of(std::begin(kCampos), std::end(kCampos), [&](const auto &k) { return c.first == S(k[0]); }))
+            v.push_back(std::move(c));
     for (const auto &c : kCampos)
         v.emplace_back(S(c[0]), d->FieldByName(S(c[1])).AsVariant());
     Inserir(S("NOTA_FISCAL_ITEM_VEICULO"), v);

@@ -6,6 +6,7 @@
 #include <QVector>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "TBase.h"
 #include "Variant.h"
@@ -86,7 +87,9 @@ private:
     void SetSituacaoTributariaPadrao();
     void GerarItemLotes(qint32 pPedidoItem);
     void GerarItemMedicamento(qint32 pPedidoItem);
-    void GerarItemVeiculo();
+    void GerarItemVeiculo(qint32 pPedidoItem);
+    // The earlier vehicle record of the serial sold under the order item's warranty, empty when none.
+    std::vector<std::pair<QString, Variant>> CarregarVeiculoGarantia(qint32 pPedidoItem);
     void GerarItemArmamento();
     void GerarItemCombustivel();
     void GerarItemPapelImune();

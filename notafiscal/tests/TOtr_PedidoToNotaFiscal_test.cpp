@@ -437,6 +437,48 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoPagamentoCaixa{"dinheiro_sem_terminal", 0, "0/0/-/-/-/-"}),
     [](const auto &i) { return std::string(i.param.nome); });
 
+// A new vehicle sold under a warranty serial takes over its earlier record by that
+// serial (an invoice of an order type the company does not print); the product's
+// own vehicle columns still win. A serial longer than the column is not looked up.
+struct CasoVeiculoGarantia {
+    const char *nome;
+    const char *serie;  // the warranty's serial, nullptr for no warranty
+    const char *esperado;  // SERIE_VEICULO/COR_VEICULO/ANO_FABRICACAO of the new record
+};
+class VeiculoGarantia : public PedidoToNotaFiscal, public testing::WithParamInterface<CasoVeiculoGarantia> {};
+
+TEST_P(VeiculoGarantia, RegistroAnteriorPelaSerie)
+{
+    const CasoVeiculoGarantia &c = GetParam();
+    for (const char *p :
+         {"insert into PRODUTO_DETALHAMENTO (ID, FK_PRODUTO, TIPO_ESPECIFICACAO, VEIC_COR, VEIC_ANO_FABRICACAO) "
+          "values (1, 101, 1, '01', 2025)",
+          "insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO, NOTA_FISCAL_IMPRIME) values (902, 'SEM IMPRESSAO', 0, 'N')",
+          "insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_TIPO_PEDIDO) values (9500, 21, 902)",
+          "insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, FK_PRODUTO) values (95000, 9500, 101)",
+          "insert into NOTA_FISCAL_ITEM_VEICULO (ID, FK_NOTA_FISCAL_ITEM, SERIE_VEICULO, COR_VEICULO, ANO_FABRICACAO) "
+          "values (9001, 95000, 'ABC123456', '99', 1999)"})
+        Executar(QString::fromUtf8(p));
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    if (c.serie) {
+        Executar(QStringLiteral("insert into PRODUTO_NRO_SERIE (ID, FK_PRODUTO, NRO_SERIE) values (1, 101, '%1')")
+                     .arg(QLatin1String(c.serie)));
+        Executar(QStringLiteral("insert into PEDIDO_ITEM_GARANTIA (ID, FK_PEDIDO_ITEM, FK_PRODUTO_NRO_SERIE) "
+                                "values (1, 10001, 1)"));
+    }
+    ASSERT_EQ(Faturar({10}), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(SERIE_VEICULO, '-') || '/' || COR_VEICULO || '/' || ANO_FABRICACAO "
+                                   "from NOTA_FISCAL_ITEM_VEICULO where ID <> 9001"))
+                  .AsString(),
+              QLatin1String(c.esperado));
+}
+INSTANTIATE_TEST_SUITE_P(Garantia, VeiculoGarantia,
+                         testing::Values(CasoVeiculoGarantia{"serie_conhecida", "ABC123456", "ABC123456/01/2025"},
+                                         CasoVeiculoGarantia{"serie_longa_nao_procura", "ABC1234567", "-/01/2025"},
+                                         CasoVeiculoGarantia{"sem_garantia", nullptr, "-/01/2025"}),
+                         [](const auto &i) { return std::string(i.param.nome); });
+
 TEST_F(PedidoToNotaFiscal, TefNaLojaVirtualERecusado)
 {
     Pedido(10, 100);
