@@ -36,16 +36,29 @@ TCadRegimeApuracaoICMS TOtr_NotaFiscalEletronicaConsultaCadastro::RegimeDe(const
     return CadRegICMS_RPA;
 }
 
+TOtr_NotaFiscalEletronicaConsultaCadastro::TPerguntaTexto &TOtr_NotaFiscalEletronicaConsultaCadastro::Perguntar()
+{
+    static TPerguntaTexto p;
+    return p;
+}
+
 TInformacoesCadastro TOtr_NotaFiscalEletronicaConsultaCadastro::Consulta(const QString &pCNPJCPF, const QString &pUF)
 {
     TInformacoesCadastro r;
     if (!FConsultar)
         return r;
     try {
-        const QString lDocumento = TPZ_String::GetNumbersAndLetters(pCNPJCPF.trimmed());
+        const TPerguntaTexto &lPerguntar = Perguntar();
+        QString lDocumento = TPZ_String::GetNumbersAndLetters(pCNPJCPF.trimmed());
+        if (lDocumento.isEmpty() && lPerguntar)
+            lDocumento = TPZ_String::GetNumbersAndLetters(
+                lPerguntar(QStringLiteral("Digite o CPF/CNPJ"), QStringLiteral("CPF/CNPJ:")).trimmed());
         QString lUF = pUF.trimmed().toUpper();
         if (lUF.isEmpty())
-            lUF = FDoZuNFE->Configuracoes().WebServices().UF();
+            lUF = lPerguntar ? lPerguntar(QStringLiteral("Digite a UF do Cliente/Fornecedor"), QStringLiteral("UF"))
+                                   .trimmed()
+                                   .toUpper()
+                             : FDoZuNFE->Configuracoes().WebServices().UF();
         if (lDocumento.isEmpty() || !TPZ_Validacao::UFValido(lUF))
             return r;
         TNFeConsultaCadastro &s = FDoZuNFE->WebServices().ConsultaCadastro();
@@ -96,7 +109,12 @@ TRespostaCadastroSefaz TOtr_NotaFiscalEletronicaConsultaCadastro::ConsultaPadrao
         return TRespostaCadastroSefaz();
     std::unique_ptr<TOtr_NotaFiscalEletronicaConsultaCadastro> lConsulta(
         TBase::Create<TOtr_NotaFiscalEletronicaConsultaCadastro>(nullptr, lGeral->CfgDefault()->EmpresaId));
-    const TInformacoesCadastro i = lConsulta->Consulta(pCNPJCPF, pUF);
+    // The party being typed asks nothing: a document not typed yet asks nobody, and a party
+    // without a state yet is looked up in the company's own.
+    if (!lConsulta->Consultar() || pCNPJCPF.trimmed().isEmpty())
+        return TRespostaCadastroSefaz();
+    const QString lUF = pUF.trimmed().isEmpty() ? lConsulta->FDoZuNFE->Configuracoes().WebServices().UF() : pUF;
+    const TInformacoesCadastro i = lConsulta->Consulta(pCNPJCPF, lUF);
     TRespostaCadastroSefaz r;
     r.CNPJ = i.FCNPJ;
     r.CPF = i.FCPF;

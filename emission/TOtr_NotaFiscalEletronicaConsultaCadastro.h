@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QString>
 #include <memory>
 
@@ -34,13 +35,21 @@ public:
     ~TOtr_NotaFiscalEletronicaConsultaCadastro() override;
 
     bool Consultar() const { return FConsultar; }
-    // Digits and letters of pCNPJCPF: more than 11 go as CNPJ, else as CPF. An empty state asks
-    // the company's own; a state that is no state answers the cleared record without a query.
+    // Digits and letters of pCNPJCPF: more than 11 go as CNPJ, else as CPF. An empty document or
+    // state is asked of the operator through Perguntar; without an operator (no input set) an
+    // empty state is the company's own and an empty document asks nobody. A state that is no
+    // state, or an empty answer, gives the cleared record without a query.
     TInformacoesCadastro Consulta(const QString &pCNPJCPF, const QString &pUF);
+
+    // The operator's input box (title, prompt) -> the typed text, empty when cancelled; the
+    // screens set it at start.
+    using TPerguntaTexto = std::function<QString(const QString &, const QString &)>;
+    static TPerguntaTexto &Perguntar();
 
     // The regime of the registry's text: exact words only.
     static TCadRegimeApuracaoICMS RegimeDe(const QString &pxRegApur);
-    // The parties registry's hook: the general default company over the default database.
+    // The parties registry's hook: the general default company over the default database; it
+    // never asks the operator (an empty state is the company's own).
     static TRespostaCadastroSefaz ConsultaPadrao(const QString &pCNPJCPF, const QString &pUF);
 
 private:

@@ -1,5 +1,6 @@
 #include "emission/forms/RegistrarFormulariosEmissao.h"
 
+#include "TPZ_GeralInput.h"
 #include "TPesquisasNomeadas.h"
 #include "TRegistroFormularios.h"
 #include "consulta/bPZ_Consulta.h"
@@ -18,6 +19,9 @@ void RegistrarFormulariosEmissao()
         c.Declarar(QStringLiteral("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });
     // A new party is filled from the SEFAZ taxpayer registry with the default company's certificate.
     TCad_Cadastro::ConsultaSefaz() = &TOtr_NotaFiscalEletronicaConsultaCadastro::ConsultaPadrao;
+    TOtr_NotaFiscalEletronicaConsultaCadastro::Perguntar() = [](const QString &pTitulo, const QString &pPrompt) {
+        return TPZ_GeralInput::InputBoxStayOnTop(pTitulo, pPrompt, QString());
+    };
     // The product screen's barcodes against the GTIN registry, as the settings say.
     TVerificacaoGtin::Verificar() = &VerificarGtinProduto;
 }

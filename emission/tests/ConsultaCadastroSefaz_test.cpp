@@ -277,13 +277,30 @@ TEST_F(DocumentoConsultado, DocumentoRegimeEFalhas)
     const int lAntes = FSefaz->Quantidade();
     EXPECT_TRUE(q->Consulta(QStringLiteral("11222333000181"), QStringLiteral("XX")).FCNPJ.isEmpty());
     EXPECT_EQ(FSefaz->Quantidade(), lAntes);
+    // An empty document or state is asked of the operator; an empty answer asks SEFAZ nothing.
+    QStringList lPerguntas;
+    QStringList lRespostas{QStringLiteral("11.222.333/0001-81"), QStringLiteral(" sp ")};
+    TOtr_NotaFiscalEletronicaConsultaCadastro::Perguntar() = [&](const QString &t, const QString &p) {
+        lPerguntas << t + QLatin1Char('|') + p;
+        return lRespostas.isEmpty() ? QString() : lRespostas.takeFirst();
+    };
+    lInfCad = kCompleto;
+    EXPECT_EQ(q->Consulta(QString(), QString()).FxNome, QStringLiteral("EMPRESA EXEMPLO LTDA"));
+    EXPECT_EQ(lPerguntas, (QStringList{QStringLiteral("Digite o CPF/CNPJ|CPF/CNPJ:"),
+                                       QStringLiteral("Digite a UF do Cliente/Fornecedor|UF")}));
+    EXPECT_TRUE(FSefaz->Ultima().Mensagem.contains("<CNPJ>11222333000181</CNPJ>"));
+    const int lDepoisDasPerguntas = FSefaz->Quantidade();
+    EXPECT_TRUE(q->Consulta(QStringLiteral("11222333000181"), QString()).FxNome.isEmpty());  // cancelled
+    EXPECT_TRUE(q->Consulta(QString(), QStringLiteral("SP")).FxNome.isEmpty());
+    EXPECT_EQ(FSefaz->Quantidade(), lDepoisDasPerguntas);
+    TOtr_NotaFiscalEletronicaConsultaCadastro::Perguntar() = {};
     // Without a certificate nothing is asked.
     Executar(QStringLiteral("delete from CADASTRO_CERT_DIGITAL"));
     std::unique_ptr<TOtr_NotaFiscalEletronicaConsultaCadastro> s(
         TBase::Create<TOtr_NotaFiscalEletronicaConsultaCadastro>(nullptr, 1));
     EXPECT_FALSE(s->Consultar());
     EXPECT_TRUE(s->Consulta(QStringLiteral("11222333000181"), QStringLiteral("SP")).FxNome.isEmpty());
-    EXPECT_EQ(FSefaz->Quantidade(), lAntes);
+    EXPECT_EQ(FSefaz->Quantidade(), lDepoisDasPerguntas);
 }
 
 }  // namespace
