@@ -12,6 +12,7 @@
 #include "TFieldHelper.h"
 #include "TDadosGerais.h"
 #include "pedido/TMov_Pedido.h"
+#include "produto/T_ProdutoCaixaUtil.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
@@ -53,9 +54,6 @@ bool UmDe(const TField *f, std::initializer_list<const char *> pNomes)
             return true;
     return false;
 }
-
-// OPERACAO of a box code: 0 multiplies the quantity by the factor, 1 divides it.
-constexpr int kFatorDivisao = 1;
 
 bool Mudou(const TField *f)
 {
@@ -419,28 +417,18 @@ void TMov_PedidoItem::RegraCodigoPacote()
     const QString lPacote = Campo(S("LKP_CODIGO_BARRA"))->AsString();
     if (lPacote.isEmpty())
         return;
-    // The box code's row: the unit's barcode, how the factor applies, the factor.
-    const std::vector<Variant> lCaixa =
-        Base()->GetLookup(Variant(lPacote), S("PCB.CODIGO_BARRA"),
-                          S("PRODUTO_CODIGO_CAIXA PCC\r"
-                            "inner join PRODUTO_CODIGO_BARRA PCB on (PCB.ID = PCC.FK_COD_BAR_CAIXA)\r"
-                            "inner join PRODUTO_CODIGO_BARRA PCB2 on (PCB2.ID = PCC.FK_COD_BAR_PRODUTO)"),
-                          QStringList{S("PCB2.CODIGO_BARRA"), S("PCC.OPERACAO"), S("PCC.FATOR_CONVERSAO")}, {}, nullptr,
-                          false);
-    const QString lUnidade = lCaixa.empty() ? QString() : VarToStr(lCaixa[0]);
-    if (lUnidade.isEmpty())
+    const T_ProdutoCaixaResult lCaixa = T_ProdutoCaixaUtil::Execute(lPacote, Base());
+    if (lCaixa.FCodigoBarra.isEmpty())
         return;
-    const Variant lLinha =
-        Base()->GetLookup(Variant(lUnidade), S("CODIGO_BARRA"), S("PRODUTO_CODIGO_BARRA"), S("ID"), {}, nullptr, false);
+    const Variant lLinha = Base()->GetLookup(Variant(lCaixa.FCodigoBarra), S("CODIGO_BARRA"), S("PRODUTO_CODIGO_BARRA"),
+                                             S("ID"), {}, nullptr, false);
     if (lLinha.IsNull())
         return;
     Campo(S("FK_CODIGO_BARRA"))->SetAsVariant(lLinha);
     TField *lQuantidade = Campo(S("QUANTIDADE"));
-    const double lFator = lCaixa[2].IsNull() ? 0 : lCaixa[2].AsDouble();
-    if (lQuantidade->AsFloat() <= 0 || lFator == 0)
-        return;
-    const bool lDivide = !lCaixa[1].IsNull() && lCaixa[1].AsInteger() == kFatorDivisao;
-    lQuantidade->SetAsFloat(lDivide ? lQuantidade->AsFloat() / lFator : lQuantidade->AsFloat() * lFator);
+    const double lUnidades = T_ProdutoCaixaUtil::Quantidade(lCaixa, lQuantidade->AsFloat());
+    if (lUnidades != lQuantidade->AsFloat())
+        lQuantidade->SetAsFloat(lUnidades);
 }
 
 bool TMov_PedidoItem::DescontoAutomaticoNaTela() const

@@ -1,42 +1,36 @@
 #include "produto/T_ProdutoCaixaUtil.h"
 
-#include <memory>
+#include <QStringList>
+#include <vector>
 
 #include "Exception.h"
 #include "TAbsDataBase.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "Variant.h"
 #include "uT_TipoComumException.h"
 
-T_ProdutoCaixaResult T_ProdutoCaixaUtil::Execute(const QString &pCodigoBarraPacote)
+T_ProdutoCaixaResult T_ProdutoCaixaUtil::Execute(const QString &pCodigoBarraPacote, TAbsDataBase *pBase)
 {
     T_ProdutoCaixaResult r;
-    std::unique_ptr<TAbsTransaction> t(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+    TAbsDataBase *lBase = pBase ? pBase : TBaseDadosPadrao::BD();
+    std::vector<Variant> l;
     try {
-        t->StartTransaction();
-        TAbsQuery q(t.get());
-        q.SQL().SetText(QStringLiteral("SELECT PCC.*, PCB2.CODIGO_BARRA\r"
-                                       "FROM PRODUTO_CODIGO_CAIXA PCC\r"
-                                       "INNER JOIN PRODUTO_CODIGO_BARRA PCB  ON (PCB .ID = PCC.FK_COD_BAR_CAIXA)\r"
-                                       "INNER JOIN PRODUTO_CODIGO_BARRA PCB2 ON (PCB2.ID = PCC.FK_COD_BAR_PRODUTO)\r"
-                                       "WHERE PCB.CODIGO_BARRA = :CODIGO_BARRA"));
-        q.ParamByName(QStringLiteral("CODIGO_BARRA")).SetAsString(pCodigoBarraPacote);
-        q.Open();
-        if (!q.Eof()) {
-            r.FCodigoBarra = q.FieldByName(QStringLiteral("CODIGO_BARRA")).AsString();
-            r.FOperacao = q.FieldByName(QStringLiteral("OPERACAO")).AsInteger() == 1 ? TpFatorDivisao
-                                                                                     : TpFatorMultiplicacao;
-            r.FFator = q.FieldByName(QStringLiteral("FATOR_CONVERSAO")).AsFloat();
-        }
-        q.Close();
-        t->Commit();
+        l = lBase->GetLookup(Variant(pCodigoBarraPacote), QStringLiteral("PCB.CODIGO_BARRA"),
+                             QStringLiteral("PRODUTO_CODIGO_CAIXA PCC\r"
+                                            "inner join PRODUTO_CODIGO_BARRA PCB on (PCB.ID = PCC.FK_COD_BAR_CAIXA)\r"
+                                            "inner join PRODUTO_CODIGO_BARRA PCB2 on (PCB2.ID = PCC.FK_COD_BAR_PRODUTO)"),
+                             QStringList{QStringLiteral("PCB2.CODIGO_BARRA"), QStringLiteral("PCC.OPERACAO"),
+                                         QStringLiteral("PCC.FATOR_CONVERSAO")},
+                             {}, nullptr, false);
     } catch (const std::exception &E) {
-        if (t->InTransaction())
-            t->Rollback();
         const auto *lE = dynamic_cast<const Exception *>(&E);
         throw TExceptionValidacao(lE ? lE->Message() : QString::fromUtf8(E.what()));
     }
+    if (l.size() < 3 || l[0].IsNull())
+        return r;
+    r.FCodigoBarra = VarToStr(l[0]);
+    r.FOperacao = !l[1].IsNull() && l[1].AsInteger() == 1 ? TpFatorDivisao : TpFatorMultiplicacao;
+    r.FFator = l[2].IsNull() ? 0 : l[2].AsDouble();
     return r;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class TAbsDataBase;
+
 // How a box code's factor applies to the quantity typed.
 enum TFatorConversaoTipo { TpFatorMultiplicacao = 0, TpFatorDivisao = 1 };
 
@@ -15,8 +17,9 @@ struct T_ProdutoCaixaResult {
 class T_ProdutoCaixaUtil {
 public:
     T_ProdutoCaixaUtil() = delete;
-    // Raises TExceptionValidacao with the database's message when the read fails.
-    static T_ProdutoCaixaResult Execute(const QString &pCodigoBarraPacote);
+    // Read on the database's read path (the default database when none is given); raises
+    // TExceptionValidacao with the database's message when the read fails.
+    static T_ProdutoCaixaResult Execute(const QString &pCodigoBarraPacote, TAbsDataBase *pBase = nullptr);
     // The quantity of units for a quantity of boxes (a non-positive one stays).
     static double Quantidade(const T_ProdutoCaixaResult &pCaixa, double pQuantidade);
 };
