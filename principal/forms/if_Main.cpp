@@ -131,6 +131,13 @@ QTabBar *TfMain::getTbCtrl()
     return frm_BarraModular->TbCtrl_Forms;
 }
 
+// The home screen belongs to the application, not to this window: it goes with the
+// window, so a run started next in this process can take its name again.
+TfMain::~TfMain()
+{
+    delete FTelaInicial;
+}
+
 IDashboard *TfMain::getDashboard()
 {
     if (!FTelaInicial) {

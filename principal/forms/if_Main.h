@@ -23,6 +23,7 @@ class TfMain : public TMain {
     Q_OBJECT
 public:
     TfMain(TComponent *AOwner, TOtr_MainControllerGenerica *pControlador);
+    ~TfMain() override;
 
     Tfrm_BarraModularMainController *getBarraModular() override { return frm_BarraModular; }
     QToolBar *getjtbMenus() override { return jtbMenus; }

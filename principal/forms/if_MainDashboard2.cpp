@@ -627,6 +627,8 @@ TfMainDashboard2::TfMainDashboard2(TComponent *AOwner, TOtr_MainControllerGeneri
 
 TfMainDashboard2::~TfMainDashboard2()
 {
+    // The home screen belongs to the application: it goes with this window.
+    delete FTelaInicial;
     delete FCriarMenuDinamico;
 }
 
