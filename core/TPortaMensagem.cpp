@@ -9,6 +9,8 @@ TPortaMensagem::TPerguntar gPerguntar;
 TPortaMensagem::TAvisar gAvisar;
 TPortaMensagem::TErro gErro;
 TPortaMensagem::TAvisoCadastro gAvisoCadastro;
+TPortaMensagem::TDigitar gDigitar;
+TPortaMensagem::TToast gToast;
 
 // A copy taken under the lock: the dialog runs without it, so it may install another.
 template <class T>
@@ -66,4 +68,28 @@ void TPortaMensagem::AvisoCadastro(const QString &pAviso, int pSegundos)
 {
     if (const TAvisoCadastro lAviso = Copia(gAvisoCadastro))
         lAviso(pAviso, pSegundos);
+}
+
+void TPortaMensagem::SetDigitar(TDigitar pDigitar)
+{
+    QMutexLocker l(&gTrava);
+    gDigitar = std::move(pDigitar);
+}
+
+bool TPortaMensagem::Digitar(const QString &pTitulo, const QString &pPrompt, QString &pValor)
+{
+    const TDigitar lDigitar = Copia(gDigitar);
+    return lDigitar && lDigitar(pTitulo, pPrompt, pValor);
+}
+
+void TPortaMensagem::SetToast(TToast pToast)
+{
+    QMutexLocker l(&gTrava);
+    gToast = std::move(pToast);
+}
+
+void TPortaMensagem::Toast(const QString &pTexto)
+{
+    if (const TToast lToast = Copia(gToast))
+        lToast(pTexto);
 }

@@ -13,6 +13,8 @@ public:
     using TAvisar = std::function<void(const QString &pTexto)>;
     using TErro = std::function<void(const QString &pTexto, const QString &pTitulo)>;
     using TAvisoCadastro = std::function<void(const QString &pAviso, int pSegundos)>;
+    using TDigitar = std::function<bool(const QString &pTitulo, const QString &pPrompt, QString &pValor)>;
+    using TToast = std::function<void(const QString &pTexto)>;
 
     TPortaMensagem() = delete;
 
@@ -20,6 +22,8 @@ public:
     static void SetAvisar(TAvisar pAvisar);
     static void SetErro(TErro pErro);
     static void SetAvisoCadastro(TAvisoCadastro pAviso);
+    static void SetDigitar(TDigitar pDigitar);
+    static void SetToast(TToast pToast);
     // The operator's yes or no; pPadrao is the answer of Enter, and the answer
     // when nobody can be asked.
     static bool Perguntar(const QString &pTexto, bool pPadrao = false);
@@ -30,4 +34,9 @@ public:
     // The notice stored for a party, held in front of the operator for
     // pSegundos before it can be confirmed.
     static void AvisoCadastro(const QString &pAviso, int pSegundos);
+    // One text typed by the operator into pValor; false when he cancels, and
+    // when nobody can be asked (pValor then stays as it was).
+    static bool Digitar(const QString &pTitulo, const QString &pPrompt, QString &pValor);
+    // A notice that shows for a moment and asks nothing.
+    static void Toast(const QString &pTexto);
 };

@@ -127,9 +127,11 @@ TOtr_GTINVerificador *TOtr_GTINVerificadorFactory::GetGtinValidador(TComponent *
             v->ConfigurarEmpresa(pEmpresa);
     } catch (const Exception &e) {
         const QString m = e.Message();
+        // A company without a certificate is told nothing: the check simply finds no verifier.
         if (!m.contains(QStringLiteral("Não foi localizado o certificado digital"))
+            && !m.contains(QStringLiteral("Nenhum certificado digital foi localizado"))
             && !m.contains(QString::fromUtf8(TOtr_DfeSetCfgDOZu::kProducaoNaBaseDeTeste)))
-            TPortaMensagem::Avisar(m);
+            TPortaMensagem::Toast(m);
     }
     return v;
 }

@@ -1,3 +1,4 @@
+#include "produto/TOtr_ProdutoReferencia.h"
 #include "produto/TOtr_CopiaProduto.h"
 
 #include <memory>
@@ -126,6 +127,9 @@ void TOtr_CopiaProduto::Executar()
             if (TField *f = Cad_Produtos->DtSet()->FindField(S("LKP_USUARIO")))
                 f->SetAsString(DadosGerais->UsuarioAtual()->Nome);
         }
+        // The copy's own reference, where references are sequential; otherwise none.
+        if (const std::optional<QString> lPrefixo = TOtr_ProdutoReferencia::PerguntarPrefixo(Cad_Produtos))
+            Cad_Produtos->Campo(S("REFERENCIA"))->SetAsString(TOtr_ProdutoReferencia::Retorna_Referencia(*lPrefixo, b));
         if (Cad_CodigoBarra
             && VarToStr(b->GetLookup(Variant(1), S("ID"), S("PARAMETROS"), S("CODBARRAS_IGUAL_ID"), {}, nullptr, false))
                    != S("S")) {

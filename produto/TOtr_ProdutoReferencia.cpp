@@ -4,6 +4,8 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TPortaMensagem.h"
+#include "produto/TCad_Produto.h"
 
 namespace {
 
@@ -63,4 +65,19 @@ QString TOtr_ProdutoReferencia::Retorna_Referencia(const QString &pIdentForn, TA
         t.Rollback();
         throw;
     }
+}
+
+std::optional<QString> TOtr_ProdutoReferencia::PerguntarPrefixo(TCad_Produto *pProduto)
+{
+    TAbsDataBase *b = pProduto->DefTabela().DataBase;
+    const auto Parametro = [b](const char *pColuna) {
+        return VarToStr(b->GetLookup(Variant(1), S("ID"), S("PARAMETROS"), S(pColuna), {}, nullptr, false));
+    };
+    if (Parametro("UTILIZA_REFERENCIA") != S("S") || Parametro("UTILIZA_REFERENCIA_SEQUENCIAL") != S("S"))
+        return std::nullopt;
+    QString lPrefixo;
+    if (!TPortaMensagem::Digitar(S("Digite a sigla do Código de referência"), S("Código de referência"), lPrefixo))
+        return std::nullopt;
+    pProduto->VerificaStrings(lPrefixo);
+    return lPrefixo.toUpper();
 }

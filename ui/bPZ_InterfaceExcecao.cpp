@@ -4,6 +4,7 @@
 #include "TDadosGerais.h"
 #include "T_Download.h"
 #include "if_Progress.h"
+#include "TPZ_GeralInput.h"
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "bPZ_MensagemDashboard2.h"
@@ -146,4 +147,8 @@ void TPZ_Interface::InstalarPortaMensagem()
     TPortaMensagem::SetErro(
         [](const QString &pTexto, const QString &pTitulo) { TPZ_Mensagem::MessageBox(pTexto, pTitulo, MB_ICONERROR); });
     TPortaMensagem::SetAvisoCadastro([](const QString &pAviso, int pSegundos) { T_CadastroAviso::Execute(pAviso, pSegundos); });
+    TPortaMensagem::SetDigitar([](const QString &pTitulo, const QString &pPrompt, QString &pValor) {
+        return TPZ_GeralInput::InputQueryStayOnTop(pTitulo, pPrompt, pValor);
+    });
+    TPortaMensagem::SetToast([](const QString &pTexto) { TPZ_Mensagem::Toast(pTexto); });
 }

@@ -3,6 +3,7 @@
 #include "TPZ_GeralInput.h"
 #include "TPesquisasNomeadas.h"
 #include "TRegistroFormularios.h"
+#include "if_Progress.h"
 #include "consulta/bPZ_Consulta.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
 #include "emission/TOtr_GTINVerificador.h"
@@ -24,16 +25,41 @@ void RegistrarFormulariosEmissao()
     };
     // The product screen's barcodes against the GTIN registry, as the settings say.
     TVerificacaoGtin::Verificar() = &VerificarGtinProduto;
+    TVerificacaoGtin::Incluir() = &IncluirProdutoDoGtin;
 }
 
-QString VerificarGtinProduto(TDataSet *pCodigos, const QString &pNCM, const QString &pCEST, bool pRevalidar)
+namespace {
+
+// The product screen's validator: the default company, the settings' priority and fill.
+std::unique_ptr<TOtr_GTINProdutoValidadorProduto> ValidadorDoProduto()
 {
     TSysCfgGeral *lGeral = ConfiguracaoGeral();
     const qint32 lEmpresa = lGeral ? lGeral->CfgDefault()->EmpresaId : 1;
-    std::unique_ptr<TOtr_GTINProdutoValidadorProduto> v(TBase::Create<TOtr_GTINProdutoValidadorProduto>(
+    return std::unique_ptr<TOtr_GTINProdutoValidadorProduto>(TBase::Create<TOtr_GTINProdutoValidadorProduto>(
         nullptr, lEmpresa, lGeral ? lGeral->ValidaGtin : GtinPr_SomenteSefaz,
         lGeral ? lGeral->InsereDadosCCG : GtinPrInc_NaoIncluir, nullptr, false));
-    const TResultValidaCadastro r = v->ValidarCadastroProduto(pCodigos, pNCM, pCEST, pRevalidar);
+}
+
+}  // namespace
+
+QString VerificarGtinProduto(TDataSet *pCodigos, const QString &pNCM, const QString &pCEST, bool pRevalidar)
+{
+    const TResultValidaCadastro r = ValidadorDoProduto()->ValidarCadastroProduto(pCodigos, pNCM, pCEST, pRevalidar);
+    return r.PossuiValidacao ? r.Validacao : QString();
+}
+
+QString IncluirProdutoDoGtin(TCad_Produto *pProduto, TCad_ProdutoCodigoBarra *pCodigos)
+{
+    // The registry answers over the network: the operator sees that it is being asked.
+    Tf_Progress lProgresso(nullptr);
+    lProgresso.SetTitulo(QStringLiteral("Aguarde"));
+    lProgresso.SetMensagem(QStringLiteral("Verificando Codigo de Barras nos servidores"));
+    lProgresso.Show();
+    struct TFechar {
+        Tf_Progress &p;
+        ~TFechar() { p.Close(); }
+    } lFechar{lProgresso};
+    const TResultValidaCadastro r = ValidadorDoProduto()->IncluirDadosProduto(pProduto, pCodigos);
     return r.PossuiValidacao ? r.Validacao : QString();
 }
 

@@ -1,3 +1,4 @@
+#include "links/forms/uT_LinkDynamicLabel.h"
 #include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
 
 #include <QLabel>
@@ -86,8 +87,11 @@ TfOtr_NotaFiscalEletronicaConsultaServico::TfOtr_NotaFiscalEletronicaConsultaSer
         for (auto *l : findChildren<QLabel *>())
             if (l->buddy() == e || (l->text() == QLatin1String("Empresa") && l->objectName().isEmpty()))
                 l->setObjectName(QStringLiteral("Lbl_14"));
-    if (auto *e = dynamic_cast<TRzButtonEdit *>(BtnEd_Empresa()))
+    if (auto *e = dynamic_cast<TRzButtonEdit *>(BtnEd_Empresa())) {
         e->OnExit = [this](QObject *) { BtnEd_EmpresaExit(); };
+        // The company's name opens its registry.
+        TLinksBotaoEdit::setLink(dynamic_cast<TRzLabel *>(Lbl_Empresa()), e, RelDinTpLkp_Empresa);
+    }
     FConsultaServico->FStatusAutomatico = [this](QObject *pSender, const QString &pMensagem, int pPos, int pMax,
                                                  TProgressOperacao pOperacao) {
         AtualizaStatus(pSender, pMensagem, pPos, pMax, int(pOperacao));

@@ -18,6 +18,8 @@
 #include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
 #include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
+#include "RzCtrls.h"
+#include "links/forms/uT_LinkDynamicLabel.h"
 #include "testkit/tela/RoteiroTela.h"
 
 // "Consulta do Status do Servico da NFE" by keys: the company picked with F5 or typed, and
@@ -144,3 +146,26 @@ TEST_P(TelaStatusServico, PeloTeclado)
 
 INSTANTIATE_TEST_SUITE_P(Roteiros, TelaStatusServico, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// In the generic edition the company's name is a link to its registry, beside the edit.
+TEST_F(TelaStatusServico, NomeDaEmpresaLevaAoCadastroNaEdicaoGenerica)
+{
+    const auto lFonte = TPZ_Interface::FonteVersao();
+    TPZ_Interface::RecarregarVersaoAtual();
+    TPZ_Interface::FonteVersao() = [] {
+        TVersaoExtendido v;
+        v.InternalName = QStringLiteral("9001");
+        v.LegalCopyright = QStringLiteral("ZelnarGenerico");
+        return v;
+    };
+    TPZ_Interface::CarregarVersaoAtual();
+    std::unique_ptr<TfOtr_NotaFiscalEletronicaConsultaServico> t(
+        TComponent::Create<TfOtr_NotaFiscalEletronicaConsultaServico>(nullptr));
+    auto *lLink = t->findChild<T_DynamicLabel *>();
+    ASSERT_NE(lLink, nullptr);
+    EXPECT_EQ(lLink->TipoLookup, RelDinTpLkp_Empresa);
+    EXPECT_EQ(static_cast<QLabel *>(lLink->LLabel.data()), t->Lbl_Empresa());
+    t.reset();
+    TPZ_Interface::FonteVersao() = lFonte;
+    TPZ_Interface::RecarregarVersaoAtual();
+}

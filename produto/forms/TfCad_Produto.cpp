@@ -10,6 +10,8 @@
 #include "TAbsDataBase.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
+#include "TAbsQuery.h"
+#include "TDadosGerais.h"
 #include "TBaseDadosPadrao.h"
 #include "TDataSource.h"
 #include "TGroupBoxDinamico.h"
@@ -17,6 +19,7 @@
 #include "TPortaMensagem.h"
 #include "TPesquisasNomeadas.h"
 #include "bPZ_Mensagem.h"
+#include "if_Log.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
@@ -27,6 +30,7 @@
 #include "login/uT_PesquisaIni.h"
 #include "produto/TCad_Unidade.h"
 #include "produto/TOtr_CopiaProduto.h"
+#include "produto/TOtr_ProdutoReferencia.h"
 #include "tributacao/TCad_TabelaPreco.h"
 #include "produto/forms/TFrm_CadastroFiscal.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
@@ -485,12 +489,89 @@ void TfCad_Produto::CarregarPadroes()
 
 void TfCad_Produto::Novo()
 {
+    TAbsDataBase *b = FCadastro->DefTabela().DataBase;
+    const bool lCodigoIgualId =
+        VarToStr(b->GetLookup(Variant(1), S("ID"), S("PARAMETROS"), S("CODBARRAS_IGUAL_ID"), {}, nullptr, false))
+        != S("N");
+    if (lCodigoIgualId) {
+        NovoComReferencia();
+        return;
+    }
+    // The barcode first: a known one opens its product, a new one starts the product.
+    QString lCodigo;
+    if (!TPortaMensagem::Digitar(S("Digite o código de barra"), S("Código de Barra"), lCodigo))
+        return;
+    lCodigo = lCodigo.toUpper();
+    const Variant lProduto = lCodigo.trimmed().isEmpty()
+                                 ? Variant::Null()
+                                 : b->GetLookup(Variant(lCodigo), S("CODIGO_BARRA"), S("PRODUTO_CODIGO_BARRA"),
+                                                S("FK_PRODUTO"), {}, nullptr, false);
+    if (lProduto.IsNull()) {
+        NovoComReferencia();
+        if (lCodigo.trimmed().isEmpty()) {
+            FCodigoBarra->InsereCodigodeBarras();
+            FCodigoBarra->Gravar();
+            return;
+        }
+        FCodigoBarra->Incluir();
+        FCodigoBarra->Campo(S("CODIGO_BARRA"))->SetAsString(lCodigo);
+        if (TVerificacaoGtin::Incluir()) {
+            const QString lAviso = TVerificacaoGtin::Incluir()(FCadastro, FCodigoBarra);
+            if (!lAviso.isEmpty())
+                TPZ_Mensagem::Aviso(lAviso, this);
+        }
+        FCodigoBarra->Gravar();
+        return;
+    }
+    const Variant lStatus =
+        b->GetLookup(lProduto, S("ID"), S("PRODUTO"), S("STATUS"), {}, nullptr, false);
+    if (lStatus.IsNull() || (lStatus.AsInteger() != 0 && lStatus.AsInteger() != 1))
+        return;
+    if (lStatus.AsInteger() == 1 && !TPortaMensagem::Perguntar(S("O produto está inativo, deseja editá-lo?")))
+        return;
+    FConsulta->Fechar(true);
+    FConsulta->FChaveConsulta.clear();
+    FConsulta->FID = lProduto.AsInteger();
+    FConsulta->FStatus = 2;
+    FConsulta->Abrir();
+    if (!ConsultaTemRegistro())
+        throw TExceptionValidacao(S("Código ja cadastrado, porem não é código de barras!"));
+    Editar();
+}
+
+void TfCad_Produto::NovoComReferencia()
+{
+    // The prefix is checked before the product starts: a refused one starts nothing.
+    const std::optional<QString> lPrefixo = EmEdicao() ? std::nullopt : TOtr_ProdutoReferencia::PerguntarPrefixo(FCadastro);
     if (!EmEdicao())
         FCadastro->Incluir();
+    if (lPrefixo)
+        FCadastro->Campo(S("REFERENCIA"))->SetAsString(TOtr_ProdutoReferencia::Retorna_Referencia(*lPrefixo));
     CarregarPadroes();
     HabilitaForm(true);
     TSysCfgGeral *g = Geral();
-    TPZ_Interface::SetFocus(Controle(S(g && g->ProdutoReferenciaUtiliza ? "DBEd_Referencia" : "DBEd_Descricao")));
+    const bool lReferencia = g && g->ProdutoReferenciaUtiliza;
+    const char *lFoco = lReferencia ? "DBEd_Referencia" : (IndustrialComOutraAtividade() ? "DBCmbBox_Tipo" : "DBEd_Descricao");
+    if (lPrefixo)
+        lFoco = "DBEd_Descricao";
+    TPZ_Interface::SetFocus(Controle(S(lFoco)));
+}
+
+bool TfCad_Produto::IndustrialComOutraAtividade() const
+{
+    if (!DadosGerais || DadosGerais->EmpresaID() <= 0)
+        return false;
+    const std::vector<Variant> lPerfil = TBaseDadosPadrao::BD()->GetLookup(
+        Variant(DadosGerais->EmpresaID()), S("FK_CADASTRO"), S("CADASTRO_FISCAL"),
+        {S("CHK_INDUSTRIAL"), S("CHK_PRESTADOR_SERVICO"), S("CHK_VAREJO"), S("CHK_ATACADO"), S("CHK_IMPORTADOR"),
+         S("CHK_EXPORTADOR"), S("CHK_DESPOSITO_FECHADO")},
+        QString(), nullptr, false);
+    if (lPerfil.empty() || VarToStr(lPerfil[0]) != S("S"))
+        return false;
+    for (size_t i = 1; i < lPerfil.size(); ++i)
+        if (VarToStr(lPerfil[i]) == S("S"))
+            return true;
+    return false;
 }
 
 void TfCad_Produto::Editar()
@@ -528,6 +609,14 @@ void TfCad_Produto::AntesDeGravar()
                             static_cast<TBaseSistema *>(FFiscal), static_cast<TBaseSistema *>(FRTC),
                             static_cast<TBaseSistema *>(FCodigoBeneficio)})
         PostarSeEditando(c);
+    // The barcodes against the GTIN registry, without a new check of those already checked:
+    // what it finds is shown in the log and does not stop the save.
+    if (TVerificacaoGtin::Verificar()) {
+        const QString lTexto = TVerificacaoGtin::Verificar()(FCodigoBarra->DtSet(), FCadastro->Campo(S("LKP_CF"))->AsString(),
+                                                             FCadastro->Campo(S("LKP_CEST_COD"))->AsString(), false);
+        if (!lTexto.isEmpty())
+            Tf_Log::ShowLog(lTexto, this);
+    }
     // The edit holds the unit's abbreviation, not its key: the entity's own refusal would find no control to focus.
     if (FCadastro->Campo(S("FK_PRODUTO_UNIDADE"))->IsNull() && FCadastro->Campo(S("TIPO"))->AsInteger() != 1) {
         TPZ_Interface::SetFocus(Controle(S("DBBtnEd_Unidade")));

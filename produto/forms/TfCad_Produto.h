@@ -60,6 +60,10 @@ private:
     void PesquisaSimples();
     void PesquisaAvancada();
     void LigarEventos();
+    // A new product, its sequential reference asked first where the parameters use one.
+    void NovoComReferencia();
+    // The current company's fiscal profile: industrial, and one more activity besides.
+    bool IndustrialComOutraAtividade() const;
     // A new or edited product starts with a price per active table and a fiscal row per active group.
     void CarregarPadroes();
     // The search grid's price columns: one per active price table, as the search has them now.

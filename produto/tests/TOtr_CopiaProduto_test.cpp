@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTelaProduto.h"
+#include "TPortaMensagem.h"
 #include "produto/TCad_CodigoBeneficio.h"
 #include "produto/TCad_ProdutoFiscal.h"
 #include "produto/TCad_ProdutoPreco.h"
@@ -86,6 +87,31 @@ TEST_F(CopiaProduto, CodigoDeBarrasIgualAoIdNaoAcrescentaLinha)
     c->Executar();
     EXPECT_EQ(cb->DtSet()->RecordCount(), 0);
     p->Cancelar();
+}
+
+// Sequential references: the copy asks for its prefix and takes the next reference of it; a
+// refused prefix fails the copy.
+TEST_F(CopiaProduto, ReferenciaSequencialDoPrefixoPerguntado)
+{
+    Executar(QStringLiteral("update PARAMETROS set UTILIZA_REFERENCIA = 'S', UTILIZA_REFERENCIA_SEQUENCIAL = 'S'"));
+    QString lResposta = QStringLiteral("nbk");
+    QStringList lTitulos;
+    TPortaMensagem::SetDigitar([&](const QString &pTitulo, const QString &, QString &pValor) {
+        lTitulos << pTitulo;
+        pValor = lResposta;
+        return true;
+    });
+    std::unique_ptr<TOtr_CopiaProduto> c(Copia(101));
+    c->Executar();
+    EXPECT_EQ(lTitulos, QStringList{QStringLiteral("Digite a sigla do Código de referência")});
+    EXPECT_EQ(P("REFERENCIA")->AsString(), QStringLiteral("NBK00001"));
+    p->Cancelar();
+    lResposta = QStringLiteral("NB12");
+    std::unique_ptr<TOtr_CopiaProduto> d(Copia(101));
+    EXPECT_EQ(Mensagem([&d] { d->Executar(); }).toStdString(), "A Sigla deve conter 3 ou menos letras. Exemplo: ABC");
+    TPortaMensagem::SetDigitar({});
+    if (p->DtSet()->State() != dsBrowse)
+        p->Cancelar();
 }
 
 TEST_F(CopiaProduto, SemProdutoRecusado)

@@ -301,7 +301,8 @@ QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
         break;
     }
     case TTipoControle::Rotulo: {
-        TLabel *l = x.Vinculado ? static_cast<TLabel *>(new TRzDBLabel(x.Dono)) : new TLabel(x.Dono);
+        // Unbound, a caption the screen fills may become a link to its record's registry.
+        TLabel *l = x.Vinculado ? static_cast<TLabel *>(new TRzDBLabel(x.Dono)) : new TRzLabel(x.Dono);
         if (!x.Vinculado) {
             l->SetCaption(QString::fromUtf8(c.Caption));
             l->setWordWrap(true);

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+#include "BaseTelaProduto.h"
+#include "TPZ_Interface.h"
+#include "TPortaMensagem.h"
+#include "produto/TVerificacaoGtin.h"
+#include "produto/forms/TfCad_Produto.h"
+#include "testkit/tela/RoteiroTela.h"
+#include "uT_TipoComumException.h"
+
+// "Novo" asks for the barcode first where codes do not follow the product's key, and for
+// the reference prefix where references are sequential; a new code is filled from the
+// GTIN registry, a known one opens its product.
+
+namespace {
+
+struct CasoNovo {
+    const char *nome;
+    const char *parametros;                 // PARAMETROS row 1, set before F2
+    std::vector<std::optional<const char *>> digitados;  // each input box's answer (nullopt: cancelled)
+    bool editarInativo = false;             // the answer to "O produto está inativo..."
+    const char *produto = nullptr;          // run before F2 on product 101
+    // Expected:
+    QStringList caixas;                     // the input boxes asked, by title
+    TDataSetState estado;
+    const char *codigo = nullptr;           // the barcode row the product holds (nullptr: none checked)
+    const char *descricao = nullptr;
+    const char *referencia = nullptr;
+    const char *erro = nullptr;
+    bool gtinConsultado = false;
+};
+
+inline void PrintTo(const CasoNovo &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+const char *const kCodigoPrimeiro = "update PARAMETROS set CODBARRAS_IGUAL_ID = 'N'";
+const char *const kReferencia = "update PARAMETROS set CODBARRAS_IGUAL_ID = 'S', UTILIZA_REFERENCIA = 'S', "
+                                "UTILIZA_REFERENCIA_SEQUENCIAL = 'S'";
+const char *const kAmbos = "update PARAMETROS set CODBARRAS_IGUAL_ID = 'N', UTILIZA_REFERENCIA = 'S', "
+                           "UTILIZA_REFERENCIA_SEQUENCIAL = 'S'";
+const char *const kCaixaCodigo = "Digite o código de barra";
+const char *const kCaixaReferencia = "Digite a sigla do Código de referência";
+
+const CasoNovo kCasos[] = {
+    {.nome = "codigo_novo_preenchido_do_gtin", .parametros = kCodigoPrimeiro, .digitados = {"7891000315507"},
+     .caixas = {kCaixaCodigo}, .estado = dsInsert, .codigo = "7891000315507", .descricao = "DO GTIN 7891000315507",
+     .gtinConsultado = true},
+    {.nome = "codigo_em_minusculas_maiusculo", .parametros = kCodigoPrimeiro, .digitados = {"abc123"},
+     .caixas = {kCaixaCodigo}, .estado = dsInsert, .codigo = "ABC123", .gtinConsultado = true},
+    {.nome = "cancelado_nada_acontece", .parametros = kCodigoPrimeiro, .digitados = {std::nullopt},
+     .caixas = {kCaixaCodigo}, .estado = dsBrowse},
+    {.nome = "em_branco_gera_um_codigo", .parametros = kCodigoPrimeiro, .digitados = {""}, .caixas = {kCaixaCodigo},
+     .estado = dsInsert},
+    {.nome = "codigo_de_produto_ativo_abre_o_produto", .parametros = kCodigoPrimeiro, .digitados = {"7891234567895"},
+     .caixas = {kCaixaCodigo}, .estado = dsEdit, .descricao = "NOTEBOOK"},
+    {.nome = "codigo_de_produto_inativo_confirmado_abre", .parametros = kCodigoPrimeiro,
+     .digitados = {"7891234567895"}, .editarInativo = true, .produto = "update PRODUTO set STATUS = 1 where ID = 101",
+     .caixas = {kCaixaCodigo}, .estado = dsEdit, .descricao = "NOTEBOOK"},
+    {.nome = "codigo_de_produto_inativo_recusado_nada", .parametros = kCodigoPrimeiro, .digitados = {"7891234567895"},
+     .produto = "update PRODUTO set STATUS = 1 where ID = 101", .caixas = {kCaixaCodigo}, .estado = dsBrowse},
+    {.nome = "referencia_sequencial_do_prefixo", .parametros = kReferencia, .digitados = {"abc"},
+     .caixas = {kCaixaReferencia}, .estado = dsInsert, .referencia = "ABC00001"},
+    {.nome = "referencia_cancelada_fica_vazia", .parametros = kReferencia, .digitados = {std::nullopt},
+     .caixas = {kCaixaReferencia}, .estado = dsInsert, .referencia = ""},
+    {.nome = "prefixo_com_digito_recusado_nada_comeca", .parametros = kReferencia, .digitados = {"AB1"},
+     .caixas = {kCaixaReferencia}, .estado = dsBrowse,
+     .erro = "A Sigla deve conter 3 ou menos letras. Exemplo: ABC"},
+    {.nome = "codigo_novo_depois_o_prefixo", .parametros = kAmbos, .digitados = {"7891000315507", "XYZ"},
+     .caixas = {kCaixaCodigo, kCaixaReferencia}, .estado = dsInsert, .codigo = "7891000315507",
+     .referencia = "XYZ00001", .gtinConsultado = true},
+};
+
+class NovoProduto : public BaseTelaProduto, public testing::WithParamInterface<CasoNovo> {
+protected:
+    void TearDown() override
+    {
+        TVerificacaoGtin::Incluir() = nullptr;
+        TPZ_Interface::InstalarPortaMensagem();
+        BaseTelaProduto::TearDown();
+    }
+};
+
+TEST_P(NovoProduto, PeloCodigoEPelaReferencia)
+{
+    const CasoNovo &c = GetParam();
+    Executar(QString::fromUtf8(c.parametros));
+    if (c.produto)
+        Executar(QString::fromUtf8(c.produto));
+    std::deque<std::optional<const char *>> lRespostas(c.digitados.begin(), c.digitados.end());
+    QStringList lCaixas;
+    TPortaMensagem::SetDigitar([&](const QString &pTitulo, const QString &, QString &pValor) {
+        lCaixas << pTitulo;
+        if (lRespostas.empty() || !lRespostas.front()) {
+            if (!lRespostas.empty())
+                lRespostas.pop_front();
+            return false;
+        }
+        pValor = QString::fromUtf8(*lRespostas.front());
+        lRespostas.pop_front();
+        return true;
+    });
+    TPortaMensagem::SetPerguntar([&](const QString &, bool) { return c.editarInativo; });
+    bool lConsultado = false;
+    TVerificacaoGtin::Incluir() = [&](TCad_Produto *p, TCad_ProdutoCodigoBarra *cb) {
+        lConsultado = true;
+        p->Campo(QStringLiteral("DESCRICAO"))
+            ->SetAsString(QStringLiteral("DO GTIN ") + cb->Campo(QStringLiteral("CODIGO_BARRA"))->AsString());
+        return QString();
+    };
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    QString lErro;
+    try {
+        t->Novo();
+    } catch (const Exception &e) {
+        lErro = e.Message();
+    } catch (const std::exception &e) {
+        lErro = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(lErro, QString::fromUtf8(c.erro ? c.erro : ""));
+    EXPECT_EQ(lCaixas, c.caixas);
+    EXPECT_EQ(t->Entidade()->DtSet()->State(), c.estado);
+    EXPECT_EQ(lConsultado, c.gtinConsultado);
+    if (c.descricao)
+        EXPECT_EQ(t->FCadastro->Campo(QStringLiteral("DESCRICAO"))->AsString(), QString::fromUtf8(c.descricao));
+    if (c.referencia)
+        EXPECT_EQ(t->FCadastro->Campo(QStringLiteral("REFERENCIA"))->AsString(), QString::fromUtf8(c.referencia));
+    if (c.estado == dsInsert && c.codigo) {
+        TAbsDtSet *d = t->FCodigoBarra->DtSet();
+        ASSERT_EQ(d->RecordCount(), 1);
+        d->First();
+        EXPECT_EQ(d->FieldByName(QStringLiteral("CODIGO_BARRA"))->AsString(), QString::fromUtf8(c.codigo));
+    }
+    if (c.estado == dsInsert && !c.codigo && c.parametros == kCodigoPrimeiro) {
+        // A blank answer: the entity's own in-store code, twelve digits or more.
+        TAbsDtSet *d = t->FCodigoBarra->DtSet();
+        ASSERT_EQ(d->RecordCount(), 1);
+        d->First();
+        EXPECT_GE(d->FieldByName(QStringLiteral("CODIGO_BARRA"))->AsString().size(), 12);
+    }
+    if (c.estado == dsEdit)
+        EXPECT_EQ(t->FCadastro->Campo(QStringLiteral("ID"))->AsInteger(), 101);
+    if (t->EmEdicao())
+        t->Entidade()->Cancelar();
+}
+
+INSTANTIATE_TEST_SUITE_P(TfCad_Produto, NovoProduto, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// Saving checks the barcodes against the GTIN registry without a new check of those already
+// checked; what it says is shown and the product is still saved.
+TEST_F(BaseTelaProduto, GravarConfereOsCodigosSemReverificar)
+{
+    QList<bool> lRevalidar;
+    TVerificacaoGtin::Verificar() = [&](TDataSet *, const QString &pNCM, const QString &, bool pRevalidar) {
+        lRevalidar << pRevalidar;
+        EXPECT_EQ(pNCM, QStringLiteral("84713012"));
+        return QString();
+    };
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    t->getRegistro(101, Variant());
+    t->Editar();
+    t->FCadastro->Campo(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("NOTEBOOK I5"));
+    t->Gravar();
+    TVerificacaoGtin::Verificar() = nullptr;
+    EXPECT_EQ(lRevalidar, QList<bool>{false});
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO where ID = 101 and DESCRICAO = 'NOTEBOOK I5'")).AsInteger(), 1);
+}
+
+}  // namespace
