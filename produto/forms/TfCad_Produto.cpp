@@ -50,12 +50,18 @@ constexpr const char *kFornecedores = "TabSht_Fornecedores";
 constexpr const char *kPrecos = "TabSht_Precos";
 constexpr const char *kCodigosBarras = "TabSht_CodigoBarras";
 constexpr const char *kConversoes = "TabSht_Conversoes";
+constexpr const char *kEscala = "TabSht_IndicadorEscala";
 constexpr const char *kFiscal = "TabSht_Fiscal";
 constexpr const char *kSecao = "CadProdutoNFE";
 
 TItensTela Status(TBaseSistema *)
 {
     return {{S("0"), S("Ativo")}, {S("1"), S("Inativo")}};
+}
+
+TItensTela Escalas(TBaseSistema *)
+{
+    return {{S("0"), S("S- Produzido em Escala Relevante")}, {S("1"), S("N- Produzido em Escala NÃO Relevante")}};
 }
 
 TItensTela Tipos(TBaseSistema *)
@@ -185,6 +191,12 @@ constexpr TControleTela kControles[] = {
      .Tecla = Qt::ALT | Qt::Key_C},
     {.Nome = "DBGrid_Conversao", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FConversao", .Pagina = kConversoes,
      .Colunas = kColunasConversao},
+    // The NF-e 4.00 relevant-scale indicator and the maker of goods not made at relevant scale.
+    {.Nome = kEscala, .Caption = "Indicador de Escala", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal"},
+    {.Nome = "DBCmbBox_IndEscalaTipo", .Caption = "Indicador de Escala", .Campo = "IND_ESCALA_TIPO",
+     .Tipo = TTipoControle::Combo, .Pagina = kEscala, .Itens = Escalas},
+    {.Nome = "DBEd_IndEscalaCNPJ", .Caption = "CNPJ do Fabricante da Mercadoria ", .Campo = "IND_ESCALA_CNPJ",
+     .Tamanho = 20, .Pagina = kEscala},
     // The "Fiscal" tab hosts the fiscal frame: one tab per product fiscal group.
     {.Nome = kFiscal, .Caption = "Fiscal", .Tipo = TTipoControle::Pagina, .Tecla = Qt::ALT | Qt::Key_I},
 };
@@ -406,6 +418,12 @@ void TfCad_Produto::DoShow()
                          && (g->Fiscal()->NotaFiscalModeloA1 || g->Fiscal()->NotaFiscalModelo55
                              || g->Fiscal()->NotaFiscalConsumidor65);
     PgCtrl_Cadastro->setTabVisible(PgCtrl_Cadastro->indexOf(TabSht_Fiscal), lFiscal);
+    // The scale indicator only where the company issues NF-e in layout 4.00.
+    if (auto *lEscala = Controle<TTabSheet>(S(kEscala)); lEscala && lEscala->PageControl()) {
+        TSysCfgEmpresa *lEmpresa = GSysCfg() ? GSysCfg()->Empresa(DadosGerais ? DadosGerais->EmpresaID() : 0) : nullptr;
+        const bool l400 = lEmpresa && lEmpresa->Fiscal()->NFe()->NFeVersao == TNfeLy_Versao400;
+        lEscala->PageControl()->setTabVisible(lEscala->PageControl()->indexOf(lEscala), l400);
+    }
     // "$" and the price with taxes only for a default company whose regime has them.
     const qint32 lEmpresa = g ? g->CfgDefault()->EmpresaId : 0;
     const Variant lRegime = lEmpresa == 0 ? Variant()

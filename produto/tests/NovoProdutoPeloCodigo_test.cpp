@@ -8,6 +8,11 @@
 #include "BaseTelaProduto.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
+#include "ComCtrls.h"
+#include "TDadosGerais.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include <QComboBox>
 #include "produto/TVerificacaoGtin.h"
 #include "produto/forms/TfCad_Produto.h"
 #include "testkit/tela/RoteiroTela.h"
@@ -175,6 +180,48 @@ TEST_F(BaseTelaProduto, GravarConfereOsCodigosSemReverificar)
     TVerificacaoGtin::Verificar() = nullptr;
     EXPECT_EQ(lRevalidar, QList<bool>{false});
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO where ID = 101 and DESCRICAO = 'NOTEBOOK I5'")).AsInteger(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The relevant-scale indicator is a page of its own where the company issues NF-e 4.00; a good
+// not made at relevant scale needs its maker's CNPJ.
+TEST_F(BaseTelaProduto, IndicadorDeEscalaSoNaNFe400EPedeOFabricante)
+{
+    for (const TNfeLayoutVersao v : {TNfeLy_Versao310, TNfeLy_Versao400}) {
+        GSysCfg()->Empresa(DadosGerais->EmpresaID())->Fiscal()->NFe()->NFeVersao = v;
+        TfCad_Produto *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        std::unique_ptr<TfCad_Produto> lTela(t);
+        auto *lPagina = t->Controle<TTabSheet>(QStringLiteral("TabSht_IndicadorEscala"));
+        ASSERT_NE(lPagina, nullptr);
+        EXPECT_EQ(lPagina->PageControl()->isTabVisible(lPagina->PageControl()->indexOf(lPagina)),
+                  v == TNfeLy_Versao400);
+        if (v != TNfeLy_Versao400)
+            continue;
+        t->getRegistro(101, Variant());
+        t->Editar();
+        lPagina->PageControl()->setCurrentWidget(lPagina);
+        auto *lCombo = t->Controle<QComboBox>(QStringLiteral("DBCmbBox_IndEscalaTipo"));
+        ASSERT_NE(lCombo, nullptr);
+        EXPECT_TRUE(lCombo->isEnabled());
+        lCombo->setCurrentIndex(lCombo->findText(QStringLiteral("N- Produzido em Escala NÃO Relevante")));
+        QString lErro;
+        try {
+            t->Gravar();
+        } catch (const Exception &e) {
+            lErro = e.Message();
+        }
+        EXPECT_EQ(lErro, QStringLiteral("Por favor preencha o CNPJ do fabricante!"));
+        t->FCadastro->Campo(QStringLiteral("IND_ESCALA_CNPJ"))->SetAsString(QStringLiteral("11.222.333/0001-81"));
+        t->Gravar();
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO where ID = 101 and IND_ESCALA_TIPO = 1 "
+                                       "and IND_ESCALA_CNPJ = '11.222.333/0001-81'"))
+                      .AsInteger(),
+                  1);
+    }
 }
 
 }  // namespace
