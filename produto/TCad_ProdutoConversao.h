@@ -8,8 +8,12 @@ public:
     using TBaseSistema::TBaseSistema;
     // Whether a row, other than one being deleted, converts to pUnidade.
     bool TemUnidade(qint32 pUnidade) const;
+    // The unit of abbreviation pUn, registered with it as its description when there is none.
+    qint32 GetUnidade(const QString &pUn);
 
 protected:
     void CreateBefore() override;
+    // Another row, or the owner's second unit, already converts to pUnidade.
+    bool Repetida(qint32 pUnidade) const;
     void CreateAfter() override;
 };

@@ -114,9 +114,9 @@ constexpr TColunaTela kColunasCodigoBarra[] = {
 };
 
 constexpr TColunaTela kColunasConversao[] = {
-    {.Campo = "LKP_UNIDADE", .Titulo = "Unidade", .Largura = 80},
+    {.Campo = "LKP_PRODUTO_UNIDADE", .Titulo = "Unidade", .Largura = 80},
     {.Campo = "OPERACAO", .Titulo = "Operação", .Largura = 80},
-    {.Campo = "FATOR_CONVERSAO", .Titulo = "Fator", .Largura = 90},
+    {.Campo = "FATOR", .Titulo = "Fator", .Largura = 90},
 };
 
 constexpr TControleTela kControles[] = {

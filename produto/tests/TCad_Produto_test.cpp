@@ -145,10 +145,12 @@ const CasoRecusa kRecusas[] = {
     {"site_sem_peso", [](BaseCadastroProduto &t) { t.P("SITE_UTILIZA")->SetAsString(QStringLiteral("S")); },
      "Por favor, informe Peso Bruto maior que zero !"},
     {"segunda_unidade_entre_as_conversoes",
+     // The conversion posted first: a second unit set afterwards is the product's own refusal.
      [](BaseCadastroProduto &t) {
-         t.P("FK_PRODUTO_UNIDADE_2")->SetAsInteger(2);
          t.conv->Incluir();
          t.conv->Campo(QStringLiteral("FK_PRODUTO_UNIDADE"))->SetAsInteger(2);
+         t.conv->Gravar();
+         t.P("FK_PRODUTO_UNIDADE_2")->SetAsInteger(2);
      },
      "Unidade do fator conversão não pode estar duplicada!"},
     {"barra_repetida",
