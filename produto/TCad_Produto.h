@@ -6,7 +6,8 @@
 
 class TDataSet;
 
-using TAbsStartEvent = std::function<void(TComponent *pSender)>;
+// The product's own notices carry the product; the interface's start event is another type.
+using TOnChangeProduto = std::function<void(TComponent *pSender)>;
 using TOnChangeClassFiscal = std::function<void(TComponent *pSender, const Variant &pNcm)>;
 
 // One product (PRODUTO). Its children (barcodes, suppliers, prices, fiscal rows,
@@ -22,8 +23,8 @@ public:
     void SetAdicionarInfo(bool pValue) { FAdicionarInfo = pValue; }
     bool ExitChange() const { return FExitChange; }
     void SetExitChange(bool pValue) { FExitChange = pValue; }
-    TAbsStartEvent OnChangeNCM;
-    TAbsStartEvent OnChangeCest;
+    TOnChangeProduto OnChangeNCM;
+    TOnChangeProduto OnChangeCest;
     TOnChangeClassFiscal OnChangeClassFiscal;
     bool FImportandoCSV = false;
     bool FUpdateProdutoCSV = false;

@@ -84,8 +84,8 @@ void TCad_ProdutoImage::FotoOnChange(TField *Sender)
 
 void TCad_ProdutoImage::Progresso(const QString &pTexto, int pPosicao)
 {
-    if (OnProgresso)
-        OnProgresso(pTexto, pPosicao, kPassos);
+    if (FProgresso)
+        FProgresso(pTexto, pPosicao, kPassos);
 }
 
 void TCad_ProdutoImage::CarregaImagem(const QString &pPath, const QString &pField)
@@ -97,12 +97,14 @@ void TCad_ProdutoImage::CarregaImagem(const QString &pPath, const QString &pFiel
 
 void TCad_ProdutoImage::CarregaImagem(const QString &pPath)
 {
+    FProgresso = OnProgresso ? OnProgresso : JanelaProgresso() ? JanelaProgresso()() : TProgresso();
     struct TFimProgresso {
         TCad_ProdutoImage *e;
         ~TFimProgresso()
         {
-            if (e->OnProgresso)
-                e->OnProgresso(QString(), -1, kPassos);
+            if (e->FProgresso)
+                e->FProgresso(QString(), -1, kPassos);
+            e->FProgresso = nullptr;
         }
     } lFim{this};
     const auto Falha = [](const QString &pMensagem) { throw TExceptionValidacao(pMensagem); };

@@ -19,6 +19,13 @@ public:
     bool Validar() const { return FValidar; }
     void SetValidar(bool pValue) { FValidar = pValue; }
     TProgresso OnProgresso;
+    // Without an OnProgresso of its own, a loading picture reports to what this makes (the
+    // screens set up a progress window; the layers without widgets leave it empty).
+    static std::function<TProgresso()> &JanelaProgresso()
+    {
+        static std::function<TProgresso()> lFabrica;
+        return lFabrica;
+    }
 
     // The current row (in insert or edit) from the picture file pPath in its three sizes.
     void CarregaImagem(const QString &pPath);
@@ -38,5 +45,6 @@ protected:
 
 private:
     void Progresso(const QString &pTexto, int pPosicao);
+    TProgresso FProgresso;  // the report of the picture loading now
     bool FValidar = true;
 };

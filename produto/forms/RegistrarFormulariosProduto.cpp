@@ -1,6 +1,10 @@
 #include "produto/forms/RegistrarFormulariosProduto.h"
 
+#include <memory>
+
 #include "TRegistroFormularios.h"
+#include "if_Progress.h"
+#include "produto/TCad_ProdutoImage.h"
 #include "produto/forms/TfCad_CodigoBeneficioSimples.h"
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "produto/forms/TfCad_Produto.h"
@@ -10,6 +14,24 @@
 
 void RegistrarFormulariosProduto()
 {
+    // A picture loading shows its steps in a progress window, closed at the end in every case.
+    TCad_ProdutoImage::JanelaProgresso() = [] {
+        auto lJanela = std::make_shared<std::unique_ptr<Tf_Progress>>();
+        return TCad_ProdutoImage::TProgresso([lJanela](const QString &pTexto, int pPosicao, int pMaximo) {
+            if (pPosicao < 0) {
+                if (*lJanela)
+                    (*lJanela)->Close();
+                lJanela->reset();
+                return;
+            }
+            if (!*lJanela) {
+                *lJanela = std::make_unique<Tf_Progress>(nullptr);
+                (*lJanela)->SetTitulo(QStringLiteral("Por favor, aguarde..."));
+                (*lJanela)->Show();
+            }
+            (*lJanela)->Progress(nullptr, pTexto, pPosicao, pMaximo, ProgressOp_Atualizar);
+        });
+    };
     TRegistroFormularios::Registrar<TfCad_UnidadeFiscal>();
     TRegistroFormularios::Registrar<TfCad_Unidade>();
     // The dialogs of the product's fiscal frame.

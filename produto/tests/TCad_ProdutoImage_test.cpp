@@ -7,6 +7,9 @@
 #include "BaseCadastroProduto.h"
 #include "produto/TCad_ProdutoImage.h"
 #include "produto/TCad_ProdutoVideo.h"
+#include "produto/forms/RegistrarFormulariosProduto.h"
+#include "if_Progress.h"
+#include <QApplication>
 
 // Pictures in their three sizes and videos by their YouTube id, owned by the
 // product and saved with it.
@@ -174,4 +177,41 @@ TEST_F(Imagem, VideosDaGradeNaSuaTabelaENoSeuEndereco)
     EXPECT_EQ(g->DefTabela().FieldKeyDetail, QStringLiteral("FK_PRODUTO_GRADE"));
     EXPECT_EQ(g->GetVideoURL(QStringLiteral("x")),
               QStringLiteral("https://videosgrade.zelnar.com.br/utilitarios/video_youtube/video.php?videoid=x"));
+}
+
+// Without a report of its own, a loading picture shows the screens' progress window: titled
+// "Por favor, aguarde...", stepping to 4, closed at the end even when the load fails.
+TEST_F(Imagem, SemRelatorioProprioAJanelaDeProgressoMostraOsPassos)
+{
+    RegistrarFormulariosProduto();
+    const auto lFabrica = TCad_ProdutoImage::JanelaProgresso();
+    QStringList lTitulos, lPassos;
+    QList<int> lMaximos;
+    TCad_ProdutoImage::JanelaProgresso() = [&] {
+        const TCad_ProdutoImage::TProgresso lJanela = lFabrica();
+        return TCad_ProdutoImage::TProgresso([&, lJanela](const QString &t, int pos, int max) {
+            lJanela(t, pos, max);
+            const auto lAbertas = QApplication::topLevelWidgets();
+            for (QWidget *w : lAbertas)
+                if (auto *p = dynamic_cast<IJanelaProgresso *>(w); p && w->isVisible())
+                    lTitulos << p->Titulo();
+            lPassos << t;
+            lMaximos << max;
+        });
+    };
+    Novo();
+    img->Incluir();
+    img->CarregaImagem(Arquivo("foto.jpg", 300, "JPG"));
+    EXPECT_EQ(lPassos.first(), QStringLiteral("Carregando imagem..."));
+    EXPECT_EQ(lPassos.size(), 6);
+    EXPECT_EQ(lMaximos.first(), 4);
+    // Shown at each step, gone after the last.
+    EXPECT_EQ(lTitulos, QStringList(5, QStringLiteral("Por favor, aguarde...")));
+    lTitulos.clear();
+    EXPECT_FALSE(Mensagem([&] { img->CarregaImagem(Arquivo("estreita.PNG", 599, "PNG")); }).isEmpty());
+    EXPECT_EQ(lTitulos.size(), 1);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<IJanelaProgresso *>(w) && w->isVisible());
+    TCad_ProdutoImage::JanelaProgresso() = nullptr;
+    p->Cancelar();
 }
