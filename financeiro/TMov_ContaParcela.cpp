@@ -45,7 +45,7 @@ const char *const kDinheiro[] = {"VALOR_PARCELA", "VALOR_PAGO", "VALOR_PAGO_VINC
 
 // The boleto or PIX status text, first rule that holds.
 const char *kStatusBoleto =
-    "  case\r"
+    "  cast(case\r"
     "    when coalesce(CP.COBRANCA_TIPO, 0) not in (1, 5) then 'Não Gerado'\r"
     "    when CP.COBRANCA_TIPO = 5 and CP.STATUS_PIX = 0 then 'Aguardando'\r"
     "    when CP.COBRANCA_TIPO = 5 and CP.STATUS_PIX = 1 then 'Gerado'\r"
@@ -55,7 +55,7 @@ const char *kStatusBoleto =
     "    when CP.CHK_CNAB_LIQUIDADO = 'S' then 'Liquidado'\r"
     "    when CP.CHK_CNAB_REJEITADO = 'S' then 'Rejeitado'\r"
     "    when CP.CHK_CNAB_CONFIRMADO = 'S' then 'Confirmado'\r"
-    "    else '%1' end STATUS_BOLETO";
+    "    else '%1' end as varchar(80)) STATUS_BOLETO";
 
 void CamposDerivados(TAbsDtSet *d)
 {
@@ -239,7 +239,7 @@ void TMov_ContaParcela::DataSetBeforePost(TDataSet *)
 void TMov_ContaParcela::DtSetCalcReg(bool pRemover)
 {
     TMov_Conta *c = Conta();
-    if (!c)
+    if (!c || DtSet()->Status() != DtSetSt_Browsing || c->DtSet()->Status() != DtSetSt_Browsing)
         return;
     TAbsDtSet *d = c->DtSet();
     if (d->State() != dsEdit && d->State() != dsInsert)
