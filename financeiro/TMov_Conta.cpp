@@ -80,6 +80,12 @@ void TMov_Conta::CreateBefore()
         "left join SYS_USUARIO Us on (Us.ID = C.FK_USUARIO)\r"
         "left join SYS_USUARIO UsLog on (UsLog.ID = C.FK_USUARIO_LOG)\r"
         "where C.ID = :ID");
+    // Owned by an invoice, the account is its detail and is written with it.
+    if (dynamic_cast<TBaseSistema *>(MasterBase())) {
+        DefTabela().FieldKeyMaster = S("ID");
+        DefTabela().FieldKeyDetail = S("FK_NOTA_FISCAL");
+        DefTabela().SQL_Select.replace(S("where C.ID = :ID"), S("where C.FK_NOTA_FISCAL = :FK_NOTA_FISCAL"));
+    }
     RegistrarLookups();
 }
 
