@@ -144,3 +144,35 @@ std::vector<int> TCns_FaturaPrazoDia::Abrir(TAbsTransaction *pTrans)
     q.Close();
     return r;
 }
+
+#include "TPZ_DataBase.h"
+
+QString TCns_FaturaPrazo::RetornaSQL()
+{
+    const QString f = RetornaFiltro();
+    return S("select * from FATURA_PRAZO") + (f.isEmpty() ? QString() : S("\nwhere ") + f) + S("\norder by \"ID\"");
+}
+
+QString TCns_FaturaPrazo::RetornaFiltro()
+{
+    QString f;
+    if (ID != 0)
+        TPZ_DataBase::FiltraNro(f, S("ID"), double(ID), Igual);
+    if (!Descricao.isEmpty())
+        TPZ_DataBase::FiltraStr(f, S("DESCRICAO"), Descricao, Contem);
+    if (Status == 0 || Status == 1)
+        TPZ_DataBase::FiltraNro(f, S("STATUS"), double(Status), Igual);
+    if (TipoConta >= 0 && TipoConta <= 2)
+        TPZ_DataBase::FiltraNro(f, S("TIPO_CONTA"), double(TipoConta), Igual);
+    if (!FiltroPadrao.isEmpty())
+        TPZ_DataBase::FiltroGenerico(f, FiltroPadrao, {S("ID"), S("DESCRICAO")}, {IgualA, Contem});
+    return f;
+}
+
+void TCns_FaturaPrazo::LimpaFiltro()
+{
+    ID = 0;
+    Descricao.clear();
+    Status = -1;
+    FiltroPadrao.clear();
+}

@@ -45,3 +45,20 @@ public:
         OrdemID = false;
     }
 };
+
+#include "TBasePesquisaCursor.h"
+
+// The search over the payment terms; the filter values are cleared after every open.
+class TCns_FaturaPrazo : public TBasePesquisa {
+public:
+    using TBasePesquisa::TBasePesquisa;
+    qint32 ID = 0;
+    QString Descricao;
+    int Status = -1;     // 0 active, 1 inactive, other values all
+    int TipoConta = -1;  // 0, 1 or 2: exactly that kind
+    QString FiltroPadrao;
+
+    QString RetornaSQL() override;
+    QString RetornaFiltro() override;
+    void LimpaFiltro() override;
+};
