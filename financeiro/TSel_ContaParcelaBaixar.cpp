@@ -185,18 +185,22 @@ void TSel_ContaParcelaBaixar::FieldOnChange(TField *Sender)
     if (FCalculando || Sender->IsNull() || DtSet()->Status() != DtSetSt_Browsing)
         return;
     TDtSetTemp *d = DtSet();
-    const auto v = [d](const char *c) { return d->FieldByName(S(c))->AsFloat(); };
+    if (!FSaldo) {
+        FSaldo = d->FieldByName(S("SALDO"));
+        FOrigem = d->FieldByName(S("ORIGEM"));
+        for (int i = 0; i < 7; ++i)
+            FValores[i] = d->FieldByName(S(kValores[i]));
+    }
+    // kValores: parcela, multa, juros, acréscimo, desconto, taxa, pago.
+    const auto v = [this](int i) { return FValores[i]->AsFloat(); };
     const bool lMarcado = RegistroSelecionado();
     if (lMarcado)
-        FSomaValor -= v("SALDO");
-    const double b = TPZ_Numeric::Arredondar(v("VALOR_PARCELA") + v("VALOR_MULTA") + v("VALOR_JUROS") +
-                                                 v("ACRESCIMO_FINANCEIRO") - v("VALOR_DESCONTO") - v("VALOR_PAGO"),
-                                             Casas(), true);
-    const double t = v("TAXA_FINANCEIRA");
-    d->FieldByName(S("SALDO"))
-        ->SetAsFloat(TPZ_Numeric::Arredondar(d->FieldByName(S("ORIGEM"))->AsInteger() == 0 ? b - t : b + t, Casas(), true));
+        FSomaValor -= FSaldo->AsFloat();
+    const double b = TPZ_Numeric::Arredondar(v(0) + v(1) + v(2) + v(3) - v(4) - v(6), Casas(), true);
+    const double t = v(5);
+    FSaldo->SetAsFloat(TPZ_Numeric::Arredondar(FOrigem->AsInteger() == 0 ? b - t : b + t, Casas(), true));
     if (lMarcado) {
-        FSomaValor += v("SALDO");
+        FSomaValor += FSaldo->AsFloat();
         if (OnSomaChange)
             OnSomaChange(this, FSomaValor);
     }
@@ -215,18 +219,24 @@ void TSel_ContaParcelaBaixar::CalculaDiasEmAtraso()
 {
     TDtSetTemp *d = DtSet();
     const TDateTime lAgora = Agora != 0 ? Agora : Now();
+    // The fields once per pass: ten thousand rows would look each up by name every time.
+    TField *lVencimento = d->FieldByName(S("DATA_VENCIMENTO"));
+    TField *lDias = d->FieldByName(S("DIAS_ATRASO"));
+    TField *lDiasUteis = d->FieldByName(S("DIAS_ATRASO_UTIL"));
     TPassagem p(d);
     for (d->First(); !d->Eof(); d->Next()) {
-        const TDateTime lVenc = d->FieldByName(S("DATA_VENCIMENTO"))->AsDateTime();
+        const TDateTime lVenc = lVencimento->AsDateTime();
         if (lVenc >= lAgora)
             continue;
-        int lUteis = 0;
-        for (TDateTime x = DateOf(lVenc) + 1; x <= lAgora; x += 1)
+        // Whole weeks have five business days; only the rest is walked.
+        const int lCorridos = int(DateOf(lAgora) - DateOf(lVenc));
+        int lUteis = lCorridos / 7 * 5;
+        for (TDateTime x = DateOf(lVenc) + 1 + lCorridos / 7 * 7; x <= lAgora; x += 1)
             if (DayOfTheWeek(x) < 6)
                 ++lUteis;
         d->Edit();
-        d->FieldByName(S("DIAS_ATRASO"))->SetAsInteger(int(lAgora - lVenc));
-        d->FieldByName(S("DIAS_ATRASO_UTIL"))->SetAsInteger(lUteis);
+        lDias->SetAsInteger(int(lAgora - lVenc));
+        lDiasUteis->SetAsInteger(lUteis);
         d->Post();
     }
 }
@@ -234,28 +244,31 @@ void TSel_ContaParcelaBaixar::CalculaDiasEmAtraso()
 void TSel_ContaParcelaBaixar::CalculaJurosMultaPadrao()
 {
     TDtSetTemp *d = DtSet();
+    TField *lPix = d->FieldByName(S("FK_SYS_CONFIG_PIX"));
+    TField *lDias = d->FieldByName(S("DIAS_ATRASO"));
+    TField *lValor = d->FieldByName(S("VALOR_PARCELA"));
+    TField *m = d->FieldByName(S("VALOR_MULTA"));
+    TField *j = d->FieldByName(S("VALOR_JUROS"));
+    TField *lMultaPerc = d->FieldByName(S("MULTA_PERCENTUAL"));
+    TField *lJurosPerc = d->FieldByName(S("JUROS_PERCENTUAL"));
     TPassagem p(d);
     for (d->First(); !d->Eof(); d->Next()) {
-        if (d->FieldByName(S("FK_SYS_CONFIG_PIX"))->AsInteger() >= 1) {
+        if (lPix->AsInteger() >= 1) {
             CalculaJurosMultaPix();
             continue;
         }
-        const int lDias = d->FieldByName(S("DIAS_ATRASO"))->AsInteger();
-        if (lDias <= 0)
+        const int n = lDias->AsInteger();
+        if (n <= 0)
             continue;
-        const double V = d->FieldByName(S("VALOR_PARCELA"))->AsFloat();
-        TField *m = d->FieldByName(S("VALOR_MULTA"));
-        TField *j = d->FieldByName(S("VALOR_JUROS"));
+        const double V = lValor->AsFloat();
+        const bool lMulta = m->AsFloat() == 0, lJuros = j->AsFloat() == 0;
+        if (!lMulta && !lJuros)
+            continue;
         d->Edit();
-        if (m->AsFloat() == 0)
-            m->SetAsFloat(NCalcularJurosMulta ? 0
-                                              : TPZ_Numeric::Arredondar(d->FieldByName(S("MULTA_PERCENTUAL"))->AsFloat() * V * 0.01,
-                                                                        2, true));
-        if (j->AsFloat() == 0)
-            j->SetAsFloat(NCalcularJurosMulta
-                              ? 0
-                              : TPZ_Numeric::Arredondar(d->FieldByName(S("JUROS_PERCENTUAL"))->AsFloat() * V * lDias * 0.01, 2,
-                                                        true));
+        if (lMulta)
+            m->SetAsFloat(NCalcularJurosMulta ? 0 : TPZ_Numeric::Arredondar(lMultaPerc->AsFloat() * V * 0.01, 2, true));
+        if (lJuros)
+            j->SetAsFloat(NCalcularJurosMulta ? 0 : TPZ_Numeric::Arredondar(lJurosPerc->AsFloat() * V * n * 0.01, 2, true));
         d->Post();
     }
 }

@@ -9,6 +9,7 @@
 
 class TOtr_ContaBaixar;
 class TDataSet;
+class TField;
 
 // The instalments to settle: loaded with their customer, order, invoice and
 // current account, with days late, fine and interest worked out, the running
@@ -60,6 +61,10 @@ protected:
     double FSomaValor = 0;
     TOtr_ContaBaixar *FOtr_ContaBaixar = nullptr;
     bool FCalculando = false;
+    // The fields the balance reads, found once after the first load.
+    TField *FSaldo = nullptr;
+    TField *FOrigem = nullptr;
+    TField *FValores[7] = {};
 };
 
 // Receivables only, optionally of one charge type (255 all).
