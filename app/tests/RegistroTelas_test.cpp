@@ -33,7 +33,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfCad_ProdutoValidacao"),
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
-                             QStringLiteral("TfOtr_TransfereRelatorioDinamico")};
+                             QStringLiteral("TfOtr_TransfereRelatorioDinamico"),
+                             // The billing screen the invoice-to-receivables road opens.
+                             QStringLiteral("TfOtr_MovimentoFatura")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

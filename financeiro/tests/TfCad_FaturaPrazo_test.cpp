@@ -81,3 +81,4 @@ TEST_F(TelaPrazo, FixoDiasIguaisGravaAQuantidadeDoDia)
 }
 
 }  // namespace
+
