@@ -8,12 +8,14 @@
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
 #include "financeiro/TPortaFinanceiro.h"
 #include "financeiro/forms/TfCad_FaturaPrazo.h"
+#include "financeiro/forms/TfOtr_GeraDuplicata.h"
 #include "financeiro/forms/TfOtr_MovimentoFatura.h"
 
 void RegistrarFormulariosFinanceiro()
 {
     TRegistroFormularios::Registrar<TfCad_FaturaPrazo>();
     TRegistroFormularios::Registrar<TfOtr_MovimentoFatura>();
+    TRegistroFormularios::Registrar<TfOtr_GeraDuplicata>();
     TPortaFinanceiro &p = TPortaFinanceiro::Instancia();
     p.EscolherPrazo = [](const QString &pCondicao) { return TPZ_Consulta::FaturaPrazo(false, pCondicao); };
     p.EscolherTipoCobranca = [] { return TfOtr_ConsultaTipo::TipoCobrancaInt(); };

@@ -59,82 +59,20 @@ constexpr TControleTela kControles[] = {
 
 TfOtr_MovimentoFatura::TfOtr_MovimentoFatura(TComponent *AOwner, TMov_Conta *pMov_Conta,
                                              TMov_ContaParcela *pMov_ContaParcela, TMov_ContaCentroCusto *)
-    : TModal(AOwner)
+    : TfOtr_ParcelasConta(AOwner, pMov_Conta, pMov_ContaParcela, kControles, false)
 {
     SetName(S("fOtr_MovimentoFatura"));
     SetCaption(S("Pagamento Parcelado - Fatura"));
-    SetKeyPreview(true);
-    FConta = pMov_Conta ? pMov_Conta : TBase::Create<TMov_ContaReceber>(this);
-    FParcelas = pMov_ContaParcela ? pMov_ContaParcela : TBase::Create<TMov_ContaParcela>(FConta);
-
-    auto *lLayout = new QVBoxLayout(this);
-    auto *lComandos = new TPanel(this);
-    lComandos->SetName(S("Pn_Comandos"));
-    lComandos->SetBevelOuter(bvNone);
-    auto *lLinhaComandos = new QHBoxLayout(lComandos);
-    lLinhaComandos->setContentsMargins(0, 0, 0, 0);
-    lLinhaComandos->addStretch(1);
-    auto *lCabecalho = new TPanel(this);
-    lCabecalho->SetName(S("Pn_Cabecalho"));
-    lCabecalho->SetBevelOuter(bvNone);
-    auto *lLinhaCabecalho = new QVBoxLayout(lCabecalho);
-    lLinhaCabecalho->setContentsMargins(0, 0, 0, 0);
-    auto *lPaginas = new TPageControl(this);
-    lPaginas->SetName(S("PgCtrl_Principal"));
-    auto *lValores = new TPanel(this);
-    lValores->SetName(S("Pn_Valores"));
-    lValores->SetBevelOuter(bvNone);
-    auto *lLinhaValores = new QVBoxLayout(lValores);
-    lLinhaValores->setContentsMargins(0, 0, 0, 0);
-    lLayout->addWidget(lComandos);
-    lLayout->addWidget(lCabecalho);
-    lLayout->addWidget(lPaginas, 1);
-    lLayout->addWidget(lValores);
-
-    FConstrutor = new TConstrutorTela(this, kControles);
-    FConstrutor->Conteiner(S("Pn_Comandos"), lComandos, lLinhaComandos, 0, TPapelConteiner::Consulta, true);
-    FConstrutor->Conteiner(S("Pn_Cabecalho"), lCabecalho, lLinhaCabecalho, 0, TPapelConteiner::Consulta);
-    FConstrutor->Conteiner(S("Pn_Valores"), lValores, lLinhaValores, 0, TPapelConteiner::Consulta);
-    FConstrutor->Paginas(lPaginas, TPapelConteiner::Consulta);
-    FConstrutor->Fonte(QString(), FConta);
-    FConstrutor->Fonte(S("FParcelas"), FParcelas);
-    FConstrutor->Montar();
-    TPZ_Interface::FinalizarLotesDataSource();
-
-    if (auto *b = qobject_cast<TButton *>(Controle(S("Btn_Sair"))))
-        b->OnClick = [this](QObject *) { Btn_SairClick(); };
-    if (auto *b = qobject_cast<TButton *>(Controle(S("Btn_RegerarParcelas"))))
-        b->OnClick = [this](QObject *) { Btn_RegerarParcelasClick(); };
-    if (auto *b = qobject_cast<TButton *>(Controle(S("Btn_CancelarPgto"))))
-        b->OnClick = [this](QObject *) { Btn_CancelarPgtoClick(); };
+    AoClicar("Btn_Sair", [this] { Btn_SairClick(); });
+    AoClicar("Btn_RegerarParcelas", [this] { Btn_RegerarParcelasClick(); });
+    AoClicar("Btn_CancelarPgto", [this] { Btn_CancelarPgtoClick(); });
     // An amount typed into an instalment is the account's total while the screen is open.
     FParcelas->DtSet()->AfterPost = [this](TDataSet *) { AtualizarTotal(); };
-    OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
-        if (Shift != Qt::NoModifier)
-            return;
-        if (Key == Qt::Key_Escape) {
-            Key = 0;
-            // A cell still being typed reaches its row first.
-            if (FParcelas->DtSet()->State() == dsEdit || FParcelas->DtSet()->State() == dsInsert)
-                FParcelas->Gravar();
-            Btn_SairClick();
-        } else if (Key == Qt::Key_F10) {
-            Key = 0;
-            Btn_RegerarParcelasClick();
-        }
-    };
-    resize(860, 480);
 }
 
 TfOtr_MovimentoFatura::~TfOtr_MovimentoFatura()
 {
     FParcelas->DtSet()->AfterPost = nullptr;
-    delete FConstrutor;
-}
-
-QWidget *TfOtr_MovimentoFatura::Controle(const QString &pNome) const
-{
-    return FConstrutor->Controle(pNome);
 }
 
 void TfOtr_MovimentoFatura::FormShow(QObject *Sender)
@@ -154,7 +92,7 @@ void TfOtr_MovimentoFatura::FormShow(QObject *Sender)
 
 void TfOtr_MovimentoFatura::AtualizarTotal()
 {
-    if (FGerando || FParcelas->DtSet()->Status() != DtSetSt_Browsing)
+    if (Gerando() || FParcelas->DtSet()->Status() != DtSetSt_Browsing)
         return;
     TAbsDtSet *d = FParcelas->DtSet();
     const int lLinha = d->RecNo();
@@ -188,15 +126,7 @@ void TfOtr_MovimentoFatura::GerarParcelas()
     g.SetMov_ContaParcela(FParcelas);
     g.SetTipoCobranca(TCobrancaTipo(CobrancaTipo));
     g.SetContaCorrente(lConta);
-    FGerando = true;
-    try {
-        g.GeraParcelas();
-    } catch (...) {
-        FGerando = false;
-        throw;
-    }
-    FGerando = false;
-    FParcelas->DtSet()->First();
+    Gerar(g);
 }
 
 void TfOtr_MovimentoFatura::Btn_RegerarParcelasClick()

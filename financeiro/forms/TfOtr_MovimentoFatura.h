@@ -1,18 +1,14 @@
 #pragma once
 #include <QtGlobal>
 
-#include "financeiro/TMov_Conta.h"
-#include "financeiro/TMov_ContaParcela.h"
-#include "uT_Modal.h"
-#include "ui/cadastro/TDescricaoTela.h"
+#include "financeiro/forms/TfOtr_ParcelasConta.h"
 
 class TMov_ContaCentroCusto;
-class TButton;
 
 // "Pagamento Parcelado - Fatura": the instalments of an account being billed,
 // generated from its payment term and edited in the grid. It leaves with the
 // rows posted once they add up to the account's original total.
-class TfOtr_MovimentoFatura : public TModal {
+class TfOtr_MovimentoFatura : public TfOtr_ParcelasConta {
     Q_OBJECT
 public:
     TfOtr_MovimentoFatura(TComponent *AOwner, TMov_Conta *pMov_Conta = nullptr,
@@ -27,22 +23,18 @@ public:
     int ValidaSistema = 0;
     bool PedidoParcial = false;
 
-    TMov_Conta *Conta() const { return FConta; }
-    TMov_ContaParcela *Parcelas() const { return FParcelas; }
-    QWidget *Controle(const QString &pNome) const;
-
     void FormShow(QObject *Sender) override;
     void Btn_RegerarParcelasClick();
     void Btn_SairClick();
     void Btn_CancelarPgtoClick();
 
+protected:
+    void Sair() override { Btn_SairClick(); }
+    void RefazerParcelas() override { Btn_RegerarParcelasClick(); }
+
 private:
     void GerarParcelas();
     void AtualizarTotal();
 
-    TMov_Conta *FConta = nullptr;
-    TMov_ContaParcela *FParcelas = nullptr;
     double FTotalOriginal = 0;
-    bool FGerando = false;
-    TConstrutorTela *FConstrutor = nullptr;
 };

@@ -56,7 +56,6 @@ TEST_P(TelaFaturaRoteiro, Teclas)
     std::unique_ptr<TfOtr_MovimentoFatura> f(TComponent::Create<TfOtr_MovimentoFatura>(nullptr, FConta.get(), FParcelas));
     f->ContaCorrente = 1;
     f->show();
-    f->FormShow(f.get());
     QApplication::setActiveWindow(f.get());
     QApplication::processEvents();
     EXPECT_EQ(FParcelas->DtSet()->RecordCount(), 3);
