@@ -111,6 +111,23 @@ TEST_F(Conta, ParcelasGravadasComAContaESaemComEla)
     EXPECT_EQ(Inteiro(S("select count(*) from CONTA_PARCELA where FK_CONTA = %1").arg(lId)), 0);
 }
 
+// An order without a term gets the term of its new account (a comparison with null
+// would have matched no order).
+TEST_F(Conta, ContaNovaPassaOPrazoAoPedidoSemPrazo)
+{
+    Executar(S("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_TIPO_PEDIDO, FK_CADASTRO, STATUS) "
+               "values (8, '8', 21, 1, 31, 2)"));
+    NovaConta(1, EncodeDate(2024, 1, 31), 100);
+    FConta->Campo(S("FK_PEDIDO"))->SetAsInteger(8);
+    TOtr_ContaParcelaGerar g;
+    g.SetMov_ContaParcela(FParcelas);
+    g.SetContaCorrente(1);
+    g.GeraParcelas();
+    FConta->Gravar();
+    FConta->SendToDB();
+    EXPECT_EQ(Inteiro(S("select FK_FATURA_PRAZO from PEDIDO where ID = 8")), 1);
+}
+
 TEST_F(Conta, ParcelaPagaNaoMudaValorEDescontoTemTeto)
 {
     GerarESalvar();
