@@ -178,7 +178,8 @@ void TMov_Conta::DataSetBeforePost(TDataSet *)
     lExigir("FK_EMPRESA", "Empresa não pode estar em Branco !");
     lExigir("FK_CADASTRO", "Cliente/Fornecedor não pode estar em Branco !");
     lExigir("FK_FATURA_PRAZO", "O prazo de pagamento não pode estar em Branco !");
-    if (Campo(S("TOTAL_NOMINAL"))->AsFloat() <= 0) {
+    // A renegotiation may bring the nominal total to zero.
+    if (Campo(S("TOTAL_NOMINAL"))->AsFloat() <= 0 && ComponentsOf<TMov_ContaParcela_Renegociacao>().isEmpty()) {
         Campo(S("TOTAL_NOMINAL"))->FocusControl();
         throw TExceptionValidacao(S("O Valor do titulo não pode ser menor ou igual a Zero"));
     }

@@ -4,6 +4,7 @@
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "Exception.h"
 #include "TDadosGerais.h"
 #include "TPortaMensagem.h"
 #include "financeiro/TMov_Conta.h"
@@ -459,4 +460,150 @@ void TMov_ContaParcela_Cancelada::AtivarParcela()
         t->Rollback();
         throw;
     }
+}
+
+void TMov_ContaParcela_Renegociacao::CreateBefore()
+{
+    TMov_ContaParcela::CreateBefore();
+    const QString lLiquido = S(
+        "coalesce(CP.VALOR_PARCELA, 0) + coalesce(CP.VALOR_MULTA, 0) + coalesce(CP.VALOR_JUROS, 0)\r"
+        "  + coalesce(CP.ACRESCIMO_FINANCEIRO, 0) - coalesce(CP.VALOR_DESCONTO, 0) - coalesce(CP.TAXA_FINANCEIRA, 0)");
+    // A value of 0 shows 0 in both percentages rather than dividing by it.
+    DefTabela().SQL_Select =
+        S("select CP.*,\r  ") + lLiquido + S(" VALOR_LIQUIDO,\r  ") + lLiquido +
+        S(" - coalesce(CP.VALOR_PAGO, 0) SALDO,\r"
+          "  CC.DESCRICAO LKP_CONTA_CORRENTE, L.ID IDCNAB_LOTE,\r"
+          "  coalesce(CP.VALOR_PAGO_VINC, 0) + coalesce(CP.VALOR_DESCONTO_VINC, 0) + coalesce(CP.ACRESCIMO_FINANCEIRO_VINC, 0) "
+          "VALOR_VINCULADO,\r"
+          "  (select first 1 W.ID from CNAB_WS W where W.FK_CONTA_PARCELA = CP.ID) IDCNAB_WS,\r"
+          "  CP.DATA_VENCIMENTO DATA_VENCIMENTO_ORIGINAL,\r"
+          "  cast(iif(coalesce(CP.VALOR_PARCELA, 0) = 0, 0, round(CP.ACRESCIMO_FINANCEIRO * 100 / CP.VALOR_PARCELA, 2)) "
+          "as double precision) PERCENTUAL_ACRESCIMO,\r"
+          "  cast(iif(coalesce(CP.VALOR_PARCELA, 0) = 0, 0, round(CP.VALOR_DESCONTO * 100 / CP.VALOR_PARCELA, 2)) "
+          "as double precision) PERCENTUAL_DESCONTO,\r"
+          "  cast('' as varchar(80)) STATUS_BOLETO\r"
+          "from CONTA_PARCELA CP\r"
+          "left join CONTA_CORRENTE CC on (CP.FK_CONTA_CORRENTE = CC.ID)\r"
+          "left join (select LI.FK_CONTA_PARCELA, max(LI.FK_CNAB_LOTE) ID from CNAB_LOTE_ITEM LI group by LI.FK_CONTA_PARCELA) L "
+          "on (L.FK_CONTA_PARCELA = CP.ID)\r"
+          "where CP.FK_CONTA = :FK_CONTA and coalesce(CP.VALOR_PAGO, 0) = 0 and coalesce(CP.VALOR_PAGO_VINC, 0) = 0\r"
+          "order by CP.DATA_VENCIMENTO, CP.ID");
+}
+
+void TMov_ContaParcela_Renegociacao::CreateDtSet()
+{
+    TMov_ContaParcela::CreateDtSet();
+    const auto lAnterior = DtSet()->OnBeforeCreateFields;
+    DtSet()->OnBeforeCreateFields = [lAnterior](TAbsDtSet *d) {
+        if (lAnterior)
+            lAnterior(d);
+        for (const char *c : {"PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO"})
+            if (!d->FieldDefs().Find(S(c)))
+                d->FieldDefs().Add(S(c), ftFloat, 0, false);
+        if (!d->FieldDefs().Find(S("DATA_VENCIMENTO_ORIGINAL")))
+            d->FieldDefs().Add(S("DATA_VENCIMENTO_ORIGINAL"), ftDateTime, 0, false);
+        if (!d->FieldDefs().Find(S("IDCNAB_WS")))
+            d->FieldDefs().Add(S("IDCNAB_WS"), ftInteger, 0, false);
+    };
+}
+
+void TMov_ContaParcela_Renegociacao::CreateAfter()
+{
+    TMov_ContaParcela::CreateAfter();
+    // Rows come from loading only.
+    DtSet()->BeforeInsert = [this](TDataSet *) {
+        if (DtSet()->Status() != DtSetSt_Loading)
+            throw EAbort(QString());
+    };
+    for (const char *c : {"PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO"})
+        Campo(S(c))->OnChange = [this](TField *f) { FieldOnChange(f); };
+}
+
+void TMov_ContaParcela_Renegociacao::FieldOnChange(TField *Sender)
+{
+    if (FAjustando)
+        return;
+    TMov_ContaParcela::FieldOnChange(Sender);
+    if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
+        return;
+    const auto v = [this](const char *c) { return Campo(S(c))->AsFloat(); };
+    const auto lPor = [&](const char *c, double x) {
+        FAjustando = true;
+        try {
+            Campo(S(c))->SetAsFloat(x);
+        } catch (...) {
+            FAjustando = false;
+            throw;
+        }
+        FAjustando = false;
+    };
+    const double V = v("VALOR_PARCELA");
+    const bool lValor = Nome(Sender, "VALOR_PARCELA");
+    if (lValor || Nome(Sender, "PERCENTUAL_ACRESCIMO"))
+        lPor("ACRESCIMO_FINANCEIRO", V != 0 ? V * v("PERCENTUAL_ACRESCIMO") / 100 : 0);
+    if (lValor || Nome(Sender, "ACRESCIMO_FINANCEIRO"))
+        lPor("PERCENTUAL_ACRESCIMO", V != 0 ? v("ACRESCIMO_FINANCEIRO") * 100 / V : 0);
+    if (lValor || Nome(Sender, "PERCENTUAL_DESCONTO")) {
+        if (v("PERCENTUAL_DESCONTO") > 100) {
+            lPor("PERCENTUAL_DESCONTO", 0);
+            throw TExceptionValidacao(S("Desconto não pode ser maior que 100%!"));
+        }
+        lPor("VALOR_DESCONTO", V != 0 ? V * v("PERCENTUAL_DESCONTO") / 100 : 0);
+    }
+    if (lValor || Nome(Sender, "VALOR_DESCONTO")) {
+        const double p = V != 0 ? v("VALOR_DESCONTO") * 100 / V : 0;
+        if (p > 100) {
+            lPor("VALOR_DESCONTO", 0);
+            throw TExceptionValidacao(S("Desconto não pode ser maior que 100%!"));
+        }
+        lPor("PERCENTUAL_DESCONTO", p);
+    }
+    if (Um(Sender, {"PERCENTUAL_ACRESCIMO", "ACRESCIMO_FINANCEIRO", "PERCENTUAL_DESCONTO", "VALOR_DESCONTO",
+                    "VALOR_PARCELA"})) {
+        const double lLiquido = v("VALOR_PARCELA") + v("VALOR_JUROS") + v("VALOR_MULTA") - v("VALOR_DESCONTO") -
+                                v("TAXA_FINANCEIRA") + v("ACRESCIMO_FINANCEIRO");
+        FAjustando = true;
+        Campo(S("VALOR_LIQUIDO"))->SetAsFloat(lLiquido);
+        Campo(S("SALDO"))->SetAsFloat(lLiquido - v("VALOR_PAGO"));
+        FAjustando = false;
+    }
+}
+
+void TMov_ContaParcela_Renegociacao::DataSetBeforePost(TDataSet *)
+{
+    if (DtSet()->Status() != DtSetSt_Browsing)
+        return;
+    TField *lVenc = Campo(S("DATA_VENCIMENTO"));
+    int a = 0, m = 0, d = 0;
+    if (!lVenc->IsNull())
+        DecodeDate(lVenc->AsDateTime(), a, m, d);
+    if (lVenc->IsNull() || a < 1900 || a > 2100) {
+        lVenc->FocusControl();
+        throw TExceptionValidacao(S("Data de Vencimento Invalida!"));
+    }
+    if (Campo(S("FK_CONTA_CORRENTE"))->AsInteger() <= 0) {
+        Campo(S("FK_CONTA_CORRENTE"))->FocusControl();
+        throw TExceptionValidacao(S("Conta Corrente Invalida!"));
+    }
+    for (const char *c : {"VALOR_PARCELA", "VALOR_DESCONTO", "ACRESCIMO_FINANCEIRO"})
+        if (Campo(S(c))->IsNull() || Campo(S(c))->AsFloat() < 0) {
+            Campo(S(c))->FocusControl();
+            throw TExceptionValidacao(S("Não é permitido valores nulos e negativos"));
+        }
+    if (Campo(S("VALOR_PARCELA"))->AsFloat() == 0)
+        throw TExceptionValidacao(S("Valor da parcela não pode ser zero!"));
+    if (Campo(S("VALOR_LIQUIDO"))->AsFloat() == 0)
+        throw TExceptionValidacao(S("Valor à receber não pode ser zero!"));
+}
+
+void TMov_ContaParcela_Renegociacao::DtSetCalcReg(bool pRemover)
+{
+    TMov_ContaParcela::DtSetCalcReg(pRemover);
+    TMov_Conta *c = Conta();
+    if (!c || DtSet()->Status() != DtSetSt_Browsing || c->DtSet()->Status() != DtSetSt_Browsing)
+        return;
+    if (c->DtSet()->State() != dsEdit && c->DtSet()->State() != dsInsert)
+        c->Editar();
+    TField *t = c->Campo(S("TOTAL_NOMINAL"));
+    t->SetAsFloat(Dinheiro(t->AsFloat() + (pRemover ? -1 : 1) * Campo(S("VALOR_PARCELA"))->AsFloat()));
 }

@@ -1,6 +1,10 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+#include "DateUtils.h"
 
 #include "TBaseSistema.h"
 #include "TDtSetTemp.h"
@@ -67,3 +71,25 @@ protected:
 
 // The columns a cancellation and a reactivation carry across.
 extern const char *const kParcelaCamposCopiados[];
+
+// The unpaid instalments of an account being renegotiated: value, discount and
+// increment (also as percentages of the value) and due dates changed in place,
+// the account's nominal total following the values; no row can be added.
+class TMov_ContaParcela_Renegociacao : public TMov_ContaParcela {
+public:
+    using TMov_ContaParcela::TMov_ContaParcela;
+
+    QStringList Log;
+
+    void FieldOnChange(TField *Sender) override;
+
+protected:
+    void CreateBefore() override;
+    void CreateDtSet() override;
+    void CreateAfter() override;
+    void DataSetBeforePost(TDataSet *DataSet) override;
+    void DtSetCalcReg(bool pRemover) override;
+
+private:
+    bool FAjustando = false;
+};
