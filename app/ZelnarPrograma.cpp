@@ -38,6 +38,7 @@
 #include "login/uT_SysController.h"
 #include "pessoas/forms/RegistrarFormulariosPessoas.h"
 #include "emission/forms/RegistrarFormulariosEmissao.h"
+#include "financeiro/forms/RegistrarFormulariosFinanceiro.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
@@ -200,6 +201,7 @@ void RegistrarFormularios()
     RegistrarFormulariosSuporte();
     // After the registries: it puts the fiscal services behind their interfaces.
     RegistrarFormulariosEmissao();
+    RegistrarFormulariosFinanceiro();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();

@@ -33,7 +33,10 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfCad_ProdutoValidacao"),
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
-                             QStringLiteral("TfOtr_TransfereRelatorioDinamico")};
+                             QStringLiteral("TfOtr_TransfereRelatorioDinamico"),
+                             // The billing screen the invoice-to-receivables road opens, and the
+                             // payable's instalments the supplier NF-e import opens.
+                             QStringLiteral("TfOtr_MovimentoFatura"), QStringLiteral("TfOtr_GeraDuplicata")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

@@ -1,0 +1,259 @@
+#include "financeiro/TOtr_NotaFiscalToContaReceber.h"
+
+#include <memory>
+
+#include "TAbsDataBase.h"
+#include "TAbsDtSet.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TPZ_Geral.h"
+#include "TPZ_Numeric.h"
+#include "TPortaMensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "financeiro/TMov_Conta.h"
+#include "financeiro/TMov_ContaParcela.h"
+#include "financeiro/TOtr_ContaParcelaGerar.h"
+#include "financeiro/TPortaFinanceiro.h"
+#include "notafiscal/TMov_NotaFiscal.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+bool Vazio(const Variant &v)
+{
+    return v.IsNull() || v.IsEmpty();
+}
+
+// The invoice's amount, 0 for a column this database lacks.
+double Valor(TBaseSistema *pNota, const char *pCampo)
+{
+    TField *f = pNota->DtSet()->FindField(S(pCampo));
+    return f ? f->AsFloat() : 0;
+}
+
+// An abort the operator was already told about.
+class TAbortoSilencioso {};
+
+}  // namespace
+
+TPortaFinanceiro &TPortaFinanceiro::Instancia()
+{
+    static TPortaFinanceiro lPorta;
+    return lPorta;
+}
+
+TOtr_NotaFiscalToContaReceber::TOtr_NotaFiscalToContaReceber(TComponent *AOwner, TMov_NotaFiscal *pMov_Nota)
+    : TComponent(AOwner)
+{
+    Criar(pMov_Nota);
+}
+
+TOtr_NotaFiscalToContaReceber::TOtr_NotaFiscalToContaReceber(TComponent *AOwner, TBaseSistema *pMov_Nota)
+    : TComponent(AOwner)
+{
+    Criar(pMov_Nota);
+}
+
+void TOtr_NotaFiscalToContaReceber::Criar(TBaseSistema *pMov_Nota)
+{
+    if (!pMov_Nota)
+        return;
+    FMov_Nota = pMov_Nota;
+    FMov_Conta = TBase::Create<TMov_ContaReceber>(pMov_Nota);
+    FMov_Parcela = TBase::Create<TMov_ContaParcela>(FMov_Conta);
+}
+
+void TOtr_NotaFiscalToContaReceber::Executar()
+{
+    if (!FMov_Conta)
+        throw TExceptionValidacao(S("A Conta não foi instanciada!"));
+    if (!FMov_Parcela)
+        throw TExceptionValidacao(S("A Conta Parcela não foi instanciada!"));
+    if (!FMov_Nota)
+        throw TExceptionValidacao(S("O Pedido não foi instanciado!"));
+    TPortaFinanceiro &lPorta = TPortaFinanceiro::Instancia();
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    TBaseSistema *n = FMov_Nota;
+    TSysCfgGeralFinanceiroCtaReceber *lCfg =
+        GSysCfg() && GSysCfg()->Geral() ? GSysCfg()->Geral()->Financeiro()->CtaReceber() : nullptr;
+    const int lST = lCfg ? int(lCfg->SubstituicaoTributaria) : 0;
+    const int lIPI = lCfg ? int(lCfg->CtaReceberIpi) : 0;
+    const bool lFase2027 = TPZ_Geral::isEnabledRtc_fase2027();
+    const int lRTC = lCfg && lFase2027 ? int(lCfg->CtaReceberRTC) : 0;
+    const int lFrete = lCfg ? int(lCfg->CtaReceberInclusoFrete) : 0;
+
+    const Variant lPedido = n->Campo(S("FK_PEDIDO"))->AsVariant();
+    Variant lPrazo = Vazio(lPedido) ? Variant::Null() : b->GetLookup(lPedido, S("ID"), S("PEDIDO"), S("FK_FATURA_PRAZO"));
+    if (Vazio(lPrazo))
+        lPrazo = Variant(lPorta.EscolherPrazo ? lPorta.EscolherPrazo(S("STATUS = 0 and TIPO_CONTA in (0, 2)")) : 0);
+
+    TMov_ContaReceber *c = FMov_Conta;
+    c->Incluir();
+    c->Campo(S("FK_EMPRESA"))->SetAsVariant(n->Campo(S("FK_EMPRESA"))->AsVariant());
+    c->Campo(S("FK_CADASTRO"))->SetAsVariant(n->Campo(S("FK_CADASTRO"))->AsVariant());
+    c->Campo(S("HISTORICO"))->SetAsString(S("LANÇAMENTO DE CONTAS A RECEBER PELO SISTEMA DE NOTA FISCAL"));
+    c->Campo(S("DATA_EMISSAO"))->SetAsDateTime(b->GetDateTime());
+    const qint32 lNotaId = n->Campo(S("ID"))->AsInteger();
+    QString lDocumento = TOtr_GetNumeroDocumento::GetNumeroDocumento(Vazio(lPedido) ? 0 : lPedido.AsInteger(), lNotaId, false);
+    if (lDocumento.isEmpty())
+        lDocumento = QString::number(lNotaId);
+    c->Campo(S("DOCUMENTO"))->SetAsString(lDocumento);
+
+    const double lValorST = Valor(n, "TOTAL_SUBS_TRIB_VALOR") + Valor(n, "TOTAL_FCP_ST_VALOR");
+    const double lValorIPI = Valor(n, "TOTAL_IPI_VALOR");
+    const double lValorRTC = Valor(n, "TOTAL_IBS_UF") + Valor(n, "TOTAL_IBS_MUN") + Valor(n, "TOTAL_CBS") + Valor(n, "TOTAL_IS");
+    const double lTotalNota = Valor(n, "TOTAL_NOTA");
+    double lDeducao = 0;
+    if (lST == CtaRecST_NaoGerar)
+        lDeducao += lValorST;
+    if (lIPI == CtaRecIpi_NaoGerar)
+        lDeducao += lValorIPI;
+    if (lRTC == CtaRecRTC_NaoGerar)
+        lDeducao += lValorRTC;
+    c->Campo(S("TOTAL_NOMINAL"))->SetAsFloat(lTotalNota - lDeducao);
+    if (Vazio(lPedido))
+        c->Campo(S("FK_PEDIDO"))->Clear();
+    else
+        c->Campo(S("FK_PEDIDO"))->SetAsVariant(lPedido);
+    c->Campo(S("FK_NOTA_FISCAL"))->SetAsInteger(lNotaId);
+    c->Campo(S("FK_FATURA_PRAZO"))->SetAsVariant(lPrazo);
+
+    std::unique_ptr<TOtr_ContaParcelaGerar> g(new TOtr_ContaParcelaGerar());
+    // The taxes were split here; the generator only divides what it is given.
+    const Variant lTipoCadastro =
+        b->GetLookup(n->Campo(S("FK_CADASTRO"))->AsVariant(), S("ID"), S("CADASTRO"), S("TIPO_COBRANCA"));
+    int lCobranca = Vazio(lTipoCadastro) ? -1 : lTipoCadastro.AsInteger();
+    if (lCobranca < 0 || lCobranca > 5) {
+        lCobranca = lPorta.EscolherTipoCobranca ? lPorta.EscolherTipoCobranca() : -1;
+        if (lCobranca < 0)
+            throw TExceptionValidacao(S("Geração Cancelada!"));
+    }
+    g->SetTipoCobranca(TCobrancaTipo(lCobranca));
+    g->SetTaxaCartao(0);
+    g->SetMov_ContaParcela(FMov_Parcela);
+
+    const qint32 lEmpresa = c->Campo(S("FK_EMPRESA"))->AsInteger();
+    qint32 lConta = 0;
+    try {
+        for (;;) {
+            if (lCobranca == CobTp_PixCobranca) {
+                TAbsTransactionReadOnly t(b);
+                t.StartTransaction();
+                TAbsQuery q(&t);
+                q.SQL().SetText(S("select count(*), min(CC.ID) from CONTA_CORRENTE CC where CC.STATUS = 0 and "
+                                  "(CC.FK_EMPRESA = :EMPRESA or CC.FK_EMPRESA is null) and exists (select 1 from "
+                                  "SYS_CONFIG_PIX P where P.FK_CONTA_CORRENTE = CC.ID and P.STATUS = 0 and "
+                                  "P.UTILIZA_PIX_COBRANCA = 'S')"));
+                q.ParamByName(S("EMPRESA")).SetAsInteger(lEmpresa);
+                q.Open();
+                const int lQtde = q.Field(0).AsInteger();
+                const qint32 lUnica = q.Field(1).AsInteger();
+                q.Close();
+                t.Commit();
+                if (lQtde <= 0) {
+                    TPortaMensagem::Avisar(S("Necessário cadastrar uma configuração PIX que utiliza PIX Cobrança!"));
+                    throw TAbortoSilencioso();
+                }
+                lConta = lQtde == 1 ? lUnica
+                                    : (lPorta.EscolherContaCorrente ? lPorta.EscolherContaCorrente(lEmpresa, {0, 1}, true) : 0);
+            } else {
+                const QList<int> lTipos = lCobranca == CobTp_EmCarteira ? QList<int>{1}
+                                          : lCobranca == CobTp_Cheque   ? QList<int>{2}
+                                                                        : QList<int>{0};
+                lConta = lPorta.EscolherContaCorrente ? lPorta.EscolherContaCorrente(lEmpresa, lTipos, false) : 0;
+            }
+            // Nobody to choose: asking again would never end.
+            if (lConta != 0 || !lPorta.EscolherContaCorrente)
+                break;
+            if (!TPortaMensagem::Perguntar(S("Você precisa selecionar uma Conta para continuar com a operação.\r"
+                                             "Deseja Tentar Novamente ?"),
+                                           true))
+                break;
+        }
+        g->SetContaCorrente(lConta);
+        if (lConta != 0) {
+            double lSpread = lTotalNota, lSeparado = 0, lPrimeira = 0, lFretePrimeira = 0;
+            if (lST == 1) { lSpread -= lValorST; lSeparado += lValorST; }
+            if (lIPI == 1) { lSpread -= lValorIPI; lSeparado += lValorIPI; }
+            if (lST == 2) { lSpread -= lValorST; lPrimeira += lValorST; }
+            if (lST == 3) lSpread -= lValorST;
+            if (lIPI == 2) { lSpread -= lValorIPI; lPrimeira += lValorIPI; }
+            if (lIPI == 3) lSpread -= lValorIPI;
+            if (lFrete == 0) {
+                lSpread -= Valor(n, "TOTAL_FRETE");
+                lFretePrimeira = Valor(n, "TOTAL_FRETE");
+            }
+            if (lFase2027) {
+                if (lRTC == 1) { lSpread -= lValorRTC; lSeparado += lValorRTC; }
+                if (lRTC == 2) { lSpread -= lValorRTC; lPrimeira += lValorRTC; }
+                if (lRTC == 3) lSpread -= lValorRTC;
+            }
+            if (lCobranca == CobTp_PixCobranca) {
+                const Variant lQtde = b->GetLookup(Variant(lConta), S("FK_CONTA_CORRENTE"), S("SYS_CONFIG_PIX"),
+                                                   S("count(*)"), S("STATUS = 0"), nullptr, false);
+                qint32 lPix = 0;
+                if (!Vazio(lQtde) && lQtde.AsInteger() > 1) {
+                    lPix = lPorta.EscolherConfiguracaoPix ? lPorta.EscolherConfiguracaoPix(lConta) : 0;
+                    if (lPix == 0) {
+                        TPortaMensagem::Avisar(
+                            S("Você precisa selecionar uma Configuração PIX para continuar com a operação"));
+                        throw TAbortoSilencioso();
+                    }
+                } else {
+                    const Variant v = b->GetLookup(Variant(lConta), S("FK_CONTA_CORRENTE"), S("SYS_CONFIG_PIX"),
+                                                   S("min(ID)"), S("STATUS = 0"), nullptr, false);
+                    lPix = Vazio(v) ? 0 : v.AsInteger();
+                }
+                g->SetConfiguracaoPIX(lPix);
+            }
+            g->GeraParcelas(c->Campo(S("DOCUMENTO"))->AsString(), lSpread, 0, 0);
+            if (TPZ_Numeric::Arredondar(lSeparado, 2, true) > 0) {
+                QStringList lRotulo;
+                if (lST == 1)
+                    lRotulo << S("ST");
+                if (lIPI == 1)
+                    lRotulo << S("IPI");
+                if (lRTC == 1 && lFase2027)
+                    lRotulo << S("RTC");
+                if (!lRotulo.isEmpty())
+                    g->GeraAcrescimoPrimeiraParcela(c->Campo(S("DOCUMENTO"))->AsString() + S(" / ") + lRotulo.join(S(" e ")),
+                                                    lSeparado);
+            }
+            if (TPZ_Numeric::Arredondar(lPrimeira, 2, true) > 0 || TPZ_Numeric::Arredondar(lFretePrimeira, 2, true) > 0)
+                g->GeraAcrescimoPrimeiraParcela(lPrimeira + lFretePrimeira);
+            c->Campo(S("TOTAL_ACRESCIMO"))->SetAsFloat(FMov_Parcela->SomaAcrescimo());
+            c->Gravar();
+        } else {
+            c->Cancelar();
+            FMov_Parcela->DtSet()->EmptyDataSet();
+        }
+    } catch (const TAbortoSilencioso &) {
+        return;
+    }
+    GerarBoleto = false;
+    ContaID = 0;
+    if (!c->DtSet()->IsEmpty() && lPorta.MostrarFatura) {
+        GerarBoleto = lPorta.MostrarFatura(c, FMov_Parcela, lConta, lCobranca);
+        if (GerarBoleto) {
+            // The account takes its key now; its posted instalments follow it.
+            ContaID = b->GetAutoIncrement(S("GEN_CONTA"));
+            c->Editar();
+            c->Campo(S("ID"))->SetAsInteger(ContaID);
+            c->Gravar();
+            TAbsDtSet *p = FMov_Parcela->DtSet();
+            for (p->First(); !p->Eof(); p->Next()) {
+                FMov_Parcela->Editar();
+                FMov_Parcela->Campo(S("FK_CONTA"))->SetAsInteger(ContaID);
+                FMov_Parcela->Gravar();
+            }
+        }
+    }
+}

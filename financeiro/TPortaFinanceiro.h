@@ -1,0 +1,27 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <functional>
+
+class TMov_Conta;
+class TMov_ContaParcela;
+
+// The choices the finance operations ask of the operator (lookups, pickers, the
+// billing screen). The finance screens install them at start; without them
+// (tests, background work) nothing is chosen.
+class TPortaFinanceiro {
+public:
+    // Payment term among the terms that meet pCondicao: its ID, 0 when none was chosen.
+    std::function<qint32(const QString &pCondicao)> EscolherPrazo;
+    // Charge type (TCobrancaTipo), -1 when the picker was cancelled.
+    std::function<int()> EscolherTipoCobranca;
+    // Current account of the company among the kinds (0 bank, 1 cash, 2 cheque), 0 when none.
+    std::function<qint32(qint32 pEmpresa, const QList<int> &pTipos, bool pPix)> EscolherContaCorrente;
+    // PIX configuration of a current account, 0 when none.
+    std::function<qint32(qint32 pContaCorrente)> EscolherConfiguracaoPix;
+    // The billing screen over the generated account, modal; true when left through its boleto button.
+    std::function<bool(TMov_Conta *pConta, TMov_ContaParcela *pParcelas, qint32 pContaCorrente, int pCobrancaTipo)>
+        MostrarFatura;
+
+    static TPortaFinanceiro &Instancia();
+};

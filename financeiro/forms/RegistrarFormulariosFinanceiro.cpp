@@ -1,0 +1,40 @@
+#include "financeiro/forms/RegistrarFormulariosFinanceiro.h"
+
+#include <memory>
+
+#include "TRegistroFormularios.h"
+#include "consulta/bPZ_Consulta.h"
+#include "consulta/bPZ_ConsultaComum.h"
+#include "consulta/forms/ifOtr_ConsultaTipo.h"
+#include "financeiro/TPortaFinanceiro.h"
+#include "financeiro/forms/TfCad_FaturaPrazo.h"
+#include "financeiro/forms/TfOtr_GeraDuplicata.h"
+#include "financeiro/forms/TfOtr_MovimentoFatura.h"
+
+void RegistrarFormulariosFinanceiro()
+{
+    TRegistroFormularios::Registrar<TfCad_FaturaPrazo>();
+    TRegistroFormularios::Registrar<TfOtr_MovimentoFatura>();
+    TRegistroFormularios::Registrar<TfOtr_GeraDuplicata>();
+    TPortaFinanceiro &p = TPortaFinanceiro::Instancia();
+    p.EscolherPrazo = [](const QString &pCondicao) { return TPZ_Consulta::FaturaPrazo(false, pCondicao); };
+    p.EscolherTipoCobranca = [] { return TfOtr_ConsultaTipo::TipoCobrancaInt(); };
+    p.EscolherContaCorrente = [](qint32 pEmpresa, const QList<int> &pTipos, bool pPix) {
+        // Bank, cash, cheque, or bank and cash: the sets the finance operations ask for.
+        const TCtaCorrenteTipos lTipos = pTipos.size() > 1     ? TCtaCorrenteTipos{CCTp_Banco, CCTp_Caixa}
+                                         : pTipos.value(0) == 1 ? TCtaCorrenteTipos{CCTp_Caixa}
+                                         : pTipos.value(0) == 2 ? TCtaCorrenteTipos{CCTp_Cheque}
+                                                                : TCtaCorrenteTipos{CCTp_Banco};
+        return TPZ_ConsultaComum::ContaCorrente(pEmpresa, lTipos, false, false, pPix);
+    };
+    p.EscolherConfiguracaoPix = [](qint32 pConta) { return TPZ_ConsultaComum::ConfiguracaoPix(pConta); };
+    p.MostrarFatura = [](TMov_Conta *pConta, TMov_ContaParcela *pParcelas, qint32 pContaCorrente, int pCobranca) {
+        std::unique_ptr<TfOtr_MovimentoFatura> f(
+            TComponent::Create<TfOtr_MovimentoFatura>(nullptr, pConta, pParcelas, nullptr));
+        f->ContaCorrente = pContaCorrente;
+        f->CobrancaTipo = pCobranca;
+        f->CentroCustoTipo = 1;
+        f->ShowModal();
+        return f->GerarBoleto;
+    };
+}

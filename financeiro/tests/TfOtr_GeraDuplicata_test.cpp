@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "BaseFinanceiro.h"
+#include "TPZ_Interface.h"
+#include "financeiro/TPortaFinanceiro.h"
+#include "financeiro/forms/TfOtr_GeraDuplicata.h"
+#include "testkit/tela/RoteiroTela.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+struct CasoDuplicata {
+    const char *nome;
+    std::vector<Passo> roteiro;
+    qint32 conta;  // what the current-account lookup answers
+    TModalResult resultado;
+    QStringList avisos;
+    int parcelas;
+};
+
+// A payable of 900.00 with ST 90.00 on a term of three days, its instalments made on
+// showing: the keys' outcome and what the screen says.
+class TelaDuplicata : public BaseFinanceiro, public testing::WithParamInterface<CasoDuplicata> {
+protected:
+    void SetUp() override
+    {
+        BaseFinanceiro::SetUp();
+        if (HasFatalFailure())
+            return;
+        TPZ_Interface::InstalarPortaMensagem();
+        TPortaMensagem::SetAvisar([this](const QString &t) { FAvisos << t; });
+        FPortaAnterior = TPortaFinanceiro::Instancia();
+        TPortaFinanceiro::Instancia().EscolherPrazo = [](const QString &) { return 1; };
+        TPortaFinanceiro::Instancia().EscolherContaCorrente = [this](qint32, const QList<int> &, bool) {
+            return GetParam().conta;
+        };
+    }
+    void TearDown() override
+    {
+        TPortaFinanceiro::Instancia() = FPortaAnterior;
+        TPortaMensagem::SetAvisar({});
+        TPortaMensagem::SetPerguntar({});
+        FPagar.reset();
+        BaseFinanceiro::TearDown();
+    }
+    TPortaFinanceiro FPortaAnterior;
+    QStringList FAvisos;
+    std::unique_ptr<TMov_ContaPagar> FPagar;
+};
+
+TEST_P(TelaDuplicata, Teclas)
+{
+    const CasoDuplicata &c = GetParam();
+    FPagar.reset(TBase::Create<TMov_ContaPagar>(nullptr));
+    auto *p = TBase::Create<TMov_ContaParcela>(FPagar.get());
+    FPagar->Incluir();
+    FPagar->Campo(S("FK_CADASTRO"))->SetAsInteger(31);
+    FPagar->Campo(S("FK_FATURA_PRAZO"))->SetAsInteger(1);
+    FPagar->Campo(S("TOTAL_NOMINAL"))->SetAsFloat(900);
+    FPagar->Campo(S("DOCUMENTO"))->SetAsString(S("NF: 9"));
+    FPagar->SetValorST(90);
+    std::unique_ptr<TfOtr_GeraDuplicata> f(TComponent::Create<TfOtr_GeraDuplicata>(nullptr, FPagar.get(), p));
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    QApplication::processEvents();
+    TocarPassos(f.get(), c.roteiro);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(f->ModalResult(), c.resultado);
+    EXPECT_EQ(FAvisos, c.avisos);
+    EXPECT_EQ(p->DtSet()->RecordCount(), c.parcelas);
+    if (c.parcelas == 3)
+        SalvarTela(f.get(), S("TfOtr_GeraDuplicata"));
+}
+
+const CasoDuplicata kCasos[] = {
+    {"esc_sai_com_as_parcelas", {{.tecla = Qt::Key_Escape}}, 1, mrOk, {}, 3},
+    {"f10_refaz_e_cancelar_duplicatas",
+     {{.tecla = Qt::Key_F10}, {.foco = "Btn_CancelarPgto", .tecla = Qt::Key_Space}}, 1, mrAbort, {}, 3},
+    {"sem_conta_corrente_nada_gerado", {}, 0, mrNone, {"Conta Corrente Inválida!"}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Duplicatas, TelaDuplicata, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
