@@ -26,6 +26,7 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 // System colours: a non-zero top byte and the system colour index below.
 constexpr TColor clWindowText = TColor(0xFF000008);
+constexpr TColor clScrollBar = TColor(0xFF000000);
 constexpr TColor clBtnFace = TColor(0xFF00000F);
 constexpr TColor clBtnShadow = TColor(0xFF000010);
 constexpr TColor clWindow = TColor(0xFF000005);

@@ -59,6 +59,19 @@ TItensTela Status(TBaseSistema *)
     return {{S("0"), S("Ativo")}, {S("1"), S("Inativo")}};
 }
 
+// The GTIN verdict's colour (blue-green-red): valid white (a package money green), NCM
+// divergent yellow, not in the registry orange, data withheld grey, invalid pink.
+TColor CorDoCodigoBarra(const Variant &pStatus, bool pPacote)
+{
+    switch (pStatus.IsNull() ? -1 : pStatus.AsInteger()) {
+    case 1: return pPacote ? TColor(0xC0DCC0) : clWhite;
+    case 2: return TColor(0x80FFFF);
+    case 3: return TColor(0x0080FF);
+    case 4: return clScrollBar;
+    default: return TColor(0x8080FF);
+    }
+}
+
 TItensTela Escalas(TBaseSistema *)
 {
     return {{S("0"), S("S- Produzido em Escala Relevante")}, {S("1"), S("N- Produzido em Escala NÃO Relevante")}};
@@ -359,6 +372,24 @@ void TfCad_Produto::LigarEventos()
             lFornecedores->Canvas().Brush.Color = v.AsString() == QLatin1String("S") ? TColor(0xC0DCC0) : clWhite;
         }
         lFornecedores->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+    };
+    // Each barcode in the colour of its GTIN verdict; a package's code stands out where packages are used.
+    TDBGrid *lCodigos = GradeDe("DBGrid_CodigoBarra");
+    lCodigos->OnDrawColumnCell = [this, lCodigos](QObject *, const QRect &Rect, int DataCol, TColumn &Column,
+                                                  TGridDrawState State) {
+        TAbsDtSet *d = FCodigoBarra->DtSet();
+        if (!(State & gdSelected) && d->Active()) {
+            const int lRecNo = lCodigos->RecNoDesenho();
+            const auto Valor = [&](const char *pCampo) {
+                TField *f = d->FieldByName(S(pCampo));
+                return lRecNo > 0 ? d->ValueAt(lRecNo - 1, f->Index()) : f->AsVariant();
+            };
+            TSysCfgGeral *g = Geral();
+            const Variant lCaixa = Valor("LKP_CODIGO_CAIXA");
+            const bool lPacote = g && g->Venda()->UtilizaCodigoPacote && !lCaixa.IsNull() && lCaixa.AsInteger() != 0;
+            lCodigos->Canvas().Brush.Color = CorDoCodigoBarra(Valor("STATUS"), lPacote);
+        }
+        lCodigos->DefaultDrawColumnCell(Rect, DataCol, Column, State);
     };
     // Prices: one row per table, none deleted, no minus typed into the price.
     TDBGrid *lPrecos = GradeDe("DBGrid_Preco");

@@ -13,6 +13,8 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include <QComboBox>
+#include <QTableView>
+#include <QImage>
 #include "produto/TVerificacaoGtin.h"
 #include "produto/forms/TfCad_Produto.h"
 #include "testkit/tela/RoteiroTela.h"
@@ -222,6 +224,51 @@ TEST_F(BaseTelaProduto, IndicadorDeEscalaSoNaNFe400EPedeOFabricante)
                       .AsInteger(),
                   1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each barcode row is painted in the colour of its GTIN verdict; a package's valid code in
+// money green where packages are used.
+TEST_F(BaseTelaProduto, CodigosDeBarrasNaCorDoVeredito)
+{
+    Executar(QStringLiteral("update PRODUTO_CODIGO_BARRA set STATUS = 1 where ID = 1"));
+    const char *const kCodigos[] = {"7891000315507", "7891000053508", "7891000100103", "7891000244340"};
+    for (int i = 0; i < 4; ++i)
+        Executar(QStringLiteral("insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, STATUS) "
+                                "values (%1, 101, '%2', %3)")
+                     .arg(i + 2)
+                     .arg(QLatin1String(kCodigos[i]))
+                     .arg(i == 3 ? 0 : i + 2));
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    t->resize(1180, 760);
+    t->show();
+    t->getRegistro(101, Variant());
+    auto *lPagina = t->Controle<TTabSheet>(QStringLiteral("TabSht_CodigoBarras"));
+    lPagina->PageControl()->setCurrentWidget(lPagina);
+    auto *g = t->findChild<QTableView *>(QStringLiteral("DBGrid_CodigoBarra"));
+    ASSERT_NE(g, nullptr);
+    g->setCurrentIndex(g->model()->index(2, 1));
+    QApplication::processEvents();
+    const QImage lImagem = g->viewport()->grab().toImage();
+    QStringList lCores;
+    // Row 2 is current (drawn selected): the others show their verdicts.
+    for (const int r : {0, 1, 3, 4}) {
+        const QRect c = g->visualRect(g->model()->index(r, 1));
+        lCores << lImagem.pixelColor(c.center().x() + c.width() / 4, c.top() + 3).name();
+    }
+    // Stored order: the valid one, NCM divergent, not registered, withheld, invalid.
+    EXPECT_EQ(lCores, (QStringList{QStringLiteral("#ffffff"), QStringLiteral("#ffff80"), QStringLiteral("#c8c8c8"),
+                                   QStringLiteral("#ff8080")}));
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QApplication::processEvents();
+    const QImage lOutra = g->viewport()->grab().toImage();
+    const QRect c = g->visualRect(g->model()->index(2, 1));
+    EXPECT_EQ(lOutra.pixelColor(c.center().x() + c.width() / 4, c.top() + 3).name(), QStringLiteral("#ff8000"));
 }
 
 }  // namespace
