@@ -68,6 +68,16 @@ QString CNPJCPF(const QString &ADoc)
     return ADoc;
 }
 
+QString Fone(const QString &AFone)
+{
+    const QString d = Digitos(AFone);
+    if (d.size() == 10)
+        return QStringLiteral("(%1) %2-%3").arg(d.left(2), d.mid(2, 4), d.mid(6));
+    if (d.size() == 11)
+        return QStringLiteral("(%1) %2-%3").arg(d.left(2), d.mid(2, 5), d.mid(7));
+    return AFone;
+}
+
 QString CEP(int ACep)
 {
     if (ACep <= 0)
@@ -185,7 +195,7 @@ void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
     lEnd << (e.xLgr + S(", ") + e.nro + (e.xCpl.isEmpty() ? QString() : S(" ") + e.xCpl)) << e.xBairro + S(" - ") + CEP(e.CEP)
          << e.xMun + S(" - ") + e.UF;
     if (!e.fone.isEmpty())
-        lEnd << S("Fone: ") + e.fone;
+        lEnd << S("Fone: ") + Fone(e.fone);
     lSet("EMITENTE_ENDERECO", lEnd.join(QLatin1Char('\n')));
     lSet("EMITENTE_RESUMO", N.Emit.xNome + S("\nCNPJ/CPF: ") + CNPJCPF(N.Emit.CNPJCPF) + S("  IE: ") + N.Emit.IE + S("  UF: ") + e.UF);
     lSet("EMITENTE_IE", N.Emit.IE);
@@ -213,7 +223,7 @@ void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
     lSet("DEST_BAIRRO", de.xBairro);
     lSet("DEST_CEP", CEP(de.CEP));
     lSet("DEST_MUNICIPIO", de.xMun);
-    lSet("DEST_FONE", de.fone);
+    lSet("DEST_FONE", Fone(de.fone));
     lSet("DEST_UF", de.UF);
     lSet("DEST_IE", N.Dest.IE);
     lSet("DEST_RESUMO", N.Dest.xNome + S("\nCNPJ/CPF: ") + CNPJCPF(N.Dest.CNPJCPF) + S("  IE: ") + N.Dest.IE + S("  UF: ") + de.UF);
@@ -340,8 +350,11 @@ void Visivel(TRelatorio &r, const char *ANome, bool AVisivel)
 
 // Sheets after the first lose the receipt stub (the band shrinks and the issuer moves up)
 // and keep the footer's room blank: the additional information belongs to the first sheet.
+// A sheet is the first when the title has not printed yet in this run; the summary, at the
+// end of each run, makes the next run start on a first sheet again.
 struct TFolhas {
-    int Pagina = 0;
+    bool TituloImpresso = false;
+    bool Primeira = true;
     double AlturaCanhoto = 0;
     double AlturaCabecalho = 0;
     std::vector<std::pair<TRelItem *, double>> Posicoes;
@@ -361,40 +374,54 @@ void PrepararFolhas(TRelatorio &r, const std::shared_ptr<TFolhas> &f)
             f->AlturaCanhoto = std::max(f->AlturaCanhoto, it->Y() + it->Altura() + 1.4);
     }
     cab->BeforePrint = [f, cab](TRelBanda *) {
-        ++f->Pagina;
-        const bool lPrimeira = f->Pagina == 1;
-        const double lDesloca = lPrimeira ? 0 : f->AlturaCanhoto;
+        f->Primeira = !f->TituloImpresso;
+        const double lDesloca = f->Primeira ? 0 : f->AlturaCanhoto;
         for (auto &[it, y] : f->Posicoes) {
             if (it->Nome().startsWith(QLatin1String("Canhoto")))
-                it->SetVisivel(lPrimeira);
+                it->SetVisivel(f->Primeira);
             else
                 it->SetPosicao(it->X(), y - lDesloca, it->Largura(), it->Altura());
         }
         cab->SetAltura(f->AlturaCabecalho - lDesloca);
     };
+    if (TRelBanda *tit = r.Banda(TRelTipoBanda::Titulo))
+        tit->BeforePrint = [f](TRelBanda *) { f->TituloImpresso = true; };
+    if (TRelBanda *sum = r.Banda(TRelTipoBanda::Sumario))
+        sum->BeforePrint = [f](TRelBanda *) { f->TituloImpresso = false; };
     if (rod) {
         std::vector<std::pair<TRelItem *, bool>> lItens;
         for (int i = 0; i < rod->QuantidadeItens(); ++i)
             lItens.emplace_back(rod->Item(i), rod->Item(i)->Visivel());
         rod->BeforePrint = [f, lItens](TRelBanda *) {
             for (const auto &[it, v] : lItens)
-                it->SetVisivel(v && f->Pagina <= 1);
+                it->SetVisivel(v && f->Primeira);
         };
     }
 }
 
-std::shared_ptr<TRelDocumento> Executar(const QString &ALayout, const TNFe &ANFe, const TDanfeOpcoes &AOpcoes, bool AItens)
+}  // namespace
+
+class TDanfeRelatorio::TDados {
+public:
+    TTabela NFe{kCamposNFe, {S("LOGO")}};
+    TTabela Itens{kCamposItens};
+    std::shared_ptr<TFolhas> Folhas = std::make_shared<TFolhas>();
+};
+
+TDanfeRelatorio::TDanfeRelatorio(const TNFe &ANFe, TDOZuTipoImpressao ATipo, const TDanfeOpcoes &AOpcoes)
+    : FRelatorio(std::make_unique<TRelatorio>()), FDados(std::make_unique<TDados>())
 {
     InicializarLayoutsDanfe();
-    TRelatorio r;
-    r.LoadFromFile(ALayout);
-    TTabela lNFe(kCamposNFe, {S("LOGO")});
-    PreencherNFe(lNFe.Dados(), ANFe, AOpcoes);
-    r.PipelinePorNome(S("NFe"))->SetDataSet(&lNFe.Dados());
-    TTabela lItens(kCamposItens);
-    if (AItens) {
-        PreencherItens(lItens.Dados(), ANFe);
-        r.PipelinePorNome(S("Itens"))->SetDataSet(&lItens.Dados());
+    const bool lSimplificado = ATipo == tiSimplificado || ATipo == tiSimplificadoTipo2;
+    TRelatorio &r = *FRelatorio;
+    r.LoadFromFile(lSimplificado          ? S(":/danfe/relatorios/danfe-simplificado.zrl")
+                   : ATipo == tiPaisagem ? S(":/danfe/relatorios/danfe-paisagem.zrl")
+                                         : S(":/danfe/relatorios/danfe-retrato.zrl"));
+    PreencherNFe(FDados->NFe.Dados(), ANFe, AOpcoes);
+    r.PipelinePorNome(S("NFe"))->SetDataSet(&FDados->NFe.Dados());
+    if (!lSimplificado) {
+        PreencherItens(FDados->Itens.Dados(), ANFe);
+        r.PipelinePorNome(S("Itens"))->SetDataSet(&FDados->Itens.Dados());
     }
     const bool lPapel = TDanfeNFe::ContingenciaEmPapel(ANFe);
     Visivel(r, "MarcaAmbiente", ANFe.Ide.tpAmb == taHomologacao);
@@ -402,25 +429,25 @@ std::shared_ptr<TRelDocumento> Executar(const QString &ALayout, const TNFe &ANFe
     Visivel(r, "CodigoBarrasContingencia", lPapel);
     Visivel(r, "Consulta", !lPapel);
     Visivel(r, "ProtocoloRotuloVariante", lPapel || AOpcoes.Denegada);
-    auto lFolhas = std::make_shared<TFolhas>();
-    PrepararFolhas(r, lFolhas);
+    PrepararFolhas(r, FDados->Folhas);
     r.SetTitulo(S("DANFE ") + Numero9(ANFe.Ide.nNF));
-    return TRelGerador(r).Gerar();
 }
 
-}  // namespace
+TDanfeRelatorio::~TDanfeRelatorio() = default;
+
+std::shared_ptr<TRelDocumento> TDanfeRelatorio::Gerar()
+{
+    return TRelGerador(*FRelatorio).Gerar();
+}
 
 std::shared_ptr<TRelDocumento> TDanfeNFe::Gerar(const TNFe &ANFe, TDOZuTipoImpressao ATipo, const TDanfeOpcoes &AOpcoes)
 {
-    if (ATipo == tiSimplificado || ATipo == tiSimplificadoTipo2)
-        return GerarSimplificado(ANFe, AOpcoes);
-    return Executar(ATipo == tiPaisagem ? S(":/danfe/relatorios/danfe-paisagem.zrl") : S(":/danfe/relatorios/danfe-retrato.zrl"),
-                    ANFe, AOpcoes, true);
+    return TDanfeRelatorio(ANFe, ATipo, AOpcoes).Gerar();
 }
 
 std::shared_ptr<TRelDocumento> TDanfeNFe::GerarSimplificado(const TNFe &ANFe, const TDanfeOpcoes &AOpcoes)
 {
-    return Executar(S(":/danfe/relatorios/danfe-simplificado.zrl"), ANFe, AOpcoes, false);
+    return TDanfeRelatorio(ANFe, tiSimplificado, AOpcoes).Gerar();
 }
 
 void TDanfeNFe::GravarPDF(const TRelDocumento &ADocumento, const QString &AArquivo)

@@ -7,6 +7,7 @@
 
 class TNFe;
 class TRelDocumento;
+class TRelatorio;
 
 // What a DANFE shows beyond the document itself.
 struct TDanfeOpcoes {
@@ -43,4 +44,22 @@ public:
     static QString Valor(double AValor, int ACasas = 2);
     // True for the forms of issue whose DANFE carries the contingency data (FS, FS-DA).
     static bool ContingenciaEmPapel(const TNFe &ANFe);
+};
+
+// One DANFE ready to run: the layout with its data, for the report viewer, which runs it
+// itself. The report and its data live as long as this object.
+class TDanfeRelatorio {
+public:
+    TDanfeRelatorio(const TNFe &ANFe, TDOZuTipoImpressao ATipo, const TDanfeOpcoes &AOpcoes = {});
+    ~TDanfeRelatorio();
+    TDanfeRelatorio(const TDanfeRelatorio &) = delete;
+    TDanfeRelatorio &operator=(const TDanfeRelatorio &) = delete;
+
+    TRelatorio &Relatorio() { return *FRelatorio; }
+    std::shared_ptr<TRelDocumento> Gerar();
+
+private:
+    class TDados;
+    std::unique_ptr<TRelatorio> FRelatorio;
+    std::unique_ptr<TDados> FDados;
 };

@@ -200,3 +200,23 @@ TEST(DanfeFormatos, ChaveEmGruposEValores)
 }
 
 }  // namespace
+
+namespace {
+
+// The viewer may run a prepared DANFE again (print after preview): each run starts on a
+// first sheet with its receipt stub.
+TEST_F(Danfe, SegundaExecucaoComecaDeNovoNaPrimeiraFolha)
+{
+    Renderizar(100, {});
+    TDanfeRelatorio r(FNFe, tiRetrato);
+    for (int lVez = 0; lVez < 2; ++lVez) {
+        const auto lDoc = r.Gerar();
+        ASSERT_EQ(lDoc->QuantidadePaginas(), 3) << lVez;
+        EXPECT_TRUE(lDoc->TextoDaPagina(0).contains(QStringLiteral("RECEBEMOS DE"))) << lVez;
+        EXPECT_FALSE(lDoc->TextoDaPagina(1).contains(QStringLiteral("RECEBEMOS DE"))) << lVez;
+        EXPECT_FALSE(lDoc->TextoDaPagina(2).contains(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"))) << lVez;
+        EXPECT_TRUE(lDoc->TextoDaPagina(0).contains(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"))) << lVez;
+    }
+}
+
+}  // namespace
