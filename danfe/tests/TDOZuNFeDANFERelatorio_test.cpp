@@ -28,7 +28,7 @@ TEST(DanfeDoComponente, EnviarComImpressaoImprimeOAutorizadoNaFila)
     QString lErro;
     ASSERT_TRUE(lCups.Iniciar({QStringLiteral("Danfe-Balcao")}, &lErro)) << lErro.toStdString();
     NFeWS::TAmbiente a;
-    TDOZuNFeDANFERelatorio lDanfe(a.NFe);
+    TDOZuNFeDANFERelatorio lDanfe(a.NFe.get());
     lDanfe.Impressora = QStringLiteral("Danfe-Balcao");
     a.NFe->SetDANFE(&lDanfe);
     NotaFiscal &n = a.Nova();
@@ -49,7 +49,7 @@ TEST(DanfeDoComponente, PDFEmArquivoEEmMemoria)
 {
     NFeWS::TAmbiente a;
     QTemporaryDir lPasta;
-    TDOZuNFeDANFERelatorio lDanfe(a.NFe);
+    TDOZuNFeDANFERelatorio lDanfe(a.NFe.get());
     lDanfe.PastaPDF = lPasta.path();
     a.NFe->SetDANFE(&lDanfe);
     NotaFiscal &n = a.Nova();
