@@ -3,6 +3,7 @@
 // nothing behind.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "BaseTemporaria.h"
@@ -71,6 +72,30 @@ TEST_F(DanfeXML, NotaComCancelamentoGuardadoSaiComAMarca)
     const QString lPdf = Modulo()->GerarPDF();
     EXPECT_TRUE(RelatorioTeste::PdfParaTexto(lPdf).contains(QStringLiteral("NF-e CANCELADA")));
     QFile::remove(lPdf);
+}
+
+// The company's logo file of its print parameters goes on the issuer's block.
+TEST_F(DanfeXML, LogoDaEmpresaNoQuadroDoEmitente)
+{
+    Guardar(FXml, NfeXmlTp_EmissaoPropriaNormal);
+    QTemporaryDir lPasta;
+    const QString lLogo = lPasta.filePath(QStringLiteral("logo.png"));
+    QImage lImagem(120, 60, QImage::Format_RGB32);
+    lImagem.fill(Qt::darkBlue);
+    ASSERT_TRUE(lImagem.save(lLogo));
+    const auto lImagens = [](const QString &APdf) {
+        return RelatorioTeste::Executar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), APdf})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .size();
+    };
+    const QString lSem = Modulo()->GerarPDF();
+    const int lSemLogo = lImagens(lSem);
+    QFile::remove(lSem);
+    Executar(QStringLiteral("update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NFE_DIRETORIO_LOGO_EMPRESA) "
+                            "values (1, '%1') matching (FK_EMPRESA)").arg(lLogo));
+    const QString lCom = Modulo()->GerarPDF();
+    EXPECT_EQ(lImagens(lCom), lSemLogo + 1);
+    QFile::remove(lCom);
 }
 
 struct CasoRecusa {
