@@ -87,7 +87,7 @@ TEST(DanfeNaJanelaPrincipal, VisualizadorComONumeroAoLadoDeOutraTelaEPdf)
         testing::internal::CaptureStdout();
         ASSERT_EQ(ZelnarPrograma::Executar(lPrograma, [&] {
                       TBaseDadosPadrao::BD()->ExecuteSQL(
-                          nullptr, QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA) values (77, 1, 1001)"));
+                          nullptr, QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA) values (77, 1, 4242)"));
                       std::unique_ptr<TOtr_NotaFiscalNFEXML> x(TBase::Create<TOtr_NotaFiscalNFEXML>(nullptr));
                       x->NotaFiscalId = 77;
                       x->XMLText = QString::fromUtf8(lXml);
@@ -128,7 +128,7 @@ TEST(DanfeNaJanelaPrincipal, VisualizadorComONumeroAoLadoDeOutraTelaEPdf)
     });
     EXPECT_EQ(ZelnarPrograma::Executar(lPrograma), 0);
     // The viewer puts its own "Relatório: " before every title and numbers its previews.
-    EXPECT_EQ(lTitulo, QStringLiteral("Relatório: Danfe: Nro 1001 #1"));
+    EXPECT_EQ(lTitulo, QStringLiteral("Relatório: Danfe: Nro 4242 #1"));
     EXPECT_TRUE(lAoLado);
     EXPECT_TRUE(lPaginas);
     ASSERT_TRUE(QFile::exists(lPdf));

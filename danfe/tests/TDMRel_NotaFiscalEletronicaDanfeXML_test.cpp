@@ -24,6 +24,10 @@ protected:
     void SetUp() override
     {
         BaseTemporaria::SetUp();
+        // The PDF goes to the temporary folder under the invoice's number: one of the test's
+        // own, so parallel tests never share the file.
+        FTmpAnterior = qgetenv("TMPDIR");
+        qputenv("TMPDIR", FPasta.path().toUtf8());
         FXml = NFeAssinadaTeste::Amostra(3, [](TNFe &N) { N.Total.ICMSTot.vNF = Currency(1234.56); });
         FChave = NFeAssinadaTeste::Chave(FXml);
         Executar(QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA) values (50, 1, 1001)"));
@@ -32,6 +36,10 @@ protected:
     void TearDown() override
     {
         TDMRel_NotaFiscalEletronicaDanfeXML::Visualizador() = {};
+        if (FTmpAnterior.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FTmpAnterior);
         BaseTemporaria::TearDown();
     }
     void Guardar(const QByteArray &AXml, TNFEXmlTipo ATipo, qint32 ANota = 50)
@@ -51,13 +59,14 @@ protected:
     }
     QByteArray FXml;
     QString FChave;
+    QByteArray FTmpAnterior;
 };
 
 TEST_F(DanfeXML, GerarPDFNoTemporarioComONumeroDaNota)
 {
     Guardar(FXml, NfeXmlTp_EmissaoPropriaNormal);
     const QString lPdf = Modulo()->GerarPDF();
-    EXPECT_EQ(lPdf, QDir(QDir::tempPath()).filePath(QStringLiteral("NotaNro_1001.pdf")));
+    EXPECT_EQ(lPdf, FPasta.filePath(QStringLiteral("NotaNro_1001.pdf")));
     const QString lTexto = RelatorioTeste::PdfParaTexto(lPdf);
     EXPECT_TRUE(lTexto.contains(TDanfeNFe::ChaveFormatada(FChave)));
     EXPECT_TRUE(lTexto.contains(QStringLiteral("1.234,56")));
@@ -153,6 +162,11 @@ TEST_F(DanfeXML, VisualizarTituloEAvisoDeTerceiros)
 TEST_F(DanfeXML, ImprimeNaFilaDoCupsPeloNome)
 {
     Guardar(FXml, NfeXmlTp_EmissaoPropriaNormal);
+    // The scheduler keeps its folders under the machine's temporary folder.
+    if (FTmpAnterior.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", FTmpAnterior);
     TCupsServer lCups;
     QString lErro;
     ASSERT_TRUE(lCups.Iniciar({QStringLiteral("Danfe-Expedicao")}, &lErro)) << lErro.toStdString();
