@@ -3,6 +3,8 @@
 
 #include "TEnumTraits.h"
 #include "uT_TipoComumEnumGeral.h"
+// The environment is the fiscal store's code too, so it lives there.
+#include "TNFETipos.h"
 
 // The coded settings of the configuration tree: each value is the code stored in
 // its column. Ordinals are stored data, so values are only ever appended. Codes
@@ -89,7 +91,6 @@ ZELNAR_ENUM(TNFCE_ModeloDanfe, NFECMD_Simplificado, NFECMD_Completo, NFECMD_Envi
 ZELNAR_ENUM(TNFCeLayoutVersao,
     TNfceLy_Versao200, TNfceLy_Versao300, TNfceLy_Versao310, TNfceLy_Versao400, TNfceLy_Versao400q3);
 ZELNAR_ENUM(TNFEParImpFormatoDanfe, ParImpDanfe_Retrato, ParImpDanfe_Paisagem);
-ZELNAR_ENUM(TNFEParImpIndentAmbiente, ParImpAmb_Producao, ParImpAmb_Homologacao);
 ZELNAR_ENUM(TNFEParImpQuebraNotaAuto, ParImpQuebraNt_Nao, ParImpQuebraNt_Sim);
 ZELNAR_ENUM(TNFEProdutoCodigo, NFEPrCod_CodigoBarra, NFEPrCod_Referencia);
 ZELNAR_ENUM(TNFEServico, NfeSrv_NaoUtiliza, NfeSrv_UtilizaNacional, NfeSrv_UtilizaMunicipal);

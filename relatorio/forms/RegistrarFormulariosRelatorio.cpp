@@ -10,6 +10,7 @@
 #include "relatorio/uTCfg_RelDinCustomizado.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "login/uTDMRel_UsuarioCartaoCodigo.h"
+#include "danfe/TDMRel_NotaFiscalEletronicaDanfeXML.h"
 
 void RegistrarFormulariosRelatorio()
 {
@@ -26,5 +27,11 @@ void RegistrarFormulariosRelatorio()
     // The users' badges (login, below this folder) preview through the viewer.
     TDMRel_UsuarioCartaoCodigo::Visualizador() = [](TRelatorio &pRelatorio, TComponent *pModulo, const QString &pTitulo) {
         TRel_Visualisador::SetReportForm(pRelatorio, pModulo, pTitulo);
+    };
+    // So does the DANFE of a stored XML (danfe, below this folder).
+    TDMRel_NotaFiscalEletronicaDanfeXML::Visualizador() = [](TRelatorio &pRelatorio, TComponent *pModulo,
+                                                             const QString &pTitulo, const QString &pImpressora,
+                                                             const QString &pAviso) {
+        TRel_Visualisador::SetReportForm(pRelatorio, pModulo, pTitulo, pImpressora, pAviso);
     };
 }

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "EntrarNoLogin.h"
+#include "JanelaPrincipal.h"
+#include "Menus.h"
+#include "NFeAssinadaTeste.h"
+#include "NovaPasta.h"
+#include "TBaseDadosPadrao.h"
+#include "TOtr_NotaFiscalNFEXML.h"
+#include "ZelnarPrograma.h"
+#include "danfe/TDMRel_NotaFiscalEletronicaDanfeXML.h"
+#include "danfe/TDanfeNFe.h"
+#include "principal/forms/if_Main.h"
+#include "relatorio/forms/ifRel_Visualizador.h"
+
+// The DANFE of an authorised NF-e kept in the store, on a database made by the program's own
+// start: previewed in the main window beside another screen, titled with the invoice's
+// number, and written as PDF.
+
+namespace {
+
+template <class F>
+bool Esperar(F pFeito)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pFeito() && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return pFeito();
+}
+
+TMenuItem *Caminho(TMainMenu *pMenu, const QStringList &pCaptions)
+{
+    TMenuItem *lAtual = nullptr;
+    for (const QString &c : pCaptions) {
+        TMenuItem *lAchado = nullptr;
+        const int n = lAtual ? lAtual->Count() : pMenu->Count();
+        for (int i = 0; i < n && !lAchado; ++i) {
+            TMenuItem *m = lAtual ? lAtual->Items(i) : pMenu->Items(i);
+            if (QString(m->Caption()).remove(QLatin1Char('&')) == c)
+                lAchado = m;
+        }
+        if (!lAchado)
+            return nullptr;
+        lAtual = lAchado;
+    }
+    return lAtual;
+}
+
+QString PdfParaTexto(const QString &pPdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pPdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList Barras(const QString &pPdf, const QString &pPrefixo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                          QStringLiteral("-singlefile"), pPdf, pPrefixo});
+    p.waitForFinished(60000);
+    QProcess z;
+    z.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), pPrefixo + QStringLiteral(".png")});
+    z.waitForFinished(60000);
+    return QString::fromUtf8(z.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+TEST(DanfeNaJanelaPrincipal, VisualizadorComONumeroAoLadoDeOutraTelaEPdf)
+{
+    QTemporaryDir lPasta;
+    const QString lPrograma = NovaPasta(lPasta);
+    const QByteArray lXml = NFeAssinadaTeste::Amostra(3, [](TNFe &N) { N.Total.ICMSTot.vNF = Currency(1234.56); });
+    const QString lChave = NFeAssinadaTeste::Chave(lXml);
+    {
+        RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(ZelnarPrograma::Executar(lPrograma, [&] {
+                      TBaseDadosPadrao::BD()->ExecuteSQL(
+                          nullptr, QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA) values (77, 1, 4242)"));
+                      std::unique_ptr<TOtr_NotaFiscalNFEXML> x(TBase::Create<TOtr_NotaFiscalNFEXML>(nullptr));
+                      x->NotaFiscalId = 77;
+                      x->XMLText = QString::fromUtf8(lXml);
+                      x->ChaveDeAcesso = lChave;
+                      x->Protocolo = QStringLiteral("135240000012345");
+                      x->FileToDB();
+                  }),
+                  0);
+        testing::internal::GetCapturedStdout();
+    }
+    QString lTitulo, lPdf;
+    bool lAoLado = false, lPaginas = false;
+    RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"))});
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        lMain->resize(1280, 1000);
+        QApplication::processEvents();
+        TMenuItem *g = Caminho(lMain->getMainMenu(), {QStringLiteral("Relatórios"), QStringLiteral("Gerador de Relatórios")});
+        ASSERT_NE(g, nullptr);
+        g->Action()->trigger();
+        QApplication::processEvents();
+        TForm *lOutra = lMain->TelaAtiva();
+        ASSERT_NE(lOutra, nullptr);
+
+        TDMRel_NotaFiscalEletronicaDanfeXML m;
+        m.SetNotaFiscalID(77);
+        m.Gerar(QStringLiteral("."), true);
+        QApplication::processEvents();
+        auto *v = dynamic_cast<TfRel_Visualizador *>(lMain->TelaAtiva());
+        ASSERT_NE(v, nullptr);
+        lTitulo = v->windowTitle();
+        lAoLado = lMain->TelasAbertas().contains(lOutra) && lMain->TelasAbertas().contains(v);
+        lPaginas = Esperar([&] { return v->FCanClose; });
+        QApplication::processEvents();
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_Danfe_Visualizador.png"));
+        lPdf = m.GerarPDF();
+    });
+    EXPECT_EQ(ZelnarPrograma::Executar(lPrograma), 0);
+    // The viewer puts its own "Relatório: " before every title and numbers its previews.
+    EXPECT_EQ(lTitulo, QStringLiteral("Relatório: Danfe: Nro 4242 #1"));
+    EXPECT_TRUE(lAoLado);
+    EXPECT_TRUE(lPaginas);
+    ASSERT_TRUE(QFile::exists(lPdf));
+    const QString lTexto = PdfParaTexto(lPdf);
+    EXPECT_TRUE(lTexto.contains(TDanfeNFe::ChaveFormatada(lChave)));
+    EXPECT_TRUE(lTexto.contains(QStringLiteral("1.234,56")));
+    EXPECT_TRUE(Barras(lPdf, lPasta.filePath(QStringLiteral("danfe"))).contains(QStringLiteral("CODE-128:") + lChave));
+    QFile::remove(lPdf);
+}

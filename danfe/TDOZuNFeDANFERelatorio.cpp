@@ -1,0 +1,134 @@
+#include "danfe/TDOZuNFeDANFERelatorio.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "TDOZuNFe.h"
+#include "TNFe.h"
+#include "TNotasFiscais.h"
+#include "danfe/TDanfeNFe.h"
+#include "reports/TRelDocumento.h"
+
+TDOZuNFeDANFERelatorio::TDOZuNFeDANFERelatorio(TDOZuNFe *ANFe) : FNFe(ANFe) {}
+
+QList<TNFe *> TDOZuNFeDANFERelatorio::Documentos(TNFe *ANFe, bool ASoAutorizadas) const
+{
+    if (ANFe)
+        return {ANFe};
+    if (!FNFe)
+        throw EDOZuNFeException(QStringLiteral("Nenhuma NF-e informada para o DANFE."));
+    QList<TNFe *> lDocs;
+    const TNotasFiscais &lNotas = FNFe->NotasFiscais();
+    for (int i = 0; i < lNotas.Count(); ++i)
+        if (!ASoAutorizadas || lNotas[i].Confirmada())
+            lDocs << &lNotas[i].NFe();
+    return lDocs;
+}
+
+namespace {
+
+TDanfeOpcoes Opcoes(const QString &ALogo, const QString &AAviso, bool ACancelada)
+{
+    TDanfeOpcoes o;
+    if (!ALogo.isEmpty()) {
+        QFile f(ALogo);
+        if (f.open(QIODevice::ReadOnly))
+            o.Logo = f.readAll();
+    }
+    o.Aviso = AAviso;
+    o.Cancelada = ACancelada;
+    return o;
+}
+
+}  // namespace
+
+void TDOZuNFeDANFERelatorio::Imprimir(TNFe *ANFe, TModo AModo)
+{
+    for (TNFe *n : Documentos(ANFe, AModo != TModo::Cancelado)) {
+        const TDanfeOpcoes o = Opcoes(Logo, Aviso, AModo == TModo::Cancelado);
+        const auto lDoc = AModo == TModo::Resumido ? TDanfeNFe::GerarSimplificado(*n, o) : TDanfeNFe::Gerar(*n, TipoDANFE, o);
+        TDanfeNFe::Imprimir(*lDoc, Impressora);
+    }
+}
+
+QString TDOZuNFeDANFERelatorio::PDF(const TNFe &ANFe, TModo AModo)
+{
+    const QString lPasta = PastaPDF.isEmpty() ? QDir::tempPath() : PastaPDF;
+    QDir().mkpath(lPasta);
+    // The name comes from the key's digits only: the document may be someone else's.
+    QString lDigitos;
+    for (const QChar c : ANFe.infNFe.ID)
+        if (c.isDigit())
+            lDigitos += c;
+    if (lDigitos.isEmpty())
+        lDigitos = QString::number(ANFe.Ide.nNF);
+    const QString lArquivo = QDir(lPasta).filePath(lDigitos + (AModo == TModo::Resumido ? QStringLiteral("-nfe-simplificado.pdf")
+                                                                                         : QStringLiteral("-nfe.pdf")));
+    const TDanfeOpcoes o = Opcoes(Logo, Aviso, false);
+    const auto lDoc = AModo == TModo::Resumido ? TDanfeNFe::GerarSimplificado(ANFe, o) : TDanfeNFe::Gerar(ANFe, TipoDANFE, o);
+    TDanfeNFe::GravarPDF(*lDoc, lArquivo);
+    ArquivoPDF = lArquivo;
+    return lArquivo;
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirDANFE(TNFe *ANFe)
+{
+    Imprimir(ANFe, TModo::Normal);
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirDANFECancelado(TNFe *ANFe)
+{
+    Imprimir(ANFe, TModo::Cancelado);
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirDANFEResumido(TNFe *ANFe)
+{
+    Imprimir(ANFe, TModo::Resumido);
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirDANFEPDF(TNFe *ANFe)
+{
+    for (TNFe *n : Documentos(ANFe, false))
+        PDF(*n, TModo::Normal);
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirDANFEResumidoPDF(TNFe *ANFe)
+{
+    for (TNFe *n : Documentos(ANFe, false))
+        PDF(*n, TModo::Resumido);
+}
+
+namespace {
+
+QByteArray LerERemover(const QString &AArquivo)
+{
+    QFile f(AArquivo);
+    QByteArray r;
+    if (f.open(QIODevice::ReadOnly))
+        r = f.readAll();
+    f.close();
+    QFile::remove(AArquivo);
+    return r;
+}
+
+}  // namespace
+
+void TDOZuNFeDANFERelatorio::ImprimirDANFEPDF(QByteArray &AStream, TNFe *ANFe)
+{
+    const QList<TNFe *> lDocs = Documentos(ANFe, false);
+    if (lDocs.isEmpty())
+        return;
+    const QString lAnterior = ArquivoPDF;
+    AStream = LerERemover(PDF(*lDocs.first(), TModo::Normal));
+    ArquivoPDF = lAnterior;
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirDANFEResumidoPDF(QByteArray &AStream, TNFe *ANFe)
+{
+    const QList<TNFe *> lDocs = Documentos(ANFe, false);
+    if (lDocs.isEmpty())
+        return;
+    const QString lAnterior = ArquivoPDF;
+    AStream = LerERemover(PDF(*lDocs.first(), TModo::Resumido));
+    ArquivoPDF = lAnterior;
+}

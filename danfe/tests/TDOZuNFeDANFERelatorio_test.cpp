@@ -1,0 +1,71 @@
+// The NF-e component prints through our DANFE: an authorised document sent to the fake SEFAZ
+// with printing on reaches the CUPS queue of the test's own scheduler.
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "CupsServer.h"
+#include "DanfeTeste.h"
+#include "NFeWS_Ambiente.h"
+#include "danfe/TDOZuNFeDANFERelatorio.h"
+
+namespace {
+
+QString TextoDoTrabalho(const QByteArray &ATrabalho, const QTemporaryDir &APasta)
+{
+    const QString lPdf = APasta.filePath(QStringLiteral("job.pdf"));
+    QFile f(lPdf);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(ATrabalho);
+    f.close();
+    return RelatorioTeste::PdfParaTexto(lPdf);
+}
+
+TEST(DanfeDoComponente, EnviarComImpressaoImprimeOAutorizadoNaFila)
+{
+    TCupsServer lCups;
+    QString lErro;
+    ASSERT_TRUE(lCups.Iniciar({QStringLiteral("Danfe-Balcao")}, &lErro)) << lErro.toStdString();
+    NFeWS::TAmbiente a;
+    TDOZuNFeDANFERelatorio lDanfe(a.NFe.get());
+    lDanfe.Impressora = QStringLiteral("Danfe-Balcao");
+    a.NFe->SetDANFE(&lDanfe);
+    NotaFiscal &n = a.Nova();
+    ASSERT_TRUE(a.NFe->Enviar(QStringLiteral("1"), true, true));
+    ASSERT_TRUE(n.Confirmada());
+    const QByteArray lTrabalho = lCups.AguardarTrabalho(QStringLiteral("Danfe-Balcao"));
+    ASSERT_TRUE(lTrabalho.startsWith("%PDF")) << lCups.Registro().toStdString();
+    QTemporaryDir lPasta;
+    const QString lTexto = TextoDoTrabalho(lTrabalho, lPasta);
+    const QString lChave = n.NFe().infNFe.ID.mid(3);
+    EXPECT_TRUE(lTexto.contains(TDanfeNFe::ChaveFormatada(lChave))) << lTexto.left(1500).toStdString();
+    EXPECT_TRUE(lTexto.contains(QStringLiteral("SEM VALOR FISCAL"))) << "the fake SEFAZ is a test environment";
+    EXPECT_TRUE(lTexto.contains(n.NFe().procNFe.nProt));
+    a.NFe->SetDANFE(nullptr);
+}
+
+TEST(DanfeDoComponente, PDFEmArquivoEEmMemoria)
+{
+    NFeWS::TAmbiente a;
+    QTemporaryDir lPasta;
+    TDOZuNFeDANFERelatorio lDanfe(a.NFe.get());
+    lDanfe.PastaPDF = lPasta.path();
+    a.NFe->SetDANFE(&lDanfe);
+    NotaFiscal &n = a.Nova();
+    n.ImprimirPDF();
+    EXPECT_TRUE(QFile::exists(lDanfe.ArquivoPDF));
+    EXPECT_TRUE(lDanfe.ArquivoPDF.endsWith(QStringLiteral("-nfe.pdf")));
+    QByteArray lBytes;
+    ASSERT_TRUE(n.ImprimirPDF(lBytes));
+    EXPECT_TRUE(lBytes.startsWith("%PDF"));
+    lDanfe.TipoDANFE = tiSimplificado;
+    lDanfe.ImprimirDANFEResumidoPDF(&n.NFe());
+    EXPECT_TRUE(RelatorioTeste::PdfParaTexto(lDanfe.ArquivoPDF).contains(QStringLiteral("DANFE SIMPLIFICADO")));
+    a.NFe->SetDANFE(nullptr);
+    // Without a document and without a component there is nothing to print: said, not ignored.
+    TDOZuNFeDANFERelatorio lSozinho;
+    EXPECT_ANY_THROW(lSozinho.ImprimirDANFE(nullptr));
+}
+
+}  // namespace
