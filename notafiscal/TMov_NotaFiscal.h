@@ -46,6 +46,12 @@ public:
     void AtualizaSequenciaItens();
 
     TMov_NotaFiscalItem *Itens() const;
+
+    // Opens the registration of a party (the screens install it); the invoice
+    // asks for it when the chosen party has no state on its main address.
+    using TAbrirCadastro = std::function<void(qint32 pCadastro)>;
+    static void SetAbrirCadastro(TAbrirCadastro pAbrir);
+    void TotalNota();
     TMov_NotaFiscalPagamento *Pagamentos() const;
 
 protected:
@@ -60,6 +66,12 @@ protected:
     virtual void FieldSetText(TField *Sender, const QString &Text);
 
 private:
+    static TAbrirCadastro &AbrirCadastro();
+    QString UfPrincipal(const Variant &pCadastro);
+    void UfDestino();
+    void FormaEmissaoSerie(int pForma, bool pNfce);
+    void RegrasTipoPedido();
+    void RecalculoAutomatico();
     bool Navegando() const;
     TAbsDataBase *Base() const;
     bool FreteLongo();
