@@ -300,9 +300,8 @@ void TMov_NotaFiscal::SetAbrirCadastro(TAbrirCadastro pAbrir)
 
 QString TMov_NotaFiscal::UfPrincipal(const Variant &pCadastro)
 {
-    return Base()->GetLookup(pCadastro, S("FK_CADASTRO"), S("CADASTRO_ENDERECO"), S("UF"), S("TIPO_ENDERECO = 0"),
-                             Transaction(), false)
-        .AsString();
+    return Texto(Base()->GetLookup(pCadastro, S("FK_CADASTRO"), S("CADASTRO_ENDERECO"), S("UF"), S("TIPO_ENDERECO = 0"),
+                                   Transaction(), false));
 }
 
 void TMov_NotaFiscal::UfDestino()
@@ -313,7 +312,7 @@ void TMov_NotaFiscal::UfDestino()
     if (e->AsInteger() == 0) {
         const Variant lPropria = Base()->GetLookup(Campo(S("ID"))->AsVariant(), S("FK_NOTA_FISCAL"),
                                                    S("NOTA_FISCAL_ENDERECO"), S("UF"), QString(), Transaction(), false);
-        lUf = lPropria.IsNull() || lPropria.IsEmpty() ? UfPrincipal(lCadastro) : lPropria.AsString();
+        lUf = Texto(lPropria).isEmpty() ? UfPrincipal(lCadastro) : lPropria.AsString();
     } else if (e->AsInteger() == 1) {
         lUf = UfPrincipal(lCadastro);
     } else {
