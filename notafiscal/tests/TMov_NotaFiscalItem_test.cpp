@@ -15,11 +15,7 @@
 
 namespace {
 
-template <typename T>
-auto PrintTo(const T &c, std::ostream *os) -> decltype(c.nome, void())
-{
-    *os << c.nome;
-}
+
 
 // An invoice owned the way a screen owns it, so its items keep the header
 // totals running.
@@ -111,6 +107,10 @@ struct CasoRegra {
     const char *derivado;
     double esperado;
 };
+void PrintTo(const CasoRegra &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 const CasoRegra kRegras[] = {
     {"total_arredonda_meio_para_cima", 3, 10.005, nullptr, 0, "TOTAL_ITEM", 30.02},
     {"desconto_pelo_percentual", 2, 100, "DESCONTO_PERCENTUAL", 10, "DESCONTO_VALOR", 20},
@@ -189,6 +189,10 @@ struct CasoCheca {
     std::function<void(NotaItem *, TMov_NotaFiscalItem *, TMov_NotaFiscal *)> ajuste;
     const char *mensagem;
 };
+void PrintTo(const CasoCheca &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 
 class ChecaItem : public NotaItem, public testing::WithParamInterface<CasoCheca> {};
 
@@ -253,6 +257,10 @@ struct CasoRateio {
     double frete;
     std::vector<double> partes;
 };
+void PrintTo(const CasoRateio &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 const CasoRateio kRateios[] = {
     {"faltam_centavos_vao_ao_ultimo", {10, 10, 10}, 100, {33.33, 33.33, 33.34}},
     {"sobram_centavos_saem_do_ultimo", {1, 1, 1, 1, 1, 1}, 10, {1.67, 1.67, 1.67, 1.67, 1.67, 1.65}},
