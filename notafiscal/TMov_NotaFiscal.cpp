@@ -17,6 +17,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalPagamento.h"
+#include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_NotaFiscalRedf.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
@@ -250,6 +251,7 @@ void TMov_NotaFiscal::CreateDtSet()
     TBaseSistema::CreateDtSet();
     FNotaFiscalRecalculo = TBase::Create<TOtr_NotaFiscalRecalculo>(this);
     FNotaFiscalRedf = TBase::Create<TOtr_NotaFiscalRedf>(this);
+    FNotaFiscalObservacao = TBase::Create<TOtr_NotaFiscalObservacaoSet>(this);
     DtSet()->OnBeforeCreateFields = [](TAbsDtSet *d) {
         const auto lCampo = [d](const char *pNome, TFieldType pTipo, int pTamanho = 0) {
             if (!d->FieldDefs().Find(S(pNome)))
@@ -945,6 +947,9 @@ void TMov_NotaFiscal::SendToDB()
             if (!Campo(S("FK_PEDIDO"))->IsNull() && lTipo != 0)
                 Base()->ExecuteSQL(Transaction(), S("update CONTA set FK_NOTA_FISCAL = ? where FK_PEDIDO = ?"),
                                    {Campo(S("ID"))->AsVariant(), Campo(S("FK_PEDIDO"))->AsVariant()});
+            // The texts come from the stored invoice, its taxes already recomputed.
+            FNotaFiscalObservacao->NotaFiscalId = Campo(S("ID"))->AsInteger();
+            FNotaFiscalObservacao->SendToDB();
         }
         Transaction()->Commit();
     } catch (...) {

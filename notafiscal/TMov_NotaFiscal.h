@@ -8,6 +8,7 @@ class TDataSet;
 class TAbsDtSet;
 class TOtr_NotaFiscalRecalculo;
 class TOtr_NotaFiscalRedf;
+class TOtr_NotaFiscalObservacaoSet;
 class TMov_NotaFiscalItem;
 class TMov_NotaFiscalPagamento;
 
@@ -82,4 +83,5 @@ private:
     bool FPermitirRateio = true;
     TOtr_NotaFiscalRecalculo *FNotaFiscalRecalculo = nullptr;
     TOtr_NotaFiscalRedf *FNotaFiscalRedf = nullptr;
+    TOtr_NotaFiscalObservacaoSet *FNotaFiscalObservacao = nullptr;
 };
