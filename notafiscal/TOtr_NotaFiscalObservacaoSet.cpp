@@ -617,20 +617,41 @@ void TOtr_NotaFiscalObservacaoSet::SendToDB()
         const std::unique_ptr<TNotaObservacao> o = GetObservacao();
         b->ExecuteSQL(t, S("update NOTA_FISCAL set OBSERVACAO_2 = ?, OBSERVACAO_ADICIONAL_FISCO = ? where ID = ?"),
                       {Variant(o->Obs), Variant(o->ObsFisco), lNota});
-        // A text does not move the totals: the item triggers leave the header alone meanwhile.
         const auto lCalculando = [&](const Variant &v) {
             b->ExecuteSQL(t, S("execute block (N integer = ?) as begin rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', "
                                ":N); end"),
                           {v});
         };
-        lCalculando(lNota);
-        b->ExecuteSQL(t, S("update NOTA_FISCAL_ITEM set INFORMACOES_ADICIONAIS = null where FK_NOTA_FISCAL = ? and "
-                           "INFORMACOES_ADICIONAIS is not null and trim(INFORMACOES_ADICIONAIS) <> ''"),
-                      {lNota});
+        // Only the items whose text changes are written; a text that leaves becomes null.
+        std::map<qint32, Variant> lAtuais;
+        Linhas(b, t, S("select ID, INFORMACOES_ADICIONAIS from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = :P1"), {lNota},
+               [&](TAbsQuery &q) { lAtuais[q.Field(0).AsInteger()] = q.Field(1).AsVariant(); });
+        std::map<qint32, Variant> lNovos;
+        for (const auto &a : lAtuais)
+            if (!Texto(a.second).trimmed().isEmpty())
+                lNovos[a.first] = Variant::Null();
         for (const TNotaObservacaoItem &i : o->ObsItem)
-            b->ExecuteSQL(t, S("update NOTA_FISCAL_ITEM set INFORMACOES_ADICIONAIS = ? where ID = ?"),
-                          {Variant(i.Observacao.trimmed().left(500)), Variant(i.NotaItemID)});
-        lCalculando(Variant::Null());
+            lNovos[i.NotaItemID] = Variant(i.Observacao.trimmed().left(500));
+        TAbsQuery lAtualiza(t);
+        lAtualiza.SQL().SetText(S("update NOTA_FISCAL_ITEM set INFORMACOES_ADICIONAIS = :P1 where ID = :P2"));
+        bool lCalculandoLigado = false;
+        for (const auto &n : lNovos) {
+            const auto a = lAtuais.find(n.first);
+            const Variant lAntes = a == lAtuais.end() ? Variant::Null() : a->second;
+            const bool lIgual = lAntes.IsNull() == n.second.IsNull() && (n.second.IsNull() || Texto(lAntes) == Texto(n.second));
+            if (lIgual)
+                continue;
+            // A text does not move the totals: the item triggers leave the header alone meanwhile.
+            if (!lCalculandoLigado) {
+                lCalculando(lNota);
+                lCalculandoLigado = true;
+            }
+            lAtualiza.Params(0).SetValue(n.second);
+            lAtualiza.Params(1).SetValue(Variant(n.first));
+            lAtualiza.ExecSQL();
+        }
+        if (lCalculandoLigado)
+            lCalculando(Variant::Null());
         t->Commit();
     } catch (...) {
         t->Rollback();

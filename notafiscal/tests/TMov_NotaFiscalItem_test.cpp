@@ -433,3 +433,15 @@ TEST_F(NotaItem, ClienteSemEstadoAbreOCadastroEFicaVazioSeNaoPreencher)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NotaItem, FreteDaNotaCarregadaRateadoPelosItens)
+{
+    Faturada({10, 10, 10});
+    n->Editar();
+    N("TOTAL_FRETE")->SetAsFloat(100);
+    EXPECT_EQ(Coluna("FRETE_VALOR"), std::vector<double>({33.33, 33.33, 33.34}));
+}
+
+}  // namespace
