@@ -37,6 +37,7 @@
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
 #include "pessoas/forms/RegistrarFormulariosPessoas.h"
+#include "notafiscal/forms/RegistrarFormulariosNotaFiscal.h"
 #include "emission/forms/RegistrarFormulariosEmissao.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
@@ -198,6 +199,7 @@ void RegistrarFormularios()
     RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
     RegistrarFormulariosSuporte();
+    RegistrarFormulariosNotaFiscal();
     // After the registries: it puts the fiscal services behind their interfaces.
     RegistrarFormulariosEmissao();
     RegistrarLinks();

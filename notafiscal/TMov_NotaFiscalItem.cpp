@@ -136,6 +136,13 @@ void TMov_NotaFiscalItem::CreateBefore()
               QString(), true);
 }
 
+void TMov_NotaFiscalItem::LoadFromDB(const std::vector<Variant> &pKeyValue)
+{
+    TBaseSistema::LoadFromDB(pKeyValue);
+    for (TBaseSistema *d : ComponentsOf<TBaseSistema>())
+        d->LoadFromDB(pKeyValue);
+}
+
 void TMov_NotaFiscalItem::CreateDtSet()
 {
     TBaseSistema::CreateDtSet();

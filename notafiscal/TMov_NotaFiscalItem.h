@@ -28,6 +28,8 @@ public:
     std::function<void()> OnInsereDetalhamento;
 
     void FieldOnChange(TField *Sender) override;
+    // The items of the invoice pKeyValue, then the detail records of all of them.
+    void LoadFromDB(const std::vector<Variant> &pKeyValue) override;
     // Adds (Soma) or takes out (Subtrai) the current item from the header totals.
     void DtSetCalcReg(TOperadorMatematico pOperador);
     // Item fields the running totals leave out.

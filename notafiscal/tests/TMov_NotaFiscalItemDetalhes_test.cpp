@@ -212,3 +212,21 @@ TEST_F(Detalhe, CombustivelSemProdutoLevaOOutros)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Detalhe, CarregaOsDetalhesGravadosComANota)
+{
+    const int lItem = Inteiro(QStringLiteral("select ID from NOTA_FISCAL_ITEM"));
+    Executar(QStringLiteral("insert into NOTA_FISCAL_ITEM_ARMAMENTOS (ID, FK_NOTA_FISCAL_ITEM, TIPO_ARMA, DESCRICAO) values "
+                            "(5, %1, 1, 'FUZIL')")
+                 .arg(lItem));
+    i->Cancelar();
+    n->Cancelar();
+    n->LoadFromDBChildrens({Variant(FNota)});
+    ASSERT_EQ(a->DtSet()->RecordCount(), 1);
+    EXPECT_EQ(a->Campo(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("FUZIL"));
+    EXPECT_EQ(a->Campo(QStringLiteral("TIPO_ARMA"))->Text(), QStringLiteral("1 - Uso restrito;"));
+}
+
+}  // namespace

@@ -139,8 +139,7 @@ TEST_P(FormArmas, PeloTeclado)
             if (t.foco) {
                 QWidget *lControle = f->Controle(QLatin1String(t.foco));
                 ASSERT_NE(lControle, nullptr) << t.foco;
-                QTest::mouseClick(lControle, Qt::LeftButton);
-                lControle->setFocus();
+                lControle->setFocus(Qt::TabFocusReason);
             }
             QApplication::processEvents();
             QWidget *lFoco = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
