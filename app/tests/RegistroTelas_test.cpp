@@ -33,7 +33,10 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfCad_ProdutoValidacao"),
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
-                             QStringLiteral("TfOtr_TransfereRelatorioDinamico")};
+                             QStringLiteral("TfOtr_TransfereRelatorioDinamico"),
+                             // The item detail forms the invoice screen opens for its current item.
+                             QStringLiteral("TfMov_NotaFiscalItemArmamentos"),
+                             QStringLiteral("TfMov_NotaFiscalItemVeiculosNovos")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

@@ -8,6 +8,7 @@
 #include "TAbsDtSet.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
+#include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "notafiscal/uT_NotaFiscalItemDetalhe.h"
@@ -50,15 +51,21 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Btn_Concluir", .Caption = "Fechar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Fechar"},
 };
 
+// A form opened by name without an item works on an empty invoice of its own.
+template <class T>
+T *DetalheProprio(TComponent *pForm)
+{
+    auto *n = TBase::Create<TMov_NotaFiscal>(pForm);
+    return TBase::Create<T>(TBase::Create<TMov_NotaFiscalItem>(n));
+}
+
 }  // namespace
 
 TfMov_NotaFiscalItemArmamentos::TfMov_NotaFiscalItemArmamentos(TComponent *aOwner,
                                                                TMov_NotaFiscalItemArmamentos *pMov_NotaFiscalItemArmamentos)
-    : TModal(aOwner), FMovNotaFiscalItemArmamentos(pMov_NotaFiscalItemArmamentos),
+    : TModal(aOwner), FMovNotaFiscalItemArmamentos(pMov_NotaFiscalItemArmamentos ? pMov_NotaFiscalItemArmamentos : DetalheProprio<TMov_NotaFiscalItemArmamentos>(this)),
       FConstrutor(new TConstrutorTela(this, kControles))
 {
-    if (!FMovNotaFiscalItemArmamentos)
-        throw TExceptionErroInterno(QStringLiteral("Detalhamento de armamentos sem o item da nota fiscal!"));
     SetName(QStringLiteral("fMov_NotaFiscalItemArmamentos"));
     SetCaption(QStringLiteral("Detalhamento Especifico de Armamentos"));
     SetKeyPreview(true);

@@ -13,7 +13,7 @@ class TfMov_NotaFiscalItemArmamentos : public TModal {
     Q_OBJECT
 public:
     // The entity is the current item's weapons (created with the item entity as
-    // owner); the form is registered by name but cannot work without one.
+    // owner); opened by name without one, it shows an empty invoice of its own.
     explicit TfMov_NotaFiscalItemArmamentos(TComponent *aOwner,
                                             TMov_NotaFiscalItemArmamentos *pMov_NotaFiscalItemArmamentos = nullptr);
     ~TfMov_NotaFiscalItemArmamentos() override;
