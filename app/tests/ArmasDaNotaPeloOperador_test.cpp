@@ -26,12 +26,14 @@
 #include "notafiscal/TMov_NotaFiscalPagamento.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemArmamentos.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemVeiculosNovos.h"
 #include "principal/forms/if_Main.h"
 
 // zelnar started on a new database, ADMIN logged in, a units screen open from
-// the menu: an order of one pistol is billed, and the weapons form of the
-// invoice's item is worked by keys only. The serial without the barrel's is
-// refused with its message; with it, the row is stored with the invoice.
+// the menu: an order of one pistol is billed, and the weapons and vehicle forms
+// of the invoice's item are worked by keys only. The serial without the
+// barrel's is refused with its message; with it, the rows are stored with the
+// invoice.
 
 namespace {
 
@@ -61,7 +63,7 @@ TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
         lMensagens << TextoDialogo(w);
         QTest::keyClick(w, Qt::Key_Escape);
     };
-    QString lErro, lGravado, lAntes;
+    QString lErro, lGravado, lAntes, lVeiculoGravado;
     int lLinhasNaTela = -1;
     std::unique_ptr<TComponent> lTelaNota;
     const auto lArmas = [&](QWidget *w) {
@@ -75,7 +77,17 @@ TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
         Teclar(w, nullptr, QString(), Qt::Key_F10);
         Teclar(w, nullptr, QString(), Qt::Key_Escape);
     };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), lArmas, Fechar, Fechar, Fechar});
+    const QString lFotoVeiculo =
+        QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_nota_veiculo.png"));
+    const auto lVeiculo = [&](QWidget *w) {
+        Teclar(w, "DBBtnEd_Serie", QStringLiteral("9bw12345"));
+        Teclar(w, "DBSpdEd_AnoMod", QStringLiteral("2026"));
+        Teclar(w, "DBSpdEd_AnoFab", QStringLiteral("2025"));
+        w->grab().save(lFotoVeiculo);
+        Teclar(w, "Btn_Concluir", QString(), Qt::Key_Space);
+    };
+    RespostasDialogos r(
+        {Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), lArmas, lVeiculo, Fechar, Fechar, Fechar});
     FecharJanelaPrincipal lFechar([&](QWidget *w) {
         auto *lMain = qobject_cast<TfMain *>(w);
         ASSERT_NE(lMain, nullptr);
@@ -135,6 +147,12 @@ TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
                 lMensagens << (e ? e->Message() : QString::fromUtf8(E.what()));
             };
             f->ShowModal();
+            // The vehicle form of the same item, as the invoice screen opens it for a vehicle.
+            auto *v = TBase::Create<TMov_NotaFiscalItemVeiculosNovos>(i);
+            std::unique_ptr<TfMov_NotaFiscalItemVeiculosNovos> fv(
+                TComponent::Create<TfMov_NotaFiscalItemVeiculosNovos>(nullptr, v));
+            fv->SetNotaFiscalID(lNota);
+            fv->ShowModal();
             Application().OnException = lHandler;
             i->Gravar();
             n->Gravar();
@@ -143,6 +161,9 @@ TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
                 b, nullptr,
                 QStringLiteral("select list(A.NRO_SERIE_ARMA || '/' || A.NRO_SERIE_CANO || '/' || A.DESCRICAO) from "
                                "NOTA_FISCAL_ITEM_ARMAMENTOS A")));
+            lVeiculoGravado = LeituraNota::Texto(LeituraNota::Valor(
+                b, nullptr, QStringLiteral("select SERIE_VEICULO || '/' || ANO_MODELO || '/' || ANO_FABRICACAO from "
+                                           "NOTA_FISCAL_ITEM_VEICULO")));
         } catch (const std::exception &e) {
             lErro = QString::fromUtf8(e.what());
         }
@@ -159,6 +180,7 @@ TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
         << lMensagens.first().toStdString();
     EXPECT_EQ(lMensagens.size(), 1) << lMensagens.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lGravado, QStringLiteral("A123/C456/PISTOLA 380"));
+    EXPECT_EQ(lVeiculoGravado, QStringLiteral("9BW12345/2026/2025"));
 }
 
 }  // namespace
