@@ -37,6 +37,7 @@
 #include "login/forms/uT_PermissaoPadrao.h"
 #include "login/uT_SysController.h"
 #include "pessoas/forms/RegistrarFormulariosPessoas.h"
+#include "notafiscal/forms/RegistrarFormulariosNotaFiscal.h"
 #include "emission/forms/RegistrarFormulariosEmissao.h"
 #include "financeiro/forms/RegistrarFormulariosFinanceiro.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
@@ -199,6 +200,7 @@ void RegistrarFormularios()
     RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
     RegistrarFormulariosSuporte();
+    RegistrarFormulariosNotaFiscal();
     // After the registries: it puts the fiscal services behind their interfaces.
     RegistrarFormulariosEmissao();
     RegistrarFormulariosFinanceiro();

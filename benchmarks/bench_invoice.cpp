@@ -1,8 +1,11 @@
 // Invoices: billing an order of 200 items (insert, database tax recalculation,
-// REDF, payment) and loading that invoice with its items into the entities.
+// observation texts, REDF, payment), loading that invoice with its items into
+// the entities, one quantity change through the item rules, the observation
+// texts of the 200-item invoice and freight spread over its items.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <cmath>
 #include <memory>
 
 #include "BenchFirebird.h"
@@ -17,7 +20,9 @@
 #include "config/TSysCfgGlobals.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "TComponent.h"
 
 namespace {
 
@@ -111,6 +116,93 @@ void BM_InvoiceLoad200Items(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_InvoiceLoad200Items)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+qint32 NotaComSituacao()
+{
+    if (gUltimaNota == 0) {
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+        c->SetPedidoID(NovoPedido());
+        gUltimaNota = c->Execute().first();
+    }
+    Base()->ExecuteSQL(nullptr, QStringLiteral("update or insert into SITUACAO_TRIB (ID, CODIGO, DESCRICAO) values (1, '000', "
+                                               "'TRIBUTADA') matching (ID)"));
+    Base()->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL_ITEM set FK_SITUACAO_TRIB = 1, TRIBUTOS_VALOR = 1.5, "
+                                               "TRIBUTOS_PERCENTUAL = 15 where FK_NOTA_FISCAL = ?"),
+                       {Variant(gUltimaNota)});
+    return gUltimaNota;
+}
+
+// The invoice as a screen holds it: owned, so its items keep the header totals running.
+struct TNotaNaTela {
+    std::unique_ptr<TComponent> Dono = std::make_unique<TComponent>();
+    TMov_NotaFiscal *Nota = TBase::Create<TMov_NotaFiscal>(Dono.get(), Base());
+    TMov_NotaFiscalItem *Itens = TBase::Create<TMov_NotaFiscalItem>(Nota);
+    TNotaNaTela()
+    {
+        Nota->LoadFromDBChildrens({Variant(NotaComSituacao())});
+        Nota->Editar();
+    }
+};
+
+void BM_InvoiceItemRules(benchmark::State &state)
+{
+    TNotaNaTela t;
+    t.Itens->DtSet()->First();
+    t.Itens->Editar();
+    TField *lQuantidade = t.Itens->Campo(QStringLiteral("QUANTIDADE"));
+    TField *lTotal = t.Itens->Campo(QStringLiteral("TOTAL_ITEM"));
+    double q = 1;
+    for (auto _ : state) {
+        q = q == 1 ? 3 : 1;
+        QElapsedTimer c;
+        c.start();
+        lQuantidade->SetAsFloat(q);
+        state.SetIterationTime(Ms(c) / 1000);
+        if (lTotal->AsFloat() != 10 * q)
+            state.SkipWithError("the item total did not follow the quantity");
+    }
+    t.Itens->Cancelar();
+}
+ZELNAR_BENCHMARK(BM_InvoiceItemRules)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_InvoiceObservations200(benchmark::State &state)
+{
+    const qint32 lNota = NotaComSituacao();
+    std::unique_ptr<TOtr_NotaFiscalObservacaoSet> o(TBase::Create<TOtr_NotaFiscalObservacaoSet>(nullptr, Base()));
+    for (auto _ : state) {
+        o->NotaFiscalId = lNota;
+        QElapsedTimer c;
+        c.start();
+        o->SendToDB();
+        state.SetIterationTime(Ms(c) / 1000);
+        if (Base()->GetLookup(Variant(lNota), QStringLiteral("FK_NOTA_FISCAL"), QStringLiteral("NOTA_FISCAL_ITEM"),
+                              QStringLiteral("INFORMACOES_ADICIONAIS"), {}, nullptr, false)
+                .AsString()
+                .isEmpty())
+            state.SkipWithError("the items got no text");
+    }
+}
+ZELNAR_BENCHMARK(BM_InvoiceObservations200)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_InvoiceFreightApportion200(benchmark::State &state)
+{
+    TNotaNaTela t;
+    double lFrete = 100;
+    for (auto _ : state) {
+        lFrete = lFrete == 100 ? 73.33 : 100;
+        QElapsedTimer c;
+        c.start();
+        t.Nota->Campo(QStringLiteral("TOTAL_FRETE"))->SetAsFloat(lFrete);
+        state.SetIterationTime(Ms(c) / 1000);
+        double lSoma = 0;
+        TAbsDtSet *d = t.Itens->DtSet();
+        for (d->First(); !d->Eof(); d->Next())
+            lSoma += t.Itens->Campo(QStringLiteral("FRETE_VALOR"))->AsFloat();
+        if (std::abs(lSoma - lFrete) > 0.001)
+            state.SkipWithError("the freight was not spread");
+    }
+}
+ZELNAR_BENCHMARK(BM_InvoiceFreightApportion200)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -128,6 +220,12 @@ int main(int argc, char **argv)
                                    "billing_200_items_of_budget_200ms", 200);
     ZelnarBench::FiguraNoOrcamento("invoice_load_200_items", T("BM_InvoiceLoad200Items"), "ms", 2,
                                    "invoice_load_200_items_of_budget_50ms", 50);
+    ZelnarBench::FiguraNoOrcamento("invoice_item_rules", T("BM_InvoiceItemRules"), "ms", 3,
+                                   "invoice_item_rules_of_budget_1ms", 1);
+    ZelnarBench::FiguraNoOrcamento("invoice_observations_200", T("BM_InvoiceObservations200"), "ms", 2,
+                                   "invoice_observations_200_of_budget_50ms", 50);
+    ZelnarBench::FiguraNoOrcamento("invoice_freight_apportion_200", T("BM_InvoiceFreightApportion200"), "ms", 2,
+                                   "invoice_freight_apportion_200_of_budget_5ms", 5);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

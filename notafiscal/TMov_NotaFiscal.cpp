@@ -1,6 +1,7 @@
 #include "notafiscal/TMov_NotaFiscal.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -16,10 +17,14 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalPagamento.h"
+#include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_NotaFiscalRedf.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
+#include "tributacao/TOtr_NotaFiscalRecalculoAutomatico.h"
+#include "TPortaMensagem.h"
+#include "notafiscal/LeituraNota.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -37,6 +42,25 @@ bool Nome(const TField *f, const char *pNome)
 int Int(const Variant &v)
 {
     return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
+}
+
+QString Texto(const Variant &v)
+{
+    return v.IsNull() || v.IsEmpty() ? QString() : v.AsString();
+}
+
+// The CFOPs that make an invoice a return.
+bool CfopDevolucao(const QString &pCfop)
+{
+    static const int kDevolucao[] = {
+        1201, 1202, 1203, 1204, 1208, 1209, 1410, 1411, 1503, 1504, 1505, 1506, 1553, 1660, 1661, 1662, 1918,
+        1919, 2201, 2202, 2203, 2204, 2208, 2209, 2410, 2411, 2503, 2504, 2505, 2506, 2553, 2660, 2661, 2662,
+        2918, 2919, 3201, 3202, 3211, 3503, 3553, 5201, 5202, 5208, 5209, 5210, 5410, 5411, 5412, 5413, 5503,
+        5553, 5555, 5556, 5660, 5661, 5662, 5918, 5919, 5921, 6201, 6202, 6208, 6209, 6210, 6410, 6411, 6412,
+        6413, 6503, 6553, 6555, 6556, 6660, 6661, 6662, 6918, 6919, 6921, 7201, 7202, 7210, 7211, 7553, 7556};
+    bool lOk = false;
+    const int c = pCfop.trimmed().toInt(&lOk);
+    return lOk && std::find(std::begin(kDevolucao), std::end(kDevolucao), c) != std::end(kDevolucao);
 }
 
 // The coded fields whose text is their list's entry at the stored code.
@@ -79,7 +103,13 @@ const char *const kComTexto[] = {"LKP_FISICA_JURIDICA", "STATUS", "TPNFCREDITO",
 
 const char *const kOnChange[] = {"FK_CADASTRO", "FK_EMPRESA", "FK_TIPO_PEDIDO", "NFE_FORMA_EMISSAO", "SERIE",
                                  "NRO_NOTA", "PLACA", "MODELO_DOC_FISCAL", "OPERACAO_FINALIDADE",
-                                 "NFE_EMISSAO_FINALIDADE", "QUANTIDADE", "NOTA_FISCAL_ENDERECO_ENTREGA"};
+                                 "NFE_EMISSAO_FINALIDADE", "QUANTIDADE", "NOTA_FISCAL_ENDERECO_ENTREGA",
+                                 "LKP_TP_TIPO", "LKP_TP_NOTA_FISCAL_IMPRIME", "LKP_CADASTRO_RAZAO_SOCIAL",
+                                 "LKP_EMPRESA_FANTASIA", "TOTAL_PRODUTO", "TOTAL_DESCONTO", "TOTAL_ACRESCIMO",
+                                 "TOTAL_FCP_ST_VALOR", "TOTAL_IPI_VALOR", "TOTAL_SERVICO", "TOTAL_ICMS_DESONERADO",
+                                 "TOTAL_OUTRAS_ST", "TOTAL_SUBS_TRIB_VALOR", "TOTAL_FRETE", "TOTAL_SEGURO",
+                                 "TOTAL_OUTRAS_IPI", "TOTAL_CBS", "TOTAL_IBS_UF", "TOTAL_IBS_MUN", "TOTAL_IS",
+                                 "TOTAL_IPI_DEVOL", "TOTAL_OUTRAS_MARINHA_MERCANTE"};
 
 const char *const kUfSvan[] = {"AC", "AL", "AP", "MG", "PB", "RJ", "RS", "RO", "RR", "SC", "SE", "SP", "TO", "DF"};
 const char *const kUfSvrs[] = {"AM", "BA", "CE", "ES", "GO", "MA", "MT", "MS", "PA", "PE", "PI", "PR", "RN"};
@@ -221,6 +251,7 @@ void TMov_NotaFiscal::CreateDtSet()
     TBaseSistema::CreateDtSet();
     FNotaFiscalRecalculo = TBase::Create<TOtr_NotaFiscalRecalculo>(this);
     FNotaFiscalRedf = TBase::Create<TOtr_NotaFiscalRedf>(this);
+    FNotaFiscalObservacao = TBase::Create<TOtr_NotaFiscalObservacaoSet>(this);
     DtSet()->OnBeforeCreateFields = [](TAbsDtSet *d) {
         const auto lCampo = [d](const char *pNome, TFieldType pTipo, int pTamanho = 0) {
             if (!d->FieldDefs().Find(S(pNome)))
@@ -252,24 +283,318 @@ void TMov_NotaFiscal::CreateAfter()
         FieldGetText(Sender, Text, DisplayText);
     };
     for (const char *c : kOnChange)
-        Campo(S(c))->OnChange = [this](TField *f) { FieldOnChange(f); };
+        if (TField *f = DtSet()->FindField(S(c)))
+            f->OnChange = [this](TField *f) { FieldOnChange(f); };
     for (const char *c : {"STATUS", "LKP_TP_TIPO", "NFE_FORMA_EMISSAO_STATUS"})
         Campo(S(c))->SetAlignment(taCenter);
+}
+
+TMov_NotaFiscal::TAbrirCadastro &TMov_NotaFiscal::AbrirCadastro()
+{
+    static TAbrirCadastro lAbrir;
+    return lAbrir;
+}
+
+void TMov_NotaFiscal::SetAbrirCadastro(TAbrirCadastro pAbrir)
+{
+    AbrirCadastro() = std::move(pAbrir);
+}
+
+QString TMov_NotaFiscal::UfPrincipal(const Variant &pCadastro)
+{
+    return Texto(Base()->GetLookup(pCadastro, S("FK_CADASTRO"), S("CADASTRO_ENDERECO"), S("UF"), S("TIPO_ENDERECO = 0"),
+                                   Transaction(), false));
+}
+
+void TMov_NotaFiscal::UfDestino()
+{
+    TField *e = Campo(S("NOTA_FISCAL_ENDERECO_ENTREGA"));
+    const Variant lCadastro = Campo(S("FK_CADASTRO"))->AsVariant();
+    QString lUf;
+    if (e->AsInteger() == 0) {
+        const Variant lPropria = Base()->GetLookup(Campo(S("ID"))->AsVariant(), S("FK_NOTA_FISCAL"),
+                                                   S("NOTA_FISCAL_ENDERECO"), S("UF"), QString(), Transaction(), false);
+        lUf = Texto(lPropria).isEmpty() ? UfPrincipal(lCadastro) : lPropria.AsString();
+    } else if (e->AsInteger() == 1) {
+        lUf = UfPrincipal(lCadastro);
+    } else {
+        throw TExceptionRecursoNaoDisponivel(
+            S("Opção de endereço não prevista!\r\nPor favor, entre em contato com a Zelnar Sistemas."));
+    }
+    Campo(S("LKP_UF"))->SetAsString(lUf);
+}
+
+void TMov_NotaFiscal::FormaEmissaoSerie(int pForma, bool pNfce)
+{
+    if (pForma == 2)
+        throw TExceptionValidacao(S("Contingencia SCAN foi desativada pelo Sefaz Nacional!"));
+    if (pForma == 7 && !pNfce) {
+        Campo(S("NFE_FORMA_EMISSAO"))->FocusControl();
+        throw TExceptionValidacao(S("Contingencia NFCe OffLine não disponivel para este modelo de impressão!"));
+    }
+    if (pForma == 3 || pForma > 7 || (pForma == 7 && !pNfce))
+        return;
+    const Variant lSerie = Base()->GetLookup(Campo(S("FK_EMPRESA"))->AsVariant(), S("FK_EMPRESA"),
+                                             S("PARAMETROS_IMPRESSO"), S("NOTA_FISCAL_SERIE"), QString(), Transaction());
+    Campo(S("SERIE"))->SetAsVariant(lSerie);
 }
 
 void TMov_NotaFiscal::FieldOnChange(TField *Sender)
 {
     // The framework's lookup first, so the rules read the new results.
     DtSet()->FieldOnChangeDefault(Sender);
-    if (!Navegando())
-        return;
+    const auto Em = [Sender](std::initializer_list<const char *> pLista) {
+        for (const char *c : pLista)
+            if (Nome(Sender, c))
+                return true;
+        return false;
+    };
+    const auto C = [this](const char *c) { return Campo(S(c)); };
+    if (!C("FK_EMPRESA")->IsNull()) {
+        const QString lUf = UfPrincipal(C("FK_EMPRESA")->AsVariant());
+        if (!lUf.isEmpty())
+            C("LKP_UF_ORIGEM")->SetAsString(lUf);
+    }
     if (OnTipoChange)
         OnTipoChange(Sender);
-    if (Nome(Sender, "FK_CADASTRO") && !Sender->IsNull()) {
-        AtualizaCalculaIPI();
+    if (Em({"FK_EMPRESA", "FK_CADASTRO", "NOTA_FISCAL_ENDERECO_ENTREGA"}) && !C("FK_EMPRESA")->IsNull() &&
+        !C("FK_CADASTRO")->IsNull() && !C("NOTA_FISCAL_ENDERECO_ENTREGA")->IsNull())
+        UfDestino();
+    if (!Navegando() || Sender->IsNull())
+        return;
+
+    const int lTipo = C("LKP_TP_TIPO")->IsNull() ? -1 : C("LKP_TP_TIPO")->AsInteger();
+    const QString lImprime = C("LKP_TP_NOTA_FISCAL_IMPRIME")->AsString();
+    TAbsDataBase *b = Base();
+    TSysCfgEmpresa *lEmpresaCfg = GSysCfg() ? GSysCfg()->Empresa(C("FK_EMPRESA")->AsInteger()) : nullptr;
+
+    if (Nome(Sender, "FK_CADASTRO") && (lTipo <= 0)) {
+        const Variant lAviso = b->GetLookup(Sender->AsVariant(), S("ID"), S("CADASTRO"), S("AVISO"), QString(), Transaction());
+        if (!lAviso.IsNull() && !lAviso.AsString().trimmed().isEmpty())
+            TPortaMensagem::AvisoCadastro(lAviso.AsString(), 5);
+    }
+    if (Nome(Sender, "MODELO_DOC_FISCAL")) {
+        const int m = Sender->AsInteger();
+        if (m == 24)
+            C("INDICACAO_PRESENCA")->SetAsInteger(5);
+        if (m == 33 || m == 32) {
+            C("INDICACAO_PRESENCA")->SetAsInteger(1);
+            C("OPERACAO_FINALIDADE")->SetAsInteger(1);
+            C("FRETE_POR_CONTA")->SetAsInteger(4);
+            if (lTipo == 6 || lTipo == 15)
+                C("INDICACAO_PRESENCA")->SetAsInteger(0);
+        }
+    }
+    if (Nome(Sender, "LKP_TP_TIPO") && (lTipo == 11 || lTipo == 23)) {
+        TCampoDesligado l1(C("FK_TIPO_PEDIDO"));
+        TCampoDesligado l2(C("LKP_TP_TIPO"));
+        C("REMESSA_POSSUI_RETORNO")->SetAsVariant(C("LKP_TP_REMESSA_POSSUI_RETORNO")->AsVariant());
+    }
+    if (Nome(Sender, "LKP_TP_TIPO") && (lTipo == 6 || lTipo == 15))
+        C("INDICACAO_PRESENCA")->SetAsInteger(0);
+    if (Em({"FK_CADASTRO", "FK_TIPO_PEDIDO", "FK_EMPRESA", "OPERACAO_FINALIDADE"}))
+        RecalculoAutomatico();
+    if (Nome(Sender, "FK_CADASTRO")) {
         if (OnCadastroChange)
             OnCadastroChange(Sender);
+        if (Sender->IsNull())
+            return;
+        const Variant lPessoa = b->GetLookup(Sender->AsVariant(), S("ID"), S("CADASTRO"), S("FISICA_JURIDICA"), QString(),
+                                             Transaction(), false);
+        if (!lPessoa.IsNull() && !lPessoa.AsString().isEmpty() && lPessoa.AsString() != QLatin1String("F"))
+            C("NOTA_FISCAL_ENDERECO_ENTREGA")->SetAsInteger(1);
+        if (C("LKP_UF")->AsString().trimmed().isEmpty()) {
+            // The registration is opened once: left without a state, the party is
+            // not one an invoice can go to.
+            if (AbrirCadastro())
+                AbrirCadastro()(Sender->AsInteger());
+            C("LKP_UF")->SetAsString(UfPrincipal(Sender->AsVariant()));
+            if (C("LKP_UF")->AsString().trimmed().isEmpty()) {
+                Sender->Clear();
+                return;
+            }
+        }
+        if (C("FK_CFOP")->IsNull() && !C("FK_TIPO_PEDIDO")->IsNull()) {
+            const bool lFisica = C("LKP_FISICA_JURIDICA")->AsString() == QLatin1String("F");
+            const QString lUf = C("LKP_UF")->AsString();
+            QStringList lColunas;
+            if (lUf == C("LKP_EMPRESA_UF")->AsString())
+                lColunas = {S("FK_CFOP_ESTADUAL")};
+            else if (lUf == QLatin1String("EX"))
+                lColunas = {S("FK_CFOP_EXTERIOR"), lFisica ? S("FK_CFOP_INTERESTADUAL_NC") : S("FK_CFOP_INTERESTADUAL")};
+            else
+                lColunas = {lFisica ? S("FK_CFOP_INTERESTADUAL_NC") : S("FK_CFOP_INTERESTADUAL")};
+            const std::vector<Variant> l =
+                b->GetLookup(C("FK_TIPO_PEDIDO")->AsVariant(), S("ID"), S("TIPO_PEDIDO"), lColunas, QString(), Transaction());
+            for (const Variant &v : l)
+                if (!v.IsNull() && !v.IsEmpty() && v.AsInteger() != 0) {
+                    C("FK_CFOP")->SetAsVariant(v);
+                    break;
+                }
+        }
     }
+    if (Em({"LKP_EMPRESA_FANTASIA", "NFE_FORMA_EMISSAO", "FK_CADASTRO", "MODELO_DOC_FISCAL"})) {
+        const int lModelo = C("MODELO_DOC_FISCAL")->IsNull() ? -1 : C("MODELO_DOC_FISCAL")->AsInteger();
+        if (lEmpresaCfg && (lModelo == 24 || lModelo == 0)) {
+            const int lPresenca = int(lEmpresaCfg->Fiscal()->NFe()->PresencaPadrao);
+            if (lPresenca >= 1 && lPresenca <= 7)
+                C("INDICACAO_PRESENCA")->SetAsInteger(lPresenca - 1);
+            else if (lPresenca != 0)
+                throw TExceptionRecursoNaoDisponivel(S("Indicação de presença não previsto"));
+            const int lFinalidade = int(lEmpresaCfg->Fiscal()->NFe()->FinalidadePadrao);
+            if (lFinalidade >= 1 && lFinalidade <= 5)
+                C("OPERACAO_FINALIDADE")->SetAsInteger(lFinalidade - 1);
+        }
+        if (lEmpresaCfg && lModelo == 33) {
+            const int p = int(lEmpresaCfg->Fiscal()->NFCe()->PresencaPadrao);
+            C("INDICACAO_PRESENCA")->SetAsInteger(p == 5 ? 4 : p == 6 ? 5 : 1);
+        }
+        if (lImprime == QLatin1String("S") && C("STATUS")->AsInteger() == 0 && (lModelo == 24 || lModelo == 0 || lModelo == 33)) {
+            const bool lNfce = lModelo == 33;
+            if (!Nome(Sender, "NFE_FORMA_EMISSAO") && lEmpresaCfg) {
+                TCampoDesligado lDesligado(C("NFE_FORMA_EMISSAO"));
+                C("NFE_FORMA_EMISSAO")->SetAsInteger(lNfce ? int(lEmpresaCfg->Fiscal()->NFCe()->FormaEmissaoPadrao)
+                                                           : int(lEmpresaCfg->Fiscal()->NFe()->FormaEmissaoPadrao));
+            }
+            FormaEmissaoSerie(C("NFE_FORMA_EMISSAO")->AsInteger(), lNfce);
+        }
+    }
+    if (Nome(Sender, "LKP_TP_TIPO")) {
+        if (lTipo == 12 && !dynamic_cast<TBase *>(Owner()) &&
+            Texto(b->GetLookup(C("FK_EMPRESA")->AsVariant(), S("FK_CADASTRO"), S("CADASTRO_FISCAL"), S("CHK_IMPORTADOR"),
+                               QString(), Transaction())) != QLatin1String("S")) {
+            Sender->Clear();
+            throw TExceptionValidacao(S("A Empresa Não Pode gerar nota fiscal de importação, pois não é Importadora!"));
+        }
+        int lFinalidade = 0;
+        if (lTipo == 6 || lTipo == 15)
+            lFinalidade = 1;
+        if (lTipo == 2 || lTipo == 3 || CfopDevolucao(C("LKP_CFOP")->AsString()))
+            lFinalidade = 3;
+        if (lTipo == 17 || lTipo == 18)
+            lFinalidade = 2;
+        C("NFE_EMISSAO_FINALIDADE")->SetAsInteger(lFinalidade);
+        C("ENTRADA_SAIDA")->SetAsVariant(C("LKP_TP_ENTRADA_SAIDA")->AsVariant());
+    }
+    if (Nome(Sender, "NFE_EMISSAO_FINALIDADE") && (Sender->AsInteger() == 1 || Sender->AsInteger() == 2))
+        C("INDICACAO_PRESENCA")->SetAsInteger(0);
+    if (Nome(Sender, "LKP_TP_NOTA_FISCAL_IMPRIME") && C("STATUS")->AsInteger() != 1) {
+        C("EMISSAO_TIPO")->SetAsInteger(lImprime == QLatin1String("S") ? 0 : 1);
+        C("ENTRADA_SAIDA")->SetAsVariant(C("LKP_TP_ENTRADA_SAIDA")->AsVariant());
+    }
+    if (Nome(Sender, "FK_TIPO_PEDIDO") && C("STATUS")->AsInteger() != 1)
+        RegrasTipoPedido();
+    if (Nome(Sender, "QUANTIDADE") && Sender->AsFloat() < 0) {
+        {
+            TCampoDesligado lDesligado(Sender);
+            Sender->SetAsInteger(0);
+        }
+        Sender->FocusControl();
+        throw TExceptionValidacao(S("Quantidade não pode ser negativo!"));
+    }
+    if (Nome(Sender, "LKP_CADASTRO_RAZAO_SOCIAL") && !C("FK_CADASTRO")->IsNull()) {
+        TSysCfgGeral *lGeral = Geral();
+        const bool lConsumidor = lGeral && lGeral->CfgDefault() && lGeral->CfgDefault()->ClienteId != 0 &&
+                                 C("FK_CADASTRO")->AsInteger() == lGeral->CfgDefault()->ClienteId;
+        if (lConsumidor || Texto(b->GetLookup(C("FK_CADASTRO")->AsVariant(), S("ID"), S("CADASTRO"), S("FISICA_JURIDICA"),
+                                              QString(), Transaction())) == QLatin1String("F"))
+            C("OPERACAO_FINALIDADE")->SetAsInteger(1);
+    }
+    if (Em({"OPERACAO_FINALIDADE", "FK_CADASTRO"}))
+        AtualizaCalculaIPI();
+    if (FPermitirRateio) {
+        static const char *const kRateio[][2] = {{"TOTAL_FRETE", "FRETE_VALOR"},
+                                                 {"TOTAL_SEGURO", "SEGURO_VALOR"},
+                                                 {"TOTAL_OUTRAS_MARINHA_MERCANTE", "OUTRAS_MARINHA_MERCANTE_VALOR"}};
+        for (const auto &r : kRateio)
+            if (Nome(Sender, r[0]))
+                for (TMov_NotaFiscalItem *i : ComponentsOf<TMov_NotaFiscalItem>())
+                    i->AtualizaRateio(Sender->AsCurrency().ToDouble(), S(r[1]));
+    }
+    if (Em({"TOTAL_PRODUTO", "TOTAL_DESCONTO", "TOTAL_ACRESCIMO", "TOTAL_FCP_ST_VALOR", "TOTAL_IPI_VALOR",
+            "PERCENTUAL_IPI_TOTAL", "TOTAL_SERVICO", "TOTAL_ICMS_DESONERADO", "PERCENTUAL_ACRESCIMO_TOTAL",
+            "PERCENTUAL_DESCONTO_TOTAL", "TOTAL_OUTRAS_ST", "TOTAL_SUBS_TRIB_VALOR", "TOTAL_FRETE", "TOTAL_SEGURO",
+            "TOTAL_OUTRAS_IPI", "TOTAL_ICMS", "TOTAL_CBS", "TOTAL_IBS_UF", "TOTAL_IBS_MUN", "TOTAL_IS",
+            "TOTAL_IPI_DEVOL"}) &&
+        C("CALCULO_TIPO")->AsInteger() != 1)
+        TotalNota();
+}
+
+void TMov_NotaFiscal::TotalNota()
+{
+    const auto V = [this](const char *c) {
+        TField *f = DtSet()->FindField(S(c));
+        return f && !f->IsNull() ? f->AsFloat() : 0.0;
+    };
+    double t = V("TOTAL_PRODUTO") + V("TOTAL_SERVICO") + V("TOTAL_ACRESCIMO") + V("TOTAL_OUTRAS_IPI") + V("TOTAL_OUTRAS_ST") +
+               V("TOTAL_IPI_DEVOL") - V("TOTAL_ICMS_DESONERADO") - V("TOTAL_DESCONTO") + V("TOTAL_IPI_VALOR") +
+               V("TOTAL_SUBS_TRIB_VALOR") + V("TOTAL_FCP_ST_VALOR") + V("TOTAL_FRETE") + V("TOTAL_SEGURO");
+    if (!Campo(S("FK_TIPO_PEDIDO"))->IsNull() && Campo(S("LKP_TP_TIPO"))->AsInteger() == 12 &&
+        Campo(S("EMISSAO_TIPO"))->AsInteger() == 0)
+        t += V("TOTAL_ICMS_VALOR") + V("TOTAL_OUTRAS_MARINHA_MERCANTE") + V("TOTAL_OUTRAS_ANTIDUMPING");
+    if (TPZ_Geral::isEnabledRtc_fase2027())
+        t += V("TOTAL_CBS") + V("TOTAL_IBS_UF") + V("TOTAL_IBS_MUN") + V("TOTAL_IS");
+    Campo(S("TOTAL_NOTA"))->SetAsCurrency(::Currency(TPZ_Numeric::Arredondar(t, 2, true)));
+}
+
+void TMov_NotaFiscal::RegrasTipoPedido()
+{
+    const auto C = [this](const char *c) { return Campo(S(c)); };
+    TAbsDataBase *b = Base();
+    const QString lImprime = C("LKP_TP_NOTA_FISCAL_IMPRIME")->AsString();
+    const std::vector<Variant> lParametros =
+        LeituraNota::Linha(b, Transaction(), S("select first 1 DOC_FISCAL_NFE_MODELO55, DOC_FISCAL_NF_MODELO1 from PARAMETROS"));
+    const auto lSim = [&](int i) { return lParametros.size() > size_t(i) && Texto(lParametros[i]) == QLatin1String("S"); };
+    if (lSim(0) && lImprime == QLatin1String("S"))
+        C("MODELO_DOC_FISCAL")->SetAsInteger(24);
+    else if (lSim(1) && lImprime == QLatin1String("S"))
+        C("MODELO_DOC_FISCAL")->SetAsInteger(0);
+    else
+        C("MODELO_DOC_FISCAL")->Clear();
+    if (lImprime != QLatin1String("N")) {
+        C("STATUS")->SetAsInteger(0);
+        TSysCfgEmpresa *e = GSysCfg() ? GSysCfg()->Empresa(C("FK_EMPRESA")->AsInteger()) : nullptr;
+        const int lForma = e ? int(e->Fiscal()->NFe()->FormaEmissaoPadrao) : 0;
+        {
+            TCampoDesligado lDesligado(C("NFE_FORMA_EMISSAO"));
+            C("NFE_FORMA_EMISSAO")->SetAsInteger(lForma);
+        }
+        if (lForma == 2)
+            throw TExceptionValidacao(S("Contingencia SCAN foi desativada pelo Sefaz Nacional!"));
+        if (lForma != 3 && lForma < 7)
+            FormaEmissaoSerie(lForma, false);
+    } else {
+        C("STATUS")->SetAsInteger(1);
+    }
+    const std::vector<Variant> lTipo =
+        b->GetLookup(C("FK_TIPO_PEDIDO")->AsVariant(), S("ID"), S("TIPO_PEDIDO"),
+                     {S("OBSERVACAO_NOTA_FISCAL"), S("FISCAL_CALCULO"), S("NOTA_FISCAL_IMPRIME")}, QString(), Transaction());
+    const QString lObs = Texto(lTipo.at(0));
+    if (!lObs.trimmed().isEmpty()) {
+        const QString lAntes = C("OBSERVACAO_1")->AsString();
+        C("OBSERVACAO_1")->SetAsString(lAntes.trimmed().isEmpty() ? lObs : lObs + S(" ") + lAntes);
+    }
+    if (!lTipo.at(1).IsNull() && !lTipo.at(1).IsEmpty())
+        C("CALCULO_TIPO")->SetAsVariant(lTipo.at(1));
+    if (!Texto(lTipo.at(2)).isEmpty() && Texto(lTipo.at(2)) != QLatin1String("S"))
+        C("NOTA_FISCAL_ENDERECO_ENTREGA")->SetAsInteger(1);
+}
+
+void TMov_NotaFiscal::RecalculoAutomatico()
+{
+    const auto C = [this](const char *c) { return Campo(S(c)); };
+    const int lTipo = C("LKP_TP_TIPO")->AsInteger();
+    if (C("FK_CADASTRO")->IsNull() || C("FK_TIPO_PEDIDO")->IsNull() || C("FK_EMPRESA")->IsNull() ||
+        C("FK_TABELA_PRECO")->IsNull() || !(lTipo == 0 || lTipo == 10 || lTipo == 11 || lTipo == 23) ||
+        C("CALCULO_TIPO")->AsInteger() != 0 || C("EMISSAO_TIPO")->AsInteger() != 0 ||
+        !(C("STATUS")->AsInteger() == 0 || CheckRecalculoImpresso()))
+        return;
+    if (lTipo == 11 && Texto(Base()->GetLookup(C("FK_TIPO_PEDIDO")->AsVariant(), S("ID"), S("TIPO_PEDIDO"),
+                                               S("REMESSA_CALCULA_ST"), QString(), Transaction(), false)) != QLatin1String("S"))
+        return;
+    for (TMov_NotaFiscalItem *i : ComponentsOf<TMov_NotaFiscalItem>())
+        if (!i->DtSet()->IsEmpty())
+            TOtr_NotaFiscalRecalculoAutomatico::ExecuteAll(this, i);
 }
 
 bool TMov_NotaFiscal::FreteLongo()
@@ -432,6 +757,14 @@ void TMov_NotaFiscal::ValidarAntesDeGravar()
     const QString lUf = C("LKP_EMPRESA_UF")->AsString();
     if (lForma == 3)
         lFalha(S("Contingencia: DPEC em desenvolvimento!"));
+    // The emission form rules refuse these while typing; an import or a copy that
+    // set them directly must not store them either.
+    if (lForma == 2)
+        lFoco(C("NFE_FORMA_EMISSAO"), S("Contingencia SCAN foi desativada pelo Sefaz Nacional!"));
+    if (lForma == 7 && C("MODELO_DOC_FISCAL")->AsInteger() != 33)
+        lFoco(C("NFE_FORMA_EMISSAO"), S("Contingencia NFCe OffLine não disponivel para este modelo de impressão!"));
+    if (!C("QUANTIDADE")->IsNull() && C("QUANTIDADE")->AsFloat() < 0)
+        lFoco(C("QUANTIDADE"), S("Quantidade não pode ser negativo!"));
     if (lForma == 5 && !Em(lUf, kUfSvan))
         lFalha(S("Contingencia: Sefaz Virtual Ambiente Nacional (SVAN),só pode ser usado pelos seguintes estados:\r\n "
                  "Acre, Alagoas, Amapá, Minas Gerais, Paraíba, Rio de Janeiro, Rio Grande do Sul, Rondônia, Roraima, Santa "
@@ -614,6 +947,9 @@ void TMov_NotaFiscal::SendToDB()
             if (!Campo(S("FK_PEDIDO"))->IsNull() && lTipo != 0)
                 Base()->ExecuteSQL(Transaction(), S("update CONTA set FK_NOTA_FISCAL = ? where FK_PEDIDO = ?"),
                                    {Campo(S("ID"))->AsVariant(), Campo(S("FK_PEDIDO"))->AsVariant()});
+            // The texts come from the stored invoice, its taxes already recomputed.
+            FNotaFiscalObservacao->NotaFiscalId = Campo(S("ID"))->AsInteger();
+            FNotaFiscalObservacao->SendToDB();
         }
         Transaction()->Commit();
     } catch (...) {

@@ -8,6 +8,7 @@ class TDataSet;
 class TAbsDtSet;
 class TOtr_NotaFiscalRecalculo;
 class TOtr_NotaFiscalRedf;
+class TOtr_NotaFiscalObservacaoSet;
 class TMov_NotaFiscalItem;
 class TMov_NotaFiscalPagamento;
 
@@ -46,6 +47,12 @@ public:
     void AtualizaSequenciaItens();
 
     TMov_NotaFiscalItem *Itens() const;
+
+    // Opens the registration of a party (the screens install it); the invoice
+    // asks for it when the chosen party has no state on its main address.
+    using TAbrirCadastro = std::function<void(qint32 pCadastro)>;
+    static void SetAbrirCadastro(TAbrirCadastro pAbrir);
+    void TotalNota();
     TMov_NotaFiscalPagamento *Pagamentos() const;
 
 protected:
@@ -60,6 +67,12 @@ protected:
     virtual void FieldSetText(TField *Sender, const QString &Text);
 
 private:
+    static TAbrirCadastro &AbrirCadastro();
+    QString UfPrincipal(const Variant &pCadastro);
+    void UfDestino();
+    void FormaEmissaoSerie(int pForma, bool pNfce);
+    void RegrasTipoPedido();
+    void RecalculoAutomatico();
     bool Navegando() const;
     TAbsDataBase *Base() const;
     bool FreteLongo();
@@ -70,4 +83,5 @@ private:
     bool FPermitirRateio = true;
     TOtr_NotaFiscalRecalculo *FNotaFiscalRecalculo = nullptr;
     TOtr_NotaFiscalRedf *FNotaFiscalRedf = nullptr;
+    TOtr_NotaFiscalObservacaoSet *FNotaFiscalObservacao = nullptr;
 };

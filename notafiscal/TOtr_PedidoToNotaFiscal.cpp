@@ -17,6 +17,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_NotaFiscalRedf.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "notafiscal/T_TefDadosPendente.h"
@@ -209,6 +210,7 @@ TOtr_PedidoToNotaFiscal::TOtr_PedidoToNotaFiscal(TBaseOwner AOwner, TAbsDataBase
         *q = std::make_unique<TAbsQuery>(Transaction());
     FNotaFiscalRecalculo = TBase::Create<TOtr_NotaFiscalRecalculo>(this);
     FNotaFiscalRedf = TBase::Create<TOtr_NotaFiscalRedf>(this);
+    FNotaFiscalObservacao = TBase::Create<TOtr_NotaFiscalObservacaoSet>(this);
     LimpaVariavel();
     CarregarDadosImportacao(S("NOTA_FISCAL"), FNotaFiscal);
     CarregarDadosImportacao(S("NOTA_FISCAL_ITEM"), FNotaFiscalItem);
@@ -500,6 +502,8 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
             FNotaFiscalRecalculo->Execute();
             Calculando(Variant::Null());
             Base()->ExecuteSQL(Transaction(), S("update NOTA_FISCAL set ID = ID where ID = ?"), {Variant(FNotaIds.at(i))});
+            FNotaFiscalObservacao->NotaFiscalId = FNotaIds.at(i);
+            FNotaFiscalObservacao->SendToDB();
             FNotaFiscalRedf->Execute(FNotaIds.at(i));
         }
         GerarPagamentos();

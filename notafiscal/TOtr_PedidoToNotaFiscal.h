@@ -14,6 +14,7 @@
 
 class TAbsQuery;
 class TOtr_NotaFiscalRecalculo;
+class TOtr_NotaFiscalObservacaoSet;
 class TOtr_NotaFiscalRedf;
 struct TDadosPendente;
 
@@ -125,6 +126,7 @@ private:
         FQr_InsNotaItem, FQr_SelProdutoDetalhamento, FQr_SelPagamento, FQr_Aux, FQr_UnTrib, FQr_Lotes;
     TOtr_NotaFiscalRecalculo *FNotaFiscalRecalculo = nullptr;
     TOtr_NotaFiscalRedf *FNotaFiscalRedf = nullptr;
+    TOtr_NotaFiscalObservacaoSet *FNotaFiscalObservacao = nullptr;
     bool FTemDetalhe = false;
     qint32 FNotaCalculando = 0;
     void Calculando(const Variant &pNotaId);

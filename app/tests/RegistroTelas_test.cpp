@@ -36,7 +36,10 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfOtr_TransfereRelatorioDinamico"),
                              // The billing screen the invoice-to-receivables road opens, and the
                              // payable's instalments the supplier NF-e import opens.
-                             QStringLiteral("TfOtr_MovimentoFatura"), QStringLiteral("TfOtr_GeraDuplicata")};
+                             QStringLiteral("TfOtr_MovimentoFatura"), QStringLiteral("TfOtr_GeraDuplicata"),
+                             // The item detail forms the invoice screen opens for its current item.
+                             QStringLiteral("TfMov_NotaFiscalItemArmamentos"),
+                             QStringLiteral("TfMov_NotaFiscalItemVeiculosNovos")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

@@ -14,7 +14,9 @@
 
 // Invoices over the tax fixture: company E1 (21) with its print parameters
 // (series "1"), customer C1 (31), product 101 and the sale type 1, which prints
-// NF-e. Orders are written straight into the tables by Pedido() and Item().
+// NF-e. Every product is sold by the unit "UN" (1) and priced 100 in table 1;
+// the sale type's default tax situation is "000" (1), so billed items carry
+// one. Orders are written straight into the tables by Pedido() and Item().
 class BaseNotaFiscal : public BaseTemporaria {
 protected:
     void SetUp() override
@@ -25,6 +27,15 @@ protected:
         CarregarFixtureImpostos(FBase.get());
         Executar(QStringLiteral("update TIPO_PEDIDO set NOTA_FISCAL_IMPRIME = 'S', FISCAL_CALCULO = 0 where ID = 1"));
         Executar(QStringLiteral("update PARAMETROS set DOC_FISCAL_NFE_MODELO55 = 'S'"));
+        Executar(QStringLiteral("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (1, 'UN', 'UNIDADE')"));
+        Executar(QStringLiteral("update PRODUTO set FK_PRODUTO_UNIDADE = 1"));
+        Executar(QStringLiteral("insert into SITUACAO_TRIB (ID, CODIGO, DESCRICAO) values (1, '000', 'TRIBUTADA')"));
+        Executar(QStringLiteral("insert into SITUACAO_TRIB (ID, CODIGO, DESCRICAO) values (2, '060', 'ST ANTERIOR')"));
+        Executar(QStringLiteral("insert into SITUACAO_TRIB (ID, CODIGO, DESCRICAO) values (3, '061', 'MONOFASICO')"));
+        Executar(QStringLiteral("update TIPO_PEDIDO set FK_SITUACAO_TRIB_DEFAULT = 1 where ID = 1"));
+        Executar(QStringLiteral("insert into TABELA_PRECO (ID, DESCRICAO) values (1, 'VAREJO')"));
+        Executar(QStringLiteral("insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) select ID, ID, 1, 100 "
+                                "from PRODUTO"));
         Executar(QStringLiteral("update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NOTA_FISCAL_SERIE, NFCE_SERIE) "
                                 "values (21, '1', '2') matching (FK_EMPRESA)"));
         ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));

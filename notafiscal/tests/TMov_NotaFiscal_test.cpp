@@ -42,7 +42,10 @@ protected:
         Item(10, 3, 3, 100);
         std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr));
         c->SetPedidoID(10);
-        return c->Execute().first();
+        const int lId = c->Execute().first();
+        // Billing leaves the tax situation to the operator, who gives it before editing.
+        Executar(QStringLiteral("update NOTA_FISCAL_ITEM set FK_SITUACAO_TRIB = 1"));
+        return lId;
     }
     QString Salvar()
     {
@@ -225,6 +228,7 @@ TEST_F(NotaFiscal, NovaNotaPadroesChecagensEStatusDoPedido)
                              "estados:\r\nAmazonas, Bahia, Ceará, Espírito Santo, Goiás, Maranhão, Mato Grosso, Mato Grosso "
                              "do Sul, Pará, Pernambuco, Piauí, Paraná e Rio Grande do Norte."));
     N("NFE_FORMA_EMISSAO")->SetAsInteger(0);
+    N("FK_TABELA_PRECO")->SetAsInteger(1);
     i->Incluir();
     EXPECT_EQ(I("SEQUENCIA")->AsInteger(), 1);
     I("FK_PRODUTO")->SetAsInteger(101);

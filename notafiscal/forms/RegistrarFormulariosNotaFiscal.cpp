@@ -1,0 +1,11 @@
+#include "notafiscal/forms/RegistrarFormulariosNotaFiscal.h"
+
+#include "TRegistroFormularios.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemArmamentos.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemVeiculosNovos.h"
+
+void RegistrarFormulariosNotaFiscal()
+{
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalItemArmamentos>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalItemVeiculosNovos>();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The invoice folder's screens, by class name; the item detail forms have no
+// menu row: the invoice screen opens them for its current item.
+void RegistrarFormulariosNotaFiscal();
