@@ -361,8 +361,10 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
     QWidget *w = CriarControle(c, x);
     if (c.Tipo == TTipoControle::Botao && c.MesmaLinha && L.UltimaLinha) {
         L.UltimaLinha->addWidget(w);
+        w->setVisible(!c.Oculto);
     } else if (c.Tipo == TTipoControle::Botao) {
         ColocarBotao(L, w);
+        w->setVisible(!c.Oculto);
     } else {
         const bool lAjuda = c.Tipo == TTipoControle::Ajuda;
         const bool lCaptionProprio = c.Tipo == TTipoControle::Check || c.Tipo == TTipoControle::Radio

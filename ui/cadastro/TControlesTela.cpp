@@ -255,8 +255,9 @@ QWidget *CriarGrade(const TControleTela &c, const TContextoControle &x)
         lColuna.ReadOnly = k.SomenteLeitura;
     }
     if (c.SomenteLeitura) {
+        // It only shows rows: a row another control is typing (an item panel's) is not its to cancel.
         g->SetReadOnly(true);
-        g->SetOptions((g->Options() | dgRowSelect | dgAlwaysShowSelection) & ~dgEditing);
+        g->SetOptions((g->Options() | dgRowSelect | dgAlwaysShowSelection) & ~(dgEditing | dgCancelOnExit));
     }
     int lLargura = 40;
     for (const TColunaTela &k : c.Colunas)

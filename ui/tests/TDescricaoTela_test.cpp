@@ -791,6 +791,7 @@ constexpr TControleTela kCabecalhoEItens[] = {
     {.Nome = "Btn_GravarItem", .Caption = "Gravar [Ctrl+G]", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Item"},
     {.Nome = "DBGr_Itens", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FItens", .Colunas = kColunasItens,
      .SomenteLeitura = true},
+    {.Nome = "Btn_Adiado", .Caption = "Adiado", .Tipo = TTipoControle::Botao, .Oculto = true},
 };
 
 }  // namespace
@@ -827,4 +828,17 @@ TEST_F(Construtor, PainelDeItensSoComItemEmEdicaoEGradeSomenteLeitura)
     EXPECT_EQ(FConstrutor->CorLegenda(QStringLiteral("Lgd_Status"), 1), QColor(192, 192, 192));
     EXPECT_EQ(FConstrutor->CorLegenda(QStringLiteral("Lgd_Status"), 0), QColor(Qt::white));
     EXPECT_FALSE(FConstrutor->CorLegenda(QStringLiteral("Lgd_Status"), 2).isValid());
+    // A command not offered yet is built, never shown.
+    ASSERT_NE(Achar("Btn_Adiado"), nullptr);
+    EXPECT_FALSE(Achar("Btn_Adiado")->isVisible());
+    // The read-only grid leaves alone a row the panel has just opened, when it loses the focus.
+    FConstrutor->Habilitar(true);
+    FItens.Append();
+    lGrade->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(lGrade->hasFocus());
+    Achar("DBEd_Nome")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(FItens.State(), dsInsert);
+    FItens.Cancel();
 }
