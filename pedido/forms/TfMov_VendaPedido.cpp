@@ -497,9 +497,13 @@ void TfMov_VendaPedido::HabilitaForm(bool pEdicao)
 
 void TfMov_VendaPedido::SetModoEdicaoItem(bool pEditando)
 {
+    FConstrutor.HabilitarItens(pEditando);
+    // The focus goes to the product before the item buttons close: passing through the
+    // item grid on its way, it would take the new row away as an untouched one.
+    if (pEditando)
+        Controle(S("DBBtnEd_ProdutoCodBarras"))->setFocus();
     for (const char *n : {"Btn_NovoItem", "Btn_EditarItem", "Btn_ExcluirItem"})
         Botao(S(n))->setEnabled(!pEditando && ModoEdicao());
-    FConstrutor.HabilitarItens(pEditando);
     // The totals are typed only while no item is open.
     for (const char *n : {"DBEd_Total_Frete", "DBEd_Total_Seguro", "DBEd_DescPercTotal", "DBEd_DescTotal",
                           "DBEd_AcrecPercTotal", "DBEd_AcrecTotal"})
