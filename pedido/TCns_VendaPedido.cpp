@@ -76,9 +76,11 @@ QString TCns_VendaPedido::RetornaSQL()
                   "  PedSt.DESCRICAO LKP_PEDIDO_SITUACAO, PedSt.COR SITUACAO_COR,\r"
                   "  TabPre.DESCRICAO TABELA_PRECO_DESCRICAO\r"
                   "from PEDIDO Ped\r"
-                  "inner join CADASTRO Emp on (Emp.ID = Ped.FK_EMPRESA)\r"
-                  "inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)\r"
-                  "inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)\r"
+                  // Outer joins keep the orders the first stream, so the newest-first index gives
+                  // the first page without sorting the table; the conditions below make them inner.
+                  "left join CADASTRO Emp on (Emp.ID = Ped.FK_EMPRESA)\r"
+                  "left join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)\r"
+                  "left join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)\r"
                   "left join CADASTRO Vend on (Vend.ID = Ped.FK_VENDEDOR)\r"
                   "left join FATURA_PRAZO FP on (FP.ID = Ped.FK_FATURA_PRAZO)\r"
                   "left join PEDIDO_SITUACAO PedSt on (PedSt.ID = Ped.FK_PEDIDO_SITUACAO)\r"
@@ -138,6 +140,7 @@ QString TCns_VendaPedido::RetornaFiltro()
     if (FStatusFiltrar)
         TPZ_DataBase::FiltraNro(f, S("Ped.STATUS"), double(FStatus), Igual);
     TPZ_DataBase::Filtro(f, S("TpPed.TIPO = %1").arg(FTipoPedTipo));
+    TPZ_DataBase::Filtro(f, S("Emp.ID is not null and Cad.ID is not null"));
     if (FFiltraClienteVenda && GSysCfg()) {
         const qint32 lVendedor = DadosGerais && DadosGerais->UsuarioAtual() ? DadosGerais->UsuarioAtual()->FuncionarioInt : 0;
         switch (GSysCfg()->Geral()->Venda()->VisualizacaoVendVenda) {

@@ -78,6 +78,18 @@ BEGIN
     EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_PEDIDO_REPRESENTACAO');
 END^
 
+/* The order list opens newest first: the index lets the server read the first page
+   of a large table without sorting all of it. */
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_PEDIDO_EMISSAO_DESC')) THEN
+        EXECUTE STATEMENT 'CREATE DESCENDING INDEX IDX_PEDIDO_EMISSAO_DESC ON PEDIDO (DATA_EMISSAO, NRO_PEDIDO)';
+    IF (NOT EXISTS(SELECT 1 FROM RDB$INDEX_SEGMENTS S JOIN RDB$INDICES I ON I.RDB$INDEX_NAME = S.RDB$INDEX_NAME
+                   WHERE I.RDB$RELATION_NAME = 'NOTA_FISCAL' AND S.RDB$FIELD_NAME = 'FK_PEDIDO'
+                     AND S.RDB$FIELD_POSITION = 0)) THEN
+        EXECUTE STATEMENT 'CREATE INDEX IDX_NOTA_FISCAL_PEDIDO ON NOTA_FISCAL (FK_PEDIDO)';
+END^
+
 /* A step row whenever an order's step or its state changes: the walk-back of
    the step controller reads these rows, newest first. The server's clock may
    give two rows of one statement the same instant, so the row's key breaks ties
