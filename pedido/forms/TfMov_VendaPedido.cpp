@@ -25,6 +25,7 @@
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "pedido/uT_Pedido.h"
+#include "pedido/uTOtr_CopiaPedido.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 
@@ -90,6 +91,7 @@ constexpr TControleTela kControles[] = {
     {.Nome = "MnBtn_Gerar", .Caption = "Gerar Pedido", .Tipo = TTipoControle::Botao, .Oculto = true},
     {.Nome = "Btn_Faturar", .Caption = "Gerar Nt. Fiscal", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_CancelarBaixa", .Caption = "Cancelar Baixa", .Tipo = TTipoControle::Botao, .Oculto = true},
+    {.Nome = "Btn_Copiar", .Caption = "Copiar", .Tipo = TTipoControle::Botao},
     // "Consulta": the filters, the legend; the base's search line and grid follow.
     {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = TTipoControle::Grupo, .Pagina = "TabSht_Consulta"},
     {.Nome = "Ed_ID", .Caption = "ID ", .Tipo = TTipoControle::Numero, .Tamanho = 10, .Pagina = "GrpBox_Filtros"},
@@ -356,6 +358,7 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     Botao(S("MnBtn_Baixar"))->OnClick = [this](QObject *) { BaixarPedido(); };
     Botao(S("Btn_Faturar"))->OnClick = [this](QObject *) { GerarNotaFiscal(); };
     Botao(S("Btn_PedidoSituacao"))->OnClick = [this](QObject *) { SituacaoPedido(); };
+    Botao(S("Btn_Copiar"))->OnClick = [this](QObject *) { Copiar(); };
     Botao(S("Btn_NovoItem"))->OnClick = [this](QObject *) { NovoItem(); };
     Botao(S("Btn_EditarItem"))->OnClick = [this](QObject *) { EditarItem(); };
     Botao(S("Btn_ExcluirItem"))->OnClick = [this](QObject *) { ExcluirItem(); };
@@ -916,6 +919,34 @@ void TfMov_VendaPedido::SituacaoPedido()
             FPedido->SendToDB();
         }
     }
+    AtualizarSituacao();
+}
+
+void TfMov_VendaPedido::Copiar()
+{
+    if (PrincipalVisivel()) {
+        if (FPedido->DtSet()->IsEmpty())
+            throw TExceptionValidacao(S("Nenhum pedido foi selecionado para ser copiado !"));
+    } else {
+        if (!ConsultaTemRegistro())
+            throw TExceptionValidacao(S("Nenhum pedido foi selecionado para ser copiado !"));
+        CarregaPedido(IdDaConsulta());
+    }
+    TOtr_CopiaPedido c;
+    c.FPedidoID = FPedido->Campo(S("ID"))->AsInteger();
+    c.FMov_PedidoDestino = FPedido;
+    c.FMov_ItemDestino = FPedidoItem;
+    try {
+        c.Executar(255);
+        HabilitaForm(true);
+    } catch (...) {
+        // An abandoned copy leaves nothing behind: back to the list.
+        if (EmEdicao())
+            FPedido->Cancelar();
+        HabilitaForm(false);
+        throw;
+    }
+    FTabelaPreco = FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger();
     AtualizarSituacao();
 }
 

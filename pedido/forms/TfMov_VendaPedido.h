@@ -40,6 +40,8 @@ public:
     void BaixarPedido();
     void GerarNotaFiscal();
     void SituacaoPedido();
+    // A new order in edit as a copy of the list's (or the page's) order; the operator saves it.
+    void Copiar();
 
     // For other screens: shows that order; a new order of that customer.
     void GetPedido(qint32 pID);

@@ -84,6 +84,11 @@ const CasoTela kCasos[] = {
      .contagem = "select count(*) from NOTA_FISCAL N join PEDIDO P on P.ID = N.FK_PEDIDO where P.ID = 2 and "
                  "P.STATUS = 4 and (select count(*) from NOTA_FISCAL_ITEM I where I.FK_NOTA_FISCAL = N.ID) = 1",
      .linhas = 1, .textos = {{"DBLbl_Status", "Faturado"}}},
+    {.nome = "copiar_o_baixado_abre_um_novo_sem_numero_status_nem_totais_herdados",
+     .roteiro = NaLinha(0, {{.foco = "Btn_Copiar", .tecla = Qt::Key_Space}}),
+     .botoes = "GC", .pagina = "TabSht_Dados", .estado = dsInsert, .contagem = "select count(*) from PEDIDO",
+     .linhas = 2, .campo = "STATUS", .valor = "1",
+     .textos = {{"DBLbl_TotalProdutos", "200,00"}, {"DBLbl_PedidoId", "0"}}},
     {.nome = "numero_12_nao_acha_o_1",
      .roteiro = {{.foco = "Ed_Nro_Pedido", .texto = "12"}, {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}},
      .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 0},
