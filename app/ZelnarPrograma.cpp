@@ -45,6 +45,9 @@
 #include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
+#include "pedido/forms/RegistrarFormulariosPedido.h"
+#include "pedido/TOtr_PedidoFaturamento.h"
+#include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "links/forms/RegistrarLinks.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_TipoComumChaveOculta.h"
@@ -201,6 +204,15 @@ void RegistrarFormularios()
     RegistrarFormulariosRelatorio();
     RegistrarFormulariosSuporte();
     RegistrarFormulariosNotaFiscal();
+    RegistrarFormulariosPedido();
+    // The order screens bill through the invoice folder's converter, which sits above them.
+    TOtr_PedidoFaturamento::SetFaturar([](TBase *pDono, qint32 pPedido, bool pIncluiServico) {
+        TOtr_PedidoToNotaFiscal c(pDono);
+        c.SetPedidoID(pPedido);
+        c.UtilizaFretePorContaPedido = true;
+        c.IncluiServico = pIncluiServico;
+        return c.Execute();
+    });
     // After the registries: it puts the fiscal services behind their interfaces.
     RegistrarFormulariosEmissao();
     RegistrarFormulariosFinanceiro();

@@ -1,6 +1,7 @@
 // Sales orders: one item posted with its taxes, an order of 200 items saved and
-// settled, and the stock balance of a product with a million moves.
-#include <QCoreApplication>
+// settled, the stock balance of a product with a million moves, and the order
+// screen: opened, its first page of orders, an item keyed on it.
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <memory>
@@ -17,6 +18,9 @@
 #include "config/TSysCfgGlobals.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
+#include "TAbsDataSetPaginado.h"
+#include "TPZ_Interface.h"
+#include "pedido/forms/TfMov_VendaPedido.h"
 
 namespace {
 
@@ -160,11 +164,90 @@ void BM_StockBalance1MMoves(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_StockBalance1MMoves)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+TfMov_VendaPedido *AbrirTela()
+{
+    TfMov_VendaPedido *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::processEvents();
+    return t;
+}
+
+// From the menu's click to a screen shown, built from its description and bound.
+void BM_OrderScreenOpen(benchmark::State &state)
+{
+    Base();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TfMov_VendaPedido *lTela = AbrirTela();
+        state.SetIterationTime(Ms(t) / 1000);
+        delete lTela;
+    }
+}
+ZELNAR_BENCHMARK(BM_OrderScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int gPedidos = 0;
+
+// "Pesquisar" with every filter empty over 100,000 sales orders: the first page, newest first.
+void BM_OrderSearch100k(benchmark::State &state)
+{
+    TAbsDataBase *b = Base();
+    if (gPedidos == 0) {
+        gPedidos = ZelnarBench::Tamanho(100000, 2000);
+        b->ExecuteSQL(nullptr, QStringLiteral("execute block as declare i integer = 1; begin\n"
+                                              "  while (i <= %1) do begin\n"
+                                              "    insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, "
+                                              "STATUS, DATA_EMISSAO, TOTAL_PEDIDO) values (1000000 + :i, 'B' || :i, 21, 31, 1, "
+                                              "mod(:i, 5), dateadd(-mod(:i, 3000) day to date '2026-01-01'), :i);\n"
+                                              "    i = i + 1;\n"
+                                              "  end\n"
+                                              "end")
+                                   .arg(gPedidos));
+    }
+    TfMov_VendaPedido *lTela = AbrirTela();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        lTela->Pesquisar();
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lTela->FConsulta->DtSet()->RecordCount() < qMin(100, gPedidos))
+            state.SkipWithError("the first page is short");
+        lTela->FConsulta->Fechar();
+    }
+    delete lTela;
+}
+ZELNAR_BENCHMARK(BM_OrderSearch100k)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Ctrl+N, the product and its quantity, Ctrl+G: the panel's row posted with its taxes.
+void BM_OrderItemKeyed(benchmark::State &state)
+{
+    Base();
+    TfMov_VendaPedido *lTela = AbrirTela();
+    lTela->Novo();
+    lTela->FPedido->Campo(QStringLiteral("FK_CADASTRO"))->SetAsInteger(31);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        lTela->NovoItem();
+        lTela->FPedidoItem->Campo(QStringLiteral("FK_PRODUTO"))->SetAsInteger(101);
+        lTela->FPedidoItem->Campo(QStringLiteral("QUANTIDADE"))->SetAsFloat(2);
+        lTela->GravarItem();
+        QApplication::processEvents();
+        state.SetIterationTime(Ms(t) / 1000);
+    }
+    if (lTela->FPedido->Campo(QStringLiteral("TOTAL_PRODUTO"))->AsFloat() <= 0)
+        state.SkipWithError("the item did not reach the totals");
+    lTela->FPedido->Cancelar();
+    delete lTela;
+}
+ZELNAR_BENCHMARK(BM_OrderItemKeyed)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication lApp(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication lApp(argc, argv);
     InicializarZelnarCore();
     TSysCfgGlobals::INICIALIZAR();
     GSysCfg()->Carregado = true;
@@ -180,6 +263,12 @@ int main(int argc, char **argv)
                                    "order_200_items_settle_of_budget_100ms", 100);
     ZelnarBench::FiguraNoOrcamento("stock_balance_1m_moves", T("BM_StockBalance1MMoves"), "ms", 3,
                                    "stock_balance_1m_moves_of_budget_20ms", 20);
+    ZelnarBench::FiguraNoOrcamento("order_screen_open", T("BM_OrderScreenOpen"), "ms", 2,
+                                   "order_screen_open_of_budget_150ms", 150);
+    ZelnarBench::FiguraNoOrcamento("order_search_100k", T("BM_OrderSearch100k"), "ms", 2,
+                                   "order_search_100k_of_budget_100ms", 100);
+    ZelnarBench::FiguraNoOrcamento("order_item_keyed", T("BM_OrderItemKeyed"), "ms", 2,
+                                   "order_item_keyed_of_budget_20ms", 20);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

@@ -13,6 +13,16 @@
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
 
+// The order types, the price table and the parameters orders need over the tax fixture.
+inline const char *const kDadosPedido[] = {
+    "update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S', STATUS_TP_PEDIDO = 0 where ID = 1",
+    "update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S' where ID = 2",
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, GERA_ESTOQUE, ESTOQUE_ENTRADA_SAIDA) values (3, 1, 'COMPRA', 'S', 'E')",
+    "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)",
+    "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (1, 101, 1, 100)",
+    "update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1, FK_TABELA_PRECO = 1",
+};
+
 // A sales order with its items over the tax fixture: company E1 (21), customer
 // C1 (31), product 101 and the sale type 1, which moves stock out when settled.
 // Price table 1 prices product 101 at 100.00.
@@ -24,14 +34,8 @@ protected:
         if (HasFatalFailure())
             return;
         CarregarFixtureImpostos(FBase.get());
-        Executar(QStringLiteral("update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S', "
-                                "STATUS_TP_PEDIDO = 0 where ID = 1"));
-        Executar(QStringLiteral("update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S' where ID = 2"));
-        Executar(QStringLiteral("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, GERA_ESTOQUE, ESTOQUE_ENTRADA_SAIDA) "
-                                "values (3, 1, 'COMPRA', 'S', 'E')"));
-        Executar(QStringLiteral("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)"));
-        Executar(QStringLiteral("insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (1, 101, 1, 100)"));
-        Executar(QStringLiteral("update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1, FK_TABELA_PRECO = 1"));
+        for (const char *c : kDadosPedido)
+            Executar(QString::fromUtf8(c));
         ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
         FBaseAnterior = qgetenv("ZELNAR_BASE_DIR");
         qputenv("ZELNAR_BASE_DIR", FPastaBase.path().toUtf8());

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "TPortaMensagem.h"
 #include "pedido/TOtr_LinkAcompanhamento.h"
+#include "pedido/uTOtr_CopiaPedido.h"
 #include "uT_ErrosConhecidos.h"
 #include "uT_TipoComumException.h"
 
@@ -152,3 +153,49 @@ TEST_F(VendaPedido, ClienteTrazFreteTabelaEFinalidade)
 }
 
 } // namespace
+
+
+
+namespace {
+
+class CopiaPedido : public BasePedido {};
+
+// The copy of a settled order: a new order in insert, without the number, status,
+// totals or dates of the source; items posted again, quantity 0 and inactive products left out.
+TEST_F(CopiaPedido, NovoPedidoSemONumeroStatusETotaisDoOriginal)
+{
+    Executar(QStringLiteral("insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (2, 102, 1, 50)"));
+    Incluir();
+    Item(2);
+    Item(1, 102);
+    ASSERT_EQ(Salvar(), QString());
+    const qint32 lOrigem = P("ID")->AsInteger();
+    Executar(QStringLiteral("update PEDIDO set STATUS = 2, DATA_SAIDA_ENTRADA = '2026-01-05', SEU_NRO_PEDIDO = 'X1' "
+                            "where ID = %1").arg(lOrigem));
+    Executar(QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, SEQUENCIA, QUANTIDADE, VALOR_UNITARIO) "
+                            "values (99001, %1, 101, 9, 0, 100)").arg(lOrigem));
+    Executar(QStringLiteral("update PRODUTO set STATUS = 1 where ID = 102"));
+    Novo();
+    QStringList lAvisos;
+    TPortaMensagem::SetAvisar([&lAvisos](const QString &t) { lAvisos << t; });
+    TOtr_CopiaPedido c;
+    c.FPedidoID = lOrigem;
+    c.FMov_PedidoDestino = p.get();
+    c.FMov_ItemDestino = i;
+    c.Executar(255);
+    TPortaMensagem::SetAvisar({});
+    EXPECT_EQ(p->DtSet()->State(), dsInsert);
+    EXPECT_NE(P("NRO_PEDIDO")->AsString(), Valor(QStringLiteral("select NRO_PEDIDO from PEDIDO where ID = %1").arg(lOrigem)).AsString());
+    EXPECT_EQ(P("STATUS")->AsInteger(), 1);
+    EXPECT_TRUE(P("DATA_SAIDA_ENTRADA")->IsNull());
+    EXPECT_EQ(P("SEU_NRO_PEDIDO")->AsString(), QStringLiteral("X1"));
+    EXPECT_EQ(P("FK_CADASTRO")->AsInteger(), 31);
+    EXPECT_EQ(i->DtSet()->RecordCount(), 1) << "quantity 0 and the inactive product are left out";
+    EXPECT_DOUBLE_EQ(P("TOTAL_PRODUTO")->AsFloat(), 200) << "totals come from the items copied";
+    ASSERT_EQ(lAvisos.size(), 1);
+    EXPECT_TRUE(lAvisos.first().startsWith(QStringLiteral("Não foram copiados os produtos abaixo por estarem inativos:")));
+    p->Cancelar();
+    EXPECT_THROW([] { TOtr_CopiaPedido v; v.Executar(255); }(), TExceptionValidacao);
+}
+
+}  // namespace

@@ -312,7 +312,9 @@ QString TConstrutorTela::TDados::NovoLugar(const TControleTela &c, TLugar &pPai,
     const QString lNome = Texto(c.Nome);
     TLugar L;
     L.Pai = pNomePai;
-    L.Papel = c.SomenteLeitura ? TPapelConteiner::Consulta : pPai.Papel;
+    L.Papel = c.SomenteLeitura ? TPapelConteiner::Consulta
+              : c.Tipo == TTipoControle::PainelItens ? TPapelConteiner::Itens
+                                                    : pPai.Papel;
     QWidget *lConteudo = nullptr;
     if (c.Tipo == TTipoControle::Pagina) {
         TPageControlBase *lPaginas = pNomePai == kTopo ? PaginasTopo : pPai.Paginas;
@@ -359,12 +361,15 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
     QWidget *w = CriarControle(c, x);
     if (c.Tipo == TTipoControle::Botao && c.MesmaLinha && L.UltimaLinha) {
         L.UltimaLinha->addWidget(w);
+        w->setVisible(!c.Oculto);
     } else if (c.Tipo == TTipoControle::Botao) {
         ColocarBotao(L, w);
+        w->setVisible(!c.Oculto);
     } else {
         const bool lAjuda = c.Tipo == TTipoControle::Ajuda;
         const bool lCaptionProprio = c.Tipo == TTipoControle::Check || c.Tipo == TTipoControle::Radio
-                                     || (c.Tipo == TTipoControle::Rotulo && !*c.Campo) || lAjuda;
+                                     || (c.Tipo == TTipoControle::Rotulo && !*c.Campo) || lAjuda
+                                     || c.Tipo == TTipoControle::Legenda;
         TLabel *lRotulo = nullptr;
         if (!lCaptionProprio && *c.Caption) {
             lRotulo = new TLabel(Dono);
@@ -374,7 +379,8 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
             lRotulo->setBuddy(w);
         }
         const bool lGrade = c.Tipo == TTipoControle::GradeDetalhe;
-        Colocar(L, lRotulo, w, lGrade || c.Tipo == TTipoControle::Abas, c.MesmaLinha || lAjuda,
+        Colocar(L, lRotulo, w, lGrade || c.Tipo == TTipoControle::Abas || c.Tipo == TTipoControle::Legenda,
+                c.MesmaLinha || lAjuda,
                 c.Oculto && !c.MesmaLinha, lGrade ? 1 : 0);
         if (c.Oculto) {
             w->setVisible(false);
@@ -585,6 +591,11 @@ void TConstrutorTela::Habilitar(bool pEdicao)
         const TPapelConteiner lPapel = f.Lugar == kTopo ? D->PapelTopo : D->Lugares.value(f.Lugar).Papel;
         if (lPapel == TPapelConteiner::Consulta)
             continue;
+        if (lPapel == TPapelConteiner::Itens) {
+            // Item rows wait for an item: HabilitarItens.
+            f.Widget->setEnabled(false);
+            continue;
+        }
         bool lHabilitado = lPapel == TPapelConteiner::Comandos ? !pEdicao : pEdicao;
         // A read-only grid follows the edit mode (it is browsed); other read-only rows never take typing.
         if (c.SomenteLeitura && lEntrada && c.Tipo != TTipoControle::GradeDetalhe)
@@ -593,6 +604,28 @@ void TConstrutorTela::Habilitar(bool pEdicao)
         if (auto *g = dynamic_cast<TGradeLista *>(f.Widget))
             g->SetEditavel(lHabilitado);
     }
+}
+
+void TConstrutorTela::HabilitarItens(bool pEditando)
+{
+    for (const TDados::TFeito &f : D->Feitos) {
+        if (!f.Linha || f.Widget->objectName() != QString::fromUtf8(f.Linha->Nome))
+            continue;
+        const TControleTela &c = *f.Linha;
+        if (!TipoDeEntrada(c.Tipo) && c.Tipo != TTipoControle::Botao)
+            continue;
+        if (f.Lugar == kTopo || D->Lugares.value(f.Lugar).Papel != TPapelConteiner::Itens)
+            continue;
+        f.Widget->setEnabled(pEditando && !(c.SomenteLeitura && c.Tipo != TTipoControle::GradeDetalhe));
+    }
+}
+
+QColor TConstrutorTela::CorLegenda(const QString &pNome, int pIndice) const
+{
+    const QWidget *lLegenda = Controle(pNome);
+    const auto *s = lLegenda ? lLegenda->findChild<QWidget *>(pNome + QLatin1Char('_') + QString::number(pIndice))
+                             : nullptr;
+    return s ? s->palette().color(QPalette::Window) : QColor();
 }
 
 void TConstrutorTela::LerListas()

@@ -1,6 +1,8 @@
 #include "ui/cadastro/TControlesTela.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QFrame>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -253,14 +255,51 @@ QWidget *CriarGrade(const TControleTela &c, const TContextoControle &x)
         lColuna.ReadOnly = k.SomenteLeitura;
     }
     if (c.SomenteLeitura) {
+        // It only shows rows: a row another control is typing (an item panel's) is not its to cancel.
         g->SetReadOnly(true);
-        g->SetOptions((g->Options() | dgRowSelect | dgAlwaysShowSelection) & ~dgEditing);
+        g->SetOptions((g->Options() | dgRowSelect | dgAlwaysShowSelection) & ~(dgEditing | dgCancelOnExit));
     }
     int lLargura = 40;
     for (const TColunaTela &k : c.Colunas)
         lLargura += k.Largura;
     g->setMinimumSize(qMin(lLargura, 900), 160);
     return g;
+}
+
+// The swatches are panels painted in the item's colour, named after the row and
+// their position, each followed by its caption.
+QWidget *CriarLegenda(const TControleTela &c, const TContextoControle &x)
+{
+    auto *p = new TPanel(x.Dono);
+    p->SetBevelOuter(bvNone);
+    auto *l = new QHBoxLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    if (*c.Caption) {
+        auto *t = new TLabel(x.Dono, p);
+        t->SetName(QStringLiteral("Lbl_") + QString::fromUtf8(c.Nome));
+        t->SetCaption(QString::fromUtf8(c.Caption));
+        l->addWidget(t);
+    }
+    int i = 0;
+    if (c.Itens)
+        for (const auto &[lCor, lTexto] : c.Itens(x.Entidade)) {
+            auto *s = new QFrame(p);
+            s->setObjectName(QString::fromUtf8(c.Nome) + QLatin1Char('_') + QString::number(i));
+            s->setFrameShape(QFrame::Box);
+            s->setFixedSize(18, 14);
+            s->setAutoFillBackground(true);
+            QPalette lPaleta = s->palette();
+            lPaleta.setColor(QPalette::Window, QColor(lCor));
+            s->setPalette(lPaleta);
+            auto *t = new TLabel(x.Dono, p);
+            t->SetName(QString::fromUtf8(c.Nome) + QStringLiteral("_Lbl") + QString::number(i));
+            t->SetCaption(lTexto);
+            l->addWidget(s);
+            l->addWidget(t);
+            ++i;
+        }
+    l->addStretch(1);
+    return p;
 }
 
 }  // namespace
@@ -274,12 +313,13 @@ int LarguraPara(const QWidget *pControle, int pCaracteres)
 bool TipoDeEntrada(TTipoControle pTipo)
 {
     return pTipo != TTipoControle::Rotulo && pTipo != TTipoControle::Botao && pTipo != TTipoControle::Ajuda
-           && pTipo != TTipoControle::Abas && !TipoConteiner(pTipo);
+           && pTipo != TTipoControle::Abas && pTipo != TTipoControle::Legenda && !TipoConteiner(pTipo);
 }
 
 bool TipoConteiner(TTipoControle pTipo)
 {
-    return pTipo == TTipoControle::Pagina || pTipo == TTipoControle::Grupo || pTipo == TTipoControle::GrupoRecolhivel;
+    return pTipo == TTipoControle::Pagina || pTipo == TTipoControle::Grupo || pTipo == TTipoControle::GrupoRecolhivel
+           || pTipo == TTipoControle::PainelItens;
 }
 
 QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
@@ -380,9 +420,13 @@ QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
         w = t;
         break;
     }
+    case TTipoControle::Legenda:
+        w = CriarLegenda(c, x);
+        break;
     case TTipoControle::Pagina:
     case TTipoControle::Grupo:
     case TTipoControle::GrupoRecolhivel:
+    case TTipoControle::PainelItens:
         return nullptr;  // the builder makes places itself
     }
     auto *lComp = dynamic_cast<TComponent *>(w);

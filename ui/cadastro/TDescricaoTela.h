@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <QColor>
 #include <QHash>
 #include <QKeyCombination>
 #include <QList>
@@ -54,6 +55,10 @@ enum class TTipoControle {
     GrupoRecolhivel,  // a collapsible search box; of two or more in one place exactly one is open
     Abas,             // a strip of tabs without pages, the whole width: the tabs are the Itens' texts
                       // and those the screen adds while it runs; the screen reacts to the tab chosen
+    PainelItens,      // a framed group of rows editing one item of a child entity (header-and-items
+                      // screens): enabled only while an item is edited (HabilitarItens), never by edit mode
+    Legenda,          // a colour legend: its Caption, then one swatch per item {"#RRGGBB", text}; grids
+                      // read their row colours from it (CorLegenda), so rows and legend agree
 };
 
 // The items of a combo box or radio group: {code stored, text shown}; an item
@@ -161,7 +166,7 @@ struct TDescricaoTela {
 // What edit mode does to the rows of a place: the main page's are edited only
 // in edit mode, the command panel's buttons are used only out of it, the search
 // page's are left as they are.
-enum class TPapelConteiner { Edicao, Comandos, Consulta };
+enum class TPapelConteiner { Edicao, Comandos, Consulta, Itens };
 
 // Builds the rows of one screen: the form names its places (pages, panels) and
 // the entities rows bind to, then Montar checks every row and builds them. A
@@ -195,6 +200,10 @@ public:
 
     // After Montar: the rows' controls as edit mode wants them.
     void Habilitar(bool pEdicao);
+    // The rows of the item panels: enabled while an item is edited, else disabled.
+    void HabilitarItens(bool pEditando);
+    // The colour of the legend row pNome's swatch pIndice (invalid when there is none).
+    QColor CorLegenda(const QString &pNome, int pIndice) const;
     // The editable lists from their entities' records, and back to them.
     void LerListas();
     void GravarListas();

@@ -771,3 +771,74 @@ TEST_F(Construtor, ComboEditavelMostraValorForaDaLista)
 }
 
 }  // namespace
+
+namespace {
+
+TItensTela CoresLegenda(TBaseSistema *)
+{
+    return {{QStringLiteral("#FFFFFF"), QStringLiteral("Aguardando")}, {QStringLiteral("#C0C0C0"), QStringLiteral("Baixado")}};
+}
+
+// A header-and-items screen: the header on the main page, an item panel over the
+// child entity, the read-only grid of the items beside it and a status legend.
+constexpr TControleTela kCabecalhoEItens[] = {
+    {.Nome = "DBEd_Nome", .Caption = "Nome", .Campo = "NOME"},
+    {.Nome = "Lgd_Status", .Caption = "Status", .Tipo = TTipoControle::Legenda, .Itens = CoresLegenda},
+    {.Nome = "Pn_Item", .Caption = "Item", .Tipo = TTipoControle::PainelItens},
+    {.Nome = "DBEd_Descricao", .Caption = "Descrição", .Campo = "DESCRICAO", .Fonte = "FItens", .Pagina = "Pn_Item"},
+    {.Nome = "DBEd_QtdeItem", .Caption = "Qtde", .Campo = "QTDE", .Tipo = TTipoControle::Numero, .Fonte = "FItens",
+     .Pagina = "Pn_Item", .MesmaLinha = true},
+    {.Nome = "Btn_GravarItem", .Caption = "Gravar [Ctrl+G]", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Item"},
+    {.Nome = "DBGr_Itens", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FItens", .Colunas = kColunasItens,
+     .SomenteLeitura = true},
+    {.Nome = "Btn_Adiado", .Caption = "Adiado", .Tipo = TTipoControle::Botao, .Oculto = true},
+};
+
+}  // namespace
+
+TEST_F(Construtor, PainelDeItensSoComItemEmEdicaoEGradeSomenteLeitura)
+{
+    Montar(kCabecalhoEItens);
+    auto *lDescricao = Achar<QLineEdit>("DBEd_Descricao");
+    ASSERT_NE(lDescricao, nullptr);
+    EXPECT_EQ(lDescricao->text(), QStringLiteral("PARAFUSO"));  // bound to the child
+    FConstrutor->Habilitar(true);
+    EXPECT_TRUE(Achar("DBEd_Nome")->isEnabled());
+    // Edit mode alone does not open the item panel ...
+    for (const char *n : {"DBEd_Descricao", "DBEd_QtdeItem", "Btn_GravarItem"})
+        EXPECT_FALSE(Achar(n)->isEnabled()) << n;
+    // ... an item being edited does, and closing it shuts the panel again.
+    FConstrutor->HabilitarItens(true);
+    for (const char *n : {"DBEd_Descricao", "DBEd_QtdeItem", "Btn_GravarItem"})
+        EXPECT_TRUE(Achar(n)->isEnabled()) << n;
+    EXPECT_TRUE(Achar("DBEd_Nome")->isEnabled()) << "the header is not the panel's";
+    FConstrutor->HabilitarItens(false);
+    EXPECT_FALSE(Achar("DBEd_Descricao")->isEnabled());
+    FConstrutor->HabilitarItens(true);
+    FConstrutor->Habilitar(false);
+    EXPECT_FALSE(Achar("DBEd_Descricao")->isEnabled()) << "leaving edit mode closes the panel";
+    // The item grid only shows.
+    auto *lGrade = Achar<TDBGrid>("DBGr_Itens");
+    ASSERT_NE(lGrade, nullptr);
+    EXPECT_TRUE(lGrade->ReadOnly());
+    EXPECT_EQ(lGrade->model()->rowCount(), 1);
+    // The legend: its caption, each swatch in its colour beside its text.
+    EXPECT_EQ(Achar<QLabel>("Lbl_Lgd_Status")->text(), QStringLiteral("Status"));
+    EXPECT_EQ(Achar<QLabel>("Lgd_Status_Lbl1")->text(), QStringLiteral("Baixado"));
+    EXPECT_EQ(FConstrutor->CorLegenda(QStringLiteral("Lgd_Status"), 1), QColor(192, 192, 192));
+    EXPECT_EQ(FConstrutor->CorLegenda(QStringLiteral("Lgd_Status"), 0), QColor(Qt::white));
+    EXPECT_FALSE(FConstrutor->CorLegenda(QStringLiteral("Lgd_Status"), 2).isValid());
+    // A command not offered yet is built, never shown.
+    ASSERT_NE(Achar("Btn_Adiado"), nullptr);
+    EXPECT_FALSE(Achar("Btn_Adiado")->isVisible());
+    // The read-only grid leaves alone a row the panel has just opened, when it loses the focus.
+    FConstrutor->Habilitar(true);
+    FItens.Append();
+    lGrade->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(lGrade->hasFocus());
+    Achar("DBEd_Nome")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(FItens.State(), dsInsert);
+    FItens.Cancel();
+}

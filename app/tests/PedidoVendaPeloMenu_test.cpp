@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "EntrarNoLogin.h"
+#include "FixtureImpostos.h"
+#include "JanelaPrincipal.h"
+#include "NovaPasta.h"
+#include "PeloTeclado.h"
+#include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "ZelnarPrograma.h"
+#include "pedido/forms/TfMov_VendaPedido.h"
+#include "principal/forms/if_Main.h"
+#include "testkit/tela/RoteiroTela.h"
+#include "TextoDialogo.h"
+
+// zelnar started on a new database, ADMIN logged in: "Pedido de Vendas" opened
+// from the menu beside another screen and worked by keys only: a new order of
+// customer C1 with two products, quantities and a discount, saved, settled and
+// billed. The invoice has its items and taxes, the order is invoiced and the
+// stock moved.
+
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << l.join(QStringLiteral(" | ")).toStdString();
+}
+
+namespace {
+
+std::vector<Passo> Item(const char *pBarras, const char *pQuantidade, const char *pDesconto)
+{
+    std::vector<Passo> r{{.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+                         {.texto = pBarras, .tecla = Qt::Key_Tab},
+                         {.texto = pQuantidade, .tecla = Qt::Key_Tab}};
+    if (pDesconto)
+        r.insert(r.end(), {{.tecla = Qt::Key_Tab}, {.tecla = Qt::Key_Tab}, {.texto = pDesconto, .tecla = Qt::Key_Tab}});
+    r.push_back({.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier});
+    return r;
+}
+
+TEST(PedidoVendaPeloMenu, PedidoDigitadoBaixadoEFaturadoPeloTeclado)
+{
+    const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
+    QTemporaryDir lPasta;
+    const QString lProgramas = NovaPasta(lPasta);
+    // The login, then every question or notice kept: the settling question answered
+    // yes, anything else closed with Esc, so nothing unexpected waits for the operator.
+    QStringList lDialogos;
+    QList<RespostasDialogos::TAcao> lAcoes{Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)};
+    for (int i = 0; i < 12; ++i)
+        lAcoes << [&lDialogos](QWidget *w) {
+            lDialogos << TextoDialogo(w);
+            Tecla(w, lDialogos.last().contains(QStringLiteral("baixar este Pedido")) ? Qt::Key_Return : Qt::Key_Escape);
+        };
+    RespostasDialogos r(lAcoes);
+    QString lCaption, lErros;
+    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        lMain->resize(1280, 860);
+        QApplication::processEvents();
+        TAbsDataBase *b = TBaseDadosPadrao::BD();
+        CarregarFixtureImpostos(b);
+        for (const char *c : {
+                 "update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S', STATUS_TP_PEDIDO = 0, "
+                 "NOTA_FISCAL_IMPRIME = 'S', FISCAL_CALCULO = 0 where ID = 1",
+                 "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)",
+                 "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (1, 101, 1, 100)",
+                 "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (2, 102, 1, 50)",
+                 "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (1, 101, '789101')",
+                 "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (2, 102, '789102')",
+                 "update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1, FK_TABELA_PRECO = 1, PDV_DIGITA_QUANTIDADE = 'S', "
+                 "PDV_DIGITA_VALOR = 'S', DOC_FISCAL_NFE_MODELO55 = 'S'",
+                 "update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NOTA_FISCAL_SERIE, NFCE_SERIE) "
+                 "values (21, '1', '2') matching (FK_EMPRESA)",
+             })
+            b->ExecuteSQL(nullptr, QString::fromUtf8(c));
+        // The operator works in company E1, whose sales default to price table 1 (the
+        // settings were read at login, before these rows existed).
+        DadosGerais->SetEmpresaID(21);
+        GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
+        Application().OnException = [&lErros](const std::exception &E) {
+            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
+        };
+        for (const char *m : {"Mn_CadUnidade", "Mn_VendaPedido"}) {
+            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
+            ASSERT_NE(e, nullptr) << m;
+            ASSERT_TRUE(e->Enabled()) << m;
+            e->Action()->trigger();
+            QApplication::processEvents();
+        }
+        auto *t = dynamic_cast<TfMov_VendaPedido *>(lMain->TelaAtiva());
+        ASSERT_NE(t, nullptr);
+        lCaption = t->Caption();
+        std::vector<Passo> lPassos{{.tecla = Qt::Key_F2}, {.texto = "31", .tecla = Qt::Key_Tab}};
+        for (const auto &i : {Item("789101", "2", "10"), Item("789102", "1", nullptr)})
+            lPassos.insert(lPassos.end(), i.begin(), i.end());
+        TocarPassos(t, lPassos);
+        lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_pedido_venda_dados.png")));
+        TocarPassos(t, {{.tecla = Qt::Key_F10},
+                        {.foco = "MnBtn_Baixar", .tecla = Qt::Key_Space},
+                        {.foco = "Btn_Faturar", .tecla = Qt::Key_Space}});
+        QApplication::processEvents();
+        lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_pedido_venda_faturado.png")));
+        TocarPassos(t, {{.foco = "Ed_Nro_Pedido", .tecla = Qt::Key_F4}, {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}});
+        lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_pedido_venda_consulta.png")));
+        // A run that went wrong still lets the window close.
+        if (t->EmEdicao())
+            t->FPedido->Cancelar();
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
+    testing::internal::GetCapturedStdout();
+    Application().OnException = {};
+    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    EXPECT_EQ(lDialogos, QStringList{QStringLiteral("Deseja realmente baixar este Pedido ?")});
+    EXPECT_EQ(lCaption, QStringLiteral("Pedido de Venda"));
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from PEDIDO where STATUS = 4 and TOTAL_PRODUTO = 250 and "
+                                           "TOTAL_DESCONTO = 20")), 1);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL_ITEM I join NOTA_FISCAL N on "
+                                           "N.ID = I.FK_NOTA_FISCAL join PEDIDO P on P.ID = N.FK_PEDIDO "
+                                           "where I.ICMS_VALOR > 0")), 2);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select cast(SALDO as integer) from SP_GET_PRODUTO_SALDO(21, 101, 0, 0)")), -2);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select cast(SALDO as integer) from SP_GET_PRODUTO_SALDO(21, 102, 0, 0)")), -1);
+}
+
+}  // namespace

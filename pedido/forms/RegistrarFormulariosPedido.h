@@ -1,0 +1,4 @@
+#pragma once
+
+// The order screens, registered by class name for the menu rows that open them.
+void RegistrarFormulariosPedido();

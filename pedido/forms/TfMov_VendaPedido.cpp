@@ -1,0 +1,969 @@
+#include "pedido/forms/TfMov_VendaPedido.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+
+#include "DBCtrls.h"
+#include "DBGrids.h"
+#include "TAbsDataBase.h"
+#include "TAbsDataSetPaginado.h"
+#include "TAbsDtSet.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TPZ_Interface.h"
+#include "TPortaMensagem.h"
+#include "consulta/bPZ_Consulta.h"
+#include "login/bPZ_ControleUsuario.h"
+#include "bPZ_Mensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "if_Progress.h"
+#include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/TOtr_PedidoFaturamento.h"
+#include "pedido/uT_Pedido.h"
+#include "pedido/uTOtr_CopiaPedido.h"
+#include "uT_ModulosSistema.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+TItensTela Status(TBaseSistema *)
+{
+    QStringList l{S("Todos")};
+    l << PedidoTextos::Status();
+    return ItensDeTextos(l);
+}
+TItensTela Periodos(TBaseSistema *)
+{
+    return ItensDeTextos({S("Data de Emissão"), S("Data de Saida")});
+}
+TItensTela Tipos(TBaseSistema *)
+{
+    return ItensDeTextos({S("Venda")});
+}
+TItensTela Ordens(TBaseSistema *)
+{
+    return ItensDeTextos({S("Data de Emissão"), S("Data de Saida"), S("ID"), S("Nro. Pedido"), S("Empresa"), S("Cliente")});
+}
+// The list rows take their colours from these swatches: statuses 0 and 1 the first.
+TItensTela Legenda(TBaseSistema *)
+{
+    return {{S("#FFFFFF"), S("Aguardando")}, {S("#C0C0C0"), S("Baixado")}, {S("#FF9F9F"), S("Cancelado")},
+            {S("#A6CAF0"), S("Faturado")}};
+}
+int SwatchDoStatus(int pStatus)
+{
+    return pStatus <= 1 ? 0 : pStatus - 1;
+}
+
+constexpr TColunaTela kItens[] = {
+    {.Campo = "SEQUENCIA", .Titulo = "Seq.", .Largura = 40},
+    {.Campo = "LKP_CODIGO_BARRA", .Titulo = "Codigo", .Largura = 110},
+    {.Campo = "LKP_REFERENCIA", .Titulo = "Referencia", .Largura = 80},
+    {.Campo = "LKP_PRODUTO", .Titulo = "Produto", .Largura = 220},
+    {.Campo = "QUANTIDADE", .Titulo = "Qtde.", .Largura = 60},
+    {.Campo = "VALOR_UNITARIO", .Titulo = "Vlr.Unitario", .Largura = 80},
+    {.Campo = "VALOR_TOTAL", .Titulo = "Total Item", .Largura = 80},
+    {.Campo = "PERCENTUAL_DESCONTO", .Titulo = " % Desc.", .Largura = 60},
+    {.Campo = "VALOR_DESCONTO", .Titulo = "Vl. Desc.", .Largura = 70},
+    {.Campo = "PERCENTUAL_ACRESCIMO", .Titulo = "% Acresc.", .Largura = 60},
+    {.Campo = "VALOR_ACRESCIMO", .Titulo = "Vl. Acres", .Largura = 70},
+    {.Campo = "PERCENTUAL_IPI", .Titulo = "% IPI", .Largura = 50},
+    {.Campo = "VALOR_IPI", .Titulo = "Vl. IPI", .Largura = 60},
+    {.Campo = "VALOR_TOTAL_LIQUIDO", .Titulo = "Total Geral", .Largura = 80},
+    {.Campo = "VALOR_UNITARIO_LIQUIDO", .Titulo = "Total Geral Unitario", .Largura = 110},
+    {.Campo = "FRETE_VALOR", .Titulo = "Vlr. Frete", .Largura = 70},
+    {.Campo = "SEGURO_VALOR", .Titulo = "Vlr. Seguro", .Largura = 70},
+};
+
+constexpr TControleTela kControles[] = {
+    // The command panel's own actions.
+    {.Nome = "MnBtn_Baixar", .Caption = "Baixar Pedido", .Tipo = TTipoControle::Botao},
+    {.Nome = "MnBtn_Gerar", .Caption = "Gerar Pedido", .Tipo = TTipoControle::Botao, .Oculto = true},
+    {.Nome = "Btn_Faturar", .Caption = "Gerar Nt. Fiscal", .Tipo = TTipoControle::Botao},
+    {.Nome = "Btn_CancelarBaixa", .Caption = "Cancelar Baixa", .Tipo = TTipoControle::Botao, .Oculto = true},
+    {.Nome = "Btn_Copiar", .Caption = "Copiar", .Tipo = TTipoControle::Botao},
+    // "Consulta": the filters, the legend; the base's search line and grid follow.
+    {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = TTipoControle::Grupo, .Pagina = "TabSht_Consulta"},
+    {.Nome = "Ed_ID", .Caption = "ID ", .Tipo = TTipoControle::Numero, .Tamanho = 10, .Pagina = "GrpBox_Filtros"},
+    {.Nome = "Ed_Nro_Pedido", .Caption = "Cod. Pedido ", .Tamanho = 20, .Caixa = ecUpperCase, .Pagina = "GrpBox_Filtros",
+     .MesmaLinha = true},
+    {.Nome = "Ed_Seu_Nro_Pedido", .Caption = "Seu Nro. Pedido ", .Tamanho = 20, .Pagina = "GrpBox_Filtros",
+     .MesmaLinha = true},
+    {.Nome = "Ed_NroNota", .Caption = "Nro. Nota ", .Tipo = TTipoControle::Numero, .Tamanho = 10,
+     .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+    {.Nome = "BtnEd_Cadastro", .Caption = "Cliente ", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 10,
+     .Pagina = "GrpBox_Filtros", .Pesquisa = "Cliente"},
+    {.Nome = "Lbl_CadastroRazao", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = "GrpBox_Filtros",
+     .MesmaLinha = true},
+    {.Nome = "BtnEd_Empresa", .Caption = "Empresa ", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 10,
+     .Pagina = "GrpBox_Filtros", .MesmaLinha = true, .Pesquisa = "Empresa"},
+    {.Nome = "Lbl_Empresa", .Tipo = TTipoControle::Rotulo, .Tamanho = 30, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+    {.Nome = "CmbBox_Periodo", .Caption = "Periodo ", .Tipo = TTipoControle::Combo, .Pagina = "GrpBox_Filtros",
+     .Itens = Periodos},
+    {.Nome = "MskEd_DtIni", .Tipo = TTipoControle::Data, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+    {.Nome = "MskEd_DtFim", .Caption = "a", .Tipo = TTipoControle::Data, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+    {.Nome = "CmbBox_Status", .Caption = "Status  ", .Tipo = TTipoControle::Combo, .Pagina = "GrpBox_Filtros",
+     .MesmaLinha = true, .Itens = Status},
+    {.Nome = "CmbBox_TipoPedido", .Caption = "Tipo  ", .Tipo = TTipoControle::Combo, .Pagina = "GrpBox_Filtros",
+     .MesmaLinha = true, .Itens = Tipos},
+    {.Nome = "CmbBox_Ordem", .Caption = "Ordem ", .Tipo = TTipoControle::Combo, .Pagina = "GrpBox_Filtros",
+     .Itens = Ordens},
+    {.Nome = "Ed_Valor", .Caption = "Total Pedido ", .Tipo = TTipoControle::Moeda, .Tamanho = 14,
+     .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+    {.Nome = "BtnEd_SituacaoPedido", .Caption = "Situação ", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 10,
+     .Pagina = "GrpBox_Filtros", .MesmaLinha = true, .Pesquisa = "SituacaoFiltro"},
+    {.Nome = "Lbl_SituacaoPedido", .Tipo = TTipoControle::Rotulo, .Tamanho = 30, .Pagina = "GrpBox_Filtros",
+     .MesmaLinha = true},
+    {.Nome = "Lgd_Status", .Caption = "Status", .Tipo = TTipoControle::Legenda, .Pagina = "TabSht_Consulta",
+     .Itens = Legenda},
+    // "Dados": the header.
+    {.Nome = "PnDados", .Tipo = TTipoControle::Grupo},
+    {.Nome = "DBLbl_PedidoId", .Caption = "ID", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10,
+     .Pagina = "PnDados"},
+    {.Nome = "DBLbl_NroPedido", .Caption = "Nro. Pedido ", .Campo = "NRO_PEDIDO", .Tipo = TTipoControle::Rotulo,
+     .Tamanho = 12, .Pagina = "PnDados", .MesmaLinha = true},
+    {.Nome = "DBLbl_Status", .Caption = "Status ", .Campo = "STATUS", .Tipo = TTipoControle::Rotulo, .Tamanho = 12,
+     .Pagina = "PnDados", .MesmaLinha = true},
+    {.Nome = "DBLbl_NroNota", .Caption = "Nro. Nota", .Campo = "LKP_NRO_NOTA", .Tipo = TTipoControle::Rotulo,
+     .Tamanho = 10, .Pagina = "PnDados", .MesmaLinha = true},
+    {.Nome = "Btn_PedidoSituacao", .Caption = "Situação do Pedido", .Tipo = TTipoControle::Botao, .Pagina = "PnDados",
+     .MesmaLinha = true},
+    {.Nome = "DBEd_Empresa", .Caption = "Empresa", .Campo = "FK_EMPRESA", .Tipo = TTipoControle::BotaoEdit,
+     .Tamanho = 8, .Pagina = "PnDados", .Pesquisa = "Empresa", .NomeTexto = "DBLbl_Empresa", .CampoTexto = "LKP_EMPRESA"},
+    {.Nome = "DBEd_Cliente", .Caption = "Cliente", .Campo = "FK_CADASTRO", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 8,
+     .Pagina = "PnDados", .MesmaLinha = true, .Pesquisa = "Cliente", .NomeTexto = "DBLbl_Cliente",
+     .CampoTexto = "LKP_CADASTRO"},
+    {.Nome = "DBEd_DataEmissao", .Caption = "Dta. Emissao ", .Campo = "DATA_EMISSAO", .Tipo = TTipoControle::Data,
+     .Pagina = "PnDados", .SomenteLeitura = true},
+    {.Nome = "DBEd_DataSaida", .Caption = "Dt. Saida ", .Campo = "DATA_SAIDA_ENTRADA", .Tipo = TTipoControle::Data,
+     .Pagina = "PnDados", .MesmaLinha = true, .SomenteLeitura = true},
+    {.Nome = "DBEd_SeuNroPedido", .Caption = " Seu Nro. Pedido", .Campo = "SEU_NRO_PEDIDO", .Tamanho = 20,
+     .Pagina = "PnDados", .MesmaLinha = true},
+    // "Itens": the panel that edits one item, its buttons, the items, the totals.
+    {.Nome = "TabSht_Itens", .Caption = "Itens", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Dados", .Ordem = 1},
+    {.Nome = "Pn_Modelo1", .Tipo = TTipoControle::PainelItens, .Pagina = "TabSht_Itens"},
+    {.Nome = "DBBtnEd_ProdutoCodBarras", .Caption = "Cód. Barras", .Campo = "LKP_CODIGO_BARRA",
+     .Tipo = TTipoControle::BotaoEdit, .Tamanho = 16, .Fonte = "Itens", .Pagina = "Pn_Modelo1", .Pesquisa = "Produto"},
+    {.Nome = "DBLbl_FKProduto", .Campo = "FK_PRODUTO", .Tipo = TTipoControle::Rotulo, .Tamanho = 8, .Fonte = "Itens",
+     .Pagina = "Pn_Modelo1", .MesmaLinha = true},
+    {.Nome = "DBLbl_LkpProduto", .Campo = "LKP_PRODUTO", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Fonte = "Itens",
+     .Pagina = "Pn_Modelo1", .MesmaLinha = true},
+    {.Nome = "DBEd_Quantidade", .Caption = "Quantidade", .Campo = "QUANTIDADE", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 10, .Fonte = "Itens", .Pagina = "Pn_Modelo1"},
+    {.Nome = "DBEd_Valor", .Caption = "Valor", .Campo = "VALOR_UNITARIO", .Tipo = TTipoControle::Moeda, .Tamanho = 12,
+     .Fonte = "Itens", .Pagina = "Pn_Modelo1", .MesmaLinha = true},
+    {.Nome = "DBEd_PercIPI", .Caption = "% IPI ", .Campo = "PERCENTUAL_IPI", .Tipo = TTipoControle::Moeda, .Tamanho = 6,
+     .Fonte = "Itens", .Pagina = "Pn_Modelo1", .MesmaLinha = true},
+    {.Nome = "DBEd_PercDesc", .Caption = "% Desc ", .Campo = "PERCENTUAL_DESCONTO", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 6, .Fonte = "Itens", .Pagina = "Pn_Modelo1"},
+    {.Nome = "DBEd_VlDesc", .Caption = "Vl. Desc ", .Campo = "VALOR_DESCONTO", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 10, .Fonte = "Itens", .Pagina = "Pn_Modelo1", .MesmaLinha = true},
+    {.Nome = "DBEd_PercAcresc", .Caption = "% Acresc ", .Campo = "PERCENTUAL_ACRESCIMO", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 6, .Fonte = "Itens", .Pagina = "Pn_Modelo1", .MesmaLinha = true},
+    {.Nome = "DBEd_VlAcresc", .Caption = "Vl. Acresc", .Campo = "VALOR_ACRESCIMO", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 10, .Fonte = "Itens", .Pagina = "Pn_Modelo1", .MesmaLinha = true},
+    {.Nome = "DBLbl_SubstTribBase", .Caption = "Subst. Trib. Base", .Campo = "SUBS_TRIB_BASE",
+     .Tipo = TTipoControle::Rotulo, .Tamanho = 10, .Fonte = "Itens", .Pagina = "Pn_Modelo1"},
+    {.Nome = "DBLbl_SubstTribValor", .Caption = "Subst. Trib. Valor", .Campo = "SUBS_TRIB_VALOR",
+     .Tipo = TTipoControle::Rotulo, .Tamanho = 10, .Fonte = "Itens", .Pagina = "Pn_Modelo1", .MesmaLinha = true},
+    {.Nome = "Btn_GravarItem", .Caption = "Gravar [Ctrl+G]", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Modelo1",
+     .Tecla = Qt::CTRL | Qt::Key_G},
+    {.Nome = "Btn_CancelarItem", .Caption = "Cancelar [Ctrl+L]", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Modelo1",
+     .Tecla = Qt::CTRL | Qt::Key_L},
+    {.Nome = "Btn_NovoItem", .Caption = "Novo [Ctrl+N]", .Tipo = TTipoControle::Botao, .Pagina = "TabSht_Itens",
+     .Tecla = Qt::CTRL | Qt::Key_N},
+    {.Nome = "Btn_EditarItem", .Caption = "Editar", .Tipo = TTipoControle::Botao, .Pagina = "TabSht_Itens"},
+    {.Nome = "Btn_ExcluirItem", .Caption = "Excluir", .Tipo = TTipoControle::Botao, .Pagina = "TabSht_Itens"},
+    {.Nome = "DBGr_PedidoItens", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "Itens", .Pagina = "TabSht_Itens",
+     .Colunas = kItens, .SomenteLeitura = true},
+    {.Nome = "PnStatusPedido", .Tipo = TTipoControle::Grupo, .Pagina = "TabSht_Itens"},
+    {.Nome = "DBLbl_TotalQuant", .Caption = " Total Quantidade", .Campo = "TOTAL_QUANTIDADE",
+     .Tipo = TTipoControle::Rotulo, .Tamanho = 10, .Pagina = "PnStatusPedido"},
+    {.Nome = "DBLbl_TotalProdutos", .Caption = "  Total Produtos", .Campo = "TOTAL_PRODUTO", .Tipo = TTipoControle::Rotulo,
+     .Tamanho = 12, .Pagina = "PnStatusPedido", .MesmaLinha = true},
+    {.Nome = "DBEd_Total_Frete", .Caption = "  Total Frete", .Campo = "TOTAL_FRETE", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 10, .Pagina = "PnStatusPedido", .MesmaLinha = true},
+    {.Nome = "DBEd_Total_Seguro", .Caption = "  Total Seguro", .Campo = "TOTAL_SEGURO", .Tipo = TTipoControle::Moeda,
+     .Tamanho = 10, .Pagina = "PnStatusPedido", .MesmaLinha = true},
+    {.Nome = "DBEd_DescPercTotal", .Caption = "  Total Desconto", .Campo = "PERCENTUAL_DESCONTO_TOTAL",
+     .Tipo = TTipoControle::Moeda, .Tamanho = 6, .Pagina = "PnStatusPedido"},
+    {.Nome = "DBEd_DescTotal", .Campo = "TOTAL_DESCONTO", .Tipo = TTipoControle::Moeda, .Tamanho = 10,
+     .Pagina = "PnStatusPedido", .MesmaLinha = true},
+    {.Nome = "DBEd_AcrecPercTotal", .Caption = "  Total Acrescimo", .Campo = "PERCENTUAL_ACRESCIMO_TOTAL",
+     .Tipo = TTipoControle::Moeda, .Tamanho = 6, .Pagina = "PnStatusPedido", .MesmaLinha = true},
+    {.Nome = "DBEd_AcrecTotal", .Campo = "TOTAL_ACRESCIMO", .Tipo = TTipoControle::Moeda, .Tamanho = 10,
+     .Pagina = "PnStatusPedido", .MesmaLinha = true},
+    {.Nome = "DBLbl_TotalIPI", .Caption = "  Total IPI", .Campo = "TOTAL_IPI", .Tipo = TTipoControle::Rotulo,
+     .Tamanho = 10, .Pagina = "PnStatusPedido"},
+    {.Nome = "DBLbl_TtSubstTribBase", .Caption = "Total Base S.T.", .Campo = "TOTAL_SUBS_TRIB_BASE",
+     .Tipo = TTipoControle::Rotulo, .Tamanho = 10, .Pagina = "PnStatusPedido", .MesmaLinha = true},
+    {.Nome = "DBLbl_TtSubstTribValor", .Caption = "Total Valor S.T.", .Campo = "TOTAL_SUBS_TRIB_VALOR",
+     .Tipo = TTipoControle::Rotulo, .Tamanho = 10, .Pagina = "PnStatusPedido", .MesmaLinha = true},
+    {.Nome = "DBLbl_PedidoTotal", .Caption = "  Total Pedido", .Campo = "TOTAL_PEDIDO", .Tipo = TTipoControle::Rotulo,
+     .Tamanho = 12, .Pagina = "PnStatusPedido", .MesmaLinha = true},
+    // "Outras Informacoes".
+    {.Nome = "TabSht_Outros", .Caption = "Outras Informacoes", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Dados",
+     .Ordem = 1},
+    {.Nome = "DBEd_TipoPedido", .Caption = "Tipo Pedido", .Campo = "FK_TIPO_PEDIDO", .Tipo = TTipoControle::BotaoEdit,
+     .Tamanho = 8, .Pagina = "TabSht_Outros", .Pesquisa = "TipoPedido", .NomeTexto = "DBLbl_TipoPedido",
+     .CampoTexto = "LKP_TIPO_PEDIDO"},
+    {.Nome = "DBBtnEd_TabelaPreco", .Caption = "Tabela de Preco", .Campo = "FK_TABELA_PRECO",
+     .Tipo = TTipoControle::BotaoEdit, .Tamanho = 8, .Pagina = "TabSht_Outros", .Pesquisa = "TabelaPreco",
+     .NomeTexto = "DBLbl_TabelaDePreco", .CampoTexto = "LKP_TABELA_PRECO"},
+    {.Nome = "DBEd_Especie", .Caption = "Especie", .Campo = "ESPECIE", .Tamanho = 20, .Pagina = "TabSht_Outros"},
+    {.Nome = "DBEd_Quantidade_volume", .Caption = "Qtde/Volumes", .Campo = "QUANTIDADE_VOLUME",
+     .Tipo = TTipoControle::Moeda, .Tamanho = 8, .Pagina = "TabSht_Outros", .MesmaLinha = true},
+    {.Nome = "DBEd_DataEntrega", .Caption = "Dt. Entrega", .Campo = "DATA_PREVISAO", .Tipo = TTipoControle::Data,
+     .Pagina = "TabSht_Outros"},
+    {.Nome = "DBMm_Obs", .Caption = "  Observacao", .Campo = "OBSERVACAO", .Tipo = TTipoControle::Memo, .Tamanho = 1000,
+     .Pagina = "TabSht_Outros"},
+    {.Nome = "DBMm_Obs_Fiscal", .Caption = "Observacao Fiscal", .Campo = "OBSERVACAO_FISCAL", .Tipo = TTipoControle::Memo,
+     .Pagina = "TabSht_Outros"},
+};
+
+constexpr TColunaTela kColunas[] = {
+    {.Campo = "ID", .Titulo = "ID", .Largura = 60},
+    {.Campo = "NRO_PEDIDO", .Titulo = "Nro. Pedido", .Largura = 80},
+    {.Campo = "NRO_NOTA", .Titulo = "Nro. Nota", .Largura = 70},
+    {.Campo = "LKP_CADASTRO_ID", .Titulo = "Cliente", .Largura = 60},
+    {.Campo = "LKP_CADASTRO_RAZAO", .Titulo = "Razao Social", .Largura = 240},
+    {.Campo = "DATA_EMISSAO", .Titulo = "Dt. Emissao", .Largura = 90},
+    {.Campo = "DATA_SAIDA_ENTRADA", .Titulo = "Dt. Saida", .Largura = 90},
+    {.Campo = "TOTAL_PEDIDO", .Titulo = "Total", .Largura = 90},
+    {.Campo = "STATUS", .Titulo = "Status", .Largura = 80},
+    {.Campo = "LKP_EMPRESA_ID", .Titulo = "Empresa", .Largura = 60},
+    {.Campo = "SEU_NRO_PEDIDO", .Titulo = "Seu Nro Pedido", .Largura = 100},
+};
+
+const TDescricaoTela &Descricao()
+{
+    static const TDescricaoTela d{
+        .Caption = S("Pedido de Venda"),
+        .NomeForm = S("fMov_VendaPedido"),
+        .NomeGrade = S("DBGr_Pedidos"),
+        // Deleting and cancelling orders wait for the invoice operations.
+        .ComExcluir = false,
+        .PerguntaCancelar = TPZ_Mensagem::Template(CnfrmcMsgCancelar).replace(QLatin1String("%s"),
+                                                                              QLatin1String("Pedido de Venda")),
+        .Base = {.PaginaConsulta = {.Nome = "TabSht_Consulta"}, .PaginaPrincipal = {.Nome = "TabSht_Dados", .Caption = "Dados"}},
+        .Controles = kControles,
+        .Colunas = kColunas,
+    };
+    return d;
+}
+
+bool Vazio(const Variant &v);
+
+Variant Parametro(const char *pColuna)
+{
+    return TBaseDadosPadrao::BD()->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S(pColuna), {}, nullptr, false);
+}
+
+bool Vazio(const Variant &v)
+{
+    return v.IsNull() || v.IsEmpty();
+}
+
+qint32 Inteiro(const Variant &v)
+{
+    return Vazio(v) ? 0 : v.AsInteger();
+}
+
+QString TextoDe(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    return QString();
+}
+
+// Watches a control's focus-in, for the fields that move on by themselves.
+class TAoEntrar : public QObject {
+public:
+    TAoEntrar(QWidget *pControle, std::function<void()> pAcao) : QObject(pControle), FAcao(std::move(pAcao))
+    {
+        pControle->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            FAcao();
+        else if (e->type() == QEvent::FocusOut && FSair)
+            FSair();
+        return false;
+    }
+    std::function<void()> FSair;
+
+private:
+    std::function<void()> FAcao;
+};
+
+}  // namespace
+
+TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
+    : TfCad_CadastroPadraoDe(AOwner, Descricao(),
+                             {.PorId = &TCns_VendaPedido::FId, .PorTexto = &TCns_VendaPedido::FFiltroPadrao}),
+      FPedido(FCadastro),
+      FPedidoItem(TBase::Create<TMov_VendaPedidoItem>(FCadastro))
+{
+    const auto Sim = [](const char *c) {
+        const Variant v = Parametro(c);
+        return !Vazio(v) && v.AsString() == S("S");
+    };
+    FDigitaQuant = Sim("PDV_DIGITA_QUANTIDADE");
+    FDigitaValor = Sim("PDV_DIGITA_VALOR");
+    AdicionarFonte(S("Itens"), FPedidoItem);
+    // An item refused as repeated leaves item editing.
+    FPedidoItem->FOnItemRepetido = [this](TComponent *) { CancelarItem(); };
+
+    auto &p = FCadastro->Pesquisas();
+    p.Declarar(S("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });
+    p.Declarar(S("Cliente"), [] { return Variant(TPZ_Consulta::Cliente(QString(), true)); });
+    p.Declarar(S("SituacaoFiltro"), [] {
+        return Variant(TPZ_Consulta::PedidoSituacao(S("STATUS = 0 and TIPO_PEDIDO in (0, 8)")));
+    });
+    p.Declarar(S("TipoPedido"), [] {
+        return Variant(TPZ_Consulta::TipoPedido({TpPedTp_Venda, TpPedTp_OrcamentoVenda}, QString(), false));
+    });
+    p.Declarar(S("TabelaPreco"), [] { return Variant(TPZ_Consulta::TabelaPreco(S("STATUS = 0"))); });
+    FPedidoItem->Pesquisas().Declarar(S("Produto"), [this]() -> Variant {
+        const qint32 lTabela = FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger();
+        const qint32 lEmpresa = FPedido->Campo(S("FK_EMPRESA"))->AsInteger();
+        const QString lWhere = S("PR.STATUS = 0 and PR.TIPO not in (2, 3) and PP.FK_TABELA_PRECO = %1").arg(lTabela);
+        const int lSaldo = GSysCfg() ? int(GSysCfg()->Geral()->CfgDefault()->EstoqueSaldoConsultar) : 0;
+        if (lSaldo == 1 || lSaldo == 3) {
+            if (lTabela == 0) {
+                FPedido->Campo(S("FK_TABELA_PRECO"))->FocusControl();
+                throw TExceptionValidacao(S("Por Favor Digite a Tabela Preço!"));
+            }
+            return Variant(TPZ_Consulta::ProdutoCodigoBarra(lTabela, lWhere, lEmpresa, false));
+        }
+        if (lSaldo == 0 || lSaldo == 2 || lSaldo == 4)
+            return Variant(TPZ_Consulta::ProdutoEmpresaEstoque(lWhere, lEmpresa, lTabela));
+        return Variant();
+    });
+    Vincular();
+
+    Botao(S("MnBtn_Baixar"))->OnClick = [this](QObject *) { BaixarPedido(); };
+    Botao(S("Btn_Faturar"))->OnClick = [this](QObject *) { GerarNotaFiscal(); };
+    Botao(S("Btn_PedidoSituacao"))->OnClick = [this](QObject *) { SituacaoPedido(); };
+    Botao(S("Btn_Copiar"))->OnClick = [this](QObject *) { Copiar(); };
+    Botao(S("Btn_NovoItem"))->OnClick = [this](QObject *) { NovoItem(); };
+    Botao(S("Btn_EditarItem"))->OnClick = [this](QObject *) { EditarItem(); };
+    Botao(S("Btn_ExcluirItem"))->OnClick = [this](QObject *) { ExcluirItem(); };
+    Botao(S("Btn_GravarItem"))->OnClick = [this](QObject *) { GravarItem(); };
+    Botao(S("Btn_CancelarItem"))->OnClick = [this](QObject *) { CancelarItem(); };
+
+    // The list's rows in the legend's colours, the selected one in bold.
+    Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
+        const TField *f = FConsulta->DtSet()->FindField(S("STATUS"));
+        const int lLinha = Grade->RecNoDesenho() - 1;
+        if (f && lLinha >= 0) {
+            const QColor lCor = FConstrutor.CorLegenda(S("Lgd_Status"),
+                                                       SwatchDoStatus(FConsulta->DtSet()->ValueAt(lLinha, f->Index()).AsInteger()));
+            if (lCor.isValid())
+                Grade->Canvas().Brush.Color = TColor(lCor.red() | (lCor.green() << 8) | (lCor.blue() << 16));
+        }
+        Grade->Canvas().Font.SetColor(clBlack);
+        Grade->Canvas().Font.SetBold(s & gdSelected);
+        Grade->DefaultDrawColumnCell(r, c, k, s);
+    };
+    FConsulta->DtSet()->AddAfterScrollListener([this](TDataSet *) { BotoesDaLinha(); });
+
+    // Filters show the name of the id typed.
+    const auto Rotulo = [this](const char *pEdit, const char *pRotulo, const char *pCampo, const char *pCondicao) {
+        auto *e = Controle<QLineEdit>(S(pEdit));
+        auto *lFiltro = new TAoEntrar(e, [] {});
+        lFiltro->FSair = [this, e, pEdit, pRotulo, pCampo, pCondicao] {
+            auto *l = Controle<QLabel>(S(pRotulo));
+            bool lOk = false;
+            const qint32 lId = e->text().trimmed().toInt(&lOk);
+            if (!lOk || e->text().trimmed().isEmpty()) {
+                l->clear();
+                return;
+            }
+            const QString lTabela = QLatin1String(pEdit) == QLatin1String("BtnEd_SituacaoPedido") ? S("PEDIDO_SITUACAO")
+                                                                                                   : S("CADASTRO");
+            const Variant v = TBaseDadosPadrao::BD()->GetLookup(lId, S("ID"), lTabela, S(pCampo), S(pCondicao), nullptr,
+                                                                false);
+            if (Vazio(v)) {
+                e->clear();
+                l->clear();
+            } else {
+                l->setText(v.AsString());
+            }
+        };
+    };
+    Rotulo("BtnEd_Cadastro", "Lbl_CadastroRazao", "RAZAO_SOCIAL", "CHK_CLIENTE = 'S'");
+    Rotulo("BtnEd_Empresa", "Lbl_Empresa", "FANTASIA", "CHK_EMPRESA = 'S'");
+    Rotulo("BtnEd_SituacaoPedido", "Lbl_SituacaoPedido", "DESCRICAO", "");
+
+    new TAoEntrar(Controle(S("DBEd_Quantidade")), [this] { QuantidadeEntrou(); });
+    new TAoEntrar(Controle(S("DBEd_Valor")), [this] { ValorEntrou(); });
+    auto *lTabela = new TAoEntrar(Controle(S("DBBtnEd_TabelaPreco")), [this] { PrecoTabelaEntrou(); });
+    lTabela->FSair = [this] { PrecoTabelaSaiu(); };
+
+    Ed_Consulta->setPlaceholderText(S("Razão social do cliente"));
+    FTeclasBase = OnKeyDown;
+    OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) { Teclas(Sender, Key, Shift); };
+    resize(1100, 720);
+}
+
+void TfMov_VendaPedido::Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
+{
+    if (Shift & Qt::AltModifier) {
+        TButton *b = Key == Qt::Key_G ? Btn_Gravar : Key == Qt::Key_N ? Btn_Novo : nullptr;
+        if (b) {
+            if (b->isEnabled())
+                DispararEvento(b->OnClick, b);
+            Key = 0;
+            return;
+        }
+    }
+    if ((Shift & Qt::ControlModifier) && (Key == Qt::Key_N || Key == Qt::Key_G || Key == Qt::Key_L)) {
+        // Item keys only on the item page, and only for a button in use.
+        const char *n = Key == Qt::Key_N ? "Btn_NovoItem" : Key == Qt::Key_G ? "Btn_GravarItem" : "Btn_CancelarItem";
+        TButton *b = Botao(S(n));
+        if (!b->isVisibleTo(this) || !b->isEnabled()) {
+            Key = 0;
+            return;
+        }
+    }
+    FTeclasBase(Sender, Key, Shift);
+}
+
+bool TfMov_VendaPedido::EditandoItem() const
+{
+    const TDataSetState s = FPedidoItem->DtSet()->State();
+    return s == dsEdit || s == dsInsert;
+}
+
+void TfMov_VendaPedido::CarregaPedido(qint32 pID)
+{
+    FPedido->LoadFromDBChildrens({Variant(pID)});
+    FTabelaPreco = FPedido->DtSet()->IsEmpty() ? 0 : FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger();
+    AtualizarSituacao();
+}
+
+void TfMov_VendaPedido::CarregarRegistro(qint32 pID)
+{
+    CarregaPedido(pID);
+}
+
+void TfMov_VendaPedido::AtualizarSituacao()
+{
+    QString lDescricao;
+    if (!FPedido->DtSet()->IsEmpty()) {
+        const Variant lSituacao = FPedido->Campo(S("FK_PEDIDO_SITUACAO"))->AsVariant();
+        if (!Vazio(lSituacao) && lSituacao.AsInteger() != 0)
+            lDescricao = TBaseDadosPadrao::BD()
+                             ->GetLookup(lSituacao, S("ID"), S("PEDIDO_SITUACAO"), S("DESCRICAO"), {}, nullptr, false)
+                             .AsString()
+                             .trimmed();
+    }
+    Botao(S("Btn_PedidoSituacao"))
+        ->SetCaption(lDescricao.isEmpty() ? S("Situação do Pedido") : S("Situação do Pedido: ") + lDescricao);
+}
+
+void TfMov_VendaPedido::HabilitaForm(bool pEdicao)
+{
+    if (!pEdicao && EditandoItem())
+        FPedidoItem->Cancelar();
+    TfCad_CadastroPadrao::HabilitaForm(pEdicao);
+    FConstrutor.HabilitarItens(false);
+    for (const char *n : {"Btn_NovoItem", "Btn_EditarItem", "Btn_ExcluirItem"})
+        Botao(S(n))->setEnabled(pEdicao);
+    Botao(S("Btn_PedidoSituacao"))->setEnabled(true);
+    const bool lMulti = GSysCfg() && GSysCfg()->Geral()->MultiEmpresa;
+    Controle(S("DBEd_Empresa"))->setEnabled(pEdicao && lMulti);
+    Controle(S("BtnEd_Empresa"))->setEnabled(lMulti);
+    if (pEdicao) {
+        if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Dados")))
+            p->setCurrentIndex(0);
+        TPZ_Interface::SetFocus(Controle(S(lMulti ? "DBEd_Empresa" : "DBEd_Cliente")));
+    } else {
+        BotoesDaLinha();
+        TPZ_Interface::SetFocus(Controle(S("Ed_Nro_Pedido")));
+    }
+}
+
+void TfMov_VendaPedido::SetModoEdicaoItem(bool pEditando)
+{
+    FConstrutor.HabilitarItens(pEditando);
+    // The focus goes to the product before the item buttons close: passing through the
+    // item grid on its way, it would take the new row away as an untouched one.
+    if (pEditando)
+        Controle(S("DBBtnEd_ProdutoCodBarras"))->setFocus();
+    for (const char *n : {"Btn_NovoItem", "Btn_EditarItem", "Btn_ExcluirItem"})
+        Botao(S(n))->setEnabled(!pEditando && ModoEdicao());
+    // The totals are typed only while no item is open.
+    for (const char *n : {"DBEd_Total_Frete", "DBEd_Total_Seguro", "DBEd_DescPercTotal", "DBEd_DescTotal",
+                          "DBEd_AcrecPercTotal", "DBEd_AcrecTotal"})
+        Controle(S(n))->setEnabled(!pEditando && ModoEdicao());
+    if (pEditando)
+        TPZ_Interface::SetFocus(Controle(S("DBBtnEd_ProdutoCodBarras")));
+}
+
+void TfMov_VendaPedido::BotoesDaLinha()
+{
+    if (ModoEdicao())
+        return;
+    const bool lLinha = ConsultaTemRegistro();
+    const TField *t = lLinha ? FConsulta->DtSet()->FindField(S("LKP_TIPO_PEDIDO_TIPO")) : nullptr;
+    const bool lOrcamento = t && t->AsInteger() == 8;
+    const int lStatus = lLinha ? FConsulta->DtSet()->FieldByName(S("STATUS"))->AsInteger() : -1;
+    Botao(S("MnBtn_Gerar"))->setEnabled(lLinha && lOrcamento);
+    Botao(S("MnBtn_Baixar"))->setEnabled(lLinha && !lOrcamento && lStatus == PedSt_Aberto);
+    Botao(S("Btn_CancelarBaixa"))->setEnabled(lLinha && !lOrcamento && lStatus == PedSt_Baixado);
+}
+
+void TfMov_VendaPedido::DoShow()
+{
+    TfCad_CadastroPadrao::DoShow();
+    PesquisaEmpresaPadrao();
+    TPZ_Interface::SetFocus(Controle(S("Ed_Nro_Pedido")));
+}
+
+void TfMov_VendaPedido::PesquisaEmpresaPadrao()
+{
+    const qint32 lEmpresa = GSysCfg() ? GSysCfg()->Geral()->CfgDefault()->EmpresaId : 0;
+    if (lEmpresa == 0)
+        return;
+    Controle<QLineEdit>(S("BtnEd_Empresa"))->setText(QString::number(lEmpresa));
+    Controle<QLabel>(S("Lbl_Empresa"))
+        ->setText(TBaseDadosPadrao::BD()
+                      ->GetLookup(lEmpresa, S("ID"), S("CADASTRO"), S("FANTASIA"), S("CHK_EMPRESA = 'S'"), nullptr, false)
+                      .AsString());
+}
+
+void TfMov_VendaPedido::Pesquisar()
+{
+    const auto Numero = [this](const char *n) { return TextoDe(Controle(S(n))).trimmed().toInt(); };
+    FConsulta->FId = Numero("Ed_ID");
+    FConsulta->FEmpresaId = Numero("BtnEd_Empresa");
+    FConsulta->FCadastroId = Numero("BtnEd_Cadastro");
+    FConsulta->FSituPedido = Numero("BtnEd_SituacaoPedido");
+    FConsulta->FNroNota = Numero("Ed_NroNota");
+    FConsulta->FNroPedido = TextoDe(Controle(S("Ed_Nro_Pedido"))).trimmed();
+    FConsulta->FSeuNroPedido = TextoDe(Controle(S("Ed_Seu_Nro_Pedido"))).trimmed();
+    FConsulta->FTotalPedido = TextoDe(Controle(S("Ed_Valor"))).trimmed();
+    const int lStatus = Controle<QComboBox>(S("CmbBox_Status"))->currentIndex();
+    FConsulta->FStatusFiltrar = lStatus > 0;
+    FConsulta->FStatus = lStatus - 1;
+    FConsulta->FPeriodo =
+        Controle<QComboBox>(S("CmbBox_Periodo"))->currentIndex() == 1 ? PedPer_EntradaSaida : PedPer_Emissao;
+    const QDate lIni = QDate::fromString(TextoDe(Controle(S("MskEd_DtIni"))), S("dd/MM/yyyy"));
+    const QDate lFim = QDate::fromString(TextoDe(Controle(S("MskEd_DtFim"))), S("dd/MM/yyyy"));
+    if (lIni.isValid() && lFim.isValid()) {
+        FConsulta->FPeriodoInicial = QDateToDateTime(lIni);
+        FConsulta->FPeriodoFinal = QDateToDateTime(lFim);
+    }
+    FConsulta->FTipoPedTipo = TpPedTp_Venda;
+    FConsulta->FOrdem = TFiltroPesq(qMax(0, Controle<QComboBox>(S("CmbBox_Ordem"))->currentIndex()));
+    FConsulta->FFiltraClienteVenda = true;
+    try {
+        TfCad_CadastroPadrao::Pesquisar();
+    } catch (...) {
+        // A refused filter leaves nothing of itself for the next search.
+        FConsulta->LimpaFiltro();
+        throw;
+    }
+    BotoesDaLinha();
+}
+
+void TfMov_VendaPedido::LimparPesquisa()
+{
+    for (const char *n : {"BtnEd_Cadastro", "BtnEd_SituacaoPedido", "Ed_ID", "Ed_Nro_Pedido", "Ed_Seu_Nro_Pedido",
+                          "Ed_NroNota", "Ed_Valor", "MskEd_DtIni", "MskEd_DtFim"})
+        if (auto *e = Controle<QLineEdit>(S(n)))
+            e->clear();
+    for (const char *n : {"Lbl_CadastroRazao", "Lbl_SituacaoPedido"})
+        Controle<QLabel>(S(n))->clear();
+    for (const char *n : {"CmbBox_Status", "CmbBox_Periodo", "CmbBox_TipoPedido", "CmbBox_Ordem"})
+        Controle<QComboBox>(S(n))->setCurrentIndex(0);
+    if (GSysCfg() && GSysCfg()->Geral()->MultiEmpresa)
+        PesquisaEmpresaPadrao();
+    TfCad_CadastroPadrao::LimparPesquisa();
+    BotoesDaLinha();
+    TPZ_Interface::SetFocus(Controle(S("Ed_Nro_Pedido")));
+}
+
+void TfMov_VendaPedido::AbrirSoEste(qint32 pID, int pTipo)
+{
+    FConsulta->Fechar();
+    FConsulta->FId = pID;
+    FConsulta->FTipoPedTipo = pTipo;
+    FConsulta->Abrir();
+    BotoesDaLinha();
+}
+
+void TfMov_VendaPedido::Novo()
+{
+    CarregaPedido(0);
+    FPedido->Incluir();
+    HabilitaForm(true);
+    FTabelaPreco = FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger();
+}
+
+void TfMov_VendaPedido::Editar()
+{
+    if (!ConsultaTemRegistro())
+        return;
+    CarregaPedido(IdDaConsulta());
+    const int lStatus = FPedido->Campo(S("STATUS"))->AsInteger();
+    if (lStatus == PedSt_Baixado || lStatus == PedSt_Cancelado || lStatus == PedSt_Faturado)
+        throw TExceptionValidacao(S("Você não pode editar ou alterar este pedido"));
+    if (lStatus == PedSt_Digitacao)
+        throw TExceptionValidacao(S("Este pedido não pode ser editado pois atualmente está em digitação !"));
+    FPedido->Editar();
+    HabilitaForm(true);
+}
+
+void TfMov_VendaPedido::Gravar()
+{
+    if (Botao(S("Btn_GravarItem"))->isEnabled() || EditandoItem())
+        throw TExceptionValidacao(S("Por favor grave ou cancele o item primeiro !"));
+    TfCad_CadastroPadrao::Gravar();
+}
+
+void TfMov_VendaPedido::DepoisDeGravar()
+{
+    const qint32 lId = FPedido->Campo(S("ID"))->AsInteger();
+    const int lTipo = FPedido->Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger();
+    CarregaPedido(lId);
+    // The list shows the order just saved, a quote too.
+    AbrirSoEste(lId, lTipo);
+}
+
+void TfMov_VendaPedido::Cancelar()
+{
+    if (EditandoItem())
+        throw TExceptionValidacao(S("Por favor grave ou cancele o item primeiro !"));
+    TfCad_CadastroPadrao::Cancelar();
+}
+
+void TfMov_VendaPedido::NovoItem()
+{
+    if (!ModoEdicao() || EditandoItem())
+        return;
+    if (FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger() == 0) {
+        if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Dados")))
+            p->setCurrentWidget(Controle(S("TabSht_Outros")));
+        throw TExceptionValidacao(S("Por favor Selecione uma Tabela de Preço Válida!"));
+    }
+    FPedidoItem->Incluir();
+    // The panel shows the new row now, not after the next batch of the data sources.
+    TPZ_Interface::FinalizarLotesDataSource();
+    SetModoEdicaoItem(true);
+}
+
+void TfMov_VendaPedido::EditarItem()
+{
+    if (!ModoEdicao() || EditandoItem() || FPedidoItem->DtSet()->IsEmpty())
+        return;
+    FPedidoItem->Editar();
+    SetModoEdicaoItem(true);
+}
+
+void TfMov_VendaPedido::ExcluirItem()
+{
+    if (!ModoEdicao() || EditandoItem() || FPedidoItem->DtSet()->IsEmpty())
+        return;
+    if (TPZ_Mensagem::Confirmacao(S("Tem certeza que deseja excluir este item ?"), false))
+        FPedidoItem->Excluir();
+}
+
+void TfMov_VendaPedido::GravarItem()
+{
+    if (!EditandoItem())
+        return;
+    // What is still being typed reaches its field before the item's checks read it.
+    for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+        if (auto *l = dynamic_cast<TDBControlLink *>(w)) {
+            l->DataLink().UpdateRecord();
+            break;
+        }
+    FPedidoItem->Gravar();
+    SetModoEdicaoItem(false);
+    TPZ_Interface::SetFocus(Botao(S("Btn_NovoItem")));
+}
+
+void TfMov_VendaPedido::CancelarItem()
+{
+    if (EditandoItem())
+        FPedidoItem->Cancelar();
+    SetModoEdicaoItem(false);
+    TPZ_Interface::SetFocus(Botao(S("Btn_NovoItem")));
+}
+
+void TfMov_VendaPedido::QuantidadeEntrou()
+{
+    if (FDigitaQuant || !EditandoItem())
+        return;
+    FPedidoItem->Campo(S("QUANTIDADE"))->SetAsFloat(1);
+    TPZ_Interface::SetFocus(FDigitaValor ? Controle(S("DBEd_Valor")) : Botao(S("Btn_GravarItem")));
+}
+
+void TfMov_VendaPedido::ValorEntrou()
+{
+    if (!FDigitaValor && EditandoItem())
+        TPZ_Interface::SetFocus(Botao(S("Btn_GravarItem")));
+}
+
+void TfMov_VendaPedido::PrecoTabelaEntrou()
+{
+    bool lOk = false;
+    const qint32 v = TextoDe(Controle(S("DBBtnEd_TabelaPreco"))).trimmed().toInt(&lOk);
+    if (lOk)
+        FTabelaDigitada = v;
+}
+
+void TfMov_VendaPedido::PrecoTabelaSaiu()
+{
+    if (!ModoEdicao())
+        return;
+    auto *e = Controle(S("DBBtnEd_TabelaPreco"));
+    const qint32 lTabela = TextoDe(e).trimmed().toInt();
+    if (lTabela == 0) {
+        TPZ_Interface::SetFocus(e);
+        throw TExceptionValidacao(S("Por Favor Selecione uma Tabela de Preço Válida!"));
+    }
+    TField *f = FPedido->Campo(S("FK_TABELA_PRECO"));
+    if (!TPZ_ControleUsuario::Permissao(Modulo_FuncTrocaTabelaPreco) && f->AsInteger() != FTabelaDigitada
+        && FTabelaDigitada != 0) {
+        f->SetAsInteger(FTabelaDigitada);
+        throw TExceptionValidacao(S("Você não tem permissão para trocar de tabela!"));
+    }
+    FTabelaDigitada = lTabela;
+    if (Vazio(TBaseDadosPadrao::BD()->GetLookup(lTabela, S("ID"), S("TABELA_PRECO"), S("ID"), S("STATUS = 0"), nullptr,
+                                                false)))
+        throw TExceptionValidacao(S("Tabela de preço inativa!"));
+    FTabelaPreco = f->AsInteger();
+}
+
+void TfMov_VendaPedido::BaixarPedido()
+{
+    if (!ConsultaTemRegistro())
+        return;
+    MostrarPrincipal();
+    if (!TPZ_Mensagem::Confirmacao(S("Deseja realmente baixar este Pedido ?"), true))
+        return;
+    const qint32 lId = IdDaConsulta();
+    CarregaPedido(lId);
+    const Variant lPrazo = FPedido->Campo(S("FK_FATURA_PRAZO"))->AsVariant();
+    if (!Vazio(lPrazo)
+        && Vazio(TBaseDadosPadrao::BD()->GetLookup(lPrazo, S("ID"), S("FATURA_PRAZO"), S("ID"), S("STATUS = 0"), nullptr,
+                                                   false)))
+        throw TExceptionValidacao(
+            S("A Forma de pagamento do pedido se encontra inativa!\rNão foi possível gerar as contas!"));
+    if (TPZ_ControleUsuario::Permissao(Modulo_FuncBaixarPedido)) {
+        if (FPedidoItem->DtSet()->IsEmpty())
+            throw TExceptionValidacao(S("Inclua pelo menos um produto para dar baixa no pedido!"));
+        if (FPedido->Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger() != TpPedTp_Venda)
+            throw TExceptionValidacao(S("Somente Pedidos de Venda podem ser Baixados !"));
+        if (RegrasVenda().PermiteVenda
+            && !RegrasVenda().PermiteVenda(FPedido->Campo(S("FK_CADASTRO"))->AsInteger(),
+                                           int(FPedido->Campo(S("TOTAL_PEDIDO"))->AsFloat()), TCtCrLcl_Venda)) {
+            if (Inteiro(Parametro("Coalesce(LIMITE_VENDAS_POR, 0)")) != 0)
+                throw TExceptionValidacao(
+                    S("Este pedido não pode ser baixado, pois excede o limite de vendas do Grupo de Empresa !"));
+            throw TExceptionValidacao(S("Este pedido não pode ser baixado, pois excede o limite de vendas do Cliente !"));
+        }
+        if (FPedido->Campo(S("STATUS"))->AsInteger() != PedSt_Aberto)
+            throw TExceptionValidacao(S("Somente pedidos Abertos podem ser Baixados!"));
+        try {
+            FPedido->Editar();
+            FPedido->Campo(S("STATUS"))->SetAsInteger(PedSt_Baixado);
+            FPedido->Campo(S("DATA_SAIDA_ENTRADA"))->SetAsDateTime(TBaseDadosPadrao::BD()->GetDateTime());
+            FPedido->Gravar();
+        } catch (...) {
+            if (FPedido->DtSet()->State() == dsEdit)
+                FPedido->Cancelar();
+            CarregaPedido(lId);
+            throw;
+        }
+        FPedido->SendToDB();
+        CarregaPedido(lId);
+    }
+    Botao(S("MnBtn_Baixar"))->setEnabled(false);
+    Botao(S("MnBtn_Gerar"))->setEnabled(false);
+    MostrarConsulta();
+    AbrirSoEste(lId, TpPedTp_Venda);
+}
+
+// The window paints the step without taking input: a second click on the screen
+// waits until the billing is over, so it cannot start another.
+void TfMov_VendaPedido::PassoFaturamento(Tf_Progress *pProgresso, int pPasso)
+{
+    pProgresso->Janela()->SetMensagem(S("Gerando Nota Fiscal (%1 de 3)").arg(pPasso));
+    if (auto *w = dynamic_cast<QWidget *>(pProgresso->Janela()))
+        w->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfMov_VendaPedido::GerarNotaFiscal()
+{
+    if (FFaturando)
+        return;
+    FFaturando = true;
+    struct TFim {
+        TfMov_VendaPedido *t;
+        Tf_Progress *p;
+        ~TFim()
+        {
+            p->Close();
+            delete p;
+            t->FFaturando = false;
+        }
+    } lFim{this, new Tf_Progress(nullptr)};
+    Tf_Progress *lProgresso = lFim.p;
+    lProgresso->SetTitulo(S("Pedido de Venda"));
+    lProgresso->SetButtonCancelar(false);
+    lProgresso->Janela()->Mostrar();
+    PassoFaturamento(lProgresso, 0);
+    if (!TPZ_ControleUsuario::Permissao(Modulo_FuncGerarNotaFiscal))
+        throw TExceptionValidacao(S("Permissão de acesso negado!"));
+    if (!ConsultaTemRegistro())
+        return;
+    MostrarPrincipal();
+    const qint32 lId = IdDaConsulta();
+    if (FPedido->DtSet()->IsEmpty() || FPedido->Campo(S("ID"))->AsInteger() != lId)
+        CarregaPedido(lId);
+    if (FPedido->Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger() != TpPedTp_Venda)
+        throw TExceptionValidacao(S("Somente Pedidos de Venda podem gerar Nota Fiscal !"));
+    if (FPedido->Campo(S("FK_CADASTRO"))->AsInteger() == Inteiro(Parametro("FK_CLIENTE")))
+        throw TExceptionValidacao(S("Não é possivel gerar Nota Fiscal para o Cliente \"Consumidor\"!"));
+    const int lStatus = FPedido->Campo(S("STATUS"))->AsInteger();
+    if (lStatus != PedSt_Baixado && lStatus != PedSt_Faturado)
+        throw TExceptionValidacao(S("Somente pedidos Baixados podem ser Faturados!"));
+    const Variant lExistente =
+        TBaseDadosPadrao::BD()->GetLookup(lId, S("FK_PEDIDO"), S("NOTA_FISCAL"), S("ID"),
+                                          S("STATUS not in (2, 4) and MODELO_DOC_FISCAL in (0, 24)"), nullptr, false);
+    qint32 lNota = Inteiro(lExistente);
+    TAbsTransaction *t = FPedido->Transaction();
+    t->StartTransaction();
+    try {
+        if (lStatus == PedSt_Baixado || lNota == 0) {
+            PassoFaturamento(lProgresso, 1);
+            double lProdutos = 0, lServicos = 0;
+            TAbsDtSet *d = FPedidoItem->DtSet();
+            for (d->First(); !d->Eof(); d->Next()) {
+                const auto F = [this](const char *c) { return FPedidoItem->Campo(S(c))->AsFloat(); };
+                const int lTipo = Inteiro(TBaseDadosPadrao::BD()->GetLookup(
+                    FPedidoItem->Campo(S("FK_PRODUTO"))->AsInteger(), S("ID"), S("PRODUTO"), S("TIPO"), {}, t, false));
+                if (lTipo == 1)
+                    lServicos += F("VALOR_UNITARIO") * F("QUANTIDADE") - F("VALOR_DESCONTO") + F("VALOR_ACRESCIMO");
+                else
+                    lProdutos += F("VALOR_UNITARIO") * F("QUANTIDADE");
+            }
+            const bool lServicoNacional =
+                GSysCfg() && GSysCfg()->Geral()->Fiscal()->ServicoUtiliza == NfeSrv_UtilizaNacional;
+            if (lProdutos == 0 && !lServicoNacional)
+                throw TExceptionValidacao(S("Não há produtos para gerar a nota!"));
+            FPedido->Editar();
+            FPedido->Campo(S("STATUS"))->SetAsInteger(PedSt_Faturado);
+            FPedido->Gravar();
+            FPedido->SendToDB();
+            PassoFaturamento(lProgresso, 2);
+            const bool lServicos_ = lServicoNacional && lServicos > 0
+                                    && TPZ_Mensagem::Confirmacao(S("Deseja incluir os serviços na nota?"), true);
+            if (lProdutos > 0 || lServicos_) {
+                const QList<qint32> lNotas = TOtr_PedidoFaturamento::Faturar(FPedido, lId, lServicos_);
+                if (!lNotas.isEmpty())
+                    lNota = lNotas.first();
+            }
+            PassoFaturamento(lProgresso, 3);
+        }
+        t->Commit();
+    } catch (...) {
+        t->Rollback();
+        // What the entity holds in memory went with the rollback.
+        if (FPedido->DtSet()->State() == dsEdit)
+            FPedido->Cancelar();
+        CarregaPedido(lId);
+        throw;
+    }
+    CarregaPedido(lId);
+}
+
+void TfMov_VendaPedido::SituacaoPedido()
+{
+    if (!TPZ_ControleUsuario::Permissao(Modulo_FuncPermiteAltSituacaoPed)) {
+        TPZ_Mensagem::Aviso(S("ACESSO RESTRITO!!!"));
+        return;
+    }
+    if (FPedido->DtSet()->IsEmpty())
+        return;
+    const qint32 lSituacao = TPZ_Consulta::PedidoSituacao(
+        S("STATUS = 0 and TIPO_PEDIDO = %1 and STATUS_PEDIDO in (5, %2)")
+            .arg(FPedido->Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger())
+            .arg(FPedido->Campo(S("STATUS"))->AsInteger()));
+    if (lSituacao != 0 && lSituacao != FPedido->Campo(S("FK_PEDIDO_SITUACAO"))->AsInteger()) {
+        const bool lEditando = EmEdicao();
+        if (!lEditando)
+            FPedido->Editar();
+        FPedido->Campo(S("FK_PEDIDO_SITUACAO"))->SetAsInteger(lSituacao);
+        if (!lEditando) {
+            FPedido->Gravar();
+            FPedido->SendToDB();
+        }
+    }
+    AtualizarSituacao();
+}
+
+void TfMov_VendaPedido::Copiar()
+{
+    if (PrincipalVisivel()) {
+        if (FPedido->DtSet()->IsEmpty())
+            throw TExceptionValidacao(S("Nenhum pedido foi selecionado para ser copiado !"));
+    } else {
+        if (!ConsultaTemRegistro())
+            throw TExceptionValidacao(S("Nenhum pedido foi selecionado para ser copiado !"));
+        CarregaPedido(IdDaConsulta());
+    }
+    TOtr_CopiaPedido c;
+    c.FPedidoID = FPedido->Campo(S("ID"))->AsInteger();
+    c.FMov_PedidoDestino = FPedido;
+    c.FMov_ItemDestino = FPedidoItem;
+    try {
+        c.Executar(255);
+        HabilitaForm(true);
+    } catch (...) {
+        // An abandoned copy leaves nothing behind: back to the list.
+        if (EmEdicao())
+            FPedido->Cancelar();
+        HabilitaForm(false);
+        throw;
+    }
+    FTabelaPreco = FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger();
+    AtualizarSituacao();
+}
+
+void TfMov_VendaPedido::GetPedido(qint32 pID)
+{
+    if (EmEdicao())
+        return;
+    MostrarConsulta();
+    AbrirSoEste(pID, TpPedTp_Venda);
+    MostrarPrincipal();
+}
+
+void TfMov_VendaPedido::GerarPedido(qint32 pIDCliente)
+{
+    if (EmEdicao())
+        FPedido->Gravar();
+    FPedido->Incluir();
+    HabilitaForm(true);
+    FPedido->Campo(S("FK_CADASTRO"))->SetAsInteger(pIDCliente);
+}

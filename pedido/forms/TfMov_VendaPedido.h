@@ -1,0 +1,71 @@
+#pragma once
+#include "pedido/TCns_VendaPedido.h"
+#include "pedido/TMov_VendaPedido.h"
+#include "ui/cadastro/TfCad_CadastroPadrao.h"
+
+class TMov_VendaPedidoItem;
+
+// "Pedido de Venda": finds sales orders by every filter of the list with their
+// status colours, keys an order with its items (the item panel edits the row the
+// read-only grid shows until Ctrl+G posts it), and settles ("Baixar Pedido"),
+// bills ("Gerar Nt. Fiscal") and sets the situation of an order.
+class TfMov_VendaPedido : public TfCad_CadastroPadraoDe<TMov_VendaPedido, TCns_VendaPedido> {
+    Q_OBJECT
+public:
+    explicit TfMov_VendaPedido(TComponent *AOwner);
+
+    TMov_VendaPedido *const FPedido;
+    TMov_VendaPedidoItem *const FPedidoItem;
+    qint32 FTabelaPreco = 0;
+    bool FDigitaQuant = false;
+    bool FDigitaValor = false;
+
+    void Novo() override;
+    void Editar() override;
+    void Gravar() override;
+    void Cancelar() override;
+    void Pesquisar() override;
+    void LimparPesquisa() override;
+
+    void CarregaPedido(qint32 pID);
+    void SetModoEdicaoItem(bool pEditando);
+    bool EditandoItem() const;
+
+    void NovoItem();
+    void EditarItem();
+    void ExcluirItem();
+    void GravarItem();
+    void CancelarItem();
+
+    void BaixarPedido();
+    void GerarNotaFiscal();
+    void SituacaoPedido();
+    // A new order in edit as a copy of the list's (or the page's) order; the operator saves it.
+    void Copiar();
+
+    // For other screens: shows that order; a new order of that customer.
+    void GetPedido(qint32 pID);
+    void GerarPedido(qint32 pIDCliente);
+
+protected:
+    void CarregarRegistro(qint32 pID) override;
+    void HabilitaForm(bool pEdicao) override;
+    void DepoisDeGravar() override;
+    void DoShow() override;
+
+private:
+    void BotoesDaLinha();
+    void AbrirSoEste(qint32 pID, int pTipo);
+    void AtualizarSituacao();
+    void PrecoTabelaEntrou();
+    void PrecoTabelaSaiu();
+    void QuantidadeEntrou();
+    void ValorEntrou();
+    void PesquisaEmpresaPadrao();
+    void Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void PassoFaturamento(class Tf_Progress *pProgresso, int pPasso);
+
+    TKeyEvent FTeclasBase;
+    qint32 FTabelaDigitada = 0;
+    bool FFaturando = false;
+};

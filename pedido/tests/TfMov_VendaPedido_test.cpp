@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "BaseTelaPedido.h"
+#include "pedido/forms/TfMov_VendaPedido.h"
+#include "testkit/tela/RoteiroTela.h"
+
+// Messages readable in a failure.
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << l.join(QStringLiteral(" | ")).toStdString();
+}
+
+namespace {
+
+using TelaVendaPedido = RoteiroTela<TfMov_VendaPedido, BaseTelaPedido>;
+
+// Searches all, then the order of the row reached with pDescer Down keys.
+std::vector<Passo> NaLinha(int pDescer, std::initializer_list<Passo> pDepois)
+{
+    std::vector<Passo> r{{.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}, {.foco = "DBGr_Pedidos", .tecla = Qt::Key_Home}};
+    for (int i = 0; i < pDescer; ++i)
+        r.push_back({.tecla = Qt::Key_Down});
+    r.insert(r.end(), pDepois);
+    return r;
+}
+
+// F2, customer 31, and an item of pBarras with pQuantidade typed, left open.
+std::vector<Passo> NovoComItem(const char *pBarras, const char *pQuantidade)
+{
+    return {{.tecla = Qt::Key_F2},
+            {.foco = "DBEd_Cliente", .texto = "31", .tecla = Qt::Key_Tab},
+            {.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+            {.texto = pBarras, .tecla = Qt::Key_Tab},
+            {.texto = pQuantidade, .tecla = Qt::Key_Tab}};
+}
+
+std::vector<Passo> Mais(std::vector<Passo> r, std::initializer_list<Passo> pDepois)
+{
+    r.insert(r.end(), pDepois);
+    return r;
+}
+
+const char *const kBaixar = "Deseja realmente baixar este Pedido ?";
+
+const CasoTela kCasos[] = {
+    {.nome = "novo_com_dois_itens_e_desconto_gravado",
+     .roteiro = Mais(NovoComItem("789101", "2"),
+                     {{.tecla = Qt::Key_Tab}, {.tecla = Qt::Key_Tab}, {.texto = "10", .tecla = Qt::Key_Tab},
+                      {.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier},
+                      {.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+                      {.texto = "789102", .tecla = Qt::Key_Tab}, {.texto = "1", .tecla = Qt::Key_Tab},
+                      {.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier}, {.tecla = Qt::Key_F10}}),
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO P where P.ID > 2 and P.STATUS = 1 and P.TOTAL_PRODUTO = 250 and P.TOTAL_PEDIDO = 230 and "
+                 "P.TOTAL_DESCONTO = 20 and (select count(*) from PEDIDO_ITEM I where I.FK_PEDIDO = P.ID) = 2",
+     .linhas = 1, .linhasGrade = 1},
+    {.nome = "f10_com_item_aberto_recusa_e_segue_editando",
+     .roteiro = Mais(NovoComItem("789101", "2"), {{.tecla = Qt::Key_F10}}),
+     .botoes = "GC", .pagina = "TabSht_Dados", .estado = dsInsert, .contagem = "select count(*) from PEDIDO",
+     .linhas = 2, .erros = {"Por favor grave ou cancele o item primeiro !"}},
+    {.nome = "ctrl_l_cancela_o_item_e_os_totais_voltam",
+     .roteiro = Mais(NovoComItem("789101", "3"), {{.tecla = Qt::Key_L, .modificadores = Qt::ControlModifier}}),
+     .botoes = "GC", .pagina = "TabSht_Dados", .estado = dsInsert,
+     .textos = {{"DBGr_PedidoItens", ""}, {"DBLbl_TotalProdutos", "0,00"}}},
+    {.nome = "editar_pedido_baixado_recusado", .roteiro = NaLinha(0, {{.tecla = Qt::Key_F3}}),
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .erros = {"Você não pode editar ou alterar este pedido"}},
+    {.nome = "baixar_o_aberto_passa_a_baixado",
+     .roteiro = NaLinha(1, {{.foco = "MnBtn_Baixar", .tecla = Qt::Key_Space}}), .respostas = {Qt::Key_Return},
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO where ID = 1 and STATUS = 2 and DATA_SAIDA_ENTRADA is not null",
+     .linhas = 1, .perguntas = {kBaixar}, .linhasGrade = 1},
+    {.nome = "faturar_o_aberto_recusado",
+     .roteiro = NaLinha(1, {{.foco = "Btn_Faturar", .tecla = Qt::Key_Space}}),
+     .botoes = "NE", .pagina = "TabSht_Dados", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL", .linhas = 0,
+     .erros = {"Somente pedidos Baixados podem ser Faturados!"}},
+    {.nome = "faturar_o_baixado_gera_a_nota",
+     .roteiro = NaLinha(0, {{.foco = "Btn_Faturar", .tecla = Qt::Key_Space}}),
+     .botoes = "NE", .pagina = "TabSht_Dados", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL N join PEDIDO P on P.ID = N.FK_PEDIDO where P.ID = 2 and "
+                 "P.STATUS = 4 and (select count(*) from NOTA_FISCAL_ITEM I where I.FK_NOTA_FISCAL = N.ID) = 1",
+     .linhas = 1, .textos = {{"DBLbl_Status", "Faturado"}}},
+    {.nome = "copiar_o_baixado_abre_um_novo_sem_numero_status_nem_totais_herdados",
+     .roteiro = NaLinha(0, {{.foco = "Btn_Copiar", .tecla = Qt::Key_Space}}),
+     .botoes = "GC", .pagina = "TabSht_Dados", .estado = dsInsert, .contagem = "select count(*) from PEDIDO",
+     .linhas = 2, .campo = "STATUS", .valor = "1",
+     .textos = {{"DBLbl_TotalProdutos", "200,00"}, {"DBLbl_PedidoId", "0"}}},
+    {.nome = "numero_12_nao_acha_o_1",
+     .roteiro = {{.foco = "Ed_Nro_Pedido", .texto = "12"}, {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}},
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 0},
+    {.nome = "total_digitado_leva_uma_virgula_so",
+     .roteiro = {{.foco = "Ed_Valor", .texto = "1,2,3"}, {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}},
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 0,
+     .textos = {{"Ed_Valor", "1,23"}}},
+    {.nome = "total_100_acha_o_aberto",
+     .roteiro = {{.foco = "Ed_Valor", .texto = "100"}, {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}},
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 1},
+};
+
+TEST_P(TelaVendaPedido, Roteiro)
+{
+    Executar(GetParam(), "PEDIDO");
+}
+
+INSTANTIATE_TEST_SUITE_P(TfMov_VendaPedido, TelaVendaPedido, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// The grid editing contract: the item being typed shows in the grid, stays in
+// edit across the panel's fields and reaches the totals once, when Ctrl+G posts it.
+TEST_F(TelaVendaPedido, ItemDigitadoNaGradeEPostadoUmaVez)
+{
+    TfMov_VendaPedido *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    t->Pesquisar();
+    SalvarTela(t, QStringLiteral("TfMov_VendaPedido_consulta"));
+    TocarPassos(t, NovoComItem("789101", "2"));
+    auto *g = t->findChild<QAbstractItemView *>(QStringLiteral("DBGr_PedidoItens"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->model()->rowCount(), 1) << "the row being inserted shows";
+    EXPECT_EQ(t->FPedidoItem->DtSet()->State(), dsInsert);
+    EXPECT_EQ(t->FPedido->Campo(QStringLiteral("TOTAL_PRODUTO"))->AsFloat(), 0.0);
+    TocarPassos(t, {{.tecla = Qt::Key_Tab}, {.tecla = Qt::Key_Tab}});
+    EXPECT_EQ(t->FPedidoItem->DtSet()->State(), dsInsert) << "still in edit across the panel";
+    TocarPassos(t, {{.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier}});
+    EXPECT_EQ(t->FPedidoItem->DtSet()->State(), dsBrowse);
+    // A second item from the item button: the panel opens on an empty row.
+    TocarPassos(t, {{.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier}});
+    EXPECT_EQ(t->FPedidoItem->DtSet()->State(), dsInsert);
+    EXPECT_EQ(t->findChild<QLineEdit *>(QStringLiteral("DBBtnEd_ProdutoCodBarras"))->text(), QString());
+    TocarPassos(t, {{.tecla = Qt::Key_L, .modificadores = Qt::ControlModifier}});
+    EXPECT_EQ(g->model()->rowCount(), 1) << "Ctrl+L took the open row away";
+    EXPECT_EQ(t->FPedido->Campo(QStringLiteral("TOTAL_PRODUTO"))->AsFloat(), 200.0);
+    EXPECT_EQ(t->FPedido->Campo(QStringLiteral("TOTAL_PRODUTO"))->AsFloat(), 200.0);
+    EXPECT_FALSE(t->findChild<QWidget *>(QStringLiteral("DBBtnEd_ProdutoCodBarras"))->isEnabled());
+    SalvarTela(t, QStringLiteral("TfMov_VendaPedido_dados"));
+    t->FPedido->Cancelar();
+    delete t;
+}
+
+}  // namespace
