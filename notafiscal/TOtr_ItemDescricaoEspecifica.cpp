@@ -1,6 +1,7 @@
 #include "notafiscal/TOtr_ItemDescricaoEspecifica.h"
 
 #include <QLocale>
+#include <QThread>
 
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr qint64 kChaveUnicaViolada = 335544665;  // isc_unique_key_violation
 constexpr qint64 kDuplicada = 335544349;          // isc_no_dup
+constexpr qint64 kConflitoDeTrava = 335544345;    // isc_lock_conflict
 
 qint32 Procurar(TAbsDataBase *b, const QString &pTexto, bool pCache)
 {
@@ -29,17 +31,23 @@ qint32 TOtr_ItemDescricaoEspecifica::GetItemDescricao(const QString &pDescricao,
         return 0;
     if (const qint32 lId = Procurar(b, lTexto, true))
         return lId;
-    const qint32 lNovo = b->GetAutoIncrement(QStringLiteral("GEN_ITEM_DESCRICAO"));
-    try {
-        b->ExecuteSQL(nullptr, QStringLiteral("insert into \"ITEM_DESCRICAO\" (\"ID\", \"DESCRICAO\") values (?, ?)"),
-                      {Variant(lNovo), Variant(lTexto)});
-    } catch (const TExceptionBancoDados &e) {
-        // Another station added the same text first: its row is the one.
-        if (!e.Codigos().contains(kChaveUnicaViolada) && !e.Codigos().contains(kDuplicada))
-            throw;
-        if (const qint32 lId = Procurar(b, lTexto, false))
-            return lId;
-        throw;
+    // Another station may be adding the same text now: its insert holds the unique key until it
+    // commits, so ours fails; once its row is visible, that row is the one.
+    for (int lTentativa = 0;; ++lTentativa) {
+        const qint32 lNovo = b->GetAutoIncrement(QStringLiteral("GEN_ITEM_DESCRICAO"));
+        try {
+            b->ExecuteSQL(nullptr, QStringLiteral("insert into \"ITEM_DESCRICAO\" (\"ID\", \"DESCRICAO\") values (?, ?)"),
+                          {Variant(lNovo), Variant(lTexto)});
+            return lNovo;
+        } catch (const TExceptionBancoDados &e) {
+            const QList<qint64> c = e.Codigos();
+            if (!c.contains(kChaveUnicaViolada) && !c.contains(kDuplicada) && !c.contains(kConflitoDeTrava))
+                throw;
+            if (const qint32 lId = Procurar(b, lTexto, false))
+                return lId;
+            if (lTentativa >= 40)
+                throw;
+        }
+        QThread::msleep(25);
     }
-    return lNovo;
 }

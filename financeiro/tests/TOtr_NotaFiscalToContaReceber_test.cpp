@@ -44,6 +44,9 @@ protected:
     {
         FNota.reset(TBase::Create<TMov_NotaFiscal>(nullptr));
         FNota->Incluir();
+        // The header's totals as a saved invoice holds them: set as they are, without the
+        // rules that would sum them again from items this invoice does not have.
+        FNota->DtSet()->SetStatus(DtSetSt_Handling);
         FNota->Campo(S("ID"))->SetAsInteger(501);
         FNota->Campo(S("FK_EMPRESA"))->SetAsInteger(21);
         FNota->Campo(S("FK_CADASTRO"))->SetAsInteger(31);
@@ -51,6 +54,7 @@ protected:
         FNota->Campo(S("TOTAL_SUBS_TRIB_VALOR"))->SetAsFloat(pST);
         FNota->Campo(S("TOTAL_FCP_ST_VALOR"))->SetAsFloat(pFCP);
         FNota->Campo(S("TOTAL_FRETE"))->SetAsFloat(pFrete);
+        FNota->DtSet()->SetStatus(DtSetSt_Browsing);
         return FNota.get();
     }
     QStringList Valores(TMov_ContaParcela *p)
