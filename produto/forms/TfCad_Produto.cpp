@@ -72,6 +72,26 @@ TColor CorDoCodigoBarra(const Variant &pStatus, bool pPacote)
     }
 }
 
+// The legends beside the grids, in the colours their rows are painted with.
+TItensTela LegendaGtin(TBaseSistema *)
+{
+    return {{S("#FFFFFF"), S("GTIN Válido")},
+            {S("#FFFF80"), S("GTIN com divergencia de NCM")},
+            {S("#FF8000"), S("GTIN não cadastrado no CCG")},
+            {S("#C8C8C8"), S("Fabricante não liberou os dados")},
+            {S("#FF8080"), S("GTIN Inválido")}};
+}
+
+TItensTela LegendaPacote(TBaseSistema *)
+{
+    return {{S("#C0DCC0"), S("Cód. Pacote")}};
+}
+
+TItensTela LegendaFornecedor(TBaseSistema *)
+{
+    return {{S("#C0DCC0"), S("  Fornecedor Principal")}};
+}
+
 TItensTela Escalas(TBaseSistema *)
 {
     return {{S("0"), S("S- Produzido em Escala Relevante")}, {S("1"), S("N- Produzido em Escala NÃO Relevante")}};
@@ -123,7 +143,7 @@ constexpr TColunaTela kColunasPreco[] = {
 
 constexpr TColunaTela kColunasCodigoBarra[] = {
     {.Campo = "CODIGO_BARRA", .Titulo = "Código de Barras", .Largura = 180},
-    {.Campo = "STATUS", .Titulo = "Situação", .Largura = 220, .SomenteLeitura = true},
+    {.Campo = "STATUS", .Titulo = "Situação", .Largura = 300, .SomenteLeitura = true},
 };
 
 constexpr TColunaTela kColunasConversao[] = {
@@ -185,6 +205,10 @@ constexpr TControleTela kControles[] = {
      .Pagina = "TabSht_Principal", .Tecla = Qt::ALT | Qt::Key_F},
     {.Nome = "DBGrid_Fornecedor", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FFornecedor", .Pagina = kFornecedores,
      .Colunas = kColunasFornecedor},
+    {.Nome = "Lbl_FornecedorDica", .Caption = "(Duplo clique para selecionar)", .Tipo = TTipoControle::Rotulo,
+     .Tamanho = 30, .Pagina = kFornecedores},
+    {.Nome = "Lgd_Fornecedor", .Tipo = TTipoControle::Legenda, .Pagina = kFornecedores, .MesmaLinha = true,
+     .Itens = LegendaFornecedor},
     {.Nome = kPrecos, .Caption = "Preços [Alt+P]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
      .Tecla = Qt::ALT | Qt::Key_P},
     {.Nome = "DBGrid_Preco", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FPreco", .Pagina = kPrecos,
@@ -197,6 +221,10 @@ constexpr TControleTela kControles[] = {
      .Pagina = kCodigosBarras, .Colunas = kColunasCodigoBarra},
     {.Nome = "Btn_GerarCodigoBarras", .Caption = "Gerar Novo Codigo de Barras", .Tipo = TTipoControle::Botao,
      .Pagina = kCodigosBarras},
+    {.Nome = "Lgd_CodigoBarra", .Tipo = TTipoControle::Legenda, .Pagina = kCodigosBarras, .Itens = LegendaGtin},
+    // Only where packages are sold by their own code.
+    {.Nome = "Lgd_Pacote", .Tipo = TTipoControle::Legenda, .Pagina = kCodigosBarras, .MesmaLinha = true,
+     .Itens = LegendaPacote},
     // Shown when the emission registered the GTIN check.
     {.Nome = "Btn_VerificarCodigoBarras", .Caption = "Verificar Codigo de Barras", .Tipo = TTipoControle::Botao,
      .Pagina = kCodigosBarras, .Oculto = true},
@@ -449,6 +477,8 @@ void TfCad_Produto::DoShow()
                          && (g->Fiscal()->NotaFiscalModeloA1 || g->Fiscal()->NotaFiscalModelo55
                              || g->Fiscal()->NotaFiscalConsumidor65);
     PgCtrl_Cadastro->setTabVisible(PgCtrl_Cadastro->indexOf(TabSht_Fiscal), lFiscal);
+    if (QWidget *w = Controle(S("Lgd_Pacote")))
+        w->setVisible(g && g->Venda()->UtilizaCodigoPacote);
     // The scale indicator only where the company issues NF-e in layout 4.00.
     if (auto *lEscala = Controle<TTabSheet>(S(kEscala)); lEscala && lEscala->PageControl()) {
         TSysCfgEmpresa *lEmpresa = GSysCfg() ? GSysCfg()->Empresa(DadosGerais ? DadosGerais->EmpresaID() : 0) : nullptr;

@@ -254,6 +254,7 @@ TEST_F(BaseTelaProduto, CodigosDeBarrasNaCorDoVeredito)
     ASSERT_NE(g, nullptr);
     g->setCurrentIndex(g->model()->index(2, 1));
     QApplication::processEvents();
+    SalvarTela(t, QStringLiteral("TfCad_Produto_codigos_de_barras"));
     const QImage lImagem = g->viewport()->grab().toImage();
     QStringList lCores;
     // Row 2 is current (drawn selected): the others show their verdicts.
