@@ -46,6 +46,7 @@ QString S(const char *p)
 
 constexpr const char *kSimples = "GrpBoxDin_PesquisaSimples";
 constexpr const char *kAvancada = "GrpBoxDin_PesquisaAvancada";
+constexpr const char *kOutrosFiltros = "GroupBoxDinamico1";
 constexpr const char *kFornecedores = "TabSht_Fornecedores";
 constexpr const char *kPrecos = "TabSht_Precos";
 constexpr const char *kCodigosBarras = "TabSht_CodigoBarras";
@@ -109,6 +110,34 @@ TItensTela Tipos(TBaseSistema *)
 TItensTela StatusPesquisa(TBaseSistema *)
 {
     return ItensDeTextos({S("Ativo"), S("Inativo"), S("Todos")});
+}
+
+// The goods types a product registers, as the type filter lists them (services, medicines,
+// meals and the grade kinds have screens of their own).
+TItensTela TiposPesquisa(TBaseSistema *)
+{
+    QStringList l{S("00 - Mercadoria para Revenda"), S("07 - Material de Uso e Consumo"), S("01 - Matéria Prima"),
+                  S("02 - Embalagem"),   S("03 - Produto em Processo"),   S("04 - Produto Acabado"),
+                  S("05 - Sub Produto"), S("06 - Produto Intermediário"), S("08 - Ativo Imobilizado"),
+                  S("10 - Outros Insumos"), S("99 - Documento Regular"), S("00 - Mercadoria para Revenda - Vale Presente")};
+    l.sort();
+    l.prepend(S("Todos"));
+    return ItensDeTextos(l);
+}
+
+TItensTela Origens(TBaseSistema *)
+{
+    return ItensDeTextos({S("Todos"), S("Geral"), S("E-Commerce")});
+}
+
+TItensTela FornecedoresPrincipais(TBaseSistema *)
+{
+    return ItensDeTextos({S("Todos"), S("Somente Principal")});
+}
+
+TItensTela FiltrosDeTexto(TBaseSistema *)
+{
+    return ItensDeTextos({S("Contendo:"), S("Igual a:"), S("Começando por:"), S("Terminando por:")});
 }
 
 TItensTela Ordens(TBaseSistema *)
@@ -179,6 +208,20 @@ constexpr TControleTela kControles[] = {
      .MesmaLinha = true, .Itens = StatusPesquisa},
     {.Nome = "CmbBox_Ordem", .Caption = "Ordem", .Tipo = TTipoControle::Combo, .Pagina = kAvancada, .MesmaLinha = true,
      .Itens = Ordens},
+    // The further filters belong to the advanced search and show with it.
+    {.Nome = kOutrosFiltros, .Caption = " + Outros Filtros", .Tipo = TTipoControle::Grupo, .Pagina = kAvancada},
+    {.Nome = "CmbBox_Tipo", .Caption = "Tipo", .Tipo = TTipoControle::Combo, .Pagina = kOutrosFiltros,
+     .Itens = TiposPesquisa},
+    {.Nome = "CmbBox_Origem", .Caption = "Origem", .Tipo = TTipoControle::Combo, .Pagina = kOutrosFiltros,
+     .MesmaLinha = true, .Itens = Origens},
+    {.Nome = "CmbBox_FornecedorPincipal", .Caption = "Fornecedor", .Tipo = TTipoControle::Combo,
+     .Pagina = kOutrosFiltros, .MesmaLinha = true, .Itens = FornecedoresPrincipais},
+    {.Nome = "CmbBox_Filtro", .Caption = "Referência", .Tipo = TTipoControle::Combo, .Pagina = kOutrosFiltros,
+     .Itens = FiltrosDeTexto},
+    {.Nome = "CmbBox_FiltroCodBarras", .Caption = "Código de Barras", .Tipo = TTipoControle::Combo,
+     .Pagina = kOutrosFiltros, .MesmaLinha = true, .Itens = FiltrosDeTexto},
+    {.Nome = "Btn_TotalRegistros", .Caption = "Total de Registros", .Tipo = TTipoControle::Botao,
+     .Pagina = "TabSht_Consulta"},
     // The "Cadastro" tab: the product, then its children on pages of their own.
     {.Nome = "DBLbl_ID", .Caption = "Código", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
     {.Nome = "DBCmbBox_Status", .Caption = "Status", .Campo = "STATUS", .Tipo = TTipoControle::Combo,
@@ -355,6 +398,11 @@ void TfCad_Produto::LigarEventos()
     Botao(S("Btn_LimparSimples"))->OnClick = [this](QObject *) { LimparPesquisa(); };
     Botao(S("Btn_SimularImpostos"))->OnClick = [this](QObject *) { SimularImpostos(); };
     Botao(S("Btn_CopiarProduto"))->OnClick = [this](QObject *) { CopiarProduto(); };
+    // Every page of the result fetched, and counted.
+    Botao(S("Btn_TotalRegistros"))->OnClick = [this](QObject *) {
+        const int n = FConsulta->DtSet()->Active() ? FConsulta->QuantidadeRegistros() : 0;
+        Botao(S("Btn_TotalRegistros"))->SetCaption(S("Total de Registros: %1").arg(n));
+    };
     Botao(S("Btn_GerarCodigoBarras"))->OnClick = [this](QObject *) {
         if (ModoEdicao())
             FCodigoBarra->InsereCodigodeBarras();
@@ -439,6 +487,9 @@ void TfCad_Produto::LigarEventos()
         c->setCurrentIndex(0);
     if (auto *c = Controle<QComboBox>(S("CmbBox_Ordem")))
         c->setCurrentIndex(0);
+    for (const char *c : {"CmbBox_Filtro", "CmbBox_FiltroCodBarras"})
+        if (auto *b = Controle<QComboBox>(S(c)))
+            b->setCurrentIndex(int(IgualA));
     // The "Fiscal" tab loads the search's product as the "Cadastro" tab does.
     QObject::connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
         if (PgCtrl_Cadastro->currentWidget() == TabSht_Fiscal && ConsultaTemRegistro() && !EmEdicao())
@@ -466,7 +517,7 @@ void TfCad_Produto::DoShow()
                                                       : lModo == TMdCns_Avancada;
     Controle<TGroupBoxDinamico>(S(lAvancada ? kAvancada : kSimples))->SetAberto(true);
     // The reference shows only where products use one.
-    const bool lReferencia = g && g->ProdutoReferenciaUtiliza;
+    const bool lReferencia = g && (g->ProdutoReferenciaUtiliza || g->EZelnar()->SiteUtiliza);
     for (const char *c : {"DBEd_Referencia", "Lbl_DBEd_Referencia"})
         if (QWidget *w = Controle(S(c)))
             w->setVisible(lReferencia);
@@ -651,6 +702,30 @@ bool TfCad_Produto::IndustrialComOutraAtividade() const
         if (VarToStr(lPerfil[i]) == S("S"))
             return true;
     return false;
+}
+
+void TfCad_Produto::Excluir()
+{
+    if (!ConsultaTemRegistro())
+        return;
+    MostrarPrincipal();
+    if (!TPortaMensagem::Perguntar(FDescricao.PerguntaExcluir))
+        return;
+    // A product the online store knows stays: the store would keep selling it.
+    if (TField *f = FCadastro->DtSet()->FindField(S("ID_ECOMMERCE")); f && !f->IsNull()) {
+        TPortaMensagem::Avisar(S("Não é possível excluir um produto enviado para a Loja Virtual!"));
+        MostrarConsulta();
+        return;
+    }
+    try {
+        FCadastro->Excluir();
+        FCadastro->SendToDB();
+    } catch (const std::exception &) {
+        // The product is still there (kept by its movements): the operator is told, nothing more.
+        TPortaMensagem::Avisar(S("Não foi possivel excluir o Produto"));
+    }
+    FConsulta->Fechar();
+    MostrarConsulta();
 }
 
 void TfCad_Produto::Editar()
@@ -847,6 +922,16 @@ void TfCad_Produto::PesquisaAvancada()
         FConsulta->FStatus = qMax(0, c->currentIndex());
     if (auto *c = Controle<QComboBox>(S("CmbBox_Ordem")))
         FConsulta->FOrdem = TProdutoConsultaOrdem(qMax(0, c->currentIndex()));
+    const auto Indice = [this](const char *c) {
+        auto *b = Controle<QComboBox>(S(c));
+        return b ? qMax(0, b->currentIndex()) : 0;
+    };
+    FConsulta->FFornPrincipal = TFiltraFornPrincipal(Indice("CmbBox_FornecedorPincipal"));
+    FConsulta->FFiltroReferencia = Indice("CmbBox_Filtro");
+    FConsulta->FFiltroCodBarras = Indice("CmbBox_FiltroCodBarras");
+    FConsulta->FOrigem = TProdutoOrigem(Indice("CmbBox_Origem"));
+    if (auto *b = Controle<QComboBox>(S("CmbBox_Tipo")))
+        FConsulta->FProdutoTipo = b->currentIndex() > 0 ? b->currentText() : QString();
     FConsulta->FChaveConsulta.clear();
     FConsulta->FEstoque = PrEst_TodosCalc;
     FConsulta->Abrir();
@@ -863,9 +948,13 @@ void TfCad_Produto::LimparPesquisa()
             e->clear();
     if (auto *l = Controle<QLabel>(S("Lbl_Fornecedor")))
         l->clear();
-    for (const char *c : {"CmbBox_Status", "CmbBox_Ordem"})
+    for (const char *c : {"CmbBox_Status", "CmbBox_Ordem", "CmbBox_Tipo", "CmbBox_Origem", "CmbBox_FornecedorPincipal"})
         if (auto *b = Controle<QComboBox>(S(c)))
             b->setCurrentIndex(0);
+    for (const char *c : {"CmbBox_Filtro", "CmbBox_FiltroCodBarras"})
+        if (auto *b = Controle<QComboBox>(S(c)))
+            b->setCurrentIndex(int(IgualA));
+    Botao(S("Btn_TotalRegistros"))->SetCaption(S("Total de Registros"));
     FConsulta->FChaveConsulta.clear();
     TfCad_CadastroPadrao::LimparPesquisa();
     auto *lSimples = Controle<TGroupBoxDinamico>(S(kSimples));

@@ -37,6 +37,7 @@ public:
 
     void Novo() override;
     void Editar() override;
+    void Excluir() override;
     void Pesquisar() override;
     void LimparPesquisa() override;
     // "$": the tax simulation of the product at the current row's price table.

@@ -13,6 +13,7 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include <QComboBox>
+#include "TGroupBoxDinamico.h"
 #include <QTableView>
 #include <QImage>
 #include "produto/TVerificacaoGtin.h"
@@ -270,6 +271,58 @@ TEST_F(BaseTelaProduto, CodigosDeBarrasNaCorDoVeredito)
     const QImage lOutra = g->viewport()->grab().toImage();
     const QRect c = g->visualRect(g->model()->index(2, 1));
     EXPECT_EQ(lOutra.pixelColor(c.center().x() + c.width() / 4, c.top() + 3).name(), QStringLiteral("#ff8000"));
+}
+
+}  // namespace
+
+namespace {
+
+// The further filters of the advanced search narrow the list; "Total de Registros" counts every
+// page; "Limpar Pesquisa" puts the filters and the button back.
+TEST_F(BaseTelaProduto, OutrosFiltrosETotalDeRegistros)
+{
+    // TIPO keeps the position of the type's text: 6 is "04 - Produto Acabado".
+    Executar(QStringLiteral("update PRODUTO set TIPO = 6 where ID = 102"));
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    t->Controle<TGroupBoxDinamico>(QStringLiteral("GrpBoxDin_PesquisaAvancada"))->SetAberto(true);
+    auto *lFiltro = t->Controle<QComboBox>(QStringLiteral("CmbBox_Filtro"));
+    ASSERT_NE(lFiltro, nullptr);
+    EXPECT_EQ(lFiltro->currentText(), QStringLiteral("Igual a:"));
+    auto *lTipo = t->Controle<QComboBox>(QStringLiteral("CmbBox_Tipo"));
+    ASSERT_NE(lTipo, nullptr);
+    EXPECT_EQ(lTipo->currentText(), QStringLiteral("Todos"));
+    lTipo->setCurrentIndex(lTipo->findText(QStringLiteral("04 - Produto Acabado")));
+    t->Pesquisar();
+    ASSERT_TRUE(t->ConsultaTemRegistro());
+    EXPECT_EQ(t->IdDaConsulta(), 102);
+    t->Botao(QStringLiteral("Btn_TotalRegistros"))->Click();
+    EXPECT_EQ(t->Botao(QStringLiteral("Btn_TotalRegistros"))->Caption(), QStringLiteral("Total de Registros: 1"));
+    t->LimparPesquisa();
+    EXPECT_EQ(lTipo->currentText(), QStringLiteral("Todos"));
+    EXPECT_EQ(t->Botao(QStringLiteral("Btn_TotalRegistros"))->Caption(), QStringLiteral("Total de Registros"));
+    t->Botao(QStringLiteral("Btn_TotalRegistros"))->Click();
+    EXPECT_EQ(t->Botao(QStringLiteral("Btn_TotalRegistros"))->Caption(), QStringLiteral("Total de Registros: 0"));
+}
+
+// "Excluir" after Yes deletes the product and returns to the search; No keeps it.
+TEST_F(BaseTelaProduto, ExcluirDepoisDoSim)
+{
+    bool lResposta = false;
+    TPortaMensagem::SetPerguntar([&](const QString &, bool) { return lResposta; });
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    for (const bool r : {false, true}) {
+        lResposta = r;
+        t->getRegistro(107, Variant());
+        t->MostrarConsulta();
+        t->Excluir();
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO where ID = 107")).AsInteger(), r ? 0 : 1);
+    }
+    EXPECT_TRUE(t->PgCtrl_Cadastro->currentWidget() == t->TabSht_Consulta);
+    TPZ_Interface::InstalarPortaMensagem();
 }
 
 }  // namespace
