@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "BaseNoServidor.h"
 #include "BaseFinanceiro.h"
 #include "FirebirdServer.h"
 #include "TAbsSchema.h"
@@ -112,23 +113,14 @@ TEST_F(BaixaRegras, IdentificadorZeroNadaToca)
 // instalment's paid amount, never both deltas of one old row.
 TEST(BaixaServidor, DuasEstacoesMesmaParcelaTotalIgualAParcela)
 {
-    QString lMotivo;
-    TFirebirdServer *lServidor = TFirebirdServer::Compartilhado(&lMotivo);
-    if (!lServidor)
-        GTEST_SKIP() << lMotivo.toStdString();
-    ASSERT_TRUE(lServidor->Iniciar());
-    QString lErro;
-    const QString lCaminho =
-        lServidor->CriarBase(QStringLiteral("baixa-%1.fdb").arg(getpid()), QStringLiteral("WIN1252"), &lErro);
-    ASSERT_FALSE(lCaminho.isEmpty()) << lErro.toStdString();
-    const auto lConectar = [&](TAbsDataBase &b) {
-        return b.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(), lServidor->Senha(),
-                          QStringLiteral("WIN1252"), QStringLiteral("N"));
-    };
+    TBaseNoServidor lServidor(QStringLiteral("baixa"));
+    if (!lServidor.Servidor)
+        GTEST_SKIP() << lServidor.Motivo.toStdString();
+    ASSERT_TRUE(lServidor.Pronta()) << lServidor.Erro.toStdString();
+    const auto lConectar = [&](TAbsDataBase &b) { return lServidor.Conectar(b); };
     {
         TAbsDataBase lBase;
         ASSERT_TRUE(lConectar(lBase));
-        TAbsSchema::Atualizar(&lBase);
         CarregarFixtureImpostos(&lBase);
         ContaDeCem([&](const QString &s) { lBase.ExecuteSQL(nullptr, s); });
         lBase.Desconectar(false);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BaseNoServidor.h"
 #include "BaseNotaFiscal.h"
 #include "FirebirdServer.h"
 #include "TAbsSchema.h"
@@ -55,25 +56,11 @@ TEST_F(ItemDescricao, TextoRepetidoNaTabelaERecusadoPeloIndice)
 // one row per text, and both get its key.
 TEST(ItemDescricaoServidor, DuasEstacoesMesmoTextoMesmaChave)
 {
-    QString lMotivo;
-    TFirebirdServer *lServidor = TFirebirdServer::Compartilhado(&lMotivo);
-    if (!lServidor)
-        GTEST_SKIP() << lMotivo.toStdString();
-    ASSERT_TRUE(lServidor->Iniciar());
-    QString lErro;
-    const QString lCaminho =
-        lServidor->CriarBase(QStringLiteral("descricoes-%1.fdb").arg(getpid()), QStringLiteral("WIN1252"), &lErro);
-    ASSERT_FALSE(lCaminho.isEmpty()) << lErro.toStdString();
-    const auto lConectar = [&](TAbsDataBase &b) {
-        return b.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(), lServidor->Senha(),
-                          QStringLiteral("WIN1252"), QStringLiteral("N"));
-    };
-    {
-        TAbsDataBase lBase;
-        ASSERT_TRUE(lConectar(lBase));
-        TAbsSchema::Atualizar(&lBase);
-        lBase.Desconectar(false);
-    }
+    TBaseNoServidor lServidor(QStringLiteral("descricoes"));
+    if (!lServidor.Servidor)
+        GTEST_SKIP() << lServidor.Motivo.toStdString();
+    ASSERT_TRUE(lServidor.Pronta()) << lServidor.Erro.toStdString();
+    const auto lConectar = [&](TAbsDataBase &b) { return lServidor.Conectar(b); };
     constexpr int kTextos = 150;
     std::vector<int> lChaves[2];
     QStringList lErros[2];

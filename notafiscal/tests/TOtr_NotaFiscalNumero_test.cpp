@@ -5,6 +5,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "BaseNoServidor.h"
 #include "BaseNotaFiscal.h"
 #include "FirebirdServer.h"
 #include "TAbsSchema.h"
@@ -196,23 +197,14 @@ TEST_F(NotaFiscalSetNumero, ScanRecusaJaAPrimeira)
 // time: 400 consecutive numbers, none twice, none lost.
 TEST(NotaFiscalNumeroServidor, DuasEstacoesQuatrocentosNumerosSemRepetir)
 {
-    QString lMotivo;
-    TFirebirdServer *lServidor = TFirebirdServer::Compartilhado(&lMotivo);
-    if (!lServidor)
-        GTEST_SKIP() << lMotivo.toStdString();
-    ASSERT_TRUE(lServidor->Iniciar());
-    QString lErro;
-    const QString lCaminho =
-        lServidor->CriarBase(QStringLiteral("numeros-%1.fdb").arg(getpid()), QStringLiteral("WIN1252"), &lErro);
-    ASSERT_FALSE(lCaminho.isEmpty()) << lErro.toStdString();
-    const auto lConectar = [&](TAbsDataBase &b) {
-        return b.Conectar(lServidor->Porta(), lServidor->Host(), lCaminho, lServidor->Usuario(), lServidor->Senha(),
-                          QStringLiteral("WIN1252"), QStringLiteral("N"));
-    };
+    TBaseNoServidor lServidor(QStringLiteral("numeros"));
+    if (!lServidor.Servidor)
+        GTEST_SKIP() << lServidor.Motivo.toStdString();
+    ASSERT_TRUE(lServidor.Pronta()) << lServidor.Erro.toStdString();
+    const auto lConectar = [&](TAbsDataBase &b) { return lServidor.Conectar(b); };
     {
         TAbsDataBase lBase;
         ASSERT_TRUE(lConectar(lBase));
-        TAbsSchema::Atualizar(&lBase);
         CarregarFixtureImpostos(&lBase);
         lBase.ExecuteSQL(nullptr, QStringLiteral("update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NOTA_FISCAL_SERIE) "
                                                  "values (21, '1') matching (FK_EMPRESA)"));
