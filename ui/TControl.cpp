@@ -15,6 +15,11 @@
 #include "TPZ_Fontes.h"
 #include "TPZ_Geral.h"
 
+TColor QColorToColor(const QColor &pCor)
+{
+    return TColor(pCor.red() | (pCor.green() << 8) | (pCor.blue() << 16));
+}
+
 QColor ColorToQColor(TColor pCor)
 {
     const quint32 c = quint32(TPZ_Geral::ColorToRGB(pCor));

@@ -26,7 +26,6 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 // System colours: a non-zero top byte and the system colour index below.
 constexpr TColor clWindowText = TColor(0xFF000008);
-constexpr TColor clScrollBar = TColor(0xFF000000);
 constexpr TColor clBtnFace = TColor(0xFF00000F);
 constexpr TColor clBtnShadow = TColor(0xFF000010);
 constexpr TColor clWindow = TColor(0xFF000005);
@@ -35,6 +34,8 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 
 QColor ColorToQColor(TColor pCor);
+// The colour as the canvas takes it (blue-green-red).
+TColor QColorToColor(const QColor &pCor);
 
 // Touch behaviour a control asks of the platform (Delphi's Touch.TabletOptions).
 enum TTabletOption { toPressAndHold = 1, toTouchUIForceOn = 2, toTouchUIForceOff = 4, toFlicks = 8, toSmoothScrolling = 16 };

@@ -373,7 +373,7 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
             const QColor lCor = FConstrutor.CorLegenda(S("Lgd_Status"),
                                                        SwatchDoStatus(FConsulta->DtSet()->ValueAt(lLinha, f->Index()).AsInteger()));
             if (lCor.isValid())
-                Grade->Canvas().Brush.Color = TColor(lCor.red() | (lCor.green() << 8) | (lCor.blue() << 16));
+                Grade->Canvas().Brush.Color = QColorToColor(lCor);
         }
         Grade->Canvas().Font.SetColor(clBlack);
         Grade->Canvas().Font.SetBold(s & gdSelected);

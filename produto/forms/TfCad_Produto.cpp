@@ -60,20 +60,14 @@ TItensTela Status(TBaseSistema *)
     return {{S("0"), S("Ativo")}, {S("1"), S("Inativo")}};
 }
 
-// The GTIN verdict's colour (blue-green-red): valid white (a package money green), NCM
-// divergent yellow, not in the registry orange, data withheld grey, invalid pink.
-TColor CorDoCodigoBarra(const Variant &pStatus, bool pPacote)
+// The swatch of the GTIN legend for a barcode's STATUS: 1 to 4 in order, anything else invalid.
+int SwatchDoStatus(const Variant &pStatus)
 {
-    switch (pStatus.IsNull() ? -1 : pStatus.AsInteger()) {
-    case 1: return pPacote ? TColor(0xC0DCC0) : clWhite;
-    case 2: return TColor(0x80FFFF);
-    case 3: return TColor(0x0080FF);
-    case 4: return clScrollBar;
-    default: return TColor(0x8080FF);
-    }
+    const int s = pStatus.IsNull() ? 0 : pStatus.AsInteger();
+    return s >= 1 && s <= 4 ? s - 1 : 4;
 }
 
-// The legends beside the grids, in the colours their rows are painted with.
+// The legends beside the grids: the rows are painted from their swatches, so both agree.
 TItensTela LegendaGtin(TBaseSistema *)
 {
     return {{S("#FFFFFF"), S("GTIN Válido")},
@@ -445,7 +439,9 @@ void TfCad_Produto::LigarEventos()
             const int lRecNo = lFornecedores->RecNoDesenho();
             TField *f = d->FieldByName(S("PRINCIPAL"));
             const Variant v = lRecNo > 0 ? d->ValueAt(lRecNo - 1, f->Index()) : f->AsVariant();
-            lFornecedores->Canvas().Brush.Color = v.AsString() == QLatin1String("S") ? TColor(0xC0DCC0) : clWhite;
+            lFornecedores->Canvas().Brush.Color = v.AsString() == QLatin1String("S")
+                                                      ? QColorToColor(FConstrutor.CorLegenda(S("Lgd_Fornecedor"), 0))
+                                                      : clWhite;
         }
         lFornecedores->DefaultDrawColumnCell(Rect, DataCol, Column, State);
     };
@@ -463,7 +459,10 @@ void TfCad_Produto::LigarEventos()
             TSysCfgGeral *g = Geral();
             const Variant lCaixa = Valor("LKP_CODIGO_CAIXA");
             const bool lPacote = g && g->Venda()->UtilizaCodigoPacote && !lCaixa.IsNull() && lCaixa.AsInteger() != 0;
-            lCodigos->Canvas().Brush.Color = CorDoCodigoBarra(Valor("STATUS"), lPacote);
+            const QColor lCor = lPacote && SwatchDoStatus(Valor("STATUS")) == 0
+                                    ? FConstrutor.CorLegenda(S("Lgd_Pacote"), 0)
+                                    : FConstrutor.CorLegenda(S("Lgd_CodigoBarra"), SwatchDoStatus(Valor("STATUS")));
+            lCodigos->Canvas().Brush.Color = QColorToColor(lCor);
         }
         lCodigos->DefaultDrawColumnCell(Rect, DataCol, Column, State);
     };
