@@ -8,8 +8,12 @@
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "TPortaMensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/uTMov_VendaRepresentacao.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -89,10 +93,14 @@ void TOtr_CopiaPedido::Executar(int pOrigem)
     TAbsDataBase *b = TBaseDadosPadrao::BD();
     std::unique_ptr<TMov_VendaPedido> lOrigem(TBase::Create<TMov_VendaPedido>(nullptr, b));
     auto *lItens = TBase::Create<TMov_VendaPedidoItem>(lOrigem.get());
+    auto *lRepresentacao = TBase::Create<TMov_Vendarepresentacao>(lOrigem.get());
     lOrigem->LoadFromDBChildrens({Variant(FPedidoID)});
     if (lOrigem->DtSet()->IsEmpty())
         throw TExceptionValidacao(QStringLiteral("Pedido inexistente!"));
     FMov_PedidoDestino->LoadFromDBChildrens({Variant(0)});
+    const bool lComRepresentacao = FTipoPedido != 1 && FMovRepresentacaoDestino;
+    if (lComRepresentacao)
+        FMovRepresentacaoDestino->LoadFromDB({Variant(0)});
     const bool lRateio = FMov_PedidoDestino->FPermitirRateio;
     FMov_PedidoDestino->FPermitirRateio = false;
     QString lInativos;
@@ -120,6 +128,12 @@ void TOtr_CopiaPedido::Executar(int pOrigem)
                 C("FK_PEDIDO_SITUACAO")->Clear();
             else
                 C("FK_PEDIDO_SITUACAO")->SetValue(lSituacao);
+        }
+        if (lComRepresentacao && FRepresentacaoID != 0 && GSysCfg() && GSysCfg()->Geral()->Venda()->PedidoRepresentacao &&
+            !lRepresentacao->DtSet()->IsEmpty()) {
+            FMovRepresentacaoDestino->Incluir();
+            FMovRepresentacaoDestino->Campo(QStringLiteral("FK_FORNECEDOR"))
+                ->SetValue(lRepresentacao->Campo(QStringLiteral("FK_FORNECEDOR"))->AsVariant());
         }
         TAbsDtSet *d = lItens->DtSet();
         for (d->First(); !d->Eof(); d->Next()) {

@@ -3,6 +3,7 @@
 
 class TMov_Pedido;
 class TMov_PedidoItem;
+class TMov_Vendarepresentacao;
 
 // Builds a new order in the destination entities as a copy of an order: the
 // header without what a new order must not inherit (number, status, totals,
@@ -14,6 +15,11 @@ public:
     qint32 FPedidoID = 0;
     TMov_Pedido *FMov_PedidoDestino = nullptr;
     TMov_PedidoItem *FMov_ItemDestino = nullptr;
+    // Optional: the represented supplier goes along when the sales setting asks
+    // for it and the source has a representation.
+    TMov_Vendarepresentacao *FMovRepresentacaoDestino = nullptr;
+    qint32 FTipoPedido = 0;  // kind of the destination order type, 1 purchase
+    qint32 FRepresentacaoID = 0;
 
     // pOrigem 255 keeps the origin of the copied order.
     void Executar(int pOrigem);

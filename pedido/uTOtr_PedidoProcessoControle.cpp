@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 
+#include <QDateTime>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,11 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
+#include "TField.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "pedido/TMov_Pedido.h"
 #include "uT_TipoComumException.h"
 
 TOtr_PedidoProcessoControle *TOtr_PedidoProcessoControle::FInstancia = nullptr;
@@ -200,6 +206,61 @@ void TOtr_PedidoProcessoControle::VoltarProcessoAnterior(const Variant &FPedidoI
             return PrimeiroDeOutro(Status(l), int(FProcesso));
         return SeguinteSeIgual(l, int(FProcesso), int(FProcessoStatus));
     });
+}
+
+void TOtr_PedidoProcessoControle::ReiniciarProcesso(const Variant &FPedidoID, TAbsTransaction *FTrans)
+{
+    if (Nulo(FPedidoID))
+        return;
+    const qint32 lPedido = FPedidoID.AsInteger();
+    std::unique_ptr<TMov_Pedido> p(TBase::Create<TMov_Pedido>(FTrans));
+    p->LoadFromDB({Variant(lPedido)});
+    const auto C = [&p](const char *c) { return p->Campo(QLatin1String(c)); };
+    if (C("STATUS")->AsInteger() == 3)
+        throw TExceptionValidacao(QStringLiteral("Não é possível reiniciar o processo de pedidos cancelados!"));
+    if (C("ENTREGA_STATUS")->AsInteger() != 0)
+        throw TExceptionValidacao(
+            QStringLiteral("Há entrega ligada a esse pedido, por favor exclua antes de reiniciar os processos"));
+    TAbsDataBase *lBase = FTrans->AbsDataBase();
+    lBase->ExecuteSQL(FTrans, QStringLiteral("DELETE FROM PEDIDO_STATUS_LOG WHERE TIPO = 3 and FK_PEDIDO = ?"),
+                      {Variant(lPedido)});
+    lBase->ExecuteSQL(FTrans,
+                      QStringLiteral("DELETE FROM PEDIDO_SEPARACAO_ITEM PSI WHERE PSI.FK_PEDIDO_SEPARACAO IN "
+                                     "(SELECT PS.ID FROM PEDIDO_SEPARACAO PS where PS.FK_PEDIDO = :FK_PEDIDO)"),
+                      {Variant(lPedido)});
+    lBase->ExecuteSQL(FTrans, QStringLiteral("DELETE FROM PEDIDO_SEPARACAO PS where PS.FK_PEDIDO = :FK_PEDIDO"),
+                      {Variant(lPedido)});
+    lBase->ExecuteSQL(FTrans, QStringLiteral("DELETE FROM PEDIDO_CONFERENCIA PC where PC.FK_PEDIDO = :FK_PEDIDO"),
+                      {Variant(lPedido)});
+    const qint32 lUsuario = DadosGerais && DadosGerais->UsuarioAtual() ? DadosGerais->UsuarioAtual()->ID : 0;
+    // Step and state will not change, so the trigger writes no row: the restart writes its own.
+    if (C("PROCESSO_ATUAL")->AsInteger() == int(TTpCtrlPrVn_ProcessoInicial) && C("PROCESSO_STATUS")->AsInteger() == 1)
+        lBase->ExecuteSQL(FTrans,
+                          QStringLiteral("INSERT INTO PEDIDO_STATUS_LOG\r  (ID,   FK_PEDIDO, DATA_HORA,         TIPO,  "
+                                         "STATUS,  FK_USUARIO,  FK_PEDIDO_SITUACAO,  PROCESSO_STATUS)\rVALUES\r  "
+                                         "(gen_id(GEN_PED_STATUS_LOG, 1), :FK_PEDIDO, CURRENT_TIMESTAMP, :TIPO, :STATUS, "
+                                         ":FK_USUARIO, :FK_PEDIDO_SITUACAO, :PROCESSO_STATUS)"),
+                          {Variant(lPedido), Variant(3), Variant(0),
+                           lUsuario ? Variant(lUsuario) : Variant::Null(), C("FK_PEDIDO_SITUACAO")->AsVariant(),
+                           Variant(1)});
+    p->Editar();
+    C("STATUS")->SetAsInteger(1);
+    C("PROCESSO_ATUAL")->SetAsInteger(0);
+    C("PROCESSO_STATUS")->SetAsInteger(1);
+    C("STATUS_LIBFINAN")->SetAsInteger(0);
+    C("DATA_HORA_LIBFINAN")->SetAsVariant(Variant::Null());
+    C("FK_USUARIO_LIBFINAN")->SetAsVariant(Variant::Null());
+    C("ENTREGA_STATUS")->SetAsInteger(0);
+    TSysCfgEmpresa *lEmpresa = GSysCfg() ? GSysCfg()->Empresa(C("FK_EMPRESA")->AsInteger()) : nullptr;
+    if (lEmpresa && lEmpresa->Venda()->ControlaProcessoVenda == TCtrlPrVn_Sim) {
+        const QString lNome = DadosGerais && DadosGerais->UsuarioAtual() ? DadosGerais->UsuarioAtual()->Nome : QString();
+        C("MOTIVO_CANCELAMENTO")->SetAsString(C("MOTIVO_CANCELAMENTO")->AsString() + QStringLiteral("\n\r") +
+                                              QStringLiteral("Processo de Venda reiniciado às ") +
+                                              QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
+                                              QStringLiteral(" pelo usuário: ") + lNome);
+    }
+    p->Gravar();
+    p->SendToDB();
 }
 
 QList<TPedidoLog> TOtr_PedidoProcessoControle::GetPedidoLogListaTiposIgnorados(qint32 pPedidoID)

@@ -29,6 +29,10 @@ public:
     void VoltarProcessoAnterior(const Variant &FPedidoID, TTipoControleProcessoVenda FProcesso);
     void VoltarProcessoAnterior(const Variant &FPedidoID, TTipoControleProcessoVenda FProcesso,
                                 TStatusControleProcessoVenda FProcessoStatus, bool pVoltarProcesso);
+    // Puts the order back at the start of its process (open, step log and
+    // separation and conference work cleared) inside the caller's transaction,
+    // which commits it.
+    void ReiniciarProcesso(const Variant &FPedidoID, TAbsTransaction *FTrans);
     // The order's invoice-cancellation rows, newest first.
     QList<TPedidoLog> GetPedidoLogListaTiposIgnorados(qint32 pPedidoID);
 
