@@ -13,6 +13,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
 #include "consulta/bPZ_Consulta.h"
@@ -20,12 +21,14 @@
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "if_Progress.h"
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "pedido/uT_Pedido.h"
 #include "pedido/uTOtr_CopiaPedido.h"
+#include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 
@@ -91,6 +94,7 @@ constexpr TControleTela kControles[] = {
     {.Nome = "MnBtn_Gerar", .Caption = "Gerar Pedido", .Tipo = TTipoControle::Botao, .Oculto = true},
     {.Nome = "Btn_Faturar", .Caption = "Gerar Nt. Fiscal", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_CancelarBaixa", .Caption = "Cancelar Baixa", .Tipo = TTipoControle::Botao, .Oculto = true},
+    {.Nome = "Btn_Imprimir", .Caption = "Imprimir", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_Copiar", .Caption = "Copiar", .Tipo = TTipoControle::Botao},
     // "Consulta": the filters, the legend; the base's search line and grid follow.
     {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = TTipoControle::Grupo, .Pagina = "TabSht_Consulta"},
@@ -143,6 +147,8 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DBEd_Cliente", .Caption = "Cliente", .Campo = "FK_CADASTRO", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 8,
      .Pagina = "PnDados", .MesmaLinha = true, .Pesquisa = "Cliente", .NomeTexto = "DBLbl_Cliente",
      .CampoTexto = "LKP_CADASTRO"},
+    {.Nome = "Btn_MaisInfo", .Caption = "Mais infor.", .Tipo = TTipoControle::Botao, .Pagina = "PnDados",
+     .MesmaLinha = true},
     {.Nome = "DBEd_DataEmissao", .Caption = "Dta. Emissao ", .Campo = "DATA_EMISSAO", .Tipo = TTipoControle::Data,
      .Pagina = "PnDados", .SomenteLeitura = true},
     {.Nome = "DBEd_DataSaida", .Caption = "Dt. Saida ", .Campo = "DATA_SAIDA_ENTRADA", .Tipo = TTipoControle::Data,
@@ -359,6 +365,8 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     Botao(S("Btn_Faturar"))->OnClick = [this](QObject *) { GerarNotaFiscal(); };
     Botao(S("Btn_PedidoSituacao"))->OnClick = [this](QObject *) { SituacaoPedido(); };
     Botao(S("Btn_Copiar"))->OnClick = [this](QObject *) { Copiar(); };
+    Botao(S("Btn_Imprimir"))->OnClick = [this](QObject *) { Imprimir(); };
+    Botao(S("Btn_MaisInfo"))->OnClick = [this](QObject *) { MaisInformacoes(); };
     Botao(S("Btn_NovoItem"))->OnClick = [this](QObject *) { NovoItem(); };
     Botao(S("Btn_EditarItem"))->OnClick = [this](QObject *) { EditarItem(); };
     Botao(S("Btn_ExcluirItem"))->OnClick = [this](QObject *) { ExcluirItem(); };
@@ -484,7 +492,9 @@ void TfMov_VendaPedido::HabilitaForm(bool pEdicao)
     FConstrutor.HabilitarItens(false);
     for (const char *n : {"Btn_NovoItem", "Btn_EditarItem", "Btn_ExcluirItem"})
         Botao(S(n))->setEnabled(pEdicao);
+    // Both act on the order shown, edited or not.
     Botao(S("Btn_PedidoSituacao"))->setEnabled(true);
+    Botao(S("Btn_MaisInfo"))->setEnabled(true);
     const bool lMulti = GSysCfg() && GSysCfg()->Geral()->MultiEmpresa;
     Controle(S("DBEd_Empresa"))->setEnabled(pEdicao && lMulti);
     Controle(S("BtnEd_Empresa"))->setEnabled(lMulti);
@@ -948,6 +958,104 @@ void TfMov_VendaPedido::Copiar()
     }
     FTabelaPreco = FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger();
     AtualizarSituacao();
+}
+
+namespace {
+
+// Fixed models and text layouts are printed by the print-layout engine, which
+// this installation does not have yet.
+[[noreturn]] void SemImpressaoFixa()
+{
+    throw TExceptionRecursoNaoDisponivel(
+        S("Esta instalação ainda não imprime pedidos em modelo fixo ou layout texto.\r"
+          "Selecione um relatório dinâmico nas configurações de impressão da empresa."));
+}
+
+void ImprimirDinamico(qint32 pRelatorio, qint32 pPedido, const char *pSemModelo, const char *pTitulo)
+{
+    if (pRelatorio == 0)
+        throw TExceptionErroInterno(S(pSemModelo));
+    TRel_VisualizadorDinamico::SetReportForm(pRelatorio, {Variant(pPedido), Variant(S("0"))}, S(pTitulo));
+}
+
+}  // namespace
+
+void TfMov_VendaPedido::Imprimir()
+{
+    qint32 lId = 0;
+    if (!PrincipalVisivel()) {
+        if (ConsultaTemRegistro()) {
+            lId = IdDaConsulta();
+            FPedido->LoadFromDB({Variant(lId)});
+        }
+    } else if (!FPedido->DtSet()->IsEmpty()) {
+        lId = FPedido->Campo(S("ID"))->AsInteger();
+    }
+    if (lId == 0 || FPedido->DtSet()->IsEmpty())
+        throw TExceptionValidacao(S("Não há nenhum registro para imprimir!"));
+    TSysCfgEmpresa *lEmpresa = GSysCfg() ? GSysCfg()->Empresa(FPedido->Campo(S("FK_EMPRESA"))->AsInteger()) : nullptr;
+    if (!lEmpresa)
+        throw TExceptionValidacao(S("Não há nenhum registro para imprimir!"));
+    TSysCfgEmpresaImpressao *lImpressao = lEmpresa->Impressao();
+    const Variant lTipo = TBaseDadosPadrao::BD()->GetLookup(FPedido->Campo(S("FK_TIPO_PEDIDO"))->AsVariant(), S("ID"),
+                                                            S("TIPO_PEDIDO"), S("TIPO"), QString(), nullptr, false);
+    if (!Vazio(lTipo) && lTipo.AsInteger() == TpPedTp_OrcamentoVenda) {
+        const TSysCfgEmpresaImpressaoOrcamento &o = lImpressao->Orcamento;
+        if (o.TipoImpressao == TImpOrcmntTp_Fixo) {
+            if (o.Modelo == 0)
+                throw TExceptionErroInterno(
+                    S("Não há um modelo de Orçamento de vendas selecionado nas configurações da empresa!"));
+            SemImpressaoFixa();
+        }
+        if (o.TipoImpressao == TImpOrcmntTp_Dinamico) {
+            ImprimirDinamico(o.DinamicoID, lId,
+                             "Não há um modelo dinâmico de Orçamento de vendas selecionado nas configurações da empresa!",
+                             "Orçamento de Vendas");
+            return;
+        }
+    }
+    const TSysCfgEmpresaImpressaoVenda &v = lImpressao->Venda;
+    switch (v.TipoImpressao) {
+    case TImpTpVnd_Fixo:
+        SemImpressaoFixa();
+    case TImpTpVnd_Dinamico:
+        ImprimirDinamico(v.DinamicoID, lId,
+                         "Não há um modelo dinâmico de Pedido de vendas selecionado nas configurações da empresa!",
+                         "Pedido de Vendas");
+        return;
+    case TImpTpVnd_Layout:
+        if (v.LayoutID == 0)
+            throw TExceptionErroInterno(S("Não há um layout de pedido de vendas selecionado nas configurações da empresa!"));
+        SemImpressaoFixa();
+    case TImpTpVnd_MiniImpressora:
+        return;  // the mini printer prints at the till, never from here
+    }
+}
+
+void TfMov_VendaPedido::MaisInformacoes()
+{
+    const qint32 lCliente =
+        PrincipalVisivel() && !FPedido->DtSet()->IsEmpty() ? FPedido->Campo(S("FK_CADASTRO"))->AsInteger() : 0;
+    if (lCliente == 0)
+        return;
+    const TSysCfgGeralVenda *lVenda = GSysCfg() ? GSysCfg()->Geral()->Venda() : nullptr;
+    const TUsuarioVO *u = DadosGerais ? DadosGerais->UsuarioAtual() : nullptr;
+    const bool lRestrito = lVenda && u && u->Tipo != UsTp_Administrador &&
+                           (lVenda->VisualizacaoVendedor == TVisuVend_Vendas_Clientes ||
+                            lVenda->VisualizacaoVendedor == TVisuVend_Vendas) &&
+                           !TPZ_ControleUsuario::Permissao(Modulo_FuncVendedorPedido);
+    if (lRestrito) {
+        TAbsDataBase *b = TBaseDadosPadrao::BD();
+        const Variant lFuncionario =
+            b->GetLookup(Variant(u->ID), S("ID"), S("SYS_USUARIO"), S("FK_FUNCIONARIO"), QString(), nullptr, false);
+        const Variant lVendedor =
+            b->GetLookup(Variant(lCliente), S("ID"), S("CADASTRO"), S("FK_VENDEDOR"), S("CHK_CLIENTE = 'S'"), nullptr,
+                         false);
+        if (!Vazio(lFuncionario) && lFuncionario.AsInteger() != 0 &&
+            (Vazio(lVendedor) || lVendedor.AsInteger() != lFuncionario.AsInteger()))
+            throw TExceptionValidacao(S("Você não tem permissão para visualizar este cliente!"));
+    }
+    TPZ_Interface::OpenFormSetLink(S("TfCad_Cliente"), lCliente, Variant());
 }
 
 void TfMov_VendaPedido::GetPedido(qint32 pID)

@@ -8,7 +8,7 @@ class TMov_VendaPedidoItem;
 // "Pedido de Venda": finds sales orders by every filter of the list with their
 // status colours, keys an order with its items (the item panel edits the row the
 // read-only grid shows until Ctrl+G posts it), and settles ("Baixar Pedido"),
-// bills ("Gerar Nt. Fiscal") and sets the situation of an order.
+// bills ("Gerar Nt. Fiscal"), prints, copies and sets the situation of an order.
 class TfMov_VendaPedido : public TfCad_CadastroPadraoDe<TMov_VendaPedido, TCns_VendaPedido> {
     Q_OBJECT
 public:
@@ -42,6 +42,10 @@ public:
     void SituacaoPedido();
     // A new order in edit as a copy of the list's (or the page's) order; the operator saves it.
     void Copiar();
+    // The list's (or the page's) order through the print setting of its company.
+    void Imprimir();
+    // The order's customer in the customer screen, when the user may see it.
+    void MaisInformacoes();
 
     // For other screens: shows that order; a new order of that customer.
     void GetPedido(qint32 pID);

@@ -4,6 +4,9 @@
 #include <QTest>
 
 #include "BaseTelaPedido.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "relatorio/uTRel_VisualizadorDinamico.h"
+#include "uT_ModulosSistema.h"
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "testkit/tela/RoteiroTela.h"
 
@@ -139,6 +142,111 @@ TEST_F(TelaVendaPedido, ItemDigitadoNaGradeEPostadoUmaVez)
     EXPECT_FALSE(t->findChild<QWidget *>(QStringLiteral("DBBtnEd_ProdutoCodBarras"))->isEnabled());
     SalvarTela(t, QStringLiteral("TfMov_VendaPedido_dados"));
     t->FPedido->Cancelar();
+    delete t;
+}
+
+// What "Imprimir" does with each print setting of the company: the dynamic
+// report it runs, with its title and parameters, or the setting's message.
+struct CasoImpressao {
+    const char *nome;
+    bool orcamento;
+    int tipoVenda, tipoOrcamento, dinamico, modeloOrcamento;
+    const char *relatorio;  // "id|title|order" or the error
+};
+
+const CasoImpressao kImpressoes[] = {
+    {"venda_dinamico", false, TImpTpVnd_Dinamico, 0, 7, 0, "7|Pedido de Vendas|2"},
+    {"venda_dinamico_sem_relatorio", false, TImpTpVnd_Dinamico, 0, 0, 0,
+     "Não há um modelo dinâmico de Pedido de vendas selecionado nas configurações da empresa!"},
+    {"venda_layout_sem_layout", false, TImpTpVnd_Layout, 0, 0, 0,
+     "Não há um layout de pedido de vendas selecionado nas configurações da empresa!"},
+    {"venda_mini_impressora_nada", false, TImpTpVnd_MiniImpressora, 0, 7, 0, ""},
+    {"orcamento_dinamico", true, TImpTpVnd_Dinamico, TImpOrcmntTp_Dinamico, 8, 0, "8|Orçamento de Vendas|2"},
+    {"orcamento_sem_modelo_fixo", true, TImpTpVnd_Dinamico, TImpOrcmntTp_Fixo, 8, 0,
+     "Não há um modelo de Orçamento de vendas selecionado nas configurações da empresa!"},
+    {"orcamento_usa_o_da_venda", true, TImpTpVnd_Dinamico, TImpOrcmntTp_UsaPedidoVenda, 9, 0,
+     "9|Pedido de Vendas|2"},
+};
+
+class ImpressaoDoPedido : public TelaVendaPedido {};
+
+TEST_F(ImpressaoDoPedido, SegueAConfiguracaoDaEmpresa)
+{
+    QString lRodado;
+    TRel_VisualizadorDinamico::SetExecutor([&lRodado](qint32 pId, const QStringList &, const std::vector<Variant> &p,
+                                                      const QString &pTitulo, const TOnBeforeExecute &, const QString &) {
+        lRodado = QStringLiteral("%1|%2|%3").arg(pId).arg(pTitulo).arg(p.empty() ? QString() : p.front().AsString());
+        EXPECT_EQ(p.size(), 2u);
+    });
+    TfMov_VendaPedido *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    // Nothing listed yet: nothing to print.
+    TocarPassos(t, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space}});
+    EXPECT_EQ(Erros, QStringList{QStringLiteral("Não há nenhum registro para imprimir!")});
+    TSysCfgEmpresaImpressao *lImpressao = GSysCfg()->Empresa(21)->Impressao();
+    // The first case from the list's row, the others from the page of that order:
+    // the list shows sales only, so the order's type turns into a quote in place.
+    bool lPrimeiro = true;
+    for (const CasoImpressao &c : kImpressoes) {
+        SCOPED_TRACE(c.nome);
+        Erros.clear();
+        lRodado.clear();
+        BaseTelaPedido::Executar(QStringLiteral("update TIPO_PEDIDO set TIPO = %1 where ID = 1").arg(c.orcamento ? 8 : 0));
+        lImpressao->Venda.TipoImpressao = TImpressaoModeloVenda(c.tipoVenda);
+        lImpressao->Venda.DinamicoID = c.dinamico;
+        lImpressao->Orcamento.TipoImpressao = TImpressaoOrcamentoModeloTipo(c.tipoOrcamento);
+        lImpressao->Orcamento.DinamicoID = c.dinamico;
+        lImpressao->Orcamento.Modelo = c.modeloOrcamento;
+        if (lPrimeiro)
+            TocarPassos(t, NaLinha(0, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space},
+                                       {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}}));
+        else
+            TocarPassos(t, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space}});
+        lPrimeiro = false;
+        const QString lEsperado = QString::fromUtf8(c.relatorio);
+        if (lEsperado.contains(QLatin1Char('|')) || lEsperado.isEmpty()) {
+            EXPECT_EQ(lRodado, lEsperado);
+            EXPECT_TRUE(Erros.isEmpty()) << Erros.join(QLatin1Char(' ')).toStdString();
+        } else {
+            EXPECT_EQ(Erros, QStringList{lEsperado});
+            EXPECT_TRUE(lRodado.isEmpty());
+        }
+    }
+    TRel_VisualizadorDinamico::SetExecutor({});
+    delete t;
+}
+
+// "Mais infor." opens the customer only for a user who may see it.
+TEST_F(TelaVendaPedido, MaisInformacoesRecusaOClienteDeOutroVendedor)
+{
+    BaseTelaPedido::Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (61, 'VENDEDOR A', 'S', 0)"));
+    BaseTelaPedido::Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (62, 'VENDEDOR B', 'S', 0)"));
+    BaseTelaPedido::Executar(QStringLiteral("update CADASTRO set FK_VENDEDOR = 62 where ID = 31"));
+    BaseTelaPedido::Executar(QStringLiteral("update SYS_USUARIO set FK_FUNCIONARIO = 61 where ID = 1"));
+    TfMov_VendaPedido *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, NaLinha(0, {{.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                               {.foco = "Btn_MaisInfo", .tecla = Qt::Key_Space}}));
+    EXPECT_TRUE(Erros.isEmpty()) << "an administrator sees every customer";
+
+    const TUsuarioVO lAntes = *DadosGerais->UsuarioAtual();
+    DadosGerais->UsuarioAtual()->ID = 1;
+    DadosGerais->UsuarioAtual()->Tipo = UsTp_Usuario;
+    TSysCfgUsuarios *u = GSysCfg()->Usuario(DadosGerais->UsuarioAtual()->ID);
+    u->Loaded = true;
+    u->UsuarioTipo = UsTp_Usuario;
+    u->PermissaoLista.insert(TPZ_ControleUsuario::Maiusculo(Modulo_FuncVendedorPedido.Modulo()), TRecPermissoes{});
+    GSysCfg()->Geral()->Venda()->VisualizacaoVendedor = TVisuVend_Vendas;
+    TocarPassos(t, {{.foco = "Btn_MaisInfo", .tecla = Qt::Key_Space}});
+    EXPECT_EQ(Erros, QStringList{QStringLiteral("Você não tem permissão para visualizar este cliente!")});
+
+    Erros.clear();
+    BaseTelaPedido::Executar(QStringLiteral("update CADASTRO set FK_VENDEDOR = 61 where ID = 31"));
+    TocarPassos(t, {{.foco = "Btn_MaisInfo", .tecla = Qt::Key_Space}});
+    EXPECT_TRUE(Erros.isEmpty()) << "the customer's own seller";
+    *DadosGerais->UsuarioAtual() = lAntes;
     delete t;
 }
 
