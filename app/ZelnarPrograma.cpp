@@ -46,6 +46,7 @@
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "pedido/forms/RegistrarFormulariosPedido.h"
+#include "pedido/uTRegrasVenda.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "links/forms/RegistrarLinks.h"
@@ -205,6 +206,7 @@ void RegistrarFormularios()
     RegistrarFormulariosSuporte();
     RegistrarFormulariosNotaFiscal();
     RegistrarFormulariosPedido();
+    InstalarRegrasVenda();
     // The order screens bill through the invoice folder's converter, which sits above them.
     TOtr_PedidoFaturamento::SetFaturar([](TBase *pDono, qint32 pPedido, bool pIncluiServico) {
         TOtr_PedidoToNotaFiscal c(pDono);

@@ -1,5 +1,7 @@
 #include "pedido/TMov_VendaPedidoItem.h"
 
+#include <vector>
+
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -9,11 +11,13 @@
 #include "TPortaMensagem.h"
 #include "TDadosGerais.h"
 #include "pedido/TMov_VendaPedido.h"
+#include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/TOtr_ProdutoSaldo.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "tributacao/TOtr_FiscalTributoCalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
@@ -157,6 +161,106 @@ void TMov_VendaPedidoItem::DataSetNewRecord(TDataSet *DataSet)
         p->Campo(S("FK_VENDEDOR"))->SetAsVariant(Campo(S("FK_VENDEDOR"))->AsVariant());
     if (g && g->SistemaFlex()->UtilizaSistemaFlex)
         Campo(S("TIPO_DESCONTO"))->SetAsInteger(TPdDscTp_Flex);
+}
+
+void TMov_VendaPedidoItem::DataSetAfterPost(TDataSet *DataSet)
+{
+    if (DtSet()->Status() == DtSetSt_Browsing && Geral() && Geral()->Venda()->AgrupamentoItens && !IgnoraAgrupamento())
+        Agrupar();
+    TMov_PedidoItem::DataSetAfterPost(DataSet);
+}
+
+void TMov_VendaPedidoItem::Agrupar()
+{
+    TAbsDtSet *d = DtSet();
+    const auto F = [this](const char *c) { return Campo(S(c)); };
+    const auto V = [&F](const char *c) { return F(c)->IsNull() ? 0.0 : F(c)->AsFloat(); };
+    const auto Nota = [&F] { return F("OBSERVACAO")->AsString().trimmed().toUpper(); };
+    const int lNova = d->RecNo();
+    const qint32 lProduto = F("FK_PRODUTO")->AsInteger();
+    const double lUnitario = TPZ_Numeric::Arredondar(V("VALOR_UNITARIO"), 2, true);
+    const Variant lLista = F("FK_LISTA_ESCOLAR")->AsVariant();
+    const QString lNota = Nota();
+    const qint32 lTabela = F("FK_TABELA_PRECO")->AsInteger();
+    static const char *const kSomados[] = {"VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_SUBSIDIO",
+                                           "FRETE_VALOR",    "SEGURO_VALOR",    "VALOR_IPI"};
+    std::vector<double> lNovos;
+    for (const char *c : kSomados)
+        lNovos.push_back(V(c));
+    const double lQuantidade = V("QUANTIDADE");
+
+    const bool lMinimo = TravaMinimoVendaAtivada();
+    SetTravaMinimoVendaAtivada(false);
+    SetTravaDescontoMaximo(false);
+    d->DisableControls();
+    const TDataSetNotifyEvent lDepois = d->AfterPost;
+    d->AfterPost = nullptr;
+    TMov_Pedido *lPedido = Pedido();
+    if (lPedido)
+        lPedido->FPermitirRateio = false;
+    const auto lRestaurar = [&] {
+        if (lPedido)
+            lPedido->FPermitirRateio = true;
+        d->AfterPost = lDepois;
+        d->EnableControls();
+        SetTravaMinimoVendaAtivada(lMinimo);
+        SetTravaDescontoMaximo(true);
+    };
+    const auto Igual = [&] {
+        if (d->RecNo() == lNova || F("FK_PRODUTO")->AsInteger() != lProduto || F("FK_LISTA_ESCOLAR")->AsVariant() != lLista ||
+            Nota() != lNota)
+            return false;
+        if (TPZ_Numeric::Arredondar(V("VALOR_UNITARIO"), 2, true) == lUnitario)
+            return true;
+        const qint32 lEmpresa = lPedido ? lPedido->Campo(S("FK_EMPRESA"))->AsInteger() : 0;
+        return TOtr_PedidoDesconto::CheckDescontoTabela(lProduto, lEmpresa, lTabela, F("FK_TABELA_PRECO")->AsInteger());
+    };
+    try {
+        for (d->First(); !d->Eof(); d->Next()) {
+            if (!Igual())
+                continue;
+            const auto lExcluirNova = [&] {
+                if (lNova < 1 || lNova > d->RecordCount())
+                    throw TExceptionErroInterno(S("Houve um erro no agrupamento e o item não pode ser excluido!"));
+                d->SetRecNo(lNova);
+                Excluir();
+                SetSequencia(Sequencia() - 1);
+            };
+            try {
+                Editar();
+                const double lSoma = V("QUANTIDADE") + lQuantidade;
+                if (lSoma == 0)
+                    throw TExceptionTravaVendaSemEstoque(S("Produto sem Estoque!"));
+                std::vector<double> lTotais;
+                for (size_t k = 0; k < std::size(kSomados); ++k)
+                    lTotais.push_back(V(kSomados[k]) + lNovos[k]);
+                F("QUANTIDADE")->SetAsFloat(lSoma);
+                for (size_t k = 0; k < std::size(kSomados); ++k)
+                    F(kSomados[k])->SetAsFloat(lTotais[k]);
+                F("IMPRESSO")->SetAsInteger(0);
+                AtualizaPercentualIPI();
+                Gravar();
+            } catch (const TExceptionTravaVendaSemEstoque &e) {
+                Cancelar();
+                lExcluirNova();
+                throw TExceptionTravaVendaSemEstoqueOnAgrupamento(e.Message());
+            } catch (...) {
+                Cancelar();
+                lExcluirNova();
+                throw;
+            }
+            lExcluirNova();
+            break;
+        }
+        if (lNova >= 1 && lNova <= d->RecordCount())
+            d->SetRecNo(lNova);
+        else
+            d->Last();
+    } catch (...) {
+        lRestaurar();
+        throw;
+    }
+    lRestaurar();
 }
 
 void TMov_VendaPedidoItem::DataSetAfterEdit(TDataSet *DataSet)

@@ -53,9 +53,12 @@ protected:
     void DataSetNewRecord(TDataSet *DataSet) override;
     void DataSetBeforePost(TDataSet *DataSet) override;
     void DataSetAfterEdit(TDataSet *DataSet) override;
+    // An item equal to an earlier one (product, list, note, price) is merged into it.
+    void DataSetAfterPost(TDataSet *DataSet) override;
     virtual void EstoqueGetText(TField *Sender, QString &Text, bool DisplayText);
 
 private:
+    void Agrupar();
     Variant FVendedorID;
     TTravaVendaEstoque FTravaVendaEstoque = TravaVendaEst_Nao;
     bool FTravaVendaEstoqueAtivada = true;

@@ -1,5 +1,7 @@
 #include "pedido/uT_Pedido.h"
 
+#include <QLocale>
+
 namespace {
 
 QStringList Lista(std::initializer_list<const char *> pTextos)
@@ -139,6 +141,28 @@ const QStringList &FretePorContaLongo()
 QString Texto(const QStringList &pLista, int pCodigo)
 {
     return pCodigo >= 0 && pCodigo < pLista.size() ? pLista.at(pCodigo) : QString();
+}
+
+namespace {
+const QLocale &Brasil()
+{
+    static const QLocale l = [] {
+        QLocale r(QLocale::Portuguese, QLocale::Brazil);
+        r.setNumberOptions(QLocale::OmitGroupSeparator);
+        return r;
+    }();
+    return l;
+}
+}  // namespace
+
+QString Numero(double pValor)
+{
+    return Brasil().toString(pValor, 'g', 15);
+}
+
+QString Numero2(double pValor)
+{
+    return Brasil().toString(pValor, 'f', 2);
 }
 
 } // namespace PedidoTextos

@@ -41,6 +41,10 @@ const QStringList &FretePorContaCurto();
 const QStringList &FretePorContaLongo();
 // The entry at pCodigo, empty outside the list.
 QString Texto(const QStringList &pLista, int pCodigo);
+// A number as the messages write it: decimal comma, no fixed decimals, no
+// thousands separator; and with two decimals.
+QString Numero(double pValor);
+QString Numero2(double pValor);
 }
 
 // Detaches a field's change handler while a derived value is written, and puts

@@ -10,8 +10,15 @@
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
+#include "pedido/uTOtr_ProdutoDesconto.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+
+// Texts readable in a failure.
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << l.join(QStringLiteral(" | ")).toStdString();
+}
 
 namespace {
 
@@ -237,6 +244,36 @@ TEST_F(RegrasDeDesconto, VariedadesTrocamATabelaDoPedidoPelaMaiorRegraAlcancada)
     EXPECT_EQ(P("FK_TABELA_PRECO")->AsInteger(), 2);
     EXPECT_EQ(I("FK_DESC_AUTO")->AsInteger(), 41);
     EXPECT_EQ(lRepreco, 2) << "the order is repriced to its new table";
+}
+
+TEST_F(RegrasDeDesconto, TextosDasPromocoesDoProdutoEDoPedido)
+{
+    Executar(QStringLiteral("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (2, 'ATACADO', 0)"));
+    Executar(Regra(50, TPdDs_LeveXpagueY, QStringLiteral("FK_PRODUTO, LEVEX_QUANT_LEVE, LEVEX_QUANT_PAGUE"),
+                   QStringLiteral("101, 3, 2")));
+    Executar(Regra(51, TPdDs_ValorDesconto, QStringLiteral("FK_PRODUTO, PRODUTO_DESCONTO"), QStringLiteral("102, 2.5")));
+    Executar(Regra(52, TPdDs_AcimaXdescontoY, QStringLiteral("FK_PRODUTO, ACIMAX_QUANTIDADE, ACIMAX_DESCONTO"),
+                   QStringLiteral("101, 10, 4.5")));
+    Executar(Regra(53, TPdDs_XValorTrocaTabela,
+                   QStringLiteral("VALOR_XVALOR, FK_TABELA_ORGM_XVALOR, FK_TABELA_DSTN_XVALOR"),
+                   QStringLiteral("1000, 1, 2")));
+    TOtr_PedidoDesconto::ReloadDesconto();
+    const auto Textos = [](int pProduto) {
+        QList<TDescontoProduto> l;
+        TOtr_ProdutoDesconto::GetDescontos(pProduto, 21, l);
+        QStringList r;
+        for (const TDescontoProduto &d : l)
+            r << d.DescricaoDesconto;
+        return r;
+    };
+    V()->DescontoGlobalQuantidadeAtivo = false;
+    EXPECT_EQ(Textos(101), (QStringList{QStringLiteral("Acima de 10 produtos, desconto de 4,5%"),
+                                        QStringLiteral("Leve 3 pague 2")}));
+    EXPECT_EQ(Textos(102), QStringList{QStringLiteral("Valor de Desconto: 2,50")});
+    EXPECT_TRUE(Textos(103).isEmpty());
+    EXPECT_TRUE(V()->ListaSemDesconto.contains(QStringLiteral("21|103")));
+    V()->DescontoGlobalQuantidadeAtivo = true;
+    EXPECT_EQ(Textos(103), QStringList{QStringLiteral("Pedidos acima de 1000 trocam a tabela VAREJO para ATACADO")});
 }
 
 // Multi-product promotions of company 21, set in memory as the configuration keeps them.

@@ -1,0 +1,24 @@
+#include "pedido/uTRegrasVenda.h"
+
+#include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/uTMov_ContaFlex.h"
+#include "pedido/uTMov_ValidaDesconto.h"
+#include "pedido/uTOtr_PedidoDesconto.h"
+#include "pedido/uTOtr_PedidoItemRepetido.h"
+#include "pedido/uTOtr_ProdutoDesconto.h"
+#include "pedido/uT_Pedido.h"
+
+void InstalarRegrasVenda()
+{
+    TRegrasVenda &r = RegrasVenda();
+    r.ConcedeDesconto = &TMov_ValidaDesconto::ConcedeDesconto;
+    r.ConcedeDescontoItem = &TMov_ValidaDesconto::ConcedeDescontoItem;
+    r.ValidaDescontoFlex = &TMov_ValidaDesconto::ValidaDescontoFlex;
+    r.DescontoAutomatico = &TOtr_PedidoDesconto::SetDesconto;
+    r.SetDescontoVariedades = &TOtr_PedidoDesconto::SetDescontoVariedades;
+    r.GetDescontos = &TOtr_ProdutoDesconto::GetDescontos;
+    r.InserirFlex = &TOtr_ContaFlex::InserirFlex;
+    r.ProdutoRepetido = [](TMov_VendaPedidoItem *pItem, qint32 pProduto) {
+        return TOtr_PedidoItemRepetido::Verificar(pProduto, pItem);
+    };
+}
