@@ -4,9 +4,11 @@
 #include "pedido/uTMov_ContaFlex.h"
 #include "pedido/uTMov_ValidaDesconto.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
+#include "pedido/uTOtr_PedidoDescontoGrade.h"
 #include "pedido/uTOtr_PedidoItemRepetido.h"
 #include "pedido/uTOtr_ProdutoDesconto.h"
 #include "pedido/uT_Pedido.h"
+#include "tributacao/TOtr_PedidoRecalculoFiscalLegado.h"
 
 void InstalarRegrasVenda()
 {
@@ -18,6 +20,8 @@ void InstalarRegrasVenda()
     r.SetDescontoVariedades = &TOtr_PedidoDesconto::SetDescontoVariedades;
     r.GetDescontos = &TOtr_ProdutoDesconto::GetDescontos;
     r.InserirFlex = &TOtr_ContaFlex::InserirFlex;
+    TOtr_PedidoRecalculoFiscalNotaTemporaria::SetDescontoGrade(
+        [](qint32 pPedido, TAbsTransaction *pTransacao) { TOtr_PedidoDescontoGrade::SetDescontoGrade(pPedido, pTransacao); });
     r.ProdutoRepetido = [](TMov_VendaPedidoItem *pItem, qint32 pProduto) {
         return TOtr_PedidoItemRepetido::Verificar(pProduto, pItem);
     };

@@ -11,6 +11,7 @@
 #include "login/bPZ_ControleUsuario.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/uTOtr_ProdutoDesconto.h"
+#include "pedido/uTOtr_PedidoDescontoGrade.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 
@@ -369,6 +370,101 @@ TEST_F(PromocaoMultiProduto, BrindeEscolhidoAcimaDoLimiteVoltaAPerguntar)
         EXPECT_EQ(I("BRINDE")->AsString(), QStringLiteral("1"));
     }
     EXPECT_EQ(Desconto(101), QStringLiteral("0.02|90")) << "the gifts' cents come off the product";
+}
+
+// Grade 1 holds 101, 102 and 103; its rule is take 3 pay 2 unless a case says otherwise.
+class DescontoPorGrade : public RegrasDeDesconto {
+protected:
+    void SetUp() override
+    {
+        RegrasDeDesconto::SetUp();
+        if (HasFatalFailure())
+            return;
+        TOtr_PedidoDescontoGrade::EsquecerRegras();
+        Executar(QStringLiteral("insert into PRODUTO_GRADE (ID, DESCRICAO) values (1, 'CAMISA')"));
+        for (int p : {101, 102, 103})
+            Executar(QStringLiteral("insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (%1, 1, %1)")
+                         .arg(p));
+    }
+    void TearDown() override
+    {
+        TOtr_PedidoDescontoGrade::EsquecerRegras();
+        RegrasDeDesconto::TearDown();
+    }
+    void RegraDaGrade(int pLeve, int pPague)
+    {
+        Executar(Regra(70, TPdDs_LeveXpagueYPorGrade, QStringLiteral("FK_PRODUTO_GRADE, LEVEX_QUANT_LEVE, LEVEX_QUANT_PAGUE"),
+                       QStringLiteral("1, %1, %2").arg(pLeve).arg(pPague)));
+    }
+    QStringList Descontos()
+    {
+        QStringList r;
+        for (i->DtSet()->First(); !i->DtSet()->Eof(); i->DtSet()->Next())
+            r << QString::number(I("VALOR_DESCONTO")->AsFloat(), 'f', 2);
+        return r;
+    }
+};
+
+struct CasoGrade {
+    const char *nome;
+    int leve, pague;
+    std::vector<std::pair<double, double>> itens;  // quantity, price; products 101, 102, ...
+    QStringList descontos;
+};
+
+const CasoGrade kGrades[] = {
+    {"tres_pague_dois_o_mais_caro_ganha", 3, 2, {{2, 50}, {2, 40}}, {"49.99", "0.00"}},
+    {"duas_vezes_na_mesma_linha", 3, 2, {{4, 50}, {3, 40}}, {"99.98", "0.00"}},
+    {"leve_dois_pague_um_linhas_inteiras", 2, 1, {{1, 30}, {1, 30}, {1, 20}}, {"29.99", "0.00", "0.00"}},
+    {"abaixo_do_leve_nada", 3, 2, {{1, 50}, {1, 40}}, {"0.00", "0.00"}},
+};
+
+class GradeDoPedido : public DescontoPorGrade, public testing::WithParamInterface<CasoGrade> {};
+
+TEST_P(GradeDoPedido, UnidadesLivresVaoParaAsVariantesMaisCaras)
+{
+    const CasoGrade &c = GetParam();
+    RegraDaGrade(c.leve, c.pague);
+    int lProduto = 101;
+    for (const auto &[q, u] : c.itens)
+        Linha(q, lProduto++, u);
+    TOtr_PedidoDescontoGrade::SetDescontoGrade(p.get(), i);
+    EXPECT_EQ(Descontos(), c.descontos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GradeDoPedido, testing::ValuesIn(kGrades),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(DescontoPorGrade, LimiteRecusadoAvisaENaoPassaAdianteEUmaGradeJaDescontadaFica)
+{
+    RegraDaGrade(2, 1);
+    V()->ControlaDescontoMaximo = 1;
+    Executar(QStringLiteral("update PRODUTO set DESCONTO_MAXIMO = 30 where ID in (101, 102)"));
+    Permissao(false);
+    Linha(1, 101, 50);
+    Linha(1, 102, 50);
+    TOtr_PedidoDescontoGrade::SetDescontoGrade(p.get(), i);
+    EXPECT_EQ(Descontos(), (QStringList{"0.00", "0.00"}));
+    EXPECT_EQ(Avisos, QStringList{QStringLiteral("Desconto automático não efetuado devido ao limite de desconto!")});
+
+    // A grade with a discounted variant gets no free units at all; saved by id the order takes them.
+    V()->ControlaDescontoMaximo = 0;
+    i->DtSet()->First();
+    i->Editar();
+    I("VALOR_DESCONTO")->SetAsFloat(1);
+    i->Gravar();
+    TOtr_PedidoDescontoGrade::SetDescontoGrade(p.get(), i);
+    EXPECT_EQ(Descontos(), (QStringList{"1.00", "0.00"}));
+    i->DtSet()->First();
+    i->Editar();
+    I("VALOR_DESCONTO")->SetAsFloat(0);
+    i->Gravar();
+    ASSERT_EQ(Salvar(), QString());
+    TAbsTransaction t(TBaseDadosPadrao::BD());
+    t.StartTransaction();
+    TOtr_PedidoDescontoGrade::SetDescontoGrade(P("ID")->AsInteger(), &t);
+    t.Commit();
+    EXPECT_NEAR(Valor(QStringLiteral("select sum(VALOR_DESCONTO) from PEDIDO_ITEM")).AsDouble(), 49.99, 1e-9);
 }
 
 }  // namespace
