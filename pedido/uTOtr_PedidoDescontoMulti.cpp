@@ -217,12 +217,17 @@ void PrecoFixo(const TPedidoDesconto_MultiProd_Main &m, const TItens &it, const 
 std::unique_ptr<TAbsMemDataSet> ListaDeBrindes(const TPedidoDesconto_MultiProd_Main &m)
 {
     auto l = std::make_unique<TAbsMemDataSet>();
+    // The barcode is what the operator reads on the package.
+    l->FieldDefs().Add(S("CODIGO_BARRA"), ftString, 60, false);
     l->FieldDefs().Add(S("PRODUTO"), ftString, 120, false);
     l->FieldDefs().Add(S("QUANTIDADE"), ftFloat, 0, false);
     l->FieldDefs().Add(S("FK_PRODUTO"), ftInteger, 0, false);
     l->CreateDataSet();
-    for (const TPedidoDesconto_MultiProd_Produto &b : m.BRINDES)
-        l->AppendRecord({Variant(b.PRODUTO), Variant(0.0), Variant(b.PRODUTO_ID)});
+    for (const TPedidoDesconto_MultiProd_Produto &b : m.BRINDES) {
+        const Variant lBarra = TBaseDadosPadrao::BD()->GetLookup(Variant(b.PRODUTO_ID), S("FK_PRODUTO"),
+                                                                 S("PRODUTO_CODIGO_BARRA"), S("CODIGO_BARRA"));
+        l->AppendRecord({lBarra, Variant(b.PRODUTO), Variant(0.0), Variant(b.PRODUTO_ID)});
+    }
     return l;
 }
 
