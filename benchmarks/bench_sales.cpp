@@ -1,6 +1,8 @@
 // Sales orders: one item posted with its taxes, an order of 200 items saved and
-// settled, the stock balance of a product with a million moves, and the order
-// screen: opened, its first page of orders, an item keyed on it.
+// settled, the stock balance of a product with a million moves, the order
+// screen: opened, its first page of orders, an item keyed on it; and the sales
+// rules: the discount engine on an item change among 1,000 cached rules, and
+// the grade discounts of an order of 200 items.
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -21,6 +23,10 @@
 #include "TAbsDataSetPaginado.h"
 #include "TPZ_Interface.h"
 #include "pedido/forms/TfMov_VendaPedido.h"
+#include "pedido/uTOtr_PedidoDesconto.h"
+#include "pedido/uTOtr_PedidoDescontoGrade.h"
+#include "TAbsTransaction.h"
+#include "config/settings/TSysCfgGeral.h"
 
 namespace {
 
@@ -242,6 +248,85 @@ void BM_OrderItemKeyed(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_OrderItemKeyed)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// An item change among 1,000 above-X rules of other companies, the product's
+// own take-3-pay-2 rule cached: what the operator waits for on each field.
+void BM_DiscountEngineItem(benchmark::State &state)
+{
+    TSysCfgGeralVenda *v = GSysCfg()->Geral()->Venda();
+    v->DescontoAcumulativoAcimaX.clear();
+    for (int n = 0; n < 1000; ++n) {
+        TRecordPedidoDesconto r;
+        r.EMPRESA = 1000 + n;
+        r.ID = 10000 + n;
+        r.TIPO = n % 2 ? TPdDs_AcimaXdescontoY : TPdDs_AcimaXtrocaTabela;
+        r.QTD_ACIMA = r.QTD_TRTB = 5;
+        v->DescontoAcumulativoAcimaX.append(r);
+    }
+    TRecordPedidoDesconto lRegra;
+    lRegra.EMPRESA = 21;
+    lRegra.ID = 1;
+    lRegra.TIPO = TPdDs_LeveXpagueY;
+    lRegra.PRODUTO = 101;
+    lRegra.QTD_LEVE = 3;
+    lRegra.QTD_PAGUE = 2;
+    v->ListaDesconto.insert(QStringLiteral("21|101"), lRegra);
+    TPedido p;
+    p.Novo();
+    p.Pedido->Campo(QStringLiteral("FK_EMPRESA"))->SetAsInteger(21);
+    p.Itens->Incluir();
+    p.Itens->Campo(QStringLiteral("FK_PRODUTO"))->SetAsInteger(101);
+    p.Itens->Campo(QStringLiteral("QUANTIDADE"))->SetAsFloat(3);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TOtr_PedidoDesconto::SetDesconto(p.Itens);
+        state.SetIterationTime(Ms(t) / 1000);
+    }
+    if (p.Itens->Campo(QStringLiteral("FK_DESC_AUTO"))->AsInteger() != 1)
+        state.SkipWithError("the product's rule was not applied");
+    p.Itens->Cancelar();
+    v->DescontoAcumulativoAcimaX.clear();
+    v->ListaDesconto.clear();
+}
+ZELNAR_BENCHMARK(BM_DiscountEngineItem)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The fiscal recalculation's grade step over a saved order of 200 items of one grade.
+void BM_GradeDiscount200(benchmark::State &state)
+{
+    TAbsDataBase *b = Base();
+    b->ExecuteSQL(nullptr, QStringLiteral("update or insert into PRODUTO_GRADE (ID, DESCRICAO) values (1, 'GRADE') "
+                                          "matching (ID)"));
+    b->ExecuteSQL(nullptr, QStringLiteral("update or insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) "
+                                          "values (1, 1, 101) matching (ID)"));
+    b->ExecuteSQL(nullptr, QStringLiteral("update or insert into PEDIDO_DESCONTO (ID, FK_EMPRESA, TIPO, STATUS, "
+                                          "FK_PRODUTO_GRADE, LEVEX_QUANT_LEVE, LEVEX_QUANT_PAGUE) "
+                                          "values (1, 21, 10, 0, 1, 3, 2) matching (ID)"));
+    TOtr_PedidoDescontoGrade::EsquecerRegras();
+    for (auto _ : state) {
+        TPedido p;
+        p.Novo();
+        for (int n = 0; n < kItens; ++n)
+            p.Item();
+        p.Pedido->Gravar();
+        p.Pedido->SendToDB();
+        const qint32 lId = p.Pedido->Campo(QStringLiteral("ID"))->AsInteger();
+        TAbsTransaction lTransacao(b);
+        QElapsedTimer t;
+        t.start();
+        lTransacao.StartTransaction();
+        TOtr_PedidoDescontoGrade::SetDescontoGrade(lId, &lTransacao);
+        lTransacao.Commit();
+        state.SetIterationTime(Ms(t) / 1000);
+        const int lLivres = b->GetLookup(Variant(lId), QStringLiteral("FK_PEDIDO"), QStringLiteral("PEDIDO_ITEM"),
+                                         QStringLiteral("count(*)"), QStringLiteral("VALOR_DESCONTO > 0"), nullptr, false)
+                                .AsInteger();
+        if (lLivres != kItens / 3)
+            state.SkipWithError("the grade's free units were not handed out");
+    }
+    b->ExecuteSQL(nullptr, QStringLiteral("delete from PEDIDO_DESCONTO where ID = 1"));
+}
+ZELNAR_BENCHMARK(BM_GradeDiscount200)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -269,6 +354,10 @@ int main(int argc, char **argv)
                                    "order_search_100k_of_budget_100ms", 100);
     ZelnarBench::FiguraNoOrcamento("order_item_keyed", T("BM_OrderItemKeyed"), "ms", 2,
                                    "order_item_keyed_of_budget_20ms", 20);
+    ZelnarBench::FiguraNoOrcamento("discount_engine_item", T("BM_DiscountEngineItem"), "ms", 3,
+                                   "discount_engine_item_of_budget_1ms", 1);
+    ZelnarBench::FiguraNoOrcamento("grade_discount_200", T("BM_GradeDiscount200"), "ms", 2,
+                                   "grade_discount_200_of_budget_50ms", 50);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();
