@@ -16,10 +16,12 @@
 #include "config/TSysCfgGlobals.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/uTMov_ContaFlex.h"
+#include "uT_TipoComumException.h"
 
 // Two workstations on one server database: their order numbers never repeat,
-// and settling orders of the same product at the same time loses no unit and
-// meets no update conflict.
+// settling orders of the same product at the same time loses no unit and
+// meets no update conflict, and one seller's flex balance is never spent twice.
 
 namespace {
 
@@ -168,6 +170,64 @@ TEST_F(EstacoesConcorrentes, BaixasDoMesmoProdutoAoMesmoTempo)
     EXPECT_DOUBLE_EQ(Valor(QStringLiteral("select SALDO from SP_GET_PRODUTO_SALDO(21, 101, 0, 0)")).AsDouble(), -2 * kPedidos);
     // Each attachment folded into rows of its own.
     EXPECT_GE(Valor(QStringLiteral("select count(distinct CONEXAO) from PRODUTO_ESTOQUE_CACHE")).AsInteger(), 2);
+}
+
+// Seller 61 holds 40.00 of flex; each station settles an order whose flex is
+// 30.00 (one unit at 70.00 against the reference 100.00). The first debit holds
+// the seller's balance until it commits, so the second sees it spent.
+TEST_F(EstacoesConcorrentes, SaldoFlexDeUmVendedorNaoEGastoDuasVezes)
+{
+    for (const char *c : {
+             "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_VENDEDOR, STATUS) values (61, 'VENDEDOR', 'S', 0)",
+             "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)",
+             "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (1, 101, 1, 100)",
+             "update PARAMETROS set UTILIZA_SISTEMA_FLEX = 'S', FK_TABELA_PRECO_FLEX = 1",
+             "insert into CONTA_FLEX (ID, FK_CADASTRO, DATA_HORA, VALOR, OPERACAO, TIPO, STATUS) "
+             "values (gen_id(GEN_CONTA_FLEX, 1), 61, current_timestamp, 40, 1, 1, 0)",
+         })
+        FBase.ExecuteSQL(nullptr, QString::fromUtf8(c));
+    for (int n = 1; n <= 2; ++n) {
+        FBase.ExecuteSQL(nullptr, QStringLiteral("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, "
+                                                 "STATUS, DATA_EMISSAO, FK_VENDEDOR) values (%1, '%1', 21, 31, 1, 1, "
+                                                 "current_date, 61)").arg(n));
+        FBase.ExecuteSQL(nullptr, QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, "
+                                                 "VALOR_UNITARIO, TIPO_DESCONTO) values (%1, %1, 1, 101, 1, 70, 1)").arg(n));
+    }
+    QStringList lErros[2];
+    QString lRecusa;
+    std::atomic<bool> lPrimeiroDebitou{false};
+    std::thread a([&] {
+        Estacao(FServidor, FCaminho, lErros[0], [&](TAbsDataBase &pBase) {
+            TAbsTransaction t(&pBase);
+            t.StartTransaction();
+            TOtr_ContaFlex::InserirFlex(1, &t);
+            lPrimeiroDebitou = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            t.Commit();
+        });
+    });
+    std::thread b([&] {
+        Estacao(FServidor, FCaminho, lErros[1], [&](TAbsDataBase &pBase) {
+            while (!lPrimeiroDebitou)
+                std::this_thread::yield();
+            TAbsTransaction t(&pBase);
+            t.StartTransaction();
+            try {
+                TOtr_ContaFlex::InserirFlex(2, &t);
+                t.Commit();
+            } catch (const TExceptionValidacao &e) {
+                lRecusa = QString::fromUtf8(e.what());
+                t.Rollback();
+            }
+        });
+    });
+    a.join();
+    b.join();
+    EXPECT_TRUE(lErros[0].isEmpty()) << lErros[0].join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lErros[1].isEmpty()) << lErros[1].join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lRecusa, QStringLiteral("Erro ao baixar o pedido!\rVendedor com saldo insuficiente!\rSaldo Vendedor: R$10,00\r"
+                                      "Valor Vizo: R$30,00"));
+    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("select SALDO from SP_GET_SALDO_FLEX(61)")).AsDouble(), 10);
 }
 
 } // namespace
