@@ -7,11 +7,13 @@
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TAnalyticsSender.h"
 #include "TDadosGerais.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "config/TSysCfg.h"
+#include "consulta/bPZ_Consulta.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
@@ -26,6 +28,7 @@
 #include "TPortaMensagem.h"
 #include "notafiscal/LeituraNota.h"
 #include "uT_TipoComumException.h"
+#include "uT_TipoComumInterface.h"
 
 namespace {
 
@@ -109,7 +112,8 @@ const char *const kOnChange[] = {"FK_CADASTRO", "FK_EMPRESA", "FK_TIPO_PEDIDO", 
                                  "TOTAL_FCP_ST_VALOR", "TOTAL_IPI_VALOR", "TOTAL_SERVICO", "TOTAL_ICMS_DESONERADO",
                                  "TOTAL_OUTRAS_ST", "TOTAL_SUBS_TRIB_VALOR", "TOTAL_FRETE", "TOTAL_SEGURO",
                                  "TOTAL_OUTRAS_IPI", "TOTAL_CBS", "TOTAL_IBS_UF", "TOTAL_IBS_MUN", "TOTAL_IS",
-                                 "TOTAL_IPI_DEVOL", "TOTAL_OUTRAS_MARINHA_MERCANTE"};
+                                 "TOTAL_IPI_DEVOL", "TOTAL_OUTRAS_MARINHA_MERCANTE", "LKP_TABELA_PRECO",
+                                 "LKP_TRANSPORTADORA_RAZAO_SOCIAL"};
 
 const char *const kUfSvan[] = {"AC", "AL", "AP", "MG", "PB", "RJ", "RS", "RO", "RR", "SC", "SE", "SP", "TO", "DF"};
 const char *const kUfSvrs[] = {"AM", "BA", "CE", "ES", "GO", "MA", "MT", "MS", "PA", "PE", "PI", "PR", "RN"};
@@ -392,6 +396,8 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
     }
     if (Nome(Sender, "LKP_TP_TIPO") && (lTipo == 6 || lTipo == 15))
         C("INDICACAO_PRESENCA")->SetAsInteger(0);
+    if (Nome(Sender, "LKP_TABELA_PRECO") && lImprime == QLatin1String("S") && DonoEhTela())
+        RecalcularPelaTabela(Sender->AsString());
     if (Em({"FK_CADASTRO", "FK_TIPO_PEDIDO", "FK_EMPRESA", "OPERACAO_FINALIDADE"}))
         RecalculoAutomatico();
     if (Nome(Sender, "FK_CADASTRO")) {
@@ -484,6 +490,12 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
     }
     if (Nome(Sender, "FK_TIPO_PEDIDO") && C("STATUS")->AsInteger() != 1)
         RegrasTipoPedido();
+    if (Nome(Sender, "LKP_TRANSPORTADORA_RAZAO_SOCIAL") && !FImportandoDados)
+        VeiculoDaTransportadora();
+    if (Em({"NRO_NOTA", "SERIE", "FK_CADASTRO"}) && lImprime == QLatin1String("N") &&
+        !C("SERIE")->AsString().trimmed().isEmpty() && !C("NRO_NOTA")->AsString().trimmed().isEmpty() &&
+        !C("FK_CADASTRO")->IsNull())
+        NotaDoFornecedorRepetida();
     if (Nome(Sender, "QUANTIDADE") && Sender->AsFloat() < 0) {
         {
             TCampoDesligado lDesligado(Sender);
@@ -518,6 +530,78 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
             "TOTAL_IPI_DEVOL"}) &&
         C("CALCULO_TIPO")->AsInteger() != 1)
         TotalNota();
+}
+
+bool TMov_NotaFiscal::DonoEhTela() const
+{
+    const QObject *o = Owner() ? Owner()->ComponentObject() : nullptr;
+    return o && o->isWidgetType();
+}
+
+void TMov_NotaFiscal::RecalcularPelaTabela(const QString &pTabela)
+{
+    if (!TPortaMensagem::Perguntar(S("Deseja recalcular a NOTA com a Tabela de Preço:") + pTabela + S(" ?"), false))
+        return;
+    TAnalyticsSender::SendEvento(S("nf_troca_tabela_preco"));
+    const qint32 lTabela = Campo(S("FK_TABELA_PRECO"))->AsInteger();
+    for (TMov_NotaFiscalItem *i : ComponentsOf<TMov_NotaFiscalItem>())
+        FNotaFiscalRecalculo->Execute(this, i, lTabela);
+}
+
+void TMov_NotaFiscal::VeiculoDaTransportadora()
+{
+    TField *lTransportadora = Campo(S("FK_TRANSPORTADORA"));
+    if (lTransportadora->IsNull())
+        return;
+    TAbsDataBase *b = Base();
+    if (Int(b->GetLookup(lTransportadora->AsVariant(), S("FK_CADASTRO"), S("CADASTRO_VEICULO"), S("ID"), QString(),
+                         Transaction(), false)) == 0)
+        return;
+    // The carrier's key is an integer field: the condition holds no typed text.
+    const qint32 lVeiculo =
+        TPZ_Consulta::TransportadoraPlaca(S("Trans.ID = %1").arg(lTransportadora->AsInteger()));
+    if (lVeiculo == 0)
+        return;
+    const std::vector<Variant> v = b->GetLookup(Variant(lVeiculo), S("ID"), S("CADASTRO_VEICULO"),
+                                                {S("PLACA"), S("PLACA_UF"), S("ANTT")}, QString(), Transaction(), false);
+    Campo(S("PLACA"))->SetAsVariant(v.at(0));
+    Campo(S("PLACA_UF"))->SetAsVariant(v.at(1));
+    Campo(S("TRANSPORTADORA_ANTT"))->SetAsVariant(v.at(2));
+}
+
+void TMov_NotaFiscal::NotaDoFornecedorRepetida()
+{
+    // The invoice itself, once stored, is no repetition of its own.
+    TAbsTransactionReadOnly lLeitura(Base());
+    lLeitura.StartTransaction();
+    TAbsQuery q(&lLeitura);
+    q.SQL().SetText(S("select first 1 N.ID from NOTA_FISCAL N\r"
+                      "inner join TIPO_PEDIDO T on (T.ID = N.FK_TIPO_PEDIDO)\r"
+                      "where N.NRO_NOTA = :NRO and N.SERIE = :SERIE and N.FK_CADASTRO = :CADASTRO\r"
+                      "  and N.ID <> :ID and T.NOTA_FISCAL_IMPRIME = 'N'"));
+    q.ParamByName(S("NRO")).SetValue(Campo(S("NRO_NOTA"))->AsVariant());
+    q.ParamByName(S("SERIE")).SetValue(Campo(S("SERIE"))->AsVariant());
+    q.ParamByName(S("CADASTRO")).SetValue(Campo(S("FK_CADASTRO"))->AsVariant());
+    q.ParamByName(S("ID")).SetAsInteger(Campo(S("ID"))->IsNull() ? 0 : Campo(S("ID"))->AsInteger());
+    q.Open();
+    const qint32 lId = q.Eof() || q.Field(0).IsNull() ? 0 : q.Field(0).AsInteger();
+    q.Close();
+    lLeitura.Commit();
+    if (lId == 0)
+        return;
+    if (TPortaMensagem::Perguntar(S("Foi encontrada uma Nota Fiscal com o mesmo número e mesma série para o mesmo "
+                                    "Fornecedor, deseja abri-la?"),
+                                  true)) {
+        Cancelar();
+        auto *lTela = dynamic_cast<ICadForm *>(Owner());
+        if (!lTela)
+            throw TExceptionValidacao(S("Não foi possivel carregar os Dados da Nota!"));
+        lTela->LoadDados(lId);
+        Editar();
+        return;
+    }
+    Campo(S("SERIE"))->Clear();
+    Campo(S("NRO_NOTA"))->SetAsString(S("0"));
 }
 
 void TMov_NotaFiscal::TotalNota()

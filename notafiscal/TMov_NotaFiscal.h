@@ -73,6 +73,10 @@ private:
     void FormaEmissaoSerie(int pForma, bool pNfce);
     void RegrasTipoPedido();
     void RecalculoAutomatico();
+    bool DonoEhTela() const;
+    void RecalcularPelaTabela(const QString &pTabela);
+    void VeiculoDaTransportadora();
+    void NotaDoFornecedorRepetida();
     bool Navegando() const;
     TAbsDataBase *Base() const;
     bool FreteLongo();

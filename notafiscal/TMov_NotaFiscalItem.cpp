@@ -13,6 +13,7 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "notafiscal/LeituraNota.h"
 #include "notafiscal/TMov_NotaFiscal.h"
+#include "pedido/uT_Pedido.h"
 #include "tributacao/TOtr_NotaFiscalRecalculoAutomatico.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
@@ -59,7 +60,7 @@ const char *const kRegras[] = {
     "DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "TOTAL_ITEM", "TRIBUTOS_PERCENTUAL", "TRIBUTOS_VALOR",
     "ACRESCIMO_PERCENTUAL", "ACRESCIMO_VALOR", "IPI_BASE", "IPI_PERCENTUAL", "IPI_VALOR", "FRETE_VALOR",
     "SEGURO_VALOR", "ISS_PERCENTUAL", "ISS_VALOR", "COFINS_ALIQUOTA", "COFINS_VALOR", "COFINS_BASE",
-    "PIS_ALIQUOTA", "PIS_VALOR", "PIS_BASE", "IND_ESCALA_CNPJ"};
+    "PIS_ALIQUOTA", "PIS_VALOR", "PIS_BASE", "IND_ESCALA_CNPJ", "LKP_CF", "FK_CLASSIFICACAO_FISCAL"};
 
 // Item field -> header total it feeds, in the order the running totals walk.
 struct TParTotal {
@@ -112,7 +113,9 @@ void TMov_NotaFiscalItem::CreateBefore()
     DefTabela().FieldKeyDetail = S("FK_NOTA_FISCAL");
     DefTabela().SQL_Select =
         S("select NtIt.*, coalesce(IDs.DESCRICAO, Pr.DESCRICAO) LKP_PRODUTO, Pr.TIPO LKP_PRODUTO_TIPO,\r"
-          "  Un.SIGLA LKP_SIGLA, Cf.CFOP LKP_CFOP, St.CODIGO LKP_SITUACAO_TRIB, UnT.SIGLA LKP_UNIDADE_TRIB\r"
+          "  Un.SIGLA LKP_SIGLA, Cf.CFOP LKP_CFOP, St.CODIGO LKP_SITUACAO_TRIB, UnT.SIGLA LKP_UNIDADE_TRIB,\r"
+          "  ClsFsc.CODIGO LKP_CF_COD,\r"
+          "  case when char_length(ClsFsc.CLASSIFICACAO) = 8 then ClsFsc.CLASSIFICACAO end LKP_CF\r"
           "from NOTA_FISCAL_ITEM NtIt\r"
           "left join PRODUTO Pr on (Pr.ID = NtIt.FK_PRODUTO)\r"
           "left join ITEM_DESCRICAO IDs on (IDs.ID = NtIt.FK_ITEM_DESCRICAO)\r"
@@ -120,6 +123,7 @@ void TMov_NotaFiscalItem::CreateBefore()
           "left join PRODUTO_UNIDADE UnT on (UnT.ID = NtIt.FK_UNIDADE_TRIB)\r"
           "left join CFOP Cf on (Cf.ID = NtIt.FK_CFOP)\r"
           "left join SITUACAO_TRIB St on (St.ID = NtIt.FK_SITUACAO_TRIB)\r"
+          "left join CLASSIFICACAO_FISCAL ClsFsc on (ClsFsc.ID = NtIt.FK_CLASSIFICACAO_FISCAL)\r"
           "where NtIt.FK_NOTA_FISCAL = :FK_NOTA_FISCAL and NtIt.TIPO = 0\r"
           "order by NtIt.SEQUENCIA, NtIt.ID");
     AddLookup(S("PRODUTO"), S("ID"), S("DESCRICAO"), S("FK_PRODUTO"), S("LKP_PRODUTO"), ftString, 120, QString(), true);
@@ -134,6 +138,11 @@ void TMov_NotaFiscalItem::CreateBefore()
               true);
     AddLookup(S("PRODUTO_UNIDADE"), S("ID"), S("SIGLA"), S("FK_UNIDADE_TRIB"), S("LKP_UNIDADE_TRIB"), ftString, 6,
               QString(), true);
+    AddLookup(S("CLASSIFICACAO_FISCAL"), S("ID"), S("CODIGO"), S("FK_CLASSIFICACAO_FISCAL"), S("LKP_CF_COD"), ftInteger, 0);
+    AddLookup(S("CLASSIFICACAO_FISCAL"), S("ID"), S("CLASSIFICACAO"), S("FK_CLASSIFICACAO_FISCAL"), S("LKP_CF"), ftString,
+              8, S("CHAR_LENGTH(CLASSIFICACAO)=8"));
+    AddLookup(S("CLASSIFICACAO_FISCAL"), S("CLASSIFICACAO"), S("ID"), S("LKP_CF"), S("FK_CLASSIFICACAO_FISCAL"), ftInteger,
+              0, S("CHAR_LENGTH(CLASSIFICACAO)=8"));
 }
 
 void TMov_NotaFiscalItem::LoadFromDB(const std::vector<Variant> &pKeyValue)
@@ -247,8 +256,18 @@ void TMov_NotaFiscalItem::Escrever(const char *pCampo, double pValor)
 
 void TMov_NotaFiscalItem::FieldOnChange(TField *Sender)
 {
-    if (DtSet()->Status() != DtSetSt_Browsing || Sender->IsNull() || FPadroes)
+    const bool lNcm = Sender->FieldName().compare(S("LKP_CF"), Qt::CaseInsensitive) == 0 ||
+                      Sender->FieldName().compare(S("FK_CLASSIFICACAO_FISCAL"), Qt::CaseInsensitive) == 0;
+    if (DtSet()->Status() != DtSetSt_Browsing || Sender->IsNull() || FPadroes) {
+        // A cleared or loaded NCM still refreshes (or clears) its lookups.
+        if (lNcm)
+            DtSet()->FieldOnChangeDefault(Sender);
         return;
+    }
+    if (lNcm) {
+        NcmEscolhido(Sender);
+        return;
+    }
     TMov_NotaFiscal *n = Nota();
     if (!n)
         throw TExceptionErroInterno(S("Falha na implementação Master/Detail"));
@@ -337,6 +356,27 @@ void TMov_NotaFiscalItem::FieldOnChange(TField *Sender)
         Sender->FocusControl();
         throw TExceptionValidacao(S("CNPJ Inválido"));
     }
+}
+
+void TMov_NotaFiscalItem::NcmEscolhido(TField *Sender)
+{
+    // Only an eight-digit NCM, and with the filter on only an active one, is an item's.
+    QString lCondicao = S("CHAR_LENGTH(CLASSIFICACAO) = 8");
+    if (FFiltraStatusNCM)
+        lCondicao += S(" and STATUS = 0");
+    const bool lTexto = Sender->FieldName().compare(S("LKP_CF"), Qt::CaseInsensitive) == 0;
+    const Variant lAchado = DefTabela().DataBase->GetLookup(
+        Sender->AsVariant(), lTexto ? S("CLASSIFICACAO") : S("ID"), S("CLASSIFICACAO_FISCAL"),
+        lTexto ? S("CLASSIFICACAO") : S("ID"), lCondicao, Transaction(), false);
+    const bool lExiste = !lAchado.IsNull() && !lAchado.IsEmpty() && !lAchado.AsString().trimmed().isEmpty();
+    {
+        TCampoDesligado lDesligado(Sender);
+        if (!lExiste)
+            Sender->Clear();
+        else if (lTexto)
+            Sender->SetAsVariant(lAchado);
+    }
+    DtSet()->FieldOnChangeDefault(Sender);
 }
 
 void TMov_NotaFiscalItem::ProdutoEscolhido(TMov_NotaFiscal *n)

@@ -61,6 +61,7 @@ protected:
     int FNtItTipo = 0;  // TNotaItemTipo of new rows: 0 goods
 
 private:
+    void NcmEscolhido(TField *Sender);
     void ProdutoEscolhido(TMov_NotaFiscal *pNota);
     void UnidadeTributaria();
     void Escrever(const char *pCampo, double pValor);

@@ -1,6 +1,9 @@
 #include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
+#include <optional>
 #include <cmath>
 #include <map>
 
@@ -9,7 +12,11 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TPZ_Geral.h"
+#include "TDadosGerais.h"
+#include "TIniFile.h"
+#include "TPZ_Criptografia.h"
 #include "TPZ_String.h"
+#include "Windows1252.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
@@ -210,6 +217,48 @@ TOtr_NotaFiscalObservacaoSet::TOtr_NotaFiscalObservacaoSet(TBaseOwner AOwner, TA
 }
 
 TOtr_NotaFiscalObservacaoSet::~TOtr_NotaFiscalObservacaoSet() = default;
+
+namespace {
+
+QString &NomeExecutavel()
+{
+    static QString lNome;
+    return lNome;
+}
+
+// The section, key and value of the PAF data file are kept scrambled.
+QString Embaralhado(const char *pTexto)
+{
+    return FromWindows1252(TPZ_Criptografia::Criptografar(ToWindows1252(S(pTexto))));
+}
+
+}  // namespace
+
+void TOtr_NotaFiscalObservacaoSet::SetNomeExecutavel(const QString &pNome)
+{
+    NomeExecutavel() = pNome;
+}
+
+bool TOtr_NotaFiscalObservacaoSet::EdicaoPaf()
+{
+    const QString lNome = NomeExecutavel().isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                                     : NomeExecutavel();
+    const QString lMaiusculo = lNome.toUpper();
+    return lMaiusculo == QLatin1String("ZELNARPAF") || lMaiusculo == QLatin1String("ZELNARPAF.EXE");
+}
+
+std::optional<QString> TOtr_NotaFiscalObservacaoSet::Md5DadosPaf()
+{
+    QString lArquivo = DadosGerais ? DadosGerais->PathDadosPAFIni() : QString();
+    if (lArquivo.isEmpty() || !QFileInfo::exists(lArquivo))
+        lArquivo = S("c:\\Zelnar\\DadosPAF.ini");
+    if (!QFileInfo::exists(lArquivo))
+        return std::nullopt;
+    // Read on every composition, never written.
+    const TIniFile lIni(lArquivo);
+    const QString lValor = lIni.ReadString(Embaralhado("DadosGerais"), Embaralhado("COD_MD5"), QString());
+    return FromWindows1252(TPZ_Criptografia::DesCriptografar(ToWindows1252(lValor)));
+}
 
 std::unique_ptr<TNotaObservacao> TOtr_NotaFiscalObservacaoSet::GetObservacao()
 {
@@ -597,8 +646,10 @@ void TOtr_NotaFiscalObservacaoSet::Compor(TComposicao &c)
     }
     if (!T(h, "NRO_FICHA").isEmpty() && (lModelo == 32 || lModelo == 33))
         c.Frase(S("Nro. da Comanda: ") + T(h, "NRO_FICHA"));
-    // The PAF data line belongs to the fiscal-printer edition only, which this
-    // program is not: it never goes in front of the text.
+    // The PAF data line: the fiscal-printer edition only puts its digest in front of the whole text.
+    if (EdicaoPaf())
+        if (const std::optional<QString> lMd5 = Md5DadosPaf())
+            c.Obs = S("MD5: ") + *lMd5 + S(" ") + c.Obs;
 
     if (R(h, "TOTAL_FCP_VALOR") > 0)
         c.Fisco = S("Total FCP:") + Dinheiro(R(h, "TOTAL_FCP_VALOR"));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "TBase.h"
 
@@ -36,6 +37,16 @@ public:
     void SendToDB();
 
     qint32 NotaFiscalId = 0;
+
+    // The fiscal-printer (PAF-ECF) edition, known by the executable's name,
+    // puts "MD5: " and the digest kept in its PAF data file in front of the
+    // general text.
+    static bool EdicaoPaf();
+    // The executable's name the edition is told by: the running program's unless set.
+    static void SetNomeExecutavel(const QString &pNome);
+    // The digest of the PAF data file (the configured path, else the default
+    // one), none when neither exists.
+    static std::optional<QString> Md5DadosPaf();
 
 private:
     struct TComposicao;

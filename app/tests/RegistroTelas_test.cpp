@@ -39,7 +39,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfOtr_MovimentoFatura"), QStringLiteral("TfOtr_GeraDuplicata"),
                              // The item detail forms the invoice screen opens for its current item.
                              QStringLiteral("TfMov_NotaFiscalItemArmamentos"),
-                             QStringLiteral("TfMov_NotaFiscalItemVeiculosNovos")};
+                             QStringLiteral("TfMov_NotaFiscalItemVeiculosNovos"),
+                             QStringLiteral("TfMov_NotaFiscalItemCombustiveis"),
+                             QStringLiteral("TfMov_NotaFiscalItemPapelImune")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

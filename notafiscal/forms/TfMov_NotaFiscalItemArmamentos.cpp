@@ -41,7 +41,8 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Btn_Excluir", .Caption = "Excluir", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Comandos"},
     {.Nome = "DbCmbBx_TipoArma", .Caption = "Tipo da Arma", .Campo = "TIPO_ARMA", .Tipo = TTipoControle::Combo,
      .Itens = TiposArma},
-    {.Nome = "DBBtnEd_Serie", .Caption = "N. Série Arma", .Campo = "NRO_SERIE_ARMA", .Tamanho = 15},
+    {.Nome = "DBBtnEd_Serie", .Caption = "N. Série Arma", .Campo = "NRO_SERIE_ARMA", .Tipo = TTipoControle::BotaoEdit,
+     .Tamanho = 15, .Pesquisa = "NroSerie"},
     {.Nome = "DbEd_SerieCano", .Caption = "N. Série Cano", .Campo = "NRO_SERIE_CANO", .Tamanho = 9},
     {.Nome = "DbMm_Descricao", .Caption = "Descrição", .Campo = "DESCRICAO", .Tipo = TTipoControle::Memo, .Tamanho = 255},
     {.Nome = "Btn_Gravar", .Caption = "Gravar [F10]", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Edicao",
@@ -51,101 +52,55 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Btn_Concluir", .Caption = "Fechar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Fechar"},
 };
 
-// A form opened by name without an item works on an empty invoice of its own.
-template <class T>
-T *DetalheProprio(TComponent *pForm)
-{
-    auto *n = TBase::Create<TMov_NotaFiscal>(pForm);
-    return TBase::Create<T>(TBase::Create<TMov_NotaFiscalItem>(n));
-}
-
 }  // namespace
 
 TfMov_NotaFiscalItemArmamentos::TfMov_NotaFiscalItemArmamentos(TComponent *aOwner,
                                                                TMov_NotaFiscalItemArmamentos *pMov_NotaFiscalItemArmamentos)
-    : TModal(aOwner), FMovNotaFiscalItemArmamentos(pMov_NotaFiscalItemArmamentos ? pMov_NotaFiscalItemArmamentos : DetalheProprio<TMov_NotaFiscalItemArmamentos>(this)),
-      FConstrutor(new TConstrutorTela(this, kControles))
+    : TfMov_NotaFiscalItemDetalhe(aOwner, pMov_NotaFiscalItemArmamentos, &Criar<TMov_NotaFiscalItemArmamentos>, kControles),
+      FMovNotaFiscalItemArmamentos(static_cast<TMov_NotaFiscalItemArmamentos *>(Detalhe()))
 {
     SetName(QStringLiteral("fMov_NotaFiscalItemArmamentos"));
     SetCaption(QStringLiteral("Detalhamento Especifico de Armamentos"));
-    SetKeyPreview(true);
     setMinimumSize(627, 501);
     auto *lLayout = new QVBoxLayout(this);
-    const auto lPainel = [this](const char *pNome) {
-        auto *p = new TPanel(this);
-        p->SetName(QLatin1String(pNome));
-        p->SetBevelOuter(bvNone);
-        return p;
-    };
-    TPanel *lComandos = lPainel("Pn_Comandos");
-    auto *lLinhaComandos = new QHBoxLayout(lComandos);
-    lLinhaComandos->setContentsMargins(0, 0, 0, 0);
+    auto *lLinhaComandos = new QHBoxLayout;
+    TPanel *lComandos = Painel("Pn_Comandos", lLinhaComandos);
     lLinhaComandos->addStretch(1);
-    TPanel *lLista = lPainel("Pn_Lista");
-    auto *lColuna = new QVBoxLayout(lLista);
-    lColuna->setContentsMargins(0, 0, 0, 0);
-    TPanel *lEdicao = lPainel("Pn_Edicao");
-    auto *lColunaEdicao = new QVBoxLayout(lEdicao);
-    lColunaEdicao->setContentsMargins(0, 0, 0, 0);
-    TPanel *lFechar = lPainel("Pn_Fechar");
-    auto *lLinhaFechar = new QHBoxLayout(lFechar);
-    lLinhaFechar->setContentsMargins(0, 0, 0, 0);
+    auto *lColuna = new QVBoxLayout;
+    TPanel *lLista = Painel("Pn_Lista", lColuna);
+    auto *lColunaEdicao = new QVBoxLayout;
+    TPanel *lEdicao = Painel("Pn_Edicao", lColunaEdicao);
+    auto *lLinhaFechar = new QHBoxLayout;
+    TPanel *lFechar = Painel("Pn_Fechar", lLinhaFechar);
     lLinhaFechar->addStretch(1);
     lLayout->addWidget(lComandos);
     lLayout->addWidget(lEdicao);
     lLayout->addWidget(lLista, 1);
     lLayout->addWidget(lFechar);
-    FConstrutor->Conteiner(QStringLiteral("Pn_Edicao"), lEdicao, lColunaEdicao, 0, TPapelConteiner::Edicao, true);
-    FConstrutor->Conteiner(QStringLiteral("Pn_Comandos"), lComandos, lLinhaComandos, 0, TPapelConteiner::Comandos);
-    FConstrutor->Conteiner(QStringLiteral("Pn_Lista"), lLista, lColuna, 0, TPapelConteiner::Consulta);
-    FConstrutor->Conteiner(QStringLiteral("Pn_Fechar"), lFechar, lLinhaFechar, 1, TPapelConteiner::Consulta);
-    FConstrutor->Fonte(QString(), FMovNotaFiscalItemArmamentos);
-    FConstrutor->Fonte(QStringLiteral("Item"), dynamic_cast<TBaseSistema *>(FMovNotaFiscalItemArmamentos->Owner()));
-    FConstrutor->Montar();
-    TPZ_Interface::FinalizarLotesDataSource();
-    const auto Ligar = [this](const char *pNome, void (TfMov_NotaFiscalItemArmamentos::*pAcao)()) {
-        if (auto *b = qobject_cast<TButton *>(Controle(QLatin1String(pNome))))
-            // A key reaches a button the state has disabled: it does nothing then.
-            b->OnClick = [this, b, pAcao](QObject *) {
-                if (b->isEnabled())
-                    (this->*pAcao)();
-            };
-    };
-    Ligar("Btn_Novo", &TfMov_NotaFiscalItemArmamentos::Btn_NovoClick);
-    Ligar("Btn_Editar", &TfMov_NotaFiscalItemArmamentos::Btn_EditarClick);
-    Ligar("Btn_Excluir", &TfMov_NotaFiscalItemArmamentos::Btn_ExcluirClick);
-    Ligar("Btn_Gravar", &TfMov_NotaFiscalItemArmamentos::Btn_GravarClick);
-    Ligar("Btn_Cancelar", &TfMov_NotaFiscalItemArmamentos::Btn_CancelarClick);
-    Ligar("Btn_Concluir", &TfMov_NotaFiscalItemArmamentos::Btn_ConcluirClick);
+    Construtor()->Conteiner(QStringLiteral("Pn_Edicao"), lEdicao, lColunaEdicao, 0, TPapelConteiner::Edicao, true);
+    Construtor()->Conteiner(QStringLiteral("Pn_Comandos"), lComandos, lLinhaComandos, 0, TPapelConteiner::Comandos);
+    Construtor()->Conteiner(QStringLiteral("Pn_Lista"), lLista, lColuna, 0, TPapelConteiner::Consulta);
+    Construtor()->Conteiner(QStringLiteral("Pn_Fechar"), lFechar, lLinhaFechar, 1, TPapelConteiner::Consulta);
+    Montar();
+    Ligar("Btn_Novo", [this] { Btn_NovoClick(); });
+    Ligar("Btn_Editar", [this] { Btn_EditarClick(); });
+    Ligar("Btn_Excluir", [this] { Btn_ExcluirClick(); });
+    Ligar("Btn_Gravar", [this] { Btn_GravarClick(); });
+    Ligar("Btn_Cancelar", [this] { Btn_CancelarClick(); });
+    Ligar("Btn_Concluir", [this] { Btn_ConcluirClick(); });
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
         if (Key == Qt::Key_Escape) {
             Key = 0;
             Close();
             return;
         }
-        if (FConstrutor->Tecla(Key, Shift)) {
+        if (Construtor()->Tecla(Key, Shift)) {
             Key = 0;
             return;
         }
         TPZ_Interface::KeyDown(Sender, Key, Shift, false);
     };
     HabilitaEdicao(false);
-}
-
-TfMov_NotaFiscalItemArmamentos::~TfMov_NotaFiscalItemArmamentos()
-{
-    delete FConstrutor;
-}
-
-QWidget *TfMov_NotaFiscalItemArmamentos::Controle(const QString &pNome) const
-{
-    return FConstrutor->Controle(pNome);
-}
-
-bool TfMov_NotaFiscalItemArmamentos::Editando() const
-{
-    const TDataSetState s = FMovNotaFiscalItemArmamentos->DtSet()->State();
-    return s == dsEdit || s == dsInsert;
 }
 
 bool TfMov_NotaFiscalItemArmamentos::TemLinha() const
@@ -155,7 +110,7 @@ bool TfMov_NotaFiscalItemArmamentos::TemLinha() const
 
 void TfMov_NotaFiscalItemArmamentos::HabilitaEdicao(bool pEdicao)
 {
-    FConstrutor->Habilitar(pEdicao);
+    Construtor()->Habilitar(pEdicao);
 }
 
 void TfMov_NotaFiscalItemArmamentos::FormShow(QObject *Sender)
@@ -163,9 +118,8 @@ void TfMov_NotaFiscalItemArmamentos::FormShow(QObject *Sender)
     TModal::FormShow(Sender);
     FMovNotaFiscalItemArmamentos->DtSet()->First();
     HabilitaEdicao(false);
-    auto *lItem = dynamic_cast<TMov_NotaFiscalItem *>(FMovNotaFiscalItemArmamentos->Owner());
     // Weapons are changed only while their item is.
-    const bool lPermite = FValida || !lItem || lItem->DtSet()->State() == dsEdit || lItem->DtSet()->State() == dsInsert;
+    const bool lPermite = Editavel();
     for (const char *b : {"Btn_Novo", "Btn_Editar", "Btn_Excluir"})
         Controle(QLatin1String(b))->setEnabled(lPermite);
     if (QWidget *b = Controle(QLatin1String(lPermite ? "Btn_Novo" : "Btn_Concluir")))

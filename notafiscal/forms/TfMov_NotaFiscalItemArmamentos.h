@@ -1,28 +1,23 @@
 #pragma once
 #include <QtGlobal>
 
-#include "uT_Modal.h"
-#include "ui/cadastro/TDescricaoTela.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemDetalhe.h"
 
 class TMov_NotaFiscalItemArmamentos;
 
 // "Detalhamento Especifico de Armamentos": the weapons of the current invoice
 // item, one row each, edited one at a time. What is posted stays in the detail
 // entity and reaches the database with the invoice.
-class TfMov_NotaFiscalItemArmamentos : public TModal {
+class TfMov_NotaFiscalItemArmamentos : public TfMov_NotaFiscalItemDetalhe {
     Q_OBJECT
 public:
     // The entity is the current item's weapons (created with the item entity as
     // owner); opened by name without one, it shows an empty invoice of its own.
     explicit TfMov_NotaFiscalItemArmamentos(TComponent *aOwner,
                                             TMov_NotaFiscalItemArmamentos *pMov_NotaFiscalItemArmamentos = nullptr);
-    ~TfMov_NotaFiscalItemArmamentos() override;
 
-    bool Valida() const { return FValida; }
-    void SetValida(bool p) { FValida = p; }
     qint32 NotaFiscalID() const { return FNotaFiscalID; }
     void SetNotaFiscalID(qint32 p) { FNotaFiscalID = p; }
-    QWidget *Controle(const QString &pNome) const;
 
     void FormShow(QObject *Sender) override;
     // Leaving a weapon in edit is asked; "no" keeps the form and the edit.
@@ -36,11 +31,8 @@ public:
 
 private:
     void HabilitaEdicao(bool pEdicao);
-    bool Editando() const;
     bool TemLinha() const;
 
     TMov_NotaFiscalItemArmamentos *FMovNotaFiscalItemArmamentos;
-    TConstrutorTela *FConstrutor;
-    bool FValida = false;
     qint32 FNotaFiscalID = 0;
 };

@@ -1,16 +1,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscalItemVeiculosNovos.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
-#include "StdCtrls.h"
-#include "TAbsDtSet.h"
-#include "TPZ_Interface.h"
-#include "notafiscal/TMov_NotaFiscal.h"
-#include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "notafiscal/uT_NotaFiscalItemDetalhe.h"
-#include "uT_TipoComumException.h"
 
 namespace {
 
@@ -37,7 +28,8 @@ constexpr char kRestricao[] = "TIPO_RESTRICAO";
 constexpr TControleTela kControles[] = {
     {.Nome = "DBLbl_Produto", .Caption = "Produto", .Campo = "LKP_PRODUTO", .Tipo = TTipoControle::Rotulo, .Tamanho = 60,
      .Fonte = "Item", .Pagina = "Pn_Produto"},
-    {.Nome = "DBBtnEd_Serie", .Caption = "Nro. de Série", .Campo = "SERIE_VEICULO", .Tamanho = 9, .Caixa = ecUpperCase},
+    {.Nome = "DBBtnEd_Serie", .Caption = "Nro. de Série", .Campo = "SERIE_VEICULO", .Tipo = TTipoControle::BotaoEdit,
+     .Tamanho = 9, .Caixa = ecUpperCase, .Pesquisa = "NroSerie"},
     {.Nome = "CmbBx_TpOperacao", .Caption = "Tipo Operação", .Campo = "TIPO_OPERACAO", .Tipo = TTipoControle::Combo,
      .Itens = Codigos<kTipoOperacao>},
     {.Nome = "DbEdt_Chassi", .Caption = "Chassi do veiculo", .Campo = "CHASSI", .Tamanho = 17, .Caixa = ecUpperCase},
@@ -86,129 +78,15 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Btn_Cancelar", .Caption = "Cancelar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes"},
 };
 
-// A form opened by name without an item works on an empty invoice of its own.
-template <class T>
-T *DetalheProprio(TComponent *pForm)
-{
-    auto *n = TBase::Create<TMov_NotaFiscal>(pForm);
-    return TBase::Create<T>(TBase::Create<TMov_NotaFiscalItem>(n));
-}
-
 }  // namespace
 
 TfMov_NotaFiscalItemVeiculosNovos::TfMov_NotaFiscalItemVeiculosNovos(
     TComponent *aOwner, TMov_NotaFiscalItemVeiculosNovos *pCad_VeiculosNovosDetalhes)
-    : TModal(aOwner), FCad_VeiculosNovosDetalhes(pCad_VeiculosNovosDetalhes ? pCad_VeiculosNovosDetalhes : DetalheProprio<TMov_NotaFiscalItemVeiculosNovos>(this)),
-      FConstrutor(new TConstrutorTela(this, kControles))
+    : TfMov_NotaFiscalItemDetalheLinha(aOwner, pCad_VeiculosNovosDetalhes, &Criar<TMov_NotaFiscalItemVeiculosNovos>,
+                                       kControles, {.PrimeiroCampo = "DBBtnEd_Serie", .Veiculo = true}),
+      FCad_VeiculosNovosDetalhes(static_cast<TMov_NotaFiscalItemVeiculosNovos *>(Detalhe()))
 {
     SetName(QStringLiteral("fMov_NotaFiscalItemVeiculosNovos"));
     SetCaption(QStringLiteral("Detalhamento de veículos novos"));
-    SetKeyPreview(true);
     setMinimumSize(679, 637);
-    auto *lLayout = new QVBoxLayout(this);
-    const auto lPainel = [this](const char *pNome) {
-        auto *p = new TPanel(this);
-        p->SetName(QLatin1String(pNome));
-        p->SetBevelOuter(bvNone);
-        return p;
-    };
-    TPanel *lProduto = lPainel("Pn_Produto");
-    auto *lLinhaProduto = new QHBoxLayout(lProduto);
-    lLinhaProduto->setContentsMargins(0, 0, 0, 0);
-    TPanel *lDados = lPainel("Pn_Dados");
-    auto *lColuna = new QVBoxLayout(lDados);
-    lColuna->setContentsMargins(0, 0, 0, 0);
-    TPanel *lBotoes = lPainel("Pn_Botoes");
-    auto *lLinhaBotoes = new QHBoxLayout(lBotoes);
-    lLinhaBotoes->setContentsMargins(0, 0, 0, 0);
-    lLinhaBotoes->addStretch(1);
-    lLayout->addWidget(lProduto);
-    lLayout->addWidget(lDados, 1);
-    lLayout->addWidget(lBotoes);
-    FConstrutor->Conteiner(QStringLiteral("Pn_Dados"), lDados, lColuna, 0, TPapelConteiner::Edicao, true);
-    FConstrutor->Conteiner(QStringLiteral("Pn_Produto"), lProduto, lLinhaProduto, 0, TPapelConteiner::Consulta);
-    FConstrutor->Conteiner(QStringLiteral("Pn_Botoes"), lBotoes, lLinhaBotoes, 1, TPapelConteiner::Consulta);
-    FConstrutor->Fonte(QString(), FCad_VeiculosNovosDetalhes);
-    FConstrutor->Fonte(QStringLiteral("Item"), dynamic_cast<TBaseSistema *>(FCad_VeiculosNovosDetalhes->Owner()));
-    FConstrutor->Montar();
-    TPZ_Interface::FinalizarLotesDataSource();
-    lColuna->addStretch(1);
-    if (auto *b = qobject_cast<TButton *>(Controle(QStringLiteral("Btn_Concluir"))))
-        b->OnClick = [this](QObject *) { Btn_ConcluirClick(); };
-    if (auto *b = qobject_cast<TButton *>(Controle(QStringLiteral("Btn_Cancelar"))))
-        b->OnClick = [this, b](QObject *) {
-            if (b->isEnabled())
-                Btn_CancelarClick();
-        };
-    OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-        if (Key == Qt::Key_Escape) {
-            Key = 0;
-            Close();
-            return;
-        }
-        // Enter moves to the next control, as the registration screens do.
-        TPZ_Interface::KeyDown(Sender, Key, Shift, true);
-    };
-}
-
-TfMov_NotaFiscalItemVeiculosNovos::~TfMov_NotaFiscalItemVeiculosNovos()
-{
-    delete FConstrutor;
-}
-
-QWidget *TfMov_NotaFiscalItemVeiculosNovos::Controle(const QString &pNome) const
-{
-    return FConstrutor->Controle(pNome);
-}
-
-bool TfMov_NotaFiscalItemVeiculosNovos::Editando() const
-{
-    const TDataSetState s = FCad_VeiculosNovosDetalhes->DtSet()->State();
-    return s == dsEdit || s == dsInsert;
-}
-
-void TfMov_NotaFiscalItemVeiculosNovos::HabilitaEdicao(bool pEdicao)
-{
-    FConstrutor->Habilitar(pEdicao);
-    Controle(QStringLiteral("Btn_Cancelar"))->setEnabled(pEdicao);
-}
-
-void TfMov_NotaFiscalItemVeiculosNovos::FormShow(QObject *Sender)
-{
-    TModal::FormShow(Sender);
-    auto *lItem = dynamic_cast<TMov_NotaFiscalItem *>(FCad_VeiculosNovosDetalhes->Owner());
-    const bool lEditavel = FValida || !lItem || lItem->DtSet()->State() == dsEdit || lItem->DtSet()->State() == dsInsert;
-    HabilitaEdicao(lEditavel);
-    if (!lEditavel) {
-        Controle(QStringLiteral("Btn_Concluir"))->setFocus();
-        return;
-    }
-    if (FCad_VeiculosNovosDetalhes->DtSet()->IsEmpty())
-        FCad_VeiculosNovosDetalhes->Incluir();
-    else
-        FCad_VeiculosNovosDetalhes->Editar();
-    Controle(QStringLiteral("DBBtnEd_Serie"))->setFocus();
-}
-
-void TfMov_NotaFiscalItemVeiculosNovos::FormClose(QObject *Sender, TCloseAction &Action)
-{
-    if (Editando()) {
-        Action = caNone;
-        return;
-    }
-    TModal::FormClose(Sender, Action);
-}
-
-void TfMov_NotaFiscalItemVeiculosNovos::Btn_ConcluirClick()
-{
-    // A row the entity refuses keeps the form open in edit; the message goes to the handler.
-    if (Editando())
-        FCad_VeiculosNovosDetalhes->Gravar();
-    Close();
-}
-
-void TfMov_NotaFiscalItemVeiculosNovos::Btn_CancelarClick()
-{
-    FCad_VeiculosNovosDetalhes->Cancelar();
-    Close();
 }

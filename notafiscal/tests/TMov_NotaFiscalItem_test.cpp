@@ -445,3 +445,58 @@ TEST_F(NotaItem, FreteDaNotaCarregadaRateadoPelosItens)
 }
 
 }  // namespace
+
+namespace {
+
+// An NCM typed or keyed into an item: only an eight-digit one, and with the
+// filter on only an active one, stays; anything else clears both fields.
+struct CasoNcm {
+    const char *nome;
+    const char *campo;
+    const char *valor;
+    bool filtra;
+    int chave;          // FK_CLASSIFICACAO_FISCAL afterwards (0: none)
+    const char *texto;  // LKP_CF afterwards ("" : none)
+};
+void PrintTo(const CasoNcm &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+const CasoNcm kNcms[] = {
+    {"digitado_ativo", "LKP_CF", "85171231", true, 901, "85171231"},
+    {"digitado_inativo_recusado", "LKP_CF", "85444900", true, 0, ""},
+    {"digitado_inativo_sem_filtro", "LKP_CF", "85444900", false, 902, "85444900"},
+    {"digitado_curto_recusado", "LKP_CF", "8517", true, 0, ""},
+    {"digitado_inexistente", "LKP_CF", "99999999", true, 0, ""},
+    {"chave_ativa", "FK_CLASSIFICACAO_FISCAL", "901", true, 901, "85171231"},
+    {"chave_inativa_recusada", "FK_CLASSIFICACAO_FISCAL", "902", true, 0, ""},
+    {"chave_curta_recusada", "FK_CLASSIFICACAO_FISCAL", "903", false, 0, ""},
+};
+
+class NcmDoItem : public NotaItem, public testing::WithParamInterface<CasoNcm> {};
+
+TEST_P(NcmDoItem, SoFicaONcmValido)
+{
+    const CasoNcm &c = GetParam();
+    Executar(QStringLiteral("insert into CLASSIFICACAO_FISCAL (ID, CODIGO, CLASSIFICACAO, STATUS) values (901, 11, '85171231', 0)"));
+    Executar(QStringLiteral("insert into CLASSIFICACAO_FISCAL (ID, CODIGO, CLASSIFICACAO, STATUS) values (902, 12, '85444900', 1)"));
+    Executar(QStringLiteral("insert into CLASSIFICACAO_FISCAL (ID, CODIGO, CLASSIFICACAO, STATUS) values (903, 13, '8517', 0)"));
+    NovaNota();
+    NovoItem(101, 1, 10);
+    EXPECT_EQ(I("LKP_CF")->AsString(), QStringLiteral("84713012"));  // the product's
+    // What was there before is what a refused NCM must not leave behind.
+    i->SetFiltraStatusNCM(false);
+    I("FK_CLASSIFICACAO_FISCAL")->SetAsInteger(902);
+    ASSERT_EQ(I("LKP_CF")->AsString(), QStringLiteral("85444900"));
+    i->SetFiltraStatusNCM(c.filtra);
+    I(c.campo)->SetAsString(QString::fromUtf8(c.valor));
+    EXPECT_EQ(I("FK_CLASSIFICACAO_FISCAL")->IsNull() ? 0 : I("FK_CLASSIFICACAO_FISCAL")->AsInteger(), c.chave);
+    EXPECT_EQ(I("LKP_CF")->AsString(), QString::fromUtf8(c.texto));
+    EXPECT_EQ(I("LKP_CF_COD")->IsNull(), c.chave == 0);
+    EXPECT_DOUBLE_EQ(I("TOTAL_ITEM")->AsFloat(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Item, NcmDoItem, testing::ValuesIn(kNcms),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace

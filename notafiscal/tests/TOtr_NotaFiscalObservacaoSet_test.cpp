@@ -3,7 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include <QDir>
+#include <QFile>
+
 #include "BaseNotaFiscal.h"
+#include "TDadosGerais.h"
+#include "TPZ_Criptografia.h"
+#include "Windows1252.h"
 #include "TPZ_Geral.h"
 #include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
@@ -242,5 +248,65 @@ TEST_F(Observacao, EmpresaDoSimplesComCreditoAoContribuinte)
                      "2,56; Correspondente a aliquota de 2,56, nos termos do Art. 23 da LC 123/2006.]");
     e->RegimeApuracaoICMS = CadRegICMS_Nenhum;
 }
+
+}  // namespace
+
+namespace {
+
+// The fiscal-printer edition reads the digest of its PAF data file (section,
+// key and value kept scrambled) and puts it in front of the general text;
+// this edition, or that one without the file, leaves the text alone.
+struct CasoPaf {
+    const char *nome;
+    const char *executavel;
+    bool arquivo;
+    const char *obs;
+};
+void PrintTo(const CasoPaf &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+const CasoPaf kPafs[] = {
+    {"edicao_paf_com_arquivo", "zelnarpaf", true, "[MD5: 0123ABCD  ]"},
+    {"edicao_paf_windows_com_arquivo", "ZelnarPAF.exe", true, "[MD5: 0123ABCD  ]"},
+    {"edicao_paf_sem_arquivo", "zelnarpaf", false, "[ ]"},
+    {"esta_edicao_nao_le", "zelnar", true, "[ ]"},
+};
+
+class ObservacaoPaf : public Observacao, public testing::WithParamInterface<CasoPaf> {
+protected:
+    void TearDown() override
+    {
+        TOtr_NotaFiscalObservacaoSet::SetNomeExecutavel(QString());
+        if (DadosGerais)
+            DadosGerais->SetPathDadosPAFIni(FPafAnterior);
+        Observacao::TearDown();
+    }
+    QString FPafAnterior;
+};
+
+QByteArray Embaralhado(const char *p)
+{
+    return TPZ_Criptografia::Criptografar(ToWindows1252(QString::fromUtf8(p)));
+}
+
+TEST_P(ObservacaoPaf, Md5NaFrenteDoTexto)
+{
+    const CasoPaf &c = GetParam();
+    const QString lArquivo = QDir(FPastaBase.path()).filePath(QStringLiteral("DadosPAF.ini"));
+    if (c.arquivo) {
+        QFile f(lArquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[" + Embaralhado("DadosGerais") + "]\r\n" + Embaralhado("COD_MD5") + "=" + Embaralhado("0123ABCD") + "\r\n");
+    }
+    FPafAnterior = DadosGerais->PathDadosPAFIni();
+    DadosGerais->SetPathDadosPAFIni(lArquivo);
+    TOtr_NotaFiscalObservacaoSet::SetNomeExecutavel(QString::fromUtf8(c.executavel));
+    Enviar();
+    EXPECT_EQ(Obs(), c.obs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paf, ObservacaoPaf, testing::ValuesIn(kPafs),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
