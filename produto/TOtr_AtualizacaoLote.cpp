@@ -359,11 +359,33 @@ int TOtr_AtualizacaoLoteInfoFiscal::CopiarAbaFiscal(const QString &pOrigem, cons
     for (const QString &c : lLista.ToStringList())
         if (c != QLatin1String("ID") && c != QLatin1String("FK_PRODUTO") && c != QLatin1String("FK_PRODUTO_FISCAL_GRUPO"))
             lCopiadas << c;
-    QStringList lSet, lDeS;
-    for (const QString &c : lCopiadas) {
-        lSet << S("%1 = S.%1").arg(c);
-        lDeS << S("S.") + c;
+    // Row by row on the server: each source row updates the product's row of the
+    // destination through its index, or makes it; a later row of the same product
+    // overwrites an earlier one. The groups are whole numbers, written as such.
+    QStringList lDeclaracoes, lVariaveis, lSet, lValores;
+    for (int i = 0; i < lCopiadas.size(); ++i) {
+        lDeclaracoes << S("declare variable V%1 type of column PRODUTO_FISCAL.%2;").arg(i).arg(lCopiadas[i]);
+        lVariaveis << S(":V%1").arg(i);
+        lSet << S("%1 = :V%2").arg(lCopiadas[i]).arg(i);
     }
+    const QString lBloco =
+        S("execute block as\n"
+          "declare variable P integer;\n%1\n"
+          "begin\n"
+          "  for select S.FK_PRODUTO, %2 from PRODUTO_FISCAL S where S.FK_PRODUTO_FISCAL_GRUPO = %3 "
+          "and exists (select 1 from PRODUTO X where X.ID = S.FK_PRODUTO) order by S.ID into :P, %4 do\n"
+          "  begin\n"
+          "    update PRODUTO_FISCAL set %5 where FK_PRODUTO = :P and FK_PRODUTO_FISCAL_GRUPO = %6;\n"
+          "    if (row_count = 0) then\n"
+          "      insert into PRODUTO_FISCAL (ID, FK_PRODUTO, FK_PRODUTO_FISCAL_GRUPO, %7) "
+          "values (next value for GEN_PRODUTO_FISCAL, :P, %6, %4);\n"
+          "  end\n"
+          "end")
+            .arg(lDeclaracoes.join(S("\n")), lCopiadas.join(S(", ")))
+            .arg(lOrigem)
+            .arg(lVariaveis.join(S(", ")), lSet.join(S(", ")))
+            .arg(lDestino)
+            .arg(lCopiadas.join(S(", ")));
     int lLinhas = 0;
     NumaTransacao(FBD, [&](TAbsTransaction *t) {
         lLinhas = Ler(FBD,
@@ -371,18 +393,7 @@ int TOtr_AtualizacaoLoteInfoFiscal::CopiarAbaFiscal(const QString &pOrigem, cons
                         "and exists (select 1 from PRODUTO P where P.ID = S.FK_PRODUTO)"),
                       {Variant(lOrigem)}, t)
                       .AsInteger();
-        // One source row per product: of two rows of the origin group the last one counts.
-        FBD->ExecuteSQL(t,
-                        S("merge into PRODUTO_FISCAL D using (select S.* from PRODUTO_FISCAL S "
-                          "where S.FK_PRODUTO_FISCAL_GRUPO = ? and exists (select 1 from PRODUTO P where P.ID = S.FK_PRODUTO) "
-                          "and not exists (select 1 from PRODUTO_FISCAL S2 where S2.FK_PRODUTO = S.FK_PRODUTO "
-                          "and S2.FK_PRODUTO_FISCAL_GRUPO = S.FK_PRODUTO_FISCAL_GRUPO and S2.ID > S.ID)) S "
-                          "on D.FK_PRODUTO = S.FK_PRODUTO and D.FK_PRODUTO_FISCAL_GRUPO = ? "
-                          "when matched then update set %1 "
-                          "when not matched then insert (ID, FK_PRODUTO, FK_PRODUTO_FISCAL_GRUPO, %2) "
-                          "values (next value for GEN_PRODUTO_FISCAL, S.FK_PRODUTO, ?, %3)")
-                            .arg(lSet.join(S(", ")), lCopiadas.join(S(", ")), lDeS.join(S(", "))),
-                        {Variant(lOrigem), Variant(lDestino), Variant(lDestino)});
+        FBD->ExecuteSQL(t, lBloco);
     });
     return lLinhas;
 }
