@@ -86,16 +86,16 @@ TItensTela TiposAtualizacao(TBaseSistema *)
     {.Nome = nome, .Caption = caption, .Tipo = TTipoControle::Moeda, .Tamanho = 12, .Pagina = pagina, .MesmaLinha = true}
 #define TEXTO_AO_LADO(nome, tamanho, pagina)                                                                         \
     {.Nome = nome, .Tipo = TTipoControle::Edit, .Tamanho = tamanho, .Pagina = pagina, .MesmaLinha = true}
-// A rate or a CST: box, mode, current and new value.
+// A rate or a CST: box, mode, current and new value; a CST's texts are long, so each list has its own line.
 #define TROCA_VALOR(marca, caption, modo, atual, novo)                                                               \
     MARCA(marca, caption, "GrpBox_TribAtualizacoes"), LISTA_AO_LADO(modo, "GrpBox_TribAtualizacoes", Modos),         \
         VALOR_AO_LADO(atual, "Atual", "GrpBox_TribAtualizacoes"), VALOR_AO_LADO(novo, "Novo", "GrpBox_TribAtualizacoes")
 #define TROCA_CST(marca, caption, modo, atual, novo, itens)                                                          \
     MARCA(marca, caption, "GrpBox_TribAtualizacoes"), LISTA_AO_LADO(modo, "GrpBox_TribAtualizacoes", Modos),         \
         {.Nome = atual, .Caption = "Atual", .Tipo = TTipoControle::Combo, .Tamanho = 24,                             \
-         .Pagina = "GrpBox_TribAtualizacoes", .MesmaLinha = true, .Itens = itens},                                   \
+         .Pagina = "GrpBox_TribAtualizacoes", .Itens = itens},                                                       \
         {.Nome = novo, .Caption = "Novo", .Tipo = TTipoControle::Combo, .Tamanho = 24,                               \
-         .Pagina = "GrpBox_TribAtualizacoes", .MesmaLinha = true, .Itens = itens}
+         .Pagina = "GrpBox_TribAtualizacoes", .Itens = itens}
 
 constexpr const char *kBA = "GrpBox_BaseAtualizacoes";
 constexpr const char *kTA = "GrpBox_TribAtualizacoes";
