@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
+
 #include <QString>
 #include <ostream>
 
@@ -412,6 +414,10 @@ TEST_F(TelaProduto, FotografiasDasPaginasEDaSimulacao)
     t->getRegistro(101, Variant());
     QApplication::processEvents();
     SalvarTela(t, QStringLiteral("TfCad_Produto_principal"));
+    t->findChild<QTabWidget *>(QStringLiteral("PgCtrl_TabSht_Principal"))
+        ->setCurrentWidget(t->findChild<QWidget *>(QStringLiteral("TabSht_Estoque")));
+    QApplication::processEvents();
+    SalvarTela(t, QStringLiteral("TfCad_Produto_estoque"));
     t->PgCtrl_Cadastro->setCurrentWidget(t->TabSht_Fiscal);
     QApplication::processEvents();
     SalvarTela(t, QStringLiteral("TfCad_Produto_fiscal"));
