@@ -23,6 +23,7 @@
 #include "produto/TCad_ProdutoPreco.h"
 #include "produto/TCad_ProdutoRTC.h"
 #include "produto/TCns_Produto.h"
+#include "produto/TOtr_AtualizacaoLote.h"
 #include "produto/forms/TfCad_Produto.h"
 
 namespace {
@@ -148,6 +149,74 @@ void BM_ProductScreenOpen(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_ProductScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Every product but the first holds a fiscal row of group 3 with IPI 12, and
+// gGrades variants hold one too; group 4 is empty, the copy's destination.
+int gGrades = 0;
+void PovoarLote()
+{
+    Povoar();
+    if (gGrades > 0)
+        return;
+    gGrades = ZelnarBench::Tamanho(20000, 400);
+    auto *bd = TBaseDadosPadrao::BD();
+    bd->ExecuteSQL(nullptr, QStringLiteral("alter sequence GEN_PRODUTO_FISCAL restart with 10"));
+    bd->ExecuteSQL(nullptr, QStringLiteral("insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO, STATUS) values (3, 'LOTE', 0)"));
+    bd->ExecuteSQL(nullptr, QStringLiteral("insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO, STATUS) values (4, 'DESTINO', 0)"));
+    bd->ExecuteSQL(nullptr, QStringLiteral("insert into PRODUTO_FISCAL (ID, FK_PRODUTO, FK_PRODUTO_FISCAL_GRUPO, "
+                                           "ORIGEM_MERCADORIA, ICMS_CST_INTERNO, IPI_CST, IPI_PERCENTUAL, PIS_CST, COFINS_CST) "
+                                           "select next value for GEN_PRODUTO_FISCAL, ID, 3, 0, '00', '50', 12, '01', '01' "
+                                           "from PRODUTO where ID > 1"));
+    bd->ExecuteSQL(
+        nullptr, QStringLiteral("execute block as declare i integer = 1; begin\n"
+                                "  while (i <= %1) do begin\n"
+                                "    insert into PRODUTO_GRADE (ID, DESCRICAO) values (:i, 'GRADE ' || :i);\n"
+                                "    insert into PRODUTO_GRADE_FISCAL (ID, FK_PRODUTO_GRADE, FK_PRODUTO_FISCAL_GRUPO, "
+                                "IPI_PERCENTUAL) values (:i, :i, 3, 12);\n"
+                                "    i = i + 1;\n"
+                                "  end\n"
+                                "end")
+                     .arg(gGrades));
+    bd->ExecuteSQL(nullptr, QStringLiteral("alter sequence GEN_PRODUTO_GRADE_FISCAL restart with %1").arg(gGrades + 10));
+}
+
+// "Tributações", IPI "Todos" for group 3: every product's and variant's row, one statement per table.
+void BM_BatchIpi(benchmark::State &state)
+{
+    PovoarLote();
+    double lIpi = 10;
+    for (auto _ : state) {
+        TLoteTributos p;
+        p.GrupoFiscal = 3;
+        p.IpiPercentual = {.Atualizar = true, .Todos = true, .Novo = Variant(lIpi)};
+        QElapsedTimer t;
+        t.start();
+        TOtr_AtualizacaoLoteInfoFiscal().ExecutarTributos(p);
+        state.SetIterationTime(Ms(t) / 1000);
+        const Variant n = TBaseDadosPadrao::BD()->GetLookup(Variant(3), QStringLiteral("FK_PRODUTO_FISCAL_GRUPO"),
+                                                            QStringLiteral("PRODUTO_GRADE_FISCAL"), QStringLiteral("count(*)"),
+                                                            QStringLiteral("IPI_PERCENTUAL = %1").arg(lIpi), nullptr, false);
+        if (n.AsInteger() != gGrades)
+            state.SkipWithError("the variants' rows do not hold the new IPI");
+        lIpi = lIpi == 10 ? 11 : 10;
+    }
+}
+ZELNAR_BENCHMARK(BM_BatchIpi)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// "Copia Aba Fiscal": every product's row of group 3 onto group 4, in one transaction.
+void BM_BatchTabCopy(benchmark::State &state)
+{
+    PovoarLote();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const int lLinhas = TOtr_AtualizacaoLoteInfoFiscal().CopiarAbaFiscal(QStringLiteral("3"), QStringLiteral("4"));
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lLinhas < gProdutos - 1)
+            state.SkipWithError("not every product's row was copied");
+    }
+}
+ZELNAR_BENCHMARK(BM_BatchTabCopy)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -168,6 +237,10 @@ int main(int argc, char **argv)
                                    "product_load_children_of_budget_15ms", 15);
     ZelnarBench::FiguraNoOrcamento("product_screen_open", T("BM_ProductScreenOpen"), "ms", 2,
                                    "product_screen_open_of_budget_30ms", 30);
+    ZelnarBench::FiguraNoOrcamento("batch_ipi_120k_rows", T("BM_BatchIpi"), "ms", 2, "batch_ipi_120k_rows_of_budget_3000ms",
+                                   3000);
+    ZelnarBench::FiguraNoOrcamento("batch_tab_copy_100k", T("BM_BatchTabCopy"), "ms", 2,
+                                   "batch_tab_copy_100k_of_budget_5000ms", 5000);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

@@ -95,6 +95,9 @@ void TCad_ProdutoEstoqueLocal::CreateAfter()
     DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
     DtSet()->BeforeInsert = [this](TDataSet *d) { DataSetBeforeInsert(d); };
     DtSet()->BeforeEdit = [this](TDataSet *d) { DataSetBeforeEdit(d); };
+    // The minimum is a whole number of units.
+    if (TField *f = DtSet()->FindField(S("ESTOQUE_MINIMO")))
+        f->SetDisplayFormat(S(",0"));
     FEmpresaID = 0;
     FTotalizadores = false;
     FRemoveTodasEmpresas = false;

@@ -4,6 +4,7 @@
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TAnalyticsSender.h"
 #include "TDadosGerais.h"
 #include "TFieldHelper.h"
 #include "TPZ_Validacao.h"
@@ -55,7 +56,8 @@ void TCad_ProdutoGrade::CreateBefore()
           "  M.DESCRICAO LKP_PRODUTO_MARCA, CF.CODIGO LKP_CF_COD,\r"
           "  case when char_length(CF.CLASSIFICACAO) = 8 then CF.CLASSIFICACAO end LKP_CF,\r"
           "  CI.DESCRICAO LKP_CLASS_IPI_DESC, CE.CODIGO LKP_CEST_COD,\r"
-          "  cast(substring(CE.DESCRICAO from 1 for 200) as varchar(200)) LKP_CEST, U.NOME LKP_USUARIO\r"
+          "  cast(substring(CE.DESCRICAO from 1 for 200) as varchar(200)) LKP_CEST, U.NOME LKP_USUARIO,\r"
+          "  cast(CS.DESCRICAO as blob sub_type text) LKP_CLASSIFICACAO_SEM_SIMILAR, PC.DESCRICAO LKP_PRODUTO_COLECAO\r"
           "from PRODUTO_GRADE GR\r"
           "left join PRODUTO_UNIDADE UN on (UN.ID = GR.FK_PRODUTO_UNIDADE)\r"
           "left join PRODUTO_UNIDADE UN2 on (UN2.ID = GR.FK_PRODUTO_UNIDADE_2)\r"
@@ -65,6 +67,8 @@ void TCad_ProdutoGrade::CreateBefore()
           "left join CLASSIFICACAO_FISCAL CF on (CF.ID = GR.FK_CLASSIFICACAO_FISCAL)\r"
           "left join CLASSIFICACAO_FISCAL_IPI CI on (CI.ID = GR.FK_CLASSIFICACAO_IPI)\r"
           "left join CEST CE on (CE.ID = GR.FK_CEST)\r"
+          "left join CLASSIFICACAO_SEM_SIMILAR CS on (CS.ID = GR.FK_CLASSIFICACAO_SEM_SIMILAR)\r"
+          "left join PRODUTO_COLECAO PC on (PC.ID = GR.FK_PRODUTO_COLECAO)\r"
           "left join SYS_USUARIO U on (U.ID = GR.FK_USUARIO_DIGITACAO)\r"
           "where GR.ID = :ID\r"
           "order by GR.ID");
@@ -89,6 +93,10 @@ void TCad_ProdutoGrade::CreateBefore()
     AddLookup(S("CEST"), S("CODIGO"), S("ID"), S("LKP_CEST_COD"), S("FK_CEST"), ftInteger, 0, {}, true);
     AddLookup(S("CEST"), S("ID"), S("cast(substring(DESCRICAO from 1 for 200) as varchar(200))"), S("FK_CEST"),
               S("LKP_CEST"), ftString, 200);
+    AddLookup(S("PRODUTO_COLECAO"), S("ID"), S("DESCRICAO"), S("FK_PRODUTO_COLECAO"), S("LKP_PRODUTO_COLECAO"), ftString,
+              80, {}, true);
+    AddLookup(S("PRODUTO_COLECAO"), S("DESCRICAO"), S("ID"), S("LKP_PRODUTO_COLECAO"), S("FK_PRODUTO_COLECAO"), ftInteger,
+              0, {}, true);
 }
 
 void TCad_ProdutoGrade::CreateAfter()
@@ -304,4 +312,6 @@ void TCad_ProdutoGrade::DataSetBeforePost(TDataSet *d)
     }
     if (F("LKP_UNIDADE")->IsNull())
         Recusar(F("LKP_UNIDADE"), S("Campo unidade não pode estar vazio!"));
+    if (d->State() == dsInsert)
+        TAnalyticsSender::SendEvento(S("novo_produto_grade"));
 }

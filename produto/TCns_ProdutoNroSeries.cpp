@@ -1,6 +1,7 @@
 #include "produto/TCns_ProdutoNroSeries.h"
 
 #include "TPZ_DataBase.h"
+#include "uT_TipoComumException.h"
 
 QString TCns_ProdutoNroSeries::RetornaFiltro()
 {
@@ -55,4 +56,11 @@ void TCns_ProdutoImagem::LimpaFiltro()
 {
     ProdutoId = 0;
     Principal = false;
+}
+
+void TCns_ProdutoImagem::AbrirGridDinamico()
+{
+    if (!FGridDinamico)
+        throw TExceptionErroInterno(QStringLiteral("GridDinamico nao instanciado em: TCns_ProdutoImagem"));
+    FGridDinamico(RetornaSQL());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "TBasePesquisaCursor.h"
 
 // The serial numbers still in stock of products that some order item carries
@@ -13,6 +15,7 @@ public:
     void LimpaFiltro() override;
 };
 
+
 // The pictures of products (PRODUTO_IMAGEM), whole rows, the lowest ID first.
 class TCns_ProdutoImagem : public TBasePesquisa {
 public:
@@ -22,4 +25,13 @@ public:
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
+    // The pictures as panels of a paged grid that runs the select itself: the
+    // screens' layer hands the grid in (LigarGradeImagens), this layer only its text.
+    using TAbrirGrade = std::function<void(const QString &pSQL)>;
+    void SetGridDinamico(TAbrirGrade pAbrir) { FGridDinamico = std::move(pAbrir); }
+    // Hands the select to the grid and lists its first page.
+    void AbrirGridDinamico();
+
+private:
+    TAbrirGrade FGridDinamico;
 };

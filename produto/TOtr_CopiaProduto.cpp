@@ -196,3 +196,37 @@ void TOtr_CopiaProduto::Executar()
     }
     Cad_Produtos->DtSet()->SetStatus(DtSetSt_Browsing);
 }
+
+void TOtr_CopiaProduto::ExecutarFiscal()
+{
+    if (!Cad_ProdutoFiscal)
+        return;
+    if (ProdutoID == 0)
+        throw TExceptionValidacao(S("Produto Inexistente!"));
+    const QStringList kFora = kForaDetalhe + QStringList{S("BC_SUBS_TRIBUTARIA"), S("VALOR_SUBS_TRIBUTARIA"), S("FCP_ST"),
+                                                         S("FCP_ST_BASE"),        S("ALIQ_ICMS_FCP"),         S("VALOR_ICMS"),
+                                                         S("PERC_RED_ICMS_ST")};
+    TAbsDataBase *b = Cad_ProdutoFiscal->DefTabela().DataBase;
+    std::unique_ptr<TCad_Produto> lOrigem(TBase::Create<TCad_Produto>(nullptr, b));
+    auto *oFiscal = TBase::Create<TCad_ProdutoFiscal>(lOrigem.get());
+    const std::vector<Variant> lChave{Variant(ProdutoID)};
+    lOrigem->LoadFromDB(lChave);
+    oFiscal->LoadFromDB(lChave);
+    TDataSet *o = oFiscal->DtSet();
+    TDataSet *d = Cad_ProdutoFiscal->DtSet();
+    for (o->First(); !o->Eof(); o->Next()) {
+        Cad_ProdutoFiscal->SetValidar(false);
+        try {
+            if (d->Locate(S("FK_PRODUTO_FISCAL_GRUPO"), o->FieldByName(S("FK_PRODUTO_FISCAL_GRUPO"))->AsVariant())) {
+                if (d->State() != dsEdit && d->State() != dsInsert)
+                    Cad_ProdutoFiscal->Editar();
+                CopiarCampos(o, d, kFora);
+                Cad_ProdutoFiscal->DtSet()->SetStatus(DtSetSt_Browsing);
+            }
+        } catch (...) {
+            Cad_ProdutoFiscal->SetValidar(true);
+            throw;
+        }
+        Cad_ProdutoFiscal->SetValidar(true);
+    }
+}

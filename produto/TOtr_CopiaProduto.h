@@ -33,6 +33,10 @@ public:
     TCad_CodigoBeneficio *Cad_CodigoBeneficio = nullptr;
 
     void Executar();
+    // The source product's fiscal rows onto the target's rows of the same groups,
+    // keeping the target's ST, FCP and ICMS values; a group the target has no row
+    // of is left out. Nothing is posted or stored: the caller does.
+    void ExecutarFiscal();
 
     // Every field of pOrigem not named in pFora (upper case) goes by value to the
     // field of the same name in pDestino, its change handler detached meanwhile.

@@ -10,6 +10,8 @@
 #include "produto/forms/TfCad_Produto.h"
 #include "produto/forms/TfCad_Unidade.h"
 #include "produto/forms/TfCad_UnidadeFiscal.h"
+#include "produto/forms/TfOtr_AtualizacaoLoteClassificacaoFiscal.h"
+#include "produto/forms/TfOtr_AtualizacaoLoteInfoFiscal.h"
 #include "produto/forms/TfOtr_ProdutoFiscalCompra.h"
 
 void RegistrarFormulariosProduto()
@@ -39,4 +41,7 @@ void RegistrarFormulariosProduto()
     TRegistroFormularios::Registrar<TfOtr_ProdutoFiscalCompra>();
     TRegistroFormularios::Registrar<TfCad_ProdutoValidacao>();
     TRegistroFormularios::Registrar<TfCad_Produto>();
+    // The batch fiscal updates of the "Fiscal" menu.
+    TRegistroFormularios::Registrar<TfOtr_AtualizacaoLoteInfoFiscal>();
+    TRegistroFormularios::Registrar<TfOtr_AtualizacaoLoteClassificacaoFiscal>();
 }

@@ -53,6 +53,7 @@ constexpr const char *kCodigosBarras = "TabSht_CodigoBarras";
 constexpr const char *kConversoes = "TabSht_Conversoes";
 constexpr const char *kEscala = "TabSht_IndicadorEscala";
 constexpr const char *kFiscal = "TabSht_Fiscal";
+constexpr const char *kEstoque = "TabSht_Estoque";
 constexpr const char *kSecao = "CadProdutoNFE";
 
 TItensTela Status(TBaseSistema *)
@@ -175,6 +176,14 @@ constexpr TColunaTela kColunasConversao[] = {
     {.Campo = "FATOR", .Titulo = "Fator", .Largura = 90},
 };
 
+constexpr TColunaTela kColunasEstoque[] = {
+    {.Campo = "LKP_EMPRESA_RAZAO_SOCIAL", .Titulo = "Empresa", .Largura = 260, .SomenteLeitura = true},
+    {.Campo = "ESTOQUE_MINIMO", .Titulo = "Estoque Mínimo", .Largura = 110},
+    {.Campo = "LOCAL_ESTOQUE", .Titulo = "Local", .Largura = 150},
+    {.Campo = "SALDO", .Titulo = "Saldo", .Largura = 100, .SomenteLeitura = true},
+    {.Campo = "CUSTO_MEDIO", .Titulo = "Custo Médio", .Largura = 100, .SomenteLeitura = true},
+};
+
 constexpr TControleTela kControles[] = {
     // Beside the base's commands: a new product made from the one chosen.
     {.Nome = "Btn_CopiarProduto", .Caption = "Copiar Produto", .Tipo = TTipoControle::Botao},
@@ -275,6 +284,11 @@ constexpr TControleTela kControles[] = {
      .Tipo = TTipoControle::Combo, .Pagina = kEscala, .Itens = Escalas},
     {.Nome = "DBEd_IndEscalaCNPJ", .Caption = "CNPJ do Fabricante da Mercadoria ", .Campo = "IND_ESCALA_CNPJ",
      .Tamanho = 20, .Pagina = kEscala},
+    // The stock settings per company, the balance and the open average cost beside them.
+    {.Nome = kEstoque, .Caption = "Estoque [Alt+E]", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal",
+     .Tecla = Qt::ALT | Qt::Key_E},
+    {.Nome = "DBGrid_Estoque", .Tipo = TTipoControle::GradeDetalhe, .Tag = 1, .Fonte = "FEstoque", .Pagina = kEstoque,
+     .Colunas = kColunasEstoque},
     // The "Fiscal" tab hosts the fiscal frame: one tab per product fiscal group.
     {.Nome = kFiscal, .Caption = "Fiscal", .Tipo = TTipoControle::Pagina, .Tecla = Qt::ALT | Qt::Key_I},
 };
@@ -347,12 +361,14 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
       FConversao(TBase::Create<TCad_ProdutoConversao>(FCadastro)),
       FFiscal(TBase::Create<TCad_ProdutoFiscal>(FCadastro)),
       FRTC(TBase::Create<TCad_ProdutoRTC>(FCadastro)),
-      FCodigoBeneficio(TBase::Create<TCad_CodigoBeneficio>(FFiscal))
+      FCodigoBeneficio(TBase::Create<TCad_CodigoBeneficio>(FFiscal)),
+      FEstoque(TBase::Create<TCad_ProdutoEstoqueLocal>(FCadastro))
 {
     AdicionarFonte(S("FCodigoBarra"), FCodigoBarra);
     AdicionarFonte(S("FFornecedor"), FFornecedor);
     AdicionarFonte(S("FPreco"), FPreco);
     AdicionarFonte(S("FConversao"), FConversao);
+    AdicionarFonte(S("FEstoque"), FEstoque);
     // The lookups write what the fields hold: the unit's abbreviation, the NCM's code.
     FCadastro->Pesquisas().Declarar(S("ProdutoUnidadeSigla"),
                                     [] { return Variant(TPZ_Consulta::ProdutoUnidadeSigla()); });
@@ -430,6 +446,18 @@ void TfCad_Produto::LigarEventos()
         }
     };
     QObject::connect(lFornecedores, &QAbstractItemView::doubleClicked, this, [this] { FornecedorPrincipal(); });
+    // A double click on a prompt row brings what it offers: the totals, or the other companies.
+    QObject::connect(GradeDe("DBGrid_Estoque"), &QAbstractItemView::doubleClicked, this, [this] {
+        if (!FEstoque->DtSet()->Active() || FEstoque->DtSet()->IsEmpty())
+            return;
+        const qint32 lEmpresa = FEstoque->Campo(S("FK_EMPRESA"))->AsInteger();
+        if (lEmpresa == TCad_ProdutoEstoqueLocal::kPromptTotais) {
+            FEstoque->SetTotalizadores(true);
+            FEstoque->CarregarTotalizadores();
+        } else if (lEmpresa == TCad_ProdutoEstoqueLocal::kPromptEmpresas) {
+            FEstoque->CarregarTodasEmpresas();
+        }
+    });
     // The main supplier's row stands out (money green).
     lFornecedores->OnDrawColumnCell = [this, lFornecedores](QObject *, const QRect &Rect, int DataCol, TColumn &Column,
                                                             TGridDrawState State) {

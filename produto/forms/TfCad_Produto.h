@@ -2,6 +2,7 @@
 #include "produto/TCad_Produto.h"
 #include "produto/TCad_ProdutoCodigoBarra.h"
 #include "produto/TCad_ProdutoConversao.h"
+#include "produto/TCad_ProdutoEstoqueLocal.h"
 #include "produto/TCad_CodigoBeneficio.h"
 #include "produto/TCad_ProdutoFiscal.h"
 #include "produto/TCad_ProdutoRTC.h"
@@ -31,6 +32,7 @@ public:
     TCad_ProdutoFiscal *FFiscal;
     TCad_ProdutoRTC *FRTC;
     TCad_CodigoBeneficio *FCodigoBeneficio;
+    TCad_ProdutoEstoqueLocal *FEstoque;
     TTabSheet *TabSht_Fiscal = nullptr;
     TFrm_CadastroFiscal *Frm_CadastroFiscal = nullptr;
     T_DynamicLabelDbAdd *Lnk_CadastroUnidade = nullptr;  // hidden while the units' screen is not registered

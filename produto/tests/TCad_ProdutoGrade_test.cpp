@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TAnalyticsSender.h"
+
 #include "BaseCadastroProduto.h"
 #include "TDadosGerais.h"
 #include "TPortaMensagem.h"
@@ -108,6 +110,26 @@ TEST_F(Grade, FatorZeroViraUmEInativaFicaInativaNoMobile)
     G("STATUS")->SetAsInteger(1);
     ASSERT_EQ(GravarGrade(), kSemErro);
     EXPECT_EQ(Valor(QStringLiteral("select STATUS_MOBILE from PRODUTO_GRADE where DESCRICAO = 'CAMISETA'")).AsInteger(), 1);
+}
+
+// A new grade saved reports its usage event once; an edit does not; the collection
+// shows by its description and a typed description finds its key.
+TEST_F(Grade, EventoDaNovaGradeEColecao)
+{
+    QStringList lEventos;
+    TAnalyticsSender::SetEnviar([&lEventos](const QString &e) { lEventos << e; });
+    Executar(QStringLiteral("insert into PRODUTO_COLECAO (ID, DESCRICAO) values (5, 'VERAO')"));
+    NovaGrade();
+    G("LKP_PRODUTO_COLECAO")->SetAsString(QStringLiteral("VERAO"));
+    EXPECT_EQ(G("FK_PRODUTO_COLECAO")->AsInteger(), 5);
+    ASSERT_EQ(GravarGrade(), kSemErro);
+    g->Editar();
+    G("DESCRICAO")->SetAsString(QStringLiteral("CAMISETA POLO"));
+    ASSERT_EQ(GravarGrade(), kSemErro);
+    TAnalyticsSender::SetEnviar({});
+    EXPECT_EQ(lEventos, QStringList{QStringLiteral("novo_produto_grade")});
+    g->LoadFromDB({G("ID")->AsVariant()});
+    EXPECT_EQ(G("LKP_PRODUTO_COLECAO")->AsString(), QStringLiteral("VERAO"));
 }
 
 TEST_F(Grade, TextosDosCampos)

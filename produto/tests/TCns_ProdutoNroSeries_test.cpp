@@ -4,6 +4,9 @@
 #include "TAbsDtSet.h"
 #include "produto/TCns_ProdutoNroSeries.h"
 #include "produto/forms/TfCns_ProdutoNroSeries.h"
+#include "produto/forms/GradeImagens.h"
+#include "uT_GridManualDinamico.h"
+#include "uT_TipoComumException.h"
 #include "tela/RoteiroTela.h"
 
 namespace {
@@ -79,6 +82,37 @@ TEST_F(NroSeries, ImagensDoProdutoEPrincipais)
     q->ProdutoId = 3;
     q->Abrir();
     EXPECT_TRUE(q->DtSet()->IsEmpty());
+}
+
+// The pictures as panels: the grid runs the query's select, one panel per picture of the
+// product; without a grid the call is refused.
+TEST_F(NroSeries, ImagensNaGradeDePaineis)
+{
+    std::unique_ptr<TCns_ProdutoImagem> q(TBase::Create<TCns_ProdutoImagem>(nullptr, FBase.get()));
+    try {
+        q->AbrirGridDinamico();
+        ADD_FAILURE() << "sem grade";
+    } catch (const TExceptionErroInterno &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("GridDinamico nao instanciado em: TCns_ProdutoImagem"));
+    }
+    std::unique_ptr<TForm> lForm(TComponent::Create<TForm>(nullptr));
+    lForm->resize(900, 500);
+    auto *lRolagem = new TScrollBox(lForm.get(), lForm.get());
+    lRolagem->SetName(QStringLiteral("Sb_Imagens"));
+    lRolagem->setGeometry(0, 0, 800, 400);
+    auto *g = TComponent::Create<TGridManualDinamico>(lForm.get(), FBase.get());
+    g->SetMainParent(lRolagem);
+    QList<int> lMostrados;
+    g->IncrementoObjeto = [](TGridManualDinamico *, QWidget *, TAbsQuery *) {};
+    g->IncrementoDados = [&lMostrados](TGridManualDinamico *, QWidget *, TAbsQuery *d, const QString &) {
+        lMostrados << d->FieldByName(QStringLiteral("ID")).AsInteger();
+    };
+    LigarGradeImagens(q.get(), g);
+    q->ProdutoId = 1;
+    q->AbrirGridDinamico();
+    EXPECT_EQ(g->SQLText(), q->RetornaSQL());
+    EXPECT_EQ(lMostrados, (QList<int>{5, 7}));
+    EXPECT_EQ(g->ObjectList().size(), 2);
 }
 
 // The picker by keys: the arrows move, Esc closes on the current row.

@@ -121,4 +121,27 @@ TEST_F(CopiaProduto, SemProdutoRecusado)
     EXPECT_EQ(p->DtSet()->State(), dsBrowse);
 }
 
+// The fiscal rows of 101 onto 102's own: the groups 102 has take 101's taxes and keep
+// their ST values, key and product; groups 102 has no row of are left out; nothing is stored.
+TEST_F(CopiaProduto, FiscalSobreAsLinhasDoDestinoGuardandoOsValoresDeST)
+{
+    Executar(QStringLiteral("update PRODUTO_FISCAL set VALOR_SUBS_TRIBUTARIA = 7.5, PERC_RED_ICMS_ST = 3 where ID = 4"));
+    fiscal->LoadFromDB({Variant(102)});
+    ASSERT_EQ(fiscal->DtSet()->RecordCount(), 1);
+    std::unique_ptr<TOtr_CopiaProduto> c(Copia(101));
+    c->ExecutarFiscal();
+    EXPECT_EQ(fiscal->DtSet()->RecordCount(), 1);
+    const auto F = [this](const char *n) { return fiscal->Campo(QString::fromUtf8(n))->AsString().toStdString(); };
+    EXPECT_EQ(F("ID"), "4");
+    EXPECT_EQ(F("FK_PRODUTO"), "102");
+    EXPECT_EQ(F("ICMS_CST_INTERNO"), "00");
+    EXPECT_EQ(F("FK_ICMS"), "1");
+    EXPECT_EQ(fiscal->Campo(QStringLiteral("VALOR_SUBS_TRIBUTARIA"))->AsFloat(), 7.5);
+    EXPECT_EQ(fiscal->Campo(QStringLiteral("PERC_RED_ICMS_ST"))->AsFloat(), 3.0);
+    EXPECT_EQ(Valor(QStringLiteral("select ICMS_CST_INTERNO || FK_ICMS from PRODUTO_FISCAL where ID = 4")).AsString(),
+              QStringLiteral("202"));
+    if (fiscal->DtSet()->State() != dsBrowse)
+        fiscal->DtSet()->Cancel();
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
+
 #include <QString>
 #include <ostream>
 
@@ -211,6 +213,20 @@ const CasoTela kCasos[] = {
                  {.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}},
      .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .erros = {"Nenhum produto foi selecionado para Ser Copiado !"}},
+    // Alt+E: one row per active company with its balance and average cost.
+    {.nome = "estoque_por_empresa",
+     .roteiro = Juntar({kAbrir101, {{.tecla = Qt::Key_E, .modificadores = Qt::AltModifier}}}), .botoes = "NEX",
+     .pagina = "TabSht_Principal", .estado = dsBrowse, .textos = {{"DBGrid_Estoque", "EMPRESA|0||0,00|0,00;E1 COMERCIO NORMAL|0||0,00|0,00;E2 COMERCIO SIMPLES|0||0,00|0,00;"
+                                   "E3 INDUSTRIA|0||0,00|0,00;Duplo clique para exibir totalizadores|0||0,00|0,00"}}},
+    // F3, the first company's minimum stock typed in the grid, F10: stored for that company.
+    {.nome = "estoque_minimo_gravado",
+     .roteiro = Juntar({kAbrir101, {{.tecla = Qt::Key_F3},
+                                    {.tecla = Qt::Key_E, .modificadores = Qt::AltModifier},
+                                    {.foco = "DBGrid_Estoque", .tecla = Qt::Key_Right},
+                                    {.texto = "15", .tecla = Qt::Key_Return},
+                                    {.tecla = Qt::Key_F10}}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_ESTOQUE where FK_PRODUTO = 101 and ESTOQUE_MINIMO = 15", .linhas = 1},
     {.nome = "esc_em_edicao_nao_fecha", .roteiro = {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_Escape}}, .botoes = "GC",
      .pagina = "TabSht_Principal", .estado = dsInsert},
 };
@@ -398,6 +414,10 @@ TEST_F(TelaProduto, FotografiasDasPaginasEDaSimulacao)
     t->getRegistro(101, Variant());
     QApplication::processEvents();
     SalvarTela(t, QStringLiteral("TfCad_Produto_principal"));
+    t->findChild<QTabWidget *>(QStringLiteral("PgCtrl_TabSht_Principal"))
+        ->setCurrentWidget(t->findChild<QWidget *>(QStringLiteral("TabSht_Estoque")));
+    QApplication::processEvents();
+    SalvarTela(t, QStringLiteral("TfCad_Produto_estoque"));
     t->PgCtrl_Cadastro->setCurrentWidget(t->TabSht_Fiscal);
     QApplication::processEvents();
     SalvarTela(t, QStringLiteral("TfCad_Produto_fiscal"));
