@@ -17,6 +17,8 @@ public:
     std::function<int()> EscolherTipoCobranca;
     // Current account of the company among the kinds (0 bank, 1 cash, 2 cheque), 0 when none.
     std::function<qint32(qint32 pEmpresa, const QList<int> &pTipos, bool pPix)> EscolherContaCorrente;
+    // Cost centre (a CAD_CONTAS_ITEM of the cost-centre kind), 0 when none.
+    std::function<qint32()> EscolherCentroCusto;
     // PIX configuration of a current account, 0 when none.
     std::function<qint32(qint32 pContaCorrente)> EscolherConfiguracaoPix;
     // The billing screen over the generated account, modal; true when left through its boleto button.

@@ -27,6 +27,7 @@ void RegistrarFormulariosFinanceiro()
                                                                 : TCtaCorrenteTipos{CCTp_Banco};
         return TPZ_ConsultaComum::ContaCorrente(pEmpresa, lTipos, false, false, pPix);
     };
+    p.EscolherCentroCusto = [] { return TPZ_Consulta::CadContasItem(CadCta_CentroCusto); };
     p.EscolherConfiguracaoPix = [](qint32 pConta) { return TPZ_ConsultaComum::ConfiguracaoPix(pConta); };
     p.MostrarFatura = [](TMov_Conta *pConta, TMov_ContaParcela *pParcelas, qint32 pContaCorrente, int pCobranca) {
         std::unique_ptr<TfOtr_MovimentoFatura> f(

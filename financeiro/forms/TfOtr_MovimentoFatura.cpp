@@ -12,6 +12,9 @@
 #include "TPZ_Interface.h"
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "financeiro/TOtr_ContaParcelaGerar.h"
 #include "financeiro/TPortaFinanceiro.h"
 #include "uT_TipoComumException.h"
@@ -32,7 +35,13 @@ constexpr TColunaTela kColunas[] = {
     {.Campo = "VALOR_LIQUIDO", .Titulo = "Total", .Largura = 137, .SomenteLeitura = true},
 };
 
-constexpr TControleTela kControles[] = {
+constexpr TColunaTela kColunasCentroCusto[] = {
+    {.Campo = "LKP_CAD_CONTAS_ITEM_CODIGO", .Titulo = "Código", .Largura = 80},
+    {.Campo = "LKP_CAD_CONTAS_ITEM_NOME", .Titulo = "Centro de Custo", .Largura = 300},
+    {.Campo = "VALOR", .Titulo = "Valor", .Largura = 100},
+};
+
+constexpr auto kControles = JuntarLinhas(std::to_array<TControleTela>({
     {.Nome = "Btn_Sair", .Caption = "Sair [ESC]", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_RegerarParcelas", .Caption = "Refazer Parcelas [F10]", .Tipo = TTipoControle::Botao,
      .MesmaLinha = true},
@@ -53,13 +62,14 @@ constexpr TControleTela kControles[] = {
      .Tipo = TTipoControle::Rotulo, .Tamanho = 14, .Pagina = "Pn_Valores", .MesmaLinha = true},
     {.Nome = "DBLbl_ValorTotal", .Caption = "Valor Total :", .Campo = "VALOR_TOTAL", .Tipo = TTipoControle::Rotulo,
      .Tamanho = 14, .Pagina = "Pn_Valores", .MesmaLinha = true},
-};
+}), LinhasCentroCusto("DBGrd_CentroCusto", kColunasCentroCusto));
 
 }  // namespace
 
 TfOtr_MovimentoFatura::TfOtr_MovimentoFatura(TComponent *AOwner, TMov_Conta *pMov_Conta,
-                                             TMov_ContaParcela *pMov_ContaParcela, TMov_ContaCentroCusto *)
-    : TfOtr_ParcelasConta(AOwner, pMov_Conta, pMov_ContaParcela, kControles, false)
+                                             TMov_ContaParcela *pMov_ContaParcela,
+                                             TMov_ContaCentroCusto *pMov_ContaCentroC)
+    : TfOtr_ParcelasConta(AOwner, pMov_Conta, pMov_ContaParcela, pMov_ContaCentroC, kControles, false)
 {
     SetName(S("fOtr_MovimentoFatura"));
     SetCaption(S("Pagamento Parcelado - Fatura"));
@@ -150,6 +160,16 @@ void TfOtr_MovimentoFatura::Btn_SairClick()
 {
     if (FParcelas->DtSet()->State() == dsEdit || FParcelas->DtSet()->State() == dsInsert)
         FParcelas->Gravar();
+    // Esc saves the cost-centre row being typed before leaving.
+    if (CentroCustoEmEdicao()) {
+        FCentroCusto->Gravar();
+        ModoCentroCusto(false);
+    }
+    TSysCfgGeral *g = GSysCfg() ? GSysCfg()->Geral() : nullptr;
+    const bool lPagar = FConta->Campo(S("ORIGEM"))->AsInteger() == 1;
+    ConferirCentroCusto(g && (lPagar ? g->Financeiro()->CtaPagar()->CentroCustoObrigatoriedade == CtPagarCCOb_Sim
+                                     : g->Financeiro()->CtaReceber()->CtaReceberCentroCustoObrig ==
+                                           CtReceberCCOb_Sim));
     const double lSoma = TPZ_Numeric::Arredondar(FParcelas->SomaParcelas(), 2, true);
     FParcelas->DtSet()->First();
     // The total the account was billed with, not the sum the grid edits make of it.

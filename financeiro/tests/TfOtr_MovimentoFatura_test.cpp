@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BaseFinanceiro.h"
+#include "Exception.h"
+#include "TForm.h"
+#include "TPortaMensagem.h"
 #include "TPZ_Interface.h"
 #include "financeiro/TPortaFinanceiro.h"
 #include "financeiro/forms/TfOtr_MovimentoFatura.h"
@@ -27,16 +30,30 @@ protected:
         FPortaAnterior = TPortaFinanceiro::Instancia();
         TPortaFinanceiro::Instancia().EscolherContaCorrente = [](qint32, const QList<int> &, bool) { return 1; };
         TPortaFinanceiro::Instancia().EscolherPrazo = [](const QString &) { return 1; };
+        // Cost centres 3.05 VENDAS and 3.12 SERVICOS; the lookup picks VENDAS.
+        Executar(S("insert into CAD_CONTAS (ID, NOME, TIPO) values (3, 'CUSTOS', 0)"));
+        Executar(S("insert into CAD_CONTAS_ITEM (ID, FK_CAD_CONTAS, CODIGO, NOME, STATUS) values (7, 3, 5, 'VENDAS', 0)"));
+        Executar(S("insert into CAD_CONTAS_ITEM (ID, FK_CAD_CONTAS, CODIGO, NOME, STATUS) values (9, 3, 12, 'SERVICOS', 0)"));
+        TPortaFinanceiro::Instancia().EscolherCentroCusto = [] { return 7; };
+        TPortaMensagem::SetPerguntar([this](const QString &t, bool) {
+            FPerguntas << t;
+            return true;
+        });
+        Application().OnException = [this](const std::exception &E) {
+            const auto *e = dynamic_cast<const Exception *>(&E);
+            FErros << (e ? e->Message() : QString::fromUtf8(E.what()));
+        };
     }
     void TearDown() override
     {
+        Application().OnException = {};
         TPortaFinanceiro::Instancia() = FPortaAnterior;
         TPortaMensagem::SetAvisar({});
         TPortaMensagem::SetPerguntar({});
         BaseFinanceiro::TearDown();
     }
     TPortaFinanceiro FPortaAnterior;
-    QStringList FAvisos;
+    QStringList FAvisos, FPerguntas, FErros;
 };
 
 struct CasoFatura {
@@ -45,6 +62,9 @@ struct CasoFatura {
     TModalResult resultado;
     QStringList avisos;
     double somaParcelas;
+    QStringList erros = {};
+    const char *centros = "";  // the cost-centre rows, "code|name|value;..."
+    QStringList perguntas = {};
 };
 
 class TelaFaturaRoteiro : public TelaFatura, public testing::WithParamInterface<CasoFatura> {};
@@ -65,8 +85,23 @@ TEST_P(TelaFaturaRoteiro, Teclas)
     EXPECT_EQ(f->ModalResult(), c.resultado);
     EXPECT_EQ(FAvisos, c.avisos);
     EXPECT_NEAR(FParcelas->SomaParcelas(), c.somaParcelas, 0.001);
+    EXPECT_EQ(FErros, c.erros);
+    EXPECT_EQ(FPerguntas, c.perguntas);
+    EXPECT_EQ(TextoDoControle(f->Controle(S("DBGrd_CentroCusto"))), QString::fromUtf8(c.centros));
     if (QString::fromUtf8(c.nome) == QLatin1String("esc_sai_com_as_tres_parcelas"))
         SalvarTela(f.get(), S("TfOtr_MovimentoFatura"));
+    if (QString::fromUtf8(c.nome) == QLatin1String("centro_custo_abaixo_do_total_fica_aberta"))
+        SalvarTela(f.get(), S("TfOtr_MovimentoFatura_centro_custo"));
+}
+
+// To the cost-centre page by the keyboard, a new row, and the centre by its lookup (F5).
+std::vector<Passo> CentroCusto(std::vector<Passo> pDepois)
+{
+    std::vector<Passo> r{{.foco = "PgCtrl_Principal", .tecla = Qt::Key_Tab, .modificadores = Qt::ControlModifier},
+                         {.foco = "Btn_CentroCustoNovo", .tecla = Qt::Key_Space},
+                         {.tecla = Qt::Key_F5}};
+    r.insert(r.end(), pDepois.begin(), pDepois.end());
+    return r;
 }
 
 const CasoFatura kCasos[] = {
@@ -78,6 +113,29 @@ const CasoFatura kCasos[] = {
       {.tecla = Qt::Key_Escape}},
      mrNone, {"A soma das parcelas não é igual ao valor total original!"}, 999.66},
     {"f10_refaz_as_parcelas", {{.tecla = Qt::Key_F10}, {.tecla = Qt::Key_Escape}}, mrOk, {}, 1000},
+    // Ctrl+Tab to the cost centres, Novo (the whole remaining 1,000.00), F5 picks VENDAS, Gravar, Esc.
+    {"centro_custo_novo_f5_gravar_sai", CentroCusto({{.foco = "Btn_CentroCustoGravar", .tecla = Qt::Key_Space},
+                                                     {.tecla = Qt::Key_Escape}}),
+     mrOk, {}, 1000, {}, "3.05|VENDAS|1.000,00"},
+    {"centro_custo_abaixo_do_total_fica_aberta",
+     CentroCusto({{.foco = "DBEd_CentroCustoValor", .tecla = Qt::Key_End}, {.tecla = Qt::Key_Backspace},
+                  {.tecla = Qt::Key_Backspace}, {.tecla = Qt::Key_Backspace}, {.tecla = Qt::Key_Backspace},
+                  {.tecla = Qt::Key_Backspace}, {.tecla = Qt::Key_Backspace}, {.tecla = Qt::Key_Backspace},
+                  {.tecla = Qt::Key_Backspace}, {.texto = "900"},
+                  {.foco = "Btn_CentroCustoGravar", .tecla = Qt::Key_Space}, {.tecla = Qt::Key_Escape}}),
+     mrNone, {}, 1000, {"Valor do centro de custo menor que o total a conta!"}, "3.05|VENDAS|900,00"},
+    {"centro_custo_ja_coberto_novo_recusado",
+     CentroCusto({{.foco = "Btn_CentroCustoGravar", .tecla = Qt::Key_Space},
+                  {.foco = "Btn_CentroCustoNovo", .tecla = Qt::Key_Space}}),
+     mrNone, {}, 1000, {"O Valor de centro de custo lançado, ja corresponde ao valor total da conta!"},
+     "3.05|VENDAS|1.000,00"},
+    {"centro_custo_excluir_pergunta_e_apaga",
+     CentroCusto({{.foco = "Btn_CentroCustoGravar", .tecla = Qt::Key_Space},
+                  {.foco = "Btn_CentroCustoExcluir", .tecla = Qt::Key_Space}, {.tecla = Qt::Key_Escape}}),
+     mrOk, {}, 1000, {}, "", {"Deseja realmente excluir Centro de custo?"}},
+    {"centro_custo_cancelar_pergunta_e_desfaz",
+     CentroCusto({{.foco = "Btn_CentroCustoCancelar", .tecla = Qt::Key_Space}, {.tecla = Qt::Key_Escape}}), mrOk, {},
+     1000, {}, "", {"Deseja cancelar a inclusão ou a edição Centro de Custo?"}},
 };
 INSTANTIATE_TEST_SUITE_P(Fatura, TelaFaturaRoteiro, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
