@@ -26,6 +26,9 @@ public:
     // is then written), else the bank's reason. Unset while this installation has
     // no boleto instructions.
     std::function<QString(qint32 pParcela, double pVencimento)> AlterarVencimentoBoletoWs;
+    // Prints the boletos of an account's instalments (the boleto subsystem). Unset:
+    // the billing screen offers no "Sair / Gerar Boletos".
+    std::function<void(TMov_Conta *pConta, TMov_ContaParcela *pParcelas)> GerarBoletos;
     // The log window over a text.
     std::function<void(const QString &pTexto)> MostrarLog;
     // The billing screen over the generated account, modal; true when left through its boleto button.

@@ -15,8 +15,10 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "login/bPZ_ControleUsuario.h"
 #include "financeiro/TOtr_ContaParcelaGerar.h"
 #include "financeiro/TPortaFinanceiro.h"
+#include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -46,6 +48,8 @@ constexpr auto kControles = JuntarLinhas(std::to_array<TControleTela>({
     {.Nome = "Btn_RegerarParcelas", .Caption = "Refazer Parcelas [F10]", .Tipo = TTipoControle::Botao,
      .MesmaLinha = true},
     {.Nome = "Btn_CancelarPgto", .Caption = "Cancelar Pagto.", .Tipo = TTipoControle::Botao, .MesmaLinha = true},
+    {.Nome = "Btn_GerarBoletos", .Caption = "Sair / Gerar Boletos [F9]", .Tipo = TTipoControle::Botao,
+     .MesmaLinha = true},
     {.Nome = "Lbl_Titulo", .Caption = "Fatura", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Cabecalho"},
     {.Nome = "DBLbl_CadastroID", .Caption = "Cliente :", .Campo = "FK_CADASTRO", .Tipo = TTipoControle::Rotulo,
      .Tamanho = 8, .Pagina = "Pn_Cabecalho"},
@@ -76,6 +80,8 @@ TfOtr_MovimentoFatura::TfOtr_MovimentoFatura(TComponent *AOwner, TMov_Conta *pMo
     AoClicar("Btn_Sair", [this] { Btn_SairClick(); });
     AoClicar("Btn_RegerarParcelas", [this] { Btn_RegerarParcelasClick(); });
     AoClicar("Btn_CancelarPgto", [this] { Btn_CancelarPgtoClick(); });
+    AoClicar("Btn_GerarBoletos", [this] { Btn_GerarBoletosClick(); });
+    HabilitarBoletos();
     // An amount typed into an instalment is the account's total while the screen is open.
     FParcelas->DtSet()->AfterPost = [this](TDataSet *) { AtualizarTotal(); };
 }
@@ -96,8 +102,45 @@ void TfOtr_MovimentoFatura::FormShow(QObject *Sender)
             GerarParcelas();
     }
     FParcelas->DtSet()->First();
+    HabilitarBoletos();
     if (auto *b = Controle(S("Btn_Sair")))
         b->setFocus();
+}
+
+void TfOtr_MovimentoFatura::HabilitarBoletos()
+{
+    QWidget *b = Controle(S("Btn_GerarBoletos"));
+    if (!b)
+        return;
+    b->setVisible(bool(TPortaFinanceiro::Instancia().GerarBoletos));
+    b->setEnabled(CobrancaTipo == CobTp_Boleto);
+}
+
+bool TfOtr_MovimentoFatura::TeclaF9()
+{
+    QWidget *b = Controle(S("Btn_GerarBoletos"));
+    if (b && b->isVisible() && b->isEnabled())
+        Btn_GerarBoletosClick();
+    return true;
+}
+
+void TfOtr_MovimentoFatura::Btn_GerarBoletosClick()
+{
+    if (!TPZ_ControleUsuario::Permissao(Modulo_FuncVendImpressaoBoleto))
+        throw TExceptionValidacao(S("Você não tem permissão para imprimir os boletos!"));
+    if (FParcelas->DtSet()->State() == dsEdit || FParcelas->DtSet()->State() == dsInsert)
+        FParcelas->Gravar();
+    if (CentroCustoEmEdicao()) {
+        FCentroCusto->Gravar();
+        ModoCentroCusto(false);
+    }
+    // The payables obligation, whatever the kind of the account.
+    TSysCfgGeral *g = GSysCfg() ? GSysCfg()->Geral() : nullptr;
+    ConferirCentroCusto(g && g->Financeiro()->CtaPagar()->CentroCustoObrigatoriedade == CtPagarCCOb_Sim);
+    GerarBoleto = true;
+    FecharGravando();
+    if (ModalResult() != mrOk)
+        GerarBoleto = false;
 }
 
 void TfOtr_MovimentoFatura::AtualizarTotal()
@@ -170,6 +213,11 @@ void TfOtr_MovimentoFatura::Btn_SairClick()
     ConferirCentroCusto(g && (lPagar ? g->Financeiro()->CtaPagar()->CentroCustoObrigatoriedade == CtPagarCCOb_Sim
                                      : g->Financeiro()->CtaReceber()->CtaReceberCentroCustoObrig ==
                                            CtReceberCCOb_Sim));
+    FecharGravando();
+}
+
+void TfOtr_MovimentoFatura::FecharGravando()
+{
     const double lSoma = TPZ_Numeric::Arredondar(FParcelas->SomaParcelas(), 2, true);
     FParcelas->DtSet()->First();
     // The total the account was billed with, not the sum the grid edits make of it.

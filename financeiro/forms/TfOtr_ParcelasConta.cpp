@@ -90,6 +90,8 @@ TfOtr_ParcelasConta::TfOtr_ParcelasConta(TComponent *AOwner, TMov_Conta *pConta,
         } else if (Key == Qt::Key_F10) {
             Key = 0;
             RefazerParcelas();
+        } else if (Key == Qt::Key_F9 && TeclaF9()) {
+            Key = 0;
         }
     };
     resize(860, 480);

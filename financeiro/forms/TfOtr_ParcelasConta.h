@@ -61,6 +61,8 @@ protected:
     void AoClicar(const char *pBotao, std::function<void()> pAcao);
     virtual void Sair() = 0;
     virtual void RefazerParcelas() = 0;
+    // F9: true when the screen took the key.
+    virtual bool TeclaF9() { return false; }
     // The instalments made by the generator the screen set up; row events of the
     // screen are held meanwhile.
     void Gerar(class TOtr_ContaParcelaGerar &pGerador);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseFinanceiro.h"
+#include "config/settings/TSysCfgListas.h"
 #include "Exception.h"
 #include "TForm.h"
 #include "TPortaMensagem.h"
@@ -138,6 +139,58 @@ const CasoFatura kCasos[] = {
      1000, {}, "", {"Deseja cancelar a inclusão ou a edição Centro de Custo?"}},
 };
 INSTANTIATE_TEST_SUITE_P(Fatura, TelaFaturaRoteiro, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// "Sair / Gerar Boletos [F9]": offered only where boletos can be printed, and
+// pressed by F9 only for boleto instalments.
+struct CasoBoleto {
+    const char *nome;
+    bool impressao;  // the boleto subsystem is there
+    int cobranca;
+    bool visivel, habilitado, gerarBoleto;
+    TModalResult resultado;
+};
+
+class TelaFaturaBoleto : public TelaFatura, public testing::WithParamInterface<CasoBoleto> {};
+
+TEST_P(TelaFaturaBoleto, F9)
+{
+    const CasoBoleto &c = GetParam();
+    // ADMIN of a new database is the one logged in: the boleto permission is his.
+    const TUsuarioVO lAntes = *DadosGerais->UsuarioAtual();
+    DadosGerais->UsuarioAtual()->ID = Valor(S("select ID from SYS_USUARIO where NOME = 'ADMIN'")).AsInteger();
+    GSysCfg()->Usuario(DadosGerais->UsuarioAtual()->ID)->UsuarioTipo = UsTp_Administrador;
+    struct TVolta {
+        TUsuarioVO v;
+        ~TVolta() { *DadosGerais->UsuarioAtual() = v; }
+    } lVolta{lAntes};
+    if (c.impressao)
+        TPortaFinanceiro::Instancia().GerarBoletos = [](TMov_Conta *, TMov_ContaParcela *) {};
+    NovaConta(1, EncodeDate(2024, 1, 31), 1000);
+    std::unique_ptr<TfOtr_MovimentoFatura> f(TComponent::Create<TfOtr_MovimentoFatura>(nullptr, FConta.get(), FParcelas));
+    f->ContaCorrente = 1;
+    f->CobrancaTipo = c.cobranca;
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    QApplication::processEvents();
+    QWidget *b = f->Controle(S("Btn_GerarBoletos"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->isVisible(), c.visivel);
+    EXPECT_EQ(b->isEnabled(), c.habilitado);
+    TocarPassos(f.get(), {{.tecla = Qt::Key_F9}});
+    EXPECT_EQ(FErros, QStringList());
+    EXPECT_EQ(f->GerarBoleto, c.gerarBoleto);
+    EXPECT_EQ(f->ModalResult(), c.resultado);
+    if (c.gerarBoleto)
+        SalvarTela(f.get(), S("TfOtr_MovimentoFatura_boleto"));
+}
+
+const CasoBoleto kCasosBoleto[] = {
+    {"sem_boletos_no_sistema_botao_oculto", false, 1, false, true, false, mrNone},
+    {"boleto_f9_sai_gerando", true, 1, true, true, true, mrOk},
+    {"em_carteira_f9_nada_faz", true, 0, true, false, false, mrNone},
+};
+INSTANTIATE_TEST_SUITE_P(Fatura, TelaFaturaBoleto, testing::ValuesIn(kCasosBoleto),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
