@@ -90,6 +90,7 @@ TEST_F(TelaPrazo, FixoDiasIguaisGravaAQuantidadeDoDia)
     TfCad_FaturaPrazo *t = nullptr;
     TPZ_Interface::CreateForm(t, wsNormal);
     QApplication::setActiveWindow(t);
+    SalvarTela(t, QStringLiteral("TfCad_FaturaPrazo_consulta"));
     Tecla(t, Qt::Key_F2);
     EXPECT_FALSE(t->Controle(QStringLiteral("Pn_Vencimento"))->isVisible());
     EXPECT_TRUE(t->Controle(QStringLiteral("Pn_Dias"))->isVisible());
