@@ -694,6 +694,16 @@ void TDataSet::TirarDaVisao(TRegistro *pReg)
         FVisao.erase(FVisao.begin() + pos);
 }
 
+// The row's slot among every row. Without an order and with nothing hidden the
+// view's position is the natural one, so a pass editing every row stays linear;
+// otherwise the slot is searched for.
+std::vector<TDataSet::TRegistro *>::iterator TDataSet::LugarNatural(TRegistro *pReg, int pPosVisao)
+{
+    if (pPosVisao >= 0 && pPosVisao < int(FRegistros.size()) && FRegistros[size_t(pPosVisao)] == pReg)
+        return FRegistros.begin() + pPosVisao;
+    return std::find(FRegistros.begin(), FRegistros.end(), pReg);
+}
+
 // Puts a posted row where the filter and the order want it and makes it current;
 // a row the filter rejects leaves the cursor on the row that took its place.
 int TDataSet::PorNaVisao(TRegistro *pReg, int pPosNatural)
@@ -1252,7 +1262,7 @@ void TDataSet::Post()
     if (FState == dsEdit) {
         TRegistro *antigo = Atual();
         TRegistro *novo = Codificar(FEdicao, antigo->id);
-        *std::find(FRegistros.begin(), FRegistros.end(), antigo) = novo;
+        *LugarNatural(antigo, FAtual) = novo;
         const int pos = FAtual;
         std::free(antigo);
         if (FOrdem.empty() && Aceita(novo)) {

@@ -310,6 +310,7 @@ private:
     int ComparaCampo(const TRegistro *pA, const TRegistro *pB, const TOrdemCampo &pOrdem) const;
     void TirarDaVisao(TRegistro *pReg);
     int PorNaVisao(TRegistro *pReg, int pPosNatural);  // its visible position, -1 when hidden
+    std::vector<TRegistro *>::iterator LugarNatural(TRegistro *pReg, int pPosVisao);
     void DefinirOrdem(std::vector<TOrdemCampo> pOrdem);
     TRegistro *Atual() const;
     void CursorApos(int pPos);

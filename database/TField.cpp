@@ -54,8 +54,9 @@ TFieldDef &TFieldDefs::AddFieldDef(const TFieldDef &pDef)
 
 int TFieldDefs::IndexOf(const QString &pName) const
 {
+    // Case folding keeps the length, so names of another length are passed over unread.
     for (int i = 0; i < int(FItems.size()); ++i)
-        if (FItems[i].Name().compare(pName, Qt::CaseInsensitive) == 0)
+        if (FItems[i].Name().size() == pName.size() && FItems[i].Name().compare(pName, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -73,8 +74,9 @@ void TFieldDefs::Delete(int pIndex)
 
 TField *TFields::FindField(const QString &pName) const
 {
+    // Called per row by many passes: names of another length are passed over unread.
     for (const auto &f : FItems)
-        if (f->FieldName().compare(pName, Qt::CaseInsensitive) == 0)
+        if (f->FieldName().size() == pName.size() && f->FieldName().compare(pName, Qt::CaseInsensitive) == 0)
             return f.get();
     return nullptr;
 }

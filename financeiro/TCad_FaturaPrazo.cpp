@@ -169,6 +169,15 @@ QString TCns_FaturaPrazo::RetornaFiltro()
     return f;
 }
 
+void TCns_FaturaPrazo::AfterOpenDtSet()
+{
+    TBasePesquisa::AfterOpenDtSet();
+    if (TField *f = DtSet()->FindField(S("TIPO")))
+        f->OnGetText = [](TField *Sender, QString &Text, bool) {
+            Text = FinanceiroTextos::TextoDoCodigo(FinanceiroTextos::PrazoTipo(), Sender);
+        };
+}
+
 void TCns_FaturaPrazo::LimpaFiltro()
 {
     ID = 0;

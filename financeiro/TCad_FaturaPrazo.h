@@ -61,4 +61,8 @@ public:
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
+
+protected:
+    // The grid shows the kind's text, not its code.
+    void AfterOpenDtSet() override;
 };

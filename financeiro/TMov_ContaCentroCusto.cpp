@@ -14,6 +14,9 @@ QString S(const char *p)
 
 // Group id, a point and the item's code, two digits: group 3 item 5 is "3.05".
 const char *kCodigo = "cast(G.ID as varchar(10)) || '.' || iif(I.CODIGO < 10, '0', '') || cast(I.CODIGO as varchar(10))";
+// The same code read from the item alone (its group is FK_CAD_CONTAS).
+const char *kCodigoDoItem =
+    "cast(FK_CAD_CONTAS as varchar(10)) || '.' || iif(CODIGO < 10, '0', '') || cast(CODIGO as varchar(10))";
 
 }  // namespace
 
@@ -36,10 +39,31 @@ void TMov_ContaCentroCusto::CreateBefore()
               30, S("coalesce(STATUS, 0) <> 1"), false, TpLk_CentroCusto);
 }
 
+void TMov_ContaCentroCusto::CreateDtSet()
+{
+    TBaseSistema::CreateDtSet();
+    DtSet()->OnBeforeCreateFields = [](TAbsDtSet *d) {
+        if (!d->FieldDefs().Find(S("LKP_CAD_CONTAS_ITEM_CODIGO")))
+            d->FieldDefs().Add(S("LKP_CAD_CONTAS_ITEM_CODIGO"), ftString, 24, false);
+    };
+}
+
 void TMov_ContaCentroCusto::CreateAfter()
 {
     TBaseSistema::CreateAfter();
     DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
+    // A centre typed or picked shows its code in the grid as a loaded one does.
+    TField *lCentro = Campo(S("FK_CAD_CONTAS_ITEM"));
+    lCentro->OnChange = [this, lNome = lCentro->OnChange](TField *f) {
+        if (lNome)
+            lNome(f);
+        if (DtSet()->Status() != DtSetSt_Browsing)
+            return;
+        Campo(S("LKP_CAD_CONTAS_ITEM_CODIGO"))
+            ->SetAsVariant(f->IsNull() ? Variant::Null()
+                                       : DefTabela().DataBase->GetLookup(f->AsVariant(), S("ID"), S("CAD_CONTAS_ITEM"),
+                                                                         S(kCodigoDoItem)));
+    };
     Campo(S("VALOR"))->SetDisplayFormat(S(",0.00"));
 }
 

@@ -14,6 +14,7 @@ public:
 
 protected:
     void CreateBefore() override;
+    void CreateDtSet() override;
     void CreateAfter() override;
     void DataSetBeforePost(TDataSet *DataSet);
 };

@@ -1,7 +1,10 @@
 #include "financeiro/TMov_ContaParcela.h"
 
+#include "financeiro/TPortaFinanceiro.h"
+
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
+#include "TDtSetTemp.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "Exception.h"
@@ -606,4 +609,43 @@ void TMov_ContaParcela_Renegociacao::DtSetCalcReg(bool pRemover)
         c->Editar();
     TField *t = c->Campo(S("TOTAL_NOMINAL"));
     t->SetAsFloat(Dinheiro(t->AsFloat() + (pRemover ? -1 : 1) * Campo(S("VALOR_PARCELA"))->AsFloat()));
+}
+
+void TMov_ContaParcela_Renegociacao::ValidarRegistroBoletoWs()
+{
+    FListaAlteracoes.clear();
+    TAbsDtSet *d = DtSet();
+    for (d->First(); !d->Eof(); d->Next()) {
+        if (Campo(S("IDCNAB_WS"))->AsInteger() == 0 ||
+            Campo(S("DATA_VENCIMENTO"))->AsDateTime() == Campo(S("DATA_VENCIMENTO_ORIGINAL"))->AsDateTime())
+            continue;
+        Editar();
+        // Unchanged for the send: the table keeps the registered date until the bank moves it.
+        d->FieldByName(QLatin1String(TDtSetTemp::CampoRegSt))->SetAsInteger(RegSt_Browsing);
+        FListaAlteracoes.append({Campo(S("ID"))->AsInteger(), Campo(S("DATA_VENCIMENTO"))->AsDateTime()});
+        Gravar();
+    }
+    d->First();
+}
+
+void TMov_ContaParcela_Renegociacao::EnviarRegistrosBoletoWs()
+{
+    TPortaFinanceiro &p = TPortaFinanceiro::Instancia();
+    QStringList lErros;
+    for (const TRecAlteracoes &a : std::as_const(FListaAlteracoes)) {
+        const QString lParcela = S("Parcela: ") + QString::number(a.Id) + S(" | ");
+        try {
+            if (!p.AlterarVencimentoBoletoWs)
+                throw TExceptionRecursoNaoDisponivel(S("Instruções de boleto não disponíveis nesta instalação."));
+            const QString lErro = p.AlterarVencimentoBoletoWs(a.Id, a.Data);
+            if (!lErro.isEmpty())
+                lErros << lParcela + lErro;
+        } catch (const Exception &e) {
+            lErros << lParcela + e.Message();
+        } catch (const std::exception &e) {
+            lErros << lParcela + QString::fromUtf8(e.what());
+        }
+    }
+    if (!lErros.isEmpty() && p.MostrarLog)
+        p.MostrarLog(S("Ocorreu um erro ao enviar a instrução das parcelas abaixo:\r") + lErros.join(QLatin1Char('\r')));
 }

@@ -81,7 +81,20 @@ public:
 
     QStringList Log;
 
+    // A due-date change waiting to go to the bank.
+    struct TRecAlteracoes {
+        qint32 Id = 0;
+        TDateTime Data = 0;
+    };
+    const QList<TRecAlteracoes> &ListaAlteracoes() const { return FListaAlteracoes; }
+
     void FieldOnChange(TField *Sender) override;
+    // Before the account is sent: a web-service boleto's new due date is held back
+    // from the table (the bank writes it once it confirms) and kept to be sent.
+    void ValidarRegistroBoletoWs();
+    // After the account was saved: each held change to the bank; the refusals and
+    // failures are shown together in the log window.
+    void EnviarRegistrosBoletoWs();
 
 protected:
     void CreateBefore() override;
@@ -92,4 +105,5 @@ protected:
 
 private:
     bool FAjustando = false;
+    QList<TRecAlteracoes> FListaAlteracoes;
 };

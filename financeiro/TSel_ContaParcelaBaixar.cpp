@@ -180,17 +180,22 @@ void TSel_ContaParcelaBaixar::MarcaDesmarca()
         OnSomaChange(this, FSomaValor);
 }
 
+void TSel_ContaParcelaBaixar::AcharCampos()
+{
+    if (FSaldo)
+        return;
+    TDtSetTemp *d = DtSet();
+    FSaldo = d->FieldByName(S("SALDO"));
+    FOrigem = d->FieldByName(S("ORIGEM"));
+    for (int i = 0; i < 7; ++i)
+        FValores[i] = d->FieldByName(S(kValores[i]));
+}
+
 void TSel_ContaParcelaBaixar::FieldOnChange(TField *Sender)
 {
     if (FCalculando || Sender->IsNull() || DtSet()->Status() != DtSetSt_Browsing)
         return;
-    TDtSetTemp *d = DtSet();
-    if (!FSaldo) {
-        FSaldo = d->FieldByName(S("SALDO"));
-        FOrigem = d->FieldByName(S("ORIGEM"));
-        for (int i = 0; i < 7; ++i)
-            FValores[i] = d->FieldByName(S(kValores[i]));
-    }
+    AcharCampos();
     // kValores: parcela, multa, juros, acréscimo, desconto, taxa, pago.
     const auto v = [this](int i) { return FValores[i]->AsFloat(); };
     const bool lMarcado = RegistroSelecionado();
@@ -208,10 +213,11 @@ void TSel_ContaParcelaBaixar::FieldOnChange(TField *Sender)
 
 void TSel_ContaParcelaBaixar::DataSetBeforePost(TDataSet *)
 {
-    TDtSetTemp *d = DtSet();
-    if (d->FieldByName(S("VALOR_JUROS"))->AsFloat() < 0 || d->FieldByName(S("VALOR_MULTA"))->AsFloat() < 0)
+    // Every row of a charges pass is posted: the fields are found once.
+    AcharCampos();
+    if (FValores[2]->AsFloat() < 0 || FValores[1]->AsFloat() < 0)
         throw TExceptionValidacao(S("Não é possível inserir valores negativos para Juros/Multas !"));
-    if (d->FieldByName(S("VALOR_DESCONTO"))->AsFloat() < 0)
+    if (FValores[4]->AsFloat() < 0)
         throw TExceptionValidacao(S("Não é possível inserir valores negativos para Desconto !"));
 }
 

@@ -57,6 +57,7 @@ protected:
     void FieldOnChange(TField *Sender);
     void DataSetBeforePost(TDataSet *DataSet);
     void Ligar();
+    void AcharCampos();
 
     double FSomaValor = 0;
     TOtr_ContaBaixar *FOtr_ContaBaixar = nullptr;

@@ -366,6 +366,36 @@ TEST(TDataSet, LinhaEditadaQueSaiDoFiltroSomeDaVisao)
     EXPECT_EQ(ds.RecordCount(), 2);
 }
 
+// A pass that edits every visible row must write each row back in its own place,
+// also where the view's position is not the row's natural one.
+TEST(TDataSet, EditarTodasAsLinhasVisiveisMantemCadaLinhaNoSeuLugar)
+{
+    for (const bool lFiltrado : {false, true})
+        for (const bool lOrdenado : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "filtrado " << lFiltrado << " ordenado " << lOrdenado);
+            TDataSet ds;
+            MontarClientes(ds);
+            for (int i = 1; i <= 6; ++i)
+                Incluir(ds, i, QString(QChar(u'A' + i - 1)), i % 2 ? 10 + i : i);  // B and D hidden by the filter
+            if (lFiltrado) {
+                ds.SetFilter(QStringLiteral("VALOR > 5"));
+                ds.SetFiltered(true);
+            }
+            if (lOrdenado)
+                ds.SetIndexFieldNames(QStringLiteral("VALOR"));
+            for (ds.First(); !ds.Eof(); ds.Next()) {
+                ds.Edit();
+                ds.FieldByName(QStringLiteral("NOME"))->SetAsString(ds.FieldByName(QStringLiteral("NOME"))->AsString() +
+                                                                   QStringLiteral("x"));
+                ds.Post();
+            }
+            ds.SetFiltered(false);
+            ds.SetIndexFieldNames(QString());
+            EXPECT_EQ(Nomes(ds), lFiltrado ? QStringList({"Ax", "B", "Cx", "D", "Ex", "Fx"})
+                                           : QStringList({"Ax", "Bx", "Cx", "Dx", "Ex", "Fx"}));
+        }
+}
+
 TEST(TDataSet, IndiceComCampoDescendenteEInsercaoOrdenada)
 {
     TAbsMemDataSet ds;

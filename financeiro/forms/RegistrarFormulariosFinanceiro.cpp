@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TRegistroFormularios.h"
+#include "if_Log.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
@@ -27,6 +28,8 @@ void RegistrarFormulariosFinanceiro()
                                                                 : TCtaCorrenteTipos{CCTp_Banco};
         return TPZ_ConsultaComum::ContaCorrente(pEmpresa, lTipos, false, false, pPix);
     };
+    p.EscolherCentroCusto = [] { return TPZ_Consulta::CadContasItem(CadCta_CentroCusto); };
+    p.MostrarLog = [](const QString &pTexto) { Tf_Log::ShowLog(pTexto, nullptr); };
     p.EscolherConfiguracaoPix = [](qint32 pConta) { return TPZ_ConsultaComum::ConfiguracaoPix(pConta); };
     p.MostrarFatura = [](TMov_Conta *pConta, TMov_ContaParcela *pParcelas, qint32 pContaCorrente, int pCobranca) {
         std::unique_ptr<TfOtr_MovimentoFatura> f(

@@ -22,10 +22,19 @@ TItensTela Status(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoSt
 TItensTela TiposConta(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoTipoConta()); }
 TItensTela Vencimentos(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoVencimento()); }
 TItensTela TiposPgto(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoAvistaAprazo()); }
+TItensTela StatusPesquisa(TBaseSistema *)
+{
+    QStringList l = FinanceiroTextos::PrazoStatus();
+    return Codificados(l << QStringLiteral("Todos"));
+}
 
 constexpr TColunaTela kColunasDias[] = {{.Campo = "DIA", .Titulo = "Dias", .Largura = 90}};
 
 constexpr TControleTela kControles[] = {
+    {.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = TTipoControle::Combo, .Pagina = "TabSht_Consulta",
+     .Itens = StatusPesquisa},
+    {.Nome = "CmbBox_TipoConta", .Caption = "Tipo Conta", .Tipo = TTipoControle::Combo, .Pagina = "TabSht_Consulta",
+     .MesmaLinha = true, .Itens = TiposConta},
     {.Nome = "DBLbl_Id", .Caption = "Cód. Interno", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
     {.Nome = "DBEd_Descricao", .Caption = "Descrição", .Campo = "DESCRICAO", .Tamanho = 100, .Caixa = ecUpperCase},
     {.Nome = "DBCmbBox_Tipo", .Caption = "Tipo", .Campo = "TIPO", .Tipo = TTipoControle::Combo, .Tamanho = 20,
@@ -92,6 +101,34 @@ TfCad_FaturaPrazo::TfCad_FaturaPrazo(TComponent *AOwner)
         if (auto *b = Controle<QComboBox>(QLatin1String(c)))
             connect(b, &QComboBox::currentIndexChanged, this, [this] { AplicarTipo(); });
     AplicarTipo();
+}
+
+QComboBox *TfCad_FaturaPrazo::Combo(const char *pNome) const
+{
+    return Controle<QComboBox>(QLatin1String(pNome));
+}
+
+void TfCad_FaturaPrazo::Pesquisar()
+{
+    // "Todos" (the third status) filters nothing; the account type is matched exactly.
+    FConsulta->Status = Combo("CmbBox_Status")->currentIndex();
+    FConsulta->TipoConta = Combo("CmbBox_TipoConta")->currentIndex();
+    try {
+        TfCad_CadastroPadraoDe::Pesquisar();
+    } catch (...) {
+        FConsulta->TipoConta = -1;
+        throw;
+    }
+    // The query keeps its account type between openings: a term opened by its key
+    // afterwards (after a save, or from another screen) must be found whatever its type.
+    FConsulta->TipoConta = -1;
+}
+
+void TfCad_FaturaPrazo::LimparPesquisa()
+{
+    Combo("CmbBox_Status")->setCurrentIndex(0);
+    Combo("CmbBox_TipoConta")->setCurrentIndex(0);
+    TfCad_CadastroPadraoDe::LimparPesquisa();
 }
 
 void TfCad_FaturaPrazo::AplicarTipo()

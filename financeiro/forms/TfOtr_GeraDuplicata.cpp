@@ -2,6 +2,10 @@
 
 #include "TAbsDtSet.h"
 #include "TPortaMensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "uT_TipoComumException.h"
 #include "financeiro/TOtr_ContaParcelaGerar.h"
 #include "financeiro/TPortaFinanceiro.h"
 
@@ -22,7 +26,13 @@ constexpr TColunaTela kColunas[] = {
     {.Campo = "VALOR_LIQUIDO", .Titulo = "Total", .Largura = 137, .SomenteLeitura = true},
 };
 
-constexpr TControleTela kControles[] = {
+constexpr TColunaTela kColunasCentroCusto[] = {
+    {.Campo = "LKP_CAD_CONTAS_ITEM_CODIGO", .Titulo = "Centro de Custo", .Largura = 80},
+    {.Campo = "LKP_CAD_CONTAS_ITEM_NOME", .Titulo = "Centro de Custo", .Largura = 300},
+    {.Campo = "VALOR", .Titulo = "Valor", .Largura = 100},
+};
+
+constexpr auto kControles = JuntarLinhas(std::to_array<TControleTela>({
     {.Nome = "Btn_Sair", .Caption = "Sair [ESC]", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_RegerarParcelas", .Caption = "Refazer Parcelas [F10]", .Tipo = TTipoControle::Botao,
      .MesmaLinha = true},
@@ -42,19 +52,44 @@ constexpr TControleTela kControles[] = {
      .Tipo = TTipoControle::Rotulo, .Tamanho = 14, .Pagina = "Pn_Valores", .MesmaLinha = true},
     {.Nome = "DBLbl_ValorTotal", .Caption = "Valor Total :", .Campo = "VALOR_TOTAL", .Tipo = TTipoControle::Rotulo,
      .Tamanho = 14, .Pagina = "Pn_Valores", .MesmaLinha = true},
-};
+}), LinhasCentroCusto("DBGrid_CentroCusto", kColunasCentroCusto));
 
 }  // namespace
 
 TfOtr_GeraDuplicata::TfOtr_GeraDuplicata(TComponent *AOwner, TMov_ContaPagar *pMov_ContaPagar,
                                          TMov_ContaParcela *pMov_ContaParcela)
-    : TfOtr_ParcelasConta(AOwner, pMov_ContaPagar, pMov_ContaParcela, kControles, true)
+    : TfOtr_ParcelasConta(AOwner, pMov_ContaPagar, pMov_ContaParcela, nullptr, kControles, true)
 {
     SetName(S("fOtr_GeraDuplicata"));
     SetCaption(S("Duplicatas Geradas - Tecle [ESC] Para Retornar."));
     AoClicar("Btn_Sair", [this] { Sair(); });
     AoClicar("Btn_RegerarParcelas", [this] { Btn_RegerarParcelasClick(); });
-    AoClicar("Btn_CancelarPgto", [this] { SetModalResult(mrAbort); });
+    AoClicar("Btn_CancelarPgto", [this] { Fechar(mrAbort); });
+}
+
+void TfOtr_GeraDuplicata::Sair()
+{
+    if (CentroCustoEmEdicao())
+        throw TExceptionValidacao(S("Por favor grave ou cancele o centro de custo primeiro!"));
+    Fechar(mrOk);
+}
+
+void TfOtr_GeraDuplicata::Fechar(TModalResult pResultado)
+{
+    // Cost centres that do not cover the instalments block every way out, cancelling too.
+    if (!FCentroCusto->DtSet()->IsEmpty() &&
+        FormatFloat(S("0.00"), FCentroCusto->SomaParcelas()) != FormatFloat(S("0.00"), FParcelas->SomaParcelas())) {
+        FCentroCusto->DtSet()->First();
+        TPortaMensagem::Avisar(S("O Registro não pode ser gravado. Pois a soma do centro de custo não \r é "
+                                 "equivalente ao valor total, verifique e tente novamente."));
+        return;
+    }
+    FCentroCusto->DtSet()->First();
+    TSysCfgGeral *g = GSysCfg() ? GSysCfg()->Geral() : nullptr;
+    if (pResultado != mrAbort && g && g->Financeiro()->CtaPagar()->CentroCustoObrigatoriedade == CtPagarCCOb_Sim &&
+        FCentroCusto->DtSet()->IsEmpty())
+        throw TExceptionValidacao(S("É obrigatório cadastrar o centro de custo!"));
+    SetModalResult(pResultado);
 }
 
 void TfOtr_GeraDuplicata::FormShow(QObject *Sender)

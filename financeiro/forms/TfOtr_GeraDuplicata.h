@@ -18,6 +18,8 @@ public:
     void Btn_RegerarParcelasClick();
 
 protected:
-    void Sair() override { SetModalResult(mrOk); }
+    void Sair() override;
+    // Leaves with pResultado once the cost centres allow it.
+    void Fechar(TModalResult pResultado);
     void RefazerParcelas() override { Btn_RegerarParcelasClick(); }
 };

@@ -12,8 +12,13 @@
 #include "TPZ_Interface.h"
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "login/bPZ_ControleUsuario.h"
 #include "financeiro/TOtr_ContaParcelaGerar.h"
 #include "financeiro/TPortaFinanceiro.h"
+#include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -32,11 +37,19 @@ constexpr TColunaTela kColunas[] = {
     {.Campo = "VALOR_LIQUIDO", .Titulo = "Total", .Largura = 137, .SomenteLeitura = true},
 };
 
-constexpr TControleTela kControles[] = {
+constexpr TColunaTela kColunasCentroCusto[] = {
+    {.Campo = "LKP_CAD_CONTAS_ITEM_CODIGO", .Titulo = "Código", .Largura = 80},
+    {.Campo = "LKP_CAD_CONTAS_ITEM_NOME", .Titulo = "Centro de Custo", .Largura = 300},
+    {.Campo = "VALOR", .Titulo = "Valor", .Largura = 100},
+};
+
+constexpr auto kControles = JuntarLinhas(std::to_array<TControleTela>({
     {.Nome = "Btn_Sair", .Caption = "Sair [ESC]", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_RegerarParcelas", .Caption = "Refazer Parcelas [F10]", .Tipo = TTipoControle::Botao,
      .MesmaLinha = true},
     {.Nome = "Btn_CancelarPgto", .Caption = "Cancelar Pagto.", .Tipo = TTipoControle::Botao, .MesmaLinha = true},
+    {.Nome = "Btn_GerarBoletos", .Caption = "Sair / Gerar Boletos [F9]", .Tipo = TTipoControle::Botao,
+     .MesmaLinha = true},
     {.Nome = "Lbl_Titulo", .Caption = "Fatura", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Cabecalho"},
     {.Nome = "DBLbl_CadastroID", .Caption = "Cliente :", .Campo = "FK_CADASTRO", .Tipo = TTipoControle::Rotulo,
      .Tamanho = 8, .Pagina = "Pn_Cabecalho"},
@@ -53,19 +66,22 @@ constexpr TControleTela kControles[] = {
      .Tipo = TTipoControle::Rotulo, .Tamanho = 14, .Pagina = "Pn_Valores", .MesmaLinha = true},
     {.Nome = "DBLbl_ValorTotal", .Caption = "Valor Total :", .Campo = "VALOR_TOTAL", .Tipo = TTipoControle::Rotulo,
      .Tamanho = 14, .Pagina = "Pn_Valores", .MesmaLinha = true},
-};
+}), LinhasCentroCusto("DBGrd_CentroCusto", kColunasCentroCusto));
 
 }  // namespace
 
 TfOtr_MovimentoFatura::TfOtr_MovimentoFatura(TComponent *AOwner, TMov_Conta *pMov_Conta,
-                                             TMov_ContaParcela *pMov_ContaParcela, TMov_ContaCentroCusto *)
-    : TfOtr_ParcelasConta(AOwner, pMov_Conta, pMov_ContaParcela, kControles, false)
+                                             TMov_ContaParcela *pMov_ContaParcela,
+                                             TMov_ContaCentroCusto *pMov_ContaCentroC)
+    : TfOtr_ParcelasConta(AOwner, pMov_Conta, pMov_ContaParcela, pMov_ContaCentroC, kControles, false)
 {
     SetName(S("fOtr_MovimentoFatura"));
     SetCaption(S("Pagamento Parcelado - Fatura"));
     AoClicar("Btn_Sair", [this] { Btn_SairClick(); });
     AoClicar("Btn_RegerarParcelas", [this] { Btn_RegerarParcelasClick(); });
     AoClicar("Btn_CancelarPgto", [this] { Btn_CancelarPgtoClick(); });
+    AoClicar("Btn_GerarBoletos", [this] { Btn_GerarBoletosClick(); });
+    HabilitarBoletos();
     // An amount typed into an instalment is the account's total while the screen is open.
     FParcelas->DtSet()->AfterPost = [this](TDataSet *) { AtualizarTotal(); };
 }
@@ -86,8 +102,45 @@ void TfOtr_MovimentoFatura::FormShow(QObject *Sender)
             GerarParcelas();
     }
     FParcelas->DtSet()->First();
+    HabilitarBoletos();
     if (auto *b = Controle(S("Btn_Sair")))
         b->setFocus();
+}
+
+void TfOtr_MovimentoFatura::HabilitarBoletos()
+{
+    QWidget *b = Controle(S("Btn_GerarBoletos"));
+    if (!b)
+        return;
+    b->setVisible(bool(TPortaFinanceiro::Instancia().GerarBoletos));
+    b->setEnabled(CobrancaTipo == CobTp_Boleto);
+}
+
+bool TfOtr_MovimentoFatura::TeclaF9()
+{
+    QWidget *b = Controle(S("Btn_GerarBoletos"));
+    if (b && b->isVisible() && b->isEnabled())
+        Btn_GerarBoletosClick();
+    return true;
+}
+
+void TfOtr_MovimentoFatura::Btn_GerarBoletosClick()
+{
+    if (!TPZ_ControleUsuario::Permissao(Modulo_FuncVendImpressaoBoleto))
+        throw TExceptionValidacao(S("Você não tem permissão para imprimir os boletos!"));
+    if (FParcelas->DtSet()->State() == dsEdit || FParcelas->DtSet()->State() == dsInsert)
+        FParcelas->Gravar();
+    if (CentroCustoEmEdicao()) {
+        FCentroCusto->Gravar();
+        ModoCentroCusto(false);
+    }
+    // The payables obligation, whatever the kind of the account.
+    TSysCfgGeral *g = GSysCfg() ? GSysCfg()->Geral() : nullptr;
+    ConferirCentroCusto(g && g->Financeiro()->CtaPagar()->CentroCustoObrigatoriedade == CtPagarCCOb_Sim);
+    GerarBoleto = true;
+    FecharGravando();
+    if (ModalResult() != mrOk)
+        GerarBoleto = false;
 }
 
 void TfOtr_MovimentoFatura::AtualizarTotal()
@@ -150,6 +203,21 @@ void TfOtr_MovimentoFatura::Btn_SairClick()
 {
     if (FParcelas->DtSet()->State() == dsEdit || FParcelas->DtSet()->State() == dsInsert)
         FParcelas->Gravar();
+    // Esc saves the cost-centre row being typed before leaving.
+    if (CentroCustoEmEdicao()) {
+        FCentroCusto->Gravar();
+        ModoCentroCusto(false);
+    }
+    TSysCfgGeral *g = GSysCfg() ? GSysCfg()->Geral() : nullptr;
+    const bool lPagar = FConta->Campo(S("ORIGEM"))->AsInteger() == 1;
+    ConferirCentroCusto(g && (lPagar ? g->Financeiro()->CtaPagar()->CentroCustoObrigatoriedade == CtPagarCCOb_Sim
+                                     : g->Financeiro()->CtaReceber()->CtaReceberCentroCustoObrig ==
+                                           CtReceberCCOb_Sim));
+    FecharGravando();
+}
+
+void TfOtr_MovimentoFatura::FecharGravando()
+{
     const double lSoma = TPZ_Numeric::Arredondar(FParcelas->SomaParcelas(), 2, true);
     FParcelas->DtSet()->First();
     // The total the account was billed with, not the sum the grid edits make of it.

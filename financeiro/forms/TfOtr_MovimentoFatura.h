@@ -27,14 +27,20 @@ public:
     void Btn_RegerarParcelasClick();
     void Btn_SairClick();
     void Btn_CancelarPgtoClick();
+    void Btn_GerarBoletosClick();
 
 protected:
     void Sair() override { Btn_SairClick(); }
     void RefazerParcelas() override { Btn_RegerarParcelasClick(); }
+    bool TeclaF9() override;
 
 private:
     void GerarParcelas();
     void AtualizarTotal();
+    // The boleto button: offered only where boletos can be printed, enabled for boleto instalments.
+    void HabilitarBoletos();
+    // The instalments against the original total, then the account saved and the screen left with mrOk.
+    void FecharGravando();
 
     double FTotalOriginal = 0;
 };

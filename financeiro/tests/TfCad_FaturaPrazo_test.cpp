@@ -22,7 +22,41 @@ const std::vector<Passo> kTrintaSessentaNoventa = {
     {.tecla = Qt::Key_F10},
 };
 
+// Three terms typed by another workstation: active for both kinds, active for
+// receivables only, and inactive.
+constexpr const char *kTresPrazos =
+    "execute block as begin "
+    "insert into FATURA_PRAZO (ID, DESCRICAO, TIPO, STATUS, TIPO_CONTA) values (1, 'TODOS', 0, 0, 0); "
+    "insert into FATURA_PRAZO (ID, DESCRICAO, TIPO, STATUS, TIPO_CONTA) values (2, 'RECEBER', 0, 0, 2); "
+    "insert into FATURA_PRAZO (ID, DESCRICAO, TIPO, STATUS, TIPO_CONTA) values (3, 'PARADO', 0, 1, 0); end";
+
+std::vector<Passo> Pesquisa(std::vector<Passo> pCombos)
+{
+    std::vector<Passo> r{{.outraEstacao = kTresPrazos}};
+    r.insert(r.end(), pCombos.begin(), pCombos.end());
+    r.push_back({.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space});
+    return r;
+}
+
 const CasoTela kCasos[] = {
+    {.nome = "pesquisa_inicial_ativos_do_tipo_todos", .roteiro = Pesquisa({}), .botoes = "NEX",
+     .pagina = "TabSht_Consulta", .linhasGrade = 1,
+     .textos = {{"CmbBox_Status", "Ativo"}, {"CmbBox_TipoConta", "Todos"}, {"Grd_Grade", "1|TODOS|Corrido|"}}},
+    {.nome = "pesquisa_status_todos_contas_a_receber",
+     .roteiro = Pesquisa({{.foco = "CmbBox_Status", .tecla = Qt::Key_End},
+                          {.foco = "CmbBox_TipoConta", .tecla = Qt::Key_End}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .linhasGrade = 1, .textos = {{"Grd_Grade", "2|RECEBER|Corrido|"}}},
+    {.nome = "pesquisa_inativos", .roteiro = Pesquisa({{.foco = "CmbBox_Status", .tecla = Qt::Key_Down}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .linhasGrade = 1, .textos = {{"Grd_Grade", "3|PARADO|Corrido|"}}},
+    {.nome = "pesquisa_status_todos_tipo_todos_nao_traz_o_de_receber",
+     .roteiro = Pesquisa({{.foco = "CmbBox_Status", .tecla = Qt::Key_End}}), .botoes = "NEX",
+     .pagina = "TabSht_Consulta", .linhasGrade = 2},
+    {.nome = "f4_limpa_a_pesquisa_e_volta_os_combos",
+     .roteiro = {{.outraEstacao = kTresPrazos}, {.foco = "CmbBox_Status", .tecla = Qt::Key_End},
+                 {.foco = "CmbBox_TipoConta", .tecla = Qt::Key_End},
+                 {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}, {.tecla = Qt::Key_F4}},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .foco = "Ed_Consulta", .linhasGrade = 0,
+     .textos = {{"CmbBox_Status", "Ativo"}, {"CmbBox_TipoConta", "Todos"}}},
     {.nome = "corrido_30_60_90_gravado_com_f10", .roteiro = kTrintaSessentaNoventa, .botoes = "NEX",
      .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .contagem = "select count(*) from FATURA_PRAZO_DIA D join FATURA_PRAZO P on P.ID = D.FK_FATURA_PRAZO "
@@ -56,6 +90,7 @@ TEST_F(TelaPrazo, FixoDiasIguaisGravaAQuantidadeDoDia)
     TfCad_FaturaPrazo *t = nullptr;
     TPZ_Interface::CreateForm(t, wsNormal);
     QApplication::setActiveWindow(t);
+    SalvarTela(t, QStringLiteral("TfCad_FaturaPrazo_consulta"));
     Tecla(t, Qt::Key_F2);
     EXPECT_FALSE(t->Controle(QStringLiteral("Pn_Vencimento"))->isVisible());
     EXPECT_TRUE(t->Controle(QStringLiteral("Pn_Dias"))->isVisible());
