@@ -41,7 +41,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfMov_NotaFiscalItemArmamentos"),
                              QStringLiteral("TfMov_NotaFiscalItemVeiculosNovos"),
                              QStringLiteral("TfMov_NotaFiscalItemCombustiveis"),
-                             QStringLiteral("TfMov_NotaFiscalItemPapelImune")};
+                             QStringLiteral("TfMov_NotaFiscalItemPapelImune"),
+                             // The gift list a gift promotion of an order opens.
+                             QStringLiteral("TfMov_VendaPedidoItemBrinde")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {
