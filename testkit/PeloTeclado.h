@@ -39,6 +39,24 @@ inline void Digitar(QWidget *pTela, const char *pControle, const QString &pTexto
     QApplication::processEvents();
 }
 
+// In a form of its own (a dialog): pTexto and pTecla into pControle, reached by
+// Tab, or into whatever has the form's focus when pControle is null.
+inline void Teclar(QWidget *pForm, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
+{
+    QApplication::setActiveWindow(pForm);
+    QWidget *w = pControle ? pForm->findChild<QWidget *>(QLatin1String(pControle)) : nullptr;
+    if (w)
+        w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // The form's own focus: the main window behind it keeps one too.
+    QWidget *lFoco = w ? w : pForm->focusWidget() ? pForm->focusWidget() : pForm;
+    if (!pTexto.isEmpty())
+        QTest::keyClicks(lFoco, pTexto);
+    if (pTecla != Qt::Key_unknown)
+        QTest::keyClick(lFoco, pTecla);
+    QApplication::processEvents();
+}
+
 inline int Contar(const QString &pBase, const QString &pSQL)
 {
     TAbsDataBase b;

@@ -11,6 +11,7 @@
 #include "JanelaPrincipal.h"
 #include "Menus.h"
 #include "NovaPasta.h"
+#include "PeloTeclado.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
 #include "TComponent.h"
@@ -36,22 +37,6 @@
 // invoice.
 
 namespace {
-
-void Teclar(QWidget *pForm, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
-{
-    QApplication::setActiveWindow(pForm);
-    QWidget *w = pControle ? pForm->findChild<QWidget *>(QLatin1String(pControle)) : nullptr;
-    if (w)
-        w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    // The form's own focus: the main window behind it keeps one too.
-    QWidget *lFoco = w ? w : pForm->focusWidget() ? pForm->focusWidget() : pForm;
-    if (!pTexto.isEmpty())
-        QTest::keyClicks(lFoco, pTexto);
-    if (pTecla != Qt::Key_unknown)
-        QTest::keyClick(lFoco, pTecla);
-    QApplication::processEvents();
-}
 
 TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
 {

@@ -11,6 +11,7 @@
 #include "JanelaPrincipal.h"
 #include "Menus.h"
 #include "NovaPasta.h"
+#include "PeloTeclado.h"
 #include "RespostasDialogos.h"
 #include "TBaseDadosPadrao.h"
 #include "TAbsDtSet.h"
@@ -32,21 +33,6 @@
 // saves with both.
 
 namespace {
-
-void Teclar(QWidget *pForm, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
-{
-    QApplication::setActiveWindow(pForm);
-    QWidget *w = pControle ? pForm->findChild<QWidget *>(QLatin1String(pControle)) : nullptr;
-    if (w)
-        w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QWidget *lFoco = w ? w : pForm->focusWidget() ? pForm->focusWidget() : pForm;
-    if (!pTexto.isEmpty())
-        QTest::keyClicks(lFoco, pTexto);
-    if (pTecla != Qt::Key_unknown)
-        QTest::keyClick(lFoco, pTecla);
-    QApplication::processEvents();
-}
 
 // The gift's quantity in the grid: its third column, typed, then "Continuar".
 void Brinde(QWidget *f, const QString &pQuantidade)
