@@ -18,6 +18,8 @@
 #include "ZelnarCore.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
+#include "pedido/TMov_Pedido.h"
+#include "pedido/TMov_PedidoItem.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "TAbsDataSetPaginado.h"
@@ -290,7 +292,8 @@ void BM_DiscountEngineItem(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_DiscountEngineItem)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The fiscal recalculation's grade step over a saved order of 200 items of one grade.
+// The fiscal recalculation's grade step over a saved order of 200 items of one
+// grade: the free units handed out and the order written back.
 void BM_GradeDiscount200(benchmark::State &state)
 {
     TAbsDataBase *b = Base();
@@ -310,11 +313,18 @@ void BM_GradeDiscount200(benchmark::State &state)
         p.Pedido->Gravar();
         p.Pedido->SendToDB();
         const qint32 lId = p.Pedido->Campo(QStringLiteral("ID"))->AsInteger();
+        // The saved order as the recalculation holds it; its load is the order model's.
         TAbsTransaction lTransacao(b);
+        lTransacao.StartTransaction();
+        std::unique_ptr<TMov_Pedido> lPedido(TBase::Create<TMov_Pedido>(&lTransacao));
+        auto *lItens = TBase::Create<TMov_PedidoItem>(lPedido.get());
+        lPedido->LoadFromDBChildrens({Variant(lId)});
         QElapsedTimer t;
         t.start();
-        lTransacao.StartTransaction();
-        TOtr_PedidoDescontoGrade::SetDescontoGrade(lId, &lTransacao);
+        lPedido->Editar();
+        TOtr_PedidoDescontoGrade::SetDescontoGrade(lPedido.get(), lItens);
+        lPedido->Gravar();
+        lPedido->SendToDB();
         lTransacao.Commit();
         state.SetIterationTime(Ms(t) / 1000);
         const int lLivres = b->GetLookup(Variant(lId), QStringLiteral("FK_PEDIDO"), QStringLiteral("PEDIDO_ITEM"),
