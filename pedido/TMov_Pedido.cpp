@@ -190,10 +190,11 @@ void TMov_Pedido::CreateBefore()
               true);
     AddLookup(S("TIPO_PEDIDO"), S("ID"), S("TIPO"), S("FK_TIPO_PEDIDO"), S("Lkp_Tipo_Pedido_Tipo"), ftInteger, 0, {},
               true);
+    // Flags of the type: an empty one is a value, never a missing type.
     AddLookup(S("TIPO_PEDIDO"), S("ID"), S("CALCULA_IPI"), S("FK_TIPO_PEDIDO"), S("Lkp_Tipo_Pedido_Calcula_IPI"),
-              ftString, 1, {}, true);
+              ftString, 1, {}, false);
     AddLookup(S("TIPO_PEDIDO"), S("ID"), S("GERA_ESTOQUE"), S("FK_TIPO_PEDIDO"), S("Lkp_GeraEstoque"), ftString, 5, {},
-              true);
+              false);
     AddLookup(S("TIPO_PEDIDO"), S("ID"), S("OBSERVACAO_PEDIDO"), S("FK_TIPO_PEDIDO"), S("OBSERVACAO"), ftMemo, 0);
     AddLookup(S("SYS_USUARIO"), S("ID"), S("NOME"), S("FK_USUARIO_PED"), S("Lkp_UsuarioNome"), ftString, 30, {}, true);
     AddLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_TRANSPORTADORA"), S("LKP_TRANSPORTADORA"), ftString, 80,

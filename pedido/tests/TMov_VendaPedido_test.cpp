@@ -55,6 +55,18 @@ TEST_F(VendaPedido, ClienteOuTipoQueNaoServemSaoDitos)
     EXPECT_EQ(P("LKP_CADASTRO")->AsString(), QStringLiteral("C3 CONSUMIDOR MG"));
 }
 
+// A sale type whose flags were never set is still the type chosen.
+TEST_F(VendaPedido, TipoComFlagsVaziasContinuaEscolhido)
+{
+    Executar(QStringLiteral("update TIPO_PEDIDO set CALCULA_IPI = null, GERA_ESTOQUE = null where ID = 1"));
+    Novo();
+    Incluir();
+    EXPECT_EQ(P("FK_TIPO_PEDIDO")->AsInteger(), 1);
+    EXPECT_TRUE(P("LKP_GERAESTOQUE")->IsNull());
+    Item(1);
+    EXPECT_EQ(Salvar(), QString());
+}
+
 TEST_F(VendaPedido, ClienteNegativadoNaoCompra)
 {
     Executar(QStringLiteral("insert into CADASTRO_NEGATIVACAO (ID, FK_CADASTRO, OPERACAO, DATA_HORA, OBSERVACAO_OPERADOR) "
