@@ -11,11 +11,11 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
-#include "login/bPZ_ControleUsuario.h"
 #include "pedido/TMov_Pedido.h"
 #include "pedido/TMov_PedidoItem.h"
+#include "pedido/uTMov_ContaFlex.h"
+#include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
-#include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -33,11 +33,6 @@ TSysCfgGeral *Geral()
 TAbsDataBase *BD()
 {
     return TBaseDadosPadrao::BD();
-}
-
-int Casas()
-{
-    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
 }
 
 double Arred(double v, int n)
@@ -60,40 +55,6 @@ qint32 I(TField *f)
     return f->IsNull() ? 0 : f->AsInteger();
 }
 
-// pPercentual goes past pLimite: an empty or 0 limit is no limit; equal after rounding is allowed.
-bool Excede(double pLimite, double pPercentual, int pCasas)
-{
-    return pLimite != 0 && Arred(pLimite, pCasas) < Arred(pPercentual, pCasas);
-}
-
-// The special permission, asked at most once per check.
-class TPermissaoAcima {
-public:
-    bool Tem()
-    {
-        if (!FResposta)
-            FResposta = TPZ_ControleUsuario::Permissao(Modulo_FuncDescontoAcima);
-        return *FResposta;
-    }
-
-private:
-    std::optional<bool> FResposta;
-};
-
-double LimiteDoOperador()
-{
-    if (!DadosGerais || !DadosGerais->UsuarioAtual())
-        return 0;
-    return Num(BD()->GetLookup(Variant(DadosGerais->UsuarioAtual()->ID), S("Usu.ID"),
-                               S("SYS_USUARIO Usu inner join CADASTRO Cad on (Cad.ID = Usu.FK_FUNCIONARIO)"),
-                               S("Cad.LIMITE_DESCONTO_PERCENTUAL")));
-}
-
-double MaximoDoProduto(qint32 pProduto)
-{
-    return Num(BD()->GetLookup(Variant(pProduto), S("ID"), S("PRODUTO"), S("DESCONTO_MAXIMO")));
-}
-
 bool DeVenda(TMov_Pedido *p)
 {
     if (!p)
@@ -110,11 +71,11 @@ void ValidaDescontoItem(TMov_PedidoItem *it)
     TField *lPerc = it->Campo(S("PERCENTUAL_DESCONTO"));
     const double pc = D(lPerc);
     const qint32 lProduto = I(it->Campo(S("FK_PRODUTO")));
-    TPermissaoAcima lPermissao;
+    TPermissaoDescontoAcima lPermissao;
     const auto ClienteAcimaDe = [&](double L) {
         const double C = Num(BD()->GetLookup(p->Campo(S("FK_CADASTRO"))->AsVariant(), S("ID"), S("CADASTRO"),
                                              S("PEDIDO_DESCONTO")));
-        return C != 0 && Arred(L, Casas()) < Arred(C, Casas());
+        return C != 0 && Arred(L, LimiteDesconto::Casas()) < Arred(C, LimiteDesconto::Casas());
     };
     const auto RecusaDoItem = [&](double L) {
         lPerc->SetAsFloat(0);
@@ -127,24 +88,24 @@ void ValidaDescontoItem(TMov_PedidoItem *it)
     };
     switch (Geral()->Venda()->ControlaDescontoMaximo) {
     case 0: {
-        const double L = LimiteDoOperador();
-        if (Excede(L, pc, Casas()) && !lPermissao.Tem()) {
+        const double L = LimiteDesconto::DoOperador();
+        if (LimiteDesconto::Excede(L, pc, LimiteDesconto::Casas()) && !lPermissao.Tem()) {
             lPerc->SetAsFloat(0);
             throw TExceptionValidacao(S("Desconto Acima do Permitido"));
         }
         break;
     }
     case 1: {
-        const double L = MaximoDoProduto(lProduto);
-        if (Excede(L, pc, Casas()) && !lPermissao.Tem())
+        const double L = LimiteDesconto::MaximoDoProduto(lProduto);
+        if (LimiteDesconto::Excede(L, pc, LimiteDesconto::Casas()) && !lPermissao.Tem())
             RecusaDoItem(L);
         break;
     }
     case 2: {
-        const double U = LimiteDoOperador();
-        const double P = MaximoDoProduto(lProduto);
+        const double U = LimiteDesconto::DoOperador();
+        const double P = LimiteDesconto::MaximoDoProduto(lProduto);
         const double L = U != 0 && U < P ? U : P;
-        if (Excede(L, pc, Casas()) && !lPermissao.Tem())
+        if (LimiteDesconto::Excede(L, pc, LimiteDesconto::Casas()) && !lPermissao.Tem())
             RecusaDoItem(L);
         break;
     }
@@ -176,7 +137,7 @@ void ValidaDescontoPedido(TMov_Pedido *p)
     if (!DeVenda(p) || !Geral())
         return;
     QStringList lLinhas;
-    TPermissaoAcima lPermissao;
+    TPermissaoDescontoAcima lPermissao;
     const auto Corrigir = [&](TMov_PedidoItem *it, double L, const QString &pLinha) {
         it->Editar();
         it->Campo(S("PERCENTUAL_DESCONTO"))->SetAsFloat(L);
@@ -184,17 +145,17 @@ void ValidaDescontoPedido(TMov_Pedido *p)
         lLinhas << pLinha;
     };
     const auto PeloProduto = [&](TMov_PedidoItem *it) {
-        const double L = MaximoDoProduto(I(it->Campo(S("FK_PRODUTO"))));
-        if (Excede(L, D(it->Campo(S("PERCENTUAL_DESCONTO"))), Casas()) && !lPermissao.Tem())
+        const double L = LimiteDesconto::MaximoDoProduto(I(it->Campo(S("FK_PRODUTO"))));
+        if (LimiteDesconto::Excede(L, D(it->Campo(S("PERCENTUAL_DESCONTO"))), LimiteDesconto::Casas()) && !lPermissao.Tem())
             Corrigir(it, L,
                      S("\rO Máximo de Desconto do item de Referência: ") + it->Campo(S("LKP_REFERENCIA"))->AsString() +
                          S("\r") + S("é: ") + PedidoTextos::Numero(L) + S("%, o valor foi atualizado automaticamente!"));
     };
     switch (Geral()->Venda()->ControlaDescontoMaximo) {
     case 0: {
-        const double L = LimiteDoOperador();
+        const double L = LimiteDesconto::DoOperador();
         TField *lPerc = p->Campo(S("PERCENTUAL_DESCONTO_TOTAL"));
-        if (Excede(L, D(lPerc), Casas()) && !lPermissao.Tem()) {
+        if (LimiteDesconto::Excede(L, D(lPerc), LimiteDesconto::Casas()) && !lPermissao.Tem()) {
             lPerc->SetAsFloat(0);
             throw TExceptionValidacao(S("Desconto Acima do Permitido"));
         }
@@ -204,14 +165,14 @@ void ValidaDescontoPedido(TMov_Pedido *p)
         CadaLinha(p, PeloProduto);
         break;
     case 2: {
-        const double U = LimiteDoOperador();
+        const double U = LimiteDesconto::DoOperador();
         CadaLinha(p, [&](TMov_PedidoItem *it) {
-            const double P = MaximoDoProduto(I(it->Campo(S("FK_PRODUTO"))));
+            const double P = LimiteDesconto::MaximoDoProduto(I(it->Campo(S("FK_PRODUTO"))));
             if (U == 0 || P <= U) {
                 PeloProduto(it);
                 return;
             }
-            if (Excede(U, D(it->Campo(S("PERCENTUAL_DESCONTO"))), Casas()) && !lPermissao.Tem())
+            if (LimiteDesconto::Excede(U, D(it->Campo(S("PERCENTUAL_DESCONTO"))), LimiteDesconto::Casas()) && !lPermissao.Tem())
                 Corrigir(it, U,
                          S("\rO Máximo de Desconto do vendedor\ré: ") + PedidoTextos::Numero(U) +
                              S("%, o valor foi atualizado automaticamente!"));
@@ -276,7 +237,7 @@ TVendedores BuscaVendedorFlex(TMov_Pedido *p)
 
 bool ExcedeFlex(double L, double p)
 {
-    return Geral()->SistemaFlex()->LimiteDesconto != TLmtDscFlx_Nenhum && Excede(L, p, 0);
+    return Geral()->SistemaFlex()->LimiteDesconto != TLmtDscFlx_Nenhum && LimiteDesconto::Excede(L, p, 0);
 }
 
 double LimiteFlex(TMov_Pedido *p, qint32 pProduto, const TVendedores &v)
@@ -304,12 +265,6 @@ double Referencia(TMov_PedidoItem *it)
         throw TExceptionValidacao(
             S("Produto %1 sem preço na tabela de referência do flex: o desconto flex não pode ser calculado!").arg(lProduto));
     return lPreco.AsDouble() * D(it->Campo(S("QUANTIDADE")));
-}
-
-double SaldoFlex(qint32 pVendedor)
-{
-    return Num(BD()->GetLookup(Variant(S("0")), S("0"), S("SP_GET_SALDO_FLEX(%1)").arg(pVendedor), S("SALDO"), QString(),
-                               nullptr, false));
 }
 
 void AvisaSaldoFlex(double F, const TVendedores &v)
@@ -341,14 +296,14 @@ void ValidaDescontoFlexItem(TMov_PedidoItem *it)
         throw TExceptionValidacao(S("Insira a quantidade!"));
     try {
         const double lDesc = Arred(TPZ_Numeric::GetValor(D(it->Campo(S("VALOR_TOTAL"))),
-                                                         D(it->Campo(S("PERCENTUAL_DESCONTO")))), Casas());
+                                                         D(it->Campo(S("PERCENTUAL_DESCONTO")))), LimiteDesconto::Casas());
         const double lLiquido = q * D(it->Campo(S("VALOR_UNITARIO"))) - lDesc + D(it->Campo(S("VALOR_ACRESCIMO")));
         const double R = Referencia(it);
         const double pc = TPZ_Numeric::GetPerc(R, R - lLiquido);
         const TVendedores v = BuscaVendedorFlex(it->Pedido());
         if (ExcedeFlex(LimiteFlex(it->Pedido(), I(it->Campo(S("FK_PRODUTO"))), v), pc))
             throw TExceptionValidacao(S("Desconto maior do que o permitido!"));
-        AvisaSaldoFlex(Arred(TPZ_Numeric::GetValor(D(it->Campo(S("VALOR_TOTAL"))), pc), Casas()), v);
+        AvisaSaldoFlex(Arred(TPZ_Numeric::GetValor(D(it->Campo(S("VALOR_TOTAL"))), pc), LimiteDesconto::Casas()), v);
     } catch (const std::exception &e) {
         const QString m = Mensagem(e);
         it->Campo(S("VALOR_DESCONTO"))->SetAsFloat(0);
@@ -394,7 +349,7 @@ void ValidaDescontoFlexPedido(TMov_Pedido *p)
         default:
             break;
         }
-        AvisaSaldoFlex(Arred(TPZ_Numeric::GetValor(D(p->Campo(S("TOTAL_PRODUTO"))), pc), Casas()), v);
+        AvisaSaldoFlex(Arred(TPZ_Numeric::GetValor(D(p->Campo(S("TOTAL_PRODUTO"))), pc), LimiteDesconto::Casas()), v);
     } catch (const std::exception &e) {
         const QString m = Mensagem(e);
         lTotal->SetAsFloat(0);

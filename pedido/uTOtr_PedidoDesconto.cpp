@@ -14,17 +14,15 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
-#include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
-#include "login/bPZ_ControleUsuario.h"
 #include "pedido/TMov_Pedido.h"
 #include "pedido/TMov_PedidoItem.h"
+#include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
-#include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 
 qint32 TOtr_PedidoDesconto::UltimaTabelaPrecoDesconto = 0;
@@ -44,16 +42,6 @@ TSysCfgGeralVenda *Venda()
 TAbsDataBase *BD()
 {
     return TBaseDadosPadrao::BD();
-}
-
-double Arredondar(double v, int n)
-{
-    return TPZ_Numeric::Arredondar(v, n, true);
-}
-
-int CasasGerais()
-{
-    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
 }
 
 bool Vazio(const Variant &v)
@@ -163,26 +151,13 @@ void Ler(const QString &pSQL, const std::vector<Variant> &pValores, F pLinha)
     }
 }
 
-bool DiaDaRegra(const TRecordPedidoDesconto &r, TDateTime pAgora)
-{
-    switch (DayOfWeek(pAgora)) {
-    case 1: return r.CHK_DOMINGO;
-    case 2: return r.CHK_SEGUNDA;
-    case 3: return r.CHK_TERCA;
-    case 4: return r.CHK_QUARTA;
-    case 5: return r.CHK_QUINTA;
-    case 6: return r.CHK_SEXTA;
-    default: return r.CHK_SABADO;
-    }
-}
-
 // A weekly rule off today, or a rule outside its hours, gives nothing now.
 bool ValeAgora(const TRecordPedidoDesconto &r)
 {
     if (!r.SEMANAL && (r.HORA_INICIAL == 0 || r.HORA_FINAL == 0))
         return true;
     const TDateTime lAgora = BD()->GetDateTime();
-    if (r.SEMANAL && !DiaDaRegra(r, lAgora))
+    if (r.SEMANAL && !LimiteDesconto::NoDiaDaRegra(r, lAgora))
         return false;
     if (r.HORA_INICIAL != 0 && r.HORA_FINAL != 0)
         return r.HORA_INICIAL <= lAgora && lAgora <= r.HORA_FINAL;
@@ -264,29 +239,11 @@ void LeveXPagueY(const TRecordPedidoDesconto &r, TItem it)
     TOtr_PedidoDesconto::GravarRegra(it.e, r.ID, int(r.TIPO));
 }
 
-// The limit of the logged user's employee record; 0 when there is none.
-double LimiteDoOperador()
-{
-    if (!DadosGerais || !DadosGerais->UsuarioAtual())
-        return 0;
-    return Numero(BD()->GetLookup(Variant(DadosGerais->UsuarioAtual()->ID), S("Usu.ID"),
-                                  S("SYS_USUARIO Usu inner join CADASTRO Cad on (Cad.ID = Usu.FK_FUNCIONARIO)"),
-                                  S("Cad.LIMITE_DESCONTO_PERCENTUAL")));
-}
-
-double MaximoDoProduto(qint32 pProduto)
-{
-    return Numero(BD()->GetLookup(Variant(pProduto), S("ID"), S("PRODUTO"), S("DESCONTO_MAXIMO")));
-}
-
 bool DentroDoMaximoDoProduto(qint32 pProduto, double p)
 {
-    const double lMaximo = MaximoDoProduto(pProduto);
-    if (lMaximo == 0)
+    if (!LimiteDesconto::Excede(LimiteDesconto::MaximoDoProduto(pProduto), p, LimiteDesconto::Casas()))
         return true;
-    if (Arredondar(lMaximo, CasasGerais()) >= Arredondar(p, CasasGerais()))
-        return true;
-    if (TPZ_ControleUsuario::Permissao(Modulo_FuncDescontoAcima))
+    if (TPermissaoDescontoAcima().Tem())
         return true;
     TPortaMensagem::Avisar(S("Desconto automático não efetuado devido ao limite de desconto!"));
     return false;
@@ -319,8 +276,8 @@ bool TOtr_PedidoDesconto::PermiteDesconto(qint32 pProduto, double pPercentual)
         case 1:
             return DentroDoMaximoDoProduto(pProduto, pPercentual);
         case 2: {
-            const double lOperador = LimiteDoOperador();
-            if (lOperador == 0 || lOperador >= MaximoDoProduto(pProduto))
+            const double lOperador = LimiteDesconto::DoOperador();
+            if (lOperador == 0 || lOperador >= LimiteDesconto::MaximoDoProduto(pProduto))
                 return true;
             return DentroDoMaximoDoProduto(pProduto, pPercentual);
         }

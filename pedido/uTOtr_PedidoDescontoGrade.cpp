@@ -13,16 +13,13 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
-#include "TDadosGerais.h"
-#include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
-#include "login/bPZ_ControleUsuario.h"
 #include "pedido/TMov_Pedido.h"
 #include "pedido/TMov_PedidoItem.h"
-#include "uT_ModulosSistema.h"
+#include "pedido/uT_LimiteDesconto.h"
 
 namespace {
 
@@ -96,36 +93,27 @@ TDescontoGrade *CarregaDescontoGrade(int pEmpresa, std::unique_ptr<TDescontoGrad
     return i->second.get();
 }
 
-double Num(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() ? 0.0 : v.AsDouble();
-}
-
+// The grade's own choice of limit: with both set and the operator's below the
+// product's, the product's maximum.
 class TPermiteDescontoGrade {
 public:
     bool Permite(qint32 pProduto, double p)
     {
         try {
             const TSysCfgGeralVenda *v = GSysCfg() ? GSysCfg()->Geral()->Venda() : nullptr;
-            const int lModo = v ? v->ControlaDescontoMaximo : 0;
             double L;
-            switch (lModo) {
-            case 0: L = Operador(); break;
-            case 1: L = Produto(pProduto); break;
+            switch (v ? v->ControlaDescontoMaximo : 0) {
+            case 0: L = LimiteDesconto::DoOperador(); break;
+            case 1: L = LimiteDesconto::MaximoDoProduto(pProduto); break;
             case 2: {
-                const double U = Operador();
-                const double P = Produto(pProduto);
+                const double U = LimiteDesconto::DoOperador();
+                const double P = LimiteDesconto::MaximoDoProduto(pProduto);
                 L = U != 0 && U < P ? P : U;
                 break;
             }
             default: return true;
             }
-            const int c = DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
-            if (L == 0 || TPZ_Numeric::Arredondar(L, c, true) >= TPZ_Numeric::Arredondar(p, c, true))
-                return true;
-            if (!FPermissao)
-                FPermissao = TPZ_ControleUsuario::Permissao(Modulo_FuncDescontoAcima);
-            if (*FPermissao)
+            if (!LimiteDesconto::Excede(L, p, LimiteDesconto::Casas()) || FPermissao.Tem())
                 return true;
             TPortaMensagem::Avisar(S("Desconto automático não efetuado devido ao limite de desconto!"));
             return false;
@@ -135,19 +123,7 @@ public:
     }
 
 private:
-    static double Operador()
-    {
-        if (!DadosGerais || !DadosGerais->UsuarioAtual())
-            return 0;
-        return Num(TBaseDadosPadrao::BD()->GetLookup(
-            Variant(DadosGerais->UsuarioAtual()->ID), S("Usu.ID"),
-            S("SYS_USUARIO Usu inner join CADASTRO Cad on (Cad.ID = Usu.FK_FUNCIONARIO)"), S("Cad.LIMITE_DESCONTO_PERCENTUAL")));
-    }
-    static double Produto(qint32 pProduto)
-    {
-        return Num(TBaseDadosPadrao::BD()->GetLookup(Variant(pProduto), S("ID"), S("PRODUTO"), S("DESCONTO_MAXIMO")));
-    }
-    std::optional<bool> FPermissao;
+    TPermissaoDescontoAcima FPermissao;
 };
 
 struct TLinhaGrade {

@@ -7,6 +7,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
+#include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
 
@@ -32,13 +33,6 @@ QString Tabela(qint32 pId)
     const Variant v =
         TBaseDadosPadrao::BD()->GetLookup(Variant(pId), S("ID"), S("TABELA_PRECO"), S("DESCRICAO"));
     return v.IsNull() || v.IsEmpty() ? QString() : v.AsString();
-}
-
-bool DiaDaRegra(const TRecordPedidoDesconto &r, TDateTime pAgora)
-{
-    const bool lDias[] = {r.CHK_DOMINGO, r.CHK_SEGUNDA, r.CHK_TERCA, r.CHK_QUARTA,
-                          r.CHK_QUINTA,  r.CHK_SEXTA,   r.CHK_SABADO};
-    return lDias[DayOfWeek(pAgora) - 1];
 }
 
 // The text of the product's own rule; empty for the kinds without one.
@@ -104,7 +98,7 @@ void TOtr_ProdutoDesconto::GetDescontos(qint32 pProduto, qint32 pEmpresa, QList<
         bool lVale = true;
         if (r.SEMANAL) {
             const TDateTime lAgora = TBaseDadosPadrao::BD()->GetDateTime();
-            lVale = DiaDaRegra(r, lAgora) &&
+            lVale = LimiteDesconto::NoDiaDaRegra(r, lAgora) &&
                     (r.HORA_INICIAL == 0 || r.HORA_FINAL == 0 || (r.HORA_INICIAL <= lAgora && lAgora <= r.HORA_FINAL));
         }
         if (lVale) {
