@@ -115,6 +115,11 @@ void TMov_VendaPedido::CreateBefore()
               80, lExterno ? lVendedor + S("and (TIPO_VENDEDOR=1)") : lVendedor, true, TpLk_Vendedor);
 }
 
+void TMov_VendaPedido::SetTipoPedidoEstoqueTrava()
+{
+    FEstoqueTrava.SetTipoPedido(Campo(S("FK_TIPO_PEDIDO"))->AsInteger());
+}
+
 void TMov_VendaPedido::CreateAfter()
 {
     TMov_Pedido::CreateAfter();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "pedido/TMov_Pedido.h"
+#include "pedido/uTOtr_PedidoEstoqueTrava.h"
 
 class TMov_VendaPedidoItem;
 
@@ -40,6 +41,10 @@ public:
     // The periodic review of the customer's record, past the configured days
     // since the last one.
     void RevisaCliente(qint32 pClienteID);
+    // The order type whose stock lock applies: the one the order has now.
+    void SetTipoPedidoEstoqueTrava();
+    // The order type last accepted by the stock lock.
+    TOtr_PedidoEstoqueTrava FEstoqueTrava;
     // The first item entity the order owns, or null.
     TMov_VendaPedidoItem *PrimeiroItem() const;
 

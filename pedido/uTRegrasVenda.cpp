@@ -1,8 +1,10 @@
 #include "pedido/uTRegrasVenda.h"
 
+#include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "pedido/uTMov_ContaFlex.h"
 #include "pedido/uTMov_ValidaDesconto.h"
+#include "pedido/uTOtr_LimiteDeVenda.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/uTOtr_PedidoDescontoGrade.h"
 #include "pedido/uTOtr_PedidoItemRepetido.h"
@@ -24,5 +26,14 @@ void InstalarRegrasVenda()
         [](qint32 pPedido, TAbsTransaction *pTransacao) { TOtr_PedidoDescontoGrade::SetDescontoGrade(pPedido, pTransacao); });
     r.ProdutoRepetido = [](TMov_VendaPedidoItem *pItem, qint32 pProduto) {
         return TOtr_PedidoItemRepetido::Verificar(pProduto, pItem);
+    };
+    r.PermiteVenda = [](qint32 pCliente, int pTotal, TControlaCreditoLocal pLocal) {
+        return TOtr_LimiteDeVenda::PermiteVenda(pCliente, pTotal, pLocal);
+    };
+    r.CheckTipoPedido = [](TMov_VendaPedido *pPedido, qint32 pTipo) {
+        return pPedido->FEstoqueTrava.CheckTipoPedido(pTipo);
+    };
+    r.EstoqueTrava = [](TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pItem) {
+        return pPedido->FEstoqueTrava.Execute(pPedido, pItem);
     };
 }

@@ -330,6 +330,8 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     FDigitaQuant = Sim("PDV_DIGITA_QUANTIDADE");
     FDigitaValor = Sim("PDV_DIGITA_VALOR");
     AdicionarFonte(S("Itens"), FPedidoItem);
+    // Items typed here are judged against their product's minimum.
+    FPedidoItem->SetTravaMinimoVendaAtivada(true);
     // An item refused as repeated leaves item editing.
     FPedidoItem->FOnItemRepetido = [this](TComponent *) { CancelarItem(); };
 

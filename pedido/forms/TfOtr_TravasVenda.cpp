@@ -1,0 +1,522 @@
+#include "pedido/forms/TfOtr_TravasVenda.h"
+
+#include <QLabel>
+
+#include "DateUtils.h"
+#include "SysUtils.h"
+#include "TAbsDataBase.h"
+#include "TAbsMemDataSet.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TDataSource.h"
+#include "TField.h"
+#include "bPZ_Mensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "login/bPZ_ControleUsuario.h"
+#include "pedido/uTOtr_CadastroProdutoListaDesejo.h"
+#include "uT_ModulosSistema.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+QString Valor(double v)
+{
+    return FormatFloat(S(",0.00"), v);
+}
+
+}  // namespace
+
+QList<QList<Variant>> LerTravas(const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros)
+{
+    TAbsTransaction t(TBaseDadosPadrao::BD(), S("TfOtr_TravasVenda"));
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        for (const auto &p : pParametros)
+            q.ParamByName(p.first).SetValue(p.second);
+        q.Open();
+        QList<QList<Variant>> r;
+        for (; !q.Eof(); q.Next()) {
+            QList<Variant> l;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                l << q.Field(i).AsVariant();
+            r << l;
+        }
+        q.Close();
+        t.Commit();
+        return r;
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
+}
+
+namespace {
+
+QList<QList<Variant>> Ler(const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros)
+{
+    return LerTravas(pSQL, pParametros);
+}
+
+QString TextoDe(const Variant &v)
+{
+    return v.IsNull() || v.IsEmpty() ? QString() : v.AsString();
+}
+
+double Numero(const Variant &v)
+{
+    return v.IsNull() || v.IsEmpty() ? 0.0 : v.AsDouble();
+}
+
+constexpr TControleTela kMinimo[] = {
+    {.Nome = "Lbl_Titulo", .Caption = "TITULO", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "RzLabel1", .Caption = "Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel2", .Caption = "Referência", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Referencia", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel3", .Caption = "Cód. Barras", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_CodigoBarra", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_VlrMinimo", .Caption = "Valor Mínimo", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Minimo", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_VlrAtual", .Caption = "Valor Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Btn_OK", .Caption = "Ok", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes"},
+    {.Nome = "Btn_LiberaVenda", .Caption = "Liberar Venda (com login de administrador)", .Tipo = TTipoControle::Botao,
+     .Pagina = "Pn_Botoes", .MesmaLinha = true},
+};
+
+constexpr TColunaTela kColunasMinimo[] = {
+    {.Campo = "REFERENCIA", .Titulo = "Referencia", .Largura = 90, .SomenteLeitura = true},
+    {.Campo = "CODIGO_BARRA", .Titulo = "Código de Barras", .Largura = 110, .SomenteLeitura = true},
+    {.Campo = "DESCRICAO", .Titulo = "Produto", .Largura = 240, .SomenteLeitura = true},
+    {.Campo = "LABEL_MINIMO", .Titulo = "", .Largura = 110, .SomenteLeitura = true},
+    {.Campo = "MINIMO", .Titulo = "Mínimo", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "LABEL_ATUAL", .Titulo = "", .Largura = 110, .SomenteLeitura = true},
+    {.Campo = "ATUAL", .Titulo = "Atual", .Largura = 80, .SomenteLeitura = true},
+};
+
+constexpr TControleTela kMinimoLista[] = {
+    {.Nome = "Lbl_Cabecalho", .Caption = "Atenção: Produto(s) que não atingiram o mínimo para venda!",
+     .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "DbCtrl_Lista", .Tipo = TTipoControle::GradeDetalhe, .Pagina = "Pn_Dados", .Colunas = kColunasMinimo,
+     .SomenteLeitura = true},
+    {.Nome = "Btn_Cancelar", .Caption = "Cancelar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes"},
+    {.Nome = "Btn_Liberar", .Caption = "Liberar Itens (com login de administrador)", .Tipo = TTipoControle::Botao,
+     .Pagina = "Pn_Botoes", .MesmaLinha = true},
+    {.Nome = "Btn_Continuar", .Caption = "Ok / Continuar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes",
+     .MesmaLinha = true},
+};
+
+constexpr TControleTela kMaximo[] = {
+    {.Nome = "Lbl_Titulo", .Caption = "TITULO", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "RzLabel1", .Caption = "Quantidade Máxima", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Maximo", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel2", .Caption = "Quantidade Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel3", .Caption = "Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel4", .Caption = "Referência", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Referencia", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel5", .Caption = "Cód. Barras", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_CodigoBarra", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Btn_OK", .Caption = "Ok", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes"},
+};
+
+constexpr TControleTela kPermissao[] = {
+    {.Nome = "Mm_Msg", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Btn_Continuar", .Caption = "Continuar com Permissão", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes"},
+    {.Nome = "Btn_Cancelar", .Caption = "Cancelar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes",
+     .MesmaLinha = true},
+};
+
+constexpr TControleTela kDesejo[] = {
+    {.Nome = "Lbl_Titulo", .Caption = "ATENÇÃO! PRODUTO SEM ESTOQUE!", .Tipo = TTipoControle::Rotulo,
+     .Pagina = "Pn_Dados"},
+    {.Nome = "RzLabel1", .Caption = "Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel2", .Caption = "Referência", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Referencia", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel3", .Caption = "Código de Barras", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_CodigoBarra", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel4", .Caption = "Estoque atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_EstoqueAtual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "RzLabel5", .Caption = "Quantidade desejada", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_QtdDesejada", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_Previsao", .Caption = "Previsão", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_PrevisaoQtde", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_PrevisaoData", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_SubstitutosTitulo", .Caption = "Produtos que podem substitui-lo", .Tipo = TTipoControle::Rotulo,
+     .Pagina = "Pn_Dados"},
+    {.Nome = "Lbl_Substitutos", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    // The warn-only buttons, then the blocking ones; one set is shown.
+    {.Nome = "Btn_AdcListaCancelar", .Caption = "Adc. Lista Desejo / Cancelar", .Tipo = TTipoControle::Botao,
+     .Pagina = "Pn_Botoes"},
+    {.Nome = "Btn_Cancelar", .Caption = "Cancelar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes",
+     .MesmaLinha = true},
+    {.Nome = "Btn_OK", .Caption = "OK", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes", .MesmaLinha = true},
+    {.Nome = "Btn_OkBloqueio", .Caption = "Ok", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes", .MesmaLinha = true},
+    {.Nome = "Btn_AdcLista", .Caption = "Adc. Lista Desejo", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes",
+     .MesmaLinha = true},
+};
+
+constexpr TColunaTela kColunasDesejo[] = {
+    {.Campo = "RAZAO_SOCIAL", .Titulo = "Cliente:", .Largura = 160, .SomenteLeitura = true},
+    {.Campo = "REFERENCIA", .Titulo = "Referencia:", .Largura = 90, .SomenteLeitura = true},
+    {.Campo = "CODIGO_BARRA", .Titulo = "Código de Barras:", .Largura = 110, .SomenteLeitura = true},
+    {.Campo = "DESCRICAO", .Titulo = "Produto:", .Largura = 220, .SomenteLeitura = true},
+    {.Campo = "QTD_DESEJADA", .Titulo = "Qtd Desejada:", .Largura = 90, .SomenteLeitura = true},
+    {.Campo = "SALDO", .Titulo = "Qtd Atual:", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "PRODUTO_SUBSTITUTO", .Titulo = "", .Largura = 160, .SomenteLeitura = true},
+    {.Campo = "ADD_LISTA_DESEJO", .Titulo = "Na lista", .Largura = 60, .SomenteLeitura = true},
+};
+
+constexpr TControleTela kDesejoLista[] = {
+    {.Nome = "Lbl_Cabecalho", .Caption = "Atenção: Produto(s) sem estoque!", .Tipo = TTipoControle::Rotulo,
+     .Pagina = "Pn_Dados"},
+    {.Nome = "DbCtrl_Lista", .Tipo = TTipoControle::GradeDetalhe, .Pagina = "Pn_Dados", .Colunas = kColunasDesejo,
+     .SomenteLeitura = true},
+    {.Nome = "Btn_AdcLista", .Caption = "Adc. Lista desejo", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes",
+     .Tecla = Qt::Key_F6},
+    {.Nome = "Btn_AdcTodos", .Caption = "Adicionar TODOS na Lista de desejo", .Tipo = TTipoControle::Botao,
+     .Pagina = "Pn_Botoes", .MesmaLinha = true},
+    {.Nome = "Btn_Continuar", .Caption = "Ok / Continuar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes",
+     .MesmaLinha = true},
+};
+
+std::unique_ptr<TAbsMemDataSet> ListaMinimo()
+{
+    auto l = std::make_unique<TAbsMemDataSet>();
+    l->FieldDefs().Add(S("ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("PRODUTO_ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("DESCRICAO"), ftString, 80, false);
+    l->FieldDefs().Add(S("REFERENCIA"), ftString, 50, false);
+    l->FieldDefs().Add(S("CODIGO_BARRA"), ftString, 50, false);
+    l->FieldDefs().Add(S("LABEL_ATUAL"), ftString, 50, false);
+    l->FieldDefs().Add(S("LABEL_MINIMO"), ftString, 50, false);
+    l->FieldDefs().Add(S("ATUAL"), ftFloat, 0, false);
+    l->FieldDefs().Add(S("MINIMO"), ftFloat, 0, false);
+    l->FieldDefs().Add(S("QUANTIDADE"), ftFloat, 0, false);
+    l->CreateDataSet();
+    for (const char *c : {"ATUAL", "MINIMO"}) {
+        l->FieldByName(S(c))->SetAlignment(taLeftJustify);
+        l->FieldByName(S(c))->SetDisplayFormat(S(",0.00"));
+    }
+    return l;
+}
+
+std::unique_ptr<TAbsMemDataSet> ListaDesejo()
+{
+    auto l = std::make_unique<TAbsMemDataSet>();
+    l->FieldDefs().Add(S("EMPRESA_ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("PRODUTO_ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("QTD_DESEJADA"), ftFloat, 0, false);
+    l->FieldDefs().Add(S("SALDO"), ftFloat, 0, false);
+    l->FieldDefs().Add(S("CLIENTE_ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("RAZAO_SOCIAL"), ftString, 80, false);
+    l->FieldDefs().Add(S("DESCRICAO"), ftString, 80, false);
+    l->FieldDefs().Add(S("REFERENCIA"), ftString, 50, false);
+    l->FieldDefs().Add(S("CODIGO_BARRA"), ftString, 50, false);
+    l->FieldDefs().Add(S("PRODUTO_SUBSTITUTO"), ftString, 80, false);
+    l->FieldDefs().Add(S("ADD_LISTA_DESEJO"), ftBoolean, 0, false);
+    l->CreateDataSet();
+    l->OnNewRecord = [](TDataSet *d) { d->FieldByName(S("ADD_LISTA_DESEJO"))->SetAsBoolean(false); };
+    return l;
+}
+
+bool LiberarComLogin()
+{
+    if (TPZ_ControleUsuario::Permissao(Modulo_FuncVendeAbaixoMinimo))
+        return true;
+    TPZ_Mensagem::Aviso(S("Usuário sem permissão!"));
+    return false;
+}
+
+bool UtilizaProdutoSubstituto()
+{
+    return GSysCfg() && GSysCfg()->Geral() && GSysCfg()->Geral()->CfgDefault() &&
+           GSysCfg()->Geral()->CfgDefault()->UtilizaProdutoSubstituto;
+}
+
+}  // namespace
+
+// ---- minimum ----
+
+TfOtr_TravaMinimoVenda::TfOtr_TravaMinimoVenda(TComponent *AOwner)
+    : TfOtr_AvisoVenda(AOwner, S("fOtr_TravaMinimoVenda"), S("Trava Minimo Venda"), kMinimo)
+{
+    AoClicar("Btn_OK", [this] { SetModalResult(mrCancel); });
+    AoClicar("Btn_LiberaVenda", [this] { SetModalResult(LiberarComLogin() ? mrOk : mrCancel); });
+}
+
+void TfOtr_TravaMinimoVenda::Carregar(const TRecordMinimoVenda &r)
+{
+    SetCaption(r.FormCaption);
+    Texto("Lbl_Titulo", r.Titulo);
+    Texto("Lbl_Referencia", r.Referencia);
+    Texto("Lbl_CodigoBarra", r.CodBarra);
+    Texto("Lbl_Produto", QString::number(r.ID) + S(" - ") + r.Descricao);
+    Texto("Lbl_Minimo", Valor(r.Minimo));
+    Texto("Lbl_Atual", Valor(r.Atual));
+    Texto("Lbl_VlrMinimo", r.PLbl_Minimo);
+    Texto("Lbl_VlrAtual", r.PLbl_Atual);
+    Mostrar("Btn_LiberaVenda", r.Permissao == SysPerc_Login);
+}
+
+TFOtr_TravaMinimoVendaList::TFOtr_TravaMinimoVendaList(TComponent *AOwner)
+    : TfOtr_AvisoVenda(AOwner, S("FOtr_TravaMinimoVendaList"), S("Lista de produtos sem o mínimo para venda!"),
+                       kMinimoLista, ListaMinimo())
+{
+    setMinimumSize(760, 360);
+    AoClicar("Btn_Continuar", [this] { SetModalResult(mrClose); });
+    AoClicar("Btn_Cancelar", [this] { SetModalResult(mrCancel); });
+    AoClicar("Btn_Liberar", [this] { SetModalResult(LiberarComLogin() ? mrOk : mrCancel); });
+}
+
+void TFOtr_TravaMinimoVendaList::Adicionar(qint32 pItemID, const TRecordMinimoVenda &r, double pQuantidade)
+{
+    TAbsMemDataSet *d = DtSet();
+    d->Append();
+    d->FieldByName(S("ID"))->SetAsInteger(pItemID);
+    d->FieldByName(S("PRODUTO_ID"))->SetAsInteger(r.ID);
+    d->FieldByName(S("DESCRICAO"))->SetAsString(QString::number(r.ID) + S(" - ") + r.Descricao);
+    d->FieldByName(S("REFERENCIA"))->SetAsString(r.Referencia);
+    d->FieldByName(S("CODIGO_BARRA"))->SetAsString(r.CodBarra);
+    d->FieldByName(S("ATUAL"))->SetAsFloat(r.Atual);
+    d->FieldByName(S("MINIMO"))->SetAsFloat(r.Minimo);
+    d->FieldByName(S("LABEL_ATUAL"))->SetAsString(r.PLbl_Atual);
+    d->FieldByName(S("LABEL_MINIMO"))->SetAsString(r.PLbl_Minimo);
+    d->FieldByName(S("QUANTIDADE"))->SetAsFloat(pQuantidade);
+    d->Post();
+}
+
+TModalResult TFOtr_TravaMinimoVendaList::Mostrar()
+{
+    TfOtr_AvisoVenda::Mostrar("Btn_Liberar",
+                              TPZ_ControleUsuario::PermissaoTipo(Modulo_FuncVendeAbaixoMinimo) == SysPerc_Login);
+    TfOtr_AvisoVenda::Mostrar("Btn_Cancelar", BotaoCancelar);
+    DtSet()->First();
+    return ShowModal();
+}
+
+// ---- maximum ----
+
+TfOtr_TravaMaximoVenda::TfOtr_TravaMaximoVenda(TComponent *AOwner)
+    : TfOtr_AvisoVenda(AOwner, S("fOtr_TravaMaximoVenda"), S(" Item acima da quantidade máxima"), kMaximo)
+{
+    AoClicar("Btn_OK", [this] { SetModalResult(mrCancel); });
+}
+
+void TfOtr_TravaMaximoVenda::Carregar(const QString &pTitulo, const QString &pProduto, const QString &pReferencia,
+                                      const QString &pCodBarra, double pMaximo, double pAtual)
+{
+    Texto("Lbl_Titulo", pTitulo);
+    Texto("Lbl_Referencia", pReferencia);
+    Texto("Lbl_CodigoBarra", pCodBarra);
+    Texto("Lbl_Produto", pProduto);
+    Texto("Lbl_Maximo", Valor(pMaximo));
+    Texto("Lbl_Atual", Valor(pAtual));
+}
+
+// ---- permission to sell without stock ----
+
+TfOtr_ValidaPermissaoSemEstoque::TfOtr_ValidaPermissaoSemEstoque(TComponent *AOwner)
+    : TfOtr_AvisoVenda(AOwner, S("fOtr_ValidaPermissaoSemEstoque"), S("Produto sem estoque!"), kPermissao)
+{
+    setMinimumSize(380, 160);
+    if (auto *l = qobject_cast<QLabel *>(Controle(S("Mm_Msg")))) {
+        l->setWordWrap(true);
+        l->setFrameShape(QFrame::StyledPanel);
+    }
+    AoClicar("Btn_Continuar", [this] {
+        if (!TPZ_ControleUsuario::Permissao(Modulo_FuncLiberaVendaSemEstoqueComPermissao))
+            throw TExceptionValidacao(S("Você não tem permissão para continuar!"));
+        SetModalResult(mrOk);
+    });
+    AoClicar("Btn_Cancelar", [this] { SetModalResult(mrCancel); });
+}
+
+void TfOtr_ValidaPermissaoSemEstoque::SetMensagem(const QString &pTexto)
+{
+    Texto("Mm_Msg", pTexto);
+}
+
+// ---- one product without stock ----
+
+TfOtr_CadastroProdutoListaDesejo::TfOtr_CadastroProdutoListaDesejo(TComponent *AOwner)
+    : TfOtr_AvisoVenda(AOwner, S("fOtr_CadastroProdutoListaDesejo"), S("Produto sem estoque!"), kDesejo)
+{
+    AoClicar("Btn_AdcListaCancelar", [this] {
+        AddLista();
+        SetModalResult(mrCancel);
+    });
+    AoClicar("Btn_Cancelar", [this] { SetModalResult(mrCancel); });
+    AoClicar("Btn_OK", [this] { SetModalResult(mrOk); });
+    AoClicar("Btn_OkBloqueio", [this] { SetModalResult(mrCancel); });
+    AoClicar("Btn_AdcLista", [this] {
+        AddLista();
+        SetModalResult(mrCancel);
+    });
+}
+
+void TfOtr_CadastroProdutoListaDesejo::AddLista()
+{
+    TOtr_CadastroProdutoListaDesejo::AddLista(this, EmpresaID, ProdutoID, QuantidadeDesejada, ClienteID);
+}
+
+void TfOtr_CadastroProdutoListaDesejo::CarregarSubstitutos()
+{
+    const auto lLinhas =
+        Ler(S("select P.ID, P.REFERENCIA, P.DESCRICAO, max(CB.CODIGO_BARRA) CODIGO_BARRA,\r"
+              "  (select S.SALDO from SP_GET_PRODUTO_SALDO(:EMPRESA, P.ID, 0, 0) S) SALDO\r"
+              "from PRODUTO_SUBSTITUTO PS\r"
+              "inner join PRODUTO P on (P.ID = PS.FK_PRODUTO_DESTINO)\r"
+              "inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = P.ID)\r"
+              "where PS.FK_PRODUTO_ORIGEM = :PRODUTO\r"
+              "group by 1, 2, 3"),
+            {{S("EMPRESA"), Variant(EmpresaID)}, {S("PRODUTO"), Variant(ProdutoID)}});
+    QStringList lTexto;
+    for (const auto &l : lLinhas)
+        lTexto << TextoDe(l[3]) + S(" - ") + TextoDe(l[2]) + S("\n          Saldo: ") + Valor(Numero(l[4]));
+    TfOtr_AvisoVenda::Mostrar("Lbl_SubstitutosTitulo", !lLinhas.isEmpty());
+    TfOtr_AvisoVenda::Mostrar("Lbl_Substitutos", !lLinhas.isEmpty());
+    Texto("Lbl_Substitutos", lTexto.join(S("\n")));
+}
+
+TModalResult TfOtr_CadastroProdutoListaDesejo::Mostrar()
+{
+    const auto lProduto =
+        Ler(S("select P.DESCRICAO, coalesce(P.REFERENCIA, '') REFERENCIA,\r"
+              "  (select max(PC.CODIGO_BARRA) from PRODUTO_CODIGO_BARRA PC where PC.FK_PRODUTO = P.ID) CODIGO_BARRA,\r"
+              "  UN.SIGLA\r"
+              "from PRODUTO P left join PRODUTO_UNIDADE UN on (UN.ID = P.FK_PRODUTO_UNIDADE)\r"
+              "where P.ID = :PRODUTO"),
+            {{S("PRODUTO"), Variant(ProdutoID)}});
+    const QList<Variant> p = lProduto.isEmpty() ? QList<Variant>{{}, {}, {}, {}} : lProduto.first();
+    const QString lSigla = TextoDe(p[3]);
+    Texto("Lbl_Produto", QString::number(ProdutoID) + S(" - ") + TextoDe(p[0]));
+    Texto("Lbl_Referencia", TextoDe(p[1]));
+    Texto("Lbl_CodigoBarra", TextoDe(p[2]));
+    Texto("Lbl_EstoqueAtual", QString::number(EstoqueAtual) + S(" ") + lSigla);
+    Texto("Lbl_QtdDesejada", QString::number(QuantidadeDesejada) + S(" ") + lSigla);
+    // What open purchase orders bring, and from when.
+    const auto lPrevisao = Ler(S("select sum(PI.QUANTIDADE), min(P.DATA_PREVISAO)\r"
+                                 "from PEDIDO_ITEM PI\r"
+                                 "inner join PEDIDO P on (P.ID = PI.FK_PEDIDO)\r"
+                                 "inner join TIPO_PEDIDO TP on (TP.ID = P.FK_TIPO_PEDIDO)\r"
+                                 "where PI.FK_PRODUTO = :PRODUTO and P.STATUS = 1 and TP.TIPO = 1"),
+                               {{S("PRODUTO"), Variant(ProdutoID)}});
+    const double lPedido = lPrevisao.isEmpty() ? 0 : Numero(lPrevisao.first()[0]);
+    const bool lComPrevisao = lPedido != 0;
+    for (const char *c : {"Lbl_Previsao", "Lbl_PrevisaoQtde", "Lbl_PrevisaoData"})
+        TfOtr_AvisoVenda::Mostrar(c, lComPrevisao);
+    if (lComPrevisao) {
+        const Variant lData = lPrevisao.first()[1];
+        Texto("Lbl_PrevisaoQtde", QString::number(lPedido) + S(" ") + lSigla);
+        Texto("Lbl_PrevisaoData", lData.IsNull() || lData.IsEmpty()
+                                      ? QString()
+                                      : S("A partir de ") + FormatDateTime(S("DD/MM/YYYY"), lData.AsDateTime()));
+    }
+    if (UtilizaProdutoSubstituto())
+        CarregarSubstitutos();
+    else {
+        TfOtr_AvisoVenda::Mostrar("Lbl_SubstitutosTitulo", false);
+        TfOtr_AvisoVenda::Mostrar("Lbl_Substitutos", false);
+    }
+    const bool lAvisa = Permissao == TravaVendaEst_Avisa ||
+                        (Permissao == TravaVendaEst_ComSenha &&
+                         (JaValidado || T_ValidaPermissaoSemEstoque::ValidarSemMensagem()));
+    const bool lBloqueia = !lAvisa && (Permissao == TravaVendaEst_Sim || Permissao == TravaVendaEst_ComSenha);
+    TfOtr_AvisoVenda::Mostrar("Btn_AdcListaCancelar", lAvisa && BtnDesejo);
+    TfOtr_AvisoVenda::Mostrar("Btn_Cancelar", lAvisa);
+    TfOtr_AvisoVenda::Mostrar("Btn_OK", lAvisa);
+    TfOtr_AvisoVenda::Mostrar("Btn_OkBloqueio", lBloqueia);
+    TfOtr_AvisoVenda::Mostrar("Btn_AdcLista", lBloqueia && BtnDesejo);
+    const char *lFoco = lAvisa && BtnDesejo ? "Btn_AdcListaCancelar"
+                        : lAvisa            ? "Btn_OK"
+                        : lBloqueia && BtnDesejo ? "Btn_AdcLista"
+                                                 : "Btn_OkBloqueio";
+    if (QWidget *w = Controle(S(lFoco)))
+        w->setFocus();
+    return ShowModal();
+}
+
+// ---- the products of an order without stock ----
+
+TFOtr_cadProdListaDesejoList::TFOtr_cadProdListaDesejoList(TComponent *AOwner)
+    : TfOtr_AvisoVenda(AOwner, S("FOtr_cadProdListaDesejoList"), S("Lista de produtos sem estoque!"), kDesejoLista,
+                       ListaDesejo())
+{
+    setMinimumSize(820, 380);
+    AoClicar("Btn_AdcLista", [this] {
+        if (DtSet()->IsEmpty())
+            return;
+        AddLista();
+        DtSet()->Edit();
+        DtSet()->FieldByName(S("ADD_LISTA_DESEJO"))->SetAsBoolean(true);
+        DtSet()->Post();
+    });
+    AoClicar("Btn_AdcTodos", [this] {
+        for (DtSet()->First(); !DtSet()->Eof(); DtSet()->Next()) {
+            AddLista();
+            DtSet()->Edit();
+            DtSet()->FieldByName(S("ADD_LISTA_DESEJO"))->SetAsBoolean(true);
+            DtSet()->Post();
+        }
+        TPZ_Mensagem::Aviso(S("Produtos adicionados na lista!"));
+        SetModalResult(mrCancel);
+    });
+    AoClicar("Btn_Continuar", [this] { Continuar(); });
+}
+
+void TFOtr_cadProdListaDesejoList::AddLista()
+{
+    TAbsMemDataSet *d = DtSet();
+    TOtr_CadastroProdutoListaDesejo::AddLista(this, d->FieldByName(S("EMPRESA_ID"))->AsInteger(),
+                                              d->FieldByName(S("PRODUTO_ID"))->AsInteger(),
+                                              d->FieldByName(S("QTD_DESEJADA"))->AsFloat(),
+                                              d->FieldByName(S("CLIENTE_ID"))->AsInteger());
+}
+
+void TFOtr_cadProdListaDesejoList::Continuar()
+{
+    const qint32 lEmpresa = DtSet()->FieldByName(S("EMPRESA_ID"))->AsInteger();
+    TSysCfgEmpresa *e = GSysCfg() ? GSysCfg()->Empresa(lEmpresa) : nullptr;
+    switch (e ? e->Venda()->VendaSemEstoque : TravaVendaEst_Nao) {
+    case TravaVendaEst_Avisa:
+        SetModalResult(mrOk);
+        break;
+    case TravaVendaEst_Sim:
+        SetModalResult(mrCancel);
+        break;
+    case TravaVendaEst_ComSenha:
+        SetModalResult(T_ValidaPermissaoSemEstoque::ValidarSemMensagem() ? mrOk : mrCancel);
+        break;
+    default:
+        break;  // no lock: nobody shows this list then
+    }
+}
+
+TModalResult TFOtr_cadProdListaDesejoList::Mostrar()
+{
+    // The substitute note only where substitutes are in use.
+    if (!UtilizaProdutoSubstituto())
+        for (DtSet()->First(); !DtSet()->Eof(); DtSet()->Next())
+            if (!DtSet()->FieldByName(S("PRODUTO_SUBSTITUTO"))->AsString().isEmpty()) {
+                DtSet()->Edit();
+                DtSet()->FieldByName(S("PRODUTO_SUBSTITUTO"))->SetAsString(QString());
+                DtSet()->Post();
+            }
+    DtSet()->First();
+    return ShowModal();
+}
