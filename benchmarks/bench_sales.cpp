@@ -2,7 +2,8 @@
 // settled, the stock balance of a product with a million moves, the order
 // screen: opened, its first page of orders, an item keyed on it; and the sales
 // rules: the discount engine on an item change among 1,000 cached rules, and
-// the grade discounts of an order of 200 items.
+// the grade discounts of an order of 200 items, and the sale limit of a
+// customer with 10,000 open instalments.
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -27,6 +28,7 @@
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/uTOtr_PedidoDescontoGrade.h"
+#include "pedido/uTOtr_LimiteDeVenda.h"
 #include "TAbsTransaction.h"
 #include "config/settings/TSysCfgGeral.h"
 
@@ -337,6 +339,41 @@ void BM_GradeDiscount200(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_GradeDiscount200)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Customer C2 (32) owes 1.00 on each of its open instalments, half of them
+// tied to its own orders.
+void BM_SaleLimit10k(benchmark::State &state)
+{
+    TAbsDataBase *b = Base();
+    static int lParcelas = 0;
+    if (lParcelas == 0) {
+        lParcelas = ZelnarBench::Tamanho(10000, 500);
+        b->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set UTILIZA_LIMITE_VENDAS_CLIENTE = 2, LIMITE_VENDAS_POR = 0"));
+        b->ExecuteSQL(nullptr, QStringLiteral("update CADASTRO set LIMITE_VENDA_VALOR = 1000000 where ID = 32"));
+        b->ExecuteSQL(nullptr, QStringLiteral("insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS) "
+                                              "values (990001, 21, 32, 1, 2)"));
+        b->ExecuteSQL(nullptr, QStringLiteral("execute block as declare i integer = 1; begin\n"
+                                              "  while (i <= %1) do begin\n"
+                                              "    insert into CONTA (ID, FK_CADASTRO, ORIGEM, DATA_EMISSAO, FK_PEDIDO)\n"
+                                              "      values (800000 + :i, 32, 0, current_timestamp, iif(mod(:i, 2) = 0, 990001, null));\n"
+                                              "    insert into CONTA_PARCELA (ID, FK_CONTA, VALOR_PARCELA, STATUS)\n"
+                                              "      values (800000 + :i, 800000 + :i, 1, 0);\n"
+                                              "    i = i + 1;\n"
+                                              "  end\n"
+                                              "end")
+                                   .arg(lParcelas));
+    }
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double lAberto = TOtr_LimiteDeVenda::TotaldeVenda(32, VlrLimiteVenda_Acumulativo);
+        const bool lPermite = TOtr_LimiteDeVenda::PermiteVenda(32, 100, TCtCrLcl_Venda);
+        state.SetIterationTime(Ms(t) / 2 / 1000);
+        if (lAberto != lParcelas || !lPermite)
+            state.SkipWithError("wrong open amount");
+    }
+}
+ZELNAR_BENCHMARK(BM_SaleLimit10k)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -368,6 +405,7 @@ int main(int argc, char **argv)
                                    "discount_engine_item_of_budget_1ms", 1);
     ZelnarBench::FiguraNoOrcamento("grade_discount_200", T("BM_GradeDiscount200"), "ms", 2,
                                    "grade_discount_200_of_budget_50ms", 50);
+    ZelnarBench::FiguraNoOrcamento("sale_limit_10k", T("BM_SaleLimit10k"), "ms", 2, "sale_limit_10k_of_budget_20ms", 20);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

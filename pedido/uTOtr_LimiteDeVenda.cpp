@@ -56,7 +56,7 @@ const char *kSaldoParcela =
     " Coalesce(CP.ACRESCIMO_FINANCEIRO, 0) - Coalesce(CP.VALOR_DESCONTO, 0) - Coalesce(CP.TAXA_FINANCEIRA, 0)) -"
     " Coalesce(CP.VALOR_PAGO, 0)) SALDO";
 
-// The receivables and cheques of the subject, each read on its own statement;
+// The receivables and cheques of the subject, read in one transaction;
 // with the month rule only documents issued this month (server date) count.
 double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TControlaCreditoCheque pCheque)
 {
@@ -96,10 +96,10 @@ double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TContro
                                    pCheque == TCtCrCh_SemFundo_Devolvido ? S("8,14") : S("8,0,14")) +
                           lMes.arg(S("CH.DATA_EMISSAO"));
     double r = 0;
-    for (const QString &lSQL : lSentencas) {
-        TAbsTransaction t(pBase, S("TOtr_LimiteDeVenda"));
-        t.StartTransaction();
-        try {
+    TAbsTransaction t(pBase, S("TOtr_LimiteDeVenda"));
+    t.StartTransaction();
+    try {
+        for (const QString &lSQL : lSentencas) {
             TAbsQuery q(&t);
             q.SQL().SetText(lSQL);
             q.ParamByName(S("SUJEITO")).SetAsInteger(pSujeito.ID);
@@ -110,11 +110,11 @@ double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TContro
             q.Open();
             r += q.Eof() ? 0.0 : Numero(q.Field(0).AsVariant());
             q.Close();
-            t.Commit();
-        } catch (...) {
-            t.Rollback();
-            throw;
         }
+        t.Commit();
+    } catch (...) {
+        t.Rollback();
+        throw;
     }
     return r;
 }

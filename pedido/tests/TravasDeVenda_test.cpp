@@ -255,13 +255,14 @@ protected:
         V()->ControlaCreditoLocal = TCtCrLcl_Venda;
     }
     // An open receivable of customer pCliente issued pDias ago.
-    void Conta(int pId, int pCliente, double pValor, int pDias = 0, double pPago = 0)
+    void Conta(int pId, int pCliente, double pValor, int pDias = 0, double pPago = 0, int pPedido = 0)
     {
-        Executar(S("insert into CONTA (ID, FK_CADASTRO, ORIGEM, DATA_EMISSAO) values (%1, %2, 0, dateadd(-%3 day to "
-                   "current_timestamp))")
+        Executar(S("insert into CONTA (ID, FK_CADASTRO, ORIGEM, DATA_EMISSAO, FK_PEDIDO) values (%1, %2, 0, "
+                   "dateadd(-%3 day to current_timestamp), nullif(%4, 0))")
                      .arg(pId)
                      .arg(pCliente)
-                     .arg(pDias));
+                     .arg(pDias)
+                     .arg(pPedido));
         Executar(S("insert into CONTA_PARCELA (ID, FK_CONTA, VALOR_PARCELA, VALOR_PAGO, STATUS) values (%1, %1, %2, %3, %4)")
                      .arg(pId)
                      .arg(pValor)
@@ -272,9 +273,13 @@ protected:
 
 TEST_F(LimiteDeVenda, AbertoMaisVendaAteOLimite)
 {
-    Conta(1, 31, 950, 0, 50);  // 900.00 still open
-    Conta(2, 31, 300, 0, 300); // settled: does not count
-    Conta(3, 32, 5000);        // another customer's
+    Executar(S("insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS) values (950, 21, 31, 1, 2)"));
+    Executar(S("insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS) values (951, 21, 32, 1, 2)"));
+    Conta(1, 31, 950, 0, 90);        // 860.00 still open
+    Conta(2, 31, 300, 0, 300);       // settled: does not count
+    Conta(3, 32, 5000);              // another customer's
+    Conta(4, 31, 40, 0, 0, 950);     // of its own order: counts
+    Conta(5, 31, 700, 0, 0, 951);    // of another customer's order: counts nowhere
     EXPECT_TRUE(TOtr_LimiteDeVenda::PermiteVenda(31, 100, TCtCrLcl_Venda));
     EXPECT_FALSE(TOtr_LimiteDeVenda::PermiteVenda(31, 100.01, TCtCrLcl_Venda));
     EXPECT_DOUBLE_EQ(TOtr_LimiteDeVenda::TotaldeVenda(31, VlrLimiteVenda_Acumulativo), 900);
