@@ -1,5 +1,6 @@
 #include "pedido/forms/TfOtr_AvisoVenda.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -74,8 +75,11 @@ QWidget *TfOtr_AvisoVenda::Controle(const QString &pNome) const
 
 void TfOtr_AvisoVenda::Texto(const char *pLabel, const QString &pTexto)
 {
-    if (auto *l = qobject_cast<QLabel *>(Controle(QString::fromUtf8(pLabel))))
+    QWidget *w = Controle(QString::fromUtf8(pLabel));
+    if (auto *l = qobject_cast<QLabel *>(w))
         l->setText(pTexto);
+    else if (auto *g = qobject_cast<QGroupBox *>(w))
+        g->setTitle(pTexto);
 }
 
 void TfOtr_AvisoVenda::AoClicar(const char *pBotao, std::function<void()> pAcao)

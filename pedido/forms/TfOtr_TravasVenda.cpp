@@ -1,6 +1,7 @@
 #include "pedido/forms/TfOtr_TravasVenda.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "DateUtils.h"
 #include "SysUtils.h"
@@ -11,7 +12,7 @@
 #include "TBaseDadosPadrao.h"
 #include "TDataSource.h"
 #include "TField.h"
-#include "bPZ_Mensagem.h"
+#include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
@@ -79,17 +80,17 @@ double Numero(const Variant &v)
 }
 
 constexpr TControleTela kMinimo[] = {
-    {.Nome = "Lbl_Titulo", .Caption = "TITULO", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "RzLabel1", .Caption = "Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel2", .Caption = "Referência", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Referencia", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel3", .Caption = "Cód. Barras", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_CodigoBarra", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "Lbl_VlrMinimo", .Caption = "Valor Mínimo", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Minimo", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "Lbl_VlrAtual", .Caption = "Valor Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_Titulo", .Caption = "TITULO", .Tipo = TTipoControle::Grupo, .Pagina = "Pn_Dados"},
+    {.Nome = "RzLabel1", .Caption = "Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel2", .Caption = "Referência", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Referencia", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel3", .Caption = "Cód. Barras", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_CodigoBarra", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "Lbl_VlrMinimo", .Caption = "Valor Mínimo", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Minimo", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "Lbl_VlrAtual", .Caption = "Valor Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
     {.Nome = "Btn_OK", .Caption = "Ok", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes"},
     {.Nome = "Btn_LiberaVenda", .Caption = "Liberar Venda (com login de administrador)", .Tipo = TTipoControle::Botao,
      .Pagina = "Pn_Botoes", .MesmaLinha = true},
@@ -99,9 +100,9 @@ constexpr TColunaTela kColunasMinimo[] = {
     {.Campo = "REFERENCIA", .Titulo = "Referencia", .Largura = 90, .SomenteLeitura = true},
     {.Campo = "CODIGO_BARRA", .Titulo = "Código de Barras", .Largura = 110, .SomenteLeitura = true},
     {.Campo = "DESCRICAO", .Titulo = "Produto", .Largura = 240, .SomenteLeitura = true},
-    {.Campo = "LABEL_MINIMO", .Titulo = "", .Largura = 110, .SomenteLeitura = true},
+    {.Campo = "LABEL_MINIMO", .Titulo = " ", .Largura = 110, .SomenteLeitura = true},
     {.Campo = "MINIMO", .Titulo = "Mínimo", .Largura = 80, .SomenteLeitura = true},
-    {.Campo = "LABEL_ATUAL", .Titulo = "", .Largura = 110, .SomenteLeitura = true},
+    {.Campo = "LABEL_ATUAL", .Titulo = " ", .Largura = 110, .SomenteLeitura = true},
     {.Campo = "ATUAL", .Titulo = "Atual", .Largura = 80, .SomenteLeitura = true},
 };
 
@@ -118,46 +119,45 @@ constexpr TControleTela kMinimoLista[] = {
 };
 
 constexpr TControleTela kMaximo[] = {
-    {.Nome = "Lbl_Titulo", .Caption = "TITULO", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "RzLabel1", .Caption = "Quantidade Máxima", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Maximo", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel2", .Caption = "Quantidade Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel3", .Caption = "Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel4", .Caption = "Referência", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Referencia", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel5", .Caption = "Cód. Barras", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_CodigoBarra", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_Titulo", .Caption = "TITULO", .Tipo = TTipoControle::Grupo, .Pagina = "Pn_Dados"},
+    {.Nome = "RzLabel1", .Caption = "Quantidade Máxima", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Maximo", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel2", .Caption = "Quantidade Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel3", .Caption = "Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel4", .Caption = "Referência", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Referencia", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel5", .Caption = "Cód. Barras", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_CodigoBarra", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
     {.Nome = "Btn_OK", .Caption = "Ok", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes"},
 };
 
 constexpr TControleTela kPermissao[] = {
-    {.Nome = "Mm_Msg", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+    {.Nome = "Mm_Msg", .Tipo = TTipoControle::Memo, .Tamanho = 50, .Pagina = "Pn_Dados", .SomenteLeitura = true},
     {.Nome = "Btn_Continuar", .Caption = "Continuar com Permissão", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes"},
     {.Nome = "Btn_Cancelar", .Caption = "Cancelar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes",
      .MesmaLinha = true},
 };
 
 constexpr TControleTela kDesejo[] = {
-    {.Nome = "Lbl_Titulo", .Caption = "ATENÇÃO! PRODUTO SEM ESTOQUE!", .Tipo = TTipoControle::Rotulo,
-     .Pagina = "Pn_Dados"},
-    {.Nome = "RzLabel1", .Caption = "Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel2", .Caption = "Referência", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Referencia", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel3", .Caption = "Código de Barras", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_CodigoBarra", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel4", .Caption = "Estoque atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_EstoqueAtual", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "RzLabel5", .Caption = "Quantidade desejada", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_QtdDesejada", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "Lbl_Previsao", .Caption = "Previsão", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_PrevisaoQtde", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
-    {.Nome = "Lbl_PrevisaoData", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados", .MesmaLinha = true},
+    {.Nome = "Lbl_Titulo", .Caption = "ATENÇÃO! PRODUTO SEM ESTOQUE!", .Tipo = TTipoControle::Grupo, .Pagina = "Pn_Dados"},
+    {.Nome = "RzLabel1", .Caption = "Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel2", .Caption = "Referência", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Referencia", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel3", .Caption = "Código de Barras", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_CodigoBarra", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel4", .Caption = "Estoque atual", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_EstoqueAtual", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "RzLabel5", .Caption = "Quantidade desejada", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_QtdDesejada", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "Lbl_Previsao", .Caption = "Previsão", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_PrevisaoQtde", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
+    {.Nome = "Lbl_PrevisaoData", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo", .MesmaLinha = true},
     {.Nome = "Lbl_SubstitutosTitulo", .Caption = "Produtos que podem substitui-lo", .Tipo = TTipoControle::Rotulo,
-     .Pagina = "Pn_Dados"},
-    {.Nome = "Lbl_Substitutos", .Tipo = TTipoControle::Rotulo, .Pagina = "Pn_Dados"},
+     .Pagina = "Lbl_Titulo"},
+    {.Nome = "Lbl_Substitutos", .Tipo = TTipoControle::Rotulo, .Pagina = "Lbl_Titulo"},
     // The warn-only buttons, then the blocking ones; one set is shown.
     {.Nome = "Btn_AdcListaCancelar", .Caption = "Adc. Lista Desejo / Cancelar", .Tipo = TTipoControle::Botao,
      .Pagina = "Pn_Botoes"},
@@ -170,13 +170,13 @@ constexpr TControleTela kDesejo[] = {
 };
 
 constexpr TColunaTela kColunasDesejo[] = {
-    {.Campo = "RAZAO_SOCIAL", .Titulo = "Cliente:", .Largura = 160, .SomenteLeitura = true},
-    {.Campo = "REFERENCIA", .Titulo = "Referencia:", .Largura = 90, .SomenteLeitura = true},
+    {.Campo = "RAZAO_SOCIAL", .Titulo = "Cliente:", .Largura = 140, .SomenteLeitura = true},
+    {.Campo = "REFERENCIA", .Titulo = "Referencia:", .Largura = 80, .SomenteLeitura = true},
     {.Campo = "CODIGO_BARRA", .Titulo = "Código de Barras:", .Largura = 110, .SomenteLeitura = true},
-    {.Campo = "DESCRICAO", .Titulo = "Produto:", .Largura = 220, .SomenteLeitura = true},
+    {.Campo = "DESCRICAO", .Titulo = "Produto:", .Largura = 180, .SomenteLeitura = true},
     {.Campo = "QTD_DESEJADA", .Titulo = "Qtd Desejada:", .Largura = 90, .SomenteLeitura = true},
-    {.Campo = "SALDO", .Titulo = "Qtd Atual:", .Largura = 80, .SomenteLeitura = true},
-    {.Campo = "PRODUTO_SUBSTITUTO", .Titulo = "", .Largura = 160, .SomenteLeitura = true},
+    {.Campo = "SALDO", .Titulo = "Qtd Atual:", .Largura = 70, .SomenteLeitura = true},
+    {.Campo = "PRODUTO_SUBSTITUTO", .Titulo = "Substituto", .Largura = 140, .SomenteLeitura = true},
     {.Campo = "ADD_LISTA_DESEJO", .Titulo = "Na lista", .Largura = 60, .SomenteLeitura = true},
 };
 
@@ -188,7 +188,7 @@ constexpr TControleTela kDesejoLista[] = {
     {.Nome = "Btn_AdcLista", .Caption = "Adc. Lista desejo", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes",
      .Tecla = Qt::Key_F6},
     {.Nome = "Btn_AdcTodos", .Caption = "Adicionar TODOS na Lista de desejo", .Tipo = TTipoControle::Botao,
-     .Pagina = "Pn_Botoes", .MesmaLinha = true},
+     .Pagina = "Pn_Botoes", .MesmaLinha = true, .Tecla = Qt::Key_F7},
     {.Nome = "Btn_Continuar", .Caption = "Ok / Continuar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Botoes",
      .MesmaLinha = true},
 };
@@ -238,7 +238,7 @@ bool LiberarComLogin()
 {
     if (TPZ_ControleUsuario::Permissao(Modulo_FuncVendeAbaixoMinimo))
         return true;
-    TPZ_Mensagem::Aviso(S("Usuário sem permissão!"));
+    TPortaMensagem::Avisar(S("Usuário sem permissão!"));
     return false;
 }
 
@@ -306,6 +306,9 @@ TModalResult TFOtr_TravaMinimoVendaList::Mostrar()
                               TPZ_ControleUsuario::PermissaoTipo(Modulo_FuncVendeAbaixoMinimo) == SysPerc_Login);
     TfOtr_AvisoVenda::Mostrar("Btn_Cancelar", BotaoCancelar);
     DtSet()->First();
+    // The grid only shows; the operator answers from the buttons.
+    if (QWidget *w = Controle(S("Btn_Continuar")))
+        w->setFocus();
     return ShowModal();
 }
 
@@ -334,10 +337,8 @@ TfOtr_ValidaPermissaoSemEstoque::TfOtr_ValidaPermissaoSemEstoque(TComponent *AOw
     : TfOtr_AvisoVenda(AOwner, S("fOtr_ValidaPermissaoSemEstoque"), S("Produto sem estoque!"), kPermissao)
 {
     setMinimumSize(380, 160);
-    if (auto *l = qobject_cast<QLabel *>(Controle(S("Mm_Msg")))) {
-        l->setWordWrap(true);
-        l->setFrameShape(QFrame::StyledPanel);
-    }
+    if (auto *m = qobject_cast<QPlainTextEdit *>(Controle(S("Mm_Msg"))))
+        m->setReadOnly(true);
     AoClicar("Btn_Continuar", [this] {
         if (!TPZ_ControleUsuario::Permissao(Modulo_FuncLiberaVendaSemEstoqueComPermissao))
             throw TExceptionValidacao(S("Você não tem permissão para continuar!"));
@@ -348,7 +349,8 @@ TfOtr_ValidaPermissaoSemEstoque::TfOtr_ValidaPermissaoSemEstoque(TComponent *AOw
 
 void TfOtr_ValidaPermissaoSemEstoque::SetMensagem(const QString &pTexto)
 {
-    Texto("Mm_Msg", pTexto);
+    if (auto *m = qobject_cast<QPlainTextEdit *>(Controle(S("Mm_Msg"))))
+        m->setPlainText(pTexto);
 }
 
 // ---- one product without stock ----
@@ -457,7 +459,7 @@ TFOtr_cadProdListaDesejoList::TFOtr_cadProdListaDesejoList(TComponent *AOwner)
     : TfOtr_AvisoVenda(AOwner, S("FOtr_cadProdListaDesejoList"), S("Lista de produtos sem estoque!"), kDesejoLista,
                        ListaDesejo())
 {
-    setMinimumSize(820, 380);
+    setMinimumSize(930, 380);
     AoClicar("Btn_AdcLista", [this] {
         if (DtSet()->IsEmpty())
             return;
@@ -473,7 +475,7 @@ TFOtr_cadProdListaDesejoList::TFOtr_cadProdListaDesejoList(TComponent *AOwner)
             DtSet()->FieldByName(S("ADD_LISTA_DESEJO"))->SetAsBoolean(true);
             DtSet()->Post();
         }
-        TPZ_Mensagem::Aviso(S("Produtos adicionados na lista!"));
+        TPortaMensagem::Avisar(S("Produtos adicionados na lista!"));
         SetModalResult(mrCancel);
     });
     AoClicar("Btn_Continuar", [this] { Continuar(); });
@@ -518,5 +520,7 @@ TModalResult TFOtr_cadProdListaDesejoList::Mostrar()
                 DtSet()->Post();
             }
     DtSet()->First();
+    if (QWidget *w = Controle(S("Btn_Continuar")))
+        w->setFocus();
     return ShowModal();
 }
