@@ -2,7 +2,8 @@ SET TERM ^ ;
 
 /* The sale locks: the customers' wishes for products without stock, the
    substitutes a product may be sold in place of, and the sale limit of a
-   customer group. Each table and column is created when missing. */
+   customer group; and the service fee and cover charge repricing recomputes.
+   Each table and column is created when missing. */
 
 EXECUTE BLOCK AS
 DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
@@ -44,6 +45,18 @@ BEGIN
         EXECUTE STATEMENT 'CREATE INDEX IX_CONTA_CADASTRO ON CONTA (FK_CADASTRO)';
     IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_CHEQUE_CADASTRO')) THEN
         EXECUTE STATEMENT 'CREATE INDEX IX_CHEQUE_CADASTRO ON CHEQUE (FK_CADASTRO)';
+END^
+
+EXECUTE BLOCK AS
+DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
+BEGIN
+    D = D || COALESCE(FN_ADICIONA_COLUNA('PEDIDO', 'SERVICO_TAXA_PERCENTUAL', 'D_PERCENTUAL'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('PEDIDO', 'SERVICO_TAXA_VALOR', 'D_MONETARIO'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('PEDIDO', 'COVER_VALOR_UNIT', 'D_VALOR_UNITARIO'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('PEDIDO', 'COVER_QUANT', 'D_QUANTIDADE'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('PEDIDO', 'COVER_VALOR_TOTAL', 'D_MONETARIO'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE PEDIDO ' || SUBSTRING(D FROM 2);
 END^
 
 SET TERM ; ^

@@ -25,6 +25,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "if_Progress.h"
 #include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/forms/uTOtr_RecalculoPedido.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "pedido/uT_Pedido.h"
 #include "pedido/uTOtr_CopiaPedido.h"
@@ -761,7 +762,19 @@ void TfMov_VendaPedido::PrecoTabelaSaiu()
     if (Vazio(TBaseDadosPadrao::BD()->GetLookup(lTabela, S("ID"), S("TABELA_PRECO"), S("ID"), S("STATUS = 0"), nullptr,
                                                 false)))
         throw TExceptionValidacao(S("Tabela de preço inativa!"));
+    // The edit hands its text to the field after this exit: the typed table is the order's.
+    {
+        if (FPedido->DtSet()->State() != dsEdit && FPedido->DtSet()->State() != dsInsert)
+            FPedido->Editar();
+        f->SetAsInteger(lTabela);
+        const int lStatus = FPedido->Campo(S("STATUS"))->AsInteger();
+        if (!FPedidoItem->DtSet()->IsEmpty() && lTabela != FTabelaPreco && (lStatus == 0 || lStatus == 1) &&
+            TPortaMensagem::Perguntar(S("Deseja recalcular todo o pedido com esta tabela de preço?"), false))
+            TOtr_RecalculoPedido::GetIntance(this)->Recalcular(FPedido, FPedidoItem, lTabela, false, false);
+    }
     FTabelaPreco = f->AsInteger();
+    if (QWidget *w = Controle(S("Btn_NovoItem")); w && w->isEnabled() && w->isVisible())
+        w->setFocus();
 }
 
 void TfMov_VendaPedido::BaixarPedido()

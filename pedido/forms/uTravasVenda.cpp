@@ -17,6 +17,8 @@
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "pedido/forms/TfOtr_TravasVenda.h"
+#include "pedido/forms/uTOtr_RecalculoPedido.h"
+#include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
@@ -435,4 +437,8 @@ void InstalarTravasVenda()
     r.TravaOrcamentoToVenda = [](TMov_VendaPedido *p, TMov_VendaPedidoItem *i) {
         TOtr_TravaOrcamentoToVenda(p, i).Execute();
     };
+    // A price-table switch of the discount rules reprices the order in memory.
+    TOtr_PedidoDesconto::SetRecalcular([](TMov_Pedido *p, TMov_PedidoItem *i, qint32 pTabela) {
+        TOtr_RecalculoPedido::GetIntance(p)->Recalcular(p, i, pTabela, false, false);
+    });
 }

@@ -104,5 +104,5 @@ private:
     TMov_VendaPedidoItem *FPedidoItem;
 };
 
-// The sale locks behind the order's hooks, with their windows.
+// The sale locks and the repricing behind the order's hooks, with their windows.
 void InstalarTravasVenda();

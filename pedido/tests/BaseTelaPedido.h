@@ -11,7 +11,7 @@
 #include "testkit/tela/BaseTela.h"
 
 // The order screens over the order fixture: products 101 (barcode 789101) and
-// 102 (789102) priced on table 1, the operator types quantities and prices, an
+// 102 (789102) priced on table 1 (101 at 80.00 on table 2 as well), the operator types quantities and prices, an
 // administrator is logged, company E1 prints NF-e of series 1. Order 1 (number
 // 1) is open with one item of 101, order 2 (number 2) settled with two of it.
 class BaseTelaPedido : public BaseTela {
@@ -26,6 +26,8 @@ protected:
             Executar(QString::fromUtf8(c));
         for (const char *c : {
                  "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (2, 102, 1, 50)",
+                 "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (2, 'ATACADO', 0)",
+                 "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (3, 101, 2, 80)",
                  "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (1, 101, '789101')",
                  "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (2, 102, '789102')",
                  "update PARAMETROS set PDV_DIGITA_QUANTIDADE = 'S', PDV_DIGITA_VALOR = 'S', "
