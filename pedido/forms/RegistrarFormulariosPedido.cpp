@@ -4,6 +4,7 @@
 #include "pedido/forms/TfCad_PedidoSituacao.h"
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "pedido/forms/TfMov_VendaPedidoItemBrinde.h"
+#include "pedido/forms/TfOtr_OrcamentoToVendaAcoes.h"
 #include "pedido/forms/TfOtr_TravasVenda.h"
 #include "pedido/forms/uTravasVenda.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
@@ -19,6 +20,7 @@ void RegistrarFormulariosPedido()
     TRegistroFormularios::Registrar<TfOtr_ValidaPermissaoSemEstoque>();
     TRegistroFormularios::Registrar<TfOtr_CadastroProdutoListaDesejo>();
     TRegistroFormularios::Registrar<TFOtr_cadProdListaDesejoList>();
+    TRegistroFormularios::Registrar<TfOtr_OrcamentoToVendaAcoes>();
     // The sale locks ask the operator through their windows.
     InstalarTravasVenda();
     // The gift promotions ask the operator through the gift form.

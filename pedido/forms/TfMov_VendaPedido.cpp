@@ -25,6 +25,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "if_Progress.h"
 #include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/forms/uTMov_OrcamentoToPedido.h"
 #include "pedido/forms/uTOtr_RecalculoPedido.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "pedido/uT_Pedido.h"
@@ -92,7 +93,7 @@ constexpr TColunaTela kItens[] = {
 constexpr TControleTela kControles[] = {
     // The command panel's own actions.
     {.Nome = "MnBtn_Baixar", .Caption = "Baixar Pedido", .Tipo = TTipoControle::Botao},
-    {.Nome = "MnBtn_Gerar", .Caption = "Gerar Pedido", .Tipo = TTipoControle::Botao, .Oculto = true},
+    {.Nome = "MnBtn_Gerar", .Caption = "Gerar Pedido", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_Faturar", .Caption = "Gerar Nt. Fiscal", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_CancelarBaixa", .Caption = "Cancelar Baixa", .Tipo = TTipoControle::Botao, .Oculto = true},
     {.Nome = "Btn_Imprimir", .Caption = "Imprimir", .Tipo = TTipoControle::Botao},
@@ -365,6 +366,7 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     Vincular();
 
     Botao(S("MnBtn_Baixar"))->OnClick = [this](QObject *) { BaixarPedido(); };
+    Botao(S("MnBtn_Gerar"))->OnClick = [this](QObject *) { GerarPedidoDoOrcamento(); };
     Botao(S("Btn_Faturar"))->OnClick = [this](QObject *) { GerarNotaFiscal(); };
     Botao(S("Btn_PedidoSituacao"))->OnClick = [this](QObject *) { SituacaoPedido(); };
     Botao(S("Btn_Copiar"))->OnClick = [this](QObject *) { Copiar(); };
@@ -775,6 +777,24 @@ void TfMov_VendaPedido::PrecoTabelaSaiu()
     FTabelaPreco = f->AsInteger();
     if (QWidget *w = Controle(S("Btn_NovoItem")); w && w->isEnabled() && w->isVisible())
         w->setFocus();
+}
+
+void TfMov_VendaPedido::GerarPedidoDoOrcamento()
+{
+    if (!ConsultaTemRegistro())
+        return;
+    try {
+        MostrarPrincipal();
+        CarregaPedido(IdDaConsulta());
+        TOrcamentoToPedido::ExecuteTotal(FPedido, FPedidoItem);
+        MostrarConsulta();
+        LimparPesquisa();
+        Pesquisar();
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        throw TExceptionValidacao(e.Message());
+    }
 }
 
 void TfMov_VendaPedido::BaixarPedido()

@@ -38,6 +38,8 @@ public:
     void CancelarItem();
 
     void BaixarPedido();
+    // "Gerar Pedido": the quote of the current row becomes a sale.
+    void GerarPedidoDoOrcamento();
     void GerarNotaFiscal();
     void SituacaoPedido();
     // A new order in edit as a copy of the list's (or the page's) order; the operator saves it.

@@ -12,8 +12,10 @@
 #include "TPZ_Interface.h"
 
 TfOtr_AvisoVenda::TfOtr_AvisoVenda(TComponent *AOwner, const QString &pNome, const QString &pCaption,
-                                   std::span<const TControleTela> pLinhas, std::unique_ptr<TAbsMemDataSet> pLista)
-    : TModal(AOwner), FLista(std::move(pLista)), FConstrutor(new TConstrutorTela(this, pLinhas))
+                                   std::span<const TControleTela> pLinhas, std::unique_ptr<TAbsMemDataSet> pLista,
+                                   TAbsMemDataSet *pListaDeOutro)
+    : TModal(AOwner), FLista(std::move(pLista)), FListaDeOutro(pListaDeOutro),
+      FConstrutor(new TConstrutorTela(this, pLinhas))
 {
     SetName(pNome);
     SetCaption(pCaption);
@@ -34,9 +36,9 @@ TfOtr_AvisoVenda::TfOtr_AvisoVenda(TComponent *AOwner, const QString &pNome, con
     lLayout->addWidget(lBotoes);
     FConstrutor->Conteiner(QStringLiteral("Pn_Dados"), lDados, lColuna, 0, TPapelConteiner::Consulta, true);
     FConstrutor->Conteiner(QStringLiteral("Pn_Botoes"), lBotoes, lLinha, 1, TPapelConteiner::Consulta);
-    if (FLista) {
+    if (DtSet()) {
         FFonte = std::make_unique<TDataSource>();
-        FFonte->SetDataSet(FLista.get());
+        FFonte->SetDataSet(DtSet());
         FConstrutor->Fonte(QString(), FFonte.get());
     }
     FConstrutor->Montar();

@@ -13,12 +13,13 @@ class TDataSource;
 // The sale locks' windows: their rows in "Pn_Dados" (captions and the value
 // labels the window fills) over the buttons of "Pn_Botoes". Esc closes with
 // Cancel, the answer of a window given up. A list window hands in the rows its
-// grid shows; the window keeps them.
+// grid shows; the window keeps them, unless they are another object's.
 class TfOtr_AvisoVenda : public TModal {
     Q_OBJECT
 public:
     TfOtr_AvisoVenda(TComponent *AOwner, const QString &pNome, const QString &pCaption,
-                     std::span<const TControleTela> pLinhas, std::unique_ptr<TAbsMemDataSet> pLista = {});
+                     std::span<const TControleTela> pLinhas, std::unique_ptr<TAbsMemDataSet> pLista = {},
+                     TAbsMemDataSet *pListaDeOutro = nullptr);
     ~TfOtr_AvisoVenda() override;
 
     QWidget *Controle(const QString &pNome) const;
@@ -26,10 +27,11 @@ public:
     // The button's action; a validation it raises is shown and the window stays open.
     void AoClicar(const char *pBotao, std::function<void()> pAcao);
     void Mostrar(const char *pControle, bool pVisivel);
-    TAbsMemDataSet *DtSet() const { return FLista.get(); }
+    TAbsMemDataSet *DtSet() const { return FLista ? FLista.get() : FListaDeOutro; }
 
 protected:
     std::unique_ptr<TAbsMemDataSet> FLista;
+    TAbsMemDataSet *FListaDeOutro = nullptr;
     std::unique_ptr<TDataSource> FFonte;
     TConstrutorTela *FConstrutor;
 };

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "pedido/forms/TfOtr_AvisoVenda.h"
+#include "pedido/forms/uTOtr_OrcamentoToVendaAcoes.h"
+
+// "Produtos sem Estoque": the items of a quote becoming a sale that ask for more
+// than the company's stock, and what to do with them. Its result tells the
+// conversion what comes next: 1 an action was applied, 2 cancelled (or nothing
+// left to convert).
+class TfOtr_OrcamentoToVendaAcoes : public TfOtr_AvisoVenda {
+    Q_OBJECT
+public:
+    explicit TfOtr_OrcamentoToVendaAcoes(TComponent *AOwner);
+    ~TfOtr_OrcamentoToVendaAcoes() override;
+
+    void InstanciarPedido(TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pItem, TAbsMemDataSet *pDtSetOtrEmp);
+    TOtr_OrcamentoToVendaAcoes *Acoes() const { return FAcoes.get(); }
+    QString Msg;
+    // The chosen action, run as "OK" runs it.
+    void Btn_OKClick();
+
+private:
+    TfOtr_OrcamentoToVendaAcoes(TComponent *AOwner, TOtr_OrcamentoToVendaAcoes *pAcoes);
+    std::unique_ptr<TOtr_OrcamentoToVendaAcoes> FAcoes;
+};

@@ -1,0 +1,58 @@
+#pragma once
+#include <QStringList>
+#include <memory>
+
+#include "TBase.h"
+
+class TAbsMemDataSet;
+class TDataSet;
+class TMov_VendaPedido;
+class TMov_VendaPedidoItem;
+class TFOtr_cadProdListaDesejoList;
+
+// What may happen to the items of a quote becoming a sale that ask for more
+// than the company's stock (the dialog's options, in their order).
+inline const QStringList &OrcamentoToVendaAcoes()
+{
+    static const QStringList l{QStringLiteral("Gerar novo orçamento com os itens sem estoque"),
+                               QStringLiteral("Adicionar na lista de Desejos (Automaticamente)"),
+                               QStringLiteral("Adicionar na lista de Desejos (Manualmente)"),
+                               QStringLiteral("Deletar os itens"),
+                               QStringLiteral("Ignorar e continuar mesmo sem estoque"),
+                               QStringLiteral("Procurar Estoque em Outra Empresa")};
+    return l;
+}
+
+// The items of an order lacking stock, and the actions on them. Nothing is
+// converted here: the order's items change in memory, new quotes and wishes
+// are written, and ModalResult tells the conversion what comes next.
+class TOtr_OrcamentoToVendaAcoes : public TBase {
+public:
+    explicit TOtr_OrcamentoToVendaAcoes(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
+    ~TOtr_OrcamentoToVendaAcoes() override;
+
+    // ID, FK_PRODUTO, PRODUTO, CODIGO_BARRAS, REFERENCIA, QUANTIDADE, SALDO, VALOR_UNITARIO.
+    TAbsMemDataSet *DtSet() const { return FDtSet.get(); }
+    TAbsMemDataSet *DtSetOtrEmp = nullptr;
+    QString Msg;
+    int ModalResult = 1;
+
+    void LoadPedido(TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pPedidoItem);
+    void GenerateNewOrcamento();
+    void AdicionarListaDesejo(bool pManual);
+    void DeleteItens();
+    void RecalcularPedido(qint32 pID);
+
+    // Copies the fields not excluded, without running the target's field rules.
+    static void CopiarCampos(TDataSet *pOrigem, TDataSet *pDestino, const QStringList &pExcluidos);
+
+private:
+    void ValidarCarregado();
+    // Each listed item is brought down to the balance, or removed when there is none.
+    void ReduzirAoSaldo(const std::function<void()> &pPorItem = {});
+
+    std::unique_ptr<TAbsMemDataSet> FDtSet;
+    TMov_VendaPedido *FPedido = nullptr;
+    TMov_VendaPedidoItem *FItem = nullptr;
+    std::unique_ptr<TFOtr_cadProdListaDesejoList> FLista;
+};

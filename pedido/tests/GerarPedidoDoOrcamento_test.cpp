@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "BaseTravas.h"
+#include "pedido/forms/uTMov_OrcamentoToPedido.h"
+
+// A saved quote of company 21 (type 2) with 10 units of product 101 at 100.00,
+// 4 of which are in stock, turned into a sale (type 1).
+
+namespace {
+
+// Picks the dialog's action pCodigo and presses "OK" (or "Cancelar" for -1).
+RespostasDialogos::TAcao Acao(int pCodigo, QStringList *pLinhas = nullptr)
+{
+    return [pCodigo, pLinhas](QWidget *w) {
+        if (pLinhas)
+            *pLinhas << w->windowTitle();
+        if (pCodigo < 0) {
+            Clicar("Btn_Cancelar")(w);
+            return;
+        }
+        if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("RdgGrp_Acoes_%1").arg(pCodigo)))
+            b->click();
+        Clicar("Btn_OK")(w);
+    };
+}
+
+class GerarPedidoDoOrcamento : public TravasDeVenda {
+protected:
+    void SetUp() override
+    {
+        TravasDeVenda::SetUp();
+        if (HasFatalFailure())
+            return;
+        Executar(QStringLiteral("update TIPO_PEDIDO set GERA_ESTOQUE = 'N', STATUS_TP_PEDIDO = 1 where ID = 2"));
+        TBaseDadosPadrao::BD()->CacheInvalidate(QStringLiteral("TIPO_PEDIDO"));
+        GSysCfg()->Empresa(21)->Venda()->VendaSemEstoque = TravaVendaEst_Sim;
+        Estoque(4);
+        Incluir();
+        P("FK_TIPO_PEDIDO")->SetAsInteger(2);
+        Abrir(10, 100);
+        i->Gravar();
+        ASSERT_EQ(Salvar(), QString());
+        FOrcamento = P("ID")->AsInteger();
+        Avisos.clear();
+    }
+    bool Gerar(const QString &pErroEsperado = QString())
+    {
+        bool r = false;
+        EXPECT_EQ(Erro([&] { r = TOrcamentoToPedido::ExecuteTotal(p.get(), i); }), pErroEsperado);
+        return r;
+    }
+    double Quantidade(qint32 pPedido)
+    {
+        return Valor(QStringLiteral("select sum(QUANTIDADE) from PEDIDO_ITEM where FK_PEDIDO = %1").arg(pPedido)).AsDouble();
+    }
+    int Tipo(qint32 pPedido)
+    {
+        return Valor(QStringLiteral("select FK_TIPO_PEDIDO from PEDIDO where ID = %1").arg(pPedido)).AsInteger();
+    }
+    qint32 FOrcamento = 0;
+};
+
+TEST_F(GerarPedidoDoOrcamento, NovoOrcamentoComOQueFalta)
+{
+    RespostasDialogos r({Acao(0)});
+    EXPECT_TRUE(Gerar());
+    EXPECT_EQ(r.Atendidos(), 1);
+    EXPECT_EQ(Tipo(FOrcamento), 1);
+    EXPECT_DOUBLE_EQ(Quantidade(FOrcamento), 4);
+    const qint32 lNovo = Valor(QStringLiteral("select max(ID) from PEDIDO where ID <> %1 and FK_TIPO_PEDIDO = 2").arg(FOrcamento))
+                             .AsInteger();
+    ASSERT_GT(lNovo, 0);
+    EXPECT_DOUBLE_EQ(Quantidade(lNovo), 6);
+    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("select VALOR_UNITARIO from PEDIDO_ITEM where FK_PEDIDO = %1").arg(FOrcamento))
+                         .AsDouble(),
+                     100);
+    ASSERT_EQ(Avisos.size(), 2);
+    EXPECT_EQ(Avisos[0], QStringLiteral("O orçamento com o(s) item(s) sem estoque foi gerado com sucesso!\rCódigo do "
+                                        "orçamento: %1").arg(lNovo));
+    EXPECT_TRUE(Avisos[1].startsWith(QStringLiteral("Vendas geradas com sucesso!\r\rEmpresa: 21 | Nro do Pedido: ")));
+}
+
+TEST_F(GerarPedidoDoOrcamento, CancelarDeixaOOrcamento)
+{
+    RespostasDialogos r({Acao(-1)});
+    EXPECT_FALSE(Gerar());
+    EXPECT_EQ(Tipo(FOrcamento), 2);
+    EXPECT_DOUBLE_EQ(Quantidade(FOrcamento), 10);
+    EXPECT_EQ(Avisos, QStringList{QStringLiteral("Operação cancelada!")});
+}
+
+TEST_F(GerarPedidoDoOrcamento, SemNadaDisponivelNaoGeraNada)
+{
+    Executar(QStringLiteral("delete from PEDIDO_ITEM where FK_PEDIDO in (select ID from PEDIDO where FK_TIPO_PEDIDO = 3)"));
+    const int lPedidos = Valor(QStringLiteral("select count(*) from PEDIDO")).AsInteger();
+    RespostasDialogos r({Acao(0)});
+    EXPECT_FALSE(Gerar());
+    EXPECT_EQ(Avisos, QStringList({QStringLiteral("O Pedido não foi gerado pois não há itens disponíveis!"),
+                                   QStringLiteral("Operação cancelada!")}));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO")).AsInteger(), lPedidos);
+    EXPECT_EQ(Tipo(FOrcamento), 2);
+    EXPECT_DOUBLE_EQ(Quantidade(FOrcamento), 10);
+}
+
+TEST_F(GerarPedidoDoOrcamento, DesejoAutomaticoEDeletar)
+{
+    {
+        RespostasDialogos r({Acao(1)});
+        EXPECT_TRUE(Gerar());
+    }
+    EXPECT_DOUBLE_EQ(Quantidade(FOrcamento), 4);
+    // The wish is the whole quantity asked.
+    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("select QTD_DESEJADA from CADASTRO_PRODUTO_DESEJO")).AsDouble(), 10);
+    EXPECT_TRUE(Avisos.contains(QStringLiteral("Produtos adicionados na lista!")));
+}
+
+TEST_F(GerarPedidoDoOrcamento, IgnorarPedePermissao)
+{
+    QStringList lJanelas;
+    // Refused, the dialog stays open; then given up.
+    RespostasDialogos r({[&](QWidget *w) {
+        Acao(4, &lJanelas)(w);
+        QApplication::processEvents();
+        Clicar("Btn_Cancelar")(w);
+    }});
+    EXPECT_FALSE(Gerar());
+    EXPECT_EQ(Tipo(FOrcamento), 2);
+    Permitir(Modulo_FuncOrcamentoToVendaAcaoIgnorarContinuar, SysPerc_Sim);
+    p->LoadFromDBChildrens({Variant(FOrcamento)});
+    RespostasDialogos r2({Acao(4)});
+    EXPECT_TRUE(Gerar());
+    EXPECT_DOUBLE_EQ(Quantidade(FOrcamento), 10);
+    EXPECT_EQ(Tipo(FOrcamento), 1);
+}
+
+TEST_F(GerarPedidoDoOrcamento, ChecagensAntes)
+{
+    Executar(QStringLiteral("update PRODUTO set STATUS = 1 where ID = 101"));
+    TBaseDadosPadrao::BD()->CacheInvalidate(QStringLiteral("PRODUTO"));
+    EXPECT_FALSE(Gerar(QStringLiteral("O Produto NOTEBOOK está inativo!\rGeração do pedido cancelada!")));
+    Executar(QStringLiteral("update CADASTRO set STATUS = 2 where ID = 31"));
+    TBaseDadosPadrao::BD()->CacheInvalidate(QStringLiteral("CADASTRO"));
+    EXPECT_FALSE(Gerar(QStringLiteral("Cliente Inativo!")));
+    EXPECT_EQ(Tipo(FOrcamento), 2);
+}
+
+TEST_F(GerarPedidoDoOrcamento, SemTravaConverteSemJanela)
+{
+    GSysCfg()->Empresa(21)->Venda()->VendaSemEstoque = TravaVendaEst_Nao;
+    RespostasDialogos r({});
+    EXPECT_TRUE(Gerar());
+    EXPECT_EQ(r.Atendidos(), 0);
+    EXPECT_EQ(Tipo(FOrcamento), 1);
+    EXPECT_DOUBLE_EQ(Quantidade(FOrcamento), 10);
+}
+
+}  // namespace
