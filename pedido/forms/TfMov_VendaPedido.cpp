@@ -51,9 +51,10 @@ TItensTela Periodos(TBaseSistema *)
 {
     return ItensDeTextos({S("Data de Emissão"), S("Data de Saida")});
 }
+// Quotes are listed as well: "Gerar Pedido" works on a quote's row.
 TItensTela Tipos(TBaseSistema *)
 {
-    return ItensDeTextos({S("Venda")});
+    return ItensDeTextos({S("Venda"), S("Orçamento")});
 }
 TItensTela Ordens(TBaseSistema *)
 {
@@ -584,7 +585,8 @@ void TfMov_VendaPedido::Pesquisar()
         FConsulta->FPeriodoInicial = QDateToDateTime(lIni);
         FConsulta->FPeriodoFinal = QDateToDateTime(lFim);
     }
-    FConsulta->FTipoPedTipo = TpPedTp_Venda;
+    FConsulta->FTipoPedTipo =
+        Controle<QComboBox>(S("CmbBox_TipoPedido"))->currentIndex() == 1 ? TpPedTp_OrcamentoVenda : TpPedTp_Venda;
     FConsulta->FOrdem = TFiltroPesq(qMax(0, Controle<QComboBox>(S("CmbBox_Ordem"))->currentIndex()));
     FConsulta->FFiltraClienteVenda = true;
     try {

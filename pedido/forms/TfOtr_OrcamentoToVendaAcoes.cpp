@@ -28,7 +28,7 @@ TItensTela ItensAcoes(TBaseSistema *)
 constexpr TColunaTela kColunas[] = {
     {.Campo = "CODIGO_BARRAS", .Titulo = "Código Barras", .Largura = 120, .SomenteLeitura = true},
     {.Campo = "REFERENCIA", .Titulo = "Referência", .Largura = 80, .SomenteLeitura = true},
-    {.Campo = "PRODUTO", .Titulo = "Produto", .Largura = 300, .SomenteLeitura = true},
+    {.Campo = "PRODUTO", .Titulo = "Produto", .Largura = 260, .SomenteLeitura = true},
     {.Campo = "SALDO", .Titulo = "Estoque", .Largura = 100, .SomenteLeitura = true},
     {.Campo = "QUANTIDADE", .Titulo = "Quantidade Venda", .Largura = 120, .SomenteLeitura = true},
 };
