@@ -2,8 +2,8 @@
 // settled, the stock balance of a product with a million moves, the order
 // screen: opened, its first page of orders, an item keyed on it; and the sales
 // rules: the discount engine on an item change among 1,000 cached rules, and
-// the grade discounts of an order of 200 items, and the sale limit of a
-// customer with 10,000 open instalments.
+// the grade discounts of an order of 200 items, the sale limit of a customer
+// with 10,000 open instalments, and a quote of 200 items turned into a sale.
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -29,6 +29,8 @@
 #include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/uTOtr_PedidoDescontoGrade.h"
 #include "pedido/uTOtr_LimiteDeVenda.h"
+#include "pedido/forms/uTMov_OrcamentoToPedido.h"
+#include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
 #include "config/settings/TSysCfgGeral.h"
 
@@ -374,6 +376,29 @@ void BM_SaleLimit10k(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_SaleLimit10k)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The conversion checks the quote, saves it under the sale type and runs the
+// customer's and every product's rules again, the prices kept.
+void BM_QuoteToSale200(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TPedido p;
+        p.Novo();
+        p.Pedido->Campo(QStringLiteral("FK_TIPO_PEDIDO"))->SetAsInteger(2);
+        for (int n = 0; n < kItens; ++n)
+            p.Item();
+        p.Pedido->Gravar();
+        p.Pedido->SendToDB();
+        QElapsedTimer t;
+        t.start();
+        const bool lVenda = TOrcamentoToPedido::ExecuteTotal(p.Pedido.get(), p.Itens);
+        state.SetIterationTime(Ms(t) / 1000);
+        if (!lVenda || p.Pedido->Campo(QStringLiteral("FK_TIPO_PEDIDO"))->AsInteger() != 1 ||
+            p.Itens->DtSet()->RecordCount() != kItens)
+            state.SkipWithError("the quote did not become a sale of its items");
+    }
+}
+ZELNAR_BENCHMARK(BM_QuoteToSale200)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -406,6 +431,8 @@ int main(int argc, char **argv)
     ZelnarBench::FiguraNoOrcamento("grade_discount_200", T("BM_GradeDiscount200"), "ms", 2,
                                    "grade_discount_200_of_budget_50ms", 50);
     ZelnarBench::FiguraNoOrcamento("sale_limit_10k", T("BM_SaleLimit10k"), "ms", 2, "sale_limit_10k_of_budget_20ms", 20);
+    ZelnarBench::FiguraNoOrcamento("quote_to_sale_200", T("BM_QuoteToSale200"), "ms", 2,
+                                   "quote_to_sale_200_of_budget_300ms", 300);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();
