@@ -59,4 +59,15 @@ BEGIN
         EXECUTE STATEMENT 'ALTER TABLE PEDIDO ' || SUBSTRING(D FROM 2);
 END^
 
+/* One row per company and quote digits, locked while a split quote takes its
+   number, so two workstations splitting quotes of the same digits wait for
+   each other instead of making one number twice. */
+EXECUTE BLOCK AS
+DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PEDIDO_NRO_SEPARACAO')) THEN
+        EXECUTE STATEMENT 'CREATE TABLE PEDIDO_NRO_SEPARACAO (FK_EMPRESA INTEGER NOT NULL, NRO VARCHAR(30) NOT NULL, '
+                          || 'DATA_HORA TIMESTAMP, CONSTRAINT PK_PEDIDO_NRO_SEPARACAO PRIMARY KEY (FK_EMPRESA, NRO))';
+END^
+
 SET TERM ; ^

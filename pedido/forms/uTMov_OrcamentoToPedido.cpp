@@ -1,5 +1,7 @@
 #include "pedido/forms/uTMov_OrcamentoToPedido.h"
 
+#include <cmath>
+
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -93,6 +95,36 @@ TMov_OrcamentoToPedido::TMov_OrcamentoToPedido(TComponent *AOwner, bool pParcial
     FDtSetOtrEmp->FieldDefs().Add(S("QUANTIDADE_INSERIDA"), ftFloat, 0, false);
     FDtSetOtrEmp->CreateDataSet();
     CarregarItens(pParcial);
+    FDtSet->FieldByName(S("QUANTIDADE_GERAR"))->OnChange = [this](TField *f) { QuantidadeGerarChange(f); };
+}
+
+void TMov_OrcamentoToPedido::QuantidadeGerarChange(TField *Sender)
+{
+    const TFieldNotifyEvent lRegra = Sender->OnChange;
+    Sender->OnChange = nullptr;
+    struct TReligar {
+        TField *f;
+        TFieldNotifyEvent r;
+        ~TReligar() { f->OnChange = r; }
+    } lReligar{Sender, lRegra};
+    const QString lProduto =
+        FDtSet->FieldByName(S("FK_PRODUTO"))->AsString() + S(" - ") + FDtSet->FieldByName(S("DESCRICAO"))->AsString();
+    const double v = Sender->AsFloat();
+    if (v > FDtSet->FieldByName(S("QUANTIDADE"))->AsFloat() + 1e-9 && v != 0) {
+        Sender->SetAsFloat(0);
+        throw TExceptionValidacao(S("Quantidade do pedido não pode ser maior que a quantidade do orçamento!"));
+    }
+    if (Sender->IsNull() || v < 0) {
+        Sender->SetAsFloat(0);
+        throw TExceptionValidacao(S("Informe a quantidade! Produto: ") + lProduto);
+    }
+    const Variant lDecimal = BD()->GetLookup(FDtSet->FieldByName(S("FK_PRODUTO"))->AsVariant(), S("PR.ID"),
+                                             S("PRODUTO_UNIDADE UN INNER JOIN PRODUTO PR ON (PR.FK_PRODUTO_UNIDADE = UN.ID)"),
+                                             S("UN.UTILIZA_CASADECIMAL"), QString(), nullptr, false);
+    if (!Vazio(lDecimal) && lDecimal.AsString() == QLatin1String("N") && v - std::trunc(v) > 0) {
+        Sender->SetAsFloat(0);
+        throw TExceptionValidacao(S("Produto: ") + lProduto + S("\r\nEsta unidade não suporta casas decimais!"));
+    }
 }
 
 TMov_OrcamentoToPedido::~TMov_OrcamentoToPedido() = default;
@@ -222,6 +254,69 @@ bool TMov_OrcamentoToPedido::ExecuteTotal()
         throw;
     }
     return FOrigem_Ped->Campo(S("FK_TIPO_PEDIDO"))->AsInteger() == lVenda.AsInteger();
+}
+
+bool TMov_OrcamentoToPedido::Execute()
+{
+    std::unique_ptr<TMov_VendaPedido> lDestino(TBase::Create<TMov_VendaPedido>(nullptr, BD()));
+    auto *lItemDestino = TBase::Create<TMov_VendaPedidoItem>(lDestino.get());
+    FDtSet->DisableControls();
+    struct TRestaurar {
+        TAbsMemDataSet *d;
+        ~TRestaurar()
+        {
+            d->SetFiltered(false);
+            d->SetFilter(QString());
+            d->EnableControls();
+        }
+    } lRestaurar{FDtSet.get()};
+    FDtSet->SetFilter(S("QUANTIDADE_GERAR <> 0"));
+    FDtSet->SetFiltered(true);
+    if (FDtSet->IsEmpty())
+        throw TExceptionValidacao(S("Não é possível gerar o pedido, pois não há itens!"));
+    ValidarLimite(FOrigem_Ped);
+    if (!ValidarAprovacaoCliente(FOrigem_Ped))
+        return false;
+    const Variant lVenda = TipoPadrao(TpPedTp_Venda);
+    if (Vazio(lVenda))
+        throw TExceptionValidacao(S("Tipo de Pedido de Venda não configurado!"));
+    ValidarProdutosInativos(FOrigem_Item);
+    const Variant lGera = BD()->GetLookup(FOrigem_Ped->Campo(S("FK_TIPO_PEDIDO"))->AsVariant(), S("ID"), S("TIPO_PEDIDO"),
+                                          S("GERA_ESTOQUE"), QString(), nullptr, false);
+    if (!Vazio(lGera) && lGera.AsString() == QLatin1String("S"))
+        lItemDestino->SetTravaVendaEstoqueAtivada(false);
+    const bool lEstoque = VerificaEstoque(FOrigem_Ped);
+    std::unique_ptr<TfOtr_OrcamentoToVendaAcoes> f(TComponent::Create<TfOtr_OrcamentoToVendaAcoes>(nullptr));
+    f->Acoes()->LoadPedido(FOrigem_Ped, FOrigem_Item, FDtSet.get(), lDestino.get(), lItemDestino);
+    const bool lTem = !lDestino->DtSet()->IsEmpty();
+    {
+        TManuseio lManuseio(lDestino->DtSet());
+        lDestino->Editar();
+        lDestino->Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lVenda);
+        if (lEstoque) {
+            f->InstanciarPedido(lDestino.get(), lItemDestino, FDtSetOtrEmp.get());
+            if (!f->DtSet()->IsEmpty() && f->ShowModal() == mrCancel) {
+                if (!lDestino->DtSet()->IsEmpty() &&
+                    (lDestino->DtSet()->State() == dsEdit || lDestino->DtSet()->State() == dsInsert)) {
+                    lDestino->Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(TipoPadrao(TpPedTp_OrcamentoVenda));
+                    lDestino->Gravar();
+                    lDestino->SendToDB();
+                }
+                throw TExceptionValidacao(
+                    S("Operação cancelada! porem o orçamento foi separado conforme valores especificados!"));
+            }
+        }
+        if (lTem && (lDestino->DtSet()->State() == dsEdit || lDestino->DtSet()->State() == dsInsert)) {
+            lDestino->Gravar();
+            lDestino->SendToDB();
+        }
+    }
+    if (lTem) {
+        f->Acoes()->RecalcularPedido(lDestino->Campo(S("ID"))->AsInteger());
+        TPortaMensagem::Avisar(S("Pedido de Venda Número: ") + lDestino->Campo(S("NRO_PEDIDO"))->AsString() +
+                               S("\rGerado com Sucesso!"));
+    }
+    return true;
 }
 
 bool TOrcamentoToPedido::ExecuteTotal(TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pItem)

@@ -4,6 +4,8 @@
 
 #include "TComponent.h"
 
+class TField;
+
 class TAbsMemDataSet;
 class TMov_VendaPedido;
 class TMov_VendaPedidoItem;
@@ -24,6 +26,9 @@ public:
 
     // True when the quote became a sale.
     bool ExecuteTotal();
+    // The quantities typed in QUANTIDADE_GERAR become a new sale, numbered after
+    // the quote; the quote keeps the rest. True when the sale was made.
+    bool Execute();
 
     // The checks both conversions make.
     static void ValidarLimite(TMov_VendaPedido *pPedido);
@@ -35,6 +40,7 @@ public:
 
 private:
     void CarregarItens(bool pParcial);
+    void QuantidadeGerarChange(TField *Sender);
 
     TMov_VendaPedido *FOrigem_Ped;
     TMov_VendaPedidoItem *FOrigem_Item;

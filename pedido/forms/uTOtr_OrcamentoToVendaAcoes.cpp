@@ -5,10 +5,14 @@
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
+#include "TAbsQuery.h"
+#include "TExceptionBancoDados.h"
+#include "TPZ_String.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "TField.h"
+#include "DateUtils.h"
 #include "TForm.h"
 #include "TPortaMensagem.h"
 #include "pedido/TMov_VendaPedido.h"
@@ -41,7 +45,31 @@ const QStringList kCabecalhoNaoCopiado = {
     S("NRO_FICHA_COMANDA"), S("PESSOAS_NA_MESA"), S("GOURMET_TIPO"), S("FK_MESA"), S("LKP_NRO_MESA"),
     S("FK_PEDIDO_SITUACAO"), S("LKP_PEDIDO_SITUACAO"), S("ENTREGA_STATUS"), S("STATUS_LIBFINAN"), S("FK_TERMINAL")};
 
-// The new quote's items carry no discount, surcharge, freight, insurance or IPI of their own.
+// What the target of a split does not take from the quote.
+const QStringList kSeparacaoNaoCopiado = {
+    S("ID"), S("STATUS"), S("REGST"), S("TOTAL_PRODUTO"), S("TOTAL_DESCONTO"), S("TOTAL_ACRESCIMO"), S("TOTAL_PEDIDO"),
+    S("TOTAL_IPI"), S("ECF_CCF"), S("FK_ECF_EQUIPAMENTO"), S("TOTAL_SUBS_TRIB_BASE"), S("TOTAL_SUBS_TRIB_VALOR"),
+    S("TOTAL_COMISSAO"), S("TOTAL_FCP_ST_BASE"), S("TOTAL_FCP_ST_VALOR"), S("TOTAL_FCP_BASE"), S("TOTAL_FCP_VALOR"),
+    S("TOTAL_FRETE"), S("DISPESAS_DIVERSAS"), S("TOTAL_ICMS"), S("TOTAL_SEGURO"), S("TOTAL_CUSTO"),
+    S("CODIGO_INTEGRACAO"), S("DATA_EMISSAO"), S("ID_ECOMMERCE")};
+const QStringList kSeparacaoItemNaoCopiado = {S("ID"), S("FK_PEDIDO"), S("REGST"), S("QUANTIDADE"),
+                                              S("CODIGO_INTEGRACAO")};
+
+QChar Maiuscula(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 32) : c;
+}
+
+bool Conflito(const std::exception &e)
+{
+    if (TExceptionConflitoGravacao::DeConflito(e))
+        return true;
+    const auto *b = dynamic_cast<const TExceptionBancoDados *>(&e);
+    return b && (b->Codigos().contains(335544665) || b->Codigos().contains(335544349) ||
+                 b->Codigos().contains(335544336));
+}
+
+// The new item carries no discount, surcharge, freight, insurance or IPI of their own.
 const QStringList kItemNaoCopiado = {
     S("ID"), S("FK_PEDIDO"), S("SEQUENCIA"), S("REGST"), S("CODIGO_INTEGRACAO"), S("PERCENTUAL_DESCONTO"),
     S("QUANTIDADE_CONF"), S("ID_ECOMMERCE"), S("FRETE_VALOR"), S("SEGURO_VALOR"), S("PERCENTUAL_ACRESCIMO"),
@@ -145,6 +173,166 @@ void TOtr_OrcamentoToVendaAcoes::LoadPedido(TMov_VendaPedido *pPedido, TMov_Vend
         throw;
     }
     d->EnableControls();
+}
+
+QString TOtr_OrcamentoToVendaAcoes::ProximoSufixo(const QString &pUltimo)
+{
+    int lLetras = 0;
+    for (QChar c : pUltimo)
+        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+            ++lLetras;
+    const QChar lUltima = pUltimo.isEmpty() ? QChar() : pUltimo.back();
+    const QChar lPenultima = pUltimo.size() > 1 ? pUltimo.at(pUltimo.size() - 2) : QChar();
+    const bool lX = lUltima == QLatin1Char('X');
+    QString r;
+    if (lX)
+        r = lLetras == 1 ? S("A") : QString(QChar(Maiuscula(lPenultima).unicode() + 1));
+    else if (lLetras > 1)
+        r = Maiuscula(lPenultima);
+    bool lSoDigitos = true;
+    for (QChar c : pUltimo.trimmed())
+        lSoDigitos = lSoDigitos && c.isDigit();
+    r += lSoDigitos || lX ? QChar(QLatin1Char('A')) : QChar(Maiuscula(lUltima).unicode() + 1);
+    return r;
+}
+
+void TOtr_OrcamentoToVendaAcoes::LoadPedido(TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pPedidoItem,
+                                            TAbsMemDataSet *pCustomQuantidade, TMov_VendaPedido *pPedidoDestino,
+                                            TMov_VendaPedidoItem *pPedidoItemDestino)
+{
+    FPedido = pPedido;
+    FItem = pPedidoItem;
+    FCustom = pCustomQuantidade;
+    FPedidoDestino = pPedidoDestino;
+    FItemDestino = pPedidoItemDestino;
+    FDtSet->EmptyDataSet();
+    if (!FCustom || FCustom->IsEmpty())
+        throw TExceptionValidacao(S("Pedido não encontrado!"));
+    FCustom->DisableControls();
+    try {
+        for (FCustom->First(); !FCustom->Eof(); FCustom->Next()) {
+            const auto C = [this](const char *c) { return FCustom->FieldByName(S(c)); };
+            const Variant v = TBaseDadosPadrao::BD()->GetLookup(
+                Variant(0), S("0"),
+                S("SP_GET_PRODUTO_SALDO(%1, %2, 0, 0)").arg(C("FK_EMPRESA")->AsInteger()).arg(C("FK_PRODUTO")->AsInteger()),
+                S("COALESCE(SALDO, 0)"), QString(), nullptr, false);
+            const double lSaldo = Vazio(v) ? 0.0 : v.AsDouble();
+            if (lSaldo - C("QUANTIDADE_GERAR")->AsFloat() >= -1e-9)
+                continue;
+            FDtSet->Append();
+            FDtSet->FieldByName(S("ID"))->SetAsVariant(C("ID")->AsVariant());
+            FDtSet->FieldByName(S("FK_PRODUTO"))->SetAsVariant(C("FK_PRODUTO")->AsVariant());
+            FDtSet->FieldByName(S("PRODUTO"))->SetAsString(C("DESCRICAO")->AsString());
+            if (IrParaItem(FItem, C("ID")->AsInteger()))
+                FDtSet->FieldByName(S("REFERENCIA"))->SetAsString(FItem->Campo(S("LKP_REFERENCIA"))->AsString());
+            FDtSet->FieldByName(S("CODIGO_BARRAS"))->SetAsString(C("COD_BARRA")->AsString());
+            FDtSet->FieldByName(S("QUANTIDADE"))->SetAsFloat(C("QUANTIDADE_GERAR")->AsFloat());
+            FDtSet->FieldByName(S("SALDO"))->SetAsFloat(lSaldo);
+            FDtSet->Post();
+        }
+    } catch (...) {
+        FCustom->EnableControls();
+        throw;
+    }
+    FCustom->EnableControls();
+    SepararOrcamento();
+}
+
+void TOtr_OrcamentoToVendaAcoes::SepararOrcamento()
+{
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    FPedido->Editar();
+    const QString lObservacao = FPedido->Campo(S("OBSERVACAO"))->AsString();
+    const Variant lTipo = b->GetLookup(Variant(8), S("TIPO"), S("TIPO_PEDIDO"), S("ID"), QString(), nullptr, false);
+    if (Vazio(lTipo))
+        throw TExceptionValidacao(S("Tipo de Pedido de Orçamento não configurado!"));
+    const QString lDigitos = TPZ_String::GetNumber(FPedido->Campo(S("NRO_PEDIDO"))->AsString());
+    const qint32 lEmpresa = FPedido->Campo(S("FK_EMPRESA"))->AsInteger();
+    // The number is taken under the lock of its digits, in the transaction that
+    // writes the target, and taken again when another workstation got there first.
+    TAbsTransaction *t = FPedidoDestino->Transaction();
+    for (int lTentativa = 1;; ++lTentativa) {
+        t->StartTransaction();
+        try {
+            b->ExecuteSQL(t, S("update or insert into PEDIDO_NRO_SEPARACAO (FK_EMPRESA, NRO, DATA_HORA) "
+                               "values (?, ?, current_timestamp) matching (FK_EMPRESA, NRO)"),
+                          {Variant(lEmpresa), Variant(lDigitos)});
+            TAbsQuery q(t);
+            q.SQL().SetText(S("select first 2 Ped.NRO_PEDIDO from PEDIDO Ped\r"
+                              "where (Ped.FK_EMPRESA = :EMPRESA_ID) and (trim(Ped.NRO_PEDIDO) like :NRO || '%')\r"
+                              "order by Ped.ID desc"));
+            q.ParamByName(S("EMPRESA_ID")).SetAsInteger(lEmpresa);
+            q.ParamByName(S("NRO")).SetAsString(lDigitos);
+            q.Open();
+            const QString lUltimo = q.Eof() ? QString() : q.Field(0).AsVariant().AsString().trimmed();
+            q.Close();
+
+            FPedidoDestino->Incluir();
+            CopiarCampos(FPedido->DtSet(), FPedidoDestino->DtSet(), kSeparacaoNaoCopiado);
+            FPedidoDestino->Campo(S("DATA_EMISSAO"))->SetAsDateTime(Now());
+            const QString lObsDestino = FPedidoDestino->Campo(S("OBSERVACAO"))->AsString();
+            if (!lObservacao.trimmed().isEmpty() && !lObsDestino.contains(lObservacao))
+                FPedidoDestino->Campo(S("OBSERVACAO"))->SetAsString(lObsDestino + S("\r\n") + lObservacao);
+            FPedidoDestino->Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lTipo);
+            FPedidoDestino->Campo(S("NRO_PEDIDO"))->SetAsString(lDigitos + ProximoSufixo(lUltimo));
+            int lSequencia = 0;
+            for (FCustom->First(); !FCustom->Eof(); FCustom->Next()) {
+                ++lSequencia;
+                if (!IrParaItem(FItem, FCustom->FieldByName(S("ID"))->AsInteger()))
+                    continue;
+                const double lGerar = FCustom->FieldByName(S("QUANTIDADE_GERAR"))->AsFloat();
+                const double lQuantidade = FItem->Campo(S("QUANTIDADE"))->AsFloat();
+                FItemDestino->Incluir();
+                CopiarCampos(FItem->DtSet(), FItemDestino->DtSet(), kSeparacaoItemNaoCopiado);
+                FItemDestino->Campo(S("SEQUENCIA"))->SetAsInteger(lSequencia);
+                FItemDestino->Campo(S("QUANTIDADE"))->SetAsFloat(lGerar);
+                for (const char *c : {"VALOR_DESCONTO", "VALOR_ACRESCIMO", "FRETE_VALOR", "SEGURO_VALOR", "VALOR_IPI"})
+                    FItemDestino->Campo(S(c))->SetAsFloat(lQuantidade == 0
+                                                              ? 0.0
+                                                              : FItem->Campo(S(c))->AsFloat() / lQuantidade * lGerar);
+                FItemDestino->Gravar();
+            }
+            FPedidoDestino->Gravar();
+            FPedidoDestino->SendToDB();
+            t->Commit();
+            break;
+        } catch (const std::exception &e) {
+            t->Rollback();
+            if (FPedidoDestino->DtSet()->State() == dsInsert || FPedidoDestino->DtSet()->State() == dsEdit)
+                FPedidoDestino->Cancelar();
+            if (!Conflito(e) || lTentativa >= 50)
+                throw;
+        }
+    }
+    // The quote keeps what was not converted.
+    for (FCustom->First(); !FCustom->Eof(); FCustom->Next()) {
+        if (!IrParaItem(FItem, FCustom->FieldByName(S("ID"))->AsInteger()))
+            continue;
+        const double lGerar = FCustom->FieldByName(S("QUANTIDADE_GERAR"))->AsFloat();
+        const double lQuantidade = FItem->Campo(S("QUANTIDADE"))->AsFloat();
+        if (qAbs(lQuantidade - lGerar) < 1e-9) {
+            FItem->Excluir();
+            continue;
+        }
+        const double lFrete = FItem->Campo(S("FRETE_VALOR"))->AsFloat();
+        const double lSeguro = FItem->Campo(S("SEGURO_VALOR"))->AsFloat();
+        FItem->Editar();
+        FItem->Campo(S("QUANTIDADE"))->SetAsFloat(lQuantidade - lGerar);
+        FItem->Campo(S("FRETE_VALOR"))->SetAsFloat(lFrete - (lQuantidade == 0 ? 0.0 : lFrete / lQuantidade * lGerar));
+        FItem->Campo(S("SEGURO_VALOR"))->SetAsFloat(lSeguro - (lQuantidade == 0 ? 0.0 : lSeguro / lQuantidade * lGerar));
+        FItem->Gravar();
+    }
+    if (FPedido->DtSet()->State() != dsEdit && FPedido->DtSet()->State() != dsInsert)
+        FPedido->Editar();
+    const QString lNro = FPedido->Campo(S("NRO_PEDIDO"))->AsString();
+    if (!lNro.endsWith(QLatin1Char('X')))
+        FPedido->Campo(S("NRO_PEDIDO"))->SetAsString(lNro + QLatin1Char('X'));
+    FPedido->Gravar();
+    FPedido->SendToDB();
+    if (FItem->DtSet()->IsEmpty()) {
+        FPedido->Excluir();
+        FPedido->SendToDB();
+    }
 }
 
 void TOtr_OrcamentoToVendaAcoes::ValidarCarregado()
@@ -267,7 +455,34 @@ void TOtr_OrcamentoToVendaAcoes::AdicionarListaDesejo(bool pManual)
 void TOtr_OrcamentoToVendaAcoes::DeleteItens()
 {
     ValidarCarregado();
-    ReduzirAoSaldo();
+    if (!FCustom) {
+        ReduzirAoSaldo();
+        return;
+    }
+    // After a split the list holds the quote's rows: the target's items are found by product.
+    QList<qint32> lRemover;
+    TAbsDtSet *d = FItem->DtSet();
+    for (d->First(); !d->Eof(); d->Next()) {
+        bool lAchou = false;
+        for (FDtSet->First(); !FDtSet->Eof(); FDtSet->Next())
+            if (FDtSet->FieldByName(S("FK_PRODUTO"))->AsInteger() == FItem->Campo(S("FK_PRODUTO"))->AsInteger()) {
+                lAchou = true;
+                break;
+            }
+        if (!lAchou)
+            continue;
+        const double lSaldo = FDtSet->FieldByName(S("SALDO"))->AsFloat();
+        if (lSaldo > 0) {
+            FItem->Editar();
+            FItem->Campo(S("QUANTIDADE"))->SetAsFloat(lSaldo);
+            FItem->Gravar();
+        } else {
+            lRemover << FItem->Campo(S("ID"))->AsInteger();
+        }
+    }
+    for (qint32 lId : lRemover)
+        if (IrParaItem(FItem, lId))
+            FItem->Excluir();
 }
 
 void TOtr_OrcamentoToVendaAcoes::RecalcularPedido(qint32 pID)

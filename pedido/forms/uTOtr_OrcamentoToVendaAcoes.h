@@ -38,6 +38,13 @@ public:
     int ModalResult = 1;
 
     void LoadPedido(TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pPedidoItem);
+    // A partial conversion: the rows of pCustomQuantidade lacking stock, then the
+    // quote split into the target (the quantities to convert, numbered after the
+    // quote with a letter) and the quote itself (the rest, its number ending in X).
+    void LoadPedido(TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pPedidoItem, TAbsMemDataSet *pCustomQuantidade,
+                    TMov_VendaPedido *pPedidoDestino, TMov_VendaPedidoItem *pPedidoItemDestino);
+    // The letters after the digits of a split order, from the latest number with those digits.
+    static QString ProximoSufixo(const QString &pUltimo);
     void GenerateNewOrcamento();
     void AdicionarListaDesejo(bool pManual);
     void DeleteItens();
@@ -47,6 +54,7 @@ public:
     static void CopiarCampos(TDataSet *pOrigem, TDataSet *pDestino, const QStringList &pExcluidos);
 
 private:
+    void SepararOrcamento();
     void ValidarCarregado();
     // Each listed item is brought down to the balance, or removed when there is none.
     void ReduzirAoSaldo(const std::function<void()> &pPorItem = {});
@@ -54,5 +62,8 @@ private:
     std::unique_ptr<TAbsMemDataSet> FDtSet;
     TMov_VendaPedido *FPedido = nullptr;
     TMov_VendaPedidoItem *FItem = nullptr;
+    TAbsMemDataSet *FCustom = nullptr;
+    TMov_VendaPedido *FPedidoDestino = nullptr;
+    TMov_VendaPedidoItem *FItemDestino = nullptr;
     std::unique_ptr<TFOtr_cadProdListaDesejoList> FLista;
 };

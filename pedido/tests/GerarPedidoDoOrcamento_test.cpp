@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BaseTravas.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
 #include "pedido/forms/uTMov_OrcamentoToPedido.h"
+#include "pedido/forms/uTOtr_OrcamentoToVendaAcoes.h"
 
 // A saved quote of company 21 (type 2) with 10 units of product 101 at 100.00,
 // 4 of which are in stock, turned into a sale (type 1).
@@ -152,6 +155,94 @@ TEST_F(GerarPedidoDoOrcamento, SemTravaConverteSemJanela)
     EXPECT_EQ(r.Atendidos(), 0);
     EXPECT_EQ(Tipo(FOrcamento), 1);
     EXPECT_DOUBLE_EQ(Quantidade(FOrcamento), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- a part of the quote ----
+
+TEST(SufixoDaSeparacao, DoUltimoNumeroComOsDigitos)
+{
+    const struct {
+        const char *ultimo, *sufixo;
+    } kCasos[] = {{"123", "A"}, {"123A", "B"}, {"123AB", "AC"}, {"123X", "AA"}, {"123AX", "BA"}, {"", "A"}, {"123a", "B"}};
+    for (const auto &c : kCasos)
+        EXPECT_EQ(TOtr_OrcamentoToVendaAcoes::ProximoSufixo(QString::fromUtf8(c.ultimo)), QString::fromUtf8(c.sufixo))
+            << c.ultimo;
+}
+
+class GerarParteDoOrcamento : public GerarPedidoDoOrcamento {
+protected:
+    void SetUp() override
+    {
+        GerarPedidoDoOrcamento::SetUp();
+        if (HasFatalFailure())
+            return;
+        Executar(QStringLiteral("update PEDIDO set NRO_PEDIDO = '123' where ID = %1").arg(FOrcamento));
+        p->LoadFromDBChildrens({Variant(FOrcamento)});
+    }
+    // Converts pQuantidade of the quote's item; the error, or empty.
+    QString Parte(double pQuantidade, bool *pGerou = nullptr)
+    {
+        TMov_OrcamentoToPedido m(nullptr, true, p.get(), i);
+        return Erro([&] {
+            m.DtSet()->First();
+            m.DtSet()->Edit();
+            m.DtSet()->FieldByName(QStringLiteral("QUANTIDADE_GERAR"))->SetAsFloat(pQuantidade);
+            m.DtSet()->Post();
+            const bool r = m.Execute();
+            if (pGerou)
+                *pGerou = r;
+        });
+    }
+    QString Numeros()
+    {
+        QStringList r;
+        TAbsDataBase *b = TBaseDadosPadrao::BD();
+        TAbsTransaction t(b);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select P.NRO_PEDIDO, P.FK_TIPO_PEDIDO, (select sum(QUANTIDADE) from PEDIDO_ITEM I "
+                                       "where I.FK_PEDIDO = P.ID) from PEDIDO P where P.NRO_PEDIDO starting with '123' "
+                                       "order by P.ID"));
+        for (q.Open(); !q.Eof(); q.Next())
+            r << QStringLiteral("%1:%2:%3").arg(q.Field(0).AsVariant().AsString().trimmed())
+                     .arg(q.Field(1).AsInteger())
+                     .arg(q.Field(2).AsVariant().AsDouble());
+        q.Close();
+        t.Commit();
+        return r.join(QLatin1Char(' '));
+    }
+};
+
+TEST_F(GerarParteDoOrcamento, SeparaEmVendaComLetraEOrcamentoComX)
+{
+    bool lGerou = false;
+    EXPECT_EQ(Parte(3, &lGerou), QString());
+    EXPECT_TRUE(lGerou);
+    EXPECT_EQ(Numeros(), QStringLiteral("123X:2:7 123A:1:3"));
+    EXPECT_TRUE(Avisos.contains(QStringLiteral("Pedido de Venda Número: 123A\rGerado com Sucesso!")));
+    // The next split of the same digits takes the next letter.
+    p->LoadFromDBChildrens({Variant(FOrcamento)});
+    EXPECT_EQ(Parte(1), QString());
+    EXPECT_EQ(Numeros(), QStringLiteral("123X:2:6 123A:1:3 123B:1:1"));
+}
+
+TEST_F(GerarParteDoOrcamento, TudoConvertidoApagaOOrcamento)
+{
+    Estoque(6);
+    EXPECT_EQ(Parte(10), QString());
+    EXPECT_EQ(Numeros(), QStringLiteral("123A:1:10"));
+}
+
+TEST_F(GerarParteDoOrcamento, QuantidadesRecusadas)
+{
+    EXPECT_EQ(Parte(11), QStringLiteral("Quantidade do pedido não pode ser maior que a quantidade do orçamento!"));
+    EXPECT_EQ(Parte(-1), QStringLiteral("Informe a quantidade! Produto: 101 - NOTEBOOK"));
+    EXPECT_EQ(Parte(0), QStringLiteral("Não é possível gerar o pedido, pois não há itens!"));
+    EXPECT_EQ(Numeros(), QStringLiteral("123:2:10"));
 }
 
 }  // namespace
