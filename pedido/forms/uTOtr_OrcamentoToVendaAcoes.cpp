@@ -65,8 +65,9 @@ bool Conflito(const std::exception &e)
     if (TExceptionConflitoGravacao::DeConflito(e))
         return true;
     const auto *b = dynamic_cast<const TExceptionBancoDados *>(&e);
+    // Unique keys met at once, a deadlock, an update conflict.
     return b && (b->Codigos().contains(335544665) || b->Codigos().contains(335544349) ||
-                 b->Codigos().contains(335544336));
+                 b->Codigos().contains(335544336) || b->Codigos().contains(335544451));
 }
 
 // The new item carries no discount, surcharge, freight, insurance or IPI of their own.
@@ -94,8 +95,7 @@ bool IrParaItem(TMov_VendaPedidoItem *i, qint32 pID)
 }  // namespace
 
 TOtr_OrcamentoToVendaAcoes::TOtr_OrcamentoToVendaAcoes(TBaseOwner AOwner, TAbsDataBase *pBase)
-    : TBase(AOwner, pBase), FDtSet(std::make_unique<TAbsMemDataSet>()),
-      FLista(TComponent::Create<TFOtr_cadProdListaDesejoList>(nullptr))
+    : TBase(AOwner, pBase), FDtSet(std::make_unique<TAbsMemDataSet>())
 {
     auto &f = FDtSet->FieldDefs();
     f.Add(S("ID"), ftInteger, 0, false);
@@ -251,18 +251,30 @@ void TOtr_OrcamentoToVendaAcoes::SepararOrcamento()
     // The number is taken under the lock of its digits, in the transaction that
     // writes the target, and taken again when another workstation got there first.
     TAbsTransaction *t = FPedidoDestino->Transaction();
+    try {
+        // The digits' row exists before anyone locks it (another station may have made it meanwhile).
+        b->ExecuteSQL(nullptr, S("update or insert into PEDIDO_NRO_SEPARACAO (FK_EMPRESA, NRO) values (?, ?) "
+                                 "matching (FK_EMPRESA, NRO)"),
+                      {Variant(lEmpresa), Variant(lDigitos)});
+    } catch (const std::exception &e) {
+        if (!Conflito(e))
+            throw;
+    }
     for (int lTentativa = 1;; ++lTentativa) {
         t->StartTransaction();
         try {
-            b->ExecuteSQL(t, S("update or insert into PEDIDO_NRO_SEPARACAO (FK_EMPRESA, NRO, DATA_HORA) "
-                               "values (?, ?, current_timestamp) matching (FK_EMPRESA, NRO)"),
+            b->ExecuteSQL(t, S("update PEDIDO_NRO_SEPARACAO set DATA_HORA = current_timestamp "
+                               "where FK_EMPRESA = ? and NRO = ?"),
                           {Variant(lEmpresa), Variant(lDigitos)});
             TAbsQuery q(t);
+            // Only numbers of exactly these digits (and letters): 12 is not the latest of 123.
             q.SQL().SetText(S("select first 2 Ped.NRO_PEDIDO from PEDIDO Ped\r"
                               "where (Ped.FK_EMPRESA = :EMPRESA_ID) and (trim(Ped.NRO_PEDIDO) like :NRO || '%')\r"
+                              "  and (trim(Ped.NRO_PEDIDO) similar to :MESMO || '[A-Za-z]*')\r"
                               "order by Ped.ID desc"));
             q.ParamByName(S("EMPRESA_ID")).SetAsInteger(lEmpresa);
             q.ParamByName(S("NRO")).SetAsString(lDigitos);
+            q.ParamByName(S("MESMO")).SetAsString(lDigitos);
             q.Open();
             const QString lUltimo = q.Eof() ? QString() : q.Field(0).AsVariant().AsString().trimmed();
             q.Close();
@@ -274,7 +286,22 @@ void TOtr_OrcamentoToVendaAcoes::SepararOrcamento()
             if (!lObservacao.trimmed().isEmpty() && !lObsDestino.contains(lObservacao))
                 FPedidoDestino->Campo(S("OBSERVACAO"))->SetAsString(lObsDestino + S("\r\n") + lObservacao);
             FPedidoDestino->Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lTipo);
-            FPedidoDestino->Campo(S("NRO_PEDIDO"))->SetAsString(lDigitos + ProximoSufixo(lUltimo));
+            // The latest by key may be a quote made after the number it follows: a number
+            // already taken moves on to the next letter.
+            QString lNumero = lDigitos + ProximoSufixo(lUltimo);
+            for (int n = 0; n < 100; ++n) {
+                TAbsQuery e(t);
+                e.SQL().SetText(S("select count(*) from PEDIDO where FK_EMPRESA = :EMPRESA_ID and trim(NRO_PEDIDO) = :NRO"));
+                e.ParamByName(S("EMPRESA_ID")).SetAsInteger(lEmpresa);
+                e.ParamByName(S("NRO")).SetAsString(lNumero);
+                e.Open();
+                const bool lUsado = !e.Eof() && e.Field(0).AsInteger() > 0;
+                e.Close();
+                if (!lUsado)
+                    break;
+                lNumero = lDigitos + ProximoSufixo(lNumero);
+            }
+            FPedidoDestino->Campo(S("NRO_PEDIDO"))->SetAsString(lNumero);
             int lSequencia = 0;
             for (FCustom->First(); !FCustom->Eof(); FCustom->Next()) {
                 ++lSequencia;
@@ -418,6 +445,9 @@ void TOtr_OrcamentoToVendaAcoes::GenerateNewOrcamento()
 
 void TOtr_OrcamentoToVendaAcoes::AdicionarListaDesejo(bool pManual)
 {
+    // A window: made only when the wish list is wanted, so the split also runs off the screen's thread.
+    if (!FLista)
+        FLista.reset(TComponent::Create<TFOtr_cadProdListaDesejoList>(nullptr));
     TAbsMemDataSet *l = FLista->DtSet();
     l->EmptyDataSet();
     ValidarCarregado();

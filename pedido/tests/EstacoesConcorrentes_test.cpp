@@ -16,12 +16,16 @@
 #include "config/TSysCfgGlobals.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/forms/uTMov_OrcamentoToPedido.h"
+#include "pedido/forms/uTOtr_OrcamentoToVendaAcoes.h"
 #include "pedido/uTMov_ContaFlex.h"
+#include "TAbsMemDataSet.h"
 #include "uT_TipoComumException.h"
 
 // Two workstations on one server database: their order numbers never repeat,
 // settling orders of the same product at the same time loses no unit and
-// meets no update conflict, and one seller's flex balance is never spent twice.
+// meets no update conflict, one seller's flex balance is never spent twice, and
+// quotes of the same digits split at once never take one number twice.
 
 namespace {
 
@@ -230,4 +234,66 @@ TEST_F(EstacoesConcorrentes, SaldoFlexDeUmVendedorNaoEGastoDuasVezes)
     EXPECT_DOUBLE_EQ(Valor(QStringLiteral("select SALDO from SP_GET_SALDO_FLEX(61)")).AsDouble(), 10);
 }
 
-} // namespace
+TEST_F(EstacoesConcorrentes, SeparacoesDeOrcamentosDosMesmosDigitos)
+{
+    constexpr int kRodadas = 15;
+    FBase.ExecuteSQL(nullptr, QStringLiteral("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)"));
+    QStringList lErros[2];
+    std::atomic<int> lProntas{0};
+    const auto lSeparar = [&](int) {
+        return [&](TAbsDataBase &pBase) {
+            ++lProntas;
+            while (lProntas < 2)
+                std::this_thread::yield();
+            for (int k = 1; k <= kRodadas; ++k) {
+                // Round k: each workstation's own quote of 2 units, both numbered 5k.
+                std::unique_ptr<TMov_VendaPedido> p(TBase::Create<TMov_VendaPedido>(nullptr, &pBase));
+                auto *i = TBase::Create<TMov_VendaPedidoItem>(p.get());
+                p->Incluir();
+                p->Campo(QStringLiteral("FK_EMPRESA"))->SetAsInteger(21);
+                p->Campo(QStringLiteral("FK_CADASTRO"))->SetAsInteger(31);
+                p->Campo(QStringLiteral("FK_TIPO_PEDIDO"))->SetAsInteger(2);
+                p->Campo(QStringLiteral("FK_TABELA_PRECO"))->SetAsInteger(1);
+                p->Campo(QStringLiteral("NRO_PEDIDO"))->SetAsString(QStringLiteral("5%1").arg(k));
+                i->Incluir();
+                i->Campo(QStringLiteral("FK_PRODUTO"))->SetAsInteger(101);
+                i->Campo(QStringLiteral("QUANTIDADE"))->SetAsFloat(2);
+                i->Campo(QStringLiteral("VALOR_UNITARIO"))->SetAsFloat(100);
+                i->Gravar();
+                p->Gravar();
+                p->SendToDB();
+                p->LoadFromDBChildrens({p->Campo(QStringLiteral("ID"))->AsVariant()});
+                TMov_OrcamentoToPedido m(nullptr, true, p.get(), i);
+                m.DtSet()->First();
+                m.DtSet()->Edit();
+                m.DtSet()->FieldByName(QStringLiteral("QUANTIDADE_GERAR"))->SetAsFloat(1);
+                m.DtSet()->Post();
+                std::unique_ptr<TMov_VendaPedido> d(TBase::Create<TMov_VendaPedido>(nullptr, &pBase));
+                auto *di = TBase::Create<TMov_VendaPedidoItem>(d.get());
+                std::unique_ptr<TOtr_OrcamentoToVendaAcoes> a(TBase::Create<TOtr_OrcamentoToVendaAcoes>(nullptr, &pBase));
+                a->LoadPedido(p.get(), i, m.DtSet(), d.get(), di);
+            }
+        };
+    };
+    std::thread a([&] { Estacao(FServidor, FCaminho, lErros[0], lSeparar(0)); });
+    std::thread b([&] { Estacao(FServidor, FCaminho, lErros[1], lSeparar(100)); });
+    a.join();
+    b.join();
+    EXPECT_TRUE(lErros[0].isEmpty()) << lErros[0].join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lErros[1].isEmpty()) << lErros[1].join(QLatin1Char('\n')).toStdString();
+    // Each pair of digits got an A and a B, never one twice.
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO where trim(NRO_PEDIDO) similar to '5[0-9]+(A|B)'"))
+                  .AsInteger(),
+              2 * kRodadas);
+    EXPECT_EQ(Valor(QStringLiteral("select count(distinct trim(NRO_PEDIDO)) from PEDIDO where trim(NRO_PEDIDO) similar "
+                                   "to '5[0-9]+(A|B)'"))
+                  .AsInteger(),
+              2 * kRodadas)
+        << Valor(QStringLiteral("select list(trim(NRO_PEDIDO), ' ') from (select NRO_PEDIDO from PEDIDO order by ID)"))
+               .AsString()
+               .toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO where trim(NRO_PEDIDO) similar to '5[0-9]+X'")).AsInteger(),
+              2 * kRodadas);
+}
+
+}  // namespace
