@@ -164,3 +164,14 @@ void TCad_ProdutoInfoAdicionais::DataSetBeforePost(TDataSet *d)
         if (!F(x.Campo)->IsNull() && F(x.Campo)->AsFloat() < 0)
             Recusar(F(x.Campo), S(x.Negativo));
 }
+
+void TCad_ProdutoGradeInfoAdicionais::CreateBefore()
+{
+    TCad_ProdutoInfoAdicionais::CreateBefore();
+    SetPrimaryKeys({S("ID"), S("FK_PRODUTO_GRADE")});
+    DefTabela().TableName = S("PRODUTO_GRADE_INFO_ADICIONAIS");
+    DefTabela().Generator = S("GEN_PRODUTO_GRADE_INFO_ADIC");
+    DefTabela().FieldKeyDetail = S("FK_PRODUTO_GRADE");
+    DefTabela().SQL_Select =
+        S("Select * from PRODUTO_GRADE_INFO_ADICIONAIS where FK_PRODUTO_GRADE = :FK_PRODUTO_GRADE");
+}

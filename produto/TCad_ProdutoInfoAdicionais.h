@@ -35,3 +35,14 @@ private:
     bool FValidarCodBarras = true;
     bool FMoverCodigoRepetido = false;
 };
+
+// A grade's additional information (PRODUTO_GRADE_INFO_ADICIONAIS), owned by its
+// TCad_ProdutoGrade: the same rules; its table has no code column, so the code
+// rules never run.
+class TCad_ProdutoGradeInfoAdicionais : public TCad_ProdutoInfoAdicionais {
+public:
+    using TCad_ProdutoInfoAdicionais::TCad_ProdutoInfoAdicionais;
+
+protected:
+    void CreateBefore() override;
+};
