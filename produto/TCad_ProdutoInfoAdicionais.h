@@ -42,7 +42,12 @@ private:
 class TCad_ProdutoGradeInfoAdicionais : public TCad_ProdutoInfoAdicionais {
 public:
     using TCad_ProdutoInfoAdicionais::TCad_ProdutoInfoAdicionais;
+    // Refuses a negative replenishment time or measure, focusing its field.
+    void ValidarMedidas();
 
 protected:
     void CreateBefore() override;
+    void CreateAfter() override;
+    // The row leaves only with its grade: a delete on screen does nothing.
+    virtual void DataSetBeforeDelete(TDataSet *DataSet);
 };

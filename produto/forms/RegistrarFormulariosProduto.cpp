@@ -10,6 +10,7 @@
 #include "produto/forms/TfCad_Produto.h"
 #include "produto/forms/TfCad_Unidade.h"
 #include "produto/forms/TfCad_UnidadeFiscal.h"
+#include "produto/forms/TfCad_UnidadeSemelhante.h"
 #include "produto/forms/TfOtr_AtualizacaoLoteClassificacaoFiscal.h"
 #include "produto/forms/TfOtr_AtualizacaoLoteInfoFiscal.h"
 #include "produto/forms/TfOtr_ProdutoFiscalCompra.h"
@@ -36,6 +37,8 @@ void RegistrarFormulariosProduto()
     };
     TRegistroFormularios::Registrar<TfCad_UnidadeFiscal>();
     TRegistroFormularios::Registrar<TfCad_Unidade>();
+    // Opened by class name by the NF-e import for an item's foreign unit.
+    TRegistroFormularios::Registrar<TfCad_UnidadeSemelhante>();
     // The dialogs of the product's fiscal frame.
     TRegistroFormularios::Registrar<TfCad_CodigoBeneficioSimples>();
     TRegistroFormularios::Registrar<TfOtr_ProdutoFiscalCompra>();
