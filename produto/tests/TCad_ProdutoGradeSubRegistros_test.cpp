@@ -275,6 +275,15 @@ TEST_F(SubRegistros, PrimeiroFornecedorEPrincipalComUuid)
     EXPECT_EQ(Valor(QStringLiteral("select count(distinct UUID) from PRODUTO_GRADE_FORNECEDOR where char_length(UUID) = 38"))
                   .AsInteger(),
               2);
+    // A row stored before UUIDs existed gets one back.
+    Executar(QStringLiteral("update PRODUTO_GRADE_FORNECEDOR set UUID = null where FK_FORNECEDOR = 52"));
+    forn->LoadFromDB({G("ID")->AsVariant()});
+    g->Editar();
+    TCad_ProdutoGradeFornecedor::ValidaUUID(forn);
+    ASSERT_EQ(GravarGrade(), kSemErro);
+    EXPECT_EQ(Valor(QStringLiteral("select count(distinct UUID) from PRODUTO_GRADE_FORNECEDOR where char_length(UUID) = 38"))
+                  .AsInteger(),
+              2);
 }
 
 struct CasoGuarnicao {
