@@ -44,6 +44,8 @@ public:
     int GetCasasDecimais(const QString &pFieldName) override;
 
     const TAbsDefTabela &DefTabela() const { return FDefTabela; }
+    // The lookups an entity changed after the data set was made (a kind that looks up elsewhere).
+    void SetFieldLookups(const std::vector<TAbsLookups> &pLookups) { FDefTabela.FieldLookups = pLookups; }
     // The current row came from the database and was edited or deleted since:
     // it carries the values it was loaded with.
     bool TemOriginal() const;

@@ -167,6 +167,7 @@ void TBaseSistema::AddLookup(const QString &pLookupTable, const QString &pLookup
         if (MesmoNome(it->LookupTable, pLookupTable) && MesmoNome(it->LookupKey, pLookupKey) &&
             MesmoNome(it->FieldKey, pFieldKey) && MesmoNome(it->LookupCondicao, pCondicao)) {
             it->LookupsResult.push_back(lResultado);
+            LookupsAoDtSet();
             return;
         }
     }
@@ -177,6 +178,14 @@ void TBaseSistema::AddLookup(const QString &pLookupTable, const QString &pLookup
     lNovo.LookupCondicao = pCondicao;
     lNovo.LookupsResult.push_back(lResultado);
     lLista.push_back(std::move(lNovo));
+    LookupsAoDtSet();
+}
+
+void TBaseSistema::LookupsAoDtSet()
+{
+    // A lookup changed once the data set exists (a rule that looks up elsewhere) reaches it too.
+    if (FDtSet)
+        FDtSet->SetFieldLookups(FDefTabela.FieldLookups);
 }
 
 void TBaseSistema::RemoveLookup(const QString &pLookupTable, const QString &pLookupKey, const QString &pLookupField,
@@ -194,11 +203,13 @@ void TBaseSistema::RemoveLookup(const QString &pLookupTable, const QString &pLoo
         if (e.LookupsResult.empty())
             lLista.erase(lLista.begin() + i);
     }
+    LookupsAoDtSet();
 }
 
 void TBaseSistema::ClearLookups()
 {
     FDefTabela.FieldLookups.clear();
+    LookupsAoDtSet();
 }
 
 QStringList TBaseSistema::CamposLoockups(const QString &pFieldName) const

@@ -124,6 +124,7 @@ protected:
 
 private:
     void Enviar();
+    void LookupsAoDtSet();
     QString ChaveRegistro(Variant *pValor) const;
     void LiberarRegistro(const QString &pChave, const Variant &pValor);
 

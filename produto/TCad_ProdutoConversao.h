@@ -14,6 +14,6 @@ public:
 protected:
     void CreateBefore() override;
     // Another row, or the owner's second unit, already converts to pUnidade.
-    bool Repetida(qint32 pUnidade) const;
+    virtual bool Repetida(qint32 pUnidade) const;
     void CreateAfter() override;
 };

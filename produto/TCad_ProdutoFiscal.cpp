@@ -92,20 +92,26 @@ QString TCad_ProdutoFiscal::MascaraIPI(int pCasas)
 void TCad_ProdutoFiscal::CreateBefore()
 {
     TBaseSistema::CreateBefore();
-    SetPrimaryKeys({S("ID"), S("FK_PRODUTO")});
-    DefTabela().TableName = S("PRODUTO_FISCAL");
-    DefTabela().Generator = S("GEN_PRODUTO_FISCAL");
+    DefinirTabela({"PRODUTO_FISCAL", "GEN_PRODUTO_FISCAL", "PRODUTO", "FK_PRODUTO", "LKP_PRODUTO"});
+}
+
+void TCad_ProdutoFiscal::DefinirTabela(const TLadoFiscal &pLado)
+{
+    const QString lDetalhe = S(pLado.Detalhe);
+    SetPrimaryKeys({S("ID"), lDetalhe});
+    DefTabela().TableName = S(pLado.Tabela);
+    DefTabela().Generator = S(pLado.Gerador);
     DefTabela().GeneratorField = S("ID");
     DefTabela().FieldKeyMaster = S("ID");
-    DefTabela().FieldKeyDetail = S("FK_PRODUTO");
+    DefTabela().FieldKeyDetail = lDetalhe;
     // Keys of other tables start empty, never 0: a legal base 0 would count as chosen.
     for (const char *c : {"FK_BL_DESC_INTERNO", "FK_BL_DESC_INTERESTADUAL", "FK_BL_PT_DESC_INTERNO",
                           "FK_BL_PT_DESC_INTERESTADUAL", "FK_PRODUTO_FISCAL_GRUPO"})
         DefTabela().ForeignKeys.append(S(c));
     // The NCM rows of the legal bases are one per state and period: the first in
-    // force keeps one fiscal row per group.
+    // force keeps one fiscal row per group. Names come from code, never from typing.
     DefTabela().SQL_Select = S(
-        "select FS.*, Pr.DESCRICAO LKP_PRODUTO, Gr.DESCRICAO LKP_GRUPO_FISCAL,\r"
+        "select FS.*, Pr.DESCRICAO %3, Gr.DESCRICAO LKP_GRUPO_FISCAL,\r"
         "  CadFs.FK_CADASTRO LKP_EMPRESA_ID, CadFs.UF LKP_EMPRESA_UF,\r"
         "  ICMS.DESCRICAO LKP_ICMS, FCP.DESCRICAO LKP_FCP,\r"
         "  (ENQ_IPI.CODIGO || ' - ' || cast(substring(ENQ_IPI.DESCRICAO from 1 for 200) as varchar(200))) LKP_ENQUADRAMENTO_IPI,\r"
@@ -119,8 +125,8 @@ void TCad_ProdutoFiscal::CreateBefore()
         "  PT_DESC_CF.PAUTA LKP_PautaDescInt_Pauta, PT_DESC_CF.ALIQUOTA_INTERNA LKP_PautaDescInt_AliqInterna,\r"
         "  PT_DESC_IE.DESCRICAO LKP_PT_DESC_INTERESTADUAL, PT_OP_IE.DESCRICAO LKP_PT_OP_INTERESTADUAL,\r"
         "  RedSt.NOME LKP_REDUCAOST_NOME\r"
-        "from PRODUTO_FISCAL FS\r"
-        "inner join PRODUTO Pr on (Pr.ID = FS.FK_PRODUTO)\r"
+        "from %1 FS\r"
+        "inner join %2 Pr on (Pr.ID = FS.%4)\r"
         "inner join PRODUTO_FISCAL_GRUPO Gr on (Gr.ID = FS.FK_PRODUTO_FISCAL_GRUPO and Gr.STATUS = 0)\r"
         "left join (select F.FK_PRODUTO_FISCAL_GRUPO, min(F.FK_CADASTRO) FK_CADASTRO, min(E.UF) UF\r"
         "   from CADASTRO_FISCAL F\r"
@@ -149,9 +155,10 @@ void TCad_ProdutoFiscal::CreateBefore()
         "left join BASE_LEGAL PT_IE on (PT_IE.ID = PT_DESC_IE.FK_BASE_LEGAL)\r"
         "left join OPERACAO_ST PT_OP_IE on (PT_OP_IE.ID = PT_IE.FK_OPERACAO)\r"
         "left join ICMS_RED_ST RedSt on (RedSt.ID = FS.FK_ICMS_RED_ST)\r"
-        "where (FS.FK_PRODUTO = :FK_PRODUTO)\r"
-        "order by FS.ID");
-    AddLookup(S("PRODUTO"), S("ID"), S("DESCRICAO"), S("FK_PRODUTO"), S("LKP_PRODUTO"), ftString, 80);
+        "where (FS.%4 = :%4)\r"
+        "order by FS.ID")
+                                 .arg(S(pLado.Tabela), S(pLado.Dono), S(pLado.Descricao), lDetalhe);
+    AddLookup(S(pLado.Dono), S("ID"), S("DESCRICAO"), lDetalhe, S(pLado.Descricao), ftString, 80);
     AddLookup(S("ICMS"), S("ID"), S("DESCRICAO"), S("FK_ICMS"), S("LKP_ICMS"), ftString, 80);
     AddLookup(S("FCP"), S("ID"), S("DESCRICAO"), S("FK_FCP"), S("LKP_FCP"), ftString, 80);
     AddLookup(S("PRODUTO_FISCAL_GRUPO"), S("ID"), S("DESCRICAO"), S("FK_PRODUTO_FISCAL_GRUPO"), S("LKP_GRUPO_FISCAL"),
@@ -753,4 +760,11 @@ void TCad_ProdutoFiscal::ValidarDaDos()
     }
     if (ValidaCodigoBeneficio)
         ValidaCodigoBeneficio(F("ID")->AsInteger());
+}
+
+void TCad_ProdutoGradeFiscal::CreateBefore()
+{
+    TBaseSistema::CreateBefore();
+    DefinirTabela({"PRODUTO_GRADE_FISCAL", "GEN_PRODUTO_GRADE_FISCAL", "PRODUTO_GRADE", "FK_PRODUTO_GRADE",
+                   "LKP_PRODUTO_GRADE"});
 }

@@ -44,6 +44,15 @@ public:
     static QString MascaraIPI(int pCasas);
 
 protected:
+    // The table of the rows and the entity they belong to (a product or a grade).
+    struct TLadoFiscal {
+        const char *Tabela;
+        const char *Gerador;
+        const char *Dono;
+        const char *Detalhe;
+        const char *Descricao;
+    };
+    void DefinirTabela(const TLadoFiscal &pLado);
     void CreateBefore() override;
     void CreateDtSet() override;
     void CreateAfter() override;
@@ -75,4 +84,14 @@ private:
 
     bool FValidar = true;
     bool FChange = true;
+};
+
+// A grade's fiscal rows (PRODUTO_GRADE_FISCAL), owned by its TCad_ProdutoGrade:
+// the grade's NCM, IPI class and type drive the same rules.
+class TCad_ProdutoGradeFiscal : public TCad_ProdutoFiscal {
+public:
+    using TCad_ProdutoFiscal::TCad_ProdutoFiscal;
+
+protected:
+    void CreateBefore() override;
 };

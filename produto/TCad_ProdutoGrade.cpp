@@ -15,6 +15,8 @@
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "produto/TCad_Produto.h"
+#include "produto/TCad_ProdutoFiscal.h"
+#include "produto/TCad_ProdutoPreco.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -27,6 +29,10 @@ QString S(const char *p)
 using TFieldHelper::Recusar;
 
 const QString kCnpjVazio = S(".   .   /    -");
+
+// The cost centre's code: its account, a point and the item's code in two digits ("3.05").
+const char *kCentroCusto =
+    "cast(FK_CAD_CONTAS as varchar(10)) || '.' || iif(CODIGO < 10, '0', '') || cast(CODIGO as varchar(10))";
 
 bool Vazio(TField *f)
 {
@@ -57,7 +63,9 @@ void TCad_ProdutoGrade::CreateBefore()
           "  case when char_length(CF.CLASSIFICACAO) = 8 then CF.CLASSIFICACAO end LKP_CF,\r"
           "  CI.DESCRICAO LKP_CLASS_IPI_DESC, CE.CODIGO LKP_CEST_COD,\r"
           "  cast(substring(CE.DESCRICAO from 1 for 200) as varchar(200)) LKP_CEST, U.NOME LKP_USUARIO,\r"
-          "  cast(CS.DESCRICAO as blob sub_type text) LKP_CLASSIFICACAO_SEM_SIMILAR, PC.DESCRICAO LKP_PRODUTO_COLECAO\r"
+          "  cast(CS.DESCRICAO as blob sub_type text) LKP_CLASSIFICACAO_SEM_SIMILAR, PC.DESCRICAO LKP_PRODUTO_COLECAO,\r"
+          "  cast(CC.ID || '.' || iif(CCI.CODIGO < 10, '0', '') || CCI.CODIGO as varchar(30)) LKP_CAD_CONTAS_ITEM_CODIGO,\r"
+          "  cast(CCI.NOME as varchar(30)) LKP_CAD_CONTAS_ITEM_NOME\r"
           "from PRODUTO_GRADE GR\r"
           "left join PRODUTO_UNIDADE UN on (UN.ID = GR.FK_PRODUTO_UNIDADE)\r"
           "left join PRODUTO_UNIDADE UN2 on (UN2.ID = GR.FK_PRODUTO_UNIDADE_2)\r"
@@ -70,6 +78,8 @@ void TCad_ProdutoGrade::CreateBefore()
           "left join CLASSIFICACAO_SEM_SIMILAR CS on (CS.ID = GR.FK_CLASSIFICACAO_SEM_SIMILAR)\r"
           "left join PRODUTO_COLECAO PC on (PC.ID = GR.FK_PRODUTO_COLECAO)\r"
           "left join SYS_USUARIO U on (U.ID = GR.FK_USUARIO_DIGITACAO)\r"
+          "left join CAD_CONTAS_ITEM CCI on (CCI.ID = GR.FK_CENTRO_CUSTO and coalesce(CCI.STATUS, 0) <> 1)\r"
+          "left join CAD_CONTAS CC on (CC.ID = CCI.FK_CAD_CONTAS)\r"
           "where GR.ID = :ID\r"
           "order by GR.ID");
     AddLookup(S("PRODUTO_UNIDADE"), S("ID"), S("SIGLA"), S("FK_PRODUTO_UNIDADE"), S("LKP_UNIDADE"), ftString, 6, {}, true);
@@ -97,6 +107,13 @@ void TCad_ProdutoGrade::CreateBefore()
               80, {}, true);
     AddLookup(S("PRODUTO_COLECAO"), S("DESCRICAO"), S("ID"), S("LKP_PRODUTO_COLECAO"), S("FK_PRODUTO_COLECAO"), ftInteger,
               0, {}, true);
+    const QString lAtivo = S("coalesce(STATUS, 0) <> 1");
+    AddLookup(S("CAD_CONTAS_ITEM"), S("ID"), S(kCentroCusto), S("FK_CENTRO_CUSTO"), S("LKP_CAD_CONTAS_ITEM_CODIGO"),
+              ftString, 30, lAtivo, true);
+    AddLookup(S("CAD_CONTAS_ITEM"), S(kCentroCusto), S("ID"), S("LKP_CAD_CONTAS_ITEM_CODIGO"), S("FK_CENTRO_CUSTO"),
+              ftInteger, 0, lAtivo, true);
+    AddLookup(S("CAD_CONTAS_ITEM"), S("ID"), S("NOME"), S("FK_CENTRO_CUSTO"), S("LKP_CAD_CONTAS_ITEM_NOME"), ftString, 30,
+              lAtivo, false, TpLk_CentroCusto);
 }
 
 void TCad_ProdutoGrade::CreateAfter()
@@ -243,6 +260,8 @@ void TCad_ProdutoGrade::FieldOnChange(TField *Sender)
             SetClassificacaoIPI();
             SetClassificacaoCest();
         }
+        for (TCad_ProdutoGradeFiscal *lFiscal : ComponentsOf<TCad_ProdutoGradeFiscal>())
+            lFiscal->LoadValoresDefault();
     } else if (lNome == S("LKP_CEST")) {
         if (Sender->IsNull())
             return;
@@ -257,6 +276,9 @@ void TCad_ProdutoGrade::FieldOnChange(TField *Sender)
     } else if (lNome == S("FATOR_CONVERSAO")) {
         if (Sender->IsNull() || Sender->AsFloat() == 0)
             Sender->SetAsInteger(1);
+    } else if (lNome == S("CUSTO")) {
+        for (TCad_ProdutoGradeValor *lValor : ComponentsOf<TCad_ProdutoGradeValor>())
+            lValor->AtualizaValores();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "produto/TCad_ProdutoImage.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -115,6 +116,10 @@ void TCad_ProdutoImage::CarregaImagem(const QString &pPath)
             QImageReader lLeitor(pPath);
             if (!lLeitor.canRead())
                 Falha(S("Não foi possível carregar a imagem!\rerro extendido:\r%1").arg(lLeitor.errorString()));
+            if (LarguraMinimaEmTodoFormato() && lLeitor.size().width() < kLarguraPadrao)
+                Falha(S("Não foi possível carregar a imagem!\rerro extendido:\r"
+                        "São permitidas apenas imagens com largura a partir de %1!")
+                          .arg(kLarguraPadrao));
         } else {
             const QImage lPng(pPath, "PNG");
             if (lPng.width() < kLarguraPadrao)
@@ -124,15 +129,21 @@ void TCad_ProdutoImage::CarregaImagem(const QString &pPath)
         const QString lPadrao = pPath.isEmpty() ? QString() : TPZ_Imagem::ImageenConvert(pPath, kLarguraPadrao, true);
         if (lPadrao.isEmpty())
             Falha(S("Não foi possível converter a imagem!"));
+        // The converted copies are temporary files: gone once stored, never the source itself.
+        const auto Guardar = [&](const QString &pCopia, const char *pCampo) {
+            CarregaImagem(pCopia, S(pCampo));
+            if (!pCopia.isEmpty() && QFileInfo(pCopia).absoluteFilePath() != QFileInfo(pPath).absoluteFilePath())
+                QFile::remove(pCopia);
+        };
         Progresso(S("Salvando imagem padrão..."), 2);
         Campo(S("FOTO_EXTENSAO"))->SetAsString(lExtensao);
-        CarregaImagem(lPadrao, S("FOTO"));
+        Guardar(lPadrao, "FOTO");
         Progresso(S("Gerando imagem de baixa resolução..."), 3);
         Campo(S("FOTO_LOW_EXTENSAO"))->SetAsString(lExtensao);
-        CarregaImagem(TPZ_Imagem::ImageenConvert(pPath, kLarguraBaixa, true), S("FOTO_LOW"));
+        Guardar(TPZ_Imagem::ImageenConvert(pPath, kLarguraBaixa, true), "FOTO_LOW");
         Progresso(S("Gerando imagem de alta resolução..."), 4);
         Campo(S("FOTO_HIGH_EXTENSAO"))->SetAsString(lExtensao);
-        CarregaImagem(TPZ_Imagem::ImageenConvert(pPath, kLarguraAlta, false), S("FOTO_HIGH"));
+        Guardar(TPZ_Imagem::ImageenConvert(pPath, kLarguraAlta, false), "FOTO_HIGH");
     } catch (const TExceptionValidacao &) {
         throw;
     } catch (const Exception &E) {
@@ -140,4 +151,31 @@ void TCad_ProdutoImage::CarregaImagem(const QString &pPath)
     } catch (const std::exception &E) {
         throw TExceptionValidacao(QString::fromUtf8(E.what()));
     }
+}
+
+void TCad_ProdutoGradeImagem::CreateBefore()
+{
+    TCad_ProdutoImage::CreateBefore();
+    SetPrimaryKeys({S("ID"), S("FK_PRODUTO_GRADE")});
+    DefTabela().FieldKeyDetail = S("FK_PRODUTO_GRADE");
+    DefTabela().TableName = S("PRODUTO_GRADE_IMAGEM");
+    DefTabela().Generator = S("GEN_PRODUTO_GRADE_IMAGEM");
+    DefTabela().SQL_Select = S("select * from PRODUTO_GRADE_IMAGEM where FK_PRODUTO_GRADE = :FK_PRODUTO_GRADE");
+}
+
+void TCad_ProdutoGradeImagem::CreateAfter()
+{
+    TCad_ProdutoImage::CreateAfter();
+    DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
+    // The editor's bulk work leaves the display copy alone.
+    Campo(S("FOTO"))->OnChange = [this](TField *f) {
+        if (DtSet()->Status() != DtSetSt_Handling)
+            FotoOnChange(f);
+    };
+}
+
+void TCad_ProdutoGradeImagem::DataSetBeforePost(TDataSet *d)
+{
+    if (d->FieldByName(S("UUID"))->IsNull())
+        d->FieldByName(S("UUID"))->SetAsString(TPZ_Sistema::GetUID(true));
 }

@@ -42,9 +42,25 @@ protected:
     void CreateAfter() override;
     virtual void DataSetNewRecord(TDataSet *DataSet);
     virtual void FotoOnChange(TField *Sender);
+    // Whether a picture narrower than the standard one is refused whatever its kind (not only PNG).
+    virtual bool LarguraMinimaEmTodoFormato() const { return false; }
 
 private:
     void Progresso(const QString &pTexto, int pPosicao);
     TProgresso FProgresso;  // the report of the picture loading now
     bool FValidar = true;
+};
+
+// The pictures of one grade (PRODUTO_GRADE_IMAGEM), owned by its TCad_ProdutoGrade
+// and copied to the variants by UUID: a row always has one, and a picture of
+// any kind narrower than the standard width is refused.
+class TCad_ProdutoGradeImagem : public TCad_ProdutoImage {
+public:
+    using TCad_ProdutoImage::TCad_ProdutoImage;
+
+protected:
+    void CreateBefore() override;
+    void CreateAfter() override;
+    virtual void DataSetBeforePost(TDataSet *DataSet);
+    bool LarguraMinimaEmTodoFormato() const override { return true; }
 };

@@ -164,3 +164,36 @@ void TCad_ProdutoInfoAdicionais::DataSetBeforePost(TDataSet *d)
         if (!F(x.Campo)->IsNull() && F(x.Campo)->AsFloat() < 0)
             Recusar(F(x.Campo), S(x.Negativo));
 }
+
+void TCad_ProdutoGradeInfoAdicionais::CreateBefore()
+{
+    TCad_ProdutoInfoAdicionais::CreateBefore();
+    SetPrimaryKeys({S("ID"), S("FK_PRODUTO_GRADE")});
+    DefTabela().TableName = S("PRODUTO_GRADE_INFO_ADICIONAIS");
+    DefTabela().Generator = S("GEN_PRODUTO_GRADE_INFO_ADD");
+    DefTabela().FieldKeyDetail = S("FK_PRODUTO_GRADE");
+    DefTabela().SQL_Select =
+        S("Select * from PRODUTO_GRADE_INFO_ADICIONAIS where FK_PRODUTO_GRADE = :FK_PRODUTO_GRADE");
+}
+
+void TCad_ProdutoGradeInfoAdicionais::CreateAfter()
+{
+    TCad_ProdutoInfoAdicionais::CreateAfter();
+    DtSet()->BeforeDelete = [this](TDataSet *d) { DataSetBeforeDelete(d); };
+}
+
+void TCad_ProdutoGradeInfoAdicionais::DataSetBeforeDelete(TDataSet *)
+{
+    if (DtSet()->Status() == DtSetSt_Browsing)
+        throw EAbort(S("Operation aborted"));
+}
+
+void TCad_ProdutoGradeInfoAdicionais::ValidarMedidas()
+{
+    TField *lPrazo = Campo(S("PRAZO_REPOSICAO"));
+    if (lPrazo->AsFloat() < 0)
+        Recusar(lPrazo, S("Prazo de Reposição não pode ser negativo !"));
+    for (const TDimensao &x : kDimensoes)
+        if (Campo(S(x.Campo))->AsFloat() < 0)
+            Recusar(Campo(S(x.Campo)), S(x.Negativo));
+}

@@ -35,3 +35,19 @@ private:
     bool FValidarCodBarras = true;
     bool FMoverCodigoRepetido = false;
 };
+
+// A grade's additional information (PRODUTO_GRADE_INFO_ADICIONAIS), owned by its
+// TCad_ProdutoGrade: the same rules; its table has no code column, so the code
+// rules never run.
+class TCad_ProdutoGradeInfoAdicionais : public TCad_ProdutoInfoAdicionais {
+public:
+    using TCad_ProdutoInfoAdicionais::TCad_ProdutoInfoAdicionais;
+    // Refuses a negative replenishment time or measure, focusing its field.
+    void ValidarMedidas();
+
+protected:
+    void CreateBefore() override;
+    void CreateAfter() override;
+    // The row leaves only with its grade: a delete on screen does nothing.
+    virtual void DataSetBeforeDelete(TDataSet *DataSet);
+};

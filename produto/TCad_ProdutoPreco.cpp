@@ -14,6 +14,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgListas.h"
 #include "produto/TCad_Produto.h"
+#include "produto/TCad_ProdutoGrade.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -188,25 +189,31 @@ void TCad_ProdutoPreco::LucroValorOnChange(TField *Sender)
 {
     if (DtSet()->Status() != DtSetSt_Browsing || !dynamic_cast<TCad_Produto *>(Owner()))
         return;
+    AplicarLucroValor(Sender, Custo(), true);
+}
+
+void TCad_ProdutoPreco::AplicarLucroValor(TField *Sender, double pCusto, bool pProduto)
+{
     TField *lLucro = Campo(S("LUCRO"));
     TField *lValor = Campo(S("VALOR"));
-    const double lCusto = Custo();
+    const auto Ajustar = [pProduto](double v) { return pProduto ? Arredondar(v) : v; };
     if (Sender == lLucro) {
         SemMudanca({lValor}, [&] {
-            if (lCusto != 0 && lLucro->AsFloat() != 0)
-                lValor->SetAsFloat(Arredondar(TPZ_Numeric::GetValorVenda(lCusto, lLucro->AsFloat(), GetPercentualTipo())));
+            if (pCusto != 0 && lLucro->AsFloat() != 0)
+                lValor->SetAsFloat(Ajustar(TPZ_Numeric::GetValorVenda(pCusto, lLucro->AsFloat(), GetPercentualTipo())));
         });
         return;
     }
     SemMudanca({lLucro, lValor}, [&] {
-        if (Casas() >= 1 && Casas() <= 5)
+        if (pProduto && Casas() >= 1 && Casas() <= 5)
             lValor->SetAsFloat(Arredondar(lValor->AsFloat()));
         const double v = lValor->AsFloat();
-        if (lCusto <= 0 && v > 0)
+        if (pCusto <= 0 && v > 0)
             lLucro->SetAsFloat(100);
-        else if (lCusto > 0 && v > 0)
-            lLucro->SetAsFloat(TPZ_Numeric::GetLucro(v, lCusto, GetPercentualTipo()));
-        Campo(S("TOTAL_IMPOSTO"))->SetAsFloat(TotalImposto(v));
+        else if (pCusto > 0 && v > 0)
+            lLucro->SetAsFloat(TPZ_Numeric::GetLucro(v, pCusto, GetPercentualTipo()));
+        if (pProduto)
+            Campo(S("TOTAL_IMPOSTO"))->SetAsFloat(TotalImposto(v));
     });
 }
 
@@ -289,7 +296,7 @@ void TCad_ProdutoPreco::LoadDefault()
 
 void TCad_ProdutoPreco::AtualizaValores()
 {
-    if (!dynamic_cast<TCad_Produto *>(Owner()))
+    if (!dynamic_cast<TCad_Produto *>(Owner()) && !dynamic_cast<TCad_ProdutoGrade *>(Owner()))
         return;
     TAbsDtSet *d = DtSet();
     const Variant lAtualiza = ParametroGeral(S("ATUALIZA_CUSTO"));
@@ -327,4 +334,62 @@ void TOtr_ProdutoPrecoAtualiza::AtualizaProdutoPreco(TCad_ProdutoPreco *pProduto
         pProdutoPreco->Gravar();
     }
     d->GotoBookmark(lMarca);
+}
+
+void TCad_ProdutoGradeValor::CreateBefore()
+{
+    TCad_ProdutoPreco::CreateBefore();
+    // The grade's tax preview is for the parameters' customer, or the first company.
+    TAbsDataBase *b = DefTabela().DataBase;
+    Variant lCliente = ParametroGeral(S("FK_CLIENTE"));
+    if (lCliente.IsNull() && b) {
+        TAbsTransactionReadOnly t(b);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(S("select first 1 ID from CADASTRO where CHK_EMPRESA = 'S' order by ID"));
+        q.Open();
+        if (!q.Eof())
+            lCliente = Variant(q.Field(0).AsInteger());
+        q.Close();
+        t.Commit();
+    }
+    FCliente = Variant(lCliente.IsNull() ? 0 : lCliente.AsInteger());
+    SetPrimaryKeys({S("FK_PRODUTO_GRADE"), S("ID")});
+    DefTabela().TableName = S("PRODUTO_GRADE_VALOR");
+    DefTabela().Generator = S("GEN_PRODUTO_GRADE_VALOR");
+    DefTabela().GeneratorField = S("ID");
+    DefTabela().FieldKeyMaster = S("ID");
+    DefTabela().FieldKeyDetail = S("FK_PRODUTO_GRADE");
+    DefTabela().SQL_Select =
+        S("select GV.*, TP.DESCRICAO LKP_TABELA, TP.ID LKP_TABELAID,\r"
+          "  (select R_TOTAL from GET_IMPOSTOS(%1, %2, %3, %4, GV.FK_PRODUTO_GRADE, GV.VALOR, 1, 0, 0, 0, 0, 0, 0)) TOTAL_IMPOSTO\r"
+          "from PRODUTO_GRADE_VALOR GV\r"
+          "inner join TABELA_PRECO TP on (TP.ID = GV.FK_TABELA_PRECO and TP.STATUS = 0)\r"
+          "where GV.FK_PRODUTO_GRADE = :FK_PRODUTO_GRADE\r"
+          "order by TP.ID")
+            .arg(FEmpresa.AsInteger())
+            .arg(FCliente.AsInteger())
+            .arg(FTipoPedido.AsInteger())
+            .arg(FFinalidade.AsInteger());
+}
+
+void TCad_ProdutoGradeValor::CreateAfter()
+{
+    TCad_ProdutoPreco::CreateAfter();
+    DtSet()->BeforeDelete = [this](TDataSet *d) { DataSetBeforeDelete(d); };
+}
+
+void TCad_ProdutoGradeValor::DataSetBeforeDelete(TDataSet *)
+{
+    if (DtSet()->Status() == DtSetSt_Browsing)
+        throw EAbort(S("Operation aborted"));
+}
+
+void TCad_ProdutoGradeValor::LucroValorOnChange(TField *Sender)
+{
+    TCad_ProdutoPreco::LucroValorOnChange(Sender);
+    auto *lGrade = dynamic_cast<TCad_ProdutoGrade *>(Owner());
+    if (DtSet()->Status() != DtSetSt_Browsing || !lGrade)
+        return;
+    AplicarLucroValor(Sender, lGrade->Campo(S("CUSTO"))->AsFloat(), false);
 }

@@ -30,13 +30,31 @@ protected:
     virtual void LucroValorOnChange(TField *Sender);
     virtual void TotalImpostoGetText(TField *Sender, QString &Text, bool DisplayText);
 
+    // The price and margin rules for the owner's cost pCusto: pProduto rounds the
+    // price and refreshes the tax preview, as product prices do.
+    void AplicarLucroValor(TField *Sender, double pCusto, bool pProduto);
+    Variant ParametroGeral(const QString &pColuna);
+    Variant FCliente, FEmpresa, FFinalidade, FTipoPedido;
+
 private:
     double Custo() const;
-    Variant ParametroGeral(const QString &pColuna);
     double TotalImposto(double pValor);
     void LigarLucroValor();
     bool FBloqueiaInsert = true;
-    Variant FCliente, FEmpresa, FFinalidade, FTipoPedido;
+};
+
+// A grade's prices per price table (PRODUTO_GRADE_VALOR), owned by its
+// TCad_ProdutoGrade: the grade's cost drives them, nothing is rounded, and rows
+// leave only with their grade.
+class TCad_ProdutoGradeValor : public TCad_ProdutoPreco {
+public:
+    using TCad_ProdutoPreco::TCad_ProdutoPreco;
+
+protected:
+    void CreateBefore() override;
+    void CreateAfter() override;
+    void LucroValorOnChange(TField *Sender) override;
+    virtual void DataSetBeforeDelete(TDataSet *DataSet);
 };
 
 // Derives the prices of other tables from the row just posted, by the

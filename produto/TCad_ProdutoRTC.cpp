@@ -222,3 +222,16 @@ void TCad_ProdutoRTC::DataSetBeforePost(TDataSet *d)
     if (!lExiste)
         throw TExceptionValidacao(S("Combinação de CST e cClassTrib de IBS e CBS Inválida!"));
 }
+
+void TCad_ProdutoGradeRTC::CreateBefore()
+{
+    TCad_ProdutoRTC::CreateBefore();
+    SetPrimaryKeys({S("ID"), S("FK_PRODUTO_GRADE")});
+    DefTabela().TableName = S("PRODUTO_GRADE_RTC");
+    DefTabela().Generator = S("GEN_PRODUTO_GRADE_RTC");
+    DefTabela().FieldKeyDetail = S("FK_PRODUTO_GRADE");
+    // The same columns and rates, read from the grade's rows.
+    QString &lSelect = DefTabela().SQL_Select;
+    lSelect.replace(S("from PRODUTO_RTC RTC"), S("from PRODUTO_GRADE_RTC RTC"));
+    lSelect.replace(S("where (RTC.FK_PRODUTO = :FK_PRODUTO)"), S("where (RTC.FK_PRODUTO_GRADE = :FK_PRODUTO_GRADE)"));
+}

@@ -27,3 +27,13 @@ private:
     // The rate row and the municipal row in force, as one-row derived tables.
     QString FJuncaoAliquotas;
 };
+
+// A grade's IBS/CBS classification (PRODUTO_GRADE_RTC), owned by its
+// TCad_ProdutoGrade: the product's rules and rates, on the grade's table.
+class TCad_ProdutoGradeRTC : public TCad_ProdutoRTC {
+public:
+    using TCad_ProdutoRTC::TCad_ProdutoRTC;
+
+protected:
+    void CreateBefore() override;
+};

@@ -43,7 +43,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfMov_NotaFiscalItemCombustiveis"),
                              QStringLiteral("TfMov_NotaFiscalItemPapelImune"),
                              // The gift list a gift promotion of an order opens.
-                             QStringLiteral("TfMov_VendaPedidoItemBrinde")};
+                             QStringLiteral("TfMov_VendaPedidoItemBrinde"),
+                             // The unit dialogs the NF-e import opens for an item's foreign unit.
+                             QStringLiteral("TfCad_ProdutoConversao"), QStringLiteral("TfCad_UnidadeSemelhante")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

@@ -8,8 +8,10 @@
 #include "produto/forms/TfCad_CodigoBeneficioSimples.h"
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "produto/forms/TfCad_Produto.h"
+#include "produto/forms/TfCad_ProdutoConversao.h"
 #include "produto/forms/TfCad_Unidade.h"
 #include "produto/forms/TfCad_UnidadeFiscal.h"
+#include "produto/forms/TfCad_UnidadeSemelhante.h"
 #include "produto/forms/TfOtr_AtualizacaoLoteClassificacaoFiscal.h"
 #include "produto/forms/TfOtr_AtualizacaoLoteInfoFiscal.h"
 #include "produto/forms/TfOtr_ProdutoFiscalCompra.h"
@@ -36,6 +38,9 @@ void RegistrarFormulariosProduto()
     };
     TRegistroFormularios::Registrar<TfCad_UnidadeFiscal>();
     TRegistroFormularios::Registrar<TfCad_Unidade>();
+    // Opened by class name by the NF-e import for an item's foreign unit.
+    TRegistroFormularios::Registrar<TfCad_UnidadeSemelhante>();
+    TRegistroFormularios::Registrar<TfCad_ProdutoConversao>();
     // The dialogs of the product's fiscal frame.
     TRegistroFormularios::Registrar<TfCad_CodigoBeneficioSimples>();
     TRegistroFormularios::Registrar<TfOtr_ProdutoFiscalCompra>();

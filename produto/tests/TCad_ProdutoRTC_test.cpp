@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseCadastroProduto.h"
+#include "produto/TCad_ProdutoGrade.h"
 #include "produto/TCad_ProdutoRTC.h"
 
 namespace {
@@ -72,5 +73,33 @@ const CasoPar kPares[] = {
 };
 INSTANTIATE_TEST_SUITE_P(ReformaProduto, ParRecusado, testing::ValuesIn(kPares),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// The grade's pair is kept as text, so a cClassTrib keeps its leading zeros.
+TEST_F(ReformaProduto, GradeGuardaOParNaSuaTabela)
+{
+    std::unique_ptr<TCad_ProdutoGrade> g(TBase::Create<TCad_ProdutoGrade>(nullptr, FBase.get()));
+    auto *gr = TBase::Create<TCad_ProdutoGradeRTC>(g.get());
+    g->Incluir();
+    g->Campo(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("CAMISETA"));
+    g->Campo(QStringLiteral("FK_PRODUTO_UNIDADE"))->SetAsInteger(1);
+    gr->LoadDefault();
+    EXPECT_EQ(gr->Campo(QStringLiteral("CCLASSTRIB"))->AsString(), QStringLiteral("000001"));
+    gr->Campo(QStringLiteral("CST"))->SetAsString(QStringLiteral("200"));
+    gr->Campo(QStringLiteral("CCLASSTRIB"))->SetAsString(QStringLiteral("200003"));
+    EXPECT_DOUBLE_EQ(gr->Campo(QStringLiteral("IBS_RED_N_ALIQUOTA"))->AsFloat(), 60);
+    ASSERT_EQ(Mensagem([&] {
+                  g->Gravar();
+                  g->SendToDB();
+              }).toStdString(),
+              "<sem erro>");
+    EXPECT_EQ(Valor(QStringLiteral("select CST || '/' || CCLASSTRIB from PRODUTO_GRADE_RTC where FK_PRODUTO_GRADE = %1")
+                        .arg(g->Campo(QStringLiteral("ID"))->AsInteger()))
+                  .AsString(),
+              QStringLiteral("200/200003"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO_RTC")).AsInteger(), 0);
+    g->LoadFromDB({g->Campo(QStringLiteral("ID"))->AsVariant()});
+    gr->LoadFromDB({g->Campo(QStringLiteral("ID"))->AsVariant()});
+    EXPECT_EQ(gr->Campo(QStringLiteral("LKP_RTC_CST"))->AsString(), QStringLiteral("Alíquota reduzida"));
+}
 
 }  // namespace

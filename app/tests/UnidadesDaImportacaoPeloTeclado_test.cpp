@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "EntrarNoLogin.h"
+#include "JanelaPrincipal.h"
+#include "Menus.h"
+#include "NovaPasta.h"
+#include "PeloTeclado.h"
+#include "TBaseDadosPadrao.h"
+#include "TRegistroFormularios.h"
+#include "TextoDialogo.h"
+#include "ZelnarPrograma.h"
+#include "principal/forms/if_Main.h"
+#include "produto/forms/TfCad_ProdutoConversao.h"
+#include "produto/forms/TfCad_UnidadeSemelhante.h"
+#include "testkit/tela/RoteiroTela.h"
+
+// The unit dialogs of the NF-e import as the operator meets them: zelnar started
+// on a new database, ADMIN logged in, "Produto" open from the menu; the import
+// opens, by class name, "Cadastro de Fator Conversão" for a grade variant (a
+// factor of 0 refused first, then CX by 12 for the product and its grade with one
+// UUID) and "Cadastro de Unidade Semelhante" (UND joins the product's unit).
+
+namespace {
+
+void Digitar(QWidget *pDialogo, const std::vector<Passo> &pPassos)
+{
+    for (const Passo &s : pPassos) {
+        QApplication::setActiveWindow(pDialogo);
+        if (s.foco)
+            if (auto *w = pDialogo->findChild<QWidget *>(QLatin1String(s.foco)))
+                w->setFocus(Qt::TabFocusReason);
+        QWidget *f = QApplication::focusWidget() ? QApplication::focusWidget() : pDialogo;
+        if (s.texto)
+            QTest::keyClicks(f, QString::fromUtf8(s.texto));
+        if (s.tecla)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pDialogo, Qt::Key(s.tecla),
+                            s.modificadores);
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+TEST(UnidadesDaImportacao, ConversaoDaVarianteEUnidadeSemelhantePorTeclas)
+{
+    QTemporaryDir lPasta;
+    const QString lProgramas = NovaPasta(lPasta);
+    QStringList lDialogos;
+    // Every question and message, answered with "Sim" where there is one (leaving zelnar), else with Enter.
+    const auto Responder = [&lDialogos](QWidget *w) {
+        lDialogos << TextoDialogo(w);
+        for (auto *b : w->findChildren<QAbstractButton *>())
+            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, Qt::Key_Space);
+                return;
+            }
+        Tecla(w, Qt::Key_Return);
+    };
+    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Responder, Responder,
+                         Responder, Responder});
+    QString lConversao, lSemelhante, lProdutos, lUnidade, lConversoes;
+    int lResultadoConversao = -1, lResultadoSemelhante = -1;
+    // The script runs inside a guard: whatever fails, the main window still closes and zelnar ends.
+    const auto Roteiro = [&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        TAbsDataBase *bd = TBaseDadosPadrao::BD();
+        for (const char *s : {"insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (901, 'PC', 'PECA')",
+                              "insert into PRODUTO_GRADE (ID, DESCRICAO, FK_PRODUTO_UNIDADE) values (201, 'CAMISETA', 901)",
+                              "insert into PRODUTO (ID, DESCRICAO, TIPO, FK_PRODUTO_UNIDADE, STATUS) "
+                              "values (101, 'CAMISETA - P - AZUL', 14, 901, 0)",
+                              "insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (301, 201, 101)"})
+            bd->ExecuteSQL(nullptr, QString::fromUtf8(s));
+        lMain->resize(1280, 900);
+        QApplication::processEvents();
+        auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QStringLiteral("Mn_CadProduto")));
+        ASSERT_NE(e, nullptr);
+        e->Action()->trigger();
+        QApplication::processEvents();
+        ASSERT_NE(lMain->TelaAtiva(), nullptr);
+        lProdutos = lMain->TelaAtiva()->Caption();
+
+        // As the import opens them: by class name, for the item's product and the unit its XML writes.
+        std::unique_ptr<TForm> lForm(TRegistroFormularios::Procurar(QStringLiteral("TfCad_ProdutoConversao"))->Criar(nullptr));
+        auto *lConv = dynamic_cast<TfCad_ProdutoConversao *>(lForm.get());
+        ASSERT_NE(lConv, nullptr);
+        lConversao = lConv->Caption();
+        lConv->IncluirUnidadeconversao(101, QStringLiteral("CX"));
+        lConv->show();
+        QApplication::processEvents();
+        Digitar(lConv, {{.foco = "DBEd_Fator", .tecla = Qt::Key_A, .modificadores = Qt::ControlModifier},
+                        {.texto = "0", .tecla = Qt::Key_Tab},
+                        {.tecla = Qt::Key_F10},
+                        {.foco = "DBEd_Fator", .tecla = Qt::Key_A, .modificadores = Qt::ControlModifier},
+                        {.texto = "12", .tecla = Qt::Key_Tab},
+                        {.tecla = Qt::Key_F10}});
+        lResultadoConversao = lConv->ModalResult();
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_conversao_produtos.png"));
+        lForm.reset(TRegistroFormularios::Procurar(QStringLiteral("TfCad_UnidadeSemelhante"))->Criar(nullptr));
+        auto *lSem = dynamic_cast<TfCad_UnidadeSemelhante *>(lForm.get());
+        ASSERT_NE(lSem, nullptr);
+        lSemelhante = lSem->Caption();
+        lSem->IncluirUnidadeSemelhante(901, QStringLiteral("UND"));
+        lSem->show();
+        QApplication::processEvents();
+        Digitar(lSem, {{.tecla = Qt::Key_F10}});
+        lResultadoSemelhante = lSem->ModalResult();
+        lForm.reset();
+        lUnidade = VarToStr(bd->GetLookup(Variant(901), QStringLiteral("ID"), QStringLiteral("PRODUTO_UNIDADE"),
+                                          QStringLiteral("UNIDADE_SEMELHANTE"), {}, nullptr, false));
+        lConversoes = VarToStr(bd->GetLookup(
+            Variant(1), QStringLiteral("1"),
+            QStringLiteral("(select count(*) N from PRODUTO_CONVERSAO P join PRODUTO_GRADE_CONVERSAO G on G.UUID = P.UUID "
+                           "join PRODUTO_UNIDADE U on U.ID = P.FK_PRODUTO_UNIDADE where P.FK_PRODUTO = 101 and "
+                           "G.FK_PRODUTO_GRADE = 201 and U.SIGLA = 'CX' and P.FATOR = 12 and G.FATOR = 12 and P.OPERACAO = 0)"),
+            QStringLiteral("N"), {}, nullptr, false));
+    };
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        try {
+            Roteiro(w);
+        } catch (const std::exception &E) {
+            ADD_FAILURE() << E.what();
+        }
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lProdutos.toStdString(), "Cadastro de Produto");
+    EXPECT_EQ(lConversao.toStdString(), "Cadastro de Fator Conversão");
+    EXPECT_EQ(lSemelhante.toStdString(), "Cadastro de Unidade Semelhante");
+    ASSERT_FALSE(lDialogos.isEmpty());
+    EXPECT_EQ(lDialogos.first().toStdString(), "Fator deve ser maior do que 0!");
+    EXPECT_EQ(lResultadoConversao, mrOk);
+    EXPECT_EQ(lResultadoSemelhante, mrOk);
+    EXPECT_EQ(lConversoes.toStdString(), "1");
+    EXPECT_EQ(lUnidade.toStdString(), ";UND;");
+}
