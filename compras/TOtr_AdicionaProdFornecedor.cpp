@@ -55,9 +55,10 @@ TAbsDataBase *TOtr_AdicionaProdFornecedor::Base() const
     return Transaction()->AbsDataBase();
 }
 
-void TOtr_AdicionaProdFornecedor::Contexto(const char *pVariavel, int pValor)
+void TOtr_AdicionaProdFornecedor::Contexto(const char *pVariavel, int pValor, bool pPropria)
 {
-    Base()->ExecuteSQL(nullptr, S("Execute procedure SP_SET_CONTEXT_INTEGER('USER_SESSION', ?, ?)"),
+    // The session context is no transaction's: the run's own transaction spares a commit per call.
+    Base()->ExecuteSQL(pPropria ? nullptr : Transaction(), S("Execute procedure SP_SET_CONTEXT_INTEGER('USER_SESSION', ?, ?)"),
                        {Variant(S(pVariavel)), Variant(pValor)});
 }
 
@@ -172,7 +173,7 @@ void TOtr_AdicionaProdFornecedor::Execute()
                                               lCondFornecedor, t, false);
         if (!Preenchido(lLink)) {
             const qint32 lNovo =
-                b->GetAutoIncrement(lGrade ? S("GEN_PRODUTO_GRADE_FORNECEDOR") : S("GEN_PRODUTO_FORNECEDOR"));
+                b->GetAutoIncrement(lGrade ? S("GEN_PRODUTO_GRADE_FORNECEDOR") : S("GEN_PRODUTO_FORNECEDOR"), t);
             PreencheParametros(lGrade, true, lNovo);
             lLink = Variant(lNovo);
         }
@@ -287,7 +288,7 @@ void TOtr_AdicionaProdFornecedor::Execute()
         // The connection's context outlives the rollback: a failed run must not
         // leave the next price change marked as an invoiced purchase.
         try {
-            Contexto("LOG_PRODUTO_PRECO_TIPO", 0);
+            Contexto("LOG_PRODUTO_PRECO_TIPO", 0, true);
         } catch (...) {
         }
         throw;

@@ -46,7 +46,7 @@ public:
 
 private:
     TAbsDataBase *Base() const;
-    void Contexto(const char *pVariavel, int pValor);
+    void Contexto(const char *pVariavel, int pValor, bool pPropria = false);
     // Runs a price statement; an overflow zeroes the huge prices and tries once more.
     void ExecutarPreco(const QString &pSQL, const std::vector<Variant> &pValores, const QString &pZerar,
                        const Variant &pChaveZerar);
