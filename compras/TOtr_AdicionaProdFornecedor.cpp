@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "TAbsDataBase.h"
+#include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
@@ -50,6 +51,20 @@ TOtr_AdicionaProdFornecedor::TOtr_AdicionaProdFornecedor(TBaseOwner AOwner, TAbs
 {
 }
 
+void TOtr_AdicionaProdFornecedor::Executar(const QString &pSQL, const std::vector<Variant> &pValores)
+{
+    std::shared_ptr<TAbsSQL> &q = FSentencas[pSQL];
+    if (!q) {
+        q = std::make_shared<TAbsSQL>(Transaction());
+        q->SetBindMode(TAbsStatement::TBindMode::PorPosicao);
+        q->SQL().SetText(pSQL);
+    }
+    for (int i = 0; i < q->ParamCount() && i < int(pValores.size()); ++i)
+        q->Params(i).SetValue(pValores[size_t(i)]);
+    q->ExecQuery();
+    q->TAbsStatement::Close();
+}
+
 TAbsDataBase *TOtr_AdicionaProdFornecedor::Base() const
 {
     return Transaction()->AbsDataBase();
@@ -58,8 +73,11 @@ TAbsDataBase *TOtr_AdicionaProdFornecedor::Base() const
 void TOtr_AdicionaProdFornecedor::Contexto(const char *pVariavel, int pValor, bool pPropria)
 {
     // The session context is no transaction's: the run's own transaction spares a commit per call.
-    Base()->ExecuteSQL(pPropria ? nullptr : Transaction(), S("Execute procedure SP_SET_CONTEXT_INTEGER('USER_SESSION', ?, ?)"),
-                       {Variant(S(pVariavel)), Variant(pValor)});
+    const QString lSQL = S("Execute procedure SP_SET_CONTEXT_INTEGER('USER_SESSION', ?, ?)");
+    if (pPropria)
+        Base()->ExecuteSQL(nullptr, lSQL, {Variant(S(pVariavel)), Variant(pValor)});
+    else
+        Executar(lSQL, {Variant(S(pVariavel)), Variant(pValor)});
 }
 
 std::vector<Variant> TOtr_AdicionaProdFornecedor::ColunasLink() const
@@ -91,7 +109,7 @@ void TOtr_AdicionaProdFornecedor::PreencheParametros(bool pGrade, bool pInserir,
             v.push_back(c);
         v.push_back(Variant(pId));
     }
-    Base()->ExecuteSQL(Transaction(), lSQL, v);
+    Executar(lSQL, v);
 }
 
 void TOtr_AdicionaProdFornecedor::PreencheParametrosItensGrade()
@@ -99,8 +117,7 @@ void TOtr_AdicionaProdFornecedor::PreencheParametrosItensGrade()
     std::vector<Variant> v = ColunasLink();
     v.push_back(Variant(FornecedorID));
     v.push_back(FProdutoGradeID);
-    Base()->ExecuteSQL(Transaction(),
-                       S("update PRODUTO_FORNECEDOR set ") + S(kLink) + S(" where FK_FORNECEDOR = ? and FK_PRODUTO in (") +
+    Executar(S("update PRODUTO_FORNECEDOR set ") + S(kLink) + S(" where FK_FORNECEDOR = ? and FK_PRODUTO in (") +
                            S(kItensGrade) + S(")"),
                        v);
 }
@@ -109,24 +126,24 @@ void TOtr_AdicionaProdFornecedor::ExecutarPreco(const QString &pSQL, const std::
                                                 const QString &pZerar, const Variant &pChaveZerar)
 {
     try {
-        Base()->ExecuteSQL(Transaction(), pSQL, pValores);
+        Executar(pSQL, pValores);
     } catch (const Exception &E) {
         if (!E.Message().toLower().contains(S("integer overflow")) &&
             !E.Message().toLower().contains(S("numeric value is out of range")))
             throw;
-        Base()->ExecuteSQL(Transaction(), pZerar, {pChaveZerar});
-        Base()->ExecuteSQL(Transaction(), pSQL, pValores);
+        Executar(pZerar, {pChaveZerar});
+        Executar(pSQL, pValores);
     }
 }
 
 void TOtr_AdicionaProdFornecedor::AtualizaCustoGrade(double pCusto)
 {
-    Base()->ExecuteSQL(Transaction(), S("Update PRODUTO_GRADE Set CUSTO = ? Where ID = ?"),
+    Executar(S("Update PRODUTO_GRADE Set CUSTO = ? Where ID = ?"),
                        {Variant(pCusto), FProdutoGradeID});
     const Variant lSegue = Base()->GetLookup(FProdutoGradeID, S("ID"), S("PRODUTO_GRADE"), S("CHK_ATUALIZA_PRECO"), {},
                                              Transaction(), false);
     if (!lSegue.IsNull() && lSegue.AsString() == QLatin1String("S"))
-        Base()->ExecuteSQL(Transaction(), S("Update PRODUTO Set CUSTO = ? Where ID in (") + S(kItensGrade) + S(")"),
+        Executar(S("Update PRODUTO Set CUSTO = ? Where ID in (") + S(kItensGrade) + S(")"),
                            {Variant(pCusto), FProdutoGradeID});
 }
 
@@ -134,9 +151,9 @@ void TOtr_AdicionaProdFornecedor::Execute()
 {
     TAbsDataBase *b = Base();
     TAbsTransaction *t = Transaction();
-    const Variant lAtualizaCusto = b->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S("ATUALIZA_CUSTO"), {}, t, false);
+    const Variant lAtualizaCusto = b->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S("ATUALIZA_CUSTO"));
     const int lModoCusto = lAtualizaCusto.IsNull() || lAtualizaCusto.IsEmpty() ? 0 : lAtualizaCusto.AsInteger();
-    const Variant lFormula = b->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S("FORMULA_PERCENTUAL"), {}, t, false);
+    const Variant lFormula = b->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S("FORMULA_PERCENTUAL"));
     const int lModoFormula = lFormula.IsNull() || lFormula.IsEmpty() ? 0 : lFormula.AsInteger();
     if (TPZ_Geral::isEnabledRtc_fase2027())
         PrecoCompraLiquido += CBS + IBS_UF + IBS_MUN + ISEL;
@@ -174,14 +191,14 @@ void TOtr_AdicionaProdFornecedor::Execute()
         if (!Preenchido(lLink)) {
             const qint32 lNovo =
                 b->GetAutoIncrement(lGrade ? S("GEN_PRODUTO_GRADE_FORNECEDOR") : S("GEN_PRODUTO_FORNECEDOR"), t);
+            // The insert carries every value the update would write.
             PreencheParametros(lGrade, true, lNovo);
             lLink = Variant(lNovo);
-        }
-        if (lUltCompra != TAtUltCompra_NaoAtualizar) {
+        } else if (lUltCompra != TAtUltCompra_NaoAtualizar) {
             PreencheParametros(lGrade, false, lLink.AsInteger());
-            if (lGrade)
-                PreencheParametrosItensGrade();
         }
+        if (lGrade && lUltCompra != TAtUltCompra_NaoAtualizar)
+            PreencheParametrosItensGrade();
 
         // The cost, and the prices or margins that follow it.
         const Variant lAtual = b->GetLookup(Variant(ProdutoID), S("ID"), S("PRODUTO"), S("CUSTO"), {}, t, false);
@@ -193,7 +210,7 @@ void TOtr_AdicionaProdFornecedor::Execute()
                                       : Variant();
         const bool lVariantesSeguem = !lSegue.IsNull() && !lSegue.IsEmpty() && lSegue.AsString() == QLatin1String("S");
         if (lAtualiza) {
-            b->ExecuteSQL(t, S("Update PRODUTO Set CUSTO = ? Where ID = ?"), {Variant(lCusto), Variant(ProdutoID)});
+            Executar(S("Update PRODUTO Set CUSTO = ? Where ID = ?"), {Variant(lCusto), Variant(ProdutoID)});
             if (lGrade)
                 AtualizaCustoGrade(lCusto);
         }
@@ -220,8 +237,9 @@ void TOtr_AdicionaProdFornecedor::Execute()
                           S("UPDATE PRODUTO_PRECO pr SET LUCRO = 0, VALOR = 0 WHERE FK_PRODUTO = ? AND VALOR > 9000000"),
                           Variant(ProdutoID));
             if (lModoCusto == 1)
-                b->ExecuteSQL(t, S("Update PRODUTO_PRECO set VALOR = cast(VALOR as numeric(15,%1)) where FK_PRODUTO = ?")
-                                     .arg(n),
+                // Only the rows the cast changes: the others are already at n decimals.
+                Executar(S("Update PRODUTO_PRECO set VALOR = cast(VALOR as numeric(15,%1)) where FK_PRODUTO = ? and "
+                           "VALOR <> cast(VALOR as numeric(15,%1))").arg(n),
                               {Variant(ProdutoID)});
             if (lGrade) {
                 ExecutarPreco(lPrecoGrade, {vCusto, FProdutoGradeID},
@@ -238,21 +256,21 @@ void TOtr_AdicionaProdFornecedor::Execute()
                                   FProdutoGradeID);
                 }
                 if (lModoCusto == 1) {
-                    b->ExecuteSQL(t, S("Update PRODUTO_GRADE_VALOR set VALOR = cast(VALOR as numeric(15,%1)) where "
+                    Executar(S("Update PRODUTO_GRADE_VALOR set VALOR = cast(VALOR as numeric(15,%1)) where "
                                        "FK_PRODUTO_GRADE = ?").arg(n),
                                   {FProdutoGradeID});
-                    b->ExecuteSQL(t, S("Update PRODUTO_PRECO pr set VALOR = cast(VALOR as numeric(15,%1)) where "
+                    Executar(S("Update PRODUTO_PRECO pr set VALOR = cast(VALOR as numeric(15,%1)) where "
                                        "FK_PRODUTO in (").arg(n) + S(kItensGrade) + S(")"),
                                   {FProdutoGradeID});
                 }
             }
         } else if (lAtualiza && PrecoCompraLiquido <= 0) {
-            b->ExecuteSQL(t, S("Update PRODUTO_PRECO pr Set LUCRO = 100 Where FK_PRODUTO = ?"), {Variant(ProdutoID)});
+            Executar(S("Update PRODUTO_PRECO pr Set LUCRO = 100 Where FK_PRODUTO = ?"), {Variant(ProdutoID)});
             if (lGrade) {
-                b->ExecuteSQL(t, S("Update PRODUTO_GRADE_VALOR pr Set LUCRO = 100 Where FK_PRODUTO_GRADE = ?"),
+                Executar(S("Update PRODUTO_GRADE_VALOR pr Set LUCRO = 100 Where FK_PRODUTO_GRADE = ?"),
                               {FProdutoGradeID});
                 if (lVariantesSeguem)
-                    b->ExecuteSQL(t, S("Update PRODUTO_PRECO pr Set LUCRO = 100 Where FK_PRODUTO in (") +
+                    Executar(S("Update PRODUTO_PRECO pr Set LUCRO = 100 Where FK_PRODUTO in (") +
                                          S(kItensGrade) + S(")"),
                                   {FProdutoGradeID});
             }
@@ -260,23 +278,22 @@ void TOtr_AdicionaProdFornecedor::Execute()
 
         // The main supplier.
         if (lTrocaPrincipal) {
-            b->ExecuteSQL(t, S("UPDATE PRODUTO_FORNECEDOR SET PRINCIPAL = 'N' WHERE PRINCIPAL = 'S' AND FK_PRODUTO = ? "
-                               "AND FK_FORNECEDOR <> ?"),
-                          {Variant(ProdutoID), Variant(FornecedorID)});
-            b->ExecuteSQL(t, S("UPDATE PRODUTO_FORNECEDOR SET PRINCIPAL = 'S' WHERE PRINCIPAL = 'N' AND FK_PRODUTO = ? "
-                               "AND FK_FORNECEDOR = ?"),
-                          {Variant(ProdutoID), Variant(FornecedorID)});
+            // Other suppliers 'S' to 'N', this one 'N' to 'S', in one pass over the product's links.
+            Executar(S("UPDATE PRODUTO_FORNECEDOR SET PRINCIPAL = CASE WHEN FK_FORNECEDOR = ? THEN 'S' ELSE 'N' END "
+                       "WHERE FK_PRODUTO = ? AND ((PRINCIPAL = 'S' AND FK_FORNECEDOR <> ?) OR "
+                       "(PRINCIPAL = 'N' AND FK_FORNECEDOR = ?))"),
+                     {Variant(FornecedorID), Variant(ProdutoID), Variant(FornecedorID), Variant(FornecedorID)});
             if (Preenchido(FProdutoGradeID)) {
-                b->ExecuteSQL(t, S("UPDATE PRODUTO_GRADE_FORNECEDOR SET PRINCIPAL = 'N' WHERE PRINCIPAL = 'S' AND "
+                Executar(S("UPDATE PRODUTO_GRADE_FORNECEDOR SET PRINCIPAL = 'N' WHERE PRINCIPAL = 'S' AND "
                                    "FK_PRODUTO_GRADE = ? AND FK_FORNECEDOR <> ?"),
                               {FProdutoGradeID, Variant(FornecedorID)});
-                b->ExecuteSQL(t, S("UPDATE PRODUTO_GRADE_FORNECEDOR SET PRINCIPAL = 'S' WHERE PRINCIPAL = 'N' AND "
+                Executar(S("UPDATE PRODUTO_GRADE_FORNECEDOR SET PRINCIPAL = 'S' WHERE PRINCIPAL = 'N' AND "
                                    "FK_PRODUTO_GRADE = ? AND FK_FORNECEDOR = ?"),
                               {FProdutoGradeID, Variant(FornecedorID)});
-                b->ExecuteSQL(t, S("UPDATE PRODUTO_FORNECEDOR SET PRINCIPAL = 'N' WHERE PRINCIPAL = 'S' AND "
+                Executar(S("UPDATE PRODUTO_FORNECEDOR SET PRINCIPAL = 'N' WHERE PRINCIPAL = 'S' AND "
                                    "FK_FORNECEDOR <> ? AND FK_PRODUTO in (") + S(kItensGrade) + S(")"),
                               {Variant(FornecedorID), FProdutoGradeID});
-                b->ExecuteSQL(t, S("UPDATE PRODUTO_FORNECEDOR SET PRINCIPAL = 'S' WHERE PRINCIPAL = 'N' AND "
+                Executar(S("UPDATE PRODUTO_FORNECEDOR SET PRINCIPAL = 'S' WHERE PRINCIPAL = 'N' AND "
                                    "FK_FORNECEDOR = ? AND FK_PRODUTO in (") + S(kItensGrade) + S(")"),
                               {Variant(FornecedorID), FProdutoGradeID});
             }

@@ -1,5 +1,7 @@
 #pragma once
+#include <QHash>
 #include <QString>
+#include <memory>
 
 #include "TBase.h"
 #include "Variant.h"
@@ -16,6 +18,8 @@ enum TProdCustoOrigem {
 // purchase's prices, its cost follows the net purchase cost, the sale prices or
 // their margins follow the cost, and the supplier may become the main one. One
 // product per Execute, all in the object's transaction (the owner's when it has one).
+class TAbsSQL;
+
 class TOtr_AdicionaProdFornecedor : public TBase {
 public:
     explicit TOtr_AdicionaProdFornecedor(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
@@ -54,6 +58,9 @@ private:
     void PreencheParametrosItensGrade();
     void AtualizaCustoGrade(double pCusto);
     std::vector<Variant> ColunasLink() const;
+    // A statement of the run, prepared once per text for the life of the object.
+    void Executar(const QString &pSQL, const std::vector<Variant> &pValores);
+    QHash<QString, std::shared_ptr<TAbsSQL>> FSentencas;
 
     Variant FProdutoGradeID;
 };
