@@ -160,3 +160,28 @@ TEST_F(AcertoDeEstoque, InventarioAteUmDia)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AcertoDeEstoque, NumeroDeSerieCompradoEVendidoFicaComSaldoZero)
+{
+    Executar(QStringLiteral("insert into PRODUTO_NRO_SERIE (ID, FK_PRODUTO, NRO_SERIE) values (1, 101, 'S-1')"));
+    const auto lSaldo = [this] { return Numero(QStringLiteral("select SALDO from SP_GET_NRO_SERIE_SALDO(1)")); };
+    EXPECT_DOUBLE_EQ(lSaldo(), 0);
+    Entrada(1, 1);
+    Executar(QStringLiteral("insert into PEDIDO_ITEM_GARANTIA (ID, FK_PEDIDO_ITEM, FK_PRODUTO_NRO_SERIE) values (1, 1001, 1)"));
+    EXPECT_DOUBLE_EQ(lSaldo(), 1);
+    Executar(QStringLiteral("insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS) values (1002, 21, 31, 1, 1)"));
+    Executar(QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, QUANTIDADE) values (1002, 1002, 101, 1)"));
+    Executar(QStringLiteral("insert into PEDIDO_ITEM_GARANTIA (ID, FK_PEDIDO_ITEM, FK_PRODUTO_NRO_SERIE) values (2, 1002, 1)"));
+    // An open sale does not take it yet; settled it does.
+    EXPECT_DOUBLE_EQ(lSaldo(), 1);
+    Executar(QStringLiteral("update PEDIDO set STATUS = 2 where ID = 1002"));
+    EXPECT_DOUBLE_EQ(lSaldo(), 0);
+    // The same serial twice for a product meets the registry's unique index.
+    EXPECT_FALSE(Erro([this] {
+                     Executar(QStringLiteral("insert into PRODUTO_NRO_SERIE (ID, FK_PRODUTO, NRO_SERIE) values (2, 101, 'S-1')"));
+                 }).isEmpty());
+}
+
+} // namespace
