@@ -229,6 +229,13 @@ void TSel_NotaFiscalCompraDevolucao::LimpaFiltro()
 
 void TSel_NotaFiscalCompraDevolucao::Abrir()
 {
-    TBaseSelecao::Abrir();
-    LoadFromDB();
+    // The base's reset would clear the filter before the SQL reads it; LoadFromDB resets after.
+    Transaction()->StartTransaction();
+    try {
+        LoadFromDB();
+        Transaction()->Commit();
+    } catch (...) {
+        Transaction()->Rollback();
+        throw;
+    }
 }

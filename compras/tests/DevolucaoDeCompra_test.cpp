@@ -253,3 +253,21 @@ TEST_F(DevolucaoDeCompra, PedidoDeDevolucao)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DevolucaoDeCompra, ListaSoNotasDeEntradaComSaldoADevolver)
+{
+    std::unique_ptr<TSel_NotaFiscalCompraDevolucao> s(TBase::Create<TSel_NotaFiscalCompraDevolucao>(nullptr, FBase.get()));
+    s->EmpresaID = 21;
+    s->Abrir();
+    EXPECT_EQ(s->DtSet()->RecordCount(), 1);
+    // Fully returned, it leaves the list.
+    Executar(QStringLiteral("insert into NOTA_FISCAL_ITEM_LOTE (ID, TIPO, FK_NF_ITEM_ORIGEM, FK_NF_ITEM_DESTINO, "
+                            "QUANTIDADE_USADA) values (1, 0, 501, 501, 10)"));
+    s->EmpresaID = 21;
+    s->Abrir();
+    EXPECT_EQ(s->DtSet()->RecordCount(), 0);
+}
+
+} // namespace
