@@ -40,6 +40,7 @@
 #include "notafiscal/forms/RegistrarFormulariosNotaFiscal.h"
 #include "emission/forms/RegistrarFormulariosEmissao.h"
 #include "financeiro/forms/RegistrarFormulariosFinanceiro.h"
+#include "compras/forms/RegistrarFormulariosCompras.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
@@ -218,6 +219,7 @@ void RegistrarFormularios()
     // After the registries: it puts the fiscal services behind their interfaces.
     RegistrarFormulariosEmissao();
     RegistrarFormulariosFinanceiro();
+    RegistrarFormulariosCompras();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();

@@ -158,9 +158,19 @@ void TMov_NotaFiscalItem::CreateDtSet()
     FFiltraStatusNCM = true;
 }
 
+TMov_NotaFiscalItem::TAposEnviarItem &TMov_NotaFiscalItem::AposEnviarItem()
+{
+    static TAposEnviarItem f;
+    return f;
+}
+
 void TMov_NotaFiscalItem::CreateAfter()
 {
     TBaseSistema::CreateAfter();
+    DtSet()->OnAfterSendReg = [this](TAbsDtSet *, TRegStatus s) {
+        if (AposEnviarItem())
+            AposEnviarItem()(this, int(s));
+    };
     DtSet()->OnNewRecord = [this](TDataSet *d) { DataSetNewRecord(d); };
     DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
     DtSet()->OnCalcReg = [this](TOperadorMatematico o) { DtSetCalcReg(o); };

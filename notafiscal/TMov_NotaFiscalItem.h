@@ -26,6 +26,10 @@ public:
     bool FiltraStatusNCM() const { return FFiltraStatusNCM; }
     void SetFiltraStatusNCM(bool p) { FFiltraStatusNCM = p; }
     std::function<void()> OnInsereDetalhamento;
+    // After each item row is written in the invoice's save (its row status: 1 inserted,
+    // 2 edited, 3 deleted): the purchase side installs what follows from a written item.
+    using TAposEnviarItem = std::function<void(TMov_NotaFiscalItem *pItem, int pRegStatus)>;
+    static TAposEnviarItem &AposEnviarItem();
 
     void FieldOnChange(TField *Sender) override;
     // The items of the invoice pKeyValue, then the detail records of all of them.

@@ -31,6 +31,8 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfCad_CodigoBeneficioSimples"), QStringLiteral("TfOtr_ProdutoFiscalCompra"),
                              // The NCM completion the NF-e emission opens for an invoice.
                              QStringLiteral("TfCad_ProdutoValidacao"),
+                             // The purchase return and the online inventory the invoice screen opens by class name.
+                             QStringLiteral("TfImp_NotaFiscalCompraDevolucao"), QStringLiteral("TfOtr_InventarioOnline"),
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
                              QStringLiteral("TfOtr_TransfereRelatorioDinamico"),
