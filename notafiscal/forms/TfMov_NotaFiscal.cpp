@@ -1,5 +1,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 
+#include <string_view>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -130,17 +132,17 @@ constexpr TColunaTela kItens[] = {
     {.Campo = "ICMS_VALOR", .Titulo = "Vl. ICMS", .Largura = 70, .SomenteLeitura = true},
     {.Campo = "IPI_PERCENTUAL", .Titulo = "% IPI", .Largura = 50, .SomenteLeitura = true},
     {.Campo = "IPI_CST", .Titulo = "IPI CST", .Largura = 50},
-    {.Campo = "SUBS_TRIB_BASE", .Titulo = "Bc. ICMS ST", .Largura = 70, .SomenteLeitura = true},
-    {.Campo = "SUBS_TRIB_VALOR", .Titulo = "Vl. ICMS ST", .Largura = 70, .SomenteLeitura = true},
-    {.Campo = "SUBS_TRIB_RET_ANT_BASE", .Titulo = "Bc. ST R.Ant.", .Largura = 80},
-    {.Campo = "SUBS_TRIB_RET_ANT_VALOR", .Titulo = "Vl. ST R.Ant.", .Largura = 80},
+    {.Campo = "SUBS_TRIB_BASE", .Titulo = "Bc. ICMS ST", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "SUBS_TRIB_VALOR", .Titulo = "Vl. ICMS ST", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "SUBS_TRIB_RET_ANT_BASE", .Titulo = "Bc. ST R.Ant.", .Largura = 90},
+    {.Campo = "SUBS_TRIB_RET_ANT_VALOR", .Titulo = "Vl. ST R.Ant.", .Largura = 90},
     {.Campo = "IMP_FCI_NRO", .Titulo = "Nro. FCI", .Largura = 90},
     // With the tax reform on.
-    {.Campo = "RTC_CST", .Titulo = "CST RT", .Largura = 40},
-    {.Campo = "RTC_cClassTrib", .Titulo = "cClassTrib", .Largura = 55},
-    {.Campo = "CBS_PERCENTUAL", .Titulo = "%CBS", .Largura = 50},
-    {.Campo = "IBS_UF_PERCENTUAL", .Titulo = "%IBS UF", .Largura = 50},
-    {.Campo = "IBS_MUN_PERCENTUAL", .Titulo = "%IBS Mun", .Largura = 50},
+    {.Campo = "RTC_CST", .Titulo = "CST RT", .Largura = 52},
+    {.Campo = "RTC_cClassTrib", .Titulo = "cClassTrib", .Largura = 70},
+    {.Campo = "CBS_PERCENTUAL", .Titulo = "%CBS", .Largura = 56},
+    {.Campo = "IBS_UF_PERCENTUAL", .Titulo = "%IBS UF", .Largura = 62},
+    {.Campo = "IBS_MUN_PERCENTUAL", .Titulo = "%IBS Mun", .Largura = 70},
 };
 constexpr std::size_t kItensSemReforma = 19;
 
@@ -393,6 +395,12 @@ constexpr auto Linhas(bool pReforma)
 }
 
 constexpr auto kLinhasSemReforma = Linhas(false);
+constexpr std::size_t kLinhaGridItens = [] {
+    for (std::size_t i = 0; i < kLinhasSemReforma.size(); ++i)
+        if (std::string_view(kLinhasSemReforma[i].Nome) == "GridItens")
+            return i;
+    return std::size_t(0);
+}();
 constexpr auto kLinhasComReforma = Linhas(true);
 
 constexpr TColunaTela kColunas[] = {
@@ -407,7 +415,7 @@ constexpr TColunaTela kColunas[] = {
     {.Campo = "DATA_SAIDA_ENTRADA", .Titulo = "Entrada/Saída", .Largura = 90},
     {.Campo = "DATA_EMISSAO", .Titulo = "Emissão", .Largura = 90},
     {.Campo = "TOTAL_NOTA", .Titulo = "Total Nota", .Largura = 90},
-    {.Campo = "STATUS", .Titulo = "Status", .Largura = 140},
+    {.Campo = "STATUS", .Titulo = "Status", .Largura = 200},
 };
 
 const TDescricaoTela &Descricao()
@@ -457,6 +465,11 @@ QString TextoDe(QWidget *w)
 bool TfMov_NotaFiscal::ComReformaTributaria()
 {
     return TPZ_Geral::isEnabledRtc();
+}
+
+std::span<const TColunaTela> TfMov_NotaFiscal::ColunasItens(bool pReforma)
+{
+    return (pReforma ? kLinhasComReforma : kLinhasSemReforma)[kLinhaGridItens].Colunas;
 }
 
 TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)

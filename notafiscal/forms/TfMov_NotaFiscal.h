@@ -45,6 +45,7 @@ public:
 
     // The item grid's columns: nineteen, and five more with the tax reform on.
     static bool ComReformaTributaria();
+    static std::span<const TColunaTela> ColunasItens(bool pReforma);
 
 protected:
     void CarregarRegistro(qint32 pID) override;

@@ -7,7 +7,7 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 
 // The invoice screen over the invoice fixture: order 1 (number "100") with two
-// items of 101 (2 x 100 and 1 x 50) billed into invoice Nota(), awaiting printing;
+// items of 101 (2 x 100 and 1 x 50) billed into invoice Nota() on price table 1, awaiting printing;
 // errors that reach the application's handler are kept in Erros.
 class BaseTelaNotaFiscal : public BaseNotaFiscal {
 protected:
@@ -34,7 +34,7 @@ protected:
         // The situation and CFOP (5102) of a sale inside the state, so an item edited on the screen posts.
         Executar(QStringLiteral("update NOTA_FISCAL_ITEM set FK_SITUACAO_TRIB = coalesce(FK_SITUACAO_TRIB, 1), "
                                 "FK_CFOP = coalesce(FK_CFOP, 1)"));
-        Executar(QStringLiteral("update NOTA_FISCAL set FK_CFOP = coalesce(FK_CFOP, 1)"));
+        Executar(QStringLiteral("update NOTA_FISCAL set FK_CFOP = coalesce(FK_CFOP, 1), FK_TABELA_PRECO = 1"));
     }
     void TearDown() override
     {

@@ -120,3 +120,70 @@ INSTANTIATE_TEST_SUITE_P(TfMov_NotaFiscal, TelaNotaFiscal, testing::ValuesIn(kCa
                          [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+QStringList Titulos(std::span<const TColunaTela> c)
+{
+    QStringList r;
+    for (const TColunaTela &k : c)
+        r << S(k.Titulo) + QLatin1Char('=') + S(k.Campo);
+    return r;
+}
+
+// Nineteen item columns, the five of the tax reform after them when it is on; the
+// screen of today (reform on) shows all of them, bound to their fields.
+TEST(ColunasDosItens, ReformaPorUltimo)
+{
+    const QStringList lSem = Titulos(TfMov_NotaFiscal::ColunasItens(false));
+    const QStringList lCom = Titulos(TfMov_NotaFiscal::ColunasItens(true));
+    ASSERT_EQ(lSem.size(), 19);
+    ASSERT_EQ(lCom.size(), 24);
+    EXPECT_EQ(lCom.mid(0, 19), lSem);
+    EXPECT_EQ(lCom.mid(19), (QStringList{S("CST RT=RTC_CST"), S("cClassTrib=RTC_cClassTrib"), S("%CBS=CBS_PERCENTUAL"),
+                                         S("%IBS UF=IBS_UF_PERCENTUAL"), S("%IBS Mun=IBS_MUN_PERCENTUAL")}));
+    EXPECT_EQ(lSem.first(), S("Item=SEQUENCIA"));
+    EXPECT_EQ(lSem.last(), S("Nro. FCI=IMP_FCI_NRO"));
+}
+
+// The item typed in the panel shows in GridItens while it is inserted, stays in
+// edit across the panel and reaches the totals once it is posted; Ctrl+L takes
+// an open one away and the totals return. Pictures of both pages.
+TEST_F(TelaNotaFiscal, ItemDoPainelNaGradeEOsTotais)
+{
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space}});
+    SalvarTela(t, S("TfMov_NotaFiscal_consulta"));
+    TocarPassos(t, EditarPrimeira({}));
+    auto *g = t->findChild<QAbstractItemView *>(S("GridItens"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->model()->columnCount(), TfMov_NotaFiscal::ComReformaTributaria() ? 24 : 19);
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), S("Item"));
+    EXPECT_EQ(g->model()->headerData(18, Qt::Horizontal).toString(), S("Nro. FCI"));
+    // A new item of product 101, 2 x 100, left open.
+    TocarPassos(t, {{.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+                    {.texto = "101", .tecla = Qt::Key_Tab}});
+    EXPECT_EQ(g->model()->rowCount(), 3) << "the row being inserted shows";
+    EXPECT_EQ(t->FMov_NtFiscalItem->DtSet()->State(), dsInsert);
+    TocarPassos(t, {{.foco = "DBEd_Qtde", .texto = "2", .tecla = Qt::Key_Tab}, {.tecla = Qt::Key_Tab}});
+    EXPECT_EQ(t->FMov_NtFiscalItem->DtSet()->State(), dsInsert) << "still in edit across the panel";
+    EXPECT_DOUBLE_EQ(t->FMov_NtFiscal->Campo(S("TOTAL_PRODUTO"))->AsFloat(), 250.0) << "not before the post";
+    SalvarTela(t, S("TfMov_NotaFiscal_digitacao"));
+    TocarPassos(t, {{.tecla = Qt::Key_L, .modificadores = Qt::ControlModifier}});
+    EXPECT_EQ(g->model()->rowCount(), 2) << "Ctrl+L took the open row away";
+    EXPECT_DOUBLE_EQ(t->FMov_NtFiscal->Campo(S("TOTAL_PRODUTO"))->AsFloat(), 250.0);
+    EXPECT_FALSE(t->findChild<QWidget *>(S("DBEd_Qtde"))->isEnabled());
+    EXPECT_EQ(Erros, QStringList());
+    t->FMov_NtFiscal->Cancelar();
+    delete t;
+}
+
+}  // namespace
