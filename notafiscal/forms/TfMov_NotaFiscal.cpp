@@ -147,7 +147,7 @@ constexpr TColunaTela kItens[] = {
 constexpr std::size_t kItensSemReforma = 19;
 
 constexpr TColunaTela kParcelas[] = {
-    {.Campo = "DATA_EMISSAO", .Titulo = "Data Emissão", .Largura = 90},
+    {.Campo = "DATA_EMISSAO", .Titulo = "Data Emissão", .Largura = 140},
     {.Campo = "DOCUMENTO", .Titulo = "Documento", .Largura = 160},
     {.Campo = "DATA_VENCIMENTO", .Titulo = "Dt. Vencimento", .Largura = 90},
     {.Campo = "VALOR_LIQUIDO", .Titulo = "Valor", .Largura = 90},
@@ -372,7 +372,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBEd_TotalAcrescimoValor", .Caption = "Valor Acrés.", .Campo = "TOTAL_ACRESCIMO", .Tipo = T::Rotulo,
          .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "DBEd_TotalICMSBase", .Caption = "Base ICMS", .Campo = "TOTAL_ICMS_BASE", .Tipo = T::Rotulo,
-         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+         .Tamanho = 10, .Pagina = "Pn_Rodape"},
         {.Nome = "DBEd_TotalICMSValor", .Caption = "Valor ICMS", .Campo = "TOTAL_ICMS_VALOR", .Tipo = T::Rotulo,
          .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "DBEd_TotalSTBase", .Caption = "Base ICMS ST", .Campo = "TOTAL_SUBS_TRIB_BASE", .Tipo = T::Rotulo,
@@ -605,6 +605,11 @@ void TfMov_NotaFiscal::GetNotaFiscal(int pNotaID)
     FConsulta->Abrir();
     LoadDados(pNotaID);
     MostrarPrincipal();
+}
+
+void TfMov_NotaFiscal::getRegistro(int pID, const Variant &)
+{
+    GetNotaFiscal(pID);
 }
 
 void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)

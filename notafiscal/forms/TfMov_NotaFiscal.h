@@ -30,6 +30,7 @@ public:
 
     // For other screens: shows that invoice on the typing page.
     Q_INVOKABLE void GetNotaFiscal(int pNotaID);
+    void getRegistro(int pID, const Variant &pTipo) override;
     void LoadDados(qint32 pID);
     void LoadFinanceiro(qint32 pNotaID);
     // Offers the receivables of the saved invoice; pOldID the account about to be replaced.
