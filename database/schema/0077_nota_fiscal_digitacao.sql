@@ -51,11 +51,12 @@ BEGIN
 END^
 
 /* The invoice list filters and sorts by these: without indexes a search over a
-   large invoice table read every row before the first page. */
+   large invoice table read every row before the first page; the list's newest-first
+   order (emission, then ID) walks the first index and stops after the page. */
 EXECUTE BLOCK AS
 BEGIN
     IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_NOTA_FISCAL_EMISSAO')) THEN
-        EXECUTE STATEMENT 'CREATE DESCENDING INDEX IX_NOTA_FISCAL_EMISSAO ON NOTA_FISCAL (DATA_HORA_EMISSAO)';
+        EXECUTE STATEMENT 'CREATE DESCENDING INDEX IX_NOTA_FISCAL_EMISSAO ON NOTA_FISCAL (DATA_HORA_EMISSAO, ID)';
     IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_NOTA_FISCAL_NRO_NOTA')) THEN
         EXECUTE STATEMENT 'CREATE INDEX IX_NOTA_FISCAL_NRO_NOTA ON NOTA_FISCAL (NRO_NOTA)';
 END^
