@@ -77,14 +77,18 @@ QString TCns_NotaFiscal::RetornaFiltro()
     Id("NF.NRO_NOTA", FNroNota);
     if (!FCfop.trimmed().isEmpty()) {
         FParametros.Cfop = FCfop.trimmed();
-        TPZ_DataBase::Filtro(f, S("Cf.CFOP = cast(:CFOP as varchar(10))"));
+        TPZ_DataBase::Filtro(f, S("Cf.CFOP = cast(:CFOP as varchar(20))"));
     }
     const QString lPedido = FNroPedido.trimmed();
     if (!lPedido.isEmpty()) {
+        // The order number as the column holds it: at most 20 characters.
+        if (lPedido.size() > 20)
+            throw TExceptionValidacao(QStringLiteral("O número do pedido tem no máximo %1 caracteres!").arg(20));
         FParametros.NroPedido = lPedido;
-        // 100 finds 100 and 100B, never 1000 nor 100BB.
+        // 100 finds 100 and 100B, never 1000 nor 100BB; 100B finds itself only.
         TPZ_DataBase::Filtro(f, S("(trim(P.NRO_PEDIDO) = cast(:NRO_PEDIDO as varchar(20)) or "
-                                  "(char_length(trim(P.NRO_PEDIDO)) = char_length(cast(:NRO_PEDIDO as varchar(20))) + 1 "
+                                  "(right(cast(:NRO_PEDIDO as varchar(20)), 1) between '0' and '9' "
+                                  "and char_length(trim(P.NRO_PEDIDO)) = char_length(cast(:NRO_PEDIDO as varchar(20))) + 1 "
                                   "and trim(P.NRO_PEDIDO) starting with cast(:NRO_PEDIDO as varchar(20)) "
                                   "and right(trim(P.NRO_PEDIDO), 1) not between '0' and '9'))"));
     }
@@ -94,12 +98,12 @@ QString TCns_NotaFiscal::RetornaFiltro()
     }
     if (!FSerie.trimmed().isEmpty()) {
         FParametros.Serie = FSerie.trimmed();
-        TPZ_DataBase::Filtro(f, S("trim(NF.SERIE) = cast(:SERIE as varchar(5))"));
+        TPZ_DataBase::Filtro(f, S("trim(NF.SERIE) = cast(:SERIE as varchar(20))"));
     }
     if (!FUfCliente.trimmed().isEmpty()) {
         FParametros.Uf = FUfCliente.trimmed();
         TPZ_DataBase::Filtro(f, S("exists(select 1 from CADASTRO_ENDERECO CE where CE.FK_CADASTRO = NF.FK_CADASTRO and "
-                                  "CE.TIPO_ENDERECO = 0 and CE.UF = cast(:UF as varchar(2)))"));
+                                  "CE.TIPO_ENDERECO = 0 and CE.UF = cast(:UF as varchar(10)))"));
     }
     if (FCidadeCodigo != 0)
         TPZ_DataBase::Filtro(f, S("exists(select 1 from CADASTRO_ENDERECO CE where CE.FK_CADASTRO = NF.FK_CADASTRO and "
