@@ -29,6 +29,7 @@
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
+#include "pessoas/TCad_CadastroEnderecoFiscal.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -477,7 +478,9 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
                              {.PorId = &TCns_NotaFiscal::FId, .PorTexto = &TCns_NotaFiscal::FFiltroPadrao}),
       FMov_NtFiscal(FCadastro),
       FMov_NtFiscalItem(TBase::Create<TMov_NotaFiscalItem>(FCadastro)),
-      FCnsContaParcela(TBase::Create<TCns_NotaFiscalParcela>(this))
+      FCnsContaParcela(TBase::Create<TCns_NotaFiscalParcela>(this)),
+      FEnderecoRetirada(TBase::Create<TCad_FiscalEnderecoRetirada>(FCadastro)),
+      FCobrancaLocalEntreg(TBase::Create<TCad_FiscalEnderecoLocalEntrega>(FCadastro))
 {
     AdicionarFonte(S("Itens"), FMov_NtFiscalItem);
     FCnsContaParcela->Abrir();
@@ -756,6 +759,8 @@ void TfMov_NotaFiscal::AntesDeGravar()
         FMov_NtFiscal->Campo(S("DATA_HORA_EMISSAO"))->FocusControl();
         throw TExceptionValidacao(S("Data de emissão invalida!"));
     }
+    if (!FCobrancaLocalEntreg->DtSet()->IsEmpty() && !FEnderecoRetirada->DtSet()->IsEmpty())
+        throw TExceptionValidacao(S("Você só pode preencher um dos endereços da aba \"Endereços\"!"));
 }
 
 void TfMov_NotaFiscal::Gravar()

@@ -4,6 +4,8 @@
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
 class TMov_NotaFiscalItem;
+class TCad_FiscalEnderecoRetirada;
+class TCad_FiscalEnderecoLocalEntrega;
 
 // "Digitação de Nota Fiscal": finds invoices by every filter of the list with
 // their status colours, and keys one invoice: the header, its items in the item
@@ -19,6 +21,9 @@ public:
     TMov_NotaFiscal *const FMov_NtFiscal;
     TMov_NotaFiscalItem *const FMov_NtFiscalItem;
     TCns_NotaFiscalParcela *const FCnsContaParcela;
+    // The invoice's pick-up and delivery addresses (their tab comes later): an invoice has one at most.
+    TCad_FiscalEnderecoRetirada *const FEnderecoRetirada;
+    TCad_FiscalEnderecoLocalEntrega *const FCobrancaLocalEntreg;
 
     void Novo() override;
     void Editar() override;

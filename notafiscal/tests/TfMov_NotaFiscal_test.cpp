@@ -83,6 +83,14 @@ const CasoTela kCasos[] = {
      .contagem = "select count(*) from NOTA_FISCAL where extract(year from DATA_HORA_EMISSAO) = 2001", .linhas = 0,
      .perguntas = {"Data de emissão referente a mais de 30 dias da data atual!\nTem certeza que esta data esta correta?"},
      .foco = "DBEd_DataEmissao"},
+    {.nome = "os_dois_enderecos_recusam_a_gravacao",
+     .roteiro = EditarPrimeira({{.foco = "DBEd_Serie", .tecla = Qt::Key_End}, {.texto = "9", .tecla = Qt::Key_F10}},
+                               "insert into NOTA_FISCAL_ENDERECO (ID, FK_NOTA_FISCAL, TIPO_ENDERECO, CEP, UF) "
+                               "select 1, ID, 0, '01001000', 'SP' from NOTA_FISCAL union all "
+                               "select 2, ID, 1, '01001000', 'SP' from NOTA_FISCAL"),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from NOTA_FISCAL where SERIE = '1'", .linhas = 1,
+     .erros = {"Você só pode preencher um dos endereços da aba \"Endereços\"!"}},
     {.nome = "cupom_fiscal_nao_edita",
      .roteiro = EditarPrimeira({}, "update NOTA_FISCAL set MODELO_DOC_FISCAL = 26"),
      .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
