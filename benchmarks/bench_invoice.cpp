@@ -1,8 +1,10 @@
 // Invoices: billing an order of 200 items (insert, database tax recalculation,
 // observation texts, REDF, payment), loading that invoice with its items into
 // the entities, one quantity change through the item rules, the observation
-// texts of the 200-item invoice and freight spread over its items.
-#include <QCoreApplication>
+// texts of the 200-item invoice and freight spread over its items; the invoice
+// screen opening, loading and saving that invoice, and its first search page over
+// 100,000 invoices.
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <cmath>
@@ -22,6 +24,9 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "TPZ_Interface.h"
+#include "TAbsDataSetPaginado.h"
 #include "TComponent.h"
 
 namespace {
@@ -46,6 +51,8 @@ TAbsDataBase *Base()
     b->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set DOC_FISCAL_NFE_MODELO55 = 'S'"));
     b->ExecuteSQL(nullptr, QStringLiteral("update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NOTA_FISCAL_SERIE) "
                                           "values (21, '1') matching (FK_EMPRESA)"));
+    b->ExecuteSQL(nullptr, QStringLiteral("update or insert into SITUACAO_TRIB (ID, CODIGO, DESCRICAO) "
+                                          "values (1, '000', 'TRIBUTADA') matching (ID)"));
     DadosGerais->SetEmpresaID(21);
     gItens = ZelnarBench::Tamanho(200, 200);
     return b;
@@ -128,6 +135,8 @@ qint32 NotaComSituacao()
     Base()->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL_ITEM set FK_SITUACAO_TRIB = 1, TRIBUTOS_VALOR = 1.5, "
                                                "TRIBUTOS_PERCENTUAL = 15 where FK_NOTA_FISCAL = ?"),
                        {Variant(gUltimaNota)});
+    Base()->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL set FK_CFOP = coalesce(FK_CFOP, 1) where ID = ?"),
+                       {Variant(gUltimaNota)});
     return gUltimaNota;
 }
 
@@ -203,11 +212,127 @@ void BM_InvoiceFreightApportion200(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_InvoiceFreightApportion200)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+TfMov_NotaFiscal *AbrirTela()
+{
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::processEvents();
+    return t;
+}
+
+qint32 NotaDe200()
+{
+    if (gUltimaNota == 0) {
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+        c->SetPedidoID(NovoPedido());
+        gUltimaNota = c->Execute().first();
+    }
+    // The CFOP and situation the fixture's sale type leaves empty: the screen's save checks them.
+    Base()->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL_ITEM set FK_CFOP = coalesce(FK_CFOP, 1), "
+                                               "FK_SITUACAO_TRIB = coalesce(FK_SITUACAO_TRIB, 1) where FK_NOTA_FISCAL = ?"),
+                       {Variant(gUltimaNota)});
+    Base()->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL set FK_CFOP = coalesce(FK_CFOP, 1) where ID = ?"),
+                       {Variant(gUltimaNota)});
+    return gUltimaNota;
+}
+
+// From the menu's click to the screen shown, built from its description and bound.
+void BM_InvoiceScreenOpen(benchmark::State &state)
+{
+    Base();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TfMov_NotaFiscal *lTela = AbrirTela();
+        state.SetIterationTime(Ms(t) / 1000);
+        delete lTela;
+    }
+}
+ZELNAR_BENCHMARK(BM_InvoiceScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The invoice of 200 items onto the typing page: header, items in GridItens, instalments.
+void BM_InvoiceScreenLoad200(benchmark::State &state)
+{
+    const qint32 lNota = NotaDe200();
+    TfMov_NotaFiscal *lTela = AbrirTela();
+    for (auto _ : state) {
+        lTela->LoadDados(0);
+        QElapsedTimer t;
+        t.start();
+        lTela->GetNotaFiscal(lNota);
+        QApplication::processEvents();
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lTela->FMov_NtFiscalItem->DtSet()->RecordCount() != gItens)
+            state.SkipWithError("the items did not load");
+    }
+    delete lTela;
+}
+ZELNAR_BENCHMARK(BM_InvoiceScreenLoad200)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// F3, the observation changed, F10 on that invoice: its checks, the write and the reload.
+void BM_InvoiceScreenSave200(benchmark::State &state)
+{
+    const qint32 lNota = NotaDe200();
+    TfMov_NotaFiscal *lTela = AbrirTela();
+    int n = 0;
+    for (auto _ : state) {
+        lTela->GetNotaFiscal(lNota);
+        lTela->FMov_NtFiscal->Editar();
+        lTela->FMov_NtFiscal->Campo(QStringLiteral("OBSERVACAO_1"))->SetAsString(QStringLiteral("bench %1").arg(++n));
+        QElapsedTimer t;
+        t.start();
+        lTela->FMov_NtFiscal->Gravar();
+        lTela->FMov_NtFiscal->SendToDB();
+        lTela->LoadDados(lNota);
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lTela->FMov_NtFiscalItem->DtSet()->RecordCount() != gItens)
+            state.SkipWithError("the items did not reload");
+    }
+    delete lTela;
+}
+ZELNAR_BENCHMARK(BM_InvoiceScreenSave200)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int gNotas = 0;
+
+// "Pesquisar" over 100,000 invoices with the default period: the first page, newest first.
+void BM_InvoiceSearch100k(benchmark::State &state)
+{
+    TAbsDataBase *b = Base();
+    if (gNotas == 0) {
+        gNotas = ZelnarBench::Tamanho(100000, 2000);
+        b->ExecuteSQL(nullptr, QStringLiteral("execute block as declare i integer = 1; begin\n"
+                                              "  while (i <= %1) do begin\n"
+                                              "    insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, "
+                                              "MODELO_DOC_FISCAL, NRO_NOTA, SERIE, DATA_HORA_EMISSAO, TOTAL_NOTA) values "
+                                              "(2000000 + :i, 21, 31, 1, mod(:i, 4), 24, :i, '1', "
+                                              "dateadd(-mod(:i, 60) day to current_timestamp), :i);\n"
+                                              "    i = i + 1;\n"
+                                              "  end\n"
+                                              "end")
+                                   .arg(gNotas));
+    }
+    TfMov_NotaFiscal *lTela = AbrirTela();
+    lTela->show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        lTela->Pesquisar();
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lTela->FConsulta->DtSet()->RecordCount() < qMin(100, gNotas / 2))
+            state.SkipWithError("the first page is short");
+        lTela->FConsulta->Fechar();
+    }
+    delete lTela;
+}
+ZELNAR_BENCHMARK(BM_InvoiceSearch100k)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication lApp(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication lApp(argc, argv);
     InicializarZelnarCore();
     TSysCfgGlobals::INICIALIZAR();
     GSysCfg()->Carregado = true;
@@ -226,6 +351,14 @@ int main(int argc, char **argv)
                                    "invoice_observations_200_of_budget_50ms", 50);
     ZelnarBench::FiguraNoOrcamento("invoice_freight_apportion_200", T("BM_InvoiceFreightApportion200"), "ms", 2,
                                    "invoice_freight_apportion_200_of_budget_5ms", 5);
+    ZelnarBench::FiguraNoOrcamento("invoice_screen_open", T("BM_InvoiceScreenOpen"), "ms", 2,
+                                   "invoice_screen_open_of_budget_200ms", 200);
+    ZelnarBench::FiguraNoOrcamento("invoice_screen_load_200", T("BM_InvoiceScreenLoad200"), "ms", 2,
+                                   "invoice_screen_load_200_of_budget_150ms", 150);
+    ZelnarBench::FiguraNoOrcamento("invoice_screen_save_200", T("BM_InvoiceScreenSave200"), "ms", 2,
+                                   "invoice_screen_save_200_of_budget_200ms", 200);
+    ZelnarBench::FiguraNoOrcamento("invoice_search_100k", T("BM_InvoiceSearch100k"), "ms", 2,
+                                   "invoice_search_100k_of_budget_100ms", 100);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

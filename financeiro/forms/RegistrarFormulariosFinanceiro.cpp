@@ -7,7 +7,12 @@
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
+#include "financeiro/TOtr_NotaExcluir.h"
+#include "financeiro/TOtr_NotaFiscalToContaReceber.h"
 #include "financeiro/TPortaFinanceiro.h"
+#include "notafiscal/TPortaNotaFiscal.h"
+#include "TAbsDtSet.h"
+#include "financeiro/TMov_Conta.h"
 #include "financeiro/forms/TfCad_FaturaPrazo.h"
 #include "financeiro/forms/TfOtr_GeraDuplicata.h"
 #include "financeiro/forms/TfOtr_MovimentoFatura.h"
@@ -39,5 +44,15 @@ void RegistrarFormulariosFinanceiro()
         f->CentroCustoTipo = 1;
         f->ShowModal();
         return f->GerarBoleto;
+    };
+    // The invoice screen reaches the receivables through its port.
+    TPortaNotaFiscal &n = TPortaNotaFiscal::Instancia();
+    n.GerarFinanceiro = [](TMov_NotaFiscal *pNota) {
+        TOtr_NotaFiscalToContaReceber o(nullptr, pNota);
+        o.Executar();
+        return !o.Mov_Conta()->DtSet()->IsEmpty();
+    };
+    n.ExcluirNota = [](TMov_NotaFiscal *pNota, bool pDeletaPedido, bool pDeletaConta) {
+        TOtr_NotaExcluir(TBaseOwner(nullptr)).Execute(pDeletaPedido, pDeletaConta, pNota);
     };
 }

@@ -942,6 +942,9 @@ void TfMov_VendaPedido::GerarNotaFiscal()
         throw;
     }
     CarregaPedido(lId);
+    // The invoice opens on the invoice screen, known here by its class name only.
+    if (lNota != 0)
+        TPZ_Interface::OpenFormSetLink(S("TfMov_NotaFiscal"), lNota, Variant());
 }
 
 void TfMov_VendaPedido::SituacaoPedido()

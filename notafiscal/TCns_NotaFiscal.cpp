@@ -1,0 +1,203 @@
+#include "notafiscal/TCns_NotaFiscal.h"
+
+#include <QDate>
+
+#include "TAbsDataSetPaginado.h"
+#include "TAbsDtSet.h"
+#include "TAbsMemDataSet.h"
+#include "TAbsQuery.h"
+#include "TField.h"
+#include "TPZ_DataBase.h"
+#include "notafiscal/uT_NotaFiscal.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+QString DataSQL(TDateTime pData)
+{
+    return QLatin1Char('\'') + DateTimeToQDate(pData).toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+}
+
+QString Ordenacao(TNotaFiscalOrdem pOrdem)
+{
+    switch (pOrdem) {
+    case NtOrd_EntradaSaida: return S("order by NF.DATA_HORA_SAIDA_ENTRADA desc, NF.ID desc");
+    case NtOrd_ID: return S("order by NF.ID desc");
+    case NtOrd_NroNota: return S("order by NF.NRO_NOTA desc, NF.ID desc");
+    case NtOrd_Status: return S("order by NF.STATUS, NF.ID desc");
+    case NtOrd_Emissao:
+    default: return S("order by NF.DATA_HORA_EMISSAO desc, NF.ID desc");
+    }
+}
+
+}  // namespace
+
+TCns_NotaFiscal::TCns_NotaFiscal(TBaseOwner AOwner, TAbsDataBase *pBase)
+    : TBasePesquisaPaginada(AOwner, pBase, dynamic_cast<QObject *>(AOwner.Component()))
+{
+}
+
+QString TCns_NotaFiscal::RetornaSQL()
+{
+    QString r = S("select NF.ID, NF.FK_EMPRESA, NF.NRO_NOTA, NF.SERIE, P.NRO_PEDIDO, Cf.CFOP LKP_CFOP,\r"
+                  "  TP.DESCRICAO LKP_TP_DESCRICAO, Cad.RAZAO_SOCIAL LKP_CADASTRO_NOME,\r"
+                  "  coalesce(NF.DATA_SAIDA_ENTRADA, cast(NF.DATA_HORA_SAIDA_ENTRADA as date)) DATA_SAIDA_ENTRADA,\r"
+                  "  coalesce(NF.DATA_EMISSAO, cast(NF.DATA_HORA_EMISSAO as date)) DATA_EMISSAO, NF.TOTAL_NOTA, NF.STATUS, NF.MODELO_DOC_FISCAL, NF.EMISSAO_TIPO, NF.FK_PEDIDO,\r"
+                  "  NF.NFE_FORMA_EMISSAO_STATUS\r"
+                  "from NOTA_FISCAL NF\r"
+                  // Outer joins keep the invoices the first stream, so the newest-first
+                  // index gives the first page without sorting the table.
+                  "left join PEDIDO P on (P.ID = NF.FK_PEDIDO)\r"
+                  "left join CFOP Cf on (Cf.ID = NF.FK_CFOP)\r"
+                  "left join TIPO_PEDIDO TP on (TP.ID = NF.FK_TIPO_PEDIDO)\r"
+                  "left join CADASTRO Cad on (Cad.ID = NF.FK_CADASTRO)");
+    const QString lFiltro = RetornaFiltro();
+    if (!lFiltro.trimmed().isEmpty())
+        r += S("\rwhere ") + lFiltro;
+    return r + S("\r") + Ordenacao(FOrdem);
+}
+
+QString TCns_NotaFiscal::RetornaFiltro()
+{
+    QString f;
+    FParametros = {};
+    const auto Id = [&f](const char *pColuna, qint32 pValor) {
+        if (pValor != 0)
+            TPZ_DataBase::FiltraNro(f, S(pColuna), double(pValor), Igual);
+    };
+    Id("NF.ID", FId);
+    Id("NF.FK_EMPRESA", FEmpresaId);
+    Id("NF.FK_CADASTRO", FCadastroId);
+    Id("NF.FK_TIPO_PEDIDO", FTipoPedidoId);
+    Id("NF.NRO_NOTA", FNroNota);
+    if (!FCfop.trimmed().isEmpty()) {
+        FParametros.Cfop = FCfop.trimmed();
+        TPZ_DataBase::Filtro(f, S("Cf.CFOP = cast(:CFOP as varchar(20))"));
+    }
+    const QString lPedido = FNroPedido.trimmed();
+    if (!lPedido.isEmpty()) {
+        // The order number as the column holds it: at most 20 characters.
+        if (lPedido.size() > 20)
+            throw TExceptionValidacao(QStringLiteral("O número do pedido tem no máximo %1 caracteres!").arg(20));
+        FParametros.NroPedido = lPedido;
+        // 100 finds 100 and 100B, never 1000 nor 100BB; 100B finds itself only.
+        TPZ_DataBase::Filtro(f, S("(trim(P.NRO_PEDIDO) = cast(:NRO_PEDIDO as varchar(20)) or "
+                                  "(right(cast(:NRO_PEDIDO as varchar(20)), 1) between '0' and '9' "
+                                  "and char_length(trim(P.NRO_PEDIDO)) = char_length(cast(:NRO_PEDIDO as varchar(20))) + 1 "
+                                  "and trim(P.NRO_PEDIDO) starting with cast(:NRO_PEDIDO as varchar(20)) "
+                                  "and right(trim(P.NRO_PEDIDO), 1) not between '0' and '9'))"));
+    }
+    if (!FSeuNroPedido.trimmed().isEmpty()) {
+        FParametros.SeuNroPedido = FSeuNroPedido.trimmed();
+        TPZ_DataBase::Filtro(f, S("P.SEU_NRO_PEDIDO like '%' || cast(:SEU_NRO_PEDIDO as varchar(100)) || '%'"));
+    }
+    if (!FSerie.trimmed().isEmpty()) {
+        FParametros.Serie = FSerie.trimmed();
+        TPZ_DataBase::Filtro(f, S("trim(NF.SERIE) = cast(:SERIE as varchar(20))"));
+    }
+    if (!FUfCliente.trimmed().isEmpty()) {
+        FParametros.Uf = FUfCliente.trimmed();
+        TPZ_DataBase::Filtro(f, S("exists(select 1 from CADASTRO_ENDERECO CE where CE.FK_CADASTRO = NF.FK_CADASTRO and "
+                                  "CE.TIPO_ENDERECO = 0 and CE.UF = cast(:UF as varchar(10)))"));
+    }
+    if (FCidadeCodigo != 0)
+        TPZ_DataBase::Filtro(f, S("exists(select 1 from CADASTRO_ENDERECO CE where CE.FK_CADASTRO = NF.FK_CADASTRO and "
+                                  "CE.TIPO_ENDERECO = 0 and CE.CODIGO_MUNICIPIO = %1)").arg(FCidadeCodigo));
+    if (FProdutoId != 0)
+        TPZ_DataBase::Filtro(f, S("exists(select 1 from NOTA_FISCAL_ITEM I where I.FK_NOTA_FISCAL = NF.ID and "
+                                  "I.FK_PRODUTO = %1)").arg(FProdutoId));
+    const QString lNome = FFiltroPadrao.trimmed();
+    if (!lNome.isEmpty()) {
+        FParametros.Nome = lNome;
+        TPZ_DataBase::Filtro(f, S("upper(Cad.RAZAO_SOCIAL) like '%' || upper(cast(:NOME as varchar(100))) || '%'"));
+    }
+    if (FModelo >= 0)
+        TPZ_DataBase::FiltraNro(f, S("NF.MODELO_DOC_FISCAL"), double(FModelo), Igual);
+    if (FStatus >= 0)
+        TPZ_DataBase::FiltraNro(f, S("NF.STATUS"), double(FStatus), Igual);
+    if (FEntradaSaida >= 0)
+        TPZ_DataBase::FiltraNro(f, S("NF.ENTRADA_SAIDA"), double(FEntradaSaida), Igual);
+    if (FPeriodoInicial > 0 && FPeriodoFinal > 0)
+        // The columns may hold the time: the last day counts whole, and the index still serves.
+        TPZ_DataBase::Filtro(f, S("%1 >= %2 and %1 < %3")
+                                    .arg(FPorEntradaSaida ? S("NF.DATA_HORA_SAIDA_ENTRADA") : S("NF.DATA_HORA_EMISSAO"),
+                                         DataSQL(FPeriodoInicial), DataSQL(FPeriodoFinal + 1)));
+    return f;
+}
+
+void TCns_NotaFiscal::AtribuirParametros(TAbsStatement &pStatement)
+{
+    const std::pair<const char *, const QString *> lValores[] = {
+        {"CFOP", &FParametros.Cfop},   {"NRO_PEDIDO", &FParametros.NroPedido}, {"SEU_NRO_PEDIDO", &FParametros.SeuNroPedido},
+        {"SERIE", &FParametros.Serie}, {"UF", &FParametros.Uf},                {"NOME", &FParametros.Nome}};
+    for (const auto &[n, v] : lValores)
+        if (TAbsParam *p = pStatement.FindParam(S(n)))
+            p->SetAsString(*v);
+}
+
+void TCns_NotaFiscal::LimpaFiltro()
+{
+    FId = FEmpresaId = FCadastroId = FTipoPedidoId = FCidadeCodigo = FProdutoId = FNroNota = 0;
+    for (QString *s : {&FCfop, &FNroPedido, &FSeuNroPedido, &FSerie, &FUfCliente, &FFiltroPadrao})
+        s->clear();
+    FModelo = FStatus = FEntradaSaida = -1;
+    FPorEntradaSaida = false;
+    FPeriodoInicial = FPeriodoFinal = 0;
+}
+
+void TCns_NotaFiscal::AfterOpenDtSet()
+{
+    TBasePesquisaPaginada::AfterOpenDtSet();
+    if (TField *f = DtSet()->FindField(S("STATUS")))
+        f->OnGetText = [](TField *s, QString &t, bool) {
+            t = s->IsNull() ? QString() : NotaFiscalTextos::Texto(NotaFiscalTextos::Status(), s->AsInteger());
+        };
+}
+
+TCns_NotaFiscalParcela::TCns_NotaFiscalParcela(TBaseOwner AOwner, TAbsDataBase *pBase)
+    : TBasePesquisaCursor(AOwner, pBase)
+{
+}
+
+QString TCns_NotaFiscalParcela::RetornaSQL()
+{
+    return S("select CP.ID, CP.FK_CONTA CONTA_ID, C.DATA_EMISSAO, CP.DOCUMENTO, CP.DATA_VENCIMENTO,\r"
+             "  CP.VALOR_PARCELA VALOR_LIQUIDO, CP.VALOR_PARCELA - coalesce(CP.VALOR_PAGO, 0) SALDO, CP.STATUS\r"
+             "from CONTA_PARCELA CP\r"
+             "inner join CONTA C on (C.ID = CP.FK_CONTA)\r"
+             "where C.FK_NOTA_FISCAL = :FK_NOTA_FISCAL\r"
+             "order by CP.DATA_VENCIMENTO, CP.ID");
+}
+
+void TCns_NotaFiscalParcela::AtribuirParametros(TAbsStatement &pStatement)
+{
+    if (TAbsParam *p = pStatement.FindParam(S("FK_NOTA_FISCAL")))
+        p->SetAsInteger(FNotaFiscalId);
+}
+
+void TCns_NotaFiscalParcela::AfterOpenDtSet()
+{
+    TBasePesquisaCursor::AfterOpenDtSet();
+    // The instalment statuses of the receivables, by their stored code.
+    static const QStringList kStatus{S("Aberta"), S("Parcialmente Baixada"), S("Baixada")};
+    if (TField *f = DtSet()->FindField(S("STATUS")))
+        f->OnGetText = [](TField *s, QString &t, bool) {
+            t = s->IsNull() ? QString() : kStatus.value(s->AsInteger(), QString::number(s->AsInteger()));
+        };
+}
+
+bool TCns_NotaFiscalParcela::PossuiPaga()
+{
+    auto *d = DtSet();
+    if (!d || !d->Active())
+        return false;
+    for (int i = 0; i < d->RecordCount(); ++i)
+        if (d->ValueAt(i, d->FieldByName(S("STATUS"))->Index()).AsInteger() != 0)
+            return true;
+    return false;
+}

@@ -1,0 +1,7 @@
+#include "notafiscal/TPortaNotaFiscal.h"
+
+TPortaNotaFiscal &TPortaNotaFiscal::Instancia()
+{
+    static TPortaNotaFiscal lPorta;
+    return lPorta;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+
+class TMov_NotaFiscal;
+
+// What the invoice screen asks of the receivables, which sit above the invoices:
+// the finance folder installs both at start. Unset (tests of the invoices alone),
+// the screen refuses those actions with a message.
+class TPortaNotaFiscal {
+public:
+    // Receivables for the saved invoice, written with it: true when an account was made.
+    std::function<bool(TMov_NotaFiscal *pNota)> GerarFinanceiro;
+    // Deletes an invoice issued by others with, on request, its order and the accounts
+    // of both, in the invoice entity's transaction.
+    std::function<void(TMov_NotaFiscal *pNota, bool pDeletaPedido, bool pDeletaConta)> ExcluirNota;
+    // Whether the order was paid at the cash register (no receivables to offer then).
+    std::function<bool(int pPedido)> PedidoPagoNoCaixa;
+
+    static TPortaNotaFiscal &Instancia();
+};

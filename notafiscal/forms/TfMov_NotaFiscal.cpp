@@ -1,0 +1,980 @@
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+
+#include <string_view>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "DBCtrls.h"
+#include "DBGrids.h"
+#include "TAbsDataBase.h"
+#include "TAbsDataSetPaginado.h"
+#include "TAbsDtSet.h"
+#include "TAbsDtSrc.h"
+#include "TAbsMemDataSet.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TPZ_Geral.h"
+#include "TPZ_Interface.h"
+#include "TPortaMensagem.h"
+#include "bPZ_Mensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "consulta/bPZ_Consulta.h"
+#include "ifOtr_Confirmacao.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TPortaNotaFiscal.h"
+#include "notafiscal/uT_NotaFiscal.h"
+#include "pedido/uT_Pedido.h"
+#include "pessoas/TCad_CadastroEnderecoFiscal.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+bool Vazio(const Variant &v)
+{
+    return v.IsNull() || v.IsEmpty();
+}
+
+TItensTela Textos(const QStringList &l)
+{
+    return ItensDeTextos(l);
+}
+TItensTela ComTodos(const QStringList &l)
+{
+    QStringList r{S("Todos")};
+    r << l;
+    return ItensDeTextos(r);
+}
+TItensTela TiposData(TBaseSistema *)
+{
+    return Textos({S("Data Emissão"), S("Data Entrada/Saída")});
+}
+TItensTela Ordens(TBaseSistema *)
+{
+    return Textos({S("Data de Emissão"), S("Data de Entrada/Saída"), S("ID"), S("Nro. Nota"), S("Status")});
+}
+TItensTela Modelos(TBaseSistema *)
+{
+    return ComTodos(NotaFiscalTextos::Modelo());
+}
+TItensTela StatusFiltro(TBaseSistema *)
+{
+    return ComTodos(NotaFiscalTextos::Status());
+}
+const QStringList &Ufs()
+{
+    static const QStringList l{S("AC"), S("AL"), S("AM"), S("AP"), S("BA"), S("CE"), S("DF"), S("ES"), S("EX"),
+                               S("GO"), S("MA"), S("MG"), S("MS"), S("MT"), S("PA"), S("PB"), S("PE"), S("PI"),
+                               S("PR"), S("RJ"), S("RN"), S("RO"), S("RR"), S("RS"), S("SC"), S("SE"), S("SP"), S("TO")};
+    return l;
+}
+TItensTela UfsFiltro(TBaseSistema *)
+{
+    return ComTodos(Ufs());
+}
+TItensTela EntradaSaida(TBaseSistema *)
+{
+    return Textos({S("Todos"), S("Entrada"), S("Saída")});
+}
+TItensTela Modelo(TBaseSistema *) { return Textos(NotaFiscalTextos::Modelo()); }
+TItensTela FormaEmissao(TBaseSistema *) { return Textos(NotaFiscalTextos::FormaEmissao()); }
+TItensTela CalculoTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::CalculoTipo()); }
+TItensTela OperacaoFinalidade(TBaseSistema *) { return Textos(NotaFiscalTextos::OperacaoFinalidade()); }
+TItensTela IndicacaoPresenca(TBaseSistema *) { return Textos(NotaFiscalTextos::IndicacaoPresenca()); }
+TItensTela EmissaoTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::EmissaoTipo()); }
+TItensTela DestinoOperacao(TBaseSistema *) { return Textos(NotaFiscalTextos::DestinoOperacao()); }
+TItensTela MovimentoEntradaSaida(TBaseSistema *) { return Textos({S("Entrada"), S("Saída")}); }
+
+// The list rows take their colours from these swatches.
+TItensTela Legenda(TBaseSistema *)
+{
+    return {{S("#A6CAF0"), S("  Impresso")},
+            {S("#FFFFFF"), S("  Aguardando Impressão")},
+            {S("#FF9F9F"), S("  Não Confirmado/Cancelada/Contigência Não Transmitida")},
+            {S("#C0C0C0"), S(" Inutilizada/Denegado")}};
+}
+TItensTela LegendaParcelas(TBaseSistema *)
+{
+    return {{S("#FFFFFF"), S("Aberto")}, {S("#A6F0B0"), S("Liquidada")}, {S("#FFF3A6"), S("Parcialmente Liquidada")},
+            {S("#FF9F9F"), S("Vencidas")}};
+}
+int SwatchDoStatus(int pStatus)
+{
+    switch (pStatus) {
+    case NtSt_Impresso: return 0;
+    case NtSt_Aguardando: return 1;
+    case NtSt_Inutilizada:
+    case NtSt_Denegado: return 3;
+    default: return 2;
+    }
+}
+
+constexpr TColunaTela kItens[] = {
+    {.Campo = "SEQUENCIA", .Titulo = "Item", .Largura = 40, .SomenteLeitura = true},
+    {.Campo = "FK_PRODUTO", .Titulo = "Cód. Produto", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "LKP_SIGLA", .Titulo = "Und.", .Largura = 40},
+    {.Campo = "QUANTIDADE", .Titulo = "Quantidade", .Largura = 70, .SomenteLeitura = true},
+    {.Campo = "VALOR_UNITARIO", .Titulo = "Vl. Unitário", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "TOTAL_ITEM", .Titulo = "Total Item", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "DESCONTO_PERCENTUAL", .Titulo = "% Desc", .Largura = 50, .SomenteLeitura = true},
+    {.Campo = "DESCONTO_VALOR", .Titulo = "Vl. Desc.", .Largura = 70, .SomenteLeitura = true},
+    {.Campo = "ACRESCIMO_PERCENTUAL", .Titulo = "% Acrésc.", .Largura = 60, .SomenteLeitura = true},
+    {.Campo = "ACRESCIMO_VALOR", .Titulo = "Vl Acrésc.", .Largura = 70, .SomenteLeitura = true},
+    {.Campo = "ICMS_PERCENTUAL", .Titulo = "% ICMS", .Largura = 50, .SomenteLeitura = true},
+    {.Campo = "ICMS_VALOR", .Titulo = "Vl. ICMS", .Largura = 70, .SomenteLeitura = true},
+    {.Campo = "IPI_PERCENTUAL", .Titulo = "% IPI", .Largura = 50, .SomenteLeitura = true},
+    {.Campo = "IPI_CST", .Titulo = "IPI CST", .Largura = 50},
+    {.Campo = "SUBS_TRIB_BASE", .Titulo = "Bc. ICMS ST", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "SUBS_TRIB_VALOR", .Titulo = "Vl. ICMS ST", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "SUBS_TRIB_RET_ANT_BASE", .Titulo = "Bc. ST R.Ant.", .Largura = 90},
+    {.Campo = "SUBS_TRIB_RET_ANT_VALOR", .Titulo = "Vl. ST R.Ant.", .Largura = 90},
+    {.Campo = "IMP_FCI_NRO", .Titulo = "Nro. FCI", .Largura = 90},
+    // With the tax reform on.
+    {.Campo = "RTC_CST", .Titulo = "CST RT", .Largura = 52},
+    {.Campo = "RTC_cClassTrib", .Titulo = "cClassTrib", .Largura = 70},
+    {.Campo = "CBS_PERCENTUAL", .Titulo = "%CBS", .Largura = 56},
+    {.Campo = "IBS_UF_PERCENTUAL", .Titulo = "%IBS UF", .Largura = 62},
+    {.Campo = "IBS_MUN_PERCENTUAL", .Titulo = "%IBS Mun", .Largura = 70},
+};
+constexpr std::size_t kItensSemReforma = 19;
+
+constexpr TColunaTela kParcelas[] = {
+    {.Campo = "DATA_EMISSAO", .Titulo = "Data Emissão", .Largura = 140},
+    {.Campo = "DOCUMENTO", .Titulo = "Documento", .Largura = 160},
+    {.Campo = "DATA_VENCIMENTO", .Titulo = "Dt. Vencimento", .Largura = 90},
+    {.Campo = "VALOR_LIQUIDO", .Titulo = "Valor", .Largura = 90},
+    {.Campo = "SALDO", .Titulo = "Saldo Devedor", .Largura = 90},
+    {.Campo = "STATUS", .Titulo = "Status", .Largura = 120},
+};
+
+using T = TTipoControle;
+
+constexpr auto Linhas(bool pReforma)
+{
+    const std::span<const TColunaTela> lItens =
+        pReforma ? std::span<const TColunaTela>(kItens) : std::span<const TColunaTela>(kItens).first(kItensSemReforma);
+    return std::to_array<TControleTela>({
+        // Controls of later issues (emission, DANFE, GNRE, events): built, never shown.
+        {.Nome = "Btn_Imprimir", .Caption = "Imprimir", .Tipo = T::Botao, .Oculto = true},
+        {.Nome = "Btn_ImprimirNFE", .Caption = "Gerar/Imprimir NFE", .Tipo = T::Botao, .Oculto = true},
+        {.Nome = "Btn_GNRE", .Caption = "GNRE", .Tipo = T::Botao, .Oculto = true},
+        {.Nome = "Btn_PreVisualizarDanfe", .Caption = "Pre-Visualizar DANFE", .Tipo = T::Botao, .Oculto = true},
+        {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = T::Botao, .Oculto = true},
+        // "Consulta": the filters and the legend; the base's grid follows.
+        {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = T::Grupo, .Pagina = "TabSht_Consulta"},
+        {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = "GrpBox_Filtros",
+         .Pesquisa = "Empresa"},
+        {.Nome = "Lbl_Empresa", .Tipo = T::Rotulo, .Tamanho = 24, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+        {.Nome = "BtnEd_ForCli", .Caption = "Fornecedor/Cliente", .Tipo = T::BotaoEdit, .Tamanho = 8,
+         .Pagina = "GrpBox_Filtros", .MesmaLinha = true, .Pesquisa = "CliFor"},
+        {.Nome = "Lbl_ForCli", .Tipo = T::Rotulo, .Tamanho = 30, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+        {.Nome = "BtnEd_TipoPedido", .Caption = "Tipo Pedido", .Tipo = T::BotaoEdit, .Tamanho = 8,
+         .Pagina = "GrpBox_Filtros", .Pesquisa = "TipoPedidoFiltro"},
+        {.Nome = "Lbl_TipoPedido", .Tipo = T::Rotulo, .Tamanho = 24, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+        {.Nome = "Ed_CFop", .Caption = "CFOP", .Tipo = T::Numero, .Tamanho = 4, .Pagina = "GrpBox_Filtros",
+         .MesmaLinha = true},
+        {.Nome = "CmbBox_TipoData", .Caption = "Período", .Tipo = T::Combo, .Pagina = "GrpBox_Filtros",
+         .MesmaLinha = true, .Itens = TiposData},
+        {.Nome = "Ed_DataInicial", .Tipo = T::Data, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+        {.Nome = "Ed_DataFinal", .Caption = "à", .Tipo = T::Data, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+        {.Nome = "Ed_NroNota", .Caption = "Nº Nota", .Tipo = T::Numero, .Tamanho = 9, .Pagina = "GrpBox_Filtros"},
+        {.Nome = "Ed_NroPedido", .Caption = "Nº Ped.", .Tamanho = 20, .Caixa = ecUpperCase, .Pagina = "GrpBox_Filtros",
+         .MesmaLinha = true},
+        {.Nome = "Ed_ID", .Caption = "ID", .Tipo = T::Numero, .Tamanho = 9, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+        {.Nome = "CmbBox_ModeloNota", .Caption = "Modelo", .Tipo = T::Combo, .Pagina = "GrpBox_Filtros",
+         .MesmaLinha = true, .Itens = Modelos},
+        {.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = T::Combo, .Pagina = "GrpBox_Filtros", .MesmaLinha = true,
+         .Itens = StatusFiltro},
+        {.Nome = "CmbBox_UfCliente", .Caption = "UF Cliente", .Tipo = T::Combo, .Pagina = "GrpBox_Filtros",
+         .MesmaLinha = true, .Itens = UfsFiltro},
+        {.Nome = "CmbBox_Ordem", .Caption = "Ordem", .Tipo = T::Combo, .Pagina = "GrpBox_Filtros", .MesmaLinha = true,
+         .Itens = Ordens},
+        {.Nome = "GroupBoxDinamico1", .Caption = " + Outros Filtros", .Tipo = T::GrupoRecolhivel,
+         .Pagina = "TabSht_Consulta"},
+        {.Nome = "BtEd_CidadeCadastro", .Caption = "Cidade Forn/Cliente", .Tipo = T::BotaoEdit, .Tamanho = 8,
+         .Pagina = "GroupBoxDinamico1", .Pesquisa = "Cidade"},
+        {.Nome = "Lbl_CidadeCadastro", .Tipo = T::Rotulo, .Tamanho = 24, .Pagina = "GroupBoxDinamico1", .MesmaLinha = true},
+        {.Nome = "BtEd_Produto", .Caption = "Produto", .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = "GroupBoxDinamico1",
+         .MesmaLinha = true, .Pesquisa = "ProdutoFiltro"},
+        {.Nome = "Lbl_Produto", .Tipo = T::Rotulo, .Tamanho = 30, .Pagina = "GroupBoxDinamico1", .MesmaLinha = true},
+        {.Nome = "Ed_SeuNroPedido", .Caption = "Seu Nº Ped.", .Tamanho = 20, .Pagina = "GroupBoxDinamico1"},
+        {.Nome = "CmbBox_EntradaSaida", .Caption = "Entrada/Saída", .Tipo = T::Combo, .Pagina = "GroupBoxDinamico1",
+         .MesmaLinha = true, .Itens = EntradaSaida},
+        {.Nome = "Ed_Serie", .Caption = "Série", .Tamanho = 5, .Pagina = "GroupBoxDinamico1", .MesmaLinha = true},
+        {.Nome = "Pan_Legenda", .Caption = "Status", .Tipo = T::Legenda, .Pagina = "TabSht_Consulta", .Itens = Legenda},
+        // "Digitação": the header.
+        {.Nome = "Pn_Cabecalho", .Tipo = T::Grupo},
+        {.Nome = "DBLbl_Status", .Caption = "Status", .Campo = "STATUS", .Tipo = T::Rotulo, .Tamanho = 20,
+         .Pagina = "Pn_Cabecalho"},
+        {.Nome = "DBBtnEd_TipoPedido", .Caption = "Tipo de Pedido", .Campo = "FK_TIPO_PEDIDO", .Tipo = T::BotaoEdit,
+         .Tamanho = 6, .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Pesquisa = "TipoPedido",
+         .NomeTexto = "DBLbl_TipoPedido", .CampoTexto = "LKP_TP_DESCRICAO"},
+        {.Nome = "DBLbl_Tipo", .Caption = "Tipo", .Campo = "LKP_TP_TIPO", .Tipo = T::Rotulo, .Tamanho = 18,
+         .Pagina = "Pn_Cabecalho", .MesmaLinha = true},
+        {.Nome = "DBLbl_PedidoNro", .Caption = "N° Ped.", .Campo = "LKP_PED_NRO", .Tipo = T::Rotulo, .Tamanho = 10,
+         .Pagina = "Pn_Cabecalho", .MesmaLinha = true},
+        {.Nome = "DBBtnEd_Empresa", .Caption = "Empresa", .Campo = "FK_EMPRESA", .Tipo = T::BotaoEdit, .Tamanho = 6,
+         .Pagina = "Pn_Cabecalho", .Pesquisa = "Empresa", .NomeTexto = "DBLbl_Empresa",
+         .CampoTexto = "LKP_EMPRESA_FANTASIA"},
+        {.Nome = "DBLbl_EmpresaUF", .Campo = "LKP_EMPRESA_UF", .Tipo = T::Rotulo, .Tamanho = 3, .Pagina = "Pn_Cabecalho",
+         .MesmaLinha = true},
+        {.Nome = "DBBtnEd_Cadastro", .Caption = "Cliente/Forn.", .Campo = "FK_CADASTRO", .Tipo = T::BotaoEdit,
+         .Tamanho = 6, .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Pesquisa = "CliFor",
+         .NomeTexto = "DBLbl_EmpresaDestino", .CampoTexto = "LKP_CADASTRO_RAZAO_SOCIAL"},
+        {.Nome = "DBLbl_CadastroCNPJ", .Campo = "LKP_CNPJ_CPF", .Tipo = T::Rotulo, .Tamanho = 18,
+         .Pagina = "Pn_Cabecalho", .MesmaLinha = true},
+        {.Nome = "DBLbl_UF", .Campo = "LKP_UF", .Tipo = T::Rotulo, .Tamanho = 3, .Pagina = "Pn_Cabecalho",
+         .MesmaLinha = true},
+        {.Nome = "DBEd_NroNota", .Caption = "Nº Nota", .Campo = "NRO_NOTA", .Tipo = T::Numero, .Tamanho = 9,
+         .Pagina = "Pn_Cabecalho"},
+        {.Nome = "DBEd_Serie", .Caption = "Série", .Campo = "SERIE", .Tamanho = 5, .Pagina = "Pn_Cabecalho",
+         .MesmaLinha = true},
+        {.Nome = "DBEd_DataEmissao", .Caption = "Data Emissão", .Campo = "DATA_HORA_EMISSAO", .Tipo = T::Data,
+         .Pagina = "Pn_Cabecalho", .MesmaLinha = true},
+        {.Nome = "DBEd_DataEntrada", .Caption = "Data Entrada/Saída", .Campo = "DATA_HORA_SAIDA_ENTRADA",
+         .Tipo = T::Data, .Pagina = "Pn_Cabecalho", .MesmaLinha = true},
+        {.Nome = "DBBtnEd_CFOP", .Caption = "CFOP", .Campo = "LKP_CFOP", .Tipo = T::BotaoEdit, .Tamanho = 5,
+         .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Pesquisa = "Cfop"},
+        {.Nome = "DBCmbBox_DocFical", .Caption = "Modelo", .Campo = "MODELO_DOC_FISCAL", .Tipo = T::Combo,
+         .Pagina = "Pn_Cabecalho", .Itens = Modelo},
+        {.Nome = "DBCmbBox_FormaEnvio", .Caption = "Tipo Emissão NFE", .Campo = "NFE_FORMA_EMISSAO", .Tipo = T::Combo,
+         .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Itens = FormaEmissao},
+        {.Nome = "DBLbl_FormaEnvioStatus", .Campo = "NFE_FORMA_EMISSAO_STATUS", .Tipo = T::Rotulo, .Tamanho = 14,
+         .Pagina = "Pn_Cabecalho", .MesmaLinha = true},
+        {.Nome = "DBCmbBox_TipoCalculo", .Caption = "Cálculo da N. F.", .Campo = "CALCULO_TIPO", .Tipo = T::Combo,
+         .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Itens = CalculoTipo},
+        // "Produto [Alt + P]": the item panel, its buttons and GridItens.
+        {.Nome = "TbSht_Itens", .Caption = "Produto [Alt + P]", .Tipo = T::Pagina, .Pagina = "TabSht_Principal",
+         .Ordem = 1, .Tecla = Qt::ALT | Qt::Key_P},
+        {.Nome = "GrBox_Item", .Tipo = T::PainelItens, .Pagina = "TbSht_Itens"},
+        {.Nome = "DBBtnEd_Produto", .Caption = "Produto", .Campo = "FK_PRODUTO", .Tipo = T::BotaoEdit, .Tamanho = 8,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .Pesquisa = "Produto", .NomeTexto = "DBLbl_Produto",
+         .CampoTexto = "LKP_PRODUTO"},
+        {.Nome = "DBEd_ItemCFOP", .Caption = "CFOP", .Campo = "LKP_CFOP", .Tamanho = 5, .Fonte = "Itens",
+         .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBBtnEd_Unidade", .Caption = "Und.", .Campo = "LKP_SIGLA", .Tamanho = 4, .Fonte = "Itens",
+         .Pagina = "GrBox_Item", .MesmaLinha = true, .SomenteLeitura = true},
+        {.Nome = "DBEd_Qtde", .Caption = "Qtde", .Campo = "QUANTIDADE", .Tipo = T::Moeda, .Tamanho = 10, .Fonte = "Itens",
+         .Pagina = "GrBox_Item", .Decimais = 4},
+        {.Nome = "DBEd_VlUnitario", .Caption = "Vl. Unit.", .Campo = "VALOR_UNITARIO", .Tipo = T::Moeda, .Tamanho = 12,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Decimais = 4},
+        {.Nome = "DBEd_Total", .Caption = "Total Bruto", .Campo = "TOTAL_ITEM", .Tipo = T::Moeda, .Tamanho = 12,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .SomenteLeitura = true},
+        {.Nome = "DBEd_PercDesconto", .Caption = "% Desc.", .Campo = "DESCONTO_PERCENTUAL", .Tipo = T::Moeda,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_VlDesconto", .Caption = "Vl Desc.", .Campo = "DESCONTO_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_PercAcresc", .Caption = "% Out. Desp", .Campo = "ACRESCIMO_PERCENTUAL", .Tipo = T::Moeda,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item"},
+        {.Nome = "DBEd_VlAcrescimo", .Caption = "Vl. Out. Desp", .Campo = "ACRESCIMO_VALOR", .Tipo = T::Moeda,
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_ItemStTrib", .Caption = "CST ICMS", .Campo = "LKP_SITUACAO_TRIB", .Tamanho = 4, .Fonte = "Itens",
+         .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_BCIMS", .Caption = "Bc. ICMS", .Campo = "ICMS_BASE", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_PercICMS", .Caption = "% ICMS", .Campo = "ICMS_PERCENTUAL", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_VlICMS", .Caption = "Vl. ICMS", .Campo = "ICMS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_ST_BASE", .Caption = "Bc. ICMS ST", .Campo = "SUBS_TRIB_BASE", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrBox_Item"},
+        {.Nome = "DBEd_ST_VALOR", .Caption = "Vl. ICMS ST", .Campo = "SUBS_TRIB_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_CSTIpi", .Caption = "CST IPI", .Campo = "IPI_CST", .Tamanho = 3, .Fonte = "Itens",
+         .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_BCIPI", .Caption = "Bc. IPI", .Campo = "IPI_BASE", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_PercIPI", .Caption = "% IPI", .Campo = "IPI_PERCENTUAL", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_VlIPI", .Caption = "Vl. IPI", .Campo = "IPI_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "Btn_ItemGravar", .Caption = "Gravar [Ctrl+G]", .Tipo = T::Botao, .Pagina = "GrBox_Item",
+         .Tecla = Qt::CTRL | Qt::Key_G},
+        {.Nome = "Btn_ItemCancelar", .Caption = "Cancelar [Ctrl+L]", .Tipo = T::Botao, .Pagina = "GrBox_Item",
+         .MesmaLinha = true, .Tecla = Qt::CTRL | Qt::Key_L},
+        {.Nome = "Btn_ItemNovo", .Caption = "Novo [Ctrl+N]", .Tipo = T::Botao, .Pagina = "TbSht_Itens",
+         .Tecla = Qt::CTRL | Qt::Key_N},
+        {.Nome = "Btn_ItemEditar", .Caption = "Alterar", .Tipo = T::Botao, .Pagina = "TbSht_Itens", .MesmaLinha = true},
+        {.Nome = "Btn_ItemExcluir", .Caption = "Excluir", .Tipo = T::Botao, .Pagina = "TbSht_Itens", .MesmaLinha = true},
+        {.Nome = "GridItens", .Tipo = T::GradeDetalhe, .Fonte = "Itens", .Pagina = "TbSht_Itens", .Colunas = lItens},
+        // "Transp. / Obs. [Alt + T]".
+        {.Nome = "TbSht_Transporte", .Caption = "Transp. / Obs. [Alt + T]", .Tipo = T::Pagina,
+         .Pagina = "TabSht_Principal", .Ordem = 1, .Tecla = Qt::ALT | Qt::Key_T},
+        {.Nome = "DBBtnEd_Transpotadora", .Caption = "Transportadora", .Campo = "FK_TRANSPORTADORA", .Tipo = T::BotaoEdit,
+         .Tamanho = 6, .Pagina = "TbSht_Transporte", .Pesquisa = "Transportadora", .NomeTexto = "DBLbl_Transportadora",
+         .CampoTexto = "LKP_TRANSPORTADORA_RAZAO_SOCIAL"},
+        {.Nome = "DBEd_Especie", .Caption = "Espécie", .Campo = "ESPECIE", .Tamanho = 20, .Pagina = "TbSht_Transporte"},
+        {.Nome = "DBEd_Marca", .Caption = "Marca", .Campo = "MARCA", .Tamanho = 20, .Pagina = "TbSht_Transporte",
+         .MesmaLinha = true},
+        {.Nome = "DBEd_Quantidade", .Caption = "Quantidade", .Campo = "QUANTIDADE", .Tipo = T::Moeda, .Tamanho = 8,
+         .Pagina = "TbSht_Transporte", .MesmaLinha = true},
+        {.Nome = "DBEd_PesoLiquido", .Caption = "Peso Líquido", .Campo = "TOTAL_PESO_LIQUIDO", .Tipo = T::Moeda,
+         .Tamanho = 10, .Pagina = "TbSht_Transporte", .Decimais = 3},
+        {.Nome = "DBEd_PesoBruto", .Caption = "Peso Bruto", .Campo = "TOTAL_PESO_BRUTO", .Tipo = T::Moeda, .Tamanho = 10,
+         .Pagina = "TbSht_Transporte", .MesmaLinha = true, .Decimais = 3},
+        {.Nome = "DBEd_Placa", .Caption = "Placa", .Campo = "PLACA", .Tamanho = 8, .Caixa = ecUpperCase,
+         .Pagina = "TbSht_Transporte", .MesmaLinha = true},
+        {.Nome = "DBMm_Observacao1", .Caption = "Observação Padrão", .Campo = "OBSERVACAO_1", .Tipo = T::Memo,
+         .Pagina = "TbSht_Transporte"},
+        {.Nome = "DBMm_Observacao2", .Caption = "Outras Observações", .Campo = "OBSERVACAO_2", .Tipo = T::Memo,
+         .Pagina = "TbSht_Transporte", .SomenteLeitura = true},
+        {.Nome = "DBMm_Observacao3", .Caption = "Observação Fiscal", .Campo = "OBSERVACAO_3", .Tipo = T::Memo,
+         .Pagina = "TbSht_Transporte", .SomenteLeitura = true},
+        {.Nome = "DBMm_ObservacaoAdicionalFisco", .Caption = "Obs. Adicional Fisco", .Campo = "OBSERVACAO_ADICIONAL_FISCO",
+         .Tipo = T::Memo, .Pagina = "TbSht_Transporte"},
+        // "Outras Informações [Alt + O]".
+        {.Nome = "TbSht_OutrasInformacoes", .Caption = "Outras Informações [Alt + O]", .Tipo = T::Pagina,
+         .Pagina = "TabSht_Principal", .Ordem = 1, .Tecla = Qt::ALT | Qt::Key_O},
+        {.Nome = "DBLbl_NotaID", .Caption = "ID", .Campo = "ID", .Tipo = T::Rotulo, .Tamanho = 10,
+         .Pagina = "TbSht_OutrasInformacoes"},
+        {.Nome = "DBLbl_PedidoID", .Caption = "ID Pedido", .Campo = "FK_PEDIDO", .Tipo = T::Rotulo, .Tamanho = 10,
+         .Pagina = "TbSht_OutrasInformacoes", .MesmaLinha = true},
+        {.Nome = "DBBtnEd_Vendedor", .Caption = "Vendedor", .Campo = "FK_VENDEDOR", .Tipo = T::BotaoEdit, .Tamanho = 6,
+         .Pagina = "TbSht_OutrasInformacoes", .Pesquisa = "Vendedor", .NomeTexto = "DBLbl_Vendedor",
+         .CampoTexto = "LKP_VENDEDOR_RAZAO_SOCIAL"},
+        {.Nome = "DBBtnEd_TabelaPreco", .Caption = "Tabela de Preço", .Campo = "FK_TABELA_PRECO", .Tipo = T::BotaoEdit,
+         .Tamanho = 6, .Pagina = "TbSht_OutrasInformacoes", .MesmaLinha = true, .Pesquisa = "TabelaPreco",
+         .NomeTexto = "DBLbl_TabelaPreco", .CampoTexto = "Lkp_TABELA_PRECO"},
+        {.Nome = "DBCmbBox_OperacaoFinalidade", .Caption = "Finalidade", .Campo = "OPERACAO_FINALIDADE",
+         .Tipo = T::Combo, .Pagina = "TbSht_OutrasInformacoes", .Itens = OperacaoFinalidade},
+        {.Nome = "DBCmbBox_IndicacaoPresenca", .Caption = "Indicação de Presença", .Campo = "INDICACAO_PRESENCA",
+         .Tipo = T::Combo, .Pagina = "TbSht_OutrasInformacoes", .MesmaLinha = true, .Itens = IndicacaoPresenca},
+        {.Nome = "DBCmbBox_EmissaoTipo", .Caption = "Emissão Tipo", .Campo = "EMISSAO_TIPO", .Tipo = T::Combo,
+         .Pagina = "TbSht_OutrasInformacoes", .Itens = EmissaoTipo, .SomenteLeitura = true},
+        {.Nome = "DBCmbBox_MovimentoEntradaSaida", .Caption = "Movimento", .Campo = "ENTRADA_SAIDA", .Tipo = T::Combo,
+         .Pagina = "TbSht_OutrasInformacoes", .MesmaLinha = true, .Itens = MovimentoEntradaSaida, .SomenteLeitura = true},
+        {.Nome = "DBCmbBox_DestinoOperacao", .Caption = "Destino de Op.", .Campo = "DESTINO_OPERACAO", .Tipo = T::Combo,
+         .Pagina = "TbSht_OutrasInformacoes", .MesmaLinha = true, .Itens = DestinoOperacao, .SomenteLeitura = true},
+        {.Nome = "DBMm_JustificativaCancelamento", .Caption = "Justificativa do Cancelamento",
+         .Campo = "CANCELAMENTO_JUSTIFICATIVA", .Tipo = T::Memo, .Pagina = "TbSht_OutrasInformacoes",
+         .SomenteLeitura = true},
+        // "Duplicatas": the receivables of the invoice.
+        {.Nome = "TabSht_Duplicata", .Caption = "Duplicatas", .Tipo = T::Pagina, .Pagina = "TabSht_Principal", .Ordem = 1},
+        {.Nome = "Btn_RegerarDuplicatas", .Caption = "Gerar/Regerar Duplicatas", .Tipo = T::Botao,
+         .Pagina = "TabSht_Duplicata", .SomenteLeitura = true},
+        {.Nome = "DBGrid_CtaParcela", .Tipo = T::GradeDetalhe, .Fonte = "Parcelas", .Pagina = "TabSht_Duplicata",
+         .Colunas = kParcelas, .SomenteLeitura = true},
+        {.Nome = "Lgd_Parcelas", .Tipo = T::Legenda, .Pagina = "TabSht_Duplicata", .Itens = LegendaParcelas},
+        // The totals footer.
+        {.Nome = "Pn_Rodape", .Tipo = T::Grupo, .Ordem = 2},
+        {.Nome = "DBEd_TotalProdutoValor", .Caption = "Total Prod.", .Campo = "TOTAL_PRODUTO", .Tipo = T::Rotulo,
+         .Tamanho = 12, .Pagina = "Pn_Rodape"},
+        {.Nome = "DBEd_TotalDescontoValor", .Caption = "Vl Desc.", .Campo = "TOTAL_DESCONTO", .Tipo = T::Rotulo,
+         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_TotalAcrescimoValor", .Caption = "Valor Acrés.", .Campo = "TOTAL_ACRESCIMO", .Tipo = T::Rotulo,
+         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_TotalICMSBase", .Caption = "Base ICMS", .Campo = "TOTAL_ICMS_BASE", .Tipo = T::Rotulo,
+         .Tamanho = 10, .Pagina = "Pn_Rodape"},
+        {.Nome = "DBEd_TotalICMSValor", .Caption = "Valor ICMS", .Campo = "TOTAL_ICMS_VALOR", .Tipo = T::Rotulo,
+         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_TotalSTBase", .Caption = "Base ICMS ST", .Campo = "TOTAL_SUBS_TRIB_BASE", .Tipo = T::Rotulo,
+         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_TotalSTValor", .Caption = "Valor ICMS ST", .Campo = "TOTAL_SUBS_TRIB_VALOR", .Tipo = T::Rotulo,
+         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_TotalIPIValor", .Caption = "Valor IPI", .Campo = "TOTAL_IPI_VALOR", .Tipo = T::Rotulo,
+         .Tamanho = 10, .Pagina = "Pn_Rodape"},
+        {.Nome = "DBEd_TotalFreteValor", .Caption = "Valor Frete", .Campo = "TOTAL_FRETE", .Tipo = T::Moeda,
+         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_TotalSeguroValor", .Caption = "Valor Seguro", .Campo = "TOTAL_SEGURO", .Tipo = T::Moeda,
+         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_TotalOutrasDespesasAcessorias", .Caption = "Out. Desp. Aces.", .Campo = "TOTAL_DESPESAS_ACESSORIAS",
+         .Tipo = T::Moeda, .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_ValorAproxTrib", .Caption = "Valor Aprox Trib", .Campo = "TOTAL_TRIBUTOS_VALOR", .Tipo = T::Rotulo,
+         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_TotalNotaValor", .Caption = "Total Nota", .Campo = "TOTAL_NOTA", .Tipo = T::Rotulo, .Tamanho = 12,
+         .Pagina = "Pn_Rodape", .MesmaLinha = true},
+    });
+}
+
+constexpr auto kLinhasSemReforma = Linhas(false);
+constexpr std::size_t kLinhaGridItens = [] {
+    for (std::size_t i = 0; i < kLinhasSemReforma.size(); ++i)
+        if (std::string_view(kLinhasSemReforma[i].Nome) == "GridItens")
+            return i;
+    return std::size_t(0);
+}();
+constexpr auto kLinhasComReforma = Linhas(true);
+
+constexpr TColunaTela kColunas[] = {
+    {.Campo = "ID", .Titulo = "ID", .Largura = 60},
+    {.Campo = "FK_EMPRESA", .Titulo = "Empresa", .Largura = 60},
+    {.Campo = "NRO_NOTA", .Titulo = "Nº Nota", .Largura = 70},
+    {.Campo = "SERIE", .Titulo = "Série", .Largura = 40},
+    {.Campo = "NRO_PEDIDO", .Titulo = "Nº Ped.", .Largura = 70},
+    {.Campo = "LKP_CFOP", .Titulo = "CFOP", .Largura = 50},
+    {.Campo = "LKP_TP_DESCRICAO", .Titulo = "Tipo de Pedido", .Largura = 140},
+    {.Campo = "LKP_CADASTRO_NOME", .Titulo = "Fornecedor/Cliente", .Largura = 240},
+    {.Campo = "DATA_SAIDA_ENTRADA", .Titulo = "Entrada/Saída", .Largura = 90},
+    {.Campo = "DATA_EMISSAO", .Titulo = "Emissão", .Largura = 90},
+    {.Campo = "TOTAL_NOTA", .Titulo = "Total Nota", .Largura = 90},
+    {.Campo = "STATUS", .Titulo = "Status", .Largura = 200},
+};
+
+const TDescricaoTela &Descricao()
+{
+    const auto Montar = [](std::span<const TControleTela> pLinhas) {
+        return TDescricaoTela{
+            .Caption = S("Digitação de Nota Fiscal"),
+            .NomeForm = S("fMov_NotaFiscal"),
+            .NomeGrade = S("Grade"),
+            .PerguntaCancelar = S("Deseja cancelar a inclusão ou as alterações na Nota Fiscal?"),
+            .PerguntaExcluir = S("Deseja realmente excluir a nota fiscal selecionada?"),
+            .Base = {.Novo = {.Caption = "Novo [F2]"},
+                     .Editar = {.Caption = "Editar [F3]"},
+                     .Excluir = {.Caption = "Excluir"},
+                     .Gravar = {.Caption = "Gravar [F10]"},
+                     .Cancelar = {.Caption = "Cancelar [F9]"},
+                     .Pesquisar = {.Nome = "Btn_Pesquisar", .Caption = "Pesquisar"},
+                     .LimparPesquisa = {.Caption = "Limpar Pesquisa [F4]"},
+                     .PaginaConsulta = {.Nome = "TabSht_Consulta", .Caption = "Consulta"},
+                     .PaginaPrincipal = {.Nome = "TabSht_Principal", .Caption = "Digitação"}},
+            .Controles = pLinhas,
+            .Colunas = kColunas,
+        };
+    };
+    static const TDescricaoTela lSem = Montar(kLinhasSemReforma);
+    static const TDescricaoTela lCom = Montar(kLinhasComReforma);
+    return TfMov_NotaFiscal::ComReformaTributaria() ? lCom : lSem;
+}
+
+QString TextoDe(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    return QString();
+}
+
+// Raised where the operator already answered: the save ends without a message.
+[[noreturn]] void Abortar()
+{
+    throw EAbort(QString());
+}
+
+}  // namespace
+
+bool TfMov_NotaFiscal::ComReformaTributaria()
+{
+    return TPZ_Geral::isEnabledRtc();
+}
+
+std::span<const TColunaTela> TfMov_NotaFiscal::ColunasItens(bool pReforma)
+{
+    return (pReforma ? kLinhasComReforma : kLinhasSemReforma)[kLinhaGridItens].Colunas;
+}
+
+TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
+    : TfCad_CadastroPadraoDe(AOwner, Descricao(),
+                             {.PorId = &TCns_NotaFiscal::FId, .PorTexto = &TCns_NotaFiscal::FFiltroPadrao}),
+      FMov_NtFiscal(FCadastro),
+      FMov_NtFiscalItem(TBase::Create<TMov_NotaFiscalItem>(FCadastro)),
+      FCnsContaParcela(TBase::Create<TCns_NotaFiscalParcela>(this)),
+      FEnderecoRetirada(TBase::Create<TCad_FiscalEnderecoRetirada>(FCadastro)),
+      FCobrancaLocalEntreg(TBase::Create<TCad_FiscalEnderecoLocalEntrega>(FCadastro))
+{
+    AdicionarFonte(S("Itens"), FMov_NtFiscalItem);
+    FCnsContaParcela->Abrir();
+    FConstrutor.Fonte(S("Parcelas"), FCnsContaParcela->DataSource());
+
+    auto &p = FCadastro->Pesquisas();
+    p.Declarar(S("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });
+    p.Declarar(S("CliFor"), [] { return Variant(TPZ_Consulta::ClienteFornecedor()); });
+    p.Declarar(S("TipoPedido"), [] { return Variant(TPZ_Consulta::TipoPedido(S("STATUS = 0"), true, false)); });
+    p.Declarar(S("TipoPedidoFiltro"), [] { return Variant(TPZ_Consulta::TipoPedido(QString(), true, false)); });
+    p.Declarar(S("Cfop"), [] { return Variant(TPZ_Consulta::CFOP_Codigo()); });
+    p.Declarar(S("Cidade"), [] { return Variant(TPZ_Consulta::Cidade(QString(), S("Cidade"))); });
+    p.Declarar(S("ProdutoFiltro"), [] { return Variant(TPZ_Consulta::ProdutoEZelnar()); });
+    p.Declarar(S("Transportadora"), [] { return Variant(TPZ_Consulta::Transportadora()); });
+    p.Declarar(S("Vendedor"), [this] {
+        return Variant(TPZ_Consulta::Vendedor(0, FMov_NtFiscal->Campo(S("FK_EMPRESA"))->AsInteger()));
+    });
+    p.Declarar(S("TabelaPreco"), [] { return Variant(TPZ_Consulta::TabelaPreco(S("STATUS = 0"))); });
+    FMov_NtFiscalItem->Pesquisas().Declarar(S("Produto"),
+                                            [] { return Variant(TPZ_Consulta::ProdutoEZelnar(S("STATUS = 0"))); });
+    Vincular();
+
+    Botao(S("Btn_ItemNovo"))->OnClick = [this](QObject *) { NovoItem(); };
+    Botao(S("Btn_ItemEditar"))->OnClick = [this](QObject *) { EditarItem(); };
+    Botao(S("Btn_ItemExcluir"))->OnClick = [this](QObject *) { ExcluirItem(); };
+    Botao(S("Btn_ItemGravar"))->OnClick = [this](QObject *) { GravarItem(); };
+    Botao(S("Btn_ItemCancelar"))->OnClick = [this](QObject *) { CancelarItem(); };
+    Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
+
+    // The list's rows in the legend's colours, the selected one in bold.
+    Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
+        const TField *f = FConsulta->DtSet()->FindField(S("STATUS"));
+        const int lLinha = Grade->RecNoDesenho() - 1;
+        if (f && lLinha >= 0) {
+            const QColor lCor = FConstrutor.CorLegenda(
+                S("Pan_Legenda"), SwatchDoStatus(FConsulta->DtSet()->ValueAt(lLinha, f->Index()).AsInteger()));
+            if (lCor.isValid())
+                Grade->Canvas().Brush.Color = QColorToColor(lCor);
+        }
+        Grade->Canvas().Font.SetColor(clBlack);
+        Grade->Canvas().Font.SetBold(s & gdSelected);
+        Grade->DefaultDrawColumnCell(r, c, k, s);
+    };
+
+    // The search filters show the name of the code typed; one not found clears both.
+    struct TRotulo {
+        const char *Edit, *Rotulo, *Tabela, *Chave, *Campo, *Condicao;
+    };
+    static constexpr TRotulo kRotulos[] = {
+        {"BtnEd_Empresa", "Lbl_Empresa", "CADASTRO", "ID", "FANTASIA", "CHK_EMPRESA = 'S'"},
+        {"BtnEd_ForCli", "Lbl_ForCli", "CADASTRO", "ID", "RAZAO_SOCIAL", ""},
+        {"BtnEd_TipoPedido", "Lbl_TipoPedido", "TIPO_PEDIDO", "ID", "DESCRICAO", ""},
+        {"BtEd_CidadeCadastro", "Lbl_CidadeCadastro", "UF_MUNICIPIO_IBGE", "CODIGO_MUNICIPIO", "MUNICIPIO", ""},
+        {"BtEd_Produto", "Lbl_Produto", "PRODUTO", "ID", "DESCRICAO", ""},
+    };
+    for (const TRotulo &r : kRotulos) {
+        auto *e = Controle<QLineEdit>(S(r.Edit));
+        QObject::connect(e, &QLineEdit::editingFinished, e, [this, e, r] {
+            auto *l = Controle<QLabel>(S(r.Rotulo));
+            bool lOk = false;
+            const qint32 lId = e->text().trimmed().toInt(&lOk);
+            const Variant v = lOk ? TBaseDadosPadrao::BD()->GetLookup(lId, S(r.Chave), S(r.Tabela), S(r.Campo),
+                                                                       S(r.Condicao), nullptr, false)
+                                  : Variant();
+            if (Vazio(v)) {
+                e->clear();
+                l->clear();
+            } else {
+                l->setText(v.AsString());
+            }
+        });
+    }
+
+    FTeclasBase = OnKeyDown;
+    OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) { Teclas(Sender, Key, Shift); };
+    resize(1280, 760);
+}
+
+void TfMov_NotaFiscal::Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
+{
+    if ((Shift & Qt::ControlModifier) && (Key == Qt::Key_N || Key == Qt::Key_G || Key == Qt::Key_L)) {
+        // Item keys only for a button in use.
+        const char *n = Key == Qt::Key_N ? "Btn_ItemNovo" : Key == Qt::Key_G ? "Btn_ItemGravar" : "Btn_ItemCancelar";
+        TButton *b = Botao(S(n));
+        if (!b->isVisibleTo(this) || !b->isEnabled()) {
+            Key = 0;
+            return;
+        }
+    }
+    FTeclasBase(Sender, Key, Shift);
+}
+
+bool TfMov_NotaFiscal::EditandoItem() const
+{
+    const TDataSetState s = FMov_NtFiscalItem->DtSet()->State();
+    return s == dsEdit || s == dsInsert;
+}
+
+void TfMov_NotaFiscal::LoadDados(qint32 pID)
+{
+    FMov_NtFiscal->LoadFromDBChildrens({Variant(pID)});
+    LoadFinanceiro(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
+}
+
+void TfMov_NotaFiscal::CarregarRegistro(qint32 pID)
+{
+    LoadDados(pID);
+}
+
+void TfMov_NotaFiscal::LoadFinanceiro(qint32 pNotaID)
+{
+    // Open even without an invoice: the grid keeps its columns, with no rows.
+    FCnsContaParcela->Fechar();
+    FCnsContaParcela->FNotaFiscalId = pNotaID;
+    FCnsContaParcela->Abrir();
+}
+
+void TfMov_NotaFiscal::GetNotaFiscal(int pNotaID)
+{
+    if (EmEdicao())
+        return;
+    MostrarConsulta();
+    FConsulta->Fechar();
+    FConsulta->FId = pNotaID;
+    FConsulta->Abrir();
+    LoadDados(pNotaID);
+    MostrarPrincipal();
+}
+
+void TfMov_NotaFiscal::getRegistro(int pID, const Variant &)
+{
+    GetNotaFiscal(pID);
+}
+
+void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
+{
+    if (!pEdicao && EditandoItem())
+        FMov_NtFiscalItem->Cancelar();
+    TfCad_CadastroPadrao::HabilitaForm(pEdicao);
+    FConstrutor.HabilitarItens(false);
+    for (const char *n : {"Btn_ItemNovo", "Btn_ItemEditar", "Btn_ItemExcluir"})
+        Botao(S(n))->setEnabled(pEdicao);
+    // The receivables are generated for a saved invoice, out of editing.
+    Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
+    if (pEdicao) {
+        if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
+            p->setCurrentIndex(0);
+        TPZ_Interface::SetFocus(Controle(S("DBBtnEd_TipoPedido")));
+    }
+}
+
+void TfMov_NotaFiscal::DoShow()
+{
+    TfCad_CadastroPadrao::DoShow();
+    const QDate lHoje = QDate::currentDate();
+    Controle<QLineEdit>(S("Ed_DataInicial"))->setText(lHoje.addDays(-30).toString(S("dd/MM/yyyy")));
+    Controle<QLineEdit>(S("Ed_DataFinal"))->setText(lHoje.toString(S("dd/MM/yyyy")));
+    TPZ_Interface::SetFocus(Controle(S("Ed_NroNota")));
+}
+
+void TfMov_NotaFiscal::Pesquisar()
+{
+    const auto Numero = [this](const char *n) { return TextoDe(Controle(S(n))).trimmed().toInt(); };
+    const auto Indice = [this](const char *n) { return Controle<QComboBox>(S(n))->currentIndex(); };
+    FConsulta->FId = Numero("Ed_ID");
+    FConsulta->FEmpresaId = Numero("BtnEd_Empresa");
+    FConsulta->FCadastroId = Numero("BtnEd_ForCli");
+    FConsulta->FTipoPedidoId = Numero("BtnEd_TipoPedido");
+    FConsulta->FCidadeCodigo = Numero("BtEd_CidadeCadastro");
+    FConsulta->FProdutoId = Numero("BtEd_Produto");
+    FConsulta->FNroNota = Numero("Ed_NroNota");
+    FConsulta->FCfop = TextoDe(Controle(S("Ed_CFop")));
+    FConsulta->FNroPedido = TextoDe(Controle(S("Ed_NroPedido")));
+    FConsulta->FSeuNroPedido = TextoDe(Controle(S("Ed_SeuNroPedido")));
+    FConsulta->FSerie = TextoDe(Controle(S("Ed_Serie")));
+    FConsulta->FUfCliente = Indice("CmbBox_UfCliente") > 0 ? TextoDe(Controle(S("CmbBox_UfCliente"))) : QString();
+    FConsulta->FModelo = Indice("CmbBox_ModeloNota") - 1;
+    FConsulta->FStatus = Indice("CmbBox_Status") - 1;
+    FConsulta->FEntradaSaida = Indice("CmbBox_EntradaSaida") - 1;
+    FConsulta->FPorEntradaSaida = Indice("CmbBox_TipoData") == 1;
+    FConsulta->FOrdem = TNotaFiscalOrdem(qMax(0, Indice("CmbBox_Ordem")));
+    const QDate lIni = QDate::fromString(TextoDe(Controle(S("Ed_DataInicial"))), S("dd/MM/yyyy"));
+    const QDate lFim = QDate::fromString(TextoDe(Controle(S("Ed_DataFinal"))), S("dd/MM/yyyy"));
+    if (lIni.isValid() && lFim.isValid()) {
+        FConsulta->FPeriodoInicial = QDateToDateTime(lIni);
+        FConsulta->FPeriodoFinal = QDateToDateTime(lFim);
+    }
+    try {
+        TfCad_CadastroPadrao::Pesquisar();
+    } catch (...) {
+        FConsulta->LimpaFiltro();
+        throw;
+    }
+}
+
+void TfMov_NotaFiscal::LimparPesquisa()
+{
+    for (const char *n : {"BtnEd_Empresa", "BtnEd_ForCli", "BtnEd_TipoPedido", "Ed_CFop", "Ed_DataInicial",
+                          "Ed_DataFinal", "Ed_NroNota", "Ed_NroPedido", "Ed_ID", "BtEd_CidadeCadastro", "BtEd_Produto",
+                          "Ed_SeuNroPedido", "Ed_Serie"})
+        Controle<QLineEdit>(S(n))->clear();
+    for (const char *n : {"Lbl_Empresa", "Lbl_ForCli", "Lbl_TipoPedido", "Lbl_CidadeCadastro", "Lbl_Produto"})
+        Controle<QLabel>(S(n))->clear();
+    for (const char *n : {"CmbBox_TipoData", "CmbBox_ModeloNota", "CmbBox_Status", "CmbBox_UfCliente", "CmbBox_Ordem",
+                          "CmbBox_EntradaSaida"})
+        Controle<QComboBox>(S(n))->setCurrentIndex(0);
+    TfCad_CadastroPadrao::LimparPesquisa();
+    TPZ_Interface::SetFocus(Controle(S("Ed_NroNota")));
+}
+
+bool TfMov_NotaFiscal::PossuiNFe(bool *pProducao) const
+{
+    const qint32 lId = FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : FMov_NtFiscal->Campo(S("ID"))->AsInteger();
+    if (lId == 0)
+        return false;
+    const Variant v = TBaseDadosPadrao::BD()->GetLookup(lId, S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("AMBIENTE"),
+                                                        QString(), nullptr, false);
+    const Variant lExiste = TBaseDadosPadrao::BD()->GetLookup(lId, S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("ID"),
+                                                              QString(), nullptr, false);
+    if (Vazio(lExiste))
+        return false;
+    if (pProducao)
+        *pProducao = Vazio(v) || v.AsInteger() != 1;
+    return true;
+}
+
+void TfMov_NotaFiscal::Novo()
+{
+    LoadDados(0);
+    FMov_NtFiscal->Incluir();
+    HabilitaForm(true);
+}
+
+void TfMov_NotaFiscal::Editar()
+{
+    MostrarPrincipal();
+    if (!ConsultaTemRegistro() && FMov_NtFiscal->DtSet()->IsEmpty())
+        return;
+    const qint32 lId = ConsultaTemRegistro() ? IdDaConsulta() : FMov_NtFiscal->Campo(S("ID"))->AsInteger();
+    const Variant lModelo = TBaseDadosPadrao::BD()->GetLookup(lId, S("ID"), S("NOTA_FISCAL"), S("MODELO_DOC_FISCAL"),
+                                                              QString(), nullptr, false);
+    if (!Vazio(lModelo) && lModelo.AsInteger() == NFMod_Cupom_Fiscal)
+        throw TExceptionValidacao(S("Não é possivel editar uma NF de Cupom Fiscal!"));
+    LoadDados(lId);
+    if (PossuiNFe() && FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger() == 0)
+        throw TExceptionValidacao(S("Esta nota possui NF-e não é possivel altera-la!"));
+    FMov_NtFiscal->Editar();
+    HabilitaForm(true);
+}
+
+bool TfMov_NotaFiscal::DataConfirmada(const char *pCampo, const char *pRotulo)
+{
+    TField *f = FMov_NtFiscal->Campo(S(pCampo));
+    if (f->IsNull())
+        return true;
+    const double lAgora = TBaseDadosPadrao::BD()->GetDateTime();
+    const double lData = f->AsDateTime();
+    if (lData < lAgora + 30.0 && lData > lAgora - 30.0)
+        return true;
+    const bool r = TPZ_Mensagem::Confirmacao(
+        S(pRotulo) + S(" referente a mais de 30 dias da data atual!\rTem certeza que esta data esta correta?"), false);
+    f->FocusControl();
+    return r;
+}
+
+void TfMov_NotaFiscal::AntesDeGravar()
+{
+    if (EditandoItem())
+        throw TExceptionValidacao(S("Por favor grave ou cancele o item primeiro !"));
+    if (!DataConfirmada("DATA_HORA_EMISSAO", "Data de emissão") ||
+        !DataConfirmada("DATA_HORA_SAIDA_ENTRADA", "Data de Entrada/Saida"))
+        Abortar();
+    const TField *e = FMov_NtFiscal->Campo(S("DATA_HORA_EMISSAO"));
+    const TField *s = FMov_NtFiscal->Campo(S("DATA_HORA_SAIDA_ENTRADA"));
+    if (!e->IsNull() && !s->IsNull() && e->AsDateTime() > s->AsDateTime()) {
+        FMov_NtFiscal->Campo(S("DATA_HORA_EMISSAO"))->FocusControl();
+        throw TExceptionValidacao(S("Data de emissão invalida!"));
+    }
+    if (!FCobrancaLocalEntreg->DtSet()->IsEmpty() && !FEnderecoRetirada->DtSet()->IsEmpty())
+        throw TExceptionValidacao(S("Você só pode preencher um dos endereços da aba \"Endereços\"!"));
+}
+
+void TfMov_NotaFiscal::Gravar()
+{
+    try {
+        TfCad_CadastroPadrao::Gravar();
+    } catch (const EAbort &) {
+        // The operator said no to a date: the invoice stays in edit, as typed.
+    }
+}
+
+void TfMov_NotaFiscal::DepoisDeGravar()
+{
+    const qint32 lId = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
+    FMov_NtFiscal->VerificarSequencia();
+    FConsulta->Fechar();
+    FConsulta->FId = lId;
+    FConsulta->Abrir();
+    LoadDados(lId);
+    MostrarPrincipal();
+    GerarFinanceiro(0);
+}
+
+void TfMov_NotaFiscal::Cancelar()
+{
+    if (EditandoItem())
+        FMov_NtFiscalItem->Cancelar();
+    TfCad_CadastroPadrao::Cancelar();
+}
+
+void TfMov_NotaFiscal::Excluir()
+{
+    MostrarPrincipal();
+    if (!ConsultaTemRegistro())
+        return;
+    const qint32 lId = IdDaConsulta();
+    const Variant lModelo = TBaseDadosPadrao::BD()->GetLookup(lId, S("ID"), S("NOTA_FISCAL"), S("MODELO_DOC_FISCAL"),
+                                                              QString(), nullptr, false);
+    if (!Vazio(lModelo) && lModelo.AsInteger() == NFMod_Cupom_Fiscal)
+        throw TExceptionValidacao(S("Não é possivel excluir uma NF de Cupom Fiscal!"));
+    LoadDados(lId);
+    const int lEmissao = FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger();
+    bool lProducao = false;
+    const bool lNFe = PossuiNFe(&lProducao);
+    if (lNFe && lProducao && lEmissao == 0)
+        throw TExceptionValidacao(S("Esta nota possui NF-e não é possivel exclui-la!"));
+    if (!lNFe && FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->AsInteger() != NFMod_Cupom_Fiscal_Eletronico &&
+        lEmissao == 0 && FMov_NtFiscal->Campo(S("STATUS"))->AsInteger() != NtSt_Aguardando)
+        throw TExceptionValidacao(S("Não é possivel excluir notas fiscais com status impresso, que podem gerar NFE!"));
+    const auto lVoltar = [this] {
+        LoadDados(0);
+        FConsulta->Fechar();
+        MostrarConsulta();
+    };
+    if (lEmissao == 1) {
+        std::unique_ptr<TfOtr_Confirmacao> c(new TfOtr_Confirmacao(nullptr));
+        c->SetCaption(S("Confirmação"));
+        c->Lbl_Mensagem->SetCaption(S("Deseja realmente excluir a nota fiscal selecionada?"));
+        if (c->ShowModal() != 1)
+            return;
+        TPortaNotaFiscal &lPorta = TPortaNotaFiscal::Instancia();
+        if (!lPorta.ExcluirNota)
+            throw TExceptionRecursoNaoDisponivel(S("A exclusão de notas de terceiros não está disponível."));
+        try {
+            lPorta.ExcluirNota(FMov_NtFiscal, c->chk_Pedido->isChecked(), c->chk_Conta->isChecked());
+        } catch (...) {
+            // Nothing was deleted: the invoice as the database still has it.
+            LoadDados(lId);
+            throw;
+        }
+        lVoltar();
+        return;
+    }
+    if (!TPZ_Mensagem::Confirmacao(S("Deseja realmente excluir a nota fiscal selecionada?"), true))
+        return;
+    try {
+        FMov_NtFiscal->Excluir();
+        FMov_NtFiscal->SendToDB();
+    } catch (const Exception &E) {
+        LoadDados(lId);
+        if (E.Message().contains(S("violation of FOREIGN KEY constraint \"FK_NOTA_FISCAL_ITEM_LOTE_1\" on table "
+                                   "\"NOTA_FISCAL_ITEM_LOTE\"")))
+            throw TExceptionValidacao(
+                S("Não é possível excluir a nota, pois existem produtos que possui número de lote já utilizados!"));
+        if (E.Message().contains(S("violation of FOREIGN KEY constraint \"FK_MDFE_NFE_2\" on table \"MDFE_NFE\"")))
+            throw TExceptionValidacao(
+                S("Não é possível excluir a nota, pois ainda existem registros de MDF-e cadastrados com esta nota fiscal!"));
+        throw;
+    }
+    lVoltar();
+}
+
+bool TfMov_NotaFiscal::GerarFinanceiro(qint32 pOldID)
+{
+    if (FMov_NtFiscal->DtSet()->IsEmpty())
+        return false;
+    const qint32 lNota = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    const Variant lConta = b->GetLookup(lNota, S("FK_NOTA_FISCAL"), S("CONTA"), S("ID"), QString(), nullptr, false);
+    if (!Vazio(lConta) && lConta.AsInteger() != pOldID)
+        return false;
+    const TField *p = FMov_NtFiscal->Campo(S("FK_PEDIDO"));
+    if (!p->IsNull() && p->AsInteger() != 0 &&
+        !Vazio(b->GetLookup(p->AsInteger(), S("FK_PEDIDO"), S("CAIXA_ITEM"), S("ID"), QString(), nullptr, false)))
+        return false;
+    if (!TPZ_Mensagem::Confirmacao(S("Deseja gerar Duplicatas(Contas a Receber) para esta Nota ?"), true))
+        return false;
+    TPortaNotaFiscal &lPorta = TPortaNotaFiscal::Instancia();
+    if (!lPorta.GerarFinanceiro)
+        throw TExceptionRecursoNaoDisponivel(S("A geração de duplicatas não está disponível."));
+    bool lGerou = false;
+    try {
+        FMov_NtFiscal->Editar();
+        lGerou = lPorta.GerarFinanceiro(FMov_NtFiscal);
+        FMov_NtFiscal->Gravar();
+        FMov_NtFiscal->SendToDB();
+    } catch (...) {
+        if (EmEdicao())
+            FMov_NtFiscal->Cancelar();
+        LoadDados(lNota);
+        throw;
+    }
+    if (pOldID == 0)
+        LoadFinanceiro(lNota);
+    if (lGerou)
+        TPZ_Mensagem::Aviso(S("Duplicatas geradas com sucesso!"));
+    return true;
+}
+
+void TfMov_NotaFiscal::RegerarDuplicatas()
+{
+    if (FMov_NtFiscal->DtSet()->IsEmpty() || EmEdicao())
+        return;
+    auto *d = FCnsContaParcela->DtSet();
+    if (!d->Active() || d->IsEmpty()) {
+        GerarFinanceiro(0);
+        return;
+    }
+    if (FCnsContaParcela->PossuiPaga())
+        throw TExceptionValidacao(S("Não é possível regerar pois já existem parcelas pagas!"));
+    const qint32 lConta = d->FieldByName(S("CONTA_ID"))->AsInteger();
+    if (GerarFinanceiro(lConta)) {
+        TAbsTransaction *t = FMov_NtFiscal->Transaction();
+        t->StartTransaction();
+        try {
+            TBaseDadosPadrao::BD()->ExecuteSQL(t, S("delete from CONTA where ID = :ID"), {Variant(lConta)});
+            t->Commit();
+        } catch (...) {
+            t->Rollback();
+            throw;
+        }
+        LoadFinanceiro(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
+    }
+}
+
+void TfMov_NotaFiscal::SetModoEdicaoItem(bool pEditando)
+{
+    FConstrutor.HabilitarItens(pEditando);
+    if (pEditando)
+        Controle(S("DBBtnEd_Produto"))->setFocus();
+    for (const char *n : {"Btn_ItemNovo", "Btn_ItemEditar", "Btn_ItemExcluir"})
+        Botao(S(n))->setEnabled(!pEditando && ModoEdicao());
+    if (pEditando)
+        TPZ_Interface::SetFocus(Controle(S("DBBtnEd_Produto")));
+}
+
+void TfMov_NotaFiscal::NovoItem()
+{
+    if (!ModoEdicao() || EditandoItem())
+        return;
+    FMov_NtFiscalItem->Incluir();
+    TPZ_Interface::FinalizarLotesDataSource();
+    SetModoEdicaoItem(true);
+}
+
+void TfMov_NotaFiscal::EditarItem()
+{
+    if (!ModoEdicao() || EditandoItem())
+        return;
+    if (FMov_NtFiscalItem->DtSet()->IsEmpty())
+        throw TExceptionValidacao(S("Não há registro para ser alterado!"));
+    FMov_NtFiscalItem->Editar();
+    SetModoEdicaoItem(true);
+    TPZ_Interface::SetFocus(Controle(S("DBEd_Qtde")));
+}
+
+void TfMov_NotaFiscal::ExcluirItem()
+{
+    if (!ModoEdicao() || EditandoItem())
+        return;
+    if (FMov_NtFiscalItem->DtSet()->IsEmpty())
+        throw TExceptionValidacao(S("Não há registro para ser excluído!"));
+    if (TPZ_Mensagem::Confirmacao(S("Tem certeza que deseja excluir este item ?"), false))
+        FMov_NtFiscalItem->Excluir();
+}
+
+void TfMov_NotaFiscal::GravarItem()
+{
+    if (!EditandoItem())
+        return;
+    for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+        if (auto *l = dynamic_cast<TDBControlLink *>(w)) {
+            l->DataLink().UpdateRecord();
+            break;
+        }
+    FMov_NtFiscalItem->Gravar();
+    SetModoEdicaoItem(false);
+    TPZ_Interface::SetFocus(Botao(S("Btn_ItemNovo")));
+}
+
+void TfMov_NotaFiscal::CancelarItem()
+{
+    if (EditandoItem())
+        FMov_NtFiscalItem->Cancelar();
+    SetModoEdicaoItem(false);
+    TPZ_Interface::SetFocus(Botao(S("Btn_ItemNovo")));
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include "notafiscal/TCns_NotaFiscal.h"
+#include "notafiscal/TMov_NotaFiscal.h"
+#include "ui/cadastro/TfCad_CadastroPadrao.h"
+
+class TMov_NotaFiscalItem;
+class TCad_FiscalEnderecoRetirada;
+class TCad_FiscalEnderecoLocalEntrega;
+
+// "Digitação de Nota Fiscal": finds invoices by every filter of the list with
+// their status colours, and keys one invoice: the header, its items in the item
+// panel over GridItens, transport and observations, other information, and the
+// receivables on "Duplicatas". Saving checks the dates and the model; deleting
+// refuses printed and authorised documents; an invoice issued by others goes
+// with its order and accounts as the operator chooses.
+class TfMov_NotaFiscal : public TfCad_CadastroPadraoDe<TMov_NotaFiscal, TCns_NotaFiscal> {
+    Q_OBJECT
+public:
+    explicit TfMov_NotaFiscal(TComponent *AOwner);
+
+    TMov_NotaFiscal *const FMov_NtFiscal;
+    TMov_NotaFiscalItem *const FMov_NtFiscalItem;
+    TCns_NotaFiscalParcela *const FCnsContaParcela;
+    // The invoice's pick-up and delivery addresses (their tab comes later): an invoice has one at most.
+    TCad_FiscalEnderecoRetirada *const FEnderecoRetirada;
+    TCad_FiscalEnderecoLocalEntrega *const FCobrancaLocalEntreg;
+
+    void Novo() override;
+    void Editar() override;
+    void Excluir() override;
+    void Gravar() override;
+    void Cancelar() override;
+    void Pesquisar() override;
+    void LimparPesquisa() override;
+
+    // For other screens: shows that invoice on the typing page.
+    Q_INVOKABLE void GetNotaFiscal(int pNotaID);
+    void getRegistro(int pID, const Variant &pTipo) override;
+    void LoadDados(qint32 pID);
+    void LoadFinanceiro(qint32 pNotaID);
+    // Offers the receivables of the saved invoice; pOldID the account about to be replaced.
+    bool GerarFinanceiro(qint32 pOldID);
+    void RegerarDuplicatas();
+
+    bool EditandoItem() const;
+    void NovoItem();
+    void EditarItem();
+    void ExcluirItem();
+    void GravarItem();
+    void CancelarItem();
+
+    // The item grid's columns: nineteen, and five more with the tax reform on.
+    static bool ComReformaTributaria();
+    static std::span<const TColunaTela> ColunasItens(bool pReforma);
+
+protected:
+    void CarregarRegistro(qint32 pID) override;
+    void HabilitaForm(bool pEdicao) override;
+    void AntesDeGravar() override;
+    void DepoisDeGravar() override;
+    void DoShow() override;
+
+private:
+    void SetModoEdicaoItem(bool pEditando);
+    bool PossuiNFe(bool *pProducao = nullptr) const;
+    bool DataConfirmada(const char *pCampo, const char *pRotulo);
+    void Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+
+    TKeyEvent FTeclasBase;
+};

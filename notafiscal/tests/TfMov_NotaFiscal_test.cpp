@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "BaseTelaNotaFiscal.h"
+#include "DBGrids.h"
+#include "TAbsDataSetPaginado.h"
+#include "TAbsDtSet.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TPortaNotaFiscal.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "testkit/tela/RoteiroTela.h"
+
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << l.join(QStringLiteral(" | ")).toStdString();
+}
+
+namespace {
+
+using TelaNotaFiscal = RoteiroTela<TfMov_NotaFiscal, BaseTelaNotaFiscal>;
+
+// Searches the default period (after pAntes, run by another workstation), then F3 on the first row.
+std::vector<Passo> EditarPrimeira(std::initializer_list<Passo> pDepois, const char *pAntes = nullptr)
+{
+    std::vector<Passo> r{{.outraEstacao = pAntes, .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                         {.foco = "Grade", .tecla = Qt::Key_Home},
+                         {.tecla = Qt::Key_F3}};
+    r.insert(r.end(), pDepois);
+    return r;
+}
+std::vector<Passo> Pesquisar(std::initializer_list<Passo> pAntes)
+{
+    std::vector<Passo> r(pAntes);
+    r.push_back({.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space});
+    return r;
+}
+
+// Searches all (after pAntes), then "Excluir" on the first row.
+std::vector<Passo> Excluir(const char *pAntes)
+{
+    return {{.outraEstacao = pAntes, .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+            {.foco = "Grade", .tecla = Qt::Key_Home},
+            {.foco = "Btn_Excluir", .tecla = Qt::Key_Space}};
+}
+
+const char *const kDuplicatas = "Deseja gerar Duplicatas(Contas a Receber) para esta Nota ?";
+const char *const kExcluir = "Deseja realmente excluir a nota fiscal selecionada?";
+
+const CasoTela kCasos[] = {
+    {.nome = "pesquisa_pelo_pedido_100",
+     .roteiro = Pesquisar({{.foco = "Ed_NroPedido", .texto = "100"}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .linhasGrade = 1},
+    {.nome = "pesquisa_pelo_pedido_10_nao_acha_o_100",
+     .roteiro = Pesquisar({{.foco = "Ed_NroPedido", .texto = "10"}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .linhasGrade = 0},
+    {.nome = "pesquisa_por_status_impresso_nao_acha",
+     .roteiro = Pesquisar({{.foco = "CmbBox_Status", .tecla = Qt::Key_Down}, {.tecla = Qt::Key_Down}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .linhasGrade = 0},
+    {.nome = "editar_e_alterar_a_quantidade_refaz_os_totais",
+     .roteiro = EditarPrimeira({{.foco = "Btn_ItemEditar", .tecla = Qt::Key_Space},
+                                {.foco = "DBEd_Qtde", .tecla = Qt::Key_End},
+                                {.tecla = Qt::Key_Backspace}, {.tecla = Qt::Key_Backspace}, {.tecla = Qt::Key_Backspace},
+                                {.tecla = Qt::Key_Backspace}, {.tecla = Qt::Key_Backspace}, {.tecla = Qt::Key_Backspace},
+                                {.texto = "3", .tecla = Qt::Key_Tab},
+                                {.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier},
+                                {.tecla = Qt::Key_F10}}),
+     .respostas = {Qt::Key_N},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL where TOTAL_PRODUTO = 350 and TOTAL_NOTA = 350", .linhas = 1,
+     .perguntas = {kDuplicatas}, .textos = {{"DBEd_TotalProdutoValor", "350,00"}}},
+    {.nome = "alterar_item_sem_itens_recusado",
+     .roteiro = {{.tecla = Qt::Key_F2}, {.foco = "Btn_ItemEditar", .tecla = Qt::Key_Space}},
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert,
+     .erros = {"Não há registro para ser alterado!"}},
+    {.nome = "data_de_emissao_longe_pergunta_e_segue_em_edicao",
+     .roteiro = EditarPrimeira({{.foco = "DBEd_DataEmissao", .tecla = Qt::Key_Home},
+                                {.texto = "01/01/2001", .tecla = Qt::Key_Tab},
+                                {.tecla = Qt::Key_F10}}),
+     .respostas = {Qt::Key_Escape},
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from NOTA_FISCAL where extract(year from DATA_HORA_EMISSAO) = 2001", .linhas = 0,
+     .perguntas = {"Data de emissão referente a mais de 30 dias da data atual!\nTem certeza que esta data esta correta?"},
+     .foco = "DBEd_DataEmissao"},
+    {.nome = "os_dois_enderecos_recusam_a_gravacao",
+     .roteiro = EditarPrimeira({{.foco = "DBEd_Serie", .tecla = Qt::Key_End}, {.texto = "9", .tecla = Qt::Key_F10}},
+                               "insert into NOTA_FISCAL_ENDERECO (ID, FK_NOTA_FISCAL, TIPO_ENDERECO, CEP, UF) "
+                               "select 1, ID, 0, '01001000', 'SP' from NOTA_FISCAL union all "
+                               "select 2, ID, 1, '01001000', 'SP' from NOTA_FISCAL"),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from NOTA_FISCAL where SERIE = '1'", .linhas = 1,
+     .erros = {"Você só pode preencher um dos endereços da aba \"Endereços\"!"}},
+    {.nome = "cupom_fiscal_nao_edita",
+     .roteiro = EditarPrimeira({}, "update NOTA_FISCAL set MODELO_DOC_FISCAL = 26"),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .erros = {"Não é possivel editar uma NF de Cupom Fiscal!"}},
+    {.nome = "nfe_de_producao_nao_exclui",
+     .roteiro = Excluir("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, AMBIENTE, XML_TIPO) select 1, ID, 0, 0 from NOTA_FISCAL"),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL", .linhas = 1,
+     .erros = {"Esta nota possui NF-e não é possivel exclui-la!"}},
+    {.nome = "impressa_sem_nfe_nao_exclui",
+     .roteiro = Excluir("update NOTA_FISCAL set STATUS = 1"),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL", .linhas = 1,
+     .erros = {"Não é possivel excluir notas fiscais com status impresso, que podem gerar NFE!"}},
+    {.nome = "nfe_de_homologacao_exclui_e_o_pedido_volta_a_baixado",
+     .roteiro = Excluir("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, AMBIENTE, XML_TIPO) select 1, ID, 1, 0 from NOTA_FISCAL"),
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select (select count(*) from NOTA_FISCAL) + (select count(*) from PEDIDO where ID = 1 and STATUS = 2) "
+                 "from RDB$DATABASE", .linhas = 1,
+     .perguntas = {kExcluir}},
+    {.nome = "excluir_respondendo_nao_mantem_a_nota",
+     .roteiro = Excluir("update NOTA_FISCAL set STATUS = 0"),
+     .respostas = {Qt::Key_Escape},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL", .linhas = 1, .perguntas = {kExcluir}},
+};
+
+TEST_P(TelaNotaFiscal, Roteiro)
+{
+    Executar(GetParam(), "NOTA_FISCAL");
+}
+
+INSTANTIATE_TEST_SUITE_P(TfMov_NotaFiscal, TelaNotaFiscal, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+QStringList Titulos(std::span<const TColunaTela> c)
+{
+    QStringList r;
+    for (const TColunaTela &k : c)
+        r << S(k.Titulo) + QLatin1Char('=') + S(k.Campo);
+    return r;
+}
+
+// Nineteen item columns, the five of the tax reform after them when it is on; the
+// screen of today (reform on) shows all of them, bound to their fields.
+TEST(ColunasDosItens, ReformaPorUltimo)
+{
+    const QStringList lSem = Titulos(TfMov_NotaFiscal::ColunasItens(false));
+    const QStringList lCom = Titulos(TfMov_NotaFiscal::ColunasItens(true));
+    ASSERT_EQ(lSem.size(), 19);
+    ASSERT_EQ(lCom.size(), 24);
+    EXPECT_EQ(lCom.mid(0, 19), lSem);
+    EXPECT_EQ(lCom.mid(19), (QStringList{S("CST RT=RTC_CST"), S("cClassTrib=RTC_cClassTrib"), S("%CBS=CBS_PERCENTUAL"),
+                                         S("%IBS UF=IBS_UF_PERCENTUAL"), S("%IBS Mun=IBS_MUN_PERCENTUAL")}));
+    EXPECT_EQ(lSem.first(), S("Item=SEQUENCIA"));
+    EXPECT_EQ(lSem.last(), S("Nro. FCI=IMP_FCI_NRO"));
+}
+
+// The item typed in the panel shows in GridItens while it is inserted, stays in
+// edit across the panel and reaches the totals once it is posted; Ctrl+L takes
+// an open one away and the totals return. Pictures of both pages.
+TEST_F(TelaNotaFiscal, ItemDoPainelNaGradeEOsTotais)
+{
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space}});
+    SalvarTela(t, S("TfMov_NotaFiscal_consulta"));
+    TocarPassos(t, EditarPrimeira({}));
+    auto *g = t->findChild<QAbstractItemView *>(S("GridItens"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->model()->columnCount(), TfMov_NotaFiscal::ComReformaTributaria() ? 24 : 19);
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), S("Item"));
+    EXPECT_EQ(g->model()->headerData(18, Qt::Horizontal).toString(), S("Nro. FCI"));
+    // A new item of product 101, 2 x 100, left open.
+    TocarPassos(t, {{.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+                    {.texto = "101", .tecla = Qt::Key_Tab}});
+    EXPECT_EQ(g->model()->rowCount(), 3) << "the row being inserted shows";
+    EXPECT_EQ(t->FMov_NtFiscalItem->DtSet()->State(), dsInsert);
+    TocarPassos(t, {{.foco = "DBEd_Qtde", .texto = "2", .tecla = Qt::Key_Tab}, {.tecla = Qt::Key_Tab}});
+    EXPECT_EQ(t->FMov_NtFiscalItem->DtSet()->State(), dsInsert) << "still in edit across the panel";
+    EXPECT_DOUBLE_EQ(t->FMov_NtFiscal->Campo(S("TOTAL_PRODUTO"))->AsFloat(), 250.0) << "not before the post";
+    SalvarTela(t, S("TfMov_NotaFiscal_digitacao"));
+    TocarPassos(t, {{.tecla = Qt::Key_L, .modificadores = Qt::ControlModifier}});
+    EXPECT_EQ(g->model()->rowCount(), 2) << "Ctrl+L took the open row away";
+    EXPECT_DOUBLE_EQ(t->FMov_NtFiscal->Campo(S("TOTAL_PRODUTO"))->AsFloat(), 250.0);
+    EXPECT_FALSE(t->findChild<QWidget *>(S("DBEd_Qtde"))->isEnabled());
+    EXPECT_EQ(Erros, QStringList());
+    t->FMov_NtFiscal->Cancelar();
+    delete t;
+}
+
+}  // namespace
