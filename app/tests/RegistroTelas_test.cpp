@@ -47,7 +47,12 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              // The gift list a gift promotion of an order opens.
                              QStringLiteral("TfMov_VendaPedidoItemBrinde"),
                              // The unit dialogs the NF-e import opens for an item's foreign unit.
-                             QStringLiteral("TfCad_ProdutoConversao"), QStringLiteral("TfCad_UnidadeSemelhante")};
+                             QStringLiteral("TfCad_ProdutoConversao"), QStringLiteral("TfCad_UnidadeSemelhante"),
+                             // The sale locks' windows and the stock dialog of a quote becoming a sale.
+                             QStringLiteral("TfOtr_TravaMinimoVenda"), QStringLiteral("TFOtr_TravaMinimoVendaList"),
+                             QStringLiteral("TfOtr_TravaMaximoVenda"), QStringLiteral("TfOtr_ValidaPermissaoSemEstoque"),
+                             QStringLiteral("TfOtr_CadastroProdutoListaDesejo"),
+                             QStringLiteral("TFOtr_cadProdListaDesejoList"), QStringLiteral("TfOtr_OrcamentoToVendaAcoes")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {
