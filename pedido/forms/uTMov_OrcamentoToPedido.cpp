@@ -15,6 +15,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/forms/TfMov_OrcamentoToPedido.h"
 #include "pedido/forms/TfOtr_OrcamentoToVendaAcoes.h"
 #include "pedido/uTOtr_LimiteDeVenda.h"
 #include "pedido/uT_Pedido.h"
@@ -336,6 +337,21 @@ bool TOrcamentoToPedido::ExecuteTotal(TMov_VendaPedido *pPedido, TMov_VendaPedid
         TPortaMensagem::Avisar(S("Vendas geradas com sucesso!\r\rEmpresa: ") + pPedido->Campo(S("FK_EMPRESA"))->AsString() +
                                S(" | Nro do Pedido: ") + pPedido->Campo(S("NRO_PEDIDO"))->AsString() + m.Msg);
     return r;
+}
+
+bool TOrcamentoToPedido::ExecuteParcial(TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pItem)
+{
+    if (!pPedido)
+        throw TExceptionErroInterno(S("Erro na classe TMov_OrcamentoToPedido:\rTMov_VendaPedido não instanciada!"));
+    if (!pItem)
+        throw TExceptionErroInterno(S("Erro na classe TMov_OrcamentoToPedido:\rTMov_VendaPedidoItem não instanciada!"));
+    const Variant lStatus = BD()->GetLookup(pPedido->Campo(S("FK_CADASTRO"))->AsVariant(), S("ID"), S("CADASTRO"),
+                                            S("STATUS"), QString(), nullptr, false);
+    if (!Vazio(lStatus) && lStatus.AsInteger() == 2)
+        throw TExceptionValidacao(S("Cliente Inativo!"));
+    std::unique_ptr<TfMov_OrcamentoToPedido> f(new TfMov_OrcamentoToPedido(nullptr, pPedido, pItem));
+    f->ShowModal();
+    return f->FResult;
 }
 
 void TOrcamentoToPedido::AtualizarPedidoVenda(TMov_VendaPedido *p, TMov_VendaPedidoItem *i)

@@ -53,6 +53,8 @@ public:
     TOrcamentoToPedido() = delete;
     // The sales-order screen's "Gerar Pedido": says the result itself, raises on refusal.
     static bool ExecuteTotal(TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pItem);
+    // "Geração de Venda por Orçamento" over the quote: true when a part became a sale.
+    static bool ExecuteParcial(TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pItem);
 
 private:
     // The converted order read again and its customer and products' rules run

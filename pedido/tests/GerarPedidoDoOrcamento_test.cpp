@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QTest>
+
 #include "BaseTravas.h"
+#include "TForm.h"
+#include "testkit/tela/RoteiroTela.h"
+#include "PeloTeclado.h"
+#include "pedido/forms/TfMov_OrcamentoToPedido.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "pedido/forms/uTMov_OrcamentoToPedido.h"
@@ -244,5 +251,81 @@ TEST_F(GerarParteDoOrcamento, QuantidadesRecusadas)
     EXPECT_EQ(Parte(0), QStringLiteral("Não é possível gerar o pedido, pois não há itens!"));
     EXPECT_EQ(Numeros(), QStringLiteral("123:2:10"));
 }
+
+}  // namespace
+
+namespace {
+
+// ---- the partial conversion's form, by keys ----
+
+struct CasoForm {
+    const char *nome;
+    const char *digitado;  // in "Quant. à Gerar"
+    const char *botao;     // pressed by Space, or null for Esc
+    bool gerou;
+    const char *numeros;
+    const char *erro;
+};
+
+const CasoForm kCasosForm[] = {
+    {"tres_de_dez", "3", "Btn_Gerar", true, "123X:2:7 123A:1:3", ""},
+    {"acima_do_orcamento_zera_e_fica", "11", nullptr, false, "123:2:10",
+     "Quantidade do pedido não pode ser maior que a quantidade do orçamento!"},
+    {"esc_pergunta_e_sai", "", nullptr, false, "123:2:10", ""},
+};
+
+class FormParteDoOrcamento : public GerarParteDoOrcamento, public testing::WithParamInterface<CasoForm> {};
+
+TEST_P(FormParteDoOrcamento, PeloTeclado)
+{
+    const CasoForm &c = GetParam();
+    QStringList lPerguntas, lErros;
+    TPortaMensagem::SetPerguntar([&](const QString &t, bool) { return lPerguntas << t, true; });
+    TPortaMensagem::SetErro([&](const QString &t, const QString &) { lErros << t; });
+    const auto lHandler = Application().OnException;
+    Application().OnException = [&](const std::exception &E) {
+        const auto *e = dynamic_cast<const Exception *>(&E);
+        lErros << (e ? e->Message() : QString::fromUtf8(E.what()));
+    };
+    RespostasDialogos r({[&](QWidget *w) {
+        QApplication::setActiveWindow(w);
+        auto *g = w->findChild<QWidget *>(QStringLiteral("DBGrid_Principal"));
+        g->setFocus();
+        QApplication::processEvents();
+        for (int k = 0; k < 6; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        if (*c.digitado) {
+            for (QChar ch : QString::fromUtf8(c.digitado)) {
+                QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+                QApplication::processEvents();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        // Down on the last row appends nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QApplication::processEvents();
+        if (c.botao)
+            Teclar(w, c.botao, QString(), Qt::Key_Space);
+        QApplication::processEvents();
+        if (std::string(c.nome) == "tres_de_dez")
+            SalvarTela(w, QStringLiteral("TfMov_OrcamentoToPedido"));
+        if (auto *f = qobject_cast<TForm *>(w); f && f->ModalResult() == mrNone)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+    }});
+    bool lGerou = false;
+    EXPECT_EQ(Erro([&] { lGerou = TOrcamentoToPedido::ExecuteParcial(p.get(), i); }), QString());
+    Application().OnException = lHandler;
+    TPortaMensagem::SetPerguntar({});
+    TPortaMensagem::SetErro({});
+    EXPECT_EQ(r.Atendidos(), 1);
+    EXPECT_EQ(lGerou, c.gerou);
+    EXPECT_EQ(Numeros(), QString::fromUtf8(c.numeros));
+    EXPECT_EQ(lErros, *c.erro ? QStringList{QString::fromUtf8(c.erro)} : QStringList{});
+    if (!c.gerou)
+        EXPECT_EQ(lPerguntas, QStringList{QStringLiteral("Deseja realmente cancelar a geração do pedido?")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FormParteDoOrcamento, testing::ValuesIn(kCasosForm),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
