@@ -13,7 +13,8 @@
 
 TfOtr_AvisoVenda::TfOtr_AvisoVenda(TComponent *AOwner, const QString &pNome, const QString &pCaption,
                                    std::span<const TControleTela> pLinhas, std::unique_ptr<TAbsMemDataSet> pLista,
-                                   TAbsMemDataSet *pListaDeOutro)
+                                   TAbsMemDataSet *pListaDeOutro,
+                                   const std::function<void(TConstrutorTela *)> &pAntesDeMontar)
     : TModal(AOwner), FLista(std::move(pLista)), FListaDeOutro(pListaDeOutro),
       FConstrutor(new TConstrutorTela(this, pLinhas))
 {
@@ -41,6 +42,9 @@ TfOtr_AvisoVenda::TfOtr_AvisoVenda(TComponent *AOwner, const QString &pNome, con
         FFonte->SetDataSet(DtSet());
         FConstrutor->Fonte(QString(), FFonte.get());
     }
+    // Controls no row describes (made by the window) take their place among the rows.
+    if (pAntesDeMontar)
+        pAntesDeMontar(FConstrutor);
     FConstrutor->Montar();
     // The value labels (those without a caption of their own) are framed.
     for (const TControleTela &r : pLinhas)

@@ -19,7 +19,8 @@ class TfOtr_AvisoVenda : public TModal {
 public:
     TfOtr_AvisoVenda(TComponent *AOwner, const QString &pNome, const QString &pCaption,
                      std::span<const TControleTela> pLinhas, std::unique_ptr<TAbsMemDataSet> pLista = {},
-                     TAbsMemDataSet *pListaDeOutro = nullptr);
+                     TAbsMemDataSet *pListaDeOutro = nullptr,
+                     const std::function<void(TConstrutorTela *)> &pAntesDeMontar = {});
     ~TfOtr_AvisoVenda() override;
 
     QWidget *Controle(const QString &pNome) const;

@@ -14,8 +14,7 @@ QString S(const char *p)
     return QString::fromUtf8(p);
 }
 
-// The actions offered; searching other companies' stock is not among them yet.
-constexpr int kAcoesOferecidas = 5;
+constexpr int kAcoesOferecidas = 6;
 
 TItensTela ItensAcoes(TBaseSistema *)
 {
@@ -102,6 +101,11 @@ void TfOtr_OrcamentoToVendaAcoes::Btn_OKClick()
         if (!TPZ_ControleUsuario::Permissao(Modulo_FuncOrcamentoToVendaAcaoIgnorarContinuar))
             throw TExceptionValidacao(S("Você não tem permissão para executar essa ação!"));
         break;
+    case 5:
+        FAcoes->ProcurarEmOutraEmpresa();
+        Msg = FAcoes->Msg;
+        SetModalResult(3);
+        return;
     default:
         return;
     }

@@ -7,7 +7,7 @@
 // "Produtos sem Estoque": the items of a quote becoming a sale that ask for more
 // than the company's stock, and what to do with them. Its result tells the
 // conversion what comes next: 1 an action was applied, 2 cancelled (or nothing
-// left to convert).
+// left to convert), 3 the missing quantities were placed in other companies.
 class TfOtr_OrcamentoToVendaAcoes : public TfOtr_AvisoVenda {
     Q_OBJECT
 public:

@@ -154,6 +154,37 @@ void TMov_OrcamentoToPedido::CarregarItens(bool pParcial)
     }
 }
 
+void TMov_OrcamentoToPedido::AjustarItensOutraEmpresa()
+{
+    FOrigem_Item->LoadFromDB({FOrigem_Ped->Campo(S("ID"))->AsVariant()});
+    const qint32 lEmpresa = FOrigem_Ped->Campo(S("FK_EMPRESA"))->AsInteger();
+    TAbsDtSet *d = FOrigem_Item->DtSet();
+    for (FDtSetOtrEmp->First(); !FDtSetOtrEmp->Eof(); FDtSetOtrEmp->Next()) {
+        const qint32 lProduto = FDtSetOtrEmp->FieldByName(S("FK_PRODUTO"))->AsInteger();
+        bool lAchou = false;
+        for (d->First(); !d->Eof(); d->Next())
+            if (FOrigem_Item->Campo(S("FK_PRODUTO"))->AsInteger() == lProduto) {
+                lAchou = true;
+                break;
+            }
+        if (!lAchou)
+            continue;
+        const Variant v = BD()->GetLookup(Variant(0), S("0"), S("SP_GET_PRODUTO_SALDO(%1, %2, 0, 0)").arg(lEmpresa).arg(lProduto),
+                                          S("SALDO"), QString(), nullptr, false);
+        const double lSaldo = Vazio(v) ? 0.0 : v.AsDouble();
+        const double lResto =
+            FOrigem_Item->Campo(S("QUANTIDADE"))->AsFloat() - FDtSetOtrEmp->FieldByName(S("QUANTIDADE_INSERIDA"))->AsFloat();
+        if (lSaldo >= lResto && lResto > 0) {
+            FOrigem_Item->Editar();
+            FOrigem_Item->Campo(S("QUANTIDADE"))->SetAsFloat(lResto);
+            FOrigem_Item->Gravar();
+        } else {
+            FOrigem_Item->Excluir();
+        }
+    }
+    FOrigem_Item->SendToDB();
+}
+
 void TMov_OrcamentoToPedido::ValidarLimite(TMov_VendaPedido *p)
 {
     if (TOtr_LimiteDeVenda::PermiteVenda(p->Campo(S("FK_CADASTRO"))->AsInteger(),
@@ -238,7 +269,8 @@ bool TMov_OrcamentoToPedido::ExecuteTotal()
         if (lEstoque) {
             std::unique_ptr<TfOtr_OrcamentoToVendaAcoes> f(TComponent::Create<TfOtr_OrcamentoToVendaAcoes>(nullptr));
             f->InstanciarPedido(FOrigem_Ped, FOrigem_Item, FDtSetOtrEmp.get());
-            if (!f->DtSet()->IsEmpty() && f->ShowModal() == mrCancel) {
+            const int lResultado = f->DtSet()->IsEmpty() ? mrOk : f->ShowModal();
+            if (lResultado == mrCancel) {
                 if (FOrigem_Ped->DtSet()->State() != dsEdit && FOrigem_Ped->DtSet()->State() != dsInsert)
                     FOrigem_Ped->Editar();
                 FOrigem_Ped->Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lOrcamento);
@@ -246,6 +278,19 @@ bool TMov_OrcamentoToPedido::ExecuteTotal()
                 FOrigem_Ped->SendToDB();
                 TPortaMensagem::Avisar(S("Operação cancelada!"));
                 return false;
+            }
+            if (lResultado == 3) {
+                AjustarItensOutraEmpresa();
+                Msg = f->Msg;
+                if (FOrigem_Item->DtSet()->IsEmpty()) {
+                    FOrigem_Ped->Cancelar();
+                    FOrigem_Ped->Excluir();
+                    FOrigem_Ped->SendToDB();
+                    TPortaMensagem::Avisar(S("A venda não foi gerado na empresa atual pois não há itens disponíveis!\r\r"
+                                             "Pedidos gerados com sucesso:\r") +
+                                           Msg);
+                    return false;
+                }
             }
         }
         FOrigem_Ped->Gravar();

@@ -40,6 +40,8 @@ public:
 
 private:
     void CarregarItens(bool pParcial);
+    // The quote keeps of each product what its company can supply after the others took theirs.
+    void AjustarItensOutraEmpresa();
     void QuantidadeGerarChange(TField *Sender);
 
     TMov_VendaPedido *FOrigem_Ped;

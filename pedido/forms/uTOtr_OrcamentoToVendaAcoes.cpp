@@ -17,6 +17,7 @@
 #include "TPortaMensagem.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/forms/TfOtr_OrcamentoToVendaSelEmpresa.h"
 #include "pedido/forms/TfOtr_TravasVenda.h"
 #include "pedido/forms/uTOtr_RecalculoPedido.h"
 #include "uT_TipoComumException.h"
@@ -513,6 +514,28 @@ void TOtr_OrcamentoToVendaAcoes::DeleteItens()
     for (qint32 lId : lRemover)
         if (IrParaItem(FItem, lId))
             FItem->Excluir();
+}
+
+void TOtr_OrcamentoToVendaAcoes::ProcurarEmOutraEmpresa()
+{
+    ValidarCarregado();
+    const qint32 lEmpresa = FPedido->Campo(S("FK_EMPRESA"))->AsInteger();
+    const Variant lOutras = TBaseDadosPadrao::BD()->GetLookup(Variant(S("S")), S("CHK_EMPRESA"), S("CADASTRO"),
+                                                              S("COUNT(ID)"), S("    ID <> %1\rand STATUS = 1").arg(lEmpresa),
+                                                              nullptr, false);
+    if (Vazio(lOutras) || lOutras.AsInteger() == 0)
+        throw TExceptionValidacao(S("Não há outras empresas para pesquisar o estoque!"));
+    std::unique_ptr<TfOtr_OrcamentoToVendaSelEmpresa> f(
+        new TfOtr_OrcamentoToVendaSelEmpresa(nullptr, FDtSet.get(), DtSetOtrEmp));
+    f->Empresa = lEmpresa;
+    f->Pedido = FPedido->Campo(S("ID"))->AsInteger();
+    struct TMsg {
+        TOtr_OrcamentoToVendaAcoes *a;
+        TfOtr_OrcamentoToVendaSelEmpresa *f;
+        ~TMsg() { a->Msg = f->Msg; }
+    } lMsg{this, f.get()};
+    if (f->ShowModal() == mrCancel)
+        throw TExceptionValidacao(S("Operação cancelada!"));
 }
 
 void TOtr_OrcamentoToVendaAcoes::RecalcularPedido(qint32 pID)

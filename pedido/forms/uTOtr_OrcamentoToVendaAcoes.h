@@ -48,6 +48,8 @@ public:
     void GenerateNewOrcamento();
     void AdicionarListaDesejo(bool pManual);
     void DeleteItens();
+    // The missing quantities placed in other companies ("Pesquisar Estoque nas Outras Empresas").
+    void ProcurarEmOutraEmpresa();
     void RecalcularPedido(qint32 pID);
 
     // Copies the fields not excluded, without running the target's field rules.

@@ -8,6 +8,7 @@
 #include "testkit/tela/RoteiroTela.h"
 #include "PeloTeclado.h"
 #include "pedido/forms/TfMov_OrcamentoToPedido.h"
+#include "pedido/forms/TfOtr_OrcamentoToVendaSelEmpresa.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "pedido/forms/uTMov_OrcamentoToPedido.h"
@@ -327,5 +328,110 @@ TEST_P(FormParteDoOrcamento, PeloTeclado)
 
 INSTANTIATE_TEST_SUITE_P(Casos, FormParteDoOrcamento, testing::ValuesIn(kCasosForm),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// ---- the missing part placed in other companies ----
+
+class OutrasEmpresas : public GerarPedidoDoOrcamento {
+protected:
+    void SetUp() override
+    {
+        GerarPedidoDoOrcamento::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Company 22 has 3 of the product, company 23 has 10.
+        for (const auto &[lId, lEmpresa, q] : {std::tuple{801, 22, 3}, std::tuple{802, 23, 10}}) {
+            Executar(QStringLiteral("insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS) values (%1, %2, "
+                                    "31, 3, 2)").arg(lId).arg(lEmpresa));
+            Executar(QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, QUANTIDADE) values (%1, %1, 101, %2)")
+                         .arg(lId)
+                         .arg(q));
+        }
+        TPortaMensagem::SetPerguntar([this](const QString &t, bool) { return Perguntas << t, true; });
+    }
+    void TearDown() override
+    {
+        TPortaMensagem::SetPerguntar({});
+        GerarPedidoDoOrcamento::TearDown();
+    }
+    double NaEmpresa(int pEmpresa)
+    {
+        return Valor(QStringLiteral("select coalesce(sum(I.QUANTIDADE), 0) from PEDIDO_ITEM I join PEDIDO P on P.ID = "
+                                    "I.FK_PEDIDO where P.FK_EMPRESA = %1 and P.FK_TIPO_PEDIDO = 1 and P.ID <> %2")
+                         .arg(pEmpresa)
+                         .arg(FOrcamento))
+            .AsDouble();
+    }
+    QStringList Perguntas;
+};
+
+TEST_F(OutrasEmpresas, SugestaoPorOrdemDasEmpresasEVendasGeradas)
+{
+    QString lSugerido;
+    RespostasDialogos r({Acao(5), [&](QWidget *w) {
+                             Clicar("Btn_Pesquisar")(w);
+                             QApplication::processEvents();
+                             auto *f = qobject_cast<TfOtr_OrcamentoToVendaSelEmpresa *>(w);
+                             ASSERT_NE(f, nullptr);
+                             TAbsMemDataSet *d = f->Dados()->DtSet();
+                             lSugerido = QStringLiteral("%1/%2/%3")
+                                             .arg(d->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat())
+                                             .arg(d->FieldByName(QStringLiteral("QTD_22"))->AsFloat())
+                                             .arg(d->FieldByName(QStringLiteral("QTD_23"))->AsFloat());
+                             SalvarTela(w, QStringLiteral("TfOtr_OrcamentoToVendaSelEmpresa"));
+                             Clicar("Btn_OK")(w);
+                         }});
+    EXPECT_TRUE(Gerar());
+    EXPECT_EQ(r.Atendidos(), 2);
+    EXPECT_EQ(lSugerido, QStringLiteral("6/3/3"));
+    EXPECT_DOUBLE_EQ(NaEmpresa(22), 3);
+    EXPECT_DOUBLE_EQ(NaEmpresa(23), 3);
+    EXPECT_EQ(Tipo(FOrcamento), 1);
+    EXPECT_DOUBLE_EQ(Quantidade(FOrcamento), 4);
+    ASSERT_FALSE(Avisos.isEmpty());
+    EXPECT_TRUE(Avisos.last().contains(QStringLiteral("\rEmpresa: 22 | Nro do Pedido: ")));
+    EXPECT_TRUE(Avisos.last().contains(QStringLiteral("\rEmpresa: 23 | Nro do Pedido: ")));
+}
+
+TEST_F(OutrasEmpresas, QuantidadeDigitadaConferidaEORestoViraOrcamento)
+{
+    QStringList lErros;
+    RespostasDialogos r({Acao(5), [&](QWidget *w) {
+                             Clicar("Btn_Pesquisar")(w);
+                             QApplication::processEvents();
+                             auto *f = qobject_cast<TfOtr_OrcamentoToVendaSelEmpresa *>(w);
+                             TAbsMemDataSet *d = f->Dados()->DtSet();
+                             const auto Digitar = [&](const char *c, double v) {
+                                 try {
+                                     d->Edit();
+                                     d->FieldByName(QString::fromUtf8(c))->SetAsFloat(v);
+                                     d->Post();
+                                 } catch (const std::exception &e) {
+                                     lErros << QString::fromUtf8(e.what());
+                                     d->Cancel();
+                                 }
+                             };
+                             Digitar("QTD_22", 5);   // over its stock
+                             Digitar("QTD_22", -1);  // negative
+                             Digitar("QTD_23", 0);   // only company 22's 3 left placed
+                             Clicar("Btn_OK")(w);
+                         }});
+    EXPECT_TRUE(Gerar());
+    EXPECT_EQ(lErros, QStringList({QStringLiteral("A quantidade não pode ser maior que o saldo da empresa!"),
+                                   QStringLiteral("A quantidade não pode ser negativa!")}));
+    EXPECT_EQ(Perguntas, QStringList{QStringLiteral("Um ou mais produtos não foram distribuidos totalmente!\rSerá gerado "
+                                                    "um novo orçamento para eles!\rDeseja continuar?")});
+    EXPECT_DOUBLE_EQ(NaEmpresa(22), 3);
+    EXPECT_DOUBLE_EQ(NaEmpresa(23), 0);
+    // The 3 not placed went to a new quote of the quote's company; the sale keeps the 4 in stock.
+    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("select sum(I.QUANTIDADE) from PEDIDO_ITEM I join PEDIDO P on P.ID = I.FK_PEDIDO "
+                                          "where P.FK_TIPO_PEDIDO = 2 and P.FK_EMPRESA = 21"))
+                         .AsDouble(),
+                     3);
+    EXPECT_DOUBLE_EQ(Quantidade(FOrcamento), 4);
+}
 
 }  // namespace
