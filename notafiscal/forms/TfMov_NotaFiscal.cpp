@@ -961,11 +961,7 @@ void TfMov_NotaFiscal::GravarItem()
 {
     if (!EditandoItem())
         return;
-    for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
-        if (auto *l = dynamic_cast<TDBControlLink *>(w)) {
-            l->DataLink().UpdateRecord();
-            break;
-        }
+    GravarTextoEmDigitacao();
     FMov_NtFiscalItem->Gravar();
     SetModoEdicaoItem(false);
     TPZ_Interface::SetFocus(Botao(S("Btn_ItemNovo")));

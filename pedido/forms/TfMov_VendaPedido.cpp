@@ -705,12 +705,7 @@ void TfMov_VendaPedido::GravarItem()
 {
     if (!EditandoItem())
         return;
-    // What is still being typed reaches its field before the item's checks read it.
-    for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
-        if (auto *l = dynamic_cast<TDBControlLink *>(w)) {
-            l->DataLink().UpdateRecord();
-            break;
-        }
+    GravarTextoEmDigitacao();
     FPedidoItem->Gravar();
     SetModoEdicaoItem(false);
     TPZ_Interface::SetFocus(Botao(S("Btn_NovoItem")));

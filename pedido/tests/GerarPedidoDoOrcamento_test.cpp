@@ -12,6 +12,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "pedido/forms/uTMov_OrcamentoToPedido.h"
+#include "pedido/forms/uTOtr_OrcamentoToVendaSelEmpresa.h"
 #include "pedido/forms/uTOtr_OrcamentoToVendaAcoes.h"
 
 // A saved quote of company 21 (type 2) with 10 units of product 101 at 100.00,
@@ -153,6 +154,25 @@ TEST_F(GerarPedidoDoOrcamento, ChecagensAntes)
     TBaseDadosPadrao::BD()->CacheInvalidate(QStringLiteral("CADASTRO"));
     EXPECT_FALSE(Gerar(QStringLiteral("Cliente Inativo!")));
     EXPECT_EQ(Tipo(FOrcamento), 2);
+}
+
+TEST_F(GerarPedidoDoOrcamento, SemTipoDeVendaNaoConverte)
+{
+    Executar(QStringLiteral("update PEDIDO set FK_TIPO_PEDIDO = 2 where FK_TIPO_PEDIDO = 1"));
+    Executar(QStringLiteral("delete from TIPO_PEDIDO where TIPO = 0"));
+    TBaseDadosPadrao::BD()->CacheInvalidate(QStringLiteral("TIPO_PEDIDO"));
+    EXPECT_FALSE(Gerar(QStringLiteral("Tipo de Pedido de Venda não configurado!")));
+    EXPECT_EQ(Tipo(FOrcamento), 2);
+}
+
+TEST(SugestaoPorEmpresa, CadaEmpresaAteSeuEstoqueNaOrdem)
+{
+    // 10 missing over stocks of 4 and then 10: 4 and 6.
+    EXPECT_DOUBLE_EQ(TOtr_OrcamentoToVendaSelEmpresa::SugerirQuantidade(10, 4, 0), 4);
+    EXPECT_DOUBLE_EQ(TOtr_OrcamentoToVendaSelEmpresa::SugerirQuantidade(10, 10, 4), 6);
+    EXPECT_DOUBLE_EQ(TOtr_OrcamentoToVendaSelEmpresa::SugerirQuantidade(10, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(TOtr_OrcamentoToVendaSelEmpresa::SugerirQuantidade(10, 3, 10), 0);
+    EXPECT_DOUBLE_EQ(TOtr_OrcamentoToVendaSelEmpresa::SugerirQuantidade(0, 3, 0), 0);
 }
 
 TEST_F(GerarPedidoDoOrcamento, SemTravaConverteSemJanela)

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "BaseTravas.h"
+#include "TForm.h"
 #include "Exception.h"
 #include "RespostasDialogos.h"
 #include "TPortaMensagem.h"
@@ -335,7 +336,11 @@ TEST_F(TravasDeVenda, ComSenhaPedeAPermissao)
         return Erro([&] { t.Execute(); });
     };
     QStringList lErros;
-    TPortaMensagem::SetErro([&](const QString &pTexto, const QString &) { lErros << pTexto; });
+    const auto lHandler = Application().OnException;
+    Application().OnException = [&](const std::exception &E) {
+        const auto *e = dynamic_cast<const Exception *>(&E);
+        lErros << (e ? e->Message() : QString::fromUtf8(E.what()));
+    };
     // Refused, the permission window stays open; given up, the sale stops.
     RespostasDialogos r({[](QWidget *w) {
         Clicar("Btn_Continuar")(w);
@@ -343,7 +348,8 @@ TEST_F(TravasDeVenda, ComSenhaPedeAPermissao)
         Clicar("Btn_Cancelar")(w);
     }});
     EXPECT_EQ(Checar(), S("Produto sem estoque!"));
-    TPortaMensagem::SetErro({});
+    Application().OnException = lHandler;
+    EXPECT_EQ(lErros, QStringList{S("Você não tem permissão para continuar!")});
     EXPECT_EQ(r.Atendidos(), 1);
     // With the permission the operator goes on through the warn-only buttons.
     Permitir(Modulo_FuncLiberaVendaSemEstoqueComPermissao, SysPerc_Sim);

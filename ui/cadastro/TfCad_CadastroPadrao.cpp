@@ -295,16 +295,19 @@ void TfCad_CadastroPadrao::Excluir()
     lVoltar();
 }
 
-void TfCad_CadastroPadrao::Gravar()
+void TfCad_CadastroPadrao::GravarTextoEmDigitacao()
 {
-    FConstrutor.GravarListas();
-    // F10 leaves the focus where it is: what is still being typed reaches its field
-    // before the screen's checks read the fields.
     for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
         if (auto *l = dynamic_cast<TDBControlLink *>(w)) {
             l->DataLink().UpdateRecord();
             break;
         }
+}
+
+void TfCad_CadastroPadrao::Gravar()
+{
+    FConstrutor.GravarListas();
+    GravarTextoEmDigitacao();
     AntesDeGravar();
     FEntidade->Gravar();
     try {

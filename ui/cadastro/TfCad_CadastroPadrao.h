@@ -75,6 +75,9 @@ public:
     virtual void LimparPesquisa();
 
 protected:
+    // What is still being typed in the focused control reaches its field now, so
+    // the checks that follow read it (F10 and the item panels' saves leave the focus).
+    void GravarTextoEmDigitacao();
     // The entity and the search the screen owns (TfCad_CadastroPadraoDe hands them in).
     void Entidades(TBaseSistema *pCadastro, TBasePesquisaCursor *pConsulta);
     // A child entity rows name in Fonte; before the controls are bound.
