@@ -97,7 +97,12 @@ TItensTela Modelo(TBaseSistema *) { return Textos(NotaFiscalTextos::Modelo()); }
 TItensTela FormaEmissao(TBaseSistema *) { return Textos(NotaFiscalTextos::FormaEmissao()); }
 TItensTela CalculoTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::CalculoTipo()); }
 TItensTela OperacaoFinalidade(TBaseSistema *) { return Textos(NotaFiscalTextos::OperacaoFinalidade()); }
-TItensTela IndicacaoPresenca(TBaseSistema *) { return Textos(NotaFiscalTextos::IndicacaoPresenca()); }
+// The presence list follows the NF-e layout of the operator's company.
+TItensTela IndicacaoPresenca(TBaseSistema *)
+{
+    TSysCfgEmpresa *e = GSysCfg() && DadosGerais ? GSysCfg()->Empresa(DadosGerais->EmpresaID()) : nullptr;
+    return Textos(TfMov_NotaFiscal::IndicacoesPresenca(e && e->Fiscal()->NFe()->NFeVersao == TNfeLy_Versao400));
+}
 TItensTela EmissaoTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::EmissaoTipo()); }
 TItensTela DestinoOperacao(TBaseSistema *) { return Textos(NotaFiscalTextos::DestinoOperacao()); }
 TItensTela MovimentoEntradaSaida(TBaseSistema *) { return Textos({S("Entrada"), S("Saída")}); }
@@ -473,6 +478,15 @@ enum : quint8 { kDigitacaoManual = 0, kImportarPedido = 1, kImportarEcf = 2, kIm
 }
 
 }  // namespace
+
+QStringList TfMov_NotaFiscal::IndicacoesPresenca(bool pVersao400)
+{
+    QStringList r = NotaFiscalTextos::IndicacaoPresenca();
+    // Code 5, presence outside the premises, exists from layout 4.00 on.
+    if (!pVersao400)
+        r.removeIf([](const QString &t) { return t.startsWith(QLatin1String("5 - ")); });
+    return r;
+}
 
 bool TfMov_NotaFiscal::ComReformaTributaria()
 {

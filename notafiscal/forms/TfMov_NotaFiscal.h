@@ -57,6 +57,8 @@ public:
 
     // The item grid's columns: nineteen, and five more with the tax reform on.
     static bool ComReformaTributaria();
+    // The buyer-presence entries: seven on layout 4.00, six (no code 5) before it.
+    static QStringList IndicacoesPresenca(bool pVersao400);
     static std::span<const TColunaTela> ColunasItens(bool pReforma);
 
 protected:

@@ -12,6 +12,10 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "consulta/forms/uT_ConsultaFormularios.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include <QComboBox>
 #include "uT_TipoComumException.h"
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
@@ -337,6 +341,34 @@ TEST_F(ImportarPedidoNaTela, PedidoZeroRecusado)
     EXPECT_NO_THROW(t->ImportarPedidoGerarNota(0, 0)) << "order 0 is never converted";
     EXPECT_EQ(Inteiro(T("select count(*) from NOTA_FISCAL")), 1);
     delete t;
+}
+
+}  // namespace
+
+namespace {
+
+// The presence list of the screen follows the operator's company's NF-e layout:
+// seven entries on 4.00, the last one code 5; six and no code 5 before it.
+TEST_F(ImportarPedidoNaTela, PresencaPeloLayoutDaEmpresa)
+{
+    const QString lCodigo5 = QStringLiteral("5 - Operacao presencial, fora do estabelecimento");
+    for (const auto [lVersao, lEntradas] : {std::pair{TNfeLy_Versao400, 7}, std::pair{TNfeLy_Versao310, 6}}) {
+        GSysCfg()->Empresa(21)->Fiscal()->NFe()->NFeVersao = lVersao;
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        auto *c = t->findChild<QComboBox *>(QStringLiteral("DBCmbBox_IndicacaoPresenca"));
+        ASSERT_NE(c, nullptr);
+        QStringList lItens;
+        for (int i = 0; i < c->count(); ++i)
+            lItens << c->itemText(i);
+        EXPECT_EQ(lItens.size(), lEntradas) << lItens.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lItens.contains(lCodigo5), lVersao == TNfeLy_Versao400);
+        if (lVersao == TNfeLy_Versao400)
+            EXPECT_EQ(lItens.last(), lCodigo5);
+        EXPECT_EQ(lItens.first(), QStringLiteral("0 - Não se Aplica"));
+        delete t;
+    }
+    GSysCfg()->Empresa(21)->Fiscal()->NFe()->NFeVersao = TNfeLy_Versao200;
 }
 
 }  // namespace
