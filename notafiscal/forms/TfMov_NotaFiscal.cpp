@@ -26,6 +26,14 @@
 #include "consulta/bPZ_Consulta.h"
 #include "ifOtr_Confirmacao.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "notafiscal/forms/TOtr_NotaFiscalImportaPedido.h"
+#include "TAbsQuery.h"
+#include "TDadosGerais.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "consulta/forms/ifOtr_ConsultaTipo.h"
+#include "pedido/bPZ_PedidoProcesso.h"
+#include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
@@ -89,7 +97,12 @@ TItensTela Modelo(TBaseSistema *) { return Textos(NotaFiscalTextos::Modelo()); }
 TItensTela FormaEmissao(TBaseSistema *) { return Textos(NotaFiscalTextos::FormaEmissao()); }
 TItensTela CalculoTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::CalculoTipo()); }
 TItensTela OperacaoFinalidade(TBaseSistema *) { return Textos(NotaFiscalTextos::OperacaoFinalidade()); }
-TItensTela IndicacaoPresenca(TBaseSistema *) { return Textos(NotaFiscalTextos::IndicacaoPresenca()); }
+// The presence list follows the NF-e layout of the operator's company.
+TItensTela IndicacaoPresenca(TBaseSistema *)
+{
+    TSysCfgEmpresa *e = GSysCfg() && DadosGerais ? GSysCfg()->Empresa(DadosGerais->EmpresaID()) : nullptr;
+    return Textos(TfMov_NotaFiscal::IndicacoesPresenca(e && e->Fiscal()->NFe()->NFeVersao == TNfeLy_Versao400));
+}
 TItensTela EmissaoTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::EmissaoTipo()); }
 TItensTela DestinoOperacao(TBaseSistema *) { return Textos(NotaFiscalTextos::DestinoOperacao()); }
 TItensTela MovimentoEntradaSaida(TBaseSistema *) { return Textos({S("Entrada"), S("Saída")}); }
@@ -455,6 +468,9 @@ QString TextoDe(QWidget *w)
     return QString();
 }
 
+// The lines of the new-invoice picker.
+enum : quint8 { kDigitacaoManual = 0, kImportarPedido = 1, kImportarEcf = 2, kImportarXml = 3 };
+
 // Raised where the operator already answered: the save ends without a message.
 [[noreturn]] void Abortar()
 {
@@ -462,6 +478,15 @@ QString TextoDe(QWidget *w)
 }
 
 }  // namespace
+
+QStringList TfMov_NotaFiscal::IndicacoesPresenca(bool pVersao400)
+{
+    QStringList r = NotaFiscalTextos::IndicacaoPresenca();
+    // Code 5, presence outside the premises, exists from layout 4.00 on.
+    if (!pVersao400)
+        r.removeIf([](const QString &t) { return t.startsWith(QLatin1String("5 - ")); });
+    return r;
+}
 
 bool TfMov_NotaFiscal::ComReformaTributaria()
 {
@@ -709,9 +734,181 @@ bool TfMov_NotaFiscal::PossuiNFe(bool *pProducao) const
 
 void TfMov_NotaFiscal::Novo()
 {
+    try {
+        switch (TfOtr_ConsultaTipo::OperacaoNotaFiscal()) {
+        case kDigitacaoManual: {
+            quint8 lTipo = TfOtr_ConsultaTipo::kCancelado;
+            qint32 lTipoPedido = 0;
+            NovaDigitada(lTipo, lTipoPedido);
+            break;
+        }
+        case kImportarPedido: ImportarDoPedido(); break;
+        case kImportarEcf:
+        case kImportarXml:
+            throw TExceptionRecursoNaoDisponivel(S("Esta importação ainda não está disponível."));
+        default: break;
+        }
+    } catch (...) {
+        if (EmEdicao())
+            FMov_NtFiscal->Cancelar();
+        HabilitaForm(false);
+        throw;
+    }
+}
+
+quint8 TfMov_NotaFiscal::EscolherTipo(bool pSomenteVenda)
+{
+    QList<TTipoPedidoTipo> lTipos;
+    TAbsTransactionReadOnly t(TBaseDadosPadrao::BD());
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(S("select distinct Tp.TIPO from TIPO_PEDIDO Tp where ") +
+                        S(pSomenteVenda ? "Tp.TIPO = 0" : "Tp.TIPO <> 5") +
+                        S(" and coalesce(Tp.SINTEGRA_MODELO, 0) <> 20"));
+        for (q.Open(); !q.Eof(); q.Next())
+            lTipos << TTipoPedidoTipo(q.Field(0).AsInteger());
+        q.Close();
+        t.Commit();
+    } catch (const Exception &) {
+        // No kinds to offer: the picker comes up empty.
+        t.Rollback();
+    }
+    return TfOtr_ConsultaTipo::TipoDePedidoTipo(lTipos);
+}
+
+qint32 TfMov_NotaFiscal::EscolherTipoPedido(quint8 pTipo)
+{
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    const std::vector<Variant> v = b->GetLookup(Variant(int(pTipo)), S("TIPO"), S("TIPO_PEDIDO"),
+                                                QStringList{S("count(*)"), S("max(ID)")}, QString(), nullptr, false);
+    qint32 r = 0;
+    if (!Vazio(v.at(0)) && v.at(0).AsInteger() == 1)
+        r = v.at(1).AsInteger();
+    else
+        r = TPZ_Consulta::TipoPedido(QList<TTipoPedidoTipo>{TTipoPedidoTipo(pTipo)}, QString(), false);
+    if (r == 0)
+        throw TExceptionValidacao(S("Por favor selecione o tipo de pedido!"));
+    return r;
+}
+
+void TfMov_NotaFiscal::NovaDigitada(quint8 &pTipo, qint32 &pTipoPedido)
+{
+    if (pTipo == TfOtr_ConsultaTipo::kCancelado)
+        pTipo = EscolherTipo(false);
+    if (pTipo == TfOtr_ConsultaTipo::kCancelado)
+        return;
+    if (pTipo == TpPedTp_DevCompra || pTipo == TpPedTp_DevVenda) {
+        // The automatic returns have screens of their own, not built yet: the return is typed.
+        (void)TfOtr_ConsultaTipo::DigitacaoTipo();
+    }
+    if (pTipoPedido == 0)
+        pTipoPedido = EscolherTipoPedido(pTipo);
     LoadDados(0);
     FMov_NtFiscal->Incluir();
+    Variant lTipoPedido(pTipoPedido);
+    TPZ_Interface::SetValue(FMov_NtFiscal->Campo(S("FK_TIPO_PEDIDO")), lTipoPedido);
     HabilitaForm(true);
+    if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
+        p->setCurrentWidget(Controle(S("TbSht_Itens")));
+}
+
+void TfMov_NotaFiscal::ImportarDoPedido()
+{
+    quint8 lTipo = EscolherTipo(true);
+    qint32 lTipoPedido = 0;
+    qint32 lPedido = 0;
+    if (lTipo == TpPedTp_Venda) {
+        lTipoPedido = EscolherTipoPedido(lTipo);
+        QString lFiltro = S("(TpPed.ID = %1) and (Ped.STATUS = 2)").arg(lTipoPedido);
+        if (!GSysCfg() || !GSysCfg()->Geral()->MultiEmpresa)
+            lFiltro += S(" and (Ped.FK_EMPRESA = %1)").arg(DadosGerais->EmpresaID());
+        const Variant lExiste = TBaseDadosPadrao::BD()->GetLookup(
+            Variant(int(lTipo)), S("TpPed.TIPO"),
+            S("PEDIDO Ped inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO"), S("Ped.ID"), lFiltro,
+            nullptr, false);
+        if (Vazio(lExiste)) {
+            // Nothing to bill: a typed invoice of that kind, and no order for the conversion.
+            NovaDigitada(lTipo, lTipoPedido);
+            return;
+        }
+        const Variant v = TPZ_Consulta::Pedido(S("Importar do pedido:"), lFiltro, true, S("ID"));
+        lPedido = Vazio(v) ? 0 : v.AsInteger();
+        ImportarPedidoVerificaProcesso(lPedido, lTipo);
+    } else {
+        NovaDigitada(lTipo, lTipoPedido);
+        return;
+    }
+    ImportarPedidoGerarNota(lPedido, lTipo);
+}
+
+void TfMov_NotaFiscal::ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido)
+{
+    if (pPedidoID == 0)
+        throw TExceptionValidacao(S("É necessario selecionar um pedido para ser importado!"));
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    const std::vector<Variant> p = b->GetLookup(Variant(pPedidoID), S("ID"), S("PEDIDO"),
+                                                QStringList{S("FK_EMPRESA"), S("PROCESSO_ATUAL"), S("PROCESSO_STATUS")},
+                                                QString(), nullptr, false);
+    const qint32 lEmpresa = Vazio(p.at(0)) ? 0 : p.at(0).AsInteger();
+    if (pTipoPedido != TpPedTp_Venda || !GSysCfg())
+        return;
+    TSysCfgEmpresa *e = GSysCfg()->Empresa(lEmpresa);
+    if (!e || e->Venda()->ControlaProcessoVenda != TCtrlPrVn_Sim ||
+        !TPZ_PedidoProcesso::SistemaControlaProcesso(pPedidoID, lEmpresa, -1))
+        return;
+    if (TPZ_PedidoProcesso::PedidoProcessoAtualInfo(lEmpresa, TTpCtrlPrVn_LiberacaoFaturamento).Utiliza ==
+        TUtlProcVenda_Nao)
+        throw TExceptionValidacao(S("Processo de Faturamento não utilizado para a empresa do pedido!"));
+    TOtr_PedidoProcessoControle lControle;
+    const bool lIgnorados = !lControle.GetPedidoLogListaTiposIgnorados(pPedidoID).isEmpty();
+    if ((Vazio(p.at(2)) || p.at(2).AsInteger() != 1) && !lIgnorados)
+        throw TExceptionValidacao(S("Processo Atual deverá ser finalizado para  executar o faturamento do pedido!"));
+    QStringList lNomes;
+    for (TTipoControleProcessoVenda k : TPZ_PedidoProcesso::PedidoProcessosAnterioresValidos(
+             lEmpresa, TTpCtrlPrVn_LiberacaoFaturamento, false))
+        lNomes << S("\"") + TPZ_PedidoProcesso::TextoProcesso(k) + S("\"");
+    const QString lValidos = lNomes.join(S(", "));
+    const QString lAtual =
+        TPZ_PedidoProcesso::TextoProcesso(TTipoControleProcessoVenda(Vazio(p.at(1)) ? 0 : p.at(1).AsInteger()));
+    if (!lValidos.contains(lAtual) && !lIgnorados)
+        throw TExceptionValidacao(S("O Processo Atual do pedido não permite executar a baixa do pedido!\rProcesso Atual "
+                                    "do pedido: ") +
+                                  lAtual +
+                                  S("\rPara executar o Faturamento o pedido deve estar em um dos seguintes processos: "
+                                    "\r") +
+                                  lValidos);
+}
+
+void TfMov_NotaFiscal::ImportarPedidoGerarNota(qint32 pPedidoID, int pTipoPedido)
+{
+    // Never an order 0 to the conversion: the caller typed an invoice instead.
+    if (pPedidoID == 0)
+        return;
+    if (pTipoPedido == TpPedTp_Venda) {
+        MostrarPrincipal();
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr));
+        c->SetPedidoID(pPedidoID);
+        c->UtilizaFretePorContaPedido = true;
+        const QList<qint32> lNotas = c->Execute();
+        if (lNotas.isEmpty())
+            return;
+        GetNotaFiscal(lNotas.first());
+        return;
+    }
+    TOtr_NotaFiscalImportaPedido i(this);
+    i.Mov_NotaFiscal = FMov_NtFiscal;
+    i.Mov_NotaFiscalItem = FMov_NtFiscalItem;
+    i.Pedido = pPedidoID;
+    i.Execute();
+    if (!i.MultiplasNotasGeradas()) {
+        HabilitaForm(true);
+        if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
+            p->setCurrentWidget(Controle(S("TbSht_Itens")));
+    } else if (!i.NotasGeradas().isEmpty()) {
+        HabilitaForm(false);
+        GetNotaFiscal(i.NotasGeradas().last());
+    }
 }
 
 void TfMov_NotaFiscal::Editar()

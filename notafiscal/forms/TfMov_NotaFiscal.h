@@ -42,6 +42,12 @@ public:
     bool GerarFinanceiro(qint32 pOldID);
     void RegerarDuplicatas();
 
+    // The checks of the order's sales process before it is billed; raises on refusal.
+    void ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido);
+    // A sale order is billed into a new saved invoice, shown; another kind is
+    // copied into the invoice being typed.
+    void ImportarPedidoGerarNota(qint32 pPedidoID, int pTipoPedido);
+
     bool EditandoItem() const;
     void NovoItem();
     void EditarItem();
@@ -51,6 +57,8 @@ public:
 
     // The item grid's columns: nineteen, and five more with the tax reform on.
     static bool ComReformaTributaria();
+    // The buyer-presence entries: seven on layout 4.00, six (no code 5) before it.
+    static QStringList IndicacoesPresenca(bool pVersao400);
     static std::span<const TColunaTela> ColunasItens(bool pReforma);
 
 protected:
@@ -62,6 +70,11 @@ protected:
 
 private:
     void SetModoEdicaoItem(bool pEditando);
+    // The new-invoice flow: the kind (255 none), the order type of the kind, a typed invoice, an order import.
+    quint8 EscolherTipo(bool pSomenteVenda);
+    qint32 EscolherTipoPedido(quint8 pTipo);
+    void NovaDigitada(quint8 &pTipo, qint32 &pTipoPedido);
+    void ImportarDoPedido();
     bool PossuiNFe(bool *pProducao = nullptr) const;
     bool DataConfirmada(const char *pCampo, const char *pRotulo);
     void Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);

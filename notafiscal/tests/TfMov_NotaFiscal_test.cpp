@@ -11,6 +11,12 @@
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "consulta/forms/uT_ConsultaFormularios.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include <QComboBox>
+#include "uT_TipoComumException.h"
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
 {
@@ -70,10 +76,6 @@ const CasoTela kCasos[] = {
      .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
      .contagem = "select count(*) from NOTA_FISCAL where TOTAL_PRODUTO = 350 and TOTAL_NOTA = 350", .linhas = 1,
      .perguntas = {kDuplicatas}, .textos = {{"DBEd_TotalProdutoValor", "350,00"}}},
-    {.nome = "alterar_item_sem_itens_recusado",
-     .roteiro = {{.tecla = Qt::Key_F2}, {.foco = "Btn_ItemEditar", .tecla = Qt::Key_Space}},
-     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert,
-     .erros = {"Não há registro para ser alterado!"}},
     {.nome = "data_de_emissao_longe_pergunta_e_segue_em_edicao",
      .roteiro = EditarPrimeira({{.foco = "DBEd_DataEmissao", .tecla = Qt::Key_Home},
                                 {.texto = "01/01/2001", .tecla = Qt::Key_Tab},
@@ -192,6 +194,181 @@ TEST_F(TelaNotaFiscal, ItemDoPainelNaGradeEOsTotais)
     EXPECT_EQ(Erros, QStringList());
     t->FMov_NtFiscal->Cancelar();
     delete t;
+}
+
+}  // namespace
+
+namespace {
+
+QString T(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+// A key to the control holding the dialog's focus.
+void TeclaNoFoco(QWidget *w, Qt::Key k)
+{
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, k);
+}
+
+// "Importar do Pedido", the second line of the new-invoice picker.
+RespostasDialogos::TAcao ImportarDoPedido()
+{
+    return [](QWidget *w) {
+        TeclaNoFoco(w, Qt::Key_Down);
+        TeclaNoFoco(w, Qt::Key_Return);
+    };
+}
+RespostasDialogos::TAcao Enter(QStringList *pVistos)
+{
+    return [pVistos](QWidget *w) {
+        *pVistos << QString::fromUtf8(w->metaObject()->className());
+        TeclaNoFoco(w, Qt::Key_Return);
+    };
+}
+
+// With the search forms the lookups open.
+class ImportarPedidoNaTela : public BaseTelaNotaFiscal {
+protected:
+    void SetUp() override
+    {
+        BaseTelaNotaFiscal::SetUp();
+        RegistrarFormulariosConsulta();
+    }
+};
+
+// "Novo [F2]", "Digitação Manual" and the kind Venda, whose only order type is
+// taken without asking: a typed invoice of type 1 on the items tab; changing an
+// item of the empty grid is refused.
+TEST_F(ImportarPedidoNaTela, NovaDigitadaDoTipoUnicoDaVenda)
+{
+    QStringList lVistos;
+    RespostasDialogos lRespostas({Enter(&lVistos), Enter(&lVistos), Enter(&lVistos)});
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.tecla = Qt::Key_F2}, {.foco = "Btn_ItemEditar", .tecla = Qt::Key_Space}});
+    EXPECT_EQ(lVistos, (QStringList{T("TfOtr_ConsultaTipo"), T("TfOtr_ConsultaTipo")}));
+    EXPECT_EQ(Erros, QStringList{T("Não há registro para ser alterado!")});
+    EXPECT_EQ(BotoesHabilitados(t), T("GC"));
+    EXPECT_EQ(t->FMov_NtFiscal->DtSet()->State(), dsInsert);
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(T("FK_TIPO_PEDIDO"))->AsInteger(), 1);
+    t->FMov_NtFiscal->Cancelar();
+    delete t;
+}
+
+// Leaving the first or the second picker starts nothing.
+TEST_F(ImportarPedidoNaTela, PickerDeixadoNaoIncluiNada)
+{
+    for (int lDeixado = 0; lDeixado < 2; ++lDeixado) {
+        QList<RespostasDialogos::TAcao> lAcoes;
+        QStringList lVistos;
+        for (int i = 0; i < lDeixado; ++i)
+            lAcoes << Enter(&lVistos);
+        lAcoes << [](QWidget *w) { TeclaNoFoco(w, Qt::Key_Escape); };
+        RespostasDialogos lRespostas(lAcoes);
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        QApplication::setActiveWindow(t);
+        TocarPassos(t, {{.tecla = Qt::Key_F2}});
+        EXPECT_EQ(lRespostas.Atendidos(), lDeixado + 1);
+        EXPECT_EQ(Erros, QStringList());
+        EXPECT_EQ(BotoesHabilitados(t), T("NEX")) << lDeixado;
+        EXPECT_EQ(t->FMov_NtFiscal->DtSet()->State(), dsBrowse);
+        EXPECT_EQ(t->PgCtrl_Cadastro->currentWidget()->objectName(), T("TabSht_Consulta"));
+        delete t;
+    }
+}
+
+// A settled sale order is picked in "Importar do pedido:" by keys and billed:
+// the new invoice is shown saved, the order invoiced.
+TEST_F(ImportarPedidoNaTela, PedidoBaixadoViraNotaGravada)
+{
+    Pedido(2, 300);
+    Item(2, 1, 3, 100);
+    QStringList lVistos;
+    RespostasDialogos lRespostas({ImportarDoPedido(), Enter(&lVistos), [&lVistos](QWidget *w) {
+                                      lVistos << QString::fromUtf8(w->metaObject()->className());
+                                      TeclaNoFoco(w, Qt::Key_Return);  // searches
+                                      TeclaNoFoco(w, Qt::Key_Return);  // takes the first row
+                                  },
+                                  Enter(&lVistos), Enter(&lVistos)});
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.tecla = Qt::Key_F2}});
+    EXPECT_EQ(Erros, QStringList());
+    EXPECT_EQ(lRespostas.Atendidos(), 3);
+    EXPECT_EQ(lVistos, (QStringList{T("TfOtr_ConsultaTipo"), T("TfCns_Generica")}));
+    EXPECT_EQ(Inteiro(T("select count(*) from NOTA_FISCAL where FK_PEDIDO = 2")), 1);
+    EXPECT_EQ(Inteiro(T("select STATUS from PEDIDO where ID = 2")), 4);
+    EXPECT_EQ(t->FMov_NtFiscal->DtSet()->State(), dsBrowse);
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(T("FK_PEDIDO"))->AsInteger(), 2);
+    EXPECT_EQ(t->PgCtrl_Cadastro->currentWidget()->objectName(), T("TabSht_Principal"));
+    delete t;
+}
+
+// No settled order of the sale type: a typed invoice of that type starts, no
+// order lookup opens and nothing is billed.
+TEST_F(ImportarPedidoNaTela, SemPedidoBaixadoIniciaNotaDigitada)
+{
+    QStringList lVistos;
+    RespostasDialogos lRespostas({ImportarDoPedido(), Enter(&lVistos), Enter(&lVistos), Enter(&lVistos)});
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.tecla = Qt::Key_F2}});
+    EXPECT_EQ(Erros, QStringList());
+    EXPECT_EQ(lVistos, QStringList{T("TfOtr_ConsultaTipo")}) << "the kind only";
+    EXPECT_EQ(t->FMov_NtFiscal->DtSet()->State(), dsInsert);
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(T("FK_TIPO_PEDIDO"))->AsInteger(), 1);
+    EXPECT_TRUE(t->FMov_NtFiscal->Campo(T("FK_PEDIDO"))->IsNull());
+    EXPECT_EQ(Inteiro(T("select count(*) from NOTA_FISCAL")), 1);
+    t->FMov_NtFiscal->Cancelar();
+    delete t;
+}
+
+TEST_F(ImportarPedidoNaTela, PedidoZeroRecusado)
+{
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    try {
+        t->ImportarPedidoVerificaProcesso(0, 0);
+        ADD_FAILURE() << "accepted";
+    } catch (const TExceptionValidacao &E) {
+        EXPECT_EQ(E.Message(), T("É necessario selecionar um pedido para ser importado!"));
+    }
+    EXPECT_NO_THROW(t->ImportarPedidoGerarNota(0, 0)) << "order 0 is never converted";
+    EXPECT_EQ(Inteiro(T("select count(*) from NOTA_FISCAL")), 1);
+    delete t;
+}
+
+}  // namespace
+
+namespace {
+
+// The presence list of the screen follows the operator's company's NF-e layout:
+// seven entries on 4.00, the last one code 5; six and no code 5 before it.
+TEST_F(ImportarPedidoNaTela, PresencaPeloLayoutDaEmpresa)
+{
+    const QString lCodigo5 = QStringLiteral("5 - Operacao presencial, fora do estabelecimento");
+    for (const auto [lVersao, lEntradas] : {std::pair{TNfeLy_Versao400, 7}, std::pair{TNfeLy_Versao310, 6}}) {
+        GSysCfg()->Empresa(21)->Fiscal()->NFe()->NFeVersao = lVersao;
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        auto *c = t->findChild<QComboBox *>(QStringLiteral("DBCmbBox_IndicacaoPresenca"));
+        ASSERT_NE(c, nullptr);
+        QStringList lItens;
+        for (int i = 0; i < c->count(); ++i)
+            lItens << c->itemText(i);
+        EXPECT_EQ(lItens.size(), lEntradas) << lItens.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lItens.contains(lCodigo5), lVersao == TNfeLy_Versao400);
+        if (lVersao == TNfeLy_Versao400)
+            EXPECT_EQ(lItens.last(), lCodigo5);
+        EXPECT_EQ(lItens.first(), QStringLiteral("0 - Não se Aplica"));
+        delete t;
+    }
+    GSysCfg()->Empresa(21)->Fiscal()->NFe()->NFeVersao = TNfeLy_Versao200;
 }
 
 }  // namespace
