@@ -338,6 +338,31 @@ void TOtr_ProdutoGradeItem::AtualizarProduto(qint32 pGradeID, const TCombinacaoG
                   OuNulo(pItem.TamanhoID), OuNulo(pItem.CorID), OuNulo(pItem.EspecificacaoID)});
 }
 
+TOtr_ProdutoGradeItem::TSincronia TOtr_ProdutoGradeItem::Conversoes()
+{
+    return {S("PRODUTO_GRADE_CONVERSAO"), S("FK_PRODUTO_GRADE"), S("PRODUTO_CONVERSAO"), S("FK_PRODUTO"),
+            S("GEN_PRODUTO_CONVERSAO"), {S("UUID")}, {S("UUID"), S("FK_PRODUTO_UNIDADE"), S("OPERACAO"), S("FATOR")},
+            TSincronia::Sempre, false, {}};
+}
+
+void TOtr_ProdutoGradeItem::AtualizarConversoesVariantes(qint32 pGradeID)
+{
+    TAbsTransaction *t = Transaction();
+    t->StartTransaction();
+    try {
+        const TSincronia lConversoes = Conversoes();
+        for (const auto &r : Selecionar(S("select distinct FK_PRODUTO from PRODUTO_GRADE_ITEM "
+                                          "where FK_PRODUTO_GRADE = :G and FK_PRODUTO is not null"),
+                                        {Variant(pGradeID)}))
+            Sincronizar(lConversoes, pGradeID, r[0].AsInteger(), false);
+        t->Commit();
+    } catch (...) {
+        if (t->InTransaction())
+            t->Rollback();
+        throw;
+    }
+}
+
 void TOtr_ProdutoGradeItem::SincronizarTudo(qint32 pGradeID, qint32 pProdutoID, bool pNovo, bool pAtualizaPreco,
                                             const QString &pCodigoBarra)
 {
@@ -371,9 +396,7 @@ void TOtr_ProdutoGradeItem::SincronizarTudo(qint32 pGradeID, qint32 pProdutoID, 
                            "ICMS_ST_UNITARIO", "FCP_ST_VALOR", "PRINCIPAL", "NRO_FCI", "IPI_VALOR", "CBS", "IBS_UF",
                            "IBS_MUN", "ISEL"}),
                         TSincronia::ForaDaListaENulos, false, {}});
-    lTabelas.push_back({S("PRODUTO_GRADE_CONVERSAO"), S("FK_PRODUTO_GRADE"), S("PRODUTO_CONVERSAO"), S("FK_PRODUTO"),
-                        S("GEN_PRODUTO_CONVERSAO"), L({"UUID"}), L({"UUID", "FK_PRODUTO_UNIDADE", "OPERACAO", "FATOR"}),
-                        TSincronia::Sempre, false, {}});
+    lTabelas.push_back(Conversoes());
     lTabelas.push_back({S("PRODUTO_GRADE_GUARNICAO"), S("FK_PRODUTO_GRADE_PRINCIPAL"), S("PRODUTO_GUARNICOES"),
                         S("FK_PRODUTO_PRINCIPAL"), S("GEN_PRODUTO_GUARNICOES_ID"), L({"FK_PRODUTO_GUARNICAO"}),
                         L({"FK_PRODUTO_GUARNICAO"}), TSincronia::Nunca, true, {{S("TIPO"), Variant(0)}}});

@@ -62,6 +62,9 @@ public:
     void ValidarRegistroItensDinamicos();
 
     void InativarTodosProdutos(qint32 pGradeID);
+    // The grade's conversions onto every variant, active or not, matched by UUID;
+    // nothing else of the variants changes.
+    void AtualizarConversoesVariantes(qint32 pGradeID);
     void AtivarTodosProdutos(qint32 pGradeID);
 
     // The grade's colours that have active variants.
@@ -90,6 +93,7 @@ protected:
 
 private:
     struct TSincronia;
+    static TSincronia Conversoes();
     void CarregarGrade(qint32 pGradeID);
     const QSet<QString> &Colunas(const QString &pTabela);
     void Sincronizar(const TSincronia &pS, qint32 pGradeID, qint32 pProdutoID, bool pNovo);

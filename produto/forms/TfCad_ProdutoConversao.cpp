@@ -152,11 +152,9 @@ qint32 TfCad_ProdutoConversao::InserirConversaoGrade()
 
 void TfCad_ProdutoConversao::SincronizarVariantes(qint32 pGradeID)
 {
-    // All the grade's combinations as they are: active ones updated, the rest left inactive.
     std::unique_ptr<TOtr_ProdutoGradeItem> e(
         GetProdutoGradeItem(TPrgTp_Dinamico, nullptr, FProduto->DefTabela().DataBase));
-    e->LoadFromDB(pGradeID);
-    e->Execute(pGradeID, false);
+    e->AtualizarConversoesVariantes(pGradeID);
 }
 
 void TfCad_ProdutoConversao::Btn_GravarConversaoClick()

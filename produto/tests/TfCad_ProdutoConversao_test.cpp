@@ -21,7 +21,7 @@ struct CasoConversao {
     int resultado = 0;
     const char *produto = "";  // the product's conversions, "unit*factor" joined by ","
     const char *grade = "";    // the grade's
-    const char *outra = "";    // the grade's other variant's
+    const char *outra = "";    // the grade's other (inactive) variant's
     QStringList erros = {};
 };
 inline void PrintTo(const CasoConversao &c, std::ostream *os)
@@ -48,7 +48,7 @@ TEST_P(DialogoConversao, PorTeclas)
               .arg(c.tipo),
           QStringLiteral("insert into PRODUTO_GRADE (ID, DESCRICAO, FK_PRODUTO_UNIDADE) values (5, 'CAMISETA', 1)"),
           QStringLiteral("insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (1, 5, 57)"),
-          QStringLiteral("insert into PRODUTO (ID, DESCRICAO, TIPO, FK_PRODUTO_UNIDADE, STATUS) values (58, 'CAMISETA M', 14, 1, 0)"),
+          QStringLiteral("insert into PRODUTO (ID, DESCRICAO, TIPO, FK_PRODUTO_UNIDADE, STATUS) values (58, 'CAMISETA M', 14, 1, 1)"),
           QStringLiteral("insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (2, 5, 58)")})
         Executar(s);
     if (c.jaConverte) {
@@ -70,6 +70,7 @@ TEST_P(DialogoConversao, PorTeclas)
     EXPECT_EQ(Conversoes("PRODUTO_CONVERSAO", "FK_PRODUTO", 57), QString::fromUtf8(c.produto));
     EXPECT_EQ(Conversoes("PRODUTO_GRADE_CONVERSAO", "FK_PRODUTO_GRADE", 5), QString::fromUtf8(c.grade));
     EXPECT_EQ(Conversoes("PRODUTO_CONVERSAO", "FK_PRODUTO", 58), QString::fromUtf8(c.outra));
+    EXPECT_EQ(Valor(QStringLiteral("select STATUS from PRODUTO where ID = 58")).AsInteger(), 1);
     if (*c.grade)
         EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO_CONVERSAO P join PRODUTO_GRADE_CONVERSAO G "
                                        "on G.UUID = P.UUID where char_length(P.UUID) = 38"))
