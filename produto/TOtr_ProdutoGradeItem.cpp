@@ -298,9 +298,6 @@ qint32 TOtr_ProdutoGradeItem::GerarProduto(qint32 pGradeID, const TCombinacaoGra
                "FK_PRODUTO_ESPECIFICACAO) values (:ID, :G, :P, :T, :C, :E)"),
              {Variant(b->GetAutoIncrement(S("GEN_PRODUTO_GRADE_ITEM"), Transaction())), Variant(pGradeID), Variant(lID),
               OuNulo(pItem.TamanhoID), OuNulo(pItem.CorID), OuNulo(pItem.EspecificacaoID)});
-    if (FModoEZelnar == TPrgEZl_Grade && lProduto.contains(S("CUBAGEM")) && FModoPeso == TPrgPs_Grade)
-        Executar(S("update PRODUTO_GRADE set CUBAGEM = (select CUBAGEM from PRODUTO where ID = :P) where ID = :G"),
-                 {Variant(lID), Variant(pGradeID)});
     return lID;
 }
 

@@ -228,6 +228,39 @@ TEST_F(GradeItem, NadaSelecionadoDaUmaVarianteSemValores)
     EXPECT_EQ(Valor(S("select DESCRICAO from PRODUTO where STATUS = 0")).AsString(), S("Camiseta Gola V"));
 }
 
+TEST_F(GradeItem, ModeloLimitaOsValoresNaSuaSequenciaEDaOsModos)
+{
+    for (const char *s : {"insert into PRODUTO_GRADE_TEMPLATE (ID, DESCRICAO, GRADE_PESO, GRADE_IMAGEM, GRADE_EZELNAR) "
+                          "values (5, 'CAMISETAS', 2, 1, 1)",
+                          "insert into PRODUTO_GRADE_TEMPL_TAM (ID, FK_PRODUTO_GRADE_TEMPLATE, FK_PRODUTO_TAMANHO, SEQUENCIA) "
+                          "values (1, 5, 3, 1)",
+                          "insert into PRODUTO_GRADE_TEMPL_TAM (ID, FK_PRODUTO_GRADE_TEMPLATE, FK_PRODUTO_TAMANHO, SEQUENCIA) "
+                          "values (2, 5, 1, 2)",
+                          "insert into PRODUTO_GRADE_TEMPL_COR (ID, FK_PRODUTO_GRADE_TEMPLATE, FK_PRODUTO_COR, SEQUENCIA) "
+                          "values (1, 5, 2, 1)"})
+        Executar(S(s));
+    e->SetTemplateID(5);
+    EXPECT_EQ(e->ModoPeso(), TPrgPs_Tamanho);
+    EXPECT_EQ(e->ModoImagem(), TPrgImg_Grade);
+    EXPECT_EQ(e->ModoEZelnar(), TPrgEZl_Produto);
+    e->LoadFromDB(7);
+    const auto Textos = [&](int pX) {
+        QStringList r;
+        for (const auto &v : e->Lista(pX))
+            r << v.Texto;
+        return r.join(S(","));
+    };
+    // G before P by the template's order; M is not in it; no specification at all.
+    EXPECT_EQ(Textos(TOtr_ProdutoGradeItem::kTamanho), S("SEM INFO.,G,P"));
+    EXPECT_EQ(Textos(TOtr_ProdutoGradeItem::kCor), S("SEM INFO.,preto"));
+    EXPECT_EQ(Textos(TOtr_ProdutoGradeItem::kEspecificacao), S("SEM INFO."));
+    // Back to no template: the configuration's modes.
+    e->SetTemplateID(-1);
+    EXPECT_EQ(e->TemplateID(), 0);
+    EXPECT_EQ(e->ModoPeso(), TPrgPs_Grade);
+    EXPECT_EQ(e->ModoImagem(), TPrgImg_Produto);
+}
+
 TEST_F(GradeItem, EditorDinamicoReselecionaEmVezDeDuplicar)
 {
     std::unique_ptr<TOtr_ProdutoGradeItem> d(GetProdutoGradeItem(TPrgTp_Dinamico, nullptr, FBase.get()));
