@@ -523,6 +523,11 @@ void TOtr_ProdutoGradeItem::CopiarDoTamanho(qint32 pGradeID, qint32 pProdutoID, 
     const auto &m = r[0];
     Executar(S("update PRODUTO set PESO_LIQUIDO = :A, PESO_BRUTO = :B, CUBAGEM = :C where ID = :P"),
              {m[0], m[1], m[2], Variant(pProdutoID)});
+    // A variant whose grade has no additional information gets the row its dimensions need.
+    if (Selecionar(S("select first 1 ID from PRODUTO_INFO_ADICIONAIS where FK_PRODUTO = :P"), {Variant(pProdutoID)}).empty())
+        Executar(S("insert into PRODUTO_INFO_ADICIONAIS (ID, FK_PRODUTO) values (:ID, :P)"),
+                 {Variant(Transaction()->AbsDataBase()->GetAutoIncrement(S("GEN_PRODUTO_INFO_ADICIONAIS"), Transaction())),
+                  Variant(pProdutoID)});
     Executar(S("update PRODUTO_INFO_ADICIONAIS set COMPRIMENTO = :A, LARGURA = :B, ALTURA = :C, COMP_PROGRESSIVA = :D, "
                "LARG_PROGRESSIVA = :E, ALT_PROGRESSIVA = :F where FK_PRODUTO = :P"),
              {m[3], m[4], m[5], m[6], m[7], m[8], Variant(pProdutoID)});

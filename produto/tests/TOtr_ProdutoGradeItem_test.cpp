@@ -228,6 +228,53 @@ TEST_F(GradeItem, NadaSelecionadoDaUmaVarianteSemValores)
     EXPECT_EQ(Valor(S("select DESCRICAO from PRODUTO where STATUS = 0")).AsString(), S("Camiseta Gola V"));
 }
 
+TEST_F(GradeItem, NovaVarianteTomaMedidasDoTamanhoEImagensDaCor)
+{
+    // P-azul with its measures, G-azul with a picture.
+    for (const char *s : {"insert into PRODUTO (ID, DESCRICAO, STATUS, PESO_BRUTO, FK_PRODUTO_TAMANHO, FK_PRODUTO_COR) "
+                          "values (901, 'X', 0, 0.5, 1, 1)",
+                          "insert into PRODUTO (ID, DESCRICAO, STATUS, FK_PRODUTO_TAMANHO, FK_PRODUTO_COR) values (902, 'Y', 0, 3, 1)",
+                          "insert into PRODUTO_INFO_ADICIONAIS (ID, FK_PRODUTO, COMPRIMENTO) values (901, 901, 30)",
+                          "insert into PRODUTO_IMAGEM (ID, FK_PRODUTO, PRINCIPAL, UUID) values (901, 902, 'S', '{I1}')",
+                          "insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO, FK_PRODUTO_TAMANHO, FK_PRODUTO_COR) "
+                          "values (1, 7, 901, 1, 1)",
+                          "insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO, FK_PRODUTO_TAMANHO, FK_PRODUTO_COR) "
+                          "values (2, 7, 902, 3, 1)",
+                          "alter sequence GEN_PRODUTO_GRADE_ITEM restart with 10",
+                          "alter sequence GEN_PRODUTO_INFO_ADICIONAIS restart with 1000",
+                          "alter sequence GEN_PRODUTO_IMAGEM restart with 1000"})
+        Executar(S(s));
+    Geral()->GradeInserePesoPor = TPrgPs_Tamanho;
+    Geral()->GradeInsereImagemPor = TPrgImg_Cor;
+    e->SetTemplateID(0);
+    const auto Id = [&](int t, int c) {
+        return Valor(S("select FK_PRODUTO from PRODUTO_GRADE_ITEM where FK_PRODUTO_TAMANHO = %1 and FK_PRODUTO_COR = %2")
+                         .arg(t)
+                         .arg(c))
+            .AsInteger();
+    };
+    // M-azul alone: azul's picture, with its UUID, and no measures (no other M).
+    e->LoadFromDB(7);
+    Desmarcar(TOtr_ProdutoGradeItem::kTamanho, "P");
+    Desmarcar(TOtr_ProdutoGradeItem::kTamanho, "G");
+    Marcar(TOtr_ProdutoGradeItem::kTamanho, {"M"});
+    e->Execute(7, false);
+    EXPECT_EQ(Valor(S("select count(*) from PRODUTO_IMAGEM where FK_PRODUTO = %1 and UUID = '{I1}'").arg(Id(2, 1))).AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(Valor(S("select coalesce(PESO_BRUTO, 0) from PRODUTO where ID = %1").arg(Id(2, 1))).AsDouble(), 0.0);
+    // P-preto alone: size P's measures, the additional information made for them; preto has no picture.
+    e->AtivarTodosProdutos(7);
+    e->LoadFromDB(7);
+    for (const char *t : {"M", "G"})
+        Desmarcar(TOtr_ProdutoGradeItem::kTamanho, t);
+    Desmarcar(TOtr_ProdutoGradeItem::kCor, "azul");
+    Marcar(TOtr_ProdutoGradeItem::kCor, {"preto"});
+    e->Execute(7, false);
+    EXPECT_DOUBLE_EQ(Valor(S("select PESO_BRUTO from PRODUTO where ID = %1").arg(Id(1, 2))).AsDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(Valor(S("select COMPRIMENTO from PRODUTO_INFO_ADICIONAIS where FK_PRODUTO = %1").arg(Id(1, 2))).AsDouble(),
+                     30);
+    EXPECT_EQ(Valor(S("select count(*) from PRODUTO_IMAGEM where FK_PRODUTO = %1").arg(Id(1, 2))).AsInteger(), 0);
+}
+
 TEST_F(GradeItem, ModeloLimitaOsValoresNaSuaSequenciaEDaOsModos)
 {
     for (const char *s : {"insert into PRODUTO_GRADE_TEMPLATE (ID, DESCRICAO, GRADE_PESO, GRADE_IMAGEM, GRADE_EZELNAR) "
