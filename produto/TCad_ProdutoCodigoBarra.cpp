@@ -111,14 +111,34 @@ bool TCad_ProdutoCodigoBarra::CodigoGtinValido(const QString &pCodigo)
     }
 }
 
-QString TCad_ProdutoCodigoBarra::GerarCodigoBarras()
+namespace {
+
+QString NovoCodigo(TAbsDataBase *pBase)
 {
-    const QString lNumero = DefTabela().DataBase->GetAutoIncrementStr(S("GEN_CODIGO_BARRAS"));
+    const QString lNumero = pBase->GetAutoIncrementStr(QStringLiteral("GEN_CODIGO_BARRAS"));
     // The check digit weighs 12 digits: a generator value of another length would make a wrong EAN-13.
     if (lNumero.size() != 12)
         throw TExceptionValidacao(
-            S("O gerador de códigos de barras (GEN_CODIGO_BARRAS) deve fornecer números de 12 dígitos!"));
-    return CalculaDigitoEan13(lNumero);
+            QString::fromUtf8("O gerador de códigos de barras (GEN_CODIGO_BARRAS) deve fornecer números de 12 dígitos!"));
+    return TCad_ProdutoCodigoBarra::CalculaDigitoEan13(lNumero);
+}
+
+}  // namespace
+
+QString TCad_ProdutoCodigoBarra::GerarCodigoBarras()
+{
+    return NovoCodigo(DefTabela().DataBase);
+}
+
+QString TCad_ProdutoCodigoBarra::CodigoLivre(TAbsDataBase *pBase, TAbsTransaction *pTransaction)
+{
+    QString lCodigo;
+    do
+        lCodigo = NovoCodigo(pBase);
+    while (!pBase->GetLookup(Variant(lCodigo), QStringLiteral("CODIGO_BARRA"), QStringLiteral("PRODUTO_CODIGO_BARRA"),
+                             QStringLiteral("ID"), QString(), pTransaction, false)
+                .IsNull());
+    return lCodigo;
 }
 
 bool TCad_ProdutoCodigoBarra::TemNaBase(const QString &pCodigo, const QString &pCondicao)

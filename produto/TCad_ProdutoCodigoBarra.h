@@ -4,6 +4,8 @@
 #include "TBaseSistema.h"
 
 class TDataSet;
+class TAbsDataBase;
+class TAbsTransaction;
 
 // The barcodes of one product (PRODUTO_CODIGO_BARRA), owned by its TCad_Produto.
 // STATUS 1 marks a valid GTIN; in-store codes (EAN-13 from GEN_CODIGO_BARRAS)
@@ -17,6 +19,8 @@ public:
 
     // Appends a row with a new in-store code that no stored barcode has.
     void InsereCodigodeBarras();
+    // A new in-store code that no stored barcode has, read in pTransaction.
+    static QString CodigoLivre(TAbsDataBase *pBase, TAbsTransaction *pTransaction);
     // Gives the current row a new in-store code.
     void EditaCodigodeBarras();
     // 1 when a barcode equal to the product's ID was appended, else 0.

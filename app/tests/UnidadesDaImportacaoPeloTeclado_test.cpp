@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <string>
+
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -15,15 +18,18 @@
 #include "TextoDialogo.h"
 #include "ZelnarPrograma.h"
 #include "principal/forms/if_Main.h"
+#include "produto/TOtr_ProdutoGradeItem.h"
 #include "produto/forms/TfCad_ProdutoConversao.h"
 #include "produto/forms/TfCad_UnidadeSemelhante.h"
 #include "testkit/tela/RoteiroTela.h"
 
 // The unit dialogs of the NF-e import as the operator meets them: zelnar started
 // on a new database, ADMIN logged in, "Produto" open from the menu; the import
-// opens, by class name, "Cadastro de Fator Conversão" for a grade variant (a
-// factor of 0 refused first, then CX by 12 for the product and its grade with one
-// UUID) and "Cadastro de Unidade Semelhante" (UND joins the product's unit).
+// grade P, M by azul, preto makes four variants with its prices, fiscal rows and
+// suppliers, and unselecting M deactivates two; the import then opens, by class
+// name, "Cadastro de Fator Conversão" for a variant (a factor of 0 refused first,
+// then CX by 12 for the grade and all four variants with one UUID) and "Cadastro
+// de Unidade Semelhante" (UND joins the product's unit).
 
 namespace {
 
@@ -65,18 +71,59 @@ TEST(UnidadesDaImportacao, ConversaoDaVarianteEUnidadeSemelhantePorTeclas)
     RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Responder, Responder,
                          Responder, Responder});
     QString lConversao, lSemelhante, lProdutos, lUnidade, lConversoes;
-    int lResultadoConversao = -1, lResultadoSemelhante = -1;
+    int lResultadoConversao = -1, lResultadoSemelhante = -1, lAtivas = -1, lCopias = -1, lInativas = -1;
     // The script runs inside a guard: whatever fails, the main window still closes and zelnar ends.
     const auto Roteiro = [&](QWidget *w) {
         auto *lMain = qobject_cast<TfMain *>(w);
         ASSERT_NE(lMain, nullptr);
         TAbsDataBase *bd = TBaseDadosPadrao::BD();
-        for (const char *s : {"insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (901, 'PC', 'PECA')",
-                              "insert into PRODUTO_GRADE (ID, DESCRICAO, FK_PRODUTO_UNIDADE) values (201, 'CAMISETA', 901)",
-                              "insert into PRODUTO (ID, DESCRICAO, TIPO, FK_PRODUTO_UNIDADE, STATUS) "
-                              "values (101, 'CAMISETA - P - AZUL', 14, 901, 0)",
-                              "insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (301, 201, 101)"})
+        for (const char *s :
+             {"insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (901, 'PC', 'PECA')",
+              "insert into PRODUTO_TAMANHO (ID, TAMANHO) values (1, 'P')",
+              "insert into PRODUTO_TAMANHO (ID, TAMANHO) values (2, 'M')",
+              "insert into PRODUTO_COR (ID, CODIGO, DESCRICAO) values (1, '01', 'azul')",
+              "insert into PRODUTO_COR (ID, CODIGO, DESCRICAO) values (2, '02', 'preto')",
+              "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FORNECEDOR, STATUS) values (950, 'MALHAS LTDA', 'S', 1)",
+              "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (950, 'VAREJO GRADE', 0)",
+              "insert into PRODUTO_GRADE (ID, DESCRICAO, FK_PRODUTO_UNIDADE, TIPO, CUSTO) values (201, 'CAMISETA', 901, 14, 20)",
+              "insert into PRODUTO_GRADE_VALOR (ID, FK_PRODUTO_GRADE, FK_TABELA_PRECO, VALOR) values (201, 201, 950, 39.9)",
+              "insert into PRODUTO_GRADE_FISCAL (ID, FK_PRODUTO_GRADE, FK_PRODUTO_FISCAL_GRUPO, ICMS_CST_INTERNO) "
+              "values (201, 201, 1, '00')",
+              "insert into PRODUTO_GRADE_FORNECEDOR (ID, FK_PRODUTO_GRADE, FK_FORNECEDOR, UUID) values (201, 201, 950, '{G1}')"})
             bd->ExecuteSQL(nullptr, QString::fromUtf8(s));
+        // The grade's sizes P, M by colours azul, preto through the editor of the configured kind.
+        std::unique_ptr<TOtr_ProdutoGradeItem> lEditor(GetProdutoGradeItem(TPrgTp_Completo, nullptr, bd));
+        const auto Marcar = [&](int pX, const QString &pTexto) {
+            for (int i = 0; i < int(lEditor->Lista(pX).size()); ++i)
+                if (lEditor->Lista(pX)[size_t(i)].Texto == pTexto)
+                    lEditor->MarcaDesmarca(pX, i);
+        };
+        lEditor->LoadFromDB(201);
+        for (const char *t : {"P", "M"})
+            Marcar(TOtr_ProdutoGradeItem::kTamanho, QString::fromUtf8(t));
+        for (const char *c : {"azul", "preto"})
+            Marcar(TOtr_ProdutoGradeItem::kCor, QString::fromUtf8(c));
+        lEditor->Execute(201, true);
+        const auto Contar = [bd](const char *pSQL) {
+            return VarToStr(bd->GetLookup(Variant(1), QStringLiteral("1"),
+                                          QStringLiteral("(select count(*) N from %1)").arg(QString::fromUtf8(pSQL)),
+                                          QStringLiteral("N"), {}, nullptr, false))
+                .toInt();
+        };
+        const char *kVariantes = "PRODUTO_GRADE_ITEM I join PRODUTO P on P.ID = I.FK_PRODUTO where I.FK_PRODUTO_GRADE = 201";
+        lAtivas = Contar((std::string(kVariantes) + " and P.STATUS = 0").c_str());
+        lCopias = Contar("PRODUTO_GRADE_ITEM I where I.FK_PRODUTO_GRADE = 201 "
+                         "and exists (select 1 from PRODUTO_PRECO X where X.FK_PRODUTO = I.FK_PRODUTO and X.VALOR = 39.9) "
+                         "and exists (select 1 from PRODUTO_FISCAL X where X.FK_PRODUTO = I.FK_PRODUTO) "
+                         "and exists (select 1 from PRODUTO_FORNECEDOR X where X.FK_PRODUTO = I.FK_PRODUTO and X.UUID = '{G1}')");
+        lEditor->LoadFromDB(201);
+        Marcar(TOtr_ProdutoGradeItem::kTamanho, QStringLiteral("M"));
+        lEditor->Execute(201, true);
+        lInativas = Contar((std::string(kVariantes) + " and P.STATUS = 1 and P.FK_PRODUTO_TAMANHO = 2").c_str());
+        const qint32 lVariante = VarToStr(bd->GetLookup(Variant(201), QStringLiteral("FK_PRODUTO_GRADE"),
+                                                        QStringLiteral("PRODUTO_GRADE_ITEM"), QStringLiteral("min(FK_PRODUTO)"),
+                                                        {}, nullptr, false))
+                                     .toInt();
         lMain->resize(1280, 900);
         QApplication::processEvents();
         auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QStringLiteral("Mn_CadProduto")));
@@ -91,7 +138,7 @@ TEST(UnidadesDaImportacao, ConversaoDaVarianteEUnidadeSemelhantePorTeclas)
         auto *lConv = dynamic_cast<TfCad_ProdutoConversao *>(lForm.get());
         ASSERT_NE(lConv, nullptr);
         lConversao = lConv->Caption();
-        lConv->IncluirUnidadeconversao(101, QStringLiteral("CX"));
+        lConv->IncluirUnidadeconversao(lVariante, QStringLiteral("CX"));
         lConv->show();
         QApplication::processEvents();
         Digitar(lConv, {{.foco = "DBEd_Fator", .tecla = Qt::Key_A, .modificadores = Qt::ControlModifier},
@@ -114,12 +161,12 @@ TEST(UnidadesDaImportacao, ConversaoDaVarianteEUnidadeSemelhantePorTeclas)
         lForm.reset();
         lUnidade = VarToStr(bd->GetLookup(Variant(901), QStringLiteral("ID"), QStringLiteral("PRODUTO_UNIDADE"),
                                           QStringLiteral("UNIDADE_SEMELHANTE"), {}, nullptr, false));
-        lConversoes = VarToStr(bd->GetLookup(
-            Variant(1), QStringLiteral("1"),
-            QStringLiteral("(select count(*) N from PRODUTO_CONVERSAO P join PRODUTO_GRADE_CONVERSAO G on G.UUID = P.UUID "
-                           "join PRODUTO_UNIDADE U on U.ID = P.FK_PRODUTO_UNIDADE where P.FK_PRODUTO = 101 and "
-                           "G.FK_PRODUTO_GRADE = 201 and U.SIGLA = 'CX' and P.FATOR = 12 and G.FATOR = 12 and P.OPERACAO = 0)"),
-            QStringLiteral("N"), {}, nullptr, false));
+        // Every variant, the inactive ones too, with the grade's CX by 12 under one UUID.
+        lConversoes = QString::number(
+            Contar("PRODUTO_GRADE_ITEM I join PRODUTO_CONVERSAO P on P.FK_PRODUTO = I.FK_PRODUTO "
+                   "join PRODUTO_GRADE_CONVERSAO G on G.UUID = P.UUID and G.FK_PRODUTO_GRADE = I.FK_PRODUTO_GRADE "
+                   "join PRODUTO_UNIDADE U on U.ID = P.FK_PRODUTO_UNIDADE where I.FK_PRODUTO_GRADE = 201 and "
+                   "U.SIGLA = 'CX' and P.FATOR = 12 and G.FATOR = 12 and P.OPERACAO = 0"));
     };
     FecharJanelaPrincipal lFechar([&](QWidget *w) {
         try {
@@ -138,6 +185,9 @@ TEST(UnidadesDaImportacao, ConversaoDaVarianteEUnidadeSemelhantePorTeclas)
     EXPECT_EQ(lDialogos.first().toStdString(), "Fator deve ser maior do que 0!");
     EXPECT_EQ(lResultadoConversao, mrOk);
     EXPECT_EQ(lResultadoSemelhante, mrOk);
-    EXPECT_EQ(lConversoes.toStdString(), "1");
+    EXPECT_EQ(lAtivas, 4);
+    EXPECT_EQ(lCopias, 4);
+    EXPECT_EQ(lInativas, 2);
+    EXPECT_EQ(lConversoes.toStdString(), "4");
     EXPECT_EQ(lUnidade.toStdString(), ";UND;");
 }

@@ -1,9 +1,11 @@
 #include "compras/forms/RegistrarFormulariosCompras.h"
 
 #include "TRegistroFormularios.h"
+#include "compras/TMov_AjusteEstoque.h"
 #include "compras/TOtr_NotaFiscalItemCompra.h"
 #include "compras/forms/TfImp_NotaFiscalCompraDevolucao.h"
 #include "compras/forms/TfOtr_InventarioOnline.h"
+#include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
 
 void RegistrarFormulariosCompras()
 {
@@ -11,4 +13,12 @@ void RegistrarFormulariosCompras()
     TRegistroFormularios::Registrar<TfOtr_InventarioOnline>();
     // A written import item moves the supplier's price and the product's cost.
     TOtr_NotaFiscalItemCompra::Instalar();
+    // The grade items grid corrects balances in its own save's transaction.
+    TOtr_ProdutoGradeItemOutrasInfo::SetAcertoEstoque([](TBase *pDono, qint32 pEmpresa, qint32 pProduto, double pSaldo) {
+        TOtr_AcertoEstoque a(pDono->Transaction());
+        a.IDEmpresa = pEmpresa;
+        a.IDProduto = pProduto;
+        a.Saldo = pSaldo;
+        a.Execute();
+    });
 }

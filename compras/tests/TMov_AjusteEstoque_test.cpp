@@ -4,6 +4,8 @@
 
 #include "BaseCompras.h"
 #include "compras/TMov_AjusteEstoque.h"
+#include "compras/forms/RegistrarFormulariosCompras.h"
+#include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
 
 namespace {
 
@@ -185,3 +187,36 @@ TEST_F(AcertoDeEstoque, NumeroDeSerieCompradoEVendidoFicaComSaldoZero)
 }
 
 } // namespace
+
+// The grade items grid reaches the correction through the hook purchasing installs.
+class AcertoPelaGrade : public AcertoDeEstoque {};
+
+TEST_F(AcertoPelaGrade, SaldoDe10Para7AjustaTresNaEmpresaDaColuna)
+{
+    RegistrarFormulariosCompras();
+    Entrada(1, 10);
+    for (const char *s : {"update CADASTRO set CHK_EMPRESA = 'N' where ID <> 21",
+                          "update CADASTRO set CHK_EMPRESA = 'S', STATUS = 1, FANTASIA = 'LOJA' where ID = 21",
+                          "insert into PRODUTO_GRADE (ID, DESCRICAO) values (7, 'CAMISETA')",
+                          "update PRODUTO set STATUS = 0 where ID = 101",
+                          "insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (1, 7, 101)",
+                          "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (900, 101, '7891000100103')"})
+        Executar(QString::fromUtf8(s));
+    GSysCfg()->Geral()->GradeExibirEstoque = TPrgEE_Sim;
+    const auto Ajustes = [this] { return Valor(QStringLiteral("select count(*) from PEDIDO where ID < 1000")).AsInteger(); };
+    {
+        std::unique_ptr<TOtr_ProdutoGradeItemOutrasInfo> g(TBase::Create<TOtr_ProdutoGradeItemOutrasInfo>(nullptr, FBase.get()));
+        g->LoadFromDB(7);
+        TField *lSaldo = g->Campo(QStringLiteral("ESTOQUE_SALDO_9"));
+        EXPECT_DOUBLE_EQ(lSaldo->AsFloat(), 10);
+        // Unchanged, nothing is recorded.
+        g->Gravar();
+        EXPECT_EQ(Ajustes(), 0);
+        g->Editar();
+        lSaldo->SetAsFloat(7);
+        g->Gravar();
+    }
+    EXPECT_DOUBLE_EQ(Saldo(), 7);
+    ASSERT_EQ(Ajustes(), 1);
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select QUANTIDADE from PEDIDO_ITEM where FK_PEDIDO < 1000")), 3);
+}

@@ -1,5 +1,7 @@
 #include "produto/forms/TfCad_ProdutoConversao.h"
 
+#include <memory>
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -11,6 +13,7 @@
 #include "produto/TCad_ProdutoConversao.h"
 #include "produto/TCad_ProdutoGrade.h"
 #include "produto/TCad_ProdutoGradeConversao.h"
+#include "produto/TOtr_ProdutoGradeItem.h"
 #include "ui/cadastro/TDescricaoTela.h"
 
 namespace {
@@ -125,15 +128,15 @@ void TfCad_ProdutoConversao::IncluirUnidadeconversao(qint32 pProdutoID, const QS
         S("UPPER(pu.SIGLA)"), {}, nullptr, false)));
 }
 
-void TfCad_ProdutoConversao::InserirConversaoGrade()
+qint32 TfCad_ProdutoConversao::InserirConversaoGrade()
 {
     if (!EhVariante())
-        return;
+        return 0;
     TAbsDataBase *b = FProduto->DefTabela().DataBase;
     const Variant lGrade = b->GetLookup(FProduto->Campo(S("ID"))->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_GRADE_ITEM"),
                                         S("FIRST 1 FK_PRODUTO_GRADE"), {}, nullptr, false);
     if (lGrade.IsNull())
-        return;
+        return 0;
     FProdutoGrade->LoadFromDB({lGrade});
     FProdutoGradeConversao->LoadFromDB({lGrade});
     FProdutoGradeConversao->Incluir();
@@ -144,15 +147,25 @@ void TfCad_ProdutoConversao::InserirConversaoGrade()
     for (const char *c : {"FK_PRODUTO_UNIDADE", "OPERACAO", "FATOR", "UUID"})
         Copiar(c);
     FProdutoGradeConversao->Gravar();
+    return lGrade.AsInteger();
+}
+
+void TfCad_ProdutoConversao::SincronizarVariantes(qint32 pGradeID)
+{
+    std::unique_ptr<TOtr_ProdutoGradeItem> e(
+        GetProdutoGradeItem(TPrgTp_Dinamico, nullptr, FProduto->DefTabela().DataBase));
+    e->AtualizarConversoesVariantes(pGradeID);
 }
 
 void TfCad_ProdutoConversao::Btn_GravarConversaoClick()
 {
     DispararEvento([this] {
         try {
-            InserirConversaoGrade();
+            const qint32 lGrade = InserirConversaoGrade();
             FProdutoConversao->Gravar();
             FProdutoConversao->SendToDB();
+            if (lGrade > 0)
+                SincronizarVariantes(lGrade);
         } catch (...) {
             // The grade row is read again on the next try, so a refusal leaves no second one.
             if (FProdutoGradeConversao->DtSet()->State() == dsInsert)

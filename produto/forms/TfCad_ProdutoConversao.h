@@ -32,7 +32,10 @@ public:
     // A new conversion of pProdutoID to the unit pUnidadeConversao, which is
     // registered at once when missing.
     void IncluirUnidadeconversao(qint32 pProdutoID, const QString &pUnidadeConversao);
-    void InserirConversaoGrade();
+    // The grade the conversion was added to, 0 for a product outside grades.
+    qint32 InserirConversaoGrade();
+    // Every variant of the grade takes the grade's conversions.
+    void SincronizarVariantes(qint32 pGradeID);
     void Btn_GravarConversaoClick();
     void Btn_CancelarConversaoClick();
 

@@ -21,6 +21,7 @@ struct CasoConversao {
     int resultado = 0;
     const char *produto = "";  // the product's conversions, "unit*factor" joined by ","
     const char *grade = "";    // the grade's
+    const char *outra = "";    // the grade's other (inactive) variant's
     QStringList erros = {};
 };
 inline void PrintTo(const CasoConversao &c, std::ostream *os)
@@ -46,7 +47,9 @@ TEST_P(DialogoConversao, PorTeclas)
          {QStringLiteral("insert into PRODUTO (ID, DESCRICAO, TIPO, FK_PRODUTO_UNIDADE) values (57, 'CAMISETA P AZUL', %1, 1)")
               .arg(c.tipo),
           QStringLiteral("insert into PRODUTO_GRADE (ID, DESCRICAO, FK_PRODUTO_UNIDADE) values (5, 'CAMISETA', 1)"),
-          QStringLiteral("insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (1, 5, 57)")})
+          QStringLiteral("insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (1, 5, 57)"),
+          QStringLiteral("insert into PRODUTO (ID, DESCRICAO, TIPO, FK_PRODUTO_UNIDADE, STATUS) values (58, 'CAMISETA M', 14, 1, 1)"),
+          QStringLiteral("insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (2, 5, 58)")})
         Executar(s);
     if (c.jaConverte) {
         Executar(QStringLiteral("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (3, 'CX', 'CAIXA')"));
@@ -66,11 +69,13 @@ TEST_P(DialogoConversao, PorTeclas)
     EXPECT_EQ(Erros, c.erros);
     EXPECT_EQ(Conversoes("PRODUTO_CONVERSAO", "FK_PRODUTO", 57), QString::fromUtf8(c.produto));
     EXPECT_EQ(Conversoes("PRODUTO_GRADE_CONVERSAO", "FK_PRODUTO_GRADE", 5), QString::fromUtf8(c.grade));
+    EXPECT_EQ(Conversoes("PRODUTO_CONVERSAO", "FK_PRODUTO", 58), QString::fromUtf8(c.outra));
+    EXPECT_EQ(Valor(QStringLiteral("select STATUS from PRODUTO where ID = 58")).AsInteger(), 1);
     if (*c.grade)
         EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO_CONVERSAO P join PRODUTO_GRADE_CONVERSAO G "
                                        "on G.UUID = P.UUID where char_length(P.UUID) = 38"))
                       .AsInteger(),
-                  1);
+                  2);
     // A unit new to the registry stays, whatever the operator did.
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from PRODUTO_UNIDADE where SIGLA = '%1'").arg(QLatin1String(c.unidade)))
                   .AsInteger(),
@@ -94,6 +99,7 @@ const CasoConversao kCasos[] = {
      .resultado = mrOk,
      .produto = "CX*12",
      .grade = "CX*12",
+     .outra = "CX*12",
      .erros = {QStringLiteral("Fator deve ser maior do que 0!")}},
     {.nome = "produto_sem_grade",
      .tipo = 0,
