@@ -261,12 +261,9 @@ TfCad_Cliente::TfCad_Cliente(TComponent *AOwner)
     TCns_CepLogradouro::DeclararEm(FEndereco);
     TCns_CepLogradouro::DeclararEm(FEntrega);
     FCadastro->Pesquisas().Declarar(QStringLiteral("Produto"), [] { return PesquisasPessoas::Produto(); });
-    // The history lists take their columns from a first load that finds nothing.
-    FCns_Pedido->CadastroId = -1;
-    FCns_Pedido->Abrir();
-    FCns_ItemPedido->CadastroId = -1;
-    FCns_ItemPedido->Abrir();
-    FCns_ItemPedido->CadastroId = 0;
+    // The history lists' columns, for the grids to bind to before any filter.
+    FCns_Pedido->CriarColunas();
+    FCns_ItemPedido->CriarColunas();
     FConstrutor.Fonte(QStringLiteral("Pedidos"), FCns_Pedido->DataSource());
     FConstrutor.Fonte(QStringLiteral("Itens"), FCns_ItemPedido->DataSource());
     Vincular();
