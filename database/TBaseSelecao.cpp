@@ -4,6 +4,7 @@
 
 #include "TAbsDtSrc.h"
 #include "TAbsLoader.h"
+#include "TAbsTransaction.h"
 #include "TDtSetTemp.h"
 #include "TPZ_DataBase.h"
 
@@ -111,6 +112,25 @@ void TBaseSelecao::LoadFromDB()
     }
     TAbsLoader::LoadToDtSet(lSQL, FDtSet.get(), Transaction());
     AvisarContagem(FSelecionadoCount);
+}
+
+void TBaseSelecao::CriarColunas()
+{
+    if (FEstruturaDaConsulta)
+        return;
+    const QString lSQL = RetornaSQL();
+    Transaction()->StartTransaction();
+    try {
+        FDtSet->Close();
+        TPZ_DataBase::SetFieldInSQL(false, lSQL, FDtSet.get(), false, Transaction());
+        FDtSet->CreateDataSet();
+        LigarEventos();
+        FEstruturaDaConsulta = true;
+        Transaction()->Commit();
+    } catch (...) {
+        Transaction()->Rollback();
+        throw;
+    }
 }
 
 void TBaseSelecao::MarcaDesmarca()

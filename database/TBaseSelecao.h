@@ -48,6 +48,9 @@ public:
 
     // Appends the rows of RetornaSQL, after a reset unless FEmptyDtSetBeforeLoad is false.
     void LoadFromDB();
+    // The query's columns without its rows, for a screen that binds to the list
+    // before the first load (in its own transaction).
+    void CriarColunas();
     void Filtrar(TBaseSelecaoFiltrar pFiltro);
     bool RegistroSelecionado() const;
 

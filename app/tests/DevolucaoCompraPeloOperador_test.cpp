@@ -22,12 +22,14 @@
 #include "compras/forms/TfImp_NotaFiscalCompraDevolucao.h"
 #include "notafiscal/LeituraNota.h"
 #include "principal/forms/if_Main.h"
+#include "testkit/tela/RoteiroTela.h"
 
 // zelnar started on a new database, ADMIN logged in, "Clientes" open from the
 // menu: a purchase of 10 settled through the purchase entities raises the stock
 // and moves the supplier's price and the cost; then the purchase-return screen,
 // by keys only, turns 2 of the supplier's invoice's 10 units into a return
-// invoice whose order takes the 2 back out of the stock.
+// invoice whose order takes the 2 back out of the stock; last, on "Clientes",
+// "Historico de Vendas" filtered by a period lists the customer's sale of it.
 
 namespace {
 
@@ -72,7 +74,7 @@ TEST(DevolucaoCompraPeloOperador, CompraEntraEDevolucaoDeDuasSai)
     QTemporaryDir lPasta;
     const QString lProgramas = NovaPasta(lPasta);
     QStringList lMensagens;
-    QString lErro, lAposCompra, lAposDevolucao, lTelaAtiva;
+    QString lErro, lAposCompra, lAposDevolucao, lTelaAtiva, lHistorico;
     const auto lDevolucao = [&](QWidget *w) {
         w->resize(1100, 640);
         Roteiro(w, QStringLiteral("@BtnEd_Empresa - 21 @Btn_Pesquisar Space @DbGrd_Notas F6 @Btn_Gerar Space @BtnEd_TipoPedido 7 "
@@ -157,6 +159,33 @@ TEST(DevolucaoCompraPeloOperador, CompraEntraEDevolucaoDeDuasSai)
                                       "(select sum(I.QUANTIDADE) from NOTA_FISCAL_ITEM I inner join NOTA_FISCAL N on "
                                       "(N.ID = I.FK_NOTA_FISCAL) where N.FK_TIPO_PEDIDO = 7) || '/' || "
                                       "(select count(*) from CONTA_CREDITO) from rdb$database");
+            // A customer with a sale in March and one in May: the period keeps March's.
+            for (const char *s : {
+                     "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_CLIENTE, STATUS, FISICA_JURIDICA) values "
+                     "(60, 'ANA HISTORICO', 'ANA', 'S', 1, 'F')",
+                     "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF) values (60, 60, 0, 'SP')",
+                     "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (8, 0, 'VENDA')",
+                     "insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, DATA_EMISSAO, "
+                     "TOTAL_PEDIDO) values (7001, '7001', 21, 60, 8, 0, '2026-03-10', 30)",
+                     "insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, DATA_EMISSAO, "
+                     "TOTAL_PEDIDO) values (7002, '7002', 21, 60, 8, 0, '2026-05-20', 15)",
+                     "insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO) values (7001, 7001, "
+                     "101, 2, 15)",
+                     "insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO) values (7002, 7002, "
+                     "101, 1, 15)",
+                 })
+                b->ExecuteSQL(nullptr, QString::fromUtf8(s));
+            QWidget *lCliente = lMain->TelaAtiva();
+            ASSERT_NE(lCliente, nullptr);
+            TocarPassos(lCliente, {{.foco = "ED_Consulta", .texto = "ANA", .tecla = Qt::Key_Return},
+                                   {.tecla = Qt::Key_Space},
+                                   {.tecla = Qt::Key_H, .modificadores = Qt::AltModifier},
+                                   {.foco = "MkEd_DtIni", .texto = "01032026"},
+                                   {.foco = "MkEd_DtFim", .texto = "31032026"},
+                                   {.foco = "Btn_Filtrar", .tecla = Qt::Key_Space}});
+            lHistorico = TextoDoControle(lCliente->findChild<QWidget *>(QStringLiteral("DBGr_Pedidos")));
+            lMain->grab().save(QDir(QStringLiteral(ZELNAR_BUILD_DIR))
+                                   .absoluteFilePath(QStringLiteral("operador_historico_cliente.png")));
         } catch (const std::exception &e) {
             lErro = QString::fromUtf8(e.what());
         }
@@ -170,6 +199,7 @@ TEST(DevolucaoCompraPeloOperador, CompraEntraEDevolucaoDeDuasSai)
     EXPECT_EQ(lAposCompra.toStdString(), "10.0000/10.000000/15.000000/9.000000");
     EXPECT_EQ(lAposDevolucao.toStdString(), "8.0000/1/2.0000/0");
     EXPECT_EQ(lMensagens.join(QLatin1Char('|')).toStdString(), "Deseja gerar Crédito com o fornecedor?");
+    EXPECT_EQ(lHistorico.toStdString(), "7001||10/03/2026||30,00|0|||");
     EXPECT_EQ(r.Atendidos(), 3);
 }
 

@@ -4,7 +4,7 @@
 
 #include "BaseCompras.h"
 #include "TDtSetTemp.h"
-#include "compras/uTSel_CompraPedidoCliente.h"
+#include "pessoas/uTSel_CompraPedidoCliente.h"
 
 // A customer's orders and their lines as the customer screen lists them.
 

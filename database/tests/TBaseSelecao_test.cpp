@@ -173,3 +173,20 @@ TEST_F(TBaseSelecaoTeste, RecarregarEsvaziaAntesPorPadrao)
     EXPECT_EQ(s->DtSet()->RecordCount(), 5);
     EXPECT_EQ(s->SelecionadoCount(), 0);
 }
+
+// Columns made before any load: empty, with the tick column; a later load fills them
+// and the tick count follows, as the columns' handlers were hooked once.
+TEST_F(TBaseSelecaoTeste, ColunasSemLinhasAntesDaPrimeiraCarga)
+{
+    std::unique_ptr<TSelecaoTitulos> n(TBase::Create<TSelecaoTitulos>(nullptr, FBase.get()));
+    n->CriarColunas();
+    EXPECT_TRUE(n->DtSet()->IsEmpty());
+    EXPECT_NE(n->Campo(QStringLiteral("DOCUMENTO")), nullptr);
+    EXPECT_NE(n->Campo(QLatin1String(TBaseSelecao::CampoSelecionado)), nullptr);
+    n->CriarColunas();  // again: nothing changes
+    n->IdMinimo = 4;
+    n->LoadFromDB();
+    ASSERT_EQ(n->DtSet()->RecordCount(), 2);
+    n->MarcaDesmarca();
+    EXPECT_EQ(n->SelecionadoCount(), 1);
+}

@@ -1,7 +1,21 @@
 #include "pessoas/forms/TfCad_Cliente.h"
 #include "pessoas/forms/TfCns_CEP.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "DateUtils.h"
 #include "TAbsDtSet.h"
+#include "TAbsDtSrc.h"
+#include "TDtSetTemp.h"
+#include "TBaseDadosPadrao.h"
+#include "DBGrids.h"
+#include "TAbsDataBase.h"
+#include "TPZ_Geral.h"
+#include "pessoas/forms/uT_PesquisasPessoas.h"
+#include "pessoas/uTSel_CompraPedidoCliente.h"
 #include "RzCtrls.h"
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
@@ -24,6 +38,46 @@ constexpr const char *kEntrega = "TabSht_EndEntrega";
 constexpr const char *kOutras = "TabSht_Outras";
 
 constexpr TColunaTela kColunasEntrega[] = {{.Campo = "DESCRICAO", .Titulo = "Descricao", .Largura = 300}};
+
+constexpr const char *kHistorico = "TabSht_Historico";
+constexpr const char *kVendidos = "TabSht_ProdutosVendidos";
+
+constexpr TColunaTela kColunasPedidos[] = {
+    {.Campo = "NRO_PEDIDO", .Titulo = "No Pedido", .Largura = 80},
+    {.Campo = "LKP_EMP_FANTASIA", .Titulo = "Empresa", .Largura = 160},
+    {.Campo = "DATA_EMISSAO", .Titulo = "Data Emissao", .Largura = 90},
+    {.Campo = "DATA_SAIDA_ENTRADA", .Titulo = "Data Entrada/Saida", .Largura = 120},
+    {.Campo = "TOTAL_PEDIDO", .Titulo = "Valor Total", .Largura = 90},
+    {.Campo = "STATUS", .Titulo = "Status", .Largura = 50},
+    {.Campo = "LKP_FATURA_PRAZO", .Titulo = "Prazo de Pagto", .Largura = 120},
+    {.Campo = "FRETE_POR_CONTA", .Titulo = "Frete", .Largura = 50},
+    {.Campo = "PAGAMENTO", .Titulo = "Forma de Pg.", .Largura = 140},
+};
+
+constexpr TColunaTela kColunasItens[] = {
+    {.Campo = "NRO_PEDIDO", .Titulo = "Nro Pedido", .Largura = 80},
+    {.Campo = "STATUS", .Titulo = "Status", .Largura = 50},
+    {.Campo = "DATA_EMISSAO", .Titulo = "Data Emissao", .Largura = 90},
+    {.Campo = "FK_PRODUTO", .Titulo = "Codigo", .Largura = 70},
+    {.Campo = "REFERENCIA", .Titulo = "Referencia", .Largura = 100},
+    {.Campo = "DESCRICAO", .Titulo = "Produto", .Largura = 240},
+    {.Campo = "QUANTIDADE", .Titulo = "Quantidade", .Largura = 80},
+    {.Campo = "VALOR_UNITARIO", .Titulo = "Valor Unitario", .Largura = 100},
+};
+
+// The order grid paints ticked orders in the first swatch's colour; a click on a caption ticks or clears them all.
+TItensTela LegendaSelecao(TBaseSistema *)
+{
+    return {{QStringLiteral("#C0DCC0"), QStringLiteral("Selecionado")},
+            {QStringLiteral("#FFFFFF"), QStringLiteral("Nao Selecionado")}};
+}
+
+// Position minus one is the order status filtered; "Todos" filters none.
+TItensTela StatusPedidoVendido(TBaseSistema *)
+{
+    return ItensDeTextos({QStringLiteral("Todos"), QStringLiteral("Digitação"), QStringLiteral("Aberto"),
+                          QStringLiteral("Baixado"), QStringLiteral("Cancelado"), QStringLiteral("Faturado")});
+}
 
 constexpr auto kControles = JuntarLinhas(
     std::to_array<TControleTela>({
@@ -123,6 +177,42 @@ constexpr auto kControles = JuntarLinhas(
          .Pagina = kOutras},
         {.Nome = "DbCmbBox_ProdutorRural", .Caption = "Produtor Rural", .Campo = "CHK_PRODUTOR_RURAL",
          .Tipo = TTipoControle::Combo, .Pagina = kOutras, .Itens = SimNao},
+    }),
+    std::to_array<TControleTela>({
+        // What the customer bought: pages of their own, left alone by edit mode and shut while editing.
+        {.Nome = kHistorico, .Caption = "Historico de Vendas", .Tipo = TTipoControle::Pagina,
+         .Tecla = Qt::ALT | Qt::Key_H, .SomenteLeitura = true},
+        // The customer current in the search, written when the page is shown.
+        {.Nome = "DBLbl_ID3", .Tipo = TTipoControle::Rotulo, .Pagina = kHistorico},
+        {.Nome = "DBLbl_RazaoSocial2", .Tipo = TTipoControle::Rotulo, .Pagina = kHistorico, .MesmaLinha = true},
+        {.Nome = "MkEd_DtIni", .Caption = "Pedidos de:", .Tipo = TTipoControle::Data, .Tamanho = 10,
+         .Pagina = kHistorico},
+        {.Nome = "MkEd_DtFim", .Caption = "ate :", .Tipo = TTipoControle::Data, .Tamanho = 10, .Pagina = kHistorico,
+         .MesmaLinha = true},
+        {.Nome = "Btn_Filtrar", .Caption = "Filtrar", .Tipo = TTipoControle::Botao, .Pagina = kHistorico,
+         .MesmaLinha = true},
+        {.Nome = "Btn_Imprimir", .Caption = "Imprimir", .Tipo = TTipoControle::Botao, .Pagina = kHistorico,
+         .MesmaLinha = true},
+        {.Nome = "DBGr_Pedidos", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "Pedidos", .Pagina = kHistorico,
+         .Colunas = kColunasPedidos, .SomenteLeitura = true},
+        {.Nome = "Pan_Legenda", .Tipo = TTipoControle::Legenda, .Pagina = kHistorico, .Itens = LegendaSelecao},
+        {.Nome = kVendidos, .Caption = "Produtos Vendidos", .Tipo = TTipoControle::Pagina,
+         .Tecla = Qt::ALT | Qt::Key_V, .SomenteLeitura = true},
+        // The customer current in the search, written when the page is shown.
+        {.Nome = "DBLbl_ID4", .Tipo = TTipoControle::Rotulo, .Pagina = kVendidos},
+        {.Nome = "DBLbl_RazaoSocial3", .Tipo = TTipoControle::Rotulo, .Pagina = kVendidos, .MesmaLinha = true},
+        {.Nome = "BtnEd_Produto", .Caption = "Produto:", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
+         .Pagina = kVendidos, .Pesquisa = "Produto"},
+        {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = kVendidos, .MesmaLinha = true},
+        {.Nome = "CmbBox_StatusProdVendido", .Caption = "Status do Pedido:", .Tipo = TTipoControle::Combo,
+         .Pagina = kVendidos, .Itens = StatusPedidoVendido},
+        {.Nome = "MkEd_DtIni2", .Caption = "Período:", .Tipo = TTipoControle::Data, .Tamanho = 10, .Pagina = kVendidos},
+        {.Nome = "MkEd_DtFim2", .Caption = "ate :", .Tipo = TTipoControle::Data, .Tamanho = 10, .Pagina = kVendidos,
+         .MesmaLinha = true},
+        {.Nome = "Btn_Filtrar2", .Caption = "Filtrar", .Tipo = TTipoControle::Botao, .Pagina = kVendidos,
+         .MesmaLinha = true},
+        {.Nome = "DBGr_ItemPedido", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "Itens", .Pagina = kVendidos,
+         .Colunas = kColunasItens, .SomenteLeitura = true},
     }));
 
 constexpr TColunaTela kColunas[] = {
@@ -161,17 +251,174 @@ TfCad_Cliente::TfCad_Cliente(TComponent *AOwner)
     : TfCad_CadastroPadraoDe(AOwner, Descricao(), {.PorId = &TCns_Cliente::FID, .PorTexto = nullptr}),
       FEndereco(TBase::Create<TCad_CadastroEnderecoFaturamento>(FCadastro)),
       FEntrega(TBase::Create<TCad_CadastroEnderecoEntrega>(FCadastro)),
-      FFiscal(TBase::Create<TCad_CadastroFiscal>(FCadastro))
+      FFiscal(TBase::Create<TCad_CadastroFiscal>(FCadastro)),
+      FCns_Pedido(TBase::Create<TSel_CompraPedidoCliente>(this)),
+      FCns_ItemPedido(TBase::Create<TSel_ItemCompraPedido>(this))
 {
     FCadastro->SetServeTela(true);
     AdicionarFonte(QStringLiteral("FEndereco"), FEndereco);
     AdicionarFonte(QStringLiteral("FEntrega"), FEntrega);
     TCns_CepLogradouro::DeclararEm(FEndereco);
     TCns_CepLogradouro::DeclararEm(FEntrega);
+    FCadastro->Pesquisas().Declarar(QStringLiteral("Produto"), [] { return PesquisasPessoas::Produto(); });
+    // The history lists' columns, for the grids to bind to before any filter.
+    FCns_Pedido->CriarColunas();
+    FCns_ItemPedido->CriarColunas();
+    FConstrutor.Fonte(QStringLiteral("Pedidos"), FCns_Pedido->DataSource());
+    FConstrutor.Fonte(QStringLiteral("Itens"), FCns_ItemPedido->DataSource());
     Vincular();
     if (auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_RazaoTipo")))
         c->setCurrentIndex(2);  // "Começando por:"
     LigarEventos();
+    LigarHistorico();
+}
+
+TfCad_Cliente::~TfCad_Cliente()
+{
+    // The pages go before the lists and captions their handlers touch.
+    QObject::disconnect(PgCtrl_Cadastro, nullptr, this, nullptr);
+    if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
+        f->clearFocus();
+}
+
+std::function<void(const QList<qint32> &)> &TfCad_Cliente::ImprimirPedidos()
+{
+    static std::function<void(const QList<qint32> &)> f;
+    return f;
+}
+
+namespace {
+
+bool Vazio(const Variant &v)
+{
+    return v.IsNull() || v.IsEmpty() || v.AsString().trimmed().isEmpty();
+}
+
+// Both edits of a period hold a date: the period; else none (a half-typed one keeps nothing).
+bool Periodo(TfCad_Cliente *t, const char *pIni, const char *pFim, TDateTime &pDataIni, TDateTime &pDataFim)
+{
+    TDateTime lIni = 0, lFim = 0;
+    const QString a = TextoDe(t, pIni), b = TextoDe(t, pFim);
+    if (a.size() <= 4 || b.size() <= 4 || !TryStrToDate(a, lIni) || !TryStrToDate(b, lFim))
+        return false;
+    pDataIni = lIni;
+    pDataFim = lFim;
+    return true;
+}
+
+}  // namespace
+
+void TfCad_Cliente::LigarHistorico()
+{
+    Botao(QStringLiteral("Btn_Filtrar"))->OnClick = [this](QObject *) { FiltrarPedidos(); };
+    Botao(QStringLiteral("Btn_Filtrar2"))->OnClick = [this](QObject *) { FiltrarItens(); };
+    TButton *lImprimir = Botao(QStringLiteral("Btn_Imprimir"));
+    lImprimir->OnClick = [this](QObject *) { ImprimirSelecionados(); };
+    lImprimir->setVisible(bool(ImprimirPedidos()));
+    // A click on an order ticks or unticks it; on a legend caption, ticks or clears them all.
+    auto *lPedidos = Controle<TDBGrid>(QStringLiteral("DBGr_Pedidos"));
+    QObject::connect(lPedidos, &QAbstractItemView::clicked, this, [this] {
+        if (!FCns_Pedido->DtSet()->IsEmpty())
+            FCns_Pedido->MarcaDesmarca();
+    });
+    lPedidos->OnDrawColumnCell = [this, lPedidos](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
+        const TField *f = FCns_Pedido->DtSet()->FindField(QLatin1String(TBaseSelecao::CampoSelecionado));
+        const int lLinha = lPedidos->RecNoDesenho() - 1;
+        const bool lMarcado = f && lLinha >= 0 && FCns_Pedido->DtSet()->ValueAt(lLinha, f->Index()).AsBoolean();
+        const QColor lCor = FConstrutor.CorLegenda(QStringLiteral("Pan_Legenda"), lMarcado ? 0 : 1);
+        if (lCor.isValid())
+            lPedidos->Canvas().Brush.Color = QColorToColor(lCor);
+        lPedidos->Canvas().Font.SetColor(clBlack);
+        lPedidos->DefaultDrawColumnCell(r, c, k, s);
+    };
+    for (auto [lIndice, lNome, lMarcar] : {std::tuple{0, "Lbl_Selecionado", true}, std::tuple{1, "Lbl_NaoSelecionado", false}})
+        if (auto *l = findChild<TLabel *>(QStringLiteral("Pan_Legenda_Lbl") + QString::number(lIndice))) {
+            l->SetName(QLatin1String(lNome));
+            l->OnClick = [this, lMarcar](QObject *) { FCns_Pedido->MarcaDesmarcaTodos(lMarcar); };
+        }
+    // The product typed shows its description; one that does not exist empties both.
+    auto *lProduto = Controle<QLineEdit>(QStringLiteral("BtnEd_Produto"));
+    QObject::connect(lProduto, &QLineEdit::editingFinished, lProduto, [this, lProduto] {
+        auto *l = Controle<QLabel>(QStringLiteral("Lbl_Produto"));
+        bool lOk = false;
+        const qint32 lId = lProduto->text().trimmed().toInt(&lOk);
+        const Variant v = lOk ? TBaseDadosPadrao::BD()->GetLookup(lId, QStringLiteral("ID"), QStringLiteral("PRODUTO"),
+                                                                   QStringLiteral("DESCRICAO"), QString(), nullptr, false)
+                              : Variant();
+        if (Vazio(v)) {
+            lProduto->clear();
+            l->clear();
+        } else {
+            l->setText(v.AsString());
+        }
+    });
+    // Every page change shuts both lists: a list is always filtered again on its page.
+    QObject::connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
+        FCns_Pedido->Fechar();
+        FCns_ItemPedido->Fechar();
+        const bool lTem = ConsultaTemRegistro();
+        const QString lId = lTem ? QString::number(IdDaConsulta()) : QString();
+        const QString lRazao =
+            lTem ? FConsulta->DtSet()->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString() : QString();
+        for (auto [lNomeId, lNomeRazao] : {std::pair{"DBLbl_ID3", "DBLbl_RazaoSocial2"}, std::pair{"DBLbl_ID4", "DBLbl_RazaoSocial3"}}) {
+            Controle<QLabel>(QLatin1String(lNomeId))->setText(lId);
+            Controle<QLabel>(QLatin1String(lNomeRazao))->setText(lRazao);
+        }
+    });
+}
+
+void TfCad_Cliente::FiltrarPedidos()
+{
+    if (ConsultaTemRegistro()) {
+        const qint32 lCliente = IdDaConsulta();
+        FCns_Pedido->Fechar();
+        FCns_Pedido->TipoPedidoTipo = 0;
+        FCns_Pedido->CadastroId = lCliente;
+        Periodo(this, "MkEd_DtIni", "MkEd_DtFim", FCns_Pedido->DataIni, FCns_Pedido->DataFim);
+        FCns_Pedido->Order = QStringLiteral("order By Ped.DATA_EMISSAO desc");
+        FCns_Pedido->Abrir();
+    }
+    TPZ_Interface::SetFocus(Controle(QStringLiteral("MkEd_DtIni")));
+}
+
+void TfCad_Cliente::ImprimirSelecionados()
+{
+    TDtSetTemp *d = FCns_Pedido->DtSet();
+    d->DisableControls();
+    // Whatever happens, the grid shows every order again.
+    struct TVolta {
+        TSel_CompraPedidoCliente *S;
+        ~TVolta()
+        {
+            S->Filtrar(BsSelFltr_NaoFiltrar);
+            S->DtSet()->EnableControls();
+        }
+    } lVolta{FCns_Pedido};
+    FCns_Pedido->Filtrar(BsSelFltr_Selecionados);
+    if (d->IsEmpty())
+        throw TExceptionValidacao(QStringLiteral("Nenhum Registro Selecionado!"));
+    QList<qint32> lPedidos;
+    for (d->First(); !d->Eof(); d->Next())
+        lPedidos << d->FieldByName(QStringLiteral("ID"))->AsInteger();
+    if (ImprimirPedidos())
+        ImprimirPedidos()(lPedidos);
+}
+
+void TfCad_Cliente::FiltrarItens()
+{
+    if (ConsultaTemRegistro()) {
+        FCns_ItemPedido->Fechar();
+        FCns_ItemPedido->TipoPedidoTipo = 0;
+        FCns_ItemPedido->CadastroId = IdDaConsulta();
+        FCns_ItemPedido->ProdutoID = TextoDe(this, "BtnEd_Produto").toInt();
+        const auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_StatusProdVendido"));
+        const int lStatus = c ? c->currentIndex() - 1 : -1;
+        FCns_ItemPedido->Status = lStatus < 0 ? 255 : lStatus;
+        FCns_ItemPedido->DataIni = FCns_ItemPedido->DataFim = 0;
+        Periodo(this, "MkEd_DtIni2", "MkEd_DtFim2", FCns_ItemPedido->DataIni, FCns_ItemPedido->DataFim);
+        FCns_ItemPedido->Abrir();
+    }
+    TPZ_Interface::SetFocus(Controle(QStringLiteral("MkEd_DtIni2")));
 }
 
 void TfCad_Cliente::LigarEventos()
@@ -207,6 +454,10 @@ void TfCad_Cliente::LigarEventos()
 void TfCad_Cliente::HabilitaForm(bool pEdicao)
 {
     TfCad_CadastroPadrao::HabilitaForm(pEdicao);
+    // What the customer bought is shown only out of edit mode.
+    for (const char *lPagina : {kHistorico, kVendidos})
+        if (auto *p = Controle(QLatin1String(lPagina)))
+            PgCtrl_Cadastro->setTabEnabled(PgCtrl_Cadastro->indexOf(p), !pEdicao);
     // A new customer starts with its billing address.
     if (pEdicao && FEndereco->DtSet()->IsEmpty())
         FEndereco->Incluir();

@@ -1,4 +1,4 @@
-#include "compras/uTSel_CompraPedidoCliente.h"
+#include "pessoas/uTSel_CompraPedidoCliente.h"
 
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
