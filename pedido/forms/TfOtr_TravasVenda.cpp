@@ -64,11 +64,6 @@ QList<QList<Variant>> LerTravas(const QString &pSQL, const QList<QPair<QString, 
 
 namespace {
 
-QList<QList<Variant>> Ler(const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros)
-{
-    return LerTravas(pSQL, pParametros);
-}
-
 QString TextoDe(const Variant &v)
 {
     return v.IsNull() || v.IsEmpty() ? QString() : v.AsString();
@@ -379,7 +374,7 @@ void TfOtr_CadastroProdutoListaDesejo::AddLista()
 void TfOtr_CadastroProdutoListaDesejo::CarregarSubstitutos()
 {
     const auto lLinhas =
-        Ler(S("select P.ID, P.REFERENCIA, P.DESCRICAO, max(CB.CODIGO_BARRA) CODIGO_BARRA,\r"
+        LerTravas(S("select P.ID, P.REFERENCIA, P.DESCRICAO, max(CB.CODIGO_BARRA) CODIGO_BARRA,\r"
               "  (select S.SALDO from SP_GET_PRODUTO_SALDO(:EMPRESA, P.ID, 0, 0) S) SALDO\r"
               "from PRODUTO_SUBSTITUTO PS\r"
               "inner join PRODUTO P on (P.ID = PS.FK_PRODUTO_DESTINO)\r"
@@ -398,7 +393,7 @@ void TfOtr_CadastroProdutoListaDesejo::CarregarSubstitutos()
 TModalResult TfOtr_CadastroProdutoListaDesejo::Mostrar()
 {
     const auto lProduto =
-        Ler(S("select P.DESCRICAO, coalesce(P.REFERENCIA, '') REFERENCIA,\r"
+        LerTravas(S("select P.DESCRICAO, coalesce(P.REFERENCIA, '') REFERENCIA,\r"
               "  (select max(PC.CODIGO_BARRA) from PRODUTO_CODIGO_BARRA PC where PC.FK_PRODUTO = P.ID) CODIGO_BARRA,\r"
               "  UN.SIGLA\r"
               "from PRODUTO P left join PRODUTO_UNIDADE UN on (UN.ID = P.FK_PRODUTO_UNIDADE)\r"
@@ -412,7 +407,7 @@ TModalResult TfOtr_CadastroProdutoListaDesejo::Mostrar()
     Texto("Lbl_EstoqueAtual", QString::number(EstoqueAtual) + S(" ") + lSigla);
     Texto("Lbl_QtdDesejada", QString::number(QuantidadeDesejada) + S(" ") + lSigla);
     // What open purchase orders bring, and from when.
-    const auto lPrevisao = Ler(S("select sum(PI.QUANTIDADE), min(P.DATA_PREVISAO)\r"
+    const auto lPrevisao = LerTravas(S("select sum(PI.QUANTIDADE), min(P.DATA_PREVISAO)\r"
                                  "from PEDIDO_ITEM PI\r"
                                  "inner join PEDIDO P on (P.ID = PI.FK_PEDIDO)\r"
                                  "inner join TIPO_PEDIDO TP on (TP.ID = P.FK_TIPO_PEDIDO)\r"
