@@ -233,6 +233,10 @@ qint32 NotaDe200()
                        {Variant(gUltimaNota)});
     Base()->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL set FK_CFOP = coalesce(FK_CFOP, 1) where ID = ?"),
                        {Variant(gUltimaNota)});
+    // Its texts as a save would have left them, so the timed save writes what an edit does.
+    std::unique_ptr<TOtr_NotaFiscalObservacaoSet> o(TBase::Create<TOtr_NotaFiscalObservacaoSet>(nullptr, Base()));
+    o->NotaFiscalId = gUltimaNota;
+    o->SendToDB();
     return gUltimaNota;
 }
 

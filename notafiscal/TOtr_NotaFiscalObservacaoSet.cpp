@@ -22,6 +22,7 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/LeituraNota.h"
+#include "tributacao/TOtr_NotaFiscalRecalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_Constante.h"
 
@@ -668,11 +669,7 @@ void TOtr_NotaFiscalObservacaoSet::SendToDB()
         const std::unique_ptr<TNotaObservacao> o = GetObservacao();
         b->ExecuteSQL(t, S("update NOTA_FISCAL set OBSERVACAO_2 = ?, OBSERVACAO_ADICIONAL_FISCO = ? where ID = ?"),
                       {Variant(o->Obs), Variant(o->ObsFisco), lNota});
-        const auto lCalculando = [&](const Variant &v) {
-            b->ExecuteSQL(t, S("execute block (N integer = ?) as begin rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', "
-                               ":N); end"),
-                          {v});
-        };
+        const auto lCalculando = [&](const Variant &v) { TOtr_NotaFiscalRecalculo::MarcarEmCalculo(t, v); };
         // Only the items whose text changes are written; a text that leaves becomes null.
         std::map<qint32, Variant> lAtuais;
         Linhas(b, t, S("select ID, INFORMACOES_ADICIONAIS from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = :P1"), {lNota},

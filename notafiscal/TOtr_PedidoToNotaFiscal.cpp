@@ -197,10 +197,7 @@ qint32 TOtr_PedidoToNotaFiscal::Proximo(const QString &pGerador)
 
 void TOtr_PedidoToNotaFiscal::Calculando(const Variant &pNotaId)
 {
-    // While set, the item triggers leave the header alone; it is refreshed once after.
-    Base()->ExecuteSQL(Transaction(), S("execute block (N integer = ?) as begin "
-                                        "rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', :N); end"),
-                       {pNotaId});
+    TOtr_NotaFiscalRecalculo::MarcarEmCalculo(Transaction(), pNotaId);
 }
 
 TOtr_PedidoToNotaFiscal::TOtr_PedidoToNotaFiscal(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
@@ -487,21 +484,12 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
                                    Int(FQr_InsNota->ParamByName(S("STATUS")).Value()) == 0;
         for (int i = lNotasAntes; i < FNotaIds.size(); ++i) {
             FNotaFiscalRecalculo->NotaFiscalId = FNotaIds.at(i);
-            if (lProcedimento) {
-                // The procedure refreshes the header itself when it is done.
-                Calculando(Variant(FNotaIds.at(i)));
+            if (lProcedimento)
                 FNotaFiscalRecalculo->ExecuteStoredProcedure();
-                Calculando(Variant::Null());
-            }
         }
         for (int i = lNotasAntes; i < FNotaIds.size(); ++i) {
-            // The touch of every item refreshes the header once, at its end,
-            // not once per item.
-            Calculando(Variant(FNotaIds.at(i)));
             FNotaFiscalRecalculo->NotaFiscalId = FNotaIds.at(i);
             FNotaFiscalRecalculo->Execute();
-            Calculando(Variant::Null());
-            Base()->ExecuteSQL(Transaction(), S("update NOTA_FISCAL set ID = ID where ID = ?"), {Variant(FNotaIds.at(i))});
             FNotaFiscalObservacao->NotaFiscalId = FNotaIds.at(i);
             FNotaFiscalObservacao->SendToDB();
             FNotaFiscalRedf->Execute(FNotaIds.at(i));

@@ -46,6 +46,14 @@ void TOtr_NotaFiscalRecalculo::ExigirEntidade(TBaseSistema *pEntidade, const QSt
                 .arg(pEntidade ? pEntidade->ClassName() : QStringLiteral("nil"), pClasse));
 }
 
+void TOtr_NotaFiscalRecalculo::MarcarEmCalculo(TAbsTransaction *pTransacao, const Variant &pNotaId)
+{
+    pTransacao->AbsDataBase()->ExecuteSQL(pTransacao,
+                                          QStringLiteral("execute block (N integer = ?) as begin "
+                                                         "rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', :N); end"),
+                                          {pNotaId});
+}
+
 void TOtr_NotaFiscalRecalculo::ValidaCreditoICMSSimples()
 {
     TAbsDataBase *lBase = Transaction()->AbsDataBase();
@@ -74,8 +82,11 @@ void TOtr_NotaFiscalRecalculo::Execute()
         TAbsDataBase *lBase = Transaction()->AbsDataBase();
         const QString lCabecalho = QStringLiteral("update NOTA_FISCAL set ID = ID where ID = ?");
         lBase->ExecuteSQL(Transaction(), lCabecalho, {Variant(NotaFiscalId)});
+        // The header is summed once after the items, not once per item.
+        MarcarEmCalculo(Transaction(), Variant(NotaFiscalId));
         lBase->ExecuteSQL(Transaction(), QStringLiteral("update NOTA_FISCAL_ITEM set ID = ID where FK_NOTA_FISCAL = ?"),
                           {Variant(NotaFiscalId)});
+        MarcarEmCalculo(Transaction(), Variant::Null());
         lBase->ExecuteSQL(Transaction(), lCabecalho, {Variant(NotaFiscalId)});
         Transaction()->Commit();
     } catch (...) {

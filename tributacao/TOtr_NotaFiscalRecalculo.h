@@ -35,6 +35,11 @@ public:
 
     TField *Campo(const QString &pFieldName) override;
 
+    // While an invoice is marked in pTransacao, its item triggers leave the header
+    // totals alone; whoever marks it refreshes the header once when done. A null
+    // id clears the mark.
+    static void MarcarEmCalculo(TAbsTransaction *pTransacao, const Variant &pNotaId);
+
     // The invoice and its items as entities, owned by pDono, for the stored
     // re-pricing: the invoice model registers them.
     using TEntidadesNota = std::function<std::pair<TBaseSistema *, TBaseSistema *>(TBase *pDono)>;

@@ -110,6 +110,26 @@ TEST_F(NotaRecalculo, ToqueRecalculaValoresDosItensETotais)
     ConferirTotais();
 }
 
+TEST_F(NotaRecalculo, ToqueDentroDaTransacaoDoChamadorDeixaOsItensMoveremOCabecalhoDepois)
+{
+    // The touch sums the header once after the items; the caller's later item
+    // writes in the same transaction must still move it.
+    GravarNota(1, 23, 31, 1, kItens);
+    TOtr_NotaFiscalRecalculo r(nullptr);
+    r.NotaFiscalId = 1;
+    TAbsTransaction *t = r.Transaction();
+    t->StartTransaction();
+    r.Execute();
+    t->AbsDataBase()->ExecuteSQL(t, QStringLiteral("update NOTA_FISCAL_ITEM set QUANTIDADE = 5 where ID = 102"));
+    const double lProduto = t->AbsDataBase()
+                                ->GetLookup(Variant(1), QStringLiteral("ID"), QStringLiteral("NOTA_FISCAL"),
+                                            QStringLiteral("TOTAL_PRODUTO"), QString(), t, false)
+                                .AsDouble();
+    t->Commit();
+    EXPECT_DOUBLE_EQ(lProduto, 2000 + 5 * 500 + 300);
+    ConferirTotais();
+}
+
 TEST_F(NotaRecalculo, NotaManualGuardaSeusTotaisESemImpostosSomaSoAsMercadorias)
 {
     GravarNota(1, 23, 31, 1, kItens, 1);
