@@ -24,6 +24,8 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "tributacao/TOtr_NotaFiscalRecalculo.h"
+#include "TAbsTransaction.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "TPZ_Interface.h"
 #include "TAbsDataSetPaginado.h"
@@ -173,16 +175,24 @@ void BM_InvoiceItemRules(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_InvoiceItemRules)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The texts as every save writes them: inside its transaction, after the tax
+// procedure has rewritten the items; the commit is the save's.
 void BM_InvoiceObservations200(benchmark::State &state)
 {
     const qint32 lNota = NotaComSituacao();
     std::unique_ptr<TOtr_NotaFiscalObservacaoSet> o(TBase::Create<TOtr_NotaFiscalObservacaoSet>(nullptr, Base()));
+    auto *lRecalculo = TBase::Create<TOtr_NotaFiscalRecalculo>(o.get());
+    TAbsTransaction *t = o->Transaction();
     for (auto _ : state) {
+        t->StartTransaction();
+        lRecalculo->NotaFiscalId = lNota;
+        lRecalculo->ExecuteStoredProcedure();
         o->NotaFiscalId = lNota;
         QElapsedTimer c;
         c.start();
         o->SendToDB();
         state.SetIterationTime(Ms(c) / 1000);
+        t->Commit();
         if (Base()->GetLookup(Variant(lNota), QStringLiteral("FK_NOTA_FISCAL"), QStringLiteral("NOTA_FISCAL_ITEM"),
                               QStringLiteral("INFORMACOES_ADICIONAIS"), {}, nullptr, false)
                 .AsString()
