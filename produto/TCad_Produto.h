@@ -40,8 +40,9 @@ public:
     void SetClassificacaoSemSimilar();
     void SetClassificacaoCest();
     // The CEST button of the screen: needs an NCM with CEST rows; the code chosen
-    // goes into LKP_CEST_COD. Raises TExceptionValidacao.
-    void PesquisarCest();
+    // goes into LKP_CEST_COD (the product put in edit for it) and is returned,
+    // empty when none was chosen. Raises TExceptionValidacao.
+    QString PesquisarCest();
 
     // The texts of the coded columns, by stored code.
     static const QStringList &TextosTipo();
