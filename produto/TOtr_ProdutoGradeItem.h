@@ -101,6 +101,8 @@ private:
                          const QString &pCodigoBarra);
     void CopiarDoTamanho(qint32 pGradeID, qint32 pProdutoID, const Variant &pTamanhoID);
     void CopiarImagensDaCor(qint32 pGradeID, qint32 pProdutoID, const Variant &pCorID);
+    void CopiarVideosDaCor(qint32 pGradeID, qint32 pProdutoID, const Variant &pCorID);
+    void SincronizarBeneficios(qint32 pGradeID, qint32 pProdutoID, bool pNovo);
     QString Texto(const QString &pTabela, const QString &pCampo, const Variant &pID);
 
     std::vector<TValorGrade> FListas[3];
