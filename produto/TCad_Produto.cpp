@@ -182,6 +182,17 @@ void TCad_Produto::CreateAfter()
     });
 }
 
+TCad_Produto::TCriarDescontosAutomaticos &TCad_Produto::CriarDescontosAutomaticos()
+{
+    static TCriarDescontosAutomaticos f;
+    return f;
+}
+
+TBaseSistema *TCad_Produto::DescontosAutomaticos()
+{
+    return CriarDescontosAutomaticos() ? CriarDescontosAutomaticos()(this) : nullptr;
+}
+
 bool TCad_Produto::Navegando() const
 {
     return DtSet()->Status() == DtSetSt_Browsing;
