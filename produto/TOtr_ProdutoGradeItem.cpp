@@ -1,5 +1,7 @@
 #include "produto/TOtr_ProdutoGradeItem.h"
 
+#include "TPZ_String.h"
+
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -427,11 +429,53 @@ void TOtr_ProdutoGradeItem::SincronizarTudo(qint32 pGradeID, qint32 pProdutoID, 
             lInfo.NaInclusao.push_back({S("CODIGO_BARRA"), Variant(pCodigoBarra)});
         lTabelas.push_back(lInfo);
     }
+    const bool lInfoSincronizada = pNovo || FModoEZelnar == TPrgEZl_Grade || FModoPeso == TPrgPs_Grade;
     for (const TSincronia &s : lTabelas) {
         Sincronizar(s, pGradeID, pProdutoID, pNovo);
         if (s.Origem == S("PRODUTO_GRADE_FISCAL"))
             SincronizarBeneficios(pGradeID, pProdutoID, pNovo);
     }
+    if (lInfoSincronizada)
+        DefinirUrlAmigavel(pGradeID, pProdutoID, pNovo);
+}
+
+QString TOtr_ProdutoGradeItem::LimparTextoUrl(const QString &pTexto)
+{
+    QString r;
+    for (const QChar c : pTexto.trimmed()) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == 8)
+            r += c;
+        else if (u == ' ')
+            r += QLatin1Char('-');
+    }
+    return r;
+}
+
+void TOtr_ProdutoGradeItem::DefinirUrlAmigavel(qint32 pGradeID, qint32 pProdutoID, bool pNovo)
+{
+    // The variant's address in the online store: its id and the grade's address, cleaned; "-R" when taken.
+    if (!Colunas(S("PRODUTO_GRADE_INFO_ADICIONAIS")).contains(S("URL_AMIGAVEL")) ||
+        !Colunas(S("PRODUTO_INFO_ADICIONAIS")).contains(S("URL_AMIGAVEL")))
+        return;
+    const auto g = Selecionar(S("select first 1 URL_AMIGAVEL from PRODUTO_GRADE_INFO_ADICIONAIS where FK_PRODUTO_GRADE = :G "
+                                "order by ID"),
+                              {Variant(pGradeID)});
+    if (g.empty())
+        return;
+    const Variant lGrade = g[0][0];
+    if (Nulo(lGrade) && pNovo)
+        return;
+    const QString lTexto = TPZ_String::SemAcento(LimparTextoUrl(VarToStr(lGrade))).trimmed();
+    QString lUrl;
+    if (!lTexto.isEmpty()) {
+        lUrl = QString::number(pProdutoID) + S("-") + lTexto;
+        if (!Selecionar(S("select first 1 ID from PRODUTO_INFO_ADICIONAIS where URL_AMIGAVEL = :U and FK_PRODUTO <> :P"),
+                        {Variant(lUrl), Variant(pProdutoID)})
+                 .empty())
+            lUrl += S("-R");
+    }
+    Executar(S("update PRODUTO_INFO_ADICIONAIS set URL_AMIGAVEL = :U where FK_PRODUTO = :P"), {Variant(lUrl), Variant(pProdutoID)});
 }
 
 void TOtr_ProdutoGradeItem::SincronizarBeneficios(qint32 pGradeID, qint32 pProdutoID, bool pNovo)

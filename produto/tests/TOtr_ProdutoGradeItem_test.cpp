@@ -348,6 +348,46 @@ TEST_F(GradeItem, VideosDaGradeNaVarianteNovaEPorCorNaDaCor)
     EXPECT_EQ(Videos(Id(3, 1)), S("v-grade"));
 }
 
+TEST(GradeItemUrl, SoLetrasDigitosEHifens)
+{
+    struct {
+        const char *Texto, *Limpo;
+    } const kCasos[] = {
+        {"  Camiseta Gola V ", "Camiseta-Gola-V"},
+        {"Café & Cia. 2026", "Caf--Cia-2026"},
+        {"áéí!?", ""},
+        {"já-existe", "j-existe"},
+    };
+    for (const auto &c : kCasos)
+        EXPECT_EQ(TOtr_ProdutoGradeItem::LimparTextoUrl(S(c.Texto)).toStdString(), c.Limpo) << c.Texto;
+}
+
+TEST_F(GradeItem, UrlAmigavelDaVarianteComSeuCodigo)
+{
+    for (const char *c : {"insert into PRODUTO_GRADE_INFO_ADICIONAIS (ID, FK_PRODUTO_GRADE, URL_AMIGAVEL) values (1, 7, "
+                          "'Camiseta Gola V')",
+                          "insert into PRODUTO (ID, DESCRICAO, STATUS) values (990, 'OUTRO', 0)",
+                          "insert into PRODUTO_INFO_ADICIONAIS (ID, FK_PRODUTO, URL_AMIGAVEL) values (990, 990, "
+                          "'57-Camiseta-Gola-V')",
+                          "alter sequence GEN_PRODUTO_INFO_ADICIONAIS restart with 1000"})
+        Executar(S(c));
+    GerarQuatro();
+    const auto Url = [this](qint32 pProduto) {
+        return VarToStr(Valor(S("select URL_AMIGAVEL from PRODUTO_INFO_ADICIONAIS where FK_PRODUTO = %1").arg(pProduto)));
+    };
+    // The first variant's address was taken by another product: "-R".
+    EXPECT_EQ(Url(57), S("57-Camiseta-Gola-V-R"));
+    EXPECT_EQ(Url(58), S("58-Camiseta-Gola-V"));
+    // Updated again, a variant keeps its own address; a grade address that cleans to nothing empties it.
+    e->LoadFromDB(7);
+    e->Execute(7, false);
+    EXPECT_EQ(Url(58), S("58-Camiseta-Gola-V"));
+    Executar(S("update PRODUTO_GRADE_INFO_ADICIONAIS set URL_AMIGAVEL = 'çã!' where ID = 1"));
+    e->LoadFromDB(7);
+    e->Execute(7, false);
+    EXPECT_EQ(Url(58), S(""));
+}
+
 TEST_F(GradeItem, ModeloLimitaOsValoresNaSuaSequenciaEDaOsModos)
 {
     for (const char *s : {"insert into PRODUTO_GRADE_TEMPLATE (ID, DESCRICAO, GRADE_PESO, GRADE_IMAGEM, GRADE_EZELNAR) "
