@@ -10,6 +10,9 @@
 #include "TBaseDadosPadrao.h"
 #include "TDtSetTemp.h"
 #include "TPZ_DataBase.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -26,6 +29,21 @@ const char *const kDevolvido =
     "  inner join NOTA_FISCAL_ITEM IO on (IO.ID = L.FK_NF_ITEM_ORIGEM)\r"
     "  inner join NOTA_FISCAL NFO on (NFO.ID = IO.FK_NOTA_FISCAL)\r"
     "  where coalesce(NFO.TPNFCREDITO, 0) <> 4 group by 1) D on (D.FK_NF_ITEM_ORIGEM = I.ID)\r";
+
+// The batches of one purchase line with what was returned of each: the return
+// lines' batches of the same number, over the line's links (credit notes of
+// quantity or value aside).
+const char *const kLotes =
+    "select M.NUMERO_LOTE, M.QUANTIDADE_LOTE, M.DATA_FABRICACAO, M.DATA_VALIDADE, M.ANVISA_CODIGO, M.PRECO_MAXIMO,\r"
+    "  M.TIPO, coalesce((select sum(MD.QUANTIDADE_LOTE) from NOTA_FISCAL_ITEM_LOTE L\r"
+    "    inner join NOTA_FISCAL_ITEM IO on (IO.ID = L.FK_NF_ITEM_ORIGEM)\r"
+    "    inner join NOTA_FISCAL NFO on (NFO.ID = IO.FK_NOTA_FISCAL and coalesce(NFO.TPNFCREDITO, 0) <> 4)\r"
+    "    inner join NOTA_FISCAL_ITEM_MEDICAMENTO MD on (MD.FK_NOTA_FISCAL_ITEM = L.FK_NF_ITEM_DESTINO\r"
+    "      and MD.NUMERO_LOTE = M.NUMERO_LOTE)\r"
+    "    where L.FK_NF_ITEM_ORIGEM = M.FK_NOTA_FISCAL_ITEM), 0) QUANTIDADE_DEV\r"
+    "from NOTA_FISCAL_ITEM_MEDICAMENTO M\r"
+    "where M.FK_NOTA_FISCAL_ITEM = :ITEM and coalesce(trim(M.NUMERO_LOTE), '') <> ''\r"
+    "order by M.ID";
 
 QString Lista(const QList<qint32> &l)
 {
@@ -98,6 +116,12 @@ void TOtr_CompraDevolucaoItens::QtdDevolucaoChange(TField *f)
     f->OnChange = lEvento;
 }
 
+bool TOtr_CompraDevolucaoItens::ModoLote()
+{
+    const TSysCfgGeral *g = GSysCfg() ? GSysCfg()->Geral() : nullptr;
+    return g && (g->ControleItens == TCI_NroLote || g->ControleItens == TCI_NroLoteAuto);
+}
+
 void TOtr_CompraDevolucaoItens::EmptyDtSet()
 {
     FDtSetNota->EmptyDataSet();
@@ -140,22 +164,50 @@ void TOtr_CompraDevolucaoItens::LoadItensNota()
         TField *lQtd = FDtSetItem->FieldByName(S("QTD_DEVOLUCAO"));
         const TFieldNotifyEvent lEvento = lQtd->OnChange;
         lQtd->OnChange = nullptr;
-        while (!q.Eof()) {
+        const bool lLote = ModoLote();
+        TAbsQuery ql(t.get());
+        ql.SQL().SetText(S(kLotes));
+        const auto C = [this](const char *c) { return FDtSetItem->FieldByName(S(c)); };
+        const auto Linha = [&](double pQuantidade, double pDevolvida, const QString &pChave) {
             FDtSetItem->Append();
-            const auto C = [this](const char *c) { return FDtSetItem->FieldByName(S(c)); };
             C("FK_NOTA_FISCAL")->SetAsInteger(q.Field(0).AsInteger());
             C("ID")->SetAsInteger(q.Field(1).AsInteger());
-            C("QUANTIDADE")->SetAsFloat(q.Field(2).AsFloat());
+            C("QUANTIDADE")->SetAsFloat(pQuantidade);
             C("CODIGO_BARRA")->SetAsString(q.Field(3).AsString());
             C("FK_PRODUTO")->SetAsInteger(q.Field(4).AsInteger());
             C("REFERENCIA")->SetAsString(q.Field(5).AsString());
             C("DESCRICAO")->SetAsString(q.Field(6).AsString());
             C("SIGLA")->SetAsString(q.Field(7).AsString());
-            C("QTD_DEVOLVIDA")->SetAsFloat(q.Field(8).AsFloat());
-            C("QTD_DISPONIVEL")->SetAsFloat(q.Field(2).AsFloat() - q.Field(8).AsFloat());
+            C("QTD_DEVOLVIDA")->SetAsFloat(pDevolvida);
+            C("QTD_DISPONIVEL")->SetAsFloat(pQuantidade - pDevolvida);
             C("QTD_DEVOLUCAO")->SetAsFloat(0);
-            C("KEYFIELD")->SetAsString(QString::number(q.Field(1).AsInteger()));
-            FDtSetItem->Post();
+            C("KEYFIELD")->SetAsString(QString::number(q.Field(1).AsInteger()) + pChave);
+        };
+        while (!q.Eof()) {
+            bool lComLotes = false;
+            if (lLote) {
+                // One row per batch, each with what was returned of that batch.
+                ql.ParamByName(S("ITEM")).SetAsInteger(q.Field(1).AsInteger());
+                ql.Open();
+                while (!ql.Eof()) {
+                    lComLotes = true;
+                    const QString lNumero = ql.Field(0).AsString();
+                    Linha(ql.Field(1).IsNull() ? 0 : ql.Field(1).AsFloat(), ql.Field(7).AsFloat(), lNumero);
+                    C("NRO_LOTE")->SetAsString(lNumero);
+                    C("DATA_FABRICACAO")->SetAsVariant(ql.Field(2).AsVariant());
+                    C("DATA_VALIDADE")->SetAsVariant(ql.Field(3).AsVariant());
+                    C("ANVISA_CODIGO")->SetAsVariant(ql.Field(4).AsVariant());
+                    C("PRECO_MAXIMO")->SetAsVariant(ql.Field(5).AsVariant());
+                    C("TIPO_LOTE")->SetAsVariant(ql.Field(6).AsVariant());
+                    FDtSetItem->Post();
+                    ql.Next();
+                }
+                ql.Close();
+            }
+            if (!lComLotes) {
+                Linha(q.Field(2).AsFloat(), q.Field(8).AsFloat(), QString());
+                FDtSetItem->Post();
+            }
             q.Next();
         }
         lQtd->OnChange = lEvento;

@@ -21,6 +21,9 @@ public:
     void AddNota(qint32 pNotaID) { FNotasID << pNotaID; }
     void LoadItensNota();
     void EmptyDtSet();
+    // Where items are controlled by batch number, a line with batches is one row
+    // per batch (KEYFIELD the line's ID followed by the batch number).
+    static bool ModoLote();
     // Every line's quantity to return becomes what is left of it; stops at the first refused.
     void DevolucaoTotal();
 

@@ -15,6 +15,7 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "pedido/TMov_PedidoItem.h"
+#include "pedido/uTMov_PedidoItemLote.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
 
@@ -158,6 +159,9 @@ void TOtr_GerarNotaFiscal::GerarNotaItens()
         if (lQ <= 0)
             continue;
         const qint32 lItemCompra = DtSetItem->FieldByName(S("ID"))->AsInteger();
+        TField *lCampoLote = DtSetItem->FindField(S("NRO_LOTE"));
+        const QString lNroLote = lCampoLote ? lCampoLote->AsString().trimmed() : QString();
+        const bool lLote = !lNroLote.isEmpty();
         q.ParamByName(S("ID")).SetAsInteger(lItemCompra);
         q.Open();
         if (q.Eof())
@@ -257,9 +261,44 @@ void TOtr_GerarNotaFiscal::GerarNotaItens()
                        Variant(Longe(lQ * P("VALOR_UNITARIO")))});
         FLinks.push_back({DtSetItem->FieldByName(S("FK_NOTA_FISCAL"))->AsInteger(), lItemCompra, lItem, lQ});
         q.Close();
+        if (lLote)
+            GravarLoteItem(lItemCompra, lItem, lQ, lNroLote);
     }
     if (!lInativos.isEmpty())
         throw TExceptionValidacao(S("Os seguintes produtos estão com status inativo: \r\r") + lInativos.join(S("\r")));
+}
+
+void TOtr_GerarNotaFiscal::GravarLoteItem(qint32 pItemCompra, qint32 pItem, double pQ, const QString &pNroLote)
+{
+    TAbsTransaction *t = Transaction();
+    TAbsDataBase *b = t->AbsDataBase();
+    // What is left of the batch, read in the transaction as the line's is; the number goes as a parameter.
+    TAbsQuery q(t);
+    q.SQL().SetText(S("select coalesce((select sum(M.QUANTIDADE_LOTE) from NOTA_FISCAL_ITEM_MEDICAMENTO M\r"
+                      "  where M.FK_NOTA_FISCAL_ITEM = :ITEM and M.NUMERO_LOTE = :LOTE), 0),\r"
+                      "  coalesce((select sum(MD.QUANTIDADE_LOTE) from NOTA_FISCAL_ITEM_LOTE L\r"
+                      "  inner join NOTA_FISCAL_ITEM IO on (IO.ID = L.FK_NF_ITEM_ORIGEM)\r"
+                      "  inner join NOTA_FISCAL NFO on (NFO.ID = IO.FK_NOTA_FISCAL and coalesce(NFO.TPNFCREDITO, 0) <> 4)\r"
+                      "  inner join NOTA_FISCAL_ITEM_MEDICAMENTO MD on (MD.FK_NOTA_FISCAL_ITEM = L.FK_NF_ITEM_DESTINO\r"
+                      "    and MD.NUMERO_LOTE = :LOTE)\r"
+                      "  where L.FK_NF_ITEM_ORIGEM = :ITEM), 0) from RDB$DATABASE"));
+    q.ParamByName(S("ITEM")).SetAsInteger(pItemCompra);
+    q.ParamByName(S("LOTE")).SetAsString(pNroLote);
+    q.Open();
+    const double lQuantidade = q.Field(0).AsFloat(), lDevolvido = q.Field(1).AsFloat();
+    q.Close();
+    if (pQ > lQuantidade - lDevolvido + 1e-9)
+        throw TExceptionValidacao(S("Quantidade a devolver não pode ser maior que a quantidade disponível!"));
+    const auto V = [this](const char *c) {
+        TField *f = DtSetItem->FindField(S(c));
+        return f ? f->AsVariant() : Variant::Null();
+    };
+    b->ExecuteSQL(t,
+                  S("insert into NOTA_FISCAL_ITEM_MEDICAMENTO (ID, FK_NOTA_FISCAL_ITEM, NUMERO_LOTE, QUANTIDADE_LOTE, "
+                    "DATA_FABRICACAO, DATA_VALIDADE, ANVISA_CODIGO, PRECO_MAXIMO, TIPO) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {Variant(b->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM_MEDCMNT"), t)), Variant(pItem), Variant(pNroLote),
+                   Variant(pQ), V("DATA_FABRICACAO"), V("DATA_VALIDADE"), V("ANVISA_CODIGO"), V("PRECO_MAXIMO"),
+                   V("TIPO_LOTE")});
 }
 
 void TOtr_GerarNotaFiscal::GravarNotaFiscalLote()
@@ -289,7 +328,12 @@ qint32 TOtr_GerarNotaFiscal::GerarPedidoDevolucao()
     TAbsDataBase *b = t->AbsDataBase();
     std::unique_ptr<TMov_CompraDevolucao> p(TBase::Create<TMov_CompraDevolucao>(this));
     auto *i = TBase::Create<TMov_PedidoItem>(p.get());
+    auto *lLotes = TBase::Create<TMov_PedidoItemLote>(i);
     const bool l400 = Layout400();
+    // The batches of each new invoice item go to its order item.
+    TAbsQuery ql(t);
+    ql.SQL().SetText(S("select NUMERO_LOTE, DATA_FABRICACAO, DATA_VALIDADE, QUANTIDADE_LOTE from "
+                       "NOTA_FISCAL_ITEM_MEDICAMENTO where FK_NOTA_FISCAL_ITEM = :ITEM order by ID"));
     const qint32 lId = b->GetAutoIncrement(S("GEN_PEDIDO_ID"), t);
     p->Incluir();
     const auto C = [&p](const char *c) { return p->Campo(S(c)); };
@@ -317,6 +361,18 @@ qint32 TOtr_GerarNotaFiscal::GerarPedidoDevolucao()
                 ->SetAsFloat(q.FieldByName(S("ACRESCIMO_VALOR")).AsFloat() +
                              (l400 ? q.FieldByName(S("IPI_VALOR_DEVOL")).AsFloat() : 0));
             i->Gravar();
+            ql.ParamByName(S("ITEM")).SetAsInteger(q.FieldByName(S("ID")).AsInteger());
+            ql.Open();
+            while (!ql.Eof()) {
+                lLotes->Incluir();
+                lLotes->Campo(S("LOTE_NRO_LOTE"))->SetAsString(ql.Field(0).AsString());
+                lLotes->Campo(S("LOTE_DATA_FABRICACAO"))->SetAsVariant(ql.Field(1).AsVariant());
+                lLotes->Campo(S("LOTE_DATA_VALIDADE"))->SetAsVariant(ql.Field(2).AsVariant());
+                lLotes->Campo(S("QUANTIDADE"))->SetAsFloat(ql.Field(3).AsFloat());
+                lLotes->Gravar();
+                ql.Next();
+            }
+            ql.Close();
         } catch (const Exception &E) {
             TPortaMensagem::Avisar(S("Erro ao Inserir Produto: ") + q.FieldByName(S("LKP_DESCRICAO")).AsString() +
                                    S(" - Referencia: ") + q.FieldByName(S("LKP_REFERENCIA")).AsString());

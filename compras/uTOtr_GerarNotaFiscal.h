@@ -43,6 +43,8 @@ private:
     void GerarNotaCabecalho();
     void GerarNotaItens();
     void GravarNotaFiscalLote();
+    // A batch row's return: the batch of the new item, refused above what is left of the purchase batch.
+    void GravarLoteItem(qint32 pItemCompra, qint32 pItem, double pQ, const QString &pNroLote);
     qint32 GerarPedidoDevolucao();
     void SetObservacaoDevolucao();
     void AtualizarICMSUsoConsumo();

@@ -115,7 +115,9 @@ void TMov_NotaFiscalItem::CreateBefore()
         S("select NtIt.*, coalesce(IDs.DESCRICAO, Pr.DESCRICAO) LKP_PRODUTO, Pr.TIPO LKP_PRODUTO_TIPO,\r"
           "  Un.SIGLA LKP_SIGLA, Cf.CFOP LKP_CFOP, St.CODIGO LKP_SITUACAO_TRIB, UnT.SIGLA LKP_UNIDADE_TRIB,\r"
           "  ClsFsc.CODIGO LKP_CF_COD,\r"
-          "  case when char_length(ClsFsc.CLASSIFICACAO) = 8 then ClsFsc.CLASSIFICACAO end LKP_CF\r"
+          "  case when char_length(ClsFsc.CLASSIFICACAO) = 8 then ClsFsc.CLASSIFICACAO end LKP_CF,\r"
+          "  Imp.ID IMP_ID, Imp.NRO_SEQUENCIA IMP_SEQUENCIA, Imp.NRO_ADICAO IMP_ADICAO,\r"
+          "  Imp.VALOR_ADUANEIRO IMP_VALOR_ADUANEIRO\r"
           "from NOTA_FISCAL_ITEM NtIt\r"
           "left join PRODUTO Pr on (Pr.ID = NtIt.FK_PRODUTO)\r"
           "left join ITEM_DESCRICAO IDs on (IDs.ID = NtIt.FK_ITEM_DESCRICAO)\r"
@@ -124,6 +126,7 @@ void TMov_NotaFiscalItem::CreateBefore()
           "left join CFOP Cf on (Cf.ID = NtIt.FK_CFOP)\r"
           "left join SITUACAO_TRIB St on (St.ID = NtIt.FK_SITUACAO_TRIB)\r"
           "left join CLASSIFICACAO_FISCAL ClsFsc on (ClsFsc.ID = NtIt.FK_CLASSIFICACAO_FISCAL)\r"
+          "left join NOTA_FISCAL_ITEM_IMPORTACAO Imp on (Imp.FK_NOTA_FISCAL_ITEM = NtIt.ID)\r"
           "where NtIt.FK_NOTA_FISCAL = :FK_NOTA_FISCAL and NtIt.TIPO = 0\r"
           "order by NtIt.SEQUENCIA, NtIt.ID");
     AddLookup(S("PRODUTO"), S("ID"), S("DESCRICAO"), S("FK_PRODUTO"), S("LKP_PRODUTO"), ftString, 120, QString(), true);
@@ -156,6 +159,14 @@ void TMov_NotaFiscalItem::CreateDtSet()
 {
     TBaseSistema::CreateDtSet();
     FFiltraStatusNCM = true;
+    // The import-declaration numbers the select joins (their row is written after the item's).
+    DtSet()->OnBeforeCreateFields = [](TAbsDtSet *d) {
+        for (const char *c : {"IMP_ID", "IMP_SEQUENCIA", "IMP_ADICAO"})
+            if (!d->FieldDefs().Find(S(c)))
+                d->FieldDefs().Add(S(c), ftInteger, 0, false);
+        if (!d->FieldDefs().Find(S("IMP_VALOR_ADUANEIRO")))
+            d->FieldDefs().Add(S("IMP_VALOR_ADUANEIRO"), ftFloat, 0, false);
+    };
 }
 
 TMov_NotaFiscalItem::TAposEnviarItem &TMov_NotaFiscalItem::AposEnviarItem()

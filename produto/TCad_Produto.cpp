@@ -97,13 +97,15 @@ void TCad_Produto::CreateBefore()
                                "  un.SIGLA LKP_UNIDADE, un2.SIGLA LKP_UNIDADE_2,\r"
                                "  ClsFsc.CODIGO LKP_CF_COD, ClsFsc.CLASSIFICACAO LKP_CF,\r"
                                "  Cest.CODIGO LKP_CEST_COD, cast(substring(Cest.DESCRICAO from 1 for 200) as varchar(200)) LKP_CEST,\r"
-                               "  Mar.DESCRICAO LKP_PRODUTO_MARCA\r"
+                               "  Mar.DESCRICAO LKP_PRODUTO_MARCA,\r"
+                               "  cast(substring(CS.DESCRICAO from 1 for 1000) as varchar(1000)) LKP_CLASSIFICACAO_SEM_SIMILAR\r"
                                "from PRODUTO Pr\r"
                                "left join PRODUTO_UNIDADE UN on  (UN.ID = pr.FK_PRODUTO_UNIDADE)\r"
                                "left join PRODUTO_UNIDADE UN2 on (UN2.ID = pr.FK_PRODUTO_UNIDADE_2)\r"
                                "left join CLASSIFICACAO_FISCAL ClsFsc on (ClsFsc.ID  = PR.FK_CLASSIFICACAO_FISCAL)\r"
                                "left join CEST Cest on (Cest.ID = Pr.FK_CEST)\r"
                                "left join PRODUTO_MARCA Mar on (Mar.ID = PR.FK_PRODUTO_MARCA)\r"
+                               "left join CLASSIFICACAO_SEM_SIMILAR CS on (CS.ID = Pr.FK_CLASSIFICACAO_SEM_SIMILAR)\r"
                                "where Pr.ID = :ID");
     const QString lNcm = S("CHAR_LENGTH(CLASSIFICACAO)=8 and status = 0");
     AddLookup(S("PRODUTO_UNIDADE"), S("ID"), S("SIGLA"), S("FK_PRODUTO_UNIDADE"), S("LKP_UNIDADE"), ftString, 6, {}, true);
@@ -122,6 +124,8 @@ void TCad_Produto::CreateBefore()
     AddLookup(S("CEST"), S("CODIGO"), S("ID"), S("LKP_CEST_COD"), S("FK_CEST"), ftInteger, 0, {}, true);
     AddLookup(S("CEST"), S("ID"), S("cast(substring(DESCRICAO from 1 for 200) as varchar(200))"), S("FK_CEST"),
               S("LKP_CEST"), ftString, 200);
+    AddLookup(S("CLASSIFICACAO_SEM_SIMILAR"), S("ID"), S("cast(substring(DESCRICAO from 1 for 1000) as varchar(1000))"),
+              S("FK_CLASSIFICACAO_SEM_SIMILAR"), S("LKP_CLASSIFICACAO_SEM_SIMILAR"), ftString, 1000);
     AddLookup(S("PRODUTO_MARCA"), S("ID"), S("DESCRICAO"), S("FK_PRODUTO_MARCA"), S("LKP_PRODUTO_MARCA"), ftString, 50, {},
               true);
     AddLookup(S("PRODUTO_MARCA"), S("DESCRICAO"), S("ID"), S("LKP_PRODUTO_MARCA"), S("FK_PRODUTO_MARCA"), ftInteger, 0,
@@ -163,6 +167,30 @@ void TCad_Produto::CreateAfter()
     Campo(S("TEMPO_PREPARO"))->SetEditMask(S("99:99"));
     FImportandoCSV = false;
     FUpdateProdutoCSV = false;
+    // The lookups of the NCM and CEST edits of every screen over the product: they
+    // answer what the fields hold, the NCM's code and the CEST's code.
+    Pesquisas().Declarar(S("ProdutoNCM"), [this]() -> Variant {
+        const qint32 lId = TPZ_Consulta::ClassificacaoFiscal(S("STATUS = 0"));
+        if (lId == 0)
+            return Variant();
+        return DefTabela().DataBase->GetLookup(Variant(lId), S("ID"), S("CLASSIFICACAO_FISCAL"), S("CLASSIFICACAO"),
+                                               QString(), nullptr, false);
+    });
+    Pesquisas().Declarar(S("ProdutoCEST"), [this]() -> Variant {
+        const QString lCest = PesquisarCest();
+        return lCest.isEmpty() ? Variant() : Variant(lCest);
+    });
+}
+
+TCad_Produto::TCriarDescontosAutomaticos &TCad_Produto::CriarDescontosAutomaticos()
+{
+    static TCriarDescontosAutomaticos f;
+    return f;
+}
+
+TBaseSistema *TCad_Produto::DescontosAutomaticos()
+{
+    return CriarDescontosAutomaticos() ? CriarDescontosAutomaticos()(this) : nullptr;
 }
 
 bool TCad_Produto::Navegando() const
@@ -669,7 +697,7 @@ void TCad_Produto::SetClassificacaoCest()
         lCodigo->SetAsString(lCest);
 }
 
-void TCad_Produto::PesquisarCest()
+QString TCad_Produto::PesquisarCest()
 {
     if (Ncm() == 0)
         throw TExceptionValidacao(S("Selecione uma classificação Fiscal!"));
@@ -682,6 +710,10 @@ void TCad_Produto::PesquisarCest()
         throw TExceptionValidacao(S("Essa classificação fiscal não possui registros de CEST!"));
     const QString lTitulo = Campo(S("ID"))->AsString() + S(" - ") + Campo(S("DESCRICAO"))->AsString();
     const QString lCest = TPZ_Consulta::CEST(Ncm(), lTitulo);
-    if (!lCest.trimmed().isEmpty())
-        Campo(S("LKP_CEST_COD"))->SetAsString(lCest);
+    if (lCest.trimmed().isEmpty())
+        return QString();
+    if (DtSet()->State() != dsEdit && DtSet()->State() != dsInsert)
+        Editar();
+    Campo(S("LKP_CEST_COD"))->SetAsString(lCest);
+    return lCest;
 }

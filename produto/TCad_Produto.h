@@ -40,8 +40,16 @@ public:
     void SetClassificacaoSemSimilar();
     void SetClassificacaoCest();
     // The CEST button of the screen: needs an NCM with CEST rows; the code chosen
-    // goes into LKP_CEST_COD. Raises TExceptionValidacao.
-    void PesquisarCest();
+    // goes into LKP_CEST_COD (the product put in edit for it) and is returned,
+    // empty when none was chosen. Raises TExceptionValidacao.
+    QString PesquisarCest();
+
+    // The product's automatic discounts (its rules of PEDIDO_DESCONTO) are an entity of the
+    // order discount rules, above this folder: the folder that has it installs the maker at
+    // start. DescontosAutomaticos makes one owned by this product, or null when none is installed.
+    using TCriarDescontosAutomaticos = std::function<TBaseSistema *(TCad_Produto *pProduto)>;
+    static TCriarDescontosAutomaticos &CriarDescontosAutomaticos();
+    TBaseSistema *DescontosAutomaticos();
 
     // The texts of the coded columns, by stored code.
     static const QStringList &TextosTipo();

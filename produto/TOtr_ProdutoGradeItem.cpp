@@ -1,5 +1,7 @@
 #include "produto/TOtr_ProdutoGradeItem.h"
 
+#include "TPZ_String.h"
+
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -394,6 +396,12 @@ void TOtr_ProdutoGradeItem::SincronizarTudo(qint32 pGradeID, qint32 pProdutoID, 
                            "IBS_MUN", "ISEL"}),
                         TSincronia::ForaDaListaENulos, false, {}});
     lTabelas.push_back(Conversoes());
+    // The grade's videos: a new variant takes them all; an existing one follows them, by link, where the
+    // pictures and videos are the grade's.
+    if (pNovo || FModoImagem == TPrgImg_Grade)
+        lTabelas.push_back({S("PRODUTO_GRADE_VIDEO"), S("FK_PRODUTO_GRADE"), S("PRODUTO_VIDEO"), S("FK_PRODUTO"),
+                            S("GEN_PRODUTO_VIDEO"), L({"LINK"}), L({"DESCRICAO", "LINK"}), TSincronia::ForaDaLista, false,
+                            {}});
     lTabelas.push_back({S("PRODUTO_GRADE_GUARNICAO"), S("FK_PRODUTO_GRADE_PRINCIPAL"), S("PRODUTO_GUARNICOES"),
                         S("FK_PRODUTO_PRINCIPAL"), S("GEN_PRODUTO_GUARNICOES_ID"), L({"FK_PRODUTO_GUARNICAO"}),
                         L({"FK_PRODUTO_GUARNICAO"}), TSincronia::Nunca, true, {{S("TIPO"), Variant(0)}}});
@@ -421,8 +429,136 @@ void TOtr_ProdutoGradeItem::SincronizarTudo(qint32 pGradeID, qint32 pProdutoID, 
             lInfo.NaInclusao.push_back({S("CODIGO_BARRA"), Variant(pCodigoBarra)});
         lTabelas.push_back(lInfo);
     }
-    for (const TSincronia &s : lTabelas)
+    const bool lInfoSincronizada = pNovo || FModoEZelnar == TPrgEZl_Grade || FModoPeso == TPrgPs_Grade;
+    for (const TSincronia &s : lTabelas) {
         Sincronizar(s, pGradeID, pProdutoID, pNovo);
+        if (s.Origem == S("PRODUTO_GRADE_FISCAL"))
+            SincronizarBeneficios(pGradeID, pProdutoID, pNovo);
+    }
+    if (lInfoSincronizada)
+        DefinirUrlAmigavel(pGradeID, pProdutoID, pNovo);
+}
+
+QString TOtr_ProdutoGradeItem::LimparTextoUrl(const QString &pTexto)
+{
+    QString r;
+    for (const QChar c : pTexto.trimmed()) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == 8)
+            r += c;
+        else if (u == ' ')
+            r += QLatin1Char('-');
+    }
+    return r;
+}
+
+void TOtr_ProdutoGradeItem::DefinirUrlAmigavel(qint32 pGradeID, qint32 pProdutoID, bool pNovo)
+{
+    // The variant's address in the online store: its id and the grade's address, cleaned; "-R" when taken.
+    if (!Colunas(S("PRODUTO_GRADE_INFO_ADICIONAIS")).contains(S("URL_AMIGAVEL")) ||
+        !Colunas(S("PRODUTO_INFO_ADICIONAIS")).contains(S("URL_AMIGAVEL")))
+        return;
+    const auto g = Selecionar(S("select first 1 URL_AMIGAVEL from PRODUTO_GRADE_INFO_ADICIONAIS where FK_PRODUTO_GRADE = :G "
+                                "order by ID"),
+                              {Variant(pGradeID)});
+    if (g.empty())
+        return;
+    const Variant lGrade = g[0][0];
+    if (Nulo(lGrade) && pNovo)
+        return;
+    const QString lTexto = TPZ_String::SemAcento(LimparTextoUrl(VarToStr(lGrade))).trimmed();
+    QString lUrl;
+    if (!lTexto.isEmpty()) {
+        lUrl = QString::number(pProdutoID) + S("-") + lTexto;
+        if (!Selecionar(S("select first 1 ID from PRODUTO_INFO_ADICIONAIS where URL_AMIGAVEL = :U and FK_PRODUTO <> :P"),
+                        {Variant(lUrl), Variant(pProdutoID)})
+                 .empty())
+            lUrl += S("-R");
+    }
+    Executar(S("update PRODUTO_INFO_ADICIONAIS set URL_AMIGAVEL = :U where FK_PRODUTO = :P"), {Variant(lUrl), Variant(pProdutoID)});
+}
+
+void TOtr_ProdutoGradeItem::SincronizarBeneficios(qint32 pGradeID, qint32 pProdutoID, bool pNovo)
+{
+    // Each grade fiscal row's benefit codes under the variant's fiscal row of the same group, matched by UUID.
+    if (Colunas(S("PRODUTO_COD_BEN_GRADE")).isEmpty() || Colunas(S("PRODUTO_CODIGO_BENEFICO")).isEmpty())
+        return;
+    const auto lCodigos = Selecionar(
+        S("select F.ID, B.CBENEF, B.TIPO, B.PRINCIPAL, B.UUID from PRODUTO_GRADE_FISCAL GF\r"
+          "inner join PRODUTO_COD_BEN_GRADE B on (B.FK_PRODUTO_GRADE_FISCAL = GF.ID)\r"
+          "inner join PRODUTO_FISCAL F on (F.FK_PRODUTO = :P and F.FK_PRODUTO_FISCAL_GRUPO = GF.FK_PRODUTO_FISCAL_GRUPO)\r"
+          "where GF.FK_PRODUTO_GRADE = :G order by GF.ID, B.ID"),
+        {Variant(pProdutoID), Variant(pGradeID)});
+    TAbsDataBase *b = Transaction()->AbsDataBase();
+    std::vector<Variant> lManter;
+    for (const auto &r : lCodigos) {
+        Variant lExistente;
+        if (!pNovo) {
+            // Without a UUID a code is known by its text and kind.
+            const auto e = Nulo(r[4]) ? Selecionar(S("select first 1 ID from PRODUTO_CODIGO_BENEFICO where FK_PRODUTO_FISCAL = "
+                                                      ":F and UUID is null and CBENEF = :C and TIPO is not distinct from :T"),
+                                                    {r[0], r[1], r[2]})
+                                      : Selecionar(S("select first 1 ID from PRODUTO_CODIGO_BENEFICO where FK_PRODUTO_FISCAL = "
+                                                      ":F and UUID = :U"),
+                                                    {r[0], r[4]});
+            if (!e.empty())
+                lExistente = e[0][0];
+        }
+        if (!Nulo(r[4]))
+            lManter.push_back(r[4]);
+        if (!Nulo(lExistente))
+            Executar(S("update PRODUTO_CODIGO_BENEFICO set CBENEF = :C, TIPO = :T, PRINCIPAL = :R where ID = :ID"),
+                     {r[1], r[2], r[3], lExistente});
+        else
+            Executar(S("insert into PRODUTO_CODIGO_BENEFICO (ID, FK_PRODUTO_FISCAL, CBENEF, TIPO, PRINCIPAL, UUID) "
+                       "values (:ID, :F, :C, :T, :R, :U)"),
+                     {Variant(b->GetAutoIncrement(S("GEN_PRODUTO_CODIGO_BENEFICO"), Transaction())), r[0], r[1], r[2],
+                      r[3], r[4]});
+    }
+    if (pNovo || lManter.empty())
+        return;
+    // The variant's codes the grade no longer has leave, those without a UUID too.
+    std::vector<Variant> v{Variant(pProdutoID)};
+    QStringList lParams;
+    for (const Variant &u : lManter) {
+        v.push_back(u);
+        lParams << S(":U%1").arg(v.size());
+    }
+    Executar(S("delete from PRODUTO_CODIGO_BENEFICO where FK_PRODUTO_FISCAL in (select ID from PRODUTO_FISCAL where "
+               "FK_PRODUTO = :P) and (UUID is null or UUID not in (%1))").arg(lParams.join(S(", "))),
+             v);
+}
+
+void TOtr_ProdutoGradeItem::CopiarVideosDaCor(qint32 pGradeID, qint32 pProdutoID, const Variant &pCorID)
+{
+    // A new variant of a colour takes the colour's videos (those of its first active variant with videos),
+    // which then stand for the grade's.
+    if (Colunas(S("PRODUTO_VIDEO")).isEmpty())
+        return;
+    const auto lFonte = Selecionar(S("select first 1 PGI.FK_PRODUTO from PRODUTO_GRADE_ITEM PGI\r"
+                                     "inner join PRODUTO P on (P.ID = PGI.FK_PRODUTO and P.STATUS = 0)\r"
+                                     "where PGI.FK_PRODUTO_GRADE = :G and PGI.FK_PRODUTO_COR = :C and PGI.FK_PRODUTO <> :P\r"
+                                     "and exists (select 1 from PRODUTO_VIDEO V where V.FK_PRODUTO = PGI.FK_PRODUTO)"),
+                                   {Variant(pGradeID), pCorID, Variant(pProdutoID)});
+    if (lFonte.empty())
+        return;
+    TAbsDataBase *b = Transaction()->AbsDataBase();
+    std::vector<Variant> lManter{Variant(pProdutoID)};
+    QStringList lParams;
+    for (const auto &r : Selecionar(S("select DESCRICAO, LINK from PRODUTO_VIDEO where FK_PRODUTO = :P order by ID"),
+                                    {lFonte[0][0]})) {
+        const auto e = Selecionar(S("select first 1 ID from PRODUTO_VIDEO where FK_PRODUTO = :P and LINK = :L"),
+                                  {Variant(pProdutoID), r[1]});
+        if (e.empty())
+            Executar(S("insert into PRODUTO_VIDEO (ID, FK_PRODUTO, DESCRICAO, LINK) values (:ID, :P, :D, :L)"),
+                     {Variant(b->GetAutoIncrement(S("GEN_PRODUTO_VIDEO"), Transaction())), Variant(pProdutoID), r[0], r[1]});
+        else
+            Executar(S("update PRODUTO_VIDEO set DESCRICAO = :D where ID = :ID"), {r[0], e[0][0]});
+        lManter.push_back(r[1]);
+        lParams << S(":L%1").arg(lManter.size());
+    }
+    Executar(S("delete from PRODUTO_VIDEO where FK_PRODUTO = :P and LINK not in (%1)").arg(lParams.join(S(", "))),
+             lManter);
 }
 
 void TOtr_ProdutoGradeItem::Sincronizar(const TSincronia &pS, qint32 pGradeID, qint32 pProdutoID, bool pNovo)
@@ -437,7 +573,9 @@ void TOtr_ProdutoGradeItem::Sincronizar(const TSincronia &pS, qint32 pGradeID, q
             lCols << c;
     if (lCols.isEmpty())
         return;
-    const bool lPorUUID = pS.Chave.contains(S("UUID"));
+    // A row found by one key alone (its UUID, a video's link) is kept by that key.
+    const QString lChaveLista = pS.Chave.size() == 1 ? pS.Chave.first() : QString();
+    const bool lPorUUID = !lChaveLista.isEmpty() && lCols.contains(lChaveLista);
     const auto lLinhas = Selecionar(
         S("select %1 from %2 where %3 = :G order by ID").arg(lCols.join(S(", ")), pS.Origem, pS.FkOrigem), {Variant(pGradeID)});
     TAbsDataBase *b = Transaction()->AbsDataBase();
@@ -455,8 +593,8 @@ void TOtr_ProdutoGradeItem::Sincronizar(const TSincronia &pS, qint32 pGradeID, q
             if (!e.empty())
                 lExistente = e[0][0];
         }
-        if (lPorUUID && !Nulo(r[size_t(lCols.indexOf(S("UUID")))]))
-            lManter << r[size_t(lCols.indexOf(S("UUID")))].AsString();
+        if (lPorUUID && !Nulo(r[size_t(lCols.indexOf(lChaveLista))]))
+            lManter << r[size_t(lCols.indexOf(lChaveLista))].AsString();
         if (!Nulo(lExistente)) {
             if (pS.SoInclui)
                 continue;
@@ -498,8 +636,8 @@ void TOtr_ProdutoGradeItem::Sincronizar(const TSincronia &pS, qint32 pGradeID, q
             v.push_back(Variant(u));
             lParams << S(":U%1").arg(v.size());
         }
-        const QString lFora = S("UUID not in (%1)").arg(lParams.join(S(", ")));
-        lSQL += pS.Apagar == TSincronia::ForaDaListaENulos ? S(" and (UUID is null or %1)").arg(lFora)
+        const QString lFora = S("%1 not in (%2)").arg(lChaveLista, lParams.join(S(", ")));
+        lSQL += pS.Apagar == TSincronia::ForaDaListaENulos ? S(" and (%1 is null or %2)").arg(lChaveLista, lFora)
                                                            : S(" and %1").arg(lFora);
     } else if (!lLinhas.empty() && pS.Apagar != TSincronia::ForaDaListaENulos) {
         return;  // grade rows without a key: nothing to tell the variant's apart
@@ -586,8 +724,10 @@ void TOtr_ProdutoGradeItem::GravarCombinacoes(qint32 pGradeID, bool pAtualizaPre
             lManter << lNovo;
             if (FModoPeso == TPrgPs_Tamanho && !Nulo(c.TamanhoID))
                 CopiarDoTamanho(pGradeID, lNovo, c.TamanhoID);
-            if (FModoImagem == TPrgImg_Cor && !Nulo(c.CorID))
+            if (FModoImagem == TPrgImg_Cor && !Nulo(c.CorID)) {
                 CopiarImagensDaCor(pGradeID, lNovo, c.CorID);
+                CopiarVideosDaCor(pGradeID, lNovo, c.CorID);
+            }
         }
         InativarRestantes(pGradeID, lManter);
         t->Commit();

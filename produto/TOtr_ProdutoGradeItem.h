@@ -77,6 +77,8 @@ public:
     QString DescricaoTamanho(const Variant &pID);
     QString DescricaoCor(const Variant &pID);
     QString DescricaoEspecificacao(const Variant &pID);
+    // Letters, digits, "-" and backspace of the trimmed text, a space as "-"; nothing else.
+    static QString LimparTextoUrl(const QString &pTexto);
 
 protected:
     // The walk over Final(): update or create each selected combination, then
@@ -101,6 +103,9 @@ private:
                          const QString &pCodigoBarra);
     void CopiarDoTamanho(qint32 pGradeID, qint32 pProdutoID, const Variant &pTamanhoID);
     void CopiarImagensDaCor(qint32 pGradeID, qint32 pProdutoID, const Variant &pCorID);
+    void CopiarVideosDaCor(qint32 pGradeID, qint32 pProdutoID, const Variant &pCorID);
+    void SincronizarBeneficios(qint32 pGradeID, qint32 pProdutoID, bool pNovo);
+    void DefinirUrlAmigavel(qint32 pGradeID, qint32 pProdutoID, bool pNovo);
     QString Texto(const QString &pTabela, const QString &pCampo, const Variant &pID);
 
     std::vector<TValorGrade> FListas[3];

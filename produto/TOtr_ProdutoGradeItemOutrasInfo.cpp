@@ -96,8 +96,30 @@ void TOtr_ProdutoGradeItemOutrasInfo::RecriarCampos()
             return r;
         };
         std::vector<std::pair<qint32, QString>> lEmpresas;
-        if (FExibeEstoque == TPrgEE_Sim)
-            lEmpresas = Ler(S("select ID, FANTASIA from CADASTRO where CHK_EMPRESA = 'S' and STATUS = 1 order by ID"));
+        if (FExibeEstoque == TPrgEE_Sim) {
+            // A company of a stock group shares one column, the group's, shown at the group's first active
+            // company and captioned with the group's description; the group's other companies get none.
+            TAbsQuery q(t);
+            q.SQL().SetText(S("select C.ID, C.FANTASIA, G.DESCRICAO,\r"
+                              "  (select first 1 GI2.FK_EMPRESA from CADASTRO_GRUPO_ESTOQUE_ITEM GI2\r"
+                              "   inner join CADASTRO C2 on (C2.ID = GI2.FK_EMPRESA and C2.STATUS = 1)\r"
+                              "   where GI2.FK_CADASTRO_GRUPO_ESTOQUE = GI.FK_CADASTRO_GRUPO_ESTOQUE order by GI2.ID)\r"
+                              "from CADASTRO C\r"
+                              "left join CADASTRO_GRUPO_ESTOQUE_ITEM GI on (GI.ID = (select first 1 X.ID from "
+                              "CADASTRO_GRUPO_ESTOQUE_ITEM X where X.FK_EMPRESA = C.ID order by X.ID))\r"
+                              "left join CADASTRO_GRUPO_ESTOQUE G on (G.ID = GI.FK_CADASTRO_GRUPO_ESTOQUE)\r"
+                              "where C.CHK_EMPRESA = 'S' and C.STATUS = 1 order by C.ID"));
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                const qint32 lId = q.Field(0).AsVariant().AsInteger();
+                const Variant lPrimeira = q.Field(3).AsVariant();
+                if (!lPrimeira.IsNull() && lPrimeira.AsInteger() != lId)
+                    continue;
+                const Variant lNome = lPrimeira.IsNull() ? q.Field(1).AsVariant() : q.Field(2).AsVariant();
+                lEmpresas.emplace_back(lId, lNome.IsNull() ? QString() : lNome.AsString());
+            }
+            q.Close();
+        }
         for (const auto &[id, nome] : Ler(S("select ID, DESCRICAO from TABELA_PRECO where STATUS = 0 order by ID"))) {
             const int n = FNumCampos;
             d.Add(S("PRECO_TAB_%1").arg(n), ftInteger);

@@ -48,6 +48,8 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfMov_VendaPedidoItemBrinde"),
                              // The unit dialogs the NF-e import opens for an item's foreign unit.
                              QStringLiteral("TfCad_ProdutoConversao"), QStringLiteral("TfCad_UnidadeSemelhante"),
+                             // The fiscal data the NF-e import completes for a product it creates.
+                             QStringLiteral("TfCad_ProdutoFiscalSimples"),
                              // The sale locks' windows and the stock dialog of a quote becoming a sale.
                              QStringLiteral("TfOtr_TravaMinimoVenda"), QStringLiteral("TFOtr_TravaMinimoVendaList"),
                              QStringLiteral("TfOtr_TravaMaximoVenda"), QStringLiteral("TfOtr_ValidaPermissaoSemEstoque"),

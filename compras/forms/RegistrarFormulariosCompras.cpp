@@ -1,6 +1,7 @@
 #include "compras/forms/RegistrarFormulariosCompras.h"
 
 #include "TRegistroFormularios.h"
+#include "compras/TCad_ProdutoDescontoAutomatico.h"
 #include "compras/TMov_AjusteEstoque.h"
 #include "compras/TOtr_NotaFiscalItemCompra.h"
 #include "compras/forms/TfImp_NotaFiscalCompraDevolucao.h"
@@ -13,6 +14,8 @@ void RegistrarFormulariosCompras()
     TRegistroFormularios::Registrar<TfOtr_InventarioOnline>();
     // A written import item moves the supplier's price and the product's cost.
     TOtr_NotaFiscalItemCompra::Instalar();
+    // A product's automatic discounts are rules of the order discounts, which the product folder cannot reach.
+    TCad_ProdutoDescontoAutomatico::Instalar();
     // The grade items grid corrects balances in its own save's transaction.
     TOtr_ProdutoGradeItemOutrasInfo::SetAcertoEstoque([](TBase *pDono, qint32 pEmpresa, qint32 pProduto, double pSaldo) {
         TOtr_AcertoEstoque a(pDono->Transaction());

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ComCtrls.h"
+#include "DBGrids.h"
 #include "StdCtrls.h"
 #include "TAbsDtSrc.h"
 #include "TAbsMemDataSet.h"
@@ -38,6 +39,7 @@ constexpr TColunaTela kColunasItens[] = {
     {.Campo = "CODIGO_BARRA", .Titulo = "Cód. Barras", .Largura = 100, .SomenteLeitura = true},
     {.Campo = "REFERENCIA", .Titulo = "Referência", .Largura = 80, .SomenteLeitura = true},
     {.Campo = "DESCRICAO", .Titulo = "Descrição", .Largura = 220, .SomenteLeitura = true},
+    {.Campo = "NRO_LOTE", .Titulo = "Nro Lote", .Largura = 90, .SomenteLeitura = true},
     {.Campo = "SIGLA", .Titulo = "Unid.", .Largura = 40, .SomenteLeitura = true},
     {.Campo = "QUANTIDADE", .Titulo = "Qtd. Nota", .Largura = 70, .SomenteLeitura = true},
     {.Campo = "QTD_DEVOLVIDA", .Titulo = "Qtd. Devolvida", .Largura = 90, .SomenteLeitura = true},
@@ -141,6 +143,13 @@ TfImp_NotaFiscalCompraDevolucao::TfImp_NotaFiscalCompraDevolucao(TComponent *AOw
     FConstrutor->Fonte(S("Itens"), FItens->DtSrcItem());
     FConstrutor->Montar();
     TPZ_Interface::FinalizarLotesDataSource();
+    // The batch column only where items are controlled by batch number.
+    if (auto *g = qobject_cast<TDBGrid *>(Controle(S("DBGrd_NF_Level2")))) {
+        for (int c = 0; c < g->ColumnCount(); ++c)
+            if (g->Columns(c).FieldName.compare(S("NRO_LOTE"), Qt::CaseInsensitive) == 0)
+                g->Columns(c).Visible = TOtr_CompraDevolucaoItens::ModoLote();
+        g->ColunasAlteradas();
+    }
     const auto Botao = [this](const char *pNome, void (TfImp_NotaFiscalCompraDevolucao::*pAcao)()) {
         if (auto *b = qobject_cast<TButton *>(Controle(S(pNome))))
             b->OnClick = [this, pAcao](QObject *) { (this->*pAcao)(); };

@@ -8,6 +8,7 @@
 #include "compras/uTOtr_CompraDevolucaoItens.h"
 #include "compras/uTOtr_GerarNotaFiscal.h"
 #include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "financeiro/TCad_Credito.h"
 #include "pedido/TMov_PedidoItem.h"
 
@@ -270,4 +271,118 @@ TEST_F(DevolucaoDeCompra, ListaSoNotasDeEntradaComSaldoADevolver)
     EXPECT_EQ(s->DtSet()->RecordCount(), 0);
 }
 
-} // namespace
+// Batch control: the purchase line of 10 is two batches, A-1 of 6 and B-2 of 4,
+// of which an earlier return took 1 of A-1 by its batch.
+class DevolucaoPorLote : public DevolucaoDeCompra {
+protected:
+    void SetUp() override
+    {
+        DevolucaoDeCompra::SetUp();
+        if (HasFatalFailure())
+            return;
+        FControleAnterior = GSysCfg()->Geral()->ControleItens;
+        GSysCfg()->Geral()->ControleItens = TCI_NroLote;
+        for (const char *c : {
+                 "insert into NOTA_FISCAL_ITEM_MEDICAMENTO (ID, FK_NOTA_FISCAL_ITEM, TIPO, NUMERO_LOTE, QUANTIDADE_LOTE, "
+                 "DATA_FABRICACAO, DATA_VALIDADE, ANVISA_CODIGO) values (1, 501, 0, 'A-1', 6, '2026-01-05', '2027-01-05', "
+                 "'1234567890123')",
+                 "insert into NOTA_FISCAL_ITEM_MEDICAMENTO (ID, FK_NOTA_FISCAL_ITEM, TIPO, NUMERO_LOTE, QUANTIDADE_LOTE) "
+                 "values (2, 501, 0, 'B-2', 4)",
+                 "insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS) values (600, 21, 41, 7, 0)",
+                 "insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, FK_PRODUTO, QUANTIDADE) values (601, 600, 101, 1)",
+                 "insert into NOTA_FISCAL_ITEM_LOTE (ID, TIPO, FK_NF_ITEM_ORIGEM, FK_NF_ITEM_DESTINO, QUANTIDADE_USADA) "
+                 "values (1, 0, 501, 601, 1)",
+                 "insert into NOTA_FISCAL_ITEM_MEDICAMENTO (ID, FK_NOTA_FISCAL_ITEM, TIPO, NUMERO_LOTE, QUANTIDADE_LOTE) "
+                 "values (3, 601, 0, 'A-1', 1)",
+                 "alter sequence GEN_NOTA_FISCAL_ITEM_MEDCMNT restart with 10",
+                 "alter sequence GEN_NOTA_FISCAL_ITEM_LOTE restart with 10",
+             })
+            Executar(QString::fromUtf8(c));
+    }
+    void TearDown() override
+    {
+        GSysCfg()->Geral()->ControleItens = FControleAnterior;
+        DevolucaoDeCompra::TearDown();
+    }
+    // The rows loaded, "key lot quantity returned available" each.
+    QStringList Linhas()
+    {
+        QStringList l;
+        TDtSetTemp *d = itens->DtSetItem();
+        for (d->First(); !d->Eof(); d->Next())
+            l << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(It("KEYFIELD")->AsString(), It("NRO_LOTE")->IsNull() ? QStringLiteral("-") : It("NRO_LOTE")->AsString())
+                     .arg(It("QUANTIDADE")->AsFloat())
+                     .arg(It("QTD_DEVOLVIDA")->AsFloat())
+                     .arg(It("QTD_DISPONIVEL")->AsFloat());
+        return l;
+    }
+    bool Localizar(const char *pChave)
+    {
+        return itens->DtSetItem()->Locate(QStringLiteral("KEYFIELD"), Variant(QString::fromUtf8(pChave)));
+    }
+    TControlaItens FControleAnterior = TCI_Nenhum;
+};
+
+TEST_F(DevolucaoPorLote, UmaLinhaPorLoteComODevolvidoDeCadaLote)
+{
+    Carregar();
+    EXPECT_EQ(Linhas(), (QStringList{QStringLiteral("501A-1 A-1 6 1 5"), QStringLiteral("501B-2 B-2 4 0 4")}));
+    ASSERT_TRUE(Localizar("501A-1"));
+    EXPECT_EQ(It("ANVISA_CODIGO")->AsString(), QStringLiteral("1234567890123"));
+    EXPECT_EQ(It("DATA_VALIDADE")->AsString(), QStringLiteral("05/01/2027"));
+    // The batch's own limit: 6 bought, 1 returned.
+    EXPECT_EQ(Digitar(6), QStringLiteral("Quantidade a devolver não pode ser maior que a quantidade disponível!"));
+    // Without batch control the same line is one row.
+    GSysCfg()->Geral()->ControleItens = TCI_NroSerie;
+    Carregar();
+    EXPECT_EQ(Linhas(), (QStringList{QStringLiteral("501 - 10 1 9")}));
+}
+
+TEST_F(DevolucaoPorLote, RetornoDeUmLoteGravaOLoteNaNotaENoPedido)
+{
+    Carregar();
+    ASSERT_TRUE(Localizar("501B-2"));
+    ASSERT_EQ(Digitar(3), QString());
+    FResposta = false;  // no supplier credit
+    qint32 lNota = 0;
+    ASSERT_EQ(Erro([&] { lNota = Gerar(); }), QString());
+    ASSERT_GT(lNota, 0);
+    const QString lItem = QStringLiteral("(select ID from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = %1)").arg(lNota);
+    EXPECT_EQ(Valor(QStringLiteral("select NUMERO_LOTE || ' ' || cast(QUANTIDADE_LOTE as integer) from "
+                                   "NOTA_FISCAL_ITEM_MEDICAMENTO where FK_NOTA_FISCAL_ITEM = %1").arg(lItem))
+                  .AsString(),
+              QStringLiteral("B-2 3"));
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select QUANTIDADE_USADA from NOTA_FISCAL_ITEM_LOTE where FK_NF_ITEM_DESTINO = %1")
+                                .arg(lItem)),
+                     3);
+    // The return order carries the batch too.
+    EXPECT_EQ(Valor(QStringLiteral("select PL.NRO_LOTE || ' ' || cast(L.QUANTIDADE as integer) from PEDIDO_ITEM_LOTE L "
+                                   "inner join PEDIDO_ITEM I on (I.ID = L.FK_PEDIDO_ITEM) inner join PRODUTO_LOTE PL on "
+                                   "(PL.ID = L.FK_PRODUTO_LOTE) inner join NOTA_FISCAL N on (N.FK_PEDIDO = I.FK_PEDIDO) "
+                                   "where N.ID = %1").arg(lNota))
+                  .AsString(),
+              QStringLiteral("B-2 3"));
+    // Loaded again: B-2 has 1 left, A-1 as before.
+    Carregar();
+    EXPECT_EQ(Linhas(), (QStringList{QStringLiteral("501A-1 A-1 6 1 5"), QStringLiteral("501B-2 B-2 4 3 1")}));
+}
+
+TEST_F(DevolucaoPorLote, LoteDevolvidoPorOutraEstacaoNaoPassaDoQueSobrou)
+{
+    Carregar();
+    ASSERT_TRUE(Localizar("501B-2"));
+    ASSERT_EQ(Digitar(3), QString());
+    // Meanwhile another return takes 2 of B-2.
+    Executar(QStringLiteral("insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, FK_PRODUTO, QUANTIDADE) values (602, 600, 101, 2)"));
+    Executar(QStringLiteral("insert into NOTA_FISCAL_ITEM_LOTE (ID, TIPO, FK_NF_ITEM_ORIGEM, FK_NF_ITEM_DESTINO, "
+                            "QUANTIDADE_USADA) values (2, 0, 501, 602, 2)"));
+    Executar(QStringLiteral("insert into NOTA_FISCAL_ITEM_MEDICAMENTO (ID, FK_NOTA_FISCAL_ITEM, TIPO, NUMERO_LOTE, "
+                            "QUANTIDADE_LOTE) values (4, 602, 0, 'B-2', 2)"));
+    const int lNotas = Contar("NOTA_FISCAL");
+    EXPECT_EQ(Erro([&] { Gerar(); }), QStringLiteral("Quantidade a devolver não pode ser maior que a quantidade disponível!"));
+    EXPECT_EQ(Contar("NOTA_FISCAL"), lNotas);
+    EXPECT_EQ(Contar("NOTA_FISCAL_ITEM_MEDICAMENTO"), 4);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "produto/forms/TfCad_Produto.h"
 #include "produto/forms/TfCad_ProdutoConversao.h"
+#include "produto/forms/TfCad_ProdutoFiscalSimples.h"
 #include "produto/forms/TfCad_Unidade.h"
 #include "produto/forms/TfCad_UnidadeFiscal.h"
 #include "produto/forms/TfCad_UnidadeSemelhante.h"
@@ -41,6 +42,8 @@ void RegistrarFormulariosProduto()
     // Opened by class name by the NF-e import for an item's foreign unit.
     TRegistroFormularios::Registrar<TfCad_UnidadeSemelhante>();
     TRegistroFormularios::Registrar<TfCad_ProdutoConversao>();
+    // The NF-e import completes a new product's fiscal data there when its rows fail.
+    TRegistroFormularios::Registrar<TfCad_ProdutoFiscalSimples>();
     // The dialogs of the product's fiscal frame.
     TRegistroFormularios::Registrar<TfCad_CodigoBeneficioSimples>();
     TRegistroFormularios::Registrar<TfOtr_ProdutoFiscalCompra>();

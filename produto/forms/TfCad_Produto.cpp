@@ -369,15 +369,9 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
     AdicionarFonte(S("FPreco"), FPreco);
     AdicionarFonte(S("FConversao"), FConversao);
     AdicionarFonte(S("FEstoque"), FEstoque);
-    // The lookups write what the fields hold: the unit's abbreviation, the NCM's code.
+    // The unit's lookup writes its abbreviation; the NCM's is the product's own.
     FCadastro->Pesquisas().Declarar(S("ProdutoUnidadeSigla"),
                                     [] { return Variant(TPZ_Consulta::ProdutoUnidadeSigla()); });
-    FCadastro->Pesquisas().Declarar(S("ProdutoNCM"), [] {
-        const qint32 lId = TPZ_Consulta::ClassificacaoFiscal(S("STATUS = 0"));
-        return lId == 0 ? Variant()
-                        : TBaseDadosPadrao::BD()->GetLookup(Variant(lId), S("ID"), S("CLASSIFICACAO_FISCAL"),
-                                                            S("CLASSIFICACAO"), QString(), nullptr, false);
-    });
     Vincular();
     TabSht_Fiscal = Controle<TTabSheet>(S(kFiscal));
     // The fiscal frame fills its tab; its rows are its own description's.

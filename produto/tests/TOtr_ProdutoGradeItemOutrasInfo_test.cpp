@@ -141,6 +141,33 @@ TEST_F(GradeGrid, GravarEscreveCustoCodigoPrecoEAcertaSaldo)
     EXPECT_EQ(Acertos[1], std::make_tuple(qint32(60), qint32(901), 7.0));
 }
 
+TEST_F(GradeGrid, GrupoDeEstoqueDaUmaColunaNaSuaPrimeiraEmpresaAtiva)
+{
+    // FILIAL (60) and DEPOSITO (61) share a stock group whose first active company is FILIAL;
+    // OUTRA (62) is alone in a group of its own, whose first company (63) is inactive.
+    for (const char *c : {"insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values (61, 'DEPOSITO LTDA', "
+                          "'DEPOSITO', 'S', 1)",
+                          "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values (62, 'OUTRA LTDA', "
+                          "'OUTRA', 'S', 1)",
+                          "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values (63, 'PARADA LTDA', "
+                          "'PARADA', 'S', 2)",
+                          "insert into CADASTRO_GRUPO_ESTOQUE (ID, DESCRICAO) values (1, 'LOJAS DO CENTRO')",
+                          "insert into CADASTRO_GRUPO_ESTOQUE (ID, DESCRICAO) values (2, 'INTERIOR')",
+                          "insert into CADASTRO_GRUPO_ESTOQUE_ITEM (ID, FK_CADASTRO_GRUPO_ESTOQUE, FK_EMPRESA) values (1, 1, 60)",
+                          "insert into CADASTRO_GRUPO_ESTOQUE_ITEM (ID, FK_CADASTRO_GRUPO_ESTOQUE, FK_EMPRESA) values (2, 1, 61)",
+                          "insert into CADASTRO_GRUPO_ESTOQUE_ITEM (ID, FK_CADASTRO_GRUPO_ESTOQUE, FK_EMPRESA) values (3, 2, 63)",
+                          "insert into CADASTRO_GRUPO_ESTOQUE_ITEM (ID, FK_CADASTRO_GRUPO_ESTOQUE, FK_EMPRESA) values (4, 2, 62)"})
+        Executar(S(c));
+    Abrir(TPrgEE_Sim);
+    EXPECT_EQ(g->NomesEmpresas(), (QStringList{S("MATRIZ"), S("LOJAS DO CENTRO"), S("INTERIOR")}));
+    ASSERT_TRUE(Ir(901));
+    QStringList lEmpresas;
+    for (int i = 0; i < g->DtSet()->Fields().Count(); ++i)
+        if (g->DtSet()->Fields()[i]->FieldName().startsWith(S("ESTOQUE_EMP_")))
+            lEmpresas << g->DtSet()->Fields()[i]->AsString();
+    EXPECT_EQ(lEmpresas, (QStringList{S("1"), S("60"), S("62")}));
+}
+
 TEST_F(GradeGrid, RecusasNaoGravamNada)
 {
     Abrir(TPrgEE_Nao);

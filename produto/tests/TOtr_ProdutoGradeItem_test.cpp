@@ -275,6 +275,119 @@ TEST_F(GradeItem, NovaVarianteTomaMedidasDoTamanhoEImagensDaCor)
     EXPECT_EQ(Valor(S("select count(*) from PRODUTO_IMAGEM where FK_PRODUTO = %1").arg(Id(1, 2))).AsInteger(), 0);
 }
 
+TEST_F(GradeItem, CodigosDeBeneficioDaLinhaFiscalDaGradeSeguemPorUuid)
+{
+    for (const char *c : {"insert into PRODUTO_COD_BEN_GRADE (ID, FK_PRODUTO_GRADE_FISCAL, CBENEF, TIPO, PRINCIPAL, UUID) "
+                          "values (1, 1, 'SP810001', 0, 1, '{B1}')",
+                          "insert into PRODUTO_COD_BEN_GRADE (ID, FK_PRODUTO_GRADE_FISCAL, CBENEF, TIPO, PRINCIPAL, UUID) "
+                          "values (2, 1, 'SP820002', 1, 0, '{B2}')"})
+        Executar(S(c));
+    GerarQuatro();
+    const auto Codigos = [this](qint32 pProduto) {
+        return VarToStr(Valor(S("select list(CBENEF || '/' || TIPO || '/' || PRINCIPAL, ' ') from (select B.CBENEF, B.TIPO, "
+                                "B.PRINCIPAL from PRODUTO_CODIGO_BENEFICO B inner join PRODUTO_FISCAL F on (F.ID = "
+                                "B.FK_PRODUTO_FISCAL) where F.FK_PRODUTO = %1 and F.FK_PRODUTO_FISCAL_GRUPO = 1 order by "
+                                "B.CBENEF)")
+                                  .arg(pProduto)));
+    };
+    const qint32 id = Valor(S("select min(ID) from PRODUTO where FK_PRODUTO_TAMANHO = 1")).AsInteger();
+    // Each new variant's fiscal row of the group carries both.
+    EXPECT_EQ(N(S("PRODUTO_CODIGO_BENEFICO where UUID = '{B1}'")), 4);
+    EXPECT_EQ(Codigos(id), S("SP810001/0/1 SP820002/1/0"));
+    // The grade's first code changed and its second gone; a code the variant had by itself goes too.
+    Executar(S("update PRODUTO_COD_BEN_GRADE set CBENEF = 'SP810009', PRINCIPAL = 0 where ID = 1"));
+    Executar(S("delete from PRODUTO_COD_BEN_GRADE where ID = 2"));
+    Executar(S("insert into PRODUTO_CODIGO_BENEFICO (ID, FK_PRODUTO_FISCAL, CBENEF, TIPO, PRINCIPAL) values (9000, (select ID "
+               "from PRODUTO_FISCAL where FK_PRODUTO = %1), 'PROPRIO', 0, 0)")
+                 .arg(id));
+    e->LoadFromDB(7);
+    e->Execute(7, false);
+    EXPECT_EQ(Codigos(id), S("SP810009/0/0"));
+    EXPECT_EQ(N(S("PRODUTO_CODIGO_BENEFICO")), 4);
+}
+
+TEST_F(GradeItem, VideosDaGradeNaVarianteNovaEPorCorNaDaCor)
+{
+    for (const char *c : {"insert into PRODUTO_GRADE_VIDEO (ID, FK_PRODUTO_GRADE, DESCRICAO, LINK) values (1, 7, 'Vitrine', 'v-grade')",
+                          "alter sequence GEN_PRODUTO_VIDEO restart with 1000"})
+        Executar(S(c));
+    const auto Videos = [this](qint32 pProduto) {
+        return VarToStr(Valor(S("select list(LINK, ' ') from (select LINK from PRODUTO_VIDEO where FK_PRODUTO = %1 order by LINK)")
+                                  .arg(pProduto)));
+    };
+    // By product: every new variant takes the grade's video.
+    GerarQuatro();
+    const auto Id = [&](int t, int c) {
+        return Valor(S("select FK_PRODUTO from PRODUTO_GRADE_ITEM where FK_PRODUTO_TAMANHO = %1 and FK_PRODUTO_COR = %2")
+                         .arg(t)
+                         .arg(c))
+            .AsInteger();
+    };
+    EXPECT_EQ(Videos(Id(1, 1)), S("v-grade"));
+    EXPECT_EQ(N(S("PRODUTO_VIDEO")), 4);
+    // By colour: azul's videos (those its variants share) reach the new G-azul instead of the grade's.
+    for (int t : {1, 2}) {
+        Executar(S("update PRODUTO_VIDEO set LINK = 'v-azul-1' where FK_PRODUTO = %1").arg(Id(t, 1)));
+        Executar(S("insert into PRODUTO_VIDEO (ID, FK_PRODUTO, DESCRICAO, LINK) values (%1, %2, 'Detalhe', 'v-azul-2')")
+                     .arg(900 + t)
+                     .arg(Id(t, 1)));
+    }
+    Geral()->GradeInsereImagemPor = TPrgImg_Cor;
+    e->SetTemplateID(0);
+    e->LoadFromDB(7);
+    Marcar(TOtr_ProdutoGradeItem::kTamanho, {"G"});
+    e->Execute(7, false);
+    EXPECT_EQ(Videos(Id(3, 1)), S("v-azul-1 v-azul-2"));
+    EXPECT_EQ(Videos(Id(3, 2)), S("v-grade"));  // preto's variants have the grade's
+    // By grade: an existing variant follows the grade's videos by link.
+    Geral()->GradeInsereImagemPor = TPrgImg_Grade;
+    e->SetTemplateID(0);
+    e->LoadFromDB(7);
+    e->Execute(7, false);
+    EXPECT_EQ(Videos(Id(1, 1)), S("v-grade"));
+    EXPECT_EQ(Videos(Id(3, 1)), S("v-grade"));
+}
+
+TEST(GradeItemUrl, SoLetrasDigitosEHifens)
+{
+    struct {
+        const char *Texto, *Limpo;
+    } const kCasos[] = {
+        {"  Camiseta Gola V ", "Camiseta-Gola-V"},
+        {"Café & Cia. 2026", "Caf--Cia-2026"},
+        {"áéí!?", ""},
+        {"já-existe", "j-existe"},
+    };
+    for (const auto &c : kCasos)
+        EXPECT_EQ(TOtr_ProdutoGradeItem::LimparTextoUrl(S(c.Texto)).toStdString(), c.Limpo) << c.Texto;
+}
+
+TEST_F(GradeItem, UrlAmigavelDaVarianteComSeuCodigo)
+{
+    for (const char *c : {"insert into PRODUTO_GRADE_INFO_ADICIONAIS (ID, FK_PRODUTO_GRADE, URL_AMIGAVEL) values (1, 7, "
+                          "'Camiseta Gola V')",
+                          "insert into PRODUTO (ID, DESCRICAO, STATUS) values (990, 'OUTRO', 0)",
+                          "insert into PRODUTO_INFO_ADICIONAIS (ID, FK_PRODUTO, URL_AMIGAVEL) values (990, 990, "
+                          "'57-Camiseta-Gola-V')",
+                          "alter sequence GEN_PRODUTO_INFO_ADICIONAIS restart with 1000"})
+        Executar(S(c));
+    GerarQuatro();
+    const auto Url = [this](qint32 pProduto) {
+        return VarToStr(Valor(S("select URL_AMIGAVEL from PRODUTO_INFO_ADICIONAIS where FK_PRODUTO = %1").arg(pProduto)));
+    };
+    // The first variant's address was taken by another product: "-R".
+    EXPECT_EQ(Url(57), S("57-Camiseta-Gola-V-R"));
+    EXPECT_EQ(Url(58), S("58-Camiseta-Gola-V"));
+    // Updated again, a variant keeps its own address; a grade address that cleans to nothing empties it.
+    e->LoadFromDB(7);
+    e->Execute(7, false);
+    EXPECT_EQ(Url(58), S("58-Camiseta-Gola-V"));
+    Executar(S("update PRODUTO_GRADE_INFO_ADICIONAIS set URL_AMIGAVEL = 'çã!' where ID = 1"));
+    e->LoadFromDB(7);
+    e->Execute(7, false);
+    EXPECT_EQ(Url(58), S(""));
+}
+
 TEST_F(GradeItem, ModeloLimitaOsValoresNaSuaSequenciaEDaOsModos)
 {
     for (const char *s : {"insert into PRODUTO_GRADE_TEMPLATE (ID, DESCRICAO, GRADE_PESO, GRADE_IMAGEM, GRADE_EZELNAR) "
