@@ -529,24 +529,33 @@ void TOtr_ProdutoGradeItem::SincronizarBeneficios(qint32 pGradeID, qint32 pProdu
              v);
 }
 
+Variant TOtr_ProdutoGradeItem::VarianteDaCorCom(const QString &pTabela, qint32 pGradeID, qint32 pProdutoID,
+                                                const Variant &pCorID)
+{
+    // pTabela is one of this class's own product detail tables, never outside input.
+    const auto l = Selecionar(S("select first 1 PGI.FK_PRODUTO from PRODUTO_GRADE_ITEM PGI\r"
+                                "inner join PRODUTO P on (P.ID = PGI.FK_PRODUTO and P.STATUS = 0)\r"
+                                "where PGI.FK_PRODUTO_GRADE = :G and PGI.FK_PRODUTO_COR = :C and PGI.FK_PRODUTO <> :P\r"
+                                "and exists (select 1 from %1 X where X.FK_PRODUTO = PGI.FK_PRODUTO)")
+                                  .arg(pTabela),
+                              {Variant(pGradeID), pCorID, Variant(pProdutoID)});
+    return l.empty() ? Variant::Null() : l[0][0];
+}
+
 void TOtr_ProdutoGradeItem::CopiarVideosDaCor(qint32 pGradeID, qint32 pProdutoID, const Variant &pCorID)
 {
     // A new variant of a colour takes the colour's videos (those of its first active variant with videos),
     // which then stand for the grade's.
     if (Colunas(S("PRODUTO_VIDEO")).isEmpty())
         return;
-    const auto lFonte = Selecionar(S("select first 1 PGI.FK_PRODUTO from PRODUTO_GRADE_ITEM PGI\r"
-                                     "inner join PRODUTO P on (P.ID = PGI.FK_PRODUTO and P.STATUS = 0)\r"
-                                     "where PGI.FK_PRODUTO_GRADE = :G and PGI.FK_PRODUTO_COR = :C and PGI.FK_PRODUTO <> :P\r"
-                                     "and exists (select 1 from PRODUTO_VIDEO V where V.FK_PRODUTO = PGI.FK_PRODUTO)"),
-                                   {Variant(pGradeID), pCorID, Variant(pProdutoID)});
-    if (lFonte.empty())
+    const Variant lFonte = VarianteDaCorCom(S("PRODUTO_VIDEO"), pGradeID, pProdutoID, pCorID);
+    if (lFonte.IsNull())
         return;
     TAbsDataBase *b = Transaction()->AbsDataBase();
     std::vector<Variant> lManter{Variant(pProdutoID)};
     QStringList lParams;
     for (const auto &r : Selecionar(S("select DESCRICAO, LINK from PRODUTO_VIDEO where FK_PRODUTO = :P order by ID"),
-                                    {lFonte[0][0]})) {
+                                    {lFonte})) {
         const auto e = Selecionar(S("select first 1 ID from PRODUTO_VIDEO where FK_PRODUTO = :P and LINK = :L"),
                                   {Variant(pProdutoID), r[1]});
         if (e.empty())
@@ -676,12 +685,8 @@ void TOtr_ProdutoGradeItem::CopiarImagensDaCor(qint32 pGradeID, qint32 pProdutoI
     // A new variant of a colour takes the colour's pictures, once per UUID.
     if (Colunas(S("PRODUTO_IMAGEM")).isEmpty())
         return;
-    const auto lFonte = Selecionar(S("select first 1 PGI.FK_PRODUTO from PRODUTO_GRADE_ITEM PGI\r"
-                                     "inner join PRODUTO P on (P.ID = PGI.FK_PRODUTO and P.STATUS = 0)\r"
-                                     "where PGI.FK_PRODUTO_GRADE = :G and PGI.FK_PRODUTO_COR = :C and PGI.FK_PRODUTO <> :P\r"
-                                     "and exists (select 1 from PRODUTO_IMAGEM I where I.FK_PRODUTO = PGI.FK_PRODUTO)"),
-                                   {Variant(pGradeID), pCorID, Variant(pProdutoID)});
-    if (lFonte.empty())
+    const Variant lFonte = VarianteDaCorCom(S("PRODUTO_IMAGEM"), pGradeID, pProdutoID, pCorID);
+    if (lFonte.IsNull())
         return;
     QStringList lCols;
     for (const char *c : {"FOTO", "FOTO_EXTENSAO", "FOTO_LOW", "FOTO_LOW_EXTENSAO", "FOTO_HIGH", "FOTO_HIGH_EXTENSAO",
@@ -690,7 +695,7 @@ void TOtr_ProdutoGradeItem::CopiarImagensDaCor(qint32 pGradeID, qint32 pProdutoI
             lCols << S(c);
     TAbsDataBase *b = Transaction()->AbsDataBase();
     for (const auto &r : Selecionar(S("select %1 from PRODUTO_IMAGEM where FK_PRODUTO = :P order by ID").arg(lCols.join(S(", "))),
-                                    {lFonte[0][0]})) {
+                                    {lFonte})) {
         std::vector<Variant> v{Variant(b->GetAutoIncrement(S("GEN_PRODUTO_IMAGEM"), Transaction())), Variant(pProdutoID)};
         QStringList lParams{S(":ID"), S(":P")};
         for (size_t i = 0; i < r.size(); ++i) {

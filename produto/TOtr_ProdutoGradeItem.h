@@ -102,6 +102,8 @@ private:
     void SincronizarTudo(qint32 pGradeID, qint32 pProdutoID, bool pNovo, bool pAtualizaPreco,
                          const QString &pCodigoBarra);
     void CopiarDoTamanho(qint32 pGradeID, qint32 pProdutoID, const Variant &pTamanhoID);
+    // The first other active variant of the colour that has rows in pTabela; null when none.
+    Variant VarianteDaCorCom(const QString &pTabela, qint32 pGradeID, qint32 pProdutoID, const Variant &pCorID);
     void CopiarImagensDaCor(qint32 pGradeID, qint32 pProdutoID, const Variant &pCorID);
     void CopiarVideosDaCor(qint32 pGradeID, qint32 pProdutoID, const Variant &pCorID);
     void SincronizarBeneficios(qint32 pGradeID, qint32 pProdutoID, bool pNovo);
