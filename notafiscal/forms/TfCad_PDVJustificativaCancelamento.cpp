@@ -1,6 +1,9 @@
 #include "notafiscal/forms/TfCad_PDVJustificativaCancelamento.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <memory>
@@ -24,11 +27,38 @@ QString S(const char *p)
 }
 
 constexpr TControleTela kControles[] = {
-    {.Nome = "Mm_Justificativa", .Caption = "Justificativa", .Tipo = TTipoControle::Memo, .Tamanho = 299},
+    {.Nome = "Mm_Justificativa", .Caption = "Justificativa", .Tipo = TTipoControle::Memo},
     {.Nome = "CmbBox_Observacao", .Caption = "Classificação", .Tipo = TTipoControle::Combo, .Digitavel = true},
     {.Nome = "Btn_Gravar", .Caption = "Gravar [F10]", .Tipo = TTipoControle::Botao, .Tecla = Qt::Key_F10},
     {.Nome = "Btn_Cancelar", .Caption = "Cancelar [F9]", .Tipo = TTipoControle::Botao, .MesmaLinha = true,
      .Tecla = Qt::Key_F9},
+};
+
+// The classification list's own keys: F5 picks the last entry, Delete empties the box.
+class TTeclasLista : public QObject {
+public:
+    explicit TTeclasLista(QComboBox *pLista) : QObject(pLista), FLista(pLista) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *AEvento) override
+    {
+        if (AEvento->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent *>(AEvento)->key();
+        if (k == Qt::Key_F5 && FLista->count() > 0) {
+            FLista->setCurrentIndex(FLista->count() - 1);
+            return true;
+        }
+        if (k == Qt::Key_Delete) {
+            FLista->setCurrentIndex(-1);
+            FLista->setEditText(QString());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QComboBox *FLista;
 };
 
 const char *const kIncluirNovo = "INCLUIR NOVO [F5]          ";
@@ -47,25 +77,27 @@ TfCad_PDVJustificativaCancelamento::TfCad_PDVJustificativaCancelamento(TComponen
     auto *lLayout = new QVBoxLayout(this);
     FConstrutor->Conteiner(S("Dados"), this, lLayout, 0, TPapelConteiner::Consulta, true);
     FConstrutor->Montar();
-    if (auto *m = qobject_cast<QPlainTextEdit *>(Controle(S("Mm_Justificativa"))))
+    if (auto *m = qobject_cast<QPlainTextEdit *>(Controle(S("Mm_Justificativa")))) {
         m->setMinimumHeight(91);
+        // The memo stops at 299 characters, as the database column does at 300.
+        QObject::connect(m, &QPlainTextEdit::textChanged, m, [m] {
+            if (m->toPlainText().length() > 299) {
+                m->setPlainText(m->toPlainText().left(299));
+                m->moveCursor(QTextCursor::End);
+            }
+        });
+    }
+    if (auto *c = qobject_cast<QComboBox *>(Controle(S("CmbBox_Observacao")))) {
+        auto *f = new TTeclasLista(c);
+        c->installEventFilter(f);
+        if (c->lineEdit())
+            c->lineEdit()->installEventFilter(f);
+    }
     if (auto *b = dynamic_cast<TButton *>(Controle(S("Btn_Gravar"))))
         b->OnClick = [this](QObject *) { Btn_GravarClick(); };
     if (auto *b = dynamic_cast<TButton *>(Controle(S("Btn_Cancelar"))))
         b->OnClick = [this](QObject *) { Btn_CancelarClick(); };
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-        auto *c = qobject_cast<QComboBox *>(Controle(S("CmbBox_Observacao")));
-        if (c && c->hasFocus() && Key == Qt::Key_F5 && c->count() > 0) {
-            c->setCurrentIndex(c->count() - 1);
-            Key = 0;
-            return;
-        }
-        if (c && c->hasFocus() && Key == Qt::Key_Delete) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-            Key = 0;
-            return;
-        }
         if (FConstrutor->Tecla(Key, Shift)) {
             Key = 0;
             return;
@@ -110,7 +142,9 @@ void TfCad_PDVJustificativaCancelamento::CarregarClassificacoes(int pTipoObserva
 {
     auto *c = qobject_cast<QComboBox *>(Controle(S("CmbBox_Observacao")));
     c->clear();
-    TAbsQuery q(TBaseDadosPadrao::BD()->TransactionReadOnly());
+    std::unique_ptr<TAbsTransaction> t(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+    t->StartTransaction();
+    TAbsQuery q(t.get());
     q.SQL().SetText(S("select (ID||' - '||DESCRICAO) from OBSERVACAO where TIPO = :TIPO order by ID"));
     q.ParamByName(S("TIPO")).SetAsInteger(pTipoObservacao);
     for (q.Open(); !q.Eof(); q.Next()) {
@@ -121,6 +155,7 @@ void TfCad_PDVJustificativaCancelamento::CarregarClassificacoes(int pTipoObserva
         c->addItem(s);
     }
     q.Close();
+    t->Commit();
     c->addItem(S(kIncluirNovo));
     c->addItem(S(kAtualizarLista));
     c->setCurrentIndex(-1);
