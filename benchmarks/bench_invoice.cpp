@@ -25,6 +25,7 @@
 #include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "notafiscal/uTOtr_PedidoExcluir.h"
 #include "TPZ_Interface.h"
 #include "TAbsDataSetPaginado.h"
 #include "TComponent.h"
@@ -327,6 +328,44 @@ void BM_InvoiceSearch100k(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_InvoiceSearch100k)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Cancelling an invoiced order: its printed invoice of gItens items cancelled, its
+// account of twelve open instalments removed, the order's stock moved back.
+void BM_OrderCancel(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const int lPedido = NovoPedido();
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+        c->SetPedidoID(lPedido);
+        const qint32 lNota = c->Execute().first();
+        Base()->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL set STATUS = 1 where ID = ?"), {Variant(lNota)});
+        Base()->ExecuteSQL(nullptr, QStringLiteral("update PEDIDO set STATUS = 4 where ID = ?"), {Variant(lPedido)});
+        Base()->ExecuteSQL(nullptr,
+                           QStringLiteral("execute block (P integer = ?, N integer = ?) as declare i integer = 1; begin\n"
+                                          "  insert into CONTA (ID, FK_PEDIDO, FK_NOTA_FISCAL, TOTAL_PAGO) values (:P, :P, :N, 0);\n"
+                                          "  while (i <= 12) do begin\n"
+                                          "    insert into CONTA_PARCELA (ID, FK_CONTA, STATUS) values (:P * 100 + :i, :P, 0);\n"
+                                          "    i = i + 1;\n"
+                                          "  end\n"
+                                          "end"),
+                           {Variant(lPedido), Variant(lNota)});
+        std::unique_ptr<TOtr_PedidoExcluir> e(TBase::Create<TOtr_PedidoExcluir>(nullptr, Base()));
+        e->SetJustificativa(QStringLiteral("CLIENTE DESISTIU DA COMPRA"));
+        QElapsedTimer t;
+        t.start();
+        e->ExecutaOperacao(lPedido, 1, 0, nullptr);
+        state.SetIterationTime(Ms(t) / 1000);
+        const int lStatus = Base()->GetLookup(Variant(lPedido), QStringLiteral("ID"), QStringLiteral("PEDIDO"),
+                                              QStringLiteral("STATUS"), {}, nullptr, false)
+                                .AsInteger();
+        const int lParcelas = Base()->GetLookup(Variant(lPedido), QStringLiteral("FK_CONTA"), QStringLiteral("CONTA_PARCELA"),
+                                                QStringLiteral("count(*)"), {}, nullptr, false)
+                                  .AsInteger();
+        if (lStatus != 3 || lParcelas != 0)
+            state.SkipWithError("the order was not cancelled with its instalments");
+    }
+}
+ZELNAR_BENCHMARK(BM_OrderCancel)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -359,6 +398,7 @@ int main(int argc, char **argv)
                                    "invoice_screen_save_200_of_budget_200ms", 200);
     ZelnarBench::FiguraNoOrcamento("invoice_search_100k", T("BM_InvoiceSearch100k"), "ms", 2,
                                    "invoice_search_100k_of_budget_100ms", 100);
+    ZelnarBench::FiguraNoOrcamento("order_cancel", T("BM_OrderCancel"), "ms", 2, "order_cancel_of_budget_100ms", 100);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

@@ -75,7 +75,13 @@ void TOtr_NotaFiscalCancelar::AfterConstruction()
     FSQLNtUpd->SQL().SetText(TextoNotaUpd());
     FSQLNtOtrImpUpd->SQL().SetText(S("update NOTA_FISCAL_OUTRO_IMPOSTO set\r IMPORTACAO_IMPOSTO = 0,\r SISCOMEX = 0,\r"
                                      " PIS_PASEP = 0,\r COFINS = 0\rwhere FK_NOTA_FISCAL = :NotaID"));
-    FSQLNtItDel->SQL().SetText(S("delete from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = :NotaID"));
+    // The header is zeroed once afterwards: without the context each deleted item
+    // would total the invoice's remaining items again.
+    FSQLNtItDel->SQL().SetText(S("execute block (NotaID integer = :NotaID) as begin\r"
+                                 " rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', :NotaID);\r"
+                                 " delete from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = :NotaID;\r"
+                                 " rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', null);\r"
+                                 "end"));
     FSQLPedUpd->SQL().SetText(S("update PEDIDO set STATUS = 2 where ID = :PedidoID"));
     FSQLCtDel->SQL().SetText(S("delete from CONTA where FK_NOTA_FISCAL = :NotaID"));
     FSQLNtLoteIns->SQL().SetText(
