@@ -25,6 +25,7 @@
 #include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "notafiscal/uTOtr_CopiaNotaFiscal.h"
 #include "notafiscal/uTOtr_PedidoExcluir.h"
 #include "TPZ_Interface.h"
 #include "TAbsDataSetPaginado.h"
@@ -366,6 +367,35 @@ void BM_OrderCancel(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_OrderCancel)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Merging two billed invoices of gItens items each into one, with the database's
+// tax recalculation of the new invoice.
+void BM_InvoiceMerge400(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<TOtr_CopiaNotaFiscal> m(TBase::Create<TOtr_CopiaNotaFiscal>(nullptr, Base()));
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+            c->SetPedidoID(NovoPedido());
+            m->AddNota(c->Execute().first());
+        }
+        m->Tipo = 1;
+        m->ClienteID = 31;
+        m->EmpresaID = 21;
+        m->PrecoProduto = CpNt_PrecoNfeSelecionada;
+        QElapsedTimer t;
+        t.start();
+        m->ExecutarCopiaMesclada();
+        state.SetIterationTime(Ms(t) / 1000);
+        const int lItens = Base()->GetLookup(Variant(m->IDGerado), QStringLiteral("FK_NOTA_FISCAL"),
+                                             QStringLiteral("NOTA_FISCAL_ITEM"), QStringLiteral("count(*)"), {}, nullptr,
+                                             false)
+                               .AsInteger();
+        if (lItens != 2 * gItens)
+            state.SkipWithError("the merged invoice lacks items");
+    }
+}
+ZELNAR_BENCHMARK(BM_InvoiceMerge400)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -398,6 +428,8 @@ int main(int argc, char **argv)
                                    "invoice_screen_save_200_of_budget_200ms", 200);
     ZelnarBench::FiguraNoOrcamento("invoice_search_100k", T("BM_InvoiceSearch100k"), "ms", 2,
                                    "invoice_search_100k_of_budget_100ms", 100);
+    ZelnarBench::FiguraNoOrcamento("invoice_merge_400", T("BM_InvoiceMerge400"), "ms", 2,
+                                   "invoice_merge_400_of_budget_300ms", 300);
     ZelnarBench::FiguraNoOrcamento("order_cancel", T("BM_OrderCancel"), "ms", 2, "order_cancel_of_budget_100ms", 100);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();

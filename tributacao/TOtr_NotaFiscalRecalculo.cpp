@@ -74,7 +74,13 @@ void TOtr_NotaFiscalRecalculo::Execute()
         TAbsDataBase *lBase = Transaction()->AbsDataBase();
         const QString lCabecalho = QStringLiteral("update NOTA_FISCAL set ID = ID where ID = ?");
         lBase->ExecuteSQL(Transaction(), lCabecalho, {Variant(NotaFiscalId)});
-        lBase->ExecuteSQL(Transaction(), QStringLiteral("update NOTA_FISCAL_ITEM set ID = ID where FK_NOTA_FISCAL = ?"),
+        // The header is totalled once by the touch below, not once per item.
+        lBase->ExecuteSQL(Transaction(),
+                          QStringLiteral("execute block (N integer = ?) as begin\n"
+                                         "  rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', :N);\n"
+                                         "  update NOTA_FISCAL_ITEM set ID = ID where FK_NOTA_FISCAL = :N;\n"
+                                         "  rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', null);\n"
+                                         "end"),
                           {Variant(NotaFiscalId)});
         lBase->ExecuteSQL(Transaction(), lCabecalho, {Variant(NotaFiscalId)});
         Transaction()->Commit();
