@@ -425,6 +425,11 @@ void TOtr_CopiaNotaFiscal::Executar(int pTipo)
                               {Variant(lSituacao), Variant(lItem)});
             }
         }
+        // An item the copy leaves without CFOP takes the header's, as a new item does.
+        b->ExecuteSQL(t,
+                      S("update NOTA_FISCAL_ITEM set FK_CFOP = (select FK_CFOP from NOTA_FISCAL where ID = ?) "
+                        "where FK_NOTA_FISCAL = ? and FK_CFOP is null"),
+                      {Variant(lId), Variant(lId)});
         if (pTipo == 1 && !lItens.isEmpty())
             b->ExecuteSQL(t, S("update NOTA_FISCAL set CALCULO_TIPO = 2 where ID = ?"), {Variant(lId)});
         if (pTipo == 2)
@@ -522,6 +527,10 @@ void TOtr_CopiaNotaFiscal::ExecutarCopiaMesclada()
             z.Close();
         }
         ImpostosDoProduto(lId, EmpresaID);
+        b->ExecuteSQL(t,
+                      S("update NOTA_FISCAL_ITEM set FK_CFOP = (select FK_CFOP from NOTA_FISCAL where ID = ?) "
+                        "where FK_NOTA_FISCAL = ? and FK_CFOP is null"),
+                      {Variant(lId), Variant(lId)});
         b->ExecuteSQL(t, S("execute block as begin rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', null); end"));
         if (GerarPedido)
             CriarPedido(lId);

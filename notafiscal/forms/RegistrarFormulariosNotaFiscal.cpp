@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TRegistroFormularios.h"
+#include "notafiscal/forms/TFOtr_CopiaNotaFiscal.h"
 #include "notafiscal/forms/TfCad_PDVJustificativaCancelamento.h"
 #include "notafiscal/uTOtr_PedidoExcluir.h"
 #include "pedido/TPortaPedidoExcluir.h"
@@ -20,6 +21,7 @@ void RegistrarFormulariosNotaFiscal()
     TRegistroFormularios::Registrar<TfMov_NotaFiscalItemCombustiveis>();
     TRegistroFormularios::Registrar<TfMov_NotaFiscalItemPapelImune>();
     TRegistroFormularios::Registrar<TfCad_PDVJustificativaCancelamento>();
+    TRegistroFormularios::Registrar<TFOtr_CopiaNotaFiscal>();
     InstalarExclusaoPedido();
 }
 
