@@ -25,6 +25,7 @@
 #include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "notafiscal/TOtr_NotaFiscalDivisao.h"
 #include "notafiscal/uTOtr_CopiaNotaFiscal.h"
 #include "notafiscal/uTOtr_PedidoExcluir.h"
 #include "TPZ_Interface.h"
@@ -396,6 +397,30 @@ void BM_InvoiceMerge400(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_InvoiceMerge400)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Splitting a billed invoice of twice gItens items by half gItens: the items moved
+// into three new invoices and the four recalculated.
+void BM_InvoiceSplit400(benchmark::State &state)
+{
+    Base();
+    for (auto _ : state) {
+        const int lItens = gItens;
+        gItens = 2 * lItens;
+        const int lPedido = NovoPedido();
+        gItens = lItens;
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+        c->SetPedidoID(lPedido);
+        const qint32 lNota = c->Execute().first();
+        std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr, Base()));
+        QElapsedTimer t;
+        t.start();
+        const QList<qint32> lNovas = d->Dividir(lNota, lItens / 2);
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lNovas.size() != 3)
+            state.SkipWithError("the invoice was not split in four");
+    }
+}
+ZELNAR_BENCHMARK(BM_InvoiceSplit400)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -430,6 +455,8 @@ int main(int argc, char **argv)
                                    "invoice_search_100k_of_budget_100ms", 100);
     ZelnarBench::FiguraNoOrcamento("invoice_merge_400", T("BM_InvoiceMerge400"), "ms", 2,
                                    "invoice_merge_400_of_budget_300ms", 300);
+    ZelnarBench::FiguraNoOrcamento("invoice_split_400", T("BM_InvoiceSplit400"), "ms", 2,
+                                   "invoice_split_400_of_budget_500ms", 500);
     ZelnarBench::FiguraNoOrcamento("order_cancel", T("BM_OrderCancel"), "ms", 2, "order_cancel_of_budget_100ms", 100);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
