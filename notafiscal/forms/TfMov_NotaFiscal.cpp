@@ -1198,6 +1198,11 @@ void TfMov_NotaFiscal::DividirNota()
     if (I(n.at(0)) != 0 || (I(n.at(1)) != 24 && I(n.at(1)) != 33) || !(lStatus == 0 || (lStatus == 1 && !lDocumento)))
         return;
     std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr));
-    if (!d->Execute(lId).isEmpty() && lCarregada)
+    if (d->Execute(lId).isEmpty())
+        return;
+    // The typing page shows the invoice with its items left; the list shows the new invoices too.
+    if (lCarregada)
         LoadDados(lId);
+    else
+        Pesquisar();
 }

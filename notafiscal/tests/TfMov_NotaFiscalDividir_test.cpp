@@ -69,6 +69,8 @@ TEST_P(TelaDividir, PeloTeclado)
     EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = %1").arg(Nota())),
               c.itensOrigem);
     EXPECT_EQ(lPerguntas.size(), c.notas > 1 ? 1 : 0);
+    // The list shows every invoice again.
+    EXPECT_EQ(t->findChild<QAbstractItemView *>(QStringLiteral("Grade"))->model()->rowCount(), c.notas);
 
     delete t;
 }
