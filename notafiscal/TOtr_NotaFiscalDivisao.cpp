@@ -117,9 +117,16 @@ QList<qint32> TOtr_NotaFiscalDivisao::Dividir(qint32 pNotaID, int pItensPorNota)
         }
         b->ExecuteSQL(t, S("execute block as begin rdb$set_context('USER_TRANSACTION', 'NF_CALCULO', null); end"));
         std::unique_ptr<TOtr_NotaFiscalRecalculo> r(TBase::Create<TOtr_NotaFiscalRecalculo>(this));
+        // The taxes are recomputed only on an automatic invoice; a manual one is only totalled again.
+        const Variant lCalculo =
+            b->GetLookup(Variant(pNotaID), S("ID"), S("NOTA_FISCAL"), S("CALCULO_TIPO"), QString(), t, false);
+        const bool lAutomatica = lCalculo.IsNull() || lCalculo.IsEmpty() || lCalculo.AsInteger() == 0;
         for (const qint32 n : QList<qint32>{pNotaID} + lNovas) {
             r->NotaFiscalId = n;
-            r->ExecuteStoredProcedure();
+            if (lAutomatica)
+                r->ExecuteStoredProcedure();
+            else
+                r->Execute();
         }
         t->Commit();
     } catch (...) {

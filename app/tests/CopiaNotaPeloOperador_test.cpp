@@ -16,13 +16,14 @@
 #include "TextoDialogo.h"
 #include "ZelnarPrograma.h"
 #include "notafiscal/forms/TFOtr_CopiaNotaFiscal.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
 
 // zelnar started on a new database, ADMIN logged in: "Copiar Nota" opened from
 // the menu beside another screen copies a numbered NF-e without taxation into a
 // new invoice for another customer, by keys only; the new invoice opens on the
-// invoice screen.
+// invoice screen, where "Dividir Nota" splits it one item per invoice.
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
 {
@@ -31,16 +32,23 @@ inline void PrintTo(const QStringList &l, std::ostream *os)
 
 namespace {
 
-TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenu)
+TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
     QTemporaryDir lPasta;
     const QString lProgramas = NovaPasta(lPasta);
     QStringList lDialogos;
     QList<RespostasDialogos::TAcao> lAcoes{Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)};
-    // The confirmation answered yes, the notice closed.
-    for (int i = 0; i < 6; ++i)
+    // The confirmations answered yes, the notice closed, one item per invoice typed.
+    for (int i = 0; i < 8; ++i)
         lAcoes << [&lDialogos](QWidget *w) {
+            if (auto *e = w->findChild<QLineEdit *>()) {
+                lDialogos << w->windowTitle();
+                e->setFocus();
+                QTest::keyClicks(e, QStringLiteral("1"));
+                Tecla(w, Qt::Key_Return);
+                return;
+            }
             lDialogos << TextoDialogo(w);
             Tecla(w, Qt::Key_Return);
         };
@@ -88,18 +96,29 @@ TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenu)
         if (QWidget *a = dynamic_cast<QWidget *>(lMain->TelaAtiva()))
             lTelaFinal = QString::fromLatin1(a->metaObject()->className());
         lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_copia_nota_aberta.png")));
+        if (auto *n = dynamic_cast<TfMov_NotaFiscal *>(lMain->TelaAtiva())) {
+            TocarPassos(n, {{.foco = "MnItm_DividirNota", .tecla = Qt::Key_Space}});
+            QApplication::processEvents();
+            lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_copia_nota_dividida.png")));
+        }
     });
     testing::internal::CaptureStdout();
     EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
     testing::internal::GetCapturedStdout();
     Application().OnException = {};
     EXPECT_EQ(lErros, QString()) << lErros.toStdString();
-    ASSERT_EQ(lDialogos.size(), 2) << lDialogos.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(lDialogos.size(), 4) << lDialogos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lDialogos[0], QStringLiteral("Deseja Concluir a Cópia?"));
     EXPECT_TRUE(lDialogos[1].startsWith(QStringLiteral("Nota gerada com sucesso, ID: "))) << lDialogos[1].toStdString();
     EXPECT_EQ(lTelaFinal, QStringLiteral("TfMov_NotaFiscal"));
+    EXPECT_EQ(lDialogos[2], QStringLiteral("Qtde Itens por nota"));
+    EXPECT_EQ(lDialogos[3], QStringLiteral("Deseja realmente dividir esse documento fiscal?"));
+    // The copy and the invoice split from it: one item each, no tax.
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL N where N.ID <> 10 and N.FK_CADASTRO = 31 and "
+                                           "(select count(*) from NOTA_FISCAL_ITEM I where I.FK_NOTA_FISCAL = N.ID) = 1")),
+              2);
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL where ID <> 10 and FK_CADASTRO = 31 and "
-                                           "CALCULO_TIPO = 2 and STATUS = 0")), 1);
+                                           "CALCULO_TIPO = 2 and STATUS = 0")), 2);
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL_ITEM I join NOTA_FISCAL N on N.ID = "
                                            "I.FK_NOTA_FISCAL where N.ID <> 10 and I.ICMS_VALOR = 0")), 2);
 }
