@@ -27,6 +27,9 @@
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 #include "TAbsTransaction.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "notafiscal/TOtr_NotaFiscalDivisao.h"
+#include "notafiscal/uTOtr_CopiaNotaFiscal.h"
+#include "notafiscal/uTOtr_PedidoExcluir.h"
 #include "TPZ_Interface.h"
 #include "TAbsDataSetPaginado.h"
 #include "TComponent.h"
@@ -341,6 +344,97 @@ void BM_InvoiceSearch100k(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_InvoiceSearch100k)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Cancelling an invoiced order: its printed invoice of gItens items cancelled, its
+// account of twelve open instalments removed, the order's stock moved back.
+void BM_OrderCancel(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const int lPedido = NovoPedido();
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+        c->SetPedidoID(lPedido);
+        const qint32 lNota = c->Execute().first();
+        Base()->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL set STATUS = 1 where ID = ?"), {Variant(lNota)});
+        Base()->ExecuteSQL(nullptr, QStringLiteral("update PEDIDO set STATUS = 4 where ID = ?"), {Variant(lPedido)});
+        Base()->ExecuteSQL(nullptr,
+                           QStringLiteral("execute block (P integer = ?, N integer = ?) as declare i integer = 1; begin\n"
+                                          "  insert into CONTA (ID, FK_PEDIDO, FK_NOTA_FISCAL, TOTAL_PAGO) values (:P, :P, :N, 0);\n"
+                                          "  while (i <= 12) do begin\n"
+                                          "    insert into CONTA_PARCELA (ID, FK_CONTA, STATUS) values (:P * 100 + :i, :P, 0);\n"
+                                          "    i = i + 1;\n"
+                                          "  end\n"
+                                          "end"),
+                           {Variant(lPedido), Variant(lNota)});
+        std::unique_ptr<TOtr_PedidoExcluir> e(TBase::Create<TOtr_PedidoExcluir>(nullptr, Base()));
+        e->SetJustificativa(QStringLiteral("CLIENTE DESISTIU DA COMPRA"));
+        QElapsedTimer t;
+        t.start();
+        e->ExecutaOperacao(lPedido, 1, 0, nullptr);
+        state.SetIterationTime(Ms(t) / 1000);
+        const int lStatus = Base()->GetLookup(Variant(lPedido), QStringLiteral("ID"), QStringLiteral("PEDIDO"),
+                                              QStringLiteral("STATUS"), {}, nullptr, false)
+                                .AsInteger();
+        const int lParcelas = Base()->GetLookup(Variant(lPedido), QStringLiteral("FK_CONTA"), QStringLiteral("CONTA_PARCELA"),
+                                                QStringLiteral("count(*)"), {}, nullptr, false)
+                                  .AsInteger();
+        if (lStatus != 3 || lParcelas != 0)
+            state.SkipWithError("the order was not cancelled with its instalments");
+    }
+}
+ZELNAR_BENCHMARK(BM_OrderCancel)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Merging two billed invoices of gItens items each into one, with the database's
+// tax recalculation of the new invoice.
+void BM_InvoiceMerge400(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<TOtr_CopiaNotaFiscal> m(TBase::Create<TOtr_CopiaNotaFiscal>(nullptr, Base()));
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+            c->SetPedidoID(NovoPedido());
+            m->AddNota(c->Execute().first());
+        }
+        m->Tipo = 1;
+        m->ClienteID = 31;
+        m->EmpresaID = 21;
+        m->PrecoProduto = CpNt_PrecoNfeSelecionada;
+        QElapsedTimer t;
+        t.start();
+        m->ExecutarCopiaMesclada();
+        state.SetIterationTime(Ms(t) / 1000);
+        const int lItens = Base()->GetLookup(Variant(m->IDGerado), QStringLiteral("FK_NOTA_FISCAL"),
+                                             QStringLiteral("NOTA_FISCAL_ITEM"), QStringLiteral("count(*)"), {}, nullptr,
+                                             false)
+                               .AsInteger();
+        if (lItens != 2 * gItens)
+            state.SkipWithError("the merged invoice lacks items");
+    }
+}
+ZELNAR_BENCHMARK(BM_InvoiceMerge400)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Splitting a billed invoice of twice gItens items by half gItens: the items moved
+// into three new invoices and the four recalculated.
+void BM_InvoiceSplit400(benchmark::State &state)
+{
+    Base();
+    for (auto _ : state) {
+        const int lItens = gItens;
+        gItens = 2 * lItens;
+        const int lPedido = NovoPedido();
+        gItens = lItens;
+        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr, Base()));
+        c->SetPedidoID(lPedido);
+        const qint32 lNota = c->Execute().first();
+        std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr, Base()));
+        QElapsedTimer t;
+        t.start();
+        const QList<qint32> lNovas = d->Dividir(lNota, lItens / 2);
+        state.SetIterationTime(Ms(t) / 1000);
+        if (lNovas.size() != 3)
+            state.SkipWithError("the invoice was not split in four");
+    }
+}
+ZELNAR_BENCHMARK(BM_InvoiceSplit400)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -373,6 +467,11 @@ int main(int argc, char **argv)
                                    "invoice_screen_save_200_of_budget_200ms", 200);
     ZelnarBench::FiguraNoOrcamento("invoice_search_100k", T("BM_InvoiceSearch100k"), "ms", 2,
                                    "invoice_search_100k_of_budget_100ms", 100);
+    ZelnarBench::FiguraNoOrcamento("invoice_merge_400", T("BM_InvoiceMerge400"), "ms", 2,
+                                   "invoice_merge_400_of_budget_300ms", 300);
+    ZelnarBench::FiguraNoOrcamento("invoice_split_400", T("BM_InvoiceSplit400"), "ms", 2,
+                                   "invoice_split_400_of_budget_500ms", 500);
+    ZelnarBench::FiguraNoOrcamento("order_cancel", T("BM_OrderCancel"), "ms", 2, "order_cancel_of_budget_100ms", 100);
     TBaseDadosPadrao::BD()->Desconectar(true);
     TSysCfgGlobals::FINALIZAR();
     return ZelnarBench::Resultado();

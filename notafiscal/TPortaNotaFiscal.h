@@ -1,5 +1,8 @@
 #pragma once
+#include <QtGlobal>
 #include <functional>
+
+class TAbsTransaction;
 
 class TMov_NotaFiscal;
 
@@ -15,6 +18,9 @@ public:
     std::function<void(TMov_NotaFiscal *pNota, bool pDeletaPedido, bool pDeletaConta)> ExcluirNota;
     // Whether the order was paid at the cash register (no receivables to offer then).
     std::function<bool(int pPedido)> PedidoPagoNoCaixa;
+    // Removes what an order left in the finance tables (cheques, cash items, its
+    // accounts) inside pTrans, for the order deletion and cancellation.
+    std::function<void(qint32 pPedido, TAbsTransaction *pTrans)> ExcluirCaixaPedido;
 
     static TPortaNotaFiscal &Instancia();
 };

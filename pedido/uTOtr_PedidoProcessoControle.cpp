@@ -99,12 +99,17 @@ void TOtr_PedidoProcessoControle::UpdatePedidoProcessoStatus(const Variant &FPed
 }
 
 template <class F>
-void TOtr_PedidoProcessoControle::Voltar(const Variant &pPedidoID, F pEscolher)
+void TOtr_PedidoProcessoControle::Voltar(const Variant &pPedidoID, F pEscolher, TAbsTransaction *pTrans)
 {
     if (Nulo(pPedidoID))
         return;
     const qint32 lPedido = pPedidoID.AsInteger();
-    TAbsTransaction t(TBaseDadosPadrao::BD(), QStringLiteral("TOtr_PedidoProcessoControle.Voltar"));
+    std::unique_ptr<TAbsTransaction> lPropria;
+    if (!pTrans)
+        lPropria = std::make_unique<TAbsTransaction>(TBaseDadosPadrao::BD(),
+                                                     QStringLiteral("TOtr_PedidoProcessoControle.Voltar"));
+    TAbsTransaction &t = pTrans ? *pTrans : *lPropria;
+    TAbsDataBase *lBase = t.AbsDataBase();
     t.StartTransaction();
     try {
         TAbsQuery q(&t);
@@ -134,12 +139,12 @@ void TOtr_PedidoProcessoControle::Voltar(const Variant &pPedidoID, F pEscolher)
         const int r = lLinhas.empty() ? -1 : pEscolher(lLinhas, lAtual);
         if (r >= 0) {
             const TLinha R = lLinhas.at(r);
-            TBaseDadosPadrao::BD()->ExecuteSQL(
+            lBase->ExecuteSQL(
                 &t,
                 QStringLiteral("DELETE FROM PEDIDO_STATUS_LOG PS where PS.FK_PEDIDO = :FK_PEDIDO and Tipo = :Tipo and "
                                "STATUS = :STATUS "),
                 {Variant(lPedido), Variant(3), Variant(lAtual.Status)});
-            TBaseDadosPadrao::BD()->ExecuteSQL(
+            lBase->ExecuteSQL(
                 &t, QStringLiteral("update PEDIDO set PROCESSO_ATUAL = :PROCESSO_ATUAL, PROCESSO_STATUS = :PROCESSO_STATUS "
                                    "where ID = :ID"),
                 {Variant(R.Status), Variant(R.ProcessoStatus), Variant(lPedido)});
@@ -199,13 +204,16 @@ void TOtr_PedidoProcessoControle::VoltarProcessoAnterior(const Variant &FPedidoI
 
 void TOtr_PedidoProcessoControle::VoltarProcessoAnterior(const Variant &FPedidoID, TTipoControleProcessoVenda FProcesso,
                                                          TStatusControleProcessoVenda FProcessoStatus,
-                                                         bool pVoltarProcesso)
+                                                         bool pVoltarProcesso, TAbsTransaction *pTrans)
 {
-    Voltar(FPedidoID, [=](const std::vector<TLinha> &l, const TLinha &) {
-        if (pVoltarProcesso)
-            return PrimeiroDeOutro(Status(l), int(FProcesso));
-        return SeguinteSeIgual(l, int(FProcesso), int(FProcessoStatus));
-    });
+    Voltar(
+        FPedidoID,
+        [=](const std::vector<TLinha> &l, const TLinha &) {
+            if (pVoltarProcesso)
+                return PrimeiroDeOutro(Status(l), int(FProcesso));
+            return SeguinteSeIgual(l, int(FProcesso), int(FProcessoStatus));
+        },
+        pTrans);
 }
 
 void TOtr_PedidoProcessoControle::ReiniciarProcesso(const Variant &FPedidoID, TAbsTransaction *FTrans)

@@ -27,8 +27,11 @@ public:
                                     TStatusControleProcessoVenda FProcessoStatus);
     void VoltarProcessoAnterior(const Variant &FPedidoID);
     void VoltarProcessoAnterior(const Variant &FPedidoID, TTipoControleProcessoVenda FProcesso);
+    // With pTrans the walk-back runs inside it (nested), so an operation that has
+    // already changed the order row walks it back without waiting on its own lock.
     void VoltarProcessoAnterior(const Variant &FPedidoID, TTipoControleProcessoVenda FProcesso,
-                                TStatusControleProcessoVenda FProcessoStatus, bool pVoltarProcesso);
+                                TStatusControleProcessoVenda FProcessoStatus, bool pVoltarProcesso,
+                                TAbsTransaction *pTrans = nullptr);
     // Puts the order back at the start of its process (open, step log and
     // separation and conference work cleared) inside the caller's transaction,
     // which commits it.
@@ -44,7 +47,7 @@ private:
     };
     // Returns the order to the row chosen by pEscolher over the step rows, newest first.
     template <class F>
-    void Voltar(const Variant &pPedidoID, F pEscolher);
+    void Voltar(const Variant &pPedidoID, F pEscolher, TAbsTransaction *pTrans = nullptr);
 
     static TOtr_PedidoProcessoControle *FInstancia;
 };

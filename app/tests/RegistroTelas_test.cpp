@@ -54,7 +54,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfOtr_TravaMinimoVenda"), QStringLiteral("TFOtr_TravaMinimoVendaList"),
                              QStringLiteral("TfOtr_TravaMaximoVenda"), QStringLiteral("TfOtr_ValidaPermissaoSemEstoque"),
                              QStringLiteral("TfOtr_CadastroProdutoListaDesejo"),
-                             QStringLiteral("TFOtr_cadProdListaDesejoList"), QStringLiteral("TfOtr_OrcamentoToVendaAcoes")};
+                             QStringLiteral("TFOtr_cadProdListaDesejoList"), QStringLiteral("TfOtr_OrcamentoToVendaAcoes"),
+                             // The justification an order's cancellation at the point of sale asks for.
+                             QStringLiteral("TfCad_PDVJustificativaCancelamento")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

@@ -7,6 +7,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
+#include "financeiro/TOtr_ExcluiCaixaItem.h"
 #include "financeiro/TOtr_NotaExcluir.h"
 #include "financeiro/TOtr_NotaFiscalToContaReceber.h"
 #include "financeiro/TPortaFinanceiro.h"
@@ -55,4 +56,5 @@ void RegistrarFormulariosFinanceiro()
     n.ExcluirNota = [](TMov_NotaFiscal *pNota, bool pDeletaPedido, bool pDeletaConta) {
         TOtr_NotaExcluir(TBaseOwner(nullptr)).Execute(pDeletaPedido, pDeletaConta, pNota);
     };
+    n.ExcluirCaixaPedido = [](qint32 pPedido, TAbsTransaction *pTrans) { TOtr_ExcluiCaixaItem().Execute(pPedido, pTrans); };
 }

@@ -25,6 +25,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_Consulta.h"
 #include "ifOtr_Confirmacao.h"
+#include "notafiscal/TOtr_NotaFiscalDivisao.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "notafiscal/forms/TOtr_NotaFiscalImportaPedido.h"
@@ -182,6 +183,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "Btn_GNRE", .Caption = "GNRE", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "Btn_PreVisualizarDanfe", .Caption = "Pre-Visualizar DANFE", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = T::Botao, .Oculto = true},
+        {.Nome = "MnItm_DividirNota", .Caption = "Dividir Nota", .Tipo = T::Botao},
         // "Consulta": the filters and the legend; the base's grid follows.
         {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = T::Grupo, .Pagina = "TabSht_Consulta"},
         {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = "GrpBox_Filtros",
@@ -534,6 +536,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Botao(S("Btn_ItemGravar"))->OnClick = [this](QObject *) { GravarItem(); };
     Botao(S("Btn_ItemCancelar"))->OnClick = [this](QObject *) { CancelarItem(); };
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
+    Botao(S("MnItm_DividirNota"))->OnClick = [this](QObject *) { DividirNota(); };
 
     // The list's rows in the legend's colours, the selected one in bold.
     Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
@@ -1170,4 +1173,36 @@ void TfMov_NotaFiscal::CancelarItem()
         FMov_NtFiscalItem->Cancelar();
     SetModoEdicaoItem(false);
     TPZ_Interface::SetFocus(Botao(S("Btn_ItemNovo")));
+}
+
+void TfMov_NotaFiscal::DividirNota()
+{
+    if (EmEdicao())
+        return;
+    const bool lCarregada = !FMov_NtFiscal->DtSet()->IsEmpty();
+    const qint32 lId = lCarregada ? FMov_NtFiscal->Campo(S("ID"))->AsInteger()
+                                  : (ConsultaTemRegistro() ? IdDaConsulta() : 0);
+    if (lId == 0)
+        return;
+    // An own NF-e or NFC-e awaiting print, or printed without a stored document.
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    const std::vector<Variant> n = b->GetLookup(Variant(lId), S("ID"), S("NOTA_FISCAL"),
+                                                {S("EMISSAO_TIPO"), S("MODELO_DOC_FISCAL"), S("STATUS")}, QString(),
+                                                nullptr, false);
+    const auto I = [](const Variant &v) { return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger(); };
+    const int lStatus = I(n.at(2));
+    const bool lDocumento =
+        !b->GetLookup(Variant(lId), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("ID"), S("CHAVE_ACESSO is not null"),
+                      nullptr, false)
+             .IsNull();
+    if (I(n.at(0)) != 0 || (I(n.at(1)) != 24 && I(n.at(1)) != 33) || !(lStatus == 0 || (lStatus == 1 && !lDocumento)))
+        return;
+    std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr));
+    if (d->Execute(lId).isEmpty())
+        return;
+    // The typing page shows the invoice with its items left; the list shows the new invoices too.
+    if (lCarregada)
+        LoadDados(lId);
+    else
+        Pesquisar();
 }

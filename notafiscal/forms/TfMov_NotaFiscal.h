@@ -41,6 +41,8 @@ public:
     // Offers the receivables of the saved invoice; pOldID the account about to be replaced.
     bool GerarFinanceiro(qint32 pOldID);
     void RegerarDuplicatas();
+    // "Dividir Nota": the invoice of the list or of the typing page, outside editing.
+    void DividirNota();
 
     // The checks of the order's sales process before it is billed; raises on refusal.
     void ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido);

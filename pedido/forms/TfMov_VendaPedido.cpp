@@ -28,6 +28,7 @@
 #include "pedido/forms/uTMov_OrcamentoToPedido.h"
 #include "pedido/forms/uTOtr_RecalculoPedido.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
+#include "pedido/TPortaPedidoExcluir.h"
 #include "pedido/uT_Pedido.h"
 #include "pedido/uTOtr_CopiaPedido.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
@@ -96,7 +97,7 @@ constexpr TControleTela kControles[] = {
     {.Nome = "MnBtn_Baixar", .Caption = "Baixar Pedido", .Tipo = TTipoControle::Botao},
     {.Nome = "MnBtn_Gerar", .Caption = "Gerar Pedido", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_Faturar", .Caption = "Gerar Nt. Fiscal", .Tipo = TTipoControle::Botao},
-    {.Nome = "Btn_CancelarBaixa", .Caption = "Cancelar Baixa", .Tipo = TTipoControle::Botao, .Oculto = true},
+    {.Nome = "Btn_CancelarBaixa", .Caption = "Cancelar Baixa", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_Imprimir", .Caption = "Imprimir", .Tipo = TTipoControle::Botao},
     {.Nome = "Btn_Copiar", .Caption = "Copiar", .Tipo = TTipoControle::Botao},
     // "Consulta": the filters, the legend; the base's search line and grid follow.
@@ -260,8 +261,6 @@ const TDescricaoTela &Descricao()
         .Caption = S("Pedido de Venda"),
         .NomeForm = S("fMov_VendaPedido"),
         .NomeGrade = S("DBGr_Pedidos"),
-        // Deleting and cancelling orders wait for the invoice operations.
-        .ComExcluir = false,
         .PerguntaCancelar = TPZ_Mensagem::Template(CnfrmcMsgCancelar).replace(QLatin1String("%s"),
                                                                               QLatin1String("Pedido de Venda")),
         .Base = {.PaginaConsulta = {.Nome = "TabSht_Consulta"}, .PaginaPrincipal = {.Nome = "TabSht_Dados", .Caption = "Dados"}},
@@ -371,6 +370,7 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     Botao(S("Btn_Faturar"))->OnClick = [this](QObject *) { GerarNotaFiscal(); };
     Botao(S("Btn_PedidoSituacao"))->OnClick = [this](QObject *) { SituacaoPedido(); };
     Botao(S("Btn_Copiar"))->OnClick = [this](QObject *) { Copiar(); };
+    Botao(S("Btn_CancelarBaixa"))->OnClick = [this](QObject *) { CancelarBaixa(); };
     Botao(S("Btn_Imprimir"))->OnClick = [this](QObject *) { Imprimir(); };
     Botao(S("Btn_MaisInfo"))->OnClick = [this](QObject *) { MaisInformacoes(); };
     Botao(S("Btn_NovoItem"))->OnClick = [this](QObject *) { NovoItem(); };
@@ -1109,4 +1109,78 @@ void TfMov_VendaPedido::GerarPedido(qint32 pIDCliente)
     FPedido->Incluir();
     HabilitaForm(true);
     FPedido->Campo(S("FK_CADASTRO"))->SetAsInteger(pIDCliente);
+}
+
+bool TfMov_VendaPedido::TemCaixa(qint32 pID)
+{
+    return !Vazio(TBaseDadosPadrao::BD()->GetLookup(pID, S("FK_PEDIDO"), S("CAIXA_ITEM"), S("ID"), {}, nullptr, false));
+}
+
+void TfMov_VendaPedido::CancelarBaixa()
+{
+    if (!ConsultaTemRegistro())
+        return;
+    MostrarPrincipal();
+    const qint32 lId = FPedido->Campo(S("ID"))->AsInteger();
+    if (FPedido->Campo(S("STATUS"))->AsInteger() != PedSt_Baixado)
+        throw TExceptionValidacao(S("Somente pedidos Baixados podem ter a baixa cancelada!"));
+    if (TemCaixa(lId))
+        throw TExceptionValidacao(
+            S("Este pedido tem como origem o sistema PDV e não pode ter a baixa cancelada via ZELNAR NFE!"));
+    if (!TPZ_ControleUsuario::Permissao(Modulo_FuncCancelarBaixaVenda)
+        || !TPZ_Mensagem::Confirmacao(S("Tem certeza que deseja cancelar a baixa deste pedido?"), false))
+        return;
+    const int lTipo = FPedido->Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger();
+    // The list shows this order again, whether or not the reversal went through.
+    try {
+        TPortaPedidoExcluir::Executar(lId, TPortaPedidoExcluir::CancelaBaixa);
+    } catch (...) {
+        MostrarConsulta();
+        AbrirSoEste(lId, lTipo);
+        throw;
+    }
+    MostrarConsulta();
+    AbrirSoEste(lId, lTipo);
+}
+
+void TfMov_VendaPedido::Excluir()
+{
+    if (!ConsultaTemRegistro())
+        return;
+    MostrarPrincipal();
+    const qint32 lId = FPedido->Campo(S("ID"))->AsInteger();
+    const int lStatus = FPedido->Campo(S("STATUS"))->AsInteger();
+    if (lStatus == 0)
+        throw TExceptionValidacao(S("Este pedido não pode ser cancelado pois atualmente está em digitação !"));
+    if (lStatus == PedSt_Cancelado)
+        throw TExceptionValidacao(S("Este pedido já está cancelado!"));
+    if (TemCaixa(lId))
+        throw TExceptionValidacao(S("Este pedido tem como origem o sistema PDV e não pode ser excluido !"));
+    const auto lVoltar = [this] {
+        LimparPesquisa();
+        MostrarConsulta();
+    };
+    const int lOrigem = FPedido->Campo(S("ORIGEM"))->AsInteger();
+    if (lOrigem == 2 || lOrigem == 4) {
+        if (!TPZ_Mensagem::Confirmacao(S("Este pedido tem como origem o Tablet ou E-Commerce!\rNão é possivel excluir, "
+                                         "deseja cancelar o Pedido?"),
+                                       true))
+            throw TExceptionValidacao(S("Processo cancelado!"));
+        TPortaPedidoExcluir::Executar(lId, TPortaPedidoExcluir::Cancelar);
+        lVoltar();
+        return;
+    }
+    const bool lTemNota =
+        !Vazio(TBaseDadosPadrao::BD()->GetLookup(lId, S("FK_PEDIDO"), S("NOTA_FISCAL"), S("ID"), {}, nullptr, false));
+    const QString lPergunta = lTemNota ? S("Existe Nota Fiscal para este Pedido !\rTem certeza que deseja Excluir ?")
+                                       : S("Deseja realmente excluir pedido de venda?");
+    if (!TPZ_ControleUsuario::Permissao(Modulo_FuncExcluirPedidoVenda)) {
+        TPZ_Mensagem::Aviso(S("ACESSO RESTRITO!!!"));
+        return;
+    }
+    if (!TPZ_Mensagem::Confirmacao(lPergunta, false))
+        return;
+    TPortaPedidoExcluir::Executar(lId, lStatus == PedSt_Aberto ? TPortaPedidoExcluir::Excluir
+                                                              : TPortaPedidoExcluir::Cancelar);
+    lVoltar();
 }

@@ -38,6 +38,10 @@ public:
     void CancelarItem();
 
     void BaixarPedido();
+    // "Cancelar Baixa": a settled order back to open.
+    void CancelarBaixa();
+    // "Excluir": an open order is deleted, a settled or invoiced one cancelled.
+    void Excluir() override;
     // "Gerar Pedido": the quote of the current row becomes a sale.
     void GerarPedidoDoOrcamento();
     void GerarNotaFiscal();
@@ -61,6 +65,7 @@ protected:
 
 private:
     void BotoesDaLinha();
+    static bool TemCaixa(qint32 pID);
     void AbrirSoEste(qint32 pID, int pTipo);
     void AtualizarSituacao();
     void PrecoTabelaEntrou();

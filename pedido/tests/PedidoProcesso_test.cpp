@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TAbsTransaction.h"
+
 #include "BasePedido.h"
 #include "pedido/bPZ_PedidoProcesso.h"
 #include "pedido/uTOtr_PedidoProcessoControle.h"
@@ -168,6 +170,31 @@ TEST_F(ControleProcesso, EstadoSoMudaNoPassoEmQueOPedidoEsta)
     ASSERT_EQ(lLog.size(), 1);
     EXPECT_EQ(lLog.first().Tipo, 4);
     EXPECT_EQ(lLog.first().Status, 2);
+}
+
+// Inside a transaction that already changed the order row the walk-back joins
+// it, instead of failing on that row's lock, and goes with its rollback.
+TEST_F(ControleProcesso, VoltaDentroDaTransacaoQueAlterouOPedido)
+{
+    const qint32 id = NovoPedido();
+    c.IniciarPedidoProcesso(id, TTpCtrlPrVn_LiberacaoBaixa);
+    c.FinalizarPedidoProcesso(id, TTpCtrlPrVn_LiberacaoBaixa);
+    const QString lAntes = Estado(id);
+    for (bool lConfirma : {false, true}) {
+        std::unique_ptr<TAbsTransaction> t(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+        t->StartTransaction();
+        TBaseDadosPadrao::BD()->ExecuteSQL(t.get(), QStringLiteral("update PEDIDO set STATUS = 1 where ID = ?"),
+                                           {Variant(id)});
+        // Without the transaction the walk-back meets the lock and, as a failed walk-back does, changes nothing.
+        c.VoltarProcessoAnterior(id, TTpCtrlPrVn_LiberacaoBaixa, TSitCtrlPrVn_Finalizado, false);
+        c.VoltarProcessoAnterior(id, TTpCtrlPrVn_LiberacaoBaixa, TSitCtrlPrVn_Finalizado, false, t.get());
+        if (lConfirma)
+            t->Commit();
+        else
+            t->Rollback();
+        EXPECT_EQ(Estado(id) == lAntes, !lConfirma) << Estado(id).toStdString();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select STATUS from PEDIDO where ID = %1").arg(id)).AsInteger(), 1);
 }
 
 }  // namespace

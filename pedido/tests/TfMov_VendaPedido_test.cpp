@@ -7,6 +7,8 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_ModulosSistema.h"
+#include "notafiscal/uTOtr_PedidoExcluir.h"
+#include "pedido/TPortaPedidoExcluir.h"
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "testkit/tela/RoteiroTela.h"
 
@@ -19,6 +21,21 @@ inline void PrintTo(const QStringList &l, std::ostream *os)
 namespace {
 
 using TelaVendaPedido = RoteiroTela<TfMov_VendaPedido, BaseTelaPedido>;
+
+// The program's start hands the invoice folder's worker to the order screen.
+const bool kExclusao = [] {
+    TPortaPedidoExcluir::SetExecutar([](qint32 pPedido, TPortaPedidoExcluir::TOperacao pOperacao) {
+        std::unique_ptr<TOtr_PedidoExcluir> e(TBase::Create<TOtr_PedidoExcluir>(nullptr));
+        if (pOperacao == TPortaPedidoExcluir::Excluir)
+            e->Excluir(pPedido);
+        else if (pOperacao == TPortaPedidoExcluir::Cancelar)
+            e->Cancelar(pPedido);
+        else
+            return e->CancelaBaixa(pPedido);
+        return true;
+    });
+    return true;
+}();
 
 // Searches all, then the order of the row reached with pDescer Down keys.
 std::vector<Passo> NaLinha(int pDescer, std::initializer_list<Passo> pDepois)
@@ -46,6 +63,13 @@ std::vector<Passo> Mais(std::vector<Passo> r, std::initializer_list<Passo> pDepo
     return r;
 }
 
+// pSQL written by another workstation before the steps.
+std::vector<Passo> DepoisDe(const char *pSQL, std::vector<Passo> r)
+{
+    r.insert(r.begin(), Passo{.outraEstacao = pSQL});
+    return r;
+}
+
 const char *const kBaixar = "Deseja realmente baixar este Pedido ?";
 
 const CasoTela kCasos[] = {
@@ -56,7 +80,7 @@ const CasoTela kCasos[] = {
                       {.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
                       {.texto = "789102", .tecla = Qt::Key_Tab}, {.texto = "1", .tecla = Qt::Key_Tab},
                       {.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier}, {.tecla = Qt::Key_F10}}),
-     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .contagem = "select count(*) from PEDIDO P where P.ID > 2 and P.STATUS = 1 and P.TOTAL_PRODUTO = 250 and P.TOTAL_PEDIDO = 230 and "
                  "P.TOTAL_DESCONTO = 20 and (select count(*) from PEDIDO_ITEM I where I.FK_PEDIDO = P.ID) = 2",
      .linhas = 1, .linhasGrade = 1},
@@ -69,21 +93,21 @@ const CasoTela kCasos[] = {
      .botoes = "GC", .pagina = "TabSht_Dados", .estado = dsInsert,
      .textos = {{"DBGr_PedidoItens", ""}, {"DBLbl_TotalProdutos", "0,00"}}},
     {.nome = "editar_pedido_baixado_recusado", .roteiro = NaLinha(0, {{.tecla = Qt::Key_F3}}),
-     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .erros = {"Você não pode editar ou alterar este pedido"}},
     {.nome = "baixar_o_aberto_passa_a_baixado",
      .roteiro = NaLinha(1, {{.foco = "MnBtn_Baixar", .tecla = Qt::Key_Space}}), .respostas = {Qt::Key_Return},
-     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .contagem = "select count(*) from PEDIDO where ID = 1 and STATUS = 2 and DATA_SAIDA_ENTRADA is not null",
      .linhas = 1, .perguntas = {kBaixar}, .linhasGrade = 1},
     {.nome = "faturar_o_aberto_recusado",
      .roteiro = NaLinha(1, {{.foco = "Btn_Faturar", .tecla = Qt::Key_Space}}),
-     .botoes = "NE", .pagina = "TabSht_Dados", .estado = dsBrowse,
+     .botoes = "NEX", .pagina = "TabSht_Dados", .estado = dsBrowse,
      .contagem = "select count(*) from NOTA_FISCAL", .linhas = 0,
      .erros = {"Somente pedidos Baixados podem ser Faturados!"}},
     {.nome = "faturar_o_baixado_gera_a_nota",
      .roteiro = NaLinha(0, {{.foco = "Btn_Faturar", .tecla = Qt::Key_Space}}),
-     .botoes = "NE", .pagina = "TabSht_Dados", .estado = dsBrowse,
+     .botoes = "NEX", .pagina = "TabSht_Dados", .estado = dsBrowse,
      .contagem = "select count(*) from NOTA_FISCAL N join PEDIDO P on P.ID = N.FK_PEDIDO where P.ID = 2 and "
                  "P.STATUS = 4 and (select count(*) from NOTA_FISCAL_ITEM I where I.FK_NOTA_FISCAL = N.ID) = 1",
      .linhas = 1, .textos = {{"DBLbl_Status", "Faturado"}}},
@@ -101,16 +125,44 @@ const CasoTela kCasos[] = {
      .respostas = {Qt::Key_S}, .botoes = "GC", .pagina = "TabSht_Dados", .estado = dsInsert,
      .perguntas = {"Deseja recalcular todo o pedido com esta tabela de preço?"},
      .textos = {{"DBLbl_TotalProdutos", "160,00"}}},
+    {.nome = "excluir_o_aberto_apaga_o_pedido",
+     .roteiro = NaLinha(1, {{.foco = "Btn_Excluir", .tecla = Qt::Key_Space}}),
+     .respostas = {Qt::Key_S}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO where ID = 1", .linhas = 0,
+     .perguntas = {"Deseja realmente excluir pedido de venda?"}},
+    {.nome = "excluir_sem_confirmar_mantem_o_pedido",
+     .roteiro = NaLinha(1, {{.foco = "Btn_Excluir", .tecla = Qt::Key_Space}}),
+     .respostas = {Qt::Key_N}, .botoes = "NEX", .pagina = "TabSht_Dados", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO where ID = 1", .linhas = 1,
+     .perguntas = {"Deseja realmente excluir pedido de venda?"}},
+    {.nome = "excluir_o_cancelado_recusado",
+     .roteiro = DepoisDe("update PEDIDO set STATUS = 3 where ID = 2",
+                        NaLinha(0, {{.foco = "Btn_Excluir", .tecla = Qt::Key_Space}})),
+     .botoes = "NEX", .pagina = "TabSht_Dados", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO where ID = 2 and STATUS = 3", .linhas = 1,
+     .erros = {"Este pedido já está cancelado!"}},
+    {.nome = "cancelar_baixa_volta_o_pedido_a_aberto",
+     .roteiro = NaLinha(0, {{.foco = "Btn_CancelarBaixa", .tecla = Qt::Key_Space}}),
+     .respostas = {Qt::Key_S}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO where ID = 2 and STATUS = 1 and DATA_SAIDA_ENTRADA is null", .linhas = 1,
+     .perguntas = {"Tem certeza que deseja cancelar a baixa deste pedido?"}, .linhasGrade = 1},
+    // Listed settled, reopened elsewhere before the click.
+    {.nome = "cancelar_baixa_do_reaberto_recusado",
+     .roteiro = NaLinha(0, {{.outraEstacao = "update PEDIDO set STATUS = 1 where ID = 2", .foco = "Btn_CancelarBaixa",
+                             .tecla = Qt::Key_Space}}),
+     .botoes = "NEX", .pagina = "TabSht_Dados", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO where ID = 2 and STATUS = 1", .linhas = 1,
+     .erros = {"Somente pedidos Baixados podem ter a baixa cancelada!"}},
     {.nome = "numero_12_nao_acha_o_1",
      .roteiro = {{.foco = "Ed_Nro_Pedido", .texto = "12"}, {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}},
-     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 0},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 0},
     {.nome = "total_digitado_leva_uma_virgula_so",
      .roteiro = {{.foco = "Ed_Valor", .texto = "1,2,3"}, {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}},
-     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 0,
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 0,
      .textos = {{"Ed_Valor", "1,23"}}},
     {.nome = "total_100_acha_o_aberto",
      .roteiro = {{.foco = "Ed_Valor", .texto = "100"}, {.foco = "BtBtn_Pesquisar", .tecla = Qt::Key_Space}},
-     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 1},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse, .linhasGrade = 1},
 };
 
 TEST_P(TelaVendaPedido, Roteiro)

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "EntrarNoLogin.h"
+#include "FixtureImpostos.h"
+#include "JanelaPrincipal.h"
+#include "NovaPasta.h"
+#include "PeloTeclado.h"
+#include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
+#include "TextoDialogo.h"
+#include "ZelnarPrograma.h"
+#include "notafiscal/forms/TFOtr_CopiaNotaFiscal.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "principal/forms/if_Main.h"
+#include "testkit/tela/RoteiroTela.h"
+
+// zelnar started on a new database, ADMIN logged in: "Copiar Nota" opened from
+// the menu beside another screen copies a numbered NF-e without taxation into a
+// new invoice for another customer, by keys only; the new invoice opens on the
+// invoice screen, where "Dividir Nota" splits it one item per invoice.
+
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << l.join(QStringLiteral(" | ")).toStdString();
+}
+
+namespace {
+
+TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
+{
+    const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
+    QTemporaryDir lPasta;
+    const QString lProgramas = NovaPasta(lPasta);
+    QStringList lDialogos;
+    QList<RespostasDialogos::TAcao> lAcoes{Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)};
+    // The confirmations answered yes, the notice closed, one item per invoice typed.
+    for (int i = 0; i < 8; ++i)
+        lAcoes << [&lDialogos](QWidget *w) {
+            if (auto *e = w->findChild<QLineEdit *>()) {
+                lDialogos << w->windowTitle();
+                e->setFocus();
+                QTest::keyClicks(e, QStringLiteral("1"));
+                Tecla(w, Qt::Key_Return);
+                return;
+            }
+            lDialogos << TextoDialogo(w);
+            Tecla(w, Qt::Key_Return);
+        };
+    RespostasDialogos r(lAcoes);
+    QString lErros, lTelaFinal;
+    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+        auto *lMain = qobject_cast<TfMain *>(w);
+        ASSERT_NE(lMain, nullptr);
+        lMain->resize(1280, 860);
+        QApplication::processEvents();
+        TAbsDataBase *b = TBaseDadosPadrao::BD();
+        CarregarFixtureImpostos(b);
+        for (const char *c : {
+                 "update TIPO_PEDIDO set NOTA_FISCAL_IMPRIME = 'S', FISCAL_CALCULO = 0 where ID = 1",
+                 "insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, CALCULO_TIPO, "
+                 "MODELO_DOC_FISCAL, NRO_NOTA, SERIE, FK_CFOP) values (10, 21, 32, 1, 1, 1, 24, 10, '1', 1)",
+                 "insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, FK_PRODUTO, SEQUENCIA, QUANTIDADE, VALOR_UNITARIO, "
+                 "FK_CFOP, ICMS_PERCENTUAL, ICMS_VALOR) values (1001, 10, 101, 1, 2, 100, 1, 18, 36)",
+                 "insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, FK_PRODUTO, SEQUENCIA, QUANTIDADE, VALOR_UNITARIO, "
+                 "FK_CFOP, ICMS_PERCENTUAL, ICMS_VALOR) values (1002, 10, 101, 2, 1, 50, 1, 18, 9)",
+             })
+            b->ExecuteSQL(nullptr, QString::fromUtf8(c));
+        Application().OnException = [&lErros](const std::exception &E) {
+            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
+        };
+        for (const char *m : {"Mn_CadUnidade", "Mn_NFeCopia"}) {
+            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
+            ASSERT_NE(e, nullptr) << m;
+            ASSERT_TRUE(e->Enabled()) << m;
+            e->Action()->trigger();
+            QApplication::processEvents();
+        }
+        auto *t = dynamic_cast<TFOtr_CopiaNotaFiscal *>(lMain->TelaAtiva());
+        ASSERT_NE(t, nullptr);
+        TocarPassos(t, {{.foco = "BtnEd_Nota", .texto = "10", .tecla = Qt::Key_Tab},
+                        {.foco = "BtnEd_Tipo", .texto = "1", .tecla = Qt::Key_Tab},
+                        {.foco = "BtnEd_Cliente", .texto = "31", .tecla = Qt::Key_Tab},
+                        {.foco = "BtnEd_Empresa", .texto = "21", .tecla = Qt::Key_Tab},
+                        {.foco = "Btn_Avancar", .tecla = Qt::Key_Space},
+                        {.foco = "CmbBox_TipoCopia", .tecla = Qt::Key_Down}});
+        lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_copia_nota.png")));
+        TocarPassos(t, {{.foco = "Btn_Avancar", .tecla = Qt::Key_Space}});
+        QApplication::processEvents();
+        if (QWidget *a = dynamic_cast<QWidget *>(lMain->TelaAtiva()))
+            lTelaFinal = QString::fromLatin1(a->metaObject()->className());
+        lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_copia_nota_aberta.png")));
+        if (auto *n = dynamic_cast<TfMov_NotaFiscal *>(lMain->TelaAtiva())) {
+            TocarPassos(n, {{.foco = "MnItm_DividirNota", .tecla = Qt::Key_Space}});
+            QApplication::processEvents();
+            lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_copia_nota_dividida.png")));
+        }
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
+    testing::internal::GetCapturedStdout();
+    Application().OnException = {};
+    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    ASSERT_EQ(lDialogos.size(), 4) << lDialogos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lDialogos[0], QStringLiteral("Deseja Concluir a Cópia?"));
+    EXPECT_TRUE(lDialogos[1].startsWith(QStringLiteral("Nota gerada com sucesso, ID: "))) << lDialogos[1].toStdString();
+    EXPECT_EQ(lTelaFinal, QStringLiteral("TfMov_NotaFiscal"));
+    EXPECT_EQ(lDialogos[2], QStringLiteral("Qtde Itens por nota"));
+    EXPECT_EQ(lDialogos[3], QStringLiteral("Deseja realmente dividir esse documento fiscal?"));
+    // The copy and the invoice split from it: one item each, no tax.
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL N where N.ID <> 10 and N.FK_CADASTRO = 31 and "
+                                           "(select count(*) from NOTA_FISCAL_ITEM I where I.FK_NOTA_FISCAL = N.ID) = 1")),
+              2);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL where ID <> 10 and FK_CADASTRO = 31 and "
+                                           "CALCULO_TIPO = 2 and STATUS = 0")), 2);
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL_ITEM I join NOTA_FISCAL N on N.ID = "
+                                           "I.FK_NOTA_FISCAL where N.ID <> 10 and I.ICMS_VALOR = 0")), 2);
+}
+
+}  // namespace
