@@ -8,6 +8,8 @@
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TMov_NotaFiscalItemServico.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
@@ -16,6 +18,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include <QComboBox>
+#include <QTabWidget>
 #include "uT_TipoComumException.h"
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
@@ -154,8 +157,7 @@ const CasoTela kCasos[] = {
      .textos = {{"DBCmbBox_ViaTransporte", "01 - Marítima"}, {"DBCmbBox_TipoImportacao", "Importação Própria"}}},
     {.nome = "endereco_de_entrega_digitado_grava_com_a_nota",
      .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
-                                {.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Tab,
-                                 .modificadores = Qt::ControlModifier},
+                                {.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right},
                                 {.foco = "Btn_ItemNovoEntrega", .tecla = Qt::Key_Space},
                                 {.foco = "DBEd_CEP_ENT", .texto = "01001000", .tecla = Qt::Key_Tab},
                                 {.foco = "DBEd_TIPO_ENT", .texto = "RUA", .tecla = Qt::Key_Tab},
@@ -174,8 +176,7 @@ const CasoTela kCasos[] = {
      .linhas = 1, .perguntas = {kDuplicatas}},
     {.nome = "endereco_de_entrega_vazio_fica_aberto",
      .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
-                                {.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Tab,
-                                 .modificadores = Qt::ControlModifier},
+                                {.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right},
                                 {.foco = "Btn_ItemNovoEntrega", .tecla = Qt::Key_Space},
                                 {.foco = "Btn_ItemGravarEntrega", .tecla = Qt::Key_Space}}),
      .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
@@ -264,6 +265,58 @@ TEST_F(TelaNotaFiscal, ItemDoPainelNaGradeEOsTotais)
     EXPECT_FALSE(t->findChild<QWidget *>(S("DBEd_Qtde"))->isEnabled());
     EXPECT_EQ(Erros, QStringList());
     t->FMov_NtFiscal->Cancelar();
+    delete t;
+}
+
+// Where services go into the NF-e the services tab shows: a line typed by keys
+// takes the type's service CFOP and the parameters' ISS, shows in its grid and
+// is saved as a service line with the invoice. Pictures of the detail tabs.
+TEST_F(TelaNotaFiscal, ServicoDigitadoNaAbaDeServicos)
+{
+    GSysCfg()->Geral()->Fiscal()->ServicoUtiliza = NfeSrv_UtilizaNacional;
+    BaseTelaNotaFiscal::Executar(S("update TIPO_PEDIDO set FK_CFOP_SERVICO = 1"));
+    BaseTelaNotaFiscal::Executar(S("update PARAMETROS set ISS_PERCENTUAL = 5"));
+    RespostasDialogos lRespostas({[](QWidget *w) { Tecla(w, Qt::Key_N); }});
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, EditarPrimeira({{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier}}));
+    SalvarTela(t, S("TfMov_NotaFiscal_importacao"));
+    TocarPassos(t, {{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier}});
+    SalvarTela(t, S("TfMov_NotaFiscal_outras_informacoes"));
+    TocarPassos(t, {{.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right},
+                    {.foco = "Btn_ServicoNovo", .tecla = Qt::Key_Space},
+                    {.foco = "DBBtnEd_Servico", .texto = "104", .tecla = Qt::Key_Tab},
+                    {.foco = "DBEd_ServicoQtde", .tecla = Qt::Key_Home},
+                    {.tecla = Qt::Key_End, .modificadores = Qt::ShiftModifier},
+                    {.texto = "2", .tecla = Qt::Key_Tab},
+                    {.foco = "DBEd_ServicoVlUnitario", .tecla = Qt::Key_Home},
+                    {.tecla = Qt::Key_End, .modificadores = Qt::ShiftModifier},
+                    {.texto = "40", .tecla = Qt::Key_Tab}});
+    auto *lAbas = t->findChild<QTabWidget *>(S("PgCtrl_TabSht_Principal"));
+    ASSERT_NE(lAbas, nullptr);
+    EXPECT_EQ(lAbas->currentWidget()->objectName(), S("TbSht_Servico"));
+    EXPECT_EQ(t->FMov_NtFiscalItemServ->DtSet()->State(), dsInsert);
+    EXPECT_EQ(TextoDoControle(t->findChild<QWidget *>(S("DBEd_ISSPerc"))), S("5,00"));
+    EXPECT_FALSE(t->findChild<QWidget *>(S("DBEd_Qtde"))->isEnabled()) << "the item panel stays shut";
+    EXPECT_FALSE(t->findChild<QWidget *>(S("Btn_ServicoNovo"))->isEnabled());
+    SalvarTela(t, S("TfMov_NotaFiscal_servicos"));
+    TocarPassos(t, {{.foco = "Btn_ServicoGravar", .tecla = Qt::Key_Space}});
+    EXPECT_EQ(t->findChild<QAbstractItemView *>(S("DBGrid_Servico"))->model()->rowCount(), 1);
+    TocarPassos(t, {{.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right}});
+    EXPECT_EQ(lAbas->currentWidget()->objectName(), S("TbSht_Endereco"));
+    SalvarTela(t, S("TfMov_NotaFiscal_enderecos"));
+    TocarPassos(t, {{.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right}});
+    EXPECT_EQ(lAbas->currentWidget()->objectName(), S("TabSht_Pagamentos"));
+    SalvarTela(t, S("TfMov_NotaFiscal_pagamentos"));
+    TocarPassos(t, {{.tecla = Qt::Key_F10}});
+    EXPECT_EQ(Erros, QStringList());
+    EXPECT_EQ(t->FMov_NtFiscal->DtSet()->State(), dsBrowse);
+    EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL_ITEM where TIPO = 1 and FK_PRODUTO = 104 and FK_CFOP = 1 "
+                        "and QUANTIDADE = 2 and VALOR_UNITARIO = 40 and ISS_PERCENTUAL = 5")),
+              1);
+    EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL_ITEM where TIPO = 0")), 2);
+    GSysCfg()->Geral()->Fiscal()->ServicoUtiliza = NfeSrv_NaoUtiliza;
     delete t;
 }
 
