@@ -248,7 +248,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBLbl_EmpresaUF", .Campo = "LKP_EMPRESA_UF", .Tipo = T::Rotulo, .Tamanho = 3, .Pagina = "Pn_Cabecalho",
          .MesmaLinha = true},
         {.Nome = "DBBtnEd_Cadastro", .Caption = "Cliente/Forn.", .Campo = "FK_CADASTRO", .Tipo = T::BotaoEdit,
-         .Tamanho = 6, .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Pesquisa = "CliFor",
+         .Tamanho = 6, .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Pesquisa = "CadastroNota",
          .NomeTexto = "DBLbl_EmpresaDestino", .CampoTexto = "LKP_CADASTRO_RAZAO_SOCIAL"},
         {.Nome = "DBLbl_CadastroCNPJ", .Campo = "LKP_CNPJ_CPF", .Tipo = T::Rotulo, .Tamanho = 18,
          .Pagina = "Pn_Cabecalho", .MesmaLinha = true},

@@ -79,6 +79,25 @@ public:
     static QStringList IndicacoesPresenca(bool pVersao400);
     static std::span<const TColunaTela> ColunasItens(bool pReforma);
 
+    // The lookup a code field of the typing page opens for an invoice whose order
+    // type is of kind pTipo, with its filter over the lookup's rows.
+    enum class TConsultaNota {
+        Nenhuma,
+        Produto,
+        ProdutoFornecedor,
+        Cliente,
+        Fornecedor,
+        CadastroComEmpresa,
+        TabelaPreco,
+    };
+    struct TRotaConsulta {
+        TConsultaNota Consulta = TConsultaNota::Nenhuma;
+        QString Filtro;
+    };
+    static TRotaConsulta RotaProduto(int pTipo);
+    static TRotaConsulta RotaCadastro(int pTipo);
+    static TRotaConsulta RotaTabelaPreco(int pTipo);
+
 protected:
     void CarregarRegistro(qint32 pID) override;
     void HabilitaForm(bool pEdicao) override;
@@ -113,6 +132,8 @@ private:
     std::vector<TEditorDetalhe> FEditores;
     // Before the rows are bound: the entities' names and lookups.
     void PrepararDetalhes();
+    // The lookups of the typing page that follow the invoice's order-type kind.
+    void DeclararPesquisasDoTipo();
     // After: the buttons and the reactions of the tabs.
     void LigarDetalhes();
     void CarregarDetalhes(qint32 pID);

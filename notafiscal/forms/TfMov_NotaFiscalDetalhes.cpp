@@ -13,6 +13,8 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_Consulta.h"
+#include "consulta/bPZ_ConsultaComum.h"
+#include "TPZ_DataBase.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
 #include "notafiscal/TMov_NotaFiscalCamposLivres.h"
 #include "notafiscal/TMov_NotaFiscalItemServico.h"
@@ -101,11 +103,24 @@ void TfMov_NotaFiscal::PrepararDetalhes()
     CarregarDetalhes(0);
     FConstrutor.Fonte(S("NFE"), FCns_NtFiscalNFE->DataSource());
 
-    FMov_NtFiscalOutroImposto->Pesquisas().Declarar(
-        S("CidadeDesembaraco"), [] { return Variant(TPZ_Consulta::Cidade(QString(), S("Cidade Desembaraço"))); });
-    FMov_NtFiscalOutroImposto->Pesquisas().Declarar(S("Adquirente"),
-                                                    [] { return Variant(TPZ_Consulta::ClienteFornecedor()); });
+    // The clearance city among the cities of the clearance state, any city while it has none.
+    FMov_NtFiscalOutroImposto->Pesquisas().Declarar(S("CidadeDesembaraco"), [this] {
+        QString lFiltro;
+        const QString lUf = FMov_NtFiscalOutroImposto->DtSet()->IsEmpty()
+                                ? QString()
+                                : FMov_NtFiscalOutroImposto->Campo(S("DESEMBARACO_UF"))->AsString().trimmed();
+        if (!lUf.isEmpty())
+            TPZ_DataBase::FiltraStr(lFiltro, S("UF"), lUf, IgualA);
+        const qint32 lCodigo = TPZ_ConsultaComum::Municipios(lFiltro);
+        return lCodigo == 0 ? Variant::Unassigned() : Variant(lCodigo);
+    });
+    FMov_NtFiscalOutroImposto->Pesquisas().Declarar(S("Adquirente"), [] {
+        const qint32 lId =
+            TPZ_ConsultaComum::Cadastro(S("Consulta Adquirente"), TCadastroTipos{CadTp_Cliente, CadTp_Fornecedor});
+        return lId == 0 ? Variant::Unassigned() : Variant(lId);
+    });
     FMov_NtFiscalItemServ->Pesquisas().Declarar(S("Servico"), [] { return Variant(TPZ_Consulta::Servico()); });
+    DeclararPesquisasDoTipo();
 
     FEditores = {
         {.Painel = S("Pn_Servico"), .Entidade = FMov_NtFiscalItemServ, .Incluir = S("Btn_ServicoNovo"),

@@ -233,6 +233,43 @@ TEST(ColunasDosItens, ReformaPorUltimo)
     EXPECT_EQ(lSem.last(), S("Nro. FCI=IMP_FCI_NRO"));
 }
 
+// The lookups of the product, party and price-table fields by the kind of the
+// invoice's order type.
+struct CasoRota {
+    const char *nome;
+    int tipo;
+    TfMov_NotaFiscal::TConsultaNota produto;
+    const char *filtroProduto;
+    TfMov_NotaFiscal::TConsultaNota cadastro;
+    bool estrangeiro;
+    bool tabela;
+};
+using C = TfMov_NotaFiscal::TConsultaNota;
+const CasoRota kRotas[] = {
+    {"venda", 0, C::Produto, "OP.TIPO <> 1", C::Cliente, false, true},
+    {"devolucao_de_venda", 2, C::Produto, "OP.TIPO <> 1", C::Cliente, false, true},
+    {"compra", 1, C::ProdutoFornecedor, "", C::Fornecedor, false, false},
+    {"aquisicao_de_servico", 5, C::ProdutoFornecedor, "", C::Fornecedor, false, false},
+    {"consumo", 9, C::ProdutoFornecedor, "", C::Fornecedor, false, false},
+    {"importacao", 12, C::Produto, "OP.TIPO <> 1", C::Fornecedor, true, true},
+    {"credito_de_icms_so_ativo", 18, C::Produto, "OP.TIPO = 9", C::CadastroComEmpresa, false, false},
+    {"remessa_qualquer_produto", 11, C::Produto, "", C::CadastroComEmpresa, false, false},
+};
+class RotaDasConsultas : public testing::TestWithParam<CasoRota> {};
+TEST_P(RotaDasConsultas, PeloTipoDoPedido)
+{
+    const CasoRota &c = GetParam();
+    const auto p = TfMov_NotaFiscal::RotaProduto(c.tipo);
+    EXPECT_EQ(p.Consulta, c.produto);
+    EXPECT_EQ(p.Filtro, S(c.filtroProduto));
+    const auto k = TfMov_NotaFiscal::RotaCadastro(c.tipo);
+    EXPECT_EQ(k.Consulta, c.cadastro);
+    EXPECT_EQ(k.Filtro.contains(S("ende.uf = 'EX'")), c.estrangeiro);
+    EXPECT_EQ(TfMov_NotaFiscal::RotaTabelaPreco(c.tipo).Consulta == C::TabelaPreco, c.tabela);
+}
+INSTANTIATE_TEST_SUITE_P(Tipos, RotaDasConsultas, testing::ValuesIn(kRotas),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 // The item typed in the panel shows in GridItens while it is inserted, stays in
 // edit across the panel and reaches the totals once it is posted; Ctrl+L takes
 // an open one away and the totals return. Pictures of both pages.

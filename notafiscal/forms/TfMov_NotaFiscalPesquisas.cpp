@@ -1,0 +1,95 @@
+// The lookups of the invoice screen's code fields that follow the kind of the
+// invoice's order type: what a sale offers is not what a purchase offers.
+#include "TAbsDtSet.h"
+#include "consulta/bPZ_Consulta.h"
+#include "consulta/bPZ_ConsultaComum.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "pedido/uT_Pedido.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+using C = TfMov_NotaFiscal::TConsultaNota;
+
+// Services are typed on their own tab; a credit of ICMS is taken on fixed assets.
+const char *const kSemServico = "OP.TIPO <> 1";
+const char *const kAtivo = "OP.TIPO = 9";
+// Suppliers of an import: legal persons with an address abroad.
+const char *const kFornecedorEstrangeiro =
+    "exists( select Ende.ID from cadastro_endereco ende where ende.uf = 'EX' and ende.fk_cadastro = Cad.ID and "
+    "cad.fisica_juridica = 'J')";
+
+bool DeCompra(int pTipo)
+{
+    return pTipo == TpPedTp_Compra || pTipo == TpPedTp_DevCompra || pTipo == TpPedTp_AquiServicos ||
+           pTipo == TpPedTp_CompraConsumo;
+}
+
+Variant Escolhido(qint32 pId)
+{
+    return pId == 0 ? Variant::Unassigned() : Variant(pId);
+}
+
+}  // namespace
+
+TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaProduto(int pTipo)
+{
+    if (pTipo == TpPedTp_Venda || pTipo == TpPedTp_DevVenda || pTipo == TpPedTp_Importacao)
+        return {C::Produto, S(kSemServico)};
+    if (DeCompra(pTipo))
+        return {C::ProdutoFornecedor, QString()};
+    if (pTipo == TpPedTp_CreditoICMS)
+        return {C::Produto, S(kAtivo)};
+    return {C::Produto, QString()};
+}
+
+TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaCadastro(int pTipo)
+{
+    if (pTipo == TpPedTp_Venda || pTipo == TpPedTp_DevVenda)
+        return {C::Cliente, QString()};
+    if (DeCompra(pTipo))
+        return {C::Fornecedor, QString()};
+    if (pTipo == TpPedTp_Importacao)
+        return {C::Fornecedor, S(kFornecedorEstrangeiro)};
+    return {C::CadastroComEmpresa, QString()};
+}
+
+TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaTabelaPreco(int pTipo)
+{
+    if (pTipo == TpPedTp_Venda || pTipo == TpPedTp_DevVenda || pTipo == TpPedTp_Importacao)
+        return {C::TabelaPreco, S("STATUS = 0")};
+    return {};
+}
+
+void TfMov_NotaFiscal::DeclararPesquisasDoTipo()
+{
+    const auto Tipo = [this] {
+        return FMov_NtFiscal->DtSet()->IsEmpty() ? -1 : FMov_NtFiscal->Campo(S("LKP_TP_TIPO"))->AsInteger();
+    };
+    FMov_NtFiscalItem->Pesquisas().Declarar(S("Produto"), [this, Tipo] {
+        const TRotaConsulta r = RotaProduto(Tipo());
+        if (r.Consulta == C::ProdutoFornecedor)
+            return Escolhido(TPZ_Consulta::ProdutoFornecedor(FMov_NtFiscal->Campo(S("FK_CADASTRO"))->AsInteger()));
+        return Escolhido(TPZ_Consulta::Produto(r.Filtro));
+    });
+    FMov_NtFiscal->Pesquisas().Declarar(S("CadastroNota"), [Tipo] {
+        const TRotaConsulta r = RotaCadastro(Tipo());
+        switch (r.Consulta) {
+        case C::Cliente: return Escolhido(TPZ_Consulta::Cliente(r.Filtro));
+        case C::Fornecedor: return Escolhido(TPZ_Consulta::Fornecedor(r.Filtro));
+        default:
+            return Escolhido(TPZ_ConsultaComum::Cadastro(S("Consulta de Clientes, Fornecedores e Empresa"),
+                                                         TCadastroTipos{CadTp_Empresa, CadTp_Cliente, CadTp_Fornecedor}));
+        }
+    });
+    FMov_NtFiscal->Pesquisas().Declarar(S("TabelaPreco"), [Tipo] {
+        const TRotaConsulta r = RotaTabelaPreco(Tipo());
+        return r.Consulta == C::TabelaPreco ? Escolhido(TPZ_Consulta::TabelaPreco(r.Filtro)) : Variant::Unassigned();
+    });
+    FMov_NtFiscal->Pesquisas().Declarar(S("Vendedor"), [] { return Escolhido(TPZ_Consulta::Funcionario()); });
+}
