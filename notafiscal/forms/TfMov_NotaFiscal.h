@@ -134,6 +134,9 @@ private:
     void PrepararDetalhes();
     // The lookups of the typing page that follow the invoice's order-type kind.
     void DeclararPesquisasDoTipo();
+    // Entering and leaving fields of the typing page: the focus moves on, stale texts go.
+    void LigarReacoes();
+    void HabilitaImportacao(bool pEdicao);
     // After: the buttons and the reactions of the tabs.
     void LigarDetalhes();
     void CarregarDetalhes(qint32 pID);

@@ -164,6 +164,7 @@ void TfMov_NotaFiscal::LigarDetalhes()
     const bool lServicos = GSysCfg() && GSysCfg()->Geral()->Fiscal()->ServicoUtiliza == NfeSrv_UtilizaNacional;
     if (auto *p = Controle<QTabWidget>(S("PgCtrl_TabSht_Principal")))
         p->setTabVisible(p->indexOf(Controle(S("TbSht_Servico"))), lServicos);
+    LigarReacoes();
     HabilitaDetalhes(false);
 }
 
@@ -209,19 +210,28 @@ void TfMov_NotaFiscal::HabilitaDetalhes(bool pEdicao)
         else
             FMov_NtFiscalOutroImposto->Editar();
     }
+    HabilitaImportacao(pEdicao);
+    // Export: the place of shipment, typed on any invoice being edited.
+    for (const char *n : {"DBEd_EmbarqueLocal", "DBCmbBox_EmbarqueUF"})
+        Controle(S(n))->setEnabled(pEdicao);
+}
+
+void TfMov_NotaFiscal::HabilitaImportacao(bool pEdicao)
+{
     const int lTipo = FMov_NtFiscal->DtSet()->IsEmpty() ? -1 : FMov_NtFiscal->Campo(S("LKP_TP_TIPO"))->AsInteger();
     const bool lManual = !FMov_NtFiscal->DtSet()->IsEmpty() && FMov_NtFiscal->Campo(S("CALCULO_TIPO"))->AsInteger() == 1;
     const bool lImportacao = pEdicao && (TiposComImportacao(lTipo) || lManual);
     for (const char *n : {"DBEd_ImportacaoDoc", "DBCmbBox_TipoImportacao", "DBEd_TaxaDolar", "DBCmbBox_ViaTransporte",
                           "DBEd_DataDI", "DBEd_DataDesembaraco", "DBEd_LocalDesembaraco", "DBEd_ImportacaoImposto",
-                          "DBCmbBox_UFDesembaraco", "DbBtnEd_DesembaracoCidade", "DbBtnEd_Adquirente"})
+                          "DBCmbBox_UFDesembaraco", "DbBtnEd_DesembaracoCidade"})
         Controle(S(n))->setEnabled(lImportacao);
+    // An intermediary only where the import is not the company's own.
+    const bool lPropria = FMov_NtFiscalOutroImposto->DtSet()->IsEmpty() ||
+                          FMov_NtFiscalOutroImposto->Campo(S("TIPO_IMPORTACAO"))->AsInteger() == 1;
+    Controle(S("DbBtnEd_Adquirente"))->setEnabled(lImportacao && !lPropria);
     Controle(S("DBEd_SISCOMEX"))->setEnabled(pEdicao && (lTipo == TpPedTp_Importacao || lManual));
     for (const char *n : {"DBEd_PIS_PASEP", "DBEd_COFINS"})
         Controle(S(n))->setEnabled(pEdicao && lManual);
-    // Export: the place of shipment, typed on any invoice being edited.
-    for (const char *n : {"DBEd_EmbarqueLocal", "DBCmbBox_EmbarqueUF"})
-        Controle(S(n))->setEnabled(pEdicao);
 }
 
 void TfMov_NotaFiscal::ModoEditor(const TEditorDetalhe &e, bool pEditando)

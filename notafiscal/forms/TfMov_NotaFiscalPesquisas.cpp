@@ -1,6 +1,13 @@
 // The lookups of the invoice screen's code fields that follow the kind of the
 // invoice's order type: what a sale offers is not what a purchase offers.
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
 #include "TAbsDtSet.h"
+#include "TAplicacaoGuardada.h"
+#include "TPZ_Interface.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
@@ -29,6 +36,34 @@ bool DeCompra(int pTipo)
     return pTipo == TpPedTp_Compra || pTipo == TpPedTp_DevCompra || pTipo == TpPedTp_AquiServicos ||
            pTipo == TpPedTp_CompraConsumo;
 }
+
+// Entering and leaving a control by the operator's moves; a window or a popup taking the
+// focus for a moment is neither.
+class TReacaoCampo : public QObject {
+public:
+    TReacaoCampo(QWidget *pControle, std::function<void()> pEntrar, std::function<void()> pSair)
+        : QObject(pControle), FEntrar(std::move(pEntrar)), FSair(std::move(pSair))
+    {
+        pControle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
+            return false;
+        const std::function<void()> &f = e->type() == QEvent::FocusIn ? FEntrar : FSair;
+        if (f)
+            DispararEvento(f);
+        return false;
+    }
+
+private:
+    std::function<void()> FEntrar, FSair;
+};
 
 Variant Escolhido(qint32 pId)
 {
@@ -92,4 +127,40 @@ void TfMov_NotaFiscal::DeclararPesquisasDoTipo()
         return r.Consulta == C::TabelaPreco ? Escolhido(TPZ_Consulta::TabelaPreco(r.Filtro)) : Variant::Unassigned();
     });
     FMov_NtFiscal->Pesquisas().Declarar(S("Vendedor"), [] { return Escolhido(TPZ_Consulta::Funcionario()); });
+}
+
+void TfMov_NotaFiscal::LigarReacoes()
+{
+    // A new item's product field shows no text of an earlier one; a product chosen moves on to the CFOP.
+    for (const char *n : {"DBBtnEd_Produto", "DBBtnEd_Unidade"}) {
+        auto *e = Controle<QLineEdit>(S(n));
+        new TReacaoCampo(
+            e,
+            [this, e] {
+                if (EditandoItem() && FMov_NtFiscalItem->Campo(S("FK_PRODUTO"))->IsNull())
+                    e->clear();
+            },
+            [this] {
+                if (EditandoItem() && !FMov_NtFiscalItem->Campo(S("FK_PRODUTO"))->IsNull())
+                    TPZ_Interface::SetFocus(Controle(S("DBEd_ItemCFOP")));
+            });
+    }
+    // An invoice without a document model asks for it next.
+    for (const char *n : {"DBBtnEd_Empresa", "DBBtnEd_TipoPedido", "DBBtnEd_CFOP", "DBEd_NroNota", "DBBtnEd_Vendedor",
+                          "DBBtnEd_TabelaPreco"})
+        new TReacaoCampo(Controle(S(n)), {}, [this] {
+            if (EmEdicao() && FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->IsNull())
+                TPZ_Interface::SetFocus(Controle(S("DBCmbBox_DocFical")));
+        });
+    // The calculation type decides which import fields are typed.
+    new TReacaoCampo(Controle(S("DBCmbBox_TipoCalculo")), {}, [this] {
+        if (ModoEdicao())
+            HabilitaImportacao(true);
+    });
+    // An intermediary only where the import is not the company's own.
+    auto *lTipo = Controle<QComboBox>(S("DBCmbBox_TipoImportacao"));
+    new TReacaoCampo(lTipo, {}, [this, lTipo] {
+        Controle(S("DbBtnEd_Adquirente"))
+            ->setEnabled(lTipo->isEnabled() && lTipo->currentText() != S("Importação Própria"));
+    });
 }

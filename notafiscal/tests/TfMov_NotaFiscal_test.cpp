@@ -9,6 +9,7 @@
 #include "TAbsDtSet.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemServico.h"
+#include "notafiscal/TMov_NotaFiscalOutroImposto.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
@@ -182,6 +183,10 @@ const CasoTela kCasos[] = {
      .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
      .contagem = "select count(*) from NOTA_FISCAL_ENDERECO", .linhas = 0,
      .erros = {"UF do Endereço Invalido"}},
+    {.nome = "sair_da_empresa_sem_modelo_vai_ao_modelo",
+     .roteiro = EditarPrimeira({{.foco = "DBBtnEd_Empresa", .tecla = Qt::Key_Tab}},
+                               "update NOTA_FISCAL set MODELO_DOC_FISCAL = null"),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit, .foco = "DBCmbBox_DocFical"},
     {.nome = "pagamento_excluido_grava_a_nota_fora_da_edicao",
      .roteiro = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                  {.foco = "Grade", .tecla = Qt::Key_Home},
@@ -300,6 +305,31 @@ TEST_F(TelaNotaFiscal, ItemDoPainelNaGradeEOsTotais)
     EXPECT_EQ(g->model()->rowCount(), 2) << "Ctrl+L took the open row away";
     EXPECT_DOUBLE_EQ(t->FMov_NtFiscal->Campo(S("TOTAL_PRODUTO"))->AsFloat(), 250.0);
     EXPECT_FALSE(t->findChild<QWidget *>(S("DBEd_Qtde"))->isEnabled());
+    EXPECT_EQ(Erros, QStringList());
+    t->FMov_NtFiscal->Cancelar();
+    delete t;
+}
+
+// Leaving fields: a product chosen moves on to the item's CFOP; the import kind
+// opens the intermediary unless the import is the company's own.
+TEST_F(TelaNotaFiscal, ReacoesAoSairDosCampos)
+{
+    BaseTelaNotaFiscal::Executar(S("update NOTA_FISCAL set CALCULO_TIPO = 1"));
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, EditarPrimeira({{.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+                                   {.texto = "101", .tecla = Qt::Key_Tab}}));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), S("DBEd_ItemCFOP"));
+    TocarPassos(t, {{.tecla = Qt::Key_L, .modificadores = Qt::ControlModifier},
+                    {.tecla = Qt::Key_I, .modificadores = Qt::AltModifier},
+                    {.foco = "DBCmbBox_TipoImportacao", .tecla = Qt::Key_Down},
+                    {.foco = "DBEd_TaxaDolar"}});
+    QWidget *lAdquirente = t->findChild<QWidget *>(S("DbBtnEd_Adquirente"));
+    EXPECT_EQ(t->FMov_NtFiscalOutroImposto->Campo(S("TIPO_IMPORTACAO"))->AsInteger(), 2);
+    EXPECT_TRUE(lAdquirente->isEnabled());
+    TocarPassos(t, {{.foco = "DBCmbBox_TipoImportacao", .tecla = Qt::Key_Up}, {.foco = "DBEd_TaxaDolar"}});
+    EXPECT_FALSE(lAdquirente->isEnabled());
     EXPECT_EQ(Erros, QStringList());
     t->FMov_NtFiscal->Cancelar();
     delete t;
