@@ -978,6 +978,9 @@ void TfMov_NotaFiscal::AntesDeGravar()
     }
     if (!FCobrancaLocalEntreg->DtSet()->IsEmpty() && !FEnderecoRetirada->DtSet()->IsEmpty())
         throw TExceptionValidacao(S("Você só pode preencher um dos endereços da aba \"Endereços\"!"));
+    ValidarEstadoMT();
+    if (!VerificaClienteAprovado())
+        Abortar();
 }
 
 void TfMov_NotaFiscal::Gravar()

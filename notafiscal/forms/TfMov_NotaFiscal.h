@@ -134,6 +134,10 @@ private:
     void PrepararDetalhes();
     // The lookups of the typing page that follow the invoice's order-type kind.
     void DeclararPesquisasDoTipo();
+    // The save's checks of the party: a customer not approved stops it; an invoice to Mato
+    // Grosso warns that its ST is worked out by hand.
+    bool VerificaClienteAprovado();
+    void ValidarEstadoMT();
     // Entering and leaving fields of the typing page: the focus moves on, stale texts go.
     void LigarReacoes();
     void HabilitaImportacao(bool pEdicao);

@@ -7,6 +7,13 @@
 
 #include "TAbsDtSet.h"
 #include "TAplicacaoGuardada.h"
+#include "TAbsDataBase.h"
+#include "TBaseDadosPadrao.h"
+#include "bPZ_Mensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "uT_TipoComumException.h"
 #include "TPZ_Interface.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
@@ -163,4 +170,42 @@ void TfMov_NotaFiscal::LigarReacoes()
         Controle(S("DbBtnEd_Adquirente"))
             ->setEnabled(lTipo->isEnabled() && lTipo->currentText() != S("Importação Própria"));
     });
+}
+
+bool TfMov_NotaFiscal::VerificaClienteAprovado()
+{
+    const TField *c = FMov_NtFiscal->Campo(S("FK_CADASTRO"));
+    if (c->IsNull() || c->AsInteger() == 0)
+        return true;
+    if (!GSysCfg() || GSysCfg()->Geral()->UtilizaAprovacaoCliente == TUtlAprCl_Nao)
+        return true;
+    const std::vector<Variant> v = TBaseDadosPadrao::BD()->GetLookup(
+        c->AsVariant(), S("ID"), S("CADASTRO"), QStringList{S("CHK_CLIENTE"), S("STATUS_APROVACAO")}, QString(),
+        nullptr, false);
+    if (VarToStr(v.at(0)) == S("N"))
+        return true;
+    const int lStatus = v.at(1).IsNull() || v.at(1).IsEmpty() ? 0 : v.at(1).AsInteger();
+    // Rejected or only pre-registered.
+    if (lStatus == 1 || lStatus == 2)
+        throw TExceptionValidacao(S("Cliente não aprovado!"));
+    return true;
+}
+
+void TfMov_NotaFiscal::ValidarEstadoMT()
+{
+    if (FMov_NtFiscal->Campo(S("OPERACAO_FINALIDADE"))->AsInteger() == 1 ||
+        FMov_NtFiscal->Campo(S("LKP_UF"))->AsString() != S("MT"))
+        return;
+    if (FMov_NtFiscal->Campo(S("LKP_UF_ORIGEM"))->AsString() == S("MT")) {
+        TPZ_Mensagem::Aviso(S("O Zelnar Server ainda não é compatível com o cálculo automático de ST para o Estado do "
+                              "Mato Grosso. Portanto, é necessário realizá-lo manualmente."));
+        return;
+    }
+    TPZ_Mensagem::Aviso(
+        S("O sistema aceita somente uma tabela de MVA de destino, dessa forma, a sugestão automática será a que consta "
+          "no Anexo único da Portaria Sefaz 195/2019.\r Conforme orientação da Sefaz MT, eventuais diferenças devem ser "
+          "apuradas pelo destinatário no caso de não ser optante por benefícios fiscais no estado. Parágrafo único, "
+          "Art. 2°-B, Portaria Sefaz 195/2019. \r\rPara cálculo de ICMS ST com as informações do artigo 2°-B da "
+          "Portaria SEFAZ n° 195/2019, será necessário solicitar os valores para sua contabilidade e informar "
+          "manualmente no sistema."));
 }

@@ -335,6 +335,55 @@ TEST_F(TelaNotaFiscal, ReacoesAoSairDosCampos)
     delete t;
 }
 
+// Saving checks the party: a customer not approved (rejected or pre-registered)
+// where approval is in use stops the save with the invoice in edit; an invoice to
+// Mato Grosso from another state warns about its ST and saves.
+TEST_F(TelaNotaFiscal, ClienteNaoAprovadoEMatoGrosso)
+{
+    struct Caso {
+        int status;
+        bool aprovacao;
+        const char *uf;
+        const char *erro;
+        const char *aviso;
+    };
+    const Caso kCasos[] = {
+        {1, true, "SP", "Cliente não aprovado!", nullptr},
+        {2, true, "SP", "Cliente não aprovado!", nullptr},
+        {1, false, "SP", nullptr, nullptr},
+        {0, true, "MT", nullptr, "O sistema aceita somente uma tabela de MVA de destino"},
+    };
+    for (const Caso &c : kCasos) {
+        SCOPED_TRACE(c.status * 10 + c.aprovacao);
+        GSysCfg()->Geral()->UtilizaAprovacaoCliente = c.aprovacao ? TUtlAprCl_Sim : TUtlAprCl_Nao;
+        BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS_APROVACAO = %1, CHK_CLIENTE = 'S' where ID = 31")
+                                         .arg(c.status));
+        BaseTelaNotaFiscal::Executar(S("update CADASTRO_ENDERECO set UF = '%1' where ID = 31").arg(S(c.uf)));
+        QStringList lTextos;
+        const auto lGuardar = [&lTextos](QWidget *w) {
+            lTextos << TextoDialogo(w);
+            // No to the questions; a warning closes with Enter.
+            Tecla(w, lTextos.last().startsWith(S("Deseja")) ? Qt::Key_Escape : Qt::Key_Return);
+        };
+        RespostasDialogos lRespostas({lGuardar, lGuardar, lGuardar, lGuardar});
+        Erros.clear();
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        QApplication::setActiveWindow(t);
+        TocarPassos(t, EditarPrimeira({{.foco = "DBEd_Serie", .tecla = Qt::Key_End}, {.texto = "9", .tecla = Qt::Key_F10}}));
+        EXPECT_EQ(Erros, c.erro ? QStringList{S(c.erro)} : QStringList());
+        EXPECT_EQ(t->FMov_NtFiscal->DtSet()->State(), c.erro ? dsEdit : dsBrowse);
+        EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL where SERIE = '19'")), c.erro ? 0 : 1);
+        EXPECT_EQ(lTextos.join(S("|")).contains(S(c.aviso ? c.aviso : "MVA de destino")), c.aviso != nullptr)
+            << lTextos.join(S("|")).toStdString();
+        if (c.erro)
+            t->FMov_NtFiscal->Cancelar();
+        delete t;
+        BaseTelaNotaFiscal::Executar(S("update NOTA_FISCAL set SERIE = '1'"));
+    }
+    GSysCfg()->Geral()->UtilizaAprovacaoCliente = TUtlAprCl_Nao;
+}
+
 // Where services go into the NF-e the services tab shows: a line typed by keys
 // takes the type's service CFOP and the parameters' ISS, shows in its grid and
 // is saved as a service line with the invoice. Pictures of the detail tabs.
