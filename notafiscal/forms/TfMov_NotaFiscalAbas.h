@@ -140,6 +140,8 @@ inline constexpr auto kServicosEnderecosPagamentos = std::to_array<TControleTela
      .Fonte = "OutroImposto", .Pagina = "GrpBox_Exportacao", .MesmaLinha = true, .Itens = Ufs},
     {.Nome = "GrpBox_CampoLivre", .Caption = "Campos de Uso Livre", .Tipo = T::Grupo,
      .Pagina = "TbSht_OutrasInformacoes"},
+    // Each grid comes before its panel: of the controls bound to a refused field the last
+    // built takes the focus, and that must be the panel's editor.
     {.Nome = "DBGrid_CampoLivre", .Tipo = T::GradeDetalhe, .Fonte = "CampoLivre", .Pagina = "GrpBox_CampoLivre",
      .Colunas = kCamposLivres, .SomenteLeitura = true},
     {.Nome = "Pn_CampoLivre", .Tipo = T::PainelItens, .Pagina = "GrpBox_CampoLivre"},
