@@ -398,6 +398,8 @@ TEST_F(TelaNotaFiscal, ServicoDigitadoNaAbaDeServicos)
     QApplication::setActiveWindow(t);
     TocarPassos(t, EditarPrimeira({{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier}}));
     SalvarTela(t, S("TfMov_NotaFiscal_importacao"));
+    EXPECT_FALSE(t->findChild<QWidget *>(S("Pn_RodapeImportacao"))->isVisible()) << "a sale has no import taxes";
+    EXPECT_FALSE(t->findChild<QWidget *>(S("DBEd_ImportacaoDoc"))->isEnabled()) << "nor import data";
     TocarPassos(t, {{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier}});
     SalvarTela(t, S("TfMov_NotaFiscal_outras_informacoes"));
     TocarPassos(t, {{.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right},
