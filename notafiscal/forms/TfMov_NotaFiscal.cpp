@@ -29,6 +29,13 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "notafiscal/forms/TOtr_NotaFiscalImportaPedido.h"
+#include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
+#include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
+#include "notafiscal/TMov_NotaFiscalCamposLivres.h"
+#include "notafiscal/TMov_NotaFiscalItemServico.h"
+#include "notafiscal/TMov_NotaFiscalOutroImposto.h"
+#include "notafiscal/TMov_NotaFiscalPagamento.h"
+#include "TCns_NotaFiscalNFE.h"
 #include "TAbsQuery.h"
 #include "TDadosGerais.h"
 #include "config/settings/TSysCfgEmpresa.h"
@@ -176,7 +183,7 @@ constexpr auto Linhas(bool pReforma)
 {
     const std::span<const TColunaTela> lItens =
         pReforma ? std::span<const TColunaTela>(kItens) : std::span<const TColunaTela>(kItens).first(kItensSemReforma);
-    return std::to_array<TControleTela>({
+    return JuntarLinhas(std::to_array<TControleTela>({
         // Controls of later issues (emission, DANFE, GNRE, events): built, never shown.
         {.Nome = "Btn_Imprimir", .Caption = "Imprimir", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "Btn_ImprimirNFE", .Caption = "Gerar/Imprimir NFE", .Tipo = T::Botao, .Oculto = true},
@@ -243,7 +250,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBLbl_EmpresaUF", .Campo = "LKP_EMPRESA_UF", .Tipo = T::Rotulo, .Tamanho = 3, .Pagina = "Pn_Cabecalho",
          .MesmaLinha = true},
         {.Nome = "DBBtnEd_Cadastro", .Caption = "Cliente/Forn.", .Campo = "FK_CADASTRO", .Tipo = T::BotaoEdit,
-         .Tamanho = 6, .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Pesquisa = "CliFor",
+         .Tamanho = 6, .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Pesquisa = "CadastroNota",
          .NomeTexto = "DBLbl_EmpresaDestino", .CampoTexto = "LKP_CADASTRO_RAZAO_SOCIAL"},
         {.Nome = "DBLbl_CadastroCNPJ", .Campo = "LKP_CNPJ_CPF", .Tipo = T::Rotulo, .Tamanho = 18,
          .Pagina = "Pn_Cabecalho", .MesmaLinha = true},
@@ -346,6 +353,7 @@ constexpr auto Linhas(bool pReforma)
          .Pagina = "TbSht_Transporte", .SomenteLeitura = true},
         {.Nome = "DBMm_ObservacaoAdicionalFisco", .Caption = "Obs. Adicional Fisco", .Campo = "OBSERVACAO_ADICIONAL_FISCO",
          .Tipo = T::Memo, .Pagina = "TbSht_Transporte"},
+    }), NotaFiscalAbas::kImportacaoNfeAntecipacao, std::to_array<TControleTela>({
         // "Outras Informações [Alt + O]".
         {.Nome = "TbSht_OutrasInformacoes", .Caption = "Outras Informações [Alt + O]", .Tipo = T::Pagina,
          .Pagina = "TabSht_Principal", .Ordem = 1, .Tecla = Qt::ALT | Qt::Key_O},
@@ -372,6 +380,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBMm_JustificativaCancelamento", .Caption = "Justificativa do Cancelamento",
          .Campo = "CANCELAMENTO_JUSTIFICATIVA", .Tipo = T::Memo, .Pagina = "TbSht_OutrasInformacoes",
          .SomenteLeitura = true},
+    }), NotaFiscalAbas::kServicosEnderecosPagamentos, std::to_array<TControleTela>({
         // "Duplicatas": the receivables of the invoice.
         {.Nome = "TabSht_Duplicata", .Caption = "Duplicatas", .Tipo = T::Pagina, .Pagina = "TabSht_Principal", .Ordem = 1},
         {.Nome = "Btn_RegerarDuplicatas", .Caption = "Gerar/Regerar Duplicatas", .Tipo = T::Botao,
@@ -407,7 +416,7 @@ constexpr auto Linhas(bool pReforma)
          .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "DBEd_TotalNotaValor", .Caption = "Total Nota", .Campo = "TOTAL_NOTA", .Tipo = T::Rotulo, .Tamanho = 12,
          .Pagina = "Pn_Rodape", .MesmaLinha = true},
-    });
+    }));
 }
 
 constexpr auto kLinhasSemReforma = Linhas(false);
@@ -507,7 +516,13 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
       FMov_NtFiscalItem(TBase::Create<TMov_NotaFiscalItem>(FCadastro)),
       FCnsContaParcela(TBase::Create<TCns_NotaFiscalParcela>(this)),
       FEnderecoRetirada(TBase::Create<TCad_FiscalEnderecoRetirada>(FCadastro)),
-      FCobrancaLocalEntreg(TBase::Create<TCad_FiscalEnderecoLocalEntrega>(FCadastro))
+      FCobrancaLocalEntreg(TBase::Create<TCad_FiscalEnderecoLocalEntrega>(FCadastro)),
+      FMov_NtFiscalOutroImposto(TBase::Create<TMov_NotaFiscalOutroImposto>(FCadastro)),
+      FMov_NtFiscalItemServ(TBase::Create<TMov_NotaFiscalItemServico>(FCadastro)),
+      FMov_NtFiscalAntSTEnt(TBase::Create<TMov_NotaFiscalAntecipacaoSTEntrada>(FCadastro)),
+      FMov_NtFiscalCampoLivre(TBase::Create<TMov_NotaFiscalCamposLivres>(FCadastro)),
+      FMov_NtFiscalPagamento(TBase::Create<TMov_NotaFiscalPagamento>(FCadastro)),
+      FCns_NtFiscalNFE(TBase::Create<TCns_NotaFiscalNFE>(this))
 {
     AdicionarFonte(S("Itens"), FMov_NtFiscalItem);
     FCnsContaParcela->Abrir();
@@ -528,7 +543,9 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     p.Declarar(S("TabelaPreco"), [] { return Variant(TPZ_Consulta::TabelaPreco(S("STATUS = 0"))); });
     FMov_NtFiscalItem->Pesquisas().Declarar(S("Produto"),
                                             [] { return Variant(TPZ_Consulta::ProdutoEZelnar(S("STATUS = 0"))); });
+    PrepararDetalhes();
     Vincular();
+    LigarDetalhes();
 
     Botao(S("Btn_ItemNovo"))->OnClick = [this](QObject *) { NovoItem(); };
     Botao(S("Btn_ItemEditar"))->OnClick = [this](QObject *) { EditarItem(); };
@@ -611,6 +628,7 @@ void TfMov_NotaFiscal::LoadDados(qint32 pID)
 {
     FMov_NtFiscal->LoadFromDBChildrens({Variant(pID)});
     LoadFinanceiro(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
+    CarregarDetalhes(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
 }
 
 void TfMov_NotaFiscal::CarregarRegistro(qint32 pID)
@@ -653,6 +671,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
         Botao(S(n))->setEnabled(pEdicao);
     // The receivables are generated for a saved invoice, out of editing.
     Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
+    HabilitaDetalhes(pEdicao);
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
             p->setCurrentIndex(0);
@@ -950,6 +969,7 @@ void TfMov_NotaFiscal::AntesDeGravar()
 {
     if (EditandoItem())
         throw TExceptionValidacao(S("Por favor grave ou cancele o item primeiro !"));
+    GravarDetalhesAbertos();
     if (!DataConfirmada("DATA_HORA_EMISSAO", "Data de emissão") ||
         !DataConfirmada("DATA_HORA_SAIDA_ENTRADA", "Data de Entrada/Saida"))
         Abortar();
@@ -961,6 +981,9 @@ void TfMov_NotaFiscal::AntesDeGravar()
     }
     if (!FCobrancaLocalEntreg->DtSet()->IsEmpty() && !FEnderecoRetirada->DtSet()->IsEmpty())
         throw TExceptionValidacao(S("Você só pode preencher um dos endereços da aba \"Endereços\"!"));
+    ValidarEstadoMT();
+    if (!VerificaClienteAprovado())
+        Abortar();
 }
 
 void TfMov_NotaFiscal::Gravar()

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "notafiscal/TCns_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
@@ -6,6 +8,12 @@
 class TMov_NotaFiscalItem;
 class TCad_FiscalEnderecoRetirada;
 class TCad_FiscalEnderecoLocalEntrega;
+class TMov_NotaFiscalOutroImposto;
+class TMov_NotaFiscalItemServico;
+class TMov_NotaFiscalAntecipacaoSTEntrada;
+class TMov_NotaFiscalCamposLivres;
+class TMov_NotaFiscalPagamento;
+class TCns_NotaFiscalNFE;
 
 // "Digitação de Nota Fiscal": finds invoices by every filter of the list with
 // their status colours, and keys one invoice: the header, its items in the item
@@ -24,6 +32,14 @@ public:
     // The invoice's pick-up and delivery addresses (their tab comes later): an invoice has one at most.
     TCad_FiscalEnderecoRetirada *const FEnderecoRetirada;
     TCad_FiscalEnderecoLocalEntrega *const FCobrancaLocalEntreg;
+    // The other detail records of the typing page's tabs, children of the invoice,
+    // and the stored NF-e documents of the invoice shown.
+    TMov_NotaFiscalOutroImposto *const FMov_NtFiscalOutroImposto;
+    TMov_NotaFiscalItemServico *const FMov_NtFiscalItemServ;
+    TMov_NotaFiscalAntecipacaoSTEntrada *const FMov_NtFiscalAntSTEnt;
+    TMov_NotaFiscalCamposLivres *const FMov_NtFiscalCampoLivre;
+    TMov_NotaFiscalPagamento *const FMov_NtFiscalPagamento;
+    TCns_NotaFiscalNFE *const FCns_NtFiscalNFE;
 
     void Novo() override;
     void Editar() override;
@@ -51,6 +67,8 @@ public:
     void ImportarPedidoGerarNota(qint32 pPedidoID, int pTipoPedido);
 
     bool EditandoItem() const;
+    // A detail row of a tab (service, free field, address, payment) being typed.
+    bool EditandoDetalhe() const;
     void NovoItem();
     void EditarItem();
     void ExcluirItem();
@@ -62,6 +80,25 @@ public:
     // The buyer-presence entries: seven on layout 4.00, six (no code 5) before it.
     static QStringList IndicacoesPresenca(bool pVersao400);
     static std::span<const TColunaTela> ColunasItens(bool pReforma);
+
+    // The lookup a code field of the typing page opens for an invoice whose order
+    // type is of kind pTipo, with its filter over the lookup's rows.
+    enum class TConsultaNota {
+        Nenhuma,
+        Produto,
+        ProdutoFornecedor,
+        Cliente,
+        Fornecedor,
+        CadastroComEmpresa,
+        TabelaPreco,
+    };
+    struct TRotaConsulta {
+        TConsultaNota Consulta = TConsultaNota::Nenhuma;
+        QString Filtro;
+    };
+    static TRotaConsulta RotaProduto(int pTipo);
+    static TRotaConsulta RotaCadastro(int pTipo);
+    static TRotaConsulta RotaTabelaPreco(int pTipo);
 
 protected:
     void CarregarRegistro(qint32 pID) override;
@@ -82,4 +119,49 @@ private:
     void Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
 
     TKeyEvent FTeclasBase;
+
+    // The detail editors of the tabs: a panel of editors over one child entity
+    // and its five buttons; the panel opens while its row is included or changed.
+    struct TEditorDetalhe {
+        QString Painel;
+        TBaseSistema *Entidade = nullptr;
+        QString Incluir, Alterar, Excluir, Gravar, Cancelar;
+        QString Pergunta;             // asked before a deletion
+        bool PerguntaSemLinha = false;  // asked even without a current row
+        bool UmaLinha = false;          // one row at most: "Incluir" only while there is none
+        QString Foco;                   // the editor focused when the panel opens
+    };
+    std::vector<TEditorDetalhe> FEditores;
+    // Before the rows are bound: the entities' names and lookups.
+    void PrepararDetalhes();
+    // The lookups of the typing page that follow the invoice's order-type kind.
+    void DeclararPesquisasDoTipo();
+    // The save's checks of the party: a customer not approved stops it; an invoice to Mato
+    // Grosso warns that its ST is worked out by hand.
+    bool VerificaClienteAprovado();
+    void ValidarEstadoMT();
+    // Entering and leaving fields of the typing page: the focus moves on, stale texts go.
+    void LigarReacoes();
+    void HabilitaImportacao(bool pEdicao);
+    // After: the buttons and the reactions of the tabs.
+    void LigarDetalhes();
+    void CarregarDetalhes(qint32 pID);
+    void HabilitaDetalhes(bool pEdicao);
+    void ModoEditor(const TEditorDetalhe &e, bool pEditando);
+    void EditorIncluir(const TEditorDetalhe &e);
+    void EditorAlterar(const TEditorDetalhe &e);
+    void EditorExcluir(const TEditorDetalhe &e);
+    void EditorGravar(const TEditorDetalhe &e);
+    void EditorCancelar(const TEditorDetalhe &e);
+    // Rows left open in a panel are posted with the invoice; an import row nobody typed is dropped.
+    void GravarDetalhesAbertos();
+    // The payment editor works on a saved invoice, out of edit mode, and saves it with the payment.
+    void PagamentoIncluir();
+    void PagamentoAlterar();
+    void PagamentoExcluir();
+    void PagamentoGravar();
+    void PagamentoCancelar();
+    void ModoPagamento(bool pEditando);
+    void HabilitaCamposPagamento();
+    void HabilitaBotoesPagamento();
 };

@@ -8,6 +8,9 @@
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TMov_NotaFiscalItemServico.h"
+#include "notafiscal/TMov_NotaFiscalOutroImposto.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
@@ -16,6 +19,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include <QComboBox>
+#include <QTabWidget>
 #include "uT_TipoComumException.h"
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
@@ -119,6 +123,79 @@ const CasoTela kCasos[] = {
      .respostas = {Qt::Key_Escape},
      .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
      .contagem = "select count(*) from NOTA_FISCAL", .linhas = 1, .perguntas = {kExcluir}},
+    // The detail tabs.
+    {.nome = "campo_livre_digitado_grava_com_a_nota_sem_linha_de_importacao",
+     .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
+                                {.foco = "Btn_CampoLivreIncluir", .tecla = Qt::Key_Space},
+                                {.texto = "PEDIDO", .tecla = Qt::Key_Tab},
+                                {.texto = "123", .tecla = Qt::Key_Tab},
+                                {.foco = "Btn_CampoLivreGravar", .tecla = Qt::Key_Space},
+                                {.tecla = Qt::Key_F10}}),
+     .respostas = {Qt::Key_N},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select (select count(*) from NOTA_FISCAL_OBS_CONT where XCAMPO = 'PEDIDO' and XTEXTO = '123') + "
+                 "10 * (select count(*) from NOTA_FISCAL_OUTRO_IMPOSTO) from RDB$DATABASE",
+     .linhas = 1, .perguntas = {kDuplicatas}, .textos = {{"DBGrid_CampoLivre", "PEDIDO|123"}}},
+    {.nome = "campo_livre_sem_valor_fica_aberto_no_valor",
+     .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
+                                {.foco = "Btn_CampoLivreIncluir", .tecla = Qt::Key_Space},
+                                {.texto = "PEDIDO", .tecla = Qt::Key_Tab},
+                                {.foco = "Btn_CampoLivreGravar", .tecla = Qt::Key_Space}}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from NOTA_FISCAL_OBS_CONT", .linhas = 0,
+     .erros = {"Por favor, informe o Valor do Campo."}, .foco = "Ed_CampoLivreValor"},
+    {.nome = "importacao_digitada_pelas_listas_em_calculo_manual",
+     .roteiro = EditarPrimeira({{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier},
+                                {.foco = "DBEd_ImportacaoDoc", .texto = "DI123", .tecla = Qt::Key_Tab},
+                                {.foco = "DBCmbBox_ViaTransporte", .tecla = Qt::Key_Down},
+                                {.tecla = Qt::Key_F10}},
+                               "update NOTA_FISCAL set CALCULO_TIPO = 1"),
+     .respostas = {Qt::Key_N},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_OUTRO_IMPOSTO where IMPORTACAO_DOCUMENTO = 'DI123' and "
+                 "VIA_TRANSPORTE = 1 and TIPO_IMPORTACAO = 1",
+     .linhas = 1, .perguntas = {kDuplicatas},
+     .textos = {{"DBCmbBox_ViaTransporte", "01 - Marítima"}, {"DBCmbBox_TipoImportacao", "Importação Própria"}}},
+    {.nome = "endereco_de_entrega_digitado_grava_com_a_nota",
+     .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
+                                {.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right},
+                                {.foco = "Btn_ItemNovoEntrega", .tecla = Qt::Key_Space},
+                                {.foco = "DBEd_CEP_ENT", .texto = "01001000", .tecla = Qt::Key_Tab},
+                                {.foco = "DBEd_TIPO_ENT", .texto = "RUA", .tecla = Qt::Key_Tab},
+                                {.foco = "DBEd_LOGRADOURO_ENT", .texto = "DA SE", .tecla = Qt::Key_Tab},
+                                {.foco = "DBEd_NUMERICO_ENT", .texto = "10", .tecla = Qt::Key_Tab},
+                                {.foco = "DBEd_BAIRRO_ENT", .texto = "CENTRO", .tecla = Qt::Key_Tab},
+                                {.foco = "DBCmbBox_UF_ENT", .texto = "SP"},
+                                {.foco = "DBBtnEd_Cidade_ENT", .texto = "3550308", .tecla = Qt::Key_Tab},
+                                {.foco = "DBEd_CNPJ_CPF_ENT", .texto = "11222333000181", .tecla = Qt::Key_Tab},
+                                {.foco = "Btn_ItemGravarEntrega", .tecla = Qt::Key_Space},
+                                {.tecla = Qt::Key_F10}}),
+     .respostas = {Qt::Key_N},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ENDERECO where TIPO_ENDERECO = 1 and LOGRADOURO = 'DA SE' and "
+                 "FK_UF_MUNICIPIO_IBGE = 1 and UF = 'SP' and FK_PAISES is not null",
+     .linhas = 1, .perguntas = {kDuplicatas}},
+    {.nome = "endereco_de_entrega_vazio_fica_aberto",
+     .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
+                                {.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right},
+                                {.foco = "Btn_ItemNovoEntrega", .tecla = Qt::Key_Space},
+                                {.foco = "Btn_ItemGravarEntrega", .tecla = Qt::Key_Space}}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from NOTA_FISCAL_ENDERECO", .linhas = 0,
+     .erros = {"UF do Endereço Invalido"}},
+    {.nome = "sair_da_empresa_sem_modelo_vai_ao_modelo",
+     .roteiro = EditarPrimeira({{.foco = "DBBtnEd_Empresa", .tecla = Qt::Key_Tab}},
+                               "update NOTA_FISCAL set MODELO_DOC_FISCAL = null"),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit, .foco = "DBCmbBox_DocFical"},
+    {.nome = "pagamento_excluido_grava_a_nota_fora_da_edicao",
+     .roteiro = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                 {.foco = "Btn_ExcluirPagamento", .tecla = Qt::Key_Space}},
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_PAGAMENTO", .linhas = 0,
+     .perguntas = {"Deseja realmente excluir o registro selecionado?"}, .textos = {{"DBGrd_Pagamento", ""}}},
 };
 
 TEST_P(TelaNotaFiscal, Roteiro)
@@ -161,6 +238,43 @@ TEST(ColunasDosItens, ReformaPorUltimo)
     EXPECT_EQ(lSem.last(), S("Nro. FCI=IMP_FCI_NRO"));
 }
 
+// The lookups of the product, party and price-table fields by the kind of the
+// invoice's order type.
+struct CasoRota {
+    const char *nome;
+    int tipo;
+    TfMov_NotaFiscal::TConsultaNota produto;
+    const char *filtroProduto;
+    TfMov_NotaFiscal::TConsultaNota cadastro;
+    bool estrangeiro;
+    bool tabela;
+};
+using C = TfMov_NotaFiscal::TConsultaNota;
+const CasoRota kRotas[] = {
+    {"venda", 0, C::Produto, "OP.TIPO <> 1", C::Cliente, false, true},
+    {"devolucao_de_venda", 2, C::Produto, "OP.TIPO <> 1", C::Cliente, false, true},
+    {"compra", 1, C::ProdutoFornecedor, "", C::Fornecedor, false, false},
+    {"aquisicao_de_servico", 5, C::ProdutoFornecedor, "", C::Fornecedor, false, false},
+    {"consumo", 9, C::ProdutoFornecedor, "", C::Fornecedor, false, false},
+    {"importacao", 12, C::Produto, "OP.TIPO <> 1", C::Fornecedor, true, true},
+    {"credito_de_icms_so_ativo", 18, C::Produto, "OP.TIPO = 9", C::CadastroComEmpresa, false, false},
+    {"remessa_qualquer_produto", 11, C::Produto, "", C::CadastroComEmpresa, false, false},
+};
+class RotaDasConsultas : public testing::TestWithParam<CasoRota> {};
+TEST_P(RotaDasConsultas, PeloTipoDoPedido)
+{
+    const CasoRota &c = GetParam();
+    const auto p = TfMov_NotaFiscal::RotaProduto(c.tipo);
+    EXPECT_EQ(p.Consulta, c.produto);
+    EXPECT_EQ(p.Filtro, S(c.filtroProduto));
+    const auto k = TfMov_NotaFiscal::RotaCadastro(c.tipo);
+    EXPECT_EQ(k.Consulta, c.cadastro);
+    EXPECT_EQ(k.Filtro.contains(S("ende.uf = 'EX'")), c.estrangeiro);
+    EXPECT_EQ(TfMov_NotaFiscal::RotaTabelaPreco(c.tipo).Consulta == C::TabelaPreco, c.tabela);
+}
+INSTANTIATE_TEST_SUITE_P(Tipos, RotaDasConsultas, testing::ValuesIn(kRotas),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 // The item typed in the panel shows in GridItens while it is inserted, stays in
 // edit across the panel and reaches the totals once it is posted; Ctrl+L takes
 // an open one away and the totals return. Pictures of both pages.
@@ -193,6 +307,134 @@ TEST_F(TelaNotaFiscal, ItemDoPainelNaGradeEOsTotais)
     EXPECT_FALSE(t->findChild<QWidget *>(S("DBEd_Qtde"))->isEnabled());
     EXPECT_EQ(Erros, QStringList());
     t->FMov_NtFiscal->Cancelar();
+    delete t;
+}
+
+// Leaving fields: a product chosen moves on to the item's CFOP; the import kind
+// opens the intermediary unless the import is the company's own.
+TEST_F(TelaNotaFiscal, ReacoesAoSairDosCampos)
+{
+    BaseTelaNotaFiscal::Executar(S("update NOTA_FISCAL set CALCULO_TIPO = 1"));
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, EditarPrimeira({{.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+                                   {.texto = "101", .tecla = Qt::Key_Tab}}));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), S("DBEd_ItemCFOP"));
+    TocarPassos(t, {{.tecla = Qt::Key_L, .modificadores = Qt::ControlModifier},
+                    {.tecla = Qt::Key_I, .modificadores = Qt::AltModifier},
+                    {.foco = "DBCmbBox_TipoImportacao", .tecla = Qt::Key_Down},
+                    {.foco = "DBEd_TaxaDolar"}});
+    QWidget *lAdquirente = t->findChild<QWidget *>(S("DbBtnEd_Adquirente"));
+    EXPECT_EQ(t->FMov_NtFiscalOutroImposto->Campo(S("TIPO_IMPORTACAO"))->AsInteger(), 2);
+    EXPECT_TRUE(lAdquirente->isEnabled());
+    TocarPassos(t, {{.foco = "DBCmbBox_TipoImportacao", .tecla = Qt::Key_Up}, {.foco = "DBEd_TaxaDolar"}});
+    EXPECT_FALSE(lAdquirente->isEnabled());
+    EXPECT_EQ(Erros, QStringList());
+    t->FMov_NtFiscal->Cancelar();
+    delete t;
+}
+
+// Saving checks the party: a customer not approved (rejected or pre-registered)
+// where approval is in use stops the save with the invoice in edit; an invoice to
+// Mato Grosso from another state warns about its ST and saves.
+TEST_F(TelaNotaFiscal, ClienteNaoAprovadoEMatoGrosso)
+{
+    struct Caso {
+        int status;
+        bool aprovacao;
+        const char *uf;
+        const char *erro;
+        const char *aviso;
+    };
+    const Caso kCasos[] = {
+        {1, true, "SP", "Cliente não aprovado!", nullptr},
+        {2, true, "SP", "Cliente não aprovado!", nullptr},
+        {1, false, "SP", nullptr, nullptr},
+        {0, true, "MT", nullptr, "O sistema aceita somente uma tabela de MVA de destino"},
+    };
+    for (const Caso &c : kCasos) {
+        SCOPED_TRACE(c.status * 10 + c.aprovacao);
+        GSysCfg()->Geral()->UtilizaAprovacaoCliente = c.aprovacao ? TUtlAprCl_Sim : TUtlAprCl_Nao;
+        BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS_APROVACAO = %1, CHK_CLIENTE = 'S' where ID = 31")
+                                         .arg(c.status));
+        BaseTelaNotaFiscal::Executar(S("update CADASTRO_ENDERECO set UF = '%1' where ID = 31").arg(S(c.uf)));
+        QStringList lTextos;
+        const auto lGuardar = [&lTextos](QWidget *w) {
+            lTextos << TextoDialogo(w);
+            // No to the questions; a warning closes with Enter.
+            Tecla(w, lTextos.last().startsWith(S("Deseja")) ? Qt::Key_Escape : Qt::Key_Return);
+        };
+        RespostasDialogos lRespostas({lGuardar, lGuardar, lGuardar, lGuardar});
+        Erros.clear();
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        QApplication::setActiveWindow(t);
+        TocarPassos(t, EditarPrimeira({{.foco = "DBEd_Serie", .tecla = Qt::Key_End}, {.texto = "9", .tecla = Qt::Key_F10}}));
+        EXPECT_EQ(Erros, c.erro ? QStringList{S(c.erro)} : QStringList());
+        EXPECT_EQ(t->FMov_NtFiscal->DtSet()->State(), c.erro ? dsEdit : dsBrowse);
+        EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL where SERIE = '19'")), c.erro ? 0 : 1);
+        EXPECT_EQ(lTextos.join(S("|")).contains(S(c.aviso ? c.aviso : "MVA de destino")), c.aviso != nullptr)
+            << lTextos.join(S("|")).toStdString();
+        if (c.erro)
+            t->FMov_NtFiscal->Cancelar();
+        delete t;
+        BaseTelaNotaFiscal::Executar(S("update NOTA_FISCAL set SERIE = '1'"));
+    }
+    GSysCfg()->Geral()->UtilizaAprovacaoCliente = TUtlAprCl_Nao;
+}
+
+// Where services go into the NF-e the services tab shows: a line typed by keys
+// takes the type's service CFOP and the parameters' ISS, shows in its grid and
+// is saved as a service line with the invoice. Pictures of the detail tabs.
+TEST_F(TelaNotaFiscal, ServicoDigitadoNaAbaDeServicos)
+{
+    GSysCfg()->Geral()->Fiscal()->ServicoUtiliza = NfeSrv_UtilizaNacional;
+    BaseTelaNotaFiscal::Executar(S("update TIPO_PEDIDO set FK_CFOP_SERVICO = 1"));
+    BaseTelaNotaFiscal::Executar(S("update PARAMETROS set ISS_PERCENTUAL = 5"));
+    RespostasDialogos lRespostas({[](QWidget *w) { Tecla(w, Qt::Key_N); }});
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, EditarPrimeira({{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier}}));
+    SalvarTela(t, S("TfMov_NotaFiscal_importacao"));
+    EXPECT_FALSE(t->findChild<QWidget *>(S("Pn_RodapeImportacao"))->isVisible()) << "a sale has no import taxes";
+    EXPECT_FALSE(t->findChild<QWidget *>(S("DBEd_ImportacaoDoc"))->isEnabled()) << "nor import data";
+    TocarPassos(t, {{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier}});
+    SalvarTela(t, S("TfMov_NotaFiscal_outras_informacoes"));
+    TocarPassos(t, {{.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right},
+                    {.foco = "Btn_ServicoNovo", .tecla = Qt::Key_Space},
+                    {.foco = "DBBtnEd_Servico", .texto = "104", .tecla = Qt::Key_Tab},
+                    {.foco = "DBEd_ServicoQtde", .tecla = Qt::Key_Home},
+                    {.tecla = Qt::Key_End, .modificadores = Qt::ShiftModifier},
+                    {.texto = "2", .tecla = Qt::Key_Tab},
+                    {.foco = "DBEd_ServicoVlUnitario", .tecla = Qt::Key_Home},
+                    {.tecla = Qt::Key_End, .modificadores = Qt::ShiftModifier},
+                    {.texto = "40", .tecla = Qt::Key_Tab}});
+    auto *lAbas = t->findChild<QTabWidget *>(S("PgCtrl_TabSht_Principal"));
+    ASSERT_NE(lAbas, nullptr);
+    EXPECT_EQ(lAbas->currentWidget()->objectName(), S("TbSht_Servico"));
+    EXPECT_EQ(t->FMov_NtFiscalItemServ->DtSet()->State(), dsInsert);
+    EXPECT_EQ(TextoDoControle(t->findChild<QWidget *>(S("DBEd_ISSPerc"))), S("5,00"));
+    EXPECT_FALSE(t->findChild<QWidget *>(S("DBEd_Qtde"))->isEnabled()) << "the item panel stays shut";
+    EXPECT_FALSE(t->findChild<QWidget *>(S("Btn_ServicoNovo"))->isEnabled());
+    SalvarTela(t, S("TfMov_NotaFiscal_servicos"));
+    TocarPassos(t, {{.foco = "Btn_ServicoGravar", .tecla = Qt::Key_Space}});
+    EXPECT_EQ(t->findChild<QAbstractItemView *>(S("DBGrid_Servico"))->model()->rowCount(), 1);
+    TocarPassos(t, {{.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right}});
+    EXPECT_EQ(lAbas->currentWidget()->objectName(), S("TbSht_Endereco"));
+    SalvarTela(t, S("TfMov_NotaFiscal_enderecos"));
+    TocarPassos(t, {{.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right}});
+    EXPECT_EQ(lAbas->currentWidget()->objectName(), S("TabSht_Pagamentos"));
+    SalvarTela(t, S("TfMov_NotaFiscal_pagamentos"));
+    TocarPassos(t, {{.tecla = Qt::Key_F10}});
+    EXPECT_EQ(Erros, QStringList());
+    EXPECT_EQ(t->FMov_NtFiscal->DtSet()->State(), dsBrowse);
+    EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL_ITEM where TIPO = 1 and FK_PRODUTO = 104 and FK_CFOP = 1 "
+                        "and QUANTIDADE = 2 and VALOR_UNITARIO = 40 and ISS_PERCENTUAL = 5")),
+              1);
+    EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL_ITEM where TIPO = 0")), 2);
+    GSysCfg()->Geral()->Fiscal()->ServicoUtiliza = NfeSrv_NaoUtiliza;
     delete t;
 }
 

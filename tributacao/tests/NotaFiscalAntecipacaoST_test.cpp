@@ -19,6 +19,8 @@ protected:
         BaseRecalculo::SetUp();
         if (HasFatalFailure())
             return;
+        // The schema's table keeps cents; this one keeps the calculation's full figures.
+        Executar(QStringLiteral("drop table NOTA_FISCAL_ANTECIPACAO_ST"));
         Executar(QStringLiteral("create table NOTA_FISCAL_ANTECIPACAO_ST (ID integer not null primary key, "
                                 "FK_NOTA_FISCAL integer, BASE_CALC_OPERACAO_SUBSEQUENTE double precision, "
                                 "ICMS_SUBSEQUENTE double precision, VALOR_ANTECIPADO double precision, "

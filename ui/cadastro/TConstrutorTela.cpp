@@ -608,8 +608,15 @@ void TConstrutorTela::Habilitar(bool pEdicao)
 
 void TConstrutorTela::HabilitarItens(bool pEditando)
 {
+    HabilitarItens(pEditando, QString());
+}
+
+void TConstrutorTela::HabilitarItens(bool pEditando, const QString &pPainel)
+{
     for (const TDados::TFeito &f : D->Feitos) {
         if (!f.Linha || f.Widget->objectName() != QString::fromUtf8(f.Linha->Nome))
+            continue;
+        if (!pPainel.isEmpty() && !D->Sob(f.Lugar, pPainel))
             continue;
         const TControleTela &c = *f.Linha;
         if (!TipoDeEntrada(c.Tipo) && c.Tipo != TTipoControle::Botao)

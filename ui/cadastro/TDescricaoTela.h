@@ -202,6 +202,9 @@ public:
     void Habilitar(bool pEdicao);
     // The rows of the item panels: enabled while an item is edited, else disabled.
     void HabilitarItens(bool pEditando);
+    // The same for one panel only (and what it holds): a screen with several detail
+    // panels opens the one whose row is being edited.
+    void HabilitarItens(bool pEditando, const QString &pPainel);
     // The colour of the legend row pNome's swatch pIndice (invalid when there is none).
     QColor CorLegenda(const QString &pNome, int pIndice) const;
     // The editable lists from their entities' records, and back to them.

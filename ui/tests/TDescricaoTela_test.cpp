@@ -842,3 +842,41 @@ TEST_F(Construtor, PainelDeItensSoComItemEmEdicaoEGradeSomenteLeitura)
     EXPECT_EQ(FItens.State(), dsInsert);
     FItens.Cancel();
 }
+
+namespace {
+
+// Two detail panels on one page, as an invoice's services and free fields: each
+// opens alone.
+constexpr TControleTela kDoisPaineis[] = {
+    {.Nome = "DBEd_Nome", .Caption = "Nome", .Campo = "NOME"},
+    {.Nome = "Pn_Servico", .Caption = "Serviço", .Tipo = TTipoControle::PainelItens},
+    {.Nome = "DBEd_Servico", .Caption = "Serviço", .Campo = "DESCRICAO", .Fonte = "FItens", .Pagina = "Pn_Servico"},
+    {.Nome = "Btn_GravarServico", .Caption = "Gravar", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Servico"},
+    {.Nome = "Pn_Campo", .Caption = "Campo", .Tipo = TTipoControle::PainelItens},
+    {.Nome = "Grp_Campo", .Caption = "Valor", .Tipo = TTipoControle::Grupo, .Pagina = "Pn_Campo"},
+    {.Nome = "DBEd_Campo", .Caption = "Qtde", .Campo = "QTDE", .Tipo = TTipoControle::Numero, .Fonte = "FItens",
+     .Pagina = "Grp_Campo"},
+};
+
+}  // namespace
+
+TEST_F(Construtor, PaineisDeItensAbremUmDeCadaVez)
+{
+    Montar(kDoisPaineis);
+    FConstrutor->Habilitar(true);
+    FConstrutor->HabilitarItens(true, QStringLiteral("Pn_Campo"));
+    // The panel named, with a box inside it, and nothing of the other.
+    EXPECT_TRUE(Achar("DBEd_Campo")->isEnabled());
+    EXPECT_FALSE(Achar("DBEd_Servico")->isEnabled());
+    EXPECT_FALSE(Achar("Btn_GravarServico")->isEnabled());
+    FConstrutor->HabilitarItens(false, QStringLiteral("Pn_Campo"));
+    FConstrutor->HabilitarItens(true, QStringLiteral("Pn_Servico"));
+    EXPECT_FALSE(Achar("DBEd_Campo")->isEnabled());
+    EXPECT_TRUE(Achar("DBEd_Servico")->isEnabled());
+    EXPECT_TRUE(Achar("Btn_GravarServico")->isEnabled());
+    EXPECT_TRUE(Achar("DBEd_Nome")->isEnabled());
+    // Without a name every panel follows.
+    FConstrutor->HabilitarItens(false);
+    EXPECT_FALSE(Achar("DBEd_Servico")->isEnabled());
+    EXPECT_FALSE(Achar("DBEd_Campo")->isEnabled());
+}

@@ -1,0 +1,211 @@
+// The lookups of the invoice screen's code fields that follow the kind of the
+// invoice's order type: what a sale offers is not what a purchase offers.
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "TAbsDtSet.h"
+#include "TAplicacaoGuardada.h"
+#include "TAbsDataBase.h"
+#include "TBaseDadosPadrao.h"
+#include "bPZ_Mensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "uT_TipoComumException.h"
+#include "TPZ_Interface.h"
+#include "consulta/bPZ_Consulta.h"
+#include "consulta/bPZ_ConsultaComum.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "pedido/uT_Pedido.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+using C = TfMov_NotaFiscal::TConsultaNota;
+
+// Services are typed on their own tab; a credit of ICMS is taken on fixed assets.
+const char *const kSemServico = "OP.TIPO <> 1";
+const char *const kAtivo = "OP.TIPO = 9";
+// Suppliers of an import: legal persons with an address abroad.
+const char *const kFornecedorEstrangeiro =
+    "exists( select Ende.ID from cadastro_endereco ende where ende.uf = 'EX' and ende.fk_cadastro = Cad.ID and "
+    "cad.fisica_juridica = 'J')";
+
+bool DeCompra(int pTipo)
+{
+    return pTipo == TpPedTp_Compra || pTipo == TpPedTp_DevCompra || pTipo == TpPedTp_AquiServicos ||
+           pTipo == TpPedTp_CompraConsumo;
+}
+
+// Entering and leaving a control by the operator's moves; a window or a popup taking the
+// focus for a moment is neither.
+class TReacaoCampo : public QObject {
+public:
+    TReacaoCampo(QWidget *pControle, std::function<void()> pEntrar, std::function<void()> pSair)
+        : QObject(pControle), FEntrar(std::move(pEntrar)), FSair(std::move(pSair))
+    {
+        pControle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
+            return false;
+        const std::function<void()> &f = e->type() == QEvent::FocusIn ? FEntrar : FSair;
+        if (f)
+            DispararEvento(f);
+        return false;
+    }
+
+private:
+    std::function<void()> FEntrar, FSair;
+};
+
+Variant Escolhido(qint32 pId)
+{
+    return pId == 0 ? Variant::Unassigned() : Variant(pId);
+}
+
+}  // namespace
+
+TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaProduto(int pTipo)
+{
+    if (pTipo == TpPedTp_Venda || pTipo == TpPedTp_DevVenda || pTipo == TpPedTp_Importacao)
+        return {C::Produto, S(kSemServico)};
+    if (DeCompra(pTipo))
+        return {C::ProdutoFornecedor, QString()};
+    if (pTipo == TpPedTp_CreditoICMS)
+        return {C::Produto, S(kAtivo)};
+    return {C::Produto, QString()};
+}
+
+TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaCadastro(int pTipo)
+{
+    if (pTipo == TpPedTp_Venda || pTipo == TpPedTp_DevVenda)
+        return {C::Cliente, QString()};
+    if (DeCompra(pTipo))
+        return {C::Fornecedor, QString()};
+    if (pTipo == TpPedTp_Importacao)
+        return {C::Fornecedor, S(kFornecedorEstrangeiro)};
+    return {C::CadastroComEmpresa, QString()};
+}
+
+TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaTabelaPreco(int pTipo)
+{
+    if (pTipo == TpPedTp_Venda || pTipo == TpPedTp_DevVenda || pTipo == TpPedTp_Importacao)
+        return {C::TabelaPreco, S("STATUS = 0")};
+    return {};
+}
+
+void TfMov_NotaFiscal::DeclararPesquisasDoTipo()
+{
+    const auto Tipo = [this] {
+        return FMov_NtFiscal->DtSet()->IsEmpty() ? -1 : FMov_NtFiscal->Campo(S("LKP_TP_TIPO"))->AsInteger();
+    };
+    FMov_NtFiscalItem->Pesquisas().Declarar(S("Produto"), [this, Tipo] {
+        const TRotaConsulta r = RotaProduto(Tipo());
+        if (r.Consulta == C::ProdutoFornecedor)
+            return Escolhido(TPZ_Consulta::ProdutoFornecedor(FMov_NtFiscal->Campo(S("FK_CADASTRO"))->AsInteger()));
+        return Escolhido(TPZ_Consulta::Produto(r.Filtro));
+    });
+    FMov_NtFiscal->Pesquisas().Declarar(S("CadastroNota"), [Tipo] {
+        const TRotaConsulta r = RotaCadastro(Tipo());
+        switch (r.Consulta) {
+        case C::Cliente: return Escolhido(TPZ_Consulta::Cliente(r.Filtro));
+        case C::Fornecedor: return Escolhido(TPZ_Consulta::Fornecedor(r.Filtro));
+        default:
+            return Escolhido(TPZ_ConsultaComum::Cadastro(S("Consulta de Clientes, Fornecedores e Empresa"),
+                                                         TCadastroTipos{CadTp_Empresa, CadTp_Cliente, CadTp_Fornecedor}));
+        }
+    });
+    FMov_NtFiscal->Pesquisas().Declarar(S("TabelaPreco"), [Tipo] {
+        const TRotaConsulta r = RotaTabelaPreco(Tipo());
+        return r.Consulta == C::TabelaPreco ? Escolhido(TPZ_Consulta::TabelaPreco(r.Filtro)) : Variant::Unassigned();
+    });
+    FMov_NtFiscal->Pesquisas().Declarar(S("Vendedor"), [] { return Escolhido(TPZ_Consulta::Funcionario()); });
+}
+
+void TfMov_NotaFiscal::LigarReacoes()
+{
+    // A new item's product field shows no text of an earlier one; a product chosen moves on to the CFOP.
+    for (const char *n : {"DBBtnEd_Produto", "DBBtnEd_Unidade"}) {
+        auto *e = Controle<QLineEdit>(S(n));
+        new TReacaoCampo(
+            e,
+            [this, e] {
+                if (EditandoItem() && FMov_NtFiscalItem->Campo(S("FK_PRODUTO"))->IsNull())
+                    e->clear();
+            },
+            [this] {
+                if (EditandoItem() && !FMov_NtFiscalItem->Campo(S("FK_PRODUTO"))->IsNull())
+                    TPZ_Interface::SetFocus(Controle(S("DBEd_ItemCFOP")));
+            });
+    }
+    // An invoice without a document model asks for it next.
+    for (const char *n : {"DBBtnEd_Empresa", "DBBtnEd_TipoPedido", "DBBtnEd_CFOP", "DBEd_NroNota", "DBBtnEd_Vendedor",
+                          "DBBtnEd_TabelaPreco"})
+        new TReacaoCampo(Controle(S(n)), {}, [this] {
+            if (EmEdicao() && FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->IsNull())
+                TPZ_Interface::SetFocus(Controle(S("DBCmbBox_DocFical")));
+        });
+    // The calculation type decides which import fields are typed.
+    new TReacaoCampo(Controle(S("DBCmbBox_TipoCalculo")), {}, [this] {
+        if (ModoEdicao())
+            HabilitaImportacao(true);
+    });
+    // An intermediary only where the import is not the company's own.
+    auto *lTipo = Controle<QComboBox>(S("DBCmbBox_TipoImportacao"));
+    new TReacaoCampo(lTipo, {}, [this, lTipo] {
+        Controle(S("DbBtnEd_Adquirente"))
+            ->setEnabled(lTipo->isEnabled() && lTipo->currentText() != S("Importação Própria"));
+    });
+}
+
+bool TfMov_NotaFiscal::VerificaClienteAprovado()
+{
+    const TField *c = FMov_NtFiscal->Campo(S("FK_CADASTRO"));
+    if (c->IsNull() || c->AsInteger() == 0)
+        return true;
+    if (!GSysCfg() || GSysCfg()->Geral()->UtilizaAprovacaoCliente == TUtlAprCl_Nao)
+        return true;
+    const std::vector<Variant> v = TBaseDadosPadrao::BD()->GetLookup(
+        c->AsVariant(), S("ID"), S("CADASTRO"), QStringList{S("CHK_CLIENTE"), S("STATUS_APROVACAO")}, QString(),
+        nullptr, false);
+    if (VarToStr(v.at(0)) == S("N"))
+        return true;
+    const int lStatus = v.at(1).IsNull() || v.at(1).IsEmpty() ? 0 : v.at(1).AsInteger();
+    // Rejected or only pre-registered.
+    if (lStatus == 1 || lStatus == 2)
+        throw TExceptionValidacao(S("Cliente não aprovado!"));
+    return true;
+}
+
+void TfMov_NotaFiscal::ValidarEstadoMT()
+{
+    if (FMov_NtFiscal->Campo(S("OPERACAO_FINALIDADE"))->AsInteger() == 1 ||
+        FMov_NtFiscal->Campo(S("LKP_UF"))->AsString() != S("MT"))
+        return;
+    if (FMov_NtFiscal->Campo(S("LKP_UF_ORIGEM"))->AsString() == S("MT")) {
+        TPZ_Mensagem::Aviso(S("O Zelnar Server ainda não é compatível com o cálculo automático de ST para o Estado do "
+                              "Mato Grosso. Portanto, é necessário realizá-lo manualmente."));
+        return;
+    }
+    TPZ_Mensagem::Aviso(
+        S("O sistema aceita somente uma tabela de MVA de destino, dessa forma, a sugestão automática será a que consta "
+          "no Anexo único da Portaria Sefaz 195/2019.\r Conforme orientação da Sefaz MT, eventuais diferenças devem ser "
+          "apuradas pelo destinatário no caso de não ser optante por benefícios fiscais no estado. Parágrafo único, "
+          "Art. 2°-B, Portaria Sefaz 195/2019. \r\rPara cálculo de ICMS ST com as informações do artigo 2°-B da "
+          "Portaria SEFAZ n° 195/2019, será necessário solicitar os valores para sua contabilidade e informar "
+          "manualmente no sistema."));
+}
