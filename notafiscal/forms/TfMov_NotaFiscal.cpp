@@ -32,6 +32,8 @@
 #include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
 #include "notafiscal/TMov_NotaFiscalCamposLivres.h"
+#include "notafiscal/uTMov_NotaFiscalAntiDumping.h"
+#include "notafiscal/uTMov_NotaFiscalDocReferenciado.h"
 #include "notafiscal/TMov_NotaFiscalItemServico.h"
 #include "notafiscal/TMov_NotaFiscalOutroImposto.h"
 #include "notafiscal/TMov_NotaFiscalPagamento.h"
@@ -522,6 +524,8 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
       FMov_NtFiscalAntSTEnt(TBase::Create<TMov_NotaFiscalAntecipacaoSTEntrada>(FCadastro)),
       FMov_NtFiscalCampoLivre(TBase::Create<TMov_NotaFiscalCamposLivres>(FCadastro)),
       FMov_NtFiscalPagamento(TBase::Create<TMov_NotaFiscalPagamento>(FCadastro)),
+      FMov_NtFiscalAntiDumping(TBase::Create<TMov_NotaFiscalAntiDumping>(FCadastro)),
+      FMov_NtFiscalDocReferenc(TBase::Create<TMov_NotaFiscalDocReferenciado>(FCadastro)),
       FCns_NtFiscalNFE(TBase::Create<TCns_NotaFiscalNFE>(this))
 {
     AdicionarFonte(S("Itens"), FMov_NtFiscalItem);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "notafiscal/TCns_NotaFiscal.h"
@@ -12,6 +13,8 @@ class TMov_NotaFiscalOutroImposto;
 class TMov_NotaFiscalItemServico;
 class TMov_NotaFiscalAntecipacaoSTEntrada;
 class TMov_NotaFiscalCamposLivres;
+class TMov_NotaFiscalAntiDumping;
+class TMov_NotaFiscalDocReferenciado;
 class TMov_NotaFiscalPagamento;
 class TCns_NotaFiscalNFE;
 
@@ -39,6 +42,8 @@ public:
     TMov_NotaFiscalAntecipacaoSTEntrada *const FMov_NtFiscalAntSTEnt;
     TMov_NotaFiscalCamposLivres *const FMov_NtFiscalCampoLivre;
     TMov_NotaFiscalPagamento *const FMov_NtFiscalPagamento;
+    TMov_NotaFiscalAntiDumping *const FMov_NtFiscalAntiDumping;
+    TMov_NotaFiscalDocReferenciado *const FMov_NtFiscalDocReferenc;
     TCns_NotaFiscalNFE *const FCns_NtFiscalNFE;
 
     void Novo() override;
@@ -130,6 +135,8 @@ private:
         bool PerguntaSemLinha = false;  // asked even without a current row
         bool UmaLinha = false;          // one row at most: "Incluir" only while there is none
         QString Foco;                   // the editor focused when the panel opens
+        std::function<bool()> Permitido;  // when set, the editor works only while it holds
+        std::function<void()> AntesDeExcluir;  // may refuse a deletion with its message
     };
     std::vector<TEditorDetalhe> FEditores;
     // Before the rows are bound: the entities' names and lookups.

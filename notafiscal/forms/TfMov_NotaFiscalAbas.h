@@ -32,6 +32,24 @@ inline constexpr TColunaTela kCamposLivres[] = {
     {.Campo = "XCAMPO", .Titulo = "Nome", .Largura = 160, .SomenteLeitura = true},
     {.Campo = "XTEXTO", .Titulo = "Valor", .Largura = 320, .SomenteLeitura = true},
 };
+inline constexpr TColunaTela kAntiDumping[] = {
+    {.Campo = "ID", .Titulo = "Código", .Largura = 60, .SomenteLeitura = true},
+    {.Campo = "ADICAO", .Titulo = "Adição", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "ANTI_DUMPING_VALOR", .Titulo = "Valor", .Largura = 100, .SomenteLeitura = true},
+};
+inline constexpr TColunaTela kDocReferenciados[] = {
+    {.Campo = "FK_NOTA_FISCAL_DESTINO", .Titulo = "ID NFe", .Largura = 70, .SomenteLeitura = true},
+    {.Campo = "LKP_NRO_NOTA", .Titulo = "Nro. Nota", .Largura = 80, .SomenteLeitura = true},
+    {.Campo = "LKP_CADASTRO", .Titulo = "Cliente / Fornecedor", .Largura = 240, .SomenteLeitura = true},
+    {.Campo = "LKP_CHAVE_ACESSO", .Titulo = "Chave de Acesso", .Largura = 300, .SomenteLeitura = true},
+    {.Campo = "LKP_DOC_FISCAL", .Titulo = "Modelo", .Largura = 220, .SomenteLeitura = true},
+};
+inline constexpr TColunaTela kItensReferenciados[] = {
+    {.Campo = "SEQUENCIA", .Titulo = "Item", .Largura = 40, .SomenteLeitura = true},
+    {.Campo = "LKP_PRODUTO", .Titulo = "Produto", .Largura = 240, .SomenteLeitura = true},
+    {.Campo = "REF_CHAVEACESSO", .Titulo = "Chave de Acesso", .Largura = 300, .SomenteLeitura = true},
+    {.Campo = "REF_NITEM", .Titulo = "Item Ref.", .Largura = 60, .SomenteLeitura = true},
+};
 inline constexpr TColunaTela kPagamentos[] = {
     {.Campo = "TIPO", .Titulo = "Tipo", .Largura = 260, .SomenteLeitura = true},
     {.Campo = "VALOR", .Titulo = "Valor", .Largura = 90, .SomenteLeitura = true},
@@ -77,6 +95,23 @@ inline constexpr auto kImportacaoNfeAntecipacao = std::to_array<TControleTela>({
      .Fonte = "OutroImposto", .Pagina = "Pn_RodapeImportacao", .MesmaLinha = true},
     {.Nome = "DBEd_COFINS", .Caption = "Cofins.", .Campo = "COFINS", .Tipo = T::Moeda, .Tamanho = 10,
      .Fonte = "OutroImposto", .Pagina = "Pn_RodapeImportacao", .MesmaLinha = true},
+    // "Antidumping": the duty per addition of the import declaration, typed on import invoices.
+    {.Nome = "TabSht_AntiDumping", .Caption = "Antidumping", .Tipo = T::Pagina, .Pagina = "TbSht_Importacao"},
+    {.Nome = "GridAntiDumping", .Tipo = T::GradeDetalhe, .Fonte = "AntiDumping", .Pagina = "TabSht_AntiDumping",
+     .Colunas = kAntiDumping, .SomenteLeitura = true},
+    {.Nome = "Pn_AntiDumping", .Tipo = T::PainelItens, .Pagina = "TabSht_AntiDumping"},
+    {.Nome = "DBEd_AntiDumping_Adicao", .Caption = "Adição", .Campo = "ADICAO", .Tamanho = 6, .Fonte = "AntiDumping",
+     .Pagina = "Pn_AntiDumping"},
+    {.Nome = "DBEd_AntiDumping_Valor", .Caption = "Valor", .Campo = "ANTI_DUMPING_VALOR", .Tipo = T::Moeda,
+     .Tamanho = 12, .Fonte = "AntiDumping", .Pagina = "Pn_AntiDumping", .MesmaLinha = true},
+    {.Nome = "Btn_AntiDumpingGravar", .Caption = "Gravar", .Tipo = T::Botao, .Pagina = "Pn_AntiDumping"},
+    {.Nome = "Btn_AntiDumpingCancelar", .Caption = "Cancelar", .Tipo = T::Botao, .Pagina = "Pn_AntiDumping",
+     .MesmaLinha = true},
+    {.Nome = "Btn_AntiDumpingNovo", .Caption = "Incluir", .Tipo = T::Botao, .Pagina = "TabSht_AntiDumping"},
+    {.Nome = "Btn_AntiDumpingEditar", .Caption = "Alterar", .Tipo = T::Botao, .Pagina = "TabSht_AntiDumping",
+     .MesmaLinha = true},
+    {.Nome = "Btn_AntiDumpingExcluir", .Caption = "Excluir", .Tipo = T::Botao, .Pagina = "TabSht_AntiDumping",
+     .MesmaLinha = true},
     // "NFE": the stored documents of the invoice; importing and downloading wait for their subsystems.
     {.Nome = "TabSht_NFE", .Caption = "NFE", .Tipo = T::Pagina, .Pagina = "TabSht_Principal", .Ordem = 1,
      .SomenteLeitura = true},
@@ -300,6 +335,27 @@ inline constexpr auto kServicosEnderecosPagamentos = std::to_array<TControleTela
      .MesmaLinha = true},
     {.Nome = "Btn_ExcluirPagamento", .Caption = "Excluir", .Tipo = T::Botao, .Pagina = "TabSht_Pagamentos",
      .MesmaLinha = true},
+    // "Doc. Fiscal Referenciado": the documents the invoice refers to, and its items' references.
+    {.Nome = "TabSht_DocReferenciado", .Caption = "Doc. Fiscal Referenciado", .Tipo = T::Pagina,
+     .Pagina = "TabSht_Principal", .Ordem = 1},
+    {.Nome = "TbSht_DocRefGeral", .Caption = "Geral", .Tipo = T::Pagina, .Pagina = "TabSht_DocReferenciado"},
+    {.Nome = "DBgrd_DocReferenciado", .Tipo = T::GradeDetalhe, .Fonte = "DocReferenciado",
+     .Pagina = "TbSht_DocRefGeral", .Colunas = kDocReferenciados, .SomenteLeitura = true},
+    {.Nome = "Pn_DocReferenciado", .Tipo = T::PainelItens, .Pagina = "TbSht_DocRefGeral"},
+    {.Nome = "DBEd_DocReferenciadoIdNfDestino", .Caption = "ID NFe", .Campo = "FK_NOTA_FISCAL_DESTINO",
+     .Tipo = T::BotaoEdit, .Tamanho = 8, .Fonte = "DocReferenciado", .Pagina = "Pn_DocReferenciado",
+     .Pesquisa = "NotaReferenciada", .NomeTexto = "DBLbl_DocReferenciadoChave", .CampoTexto = "LKP_CHAVE_ACESSO"},
+    {.Nome = "Btn_DocReferenciadoGravar", .Caption = "Gravar", .Tipo = T::Botao, .Pagina = "Pn_DocReferenciado"},
+    {.Nome = "Btn_DocReferenciadoCancelar", .Caption = "Cancelar", .Tipo = T::Botao, .Pagina = "Pn_DocReferenciado",
+     .MesmaLinha = true},
+    {.Nome = "Btn_DocReferenciadoIncluir", .Caption = "Incluir", .Tipo = T::Botao, .Pagina = "TbSht_DocRefGeral"},
+    {.Nome = "Btn_DocReferenciadoEditar", .Caption = "Alterar", .Tipo = T::Botao, .Pagina = "TbSht_DocRefGeral",
+     .MesmaLinha = true},
+    {.Nome = "Btn_DocReferenciadoExcluir", .Caption = "Excluir", .Tipo = T::Botao, .Pagina = "TbSht_DocRefGeral",
+     .MesmaLinha = true},
+    {.Nome = "TbSht_DocRefItens", .Caption = "Por Item", .Tipo = T::Pagina, .Pagina = "TabSht_DocReferenciado"},
+    {.Nome = "DBGrid_RefItem", .Tipo = T::GradeDetalhe, .Fonte = "Itens", .Pagina = "TbSht_DocRefItens",
+     .Colunas = kItensReferenciados, .SomenteLeitura = true},
 });
 
 }  // namespace NotaFiscalAbas

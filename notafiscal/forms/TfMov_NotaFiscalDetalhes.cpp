@@ -22,6 +22,8 @@
 #include "notafiscal/TMov_NotaFiscalPagamento.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
+#include "notafiscal/uTMov_NotaFiscalAntiDumping.h"
+#include "notafiscal/uTMov_NotaFiscalDocReferenciado.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
 #include "uT_TipoComumException.h"
@@ -100,6 +102,8 @@ void TfMov_NotaFiscal::PrepararDetalhes()
     AdicionarFonte(S("Pagamentos"), FMov_NtFiscalPagamento);
     AdicionarFonte(S("Retirada"), FEnderecoRetirada);
     AdicionarFonte(S("Entrega"), FCobrancaLocalEntreg);
+    AdicionarFonte(S("AntiDumping"), FMov_NtFiscalAntiDumping);
+    AdicionarFonte(S("DocReferenciado"), FMov_NtFiscalDocReferenc);
     CarregarDetalhes(0);
     FConstrutor.Fonte(S("NFE"), FCns_NtFiscalNFE->DataSource());
 
@@ -120,6 +124,15 @@ void TfMov_NotaFiscal::PrepararDetalhes()
         return lId == 0 ? Variant::Unassigned() : Variant(lId);
     });
     FMov_NtFiscalItemServ->Pesquisas().Declarar(S("Servico"), [] { return Variant(TPZ_Consulta::Servico()); });
+    // Own printed invoices of models 1/1A and 2, and any NF-e, NFC-e or CF-e with a stored document.
+    FMov_NtFiscalDocReferenc->Pesquisas().Declarar(S("NotaReferenciada"), [] {
+        const qint32 lId = TPZ_ConsultaComum::NotaFiscal(
+            S("(EMISSAO_TIPO = 0 and NT.MODELO_DOC_FISCAL in (0, 1) and NT.STATUS = 1 or "
+              "NT.MODELO_DOC_FISCAL in (24, 33, 32) and exists (select 1 from NOTA_FISCAL_NFE NFE "
+              "where NFE.FK_NOTA_FISCAL = NT.ID))"),
+            S("ID"), false, false);
+        return lId == 0 ? Variant::Unassigned() : Variant(lId);
+    });
     DeclararPesquisasDoTipo();
 
     FEditores = {
@@ -139,6 +152,24 @@ void TfMov_NotaFiscal::PrepararDetalhes()
          .Alterar = S("Btn_ItemAlterarRetirada"), .Excluir = S("Btn_ItemExcluirRetirada"),
          .Gravar = S("Btn_ItemGravarRetirada"), .Cancelar = S("Btn_ItemCancelarRetirada"),
          .Pergunta = S("Deseja realmente excluir o Endereco de Retirada?"), .UmaLinha = true, .Foco = S("DBEd_CEP")},
+        {.Painel = S("Pn_AntiDumping"), .Entidade = FMov_NtFiscalAntiDumping, .Incluir = S("Btn_AntiDumpingNovo"),
+         .Alterar = S("Btn_AntiDumpingEditar"), .Excluir = S("Btn_AntiDumpingExcluir"),
+         .Gravar = S("Btn_AntiDumpingGravar"), .Cancelar = S("Btn_AntiDumpingCancelar"),
+         .Pergunta = S("Deseja realmente excluir o registro selecionado?"), .PerguntaSemLinha = true,
+         .Foco = S("DBEd_AntiDumping_Adicao"),
+         .Permitido = [this] {
+             return !FMov_NtFiscal->DtSet()->IsEmpty() && FMov_NtFiscal->Campo(S("LKP_TP_TIPO"))->AsInteger() == TpPedTp_Importacao;
+         }},
+        {.Painel = S("Pn_DocReferenciado"), .Entidade = FMov_NtFiscalDocReferenc,
+         .Incluir = S("Btn_DocReferenciadoIncluir"), .Alterar = S("Btn_DocReferenciadoEditar"),
+         .Excluir = S("Btn_DocReferenciadoExcluir"), .Gravar = S("Btn_DocReferenciadoGravar"),
+         .Cancelar = S("Btn_DocReferenciadoCancelar"), .Pergunta = S("Deseja realmente excluir o registro selecionado?"),
+         .Foco = S("DBEd_DocReferenciadoIdNfDestino"),
+         .AntesDeExcluir = [this] {
+             if (FMov_NtFiscal->Campo(S("STATUS"))->AsInteger() != 0)
+                 throw TExceptionValidacao(S("Só é possível excluir Doc. Referenciado de notas com status "
+                                             "\"Aguardando Impressão\"."));
+         }},
     };
 }
 
@@ -238,7 +269,7 @@ void TfMov_NotaFiscal::HabilitaImportacao(bool pEdicao)
 void TfMov_NotaFiscal::ModoEditor(const TEditorDetalhe &e, bool pEditando)
 {
     FConstrutor.HabilitarItens(pEditando, e.Painel);
-    const bool lLivre = ModoEdicao() && !pEditando;
+    const bool lLivre = ModoEdicao() && !pEditando && (!e.Permitido || e.Permitido());
     Botao(e.Incluir)->setEnabled(lLivre && (!e.UmaLinha || e.Entidade->DtSet()->IsEmpty()));
     Botao(e.Alterar)->setEnabled(lLivre);
     Botao(e.Excluir)->setEnabled(lLivre);
@@ -248,7 +279,7 @@ void TfMov_NotaFiscal::ModoEditor(const TEditorDetalhe &e, bool pEditando)
 
 void TfMov_NotaFiscal::EditorIncluir(const TEditorDetalhe &e)
 {
-    if (!ModoEdicao() || Editando(e.Entidade) || (e.UmaLinha && !e.Entidade->DtSet()->IsEmpty()))
+    if (!ModoEdicao() || (e.Permitido && !e.Permitido()) || Editando(e.Entidade) || (e.UmaLinha && !e.Entidade->DtSet()->IsEmpty()))
         return;
     e.Entidade->Incluir();
     ModoEditor(e, true);
@@ -256,7 +287,7 @@ void TfMov_NotaFiscal::EditorIncluir(const TEditorDetalhe &e)
 
 void TfMov_NotaFiscal::EditorAlterar(const TEditorDetalhe &e)
 {
-    if (!ModoEdicao() || Editando(e.Entidade) || e.Entidade->DtSet()->IsEmpty())
+    if (!ModoEdicao() || (e.Permitido && !e.Permitido()) || Editando(e.Entidade) || e.Entidade->DtSet()->IsEmpty())
         return;
     e.Entidade->Editar();
     ModoEditor(e, true);
@@ -264,11 +295,13 @@ void TfMov_NotaFiscal::EditorAlterar(const TEditorDetalhe &e)
 
 void TfMov_NotaFiscal::EditorExcluir(const TEditorDetalhe &e)
 {
-    if (!ModoEdicao() || Editando(e.Entidade))
+    if (!ModoEdicao() || (e.Permitido && !e.Permitido()) || Editando(e.Entidade))
         return;
     const bool lVazio = e.Entidade->DtSet()->IsEmpty();
     if (lVazio && !e.PerguntaSemLinha)
         return;
+    if (!lVazio && e.AntesDeExcluir)
+        e.AntesDeExcluir();
     if (!TPZ_Mensagem::Confirmacao(e.Pergunta, true) || lVazio)
         return;
     e.Entidade->Excluir();

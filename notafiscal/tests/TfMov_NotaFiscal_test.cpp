@@ -57,6 +57,18 @@ std::vector<Passo> Excluir(const char *pAntes)
 
 const char *const kDuplicatas = "Deseja gerar Duplicatas(Contas a Receber) para esta Nota ?";
 const char *const kExcluir = "Deseja realmente excluir a nota fiscal selecionada?";
+// Another invoice of the company, an NF-e with its stored document; and one without it.
+const char *const kNotaReferenciavel =
+    "execute block as begin "
+    "insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, MODELO_DOC_FISCAL, NRO_NOTA, SERIE, "
+    "DATA_HORA_EMISSAO) select first 1 900, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, 1, 24, 77, SERIE, "
+    "DATA_HORA_EMISSAO from NOTA_FISCAL; "
+    "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, AMBIENTE, XML_TIPO, CHAVE_ACESSO) values (900, 900, 0, 0, "
+    "'35261211222333000181550010000000771000000770'); end";
+const char *const kNotaSemChave =
+    "insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, MODELO_DOC_FISCAL, NRO_NOTA, SERIE, "
+    "DATA_HORA_EMISSAO) select first 1 901, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, 1, 24, 78, SERIE, "
+    "DATA_HORA_EMISSAO from NOTA_FISCAL";
 
 const CasoTela kCasos[] = {
     {.nome = "pesquisa_pelo_pedido_100",
@@ -136,6 +148,32 @@ const CasoTela kCasos[] = {
      .contagem = "select (select count(*) from NOTA_FISCAL_OBS_CONT where XCAMPO = 'PEDIDO' and XTEXTO = '123') + "
                  "10 * (select count(*) from NOTA_FISCAL_OUTRO_IMPOSTO) from RDB$DATABASE",
      .linhas = 1, .perguntas = {kDuplicatas}, .textos = {{"DBGrid_CampoLivre", "PEDIDO|123"}}},
+    {.nome = "doc_referenciado_digitado_grava_com_a_nota",
+     .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
+                                {.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right},
+                                {.tecla = Qt::Key_Right},
+                                {.tecla = Qt::Key_Right},
+                                {.outraEstacao = kNotaReferenciavel, .foco = "Btn_DocReferenciadoIncluir",
+                                 .tecla = Qt::Key_Space},
+                                {.foco = "DBEd_DocReferenciadoIdNfDestino", .texto = "900", .tecla = Qt::Key_Tab},
+                                {.foco = "Btn_DocReferenciadoGravar", .tecla = Qt::Key_Space},
+                                {.tecla = Qt::Key_F10}}),
+     .respostas = {Qt::Key_N},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_LOTE where FK_NOTA_FISCAL_DESTINO = 900", .linhas = 1,
+     .perguntas = {kDuplicatas}},
+    {.nome = "doc_referenciado_sem_chave_de_acesso_fica_aberto",
+     .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
+                                {.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right},
+                                {.tecla = Qt::Key_Right},
+                                {.tecla = Qt::Key_Right},
+                                {.outraEstacao = kNotaSemChave, .foco = "Btn_DocReferenciadoIncluir",
+                                 .tecla = Qt::Key_Space},
+                                {.foco = "DBEd_DocReferenciadoIdNfDestino", .texto = "901", .tecla = Qt::Key_Tab},
+                                {.foco = "Btn_DocReferenciadoGravar", .tecla = Qt::Key_Space}}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from NOTA_FISCAL_LOTE", .linhas = 0,
+     .erros = {"A nota referenciada precisa possuir chave de acesso!"}},
     {.nome = "campo_livre_sem_valor_fica_aberto_no_valor",
      .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
                                 {.foco = "Btn_CampoLivreIncluir", .tecla = Qt::Key_Space},
@@ -387,6 +425,41 @@ TEST_F(TelaNotaFiscal, ClienteNaoAprovadoEMatoGrosso)
 // Where services go into the NF-e the services tab shows: a line typed by keys
 // takes the type's service CFOP and the parameters' ISS, shows in its grid and
 // is saved as a service line with the invoice. Pictures of the detail tabs.
+// The anti-dumping rows are typed on import invoices only, and go with the invoice.
+TEST_F(TelaNotaFiscal, AntiDumpingFechadoNaVenda)
+{
+    RespostasDialogos lRespostas({[](QWidget *w) { Tecla(w, Qt::Key_N); }});
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, EditarPrimeira({{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier}}));
+    EXPECT_TRUE(t->EmEdicao());
+    EXPECT_FALSE(t->findChild<QWidget *>(S("Btn_AntiDumpingNovo"))->isEnabled()) << "a sale has no anti-dumping";
+    delete t;
+}
+
+TEST_F(TelaNotaFiscal, AntiDumpingDigitadoNaImportacaoGravaComANota)
+{
+    BaseTelaNotaFiscal::Executar(S("update TIPO_PEDIDO set TIPO = 12"));
+    BaseTelaNotaFiscal::Executar(S("update NOTA_FISCAL set CALCULO_TIPO = 1"));
+    RespostasDialogos lRespostas({[](QWidget *w) { Tecla(w, Qt::Key_N); }});
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, EditarPrimeira({{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier},
+                                   {.foco = "Btn_AntiDumpingNovo", .tecla = Qt::Key_Space},
+                                   {.foco = "DBEd_AntiDumping_Adicao", .texto = "1", .tecla = Qt::Key_Tab},
+                                   {.foco = "DBEd_AntiDumping_Valor", .texto = "150", .tecla = Qt::Key_Tab},
+                                   {.foco = "Btn_AntiDumpingGravar", .tecla = Qt::Key_Space}}));
+    EXPECT_EQ(t->findChild<QAbstractItemView *>(S("GridAntiDumping"))->model()->rowCount(), 1);
+    SalvarTela(t, S("TfMov_NotaFiscal_antidumping"));
+    TocarPassos(t, {{.tecla = Qt::Key_F10}});
+    EXPECT_EQ(Erros, QStringList());
+    EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL_ANTI_DUMPING where ADICAO = 1 and ANTI_DUMPING_VALOR = 150")),
+              1);
+    delete t;
+}
+
 TEST_F(TelaNotaFiscal, ServicoDigitadoNaAbaDeServicos)
 {
     GSysCfg()->Geral()->Fiscal()->ServicoUtiliza = NfeSrv_UtilizaNacional;
