@@ -286,7 +286,7 @@ void BM_InvoiceScreenLoad200(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_InvoiceScreenLoad200)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// F3, the observation changed, F10 on that invoice: its checks, the write and the reload.
+// F3, the observation changed, F10 on that invoice: the write, its read-back and what the screen shows after.
 void BM_InvoiceScreenSave200(benchmark::State &state)
 {
     const qint32 lNota = NotaDe200();
@@ -300,7 +300,7 @@ void BM_InvoiceScreenSave200(benchmark::State &state)
         t.start();
         lTela->FMov_NtFiscal->Gravar();
         lTela->FMov_NtFiscal->SendToDB();
-        lTela->LoadDados(lNota);
+        lTela->MostrarGravada(lNota);
         state.SetIterationTime(Ms(t) / 1000);
         if (lTela->FMov_NtFiscalItem->DtSet()->RecordCount() != gItens)
             state.SkipWithError("the items did not reload");

@@ -1003,12 +1003,19 @@ void TfMov_NotaFiscal::DepoisDeGravar()
 {
     const qint32 lId = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
     FMov_NtFiscal->VerificarSequencia();
-    FConsulta->Fechar();
-    FConsulta->FId = lId;
-    FConsulta->Abrir();
-    LoadDados(lId);
+    MostrarGravada(lId);
     MostrarPrincipal();
     GerarFinanceiro(0);
+}
+
+void TfMov_NotaFiscal::MostrarGravada(qint32 pID)
+{
+    // The invoice read itself back on saving: only what hangs around it is read again.
+    FConsulta->Fechar();
+    FConsulta->FId = pID;
+    FConsulta->Abrir();
+    LoadFinanceiro(pID);
+    CarregarDetalhes(pID);
 }
 
 void TfMov_NotaFiscal::Cancelar()

@@ -59,6 +59,8 @@ public:
     void getRegistro(int pID, const Variant &pTipo) override;
     void LoadDados(qint32 pID);
     void LoadFinanceiro(qint32 pNotaID);
+    // After a save: the search on the saved invoice, its instalments and stored documents.
+    void MostrarGravada(qint32 pID);
     // Offers the receivables of the saved invoice; pOldID the account about to be replaced.
     bool GerarFinanceiro(qint32 pOldID);
     void RegerarDuplicatas();
