@@ -32,6 +32,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
 #include "notafiscal/TMov_NotaFiscalCamposLivres.h"
+#include "notafiscal/TSel_NotaFiscal.h"
 #include "notafiscal/uTMov_NotaFiscalAntiDumping.h"
 #include "notafiscal/uTMov_NotaFiscalDocReferenciado.h"
 #include "notafiscal/TMov_NotaFiscalItemServico.h"
@@ -526,7 +527,8 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
       FMov_NtFiscalPagamento(TBase::Create<TMov_NotaFiscalPagamento>(FCadastro)),
       FMov_NtFiscalAntiDumping(TBase::Create<TMov_NotaFiscalAntiDumping>(FCadastro)),
       FMov_NtFiscalDocReferenc(TBase::Create<TMov_NotaFiscalDocReferenciado>(FCadastro)),
-      FCns_NtFiscalNFE(TBase::Create<TCns_NotaFiscalNFE>(this))
+      FCns_NtFiscalNFE(TBase::Create<TCns_NotaFiscalNFE>(this)),
+      FSel_NtFiscal(TBase::Create<TSel_NotaFiscal>(FCadastro))
 {
     AdicionarFonte(S("Itens"), FMov_NtFiscalItem);
     FCnsContaParcela->Abrir();
@@ -548,6 +550,10 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     FMov_NtFiscalItem->Pesquisas().Declarar(S("Produto"),
                                             [] { return Variant(TPZ_Consulta::ProdutoEZelnar(S("STATUS = 0"))); });
     PrepararDetalhes();
+    FMov_NtFiscal->OnCadastroChange = [this](TField *) {
+        if (!FMov_NtFiscal->Campo(S("FK_CADASTRO"))->IsNull() && !FMov_NtFiscal->Campo(S("FK_TIPO_PEDIDO"))->IsNull())
+            SetLote();
+    };
     Vincular();
     LigarDetalhes();
 

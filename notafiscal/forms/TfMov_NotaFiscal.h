@@ -17,6 +17,7 @@ class TMov_NotaFiscalAntiDumping;
 class TMov_NotaFiscalDocReferenciado;
 class TMov_NotaFiscalPagamento;
 class TCns_NotaFiscalNFE;
+class TSel_NotaFiscal;
 
 // "Digitação de Nota Fiscal": finds invoices by every filter of the list with
 // their status colours, and keys one invoice: the header, its items in the item
@@ -45,6 +46,9 @@ public:
     TMov_NotaFiscalAntiDumping *const FMov_NtFiscalAntiDumping;
     TMov_NotaFiscalDocReferenciado *const FMov_NtFiscalDocReferenc;
     TCns_NotaFiscalNFE *const FCns_NtFiscalNFE;
+    // The invoices a new return, complement or shipment refers to, picked when its party is set.
+    TSel_NotaFiscal *const FSel_NtFiscal;
+    void SetLote();
 
     void Novo() override;
     void Editar() override;
