@@ -563,10 +563,10 @@ void TOtr_CopiaNotaFiscal::FecharDevolucao(qint32 pNota)
     TAbsTransaction *t = Transaction();
     TAbsDataBase *b = t->AbsDataBase();
     TAbsQuery q(t);
-    // The series the company prints its NF-e with.
+    // The series the company prints its NF-e with; a company without one keeps the default.
     b->ExecuteSQL(t,
-                  S("update NOTA_FISCAL N set SERIE = (select first 1 P.NOTA_FISCAL_SERIE from PARAMETROS_IMPRESSO P "
-                    "where P.FK_EMPRESA = N.FK_EMPRESA) where N.ID = ?"),
+                  S("update NOTA_FISCAL N set SERIE = coalesce((select first 1 nullif(trim(P.NOTA_FISCAL_SERIE), '') from "
+                    "PARAMETROS_IMPRESSO P where P.FK_EMPRESA = N.FK_EMPRESA), N.SERIE) where N.ID = ?"),
                   {Variant(pNota)});
     q.SQL().SetText(S("select TOTAL_IPI_VALOR, TOTAL_IPI_BASE, TOTAL_SUBS_TRIB_BASE, TOTAL_SUBS_TRIB_VALOR, "
                       "TOTAL_FCP_ST_BASE, TOTAL_FCP_ST_VALOR, TOTAL_PICMS_ICMS_PAR_DEST, TOTAL_PICMS_ICMS_PAR_REMT, "
