@@ -293,7 +293,7 @@ void TfMov_DevolucaoVendaPropria::Btn_ExecutarClick()
         throw TExceptionValidacao(
             S("Não há um Tipo de Pedido de Devolução de venda de emissão própria cadastrado!"));
     try {
-        std::unique_ptr<TOtr_CopiaNotaFiscal> c(TBase::Create<TOtr_CopiaNotaFiscal>(this));
+        std::unique_ptr<TOtr_CopiaNotaFiscal> c(TBase::Create<TOtr_CopiaNotaFiscal>(nullptr));
         c->NotaID = lNota;
         c->Tipo = lTipo.AsInteger();
         c->GerarPedido = false;
