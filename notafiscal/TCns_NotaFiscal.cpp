@@ -120,6 +120,13 @@ QString TCns_NotaFiscal::RetornaFiltro()
         TPZ_DataBase::FiltraNro(f, S("NF.MODELO_DOC_FISCAL"), double(FModelo), Igual);
     if (FStatus >= 0)
         TPZ_DataBase::FiltraNro(f, S("NF.STATUS"), double(FStatus), Igual);
+    if (FTipoPedidoTipo >= 0)
+        TPZ_DataBase::FiltraNro(f, S("TP.TIPO"), double(FTipoPedidoTipo), Igual);
+    if (FModeloNF)
+        TPZ_DataBase::Filtro(f, S("NF.MODELO_DOC_FISCAL in (0, 24)"));
+    if (FComNFE)
+        TPZ_DataBase::Filtro(f, S("NF.STATUS = 1 and coalesce(NF.EMISSAO_TIPO, 0) = 0 and exists(select 1 from "
+                                  "NOTA_FISCAL_NFE X where X.FK_NOTA_FISCAL = NF.ID)"));
     if (FEntradaSaida >= 0)
         TPZ_DataBase::FiltraNro(f, S("NF.ENTRADA_SAIDA"), double(FEntradaSaida), Igual);
     if (FPeriodoInicial > 0 && FPeriodoFinal > 0)
@@ -145,8 +152,8 @@ void TCns_NotaFiscal::LimpaFiltro()
     FId = FEmpresaId = FCadastroId = FTipoPedidoId = FCidadeCodigo = FProdutoId = FNroNota = 0;
     for (QString *s : {&FCfop, &FNroPedido, &FSeuNroPedido, &FSerie, &FUfCliente, &FFiltroPadrao})
         s->clear();
-    FModelo = FStatus = FEntradaSaida = -1;
-    FPorEntradaSaida = false;
+    FModelo = FStatus = FEntradaSaida = FTipoPedidoTipo = -1;
+    FPorEntradaSaida = FModeloNF = FComNFE = false;
     FPeriodoInicial = FPeriodoFinal = 0;
 }
 

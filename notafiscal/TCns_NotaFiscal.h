@@ -36,6 +36,9 @@ public:
     TDateTime FPeriodoFinal = 0;
     QString FFiltroPadrao;   // the search line: the party's name
     TNotaFiscalOrdem FOrdem = NtOrd_Emissao;
+    int FTipoPedidoTipo = -1;  // -1: every kind of order type
+    bool FModeloNF = false;    // printed and electronic invoices only (models 0 and 24)
+    bool FComNFE = false;      // issued by the company, authorised, with its XML stored
 
     QString RetornaSQL() override;
     QString RetornaFiltro() override;

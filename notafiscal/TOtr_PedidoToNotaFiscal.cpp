@@ -1,4 +1,5 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "notafiscal/uTOtr_PedidoToNotaFiscalDevolucaoDescontar.h"
 
 #include <QHash>
 #include <algorithm>
@@ -208,6 +209,7 @@ TOtr_PedidoToNotaFiscal::TOtr_PedidoToNotaFiscal(TBaseOwner AOwner, TAbsDataBase
     FNotaFiscalRecalculo = TBase::Create<TOtr_NotaFiscalRecalculo>(this);
     FNotaFiscalRedf = TBase::Create<TOtr_NotaFiscalRedf>(this);
     FNotaFiscalObservacao = TBase::Create<TOtr_NotaFiscalObservacaoSet>(this);
+    FDevolucaoDescontar = TBase::Create<TOtr_PedidoToNotaFiscalDevolucaoDescontar>(this);
     LimpaVariavel();
     CarregarDadosImportacao(S("NOTA_FISCAL"), FNotaFiscal);
     CarregarDadosImportacao(S("NOTA_FISCAL_ITEM"), FNotaFiscalItem);

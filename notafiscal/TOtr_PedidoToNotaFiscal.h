@@ -33,6 +33,8 @@ struct TDadosImportacao {
 // payments, the order's status 4, the tax recalculation and the REDF register,
 // all in one transaction: any failure leaves nothing. Created with a TBase
 // owner it works in the owner's transaction.
+class TOtr_PedidoToNotaFiscalDevolucaoDescontar;
+
 class TOtr_PedidoToNotaFiscal : public TBase {
 public:
     explicit TOtr_PedidoToNotaFiscal(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
@@ -42,6 +44,8 @@ public:
     void SetPedidoID(qint32 pPedidoID) { FPedido.append(pPedidoID); }
     virtual QList<qint32> Execute();
     const QList<qint32> &NotaIds() const { return FNotaIds; }
+    // The orders the converted ones are deducted from (their order links).
+    TOtr_PedidoToNotaFiscalDevolucaoDescontar *DevolucaoDescontar() const { return FDevolucaoDescontar; }
     qint32 NotaItemSeq() const { return FNotaItemSeq; }
 
     qint32 TipoPedidoID = 0;
@@ -127,6 +131,7 @@ private:
     TOtr_NotaFiscalRecalculo *FNotaFiscalRecalculo = nullptr;
     TOtr_NotaFiscalRedf *FNotaFiscalRedf = nullptr;
     TOtr_NotaFiscalObservacaoSet *FNotaFiscalObservacao = nullptr;
+    TOtr_PedidoToNotaFiscalDevolucaoDescontar *FDevolucaoDescontar = nullptr;
     bool FTemDetalhe = false;
     qint32 FNotaCalculando = 0;
     void Calculando(const Variant &pNotaId);

@@ -10,6 +10,8 @@
 #include "TDataSource.h"
 #include "TField.h"
 #include "Variant.h"
+#include "TPZ_Numeric.h"
+#include "rtl/SysUtils.h"
 #include "rtl/TStringList.h"
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
@@ -72,6 +74,18 @@ const QStringList &ForaItemSemTributacao()
     static const QStringList l = ForaItemImpostos() + Lista({"FCP_ALIQUOTA", "FCP_BASE", "FCP_VALOR", "FCP_ST_BASE",
                                                              "FCP_ST_ALIQUOTA", "FCP_ST_VALOR", "FCP_ST_RET_BASE",
                                                              "FCP_ST_RET_ALIQUOTA", "FCP_ST_RET_VALOR"});
+    return l;
+}
+
+// A return carries its own ST and IPI: the values of the sale go in by the adjustments.
+const QStringList &ForaItemDevolucao()
+{
+    static const QStringList l = Lista(
+        {"ID", "FK_NOTA_FISCAL", "REGST", "CODIGO_INTEGRACAO", "FCP_ST_BASE", "FCP_ST_ALIQUOTA", "FCP_ST_VALOR",
+         "SUBS_TRIB_BASE", "SUBS_TRIB_VALOR", "IPI_PERCENTUAL", "IPI_VALOR", "IPI_BASE", "PICMS_BC_UF_DEST",
+         "PICMS_CP_AL_UF_DEST", "PICMS_CP_VL_UF_DEST", "PICMS_ICMS_AL_UF_DEST", "PICMS_ICMS_AL_INTEST",
+         "PICMS_ICMS_PAR_AL", "PICMS_ICMS_VL_DEST", "PICMS_ICMS_VL_REMT", "PICMS_ICMS_VL_DIF", "PICMS_ICMS_VL_PAR_DEST",
+         "PICMS_ICMS_VL_PAR_REMT", "PICMS_BC_UF_REMT"});
     return l;
 }
 
@@ -262,6 +276,17 @@ qint32 TOtr_CopiaNotaFiscal::NovaNota(qint32 pOrigem, int pTipo)
     TAbsDataBase *b = Transaction()->AbsDataBase();
     TAbsTransaction *t = Transaction();
     const qint32 lId = b->GetAutoIncrement(S("GEN_NOTA_FISCAL_ID"), t);
+    qint32 lCadastro = ClienteID;
+    qint32 lEmpresa = EmpresaID;
+    if (pTipo == 4) {
+        // A return goes back to the customer of the sale, from the company that sold.
+        const auto F = [&](const char *c) {
+            const Variant v = b->GetLookup(Variant(pOrigem), S("ID"), S("NOTA_FISCAL"), S(c), {}, t, false);
+            return Vazio(v) ? 0 : v.AsInteger();
+        };
+        lCadastro = F("FK_CADASTRO");
+        lEmpresa = F("FK_EMPRESA");
+    }
     QStringList lDestino = {S("ID"), S("FK_TIPO_PEDIDO"), S("FK_CADASTRO"), S("FK_EMPRESA"), S("DATA_EMISSAO"),
                             S("DATA_SAIDA_ENTRADA"), S("DATA_HORA_EMISSAO"), S("DATA_HORA_SAIDA_ENTRADA"), S("STATUS"),
                             S("CALCULO_TIPO")};
@@ -278,9 +303,9 @@ qint32 TOtr_CopiaNotaFiscal::NovaNota(qint32 pOrigem, int pTipo)
                         .arg(lDestino.join(S(", ")), lOrigem.join(S(", "))));
     q.ParamByName(S("ID")).SetAsInteger(lId);
     q.ParamByName(S("TIPO")).SetAsInteger(Tipo);
-    q.ParamByName(S("CADASTRO")).SetAsInteger(ClienteID);
-    q.ParamByName(S("EMPRESA")).SetAsInteger(EmpresaID);
-    q.ParamByName(S("CALCULO")).SetAsInteger(pTipo == 2 || pTipo < 0 ? 0 : 1);
+    q.ParamByName(S("CADASTRO")).SetAsInteger(lCadastro);
+    q.ParamByName(S("EMPRESA")).SetAsInteger(lEmpresa);
+    q.ParamByName(S("CALCULO")).SetAsInteger(pTipo == 2 || pTipo == 4 || pTipo < 0 ? 0 : 1);
     q.ParamByName(S("ORIGEM")).SetAsInteger(pOrigem);
     q.ExecSQL();
     // The defaults of a new invoice: an NF-e of series "1" unless the source says otherwise.
@@ -361,7 +386,7 @@ void TOtr_CopiaNotaFiscal::Executar(int pTipo)
 {
     if (NotaID == 0)
         throw TExceptionValidacao(S("Nota Inexistente!"));
-    if (pTipo < 0 || pTipo > 2)
+    if (pTipo < 0 || pTipo > 4 || pTipo == 3)
         throw TExceptionRecursoNaoDisponivel(S("Modo de cópia não disponível!"));
     TAbsTransaction *t = Transaction();
     TAbsDataBase *b = t->AbsDataBase();
@@ -370,7 +395,10 @@ void TOtr_CopiaNotaFiscal::Executar(int pTipo)
         const qint32 lId = NovaNota(NotaID, pTipo);
         // The items one by one in item order, the header totalled once at the end.
         TOtr_NotaFiscalRecalculo::MarcarEmCalculo(t, Variant(lId));
-        const QStringList &lFora = pTipo == 0 ? ForaItemTotal() : pTipo == 1 ? ForaItemSemTributacao() : ForaItemImpostos();
+        const QStringList &lFora = pTipo == 0   ? ForaItemTotal()
+                                   : pTipo == 1 ? ForaItemSemTributacao()
+                                   : pTipo == 4 ? ForaItemDevolucao()
+                                                : ForaItemImpostos();
         QStringList lCols;
         for (const QString &c : Colunas(S("NOTA_FISCAL_ITEM")))
             if (!lFora.contains(c))
@@ -392,6 +420,7 @@ void TOtr_CopiaNotaFiscal::Executar(int pTipo)
                                     ? 0
                                     : b->GetLookup(Variant(lId), S("ID"), S("NOTA_FISCAL"), S("FK_EMPRESA"), {}, t, false)
                                           .AsInteger();
+        const TDevolucao lDev = pTipo == 4 ? Devolucao(lId) : TDevolucao{};
         for (const auto &[lOrigem, lProduto] : lItens) {
             const qint32 lItem = b->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM"), t);
             lIns.ParamByName(S("ID")).SetAsInteger(lItem);
@@ -421,6 +450,8 @@ void TOtr_CopiaNotaFiscal::Executar(int pTipo)
                                 "PIS_VALOR = 0, COFINS_BASE = 0, COFINS_ALIQUOTA = 0, COFINS_VALOR = 0, "
                                 "OUTRAS_MARINHA_MERCANTE_VALOR = 0 where ID = ?"),
                               {Variant(lSituacao), Variant(lItem)});
+            } else if (pTipo == 4) {
+                ItemDevolucao(lDev, lOrigem, lItem);
             }
         }
         // An item the copy leaves without CFOP takes the header's, as a new item does.
@@ -454,6 +485,8 @@ void TOtr_CopiaNotaFiscal::Executar(int pTipo)
         b->ExecuteSQL(t, S("update NOTA_FISCAL set ID = ID where ID = ?"), {Variant(lId)});
         if (GerarPedido)
             CriarPedido(lId);
+        if (pTipo == 4)
+            FecharDevolucao(lId);
         if (pTipo == 2) {
             std::unique_ptr<TOtr_NotaFiscalRecalculo> r(TBase::Create<TOtr_NotaFiscalRecalculo>(this));
             r->NotaFiscalId = lId;
@@ -465,6 +498,137 @@ void TOtr_CopiaNotaFiscal::Executar(int pTipo)
         t->Rollback();
         throw;
     }
+}
+
+TOtr_CopiaNotaFiscal::TDevolucao TOtr_CopiaNotaFiscal::Devolucao(qint32 pNota)
+{
+    TAbsTransaction *t = Transaction();
+    TAbsQuery q(t);
+    q.SQL().SetText(S("select Tp.FK_CFOP_ESTADUAL_SUB_TRIB, Tp.FK_CFOP_INTERESTADUAL_SUB_TRIB,\r"
+                      " (select first 1 E.UF from CADASTRO_ENDERECO E where E.FK_CADASTRO = N.FK_CADASTRO and "
+                      "E.TIPO_ENDERECO = 0),\r"
+                      " (select first 1 E.UF from CADASTRO_ENDERECO E where E.FK_CADASTRO = N.FK_EMPRESA)\r"
+                      "from NOTA_FISCAL N\r"
+                      "left join TIPO_PEDIDO Tp on (Tp.ID = N.FK_TIPO_PEDIDO)\r"
+                      "where N.ID = :ID"));
+    q.ParamByName(S("ID")).SetAsInteger(pNota);
+    q.Open();
+    TDevolucao d;
+    const QString lUf = q.Field(2).AsString().trimmed();
+    d.UfEmpresa = q.Field(3).AsString().trimmed();
+    d.Cfop = q.Field(lUf == d.UfEmpresa ? 0 : 1).AsVariant();
+    q.Close();
+    q.SQL().SetText(S("select first 1 CHAVE_ACESSO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = :N and XML_TIPO in (0, 14) "
+                      "order by ID"));
+    q.ParamByName(S("N")).SetAsInteger(NotaID);
+    q.Open();
+    if (!q.Eof())
+        d.Chave = q.Field(0).AsString().trimmed();
+    q.Close();
+    return d;
+}
+
+void TOtr_CopiaNotaFiscal::ItemDevolucao(const TDevolucao &pDev, qint32 pOrigem, qint32 pItem)
+{
+    const auto Origem = [](const char *c) {
+        return S(",\r %1 = (select S.%1 from NOTA_FISCAL_ITEM S where S.ID = :ORIGEM)").arg(S(c));
+    };
+    QString lSQL = S("update NOTA_FISCAL_ITEM I set FK_CFOP = coalesce(:CFOP, I.FK_CFOP),\r"
+                     " IPI_VALOR_DEVOL = (select S.IPI_VALOR from NOTA_FISCAL_ITEM S where S.ID = :ORIGEM)");
+    // The ST of the sale stays itself only for a company in RJ; elsewhere it returns as other ST.
+    if (pDev.UfEmpresa == QLatin1String("RJ"))
+        for (const char *c : {"FCP_ST_BASE", "FCP_ST_ALIQUOTA", "FCP_ST_VALOR", "SUBS_TRIB_BASE", "SUBS_TRIB_VALOR"})
+            lSQL += Origem(c);
+    else
+        lSQL += S(",\r OUTRAS_ST_VALOR = (select coalesce(S.SUBS_TRIB_VALOR, 0) + coalesce(S.FCP_ST_VALOR, 0) "
+                  "from NOTA_FISCAL_ITEM S where S.ID = :ORIGEM)");
+    if (!pDev.Chave.isEmpty())
+        lSQL += S(",\r REF_CHAVEACESSO = cast(:CHAVE as varchar(44)), REF_NITEM = (select S.SEQUENCIA from "
+                  "NOTA_FISCAL_ITEM S where S.ID = :ORIGEM)");
+    TAbsQuery q(Transaction());
+    q.SQL().SetText(lSQL + S("\rwhere I.ID = :ITEM"));
+    if (Vazio(pDev.Cfop))
+        q.ParamByName(S("CFOP")).Clear();
+    else
+        q.ParamByName(S("CFOP")).SetAsInteger(pDev.Cfop.AsInteger());
+    q.ParamByName(S("ORIGEM")).SetAsInteger(pOrigem);
+    if (!pDev.Chave.isEmpty())
+        q.ParamByName(S("CHAVE")).SetAsString(pDev.Chave);
+    q.ParamByName(S("ITEM")).SetAsInteger(pItem);
+    q.ExecSQL();
+}
+
+void TOtr_CopiaNotaFiscal::FecharDevolucao(qint32 pNota)
+{
+    TAbsTransaction *t = Transaction();
+    TAbsDataBase *b = t->AbsDataBase();
+    TAbsQuery q(t);
+    // The series the company prints its NF-e with; a company without one keeps the default.
+    b->ExecuteSQL(t,
+                  S("update NOTA_FISCAL N set SERIE = coalesce((select first 1 nullif(trim(P.NOTA_FISCAL_SERIE), '') from "
+                    "PARAMETROS_IMPRESSO P where P.FK_EMPRESA = N.FK_EMPRESA), N.SERIE) where N.ID = ?"),
+                  {Variant(pNota)});
+    q.SQL().SetText(S("select TOTAL_IPI_VALOR, TOTAL_IPI_BASE, TOTAL_SUBS_TRIB_BASE, TOTAL_SUBS_TRIB_VALOR, "
+                      "TOTAL_FCP_ST_BASE, TOTAL_FCP_ST_VALOR, TOTAL_PICMS_ICMS_PAR_DEST, TOTAL_PICMS_ICMS_PAR_REMT, "
+                      "TOTAL_PICMS_CP from NOTA_FISCAL where ID = :ID"));
+    q.ParamByName(S("ID")).SetAsInteger(NotaID);
+    q.Open();
+    const auto V = [&q](int i) { return q.Field(i).IsNull() ? 0.0 : q.Field(i).AsFloat(); };
+    const auto Cima = [](double v) { return TPZ_Numeric::Arredondar(v, 2, true); };
+    const auto Baixo = [](double v) { return TPZ_Numeric::Arredondar(v, 2, false); };
+    const auto Valor = [](double v) { return FormatFloat(S(",0.00"), v); };
+    QString lObs;
+    if (Cima(V(0)) > 0)
+        lObs += Format(S(" Vl da Base de cálculo do IPI: %f"), {Baixo(V(1))}) +
+                Format(S(" Vl total do IPI devolvido: %f"), {Baixo(V(0))});
+    if (Cima(V(2)) > 0)
+        lObs += Format(S(" Vl da Base de cálculo de ICMS/ST: %f"), {V(2)}) +
+                Format(S(" Vl total do ST devolvido: %f"), {V(3)});
+    if (Cima(V(4)) > 0)
+        lObs += Format(S(" Vl da Base de cálculo de FCP/ST: %f"), {V(4)}) +
+                Format(S(" Vl total do FCP ST devolvido: %f"), {V(5)});
+    if (V(6) > 0 || V(7) > 0)
+        lObs += S(" Lei compl. 190/2022, Icms UF Dest. R$ %1 ,Icms UF Remet. R$ %2 ").arg(Valor(V(6)), Valor(V(7)));
+    if (V(8) > 0)
+        lObs += S("  FCP da UF da destino R$ %1 .").arg(Valor(V(8)));
+    q.Close();
+    // The link to the sale returned; a link refused leaves the return without it.
+    try {
+        b->ExecuteSQL(t,
+                      S("insert into NOTA_FISCAL_LOTE (ID, FK_NOTA_FISCAL_ORIGEM, FK_NOTA_FISCAL_DESTINO) values "
+                        "(next value for GEN_NOTA_FISCAL_LOTE, ?, ?)"),
+                      {Variant(pNota), Variant(NotaID)});
+    } catch (const std::exception &) {
+    }
+    // The documents referred to, in front of the observation; a complement refers by its own rows.
+    QString lRef;
+    q.SQL().SetText(S("select L.ID, D.MODELO_DOC_FISCAL,\r"
+                      " (select first 1 X.CHAVE_ACESSO from NOTA_FISCAL_NFE X where X.FK_NOTA_FISCAL = D.ID and "
+                      "X.XML_TIPO in (0, 3, 12, 14) order by X.ID),\r"
+                      " (select Tp.TIPO from NOTA_FISCAL N join TIPO_PEDIDO Tp on (Tp.ID = N.FK_TIPO_PEDIDO) where N.ID = "
+                      "L.FK_NOTA_FISCAL_ORIGEM)\r"
+                      "from NOTA_FISCAL_LOTE L\r"
+                      "left join NOTA_FISCAL D on (D.ID = L.FK_NOTA_FISCAL_DESTINO)\r"
+                      "where L.FK_NOTA_FISCAL_ORIGEM = :N order by L.ID"));
+    q.ParamByName(S("N")).SetAsInteger(pNota);
+    for (q.Open(); !q.Eof(); q.Next()) {
+        if (!q.Field(3).IsNull() && q.Field(3).AsInteger() == 6)
+            break;
+        const int lModelo = q.Field(1).IsNull() ? -1 : q.Field(1).AsInteger();
+        const QString lChave = q.Field(2).IsNull() ? QString() : q.Field(2).AsString().trimmed();
+        if (lModelo == 24)
+            lRef += S(" NF-e ref: ") + lChave;
+        else if (lModelo == 33)
+            lRef += S(" NFC-e ref: ") + lChave;
+        else if (lModelo == 32)
+            lRef += S(" SAT ref: ") + lChave;
+    }
+    q.Close();
+    const Variant lAtual = b->GetLookup(Variant(pNota), S("ID"), S("NOTA_FISCAL"), S("OBSERVACAO_1"), {}, t, false);
+    QString lTexto = Texto(lAtual) + lObs;
+    if (!lRef.trimmed().isEmpty())
+        lTexto = (lRef + S(" ") + lTexto).trimmed();
+    b->ExecuteSQL(t, S("update NOTA_FISCAL set OBSERVACAO_1 = ? where ID = ?"), {Variant(lTexto), Variant(pNota)});
 }
 
 void TOtr_CopiaNotaFiscal::ExecutarCopiaMesclada()

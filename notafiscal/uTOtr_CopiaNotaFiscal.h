@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "TBase.h"
+#include "Variant.h"
 
 class TAbsMemDataSet;
 class TDataSource;
@@ -39,7 +40,9 @@ public:
     TAbsMemDataSet *DataSetProd() const { return FDataSetProd.get(); }
     TDataSource *DataSourceProd() const { return FDataSourceProd.get(); }
 
-    // pTipo: 0 "Cópia Total", 1 "Sem Tributação", 2 "Aplicar Calculos de Impostos".
+    // pTipo: 0 "Cópia Total", 1 "Sem Tributação", 2 "Aplicar Calculos de Impostos",
+    // 4 the return of an own sale (same customer and company, the return type's ST CFOP,
+    // the sale's IPI and ST as returned values, linked to and referring the sale).
     void Executar(int pTipo);
     void AddNota(qint32 pNota);
     void ExecutarCopiaMesclada();
@@ -47,6 +50,14 @@ public:
     void TrocarValores(const QString &pCampo, const QString &pValorAnterior, const QString &pValorNovo);
 
 private:
+    struct TDevolucao {
+        Variant Cfop;
+        QString UfEmpresa;
+        QString Chave;
+    };
+    TDevolucao Devolucao(qint32 pNota);
+    void ItemDevolucao(const TDevolucao &pDev, qint32 pOrigem, qint32 pItem);
+    void FecharDevolucao(qint32 pNota);
     qint32 NovaNota(qint32 pOrigem, int pTipo);
     qint32 HeaderCfop(qint32 pNota);
     qint32 CriarPedido(qint32 pNota);

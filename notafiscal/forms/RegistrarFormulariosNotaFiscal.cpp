@@ -4,6 +4,7 @@
 
 #include "TRegistroFormularios.h"
 #include "notafiscal/forms/TFOtr_CopiaNotaFiscal.h"
+#include "notafiscal/forms/TfMov_DevolucaoVendaPropria.h"
 #include "notafiscal/forms/TfCad_PDVJustificativaCancelamento.h"
 #include "notafiscal/uTOtr_PedidoExcluir.h"
 #include "pedido/TPortaPedidoExcluir.h"
@@ -22,6 +23,7 @@ void RegistrarFormulariosNotaFiscal()
     TRegistroFormularios::Registrar<TfMov_NotaFiscalItemPapelImune>();
     TRegistroFormularios::Registrar<TfCad_PDVJustificativaCancelamento>();
     TRegistroFormularios::Registrar<TFOtr_CopiaNotaFiscal>();
+    TRegistroFormularios::Registrar<TfMov_DevolucaoVendaPropria>();
     InstalarExclusaoPedido();
 }
 

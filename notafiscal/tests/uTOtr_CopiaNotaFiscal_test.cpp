@@ -197,4 +197,124 @@ TEST_F(CopiaNotaFiscal, RecusasNaoDeixamNada)
     EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_ITEM")), 2);
 }
 
+// The return of an own sale: invoice 10 of company E1 to customer C1, two items
+// with IPI 5.00, ST 12.00 and FCP-ST 2.00 each, and its authorised XML; the
+// return type 7 (sale return, prints NF-e) has CFOPs of its own, the company
+// prints NF-e in series "3".
+struct CasoDevolucao {
+    const char *nome;
+    friend void PrintTo(const CasoDevolucao &c, std::ostream *os) { *os << c.nome; }
+    const char *ufEmpresa;
+    bool comXml;
+    double ipiTotal;
+    const char *itens;  // CFOP/IPI_VALOR_DEVOL/OUTRAS_ST_VALOR/SUBS_TRIB_VALOR/FCP_ST_VALOR/REF_NITEM per item
+    const char *observacao;
+};
+
+const CasoDevolucao kDevolucoes[] = {
+    {"no_mesmo_estado", "SP", true, 10.0,
+     "1411/5.00/14.00/0.0000/0.0000/1;1411/5.00/14.00/0.0000/0.0000/2",
+     "NF-e ref: 35261221000000000121550010000000101000000103 OBS DA ORIGEM Vl da Base de cálculo do IPI: 200,00 "
+     "Vl total do IPI devolvido: 10,00 Vl da Base de cálculo de ICMS/ST: 240,00 Vl total do ST devolvido: 24,00"},
+    // A company in RJ keeps ST and FCP-ST as they were sold; SP is then another state. An IPI
+    // of 0.004 rounds to nothing returned.
+    {"empresa_no_rj_mantem_st", "RJ", true, 0.004,
+     "2411/5.00/0.00/12.0000/2.0000/1;2411/5.00/0.00/12.0000/2.0000/2",
+     "NF-e ref: 35261221000000000121550010000000101000000103 OBS DA ORIGEM Vl da Base de cálculo de ICMS/ST: 240,00 "
+     "Vl total do ST devolvido: 24,00"},
+    // Without the XML no item refers the sale, the observation still does, with no key.
+    {"sem_xml_sem_referencia_de_item", "SP", false, 10.0,
+     "1411/5.00/14.00/0.0000/0.0000/-;1411/5.00/14.00/0.0000/0.0000/-",
+     "NF-e ref:  OBS DA ORIGEM Vl da Base de cálculo do IPI: 200,00 Vl total do IPI devolvido: 10,00 Vl da Base de "
+     "cálculo de ICMS/ST: 240,00 Vl total do ST devolvido: 24,00"},
+};
+
+class DevolucaoVendaPropria : public CopiaNotaFiscal, public testing::WithParamInterface<CasoDevolucao> {
+protected:
+    void SetUp() override
+    {
+        CopiaNotaFiscal::SetUp();
+        if (HasFatalFailure())
+            return;
+        Executar(QStringLiteral("insert into CFOP (ID, CFOP, NATUREZA_OPERACAO) values (11, '1202', 'DEVOLUCAO')"));
+        Executar(QStringLiteral("insert into CFOP (ID, CFOP, NATUREZA_OPERACAO) values (12, '1411', 'DEVOLUCAO ST')"));
+        Executar(QStringLiteral("insert into CFOP (ID, CFOP, NATUREZA_OPERACAO) values (13, '2411', 'DEVOLUCAO ST')"));
+        Executar(QStringLiteral("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, NOTA_FISCAL_IMPRIME, FK_CFOP_ESTADUAL, "
+                                "FK_CFOP_INTERESTADUAL, FK_CFOP_ESTADUAL_SUB_TRIB, FK_CFOP_INTERESTADUAL_SUB_TRIB) values "
+                                "(7, 2, 'DEVOLUCAO DE VENDA', 'S', 11, 11, 12, 13)"));
+        Executar(QStringLiteral("update PARAMETROS_IMPRESSO set NOTA_FISCAL_SERIE = '3' where FK_EMPRESA = 21"));
+        Nota(10, 2);
+        Executar(QStringLiteral("update NOTA_FISCAL_ITEM set IPI_VALOR = 5, IPI_BASE = 100, SUBS_TRIB_BASE = 120, "
+                                "SUBS_TRIB_VALOR = 12, FCP_ST_BASE = 120, FCP_ST_ALIQUOTA = 2, FCP_ST_VALOR = 2 "
+                                "where FK_NOTA_FISCAL = 10"));
+    }
+    // The source totals as the sale was issued.
+    void Totais(double pIpi)
+    {
+        Executar(QStringLiteral("update NOTA_FISCAL set TOTAL_IPI_VALOR = %1, TOTAL_IPI_BASE = 200, "
+                                "TOTAL_SUBS_TRIB_BASE = 240, TOTAL_SUBS_TRIB_VALOR = 24, TOTAL_FCP_ST_BASE = 0, "
+                                "TOTAL_FCP_ST_VALOR = 0 where ID = 10")
+                     .arg(pIpi, 0, 'f', 3));
+    }
+};
+
+TEST_P(DevolucaoVendaPropria, Gerada)
+{
+    const CasoDevolucao &d = GetParam();
+    Executar(QStringLiteral("update CADASTRO_ENDERECO set UF = '%1' where FK_CADASTRO = 21").arg(QLatin1String(d.ufEmpresa)));
+    if (d.comXml)
+        Executar(QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO, CHAVE_ACESSO) values "
+                                "(1, 10, 0, '35261221000000000121550010000000101000000103')"));
+    Totais(d.ipiTotal);
+    // The party and company asked are not used: a return goes back where the sale came from.
+    c->NotaID = 10;
+    c->Tipo = 7;
+    c->ClienteID = 32;
+    c->EmpresaID = 22;
+    c->Executar(4);
+    ASSERT_NE(c->IDGerado, 0);
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(FK_CADASTRO || '/' || FK_EMPRESA || '/' || FK_TIPO_PEDIDO || '/' || "
+                                   "CALCULO_TIPO || '/' || coalesce(trim(SERIE), '-') || '/' || STATUS || '/' || coalesce(NRO_NOTA, 0), 'null') from NOTA_FISCAL "
+                                   "where ID = %1")
+                        .arg(c->IDGerado))
+                  .AsString()
+                  .toStdString(),
+              "31/21/7/0/3/0/0");
+    EXPECT_EQ(Itens("coalesce(C.CFOP, '-') || '/' || coalesce(I.IPI_VALOR_DEVOL, -1) || '/' || coalesce(I.OUTRAS_ST_VALOR, 0) || '/' || "
+                    "coalesce(I.SUBS_TRIB_VALOR, 0) || '/' || coalesce(I.FCP_ST_VALOR, 0) || '/' || "
+                    "coalesce(cast(I.REF_NITEM as varchar(5)), '-')"),
+              std::string(d.itens));
+    if (d.comXml)
+        EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = %1 and "
+                                         "REF_CHAVEACESSO = '35261221000000000121550010000000101000000103'")
+                              .arg(c->IDGerado)),
+                  2);
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(OBSERVACAO_1, 'null') from NOTA_FISCAL where ID = %1").arg(c->IDGerado)).AsString().toStdString(),
+              std::string(d.observacao));
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(list(FK_NOTA_FISCAL_DESTINO), '') from NOTA_FISCAL_LOTE where "
+                                   "FK_NOTA_FISCAL_ORIGEM = %1")
+                        .arg(c->IDGerado))
+                  .AsString(),
+              QStringLiteral("10"));
+    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from PEDIDO")), 0) << "no stock order";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devolucao, DevolucaoVendaPropria, testing::ValuesIn(kDevolucoes),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// A failure part-way leaves neither the return nor its link.
+TEST_F(DevolucaoVendaPropria, FalhaNaoDeixaNada)
+{
+    c->NotaID = 10;
+    c->Tipo = 7;
+    Executar(QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO, CHAVE_ACESSO) values (1, 10, 0, 'K')"));
+    // The last step, the reference in the observation, refused by the database.
+    Executar(QStringLiteral("create trigger TST_RECUSA_REFERENCIA for NOTA_FISCAL before update as begin "
+                            "if (new.OBSERVACAO_1 starting with 'NF-e ref') then new.FK_EMPRESA = cast('X' as integer); end"));
+    const int lNotas = Notas();
+    EXPECT_ANY_THROW(c->Executar(4));
+    EXPECT_EQ(Notas(), lNotas);
+    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_LOTE")), 0);
+}
+
 }  // namespace
