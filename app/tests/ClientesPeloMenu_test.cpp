@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FakeHttpServer.h"
 #include "JanelaPrincipal.h"
@@ -65,13 +66,7 @@ TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
         lMain->resize(1280, 800);
         QApplication::processEvents();
         // Another screen first, then the customers beside it.
-        for (const char *m : {"Mn_CadUnidade", "Mn_CadCliente"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            ASSERT_TRUE(e->Enabled()) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadCliente"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         lAbriu = t->Caption() == QStringLiteral("Cadastro de Cliente");

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
 #include "JanelaPrincipal.h"
@@ -68,13 +69,7 @@ TEST(DevolucaoVendaPropriaPeloOperador, VendaDevolvidaPeloMenu)
         Application().OnException = [&lErros](const std::exception &E) {
             lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
         };
-        for (const char *m : {"Mn_CadUnidade", "Mn_NfeDevVendaPropria"}) {
-            auto *i = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(i, nullptr) << m;
-            ASSERT_TRUE(i->Enabled()) << m;
-            i->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_NfeDevVendaPropria"}));
         auto *t = dynamic_cast<TfMov_DevolucaoVendaPropria *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space}});

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FakeHttpServer.h"
 #include "JanelaPrincipal.h"
@@ -52,13 +53,7 @@ TEST(EmpresasPeloMenu, NovaEmpresaPorTeclasTomaOCodigoLivre)
         ASSERT_NE(lMain, nullptr);
         lMain->resize(1280, 800);
         QApplication::processEvents();
-        for (const char *m : {"Mn_CadUnidade", "Mn_CadEmpresa"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            ASSERT_TRUE(e->Enabled()) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadEmpresa"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         lCaption = t->Caption();

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
 #include "JanelaPrincipal.h"
@@ -78,13 +79,7 @@ TEST(FaturaPeloMenu, PrazoDigitadoNotaViraTresParcelasEBaixaMoveAConta)
         QApplication::processEvents();
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
-        for (const char *m : {"Mn_CadUnidade", "Mn_CadPrazoFatura"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            ASSERT_TRUE(e->Enabled()) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadPrazoFatura"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         lCaption = t->Caption();

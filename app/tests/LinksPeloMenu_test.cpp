@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -30,12 +31,7 @@ TEST(LinksPeloMenu, DuplicarEFecharTodasPeloIconeDaTela)
         ASSERT_NE(lMain, nullptr);
         lMain->resize(1280, 800);
         QApplication::processEvents();
-        for (const char *m : {"Mn_CadUnidade", "Mn_CadCliente"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadCliente"}));
         const auto Abas = [lMain] {
             QStringList l;
             for (int i = 0; i < lMain->getTbCtrl()->count(); ++i)

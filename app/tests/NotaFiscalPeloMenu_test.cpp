@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
 #include "JanelaPrincipal.h"
@@ -129,13 +130,7 @@ TEST(NotaFiscalPeloMenu, PedidoFaturadoENumeradoAvancaOContadorDaEmpresa)
             lErro = QString::fromUtf8(e.what());
         }
         TOtr_NotaFiscalNumero::LiberarInstancia();
-        for (const char *m : {"Mn_CadUnidade", "Mn_ParametrosEmpresa"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            ASSERT_TRUE(e->Enabled()) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_ParametrosEmpresa"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         lCaption = t->Caption();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
 #include "JanelaPrincipal.h"
@@ -91,12 +92,7 @@ TEST(OrcamentoParaVendaPeloOperador, ItemSemEstoqueVaiParaNovoOrcamento)
         Application().OnException = [&lErros](const std::exception &E) {
             lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
         };
-        for (const char *m : {"Mn_CadUnidade", "Mn_VendaPedido"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_VendaPedido"}));
         auto *t = dynamic_cast<TfMov_VendaPedido *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         TocarPassos(t, {{.foco = "CmbBox_TipoPedido", .tecla = Qt::Key_Down},

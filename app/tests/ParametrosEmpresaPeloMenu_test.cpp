@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -102,13 +103,7 @@ TEST(ParametrosEmpresaPeloMenu, RegimeECrtGravadosPorTeclas)
         ASSERT_NE(lMain, nullptr);
         lMain->resize(1280, 800);
         QApplication::processEvents();
-        for (const char *m : {"Mn_CadUnidade", "Mn_ParametrosEmpresa"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            ASSERT_TRUE(e->Enabled()) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_ParametrosEmpresa"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         lAbriu = t->Caption() == QStringLiteral("Parametros Por Empresa");

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
 #include "JanelaPrincipal.h"
@@ -86,13 +87,7 @@ TEST(PedidoCanceladoPeloOperador, PedidoFaturadoCanceladoComJustificativa)
         Application().OnException = [&lErros](const std::exception &E) {
             lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
         };
-        for (const char *m : {"Mn_CadUnidade", "Mn_VendaPedido"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            ASSERT_TRUE(e->Enabled()) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_VendaPedido"}));
         auto *t = dynamic_cast<TfMov_VendaPedido *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         TocarPassos(t, {{.foco = "Ed_Nro_Pedido", .tecla = Qt::Key_F4},

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "DBGrids.h"
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
 #include "JanelaPrincipal.h"
@@ -95,13 +96,7 @@ TEST(PedidoEstoquePeloMenu, PedidoBaixadoMoveOEstoqueDaTelaDeProduto)
             lErroPedido = QString::fromUtf8(e.what());
         }
         // Another screen first, then the products beside it.
-        for (const char *m : {"Mn_CadUnidade", "Mn_CadProduto"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            ASSERT_TRUE(e->Enabled()) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadProduto"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         lCaption = t->Caption();

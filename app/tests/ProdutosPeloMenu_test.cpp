@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
 #include "JanelaPrincipal.h"
@@ -87,13 +88,7 @@ TEST(ProdutosPeloMenu, NovoComPrecoFornecedorEFiscalSimuladoECanceladoPorTeclas)
         lMain->resize(1280, 860);
         QApplication::processEvents();
         // Another screen first, then the products beside it.
-        for (const char *m : {"Mn_CadUnidade", "Mn_CadProduto"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            ASSERT_TRUE(e->Enabled()) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadProduto"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         lAbriu = t->Caption() == QStringLiteral("Cadastro de Produto");
@@ -199,12 +194,7 @@ TEST(ProdutosPeloMenu, UnidadeCadastradaDoCampoPorTeclas)
         ASSERT_NE(lMain, nullptr);
         lMain->resize(1280, 860);
         QApplication::processEvents();
-        for (const char *m : {"Mn_CadUnidade", "Mn_CadProduto"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadProduto"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
         lAbriu = t->Caption() == QStringLiteral("Cadastro de Produto");
