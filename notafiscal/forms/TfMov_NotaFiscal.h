@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "notafiscal/TCns_NotaFiscal.h"
@@ -155,6 +156,8 @@ private:
     void ValidarEstadoMT();
     // Entering and leaving fields of the typing page: the focus moves on, stale texts go.
     void LigarReacoes();
+    // Gone with the screen's own members, before its widgets: the field reactions look at it.
+    std::shared_ptr<int> FVida = std::make_shared<int>(0);
     void HabilitaImportacao(bool pEdicao);
     // After: the buttons and the reactions of the tabs.
     void LigarDetalhes();

@@ -1,5 +1,7 @@
 // The lookups of the invoice screen's code fields that follow the kind of the
 // invoice's order type: what a sale offers is not what a purchase offers.
+#include <memory>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -46,10 +48,12 @@ bool DeCompra(int pTipo)
 
 // Entering and leaving a control by the operator's moves; a window or a popup taking the
 // focus for a moment is neither.
+// A screen being destroyed moves the focus too: then nothing runs.
 class TReacaoCampo : public QObject {
 public:
-    TReacaoCampo(QWidget *pControle, std::function<void()> pEntrar, std::function<void()> pSair)
-        : QObject(pControle), FEntrar(std::move(pEntrar)), FSair(std::move(pSair))
+    TReacaoCampo(std::weak_ptr<void> pTela, QWidget *pControle, std::function<void()> pEntrar,
+                 std::function<void()> pSair)
+        : QObject(pControle), FTela(std::move(pTela)), FEntrar(std::move(pEntrar)), FSair(std::move(pSair))
     {
         pControle->installEventFilter(this);
     }
@@ -57,7 +61,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+        if ((e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) || FTela.expired())
             return false;
         const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
         if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
@@ -69,6 +73,7 @@ protected:
     }
 
 private:
+    std::weak_ptr<void> FTela;
     std::function<void()> FEntrar, FSair;
 };
 
@@ -141,7 +146,7 @@ void TfMov_NotaFiscal::LigarReacoes()
     // A new item's product field shows no text of an earlier one; a product chosen moves on to the CFOP.
     for (const char *n : {"DBBtnEd_Produto", "DBBtnEd_Unidade"}) {
         auto *e = Controle<QLineEdit>(S(n));
-        new TReacaoCampo(
+        new TReacaoCampo(FVida,
             e,
             [this, e] {
                 if (EditandoItem() && FMov_NtFiscalItem->Campo(S("FK_PRODUTO"))->IsNull())
@@ -155,18 +160,18 @@ void TfMov_NotaFiscal::LigarReacoes()
     // An invoice without a document model asks for it next.
     for (const char *n : {"DBBtnEd_Empresa", "DBBtnEd_TipoPedido", "DBBtnEd_CFOP", "DBEd_NroNota", "DBBtnEd_Vendedor",
                           "DBBtnEd_TabelaPreco"})
-        new TReacaoCampo(Controle(S(n)), {}, [this] {
+        new TReacaoCampo(FVida, Controle(S(n)), {}, [this] {
             if (EmEdicao() && FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->IsNull())
                 TPZ_Interface::SetFocus(Controle(S("DBCmbBox_DocFical")));
         });
     // The calculation type decides which import fields are typed.
-    new TReacaoCampo(Controle(S("DBCmbBox_TipoCalculo")), {}, [this] {
+    new TReacaoCampo(FVida, Controle(S("DBCmbBox_TipoCalculo")), {}, [this] {
         if (ModoEdicao())
             HabilitaImportacao(true);
     });
     // An intermediary only where the import is not the company's own.
     auto *lTipo = Controle<QComboBox>(S("DBCmbBox_TipoImportacao"));
-    new TReacaoCampo(lTipo, {}, [this, lTipo] {
+    new TReacaoCampo(FVida, lTipo, {}, [this, lTipo] {
         Controle(S("DbBtnEd_Adquirente"))
             ->setEnabled(lTipo->isEnabled() && lTipo->currentText() != S("Importação Própria"));
     });
