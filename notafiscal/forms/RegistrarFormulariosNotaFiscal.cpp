@@ -12,6 +12,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscalItemCombustiveis.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemPapelImune.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemVeiculosNovos.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemMedicamento.h"
 
 void RegistrarFormulariosNotaFiscal()
 {
@@ -22,6 +23,8 @@ void RegistrarFormulariosNotaFiscal()
     TRegistroFormularios::Registrar<TfMov_NotaFiscalItemPapelImune>();
     TRegistroFormularios::Registrar<TfCad_PDVJustificativaCancelamento>();
     TRegistroFormularios::Registrar<TFOtr_CopiaNotaFiscal>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalItemMedicamento>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalItemRastreio>();
     InstalarExclusaoPedido();
 }
 
