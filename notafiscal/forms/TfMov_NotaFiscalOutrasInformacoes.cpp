@@ -55,20 +55,20 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DBEd_IcmsStRetAntBase", .Caption = "Base ST R. Ant.", .Campo = "TOTAL_SUBS_TRIB_RET_ANT_BASE",
      .Tipo = TTipoControle::Moeda, .Tamanho = 14, .Tag = Sempre, .Pagina = "GrpBx_Retido"},
     {.Nome = "DBEd_IcmsStRetAntValor", .Caption = "Valor ST R. Ant.", .Campo = "TOTAL_SUBS_TRIB_RET_ANT_VALOR",
-     .Tipo = TTipoControle::Moeda, .Tamanho = 14, .Tag = Sempre, .Pagina = "GrpBx_Retido", .MesmaLinha = true},
+     .Tipo = TTipoControle::Moeda, .Tamanho = 14, .Tag = Sempre, .Pagina = "GrpBx_Retido"},
     {.Nome = "DBEd_TotalFCPSTRetBase", .Caption = "Bc FCP ST Ret.", .Campo = "TOTAL_FCP_ST_RET_BASE",
      .Tipo = TTipoControle::Moeda, .Tamanho = 14, .Tag = NaoAutomatico, .Pagina = "GrpBx_Retido"},
     {.Nome = "DBEd_TotalFCPSTRetValor", .Caption = "Vl FCP ST Ret.", .Campo = "TOTAL_FCP_ST_RET_VALOR",
-     .Tipo = TTipoControle::Moeda, .Tamanho = 14, .Tag = NaoAutomatico, .Pagina = "GrpBx_Retido", .MesmaLinha = true},
+     .Tipo = TTipoControle::Moeda, .Tamanho = 14, .Tag = NaoAutomatico, .Pagina = "GrpBx_Retido"},
     {.Nome = "GrpBx_OutrosTotais", .Caption = "Outros Totais", .Tipo = TTipoControle::Grupo, .Pagina = "TabSheet1"},
     {.Nome = "DBEd_TtServico", .Caption = "Total dos serviços", .Campo = "TOTAL_SERVICO", .Tipo = TTipoControle::Moeda,
      .Tamanho = 14, .Tag = Nunca, .Pagina = "GrpBx_OutrosTotais"},
     {.Nome = "DBEd_TtISS", .Caption = "Vl. ISS", .Campo = "TOTAL_ISS_VALOR", .Tipo = TTipoControle::Moeda, .Tamanho = 14,
-     .Tag = Nunca, .Pagina = "GrpBx_OutrosTotais", .MesmaLinha = true},
+     .Tag = Nunca, .Pagina = "GrpBx_OutrosTotais"},
     {.Nome = "DBEd_TotalDesonerado", .Caption = "Total Icms Desonerado", .Campo = "TOTAL_ICMS_DESONERADO",
      .Tipo = TTipoControle::Moeda, .Tamanho = 14, .Tag = Manual, .Pagina = "GrpBx_OutrosTotais"},
     {.Nome = "DBEd_TotalIPIDevol", .Caption = "IPI Devol.", .Campo = "TOTAL_IPI_DEVOL", .Tipo = TTipoControle::Moeda,
-     .Tamanho = 14, .Tag = NaoAutomatico, .Pagina = "GrpBx_OutrosTotais", .MesmaLinha = true},
+     .Tamanho = 14, .Tag = NaoAutomatico, .Pagina = "GrpBx_OutrosTotais"},
     {.Nome = "DBEd_TotalIcmsSN", .Caption = "ICMS SN Crédito", .Campo = "TOTAL_ICMS_SN_VALOR",
      .Tipo = TTipoControle::Moeda, .Tamanho = 14, .Tag = NaoAutomatico, .Pagina = "GrpBx_OutrosTotais"},
     {.Nome = "GrpBx_Diferimento", .Caption = "Totais de Diferimento", .Tipo = TTipoControle::Grupo,
@@ -97,7 +97,7 @@ TfMov_NotaFiscalOutrasInformacoes::TfMov_NotaFiscalOutrasInformacoes(TComponent 
     SetName(QStringLiteral("fMov_NotaFiscalOutrasInformacoes"));
     SetCaption(QStringLiteral("Outras informações - [ESC] para concluir"));
     SetKeyPreview(true);
-    setMinimumSize(539, 616);
+    setMinimumSize(640, 616);
     auto *lLayout = new QVBoxLayout(this);
     FPaginas = new TPageControl(this);
     FPaginas->SetName(QStringLiteral("RzPageControl1"));
@@ -142,6 +142,8 @@ void TfMov_NotaFiscalOutrasInformacoes::SetDados(TMov_NotaFiscal *pNtFiscal, boo
         FConstrutor->Fonte(QString(), FNotaFiscal);
         FConstrutor->Montar();
         TPZ_Interface::FinalizarLotesDataSource();
+        // Every row at its own height: the rows are known only now.
+        setMinimumSize(minimumSize().expandedTo(sizeHint()));
     }
     for (const TControleTela &c : kControles) {
         if (!*c.Campo)
