@@ -13,6 +13,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscalItemPapelImune.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemVeiculosNovos.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemMedicamento.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemExportacao.h"
 
 void RegistrarFormulariosNotaFiscal()
 {
@@ -25,6 +26,7 @@ void RegistrarFormulariosNotaFiscal()
     TRegistroFormularios::Registrar<TFOtr_CopiaNotaFiscal>();
     TRegistroFormularios::Registrar<TfMov_NotaFiscalItemMedicamento>();
     TRegistroFormularios::Registrar<TfMov_NotaFiscalItemRastreio>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalItemExportacao>();
     InstalarExclusaoPedido();
 }
 

@@ -210,7 +210,7 @@ TfMov_NotaFiscalItemDetalheLista::TfMov_NotaFiscalItemDetalheLista(TComponent *a
     Construtor()->Conteiner(QStringLiteral("Pn_Comandos"), lComandos, lLinhaComandos, 0, TPapelConteiner::Comandos);
     Construtor()->Conteiner(QStringLiteral("Pn_Lista"), lLista, lColuna, 0, TPapelConteiner::Consulta);
     Construtor()->Conteiner(QStringLiteral("Pn_Fechar"), lFechar, lLinhaFechar, 1, TPapelConteiner::Consulta);
-    Montar();
+    Montar(FJeito.Pesquisas);
     Ligar("Btn_Novo", [this] { Btn_NovoClick(); });
     Ligar("Btn_Editar", [this] { Btn_EditarClick(); });
     Ligar("Btn_Excluir", [this] { Btn_ExcluirClick(); });
@@ -264,7 +264,7 @@ void TfMov_NotaFiscalItemDetalheLista::FormShow(QObject *Sender)
 void TfMov_NotaFiscalItemDetalheLista::FormClose(QObject *Sender, TCloseAction &Action)
 {
     if (Editando()) {
-        if (!TPortaMensagem::Perguntar(QString::fromUtf8(FJeito.PerguntaSair), false)) {
+        if (!FJeito.PerguntaSair || !TPortaMensagem::Perguntar(QString::fromUtf8(FJeito.PerguntaSair), false)) {
             Action = caNone;
             return;
         }

@@ -109,12 +109,14 @@ public:
 
 protected:
     // How the list forms differ: the field that takes the focus on a new or
-    // edited row, the question on leaving an edit, and the refusal of "Excluir"
-    // on an empty list (null: it does nothing).
+    // edited row, the question on leaving an edit (null: leaving is refused
+    // without a message), the refusal of "Excluir" on an empty list (null: it
+    // does nothing) and the form's own lookups.
     struct TJeitoLista {
         const char *PrimeiroCampo;
         const char *PerguntaSair;
         const char *MensagemVazia = nullptr;
+        TDeclararPesquisas Pesquisas = nullptr;
     };
     // The rows name the places Pn_Comandos (toolbar), Pn_Edicao (fields, the
     // default place), Pn_Lista (grid) and Pn_Fechar.

@@ -14,19 +14,22 @@
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "notafiscal/TMov_NotaFiscalPagamento.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemExportacao.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemMedicamento.h"
 #include "testkit/tela/RoteiroTela.h"
 
-// The batches of a billed invoice's item on the medicine and tracking forms,
-// worked by keys only: the toolbar keys, typing, the batch entity's refusal,
-// "Excluir" on an empty list, the question on leaving an edit, and an item
-// that is not being edited.
+// The rows below a billed invoice's item on the medicine, tracking and export
+// forms, worked by keys only: the toolbar keys, typing, the entity's refusal,
+// "Excluir" on an empty list, leaving an edit (asked, or refused silently), the
+// export key's lookup without a company, and an item that is not being edited.
 
 namespace {
 
+enum TForma { Medicamento, Rastreio, Exportacao };
+
 struct CasoLotes {
     const char *nome;
-    bool rastreio;
+    TForma forma;
     bool itemEmEdicao;
     std::vector<Passo> roteiro;
     std::vector<bool> respostas;  // to the questions, in order
@@ -37,6 +40,8 @@ struct CasoLotes {
     QStringList erros;
     bool aberta = true;
     const char *lote = nullptr;   // the batch number the form shows afterwards
+    std::vector<std::pair<const char *, const char *>> textos = {};  // controls and what they show
+    bool semEmpresa = false;      // the invoice loses its company first
 };
 void PrintTo(const CasoLotes &c, std::ostream *os)
 {
@@ -47,7 +52,7 @@ const QString kSairSemGravar = QStringLiteral("Existe um item sem concluir alter
 
 const CasoLotes kCasos[] = {
     {"medicamento_gravado",
-     false,
+     Medicamento,
      true,
      {{.tecla = Qt::Key_F2},
       {.texto = "L0042"},
@@ -70,7 +75,7 @@ const CasoLotes kCasos[] = {
      true,
      "L0042"},
     {"sem_validade_recusado_fica_em_edicao",
-     false,
+     Medicamento,
      true,
      {{.tecla = Qt::Key_F2}, {.texto = "L7"}, {.foco = "DbEd_DataFabricacao", .tecla = Qt::Key_Home},
       {.texto = "01/01/2026", .tecla = Qt::Key_Tab}, {.tecla = Qt::Key_F10}},
@@ -83,7 +88,7 @@ const CasoLotes kCasos[] = {
      true,
      "L7"},
     {"excluir_lista_vazia",
-     false,
+     Medicamento,
      true,
      {{.foco = "Btn_Excluir", .tecla = Qt::Key_Space}},
      {},
@@ -93,7 +98,7 @@ const CasoLotes kCasos[] = {
      {},
      {QStringLiteral("Nenhum item encontrado !")}},
     {"esc_editando_nao_mantem_o_digitado",
-     false,
+     Medicamento,
      true,
      {{.tecla = Qt::Key_F2}, {.texto = "L9"}, {.tecla = Qt::Key_Escape}},
      {false},
@@ -105,7 +110,7 @@ const CasoLotes kCasos[] = {
      true,
      "L9"},
     {"esc_editando_sim_descarta_e_fecha",
-     false,
+     Medicamento,
      true,
      {{.tecla = Qt::Key_F2}, {.texto = "L9"}, {.tecla = Qt::Key_Escape}},
      {true},
@@ -116,7 +121,7 @@ const CasoLotes kCasos[] = {
      {},
      false},
     {"rastreio_gravado",
-     true,
+     Rastreio,
      true,
      {{.tecla = Qt::Key_F2},
       {.texto = "R1"},
@@ -136,10 +141,71 @@ const CasoLotes kCasos[] = {
      {},
      true,
      "R1"},
-    {"item_sem_edicao_so_consulta", true, false, {{.tecla = Qt::Key_F2}}, {}, "", dsBrowse, 0, {}, {}},
+    {"item_sem_edicao_so_consulta", Rastreio, false, {{.tecla = Qt::Key_F2}}, {}, "", dsBrowse, 0, {}, {}},
+    {"exportacao_gravada",
+     Exportacao,
+     true,
+     {{.tecla = Qt::Key_F2},
+      {.texto = "20250001"},
+      {.foco = "DBEd_NRE", .texto = "123456789012"},
+      {.foco = "DBEd_CHNFE", .texto = "35250112345678000190550010000001231000001234"},
+      {.foco = "DBEd_QEXPORT", .tecla = Qt::Key_Home},
+      {.tecla = Qt::Key_End, .modificadores = Qt::ShiftModifier},
+      {.texto = "3"},
+      {.tecla = Qt::Key_F10}},
+     {},
+     "NEX",
+     dsBrowse,
+     1},
+    {"exportacao_letras_ignoradas",
+     Exportacao,
+     true,
+     {{.tecla = Qt::Key_F2},
+      {.texto = "12ab34"},
+      {.foco = "DBEd_NRE", .texto = "5x6"},
+      {.foco = "DBEd_CHNFE", .texto = "9-9"}},
+     {},
+     "GC",
+     dsInsert,
+     0,
+     {},
+     {},
+     true,
+     nullptr,
+     {{"DbEd_NDRAW", "1234"}, {"DBEd_NRE", "56"}, {"DBEd_CHNFE", "99"}}},
+    {"exportacao_esc_editando_recusado_sem_pergunta",
+     Exportacao,
+     true,
+     {{.tecla = Qt::Key_F2}, {.texto = "77"}, {.tecla = Qt::Key_Escape}},
+     {},
+     "GC",
+     dsInsert,
+     0,
+     {},
+     {},
+     true,
+     nullptr,
+     {{"DbEd_NDRAW", "77"}}},
+    {"exportacao_excluir_vazia_nada", Exportacao, true, {{.foco = "Btn_Excluir", .tecla = Qt::Key_Space}}, {}, "NEX",
+     dsBrowse, 0},
+    {"exportacao_chave_sem_empresa",
+     Exportacao,
+     true,
+     {{.tecla = Qt::Key_F2}, {.foco = "DBEd_CHNFE", .tecla = Qt::Key_F5}},
+     {},
+     "GC",
+     dsInsert,
+     0,
+     {},
+     {QStringLiteral("Empresa não encontrada.")},
+     true,
+     nullptr,
+     {{"DBEd_CHNFE", ""}},
+     true},
+    {"exportacao_item_sem_edicao", Exportacao, false, {{.tecla = Qt::Key_F2}}, {}, "", dsBrowse, 0},
 };
 
-class FormLotes : public BaseNotaFiscal, public testing::WithParamInterface<CasoLotes> {
+class FormListasDoItem : public BaseNotaFiscal, public testing::WithParamInterface<CasoLotes> {
 protected:
     void SetUp() override
     {
@@ -159,6 +225,7 @@ protected:
         TBase::Create<TMov_NotaFiscalPagamento>(n);
         m = TBase::Create<TMov_NotaFiscalItemMedicamento>(i);
         m->SetValidaDelete(false);
+        x = TBase::Create<TMov_NotaFiscalItemExportacao>(i);
         n->LoadFromDBChildrens({Variant(FNota)});
         Application().OnException = [this](const std::exception &E) {
             const auto *e = dynamic_cast<const Exception *>(&E);
@@ -179,21 +246,36 @@ protected:
     TMov_NotaFiscal *n = nullptr;
     TMov_NotaFiscalItem *i = nullptr;
     TMov_NotaFiscalItemMedicamento *m = nullptr;
+    TMov_NotaFiscalItemExportacao *x = nullptr;
 };
 
-TEST_P(FormLotes, PeloTeclado)
+TEST_P(FormListasDoItem, PeloTeclado)
 {
     const CasoLotes &c = GetParam();
     if (c.itemEmEdicao) {
         n->Editar();
         i->Editar();
     }
-    std::unique_ptr<TfMov_NotaFiscalItemMedicamento> f(
-        c.rastreio ? TComponent::Create<TfMov_NotaFiscalItemRastreio>(nullptr, m)
-                   : TComponent::Create<TfMov_NotaFiscalItemMedicamento>(nullptr, m));
-    EXPECT_EQ(f->windowTitle(), c.rastreio ? QStringLiteral("Rastreabilidade de produto")
-                                           : QStringLiteral("Detalhamento Especifico de Medicamento e de "
-                                                            "materias-primas Farmacêuticas"));
+    if (c.semEmpresa)
+        n->Campo(QStringLiteral("FK_EMPRESA"))->Clear();
+    std::unique_ptr<TfMov_NotaFiscalItemDetalhe> f;
+    TMov_NotaFiscalItemDetalhe *d = m;
+    switch (c.forma) {
+    case Medicamento:
+        f.reset(TComponent::Create<TfMov_NotaFiscalItemMedicamento>(nullptr, m));
+        EXPECT_EQ(f->windowTitle(),
+                  QStringLiteral("Detalhamento Especifico de Medicamento e de materias-primas Farmacêuticas"));
+        break;
+    case Rastreio:
+        f.reset(TComponent::Create<TfMov_NotaFiscalItemRastreio>(nullptr, m));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Rastreabilidade de produto"));
+        break;
+    case Exportacao:
+        f.reset(TComponent::Create<TfMov_NotaFiscalItemExportacao>(nullptr, x));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Detalhamento de Exportação"));
+        d = x;
+        break;
+    }
     QStringList lPerguntas;
     size_t lResposta = 0;
     TPortaMensagem::SetPerguntar([&](const QString &t, bool) {
@@ -212,22 +294,28 @@ TEST_P(FormLotes, PeloTeclado)
         if (f->Controle(QLatin1String(b))->isEnabled())
             lBotoes += QLatin1Char(l);
     EXPECT_EQ(lBotoes, QLatin1String(c.botoes));
-    EXPECT_EQ(m->DtSet()->State(), c.estado);
-    EXPECT_EQ(m->DtSet()->RecordCount(), c.linhas);
+    EXPECT_EQ(d->DtSet()->State(), c.estado);
+    EXPECT_EQ(d->DtSet()->RecordCount(), c.linhas);
     EXPECT_EQ(lPerguntas, c.perguntas);
     EXPECT_EQ(Erros, c.erros);
     EXPECT_EQ(f->isVisible(), c.aberta);
     if (c.lote)
         EXPECT_EQ(TextoDoControle(f->Controle(QStringLiteral("DbEd_NumeroLote"))), QLatin1String(c.lote));
+    for (const auto &[lNome, lTexto] : c.textos)
+        EXPECT_EQ(TextoDoControle(f->Controle(QLatin1String(lNome))), QString::fromUtf8(lTexto)) << lNome;
     // Tracking keeps price, health-agency code and exemption reason out of sight.
-    for (const char *lOculto : {"DbEd_PrecoMaximo", "DBEd_CodAnvisa", "DBEd_MotivoIsento", "Lbl_DbEd_PrecoMaximo"})
-        if (QWidget *w = f->findChild<QWidget *>(QLatin1String(lOculto)); c.aberta && w)
-            EXPECT_EQ(w->isVisible(), !c.rastreio) << lOculto;
-    auto *lGrade = qobject_cast<QTableView *>(f->Controle(QStringLiteral("Grd_Itens")));
+    if (c.forma != Exportacao && c.aberta)
+        for (const char *lOculto : {"DbEd_PrecoMaximo", "DBEd_CodAnvisa", "DBEd_MotivoIsento", "Lbl_DbEd_PrecoMaximo"}) {
+            QWidget *w = f->findChild<QWidget *>(QLatin1String(lOculto));
+            ASSERT_NE(w, nullptr) << lOculto;
+            EXPECT_EQ(w->isVisible(), c.forma == Medicamento) << lOculto;
+        }
+    auto *lGrade =
+        qobject_cast<QTableView *>(f->Controle(QLatin1String(c.forma == Exportacao ? "DbGrd_Detalhes" : "Grd_Itens")));
     ASSERT_NE(lGrade, nullptr);
-    EXPECT_EQ(lGrade->model()->columnCount(), c.rastreio ? 4 : 5);
+    EXPECT_EQ(lGrade->model()->columnCount(), c.forma == Medicamento ? 5 : 4);
     if (c.aberta)
-        SalvarTela(f.get(), QStringLiteral("TfMov_NotaFiscalItemMedicamento_") + QLatin1String(c.nome));
+        SalvarTela(f.get(), QStringLiteral("TfMov_NotaFiscalItemDetalheLista_") + QLatin1String(c.nome));
     if (QLatin1String(c.nome) == QLatin1String("medicamento_gravado")) {
         // The batch is stored with the invoice.
         i->Gravar();
@@ -238,11 +326,20 @@ TEST_P(FormLotes, PeloTeclado)
                       .AsString(),
                   QStringLiteral("L0042/5/2028-12-31/1234567890123"));
     }
-    if (m->DtSet()->State() != dsBrowse)
-        m->Cancelar();
+    if (QLatin1String(c.nome) == QLatin1String("exportacao_gravada")) {
+        i->Gravar();
+        n->Gravar();
+        n->SendToDB();
+        EXPECT_EQ(Valor(QStringLiteral("select NDRAW || '/' || NRE || '/' || CHNFE || '/' || cast(QEXPORT as integer) "
+                                       "from NOTA_FISCAL_ITEM_EXPORTACAO"))
+                      .AsString(),
+                  QStringLiteral("20250001/123456789012/35250112345678000190550010000001231000001234/3"));
+    }
+    if (d->DtSet()->State() != dsBrowse)
+        d->Cancelar();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lotes, FormLotes, testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Listas, FormListasDoItem, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace
