@@ -36,6 +36,19 @@ BEGIN
         EXECUTE STATEMENT 'ALTER TABLE NOTA_FISCAL ' || SUBSTRING(D FROM 2);
 END^
 
+/* The item's fiscal observation, its general information and the donation
+   flag of the tax reform. */
+EXECUTE BLOCK AS
+DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
+BEGIN
+    EXECUTE PROCEDURE SP_CRIA_TABELA('NOTA_FISCAL_ITEM', 'ID');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('NOTA_FISCAL_ITEM', 'INFORMACOES_ADICIONAIS_FISCAL', 'VARCHAR(500)'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('NOTA_FISCAL_ITEM', 'INFO_GERAL', 'VARCHAR(2000)'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('NOTA_FISCAL_ITEM', 'INDDOACAO', 'SMALLINT'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE NOTA_FISCAL_ITEM ' || SUBSTRING(D FROM 2);
+END^
+
 /* An item's export data: drawback, export registration, the access key of the
    NF-e the goods came with and the quantity really exported. */
 EXECUTE BLOCK AS
