@@ -146,6 +146,7 @@ void TMov_NotaFiscalItem::CreateBefore()
               8, S("CHAR_LENGTH(CLASSIFICACAO)=8"));
     AddLookup(S("CLASSIFICACAO_FISCAL"), S("CLASSIFICACAO"), S("ID"), S("LKP_CF"), S("FK_CLASSIFICACAO_FISCAL"), ftInteger,
               0, S("CHAR_LENGTH(CLASSIFICACAO)=8"));
+    AddLookup(S("CEST"), S("ID"), S("CODIGO"), S("FK_CEST"), S("LKP_CEST_COD"), ftString, 7);
 }
 
 void TMov_NotaFiscalItem::LoadFromDB(const std::vector<Variant> &pKeyValue)

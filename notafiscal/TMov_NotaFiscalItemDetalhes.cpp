@@ -326,3 +326,9 @@ void TMov_NotaFiscalItemPapelImune::CreateBefore()
     TMov_NotaFiscalItemDetalhe::CreateBefore();
     Definir("NOTA_FISCAL_ITEM_PAPELIMUNE", "GEN_NOTA_FISCAL_ITEM_PPLIMN");
 }
+
+void TMov_NotaFiscalItemExportacao::CreateBefore()
+{
+    TMov_NotaFiscalItemDetalhe::CreateBefore();
+    Definir("NOTA_FISCAL_ITEM_EXPORTACAO", "GEN_NOTA_FISCAL_ITEM_EXP");
+}

@@ -98,3 +98,12 @@ public:
 protected:
     void CreateBefore() override;
 };
+
+// Export data (one row per export registration of the item).
+class TMov_NotaFiscalItemExportacao : public TMov_NotaFiscalItemDetalhe {
+public:
+    using TMov_NotaFiscalItemDetalhe::TMov_NotaFiscalItemDetalhe;
+
+protected:
+    void CreateBefore() override;
+};

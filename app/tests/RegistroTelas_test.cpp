@@ -44,6 +44,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfMov_NotaFiscalItemVeiculosNovos"),
                              QStringLiteral("TfMov_NotaFiscalItemCombustiveis"),
                              QStringLiteral("TfMov_NotaFiscalItemPapelImune"),
+                             QStringLiteral("TfMov_NotaFiscalItemMedicamento"),
+                             QStringLiteral("TfMov_NotaFiscalItemRastreio"),
+                             QStringLiteral("TfMov_NotaFiscalItemExportacao"),
                              // The gift list a gift promotion of an order opens.
                              QStringLiteral("TfMov_VendaPedidoItemBrinde"),
                              // The unit dialogs the NF-e import opens for an item's foreign unit.

@@ -13,6 +13,8 @@
 #include "notafiscal/forms/TfMov_NotaFiscalItemCombustiveis.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemPapelImune.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemVeiculosNovos.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemMedicamento.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemExportacao.h"
 
 void RegistrarFormulariosNotaFiscal()
 {
@@ -24,6 +26,9 @@ void RegistrarFormulariosNotaFiscal()
     TRegistroFormularios::Registrar<TfCad_PDVJustificativaCancelamento>();
     TRegistroFormularios::Registrar<TFOtr_CopiaNotaFiscal>();
     TRegistroFormularios::Registrar<TfMov_DevolucaoVendaPropria>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalItemMedicamento>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalItemRastreio>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalItemExportacao>();
     InstalarExclusaoPedido();
 }
 

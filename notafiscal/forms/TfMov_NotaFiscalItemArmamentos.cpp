@@ -1,18 +1,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscalItemArmamentos.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
-#include "StdCtrls.h"
-#include "TAbsDtSet.h"
-#include "TPZ_Interface.h"
-#include "TPortaMensagem.h"
-#include "notafiscal/TMov_NotaFiscal.h"
-#include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "notafiscal/uT_NotaFiscalItemDetalhe.h"
-#include "uT_TipoComumException.h"
 
 namespace {
 
@@ -56,129 +45,13 @@ constexpr TControleTela kControles[] = {
 
 TfMov_NotaFiscalItemArmamentos::TfMov_NotaFiscalItemArmamentos(TComponent *aOwner,
                                                                TMov_NotaFiscalItemArmamentos *pMov_NotaFiscalItemArmamentos)
-    : TfMov_NotaFiscalItemDetalhe(aOwner, pMov_NotaFiscalItemArmamentos, &Criar<TMov_NotaFiscalItemArmamentos>, kControles),
+    : TfMov_NotaFiscalItemDetalheLista(
+          aOwner, pMov_NotaFiscalItemArmamentos, &Criar<TMov_NotaFiscalItemArmamentos>, kControles,
+          {.PrimeiroCampo = "DbCmbBx_TipoArma",
+           .PerguntaSair = "Existe um item sem concluir alteracao, deseja realmente sair sem gravar?"}),
       FMovNotaFiscalItemArmamentos(static_cast<TMov_NotaFiscalItemArmamentos *>(Detalhe()))
 {
     SetName(QStringLiteral("fMov_NotaFiscalItemArmamentos"));
     SetCaption(QStringLiteral("Detalhamento Especifico de Armamentos"));
     setMinimumSize(627, 501);
-    auto *lLayout = new QVBoxLayout(this);
-    auto *lLinhaComandos = new QHBoxLayout;
-    TPanel *lComandos = Painel("Pn_Comandos", lLinhaComandos);
-    lLinhaComandos->addStretch(1);
-    auto *lColuna = new QVBoxLayout;
-    TPanel *lLista = Painel("Pn_Lista", lColuna);
-    auto *lColunaEdicao = new QVBoxLayout;
-    TPanel *lEdicao = Painel("Pn_Edicao", lColunaEdicao);
-    auto *lLinhaFechar = new QHBoxLayout;
-    TPanel *lFechar = Painel("Pn_Fechar", lLinhaFechar);
-    lLinhaFechar->addStretch(1);
-    lLayout->addWidget(lComandos);
-    lLayout->addWidget(lEdicao);
-    lLayout->addWidget(lLista, 1);
-    lLayout->addWidget(lFechar);
-    Construtor()->Conteiner(QStringLiteral("Pn_Edicao"), lEdicao, lColunaEdicao, 0, TPapelConteiner::Edicao, true);
-    Construtor()->Conteiner(QStringLiteral("Pn_Comandos"), lComandos, lLinhaComandos, 0, TPapelConteiner::Comandos);
-    Construtor()->Conteiner(QStringLiteral("Pn_Lista"), lLista, lColuna, 0, TPapelConteiner::Consulta);
-    Construtor()->Conteiner(QStringLiteral("Pn_Fechar"), lFechar, lLinhaFechar, 1, TPapelConteiner::Consulta);
-    Montar();
-    Ligar("Btn_Novo", [this] { Btn_NovoClick(); });
-    Ligar("Btn_Editar", [this] { Btn_EditarClick(); });
-    Ligar("Btn_Excluir", [this] { Btn_ExcluirClick(); });
-    Ligar("Btn_Gravar", [this] { Btn_GravarClick(); });
-    Ligar("Btn_Cancelar", [this] { Btn_CancelarClick(); });
-    Ligar("Btn_Concluir", [this] { Btn_ConcluirClick(); });
-    OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-        if (Key == Qt::Key_Escape) {
-            Key = 0;
-            Close();
-            return;
-        }
-        if (Construtor()->Tecla(Key, Shift)) {
-            Key = 0;
-            return;
-        }
-        TPZ_Interface::KeyDown(Sender, Key, Shift, false);
-    };
-    HabilitaEdicao(false);
-}
-
-bool TfMov_NotaFiscalItemArmamentos::TemLinha() const
-{
-    return !FMovNotaFiscalItemArmamentos->DtSet()->IsEmpty();
-}
-
-void TfMov_NotaFiscalItemArmamentos::HabilitaEdicao(bool pEdicao)
-{
-    Construtor()->Habilitar(pEdicao);
-}
-
-void TfMov_NotaFiscalItemArmamentos::FormShow(QObject *Sender)
-{
-    TModal::FormShow(Sender);
-    FMovNotaFiscalItemArmamentos->DtSet()->First();
-    HabilitaEdicao(false);
-    // Weapons are changed only while their item is.
-    const bool lPermite = Editavel();
-    for (const char *b : {"Btn_Novo", "Btn_Editar", "Btn_Excluir"})
-        Controle(QLatin1String(b))->setEnabled(lPermite);
-    if (QWidget *b = Controle(QLatin1String(lPermite ? "Btn_Novo" : "Btn_Concluir")))
-        b->setFocus();
-}
-
-void TfMov_NotaFiscalItemArmamentos::FormClose(QObject *Sender, TCloseAction &Action)
-{
-    if (Editando()) {
-        if (!TPortaMensagem::Perguntar(
-                QStringLiteral("Existe um item sem concluir alteracao, deseja realmente sair sem gravar?"), false)) {
-            Action = caNone;
-            return;
-        }
-        FMovNotaFiscalItemArmamentos->Cancelar();
-    }
-    TModal::FormClose(Sender, Action);
-}
-
-void TfMov_NotaFiscalItemArmamentos::Btn_NovoClick()
-{
-    FMovNotaFiscalItemArmamentos->Incluir();
-    HabilitaEdicao(true);
-    if (QWidget *c = Controle(QStringLiteral("DbCmbBx_TipoArma")); c && c->isEnabled())
-        c->setFocus();
-}
-
-void TfMov_NotaFiscalItemArmamentos::Btn_EditarClick()
-{
-    if (!TemLinha())
-        return;
-    FMovNotaFiscalItemArmamentos->Editar();
-    HabilitaEdicao(true);
-    if (QWidget *c = Controle(QStringLiteral("DbCmbBx_TipoArma")); c && c->isEnabled())
-        c->setFocus();
-}
-
-void TfMov_NotaFiscalItemArmamentos::Btn_ExcluirClick()
-{
-    if (TemLinha())
-        FMovNotaFiscalItemArmamentos->Excluir();
-}
-
-void TfMov_NotaFiscalItemArmamentos::Btn_GravarClick()
-{
-    // A refused row keeps the editing state; the entity's message goes to the handler.
-    FMovNotaFiscalItemArmamentos->Gravar();
-    HabilitaEdicao(false);
-    if (QWidget *b = Controle(QStringLiteral("Btn_Novo")))
-        b->setFocus();
-}
-
-void TfMov_NotaFiscalItemArmamentos::Btn_CancelarClick()
-{
-    FMovNotaFiscalItemArmamentos->Cancelar();
-    HabilitaEdicao(false);
-}
-
-void TfMov_NotaFiscalItemArmamentos::Btn_ConcluirClick()
-{
-    Close();
 }

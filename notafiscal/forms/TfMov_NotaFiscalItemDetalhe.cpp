@@ -6,10 +6,12 @@
 #include "StdCtrls.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Interface.h"
+#include "TPortaMensagem.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "produto/forms/TfCns_ProdutoNroSeries.h"
+#include "uT_TipoComumException.h"
 
 TMov_NotaFiscalItem *TfMov_NotaFiscalItemDetalhe::ItemProprio(TComponent *pForm)
 {
@@ -179,5 +181,139 @@ void TfMov_NotaFiscalItemDetalheLinha::Btn_CancelarClick()
 {
     if (FJeito.Veiculo || Editando())
         Detalhe()->Cancelar();
+    Close();
+}
+
+TfMov_NotaFiscalItemDetalheLista::TfMov_NotaFiscalItemDetalheLista(TComponent *aOwner,
+                                                                   TMov_NotaFiscalItemDetalhe *pDetalhe,
+                                                                   TCriarDetalhe pCriar,
+                                                                   std::span<const TControleTela> pControles,
+                                                                   TJeitoLista pJeito)
+    : TfMov_NotaFiscalItemDetalhe(aOwner, pDetalhe, pCriar, pControles), FJeito(pJeito)
+{
+    auto *lLayout = new QVBoxLayout(this);
+    auto *lLinhaComandos = new QHBoxLayout;
+    TPanel *lComandos = Painel("Pn_Comandos", lLinhaComandos);
+    lLinhaComandos->addStretch(1);
+    auto *lColuna = new QVBoxLayout;
+    TPanel *lLista = Painel("Pn_Lista", lColuna);
+    auto *lColunaEdicao = new QVBoxLayout;
+    TPanel *lEdicao = Painel("Pn_Edicao", lColunaEdicao);
+    auto *lLinhaFechar = new QHBoxLayout;
+    TPanel *lFechar = Painel("Pn_Fechar", lLinhaFechar);
+    lLinhaFechar->addStretch(1);
+    lLayout->addWidget(lComandos);
+    lLayout->addWidget(lEdicao);
+    lLayout->addWidget(lLista, 1);
+    lLayout->addWidget(lFechar);
+    Construtor()->Conteiner(QStringLiteral("Pn_Edicao"), lEdicao, lColunaEdicao, 0, TPapelConteiner::Edicao, true);
+    Construtor()->Conteiner(QStringLiteral("Pn_Comandos"), lComandos, lLinhaComandos, 0, TPapelConteiner::Comandos);
+    Construtor()->Conteiner(QStringLiteral("Pn_Lista"), lLista, lColuna, 0, TPapelConteiner::Consulta);
+    Construtor()->Conteiner(QStringLiteral("Pn_Fechar"), lFechar, lLinhaFechar, 1, TPapelConteiner::Consulta);
+    Montar(FJeito.Pesquisas);
+    Ligar("Btn_Novo", [this] { Btn_NovoClick(); });
+    Ligar("Btn_Editar", [this] { Btn_EditarClick(); });
+    Ligar("Btn_Excluir", [this] { Btn_ExcluirClick(); });
+    Ligar("Btn_Gravar", [this] { Btn_GravarClick(); });
+    Ligar("Btn_Cancelar", [this] { Btn_CancelarClick(); });
+    Ligar("Btn_Concluir", [this] { Btn_ConcluirClick(); });
+    OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
+        if (Key == Qt::Key_Escape) {
+            Key = 0;
+            Close();
+            return;
+        }
+        if (Construtor()->Tecla(Key, Shift)) {
+            Key = 0;
+            return;
+        }
+        TPZ_Interface::KeyDown(Sender, Key, Shift, false);
+    };
+    HabilitaEdicao(false);
+}
+
+bool TfMov_NotaFiscalItemDetalheLista::TemLinha() const
+{
+    return !Detalhe()->DtSet()->IsEmpty();
+}
+
+void TfMov_NotaFiscalItemDetalheLista::HabilitaEdicao(bool pEdicao)
+{
+    Construtor()->Habilitar(pEdicao);
+}
+
+void TfMov_NotaFiscalItemDetalheLista::FocarPrimeiro()
+{
+    if (QWidget *c = Controle(QLatin1String(FJeito.PrimeiroCampo)); c && c->isEnabled())
+        c->setFocus();
+}
+
+void TfMov_NotaFiscalItemDetalheLista::FormShow(QObject *Sender)
+{
+    TModal::FormShow(Sender);
+    Detalhe()->DtSet()->First();
+    HabilitaEdicao(false);
+    // The rows change only while their item does.
+    const bool lPermite = Editavel();
+    for (const char *b : {"Btn_Novo", "Btn_Editar", "Btn_Excluir"})
+        Controle(QLatin1String(b))->setEnabled(lPermite);
+    if (QWidget *b = Controle(QLatin1String(lPermite ? "Btn_Novo" : "Btn_Concluir")))
+        b->setFocus();
+}
+
+void TfMov_NotaFiscalItemDetalheLista::FormClose(QObject *Sender, TCloseAction &Action)
+{
+    if (Editando()) {
+        if (!FJeito.PerguntaSair || !TPortaMensagem::Perguntar(QString::fromUtf8(FJeito.PerguntaSair), false)) {
+            Action = caNone;
+            return;
+        }
+        Detalhe()->Cancelar();
+        HabilitaEdicao(false);
+    }
+    TModal::FormClose(Sender, Action);
+}
+
+void TfMov_NotaFiscalItemDetalheLista::Btn_NovoClick()
+{
+    Detalhe()->Incluir();
+    HabilitaEdicao(true);
+    FocarPrimeiro();
+}
+
+void TfMov_NotaFiscalItemDetalheLista::Btn_EditarClick()
+{
+    if (!TemLinha())
+        return;
+    Detalhe()->Editar();
+    HabilitaEdicao(true);
+    FocarPrimeiro();
+}
+
+void TfMov_NotaFiscalItemDetalheLista::Btn_ExcluirClick()
+{
+    if (TemLinha())
+        Detalhe()->Excluir();
+    else if (FJeito.MensagemVazia)
+        throw TExceptionValidacao(QString::fromUtf8(FJeito.MensagemVazia));
+}
+
+void TfMov_NotaFiscalItemDetalheLista::Btn_GravarClick()
+{
+    // A refused row keeps the editing state; the entity's message goes to the handler.
+    Detalhe()->Gravar();
+    HabilitaEdicao(false);
+    if (QWidget *b = Controle(QStringLiteral("Btn_Novo")))
+        b->setFocus();
+}
+
+void TfMov_NotaFiscalItemDetalheLista::Btn_CancelarClick()
+{
+    Detalhe()->Cancelar();
+    HabilitaEdicao(false);
+}
+
+void TfMov_NotaFiscalItemDetalheLista::Btn_ConcluirClick()
+{
     Close();
 }

@@ -89,3 +89,44 @@ private:
 
     TJeito FJeito;
 };
+
+// The list forms (weapons, medicine batches, tracking): the toolbar buttons
+// above, the row's fields, the grid of the item's rows and "Fechar" below; one
+// row is added or edited at a time, and the toolbar is used only while the item
+// itself is in edit.
+class TfMov_NotaFiscalItemDetalheLista : public TfMov_NotaFiscalItemDetalhe {
+    Q_OBJECT
+public:
+    void FormShow(QObject *Sender) override;
+    // Leaving a row in edit is asked (PerguntaSair); "no" keeps the form and the edit.
+    void FormClose(QObject *Sender, TCloseAction &Action) override;
+    void Btn_NovoClick();
+    void Btn_EditarClick();
+    void Btn_ExcluirClick();
+    void Btn_GravarClick();
+    void Btn_CancelarClick();
+    void Btn_ConcluirClick();
+
+protected:
+    // How the list forms differ: the field that takes the focus on a new or
+    // edited row, the question on leaving an edit (null: leaving is refused
+    // without a message), the refusal of "Excluir" on an empty list (null: it
+    // does nothing) and the form's own lookups.
+    struct TJeitoLista {
+        const char *PrimeiroCampo;
+        const char *PerguntaSair;
+        const char *MensagemVazia = nullptr;
+        TDeclararPesquisas Pesquisas = nullptr;
+    };
+    // The rows name the places Pn_Comandos (toolbar), Pn_Edicao (fields, the
+    // default place), Pn_Lista (grid) and Pn_Fechar.
+    TfMov_NotaFiscalItemDetalheLista(TComponent *aOwner, TMov_NotaFiscalItemDetalhe *pDetalhe, TCriarDetalhe pCriar,
+                                     std::span<const TControleTela> pControles, TJeitoLista pJeito);
+    bool TemLinha() const;
+
+private:
+    void HabilitaEdicao(bool pEdicao);
+    void FocarPrimeiro();
+
+    TJeitoLista FJeito;
+};
