@@ -339,36 +339,10 @@ void TMov_NotaFiscalItemOutrasInfo::ShowMaisInfo(TMov_NotaFiscalItem *pNtItem, b
     f->ShowModal();
 }
 
-TfMov_NotaFiscalItemOutrasInfo::TfMov_NotaFiscalItemOutrasInfo(TComponent *aOwner) : TModal(aOwner)
+TfMov_NotaFiscalItemOutrasInfo::TfMov_NotaFiscalItemOutrasInfo(TComponent *aOwner)
+    : TfOtr_OutrasInfoNota(aOwner, QStringLiteral("fMov_NotaFiscalItemOutrasInfo"),
+                           QStringLiteral("Outras informações do item - [ESC] para concluir"), QStringLiteral("PgCtrl_OutrasInfo"), 760, 560)
 {
-    SetName(QStringLiteral("fMov_NotaFiscalItemOutrasInfo"));
-    SetCaption(QStringLiteral("Outras informações do item - [ESC] para concluir"));
-    SetKeyPreview(true);
-    setMinimumSize(760, 560);
-    auto *lLayout = new QVBoxLayout(this);
-    FPaginas = new TPageControl(this);
-    FPaginas->SetName(QStringLiteral("PgCtrl_OutrasInfo"));
-    lLayout->addWidget(FPaginas, 1);
-    OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-        if (Key == Qt::Key_Escape) {
-            Key = 0;
-            // The control being typed in hands its text to the item as it loses the focus.
-            FPaginas->setFocus();
-            Close();
-            return;
-        }
-        TPZ_Interface::KeyDown(Sender, Key, Shift, true);
-    };
-}
-
-TfMov_NotaFiscalItemOutrasInfo::~TfMov_NotaFiscalItemOutrasInfo()
-{
-    delete FConstrutor;
-}
-
-QWidget *TfMov_NotaFiscalItemOutrasInfo::Controle(const QString &pNome) const
-{
-    return FConstrutor ? FConstrutor->Controle(pNome) : nullptr;
 }
 
 void TfMov_NotaFiscalItemOutrasInfo::SetDados(TMov_NotaFiscalItem *pNtItem, bool pEdicao, int pFiscalCalculo)

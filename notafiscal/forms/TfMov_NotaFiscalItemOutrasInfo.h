@@ -1,11 +1,9 @@
 #pragma once
 #include <QtGlobal>
 
-#include "uT_Modal.h"
+#include "notafiscal/forms/TfOtr_OutrasInfoNota.h"
 
-class TConstrutorTela;
 class TMov_NotaFiscalItem;
-class TPageControl;
 
 // Opens the item's other-information dialog for the invoice's current item.
 class TMov_NotaFiscalItemOutrasInfo {
@@ -17,25 +15,21 @@ public:
 // "Outras informações do item - [ESC] para concluir": the less common fields of
 // the current invoice item, edited in place; nothing is posted or saved here,
 // the invoice screen's item save or cancel keeps or drops what was typed.
-class TfMov_NotaFiscalItemOutrasInfo : public TModal {
+class TfMov_NotaFiscalItemOutrasInfo : public TfOtr_OutrasInfoNota {
     Q_OBJECT
 public:
     explicit TfMov_NotaFiscalItemOutrasInfo(TComponent *aOwner);
-    ~TfMov_NotaFiscalItemOutrasInfo() override;
 
     // Binds the controls to the item, shows the manual or the automatic
     // observation panel and enables each control by the edit mode and the
     // calculation kind; the tax-reform page shows only with pReforma.
     void SetDados(TMov_NotaFiscalItem *pNtItem, bool pEdicao, int pFiscalCalculo, bool pReforma);
     void SetDados(TMov_NotaFiscalItem *pNtItem, bool pEdicao, int pFiscalCalculo);
-    QWidget *Controle(const QString &pNome) const;
 
     void Btn_LimparInfoUnidTribClick();
     void DBCmbBox_CredPreTipoChange();
 
 private:
     TMov_NotaFiscalItem *FNotaItem = nullptr;
-    TConstrutorTela *FConstrutor = nullptr;
-    TPageControl *FPaginas = nullptr;
     bool FEdicao = false;
 };

@@ -92,36 +92,10 @@ void TMov_NotaFiscalOutrasInformacoes::ShowMaisInfo(TMov_NotaFiscal *pNtFiscal, 
     f->ShowModal();
 }
 
-TfMov_NotaFiscalOutrasInformacoes::TfMov_NotaFiscalOutrasInformacoes(TComponent *aOwner) : TModal(aOwner)
+TfMov_NotaFiscalOutrasInformacoes::TfMov_NotaFiscalOutrasInformacoes(TComponent *aOwner)
+    : TfOtr_OutrasInfoNota(aOwner, QStringLiteral("fMov_NotaFiscalOutrasInformacoes"),
+                           QStringLiteral("Outras informações - [ESC] para concluir"), QStringLiteral("RzPageControl1"), 640, 616)
 {
-    SetName(QStringLiteral("fMov_NotaFiscalOutrasInformacoes"));
-    SetCaption(QStringLiteral("Outras informações - [ESC] para concluir"));
-    SetKeyPreview(true);
-    setMinimumSize(640, 616);
-    auto *lLayout = new QVBoxLayout(this);
-    FPaginas = new TPageControl(this);
-    FPaginas->SetName(QStringLiteral("RzPageControl1"));
-    lLayout->addWidget(FPaginas, 1);
-    OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-        if (Key == Qt::Key_Escape) {
-            Key = 0;
-            // The edit being typed in hands its text to the invoice as it loses the focus.
-            FPaginas->setFocus();
-            Close();
-            return;
-        }
-        TPZ_Interface::KeyDown(Sender, Key, Shift, true);
-    };
-}
-
-TfMov_NotaFiscalOutrasInformacoes::~TfMov_NotaFiscalOutrasInformacoes()
-{
-    delete FConstrutor;
-}
-
-QWidget *TfMov_NotaFiscalOutrasInformacoes::Controle(const QString &pNome) const
-{
-    return FConstrutor ? FConstrutor->Controle(pNome) : nullptr;
 }
 
 void TfMov_NotaFiscalOutrasInformacoes::SetDados(TMov_NotaFiscal *pNtFiscal, bool pEdicao, int pFiscalCalculo)

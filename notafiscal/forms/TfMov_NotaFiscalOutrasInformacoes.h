@@ -1,11 +1,9 @@
 #pragma once
 #include <QtGlobal>
 
-#include "uT_Modal.h"
+#include "notafiscal/forms/TfOtr_OutrasInfoNota.h"
 
-class TConstrutorTela;
 class TMov_NotaFiscal;
-class TPageControl;
 
 // Opens the invoice's other-information dialog: the totals the invoice
 // screen's footer does not show.
@@ -18,20 +16,16 @@ public:
 // "Outras informações - [ESC] para concluir": the totals of the current invoice
 // record, typed in place in manual calculation; it saves nothing of its own,
 // the invoice screen's save or cancel keeps or drops what was typed.
-class TfMov_NotaFiscalOutrasInformacoes : public TModal {
+class TfMov_NotaFiscalOutrasInformacoes : public TfOtr_OutrasInfoNota {
     Q_OBJECT
 public:
     explicit TfMov_NotaFiscalOutrasInformacoes(TComponent *aOwner);
-    ~TfMov_NotaFiscalOutrasInformacoes() override;
 
     // Binds the edits to the invoice and enables each by the edit mode and the
     // calculation kind; the tax-reform page shows only with pReforma.
     void SetDados(TMov_NotaFiscal *pNtFiscal, bool pEdicao, int pFiscalCalculo, bool pReforma);
     void SetDados(TMov_NotaFiscal *pNtFiscal, bool pEdicao, int pFiscalCalculo);
-    QWidget *Controle(const QString &pNome) const;
 
 private:
     TMov_NotaFiscal *FNotaFiscal = nullptr;
-    TConstrutorTela *FConstrutor = nullptr;
-    TPageControl *FPaginas = nullptr;
 };
