@@ -13,6 +13,7 @@
 #include "ComCtrls.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
+#include "Menus.h"
 #include "RzDBCtrls.h"
 #include "TBaseSistema.h"
 #include "TAbsDtSrc.h"
@@ -690,6 +691,11 @@ bool TConstrutorTela::Tecla(int pKey, Qt::KeyboardModifiers pShift)
         }
     }
     return false;
+}
+
+TMenuItem *TConstrutorTela::ItemMenu(const QString &pNome) const
+{
+    return D->Dono ? dynamic_cast<TMenuItem *>(D->Dono->FindComponent(pNome)) : nullptr;
 }
 
 QWidget *TConstrutorTela::Controle(const QString &pNome) const
