@@ -339,6 +339,7 @@ QString TConstrutorTela::TDados::NovoLugar(const TControleTela &c, TLugar &pPai,
         g->SetTag(c.Tag);
         g->setTitle(Texto(c.Caption));
         Colocar(pPai, nullptr, g, true, false, false);
+        g->setVisible(!c.Oculto);
         lConteudo = g;
     }
     auto *lLayout = new QVBoxLayout(lConteudo);
@@ -452,7 +453,8 @@ void TConstrutorTela::TDados::MontarLugar(const QString &pNome)
         }
         const QString lNovo = NovoLugar(c, L, pNome);
         MontarLugar(lNovo);
-        if (c.Tipo == TTipoControle::GrupoRecolhivel) {
+        // A hidden box takes no turn among the others.
+        if (c.Tipo == TTipoControle::GrupoRecolhivel && !c.Oculto) {
             lGrupos << lNovo;
             if (c.Aberto && lAberto.isEmpty())
                 lAberto = lNovo;

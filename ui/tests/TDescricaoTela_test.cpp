@@ -668,6 +668,7 @@ TEST_F(Construtor, TeclasDasLinhasClicamMostramEAbrem)
 }
 
 constexpr TControleTela kCaixas[] = {
+    {.Nome = "GrpBoxDin_Oculta", .Caption = "Oculta", .Tipo = TTipoControle::GrupoRecolhivel, .Oculto = true},
     {.Nome = "GrpBoxDin_Simples", .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel},
     {.Nome = "Ed_Chaves", .Caption = "Chaves", .Pagina = "GrpBoxDin_Simples"},
     {.Nome = "GrpBoxDin_Avancada", .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel,
@@ -685,6 +686,8 @@ TEST_F(Construtor, CaixasRecolhiveisUmaAbertaDeCadaVez)
     EXPECT_EQ(a->title(), QStringLiteral("- Pesquisa Avançada"));
     EXPECT_FALSE(Achar("Ed_Chaves")->isVisible());
     EXPECT_TRUE(Achar("Ed_Razao")->isVisible());
+    // A hidden box is not shown and takes no turn.
+    EXPECT_FALSE(Achar("GrpBoxDin_Oculta")->isVisible());
     int lAberturas = 0;
     s->OnOpen = [&](QObject *) { ++lAberturas; };
     // Space on a box's caption opens it and closes the other.
