@@ -47,6 +47,8 @@
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "TPZ_Fiscal.h"
+#include "TRegistroFormularios.h"
+#include "uT_TipoComumEnumGeral.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
@@ -894,7 +896,7 @@ void TfMov_NotaFiscal::Novo()
             break;
         }
         case kImportarPedido: ImportarDoPedido(); break;
-        case kImportarEcf:
+        case kImportarEcf: ImportarDoEcf(); break;
         case kImportarXml:
             throw TExceptionRecursoNaoDisponivel(S("Esta importação ainda não está disponível."));
         default: break;
@@ -949,9 +951,14 @@ void TfMov_NotaFiscal::NovaDigitada(quint8 &pTipo, qint32 &pTipoPedido)
         pTipo = EscolherTipo(false);
     if (pTipo == TfOtr_ConsultaTipo::kCancelado)
         return;
-    if (pTipo == TpPedTp_DevCompra || pTipo == TpPedTp_DevVenda) {
-        // The automatic returns have screens of their own, not built yet: the return is typed.
-        (void)TfOtr_ConsultaTipo::DigitacaoTipo();
+    // An automatic return is made on its own screen; a manual one is typed here.
+    if ((pTipo == TpPedTp_DevCompra || pTipo == TpPedTp_DevVenda) &&
+        TfOtr_ConsultaTipo::DigitacaoTipo() == TpDg_Automatico) {
+        const char *lTela =
+            pTipo == TpPedTp_DevCompra ? "TfImp_NotaFiscalCompraDevolucao" : "TfMov_DevolucaoVendaPropria";
+        pTipo = TfOtr_ConsultaTipo::kCancelado;
+        TRegistroFormularios::Mostrar(S(lTela));
+        return;
     }
     if (pTipoPedido == 0)
         pTipoPedido = EscolherTipoPedido(pTipo);
@@ -971,14 +978,8 @@ void TfMov_NotaFiscal::ImportarDoPedido()
     qint32 lPedido = 0;
     if (lTipo == TpPedTp_Venda) {
         lTipoPedido = EscolherTipoPedido(lTipo);
-        QString lFiltro = S("(TpPed.ID = %1) and (Ped.STATUS = 2)").arg(lTipoPedido);
-        if (!GSysCfg() || !GSysCfg()->Geral()->MultiEmpresa)
-            lFiltro += S(" and (Ped.FK_EMPRESA = %1)").arg(DadosGerais->EmpresaID());
-        const Variant lExiste = TBaseDadosPadrao::BD()->GetLookup(
-            Variant(int(lTipo)), S("TpPed.TIPO"),
-            S("PEDIDO Ped inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO"), S("Ped.ID"), lFiltro,
-            nullptr, false);
-        if (Vazio(lExiste)) {
+        const QString lFiltro = S("(TpPed.ID = %1) and (Ped.STATUS = 2)").arg(lTipoPedido) + FiltroEmpresaPedido();
+        if (!ExistePedido(lTipo, lFiltro)) {
             // Nothing to bill: a typed invoice of that kind, and no order for the conversion.
             NovaDigitada(lTipo, lTipoPedido);
             return;
@@ -990,6 +991,44 @@ void TfMov_NotaFiscal::ImportarDoPedido()
         NovaDigitada(lTipo, lTipoPedido);
         return;
     }
+    ImportarPedidoGerarNota(lPedido, lTipo);
+}
+
+QString TfMov_NotaFiscal::FiltroEmpresaPedido()
+{
+    if (!GSysCfg() || !GSysCfg()->Geral()->MultiEmpresa)
+        return S(" and (Ped.FK_EMPRESA = %1)").arg(DadosGerais->EmpresaID());
+    return QString();
+}
+
+bool TfMov_NotaFiscal::ExistePedido(quint8 pTipo, const QString &pFiltro)
+{
+    return !Vazio(TBaseDadosPadrao::BD()->GetLookup(
+        Variant(int(pTipo)), S("TpPed.TIPO"), S("PEDIDO Ped inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO"),
+        S("Ped.ID"), pFiltro, nullptr, false));
+}
+
+void TfMov_NotaFiscal::ImportarDoEcf()
+{
+    quint8 lTipo = TpPedTp_Venda;
+    // The cash register's order type, else the first sale type.
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    Variant v = b->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S("FK_PDV_TIPO_PEDIDO"), QString(), nullptr, false);
+    if (Vazio(v) || v.AsInteger() == 0)
+        v = b->GetLookup(Variant(int(TpPedTp_Venda)), S("TIPO"), S("TIPO_PEDIDO"), S("min(ID)"), QString(), nullptr, false);
+    qint32 lTipoPedido = Vazio(v) ? 0 : v.AsInteger();
+    if (lTipoPedido == 0)
+        throw TExceptionValidacao(S("Por favor selecione o tipo de pedido!"));
+    const QString lFiltro = S("(TpPed.ID = %1) and (Ped.STATUS = 4)").arg(lTipoPedido) +
+                            S(" and (Ped.FK_ECF_EQUIPAMENTO  is not null) ") + S(" and (Ped.ECF_CCF  is not null) ") +
+                            FiltroEmpresaPedido();
+    if (!ExistePedido(lTipo, lFiltro)) {
+        NovaDigitada(lTipo, lTipoPedido);
+        return;
+    }
+    const qint32 lPedido = TPZ_Consulta::PedidoCupom(S("Importar do ECF:"), lFiltro, true);
+    if (lPedido == 0)
+        throw TExceptionValidacao(S("É necessario selecionar um pedido para ser importado!"));
     ImportarPedidoGerarNota(lPedido, lTipo);
 }
 

@@ -130,6 +130,10 @@ private:
     qint32 EscolherTipoPedido(quint8 pTipo);
     void NovaDigitada(quint8 &pTipo, qint32 &pTipoPedido);
     void ImportarDoPedido();
+    // "Importar do ECF": an invoiced order of the cash register's order type with its coupon.
+    void ImportarDoEcf();
+    static QString FiltroEmpresaPedido();
+    static bool ExistePedido(quint8 pTipo, const QString &pFiltro);
     bool PossuiNFe(bool *pProducao = nullptr) const;
     bool DataConfirmada(const char *pCampo, const char *pRotulo);
     void Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);

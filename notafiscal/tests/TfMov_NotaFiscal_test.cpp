@@ -630,6 +630,47 @@ TEST_F(ImportarPedidoNaTela, PedidoBaixadoViraNotaGravada)
     delete t;
 }
 
+// "Importar do ECF", the third line: the cash register's invoiced order with its
+// coupon is picked in "Importar do ECF:" and billed; an invoiced order without a
+// coupon is not offered.
+TEST_F(ImportarPedidoNaTela, PedidoDoEcfViraNotaGravada)
+{
+    Pedido(2, 300);
+    Item(2, 1, 3, 100);
+    Pedido(3, 100);
+    Item(3, 1, 1, 100);
+    Executar(T("update PEDIDO set STATUS = 4"));
+    Executar(T("update PEDIDO set FK_ECF_EQUIPAMENTO = 1, ECF_CCF = 55 where ID = 2"));
+    Executar(T("update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1"));
+    QStringList lVistos;
+    int lLinhas = -1;
+    RespostasDialogos lRespostas({[](QWidget *w) {
+                                      TeclaNoFoco(w, Qt::Key_Down);
+                                      TeclaNoFoco(w, Qt::Key_Down);
+                                      TeclaNoFoco(w, Qt::Key_Return);
+                                  },
+                                  [&](QWidget *w) {
+                                      lVistos << w->windowTitle().trimmed();
+                                      TeclaNoFoco(w, Qt::Key_Return);  // searches
+                                      if (auto *g = w->findChild<QAbstractItemView *>(T("DBGrid")))
+                                          lLinhas = g->model()->rowCount();
+                                      TeclaNoFoco(w, Qt::Key_Return);  // takes the first row
+                                  },
+                                  Enter(&lVistos), Enter(&lVistos)});
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.tecla = Qt::Key_F2}});
+    EXPECT_EQ(Erros, QStringList());
+    ASSERT_GE(lVistos.size(), 1);
+    EXPECT_EQ(lVistos.first(), T("Importar do ECF:"));
+    EXPECT_EQ(lLinhas, 1) << "only the order with its coupon";
+    EXPECT_EQ(Inteiro(T("select count(*) from NOTA_FISCAL where FK_PEDIDO = 2")), 1);
+    EXPECT_EQ(Inteiro(T("select count(*) from NOTA_FISCAL where FK_PEDIDO = 3")), 0);
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(T("FK_PEDIDO"))->AsInteger(), 2);
+    delete t;
+}
+
 // No settled order of the sale type: a typed invoice of that type starts, no
 // order lookup opens and nothing is billed.
 TEST_F(ImportarPedidoNaTela, SemPedidoBaixadoIniciaNotaDigitada)
