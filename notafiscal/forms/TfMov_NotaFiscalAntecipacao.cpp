@@ -111,10 +111,12 @@ void TfMov_NotaFiscal::LigarAntecipacao()
 void TfMov_NotaFiscal::HabilitaAntecipacao(bool pEdicao)
 {
     ControlaEdicaoAntecipacao(false);
-    // While the invoice is typed its advance is neither generated nor deleted.
+    // While the invoice is typed its advance is neither generated nor deleted; only
+    // the invoice's own advance code is typed with it.
     if (pEdicao)
         for (const char *n : kForaDaEdicao)
             Controle(S(n))->setEnabled(false);
+    Controle(S("DBCmbBox_AtencipacaoSubsTrib"))->setEnabled(pEdicao);
     ControlaNaturezaCredito();
 }
 

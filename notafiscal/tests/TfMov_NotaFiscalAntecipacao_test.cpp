@@ -79,9 +79,12 @@ TEST_F(AntecipacaoNaTela, BotoesPelaEdicao)
     EXPECT_EQ(FocoDe(t), S("DBGrid_NFItemAnt"));
     TocarPassos(t, {{.foco = "Btn_AntTribCancelar", .tecla = Qt::Key_Space}});
     EXPECT_EQ(Habilitados(), S("AntTribCalcular AntTribExcluir AntTribEditar"));
+    EXPECT_FALSE(Habilitado("DBCmbBox_AtencipacaoSubsTrib"));
     TocarPassos(t, {{.tecla = Qt::Key_F3}});
     ASSERT_TRUE(t->EmEdicao());
     EXPECT_EQ(Habilitados(), S(""));
+    EXPECT_TRUE(Habilitado("DBCmbBox_AtencipacaoSubsTrib")) << "the invoice's own advance code";
+    EXPECT_FALSE(Habilitado("DBEd_AntValorRecolhido"));
     EXPECT_EQ(Erros, QStringList());
 }
 
