@@ -22,7 +22,6 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscalAntecipacao.h"
 #include "notafiscal/uT_NotaFiscal.h"
-#include "pedido/uT_Pedido.h"
 #include "uT_ConfiguracaoTipos.h"
 #include "tributacao/TOtr_NotaFiscalAntecipacaoSTCalculo.h"
 #include "uT_TipoComumException.h"
