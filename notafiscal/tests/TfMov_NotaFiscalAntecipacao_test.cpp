@@ -8,6 +8,7 @@
 #include "BaseTelaNotaFiscal.h"
 #include "TAbsDtSet.h"
 #include "consulta/uT_ConsultaGenerica.h"
+#include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
 #include "notafiscal/TMov_NotaFiscalItemRetAnt.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
@@ -121,6 +122,22 @@ TEST_F(AntecipacaoNaTela, NovoItemPeloTecladoComOIvaDigitado)
               1);
     EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL_ANTECIPACAO_ST")), 1);
     EXPECT_EQ(Habilitados(), S("AntTribCalcular AntTribExcluir AntTribEditar"));
+}
+
+TEST_F(AntecipacaoNaTela, NovoItemSemItensNaNotaNaoFazNada)
+{
+    Executar(S("delete from NOTA_FISCAL_ITEM"));
+    int lConsultas = 0;
+    TConsultaGenerica::Interceptador() = [&](TConsultaGenerica &) {
+        ++lConsultas;
+        return Variant();
+    };
+    Abrir("TabSht_EntrAntTrib");
+    TocarPassos(t, {{.foco = "Btn_AntTribEditar", .tecla = Qt::Key_Space},
+                    {.foco = "Btn_AntTribNovoItem", .tecla = Qt::Key_Space}});
+    EXPECT_EQ(lConsultas, 0);
+    EXPECT_TRUE(t->FMov_NtFiscalAntSTEnt->DtSet()->IsEmpty()) << "no advance record for nothing";
+    EXPECT_EQ(Erros, QStringList());
 }
 
 // The credit nature is typed only on consumer invoices and ECF coupons being edited.

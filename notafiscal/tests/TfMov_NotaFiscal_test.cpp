@@ -87,6 +87,12 @@ const char *const kAntecipacaoGerada =
     "select 1, ID, 0, 37.61 from NOTA_FISCAL; "
     "insert into NOTA_FISCAL_ITEM_RET_ST (ID, FK_NOTA_FISCAL_ITEM, FK_BASE_LEGAL_DESCRICAO, IVA_AJUSTADO, "
     "BASE_CALC_ST, VALOR_ST_RET) select ID, ID, 2, 50, 300, SEQUENCIA * 10 from NOTA_FISCAL_ITEM; end";
+const char *const kLinhasSemRegistro =
+    "execute block as begin "
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 1, 'COMPRA'); "
+    "update NOTA_FISCAL set FK_TIPO_PEDIDO = 3, FK_CADASTRO = 32, EMISSAO_TIPO = 1; "
+    "insert into NOTA_FISCAL_ITEM_RET_ST (ID, FK_NOTA_FISCAL_ITEM, FK_BASE_LEGAL_DESCRICAO, IVA_AJUSTADO, "
+    "BASE_CALC_ST, VALOR_ST_RET) select ID, ID, 2, 50, 300, SEQUENCIA * 10 from NOTA_FISCAL_ITEM; end";
 const char *const kMesFechado =
     "insert into FISCAL_FECHAMENTO (ID, FK_EMPRESA, PERIODO) "
     "select 1, FK_EMPRESA, cast(DATA_HORA_EMISSAO as date) - extract(day from DATA_HORA_EMISSAO) + 1 from NOTA_FISCAL";
@@ -323,6 +329,13 @@ const CasoTela kCasos[] = {
                  "NOTA_FISCAL_ANTECIPACAO_ST) + (select count(*) from NOTA_FISCAL) from RDB$DATABASE",
      .linhas = 1, .perguntas = {"Tem Certeza que deseja excluir todos os registros de antecipação ?"},
      .textos = {{"DBGrid_NFItemAnt", ""}}},
+    {.nome = "antecipacao_excluida_sem_registro_apaga_as_linhas",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribExcluir", .tecla = Qt::Key_Space}},
+                              kLinhasSemRegistro),
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM_RET_ST", .linhas = 0,
+     .perguntas = {"Tem Certeza que deseja excluir todos os registros de antecipação ?"}},
     {.nome = "natureza_do_credito_do_modelo_02_grava_com_a_nota",
      .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
                                 {.foco = "DBCmbBox_NaturezaCredito", .tecla = Qt::Key_End},
