@@ -504,7 +504,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBMm_JustificativaCancelamento", .Caption = "Justificativa do Cancelamento",
          .Campo = "CANCELAMENTO_JUSTIFICATIVA", .Tipo = T::Memo, .Pagina = "TbSht_OutrasInformacoes",
          .SomenteLeitura = true},
-    }), NotaFiscalAbas::kServicosEnderecosPagamentos, std::to_array<TControleTela>({
+    }), NotaFiscalAbas::kNaturezaCredito, NotaFiscalAbas::kServicosEnderecosPagamentos, std::to_array<TControleTela>({
         // "Duplicatas": the receivables of the invoice.
         {.Nome = "TabSht_Duplicata", .Caption = "Duplicatas", .Tipo = T::Pagina, .Pagina = "TabSht_Principal", .Ordem = 1},
         {.Nome = "Btn_RegerarDuplicatas", .Caption = "Gerar/Regerar Duplicatas", .Tipo = T::Botao,
@@ -540,7 +540,7 @@ constexpr auto Linhas(bool pReforma)
          .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "DBEd_TotalNotaValor", .Caption = "Total Nota", .Campo = "TOTAL_NOTA", .Tipo = T::Rotulo, .Tamanho = 12,
          .Pagina = "Pn_Rodape", .MesmaLinha = true},
-    }));
+    }), NotaFiscalAbas::kEquipamentoSAT);
 }
 
 constexpr auto kLinhasSemReforma = Linhas(false);
@@ -671,12 +671,14 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     FMov_NtFiscalItem->Pesquisas().Declarar(S("Produto"),
                                             [] { return Variant(TPZ_Consulta::ProdutoEZelnar(S("STATUS = 0"))); });
     PrepararDetalhes();
+    PrepararAntecipacao();
     FMov_NtFiscal->OnCadastroChange = [this](TField *) {
         if (!FMov_NtFiscal->Campo(S("FK_CADASTRO"))->IsNull() && !FMov_NtFiscal->Campo(S("FK_TIPO_PEDIDO"))->IsNull())
             SetLote();
     };
     Vincular();
     LigarDetalhes();
+    LigarAntecipacao();
 
     Botao(S("Btn_ItemNovo"))->OnClick = [this](QObject *) { NovoItem(); };
     Botao(S("Btn_ItemEditar"))->OnClick = [this](QObject *) { EditarItem(); };
@@ -803,6 +805,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     // The receivables are generated for a saved invoice, out of editing.
     Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
     HabilitaDetalhes(pEdicao);
+    HabilitaAntecipacao(pEdicao);
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
             p->setCurrentIndex(0);
@@ -1141,6 +1144,7 @@ void TfMov_NotaFiscal::AntesDeGravar()
     if (!DataConfirmada("DATA_HORA_EMISSAO", "Data de emissão") ||
         !DataConfirmada("DATA_HORA_SAIDA_ENTRADA", "Data de Entrada/Saida"))
         Abortar();
+    VerificaFechamentoFiscal();
     const TField *e = FMov_NtFiscal->Campo(S("DATA_HORA_EMISSAO"));
     const TField *s = FMov_NtFiscal->Campo(S("DATA_HORA_SAIDA_ENTRADA"));
     if (!e->IsNull() && !s->IsNull() && e->AsDateTime() > s->AsDateTime()) {

@@ -19,6 +19,9 @@ class TMov_NotaFiscalDocReferenciado;
 class TMov_NotaFiscalPagamento;
 class TCns_NotaFiscalNFE;
 class TSel_NotaFiscal;
+class TMov_NotaFiscalItemRetAnt;
+class TMov_NotaFiscalOutrasInfo;
+class TOtr_NotaFiscalAntecipacaoSTCalculo;
 
 // "Digitação de Nota Fiscal": finds invoices by every filter of the list with
 // their status colours, and keys one invoice: the header, its items in the item
@@ -188,4 +191,31 @@ private:
     void ModoPagamento(bool pEditando);
     void HabilitaCamposPagamento();
     void HabilitaBotoesPagamento();
+
+    // Fiscal bookkeeping beside the items (TfMov_NotaFiscalAntecipacao.cpp): the other
+    // information with its credit nature, the ST withheld per item of a purchase from
+    // another state, the SAT tab and the closed fiscal periods.
+public:
+    TMov_NotaFiscalItemRetAnt *FMov_NtFiscalItemRetAnt = nullptr;
+    TMov_NotaFiscalOutrasInfo *FMov_NtFiscalOutrasInfo = nullptr;
+    TOtr_NotaFiscalAntecipacaoSTCalculo *FOtr_NtFiscalAntSTCalculo = nullptr;
+    // Raises when the invoice's reference month is closed for its company; false otherwise.
+    bool VerificaFechamentoFiscal();
+    // On: the advance rows and header are typed; off: the advance is generated, deleted or opened.
+    void ControlaEdicaoAntecipacao(bool pLigado);
+    void Btn_AntTribCalcularClick();
+    void Btn_AntTribNovoItemClick();
+    void Btn_AntTribGravarClick();
+    void Btn_AntTribCancelarClick();
+    void Btn_AntTribExcluirClick();
+    void Btn_AntTribEditarClick();
+
+private:
+    void PrepararAntecipacao();
+    void LigarAntecipacao();
+    void HabilitaAntecipacao(bool pEdicao);
+    void ControlaNaturezaCredito();
+    // After a load: the SAT tab shows for CF-e SAT invoices only.
+    void AtualizarAbasFiscais();
+    void CompraInterestadual() const;
 };

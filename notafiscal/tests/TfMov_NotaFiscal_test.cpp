@@ -70,6 +70,57 @@ const char *const kNotaSemChave =
     "DATA_HORA_EMISSAO) select first 1 901, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, 1, 24, 78, SERIE, "
     "DATA_HORA_EMISSAO from NOTA_FISCAL";
 
+// Fiscal bookkeeping: the invoice made a purchase of E1 (SP) from C2 (RJ) of
+// product 101, whose internal legal basis (MVA 40, 18 %) and situation 60 give
+// the advance; a company's closed month; a CF-e SAT with its device.
+const char *const kCompraDeOutroEstado =
+    "execute block as begin "
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 1, 'COMPRA'); "
+    "update NOTA_FISCAL set FK_TIPO_PEDIDO = 3, FK_CADASTRO = 32, EMISSAO_TIPO = 1; "
+    "update NOTA_FISCAL_ITEM set ICMS_PERCENTUAL = 12, SUBS_TRIB_VALOR = 0; "
+    "update PRODUTO_FISCAL set ICMS_CST_INTERNO = '60', FK_BL_DESC_INTERNO = 2 where ID = 1; end";
+const char *const kAntecipacaoGerada =
+    "execute block as begin "
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 1, 'COMPRA'); "
+    "update NOTA_FISCAL set FK_TIPO_PEDIDO = 3, FK_CADASTRO = 32, EMISSAO_TIPO = 1; "
+    "insert into NOTA_FISCAL_ANTECIPACAO_ST (ID, FK_NOTA_FISCAL, TIPO, VALOR_RECOLHIDO) "
+    "select 1, ID, 0, 37.61 from NOTA_FISCAL; "
+    "insert into NOTA_FISCAL_ITEM_RET_ST (ID, FK_NOTA_FISCAL_ITEM, FK_BASE_LEGAL_DESCRICAO, IVA_AJUSTADO, "
+    "BASE_CALC_ST, VALOR_ST_RET) select ID, ID, 2, 50, 300, SEQUENCIA * 10 from NOTA_FISCAL_ITEM; end";
+const char *const kLinhasSemRegistro =
+    "execute block as begin "
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 1, 'COMPRA'); "
+    "update NOTA_FISCAL set FK_TIPO_PEDIDO = 3, FK_CADASTRO = 32, EMISSAO_TIPO = 1; "
+    "insert into NOTA_FISCAL_ITEM_RET_ST (ID, FK_NOTA_FISCAL_ITEM, FK_BASE_LEGAL_DESCRICAO, IVA_AJUSTADO, "
+    "BASE_CALC_ST, VALOR_ST_RET) select ID, ID, 2, 50, 300, SEQUENCIA * 10 from NOTA_FISCAL_ITEM; end";
+const char *const kMesFechado =
+    "insert into FISCAL_FECHAMENTO (ID, FK_EMPRESA, PERIODO) "
+    "select 1, FK_EMPRESA, cast(DATA_HORA_EMISSAO as date) - extract(day from DATA_HORA_EMISSAO) + 1 from NOTA_FISCAL";
+const char *const kMesFechadoDeOutraEmpresa =
+    "insert into FISCAL_FECHAMENTO (ID, FK_EMPRESA, PERIODO) "
+    "select 1, 22, cast(DATA_HORA_EMISSAO as date) - extract(day from DATA_HORA_EMISSAO) + 1 from NOTA_FISCAL";
+const char *const kCupomSat =
+    "execute block as begin "
+    "insert into SAT_EQUIPAMENTO (ID, NUMERO_SERIE, MODELO, FK_EMPRESA) values (1, '900004019', 3, 21); "
+    "update NOTA_FISCAL set MODELO_DOC_FISCAL = 32, FK_SAT_EQUIPAMENTO = 1; end";
+const char *const kAntecipacaoPergunta = "Deseja (re)calcular os valores de antecipação tributaria?";
+const char *const kSomenteOutrosEstados =
+    "Esta Operação só pode ser realizada para notas fiscais de compras de outros estados!";
+const char *const kPeriodoBloqueado =
+    "Não foi possivel gerar a nota!\rPeriodo bloqueado devido a geração do Fechamento Fiscal!";
+// The typing page of the first invoice of the list, on its pK-th tab.
+std::vector<Passo> AbaDaPrimeira(int pAba, std::initializer_list<Passo> pDepois, const char *pAntes = nullptr)
+{
+    std::vector<Passo> r{{.outraEstacao = pAntes, .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                         {.foco = "Grade", .tecla = Qt::Key_Home},
+                         {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}};
+    for (int i = 0; i < pAba; ++i)
+        r.push_back({.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right});
+    r.insert(r.end(), pDepois);
+    return r;
+}
+constexpr int kAbaAntecipacao = 4;
+
 const CasoTela kCasos[] = {
     {.nome = "pesquisa_pelo_pedido_100",
      .roteiro = Pesquisar({{.foco = "Ed_NroPedido", .texto = "100"}}),
@@ -234,6 +285,82 @@ const CasoTela kCasos[] = {
      .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
      .contagem = "select count(*) from NOTA_FISCAL_PAGAMENTO", .linhas = 0,
      .perguntas = {"Deseja realmente excluir o registro selecionado?"}, .textos = {{"DBGrd_Pagamento", ""}}},
+    // "Entrada Ant. Tributária", the credit nature, the closed month and the SAT device.
+    {.nome = "antecipacao_gerada_na_compra_de_outro_estado_e_recusada_de_novo",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribCalcular", .tecla = Qt::Key_Space},
+                                                {.foco = "Btn_AntTribCalcular", .tecla = Qt::Key_Space}},
+                              kCompraDeOutroEstado),
+     .respostas = {Qt::Key_Return, Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select (select count(*) from NOTA_FISCAL_ITEM_RET_ST where FK_BASE_LEGAL_DESCRICAO = 2 and "
+                 "VALOR_ST_RET in (30.09, 7.52) and BASE_CALC_ST in (300.49, 75.12)) + 10 * (select count(*) from "
+                 "NOTA_FISCAL_ANTECIPACAO_ST where VALOR_RECOLHIDO = 37.61) from RDB$DATABASE",
+     .linhas = 12, .perguntas = {kAntecipacaoPergunta, "Processo concluido!"}, .erros = {"Antecipação já gerada!"},
+     .textos = {{"DBGrid_NFItemAnt", "1|NOTEBOOK|RICMS SP|50,2439|300,49|30,09;2|NOTEBOOK|RICMS SP|50,2439|75,12|7,52"},
+                {"DBEd_AntValorRecolhido", "37,61"}}},
+    {.nome = "antecipacao_recusada_na_venda_do_mesmo_estado",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribCalcular", .tecla = Qt::Key_Space}}),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM_RET_ST", .linhas = 0, .erros = {kSomenteOutrosEstados}},
+    {.nome = "antecipacao_editada_na_grade_grava_com_a_nota",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribEditar", .tecla = Qt::Key_Space},
+                                                {.foco = "DBGrid_NFItemAnt", .tecla = Qt::Key_End},
+                                                {.texto = "45", .tecla = Qt::Key_Return},
+                                                {.foco = "Btn_AntTribGravar", .tecla = Qt::Key_Space}},
+                              kAntecipacaoGerada),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM_RET_ST where VALOR_ST_RET = 45", .linhas = 1,
+     .textos = {{"DBGrid_NFItemAnt", "1|NOTEBOOK|RICMS SP|50,0000|300,00|45,00;2|NOTEBOOK|RICMS SP|50,0000|300,00|20,00"}}},
+    {.nome = "antecipacao_editada_e_cancelada_volta_ao_gravado",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribEditar", .tecla = Qt::Key_Space},
+                                                {.foco = "DBGrid_NFItemAnt", .tecla = Qt::Key_End},
+                                                {.texto = "45", .tecla = Qt::Key_Return},
+                                                {.foco = "Btn_AntTribCancelar", .tecla = Qt::Key_Space}},
+                              kAntecipacaoGerada),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM_RET_ST where VALOR_ST_RET in (10, 20)", .linhas = 2,
+     .textos = {{"DBGrid_NFItemAnt", "1|NOTEBOOK|RICMS SP|50,0000|300,00|10,00;2|NOTEBOOK|RICMS SP|50,0000|300,00|20,00"}}},
+    {.nome = "antecipacao_excluida_apaga_o_registro_e_as_linhas",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribExcluir", .tecla = Qt::Key_Space}},
+                              kAntecipacaoGerada),
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select (select count(*) from NOTA_FISCAL_ITEM_RET_ST) + (select count(*) from "
+                 "NOTA_FISCAL_ANTECIPACAO_ST) + (select count(*) from NOTA_FISCAL) from RDB$DATABASE",
+     .linhas = 1, .perguntas = {"Tem Certeza que deseja excluir todos os registros de antecipação ?"},
+     .textos = {{"DBGrid_NFItemAnt", ""}}},
+    {.nome = "antecipacao_excluida_sem_registro_apaga_as_linhas",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribExcluir", .tecla = Qt::Key_Space}},
+                              kLinhasSemRegistro),
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM_RET_ST", .linhas = 0,
+     .perguntas = {"Tem Certeza que deseja excluir todos os registros de antecipação ?"}},
+    {.nome = "natureza_do_credito_do_modelo_02_grava_com_a_nota",
+     .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
+                                {.foco = "DBCmbBox_NaturezaCredito", .tecla = Qt::Key_End},
+                                {.tecla = Qt::Key_F10}},
+                               "update NOTA_FISCAL set MODELO_DOC_FISCAL = 1"),
+     .respostas = {Qt::Key_N},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_OUTRAS_INFO where NAT_BC_CRED_PIS_COFINS = 17 and PIS_CST = '74'",
+     .linhas = 1, .perguntas = {kDuplicatas},
+     .textos = {{"DBCmbBox_NaturezaCredito", "18 - Estoque de abertura de bens"}}},
+    {.nome = "mes_fechado_recusa_a_gravacao_sem_mudar_nada",
+     .roteiro = EditarPrimeira({{.foco = "DBEd_Serie", .tecla = Qt::Key_End}, {.texto = "9", .tecla = Qt::Key_F10}},
+                               kMesFechado),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from NOTA_FISCAL where SERIE = '1'", .linhas = 1, .erros = {kPeriodoBloqueado}},
+    {.nome = "mes_fechado_de_outra_empresa_grava",
+     .roteiro = EditarPrimeira({{.foco = "DBEd_Serie", .tecla = Qt::Key_End}, {.texto = "9", .tecla = Qt::Key_F10}},
+                               kMesFechadoDeOutraEmpresa),
+     .respostas = {Qt::Key_N},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL where SERIE = '19'", .linhas = 1, .perguntas = {kDuplicatas}},
+    {.nome = "cfe_sat_mostra_o_equipamento",
+     .roteiro = AbaDaPrimeira(0, {}, kCupomSat),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .textos = {{"DBLbl_Sat_Marca", "Elgin"}, {"DBLbl_Sat_NroSerie", "900004019"}}},
 };
 
 TEST_P(TelaNotaFiscal, Roteiro)
