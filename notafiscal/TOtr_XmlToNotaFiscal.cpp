@@ -62,6 +62,13 @@ constexpr const char *kAcrescimoImportacao[] = {
     "OUTRAS_ST_VALOR", "IPI_VALOR_DEVOL", "ICMS_DESONERADO_VALOR",
 };
 
+// The invoice's date; a billed invoice not yet saved again holds only its date and time.
+Variant DataDaNota(TMov_NotaFiscal *pNota, const char *pData, const char *pDataHora)
+{
+    const Variant v = pNota->Campo(S(pData))->AsVariant();
+    return Vazio(v) ? pNota->Campo(S(pDataHora))->AsVariant() : v;
+}
+
 }  // namespace
 
 TOtr_XmlToNotaFiscal::TOtr_XmlToNotaFiscal(TBaseOwner aOwner, TAbsDataBase *pBase) : TBase(aOwner, pBase) {}
@@ -92,6 +99,7 @@ void TOtr_XmlToNotaFiscal::ExecuteGerarPedido(qint32 pPedidoID, bool pSendToDb, 
     const auto P = [this](const char *c) { return FMov_Pedido->Campo(S(c)); };
     const auto PI = [this](const char *c) { return FMov_PedidoItem->Campo(S(c)); };
     const int lTipo = Inteiro(N("LKP_TP_TIPO")->AsVariant());
+    const Variant lEmissao = DataDaNota(pMov_NotaFiscal, "DATA_EMISSAO", "DATA_HORA_EMISSAO");
     Progresso(S("Importando pedido"), 0, 0);
     try {
         FMov_Pedido->Incluir();
@@ -116,9 +124,9 @@ void TOtr_XmlToNotaFiscal::ExecuteGerarPedido(qint32 pPedidoID, bool pSendToDb, 
         P("FK_EMPRESA")->SetAsInteger(N("FK_EMPRESA")->AsInteger());
         P("FK_TIPO_PEDIDO")->SetAsInteger(N("FK_TIPO_PEDIDO")->AsInteger());
         P("STATUS")->SetAsInteger(PedSt_Faturado);
-        P("DATA_EMISSAO")->SetAsVariant(N("DATA_EMISSAO")->AsVariant());
-        P("DATA_PREVISAO")->SetAsVariant(N("DATA_EMISSAO")->AsVariant());
-        P("DATA_SAIDA_ENTRADA")->SetAsVariant(N("DATA_SAIDA_ENTRADA")->AsVariant());
+        P("DATA_EMISSAO")->SetAsVariant(lEmissao);
+        P("DATA_PREVISAO")->SetAsVariant(lEmissao);
+        P("DATA_SAIDA_ENTRADA")->SetAsVariant(DataDaNota(pMov_NotaFiscal, "DATA_SAIDA_ENTRADA", "DATA_HORA_SAIDA_ENTRADA"));
         P("FK_VENDEDOR")->SetAsVariant(N("FK_VENDEDOR")->AsVariant());
         P("FK_TRANSPORTADORA")->SetAsVariant(N("FK_TRANSPORTADORA")->AsVariant());
         P("QUANTIDADE_VOLUME")->SetAsVariant(N("QUANTIDADE")->AsVariant());
@@ -219,7 +227,7 @@ void TOtr_XmlToNotaFiscal::IncluirGarantia(TMov_NotaFiscal *pMov_NotaFiscal, con
     TMov_PedidoItemGarantia *g = FMov_PedidoItemGarantia;
     const auto G = [g](const char *c) { return g->Campo(S(c)); };
     const Variant lProduto = FMov_PedidoItem->Campo(S("FK_PRODUTO"))->AsVariant();
-    const Variant lEmissao = pMov_NotaFiscal->Campo(S("DATA_EMISSAO"))->AsVariant();
+    const Variant lEmissao = DataDaNota(pMov_NotaFiscal, "DATA_EMISSAO", "DATA_HORA_EMISSAO");
     g->Incluir();
     G("FK_PEDIDO_ITEM")->SetAsInteger(FMov_PedidoItem->Campo(S("ID"))->AsInteger());
     G("LKP_PRODUTO_ID")->SetAsVariant(lProduto);

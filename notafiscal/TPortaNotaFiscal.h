@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -21,6 +22,10 @@ public:
     // Removes what an order left in the finance tables (cheques, cash items, its
     // accounts) inside pTrans, for the order deletion and cancellation.
     std::function<void(qint32 pPedido, TAbsTransaction *pTrans)> ExcluirCaixaPedido;
+
+    // "Novo Pedido": the invoice's accounts follow its new order, their document numbers
+    // (as the receivables setting says) and their order link, each in a transaction of its own.
+    std::function<void(qint32 pNotaID, const QString &pPedidoNro, qint32 pPedidoID)> VincularContasPedido;
 
     static TPortaNotaFiscal &Instancia();
 };

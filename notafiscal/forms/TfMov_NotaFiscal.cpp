@@ -194,6 +194,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "Btn_PreVisualizarDanfe", .Caption = "Pre-Visualizar DANFE", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "MnItm_DividirNota", .Caption = "Dividir Nota", .Tipo = T::Botao},
+        {.Nome = "GerarPedido1", .Caption = "Novo Pedido", .Tipo = T::Botao},
         // "Consulta": the filters and the legend; the base's grid follows.
         {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = T::Grupo, .Pagina = "TabSht_Consulta"},
         {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = "GrpBox_Filtros",
@@ -564,6 +565,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Botao(S("Btn_ItemCancelar"))->OnClick = [this](QObject *) { CancelarItem(); };
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
     Botao(S("MnItm_DividirNota"))->OnClick = [this](QObject *) { DividirNota(); };
+    Botao(S("GerarPedido1"))->OnClick = [this](QObject *) { Btn_GerarPedidoClick(); };
 
     // The list's rows in the legend's colours, the selected one in bold.
     Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
@@ -639,6 +641,7 @@ void TfMov_NotaFiscal::LoadDados(qint32 pID)
     FMov_NtFiscal->LoadFromDBChildrens({Variant(pID)});
     LoadFinanceiro(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     CarregarDetalhes(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
+    HabilitaGerarPedido();
 }
 
 void TfMov_NotaFiscal::CarregarRegistro(qint32 pID)
@@ -682,6 +685,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     // The receivables are generated for a saved invoice, out of editing.
     Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
     HabilitaDetalhes(pEdicao);
+    HabilitaGerarPedido();
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
             p->setCurrentIndex(0);
@@ -1238,7 +1242,10 @@ void TfMov_NotaFiscal::DividirNota()
     if (I(n.at(0)) != 0 || (I(n.at(1)) != 24 && I(n.at(1)) != 33) || !(lStatus == 0 || (lStatus == 1 && !lDocumento)))
         return;
     std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr));
-    if (d->Execute(lId).isEmpty())
+    // An import invoice splits by its additions, any other by a number of items.
+    const QList<qint32> lNovas = TOtr_NotaFiscalDivisao::AdicoesDistintas(lId) > 0 ? d->ExecuteImportacaoAntiDumping(lId)
+                                                                                  : d->Execute(lId);
+    if (lNovas.isEmpty())
         return;
     // The typing page shows the invoice with its items left; the list shows the new invoices too.
     if (lCarregada)

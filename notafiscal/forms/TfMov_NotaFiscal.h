@@ -72,6 +72,12 @@ public:
     // "Dividir Nota": the invoice of the list or of the typing page, outside editing.
     void DividirNota();
 
+    // Order generation ("Novo Pedido"): an issued invoice on the typing page gets a new order
+    // that mirrors it, linked in FK_PEDIDO and in its accounts; then the invoice is reloaded.
+    void Btn_GerarPedidoClick();
+    // The menu row is off while editing and for an invoice that already has its order.
+    void HabilitaGerarPedido();
+
     // The checks of the order's sales process before it is billed; raises on refusal.
     void ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido);
     // A sale order is billed into a new saved invoice, shown; another kind is

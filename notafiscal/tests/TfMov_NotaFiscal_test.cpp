@@ -70,6 +70,11 @@ const char *const kNotaSemChave =
     "DATA_HORA_EMISSAO) select first 1 901, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, 1, 24, 78, SERIE, "
     "DATA_HORA_EMISSAO from NOTA_FISCAL";
 
+// The invoice issued without its order; the order keys past the fixture's order 1.
+const char *const kNotaImpressaSemPedido =
+    "execute block as declare i integer; begin update NOTA_FISCAL set FK_PEDIDO = null, STATUS = 1; "
+    "i = gen_id(GEN_PEDIDO_ID, 100); i = gen_id(GEN_PEDIDO_ITEM_ID, 5000); end";
+
 const CasoTela kCasos[] = {
     {.nome = "pesquisa_pelo_pedido_100",
      .roteiro = Pesquisar({{.foco = "Ed_NroPedido", .texto = "100"}}),
@@ -225,6 +230,27 @@ const CasoTela kCasos[] = {
      .roteiro = EditarPrimeira({{.foco = "DBBtnEd_Empresa", .tecla = Qt::Key_Tab}},
                                "update NOTA_FISCAL set MODELO_DOC_FISCAL = null"),
      .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit, .foco = "DBCmbBox_DocFical"},
+    // "Novo Pedido" on the invoice of the typing page.
+    {.nome = "novo_pedido_em_nota_aguardando_recusado",
+     .roteiro = {{.outraEstacao = "update NOTA_FISCAL set FK_PEDIDO = null", .foco = "Btn_Pesquisar",
+                  .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                 {.foco = "GerarPedido1", .tecla = Qt::Key_Space}},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO", .linhas = 1,
+     .erros = {"Somente Notas com o status impresso podem gerar pedido!"}},
+    {.nome = "novo_pedido_em_nota_impressa_liga_o_pedido_faturado",
+     .roteiro = {{.outraEstacao = kNotaImpressaSemPedido, .foco = "Btn_Pesquisar",
+                  .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                 {.foco = "GerarPedido1", .tecla = Qt::Key_Space}},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL N join PEDIDO P on P.ID = N.FK_PEDIDO where P.ID <> 1 and "
+                 "P.STATUS = 4 and P.FK_CADASTRO = N.FK_CADASTRO and (select count(*) from PEDIDO_ITEM I where "
+                 "I.FK_PEDIDO = P.ID) = 2",
+     .linhas = 1},
     {.nome = "pagamento_excluido_grava_a_nota_fora_da_edicao",
      .roteiro = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                  {.foco = "Grade", .tecla = Qt::Key_Home},
@@ -426,6 +452,47 @@ TEST_F(TelaNotaFiscal, ClienteNaoAprovadoEMatoGrosso)
 // takes the type's service CFOP and the parameters' ISS, shows in its grid and
 // is saved as a service line with the invoice. Pictures of the detail tabs.
 // The anti-dumping rows are typed on import invoices only, and go with the invoice.
+// "Novo Pedido" links the invoice's accounts through the receivables' port and leaves its
+// row off for the invoice that now has its order; a refusal of the converter reloads the
+// invoice untouched.
+TEST_F(TelaNotaFiscal, NovoPedidoLigaAsContasEDesligaALinha)
+{
+    BaseTelaNotaFiscal::Executar(S(kNotaImpressaSemPedido));
+    QStringList lContas;
+    TPortaNotaFiscal::Instancia().VincularContasPedido = [&lContas](qint32 n, const QString &nro, qint32 p) {
+        lContas << S("%1;%2;%3").arg(n).arg(nro).arg(p);
+    };
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                    {.foco = "Grade", .tecla = Qt::Key_Home},
+                    {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}});
+    QWidget *lLinha = t->findChild<QWidget *>(S("GerarPedido1"));
+    EXPECT_TRUE(lLinha->isEnabled());
+    // An inactive customer: refused, nothing written, the invoice as it was.
+    BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS = 2 where ID = 31"));
+    TocarPassos(t, {{.foco = "GerarPedido1", .tecla = Qt::Key_Space}});
+    EXPECT_EQ(Erros, QStringList{S("O Cliente: 31 - C1 LOJA SP está Inativo")});
+    EXPECT_EQ(Inteiro(S("select count(*) from PEDIDO")), 1);
+    EXPECT_TRUE(t->FMov_NtFiscal->Campo(S("FK_PEDIDO"))->IsNull());
+    EXPECT_TRUE(lContas.isEmpty());
+    Erros.clear();
+    BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS = 1 where ID = 31"));
+    TocarPassos(t, {{.foco = "GerarPedido1", .tecla = Qt::Key_Space}});
+    EXPECT_TRUE(Erros.isEmpty()) << Erros.join(S("|")).toStdString();
+    const int lPedido = Inteiro(S("select FK_PEDIDO from NOTA_FISCAL where ID = %1").arg(Nota()));
+    EXPECT_GT(lPedido, 1);
+    EXPECT_EQ(lContas, QStringList{S("%1;%2;%3").arg(Nota())
+                                        .arg(Valor(S("select NRO_PEDIDO from PEDIDO where ID = %1").arg(lPedido)).AsString())
+                                        .arg(lPedido)});
+    // Reloaded with its order: the row stays off.
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(S("FK_PEDIDO"))->AsInteger(), lPedido);
+    EXPECT_FALSE(lLinha->isEnabled());
+    TPortaNotaFiscal::Instancia().VincularContasPedido = {};
+    delete t;
+}
+
 TEST_F(TelaNotaFiscal, AntiDumpingFechadoNaVenda)
 {
     RespostasDialogos lRespostas({[](QWidget *w) { Tecla(w, Qt::Key_N); }});

@@ -1,0 +1,87 @@
+// The invoice screen's "Novo Pedido": an issued invoice turned back into the order
+// that moves its stock.
+#include <memory>
+
+#include "TAbsDataBase.h"
+#include "TAbsDtSet.h"
+#include "TBaseDadosPadrao.h"
+#include "StdCtrls.h"
+#include "TField.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
+#include "notafiscal/TOtr_NfeXmlToNotaFiscal.h"
+#include "notafiscal/TPortaNotaFiscal.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+// The item detail the screen owns under its item entity or, until it owns one, a
+// copy loaded for this invoice that goes with the call.
+template <class T>
+T *DetalheDoItem(TMov_NotaFiscalItem *pItem, qint32 pNotaID, std::unique_ptr<T> &pProprio)
+{
+    const QList<T *> l = pItem->ComponentsOf<T>();
+    if (!l.isEmpty())
+        return l.first();
+    pProprio.reset(TBase::Create<T>(pItem));
+    pProprio->LoadFromDB({Variant(pNotaID)});
+    return pProprio.get();
+}
+
+}  // namespace
+
+void TfMov_NotaFiscal::Btn_GerarPedidoClick()
+{
+    if (FMov_NtFiscal->DtSet()->IsEmpty())
+        throw TExceptionValidacao(S("Não existe registro pra gerar pedido!"));
+    if (FMov_NtFiscal->Campo(S("STATUS"))->AsInteger() != 1)
+        throw TExceptionValidacao(S("Somente Notas com o status impresso podem gerar pedido!"));
+    const qint32 lNotaID = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    const qint32 lPedidoID = b->GetAutoIncrement(S("GEN_PEDIDO_ID"));
+    try {
+        std::unique_ptr<TMov_NotaFiscalItemVeiculosNovos> v;
+        std::unique_ptr<TMov_NotaFiscalItemArmamentos> a;
+        std::unique_ptr<TMov_NotaFiscalItemMedicamento> m;
+        {
+            std::unique_ptr<TOtr_NfeXmlToNotaFiscal> c(TBase::Create<TOtr_NfeXmlToNotaFiscal>(nullptr));
+            c->ExecuteGerarPedido(lPedidoID, true, FMov_NtFiscal, FMov_NtFiscalItem,
+                                  DetalheDoItem(FMov_NtFiscalItem, lNotaID, v),
+                                  DetalheDoItem(FMov_NtFiscalItem, lNotaID, a),
+                                  DetalheDoItem(FMov_NtFiscalItem, lNotaID, m));
+        }
+        v.reset();
+        a.reset();
+        m.reset();
+        FMov_NtFiscal->Editar();
+        FMov_NtFiscal->Campo(S("FK_PEDIDO"))->SetAsInteger(lPedidoID);
+        FMov_NtFiscal->Gravar();
+        FMov_NtFiscal->SendToDB();
+        const Variant lNumero =
+            b->GetLookup(Variant(lPedidoID), S("ID"), S("PEDIDO"), S("NRO_PEDIDO"), QString(), nullptr, false);
+        if (TPortaNotaFiscal::Instancia().VincularContasPedido)
+            TPortaNotaFiscal::Instancia().VincularContasPedido(lNotaID, lNumero.IsNull() ? QString() : lNumero.AsString(),
+                                                               lPedidoID);
+    } catch (...) {
+        // The invoice as the database holds it, whatever the converter had written.
+        const TDataSetState s = FMov_NtFiscal->DtSet()->State();
+        if (s == dsEdit || s == dsInsert)
+            FMov_NtFiscal->Cancelar();
+        LoadDados(lNotaID);
+        throw;
+    }
+    LoadDados(lNotaID);
+}
+
+void TfMov_NotaFiscal::HabilitaGerarPedido()
+{
+    const TAbsDtSet *d = FMov_NtFiscal->DtSet();
+    const bool lEditando = d->State() == dsEdit || d->State() == dsInsert;
+    Botao(S("GerarPedido1"))->setEnabled(!lEditando && (d->IsEmpty() || FMov_NtFiscal->Campo(S("FK_PEDIDO"))->IsNull()));
+}
