@@ -77,6 +77,11 @@ public:
     void Btn_GerarPedidoClick();
     // The menu row is off while editing and for an invoice that already has its order.
     void HabilitaGerarPedido();
+    // "Mais Opções": its rows, in menu order (those of screens still to come stay hidden),
+    // and the rule run each time it drops down.
+    static TItensTela MaisOpcoes(TBaseSistema *);
+    void MnBtn_OpcoesDropDown();
+    void LigarMaisOpcoes();
 
     // The checks of the order's sales process before it is billed; raises on refusal.
     void ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido);

@@ -66,7 +66,9 @@ TEST_P(TelaDividir, PeloTeclado)
     QApplication::setActiveWindow(t);
     TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                     {.foco = "Grade", .tecla = Qt::Key_Home},
-                    {.foco = "MnItm_DividirNota", .tecla = Qt::Key_Space}});
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                    {.tecla = Qt::Key_Down},
+                    {.tecla = Qt::Key_Return}});
     QApplication::processEvents();
     if (std::string(c.nome) == "um_por_nota")
         SalvarTela(t, QStringLiteral("TfMov_NotaFiscal_dividir"));

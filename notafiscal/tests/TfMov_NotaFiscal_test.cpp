@@ -20,6 +20,9 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include <QComboBox>
 #include <QTabWidget>
+#include <QMenu>
+#include <QPainter>
+#include "Menus.h"
 #include "uT_TipoComumException.h"
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
@@ -236,7 +239,10 @@ const CasoTela kCasos[] = {
                   .tecla = Qt::Key_Space},
                  {.foco = "Grade", .tecla = Qt::Key_Home},
                  {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
-                 {.foco = "GerarPedido1", .tecla = Qt::Key_Space}},
+                 {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
      .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
      .contagem = "select count(*) from PEDIDO", .linhas = 1,
      .erros = {"Somente Notas com o status impresso podem gerar pedido!"}},
@@ -245,7 +251,10 @@ const CasoTela kCasos[] = {
                   .tecla = Qt::Key_Space},
                  {.foco = "Grade", .tecla = Qt::Key_Home},
                  {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
-                 {.foco = "GerarPedido1", .tecla = Qt::Key_Space}},
+                 {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
      .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
      .contagem = "select count(*) from NOTA_FISCAL N join PEDIDO P on P.ID = N.FK_PEDIDO where P.ID <> 1 and "
                  "P.STATUS = 4 and P.FK_CADASTRO = N.FK_CADASTRO and (select count(*) from PEDIDO_ITEM I where "
@@ -459,6 +468,12 @@ TEST_F(TelaNotaFiscal, ClienteNaoAprovadoEMatoGrosso)
 // takes the type's service CFOP and the parameters' ISS, shows in its grid and
 // is saved as a service line with the invoice. Pictures of the detail tabs.
 // The anti-dumping rows are typed on import invoices only, and go with the invoice.
+// "Mais Opções", then its last row.
+const std::vector<Passo> kMenuNovoPedido = {{.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                                            {.tecla = Qt::Key_Down},
+                                            {.tecla = Qt::Key_Down},
+                                            {.tecla = Qt::Key_Return}};
+
 // "Novo Pedido" links the invoice's accounts through the receivables' port and leaves its
 // row off for the invoice that now has its order; a refusal of the converter reloads the
 // invoice untouched.
@@ -472,21 +487,43 @@ TEST_F(TelaNotaFiscal, NovoPedidoLigaAsContasEDesligaALinha)
     TfMov_NotaFiscal *t = nullptr;
     TPZ_Interface::CreateForm(t, wsNormal);
     QApplication::setActiveWindow(t);
+    auto *lLinha = dynamic_cast<TMenuItem *>(t->FindComponent(S("GerarPedido1")));
+    ASSERT_NE(lLinha, nullptr);
+    // Dropped from the list, the menu offers no order.
     TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                     {.foco = "Grade", .tecla = Qt::Key_Home},
-                    {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}});
-    QWidget *lLinha = t->findChild<QWidget *>(S("GerarPedido1"));
-    EXPECT_TRUE(lLinha->isEnabled());
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space}});
+    EXPECT_FALSE(lLinha->Enabled());
+    TocarPassos(t, {{.tecla = Qt::Key_Escape}, {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}});
+    EXPECT_TRUE(lLinha->Enabled());
+    // The menu open on the typing page: the split and the order, the rows of later screens hidden.
+    TocarPassos(t, {{.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space}});
+    auto *lMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(lMenu, nullptr);
+    QStringList lVisiveis;
+    for (QAction *a : lMenu->actions())
+        if (a->isVisible() && !a->isSeparator())
+            lVisiveis << a->text() + (a->isEnabled() ? S("") : S(" (off)"));
+    EXPECT_EQ(lVisiveis, (QStringList{S("Dividir Nota"), S("Novo Pedido")}));
+    EXPECT_TRUE(lMenu->separatorsCollapsible());
+    {
+        QPixmap lFoto = t->grab();
+        QPainter p(&lFoto);
+        p.drawPixmap(t->mapFromGlobal(lMenu->pos()), lMenu->grab());
+        p.end();
+        EXPECT_TRUE(lFoto.save(S(ZELNAR_BUILD_DIR "/tela_TfMov_NotaFiscal_mais_opcoes.png")));
+    }
+    TocarPassos(t, {{.tecla = Qt::Key_Escape}});
     // An inactive customer: refused, nothing written, the invoice as it was.
     BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS = 2 where ID = 31"));
-    TocarPassos(t, {{.foco = "GerarPedido1", .tecla = Qt::Key_Space}});
+    TocarPassos(t, kMenuNovoPedido);
     EXPECT_EQ(Erros, QStringList{S("O Cliente: 31 - C1 LOJA SP está Inativo")});
     EXPECT_EQ(Inteiro(S("select count(*) from PEDIDO")), 1);
     EXPECT_TRUE(t->FMov_NtFiscal->Campo(S("FK_PEDIDO"))->IsNull());
     EXPECT_TRUE(lContas.isEmpty());
     Erros.clear();
     BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS = 1 where ID = 31"));
-    TocarPassos(t, {{.foco = "GerarPedido1", .tecla = Qt::Key_Space}});
+    TocarPassos(t, kMenuNovoPedido);
     EXPECT_TRUE(Erros.isEmpty()) << Erros.join(S("|")).toStdString();
     const int lPedido = Inteiro(S("select FK_PEDIDO from NOTA_FISCAL where ID = %1").arg(Nota()));
     EXPECT_GT(lPedido, 1);
@@ -495,7 +532,7 @@ TEST_F(TelaNotaFiscal, NovoPedidoLigaAsContasEDesligaALinha)
                                         .arg(lPedido)});
     // Reloaded with its order: the row stays off.
     EXPECT_EQ(t->FMov_NtFiscal->Campo(S("FK_PEDIDO"))->AsInteger(), lPedido);
-    EXPECT_FALSE(lLinha->isEnabled());
+    EXPECT_FALSE(lLinha->Enabled());
     TPortaNotaFiscal::Instancia().VincularContasPedido = {};
     delete t;
 }

@@ -1,12 +1,15 @@
-// The invoice screen's "Novo Pedido": an issued invoice turned back into the order
-// that moves its stock.
+// The invoice screen's "Mais Opções" menu and its "Novo Pedido": an issued invoice
+// turned back into the order that moves its stock.
+#include <QMenu>
 #include <memory>
 
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
+#include "Menus.h"
 #include "StdCtrls.h"
 #include "TField.h"
+#include "ComCtrls.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "notafiscal/TOtr_NfeXmlToNotaFiscal.h"
@@ -34,7 +37,57 @@ T *DetalheDoItem(TMov_NotaFiscalItem *pItem, qint32 pNotaID, std::unique_ptr<T> 
     return pProprio.get();
 }
 
+// Rows whose screens come with later work (the DANFE label, contact scheduling, online
+// inventory, fiscal events, recipient manifestation, linking an existing order).
+const char *const kOcultas[] = {"ImprimirDANFESimplificadaEtiqueta1", "AgendarContato1", "VerAgendamentos1",
+                                "InventrioOnline1", "CartadeCorreo1", "Cancelamento1",
+                                "CancelamentoporSubstituio1", "EventodeEntrega1", "InsucessonaEntrega1",
+                                "ManifestaodoDestinatrio1", "Informarumexistente1"};
+
 }  // namespace
+
+TItensTela TfMov_NotaFiscal::MaisOpcoes(TBaseSistema *)
+{
+    return {{S("MnItm_DividirNota"), S("Dividir Nota")},
+            {S("ImprimirDANFESimplificadaEtiqueta1"), S("Imprimir DANFE Simplificada (Etiqueta)")},
+            {S("N8"), S("-")},
+            {S("AgendarContato1"), S("Agendar Contato")},
+            {S("VerAgendamentos1"), S("Ver Agendamentos")},
+            {S("N7"), S("-")},
+            {S("InventrioOnline1"), S("Inventário Online")},
+            {S("N5"), S("-")},
+            {S("CartadeCorreo1"), S("Carta de Correção")},
+            {S("Cancelamento1"), S("Cancelamento")},
+            {S("CancelamentoporSubstituio1"), S("Cancelamento por Substituição")},
+            {S("EventodeEntrega1"), S("Comprovante de Entrega")},
+            {S("InsucessonaEntrega1"), S("Insucesso na Entrega")},
+            {S("ManifestaodoDestinatrio1"), S("Manifestação do Destinatário")},
+            {S("N6"), S("-")},
+            {S("GerarPedido1"), S("Novo Pedido")},
+            {S("Informarumexistente1"), S("Informar um existente")}};
+}
+
+void TfMov_NotaFiscal::LigarMaisOpcoes()
+{
+    for (const char *n : kOcultas)
+        FConstrutor.ItemMenu(S(n))->SetVisible(false);
+    FConstrutor.ItemMenu(S("MnItm_DividirNota"))->OnClick = [this](QObject *) { DividirNota(); };
+    FConstrutor.ItemMenu(S("GerarPedido1"))->OnClick = [this](QObject *) { Btn_GerarPedidoClick(); };
+    if (auto *m = dynamic_cast<TPopupMenu *>(FindComponent(S("MnBtn_Opcoes_Menu"))))
+        QObject::connect(m->Menu(), &QMenu::aboutToShow, m->Menu(), [this, v = std::weak_ptr<int>(FVida)] {
+            if (!v.expired())
+                MnBtn_OpcoesDropDown();
+        });
+}
+
+void TfMov_NotaFiscal::MnBtn_OpcoesDropDown()
+{
+    // From the list no invoice is open for an order; the typing page follows the invoice shown.
+    if (!PrincipalVisivel())
+        FConstrutor.ItemMenu(S("GerarPedido1"))->SetEnabled(false);
+    else
+        HabilitaGerarPedido();
+}
 
 void TfMov_NotaFiscal::Btn_GerarPedidoClick()
 {
@@ -83,5 +136,6 @@ void TfMov_NotaFiscal::HabilitaGerarPedido()
 {
     const TAbsDtSet *d = FMov_NtFiscal->DtSet();
     const bool lEditando = d->State() == dsEdit || d->State() == dsInsert;
-    Botao(S("GerarPedido1"))->setEnabled(!lEditando && (d->IsEmpty() || FMov_NtFiscal->Campo(S("FK_PEDIDO"))->IsNull()));
+    FConstrutor.ItemMenu(S("GerarPedido1"))
+        ->SetEnabled(!lEditando && (d->IsEmpty() || FMov_NtFiscal->Campo(S("FK_PEDIDO"))->IsNull()));
 }
