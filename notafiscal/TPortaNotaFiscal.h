@@ -6,6 +6,7 @@
 class TAbsTransaction;
 
 class TMov_NotaFiscal;
+class TMov_NotaFiscalItem;
 
 // What the invoice screen asks of the receivables, which sit above the invoices:
 // the finance folder installs both at start. Unset (tests of the invoices alone),
@@ -26,6 +27,9 @@ public:
     // "Novo Pedido": the invoice's accounts follow its new order, their document numbers
     // (as the receivables setting says) and their order link, each in a transaction of its own.
     std::function<void(qint32 pNotaID, const QString &pPedidoNro, qint32 pPedidoID)> VincularContasPedido;
+
+    // "Inventário Online" of the purchasing folder: the invoice's products with their counted balances.
+    std::function<void(TMov_NotaFiscal *pNota, TMov_NotaFiscalItem *pItens)> InventarioOnline;
 
     static TPortaNotaFiscal &Instancia();
 };

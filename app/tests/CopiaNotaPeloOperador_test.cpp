@@ -101,13 +101,15 @@ TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
                             {.tecla = Qt::Key_Return}});
             QApplication::processEvents();
             lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_copia_nota_dividida.png")));
-            // The issued source invoice, found by its ID, gets its order from the same menu.
+            // The issued source invoice, found by its ID, gets its order from the same menu, its
+            // last row after "Dividir Nota" and "Inventário Online".
             TocarPassos(n, {{.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Left},
                             {.foco = "Ed_ID", .texto = "10"},
                             {.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                             {.foco = "Grade", .tecla = Qt::Key_Home},
                             {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
                             {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                            {.tecla = Qt::Key_Down},
                             {.tecla = Qt::Key_Down},
                             {.tecla = Qt::Key_Down},
                             {.tecla = Qt::Key_Return}});

@@ -82,6 +82,8 @@ public:
     static TItensTela MaisOpcoes(TBaseSistema *);
     void MnBtn_OpcoesDropDown();
     void LigarMaisOpcoes();
+    // "Inventário Online", shown where the purchasing folder offers it.
+    void Btn_InventarioOnlineClick();
 
     // The checks of the order's sales process before it is billed; raises on refusal.
     void ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido);

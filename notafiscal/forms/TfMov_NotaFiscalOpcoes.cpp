@@ -37,10 +37,10 @@ T *DetalheDoItem(TMov_NotaFiscalItem *pItem, qint32 pNotaID, std::unique_ptr<T> 
     return pProprio.get();
 }
 
-// Rows whose screens come with later work (the DANFE label, contact scheduling, online
-// inventory, fiscal events, recipient manifestation, linking an existing order).
+// Rows whose screens come with later work (the DANFE label, contact scheduling, fiscal
+// events, recipient manifestation, linking an existing order).
 const char *const kOcultas[] = {"ImprimirDANFESimplificadaEtiqueta1", "AgendarContato1", "VerAgendamentos1",
-                                "InventrioOnline1", "CartadeCorreo1", "Cancelamento1",
+                                "CartadeCorreo1", "Cancelamento1",
                                 "CancelamentoporSubstituio1", "EventodeEntrega1", "InsucessonaEntrega1",
                                 "ManifestaodoDestinatrio1", "Informarumexistente1"};
 
@@ -73,6 +73,9 @@ void TfMov_NotaFiscal::LigarMaisOpcoes()
         FConstrutor.ItemMenu(S(n))->SetVisible(false);
     FConstrutor.ItemMenu(S("MnItm_DividirNota"))->OnClick = [this](QObject *) { DividirNota(); };
     FConstrutor.ItemMenu(S("GerarPedido1"))->OnClick = [this](QObject *) { Btn_GerarPedidoClick(); };
+    TMenuItem *lInventario = FConstrutor.ItemMenu(S("InventrioOnline1"));
+    lInventario->SetVisible(bool(TPortaNotaFiscal::Instancia().InventarioOnline));
+    lInventario->OnClick = [this](QObject *) { Btn_InventarioOnlineClick(); };
     if (auto *m = dynamic_cast<TPopupMenu *>(FindComponent(S("MnBtn_Opcoes_Menu"))))
         QObject::connect(m->Menu(), &QMenu::aboutToShow, m->Menu(), [this, v = std::weak_ptr<int>(FVida)] {
             if (!v.expired())
@@ -83,10 +86,17 @@ void TfMov_NotaFiscal::LigarMaisOpcoes()
 void TfMov_NotaFiscal::MnBtn_OpcoesDropDown()
 {
     // From the list no invoice is open for an order; the typing page follows the invoice shown.
+    FConstrutor.ItemMenu(S("InventrioOnline1"))->SetEnabled(PrincipalVisivel());
     if (!PrincipalVisivel())
         FConstrutor.ItemMenu(S("GerarPedido1"))->SetEnabled(false);
     else
         HabilitaGerarPedido();
+}
+
+void TfMov_NotaFiscal::Btn_InventarioOnlineClick()
+{
+    if (TPortaNotaFiscal::Instancia().InventarioOnline)
+        TPortaNotaFiscal::Instancia().InventarioOnline(FMov_NtFiscal, FMov_NtFiscalItem);
 }
 
 void TfMov_NotaFiscal::Btn_GerarPedidoClick()

@@ -537,6 +537,40 @@ TEST_F(TelaNotaFiscal, NovoPedidoLigaAsContasEDesligaALinha)
     delete t;
 }
 
+// "Inventário Online" appears where the purchasing folder offers it, from the typing page only,
+// and hands over the screen's invoice and items.
+TEST_F(TelaNotaFiscal, InventarioOnlinePeloMenu)
+{
+    QList<QPair<TMov_NotaFiscal *, TMov_NotaFiscalItem *>> lChamadas;
+    TPortaNotaFiscal::Instancia().InventarioOnline = [&lChamadas](TMov_NotaFiscal *n, TMov_NotaFiscalItem *i) {
+        lChamadas << qMakePair(n, i);
+    };
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    auto *lLinha = dynamic_cast<TMenuItem *>(t->FindComponent(S("InventrioOnline1")));
+    ASSERT_NE(lLinha, nullptr);
+    EXPECT_TRUE(lLinha->Visible());
+    TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                    {.foco = "Grade", .tecla = Qt::Key_Home},
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space}});
+    EXPECT_FALSE(lLinha->Enabled());
+    TocarPassos(t, {{.tecla = Qt::Key_Escape},
+                    {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                    {.tecla = Qt::Key_Down},
+                    {.tecla = Qt::Key_Down},
+                    {.tecla = Qt::Key_Return}});
+    EXPECT_TRUE(Erros.isEmpty()) << Erros.join(S("|")).toStdString();
+    EXPECT_EQ(lChamadas.size(), 1);
+    if (!lChamadas.isEmpty()) {
+        EXPECT_EQ(lChamadas.first().first, t->FMov_NtFiscal);
+        EXPECT_EQ(lChamadas.first().second, t->FMov_NtFiscalItem);
+    }
+    TPortaNotaFiscal::Instancia().InventarioOnline = {};
+    delete t;
+}
+
 TEST_F(TelaNotaFiscal, AntiDumpingFechadoNaVenda)
 {
     RespostasDialogos lRespostas({[](QWidget *w) { Tecla(w, Qt::Key_N); }});
