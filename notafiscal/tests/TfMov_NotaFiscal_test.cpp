@@ -260,6 +260,20 @@ const CasoTela kCasos[] = {
                  "P.STATUS = 4 and P.FK_CADASTRO = N.FK_CADASTRO and (select count(*) from PEDIDO_ITEM I where "
                  "I.FK_PEDIDO = P.ID) = 2",
      .linhas = 1},
+    // "Mais Opções › Dividir Nota" from the list on an import invoice of two additions.
+    {.nome = "dividir_nota_pelo_menu_por_adicao",
+     .roteiro = {{.outraEstacao = "insert into NOTA_FISCAL_ITEM_IMPORTACAO (ID, FK_NOTA_FISCAL_ITEM, NRO_SEQUENCIA, "
+                                  "NRO_ADICAO) select ID, ID, SEQUENCIA, SEQUENCIA from NOTA_FISCAL_ITEM",
+                  .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL N where (select count(*) from NOTA_FISCAL_ITEM I where "
+                 "I.FK_NOTA_FISCAL = N.ID) = 1",
+     .linhas = 2, .perguntas = {"Deseja realmente dividir esse documento fiscal?"}, .linhasGrade = 2},
     {.nome = "pagamento_excluido_grava_a_nota_fora_da_edicao",
      .roteiro = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                  {.foco = "Grade", .tecla = Qt::Key_Home},
