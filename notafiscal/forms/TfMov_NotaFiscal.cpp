@@ -219,8 +219,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "Btn_ImprimirNFE", .Caption = "Gerar/Imprimir NFE", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "Btn_GNRE", .Caption = "GNRE", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "Btn_PreVisualizarDanfe", .Caption = "Pre-Visualizar DANFE", .Tipo = T::Botao, .Oculto = true},
-        {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = T::Botao, .Oculto = true},
-        {.Nome = "MnItm_DividirNota", .Caption = "Dividir Nota", .Tipo = T::Botao},
+        {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = T::Botao, .Itens = &TfMov_NotaFiscal::MaisOpcoes},
         // "Consulta": the filters and the legend; the base's grid follows.
         {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = T::Grupo, .Pagina = "TabSht_Consulta"},
         {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = "GrpBox_Filtros",
@@ -686,7 +685,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Botao(S("Btn_ItemGravar"))->OnClick = [this](QObject *) { GravarItem(); };
     Botao(S("Btn_ItemCancelar"))->OnClick = [this](QObject *) { CancelarItem(); };
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
-    Botao(S("MnItm_DividirNota"))->OnClick = [this](QObject *) { DividirNota(); };
+    LigarMaisOpcoes();
 
     // The list's rows in the legend's colours, the selected one in bold.
     Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
@@ -762,6 +761,7 @@ void TfMov_NotaFiscal::LoadDados(qint32 pID)
     FMov_NtFiscal->LoadFromDBChildrens({Variant(pID)});
     LoadFinanceiro(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     CarregarDetalhes(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
+    HabilitaGerarPedido();
 }
 
 void TfMov_NotaFiscal::CarregarRegistro(qint32 pID)
@@ -806,6 +806,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
     HabilitaDetalhes(pEdicao);
     HabilitaAntecipacao(pEdicao);
+    HabilitaGerarPedido();
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
             p->setCurrentIndex(0);
@@ -1400,7 +1401,10 @@ void TfMov_NotaFiscal::DividirNota()
     if (I(n.at(0)) != 0 || (I(n.at(1)) != 24 && I(n.at(1)) != 33) || !(lStatus == 0 || (lStatus == 1 && !lDocumento)))
         return;
     std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr));
-    if (d->Execute(lId).isEmpty())
+    // An import invoice splits by its additions, any other by a number of items.
+    const QList<qint32> lNovas = TOtr_NotaFiscalDivisao::AdicoesDistintas(lId) > 0 ? d->ExecuteImportacaoAntiDumping(lId)
+                                                                                  : d->Execute(lId);
+    if (lNovas.isEmpty())
         return;
     // The typing page shows the invoice with its items left; the list shows the new invoices too.
     if (lCarregada)

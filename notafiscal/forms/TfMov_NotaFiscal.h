@@ -75,6 +75,19 @@ public:
     // "Dividir Nota": the invoice of the list or of the typing page, outside editing.
     void DividirNota();
 
+    // Order generation ("Novo Pedido"): an issued invoice on the typing page gets a new order
+    // that mirrors it, linked in FK_PEDIDO and in its accounts; then the invoice is reloaded.
+    void Btn_GerarPedidoClick();
+    // The menu row is off while editing and for an invoice that already has its order.
+    void HabilitaGerarPedido();
+    // "Mais Opções": its rows, in menu order (those of screens still to come stay hidden),
+    // and the rule run each time it drops down.
+    static TItensTela MaisOpcoes(TBaseSistema *);
+    void MnBtn_OpcoesDropDown();
+    void LigarMaisOpcoes();
+    // "Inventário Online", shown where the purchasing folder offers it.
+    void Btn_InventarioOnlineClick();
+
     // The checks of the order's sales process before it is billed; raises on refusal.
     void ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido);
     // A sale order is billed into a new saved invoice, shown; another kind is

@@ -20,6 +20,9 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include <QComboBox>
 #include <QTabWidget>
+#include <QMenu>
+#include <QPainter>
+#include "Menus.h"
 #include "uT_TipoComumException.h"
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
@@ -120,6 +123,11 @@ std::vector<Passo> AbaDaPrimeira(int pAba, std::initializer_list<Passo> pDepois,
     return r;
 }
 constexpr int kAbaAntecipacao = 4;
+
+// The invoice issued without its order; the order keys past the fixture's order 1.
+const char *const kNotaImpressaSemPedido =
+    "execute block as declare i integer; begin update NOTA_FISCAL set FK_PEDIDO = null, STATUS = 1; "
+    "i = gen_id(GEN_PEDIDO_ID, 100); i = gen_id(GEN_PEDIDO_ITEM_ID, 5000); end";
 
 const CasoTela kCasos[] = {
     {.nome = "pesquisa_pelo_pedido_100",
@@ -276,6 +284,47 @@ const CasoTela kCasos[] = {
      .roteiro = EditarPrimeira({{.foco = "DBBtnEd_Empresa", .tecla = Qt::Key_Tab}},
                                "update NOTA_FISCAL set MODELO_DOC_FISCAL = null"),
      .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit, .foco = "DBCmbBox_DocFical"},
+    // "Novo Pedido" on the invoice of the typing page.
+    {.nome = "novo_pedido_em_nota_aguardando_recusado",
+     .roteiro = {{.outraEstacao = "update NOTA_FISCAL set FK_PEDIDO = null", .foco = "Btn_Pesquisar",
+                  .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                 {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO", .linhas = 1,
+     .erros = {"Somente Notas com o status impresso podem gerar pedido!"}},
+    {.nome = "novo_pedido_em_nota_impressa_liga_o_pedido_faturado",
+     .roteiro = {{.outraEstacao = kNotaImpressaSemPedido, .foco = "Btn_Pesquisar",
+                  .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                 {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL N join PEDIDO P on P.ID = N.FK_PEDIDO where P.ID <> 1 and "
+                 "P.STATUS = 4 and P.FK_CADASTRO = N.FK_CADASTRO and (select count(*) from PEDIDO_ITEM I where "
+                 "I.FK_PEDIDO = P.ID) = 2",
+     .linhas = 1},
+    // "Mais Opções › Dividir Nota" from the list on an import invoice of two additions.
+    {.nome = "dividir_nota_pelo_menu_por_adicao",
+     .roteiro = {{.outraEstacao = "insert into NOTA_FISCAL_ITEM_IMPORTACAO (ID, FK_NOTA_FISCAL_ITEM, NRO_SEQUENCIA, "
+                                  "NRO_ADICAO) select ID, ID, SEQUENCIA, SEQUENCIA from NOTA_FISCAL_ITEM",
+                  .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL N where (select count(*) from NOTA_FISCAL_ITEM I where "
+                 "I.FK_NOTA_FISCAL = N.ID) = 1",
+     .linhas = 2, .perguntas = {"Deseja realmente dividir esse documento fiscal?"}, .linhasGrade = 2},
     {.nome = "pagamento_excluido_grava_a_nota_fora_da_edicao",
      .roteiro = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                  {.foco = "Grade", .tecla = Qt::Key_Home},
@@ -560,6 +609,109 @@ TEST_F(TelaNotaFiscal, ClienteNaoAprovadoEMatoGrosso)
 // takes the type's service CFOP and the parameters' ISS, shows in its grid and
 // is saved as a service line with the invoice. Pictures of the detail tabs.
 // The anti-dumping rows are typed on import invoices only, and go with the invoice.
+// "Mais Opções", then its last row.
+const std::vector<Passo> kMenuNovoPedido = {{.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                                            {.tecla = Qt::Key_Down},
+                                            {.tecla = Qt::Key_Down},
+                                            {.tecla = Qt::Key_Return}};
+
+// "Novo Pedido" links the invoice's accounts through the receivables' port and leaves its
+// row off for the invoice that now has its order; a refusal of the converter reloads the
+// invoice untouched.
+TEST_F(TelaNotaFiscal, NovoPedidoLigaAsContasEDesligaALinha)
+{
+    BaseTelaNotaFiscal::Executar(S(kNotaImpressaSemPedido));
+    QStringList lContas;
+    TPortaNotaFiscal::Instancia().VincularContasPedido = [&lContas](qint32 n, const QString &nro, qint32 p) {
+        lContas << S("%1;%2;%3").arg(n).arg(nro).arg(p);
+    };
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    auto *lLinha = dynamic_cast<TMenuItem *>(t->FindComponent(S("GerarPedido1")));
+    ASSERT_NE(lLinha, nullptr);
+    // Dropped from the list, the menu offers no order.
+    TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                    {.foco = "Grade", .tecla = Qt::Key_Home},
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space}});
+    EXPECT_FALSE(lLinha->Enabled());
+    TocarPassos(t, {{.tecla = Qt::Key_Escape}, {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}});
+    EXPECT_TRUE(lLinha->Enabled());
+    // The menu open on the typing page: the split and the order, the rows of later screens hidden.
+    TocarPassos(t, {{.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space}});
+    auto *lMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(lMenu, nullptr);
+    QStringList lVisiveis;
+    for (QAction *a : lMenu->actions())
+        if (a->isVisible() && !a->isSeparator())
+            lVisiveis << a->text() + (a->isEnabled() ? S("") : S(" (off)"));
+    EXPECT_EQ(lVisiveis, (QStringList{S("Dividir Nota"), S("Novo Pedido")}));
+    EXPECT_TRUE(lMenu->separatorsCollapsible());
+    {
+        QPixmap lFoto = t->grab();
+        QPainter p(&lFoto);
+        p.drawPixmap(t->mapFromGlobal(lMenu->pos()), lMenu->grab());
+        p.end();
+        EXPECT_TRUE(lFoto.save(S(ZELNAR_BUILD_DIR "/tela_TfMov_NotaFiscal_mais_opcoes.png")));
+    }
+    TocarPassos(t, {{.tecla = Qt::Key_Escape}});
+    // An inactive customer: refused, nothing written, the invoice as it was.
+    BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS = 2 where ID = 31"));
+    TocarPassos(t, kMenuNovoPedido);
+    EXPECT_EQ(Erros, QStringList{S("O Cliente: 31 - C1 LOJA SP está Inativo")});
+    EXPECT_EQ(Inteiro(S("select count(*) from PEDIDO")), 1);
+    EXPECT_TRUE(t->FMov_NtFiscal->Campo(S("FK_PEDIDO"))->IsNull());
+    EXPECT_TRUE(lContas.isEmpty());
+    Erros.clear();
+    BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS = 1 where ID = 31"));
+    TocarPassos(t, kMenuNovoPedido);
+    EXPECT_TRUE(Erros.isEmpty()) << Erros.join(S("|")).toStdString();
+    const int lPedido = Inteiro(S("select FK_PEDIDO from NOTA_FISCAL where ID = %1").arg(Nota()));
+    EXPECT_GT(lPedido, 1);
+    EXPECT_EQ(lContas, QStringList{S("%1;%2;%3").arg(Nota())
+                                        .arg(Valor(S("select NRO_PEDIDO from PEDIDO where ID = %1").arg(lPedido)).AsString())
+                                        .arg(lPedido)});
+    // Reloaded with its order: the row stays off.
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(S("FK_PEDIDO"))->AsInteger(), lPedido);
+    EXPECT_FALSE(lLinha->Enabled());
+    TPortaNotaFiscal::Instancia().VincularContasPedido = {};
+    delete t;
+}
+
+// "Inventário Online" appears where the purchasing folder offers it, from the typing page only,
+// and hands over the screen's invoice and items.
+TEST_F(TelaNotaFiscal, InventarioOnlinePeloMenu)
+{
+    QList<QPair<TMov_NotaFiscal *, TMov_NotaFiscalItem *>> lChamadas;
+    TPortaNotaFiscal::Instancia().InventarioOnline = [&lChamadas](TMov_NotaFiscal *n, TMov_NotaFiscalItem *i) {
+        lChamadas << qMakePair(n, i);
+    };
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    auto *lLinha = dynamic_cast<TMenuItem *>(t->FindComponent(S("InventrioOnline1")));
+    ASSERT_NE(lLinha, nullptr);
+    EXPECT_TRUE(lLinha->Visible());
+    TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                    {.foco = "Grade", .tecla = Qt::Key_Home},
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space}});
+    EXPECT_FALSE(lLinha->Enabled());
+    TocarPassos(t, {{.tecla = Qt::Key_Escape},
+                    {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                    {.tecla = Qt::Key_Down},
+                    {.tecla = Qt::Key_Down},
+                    {.tecla = Qt::Key_Return}});
+    EXPECT_TRUE(Erros.isEmpty()) << Erros.join(S("|")).toStdString();
+    EXPECT_EQ(lChamadas.size(), 1);
+    if (!lChamadas.isEmpty()) {
+        EXPECT_EQ(lChamadas.first().first, t->FMov_NtFiscal);
+        EXPECT_EQ(lChamadas.first().second, t->FMov_NtFiscalItem);
+    }
+    TPortaNotaFiscal::Instancia().InventarioOnline = {};
+    delete t;
+}
+
 TEST_F(TelaNotaFiscal, AntiDumpingFechadoNaVenda)
 {
     RespostasDialogos lRespostas({[](QWidget *w) { Tecla(w, Qt::Key_N); }});
