@@ -8,6 +8,7 @@
 #include "TPortaMensagem.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
+#include "notafiscal/TMov_NotaFiscalAvulsa.h"
 #include "notafiscal/TMov_NotaFiscalCamposLivres.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemServico.h"
@@ -59,6 +60,7 @@ protected:
         s = TBase::Create<TMov_NotaFiscalItemServico>(n.get());
         a = TBase::Create<TMov_NotaFiscalAntecipacaoSTEntrada>(n.get());
         l = TBase::Create<TMov_NotaFiscalCamposLivres>(n.get());
+        v = TBase::Create<TMov_NotaFiscalAvulsa>(n.get());
         n->LoadFromDBChildrens({Variant(FNota)});
     }
     void Salvar()
@@ -84,6 +86,7 @@ protected:
     TMov_NotaFiscalItemServico *s = nullptr;
     TMov_NotaFiscalAntecipacaoSTEntrada *a = nullptr;
     TMov_NotaFiscalCamposLivres *l = nullptr;
+    TMov_NotaFiscalAvulsa *v = nullptr;
 };
 
 // A service line as typed: only its own five checks run, so a line without a
@@ -275,6 +278,27 @@ TEST_F(DetalhesNota, AntecipacaoDeEntradaECamposLivresVaoEVoltamComANota)
     Executar(QStringLiteral("delete from NOTA_FISCAL where ID = %1").arg(FNota));
     EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_OBS_CONT")), 0);
     EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_ANTECIPACAO_ST")), 0);
+}
+
+// The tax office's row of a stand-alone invoice is saved, read back and gone
+// with its invoice.
+TEST_F(DetalhesNota, AvulsaVaiEVoltaComANota)
+{
+    n->Editar();
+    v->Incluir();
+    v->Campo(S("CNPJ"))->SetAsString(S("46377222000129"));
+    v->Campo(S("XORGAO"))->SetAsString(S("POSTO FISCAL"));
+    v->Campo(S("UF"))->SetAsString(S("SP"));
+    v->Campo(S("VDAR"))->SetAsFloat(35.7);
+    ASSERT_EQ(Postar(v), QString());
+    Salvar();
+    Carregar();
+    ASSERT_EQ(v->DtSet()->RecordCount(), 1);
+    EXPECT_EQ(v->Campo(S("FK_NOTA_FISCAL"))->AsInteger(), FNota);
+    EXPECT_EQ(v->Campo(S("XORGAO"))->AsString(), S("POSTO FISCAL"));
+    EXPECT_DOUBLE_EQ(v->Campo(S("VDAR"))->AsFloat(), 35.7);
+    Executar(QStringLiteral("delete from NOTA_FISCAL where ID = %1").arg(FNota));
+    EXPECT_EQ(Inteiro(QStringLiteral("select count(*) from NOTA_FISCAL_AVULSA")), 0);
 }
 
 }  // namespace
