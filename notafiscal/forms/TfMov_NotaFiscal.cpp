@@ -330,6 +330,13 @@ constexpr auto Linhas(bool pReforma)
          .Tecla = Qt::CTRL | Qt::Key_N},
         {.Nome = "Btn_ItemEditar", .Caption = "Alterar", .Tipo = T::Botao, .Pagina = "TbSht_Itens", .MesmaLinha = true},
         {.Nome = "Btn_ItemExcluir", .Caption = "Excluir", .Tipo = T::Botao, .Pagina = "TbSht_Itens", .MesmaLinha = true},
+        // The item's detail forms, opened in either mode.
+        {.Nome = "Btn_OutrasInfo", .Caption = "Outras Info.", .Tipo = T::Botao, .Pagina = "TbSht_Itens",
+         .MesmaLinha = true},
+        {.Nome = "Btn_VeiculosNovos", .Caption = "Detalhamento Específico", .Tipo = T::Botao, .Pagina = "TbSht_Itens",
+         .MesmaLinha = true},
+        {.Nome = "Btn_RastreabilidadeItem", .Caption = "Rastreabilidade Produto", .Tipo = T::Botao,
+         .Pagina = "TbSht_Itens", .MesmaLinha = true},
         {.Nome = "GridItens", .Tipo = T::GradeDetalhe, .Fonte = "Itens", .Pagina = "TbSht_Itens", .Colunas = lItens},
         // "Transp. / Obs. [Alt + T]".
         {.Nome = "TbSht_Transporte", .Caption = "Transp. / Obs. [Alt + T]", .Tipo = T::Pagina,
@@ -419,6 +426,8 @@ constexpr auto Linhas(bool pReforma)
          .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "DBEd_TotalNotaValor", .Caption = "Total Nota", .Campo = "TOTAL_NOTA", .Tipo = T::Rotulo, .Tamanho = 12,
          .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "Btn_NFOutrasInfo", .Caption = "Outras Info.", .Tipo = T::Botao, .Pagina = "Pn_Rodape",
+         .MesmaLinha = true},
     }));
 }
 
@@ -556,6 +565,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     };
     Vincular();
     LigarDetalhes();
+    CriarDetalhamento();
 
     Botao(S("Btn_ItemNovo"))->OnClick = [this](QObject *) { NovoItem(); };
     Botao(S("Btn_ItemEditar"))->OnClick = [this](QObject *) { EditarItem(); };
@@ -682,6 +692,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     // The receivables are generated for a saved invoice, out of editing.
     Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
     HabilitaDetalhes(pEdicao);
+    HabilitaBotoesDetalhamento();
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
             p->setCurrentIndex(0);

@@ -19,6 +19,12 @@ class TMov_NotaFiscalDocReferenciado;
 class TMov_NotaFiscalPagamento;
 class TCns_NotaFiscalNFE;
 class TSel_NotaFiscal;
+class TMov_NotaFiscalItemVeiculosNovos;
+class TMov_NotaFiscalItemMedicamento;
+class TMov_NotaFiscalItemArmamentos;
+class TMov_NotaFiscalItemCombustiveis;
+class TMov_NotaFiscalItemPapelImune;
+class TMov_NotaFiscalItemExportacao;
 
 // "Digitação de Nota Fiscal": finds invoices by every filter of the list with
 // their status colours, and keys one invoice: the header, its items in the item
@@ -144,6 +150,7 @@ private:
         QString Foco;                   // the editor focused when the panel opens
         std::function<bool()> Permitido;  // when set, the editor works only while it holds
         std::function<void()> AntesDeExcluir;  // may refuse a deletion with its message
+        QString Importar;               // a button that fills the row from elsewhere, free with "Alterar"
     };
     std::vector<TEditorDetalhe> FEditores;
     // Before the rows are bound: the entities' names and lookups.
@@ -180,4 +187,29 @@ private:
     void ModoPagamento(bool pEditando);
     void HabilitaCamposPagamento();
     void HabilitaBotoesPagamento();
+
+    // Item and invoice details, addresses from a customer (TfMov_NotaFiscalDetalhamento.cpp,
+    // TfMov_NotaFiscalEnderecos.cpp).
+public:
+    // The item's detail records, children of the item entity: they follow the current item
+    // and are loaded and saved with the invoice.
+    TMov_NotaFiscalItemVeiculosNovos *FCad_VeiculosNovosDetalhes = nullptr;
+    TMov_NotaFiscalItemMedicamento *FCad_MedicamentoDetalhes = nullptr;
+    TMov_NotaFiscalItemArmamentos *FCad_ArmamentosDetalhes = nullptr;
+    TMov_NotaFiscalItemCombustiveis *FCad_CombustivelDetalhes = nullptr;
+    TMov_NotaFiscalItemPapelImune *FCad_PapelImuneDetalhes = nullptr;
+    TMov_NotaFiscalItemExportacao *FCad_ExportacaoDetalhes = nullptr;
+    void Btn_OutrasInfoClick();
+    void Btn_VeiculosNovosClick();
+    void Btn_RastreabilidadeItemClick();
+    void Btn_NFOutrasInfoClick();
+    // "Importar do Cliente": a customer's address into the pick-up (false) or delivery (true) panel.
+    void CopiaEndereco(bool pEntrega);
+    void GuardaUltimoCep(const QString &pCep);
+    void DBEd_CEPExit(bool pEntrega);
+
+private:
+    void CriarDetalhamento();
+    void HabilitaBotoesDetalhamento();
+    QString FUltimoCEP;
 };

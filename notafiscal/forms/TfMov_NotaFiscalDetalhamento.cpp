@@ -1,0 +1,129 @@
+// The invoice screen's item and invoice details: the item's specific detail by
+// kind, its tracking batches and other information, and the invoice's other
+// information of the footer.
+#include <memory>
+
+#include "DBCtrls.h"
+#include "TAbsDtSet.h"
+#include "TDadosGerais.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "consulta/forms/ifOtr_ConsultaTipo.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemArmamentos.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemCombustiveis.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemExportacao.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemMedicamento.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemOutrasInfo.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemPapelImune.h"
+#include "notafiscal/forms/TfMov_NotaFiscalItemVeiculosNovos.h"
+#include "notafiscal/forms/TfMov_NotaFiscalOutrasInformacoes.h"
+#include "notafiscal/uT_NotaFiscal.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+QString S(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+// Shown modally and freed when it closes, also when it raises.
+template <class TForm, class TEntidade>
+void Abrir(TEntidade *pDetalhe, qint32 pNotaFiscalID = -1)
+{
+    std::unique_ptr<TForm> f(TComponent::Create<TForm>(nullptr, pDetalhe));
+    if constexpr (requires { f->SetNotaFiscalID(pNotaFiscalID); })
+        f->SetNotaFiscalID(pNotaFiscalID);
+    f->ShowModal();
+}
+
+}  // namespace
+
+void TfMov_NotaFiscal::CriarDetalhamento()
+{
+    FCad_VeiculosNovosDetalhes = TBase::Create<TMov_NotaFiscalItemVeiculosNovos>(FMov_NtFiscalItem);
+    FCad_MedicamentoDetalhes = TBase::Create<TMov_NotaFiscalItemMedicamento>(FMov_NtFiscalItem);
+    FCad_ArmamentosDetalhes = TBase::Create<TMov_NotaFiscalItemArmamentos>(FMov_NtFiscalItem);
+    FCad_CombustivelDetalhes = TBase::Create<TMov_NotaFiscalItemCombustiveis>(FMov_NtFiscalItem);
+    FCad_PapelImuneDetalhes = TBase::Create<TMov_NotaFiscalItemPapelImune>(FMov_NtFiscalItem);
+    FCad_ExportacaoDetalhes = TBase::Create<TMov_NotaFiscalItemExportacao>(FMov_NtFiscalItem);
+
+    Botao(S("Btn_OutrasInfo"))->OnClick = [this](QObject *) { Btn_OutrasInfoClick(); };
+    Botao(S("Btn_VeiculosNovos"))->OnClick = [this](QObject *) { Btn_VeiculosNovosClick(); };
+    Botao(S("Btn_RastreabilidadeItem"))->OnClick = [this](QObject *) { Btn_RastreabilidadeItemClick(); };
+    Botao(S("Btn_NFOutrasInfo"))->OnClick = [this](QObject *) { Btn_NFOutrasInfoClick(); };
+    Botao(S("Btn_CopiaEnderecoFat"))->OnClick = [this](QObject *) { CopiaEndereco(false); };
+    Botao(S("Btn_CopiaEnderecoEnt"))->OnClick = [this](QObject *) { CopiaEndereco(true); };
+    // Tracking batches go into the NF-e from layout 4.00 on.
+    TSysCfgEmpresa *e = GSysCfg() && DadosGerais ? GSysCfg()->Empresa(DadosGerais->EmpresaID()) : nullptr;
+    Botao(S("Btn_RastreabilidadeItem"))
+        ->setVisible(e && e->Fiscal()->NFe()->NFeVersao == TNfeLy_Versao400);
+}
+
+void TfMov_NotaFiscal::HabilitaBotoesDetalhamento()
+{
+    // The detail forms open in either mode: they are read-only unless their item or invoice is in edit.
+    for (const char *n : {"Btn_OutrasInfo", "Btn_VeiculosNovos", "Btn_RastreabilidadeItem", "Btn_NFOutrasInfo"})
+        Botao(S(n))->setEnabled(true);
+}
+
+void TfMov_NotaFiscal::Btn_OutrasInfoClick()
+{
+    if (FMov_NtFiscalItem->DtSet()->IsEmpty() && !EditandoItem())
+        return;
+    TMov_NotaFiscalItemOutrasInfo::ShowMaisInfo(FMov_NtFiscalItem, EditandoItem(),
+                                                FMov_NtFiscal->Campo(S("CALCULO_TIPO"))->AsInteger());
+}
+
+void TfMov_NotaFiscal::Btn_NFOutrasInfoClick()
+{
+    if (FMov_NtFiscal->DtSet()->IsEmpty() && !EmEdicao())
+        return;
+    TMov_NotaFiscalOutrasInformacoes::ShowMaisInfo(FMov_NtFiscal, EmEdicao(),
+                                                   FMov_NtFiscal->Campo(S("CALCULO_TIPO"))->AsInteger());
+}
+
+void TfMov_NotaFiscal::Btn_RastreabilidadeItemClick()
+{
+    Abrir<TfMov_NotaFiscalItemRastreio>(FCad_MedicamentoDetalhes);
+}
+
+void TfMov_NotaFiscal::Btn_VeiculosNovosClick()
+{
+    const bool lEditando = EditandoItem();
+    if (FMov_NtFiscalItem->DtSet()->IsEmpty() && !lEditando)
+        return;
+    TField *lCampo = FMov_NtFiscalItem->Campo(S("TIPO_INFORMACAO_ADICIONAL"));
+    int lTipo = lCampo->IsNull() ? TNfInfrmcAdcns_Nenhum : lCampo->AsInteger();
+    if (!lEditando && lTipo == TNfInfrmcAdcns_Nenhum)
+        return;
+    if (lTipo == TNfInfrmcAdcns_Nenhum) {
+        const quint8 lEscolha = TfOtr_ConsultaTipo::NfInformacoesAdd();
+        if (lEscolha == TfOtr_ConsultaTipo::kCancelado)
+            return;
+        lTipo = lEscolha;
+        lCampo->SetAsInteger(lTipo);
+    }
+    const qint32 lNota = FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : FMov_NtFiscal->Campo(S("ID"))->AsInteger();
+    switch (lTipo) {
+    case TNfInfrmcAdcns_VeiculosNovos:
+        Abrir<TfMov_NotaFiscalItemVeiculosNovos>(FCad_VeiculosNovosDetalhes, lNota);
+        break;
+    case TNfInfrmcAdcns_Medicamentos: Abrir<TfMov_NotaFiscalItemMedicamento>(FCad_MedicamentoDetalhes); break;
+    case TNfInfrmcAdcns_Armamentos: Abrir<TfMov_NotaFiscalItemArmamentos>(FCad_ArmamentosDetalhes, lNota); break;
+    case TNfInfrmcAdcns_Combustiveis: Abrir<TfMov_NotaFiscalItemCombustiveis>(FCad_CombustivelDetalhes); break;
+    case TNfInfrmcAdcns_PapelImune: Abrir<TfMov_NotaFiscalItemPapelImune>(FCad_PapelImuneDetalhes); break;
+    case TNfInfrmcAdcns_Exportacao:
+        // The kind chosen stays stored on the item all the same.
+        if (FMov_NtFiscal->Campo(S("LKP_UF"))->AsString().trimmed() != S("EX"))
+            throw TExceptionValidacao(
+                S("O Detalhamento Específico de Exportação só pode ser inserido para UF = 'EX'."));
+        Abrir<TfMov_NotaFiscalItemExportacao>(FCad_ExportacaoDetalhes);
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "BaseTelaNotaFiscal.h"
+#include "TAbsDtSet.h"
+#include "TextoDialogo.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "testkit/tela/RoteiroTela.h"
+
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << l.join(QStringLiteral(" | ")).toStdString();
+}
+
+namespace {
+
+QString T(const char *p)
+{
+    return QString::fromUtf8(p);
+}
+
+// A key typed in a dialog: the control focused first (by name), the text, the key.
+struct TeclaDialogo {
+    const char *foco = nullptr;
+    const char *texto = nullptr;
+    int tecla = 0;
+    Qt::KeyboardModifiers modificadores = Qt::NoModifier;
+};
+
+// Each modal window that opens is named in pVistos (its message, or its class
+// with " editável" when some edit in it takes typing), then worked by its keys;
+// without keys it is left with Esc, as the operator would.
+RespostasDialogos::TAcao NoDialogo(QStringList *pVistos, std::vector<TeclaDialogo> pTeclas)
+{
+    return [pVistos, pTeclas](QWidget *w) {
+        QString lNome = TextoDialogo(w);
+        if (lNome.isEmpty()) {
+            lNome = T(w->metaObject()->className());
+            for (auto *e : w->findChildren<QLineEdit *>())
+                if (e->isVisibleTo(w) && e->isEnabled() && !e->isReadOnly() && !e->objectName().isEmpty()) {
+                    lNome += T(" editável");
+                    break;
+                }
+        }
+        *pVistos << lNome;
+        QPointer<QWidget> lJanela(w);
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        for (const TeclaDialogo &t : pTeclas) {
+            if (!lJanela)
+                return;
+            QApplication::setActiveWindow(w);
+            if (t.foco) {
+                auto *c = w->findChild<QWidget *>(T(t.foco));
+                ASSERT_NE(c, nullptr) << t.foco;
+                c->setFocus(Qt::TabFocusReason);
+            }
+            QApplication::processEvents();
+            QWidget *lFoco = w->focusWidget() ? w->focusWidget() : w;
+            if (t.texto)
+                QTest::keyClicks(lFoco, T(t.texto));
+            if (t.tecla)
+                QTest::keyClick(lFoco, Qt::Key(t.tecla), t.modificadores);
+            QApplication::processEvents();
+        }
+        if (pTeclas.empty() && lJanela)
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    };
+}
+
+const std::vector<Passo> kVer = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                                 {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}};
+const std::vector<Passo> kEditarItem = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                                        {.foco = "Grade", .tecla = Qt::Key_Home},
+                                        {.tecla = Qt::Key_F3},
+                                        {.foco = "Btn_ItemEditar", .tecla = Qt::Key_Space}};
+
+std::vector<Passo> Mais(std::vector<Passo> a, std::initializer_list<Passo> b)
+{
+    a.insert(a.end(), b);
+    return a;
+}
+
+const TeclaDialogo kDesce{.tecla = Qt::Key_Down};
+const TeclaDialogo kEnter{.tecla = Qt::Key_Return};
+const char *const kExportacaoSoEX = "O Detalhamento Específico de Exportação só pode ser inserido para UF = 'EX'.";
+const char *const kDuplicatas = "Deseja gerar Duplicatas(Contas a Receber) para esta Nota ?";
+
+struct CasoDetalhe {
+    const char *nome;
+    const char *antes = nullptr;  // SQL run before the screen opens
+    std::vector<Passo> roteiro;
+    std::vector<std::vector<TeclaDialogo>> dialogos;  // keys of each modal window, in order
+    QStringList vistos;
+    QStringList erros;
+    int tipo = 0;                      // the current item's TIPO_INFORMACAO_ADICIONAL afterwards
+    const char *contagem = nullptr;    // a count of rows ...
+    int linhas = 0;                    // ... and its value
+};
+void PrintTo(const CasoDetalhe &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+const CasoDetalhe kCasos[] = {
+    {.nome = "item_sem_edicao_e_sem_tipo_nada_abre",
+     .roteiro = Mais(kVer, {{.foco = "Btn_VeiculosNovos", .tecla = Qt::Key_Space}})},
+    {.nome = "tipo_3_guardado_abre_as_armas_sem_perguntar",
+     .antes = "update NOTA_FISCAL_ITEM set TIPO_INFORMACAO_ADICIONAL = 3",
+     .roteiro = Mais(kVer, {{.foco = "Btn_VeiculosNovos", .tecla = Qt::Key_Space}}),
+     .dialogos = {{}},
+     .vistos = {T("TfMov_NotaFiscalItemArmamentos")},
+     .tipo = 3},
+    {.nome = "tipo_fora_da_lista_nada_abre",
+     .antes = "update NOTA_FISCAL_ITEM set TIPO_INFORMACAO_ADICIONAL = 9",
+     .roteiro = Mais(kVer, {{.foco = "Btn_VeiculosNovos", .tecla = Qt::Key_Space}}),
+     .tipo = 9},
+    {.nome = "escolha_deixada_nada_guarda",
+     .roteiro = Mais(kEditarItem, {{.foco = "Btn_VeiculosNovos", .tecla = Qt::Key_Space}}),
+     .dialogos = {{{.tecla = Qt::Key_Escape}}},
+     .vistos = {T("TfOtr_ConsultaTipo")}},
+    {.nome = "exportacao_para_uf_do_brasil_guarda_6_e_recusa",
+     .roteiro = Mais(kEditarItem, {{.foco = "Btn_VeiculosNovos", .tecla = Qt::Key_Space}}),
+     .dialogos = {{kDesce, kDesce, kDesce, kDesce, kDesce, kEnter}},
+     .vistos = {T("TfOtr_ConsultaTipo")},
+     .erros = {T(kExportacaoSoEX)},
+     .tipo = 6},
+    {.nome = "exportacao_para_ex_abre_a_exportacao",
+     .antes = "update CADASTRO_ENDERECO set UF = 'EX' where FK_CADASTRO = 31",
+     .roteiro = Mais(kEditarItem, {{.foco = "Btn_VeiculosNovos", .tecla = Qt::Key_Space}}),
+     .dialogos = {{kDesce, kDesce, kDesce, kDesce, kDesce, kEnter}, {}},
+     .vistos = {T("TfOtr_ConsultaTipo"), T("TfMov_NotaFiscalItemExportacao")},
+     .tipo = 6},
+    // The weapon typed in the form and the kind reach the database with the invoice.
+    {.nome = "arma_digitada_grava_com_a_nota",
+     .roteiro = Mais(kEditarItem, {{.foco = "Btn_VeiculosNovos", .tecla = Qt::Key_Space},
+                                   {.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier},
+                                   {.tecla = Qt::Key_F10}}),
+     .dialogos = {{kDesce, kDesce, kEnter},
+                  {{.tecla = Qt::Key_F2},
+                   {.foco = "DBBtnEd_Serie", .texto = "A123"},
+                   {.foco = "DbMm_Descricao", .texto = "PISTOLA 380"},
+                   {.foco = "DbEd_SerieCano", .texto = "C456"},
+                   {.tecla = Qt::Key_F10},
+                   {.tecla = Qt::Key_Escape}},
+                  {{.tecla = Qt::Key_N}}},
+     .vistos = {T("TfOtr_ConsultaTipo"), T("TfMov_NotaFiscalItemArmamentos"), T(kDuplicatas)},
+     .tipo = 3,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM I join NOTA_FISCAL_ITEM_ARMAMENTOS A on "
+                 "A.FK_NOTA_FISCAL_ITEM = I.ID where I.TIPO_INFORMACAO_ADICIONAL = 3 and A.NRO_SERIE_CANO = 'C456'",
+     .linhas = 1},
+    // The other information of the item and of the invoice: read-only while viewed, typed while edited.
+    {.nome = "outras_info_do_item_vista",
+     .roteiro = Mais(kVer, {{.foco = "Btn_OutrasInfo", .tecla = Qt::Key_Space}}),
+     .dialogos = {{}},
+     .vistos = {T("TfMov_NotaFiscalItemOutrasInfo")}},
+    {.nome = "outras_info_do_item_em_edicao",
+     .roteiro = Mais(kEditarItem, {{.foco = "Btn_OutrasInfo", .tecla = Qt::Key_Space}}),
+     .dialogos = {{}},
+     .vistos = {T("TfMov_NotaFiscalItemOutrasInfo editável")}},
+    {.nome = "outras_info_da_nota_vista",
+     .roteiro = Mais(kVer, {{.foco = "Btn_NFOutrasInfo", .tecla = Qt::Key_Space}}),
+     .dialogos = {{}},
+     .vistos = {T("TfMov_NotaFiscalOutrasInformacoes")}},
+    {.nome = "outras_info_da_nota_em_edicao_em_calculo_manual",
+     .antes = "update NOTA_FISCAL set CALCULO_TIPO = 1",
+     .roteiro = Mais(kEditarItem, {{.foco = "Btn_NFOutrasInfo", .tecla = Qt::Key_Space}}),
+     .dialogos = {{}},
+     .vistos = {T("TfMov_NotaFiscalOutrasInformacoes editável")}},
+    {.nome = "rastreabilidade_abre_os_lotes_do_item",
+     .roteiro = Mais(kVer, {{.foco = "Btn_RastreabilidadeItem", .tecla = Qt::Key_Space}}),
+     .dialogos = {{}},
+     .vistos = {T("TfMov_NotaFiscalItemRastreio")}},
+};
+
+class DetalhamentoDoItem : public BaseTelaNotaFiscal, public testing::WithParamInterface<CasoDetalhe> {
+protected:
+    void SetUp() override
+    {
+        BaseTelaNotaFiscal::SetUp();
+        if (HasFatalFailure())
+            return;
+        GSysCfg()->Empresa(21)->Fiscal()->NFe()->NFeVersao = TNfeLy_Versao400;
+    }
+};
+
+TEST_P(DetalhamentoDoItem, PeloTeclado)
+{
+    const CasoDetalhe &c = GetParam();
+    if (c.antes)
+        Executar(T(c.antes));
+    QStringList lVistos;
+    QList<RespostasDialogos::TAcao> lAcoes;
+    for (const auto &d : c.dialogos)
+        lAcoes << NoDialogo(&lVistos, d);
+    RespostasDialogos lRespostas(lAcoes);
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    ASSERT_NE(t, nullptr);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, c.roteiro);
+    EXPECT_EQ(lVistos, c.vistos) << lVistos.join(T(" | ")).toStdString();
+    EXPECT_EQ(Erros, c.erros) << Erros.join(T(" | ")).toStdString();
+    EXPECT_EQ(t->FMov_NtFiscalItem->Campo(T("TIPO_INFORMACAO_ADICIONAL"))->AsInteger(), c.tipo);
+    if (c.contagem)
+        EXPECT_EQ(Inteiro(T(c.contagem)), c.linhas) << c.contagem;
+    if (std::string(c.nome) == "tipo_3_guardado_abre_as_armas_sem_perguntar")
+        SalvarTela(t, T("TfMov_NotaFiscal_itens"));
+    if (t->EmEdicao()) {
+        if (t->EditandoItem())
+            t->FMov_NtFiscalItem->Cancelar();
+        t->Entidade()->Cancelar();
+    }
+    delete t;
+}
+
+INSTANTIATE_TEST_SUITE_P(TfMov_NotaFiscal, DetalhamentoDoItem, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// "Rastreabilidade Produto" is offered from NF-e layout 4.00 on.
+TEST_F(DetalhamentoDoItem, RastreabilidadeSoNoLayout400)
+{
+    for (const bool l400 : {true, false}) {
+        GSysCfg()->Empresa(21)->Fiscal()->NFe()->NFeVersao = l400 ? TNfeLy_Versao400 : TNfeLy_Versao200;
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->findChild<QWidget *>(T("Btn_RastreabilidadeItem"))->isHidden(), !l400) << l400;
+        delete t;
+    }
+}
+
+}  // namespace
