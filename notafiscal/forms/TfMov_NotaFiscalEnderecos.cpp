@@ -45,8 +45,13 @@ void TfMov_NotaFiscal::CopiaEndereco(bool pEntrega)
     if (!lEditor || !ModoEdicao())
         return;
     auto *lDestino = static_cast<TCad_CadastroEnderecoFiscal *>(lEditor->Entidade);
-    // Whatever was imported, the panel is left open for the operator to check and save.
-    const auto lAbrir = qScopeGuard([this, lEditor] { ModoEditor(*lEditor, true); });
+    // Whatever was imported, the panel is left open for the operator to check and save; the
+    // postal code brought in counts as entered, so leaving it unchanged looks nothing up.
+    const auto lAbrir = qScopeGuard([this, lEditor, pEntrega] {
+        ModoEditor(*lEditor, true);
+        if (auto *c = Controle<QLineEdit>(S(pEntrega ? "DBEd_CEP_ENT" : "DBEd_CEP")))
+            GuardaUltimoCep(c->text());
+    });
 
     const quint8 lTipo = TfOtr_ConsultaTipo::TipoDeEndereco(true, true);
     if (lTipo != EndTp_Fatura && lTipo != EndTp_Cobranca && lTipo != EndTp_Entrega)
