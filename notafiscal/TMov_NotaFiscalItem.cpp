@@ -117,7 +117,7 @@ void TMov_NotaFiscalItem::CreateBefore()
           "  ClsFsc.CODIGO LKP_CF_COD,\r"
           "  case when char_length(ClsFsc.CLASSIFICACAO) = 8 then ClsFsc.CLASSIFICACAO end LKP_CF,\r"
           "  Imp.ID IMP_ID, Imp.NRO_SEQUENCIA IMP_SEQUENCIA, Imp.NRO_ADICAO IMP_ADICAO,\r"
-          "  Imp.VALOR_ADUANEIRO IMP_VALOR_ADUANEIRO\r"
+          "  Imp.VALOR_ADUANEIRO IMP_VALOR_ADUANEIRO, Pr.REFERENCIA LKP_REFERENCIA, CdBr.CODIGO_BARRA LKP_CODIGO_BARRA\r"
           "from NOTA_FISCAL_ITEM NtIt\r"
           "left join PRODUTO Pr on (Pr.ID = NtIt.FK_PRODUTO)\r"
           "left join ITEM_DESCRICAO IDs on (IDs.ID = NtIt.FK_ITEM_DESCRICAO)\r"
@@ -127,6 +127,7 @@ void TMov_NotaFiscalItem::CreateBefore()
           "left join SITUACAO_TRIB St on (St.ID = NtIt.FK_SITUACAO_TRIB)\r"
           "left join CLASSIFICACAO_FISCAL ClsFsc on (ClsFsc.ID = NtIt.FK_CLASSIFICACAO_FISCAL)\r"
           "left join NOTA_FISCAL_ITEM_IMPORTACAO Imp on (Imp.FK_NOTA_FISCAL_ITEM = NtIt.ID)\r"
+          "left join PRODUTO_CODIGO_BARRA CdBr on (CdBr.ID = NtIt.FK_CODIGO_BARRA)\r"
           "where NtIt.FK_NOTA_FISCAL = :FK_NOTA_FISCAL and NtIt.TIPO = 0\r"
           "order by NtIt.SEQUENCIA, NtIt.ID");
     AddLookup(S("PRODUTO"), S("ID"), S("DESCRICAO"), S("FK_PRODUTO"), S("LKP_PRODUTO"), ftString, 120, QString(), true);
@@ -147,6 +148,42 @@ void TMov_NotaFiscalItem::CreateBefore()
     AddLookup(S("CLASSIFICACAO_FISCAL"), S("CLASSIFICACAO"), S("ID"), S("LKP_CF"), S("FK_CLASSIFICACAO_FISCAL"), ftInteger,
               0, S("CHAR_LENGTH(CLASSIFICACAO)=8"));
     AddLookup(S("CEST"), S("ID"), S("CODIGO"), S("FK_CEST"), S("LKP_CEST_COD"), ftString, 7);
+    // A barcode, a reference or a unit typed picks its key (ChavePeloTexto).
+    AddLookup(S("PRODUTO_CODIGO_BARRA"), S("ID"), S("CODIGO_BARRA"), S("FK_CODIGO_BARRA"), S("LKP_CODIGO_BARRA"), ftString,
+              50);
+    // Optional: a product without a reference is still the item's product.
+    AddLookup(S("PRODUTO"), S("ID"), S("REFERENCIA"), S("FK_PRODUTO"), S("LKP_REFERENCIA"), ftString, 50,
+              S("(Trim(REFERENCIA)<>'')"));
+}
+
+// Texts the operator types that pick a key: a barcode or a reference its product,
+// a unit's code the unit. A text that names nothing clears the key. An empty text
+// (a product without a reference, a barcode cleared by the product's own change)
+// leaves the key alone, which a plain reverse lookup would not.
+namespace {
+struct TChaveDoTexto {
+    const char *Texto, *Tabela, *Coluna, *Resultado, *Condicao, *Chave;
+};
+constexpr TChaveDoTexto kChavesDoTexto[] = {
+    {"LKP_CODIGO_BARRA", "PRODUTO_CODIGO_BARRA", "CODIGO_BARRA", "FK_PRODUTO", "", "FK_PRODUTO"},
+    {"LKP_REFERENCIA", "PRODUTO", "REFERENCIA", "ID", "(Trim(REFERENCIA)<>'')", "FK_PRODUTO"},
+    {"LKP_SIGLA", "PRODUTO_UNIDADE", "SIGLA", "ID", "", "FK_PRODUTO_UNIDADE"},
+};
+}  // namespace
+
+void TMov_NotaFiscalItem::ChavePeloTexto(TField *pTexto)
+{
+    if (DtSet()->Status() != DtSetSt_Browsing || pTexto->AsString().isEmpty())
+        return;
+    for (const TChaveDoTexto &c : kChavesDoTexto) {
+        if (pTexto->FieldName().compare(S(c.Texto), Qt::CaseInsensitive) != 0)
+            continue;
+        const Variant lChave = DefTabela().DataBase->GetLookup(pTexto->AsVariant(), S(c.Coluna), S(c.Tabela),
+                                                               S(c.Resultado), S(c.Condicao), Transaction());
+        TField *f = Campo(S(c.Chave));
+        if (lChave.IsNull() ? !f->IsNull() : f->IsNull() || f->AsInteger() != lChave.AsInteger())
+            f->SetAsVariant(lChave);
+    }
 }
 
 void TMov_NotaFiscalItem::LoadFromDB(const std::vector<Variant> &pKeyValue)
@@ -194,6 +231,8 @@ void TMov_NotaFiscalItem::CreateAfter()
     for (const char *c : kRegras)
         if (TField *f = DtSet()->FindField(S(c)))
             f->OnChange = [this](TField *Sender) { FieldOnChange(Sender); };
+    for (const TChaveDoTexto &c : kChavesDoTexto)
+        Campo(S(c.Texto))->OnChange = [this](TField *Sender) { ChavePeloTexto(Sender); };
     FNtItTipo = 0;
 }
 
@@ -488,6 +527,8 @@ void TMov_NotaFiscalItem::ProdutoEscolhido(TMov_NotaFiscal *n)
             DtSet()->FieldOnChangeDefault(Campo(S("LKP_SITUACAO_TRIB")));
         }
     }
+    // The barcode typed or scanned, read before the former one gives way below.
+    const QString lBarraDigitada = Campo(S("LKP_CODIGO_BARRA"))->AsString();
     // A barcode of the former product gives way to the new product's unit barcode.
     TField *lBarra = Campo(S("FK_CODIGO_BARRA"));
     if (!lBarra->IsNull() &&
@@ -496,6 +537,12 @@ void TMov_NotaFiscalItem::ProdutoEscolhido(TMov_NotaFiscal *n)
         lBarra->SetAsVariant(LeituraNota::Valor(b, t, S("select first 1 ID from PRODUTO_CODIGO_BARRA where FK_PRODUTO = :P1 and "
                                            "COD_BAR_CAIXA = 'N' order by ID"),
                                    {lProduto}));
+    // The barcode typed, when it is one of the new product's, is the one kept. The text
+    // follows the key only while the operator works the row.
+    if (DtSet()->Status() == DtSetSt_Browsing && !lBarraDigitada.isEmpty())
+        lBarra->SetAsVariant(LeituraNota::Valor(b, t, S("select first 1 ID from PRODUTO_CODIGO_BARRA where FK_PRODUTO = :P1 and "
+                                                    "CODIGO_BARRA = :P2"),
+                                            {lProduto, Variant(lBarraDigitada)}));
     if (lBarra->IsNull())
         lBarra->SetAsVariant(LeituraNota::Valor(b, t, S("select first 1 ID from PRODUTO_CODIGO_BARRA where FK_PRODUTO = :P1 order by "
                                            "CODIGO_BARRA desc"),

@@ -66,6 +66,7 @@ protected:
 
 private:
     void NcmEscolhido(TField *Sender);
+    void ChavePeloTexto(TField *pTexto);
     void ProdutoEscolhido(TMov_NotaFiscal *pNota);
     void UnidadeTributaria();
     void Escrever(const char *pCampo, double pValor);

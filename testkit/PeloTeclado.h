@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ inline void Pressionar(QWidget *pTela, Qt::Key pTecla)
     if (QApplication::activeWindow() != pTela->window())
         QApplication::setActiveWindow(pTela->window());
     QWidget *lFoco = pTela->window()->focusWidget();
+    // An open drop-down menu takes the keys, as it grabs them from the window.
+    if (auto *lMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        lFoco = lMenu;
     QTest::keyClick(lFoco ? lFoco : pTela, pTecla);
     QApplication::processEvents();
 }

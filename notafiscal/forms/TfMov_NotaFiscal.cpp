@@ -46,6 +46,7 @@
 #include "pedido/bPZ_PedidoProcesso.h"
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "notafiscal/TPortaNotaFiscal.h"
+#include "TPZ_Fiscal.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
@@ -117,6 +118,30 @@ TItensTela IndicacaoPresenca(TBaseSistema *)
 TItensTela EmissaoTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::EmissaoTipo()); }
 TItensTela DestinoOperacao(TBaseSistema *) { return Textos(NotaFiscalTextos::DestinoOperacao()); }
 TItensTela MovimentoEntradaSaida(TBaseSistema *) { return Textos({S("Entrada"), S("Saída")}); }
+TItensTela SubsTribTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::SubsTribTipo()); }
+
+TItensTela Csosn(TBaseSistema *)
+{
+    TItensTela l;
+    for (int i = 0; i < TPZ_Fiscal::kSituacoesSimples; ++i)
+        l << qMakePair(QString::number(TPZ_Fiscal::SitSOSNTCodigo(i)), TPZ_Fiscal::SitSOSNTStrGet(i));
+    return l;
+}
+
+// The two-digit codes of one tax, each with its description.
+TItensTela Cst(TTributo pTributo)
+{
+    TItensTela l;
+    QStringList lCodigos;
+    for (const QString &t : TPZ_Fiscal::SituacoesTributariasStr(pTributo))
+        if (!lCodigos.contains(t.left(2))) {
+            lCodigos << t.left(2);
+            l << qMakePair(t.left(2), t);
+        }
+    return l;
+}
+TItensTela CstPis(TBaseSistema *) { return Cst(Trbt_PIS); }
+TItensTela CstCofins(TBaseSistema *) { return Cst(Trbt_COFINS); }
 
 // The list rows take their colours from these swatches.
 TItensTela Legenda(TBaseSistema *)
@@ -284,10 +309,14 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBBtnEd_Produto", .Caption = "Produto", .Campo = "FK_PRODUTO", .Tipo = T::BotaoEdit, .Tamanho = 8,
          .Fonte = "Itens", .Pagina = "GrBox_Item", .Pesquisa = "Produto", .NomeTexto = "DBLbl_Produto",
          .CampoTexto = "LKP_PRODUTO"},
+        {.Nome = "DBBtnEd_CodBarras", .Caption = "Cód. Barras", .Campo = "LKP_CODIGO_BARRA", .Tipo = T::BotaoEdit,
+         .Tamanho = 14, .Fonte = "Itens", .Pagina = "GrBox_Item", .Pesquisa = "CodigoBarra"},
+        {.Nome = "DBBtnEd_Referencia", .Caption = "Ref.", .Campo = "LKP_REFERENCIA", .Tipo = T::BotaoEdit,
+         .Tamanho = 12, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Pesquisa = "Referencia"},
         {.Nome = "DBEd_ItemCFOP", .Caption = "CFOP", .Campo = "LKP_CFOP", .Tamanho = 5, .Fonte = "Itens",
          .Pagina = "GrBox_Item", .MesmaLinha = true},
-        {.Nome = "DBBtnEd_Unidade", .Caption = "Und.", .Campo = "LKP_SIGLA", .Tamanho = 4, .Fonte = "Itens",
-         .Pagina = "GrBox_Item", .MesmaLinha = true, .SomenteLeitura = true},
+        {.Nome = "DBBtnEd_Unidade", .Caption = "Und.", .Campo = "LKP_SIGLA", .Tipo = T::BotaoEdit, .Tamanho = 4,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Pesquisa = "Unidade"},
         {.Nome = "DBEd_Qtde", .Caption = "Qtde", .Campo = "QUANTIDADE", .Tipo = T::Moeda, .Tamanho = 10, .Fonte = "Itens",
          .Pagina = "GrBox_Item", .Decimais = 4},
         {.Nome = "DBEd_VlUnitario", .Caption = "Vl. Unit.", .Campo = "VALOR_UNITARIO", .Tipo = T::Moeda, .Tamanho = 12,
@@ -322,6 +351,96 @@ constexpr auto Linhas(bool pReforma)
          .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
         {.Nome = "DBEd_VlIPI", .Caption = "Vl. IPI", .Campo = "IPI_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
          .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBCmbBox_CSOSN", .Caption = "CSOSN", .Campo = "CSOSN", .Tipo = T::Combo, .Fonte = "Itens",
+         .Pagina = "GrBox_Item", .Itens = Csosn},
+        {.Nome = "DBEd_RedICMS", .Caption = "Red. ICMS", .Campo = "ICMS_REDUCAO", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_ItemOutros", .Caption = "Outros ICMS", .Campo = "OUTRAS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBCmbBox_ST_Tipo", .Caption = "ICMS ST Tipo", .Campo = "SUBS_TRIB_TIPO", .Tipo = T::Combo,
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Itens = SubsTribTipo},
+        {.Nome = "DBEd_ST_RED", .Caption = "Red. ICMS ST", .Campo = "SUBS_TRIB_BASE_PERC_RED", .Tipo = T::Moeda,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        {.Nome = "DBEd_VlIPIDevol", .Caption = "Vl. IPI Devol.", .Campo = "IPI_VALOR_DEVOL", .Tipo = T::Moeda,
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+        // The item's other taxes, each group folded until the operator opens it.
+        {.Nome = "GrpBoxDin_FCP", .Caption = "F.C.P. (Fundo de Combate à Pobreza)", .Tipo = T::GrupoRecolhivel,
+         .Pagina = "GrBox_Item"},
+        {.Nome = "DBEd_BCFCP", .Caption = "Bc. FCP", .Campo = "FCP_BASE", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_FCP"},
+        {.Nome = "DBEd_PercFCP", .Caption = "% FCP", .Campo = "FCP_ALIQUOTA", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_FCP", .MesmaLinha = true},
+        {.Nome = "DBEd_VlFCP", .Caption = "Vl. FCP", .Campo = "FCP_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_FCP", .MesmaLinha = true},
+        {.Nome = "DBEd_BCFCPST", .Caption = "Bc. FCP ST", .Campo = "FCP_ST_BASE", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_FCP"},
+        {.Nome = "DBEd_PercFCPST", .Caption = "% FCP ST", .Campo = "FCP_ST_ALIQUOTA", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_FCP", .MesmaLinha = true},
+        {.Nome = "DBEd_VlFCPST", .Caption = "Vl. FCP ST", .Campo = "FCP_ST_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_FCP", .MesmaLinha = true},
+        {.Nome = "DBEd_BCFCPSTRet", .Caption = "Bc. FCP ST Ret.", .Campo = "FCP_ST_RET_BASE", .Tipo = T::Moeda,
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrpBoxDin_FCP"},
+        {.Nome = "DBEd_PercFCPSTRet", .Caption = "% FCP ST Ret.", .Campo = "FCP_ST_RET_ALIQUOTA", .Tipo = T::Moeda,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrpBoxDin_FCP", .MesmaLinha = true},
+        {.Nome = "DBEd_VlFCPSTRet", .Caption = "Vl. FCP ST Ret.", .Campo = "FCP_ST_RET_VALOR", .Tipo = T::Moeda,
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrpBoxDin_FCP", .MesmaLinha = true},
+        {.Nome = "GrpBoxDin_PisCofins", .Caption = "PIS/COFINS", .Tipo = T::GrupoRecolhivel, .Pagina = "GrBox_Item"},
+        {.Nome = "DBCmbBox_CSTPis", .Caption = "CST PIS", .Campo = "PIS_CST", .Tipo = T::Combo, .Fonte = "Itens",
+         .Pagina = "GrpBoxDin_PisCofins", .Itens = CstPis},
+        {.Nome = "DBEd_BCPis", .Caption = "Bc. PIS", .Campo = "PIS_BASE", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_PisCofins", .MesmaLinha = true},
+        {.Nome = "DBEd_PercPIS", .Caption = "% PIS", .Campo = "PIS_ALIQUOTA", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_PisCofins", .MesmaLinha = true},
+        {.Nome = "DBEd_VlPis", .Caption = "Vl. PIS", .Campo = "PIS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_PisCofins", .MesmaLinha = true},
+        {.Nome = "DBCmbBox_CSTConfins", .Caption = "CST COFINS", .Campo = "COFINS_CST", .Tipo = T::Combo,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_PisCofins", .Itens = CstCofins},
+        {.Nome = "DBEd_BCConfins", .Caption = "Bc. COFINS", .Campo = "COFINS_BASE", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_PisCofins", .MesmaLinha = true},
+        {.Nome = "DBEd_PercConfins", .Caption = "% COFINS", .Campo = "COFINS_ALIQUOTA", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_PisCofins", .MesmaLinha = true},
+        {.Nome = "DBEd_VlCofins", .Caption = "Vl. COFINS", .Campo = "COFINS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_PisCofins", .MesmaLinha = true},
+        // With the tax reform on.
+        {.Nome = "GrpBoxDin_RTC", .Caption = "Reforma Tributaria ( CBS / IBS / IS )", .Tipo = T::GrupoRecolhivel,
+         .Pagina = "GrBox_Item", .Oculto = !pReforma},
+        {.Nome = "DBBtnEd_RTC_CST", .Caption = "CST", .Campo = "RTC_CST", .Tipo = T::BotaoEdit, .Tamanho = 3,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .Pesquisa = "RtcCst"},
+        {.Nome = "DBBtnEd_RTC_cClassTrib", .Caption = "cClassTrib", .Campo = "RTC_cClassTrib", .Tipo = T::BotaoEdit,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true, .Pesquisa = "RtcClassTrib"},
+        {.Nome = "DbEd_RTC_Base", .Caption = "Base CBS/IBS", .Campo = "RTC_BC", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true},
+        {.Nome = "DBEd_Rtc_CBS_P", .Caption = "% CBS", .Campo = "CBS_PERCENTUAL", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .Decimais = 4},
+        {.Nome = "DBEd_Rtc_CBS_RedP", .Caption = "Red CBS", .Campo = "CBS_RED_ALIQUOTA", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true, .Decimais = 4},
+        {.Nome = "DBEd_Rtc_CBS_Valor", .Caption = "Vl. CBS", .Campo = "CBS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true},
+        {.Nome = "DBEd_Rtc_IBS_UF_P", .Caption = "% IBS UF", .Campo = "IBS_UF_PERCENTUAL", .Tipo = T::Moeda,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .Decimais = 4},
+        {.Nome = "DBEd_Rtc_IBS_UF_RedP", .Caption = "Red. IBS UF", .Campo = "IBS_UF_RED_ALIQUOTA", .Tipo = T::Moeda,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true, .Decimais = 4},
+        {.Nome = "DBEd_Rtc_IBS_UF_Valor", .Caption = "Vl. IBS UF", .Campo = "IBS_UF_VALOR", .Tipo = T::Moeda,
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true},
+        {.Nome = "DBEd_Rtc_IBS_Mun_P", .Caption = "% IBS Mun", .Campo = "IBS_MUN_PERCENTUAL", .Tipo = T::Moeda,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .Decimais = 4},
+        {.Nome = "DBEd_Rtc_IBS_MUN_RedP", .Caption = "Red IBS Mun", .Campo = "IBS_MUN_RED_ALIQUOTA", .Tipo = T::Moeda,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true, .Decimais = 4},
+        {.Nome = "DBEd_Rtc_IBS_Mun_Valor", .Caption = "Vl. IBS Mun", .Campo = "IBS_MUN_VALOR", .Tipo = T::Moeda,
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true},
+        // The selective tax has no lookup of its own: its codes are typed.
+        {.Nome = "DBBtnEd_RTC_IS_CST", .Caption = "CST IS", .Campo = "IS_CST", .Tamanho = 3, .Fonte = "Itens",
+         .Pagina = "GrpBoxDin_RTC"},
+        {.Nome = "DBBtnEd_RTC_IS_cClassTrib", .Caption = "cClassTrib IS", .Campo = "IS_cClassTribIS", .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true},
+        {.Nome = "DbEd_RTC_IS_Base", .Caption = "Base IS", .Campo = "IS_BC", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true},
+        {.Nome = "DbEd_RTC_IS_P", .Caption = "% IS", .Campo = "IS_PERCENTUAL", .Tipo = T::Moeda, .Tamanho = 6,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true, .Decimais = 4},
+        {.Nome = "DbEd_RTC_IS_Esp_P", .Caption = "% IS Espec.", .Campo = "IS_PERCENTUAL_ESPEC", .Tipo = T::Moeda,
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true, .Decimais = 4},
+        {.Nome = "DbEd_RTC_IS_Valor", .Caption = "Vl. IS", .Campo = "IS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
+         .Fonte = "Itens", .Pagina = "GrpBoxDin_RTC", .MesmaLinha = true},
         {.Nome = "Btn_ItemGravar", .Caption = "Gravar [Ctrl+G]", .Tipo = T::Botao, .Pagina = "GrBox_Item",
          .Tecla = Qt::CTRL | Qt::Key_G},
         {.Nome = "Btn_ItemCancelar", .Caption = "Cancelar [Ctrl+L]", .Tipo = T::Botao, .Pagina = "GrBox_Item",

@@ -109,6 +109,8 @@ public:
         Fornecedor,
         CadastroComEmpresa,
         TabelaPreco,
+        CodigoSemPreco,        // the barcode or reference of any product ...
+        CodigoPorFornecedor,   // ... or of the invoice's supplier's products
     };
     struct TRotaConsulta {
         TConsultaNota Consulta = TConsultaNota::Nenhuma;
@@ -117,6 +119,8 @@ public:
     static TRotaConsulta RotaProduto(int pTipo);
     static TRotaConsulta RotaCadastro(int pTipo);
     static TRotaConsulta RotaTabelaPreco(int pTipo);
+    // The barcode and reference fields share their route.
+    static TRotaConsulta RotaCodigo(int pTipo);
 
 protected:
     void CarregarRegistro(qint32 pID) override;

@@ -1,11 +1,14 @@
 // The lookups of the invoice screen's code fields that follow the kind of the
 // invoice's order type: what a sale offers is not what a purchase offers.
+#include <algorithm>
 #include <memory>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "TAbsDtSet.h"
 #include "TAplicacaoGuardada.h"
@@ -82,6 +85,12 @@ Variant Escolhido(qint32 pId)
     return pId == 0 ? Variant::Unassigned() : Variant(pId);
 }
 
+// A code chosen; nothing for an empty answer or "0".
+Variant Texto(const QString &pCodigo)
+{
+    return pCodigo.isEmpty() || pCodigo == QLatin1String("0") ? Variant::Unassigned() : Variant(pCodigo);
+}
+
 }  // namespace
 
 TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaProduto(int pTipo)
@@ -113,6 +122,13 @@ TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaTabelaPreco(int pTipo)
     return {};
 }
 
+TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaCodigo(int pTipo)
+{
+    if (DeCompra(pTipo) || pTipo == TpPedTp_Importacao)
+        return {C::CodigoPorFornecedor, QString()};
+    return {C::CodigoSemPreco, S(pTipo == TpPedTp_CreditoICMS ? "Pr.TIPO = 9" : "Pr.TIPO <> 1")};
+}
+
 void TfMov_NotaFiscal::DeclararPesquisasDoTipo()
 {
     const auto Tipo = [this] {
@@ -123,6 +139,27 @@ void TfMov_NotaFiscal::DeclararPesquisasDoTipo()
         if (r.Consulta == C::ProdutoFornecedor)
             return Escolhido(TPZ_Consulta::ProdutoFornecedor(FMov_NtFiscal->Campo(S("FK_CADASTRO"))->AsInteger()));
         return Escolhido(TPZ_Consulta::Produto(r.Filtro));
+    });
+    const auto Codigo = [this, Tipo](QString (*pSemPreco)(const QString &), QString (*pPorFornecedor)(qint32)) {
+        const TRotaConsulta r = RotaCodigo(Tipo());
+        const QString c = r.Consulta == C::CodigoPorFornecedor
+                              ? pPorFornecedor(FMov_NtFiscal->Campo(S("FK_CADASTRO"))->AsInteger())
+                              : pSemPreco(r.Filtro);
+        return Texto(c);
+    };
+    FMov_NtFiscalItem->Pesquisas().Declarar(S("CodigoBarra"), [Codigo] {
+        return Codigo(TPZ_Consulta::ProdutoCodigoBarraSemPreco, TPZ_Consulta::ProdutoCodigoBarraSemPrecoPorFornecedor);
+    });
+    FMov_NtFiscalItem->Pesquisas().Declarar(S("Referencia"), [Codigo] {
+        return Codigo(TPZ_Consulta::ProdutoReferenciaSemPreco, TPZ_Consulta::ProdutoReferenciaSemPrecoPorFornecedor);
+    });
+    FMov_NtFiscalItem->Pesquisas().Declarar(S("Unidade"), [] { return Texto(TPZ_Consulta::ProdutoUnidadeSigla()); });
+    // The reform's code and classification narrow each other.
+    FMov_NtFiscalItem->Pesquisas().Declarar(S("RtcCst"), [this] {
+        return Texto(TPZ_Consulta::RTC_CST(FMov_NtFiscalItem->Campo(S("RTC_cClassTrib"))->AsString()));
+    });
+    FMov_NtFiscalItem->Pesquisas().Declarar(S("RtcClassTrib"), [this] {
+        return Texto(TPZ_Consulta::RTC_cClassTrib(FMov_NtFiscalItem->Campo(S("RTC_CST"))->AsString()));
     });
     FMov_NtFiscal->Pesquisas().Declarar(S("CadastroNota"), [Tipo] {
         const TRotaConsulta r = RotaCadastro(Tipo());
@@ -143,8 +180,11 @@ void TfMov_NotaFiscal::DeclararPesquisasDoTipo()
 
 void TfMov_NotaFiscal::LigarReacoes()
 {
-    // A new item's product field shows no text of an earlier one; a product chosen moves on to the CFOP.
-    for (const char *n : {"DBBtnEd_Produto", "DBBtnEd_Unidade"}) {
+    // A new item's product field shows no text of an earlier one; a product chosen moves on to the
+    // CFOP, past the other ways of naming it. Leaving them for any other field goes there.
+    static constexpr const char *kProduto[] = {"DBBtnEd_Produto", "DBBtnEd_CodBarras", "DBBtnEd_Referencia",
+                                               "DBBtnEd_Unidade"};
+    for (const char *n : kProduto) {
         auto *e = Controle<QLineEdit>(S(n));
         new TReacaoCampo(FVida,
             e,
@@ -152,9 +192,18 @@ void TfMov_NotaFiscal::LigarReacoes()
                 if (EditandoItem() && FMov_NtFiscalItem->Campo(S("FK_PRODUTO"))->IsNull())
                     e->clear();
             },
-            [this] {
-                if (EditandoItem() && !FMov_NtFiscalItem->Campo(S("FK_PRODUTO"))->IsNull())
-                    TPZ_Interface::SetFocus(Controle(S("DBEd_ItemCFOP")));
+            [this, e] {
+                // Once the edit has handed its text to the item and the focus has landed.
+                QTimer::singleShot(0, e, [this, lVida = std::weak_ptr<void>(FVida)] {
+                    const QWidget *lDestino = QApplication::focusWidget();
+                    const bool lOutroDoProduto =
+                        lDestino && std::any_of(std::begin(kProduto), std::end(kProduto), [lDestino](const char *p) {
+                            return lDestino->objectName() == S(p);
+                        });
+                    if (!lVida.expired() && lOutroDoProduto && EditandoItem() &&
+                        !FMov_NtFiscalItem->Campo(S("FK_PRODUTO"))->IsNull())
+                        TPZ_Interface::SetFocus(Controle(S("DBEd_ItemCFOP")));
+                });
             });
     }
     // An invoice without a document model asks for it next.

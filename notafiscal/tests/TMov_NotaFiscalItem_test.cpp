@@ -172,6 +172,45 @@ TEST_F(NotaItem, ProdutoEscolhidoTrazPrecoSituacaoECstDoIpi)
     EXPECT_EQ(I("IPI_CST")->AsString(), QStringLiteral("53"));
 }
 
+// What the operator types into the barcode, reference and unit fields picks its
+// key; a product without a reference keeps its item.
+struct CasoTexto {
+    const char *nome, *campo, *texto;
+    Variant produto, codigoBarra, unidade;
+};
+const CasoTexto kTextos[] = {
+    {"codigo_de_barras_do_outro_produto", "LKP_CODIGO_BARRA", "7890000000102", 102, 2, 1},
+    {"codigo_da_caixa_fica_o_digitado", "LKP_CODIGO_BARRA", "17890000000102", 102, 3, 1},
+    {"codigo_inexistente_tira_o_produto", "LKP_CODIGO_BARRA", "999", Variant::Null(), 1, 1},
+    {"referencia", "LKP_REFERENCIA", "REF-102", 102, 2, 1},
+    {"unidade_pela_sigla", "LKP_SIGLA", "CX", 101, 1, 2},
+};
+class TextoDigitado : public NotaItem, public testing::WithParamInterface<CasoTexto> {};
+TEST_P(TextoDigitado, EscolheAChave)
+{
+    const CasoTexto &c = GetParam();
+    Executar(QStringLiteral("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (2, 'CX', 'CAIXA')"));
+    Executar(QStringLiteral("update PRODUTO set REFERENCIA = 'REF-102' where ID = 102"));
+    Executar(QStringLiteral("insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values "
+                            "(1, 101, '7890000000101', 'N')"));
+    Executar(QStringLiteral("insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values "
+                            "(2, 102, '7890000000102', 'N')"));
+    Executar(QStringLiteral("insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values "
+                            "(3, 102, '17890000000102', 'S')"));
+    NovaNota();
+    NovoItem(101, 1, 10);
+    EXPECT_EQ(I("FK_PRODUTO")->AsInteger(), 101) << "a product without a reference stays";
+    EXPECT_EQ(I("LKP_CODIGO_BARRA")->AsString(), QStringLiteral("7890000000101"));
+    I(c.campo)->SetAsString(QString::fromUtf8(c.texto));
+    EXPECT_EQ(I("FK_PRODUTO")->AsVariant(), c.produto);
+    if (!c.produto.IsNull())
+        EXPECT_EQ(I("FK_CODIGO_BARRA")->AsVariant(), c.codigoBarra);
+    EXPECT_EQ(I("FK_PRODUTO_UNIDADE")->AsVariant(), c.unidade);
+    i->Cancelar();
+}
+INSTANTIATE_TEST_SUITE_P(Campos, TextoDigitado, testing::ValuesIn(kTextos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 TEST_F(NotaItem, ProdutoSemTabelaDePrecoERecusado)
 {
     NovaNota();

@@ -286,17 +286,21 @@ struct CasoRota {
     TfMov_NotaFiscal::TConsultaNota cadastro;
     bool estrangeiro;
     bool tabela;
+    TfMov_NotaFiscal::TConsultaNota codigo;  // barcode and reference
+    const char *filtroCodigo;
 };
 using C = TfMov_NotaFiscal::TConsultaNota;
 const CasoRota kRotas[] = {
-    {"venda", 0, C::Produto, "OP.TIPO <> 1", C::Cliente, false, true},
-    {"devolucao_de_venda", 2, C::Produto, "OP.TIPO <> 1", C::Cliente, false, true},
-    {"compra", 1, C::ProdutoFornecedor, "", C::Fornecedor, false, false},
-    {"aquisicao_de_servico", 5, C::ProdutoFornecedor, "", C::Fornecedor, false, false},
-    {"consumo", 9, C::ProdutoFornecedor, "", C::Fornecedor, false, false},
-    {"importacao", 12, C::Produto, "OP.TIPO <> 1", C::Fornecedor, true, true},
-    {"credito_de_icms_so_ativo", 18, C::Produto, "OP.TIPO = 9", C::CadastroComEmpresa, false, false},
-    {"remessa_qualquer_produto", 11, C::Produto, "", C::CadastroComEmpresa, false, false},
+    {"venda", 0, C::Produto, "OP.TIPO <> 1", C::Cliente, false, true, C::CodigoSemPreco, "Pr.TIPO <> 1"},
+    {"devolucao_de_venda", 2, C::Produto, "OP.TIPO <> 1", C::Cliente, false, true, C::CodigoSemPreco, "Pr.TIPO <> 1"},
+    {"compra", 1, C::ProdutoFornecedor, "", C::Fornecedor, false, false, C::CodigoPorFornecedor, ""},
+    {"aquisicao_de_servico", 5, C::ProdutoFornecedor, "", C::Fornecedor, false, false, C::CodigoPorFornecedor, ""},
+    {"consumo", 9, C::ProdutoFornecedor, "", C::Fornecedor, false, false, C::CodigoPorFornecedor, ""},
+    {"importacao", 12, C::Produto, "OP.TIPO <> 1", C::Fornecedor, true, true, C::CodigoPorFornecedor, ""},
+    {"credito_de_icms_so_ativo", 18, C::Produto, "OP.TIPO = 9", C::CadastroComEmpresa, false, false, C::CodigoSemPreco,
+     "Pr.TIPO = 9"},
+    {"remessa_qualquer_produto", 11, C::Produto, "", C::CadastroComEmpresa, false, false, C::CodigoSemPreco,
+     "Pr.TIPO <> 1"},
 };
 class RotaDasConsultas : public testing::TestWithParam<CasoRota> {};
 TEST_P(RotaDasConsultas, PeloTipoDoPedido)
@@ -309,6 +313,9 @@ TEST_P(RotaDasConsultas, PeloTipoDoPedido)
     EXPECT_EQ(k.Consulta, c.cadastro);
     EXPECT_EQ(k.Filtro.contains(S("ende.uf = 'EX'")), c.estrangeiro);
     EXPECT_EQ(TfMov_NotaFiscal::RotaTabelaPreco(c.tipo).Consulta == C::TabelaPreco, c.tabela);
+    const auto b = TfMov_NotaFiscal::RotaCodigo(c.tipo);
+    EXPECT_EQ(b.Consulta, c.codigo);
+    EXPECT_EQ(b.Filtro, S(c.filtroCodigo));
 }
 INSTANTIATE_TEST_SUITE_P(Tipos, RotaDasConsultas, testing::ValuesIn(kRotas),
                          [](const auto &info) { return std::string(info.param.nome); });

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -158,8 +159,12 @@ inline void TocarPassos(QWidget *pJanela, const std::vector<Passo> &pPassos,
             }
         if (p.tecla) {
             QWidget *lFoco = QApplication::focusWidget();
-            QTest::keyClick(lFoco && lFoco->window() == pJanela->window() ? lFoco : pJanela, Qt::Key(p.tecla),
-                            p.modificadores);
+            // An open drop-down menu takes the keys, as it grabs them from the window.
+            if (auto *lMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                lFoco = lMenu;
+            else if (!lFoco || lFoco->window() != pJanela->window())
+                lFoco = pJanela;
+            QTest::keyClick(lFoco, Qt::Key(p.tecla), p.modificadores);
         }
         QApplication::processEvents();
         ASSERT_TRUE(lJanela) << "a tela fechou";

@@ -13,6 +13,7 @@
 #include "ComCtrls.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
+#include "Menus.h"
 #include "RzDBCtrls.h"
 #include "TBaseSistema.h"
 #include "TAbsDtSrc.h"
@@ -338,6 +339,7 @@ QString TConstrutorTela::TDados::NovoLugar(const TControleTela &c, TLugar &pPai,
         g->SetTag(c.Tag);
         g->setTitle(Texto(c.Caption));
         Colocar(pPai, nullptr, g, true, false, false);
+        g->setVisible(!c.Oculto);
         lConteudo = g;
     }
     auto *lLayout = new QVBoxLayout(lConteudo);
@@ -451,7 +453,8 @@ void TConstrutorTela::TDados::MontarLugar(const QString &pNome)
         }
         const QString lNovo = NovoLugar(c, L, pNome);
         MontarLugar(lNovo);
-        if (c.Tipo == TTipoControle::GrupoRecolhivel) {
+        // A hidden box takes no turn among the others.
+        if (c.Tipo == TTipoControle::GrupoRecolhivel && !c.Oculto) {
             lGrupos << lNovo;
             if (c.Aberto && lAberto.isEmpty())
                 lAberto = lNovo;
@@ -690,6 +693,11 @@ bool TConstrutorTela::Tecla(int pKey, Qt::KeyboardModifiers pShift)
         }
     }
     return false;
+}
+
+TMenuItem *TConstrutorTela::ItemMenu(const QString &pNome) const
+{
+    return D->Dono ? dynamic_cast<TMenuItem *>(D->Dono->FindComponent(pNome)) : nullptr;
 }
 
 QWidget *TConstrutorTela::Controle(const QString &pNome) const

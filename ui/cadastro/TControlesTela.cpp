@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 
 #include "ComCtrls.h"
@@ -15,6 +16,7 @@
 #include "ExtCtrls.h"
 #include "RzDBCtrls.h"
 #include "TField.h"
+#include "Menus.h"
 #include "TPZ_Interface.h"
 #include "ui/cadastro/TGradeLista.h"
 
@@ -302,6 +304,29 @@ QWidget *CriarLegenda(const TControleTela &c, const TContextoControle &x)
     return p;
 }
 
+// The menu a button drops: opened below it without a loop of its own, so the keys
+// that follow reach it as the operator's do.
+void DarMenu(TButton *b, const TControleTela &c, const TContextoControle &x)
+{
+    auto *lMenu = new TPopupMenu(x.Dono);
+    lMenu->SetName(QString::fromUtf8(c.Nome) + QStringLiteral("_Menu"));
+    int lTag = 0;
+    for (const auto &[lNome, lTexto] : c.Itens(x.Entidade)) {
+        auto *i = new TMenuItem(x.Dono);
+        i->SetCaption(lTexto.isEmpty() ? lNome : lTexto);
+        if (i->Caption() != QLatin1String("-")) {
+            i->SetName(lNome);
+            i->SetTag(++lTag);
+        }
+        lMenu->Add(i);
+    }
+    QMenu *m = lMenu->Menu();
+    b->OnClick = [b, m](QObject *) {
+        if (!m->isVisible())
+            m->popup(b->mapToGlobal(QPoint(0, b->height())));
+    };
+}
+
 }  // namespace
 
 int LarguraPara(const QWidget *pControle, int pCaracteres)
@@ -397,6 +422,8 @@ QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
         b->SetCaption(QString::fromUtf8(c.Caption));
         b->setAutoDefault(false);
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString::fromUtf8(c.Caption)) + 24);
+        if (c.Itens)
+            DarMenu(b, c, x);
         w = b;
         break;
     }

@@ -47,7 +47,9 @@ enum class TTipoControle {
                       // Ctrl+Del, Esc, Down on the last row)
     ListaEditavel,    // a one-column list of texts edited in place (TGradeLista)
     Botao,            // a command button with its key; without a page it joins the command panel;
-                      // MesmaLinha puts it beside the row before it
+                      // MesmaLinha puts it beside the row before it. With Itens it drops a menu of
+                      // them instead: {item name, caption}, "-" a separator; the items are tagged
+                      // 1, 2... in order, separators left out (ItemMenu finds one)
     Ajuda,            // a small help button beside the row before it, usable in either mode; its
                       // Caption is its hint (a number there marks it a help button)
     Pagina,           // a tab page: top level without a page, a sub-page inside one
@@ -173,6 +175,8 @@ enum class TPapelConteiner { Edicao, Comandos, Consulta, Itens };
 // row naming a field, page, entity or lookup that does not exist, or a name
 // used twice, is refused with one message naming every such row; nothing is
 // built then.
+class TMenuItem;
+
 class TConstrutorTela {
 public:
     TConstrutorTela(TComponent *pDono, std::span<const TControleTela> pLinhas);
@@ -215,6 +219,8 @@ public:
     // A row's key: clicks its button, shows its page or opens its box; true when taken.
     bool Tecla(int pKey, Qt::KeyboardModifiers pShift);
     QWidget *Controle(const QString &pNome) const;
+    // An item of a button's drop-down menu, by its name; null when there is none.
+    TMenuItem *ItemMenu(const QString &pNome) const;
     const TControleTela *Linha(const QString &pNome) const;
 
     // The search grid's columns, then the grid bound to pFonte.

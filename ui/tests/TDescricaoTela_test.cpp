@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "ComCtrls.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
+#include "Menus.h"
 #include "RespostasDialogos.h"
 #include "RzDBCtrls.h"
 #include "TDataSource.h"
@@ -524,6 +526,49 @@ TEST_F(Construtor, PaginasSubpaginasGruposEOrdemDasLinhas)
     EXPECT_FALSE(Achar("DBEd_Oculto")->isVisible());
 }
 
+TItensTela OpcoesDoMenu(TBaseSistema *)
+{
+    return {{QStringLiteral("MnItm_Dividir"), QStringLiteral("Dividir")},
+            {QStringLiteral("MnItm_Sep"), QStringLiteral("-")},
+            {QStringLiteral("MnItm_Pedido"), QStringLiteral("Novo Pedido")}};
+}
+
+// A button with items drops them as a menu: its key opens it, the arrows and Enter
+// choose, each item by its name and its tag (separators not counted).
+TEST_F(Construtor, BotaoComItensAbreOMenuPelaTecla)
+{
+    static constexpr TControleTela kLinhas[] = {
+        {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = TTipoControle::Botao, .Itens = OpcoesDoMenu,
+         .Tecla = Qt::Key_F6},
+    };
+    Montar(kLinhas);
+    TMenuItem *lDividir = FConstrutor->ItemMenu(QStringLiteral("MnItm_Dividir"));
+    TMenuItem *lPedido = FConstrutor->ItemMenu(QStringLiteral("MnItm_Pedido"));
+    ASSERT_NE(lDividir, nullptr);
+    ASSERT_NE(lPedido, nullptr);
+    EXPECT_EQ(FConstrutor->ItemMenu(QStringLiteral("MnItm_Sep")), nullptr);
+    EXPECT_EQ(lDividir->Tag(), 1);
+    EXPECT_EQ(lPedido->Tag(), 2);
+    QStringList lEscolhidos;
+    lDividir->OnClick = [&](QObject *) { lEscolhidos << QStringLiteral("dividir"); };
+    lPedido->OnClick = [&](QObject *) { lEscolhidos << QStringLiteral("pedido"); };
+    lDividir->SetEnabled(false);
+    // The button is in the command panel, like any other; its key opens the menu.
+    EXPECT_EQ(Achar("MnBtn_Opcoes")->parentWidget(), FComandos);
+    ASSERT_TRUE(FConstrutor->Tecla(Qt::Key_F6, Qt::NoModifier));
+    QApplication::processEvents();
+    auto *lMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(lMenu, nullptr);
+    ASSERT_EQ(lMenu->actions().size(), 3);
+    EXPECT_TRUE(lMenu->actions().at(1)->isSeparator());
+    // The disabled item and the separator are passed over.
+    QTest::keyClick(lMenu, Qt::Key_Down);
+    QTest::keyClick(lMenu, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(lEscolhidos, QStringList{QStringLiteral("pedido")});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 // A control no kind describes, placed by the form: with a caption it is a row
 // (its label beside it, in Tab order among the rows), even when it is a button;
 // without one a button joins the button bar.
@@ -623,6 +668,7 @@ TEST_F(Construtor, TeclasDasLinhasClicamMostramEAbrem)
 }
 
 constexpr TControleTela kCaixas[] = {
+    {.Nome = "GrpBoxDin_Oculta", .Caption = "Oculta", .Tipo = TTipoControle::GrupoRecolhivel, .Oculto = true},
     {.Nome = "GrpBoxDin_Simples", .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel},
     {.Nome = "Ed_Chaves", .Caption = "Chaves", .Pagina = "GrpBoxDin_Simples"},
     {.Nome = "GrpBoxDin_Avancada", .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel,
@@ -640,6 +686,8 @@ TEST_F(Construtor, CaixasRecolhiveisUmaAbertaDeCadaVez)
     EXPECT_EQ(a->title(), QStringLiteral("- Pesquisa Avançada"));
     EXPECT_FALSE(Achar("Ed_Chaves")->isVisible());
     EXPECT_TRUE(Achar("Ed_Razao")->isVisible());
+    // A hidden box is not shown and takes no turn.
+    EXPECT_FALSE(Achar("GrpBoxDin_Oculta")->isVisible());
     int lAberturas = 0;
     s->OnOpen = [&](QObject *) { ++lAberturas; };
     // Space on a box's caption opens it and closes the other.
