@@ -16,7 +16,9 @@
 #include "TAbsMemDataSet.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TPZ_Date.h"
 #include "TPZ_Geral.h"
+#include "uT_SysCfgPadrao.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
 #include "bPZ_Mensagem.h"
@@ -153,7 +155,8 @@ TItensTela Legenda(TBaseSistema *)
 }
 TItensTela LegendaParcelas(TBaseSistema *)
 {
-    return {{S("#FFFFFF"), S("Aberto")}, {S("#A6F0B0"), S("Liquidada")}, {S("#FFF3A6"), S("Parcialmente Liquidada")},
+    // Open, partly settled, settled (sky blue), overdue: the grid draws the rows in them by these indexes.
+    return {{S("#FFFFFF"), S("Aberto")}, {S("#FFFFB9"), S("Parcialmente Liquidada")}, {S("#A6CAF0"), S("Liquidada")},
             {S("#FF9F9F"), S("Vencidas")}};
 }
 int SwatchDoStatus(int pStatus)
@@ -452,6 +455,8 @@ constexpr auto Linhas(bool pReforma)
         // The item's detail forms, opened in either mode.
         {.Nome = "Btn_OutrasInfo", .Caption = "Outras Info.", .Tipo = T::Botao, .Pagina = "TbSht_Itens",
          .MesmaLinha = true},
+        {.Nome = "MnBtn_AlteracaoLote", .Caption = "Alteração em Lote", .Tipo = T::Botao, .Pagina = "TbSht_Itens",
+         .MesmaLinha = true, .Itens = NotaFiscalAbas::MenuAlteracaoLote},
         {.Nome = "Btn_VeiculosNovos", .Caption = "Detalhamento Específico", .Tipo = T::Botao, .Pagina = "TbSht_Itens",
          .MesmaLinha = true},
         {.Nome = "Btn_RastreabilidadeItem", .Caption = "Rastreabilidade Produto", .Tipo = T::Botao,
@@ -865,17 +870,24 @@ void TfMov_NotaFiscal::Pesquisar()
 
 void TfMov_NotaFiscal::LimparPesquisa()
 {
-    for (const char *n : {"BtnEd_Empresa", "BtnEd_ForCli", "BtnEd_TipoPedido", "Ed_CFop", "Ed_DataInicial",
-                          "Ed_DataFinal", "Ed_NroNota", "Ed_NroPedido", "Ed_ID", "BtEd_CidadeCadastro", "BtEd_Produto",
-                          "Ed_SeuNroPedido", "Ed_Serie"})
+    // The default search period, the filters empty, every list on its widest entry, ordered by ID.
+    const auto [lInicial, lFinal] =
+        TPZ_Date::PeriodoPesquisaPadrao(SysCfgGeralPadrao().PesquisaDataPadrao, QDate::currentDate());
+    Controle<QLineEdit>(S("Ed_DataInicial"))->setText(lInicial);
+    Controle<QLineEdit>(S("Ed_DataFinal"))->setText(lFinal);
+    for (const char *n : {"BtnEd_Empresa", "BtnEd_ForCli", "BtnEd_TipoPedido", "Ed_CFop", "Ed_NroNota", "Ed_NroPedido",
+                          "Ed_ID", "BtEd_CidadeCadastro", "BtEd_Produto", "Ed_SeuNroPedido", "Ed_Serie"})
         Controle<QLineEdit>(S(n))->clear();
     for (const char *n : {"Lbl_Empresa", "Lbl_ForCli", "Lbl_TipoPedido", "Lbl_CidadeCadastro", "Lbl_Produto"})
         Controle<QLabel>(S(n))->clear();
-    for (const char *n : {"CmbBox_TipoData", "CmbBox_ModeloNota", "CmbBox_Status", "CmbBox_UfCliente", "CmbBox_Ordem",
+    for (const char *n : {"CmbBox_TipoData", "CmbBox_ModeloNota", "CmbBox_Status", "CmbBox_UfCliente",
                           "CmbBox_EntradaSaida"})
         Controle<QComboBox>(S(n))->setCurrentIndex(0);
+    auto *lOrdem = Controle<QComboBox>(S("CmbBox_Ordem"));
+    lOrdem->setCurrentIndex(qMax(0, lOrdem->findText(S("ID"))));
     TfCad_CadastroPadrao::LimparPesquisa();
-    TPZ_Interface::SetFocus(Controle(S("Ed_NroNota")));
+    // The company filter is typed again first.
+    TPZ_Interface::SetFocus(Controle(S("BtnEd_Empresa")));
 }
 
 bool TfMov_NotaFiscal::PossuiNFe(bool *pProducao) const
@@ -1289,6 +1301,7 @@ void TfMov_NotaFiscal::RegerarDuplicatas()
 void TfMov_NotaFiscal::SetModoEdicaoItem(bool pEditando)
 {
     FConstrutor.HabilitarItens(pEditando);
+    HabilitaBotoesDetalhamento();
     if (pEditando)
         Controle(S("DBBtnEd_Produto"))->setFocus();
     for (const char *n : {"Btn_ItemNovo", "Btn_ItemEditar", "Btn_ItemExcluir"})

@@ -207,6 +207,11 @@ public:
     void Btn_VeiculosNovosClick();
     void Btn_RastreabilidadeItemClick();
     void Btn_NFOutrasInfoClick();
+    // "Alteração em Lote": the item's tag chooses the tax refreshed on every item.
+    void Btn_AlteracaoLoteClick(int pTag);
+    // The swatch of "Duplicatas"' legend an instalment is drawn in: 0 open, 1 partly settled,
+    // 2 settled, 3 overdue (open or partly settled, due by pAgora); -1 the grid's own background.
+    static int CorDaParcela(int pStatus, TDateTime pVencimento, TDateTime pAgora);
     // "Importar do Cliente": a customer's address into the pick-up (false) or delivery (true) panel.
     void CopiaEndereco(bool pEntrega);
     void GuardaUltimoCep(const QString &pCep);

@@ -17,6 +17,8 @@ TItensTela AntecipacaoST(TBaseSistema *);
 TItensTela TiposPagamento(TBaseSistema *);
 TItensTela Integracoes(TBaseSistema *);
 TItensTela Bandeiras(TBaseSistema *);
+// The items of "Alteração em Lote", tagged 1 to 6 in order.
+TItensTela MenuAlteracaoLote(TBaseSistema *);
 
 inline constexpr TColunaTela kTiposNfe[] = {
     {.Campo = "XML_TIPO", .Titulo = "Tipo NFe", .Largura = 160},

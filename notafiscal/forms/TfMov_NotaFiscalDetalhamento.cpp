@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "DBCtrls.h"
+#include "DBGrids.h"
+#include "DateUtils.h"
 #include "TAbsDtSet.h"
 #include "TDadosGerais.h"
 #include "config/TSysCfg.h"
@@ -12,7 +14,10 @@
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
+#include "Menus.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
+#include "notafiscal/forms/TfMov_NotaFiscalAtualizaItens.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemArmamentos.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemCombustiveis.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemExportacao.h"
@@ -41,7 +46,21 @@ void Abrir(TEntidade *pDetalhe, qint32 pNotaFiscalID = -1)
     f->ShowModal();
 }
 
+// The batch updates by their menu item's tag.
+constexpr const char *kAlteracaoLote[][2] = {
+    {"Conferencia171", "Atualizar ICMS"}, {"N1", "Atualizar IPI"},    {"N2", "Atualizar CFOP"},
+    {"N3", "Atualizar PIS"},              {"N4", "Atualizar Cofins"}, {"AtualizarCrdPresumido1", "Atualizar Créd. Presumido"},
+};
+
 }  // namespace
+
+TItensTela NotaFiscalAbas::MenuAlteracaoLote(TBaseSistema *)
+{
+    TItensTela r;
+    for (const auto &i : kAlteracaoLote)
+        r.append({S(i[0]), S(i[1])});
+    return r;
+}
 
 void TfMov_NotaFiscal::CriarDetalhamento()
 {
@@ -56,6 +75,27 @@ void TfMov_NotaFiscal::CriarDetalhamento()
     Botao(S("Btn_VeiculosNovos"))->OnClick = [this](QObject *) { Btn_VeiculosNovosClick(); };
     Botao(S("Btn_RastreabilidadeItem"))->OnClick = [this](QObject *) { Btn_RastreabilidadeItemClick(); };
     Botao(S("Btn_NFOutrasInfo"))->OnClick = [this](QObject *) { Btn_NFOutrasInfoClick(); };
+    for (const auto &i : kAlteracaoLote)
+        if (TMenuItem *m = FConstrutor.ItemMenu(S(i[0])))
+            m->OnClick = [this, m](QObject *) { Btn_AlteracaoLoteClick(m->Tag()); };
+    // The instalments in the legend's colours.
+    if (auto *g = Controle<TDBGrid>(S("DBGrid_CtaParcela")))
+        g->OnDrawColumnCell = [this, g](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
+            auto *d = FCnsContaParcela->DtSet();
+            const TField *lStatus = d->Active() ? d->FindField(S("STATUS")) : nullptr;
+            const TField *lVencimento = d->Active() ? d->FindField(S("DATA_VENCIMENTO")) : nullptr;
+            const int lLinha = g->RecNoDesenho() - 1;
+            if (lStatus && lVencimento && lLinha >= 0 && lLinha < d->RecordCount()) {
+                const Variant v = d->ValueAt(lLinha, lVencimento->Index());
+                const int lCor = CorDaParcela(d->ValueAt(lLinha, lStatus->Index()).AsInteger(),
+                                              v.IsNull() || v.IsEmpty() ? TDateTime(0) : v.AsDateTime(), Now());
+                const QColor q = lCor < 0 ? QColor() : FConstrutor.CorLegenda(S("Lgd_Parcelas"), lCor);
+                if (q.isValid())
+                    g->Canvas().Brush.Color = QColorToColor(q);
+            }
+            g->Canvas().Font.SetColor(clBlack);
+            g->DefaultDrawColumnCell(r, c, k, s);
+        };
     Botao(S("Btn_CopiaEnderecoFat"))->OnClick = [this](QObject *) { CopiaEndereco(false); };
     Botao(S("Btn_CopiaEnderecoEnt"))->OnClick = [this](QObject *) { CopiaEndereco(true); };
     // Tracking batches go into the NF-e from layout 4.00 on.
@@ -69,6 +109,36 @@ void TfMov_NotaFiscal::HabilitaBotoesDetalhamento()
     // The detail forms open in either mode: they are read-only unless their item or invoice is in edit.
     for (const char *n : {"Btn_OutrasInfo", "Btn_VeiculosNovos", "Btn_RastreabilidadeItem", "Btn_NFOutrasInfo"})
         Botao(S(n))->setEnabled(true);
+    // The batch updates change the items of an invoice being edited, between item edits, and only
+    // where the taxes are worked out automatically.
+    const bool lAutomatico =
+        !FMov_NtFiscal->DtSet()->IsEmpty() && FMov_NtFiscal->Campo(S("CALCULO_TIPO"))->AsInteger() == 0;
+    Botao(S("MnBtn_AlteracaoLote"))->setEnabled(ModoEdicao() && !EditandoItem() && lAutomatico);
+}
+
+int TfMov_NotaFiscal::CorDaParcela(int pStatus, TDateTime pVencimento, TDateTime pAgora)
+{
+    if (pStatus == 2)
+        return 2;
+    if (pStatus != 0 && pStatus != 1)
+        return -1;
+    // Due today counts as overdue: the date has no time, so it is not later than now.
+    return double(pVencimento) <= double(pAgora) ? 3 : pStatus;
+}
+
+void TfMov_NotaFiscal::Btn_AlteracaoLoteClick(int pTag)
+{
+    if (FMov_NtFiscalItem->DtSet()->IsEmpty() || EditandoItem())
+        return;
+    switch (pTag) {
+    case 1: TMov_NotaFiscalAtualizaItens::AtualizarICMS(FMov_NtFiscalItem); break;
+    case 2: TMov_NotaFiscalAtualizaItens::AtualizarIPI(FMov_NtFiscalItem); break;
+    case 3: FMov_NtFiscalItem->AtualizaCFOP(FMov_NtFiscal->Campo(S("FK_CFOP"))->AsInteger()); break;
+    case 4: TMov_NotaFiscalAtualizaItens::AtualizarPIS(FMov_NtFiscalItem); break;
+    case 5: TMov_NotaFiscalAtualizaItens::AtualizarCofins(FMov_NtFiscalItem); break;
+    case 6: TMov_NotaFiscalAtualizaItens::AtualizarCreditoPresumido(FMov_NtFiscalItem); break;
+    default: break;
+    }
 }
 
 void TfMov_NotaFiscal::Btn_OutrasInfoClick()

@@ -217,6 +217,7 @@ void TfMov_NotaFiscal::LigarReacoes()
     new TReacaoCampo(FVida, Controle(S("DBCmbBox_TipoCalculo")), {}, [this] {
         if (ModoEdicao())
             HabilitaImportacao(true);
+        HabilitaBotoesDetalhamento();
     });
     // An intermediary only where the import is not the company's own.
     auto *lTipo = Controle<QComboBox>(S("DBCmbBox_TipoImportacao"));

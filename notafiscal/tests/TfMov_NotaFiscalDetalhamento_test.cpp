@@ -104,6 +104,7 @@ struct CasoDetalhe {
     int tipo = 0;                      // the current item's TIPO_INFORMACAO_ADICIONAL afterwards
     const char *contagem = nullptr;    // a count of rows ...
     int linhas = 0;                    // ... and its value
+    const char *cfopItens = nullptr;   // the items' CFOP codes in the entity, in order
 };
 void PrintTo(const CasoDetalhe &c, std::ostream *os)
 {
@@ -175,6 +176,31 @@ const CasoDetalhe kCasos[] = {
      .roteiro = Mais(kEditarItem, {{.foco = "Btn_NFOutrasInfo", .tecla = Qt::Key_Space}}),
      .dialogos = {{}},
      .vistos = {T("TfMov_NotaFiscalOutrasInformacoes editável")}},
+    // "Alteração em Lote": the CFOP item gives every item the invoice's CFOP, in memory until the
+    // invoice is saved (an invoice issued by others, which no automatic recalculation redoes); a
+    // tax item opens its dialog, which Esc leaves without a change.
+    {.nome = "alteracao_em_lote_do_cfop_em_todos_os_itens",
+     .antes = "update NOTA_FISCAL set FK_CFOP = 3, EMISSAO_TIPO = 1",
+     .roteiro = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.tecla = Qt::Key_F3},
+                 {.foco = "MnBtn_AlteracaoLote", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
+     .cfopItens = "5405|5405"},
+    {.nome = "alteracao_em_lote_da_cofins_abre_o_dialogo",
+     .roteiro = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.tecla = Qt::Key_F3},
+                 {.foco = "MnBtn_AlteracaoLote", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Up},
+                 {.tecla = Qt::Key_Up},
+                 {.tecla = Qt::Key_Return}},
+     .dialogos = {{}},
+     .vistos = {T("TfMov_NotaFiscalAtualizaItens editável")},
+     .cfopItens = "5102|5102"},
     {.nome = "rastreabilidade_abre_os_lotes_do_item",
      .roteiro = Mais(kVer, {{.foco = "Btn_RastreabilidadeItem", .tecla = Qt::Key_Space}}),
      .dialogos = {{}},
@@ -212,6 +238,13 @@ TEST_P(DetalhamentoDoItem, PeloTeclado)
     EXPECT_EQ(t->FMov_NtFiscalItem->Campo(T("TIPO_INFORMACAO_ADICIONAL"))->AsInteger(), c.tipo);
     if (c.contagem)
         EXPECT_EQ(Inteiro(T(c.contagem)), c.linhas) << c.contagem;
+    if (c.cfopItens) {
+        QStringList lCfops;
+        TAbsDtSet *d = t->FMov_NtFiscalItem->DtSet();
+        for (d->First(); !d->Eof(); d->Next())
+            lCfops << t->FMov_NtFiscalItem->Campo(T("LKP_CFOP"))->AsString();
+        EXPECT_EQ(lCfops.join(QLatin1Char('|')), T(c.cfopItens));
+    }
     if (std::string(c.nome) == "tipo_3_guardado_abre_as_armas_sem_perguntar")
         SalvarTela(t, T("TfMov_NotaFiscal_itens"));
     if (t->EmEdicao()) {
@@ -224,6 +257,40 @@ TEST_P(DetalhamentoDoItem, PeloTeclado)
 
 INSTANTIATE_TEST_SUITE_P(TfMov_NotaFiscal, DetalhamentoDoItem, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// "Alteração em Lote" works on an invoice being edited, between item edits, with automatic taxes.
+TEST_F(DetalhamentoDoItem, AlteracaoEmLoteSoNaEdicaoAutomatica)
+{
+    struct Caso {
+        const char *nome;
+        const char *antes;
+        std::vector<Passo> roteiro;
+        bool habilitado;
+    };
+    const std::vector<Passo> lVer = kVer;
+    const Caso kCasosLote[] = {
+        {"vista", nullptr, lVer, false},
+        {"editada", nullptr, {kEditarItem.begin(), kEditarItem.end() - 1}, true},
+        {"item_em_edicao", nullptr, kEditarItem, false},
+        {"calculo_manual", "update NOTA_FISCAL set CALCULO_TIPO = 1", {kEditarItem.begin(), kEditarItem.end() - 1}, false},
+    };
+    for (const Caso &c : kCasosLote) {
+        if (c.antes)
+            Executar(T(c.antes));
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        ASSERT_NE(t, nullptr);
+        QApplication::setActiveWindow(t);
+        TocarPassos(t, c.roteiro);
+        EXPECT_EQ(t->findChild<QWidget *>(T("MnBtn_AlteracaoLote"))->isEnabled(), c.habilitado) << c.nome;
+        if (t->EmEdicao()) {
+            if (t->EditandoItem())
+                t->FMov_NtFiscalItem->Cancelar();
+            t->Entidade()->Cancelar();
+        }
+        delete t;
+    }
+}
 
 // "Rastreabilidade Produto" is offered from NF-e layout 4.00 on.
 TEST_F(DetalhamentoDoItem, RastreabilidadeSoNoLayout400)
