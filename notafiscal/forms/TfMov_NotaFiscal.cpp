@@ -798,6 +798,9 @@ void TfMov_NotaFiscal::GetNotaFiscal(int pNotaID)
     FConsulta->Abrir();
     LoadDados(pNotaID);
     MostrarPrincipal();
+    // An invoice brought in by another screen warns about Mato Grosso's ST as a save does.
+    if (!FMov_NtFiscal->DtSet()->IsEmpty())
+        ValidarEstadoMT();
 }
 
 void TfMov_NotaFiscal::getRegistro(int pID, const Variant &)
@@ -1283,7 +1286,8 @@ void TfMov_NotaFiscal::RegerarDuplicatas()
     }
     if (FCnsContaParcela->PossuiPaga())
         throw TExceptionValidacao(S("Não é possível regerar pois já existem parcelas pagas!"));
-    const qint32 lConta = d->FieldByName(S("CONTA_ID"))->AsInteger();
+    // The account of the last instalment is the one replaced.
+    const qint32 lConta = d->ValueAt(d->RecordCount() - 1, d->FieldByName(S("CONTA_ID"))->Index()).AsInteger();
     if (GerarFinanceiro(lConta)) {
         TAbsTransaction *t = FMov_NtFiscal->Transaction();
         t->StartTransaction();

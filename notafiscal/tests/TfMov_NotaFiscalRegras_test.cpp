@@ -4,6 +4,7 @@
 
 #include "BaseTelaNotaFiscal.h"
 #include "DateUtils.h"
+#include "TextoDialogo.h"
 #include "TPZ_Date.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
@@ -66,6 +67,38 @@ TEST_F(RegrasDaTela, LegendaDasDuplicatas)
 
 // "Limpar Pesquisa [F4]": the filters typed and the list go, the period is the default one, the
 // lists show their widest entries ordered by ID, and the company filter takes the focus.
+// An invoice opened by another screen (GetNotaFiscal) warns about Mato Grosso's ST: the
+// manual-ST warning from inside the state, the MVA text from another one; none elsewhere.
+TEST_F(RegrasDaTela, MatoGrossoAoTrazerANota)
+{
+    struct Caso {
+        const char *ufCliente, *ufEmpresa, *aviso;
+    };
+    const Caso kMT[] = {
+        {"MT", "MT", "O Zelnar Server ainda não é compatível com o cálculo automático de ST"},
+        {"MT", "SP", "O sistema aceita somente uma tabela de MVA de destino"},
+        {"SP", "SP", nullptr},
+    };
+    for (const Caso &c : kMT) {
+        BaseTelaNotaFiscal::Executar(T("update CADASTRO_ENDERECO set UF = '%1' where ID = 31").arg(T(c.ufCliente)));
+        BaseTelaNotaFiscal::Executar(T("update CADASTRO_ENDERECO set UF = '%1' where ID = 21").arg(T(c.ufEmpresa)));
+        QStringList lTextos;
+        RespostasDialogos lRespostas({[&lTextos](QWidget *w) {
+            lTextos << TextoDialogo(w);
+            Tecla(w, Qt::Key_Return);
+        }});
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        ASSERT_NE(t, nullptr);
+        t->GetNotaFiscal(Nota());
+        Aguardar([&] { return lRespostas.Atendidos() > 0; }, c.aviso ? 3000 : 200);
+        EXPECT_EQ(lTextos.size(), c.aviso ? 1 : 0) << c.ufCliente << c.ufEmpresa;
+        if (c.aviso && !lTextos.isEmpty())
+            EXPECT_TRUE(lTextos.first().startsWith(T(c.aviso))) << lTextos.first().toStdString();
+        delete t;
+    }
+}
+
 const CasoTela kCasos[] = {
     {.nome = "limpar_pesquisa_volta_ao_padrao",
      .roteiro = {{.foco = "Ed_NroPedido", .texto = "100"},
