@@ -207,6 +207,9 @@ public:
     void Btn_VeiculosNovosClick();
     void Btn_RastreabilidadeItemClick();
     void Btn_NFOutrasInfoClick();
+    // A sale item's product set: its detailing offered into the item's detail record, or the
+    // detail of a former product removed.
+    void InsereDetalhamento();
     // "Alteração em Lote": the item's tag chooses the tax refreshed on every item.
     void Btn_AlteracaoLoteClick(int pTag);
     // The swatch of "Duplicatas"' legend an instalment is drawn in: 0 open, 1 partly settled,

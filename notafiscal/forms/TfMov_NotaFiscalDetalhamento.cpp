@@ -6,7 +6,12 @@
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "DateUtils.h"
+#include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "bPZ_Mensagem.h"
+#include "notafiscal/uT_NotaFiscalItemDetalhe.h"
 #include "TDadosGerais.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -75,6 +80,7 @@ void TfMov_NotaFiscal::CriarDetalhamento()
     Botao(S("Btn_VeiculosNovos"))->OnClick = [this](QObject *) { Btn_VeiculosNovosClick(); };
     Botao(S("Btn_RastreabilidadeItem"))->OnClick = [this](QObject *) { Btn_RastreabilidadeItemClick(); };
     Botao(S("Btn_NFOutrasInfo"))->OnClick = [this](QObject *) { Btn_NFOutrasInfoClick(); };
+    FMov_NtFiscalItem->OnInsereDetalhamento = [this] { InsereDetalhamento(); };
     for (const auto &i : kAlteracaoLote)
         if (TMenuItem *m = FConstrutor.ItemMenu(S(i[0])))
             m->OnClick = [this, m](QObject *) { Btn_AlteracaoLoteClick(m->Tag()); };
@@ -124,6 +130,142 @@ int TfMov_NotaFiscal::CorDaParcela(int pStatus, TDateTime pVencimento, TDateTime
         return -1;
     // Due today counts as overdue: the date has no time, so it is not later than now.
     return double(pVencimento) <= double(pAgora) ? 3 : pStatus;
+}
+
+namespace {
+
+void ExcluirTodas(TBaseSistema *pDetalhe)
+{
+    while (!pDetalhe->DtSet()->IsEmpty())
+        pDetalhe->Excluir();
+}
+
+// The armament and medicine rows go without asking row by row: the operator has answered once.
+struct TSemPerguntar {
+    TMov_NotaFiscalItemArmamentos *A;
+    TMov_NotaFiscalItemMedicamento *M;
+    TSemPerguntar(TMov_NotaFiscalItemArmamentos *a, TMov_NotaFiscalItemMedicamento *m) : A(a), M(m)
+    {
+        A->SetValidaDelete(false);
+        M->SetValidaDelete(false);
+    }
+    ~TSemPerguntar()
+    {
+        A->SetValidaDelete(true);
+        M->SetValidaDelete(true);
+    }
+};
+
+}  // namespace
+
+void TfMov_NotaFiscal::InsereDetalhamento()
+{
+    const TField *lProduto = FMov_NtFiscalItem->Campo(S("FK_PRODUTO"));
+    if (lProduto->IsNull())
+        return;
+    TField *lTipoItem = FMov_NtFiscalItem->Campo(S("TIPO_INFORMACAO_ADICIONAL"));
+    const int lAtual = lTipoItem->IsNull() ? TNfInfrmcAdcns_Nenhum : lTipoItem->AsInteger();
+    TAbsDataBase *b = FMov_NtFiscalItem->DefTabela().DataBase;
+    TAbsTransactionReadOnly t(b);
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(S("select first 1 D.* from PRODUTO_DETALHAMENTO D inner join PRODUTO P on (P.ID = D.FK_PRODUTO) "
+                          "where P.ID = :ID"));
+        q.ParamByName(S("ID")).SetAsInteger(lProduto->AsInteger());
+        q.Open();
+        const TSemPerguntar lSemPerguntar(FCad_ArmamentosDetalhes, FCad_MedicamentoDetalhes);
+        if (q.Eof()) {
+            // A product without detailing leaves the item without the detail of its former one.
+            switch (lAtual) {
+            case TNfInfrmcAdcns_VeiculosNovos: ExcluirTodas(FCad_VeiculosNovosDetalhes); break;
+            case TNfInfrmcAdcns_Medicamentos: ExcluirTodas(FCad_MedicamentoDetalhes); break;
+            case TNfInfrmcAdcns_Armamentos: ExcluirTodas(FCad_ArmamentosDetalhes); break;
+            case TNfInfrmcAdcns_Combustiveis: ExcluirTodas(FCad_CombustivelDetalhes); break;
+            case TNfInfrmcAdcns_PapelImune: ExcluirTodas(FCad_PapelImuneDetalhes); break;
+            default: break;
+            }
+            if (lAtual != TNfInfrmcAdcns_Nenhum)
+                lTipoItem->SetAsInteger(TNfInfrmcAdcns_Nenhum);
+        } else {
+            const int lTipo = q.FieldByName(S("TIPO_ESPECIFICACAO")).AsInteger();
+            if (lTipo != lAtual &&
+                TPZ_Mensagem::Confirmacao(S("O produto selecionado tem informações de detalhamento, deseja preencher os "
+                                            "dados de detalhamento do item com essas informações?"),
+                                          true)) {
+                if (lAtual != TNfInfrmcAdcns_Nenhum)
+                    for (TBaseSistema *e : std::initializer_list<TBaseSistema *>{
+                             FCad_VeiculosNovosDetalhes, FCad_MedicamentoDetalhes, FCad_ArmamentosDetalhes})
+                        ExcluirTodas(e);
+                lTipoItem->SetAsInteger(lTipo);
+                const auto V = [&q](const char *c) { return q.FieldByName(S(c)).AsVariant(); };
+                const auto Texto = [&q](const char *c) { return Variant(q.FieldByName(S(c)).AsString().trimmed()); };
+                TBaseSistema *d = nullptr;
+                switch (lTipo) {
+                case TNfInfrmcAdcns_VeiculosNovos:
+                    d = FCad_VeiculosNovosDetalhes;
+                    ExcluirTodas(d);
+                    d->Incluir();
+                    for (const auto &c : NotaFiscalDetalhe::kVeiculoDoProduto)
+                        d->Campo(S(c[0]))->SetAsVariant(V(c[1]));
+                    break;
+                case TNfInfrmcAdcns_Medicamentos:
+                    d = FCad_MedicamentoDetalhes;
+                    ExcluirTodas(d);
+                    d->Incluir();
+                    d->Campo(S("TIPO"))->SetAsInteger(0);
+                    d->Campo(S("QUANTIDADE_LOTE"))->SetAsFloat(0);
+                    d->Campo(S("NUMERO_LOTE"))->SetAsString(S("..."));
+                    d->Campo(S("DATA_FABRICACAO"))->SetAsDateTime(Now());
+                    d->Campo(S("DATA_VALIDADE"))->SetAsDateTime(Now());
+                    d->Campo(S("PRECO_MAXIMO"))->SetAsVariant(V("MED_PMC"));
+                    d->Campo(S("ANVISA_CODIGO"))->SetAsVariant(Texto("MED_AVISA_CODIGO"));
+                    d->Campo(S("MOTIVO_INSENTO"))->SetAsVariant(Texto("MED_MOTIVO_INSENTO"));
+                    break;
+                case TNfInfrmcAdcns_Armamentos:
+                    d = FCad_ArmamentosDetalhes;
+                    ExcluirTodas(d);
+                    d->Incluir();
+                    d->Campo(S("TIPO_ARMA"))->SetAsVariant(V("ARM_TIPO_ARMA"));
+                    d->Campo(S("DESCRICAO"))->SetAsVariant(V("ARM_DESCRICAO"));
+                    d->Campo(S("NRO_SERIE_ARMA"))->SetAsString(S("..."));
+                    d->Campo(S("NRO_SERIE_CANO"))->SetAsString(S("..."));
+                    break;
+                case TNfInfrmcAdcns_Combustiveis:
+                    d = FCad_CombustivelDetalhes;
+                    if (d->DtSet()->IsEmpty())
+                        d->Incluir();
+                    else
+                        d->Editar();
+                    d->Campo(S("FK_COMBUSTIVEL_TABELA_ANP"))->SetAsVariant(V("COMB_FK_TABELA_ANP"));
+                    d->Campo(S("CODIF_AUTORIZACAO"))->SetAsVariant(V("COMB_AUTORIZACAO_CODIF"));
+                    d->Campo(S("CIDE_VALOR_ALIQUOTA"))->SetAsVariant(V("COMB_ALIQ_CIDE"));
+                    for (const char *c : {"QUANTIDADE_FATURADO", "CIDE_QUANTIDADE_BC", "MIXGN_VALOR_ALIQUOTA", "CIDE_VALOR"})
+                        d->Campo(S(c))->SetAsFloat(0);
+                    for (const char *c : {"ANP_DESCRICAO", "GLP_PERCENTUAL", "GNN_PERCENTUAL", "GNI_PERCENTUAL",
+                                          "PARTIDA_VALOR"})
+                        d->Campo(S(c))->SetAsVariant(V(c));
+                    break;
+                case TNfInfrmcAdcns_PapelImune:
+                    d = FCad_PapelImuneDetalhes;
+                    if (d->DtSet()->IsEmpty())
+                        d->Incluir();
+                    else
+                        d->Editar();
+                    d->Campo(S("NRO_RECOPI"))->SetAsVariant(V("PAP_NRO_RECOPI"));
+                    break;
+                default: break;
+                }
+                if (d)
+                    d->Gravar();
+            }
+        }
+        q.Close();
+        t.Commit();
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
 }
 
 void TfMov_NotaFiscal::Btn_AlteracaoLoteClick(int pTag)

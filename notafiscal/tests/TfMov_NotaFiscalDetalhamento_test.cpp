@@ -11,6 +11,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
 
@@ -93,6 +94,16 @@ const TeclaDialogo kDesce{.tecla = Qt::Key_Down};
 const TeclaDialogo kEnter{.tecla = Qt::Key_Return};
 const char *const kExportacaoSoEX = "O Detalhamento Específico de Exportação só pode ser inserido para UF = 'EX'.";
 const char *const kDuplicatas = "Deseja gerar Duplicatas(Contas a Receber) para esta Nota ?";
+const char *const kPreencherDetalhamento = "O produto selecionado tem informações de detalhamento, deseja preencher os "
+                                           "dados de detalhamento do item com essas informações?";
+// Product 102 is a weapon; every item holds one medicine batch.
+const char *const kArmaNoProduto102 =
+    "execute block as begin "
+    "insert into PRODUTO_DETALHAMENTO (ID, FK_PRODUTO, TIPO_ESPECIFICACAO, ARM_TIPO_ARMA, ARM_DESCRICAO) "
+    "values (1, 102, 3, 0, 'REVOLVER'); "
+    "update NOTA_FISCAL_ITEM set TIPO_INFORMACAO_ADICIONAL = 2; "
+    "insert into NOTA_FISCAL_ITEM_MEDICAMENTO (ID, FK_NOTA_FISCAL_ITEM, TIPO, NUMERO_LOTE, QUANTIDADE_LOTE) "
+    "select ID, ID, 0, 'L1', 1 from NOTA_FISCAL_ITEM; end";
 
 struct CasoDetalhe {
     const char *nome;
@@ -288,6 +299,75 @@ TEST_F(DetalhamentoDoItem, AlteracaoEmLoteSoNaEdicaoAutomatica)
                 t->FMov_NtFiscalItem->Cancelar();
             t->Entidade()->Cancelar();
         }
+        delete t;
+    }
+}
+
+// A sale item's product with detailing offers it: the former kind's rows go and the new one comes
+// filled from the product; no keeps everything; the same kind asks nothing; a product without
+// detailing takes the detail away.
+TEST_F(DetalhamentoDoItem, DetalhamentoDoProduto)
+{
+    struct Caso {
+        const char *nome;
+        const char *antes;
+        int produto;
+        std::vector<int> respostas;
+        QStringList perguntas;
+        int tipo;
+        int armas, medicamentos, combustiveis;  // the current item's rows afterwards
+    };
+    const char *const kCombustivel = "execute block as begin "
+                                     "update NOTA_FISCAL_ITEM set TIPO_INFORMACAO_ADICIONAL = 4; "
+                                     "insert into NOTA_FISCAL_ITEM_COMBUSTIVEL (ID, FK_NOTA_FISCAL_ITEM, CODIF_AUTORIZACAO) "
+                                     "select ID, ID, '123' from NOTA_FISCAL_ITEM; end";
+    const Caso kCasosProduto[] = {
+        {"arma_no_lugar_dos_medicamentos", kArmaNoProduto102, 102, {Qt::Key_Return}, {T(kPreencherDetalhamento)}, 3, 1,
+         0, 0},
+        {"recusado_mantem_o_item", kArmaNoProduto102, 102, {Qt::Key_Escape}, {T(kPreencherDetalhamento)}, 2, 0, 1, 0},
+        {"mesmo_tipo_nada_pergunta",
+         "execute block as begin insert into PRODUTO_DETALHAMENTO (ID, FK_PRODUTO, TIPO_ESPECIFICACAO) values (1, 102, 3); "
+         "update NOTA_FISCAL_ITEM set TIPO_INFORMACAO_ADICIONAL = 3; end",
+         102, {}, {}, 3, 0, 0, 0},
+        {"sem_detalhamento_tira_o_combustivel", kCombustivel, 102, {}, {}, 0, 0, 0, 0},
+    };
+    for (const Caso &c : kCasosProduto) {
+        SCOPED_TRACE(c.nome);
+        Executar(T("delete from PRODUTO_DETALHAMENTO"));
+        Executar(T("delete from NOTA_FISCAL_ITEM_MEDICAMENTO"));
+        Executar(T("delete from NOTA_FISCAL_ITEM_COMBUSTIVEL"));
+        Executar(T(c.antes));
+        QStringList lPerguntas;
+        QList<RespostasDialogos::TAcao> lAcoes;
+        // A question nobody expected is said and answered no, never left waiting.
+        std::vector<int> lTeclas = c.respostas;
+        lTeclas.insert(lTeclas.end(), {Qt::Key_Escape, Qt::Key_Escape});
+        for (const int k : lTeclas)
+            lAcoes << [&lPerguntas, k](QWidget *w) {
+                lPerguntas << TextoDialogo(w);
+                Tecla(w, Qt::Key(k));
+            };
+        RespostasDialogos lRespostas(lAcoes);
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        ASSERT_NE(t, nullptr);
+        QApplication::setActiveWindow(t);
+        TocarPassos(t, kEditarItem);
+        // The product is set as its lookup sets it; the item raises the detailing for a sale.
+        t->FMov_NtFiscalItem->Campo(T("FK_PRODUTO"))->SetAsInteger(c.produto);
+        QApplication::processEvents();
+        EXPECT_EQ(lPerguntas, c.perguntas) << lPerguntas.join(T(" | ")).toStdString();
+        EXPECT_EQ(t->FMov_NtFiscalItem->Campo(T("TIPO_INFORMACAO_ADICIONAL"))->AsInteger(), c.tipo);
+        EXPECT_EQ(t->FCad_ArmamentosDetalhes->DtSet()->RecordCount(), c.armas);
+        EXPECT_EQ(t->FCad_MedicamentoDetalhes->DtSet()->RecordCount(), c.medicamentos);
+        EXPECT_EQ(t->FCad_CombustivelDetalhes->DtSet()->RecordCount(), c.combustiveis);
+        if (c.armas == 1) {
+            EXPECT_EQ(t->FCad_ArmamentosDetalhes->Campo(T("NRO_SERIE_ARMA"))->AsString(), T("..."));
+            EXPECT_EQ(t->FCad_ArmamentosDetalhes->Campo(T("NRO_SERIE_CANO"))->AsString(), T("..."));
+            EXPECT_EQ(t->FCad_ArmamentosDetalhes->Campo(T("DESCRICAO"))->AsString(), T("REVOLVER"));
+        }
+        t->FMov_NtFiscalItem->Cancelar();
+        t->Entidade()->Cancelar();
         delete t;
     }
 }
