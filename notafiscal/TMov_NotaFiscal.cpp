@@ -179,7 +179,8 @@ void TMov_NotaFiscal::CreateBefore()
           "  Tp.NOTA_FISCAL_IMPRIME LKP_TP_NOTA_FISCAL_IMPRIME, PI.NOTA_FISCAL_QTDE_ITEM NOTA_FISCAL_QTDE_ITEM_MAX,\r"
           "  Cf.CFOP LKP_CFOP, Vend.RAZAO_SOCIAL LKP_VENDEDOR_RAZAO_SOCIAL, Tr.RAZAO_SOCIAL LKP_TRANSPORTADORA_RAZAO_SOCIAL,\r"
           "  Ped.NRO_PEDIDO LKP_PED_NRO, Eqp.NUMERO_CAIXA LKP_ECF_NUMERO_CAIXA, Usr.NOME LKP_USUARIO,\r"
-          "  TbPrc.DESCRICAO LKP_TABELA_PRECO\r"
+          "  TbPrc.DESCRICAO LKP_TABELA_PRECO,\r"
+          "  Sat.MODELO LKP_SAT_MODELO, Sat.NUMERO_SERIE LKP_SAT_NRO_SERIE\r"
           "from NOTA_FISCAL nt\r"
           "inner join CADASTRO Emp on (Emp.ID = nt.FK_EMPRESA)\r"
           "inner join CADASTRO Cad on (Cad.ID = nt.FK_CADASTRO)\r"
@@ -194,6 +195,7 @@ void TMov_NotaFiscal::CreateBefore()
           "left join ECF_EQUIPAMENTO Eqp on (Eqp.ID = nt.FK_ECF_EQUIPAMENTO)\r"
           "left join SYS_USUARIO Usr on (Usr.ID = nt.FK_USUARIO)\r"
           "left join TABELA_PRECO TbPrc on (TbPrc.ID = nt.FK_TABELA_PRECO)\r"
+          "left join SAT_EQUIPAMENTO Sat on (Sat.ID = nt.FK_SAT_EQUIPAMENTO)\r"
           "where nt.ID = :ID");
     // A company without a trade name is still the company: its name stands in.
     AddLookup(S("CADASTRO"), S("ID"), S("coalesce(FANTASIA, RAZAO_SOCIAL)"), S("FK_EMPRESA"), S("LKP_EMPRESA_FANTASIA"), ftString, 80,
@@ -238,6 +240,11 @@ void TMov_NotaFiscal::CreateBefore()
     AddLookup(S("SYS_USUARIO"), S("ID"), S("NOME"), S("FK_USUARIO"), S("LKP_USUARIO"), ftString, 40, QString(), true);
     AddLookup(S("TABELA_PRECO"), S("ID"), S("DESCRICAO"), S("FK_TABELA_PRECO"), S("LKP_TABELA_PRECO"), ftString, 50,
               QString(), true);
+    // The SAT device a CF-e was issued on.
+    AddLookup(S("SAT_EQUIPAMENTO"), S("ID"), S("MODELO"), S("FK_SAT_EQUIPAMENTO"), S("LKP_SAT_MODELO"), ftInteger, 0,
+              QString(), true);
+    AddLookup(S("SAT_EQUIPAMENTO"), S("ID"), S("NUMERO_SERIE"), S("FK_SAT_EQUIPAMENTO"), S("LKP_SAT_NRO_SERIE"),
+              ftString, 20, QString(), true);
     // The stored re-pricing of the recalculation loads invoices through these entities.
     static const bool lRegistrado = [] {
         TOtr_NotaFiscalRecalculo::SetEntidadesNota([](TBase *pDono) {
@@ -291,6 +298,10 @@ void TMov_NotaFiscal::CreateAfter()
             f->OnChange = [this](TField *f) { FieldOnChange(f); };
     for (const char *c : {"STATUS", "LKP_TP_TIPO", "NFE_FORMA_EMISSAO_STATUS"})
         Campo(S(c))->SetAlignment(taCenter);
+    // The SAT device's model shows by its name.
+    TField *lSat = Campo(S("LKP_SAT_MODELO"));
+    lSat->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) { FieldGetText(Sender, Text, DisplayText); };
+    lSat->SetAlignment(taLeftJustify);
 }
 
 TMov_NotaFiscal::TAbrirCadastro &TMov_NotaFiscal::AbrirCadastro()

@@ -9,7 +9,8 @@ class TMov_NotaFiscal;
 // typed by the operator) and the others move, N at a time, into new invoices
 // with the same header (no number, order, freight, insurance or merchant-navy
 // fee). Items move with their details; the invoices are recalculated; the whole
-// split is one transaction, so a failure leaves the invoice as it was.
+// split is one transaction, so a failure leaves the invoice as it was. An import
+// invoice splits by its additions instead.
 class TOtr_NotaFiscalDivisao : public TBase {
 public:
     explicit TOtr_NotaFiscalDivisao(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
@@ -20,4 +21,15 @@ public:
     QList<qint32> Execute(TMov_NotaFiscal *pMov_NotaFiscalOrigem);
     // Without questions: the split by pItensPorNota.
     QList<qint32> Dividir(qint32 pNotaID, int pItensPorNota);
+
+    // An import invoice by its additions (NRO_ADICAO of the items' import data): the
+    // items of the second half of the additions move into one new invoice with their
+    // anti-dumping records, and each invoice's import data keeps the Siscomex fee of its
+    // own items. Confirmed first; nothing happens with fewer than two additions.
+    QList<qint32> ExecuteImportacaoAntiDumping(qint32 pNotaID);
+    QList<qint32> ExecuteImportacaoAntiDumping(TMov_NotaFiscal *pMov_NotaFiscalOrigem);
+    // Without the question.
+    QList<qint32> DividirPorAdicao(qint32 pNotaID);
+    // The invoice's distinct additions; the screen splits by addition when there is one.
+    static int AdicoesDistintas(qint32 pNotaID, TAbsTransaction *pTransaction = nullptr);
 };

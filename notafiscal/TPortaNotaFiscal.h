@@ -1,10 +1,12 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
 class TAbsTransaction;
 
 class TMov_NotaFiscal;
+class TMov_NotaFiscalItem;
 
 // What the invoice screen asks of the receivables, which sit above the invoices:
 // the finance folder installs both at start. Unset (tests of the invoices alone),
@@ -21,6 +23,13 @@ public:
     // Removes what an order left in the finance tables (cheques, cash items, its
     // accounts) inside pTrans, for the order deletion and cancellation.
     std::function<void(qint32 pPedido, TAbsTransaction *pTrans)> ExcluirCaixaPedido;
+
+    // "Novo Pedido": the invoice's accounts follow its new order, their document numbers
+    // (as the receivables setting says) and their order link, each in a transaction of its own.
+    std::function<void(qint32 pNotaID, const QString &pPedidoNro, qint32 pPedidoID)> VincularContasPedido;
+
+    // "Inventário Online" of the purchasing folder: the invoice's products with their counted balances.
+    std::function<void(TMov_NotaFiscal *pNota, TMov_NotaFiscalItem *pItens)> InventarioOnline;
 
     static TPortaNotaFiscal &Instancia();
 };

@@ -22,7 +22,8 @@ void TMenuItem::SetCaption(const QString &AValue)
 {
     FCaption = AValue;
     FAction->setSeparator(AValue == QLatin1String("-"));
-    FAction->setText(AValue);
+    // A separator with a text is drawn as a titled section and is never collapsed.
+    FAction->setText(FAction->isSeparator() ? QString() : AValue);
 }
 
 bool TMenuItem::Enabled() const

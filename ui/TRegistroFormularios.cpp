@@ -48,6 +48,16 @@ const TFormClass *TRegistroFormularios::Procurar(const QString &AClassName)
     return lIt == Tabela().constEnd() ? nullptr : &lIt.value();
 }
 
+void TRegistroFormularios::Mostrar(const QString &AClassName)
+{
+    const TFormClass *lClasse = Procurar(AClassName);
+    if (!lClasse)
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("Tela não disponível nesta versão: %1").arg(AClassName));
+    // The window's variable, as a menu row keeps one; the main window empties it when the window goes.
+    static QHash<QString, TForm *> lJanelas;
+    TPZ_Interface::ShowForm(&lJanelas[lClasse->ClassName.toUpper()], lClasse->MetaObject);
+}
+
 QStringList TRegistroFormularios::Nomes()
 {
     QStringList lNomes;

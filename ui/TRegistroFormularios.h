@@ -24,6 +24,11 @@ public:
     // nullptr when no folder registered the name (its screen is not built yet).
     static const TFormClass *Procurar(const QString &AClassName);
     static bool Registrado(const QString &AClassName) { return Procurar(AClassName) != nullptr; }
+    // Opens the screen in the main window, as its menu row would, for a screen
+    // that reaches another it cannot include (a folder above it); one window per
+    // class, brought forward when open. Raises TExceptionRecursoNaoDisponivel
+    // when no folder registered the name.
+    static void Mostrar(const QString &AClassName);
     static QStringList Nomes();
     // Tests only: forget every registration.
     static void Limpar();

@@ -24,7 +24,8 @@
 // zelnar started on a new database, ADMIN logged in: "Copiar Nota" opened from
 // the menu beside another screen copies a numbered NF-e without taxation into a
 // new invoice for another customer, by keys only; the new invoice opens on the
-// invoice screen, where "Dividir Nota" splits it one item per invoice.
+// invoice screen, where "Dividir Nota" of "Mais Opções" splits it one item per invoice;
+// the issued source invoice then gets its order by "Novo Pedido" of the same menu.
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
 {
@@ -66,7 +67,10 @@ TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
         for (const char *c : {
                  "update TIPO_PEDIDO set NOTA_FISCAL_IMPRIME = 'S', FISCAL_CALCULO = 0 where ID = 1",
                  "insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, CALCULO_TIPO, "
-                 "MODELO_DOC_FISCAL, NRO_NOTA, SERIE, FK_CFOP) values (10, 21, 32, 1, 1, 1, 24, 10, '1', 1)",
+                 "MODELO_DOC_FISCAL, NRO_NOTA, SERIE, FK_CFOP, DATA_HORA_EMISSAO) values (10, 21, 32, 1, 1, 1, 24, 10, "
+                 "'1', 1, current_timestamp)",
+                 "insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, ORIGEM, DOCUMENTO, FK_NOTA_FISCAL) values (70, 21, 32, "
+                 "0, 'NT:10', 10)",
                  "insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, FK_PRODUTO, SEQUENCIA, QUANTIDADE, VALOR_UNITARIO, "
                  "FK_CFOP, ICMS_PERCENTUAL, ICMS_VALOR) values (1001, 10, 101, 1, 2, 100, 1, 18, 36)",
                  "insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, FK_PRODUTO, SEQUENCIA, QUANTIDADE, VALOR_UNITARIO, "
@@ -92,9 +96,25 @@ TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
             lTelaFinal = QString::fromLatin1(a->metaObject()->className());
         lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_copia_nota_aberta.png")));
         if (auto *n = dynamic_cast<TfMov_NotaFiscal *>(lMain->TelaAtiva())) {
-            TocarPassos(n, {{.foco = "MnItm_DividirNota", .tecla = Qt::Key_Space}});
+            TocarPassos(n, {{.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                            {.tecla = Qt::Key_Down},
+                            {.tecla = Qt::Key_Return}});
             QApplication::processEvents();
             lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_copia_nota_dividida.png")));
+            // The issued source invoice, found by its ID, gets its order from the same menu, its
+            // last row after "Dividir Nota" and "Inventário Online".
+            TocarPassos(n, {{.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Left},
+                            {.foco = "Ed_ID", .texto = "10"},
+                            {.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                            {.foco = "Grade", .tecla = Qt::Key_Home},
+                            {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                            {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                            {.tecla = Qt::Key_Down},
+                            {.tecla = Qt::Key_Down},
+                            {.tecla = Qt::Key_Down},
+                            {.tecla = Qt::Key_Return}});
+            QApplication::processEvents();
+            lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_nota_novo_pedido.png")));
         }
     });
     testing::internal::CaptureStdout();
@@ -116,6 +136,12 @@ TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
                                            "CALCULO_TIPO = 2 and STATUS = 0")), 2);
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL_ITEM I join NOTA_FISCAL N on N.ID = "
                                            "I.FK_NOTA_FISCAL where N.ID <> 10 and I.ICMS_VALOR = 0")), 2);
+    // "Novo Pedido": invoice 10 and its account name the new invoiced order of its two items.
+    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL N join PEDIDO P on P.ID = N.FK_PEDIDO join "
+                                           "CONTA C on C.FK_NOTA_FISCAL = N.ID and C.FK_PEDIDO = P.ID where N.ID = 10 and "
+                                           "P.STATUS = 4 and (select count(*) from PEDIDO_ITEM I where I.FK_PEDIDO = "
+                                           "P.ID) = 2")),
+              1);
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "compras/TOtr_NotaFiscalItemCompra.h"
 #include "compras/forms/TfImp_NotaFiscalCompraDevolucao.h"
 #include "compras/forms/TfOtr_InventarioOnline.h"
+#include "notafiscal/TPortaNotaFiscal.h"
 #include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
 
 void RegistrarFormulariosCompras()
 {
     TRegistroFormularios::Registrar<TfImp_NotaFiscalCompraDevolucao>();
     TRegistroFormularios::Registrar<TfOtr_InventarioOnline>();
+    TPortaNotaFiscal::Instancia().InventarioOnline = &TfOtr_InventarioOnline::Executar;
     // A written import item moves the supplier's price and the product's cost.
     TOtr_NotaFiscalItemCompra::Instalar();
     // A product's automatic discounts are rules of the order discounts, which the product folder cannot reach.

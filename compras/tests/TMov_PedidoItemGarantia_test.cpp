@@ -4,7 +4,7 @@
 
 #include "BaseCompras.h"
 #include "compras/TMov_CompraPedido.h"
-#include "compras/TMov_PedidoItemGarantia.h"
+#include "pedido/TMov_PedidoItemGarantia.h"
 #include "DateUtils.h"
 #include "TAbsDtSet.h"
 #include "pedido/TMov_Pedido.h"

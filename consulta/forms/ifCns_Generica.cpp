@@ -259,7 +259,8 @@ TfCns_Generica::TfCns_Generica(TComponent *pOwner, bool pPdv, bool pPaginada,
     });
     TPZ_Interface::SetKeyPress(NumEd_IntValorCampo, [this](QObject *s, QChar &k) {
         const int i = CmbBox_FiltrarPor->ItemIndex();
-        if (i < 0 || i >= vFiltros.size())
+        // Enter searches and Esc leaves, as from the text filter: the form's keys, not digits.
+        if (i < 0 || i >= vFiltros.size() || k == QLatin1Char('\r') || k == QChar(27))
             return;
         if (vFiltros.at(i).TipoFiltro == TpFltr_Inteiro) {
             TPZ_Interface::KeyPressNumeric(s, k);

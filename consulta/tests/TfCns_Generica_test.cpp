@@ -271,6 +271,29 @@ TEST_F(SearchForm, EnterNaGradeVaziaAvisaEEscSaiSemEscolha)
     EXPECT_EQ(lAviso, QStringLiteral("Não foi Selecionado nenhum registro!"));
 }
 
+// A number typed into an integer filter is searched by Enter, as a text is; Enter
+// on the grid then takes the row.
+TEST_F(SearchForm, EnterNoFiltroInteiroPesquisaEEscolhe)
+{
+    TConsultaGenerica c;
+    Descrever(c);
+    int lLinhas = -1;
+    RespostasDialogos r({[&lLinhas](QWidget *w) {
+        auto *f = static_cast<TfCns_Generica *>(w);
+        f->CmbBox_FiltrarPor->SetItemIndex(2);
+        f->NumEd_IntValorCampo->setFocus();
+        QTest::keyClicks(f->NumEd_IntValorCampo, QStringLiteral("12"));
+        Tecla(f, Qt::Key_Return);
+        lLinhas = f->ConsultaDataSet()->Active() ? f->ConsultaDataSet()->RecordCount() : -1;
+        // The search puts the focus on the grid, where Enter takes the row.
+        QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+    }});
+    const Variant v = c.Execute(nullptr);
+    EXPECT_EQ(r.Atendidos(), 1);
+    EXPECT_EQ(lLinhas, 1);
+    EXPECT_FALSE(v.IsEmpty());
+}
+
 TEST_F(SearchForm, EstoqueRecebeACondicaoCitadaNosDoisNiveis)
 {
     // The schema's procedure lists the balances of the products its condition

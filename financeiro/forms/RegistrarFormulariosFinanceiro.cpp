@@ -7,6 +7,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
+#include "financeiro/TOtr_ContaDocumentoUpdate.h"
 #include "financeiro/TOtr_ExcluiCaixaItem.h"
 #include "financeiro/TOtr_NotaExcluir.h"
 #include "financeiro/TOtr_NotaFiscalToContaReceber.h"
@@ -57,4 +58,8 @@ void RegistrarFormulariosFinanceiro()
         TOtr_NotaExcluir(TBaseOwner(nullptr)).Execute(pDeletaPedido, pDeletaConta, pNota);
     };
     n.ExcluirCaixaPedido = [](qint32 pPedido, TAbsTransaction *pTrans) { TOtr_ExcluiCaixaItem().Execute(pPedido, pTrans); };
+    n.VincularContasPedido = [](qint32 pNotaID, const QString &pPedidoNro, qint32 pPedidoID) {
+        TOtr_ContaDocumentoUpdate::UpdateDocumentoNroPedido(pNotaID, pPedidoNro);
+        TOtr_ContaDocumentoUpdate::UpdateContaPedidoByNota(pNotaID, pPedidoID);
+    };
 }

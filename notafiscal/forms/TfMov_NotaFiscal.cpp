@@ -49,6 +49,8 @@
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "TPZ_Fiscal.h"
+#include "TRegistroFormularios.h"
+#include "uT_TipoComumEnumGeral.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
@@ -220,8 +222,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "Btn_ImprimirNFE", .Caption = "Gerar/Imprimir NFE", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "Btn_GNRE", .Caption = "GNRE", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "Btn_PreVisualizarDanfe", .Caption = "Pre-Visualizar DANFE", .Tipo = T::Botao, .Oculto = true},
-        {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = T::Botao, .Oculto = true},
-        {.Nome = "MnItm_DividirNota", .Caption = "Dividir Nota", .Tipo = T::Botao},
+        {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = T::Botao, .Itens = &TfMov_NotaFiscal::MaisOpcoes},
         // "Consulta": the filters and the legend; the base's grid follows.
         {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = T::Grupo, .Pagina = "TabSht_Consulta"},
         {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = "GrpBox_Filtros",
@@ -514,7 +515,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBMm_JustificativaCancelamento", .Caption = "Justificativa do Cancelamento",
          .Campo = "CANCELAMENTO_JUSTIFICATIVA", .Tipo = T::Memo, .Pagina = "TbSht_OutrasInformacoes",
          .SomenteLeitura = true},
-    }), NotaFiscalAbas::kServicosEnderecosPagamentos, std::to_array<TControleTela>({
+    }), NotaFiscalAbas::kNaturezaCredito, NotaFiscalAbas::kServicosEnderecosPagamentos, std::to_array<TControleTela>({
         // "Duplicatas": the receivables of the invoice.
         {.Nome = "TabSht_Duplicata", .Caption = "Duplicatas", .Tipo = T::Pagina, .Pagina = "TabSht_Principal", .Ordem = 1},
         {.Nome = "Btn_RegerarDuplicatas", .Caption = "Gerar/Regerar Duplicatas", .Tipo = T::Botao,
@@ -552,7 +553,7 @@ constexpr auto Linhas(bool pReforma)
          .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "Btn_NFOutrasInfo", .Caption = "Outras Info.", .Tipo = T::Botao, .Pagina = "Pn_Rodape",
          .MesmaLinha = true},
-    }));
+    }), NotaFiscalAbas::kEquipamentoSAT);
 }
 
 constexpr auto kLinhasSemReforma = Linhas(false);
@@ -683,6 +684,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     FMov_NtFiscalItem->Pesquisas().Declarar(S("Produto"),
                                             [] { return Variant(TPZ_Consulta::ProdutoEZelnar(S("STATUS = 0"))); });
     PrepararDetalhes();
+    PrepararAntecipacao();
     FMov_NtFiscal->OnCadastroChange = [this](TField *) {
         if (!FMov_NtFiscal->Campo(S("FK_CADASTRO"))->IsNull() && !FMov_NtFiscal->Campo(S("FK_TIPO_PEDIDO"))->IsNull())
             SetLote();
@@ -690,6 +692,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Vincular();
     LigarDetalhes();
     CriarDetalhamento();
+    LigarAntecipacao();
 
     Botao(S("Btn_ItemNovo"))->OnClick = [this](QObject *) { NovoItem(); };
     Botao(S("Btn_ItemEditar"))->OnClick = [this](QObject *) { EditarItem(); };
@@ -697,7 +700,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Botao(S("Btn_ItemGravar"))->OnClick = [this](QObject *) { GravarItem(); };
     Botao(S("Btn_ItemCancelar"))->OnClick = [this](QObject *) { CancelarItem(); };
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
-    Botao(S("MnItm_DividirNota"))->OnClick = [this](QObject *) { DividirNota(); };
+    LigarMaisOpcoes();
 
     // The list's rows in the legend's colours, the selected one in bold.
     Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
@@ -773,6 +776,7 @@ void TfMov_NotaFiscal::LoadDados(qint32 pID)
     FMov_NtFiscal->LoadFromDBChildrens({Variant(pID)});
     LoadFinanceiro(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     CarregarDetalhes(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
+    HabilitaGerarPedido();
 }
 
 void TfMov_NotaFiscal::CarregarRegistro(qint32 pID)
@@ -820,6 +824,8 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
     HabilitaDetalhes(pEdicao);
     HabilitaBotoesDetalhamento();
+    HabilitaAntecipacao(pEdicao);
+    HabilitaGerarPedido();
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
             p->setCurrentIndex(0);
@@ -920,7 +926,7 @@ void TfMov_NotaFiscal::Novo()
             break;
         }
         case kImportarPedido: ImportarDoPedido(); break;
-        case kImportarEcf:
+        case kImportarEcf: ImportarDoEcf(); break;
         case kImportarXml:
             throw TExceptionRecursoNaoDisponivel(S("Esta importação ainda não está disponível."));
         default: break;
@@ -975,9 +981,14 @@ void TfMov_NotaFiscal::NovaDigitada(quint8 &pTipo, qint32 &pTipoPedido)
         pTipo = EscolherTipo(false);
     if (pTipo == TfOtr_ConsultaTipo::kCancelado)
         return;
-    if (pTipo == TpPedTp_DevCompra || pTipo == TpPedTp_DevVenda) {
-        // The automatic returns have screens of their own, not built yet: the return is typed.
-        (void)TfOtr_ConsultaTipo::DigitacaoTipo();
+    // An automatic return is made on its own screen; a manual one is typed here.
+    if ((pTipo == TpPedTp_DevCompra || pTipo == TpPedTp_DevVenda) &&
+        TfOtr_ConsultaTipo::DigitacaoTipo() == TpDg_Automatico) {
+        const char *lTela =
+            pTipo == TpPedTp_DevCompra ? "TfImp_NotaFiscalCompraDevolucao" : "TfMov_DevolucaoVendaPropria";
+        pTipo = TfOtr_ConsultaTipo::kCancelado;
+        TRegistroFormularios::Mostrar(S(lTela));
+        return;
     }
     if (pTipoPedido == 0)
         pTipoPedido = EscolherTipoPedido(pTipo);
@@ -997,14 +1008,8 @@ void TfMov_NotaFiscal::ImportarDoPedido()
     qint32 lPedido = 0;
     if (lTipo == TpPedTp_Venda) {
         lTipoPedido = EscolherTipoPedido(lTipo);
-        QString lFiltro = S("(TpPed.ID = %1) and (Ped.STATUS = 2)").arg(lTipoPedido);
-        if (!GSysCfg() || !GSysCfg()->Geral()->MultiEmpresa)
-            lFiltro += S(" and (Ped.FK_EMPRESA = %1)").arg(DadosGerais->EmpresaID());
-        const Variant lExiste = TBaseDadosPadrao::BD()->GetLookup(
-            Variant(int(lTipo)), S("TpPed.TIPO"),
-            S("PEDIDO Ped inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO"), S("Ped.ID"), lFiltro,
-            nullptr, false);
-        if (Vazio(lExiste)) {
+        const QString lFiltro = S("(TpPed.ID = %1) and (Ped.STATUS = 2)").arg(lTipoPedido) + FiltroEmpresaPedido();
+        if (!ExistePedido(lTipo, lFiltro)) {
             // Nothing to bill: a typed invoice of that kind, and no order for the conversion.
             NovaDigitada(lTipo, lTipoPedido);
             return;
@@ -1016,6 +1021,44 @@ void TfMov_NotaFiscal::ImportarDoPedido()
         NovaDigitada(lTipo, lTipoPedido);
         return;
     }
+    ImportarPedidoGerarNota(lPedido, lTipo);
+}
+
+QString TfMov_NotaFiscal::FiltroEmpresaPedido()
+{
+    if (!GSysCfg() || !GSysCfg()->Geral()->MultiEmpresa)
+        return S(" and (Ped.FK_EMPRESA = %1)").arg(DadosGerais->EmpresaID());
+    return QString();
+}
+
+bool TfMov_NotaFiscal::ExistePedido(quint8 pTipo, const QString &pFiltro)
+{
+    return !Vazio(TBaseDadosPadrao::BD()->GetLookup(
+        Variant(int(pTipo)), S("TpPed.TIPO"), S("PEDIDO Ped inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO"),
+        S("Ped.ID"), pFiltro, nullptr, false));
+}
+
+void TfMov_NotaFiscal::ImportarDoEcf()
+{
+    quint8 lTipo = TpPedTp_Venda;
+    // The cash register's order type, else the first sale type.
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    Variant v = b->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S("FK_PDV_TIPO_PEDIDO"), QString(), nullptr, false);
+    if (Vazio(v) || v.AsInteger() == 0)
+        v = b->GetLookup(Variant(int(TpPedTp_Venda)), S("TIPO"), S("TIPO_PEDIDO"), S("min(ID)"), QString(), nullptr, false);
+    qint32 lTipoPedido = Vazio(v) ? 0 : v.AsInteger();
+    if (lTipoPedido == 0)
+        throw TExceptionValidacao(S("Por favor selecione o tipo de pedido!"));
+    const QString lFiltro = S("(TpPed.ID = %1) and (Ped.STATUS = 4)").arg(lTipoPedido) +
+                            S(" and (Ped.FK_ECF_EQUIPAMENTO  is not null) ") + S(" and (Ped.ECF_CCF  is not null) ") +
+                            FiltroEmpresaPedido();
+    if (!ExistePedido(lTipo, lFiltro)) {
+        NovaDigitada(lTipo, lTipoPedido);
+        return;
+    }
+    const qint32 lPedido = TPZ_Consulta::PedidoCupom(S("Importar do ECF:"), lFiltro, true);
+    if (lPedido == 0)
+        throw TExceptionValidacao(S("É necessario selecionar um pedido para ser importado!"));
     ImportarPedidoGerarNota(lPedido, lTipo);
 }
 
@@ -1128,6 +1171,7 @@ void TfMov_NotaFiscal::AntesDeGravar()
     if (!DataConfirmada("DATA_HORA_EMISSAO", "Data de emissão") ||
         !DataConfirmada("DATA_HORA_SAIDA_ENTRADA", "Data de Entrada/Saida"))
         Abortar();
+    VerificaFechamentoFiscal();
     const TField *e = FMov_NtFiscal->Campo(S("DATA_HORA_EMISSAO"));
     const TField *s = FMov_NtFiscal->Campo(S("DATA_HORA_SAIDA_ENTRADA"));
     if (!e->IsNull() && !s->IsNull() && e->AsDateTime() > s->AsDateTime()) {
@@ -1385,7 +1429,10 @@ void TfMov_NotaFiscal::DividirNota()
     if (I(n.at(0)) != 0 || (I(n.at(1)) != 24 && I(n.at(1)) != 33) || !(lStatus == 0 || (lStatus == 1 && !lDocumento)))
         return;
     std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr));
-    if (d->Execute(lId).isEmpty())
+    // An import invoice splits by its additions, any other by a number of items.
+    const QList<qint32> lNovas = TOtr_NotaFiscalDivisao::AdicoesDistintas(lId) > 0 ? d->ExecuteImportacaoAntiDumping(lId)
+                                                                                  : d->Execute(lId);
+    if (lNovas.isEmpty())
         return;
     // The typing page shows the invoice with its items left; the list shows the new invoices too.
     if (lCarregada)

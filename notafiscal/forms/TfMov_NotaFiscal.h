@@ -25,6 +25,9 @@ class TMov_NotaFiscalItemArmamentos;
 class TMov_NotaFiscalItemCombustiveis;
 class TMov_NotaFiscalItemPapelImune;
 class TMov_NotaFiscalItemExportacao;
+class TMov_NotaFiscalItemRetAnt;
+class TMov_NotaFiscalOutrasInfo;
+class TOtr_NotaFiscalAntecipacaoSTCalculo;
 
 // "Digitação de Nota Fiscal": finds invoices by every filter of the list with
 // their status colours, and keys one invoice: the header, its items in the item
@@ -77,6 +80,19 @@ public:
     void RegerarDuplicatas();
     // "Dividir Nota": the invoice of the list or of the typing page, outside editing.
     void DividirNota();
+
+    // Order generation ("Novo Pedido"): an issued invoice on the typing page gets a new order
+    // that mirrors it, linked in FK_PEDIDO and in its accounts; then the invoice is reloaded.
+    void Btn_GerarPedidoClick();
+    // The menu row is off while editing and for an invoice that already has its order.
+    void HabilitaGerarPedido();
+    // "Mais Opções": its rows, in menu order (those of screens still to come stay hidden),
+    // and the rule run each time it drops down.
+    static TItensTela MaisOpcoes(TBaseSistema *);
+    void MnBtn_OpcoesDropDown();
+    void LigarMaisOpcoes();
+    // "Inventário Online", shown where the purchasing folder offers it.
+    void Btn_InventarioOnlineClick();
 
     // The checks of the order's sales process before it is billed; raises on refusal.
     void ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido);
@@ -136,6 +152,10 @@ private:
     qint32 EscolherTipoPedido(quint8 pTipo);
     void NovaDigitada(quint8 &pTipo, qint32 &pTipoPedido);
     void ImportarDoPedido();
+    // "Importar do ECF": an invoiced order of the cash register's order type with its coupon.
+    void ImportarDoEcf();
+    static QString FiltroEmpresaPedido();
+    static bool ExistePedido(quint8 pTipo, const QString &pFiltro);
     bool PossuiNFe(bool *pProducao = nullptr) const;
     bool DataConfirmada(const char *pCampo, const char *pRotulo);
     void Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
@@ -224,4 +244,30 @@ private:
     void CriarDetalhamento();
     void HabilitaBotoesDetalhamento();
     QString FUltimoCEP;
+    // Fiscal bookkeeping beside the items (TfMov_NotaFiscalAntecipacao.cpp): the other
+    // information with its credit nature, the ST withheld per item of a purchase from
+    // another state, the SAT tab and the closed fiscal periods.
+public:
+    TMov_NotaFiscalItemRetAnt *FMov_NtFiscalItemRetAnt = nullptr;
+    TMov_NotaFiscalOutrasInfo *FMov_NtFiscalOutrasInfo = nullptr;
+    TOtr_NotaFiscalAntecipacaoSTCalculo *FOtr_NtFiscalAntSTCalculo = nullptr;
+    // Raises when the invoice's reference month is closed for its company; false otherwise.
+    bool VerificaFechamentoFiscal();
+    // On: the advance rows and header are typed; off: the advance is generated, deleted or opened.
+    void ControlaEdicaoAntecipacao(bool pLigado);
+    void Btn_AntTribCalcularClick();
+    void Btn_AntTribNovoItemClick();
+    void Btn_AntTribGravarClick();
+    void Btn_AntTribCancelarClick();
+    void Btn_AntTribExcluirClick();
+    void Btn_AntTribEditarClick();
+
+private:
+    void PrepararAntecipacao();
+    void LigarAntecipacao();
+    void HabilitaAntecipacao(bool pEdicao);
+    void ControlaNaturezaCredito();
+    // After a load: the SAT tab shows for CF-e SAT invoices only.
+    void AtualizarAbasFiscais();
+    void CompraInterestadual() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "notafiscal/forms/TfMov_NotaFiscalAntecipacao.h"
 #include "ui/cadastro/TDescricaoTela.h"
 
 // The rows of the invoice screen's detail tabs, each bound to the detail entity
@@ -139,8 +140,7 @@ inline constexpr auto kImportacaoNfeAntecipacao = std::to_array<TControleTela>({
     {.Nome = "Btn_ApagarXML", .Caption = "Apagar XML", .Tipo = T::Botao, .Pagina = "TabSht_NFE", .Oculto = true},
     {.Nome = "Btn_DigChave", .Caption = "Digitação Manual", .Tipo = T::Botao, .Pagina = "TabSht_NFE", .Oculto = true},
     {.Nome = "Btn_DownloadXML", .Caption = "Download XML", .Tipo = T::Botao, .Pagina = "TabSht_NFE", .Oculto = true},
-    // "Entrada Ant. Tributária": the advance of an incoming invoice, shown; its buttons wait for the advance
-    // calculation of the screen.
+    // "Entrada Ant. Tributária": the advance of an incoming invoice and the ST withheld per item.
     {.Nome = "TabSht_EntrAntTrib", .Caption = "Entrada Ant. Tributária", .Tipo = T::Pagina,
      .Pagina = "TabSht_Principal", .Ordem = 1, .SomenteLeitura = true},
     {.Nome = "DBCmbBox_AtencipacaoSubsTrib", .Caption = "Antecipação Subs. Tributária",
@@ -158,12 +158,24 @@ inline constexpr auto kImportacaoNfeAntecipacao = std::to_array<TControleTela>({
      .Pagina = "TabSht_EntrAntTrib", .MesmaLinha = true},
     {.Nome = "DBEd_AntICMSSubsequente", .Caption = "ICMS subsequente", .Campo = "ICMS_SUBSEQUENTE", .Tipo = T::Moeda,
      .Tamanho = 10, .Fonte = "AntecipacaoST", .Pagina = "TabSht_EntrAntTrib", .MesmaLinha = true},
+    // The ST withheld per item, typed in place while the advance is edited.
+    {.Nome = "DBGrid_NFItemAnt", .Tipo = T::GradeDetalhe, .Fonte = "ItemRetAnt", .Pagina = "TabSht_EntrAntTrib",
+     .Colunas = kAntecipacaoItens},
     {.Nome = "Btn_AntTribCalcular", .Caption = "Gerar. Ant. Tributária", .Tipo = T::Botao,
-     .Pagina = "TabSht_EntrAntTrib", .Oculto = true},
-    {.Nome = "Btn_AntTribEditar", .Caption = "Editar Ant. Tributária", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",
-     .Oculto = true},
+     .Pagina = "TabSht_EntrAntTrib"},
+    {.Nome = "Btn_AntTribNovoItem", .Caption = "Incluir Novo Item", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",
+     .MesmaLinha = true},
+    // The GARE payment file waits for the state guides.
     {.Nome = "Btn_AntTribImprimir", .Caption = "Gerar GARE", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",
-     .Oculto = true},
+     .MesmaLinha = true, .Oculto = true},
+    {.Nome = "Btn_AntTribGravar", .Caption = "Gravar Ant.", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",
+     .MesmaLinha = true},
+    {.Nome = "Btn_AntTribCancelar", .Caption = "Cancelar Edição", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",
+     .MesmaLinha = true},
+    {.Nome = "Btn_AntTribExcluir", .Caption = "Excluir Antecipação", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",
+     .MesmaLinha = true},
+    {.Nome = "Btn_AntTribEditar", .Caption = "Editar Ant. Tributária", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",
+     .MesmaLinha = true},
 });
 
 // Between "Outras Informações" and "Duplicatas"; the free fields and the export

@@ -216,6 +216,7 @@ void TfMov_NotaFiscal::CarregarDetalhes(qint32 pID)
     Controle(S("Pn_RodapeImportacao"))
         ->setVisible(lTipo == TpPedTp_Importacao || lTipo == TpPedTp_ComplementarImportacao);
     HabilitaBotoesPagamento();
+    AtualizarAbasFiscais();
 }
 
 bool TfMov_NotaFiscal::EditandoDetalhe() const

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <memory>
 
 #include "BaseNotaFiscal.h"
@@ -107,6 +108,85 @@ TEST_F(NotaFiscalDivisao, NaoConfirmadaNadaMuda)
     std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr));
     EXPECT_TRUE(d->Execute(10).isEmpty());
     EXPECT_EQ(Notas().toStdString(), std::string("1@1;2@2;3@3;4@4;5@5"));
+}
+
+// An import invoice whose items carry the additions given, in sequence, each item i with
+// Siscomex i; anti-dumping records for additions 1 and 3, and the import data of a DI.
+class DivisaoPorAdicao : public NotaFiscalDivisao {
+protected:
+    void Importacao(const QList<int> &pAdicoes)
+    {
+        Nota(int(pAdicoes.size()));
+        Executar(QStringLiteral("update NOTA_FISCAL set CALCULO_TIPO = 1 where ID = 10"));
+        for (int i = 0; i < pAdicoes.size(); ++i) {
+            Executar(QStringLiteral("update NOTA_FISCAL_ITEM set SISCOMEX_VALOR = %1 where ID = %2").arg(i + 1).arg(1001 + i));
+            Executar(QStringLiteral("insert into NOTA_FISCAL_ITEM_IMPORTACAO (ID, FK_NOTA_FISCAL_ITEM, NRO_SEQUENCIA, "
+                                    "NRO_ADICAO) values (%1, %1, %2, %3)")
+                         .arg(1001 + i)
+                         .arg(i + 1)
+                         .arg(pAdicoes.at(i)));
+        }
+        Executar(QStringLiteral("insert into NOTA_FISCAL_ANTI_DUMPING (ID, FK_NOTA_FISCAL, ADICAO, ANTI_DUMPING_VALOR) "
+                                "values (1, 10, 1, 7)"));
+        Executar(QStringLiteral("insert into NOTA_FISCAL_ANTI_DUMPING (ID, FK_NOTA_FISCAL, ADICAO, ANTI_DUMPING_VALOR) "
+                                "values (2, 10, 3, 9)"));
+        Executar(QStringLiteral("insert into NOTA_FISCAL_OUTRO_IMPOSTO (ID, FK_NOTA_FISCAL, IMPORTACAO_DOCUMENTO, "
+                                "SISCOMEX) values (900, 10, 'DI1', 99)"));
+    }
+    // Per invoice, the source first: its anti-dumping additions, then its import data's document and Siscomex.
+    QString Anexos()
+    {
+        return Valor(QStringLiteral(
+                         "select list(L, ' | ') from (select coalesce((select list(ADICAO) from NOTA_FISCAL_ANTI_DUMPING "
+                         "A where A.FK_NOTA_FISCAL = N.ID), '-') || ';' || coalesce((select list(IMPORTACAO_DOCUMENTO || "
+                         "'=' || cast(SISCOMEX as integer)) from NOTA_FISCAL_OUTRO_IMPOSTO O where O.FK_NOTA_FISCAL = "
+                         "N.ID), '-') L from NOTA_FISCAL N order by iif(N.ID = 10, 0, 1), N.ID)"))
+            .AsString();
+    }
+};
+
+struct CasoAdicao {
+    const char *nome;
+    QList<int> adicoes;
+    int novas;
+    const char *notas;
+    const char *anexos;
+};
+const CasoAdicao kAdicoes[] = {
+    // Three additions, half 1: additions 2 and 3 move, the fee follows the items.
+    {"adicoes_1_1_2_3_3_fica_a_primeira", {1, 1, 2, 3, 3}, 1, "1@1;2@2 | 3@1;4@2;5@3", "1;DI1=3 | 3;DI1=12"},
+    {"quatro_adicoes_ficam_duas", {1, 2, 3, 4}, 1, "1@1;2@2 | 3@1;4@2", "1;DI1=3 | 3;DI1=7"},
+    {"uma_adicao_nada", {1, 1}, 0, "1@1;2@2", "1,3;DI1=99"},
+};
+
+class DivisaoPelasAdicoes : public DivisaoPorAdicao, public testing::WithParamInterface<CasoAdicao> {};
+
+TEST_P(DivisaoPelasAdicoes, SegundaMetadeNaNovaNota)
+{
+    const CasoAdicao &c = GetParam();
+    Importacao(c.adicoes);
+    Responder(QString());
+    std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr));
+    EXPECT_EQ(TOtr_NotaFiscalDivisao::AdicoesDistintas(10), int(QSet<int>(c.adicoes.begin(), c.adicoes.end()).size()));
+    EXPECT_EQ(d->ExecuteImportacaoAntiDumping(10).size(), c.novas);
+    EXPECT_EQ(Notas().toStdString(), std::string(c.notas));
+    EXPECT_EQ(Anexos().toStdString(), std::string(c.anexos));
+    EXPECT_EQ(Perguntas.size(), c.novas);
+    if (c.novas)
+        // The fees of the two invoices add up to the source's items.
+        EXPECT_EQ(Real(QStringLiteral("select sum(SISCOMEX) from NOTA_FISCAL_OUTRO_IMPOSTO")),
+                  c.adicoes.size() * (c.adicoes.size() + 1) / 2.0);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, DivisaoPelasAdicoes, testing::ValuesIn(kAdicoes),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(DivisaoPorAdicao, NaoConfirmadaNadaMuda)
+{
+    Importacao({1, 2});
+    TPortaMensagem::SetPerguntar([](const QString &, bool) { return false; });
+    std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr));
+    EXPECT_TRUE(d->ExecuteImportacaoAntiDumping(10).isEmpty());
+    EXPECT_EQ(Notas().toStdString(), std::string("1@1;2@2"));
 }
 
 }  // namespace

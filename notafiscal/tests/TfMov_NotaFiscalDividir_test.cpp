@@ -27,6 +27,11 @@ const CasoDividir kCasos[] = {
      "update NOTA_FISCAL set STATUS = 1; insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO, CHAVE_ACESSO) "
      "select 1, ID, 0, '35260100000000000000550010000000011000000010' from NOTA_FISCAL",
      "1", 1, 2},
+    // Items of two additions: split by addition, without the number of items asked.
+    {"importacao_por_adicao",
+     "insert into NOTA_FISCAL_ITEM_IMPORTACAO (ID, FK_NOTA_FISCAL_ITEM, NRO_SEQUENCIA, NRO_ADICAO) select ID, ID, "
+     "SEQUENCIA, SEQUENCIA from NOTA_FISCAL_ITEM",
+     nullptr, 2, 1},
 };
 
 class TelaDividir : public BaseTelaNotaFiscal, public testing::WithParamInterface<CasoDividir> {
@@ -48,7 +53,8 @@ TEST_P(TelaDividir, PeloTeclado)
     TPortaMensagem::SetDigitar([&c](const QString &pTitulo, const QString &pPrompt, QString &v) {
         EXPECT_EQ(pTitulo, QStringLiteral("Qtde Itens por nota"));
         EXPECT_EQ(pPrompt, QStringLiteral("Quantidade"));
-        v = QString::fromUtf8(c.resposta);
+        EXPECT_NE(c.resposta, nullptr) << "the number of items is not asked";
+        v = QString::fromUtf8(c.resposta ? c.resposta : "");
         return true;
     });
     TPortaMensagem::SetPerguntar([&lPerguntas](const QString &t, bool) {
@@ -60,7 +66,9 @@ TEST_P(TelaDividir, PeloTeclado)
     QApplication::setActiveWindow(t);
     TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                     {.foco = "Grade", .tecla = Qt::Key_Home},
-                    {.foco = "MnItm_DividirNota", .tecla = Qt::Key_Space}});
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                    {.tecla = Qt::Key_Down},
+                    {.tecla = Qt::Key_Return}});
     QApplication::processEvents();
     if (std::string(c.nome) == "um_por_nota")
         SalvarTela(t, QStringLiteral("TfMov_NotaFiscal_dividir"));

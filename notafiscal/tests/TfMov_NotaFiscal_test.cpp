@@ -20,6 +20,9 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include <QComboBox>
 #include <QTabWidget>
+#include <QMenu>
+#include <QPainter>
+#include "Menus.h"
 #include "uT_TipoComumException.h"
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
@@ -69,6 +72,62 @@ const char *const kNotaSemChave =
     "insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, MODELO_DOC_FISCAL, NRO_NOTA, SERIE, "
     "DATA_HORA_EMISSAO) select first 1 901, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, 1, 24, 78, SERIE, "
     "DATA_HORA_EMISSAO from NOTA_FISCAL";
+
+// Fiscal bookkeeping: the invoice made a purchase of E1 (SP) from C2 (RJ) of
+// product 101, whose internal legal basis (MVA 40, 18 %) and situation 60 give
+// the advance; a company's closed month; a CF-e SAT with its device.
+const char *const kCompraDeOutroEstado =
+    "execute block as begin "
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 1, 'COMPRA'); "
+    "update NOTA_FISCAL set FK_TIPO_PEDIDO = 3, FK_CADASTRO = 32, EMISSAO_TIPO = 1; "
+    "update NOTA_FISCAL_ITEM set ICMS_PERCENTUAL = 12, SUBS_TRIB_VALOR = 0; "
+    "update PRODUTO_FISCAL set ICMS_CST_INTERNO = '60', FK_BL_DESC_INTERNO = 2 where ID = 1; end";
+const char *const kAntecipacaoGerada =
+    "execute block as begin "
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 1, 'COMPRA'); "
+    "update NOTA_FISCAL set FK_TIPO_PEDIDO = 3, FK_CADASTRO = 32, EMISSAO_TIPO = 1; "
+    "insert into NOTA_FISCAL_ANTECIPACAO_ST (ID, FK_NOTA_FISCAL, TIPO, VALOR_RECOLHIDO) "
+    "select 1, ID, 0, 37.61 from NOTA_FISCAL; "
+    "insert into NOTA_FISCAL_ITEM_RET_ST (ID, FK_NOTA_FISCAL_ITEM, FK_BASE_LEGAL_DESCRICAO, IVA_AJUSTADO, "
+    "BASE_CALC_ST, VALOR_ST_RET) select ID, ID, 2, 50, 300, SEQUENCIA * 10 from NOTA_FISCAL_ITEM; end";
+const char *const kLinhasSemRegistro =
+    "execute block as begin "
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (3, 1, 'COMPRA'); "
+    "update NOTA_FISCAL set FK_TIPO_PEDIDO = 3, FK_CADASTRO = 32, EMISSAO_TIPO = 1; "
+    "insert into NOTA_FISCAL_ITEM_RET_ST (ID, FK_NOTA_FISCAL_ITEM, FK_BASE_LEGAL_DESCRICAO, IVA_AJUSTADO, "
+    "BASE_CALC_ST, VALOR_ST_RET) select ID, ID, 2, 50, 300, SEQUENCIA * 10 from NOTA_FISCAL_ITEM; end";
+const char *const kMesFechado =
+    "insert into FISCAL_FECHAMENTO (ID, FK_EMPRESA, PERIODO) "
+    "select 1, FK_EMPRESA, cast(DATA_HORA_EMISSAO as date) - extract(day from DATA_HORA_EMISSAO) + 1 from NOTA_FISCAL";
+const char *const kMesFechadoDeOutraEmpresa =
+    "insert into FISCAL_FECHAMENTO (ID, FK_EMPRESA, PERIODO) "
+    "select 1, 22, cast(DATA_HORA_EMISSAO as date) - extract(day from DATA_HORA_EMISSAO) + 1 from NOTA_FISCAL";
+const char *const kCupomSat =
+    "execute block as begin "
+    "insert into SAT_EQUIPAMENTO (ID, NUMERO_SERIE, MODELO, FK_EMPRESA) values (1, '900004019', 3, 21); "
+    "update NOTA_FISCAL set MODELO_DOC_FISCAL = 32, FK_SAT_EQUIPAMENTO = 1; end";
+const char *const kAntecipacaoPergunta = "Deseja (re)calcular os valores de antecipação tributaria?";
+const char *const kSomenteOutrosEstados =
+    "Esta Operação só pode ser realizada para notas fiscais de compras de outros estados!";
+const char *const kPeriodoBloqueado =
+    "Não foi possivel gerar a nota!\rPeriodo bloqueado devido a geração do Fechamento Fiscal!";
+// The typing page of the first invoice of the list, on its pK-th tab.
+std::vector<Passo> AbaDaPrimeira(int pAba, std::initializer_list<Passo> pDepois, const char *pAntes = nullptr)
+{
+    std::vector<Passo> r{{.outraEstacao = pAntes, .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                         {.foco = "Grade", .tecla = Qt::Key_Home},
+                         {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}};
+    for (int i = 0; i < pAba; ++i)
+        r.push_back({.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right});
+    r.insert(r.end(), pDepois);
+    return r;
+}
+constexpr int kAbaAntecipacao = 4;
+
+// The invoice issued without its order; the order keys past the fixture's order 1.
+const char *const kNotaImpressaSemPedido =
+    "execute block as declare i integer; begin update NOTA_FISCAL set FK_PEDIDO = null, STATUS = 1; "
+    "i = gen_id(GEN_PEDIDO_ID, 100); i = gen_id(GEN_PEDIDO_ITEM_ID, 5000); end";
 
 const CasoTela kCasos[] = {
     {.nome = "pesquisa_pelo_pedido_100",
@@ -225,6 +284,47 @@ const CasoTela kCasos[] = {
      .roteiro = EditarPrimeira({{.foco = "DBBtnEd_Empresa", .tecla = Qt::Key_Tab}},
                                "update NOTA_FISCAL set MODELO_DOC_FISCAL = null"),
      .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit, .foco = "DBCmbBox_DocFical"},
+    // "Novo Pedido" on the invoice of the typing page.
+    {.nome = "novo_pedido_em_nota_aguardando_recusado",
+     .roteiro = {{.outraEstacao = "update NOTA_FISCAL set FK_PEDIDO = null", .foco = "Btn_Pesquisar",
+                  .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                 {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from PEDIDO", .linhas = 1,
+     .erros = {"Somente Notas com o status impresso podem gerar pedido!"}},
+    {.nome = "novo_pedido_em_nota_impressa_liga_o_pedido_faturado",
+     .roteiro = {{.outraEstacao = kNotaImpressaSemPedido, .foco = "Btn_Pesquisar",
+                  .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                 {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL N join PEDIDO P on P.ID = N.FK_PEDIDO where P.ID <> 1 and "
+                 "P.STATUS = 4 and P.FK_CADASTRO = N.FK_CADASTRO and (select count(*) from PEDIDO_ITEM I where "
+                 "I.FK_PEDIDO = P.ID) = 2",
+     .linhas = 1},
+    // "Mais Opções › Dividir Nota" from the list on an import invoice of two additions.
+    {.nome = "dividir_nota_pelo_menu_por_adicao",
+     .roteiro = {{.outraEstacao = "insert into NOTA_FISCAL_ITEM_IMPORTACAO (ID, FK_NOTA_FISCAL_ITEM, NRO_SEQUENCIA, "
+                                  "NRO_ADICAO) select ID, ID, SEQUENCIA, SEQUENCIA from NOTA_FISCAL_ITEM",
+                  .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                 {.foco = "Grade", .tecla = Qt::Key_Home},
+                 {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_Down},
+                 {.tecla = Qt::Key_Return}},
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL N where (select count(*) from NOTA_FISCAL_ITEM I where "
+                 "I.FK_NOTA_FISCAL = N.ID) = 1",
+     .linhas = 2, .perguntas = {"Deseja realmente dividir esse documento fiscal?"}, .linhasGrade = 2},
     {.nome = "pagamento_excluido_grava_a_nota_fora_da_edicao",
      .roteiro = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                  {.foco = "Grade", .tecla = Qt::Key_Home},
@@ -234,6 +334,82 @@ const CasoTela kCasos[] = {
      .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
      .contagem = "select count(*) from NOTA_FISCAL_PAGAMENTO", .linhas = 0,
      .perguntas = {"Deseja realmente excluir o registro selecionado?"}, .textos = {{"DBGrd_Pagamento", ""}}},
+    // "Entrada Ant. Tributária", the credit nature, the closed month and the SAT device.
+    {.nome = "antecipacao_gerada_na_compra_de_outro_estado_e_recusada_de_novo",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribCalcular", .tecla = Qt::Key_Space},
+                                                {.foco = "Btn_AntTribCalcular", .tecla = Qt::Key_Space}},
+                              kCompraDeOutroEstado),
+     .respostas = {Qt::Key_Return, Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select (select count(*) from NOTA_FISCAL_ITEM_RET_ST where FK_BASE_LEGAL_DESCRICAO = 2 and "
+                 "VALOR_ST_RET in (30.09, 7.52) and BASE_CALC_ST in (300.49, 75.12)) + 10 * (select count(*) from "
+                 "NOTA_FISCAL_ANTECIPACAO_ST where VALOR_RECOLHIDO = 37.61) from RDB$DATABASE",
+     .linhas = 12, .perguntas = {kAntecipacaoPergunta, "Processo concluido!"}, .erros = {"Antecipação já gerada!"},
+     .textos = {{"DBGrid_NFItemAnt", "1|NOTEBOOK|RICMS SP|50,2439|300,49|30,09;2|NOTEBOOK|RICMS SP|50,2439|75,12|7,52"},
+                {"DBEd_AntValorRecolhido", "37,61"}}},
+    {.nome = "antecipacao_recusada_na_venda_do_mesmo_estado",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribCalcular", .tecla = Qt::Key_Space}}),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM_RET_ST", .linhas = 0, .erros = {kSomenteOutrosEstados}},
+    {.nome = "antecipacao_editada_na_grade_grava_com_a_nota",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribEditar", .tecla = Qt::Key_Space},
+                                                {.foco = "DBGrid_NFItemAnt", .tecla = Qt::Key_End},
+                                                {.texto = "45", .tecla = Qt::Key_Return},
+                                                {.foco = "Btn_AntTribGravar", .tecla = Qt::Key_Space}},
+                              kAntecipacaoGerada),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM_RET_ST where VALOR_ST_RET = 45", .linhas = 1,
+     .textos = {{"DBGrid_NFItemAnt", "1|NOTEBOOK|RICMS SP|50,0000|300,00|45,00;2|NOTEBOOK|RICMS SP|50,0000|300,00|20,00"}}},
+    {.nome = "antecipacao_editada_e_cancelada_volta_ao_gravado",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribEditar", .tecla = Qt::Key_Space},
+                                                {.foco = "DBGrid_NFItemAnt", .tecla = Qt::Key_End},
+                                                {.texto = "45", .tecla = Qt::Key_Return},
+                                                {.foco = "Btn_AntTribCancelar", .tecla = Qt::Key_Space}},
+                              kAntecipacaoGerada),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM_RET_ST where VALOR_ST_RET in (10, 20)", .linhas = 2,
+     .textos = {{"DBGrid_NFItemAnt", "1|NOTEBOOK|RICMS SP|50,0000|300,00|10,00;2|NOTEBOOK|RICMS SP|50,0000|300,00|20,00"}}},
+    {.nome = "antecipacao_excluida_apaga_o_registro_e_as_linhas",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribExcluir", .tecla = Qt::Key_Space}},
+                              kAntecipacaoGerada),
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select (select count(*) from NOTA_FISCAL_ITEM_RET_ST) + (select count(*) from "
+                 "NOTA_FISCAL_ANTECIPACAO_ST) + (select count(*) from NOTA_FISCAL) from RDB$DATABASE",
+     .linhas = 1, .perguntas = {"Tem Certeza que deseja excluir todos os registros de antecipação ?"},
+     .textos = {{"DBGrid_NFItemAnt", ""}}},
+    {.nome = "antecipacao_excluida_sem_registro_apaga_as_linhas",
+     .roteiro = AbaDaPrimeira(kAbaAntecipacao, {{.foco = "Btn_AntTribExcluir", .tecla = Qt::Key_Space}},
+                              kLinhasSemRegistro),
+     .respostas = {Qt::Key_Return},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_ITEM_RET_ST", .linhas = 0,
+     .perguntas = {"Tem Certeza que deseja excluir todos os registros de antecipação ?"}},
+    {.nome = "natureza_do_credito_do_modelo_02_grava_com_a_nota",
+     .roteiro = EditarPrimeira({{.tecla = Qt::Key_O, .modificadores = Qt::AltModifier},
+                                {.foco = "DBCmbBox_NaturezaCredito", .tecla = Qt::Key_End},
+                                {.tecla = Qt::Key_F10}},
+                               "update NOTA_FISCAL set MODELO_DOC_FISCAL = 1"),
+     .respostas = {Qt::Key_N},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL_OUTRAS_INFO where NAT_BC_CRED_PIS_COFINS = 17 and PIS_CST = '74'",
+     .linhas = 1, .perguntas = {kDuplicatas},
+     .textos = {{"DBCmbBox_NaturezaCredito", "18 - Estoque de abertura de bens"}}},
+    {.nome = "mes_fechado_recusa_a_gravacao_sem_mudar_nada",
+     .roteiro = EditarPrimeira({{.foco = "DBEd_Serie", .tecla = Qt::Key_End}, {.texto = "9", .tecla = Qt::Key_F10}},
+                               kMesFechado),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsEdit,
+     .contagem = "select count(*) from NOTA_FISCAL where SERIE = '1'", .linhas = 1, .erros = {kPeriodoBloqueado}},
+    {.nome = "mes_fechado_de_outra_empresa_grava",
+     .roteiro = EditarPrimeira({{.foco = "DBEd_Serie", .tecla = Qt::Key_End}, {.texto = "9", .tecla = Qt::Key_F10}},
+                               kMesFechadoDeOutraEmpresa),
+     .respostas = {Qt::Key_N},
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .contagem = "select count(*) from NOTA_FISCAL where SERIE = '19'", .linhas = 1, .perguntas = {kDuplicatas}},
+    {.nome = "cfe_sat_mostra_o_equipamento",
+     .roteiro = AbaDaPrimeira(0, {}, kCupomSat),
+     .botoes = "NEX", .pagina = "TabSht_Principal", .estado = dsBrowse,
+     .textos = {{"DBLbl_Sat_Marca", "Elgin"}, {"DBLbl_Sat_NroSerie", "900004019"}}},
 };
 
 TEST_P(TelaNotaFiscal, Roteiro)
@@ -433,6 +609,109 @@ TEST_F(TelaNotaFiscal, ClienteNaoAprovadoEMatoGrosso)
 // takes the type's service CFOP and the parameters' ISS, shows in its grid and
 // is saved as a service line with the invoice. Pictures of the detail tabs.
 // The anti-dumping rows are typed on import invoices only, and go with the invoice.
+// "Mais Opções", then its last row.
+const std::vector<Passo> kMenuNovoPedido = {{.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                                            {.tecla = Qt::Key_Down},
+                                            {.tecla = Qt::Key_Down},
+                                            {.tecla = Qt::Key_Return}};
+
+// "Novo Pedido" links the invoice's accounts through the receivables' port and leaves its
+// row off for the invoice that now has its order; a refusal of the converter reloads the
+// invoice untouched.
+TEST_F(TelaNotaFiscal, NovoPedidoLigaAsContasEDesligaALinha)
+{
+    BaseTelaNotaFiscal::Executar(S(kNotaImpressaSemPedido));
+    QStringList lContas;
+    TPortaNotaFiscal::Instancia().VincularContasPedido = [&lContas](qint32 n, const QString &nro, qint32 p) {
+        lContas << S("%1;%2;%3").arg(n).arg(nro).arg(p);
+    };
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    auto *lLinha = dynamic_cast<TMenuItem *>(t->FindComponent(S("GerarPedido1")));
+    ASSERT_NE(lLinha, nullptr);
+    // Dropped from the list, the menu offers no order.
+    TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                    {.foco = "Grade", .tecla = Qt::Key_Home},
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space}});
+    EXPECT_FALSE(lLinha->Enabled());
+    TocarPassos(t, {{.tecla = Qt::Key_Escape}, {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}});
+    EXPECT_TRUE(lLinha->Enabled());
+    // The menu open on the typing page: the split and the order, the rows of later screens hidden.
+    TocarPassos(t, {{.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space}});
+    auto *lMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(lMenu, nullptr);
+    QStringList lVisiveis;
+    for (QAction *a : lMenu->actions())
+        if (a->isVisible() && !a->isSeparator())
+            lVisiveis << a->text() + (a->isEnabled() ? S("") : S(" (off)"));
+    EXPECT_EQ(lVisiveis, (QStringList{S("Dividir Nota"), S("Novo Pedido")}));
+    EXPECT_TRUE(lMenu->separatorsCollapsible());
+    {
+        QPixmap lFoto = t->grab();
+        QPainter p(&lFoto);
+        p.drawPixmap(t->mapFromGlobal(lMenu->pos()), lMenu->grab());
+        p.end();
+        EXPECT_TRUE(lFoto.save(S(ZELNAR_BUILD_DIR "/tela_TfMov_NotaFiscal_mais_opcoes.png")));
+    }
+    TocarPassos(t, {{.tecla = Qt::Key_Escape}});
+    // An inactive customer: refused, nothing written, the invoice as it was.
+    BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS = 2 where ID = 31"));
+    TocarPassos(t, kMenuNovoPedido);
+    EXPECT_EQ(Erros, QStringList{S("O Cliente: 31 - C1 LOJA SP está Inativo")});
+    EXPECT_EQ(Inteiro(S("select count(*) from PEDIDO")), 1);
+    EXPECT_TRUE(t->FMov_NtFiscal->Campo(S("FK_PEDIDO"))->IsNull());
+    EXPECT_TRUE(lContas.isEmpty());
+    Erros.clear();
+    BaseTelaNotaFiscal::Executar(S("update CADASTRO set STATUS = 1 where ID = 31"));
+    TocarPassos(t, kMenuNovoPedido);
+    EXPECT_TRUE(Erros.isEmpty()) << Erros.join(S("|")).toStdString();
+    const int lPedido = Inteiro(S("select FK_PEDIDO from NOTA_FISCAL where ID = %1").arg(Nota()));
+    EXPECT_GT(lPedido, 1);
+    EXPECT_EQ(lContas, QStringList{S("%1;%2;%3").arg(Nota())
+                                        .arg(Valor(S("select NRO_PEDIDO from PEDIDO where ID = %1").arg(lPedido)).AsString())
+                                        .arg(lPedido)});
+    // Reloaded with its order: the row stays off.
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(S("FK_PEDIDO"))->AsInteger(), lPedido);
+    EXPECT_FALSE(lLinha->Enabled());
+    TPortaNotaFiscal::Instancia().VincularContasPedido = {};
+    delete t;
+}
+
+// "Inventário Online" appears where the purchasing folder offers it, from the typing page only,
+// and hands over the screen's invoice and items.
+TEST_F(TelaNotaFiscal, InventarioOnlinePeloMenu)
+{
+    QList<QPair<TMov_NotaFiscal *, TMov_NotaFiscalItem *>> lChamadas;
+    TPortaNotaFiscal::Instancia().InventarioOnline = [&lChamadas](TMov_NotaFiscal *n, TMov_NotaFiscalItem *i) {
+        lChamadas << qMakePair(n, i);
+    };
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    auto *lLinha = dynamic_cast<TMenuItem *>(t->FindComponent(S("InventrioOnline1")));
+    ASSERT_NE(lLinha, nullptr);
+    EXPECT_TRUE(lLinha->Visible());
+    TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                    {.foco = "Grade", .tecla = Qt::Key_Home},
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space}});
+    EXPECT_FALSE(lLinha->Enabled());
+    TocarPassos(t, {{.tecla = Qt::Key_Escape},
+                    {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right},
+                    {.foco = "MnBtn_Opcoes", .tecla = Qt::Key_Space},
+                    {.tecla = Qt::Key_Down},
+                    {.tecla = Qt::Key_Down},
+                    {.tecla = Qt::Key_Return}});
+    EXPECT_TRUE(Erros.isEmpty()) << Erros.join(S("|")).toStdString();
+    EXPECT_EQ(lChamadas.size(), 1);
+    if (!lChamadas.isEmpty()) {
+        EXPECT_EQ(lChamadas.first().first, t->FMov_NtFiscal);
+        EXPECT_EQ(lChamadas.first().second, t->FMov_NtFiscalItem);
+    }
+    TPortaNotaFiscal::Instancia().InventarioOnline = {};
+    delete t;
+}
+
 TEST_F(TelaNotaFiscal, AntiDumpingFechadoNaVenda)
 {
     RespostasDialogos lRespostas({[](QWidget *w) { Tecla(w, Qt::Key_N); }});
@@ -627,6 +906,47 @@ TEST_F(ImportarPedidoNaTela, PedidoBaixadoViraNotaGravada)
     EXPECT_EQ(t->FMov_NtFiscal->DtSet()->State(), dsBrowse);
     EXPECT_EQ(t->FMov_NtFiscal->Campo(T("FK_PEDIDO"))->AsInteger(), 2);
     EXPECT_EQ(t->PgCtrl_Cadastro->currentWidget()->objectName(), T("TabSht_Principal"));
+    delete t;
+}
+
+// "Importar do ECF", the third line: the cash register's invoiced order with its
+// coupon is picked in "Importar do ECF:" and billed; an invoiced order without a
+// coupon is not offered.
+TEST_F(ImportarPedidoNaTela, PedidoDoEcfViraNotaGravada)
+{
+    Pedido(2, 300);
+    Item(2, 1, 3, 100);
+    Pedido(3, 100);
+    Item(3, 1, 1, 100);
+    Executar(T("update PEDIDO set STATUS = 4"));
+    Executar(T("update PEDIDO set FK_ECF_EQUIPAMENTO = 1, ECF_CCF = 55 where ID = 2"));
+    Executar(T("update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1"));
+    QStringList lVistos;
+    int lLinhas = -1;
+    RespostasDialogos lRespostas({[](QWidget *w) {
+                                      TeclaNoFoco(w, Qt::Key_Down);
+                                      TeclaNoFoco(w, Qt::Key_Down);
+                                      TeclaNoFoco(w, Qt::Key_Return);
+                                  },
+                                  [&](QWidget *w) {
+                                      lVistos << w->windowTitle().trimmed();
+                                      TeclaNoFoco(w, Qt::Key_Return);  // searches
+                                      if (auto *g = w->findChild<QAbstractItemView *>(T("DBGrid")))
+                                          lLinhas = g->model()->rowCount();
+                                      TeclaNoFoco(w, Qt::Key_Return);  // takes the first row
+                                  },
+                                  Enter(&lVistos), Enter(&lVistos)});
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.tecla = Qt::Key_F2}});
+    EXPECT_EQ(Erros, QStringList());
+    ASSERT_GE(lVistos.size(), 1);
+    EXPECT_EQ(lVistos.first(), T("Importar do ECF:"));
+    EXPECT_EQ(lLinhas, 1) << "only the order with its coupon";
+    EXPECT_EQ(Inteiro(T("select count(*) from NOTA_FISCAL where FK_PEDIDO = 2")), 1);
+    EXPECT_EQ(Inteiro(T("select count(*) from NOTA_FISCAL where FK_PEDIDO = 3")), 0);
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(T("FK_PEDIDO"))->AsInteger(), 2);
     delete t;
 }
 

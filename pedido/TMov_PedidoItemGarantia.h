@@ -38,6 +38,9 @@ public:
     // issue date, the end pushed by the product's days; then the rows are written.
     void RecalculaDataSaida(bool pSaida);
 
+    // Sets a date field without the date rules running on it: an operation's own dates.
+    void DefinirData(const char *pCampo, const Variant &pValor);
+
     // "Garantia", "Validade", "Indeterminada" by VALIDADE_TIPO.
     static const QStringList &TextosValidade();
 
@@ -50,8 +53,6 @@ protected:
 
 private:
     void CampoDataOnChange(TField *Sender);
-    // Sets a date field without the date rules running on it.
-    void DefinirData(const char *pCampo, const Variant &pValor);
     bool DonoCompra() const;
     bool DonoPedidoOuItem() const;
     bool SerieVinculada(const QString &pSerie, TAbsTransaction *pTransaction) const;

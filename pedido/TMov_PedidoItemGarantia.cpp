@@ -1,4 +1,4 @@
-#include "compras/TMov_PedidoItemGarantia.h"
+#include "pedido/TMov_PedidoItemGarantia.h"
 
 #include <memory>
 
@@ -9,7 +9,6 @@
 #include "TAbsTransaction.h"
 #include "TDtSetTemp.h"
 #include "TExceptionBancoDados.h"
-#include "compras/TMov_CompraPedido.h"
 #include "pedido/TMov_Pedido.h"
 #include "pedido/TMov_PedidoItem.h"
 #include "uT_TipoComumException.h"
@@ -335,7 +334,8 @@ void TMov_PedidoItemGarantia::DataSetNewRecord(TDataSet *)
 
 bool TMov_PedidoItemGarantia::DonoCompra() const
 {
-    return dynamic_cast<TMov_CompraPedido *>(Owner()) != nullptr;
+    // The purchase order lives above the orders' folder: known by its class name.
+    return Owner() && Owner()->ClassName() == QLatin1String("TMov_CompraPedido");
 }
 
 bool TMov_PedidoItemGarantia::DonoPedidoOuItem() const
