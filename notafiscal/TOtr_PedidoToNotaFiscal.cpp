@@ -1,4 +1,5 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "notafiscal/uT_NotaFiscalItemDetalhe.h"
 #include "notafiscal/uTOtr_PedidoToNotaFiscalDevolucaoDescontar.h"
 
 #include <QHash>
@@ -1070,18 +1071,7 @@ std::vector<std::pair<QString, Variant>> TOtr_PedidoToNotaFiscal::CarregarVeicul
 
 void TOtr_PedidoToNotaFiscal::GerarItemVeiculo(qint32 pPedidoItem)
 {
-    static const char *const kCampos[][2] = {
-        {"TIPO_OPERACAO", "VEIC_TIPO_OPERACAO"},     {"COR_VEICULO", "VEIC_COR"},
-        {"COR_VEICULO_DESCRICAO", "VEIC_COR_DESCRICAO"}, {"POTENCIA_VEICULO", "VEIC_POTENCIA"},
-        {"CILINDRADAS_VEICULO", "VEIC_CILINDRADAS"}, {"PESO_LIQUIDO_VEICULO", "VEIC_PESO_LIQUIDO"},
-        {"PESO_BRUTO_VEICULO", "VEIC_PESO_BRUTO"},   {"TIPO_COMBUSTIVEL", "VEIC_TIPO_COMBUSTIVEL"},
-        {"CMT_VEICULO", "VEIC_CMT_VEICULO"},         {"DISTANCIA_EIXOS", "VEIC_DISTANCIA_EIXOS"},
-        {"ANO_MODELO", "VEIC_ANO_MODELO"},           {"ANO_FABRICACAO", "VEIC_ANO_FABRICACAO"},
-        {"TIPO_PINTURA", "VEIC_TIPO_PINTURA"},       {"TIPO_VEICULO", "VEIC_TIPO_VEICULO"},
-        {"ESPECIE_VEICULO", "VEIC_ESPECIE"},         {"CODIGO_VIN", "VEIC_CODIGO_VIN"},
-        {"CONDICAO_VEICULO", "VEIC_CONDICAO_VEICULO"}, {"COD_MARCA_MODELO", "VEIC_COD_MARCA_MODELO"},
-        {"COD_COR", "VEIC_COD_COR"},                 {"CAPACIDADE_LOTACAO", "VEIC_CAPACIDADE_LOTACAO"},
-        {"TIPO_RESTRICAO", "VEIC_TIPO_RESTRICAO"}};
+    const auto &kCampos = NotaFiscalDetalhe::kVeiculoDoProduto;
     TAbsQuery *d = FQr_SelProdutoDetalhamento.get();
     std::vector<std::pair<QString, Variant>> v{
         {S("ID"), Variant(Proximo(S("GEN_NOTA_FISCAL_ITEM_VEICULO_ID")))},

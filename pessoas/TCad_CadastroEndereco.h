@@ -1,11 +1,11 @@
 #pragma once
 #include "TBaseSistema.h"
+// Kind of a party address (TEnderecoTipo), stored in TIPO_ENDERECO as its ordinal: one list with the lookups'.
+#include "consulta/uT_ConsultaEnum.h"
 
 class TDataSet;
 class TField;
 
-// Kind of a party address, stored in TIPO_ENDERECO as its ordinal.
-enum TEnderecoTipo { EndTp_Fatura = 0, EndTp_Cobranca = 1, EndTp_Entrega = 2, EndTp_Emprego = 3, EndTp_PrestacaoServico = 4 };
 
 // The addresses of one kind of one party (CADASTRO_ENDERECO), a child of the
 // party entity: loaded and written with it. Fills itself from a CEP (the local

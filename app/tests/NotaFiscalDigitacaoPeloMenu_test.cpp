@@ -20,6 +20,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "consulta/forms/ifCns_Generica.h"
+#include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "principal/forms/if_Main.h"
@@ -30,7 +31,8 @@
 // there, by keys only, the first item's quantity goes from 2 to 3, F10 saves the
 // invoice with its new totals (the receivables question answered no), and
 // "Gerar/Regerar Duplicatas" makes the three instalments of the order's term,
-// shown on "Duplicatas".
+// shown on "Duplicatas"; then the first item's "Outras Info." and, with the item in
+// edit, its "Detalhamento Específico" (medicines picked) open, and are left unsaved.
 
 inline void PrintTo(const QStringList &l, std::ostream *os)
 {
@@ -53,12 +55,27 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
     // billing screen left with Esc; the current-account lookup takes its first row.
     QStringList lDialogos;
     int lPerguntasDuplicata = 0;
+    // The item's detail forms, once the invoice is saved: the kind picker takes its second line
+    // (medicines), the forms are left with Esc.
+    QStringList lDetalhes;
     QList<RespostasDialogos::TAcao> lAcoes{Entrar(S("ADMIN"), S("SENHA1"), true)};
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 11; ++i)
         lAcoes << [&](QWidget *w) {
             const QString t = TextoDialogo(w);
             lDialogos << (w->inherits("TfOtr_MovimentoFatura") ? S("<fatura>") : t.left(60));
-            if (w->inherits("TfOtr_MovimentoFatura"))
+            const auto lNoFoco = [w](Qt::Key k) {
+                QApplication::setActiveWindow(w);
+                QApplication::processEvents();
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, k);
+            };
+            if (w->inherits("TfMov_NotaFiscalItemOutrasInfo") || w->inherits("TfMov_NotaFiscalItemMedicamento")) {
+                lDetalhes << S(w->metaObject()->className());
+                lNoFoco(Qt::Key_Escape);
+            } else if (w->inherits("TfOtr_ConsultaTipo") && !lDetalhes.isEmpty()) {
+                lDetalhes << S("TfOtr_ConsultaTipo");
+                lNoFoco(Qt::Key_Down);
+                lNoFoco(Qt::Key_Return);
+            } else if (w->inherits("TfOtr_MovimentoFatura"))
                 Tecla(w, Qt::Key_Escape);
             else if (auto *c = qobject_cast<TfCns_Generica *>(w)) {
                 // The lookup searches, then its first row is chosen.
@@ -74,7 +91,8 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
         };
     RespostasDialogos r(lAcoes);
     QString lErros, lCaption, lTotalTela, lPagina;
-    int lParcelasNaGrade = -1;
+    int lParcelasNaGrade = -1, lTipoDetalhe = -1;
+    TDataSetState lEstadoFinal = dsInactive;
     const QString lBase = lPasta.filePath(S("dados/ZELNAR.FDB"));
     FecharJanelaPrincipal lFechar([&](QWidget *w) {
         auto *lMain = qobject_cast<TfMain *>(w);
@@ -152,6 +170,17 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
         lTotalTela = TextoDoControle(t->findChild<QWidget *>(S("DBEd_TotalProdutoValor")));
         lPagina = t->PgCtrl_Cadastro->currentWidget()->objectName();
         lParcelasNaGrade = t->FCnsContaParcela->DtSet()->RecordCount();
+        // The first item's other information, then its specific detail picked for the item in edit;
+        // the item and the invoice are left without saving.
+        TocarPassos(t, {{.tecla = Qt::Key_P, .modificadores = Qt::AltModifier},
+                        {.foco = "Btn_OutrasInfo", .tecla = Qt::Key_Space},
+                        {.tecla = Qt::Key_F3},
+                        {.foco = "Btn_ItemEditar", .tecla = Qt::Key_Space},
+                        {.foco = "Btn_VeiculosNovos", .tecla = Qt::Key_Space}});
+        lTipoDetalhe = t->FMov_NtFiscalItem->Campo(S("TIPO_INFORMACAO_ADICIONAL"))->AsInteger();
+        lMain->grab().save(lBuild.absoluteFilePath(S("operador_nota_fiscal_detalhamento.png")));
+        TocarPassos(t, {{.tecla = Qt::Key_L, .modificadores = Qt::ControlModifier}, {.tecla = Qt::Key_F9}});
+        lEstadoFinal = t->FMov_NtFiscal->DtSet()->State();
         TocarPassos(t, {{.foco = "Ed_NroNota", .tecla = Qt::Key_F4}});
         if (t->EmEdicao())
             t->FMov_NtFiscal->Cancelar();
@@ -167,6 +196,11 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
     EXPECT_EQ(lTotalTela, S("300,00"));
     EXPECT_EQ(lPagina, S("TabSht_Principal"));
     EXPECT_EQ(lParcelasNaGrade, 3);
+    EXPECT_EQ(lDetalhes, (QStringList{S("TfMov_NotaFiscalItemOutrasInfo"), S("TfOtr_ConsultaTipo"),
+                                      S("TfMov_NotaFiscalItemMedicamento")}));
+    EXPECT_EQ(lTipoDetalhe, 2);
+    EXPECT_EQ(lEstadoFinal, dsBrowse);
+    EXPECT_EQ(Contar(lBase, S("select count(*) from NOTA_FISCAL_ITEM where TIPO_INFORMACAO_ADICIONAL = 2")), 0);
     EXPECT_EQ(Contar(lBase, S("select count(*) from NOTA_FISCAL where TOTAL_PRODUTO = 300")), 1);
     EXPECT_EQ(Contar(lBase, S("select count(*) from NOTA_FISCAL_ITEM where QUANTIDADE = 3")), 1);
     EXPECT_EQ(Contar(lBase, S("select count(*) from CONTA_PARCELA P join CONTA C on C.ID = P.FK_CONTA "

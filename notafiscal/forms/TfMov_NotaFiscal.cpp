@@ -16,7 +16,9 @@
 #include "TAbsMemDataSet.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TPZ_Date.h"
 #include "TPZ_Geral.h"
+#include "uT_SysCfgPadrao.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
 #include "bPZ_Mensagem.h"
@@ -155,7 +157,8 @@ TItensTela Legenda(TBaseSistema *)
 }
 TItensTela LegendaParcelas(TBaseSistema *)
 {
-    return {{S("#FFFFFF"), S("Aberto")}, {S("#A6F0B0"), S("Liquidada")}, {S("#FFF3A6"), S("Parcialmente Liquidada")},
+    // Open, partly settled, settled (sky blue), overdue: the grid draws the rows in them by these indexes.
+    return {{S("#FFFFFF"), S("Aberto")}, {S("#FFFFB9"), S("Parcialmente Liquidada")}, {S("#A6CAF0"), S("Liquidada")},
             {S("#FF9F9F"), S("Vencidas")}};
 }
 int SwatchDoStatus(int pStatus)
@@ -450,6 +453,15 @@ constexpr auto Linhas(bool pReforma)
          .Tecla = Qt::CTRL | Qt::Key_N},
         {.Nome = "Btn_ItemEditar", .Caption = "Alterar", .Tipo = T::Botao, .Pagina = "TbSht_Itens", .MesmaLinha = true},
         {.Nome = "Btn_ItemExcluir", .Caption = "Excluir", .Tipo = T::Botao, .Pagina = "TbSht_Itens", .MesmaLinha = true},
+        // The item's detail forms, opened in either mode.
+        {.Nome = "Btn_OutrasInfo", .Caption = "Outras Info.", .Tipo = T::Botao, .Pagina = "TbSht_Itens",
+         .MesmaLinha = true},
+        {.Nome = "MnBtn_AlteracaoLote", .Caption = "Alteração em Lote", .Tipo = T::Botao, .Pagina = "TbSht_Itens",
+         .MesmaLinha = true, .Itens = NotaFiscalAbas::MenuAlteracaoLote},
+        {.Nome = "Btn_VeiculosNovos", .Caption = "Detalhamento Específico", .Tipo = T::Botao, .Pagina = "TbSht_Itens",
+         .MesmaLinha = true},
+        {.Nome = "Btn_RastreabilidadeItem", .Caption = "Rastreabilidade Produto", .Tipo = T::Botao,
+         .Pagina = "TbSht_Itens", .MesmaLinha = true},
         {.Nome = "GridItens", .Tipo = T::GradeDetalhe, .Fonte = "Itens", .Pagina = "TbSht_Itens", .Colunas = lItens},
         // "Transp. / Obs. [Alt + T]".
         {.Nome = "TbSht_Transporte", .Caption = "Transp. / Obs. [Alt + T]", .Tipo = T::Pagina,
@@ -539,6 +551,8 @@ constexpr auto Linhas(bool pReforma)
          .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "DBEd_TotalNotaValor", .Caption = "Total Nota", .Campo = "TOTAL_NOTA", .Tipo = T::Rotulo, .Tamanho = 12,
          .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "Btn_NFOutrasInfo", .Caption = "Outras Info.", .Tipo = T::Botao, .Pagina = "Pn_Rodape",
+         .MesmaLinha = true},
     }), NotaFiscalAbas::kEquipamentoSAT);
 }
 
@@ -677,6 +691,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     };
     Vincular();
     LigarDetalhes();
+    CriarDetalhamento();
     LigarAntecipacao();
 
     Botao(S("Btn_ItemNovo"))->OnClick = [this](QObject *) { NovoItem(); };
@@ -787,6 +802,9 @@ void TfMov_NotaFiscal::GetNotaFiscal(int pNotaID)
     FConsulta->Abrir();
     LoadDados(pNotaID);
     MostrarPrincipal();
+    // An invoice brought in by another screen warns about Mato Grosso's ST as a save does.
+    if (!FMov_NtFiscal->DtSet()->IsEmpty())
+        ValidarEstadoMT();
 }
 
 void TfMov_NotaFiscal::getRegistro(int pID, const Variant &)
@@ -805,6 +823,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     // The receivables are generated for a saved invoice, out of editing.
     Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
     HabilitaDetalhes(pEdicao);
+    HabilitaBotoesDetalhamento();
     HabilitaAntecipacao(pEdicao);
     HabilitaGerarPedido();
     if (pEdicao) {
@@ -860,17 +879,24 @@ void TfMov_NotaFiscal::Pesquisar()
 
 void TfMov_NotaFiscal::LimparPesquisa()
 {
-    for (const char *n : {"BtnEd_Empresa", "BtnEd_ForCli", "BtnEd_TipoPedido", "Ed_CFop", "Ed_DataInicial",
-                          "Ed_DataFinal", "Ed_NroNota", "Ed_NroPedido", "Ed_ID", "BtEd_CidadeCadastro", "BtEd_Produto",
-                          "Ed_SeuNroPedido", "Ed_Serie"})
+    // The default search period, the filters empty, every list on its widest entry, ordered by ID.
+    const auto [lInicial, lFinal] =
+        TPZ_Date::PeriodoPesquisaPadrao(SysCfgGeralPadrao().PesquisaDataPadrao, QDate::currentDate());
+    Controle<QLineEdit>(S("Ed_DataInicial"))->setText(lInicial);
+    Controle<QLineEdit>(S("Ed_DataFinal"))->setText(lFinal);
+    for (const char *n : {"BtnEd_Empresa", "BtnEd_ForCli", "BtnEd_TipoPedido", "Ed_CFop", "Ed_NroNota", "Ed_NroPedido",
+                          "Ed_ID", "BtEd_CidadeCadastro", "BtEd_Produto", "Ed_SeuNroPedido", "Ed_Serie"})
         Controle<QLineEdit>(S(n))->clear();
     for (const char *n : {"Lbl_Empresa", "Lbl_ForCli", "Lbl_TipoPedido", "Lbl_CidadeCadastro", "Lbl_Produto"})
         Controle<QLabel>(S(n))->clear();
-    for (const char *n : {"CmbBox_TipoData", "CmbBox_ModeloNota", "CmbBox_Status", "CmbBox_UfCliente", "CmbBox_Ordem",
+    for (const char *n : {"CmbBox_TipoData", "CmbBox_ModeloNota", "CmbBox_Status", "CmbBox_UfCliente",
                           "CmbBox_EntradaSaida"})
         Controle<QComboBox>(S(n))->setCurrentIndex(0);
+    auto *lOrdem = Controle<QComboBox>(S("CmbBox_Ordem"));
+    lOrdem->setCurrentIndex(qMax(0, lOrdem->findText(S("ID"))));
     TfCad_CadastroPadrao::LimparPesquisa();
-    TPZ_Interface::SetFocus(Controle(S("Ed_NroNota")));
+    // The company filter is typed again first.
+    TPZ_Interface::SetFocus(Controle(S("BtnEd_Empresa")));
 }
 
 bool TfMov_NotaFiscal::PossuiNFe(bool *pProducao) const
@@ -1304,7 +1330,8 @@ void TfMov_NotaFiscal::RegerarDuplicatas()
     }
     if (FCnsContaParcela->PossuiPaga())
         throw TExceptionValidacao(S("Não é possível regerar pois já existem parcelas pagas!"));
-    const qint32 lConta = d->FieldByName(S("CONTA_ID"))->AsInteger();
+    // The account of the last instalment is the one replaced.
+    const qint32 lConta = d->ValueAt(d->RecordCount() - 1, d->FieldByName(S("CONTA_ID"))->Index()).AsInteger();
     if (GerarFinanceiro(lConta)) {
         TAbsTransaction *t = FMov_NtFiscal->Transaction();
         t->StartTransaction();
@@ -1322,6 +1349,7 @@ void TfMov_NotaFiscal::RegerarDuplicatas()
 void TfMov_NotaFiscal::SetModoEdicaoItem(bool pEditando)
 {
     FConstrutor.HabilitarItens(pEditando);
+    HabilitaBotoesDetalhamento();
     if (pEditando)
         Controle(S("DBBtnEd_Produto"))->setFocus();
     for (const char *n : {"Btn_ItemNovo", "Btn_ItemEditar", "Btn_ItemExcluir"})

@@ -19,6 +19,12 @@ class TMov_NotaFiscalDocReferenciado;
 class TMov_NotaFiscalPagamento;
 class TCns_NotaFiscalNFE;
 class TSel_NotaFiscal;
+class TMov_NotaFiscalItemVeiculosNovos;
+class TMov_NotaFiscalItemMedicamento;
+class TMov_NotaFiscalItemArmamentos;
+class TMov_NotaFiscalItemCombustiveis;
+class TMov_NotaFiscalItemPapelImune;
+class TMov_NotaFiscalItemExportacao;
 class TMov_NotaFiscalItemRetAnt;
 class TMov_NotaFiscalOutrasInfo;
 class TOtr_NotaFiscalAntecipacaoSTCalculo;
@@ -168,6 +174,7 @@ private:
         QString Foco;                   // the editor focused when the panel opens
         std::function<bool()> Permitido;  // when set, the editor works only while it holds
         std::function<void()> AntesDeExcluir;  // may refuse a deletion with its message
+        QString Importar;               // a button that fills the row from elsewhere, free with "Alterar"
     };
     std::vector<TEditorDetalhe> FEditores;
     // Before the rows are bound: the entities' names and lookups.
@@ -205,6 +212,38 @@ private:
     void HabilitaCamposPagamento();
     void HabilitaBotoesPagamento();
 
+    // Item and invoice details, addresses from a customer (TfMov_NotaFiscalDetalhamento.cpp,
+    // TfMov_NotaFiscalEnderecos.cpp).
+public:
+    // The item's detail records, children of the item entity: they follow the current item
+    // and are loaded and saved with the invoice.
+    TMov_NotaFiscalItemVeiculosNovos *FCad_VeiculosNovosDetalhes = nullptr;
+    TMov_NotaFiscalItemMedicamento *FCad_MedicamentoDetalhes = nullptr;
+    TMov_NotaFiscalItemArmamentos *FCad_ArmamentosDetalhes = nullptr;
+    TMov_NotaFiscalItemCombustiveis *FCad_CombustivelDetalhes = nullptr;
+    TMov_NotaFiscalItemPapelImune *FCad_PapelImuneDetalhes = nullptr;
+    TMov_NotaFiscalItemExportacao *FCad_ExportacaoDetalhes = nullptr;
+    void Btn_OutrasInfoClick();
+    void Btn_VeiculosNovosClick();
+    void Btn_RastreabilidadeItemClick();
+    void Btn_NFOutrasInfoClick();
+    // A sale item's product set: its detailing offered into the item's detail record, or the
+    // detail of a former product removed.
+    void InsereDetalhamento();
+    // "Alteração em Lote": the item's tag chooses the tax refreshed on every item.
+    void Btn_AlteracaoLoteClick(int pTag);
+    // The swatch of "Duplicatas"' legend an instalment is drawn in: 0 open, 1 partly settled,
+    // 2 settled, 3 overdue (open or partly settled, due by pAgora); -1 the grid's own background.
+    static int CorDaParcela(int pStatus, TDateTime pVencimento, TDateTime pAgora);
+    // "Importar do Cliente": a customer's address into the pick-up (false) or delivery (true) panel.
+    void CopiaEndereco(bool pEntrega);
+    void GuardaUltimoCep(const QString &pCep);
+    void DBEd_CEPExit(bool pEntrega);
+
+private:
+    void CriarDetalhamento();
+    void HabilitaBotoesDetalhamento();
+    QString FUltimoCEP;
     // Fiscal bookkeeping beside the items (TfMov_NotaFiscalAntecipacao.cpp): the other
     // information with its credit nature, the ST withheld per item of a purchase from
     // another state, the SAT tab and the closed fiscal periods.

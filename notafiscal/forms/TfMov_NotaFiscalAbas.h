@@ -18,6 +18,8 @@ TItensTela AntecipacaoST(TBaseSistema *);
 TItensTela TiposPagamento(TBaseSistema *);
 TItensTela Integracoes(TBaseSistema *);
 TItensTela Bandeiras(TBaseSistema *);
+// The items of "Alteração em Lote", tagged 1 to 6 in order.
+TItensTela MenuAlteracaoLote(TBaseSistema *);
 
 inline constexpr TColunaTela kTiposNfe[] = {
     {.Campo = "XML_TIPO", .Titulo = "Tipo NFe", .Largura = 160},
@@ -274,6 +276,8 @@ inline constexpr auto kServicosEnderecosPagamentos = std::to_array<TControleTela
      .MesmaLinha = true},
     {.Nome = "Btn_ItemExcluirEntrega", .Caption = "Excluir", .Tipo = T::Botao, .Pagina = "RzGroupBox_EnderecoEntrega",
      .MesmaLinha = true},
+    {.Nome = "Btn_CopiaEnderecoEnt", .Caption = "Importar do Cliente", .Tipo = T::Botao,
+     .Pagina = "RzGroupBox_EnderecoEntrega", .MesmaLinha = true},
     {.Nome = "RzGroupBox_EnderecoRetirada", .Caption = "Endereço de Retirada", .Tipo = T::Grupo,
      .Pagina = "TbSht_Endereco"},
     {.Nome = "Pn_EnderecoRetirada", .Tipo = T::PainelItens, .Pagina = "RzGroupBox_EnderecoRetirada"},
@@ -314,6 +318,8 @@ inline constexpr auto kServicosEnderecosPagamentos = std::to_array<TControleTela
     {.Nome = "Btn_ItemAlterarRetirada", .Caption = "Alterar", .Tipo = T::Botao,
      .Pagina = "RzGroupBox_EnderecoRetirada", .MesmaLinha = true},
     {.Nome = "Btn_ItemExcluirRetirada", .Caption = "Excluir", .Tipo = T::Botao,
+     .Pagina = "RzGroupBox_EnderecoRetirada", .MesmaLinha = true},
+    {.Nome = "Btn_CopiaEnderecoFat", .Caption = "Importar do Cliente", .Tipo = T::Botao,
      .Pagina = "RzGroupBox_EnderecoRetirada", .MesmaLinha = true},
     // "Pagamentos": the payment group of the NF-e.
     {.Nome = "TabSht_Pagamentos", .Caption = "Pagamentos", .Tipo = T::Pagina, .Pagina = "TabSht_Principal",

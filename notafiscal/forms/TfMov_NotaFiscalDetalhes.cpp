@@ -147,11 +147,13 @@ void TfMov_NotaFiscal::PrepararDetalhes()
         {.Painel = S("Pn_EnderecoEntrega"), .Entidade = FCobrancaLocalEntreg, .Incluir = S("Btn_ItemNovoEntrega"),
          .Alterar = S("Btn_ItemAlterarEntrega"), .Excluir = S("Btn_ItemExcluirEntrega"),
          .Gravar = S("Btn_ItemGravarEntrega"), .Cancelar = S("Btn_ItemCancelarEntrega"),
-         .Pergunta = S("Deseja realmente excluir o Endereco de entrega?"), .UmaLinha = true, .Foco = S("DBEd_CEP_ENT")},
+         .Pergunta = S("Deseja realmente excluir o Endereco de entrega?"), .UmaLinha = true, .Foco = S("DBEd_CEP_ENT"),
+         .Importar = S("Btn_CopiaEnderecoEnt")},
         {.Painel = S("Pn_EnderecoRetirada"), .Entidade = FEnderecoRetirada, .Incluir = S("Btn_ItemNovoRetirada"),
          .Alterar = S("Btn_ItemAlterarRetirada"), .Excluir = S("Btn_ItemExcluirRetirada"),
          .Gravar = S("Btn_ItemGravarRetirada"), .Cancelar = S("Btn_ItemCancelarRetirada"),
-         .Pergunta = S("Deseja realmente excluir o Endereco de Retirada?"), .UmaLinha = true, .Foco = S("DBEd_CEP")},
+         .Pergunta = S("Deseja realmente excluir o Endereco de Retirada?"), .UmaLinha = true, .Foco = S("DBEd_CEP"),
+         .Importar = S("Btn_CopiaEnderecoFat")},
         {.Painel = S("Pn_AntiDumping"), .Entidade = FMov_NtFiscalAntiDumping, .Incluir = S("Btn_AntiDumpingNovo"),
          .Alterar = S("Btn_AntiDumpingEditar"), .Excluir = S("Btn_AntiDumpingExcluir"),
          .Gravar = S("Btn_AntiDumpingGravar"), .Cancelar = S("Btn_AntiDumpingCancelar"),
@@ -274,6 +276,8 @@ void TfMov_NotaFiscal::ModoEditor(const TEditorDetalhe &e, bool pEditando)
     Botao(e.Incluir)->setEnabled(lLivre && (!e.UmaLinha || e.Entidade->DtSet()->IsEmpty()));
     Botao(e.Alterar)->setEnabled(lLivre);
     Botao(e.Excluir)->setEnabled(lLivre);
+    if (!e.Importar.isEmpty())
+        Botao(e.Importar)->setEnabled(lLivre);
     if (pEditando)
         TPZ_Interface::SetFocus(Controle(e.Foco));
 }

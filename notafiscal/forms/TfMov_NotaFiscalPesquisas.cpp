@@ -217,6 +217,7 @@ void TfMov_NotaFiscal::LigarReacoes()
     new TReacaoCampo(FVida, Controle(S("DBCmbBox_TipoCalculo")), {}, [this] {
         if (ModoEdicao())
             HabilitaImportacao(true);
+        HabilitaBotoesDetalhamento();
     });
     // An intermediary only where the import is not the company's own.
     auto *lTipo = Controle<QComboBox>(S("DBCmbBox_TipoImportacao"));
@@ -224,6 +225,12 @@ void TfMov_NotaFiscal::LigarReacoes()
         Controle(S("DbBtnEd_Adquirente"))
             ->setEnabled(lTipo->isEnabled() && lTipo->currentText() != S("Importação Própria"));
     });
+    // The address panels' postal codes: remembered on entering, looked up on leaving when changed.
+    for (const bool lEntrega : {false, true}) {
+        auto *e = Controle<QLineEdit>(S(lEntrega ? "DBEd_CEP_ENT" : "DBEd_CEP"));
+        new TReacaoCampo(FVida, e, [this, e] { GuardaUltimoCep(e->text()); },
+                         [this, lEntrega] { DBEd_CEPExit(lEntrega); });
+    }
 }
 
 bool TfMov_NotaFiscal::VerificaClienteAprovado()
