@@ -362,7 +362,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBEd_ItemOutros", .Caption = "Outros ICMS", .Campo = "OUTRAS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
          .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
         {.Nome = "DBCmbBox_ST_Tipo", .Caption = "ICMS ST Tipo", .Campo = "SUBS_TRIB_TIPO", .Tipo = T::Combo,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Itens = SubsTribTipo},
+         .Fonte = "Itens", .Pagina = "GrBox_Item", .Itens = SubsTribTipo},
         {.Nome = "DBEd_ST_RED", .Caption = "Red. ICMS ST", .Campo = "SUBS_TRIB_BASE_PERC_RED", .Tipo = T::Moeda,
          .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
         {.Nome = "DBEd_VlIPIDevol", .Caption = "Vl. IPI Devol.", .Campo = "IPI_VALOR_DEVOL", .Tipo = T::Moeda,

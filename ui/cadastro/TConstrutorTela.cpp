@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QFrame>
 #include <QHash>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <algorithm>
 #include <memory>
@@ -58,6 +60,11 @@ void ColetarFocaveis(QWidget *w, QList<QWidget *> &pFocaveis)
         pFocaveis << p;
         for (int i = 0; i < p->count(); ++i)
             ColetarFocaveis(p->widget(i), pFocaveis);
+        return;
+    }
+    if (auto *r = qobject_cast<QScrollArea *>(w)) {
+        if (r->widget())
+            ColetarFocaveis(r->widget(), pFocaveis);
         return;
     }
     if (w->focusPolicy() & Qt::TabFocus)
@@ -333,6 +340,29 @@ QString TConstrutorTela::TDados::NovoLugar(const TControleTela &c, TLugar &pPai,
         lFolha->SetTag(c.Tag);
         lFolha->SetPageControl(lPaginas);
         lConteudo = lFolha;
+        if (pNomePai != kTopo) {
+            // A sub-page scrolls when its rows do not fit, rather than squeezing them: the
+            // page it sits on keeps its own rows above and below it.
+            auto *lRolagem = new QScrollArea(lFolha);
+            lRolagem->setObjectName(lNome + QStringLiteral("_Rolagem"));
+            lRolagem->setWidgetResizable(true);
+            lRolagem->setFrameShape(QFrame::NoFrame);
+            lRolagem->setFocusPolicy(Qt::NoFocus);
+            lRolagem->viewport()->setAutoFillBackground(false);
+            auto *lFolhaLayout = new QVBoxLayout(lFolha);
+            lFolhaLayout->setContentsMargins(0, 0, 0, 0);
+            lFolhaLayout->addWidget(lRolagem);
+            lConteudo = new QWidget;
+            lConteudo->setAutoFillBackground(false);
+            lRolagem->setWidget(lConteudo);
+        }
+        auto *lLayout = new QVBoxLayout(lConteudo);
+        lLayout->addStretch(0);
+        L.Widget = lConteudo;
+        L.Layout = lLayout;
+        Lugares.insert(lNome, L);
+        Feitos.push_back({&c, lFolha, pNomePai});
+        return lNome;
     } else {
         TRzGroupBox *g = c.Tipo == TTipoControle::GrupoRecolhivel ? new TGroupBoxDinamico(Dono) : new TRzGroupBox(Dono);
         g->SetName(lNome);
@@ -451,10 +481,16 @@ void TConstrutorTela::TDados::MontarLugar(const QString &pNome)
             Construir(L, pNome, c);
             continue;
         }
+        const bool lItens = L.Papel == TPapelConteiner::Itens;
         const QString lNovo = NovoLugar(c, L, pNome);
         MontarLugar(lNovo);
-        // A hidden box takes no turn among the others.
-        if (c.Tipo == TTipoControle::GrupoRecolhivel && !c.Oculto) {
+        if (c.Tipo != TTipoControle::GrupoRecolhivel || c.Oculto) {
+            // A hidden box takes no turn among the others.
+        } else if (lItens) {
+            // An item's boxes of detail fold each on its own, closed unless Aberto: the
+            // panel stays short over its grid.
+            static_cast<TGroupBoxDinamico *>(Lugares.value(lNovo).Widget)->SetRecolhivel(Texto(c.Caption), c.Aberto);
+        } else {
             lGrupos << lNovo;
             if (c.Aberto && lAberto.isEmpty())
                 lAberto = lNovo;

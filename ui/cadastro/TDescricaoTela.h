@@ -55,6 +55,7 @@ enum class TTipoControle {
     Pagina,           // a tab page: top level without a page, a sub-page inside one
     Grupo,            // a framed group of rows
     GrupoRecolhivel,  // a collapsible search box; of two or more in one place exactly one is open
+                      // (in an item panel each folds on its own, closed unless Aberto)
     Abas,             // a strip of tabs without pages, the whole width: the tabs are the Itens' texts
                       // and those the screen adds while it runs; the screen reacts to the tab chosen
     PainelItens,      // a framed group of rows editing one item of a child entity (header-and-items

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -501,9 +502,14 @@ TEST_F(Construtor, PaginasSubpaginasGruposEOrdemDasLinhas)
     EXPECT_EQ(Achar("DBGrd_Itens")->parentWidget(), Achar("TabSht_Itens"));
     // A button without a page joins the command panel; one with a page sits there.
     EXPECT_EQ(Achar("Btn_Selecionar")->parentWidget(), FComandos);
-    EXPECT_EQ(Achar("Btn_Copiar")->parentWidget(), Achar("TabSht_Endereco"));
+    // A sub-page's rows sit in a scrolling area, so a page too short for them scrolls
+    // instead of squeezing them.
+    auto *lRolagem = Achar<QScrollArea>("TabSht_Endereco_Rolagem");
+    ASSERT_NE(lRolagem, nullptr);
+    EXPECT_EQ(lRolagem->parentWidget(), Achar("TabSht_Endereco"));
+    EXPECT_EQ(Achar("Btn_Copiar")->parentWidget(), lRolagem->widget());
     // A button beside a row sits in that row's line, not in the button bar.
-    auto *lEndereco = static_cast<QBoxLayout *>(Achar("TabSht_Endereco")->layout());
+    auto *lEndereco = static_cast<QBoxLayout *>(lRolagem->widget()->layout());
     QLayout *lLinhaCidade = nullptr;
     for (int i = 0; i < lEndereco->count() && !lLinhaCidade; ++i)
         if (auto *f = qobject_cast<QFormLayout *>(lEndereco->itemAt(i)->layout()))
@@ -836,6 +842,10 @@ constexpr TControleTela kCabecalhoEItens[] = {
     {.Nome = "DBEd_Descricao", .Caption = "Descrição", .Campo = "DESCRICAO", .Fonte = "FItens", .Pagina = "Pn_Item"},
     {.Nome = "DBEd_QtdeItem", .Caption = "Qtde", .Campo = "QTDE", .Tipo = TTipoControle::Numero, .Fonte = "FItens",
      .Pagina = "Pn_Item", .MesmaLinha = true},
+    {.Nome = "GrpBoxDin_Impostos", .Caption = "Impostos", .Tipo = TTipoControle::GrupoRecolhivel, .Pagina = "Pn_Item"},
+    {.Nome = "DBEd_QtdeImposto", .Caption = "Base", .Campo = "QTDE", .Tipo = TTipoControle::Numero, .Fonte = "FItens",
+     .Pagina = "GrpBoxDin_Impostos"},
+    {.Nome = "GrpBoxDin_Outros", .Caption = "Outros", .Tipo = TTipoControle::GrupoRecolhivel, .Pagina = "Pn_Item"},
     {.Nome = "Btn_GravarItem", .Caption = "Gravar [Ctrl+G]", .Tipo = TTipoControle::Botao, .Pagina = "Pn_Item"},
     {.Nome = "DBGr_Itens", .Tipo = TTipoControle::GradeDetalhe, .Fonte = "FItens", .Colunas = kColunasItens,
      .SomenteLeitura = true},
@@ -865,6 +875,19 @@ TEST_F(Construtor, PainelDeItensSoComItemEmEdicaoEGradeSomenteLeitura)
     FConstrutor->HabilitarItens(true);
     FConstrutor->Habilitar(false);
     EXPECT_FALSE(Achar("DBEd_Descricao")->isEnabled()) << "leaving edit mode closes the panel";
+    // An item's boxes of detail start closed and fold each on its own.
+    auto *lImpostos = Achar<TGroupBoxDinamico>("GrpBoxDin_Impostos");
+    auto *lOutros = Achar<TGroupBoxDinamico>("GrpBoxDin_Outros");
+    ASSERT_TRUE(lImpostos && lOutros);
+    EXPECT_FALSE(lImpostos->Aberto());
+    EXPECT_FALSE(lOutros->Aberto());
+    EXPECT_FALSE(Achar("DBEd_QtdeImposto")->isVisible());
+    lImpostos->SetAberto(true);
+    lOutros->SetAberto(true);
+    EXPECT_TRUE(lImpostos->Aberto()) << "opening the other leaves it open";
+    EXPECT_TRUE(Achar("DBEd_QtdeImposto")->isVisible());
+    lOutros->SetAberto(false);
+    EXPECT_TRUE(lImpostos->Aberto()) << "closing the other opens nothing";
     // The item grid only shows.
     auto *lGrade = Achar<TDBGrid>("DBGr_Itens");
     ASSERT_NE(lGrade, nullptr);
