@@ -30,6 +30,7 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "notafiscal/forms/TOtr_NotaFiscalImportaPedido.h"
 #include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
+#include "notafiscal/forms/TfMov_NotaFiscalLayout.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
 #include "notafiscal/TMov_NotaFiscalCamposLivres.h"
 #include "notafiscal/TSel_NotaFiscal.h"
@@ -122,26 +123,8 @@ TItensTela DestinoOperacao(TBaseSistema *) { return Textos(NotaFiscalTextos::Des
 TItensTela MovimentoEntradaSaida(TBaseSistema *) { return Textos({S("Entrada"), S("Saída")}); }
 TItensTela SubsTribTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::SubsTribTipo()); }
 
-TItensTela Csosn(TBaseSistema *)
-{
-    TItensTela l;
-    for (int i = 0; i < TPZ_Fiscal::kSituacoesSimples; ++i)
-        l << qMakePair(QString::number(TPZ_Fiscal::SitSOSNTCodigo(i)), TPZ_Fiscal::SitSOSNTStrGet(i));
-    return l;
-}
-
-// The two-digit codes of one tax, each with its description.
-TItensTela Cst(TTributo pTributo)
-{
-    TItensTela l;
-    QStringList lCodigos;
-    for (const QString &t : TPZ_Fiscal::SituacoesTributariasStr(pTributo))
-        if (!lCodigos.contains(t.left(2))) {
-            lCodigos << t.left(2);
-            l << qMakePair(t.left(2), t);
-        }
-    return l;
-}
+using NotaFiscalLayout::Csosn;
+using NotaFiscalLayout::Cst;
 TItensTela CstPis(TBaseSistema *) { return Cst(Trbt_PIS); }
 TItensTela CstCofins(TBaseSistema *) { return Cst(Trbt_COFINS); }
 
@@ -319,51 +302,52 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBBtnEd_Unidade", .Caption = "Und.", .Campo = "LKP_SIGLA", .Tipo = T::BotaoEdit, .Tamanho = 4,
          .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Pesquisa = "Unidade"},
         {.Nome = "DBEd_Qtde", .Caption = "Qtde", .Campo = "QUANTIDADE", .Tipo = T::Moeda, .Tamanho = 10, .Fonte = "Itens",
-         .Pagina = "GrBox_Item", .Decimais = 4},
+         .Pagina = "Pn_ItensPadrao", .Decimais = 4},
         {.Nome = "DBEd_VlUnitario", .Caption = "Vl. Unit.", .Campo = "VALOR_UNITARIO", .Tipo = T::Moeda, .Tamanho = 12,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Decimais = 4},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true, .Decimais = 4},
         {.Nome = "DBEd_Total", .Caption = "Total Bruto", .Campo = "TOTAL_ITEM", .Tipo = T::Moeda, .Tamanho = 12,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .SomenteLeitura = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true, .SomenteLeitura = true},
         {.Nome = "DBEd_PercDesconto", .Caption = "% Desc.", .Campo = "DESCONTO_PERCENTUAL", .Tipo = T::Moeda,
-         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_VlDesconto", .Caption = "Vl Desc.", .Campo = "DESCONTO_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_PercAcresc", .Caption = "% Out. Desp", .Campo = "ACRESCIMO_PERCENTUAL", .Tipo = T::Moeda,
-         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item"},
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao"},
         {.Nome = "DBEd_VlAcrescimo", .Caption = "Vl. Out. Desp", .Campo = "ACRESCIMO_VALOR", .Tipo = T::Moeda,
-         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_ItemStTrib", .Caption = "CST ICMS", .Campo = "LKP_SITUACAO_TRIB", .Tamanho = 4, .Fonte = "Itens",
-         .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_BCIMS", .Caption = "Bc. ICMS", .Campo = "ICMS_BASE", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_PercICMS", .Caption = "% ICMS", .Campo = "ICMS_PERCENTUAL", .Tipo = T::Moeda, .Tamanho = 6,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_VlICMS", .Caption = "Vl. ICMS", .Campo = "ICMS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_ST_BASE", .Caption = "Bc. ICMS ST", .Campo = "SUBS_TRIB_BASE", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item"},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao"},
         {.Nome = "DBEd_ST_VALOR", .Caption = "Vl. ICMS ST", .Campo = "SUBS_TRIB_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_CSTIpi", .Caption = "CST IPI", .Campo = "IPI_CST", .Tamanho = 3, .Fonte = "Itens",
-         .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_BCIPI", .Caption = "Bc. IPI", .Campo = "IPI_BASE", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_PercIPI", .Caption = "% IPI", .Campo = "IPI_PERCENTUAL", .Tipo = T::Moeda, .Tamanho = 6,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_VlIPI", .Caption = "Vl. IPI", .Campo = "IPI_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBCmbBox_CSOSN", .Caption = "CSOSN", .Campo = "CSOSN", .Tipo = T::Combo, .Fonte = "Itens",
-         .Pagina = "GrBox_Item", .Itens = Csosn},
+         .Pagina = "Pn_ItensPadrao", .Itens = Csosn},
         {.Nome = "DBEd_RedICMS", .Caption = "Red. ICMS", .Campo = "ICMS_REDUCAO", .Tipo = T::Moeda, .Tamanho = 6,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_ItemOutros", .Caption = "Outros ICMS", .Campo = "OUTRAS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBCmbBox_ST_Tipo", .Caption = "ICMS ST Tipo", .Campo = "SUBS_TRIB_TIPO", .Tipo = T::Combo,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Itens = SubsTribTipo},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true, .Itens = SubsTribTipo},
         {.Nome = "DBEd_ST_RED", .Caption = "Red. ICMS ST", .Campo = "SUBS_TRIB_BASE_PERC_RED", .Tipo = T::Moeda,
-         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_VlIPIDevol", .Caption = "Vl. IPI Devol.", .Campo = "IPI_VALOR_DEVOL", .Tipo = T::Moeda,
-         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
+    }), NotaFiscalLayout::kPaineisItem, std::to_array<TControleTela>({
         // The item's other taxes, each group folded until the operator opens it.
         {.Nome = "GrpBoxDin_FCP", .Caption = "F.C.P. (Fundo de Combate à Pobreza)", .Tipo = T::GrupoRecolhivel,
          .Pagina = "GrBox_Item"},
@@ -539,7 +523,7 @@ constexpr auto Linhas(bool pReforma)
          .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "DBEd_TotalNotaValor", .Caption = "Total Nota", .Campo = "TOTAL_NOTA", .Tipo = T::Rotulo, .Tamanho = 12,
          .Pagina = "Pn_Rodape", .MesmaLinha = true},
-    }), NotaFiscalAbas::kEquipamentoSAT);
+    }), NotaFiscalAbas::kEquipamentoSAT, NotaFiscalLayout::Complementos(pReforma));
 }
 
 constexpr auto kLinhasSemReforma = Linhas(false);
@@ -671,6 +655,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
                                             [] { return Variant(TPZ_Consulta::ProdutoEZelnar(S("STATUS = 0"))); });
     PrepararDetalhes();
     PrepararAntecipacao();
+    PrepararLayout();
     FMov_NtFiscal->OnCadastroChange = [this](TField *) {
         if (!FMov_NtFiscal->Campo(S("FK_CADASTRO"))->IsNull() && !FMov_NtFiscal->Campo(S("FK_TIPO_PEDIDO"))->IsNull())
             SetLote();
@@ -686,6 +671,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Botao(S("Btn_ItemCancelar"))->OnClick = [this](QObject *) { CancelarItem(); };
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
     LigarMaisOpcoes();
+    LigarLayout();
 
     // The list's rows in the legend's colours, the selected one in bold.
     Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
@@ -807,6 +793,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     HabilitaDetalhes(pEdicao);
     HabilitaAntecipacao(pEdicao);
     HabilitaGerarPedido();
+    HabilitaRodapes(pEdicao);
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
             p->setCurrentIndex(0);
