@@ -181,7 +181,7 @@ void TMov_NotaFiscal::CreateBefore()
           "  Ped.NRO_PEDIDO LKP_PED_NRO, Eqp.NUMERO_CAIXA LKP_ECF_NUMERO_CAIXA, Usr.NOME LKP_USUARIO,\r"
           "  TbPrc.DESCRICAO LKP_TABELA_PRECO,\r"
           "  Sat.MODELO LKP_SAT_MODELO, Sat.NUMERO_SERIE LKP_SAT_NRO_SERIE,\r"
-          "  (select first 1 Mun.UF || '-' || Mun.MUNICIPIO from UF_MUNICIPIO_IBGE Mun\r"
+          "  (select first 1 Mun.SIGLA_UF || '-' || Mun.MUNICIPIO from UF_MUNICIPIO_IBGE Mun\r"
           "   where Mun.CODIGO_MUNICIPIO = nt.CMUNFGIBS) LKP_cMUNFGIBS,\r"
           "  coalesce(nt.TOTAL_IBS_UF, 0) + coalesce(nt.TOTAL_IBS_MUN, 0) TOTAL_IBS\r"
           "from NOTA_FISCAL nt\r"
@@ -249,7 +249,7 @@ void TMov_NotaFiscal::CreateBefore()
     AddLookup(S("SAT_EQUIPAMENTO"), S("ID"), S("NUMERO_SERIE"), S("FK_SAT_EQUIPAMENTO"), S("LKP_SAT_NRO_SERIE"),
               ftString, 20, QString(), true);
     // Where the IBS falls due: a municipality of the IBGE table.
-    AddLookup(S("UF_MUNICIPIO_IBGE"), S("CODIGO_MUNICIPIO"), S("(UF||'-'||MUNICIPIO)"), S("cMUNFGIBS"),
+    AddLookup(S("UF_MUNICIPIO_IBGE"), S("CODIGO_MUNICIPIO"), S("(SIGLA_UF||'-'||MUNICIPIO)"), S("cMUNFGIBS"),
               S("LKP_cMUNFGIBS"), ftString, 100, QString(), true);
     // The stored re-pricing of the recalculation loads invoices through these entities.
     static const bool lRegistrado = [] {
