@@ -69,11 +69,12 @@ constexpr auto Complementos(bool pReforma)
 {
     return std::to_array<TControleTela>({
         // "Outras Informações [Alt + O]": where the IBS falls due, and the expected delivery.
+        {.Nome = "GrpBox_Entrega", .Tipo = T::Grupo, .Pagina = "TbSht_OutrasInformacoes"},
         {.Nome = "DBBtnEd_RTC_Mun", .Caption = "Mun. Fato Gerador IBS", .Campo = "cMUNFGIBS", .Tipo = T::BotaoEdit,
-         .Tamanho = 8, .Pagina = "TbSht_OutrasInformacoes", .Pesquisa = "CidadeRtc", .NomeTexto = "DBLbl_RTC_Mun",
+         .Tamanho = 8, .Pagina = "GrpBox_Entrega", .Pesquisa = "CidadeRtc", .NomeTexto = "DBLbl_RTC_Mun",
          .CampoTexto = "LKP_cMUNFGIBS", .Oculto = !pReforma},
         {.Nome = "DBEd_DtPrevEntrega", .Caption = "Dt. Prev. Entrega", .Campo = "dPrevEntrega", .Tipo = T::Data,
-         .Pagina = "TbSht_OutrasInformacoes", .MesmaLinha = pReforma},
+         .Pagina = "GrpBox_Entrega", .MesmaLinha = pReforma},
         // The tax-reform totals, in the totals footer.
         {.Nome = "Pn_TotaisRTC", .Tipo = T::Grupo, .Pagina = "Pn_Rodape", .Oculto = !pReforma},
         {.Nome = "DBEd_RTC_TOTAL_CBS", .Caption = "CBS", .Campo = "TOTAL_CBS", .Tipo = T::Moeda, .Tamanho = 10,

@@ -174,6 +174,22 @@ TEST_P(RodapesNaEdicao, HabilitamPeloCalculo)
 INSTANTIATE_TEST_SUITE_P(Calculos, RodapesNaEdicao, testing::ValuesIn(kRodapes),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// Choosing the manual calculation and leaving the list opens the typed totals and
+// the IBS municipality at once.
+TEST_F(LayoutNotaFiscal, CalculoManualEscolhidoAbreOsTotais)
+{
+    TfMov_NotaFiscal *t = Abrir(true);
+    ASSERT_TRUE(t->EmEdicao());
+    EXPECT_FALSE(Habilitado(t, "DBBtnEd_RTC_Mun"));
+    TocarPassos(t, {{.foco = "DBCmbBox_TipoCalculo", .tecla = Qt::Key_Down}, {.tecla = Qt::Key_Tab}});
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(S("CALCULO_TIPO"))->AsInteger(), 1);
+    EXPECT_TRUE(Habilitado(t, "DBBtnEd_RTC_Mun"));
+    EXPECT_TRUE(Habilitado(t, "DBEd_RTC_TOTAL_CBS"));
+    EXPECT_FALSE(Habilitado(t, "DBEd_RTC_TOTAL_IBS"));
+    t->FMov_NtFiscal->Cancelar();
+    delete t;
+}
+
 // The reform totals panel shows with the tax reform; its IBS is the state's and the
 // municipality's together (the database works both out from the items), and the IBS
 // municipality shows by its state and name.
