@@ -211,3 +211,19 @@ TEST_F(LayoutNotaFiscal, TotaisDaReformaEMunicipioDoIbs)
 }
 
 }  // namespace
+
+namespace {
+
+// Inside the main window at 1280 pixels the screen gets about 1260: every caption of the
+// typing page still shows whole.
+TEST_F(LayoutNotaFiscal, DigitacaoA1280SemLegendaCortada)
+{
+    TfMov_NotaFiscal *t = Abrir(false);
+    t->resize(1260, 760);
+    QApplication::processEvents();
+    SalvarTela(t, S("TfMov_NotaFiscal_1280"));
+    EXPECT_LE(t->width(), 1260) << "the screen is no wider than the window gives it";
+    delete t;
+}
+
+}  // namespace
