@@ -180,7 +180,10 @@ void TMov_NotaFiscal::CreateBefore()
           "  Cf.CFOP LKP_CFOP, Vend.RAZAO_SOCIAL LKP_VENDEDOR_RAZAO_SOCIAL, Tr.RAZAO_SOCIAL LKP_TRANSPORTADORA_RAZAO_SOCIAL,\r"
           "  Ped.NRO_PEDIDO LKP_PED_NRO, Eqp.NUMERO_CAIXA LKP_ECF_NUMERO_CAIXA, Usr.NOME LKP_USUARIO,\r"
           "  TbPrc.DESCRICAO LKP_TABELA_PRECO,\r"
-          "  Sat.MODELO LKP_SAT_MODELO, Sat.NUMERO_SERIE LKP_SAT_NRO_SERIE\r"
+          "  Sat.MODELO LKP_SAT_MODELO, Sat.NUMERO_SERIE LKP_SAT_NRO_SERIE,\r"
+          "  (select first 1 Mun.SIGLA_UF || '-' || Mun.MUNICIPIO from UF_MUNICIPIO_IBGE Mun\r"
+          "   where Mun.CODIGO_MUNICIPIO = nt.CMUNFGIBS) LKP_cMUNFGIBS,\r"
+          "  coalesce(nt.TOTAL_IBS_UF, 0) + coalesce(nt.TOTAL_IBS_MUN, 0) TOTAL_IBS\r"
           "from NOTA_FISCAL nt\r"
           "inner join CADASTRO Emp on (Emp.ID = nt.FK_EMPRESA)\r"
           "inner join CADASTRO Cad on (Cad.ID = nt.FK_CADASTRO)\r"
@@ -245,6 +248,9 @@ void TMov_NotaFiscal::CreateBefore()
               QString(), true);
     AddLookup(S("SAT_EQUIPAMENTO"), S("ID"), S("NUMERO_SERIE"), S("FK_SAT_EQUIPAMENTO"), S("LKP_SAT_NRO_SERIE"),
               ftString, 20, QString(), true);
+    // Where the IBS falls due: a municipality of the IBGE table.
+    AddLookup(S("UF_MUNICIPIO_IBGE"), S("CODIGO_MUNICIPIO"), S("(SIGLA_UF||'-'||MUNICIPIO)"), S("cMUNFGIBS"),
+              S("LKP_cMUNFGIBS"), ftString, 100, QString(), true);
     // The stored re-pricing of the recalculation loads invoices through these entities.
     static const bool lRegistrado = [] {
         TOtr_NotaFiscalRecalculo::SetEntidadesNota([](TBase *pDono) {
@@ -270,6 +276,7 @@ void TMov_NotaFiscal::CreateDtSet()
         };
         lCampo("TOTAL_ISS", ftFloat);
         lCampo("TOTAL_DESPESAS_ACESSORIAS", ftFloat);
+        lCampo("TOTAL_IBS", ftFloat);
         lCampo("LKP_UF", ftString, 2);
         lCampo("LKP_UF_ORIGEM", ftString, 2);
     };

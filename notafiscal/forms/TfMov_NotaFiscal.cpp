@@ -32,6 +32,7 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "notafiscal/forms/TOtr_NotaFiscalImportaPedido.h"
 #include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
+#include "notafiscal/forms/TfMov_NotaFiscalLayout.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
 #include "notafiscal/TMov_NotaFiscalCamposLivres.h"
 #include "notafiscal/TSel_NotaFiscal.h"
@@ -124,26 +125,8 @@ TItensTela DestinoOperacao(TBaseSistema *) { return Textos(NotaFiscalTextos::Des
 TItensTela MovimentoEntradaSaida(TBaseSistema *) { return Textos({S("Entrada"), S("Saída")}); }
 TItensTela SubsTribTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::SubsTribTipo()); }
 
-TItensTela Csosn(TBaseSistema *)
-{
-    TItensTela l;
-    for (int i = 0; i < TPZ_Fiscal::kSituacoesSimples; ++i)
-        l << qMakePair(QString::number(TPZ_Fiscal::SitSOSNTCodigo(i)), TPZ_Fiscal::SitSOSNTStrGet(i));
-    return l;
-}
-
-// The two-digit codes of one tax, each with its description.
-TItensTela Cst(TTributo pTributo)
-{
-    TItensTela l;
-    QStringList lCodigos;
-    for (const QString &t : TPZ_Fiscal::SituacoesTributariasStr(pTributo))
-        if (!lCodigos.contains(t.left(2))) {
-            lCodigos << t.left(2);
-            l << qMakePair(t.left(2), t);
-        }
-    return l;
-}
+using NotaFiscalLayout::Csosn;
+using NotaFiscalLayout::Cst;
 TItensTela CstPis(TBaseSistema *) { return Cst(Trbt_PIS); }
 TItensTela CstCofins(TBaseSistema *) { return Cst(Trbt_COFINS); }
 
@@ -245,7 +228,7 @@ constexpr auto Linhas(bool pReforma)
          .MesmaLinha = true},
         {.Nome = "Ed_ID", .Caption = "ID", .Tipo = T::Numero, .Tamanho = 9, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
         {.Nome = "CmbBox_ModeloNota", .Caption = "Modelo", .Tipo = T::Combo, .Pagina = "GrpBox_Filtros",
-         .MesmaLinha = true, .Itens = Modelos},
+         .Itens = Modelos},
         {.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = T::Combo, .Pagina = "GrpBox_Filtros", .MesmaLinha = true,
          .Itens = StatusFiltro},
         {.Nome = "CmbBox_UfCliente", .Caption = "UF Cliente", .Tipo = T::Combo, .Pagina = "GrpBox_Filtros",
@@ -267,7 +250,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "Pan_Legenda", .Caption = "Status", .Tipo = T::Legenda, .Pagina = "TabSht_Consulta", .Itens = Legenda},
         // "Digitação": the header.
         {.Nome = "Pn_Cabecalho", .Tipo = T::Grupo},
-        {.Nome = "DBLbl_Status", .Caption = "Status", .Campo = "STATUS", .Tipo = T::Rotulo, .Tamanho = 20,
+        {.Nome = "DBLbl_Status", .Caption = "Status", .Campo = "STATUS", .Tipo = T::Rotulo, .Tamanho = 16,
          .Pagina = "Pn_Cabecalho"},
         {.Nome = "DBBtnEd_TipoPedido", .Caption = "Tipo de Pedido", .Campo = "FK_TIPO_PEDIDO", .Tipo = T::BotaoEdit,
          .Tamanho = 6, .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Pesquisa = "TipoPedido",
@@ -284,7 +267,7 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBBtnEd_Cadastro", .Caption = "Cliente/Forn.", .Campo = "FK_CADASTRO", .Tipo = T::BotaoEdit,
          .Tamanho = 6, .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Pesquisa = "CadastroNota",
          .NomeTexto = "DBLbl_EmpresaDestino", .CampoTexto = "LKP_CADASTRO_RAZAO_SOCIAL"},
-        {.Nome = "DBLbl_CadastroCNPJ", .Campo = "LKP_CNPJ_CPF", .Tipo = T::Rotulo, .Tamanho = 18,
+        {.Nome = "DBLbl_CadastroCNPJ", .Campo = "LKP_CNPJ_CPF", .Tipo = T::Rotulo, .Tamanho = 13,
          .Pagina = "Pn_Cabecalho", .MesmaLinha = true},
         {.Nome = "DBLbl_UF", .Campo = "LKP_UF", .Tipo = T::Rotulo, .Tamanho = 3, .Pagina = "Pn_Cabecalho",
          .MesmaLinha = true},
@@ -302,7 +285,7 @@ constexpr auto Linhas(bool pReforma)
          .Pagina = "Pn_Cabecalho", .Itens = Modelo},
         {.Nome = "DBCmbBox_FormaEnvio", .Caption = "Tipo Emissão NFE", .Campo = "NFE_FORMA_EMISSAO", .Tipo = T::Combo,
          .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Itens = FormaEmissao},
-        {.Nome = "DBLbl_FormaEnvioStatus", .Campo = "NFE_FORMA_EMISSAO_STATUS", .Tipo = T::Rotulo, .Tamanho = 14,
+        {.Nome = "DBLbl_FormaEnvioStatus", .Campo = "NFE_FORMA_EMISSAO_STATUS", .Tipo = T::Rotulo, .Tamanho = 10,
          .Pagina = "Pn_Cabecalho", .MesmaLinha = true},
         {.Nome = "DBCmbBox_TipoCalculo", .Caption = "Cálculo da N. F.", .Campo = "CALCULO_TIPO", .Tipo = T::Combo,
          .Pagina = "Pn_Cabecalho", .MesmaLinha = true, .Itens = CalculoTipo},
@@ -322,51 +305,52 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBBtnEd_Unidade", .Caption = "Und.", .Campo = "LKP_SIGLA", .Tipo = T::BotaoEdit, .Tamanho = 4,
          .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Pesquisa = "Unidade"},
         {.Nome = "DBEd_Qtde", .Caption = "Qtde", .Campo = "QUANTIDADE", .Tipo = T::Moeda, .Tamanho = 10, .Fonte = "Itens",
-         .Pagina = "GrBox_Item", .Decimais = 4},
+         .Pagina = "Pn_ItensPadrao", .Decimais = 4},
         {.Nome = "DBEd_VlUnitario", .Caption = "Vl. Unit.", .Campo = "VALOR_UNITARIO", .Tipo = T::Moeda, .Tamanho = 12,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .Decimais = 4},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true, .Decimais = 4},
         {.Nome = "DBEd_Total", .Caption = "Total Bruto", .Campo = "TOTAL_ITEM", .Tipo = T::Moeda, .Tamanho = 12,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true, .SomenteLeitura = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true, .SomenteLeitura = true},
         {.Nome = "DBEd_PercDesconto", .Caption = "% Desc.", .Campo = "DESCONTO_PERCENTUAL", .Tipo = T::Moeda,
-         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_VlDesconto", .Caption = "Vl Desc.", .Campo = "DESCONTO_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_PercAcresc", .Caption = "% Out. Desp", .Campo = "ACRESCIMO_PERCENTUAL", .Tipo = T::Moeda,
-         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item"},
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao"},
         {.Nome = "DBEd_VlAcrescimo", .Caption = "Vl. Out. Desp", .Campo = "ACRESCIMO_VALOR", .Tipo = T::Moeda,
-         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_ItemStTrib", .Caption = "CST ICMS", .Campo = "LKP_SITUACAO_TRIB", .Tamanho = 4, .Fonte = "Itens",
-         .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_BCIMS", .Caption = "Bc. ICMS", .Campo = "ICMS_BASE", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_PercICMS", .Caption = "% ICMS", .Campo = "ICMS_PERCENTUAL", .Tipo = T::Moeda, .Tamanho = 6,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_VlICMS", .Caption = "Vl. ICMS", .Campo = "ICMS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_ST_BASE", .Caption = "Bc. ICMS ST", .Campo = "SUBS_TRIB_BASE", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item"},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao"},
         {.Nome = "DBEd_ST_VALOR", .Caption = "Vl. ICMS ST", .Campo = "SUBS_TRIB_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_CSTIpi", .Caption = "CST IPI", .Campo = "IPI_CST", .Tamanho = 3, .Fonte = "Itens",
-         .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_BCIPI", .Caption = "Bc. IPI", .Campo = "IPI_BASE", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_PercIPI", .Caption = "% IPI", .Campo = "IPI_PERCENTUAL", .Tipo = T::Moeda, .Tamanho = 6,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_VlIPI", .Caption = "Vl. IPI", .Campo = "IPI_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBCmbBox_CSOSN", .Caption = "CSOSN", .Campo = "CSOSN", .Tipo = T::Combo, .Fonte = "Itens",
-         .Pagina = "GrBox_Item", .Itens = Csosn},
+         .Pagina = "Pn_ItensPadrao", .Itens = Csosn},
         {.Nome = "DBEd_RedICMS", .Caption = "Red. ICMS", .Campo = "ICMS_REDUCAO", .Tipo = T::Moeda, .Tamanho = 6,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_ItemOutros", .Caption = "Outros ICMS", .Campo = "OUTRAS_VALOR", .Tipo = T::Moeda, .Tamanho = 10,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBCmbBox_ST_Tipo", .Caption = "ICMS ST Tipo", .Campo = "SUBS_TRIB_TIPO", .Tipo = T::Combo,
-         .Fonte = "Itens", .Pagina = "GrBox_Item", .Itens = SubsTribTipo},
+         .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .Itens = SubsTribTipo},
         {.Nome = "DBEd_ST_RED", .Caption = "Red. ICMS ST", .Campo = "SUBS_TRIB_BASE_PERC_RED", .Tipo = T::Moeda,
-         .Tamanho = 6, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Tamanho = 6, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
         {.Nome = "DBEd_VlIPIDevol", .Caption = "Vl. IPI Devol.", .Campo = "IPI_VALOR_DEVOL", .Tipo = T::Moeda,
-         .Tamanho = 10, .Fonte = "Itens", .Pagina = "GrBox_Item", .MesmaLinha = true},
+         .Tamanho = 10, .Fonte = "Itens", .Pagina = "Pn_ItensPadrao", .MesmaLinha = true},
+    }), NotaFiscalLayout::kPaineisItem, std::to_array<TControleTela>({
         // The item's other taxes, each group folded until the operator opens it.
         {.Nome = "GrpBoxDin_FCP", .Caption = "F.C.P. (Fundo de Combate à Pobreza)", .Tipo = T::GrupoRecolhivel,
          .Pagina = "GrBox_Item"},
@@ -546,14 +530,13 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "DBEd_TotalSeguroValor", .Caption = "Valor Seguro", .Campo = "TOTAL_SEGURO", .Tipo = T::Moeda,
          .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "DBEd_TotalOutrasDespesasAcessorias", .Caption = "Out. Desp. Aces.", .Campo = "TOTAL_DESPESAS_ACESSORIAS",
-         .Tipo = T::Moeda, .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+         .Tipo = T::Moeda, .Tamanho = 8, .Pagina = "Pn_Rodape", .MesmaLinha = true},
         {.Nome = "DBEd_ValorAproxTrib", .Caption = "Valor Aprox Trib", .Campo = "TOTAL_TRIBUTOS_VALOR", .Tipo = T::Rotulo,
-         .Tamanho = 10, .Pagina = "Pn_Rodape", .MesmaLinha = true},
-        {.Nome = "DBEd_TotalNotaValor", .Caption = "Total Nota", .Campo = "TOTAL_NOTA", .Tipo = T::Rotulo, .Tamanho = 12,
+         .Tamanho = 8, .Pagina = "Pn_Rodape", .MesmaLinha = true},
+        {.Nome = "DBEd_TotalNotaValor", .Caption = "Total Nota", .Campo = "TOTAL_NOTA", .Tipo = T::Rotulo, .Tamanho = 10,
          .Pagina = "Pn_Rodape", .MesmaLinha = true},
-        {.Nome = "Btn_NFOutrasInfo", .Caption = "Outras Info.", .Tipo = T::Botao, .Pagina = "Pn_Rodape",
-         .MesmaLinha = true},
-    }), NotaFiscalAbas::kEquipamentoSAT);
+        {.Nome = "Btn_NFOutrasInfo", .Caption = "Outras Info.", .Tipo = T::Botao, .Pagina = "Pn_Rodape"},
+    }), NotaFiscalAbas::kEquipamentoSAT, NotaFiscalLayout::Complementos(pReforma));
 }
 
 constexpr auto kLinhasSemReforma = Linhas(false);
@@ -685,6 +668,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
                                             [] { return Variant(TPZ_Consulta::ProdutoEZelnar(S("STATUS = 0"))); });
     PrepararDetalhes();
     PrepararAntecipacao();
+    PrepararLayout();
     FMov_NtFiscal->OnCadastroChange = [this](TField *) {
         if (!FMov_NtFiscal->Campo(S("FK_CADASTRO"))->IsNull() && !FMov_NtFiscal->Campo(S("FK_TIPO_PEDIDO"))->IsNull())
             SetLote();
@@ -701,6 +685,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Botao(S("Btn_ItemCancelar"))->OnClick = [this](QObject *) { CancelarItem(); };
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
     LigarMaisOpcoes();
+    LigarLayout();
 
     // The list's rows in the legend's colours, the selected one in bold.
     Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
@@ -826,6 +811,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     HabilitaBotoesDetalhamento();
     HabilitaAntecipacao(pEdicao);
     HabilitaGerarPedido();
+    HabilitaRodapes(pEdicao);
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
             p->setCurrentIndex(0);

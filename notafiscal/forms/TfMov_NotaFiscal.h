@@ -6,6 +6,7 @@
 #include "notafiscal/TCns_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
+#include "uT_TipoComumEnumCadastro.h"
 
 class TMov_NotaFiscalItem;
 class TCad_FiscalEnderecoRetirada;
@@ -270,4 +271,18 @@ private:
     // After a load: the SAT tab shows for CF-e SAT invoices only.
     void AtualizarAbasFiscais();
     void CompraInterestadual() const;
+
+    // Search links, the import item panel and the footers (TfMov_NotaFiscalLayout.cpp).
+public:
+    // The party link of the search page opens the customer registry for a customer
+    // (CHK_CLIENTE 'S'), the supplier registry otherwise.
+    TTipoCadastro OperacaoCadastroCliFor(TTipoCadastro pInicial);
+    // Import invoices (kinds 12 and 15) type their items on the import panel and show the import footer.
+    void TipoChange();
+
+private:
+    // Before the rows are bound: the lookups; after: the links and the panels.
+    void PrepararLayout();
+    void LigarLayout();
+    void HabilitaRodapes(bool pEdicao);
 };

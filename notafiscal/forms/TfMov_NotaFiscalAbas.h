@@ -88,8 +88,7 @@ inline constexpr auto kImportacaoNfeAntecipacao = std::to_array<TControleTela>({
      .Tamanho = 6, .Fonte = "OutroImposto", .Pagina = "TbSht_Importacao", .MesmaLinha = true,
      .Pesquisa = "Adquirente", .NomeTexto = "DBLbl_Adquirente", .CampoTexto = "LKP_ADQUIRENTE"},
     // The import taxes (shown only for import invoices).
-    {.Nome = "Pn_RodapeImportacao", .Caption = "Impostos de Importação", .Tipo = T::Grupo,
-     .Pagina = "TbSht_Importacao"},
+    {.Nome = "Pn_RodapeImportacao", .Caption = "Impostos de Importação", .Tipo = T::Grupo, .Ordem = 3},
     {.Nome = "DBEd_SISCOMEX", .Caption = "Siscomex", .Campo = "SISCOMEX", .Tipo = T::Moeda, .Tamanho = 10,
      .Fonte = "OutroImposto", .Pagina = "Pn_RodapeImportacao"},
     {.Nome = "DBEd_ImportacaoImposto", .Caption = "Imp. Importação", .Campo = "IMPORTACAO_IMPOSTO", .Tipo = T::Moeda,

@@ -211,10 +211,7 @@ void TfMov_NotaFiscal::CarregarDetalhes(qint32 pID)
     FCns_NtFiscalNFE->Abrir();
     if (!Vinculada())
         return;
-    // The import taxes show for imports and their complements.
-    const int lTipo = FMov_NtFiscal->DtSet()->IsEmpty() ? -1 : FMov_NtFiscal->Campo(S("LKP_TP_TIPO"))->AsInteger();
-    Controle(S("Pn_RodapeImportacao"))
-        ->setVisible(lTipo == TpPedTp_Importacao || lTipo == TpPedTp_ComplementarImportacao);
+    TipoChange();
     HabilitaBotoesPagamento();
     AtualizarAbasFiscais();
 }

@@ -208,15 +208,17 @@ void TfMov_NotaFiscal::LigarReacoes()
     }
     // An invoice without a document model asks for it next.
     for (const char *n : {"DBBtnEd_Empresa", "DBBtnEd_TipoPedido", "DBBtnEd_CFOP", "DBEd_NroNota", "DBBtnEd_Vendedor",
-                          "DBBtnEd_TabelaPreco"})
+                          "DBBtnEd_TabelaPreco", "DBBtnEd_RTC_Mun", "DBEd_DtPrevEntrega"})
         new TReacaoCampo(FVida, Controle(S(n)), {}, [this] {
             if (EmEdicao() && FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->IsNull())
                 TPZ_Interface::SetFocus(Controle(S("DBCmbBox_DocFical")));
         });
     // The calculation type decides which import fields are typed.
     new TReacaoCampo(FVida, Controle(S("DBCmbBox_TipoCalculo")), {}, [this] {
-        if (ModoEdicao())
+        if (ModoEdicao()) {
             HabilitaImportacao(true);
+            HabilitaRodapes(true);
+        }
         HabilitaBotoesDetalhamento();
     });
     // An intermediary only where the import is not the company's own.

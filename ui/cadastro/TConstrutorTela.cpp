@@ -431,10 +431,11 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
         TPZ_Interface::SetField(f->DataSource, lCampos, dynamic_cast<TComponent *>(w));
     }
     if (c.NomeTexto) {
-        // The lookup's text, beside its key.
+        // The lookup's text, beside its key: room for a name of 24 wide letters, more when
+        // the line has it, so two lookups fit one line of a screen in a 1280-pixel window.
         auto *lTexto = new TRzDBLabel(Dono);
         lTexto->SetName(Texto(c.NomeTexto));
-        lTexto->setMinimumWidth(LarguraPara(lTexto, 30));
+        lTexto->setMinimumWidth(LarguraPara(lTexto, 24));
         L.UltimaLinha->addWidget(lTexto);
         Feitos.push_back({&c, lTexto, pLugar});
         TPZ_Interface::SetField(f->DataSource, {Texto(c.CampoTexto)}, lTexto);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QFrame>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -228,10 +229,15 @@ QWidget *CriarCombo(const TControleTela &c, const TContextoControle &x)
         FiltrarCombo(cb, c.Tamanho, c.Caixa == ecUpperCase);
         PickSegue(cb);
     }
-    int lCaracteres = c.Tamanho;
+    // As wide as its longest text, up to 26 wide letters: a list of long texts (document
+    // models, tax situations) must not make the screen wider than the window; the drop-down
+    // still shows every text whole.
+    int lTexto = 0;
     for (const auto &lItem : lItens)
-        lCaracteres = qMax(lCaracteres, int((lItem.second.isEmpty() ? lItem.first : lItem.second).size()));
-    cb->setMinimumWidth(LarguraPara(cb, lCaracteres) + 24);
+        lTexto = qMax(lTexto, cb->fontMetrics().horizontalAdvance(lItem.second.isEmpty() ? lItem.first : lItem.second));
+    const int lLargura = qMax(LarguraPara(cb, c.Tamanho > 0 ? c.Tamanho : 4), lTexto + 16);
+    cb->setMinimumWidth(qMin(lLargura, LarguraPara(cb, 26)) + 24);
+    cb->view()->setMinimumWidth(lTexto + 32);
     return cb;
 }
 
