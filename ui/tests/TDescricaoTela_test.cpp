@@ -613,7 +613,7 @@ TEST(ConstrutorColocar, ControleProprioComRotuloEntraNasLinhas)
 }
 
 // The dialogs' frame: the rows in their panel, the buttons below them at the right, the
-// buttons' keys working; only a stretching frame gives the rows the height the window grows by.
+// buttons' keys working; a stretching frame gives the rows all the height the window grows by.
 class FrameDeDialogo : public testing::TestWithParam<bool> {};
 
 TEST_P(FrameDeDialogo, LinhasSobreBotoesADireita)
@@ -637,17 +637,21 @@ TEST_P(FrameDeDialogo, LinhasSobreBotoesADireita)
     EXPECT_TRUE(lBotoes->isAncestorOf(c.Controle(QStringLiteral("Btn_Gravar"))));
     EXPECT_TRUE(lBotoes->isAncestorOf(c.Controle(QStringLiteral("Btn_Cancelar"))));
     int lCliques = 0;
-    QObject::connect(qobject_cast<QAbstractButton *>(c.Controle(QStringLiteral("Btn_Gravar"))),
-                     &QAbstractButton::clicked, [&lCliques] { ++lCliques; });
+    auto *lGravar = dynamic_cast<TButton *>(c.Controle(QStringLiteral("Btn_Gravar")));
+    ASSERT_NE(lGravar, nullptr);
+    lGravar->OnClick = [&lCliques](QObject *) { ++lCliques; };
     f->resize(500, 150);
     f->show();
     QApplication::processEvents();
     const int lAltura = lLinhas->height();
+    const int lAlturaBotoes = lBotoes->height();
     EXPECT_GT(c.Controle(QStringLiteral("Btn_Gravar"))->mapTo(f.get(), QPoint()).x(), 250);
     EXPECT_GT(lBotoes->y(), lLinhas->y());
     f->resize(500, 400);
     QApplication::processEvents();
-    EXPECT_EQ(lLinhas->height() > lAltura + 100, lEsticar) << lAltura << " -> " << lLinhas->height();
+    EXPECT_GT(lLinhas->height(), lAltura + 100);
+    // Stretched, the rows take all the new height; otherwise the button bar takes its share.
+    EXPECT_EQ(lBotoes->height() == lAlturaBotoes, lEsticar) << lAlturaBotoes << " -> " << lBotoes->height();
     EXPECT_TRUE(c.Tecla(Qt::Key_F10, Qt::NoModifier));
     EXPECT_EQ(lCliques, 1);
 }
