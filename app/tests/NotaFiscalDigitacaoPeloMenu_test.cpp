@@ -47,13 +47,12 @@ QString S(const char *p)
 TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicatas)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     // The first receivables question (after F10) answered no, the second yes; the
     // billing screen left with Esc; the current-account lookup takes its first row.
     QStringList lDialogos;
     int lPerguntasDuplicata = 0;
-    QList<RespostasDialogos::TAcao> lAcoes{Entrar(S("ADMIN"), S("SENHA1"), true)};
+    QList<RespostasDialogos::TAcao> lAcoes;
     for (int i = 0; i < 8; ++i)
         lAcoes << [&](QWidget *w) {
             const QString t = TextoDialogo(w);
@@ -72,15 +71,10 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
             else
                 Tecla(w, Qt::Key_Return);
         };
-    RespostasDialogos r(lAcoes);
-    QString lErros, lCaption, lTotalTela, lPagina;
+    QString lCaption, lTotalTela, lPagina;
     int lParcelasNaGrade = -1;
-    const QString lBase = lPasta.filePath(S("dados/ZELNAR.FDB"));
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1366, 900);
-        QApplication::processEvents();
+    const QString &lBase = lOperador.Base;
+    const int lSaida = lOperador.Executar(lAcoes, {1366, 900}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         for (const char *c : {
@@ -109,9 +103,6 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
             b->ExecuteSQL(nullptr, S(c));
         DadosGerais->SetEmpresaID(21);
         GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
-        Application().OnException = [&lErros](const std::exception &E) {
-            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
-        };
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_VendaPedido"}));
         // The invoice screen's own menu row is in use.
         auto *lMenuNota = dynamic_cast<TMenuItem *>(lMain->FindComponent(S("Mn_NotaFiscalDigitacao")));
@@ -156,11 +147,8 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
         if (t->EmEdicao())
             t->FMov_NtFiscal->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
-    Application().OnException = {};
-    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, QString()) << lOperador.Erros.toStdString();
     EXPECT_EQ(lCaption, S("Digitação de Nota Fiscal"));
     EXPECT_EQ(lPerguntasDuplicata, 2) << lDialogos.join(S(" | ")).toStdString();
     EXPECT_TRUE(lDialogos.contains(S("Duplicatas geradas com sucesso!"))) << lDialogos.join(S(" | ")).toStdString();
