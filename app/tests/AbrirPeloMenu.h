@@ -34,7 +34,8 @@ inline testing::AssertionResult AbrirPeloMenu(TfMain *pMain, std::initializer_li
 
 // The operator's start path: zelnar started in a program folder of its own on a new embedded
 // database, ADMIN logged in on his first password, the dialogs after the login answered by
-// pRespostas in turn. pRoteiro works the main window, at pTamanho, with the exceptions that
+// pRespostas in turn. pRoteiro works the main window, at pTamanho (an empty size keeps the
+// window's own), with the exceptions that
 // reach the application kept in Erros ("|" after each) unless GuardarErros is off (then the
 // program shows them, as the operator sees them); the window then closes, which ends the
 // start path. Executar returns zelnar's exit code.
@@ -52,8 +53,10 @@ struct TPeloOperador {
         FecharJanelaPrincipal lFechar([&](QWidget *w) {
             auto *lMain = qobject_cast<TfMain *>(w);
             ASSERT_NE(lMain, nullptr);
-            lMain->resize(pTamanho);
-            QApplication::processEvents();
+            if (pTamanho.isValid()) {
+                lMain->resize(pTamanho);
+                QApplication::processEvents();
+            }
             if (GuardarErros)
                 Application().OnException = [this](const std::exception &E) {
                     Erros += QString::fromUtf8(E.what()) + QLatin1Char('|');
