@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QSize>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <initializer_list>
@@ -30,6 +31,32 @@ inline testing::AssertionResult AbrirPeloMenu(TfMain *pMain, std::initializer_li
         QApplication::processEvents();
     }
     return testing::AssertionSuccess();
+}
+
+// The menu row reached through pCaptions (captions without their "&"), from the main menu
+// down; null where one is missing.
+inline TMenuItem *CaminhoNoMenu(TMainMenu *pMenu, const QStringList &pCaptions)
+{
+    TMenuItem *lAtual = nullptr;
+    for (const QString &c : pCaptions) {
+        TMenuItem *lAchado = nullptr;
+        const int n = lAtual ? lAtual->Count() : pMenu->Count();
+        for (int i = 0; i < n && !lAchado; ++i) {
+            TMenuItem *m = lAtual ? lAtual->Items(i) : pMenu->Items(i);
+            if (QString(m->Caption()).remove(QLatin1Char('&')) == c)
+                lAchado = m;
+        }
+        if (!lAchado)
+            return nullptr;
+        lAtual = lAchado;
+    }
+    return lAtual;
+}
+
+// Runs the event loop until pFeito, for a minute at most (a report's first build is slow).
+inline bool Esperar(const std::function<bool()> &pFeito)
+{
+    return Aguardar(pFeito, 60000);
 }
 
 // The operator's start path: zelnar started in a program folder of its own on a new embedded
