@@ -47,12 +47,7 @@ TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
     const auto Sim = [&lPerguntas](QWidget *w) {
         lPerguntas << TextoDialogo(w);
         // "Sim" reached as the keyboard reaches it (its focus), then Space.
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                break;
-            }
+        TeclarSim(w);
         // Anything but a question (a refusal) is closed, and shows in the list.
         if (w->isVisible())
             QTest::keyClick(w, Qt::Key_Escape);

@@ -56,12 +56,7 @@ TEST(ProdutosPeloMenu, NovoComPrecoFornecedorEFiscalSimuladoECanceladoPorTeclas)
     };
     const auto Sim = [&lPerguntas](QWidget *w) {
         lPerguntas << TextoDialogo(w);
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                break;
-            }
+        TeclarSim(w);
         if (w->isVisible())
             QTest::keyClick(w, Qt::Key_Escape);
     };
@@ -178,12 +173,7 @@ TEST(ProdutosPeloMenu, UnidadeCadastradaDoCampoPorTeclas)
     };
     const auto Sim = [&lPerguntas](QWidget *w) {
         lPerguntas << TextoDialogo(w);
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                break;
-            }
+        TeclarSim(w);
         if (w->isVisible())
             QTest::keyClick(w, Qt::Key_Escape);
     };

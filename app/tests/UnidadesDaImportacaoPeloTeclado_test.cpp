@@ -61,13 +61,8 @@ TEST(UnidadesDaImportacao, ConversaoDaVarianteEUnidadeSemelhantePorTeclas)
     // Every question and message, answered with "Sim" where there is one (leaving zelnar), else with Enter.
     const auto Responder = [&lDialogos](QWidget *w) {
         lDialogos << TextoDialogo(w);
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                return;
-            }
-        Tecla(w, Qt::Key_Return);
+        if (!TeclarSim(w))
+            Tecla(w, Qt::Key_Return);
     };
     const QList<RespostasDialogos::TAcao> lRespostas(4, Responder);
     QString lConversao, lSemelhante, lProdutos, lUnidade, lConversoes;
