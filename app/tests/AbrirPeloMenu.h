@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QSize>
 #include <QStringList>
+#include <QTest>
 #include <QTemporaryDir>
 #include <functional>
 #include <initializer_list>
@@ -14,6 +15,7 @@
 #include "Menus.h"
 #include "NovaPasta.h"
 #include "RespostasDialogos.h"
+#include "TextoDialogo.h"
 #include "ZelnarPrograma.h"
 #include "principal/forms/if_Main.h"
 
@@ -57,6 +59,18 @@ inline TMenuItem *CaminhoNoMenu(TMainMenu *pMenu, const QStringList &pCaptions)
 inline bool Esperar(const std::function<bool()> &pFeito)
 {
     return Aguardar(pFeito, 60000);
+}
+
+// A question answered "Sim" by the keyboard, its text kept in pTextos; a window without one (a
+// refusal) is closed with Esc, and kept too.
+inline RespostasDialogos::TAcao SimOuEsc(QStringList &pTextos)
+{
+    return [&pTextos](QWidget *w) {
+        pTextos << TextoDialogo(w);
+        TeclarSim(w);
+        if (w->isVisible())
+            QTest::keyClick(w, Qt::Key_Escape);
+    };
 }
 
 // The operator's start path: zelnar started in a program folder of its own on a new embedded

@@ -44,14 +44,7 @@ TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
                         R"("uf":"SP"})");
     T_CEPCorreiosApi::SetConfiguracao({lCorreios.Url(), QString(), QStringLiteral("9912345678")});
     QStringList lPerguntas;
-    const auto Sim = [&lPerguntas](QWidget *w) {
-        lPerguntas << TextoDialogo(w);
-        // "Sim" reached as the keyboard reaches it (its focus), then Space.
-        TeclarSim(w);
-        // Anything but a question (a refusal) is closed, and shows in the list.
-        if (w->isVisible())
-            QTest::keyClick(w, Qt::Key_Escape);
-    };
+    const auto Sim = SimOuEsc(lPerguntas);
     const QList<RespostasDialogos::TAcao> lRespostas{Sim, Sim, Sim, Sim};
     QString lPaginaDepoisDoCnpj, lIdAberto, lLogradouro, lPaginaDepoisDeGravar;
     bool lAbriu = false;

@@ -43,12 +43,7 @@ TEST(FornecedoresFuncionariosPeloMenu, FornecedorEFuncionarioGravadosEAlteracaoC
                         R"("uf":"SP"})");
     T_CEPCorreiosApi::SetConfiguracao({lCorreios.Url(), QString(), QStringLiteral("9912345678")});
     QStringList lPerguntas;
-    const auto Sim = [&lPerguntas](QWidget *w) {
-        lPerguntas << TextoDialogo(w);
-        TeclarSim(w);
-        if (w->isVisible())
-            QTest::keyClick(w, Qt::Key_Escape);
-    };
+    const auto Sim = SimOuEsc(lPerguntas);
     const QList<RespostasDialogos::TAcao> lRespostas{Sim, Sim, Sim, Sim};
     QString lCaptionFornecedor, lCaptionFuncionario, lPaginaFornecedor, lPaginaFuncionario, lPaginaCancelado;
     const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
