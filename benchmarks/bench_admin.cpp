@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "BenchAdmin.h"
-#include "BenchFirebird.h"
+#include "BenchPrograma.h"
 #include "TBaseDadosPadrao.h"
 #include "ZelnarBench.h"
 #include "config/TSysCfg.h"
@@ -16,10 +16,7 @@ int main(int argc, char **argv)
     TSysCfgGlobals::INICIALIZAR();
     GSysCfg()->Carregado = true;
     ZelnarBench::Inicializar(&argc, argv);
-    TConexao c;
-    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("admin.fdb"));
-    c.User = QStringLiteral("SYSDBA");
-    TBaseDadosPadrao::BD()->Conectar(c);
+    BenchPrograma::Base(QStringLiteral("admin.fdb"));
     BenchFirebird::TColetor lColetor;
     ZelnarBench::Executar(&lColetor);
     benchmark::Shutdown();

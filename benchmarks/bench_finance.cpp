@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "BenchFirebird.h"
+#include "BenchPrograma.h"
 #include "FixtureImpostos.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -25,17 +25,8 @@ namespace {
 
 int gParcelas = 0;
 
-TAbsDataBase *Base()
+void PrepararBase(TAbsDataBase *b)
 {
-    static bool lPronta = false;
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    if (lPronta)
-        return b;
-    lPronta = true;
-    TConexao c;
-    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("financeiro.fdb"));
-    c.User = QStringLiteral("SYSDBA");
-    b->Conectar(c);
     CarregarFixtureImpostos(b);
     DadosGerais->SetEmpresaID(21);
     b->ExecuteSQL(nullptr, QStringLiteral("insert into CONTA_CORRENTE (ID, DESCRICAO, TIPO_CONTA, STATUS, FK_EMPRESA, "
@@ -60,7 +51,11 @@ TAbsDataBase *Base()
                                           "  end\n"
                                           "end"),
                   {Variant(gParcelas)});
-    return b;
+}
+
+TAbsDataBase *Base()
+{
+    return BenchPrograma::Base(QStringLiteral("financeiro.fdb"), PrepararBase);
 }
 
 double Ms(const QElapsedTimer &t)
@@ -140,19 +135,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication lApp(argc, argv);
     InicializarZelnarCore();
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfg()->Carregado = true;
-    ZelnarBench::Inicializar(&argc, argv);
-    BenchFirebird::TColetor lColetor;
-    ZelnarBench::Executar(&lColetor);
-    benchmark::Shutdown();
-    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
-    ZelnarBench::FiguraNoOrcamento("instalments_generate_12", T("BM_InstalmentsGenerate12"), "ms", 2,
-                                   "instalments_generate_12_of_budget_5ms", 5);
-    ZelnarBench::FiguraNoOrcamento("settlement_select_10k", T("BM_SettlementSelect10k"), "ms", 2,
-                                   "settlement_select_10k_of_budget_200ms", 200);
-    ZelnarBench::FiguraNoOrcamento("settle_1500", T("BM_Settle1500"), "ms", 2, "settle_1500_of_budget_500ms", 500);
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    TSysCfgGlobals::FINALIZAR();
-    return ZelnarBench::Resultado();
+    return BenchPrograma::Executar(&argc, argv, [](const BenchPrograma::TTempo &T) {
+        ZelnarBench::FiguraNoOrcamento("instalments_generate_12", T("BM_InstalmentsGenerate12"), "ms", 2,
+                                       "instalments_generate_12_of_budget_5ms", 5);
+        ZelnarBench::FiguraNoOrcamento("settlement_select_10k", T("BM_SettlementSelect10k"), "ms", 2,
+                                       "settlement_select_10k_of_budget_200ms", 200);
+        ZelnarBench::FiguraNoOrcamento("settle_1500", T("BM_Settle1500"), "ms", 2, "settle_1500_of_budget_500ms", 500);
+    });
 }

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "BenchFirebird.h"
+#include "BenchPrograma.h"
 #include "TAbsDataBase.h"
 #include "TAbsMemDataSet.h"
 #include "TBaseDadosPadrao.h"
@@ -24,17 +24,8 @@ int gTamanhos = 0;
 int gCores = 0;
 int gProximaGrade = 100;
 
-TAbsDataBase *Base()
+void PrepararBase(TAbsDataBase *b)
 {
-    static bool lPronta = false;
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    if (lPronta)
-        return b;
-    lPronta = true;
-    TConexao c;
-    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("grades.fdb"));
-    c.User = QStringLiteral("SYSDBA");
-    b->Conectar(c);
     gTamanhos = ZelnarBench::Tamanho(10, 3);
     gCores = ZelnarBench::Tamanho(10, 3);
     for (const char *s : {"insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)",
@@ -53,7 +44,11 @@ TAbsDataBase *Base()
                                           "  end\n"
                                           "end"),
                   {Variant(gTamanhos), Variant(gCores)});
-    return b;
+}
+
+TAbsDataBase *Base()
+{
+    return BenchPrograma::Base(QStringLiteral("grades.fdb"), PrepararBase);
 }
 
 // A new grade with two prices, a fiscal row, a tax-reform row, a supplier and a conversion.
@@ -135,25 +130,19 @@ void BM_GradeLoad100(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_GradeLoad100)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+void Figuras(const BenchPrograma::TTempo &T)
+{
+    ZelnarBench::FiguraNoOrcamento("grade_generate_100", T("BM_GradeGenerate100"), "ms", 2,
+                                   "grade_generate_100_of_budget_2000ms", 2000);
+    ZelnarBench::FiguraNoOrcamento("grade_load_100", T("BM_GradeLoad100"), "ms", 2, "grade_load_100_of_budget_100ms",
+                                   100);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication lApp(argc, argv);
     InicializarZelnarCore();
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfg()->Carregado = true;
-    GSysCfg()->Geral()->GradeExibirEstoque = TPrgEE_Nao;
-    ZelnarBench::Inicializar(&argc, argv);
-    BenchFirebird::TColetor lColetor;
-    ZelnarBench::Executar(&lColetor);
-    benchmark::Shutdown();
-    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
-    ZelnarBench::FiguraNoOrcamento("grade_generate_100", T("BM_GradeGenerate100"), "ms", 2,
-                                   "grade_generate_100_of_budget_2000ms", 2000);
-    ZelnarBench::FiguraNoOrcamento("grade_load_100", T("BM_GradeLoad100"), "ms", 2, "grade_load_100_of_budget_100ms",
-                                   100);
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    TSysCfgGlobals::FINALIZAR();
-    return ZelnarBench::Resultado();
+    return BenchPrograma::Executar(&argc, argv, Figuras, [] { GSysCfg()->Geral()->GradeExibirEstoque = TPrgEE_Nao; });
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "BenchFirebird.h"
+#include "BenchPrograma.h"
 #include "FixtureImpostos.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -40,17 +40,8 @@ int gItens = 0;
 int gPedido = 0;
 qint32 gUltimaNota = 0;
 
-TAbsDataBase *Base()
+void PrepararBase(TAbsDataBase *b)
 {
-    static bool lPronta = false;
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    if (lPronta)
-        return b;
-    lPronta = true;
-    TConexao c;
-    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("notas.fdb"));
-    c.User = QStringLiteral("SYSDBA");
-    b->Conectar(c);
     CarregarFixtureImpostos(b);
     b->ExecuteSQL(nullptr, QStringLiteral("update TIPO_PEDIDO set NOTA_FISCAL_IMPRIME = 'S', FISCAL_CALCULO = 0 where ID = 1"));
     b->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set DOC_FISCAL_NFE_MODELO55 = 'S'"));
@@ -60,7 +51,11 @@ TAbsDataBase *Base()
                                           "values (1, '000', 'TRIBUTADA') matching (ID)"));
     DadosGerais->SetEmpresaID(21);
     gItens = ZelnarBench::Tamanho(200, 200);
-    return b;
+}
+
+TAbsDataBase *Base()
+{
+    return BenchPrograma::Base(QStringLiteral("notas.fdb"), PrepararBase);
 }
 
 double Ms(const QElapsedTimer &t)
@@ -442,37 +437,29 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication lApp(argc, argv);
     InicializarZelnarCore();
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfg()->Carregado = true;
-    ZelnarBench::Inicializar(&argc, argv);
-    BenchFirebird::TColetor lColetor;
-    ZelnarBench::Executar(&lColetor);
-    benchmark::Shutdown();
-    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
-    ZelnarBench::FiguraNoOrcamento("billing_200_items", T("BM_Billing200Items"), "ms", 2,
-                                   "billing_200_items_of_budget_200ms", 200);
-    ZelnarBench::FiguraNoOrcamento("invoice_load_200_items", T("BM_InvoiceLoad200Items"), "ms", 2,
-                                   "invoice_load_200_items_of_budget_50ms", 50);
-    ZelnarBench::FiguraNoOrcamento("invoice_item_rules", T("BM_InvoiceItemRules"), "ms", 3,
-                                   "invoice_item_rules_of_budget_1ms", 1);
-    ZelnarBench::FiguraNoOrcamento("invoice_observations_200", T("BM_InvoiceObservations200"), "ms", 2,
-                                   "invoice_observations_200_of_budget_50ms", 50);
-    ZelnarBench::FiguraNoOrcamento("invoice_freight_apportion_200", T("BM_InvoiceFreightApportion200"), "ms", 2,
-                                   "invoice_freight_apportion_200_of_budget_5ms", 5);
-    ZelnarBench::FiguraNoOrcamento("invoice_screen_open", T("BM_InvoiceScreenOpen"), "ms", 2,
-                                   "invoice_screen_open_of_budget_200ms", 200);
-    ZelnarBench::FiguraNoOrcamento("invoice_screen_load_200", T("BM_InvoiceScreenLoad200"), "ms", 2,
-                                   "invoice_screen_load_200_of_budget_150ms", 150);
-    ZelnarBench::FiguraNoOrcamento("invoice_screen_save_200", T("BM_InvoiceScreenSave200"), "ms", 2,
-                                   "invoice_screen_save_200_of_budget_200ms", 200);
-    ZelnarBench::FiguraNoOrcamento("invoice_search_100k", T("BM_InvoiceSearch100k"), "ms", 2,
-                                   "invoice_search_100k_of_budget_100ms", 100);
-    ZelnarBench::FiguraNoOrcamento("invoice_merge_400", T("BM_InvoiceMerge400"), "ms", 2,
-                                   "invoice_merge_400_of_budget_300ms", 300);
-    ZelnarBench::FiguraNoOrcamento("invoice_split_400", T("BM_InvoiceSplit400"), "ms", 2,
-                                   "invoice_split_400_of_budget_500ms", 500);
-    ZelnarBench::FiguraNoOrcamento("order_cancel", T("BM_OrderCancel"), "ms", 2, "order_cancel_of_budget_100ms", 100);
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    TSysCfgGlobals::FINALIZAR();
-    return ZelnarBench::Resultado();
+    return BenchPrograma::Executar(&argc, argv, [](const BenchPrograma::TTempo &T) {
+        ZelnarBench::FiguraNoOrcamento("billing_200_items", T("BM_Billing200Items"), "ms", 2,
+                                       "billing_200_items_of_budget_200ms", 200);
+        ZelnarBench::FiguraNoOrcamento("invoice_load_200_items", T("BM_InvoiceLoad200Items"), "ms", 2,
+                                       "invoice_load_200_items_of_budget_50ms", 50);
+        ZelnarBench::FiguraNoOrcamento("invoice_item_rules", T("BM_InvoiceItemRules"), "ms", 3,
+                                       "invoice_item_rules_of_budget_1ms", 1);
+        ZelnarBench::FiguraNoOrcamento("invoice_observations_200", T("BM_InvoiceObservations200"), "ms", 2,
+                                       "invoice_observations_200_of_budget_50ms", 50);
+        ZelnarBench::FiguraNoOrcamento("invoice_freight_apportion_200", T("BM_InvoiceFreightApportion200"), "ms", 2,
+                                       "invoice_freight_apportion_200_of_budget_5ms", 5);
+        ZelnarBench::FiguraNoOrcamento("invoice_screen_open", T("BM_InvoiceScreenOpen"), "ms", 2,
+                                       "invoice_screen_open_of_budget_200ms", 200);
+        ZelnarBench::FiguraNoOrcamento("invoice_screen_load_200", T("BM_InvoiceScreenLoad200"), "ms", 2,
+                                       "invoice_screen_load_200_of_budget_150ms", 150);
+        ZelnarBench::FiguraNoOrcamento("invoice_screen_save_200", T("BM_InvoiceScreenSave200"), "ms", 2,
+                                       "invoice_screen_save_200_of_budget_200ms", 200);
+        ZelnarBench::FiguraNoOrcamento("invoice_search_100k", T("BM_InvoiceSearch100k"), "ms", 2,
+                                       "invoice_search_100k_of_budget_100ms", 100);
+        ZelnarBench::FiguraNoOrcamento("invoice_merge_400", T("BM_InvoiceMerge400"), "ms", 2,
+                                       "invoice_merge_400_of_budget_300ms", 300);
+        ZelnarBench::FiguraNoOrcamento("invoice_split_400", T("BM_InvoiceSplit400"), "ms", 2,
+                                       "invoice_split_400_of_budget_500ms", 500);
+        ZelnarBench::FiguraNoOrcamento("order_cancel", T("BM_OrderCancel"), "ms", 2, "order_cancel_of_budget_100ms", 100);
+    });
 }

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "BenchFirebird.h"
+#include "BenchPrograma.h"
 #include "BenchTela.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -262,29 +262,21 @@ int main(int argc, char **argv)
     if (qgetenv("ZELNAR_CHAVE_CREDENCIAIS").isEmpty())
         qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-das-credenciais-do-benchmark-0123");
     QApplication lApp(argc, argv);
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfg()->Carregado = true;
-    ZelnarBench::Inicializar(&argc, argv);
-    BenchFirebird::TColetor lColetor;
-    ZelnarBench::Executar(&lColetor);
-    benchmark::Shutdown();
-    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
-    ZelnarBench::FiguraNoOrcamento("party_search_100k", T("BM_PartySearch"), "ms", 2, "party_search_100k_of_budget_20ms", 20);
-    ZelnarBench::FiguraNoOrcamento("party_keywords_100k", T("BM_PartyKeywords"), "ms", 2,
-                                   "party_keywords_100k_of_budget_150ms", 150);
-    ZelnarBench::FiguraNoOrcamento("customer_screen_open", T("BM_CustomerScreenOpen"), "ms", 2,
-                                   "customer_screen_open_of_budget_30ms", 30);
-    ZelnarBench::FiguraNoOrcamento("company_parameters_open", T("BM_CompanyParametersOpen"), "ms", 2,
-                                   "company_parameters_open_of_budget_60ms", 60);
-    ZelnarBench::FiguraNoOrcamento("customer_3_addresses_cycle", T("BM_Customer3AddressesCycle"), "ms", 2,
-                                   "customer_3_addresses_cycle_of_budget_10ms", 10);
-    ZelnarBench::FiguraNoOrcamento("company_save_full", T("BM_CompanySaveFull"), "ms", 2,
-                                   "company_save_full_of_budget_20ms", 20);
-    ZelnarBench::FiguraNoOrcamento("supplier_search_100k", T("BM_SupplierSearch"), "ms", 2,
-                                   "supplier_search_100k_of_budget_20ms", 20);
-    ZelnarBench::FiguraNoOrcamento("employee_screen_open", T("BM_EmployeeScreenOpen"), "ms", 2,
-                                   "employee_screen_open_of_budget_30ms", 30);
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    TSysCfgGlobals::FINALIZAR();
-    return ZelnarBench::Resultado();
+    return BenchPrograma::Executar(&argc, argv, [](const BenchPrograma::TTempo &T) {
+        ZelnarBench::FiguraNoOrcamento("party_search_100k", T("BM_PartySearch"), "ms", 2, "party_search_100k_of_budget_20ms", 20);
+        ZelnarBench::FiguraNoOrcamento("party_keywords_100k", T("BM_PartyKeywords"), "ms", 2,
+                                       "party_keywords_100k_of_budget_150ms", 150);
+        ZelnarBench::FiguraNoOrcamento("customer_screen_open", T("BM_CustomerScreenOpen"), "ms", 2,
+                                       "customer_screen_open_of_budget_30ms", 30);
+        ZelnarBench::FiguraNoOrcamento("company_parameters_open", T("BM_CompanyParametersOpen"), "ms", 2,
+                                       "company_parameters_open_of_budget_60ms", 60);
+        ZelnarBench::FiguraNoOrcamento("customer_3_addresses_cycle", T("BM_Customer3AddressesCycle"), "ms", 2,
+                                       "customer_3_addresses_cycle_of_budget_10ms", 10);
+        ZelnarBench::FiguraNoOrcamento("company_save_full", T("BM_CompanySaveFull"), "ms", 2,
+                                       "company_save_full_of_budget_20ms", 20);
+        ZelnarBench::FiguraNoOrcamento("supplier_search_100k", T("BM_SupplierSearch"), "ms", 2,
+                                       "supplier_search_100k_of_budget_20ms", 20);
+        ZelnarBench::FiguraNoOrcamento("employee_screen_open", T("BM_EmployeeScreenOpen"), "ms", 2,
+                                       "employee_screen_open_of_budget_30ms", 30);
+    });
 }

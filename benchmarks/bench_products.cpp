@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
-#include "BenchFirebird.h"
+#include "BenchPrograma.h"
 #include "BenchTela.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
@@ -223,25 +223,17 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication lApp(argc, argv);
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfg()->Carregado = true;
-    ZelnarBench::Inicializar(&argc, argv);
-    BenchFirebird::TColetor lColetor;
-    ZelnarBench::Executar(&lColetor);
-    benchmark::Shutdown();
-    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
-    ZelnarBench::FiguraNoOrcamento("product_query_100k", T("BM_ProductQuery"), "ms", 2, "product_query_100k_of_budget_20ms", 20);
-    ZelnarBench::FiguraNoOrcamento("product_keywords_100k", T("BM_ProductKeywords"), "ms", 2,
-                                   "product_keywords_100k_of_budget_100ms", 100);
-    ZelnarBench::FiguraNoOrcamento("product_load_children", T("BM_ProductLoadChildren"), "ms", 2,
-                                   "product_load_children_of_budget_15ms", 15);
-    ZelnarBench::FiguraNoOrcamento("product_screen_open", T("BM_ProductScreenOpen"), "ms", 2,
-                                   "product_screen_open_of_budget_30ms", 30);
-    ZelnarBench::FiguraNoOrcamento("batch_ipi_120k_rows", T("BM_BatchIpi"), "ms", 2, "batch_ipi_120k_rows_of_budget_3000ms",
-                                   3000);
-    ZelnarBench::FiguraNoOrcamento("batch_tab_copy_100k", T("BM_BatchTabCopy"), "ms", 2,
-                                   "batch_tab_copy_100k_of_budget_5000ms", 5000);
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    TSysCfgGlobals::FINALIZAR();
-    return ZelnarBench::Resultado();
+    return BenchPrograma::Executar(&argc, argv, [](const BenchPrograma::TTempo &T) {
+        ZelnarBench::FiguraNoOrcamento("product_query_100k", T("BM_ProductQuery"), "ms", 2, "product_query_100k_of_budget_20ms", 20);
+        ZelnarBench::FiguraNoOrcamento("product_keywords_100k", T("BM_ProductKeywords"), "ms", 2,
+                                       "product_keywords_100k_of_budget_100ms", 100);
+        ZelnarBench::FiguraNoOrcamento("product_load_children", T("BM_ProductLoadChildren"), "ms", 2,
+                                       "product_load_children_of_budget_15ms", 15);
+        ZelnarBench::FiguraNoOrcamento("product_screen_open", T("BM_ProductScreenOpen"), "ms", 2,
+                                       "product_screen_open_of_budget_30ms", 30);
+        ZelnarBench::FiguraNoOrcamento("batch_ipi_120k_rows", T("BM_BatchIpi"), "ms", 2, "batch_ipi_120k_rows_of_budget_3000ms",
+                                       3000);
+        ZelnarBench::FiguraNoOrcamento("batch_tab_copy_100k", T("BM_BatchTabCopy"), "ms", 2,
+                                       "batch_tab_copy_100k_of_budget_5000ms", 5000);
+    });
 }

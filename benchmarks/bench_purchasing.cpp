@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "BenchFirebird.h"
+#include "BenchPrograma.h"
 #include "FixtureImpostos.h"
 #include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
@@ -24,17 +24,8 @@ namespace {
 int gProdutos = 0;
 int gLinhas = 0;
 
-TAbsDataBase *Base()
+void PrepararBase(TAbsDataBase *b)
 {
-    static bool lPronta = false;
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    if (lPronta)
-        return b;
-    lPronta = true;
-    TConexao c;
-    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("compras.fdb"));
-    c.User = QStringLiteral("SYSDBA");
-    b->Conectar(c);
     CarregarFixtureImpostos(b);
     DadosGerais->SetEmpresaID(21);
     for (const char *s : {
@@ -73,7 +64,11 @@ TAbsDataBase *Base()
                                           "  end\n"
                                           "end"),
                   {Variant(gProdutos), Variant(gLinhas)});
-    return b;
+}
+
+TAbsDataBase *Base()
+{
+    return BenchPrograma::Base(QStringLiteral("compras.fdb"), PrepararBase);
 }
 
 double Ms(const QElapsedTimer &t)
@@ -128,18 +123,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication lApp(argc, argv);
     InicializarZelnarCore();
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfg()->Carregado = true;
-    ZelnarBench::Inicializar(&argc, argv);
-    BenchFirebird::TColetor lColetor;
-    ZelnarBench::Executar(&lColetor);
-    benchmark::Shutdown();
-    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
-    ZelnarBench::FiguraNoOrcamento("purchase_suggestion_10k", T("BM_PurchaseSuggestion10k"), "ms", 2,
-                                   "purchase_suggestion_10k_of_budget_1000ms", 1000);
-    ZelnarBench::FiguraNoOrcamento("cost_update_200", T("BM_CostUpdate200"), "ms", 2,
-                                   "cost_update_200_of_budget_200ms", 200);
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    TSysCfgGlobals::FINALIZAR();
-    return ZelnarBench::Resultado();
+    return BenchPrograma::Executar(&argc, argv, [](const BenchPrograma::TTempo &T) {
+        ZelnarBench::FiguraNoOrcamento("purchase_suggestion_10k", T("BM_PurchaseSuggestion10k"), "ms", 2,
+                                       "purchase_suggestion_10k_of_budget_1000ms", 1000);
+        ZelnarBench::FiguraNoOrcamento("cost_update_200", T("BM_CostUpdate200"), "ms", 2,
+                                       "cost_update_200_of_budget_200ms", 200);
+    });
 }

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "BenchFirebird.h"
+#include "BenchPrograma.h"
 #include "BenchTempo.h"
 #include "FixtureImpostos.h"
 #include "TAbsDataBase.h"
@@ -39,17 +39,8 @@ namespace {
 constexpr int kItens = 200;
 int gMovimentos = 0;
 
-TAbsDataBase *Base()
+void PrepararBase(TAbsDataBase *b)
 {
-    static bool lPronta = false;
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    if (lPronta)
-        return b;
-    lPronta = true;
-    TConexao c;
-    c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("vendas.fdb"));
-    c.User = QStringLiteral("SYSDBA");
-    b->Conectar(c);
     CarregarFixtureImpostos(b);
     b->ExecuteSQL(nullptr, QStringLiteral("update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S', "
                                           "STATUS_TP_PEDIDO = 0 where ID = 1"));
@@ -59,7 +50,11 @@ TAbsDataBase *Base()
     b->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1, FK_TABELA_PRECO = 1"));
     DadosGerais->SetEmpresaID(21);
     GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
-    return b;
+}
+
+TAbsDataBase *Base()
+{
+    return BenchPrograma::Base(QStringLiteral("vendas.fdb"), PrepararBase);
 }
 
 using BenchTempo::Ms;
@@ -406,34 +401,26 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication lApp(argc, argv);
     InicializarZelnarCore();
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfg()->Carregado = true;
-    ZelnarBench::Inicializar(&argc, argv);
-    BenchFirebird::TColetor lColetor;
-    ZelnarBench::Executar(&lColetor);
-    benchmark::Shutdown();
-    const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
-    ZelnarBench::FiguraNoOrcamento("order_item_post", T("BM_OrderItemPost"), "ms", 3, "order_item_post_of_budget_3ms", 3);
-    ZelnarBench::FiguraNoOrcamento("order_200_items_save", T("BM_Order200ItemsSave"), "ms", 2,
-                                   "order_200_items_save_of_budget_100ms", 100);
-    ZelnarBench::FiguraNoOrcamento("order_200_items_settle", T("BM_Order200ItemsSettle"), "ms", 2,
-                                   "order_200_items_settle_of_budget_100ms", 100);
-    ZelnarBench::FiguraNoOrcamento("stock_balance_1m_moves", T("BM_StockBalance1MMoves"), "ms", 3,
-                                   "stock_balance_1m_moves_of_budget_20ms", 20);
-    ZelnarBench::FiguraNoOrcamento("order_screen_open", T("BM_OrderScreenOpen"), "ms", 2,
-                                   "order_screen_open_of_budget_150ms", 150);
-    ZelnarBench::FiguraNoOrcamento("order_search_100k", T("BM_OrderSearch100k"), "ms", 2,
-                                   "order_search_100k_of_budget_100ms", 100);
-    ZelnarBench::FiguraNoOrcamento("order_item_keyed", T("BM_OrderItemKeyed"), "ms", 2,
-                                   "order_item_keyed_of_budget_20ms", 20);
-    ZelnarBench::FiguraNoOrcamento("discount_engine_item", T("BM_DiscountEngineItem"), "ms", 3,
-                                   "discount_engine_item_of_budget_1ms", 1);
-    ZelnarBench::FiguraNoOrcamento("grade_discount_200", T("BM_GradeDiscount200"), "ms", 2,
-                                   "grade_discount_200_of_budget_50ms", 50);
-    ZelnarBench::FiguraNoOrcamento("sale_limit_10k", T("BM_SaleLimit10k"), "ms", 2, "sale_limit_10k_of_budget_20ms", 20);
-    ZelnarBench::FiguraNoOrcamento("quote_to_sale_200", T("BM_QuoteToSale200"), "ms", 2,
-                                   "quote_to_sale_200_of_budget_300ms", 300);
-    TBaseDadosPadrao::BD()->Desconectar(true);
-    TSysCfgGlobals::FINALIZAR();
-    return ZelnarBench::Resultado();
+    return BenchPrograma::Executar(&argc, argv, [](const BenchPrograma::TTempo &T) {
+        ZelnarBench::FiguraNoOrcamento("order_item_post", T("BM_OrderItemPost"), "ms", 3, "order_item_post_of_budget_3ms", 3);
+        ZelnarBench::FiguraNoOrcamento("order_200_items_save", T("BM_Order200ItemsSave"), "ms", 2,
+                                       "order_200_items_save_of_budget_100ms", 100);
+        ZelnarBench::FiguraNoOrcamento("order_200_items_settle", T("BM_Order200ItemsSettle"), "ms", 2,
+                                       "order_200_items_settle_of_budget_100ms", 100);
+        ZelnarBench::FiguraNoOrcamento("stock_balance_1m_moves", T("BM_StockBalance1MMoves"), "ms", 3,
+                                       "stock_balance_1m_moves_of_budget_20ms", 20);
+        ZelnarBench::FiguraNoOrcamento("order_screen_open", T("BM_OrderScreenOpen"), "ms", 2,
+                                       "order_screen_open_of_budget_150ms", 150);
+        ZelnarBench::FiguraNoOrcamento("order_search_100k", T("BM_OrderSearch100k"), "ms", 2,
+                                       "order_search_100k_of_budget_100ms", 100);
+        ZelnarBench::FiguraNoOrcamento("order_item_keyed", T("BM_OrderItemKeyed"), "ms", 2,
+                                       "order_item_keyed_of_budget_20ms", 20);
+        ZelnarBench::FiguraNoOrcamento("discount_engine_item", T("BM_DiscountEngineItem"), "ms", 3,
+                                       "discount_engine_item_of_budget_1ms", 1);
+        ZelnarBench::FiguraNoOrcamento("grade_discount_200", T("BM_GradeDiscount200"), "ms", 2,
+                                       "grade_discount_200_of_budget_50ms", 50);
+        ZelnarBench::FiguraNoOrcamento("sale_limit_10k", T("BM_SaleLimit10k"), "ms", 2, "sale_limit_10k_of_budget_20ms", 20);
+        ZelnarBench::FiguraNoOrcamento("quote_to_sale_200", T("BM_QuoteToSale200"), "ms", 2,
+                                       "quote_to_sale_200_of_budget_300ms", 300);
+    });
 }

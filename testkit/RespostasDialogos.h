@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -59,6 +60,19 @@ inline void Tecla(QWidget *pJanela, Qt::Key pTecla)
 {
     QWidget *lFoco = QApplication::focusWidget();
     QTest::keyClick(lFoco && lFoco->window() == pJanela ? lFoco : pJanela, pTecla);
+}
+
+// The window's "Sim" reached as the keyboard reaches it (its focus), then Space; false where
+// the window has none.
+inline bool TeclarSim(QWidget *pJanela)
+{
+    for (auto *b : pJanela->findChildren<QAbstractButton *>())
+        if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, Qt::Key_Space);
+            return true;
+        }
+    return false;
 }
 
 // The control that holds, or will hold, the window's focus.

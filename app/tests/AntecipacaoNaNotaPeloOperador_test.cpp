@@ -40,23 +40,17 @@ QString S(const char *p)
 TEST(AntecipacaoNaNotaPeloOperador, CompraDeOutroEstadoGeraAAntecipacaoEOMesFechadoRecusaAGravacao)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     QStringList lDialogos;
-    QList<RespostasDialogos::TAcao> lAcoes{Entrar(S("ADMIN"), S("SENHA1"), true)};
+    QList<RespostasDialogos::TAcao> lAcoes;
     for (int i = 0; i < 4; ++i)
         lAcoes << [&](QWidget *w) {
             lDialogos << TextoDialogo(w).left(60);
             Tecla(w, Qt::Key_Return);
         };
-    RespostasDialogos r(lAcoes);
-    QString lErros, lGrade;
-    const QString lBase = lPasta.filePath(S("dados/ZELNAR.FDB"));
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1366, 900);
-        QApplication::processEvents();
+    QString lGrade;
+    const QString &lBase = lOperador.Base;
+    const int lSaida = lOperador.Executar(lAcoes, {1366, 900}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         for (const char *c : {
@@ -75,10 +69,6 @@ TEST(AntecipacaoNaNotaPeloOperador, CompraDeOutroEstadoGeraAAntecipacaoEOMesFech
              })
             b->ExecuteSQL(nullptr, S(c));
         DadosGerais->SetEmpresaID(21);
-        Application().OnException = [&lErros](const std::exception &E) {
-            const auto *e = dynamic_cast<const Exception *>(&E);
-            lErros += (e ? e->Message() : QString::fromUtf8(E.what())) + QLatin1Char('|');
-        };
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_NotaFiscalDigitacao"}));
         auto *t = dynamic_cast<TfMov_NotaFiscal *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
@@ -100,11 +90,8 @@ TEST(AntecipacaoNaNotaPeloOperador, CompraDeOutroEstadoGeraAAntecipacaoEOMesFech
         if (t->EmEdicao())
             t->FMov_NtFiscal->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
-    Application().OnException = {};
-    EXPECT_EQ(lErros, S("Não foi possivel gerar a nota!\rPeriodo bloqueado devido a geração do Fechamento Fiscal!|"));
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, S("Não foi possivel gerar a nota!\rPeriodo bloqueado devido a geração do Fechamento Fiscal!|"));
     EXPECT_EQ(lDialogos, (QStringList{S("Deseja (re)calcular os valores de antecipação tributaria?"),
                                       S("Processo concluido!")}));
     EXPECT_EQ(lGrade, S("1|NOTEBOOK|RICMS SP|50,2439|1.502,44|150,44"));

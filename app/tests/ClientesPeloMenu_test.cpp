@@ -34,8 +34,8 @@
 
 TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
 {
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     // No postal directory on this workstation: the postal API, on loopback, knows the CEP.
     TFakeHttpServer lCorreios;
     lCorreios.Responder(QStringLiteral("/token/v1/autentica/contrato"), 201, R"({"token":"t"})");
@@ -44,27 +44,11 @@ TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
                         R"("uf":"SP"})");
     T_CEPCorreiosApi::SetConfiguracao({lCorreios.Url(), QString(), QStringLiteral("9912345678")});
     QStringList lPerguntas;
-    const auto Sim = [&lPerguntas](QWidget *w) {
-        lPerguntas << TextoDialogo(w);
-        // "Sim" reached as the keyboard reaches it (its focus), then Space.
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                break;
-            }
-        // Anything but a question (a refusal) is closed, and shows in the list.
-        if (w->isVisible())
-            QTest::keyClick(w, Qt::Key_Escape);
-    };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Sim, Sim, Sim, Sim});
+    const auto Sim = SimOuEsc(lPerguntas);
+    const QList<RespostasDialogos::TAcao> lRespostas{Sim, Sim, Sim, Sim};
     QString lPaginaDepoisDoCnpj, lIdAberto, lLogradouro, lPaginaDepoisDeGravar;
     bool lAbriu = false;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
         // Another screen first, then the customers beside it.
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadCliente"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
@@ -96,9 +80,7 @@ TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
         if (t->EmEdicao())
             t->Entidade()->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     T_CEPCorreiosApi::SetConfiguracao({});
     EXPECT_TRUE(lAbriu);
     EXPECT_EQ(lLogradouro, QStringLiteral("DA SÉ"));
@@ -109,7 +91,7 @@ TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
     EXPECT_EQ(lPaginaDepoisDoCnpj, QStringLiteral("TabSht_Principal"));
     EXPECT_EQ(lIdAberto, QStringLiteral("PADARIA DA SE"));
     EXPECT_EQ(lCorreios.Quantidade(), 2);  // the token, then the address
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    const QString lBase = lOperador.Pasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO where RAZAO_SOCIAL = 'PADARIA DA SE' and "
                                            "CHK_CLIENTE = 'S' and CNPJ_CPF = '11.222.333/0001-81'")),
               1);

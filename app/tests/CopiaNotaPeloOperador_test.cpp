@@ -37,10 +37,9 @@ namespace {
 TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     QStringList lDialogos;
-    QList<RespostasDialogos::TAcao> lAcoes{Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)};
+    QList<RespostasDialogos::TAcao> lAcoes;
     // The confirmations answered yes, the notice closed, one item per invoice typed.
     for (int i = 0; i < 8; ++i)
         lAcoes << [&lDialogos](QWidget *w) {
@@ -54,14 +53,9 @@ TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
             lDialogos << TextoDialogo(w);
             Tecla(w, Qt::Key_Return);
         };
-    RespostasDialogos r(lAcoes);
-    QString lErros, lTelaFinal;
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 860);
-        QApplication::processEvents();
+    QString lTelaFinal;
+    const QString &lBase = lOperador.Base;
+    const int lSaida = lOperador.Executar(lAcoes, {1280, 860}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         for (const char *c : {
@@ -77,9 +71,6 @@ TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
                  "FK_CFOP, ICMS_PERCENTUAL, ICMS_VALOR) values (1002, 10, 101, 2, 1, 50, 1, 18, 9)",
              })
             b->ExecuteSQL(nullptr, QString::fromUtf8(c));
-        Application().OnException = [&lErros](const std::exception &E) {
-            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
-        };
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_NFeCopia"}));
         auto *t = dynamic_cast<TFOtr_CopiaNotaFiscal *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
@@ -117,11 +108,8 @@ TEST(CopiaNotaPeloOperador, NotaCopiadaSemTributacaoPeloMenuEDividida)
             lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_nota_novo_pedido.png")));
         }
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
-    Application().OnException = {};
-    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, QString()) << lOperador.Erros.toStdString();
     ASSERT_EQ(lDialogos.size(), 4) << lDialogos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lDialogos[0], QStringLiteral("Deseja Concluir a Cópia?"));
     EXPECT_TRUE(lDialogos[1].startsWith(QStringLiteral("Nota gerada com sucesso, ID: "))) << lDialogos[1].toStdString();

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -24,34 +25,6 @@
 // number, and written as PDF.
 
 namespace {
-
-template <class F>
-bool Esperar(F pFeito)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pFeito() && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return pFeito();
-}
-
-TMenuItem *Caminho(TMainMenu *pMenu, const QStringList &pCaptions)
-{
-    TMenuItem *lAtual = nullptr;
-    for (const QString &c : pCaptions) {
-        TMenuItem *lAchado = nullptr;
-        const int n = lAtual ? lAtual->Count() : pMenu->Count();
-        for (int i = 0; i < n && !lAchado; ++i) {
-            TMenuItem *m = lAtual ? lAtual->Items(i) : pMenu->Items(i);
-            if (QString(m->Caption()).remove(QLatin1Char('&')) == c)
-                lAchado = m;
-        }
-        if (!lAchado)
-            return nullptr;
-        lAtual = lAchado;
-    }
-    return lAtual;
-}
 
 QString PdfParaTexto(const QString &pPdf)
 {
@@ -106,7 +79,8 @@ TEST(DanfeNaJanelaPrincipal, VisualizadorComONumeroAoLadoDeOutraTelaEPdf)
         ASSERT_NE(lMain, nullptr);
         lMain->resize(1280, 1000);
         QApplication::processEvents();
-        TMenuItem *g = Caminho(lMain->getMainMenu(), {QStringLiteral("Relatórios"), QStringLiteral("Gerador de Relatórios")});
+        TMenuItem *g =
+            CaminhoNoMenu(lMain->getMainMenu(), {QStringLiteral("Relatórios"), QStringLiteral("Gerador de Relatórios")});
         ASSERT_NE(g, nullptr);
         g->Action()->trigger();
         QApplication::processEvents();

@@ -3,17 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "AbrirPeloMenu.h"
-#include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
-#include "JanelaPrincipal.h"
-#include "NovaPasta.h"
 #include "PeloTeclado.h"
 #include "TBaseDadosPadrao.h"
-#include "ZelnarPrograma.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
@@ -45,48 +40,35 @@ RespostasDialogos::TAcao Escolher(const QString &pTexto, QStringList &pVistos)
 TEST(DevolucaoAutomaticaPeloNovo, AbreATelaDaDevolucaoSemDigitarNota)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     QStringList lVistos;
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true),
-                         Escolher(QStringLiteral("Digitação Manual"), lVistos),
-                         Escolher(QStringLiteral("Devolução de Venda"), lVistos),
-                         Escolher(QStringLiteral("Automático"), lVistos)});
-    QString lErros, lTelaFinal;
+    QString lTelaFinal;
     int lEstado = -1;
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 860);
-        QApplication::processEvents();
-        TAbsDataBase *b = TBaseDadosPadrao::BD();
-        CarregarFixtureImpostos(b);
-        b->ExecuteSQL(nullptr, QStringLiteral("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (7, 2, "
-                                              "'DEVOLUCAO DE VENDA')"));
-        Application().OnException = [&lErros](const std::exception &E) {
-            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
-        };
-        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_NotaFiscalDigitacao"}));
-        auto *t = dynamic_cast<TfMov_NotaFiscal *>(lMain->TelaAtiva());
-        ASSERT_NE(t, nullptr);
-        TocarPassos(t, {{.tecla = Qt::Key_F2}});
-        QApplication::processEvents();
-        lEstado = int(t->FMov_NtFiscal->DtSet()->State());
-        if (QWidget *a = dynamic_cast<QWidget *>(lMain->TelaAtiva()))
-            lTelaFinal = QString::fromLatin1(a->metaObject()->className());
-        lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_devolucao_automatica.png")));
-    });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
-    Application().OnException = {};
-    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    const int lSaida = lOperador.Executar(
+        {Escolher(QStringLiteral("Digitação Manual"), lVistos), Escolher(QStringLiteral("Devolução de Venda"), lVistos),
+         Escolher(QStringLiteral("Automático"), lVistos)},
+        {1280, 860}, [&](TfMain *lMain) {
+            TAbsDataBase *b = TBaseDadosPadrao::BD();
+            CarregarFixtureImpostos(b);
+            b->ExecuteSQL(nullptr, QStringLiteral("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (7, 2, "
+                                                  "'DEVOLUCAO DE VENDA')"));
+            ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_NotaFiscalDigitacao"}));
+            auto *t = dynamic_cast<TfMov_NotaFiscal *>(lMain->TelaAtiva());
+            ASSERT_NE(t, nullptr);
+            TocarPassos(t, {{.tecla = Qt::Key_F2}});
+            QApplication::processEvents();
+            lEstado = int(t->FMov_NtFiscal->DtSet()->State());
+            if (QWidget *a = dynamic_cast<QWidget *>(lMain->TelaAtiva()))
+                lTelaFinal = QString::fromLatin1(a->metaObject()->className());
+            lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_devolucao_automatica.png")));
+        });
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, QString()) << lOperador.Erros.toStdString();
     EXPECT_EQ(lVistos, (QStringList{QStringLiteral("Digitação Manual"), QStringLiteral("Devolução de Venda"),
                                     QStringLiteral("Automático")}));
     EXPECT_EQ(lTelaFinal, QStringLiteral("TfMov_DevolucaoVendaPropria"));
     EXPECT_EQ(lEstado, int(dsBrowse)) << "no invoice typed on the invoice screen";
-    EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from NOTA_FISCAL")), 0);
+    EXPECT_EQ(Contar(lOperador.Base, QStringLiteral("select count(*) from NOTA_FISCAL")), 0);
 }
 
 }  // namespace

@@ -29,18 +29,12 @@ namespace {
 TEST(DevolucaoVendaPropriaPeloOperador, VendaDevolvidaPeloMenu)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
-    QString lErros, lTelaFinal;
+    TPeloOperador lOperador;
+    QString lTelaFinal;
     qint32 lEmpresa = 0;
     qint32 lAberta = 0;
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 860);
-        QApplication::processEvents();
+    const QString &lBase = lOperador.Base;
+    const int lSaida = lOperador.Executar({}, {1280, 860}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         // The sale of the company signed in, with its authorised XML, and a return type.
@@ -66,9 +60,6 @@ TEST(DevolucaoVendaPropriaPeloOperador, VendaDevolvidaPeloMenu)
                                 "'35261221000000000121550010000000101000000103')"),
              })
             b->ExecuteSQL(nullptr, c);
-        Application().OnException = [&lErros](const std::exception &E) {
-            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
-        };
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_NfeDevVendaPropria"}));
         auto *t = dynamic_cast<TfMov_DevolucaoVendaPropria *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
@@ -85,11 +76,8 @@ TEST(DevolucaoVendaPropriaPeloOperador, VendaDevolvidaPeloMenu)
                           ? 0
                           : n->FMov_NtFiscal->DtSet()->FieldByName(QStringLiteral("ID"))->AsInteger();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
-    Application().OnException = {};
-    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, QString()) << lOperador.Erros.toStdString();
     EXPECT_EQ(lTelaFinal, QStringLiteral("TfMov_NotaFiscal"));
     EXPECT_EQ(lAberta, Contar(lBase, QStringLiteral("select max(ID) from NOTA_FISCAL where FK_TIPO_PEDIDO = 7")))
         << "the invoice screen shows the return";

@@ -33,8 +33,8 @@
 
 TEST(EmpresasPeloMenu, NovaEmpresaPorTeclasTomaOCodigoLivre)
 {
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     TFakeHttpServer lCorreios;
     lCorreios.Responder(QStringLiteral("/token/v1/autentica/contrato"), 201, R"({"token":"t"})");
     lCorreios.Responder(QStringLiteral("/cep/v2/enderecos/88010000"), 200,
@@ -46,13 +46,9 @@ TEST(EmpresasPeloMenu, NovaEmpresaPorTeclasTomaOCodigoLivre)
         lAvisos << TextoDialogo(w);
         QTest::keyClick(w, Qt::Key_Escape);
     };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Fechar, Fechar});
+    const QList<RespostasDialogos::TAcao> lRespostas{Fechar, Fechar};
     QString lCodigo, lPaginaDepoisDeGravar, lCaption;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadEmpresa"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
@@ -71,15 +67,13 @@ TEST(EmpresasPeloMenu, NovaEmpresaPorTeclasTomaOCodigoLivre)
         if (t->EmEdicao())
             t->Entidade()->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     T_CEPCorreiosApi::SetConfiguracao({});
     EXPECT_EQ(lCaption, QStringLiteral("Cadastro de Empresa"));
     EXPECT_EQ(lCodigo, QStringLiteral("2"));
     EXPECT_EQ(lAvisos, QStringList());
     EXPECT_EQ(lPaginaDepoisDeGravar, QStringLiteral("TabSht_Consulta"));
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    const QString lBase = lOperador.Pasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO C join CADASTRO_ENDERECO E on E.FK_CADASTRO = "
                                            "C.ID and E.TIPO_ENDERECO = 0 where C.ID = 2 and C.CHK_EMPRESA = 'S' and "
                                            "C.RAZAO_SOCIAL = 'FILIAL FLORIPA LTDA' and C.FANTASIA = 'FILIAL FLORIPA LTDA' "

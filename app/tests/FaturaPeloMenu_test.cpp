@@ -60,23 +60,19 @@ TEST(FaturaPeloMenu, PrazoDigitadoNotaViraTresParcelasEBaixaMoveAConta)
 {
     const QString lFotoPrazo = QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_prazo_fatura.png"));
     const QString lFotoFatura = QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_fatura.png"));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     // The login, then the billing screen: looked at and left with Esc.
     QString lCaptionFatura;
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), [&](QWidget *w) {
-                             lCaptionFatura = w->windowTitle();
-                             w->grab().save(lFotoFatura);
-                             QTest::keyClick(w, Qt::Key_Escape);
-                         }});
+    const QList<RespostasDialogos::TAcao> lRespostas{[&](QWidget *w) {
+        lCaptionFatura = w->windowTitle();
+        w->grab().save(lFotoFatura);
+        QTest::keyClick(w, Qt::Key_Escape);
+    }};
     QString lErro, lCaption, lDocumentos;
     int lDias = -1, lParcelas = -1, lNota = 0, lNumero = 0;
     double lPago = -1, lSaldo = -1, lPrimeira = 0, lTotal = 0;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadPrazoFatura"}));
@@ -175,9 +171,7 @@ TEST(FaturaPeloMenu, PrazoDigitadoNotaViraTresParcelasEBaixaMoveAConta)
             lErro = QString::fromUtf8(e.what());
         }
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lErro, QString());
     EXPECT_EQ(lCaption, QStringLiteral("Cadastro de Prazos da Fatura"));
     EXPECT_EQ(lDias, 3);

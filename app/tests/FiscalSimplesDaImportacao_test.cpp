@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -30,14 +31,14 @@
 
 TEST(FiscalSimplesDaImportacao, NcmDigitadoEGravadoPorTeclas)
 {
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     QStringList lDialogos;
     const auto Responder = [&lDialogos](QWidget *w) {
         lDialogos << TextoDialogo(w);
         Tecla(w, Qt::Key_Return);
     };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Responder, Responder});
+    const QList<RespostasDialogos::TAcao> lRespostas(2, Responder);
     QString lProdutos, lTitulo, lNcm;
     bool lAbertaDepoisDoEsc = false;
     int lResultado = -1, lLinhasFiscais = -1, lProdutosGravados = -1;
@@ -104,16 +105,14 @@ TEST(FiscalSimplesDaImportacao, NcmDigitadoEGravadoPorTeclas)
                              .toInt();
         lForm.reset();
     };
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+    const int lSaida = lOperador.Executar(lRespostas, {}, [&](TfMain *w) {
         try {
             Roteiro(w);
         } catch (const std::exception &E) {
             ADD_FAILURE() << E.what();
         }
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lProdutos.toStdString(), "Cadastro de Produto");
     EXPECT_EQ(lTitulo.toStdString(), "Cadastro de informações fiscais do produto");
     EXPECT_TRUE(lAbertaDepoisDoEsc);

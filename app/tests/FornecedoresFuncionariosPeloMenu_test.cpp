@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "FakeHttpServer.h"
 #include "JanelaPrincipal.h"
@@ -33,8 +34,8 @@
 
 TEST(FornecedoresFuncionariosPeloMenu, FornecedorEFuncionarioGravadosEAlteracaoCanceladaPorTeclas)
 {
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     TFakeHttpServer lCorreios;
     lCorreios.Responder(QStringLiteral("/token/v1/autentica/contrato"), 201, R"({"token":"t"})");
     lCorreios.Responder(QStringLiteral("/cep/v2/enderecos/01001000"), 200,
@@ -42,24 +43,10 @@ TEST(FornecedoresFuncionariosPeloMenu, FornecedorEFuncionarioGravadosEAlteracaoC
                         R"("uf":"SP"})");
     T_CEPCorreiosApi::SetConfiguracao({lCorreios.Url(), QString(), QStringLiteral("9912345678")});
     QStringList lPerguntas;
-    const auto Sim = [&lPerguntas](QWidget *w) {
-        lPerguntas << TextoDialogo(w);
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                break;
-            }
-        if (w->isVisible())
-            QTest::keyClick(w, Qt::Key_Escape);
-    };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Sim, Sim, Sim, Sim});
+    const auto Sim = SimOuEsc(lPerguntas);
+    const QList<RespostasDialogos::TAcao> lRespostas{Sim, Sim, Sim, Sim};
     QString lCaptionFornecedor, lCaptionFuncionario, lPaginaFornecedor, lPaginaFuncionario, lPaginaCancelado;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
         const auto Abrir = [&](const char *pMenu) -> TfCad_CadastroPadrao * {
             auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(pMenu)));
             EXPECT_NE(e, nullptr) << pMenu;
@@ -114,9 +101,7 @@ TEST(FornecedoresFuncionariosPeloMenu, FornecedorEFuncionarioGravadosEAlteracaoC
             if (t->EmEdicao())
                 t->Entidade()->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     T_CEPCorreiosApi::SetConfiguracao({});
     EXPECT_EQ(lCaptionFornecedor, QStringLiteral("Cadastro de Fornecedores"));
     EXPECT_EQ(lCaptionFuncionario, QStringLiteral("Cadastro de Funcionários"));
@@ -126,7 +111,7 @@ TEST(FornecedoresFuncionariosPeloMenu, FornecedorEFuncionarioGravadosEAlteracaoC
     EXPECT_EQ(lPerguntas, (QStringList{QStringLiteral("Este Funcionario é Vendedor ou Representante ?"),
                                        QStringLiteral("Deseja cancelar a inclusão ou a edição do Funcionario?")}))
         << lPerguntas.join(QLatin1Char('|')).toStdString();
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    const QString lBase = lOperador.Pasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO C join CADASTRO_ENDERECO E on E.FK_CADASTRO = "
                                            "C.ID and E.TIPO_ENDERECO = 0 where C.RAZAO_SOCIAL = 'ACO FORTE LTDA' and "
                                            "C.CHK_FORNECEDOR = 'S' and C.COMISSAO_VENDEDOR = 0 and C.CONTRIBUINTE_ICMS = 9 "

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -31,16 +32,6 @@
 
 namespace {
 
-template <class F>
-bool Esperar(F pFeito)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pFeito() && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return pFeito();
-}
-
 // Sales, a folder, and a catalogue entry with a period filter but no layout yet.
 void Guardar(TAbsDataBase *b)
 {
@@ -59,24 +50,6 @@ void Guardar(TAbsDataBase *b)
              "(70, 7, 'PERÍODO DA VENDA', 2, 0, 'S', 'DATA_INI', 'DATA_FIM', 'ATIVO', 'S', 1)",
          })
         b->ExecuteSQL(nullptr, QString::fromUtf8(s));
-}
-
-TMenuItem *Caminho(TMainMenu *pMenu, const QStringList &pCaptions)
-{
-    TMenuItem *lAtual = nullptr;
-    for (const QString &c : pCaptions) {
-        TMenuItem *lAchado = nullptr;
-        const int n = lAtual ? lAtual->Count() : pMenu->Count();
-        for (int i = 0; i < n && !lAchado; ++i) {
-            TMenuItem *m = lAtual ? lAtual->Items(i) : pMenu->Items(i);
-            if (QString(m->Caption()).remove(QLatin1Char('&')) == c)
-                lAchado = m;
-        }
-        if (!lAchado)
-            return nullptr;
-        lAtual = lAchado;
-    }
-    return lAtual;
 }
 
 // The operator's design: a text of the customer in the detail, the period's
@@ -141,7 +114,8 @@ TEST(GeradorRelatorios, DesenhaLigaAoCatalogoEExecutaPeloMenuAteOPdf)
         ASSERT_NE(lMain, nullptr);
         lMain->resize(1280, 800);
         QApplication::processEvents();
-        TMenuItem *g = Caminho(lMain->getMainMenu(), {QStringLiteral("Relatórios"), QStringLiteral("Gerador de Relatórios")});
+        TMenuItem *g =
+            CaminhoNoMenu(lMain->getMainMenu(), {QStringLiteral("Relatórios"), QStringLiteral("Gerador de Relatórios")});
         ASSERT_NE(g, nullptr);
         ASSERT_TRUE(g->Enabled());
         g->Action()->trigger();
@@ -163,8 +137,8 @@ TEST(GeradorRelatorios, DesenhaLigaAoCatalogoEExecutaPeloMenuAteOPdf)
         lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_TfRel_VisualizadorDinamico_principal.png"));
 
         const QStringList lCaminho{QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Vendas do mês")};
-        Esperar([&] { return Caminho(lMain->getMainMenu(), lCaminho) != nullptr; });
-        TMenuItem *e = Caminho(lMain->getMainMenu(), lCaminho);
+        Esperar([&] { return CaminhoNoMenu(lMain->getMainMenu(), lCaminho) != nullptr; });
+        TMenuItem *e = CaminhoNoMenu(lMain->getMainMenu(), lCaminho);
         ASSERT_NE(e, nullptr);
         e->Action()->trigger();
         QApplication::processEvents();

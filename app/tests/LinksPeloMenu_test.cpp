@@ -22,15 +22,10 @@
 
 TEST(LinksPeloMenu, DuplicarEFecharTodasPeloIconeDaTela)
 {
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     QStringList lDepoisDeDuplicar, lDepoisDeFechar, lEntradas;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar({}, {1280, 800}, [&](TfMain *lMain) {
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_CadCliente"}));
         const auto Abas = [lMain] {
             QStringList l;
@@ -64,9 +59,7 @@ TEST(LinksPeloMenu, DuplicarEFecharTodasPeloIconeDaTela)
         QApplication::processEvents();
         lDepoisDeFechar = Abas();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lDepoisDeDuplicar, (QStringList{"Cadastro de Unidade", "Cadastro de Cliente", "Cadastro de Cliente #c1"}));
     EXPECT_EQ(lEntradas, (QStringList{"Fechar todas", "Fechar todas à direita", "Fechar todas à esquerda", "Editar",
                                       "Salvar", "Informações sobre a tela"}));

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -39,26 +40,18 @@ TForm *AbrirPeloMenu(TfMain *pMain, const char *pMenu)
 
 TEST(LoteFiscalPeloMenu, IpiDoGrupoClassificacaoECopiaCancelada)
 {
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     QStringList lDialogos;
     // Every question and message, answered with "Sim" where there is one, else with Enter.
     const auto Responder = [&lDialogos](QWidget *w) {
         lDialogos << TextoDialogo(w);
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                return;
-            }
-        Tecla(w, Qt::Key_Return);
+        if (!TeclarSim(w))
+            Tecla(w, Qt::Key_Return);
     };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Responder, Responder,
-                         Responder, Responder, Responder, Responder, Responder});
+    const QList<RespostasDialogos::TAcao> lRespostas(7, Responder);
     QString lInfo, lClassificacao, lProduto;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
+    const int lSaida = lOperador.Executar(lRespostas, {}, [&](TfMain *lMain) {
         TAbsDataBase *bd = TBaseDadosPadrao::BD();
         for (const char *s : {
                  "insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO, STATUS) values (11, 'VAREJO', 0)",
@@ -111,9 +104,7 @@ TEST(LoteFiscalPeloMenu, IpiDoGrupoClassificacaoECopiaCancelada)
         if (lCadastro->EmEdicao())
             lCadastro->Entidade()->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lInfo.toStdString(), "Atualização em lote de informações fiscais dos Produtos");
     EXPECT_EQ(lClassificacao.toStdString(), "Atualização em Lote de Classificação Fiscal");
     EXPECT_EQ(lDialogos.size(), 5) << lDialogos.join(QStringLiteral(" | ")).toStdString();
@@ -122,7 +113,7 @@ TEST(LoteFiscalPeloMenu, IpiDoGrupoClassificacaoECopiaCancelada)
         EXPECT_EQ(lDialogos[3], QStringLiteral("Alteração executada com sucesso!"));
         EXPECT_EQ(lDialogos[4], QStringLiteral("Deseja cancelar a inclusão ou a edição do Produto?"));
     }
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    const QString lBase = lOperador.Pasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
     // Every product and variant row of the group holds 10.00, made where missing.
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from PRODUTO_FISCAL where FK_PRODUTO_FISCAL_GRUPO = 11 "
                                            "and IPI_PERCENTUAL = 10")),

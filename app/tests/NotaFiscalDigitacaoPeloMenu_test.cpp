@@ -49,8 +49,7 @@ QString S(const char *p)
 TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicatas)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     // The first receivables question (after F10) answered no, the second yes; the
     // billing screen left with Esc; the current-account lookup takes its first row.
     QStringList lDialogos;
@@ -58,7 +57,7 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
     // The item's detail forms, once the invoice is saved: the kind picker takes its second line
     // (medicines), the forms are left with Esc.
     QStringList lDetalhes;
-    QList<RespostasDialogos::TAcao> lAcoes{Entrar(S("ADMIN"), S("SENHA1"), true)};
+    QList<RespostasDialogos::TAcao> lAcoes;
     for (int i = 0; i < 11; ++i)
         lAcoes << [&](QWidget *w) {
             const QString t = TextoDialogo(w);
@@ -89,16 +88,11 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
             else
                 Tecla(w, Qt::Key_Return);
         };
-    RespostasDialogos r(lAcoes);
-    QString lErros, lCaption, lTotalTela, lPagina;
+    QString lCaption, lTotalTela, lPagina;
     int lParcelasNaGrade = -1, lTipoDetalhe = -1;
     TDataSetState lEstadoFinal = dsInactive;
-    const QString lBase = lPasta.filePath(S("dados/ZELNAR.FDB"));
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1366, 900);
-        QApplication::processEvents();
+    const QString &lBase = lOperador.Base;
+    const int lSaida = lOperador.Executar(lAcoes, {1366, 900}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         for (const char *c : {
@@ -127,9 +121,6 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
             b->ExecuteSQL(nullptr, S(c));
         DadosGerais->SetEmpresaID(21);
         GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
-        Application().OnException = [&lErros](const std::exception &E) {
-            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
-        };
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_VendaPedido"}));
         // The invoice screen's own menu row is in use.
         auto *lMenuNota = dynamic_cast<TMenuItem *>(lMain->FindComponent(S("Mn_NotaFiscalDigitacao")));
@@ -185,28 +176,25 @@ TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicata
         if (t->EmEdicao())
             t->FMov_NtFiscal->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
-    Application().OnException = {};
-    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, QString()) << lOperador.Erros.toStdString();
     EXPECT_EQ(lCaption, S("Digitação de Nota Fiscal"));
     EXPECT_EQ(lPerguntasDuplicata, 2) << lDialogos.join(S(" | ")).toStdString();
     EXPECT_TRUE(lDialogos.contains(S("Duplicatas geradas com sucesso!"))) << lDialogos.join(S(" | ")).toStdString();
     EXPECT_EQ(lTotalTela, S("300,00"));
     EXPECT_EQ(lPagina, S("TabSht_Principal"));
     EXPECT_EQ(lParcelasNaGrade, 3);
-    EXPECT_EQ(lDetalhes, (QStringList{S("TfMov_NotaFiscalItemOutrasInfo"), S("TfOtr_ConsultaTipo"),
-                                      S("TfMov_NotaFiscalItemMedicamento")}));
-    EXPECT_EQ(lTipoDetalhe, 2);
-    EXPECT_EQ(lEstadoFinal, dsBrowse);
-    EXPECT_EQ(Contar(lBase, S("select count(*) from NOTA_FISCAL_ITEM where TIPO_INFORMACAO_ADICIONAL = 2")), 0);
     EXPECT_EQ(Contar(lBase, S("select count(*) from NOTA_FISCAL where TOTAL_PRODUTO = 300")), 1);
     EXPECT_EQ(Contar(lBase, S("select count(*) from NOTA_FISCAL_ITEM where QUANTIDADE = 3")), 1);
     EXPECT_EQ(Contar(lBase, S("select count(*) from CONTA_PARCELA P join CONTA C on C.ID = P.FK_CONTA "
                               "join NOTA_FISCAL N on N.ID = C.FK_NOTA_FISCAL")), 3);
     EXPECT_EQ(Contar(lBase, S("select cast(sum(P.VALOR_PARCELA) * 100 as integer) from CONTA_PARCELA P")),
               Contar(lBase, S("select cast(TOTAL_NOTA * 100 as integer) from NOTA_FISCAL")));
+    EXPECT_EQ(lDetalhes, (QStringList{S("TfMov_NotaFiscalItemOutrasInfo"), S("TfOtr_ConsultaTipo"),
+                                      S("TfMov_NotaFiscalItemMedicamento")}));
+    EXPECT_EQ(lTipoDetalhe, 2);
+    EXPECT_EQ(lEstadoFinal, dsBrowse);
+    EXPECT_EQ(Contar(lBase, S("select count(*) from NOTA_FISCAL_ITEM where TIPO_INFORMACAO_ADICIONAL = 2")), 0);
 }
 
 }  // namespace

@@ -56,24 +56,20 @@ TEST(NotaFiscalPeloMenu, PedidoFaturadoENumeradoAvancaOContadorDaEmpresa)
 {
     const QString lFoto =
         QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_nota_fiscal_contador.png"));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     // A message nobody expects is closed and said, never left waiting.
     QStringList lMensagens;
     const auto Fechar = [&lMensagens](QWidget *w) {
         lMensagens << TextoDialogo(w);
         QTest::keyClick(w, Qt::Key_Escape);
     };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Fechar, Fechar, Fechar});
+    const QList<RespostasDialogos::TAcao> lRespostas{Fechar, Fechar, Fechar};
     QString lErro, lNota, lCaption, lContador;
     bool lVisivel = false;
     int lItens = -1, lStatusPedido = -1, lPagamentos = -1;
     double lTotal = -1, lIcms = -1, lSomaItens = -2;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         b->ExecuteSQL(nullptr, QStringLiteral("update TIPO_PEDIDO set NOTA_FISCAL_IMPRIME = 'S', FISCAL_CALCULO = 0, "
@@ -158,9 +154,7 @@ TEST(NotaFiscalPeloMenu, PedidoFaturadoENumeradoAvancaOContadorDaEmpresa)
         if (t->EmEdicao())
             t->Entidade()->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lErro.toStdString(), "");
     EXPECT_EQ(lMensagens, QStringList());
     EXPECT_EQ(lNota, QStringLiteral("1/42/1"));

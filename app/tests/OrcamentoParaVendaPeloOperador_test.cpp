@@ -37,31 +37,22 @@ namespace {
 TEST(OrcamentoParaVendaPeloOperador, ItemSemEstoqueVaiParaNovoOrcamento)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     QStringList lDialogos;
     QString lTituloAcoes;
-    QList<RespostasDialogos::TAcao> lAcoes{Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true),
-                                           [&](QWidget *w) {
-                                               lTituloAcoes = w->windowTitle();
-                                               w->grab().save(lBuild.absoluteFilePath(
-                                                   QStringLiteral("operador_produtos_sem_estoque.png")));
-                                               // The first action is chosen; OK takes it.
-                                               Teclar(w, "Btn_OK", QString(), Qt::Key_Space);
-                                           }};
+    QList<RespostasDialogos::TAcao> lAcoes{[&](QWidget *w) {
+        lTituloAcoes = w->windowTitle();
+        w->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_produtos_sem_estoque.png")));
+        // The first action is chosen; OK takes it.
+        Teclar(w, "Btn_OK", QString(), Qt::Key_Space);
+    }};
     for (int i = 0; i < 6; ++i)
         lAcoes << [&lDialogos](QWidget *w) {
             lDialogos << TextoDialogo(w);
             Teclar(w, nullptr, QString(), Qt::Key_Escape);
         };
-    RespostasDialogos r(lAcoes);
-    QString lErros;
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 860);
-        QApplication::processEvents();
+    const QString &lBase = lOperador.Base;
+    const int lSaida = lOperador.Executar(lAcoes, {1280, 860}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         for (const char *c : {
@@ -89,9 +80,6 @@ TEST(OrcamentoParaVendaPeloOperador, ItemSemEstoqueVaiParaNovoOrcamento)
         // The operator's company, whose stock is locked.
         GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
         GSysCfg()->Empresa(DadosGerais->EmpresaID())->Venda()->VendaSemEstoque = TravaVendaEst_Sim;
-        Application().OnException = [&lErros](const std::exception &E) {
-            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
-        };
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_VendaPedido"}));
         auto *t = dynamic_cast<TfMov_VendaPedido *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
@@ -104,11 +92,8 @@ TEST(OrcamentoParaVendaPeloOperador, ItemSemEstoqueVaiParaNovoOrcamento)
         if (t->EmEdicao())
             t->FPedido->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
-    Application().OnException = {};
-    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, QString()) << lOperador.Erros.toStdString();
     EXPECT_EQ(lTituloAcoes, QStringLiteral("Produtos sem Estoque"));
     ASSERT_EQ(lDialogos.size(), 2) << lDialogos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(lDialogos[0].contains(QStringLiteral("O orçamento com o(s) item(s) sem estoque foi gerado com sucesso!")));

@@ -81,9 +81,9 @@ QString Ler(const QString &pBase, const QString &pSQL)
 
 TEST(ParametrosEmpresaPeloMenu, RegimeECrtGravadosPorTeclas)
 {
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
-    const QString lPfx = lPasta.filePath(QStringLiteral("empresa.pfx"));
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
+    const QString lPfx = lOperador.Pasta.filePath(QStringLiteral("empresa.pfx"));
     {
         QFile f(lPfx);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -94,15 +94,11 @@ TEST(ParametrosEmpresaPeloMenu, RegimeECrtGravadosPorTeclas)
         lMensagens << TextoDialogo(w);
         QTest::keyClick(w, Qt::Key_Escape);
     };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Fechar, Fechar});
+    const QList<RespostasDialogos::TAcao> lRespostas{Fechar, Fechar};
     bool lAbriu = false;
     QString lPaginaEdicao, lPaginaDepois;
     int lRegimeNaArvore = -1;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_ParametrosEmpresa"}));
         auto *t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
@@ -134,15 +130,13 @@ TEST(ParametrosEmpresaPeloMenu, RegimeECrtGravadosPorTeclas)
         if (t->EmEdicao())
             t->Entidade()->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_TRUE(lAbriu);
     EXPECT_EQ(lMensagens, QStringList());
     EXPECT_EQ(lPaginaEdicao, QStringLiteral("TabSht_Normais"));
     EXPECT_EQ(lPaginaDepois, QStringLiteral("TabSht_Consulta"));
     EXPECT_EQ(lRegimeNaArvore, 2);  // "Simples Nacional", without a restart
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
+    const QString lBase = lOperador.Pasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from CADASTRO C join CADASTRO_FISCAL F on F.FK_CADASTRO = C.ID "
                                            "where C.ID = 1 and C.REGIME_APURACAO_ICMS = 2 and F.CRT = 0 and "
                                            "F.CHK_VAREJO = 'S'")),

@@ -36,10 +36,9 @@ namespace {
 TEST(PedidoCanceladoPeloOperador, PedidoFaturadoCanceladoComJustificativa)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     QStringList lDialogos;
-    QList<RespostasDialogos::TAcao> lAcoes{Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)};
+    QList<RespostasDialogos::TAcao> lAcoes;
     // The deletion question answered yes, the justification typed; anything else closed with Esc.
     for (int i = 0; i < 6; ++i)
         lAcoes << [&lDialogos, &lBuild](QWidget *w) {
@@ -55,14 +54,8 @@ TEST(PedidoCanceladoPeloOperador, PedidoFaturadoCanceladoComJustificativa)
             Tecla(w, lDialogos.last().contains(QStringLiteral("Tem certeza que deseja Excluir")) ? Qt::Key_S
                                                                                                 : Qt::Key_Escape);
         };
-    RespostasDialogos r(lAcoes);
-    QString lErros;
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 860);
-        QApplication::processEvents();
+    const QString &lBase = lOperador.Base;
+    const int lSaida = lOperador.Executar(lAcoes, {1280, 860}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         for (const char *c : {
@@ -84,9 +77,6 @@ TEST(PedidoCanceladoPeloOperador, PedidoFaturadoCanceladoComJustificativa)
                  "i = i + 1; end end",
              })
             b->ExecuteSQL(nullptr, QString::fromUtf8(c));
-        Application().OnException = [&lErros](const std::exception &E) {
-            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
-        };
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_VendaPedido"}));
         auto *t = dynamic_cast<TfMov_VendaPedido *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
@@ -97,11 +87,8 @@ TEST(PedidoCanceladoPeloOperador, PedidoFaturadoCanceladoComJustificativa)
         QApplication::processEvents();
         lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_pedido_cancelado.png")));
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
-    Application().OnException = {};
-    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, QString()) << lOperador.Erros.toStdString();
     // The box shows the message's line break as a new line.
     EXPECT_EQ(lDialogos.join(QLatin1Char('|')).toStdString(),
               "Existe Nota Fiscal para este Pedido !\nTem certeza que deseja Excluir ?|Justificativa do Cancelamento");

@@ -47,17 +47,12 @@ QString Celula(TDBGrid *pGrade, int pLinha, const QString &pCampo)
 TEST(PedidoEstoquePeloMenu, PedidoBaixadoMoveOEstoqueDaTelaDeProduto)
 {
     const QString lFoto = QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_produto_estoque.png"));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     double lIcms = -1, lSaldo = 1;
     QString lErroPedido, lDescricao, lEstoque, lCaption;
     int lLinhas = -1;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar({}, {1280, 800}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         b->ExecuteSQL(nullptr, QStringLiteral("update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S', "
@@ -112,9 +107,7 @@ TEST(PedidoEstoquePeloMenu, PedidoBaixadoMoveOEstoqueDaTelaDeProduto)
             }
         lMain->grab().save(lFoto);
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lErroPedido, QString());
     EXPECT_DOUBLE_EQ(lIcms, 108);  // 18 % of 600
     EXPECT_DOUBLE_EQ(lSaldo, -6);

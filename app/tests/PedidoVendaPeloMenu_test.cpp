@@ -49,25 +49,19 @@ std::vector<Passo> Item(const char *pBarras, const char *pQuantidade, const char
 TEST(PedidoVendaPeloMenu, PedidoDigitadoBaixadoEFaturadoPeloTeclado)
 {
     const QDir lBuild(QStringLiteral(ZELNAR_BUILD_DIR));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     // The login, then every question or notice kept: the settling question answered
     // yes, anything else closed with Esc, so nothing unexpected waits for the operator.
     QStringList lDialogos;
-    QList<RespostasDialogos::TAcao> lAcoes{Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)};
+    QList<RespostasDialogos::TAcao> lAcoes;
     for (int i = 0; i < 12; ++i)
         lAcoes << [&lDialogos](QWidget *w) {
             lDialogos << TextoDialogo(w);
             Tecla(w, lDialogos.last().contains(QStringLiteral("baixar este Pedido")) ? Qt::Key_Return : Qt::Key_Escape);
         };
-    RespostasDialogos r(lAcoes);
-    QString lCaption, lErros;
-    const QString lBase = lPasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 860);
-        QApplication::processEvents();
+    QString lCaption;
+    const QString &lBase = lOperador.Base;
+    const int lSaida = lOperador.Executar(lAcoes, {1280, 860}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         CarregarFixtureImpostos(b);
         for (const char *c : {
@@ -88,9 +82,6 @@ TEST(PedidoVendaPeloMenu, PedidoDigitadoBaixadoEFaturadoPeloTeclado)
         // settings were read at login, before these rows existed).
         DadosGerais->SetEmpresaID(21);
         GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
-        Application().OnException = [&lErros](const std::exception &E) {
-            lErros += QString::fromUtf8(E.what()) + QLatin1Char('|');
-        };
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_VendaPedido"}));
         auto *t = dynamic_cast<TfMov_VendaPedido *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
@@ -111,11 +102,8 @@ TEST(PedidoVendaPeloMenu, PedidoDigitadoBaixadoEFaturadoPeloTeclado)
         if (t->EmEdicao())
             t->FPedido->Cancelar();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
-    Application().OnException = {};
-    EXPECT_EQ(lErros, QString()) << lErros.toStdString();
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, QString()) << lOperador.Erros.toStdString();
     EXPECT_EQ(lDialogos, QStringList{QStringLiteral("Deseja realmente baixar este Pedido ?")});
     EXPECT_EQ(lCaption, QStringLiteral("Pedido de Venda"));
     EXPECT_EQ(Contar(lBase, QStringLiteral("select count(*) from PEDIDO where STATUS = 4 and TOTAL_PRODUTO = 250 and "

@@ -54,17 +54,7 @@ TEST(ProdutosPeloMenu, NovoComPrecoFornecedorEFiscalSimuladoECanceladoPorTeclas)
             b->setFocus(Qt::TabFocusReason);
         Tecla(w, Qt::Key_Escape);
     };
-    const auto Sim = [&lPerguntas](QWidget *w) {
-        lPerguntas << TextoDialogo(w);
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                break;
-            }
-        if (w->isVisible())
-            QTest::keyClick(w, Qt::Key_Escape);
-    };
+    const auto Sim = SimOuEsc(lPerguntas);
     RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Simulacao, Sim, Sim, Sim, Sim});
     bool lAbriu = false;
     QString lPaginaDepoisDeGravar, lDescricaoDepoisDoCancelar, lFornecedores, lPrecos;
@@ -176,17 +166,7 @@ TEST(ProdutosPeloMenu, UnidadeCadastradaDoCampoPorTeclas)
         w->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_produtos_cadastro_unidade.png"));
         QTest::keyClick(e, Qt::Key_F10);
     };
-    const auto Sim = [&lPerguntas](QWidget *w) {
-        lPerguntas << TextoDialogo(w);
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                break;
-            }
-        if (w->isVisible())
-            QTest::keyClick(w, Qt::Key_Escape);
-    };
+    const auto Sim = SimOuEsc(lPerguntas);
     RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Unidade, Sim, Sim});
     bool lAbriu = false;
     FecharJanelaPrincipal lFechar([&](QWidget *w) {

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -58,17 +59,6 @@ FIM
 }
 )zrl";
 
-// Runs the event loop until pFeito, for a minute at most.
-template <class F>
-bool Esperar(F pFeito)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pFeito() && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return pFeito();
-}
-
 void Guardar(TAbsDataBase *b)
 {
     b->ExecuteSQL(nullptr, QStringLiteral("create table VENDA_TESTE (ID integer not null primary key, CLIENTE varchar(60), "
@@ -93,24 +83,6 @@ void Guardar(TAbsDataBase *b)
                                           "TIPO_LOOKUP, FILTRO_MANUAL, FILTRO_MANUAL_PARAMETRO, FILTRO_MANUAL_PARAMETRO_2, "
                                           "FILTRO_MANUAL_ATIVA, OBRIGATORIO, POSICAO) values (70, 7, 'PERÍODO DA VENDA', 2, 0, "
                                           "'S', 'DATA_INI', 'DATA_FIM', 'ATIVO', 'S', 1)"));
-}
-
-TMenuItem *Caminho(TMainMenu *pMenu, const QStringList &pCaptions)
-{
-    TMenuItem *lAtual = nullptr;
-    for (const QString &c : pCaptions) {
-        TMenuItem *lAchado = nullptr;
-        const int n = lAtual ? lAtual->Count() : pMenu->Count();
-        for (int i = 0; i < n && !lAchado; ++i) {
-            TMenuItem *m = lAtual ? lAtual->Items(i) : pMenu->Items(i);
-            if (QString(m->Caption()).remove(QLatin1Char('&')) == c)
-                lAchado = m;
-        }
-        if (!lAchado)
-            return nullptr;
-        lAtual = lAchado;
-    }
-    return lAtual;
 }
 
 }  // namespace
@@ -140,8 +112,8 @@ TEST(RelatorioDinamicoNoMenu, DoMenuPeloFiltroAoPreviewEAoPdfComOsTotais)
         QApplication::processEvents();
         // The dynamic entries join the menus once the window has shown.
         const QStringList lCaminho{QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Vendas por período")};
-        Esperar([&] { return Caminho(lMain->getMainMenu(), lCaminho) != nullptr; });
-        TMenuItem *e = Caminho(lMain->getMainMenu(), lCaminho);
+        Esperar([&] { return CaminhoNoMenu(lMain->getMainMenu(), lCaminho) != nullptr; });
+        TMenuItem *e = CaminhoNoMenu(lMain->getMainMenu(), lCaminho);
         ASSERT_NE(e, nullptr);
         lEntradaHabilitada = e->Enabled();
         e->Action()->trigger();

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -96,7 +97,8 @@ void Tecla(TfMain *pJanela, Qt::Key pTecla, Qt::KeyboardModifiers pMod = Qt::NoM
 
 TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
 {
-    QTemporaryDir lPasta;
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     TRegistroFormularios::Registrar<TfCad_TelaDeTeste>();
     struct TPasso {
         QString Nome;
@@ -109,12 +111,7 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
     // The captions of the four screens, as they open: units, fiscal unit, customers, password.
     QStringList c;
     bool lAlterarSenhaEditando = false, lAlterarSenhaFechou = false;
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar({}, {1280, 800}, [&](TfMain *lMain) {
         int n = 0;
         auto lPasso = [&](const QString &pNome) {
             QApplication::processEvents();
@@ -169,9 +166,7 @@ TEST(TelasNaJanelaPrincipal, TresTelasPelosMenusAbasTeclasFecharEAlterarSenha)
         if (auto *b = lSenha->findChild<QAbstractButton *>(QStringLiteral("Btn_Cancelar")))
             b->click();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(NovaPasta(lPasta)), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     ASSERT_EQ(c.size(), 4);
     EXPECT_EQ(lFocoUnidadeFiscal, QStringLiteral("Ed_Consulta"));
     EXPECT_EQ(lFocoClientes, QStringLiteral("ED_Consulta"));

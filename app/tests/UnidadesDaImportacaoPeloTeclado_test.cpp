@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "AbrirPeloMenu.h"
 #include "EntrarNoLogin.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
@@ -54,22 +55,16 @@ void Digitar(QWidget *pDialogo, const std::vector<Passo> &pPassos)
 
 TEST(UnidadesDaImportacao, ConversaoDaVarianteEUnidadeSemelhantePorTeclas)
 {
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
+    lOperador.GuardarErros = false;
     QStringList lDialogos;
     // Every question and message, answered with "Sim" where there is one (leaving zelnar), else with Enter.
     const auto Responder = [&lDialogos](QWidget *w) {
         lDialogos << TextoDialogo(w);
-        for (auto *b : w->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Sim"))) {
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Space);
-                return;
-            }
-        Tecla(w, Qt::Key_Return);
+        if (!TeclarSim(w))
+            Tecla(w, Qt::Key_Return);
     };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), Responder, Responder,
-                         Responder, Responder});
+    const QList<RespostasDialogos::TAcao> lRespostas(4, Responder);
     QString lConversao, lSemelhante, lProdutos, lUnidade, lConversoes;
     int lResultadoConversao = -1, lResultadoSemelhante = -1, lAtivas = -1, lCopias = -1, lInativas = -1;
     // The script runs inside a guard: whatever fails, the main window still closes and zelnar ends.
@@ -168,16 +163,14 @@ TEST(UnidadesDaImportacao, ConversaoDaVarianteEUnidadeSemelhantePorTeclas)
                    "join PRODUTO_UNIDADE U on U.ID = P.FK_PRODUTO_UNIDADE where I.FK_PRODUTO_GRADE = 201 and "
                    "U.SIGLA = 'CX' and P.FATOR = 12 and G.FATOR = 12 and P.OPERACAO = 0"));
     };
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
+    const int lSaida = lOperador.Executar(lRespostas, {}, [&](TfMain *w) {
         try {
             Roteiro(w);
         } catch (const std::exception &E) {
             ADD_FAILURE() << E.what();
         }
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lProdutos.toStdString(), "Cadastro de Produto");
     EXPECT_EQ(lConversao.toStdString(), "Cadastro de Fator Conversão");
     EXPECT_EQ(lSemelhante.toStdString(), "Cadastro de Unidade Semelhante");

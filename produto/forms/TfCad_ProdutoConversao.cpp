@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
@@ -60,18 +58,7 @@ TfCad_ProdutoConversao::TfCad_ProdutoConversao(TComponent *AOwner)
     SetCaption(S("Cadastro de Fator Conversão"));
     SetKeyPreview(true);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
-    auto *lLayout = new QVBoxLayout(this);
-    auto *lLinha = new QWidget(this);
-    auto *lLayoutLinha = new QVBoxLayout(lLinha);
-    lLayoutLinha->setContentsMargins(0, 0, 0, 0);
-    lLayout->addWidget(lLinha);
-    auto *lBotoes = new QWidget(this);
-    auto *lLayoutBotoes = new QHBoxLayout(lBotoes);
-    lLayoutBotoes->setContentsMargins(0, 0, 0, 0);
-    lLayoutBotoes->addStretch();
-    lLayout->addWidget(lBotoes);
-    FConstrutor->Conteiner(S("Pn_Conversao"), lLinha, lLayoutLinha, 0, TPapelConteiner::Edicao, true);
-    FConstrutor->Conteiner(S("Pn_Botoes"), lBotoes, lLayoutBotoes, 1, TPapelConteiner::Comandos);
+    FConstrutor->LinhasSobreBotoes(this, S("Pn_Conversao"));
     FConstrutor->Fonte(QString(), FProdutoConversao);
     FConstrutor->Montar();
     FConstrutor->Habilitar(true);

@@ -1,6 +1,5 @@
 #include "produto/forms/TfCad_ProdutoFiscalSimples.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -67,18 +66,7 @@ TfCad_ProdutoFiscalSimples::TfCad_ProdutoFiscalSimples(TComponent *aOwner, TCad_
     setWindowFlags((windowFlags() | Qt::WindowStaysOnTopHint) &
                    ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint));
 
-    auto *lLayout = new QVBoxLayout(this);
-    auto *lDados = new QWidget(this);
-    auto *lLayoutDados = new QVBoxLayout(lDados);
-    lLayoutDados->setContentsMargins(0, 0, 0, 0);
-    lLayout->addWidget(lDados, 1);
-    auto *lBotoes = new QWidget(this);
-    auto *lLayoutBotoes = new QHBoxLayout(lBotoes);
-    lLayoutBotoes->setContentsMargins(0, 0, 0, 0);
-    lLayoutBotoes->addStretch();
-    lLayout->addWidget(lBotoes);
-    FConstrutor->Conteiner(S("Pn_Dados"), lDados, lLayoutDados, 0, TPapelConteiner::Edicao, true);
-    FConstrutor->Conteiner(S("Pn_Botoes"), lBotoes, lLayoutBotoes, 1, TPapelConteiner::Comandos);
+    auto *lLayout = FConstrutor->LinhasSobreBotoes(this, S("Pn_Dados"));
 
     if (Produto())
         FConstrutor->Fonte(QString(), Produto());
@@ -88,7 +76,6 @@ TfCad_ProdutoFiscalSimples::TfCad_ProdutoFiscalSimples(TComponent *aOwner, TCad_
     // The fiscal frame fills the middle, the whole width below the product's rows.
     Frm_CadastroFiscal = TComponent::Create<TFrm_CadastroFiscal>(this, this);
     lLayout->insertWidget(1, Frm_CadastroFiscal, 1);
-    lLayout->setStretchFactor(lDados, 0);
 
     // No benefit codes here: the frame hides its button.
     Frm_CadastroFiscal->SetFields(FProdutoFiscal, FProdutoRTC, nullptr);

@@ -1,8 +1,6 @@
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 
 #include <QHash>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <vector>
 
 #include "DBGrids.h"
@@ -41,18 +39,7 @@ TfCad_ProdutoValidacao::TfCad_ProdutoValidacao(TComponent *AOwner)
     SetCaption(QStringLiteral("Validação dos Itens ( Por Favor Preencha a Class. Fiscal / NCM)"));
     SetKeyPreview(true);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
-    auto *lLayout = new QVBoxLayout(this);
-    auto *lGrade = new QWidget(this);
-    auto *lLayoutGrade = new QVBoxLayout(lGrade);
-    lLayoutGrade->setContentsMargins(0, 0, 0, 0);
-    lLayout->addWidget(lGrade, 1);
-    auto *lBotoes = new QWidget(this);
-    auto *lLayoutBotoes = new QHBoxLayout(lBotoes);
-    lLayoutBotoes->setContentsMargins(0, 0, 0, 0);
-    lLayoutBotoes->addStretch();
-    lLayout->addWidget(lBotoes);
-    FConstrutor->Conteiner(QStringLiteral("Pn_Grade"), lGrade, lLayoutGrade, 0, TPapelConteiner::Edicao, true);
-    FConstrutor->Conteiner(QStringLiteral("Pn_Botoes"), lBotoes, lLayoutBotoes, 1, TPapelConteiner::Comandos);
+    FConstrutor->LinhasSobreBotoes(this, QStringLiteral("Pn_Grade"), true);
     FConstrutor->Fonte(QString(), FCad_Produtos);
     FConstrutor->Montar();
     FConstrutor->Habilitar(true);

@@ -1,7 +1,5 @@
 #include "produto/forms/TfCad_UnidadeSemelhante.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
@@ -36,18 +34,7 @@ TfCad_UnidadeSemelhante::TfCad_UnidadeSemelhante(TComponent *AOwner)
     SetCaption(S("Cadastro de Unidade Semelhante"));
     SetKeyPreview(true);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
-    auto *lLayout = new QVBoxLayout(this);
-    auto *lLinha = new QWidget(this);
-    auto *lLayoutLinha = new QVBoxLayout(lLinha);
-    lLayoutLinha->setContentsMargins(0, 0, 0, 0);
-    lLayout->addWidget(lLinha);
-    auto *lBotoes = new QWidget(this);
-    auto *lLayoutBotoes = new QHBoxLayout(lBotoes);
-    lLayoutBotoes->setContentsMargins(0, 0, 0, 0);
-    lLayoutBotoes->addStretch();
-    lLayout->addWidget(lBotoes);
-    FConstrutor->Conteiner(S("Pn_Unidades"), lLinha, lLayoutLinha, 0, TPapelConteiner::Edicao, true);
-    FConstrutor->Conteiner(S("Pn_Botoes"), lBotoes, lLayoutBotoes, 1, TPapelConteiner::Comandos);
+    FConstrutor->LinhasSobreBotoes(this, S("Pn_Unidades"));
     FConstrutor->Fonte(QString(), FProdutoUnidade);
     FConstrutor->Montar();
     FConstrutor->Habilitar(true);

@@ -571,6 +571,24 @@ void TConstrutorTela::Conteiner(const QString &pNome, QWidget *pWidget, QBoxLayo
         D->Comandos = pNome;
 }
 
+QVBoxLayout *TConstrutorTela::LinhasSobreBotoes(QWidget *pJanela, const QString &pLinhas, bool pEsticar,
+                                                TPapelConteiner pPapel, TPapelConteiner pPapelBotoes)
+{
+    auto *lLayout = new QVBoxLayout(pJanela);
+    auto *lLinhas = new QWidget(pJanela);
+    auto *lColuna = new QVBoxLayout(lLinhas);
+    lColuna->setContentsMargins(0, 0, 0, 0);
+    lLayout->addWidget(lLinhas, pEsticar ? 1 : 0);
+    auto *lBotoes = new QWidget(pJanela);
+    auto *lLinha = new QHBoxLayout(lBotoes);
+    lLinha->setContentsMargins(0, 0, 0, 0);
+    lLinha->addStretch();
+    lLayout->addWidget(lBotoes);
+    Conteiner(pLinhas, lLinhas, lColuna, 0, pPapel, true);
+    Conteiner(QStringLiteral("Pn_Botoes"), lBotoes, lLinha, 1, pPapelBotoes);
+    return lLayout;
+}
+
 void TConstrutorTela::Paginas(QTabWidget *pPaginas, TPapelConteiner pPapel)
 {
     D->PaginasTopo = dynamic_cast<TPageControlBase *>(pPaginas);

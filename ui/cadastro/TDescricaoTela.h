@@ -16,6 +16,7 @@
 
 class QBoxLayout;
 class QTabWidget;
+class QVBoxLayout;
 class TBaseSistema;
 class TDataSource;
 class TDBGrid;
@@ -190,6 +191,12 @@ public:
     // controls, or above them with pRotulosAcima.
     void Conteiner(const QString &pNome, QWidget *pWidget, QBoxLayout *pLayout, int pPosicao, TPapelConteiner pPapel,
                    bool pPadrao = false, bool pRotulosAcima = false);
+    // A dialog's frame: a panel of rows (the default place, pLinhas) over a panel of
+    // buttons kept to the right ("Pn_Botoes"); with pEsticar the rows take the height the
+    // window grows by. Returns the window's layout, for what the dialog puts between.
+    QVBoxLayout *LinhasSobreBotoes(QWidget *pJanela, const QString &pLinhas, bool pEsticar = false,
+                                   TPapelConteiner pPapel = TPapelConteiner::Edicao,
+                                   TPapelConteiner pPapelBotoes = TPapelConteiner::Comandos);
     // Where the top-level page rows go.
     void Paginas(QTabWidget *pPaginas, TPapelConteiner pPapel = TPapelConteiner::Edicao);
     // An entity rows bind to: "" the main one, else the name rows give in Fonte.

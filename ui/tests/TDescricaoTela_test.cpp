@@ -618,6 +618,52 @@ TEST(ConstrutorColocar, ControleProprioComRotuloEntraNasLinhas)
     EXPECT_EQ(QApplication::focusWidget(), c.Controle(QStringLiteral("Ed_Depois")));
 }
 
+// The dialogs' frame: the rows in their panel, the buttons below them at the right, the
+// buttons' keys working; a stretching frame gives the rows all the height the window grows by.
+class FrameDeDialogo : public testing::TestWithParam<bool> {};
+
+TEST_P(FrameDeDialogo, LinhasSobreBotoesADireita)
+{
+    static constexpr TControleTela kLinhas[] = {
+        {.Nome = "Ed_Nome", .Caption = "Nome"},
+        {.Nome = "Btn_Gravar", .Caption = "Gravar", .Tipo = TTipoControle::Botao, .Tecla = Qt::Key_F10},
+        {.Nome = "Btn_Cancelar", .Caption = "Cancelar", .Tipo = TTipoControle::Botao},
+    };
+    const bool lEsticar = GetParam();
+    std::unique_ptr<TForm> f(TComponent::Create<TForm>(nullptr));
+    f->SetName(QStringLiteral("fFrame"));
+    TConstrutorTela c(f.get(), kLinhas);
+    QVBoxLayout *l = c.LinhasSobreBotoes(f.get(), QStringLiteral("Pn_Linhas"), lEsticar);
+    c.Montar();
+    ASSERT_EQ(l, f->layout());
+    ASSERT_EQ(l->count(), 2);
+    QWidget *lLinhas = l->itemAt(0)->widget();
+    QWidget *lBotoes = l->itemAt(1)->widget();
+    EXPECT_TRUE(lLinhas->isAncestorOf(c.Controle(QStringLiteral("Ed_Nome"))));
+    EXPECT_TRUE(lBotoes->isAncestorOf(c.Controle(QStringLiteral("Btn_Gravar"))));
+    EXPECT_TRUE(lBotoes->isAncestorOf(c.Controle(QStringLiteral("Btn_Cancelar"))));
+    int lCliques = 0;
+    auto *lGravar = dynamic_cast<TButton *>(c.Controle(QStringLiteral("Btn_Gravar")));
+    ASSERT_NE(lGravar, nullptr);
+    lGravar->OnClick = [&lCliques](QObject *) { ++lCliques; };
+    f->resize(500, 150);
+    f->show();
+    QApplication::processEvents();
+    const int lAltura = lLinhas->height();
+    const int lAlturaBotoes = lBotoes->height();
+    EXPECT_GT(c.Controle(QStringLiteral("Btn_Gravar"))->mapTo(f.get(), QPoint()).x(), 250);
+    EXPECT_GT(lBotoes->y(), lLinhas->y());
+    f->resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_GT(lLinhas->height(), lAltura + 100);
+    // Stretched, the rows take all the new height; otherwise the button bar takes its share.
+    EXPECT_EQ(lBotoes->height() == lAlturaBotoes, lEsticar) << lAlturaBotoes << " -> " << lBotoes->height();
+    EXPECT_TRUE(c.Tecla(Qt::Key_F10, Qt::NoModifier));
+    EXPECT_EQ(lCliques, 1);
+}
+INSTANTIATE_TEST_SUITE_P(FrameDeDialogo, FrameDeDialogo, testing::Bool(),
+                         [](const auto &info) { return info.param ? std::string("esticado") : std::string("justo"); });
+
 TEST_F(Construtor, ModoDeEdicaoEPrimeiroEditavelPorLugar)
 {
     Montar(kLugares);
