@@ -34,6 +34,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
 #include "notafiscal/forms/TfMov_NotaFiscalLayout.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
+#include "notafiscal/TMov_NotaFiscalAvulsa.h"
 #include "notafiscal/TMov_NotaFiscalCamposLivres.h"
 #include "notafiscal/TSel_NotaFiscal.h"
 #include "notafiscal/uTMov_NotaFiscalAntiDumping.h"
@@ -122,6 +123,7 @@ TItensTela IndicacaoPresenca(TBaseSistema *)
 }
 TItensTela EmissaoTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::EmissaoTipo()); }
 TItensTela DestinoOperacao(TBaseSistema *) { return Textos(NotaFiscalTextos::DestinoOperacao()); }
+TItensTela EnderecoEntrega(TBaseSistema *) { return Textos(NotaFiscalTextos::EnderecoEntrega()); }
 TItensTela MovimentoEntradaSaida(TBaseSistema *) { return Textos({S("Entrada"), S("Saída")}); }
 TItensTela SubsTribTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::SubsTribTipo()); }
 
@@ -496,6 +498,8 @@ constexpr auto Linhas(bool pReforma)
          .Pagina = "TbSht_OutrasInformacoes", .MesmaLinha = true, .Itens = MovimentoEntradaSaida, .SomenteLeitura = true},
         {.Nome = "DBCmbBox_DestinoOperacao", .Caption = "Destino de Op.", .Campo = "DESTINO_OPERACAO", .Tipo = T::Combo,
          .Pagina = "TbSht_OutrasInformacoes", .MesmaLinha = true, .Itens = DestinoOperacao, .SomenteLeitura = true},
+        {.Nome = "DBCmbBox_NFEnderecoEntrega", .Caption = "Endereço de Entrega", .Campo = "NOTA_FISCAL_ENDERECO_ENTREGA",
+         .Tipo = T::Combo, .Pagina = "TbSht_OutrasInformacoes", .Itens = EnderecoEntrega},
         {.Nome = "DBMm_JustificativaCancelamento", .Caption = "Justificativa do Cancelamento",
          .Campo = "CANCELAMENTO_JUSTIFICATIVA", .Tipo = T::Memo, .Pagina = "TbSht_OutrasInformacoes",
          .SomenteLeitura = true},
@@ -644,6 +648,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
       FMov_NtFiscalPagamento(TBase::Create<TMov_NotaFiscalPagamento>(FCadastro)),
       FMov_NtFiscalAntiDumping(TBase::Create<TMov_NotaFiscalAntiDumping>(FCadastro)),
       FMov_NtFiscalDocReferenc(TBase::Create<TMov_NotaFiscalDocReferenciado>(FCadastro)),
+      FMov_NtFiscalAvulsa(TBase::Create<TMov_NotaFiscalAvulsa>(FCadastro)),
       FCns_NtFiscalNFE(TBase::Create<TCns_NotaFiscalNFE>(this)),
       FSel_NtFiscal(TBase::Create<TSel_NotaFiscal>(FCadastro))
 {
@@ -808,6 +813,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     // The receivables are generated for a saved invoice, out of editing.
     Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
     HabilitaDetalhes(pEdicao);
+    ControlaEnderecoEntregaNota(pEdicao);
     HabilitaBotoesDetalhamento();
     HabilitaAntecipacao(pEdicao);
     HabilitaGerarPedido();

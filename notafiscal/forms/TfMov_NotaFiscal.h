@@ -17,6 +17,7 @@ class TMov_NotaFiscalAntecipacaoSTEntrada;
 class TMov_NotaFiscalCamposLivres;
 class TMov_NotaFiscalAntiDumping;
 class TMov_NotaFiscalDocReferenciado;
+class TMov_NotaFiscalAvulsa;
 class TMov_NotaFiscalPagamento;
 class TCns_NotaFiscalNFE;
 class TSel_NotaFiscal;
@@ -56,6 +57,8 @@ public:
     TMov_NotaFiscalPagamento *const FMov_NtFiscalPagamento;
     TMov_NotaFiscalAntiDumping *const FMov_NtFiscalAntiDumping;
     TMov_NotaFiscalDocReferenciado *const FMov_NtFiscalDocReferenc;
+    // A stand-alone invoice's tax-office row: no control shows it, it goes and comes with the invoice.
+    TMov_NotaFiscalAvulsa *const FMov_NtFiscalAvulsa;
     TCns_NotaFiscalNFE *const FCns_NtFiscalNFE;
     // The invoices a new return, complement or shipment refers to, picked when its party is set.
     TSel_NotaFiscal *const FSel_NtFiscal;
@@ -155,6 +158,8 @@ private:
     void ImportarDoPedido();
     // "Importar do ECF": an invoiced order of the cash register's order type with its coupon.
     void ImportarDoEcf();
+    // The delivery-place choice: typed on an own invoice in edit, never for a company customer.
+    void ControlaEnderecoEntregaNota(bool pEdicao);
     static QString FiltroEmpresaPedido();
     static bool ExistePedido(quint8 pTipo, const QString &pFiltro);
     bool PossuiNFe(bool *pProducao = nullptr) const;

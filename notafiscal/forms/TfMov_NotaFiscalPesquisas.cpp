@@ -206,6 +206,11 @@ void TfMov_NotaFiscal::LigarReacoes()
                 });
             });
     }
+    // Leaving the party decides again where the delivery address may go.
+    new TReacaoCampo(FVida, Controle(S("DBBtnEd_Cadastro")), {}, [this] {
+        if (EmEdicao())
+            ControlaEnderecoEntregaNota(true);
+    });
     // An invoice without a document model asks for it next.
     for (const char *n : {"DBBtnEd_Empresa", "DBBtnEd_TipoPedido", "DBBtnEd_CFOP", "DBEd_NroNota", "DBBtnEd_Vendedor",
                           "DBBtnEd_TabelaPreco", "DBBtnEd_RTC_Mun", "DBEd_DtPrevEntrega"})
@@ -233,6 +238,23 @@ void TfMov_NotaFiscal::LigarReacoes()
         new TReacaoCampo(FVida, e, [this, e] { GuardaUltimoCep(e->text()); },
                          [this, lEntrega] { DBEd_CEPExit(lEntrega); });
     }
+}
+
+void TfMov_NotaFiscal::ControlaEnderecoEntregaNota(bool pEdicao)
+{
+    // Where the delivery address goes is the issuer's choice, and a company customer's
+    // delivery address never stands for its registered one.
+    bool lHabilita = pEdicao && !FMov_NtFiscal->DtSet()->IsEmpty() &&
+                     FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger() == 0;
+    const TField *lCadastro = FMov_NtFiscal->DtSet()->IsEmpty() ? nullptr : FMov_NtFiscal->Campo(S("FK_CADASTRO"));
+    if (lHabilita && lCadastro && !lCadastro->IsNull() &&
+        lCadastro->AsInteger() != FMov_NtFiscal->Campo(S("FK_EMPRESA"))->AsInteger()) {
+        const Variant lPessoa = TBaseDadosPadrao::BD()->GetLookup(lCadastro->AsVariant(), S("ID"), S("CADASTRO"),
+                                                                  S("FISICA_JURIDICA"), QString(), nullptr, false);
+        lHabilita = lPessoa.IsNull() || lPessoa.AsString() != QLatin1String("J");
+    }
+    if (QWidget *c = Controle(S("DBCmbBox_NFEnderecoEntrega")))
+        c->setEnabled(lHabilita);
 }
 
 bool TfMov_NotaFiscal::VerificaClienteAprovado()

@@ -99,6 +99,41 @@ TEST_F(RegrasDaTela, MatoGrossoAoTrazerANota)
     }
 }
 
+// Where the delivery address goes is typed only on an own invoice in edit, and never
+// for a company customer; leaving the party decides again.
+TEST_F(RegrasDaTela, EnderecoDeEntregaPelaPessoaEPelaEmissao)
+{
+    struct Caso {
+        const char *pessoa;
+        int emissao;
+        bool habilitado;
+    };
+    const Caso kPessoas[] = {{"F", 0, true}, {"J", 0, false}, {"F", 1, false}};
+    for (const Caso &c : kPessoas) {
+        BaseTelaNotaFiscal::Executar(T("update CADASTRO set FISICA_JURIDICA = '%1' where ID = 31").arg(T(c.pessoa)));
+        BaseTelaNotaFiscal::Executar(T("update NOTA_FISCAL set EMISSAO_TIPO = %1").arg(c.emissao));
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        ASSERT_NE(t, nullptr);
+        QApplication::setActiveWindow(t);
+        auto *lCombo = t->findChild<QWidget *>(T("DBCmbBox_NFEnderecoEntrega"));
+        ASSERT_NE(lCombo, nullptr);
+        t->GetNotaFiscal(Nota());
+        EXPECT_FALSE(lCombo->isEnabled()) << "only in edit";
+        TocarPassos(t, {{.tecla = Qt::Key_F3}});
+        EXPECT_EQ(lCombo->isEnabled(), c.habilitado) << c.pessoa << c.emissao;
+        if (c.emissao == 0) {
+            // The other kind of person, then leaving the party: the choice follows.
+            BaseTelaNotaFiscal::Executar(
+                T("update CADASTRO set FISICA_JURIDICA = '%1' where ID = 31").arg(T(*c.pessoa == 'F' ? "J" : "F")));
+            TocarPassos(t, {{.foco = "DBBtnEd_Cadastro"}, {.foco = "DBEd_NroNota"}});
+            EXPECT_EQ(lCombo->isEnabled(), !c.habilitado) << c.pessoa;
+        }
+        t->FMov_NtFiscal->Cancelar();
+        delete t;
+    }
+}
+
 const CasoTela kCasos[] = {
     {.nome = "limpar_pesquisa_volta_ao_padrao",
      .roteiro = {{.foco = "Ed_NroPedido", .texto = "100"},
