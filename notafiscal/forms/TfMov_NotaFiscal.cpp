@@ -802,6 +802,14 @@ void TfMov_NotaFiscal::getRegistro(int pID, const Variant &)
     GetNotaFiscal(pID);
 }
 
+TfMov_NotaFiscal::~TfMov_NotaFiscal()
+{
+    // The focused control leaves now, while the screen and its entities are whole: a date
+    // left on the way out is checked and written like any other.
+    if (QWidget *f = focusWidget())
+        f->clearFocus();
+}
+
 void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
 {
     if (!pEdicao && EditandoItem())

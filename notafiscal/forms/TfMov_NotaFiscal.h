@@ -41,6 +41,7 @@ class TfMov_NotaFiscal : public TfCad_CadastroPadraoDe<TMov_NotaFiscal, TCns_Not
     Q_OBJECT
 public:
     explicit TfMov_NotaFiscal(TComponent *AOwner);
+    ~TfMov_NotaFiscal() override;
 
     TMov_NotaFiscal *const FMov_NtFiscal;
     TMov_NotaFiscalItem *const FMov_NtFiscalItem;

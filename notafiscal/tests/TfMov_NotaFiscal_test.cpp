@@ -764,6 +764,23 @@ TEST_F(TelaNotaFiscal, AntiDumpingFechadoNaVenda)
     delete t;
 }
 
+// Closing the screen while a date of the invoice in edit has the focus: the date's
+// leaving checks run while the screen is whole, not on its half-freed remains.
+TEST_F(TelaNotaFiscal, FechadaComADataNoFocoDuranteAEdicao)
+{
+    for (const char *lData : {"DBEd_DataEmissao", "DBEd_DataEntrada"}) {
+        TfMov_NotaFiscal *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        QApplication::setActiveWindow(t);
+        TocarPassos(t, EditarPrimeira({{.foco = lData}}));
+        ASSERT_TRUE(t->EmEdicao());
+        ASSERT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), S(lData));
+        delete t;
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(Erros, QStringList());
+}
+
 TEST_F(TelaNotaFiscal, AntiDumpingDigitadoNaImportacaoGravaComANota)
 {
     BaseTelaNotaFiscal::Executar(S("update TIPO_PEDIDO set TIPO = 12"));
