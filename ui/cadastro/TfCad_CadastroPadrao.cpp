@@ -81,10 +81,6 @@ void TfCad_CadastroPadrao::MontarComandos()
 
 TfCad_CadastroPadrao::~TfCad_CadastroPadrao()
 {
-    // The focused control leaves while the entities it is bound to still exist; later, the
-    // widgets' own teardown would move it onto freed rows.
-    if (QWidget *f = focusWidget())
-        f->clearFocus();
     // The base form frees the pages after this part is gone; their removal must
     // not call back into it.
     if (PgCtrl_Cadastro)
