@@ -151,6 +151,7 @@ protected:
     void DoShow() override;
 
 private:
+    void ListasDaPesquisaNoPadrao();
     void SetModoEdicaoItem(bool pEditando);
     // The new-invoice flow: the kind (255 none), the order type of the kind, a typed invoice, an order import.
     quint8 EscolherTipo(bool pSomenteVenda);
