@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 TGroupBoxDinamico::TGroupBoxDinamico(TComponent *AOwner, QWidget *AParent) : TRzGroupBox(AOwner, AParent)
 {
@@ -25,7 +26,9 @@ void TGroupBoxDinamico::AplicarAparenciaExtra()
 
 void TGroupBoxDinamico::SetRecolhivel(const QString &ACaption, bool AAberto)
 {
-    FCaptionRecolhivel = ACaption;
+    // A caption written with its own "+" marker keeps only the one that turns to "-" when open.
+    static const QRegularExpression kMarcador(QStringLiteral("^\\s*[+-]\\s+"));
+    FCaptionRecolhivel = QString(ACaption).remove(kMarcador);
     // Keys open and close it too, not only the mouse.
     setFocusPolicy(Qt::StrongFocus);
     FAberto = AAberto;

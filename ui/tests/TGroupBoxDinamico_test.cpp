@@ -105,3 +105,13 @@ TEST(GroupBoxDinamico, TabStopDasEditsEBotoesSoh)
     c.G->HabilitarAllTabStop(true);
     EXPECT_EQ(c.Edit->focusPolicy(), Qt::StrongFocus);
 }
+
+// A caption that carries its own marker shows one, the box's.
+TEST(GroupBoxDinamico, CaptionComMarcadorProprioMostraUmSo)
+{
+    Caixa c;
+    c.G->SetRecolhivel(QStringLiteral(" + Outros Filtros"), false);
+    EXPECT_EQ(c.G->title(), QStringLiteral("+ Outros Filtros"));
+    c.G->SetAberto(true);
+    EXPECT_EQ(c.G->title(), QStringLiteral("- Outros Filtros"));
+}
