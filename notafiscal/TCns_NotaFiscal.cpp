@@ -105,7 +105,7 @@ QString TCns_NotaFiscal::RetornaFiltro()
     }
     if (!FSeuNroPedido.trimmed().isEmpty()) {
         FParametros.SeuNroPedido = FSeuNroPedido.trimmed();
-        TPZ_DataBase::Filtro(f, S("P.SEU_NRO_PEDIDO like '%' || cast(:SEU_NRO_PEDIDO as varchar(100)) || '%'"));
+        TPZ_DataBase::Filtro(f, S("P.SEU_NRO_PEDIDO = cast(:SEU_NRO_PEDIDO as varchar(100))"));
     }
     if (!FSerie.trimmed().isEmpty()) {
         FParametros.Serie = FSerie.trimmed();
@@ -136,6 +136,19 @@ QString TCns_NotaFiscal::RetornaFiltro()
     if (FComNFE)
         TPZ_DataBase::Filtro(f, S("NF.STATUS = 1 and coalesce(NF.EMISSAO_TIPO, 0) = 0 and NF.MODELO_DOC_FISCAL in (0, 24, 33, 32) "
                                   "and ") + S(kComDocumento));
+    if (FNotaImprime == 0 || FNotaImprime == 1)
+        TPZ_DataBase::Filtro(f, S("TP.NOTA_FISCAL_IMPRIME = '%1'").arg(FNotaImprime == 0 ? 'S' : 'N'));
+    if (FPossuiRetorno == 0 || FPossuiRetorno == 1)
+        TPZ_DataBase::Filtro(f, S("NF.REMESSA_POSSUI_RETORNO = '%1'").arg(FPossuiRetorno == 0 ? 'S' : 'N'));
+    if (!FEstoqueEntradaSaida.isEmpty()) {
+        FParametros.EstoqueEntradaSaida = FEstoqueEntradaSaida;
+        TPZ_DataBase::Filtro(f, S("TP.ESTOQUE_ENTRADA_SAIDA like cast(:ESTOQUE_ENTRADA_SAIDA as varchar(10))"));
+    }
+    if (!FNroDI.trimmed().isEmpty()) {
+        FParametros.NroDI = FNroDI.trimmed();
+        TPZ_DataBase::Filtro(f, S("exists(select 1 from NOTA_FISCAL_OUTRO_IMPOSTO OI where OI.FK_NOTA_FISCAL = NF.ID and "
+                                  "OI.IMPORTACAO_DOCUMENTO = cast(:NRO_DI as varchar(15)))"));
+    }
     if (!FEntradaSaida.trimmed().isEmpty()) {
         FParametros.EntradaSaida = FEntradaSaida.trimmed().left(1);
         TPZ_DataBase::Filtro(f, S("NF.ENTRADA_SAIDA = cast(:ENTRADA_SAIDA as char(1))"));
@@ -153,7 +166,8 @@ void TCns_NotaFiscal::AtribuirParametros(TAbsStatement &pStatement)
     const std::pair<const char *, const QString *> lValores[] = {
         {"CFOP", &FParametros.Cfop},   {"NRO_PEDIDO", &FParametros.NroPedido}, {"SEU_NRO_PEDIDO", &FParametros.SeuNroPedido},
         {"SERIE", &FParametros.Serie}, {"UF", &FParametros.Uf},                {"NOME", &FParametros.Nome},
-        {"ENTRADA_SAIDA", &FParametros.EntradaSaida}};
+        {"ENTRADA_SAIDA", &FParametros.EntradaSaida}, {"ESTOQUE_ENTRADA_SAIDA", &FParametros.EstoqueEntradaSaida},
+        {"NRO_DI", &FParametros.NroDI}};
     for (const auto &[n, v] : lValores)
         if (TAbsParam *p = pStatement.FindParam(S(n)))
             p->SetAsString(*v);
@@ -162,8 +176,10 @@ void TCns_NotaFiscal::AtribuirParametros(TAbsStatement &pStatement)
 void TCns_NotaFiscal::LimpaFiltro()
 {
     FId = FEmpresaId = FCadastroId = FTipoPedidoId = FCidadeCodigo = FProdutoId = FNroNota = 0;
-    for (QString *s : {&FCfop, &FNroPedido, &FSeuNroPedido, &FSerie, &FUfCliente, &FFiltroPadrao, &FEntradaSaida})
+    for (QString *s : {&FCfop, &FNroPedido, &FSeuNroPedido, &FSerie, &FUfCliente, &FFiltroPadrao, &FEntradaSaida,
+                       &FEstoqueEntradaSaida, &FNroDI})
         s->clear();
+    FNotaImprime = FPossuiRetorno = -1;
     FModeloNota = ModNt_Todos;
     FStatus = FTipoPedidoTipo = -1;
     FPorEntradaSaida = FComNFE = false;

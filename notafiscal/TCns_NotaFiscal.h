@@ -39,6 +39,10 @@ public:
     TNotaFiscalOrdem FOrdem = NtOrd_Emissao;
     int FTipoPedidoTipo = -1;  // -1: every kind of order type
     bool FComNFE = false;      // issued by the company, authorised, with its XML stored
+    int FNotaImprime = -1;     // 0: order types that print an invoice, 1: those that do not; -1: both
+    int FPossuiRetorno = -1;   // 0: shipments with a return, 1: without; -1: both
+    QString FEstoqueEntradaSaida;  // the order type's stock direction, as LIKE takes it
+    QString FNroDI;            // an import document of the invoice
 
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
@@ -56,7 +60,7 @@ private:
     void FiltraStatus(QString &f) const;
 
     struct TParametros {
-        QString Cfop, NroPedido, SeuNroPedido, Serie, Uf, Nome, EntradaSaida;
+        QString Cfop, NroPedido, SeuNroPedido, Serie, Uf, Nome, EntradaSaida, EstoqueEntradaSaida, NroDI;
     } FParametros;
 };
 

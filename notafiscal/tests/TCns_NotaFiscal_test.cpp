@@ -105,6 +105,16 @@ protected:
         Executar(QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, CHAVE_ACESSO) values (2, 7, '%1')")
                      .arg(QString(44, QLatin1Char('7'))));
         Executar(QStringLiteral("update NOTA_FISCAL set ENTRADA_SAIDA = iif(ID = 3, 'E', 'S')"));
+        // 8 a shipment of an order type that prints no invoice and takes stock in; 5 a shipment without return.
+        Executar(QStringLiteral("insert into TIPO_PEDIDO (ID, DESCRICAO, NOTA_FISCAL_IMPRIME, ESTOQUE_ENTRADA_SAIDA) "
+                                "values (90, 'REMESSA', 'N', 'E')"));
+        Executar(QStringLiteral("update NOTA_FISCAL set FK_TIPO_PEDIDO = 90, REMESSA_POSSUI_RETORNO = 'S' where ID = 8"));
+        Executar(QStringLiteral("update NOTA_FISCAL set REMESSA_POSSUI_RETORNO = 'N' where ID = 5"));
+        Executar(QStringLiteral("update TIPO_PEDIDO set ESTOQUE_ENTRADA_SAIDA = 'S' where ID = 1"));
+        // 6 an import with its document; the customer's order numbers X4 and X45.
+        Executar(QStringLiteral("insert into NOTA_FISCAL_OUTRO_IMPOSTO (ID, FK_NOTA_FISCAL, IMPORTACAO_DOCUMENTO) "
+                                "values (1, 6, '2612345678')"));
+        Executar(QStringLiteral("update PEDIDO set SEU_NRO_PEDIDO = iif(ID = 1, 'X4', 'X45') where ID in (1, 2)"));
     }
 };
 
@@ -122,6 +132,14 @@ const CasoFiltro kCasosStatus[] = {
     {"saida", [](TCns_NotaFiscal &c) { c.FEntradaSaida = S("S"); }, "8,7,6,5,4,2,1"},
     {"entrada_com_aspas_nao_quebra", [](TCns_NotaFiscal &c) { c.FEntradaSaida = S("'"); }, ""},
     {"com_nfe_so_a_autorizada", [](TCns_NotaFiscal &c) { c.FComNFE = true; }, "7,2"},
+    {"tipo_que_imprime", [](TCns_NotaFiscal &c) { c.FNotaImprime = 0; }, "7,6,5,4,3,2,1"},
+    {"tipo_que_nao_imprime", [](TCns_NotaFiscal &c) { c.FNotaImprime = 1; }, "8"},
+    {"remessa_com_retorno", [](TCns_NotaFiscal &c) { c.FPossuiRetorno = 0; }, "8"},
+    {"remessa_sem_retorno", [](TCns_NotaFiscal &c) { c.FPossuiRetorno = 1; }, "5"},
+    {"estoque_de_entrada", [](TCns_NotaFiscal &c) { c.FEstoqueEntradaSaida = S("E"); }, "8"},
+    {"documento_de_importacao", [](TCns_NotaFiscal &c) { c.FNroDI = S("2612345678"); }, "6"},
+    {"documento_de_importacao_com_aspas", [](TCns_NotaFiscal &c) { c.FNroDI = S("' or '1'='1"); }, ""},
+    {"seu_pedido_inteiro_nao_parte", [](TCns_NotaFiscal &c) { c.FSeuNroPedido = S("X4"); }, "1"},
 };
 
 class ConsultaNotaFiscalStatusCasos : public ConsultaNotaFiscalStatus, public testing::WithParamInterface<CasoFiltro> {};
