@@ -35,6 +35,15 @@ QString Ordenacao(TNotaFiscalOrdem pOrdem)
     }
 }
 
+const char *const kComDocumento = "exists(select 1 from NOTA_FISCAL_NFE X where X.FK_NOTA_FISCAL = NF.ID)";
+
+// The models whose issue is confirmed by an authorised XML.
+bool ModeloEletronicoOuPapel(int pModelo)
+{
+    return pModelo == NFMod_Nota_Fiscal || pModelo == NFMod_Nota_Fiscal_Eletronica ||
+           pModelo == NFMod_Cupom_Fiscal_Eletronico || pModelo == NFMod_Nota_Fiscal_Eletronica_Consumidor_Final;
+}
+
 }  // namespace
 
 TCns_NotaFiscal::TCns_NotaFiscal(TBaseOwner AOwner, TAbsDataBase *pBase)
@@ -48,7 +57,9 @@ QString TCns_NotaFiscal::RetornaSQL()
                   "  TP.DESCRICAO LKP_TP_DESCRICAO, Cad.RAZAO_SOCIAL LKP_CADASTRO_NOME,\r"
                   "  coalesce(NF.DATA_SAIDA_ENTRADA, cast(NF.DATA_HORA_SAIDA_ENTRADA as date)) DATA_SAIDA_ENTRADA,\r"
                   "  coalesce(NF.DATA_EMISSAO, cast(NF.DATA_HORA_EMISSAO as date)) DATA_EMISSAO, NF.TOTAL_NOTA, NF.STATUS, NF.MODELO_DOC_FISCAL, NF.EMISSAO_TIPO, NF.FK_PEDIDO,\r"
-                  "  NF.NFE_FORMA_EMISSAO_STATUS\r"
+                  "  NF.NFE_FORMA_EMISSAO_STATUS, NF.ENTRADA_SAIDA,\r"
+                  "  (select first 1 X.CHAVE_ACESSO from NOTA_FISCAL_NFE X where X.FK_NOTA_FISCAL = NF.ID order by X.ID) "
+                  "LKP_CHAVE_ACESSO\r"
                   "from NOTA_FISCAL NF\r"
                   // Outer joins keep the invoices the first stream, so the newest-first
                   // index gives the first page without sorting the table.
@@ -116,19 +127,19 @@ QString TCns_NotaFiscal::RetornaFiltro()
         FParametros.Nome = lNome;
         TPZ_DataBase::Filtro(f, S("upper(Cad.RAZAO_SOCIAL) like '%' || upper(cast(:NOME as varchar(100))) || '%'"));
     }
-    if (FModelo >= 0)
-        TPZ_DataBase::FiltraNro(f, S("NF.MODELO_DOC_FISCAL"), double(FModelo), Igual);
-    if (FStatus >= 0)
-        TPZ_DataBase::FiltraNro(f, S("NF.STATUS"), double(FStatus), Igual);
+    const QString lModelos = NotaFiscalTextos::CondicaoModeloNota(FModeloNota, S("NF.MODELO_DOC_FISCAL"));
+    if (!lModelos.isEmpty())
+        TPZ_DataBase::Filtro(f, lModelos);
+    FiltraStatus(f);
     if (FTipoPedidoTipo >= 0)
         TPZ_DataBase::FiltraNro(f, S("TP.TIPO"), double(FTipoPedidoTipo), Igual);
-    if (FModeloNF)
-        TPZ_DataBase::Filtro(f, S("NF.MODELO_DOC_FISCAL in (0, 24)"));
     if (FComNFE)
-        TPZ_DataBase::Filtro(f, S("NF.STATUS = 1 and coalesce(NF.EMISSAO_TIPO, 0) = 0 and exists(select 1 from "
-                                  "NOTA_FISCAL_NFE X where X.FK_NOTA_FISCAL = NF.ID)"));
-    if (FEntradaSaida >= 0)
-        TPZ_DataBase::FiltraNro(f, S("NF.ENTRADA_SAIDA"), double(FEntradaSaida), Igual);
+        TPZ_DataBase::Filtro(f, S("NF.STATUS = 1 and coalesce(NF.EMISSAO_TIPO, 0) = 0 and NF.MODELO_DOC_FISCAL in (0, 24, 33, 32) "
+                                  "and ") + S(kComDocumento));
+    if (!FEntradaSaida.trimmed().isEmpty()) {
+        FParametros.EntradaSaida = FEntradaSaida.trimmed().left(1);
+        TPZ_DataBase::Filtro(f, S("NF.ENTRADA_SAIDA = cast(:ENTRADA_SAIDA as char(1))"));
+    }
     if (FPeriodoInicial > 0 && FPeriodoFinal > 0)
         // The columns may hold the time: the last day counts whole, and the index still serves.
         TPZ_DataBase::Filtro(f, S("%1 >= %2 and %1 < %3")
@@ -141,7 +152,8 @@ void TCns_NotaFiscal::AtribuirParametros(TAbsStatement &pStatement)
 {
     const std::pair<const char *, const QString *> lValores[] = {
         {"CFOP", &FParametros.Cfop},   {"NRO_PEDIDO", &FParametros.NroPedido}, {"SEU_NRO_PEDIDO", &FParametros.SeuNroPedido},
-        {"SERIE", &FParametros.Serie}, {"UF", &FParametros.Uf},                {"NOME", &FParametros.Nome}};
+        {"SERIE", &FParametros.Serie}, {"UF", &FParametros.Uf},                {"NOME", &FParametros.Nome},
+        {"ENTRADA_SAIDA", &FParametros.EntradaSaida}};
     for (const auto &[n, v] : lValores)
         if (TAbsParam *p = pStatement.FindParam(S(n)))
             p->SetAsString(*v);
@@ -150,20 +162,79 @@ void TCns_NotaFiscal::AtribuirParametros(TAbsStatement &pStatement)
 void TCns_NotaFiscal::LimpaFiltro()
 {
     FId = FEmpresaId = FCadastroId = FTipoPedidoId = FCidadeCodigo = FProdutoId = FNroNota = 0;
-    for (QString *s : {&FCfop, &FNroPedido, &FSeuNroPedido, &FSerie, &FUfCliente, &FFiltroPadrao})
+    for (QString *s : {&FCfop, &FNroPedido, &FSeuNroPedido, &FSerie, &FUfCliente, &FFiltroPadrao, &FEntradaSaida})
         s->clear();
-    FModelo = FStatus = FEntradaSaida = FTipoPedidoTipo = -1;
-    FPorEntradaSaida = FModeloNF = FComNFE = false;
+    FModeloNota = ModNt_Todos;
+    FStatus = FTipoPedidoTipo = -1;
+    FPorEntradaSaida = FComNFE = false;
     FPeriodoInicial = FPeriodoFinal = 0;
 }
 
 void TCns_NotaFiscal::AfterOpenDtSet()
 {
     TBasePesquisaPaginada::AfterOpenDtSet();
-    if (TField *f = DtSet()->FindField(S("STATUS")))
-        f->OnGetText = [](TField *s, QString &t, bool) {
-            t = s->IsNull() ? QString() : NotaFiscalTextos::Texto(NotaFiscalTextos::Status(), s->AsInteger());
+    TAbsDataSetPaginado *d = DtSet();
+    if (TField *f = d->FindField(S("STATUS")))
+        f->OnGetText = [d](TField *s, QString &t, bool) {
+            const auto I = [d](const char *n) { return d->FieldByName(S(n))->AsInteger(); };
+            t = s->IsNull() ? QString()
+                            : NotaFiscalTextos::Texto(NotaFiscalTextos::Status(),
+                                                      StatusExibido(s->AsInteger(), I("EMISSAO_TIPO"), I("MODELO_DOC_FISCAL"),
+                                                                    !d->FieldByName(S("LKP_CHAVE_ACESSO"))->IsNull(),
+                                                                    I("NFE_FORMA_EMISSAO_STATUS")));
         };
+}
+
+int TCns_NotaFiscal::StatusExibido(int pStatus, int pEmissaoTipo, int pModelo, bool pTemChave, int pFormaEmissaoStatus)
+{
+    if (pStatus != NtSt_Impresso)
+        return pStatus;
+    if (pFormaEmissaoStatus == 1)
+        return NtSt_ContingenciaNaoEnviada;
+    if (pEmissaoTipo == 0 && !pTemChave && ModeloEletronicoOuPapel(pModelo))
+        return NtSt_NaoConfirmado;
+    return pStatus;
+}
+
+int TCns_NotaFiscal::StatusDaLinha(int pLinha)
+{
+    TAbsDataSetPaginado *d = DtSet();
+    const auto V = [d, pLinha](const char *n) {
+        const TField *f = d->FindField(S(n));
+        return f ? d->ValueAt(pLinha, f->Index()) : Variant();
+    };
+    const Variant lStatus = V("STATUS");
+    if (lStatus.IsNull() || lStatus.IsEmpty())
+        return -1;
+    const auto I = [&V](const char *n) {
+        const Variant v = V(n);
+        return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
+    };
+    const Variant lChave = V("LKP_CHAVE_ACESSO");
+    return StatusExibido(lStatus.AsInteger(), I("EMISSAO_TIPO"), I("MODELO_DOC_FISCAL"),
+                         !(lChave.IsNull() || lChave.IsEmpty()), I("NFE_FORMA_EMISSAO_STATUS"));
+}
+
+void TCns_NotaFiscal::FiltraStatus(QString &f) const
+{
+    switch (FStatus) {
+    case -1:
+        return;
+    case NtSt_NaoConfirmado:
+        TPZ_DataBase::Filtro(f, S("NF.STATUS = 1 and coalesce(NF.EMISSAO_TIPO, 0) = 0 and NF.MODELO_DOC_FISCAL in (0, 24, 33, 32) "
+                                  "and not ") + S(kComDocumento));
+        return;
+    case NtSt_ContingenciaNaoEnviada:
+        TPZ_DataBase::Filtro(f, S("NF.STATUS = 1 and NF.NFE_FORMA_EMISSAO_STATUS = 1"));
+        return;
+    case NtSt_Impresso:
+        // An NF-e without its stored document, or still in contingency, is not printed yet.
+        TPZ_DataBase::Filtro(f, S("NF.STATUS = 1 and (NF.MODELO_DOC_FISCAL in (26, 1) or (") + S(kComDocumento) +
+                                    S(" and coalesce(NF.NFE_FORMA_EMISSAO_STATUS, 0) <> 1))"));
+        return;
+    default:
+        TPZ_DataBase::FiltraNro(f, S("NF.STATUS"), double(FStatus), Igual);
+    }
 }
 
 TCns_NotaFiscalParcela::TCns_NotaFiscalParcela(TBaseOwner AOwner, TAbsDataBase *pBase)

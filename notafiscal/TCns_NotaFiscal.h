@@ -5,6 +5,7 @@
 #include "DateUtils.h"
 #include "TBasePesquisaCursor.h"
 #include "TBasePesquisaPaginada.h"
+#include "notafiscal/uT_NotaFiscal.h"
 
 // Sort orders of the invoice list, in the order the screen offers them.
 enum TNotaFiscalOrdem : quint8 { NtOrd_Emissao, NtOrd_EntradaSaida, NtOrd_ID, NtOrd_NroNota, NtOrd_Status };
@@ -28,16 +29,15 @@ public:
     QString FSeuNroPedido;
     QString FSerie;
     QString FUfCliente;
-    int FModelo = -1;        // -1: every model
-    int FStatus = -1;        // -1: every status
-    int FEntradaSaida = -1;  // -1: both
+    TModeloNota FModeloNota = ModNt_Todos;
+    int FStatus = -1;        // a TNotaFiscalStatus as the list shows it; -1: every status
+    QString FEntradaSaida;   // "E" or "S"; empty: both
     bool FPorEntradaSaida = false;  // the period filters the entry/exit date, not the emission
     TDateTime FPeriodoInicial = 0;
     TDateTime FPeriodoFinal = 0;
     QString FFiltroPadrao;   // the search line: the party's name
     TNotaFiscalOrdem FOrdem = NtOrd_Emissao;
     int FTipoPedidoTipo = -1;  // -1: every kind of order type
-    bool FModeloNF = false;    // printed and electronic invoices only (models 0 and 24)
     bool FComNFE = false;      // issued by the company, authorised, with its XML stored
 
     QString RetornaSQL() override;
@@ -46,9 +46,17 @@ public:
     void AtribuirParametros(TAbsStatement &pStatement) override;
     void AfterOpenDtSet() override;
 
+    // The status a row shows: an issued NF-e without its authorised XML is "not
+    // confirmed", one issued in contingency and not yet sent says so.
+    static int StatusExibido(int pStatus, int pEmissaoTipo, int pModelo, bool pTemChave, int pFormaEmissaoStatus);
+    // The same for the list's row pLinha (0-based).
+    int StatusDaLinha(int pLinha);
+
 private:
+    void FiltraStatus(QString &f) const;
+
     struct TParametros {
-        QString Cfop, NroPedido, SeuNroPedido, Serie, Uf, Nome;
+        QString Cfop, NroPedido, SeuNroPedido, Serie, Uf, Nome, EntradaSaida;
     } FParametros;
 };
 

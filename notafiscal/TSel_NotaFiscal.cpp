@@ -193,28 +193,9 @@ QString TSel_NotaFiscal::RetornaFiltro()
             TPZ_DataBase::Filtro(f, lTemDocumento);
         }
     }
-    switch (ModeloNota) {
-    case ModNt_NF:
-        TPZ_DataBase::Filtro(f, S("NT.MODELO_DOC_FISCAL in (0, 24)"));
-        break;
-    case ModNt_NFCe:
-        Numero(f, "NT.MODELO_DOC_FISCAL", 33);
-        break;
-    case ModNt_CupomFiscalEletronico:
-        Numero(f, "NT.MODELO_DOC_FISCAL", 32);
-        break;
-    case ModNt_Cupom:
-        Numero(f, "NT.MODELO_DOC_FISCAL", 26);
-        break;
-    case ModNt_Outros:
-        TPZ_DataBase::Filtro(f, S("NT.MODELO_DOC_FISCAL not in (0, 24, 33, 32, 26)"));
-        break;
-    case ModNt_NotaFiscalConsumidor:
-        Numero(f, "NT.MODELO_DOC_FISCAL", 1);
-        break;
-    case ModNt_Todos:
-        break;
-    }
+    const QString lModelos = NotaFiscalTextos::CondicaoModeloNota(ModeloNota, S("NT.MODELO_DOC_FISCAL"));
+    if (!lModelos.isEmpty())
+        TPZ_DataBase::Filtro(f, lModelos);
     if (DataIni != 0 && DataFim != 0 && DataIni <= DataFim) {
         const char *lData = PeriodoTipo == NtDtTp_Emissao       ? kEmissao
                             : PeriodoTipo == NtDtTp_EntradaSaida ? kEntradaSaida

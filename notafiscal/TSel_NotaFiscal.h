@@ -4,6 +4,7 @@
 
 #include "DateUtils.h"
 #include "TBaseSelecao.h"
+#include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumEnumGeral.h"
 
 // Invoices to tick before an action on many of them (a batch of references, a
@@ -17,15 +18,7 @@ public:
     enum TNotaDataTipo { NtDtTp_Nenhum = -1, NtDtTp_Emissao, NtDtTp_EntradaSaida, NtDtTp_Competencia };
     enum TOrdemNota { NtOr_DataEmissao, NtOr_NroNota, NtOr_NroNotaAsc, NtOr_DataEntradaSaida };
     enum TCnsOrdem { CnsOrd_Nenhuma = -1, CnsOrd_DataEnt, CnsOrd_DataEmissao, CnsOrd_ID, CnsOrd_NroNota, CnsOrd_Status };
-    enum TModeloNota {
-        ModNt_NF,
-        ModNt_NFCe,
-        ModNt_CupomFiscalEletronico,
-        ModNt_Cupom,
-        ModNt_Outros,
-        ModNt_Todos,
-        ModNt_NotaFiscalConsumidor
-    };
+    using enum TModeloNota;
     static constexpr int kNenhum = -1;
 
     using TBaseSelecao::TBaseSelecao;

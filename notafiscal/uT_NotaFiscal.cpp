@@ -86,6 +86,28 @@ QString ModeloCodigo(int pModelo)
     return QString::fromLatin1(kModelos[pModelo].Codigo);
 }
 
+const QStringList &ModeloNota()
+{
+    static const QStringList l = L({"55 - Nota Fiscal / NFe", "65 - NFC-e", "59 - SAT", "2D - Cupom Fiscal", "Outras",
+                                    "Todos", "Nota Fiscal de Venda a Consumidor"});
+    return l;
+}
+
+QString CondicaoModeloNota(TModeloNota pGrupo, const QString &pColuna)
+{
+    const auto C = [&pColuna](const char *p) { return pColuna + QString::fromUtf8(p); };
+    switch (pGrupo) {
+    case ModNt_NF: return C(" in (0, 24)");
+    case ModNt_NFCe: return C(" = 33");
+    case ModNt_CupomFiscalEletronico: return C(" = 32");
+    case ModNt_Cupom: return C(" = 26");
+    case ModNt_Outros: return C(" not in (0, 24, 33, 32, 26)");
+    case ModNt_NotaFiscalConsumidor: return C(" = 1");
+    case ModNt_Todos: break;
+    }
+    return QString();
+}
+
 const QStringList &EmissaoTipo()
 {
     static const QStringList l = L({"Emissão Própria", "Emissão Terceiros"});

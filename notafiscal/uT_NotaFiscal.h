@@ -24,6 +24,17 @@ enum TNotaFiscalModelo {
     NFMod_Nota_Fiscal_Eletronica_Consumidor_Final = 33
 };
 
+// The groups of models an invoice search offers.
+enum TModeloNota {
+    ModNt_NF,
+    ModNt_NFCe,
+    ModNt_CupomFiscalEletronico,
+    ModNt_Cupom,
+    ModNt_Outros,
+    ModNt_Todos,
+    ModNt_NotaFiscalConsumidor
+};
+
 enum TNotaFiscalInformacoesAdicionais {
     TNfInfrmcAdcns_Nenhum = 0,
     TNfInfrmcAdcns_VeiculosNovos = 1,
@@ -39,6 +50,10 @@ const QStringList &Status();
 // "01 - Nota Fiscal" ... by stored code; ModeloCodigo the two-character official code.
 const QStringList &Modelo();
 QString ModeloCodigo(int pModelo);
+// "55 - Nota Fiscal / NFe" ... by TModeloNota.
+const QStringList &ModeloNota();
+// The condition a group puts on the model column, empty for ModNt_Todos.
+QString CondicaoModeloNota(TModeloNota pGrupo, const QString &pColuna);
 const QStringList &EmissaoTipo();
 const QStringList &EmissaoFinalidade();
 const QStringList &FormaEmissao();

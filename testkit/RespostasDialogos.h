@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -8,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 // For screen tests (Qt Widgets and QtTest). Answers the modal windows a test
 // opens: each action runs, in order, on the next modal window that shows (read
@@ -79,4 +82,45 @@ inline bool TeclarSim(QWidget *pJanela)
 inline QString FocoDe(QWidget *pJanela)
 {
     return pJanela->focusWidget() ? pJanela->focusWidget()->objectName() : QString();
+}
+
+// A key typed in a dialog: the control focused first (by name), the text, the key.
+struct TeclaDialogo {
+    const char *foco = nullptr;
+    const char *texto = nullptr;
+    int tecla = 0;
+    Qt::KeyboardModifiers modificadores = Qt::NoModifier;
+};
+
+// The dialog named in pVistos (by pNome), then worked by pTeclas, each to its focused control;
+// the keys stop where the dialog closes. Without keys it is left with Esc, as the operator would.
+inline RespostasDialogos::TAcao NotarETeclar(QStringList *pVistos, std::function<QString(QWidget *)> pNome,
+                                             std::vector<TeclaDialogo> pTeclas)
+{
+    return [pVistos, pNome, pTeclas](QWidget *w) {
+        *pVistos << pNome(w);
+        QPointer<QWidget> lJanela(w);
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        for (const TeclaDialogo &t : pTeclas) {
+            if (!lJanela)
+                return;
+            // A nested dialog that closed leaves no window active on the offscreen platform.
+            QApplication::setActiveWindow(w);
+            if (t.foco) {
+                auto *c = w->findChild<QWidget *>(QString::fromUtf8(t.foco));
+                ASSERT_NE(c, nullptr) << t.foco;
+                c->setFocus(Qt::TabFocusReason);
+            }
+            QApplication::processEvents();
+            QWidget *lFoco = w->focusWidget() ? w->focusWidget() : w;
+            if (t.texto)
+                QTest::keyClicks(lFoco, QString::fromUtf8(t.texto));
+            if (t.tecla)
+                QTest::keyClick(lFoco, Qt::Key(t.tecla), t.modificadores);
+            QApplication::processEvents();
+        }
+        if (pTeclas.empty() && lJanela)
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    };
 }

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "EntrarNoLogin.h"
+#include "Exception.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
 #include "NovaPasta.h"
@@ -73,19 +74,46 @@ inline RespostasDialogos::TAcao SimOuEsc(QStringList &pTextos)
     };
 }
 
+// From here to Encerrar (or the end of its scope), the exceptions that reach the application are
+// kept in pMensagens as the operator reads them (an Exception's own message); then the handler
+// before it is back.
+class TMensagensDoOperador {
+public:
+    explicit TMensagensDoOperador(QStringList &pMensagens) : FAntes(Application().OnException)
+    {
+        Application().OnException = [&pMensagens](const std::exception &E) {
+            const auto *e = dynamic_cast<const Exception *>(&E);
+            pMensagens << (e ? e->Message() : QString::fromUtf8(E.what()));
+        };
+    }
+    ~TMensagensDoOperador() { Encerrar(); }
+    void Encerrar()
+    {
+        if (FAtivo)
+            Application().OnException = FAntes;
+        FAtivo = false;
+    }
+
+private:
+    std::function<void(const std::exception &)> FAntes;
+    bool FAtivo = true;
+};
+
 // The operator's start path: zelnar started in a program folder of its own on a new embedded
 // database, ADMIN logged in on his first password, the dialogs after the login answered by
 // pRespostas in turn. pRoteiro works the main window, at pTamanho (an empty size keeps the
 // window's own), with the exceptions that
 // reach the application kept in Erros ("|" after each) unless GuardarErros is off (then the
 // program shows them, as the operator sees them); the window then closes, which ends the
-// start path. Executar returns zelnar's exit code.
+// start path. Executar returns zelnar's exit code; Atendidos then counts the dialogs answered,
+// the login among them.
 struct TPeloOperador {
     QTemporaryDir Pasta;
     const QString Programas = NovaPasta(Pasta);
     const QString Base = Pasta.filePath(QStringLiteral("dados/ZELNAR.FDB"));
     bool GuardarErros = true;
     QString Erros;
+    int Atendidos = 0;
 
     int Executar(QList<RespostasDialogos::TAcao> pRespostas, QSize pTamanho, const std::function<void(TfMain *)> &pRoteiro)
     {
@@ -109,6 +137,7 @@ struct TPeloOperador {
         testing::internal::GetCapturedStdout();
         if (GuardarErros)
             Application().OnException = {};
+        Atendidos = lRespostas.Atendidos();
         return lSaida;
     }
 };

@@ -2,22 +2,16 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-#include "EntrarNoLogin.h"
+#include "AbrirPeloMenu.h"
 #include "FixtureImpostos.h"
-#include "JanelaPrincipal.h"
-#include "Menus.h"
-#include "NovaPasta.h"
 #include "PeloTeclado.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
 #include "TComponent.h"
 #include "TForm.h"
-#include "TextoDialogo.h"
-#include "ZelnarPrograma.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "notafiscal/LeituraNota.h"
@@ -28,7 +22,6 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemArmamentos.h"
 #include "notafiscal/forms/TfMov_NotaFiscalItemVeiculosNovos.h"
-#include "principal/forms/if_Main.h"
 
 // zelnar started on a new database, ADMIN logged in, a units screen open from
 // the menu: an order of one pistol is billed, and the weapons and vehicle forms
@@ -41,8 +34,7 @@ namespace {
 TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
 {
     const QString lFoto = QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_nota_armas.png"));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     QStringList lMensagens;
     const auto Fechar = [&lMensagens](QWidget *w) {
         lMensagens << TextoDialogo(w);
@@ -71,17 +63,8 @@ TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
         w->grab().save(lFotoVeiculo);
         Teclar(w, "Btn_Concluir", QString(), Qt::Key_Space);
     };
-    RespostasDialogos r(
-        {Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), lArmas, lVeiculo, Fechar, Fechar, Fechar});
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
-        auto *lMenu = dynamic_cast<TMenuItem *>(lMain->FindComponent(QStringLiteral("Mn_CadUnidade")));
-        ASSERT_NE(lMenu, nullptr);
-        lMenu->Action()->trigger();
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar({lArmas, lVeiculo, Fechar, Fechar, Fechar}, {1280, 800}, [&](TfMain *lMain) {
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade"}));
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         try {
             CarregarFixtureImpostos(b);
@@ -126,11 +109,7 @@ TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
                 TComponent::Create<TfMov_NotaFiscalItemArmamentos>(nullptr, a));
             f->SetNotaFiscalID(lNota);
             // The refusal reaches the application's handler; kept here as the operator reads it.
-            const auto lHandler = Application().OnException;
-            Application().OnException = [&](const std::exception &E) {
-                const auto *e = dynamic_cast<const Exception *>(&E);
-                lMensagens << (e ? e->Message() : QString::fromUtf8(E.what()));
-            };
+            TMensagensDoOperador lNaTela(lMensagens);
             f->ShowModal();
             // The vehicle form of the same item, as the invoice screen opens it for a vehicle.
             auto *v = TBase::Create<TMov_NotaFiscalItemVeiculosNovos>(i);
@@ -138,7 +117,7 @@ TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
                 TComponent::Create<TfMov_NotaFiscalItemVeiculosNovos>(nullptr, v));
             fv->SetNotaFiscalID(lNota);
             fv->ShowModal();
-            Application().OnException = lHandler;
+            lNaTela.Encerrar();
             i->Gravar();
             n->Gravar();
             n->SendToDB();
@@ -154,10 +133,9 @@ TEST(ArmasDaNotaPeloOperador, SemCanoRecusadaDepoisGravadaComANota)
         }
         lTelaNota.reset();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lErro.toStdString(), "");
+    EXPECT_EQ(lOperador.Erros.toStdString(), "");
     EXPECT_EQ(lAntes, QStringLiteral("1"));
     EXPECT_EQ(lLinhasNaTela, 1);
     ASSERT_FALSE(lMensagens.isEmpty()) << lGravado.toStdString() << " " << lLinhasNaTela;

@@ -3,21 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "EntrarNoLogin.h"
-#include "JanelaPrincipal.h"
-#include "Menus.h"
-#include "NovaPasta.h"
+#include "AbrirPeloMenu.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
-#include "TextoDialogo.h"
-#include "ZelnarPrograma.h"
 #include "login/uT_SenhaUsuario.h"
-#include "principal/forms/if_Main.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
 // The operator's road of the fiscal tables, on a database made by zelnar's start
@@ -28,11 +21,6 @@
 // in SP and 120.00 to one in RJ. Pictures of both screens go to the build folder.
 
 namespace {
-
-TMenuItem *Entrada(TfMain *pJanela, const char *pNome)
-{
-    return dynamic_cast<TMenuItem *>(pJanela->FindComponent(QLatin1String(pNome)));
-}
 
 void Teclar(TfMain *pJanela, Qt::Key pTecla, Qt::KeyboardModifiers pMod = Qt::NoModifier, int pVezes = 1)
 {
@@ -71,7 +59,7 @@ QVariant Valor(const QString &pSQL)
 
 TEST(CadastroFiscalPeloMenu, IcmsDigitadoNoGrupoFiscalDaEmpresaDaOImpostoPorEstado)
 {
-    QTemporaryDir lPasta;
+    TPeloOperador lOperador;
     const QString lSalt = QStringLiteral("5a17");
     qputenv("ZELNAR_CHAVE_SUPER_ADMIN", "SUPER:" + lSalt.toLatin1() + ':' +
                                             TSenhaUsuario::Hash(QStringLiteral("MESTRE1"), lSalt).toLatin1());
@@ -80,15 +68,12 @@ TEST(CadastroFiscalPeloMenu, IcmsDigitadoNoGrupoFiscalDaEmpresaDaOImpostoPorEsta
         lMensagens << TextoDialogo(w);
         Tecla(w, Qt::Key_Return);
     };
-    RespostasDialogos lDialogos({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true),
-                                 Entrar(QStringLiteral("SUPER"), QStringLiteral("MESTRE1")), Sim, Sim});
+    // After the login: the super administrator's, then the group's question and its notice.
+    const QList<RespostasDialogos::TAcao> lRespostas = {Entrar(QStringLiteral("SUPER"), QStringLiteral("MESTRE1")), Sim,
+                                                        Sim};
     QString lNomeIcms, lAbaIcms, lAbaGrupo, lIcmsSP, lIcmsRJ, lLinhas, lDescricao, lFiscais;
     bool lIcmsAoLadoDoCfop = false;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
         TAbsDataBase *lBD = TBaseDadosPadrao::BD();
         for (const char *lComando : {
                  "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA, STATUS, REGIME_APURACAO_ICMS) "
@@ -106,13 +91,7 @@ TEST(CadastroFiscalPeloMenu, IcmsDigitadoNoGrupoFiscalDaEmpresaDaOImpostoPorEsta
             lBD->ExecuteSQL(nullptr, QString::fromUtf8(lComando));
 
         // "ICMS" opens beside the CFOP screen.
-        for (const char *lMenu : {"Mn_CadCFOP", "Mn_CadICMS"}) {
-            TMenuItem *m = Entrada(lMain, lMenu);
-            ASSERT_NE(m, nullptr) << lMenu;
-            ASSERT_TRUE(m->Enabled()) << lMenu;
-            m->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadCFOP", "Mn_CadICMS"}));
         lAbaIcms = lMain->getTbCtrl()->tabText(lMain->getTbCtrl()->currentIndex());
         lIcmsAoLadoDoCfop = lMain->getTbCtrl()->count() == 2;
         TForm *lIcms = lMain->TelaAtiva();
@@ -137,8 +116,7 @@ TEST(CadastroFiscalPeloMenu, IcmsDigitadoNoGrupoFiscalDaEmpresaDaOImpostoPorEsta
 
         // The fiscal group, after the super administrator's answer: a new group,
         // default taxes with that ICMS table, F10, yes.
-        Entrada(lMain, "Mn_CadProdutoFiscalGrupo")->Action()->trigger();
-        QApplication::processEvents();
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadProdutoFiscalGrupo"}));
         lAbaGrupo = lMain->getTbCtrl()->tabText(lMain->getTbCtrl()->currentIndex());
         TForm *lGrupo = lMain->TelaAtiva();
         ASSERT_NE(lGrupo, lIcms);
@@ -167,10 +145,9 @@ TEST(CadastroFiscalPeloMenu, IcmsDigitadoNoGrupoFiscalDaEmpresaDaOImpostoPorEsta
                                     .arg(lCliente))
                               .toString();
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(NovaPasta(lPasta)), 0);
-    testing::internal::GetCapturedStdout();
     qunsetenv("ZELNAR_CHAVE_SUPER_ADMIN");
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros.toStdString(), "");
     EXPECT_TRUE(lIcmsAoLadoDoCfop);
     EXPECT_EQ(lAbaIcms, QStringLiteral("Cadastro de ICMS"));
     EXPECT_EQ(lDescricao, QStringLiteral("GERAL"));
@@ -183,5 +160,5 @@ TEST(CadastroFiscalPeloMenu, IcmsDigitadoNoGrupoFiscalDaEmpresaDaOImpostoPorEsta
                                        QStringLiteral("Grupo fiscal gravado com sucesso.")}));
     EXPECT_EQ(lIcmsSP.toDouble(), 180.00) << lIcmsSP.toStdString();
     EXPECT_EQ(lIcmsRJ.toDouble(), 120.00) << lIcmsRJ.toStdString();
-    EXPECT_EQ(lDialogos.Atendidos(), 4);
+    EXPECT_EQ(lOperador.Atendidos, 4);
 }

@@ -2,26 +2,18 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-#include "EntrarNoLogin.h"
-#include "Exception.h"
+#include "AbrirPeloMenu.h"
 #include "FixtureImpostos.h"
-#include "JanelaPrincipal.h"
-#include "Menus.h"
-#include "NovaPasta.h"
 #include "PeloTeclado.h"
 #include "TBaseDadosPadrao.h"
 #include "TComponent.h"
 #include "TForm.h"
-#include "TextoDialogo.h"
-#include "ZelnarPrograma.h"
 #include "compras/TMov_CompraPedido.h"
 #include "compras/forms/TfImp_NotaFiscalCompraDevolucao.h"
 #include "notafiscal/LeituraNota.h"
-#include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
 
 // zelnar started on a new database, ADMIN logged in, "Clientes" open from the
@@ -71,8 +63,7 @@ TEST(DevolucaoCompraPeloOperador, CompraEntraEDevolucaoDeDuasSai)
 {
     const QString lFoto =
         QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_devolucao_compra.png"));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     QStringList lMensagens;
     QString lErro, lAposCompra, lAposDevolucao, lTelaAtiva, lHistorico;
     const auto lDevolucao = [&](QWidget *w) {
@@ -89,16 +80,8 @@ TEST(DevolucaoCompraPeloOperador, CompraEntraEDevolucaoDeDuasSai)
         lMensagens << TextoDialogo(w);
         QTest::keyClick(w, Qt::Key_Return);
     };
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), lDevolucao, lCredito});
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
-        auto *lMenu = dynamic_cast<TMenuItem *>(lMain->FindComponent(QStringLiteral("Mn_CadCliente")));
-        ASSERT_NE(lMenu, nullptr);
-        lMenu->Action()->trigger();
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar({lDevolucao, lCredito}, {1280, 800}, [&](TfMain *lMain) {
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadCliente"}));
         if (lMain->TelaAtiva())
             lTelaAtiva = QString::fromUtf8(lMain->TelaAtiva()->metaObject()->className());
         TAbsDataBase *b = TBaseDadosPadrao::BD();
@@ -145,15 +128,11 @@ TEST(DevolucaoCompraPeloOperador, CompraEntraEDevolucaoDeDuasSai)
             b->ExecuteSQL(nullptr, QStringLiteral("insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, FK_PRODUTO, "
                                                   "QUANTIDADE, VALOR_UNITARIO, SEQUENCIA, IPI_VALOR) values (501, 500, "
                                                   "101, 10, 9, 1, 10)"));
-            const auto lHandler = Application().OnException;
-            Application().OnException = [&](const std::exception &E) {
-                const auto *e = dynamic_cast<const Exception *>(&E);
-                lMensagens << (e ? e->Message() : QString::fromUtf8(E.what()));
-            };
+            TMensagensDoOperador lNaTela(lMensagens);
             std::unique_ptr<TfImp_NotaFiscalCompraDevolucao> f(
                 TComponent::Create<TfImp_NotaFiscalCompraDevolucao>(nullptr));
             f->ShowModal();
-            Application().OnException = lHandler;
+            lNaTela.Encerrar();
             lAposDevolucao = Texto(b, "select (select SALDO from SP_GET_PRODUTO_SALDO(21, 101)) || '/' || "
                                       "(select count(*) from NOTA_FISCAL where FK_TIPO_PEDIDO = 7) || '/' || "
                                       "(select sum(I.QUANTIDADE) from NOTA_FISCAL_ITEM I inner join NOTA_FISCAL N on "
@@ -190,17 +169,16 @@ TEST(DevolucaoCompraPeloOperador, CompraEntraEDevolucaoDeDuasSai)
             lErro = QString::fromUtf8(e.what());
         }
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lErro.toStdString(), "");
+    EXPECT_EQ(lOperador.Erros.toStdString(), "");
     EXPECT_EQ(lTelaAtiva.toStdString(), "TfCad_Cliente");
     // Stock 10; cost 9.00 + 1.00 of IPI; the 50 % margin makes 15.00; the supplier's gross 9.00.
     EXPECT_EQ(lAposCompra.toStdString(), "10.0000/10.000000/15.000000/9.000000");
     EXPECT_EQ(lAposDevolucao.toStdString(), "8.0000/1/2.0000/0");
     EXPECT_EQ(lMensagens.join(QLatin1Char('|')).toStdString(), "Deseja gerar Crédito com o fornecedor?");
     EXPECT_EQ(lHistorico.toStdString(), "7001||10/03/2026||30,00|0|||");
-    EXPECT_EQ(r.Atendidos(), 3);
+    EXPECT_EQ(lOperador.Atendidos, 3);
 }
 
 }  // namespace

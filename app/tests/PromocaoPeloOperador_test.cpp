@@ -2,20 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "EntrarNoLogin.h"
-#include "Exception.h"
+#include "AbrirPeloMenu.h"
 #include "FixtureImpostos.h"
-#include "JanelaPrincipal.h"
-#include "Menus.h"
-#include "NovaPasta.h"
 #include "PeloTeclado.h"
-#include "RespostasDialogos.h"
 #include "TBaseDadosPadrao.h"
 #include "TAbsDtSet.h"
-#include "ZelnarPrograma.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
@@ -24,7 +17,6 @@
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
-#include "principal/forms/if_Main.h"
 
 // zelnar started on a new database, ADMIN logged in: with a take-3-pay-2 rule
 // and a gift promotion stored, three units of the rule's product added through
@@ -46,8 +38,7 @@ void Brinde(QWidget *f, const QString &pQuantidade)
 TEST(PromocaoPeloOperador, LeveTresPagueDoisEBrindeEscolhidoPeloTeclado)
 {
     const QString lFoto = QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_brindes.png"));
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     QStringList lMensagens;
     bool lFechouNaPrimeira = true;
     const auto lBrindes = [&](QWidget *f) {
@@ -59,12 +50,7 @@ TEST(PromocaoPeloOperador, LeveTresPagueDoisEBrindeEscolhidoPeloTeclado)
     };
     QString lErro, lDesconto, lBrinde;
     double lPercentual = -1;
-    RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), lBrindes});
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar({lBrindes}, {1280, 800}, [&](TfMain *) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         try {
             CarregarFixtureImpostos(b);
@@ -106,11 +92,7 @@ TEST(PromocaoPeloOperador, LeveTresPagueDoisEBrindeEscolhidoPeloTeclado)
                     lPercentual = i->Campo(QStringLiteral("PERCENTUAL_DESCONTO"))->AsFloat();
                 i->Gravar();
             }
-            const auto lHandler = Application().OnException;
-            Application().OnException = [&](const std::exception &E) {
-                const auto *e = dynamic_cast<const Exception *>(&E);
-                lMensagens << (e ? e->Message() : QString::fromUtf8(E.what()));
-            };
+            TMensagensDoOperador lNaTela(lMensagens);
             // The gift promotion as the company's settings hold it after a start.
             TPedidoDesconto_MultiProd_Main m;
             m.ID = 2;
@@ -121,7 +103,7 @@ TEST(PromocaoPeloOperador, LeveTresPagueDoisEBrindeEscolhidoPeloTeclado)
             m.BRINDES = {{102, QStringLiteral("NOTEBOOK REDUZIDO")}};
             GSysCfg()->Empresa(21)->Venda()->Descontos = {m};
             TOtr_PedidoDesconto::SetDescontoMultiProd(21, i);
-            Application().OnException = lHandler;
+            lNaTela.Encerrar();
             p->Gravar();
             p->SendToDB();
             const Variant lId = p->Campo(QStringLiteral("ID"))->AsVariant();
@@ -137,10 +119,9 @@ TEST(PromocaoPeloOperador, LeveTresPagueDoisEBrindeEscolhidoPeloTeclado)
             lErro = QString::fromUtf8(e.what());
         }
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lErro.toStdString(), "");
+    EXPECT_EQ(lOperador.Erros.toStdString(), "");
     EXPECT_NEAR(lPercentual, 100 - 200.0 / 3, 1e-3) << "the rule's discount, as the item was typed";
     EXPECT_EQ(lMensagens, QStringList{QStringLiteral("Quantidade total excede o limite!")});
     EXPECT_FALSE(lFechouNaPrimeira);

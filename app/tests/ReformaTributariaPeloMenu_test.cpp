@@ -2,21 +2,14 @@
 
 #include <QApplication>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "EntrarNoLogin.h"
+#include "AbrirPeloMenu.h"
 #include "FakeHttpServer.h"
-#include "JanelaPrincipal.h"
-#include "Menus.h"
-#include "NovaPasta.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_Criptografia.h"
-#include "TextoDialogo.h"
-#include "ZelnarPrograma.h"
-#include "principal/forms/if_Main.h"
 #include "uT_InternetStatus.h"
 #include "uT_TipoComumChaveOculta.h"
 
@@ -43,7 +36,7 @@ int Contar(const char *pTabela)
 
 TEST(ReformaTributariaPeloMenu, F5TrazAsQuatroTabelasDaApi)
 {
-    QTemporaryDir lPasta;
+    TPeloOperador lOperador;
     TFakeHttpServer lApi;
     SetGInternetStatus(true);
     qputenv("ZELNAR_CHAVE_API_UTIL_URL", (lApi.Url() + QStringLiteral("/api")).toUtf8());
@@ -57,26 +50,18 @@ TEST(ReformaTributariaPeloMenu, F5TrazAsQuatroTabelasDaApi)
     lApi.Responder(QStringLiteral("/api/v1/reformatributaria/listaserviconacional*"), 200,
                    R"({"registros":[{"id":1,"codigo":"01.01","descricao":"Análise de sistemas"}]})");
     QStringList lMensagens;
-    RespostasDialogos lDialogos({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true), [&](QWidget *w) {
-                                     lMensagens << TextoDialogo(w);
-                                     Tecla(w, Qt::Key_Return);
-                                 }});
+    const auto lAviso = [&](QWidget *w) {
+        lMensagens << TextoDialogo(w);
+        Tecla(w, Qt::Key_Return);
+    };
     QString lAba;
-    bool lHabilitado = false;
     QList<int> lLinhas;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
+    const int lSaida = lOperador.Executar({lAviso}, {1280, 800}, [&](TfMain *lMain) {
         // The key is sealed with the installation's own CREDENCIAIS, made at the first start.
         qputenv("ZELNAR_CHAVE_API_UTIL_BASELEGAL",
                 "baselegal:" + TPZ_Criptografia::CriptografarAES256(QStringLiteral("s3nha"), GetChaveOcultaCredenciais())
                                    .toUtf8());
-        auto *m = dynamic_cast<TMenuItem *>(lMain->FindComponent(QStringLiteral("Mn_RTC")));
-        ASSERT_NE(m, nullptr);
-        lHabilitado = m->Enabled();
-        m->Action()->trigger();
-        QApplication::processEvents();
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_RTC"}));
         lAba = lMain->getTbCtrl()->tabText(lMain->getTbCtrl()->currentIndex());
         TForm *t = lMain->TelaAtiva();
         ASSERT_NE(t, nullptr);
@@ -88,14 +73,12 @@ TEST(ReformaTributariaPeloMenu, F5TrazAsQuatroTabelasDaApi)
         for (const char *lTabela : {"RTC_CLASSTRIB", "RTC_ALIQUOTA", "RTC_IBS_MUNICIPAL", "RTC_LISTA_SERVICO_NACIONAL"})
             lLinhas << Contar(lTabela);
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(NovaPasta(lPasta)), 0);
-    testing::internal::GetCapturedStdout();
     qunsetenv("ZELNAR_CHAVE_API_UTIL_URL");
     qunsetenv("ZELNAR_CHAVE_API_UTIL_BASELEGAL");
-    EXPECT_TRUE(lHabilitado);
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros.toStdString(), "");
     EXPECT_EQ(lAba, QStringLiteral("Reforma Tributária"));
     EXPECT_EQ(lMensagens, QStringList{QStringLiteral("Atualização Realizada com sucesso!")});
     EXPECT_EQ(lLinhas, (QList<int>{1, 1, 1, 1}));
-    EXPECT_EQ(lDialogos.Atendidos(), 2);
+    EXPECT_EQ(lOperador.Atendidos, 2);
 }

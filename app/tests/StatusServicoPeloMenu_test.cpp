@@ -4,28 +4,21 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include "EntrarNoLogin.h"
+#include "AbrirPeloMenu.h"
 #include "FakeSefaz.h"
-#include "JanelaPrincipal.h"
-#include "Menus.h"
-#include "NovaPasta.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TestCertificates.h"
-#include "TextoDialogo.h"
-#include "ZelnarPrograma.h"
 #include "consulta/forms/ifCns_Generica.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgSegredo.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "emission/TOtr_DfeSetCfgDOZu.h"
-#include "principal/forms/if_Main.h"
 
 // The operator's road to the SEFAZ service status: zelnar started on a new database, ADMIN
 // logged in, company 1 given its test certificate in São Paulo (homologation), then
@@ -58,11 +51,10 @@ void Gravar(const QString &pSQL, const QList<QPair<QString, QByteArray>> &pBlobs
 
 TEST(StatusServicoPeloMenu, EmpresaPeloF5ERespostaNoMemo)
 {
-    QTemporaryDir lPasta;
-    const QString lProgramas = NovaPasta(lPasta);
+    TPeloOperador lOperador;
     TFakeSefaz lSefaz(TTestCertificates::Padrao());
     TFakeSefazNFe lFake(lSefaz, {QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/"), QString()});
-    QFile f(lPasta.filePath(QStringLiteral("servicos.ini")));
+    QFile f(lOperador.Pasta.filePath(QStringLiteral("servicos.ini")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(lFake.Catalogo(QStringLiteral("SP")).toUtf8());
     f.close();
@@ -72,15 +64,9 @@ TEST(StatusServicoPeloMenu, EmpresaPeloF5ERespostaNoMemo)
     qputenv("ZELNAR_SEFAZ_SCHEMAS", ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/");
     TInstalacaoSefaz::Recarregar();
 
-    RespostasDialogos lDialogos({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
     int lLinhasLookup = -1;
-    bool lHabilitado = false;
     QString lCaption, lEmpresa, lMemo;
-    FecharJanelaPrincipal lFechar([&](QWidget *w) {
-        auto *lMain = qobject_cast<TfMain *>(w);
-        ASSERT_NE(lMain, nullptr);
-        lMain->resize(1280, 800);
-        QApplication::processEvents();
+    const int lSaida = lOperador.Executar({}, {1280, 800}, [&](TfMain *lMain) {
         // Company 1 in São Paulo, homologation, layout 4.00, with its e-CNPJ registered.
         Gravar(QStringLiteral("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF, SIGLA_UF) "
                               "values (99001, 3550308, 'SAO PAULO', 'SP', 'SP')"));
@@ -93,14 +79,7 @@ TEST(StatusServicoPeloMenu, EmpresaPeloF5ERespostaNoMemo)
                {{QStringLiteral("PFX"), TTestCertificates::Padrao().ClienteRsaPfx()}});
         GSysCfg()->Geral()->MultiEmpresa = true;
         // Another screen first, then the status beside it.
-        for (const char *m : {"Mn_CadUnidade", "Mn_NFeConsultaServicoCC"}) {
-            auto *e = dynamic_cast<TMenuItem *>(lMain->FindComponent(QLatin1String(m)));
-            ASSERT_NE(e, nullptr) << m;
-            if (QLatin1String(m) == QLatin1String("Mn_NFeConsultaServicoCC"))
-                lHabilitado = e->Enabled();
-            e->Action()->trigger();
-            QApplication::processEvents();
-        }
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_NFeConsultaServicoCC"}));
         TForm *t = lMain->TelaAtiva();
         ASSERT_NE(t, nullptr);
         lCaption = t->Caption();
@@ -148,18 +127,16 @@ TEST(StatusServicoPeloMenu, EmpresaPeloF5ERespostaNoMemo)
             lMemo = m->toPlainText();
         lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_status_servico.png"));
     });
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ZelnarPrograma::Executar(lProgramas), 0);
-    testing::internal::GetCapturedStdout();
     qunsetenv("ZELNAR_SEFAZ_SERVICOS");
     qunsetenv("ZELNAR_SEFAZ_CAS");
     qunsetenv("ZELNAR_SEFAZ_SCHEMAS");
     TInstalacaoSefaz::Recarregar();
-    EXPECT_TRUE(lHabilitado);
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros.toStdString(), "");
     EXPECT_EQ(lCaption, QStringLiteral("Consulta do Status do Servico da NFE"));
     EXPECT_EQ(lLinhasLookup, 1);
     EXPECT_EQ(lEmpresa, QStringLiteral("1"));
-    EXPECT_EQ(lDialogos.Atendidos(), 1);
+    EXPECT_EQ(lOperador.Atendidos, 1);
     // One check as the screen opened on the default company, one after the pick.
     EXPECT_EQ(lMemo.count(QStringLiteral("Servico em Operacao")), 2) << lMemo.toStdString();
     EXPECT_EQ(lSefaz.Quantidade(), 2);

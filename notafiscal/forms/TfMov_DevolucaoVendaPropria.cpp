@@ -275,7 +275,7 @@ void TfMov_DevolucaoVendaPropria::Btn_PesquisarClick()
     FConsulta->FPeriodoFinal = di->IsNull() || df->IsNull() ? 0 : df->AsDateTime();
     FConsulta->FPorEntradaSaida = false;
     FConsulta->FTipoPedidoTipo = 0;
-    FConsulta->FModeloNF = true;
+    FConsulta->FModeloNota = ModNt_NF;
     FConsulta->FComNFE = true;
     FConsulta->Abrir();
     TPZ_Interface::SetFocus(Controle(S("DBGrd_Consulta")));

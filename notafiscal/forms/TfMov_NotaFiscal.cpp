@@ -74,12 +74,6 @@ TItensTela Textos(const QStringList &l)
 {
     return ItensDeTextos(l);
 }
-TItensTela ComTodos(const QStringList &l)
-{
-    QStringList r{S("Todos")};
-    r << l;
-    return ItensDeTextos(r);
-}
 TItensTela TiposData(TBaseSistema *)
 {
     return Textos({S("Data Emissão"), S("Data Entrada/Saída")});
@@ -88,28 +82,32 @@ TItensTela Ordens(TBaseSistema *)
 {
     return Textos({S("Data de Emissão"), S("Data de Entrada/Saída"), S("ID"), S("Nro. Nota"), S("Status")});
 }
+// The model groups of the search, without the consumer-invoice one no entry offers.
 TItensTela Modelos(TBaseSistema *)
 {
-    return ComTodos(NotaFiscalTextos::Modelo());
+    return Textos(NotaFiscalTextos::ModeloNota().mid(0, ModNt_Todos + 1));
 }
 TItensTela StatusFiltro(TBaseSistema *)
 {
-    return ComTodos(NotaFiscalTextos::Status());
+    return Textos(NotaFiscalTextos::Status() + QStringList{S("Todas")});
 }
+// In the order the list has always offered them: the states whose list index a
+// stored search may keep.
 const QStringList &Ufs()
 {
-    static const QStringList l{S("AC"), S("AL"), S("AM"), S("AP"), S("BA"), S("CE"), S("DF"), S("ES"), S("EX"),
-                               S("GO"), S("MA"), S("MG"), S("MS"), S("MT"), S("PA"), S("PB"), S("PE"), S("PI"),
-                               S("PR"), S("RJ"), S("RN"), S("RO"), S("RR"), S("RS"), S("SC"), S("SE"), S("SP"), S("TO")};
+    static const QStringList l{S("EX"), S("TO"), S("SE"), S("SC"), S("RS"), S("RR"), S("RO"), S("RN"), S("RJ"), S("PR"),
+                               S("PI"), S("PE"), S("PB"), S("PA"), S("MT"), S("MS"), S("MG"), S("MA"), S("GO"), S("ES"),
+                               S("DF"), S("CE"), S("BA"), S("AP"), S("AM"), S("AL"), S("AC"), S("SP")};
     return l;
 }
 TItensTela UfsFiltro(TBaseSistema *)
 {
-    return ComTodos(Ufs());
+    return Textos(Ufs() + QStringList{S("Todos")});
 }
+// Index 0 outgoing, 1 incoming, 2 both; the stored codes are their first letters.
 TItensTela EntradaSaida(TBaseSistema *)
 {
-    return Textos({S("Todos"), S("Entrada"), S("Saída")});
+    return Textos({S("Saída"), S("Entrada"), S("Todos")});
 }
 TItensTela Modelo(TBaseSistema *) { return Textos(NotaFiscalTextos::Modelo()); }
 TItensTela FormaEmissao(TBaseSistema *) { return Textos(NotaFiscalTextos::FormaEmissao()); }
@@ -124,7 +122,7 @@ TItensTela IndicacaoPresenca(TBaseSistema *)
 TItensTela EmissaoTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::EmissaoTipo()); }
 TItensTela DestinoOperacao(TBaseSistema *) { return Textos(NotaFiscalTextos::DestinoOperacao()); }
 TItensTela EnderecoEntrega(TBaseSistema *) { return Textos(NotaFiscalTextos::EnderecoEntrega()); }
-TItensTela MovimentoEntradaSaida(TBaseSistema *) { return Textos({S("Entrada"), S("Saída")}); }
+TItensTela MovimentoEntradaSaida(TBaseSistema *) { return {{S("S"), S("Saída")}, {S("E"), S("Entrada")}}; }
 TItensTela SubsTribTipo(TBaseSistema *) { return Textos(NotaFiscalTextos::SubsTribTipo()); }
 
 using NotaFiscalLayout::Csosn;
@@ -132,13 +130,13 @@ using NotaFiscalLayout::Cst;
 TItensTela CstPis(TBaseSistema *) { return Cst(Trbt_PIS); }
 TItensTela CstCofins(TBaseSistema *) { return Cst(Trbt_COFINS); }
 
-// The list rows take their colours from these swatches.
+// The list rows take their colours from these swatches; a printed invoice keeps the grid's.
 TItensTela Legenda(TBaseSistema *)
 {
-    return {{S("#A6CAF0"), S("  Impresso")},
-            {S("#FFFFFF"), S("  Aguardando Impressão")},
-            {S("#FF9F9F"), S("  Não Confirmado/Cancelada/Contigência Não Transmitida")},
-            {S("#C0C0C0"), S(" Inutilizada/Denegado")}};
+    return {{S("#FFFFFF"), S("  Impresso")},
+            {S("#A6CAF0"), S("  Aguardando Impressão")},
+            {S("#FF9595"), S("  Não Confirmado/Cancelada/Contigência Não Transmitida")},
+            {S("#FF9664"), S(" Inutilizada/Denegado")}};
 }
 TItensTela LegendaParcelas(TBaseSistema *)
 {
@@ -146,14 +144,17 @@ TItensTela LegendaParcelas(TBaseSistema *)
     return {{S("#FFFFFF"), S("Aberto")}, {S("#FFFFB9"), S("Parcialmente Liquidada")}, {S("#A6CAF0"), S("Liquidada")},
             {S("#FF9F9F"), S("Vencidas")}};
 }
+// The swatch of the status a row shows, -1 for the grid's own colour.
 int SwatchDoStatus(int pStatus)
 {
     switch (pStatus) {
-    case NtSt_Impresso: return 0;
     case NtSt_Aguardando: return 1;
+    case NtSt_NaoConfirmado:
+    case NtSt_ContingenciaNaoEnviada:
+    case NtSt_Cancelada: return 2;
     case NtSt_Inutilizada:
     case NtSt_Denegado: return 3;
-    default: return 2;
+    default: return -1;
     }
 }
 
@@ -692,6 +693,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
             SetLote();
     };
     Vincular();
+    ListasDaPesquisaNoPadrao();
     LigarDetalhes();
     CriarDetalhamento();
     LigarAntecipacao();
@@ -702,11 +704,10 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
 
     // The list's rows in the legend's colours, the selected one in bold.
     Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
-        const TField *f = FConsulta->DtSet()->FindField(S("STATUS"));
         const int lLinha = Grade->RecNoDesenho() - 1;
-        if (f && lLinha >= 0) {
-            const QColor lCor = FConstrutor.CorLegenda(
-                S("Pan_Legenda"), SwatchDoStatus(FConsulta->DtSet()->ValueAt(lLinha, f->Index()).AsInteger()));
+        const int lSwatch = lLinha >= 0 ? SwatchDoStatus(FConsulta->StatusDaLinha(lLinha)) : -1;
+        if (lSwatch >= 0) {
+            const QColor lCor = FConstrutor.CorLegenda(S("Pan_Legenda"), lSwatch);
             if (lCor.isValid())
                 Grade->Canvas().Brush.Color = QColorToColor(lCor);
         }
@@ -838,10 +839,11 @@ void TfMov_NotaFiscal::Pesquisar()
     FConsulta->FNroPedido = TextoDe(Controle(S("Ed_NroPedido")));
     FConsulta->FSeuNroPedido = TextoDe(Controle(S("Ed_SeuNroPedido")));
     FConsulta->FSerie = TextoDe(Controle(S("Ed_Serie")));
-    FConsulta->FUfCliente = Indice("CmbBox_UfCliente") > 0 ? TextoDe(Controle(S("CmbBox_UfCliente"))) : QString();
-    FConsulta->FModelo = Indice("CmbBox_ModeloNota") - 1;
-    FConsulta->FStatus = Indice("CmbBox_Status") - 1;
-    FConsulta->FEntradaSaida = Indice("CmbBox_EntradaSaida") - 1;
+    FConsulta->FUfCliente = Ufs().value(Indice("CmbBox_UfCliente"));
+    FConsulta->FModeloNota = TModeloNota(qBound(0, Indice("CmbBox_ModeloNota"), int(ModNt_Todos)));
+    const int lStatus = Indice("CmbBox_Status");
+    FConsulta->FStatus = lStatus >= 0 && lStatus < NotaFiscalTextos::Status().size() ? lStatus : -1;
+    FConsulta->FEntradaSaida = QStringList{S("S"), S("E")}.value(Indice("CmbBox_EntradaSaida"));
     FConsulta->FPorEntradaSaida = Indice("CmbBox_TipoData") == 1;
     FConsulta->FOrdem = TNotaFiscalOrdem(qMax(0, Indice("CmbBox_Ordem")));
     const QDate lIni = QDate::fromString(TextoDe(Controle(S("Ed_DataInicial"))), S("dd/MM/yyyy"));
@@ -858,9 +860,22 @@ void TfMov_NotaFiscal::Pesquisar()
     }
 }
 
+void TfMov_NotaFiscal::ListasDaPesquisaNoPadrao()
+{
+    for (const char *n : {"CmbBox_TipoData", "CmbBox_ModeloNota"})
+        Controle<QComboBox>(S(n))->setCurrentIndex(0);
+    // "Todas"/"Todos": the last entries.
+    for (const char *n : {"CmbBox_Status", "CmbBox_UfCliente", "CmbBox_EntradaSaida"}) {
+        auto *c = Controle<QComboBox>(S(n));
+        c->setCurrentIndex(c->count() - 1);
+    }
+    auto *lOrdem = Controle<QComboBox>(S("CmbBox_Ordem"));
+    lOrdem->setCurrentIndex(qMax(0, lOrdem->findText(S("ID"))));
+}
+
 void TfMov_NotaFiscal::LimparPesquisa()
 {
-    // The default search period, the filters empty, every list on its widest entry, ordered by ID.
+    // The default search period, the filters empty, the lists on their defaults, ordered by ID.
     const auto [lInicial, lFinal] =
         TPZ_Date::PeriodoPesquisaPadrao(SysCfgGeralPadrao().PesquisaDataPadrao, QDate::currentDate());
     Controle<QLineEdit>(S("Ed_DataInicial"))->setText(lInicial);
@@ -870,11 +885,7 @@ void TfMov_NotaFiscal::LimparPesquisa()
         Controle<QLineEdit>(S(n))->clear();
     for (const char *n : {"Lbl_Empresa", "Lbl_ForCli", "Lbl_TipoPedido", "Lbl_CidadeCadastro", "Lbl_Produto"})
         Controle<QLabel>(S(n))->clear();
-    for (const char *n : {"CmbBox_TipoData", "CmbBox_ModeloNota", "CmbBox_Status", "CmbBox_UfCliente",
-                          "CmbBox_EntradaSaida"})
-        Controle<QComboBox>(S(n))->setCurrentIndex(0);
-    auto *lOrdem = Controle<QComboBox>(S("CmbBox_Ordem"));
-    lOrdem->setCurrentIndex(qMax(0, lOrdem->findText(S("ID"))));
+    ListasDaPesquisaNoPadrao();
     TfCad_CadastroPadrao::LimparPesquisa();
     // The company filter is typed again first.
     TPZ_Interface::SetFocus(Controle(S("BtnEd_Empresa")));

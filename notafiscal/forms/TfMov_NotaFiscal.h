@@ -145,6 +145,7 @@ protected:
     void DoShow() override;
 
 private:
+    void ListasDaPesquisaNoPadrao();
     // The new-invoice flow: the kind (255 none), the order type of the kind, a typed invoice, an order import.
     quint8 EscolherTipo(bool pSomenteVenda);
     qint32 EscolherTipoPedido(quint8 pTipo);

@@ -17,6 +17,7 @@
 #include "notafiscal/LeituraNota.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/forms/TfMov_NotaFiscalLayout.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
@@ -54,12 +55,10 @@ TItensTela TiposCredito(TBaseSistema *)
     return Ordenados(l);
 }
 
-TItensTela Csosn(TBaseSistema *)
+// The invoice screen's list, in the order of its texts.
+TItensTela Csosn(TBaseSistema *p)
 {
-    TItensTela l;
-    for (int i = 0; i < TPZ_Fiscal::kSituacoesSimples; ++i)
-        l << qMakePair(QString::number(TPZ_Fiscal::SitSOSNTCodigo(i)), TPZ_Fiscal::SitSOSNTStrGet(i));
-    return Ordenados(l);
+    return Ordenados(NotaFiscalLayout::Csosn(p));
 }
 
 // Filled for the tax when the dialog is prepared.

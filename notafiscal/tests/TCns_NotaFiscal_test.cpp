@@ -32,6 +32,9 @@ protected:
                          .arg(i == 2 ? 1 : 0)
                          .arg(i == 2 ? S("2026-01-31 23:59") : S("2026-03-01 08:00")));
         }
+        // The printed one has its authorised document.
+        Executar(QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, CHAVE_ACESSO) values (1, 2, '%1')")
+                     .arg(QString(44, QLatin1Char('3'))));
     }
     QString Ids(const std::function<void(TCns_NotaFiscal &)> &pFiltro)
     {
@@ -65,7 +68,7 @@ const CasoFiltro kCasos[] = {
      "2"},
     {"serie_com_aspas_nao_acha_nem_quebra", [](TCns_NotaFiscal &c) { c.FSerie = S("1' or '1'='1"); }, ""},
     {"nome_do_cliente", [](TCns_NotaFiscal &c) { c.FFiltroPadrao = S("loja"); }, "4,3,2,1"},
-    {"modelo_nfce_nenhuma", [](TCns_NotaFiscal &c) { c.FModelo = 33; }, ""},
+    {"modelo_nfce_nenhuma", [](TCns_NotaFiscal &c) { c.FModeloNota = ModNt_NFCe; }, ""},
 };
 
 class ConsultaNotaFiscalCasos : public ConsultaNotaFiscal, public testing::WithParamInterface<CasoFiltro> {};
@@ -77,6 +80,77 @@ TEST_P(ConsultaNotaFiscalCasos, Filtra)
 
 INSTANTIATE_TEST_SUITE_P(Filtros, ConsultaNotaFiscalCasos, testing::ValuesIn(kCasos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// Beside 1..4: 5 a printed coupon, 6 a printed NF-e whose document never came back,
+// 7 one printed in contingency and not sent, 8 a consumer invoice; 3 is the only
+// incoming one.
+class ConsultaNotaFiscalStatus : public ConsultaNotaFiscal {
+protected:
+    void SetUp() override
+    {
+        ConsultaNotaFiscal::SetUp();
+        if (HasFatalFailure())
+            return;
+        const struct {
+            int id, modelo, status, contingencia;
+        } lNotas[] = {{5, 26, 1, 0}, {6, 24, 1, 0}, {7, 24, 1, 1}, {8, 1, 0, 0}};
+        for (const auto &n : lNotas)
+            Executar(QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, "
+                                    "MODELO_DOC_FISCAL, EMISSAO_TIPO, NFE_FORMA_EMISSAO_STATUS, CALCULO_TIPO, SERIE, "
+                                    "DATA_HORA_EMISSAO) values (%1, 21, 31, 1, %2, %3, 0, %4, 1, '1', '2026-03-02 08:00')")
+                         .arg(n.id)
+                         .arg(n.status)
+                         .arg(n.modelo)
+                         .arg(n.contingencia));
+        Executar(QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, CHAVE_ACESSO) values (2, 7, '%1')")
+                     .arg(QString(44, QLatin1Char('7'))));
+        Executar(QStringLiteral("update NOTA_FISCAL set ENTRADA_SAIDA = iif(ID = 3, 'E', 'S')"));
+    }
+};
+
+const CasoFiltro kCasosStatus[] = {
+    {"impresso_so_com_o_documento_e_fora_de_contingencia", [](TCns_NotaFiscal &c) { c.FStatus = NtSt_Impresso; }, "5,2"},
+    {"nao_confirmado_sem_o_documento", [](TCns_NotaFiscal &c) { c.FStatus = NtSt_NaoConfirmado; }, "6"},
+    {"contingencia_nao_transmitida", [](TCns_NotaFiscal &c) { c.FStatus = NtSt_ContingenciaNaoEnviada; }, "7"},
+    {"aguardando", [](TCns_NotaFiscal &c) { c.FStatus = NtSt_Aguardando; }, "8,4,3,1"},
+    {"modelo_nf", [](TCns_NotaFiscal &c) { c.FModeloNota = ModNt_NF; }, "7,6,4,3,2,1"},
+    {"modelo_cupom", [](TCns_NotaFiscal &c) { c.FModeloNota = ModNt_Cupom; }, "5"},
+    {"modelo_outros", [](TCns_NotaFiscal &c) { c.FModeloNota = ModNt_Outros; }, "8"},
+    {"modelo_consumidor", [](TCns_NotaFiscal &c) { c.FModeloNota = ModNt_NotaFiscalConsumidor; }, "8"},
+    {"modelo_todos", [](TCns_NotaFiscal &c) { c.FModeloNota = ModNt_Todos; }, "8,7,6,5,4,3,2,1"},
+    {"entrada", [](TCns_NotaFiscal &c) { c.FEntradaSaida = S("E"); }, "3"},
+    {"saida", [](TCns_NotaFiscal &c) { c.FEntradaSaida = S("S"); }, "8,7,6,5,4,2,1"},
+    {"entrada_com_aspas_nao_quebra", [](TCns_NotaFiscal &c) { c.FEntradaSaida = S("'"); }, ""},
+    {"com_nfe_so_a_autorizada", [](TCns_NotaFiscal &c) { c.FComNFE = true; }, "7,2"},
+};
+
+class ConsultaNotaFiscalStatusCasos : public ConsultaNotaFiscalStatus, public testing::WithParamInterface<CasoFiltro> {};
+
+TEST_P(ConsultaNotaFiscalStatusCasos, Filtra)
+{
+    EXPECT_EQ(Ids(GetParam().filtro), S(GetParam().ids));
+}
+
+INSTANTIATE_TEST_SUITE_P(Status, ConsultaNotaFiscalStatusCasos, testing::ValuesIn(kCasosStatus),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// The list shows what became of an issued invoice, not only its stored status.
+TEST_F(ConsultaNotaFiscalStatus, StatusExibidoPeloDocumento)
+{
+    TCns_NotaFiscal c(nullptr);
+    c.FOrdem = NtOrd_ID;
+    c.Abrir();
+    QStringList lTextos, lCodigos;
+    for (int r = 0; r < c.DtSet()->RecordCount(); ++r) {
+        lTextos << c.DtSet()->DisplayTextAt(r, c.DtSet()->FieldByName(S("STATUS"))->Index());
+        lCodigos << QString::number(c.StatusDaLinha(r));
+    }
+    c.Fechar();
+    EXPECT_EQ(lTextos.join(QLatin1Char('|')),
+              S("Aguardando Impressão|Contingência Não Transmitida|Não Confirmado|Impresso|Aguardando Impressão|"
+                "Aguardando Impressão|Impresso|Aguardando Impressão"));
+    EXPECT_EQ(lCodigos.join(QLatin1Char(',')), S("0,6,5,1,0,0,1,0"));
+}
 
 // An order number longer than the column is refused before the database sees it.
 TEST_F(ConsultaNotaFiscal, PedidoLongoRecusado)
@@ -96,7 +170,7 @@ TEST_F(ConsultaNotaFiscal, FiltroLimpoAposAbrir)
 {
     TCns_NotaFiscal c(nullptr);
     c.FOrdem = NtOrd_ID;
-    c.FStatus = 1;
+    c.FStatus = NtSt_Impresso;
     c.Abrir();
     EXPECT_EQ(c.DtSet()->RecordCount(), 1);
     c.Fechar();

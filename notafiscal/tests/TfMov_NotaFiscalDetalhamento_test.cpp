@@ -27,53 +27,18 @@ QString T(const char *p)
     return QString::fromUtf8(p);
 }
 
-// A key typed in a dialog: the control focused first (by name), the text, the key.
-struct TeclaDialogo {
-    const char *foco = nullptr;
-    const char *texto = nullptr;
-    int tecla = 0;
-    Qt::KeyboardModifiers modificadores = Qt::NoModifier;
-};
-
-// Each modal window that opens is named in pVistos (its message, or its class
-// with " editável" when some edit in it takes typing), then worked by its keys;
-// without keys it is left with Esc, as the operator would.
-RespostasDialogos::TAcao NoDialogo(QStringList *pVistos, std::vector<TeclaDialogo> pTeclas)
+// A dialog named by its message, or by its class with " editável" when some edit in it takes
+// typing.
+QString NomeEditavel(QWidget *w)
 {
-    return [pVistos, pTeclas](QWidget *w) {
-        QString lNome = TextoDialogo(w);
-        if (lNome.isEmpty()) {
-            lNome = T(w->metaObject()->className());
-            for (auto *e : w->findChildren<QLineEdit *>())
-                if (e->isVisibleTo(w) && e->isEnabled() && !e->isReadOnly() && !e->objectName().isEmpty()) {
-                    lNome += T(" editável");
-                    break;
-                }
-        }
-        *pVistos << lNome;
-        QPointer<QWidget> lJanela(w);
-        QApplication::setActiveWindow(w);
-        QApplication::processEvents();
-        for (const TeclaDialogo &t : pTeclas) {
-            if (!lJanela)
-                return;
-            QApplication::setActiveWindow(w);
-            if (t.foco) {
-                auto *c = w->findChild<QWidget *>(T(t.foco));
-                ASSERT_NE(c, nullptr) << t.foco;
-                c->setFocus(Qt::TabFocusReason);
+    QString lNome = NomeDaJanela(w);
+    if (TextoDialogo(w).isEmpty())
+        for (auto *e : w->findChildren<QLineEdit *>())
+            if (e->isVisibleTo(w) && e->isEnabled() && !e->isReadOnly() && !e->objectName().isEmpty()) {
+                lNome += T(" editável");
+                break;
             }
-            QApplication::processEvents();
-            QWidget *lFoco = w->focusWidget() ? w->focusWidget() : w;
-            if (t.texto)
-                QTest::keyClicks(lFoco, T(t.texto));
-            if (t.tecla)
-                QTest::keyClick(lFoco, Qt::Key(t.tecla), t.modificadores);
-            QApplication::processEvents();
-        }
-        if (pTeclas.empty() && lJanela)
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
-    };
+    return lNome;
 }
 
 const std::vector<Passo> kVer = {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
@@ -237,7 +202,7 @@ TEST_P(DetalhamentoDoItem, PeloTeclado)
     QStringList lVistos;
     QList<RespostasDialogos::TAcao> lAcoes;
     for (const auto &d : c.dialogos)
-        lAcoes << NoDialogo(&lVistos, d);
+        lAcoes << NotarETeclar(&lVistos, NomeEditavel, d);
     RespostasDialogos lRespostas(lAcoes);
     TfMov_NotaFiscal *t = nullptr;
     TPZ_Interface::CreateForm(t, wsNormal);

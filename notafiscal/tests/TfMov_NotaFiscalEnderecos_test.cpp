@@ -23,16 +23,12 @@ QString T(const char *p)
 }
 
 // The keys of one modal window, sent to its focused control; its class (or message) is noted first.
-RespostasDialogos::TAcao Teclas(QStringList *pVistos, std::vector<int> pTeclas)
+RespostasDialogos::TAcao Teclas(QStringList *pVistos, const std::vector<int> &pTeclas)
 {
-    return [pVistos, pTeclas](QWidget *w) {
-        const QString lTexto = TextoDialogo(w);
-        *pVistos << (lTexto.isEmpty() ? T(w->metaObject()->className()) : lTexto);
-        QApplication::setActiveWindow(w);
-        QApplication::processEvents();
-        for (const int k : pTeclas)
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key(k));
-    };
+    std::vector<TeclaDialogo> l;
+    for (const int k : pTeclas)
+        l.push_back({.tecla = k});
+    return NotarETeclar(pVistos, NomeDaJanela, l);
 }
 
 // The first invoice in edit; then a click on its "Endereços" tab.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include "BaseTelaNotaFiscal.h"
@@ -18,7 +19,6 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
-#include <QComboBox>
 #include <QTabWidget>
 #include <QMenu>
 #include <QPainter>
@@ -34,10 +34,11 @@ namespace {
 
 using TelaNotaFiscal = RoteiroTela<TfMov_NotaFiscal, BaseTelaNotaFiscal>;
 
-// Searches the default period (after pAntes, run by another workstation), then F3 on the first row.
+// Searches the default period over every model (after pAntes, run by another workstation), then F3 on the first row.
 std::vector<Passo> EditarPrimeira(std::initializer_list<Passo> pDepois, const char *pAntes = nullptr)
 {
-    std::vector<Passo> r{{.outraEstacao = pAntes, .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+    std::vector<Passo> r{{.outraEstacao = pAntes, .foco = "CmbBox_ModeloNota", .tecla = Qt::Key_End},
+                         {.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                          {.foco = "Grade", .tecla = Qt::Key_Home},
                          {.tecla = Qt::Key_F3}};
     r.insert(r.end(), pDepois);
@@ -53,7 +54,8 @@ std::vector<Passo> Pesquisar(std::initializer_list<Passo> pAntes)
 // Searches all (after pAntes), then "Excluir" on the first row.
 std::vector<Passo> Excluir(const char *pAntes)
 {
-    return {{.outraEstacao = pAntes, .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+    return {{.outraEstacao = pAntes, .foco = "CmbBox_ModeloNota", .tecla = Qt::Key_End},
+            {.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
             {.foco = "Grade", .tecla = Qt::Key_Home},
             {.foco = "Btn_Excluir", .tecla = Qt::Key_Space}};
 }
@@ -114,7 +116,8 @@ const char *const kPeriodoBloqueado =
 // The typing page of the first invoice of the list, on its pK-th tab.
 std::vector<Passo> AbaDaPrimeira(int pAba, std::initializer_list<Passo> pDepois, const char *pAntes = nullptr)
 {
-    std::vector<Passo> r{{.outraEstacao = pAntes, .foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+    std::vector<Passo> r{{.outraEstacao = pAntes, .foco = "CmbBox_ModeloNota", .tecla = Qt::Key_End},
+                         {.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
                          {.foco = "Grade", .tecla = Qt::Key_Home},
                          {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}};
     for (int i = 0; i < pAba; ++i)
@@ -136,8 +139,12 @@ const CasoTela kCasos[] = {
     {.nome = "pesquisa_pelo_pedido_10_nao_acha_o_100",
      .roteiro = Pesquisar({{.foco = "Ed_NroPedido", .texto = "10"}}),
      .botoes = "NEX", .pagina = "TabSht_Consulta", .linhasGrade = 0},
+    {.nome = "pesquisa_por_cupom_fiscal_nao_acha_a_nfe",
+     .roteiro = Pesquisar({{.foco = "CmbBox_ModeloNota", .tecla = Qt::Key_Down}, {.tecla = Qt::Key_Down},
+                           {.tecla = Qt::Key_Down}}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .linhasGrade = 0, .textos = {{"CmbBox_ModeloNota", "2D - Cupom Fiscal"}}},
     {.nome = "pesquisa_por_status_impresso_nao_acha",
-     .roteiro = Pesquisar({{.foco = "CmbBox_Status", .tecla = Qt::Key_Down}, {.tecla = Qt::Key_Down}}),
+     .roteiro = Pesquisar({{.foco = "CmbBox_Status", .tecla = Qt::Key_Home}, {.tecla = Qt::Key_Down}}),
      .botoes = "NEX", .pagina = "TabSht_Consulta", .linhasGrade = 0},
     {.nome = "editar_e_alterar_a_quantidade_refaz_os_totais",
      .roteiro = EditarPrimeira({{.foco = "Btn_ItemEditar", .tecla = Qt::Key_Space},
@@ -535,6 +542,36 @@ TEST_P(RotaDasConsultas, PeloTipoDoPedido)
 }
 INSTANTIATE_TEST_SUITE_P(Tipos, RotaDasConsultas, testing::ValuesIn(kRotas),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// The search lists as the query groups them, each on its default.
+TEST_F(TelaNotaFiscal, ListasDaPesquisa)
+{
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    const struct {
+        const char *combo, *itens, *atual;
+    } lListas[] = {
+        {"CmbBox_ModeloNota", "55 - Nota Fiscal / NFe|65 - NFC-e|59 - SAT|2D - Cupom Fiscal|Outras|Todos",
+         "55 - Nota Fiscal / NFe"},
+        {"CmbBox_Status",
+         "Aguardando Impressão|Impresso|Cancelada|Inutilizada|Denegado|Não Confirmado|Contingência Não Transmitida|Todas",
+         "Todas"},
+        {"CmbBox_UfCliente",
+         "EX|TO|SE|SC|RS|RR|RO|RN|RJ|PR|PI|PE|PB|PA|MT|MS|MG|MA|GO|ES|DF|CE|BA|AP|AM|AL|AC|SP|Todos", "Todos"},
+        {"CmbBox_EntradaSaida", "Saída|Entrada|Todos", "Todos"},
+        {"CmbBox_Ordem", "Data de Emissão|Data de Entrada/Saída|ID|Nro. Nota|Status", "ID"},
+    };
+    for (const auto &l : lListas) {
+        auto *c = t->findChild<QComboBox *>(S(l.combo));
+        ASSERT_NE(c, nullptr) << l.combo;
+        QStringList lItens;
+        for (int i = 0; i < c->count(); ++i)
+            lItens << c->itemText(i);
+        EXPECT_EQ(lItens.join(QLatin1Char('|')), S(l.itens)) << l.combo;
+        EXPECT_EQ(c->currentText(), S(l.atual)) << l.combo;
+    }
+    delete t;
+}
 
 // The item typed in the panel shows in GridItens while it is inserted, stays in
 // edit across the panel and reaches the totals once it is posted; Ctrl+L takes
