@@ -654,6 +654,19 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
       FSel_NtFiscal(TBase::Create<TSel_NotaFiscal>(FCadastro))
 {
     AdicionarFonte(S("Itens"), FMov_NtFiscalItem);
+    DefinirItens({
+        .Entidade = FMov_NtFiscalItem,
+        .Novo = "Btn_ItemNovo",
+        .Editar = "Btn_ItemEditar",
+        .Excluir = "Btn_ItemExcluir",
+        .Gravar = "Btn_ItemGravar",
+        .Cancelar = "Btn_ItemCancelar",
+        .Produto = "DBBtnEd_Produto",
+        .FocoAoEditar = "DBEd_Qtde",
+        .SemLinhaEditar = "Não há registro para ser alterado!",
+        .SemLinhaExcluir = "Não há registro para ser excluído!",
+        .AoHabilitarPainel = [this](bool) { HabilitaBotoesDetalhamento(); },
+    });
     FCnsContaParcela->Abrir();
     FConstrutor.Fonte(S("Parcelas"), FCnsContaParcela->DataSource());
 
@@ -685,11 +698,6 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     CriarDetalhamento();
     LigarAntecipacao();
 
-    Botao(S("Btn_ItemNovo"))->OnClick = [this](QObject *) { NovoItem(); };
-    Botao(S("Btn_ItemEditar"))->OnClick = [this](QObject *) { EditarItem(); };
-    Botao(S("Btn_ItemExcluir"))->OnClick = [this](QObject *) { ExcluirItem(); };
-    Botao(S("Btn_ItemGravar"))->OnClick = [this](QObject *) { GravarItem(); };
-    Botao(S("Btn_ItemCancelar"))->OnClick = [this](QObject *) { CancelarItem(); };
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
     LigarMaisOpcoes();
     LigarLayout();
@@ -737,29 +745,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
         });
     }
 
-    FTeclasBase = OnKeyDown;
-    OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) { Teclas(Sender, Key, Shift); };
     resize(1280, 760);
-}
-
-void TfMov_NotaFiscal::Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
-{
-    if ((Shift & Qt::ControlModifier) && (Key == Qt::Key_N || Key == Qt::Key_G || Key == Qt::Key_L)) {
-        // Item keys only for a button in use.
-        const char *n = Key == Qt::Key_N ? "Btn_ItemNovo" : Key == Qt::Key_G ? "Btn_ItemGravar" : "Btn_ItemCancelar";
-        TButton *b = Botao(S(n));
-        if (!b->isVisibleTo(this) || !b->isEnabled()) {
-            Key = 0;
-            return;
-        }
-    }
-    FTeclasBase(Sender, Key, Shift);
-}
-
-bool TfMov_NotaFiscal::EditandoItem() const
-{
-    const TDataSetState s = FMov_NtFiscalItem->DtSet()->State();
-    return s == dsEdit || s == dsInsert;
 }
 
 void TfMov_NotaFiscal::LoadDados(qint32 pID)
@@ -813,12 +799,7 @@ TfMov_NotaFiscal::~TfMov_NotaFiscal()
 
 void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
 {
-    if (!pEdicao && EditandoItem())
-        FMov_NtFiscalItem->Cancelar();
     TfCad_CadastroPadrao::HabilitaForm(pEdicao);
-    FConstrutor.HabilitarItens(false);
-    for (const char *n : {"Btn_ItemNovo", "Btn_ItemEditar", "Btn_ItemExcluir"})
-        Botao(S(n))->setEnabled(pEdicao);
     // The receivables are generated for a saved invoice, out of editing.
     Botao(S("Btn_RegerarDuplicatas"))->setEnabled(!pEdicao);
     HabilitaDetalhes(pEdicao);
@@ -1355,66 +1336,6 @@ void TfMov_NotaFiscal::RegerarDuplicatas()
         }
         LoadFinanceiro(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
     }
-}
-
-void TfMov_NotaFiscal::SetModoEdicaoItem(bool pEditando)
-{
-    FConstrutor.HabilitarItens(pEditando);
-    HabilitaBotoesDetalhamento();
-    if (pEditando)
-        Controle(S("DBBtnEd_Produto"))->setFocus();
-    for (const char *n : {"Btn_ItemNovo", "Btn_ItemEditar", "Btn_ItemExcluir"})
-        Botao(S(n))->setEnabled(!pEditando && ModoEdicao());
-    if (pEditando)
-        TPZ_Interface::SetFocus(Controle(S("DBBtnEd_Produto")));
-}
-
-void TfMov_NotaFiscal::NovoItem()
-{
-    if (!ModoEdicao() || EditandoItem())
-        return;
-    FMov_NtFiscalItem->Incluir();
-    TPZ_Interface::FinalizarLotesDataSource();
-    SetModoEdicaoItem(true);
-}
-
-void TfMov_NotaFiscal::EditarItem()
-{
-    if (!ModoEdicao() || EditandoItem())
-        return;
-    if (FMov_NtFiscalItem->DtSet()->IsEmpty())
-        throw TExceptionValidacao(S("Não há registro para ser alterado!"));
-    FMov_NtFiscalItem->Editar();
-    SetModoEdicaoItem(true);
-    TPZ_Interface::SetFocus(Controle(S("DBEd_Qtde")));
-}
-
-void TfMov_NotaFiscal::ExcluirItem()
-{
-    if (!ModoEdicao() || EditandoItem())
-        return;
-    if (FMov_NtFiscalItem->DtSet()->IsEmpty())
-        throw TExceptionValidacao(S("Não há registro para ser excluído!"));
-    if (TPZ_Mensagem::Confirmacao(S("Tem certeza que deseja excluir este item ?"), false))
-        FMov_NtFiscalItem->Excluir();
-}
-
-void TfMov_NotaFiscal::GravarItem()
-{
-    if (!EditandoItem())
-        return;
-    GravarTextoEmDigitacao();
-    FMov_NtFiscalItem->Gravar();
-    SetModoEdicaoItem(false);
-    TPZ_Interface::SetFocus(Botao(S("Btn_ItemNovo")));
-}
-
-void TfMov_NotaFiscal::CancelarItem()
-{
-    if (EditandoItem())
-        FMov_NtFiscalItem->Cancelar();
-    SetModoEdicaoItem(false);
-    TPZ_Interface::SetFocus(Botao(S("Btn_ItemNovo")));
 }
 
 void TfMov_NotaFiscal::DividirNota()

@@ -105,14 +105,8 @@ public:
     // copied into the invoice being typed.
     void ImportarPedidoGerarNota(qint32 pPedidoID, int pTipoPedido);
 
-    bool EditandoItem() const;
     // A detail row of a tab (service, free field, address, payment) being typed.
     bool EditandoDetalhe() const;
-    void NovoItem();
-    void EditarItem();
-    void ExcluirItem();
-    void GravarItem();
-    void CancelarItem();
 
     // The item grid's columns: nineteen, and five more with the tax reform on.
     static bool ComReformaTributaria();
@@ -152,7 +146,6 @@ protected:
 
 private:
     void ListasDaPesquisaNoPadrao();
-    void SetModoEdicaoItem(bool pEditando);
     // The new-invoice flow: the kind (255 none), the order type of the kind, a typed invoice, an order import.
     quint8 EscolherTipo(bool pSomenteVenda);
     qint32 EscolherTipoPedido(quint8 pTipo);
@@ -166,9 +159,6 @@ private:
     static bool ExistePedido(quint8 pTipo, const QString &pFiltro);
     bool PossuiNFe(bool *pProducao = nullptr) const;
     bool DataConfirmada(const char *pCampo, const char *pRotulo);
-    void Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
-
-    TKeyEvent FTeclasBase;
 
     // The detail editors of the tabs: a panel of editors over one child entity
     // and its five buttons; the panel opens while its row is included or changed.

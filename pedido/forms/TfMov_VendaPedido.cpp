@@ -332,6 +332,30 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     FDigitaQuant = Sim("PDV_DIGITA_QUANTIDADE");
     FDigitaValor = Sim("PDV_DIGITA_VALOR");
     AdicionarFonte(S("Itens"), FPedidoItem);
+    DefinirItens({
+        .Entidade = FPedidoItem,
+        .Novo = "Btn_NovoItem",
+        .Editar = "Btn_EditarItem",
+        .Excluir = "Btn_ExcluirItem",
+        .Gravar = "Btn_GravarItem",
+        .Cancelar = "Btn_CancelarItem",
+        .Produto = "DBBtnEd_ProdutoCodBarras",
+        .AntesDeIncluir =
+            [this] {
+                if (FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger() == 0) {
+                    if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Dados")))
+                        p->setCurrentWidget(Controle(S("TabSht_Outros")));
+                    throw TExceptionValidacao(S("Por favor Selecione uma Tabela de Preço Válida!"));
+                }
+            },
+        // The totals are typed only while no item is open.
+        .AoHabilitarBotoes =
+            [this](bool pEditando) {
+                for (const char *n : {"DBEd_Total_Frete", "DBEd_Total_Seguro", "DBEd_DescPercTotal", "DBEd_DescTotal",
+                                      "DBEd_AcrecPercTotal", "DBEd_AcrecTotal"})
+                    Controle(S(n))->setEnabled(!pEditando && ModoEdicao());
+            },
+    });
     // Items typed here are judged against their product's minimum.
     FPedidoItem->SetTravaMinimoVendaAtivada(true);
     // An item refused as repeated leaves item editing.
@@ -373,11 +397,6 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     Botao(S("Btn_CancelarBaixa"))->OnClick = [this](QObject *) { CancelarBaixa(); };
     Botao(S("Btn_Imprimir"))->OnClick = [this](QObject *) { Imprimir(); };
     Botao(S("Btn_MaisInfo"))->OnClick = [this](QObject *) { MaisInformacoes(); };
-    Botao(S("Btn_NovoItem"))->OnClick = [this](QObject *) { NovoItem(); };
-    Botao(S("Btn_EditarItem"))->OnClick = [this](QObject *) { EditarItem(); };
-    Botao(S("Btn_ExcluirItem"))->OnClick = [this](QObject *) { ExcluirItem(); };
-    Botao(S("Btn_GravarItem"))->OnClick = [this](QObject *) { GravarItem(); };
-    Botao(S("Btn_CancelarItem"))->OnClick = [this](QObject *) { CancelarItem(); };
 
     // The list's rows in the legend's colours, the selected one in bold.
     Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
@@ -445,22 +464,7 @@ void TfMov_VendaPedido::Teclas(QObject *Sender, int &Key, Qt::KeyboardModifiers 
             return;
         }
     }
-    if ((Shift & Qt::ControlModifier) && (Key == Qt::Key_N || Key == Qt::Key_G || Key == Qt::Key_L)) {
-        // Item keys only on the item page, and only for a button in use.
-        const char *n = Key == Qt::Key_N ? "Btn_NovoItem" : Key == Qt::Key_G ? "Btn_GravarItem" : "Btn_CancelarItem";
-        TButton *b = Botao(S(n));
-        if (!b->isVisibleTo(this) || !b->isEnabled()) {
-            Key = 0;
-            return;
-        }
-    }
     FTeclasBase(Sender, Key, Shift);
-}
-
-bool TfMov_VendaPedido::EditandoItem() const
-{
-    const TDataSetState s = FPedidoItem->DtSet()->State();
-    return s == dsEdit || s == dsInsert;
 }
 
 void TfMov_VendaPedido::CarregaPedido(qint32 pID)
@@ -492,12 +496,7 @@ void TfMov_VendaPedido::AtualizarSituacao()
 
 void TfMov_VendaPedido::HabilitaForm(bool pEdicao)
 {
-    if (!pEdicao && EditandoItem())
-        FPedidoItem->Cancelar();
     TfCad_CadastroPadrao::HabilitaForm(pEdicao);
-    FConstrutor.HabilitarItens(false);
-    for (const char *n : {"Btn_NovoItem", "Btn_EditarItem", "Btn_ExcluirItem"})
-        Botao(S(n))->setEnabled(pEdicao);
     // Both act on the order shown, edited or not.
     Botao(S("Btn_PedidoSituacao"))->setEnabled(true);
     Botao(S("Btn_MaisInfo"))->setEnabled(true);
@@ -512,23 +511,6 @@ void TfMov_VendaPedido::HabilitaForm(bool pEdicao)
         BotoesDaLinha();
         TPZ_Interface::SetFocus(Controle(S("Ed_Nro_Pedido")));
     }
-}
-
-void TfMov_VendaPedido::SetModoEdicaoItem(bool pEditando)
-{
-    FConstrutor.HabilitarItens(pEditando);
-    // The focus goes to the product before the item buttons close: passing through the
-    // item grid on its way, it would take the new row away as an untouched one.
-    if (pEditando)
-        Controle(S("DBBtnEd_ProdutoCodBarras"))->setFocus();
-    for (const char *n : {"Btn_NovoItem", "Btn_EditarItem", "Btn_ExcluirItem"})
-        Botao(S(n))->setEnabled(!pEditando && ModoEdicao());
-    // The totals are typed only while no item is open.
-    for (const char *n : {"DBEd_Total_Frete", "DBEd_Total_Seguro", "DBEd_DescPercTotal", "DBEd_DescTotal",
-                          "DBEd_AcrecPercTotal", "DBEd_AcrecTotal"})
-        Controle(S(n))->setEnabled(!pEditando && ModoEdicao());
-    if (pEditando)
-        TPZ_Interface::SetFocus(Controle(S("DBBtnEd_ProdutoCodBarras")));
 }
 
 void TfMov_VendaPedido::BotoesDaLinha()
@@ -668,55 +650,6 @@ void TfMov_VendaPedido::Cancelar()
     if (EditandoItem())
         throw TExceptionValidacao(S("Por favor grave ou cancele o item primeiro !"));
     TfCad_CadastroPadrao::Cancelar();
-}
-
-void TfMov_VendaPedido::NovoItem()
-{
-    if (!ModoEdicao() || EditandoItem())
-        return;
-    if (FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger() == 0) {
-        if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Dados")))
-            p->setCurrentWidget(Controle(S("TabSht_Outros")));
-        throw TExceptionValidacao(S("Por favor Selecione uma Tabela de Preço Válida!"));
-    }
-    FPedidoItem->Incluir();
-    // The panel shows the new row now, not after the next batch of the data sources.
-    TPZ_Interface::FinalizarLotesDataSource();
-    SetModoEdicaoItem(true);
-}
-
-void TfMov_VendaPedido::EditarItem()
-{
-    if (!ModoEdicao() || EditandoItem() || FPedidoItem->DtSet()->IsEmpty())
-        return;
-    FPedidoItem->Editar();
-    SetModoEdicaoItem(true);
-}
-
-void TfMov_VendaPedido::ExcluirItem()
-{
-    if (!ModoEdicao() || EditandoItem() || FPedidoItem->DtSet()->IsEmpty())
-        return;
-    if (TPZ_Mensagem::Confirmacao(S("Tem certeza que deseja excluir este item ?"), false))
-        FPedidoItem->Excluir();
-}
-
-void TfMov_VendaPedido::GravarItem()
-{
-    if (!EditandoItem())
-        return;
-    GravarTextoEmDigitacao();
-    FPedidoItem->Gravar();
-    SetModoEdicaoItem(false);
-    TPZ_Interface::SetFocus(Botao(S("Btn_NovoItem")));
-}
-
-void TfMov_VendaPedido::CancelarItem()
-{
-    if (EditandoItem())
-        FPedidoItem->Cancelar();
-    SetModoEdicaoItem(false);
-    TPZ_Interface::SetFocus(Botao(S("Btn_NovoItem")));
 }
 
 void TfMov_VendaPedido::QuantidadeEntrou()

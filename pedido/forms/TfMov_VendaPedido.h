@@ -28,14 +28,6 @@ public:
     void LimparPesquisa() override;
 
     void CarregaPedido(qint32 pID);
-    void SetModoEdicaoItem(bool pEditando);
-    bool EditandoItem() const;
-
-    void NovoItem();
-    void EditarItem();
-    void ExcluirItem();
-    void GravarItem();
-    void CancelarItem();
 
     void BaixarPedido();
     // "Cancelar Baixa": a settled order back to open.

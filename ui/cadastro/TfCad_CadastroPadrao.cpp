@@ -166,6 +166,7 @@ void TfCad_CadastroPadrao::Vincular()
     FConstrutor.Conteiner(Pn_Comandos->Name(), Pn_Comandos, lComandos, lComandos->count() - 1, TPapelConteiner::Comandos);
     FConstrutor.Paginas(PgCtrl_Cadastro);
     FConstrutor.Montar();
+    LigarItens();
     TConstrutorTela::Colunas(Grade, FDescricao.Colunas, FPesquisa->DataSource());
     // The screen is usable at once, not 100 ms after its last binding.
     TPZ_Interface::FinalizarLotesDataSource();
@@ -203,6 +204,8 @@ void TfCad_CadastroPadrao::CarregarRegistro(qint32 pID)
 
 void TfCad_CadastroPadrao::HabilitaForm(bool pEdicao)
 {
+    if (!pEdicao && EditandoItem())
+        FItens.Entidade->Cancelar();
     FModoEdicao = pEdicao;
     for (TButton *b : {Btn_Novo, Btn_Editar, Btn_Excluir, BtBtn_Pesquisar, Btn_LimparPesquisa})
         if (b)
@@ -223,6 +226,11 @@ void TfCad_CadastroPadrao::HabilitaForm(bool pEdicao)
         PgCtrl_Cadastro->setTabEnabled(lConsulta, true);
         MostrarConsulta();
     }
+    if (FItens.Entidade && FVinculada) {
+        FConstrutor.HabilitarItens(false);
+        for (const char *n : {FItens.Novo, FItens.Editar, FItens.Excluir})
+            Botao(QString::fromUtf8(n))->setEnabled(pEdicao);
+    }
 }
 
 void TfCad_CadastroPadrao::DoShow()
@@ -240,6 +248,10 @@ void TfCad_CadastroPadrao::PaginaMudou()
 
 void TfCad_CadastroPadrao::TeclaPressionada(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
 {
+    if (TeclaDeItemRecusada(Key, Shift)) {
+        Key = 0;
+        return;
+    }
     if (FConstrutor.Tecla(Key, Shift)) {
         Key = 0;
         return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QHash>
 
 #include "ComCtrls.h"
@@ -74,7 +76,34 @@ public:
     virtual void Pesquisar();
     virtual void LimparPesquisa();
 
+    // The item panel of a header-and-items screen (TfCad_CadastroPadraoItens.cpp): the
+    // panel opens on "Novo" or "Editar" and closes on its own "Gravar" or "Cancelar".
+    bool EditandoItem() const;
+    void NovoItem();
+    void EditarItem();
+    void ExcluirItem();
+    void GravarItem();
+    void CancelarItem();
+
 protected:
+    // A panel of PainelItens rows over one child entity, with its buttons by name. A screen
+    // sets it before Vincular; the hooks hold what it adds. Names and texts are UTF-8.
+    struct TPainelItens {
+        TBaseSistema *Entidade = nullptr;
+        const char *Novo = nullptr, *Editar = nullptr, *Excluir = nullptr;  // beside the item grid
+        const char *Gravar = nullptr, *Cancelar = nullptr;                   // in the panel
+        const char *Produto = nullptr;       // focused when the panel opens
+        const char *FocoAoEditar = nullptr;  // then focused on "Editar", when given
+        // Raised by "Editar" and "Excluir" on an empty grid; without one they do nothing.
+        const char *SemLinhaEditar = nullptr, *SemLinhaExcluir = nullptr;
+        std::function<void()> AntesDeIncluir;         // may refuse a new item with its message
+        std::function<void(bool)> AoHabilitarPainel;  // right after the panel's rows switch
+        std::function<void(bool)> AoHabilitarBotoes;  // right after the item buttons switch
+    };
+    void DefinirItens(TPainelItens pItens);
+    // The panel's rows on (an item open) or off, and the buttons beside the grid the other way.
+    void SetModoEdicaoItem(bool pEditando);
+
     // What is still being typed in the focused control reaches its field now, so
     // the checks that follow read it (F10 and the item panels' saves leave the focus).
     void GravarTextoEmDigitacao();
@@ -111,12 +140,16 @@ private:
     // The record as it is saved now, in edit again; the search when it is gone.
     void Recarregar();
     void PaginaMudou();
+    void LigarItens();
+    // Ctrl+N, Ctrl+G and Ctrl+L go to the item buttons only while the button is in use.
+    bool TeclaDeItemRecusada(int Key, Qt::KeyboardModifiers Shift) const;
     TButton *BotaoBase(QWidget *pPai, const TControleBase &pBase, const char *pNome, const char *pCaption,
                        void (TfCad_CadastroPadrao::*pAcao)());
 
     TBaseSistema *FEntidade = nullptr;
     TBasePesquisaCursor *FPesquisa = nullptr;
     QHash<QString, TBaseSistema *> FFontes;
+    TPainelItens FItens;
     bool FModoEdicao = false;
     bool FVinculada = false;
 };
