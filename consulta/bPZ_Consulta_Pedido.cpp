@@ -70,6 +70,24 @@ Filtro FiltroNumero()
     return {QStringLiteral("Nro. Pedido"), QStringLiteral("NRO_PEDIDO"), kNumero, TpFltr_Inteiro, {}};
 }
 
+// The order lists' party, ticket, dates, total, till and status columns; lists that
+// also show sellers widen the total and the status.
+void ColunasLista(TConsultaGenerica &c, qint32 pTotal = 60, qint32 pStatus = 70)
+{
+    Colunas(c, {{"Razão social", "RAZAO_SOCIAL", 250},
+                {"Nr. Ficha", "NRO_FICHA", 50},
+                {"Dt. Emissão", "DATA_EMISSAO", 75},
+                {"Dt. Ent./Sai.", "DATA_SAIDA_ENTRADA", 75},
+                {"Total", "TOTAL_PEDIDO", pTotal},
+                {"Nro. Caixa", "COD_TERMINAL", 60},
+                {"Status", "STATUS", pStatus}});
+}
+
+void FiltrosLista(TConsultaGenerica &c)
+{
+    AddFiltros(c, {kFiltroRazao, FiltroNumero(), kFiltroFicha, kFiltroEntradaSaida});
+}
+
 // A key of an order number that is not a whole number gives 0.
 qint32 NumeroInteiro(const Variant &v)
 {
@@ -106,15 +124,9 @@ Variant TPZ_Consulta::Pedido(const QString &pTitulo, const QString &pWhere, bool
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     if (pExibeTipo)
         c.AddColuna(QStringLiteral("Tipo Pedido"), QStringLiteral("DESCRICAO"), 70);
-    Colunas(c, {{"Razão social", "RAZAO_SOCIAL", 250},
-                {"Nr. Ficha", "NRO_FICHA", 50},
-                {"Dt. Emissão", "DATA_EMISSAO", 75},
-                {"Dt. Ent./Sai.", "DATA_SAIDA_ENTRADA", 75},
-                {"Total", "TOTAL_PEDIDO", 60},
-                {"Nro. Caixa", "COD_TERMINAL", 60},
-                {"Status", "STATUS", 70}});
+    ColunasLista(c);
     if (pAddFiltro)
-        AddFiltros(c, {kFiltroRazao, FiltroNumero(), kFiltroFicha, kFiltroEntradaSaida});
+        FiltrosLista(c);
     TextoStatus(c);
     return NuloZero(c.Execute(nullptr));
 }
@@ -290,15 +302,9 @@ qint32 TPZ_Consulta::PedidoComodato(const QString &pWhere)
                pWhere.isEmpty() ? C : C + QStringLiteral(" and ") + pWhere, kOrdemPadrao, "NRO_PEDIDO"},
               {});
     ColunaEmpresa(c);
-    Colunas(c, {{"Nro. Ped.", "NRO_PEDIDO", 50},
-                {"Razão social", "RAZAO_SOCIAL", 250},
-                {"Nr. Ficha", "NRO_FICHA", 50},
-                {"Dt. Emissão", "DATA_EMISSAO", 75},
-                {"Dt. Ent./Sai.", "DATA_SAIDA_ENTRADA", 75},
-                {"Total", "TOTAL_PEDIDO", 60},
-                {"Nro. Caixa", "COD_TERMINAL", 60},
-                {"Status", "STATUS", 70}});
-    AddFiltros(c, {kFiltroRazao, FiltroNumero(), kFiltroFicha, kFiltroEntradaSaida});
+    c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
+    ColunasLista(c);
+    FiltrosLista(c);
     TextoStatus(c);
     return NumeroInteiro(c.Execute(nullptr));
 }
@@ -582,15 +588,9 @@ qint32 Pagamentos(const QString &pTitulo, const QString &pWhere, bool pAddFiltro
     c.vDefinicao.SQLAgrupamento =
         pVendedor ? QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13") : QStringLiteral("1,2,3,4,5,6,7,8,9,10");
     c.vDefinicao.SQLOrdem = kOrdemPadrao;
-    Colunas(c, {{"Nro. Ped.", "NRO_PEDIDO", 50},
-                {"Razão social", "RAZAO_SOCIAL", 250},
-                {"Nr. Ficha", "NRO_FICHA", 50},
-                {"Dt. Emissão", "DATA_EMISSAO", 75},
-                {"Dt. Ent./Sai.", "DATA_SAIDA_ENTRADA", 75},
-                {"Total", "TOTAL_PEDIDO", pVendedor ? 80 : 60},
-                {"Nro. Caixa", "COD_TERMINAL", 60},
-                {"Status", "STATUS", pVendedor ? 95 : 70},
-                {"Pagamentos", "PAGAMENTOS", 200}});
+    c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
+    ColunasLista(c, pVendedor ? 80 : 60, pVendedor ? 95 : 70);
+    c.AddColuna(QStringLiteral("Pagamentos"), QStringLiteral("PAGAMENTOS"), 200);
     if (pVendedor) {
         ColunasVendedor(c);
         c.AddColuna(QStringLiteral("Situação"), QStringLiteral("LKP_PEDIDO_SITUACAO"), 150);
@@ -647,17 +647,10 @@ Variant TPZ_Consulta::PedidoJuncao(const QString &pTitulo, const QString &pWhere
               {});
     c.SetConsultaAutomatico(pConsultaAutomatica);
     ColunaEmpresa(c);
-    Colunas(c, {{"Nro. Ped.", "NRO_PEDIDO", 50},
-                {"Tipo de Pedido", "DESCRICAO", 150},
-                {"Razão social", "RAZAO_SOCIAL", 250},
-                {"Nr. Ficha", "NRO_FICHA", 50},
-                {"Dt. Emissão", "DATA_EMISSAO", 75},
-                {"Dt. Ent./Sai.", "DATA_SAIDA_ENTRADA", 75},
-                {"Total", "TOTAL_PEDIDO", 60},
-                {"Nro. Caixa", "COD_TERMINAL", 60},
-                {"Status", "STATUS", 70}});
+    Colunas(c, {{"Nro. Ped.", "NRO_PEDIDO", 50}, {"Tipo de Pedido", "DESCRICAO", 150}});
+    ColunasLista(c);
     if (pAddFiltro)
-        AddFiltros(c, {kFiltroRazao, FiltroNumero(), kFiltroFicha, kFiltroEntradaSaida});
+        FiltrosLista(c);
     TextoStatus(c);
     return NuloZero(c.Execute(nullptr));
 }

@@ -1,9 +1,6 @@
 #include "relatorio/consultas/bPZ_ConsultaComumRelatorioDinamico.h"
 
-#include <memory>
-
 #include "TAbsTransaction.h"
-#include "TBaseDadosCEP.h"
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "uT_TipoComumException.h"
@@ -226,9 +223,7 @@ qint32 TPZ_ConsultaComum::BaseOrigem()
 
 qint32 TPZ_ConsultaComum::EMail()
 {
-    return Inteiro(Executar({"Consulta de E-Mails", "select * from EMAIL", QString(), "NOME", "ID"},
-                            {{"Código", "ID", 50}, {"Nome", "NOME", 200}, {"E-Mail", "EMAIL", 260}},
-                            {{"Nome", "NOME", "NOME", TpFltr_Texto}, {"Código", "ID", "ID", TpFltr_Inteiro}}));
+    return ::TPZ_ConsultaComum::EMail();
 }
 
 qint32 TPZ_ConsultaComum::Departamento()
@@ -311,20 +306,12 @@ QString TPZ_ConsultaComum::CadastroEMail(const QString &pWhere)
 
 qint32 TPZ_ConsultaComum::Municipios(const QString &pWhere, bool pConsultaAutomatica)
 {
-    return Inteiro(Executar({"Consulta de Município", "select * from UF_MUNICIPIO_IBGE", pWhere, "MUNICIPIO",
-                             "CODIGO_MUNICIPIO"},
-                            {{"Código", "CODIGO_MUNICIPIO", 80}, {"Município", "MUNICIPIO", 300}, {"UF", "UF", 50}},
-                            {{"Município", "MUNICIPIO", "MUNICIPIO", TpFltr_Texto},
-                             {"UF", "UF", "UF", TpFltr_Texto},
-                             {"Código", "CODIGO_MUNICIPIO", "CODIGO_MUNICIPIO", TpFltr_Inteiro}},
-                            pConsultaAutomatica));
+    return ::TPZ_ConsultaComum::Municipios(pWhere, pConsultaAutomatica, QString());
 }
 
 qint32 TPZ_ConsultaComum::Paises(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Paises", "select * from PAISES", pWhere, "DESCRICAO", "CODIGO"},
-                            {{"Código", "CODIGO", 80}, {"Nome", "DESCRICAO", 300}},
-                            {{"Nome", "DESCRICAO", "DESCRICAO", TpFltr_Texto}, {"Código", "CODIGO", "CODIGO", TpFltr_Inteiro}}));
+    return ::TPZ_ConsultaComum::Paises(pWhere);
 }
 
 QString TPZ_ConsultaComum::CNAE(const QString &pWhere)
@@ -337,45 +324,7 @@ QString TPZ_ConsultaComum::CNAE(const QString &pWhere)
 // The directory is a database of its own: the search runs there, in a transaction of its own.
 QString TPZ_ConsultaComum::CEP(const QString &pWhere)
 {
-    TBaseDadosCEP *lDiretorio = TBaseDadosCEP::BD();
-    if (!lDiretorio->Connected())
-        throw TExceptionValidacao(QStringLiteral("A base de CEP não está configurada: informe CEP_IP e CEP_PATH da "
-                                                 "base no Zelnar.ini."));
-    TConsultaGenerica c;
-    if (lDiretorio->BaseNova())
-        Preencher(c,
-                  {"Consulta CEP",
-                   Linhas({"SELECT a.UF, a.CIDADE, a.BAIRRO, a.TIPO_LOGRADOURO, a.LOGRADOURO, a.LOGRADOURO_COMPLETO, a.CEP, "
-                           "a.COMPLEMENTO, a.NOME, a.CHAVE_CONSULTA",
-                           "FROM CEPS a"}),
-                   pWhere, QString(), "CEP"},
-                  {{"CEP", "CEP", 100},
-                   {"Logradouro", "LOGRADOURO_COMPLETO", 300},
-                   {"Bairro", "BAIRRO", 250},
-                   {"Cidade", "CIDADE", 250},
-                   {"UF", "UF", 50}},
-                  {{"CEP", "CEP", "a.CEP", TpFltr_Texto},
-                   {"Logradouro", "LOGRADOURO_COMPLETO", "a.LOGRADOURO_COMPLETO", TpFltr_Texto},
-                   {"Cidade", "CIDADE", "a.CIDADE", TpFltr_Texto}});
-    else
-        Preencher(c,
-                  {"Consulta CEP",
-                   Linhas({"select MN.CEP CEP, MN.NOME NOME_RUA, loc.NOME NOME_CIDADE, loc.UF UF, BAI.NOME BAIRRO",
-                           "from MAIN mn", "inner join localidades loc on (mn.localidade = loc.codigo)",
-                           "inner join bairros bai on (bai.codigo = (MN.codigo_bairro_ini + MN.codigo_bairro_fim )) and "
-                           "(bai.localidade = loc.codigo)"}),
-                   pWhere, "MN.NOME", "CEP"},
-                  {{"CEP", "CEP", 100},
-                   {"Nome", "NOME_RUA", 300},
-                   {"Bairro", "BAIRRO", 150},
-                   {"Cidade", "NOME_CIDADE", 300},
-                   {"UF", "UF", 50}},
-                  {{"CEP", "CEP", "MN.CEP", TpFltr_Texto},
-                   {"Rua", "NOME_RUA", "MN.NOME", TpFltr_Texto},
-                   {"Cidade", "NOME_CIDADE", "loc.NOME", TpFltr_Texto}});
-    c.SetBaseDados(lDiretorio);
-    const std::unique_ptr<TAbsTransaction> lTrans(lDiretorio->GetNewAbsTransaction());
-    return Texto(c.Execute(lTrans.get()));
+    return ::TPZ_ConsultaComum::CEP(pWhere);
 }
 
 qint32 TPZ_ConsultaComum::Documento(const QString &pWhere)
@@ -385,8 +334,7 @@ qint32 TPZ_ConsultaComum::Documento(const QString &pWhere)
 
 qint32 TPZ_ConsultaComum::ProdutoServicoGrupo(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Grupo de Servico", "select * from PRODUTO_SERVICO_GRUPO", pWhere, "ID", "ID"},
-                            {{"Cód.", "ID", 70}, {"Descricao", "DESCRICAO", 300}}));
+    return ::TPZ_ConsultaComum::ProdutoServicoGrupo(pWhere);
 }
 
 qint32 TPZ_ConsultaComum::TalaoCheque(const QString &pWhere, bool pFiltro, bool pConsultaAutomatica)
@@ -546,15 +494,7 @@ QString TPZ_ConsultaComum::ObservacaoFiscal()
 
 qint32 TPZ_ConsultaComum::NotaFiscalItem(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Nota Fiscal Item", SelectNotaFiscalItem(), pWhere, "NtIt.SEQUENCIA, NtIt.ID",
-                             "ID", QString(), "NOTA_FISCAL_ITEM"},
-                            {{"Sequencia", "SEQUENCIA", 53},
-                             {"Cod. Barra", "LKP_CODIGO_BARRA", 100},
-                             {"Produto", "LKP_PRODUTO", 200},
-                             {"Quant.", "QUANTIDADE", 70},
-                             {"Valor Unit.", "VALOR_UNITARIO", 100}},
-                            {{"Cod. Barra", "LKP_CODIGO_BARRA", "PrCb.CODIGO_BARRA", TpFltr_Texto},
-                             {"Produto", "LKP_PRODUTO", "coalesce(ItDesc.DESCRICAO, Pr.DESCRICAO)", TpFltr_Texto}}));
+    return ::TPZ_ConsultaComum::NotaFiscalItem(pWhere);
 }
 
 qint32 TPZ_ConsultaComum::NotaFiscal(const QString &pWhere, const QString &pCampoRetorno)

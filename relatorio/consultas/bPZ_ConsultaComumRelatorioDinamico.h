@@ -10,8 +10,8 @@ class TConsultaGenerica;
 
 // The dynamic reports' own common lookups: the party lookup most report searches
 // end in, the sellers, and the product, fiscal, address and time-clock lookups a
-// report filter may open. A reduced copy of the program's common lookups, kept
-// apart so a report's search never changes with a screen's.
+// report filter may open. Where a report runs the very search a screen runs, it
+// calls the program's lookup; the others keep the reports' own texts.
 namespace RelatorioDinamico {
 
 class TPZ_ConsultaComum {

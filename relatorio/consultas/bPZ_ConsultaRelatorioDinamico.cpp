@@ -4,6 +4,7 @@
 
 #include "TField.h"
 #include "TPZ_DataBase.h"
+#include "consulta/bPZ_Consulta.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "uT_TipoComumException.h"
 #include "relatorio/consultas/bPZ_ConsultaComumRelatorioDinamico.h"
@@ -91,7 +92,7 @@ qint32 TPZ_Consulta::FaturaPrazo(bool pFiltro, const QString &pWhere)
 
 qint32 TPZ_Consulta::FCP(const QString &pWhere)
 {
-    return Inteiro(Registro({"Consulta de FCP", "select * from FCP", pWhere, "DESCRICAO", "ID"}, "DESCRICAO", "ID"));
+    return ::TPZ_Consulta::FCP(pWhere);
 }
 
 qint32 TPZ_Consulta::Empresa(const QString &pWhere, bool pAddFiltro)
@@ -301,8 +302,7 @@ qint32 TPZ_Consulta::EmpresaConveniada()
 
 qint32 TPZ_Consulta::Funcao()
 {
-    return Inteiro(
-        Registro({"Consulta de Funções", "select * from CADASTRO_FUNCAO", QString(), "DESCRICAO", "ID"}, "DESCRICAO", "ID"));
+    return ::TPZ_Consulta::Funcao();
 }
 
 qint32 TPZ_Consulta::Funcionario(const QString &pWhere)
@@ -334,14 +334,7 @@ qint32 TPZ_Consulta::ClientePorContabilista(qint32 pContabilista)
 
 qint32 TPZ_Consulta::TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
 {
-    TConsultaGenerica c;
-    Preencher(c, {"Consulta de Tipo de Pedido", "select * from TIPO_PEDIDO TpPed", pWhere, "TpPed.ID", "ID"},
-              {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 500}});
-    if (pAddFiltro)
-        AddFiltros(c, {{"Descrição", "DESCRICAO", "TpPed.DESCRICAO", TpFltr_Texto},
-                       {"Código", "ID", "TpPed.ID", TpFltr_Inteiro}});
-    c.SetConsultaAutomatico(pConsultaAutomatica);
-    return Inteiro(c.Execute(nullptr));
+    return ::TPZ_Consulta::TipoPedido(pWhere, pAddFiltro, pConsultaAutomatica);
 }
 
 qint32 TPZ_Consulta::TipoPedido(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica)
@@ -397,15 +390,12 @@ qint32 TPZ_Consulta::Apuracao(const QString &pWhere)
 
 qint32 TPZ_Consulta::BalancaEletronica()
 {
-    return Inteiro(Registro({"Consulta de Balanças Eletrônicas", "select * from BALANCA_ELETRONICA BC", QString(),
-                             "DESCRICAO", "ID"},
-                            "BC.DESCRICAO", "BC.ID"));
+    return ::TPZ_Consulta::BalancaEletronica();
 }
 
 qint32 TPZ_Consulta::Bancos()
 {
-    return Inteiro(
-        Registro({"Consulta de Bancos", "select BC.* from BANCO BC", QString(), "BC.DESCRICAO", "ID"}, "BC.DESCRICAO", "BC.ID"));
+    return ::TPZ_Consulta::Bancos();
 }
 
 // The caller's condition is applied too: a report's filter must narrow what it lists.
@@ -426,8 +416,7 @@ qint32 TPZ_Consulta::ModuloEcommerce()
 
 qint32 TPZ_Consulta::Moeda()
 {
-    return Inteiro(
-        Registro({"Consulta de Moeda", "select MOE.* from MOEDA MOE", QString(), "MOE.DESCRICAO", "ID"}, "MOE.DESCRICAO", "MOE.ID"));
+    return ::TPZ_Consulta::Moeda();
 }
 
 qint32 TPZ_Consulta::MPGrupoBases(const QString &pWhere)

@@ -1,6 +1,7 @@
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 
 #include "TPZ_DataBase.h"
+#include "consulta/bPZ_Consulta.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "relatorio/consultas/bPZ_ConsultaComumRelatorioDinamico.h"
 
@@ -153,12 +154,7 @@ qint32 TPZ_Consulta::Conta(TContaOrigem pContaOrigem, const QString &pWhere)
 
 qint32 TPZ_Consulta::ContaCorrenteBoleto(qint32 pContaCorrente, const QString &pWhere)
 {
-    QString f = pWhere;
-    TPZ_DataBase::FiltraNro(f, QStringLiteral("CCB.FK_CONTA_CORRENTE"), double(pContaCorrente), Igual, true);
-    TPZ_DataBase::FiltraNro(f, QStringLiteral("CCB.STATUS"), 0.0, Igual, true);
-    return Inteiro(Registro({"Consulta de Configurações de Boletos", "SELECT CCB.* FROM CONTA_CORRENTE_BOLETO CCB", f,
-                             "CCB.ID", "ID"},
-                            "CCB.DESCRICAO", "CCB.ID"));
+    return ::TPZ_Consulta::ContaCorrenteBoleto(pContaCorrente, pWhere);
 }
 
 qint32 TPZ_Consulta::Credenciadora(const QString &pWhere)
@@ -179,9 +175,7 @@ qint32 TPZ_Consulta::OperacaoFinanceira(const QString &pWhere)
 
 qint32 TPZ_Consulta::StatusCliente()
 {
-    return Inteiro(Registro({"Consulta de Status de Cliente", "select SC.ID,SC.DESCRICAO from STATUS_CLIENTE SC",
-                             QString(), "SC.DESCRICAO", "ID"},
-                            "SC.DESCRICAO", "SC.ID"));
+    return ::TPZ_Consulta::StatusCliente();
 }
 
 qint32 TPZ_Consulta::Terminal(const QString &pWhere)
@@ -192,16 +186,12 @@ qint32 TPZ_Consulta::Terminal(const QString &pWhere)
 
 qint32 TPZ_Consulta::TerminalNumero(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Terminal", "select Ter.* from TERMINAL as Ter", pWhere, "Ter.COD_TERMINAL",
-                             "COD_TERMINAL"},
-                            {{"Nro Terminal", "COD_TERMINAL", 120}}));
+    return ::TPZ_Consulta::TerminalNumero(pWhere);
 }
 
 qint32 TPZ_Consulta::TabelaPreco(const QString &pWhere, TAbsTransaction *pTransaction)
 {
-    return Inteiro(Registro({"Consulta de Tabela de Preço", "select TblPr.* from TABELA_PRECO TblPr", SeNaoBranco(pWhere),
-                             "TblPr.DESCRICAO", "ID"},
-                            "TblPr.DESCRICAO", "TblPr.ID", false, pTransaction));
+    return ::TPZ_Consulta::TabelaPreco(pWhere, pTransaction);
 }
 
 qint32 TPZ_Consulta::TabelaPrecoSemFiltro(const QString &pWhere, const QString &pTitulo)
@@ -257,7 +247,7 @@ qint32 TPZ_Consulta::OsSituacao(const QString &pWhere, bool pAddFiltro)
 
 qint32 TPZ_Consulta::OperacaoBaseLegal(const QString &pWhere)
 {
-    return Operacao(SelectOperacaoComBaseLegal(), pWhere);
+    return ::TPZ_Consulta::OperacaoBaseLegal(pWhere);
 }
 
 // Both options search the operation's description and key, not the legal basis's.
@@ -274,13 +264,7 @@ qint32 TPZ_Consulta::BaseLegal(const QString &pWhere)
 
 qint32 TPZ_Consulta::BaseLegalDescricao(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Base Legal Descrição", SelectBaseLegalDescricao(), pWhere, "DESCRICAO", "ID"},
-                            {{"Código", "ID", 80},
-                             {"Descrição", "DESCRICAO", 300},
-                             {"Data Efeito", "DATA_EFEITO", 80},
-                             {"Revogado", "REVOGADO", 80}},
-                            {{"Descrição", "DESCRICAO", "BLD.DESCRICAO", TpFltr_Texto},
-                             {"Código", "ID", "BLD.ID", TpFltr_Inteiro}}));
+    return ::TPZ_Consulta::BaseLegalDescricao(pWhere);
 }
 
 qint32 TPZ_Consulta::CadastroSiteEcommerce(const QString &pWhere)
@@ -294,10 +278,7 @@ qint32 TPZ_Consulta::CadastroSiteEcommerce(const QString &pWhere)
 
 qint32 TPZ_Consulta::SituacaoTributaria(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de situação tributária", "select st.* from SITUACAO_TRIB st", pWhere, "st.CODIGO", "ID"},
-                            {{"Código", "CODIGO", 53}, {"Descrição", "DESCRICAO", 520}},
-                            {{"Descrição", "DESCRICAO", "st.DESCRICAO", TpFltr_Texto},
-                             {"Código", "CODIGO", "st.CODIGO", TpFltr_Texto}}));
+    return ::TPZ_Consulta::SituacaoTributaria(pWhere);
 }
 
 qint32 TPZ_Consulta::Caixa(qint32 pEmpresaId, qint32 pTerminalId, TDate pDataAbertura, TDate pDataFechamento)
@@ -335,8 +316,7 @@ qint32 TPZ_Consulta::SatEquipamento()
 
 qint32 TPZ_Consulta::ServidorReplicador(TTipoReplicacao pTpReplicacao)
 {
-    return Inteiro(Executar({"Consulta de Servidores", SelectServidorReplicador(int(pTpReplicacao)), QString(), "ID", "ID"},
-                            {{"Código", "ID", 50}, {"Descrição", "DESCRICAO", 150}, {"IP", "IP", 250}}));
+    return ::TPZ_Consulta::ServidorReplicador(pTpReplicacao);
 }
 
 // The fixed condition is the search's condition rather than a where clause of the
@@ -353,15 +333,13 @@ qint32 TPZ_Consulta::Cartao(bool pFiltro, const QString &pWhere)
 
 qint32 TPZ_Consulta::ICMS(const QString &pWhere)
 {
-    return Inteiro(Registro({"Consulta de ICMS", "select * from ICMS", pWhere, "DESCRICAO", "ID"}, "DESCRICAO", "ID"));
+    return ::TPZ_Consulta::ICMS(pWhere);
 }
 
 // The code shown and returned is CODIGO; the "Código" option searches the ID.
 qint32 TPZ_Consulta::EnquadramentoIPI(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Enquadramento Legal do IPI", SelectEnquadramentoIpi(), pWhere, "CODIGO", "CODIGO"},
-                            {{"Código", "CODIGO", 50}, {"Grupo CST", "GRUPO_CST", 75}, {"Descrição", "DESCRICAO", 500}},
-                            {{"Descrição", "DESCRICAO", "DESCRICAO", TpFltr_Texto}, {"Código", "ID", "ID", TpFltr_Inteiro}}));
+    return ::TPZ_Consulta::EnquadramentoIPI(pWhere);
 }
 
 qint32 TPZ_Consulta::ClassificacaoFiscal(const QString &pWhere)

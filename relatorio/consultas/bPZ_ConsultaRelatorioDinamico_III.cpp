@@ -1,6 +1,7 @@
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 
 #include "TPZ_DataBase.h"
+#include "consulta/bPZ_Consulta.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "relatorio/consultas/bPZ_ConsultaComumRelatorioDinamico.h"
 #include "uT_TipoComumException.h"
@@ -14,33 +15,6 @@ using namespace ConsultaCatalogo;
 namespace RelatorioDinamico {
 
 namespace {
-
-// Built from nothing: the caller's condition, the account kind and, for cost-centre
-// items, only the active ones; ledger items are offered whatever their status.
-QString FiltroContas(TCad_CadContasTipo pTipo, const QString &pWhere, bool pItens)
-{
-    QString f;
-    if (!pWhere.isEmpty())
-        TPZ_DataBase::Filtro(f, pWhere, true);
-    TPZ_DataBase::FiltraNro(f, QStringLiteral("CadCta.TIPO"), double(pTipo), Igual, true);
-    if (pItens && pTipo == CadCta_CentroCusto)
-        TPZ_DataBase::FiltraNro(f, QStringLiteral("CadCtaIt.STATUS"), 0.0, Igual, true);
-    return f;
-}
-
-Variant ContasItem(TCad_CadContasTipo pTipo, const QString &pWhere, const QString &pChave)
-{
-    return Executar({"Consulta de Contas item", SelectContasItem(), FiltroContas(pTipo, pWhere, true),
-                     "CadCta.ID, CadCtaIt.ID", pChave},
-                    {{"Id", "CadCtaId", 50},
-                     {"Nome", "CadCtaNome", 200},
-                     {"Item Id.", "LKP_CODIGO_ITEM", 50},
-                     {"Item Nome", "CadCtaItNome", 200}},
-                    {{"Nome", "CadCtaNome", "CadCta.Nome", TpFltr_Texto},
-                     {"Id", "CadCtaId", "CadCta.Id", TpFltr_Inteiro},
-                     {"Item Nome", "CadCtaItNome", "CadCtaIt.Nome", TpFltr_Texto},
-                     {"Item Id.", "LKP_CODIGO_ITEM", CodigoItemContas(), TpFltr_Texto}});
-}
 
 // "Descricao" DESCRICAO 300 and "Codigo" ID 70, searched by code and description.
 qint32 Cadastrinho(const QString &pTitulo, const QString &pSelect, const char *pCaptionDescricao,
@@ -85,36 +59,28 @@ qint32 TPZ_Consulta::NotaFiscal(const QString &pWhere)
 
 qint32 TPZ_Consulta::NotaFiscalItem(qint32 pNotaID)
 {
-    return Inteiro(Executar({"Consulta de Itens da Nota", SelectItensDaNota(),
-                             QStringLiteral("NF.ID = ") + QString::number(pNotaID), "SEQUENCIA", "ID"},
-                            {{"Código", "ID", 100}, {"Sequência", "SEQUENCIA", 70}, {"Produto", "DESCRICAO", 300}},
-                            {{"Sequência", "SEQUENCIA", "NFI.SEQUENCIA", TpFltr_Inteiro},
-                             {"Produto", "DESCRICAO", "Pro.DESCRICAO", TpFltr_Texto}}));
+    return ::TPZ_Consulta::NotaFiscalItem(pNotaID);
 }
 
 // Only accounts with at least one item, each once.
 qint32 TPZ_Consulta::CadContas(TCad_CadContasTipo pTipo, const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Contas", SelectContas(), FiltroContas(pTipo, pWhere, false),
-                             "CadCta.NOME, CadCta.ID", "CadCtaId"},
-                            {{"Id", "CadCtaId", 100}, {"Nome", "CadCtaNome", 300}},
-                            {{"Nome", "CadCtaNome", "CadCta.Nome", TpFltr_Texto},
-                             {"Id", "CadCtaId", "CadCta.Id", TpFltr_Inteiro}}));
+    return ::TPZ_Consulta::CadContas(pTipo, pWhere);
 }
 
 qint32 TPZ_Consulta::CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere)
 {
-    return Inteiro(ContasItem(pTipo, pWhere, QStringLiteral("CadCtaItId")));
+    return ::TPZ_Consulta::CadContasItem(pTipo, pWhere);
 }
 
 QString TPZ_Consulta::CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere)
 {
-    return Texto(ContasItem(pTipo, pWhere, QStringLiteral("LKP_CODIGO_ITEM")));
+    return ::TPZ_Consulta::CadContasItemCtsApagar(pTipo, pWhere);
 }
 
 qint32 TPZ_Consulta::CentroCusto()
 {
-    return CadContasItem(CadCta_CentroCusto, QString());
+    return ::TPZ_Consulta::CentroCusto();
 }
 
 QString TPZ_Consulta::CEST(qint32 pClassFiscal, const QString &pTitulo)
@@ -129,7 +95,7 @@ QString TPZ_Consulta::CEST(qint32 pClassFiscal, const QString &pTitulo)
 
 qint32 TPZ_Consulta::RegiaoMacro(const QString &pWhere)
 {
-    return Inteiro(Registro({"Consulta de Macro Região", "select * from REGIAO", pWhere, "ID", "ID"}, "DESCRICAO", "ID"));
+    return ::TPZ_Consulta::RegiaoMacro(pWhere);
 }
 
 qint32 TPZ_Consulta::RegiaoMicro(const QString &pWhere)
@@ -192,35 +158,22 @@ qint32 TPZ_Consulta::FornecedorPorProduto(qint32 pIDProduto)
 // Every supplier, active or not.
 qint32 TPZ_Consulta::FornecedorTodos(const QString &pWhere)
 {
-    QString f = QStringLiteral("Cad.CHK_FORNECEDOR = 'S'");
-    if (!pWhere.isEmpty())
-        f += CR + QStringLiteral("and ") + pWhere;
-    TConsultaGenerica c;
-    Preencher(c, {"Consulta de Fornecedor", "select Cad.* from CADASTRO Cad", f, "Cad.RAZAO_SOCIAL", "ID"}, {});
-    TPZ_ConsultaComum::AddColunasCadastro(c);
-    TPZ_ConsultaComum::AddFiltrosCadastro(c);
-    return Inteiro(c.Execute(nullptr));
+    return ::TPZ_Consulta::FornecedorTodos(pWhere);
 }
 
 qint32 TPZ_Consulta::TransportadoraPlaca(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Placa", SelectTransportadoraPlaca(), pWhere, "Trans_Placa.ID", "ID"},
-                            {{"Descrição", "descricao", 300}, {"Placa", "Placa", 70}, {"Placa UF", "Placa_UF", 70},
-                             {"ANTT", "ANTT", 300}}));
+    return ::TPZ_Consulta::TransportadoraPlaca(pWhere);
 }
 
 qint32 TPZ_Consulta::Cidade(const QString &, const QString &pCation)
 {
-    return Inteiro(Executar({pCation, "select * from UF_MUNICIPIO_IBGE", QString(), "UF, MUNICIPIO ASC", "CODIGO_MUNICIPIO"},
-                            {{"Código", "CODIGO_MUNICIPIO", 53}, {"Cidade", "MUNICIPIO", 260}, {"UF", "UF", 50}},
-                            {{"Cidade", "MUNICIPIO", "MUNICIPIO", TpFltr_Texto},
-                             {"Código Municipio", "CODIGO_MUNICIPIO", "CODIGO_MUNICIPIO", TpFltr_Inteiro}}));
+    return ::TPZ_Consulta::Cidade(QString(), pCation);
 }
 
 QString TPZ_Consulta::Estado(const QString &)
 {
-    return Texto(Executar({"Consulta de Estados", "select distinct uf from uf_municipio_ibge", QString(), "UF desc", "UF"},
-                          {{"UF", "UF", 300}}, {{"Estado", "UF", "UF", TpFltr_Texto}}));
+    return ::TPZ_Consulta::Estado(QString());
 }
 
 qint32 TPZ_Consulta::GrupoVendas()
@@ -233,13 +186,12 @@ qint32 TPZ_Consulta::GrupoVendas()
 
 qint32 TPZ_Consulta::Sistema()
 {
-    return Inteiro(Registro({"Consulta de Sistemas", "select * from SISTEMA", QString(), "DESCRICAO", "ID"}, "DESCRICAO", "ID"));
+    return ::TPZ_Consulta::Sistema();
 }
 
 qint32 TPZ_Consulta::FTP()
 {
-    return Inteiro(Executar({"Selecione um link FTP", "select * from CADASTRO_FTP", QString(), "ID", "ID"},
-                            {{"FTP", "LINK_DESTINO", 350}, {"Porta", "Porta", 100}}));
+    return ::TPZ_Consulta::FTP();
 }
 
 qint32 TPZ_Consulta::ClasseTerapeuta()
@@ -254,11 +206,7 @@ qint32 TPZ_Consulta::Laboratorio()
 
 qint32 TPZ_Consulta::EstoqueDepartamento()
 {
-    return Inteiro(Executar({"Consulta de Localização", "select StqDpto.* from ESTOQUE_DEPARTAMENTO StqDpto", QString(),
-                             "StqDpto.DESCRICAO", "ID"},
-                            {{"Código", "ID", 100}, {"SubGrupo", "DESCRICAO", 200}},
-                            {{"Descrição", "DESCRICAO", "StqDpto.DESCRICAO", TpFltr_Texto},
-                             {"Código", "ID", "StqDpto.ID", TpFltr_Inteiro}}));
+    return ::TPZ_Consulta::EstoqueDepartamento();
 }
 
 qint32 TPZ_Consulta::JustificativaCategoriaREPN()
@@ -272,8 +220,7 @@ qint32 TPZ_Consulta::JustificativaCategoriaREPN()
 
 qint32 TPZ_Consulta::Justificativa()
 {
-    return Inteiro(Executar({"Consulta de Justificativas", SelectJustificativa(), QString(), "NOME", "ID"},
-                            {{"Código", "ID", 53}, {"Nome", "Nome", 100}, {"Descrição", "JUSTIFICATIVA", 260}}));
+    return ::TPZ_Consulta::Justificativa();
 }
 
 // Every schedule but the deleted ones (STATUS 2).
@@ -295,8 +242,7 @@ qint32 TPZ_Consulta::RelogioREP(qint32 pFK_Empresa)
 
 qint32 TPZ_Consulta::UsuarioREP(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de Funcionarios", "SELECT ID, RAZAO_SOCIAL FROM CADASTRO CAD", pWhere, "ID", "ID"},
-                            {{"ID", "ID", 60}, {"Descricao", "RAZAO_SOCIAL", 300}}));
+    return ::TPZ_Consulta::UsuarioREP(pWhere);
 }
 
 qint32 TPZ_Consulta::HExtraREP()

@@ -320,8 +320,7 @@ qint32 TPZ_Consulta::PedidoNumeroPedido(const QString &pWhere, bool pFiltro)
 
 qint32 TPZ_Consulta::PedidoSituacao(const QString &pWhere)
 {
-    return Inteiro(Registro({"Selecione a Situação do Pedido", "select * from PEDIDO_SITUACAO PedSt", pWhere, "PedSt.ID", "ID"},
-                            QStringLiteral("PedSt.DESCRICAO"), QStringLiteral("PedSt.ID")));
+    return ::TPZ_Consulta::PedidoSituacao(pWhere);
 }
 
 qint32 TPZ_Consulta::TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
@@ -459,9 +458,7 @@ qint32 TPZ_Consulta::PedidoConvenio(const QString &pWhere)
 
 qint32 TPZ_Consulta::ItensGarantiaVenda(qint32 pPedidoId)
 {
-    return Inteiro(Executar({"Itens do Pedido", SelectItensGarantiaVenda(pPedidoId), FiltroItensGarantiaVenda(),
-                             "Nro.NRO_SERIE", "NRO_ID"},
-                            {{"Cod", "ID", 50}, {"Produto", "DESCRICAO", 300}, {"Nro Serie", "NRO_SERIE", 50}}));
+    return ::TPZ_Consulta::ItensGarantiaVenda(pPedidoId);
 }
 
 qint32 TPZ_Consulta::ChequeEstornado()

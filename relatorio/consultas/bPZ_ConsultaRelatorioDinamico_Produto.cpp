@@ -330,20 +330,12 @@ qint32 TPZ_Consulta::ProdutoMarca(const QString &pTitulo)
 
 qint32 TPZ_Consulta::ProdutoCor(const QString &pTitulo, const QString &pWhere)
 {
-    return Inteiro(Executar({TituloOu(pTitulo, QStringLiteral("Consulta de Cores")), "select * from PRODUTO_COR", pWhere,
-                             "ID", "ID"},
-                            {{"ID", "ID", 53}, {"Código", "CODIGO", 53}, {"Descrição", "DESCRICAO", 260}},
-                            {{"ID", "ID", "ID", TpFltr_Inteiro},
-                             {"Código", "CODIGO", "CODIGO", TpFltr_Texto},
-                             {"Descrição", "DESCRICAO", "DESCRICAO", TpFltr_Texto}}));
+    return ::TPZ_Consulta::ProdutoCor(pTitulo, pWhere);
 }
 
 qint32 TPZ_Consulta::Especificacoes(const QString &pTitulo, const QString &pWhere)
 {
-    return Inteiro(Executar({TituloOu(pTitulo, QStringLiteral("Consulta de Especificações")),
-                             "select * from PRODUTO_ESPECIFICACAO", pWhere, "ID", "ID"},
-                            {{"ID", "ID", 53}, {"Descrição", "DESCRICAO", 260}},
-                            {{"ID", "ID", "ID", TpFltr_Inteiro}, {"Descrição", "DESCRICAO", "DESCRICAO", TpFltr_Texto}}));
+    return ::TPZ_Consulta::Especificacoes(pTitulo, pWhere);
 }
 
 qint32 TPZ_Consulta::ProdutoTamanho(const QString &pTitulo)
@@ -356,11 +348,7 @@ qint32 TPZ_Consulta::ProdutoTamanho(const QString &pTitulo)
 
 qint32 TPZ_Consulta::Setor()
 {
-    return Inteiro(Executar({"Consulta de Setor", "select ProSe.ID,ProSe.SIGLA,ProSe.DESCRICAO from PRODUTO_SETOR ProSe",
-                             QString(), "ProSe.DESCRICAO", "ID"},
-                            {{"Código", "ID", 53}, {"Sigla", "SIGLA", 35}, {"Descrição", "DESCRICAO", 260}},
-                            {{"Descrição", "DESCRICAO", "ProSe.DESCRICAO", TpFltr_Texto},
-                             {"Código", "ID", "ProSe.ID", TpFltr_Inteiro}}));
+    return ::TPZ_Consulta::Setor();
 }
 
 namespace {
