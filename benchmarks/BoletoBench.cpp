@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <cstdio>
 #include <cstring>
 
 #include "Windows1252.h"
 #include "ZelnarBench.h"
+#include "ZelnarBenchMemoria.h"
 
 namespace BoletoBench {
 
@@ -99,6 +101,26 @@ void CopiarLinhas(const QStringList &ALinhas)
         l.append(std::move(y));
     }
     benchmark::DoNotOptimize(l);
+}
+
+void MedirMemoria(std::span<TFiguraBanco> AFiguras)
+{
+    for (TFiguraBanco &f : AFiguras)
+        f.MiB = ZelnarBench::MiBDe(f.Operacao);
+}
+
+void ImprimirFiguras(std::span<const TFiguraBanco> AFiguras, const QMap<QString, double> &ATempos)
+{
+    for (const TFiguraBanco &f : AFiguras) {
+        const QString lNome = QLatin1String(f.Benchmark);
+        if (!ATempos.contains(lNome))
+            continue;
+        std::printf("figure %s %.2f ms\n", f.Figura, ATempos.value(lNome));
+        std::printf("figure %s_memoria %.1f MiB\n", f.Figura, f.MiB < 0 ? ZelnarBench::MiBDe(f.Operacao) : f.MiB);
+        const double lReferencia = ATempos.value(QLatin1String(f.Referencia));
+        if (lReferencia > 0)
+            std::printf("ratio %s_%s %.2f\n", f.Figura, f.Razao, ATempos.value(lNome) / lReferencia);
+    }
 }
 
 }  // namespace BoletoBench

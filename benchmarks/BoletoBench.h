@@ -1,8 +1,11 @@
 #pragma once
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <span>
 
 #include "boleto/TDOZuBoleto.h"
 
@@ -34,5 +37,19 @@ QByteArray ArquivoDe(const QStringList &ALinhas);
 void LerRetorno(TDOZuBoleto &ALeitor, QByteArray &AArquivo);
 // The reference: the same lines' characters copied into new lines.
 void CopiarLinhas(const QStringList &ALinhas);
+
+// A headline figure: the benchmark, the reference it is divided by, and the operation whose peak
+// memory is printed beside it.
+struct TFiguraBanco {
+    const char *Benchmark, *Referencia, *Figura;
+    std::function<void()> Operacao;
+    const char *Razao = "vs_copia";
+    double MiB = -1;  // below zero: measured when printed, after the timings
+};
+// Memory measured before any timing has warmed the heap: the peak an operation adds on its first run.
+void MedirMemoria(std::span<TFiguraBanco> AFiguras);
+// "figure <Figura> ms", "figure <Figura>_memoria MiB" and "ratio <Figura>_<Razao>" for each
+// figure whose benchmark ran.
+void ImprimirFiguras(std::span<const TFiguraBanco> AFiguras, const QMap<QString, double> &ATempos);
 
 }  // namespace BoletoBench

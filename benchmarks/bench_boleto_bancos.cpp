@@ -7,13 +7,10 @@
 #include <QFile>
 #include <QMap>
 #include <QStringList>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 #include <memory>
+#include <vector>
 
 #include "BoletoBench.h"
-#include "ZelnarBenchMemoria.h"
 #include "Windows1252.h"
 #include "ZelnarBench.h"
 #include "boleto/TDOZuBoleto.h"
@@ -235,15 +232,9 @@ void BM_CopiaRetornoBradesco400(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_CopiaRetornoBradesco400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-struct TLinhaFigura {
-    const char *Benchmark, *Referencia, *Figura;
-    std::function<void()> Operacao;
-    double MiB = 0;
-};
-
-std::vector<TLinhaFigura> &LinhasFiguras()
+std::vector<TFiguraBanco> &LinhasFiguras()
 {
-    static std::vector<TLinhaFigura> lLinhas{
+    static std::vector<TFiguraBanco> lLinhas{
         {"BM_RemessaBB400_10k", "BM_CopiaBB400", "boleto_bb400_10k", [] { Remessa(*Cenario().BB400); }},
         {"BM_RemessaST240_10k", "BM_CopiaST240", "boleto_st240_10k", [] { Remessa(*Cenario().ST240); }},
         {"BM_RetornoBB240_10k", "BM_CopiaRetornoBB240", "boleto_bbret240_10k", [] { LerRetornoBB240(); }},
@@ -268,20 +259,10 @@ void PrepararBoletoBancos()
     Cenario();
     CenarioItauBradesco();
     PrepararBoletoSafraHSBC();
-    for (TLinhaFigura &l : LinhasFiguras())
-        l.MiB = ZelnarBench::MiBDe(l.Operacao);
+    MedirMemoria(LinhasFiguras());
 }
 
 void ImprimirFigurasBoletoBancos(const QMap<QString, double> &ATempos)
 {
-    for (const TLinhaFigura &l : LinhasFiguras()) {
-        const QString lNome = QLatin1String(l.Benchmark);
-        if (!ATempos.contains(lNome))
-            continue;
-        std::printf("figure %s %.2f ms\n", l.Figura, ATempos.value(lNome));
-        std::printf("figure %s_memoria %.1f MiB\n", l.Figura, l.MiB);
-        const double lReferencia = ATempos.value(QLatin1String(l.Referencia));
-        if (lReferencia > 0)
-            std::printf("ratio %s_vs_copia %.2f\n", l.Figura, ATempos.value(lNome) / lReferencia);
-    }
+    ImprimirFiguras(LinhasFiguras(), ATempos);
 }

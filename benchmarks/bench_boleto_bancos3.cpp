@@ -6,15 +6,11 @@
 #include <QBuffer>
 #include <QMap>
 #include <QStringList>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Windows1252.h"
 #include "ZelnarBench.h"
-#include "ZelnarBenchMemoria.h"
 #include "BoletoBench.h"
 #include "boleto/TDOZuBoleto.h"
 
@@ -131,15 +127,9 @@ void BM_CopiaRetornoSicob240(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_CopiaRetornoSicob240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-struct TFiguraBancos3 {
-    const char *Benchmark, *Referencia, *Figura;
-    std::function<void()> Operacao;
-    double MiB = 0;
-};
-
-std::vector<TFiguraBancos3> &Figuras()
+std::vector<TFiguraBanco> &Figuras()
 {
-    static std::vector<TFiguraBancos3> lFiguras{
+    static std::vector<TFiguraBanco> lFiguras{
         {"BM_RemessaBanrisul400_10k", "BM_CopiaBanrisul400", "boleto_banrisul400_10k",
          [] { Remessa(*Cenario().Banrisul400); }},
         {"BM_RemessaSicoob240_10k", "BM_CopiaSicoob240", "boleto_sicoob240_10k", [] { Remessa(*Cenario().Sicoob240); }},
@@ -154,20 +144,10 @@ std::vector<TFiguraBancos3> &Figuras()
 void PrepararBoletoBancos3()
 {
     Cenario();
-    for (TFiguraBancos3 &f : Figuras())
-        f.MiB = ZelnarBench::MiBDe(f.Operacao);
+    MedirMemoria(Figuras());
 }
 
 void ImprimirFigurasBoletoBancos3(const QMap<QString, double> &ATempos)
 {
-    for (const TFiguraBancos3 &f : Figuras()) {
-        const QString lNome = QLatin1String(f.Benchmark);
-        if (!ATempos.contains(lNome))
-            continue;
-        std::printf("figure %s %.2f ms\n", f.Figura, ATempos.value(lNome));
-        std::printf("figure %s_memoria %.1f MiB\n", f.Figura, f.MiB);
-        const double lReferencia = ATempos.value(QLatin1String(f.Referencia));
-        if (lReferencia > 0)
-            std::printf("ratio %s_vs_copia %.2f\n", f.Figura, ATempos.value(lNome) / lReferencia);
-    }
+    ImprimirFiguras(Figuras(), ATempos);
 }

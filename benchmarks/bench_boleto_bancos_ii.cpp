@@ -6,13 +6,11 @@
 #include <QMap>
 #include <QStringList>
 #include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <memory>
+#include <vector>
 
 #include "Windows1252.h"
 #include "ZelnarBench.h"
-#include "ZelnarBenchMemoria.h"
 #include "BoletoBench.h"
 #include "boleto/TDOZuBoleto.h"
 
@@ -147,15 +145,9 @@ void BM_CopiaRetornoCaixa240(benchmark::State &AState)
 }
 ZELNAR_BENCHMARK(BM_CopiaRetornoCaixa240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-struct TFiguraII {
-    const char *Benchmark, *Referencia, *Figura;
-    std::function<void()> Operacao;
-    double MiB = 0;
-};
-
-std::vector<TFiguraII> &Figuras()
+std::vector<TFiguraBanco> &Figuras()
 {
-    static std::vector<TFiguraII> lFiguras{
+    static std::vector<TFiguraBanco> lFiguras{
         {"BM_RemessaSicredi400_10k", "BM_CopiaSicredi400", "boleto_sicredi400_10k", [] { Remessa(*Cenario().Sicredi400); }},
         {"BM_RemessaCaixa240_10k", "BM_CopiaCaixa240", "boleto_caixa240_10k", [] { Remessa(*Cenario().Caixa240); }},
         {"BM_RetornoCaixa240_10k", "BM_CopiaRetornoCaixa240", "boleto_caixaret240_10k", [] { LerRetornoCaixa240(); }},
@@ -169,20 +161,10 @@ std::vector<TFiguraII> &Figuras()
 void PrepararBoletoBancosII()
 {
     Cenario();
-    for (TFiguraII &f : Figuras())
-        f.MiB = ZelnarBench::MiBDe(f.Operacao);
+    MedirMemoria(Figuras());
 }
 
 void ImprimirFigurasBoletoBancosII(const QMap<QString, double> &ATempos)
 {
-    for (const TFiguraII &f : Figuras()) {
-        const QString lNome = QLatin1String(f.Benchmark);
-        if (!ATempos.contains(lNome))
-            continue;
-        std::printf("figure %s %.2f ms\n", f.Figura, ATempos.value(lNome));
-        std::printf("figure %s_memoria %.1f MiB\n", f.Figura, f.MiB);
-        const double lReferencia = ATempos.value(QLatin1String(f.Referencia));
-        if (lReferencia > 0)
-            std::printf("ratio %s_vs_copia %.2f\n", f.Figura, ATempos.value(lNome) / lReferencia);
-    }
+    ImprimirFiguras(Figuras(), ATempos);
 }

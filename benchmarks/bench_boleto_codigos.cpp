@@ -6,16 +6,16 @@
 #include <QMap>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 
-#include "ZelnarBenchMemoria.h"
 #include "BenchTitulosProprio.h"
+#include "BoletoBench.h"
 #include "ZelnarBench.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Safra.h"
 #include "boleto/proprio/uT_CobBanc_RetornoTipos.h"
 
 namespace {
+
+using BoletoBench::CopiarLinhas;
 
 int TitulosSafra() { return ZelnarBench::Tamanho(10000, 50); }
 int Consultas() { return ZelnarBench::Tamanho(100000, 500); }
@@ -112,18 +112,6 @@ void RetornoSafraLido()
     benchmark::DoNotOptimize(c.Titulos().Count());
 }
 
-void Copiar(const QStringList &ALinhas)
-{
-    QStringList l;
-    l.reserve(ALinhas.size());
-    for (const QString &x : ALinhas) {
-        QString y(x.size(), Qt::Uninitialized);
-        std::memcpy(y.data(), x.constData(), x.size() * sizeof(QChar));
-        l.append(std::move(y));
-    }
-    benchmark::DoNotOptimize(l);
-}
-
 // The questions a return log asks: codes of every own bank, found and not, in a fixed mix.
 struct TConsulta {
     qint32 Banco, Codigo, Retorno;
@@ -205,7 +193,7 @@ ZELNAR_BENCHMARK(BM_ProprioRemessa400Safra10k)->Unit(benchmark::kMillisecond)->R
 void BM_CopiaRemessa400Safra(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioSafra().Remessa);
+        CopiarLinhas(CenarioSafra().Remessa);
 }
 ZELNAR_BENCHMARK(BM_CopiaRemessa400Safra)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -219,7 +207,7 @@ ZELNAR_BENCHMARK(BM_ProprioRetorno400Safra10k)->Unit(benchmark::kMillisecond)->R
 void BM_CopiaRetorno400Safra(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioSafra().Retorno);
+        CopiarLinhas(CenarioSafra().Retorno);
 }
 ZELNAR_BENCHMARK(BM_CopiaRetorno400Safra)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -257,26 +245,13 @@ void ImprimirFigurasBoletoCodigos(const QMap<QString, double> &ATempos)
 {
     CenarioSafra();
     ConsultasMistas();
-    struct TLinha {
-        const char *Benchmark, *Referencia, *Figura, *Razao;
-        std::function<void()> Operacao;
+    const BoletoBench::TFiguraBanco kFiguras[] = {
+        {"BM_ProprioRemessa400Safra10k", "BM_CopiaRemessa400Safra", "boleto_proprio_safra400_10k", RemessaSafra},
+        {"BM_ProprioRetorno400Safra10k", "BM_CopiaRetorno400Safra", "boleto_proprio_safraret400_10k", RetornoSafraLido},
+        {"BM_CodigosRetorno100k", "BM_VarreduraRetorno100k", "boleto_codigos_retorno_100k", CodigosRetorno,
+         "vs_varredura"},
+        {"BM_CodigosOcorrencia100k", "BM_VarreduraOcorrencia100k", "boleto_codigos_ocorrencia_100k", CodigosOcorrencia,
+         "vs_varredura"},
     };
-    const TLinha kLinhas[] = {
-        {"BM_ProprioRemessa400Safra10k", "BM_CopiaRemessa400Safra", "boleto_proprio_safra400_10k", "vs_copia", RemessaSafra},
-        {"BM_ProprioRetorno400Safra10k", "BM_CopiaRetorno400Safra", "boleto_proprio_safraret400_10k", "vs_copia",
-         RetornoSafraLido},
-        {"BM_CodigosRetorno100k", "BM_VarreduraRetorno100k", "boleto_codigos_retorno_100k", "vs_varredura", CodigosRetorno},
-        {"BM_CodigosOcorrencia100k", "BM_VarreduraOcorrencia100k", "boleto_codigos_ocorrencia_100k", "vs_varredura",
-         CodigosOcorrencia},
-    };
-    for (const TLinha &l : kLinhas) {
-        const QString lNome = QLatin1String(l.Benchmark);
-        if (!ATempos.contains(lNome))
-            continue;
-        std::printf("figure %s %.2f ms\n", l.Figura, ATempos.value(lNome));
-        std::printf("figure %s_memoria %.1f MiB\n", l.Figura, ZelnarBench::MiBDe(l.Operacao));
-        const double lReferencia = ATempos.value(QLatin1String(l.Referencia));
-        if (lReferencia > 0)
-            std::printf("ratio %s_%s %.2f\n", l.Figura, l.Razao, ATempos.value(lNome) / lReferencia);
-    }
+    BoletoBench::ImprimirFiguras(kFiguras, ATempos);
 }

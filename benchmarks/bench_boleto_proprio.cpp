@@ -6,12 +6,9 @@
 
 #include <QFile>
 #include <QMap>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 
-#include "ZelnarBenchMemoria.h"
 #include "BenchTitulosProprio.h"
+#include "BoletoBench.h"
 #include "ZelnarBench.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
@@ -20,6 +17,8 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 
 namespace {
+
+using BoletoBench::CopiarLinhas;
 
 // 10,000 titles when measuring; a few in the one-iteration mode.
 int TitulosProprio() { return ZelnarBench::Tamanho(10000, 50); }
@@ -205,19 +204,6 @@ void LerRetorno240()
     benchmark::DoNotOptimize(lControle.Titulos().Count());
 }
 
-// The reference: the same lines' characters copied into new lines.
-void Copiar(const QStringList &ALinhas)
-{
-    QStringList l;
-    l.reserve(ALinhas.size());
-    for (const QString &x : ALinhas) {
-        QString y(x.size(), Qt::Uninitialized);
-        std::memcpy(y.data(), x.constData(), x.size() * sizeof(QChar));
-        l.append(std::move(y));
-    }
-    benchmark::DoNotOptimize(l);
-}
-
 void BM_ProprioRemessa400Itau10k(benchmark::State &AState)
 {
     for (auto _ : AState)
@@ -242,21 +228,21 @@ ZELNAR_BENCHMARK(BM_ProprioRetorno240Itau10k)->Unit(benchmark::kMillisecond)->Re
 void BM_CopiaRemessa400(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioProprio().Remessa400);
+        CopiarLinhas(CenarioProprio().Remessa400);
 }
 ZELNAR_BENCHMARK(BM_CopiaRemessa400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRemessa240(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioProprio().Remessa240);
+        CopiarLinhas(CenarioProprio().Remessa240);
 }
 ZELNAR_BENCHMARK(BM_CopiaRemessa240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_CopiaRetorno240(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioProprio().Retorno240);
+        CopiarLinhas(CenarioProprio().Retorno240);
 }
 ZELNAR_BENCHMARK(BM_CopiaRetorno240)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -270,7 +256,7 @@ ZELNAR_BENCHMARK(BM_ProprioRemessa240Caixa10k)->Unit(benchmark::kMillisecond)->R
 void BM_CopiaRemessa240Caixa(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioCaixa().Remessa240);
+        CopiarLinhas(CenarioCaixa().Remessa240);
 }
 ZELNAR_BENCHMARK(BM_CopiaRemessa240Caixa)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -284,7 +270,7 @@ ZELNAR_BENCHMARK(BM_ProprioRemessa240Sicredi10k)->Unit(benchmark::kMillisecond)-
 void BM_CopiaRemessa240Sicredi(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioSicredi().Remessa240);
+        CopiarLinhas(CenarioSicredi().Remessa240);
 }
 ZELNAR_BENCHMARK(BM_CopiaRemessa240Sicredi)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -298,7 +284,7 @@ ZELNAR_BENCHMARK(BM_ProprioRemessa240Santander10k)->Unit(benchmark::kMillisecond
 void BM_CopiaRemessa240Santander(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioSantander().Remessa240);
+        CopiarLinhas(CenarioSantander().Remessa240);
 }
 ZELNAR_BENCHMARK(BM_CopiaRemessa240Santander)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -312,7 +298,7 @@ ZELNAR_BENCHMARK(BM_ProprioRetorno240Sicoob10k)->Unit(benchmark::kMillisecond)->
 void BM_CopiaRetorno240Sicoob(benchmark::State &AState)
 {
     for (auto _ : AState)
-        Copiar(CenarioSicoob().Retorno240);
+        CopiarLinhas(CenarioSicoob().Retorno240);
 }
 ZELNAR_BENCHMARK(BM_CopiaRetorno240Sicoob)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -326,11 +312,7 @@ void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos)
     CenarioSicredi();
     CenarioSicoob();
     CenarioSantander();
-    struct TLinha {
-        const char *Benchmark, *Referencia, *Figura;
-        std::function<void()> Operacao;
-    };
-    const TLinha kLinhas[] = {
+    const BoletoBench::TFiguraBanco kFiguras[] = {
         {"BM_ProprioRemessa400Itau10k", "BM_CopiaRemessa400", "boleto_proprio_rem400_10k", [] { Remessa(CobBancLA_CNAB400); }},
         {"BM_ProprioRemessa240Itau10k", "BM_CopiaRemessa240", "boleto_proprio_rem240_10k", [] { Remessa(CobBancLA_CNAB240); }},
         {"BM_ProprioRetorno240Itau10k", "BM_CopiaRetorno240", "boleto_proprio_ret240_10k", [] { LerRetorno240(); }},
@@ -343,14 +325,5 @@ void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos)
         {"BM_ProprioRetorno240Sicoob10k", "BM_CopiaRetorno240Sicoob", "boleto_proprio_sicoobret240_10k",
          [] { CenarioSicoob().LerRetorno(); }},
     };
-    for (const TLinha &l : kLinhas) {
-        const QString lNome = QLatin1String(l.Benchmark);
-        if (!ATempos.contains(lNome))
-            continue;
-        std::printf("figure %s %.2f ms\n", l.Figura, ATempos.value(lNome));
-        std::printf("figure %s_memoria %.1f MiB\n", l.Figura, ZelnarBench::MiBDe(l.Operacao));
-        const double lReferencia = ATempos.value(QLatin1String(l.Referencia));
-        if (lReferencia > 0)
-            std::printf("ratio %s_vs_copia %.2f\n", l.Figura, ATempos.value(lNome) / lReferencia);
-    }
+    BoletoBench::ImprimirFiguras(kFiguras, ATempos);
 }

@@ -64,5 +64,25 @@ using TLayoutCnabBoleto = TLayoutCnab<TContextoBoleto>;
 using TCampoRetornoBoleto = TCampoRetornoCnab<TContextoRetornoBoleto>;
 using TRegistroRetornoBoleto = TRegistroRetornoCnab<TContextoRetornoBoleto>;
 using TRetornoCnabBoleto = TRetornoCnab<TContextoRetornoBoleto>;
+
+// Rows of a bank's return field table that set the title's field of the same name from what
+// was read, with no condition of their own.
+#define CNAB_VALOR_RETORNO(De, Ate, Campo)                                                                   \
+    {De, Ate, TLeituraCnab::Valor, #Campo,                                                                  \
+     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Titulo->Set##Campo(l.Valor); }}
+#define CNAB_TEXTO_RETORNO(De, Ate, Campo)                                                                   \
+    {De, Ate, TLeituraCnab::ComoLido, #Campo,                                                               \
+     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Titulo->Set##Campo(l.Texto.toString()); }}
+#define CNAB_DATA_RETORNO(De, Ate, Leitura, Campo)                                                          \
+    {De, Ate, TLeituraCnab::Leitura, #Campo,                                                                \
+     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Titulo->Set##Campo(l.Data); }}
+// The FEBRABAN CNAB 240 segment U's amounts, in its positions.
+#define CNAB240_RETORNO_VALORES_U                                                                           \
+    {18, 32, TLeituraCnab::Valor, "ValorMoraJuros",                                                         \
+     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Titulo->SetValorMoraJuros(l.Valor.ToDouble()); }}, \
+    CNAB_VALOR_RETORNO(33, 47, ValorDesconto), CNAB_VALOR_RETORNO(48, 62, ValorAbatimento),                 \
+    CNAB_VALOR_RETORNO(63, 77, ValorIOF), CNAB_VALOR_RETORNO(78, 92, ValorPago),                            \
+    CNAB_VALOR_RETORNO(93, 107, ValorRecebido), CNAB_VALOR_RETORNO(108, 122, ValorOutrasDespesas),          \
+    CNAB_VALOR_RETORNO(123, 137, ValorOutrosCreditos)
 // Document kinds: the title's EspecieDoc text to the layout's code.
 using TEspeciesDocCnab = TTabelaCodigosCnab<const char *>;

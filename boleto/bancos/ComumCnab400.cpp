@@ -171,6 +171,12 @@ QString DiasAte(TDateTime AVencimento, TDateTime AData)
     return PadLeft(QString::number(DaysBetween(AVencimento, AData)), 2, u'0');
 }
 
+void LerOcorrencia(TContextoRetornoBoleto &c, const TLidoCnab &l)
+{
+    c.CodigoOcorrencia = int(l.Inteiro);
+    c.Titulo->OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia));
+}
+
 void ConferirLinhasRetorno(const TStringList &ALinhas, int ATamanho)
 {
     for (int i = 0; i < ALinhas.Count(); ++i) {

@@ -57,6 +57,9 @@ QString DiasAte(TDateTime AVencimento, TDateTime AData);
 // naming the first one that has not.
 void ConferirLinhasRetorno(const TStringList &ALinhas, int ATamanho);
 
+// The occurrence code read, kept for the motives that follow it, and its kind on the title.
+void LerOcorrencia(TContextoRetornoBoleto &c, const TLidoCnab &l);
+
 // The five motives at 214 to 223 of a CNAB 240 segment T, each not blank with its text.
 void LerMotivosSegmentoT(TDOZuBancoClass &ABanco, const QString &ALinha, TDOZuTitulo &ATitulo);
 
@@ -68,13 +71,6 @@ void LerMotivos(TDOZuBancoClass &ABanco, const QString &ALinha, int ACodigo, TDO
 
 }  // namespace ComumCnab400
 
-// Rows of a bank's return field table that these layouts share, written into the table.
-#define CNAB_VALOR_RETORNO(De, Ate, Campo)                                                                   \
-    {De, Ate, TLeituraCnab::Valor, #Campo,                                                                  \
-     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Titulo->Set##Campo(l.Valor); }}
-#define CNAB_TEXTO_RETORNO(De, Ate, Campo)                                                                   \
-    {De, Ate, TLeituraCnab::ComoLido, #Campo,                                                               \
-     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Titulo->Set##Campo(l.Texto.toString()); }}
 // The assignor's kind and document, from the first detail of a CNAB 400 return.
 #define CNAB400_RETORNO_INSCRICAO                                                                           \
     {2, 3, TLeituraCnab::Inteiro, "TipoInscricao",                                                          \
@@ -91,14 +87,6 @@ void LerMotivos(TDOZuBancoClass &ABanco, const QString &ALinha, int ACodigo, TDO
 // Other expenses and IOF, which HSBC's detail leaves out.
 #define CNAB400_RETORNO_DESPESAS_IOF                                                                        \
     CNAB_VALOR_RETORNO(189, 201, ValorOutrasDespesas), CNAB_VALOR_RETORNO(215, 227, ValorIOF)
-// The CNAB 240 segment U's amounts.
-#define CNAB240_RETORNO_VALORES_U                                                                           \
-    {18, 32, TLeituraCnab::Valor, "ValorMoraJuros",                                                         \
-     [](TContextoRetornoBoleto &c, const TLidoCnab &l) { c.Titulo->SetValorMoraJuros(l.Valor.ToDouble()); }}, \
-    CNAB_VALOR_RETORNO(33, 47, ValorDesconto), CNAB_VALOR_RETORNO(48, 62, ValorAbatimento),                 \
-    CNAB_VALOR_RETORNO(63, 77, ValorIOF), CNAB_VALOR_RETORNO(78, 92, ValorPago),                            \
-    CNAB_VALOR_RETORNO(93, 107, ValorRecebido), CNAB_VALOR_RETORNO(108, 122, ValorOutrasDespesas),          \
-    CNAB_VALOR_RETORNO(123, 137, ValorOutrosCreditos)
 // The return codes Bic and Bradesco SICOOB read alike, as rows of their code tables.
 #define OCORRENCIAS_BRADESCO_400                                                                            \
     {"02", toRetornoRegistroConfirmado}, {"03", toRetornoRegistroRecusado}, {"99", toRetornoRegistroRecusado}, \

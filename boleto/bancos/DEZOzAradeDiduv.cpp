@@ -319,12 +319,6 @@ TDOZuTitulo &T(C &c) { return *c.Titulo; }
 // A date field of the return, unless it holds only zeros (then the title keeps its own).
 bool ComData(W &l) { return l.Texto.count(u'0') != l.Texto.size(); }
 
-void Ocorrencia(C &c, W &l)
-{
-    c.CodigoOcorrencia = int(l.Inteiro);
-    T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia));
-}
-
 // clang-format off
 constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
     { 27,  40, L::Aparado,    "CodigoCedente", [](C &c, W &l) { c.CodigoCedente = l.Texto.toString(); }},
@@ -342,9 +336,9 @@ constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
     CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
     CNAB_TEXTO_RETORNO(63, 71, NossoNumero),
-    {109, 110, L::Inteiro,    "OcorrenciaOriginal", Ocorrencia},
+    {109, 110, L::Inteiro,    "OcorrenciaOriginal", ComumCnab400::LerOcorrencia},
     CNAB_TEXTO_RETORNO(108, 108, Carteira),
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
     {105, 107, L::ComoLido,   "Motivo",          [](C &c, W &l) {
         if (c.CodigoOcorrencia != 3) return;
         T(c).MotivoRejeicaoComando().Add(l.Texto.toString());
@@ -354,7 +348,7 @@ constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) {
         if (l.Texto.left(2) != u"00") T(c).SetVencimento(l.Data); }},
     CNAB_TEXTO_RETORNO(174, 175, EspecieDoc),
-    {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) {
         if (l.Texto.left(2) != u"00") T(c).SetDataCredito(l.Data); }},
     CNAB400_RETORNO_VALORES,
@@ -383,10 +377,10 @@ constexpr TCampoRetornoBoleto kSegmentoT[] = {
     CNAB_TEXTO_RETORNO(59, 73, NumeroDocumento),
     CNAB_TEXTO_RETORNO(58, 58, Carteira),
     { 74,  81, L::DataDDMMYYYY, "Vencimento",      [](C &c, W &l) { if (ComData(l)) T(c).SetVencimento(l.Data); }},
-    { 82,  96, L::Valor,        "ValorDocumento",  [](C &c, W &l) { T(c).SetValorDocumento(l.Valor); }},
+    CNAB_VALOR_RETORNO(82, 96, ValorDocumento),
     CNAB_TEXTO_RETORNO(38, 46, NossoNumero),
-    {199, 213, L::Valor,        "ValorDespesaCobranca", [](C &c, W &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    { 16,  17, L::Inteiro,      "OcorrenciaOriginal", Ocorrencia},
+    CNAB_VALOR_RETORNO(199, 213, ValorDespesaCobranca),
+    { 16,  17, L::Inteiro,      "OcorrenciaOriginal", ComumCnab400::LerOcorrencia},
 };
 constexpr TCampoRetornoBoleto kSegmentoU[] = {
     {138, 145, L::DataDDMMYYYY, "DataOcorrencia",      [](C &c, W &l) { if (ComData(l)) T(c).SetDataOcorrencia(l.Data); }},

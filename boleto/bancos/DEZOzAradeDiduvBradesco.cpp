@@ -312,9 +312,9 @@ constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
         T(c).MotivoRejeicaoComando().Add(l.Texto.toString());
         T(c).DescricaoMotivoRejeicaoComando().Add(
             c.Banco.CodMotivoRejeicaoToDescricao(T(c).OcorrenciaOriginal().Tipo(), Inteiro(l.Texto))); }},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { if (l.Texto.left(2) != u"00") T(c).SetVencimento(l.Data); }},
-    {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
     CNAB_TEXTO_RETORNO(63, 71, NossoNumero),
     CNAB_TEXTO_RETORNO(108, 108, Carteira),
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) { if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},

@@ -286,13 +286,11 @@ constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
 };
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
     CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
-    {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, W &l) {
-        c.CodigoOcorrencia = int(l.Inteiro);
-        T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia)); }},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
+    {109, 110, L::Inteiro,    "OcorrenciaOriginal", ComumCnab400::LerOcorrencia},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
     CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { if (l.Texto.left(2) != u"00") T(c).SetVencimento(l.Data); }},
-    {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, W &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
     CNAB_TEXTO_RETORNO(108, 108, Carteira),
     CNAB_TEXTO_RETORNO(76, 81, NossoNumero),
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, W &l) { if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},

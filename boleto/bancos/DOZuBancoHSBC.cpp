@@ -339,12 +339,6 @@ TDOZuTitulo &T(C &c) { return *c.Titulo; }
 
 constexpr int kPrimeiroMotivoSempre[] = {2, 6, 9, 10, 15, 17};
 
-void Ocorrencia(C &c, W &l)
-{
-    c.CodigoOcorrencia = int(l.Inteiro);
-    T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia));
-}
-
 // clang-format off
 constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
     { 28,  31, L::Aparado,    "Agencia",       [](C &c, W &l) { c.Agencia = l.Texto.toString(); }},
@@ -360,9 +354,9 @@ constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
 };
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
     CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
-    {109, 110, L::Inteiro,    "OcorrenciaOriginal", Ocorrencia},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, W &l) { T(c).SetDataOcorrencia(l.Data); }},
-    {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, W &l) { T(c).SetVencimento(l.Data); }},
+    {109, 110, L::Inteiro,    "OcorrenciaOriginal", ComumCnab400::LerOcorrencia},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
+    CNAB_DATA_RETORNO(147, 152, DataDDMMYY, Vencimento),
     CNAB_TEXTO_RETORNO(108, 108, Carteira),
     CNAB400_RETORNO_VALORES,
 };
@@ -379,13 +373,13 @@ constexpr TCampoRetornoBoleto kSegmentoT[] = {
     { 59,  73, L::ComoLido,     "SeuNumero e NumeroDocumento", [](C &c, W &l) {
         T(c).SetSeuNumero(l.Texto.trimmed().toString());
         T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    { 16,  17, L::Inteiro,      "OcorrenciaOriginal", Ocorrencia},
-    { 74,  81, L::DataDDMMYYYY, "Vencimento",      [](C &c, W &l) { T(c).SetVencimento(l.Data); }},
-    { 82,  96, L::Valor,        "ValorDocumento",  [](C &c, W &l) { T(c).SetValorDocumento(l.Valor); }},
-    {199, 213, L::Valor,        "ValorDespesaCobranca", [](C &c, W &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    { 16,  17, L::Inteiro,      "OcorrenciaOriginal", ComumCnab400::LerOcorrencia},
+    CNAB_DATA_RETORNO(74, 81, DataDDMMYYYY, Vencimento),
+    CNAB_VALOR_RETORNO(82, 96, ValorDocumento),
+    CNAB_VALOR_RETORNO(199, 213, ValorDespesaCobranca),
     CNAB_TEXTO_RETORNO(58, 58, Carteira),
     CNAB_TEXTO_RETORNO(38, 50, NossoNumero),
-    {214, 223, L::ComoLido,     "CodigoLiquidacao", [](C &c, W &l) { T(c).SetCodigoLiquidacao(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(214, 223, CodigoLiquidacao),
     { 97,  99, L::Inteiro,      "Liquidacao.Banco", [](C &c, W &l) {
         T(c).Liquidacao().SetBanco(l.Inteiro == 0 ? 399 : int(l.Inteiro)); }, -1},
     {100, 104, L::ComoLido,     "Liquidacao.Agencia", [](C &c, W &l) {

@@ -496,20 +496,20 @@ constexpr TCampoRetornoBoleto kHeaderRetorno400[] = {
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
     { 24,  27, L::ComoLido,   "Agencia",         [](C &c, Lido &l) { c.Agencia = l.Texto.toString(); }},
     { 28,  37, L::ComoLido,   "Conta",           [](C &c, Lido &l) { c.Conta = l.Texto.toString(); }},
-    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, Lido &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    { 98, 107, L::ComoLido,   "NumeroDocumento", [](C &c, Lido &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    { 87,  89, L::ComoLido,   "Carteira",        [](C &c, Lido &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
+    CNAB_TEXTO_RETORNO(98, 107, NumeroDocumento),
+    CNAB_TEXTO_RETORNO(87, 89, Carteira),
     { 90,  91, L::Inteiro,    "OcorrenciaOriginal", [](C &c, Lido &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
     // A refused registration gives its reasons as text.
     {241, 380, L::ComoLido,   "DescricaoMotivoRejeicaoComando", [](C &c, Lido &l) {
         if (T(c).OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado)
             T(c).DescricaoMotivoRejeicaoComando().Add(l.Texto.toString()); }},
-    { 92,  97, L::DataDDMMYY, "DataOcorrencia",  [](C &c, Lido &l) { T(c).SetDataOcorrencia(l.Data); }},
+    CNAB_DATA_RETORNO(92, 97, DataDDMMYY, DataOcorrencia),
     {119, 124, L::DataDDMMYY, "Vencimento",      [](C &c, Lido &l) {
         if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetVencimento(l.Data); }},
-    {125, 137, L::Valor,      "ValorDocumento",  [](C &c, Lido &l) { T(c).SetValorDocumento(l.Valor); }},
-    {160, 172, L::Valor,      "ValorRecebido",   [](C &c, Lido &l) { T(c).SetValorRecebido(l.Valor); }},
+    CNAB_VALOR_RETORNO(125, 137, ValorDocumento),
+    CNAB_VALOR_RETORNO(160, 172, ValorRecebido),
     {182, 221, L::ComoLido,   "Sacado.NomeSacado", [](C &c, Lido &l) { T(c).Sacado().SetNomeSacado(l.Texto.toString()); }},
     {227, 240, L::Aparado,    "Sacado.CNPJCPF",  [](C &c, Lido &l) { T(c).Sacado().SetCNPJCPF(l.Texto.toString()); }},
     {173, 178, L::DataDDMMYY, "DataCredito",     [](C &c, Lido &l) {

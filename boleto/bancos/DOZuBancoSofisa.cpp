@@ -81,26 +81,26 @@ constexpr TCampoRetornoBoleto kDetalhe[] = {
     { 38,  62, L::Aparado,    "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
     { 95, 107, L::ComoLido,   "NossoNumeroCorrespondente", [](C &c, V &l) {
         T(c).SetNossoNumeroCorrespondente(l.Texto.toString()); }},
-    {108, 108, L::ComoLido,   "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(108, 108, Carteira),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, V &l) {
         c.CodigoOcorrencia = int(l.Inteiro);
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia)); }},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
+    CNAB_DATA_RETORNO(147, 152, DataDDMMYY, Vencimento),
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),
     {174, 175, L::Inteiro,    "EspecieDoc",      [](C &c, V &l) {
         ComDoisDigitos(int(l.Inteiro), [&](QStringView ACodigo) {
             if (const auto *e = kTabelaEspecies.LinhaDoCodigo(ACodigo))
                 T(c).SetEspecieDoc(QString::fromLatin1(e->Membro));
             return 0;
         }); }},
-    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_VALOR_RETORNO(176, 188, ValorDespesaCobranca),
     {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {215, 227, L::Valor,      "ValorIOF",        [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
+    CNAB_VALOR_RETORNO(215, 227, ValorIOF),
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),
     {386, 391, L::DataDDMMYY, "DataCredito",     [](C &c, V &l) {
         if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},
 };

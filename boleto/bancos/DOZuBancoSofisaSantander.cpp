@@ -466,30 +466,30 @@ constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
     {  4,  17, L::ComoLido, "CNPJCPF",       [](C &c, Lido &l) { c.Documento = l.Texto.toString(); }},
 };
 constexpr TCampoRetornoBoleto kDetalheRetorno400[] = {
-    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, Lido &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    { 63,  73, L::ComoLido,   "NossoNumero",     [](C &c, Lido &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
+    CNAB_TEXTO_RETORNO(63, 73, NossoNumero),
     { 95, 106, L::ComoLido,   "NossoNumeroCorrespondente", [](C &c, Lido &l) {
         T(c).SetNossoNumeroCorrespondente(l.Texto.toString()); }},
-    {108, 108, L::ComoLido,   "Carteira",        [](C &c, Lido &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(108, 108, Carteira),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, Lido &l) {
         c.CodigoOcorrencia = int(l.Inteiro);
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia)); }},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, Lido &l) { T(c).SetDataOcorrencia(l.Data); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, Lido &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, Lido &l) { T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, Lido &l) { T(c).SetValorDocumento(l.Valor); }},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
+    CNAB_DATA_RETORNO(147, 152, DataDDMMYY, Vencimento),
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),
     {174, 175, L::Inteiro,    "EspecieDoc",      [](C &c, Lido &l) {
         const int n = int(l.Inteiro);
         const char16_t lCodigo[2] = {char16_t(u'0' + n / 10 % 10), char16_t(u'0' + n % 10)};
         if (n >= 0 && n <= 99)
             if (const auto *e = kEspeciesRetorno.LinhaDoCodigo(QStringView(lCodigo, 2)))
                 T(c).SetEspecieDoc(QString::fromLatin1(e->Membro)); }},
-    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, Lido &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_VALOR_RETORNO(176, 188, ValorDespesaCobranca),
     {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, Lido &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {215, 227, L::Valor,      "ValorIOF",        [](C &c, Lido &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, Lido &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, Lido &l) { T(c).SetValorDesconto(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, Lido &l) { T(c).SetValorRecebido(l.Valor); }},
+    CNAB_VALOR_RETORNO(215, 227, ValorIOF),
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),
     {386, 391, L::DataDDMMYY, "DataCredito",     [](C &c, Lido &l) {
         if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},
 };

@@ -111,21 +111,21 @@ constexpr TCampoRetornoBoleto kHeaderRetorno[] = {
     { 95, 102, L::DataDDMMYYYY, "DataArquivo", [](C &c, LV &l) { c.Boleto.SetDataArquivo(l.Data); }},
 };
 constexpr TCampoRetornoBoleto kDetalheRetorno[] = {
-    { 93, 105, L::ComoLido,     "SeuNumero",       [](C &c, LV &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    {129, 140, L::ComoLido,     "NumeroDocumento", [](C &c, LV &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(93, 105, SeuNumero),
+    CNAB_TEXTO_RETORNO(129, 140, NumeroDocumento),
     {109, 110, L::Inteiro,      "OcorrenciaOriginal", [](C &c, LV &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
-    {111, 118, L::DataDDMMYYYY, "DataOcorrencia",  [](C &c, LV &l) { T(c).SetDataOcorrencia(l.Data); }},
+    CNAB_DATA_RETORNO(111, 118, DataDDMMYYYY, DataOcorrencia),
     {149, 156, L::DataDDMMYYYY, "Vencimento",      [](C &c, LV &l) { if (NaoZero(l)) T(c).SetVencimento(l.Data); }},
-    {157, 169, L::Valor,        "ValorDocumento",  [](C &c, LV &l) { T(c).SetValorDocumento(l.Valor); }},
-    {219, 231, L::Valor,        "ValorIOF",        [](C &c, LV &l) { T(c).SetValorIOF(l.Valor); }},
-    {232, 244, L::Valor,        "ValorAbatimento", [](C &c, LV &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {245, 257, L::Valor,        "ValorDesconto",   [](C &c, LV &l) { T(c).SetValorDesconto(l.Valor); }},
+    CNAB_VALOR_RETORNO(157, 169, ValorDocumento),
+    CNAB_VALOR_RETORNO(219, 231, ValorIOF),
+    CNAB_VALOR_RETORNO(232, 244, ValorAbatimento),
+    CNAB_VALOR_RETORNO(245, 257, ValorDesconto),
     {206, 218, L::Valor,        "ValorMoraJuros",  [](C &c, LV &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {284, 296, L::Valor,        "ValorOutrosCreditos", [](C &c, LV &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {258, 270, L::Valor,        "ValorRecebido",   [](C &c, LV &l) { T(c).SetValorRecebido(l.Valor); }},
-    { 71,  82, L::ComoLido,     "NossoNumero",     [](C &c, LV &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
-    {180, 192, L::Valor,        "ValorDespesaCobranca", [](C &c, LV &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_VALOR_RETORNO(284, 296, ValorOutrosCreditos),
+    CNAB_VALOR_RETORNO(258, 270, ValorRecebido),
+    CNAB_TEXTO_RETORNO(71, 82, NossoNumero),
+    CNAB_VALOR_RETORNO(180, 192, ValorDespesaCobranca),
     {300, 307, L::DataDDMMYYYY, "DataBaixa",       [](C &c, LV &l) { if (NaoZero(l)) T(c).SetDataBaixa(l.Data); }},
 };
 // clang-format on

@@ -2,7 +2,9 @@
 // 400 details of types 1 and 7 with the records that may follow them (599, 508, 501).
 #include "boleto/bancos/DOZuBancoBrasil.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "boleto/LayoutPadraoBoleto.h"
 #include "boleto/TDOZuBoleto.h"
@@ -358,14 +360,18 @@ constexpr TCampoBoleto kDetalheComum400[] = {
     {394, 394, Alfa,    VALOR(TipoPagamento)},
     {395, 400, Num,     kSequencia},
 };
-constexpr TCampoBoleto kDetalhe1Inicio[] = {
-    {  1,   1, Fixo,    "1"},
+// The assignor, as both detail kinds open after their record type.
+constexpr TCampoBoleto kCedenteDetalhe400[] = {
     {  2,   3, Alfa,    kTipoCedente400},
     {  4,  17, Num,     kDocumentoCedente},
     { 18,  21, Num,     kAgencia},
     { 22,  22, Alfa,    kAgenciaDigito400},
     { 23,  30, Num,     kConta, ManterDireita},
     { 31,  31, Alfa,    kContaDigito400},
+};
+constexpr TCampoBoleto kTipoDetalhe1[] = {{1, 1, Fixo, "1"}};
+constexpr TCampoBoleto kTipoDetalhe7[] = {{1, 1, Fixo, "7"}};
+constexpr TCampoBoleto kDetalhe1Meio[] = {
     { 32,  37, AlfaDireita, kConvenioDetalhe1},
     { 38,  62, Alfa,    kSeuNumero},
     { 63,  73, AlfaDireita, VALOR(NossoNumero)},
@@ -377,14 +383,7 @@ constexpr TCampoBoleto kDetalhe1Inicio[] = {
     { 86,  88, Num,     kModalidade},
     { 89, 101, Zeros},
 };
-constexpr TCampoBoleto kDetalhe7Inicio[] = {
-    {  1,   1, Fixo,    "7"},
-    {  2,   3, Alfa,    kTipoCedente400},
-    {  4,  17, Num,     kDocumentoCedente},
-    { 18,  21, Num,     kAgencia},
-    { 22,  22, Alfa,    kAgenciaDigito400},
-    { 23,  30, Num,     kConta, ManterDireita},
-    { 31,  31, Alfa,    kContaDigito400},
+constexpr TCampoBoleto kDetalhe7Meio[] = {
     { 32,  38, AlfaDireita, kConvenioDetalhe7},
     { 39,  63, Alfa,    kSeuNumero},
     { 64,  80, Num,     VALOR(NossoNumero)},
@@ -397,18 +396,16 @@ constexpr TCampoBoleto kDetalhe7Inicio[] = {
 };
 // clang-format on
 
-template <std::size_t A, std::size_t B>
-constexpr std::array<TCampoBoleto, A + B> Juntar(const TCampoBoleto (&AInicio)[A], const TCampoBoleto (&AFim)[B])
+template <std::size_t... N>
+constexpr std::array<TCampoBoleto, (N + ...)> Juntar(const TCampoBoleto (&...APartes)[N])
 {
-    std::array<TCampoBoleto, A + B> r{};
-    for (std::size_t i = 0; i < A; ++i)
-        r[i] = AInicio[i];
-    for (std::size_t i = 0; i < B; ++i)
-        r[A + i] = AFim[i];
+    std::array<TCampoBoleto, (N + ...)> r{};
+    std::size_t i = 0;
+    ((std::copy(std::begin(APartes), std::end(APartes), r.begin() + i), i += N), ...);
     return r;
 }
-constexpr auto kDetalhe1 = Juntar(kDetalhe1Inicio, kDetalheComum400);
-constexpr auto kDetalhe7 = Juntar(kDetalhe7Inicio, kDetalheComum400);
+constexpr auto kDetalhe1 = Juntar(kTipoDetalhe1, kCedenteDetalhe400, kDetalhe1Meio, kDetalheComum400);
+constexpr auto kDetalhe7 = Juntar(kTipoDetalhe7, kCedenteDetalhe400, kDetalhe7Meio, kDetalheComum400);
 
 // clang-format off
 constexpr TCampoBoleto kMulta400[] = {

@@ -85,23 +85,23 @@ constexpr TCampoRetornoBoleto kHeader240[] = {
     { 18,  18, L::Inteiro,  "TipoInscricao", [](C &c, V &l) { c.TipoInscricao = int(l.Inteiro); }},
 };
 constexpr TCampoRetornoBoleto kSegmentoT[] = {
-    {106, 130, L::ComoLido, "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    { 59,  73, L::ComoLido, "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    { 58,  58, L::ComoLido, "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(106, 130, SeuNumero),
+    CNAB_TEXTO_RETORNO(59, 73, NumeroDocumento),
+    CNAB_TEXTO_RETORNO(58, 58, Carteira),
     { 74,  81, L::DataDDMMYYYY, "Vencimento",  [](C &c, V &l) { if (!Zeros(l.Texto)) T(c).SetVencimento(l.Data); }},
-    { 82,  96, L::Valor,    "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {199, 213, L::Valor,    "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_VALOR_RETORNO(82, 96, ValorDocumento),
+    CNAB_VALOR_RETORNO(199, 213, ValorDespesaCobranca),
     { 16,  17, L::Inteiro,  "OcorrenciaOriginal", [](C &c, V &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
 };
 constexpr TCampoRetornoBoleto kSegmentoU[] = {
     { 18,  32, L::Valor, "ValorMoraJuros",      [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    { 33,  47, L::Valor, "ValorDesconto",       [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    { 48,  62, L::Valor, "ValorAbatimento",     [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    { 63,  77, L::Valor, "ValorIOF",            [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    { 78,  92, L::Valor, "ValorRecebido",       [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
-    {108, 122, L::Valor, "ValorOutrasDespesas", [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {123, 137, L::Valor, "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(33, 47, ValorDesconto),
+    CNAB_VALOR_RETORNO(48, 62, ValorAbatimento),
+    CNAB_VALOR_RETORNO(63, 77, ValorIOF),
+    CNAB_VALOR_RETORNO(78, 92, ValorRecebido),
+    CNAB_VALOR_RETORNO(108, 122, ValorOutrasDespesas),
+    CNAB_VALOR_RETORNO(123, 137, ValorOutrosCreditos),
     {138, 145, L::DataDDMMYYYY, "DataOcorrencia", [](C &c, V &l) { if (!Zeros(l.Texto)) T(c).SetDataOcorrencia(l.Data); }},
     {146, 153, L::DataDDMMYYYY, "DataCredito",    [](C &c, V &l) { if (!Zeros(l.Texto)) T(c).SetDataCredito(l.Data); }},
 };
@@ -121,20 +121,20 @@ constexpr TRegistroRetornoBoleto kRegistros240[] = {
     { 95, 100, L::DataDDMMYY, "DataArquivo", [](C &c, V &l) { c.Boleto.SetDataArquivo(l.Data); }}
 #define DETALHE_400(SeuNumeroDe, SeuNumeroAte)                                                                         \
     { SeuNumeroDe, SeuNumeroAte, L::ComoLido, "SeuNumero", [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},\
-    {117, 126, L::ComoLido, "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},     \
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),                                                                    \
     {109, 110, L::Inteiro,  "OcorrenciaOriginal", [](C &c, V &l) {                                                   \
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},                          \
-    {111, 116, L::DataDDMMYY, "DataOcorrencia", [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},                 \
-    {147, 152, L::DataDDMMYY, "Vencimento",    [](C &c, V &l) { T(c).SetVencimento(l.Data); }},                      \
-    {153, 165, L::Valor,    "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},                 \
-    {215, 227, L::Valor,    "ValorIOF",        [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},                       \
-    {228, 240, L::Valor,    "ValorAbatimento", [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},                \
-    {241, 253, L::Valor,    "ValorDesconto",   [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},                  \
-    {254, 266, L::Valor,    "ValorRecebido",   [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},                  \
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),                                                          \
+    CNAB_DATA_RETORNO(147, 152, DataDDMMYY, Vencimento),                                                              \
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),                                                                     \
+    CNAB_VALOR_RETORNO(215, 227, ValorIOF),                                                                           \
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),                                                                    \
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),                                                                      \
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),                                                                      \
     {267, 279, L::Valor,    "ValorMoraJuros",  [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},      \
-    {280, 292, L::Valor,    "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},        \
-    {182, 188, L::Valor,    "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},      \
-    {189, 201, L::Valor,    "ValorOutrasDespesas", [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }}
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),                                                                \
+    CNAB_VALOR_RETORNO(182, 188, ValorDespesaCobranca),                                                               \
+    CNAB_VALOR_RETORNO(189, 201, ValorOutrasDespesas)
 constexpr TCampoRetornoBoleto kHeader400Convenio6[] = {HEADER_400(41, 46)};
 constexpr TCampoRetornoBoleto kHeader400Convenio7[] = {HEADER_400(150, 156)};
 constexpr TCampoRetornoBoleto kDetalhe400Convenio6[] = {DETALHE_400(38, 62)};

@@ -77,7 +77,7 @@ constexpr TCampoRetornoBoleto kLote240[] = {
 };
 constexpr TCampoRetornoBoleto kSegmentoT[] = {
     {106, 130, L::Aparado,  "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    { 59,  69, L::ComoLido, "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(59, 69, NumeroDocumento),
     { 16,  17, L::Inteiro,  "OcorrenciaOriginal", [](C &c, V &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
     {133, 133, L::Inteiro,  "Sacado.Pessoa",   [](C &c, V &l) {
@@ -86,9 +86,9 @@ constexpr TCampoRetornoBoleto kSegmentoT[] = {
         else if (l.Inteiro == 2) T(c).Sacado().SetPessoa(pJuridica); }},
     {134, 148, L::ComoLido, "Sacado.CNPJCPF",  [](C &c, V &l) { T(c).Sacado().SetCNPJCPF(l.Texto.toString()); }},
     {149, 188, L::ComoLido, "Sacado.NomeSacado", [](C &c, V &l) { T(c).Sacado().SetNomeSacado(l.Texto.toString()); }},
-    { 82,  96, L::Valor,    "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {199, 213, L::Valor,    "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    { 42,  56, L::ComoLido, "NossoNumero",     [](C &c, V &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
+    CNAB_VALOR_RETORNO(82, 96, ValorDocumento),
+    CNAB_VALOR_RETORNO(199, 213, ValorDespesaCobranca),
+    CNAB_TEXTO_RETORNO(42, 56, NossoNumero),
     { 40,  41, L::Inteiro,  "Carteira",        [](C &c, V &l) { T(c).SetCarteira(Carteira(l.Inteiro)); }},
     { 97,  99, L::Inteiro,  "Liquidacao.Banco", [](C &c, V &l) {
         T(c).Liquidacao().SetBanco(l.Inteiro == 0 ? 104 : int(l.Inteiro)); }, -1},
@@ -99,14 +99,7 @@ constexpr TCampoRetornoBoleto kSegmentoU[] = {
         if (LerInteiroCnab(l.Texto.left(6), 0) != 0) T(c).SetDataOcorrencia(l.Data); }},
     {146, 153, L::DataDDMMYYYY, "DataCredito",    [](C &c, V &l) {
         if (LerInteiroCnab(l.Texto.left(6), 0) != 0) T(c).SetDataCredito(l.Data); }},
-    { 18,  32, L::Valor, "ValorMoraJuros",      [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    { 33,  47, L::Valor, "ValorDesconto",       [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    { 48,  62, L::Valor, "ValorAbatimento",     [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    { 63,  77, L::Valor, "ValorIOF",            [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    { 78,  92, L::Valor, "ValorPago",           [](C &c, V &l) { T(c).SetValorPago(l.Valor); }},
-    { 93, 107, L::Valor, "ValorRecebido",       [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
-    {108, 122, L::Valor, "ValorOutrasDespesas", [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {123, 137, L::Valor, "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB240_RETORNO_VALORES_U,
 };
 // A reason of the bank's refusal; the title's occurrence is not changed.
 constexpr TCampoRetornoBoleto kSegmentoW[] = {
@@ -129,20 +122,20 @@ constexpr TCampoRetornoBoleto kHeader400[] = {
     {390, 394, L::Inteiro,  "NumeroArquivo", [](C &c, V &l) { c.Boleto.SetNumeroArquivo(int(l.Inteiro)); }},
 };
 constexpr TCampoRetornoBoleto kDetalhe400[] = {
-    { 32,  56, L::ComoLido, "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    {117, 126, L::ComoLido, "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(32, 56, SeuNumero),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
     {109, 110, L::Inteiro,  "OcorrenciaOriginal", [](C &c, V &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
-    {153, 165, L::Valor,    "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {215, 227, L::Valor,    "ValorIOF",        [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,    "ValorAbatimento", [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,    "ValorDesconto",   [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    {254, 266, L::Valor,    "ValorRecebido",   [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),
+    CNAB_VALOR_RETORNO(215, 227, ValorIOF),
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),
     {267, 279, L::Valor,    "ValorMoraJuros",  [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {280, 292, L::Valor,    "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
     { 57,  58, L::Inteiro,  "Carteira",        [](C &c, V &l) { T(c).SetCarteira(Carteira(l.Inteiro)); }},
-    { 59,  73, L::ComoLido, "NossoNumero",     [](C &c, V &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
-    {176, 188, L::Valor,    "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_TEXTO_RETORNO(59, 73, NossoNumero),
+    CNAB_VALOR_RETORNO(176, 188, ValorDespesaCobranca),
     { 80,  81, L::Inteiro,  "MotivoRejeicaoComando", [](C &c, V &l) {
         if (T(c).OcorrenciaOriginal().Tipo() == toRetornoRegistroRecusado) LerMotivo(c, int(l.Inteiro)); }},
 };

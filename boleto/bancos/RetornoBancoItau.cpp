@@ -35,9 +35,9 @@ constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
     {  4,  17, L::ComoLido, "CNPJCPF",       [](C &c, V &l) { c.Documento = l.Texto.toString(); }},
 };
 constexpr TCampoRetornoBoleto kDetalhe400[] = {
-    { 38,  62, L::ComoLido,   "SeuNumero",         [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento",   [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    { 83,  85, L::ComoLido,   "Carteira",          [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
+    CNAB_TEXTO_RETORNO(83, 85, Carteira),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, V &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
     {325, 354, L::ComoLido,   "Sacado.NomeSacado", [](C &c, V &l) { T(c).Sacado().SetNomeSacado(l.Texto.toString()); }},
@@ -46,15 +46,15 @@ constexpr TCampoRetornoBoleto kDetalhe400[] = {
         if (NumeroNaoZero(l)) T(c).SetDataBaixa(l.Data); }},
     {174, 175, L::Inteiro,    "EspecieDoc",        [](C &c, V &l) {
         T(c).SetEspecieDoc(TabelasBancoItau::EspecieDoCodigo(int(l.Inteiro))); }},
-    {147, 152, L::DataDDMMYY, "Vencimento",        [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",    [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {215, 227, L::Valor,      "ValorIOF",          [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento",   [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",     [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
+    CNAB_DATA_RETORNO(147, 152, DataDDMMYY, Vencimento),
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),
+    CNAB_VALOR_RETORNO(215, 227, ValorIOF),
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),
     {267, 279, L::Valor,      "ValorMoraJuros",    [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",     [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
-    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),
+    CNAB_VALOR_RETORNO(176, 188, ValorDespesaCobranca),
     {393, 394, L::ComoLido,   "CodigoLiquidacao",  [](C &c, V &l) {
         T(c).SetCodigoLiquidacao(l.Texto.toString());
         T(c).SetCodigoLiquidacaoDescricao(TabelasBancoItau::DescricaoLiquidacao(T(c).CodigoLiquidacao())); }},

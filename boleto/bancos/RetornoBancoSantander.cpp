@@ -54,27 +54,27 @@ constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
     {  4,  17, L::ComoLido, "CNPJCPF",       [](C &c, V &l) { c.Documento = l.Texto.toString(); }},
 };
 constexpr TCampoRetornoBoleto kDetalhe400[] = {
-    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    {108, 108, L::ComoLido,   "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
+    CNAB_TEXTO_RETORNO(108, 108, Carteira),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, V &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
+    CNAB_DATA_RETORNO(147, 152, DataDDMMYY, Vencimento),
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),
     {174, 175, L::ComoLido,   "EspecieDoc",      [](C &c, V &l) {
         T(c).SetEspecieDoc(TDOZuBancoSantander::CodEspecieDocToTipo(l.Texto.toString())); }},
-    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    {189, 201, L::Valor,      "ValorOutrasDespesas",  [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
+    CNAB_VALOR_RETORNO(176, 188, ValorDespesaCobranca),
+    CNAB_VALOR_RETORNO(189, 201, ValorOutrasDespesas),
     // Interest and late charge are one amount for the title.
     {202, 214, L::Valor,      "ValorMoraJuros (juros)", [](C &c, V &l) { c.Parcela = l.Valor; }},
     {267, 279, L::Valor,      "ValorMoraJuros (mora)",  [](C &c, V &l) {
         T(c).SetValorMoraJuros((c.Parcela + l.Valor).ToDouble()); }},
-    {215, 227, L::Valor,      "ValorIOF",        [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
-    {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(215, 227, ValorIOF),
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
     {294, 294, L::ComoLido,   "Aceite",          [](C &c, V &l) { T(c).SetAceite(l.Texto == u"N" ? atNao : atSim); }},
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, V &l) {
         if (LerInteiroCnab(l.Texto, 0) != 0) T(c).SetDataCredito(l.Data); }},
@@ -98,30 +98,23 @@ constexpr TCampoRetornoBoleto kHeader240[] = {
     {158, 163, L::Inteiro,      "NumeroArquivo", [](C &c, V &l) { c.Boleto.SetNumeroArquivo(int(l.Inteiro)); }},
 };
 constexpr TCampoRetornoBoleto kSegmentoT[] = {
-    { 54,  54, L::ComoLido,     "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
-    { 55,  69, L::ComoLido,     "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    { 70,  77, L::DataDDMMYYYY, "Vencimento",      [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    { 78,  92, L::Valor,        "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {101, 125, L::ComoLido,     "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(54, 54, Carteira),
+    CNAB_TEXTO_RETORNO(55, 69, NumeroDocumento),
+    CNAB_DATA_RETORNO(70, 77, DataDDMMYYYY, Vencimento),
+    CNAB_VALOR_RETORNO(78, 92, ValorDocumento),
+    CNAB_TEXTO_RETORNO(101, 125, SeuNumero),
     {128, 128, L::ComoLido,     "Sacado.Pessoa",   [](C &c, V &l) {
         T(c).Sacado().SetPessoa(l.Texto == u"1" ? pFisica : pJuridica); }},
     // A CPF is the last eleven of the fifteen positions.
     {129, 143, L::ComoLido,     "Sacado.CNPJCPF",  [](C &c, V &l) {
         T(c).Sacado().SetCNPJCPF((T(c).Sacado().Pessoa() == pFisica ? l.Texto.mid(4) : l.Texto).trimmed().toString()); }},
     {144, 183, L::Aparado,      "Sacado.NomeSacado", [](C &c, V &l) { T(c).Sacado().SetNomeSacado(l.Texto.toString()); }},
-    {194, 208, L::Valor,        "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_VALOR_RETORNO(194, 208, ValorDespesaCobranca),
 };
 constexpr TCampoRetornoBoleto kSegmentoU[] = {
-    { 18,  32, L::Valor,        "ValorMoraJuros",      [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    { 33,  47, L::Valor,        "ValorDesconto",       [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    { 48,  62, L::Valor,        "ValorAbatimento",     [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    { 63,  77, L::Valor,        "ValorIOF",            [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    { 78,  92, L::Valor,        "ValorPago",           [](C &c, V &l) { T(c).SetValorPago(l.Valor); }},
-    { 93, 107, L::Valor,        "ValorRecebido",       [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
-    {108, 122, L::Valor,        "ValorOutrasDespesas", [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {123, 137, L::Valor,        "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {138, 145, L::DataDDMMYYYY, "DataOcorrencia",      [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},
-    {146, 153, L::DataDDMMYYYY, "DataCredito",         [](C &c, V &l) { T(c).SetDataCredito(l.Data); }},
+    CNAB240_RETORNO_VALORES_U,
+    CNAB_DATA_RETORNO(138, 145, DataDDMMYYYY, DataOcorrencia),
+    CNAB_DATA_RETORNO(146, 153, DataDDMMYYYY, DataCredito),
 };
 constexpr TCampoRetornoBoleto kSegmentoY[] = {
     { 82, 158, L::Aparado, "LocalPix", [](C &c, V &l) { c.LocalPix = l.Texto.toString(); }},

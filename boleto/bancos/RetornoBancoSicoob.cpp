@@ -37,22 +37,22 @@ constexpr TCampoRetornoBoleto kPrimeiroDetalhe400[] = {
     { 31,  31, L::Aparado,    "ContaDigito",   [](C &c, V &l) { c.ContaDigito = l.Texto.toString(); }},
 };
 constexpr TCampoRetornoBoleto kDetalhe400[] = {
-    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, V &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},
-    {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {215, 227, L::Valor,      "ValorIOF",        [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
+    CNAB_DATA_RETORNO(147, 152, DataDDMMYY, Vencimento),
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),
+    CNAB_VALOR_RETORNO(215, 227, ValorIOF),
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),
     {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
-    {107, 108, L::ComoLido,   "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
-    {182, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    {189, 201, L::Valor,      "ValorOutrasDespesas",  [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),
+    CNAB_TEXTO_RETORNO(107, 108, Carteira),
+    CNAB_VALOR_RETORNO(182, 188, ValorDespesaCobranca),
+    CNAB_VALOR_RETORNO(189, 201, ValorOutrasDespesas),
     {176, 181, L::DataDDMMYY, "DataCredito",     [](C &c, V &l) { if (NaoZero(l)) T(c).SetDataCredito(l.Data); }},
 };
 
@@ -73,14 +73,14 @@ constexpr TCampoRetornoBoleto kLote240[] = {
 };
 constexpr TCampoRetornoBoleto kSegmentoT[] = {
     {106, 130, L::Aparado,      "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    { 59,  73, L::ComoLido,     "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(59, 73, NumeroDocumento),
     { 16,  17, L::Inteiro,      "OcorrenciaOriginal", [](C &c, V &l) {
         c.CodigoOcorrencia = int(l.Inteiro);
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia)); }},
-    { 74,  81, L::DataDDMMYYYY, "Vencimento",      [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    { 82,  96, L::Valor,        "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {199, 213, L::Valor,        "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    { 58,  58, L::ComoLido,     "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_DATA_RETORNO(74, 81, DataDDMMYYYY, Vencimento),
+    CNAB_VALOR_RETORNO(82, 96, ValorDocumento),
+    CNAB_VALOR_RETORNO(199, 213, ValorDespesaCobranca),
+    CNAB_TEXTO_RETORNO(58, 58, Carteira),
     {214, 215, L::ComoLido,     "CodigoLiquidacao", [](C &c, V &l) {
         if (Um(c.CodigoOcorrencia, {6, 9, 17})) T(c).SetCodigoLiquidacao(l.Texto.toString()); }},
     {133, 133, L::ComoLido,     "Sacado.Pessoa",   [](C &c, V &l) {
@@ -95,14 +95,14 @@ constexpr TCampoRetornoBoleto kSegmentoU[] = {
         if (LerInteiroCnab(l.Texto.left(6), 0) != 0) T(c).SetDataOcorrencia(l.Data); }},
     {146, 153, L::DataDDMMYYYY, "DataCredito",    [](C &c, V &l) {
         if (LerInteiroCnab(l.Texto.left(6), 0) != 0) T(c).SetDataCredito(l.Data); }},
-    { 78,  92, L::Valor,        "ValorPago",           [](C &c, V &l) { T(c).SetValorPago(l.Valor); }},
+    CNAB_VALOR_RETORNO(78, 92, ValorPago),
     { 18,  32, L::Valor,        "ValorMoraJuros",      [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    { 33,  47, L::Valor,        "ValorDesconto",       [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    { 48,  62, L::Valor,        "ValorAbatimento",     [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    { 63,  77, L::Valor,        "ValorIOF",            [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    { 93, 107, L::Valor,        "ValorRecebido",       [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
-    {108, 122, L::Valor,        "ValorOutrasDespesas", [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {123, 137, L::Valor,        "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(33, 47, ValorDesconto),
+    CNAB_VALOR_RETORNO(48, 62, ValorAbatimento),
+    CNAB_VALOR_RETORNO(63, 77, ValorIOF),
+    CNAB_VALOR_RETORNO(93, 107, ValorRecebido),
+    CNAB_VALOR_RETORNO(108, 122, ValorOutrasDespesas),
+    CNAB_VALOR_RETORNO(123, 137, ValorOutrosCreditos),
 };
 // clang-format on
 

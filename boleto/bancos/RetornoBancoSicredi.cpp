@@ -122,19 +122,19 @@ constexpr TCampoRetornoBoleto kDetalhe400[] = {
         else if (l.Texto == u"B") T(c).SetCaracTitulo(tcCaucionada);
         else if (l.Texto == u"C") T(c).SetCaracTitulo(tcDescontada);
         else if (l.Texto == u"D") T(c).SetCaracTitulo(tcVinculada); }},
-    { 14,  14, L::ComoLido, "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(14, 14, Carteira),
     {109, 110, L::Inteiro,  "OcorrenciaOriginal", [](C &c, V &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia", [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
     {117, 126, L::ComoLido, "SeuNumero",       [](C &c, V &l) {
         T(c).SetSeuNumero(l.Texto.toString());
         T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    {153, 165, L::Valor,    "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {228, 240, L::Valor,    "ValorAbatimento", [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,    "ValorDesconto",   [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    {254, 266, L::Valor,    "ValorRecebido",   [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),
     {267, 279, L::Valor,    "ValorMoraJuros",  [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {280, 292, L::Valor,    "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
 };
 constexpr TRegistroRetornoBoleto kRegistros400[] = {
     {u'1', TTituloRetornoCnab::Novo, kDetalhe400, LerDetalhe400},
@@ -160,24 +160,17 @@ constexpr TCampoRetornoBoleto kLote240[] = {
 constexpr TCampoRetornoBoleto kSegmentoT[] = {
     { 16,  17, L::Inteiro,  "OcorrenciaOriginal", [](C &c, V &l) {
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(int(l.Inteiro))); }},
-    { 58,  58, L::ComoLido, "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(58, 58, Carteira),
     { 59,  73, L::Aparado,  "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    { 74,  81, L::DataDDMMYYYY, "Vencimento",  [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    { 82,  96, L::Valor,    "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
+    CNAB_DATA_RETORNO(74, 81, DataDDMMYYYY, Vencimento),
+    CNAB_VALOR_RETORNO(82, 96, ValorDocumento),
     {106, 130, L::Aparado,  "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
     {149, 188, L::Aparado,  "Sacado.NomeSacado", [](C &c, V &l) { T(c).Sacado().SetNomeSacado(l.Texto.toString()); }},
-    {199, 213, L::Valor,    "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_VALOR_RETORNO(199, 213, ValorDespesaCobranca),
 };
 constexpr TCampoRetornoBoleto kSegmentoU[] = {
-    { 18,  32, L::Valor, "ValorMoraJuros",      [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    { 33,  47, L::Valor, "ValorDesconto",       [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    { 48,  62, L::Valor, "ValorAbatimento",     [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    { 63,  77, L::Valor, "ValorIOF",            [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    { 78,  92, L::Valor, "ValorPago",           [](C &c, V &l) { T(c).SetValorPago(l.Valor); }},
-    { 93, 107, L::Valor, "ValorRecebido",       [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
-    {108, 122, L::Valor, "ValorOutrasDespesas", [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {123, 137, L::Valor, "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {138, 145, L::DataDDMMYYYY, "DataOcorrencia", [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},
+    CNAB240_RETORNO_VALORES_U,
+    CNAB_DATA_RETORNO(138, 145, DataDDMMYYYY, DataOcorrencia),
 };
 constexpr TRegistroRetornoBoleto kRegistros240[] = {
     {u'T', TTituloRetornoCnab::Novo, kSegmentoT, LerSegmentoT},

@@ -28,20 +28,20 @@ constexpr TCampoRetornoBoleto kHeader400[] = {
     {386, 394, L::Inteiro,    "NumeroArquivo", [](C &c, V &l) { c.Boleto.SetNumeroArquivo(int(l.Inteiro)); }},
 };
 constexpr TCampoRetornoBoleto kDetalhe400[] = {
-    { 63,  72, L::ComoLido,   "NossoNumero",     [](C &c, V &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
-    { 38,  62, L::ComoLido,   "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {176, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    {189, 201, L::Valor,      "ValorOutrasDespesas",  [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
+    CNAB_TEXTO_RETORNO(63, 72, NossoNumero),
+    CNAB_TEXTO_RETORNO(38, 62, SeuNumero),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),
+    CNAB_VALOR_RETORNO(176, 188, ValorDespesaCobranca),
+    CNAB_VALOR_RETORNO(189, 201, ValorOutrasDespesas),
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),
     {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
     {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, V &l) { if (NaoZero(l)) T(c).SetVencimento(l.Data); }},
     {296, 301, L::DataDDMMYY, "DataCredito",     [](C &c, V &l) { if (NaoZero(l)) T(c).SetDataCredito(l.Data); }},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, V &l) {
         c.CodigoOcorrencia = int(l.Inteiro);
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia)); }},
@@ -67,10 +67,10 @@ constexpr TCampoRetornoBoleto kSegmentoT[] = {
     { 16,  17, L::ComoLido,     "OcorrenciaOriginal", [](C &c, V &l) {
         // "AB" (in transit) is the table's 999.
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(l.Texto == u"AB" ? 999 : Inteiro(l.Texto))); }},
-    { 58,  58, L::ComoLido,     "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(58, 58, Carteira),
     { 59,  73, L::Aparado,      "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
-    { 74,  81, L::DataDDMMYYYY, "Vencimento",      [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    { 82,  96, L::Valor,        "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
+    CNAB_DATA_RETORNO(74, 81, DataDDMMYYYY, Vencimento),
+    CNAB_VALOR_RETORNO(82, 96, ValorDocumento),
     {106, 130, L::ComoLido,     "SeuNumero",       [](C &c, V &l) {
         T(c).SetSeuNumero(l.Texto.trimmed().isEmpty() ? T(c).NumeroDocumento() : l.Texto.toString()); }},
     {133, 133, L::ComoLido,     "Sacado.Pessoa",   [](C &c, V &l) {
@@ -79,19 +79,12 @@ constexpr TCampoRetornoBoleto kSegmentoT[] = {
         const TDOZuPessoa p = T(c).Sacado().Pessoa();
         T(c).Sacado().SetCNPJCPF(l.Texto.mid(p == pFisica ? 4 : p == pJuridica ? 1 : 0).toString()); }},
     {149, 188, L::Aparado,      "Sacado.NomeSacado", [](C &c, V &l) { T(c).Sacado().SetNomeSacado(l.Texto.toString()); }},
-    {199, 213, L::Valor,        "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_VALOR_RETORNO(199, 213, ValorDespesaCobranca),
 };
 constexpr TCampoRetornoBoleto kSegmentoU[] = {
-    { 18,  32, L::Valor,        "ValorMoraJuros",      [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    { 33,  47, L::Valor,        "ValorDesconto",       [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    { 48,  62, L::Valor,        "ValorAbatimento",     [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    { 63,  77, L::Valor,        "ValorIOF",            [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    { 78,  92, L::Valor,        "ValorPago",           [](C &c, V &l) { T(c).SetValorPago(l.Valor); }},
-    { 93, 107, L::Valor,        "ValorRecebido",       [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
-    {108, 122, L::Valor,        "ValorOutrasDespesas", [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {123, 137, L::Valor,        "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    {138, 145, L::DataDDMMYYYY, "DataOcorrencia",      [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},
-    {146, 153, L::DataDDMMYYYY, "DataCredito",         [](C &c, V &l) { T(c).SetDataCredito(l.Data); }},
+    CNAB240_RETORNO_VALORES_U,
+    CNAB_DATA_RETORNO(138, 145, DataDDMMYYYY, DataOcorrencia),
+    CNAB_DATA_RETORNO(146, 153, DataDDMMYYYY, DataCredito),
 };
 constexpr TCampoRetornoBoleto kSegmentoY[] = {
     { 82, 158, L::Aparado, "LocalPix", [](C &c, V &l) { c.LocalPix = l.Texto.toString(); }},

@@ -39,8 +39,8 @@ constexpr TCampoRetornoBoleto kHeader400[] = {
 };
 constexpr TCampoRetornoBoleto kDetalhe400[] = {
     {107, 108, L::ComoLido,   "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); LarguraDaCarteira(c); }},
-    { 39,  63, L::ComoLido,   "SeuNumero",       [](C &c, V &l) { T(c).SetSeuNumero(l.Texto.toString()); }},
-    {117, 126, L::ComoLido,   "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(39, 63, SeuNumero),
+    CNAB_TEXTO_RETORNO(117, 126, NumeroDocumento),
     {109, 110, L::Inteiro,    "OcorrenciaOriginal", [](C &c, V &l) {
         c.CodigoOcorrencia = int(l.Inteiro);
         T(c).OcorrenciaOriginal().SetTipo(c.Banco.CodOcorrenciaToTipo(c.CodigoOcorrencia)); }},
@@ -51,21 +51,21 @@ constexpr TCampoRetornoBoleto kDetalhe400[] = {
         T(c).MotivoRejeicaoComando().Add(l.Texto.toString());
         T(c).DescricaoMotivoRejeicaoComando().Add(
             c.Banco.CodMotivoRejeicaoToDescricao(T(c).OcorrenciaOriginal().Tipo(), lMotivo)); }},
-    {111, 116, L::DataDDMMYY, "DataOcorrencia",  [](C &c, V &l) { T(c).SetDataOcorrencia(l.Data); }},
-    {147, 152, L::DataDDMMYY, "Vencimento",      [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    {153, 165, L::Valor,      "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {215, 227, L::Valor,      "ValorIOF",        [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    {228, 240, L::Valor,      "ValorAbatimento", [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    {241, 253, L::Valor,      "ValorDesconto",   [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    {254, 266, L::Valor,      "ValorRecebido",   [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
+    CNAB_DATA_RETORNO(111, 116, DataDDMMYY, DataOcorrencia),
+    CNAB_DATA_RETORNO(147, 152, DataDDMMYY, Vencimento),
+    CNAB_VALOR_RETORNO(153, 165, ValorDocumento),
+    CNAB_VALOR_RETORNO(215, 227, ValorIOF),
+    CNAB_VALOR_RETORNO(228, 240, ValorAbatimento),
+    CNAB_VALOR_RETORNO(241, 253, ValorDesconto),
+    CNAB_VALOR_RETORNO(254, 266, ValorRecebido),
     {267, 279, L::Valor,      "ValorMoraJuros",  [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    {280, 292, L::Valor,      "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
+    CNAB_VALOR_RETORNO(280, 292, ValorOutrosCreditos),
     // The number without the check digit that follows it at 73: the eleven characters would
     // never fit the ten digits the portfolio allows.
-    { 63,  72, L::ComoLido,   "NossoNumero",     [](C &c, V &l) { T(c).SetNossoNumero(l.Texto.toString()); }},
-    {107, 108, L::ComoLido,   "Carteira",        [](C &c, V &l) { T(c).SetCarteira(l.Texto.toString()); }},
-    {182, 188, L::Valor,      "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
-    {189, 201, L::Valor,      "ValorOutrasDespesas",  [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
+    CNAB_TEXTO_RETORNO(63, 72, NossoNumero),
+    CNAB_TEXTO_RETORNO(107, 108, Carteira),
+    CNAB_VALOR_RETORNO(182, 188, ValorDespesaCobranca),
+    CNAB_VALOR_RETORNO(189, 201, ValorOutrasDespesas),
 };
 
 constexpr TCampoRetornoBoleto kHeader240[] = {
@@ -84,7 +84,7 @@ constexpr TCampoRetornoBoleto kLote240[] = {
 };
 constexpr TCampoRetornoBoleto kSegmentoT[] = {
     { 59,  69, L::ComoLido,     "SeuNumero",       [](C &c, V &l) { LarguraDaCarteira(c); T(c).SetSeuNumero(l.Texto.toString()); }},
-    {106, 130, L::ComoLido,     "NumeroDocumento", [](C &c, V &l) { T(c).SetNumeroDocumento(l.Texto.toString()); }},
+    CNAB_TEXTO_RETORNO(106, 130, NumeroDocumento),
     { 47,  56, L::ComoLido,     "NossoNumero",     [](C &c, V &l) {
         T(c).SetNossoNumero(l.Texto.right(qMax(c.Banco.TamanhoMaximoNossoNum(), 0)).toString()); }},
     { 16,  17, L::Inteiro,      "OcorrenciaOriginal", [](C &c, V &l) {
@@ -95,20 +95,20 @@ constexpr TCampoRetornoBoleto kSegmentoT[] = {
         T(c).MotivoRejeicaoComando().Add(l.Texto.toString());
         T(c).DescricaoMotivoRejeicaoComando().Add(
             c.Banco.CodMotivoRejeicaoToDescricao(T(c).OcorrenciaOriginal().Tipo(), Inteiro(l.Texto))); }},
-    { 74,  81, L::DataDDMMYYYY, "Vencimento",      [](C &c, V &l) { T(c).SetVencimento(l.Data); }},
-    { 82,  96, L::Valor,        "ValorDocumento",  [](C &c, V &l) { T(c).SetValorDocumento(l.Valor); }},
-    {199, 213, L::Valor,        "ValorDespesaCobranca", [](C &c, V &l) { T(c).SetValorDespesaCobranca(l.Valor); }},
+    CNAB_DATA_RETORNO(74, 81, DataDDMMYYYY, Vencimento),
+    CNAB_VALOR_RETORNO(82, 96, ValorDocumento),
+    CNAB_VALOR_RETORNO(199, 213, ValorDespesaCobranca),
 };
 constexpr TCampoRetornoBoleto kSegmentoU[] = {
     {138, 145, L::DataDDMMYYYY, "DataOcorrencia",      [](C &c, V &l) { if (NaoZero(l)) T(c).SetDataOcorrencia(l.Data); }},
     {146, 153, L::DataDDMMYYYY, "DataCredito",         [](C &c, V &l) { if (NaoZero(l)) T(c).SetDataCredito(l.Data); }},
     { 18,  32, L::Valor,        "ValorMoraJuros",      [](C &c, V &l) { T(c).SetValorMoraJuros(l.Valor.ToDouble()); }},
-    { 33,  47, L::Valor,        "ValorDesconto",       [](C &c, V &l) { T(c).SetValorDesconto(l.Valor); }},
-    { 48,  62, L::Valor,        "ValorAbatimento",     [](C &c, V &l) { T(c).SetValorAbatimento(l.Valor); }},
-    { 63,  77, L::Valor,        "ValorIOF",            [](C &c, V &l) { T(c).SetValorIOF(l.Valor); }},
-    {108, 122, L::Valor,        "ValorOutrasDespesas", [](C &c, V &l) { T(c).SetValorOutrasDespesas(l.Valor); }},
-    {123, 137, L::Valor,        "ValorOutrosCreditos", [](C &c, V &l) { T(c).SetValorOutrosCreditos(l.Valor); }},
-    { 78,  92, L::Valor,        "ValorRecebido",       [](C &c, V &l) { T(c).SetValorRecebido(l.Valor); }},
+    CNAB_VALOR_RETORNO(33, 47, ValorDesconto),
+    CNAB_VALOR_RETORNO(48, 62, ValorAbatimento),
+    CNAB_VALOR_RETORNO(63, 77, ValorIOF),
+    CNAB_VALOR_RETORNO(108, 122, ValorOutrasDespesas),
+    CNAB_VALOR_RETORNO(123, 137, ValorOutrosCreditos),
+    CNAB_VALOR_RETORNO(78, 92, ValorRecebido),
 };
 // clang-format on
 

@@ -20,32 +20,19 @@ using namespace PreenchimentoCnab;
 // "Right" and "left" of the own layer: the field formatter, zero-filled on the left or
 // blank-filled on the right.
 
-QString InscricaoCedente240(TCobBanc_TipoInscricao ATipo)
+// "1" for a person, "2" for a company, AOutro for any other kind: the assignor's other is "3",
+// the payer's "9" in CNAB 240 and "03" in CNAB 400 (whose codes are two digits).
+QString Inscricao(TCobBanc_TipoInscricao ATipo, QChar AOutro)
 {
     switch (ATipo) {
     case CobBancTi_PessoaFisica: return QStringLiteral("1");
     case CobBancTi_PessoaJuridica: return QStringLiteral("2");
-    default: return QStringLiteral("3");
+    default: return QString(AOutro);
     }
 }
-
-QString InscricaoSacado240(TCobBanc_TipoInscricao ATipo)
-{
-    switch (ATipo) {
-    case CobBancTi_PessoaFisica: return QStringLiteral("1");
-    case CobBancTi_PessoaJuridica: return QStringLiteral("2");
-    default: return QStringLiteral("9");
-    }
-}
-
-QString InscricaoSacado400(TCobBanc_TipoInscricao ATipo)
-{
-    switch (ATipo) {
-    case CobBancTi_PessoaFisica: return QStringLiteral("01");
-    case CobBancTi_PessoaJuridica: return QStringLiteral("02");
-    default: return QStringLiteral("03");
-    }
-}
+QString InscricaoCedente240(TCobBanc_TipoInscricao ATipo) { return Inscricao(ATipo, u'3'); }
+QString InscricaoSacado240(TCobBanc_TipoInscricao ATipo) { return Inscricao(ATipo, u'9'); }
+QString InscricaoSacado400(TCobBanc_TipoInscricao ATipo) { return u'0' + Inscricao(ATipo, u'3'); }
 
 bool ComJuros(const TOtr_CobBanc_TiTulo &t) { return TPZ_Numeric::Arredondar(t.fValorMoraJuros.ToDouble(), 2, true) > 0; }
 bool ComDesconto(const TOtr_CobBanc_TiTulo &t) { return TPZ_Numeric::Arredondar(t.fValorDesconto.ToDouble(), 2, true) > 0; }
@@ -212,6 +199,11 @@ constexpr TFonteProprio kEstadoSacado{"Sacado.Estado", [](const TContextoProprio
     return c.Sacado().fEndereco.fEstado;
 }};
 
+// The first seventeen positions of each detail segment of lot "0001", every number zero-filled.
+#define INICIO_SEGMENTO_PROPRIO_240(ALetra)                                                   \
+    {1, 3, R, kCodigoBanco}, {4, 7, Fixo, "0001"}, {8, 8, Fixo, "3"}, {9, 13, R, kSequencia}, \
+        {14, 14, Fixo, ALetra}, {15, 15, Brancos}, {16, 17, R, kMovimento}
+
 // clang-format off
 constexpr TCampoProprio kHeaderArquivo240[] = {
     {  1,   3, R,       kCodigoBanco},
@@ -269,13 +261,7 @@ constexpr TCampoProprio kHeaderLote240[] = {
     {208, 240, Brancos},
 };
 constexpr TCampoProprio kSegmentoP[] = {
-    {  1,   3, R,       kCodigoBanco},
-    {  4,   7, Fixo,    "0001"},
-    {  8,   8, Fixo,    "3"},
-    {  9,  13, R,       kSequencia},
-    { 14,  14, Fixo,    "P"},
-    { 15,  15, Brancos},
-    { 16,  17, R,       kMovimento},
+    INICIO_SEGMENTO_PROPRIO_240("P"),
     { 18,  22, R,       kAgencia},
     { 23,  23, R,       kDigitoAgencia},
     { 24,  35, R,       kConta},
@@ -312,13 +298,7 @@ constexpr TCampoProprio kSegmentoP[] = {
     {240, 240, Brancos},
 };
 constexpr TCampoProprio kSegmentoQ[] = {
-    {  1,   3, R,       kCodigoBanco},
-    {  4,   7, Fixo,    "0001"},
-    {  8,   8, Fixo,    "3"},
-    {  9,  13, R,       kSequencia},
-    { 14,  14, Fixo,    "Q"},
-    { 15,  15, Brancos},
-    { 16,  17, R,       kMovimento},
+    INICIO_SEGMENTO_PROPRIO_240("Q"),
     { 18,  18, R,       kInscricaoSacado240},
     { 19,  33, R,       kDocumentoSacado},
     { 34,  73, L,       kNomeSacado},
@@ -335,13 +315,7 @@ constexpr TCampoProprio kSegmentoQ[] = {
     {233, 240, Brancos},
 };
 constexpr TCampoProprio kSegmentoR[] = {
-    {  1,   3, R,       kCodigoBanco},
-    {  4,   7, Fixo,    "0001"},
-    {  8,   8, Fixo,    "3"},
-    {  9,  13, R,       kSequencia},
-    { 14,  14, Fixo,    "R"},
-    { 15,  15, Brancos},
-    { 16,  17, R,       kMovimento},
+    INICIO_SEGMENTO_PROPRIO_240("R"),
     { 18,  18, Fixo,    "0"},
     { 19,  26, Zeros},
     { 27,  41, Zeros},
