@@ -703,18 +703,9 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     LigarLayout();
 
     // The list's rows in the legend's colours, the selected one in bold.
-    Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
-        const int lLinha = Grade->RecNoDesenho() - 1;
-        const int lSwatch = lLinha >= 0 ? SwatchDoStatus(FConsulta->StatusDaLinha(lLinha)) : -1;
-        if (lSwatch >= 0) {
-            const QColor lCor = FConstrutor.CorLegenda(S("Pan_Legenda"), lSwatch);
-            if (lCor.isValid())
-                Grade->Canvas().Brush.Color = QColorToColor(lCor);
-        }
-        Grade->Canvas().Font.SetColor(clBlack);
-        Grade->Canvas().Font.SetBold(s & gdSelected);
-        Grade->DefaultDrawColumnCell(r, c, k, s);
-    };
+    FConstrutor.PintarPelaLegenda(Grade, S("Pan_Legenda"), [this](int pLinha) {
+        return pLinha >= 0 ? SwatchDoStatus(FConsulta->StatusDaLinha(pLinha)) : -1;
+    }, true);
 
     // The search filters show the name of the code typed; one not found clears both.
     struct TRotulo {

@@ -86,22 +86,16 @@ void TfMov_NotaFiscal::CriarDetalhamento()
             m->OnClick = [this, m](QObject *) { Btn_AlteracaoLoteClick(m->Tag()); };
     // The instalments in the legend's colours.
     if (auto *g = Controle<TDBGrid>(S("DBGrid_CtaParcela")))
-        g->OnDrawColumnCell = [this, g](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
+        FConstrutor.PintarPelaLegenda(g, S("Lgd_Parcelas"), [this](int pLinha) {
             auto *d = FCnsContaParcela->DtSet();
             const TField *lStatus = d->Active() ? d->FindField(S("STATUS")) : nullptr;
             const TField *lVencimento = d->Active() ? d->FindField(S("DATA_VENCIMENTO")) : nullptr;
-            const int lLinha = g->RecNoDesenho() - 1;
-            if (lStatus && lVencimento && lLinha >= 0 && lLinha < d->RecordCount()) {
-                const Variant v = d->ValueAt(lLinha, lVencimento->Index());
-                const int lCor = CorDaParcela(d->ValueAt(lLinha, lStatus->Index()).AsInteger(),
-                                              v.IsNull() || v.IsEmpty() ? TDateTime(0) : v.AsDateTime(), Now());
-                const QColor q = lCor < 0 ? QColor() : FConstrutor.CorLegenda(S("Lgd_Parcelas"), lCor);
-                if (q.isValid())
-                    g->Canvas().Brush.Color = QColorToColor(q);
-            }
-            g->Canvas().Font.SetColor(clBlack);
-            g->DefaultDrawColumnCell(r, c, k, s);
-        };
+            if (!lStatus || !lVencimento || pLinha < 0 || pLinha >= d->RecordCount())
+                return -1;
+            const Variant v = d->ValueAt(pLinha, lVencimento->Index());
+            return CorDaParcela(d->ValueAt(pLinha, lStatus->Index()).AsInteger(),
+                                v.IsNull() || v.IsEmpty() ? TDateTime(0) : v.AsDateTime(), Now());
+        }, false);
     Botao(S("Btn_CopiaEnderecoFat"))->OnClick = [this](QObject *) { CopiaEndereco(false); };
     Botao(S("Btn_CopiaEnderecoEnt"))->OnClick = [this](QObject *) { CopiaEndereco(true); };
     // Tracking batches go into the NF-e from layout 4.00 on.

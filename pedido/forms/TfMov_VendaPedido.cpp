@@ -399,19 +399,10 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     Botao(S("Btn_MaisInfo"))->OnClick = [this](QObject *) { MaisInformacoes(); };
 
     // The list's rows in the legend's colours, the selected one in bold.
-    Grade->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
+    FConstrutor.PintarPelaLegenda(Grade, S("Lgd_Status"), [this](int pLinha) {
         const TField *f = FConsulta->DtSet()->FindField(S("STATUS"));
-        const int lLinha = Grade->RecNoDesenho() - 1;
-        if (f && lLinha >= 0) {
-            const QColor lCor = FConstrutor.CorLegenda(S("Lgd_Status"),
-                                                       SwatchDoStatus(FConsulta->DtSet()->ValueAt(lLinha, f->Index()).AsInteger()));
-            if (lCor.isValid())
-                Grade->Canvas().Brush.Color = QColorToColor(lCor);
-        }
-        Grade->Canvas().Font.SetColor(clBlack);
-        Grade->Canvas().Font.SetBold(s & gdSelected);
-        Grade->DefaultDrawColumnCell(r, c, k, s);
-    };
+        return f && pLinha >= 0 ? SwatchDoStatus(FConsulta->DtSet()->ValueAt(pLinha, f->Index()).AsInteger()) : -1;
+    }, true);
     FConsulta->DtSet()->AddAfterScrollListener([this](TDataSet *) { BotoesDaLinha(); });
 
     // Filters show the name of the id typed.

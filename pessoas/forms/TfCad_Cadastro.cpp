@@ -8,12 +8,14 @@
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "pessoas/forms/uT_ItensPessoas.h"
+#include "pessoas/forms/uT_TelaPessoas.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "uT_TipoComumException.h"
 
 namespace {
 
 using namespace ItensPessoas;
+using TelaPessoas::TextoDe;
 
 constexpr const char *kEndereco = "TabSht_Endereco";
 
@@ -140,12 +142,6 @@ const TDescricaoTela &Descricao()
     return d;
 }
 
-QString TextoDe(TfCad_Cadastro *t, const char *pNome)
-{
-    auto *e = t->Controle<QLineEdit>(QString::fromLatin1(pNome));
-    return e ? e->text().trimmed() : QString();
-}
-
 }  // namespace
 
 TfCad_Cadastro::TfCad_Cadastro(TComponent *AOwner)
@@ -188,17 +184,13 @@ void TfCad_Cadastro::HabilitaForm(bool pEdicao)
         FCad_EndFaturamento->Incluir();
     if (auto *b = Botao(QStringLiteral("Btn_Selecionar")))
         b->setEnabled(!pEdicao);
-    if (!pEdicao) {
-        auto *lSimples = Controle<TGroupBoxDinamico>(QStringLiteral("GrpBoxDin_PesquisaSimples"));
-        TPZ_Interface::SetFocus(lSimples && lSimples->Aberto() ? static_cast<QWidget *>(Ed_Consulta)
-                                                               : Controle(QStringLiteral("Ed_RazaoSocial")));
-    }
+    if (!pEdicao)
+        TelaPessoas::FocarPesquisa(this, "Ed_RazaoSocial");
 }
 
 void TfCad_Cadastro::FiltrarPorTexto(const QString &pTexto)
 {
-    FConsulta->FChaveConsulta = TCns_Cadastro::SepararChaves(pTexto);
-    FConsulta->FStatus = 1;
+    TelaPessoas::FiltrarPorChaves(FConsulta, pTexto);
 }
 
 void TfCad_Cadastro::Pesquisar()

@@ -25,6 +25,7 @@
 #include "pessoas/forms/TfCad_ClienteSemValidacao.h"
 #include "pessoas/forms/uT_ItensPessoas.h"
 #include "pessoas/forms/uT_PerguntaEndereco.h"
+#include "pessoas/forms/uT_TelaPessoas.h"
 #include "uT_ModulosSistema.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "uT_TipoComumException.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using namespace ItensPessoas;
+using TelaPessoas::TextoDe;
 
 constexpr const char *kEndereco = "TabSht_EndFaturamento";
 constexpr const char *kEntrega = "TabSht_EndEntrega";
@@ -239,12 +241,6 @@ const TDescricaoTela &Descricao()
     return d;
 }
 
-QString TextoDe(TfCad_Cliente *t, const char *pNome)
-{
-    auto *e = t->Controle<QLineEdit>(QString::fromLatin1(pNome));
-    return e ? e->text().trimmed() : QString();
-}
-
 }  // namespace
 
 TfCad_Cliente::TfCad_Cliente(TComponent *AOwner)
@@ -321,16 +317,11 @@ void TfCad_Cliente::LigarHistorico()
         if (!FCns_Pedido->DtSet()->IsEmpty())
             FCns_Pedido->MarcaDesmarca();
     });
-    lPedidos->OnDrawColumnCell = [this, lPedidos](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
+    FConstrutor.PintarPelaLegenda(lPedidos, QStringLiteral("Pan_Legenda"), [this](int pLinha) {
         const TField *f = FCns_Pedido->DtSet()->FindField(QLatin1String(TBaseSelecao::CampoSelecionado));
-        const int lLinha = lPedidos->RecNoDesenho() - 1;
-        const bool lMarcado = f && lLinha >= 0 && FCns_Pedido->DtSet()->ValueAt(lLinha, f->Index()).AsBoolean();
-        const QColor lCor = FConstrutor.CorLegenda(QStringLiteral("Pan_Legenda"), lMarcado ? 0 : 1);
-        if (lCor.isValid())
-            lPedidos->Canvas().Brush.Color = QColorToColor(lCor);
-        lPedidos->Canvas().Font.SetColor(clBlack);
-        lPedidos->DefaultDrawColumnCell(r, c, k, s);
-    };
+        const bool lMarcado = f && pLinha >= 0 && FCns_Pedido->DtSet()->ValueAt(pLinha, f->Index()).AsBoolean();
+        return lMarcado ? 0 : 1;
+    }, false);
     for (auto [lIndice, lNome, lMarcar] : {std::tuple{0, "Lbl_Selecionado", true}, std::tuple{1, "Lbl_NaoSelecionado", false}})
         if (auto *l = findChild<TLabel *>(QStringLiteral("Pan_Legenda_Lbl") + QString::number(lIndice))) {
             l->SetName(QLatin1String(lNome));
@@ -427,18 +418,8 @@ void TfCad_Cliente::LigarEventos()
     Botao(QStringLiteral("Btn_LimparSimples"))->OnClick = [this](QObject *) { LimparPesquisa(); };
     if (auto *e = Controle<TCustomLineEdit>(QStringLiteral("DBEd_CnpjCpf")))
         e->OnExit = [this](QObject *) { ValidarCnpjCpf(); };
-    const auto Cep = [this](const char *pEdit, TCad_CadastroEndereco *pEndereco, const char *pNumero) {
-        if (auto *e = Controle<TCustomLineEdit>(QString::fromLatin1(pEdit)))
-            e->OnExit = [this, pEndereco, pNumero](QObject *) {
-                if (!ModoEdicao() || pEndereco->DtSet()->IsEmpty())
-                    return;
-                pEndereco->ColocaCep();
-                if (!pEndereco->Campo(QStringLiteral("LOGRADOURO"))->AsString().trimmed().isEmpty())
-                    TPZ_Interface::SetFocus(Controle(QString::fromLatin1(pNumero)));
-            };
-    };
-    Cep("DBEd_CEP", FEndereco, "DBEd_Numero");
-    Cep("DBEd_CEP_ENT", FEntrega, "DBEd_NUMERICO_ENT");
+    TelaPessoas::LigarCep(this, "DBEd_CEP", FEndereco, "DBEd_Numero");
+    TelaPessoas::LigarCep(this, "DBEd_CEP_ENT", FEntrega, "DBEd_NUMERICO_ENT");
     Botao(QStringLiteral("Btn_Validacao"))->OnClick = [this](QObject *) { CadastroSemValidacao(); };
     Botao(QStringLiteral("Btn_CopiaEnderecoFat"))->OnClick = [this](QObject *) { CopiarEndereco(FEndereco); };
     Botao(QStringLiteral("Btn_CopiaEnderecoEnt"))->OnClick = [this](QObject *) { CopiarEndereco(FEntrega); };
@@ -464,18 +445,13 @@ void TfCad_Cliente::HabilitaForm(bool pEdicao)
     if (auto *d = Controle(QStringLiteral("DBEd_DocEstrangeiro")))
         d->setEnabled(pEdicao && !FEndereco->DtSet()->IsEmpty()
                       && FEndereco->Campo(QStringLiteral("UF"))->AsString() == QLatin1String("EX"));
-    // Back on the search, the keys go on working: the open box's first edit takes the focus.
-    if (!pEdicao) {
-        auto *lSimples = Controle<TGroupBoxDinamico>(QStringLiteral("GrpBoxDin_PesquisaSimples"));
-        TPZ_Interface::SetFocus(lSimples && lSimples->Aberto() ? static_cast<QWidget *>(Ed_Consulta)
-                                                               : Controle(QStringLiteral("Ed_Razao")));
-    }
+    if (!pEdicao)
+        TelaPessoas::FocarPesquisa(this, "Ed_Razao");
 }
 
 void TfCad_Cliente::FiltrarPorTexto(const QString &pTexto)
 {
-    FConsulta->FChaveConsulta = TCns_Cadastro::SepararChaves(pTexto);
-    FConsulta->FStatus = 1;
+    TelaPessoas::FiltrarPorChaves(FConsulta, pTexto);
 }
 
 void TfCad_Cliente::Pesquisar()
@@ -508,25 +484,15 @@ void TfCad_Cliente::PesquisaAvancada()
 
 bool TfCad_Cliente::ValidarCnpjCpf()
 {
-    if (!ModoEdicao())
-        return false;
-    const QString lTexto = FCadastro->Campo(QStringLiteral("CNPJ_CPF"))->AsString();
-    if (CadastroTextos::DocumentoVazio(lTexto))
-        return false;
-    const qint32 lOutro = FCadastro->EncontraCNPJ_CPF(lTexto);
-    if (lOutro == 0)
-        return false;
-    if (TPZ_Mensagem::Confirmacao(QStringLiteral("Foi encontrado um registro com o mesmo CNPJ/CPF, deseja abri-lo?"))) {
-        FCadastro->Cancelar();
-        HabilitaForm(false);
-        FConsulta->FID = lOutro;
-        FConsulta->Abrir();
-        MostrarPrincipal();
-    } else {
-        FCadastro->Campo(QStringLiteral("CNPJ_CPF"))->Clear();
-        TPZ_Interface::SetFocus(Controle(QStringLiteral("DBEd_CnpjCpf")));
-    }
-    return true;
+    return TelaPessoas::DocumentoRepetido(
+        this, FCadastro, QStringLiteral("Foi encontrado um registro com o mesmo CNPJ/CPF, deseja abri-lo?"),
+        [this](qint32 pOutro) {
+            FCadastro->Cancelar();
+            HabilitaForm(false);
+            FConsulta->FID = pOutro;
+            FConsulta->Abrir();
+            MostrarPrincipal();
+        });
 }
 
 void TfCad_Cliente::Gravar()

@@ -17,12 +17,14 @@
 #include "bPZ_Mensagem.h"
 #include "pessoas/TOtr_ConsultaCNPJReceita.h"
 #include "pessoas/forms/uT_ItensPessoas.h"
+#include "pessoas/forms/uT_TelaPessoas.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "uT_TipoComumException.h"
 
 namespace {
 
 using namespace ItensPessoas;
+using TelaPessoas::TextoDe;
 
 constexpr const char *kEndereco = "TbSht_EndFaturamento";
 constexpr const char *kSubstituto = "TbSht_Substituto";
@@ -201,12 +203,6 @@ const TDescricaoTela &Descricao()
     return d;
 }
 
-QString TextoDe(TfCad_Empresa *t, const char *pNome)
-{
-    auto *e = t->Controle<QLineEdit>(QString::fromLatin1(pNome));
-    return e ? e->text().trimmed() : QString();
-}
-
 const QString kSecaoPesquisa = QStringLiteral("CadEmpresaNFE");
 const QString kChavePesquisa = QStringLiteral("PesquisaAvancada");
 
@@ -266,14 +262,7 @@ void TfCad_Empresa::LigarEventos()
     for (const char *c : {"DBEd_CnpjCpf", "DBEd_InscMunicipal"})
         if (auto *e = Controle<TCustomLineEdit>(QString::fromLatin1(c)))
             e->OnExit = [this](QObject *) { ValidarCnpjCpf(); };
-    if (auto *e = Controle<TCustomLineEdit>(QStringLiteral("DBEd_CEP")))
-        e->OnExit = [this](QObject *) {
-            if (!ModoEdicao() || FEndereco->DtSet()->IsEmpty())
-                return;
-            FEndereco->ColocaCep();
-            if (!FEndereco->Campo(QStringLiteral("LOGRADOURO"))->AsString().trimmed().isEmpty())
-                TPZ_Interface::SetFocus(Controle(QStringLiteral("DBEd_Numero")));
-        };
+    TelaPessoas::LigarCep(this, "DBEd_CEP", FEndereco, "DBEd_Numero");
     // The trade name starts as the legal name.
     if (auto *e = Controle<TCustomLineEdit>(QStringLiteral("DBEd_Razao")))
         e->OnExit = [this](QObject *) {
@@ -362,9 +351,7 @@ void TfCad_Empresa::HabilitaForm(bool pEdicao)
         RegraPessoa();
         TPZ_Interface::SetFocus(Controle(QStringLiteral("DBCmbBox_FisicaJuridica")));
     } else {
-        auto *lSimples = Controle<TGroupBoxDinamico>(QStringLiteral("GrpBoxDin_PesquisaSimples"));
-        TPZ_Interface::SetFocus(lSimples && lSimples->Aberto() ? static_cast<QWidget *>(Ed_Consulta)
-                                                               : Controle(QStringLiteral("Ed_Razao")));
+        TelaPessoas::FocarPesquisa(this, "Ed_Razao");
     }
 }
 
@@ -451,24 +438,14 @@ void TfCad_Empresa::Excluir()
 
 bool TfCad_Empresa::ValidarCnpjCpf()
 {
-    if (!ModoEdicao())
-        return false;
-    const QString lTexto = FCadastro->Campo(QStringLiteral("CNPJ_CPF"))->AsString();
-    if (CadastroTextos::DocumentoVazio(lTexto))
-        return false;
-    const qint32 lOutro = FCadastro->EncontraCNPJ_CPF(lTexto);
-    if (lOutro == 0)
-        return false;
-    if (TPZ_Mensagem::Confirmacao(QStringLiteral("Foi Encontrado um Registro com o mesmo CNPJ/CPF, deseja abri-lo?"))) {
-        FCadastro->Cancelar();
-        CarregaEmpresa(lOutro);
-        FCadastro->Editar();
-        HabilitaForm(true);
-    } else {
-        FCadastro->Campo(QStringLiteral("CNPJ_CPF"))->Clear();
-        TPZ_Interface::SetFocus(Controle(QStringLiteral("DBEd_CnpjCpf")));
-    }
-    return true;
+    return TelaPessoas::DocumentoRepetido(
+        this, FCadastro, QStringLiteral("Foi Encontrado um Registro com o mesmo CNPJ/CPF, deseja abri-lo?"),
+        [this](qint32 pOutro) {
+            FCadastro->Cancelar();
+            CarregaEmpresa(pOutro);
+            FCadastro->Editar();
+            HabilitaForm(true);
+        });
 }
 
 void TfCad_Empresa::Gravar()
@@ -497,8 +474,7 @@ void TfCad_Empresa::AtualizarDados()
 
 void TfCad_Empresa::FiltrarPorTexto(const QString &pTexto)
 {
-    FConsulta->FChaveConsulta = TCns_Cadastro::SepararChaves(pTexto);
-    FConsulta->FStatus = 1;
+    TelaPessoas::FiltrarPorChaves(FConsulta, pTexto);
 }
 
 void TfCad_Empresa::Pesquisar()

@@ -693,6 +693,24 @@ QColor TConstrutorTela::CorLegenda(const QString &pNome, int pIndice) const
     return s ? s->palette().color(QPalette::Window) : QColor();
 }
 
+void TConstrutorTela::PintarPelaLegenda(TDBGrid *pGrade, const QString &pNome, std::function<int(int)> pSwatch,
+                                        bool pNegritoSelecionada) const
+{
+    pGrade->OnDrawColumnCell = [this, pGrade, pNome, pSwatch = std::move(pSwatch),
+                                pNegritoSelecionada](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
+        const int lSwatch = pSwatch(pGrade->RecNoDesenho() - 1);
+        if (lSwatch >= 0) {
+            const QColor lCor = CorLegenda(pNome, lSwatch);
+            if (lCor.isValid())
+                pGrade->Canvas().Brush.Color = QColorToColor(lCor);
+        }
+        pGrade->Canvas().Font.SetColor(clBlack);
+        if (pNegritoSelecionada)
+            pGrade->Canvas().Font.SetBold(s & gdSelected);
+        pGrade->DefaultDrawColumnCell(r, c, k, s);
+    };
+}
+
 void TConstrutorTela::LerListas()
 {
     for (const TDados::TFeito &f : D->Feitos)

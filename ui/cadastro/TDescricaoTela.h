@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <QColor>
 #include <QHash>
 #include <QKeyCombination>
@@ -219,6 +220,11 @@ public:
     void HabilitarItens(bool pEditando, const QString &pPainel);
     // The colour of the legend row pNome's swatch pIndice (invalid when there is none).
     QColor CorLegenda(const QString &pNome, int pIndice) const;
+    // pGrade draws each row on the colour of legend pNome's swatch pSwatch(row), row being the
+    // data set's (-1 for one it does not hold yet); -1 or a swatch the legend lacks keeps the
+    // grid's colour. The text is black, and the selected row's bold with pNegritoSelecionada.
+    void PintarPelaLegenda(TDBGrid *pGrade, const QString &pNome, std::function<int(int pLinha)> pSwatch,
+                           bool pNegritoSelecionada) const;
     // The editable lists from their entities' records, and back to them.
     void LerListas();
     void GravarListas();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -958,6 +959,52 @@ TEST_F(Construtor, PainelDeItensSoComItemEmEdicaoEGradeSomenteLeitura)
     QApplication::processEvents();
     EXPECT_EQ(FItens.State(), dsInsert);
     FItens.Cancel();
+}
+
+// The rows drawn on the legend's swatches by the row the data set holds; a row with no swatch,
+// or one the legend lacks, keeps the grid's colour. The text is black even on the selected row,
+// bold there only when asked (the search grids of the order and invoice screens).
+TEST_F(Construtor, GradePintadaPelaLegenda)
+{
+    FItens.AppendRecord({QStringLiteral("PARAFUSO"), 3});
+    FItens.AppendRecord({QStringLiteral("PARAFUSO"), 4});
+    FItens.First();
+    Montar(kCabecalhoEItens);
+    auto *lGrade = Achar<TDBGrid>("DBGr_Itens");
+    ASSERT_NE(lGrade, nullptr);
+    lGrade->setMinimumHeight(120);
+    QApplication::processEvents();
+    const auto Celula = [lGrade](int pLinha) { return lGrade->visualRect(lGrade->model()->index(pLinha, 0)); };
+    const auto Escuros = [](const QImage &pImagem, const QRect &r) {
+        int n = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                n += qGray(pImagem.pixel(x, y)) < 90;
+        return n;
+    };
+    const QColor lCorDaGrade = ColorToQColor(lGrade->Color());
+    for (const bool lNegrito : {false, true}) {
+        SCOPED_TRACE(lNegrito ? "negrito" : "sem negrito");
+        QSet<int> lLinhas;
+        FConstrutor->PintarPelaLegenda(lGrade, QStringLiteral("Lgd_Status"), [&lLinhas](int pLinha) {
+            lLinhas << pLinha;
+            return pLinha == 0 ? 1 : pLinha == 1 ? -1 : 7;
+        }, lNegrito);
+        const QImage lImagem = lGrade->viewport()->grab().toImage();
+        EXPECT_EQ(lLinhas, (QSet<int>{0, 1, 2}));
+        const auto Fundo = [&](int pLinha) { return lImagem.pixelColor(Celula(pLinha).right() - 4, Celula(pLinha).center().y()); };
+        EXPECT_EQ(Fundo(0), QColor(192, 192, 192)) << "the selected row too takes its swatch";
+        EXPECT_EQ(Fundo(1), lCorDaGrade);
+        EXPECT_EQ(Fundo(2), lCorDaGrade) << "a swatch the legend lacks";
+        // "PARAFUSO" on every row: the selected one's black text weighs more only in bold.
+        const int lSelecionada = Escuros(lImagem, Celula(0)), lOutra = Escuros(lImagem, Celula(1));
+        EXPECT_GT(lOutra, 0);
+        if (lNegrito)
+            EXPECT_GT(lSelecionada, lOutra * 115 / 100) << lSelecionada << " / " << lOutra;
+        else
+            EXPECT_LE(lSelecionada, lOutra * 110 / 100) << lSelecionada << " / " << lOutra;
+        EXPECT_GT(lSelecionada, 0) << "black, not the highlighted text colour";
+    }
 }
 
 namespace {
