@@ -182,58 +182,49 @@ void TNFeXmlReader::LerIPI(TIPI &AIPI, const TDOZuXmlNode *ANo)
         AIPI.CST = StrToCstIpi(ok, Texto(nt, QStringLiteral("CST")));
 }
 
-void TNFeXmlReader::LerPIS(TPIS &APIS, const TDOZuXmlNode *ANo)
+// PIS and COFINS share their four groups ("Aliq", "Qtde", "NT", "Outr" after the tax's name)
+// and their fields but for the rate and the amount; a later group's CST wins, as before.
+template <class TImposto, class TCST>
+void TNFeXmlReader::LerContribuicao(TImposto &AImposto, const TDOZuXmlNode *ANo, const QString &ATributo,
+                                    TCST (*AParaCST)(bool &, const QString &), Currency TImposto::*APercentual,
+                                    Currency TImposto::*AValor)
 {
     bool ok = false;
-    if (const TDOZuXmlNode *g = Filho(ANo, QStringLiteral("PISAliq"))) {
-        APIS.CST = PcnTextoParaCSTPis(ok, Texto(g, QStringLiteral("CST")));
-        APIS.vBC = Moeda(g, QStringLiteral("vBC"));
-        APIS.pPIS = Moeda(g, QStringLiteral("pPIS"));
-        APIS.vPIS = Moeda(g, QStringLiteral("vPIS"));
+    const QString percentual = QLatin1Char('p') + ATributo;
+    const QString valor = QLatin1Char('v') + ATributo;
+    const auto cst = [&](const TDOZuXmlNode *g) { AImposto.CST = AParaCST(ok, Texto(g, QStringLiteral("CST"))); };
+    if (const TDOZuXmlNode *g = Filho(ANo, ATributo + QLatin1String("Aliq"))) {
+        cst(g);
+        AImposto.vBC = Moeda(g, QStringLiteral("vBC"));
+        AImposto.*APercentual = Moeda(g, percentual);
+        AImposto.*AValor = Moeda(g, valor);
     }
-    if (const TDOZuXmlNode *g = Filho(ANo, QStringLiteral("PISQtde"))) {
-        APIS.CST = PcnTextoParaCSTPis(ok, Texto(g, QStringLiteral("CST")));
-        APIS.qBCProd = Moeda(g, QStringLiteral("qBCProd"), tcDe4);
-        APIS.vAliqProd = Moeda(g, QStringLiteral("vAliqProd"), tcDe4);
-        APIS.vPIS = Moeda(g, QStringLiteral("vPIS"));
+    if (const TDOZuXmlNode *g = Filho(ANo, ATributo + QLatin1String("Qtde"))) {
+        cst(g);
+        AImposto.qBCProd = Moeda(g, QStringLiteral("qBCProd"), tcDe4);
+        AImposto.vAliqProd = Moeda(g, QStringLiteral("vAliqProd"), tcDe4);
+        AImposto.*AValor = Moeda(g, valor);
     }
-    if (const TDOZuXmlNode *g = Filho(ANo, QStringLiteral("PISNT")))
-        APIS.CST = PcnTextoParaCSTPis(ok, Texto(g, QStringLiteral("CST")));
-    if (const TDOZuXmlNode *g = Filho(ANo, QStringLiteral("PISOutr"))) {
-        APIS.CST = PcnTextoParaCSTPis(ok, Texto(g, QStringLiteral("CST")));
-        APIS.vBC = Moeda(g, QStringLiteral("vBC"));
-        APIS.pPIS = Moeda(g, QStringLiteral("pPIS"));
-        APIS.qBCProd = Moeda(g, QStringLiteral("qBCProd"), tcDe4);
-        APIS.vAliqProd = Moeda(g, QStringLiteral("vAliqProd"), tcDe4);
-        APIS.vPIS = Moeda(g, QStringLiteral("vPIS"));
+    if (const TDOZuXmlNode *g = Filho(ANo, ATributo + QLatin1String("NT")))
+        cst(g);
+    if (const TDOZuXmlNode *g = Filho(ANo, ATributo + QLatin1String("Outr"))) {
+        cst(g);
+        AImposto.vBC = Moeda(g, QStringLiteral("vBC"));
+        AImposto.*APercentual = Moeda(g, percentual);
+        AImposto.qBCProd = Moeda(g, QStringLiteral("qBCProd"), tcDe4);
+        AImposto.vAliqProd = Moeda(g, QStringLiteral("vAliqProd"), tcDe4);
+        AImposto.*AValor = Moeda(g, valor);
     }
+}
+
+void TNFeXmlReader::LerPIS(TPIS &APIS, const TDOZuXmlNode *ANo)
+{
+    LerContribuicao(APIS, ANo, QStringLiteral("PIS"), PcnTextoParaCSTPis, &TPIS::pPIS, &TPIS::vPIS);
 }
 
 void TNFeXmlReader::LerCOFINS(TCOFINS &ACOFINS, const TDOZuXmlNode *ANo)
 {
-    bool ok = false;
-    if (const TDOZuXmlNode *g = Filho(ANo, QStringLiteral("COFINSAliq"))) {
-        ACOFINS.CST = PcnTextoParaCSTCofins(ok, Texto(g, QStringLiteral("CST")));
-        ACOFINS.vBC = Moeda(g, QStringLiteral("vBC"));
-        ACOFINS.pCOFINS = Moeda(g, QStringLiteral("pCOFINS"));
-        ACOFINS.vCOFINS = Moeda(g, QStringLiteral("vCOFINS"));
-    }
-    if (const TDOZuXmlNode *g = Filho(ANo, QStringLiteral("COFINSQtde"))) {
-        ACOFINS.CST = PcnTextoParaCSTCofins(ok, Texto(g, QStringLiteral("CST")));
-        ACOFINS.qBCProd = Moeda(g, QStringLiteral("qBCProd"), tcDe4);
-        ACOFINS.vAliqProd = Moeda(g, QStringLiteral("vAliqProd"), tcDe4);
-        ACOFINS.vCOFINS = Moeda(g, QStringLiteral("vCOFINS"));
-    }
-    if (const TDOZuXmlNode *g = Filho(ANo, QStringLiteral("COFINSNT")))
-        ACOFINS.CST = PcnTextoParaCSTCofins(ok, Texto(g, QStringLiteral("CST")));
-    if (const TDOZuXmlNode *g = Filho(ANo, QStringLiteral("COFINSOutr"))) {
-        ACOFINS.CST = PcnTextoParaCSTCofins(ok, Texto(g, QStringLiteral("CST")));
-        ACOFINS.vBC = Moeda(g, QStringLiteral("vBC"));
-        ACOFINS.pCOFINS = Moeda(g, QStringLiteral("pCOFINS"));
-        ACOFINS.qBCProd = Moeda(g, QStringLiteral("qBCProd"), tcDe4);
-        ACOFINS.vAliqProd = Moeda(g, QStringLiteral("vAliqProd"), tcDe4);
-        ACOFINS.vCOFINS = Moeda(g, QStringLiteral("vCOFINS"));
-    }
+    LerContribuicao(ACOFINS, ANo, QStringLiteral("COFINS"), PcnTextoParaCSTCofins, &TCOFINS::pCOFINS, &TCOFINS::vCOFINS);
 }
 
 void TNFeXmlReader::LerISSQN(TISSQN &AISSQN, const TDOZuXmlNode *ANo)

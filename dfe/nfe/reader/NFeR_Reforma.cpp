@@ -167,22 +167,24 @@ void TNFeXmlReader::LerGIBSCBSMono(TgIBSCBSMono &AGrupo, const TDOZuXmlNode *ANo
         g.vIBSMono = Decimal(no, QStringLiteral("vIBSMono"));
         g.vCBSMono = Decimal(no, QStringLiteral("vCBSMono"));
     }
-    if (const TDOZuXmlNode *no = Filho(ANo, QStringLiteral("gMonoReten"))) {
-        TgMonoReten &g = AGrupo.gMonoReten;
-        g.qBCMonoReten = Decimal(no, QStringLiteral("qBCMonoReten"), tcDe4);
-        g.adRemIBSReten = Decimal(no, QStringLiteral("adRemIBSReten"), tcDe4);
-        g.vIBSMonoReten = Decimal(no, QStringLiteral("vIBSMonoReten"));
-        g.adRemCBSReten = Decimal(no, QStringLiteral("adRemCBSReten"), tcDe4);
-        g.vCBSMonoReten = Decimal(no, QStringLiteral("vCBSMonoReten"));
-    }
-    if (const TDOZuXmlNode *no = Filho(ANo, QStringLiteral("gMonoRet"))) {
-        TgMonoRet &g = AGrupo.gMonoRet;
-        g.qBCMonoRet = Decimal(no, QStringLiteral("qBCMonoRet"), tcDe4);
-        g.adRemIBSRet = Decimal(no, QStringLiteral("adRemIBSRet"), tcDe4);
-        g.vIBSMonoRet = Decimal(no, QStringLiteral("vIBSMonoRet"));
-        g.adRemCBSRet = Decimal(no, QStringLiteral("adRemCBSRet"), tcDe4);
-        g.vCBSMonoRet = Decimal(no, QStringLiteral("vCBSMonoRet"));
-    }
+    // gMonoReten and gMonoRet carry the same fields, named with the group's suffix.
+    const auto retencao = [&](const QString &AGrupo, const QString &ASufixo, double &AqBC, double &AadRemIBS,
+                              double &AvIBS, double &AadRemCBS, double &AvCBS) {
+        const TDOZuXmlNode *no = Filho(ANo, AGrupo);
+        if (no == nullptr)
+            return;
+        AqBC = Decimal(no, QStringLiteral("qBCMono") + ASufixo, tcDe4);
+        AadRemIBS = Decimal(no, QStringLiteral("adRemIBS") + ASufixo, tcDe4);
+        AvIBS = Decimal(no, QStringLiteral("vIBSMono") + ASufixo);
+        AadRemCBS = Decimal(no, QStringLiteral("adRemCBS") + ASufixo, tcDe4);
+        AvCBS = Decimal(no, QStringLiteral("vCBSMono") + ASufixo);
+    };
+    TgMonoReten &rt = AGrupo.gMonoReten;
+    retencao(QStringLiteral("gMonoReten"), QStringLiteral("Reten"), rt.qBCMonoReten, rt.adRemIBSReten, rt.vIBSMonoReten,
+             rt.adRemCBSReten, rt.vCBSMonoReten);
+    TgMonoRet &r = AGrupo.gMonoRet;
+    retencao(QStringLiteral("gMonoRet"), QStringLiteral("Ret"), r.qBCMonoRet, r.adRemIBSRet, r.vIBSMonoRet, r.adRemCBSRet,
+             r.vCBSMonoRet);
     if (const TDOZuXmlNode *no = Filho(ANo, QStringLiteral("gMonoDif"))) {
         TgMonoDif &g = AGrupo.gMonoDif;
         g.pDifIBS = Decimal(no, QStringLiteral("pDifIBS"), tcDe4);

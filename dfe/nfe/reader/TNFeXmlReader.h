@@ -85,6 +85,10 @@ private:
     void LerIPI(TIPI &AIPI, const TDOZuXmlNode *ANo);
     void LerPIS(TPIS &APIS, const TDOZuXmlNode *ANo);
     void LerCOFINS(TCOFINS &ACOFINS, const TDOZuXmlNode *ANo);
+    template <class TImposto, class TCST>
+    void LerContribuicao(TImposto &AImposto, const TDOZuXmlNode *ANo, const QString &ATributo,
+                         TCST (*AParaCST)(bool &, const QString &), Currency TImposto::*APercentual,
+                         Currency TImposto::*AValor);
     void LerISSQN(TISSQN &AISSQN, const TDOZuXmlNode *ANo);
     void LerObsItem(TDetCollectionItem &AItem, const TDOZuXmlNode *ANo);
     void LerDFeReferenciado(TDetCollectionItem &AItem, const TDOZuXmlNode *ANo);

@@ -95,6 +95,23 @@ const CasoGrupo kCasos[] = {
      "gIBSCBSMono", "<gIBSCBSMono><gMonoDif><pDifIBS>0.0000</pDifIBS><vIBSMonoDif>0.00</vIBSMonoDif><pDifCBS>1.0000"
                     "</pDifCBS><vCBSMonoDif>0.00</vCBSMonoDif></gMonoDif><vTotIBSMonoItem>0.00</vTotIBSMonoItem>"
                     "<vTotCBSMonoItem>0.00</vTotCBSMonoItem></gIBSCBSMono>"},
+    // The two retention groups share their fields; each names them with its own suffix.
+    {"monofasico_sujeito_a_retencao", 55, 4.00, [](TNFe &N) {
+         TgMonoReten &r = IbsCbs(N, cst620, "620001").gIBSCBSMono.gMonoReten;
+         r.qBCMonoReten = 3; r.adRemIBSReten = 12345.5; r.vIBSMonoReten = 1.5; r.adRemCBSReten = 0.25; r.vCBSMonoReten = 0.75; },
+     "gMonoReten", "<gMonoReten><qBCMonoReten>3.0000</qBCMonoReten><adRemIBSReten>12345.5000</adRemIBSReten>"
+                   "<vIBSMonoReten>1.50</vIBSMonoReten><adRemCBSReten>0.2500</adRemCBSReten>"
+                   "<vCBSMonoReten>0.75</vCBSMonoReten></gMonoReten>",
+     "ID:UB92/adRemIBSReten(Alíquota ad rem do imposto sujeito a retenção) - Tamanho maior que o máximo permitido"},
+    {"monofasico_retido_anteriormente", 55, 4.00, [](TNFe &N) {
+         TgMonoRet &r = IbsCbs(N, cst620, "620001").gIBSCBSMono.gMonoRet;
+         r.qBCMonoRet = 2; r.adRemIBSRet = 0.5; r.vIBSMonoRet = 1; r.adRemCBSRet = 0.125; r.vCBSMonoRet = 123456789012345.0; },
+     "gMonoRet", "<gMonoRet><qBCMonoRet>2.0000</qBCMonoRet><adRemIBSRet>0.5000</adRemIBSRet><vIBSMonoRet>1.00</vIBSMonoRet>"
+                 "<adRemCBSRet>0.1250</adRemCBSRet><vCBSMonoRet>123456789012345.00</vCBSMonoRet></gMonoRet>",
+     "ID:UB93/vCBSMonoRet(Valor da CBS monofásica retida anteriormente) - Tamanho maior que o máximo permitido"},
+    {"monofasico_so_quantidade_retida_fica_fora", 55, 4.00, [](TNFe &N) {
+         TgIBSCBSMono &m = IbsCbs(N, cst620, "620001").gIBSCBSMono; m.gMonoRet.qBCMonoRet = 2; m.gMonoReten.qBCMonoReten = 2; },
+     "gIBSCBSMono", "<gIBSCBSMono><vTotIBSMonoItem>0.00</vTotIBSMonoItem><vTotCBSMonoItem>0.00</vTotCBSMonoItem></gIBSCBSMono>"},
     {"is_sem_unidade", 55, 4.00, IS, "IS",
      "<IS><CSTIS>000</CSTIS><cClassTribIS>000001</cClassTribIS><vBCIS>21.00</vBCIS><pIS>1.50</pIS><vIS>0.32</vIS></IS>"},
     {"is_com_unidade", 55, 4.00, [](TNFe &N) {

@@ -423,6 +423,64 @@ TEST_F(NFeReader, SituacaoDoIPIPelaDirecaoDoDocumento)
     EXPECT_EQ(trib.vIPI, Currency(0.5));
 }
 
+// PIS and COFINS read their four groups alike; each case writes the same group under both
+// taxes, so a field read from the wrong element or under the other tax's name shows.
+struct CasoContribuicao {
+    const char *nome;
+    const char *grupo;   // after "PIS"/"COFINS"
+    const char *campos;  // %1 is "PIS" or "COFINS"
+    int cst;
+    double vBC, aliquota, qBCProd, vAliqProd, valor;
+};
+void PrintTo(const CasoContribuicao &c, std::ostream *os) { *os << c.nome; }
+
+class NFeReaderContribuicao : public NFeReader, public testing::WithParamInterface<CasoContribuicao> {};
+
+TEST_P(NFeReaderContribuicao, GrupoLidoNoPISENoCOFINS)
+{
+    const CasoContribuicao &c = GetParam();
+    const auto grupo = [&](const QString &ATributo) {
+        return QStringLiteral("<%1><%1%2>").arg(ATributo, QLatin1String(c.grupo)) +
+               QString::fromUtf8(c.campos).arg(ATributo) + QStringLiteral("</%1%2></%1>").arg(ATributo, QLatin1String(c.grupo));
+    };
+    Ler(DocComImposto(grupo(QStringLiteral("PIS")) + grupo(QStringLiteral("COFINS"))));
+    const TPIS &p = N.Det[0].Imposto.PIS;
+    const TCOFINS &f = N.Det[0].Imposto.COFINS;
+    EXPECT_EQ(int(p.CST), c.cst);
+    EXPECT_EQ(int(f.CST), c.cst);
+    EXPECT_EQ(p.vBC, Currency(c.vBC));
+    EXPECT_EQ(f.vBC, Currency(c.vBC));
+    EXPECT_EQ(p.pPIS, Currency(c.aliquota));
+    EXPECT_EQ(f.pCOFINS, Currency(c.aliquota));
+    EXPECT_EQ(p.qBCProd, Currency(c.qBCProd));
+    EXPECT_EQ(f.qBCProd, Currency(c.qBCProd));
+    EXPECT_EQ(p.vAliqProd, Currency(c.vAliqProd));
+    EXPECT_EQ(f.vAliqProd, Currency(c.vAliqProd));
+    EXPECT_EQ(p.vPIS, Currency(c.valor));
+    EXPECT_EQ(f.vCOFINS, Currency(c.valor));
+}
+
+const CasoContribuicao kContribuicoes[] = {
+    {"aliquota", "Aliq", "<CST>01</CST><vBC>100.00</vBC><p%1>1.6500</p%1><v%1>1.65</v%1>", int(pis01), 100, 1.65, 0, 0, 1.65},
+    // Quantities keep four decimals; a base or rate in this group is no field of it.
+    {"quantidade", "Qtde", "<CST>03</CST><vBC>9.00</vBC><qBCProd>2.5</qBCProd><vAliqProd>0.12345</vAliqProd><v%1>0.31</v%1>",
+     int(pis03), 0, 0, 2.5, 0.1235, 0.31},
+    {"nao_tributado", "NT", "<CST>07</CST><v%1>5.00</v%1>", int(pis07), 0, 0, 0, 0, 0},
+    {"outras", "Outr", "<CST>99</CST><vBC>10.00</vBC><p%1>7.6</p%1><qBCProd>3</qBCProd><vAliqProd>0.5</vAliqProd><v%1>2.26</v%1>",
+     int(pis99), 10, 7.6, 3, 0.5, 2.26},
+};
+INSTANTIATE_TEST_SUITE_P(Grupos, NFeReaderContribuicao, testing::ValuesIn(kContribuicoes),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(NFeReader, PISDeDoisGruposValeOCSTDoUltimo)
+{
+    Ler(DocComImposto(QStringLiteral("<PIS><PISAliq><CST>02</CST><vPIS>1.00</vPIS></PISAliq><PISNT><CST>06</CST></PISNT></PIS>"
+                                     "<COFINS><COFINSNT><CST>06</CST></COFINSNT><COFINSOutr><CST>49</CST></COFINSOutr></COFINS>")));
+    EXPECT_EQ(N.Det[0].Imposto.PIS.CST, pis06);
+    EXPECT_EQ(N.Det[0].Imposto.PIS.vPIS, Currency(1));
+    EXPECT_EQ(N.Det[0].Imposto.COFINS.CST, cof49);
+}
+
 TEST_F(NFeReader, PISCOFINSISSQNEObservacoes)
 {
     Ler(Doc(QStringLiteral(
@@ -550,6 +608,30 @@ TEST_F(NFeReader, IBSCBSDoItem)
     EXPECT_DOUBLE_EQ(i.IBSCBS.gCredPresOper.gIBSCredPres.pCredPres, 1);
     EXPECT_DOUBLE_EQ(i.IBSCBS.gCredPresIBSZFM.competApur, EncodeDate(2026, 3, 1));
     EXPECT_EQ(i.IBSCBS.gCredPresIBSZFM.tpCredPresIBSZFM, tcpSemCredito);
+}
+
+TEST_F(NFeReader, MonofasicoRetidoESujeitoARetencao)
+{
+    Ler(DocComImposto(QStringLiteral(
+        "<IBSCBS><CST>620</CST><cClassTrib>620001</cClassTrib><gIBSCBSMono>"
+        "<gMonoReten><qBCMonoReten>1.5</qBCMonoReten><adRemIBSReten>2.25</adRemIBSReten><vIBSMonoReten>3.38</vIBSMonoReten>"
+        "<adRemCBSReten>4.125</adRemCBSReten><vCBSMonoReten>6.19</vCBSMonoReten></gMonoReten>"
+        "<gMonoRet><qBCMonoRet>7</qBCMonoRet><adRemIBSRet>0.5</adRemIBSRet><vIBSMonoRet>3.5</vIBSMonoRet>"
+        "<adRemCBSRet>0.25</adRemCBSRet><vCBSMonoRet>1.75</vCBSMonoRet></gMonoRet>"
+        "<vTotIBSMonoItem>6.88</vTotIBSMonoItem></gIBSCBSMono></IBSCBS>")));
+    const TgIBSCBSMono &m = N.Det[0].Imposto.IBSCBS.gIBSCBSMono;
+    EXPECT_DOUBLE_EQ(m.gMonoReten.qBCMonoReten, 1.5);
+    EXPECT_DOUBLE_EQ(m.gMonoReten.adRemIBSReten, 2.25);
+    EXPECT_DOUBLE_EQ(m.gMonoReten.vIBSMonoReten, 3.38);
+    EXPECT_DOUBLE_EQ(m.gMonoReten.adRemCBSReten, 4.125);
+    EXPECT_DOUBLE_EQ(m.gMonoReten.vCBSMonoReten, 6.19);
+    EXPECT_DOUBLE_EQ(m.gMonoRet.qBCMonoRet, 7);
+    EXPECT_DOUBLE_EQ(m.gMonoRet.adRemIBSRet, 0.5);
+    EXPECT_DOUBLE_EQ(m.gMonoRet.vIBSMonoRet, 3.5);
+    EXPECT_DOUBLE_EQ(m.gMonoRet.adRemCBSRet, 0.25);
+    EXPECT_DOUBLE_EQ(m.gMonoRet.vCBSMonoRet, 1.75);
+    EXPECT_DOUBLE_EQ(m.vTotIBSMonoItem, 6.88);
+    EXPECT_DOUBLE_EQ(m.gMonoPadrao.qBCMono, 0);
 }
 
 TEST_F(NFeReader, IBSCBSDoTotalECompraGovernamental)

@@ -278,32 +278,33 @@ TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGMonoPadrao(const TgMonoPadrao &gMonoPadr
 TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGMonoReten(const TgMonoReten &gMonoReten)
 {
     const TgMonoReten &r = gMonoReten;
-    const QString descAdRem = QStringLiteral("Alíquota ad rem do imposto sujeito a retenção");
-    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("gMonoReten"));
-    AddNodeEm(no, tcDe4, QStringLiteral("UB91"), QStringLiteral("qBCMonoReten"), 1, 15, 0, r.qBCMonoReten,
-              QStringLiteral("Quantidade tributada sujeita a retenção"));
-    AddNodeEm(no, tcDe4, QStringLiteral("UB92"), QStringLiteral("adRemIBSReten"), 1, 7, 1, r.adRemIBSReten, descAdRem);
-    AddNodeEm(no, tcDe2, QStringLiteral("UB93"), QStringLiteral("vIBSMonoReten"), 1, 15, 1, r.vIBSMonoReten,
-              QStringLiteral("Valor do IBS monofásico sujeito a retenção"));
-    AddNodeEm(no, tcDe4, QStringLiteral("UB92"), QStringLiteral("adRemCBSReten"), 1, 7, 1, r.adRemCBSReten, descAdRem);
-    AddNodeEm(no, tcDe2, QStringLiteral("UB93"), QStringLiteral("vCBSMonoReten"), 1, 15, 1, r.vCBSMonoReten,
-              QStringLiteral("Valor da CBS monofásica sujeita a retenção"));
-    return no;
+    return CriarGrupoMonoRetencao(QStringLiteral("gMonoReten"), QStringLiteral("Reten"), QStringLiteral("sujeito a retenção"),
+                                  QStringLiteral("sujeita a retenção"),
+                                  {r.qBCMonoReten, r.adRemIBSReten, r.vIBSMonoReten, r.adRemCBSReten, r.vCBSMonoReten});
 }
 
 TDOZuXmlNode *TNFeXmlWriter::CriarGrupoGMonoRet(const TgMonoRet &gMonoRet)
 {
     const TgMonoRet &r = gMonoRet;
-    const QString descAdRem = QStringLiteral("Alíquota ad rem do imposto retido anteriormente");
-    TDOZuXmlNode *no = Document()->CreateElement(QStringLiteral("gMonoRet"));
-    AddNodeEm(no, tcDe4, QStringLiteral("UB91"), QStringLiteral("qBCMonoRet"), 1, 15, 0, r.qBCMonoRet,
-              QStringLiteral("Quantidade tributada retida anteriormente"));
-    AddNodeEm(no, tcDe4, QStringLiteral("UB92"), QStringLiteral("adRemIBSRet"), 1, 7, 1, r.adRemIBSRet, descAdRem);
-    AddNodeEm(no, tcDe2, QStringLiteral("UB93"), QStringLiteral("vIBSMonoRet"), 1, 15, 1, r.vIBSMonoRet,
-              QStringLiteral("Valor do IBS monofásico retido anteriormente"));
-    AddNodeEm(no, tcDe4, QStringLiteral("UB92"), QStringLiteral("adRemCBSRet"), 1, 7, 1, r.adRemCBSRet, descAdRem);
-    AddNodeEm(no, tcDe2, QStringLiteral("UB93"), QStringLiteral("vCBSMonoRet"), 1, 15, 1, r.vCBSMonoRet,
-              QStringLiteral("Valor da CBS monofásica retida anteriormente"));
+    return CriarGrupoMonoRetencao(QStringLiteral("gMonoRet"), QStringLiteral("Ret"), QStringLiteral("retido anteriormente"),
+                                  QStringLiteral("retida anteriormente"),
+                                  {r.qBCMonoRet, r.adRemIBSRet, r.vIBSMonoRet, r.adRemCBSRet, r.vCBSMonoRet});
+}
+
+TDOZuXmlNode *TNFeXmlWriter::CriarGrupoMonoRetencao(const QString &AGrupo, const QString &ASufixo,
+                                                    const QString &ASituacaoM, const QString &ASituacaoF,
+                                                    const TValoresMonoRetencao &AValores)
+{
+    const QString descAdRem = QStringLiteral("Alíquota ad rem do imposto ") + ASituacaoM;
+    TDOZuXmlNode *no = Document()->CreateElement(AGrupo);
+    AddNodeEm(no, tcDe4, QStringLiteral("UB91"), QStringLiteral("qBCMono") + ASufixo, 1, 15, 0, AValores.qBC,
+              QStringLiteral("Quantidade tributada ") + ASituacaoF);
+    AddNodeEm(no, tcDe4, QStringLiteral("UB92"), QStringLiteral("adRemIBS") + ASufixo, 1, 7, 1, AValores.adRemIBS, descAdRem);
+    AddNodeEm(no, tcDe2, QStringLiteral("UB93"), QStringLiteral("vIBSMono") + ASufixo, 1, 15, 1, AValores.vIBS,
+              QStringLiteral("Valor do IBS monofásico ") + ASituacaoM);
+    AddNodeEm(no, tcDe4, QStringLiteral("UB92"), QStringLiteral("adRemCBS") + ASufixo, 1, 7, 1, AValores.adRemCBS, descAdRem);
+    AddNodeEm(no, tcDe2, QStringLiteral("UB93"), QStringLiteral("vCBSMono") + ASufixo, 1, 15, 1, AValores.vCBS,
+              QStringLiteral("Valor da CBS monofásica ") + ASituacaoF);
     return no;
 }
 

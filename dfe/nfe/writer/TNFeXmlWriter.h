@@ -152,6 +152,12 @@ protected:
     TDOZuXmlNode *CriarGrupoGMonoPadrao(const TgMonoPadrao &gMonoPadrao);
     TDOZuXmlNode *CriarGrupoGMonoReten(const TgMonoReten &gMonoReten);
     TDOZuXmlNode *CriarGrupoGMonoRet(const TgMonoRet &gMonoRet);
+    // gMonoReten and gMonoRet: the same five fields, named with the group's suffix.
+    struct TValoresMonoRetencao {
+        double qBC, adRemIBS, vIBS, adRemCBS, vCBS;
+    };
+    TDOZuXmlNode *CriarGrupoMonoRetencao(const QString &AGrupo, const QString &ASufixo, const QString &ASituacaoM,
+                                         const QString &ASituacaoF, const TValoresMonoRetencao &AValores);
     TDOZuXmlNode *CriarGrupoGMonoDif(const TgMonoDif &gMonoDif);
     TDOZuXmlNode *CriarGrupoGTransfCred(const TgTransfCred &gTransfCred);
     TDOZuXmlNode *CriarGrupoGAjusteCompet(const TgAjusteCompet &gAjusteCompet);
