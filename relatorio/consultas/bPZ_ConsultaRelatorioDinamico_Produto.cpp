@@ -758,21 +758,12 @@ qint32 TPZ_Consulta::ProdutoListaImpressao(const QString &pWhere)
 
 qint32 TPZ_Consulta::ProdutoKit(const QString &pTitulo)
 {
-    QString f;
-    TPZ_DataBase::FiltraNro(f, QStringLiteral("PROD.TIPO"), 6.0, Diferente, true);
-    TPZ_DataBase::FiltraNro(f, QStringLiteral("PROD.TIPO"), 16.0, Diferente, true);
     return Inteiro(Executar({TituloOu(pTitulo, QStringLiteral("Consulta - Produto Kit")),
                              Linhas({"select distinct ProdKit.*, (Prod.DESCRICAO) LKP_PRODUTO", "from PRODUTO_KIT ProdKit",
                                      "inner join PRODUTO Prod on (Prod.ID = ProdKit.FK_PRODUTO)",
                                      "left join PRODUTO_CODIGO_BARRA PCB on (Prod.ID = PCB.FK_PRODUTO)"}),
-                             f, "ID", "ID"},
-                            {{"Código Kit", "ID", 53}, {"Descrição Kit", "DESCRICAO", 260},
-                             {"Cód. Produto Kit", "FK_PRODUTO", 83}, {"Descrição Produto Kit", "LKP_PRODUTO", 260}},
-                            {{"Código Kit", "ID", "ProdKit.ID", TpFltr_Inteiro},
-                             {"Descrição Kit", "DESCRICAO", "ProdKit.DESCRICAO", TpFltr_Texto},
-                             {"Código Prod. Kit", "FK_PRODUTO", "ProdKit.FK_PRODUTO", TpFltr_Inteiro},
-                             {"Descrição Produto Kit", "LKP_PRODUTO", "Prod.DESCRICAO", TpFltr_Texto},
-                             {"Código de Barras", "CODIGO_BARRA", "PCB.CODIGO_BARRA", TpFltr_Texto}}));
+                             FiltroProdutoKit(), "ID", "ID"},
+                            ColunasProdutoKit(), FiltrosProdutoKit()));
 }
 
 QString TPZ_Consulta::ProdutoKitListaVenda(const QString &pTitulo)
