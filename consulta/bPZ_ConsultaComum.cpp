@@ -25,8 +25,9 @@ QString Papel(TCadastroTipo t)
     return QString();
 }
 
-// The role flags joined with "or", then wrapped once more.
-QString CondicaoPapeis(const TCadastroTipos &pTipos, std::initializer_list<TCadastroTipo> pOrdem)
+}  // namespace
+
+QString TPZ_ConsultaComum::CondicaoPapeis(const TCadastroTipos &pTipos, std::initializer_list<TCadastroTipo> pOrdem)
 {
     QString f;
     for (TCadastroTipo t : pOrdem)
@@ -36,8 +37,6 @@ QString CondicaoPapeis(const TCadastroTipos &pTipos, std::initializer_list<TCada
         f = QLatin1Char('(') + f + QLatin1Char(')');
     return f;
 }
-
-}  // namespace
 
 qint32 TPZ_ConsultaComum::ParaInteiro(const Variant &pValor)
 {

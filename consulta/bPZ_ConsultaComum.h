@@ -61,6 +61,9 @@ public:
     static QString CadastroEMail(const QString &pWhere);
     static qint32 ClienteCredito();
 
+    // The role flags of pTipos, in the order given, joined with "or" and enclosed,
+    // so that a condition appended later binds to all of them.
+    static QString CondicaoPapeis(const TCadastroTipos &pTipos, std::initializer_list<TCadastroTipo> pOrdem);
     // The five filter options and four columns the party lookups share.
     static void AddFiltrosCadastro(TConsultaGenerica &pConsulta);
     static void AddColunasCadastro(TConsultaGenerica &pConsulta);

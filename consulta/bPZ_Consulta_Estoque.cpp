@@ -796,6 +796,51 @@ const QString kProdCB = QStringLiteral("  left join (Select Max(CB.codigo_barra)
                                        "PRODUTO_CODIGO_BARRA CB where COD_BAR_CAIXA <> 'S' group by 2) ProdCB on "
                                        "(ProdCB.fk_produto = pr.ID)");
 
+// The company balances' joins, after the statement's own.
+QString JuncoesSaldo(const SaldosEmpresas &s)
+{
+    return s.Juncoes.isEmpty() ? QString() : QString(CR) + s.Juncoes.join(CR);
+}
+
+// The balances' pre-statement, when there is one, before the statement.
+QString ComBloco(const SaldosEmpresas &s, const QString &pSelect)
+{
+    return s.Bloco.isEmpty() ? pSelect : s.Bloco + CR + pSelect;
+}
+
+// The stock-by-reference lookups: products with a reference, their columns and the
+// balance of each company listed.
+SaldosEmpresas SaldosReferencia(qint32 pEmpresaSaldo)
+{
+    return MontarSaldos(pEmpresaSaldo, QStringLiteral("(SALDO%1.saldo) SaldoEmpresa%1"));
+}
+
+void ColunasReferenciaSaldo(TConsultaGenerica &c, const SaldosEmpresas &s)
+{
+    for (const Coluna &k : {Coluna{"ID", "ID", 30}, kColReferencia100, Coluna{"Código de Barra", "CODIGO_BARRA", 100},
+                            Coluna{"Descrição", "DESCRICAO", 410}, Coluna{"Valor Venda", "VALOR_VENDA", 100}})
+        c.AddColuna(k.Caption, k.Field, k.Width);
+    ColunasEmpresas(c, s.Empresas);
+}
+
+QString CondicaoReferenciaSaldo(const SaldosEmpresas &s, qint32 pEmpresaSaldo)
+{
+    return kReferencia + QStringLiteral(" AND PR.STATUS =0") + CondicaoSaldo(s, pEmpresaSaldo);
+}
+
+// Over the derived table the filters name the outer columns.
+void FiltrosReferenciaSaldo(TConsultaGenerica &c, bool pDerivada)
+{
+    const auto S = [pDerivada](const char *pCampo, const char *pSQL) {
+        return pDerivada ? QString::fromLatin1(pCampo) : QString::fromLatin1(pSQL);
+    };
+    AddFiltrosEstoque(c, {{"ID", "ID", S("ID", "Pr.ID"), TpFltr_Texto, kEstId},
+                          {"Referência", "REFERENCIA", S("REFERENCIA", "Pr.REFERENCIA"), TpFltr_Texto, kEstReferencia},
+                          {"Descrição", "DESCRICAO", S("DESCRICAO", "Pr.DESCRICAO"), TpFltr_Texto, kEstDescricao},
+                          {"Código de Barra", "CODIGO_BARRA", S("CODIGO_BARRA", "ProdCb.CODIGO_BARRA"), TpFltr_Texto,
+                           kEstCodigoBarra}});
+}
+
 }  // namespace
 
 QString TPZ_Consulta::ProdutoEmpresaEstoque(const QString &pWhere, qint32 pEmpresaSaldo, qint32 pTabelaPrecoID)
@@ -852,13 +897,10 @@ QString TPZ_Consulta::ProdutoEmpresaEstoque(const QString &pWhere, qint32 pEmpre
 
 QString TPZ_Consulta::ProdutoEmpresaEstoquePorReferencia(const QString &pWhere, qint32 pEmpresaSaldo)
 {
-    const SaldosEmpresas s = MontarSaldos(pEmpresaSaldo, QStringLiteral("(SALDO%1.saldo) SaldoEmpresa%1"));
+    const SaldosEmpresas s = SaldosReferencia(pEmpresaSaldo);
     TConsultaGenerica c;
     c.vDefinicao.FormCaption = QStringLiteral("Consulta de Produtos com Saldo de Estoque");
-    for (const Coluna &k : {Coluna{"ID", "ID", 30}, kColReferencia100, Coluna{"Código de Barra", "CODIGO_BARRA", 100},
-                            Coluna{"Descrição", "DESCRICAO", 410}, Coluna{"Valor Venda", "VALOR_VENDA", 100}})
-        c.AddColuna(k.Caption, k.Field, k.Width);
-    ColunasEmpresas(c, s.Empresas);
+    ColunasReferenciaSaldo(c, s);
     QString S = Linhas({"select", " pr.id ID", ",Pr.referencia REFERENCIA", ",ProdCb.codigo_barra CODIGO_BARRA",
                         ",pr.descricao DESCRICAO", ",pp.valor VALOR_VENDA"}) +
                 ComItens(s.Itens);
@@ -866,30 +908,24 @@ QString TPZ_Consulta::ProdutoEmpresaEstoquePorReferencia(const QString &pWhere, 
                                pWhere.contains(QStringLiteral("PF.FK_FORNECEDOR"))
                                    ? QStringLiteral("  left join PRODUTO_FORNECEDOR PF on (PF.FK_PRODUTO = Pr.ID)")
                                    : QString()}) +
-         (s.Juncoes.isEmpty() ? QString() : QString(CR) + s.Juncoes.join(CR));
-    c.vDefinicao.SQLSelect = s.Bloco.isEmpty() ? S : s.Bloco + CR + S;
-    const QString lCondicao = kReferencia + QStringLiteral(" AND PR.STATUS =0") + CondicaoSaldo(s, pEmpresaSaldo);
+         JuncoesSaldo(s);
+    c.vDefinicao.SQLSelect = ComBloco(s, S);
+    const QString lCondicao = CondicaoReferenciaSaldo(s, pEmpresaSaldo);
     c.vDefinicao.SQLFiltro = pWhere.trimmed().isEmpty() ? lCondicao : pWhere + QStringLiteral(" and ") + lCondicao;
     c.vDefinicao.SQLOrdem = QStringLiteral("Pr.DESCRICAO");
     c.vDefinicao.FieldResult = QStringLiteral("REFERENCIA");
-    AddFiltrosEstoque(c, {{"ID", "ID", "Pr.ID", TpFltr_Texto, kEstId},
-                          {"Referência", "REFERENCIA", "Pr.REFERENCIA", TpFltr_Texto, kEstReferencia},
-                          {"Descrição", "DESCRICAO", "Pr.DESCRICAO", TpFltr_Texto, kEstDescricao},
-                          {"Código de Barra", "CODIGO_BARRA", "ProdCb.CODIGO_BARRA", TpFltr_Texto, kEstCodigoBarra}});
+    FiltrosReferenciaSaldo(c, false);
     return Texto(c.Execute(nullptr));
 }
 
 QString TPZ_Consulta::ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &pWhere, qint32 pEmpresaSaldo)
 {
-    const SaldosEmpresas s = MontarSaldos(pEmpresaSaldo, QStringLiteral("(SALDO%1.saldo) SaldoEmpresa%1"));
+    const SaldosEmpresas s = SaldosReferencia(pEmpresaSaldo);
     TConsultaGenerica c;
     c.vDefinicao.FormCaption = QStringLiteral("Consulta de Produtos");
-    for (const Coluna &k : {Coluna{"ID", "ID", 30}, kColReferencia100, Coluna{"Código de Barra", "CODIGO_BARRA", 100},
-                            Coluna{"Descrição", "DESCRICAO", 410}, Coluna{"Valor Venda", "VALOR_VENDA", 100}})
-        c.AddColuna(k.Caption, k.Field, k.Width);
-    ColunasEmpresas(c, s.Empresas);
+    ColunasReferenciaSaldo(c, s);
     const bool lFornecedor = pWhere.contains(QStringLiteral("PF.FK_FORNECEDOR"));
-    const QString lCondicao = kReferencia + QStringLiteral(" AND PR.STATUS =0") + CondicaoSaldo(s, pEmpresaSaldo);
+    const QString lCondicao = CondicaoReferenciaSaldo(s, pEmpresaSaldo);
     // The grade part is priced in the caller's price table when the condition names one.
     QString lTabelaGrade;
     if (pWhere.contains(QStringLiteral("(PP.FK_TABELA_PRECO ="))) {
@@ -912,7 +948,7 @@ QString TPZ_Consulta::ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &
                                "   left join PRODUTO_MARCA  PM on (Pr.FK_PRODUTO_MARCA = Pm. ID)",
                                lFornecedor ? QStringLiteral("  left join PRODUTO_FORNECEDOR PF on (PF.FK_PRODUTO = Pr.ID)")
                                            : QString()}) +
-         (s.Juncoes.isEmpty() ? QString() : QString(CR) + s.Juncoes.join(CR));
+         JuncoesSaldo(s);
     S += QString(CR) + QStringLiteral("where ") +
          (pWhere.trimmed().isEmpty() ? lCondicao : pWhere + QStringLiteral(" and ") + lCondicao);
     const QStringList lGrade = s.ItensGrade;
@@ -927,14 +963,11 @@ QString TPZ_Consulta::ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &
                                QStringLiteral("where ") + kReferencia + QStringLiteral(" AND Pg.STATUS =0") +
                                    lTabelaGrade,
                                ")"});
-    c.vDefinicao.SQLSelect = s.Bloco.isEmpty() ? S : s.Bloco + CR + S;
+    c.vDefinicao.SQLSelect = ComBloco(s, S);
     c.vDefinicao.SQLOrdem = QStringLiteral("DESCRICAO");
     c.vDefinicao.FieldResult = QStringLiteral("REFERENCIA");
-    AddFiltrosEstoque(c, {{"ID", "ID", "ID", TpFltr_Texto, kEstId},
-                          {"Referência", "REFERENCIA", "REFERENCIA", TpFltr_Texto, kEstReferencia},
-                          {"Descrição", "DESCRICAO", "DESCRICAO", TpFltr_Texto, kEstDescricao},
-                          {"Código de Barra", "CODIGO_BARRA", "CODIGO_BARRA", TpFltr_Texto, kEstCodigoBarra},
-                          {"Observação", "OBSERVACAO", "OBSERVACAO", TpFltr_Texto, kEstObservacao}});
+    FiltrosReferenciaSaldo(c, true);
+    AddFiltrosEstoque(c, {{"Observação", "OBSERVACAO", "OBSERVACAO", TpFltr_Texto, kEstObservacao}});
     return Texto(c.Execute(nullptr));
 }
 
@@ -958,8 +991,8 @@ QString TPZ_Consulta::ProdutoEmpresaEstoqueProdutoPreco(const QString &pWhere, q
                                                                     "and PP.FK_TABELA_PRECO = ") +
                                                          QString::number(pTabelaPrecoID) + QLatin1Char(')')
                                                    : QStringLiteral("  left join PRODUTO_PRECO  PP on (PP.FK_PRODUTO = Pr.ID )")}) +
-         (s.Juncoes.isEmpty() ? QString() : QString(CR) + s.Juncoes.join(CR));
-    c.vDefinicao.SQLSelect = s.Bloco.isEmpty() ? S : s.Bloco + CR + S;
+         JuncoesSaldo(s);
+    c.vDefinicao.SQLSelect = ComBloco(s, S);
     const QString lCondicao = kSemCaixa + QStringLiteral(" and Pr.STATUS = 0") + CondicaoSaldo(s, pEmpresaSaldo);
     c.vDefinicao.SQLFiltro = pWhere.trimmed().isEmpty() ? lCondicao : pWhere + QStringLiteral(" and ") + lCondicao;
     c.vDefinicao.SQLAgrupamento = QStringLiteral("1,2,4,5,") + QString::number(7 + s.Itens.size());
@@ -978,22 +1011,13 @@ QString TPZ_Consulta::ProdutoEmpresaEstoqueProdutoPreco(const QString &pWhere, q
 
 qint32 TPZ_Consulta::ProdutoKit(const QString &pTitulo)
 {
-    QString f;
-    TPZ_DataBase::FiltraNro(f, QStringLiteral("PROD.TIPO"), 6.0, Diferente, true);
-    TPZ_DataBase::FiltraNro(f, QStringLiteral("PROD.TIPO"), 16.0, Diferente, true);
     return Inteiro(Executar(
         {TConsultaGenerica::PadronizaCaptionComESCPraSair(TituloOu(pTitulo, QStringLiteral("Consulta - Produto Kit"))),
          Linhas({"Select Distinct ProdKit.*, (Prod.DESCRICAO) LKP_PRODUTO", "from PRODUTO_KIT ProdKit",
                  "inner join PRODUTO Prod on (Prod.ID = ProdKit.FK_PRODUTO)",
                  "left join PRODUTO_CODIGO_BARRA PCB on (Prod.ID = PCB.FK_PRODUTO)"}),
-         QStringLiteral("(PCB.COD_BAR_CAIXA <> 'S') and ") + f, "ID", "ID"},
-        {{"Código Kit", "ID", 53}, {"Descrição Kit", "DESCRICAO", 260}, {"Cód. Produto Kit", "FK_PRODUTO", 83},
-         {"Descrição Produto Kit", "LKP_PRODUTO", 260}},
-        {{"Código Kit", "ID", "ProdKit.ID", TpFltr_Inteiro},
-         {"Descrição Kit", "DESCRICAO", "ProdKit.DESCRICAO", TpFltr_Texto},
-         {"Código Prod. Kit", "FK_PRODUTO", "ProdKit.FK_PRODUTO", TpFltr_Inteiro},
-         {"Descrição Produto Kit", "LKP_PRODUTO", "Prod.DESCRICAO", TpFltr_Texto},
-         {"Código de Barras", "CODIGO_BARRA", "PCB.CODIGO_BARRA", TpFltr_Texto}}));
+         QStringLiteral("(PCB.COD_BAR_CAIXA <> 'S') and ") + FiltroProdutoKit(), "ID", "ID"},
+        ColunasProdutoKit(), FiltrosProdutoKit()));
 }
 
 QString TPZ_Consulta::ProdutoKitListaVenda(const QString &pTitulo)

@@ -5,6 +5,7 @@
 #include "StrUtils.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TPZ_DataBase.h"
 
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/uT_ConsultaCatalogoEnum.h"
@@ -251,6 +252,34 @@ QString FiltroCartao()
 {
     return QStringLiteral("c.STATUS=%1 and c.TIPO =%2").arg(0).arg(0) + CR +
         QStringLiteral(" and  (FatPrazo.TIPO_CONTA = %1 or  FatPrazo.TIPO_CONTA =%2)").arg(0).arg(2);
+}
+
+QString FiltroProdutoKit()
+{
+    QString f;
+    TPZ_DataBase::FiltraNro(f, QStringLiteral("PROD.TIPO"), 6.0, Diferente, true);
+    TPZ_DataBase::FiltraNro(f, QStringLiteral("PROD.TIPO"), 16.0, Diferente, true);
+    return f;
+}
+
+const std::initializer_list<Coluna> &ColunasProdutoKit()
+{
+    static const std::initializer_list<Coluna> l = {{"Código Kit", "ID", 53},
+                                                     {"Descrição Kit", "DESCRICAO", 260},
+                                                     {"Cód. Produto Kit", "FK_PRODUTO", 83},
+                                                     {"Descrição Produto Kit", "LKP_PRODUTO", 260}};
+    return l;
+}
+
+const std::initializer_list<Filtro> &FiltrosProdutoKit()
+{
+    static const std::initializer_list<Filtro> l = {
+        {"Código Kit", "ID", "ProdKit.ID", TpFltr_Inteiro, {}},
+        {"Descrição Kit", "DESCRICAO", "ProdKit.DESCRICAO", TpFltr_Texto, {}},
+        {"Código Prod. Kit", "FK_PRODUTO", "ProdKit.FK_PRODUTO", TpFltr_Inteiro, {}},
+        {"Descrição Produto Kit", "LKP_PRODUTO", "Prod.DESCRICAO", TpFltr_Texto, {}},
+        {"Código de Barras", "CODIGO_BARRA", "PCB.CODIGO_BARRA", TpFltr_Texto, {}}};
+    return l;
 }
 
 QString SelectItensDaNota()

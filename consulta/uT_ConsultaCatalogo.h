@@ -108,6 +108,11 @@ QString SelectListaServicos(const QString &pTabela, const QString &pAlias);
 QString SelectCest();
 QString FiltroCest(qint32 pClassFiscal);
 QString SelectRegiaoDoNivel(const QString &pAlias, const QString &pSuperior, int pNivel);
+// The kit lookups: kits whose product is of neither kind 6 nor 16 (aliases ProdKit,
+// Prod and PCB), with their four columns and five filter options.
+QString FiltroProdutoKit();
+const std::initializer_list<Coluna> &ColunasProdutoKit();
+const std::initializer_list<Filtro> &FiltrosProdutoKit();
 
 // The columns and options the product searches share (aliases Pr, CB, PF and PM).
 inline const Coluna kColunaProdutoId{"ID", "ID", 70};

@@ -17,30 +17,6 @@ const QString kSelectCadastro = QStringLiteral("select Cad.* from CADASTRO Cad")
 // Services (TIPO 1) never enter the goods searches.
 const QString kServico = QString::number(1);
 
-QString Papel(TCadastroTipo t)
-{
-    switch (t) {
-    case CadTp_Empresa: return QStringLiteral("Cad.CHK_EMPRESA");
-    case CadTp_Cliente: return QStringLiteral("Cad.CHK_CLIENTE");
-    case CadTp_Fornecedor: return QStringLiteral("Cad.CHK_FORNECEDOR");
-    case CadTp_Representante: return QStringLiteral("Cad.CHK_VENDEDOR");
-    case CadTp_Funcionario: return QStringLiteral("Cad.CHK_FUNCIONARIO");
-    case CadTp_Transportadora: return QStringLiteral("Cad.CHK_TRANSPORTADORA");
-    case CadTp_Contabilidade: return QStringLiteral("Cad.CHK_CONTABILIDADE");
-    }
-    return QString();
-}
-
-// One flag term per kind in the set, in the order given, joined with "or" and enclosed.
-QString CondicaoPapeis(const TCadastroTipos &pTipos, std::initializer_list<TCadastroTipo> pOrdem)
-{
-    QString f;
-    for (TCadastroTipo t : pOrdem)
-        if (pTipos.Contem(t))
-            TPZ_DataBase::FiltraStr(f, Papel(t), QStringLiteral("S"), false);
-    return f.isEmpty() ? f : QLatin1Char('(') + f + QLatin1Char(')');
-}
-
 // The bar-code searches: one row per product with its greatest code and supplier number.
 QString SelectCodigoBarra(const QString &pColunas)
 {
@@ -71,18 +47,12 @@ Variant TabelaPonto(const QString &pTitulo, const QString &pSelect, const QStrin
 
 void TPZ_ConsultaComum::AddColunasCadastro(TConsultaGenerica &c)
 {
-    for (const Coluna &k : {Coluna{"Código", "ID", 60}, Coluna{"CNPJ/CPF", "CNPJ_CPF", 110},
-                            Coluna{"Razão Social", "RAZAO_SOCIAL", 260}, Coluna{"Fantasia", "FANTASIA", 260}})
-        c.AddColuna(k.Caption, k.Field, k.Width);
+    ::TPZ_ConsultaComum::AddColunasCadastro(c);
 }
 
 void TPZ_ConsultaComum::AddFiltrosCadastro(TConsultaGenerica &c)
 {
-    AddFiltros(c, {{"Razão Social", "RAZAO_SOCIAL", "Cad.RAZAO_SOCIAL", TpFltr_Texto},
-                   {"Fantasia", "FANTASIA", "Cad.FANTASIA", TpFltr_Texto},
-                   {"Código", "ID", "Cad.ID", TpFltr_Inteiro},
-                   {"CPF", "CNPJ_CPF", "Cad.CNPJ_CPF", TpFltr_ComMascara, kMascaraCPF},
-                   {"CNPJ", "CNPJ_CPF", "Cad.CNPJ_CPF", TpFltr_ComMascara, kMascaraCNPJ}});
+    ::TPZ_ConsultaComum::AddFiltrosCadastro(c);
 }
 
 qint32 TPZ_ConsultaComum::Cadastro(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
@@ -102,8 +72,9 @@ qint32 TPZ_ConsultaComum::Cadastro(const QString &pTitulo, const QString &pWhere
 qint32 TPZ_ConsultaComum::CadastroPorTipos(const QString &pTitulo, const TCadastroTipos &pCadastroTipos,
                                            const QString &pWhere)
 {
-    QString f = CondicaoPapeis(pCadastroTipos, {CadTp_Empresa, CadTp_Cliente, CadTp_Representante, CadTp_Fornecedor,
-                                                CadTp_Funcionario, CadTp_Transportadora, CadTp_Contabilidade});
+    QString f = ::TPZ_ConsultaComum::CondicaoPapeis(pCadastroTipos,
+                                                    {CadTp_Empresa, CadTp_Cliente, CadTp_Representante, CadTp_Fornecedor,
+                                                     CadTp_Funcionario, CadTp_Transportadora, CadTp_Contabilidade});
     if (!pWhere.isEmpty())
         TPZ_DataBase::Filtro(f, pWhere, true);
     return Cadastro(pTitulo, f, true, false, true);
@@ -133,9 +104,10 @@ qint32 TPZ_ConsultaComum::FuncionarioContabilidade(const QString &pTitulo, const
 // The kind terms are enclosed, so the status term the lookup appends binds to all of them.
 qint32 TPZ_ConsultaComum::FuncionarioContabilidade(const QString &pTitulo, const TCadastroTipos &pCadastroTipos)
 {
-    const QString f = CondicaoPapeis(pCadastroTipos, {CadTp_Empresa, CadTp_Cliente, CadTp_Representante,
-                                                      CadTp_Fornecedor, CadTp_Funcionario, CadTp_Transportadora,
-                                                      CadTp_Contabilidade});
+    const QString f = ::TPZ_ConsultaComum::CondicaoPapeis(pCadastroTipos,
+                                                          {CadTp_Empresa, CadTp_Cliente, CadTp_Representante,
+                                                           CadTp_Fornecedor, CadTp_Funcionario, CadTp_Transportadora,
+                                                           CadTp_Contabilidade});
     return FuncionarioContabilidade(pTitulo, f, true, false);
 }
 

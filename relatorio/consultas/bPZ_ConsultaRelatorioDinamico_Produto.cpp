@@ -48,6 +48,29 @@ QString Juntar(const QString &pWhere, const QString &pFixo)
     return f;
 }
 
+// pWhere, then pFixo after a double-spaced "and"; pFixo alone when pWhere holds only blanks.
+QString AposCondicao(const QString &pWhere, const QString &pFixo)
+{
+    return pWhere.trimmed().isEmpty() ? pFixo : pWhere + QStringLiteral(" and  ") + pFixo;
+}
+
+// The products priced in one table, with their bar codes, supplier numbers and brand.
+QString JuncoesTabelaPreco(qint32 pTabelaPrecoId)
+{
+    return Linhas({"from PRODUTO Pr", "inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = Pr.ID)",
+                   QStringLiteral("inner join PRODUTO_PRECO PP on (PP.FK_PRODUTO = Pr.ID and PP.FK_TABELA_PRECO = ") +
+                       QString::number(pTabelaPrecoId) + QLatin1Char(')'),
+                   "left join PRODUTO_FORNECEDOR PF on (PF.FK_PRODUTO = Pr.ID)",
+                   "left join PRODUTO_MARCA PM on (Pr.FK_PRODUTO_MARCA = Pm.ID)"});
+}
+
+const std::initializer_list<Filtro> &FiltrosTabelaPreco()
+{
+    static const std::initializer_list<Filtro> l = {kFiltroReferencia, kFiltroProdutoDescricao, kFiltroCodigoInterno,
+                                                     kFiltroCodigoBarra, kFiltroFabricante, kFiltroMarca};
+    return l;
+}
+
 const Coluna kCodigo50{"Código", "ID", 50};
 const Coluna kReferencia100{"Referência", "REFERENCIA", 100};
 const Coluna kDescricao410{"Descrição", "DESCRICAO", 410};
@@ -451,11 +474,7 @@ QString SelectReferencia(qint32 pTabelaPrecoId)
 {
     return Linhas({"select Pr.ID, Pr.REFERENCIA, Pr.DESCRICAO, PP.VALOR, PM.DESCRICAO MARCA, Max(PF.NRO_FABRICANTE) "
                    "NRO_FABRICANTE, Max(CB.CODIGO_BARRA) CODIGO_BARRA",
-                   "from PRODUTO Pr", "inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = Pr.ID)",
-                   QStringLiteral("inner join PRODUTO_PRECO PP on (PP.FK_PRODUTO = Pr.ID and PP.FK_TABELA_PRECO = ") +
-                       QString::number(pTabelaPrecoId) + QLatin1Char(')'),
-                   "left join PRODUTO_FORNECEDOR PF on (PF.FK_PRODUTO = Pr.ID)",
-                   "left join PRODUTO_MARCA PM on (Pr.FK_PRODUTO_MARCA = Pm.ID)"});
+                   JuncoesTabelaPreco(pTabelaPrecoId)});
 }
 
 const std::initializer_list<Coluna> &ColunasReferencia()
@@ -509,16 +528,10 @@ QString TPZ_Consulta::ProdutoCodigoBarraTodos(qint32 pTabelaPrecoId, const QStri
         {"Consulta de produtos (retorna todos os codigos de barra)",
          Linhas({"select Pr.ID, Pr.DESCRICAO, CB.CODIGO_BARRA, PM.DESCRICAO MARCA, PP.VALOR, Pr.REFERENCIA, "
                  "Max(PF.NRO_FABRICANTE) NRO_FABRICANTE",
-                 "from PRODUTO Pr", "inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = Pr.ID)",
-                 QStringLiteral("inner join PRODUTO_PRECO PP on (PP.FK_PRODUTO = Pr.ID and PP.FK_TABELA_PRECO = ") +
-                     QString::number(pTabelaPrecoId) + QLatin1Char(')'),
-                 "left join PRODUTO_FORNECEDOR PF on (PF.FK_PRODUTO = Pr.ID)",
-                 "left join PRODUTO_MARCA PM on (Pr.FK_PRODUTO_MARCA = Pm.ID)"}),
-         pWhere.trimmed().isEmpty() ? QStringLiteral("Pr.STATUS = 0") : pWhere + QStringLiteral(" and  Pr.STATUS = 0"),
-         "Pr.DESCRICAO,PP.VALOR", "CODIGO_BARRA", "1,2,4,3,5,6"},
+                 JuncoesTabelaPreco(pTabelaPrecoId)}),
+         AposCondicao(pWhere, QStringLiteral("Pr.STATUS = 0")), "Pr.DESCRICAO,PP.VALOR", "CODIGO_BARRA", "1,2,4,3,5,6"},
         {kColunaProdutoId, kCodigoBarra100, kReferencia100, kColunaFabricante, kDescricao410, kPreco80, kColunaMarca},
-        {kFiltroReferencia, kFiltroProdutoDescricao, kFiltroCodigoInterno, kFiltroCodigoBarra, kFiltroFabricante,
-         kFiltroMarca}));
+        FiltrosTabelaPreco()));
 }
 
 QString TPZ_Consulta::ProdutoDescricao(qint32 pTabelaPrecoId, const QString &pWhere)
@@ -527,16 +540,10 @@ QString TPZ_Consulta::ProdutoDescricao(qint32 pTabelaPrecoId, const QString &pWh
         {"Consulta de produtos",
          Linhas({"select Pr.ID, Pr.DESCRICAO, Pr.REFERENCIA, Max(CB.CODIGO_BARRA) CODIGO_BARRA, PM.DESCRICAO MARCA, "
                  "PP.VALOR, Max(PF.NRO_FABRICANTE) NRO_FABRICANTE",
-                 "from PRODUTO Pr", "inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = Pr.ID)",
-                 QStringLiteral("inner join PRODUTO_PRECO PP on (PP.FK_PRODUTO = Pr.ID and PP.FK_TABELA_PRECO = ") +
-                     QString::number(pTabelaPrecoId) + QLatin1Char(')'),
-                 "left join PRODUTO_FORNECEDOR PF on (PF.FK_PRODUTO = Pr.ID)",
-                 "left join PRODUTO_MARCA PM on (Pr.FK_PRODUTO_MARCA = Pm.ID)"}),
-         pWhere.trimmed().isEmpty() ? QStringLiteral("Pr.STATUS = 0") : pWhere + QStringLiteral(" and  Pr.STATUS = 0"),
-         "Pr.DESCRICAO,PP.VALOR", "DESCRICAO", "1,2,3,5,6"},
+                 JuncoesTabelaPreco(pTabelaPrecoId)}),
+         AposCondicao(pWhere, QStringLiteral("Pr.STATUS = 0")), "Pr.DESCRICAO,PP.VALOR", "DESCRICAO", "1,2,3,5,6"},
         {kColunaProdutoId, kCodigoBarra100, kColunaFabricante, kReferencia100, kDescricao410, kPreco80, kColunaMarca},
-        {kFiltroReferencia, kFiltroProdutoDescricao, kFiltroCodigoInterno, kFiltroCodigoBarra, kFiltroFabricante,
-         kFiltroMarca}));
+        FiltrosTabelaPreco()));
 }
 
 QString TPZ_Consulta::ProdutoBalancaTodos(qint32 pTabelaPrecoId, const QString &pWhere)
@@ -552,7 +559,7 @@ QString TPZ_Consulta::ProdutoBalancaTodos(qint32 pTabelaPrecoId, const QString &
                  "left join PRODUTO_FORNECEDOR PF on (PF.FK_PRODUTO = Pr.ID)",
                  "left join PRODUTO_MARCA PM on (Pr.FK_PRODUTO_MARCA = Pm.ID)",
                  "left join PRODUTO_UNIDADE PU on (Pr.FK_PRODUTO_UNIDADE = PU.ID)"}),
-         pWhere.trimmed().isEmpty() ? lFixo : pWhere + QStringLiteral(" and  ") + lFixo, "Pr.DESCRICAO,PP.VALOR", "ID",
+         AposCondicao(pWhere, lFixo), "Pr.DESCRICAO,PP.VALOR", "ID",
          "1,2,3,4,5,6"},
         {{"ID", "ID", 30}, {"Unidade", "UNIDADE", 70}, kColunaFabricante, kReferencia100, kDescricao410, kPreco80,
          kColunaMarca},
@@ -751,21 +758,12 @@ qint32 TPZ_Consulta::ProdutoListaImpressao(const QString &pWhere)
 
 qint32 TPZ_Consulta::ProdutoKit(const QString &pTitulo)
 {
-    QString f;
-    TPZ_DataBase::FiltraNro(f, QStringLiteral("PROD.TIPO"), 6.0, Diferente, true);
-    TPZ_DataBase::FiltraNro(f, QStringLiteral("PROD.TIPO"), 16.0, Diferente, true);
     return Inteiro(Executar({TituloOu(pTitulo, QStringLiteral("Consulta - Produto Kit")),
                              Linhas({"select distinct ProdKit.*, (Prod.DESCRICAO) LKP_PRODUTO", "from PRODUTO_KIT ProdKit",
                                      "inner join PRODUTO Prod on (Prod.ID = ProdKit.FK_PRODUTO)",
                                      "left join PRODUTO_CODIGO_BARRA PCB on (Prod.ID = PCB.FK_PRODUTO)"}),
-                             f, "ID", "ID"},
-                            {{"Código Kit", "ID", 53}, {"Descrição Kit", "DESCRICAO", 260},
-                             {"Cód. Produto Kit", "FK_PRODUTO", 83}, {"Descrição Produto Kit", "LKP_PRODUTO", 260}},
-                            {{"Código Kit", "ID", "ProdKit.ID", TpFltr_Inteiro},
-                             {"Descrição Kit", "DESCRICAO", "ProdKit.DESCRICAO", TpFltr_Texto},
-                             {"Código Prod. Kit", "FK_PRODUTO", "ProdKit.FK_PRODUTO", TpFltr_Inteiro},
-                             {"Descrição Produto Kit", "LKP_PRODUTO", "Prod.DESCRICAO", TpFltr_Texto},
-                             {"Código de Barras", "CODIGO_BARRA", "PCB.CODIGO_BARRA", TpFltr_Texto}}));
+                             FiltroProdutoKit(), "ID", "ID"},
+                            ColunasProdutoKit(), FiltrosProdutoKit()));
 }
 
 QString TPZ_Consulta::ProdutoKitListaVenda(const QString &pTitulo)
