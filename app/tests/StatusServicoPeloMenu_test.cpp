@@ -92,7 +92,7 @@ TEST(StatusServicoPeloMenu, EmpresaPeloF5ERespostaNoMemo)
         QApplication::processEvents();
         // The company lookup, once it shows: Enter lists the companies, Enter on the row picks it.
         int lTiques = 0;
-        bool lDigitou = false;
+        bool lDigitou = false, lVisto = false;
         QTimer lOperador;
         lOperador.setInterval(50);
         QObject::connect(&lOperador, &QTimer::timeout, [&] {
@@ -106,6 +106,11 @@ TEST(StatusServicoPeloMenu, EmpresaPeloF5ERespostaNoMemo)
             }
             if (!c || !c->isVisible())
                 return;
+            // One tick for the lookup to settle: it re-applies its filter once it is up.
+            if (!lVisto) {
+                lVisto = true;
+                return;
+            }
             lLinhasLookup = c->ConsultaDataSet() ? c->ConsultaDataSet()->RecordCount() : 0;
             if (lLinhasLookup == 0 && !lDigitou) {
                 lDigitou = true;
