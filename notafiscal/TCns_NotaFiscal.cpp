@@ -214,21 +214,8 @@ int TCns_NotaFiscal::StatusExibido(int pStatus, int pEmissaoTipo, int pModelo, b
 
 int TCns_NotaFiscal::StatusDaLinha(int pLinha)
 {
-    TAbsDataSetPaginado *d = DtSet();
-    const auto V = [d, pLinha](const char *n) {
-        const TField *f = d->FindField(S(n));
-        return f ? d->ValueAt(pLinha, f->Index()) : Variant();
-    };
-    const Variant lStatus = V("STATUS");
-    if (lStatus.IsNull() || lStatus.IsEmpty())
-        return -1;
-    const auto I = [&V](const char *n) {
-        const Variant v = V(n);
-        return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
-    };
-    const Variant lChave = V("LKP_CHAVE_ACESSO");
-    return StatusExibido(lStatus.AsInteger(), I("EMISSAO_TIPO"), I("MODELO_DOC_FISCAL"),
-                         !(lChave.IsNull() || lChave.IsEmpty()), I("NFE_FORMA_EMISSAO_STATUS"));
+    const TField *f = DtSet()->FindField(S("STATUS"));
+    return f ? NotaFiscalTextos::Codigo(NotaFiscalTextos::Status(), DtSet()->DisplayTextAt(pLinha, f->Index())) : -1;
 }
 
 void TCns_NotaFiscal::FiltraStatus(QString &f) const

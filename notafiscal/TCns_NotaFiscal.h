@@ -50,14 +50,15 @@ public:
     void AtribuirParametros(TAbsStatement &pStatement) override;
     void AfterOpenDtSet() override;
 
-    // The status a row shows: an issued NF-e without its authorised XML is "not
-    // confirmed", one issued in contingency and not yet sent says so.
-    static int StatusExibido(int pStatus, int pEmissaoTipo, int pModelo, bool pTemChave, int pFormaEmissaoStatus);
-    // The same for the list's row pLinha (0-based).
+    // The status the list's row pLinha (0-based) shows, as its "Status" column does: an
+    // issued NF-e without its stored XML is "not confirmed", one issued in contingency and
+    // not yet sent says so; -1 for none.
     int StatusDaLinha(int pLinha);
 
 private:
     void FiltraStatus(QString &f) const;
+    // What a row's stored status shows.
+    static int StatusExibido(int pStatus, int pEmissaoTipo, int pModelo, bool pTemChave, int pFormaEmissaoStatus);
 
     struct TParametros {
         QString Cfop, NroPedido, SeuNroPedido, Serie, Uf, Nome, EntradaSaida, EstoqueEntradaSaida, NroDI;

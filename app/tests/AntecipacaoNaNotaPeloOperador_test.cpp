@@ -17,6 +17,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "ImpressaoListas.h"
 
 // zelnar started on a new database, ADMIN logged in: "Digitação de Nota Fiscal"
 // opened from its menu row beside "Unidades" shows a purchase of E1 (SP) from C2
@@ -24,11 +25,6 @@
 // works out the ST withheld on its item and saves it with the invoice; once the
 // company's month is closed, a change of the invoice is refused on F10 and
 // nothing of it is written.
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
 
 namespace {
 

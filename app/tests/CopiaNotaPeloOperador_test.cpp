@@ -20,17 +20,13 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "ImpressaoListas.h"
 
 // zelnar started on a new database, ADMIN logged in: "Copiar Nota" opened from
 // the menu beside another screen copies a numbered NF-e without taxation into a
 // new invoice for another customer, by keys only; the new invoice opens on the
 // invoice screen, where "Dividir Nota" of "Mais Opções" splits it one item per invoice;
 // the issued source invoice then gets its order by "Novo Pedido" of the same menu.
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "ImpressaoListas.h"
 
 // zelnar started on a new database, ADMIN logged in: an order typed in "Pedido de
 // Vendas" (beside "Unidades") and billed opens on "Digitação de Nota Fiscal";
@@ -33,11 +34,6 @@
 // "Gerar/Regerar Duplicatas" makes the three instalments of the order's term,
 // shown on "Duplicatas"; then the first item's "Outras Info." and, with the item in
 // edit, its "Detalhamento Específico" (medicines picked) open, and are left unsaved.
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
 
 namespace {
 

@@ -21,16 +21,12 @@
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "ImpressaoListas.h"
 
 // zelnar started on a new database, ADMIN logged in: on "Pedido de Vendas",
 // keys only, a quote of 10 units of which the company has 4 becomes a sale
 // through "Gerar Pedido" and "Gerar novo orçamento com os itens sem estoque":
 // the sale keeps the 4, a new quote takes the 6.
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
 
 namespace {
 

@@ -19,17 +19,13 @@
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "ImpressaoListas.h"
 
 // zelnar started on a new database, ADMIN logged in: an invoiced order of the default company (printed
 // invoice, an account of twelve open instalments, its stock moved out) cancelled
 // from "Pedido de Vendas", opened from the menu beside another screen, by keys
 // only, with a justification of 15 characters. The order ends cancelled, its
 // invoice cancelled, its receivables gone and its stock back.
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
 
 namespace {
 

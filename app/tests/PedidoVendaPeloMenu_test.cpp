@@ -21,17 +21,13 @@
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "TextoDialogo.h"
+#include "ImpressaoListas.h"
 
 // zelnar started on a new database, ADMIN logged in: "Pedido de Vendas" opened
 // from the menu beside another screen and worked by keys only: a new order of
 // customer C1 with two products, quantities and a discount, saved, settled and
 // billed. The invoice has its items and taxes, the order is invoiced and the
 // stock moved.
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
 
 namespace {
 

@@ -82,7 +82,7 @@ TItensTela Ordens(TBaseSistema *)
 {
     return Textos({S("Data de Emissão"), S("Data de Entrada/Saída"), S("ID"), S("Nro. Nota"), S("Status")});
 }
-// The model groups of the search, without the consumer-invoice one no entry offers.
+// The model groups of the search up to "Todos"; the consumer-invoice group is not offered.
 TItensTela Modelos(TBaseSistema *)
 {
     return Textos(NotaFiscalTextos::ModeloNota().mid(0, ModNt_Todos + 1));
@@ -91,8 +91,7 @@ TItensTela StatusFiltro(TBaseSistema *)
 {
     return Textos(NotaFiscalTextos::Status() + QStringList{S("Todas")});
 }
-// In the order the list has always offered them: the states whose list index a
-// stored search may keep.
+// The states in the list's order, "EX" first.
 const QStringList &Ufs()
 {
     static const QStringList l{S("EX"), S("TO"), S("SE"), S("SC"), S("RS"), S("RR"), S("RO"), S("RN"), S("RJ"), S("PR"),

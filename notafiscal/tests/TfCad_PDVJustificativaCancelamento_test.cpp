@@ -9,11 +9,7 @@
 #include "notafiscal/forms/TfCad_PDVJustificativaCancelamento.h"
 #include "testkit/tela/BaseTela.h"
 #include "testkit/tela/RoteiroTela.h"
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
+#include "ImpressaoListas.h"
 
 // The cancellation justification answered by keys: the text typed in the memo,
 // a classification picked in the list, Gravar [F10] and Cancelar [F9].

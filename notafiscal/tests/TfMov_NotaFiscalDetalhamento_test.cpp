@@ -14,11 +14,7 @@
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
+#include "ImpressaoListas.h"
 
 namespace {
 

@@ -24,11 +24,7 @@
 #include <QPainter>
 #include "Menus.h"
 #include "uT_TipoComumException.h"
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
+#include "ImpressaoListas.h"
 
 namespace {
 

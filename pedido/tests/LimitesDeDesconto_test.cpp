@@ -9,11 +9,7 @@
 #include "pedido/uTOtr_PedidoItemRepetido.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
+#include "ImpressaoListas.h"
 
 namespace {
 

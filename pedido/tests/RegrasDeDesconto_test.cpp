@@ -14,12 +14,9 @@
 #include "pedido/uTOtr_PedidoDescontoGrade.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "ImpressaoListas.h"
 
 // Texts readable in a failure.
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
 
 namespace {
 

@@ -3,11 +3,7 @@
 #include "pedido/TCad_PedidoSituacao.h"
 #include "pedido/forms/TfCad_PedidoSituacao.h"
 #include "testkit/tela/RoteiroTela.h"
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
+#include "ImpressaoListas.h"
 
 namespace {
 

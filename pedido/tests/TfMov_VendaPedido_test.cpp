@@ -11,12 +11,9 @@
 #include "pedido/TPortaPedidoExcluir.h"
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "ImpressaoListas.h"
 
 // Messages readable in a failure.
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
 
 namespace {
 

@@ -17,11 +17,7 @@
 #include "pedido/uTRegrasVenda.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << l.join(QStringLiteral(" | ")).toStdString();
-}
+#include "ImpressaoListas.h"
 
 namespace {
 
