@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -72,9 +73,16 @@ TEST(Logoff, TresVezesNoMesmoProcessoCadaLoginChegaAJanelaPrincipal)
     QStringList lErros;
     Application().OnException = [&](const std::exception &E) { lErros << QString::fromUtf8(E.what()); };
     NaJanelaPrincipal lJanela([](TfMain *w, int pVez) {
-        // A screen open at the log-off closes with it.
-        if (auto *m = dynamic_cast<TMenuItem *>(w->FindComponent(QStringLiteral("Mn_CadUnidade"))))
-            m->Action()->trigger();
+        // The screens open at the log-off close with it, the invoice screen on its typing page among them.
+        for (const char *n : {"Mn_CadUnidade", "Mn_NotaFiscalDigitacao"})
+            if (auto *m = dynamic_cast<TMenuItem *>(w->FindComponent(QLatin1String(n))))
+                m->Action()->trigger();
+        QApplication::processEvents();
+        TForm *lNota = w->TelaAtiva();
+        EXPECT_TRUE(lNota && lNota->Caption() == QStringLiteral("Digitação de Nota Fiscal"));
+        if (auto *p = lNota ? lNota->findChild<QTabWidget *>(QStringLiteral("PgCtrl_Cadastro")) : nullptr)
+            p->setCurrentIndex(p->count() - 1);
+        QApplication::processEvents();
         if (pVez <= 3)
             w->frm_BarraModular->JvArwBtn_Logout->click();
         else
