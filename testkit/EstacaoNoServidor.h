@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "config/TSysCfgGlobals.h"
 
@@ -34,4 +36,19 @@ inline void EstacaoNoServidor(const std::function<bool(TAbsDataBase &)> &pConect
     } catch (const std::exception &e) {
         pErros << QString::fromUtf8(e.what());
     }
+}
+
+// The first column of the first row pSQL reads on pBase, Null when none: what a
+// test of several workstations checks once they are done.
+inline Variant PrimeiroValor(TAbsDataBase &pBase, const QString &pSQL)
+{
+    TAbsTransactionReadOnly t(&pBase);
+    t.StartTransaction();
+    TAbsQuery q(&t);
+    q.SQL().SetText(pSQL);
+    q.Open();
+    const Variant v = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
+    q.Close();
+    t.Commit();
+    return v;
 }

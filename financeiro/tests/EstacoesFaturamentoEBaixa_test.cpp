@@ -14,6 +14,7 @@
 #include "BaseNoServidor.h"
 #include "EstacaoNoServidor.h"
 #include "FixtureImpostos.h"
+#include "MensagemDe.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -90,15 +91,7 @@ void PrepararBase(TAbsDataBase &b, int pPedidos)
 
 Variant Ler(TAbsDataBase &b, const QString &pSQL)
 {
-    TAbsTransactionReadOnly t(&b);
-    t.StartTransaction();
-    TAbsQuery q(&t);
-    q.SQL().SetText(pSQL);
-    q.Open();
-    const Variant v = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
-    q.Close();
-    t.Commit();
-    return v;
+    return PrimeiroValor(b, pSQL);
 }
 
 // Account pConta of customer C1 with one instalment pParcela of pValor.
@@ -155,14 +148,11 @@ bool FaturarPeloPedido(TAbsDataBase &b, qint32 pPedido, const std::function<void
     return f.Execute() != 0;
 }
 
+// The refusal a billing or settlement raises; empty when it went through.
 QString Erro(const std::function<void()> &pAcao)
 {
-    try {
-        pAcao();
-        return QString();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    }
+    const QString m = MensagemDe(pAcao);
+    return m == QLatin1String("<nada levantado>") ? QString() : m;
 }
 
 class EstacoesFaturamento : public testing::Test {

@@ -70,18 +70,7 @@ protected:
         if (FBase.Connected())
             FBase.Desconectar(false);
     }
-    Variant Valor(const QString &pSQL)
-    {
-        TAbsTransactionReadOnly t(&FBase);
-        t.StartTransaction();
-        TAbsQuery q(&t);
-        q.SQL().SetText(pSQL);
-        q.Open();
-        const Variant v = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
-        q.Close();
-        t.Commit();
-        return v;
-    }
+    Variant Valor(const QString &pSQL) { return PrimeiroValor(FBase, pSQL); }
 
     TFirebirdServer *FServidor = nullptr;
     QString FCaminho;
