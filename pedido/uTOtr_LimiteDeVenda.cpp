@@ -8,6 +8,9 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "enums/TControlaCreditoCheque.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TVlrLimiteVendasTipo.h"
 
 namespace {
 
