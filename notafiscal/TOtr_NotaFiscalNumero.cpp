@@ -8,6 +8,7 @@
 #include "TExceptionBancoDados.h"
 #include "TTravaRegistro.h"
 #include "uT_TipoComumException.h"
+#include "enums/TErroInternoMsg.h"
 
 namespace {
 

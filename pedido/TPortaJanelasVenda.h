@@ -5,7 +5,7 @@
 
 #include "TModalResult.h"
 #include "Variant.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TTravaVendaEstoque.h"
 
 class TAbsMemDataSet;
 class TMov_VendaPedido;

@@ -19,6 +19,9 @@
 #include "pedido/uTOtr_LimiteDeVenda.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TTravaVendaEstoque.h"
+#include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
 

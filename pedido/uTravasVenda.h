@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "Variant.h"
-
-#include "uT_TipoComumEnumGeral.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TSysPermicao.h"
 
 class TMov_PedidoItem;
 class TMov_VendaPedido;

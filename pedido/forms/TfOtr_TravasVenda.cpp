@@ -21,6 +21,8 @@
 #include "pessoas/forms/ifOtr_ClientePreCadastroValida.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TTravaVendaEstoque.h"
 
 namespace {
 

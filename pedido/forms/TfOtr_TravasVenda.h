@@ -8,6 +8,7 @@
 #include "pedido/TPortaJanelasVenda.h"
 #include "pedido/forms/TfOtr_AvisoVenda.h"
 #include "pedido/uTravasVenda.h"
+#include "enums/TTravaVendaEstoque.h"
 
 class TAbsMemDataSet;
 class TDataSource;
