@@ -164,3 +164,42 @@ TEST_F(NotaParaReceber, TipoDeCobrancaCanceladoRecusaAGeracao)
 }
 
 }  // namespace
+
+namespace {
+
+// "Regerar Duplicatas": the replaced account goes with its instalments, unless one
+// of them was received meanwhile (by another workstation): then nothing is deleted.
+TEST_F(NotaParaReceber, ContaSubstituidaSoSaiSemParcelaRecebida)
+{
+    const struct {
+        const char *nome;
+        const char *parcela;  // STATUS, VALOR_PAGO of the instalment
+        bool exclui;
+    } kCasos[] = {
+        {"aberta_sai", "0, 0", true},
+        {"parcial_fica", "1, 10", false},
+        {"paga_sem_status_fica", "0, 5", false},
+    };
+    for (const auto &c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        Executar(S("insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, FK_FATURA_PRAZO, ORIGEM, DOCUMENTO, TOTAL_NOMINAL, SALDO, "
+                   "FK_NOTA_FISCAL) values (7, 21, 31, 1, 0, 'NF: 501', 100, 100, null)"));
+        Executar(S("insert into CONTA_PARCELA (ID, FK_CONTA, FK_CONTA_CORRENTE, DOCUMENTO, DATA_VENCIMENTO, VALOR_PARCELA, "
+                   "STATUS, VALOR_PAGO) values (70, 7, 1, 'NF: 501 1/1', '2099-01-01', 100, %1)")
+                     .arg(S(c.parcela)));
+        TMov_NotaFiscal *n = Nota(100, 0, 0);
+        QString lErro;
+        try {
+            TOtr_NotaFiscalToContaReceber::ExcluirContaSubstituida(n, 7);
+        } catch (const std::exception &e) {
+            lErro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(Valor(S("select count(*) from CONTA where ID = 7")).AsInteger(), c.exclui ? 0 : 1);
+        EXPECT_EQ(lErro, c.exclui ? QString()
+                                  : S("Uma parcela da conta anterior foi baixada em outra estação, por isso ela não foi "
+                                      "excluída. Confira as duplicatas da nota."));
+        Executar(S("delete from CONTA where ID = 7"));
+    }
+}
+
+}  // namespace
