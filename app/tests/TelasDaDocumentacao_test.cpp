@@ -42,6 +42,7 @@
 #include "relatorio/forms/ifRel_VisualizadorDinamicoBackground.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
+#include "ui/layout/menu/uT_ConstruirMenuDinamico.h"
 
 // The pictures of the documentation (docs/img): zelnar started on a new database, the sample
 // rows of a small shop put in, and its main screens shown as an operator reaches them. With
@@ -275,6 +276,8 @@ TEST(TelasDaDocumentacao, LoginJanelaCadastrosPedidoNotaFaturaRelatorioEDanfe)
             Tecla(w, lDialogos.last().contains(QStringLiteral("baixar este Pedido")) ? Qt::Key_Return : Qt::Key_Escape);
         };
     RespostasDialogos lRespostas(lAcoes);
+    // The bars stay as on a monitor of 1080 lines or more, where they do not fold away.
+    T_MenuDinamicoGenerico::SetLeitorMenuDinamico([] { return 2; });
     int lNota = 0;
     FecharJanelaPrincipal lFechar([&](QWidget *w) {
         auto *lMain = qobject_cast<TfMain *>(w);
@@ -348,6 +351,7 @@ TEST(TelasDaDocumentacao, LoginJanelaCadastrosPedidoNotaFaturaRelatorioEDanfe)
     testing::internal::CaptureStdout();
     EXPECT_EQ(ZelnarPrograma::Executar(lPrograma), 0);
     testing::internal::GetCapturedStdout();
+    T_MenuDinamicoGenerico::SetLeitorMenuDinamico({});
     EXPECT_EQ(lErros, QString()) << lErros.toStdString();
     EXPECT_GT(lNota, 0);
     EXPECT_EQ(f.Feitas, (QStringList{"login", "login-first-password", "main-window", "customer", "product", "order",
