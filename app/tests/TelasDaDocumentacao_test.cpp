@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include "Menus.h"
 #include "NFeAssinadaTeste.h"
 #include "NovaPasta.h"
+#include "PaginaPdf.h"
 #include "PeloTeclado.h"
 #include "RespostasDialogos.h"
 #include "TAbsQuery.h"
@@ -210,17 +210,6 @@ std::vector<Passo> Item(const char *pBarras, const char *pQuantidade)
             {.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier}};
 }
 
-// The first page of a PDF as a picture, through poppler.
-QImage PrimeiraPagina(const QString &pPdf, const QString &pPrefixo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                          QStringLiteral("-singlefile"), pPdf, pPrefixo});
-    p.waitForFinished(60000);
-    return QImage(pPrefixo + QStringLiteral(".png"));
-}
-
 }  // namespace
 
 TEST(TelasDaDocumentacao, LoginJanelaCadastrosPedidoNotaFaturaRelatorioEDanfe)
@@ -344,7 +333,7 @@ TEST(TelasDaDocumentacao, LoginJanelaCadastrosPedidoNotaFaturaRelatorioEDanfe)
         TDMRel_NotaFiscalEletronicaDanfeXML d;
         d.SetNotaFiscalID(77);
         const QString lPdf = d.GerarPDF();
-        f.SalvarImagem(PrimeiraPagina(lPdf, lPasta.filePath(QStringLiteral("danfe"))), "danfe");
+        f.SalvarImagem(QImage(PrimeiraPaginaPng(lPdf, lPasta.filePath(QStringLiteral("danfe")), 100)), "danfe");
         QFile::remove(lPdf);
         Application().OnException = {};
     });
