@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 // The README stays a newcomer's page (at most 25 KB and 400 lines, no line over 120 characters) and
 // every relative link of the README, of docs/ and of the folders' READMEs reaches a file of the
 // checkout: the rest of the documentation lives in docs/, one page per area.
@@ -112,6 +114,11 @@ struct CasoDocumentacao {
     QString pagina;  // docs/area.md
     QStringList problemas;
 };
+
+void PrintTo(const CasoDocumentacao &pCaso, std::ostream *pSaida)
+{
+    *pSaida << pCaso.nome;
+}
 
 const QString kLinhaCheia = QString(kLarguraLinha, QChar(0x00E7));  // 120 characters, 240 bytes
 
