@@ -28,8 +28,11 @@ bool Digitos(const char16_t *p, const char16_t *lFim, qint64 &AValor, int AMaxim
     return true;
 }
 
+// An absent field (past the end of its line) is a view without data: no pointer to offset.
 bool Digitos(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
+    if (ATexto.isEmpty())
+        return false;
     return Digitos(ATexto.utf16(), ATexto.utf16() + ATexto.size(), AValor, AMaximoDigitos);
 }
 
@@ -47,6 +50,8 @@ const char16_t *InicioNumero(const char16_t *p, const char16_t *lFim, bool &ANeg
 // Blanks first, then an optional sign and digits.
 bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
+    if (ATexto.isEmpty())
+        return false;
     const char16_t *const lFim = ATexto.utf16() + ATexto.size();
     bool lNegativo = false;
     const char16_t *p = InicioNumero(ATexto.utf16(), lFim, lNegativo);
@@ -85,6 +90,8 @@ bool SerialDaData(qint64 AAno, qint64 AMes, qint64 ADia, TDateTime &AData)
 // zeros do not count against the digit limit.
 bool NumeroEstrito(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
+    if (ATexto.isEmpty())
+        return false;
     const char16_t *const lFim = ATexto.utf16() + ATexto.size();
     bool lNegativo = false;
     const char16_t *p = InicioNumero(ATexto.utf16(), lFim, lNegativo);
