@@ -162,6 +162,46 @@ TDateTime LerDataEstritaCnab(QStringView ALinha, int ADe, int AAnoDigitos, bool 
     return lLida ? lData : 0;
 }
 
+void CampoRetornoCnabIlegivel(const char *ANome, int ADe, int AAte, TLeituraCnab ALeitura, QStringView ALinha,
+                              int ANumeroLinha)
+{
+    const char *lEsperado = "um valor válido";
+    switch (ALeitura) {
+    case TLeituraCnab::Inteiro:
+    case TLeituraCnab::Valor:
+    case TLeituraCnab::InteiroEstrito:
+    case TLeituraCnab::InteiroAparadoEstrito:
+    case TLeituraCnab::ValorEstrito:
+    case TLeituraCnab::ValorAparadoEstrito: lEsperado = "um número"; break;
+    case TLeituraCnab::DataDDMMYY:
+    case TLeituraCnab::DataDDMMYYYY:
+    case TLeituraCnab::DataDDMMYYYYEstrita:
+    case TLeituraCnab::DataDDMMYYEstrita:
+    case TLeituraCnab::DataDDMMYYYYOuVazia:
+    case TLeituraCnab::DataDDMMYYOuVazia:
+    case TLeituraCnab::DataDDMMYYYYOuZeros: lEsperado = "uma data"; break;
+    case TLeituraCnab::ComoLido:
+    case TLeituraCnab::Aparado: break;
+    }
+    throw EConvertError(QStringLiteral("Retorno, linha %1: o campo %2 (posições %3 a %4) não pôde ser lido: \"%5\" não é %6.")
+                            .arg(ANumeroLinha)
+                            .arg(QString::fromUtf8(ANome))
+                            .arg(ADe)
+                            .arg(AAte)
+                            .arg(TrechoCnab(ALinha, ADe, AAte))
+                            .arg(QString::fromUtf8(lEsperado)));
+}
+
+TLidoCnab LerCampoRetornoCnab(QStringView ALinha, int ANumeroLinha, const char *ANome, int ADe, int AAte,
+                              TLeituraCnab ALeitura)
+{
+    try {
+        return LerCampoCnab(ALinha, ADe, AAte, ALeitura, 0, 0);
+    } catch (const EConvertError &) {
+        CampoRetornoCnabIlegivel(ANome, ADe, AAte, ALeitura, ALinha, ANumeroLinha);
+    }
+}
+
 QString MensagemRetornoCnabGrandeDemais(qint64 ATamanho)
 {
     return QStringLiteral("Arquivo de retorno com %1 MB: o limite é %2 MB. Peça ao banco arquivos menores.")
