@@ -624,11 +624,19 @@ private:
 
     void FinalizarPagina()
     {
+        const int lColuna = FColuna;
         FecharLinha();
         const double lX = Pagina().MargemEsquerda();
         if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::RodapeColuna); b && b->Visivel()) {
+            // Where the flow ended: rows across the columns end together; down the columns, those
+            // before the last one used are full and those after it empty.
+            const double lFimDoFluxo = FY;
             for (int c = 0; c < Colunas(); ++c) {
-                FY = FLimite;
+                FY = !b->AposDetalhe() ? FLimite
+                     : Atravessar()    ? lFimDoFluxo
+                     : c < lColuna     ? FLimite
+                     : c == lColuna    ? lFimDoFluxo
+                                       : FTopoColunas;
                 ImprimirEm(FPrincipal, *b, lX + Pagina().PosicaoColuna(c), Pagina().LarguraDaColuna(), true);
             }
         }
@@ -823,6 +831,11 @@ private:
             }
             p.Itens.push_back(std::move(ip));
         }
+        const double lCresce = p.Altura - b.Altura();
+        if (lCresce > kFolga)
+            for (TItemPronto &ip : p.Itens)
+                if (FItens[ip.Item].Tipo == TTipoItem::Texto && static_cast<TRelTexto *>(ip.Item)->EsticarComBanda())
+                    ip.Altura = std::max(ip.Altura, ip.Item->Altura() + lCresce);
         return p;
     }
 
