@@ -497,36 +497,19 @@ void TExp_NotaFiscalEletronica::GerarItemComplemento(TNFe &pNFe)
 
         if (lImportacao) {
             TDICollectionItem &di = p.DI.New();
-            di.nDi = TPZ_String::GetNumber(Texto(nf, "IMPORTACAO_DOCUMENTO")).left(10);
-            if (!Nulo(nf, "DATA_DI"))
-                di.dDi = Data(nf, "DATA_DI");
-            if (!Nulo(nf, "DESEMBARACO_DATA"))
-                di.dDesemb = Data(nf, "DESEMBARACO_DATA");
-            di.xLocDesemb = Texto(nf, "DESEMBARACO_LOCAL");
-            di.UFDesemb = Texto(nf, "DESEMBARACO_UF");
-            di.cExportador = QString::number(Inteiro(nf, "FK_CADASTRO"));
+            PreencherDeclaracao(di);
             di.vAFRMM = Currency();
-            bool ok = false;
-            di.tpViaTransp = StrToTipoViaTransp(ok, QString::number(Inteiro(nf, "VIA_TRANSPORTE")));
-            if (!ok)
-                throw TExceptionValidacao(S("Via de Transporte é obrigatório para nota de importação!"));
             const int lTipo = Inteiro(nf, "TIPO_IMPORTACAO");
-            if (lTipo >= 1 && lTipo <= 3)
-                di.tpIntermedio = TdznTipoIntermedio(lTipo - 1);
             if (lTipo == 2 || lTipo == 3) {
+                const QString lMensagem = S("Adquirente é obrigatório para  importação por conta e ordem ou encomenda!");
                 if (Nulo(nf, "FK_CADASTRO_ADQUIRENTE"))
-                    throw TExceptionValidacao(
-                        S("Adquirente é obrigatório para  importação por conta e ordem ou encomenda!"));
-                TAbsQuery a(Transaction());
-                a.SQL().SetText(EmissaoConsultas::Adquirente());
-                a.ParamByName(S("ID")).SetAsInteger(Inteiro(nf, "FK_CADASTRO_ADQUIRENTE"));
-                a.Open();
-                if (a.Eof() || Texto(a, "CNPJ_CPF").trimmed().isEmpty())
+                    throw TExceptionValidacao(lMensagem);
+                QString lDocumento, lUF;
+                if (!LerAdquirente(lDocumento, lUF) || lDocumento.trimmed().isEmpty())
                     throw TExceptionValidacao(S("Adquirente, com CNPJ/CPF cadastrado, é obrigatório para  importação "
                                                 "por conta e ordem ou encomenda!"));
-                di.CNPJ = Alfanumerico(a, "CNPJ_CPF");
-                di.UFTerceiro = Texto(a, "UF").trimmed();
-                a.Close();
+                di.CNPJ = TPZ_String::GetNumbersAndLetters(lDocumento);
+                di.UFTerceiro = lUF.trimmed();
             }
             TAdiCollectionItem &adi = di.adi.New();
             adi.nAdicao = 1;

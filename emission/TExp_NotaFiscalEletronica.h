@@ -17,6 +17,7 @@ class TAbsQuery;
 class TAbsStatement;
 class TNFe;
 class TDetCollectionItem;
+class TDICollectionItem;
 class TDOZuNFe;
 class TDOZuNFeDANFERelatorio;
 class TOtr_NotaFiscalSetNumero;
@@ -131,6 +132,12 @@ protected:
     void GerarProduto(TNFe &pNFe, TDetCollectionItem &pItem);
     void GerarGtin(TDetCollectionItem &pItem);
     void GerarImportacao(TDetCollectionItem &pItem);
+    // The declaration's fields that come from the invoice's import tab; refuses an import
+    // without its transport way.
+    void PreencherDeclaracao(TDICollectionItem &pDI);
+    // The acquirer's document and state by the invoice's FK_CADASTRO_ADQUIRENTE; false when
+    // the party or its main address is missing.
+    bool LerAdquirente(QString &pDocumento, QString &pUF);
     void GerarICMS(TNFe &pNFe, TDetCollectionItem &pItem);
     void GerarImpostos(TDetCollectionItem &pItem);
     void GerarReforma(TDetCollectionItem &pItem);

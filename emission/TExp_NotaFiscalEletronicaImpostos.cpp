@@ -332,30 +332,24 @@ void TExp_NotaFiscalEletronica::GerarReforma(TDetCollectionItem &pItem)
         b.indDoacao = tieSim;
     TgIBSCBS &g = b.gIBSCBS;
     g.vBC = v("RTC_BC");
-    g.gIBSUF.pIBSUF = r("IBS_UF_PERCENTUAL");
-    g.gIBSUF.gDif.pDif = r("IBS_UF_DIF_PERCENTUAL");
-    g.gIBSUF.gDif.vDif = v("IBS_UF_DIF_VALOR");
-    g.gIBSUF.gRed.pRedAliq = r("IBS_UF_RED_ALIQUOTA");
-    if (g.gIBSUF.gRed.pRedAliq > 0)
-        g.gIBSUF.gRed.pAliqEfet = r("IBS_UF_EFETIVA_ALIQUOTA");
-    g.gIBSUF.vIBSUF = v("IBS_UF_VALOR");
-    g.gIBSMun.pIBSMun = r("IBS_MUN_PERCENTUAL");
-    g.gIBSMun.gDif.pDif = r("IBS_MUN_DIF_PERCENTUAL");
-    g.gIBSMun.gDif.vDif = v("IBS_MUN_DIF_VALOR");
-    g.gIBSMun.gRed.pRedAliq = r("IBS_MUN_RED_ALIQUOTA");
-    if (g.gIBSMun.gRed.pRedAliq > 0)
-        g.gIBSMun.gRed.pAliqEfet = r("IBS_MUN_EFETIVA_ALIQUOTA");
-    g.gIBSMun.vIBSMun = v("IBS_MUN_VALOR");
+    // The state and municipal IBS and the CBS share their columns' shape: rate, deferral,
+    // reduction (its effective rate only with a reduction) and amount.
+    const auto lParte = [&](const char *pPrefixo, double &pAliquota, TgDif &pDif, TgRed &pRed, double &pValor) {
+        const auto c = [pPrefixo](const char *pSufixo) { return QByteArray(pPrefixo) + pSufixo; };
+        pAliquota = r(c("_PERCENTUAL").constData());
+        pDif.pDif = r(c("_DIF_PERCENTUAL").constData());
+        pDif.vDif = v(c("_DIF_VALOR").constData());
+        pRed.pRedAliq = r(c("_RED_ALIQUOTA").constData());
+        if (pRed.pRedAliq > 0)
+            pRed.pAliqEfet = r(c("_EFETIVA_ALIQUOTA").constData());
+        pValor = v(c("_VALOR").constData());
+    };
+    lParte("IBS_UF", g.gIBSUF.pIBSUF, g.gIBSUF.gDif, g.gIBSUF.gRed, g.gIBSUF.vIBSUF);
+    lParte("IBS_MUN", g.gIBSMun.pIBSMun, g.gIBSMun.gDif, g.gIBSMun.gRed, g.gIBSMun.vIBSMun);
     g.vIBS = g.gIBSUF.vIBSUF + g.gIBSMun.vIBSMun;
     if (g.vIBS == 0)
         g.vIBS = 0.001;
-    g.gCBS.pCBS = r("CBS_PERCENTUAL");
-    g.gCBS.gDif.pDif = r("CBS_DIF_PERCENTUAL");
-    g.gCBS.gDif.vDif = v("CBS_DIF_VALOR");
-    g.gCBS.gRed.pRedAliq = r("CBS_RED_ALIQUOTA");
-    if (g.gCBS.gRed.pRedAliq > 0)
-        g.gCBS.gRed.pAliqEfet = r("CBS_EFETIVA_ALIQUOTA");
-    g.gCBS.vCBS = v("CBS_VALOR");
+    lParte("CBS", g.gCBS.pCBS, g.gCBS.gDif, g.gCBS.gRed, g.gCBS.vCBS);
 
     if (!Texto(it, "TRIBREGULAR_CST").trimmed().isEmpty() && !Texto(it, "TRIBREGULAR_CCLASSTRIB").trimmed().isEmpty()) {
         TgTribRegular &t = g.gTribRegular;

@@ -27,6 +27,14 @@ QString S(const char *p)
     return QString::fromUtf8(p);
 }
 
+// Opens the item's rows of one detail table (the statement's text is set once).
+void AbrirPorItem(TAbsQuery &q, qint32 pItemId)
+{
+    q.Close();
+    q.ParamByName(S("FK_NOTA_FISCAL_ITEM")).SetAsInteger(pItemId);
+    q.Open();
+}
+
 // A GTIN the check digit accepts; a GTIN-13 of internal numbering (starting with 2) never is.
 bool GtinValido(const QString &pCodigo)
 {
@@ -205,6 +213,43 @@ void TExp_NotaFiscalEletronica::GerarGtin(TDetCollectionItem &pItem)
         p.cBarra = p.cBarraTrib = lCodigo;
 }
 
+void TExp_NotaFiscalEletronica::PreencherDeclaracao(TDICollectionItem &pDI)
+{
+    TAbsQuery &nf = *FSQLNotaFiscal;
+    pDI.nDi = TPZ_String::GetNumber(Texto(nf, "IMPORTACAO_DOCUMENTO")).left(10);
+    if (!Nulo(nf, "DATA_DI"))
+        pDI.dDi = Data(nf, "DATA_DI");
+    if (!Nulo(nf, "DESEMBARACO_DATA"))
+        pDI.dDesemb = Data(nf, "DESEMBARACO_DATA");
+    pDI.xLocDesemb = Texto(nf, "DESEMBARACO_LOCAL");
+    pDI.UFDesemb = Texto(nf, "DESEMBARACO_UF");
+    pDI.cExportador = QString::number(Inteiro(nf, "FK_CADASTRO"));
+    bool ok = false;
+    pDI.tpViaTransp = StrToTipoViaTransp(ok, QString::number(Inteiro(nf, "VIA_TRANSPORTE")));
+    if (!ok)
+        throw TExceptionValidacao(S("Via de Transporte é obrigatório para nota de importação!"));
+    const int lTipo = Inteiro(nf, "TIPO_IMPORTACAO");
+    if (lTipo >= 1 && lTipo <= 3)
+        pDI.tpIntermedio = TdznTipoIntermedio(lTipo - 1);
+}
+
+bool TExp_NotaFiscalEletronica::LerAdquirente(QString &pDocumento, QString &pUF)
+{
+    if (Nulo(*FSQLNotaFiscal, "FK_CADASTRO_ADQUIRENTE"))
+        return false;
+    TAbsQuery a(Transaction());
+    a.SQL().SetText(EmissaoConsultas::Adquirente());
+    a.ParamByName(S("ID")).SetAsInteger(Inteiro(*FSQLNotaFiscal, "FK_CADASTRO_ADQUIRENTE"));
+    a.Open();
+    const bool lAchou = !a.Eof();
+    if (lAchou) {
+        pDocumento = Texto(a, "CNPJ_CPF");
+        pUF = Texto(a, "UF");
+    }
+    a.Close();
+    return lAchou;
+}
+
 void TExp_NotaFiscalEletronica::GerarImportacao(TDetCollectionItem &pItem)
 {
     TAbsQuery &nf = *FSQLNotaFiscal;
@@ -212,35 +257,15 @@ void TExp_NotaFiscalEletronica::GerarImportacao(TDetCollectionItem &pItem)
     TProd &p = pItem.Prod;
     p.DI.Clear();
     TDICollectionItem &di = p.DI.New();
-    di.nDi = TPZ_String::GetNumber(Texto(nf, "IMPORTACAO_DOCUMENTO")).left(10);
-    if (!Nulo(nf, "DATA_DI"))
-        di.dDi = Data(nf, "DATA_DI");
-    if (!Nulo(nf, "DESEMBARACO_DATA"))
-        di.dDesemb = Data(nf, "DESEMBARACO_DATA");
-    di.xLocDesemb = Texto(nf, "DESEMBARACO_LOCAL");
-    di.UFDesemb = Texto(nf, "DESEMBARACO_UF");
-    di.cExportador = QString::number(Inteiro(nf, "FK_CADASTRO"));
+    PreencherDeclaracao(di);
     di.vAFRMM = Valor(it, "OUTRAS_MARINHA_MERCANTE_VALOR");
-    bool ok = false;
-    di.tpViaTransp = StrToTipoViaTransp(ok, QString::number(Inteiro(nf, "VIA_TRANSPORTE")));
-    if (!ok)
-        throw TExceptionValidacao(S("Via de Transporte é obrigatório para nota de importação!"));
     const int lTipo = Inteiro(nf, "TIPO_IMPORTACAO");
-    if (lTipo >= 1 && lTipo <= 3)
-        di.tpIntermedio = TdznTipoIntermedio(lTipo - 1);
     if (lTipo == 2 || lTipo == 3) {
-        const QString lSem = S("Adquirente é obrigatório para  importação por conta e ordem ou encomenda!");
-        if (Nulo(nf, "FK_CADASTRO_ADQUIRENTE"))
-            throw TExceptionValidacao(lSem);
-        TAbsQuery a(Transaction());
-        a.SQL().SetText(EmissaoConsultas::Adquirente());
-        a.ParamByName(S("ID")).SetAsInteger(Inteiro(nf, "FK_CADASTRO_ADQUIRENTE"));
-        a.Open();
-        if (a.Eof())
-            throw TExceptionValidacao(lSem);
-        di.CNPJ = Alfanumerico(a, "CNPJ_CPF");
-        di.UFTerceiro = Texto(a, "UF").trimmed();
-        a.Close();
+        QString lDocumento, lUF;
+        if (!LerAdquirente(lDocumento, lUF))
+            throw TExceptionValidacao(S("Adquirente é obrigatório para  importação por conta e ordem ou encomenda!"));
+        di.CNPJ = TPZ_String::GetNumbersAndLetters(lDocumento);
+        di.UFTerceiro = lUF.trimmed();
     }
     if (!Nulo(it, "IMP_ADICAO") || !Nulo(it, "IMP_SEQUENCIA")) {
         di.adi.Clear();
@@ -256,9 +281,7 @@ void TExp_NotaFiscalEletronica::GerarImportacao(TDetCollectionItem &pItem)
 void TExp_NotaFiscalEletronica::GerarArmamentos(qint32 pItemId, TDetCollectionItem &pItem)
 {
     TAbsQuery &q = *FSQLNotaFiscalItemArmamento;
-    q.Close();
-    q.ParamByName(S("FK_NOTA_FISCAL_ITEM")).SetAsInteger(pItemId);
-    for (q.Open(); !q.Eof(); q.Next()) {
+    for (AbrirPorItem(q, pItemId); !q.Eof(); q.Next()) {
         TArmaCollectionItem &a = pItem.Prod.arma.New();
         a.tpArma = Inteiro(q, "TIPO_ARMA") == 0 ? taUsoPermitido : taUsoRestrito;
         a.nSerie = Texto(q, "NRO_SERIE_ARMA");
@@ -271,9 +294,7 @@ void TExp_NotaFiscalEletronica::GerarArmamentos(qint32 pItemId, TDetCollectionIt
 void TExp_NotaFiscalEletronica::GerarVeiculo(qint32 pItemId, TDetCollectionItem &pItem)
 {
     TAbsQuery &q = *FSQLNotaFiscalItemVeiculo;
-    q.Close();
-    q.ParamByName(S("FK_NOTA_FISCAL_ITEM")).SetAsInteger(pItemId);
-    q.Open();
+    AbrirPorItem(q, pItemId);
     if (!q.Eof()) {
         TveicProd &v = pItem.Prod.veicProd;
         const int lOperacao = Inteiro(q, "TIPO_OPERACAO");
@@ -314,9 +335,7 @@ void TExp_NotaFiscalEletronica::GerarVeiculo(qint32 pItemId, TDetCollectionItem 
 void TExp_NotaFiscalEletronica::GerarCombustivel(qint32 pItemId, TDetCollectionItem &pItem)
 {
     TAbsQuery &q = *FSQLNotaFiscalItemCombustivel;
-    q.Close();
-    q.ParamByName(S("FK_NOTA_FISCAL_ITEM")).SetAsInteger(pItemId);
-    q.Open();
+    AbrirPorItem(q, pItemId);
     if (!q.Eof()) {
         TComb &c = pItem.Prod.comb;
         const QString lCodigo = Texto(q, "CODIGO");
@@ -347,8 +366,7 @@ void TExp_NotaFiscalEletronica::GerarMedicamentos(qint32 pItemId, TDetCollection
     TAbsQuery &q = *FSQLNotaFiscalItemMedicamento;
     q.Close();
     q.SQL().SetText(EmissaoConsultas::Medicamento());
-    q.ParamByName(S("FK_NOTA_FISCAL_ITEM")).SetAsInteger(pItemId);
-    for (q.Open(); !q.Eof(); q.Next()) {
+    for (AbrirPorItem(q, pItemId); !q.Eof(); q.Next()) {
         TRastroCollectionItem &r = pItem.Prod.rastro.New();
         r.nLote = Texto(q, "NUMERO_LOTE");
         r.qLote = Valor(q, "QUANTIDADE_LOTE");
@@ -358,8 +376,7 @@ void TExp_NotaFiscalEletronica::GerarMedicamentos(qint32 pItemId, TDetCollection
     }
     q.Close();
     q.SQL().SetText(EmissaoConsultas::MedicamentoMaximos());
-    q.ParamByName(S("FK_NOTA_FISCAL_ITEM")).SetAsInteger(pItemId);
-    q.Open();
+    AbrirPorItem(q, pItemId);
     if (!q.Eof() && !Nulo(q, "ANVISA_CODIGO") && !Nulo(q, "TIPO") && Inteiro(q, "TIPO") == 0) {
         TMedCollectionItem &m = pItem.Prod.med.New();
         m.cProdANVISA = Texto(q, "ANVISA_CODIGO");
@@ -374,9 +391,7 @@ void TExp_NotaFiscalEletronica::GerarMedicamentos(qint32 pItemId, TDetCollection
 void TExp_NotaFiscalEletronica::GerarPapelImune(qint32 pItemId, TDetCollectionItem &pItem)
 {
     TAbsQuery &q = *FSQLNotaFiscalItemPapelImune;
-    q.Close();
-    q.ParamByName(S("FK_NOTA_FISCAL_ITEM")).SetAsInteger(pItemId);
-    q.Open();
+    AbrirPorItem(q, pItemId);
     if (!q.Eof())
         pItem.Prod.nRECOPI = Texto(q, "NRO_RECOPI");
     q.Close();
@@ -385,9 +400,7 @@ void TExp_NotaFiscalEletronica::GerarPapelImune(qint32 pItemId, TDetCollectionIt
 void TExp_NotaFiscalEletronica::GerarExportacao(qint32 pItemId, TDetCollectionItem &pItem)
 {
     TAbsQuery &q = *FSQLNotaFiscalItemExportacao;
-    q.Close();
-    q.ParamByName(S("FK_NOTA_FISCAL_ITEM")).SetAsInteger(pItemId);
-    for (q.Open(); !q.Eof(); q.Next()) {
+    for (AbrirPorItem(q, pItemId); !q.Eof(); q.Next()) {
         TdetExportCollectionItem &e = pItem.Prod.detExport.New();
         e.nDraw = Digitos(q, "NDRAW");
         e.nRE = Digitos(q, "NRE");

@@ -68,25 +68,9 @@ inline QString PastaSchemas()
     return QDir(QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_010_V1.30")).absolutePath();
 }
 
-// Empty when xmllint accepts the document against the layout 4.00 schema with the reform.
-inline QString XmllintErros(const QByteArray &pXml)
-{
-    QTemporaryDir d;
-    const QString a = d.filePath(S("nfe.xml"));
-    QFile f(a);
-    if (!f.open(QIODevice::WriteOnly))
-        return S("não gravou ") + a;
-    f.write(pXml);
-    f.close();
-    QProcess p;
-    p.start(S("xmllint"), {S("--noout"), S("--nonet"), S("--schema"), PastaSchemas() + S("/nfe_v4.00.xsd"), a});
-    if (!p.waitForFinished(60000))
-        return S("xmllint não terminou");
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
-}
-
-// Empty when xmlsec1 verifies the signature with the test authority.
-inline QString Xmlsec1Erros(const QByteArray &pXml)
+// Empty when the program, given the document's file as its last argument, exits with 0;
+// otherwise what it said.
+inline QString ChecarArquivo(const QByteArray &pXml, const QString &pPrograma, QStringList pArgumentos)
 {
     QTemporaryDir d;
     const QString a = d.filePath(S("nfe.xml"));
@@ -97,11 +81,25 @@ inline QString Xmlsec1Erros(const QByteArray &pXml)
     f.close();
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(S("xmlsec1"), {S("--verify"), S("--id-attr:Id"), S("http://www.portalfiscal.inf.br/nfe:infNFe"),
-                           S("--trusted-pem"), TTestCertificates::Padrao().CAArquivo(), a});
+    p.start(pPrograma, pArgumentos << a);
     if (!p.waitForFinished(60000))
-        return S("xmlsec1 não terminou");
+        return pPrograma + S(" não terminou");
     return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
+}
+
+// Empty when xmllint accepts the document against the layout 4.00 schema with the reform.
+inline QString XmllintErros(const QByteArray &pXml)
+{
+    return ChecarArquivo(pXml, S("xmllint"),
+                         {S("--noout"), S("--nonet"), S("--schema"), PastaSchemas() + S("/nfe_v4.00.xsd")});
+}
+
+// Empty when xmlsec1 verifies the signature with the test authority.
+inline QString Xmlsec1Erros(const QByteArray &pXml)
+{
+    return ChecarArquivo(pXml, S("xmlsec1"),
+                         {S("--verify"), S("--id-attr:Id"), S("http://www.portalfiscal.inf.br/nfe:infNFe"),
+                          S("--trusted-pem"), TTestCertificates::Padrao().CAArquivo()});
 }
 
 }  // namespace EmissaoTeste
@@ -239,6 +237,25 @@ protected:
         } catch (const std::exception &e) {
             return QString::fromUtf8(e.what());
         }
+    }
+
+    // One row of a filler's table: with a reader, the document's part it reads must be the
+    // expected text; without one, the invoice is refused with the expected message and no
+    // document is left behind.
+    void ConferirCaso(qint32 pNota, const std::function<QString(TNFe &)> &pLer, const char *pEsperado)
+    {
+        QString lVisto;
+        const QString lErro = Gerar(pNota, [&](TNFe &nfe) {
+            if (pLer)
+                lVisto = pLer(nfe);
+        });
+        if (!pLer) {
+            EXPECT_EQ(lErro.toStdString(), std::string(pEsperado));
+            EXPECT_EQ(Driver().DoZuNFE()->NotasFiscais().Count(), 0);
+            return;
+        }
+        ASSERT_EQ(lErro.toStdString(), std::string());
+        EXPECT_EQ(lVisto.toStdString(), std::string(pEsperado));
     }
 
     int Inteiro(const QString &pSQL) { return Valor(pSQL).AsInteger(); }

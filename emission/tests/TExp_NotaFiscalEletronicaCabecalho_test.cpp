@@ -260,16 +260,7 @@ TEST_P(Cabecalho, DaNotaFaturada)
     ASSERT_NE(n, 0);
     for (const char *d : c.depois)
         Executar(Sql(d, n));
-    QString lVisto;
-    const QString lErro = Gerar(n, [&](TNFe &nfe) { lVisto = c.ver(nfe); });
-    if (!c.ver) {
-        EXPECT_EQ(lErro.toStdString(), std::string(c.esperado));
-        // A refusal leaves no document behind.
-        EXPECT_EQ(Driver().DoZuNFE()->NotasFiscais().Count(), 0);
-        return;
-    }
-    ASSERT_EQ(lErro.toStdString(), std::string());
-    EXPECT_EQ(lVisto.toStdString(), std::string(c.esperado));
+    ConferirCaso(n, c.ver, c.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Emissao, Cabecalho, testing::ValuesIn(kCasos),

@@ -292,15 +292,10 @@ TEST_P(Item, DoItemFaturado)
         const QDate d = QDate::fromString(S(c.relogio), Qt::ISODate);
         TExp_NotaFiscalEletronica::SetRelogio([d] { return EncodeDateTime(d.year(), d.month(), d.day(), 12, 0, 0, 0); });
     }
-    QString lVisto;
-    const QString lErro = Gerar(n, [&](TNFe &nfe) { lVisto = c.ver(nfe.Det[0]); });
-    if (!c.ver) {
-        EXPECT_EQ(lErro.toStdString(), std::string(c.esperado));
-        EXPECT_EQ(Driver().DoZuNFE()->NotasFiscais().Count(), 0);
-        return;
-    }
-    ASSERT_EQ(lErro.toStdString(), std::string());
-    EXPECT_EQ(lVisto.toStdString(), std::string(c.esperado));
+    std::function<QString(TNFe &)> lLer;
+    if (c.ver)
+        lLer = [&c](TNFe &nfe) { return c.ver(nfe.Det[0]); };
+    ConferirCaso(n, lLer, c.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Emissao, Item, testing::ValuesIn(kCasos),
