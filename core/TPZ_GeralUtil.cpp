@@ -708,6 +708,11 @@ bool TPZ_Geral::isEnabledRtcNfe()
     return isEnabledRtcNfe(Now(), AmbientesAtuais(), QCoreApplication::applicationDirPath());
 }
 
+bool TPZ_Geral::isEnabledRtcNfe(TDateTime pAgora)
+{
+    return isEnabledRtcNfe(pAgora, AmbientesAtuais(), QCoreApplication::applicationDirPath());
+}
+
 bool TPZ_Geral::isEnabledRtc_fase2027()
 {
     return isEnabledRtc_fase2027(Now());

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "Currency.h"
 #include "Variant.h"
 #include "enums/TPercentualTipo.h"
 
@@ -30,6 +31,9 @@ public:
     // half away from zero (pParaMais) or half toward zero, and scaled back.
     static double Arredondar(double pValue, int pDecimals, bool pParaMais);
     static double Truncar(double pValue, int pDecimals);
+    // Money as fixed point: pValue rounded to pDecimals (0 to 4) places, halves away from
+    // zero, exactly on the stored ten-thousandths.
+    static Currency ArredondarCurrency(const Currency &pValue, int pDecimals);
 
     static double GetRandom(int pMaxInteger, int pCasasDecimais);
 };
