@@ -769,3 +769,24 @@ void TCad_ProdutoGradeFiscal::CreateBefore()
     DefinirTabela({"PRODUTO_GRADE_FISCAL", "GEN_PRODUTO_GRADE_FISCAL", "PRODUTO_GRADE", "FK_PRODUTO_GRADE",
                    "LKP_PRODUTO_GRADE"});
 }
+
+QStringList TCad_ProdutoFiscal::EnquadramentosIpi(TAbsDataBase *pBase)
+{
+    QStringList l;
+    TAbsTransactionReadOnly t(pBase);
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select (CODIGO || ' - ' || cast(substring(DESCRICAO from 1 for 200) as "
+                                       "varchar(200))) from CODIGO_ENQUADRAMENTO_IPI"));
+        for (q.Open(); !q.Eof(); q.Next())
+            if (!q.Field(0).AsString().trimmed().isEmpty())
+                l << q.Field(0).AsString();
+        q.Close();
+        t.Commit();
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
+    return l;
+}

@@ -1,7 +1,10 @@
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
+#include "Variant.h"
 #include "enums/TSysPermicao.h"
 
 class TMov_PedidoItem;
@@ -103,5 +106,34 @@ private:
     TMov_VendaPedidoItem *FPedidoItem;
 };
 
-// The sale locks and the repricing behind the order's hooks, with their windows.
-void InstalarTravasVenda();
+// The sale locks and the repricing behind the order's hooks; their windows come
+// through TPortaJanelasVenda.
+void InstalarRegrasTravasVenda();
+
+// The rows a read on the default database gives, each as its columns, in a
+// transaction of its own.
+QList<QList<Variant>> LerTravas(const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros);
+
+// The lists the lock windows show, as the operations fill them.
+std::unique_ptr<TAbsMemDataSet> NovaListaMinimoVenda();
+// A refused judgement of the order item pItemID as one row.
+void AdicionarMinimoVenda(TAbsMemDataSet *pLista, qint32 pItemID, const TRecordMinimoVenda &r, double pQuantidade);
+std::unique_ptr<TAbsMemDataSet> NovaListaSemEstoque();
+// The list's substitute notes only where substitutes are in use.
+void PrepararListaSemEstoque(TAbsMemDataSet *pLista);
+bool UtilizaProdutoSubstituto();
+
+// What the window of one product without stock shows of it.
+struct TDadosProdutoSemEstoque {
+    QString Descricao;
+    QString Referencia;
+    QString CodigoBarra;
+    QString Sigla;
+    // What open purchase orders bring, and from when (null: no date).
+    double Previsao = 0;
+    Variant PrevisaoData;
+    // "code - description" and balance of each substitute, when substitutes are in use.
+    QStringList Substitutos;
+    bool ComSubstitutos = false;
+};
+TDadosProdutoSemEstoque CarregarProdutoSemEstoque(qint32 pProdutoID, qint32 pEmpresaID);

@@ -1,4 +1,4 @@
-#include "notafiscal/forms/TOtr_NotaFiscalImportaPedido.h"
+#include "notafiscal/TOtr_NotaFiscalImportaPedido.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_Numeric.h"
-#include "bPZ_Mensagem.h"
+#include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
@@ -112,7 +112,7 @@ void TOtr_NotaFiscalImportaPedido::Execute()
             if (Cab("FK_CFOP")->IsNull() && !lCfop.IsNull())
                 Cab("FK_CFOP")->SetAsVariant(lCfop);
             while (Cab("FK_CFOP")->IsNull()) {
-                TPZ_Mensagem::Aviso(S("A Nota está sem CFOP, selecione um para continuar !"));
+                TPortaMensagem::Avisar(S("A Nota está sem CFOP, selecione um para continuar !"));
                 const qint32 c = TPZ_Consulta::CFOP();
                 // Leaving the lookup gives the import up; nothing of it stays.
                 if (c == 0)
@@ -168,7 +168,7 @@ void TOtr_NotaFiscalImportaPedido::Execute()
                         lCalc->GetFiscalItemTributo(r, lKind);
                     } catch (const Exception &E) {
                         if (!E.Message().trimmed().isEmpty())
-                            TPZ_Mensagem::Aviso(E.Message());
+                            TPortaMensagem::Avisar(E.Message());
                         r.IVAAliquota = 0;
                         r.SubstTribBase = 0;
                         r.SubstTribValor = 0;
@@ -200,7 +200,7 @@ void TOtr_NotaFiscalImportaPedido::Execute()
                     Cab("EMISSAO_TIPO")->AsInteger() == 0)
                     Item("LKP_SITUACAO_TRIB")->SetAsString(S("000"));
                 while (Item("FK_SITUACAO_TRIB")->IsNull()) {
-                    TPZ_Mensagem::Aviso(S("O Item ") + Item("LKP_PRODUTO")->AsString() +
+                    TPortaMensagem::Avisar(S("O Item ") + Item("LKP_PRODUTO")->AsString() +
                                         S("\rEstá sem situação tributaria , selecione uma Sit. Tributaria para "
                                           "continuar !"));
                     const qint32 c = TPZ_Consulta::SituacaoTributaria();
@@ -220,7 +220,7 @@ void TOtr_NotaFiscalImportaPedido::Execute()
             }
         }
         if (!lGeradas.isEmpty())
-            TPZ_Mensagem::Aviso(S("Multiplas notas geradas devido ao limite de itens por nota.\r") +
+            TPortaMensagem::Avisar(S("Multiplas notas geradas devido ao limite de itens por nota.\r") +
                                 lGeradas.join(QLatin1Char('\r')));
         qItens.Close();
         qPed.Close();

@@ -1,4 +1,4 @@
-#include "pedido/forms/uTMov_OrcamentoToPedido.h"
+#include "pedido/uTMov_OrcamentoToPedido.h"
 
 #include <cmath>
 
@@ -7,7 +7,6 @@
 #include "TAbsMemDataSet.h"
 #include "TBaseDadosPadrao.h"
 #include "TField.h"
-#include "TForm.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -15,11 +14,10 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
-#include "pedido/forms/TfMov_OrcamentoToPedido.h"
-#include "pedido/forms/TfOtr_OrcamentoToVendaAcoes.h"
+#include "pedido/TPortaJanelasVenda.h"
+#include "pedido/uTOtr_OrcamentoToVendaAcoes.h"
 #include "pedido/uTOtr_LimiteDeVenda.h"
 #include "pedido/uT_Pedido.h"
-#include "pessoas/forms/ifOtr_ClientePreCadastroValida.h"
 #include "uT_TipoComumException.h"
 #include "enums/TControlaCreditoLocal.h"
 #include "enums/TTravaVendaEstoque.h"
@@ -211,8 +209,8 @@ bool TMov_OrcamentoToPedido::ValidarAprovacaoCliente(TMov_VendaPedido *p)
         throw TExceptionValidacao(S("Cliente não aprovado!"));
     if (a != 2)
         return true;
-    switch (T_ClientePreCadastroValida::ExecutePedido(p->Campo(S("FK_CADASTRO"))->AsInteger(), 0)) {
-    case TTpRs_Cancelar:
+    switch (TPortaJanelasVenda::ClientePreCadastro(p->Campo(S("FK_CADASTRO"))->AsInteger())) {
+    case TVeredictoCliente::Cancelar:
         if (p->DtSet()->State() != dsEdit && p->DtSet()->State() != dsInsert)
             p->Editar();
         p->Campo(S("STATUS"))->SetAsInteger(3);
@@ -220,7 +218,7 @@ bool TMov_OrcamentoToPedido::ValidarAprovacaoCliente(TMov_VendaPedido *p)
         p->SendToDB();
         TPortaMensagem::Avisar(S("Pedido cancelado!"));
         return false;
-    case TTpRs_Voltar:
+    case TVeredictoCliente::Voltar:
         return false;
     default:
         return true;
@@ -270,9 +268,11 @@ bool TMov_OrcamentoToPedido::ExecuteTotal()
         const bool lEstoque = VerificaEstoque(FOrigem_Ped);
         FOrigem_Ped->Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lVenda);
         if (lEstoque) {
-            std::unique_ptr<TfOtr_OrcamentoToVendaAcoes> f(TComponent::Create<TfOtr_OrcamentoToVendaAcoes>(nullptr));
-            f->InstanciarPedido(FOrigem_Ped, FOrigem_Item, FDtSetOtrEmp.get());
-            const int lResultado = f->DtSet()->IsEmpty() ? mrOk : f->ShowModal();
+            std::unique_ptr<TOtr_OrcamentoToVendaAcoes> a(TBase::Create<TOtr_OrcamentoToVendaAcoes>(nullptr));
+            a->DtSetOtrEmp = FDtSetOtrEmp.get();
+            a->LoadPedido(FOrigem_Ped, FOrigem_Item);
+            QString lMsg;
+            const int lResultado = a->DtSet()->IsEmpty() ? mrOk : TPortaJanelasVenda::AcoesSemEstoque(a.get(), lMsg);
             if (lResultado == mrCancel) {
                 if (FOrigem_Ped->DtSet()->State() != dsEdit && FOrigem_Ped->DtSet()->State() != dsInsert)
                     FOrigem_Ped->Editar();
@@ -284,7 +284,7 @@ bool TMov_OrcamentoToPedido::ExecuteTotal()
             }
             if (lResultado == 3) {
                 AjustarItensOutraEmpresa();
-                Msg = f->Msg;
+                Msg = lMsg;
                 if (FOrigem_Item->DtSet()->IsEmpty()) {
                     FOrigem_Ped->Cancelar();
                     FOrigem_Ped->Excluir();
@@ -335,16 +335,18 @@ bool TMov_OrcamentoToPedido::Execute()
     if (!Vazio(lGera) && lGera.AsString() == QLatin1String("S"))
         lItemDestino->SetTravaVendaEstoqueAtivada(false);
     const bool lEstoque = VerificaEstoque(FOrigem_Ped);
-    std::unique_ptr<TfOtr_OrcamentoToVendaAcoes> f(TComponent::Create<TfOtr_OrcamentoToVendaAcoes>(nullptr));
-    f->Acoes()->LoadPedido(FOrigem_Ped, FOrigem_Item, FDtSet.get(), lDestino.get(), lItemDestino);
+    std::unique_ptr<TOtr_OrcamentoToVendaAcoes> a(TBase::Create<TOtr_OrcamentoToVendaAcoes>(nullptr));
+    a->LoadPedido(FOrigem_Ped, FOrigem_Item, FDtSet.get(), lDestino.get(), lItemDestino);
     const bool lTem = !lDestino->DtSet()->IsEmpty();
     {
         TManuseio lManuseio(lDestino->DtSet());
         lDestino->Editar();
         lDestino->Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lVenda);
         if (lEstoque) {
-            f->InstanciarPedido(lDestino.get(), lItemDestino, FDtSetOtrEmp.get());
-            if (!f->DtSet()->IsEmpty() && f->ShowModal() == mrCancel) {
+            a->DtSetOtrEmp = FDtSetOtrEmp.get();
+            a->LoadPedido(lDestino.get(), lItemDestino);
+            QString lMsg;
+            if (!a->DtSet()->IsEmpty() && TPortaJanelasVenda::AcoesSemEstoque(a.get(), lMsg) == mrCancel) {
                 if (!lDestino->DtSet()->IsEmpty() &&
                     (lDestino->DtSet()->State() == dsEdit || lDestino->DtSet()->State() == dsInsert)) {
                     lDestino->Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(TipoPadrao(TpPedTp_OrcamentoVenda));
@@ -361,7 +363,7 @@ bool TMov_OrcamentoToPedido::Execute()
         }
     }
     if (lTem) {
-        f->Acoes()->RecalcularPedido(lDestino->Campo(S("ID"))->AsInteger());
+        a->RecalcularPedido(lDestino->Campo(S("ID"))->AsInteger());
         TPortaMensagem::Avisar(S("Pedido de Venda Número: ") + lDestino->Campo(S("NRO_PEDIDO"))->AsString() +
                                S("\rGerado com Sucesso!"));
     }
@@ -397,9 +399,7 @@ bool TOrcamentoToPedido::ExecuteParcial(TMov_VendaPedido *pPedido, TMov_VendaPed
                                             S("STATUS"), QString(), nullptr, false);
     if (!Vazio(lStatus) && lStatus.AsInteger() == 2)
         throw TExceptionValidacao(S("Cliente Inativo!"));
-    std::unique_ptr<TfMov_OrcamentoToPedido> f(new TfMov_OrcamentoToPedido(nullptr, pPedido, pItem));
-    f->ShowModal();
-    return f->FResult;
+    return TPortaJanelasVenda::OrcamentoParcial(pPedido, pItem);
 }
 
 void TOrcamentoToPedido::AtualizarPedidoVenda(TMov_VendaPedido *p, TMov_VendaPedidoItem *i)

@@ -6,7 +6,6 @@
 #include "TBase.h"
 
 class TAbsMemDataSet;
-class TDBGrid;
 class TField;
 
 // The missing quantities of a quote's items placed in other companies of the

@@ -1,4 +1,4 @@
-#include "pedido/forms/uTOtr_RecalculoPedido.h"
+#include "pedido/uTOtr_RecalculoPedido.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -11,15 +11,14 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TField.h"
-#include "TForm.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "pedido/TMov_Pedido.h"
 #include "pedido/TMov_PedidoItem.h"
-#include "pedido/forms/TfOtr_TravasVenda.h"
-#include "pedido/forms/uTravasVenda.h"
+#include "pedido/TPortaJanelasVenda.h"
+#include "pedido/uTravasVenda.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalBase.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalBaseFactory.h"
 #include "uT_TipoComumException.h"
@@ -168,12 +167,7 @@ void TOtr_RecalculoPedido::Recalcular(TMov_Pedido *pMov_Pedido, TMov_PedidoItem 
         TSemControles lPedido(pMov_Pedido->DtSet());
         TSemControles lItens(d);
         TSemDescontoGlobal lSem;
-        struct TLimparLista {
-            std::unique_ptr<TFOtr_TravaMinimoVendaList> &l;
-            ~TLimparLista() { l.reset(); }
-        } lLimpar{FListaMinimoVenda};
-        if (pTravaMinVenda)
-            FListaMinimoVenda.reset(TComponent::Create<TFOtr_TravaMinimoVendaList>(nullptr));
+        const std::unique_ptr<TAbsMemDataSet> lLista = pTravaMinVenda ? NovaListaMinimoVenda() : nullptr;
         d->First();
         while (!d->Eof()) {
             const int lLinha = d->RecNo();
@@ -186,7 +180,7 @@ void TOtr_RecalculoPedido::Recalcular(TMov_Pedido *pMov_Pedido, TMov_PedidoItem 
                     const qint32 lItem = pMov_PedidoItem->Campo(S("ID"))->AsInteger();
                     const double lQtde = pMov_PedidoItem->Campo(S("QUANTIDADE"))->AsFloat();
                     pMov_PedidoItem->Cancelar();
-                    FListaMinimoVenda->Adicionar(lItem, r, lQtde);
+                    AdicionarMinimoVenda(lLista.get(), lItem, r, lQtde);
                 } else {
                     pMov_PedidoItem->Gravar();
                 }
@@ -197,9 +191,9 @@ void TOtr_RecalculoPedido::Recalcular(TMov_Pedido *pMov_Pedido, TMov_PedidoItem 
             else
                 d->First();
         }
-        if (FListaMinimoVenda && !FListaMinimoVenda->DtSet()->IsEmpty()) {
-            if (FListaMinimoVenda->Mostrar() == mrOk) {
-                TAbsMemDataSet *l = FListaMinimoVenda->DtSet();
+        if (lLista && !lLista->IsEmpty()) {
+            if (TPortaJanelasVenda::ListaMinimoVenda(lLista.get(), false) == mrOk) {
+                TAbsMemDataSet *l = lLista.get();
                 for (l->First(); !l->Eof(); l->Next()) {
                     const qint32 lItem = l->FieldByName(S("ID"))->AsInteger();
                     for (d->First(); !d->Eof(); d->Next())

@@ -1,4 +1,4 @@
-#include "pedido/forms/uTravasVenda.h"
+#include "pedido/uTravasVenda.h"
 
 #include <memory>
 
@@ -16,8 +16,12 @@
 #include "login/bPZ_ControleUsuario.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
-#include "pedido/forms/TfOtr_TravasVenda.h"
-#include "pedido/forms/uTOtr_RecalculoPedido.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "DateUtils.h"
+#include "SysUtils.h"
+#include "pedido/TPortaJanelasVenda.h"
+#include "pedido/uTOtr_RecalculoPedido.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_ModulosSistema.h"
@@ -159,12 +163,8 @@ TRecordMinimoVenda Julgar(TTipoTrava pTipo, TMov_PedidoItem *i, bool pMostraBloq
         return r;
     }
     r.Result = Result_Bloqueado;
-    if (pMostraBloqueio) {
-        std::unique_ptr<TfOtr_TravaMinimoVenda> f(TComponent::Create<TfOtr_TravaMinimoVenda>(nullptr));
-        f->Carregar(r);
-        if (f->ShowModal() == mrOk)
-            r.Result = Result_Permitido;
-    }
+    if (pMostraBloqueio && TPortaJanelasVenda::MinimoVenda(r))
+        r.Result = Result_Permitido;
     return r;
 }
 
@@ -253,20 +253,17 @@ bool TfOtr_TravaMaximoVendaUtils::Execute(TMov_PedidoItem *i, bool)
     const double lQtde = Num(i, "QUANTIDADE");
     if (!(lMax > 0 && lQtde > lMax))
         return true;
-    std::unique_ptr<TfOtr_TravaMaximoVenda> f(TComponent::Create<TfOtr_TravaMaximoVenda>(nullptr));
-    f->Carregar(S("QUANTIDADE DO ITEM ACIMA DO MÁXIMO"), i->Campo(S("LKP_PRODUTO"))->AsString(),
-                UsaReferencia() ? i->Campo(S("LKP_REFERENCIA"))->AsString() : S("Sem Referência"),
-                i->Campo(S("LKP_CODIGO_BARRA"))->AsString(), lMax, lQtde);
-    return f->ShowModal() == mrOk;
+    return TPortaJanelasVenda::MaximoVenda(S("QUANTIDADE DO ITEM ACIMA DO MÁXIMO"), i->Campo(S("LKP_PRODUTO"))->AsString(),
+                                           UsaReferencia() ? i->Campo(S("LKP_REFERENCIA"))->AsString()
+                                                           : S("Sem Referência"),
+                                           i->Campo(S("LKP_CODIGO_BARRA"))->AsString(), lMax, lQtde);
 }
 
 // ---- without stock ----
 
 bool T_ValidaPermissaoSemEstoque::Validar(const QString &pMSG)
 {
-    std::unique_ptr<TfOtr_ValidaPermissaoSemEstoque> f(TComponent::Create<TfOtr_ValidaPermissaoSemEstoque>(nullptr));
-    f->SetMensagem(pMSG.isEmpty() ? S("Produto sem estoque!") : pMSG);
-    return f->ShowModal() == mrOk;
+    return TPortaJanelasVenda::PermissaoSemEstoque(pMSG.isEmpty() ? S("Produto sem estoque!") : pMSG);
 }
 
 bool T_ValidaPermissaoSemEstoque::ValidarSemMensagem()
@@ -325,27 +322,27 @@ void TOtr_TravaVendaSemEstoque::Execute()
         return;
     if (ShowRaise)
         throw TExceptionTravaVendaSemEstoque(S("Produto sem Estoque"));
-    std::unique_ptr<TfOtr_CadastroProdutoListaDesejo> f(TComponent::Create<TfOtr_CadastroProdutoListaDesejo>(nullptr));
-    f->ProdutoID = ProdutoID;
-    f->EmpresaID = EmpresaID;
-    f->ClienteID = ClienteID;
-    f->Permissao = static_cast<TTravaVendaEstoque>(Permicao);
-    f->BtnDesejo = BtnDesejo;
-    f->QuantidadeDesejada = Quantidade;
-    f->EstoqueAtual = FProdutoEstoque;
+    TProdutoSemEstoque f;
+    f.ProdutoID = ProdutoID;
+    f.EmpresaID = EmpresaID;
+    f.ClienteID = ClienteID;
+    f.Permissao = static_cast<TTravaVendaEstoque>(Permicao);
+    f.BtnDesejo = BtnDesejo;
+    f.QuantidadeDesejada = Quantidade;
+    f.EstoqueAtual = FProdutoEstoque;
     switch (Permicao) {
     case TravaVendaEst_Avisa:
-        if (f->Mostrar() == mrCancel)
+        if (TPortaJanelasVenda::ProdutoSemEstoque(f) == mrCancel)
             throw TExceptionTravaVendaSemEstoque(S("Produto sem estoque!"));
         break;
     case TravaVendaEst_Sim:
-        f->Mostrar();
+        TPortaJanelasVenda::ProdutoSemEstoque(f);
         throw TExceptionTravaVendaSemEstoque(S("Produto sem estoque!"));
     case TravaVendaEst_ComSenha:
         if (!T_ValidaPermissaoSemEstoque::Validar(QString()))
             throw TExceptionValidacao(S("Produto sem estoque!"));
-        f->JaValidado = true;
-        if (f->Mostrar() == mrCancel)
+        f.JaValidado = true;
+        if (TPortaJanelasVenda::ProdutoSemEstoque(f) == mrCancel)
             throw TExceptionTravaVendaSemEstoque(S("Produto sem estoque!"));
         break;
     default:
@@ -360,8 +357,8 @@ void TOtr_TravaOrcamentoToVenda::Execute()
     const TTravaVendaEstoque lModo = e ? e->Venda()->VendaSemEstoque : TravaVendaEst_Nao;
     if (lModo == TravaVendaEst_Nao)
         return;
-    std::unique_ptr<TFOtr_cadProdListaDesejoList> lLista(TComponent::Create<TFOtr_cadProdListaDesejoList>(nullptr));
-    TAbsMemDataSet *l = lLista->DtSet();
+    const std::unique_ptr<TAbsMemDataSet> lLista = NovaListaSemEstoque();
+    TAbsMemDataSet *l = lLista.get();
     TAbsDtSet *d = FPedidoItem->DtSet();
     const auto v = [&](int r, const char *c) { return d->ValueAt(r, FPedidoItem->Campo(S(c))->Index()); };
     const auto Texto = [](const Variant &x) { return x.IsNull() || x.IsEmpty() ? QString() : x.AsString(); };
@@ -398,7 +395,7 @@ void TOtr_TravaOrcamentoToVenda::Execute()
             l->Post();
         }
     }
-    if (l->IsEmpty() || lLista->Mostrar() != mrCancel)
+    if (l->IsEmpty() || TPortaJanelasVenda::ListaSemEstoque(l) != mrCancel)
         return;
     if (l->RecordCount() == lItens) {
         TField *lTipo = FPedido->Campo(S("FK_TIPO_PEDIDO"));
@@ -420,7 +417,7 @@ void TOtr_TravaOrcamentoToVenda::Execute()
     }
 }
 
-void InstalarTravasVenda()
+void InstalarRegrasTravasVenda()
 {
     TRegrasVenda &r = RegrasVenda();
     r.TravaMinimoVenda = [](TMov_VendaPedidoItem *i) { return TfOtr_TravaMinimoVendaUtils::Execute(i, true); };
@@ -445,4 +442,152 @@ void InstalarTravasVenda()
     TOtr_PedidoDesconto::SetRecalcular([](TMov_Pedido *p, TMov_PedidoItem *i, qint32 pTabela) {
         TOtr_RecalculoPedido::GetIntance(p)->Recalcular(p, i, pTabela, false, false);
     });
+}
+
+QList<QList<Variant>> LerTravas(const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros)
+{
+    TAbsTransaction t(TBaseDadosPadrao::BD(), S("TravasVenda"));
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        for (const auto &p : pParametros)
+            q.ParamByName(p.first).SetValue(p.second);
+        q.Open();
+        QList<QList<Variant>> r;
+        for (; !q.Eof(); q.Next()) {
+            QList<Variant> l;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                l << q.Field(i).AsVariant();
+            r << l;
+        }
+        q.Close();
+        t.Commit();
+        return r;
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
+}
+
+std::unique_ptr<TAbsMemDataSet> NovaListaMinimoVenda()
+{
+    auto l = std::make_unique<TAbsMemDataSet>();
+    l->FieldDefs().Add(S("ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("PRODUTO_ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("DESCRICAO"), ftString, 80, false);
+    l->FieldDefs().Add(S("REFERENCIA"), ftString, 50, false);
+    l->FieldDefs().Add(S("CODIGO_BARRA"), ftString, 50, false);
+    l->FieldDefs().Add(S("LABEL_ATUAL"), ftString, 50, false);
+    l->FieldDefs().Add(S("LABEL_MINIMO"), ftString, 50, false);
+    l->FieldDefs().Add(S("ATUAL"), ftFloat, 0, false);
+    l->FieldDefs().Add(S("MINIMO"), ftFloat, 0, false);
+    l->FieldDefs().Add(S("QUANTIDADE"), ftFloat, 0, false);
+    l->CreateDataSet();
+    for (const char *c : {"ATUAL", "MINIMO"}) {
+        l->FieldByName(S(c))->SetAlignment(taLeftJustify);
+        l->FieldByName(S(c))->SetDisplayFormat(S(",0.00"));
+    }
+    return l;
+}
+
+void AdicionarMinimoVenda(TAbsMemDataSet *d, qint32 pItemID, const TRecordMinimoVenda &r, double pQuantidade)
+{
+    d->Append();
+    d->FieldByName(S("ID"))->SetAsInteger(pItemID);
+    d->FieldByName(S("PRODUTO_ID"))->SetAsInteger(r.ID);
+    d->FieldByName(S("DESCRICAO"))->SetAsString(QString::number(r.ID) + S(" - ") + r.Descricao);
+    d->FieldByName(S("REFERENCIA"))->SetAsString(r.Referencia);
+    d->FieldByName(S("CODIGO_BARRA"))->SetAsString(r.CodBarra);
+    d->FieldByName(S("ATUAL"))->SetAsFloat(r.Atual);
+    d->FieldByName(S("MINIMO"))->SetAsFloat(r.Minimo);
+    d->FieldByName(S("LABEL_ATUAL"))->SetAsString(r.PLbl_Atual);
+    d->FieldByName(S("LABEL_MINIMO"))->SetAsString(r.PLbl_Minimo);
+    d->FieldByName(S("QUANTIDADE"))->SetAsFloat(pQuantidade);
+    d->Post();
+}
+
+std::unique_ptr<TAbsMemDataSet> NovaListaSemEstoque()
+{
+    auto l = std::make_unique<TAbsMemDataSet>();
+    l->FieldDefs().Add(S("EMPRESA_ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("PRODUTO_ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("QTD_DESEJADA"), ftFloat, 0, false);
+    l->FieldDefs().Add(S("SALDO"), ftFloat, 0, false);
+    l->FieldDefs().Add(S("CLIENTE_ID"), ftInteger, 0, false);
+    l->FieldDefs().Add(S("RAZAO_SOCIAL"), ftString, 80, false);
+    l->FieldDefs().Add(S("DESCRICAO"), ftString, 80, false);
+    l->FieldDefs().Add(S("REFERENCIA"), ftString, 50, false);
+    l->FieldDefs().Add(S("CODIGO_BARRA"), ftString, 50, false);
+    l->FieldDefs().Add(S("PRODUTO_SUBSTITUTO"), ftString, 80, false);
+    l->FieldDefs().Add(S("ADD_LISTA_DESEJO"), ftBoolean, 0, false);
+    l->CreateDataSet();
+    l->OnNewRecord = [](TDataSet *d) { d->FieldByName(S("ADD_LISTA_DESEJO"))->SetAsBoolean(false); };
+    return l;
+}
+
+bool UtilizaProdutoSubstituto()
+{
+    return GSysCfg() && GSysCfg()->Geral() && GSysCfg()->Geral()->CfgDefault() &&
+           GSysCfg()->Geral()->CfgDefault()->UtilizaProdutoSubstituto;
+}
+
+void PrepararListaSemEstoque(TAbsMemDataSet *d)
+{
+    if (!UtilizaProdutoSubstituto())
+        for (d->First(); !d->Eof(); d->Next())
+            if (!d->FieldByName(S("PRODUTO_SUBSTITUTO"))->AsString().isEmpty()) {
+                d->Edit();
+                d->FieldByName(S("PRODUTO_SUBSTITUTO"))->SetAsString(QString());
+                d->Post();
+            }
+    d->First();
+}
+
+TDadosProdutoSemEstoque CarregarProdutoSemEstoque(qint32 pProdutoID, qint32 pEmpresaID)
+{
+    const auto Texto = [](const Variant &v) { return v.IsNull() || v.IsEmpty() ? QString() : v.AsString(); };
+    const auto Numero = [](const Variant &v) { return v.IsNull() || v.IsEmpty() ? 0.0 : v.AsDouble(); };
+    TDadosProdutoSemEstoque r;
+    const auto lProduto =
+        LerTravas(S("select P.DESCRICAO, coalesce(P.REFERENCIA, '') REFERENCIA,\r"
+                    "  (select max(PC.CODIGO_BARRA) from PRODUTO_CODIGO_BARRA PC where PC.FK_PRODUTO = P.ID) CODIGO_BARRA,\r"
+                    "  UN.SIGLA\r"
+                    "from PRODUTO P left join PRODUTO_UNIDADE UN on (UN.ID = P.FK_PRODUTO_UNIDADE)\r"
+                    "where P.ID = :PRODUTO"),
+                  {{S("PRODUTO"), Variant(pProdutoID)}});
+    if (!lProduto.isEmpty()) {
+        r.Descricao = Texto(lProduto.first()[0]);
+        r.Referencia = Texto(lProduto.first()[1]);
+        r.CodigoBarra = Texto(lProduto.first()[2]);
+        r.Sigla = Texto(lProduto.first()[3]);
+    }
+    // What open purchase orders bring, and from when.
+    const auto lPrevisao = LerTravas(S("select sum(PI.QUANTIDADE), min(P.DATA_PREVISAO)\r"
+                                       "from PEDIDO_ITEM PI\r"
+                                       "inner join PEDIDO P on (P.ID = PI.FK_PEDIDO)\r"
+                                       "inner join TIPO_PEDIDO TP on (TP.ID = P.FK_TIPO_PEDIDO)\r"
+                                       "where PI.FK_PRODUTO = :PRODUTO and P.STATUS = 1 and TP.TIPO = 1"),
+                                     {{S("PRODUTO"), Variant(pProdutoID)}});
+    if (!lPrevisao.isEmpty()) {
+        r.Previsao = Numero(lPrevisao.first()[0]);
+        r.PrevisaoData = lPrevisao.first()[1];
+    }
+    r.ComSubstitutos = UtilizaProdutoSubstituto();
+    if (r.ComSubstitutos) {
+        const auto lLinhas =
+            LerTravas(S("select P.ID, P.REFERENCIA, P.DESCRICAO, max(CB.CODIGO_BARRA) CODIGO_BARRA,\r"
+                        "  (select S.SALDO from SP_GET_PRODUTO_SALDO(:EMPRESA, P.ID, 0, 0) S) SALDO\r"
+                        "from PRODUTO_SUBSTITUTO PS\r"
+                        "inner join PRODUTO P on (P.ID = PS.FK_PRODUTO_DESTINO)\r"
+                        "inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = P.ID)\r"
+                        "where PS.FK_PRODUTO_ORIGEM = :PRODUTO\r"
+                        "group by 1, 2, 3"),
+                      {{S("EMPRESA"), Variant(pEmpresaID)}, {S("PRODUTO"), Variant(pProdutoID)}});
+        for (const auto &l : lLinhas)
+            r.Substitutos << Texto(l[3]) + S(" - ") + Texto(l[2]) + S("\n          Saldo: ") +
+                                 FormatFloat(S(",0.00"), Numero(l[4]));
+    }
+    return r;
 }

@@ -1,4 +1,4 @@
-#include "pedido/forms/uTOtr_OrcamentoToVendaSelEmpresa.h"
+#include "pedido/uTOtr_OrcamentoToVendaSelEmpresa.h"
 
 #include <QMap>
 

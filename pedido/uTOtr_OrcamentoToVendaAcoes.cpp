@@ -1,4 +1,4 @@
-#include "pedido/forms/uTOtr_OrcamentoToVendaAcoes.h"
+#include "pedido/uTOtr_OrcamentoToVendaAcoes.h"
 
 #include <QSet>
 
@@ -13,13 +13,13 @@
 #include "TDadosGerais.h"
 #include "TField.h"
 #include "DateUtils.h"
-#include "TForm.h"
 #include "TPortaMensagem.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
-#include "pedido/forms/TfOtr_OrcamentoToVendaSelEmpresa.h"
-#include "pedido/forms/TfOtr_TravasVenda.h"
-#include "pedido/forms/uTOtr_RecalculoPedido.h"
+#include "pedido/TPortaJanelasVenda.h"
+#include "pedido/uTOtr_RecalculoPedido.h"
+#include "pedido/uTravasVenda.h"
+#include "pedido/uTOtr_CadastroProdutoListaDesejo.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -446,10 +446,9 @@ void TOtr_OrcamentoToVendaAcoes::GenerateNewOrcamento()
 
 void TOtr_OrcamentoToVendaAcoes::AdicionarListaDesejo(bool pManual)
 {
-    // A window: made only when the wish list is wanted, so the split also runs off the screen's thread.
     if (!FLista)
-        FLista.reset(TComponent::Create<TFOtr_cadProdListaDesejoList>(nullptr));
-    TAbsMemDataSet *l = FLista->DtSet();
+        FLista = NovaListaSemEstoque();
+    TAbsMemDataSet *l = FLista.get();
     l->EmptyDataSet();
     ValidarCarregado();
     TAbsDataBase *b = TBaseDadosPadrao::BD();
@@ -475,11 +474,14 @@ void TOtr_OrcamentoToVendaAcoes::AdicionarListaDesejo(bool pManual)
     }
     if (pManual) {
         if (!l->IsEmpty())
-            FLista->Mostrar();
+            TPortaJanelasVenda::ListaSemEstoque(l);
         return;
     }
     for (l->First(); !l->Eof(); l->Next())
-        FLista->AddLista();
+        TOtr_CadastroProdutoListaDesejo::AddLista(nullptr, l->FieldByName(S("EMPRESA_ID"))->AsInteger(),
+                                                  l->FieldByName(S("PRODUTO_ID"))->AsInteger(),
+                                                  l->FieldByName(S("QTD_DESEJADA"))->AsFloat(),
+                                                  l->FieldByName(S("CLIENTE_ID"))->AsInteger());
     TPortaMensagem::Avisar(S("Produtos adicionados na lista!"));
 }
 
@@ -525,16 +527,11 @@ void TOtr_OrcamentoToVendaAcoes::ProcurarEmOutraEmpresa()
                                                               nullptr, false);
     if (Vazio(lOutras) || lOutras.AsInteger() == 0)
         throw TExceptionValidacao(S("Não há outras empresas para pesquisar o estoque!"));
-    std::unique_ptr<TfOtr_OrcamentoToVendaSelEmpresa> f(
-        new TfOtr_OrcamentoToVendaSelEmpresa(nullptr, FDtSet.get(), DtSetOtrEmp));
-    f->Empresa = lEmpresa;
-    f->Pedido = FPedido->Campo(S("ID"))->AsInteger();
-    struct TMsg {
-        TOtr_OrcamentoToVendaAcoes *a;
-        TfOtr_OrcamentoToVendaSelEmpresa *f;
-        ~TMsg() { a->Msg = f->Msg; }
-    } lMsg{this, f.get()};
-    if (f->ShowModal() == mrCancel)
+    QString lMsg;
+    const TModalResult r =
+        TPortaJanelasVenda::OutrasEmpresas(FDtSet.get(), DtSetOtrEmp, lEmpresa, FPedido->Campo(S("ID"))->AsInteger(), lMsg);
+    Msg = lMsg;
+    if (r == mrCancel)
         throw TExceptionValidacao(S("Operação cancelada!"));
 }
 

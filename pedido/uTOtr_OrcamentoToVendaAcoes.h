@@ -8,7 +8,6 @@ class TAbsMemDataSet;
 class TDataSet;
 class TMov_VendaPedido;
 class TMov_VendaPedidoItem;
-class TFOtr_cadProdListaDesejoList;
 
 // What may happen to the items of a quote becoming a sale that ask for more
 // than the company's stock (the dialog's options, in their order).
@@ -67,5 +66,5 @@ private:
     TAbsMemDataSet *FCustom = nullptr;
     TMov_VendaPedido *FPedidoDestino = nullptr;
     TMov_VendaPedidoItem *FItemDestino = nullptr;
-    std::unique_ptr<TFOtr_cadProdListaDesejoList> FLista;
+    std::unique_ptr<TAbsMemDataSet> FLista;
 };

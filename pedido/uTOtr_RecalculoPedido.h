@@ -8,7 +8,6 @@
 class TMov_Pedido;
 class TMov_PedidoItem;
 class TOtr_PedidoRecalculoFiscalBase;
-class TFOtr_TravaMinimoVendaList;
 
 // Moves an order's items to another price table (each item whose product has a
 // price there takes it, and the table), then recomputes the restaurant fees and
@@ -32,5 +31,4 @@ public:
 
 private:
     std::unique_ptr<TOtr_PedidoRecalculoFiscalBase> FRecalculoFiscal;
-    std::unique_ptr<TFOtr_TravaMinimoVendaList> FListaMinimoVenda;
 };
