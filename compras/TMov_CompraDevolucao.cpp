@@ -7,6 +7,7 @@
 #include "financeiro/TCad_Credito.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "pedido/uT_Pedido.h"
+#include "enums/TMercadoriaOrigem.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "consulta/bPZ_Consulta.h"
 
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "FormatSettings.h"
 #include "StrUtils.h"
 #include "SysUtils.h"
+#include "enums/TPercentualTipo.h"
 
 namespace {
 

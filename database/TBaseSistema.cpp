@@ -7,6 +7,7 @@
 #include "TCacheTBase.h"
 #include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "TPZ_DataBase.h"
 #include "TPZ_Date.h"
 #include "financeiro/uT_Financeiro.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

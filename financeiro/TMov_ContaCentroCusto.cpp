@@ -4,6 +4,7 @@
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

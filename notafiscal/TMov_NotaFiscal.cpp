@@ -29,6 +29,7 @@
 #include "notafiscal/LeituraNota.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

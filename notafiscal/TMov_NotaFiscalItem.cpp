@@ -17,6 +17,7 @@
 #include "tributacao/TOtr_NotaFiscalRecalculoAutomatico.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 using namespace LeituraNota;
 

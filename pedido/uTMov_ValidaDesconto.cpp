@@ -17,6 +17,9 @@
 #include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TDescFlexTipo.h"
+#include "enums/TLimiteDescontoFlex.h"
+#include "enums/TPedDescontoTipo.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_EMail.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "TAbsTransaction.h"
 #include "TDtSetTemp.h"
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

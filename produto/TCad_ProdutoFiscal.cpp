@@ -14,6 +14,7 @@
 #include "produto/TCad_Produto.h"
 #include "tributacao/TCns_BaseLegalAliquotas.h"
 #include "uT_TipoComumException.h"
+#include "enums/TMercadoriaOrigem.h"
 
 namespace {
 

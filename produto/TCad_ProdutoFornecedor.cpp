@@ -9,6 +9,7 @@
 #include "TPZ_Numeric.h"
 #include "TPZ_Variant.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

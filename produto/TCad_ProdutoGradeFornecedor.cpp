@@ -2,6 +2,7 @@
 
 #include "TAbsDtSet.h"
 #include "TPZ_Sistema.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TModalidadeICMSST.h"
 
 namespace {
 

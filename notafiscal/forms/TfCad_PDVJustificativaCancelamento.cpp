@@ -18,6 +18,7 @@
 #include "Variant.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
+#include "enums/TJustificativaTipo.h"
 
 namespace {
 

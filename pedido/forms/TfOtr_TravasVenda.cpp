@@ -21,6 +21,8 @@
 #include "pedido/uTOtr_CadastroProdutoListaDesejo.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TTravaVendaEstoque.h"
 
 namespace {
 
