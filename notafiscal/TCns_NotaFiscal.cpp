@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "Auxiliares.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -12,11 +13,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString DataSQL(TDateTime pData)
 {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
@@ -19,11 +20,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString DataSQL(TDateTime pData)
 {

@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_LimiteDeVenda.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -10,11 +11,6 @@
 #include "config/settings/TSysCfgGeral.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TSysCfgGeralVenda *Venda()
 {

@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_ProdutoDesconto.h"
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
@@ -12,11 +13,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString N(double v)
 {

@@ -1,5 +1,6 @@
 #include "pessoas/uTSel_CompraPedidoCliente.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -7,11 +8,6 @@
 #include "TPZ_DataBase.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 void Numero(QString &f, const char *pCampo, double pValor)
 {

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -18,11 +19,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Decimals of the automatic price; outside 1 to 5 the value is kept as computed.
 int Casas()

@@ -1,5 +1,6 @@
 #include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsMemDataSet.h"
 #include "TAbsQuery.h"
@@ -11,11 +12,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TOtr_ProdutoGradeItemOutrasInfo::TAcertoEstoque &Acerto()
 {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "DBGrids.h"
 #include "StdCtrls.h"
@@ -22,11 +23,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "DOCUMENTO", .Titulo = "Documento", .Largura = 150},

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "TAbsDtSet.h"
@@ -15,11 +16,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TPanel *Painel(TfOtr_ParcelasConta *pDono, const char *pNome, QBoxLayout *&pLayout, bool pLinha)
 {

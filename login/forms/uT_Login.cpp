@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QRandomGenerator>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -47,11 +48,6 @@ TLinhaComando &LinhaComando()
 {
     static TLinhaComando l;
     return l;
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
 }
 
 void CarregarDadosUsuario()

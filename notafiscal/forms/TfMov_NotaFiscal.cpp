@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "TAbsDataBase.h"
@@ -16,6 +17,7 @@
 #include "TAbsMemDataSet.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TControl.h"
 #include "TPZ_Date.h"
 #include "TPZ_Geral.h"
 #include "uT_SysCfgPadrao.h"
@@ -59,16 +61,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 TItensTela Textos(const QStringList &l)
 {
@@ -592,15 +584,6 @@ const TDescricaoTela &Descricao()
     static const TDescricaoTela lSem = Montar(kLinhasSemReforma);
     static const TDescricaoTela lCom = Montar(kLinhasComReforma);
     return TfMov_NotaFiscal::ComReformaTributaria() ? lCom : lSem;
-}
-
-QString TextoDe(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return QString();
 }
 
 // The lines of the new-invoice picker.

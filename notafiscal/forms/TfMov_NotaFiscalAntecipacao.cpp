@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include "Auxiliares.h"
 #include "DBGrids.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
@@ -27,11 +28,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 bool Editando(const TBaseSistema *e)
 {

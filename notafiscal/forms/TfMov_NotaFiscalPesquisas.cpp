@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TAplicacaoGuardada.h"
 #include "TAbsDataBase.h"
@@ -27,11 +28,6 @@
 #include "pedido/uT_Pedido.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 using C = TfMov_NotaFiscal::TConsultaNota;
 

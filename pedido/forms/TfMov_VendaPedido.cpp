@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "TAbsDataBase.h"
@@ -13,6 +14,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TControl.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
@@ -36,11 +38,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Status(TBaseSistema *)
 {
@@ -270,30 +267,9 @@ const TDescricaoTela &Descricao()
     return d;
 }
 
-bool Vazio(const Variant &v);
-
 Variant Parametro(const char *pColuna)
 {
     return TBaseDadosPadrao::BD()->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S(pColuna), {}, nullptr, false);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-qint32 Inteiro(const Variant &v)
-{
-    return Vazio(v) ? 0 : v.AsInteger();
-}
-
-QString TextoDe(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return QString();
 }
 
 // Watches a control's focus-in, for the fields that move on by themselves.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "SysUtils.h"
 #include "TAbsDataBase.h"
@@ -23,11 +24,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString Valor(double v)
 {
@@ -63,11 +59,6 @@ QList<QList<Variant>> LerTravas(const QString &pSQL, const QList<QPair<QString, 
 }
 
 namespace {
-
-QString TextoDe(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() ? QString() : v.AsString();
-}
 
 double Numero(const Variant &v)
 {
@@ -384,7 +375,7 @@ void TfOtr_CadastroProdutoListaDesejo::CarregarSubstitutos()
             {{S("EMPRESA"), Variant(EmpresaID)}, {S("PRODUTO"), Variant(ProdutoID)}});
     QStringList lTexto;
     for (const auto &l : lLinhas)
-        lTexto << TextoDe(l[3]) + S(" - ") + TextoDe(l[2]) + S("\n          Saldo: ") + Valor(Numero(l[4]));
+        lTexto << ::Texto(l[3]) + S(" - ") + ::Texto(l[2]) + S("\n          Saldo: ") + Valor(Numero(l[4]));
     TfOtr_AvisoVenda::Mostrar("Lbl_SubstitutosTitulo", !lLinhas.isEmpty());
     TfOtr_AvisoVenda::Mostrar("Lbl_Substitutos", !lLinhas.isEmpty());
     Texto("Lbl_Substitutos", lTexto.join(S("\n")));
@@ -400,10 +391,10 @@ TModalResult TfOtr_CadastroProdutoListaDesejo::Mostrar()
               "where P.ID = :PRODUTO"),
             {{S("PRODUTO"), Variant(ProdutoID)}});
     const QList<Variant> p = lProduto.isEmpty() ? QList<Variant>{{}, {}, {}, {}} : lProduto.first();
-    const QString lSigla = TextoDe(p[3]);
-    Texto("Lbl_Produto", QString::number(ProdutoID) + S(" - ") + TextoDe(p[0]));
-    Texto("Lbl_Referencia", TextoDe(p[1]));
-    Texto("Lbl_CodigoBarra", TextoDe(p[2]));
+    const QString lSigla = ::Texto(p[3]);
+    Texto("Lbl_Produto", QString::number(ProdutoID) + S(" - ") + ::Texto(p[0]));
+    Texto("Lbl_Referencia", ::Texto(p[1]));
+    Texto("Lbl_CodigoBarra", ::Texto(p[2]));
     Texto("Lbl_EstoqueAtual", QString::number(EstoqueAtual) + S(" ") + lSigla);
     Texto("Lbl_QtdDesejada", QString::number(QuantidadeDesejada) + S(" ") + lSigla);
     // What open purchase orders bring, and from when.

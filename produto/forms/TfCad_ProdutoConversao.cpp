@@ -2,7 +2,7 @@
 
 #include <memory>
 
-
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -15,11 +15,6 @@
 #include "ui/cadastro/TDescricaoTela.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Operacoes(TBaseSistema *)
 {
