@@ -77,6 +77,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include "enums/TLoginTipo.h"
+#include "enums/TLoginTipoPass.h"
+#include "enums/TSysTheme.h"
 
 namespace ZelnarPrograma {
 

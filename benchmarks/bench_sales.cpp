@@ -33,6 +33,9 @@
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TVlrLimiteVendasTipo.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "produto/TCad_Produto.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TVendaDescontoTipo.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "financeiro/TCad_Credito.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 void TMov_CompraDevolucao::CreateBefore()
 {

@@ -20,6 +20,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "SysUtils.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

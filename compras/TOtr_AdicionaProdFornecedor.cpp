@@ -12,6 +12,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoCompraAlteraFornecedor.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "pedido/uT_Pedido.h"
+#include "enums/TMercadoriaOrigem.h"
 
 bool TOtr_NotaFiscalItemCompra::PrecoImportacao(const std::function<double(const char *)> &C,
                                                 TOtr_AdicionaProdFornecedor &a)

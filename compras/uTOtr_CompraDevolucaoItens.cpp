@@ -15,6 +15,8 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControlaItens.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "Auxiliares.h"
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include "TField.h"
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

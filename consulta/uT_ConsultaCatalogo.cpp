@@ -10,6 +10,7 @@
 
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/uT_ConsultaCatalogoEnum.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace ConsultaCatalogo {
 

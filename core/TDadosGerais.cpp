@@ -3,6 +3,7 @@
 #include "TPZ_Versao.h"
 #include "uT_Constante.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 TDadosGerais *DadosGerais = nullptr;
 

@@ -5,7 +5,7 @@
 
 #include "TEnumTraits.h"
 #include "Variant.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TUsuarioTipo.h"
 
 // The process-wide context: current company and user, decimal places, touch
 // switches, settings-file paths and the installation values of the start-up file.

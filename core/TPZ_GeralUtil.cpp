@@ -36,6 +36,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "enums/TTipoModuloSistemaTipo.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "StrUtils.h"
 #include "SysUtils.h"
 #include "TDadosGerais.h"
+#include "enums/TPercentualTipo.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "Variant.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TPercentualTipo.h"
 
 // Rounding, percentages, prices and amounts in words. Arredondar is the one rounding
 // rule for money, quantities and taxes in the whole program.

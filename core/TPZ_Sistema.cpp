@@ -7,7 +7,7 @@
 #include "TPZ_Geral.h"
 #include "TPZ_String.h"
 #include "TPZ_Versao.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 #include "uT_TipoComumException.h"
 
 #include <QCoreApplication>

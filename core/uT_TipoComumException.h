@@ -1,6 +1,6 @@
 #pragma once
 #include "Exception.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TErroInternoMsg.h"
 
 // The program's own exceptions. The global error display shows them all but
 // logs every one except TExceptionValidacao, whose text is written for the user;

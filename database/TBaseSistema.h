@@ -10,6 +10,7 @@
 #include "TBase.h"
 #include "TPesquisasNomeadas.h"
 #include "Variant.h"
+#include "enums/TTipoLookup.h"
 
 class TAbsDtSet;
 class TAbsDtSrc;

@@ -140,6 +140,8 @@ std::vector<int> TCns_FaturaPrazoDia::Abrir(TAbsTransaction *pTrans)
 }
 
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 QString TCns_FaturaPrazo::RetornaSQL()
 {

@@ -5,6 +5,8 @@
 #include "TPZ_DataBase.h"
 #include "TPZ_Date.h"
 #include "financeiro/uT_Financeiro.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

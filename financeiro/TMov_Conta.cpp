@@ -13,6 +13,9 @@
 #include "financeiro/TMov_ContaParcela.h"
 #include "financeiro/uT_Financeiro.h"
 #include "uT_TipoComumException.h"
+#include "enums/TContaPagarCentroCustoObrig.h"
+#include "enums/TContaReceberCentroCustoObrig.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

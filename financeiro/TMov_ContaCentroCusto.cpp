@@ -5,6 +5,7 @@
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

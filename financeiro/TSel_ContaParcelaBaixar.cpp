@@ -11,6 +11,8 @@
 #include "financeiro/TOtr_ContaBaixar.h"
 #include "financeiro/uT_Financeiro.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "uT_TipoComumException.h"
 #include "TAbsQuery.h"
 #include "TPortaMensagem.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "TPZ_DataBase.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

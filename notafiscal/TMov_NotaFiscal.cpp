@@ -33,6 +33,7 @@
 #include "notafiscal/LeituraNota.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

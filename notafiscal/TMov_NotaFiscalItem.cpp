@@ -20,6 +20,7 @@
 #include "tributacao/TOtr_NotaFiscalRecalculoAutomatico.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 using namespace LeituraNota;
 

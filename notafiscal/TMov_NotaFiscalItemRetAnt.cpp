@@ -15,7 +15,7 @@
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "tributacao/TOtr_NotaFiscalAntecipacaoSTCalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
-#include "uT_TipoComumEnumCadastro.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 #include "uT_TipoComumException.h"
 
 namespace {

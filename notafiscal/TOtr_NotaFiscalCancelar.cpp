@@ -8,6 +8,7 @@
 #include "Variant.h"
 #include "notafiscal/TOtr_NotaFiscalRedf.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProgressOperacao.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "uT_TipoComumException.h"
+#include "enums/TErroInternoMsg.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 namespace {
 

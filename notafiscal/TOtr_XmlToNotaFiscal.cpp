@@ -18,6 +18,7 @@
 #include "pedido/uT_Pedido.h"
 #include "uT_ConfiguracaoTipos.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProgressOperacao.h"
 
 namespace {
 

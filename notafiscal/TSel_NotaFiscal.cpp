@@ -7,6 +7,7 @@
 #include "TPZ_DataBase.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

@@ -20,6 +20,12 @@
 #include "pedido/uTOtr_LogPedidoPDV.h"
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControleProcessoVenda.h"
+#include "enums/TJustificativaTipo.h"
+#include "enums/TLogPedidoTipo.h"
+#include "enums/TStatusControleProcessoVenda.h"
+#include "enums/TTipoControleProcessoVenda.h"
+#include "enums/TUtilizaProcVenda.h"
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConsultaOrdem.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

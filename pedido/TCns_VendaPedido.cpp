@@ -18,6 +18,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

@@ -22,6 +22,8 @@
 #include "Exception.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControleProcessoVenda.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

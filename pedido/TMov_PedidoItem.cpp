@@ -21,6 +21,11 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCopiaPedidoVenda.h"
+#include "enums/TErroInternoMsg.h"
+#include "enums/TProdutoGradeTipo.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TVendaDescontoTipo.h"
 
 namespace {
 

@@ -25,6 +25,10 @@
 #include "pessoas/TOtr_CadastroValidar.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "uT_ModulosSistema.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TRevisaCadastro.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

@@ -23,6 +23,15 @@
 #include "tributacao/TOtr_FiscalTributoCalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TErroInternoMsg.h"
+#include "enums/TNotaFiscalOperacaoFinalidade.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TPedDescontoTipo.h"
+#include "enums/TSimNao.h"
+#include "enums/TTravaQtdeMaxVenda.h"
+#include "enums/TTravaVendaEstoque.h"
+#include "enums/TUtlzIPIEmbutidoValUnitario.h"
+#include "enums/TVendaDescontoTipo.h"
 
 namespace {
 

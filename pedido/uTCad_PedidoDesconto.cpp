@@ -18,6 +18,9 @@
 #include "produto/TCad_Produto.h"
 #include "produto/TCad_ProdutoPreco.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TPedidoDesconto_MultiProd_Tipo.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

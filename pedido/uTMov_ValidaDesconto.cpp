@@ -18,6 +18,9 @@
 #include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TDescFlexTipo.h"
+#include "enums/TLimiteDescontoFlex.h"
+#include "enums/TPedDescontoTipo.h"
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "produto/T_ProdutoCaixaUtil.h"
 #include "uT_TipoComumException.h"
+#include "enums/TErroInternoMsg.h"
+#include "enums/TOrdemLista.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

@@ -25,6 +25,8 @@
 #include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TVendaDescontoTipo.h"
 
 qint32 TOtr_PedidoDesconto::UltimaTabelaPrecoDesconto = 0;
 

@@ -21,6 +21,7 @@
 #include "pedido/TMov_PedidoItem.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/uT_Pedido.h"
+#include "enums/TPedidoDesconto.h"
 
 namespace {
 

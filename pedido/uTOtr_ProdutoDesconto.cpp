@@ -11,6 +11,7 @@
 #include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoDesconto.h"
 
 namespace {
 

@@ -24,6 +24,8 @@
 #include "pessoas/TOtr_ConsultaCNPJReceita.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "pessoas/uT_PessoasSQL.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "pessoas/T_CEPCorreiosApi.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "pessoas/uT_PessoasSQL.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

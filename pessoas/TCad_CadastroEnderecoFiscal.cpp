@@ -14,6 +14,7 @@
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_EMail.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "pessoas/uT_CadastroTextos.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "pessoas/uT_TabelasSPED.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 #include "pessoas/uT_PessoasSQL.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

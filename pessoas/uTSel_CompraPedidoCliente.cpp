@@ -6,6 +6,7 @@
 #include "TAbsTransaction.h"
 #include "TDtSetTemp.h"
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "produto/TCad_Produto.h"
 #include "tributacao/TCns_BaseLegalAliquotas.h"
 #include "uT_TipoComumException.h"
+#include "enums/TMercadoriaOrigem.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

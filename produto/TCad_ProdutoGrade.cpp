@@ -20,6 +20,8 @@
 #include "produto/TCad_ProdutoFiscal.h"
 #include "produto/TCad_ProdutoPreco.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProdutoGradePeso.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TVendaDescontoTipo.h"
 #include "uT_TipoComumException.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Sistema.h"
+#include "enums/TTipoLookup.h"
 
 void TCad_ProdutoGradeFornecedor::CreateBefore()
 {

@@ -17,6 +17,7 @@
 #include "produto/TCad_Produto.h"
 #include "produto/TCad_ProdutoGrade.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPercentualTipo.h"
 
 namespace {
 

@@ -10,6 +10,11 @@
 #include "config/TSysCfgGlobals.h"
 #include "produto/TCad_ProdutoCodigoBarra.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TProdutoGradeEZelnar.h"
+#include "enums/TProdutoGradeImagem.h"
+#include "enums/TProdutoGradePeso.h"
+#include "enums/TProdutoGradeTipo.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "produto/TCad_ProdutoCodigoBarra.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProdutoGradeExibirEstoque.h"
 
 namespace {
 

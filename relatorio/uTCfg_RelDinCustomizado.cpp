@@ -12,6 +12,7 @@
 #include "relatorio/uTRel_ExploradorDinamico.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 namespace {
 

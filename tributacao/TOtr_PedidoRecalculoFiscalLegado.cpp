@@ -15,6 +15,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TModalidadeICMSST.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "uT_ExceptionForm.h"
 #include "uT_LogSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProgressOperacao.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "boleto/bancos/ComumCnab400.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/cnab/TTabelaCodigosCnab.h"
+#include "enums/TNumericoFiltro.h"
 
 using namespace Cnab;
 using namespace UtilBancos;

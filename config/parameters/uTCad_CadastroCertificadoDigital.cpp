@@ -16,6 +16,7 @@
 #include "Windows1252.h"
 #include "config/TSysCfgSegredo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

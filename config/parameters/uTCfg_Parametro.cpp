@@ -15,6 +15,7 @@
 #include "TPortaMensagem.h"
 #include "config/parameters/uTCfg_ParametroTextos.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 using namespace uTCfg_ParametroTextos;
 

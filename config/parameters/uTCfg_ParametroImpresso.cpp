@@ -19,6 +19,7 @@
 #include "config/parameters/uTCfg_ParametroImpressoTextos.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 using namespace uTCfg_ParametroImpressoTextos;
 

@@ -10,6 +10,7 @@
 #include "FormatSettings.h"
 #include "SysUtils.h"
 #include "TPZ_Numeric.h"
+#include "enums/TPercentualTipo.h"
 
 namespace {
 

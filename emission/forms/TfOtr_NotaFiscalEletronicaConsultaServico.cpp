@@ -19,6 +19,8 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
+#include "enums/TProgressOperacao.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 TfOtr_NotaFiscalEletronicaConsultaServico *fOtr_NotaFiscalEletronicaConsultaServico = nullptr;
 

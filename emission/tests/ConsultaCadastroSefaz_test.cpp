@@ -18,6 +18,7 @@
 #include "emission/TOtr_DfeSetCfgDOZu.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 // The automatic fill of a new company from the SEFAZ taxpayer registry, through the NF-e
 // component set up with the default company's certificate, against the fake SEFAZ.

@@ -9,6 +9,7 @@
 #include "uT_TipoComumException.h"
 #include "financeiro/TOtr_ContaParcelaGerar.h"
 #include "financeiro/TPortaFinanceiro.h"
+#include "enums/TContaPagarCentroCustoObrig.h"
 
 namespace {
 

@@ -21,6 +21,8 @@
 #include "financeiro/TPortaFinanceiro.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TContaPagarCentroCustoObrig.h"
+#include "enums/TContaReceberCentroCustoObrig.h"
 
 namespace {
 

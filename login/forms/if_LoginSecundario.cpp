@@ -17,6 +17,8 @@
 #include "login/uT_TentativasAcesso.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
+#include "enums/TControleUsuario.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

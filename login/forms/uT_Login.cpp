@@ -31,6 +31,10 @@
 #include "uT_Constante.h"
 
 #include <QDir>
+#include "enums/TLoginTipo.h"
+#include "enums/TLoginTipoPass.h"
+#include "enums/TNavegacao.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

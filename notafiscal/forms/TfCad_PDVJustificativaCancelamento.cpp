@@ -19,6 +19,7 @@
 #include "Variant.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
+#include "enums/TJustificativaTipo.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

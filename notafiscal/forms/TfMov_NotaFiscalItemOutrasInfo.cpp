@@ -20,6 +20,7 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "ui/cadastro/TDescricaoTela.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "links/forms/uT_LinkDynamicLabel.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "uT_ConfiguracaoTipos.h"
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TTipoCadastro.h"
 
 namespace NotaFiscalLayout {
 

@@ -26,6 +26,7 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
+#include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "Menus.h"
 #include "uT_TipoComumException.h"
 #include "ImpressaoListas.h"
+#include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
 

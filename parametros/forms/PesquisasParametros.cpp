@@ -5,6 +5,7 @@
 #include "TPesquisasNomeadas.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
+#include "enums/TStringFiltro.h"
 
 void DeclararPesquisasParametros()
 {

@@ -24,6 +24,8 @@
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 #include "ui/layout/themes/uTfCfg_CoresSistema.h"
+#include "enums/TAbaTipo.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "parametros/forms/TfOtr_ParametroPesquisa.h"
 #include "parametros/forms/uTOtr_ParametroPesquisa.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TAbaTipo.h"
 
 // "Parametros Gerais" driven by keys, its parameter search (F12) and help buttons.
 

@@ -9,6 +9,7 @@
 #include "TBaseDadosPadrao.h"
 #include "bPZ_Mensagem.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
 

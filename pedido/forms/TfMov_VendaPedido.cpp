@@ -36,6 +36,11 @@
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TImpressaoModeloVenda.h"
+#include "enums/TImpressaoOrcamentoModeloTipo.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

@@ -22,6 +22,8 @@
 #include "pedido/uTOtr_CadastroProdutoListaDesejo.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TTravaVendaEstoque.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "pedido/forms/TfOtr_AvisoVenda.h"
 #include "pedido/forms/uTravasVenda.h"
+#include "enums/TTravaVendaEstoque.h"
 
 class TAbsMemDataSet;
 class TDataSource;

@@ -22,6 +22,9 @@
 #include "pedido/uT_Pedido.h"
 #include "pessoas/forms/ifOtr_ClientePreCadastroValida.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TTravaVendaEstoque.h"
+#include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
 

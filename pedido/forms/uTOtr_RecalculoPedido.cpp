@@ -24,6 +24,7 @@
 #include "tributacao/TOtr_PedidoRecalculoFiscalBase.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalBaseFactory.h"
 #include "uT_TipoComumException.h"
+#include "enums/TUtlzIPIEmbutidoValUnitario.h"
 
 namespace {
 

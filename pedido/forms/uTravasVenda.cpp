@@ -23,6 +23,10 @@
 #include "pedido/uT_Pedido.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TTravaQtdeMinVenda.h"
+#include "enums/TTravaValorMinVenda.h"
+#include "enums/TTravaVendaEstoque.h"
 
 namespace {
 

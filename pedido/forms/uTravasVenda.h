@@ -2,8 +2,7 @@
 #include <QString>
 #include <memory>
 
-#include "uT_TipoComumEnumGeral.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TSysPermicao.h"
 
 class TMov_PedidoItem;
 class TMov_VendaPedido;

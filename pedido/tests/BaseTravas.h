@@ -12,6 +12,8 @@
 #include "pedido/forms/uTravasVenda.h"
 #include "pedido/uTRegrasVenda.h"
 #include "uT_ModulosSistema.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
 
 // Clicks a button of the window that just opened; the visible buttons it had are kept.
 inline RespostasDialogos::TAcao Clicar(const char *pBotao, QStringList *pVisiveis = nullptr)

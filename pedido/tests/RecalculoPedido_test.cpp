@@ -2,6 +2,7 @@
 
 #include "BaseTravas.h"
 #include "pedido/forms/uTOtr_RecalculoPedido.h"
+#include "enums/TTravaValorMinVenda.h"
 
 // Repricing an order to price table 2, where product 101 (minimum 90.00)
 // costs 80.00 and product 102 has no price.

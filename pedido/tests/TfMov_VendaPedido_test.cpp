@@ -12,6 +12,9 @@
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "ImpressaoListas.h"
+#include "enums/TImpressaoModeloVenda.h"
+#include "enums/TImpressaoOrcamentoModeloTipo.h"
+#include "enums/TUsuarioTipo.h"
 
 // Messages readable in a failure.
 

@@ -18,6 +18,13 @@
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 #include "ImpressaoListas.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TTravaQtdeMaxVenda.h"
+#include "enums/TTravaQtdeMinVenda.h"
+#include "enums/TTravaValorMinVenda.h"
+#include "enums/TTravaVendaEstoque.h"
+#include "enums/TVlrLimiteVendasTipo.h"
 
 namespace {
 

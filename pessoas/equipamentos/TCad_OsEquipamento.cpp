@@ -13,6 +13,8 @@
 #include "pessoas/TCad_Cliente.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCategoriaOrdemServico.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

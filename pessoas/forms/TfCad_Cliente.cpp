@@ -30,6 +30,7 @@
 #include "uT_ModulosSistema.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

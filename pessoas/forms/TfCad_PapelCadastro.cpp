@@ -19,6 +19,7 @@
 #include "pessoas/uT_PessoasConfig.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
+#include "enums/TModuloConsulta.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "consulta/uT_ConsultaCatalogoEnum.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
 

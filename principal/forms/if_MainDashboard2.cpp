@@ -30,6 +30,7 @@
 #include "ui/layout/themes/uTfCfg_CoresSistema.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumRecord.h"
+#include "enums/TSysPermicao.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 // The key fields of the batch fiscal screens: a code typed or searched, and
 // beside it the description of its row. Leaving the field shows that

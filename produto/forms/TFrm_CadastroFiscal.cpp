@@ -38,6 +38,8 @@
 #include "tributacao/forms/TfCns_TabelaUF.h"
 #include "uT_TipoComumException.h"
 #include "ui/cadastro/TDescricaoTela.h"
+#include "enums/TBaseLegalDestino.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

@@ -37,6 +37,14 @@
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
 #include "produto/TVerificacaoGtin.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
+#include "enums/TFiltraFornPrincipal.h"
+#include "enums/TModuloConsulta.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TProdutoConsultaOrdem.h"
+#include "enums/TProdutoEstoque.h"
+#include "enums/TProdutoOrigem.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "produto/TCad_ProdutoGradeConversao.h"
 #include "produto/TOtr_ProdutoGradeItem.h"
 #include "ui/cadastro/TDescricaoTela.h"
+#include "enums/TProdutoGradeTipo.h"
 
 namespace {
 

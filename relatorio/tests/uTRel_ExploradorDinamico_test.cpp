@@ -5,6 +5,7 @@
 #include "relatorio/uTRel_ExploradorDinamico.h"
 #include "reports/TRelatorio.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "reports/TRelSaidaTexto.h"
 #include "reports/TRelatorio.h"
 #include "uT_TipoComumException.h"
+#include "enums/TExportarRel.h"
 
 using RelatorioTeste::Tabela;
 

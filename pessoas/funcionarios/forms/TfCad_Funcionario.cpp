@@ -18,6 +18,8 @@
 #include "pessoas/uT_PessoasConfig.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCategoriaCampos.h"
+#include "enums/TModuloConsulta.h"
 
 namespace {
 
