@@ -10,6 +10,7 @@
 #include "FormatSettings.h"
 #include "StrUtils.h"
 #include "SysUtils.h"
+#include "TDadosGerais.h"
 #include "enums/TPercentualTipo.h"
 
 namespace {
@@ -331,6 +332,34 @@ Currency TPZ_Numeric::ArredondarCurrency(const Currency &pValue, int pDecimals)
     else if (2 * lResto <= -lPasso)
         lBase -= lPasso;
     return Currency::FromRaw(lBase);
+}
+
+double TPZ_Numeric::ArredondarValor(double pValue)
+{
+    return Arredondar(pValue, CasasDecimaisGerais(), true);
+}
+
+double TPZ_Numeric::ValorBruto(double pQuantidade, double pValorUnitario, int pCasas)
+{
+    return Arredondar(Arredondar(pValorUnitario, 10) * Arredondar(pQuantidade, 4), pCasas);
+}
+
+double TPZ_Numeric::ArredondarABNT(double pValue, int pDecimals)
+{
+    const double lPotencia = std::pow(10.0, pDecimals);
+    const double lAbsoluto = std::fabs(pValue) * lPotencia;
+    double lInteiro = std::floor(lAbsoluto);
+    const double lResto = lAbsoluto - lInteiro;
+    // The binary form of an exact half such as 1.015 * 100 lies a hair below it: a gap
+    // of that size still counts as the half.
+    constexpr double kRuidoBinario = 1e-9;
+    constexpr double kAlemDaMetade = 0.00001;
+    if (lResto > 0.5 + kAlemDaMetade)
+        lInteiro += 1;
+    else if (lResto >= 0.5 - kRuidoBinario && std::fmod(lInteiro, 2.0) != 0)
+        lInteiro += 1;
+    const double lResultado = lInteiro / lPotencia;
+    return pValue < 0 ? -lResultado : lResultado;
 }
 
 double TPZ_Numeric::Truncar(double pValue, int pDecimals)

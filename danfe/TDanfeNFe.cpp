@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsMemDataSet.h"
 #include "TDOZuNFe.h"
@@ -29,11 +30,6 @@ static void InicializarLayoutsDanfe()
 }
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QLocale &Brasil()
 {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TFieldHelper.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
@@ -17,16 +19,6 @@
 #include "enums/TMercadoriaOrigem.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 using TFieldHelper::Recusar;
 
@@ -569,11 +561,8 @@ void TCad_ProdutoFiscal::FieldOnChange(TField *Sender)
         return;
     if (lEntidade && FValidar) {
         TField *lNcm = CampoDono(S("FK_CLASSIFICACAO_FISCAL"));
-        if (lNcm && lNcm->IsNull()) {
-            if (TField *lControle = CampoDono(S("LKP_CF")))
-                lControle->FocusControl();
-            throw TExceptionValidacao(S("Class. fiscal não preenchida, ou com valor inválido!"));
-        }
+        if (lNcm && lNcm->IsNull())
+            TFieldHelper::Recusar(CampoDono(S("LKP_CF")), S("Class. fiscal não preenchida, ou com valor inválido!"));
     }
     if (lNome == S("LKP_EMPRESA_ID")) {
         DefaultsEmpresa();

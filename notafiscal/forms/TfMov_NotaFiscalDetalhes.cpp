@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
@@ -31,20 +32,10 @@
 
 namespace {
 
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
 bool Editando(const TBaseSistema *e)
 {
     const TDataSetState s = e->DtSet()->State();
     return s == dsEdit || s == dsInsert;
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
 }
 
 // Import invoices (and their complements) and manual calculation type the import data.

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "TAbsDataBase.h"
@@ -12,6 +13,7 @@
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TBaseDadosPadrao.h"
+#include "TControl.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
@@ -40,11 +42,6 @@
 #include "enums/TUsuarioTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Status(TBaseSistema *)
 {
@@ -274,30 +271,9 @@ const TDescricaoTela &Descricao()
     return d;
 }
 
-bool Vazio(const Variant &v);
-
 Variant Parametro(const char *pColuna)
 {
     return TBaseDadosPadrao::BD()->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S(pColuna), {}, nullptr, false);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-qint32 Inteiro(const Variant &v)
-{
-    return Vazio(v) ? 0 : v.AsInteger();
-}
-
-QString TextoDe(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return QString();
 }
 
 // Watches a control's focus-in, for the fields that move on by themselves.
