@@ -1,16 +1,13 @@
 #include "financeiro/TOtr_ContaBaixar.h"
 
+#include "Auxiliares.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TTravaRegistro.h"
+#include "TPZ_Numeric.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Statement amounts are currency values of four places.
 Currency Moeda(double v)
@@ -21,7 +18,7 @@ Currency Moeda(double v)
 // Two amounts that are the same money: equal to the cent.
 bool MesmoValor(double a, double b)
 {
-    return Dinheiro(a) == Dinheiro(b);
+    return TPZ_Numeric::ArredondarValor(a) == TPZ_Numeric::ArredondarValor(b);
 }
 
 }  // namespace
@@ -162,9 +159,9 @@ void TOtr_ContaBaixar::Execute()
         if (FValorPagoVinculado > 0)
             p("VALOR_PAGO_VINC").SetAsCurrency(Moeda(FValorPagoVinculado + FTaxaFinanceiraBc));
         int lStatus = ParcSt_Aberto;
-        if (Dinheiro(c) >= Dinheiro(FValorParcela))
+        if (TPZ_Numeric::ArredondarValor(c) >= TPZ_Numeric::ArredondarValor(FValorParcela))
             lStatus = ParcSt_Fechado;
-        else if (Dinheiro(FValorPago) > 0)
+        else if (TPZ_Numeric::ArredondarValor(FValorPago) > 0)
             lStatus = ParcSt_Parcial;
         p("STATUS").SetAsInteger(lStatus);
         p("ID_PARCELA").SetAsInteger(FContaParcelaID);

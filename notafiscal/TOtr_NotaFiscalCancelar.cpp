@@ -1,5 +1,6 @@
 #include "notafiscal/TOtr_NotaFiscalCancelar.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -11,21 +12,6 @@
 #include "enums/TProgressOperacao.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-qint32 Inteiro(const Variant &v)
-{
-    return Vazio(v) ? 0 : v.AsInteger();
-}
 
 constexpr int kNotaImpressa = 1;
 constexpr int kPedidoBaixado = 2;

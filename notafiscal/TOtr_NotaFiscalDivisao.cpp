@@ -5,6 +5,7 @@
 #include <optional>
 #include <QStringList>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -19,11 +20,6 @@
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Header columns a new invoice of the split does not take from the source.
 const QStringList kForaCabecalho = {S("ID"), S("FK_PEDIDO"), S("FK_USUARIO"), S("NRO_NOTA"), S("STATUS"), S("REGST"),

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -20,21 +21,11 @@
 
 namespace {
 
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
 // An order item's column, 0 when the order has no such column or it is null.
 double Valor(TAbsQuery &q, const char *pCampo)
 {
     const TAbsField *f = q.FindField(S(pCampo));
     return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
-
-double Dois(double v)
-{
-    return TPZ_Numeric::Arredondar(v, 2, false);
 }
 
 }  // namespace
@@ -179,19 +170,19 @@ void TOtr_NotaFiscalImportaPedido::Execute()
                 const bool lCompraRemessa = lKind == TpPedTp_Compra || lKind == TpPedTp_Remessa;
                 const auto Calc = [](double v) { return v > 0 ? v : 0.0; };
                 const double lBaseST = Valor(qItens, "SUBS_TRIB_BASE");
-                Item("SUBS_TRIB_BASE")->SetAsFloat(Dois(lBaseST) > 0 ? lBaseST : Calc(r.SubstTribBase));
+                Item("SUBS_TRIB_BASE")->SetAsFloat(TPZ_Numeric::Arredondar(lBaseST, 2, false) > 0 ? lBaseST : Calc(r.SubstTribBase));
                 Item("SUBS_TRIB_VALOR")->SetAsFloat(
-                    Dois(lBaseST) > 0 || (lCompraRemessa && Valor(qItens, "SUBS_TRIB_VALOR") > 0)
+                    TPZ_Numeric::Arredondar(lBaseST, 2, false) > 0 || (lCompraRemessa && Valor(qItens, "SUBS_TRIB_VALOR") > 0)
                         ? Valor(qItens, "SUBS_TRIB_VALOR")
                         : Calc(r.SubstTribValor));
                 const double lFcpBase = Valor(qItens, "FCP_ST_BASE");
-                Item("FCP_ST_BASE")->SetAsFloat(Dois(lFcpBase) > 0 ? lFcpBase : Calc(r.FCPSTBase));
+                Item("FCP_ST_BASE")->SetAsFloat(TPZ_Numeric::Arredondar(lFcpBase, 2, false) > 0 ? lFcpBase : Calc(r.FCPSTBase));
                 const double lFcpValor = Valor(qItens, "FCP_ST_VALOR");
-                Item("FCP_ST_VALOR")->SetAsFloat(Dois(lFcpValor) > 0 || (lCompraRemessa && lFcpValor > 0)
+                Item("FCP_ST_VALOR")->SetAsFloat(TPZ_Numeric::Arredondar(lFcpValor, 2, false) > 0 || (lCompraRemessa && lFcpValor > 0)
                                                      ? lFcpValor
                                                      : Calc(r.FCPSTValor));
                 const double lIva = Valor(qItens, "IVA_PERCENTUAL");
-                Item("IVA_PERCENTUAL")->SetAsFloat(Dois(lIva) > 0 ? lIva : Calc(r.IVAAliquota));
+                Item("IVA_PERCENTUAL")->SetAsFloat(TPZ_Numeric::Arredondar(lIva, 2, false) > 0 ? lIva : Calc(r.IVAAliquota));
                 if (lKind == TpPedTp_Remessa && !lRemessaST)
                     for (const char *c : {"SUBS_TRIB_BASE", "SUBS_TRIB_VALOR", "FCP_ST_BASE", "FCP_ST_VALOR",
                                           "IVA_PERCENTUAL"})

@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -11,11 +12,6 @@
 #include "enums/TErroInternoMsg.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TOtr_NotaFiscalNumero *&Instancia()
 {

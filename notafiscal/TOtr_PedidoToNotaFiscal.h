@@ -91,7 +91,7 @@ private:
     void SetCFOPOrdemProducao();
     double GetPeso(bool pBruto);
     void GerarItem(qint32 pNotaId, bool pUltimo);
-    double Parte(const char *pCampo, double pLote, double &pDiferenca);
+    double Parte(const char *pCampo, double pLote, Currency &pDiferenca);
     void GerarUnidadeTributaria();
     void SetSituacaoTributariaPadrao();
     void GerarItemLotes(qint32 pPedidoItem);
@@ -122,10 +122,12 @@ private:
     // The order type's CFOP for the operation's direction, when no other was chosen.
     qint32 FCfopOperacao = 0;
     qint32 CfopDaNota() const { return FCFOPID != 0 ? FCFOPID : FCfopOperacao; }
-    double FSeguroDiferenca = 0;
-    double FFreteDiferenca = 0;
-    double FDescDiferenca = 0;
-    double FAcresDiferenca = 0;
+    // What of the order's amount the items have not taken yet: money, so that the last
+    // item's share makes the invoice add up to the order to the cent.
+    Currency FSeguroDiferenca;
+    Currency FFreteDiferenca;
+    Currency FDescDiferenca;
+    Currency FAcresDiferenca;
     bool FDiferencasLidas = false;
     qint32 FNotaItemID = 0;
     qint32 FNotaItemSeq = 0;

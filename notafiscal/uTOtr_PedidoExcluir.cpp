@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -28,16 +29,6 @@
 #include "enums/TUtilizaProcVenda.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 TOtr_PedidoExcluir::TPedirJustificativa &PedirJustificativa()
 {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -24,16 +25,6 @@
 #include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 TAbsDataBase *BD()
 {

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -23,16 +24,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 // What a new quote of the missing items does not take from the order.
 const QStringList kCabecalhoNaoCopiado = {

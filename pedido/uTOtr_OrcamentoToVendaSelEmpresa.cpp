@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -14,16 +15,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 // Amounts compared as money is: four decimal places.
 qint64 Moeda(double v)

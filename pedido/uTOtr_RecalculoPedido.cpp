@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -25,11 +26,6 @@
 #include "enums/TUtlzIPIEmbutidoValUnitario.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TSysCfgGeralVenda *Venda()
 {

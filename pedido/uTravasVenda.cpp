@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -32,11 +33,6 @@
 #include "enums/TTravaVendaEstoque.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TSysCfgGeralVenda *Venda()
 {

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
@@ -17,11 +18,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "FK_PRODUTO", .Titulo = "Código", .Largura = 100, .SomenteLeitura = true},

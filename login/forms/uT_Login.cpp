@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QRandomGenerator>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "login/TCns_UsuarioAparencia.h"
 #include "TBaseDadosCEP.h"
@@ -50,11 +51,6 @@ TLinhaComando &LinhaComando()
 {
     static TLinhaComando l;
     return l;
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
 }
 
 void CarregarDadosUsuario()

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
 #include "notafiscal/TCns_NotaFiscalLeituras.h"
@@ -20,11 +21,6 @@
 #include "enums/TJustificativaTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TControleTela kControles[] = {
     {.Nome = "Mm_Justificativa", .Caption = "Justificativa", .Tipo = TTipoControle::Memo},

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "TAbsDataBase.h"
@@ -15,6 +16,7 @@
 #include "TAbsDtSrc.h"
 #include "TAbsMemDataSet.h"
 #include "TBaseDadosPadrao.h"
+#include "TControl.h"
 #include "TPZ_Date.h"
 #include "TPZ_Geral.h"
 #include "uT_SysCfgPadrao.h"
@@ -62,16 +64,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 TItensTela Textos(const QStringList &l)
 {
@@ -595,15 +587,6 @@ const TDescricaoTela &Descricao()
     static const TDescricaoTela lSem = Montar(kLinhasSemReforma);
     static const TDescricaoTela lCom = Montar(kLinhasComReforma);
     return TfMov_NotaFiscal::ComReformaTributaria() ? lCom : lSem;
-}
-
-QString TextoDe(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return QString();
 }
 
 // The lines of the new-invoice picker.

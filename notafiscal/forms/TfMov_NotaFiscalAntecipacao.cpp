@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include "Auxiliares.h"
 #include "DBGrids.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
@@ -26,11 +27,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 bool Editando(const TBaseSistema *e)
 {

@@ -3,6 +3,7 @@
 // information of the footer.
 #include <memory>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "DateUtils.h"
@@ -34,11 +35,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Shown modally and freed when it closes, also when it raises.
 template <class TForm, class TEntidade>

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "SysUtils.h"
 #include "TAbsMemDataSet.h"
@@ -25,11 +26,6 @@
 #include "enums/TTravaVendaEstoque.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString Valor(double v)
 {

@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "DBCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -33,11 +35,6 @@
 #include "enums/TConfirmacaoMsg.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Status(TBaseSistema *)
 {
@@ -344,11 +341,6 @@ const QString kPromptIcms = QStringLiteral(
     "fiscal é de livre e espontânea responsabilidade do contribuinte pessoa jurídica.\r\n\r\nObs. O sistema não faz "
     "recálculo retroativo de notas já emitidas, com ou sem a exclusão do valor do ICMS da BC de PIS E COFINS.\r\n\r\n"
     "Estou ciente e concordo com os termos.\r\n\r\nDigite \"Concordo\", para continuar");
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 }  // namespace
 

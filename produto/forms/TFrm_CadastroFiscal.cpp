@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -39,11 +40,6 @@
 #include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela ItensOrigem(TBaseSistema *)
 {
