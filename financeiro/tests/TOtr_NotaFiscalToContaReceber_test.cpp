@@ -203,3 +203,59 @@ TEST_F(NotaParaReceber, ContaSubstituidaSoSaiSemParcelaRecebida)
 }
 
 }  // namespace
+
+namespace {
+
+// "Gerar Duplicatas" at two workstations: the account made here is written only
+// when the invoice's accounts are still those seen when it was made.
+TEST_F(NotaParaReceber, ContaGeradaEmOutraEstacaoRecusaASegunda)
+{
+    const struct {
+        const char *nome;
+        const char *antes;   // the invoice's accounts before the generation
+        const char *outra;   // what another workstation saved meanwhile
+        const char *erro;    // empty: written
+        int contas;          // the invoice's accounts afterwards
+    } kCasos[] = {
+        {"ninguem_mais_grava", nullptr, nullptr, "", 1},
+        {"regerar_com_a_anterior", "insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, FK_FATURA_PRAZO, ORIGEM, DOCUMENTO, "
+                                   "TOTAL_NOMINAL, SALDO, FK_NOTA_FISCAL) values (7, 21, 31, 1, 0, '501', 100, 100, 501)",
+         nullptr, "", 2},
+        {"outra_gerou_antes", nullptr,
+         "insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, FK_FATURA_PRAZO, ORIGEM, DOCUMENTO, TOTAL_NOMINAL, SALDO, "
+         "FK_NOTA_FISCAL) values (8, 21, 31, 1, 0, '501', 100, 100, 501)",
+         "As duplicatas desta nota foram geradas ou alteradas em outra estação desde que foram abertas. Nada foi "
+         "gravado.",
+         1},
+        {"outra_regerou_antes",
+         "insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, FK_FATURA_PRAZO, ORIGEM, DOCUMENTO, TOTAL_NOMINAL, SALDO, "
+         "FK_NOTA_FISCAL) values (7, 21, 31, 1, 0, '501', 100, 100, 501)",
+         "update CONTA set FK_NOTA_FISCAL = null where ID = 7",
+         "As duplicatas desta nota foram geradas ou alteradas em outra estação desde que foram abertas. Nada foi "
+         "gravado.",
+         0},
+    };
+    Executar(S("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, MODELO_DOC_FISCAL, "
+               "CALCULO_TIPO) values (501, 21, 31, 1, 1, 24, 1)"));
+    for (const auto &c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        if (c.antes)
+            Executar(S(c.antes));
+        TOtr_NotaFiscalToContaReceber o(nullptr, Nota(100, 0, 0));
+        o.Executar();
+        ASSERT_FALSE(o.Mov_Conta()->DtSet()->IsEmpty());
+        if (c.outra)
+            Executar(S(c.outra));
+        QString lErro;
+        try {
+            o.Mov_Conta()->SendToDB();
+        } catch (const std::exception &e) {
+            lErro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(lErro, S(c.erro));
+        EXPECT_EQ(Valor(S("select count(*) from CONTA where FK_NOTA_FISCAL = 501")).AsInteger(), c.contas);
+        Executar(S("delete from CONTA"));
+    }
+}
+
+}  // namespace
