@@ -1,6 +1,7 @@
 #include "TPZ_Numeric.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -314,6 +315,23 @@ double TPZ_Numeric::Arredondar(double pValue, int pDecimals, bool pParaMais)
             lInteiro -= 1;
     }
     return Desescalar(lInteiro, pDecimals);
+}
+
+Currency TPZ_Numeric::ArredondarCurrency(const Currency &pValue, int pDecimals)
+{
+    if (pDecimals >= 4)
+        return pValue;
+    int64_t lPasso = 1;
+    for (int i = std::max(pDecimals, 0); i < 4; ++i)
+        lPasso *= 10;
+    const int64_t lRaw = pValue.Raw();
+    const int64_t lResto = lRaw % lPasso;
+    int64_t lBase = lRaw - lResto;
+    if (2 * lResto >= lPasso)
+        lBase += lPasso;
+    else if (2 * lResto <= -lPasso)
+        lBase -= lPasso;
+    return Currency::FromRaw(lBase);
 }
 
 double TPZ_Numeric::ArredondarValor(double pValue)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "Currency.h"
 #include "Variant.h"
 #include "enums/TPercentualTipo.h"
 
@@ -42,6 +43,9 @@ public:
     // beyond the half counts as above. The sign is kept.
     static double ArredondarABNT(double pValue, int pDecimals);
     static double Truncar(double pValue, int pDecimals);
+    // Money as fixed point: pValue rounded to pDecimals (0 to 4) places, halves away from
+    // zero, exactly on the stored ten-thousandths.
+    static Currency ArredondarCurrency(const Currency &pValue, int pDecimals);
 
     static double GetRandom(int pMaxInteger, int pCasasDecimais);
 };

@@ -15,6 +15,7 @@
 #include "danfe/TDanfeNFe.h"
 #include "reports/TRelDocumento.h"
 #include "uT_TipoComumException.h"
+#include "TPZ_Sistema.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ QString TDMRel_NotaFiscalEletronicaDanfeXML::GerarPDF(TNFEXmlTipo pTipo)
     for (const QChar c : lNumero)
         if (c.isLetterOrNumber())
             lNome += c;
-    const QString lArquivo = QDir(QDir::tempPath()).filePath(S("NotaNro_") + lNome + S(".pdf"));
+    const QString lArquivo = TPZ_Sistema::GetTempDir() + S("NotaNro_") + lNome + S(".pdf");
     const TDOZuTipoImpressao lTipo = FormatoDanfe == ParImpDanfe_Paisagem ? tiPaisagem : tiRetrato;
     TDanfeNFe::GravarPDF(*TDanfeNFe::Gerar(lNFe, lTipo, lOpcoes), lArquivo);
     return lArquivo;

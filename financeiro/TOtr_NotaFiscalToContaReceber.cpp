@@ -11,6 +11,7 @@
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
+#include "TTravaRegistro.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
@@ -248,5 +249,41 @@ void TOtr_NotaFiscalToContaReceber::Executar()
                 FMov_Parcela->Gravar();
             }
         }
+    }
+}
+
+void TOtr_NotaFiscalToContaReceber::ExcluirContaSubstituida(TBaseSistema *pNota, qint32 pConta)
+{
+    TAbsTransaction *t = pNota->Transaction();
+    t->StartTransaction();
+    try {
+        TAbsQuery q(t);
+        q.SQL().SetText(S("select ID from CONTA_PARCELA where FK_CONTA = :CONTA with lock"));
+        const bool lTravou = TravarComEspera(
+            [&] {
+                q.Close();
+                q.ParamByName(S("CONTA")).SetAsInteger(pConta);
+                for (q.Open(); !q.Eof(); q.Next()) {
+                }
+                q.Close();
+            },
+            5000);
+        if (!lTravou)
+            throw TExceptionValidacao(S("Uma parcela desta conta está sendo baixada em outra estação. Nada foi "
+                                        "alterado: tente regerar novamente."));
+        q.SQL().SetText(S("select count(*) from CONTA_PARCELA where FK_CONTA = :CONTA and "
+                          "(STATUS <> 0 or coalesce(VALOR_PAGO, 0) <> 0)"));
+        q.ParamByName(S("CONTA")).SetAsInteger(pConta);
+        q.Open();
+        const int lPagas = q.Field(0).AsInteger();
+        q.Close();
+        if (lPagas > 0)
+            throw TExceptionValidacao(S("Uma parcela da conta anterior foi baixada em outra estação, por isso ela não "
+                                        "foi excluída. Confira as duplicatas da nota."));
+        pNota->Transaction()->AbsDataBase()->ExecuteSQL(t, S("delete from CONTA where ID = :ID"), {Variant(pConta)});
+        t->Commit();
+    } catch (...) {
+        t->Rollback();
+        throw;
     }
 }

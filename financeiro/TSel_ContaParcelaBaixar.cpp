@@ -109,7 +109,11 @@ QString TSel_ContaParcelaBaixar::RetornaSQL()
         "  cast(0 as integer) FLAG, Emp.RAZAO_SOCIAL LKP_RAZAO_EMPRESA, CP.TIPO_DESCONTO,\r"
         "  cast(CP.PERC_DESCONTO as double precision) PERC_DESCONTO, CP.DIAS_DESCONTO, CP.FK_SYS_CONFIG_PIX,\r"
         "  CPX.COB_MODALIDADE_JUROS, cast(CPX.COB_VALOR_PERC_JUROS as double precision) COB_VALOR_PERC_JUROS,\r"
-        "  CPX.COB_MODALIDADE_MULTA, cast(CPX.COB_VALOR_PERC_MULTA as double precision) COB_VALOR_PERC_MULTA\r"
+        "  CPX.COB_MODALIDADE_MULTA, cast(CPX.COB_VALOR_PERC_MULTA as double precision) COB_VALOR_PERC_MULTA,\r"
+        // What was stored when the rows were read, which the settlement compares with the row it takes.
+        "  CP.VALOR_PAGO LIDO_PAGO, CP.VALOR_DESCONTO LIDO_DESCONTO, CP.VALOR_MULTA LIDO_MULTA,\r"
+        "  CP.VALOR_JUROS LIDO_JUROS, CP.ACRESCIMO_FINANCEIRO LIDO_ACRESCIMO, CP.TAXA_FINANCEIRA LIDO_TAXA,\r"
+        "  CP.STATUS LIDO_STATUS\r"
         "from CONTA_PARCELA CP\r"
         "inner join CONTA CT on (CP.FK_CONTA = CT.ID)\r"
         "inner join CONTA_CORRENTE CC on (CC.ID = CP.FK_CONTA_CORRENTE)\r"
@@ -390,6 +394,15 @@ void TSel_ContaParcelaBaixar::ExecuteRecalculoDasContas()
             b->SetValorParcela(f("VALOR_PARCELA")->AsFloat());
             b->SetDiasAtraso(f("DIAS_ATRASO")->AsInteger());
             b->SetValorPago(f("VALOR_PAGO")->AsFloat() + f("VALOR_PAGAMENTO_FINANCEIRO")->AsFloat());
+            TOtr_ContaBaixar::TCarregado c;
+            c.Pago = f("LIDO_PAGO")->AsFloat();
+            c.Desconto = f("LIDO_DESCONTO")->AsFloat();
+            c.Multa = f("LIDO_MULTA")->AsFloat();
+            c.Juros = f("LIDO_JUROS")->AsFloat();
+            c.Acrescimo = f("LIDO_ACRESCIMO")->AsFloat();
+            c.Taxa = f("LIDO_TAXA")->AsFloat();
+            c.Status = f("LIDO_STATUS")->AsInteger();
+            b->SetCarregado(c);
             b->Execute();
         }
         t->Commit();

@@ -1,4 +1,5 @@
 #include "notafiscal/TMov_NotaFiscal.h"
+#include "notafiscal/TOtr_FaturamentoFiscal.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -427,13 +428,7 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
         if (C("FK_CFOP")->IsNull() && !C("FK_TIPO_PEDIDO")->IsNull()) {
             const bool lFisica = C("LKP_FISICA_JURIDICA")->AsString() == QLatin1String("F");
             const QString lUf = C("LKP_UF")->AsString();
-            QStringList lColunas;
-            if (lUf == C("LKP_EMPRESA_UF")->AsString())
-                lColunas = {S("FK_CFOP_ESTADUAL")};
-            else if (lUf == QLatin1String("EX"))
-                lColunas = {S("FK_CFOP_EXTERIOR"), lFisica ? S("FK_CFOP_INTERESTADUAL_NC") : S("FK_CFOP_INTERESTADUAL")};
-            else
-                lColunas = {lFisica ? S("FK_CFOP_INTERESTADUAL_NC") : S("FK_CFOP_INTERESTADUAL")};
+            const QStringList lColunas = TOtr_FaturamentoFiscal::ColunasCfop(lUf, C("LKP_EMPRESA_UF")->AsString(), lFisica);
             const std::vector<Variant> l =
                 b->GetLookup(C("FK_TIPO_PEDIDO")->AsVariant(), S("ID"), S("TIPO_PEDIDO"), lColunas, QString(), Transaction());
             for (const Variant &v : l)
@@ -826,10 +821,7 @@ void TMov_NotaFiscal::ValidarAntesDeGravar()
         C("NOTA_FISCAL_ENDERECO_ENTREGA")->AsInteger() == 0)
         lFalha(S("Não é possível gravar a nota com endereço de entrega como principal\r\npara cliente pessoa jurídica. "
                  "Por favor, verifique os dados da Nota."));
-    if (Int(b->GetLookup(C("FK_EMPRESA")->AsVariant(), S("FK_CADASTRO"), S("CADASTRO_FISCAL"),
-                         S("FK_PRODUTO_FISCAL_GRUPO"))) == 0)
-        lFalha(S("Empresa sem Grupo Fiscal cadastrado!\r\nPor favor, informe no cadastro da empresa o grupo fiscal a qual "
-                 "pertence."));
+    TOtr_FaturamentoFiscal::ExigirGrupoFiscal(b, Transaction(), C("FK_EMPRESA")->AsInteger());
     if (Int(b->GetLookup(C("FK_EMPRESA")->AsVariant(), S("ID"), S("CADASTRO"), S("STATUS"))) == 2)
         lFalha(S("Empresa Inativa!"));
     C("DATA_EMISSAO")->SetAsVariant(C("DATA_HORA_EMISSAO")->AsVariant());

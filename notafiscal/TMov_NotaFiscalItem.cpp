@@ -1,4 +1,5 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TOtr_FaturamentoFiscal.h"
 
 #include "Auxiliares.h"
 #include "Currency.h"
@@ -603,6 +604,10 @@ void TMov_NotaFiscalItem::DataSetBeforePost(TDataSet *)
             ExigirCampo(f, S("Preencher a Adição!"));
     }
     ExigirCampo(S("FK_CFOP"), S("Preencher o CFOP!"));
+    // A sale item takes its taxes from the product's frame in the company's group: none, no taxes.
+    if (n && !lImportando && lTipo == TpPedTp_Venda)
+        TOtr_FaturamentoFiscal::ExigirFiscalDosProdutos(DefTabela().DataBase, Transaction(), n->Campo(S("FK_EMPRESA"))->AsInteger(),
+                                                        {Campo(S("FK_PRODUTO"))->AsInteger()});
     if (n && GSysCfg()) {
         const int lRegime = int(GSysCfg()->Empresa(n->Campo(S("FK_EMPRESA"))->AsInteger())->RegimeApuracaoICMS);
         if (lRegime != 2 && lRegime != 4)

@@ -12,6 +12,7 @@
 #include "TBaseDadosPadrao.h"
 #include "TField.h"
 #include "TPortaMensagem.h"
+#include "TTravaRegistro.h"
 #include "Variant.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "rtl/TStringList.h"
@@ -102,6 +103,11 @@ QList<qint32> TOtr_NotaFiscalDivisao::Dividir(qint32 pNotaID, int pItensPorNota)
     QList<qint32> lNovas;
     t->StartTransaction();
     try {
+        // The invoice is taken before its items are read: a split running at another
+        // workstation ends first, and its result is what this one sees.
+        if (TravarLinhas(t, S("select ID from NOTA_FISCAL where ID = ? with lock"), {Variant(pNotaID)}, 10000) < 0)
+            throw TExceptionValidacao(S("A nota fiscal está sendo alterada em outra estação. Nada foi dividido: tente "
+                                        "novamente."));
         QList<qint32> lItens;
         {
             TAbsQuery q(t);

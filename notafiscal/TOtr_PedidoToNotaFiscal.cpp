@@ -25,6 +25,8 @@
 #include "notafiscal/TOtr_NotaFiscalRedf.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "notafiscal/T_TefDadosPendente.h"
+#include "notafiscal/TOtr_FaturamentoFiscal.h"
+#include "pedido/TOtr_PedidoFaturamento.h"
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
@@ -201,6 +203,7 @@ void TOtr_PedidoToNotaFiscal::LimpaVariavel()
     NroNota = 0;
     LoteTotalProdutos = LoteDescontoValor = LoteAcrescimoValor = FreteTotal = SeguroTotal = 0;
     IncluiServico = false;
+    CupomConfirmado = false;
     FPedido.clear();
 }
 
@@ -370,8 +373,30 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
     if (FPedido.isEmpty() || FPedido.first() == 0)
         throw TExceptionValidacao(S("Erro ao gerar Nota Fiscal!\r\nPedido invalido!"));
     const int lNotasAntes = int(FNotaIds.size());
+    // Before any row is held: the refusals and the question read what is
+    // committed now, and the operator answers with nothing locked.
+    QVector<int> lNotasVistas;
+    for (const qint32 p : FPedido)
+        lNotasVistas << TOtr_PedidoFaturamento::ContarNotas(Transaction(), p);
+    if (lNotasVistas.first() != 0)
+        throw TExceptionValidacao(S("Já existe Nota Fiscal para este pedido!"));
+    if (VerificarCupom && !CupomConfirmado && TOtr_PedidoFaturamento::ContarCupons(Transaction(), FPedido.first()) > 0) {
+        TOtr_PedidoFaturamento::ConfirmarCupom();
+        CupomConfirmado = true;
+    }
     Transaction()->StartTransaction();
     try {
+        // The orders are taken before anything is counted again: a workstation
+        // that billed one meanwhile is seen, and one that comes later waits here.
+        TOtr_PedidoFaturamento::TravarPedidos(Transaction(), FPedido);
+        for (int i = 0; i < FPedido.size(); ++i) {
+            if (TOtr_PedidoFaturamento::ContarNotas(Transaction(), FPedido.at(i)) > lNotasVistas.at(i))
+                throw TExceptionValidacao(TOtr_PedidoFaturamento::TextoFaturadoEmOutraEstacao());
+            // Cancelled meanwhile (or before): a cancelled order is never billed.
+            if (Int(Base()->GetLookup(Variant(FPedido.at(i)), S("ID"), S("PEDIDO"), S("STATUS"), QString(), Transaction(),
+                                      false)) == 3)
+                throw TExceptionValidacao(S("O pedido %1 está cancelado e não pode ser faturado.").arg(FPedido.at(i)));
+        }
         RetornaSQL();
         AbrirQuery(FQr_SelPedido.get());
         if (FQr_SelPedido->Eof())
@@ -389,15 +414,30 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
                                                     QString(), Transaction(), false));
         if (FQr_SelNota->FieldByName(S("QTDENOTA")).AsInteger() != 0)
             throw TExceptionValidacao(S("Já existe Nota Fiscal para este pedido!"));
-        if (VerificarCupom && FQr_SelNotaCupom->FieldByName(S("QTDENOTA")).AsInteger() > 0 &&
-            !TPortaMensagem::Perguntar(S("Esse pedido já possui cupom fiscal, deseja realmente gerar a nota?"), true))
-            throw TExceptionValidacao(S("Operação cancelada pelo usuario !"));
+        // A receipt made while the operator was not asked: asked now, with the order held.
+        if (VerificarCupom && !CupomConfirmado && FQr_SelNotaCupom->FieldByName(S("QTDENOTA")).AsInteger() > 0)
+            TOtr_PedidoFaturamento::ConfirmarCupom();
 
         TSysCfgEmpresaFiscalNotaFiscal *lCfg =
             GSysCfg()->Empresa(Int(Pedido("FK_EMPRESA")))->Fiscal()->NotaFiscal();
         AbrirQuery(FQr_SelPedidoItem.get());
         std::vector<TLinha> lItens = LerTudo(FQr_SelPedidoItem.get());
         FQr_SelPedidoItem->Close();
+        // Nothing is billed from a fiscal registration that would leave the
+        // invoice without a CFOP or its taxes at zero.
+        {
+            const qint32 lEmpresa = Int(Pedido("FK_EMPRESA"));
+            TOtr_FaturamentoFiscal::ExigirGrupoFiscal(Base(), Transaction(), lEmpresa);
+            QList<qint32> lProdutos;
+            for (const TLinha &i : lItens)
+                if (Int(i.value(S("LKP_PRODUTO_TIPO"))) != 1)
+                    lProdutos << Int(i.value(S("FK_PRODUTO")));
+            TOtr_FaturamentoFiscal::ExigirFiscalDosProdutos(Base(), Transaction(), lEmpresa, lProdutos);
+            FCfopOperacao = OrdemProducao ? 0
+                                          : TOtr_FaturamentoFiscal::ExigirCfop(Base(), Transaction(), lEmpresa,
+                                                                               Int(Pedido("FK_CADASTRO")),
+                                                                               Int(Pedido("FK_TIPO_PEDIDO")));
+        }
         FDiferencasLidas = false;
         FNotaItemSeq = 0;
         FFiscais.clear();
@@ -455,6 +495,7 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
             if (lProcedimento)
                 FNotaFiscalRecalculo->ExecuteStoredProcedure();
         }
+        TOtr_FaturamentoFiscal::ExigirCfopNosItens(Base(), Transaction(), FNotaIds.mid(lNotasAntes));
         for (int i = lNotasAntes; i < FNotaIds.size(); ++i) {
             FNotaFiscalRecalculo->NotaFiscalId = FNotaIds.at(i);
             FNotaFiscalRecalculo->Execute();
@@ -478,6 +519,18 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
         TPortaMensagem::Avisar(lTexto);
     }
     return FNotaIds;
+}
+
+void TOtr_PedidoToNotaFiscal::InstalarFaturamentoPedido()
+{
+    TOtr_PedidoFaturamento::SetFaturarPedido([](const TOtr_PedidoFaturamento::TPedido &p) {
+        TOtr_PedidoToNotaFiscal c(p.Dono);
+        c.SetPedidoID(p.PedidoID);
+        c.UtilizaFretePorContaPedido = true;
+        c.IncluiServico = p.IncluiServico;
+        c.CupomConfirmado = p.CupomConfirmado;
+        return c.Execute();
+    });
 }
 
 void TOtr_PedidoToNotaFiscal::Inserir(const QString &pTabela, const std::vector<std::pair<QString, Variant>> &pValores)
@@ -525,9 +578,15 @@ void TOtr_PedidoToNotaFiscal::GerarNota(const Variant &pPedido)
         Definir(q, S(c), Pedido(c));
     Definir(q, S("FK_PEDIDO"), pPedido);
     const Variant lTipoPedido = Pedido("FK_TIPO_PEDIDO");
-    if (OrdemProducao)
+    if (OrdemProducao) {
         SetCFOPOrdemProducao();
-    Definir(q, S("FK_CFOP"), FCFOPID != 0 ? Variant(FCFOPID) : Variant::Null());
+        // A production order whose type has no industrial CFOP for the direction
+        // takes the plain one, as any other sale: the invoice needs one.
+        if (FCFOPID == 0)
+            FCfopOperacao = TOtr_FaturamentoFiscal::ExigirCfop(Base(), Transaction(), Int(Pedido("FK_EMPRESA")),
+                                                               Int(Pedido("FK_CADASTRO")), Int(lTipoPedido));
+    }
+    Definir(q, S("FK_CFOP"), CfopDaNota() != 0 ? Variant(CfopDaNota()) : Variant::Null());
     const std::vector<Variant> lTipo =
         Base()->GetLookup(lTipoPedido, S("ID"), S("TIPO_PEDIDO"),
                           {S("TIPO"), S("REMESSA_POSSUI_RETORNO"), S("OBSERVACAO_NOTA_FISCAL"), S("NOTA_FISCAL_IMPRIME"),
@@ -774,7 +833,8 @@ void TOtr_PedidoToNotaFiscal::GerarItem(qint32 pNotaId, bool pUltimo)
     Definir(q, S("SEQUENCIA"), Variant(FNotaItemSeq));
     Definir(q, S("TIPO"), Variant(lServico ? 1 : 0));
     Definir(q, S("FK_SITUACAO_TRIB"), Variant::Null());
-    Definir(q, S("FK_CFOP"), FCFOPID != 0 ? Variant(FCFOPID) : Variant::Null());
+    // The tax engine replaces it with the item's own (one of substitution, say).
+    Definir(q, S("FK_CFOP"), CfopDaNota() != 0 ? Variant(CfopDaNota()) : Variant::Null());
     Definir(q, S("FK_PRODUTO"), lProduto);
     Definir(q, S("IPI_PERCENTUAL"), Variant(Num(PedidoItem("PERCENTUAL_IPI"))));
     Definir(q, S("IPI_CST"), Variant(lFiscal.IPICST));

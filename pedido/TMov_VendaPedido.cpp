@@ -13,6 +13,7 @@
 #include "pedido/TOtr_LinkAcompanhamento.h"
 #include "TPZ_DataBase.h"
 #include "TPortaMensagem.h"
+#include "TPZ_Variant.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "pedido/uT_Pedido.h"
@@ -174,6 +175,17 @@ void TMov_VendaPedido::VerificarChave(TField *pChave, const Variant &pDigitado)
                               S(" não existe ou não é de venda nem de orçamento de venda!"));
 }
 
+void TMov_VendaPedido::RecusarItemSemTabelaPreco()
+{
+    if (TPZ_Variant::IsEmptyOrNull(
+            Base()->GetLookup(Variant(0), S("STATUS"), S("TABELA_PRECO"), S("first 1 ID"), QString(), nullptr, false)))
+        throw TExceptionCadastroAusente(
+            S("Não há tabela de preço cadastrada!\rCadastre uma em Cadastro > Vendas > Tabela de Preço e escolha-a "
+              "em Configurações > Parâmetros > 2 - Pedido de Venda > Tabela Preco Padrão."),
+            S("TfCad_TabelaPreco"));
+    throw TExceptionValidacao(S("Por favor Selecione uma Tabela de Preço Válida!"));
+}
+
 Variant TMov_VendaPedido::GetIDVendedorUsuarioLogado()
 {
     if (!DadosGerais || !DadosGerais->UsuarioAtual() || DadosGerais->UsuarioAtual()->Funcionario.IsNull())
@@ -188,12 +200,19 @@ void TMov_VendaPedido::DataSetNewRecord(TDataSet *DataSet)
     if (!Navegando())
         return;
     TAbsDataBase *b = Base();
-    Campo(S("NRO_PEDIDO"))->SetAsInteger(b->GetAutoIncrement(S("GEN_PEDIDO_NRO")));
     Campo(S("STATUS"))->SetAsInteger(PedSt_Aberto);
     Campo(S("FRETE_POR_CONTA"))->SetAsInteger(2);
     const Variant lTipo = Parametro(b, "FK_PDV_TIPO_PEDIDO");
     if (!lTipo.IsNull())
         Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lTipo);
+    // Nothing to choose from: the operator learns where sale types are registered.
+    if (Campo(S("FK_TIPO_PEDIDO"))->IsNull() &&
+        TPZ_Variant::IsEmptyOrNull(
+            b->GetLookup(Variant(int(TpPedTp_Venda)), S("TIPO"), S("TIPO_PEDIDO"), S("ID"), QString(), nullptr, false)))
+        throw TExceptionCadastroAusente(
+            S("Não há tipo de pedido de venda cadastrado!\rCadastre um em Configurações > Tipo de Pedido e escolha-o "
+              "em Configurações > Parâmetros > 2 - Pedido de Venda > Tipo de Pedido Padrão."),
+            S("TfCfg_TipoPedido"));
     while (Campo(S("FK_TIPO_PEDIDO"))->IsNull()) {
         TPortaMensagem::Avisar(S("Não está cadastrado um tipo de pedido padrão!\rClique Fechar e selecione um tipo de "
                                  "pedido para continuar."));
@@ -208,6 +227,8 @@ void TMov_VendaPedido::DataSetNewRecord(TDataSet *DataSet)
             TPortaMensagem::Avisar(E.Message());
         }
     }
+    // Numbered once the order has its type: a new order given up before it spends no number.
+    Campo(S("NRO_PEDIDO"))->SetAsInteger(b->GetAutoIncrement(S("GEN_PEDIDO_NRO")));
     Campo(S("DATA_EMISSAO"))->SetAsDateTime(HoraServidor());
     Campo(S("FINALIDADE_NFE"))->SetAsInteger(0);
     TSysCfgGeral *g = Geral();

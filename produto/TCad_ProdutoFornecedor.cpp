@@ -8,6 +8,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
+#include "TPZ_Variant.h"
 #include "uT_TipoComumException.h"
 #include "enums/TTipoLookup.h"
 
@@ -159,4 +160,14 @@ bool TOtr_ProdutoValidar::Validar()
         lVistos.insert(lFornecedor, d->GetBookmark());
     }
     return true;
+}
+
+void TCad_ProdutoFornecedor::ExigirFornecedorCadastrado()
+{
+    if (TPZ_Variant::IsEmptyOrNull(DefTabela().DataBase->GetLookup(Variant(S("S")), S("CHK_FORNECEDOR"), S("CADASTRO"),
+                                                                   S("first 1 ID"), S("STATUS <> 2"), Transaction(),
+                                                                   false)))
+        throw TExceptionCadastroAusente(S("Não há fornecedor cadastrado!\rCadastre o fornecedor do produto em Cadastro > "
+                                          "Cadastro > Fornecedores e escolha-o na aba Fornecedores do produto."),
+                                        S("TfCad_Fornecedor"));
 }

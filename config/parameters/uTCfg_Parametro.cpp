@@ -246,6 +246,14 @@ QString Falha(const char *pTexto)
 
 }  // namespace
 
+QStringList TCfg_Parametro::ColunasComPadrao()
+{
+    QStringList r;
+    for (const auto &p : Padroes())
+        r << QLatin1String(p.first);
+    return r;
+}
+
 QStringList TCfg_Parametro::ColunasLookup()
 {
     QStringList l;

@@ -7,6 +7,7 @@
 
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
+#include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TFieldHelper.h"
 #include "TPZ_Fiscal.h"
@@ -652,4 +653,28 @@ void TCfg_ParametroImpresso::SetFaturaPrazoTipoPgtoDefault(qint32 pEmpresa, cons
         throw;
     }
     FValida = true;
+}
+
+bool TCfg_ParametroImpresso::ExisteNotaAcimaDoUltimoNumero()
+{
+    TAbsTransactionReadOnly t(Transaction()->AbsDataBase());
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select first 1 NF.ID from NOTA_FISCAL NF\n"
+                                       "join NOTA_FISCAL_NFE NFE on NFE.FK_NOTA_FISCAL = NF.ID\n"
+                                       "where NF.FK_EMPRESA = :EMPRESA and NF.NRO_NOTA > :NUMERO and NF.SERIE = :SERIE "
+                                       "and NFE.XML_TIPO = 0"));
+        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(Campo(QStringLiteral("FK_EMPRESA"))->AsInteger());
+        q.ParamByName(QStringLiteral("NUMERO")).SetAsInteger(Campo(QStringLiteral("NOTA_FISCAL_ULTIMO_NUMERO"))->AsInteger());
+        q.ParamByName(QStringLiteral("SERIE")).SetAsString(Campo(QStringLiteral("NOTA_FISCAL_SERIE"))->AsString());
+        q.Open();
+        const bool r = !q.Eof();
+        q.Close();
+        t.Commit();
+        return r;
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
 }

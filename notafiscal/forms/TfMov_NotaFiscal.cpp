@@ -17,7 +17,6 @@
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
 #include "TAbsMemDataSet.h"
-#include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TControl.h"
 #include "TPZ_Date.h"
@@ -34,7 +33,8 @@
 #include "notafiscal/TOtr_NotaFiscalDivisao.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
-#include "notafiscal/forms/TOtr_NotaFiscalImportaPedido.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
+#include "notafiscal/TOtr_NotaFiscalImportaPedido.h"
 #include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
 #include "notafiscal/forms/TfMov_NotaFiscalLayout.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
@@ -871,22 +871,7 @@ void TfMov_NotaFiscal::Novo()
 
 quint8 TfMov_NotaFiscal::EscolherTipo(bool pSomenteVenda)
 {
-    QList<TTipoPedidoTipo> lTipos;
-    TAbsTransactionReadOnly t(TBaseDadosPadrao::BD());
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
-        q.SQL().SetText(S("select distinct Tp.TIPO from TIPO_PEDIDO Tp where ") +
-                        S(pSomenteVenda ? "Tp.TIPO = 0" : "Tp.TIPO <> 5") +
-                        S(" and coalesce(Tp.SINTEGRA_MODELO, 0) <> 20"));
-        for (q.Open(); !q.Eof(); q.Next())
-            lTipos << TTipoPedidoTipo(q.Field(0).AsInteger());
-        q.Close();
-        t.Commit();
-    } catch (const Exception &) {
-        // No kinds to offer: the picker comes up empty.
-        t.Rollback();
-    }
+    const QList<TTipoPedidoTipo> lTipos = TiposDePedidoDaNota(pSomenteVenda);
     return TfOtr_ConsultaTipo::TipoDePedidoTipo(lTipos);
 }
 
@@ -1263,13 +1248,13 @@ void TfMov_NotaFiscal::RegerarDuplicatas()
     // The account of the last instalment is the one replaced.
     const qint32 lConta = d->ValueAt(d->RecordCount() - 1, d->FieldByName(S("CONTA_ID"))->Index()).AsInteger();
     if (GerarFinanceiro(lConta)) {
-        TAbsTransaction *t = FMov_NtFiscal->Transaction();
-        t->StartTransaction();
+        TPortaNotaFiscal &lPorta = TPortaNotaFiscal::Instancia();
+        if (!lPorta.ExcluirContaSubstituida)
+            throw TExceptionRecursoNaoDisponivel(S("A geração de duplicatas não está disponível."));
         try {
-            TBaseDadosPadrao::BD()->ExecuteSQL(t, S("delete from CONTA where ID = :ID"), {Variant(lConta)});
-            t->Commit();
+            lPorta.ExcluirContaSubstituida(FMov_NtFiscal, lConta);
         } catch (...) {
-            t->Rollback();
+            LoadFinanceiro(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
             throw;
         }
         LoadFinanceiro(FMov_NtFiscal->Campo(S("ID"))->AsInteger());

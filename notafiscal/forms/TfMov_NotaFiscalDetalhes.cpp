@@ -183,7 +183,9 @@ void TfMov_NotaFiscal::LigarDetalhes()
     Botao(S("Btn_GravarPagamento"))->OnClick = [this](QObject *) { PagamentoGravar(); };
     Botao(S("Btn_CancelarPagamento"))->OnClick = [this](QObject *) { PagamentoCancelar(); };
     auto *lTipo = Controle<QComboBox>(S("DBCmbBox_TipoPagamento"));
-    QObject::connect(lTipo, &QComboBox::currentIndexChanged, lTipo, [this] { HabilitaCamposPagamento(); });
+    // After the combo wrote the type into the payment (it does so on the text change, which Qt
+    // signals after the index change): the card fields follow the type just chosen.
+    QObject::connect(lTipo, &QComboBox::currentTextChanged, lTipo, [this] { HabilitaCamposPagamento(); });
 
     // Services go into the NF-e only where the company uses the national service group.
     const bool lServicos = GSysCfg() && GSysCfg()->Geral()->Fiscal()->ServicoUtiliza == NfeSrv_UtilizaNacional;

@@ -45,6 +45,7 @@ constexpr TControleTela kLinhas[] = {
 TfOtr_OrcamentoToVendaAcoes::TfOtr_OrcamentoToVendaAcoes(TComponent *AOwner)
     : TfOtr_OrcamentoToVendaAcoes(AOwner, TBase::Create<TOtr_OrcamentoToVendaAcoes>(nullptr))
 {
+    FAcoesProprias.reset(FAcoes);
 }
 
 TfOtr_OrcamentoToVendaAcoes::TfOtr_OrcamentoToVendaAcoes(TComponent *AOwner, TOtr_OrcamentoToVendaAcoes *pAcoes)

@@ -839,6 +839,7 @@ void TfCad_Produto::AntesDeGravar()
     }
     if (lFornecedores->IsEmpty()) {
         Controle<TTabSheet>(S(kFornecedores))->PageControl()->setCurrentWidget(Controle<TTabSheet>(S(kFornecedores)));
+        FFornecedor->ExigirFornecedorCadastrado();
         Parar(S("O fornecedor do produto não foi cadastrado!"));
     }
 }
