@@ -19,6 +19,7 @@
 #include "consulta/TTextosChave.h"
 #include "pessoas/uTSel_CompraPedidoCliente.h"
 #include "RzCtrls.h"
+#include "TControl.h"
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
@@ -36,7 +37,6 @@
 namespace {
 
 using namespace ItensPessoas;
-using TelaPessoas::TextoDe;
 
 constexpr const char *kEndereco = "TabSht_EndFaturamento";
 constexpr const char *kEntrega = "TabSht_EndEntrega";
@@ -298,7 +298,8 @@ namespace {
 bool Periodo(TfCad_Cliente *t, const char *pIni, const char *pFim, TDateTime &pDataIni, TDateTime &pDataFim)
 {
     TDateTime lIni = 0, lFim = 0;
-    const QString a = TextoDe(t, pIni), b = TextoDe(t, pFim);
+    const QString a = TextoDe(t->Controle(QLatin1String(pIni))).trimmed();
+    const QString b = TextoDe(t->Controle(QLatin1String(pFim))).trimmed();
     if (a.size() <= 4 || b.size() <= 4 || !TryStrToDate(a, lIni) || !TryStrToDate(b, lFim))
         return false;
     pDataIni = lIni;
@@ -389,7 +390,7 @@ void TfCad_Cliente::FiltrarItens()
         FCns_ItemPedido->Fechar();
         FCns_ItemPedido->TipoPedidoTipo = 0;
         FCns_ItemPedido->CadastroId = IdDaConsulta();
-        FCns_ItemPedido->ProdutoID = TextoDe(this, "BtnEd_Produto").toInt();
+        FCns_ItemPedido->ProdutoID = TextoDe(Controle(QStringLiteral("BtnEd_Produto"))).trimmed().toInt();
         const auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_StatusProdVendido"));
         const int lStatus = c ? c->currentIndex() - 1 : -1;
         FCns_ItemPedido->Status = lStatus < 0 ? 255 : lStatus;
