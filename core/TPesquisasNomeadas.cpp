@@ -1,8 +1,8 @@
 #include "TPesquisasNomeadas.h"
 
-void TPesquisasNomeadas::Declarar(const QString &pNome, TPesquisaNomeada pPesquisa)
+void TPesquisasNomeadas::Declarar(const QString &pNome, TPesquisaNomeada pPesquisa, TTextoPesquisa pTexto)
 {
-    FPesquisas.insert(pNome, std::move(pPesquisa));
+    FPesquisas.insert(pNome, TEntrada{std::move(pPesquisa), std::move(pTexto)});
 }
 
 void TPesquisasNomeadas::Remover(const QString &pNome)
@@ -13,7 +13,13 @@ void TPesquisasNomeadas::Remover(const QString &pNome)
 const TPesquisaNomeada *TPesquisasNomeadas::Procurar(const QString &pNome) const
 {
     const auto i = FPesquisas.constFind(pNome);
-    return i == FPesquisas.constEnd() ? nullptr : &i.value();
+    return i == FPesquisas.constEnd() ? nullptr : &i.value().Pesquisa;
+}
+
+const TTextoPesquisa *TPesquisasNomeadas::ProcurarTexto(const QString &pNome) const
+{
+    const auto i = FPesquisas.constFind(pNome);
+    return i == FPesquisas.constEnd() || !i.value().Texto ? nullptr : &i.value().Texto;
 }
 
 TPesquisasNomeadas &TPesquisasNomeadas::Catalogo()

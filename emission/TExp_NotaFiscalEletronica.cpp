@@ -28,15 +28,11 @@
 #include "notafiscal/TOtr_NotaFiscalSetNumero.h"
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 using namespace EmissaoLeitura;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 std::function<TDateTime()> &Relogio()
 {

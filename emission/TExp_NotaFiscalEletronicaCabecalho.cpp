@@ -18,15 +18,11 @@
 #include "emission/EmissaoTabelas.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 using namespace EmissaoLeitura;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The preferred telephone of an address row, else its first one that has a digit.
 QString Telefone(TAbsStatement &q)

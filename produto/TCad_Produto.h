@@ -59,6 +59,20 @@ public:
     static void TextoDoCodigo(TField *Sender, QString &Text);
     static void CodigoDoTexto(TField *Sender, const QString &Text);
 
+    // What the product screen asks of the database before it decides.
+    // New products take their barcode from their code (the parameter CODBARRAS_IGUAL_ID).
+    bool CodigoBarrasIgualId() const;
+    // The product that holds the barcode pCodigo; Null when none.
+    Variant ProdutoDoCodigoBarras(const QString &pCodigo) const;
+    // The status of product pProduto (0 active, 1 inactive...); Null when none.
+    Variant StatusDoProduto(const Variant &pProduto) const;
+    // The status of party pCadastro (1 active); Null when none.
+    Variant StatusDoCadastro(qint32 pCadastro) const;
+    // Company pEmpresa's ICMS regime shows taxes in the price (regimes 1 and 3).
+    bool EmpresaMostraImpostos(qint32 pEmpresa) const;
+    // Company pEmpresa is industrial and also has another activity.
+    bool IndustrialComOutraAtividade(qint32 pEmpresa) const;
+
 protected:
     void CreateBefore() override;
     void CreateDtSet() override;

@@ -14,6 +14,7 @@
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
+#include "Auxiliares.h"
 
 // zelnar started on a new installation's database, ADMIN logged in: each road that needs a row
 // the database lacks says, where the operator meets it, what is missing and where it is
@@ -22,11 +23,6 @@
 // road offers the rows to choose from.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 struct Beco {
     const char *nome;

@@ -36,17 +36,13 @@
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "pedido/TOtr_PedidoFaturar.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 // Workstations on one server database billing the same orders and settling the
 // same instalments: an order gets one invoice, a receipt reported done is
 // stored, and the workstation that comes second is refused in Portuguese.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QString &FaturadoEmOutra()
 {

@@ -8,13 +8,9 @@
 #include "financeiro/TOtr_NotaExcluir.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Invoice 900 issued by others for order 7 (billed): account 1 of the invoice and
 // account 2 of the order, one open instalment each; the order was paid with

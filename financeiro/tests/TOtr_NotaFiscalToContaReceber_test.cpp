@@ -7,13 +7,9 @@
 #include "financeiro/uT_Financeiro.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 class NotaParaReceber : public BaseFinanceiro {
 protected:

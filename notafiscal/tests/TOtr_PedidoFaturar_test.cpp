@@ -10,17 +10,13 @@
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "pedido/TOtr_PedidoFaturar.h"
+#include "Auxiliares.h"
 
 // The order screen's billing as an operation: its checks, its questions through
 // the message port (asked before the order is taken), and the order's status 4
 // with the invoice, or nothing at all.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 struct CasoFaturar {
     const char *nome;

@@ -385,10 +385,31 @@ void TfCad_CadastroPadrao::Cancelar()
 
 void TfCad_CadastroPadrao::Pesquisar()
 {
+    if (PesquisaAvancadaAberta())
+        PesquisaAvancada();
+    else
+        PesquisaSimples();
+}
+
+void TfCad_CadastroPadrao::PesquisaSimples()
+{
     const QString lTexto = Ed_Consulta->Text();
     if (!lTexto.trimmed().isEmpty())
         FiltrarPorTexto(lTexto);
     FPesquisa->Abrir();
+}
+
+bool TfCad_CadastroPadrao::PesquisaAvancadaAberta() const
+{
+    return FConstrutor.AvancadaAberta();
+}
+
+void TfCad_CadastroPadrao::PesquisaAvancada()
+{
+    FConstrutor.DefinirFiltros(FPesquisa);
+    FPesquisa->Abrir();
+    if (ConsultaTemRegistro())
+        TPZ_Interface::SetFocus(Grade);
 }
 
 void TfCad_CadastroPadrao::LimparPesquisa()
