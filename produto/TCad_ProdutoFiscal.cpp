@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TFieldHelper.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
@@ -17,16 +19,6 @@
 #include "enums/TMercadoriaOrigem.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 using TFieldHelper::Recusar;
 
@@ -569,11 +561,8 @@ void TCad_ProdutoFiscal::FieldOnChange(TField *Sender)
         return;
     if (lEntidade && FValidar) {
         TField *lNcm = CampoDono(S("FK_CLASSIFICACAO_FISCAL"));
-        if (lNcm && lNcm->IsNull()) {
-            if (TField *lControle = CampoDono(S("LKP_CF")))
-                lControle->FocusControl();
-            throw TExceptionValidacao(S("Class. fiscal não preenchida, ou com valor inválido!"));
-        }
+        if (lNcm && lNcm->IsNull())
+            TFieldHelper::Recusar(CampoDono(S("LKP_CF")), S("Class. fiscal não preenchida, ou com valor inválido!"));
     }
     if (lNome == S("LKP_EMPRESA_ID")) {
         DefaultsEmpresa();
@@ -776,4 +765,25 @@ void TCad_ProdutoGradeFiscal::CreateBefore()
     TBaseSistema::CreateBefore();
     DefinirTabela({"PRODUTO_GRADE_FISCAL", "GEN_PRODUTO_GRADE_FISCAL", "PRODUTO_GRADE", "FK_PRODUTO_GRADE",
                    "LKP_PRODUTO_GRADE"});
+}
+
+QStringList TCad_ProdutoFiscal::EnquadramentosIpi(TAbsDataBase *pBase)
+{
+    QStringList l;
+    TAbsTransactionReadOnly t(pBase);
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select (CODIGO || ' - ' || cast(substring(DESCRICAO from 1 for 200) as "
+                                       "varchar(200))) from CODIGO_ENQUADRAMENTO_IPI"));
+        for (q.Open(); !q.Eof(); q.Next())
+            if (!q.Field(0).AsString().trimmed().isEmpty())
+                l << q.Field(0).AsString();
+        q.Close();
+        t.Commit();
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
+    return l;
 }

@@ -362,4 +362,40 @@ TEST_F(TelaVendaPedido, MaisInformacoesRecusaOClienteDeOutroVendedor)
     delete t;
 }
 
+// An order typed and saved on the screen, then recalculated by the database: the item's
+// VALOR_TOTAL is its goods value both ways and every header total reads the same.
+TEST_F(TelaVendaPedido, GravadoPelaTelaERecalculadoComOsMesmosTotais)
+{
+    Executar(kCasos[0], "PEDIDO");
+    const Variant lPedido = Valor(QStringLiteral("select max(ID) from PEDIDO"));
+    ASSERT_GT(lPedido.AsInteger(), 2);
+    const QString lDoPedido = QStringLiteral(" from PEDIDO where ID = %1").arg(lPedido.AsInteger());
+    const QString lDosItens =
+        QStringLiteral(" from (select VALOR_TOTAL from PEDIDO_ITEM where FK_PEDIDO = %1 order by SEQUENCIA)")
+            .arg(lPedido.AsInteger());
+    static const char *const kTotais[] = {
+        "TOTAL_PRODUTO",   "TOTAL_DESCONTO",        "TOTAL_ACRESCIMO",    "TOTAL_IPI",      "TOTAL_SUBS_TRIB_BASE",
+        "TOTAL_SUBS_TRIB_VALOR", "TOTAL_FCP_ST_BASE", "TOTAL_FCP_ST_VALOR", "TOTAL_FCP_BASE", "TOTAL_FCP_VALOR",
+        "TOTAL_ICMS",      "TOTAL_FRETE",           "TOTAL_SUBSIDIO",     "TOTAL_SEGURO",   "TOTAL_RTC_BASE",
+        "TOTAL_CBS",       "TOTAL_IBS_UF",          "TOTAL_IBS_MUN",      "TOTAL_ISEL",     "TOTAL_PEDIDO",
+    };
+    const auto Ler = [&] {
+        QStringList l;
+        for (const char *c : kTotais)
+            l << QString::fromLatin1(c) + QLatin1Char('=') +
+                     QString::number(Valor(QStringLiteral("select coalesce(%1, 0)").arg(QLatin1String(c)) + lDoPedido).AsDouble(), 'f', 2);
+        l << QStringLiteral("VALOR_TOTAL=") +
+                 Valor(QStringLiteral("select list(VALOR_TOTAL, ';')") + lDosItens).AsString();
+        return l;
+    };
+    const QStringList lPelaTela = Ler();
+    EXPECT_TRUE(lPelaTela.contains(QStringLiteral("TOTAL_PRODUTO=250.00"))) << lPelaTela.join(u' ').toStdString();
+    EXPECT_TRUE(lPelaTela.contains(QStringLiteral("TOTAL_PEDIDO=230.00"))) << lPelaTela.join(u' ').toStdString();
+    BaseTelaPedido::Executar(QStringLiteral("execute procedure SP_PEDIDO_RECALCULO_EXECUTE(%1)").arg(lPedido.AsInteger()));
+    const QStringList lRecalculado = Ler();
+    ASSERT_EQ(lRecalculado.size(), lPelaTela.size());
+    for (int i = 0; i < lPelaTela.size(); ++i)
+        EXPECT_EQ(lRecalculado.at(i).toStdString(), lPelaTela.at(i).toStdString());
+}
+
 }  // namespace
