@@ -483,8 +483,7 @@ void TCad_Produto::DataSetBeforePost(TDataSet *d)
                              g->Fiscal()->NotaFiscalConsumidor65);
     if (lEmiteNota && lTipo != 1 && F("LKP_CF")->IsNull() && F("TIPO_REFEICAO")->AsInteger() != 7)
         Recusar(F("LKP_CF"), S("A Classificação Fiscal não pode estar em branco!"));
-    if (F("FK_PRODUTO_UNIDADE")->IsNull() && lTipo != 1)
-        Recusar(F("FK_PRODUTO_UNIDADE"), S("O campo Unidade não pode estar em branco !"));
+    ExigirUnidade(F("LKP_UNIDADE")->AsString());
     if (F("VALIDADE_TIPO")->AsInteger() != 2 && F("VALIDADE_DIAS")->AsInteger() < 1)
         Recusar(F("VALIDADE_DIAS"), S("O campo \"Validade Dias\" deve ser maior do que zero quando o tipo\n"
                                       "de validade for Garantia ou Validade!"));
@@ -685,6 +684,23 @@ bool TCad_Produto::CestPertenceNCM()
                 ->GetLookup(Variant(Ncm()), S("FK_CLASSIFICACAO"), S("CLASSIFICACAO_FISCAL_CEST"), S("first 1 ID"),
                             S("FK_CEST = %1").arg(lCest->AsInteger()), Transaction(), false)
                 .IsNull();
+}
+
+void TCad_Produto::ExigirUnidade(const QString &pDigitada)
+{
+    if (!Campo(S("FK_PRODUTO_UNIDADE"))->IsNull() || Campo(S("TIPO"))->AsInteger() == 1)
+        return;
+    if (Vazio(DefTabela().DataBase->GetLookup(Variant(1), S("1"), S("PRODUTO_UNIDADE"), S("first 1 ID"), QString(),
+                                              Transaction(), false)))
+        throw TExceptionCadastroAusente(S("Não há unidade cadastrada!\rCadastre as unidades em Cadastro > Estoque > "
+                                          "Unidades (ou no + ao lado de Unidade) e escolha a do produto."),
+                                        S("TfCad_Unidade"));
+    const QString lDigitada = pDigitada.trimmed();
+    if (!lDigitada.isEmpty())
+        Recusar(Campo(S("LKP_UNIDADE")), S("A unidade %1 não está cadastrada!\rEscolha uma unidade cadastrada ou "
+                                           "cadastre-a no + ao lado de Unidade.")
+                                             .arg(lDigitada));
+    Recusar(Campo(S("LKP_UNIDADE")), S("O campo Unidade não pode estar em branco !"));
 }
 
 void TCad_Produto::SetClassificacaoIPI()

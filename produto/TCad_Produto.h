@@ -36,6 +36,10 @@ public:
     int VerificaStrings(const QString &pParametro);
 
     // The classifications an NCM implies, each from its lookup when there is a choice.
+    // A product (not a service) is sold by a registered unit; without one, the operator
+    // learns whether the unit typed (pDigitada, what the unit's edit shows) is unknown or
+    // none is registered at all, and where.
+    void ExigirUnidade(const QString &pDigitada);
     void SetClassificacaoIPI();
     void SetClassificacaoSemSimilar();
     void SetClassificacaoCest();

@@ -767,11 +767,9 @@ void TfCad_Produto::AntesDeGravar()
         if (!lTexto.isEmpty())
             Tf_Log::ShowLog(lTexto, this);
     }
-    // The edit holds the unit's abbreviation, not its key: the entity's own refusal would find no control to focus.
-    if (FCadastro->Campo(S("FK_PRODUTO_UNIDADE"))->IsNull() && FCadastro->Campo(S("TIPO"))->AsInteger() != 1) {
-        TPZ_Interface::SetFocus(Controle(S("DBBtnEd_Unidade")));
-        throw TExceptionValidacao(S("O campo Unidade não pode estar em branco !"));
-    }
+    // Before the supplier and the prices are checked: a product without its unit goes no further.
+    // The edit shows what was typed even when no unit answered it.
+    FCadastro->ExigirUnidade(Controle<TRzDBButtonEdit>(S("DBBtnEd_Unidade"))->text());
     if (FCadastro->Campo(S("SITE_UTILIZA"))->AsString() == QLatin1String("S")
         && FCadastro->Campo(S("REFERENCIA"))->AsString().trimmed().isEmpty())
         throw TExceptionValidacao(S("O campo Referência não pode estar em branco quando o produto\rfor utilizado na "
