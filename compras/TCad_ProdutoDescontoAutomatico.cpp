@@ -1,5 +1,6 @@
 #include "compras/TCad_ProdutoDescontoAutomatico.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
 #include "TPortaMensagem.h"
@@ -13,11 +14,6 @@
 
 namespace {
 
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
 bool SiteUtiliza()
 {
     return GSysCfg() && GSysCfg()->Geral() && GSysCfg()->Geral()->EZelnar() && GSysCfg()->Geral()->EZelnar()->SiteUtiliza;
@@ -27,11 +23,6 @@ bool SiteUtiliza()
 double Dia(const Variant &v)
 {
     return v.IsNull() || v.IsEmpty() ? 0 : double(int(v.AsDouble()));
-}
-
-int Inteiro(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
 }
 
 bool Entre(double x, double a, double b)

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSrc.h"
@@ -18,11 +19,6 @@
 #include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // What was already returned of each purchase line; credit notes that only
 // reduce values (TPNFCREDITO 4) return nothing.

@@ -7,6 +7,11 @@
 
 TDadosGerais *DadosGerais = nullptr;
 
+int CasasDecimaisGerais()
+{
+    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
+}
+
 TDadosGerais::TDadosGerais()
 {
     if (DadosGerais)

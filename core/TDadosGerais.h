@@ -134,3 +134,7 @@ private:
 
 // The global instance; null before INICIALIZAR and after FINALIZAR.
 extern TDadosGerais *DadosGerais;
+
+// The decimal places of money of the running system (GeralCasasDecimais); 2 before the
+// start-up has filled DadosGerais.
+int CasasDecimaisGerais();

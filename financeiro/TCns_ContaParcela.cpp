@@ -1,5 +1,6 @@
 #include "financeiro/TCns_ContaParcela.h"
 
+#include "Auxiliares.h"
 #include "TAbsMemDataSet.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_Date.h"
@@ -8,11 +9,6 @@
 #include "enums/TStringFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 void Nro(QString &f, const char *pCampo, qint32 v)
 {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "Auxiliares.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -13,11 +14,6 @@
 #include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString DataSQL(TDateTime pData)
 {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TAbsDataBase.h"
@@ -18,11 +19,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 double Numero(const Variant &v)
 {

@@ -1,5 +1,6 @@
 #include "notafiscal/TSel_NotaFiscal.h"
 
+#include "Auxiliares.h"
 #include "TAbsTransaction.h"
 #include "TDtSetTemp.h"
 #include "TField.h"
@@ -9,11 +10,6 @@
 #include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 void Numero(QString &f, const char *pCampo, double pValor, TNumericoFiltro pComparacao = Igual)
 {

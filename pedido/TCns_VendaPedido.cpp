@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
@@ -20,11 +21,6 @@
 #include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString DataSQL(TDateTime pData)
 {

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <vector>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -22,20 +24,10 @@
 
 namespace {
 
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
 const QStringList &TextosStatus()
 {
     static const QStringList l = {S("Ativo"), S("Inativo")};
     return l;
-}
-
-bool Vazio(const TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
 bool NuloOuNaoPositivo(const TField *f)

@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_LimiteDeVenda.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -13,11 +14,6 @@
 #include "enums/TVlrLimiteVendasTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TSysCfgGeralVenda *Venda()
 {

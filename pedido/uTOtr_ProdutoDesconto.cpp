@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_ProdutoDesconto.h"
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
@@ -13,11 +14,6 @@
 #include "enums/TPedidoDesconto.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString N(double v)
 {

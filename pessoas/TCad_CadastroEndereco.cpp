@@ -1,5 +1,7 @@
 #include "pessoas/TCad_CadastroEndereco.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosCEP.h"
@@ -19,16 +21,6 @@
 #include "enums/TStringFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 template <class F>
 void SemMudanca(TField *pCampo, F &&pAcao)

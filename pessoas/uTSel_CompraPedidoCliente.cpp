@@ -1,5 +1,6 @@
 #include "pessoas/uTSel_CompraPedidoCliente.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -8,11 +9,6 @@
 #include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 void Numero(QString &f, const char *pCampo, double pValor)
 {

@@ -1,17 +1,9 @@
 #include "produto/TCad_ProdutoGradeFornecedor.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Sistema.h"
 #include "enums/TTipoLookup.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 void TCad_ProdutoGradeFornecedor::CreateBefore()
 {

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -19,11 +20,6 @@
 #include "enums/TPercentualTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Decimals of the automatic price; outside 1 to 5 the value is kept as computed.
 int Casas()

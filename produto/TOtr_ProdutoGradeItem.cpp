@@ -1,5 +1,6 @@
 #include "produto/TOtr_ProdutoGradeItem.h"
 
+#include "Auxiliares.h"
 #include "TPZ_String.h"
 
 #include "TAbsDataBase.h"
@@ -16,11 +17,6 @@
 #include "enums/TProdutoGradeTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 bool Nulo(const Variant &v)
 {

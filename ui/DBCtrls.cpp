@@ -6,6 +6,8 @@
 
 namespace {
 
+const char *const kSomenteLeitura = "zelnarSomenteLeitura";
+
 // A line edit bound to its link: shows the field's edit text, turns typing into
 // an edit of the row, writes back on exit.
 void LigarEdit(QLineEdit *e, TFieldDataLink &l)
@@ -14,7 +16,8 @@ void LigarEdit(QLineEdit *e, TFieldDataLink &l)
         TField *f = l.Field();
         const QSignalBlocker b(e);
         e->setText(f ? f->Text() : QString());
-        e->setReadOnly(!f || !f->CanModify() || (l.DataSource() && !l.DataSource()->AutoEdit() && !l.Editing()));
+        e->setReadOnly(e->property(kSomenteLeitura).toBool() || !f || !f->CanModify() ||
+                       (l.DataSource() && !l.DataSource()->AutoEdit() && !l.Editing()));
     };
     l.OnUpdateData = [e, &l] {
         if (TField *f = l.Field())
@@ -197,4 +200,13 @@ void TDBCtrlGrid::mouseDoubleClickEvent(QMouseEvent *AEvent)
 void VincularEditAoCampo(QLineEdit *pEdit, TFieldDataLink &pLink)
 {
     LigarEdit(pEdit, pLink);
+}
+
+void ManterSomenteLeitura(QLineEdit *pEdit)
+{
+    pEdit->setProperty(kSomenteLeitura, true);
+    pEdit->setReadOnly(true);
+    QPalette p = pEdit->palette();
+    p.setColor(QPalette::Base, ColorToQColor(clBtnFace));
+    pEdit->setPalette(p);
 }

@@ -15,8 +15,6 @@ using namespace UtilBancos;
 
 namespace {
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-
 // clang-format off
 constexpr TCodigoTexto<TDOZuTipoOcorrencia> kOcorrencias[] = {
     {"02", toRetornoRegistroConfirmado, "02-Entrada Confirmada"},

@@ -1,5 +1,6 @@
 #include "financeiro/forms/TfOtr_GeraDuplicata.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
@@ -11,11 +12,6 @@
 #include "enums/TContaPagarCentroCustoObrig.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "DOCUMENTO", .Titulo = "Documento", .Largura = 150},

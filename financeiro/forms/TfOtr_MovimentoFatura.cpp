@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "DBGrids.h"
 #include "StdCtrls.h"
@@ -24,11 +25,6 @@
 #include "enums/TContaReceberCentroCustoObrig.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "DOCUMENTO", .Titulo = "Documento", .Largura = 150},

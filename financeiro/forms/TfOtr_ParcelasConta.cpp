@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "TAbsDtSet.h"
@@ -16,11 +17,6 @@
 #include "enums/TConfirmacaoMsg.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TPanel *Painel(TfOtr_ParcelasConta *pDono, const char *pNome, QBoxLayout *&pLayout, bool pLinha)
 {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
 #include "bPZ_Mensagem.h"
@@ -33,11 +34,6 @@ void Maiusculas(TEdit *e)
             e->setCursorPosition(c);
         }
     });
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
 }
 
 // With the touch keyboard on, a button that takes the focus is pressed: moving

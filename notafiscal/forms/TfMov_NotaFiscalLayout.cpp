@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Auxiliares.h"
 #include "RzCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -13,15 +14,6 @@
 #include "uT_ConfiguracaoTipos.h"
 #include "enums/TRelDinamicoTipoLkp.h"
 #include "enums/TTipoCadastro.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 namespace NotaFiscalLayout {
 

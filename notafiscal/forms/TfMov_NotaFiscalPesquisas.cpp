@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TAplicacaoGuardada.h"
 #include "TAbsDataBase.h"
@@ -28,11 +29,6 @@
 #include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 using C = TfMov_NotaFiscal::TConsultaNota;
 

@@ -9,7 +9,7 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
-#include "pedido/forms/uTravasVenda.h"
+#include "pedido/forms/TfOtr_TravasVenda.h"
 #include "pedido/uTRegrasVenda.h"
 #include "uT_ModulosSistema.h"
 #include "enums/TSysPermicao.h"

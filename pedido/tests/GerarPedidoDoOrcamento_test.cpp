@@ -11,9 +11,9 @@
 #include "pedido/forms/TfOtr_OrcamentoToVendaSelEmpresa.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
-#include "pedido/forms/uTMov_OrcamentoToPedido.h"
-#include "pedido/forms/uTOtr_OrcamentoToVendaSelEmpresa.h"
-#include "pedido/forms/uTOtr_OrcamentoToVendaAcoes.h"
+#include "pedido/uTMov_OrcamentoToPedido.h"
+#include "pedido/uTOtr_OrcamentoToVendaSelEmpresa.h"
+#include "pedido/uTOtr_OrcamentoToVendaAcoes.h"
 #include "enums/TSysPermicao.h"
 #include "enums/TTravaVendaEstoque.h"
 

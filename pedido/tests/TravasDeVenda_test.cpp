@@ -11,7 +11,7 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
-#include "pedido/forms/uTravasVenda.h"
+#include "pedido/uTravasVenda.h"
 #include "pedido/uTOtr_CadastroProdutoListaDesejo.h"
 #include "pedido/uTOtr_LimiteDeVenda.h"
 #include "pedido/uTRegrasVenda.h"

@@ -1,5 +1,7 @@
 #include "pessoas/equipamentos/TCad_OsEquipamento.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
@@ -15,16 +17,6 @@
 #include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 using TFieldHelper::Recusar;
 

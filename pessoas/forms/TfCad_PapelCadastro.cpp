@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include "Auxiliares.h"
 #include "RzCtrls.h"
 #include "TAbsDtSet.h"
 #include "TGroupBoxDinamico.h"
@@ -23,11 +24,6 @@
 namespace {
 
 using namespace ItensPessoas;
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr const char *kEndereco = "TabSht_Endereco";
 constexpr const char *kOutras = "TbSht_OtrInf";

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
@@ -31,11 +32,6 @@ struct TCampoChave {
 };
 
 namespace CamposChaveLote {
-
-inline QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 inline TCustomLineEdit *Edit(TConstrutorTela *c, const char *pNome)
 {

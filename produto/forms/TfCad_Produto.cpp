@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include "Auxiliares.h"
 #include "DBGrids.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
@@ -46,11 +47,6 @@
 #include "enums/TStringFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr const char *kSimples = "GrpBoxDin_PesquisaSimples";
 constexpr const char *kAvancada = "GrpBoxDin_PesquisaAvancada";
@@ -873,6 +869,7 @@ void TfCad_Produto::AntesDeGravar()
     }
     if (lFornecedores->IsEmpty()) {
         Controle<TTabSheet>(S(kFornecedores))->PageControl()->setCurrentWidget(Controle<TTabSheet>(S(kFornecedores)));
+        FFornecedor->ExigirFornecedorCadastrado();
         Parar(S("O fornecedor do produto não foi cadastrado!"));
     }
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -16,11 +16,6 @@
 #include "enums/TProdutoGradeTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Operacoes(TBaseSistema *)
 {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
@@ -23,11 +24,6 @@
 namespace {
 
 using namespace ItensPessoas;
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr const char *kEndereco = "TabSht_Endereco";
 constexpr const char *kOutras = "TabSht_OutrasInformacoes";
