@@ -113,6 +113,39 @@ TEST_F(NotaRecalculo, ToqueRecalculaValoresDosItensETotais)
     ConferirTotais();
 }
 
+// The touch rewrites only an item whose goods total is not the one its trigger gives,
+// and none on a manual invoice, whose totals are the operator's.
+TEST_F(NotaRecalculo, ToqueSoGravaItensDeTotalDesatualizado)
+{
+    GravarNota(1, 23, 31, 1, kItens);
+    TOtr_NotaFiscalRecalculo r(nullptr);
+    r.NotaFiscalId = 1;
+    r.ExecuteStoredProcedure();
+    // A total typed while the invoice was manual, kept after it went back to automatic.
+    Executar(QStringLiteral("update NOTA_FISCAL set CALCULO_TIPO = 1 where ID = 1"));
+    Executar(QStringLiteral("update NOTA_FISCAL_ITEM set TOTAL_ITEM = 7 where ID = 102"));
+    const auto Versoes = [this] {
+        QStringList r;
+        for (int i = 101; i <= 103; ++i)
+            r << Valor(QStringLiteral("select RDB$RECORD_VERSION from NOTA_FISCAL_ITEM where ID = %1").arg(i)).AsString();
+        return r;
+    };
+    QStringList lAntes = Versoes();
+    r.Execute();
+    EXPECT_EQ(Versoes(), lAntes);
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select TOTAL_ITEM from NOTA_FISCAL_ITEM where ID = 102")), 7);
+
+    Executar(QStringLiteral("update NOTA_FISCAL set CALCULO_TIPO = 0 where ID = 1"));
+    lAntes = Versoes();
+    r.Execute();
+    const QStringList lDepois = Versoes();
+    EXPECT_EQ(lDepois.at(0), lAntes.at(0));
+    EXPECT_NE(lDepois.at(1), lAntes.at(1));
+    EXPECT_EQ(lDepois.at(2), lAntes.at(2));
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select TOTAL_ITEM from NOTA_FISCAL_ITEM where ID = 102")), 500);
+    ConferirTotais();
+}
+
 TEST_F(NotaRecalculo, ToqueDentroDaTransacaoDoChamadorDeixaOsItensMoveremOCabecalhoDepois)
 {
     // The touch sums the header once after the items; the caller's later item
