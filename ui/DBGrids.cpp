@@ -237,7 +237,9 @@ void TDBGrid::AplicarAparenciaExtra()
                                "border:none;border-right:1px solid %2;padding:2px;")
                     .arg(ColorToQColor(FGradientStartColor).name(), ColorToQColor(FGradientEndColor).darker(108).name());
     lCss += QLatin1Char('}');
-    horizontalHeader()->setStyleSheet(lCss);
+    // A style sheet set again repolishes the header as if new: only a changed one is set.
+    if (horizontalHeader()->styleSheet() != lCss)
+        horizontalHeader()->setStyleSheet(lCss);
     if (FDataLink && FDataLink->DataSource()) {
         // Bound: titles come through the model.
         AplicarLarguras();

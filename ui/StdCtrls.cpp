@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 
 #include <QMouseEvent>
@@ -159,6 +160,18 @@ void TComboBox::changeEvent(QEvent *AEvent)
     TControlBase<QComboBox>::changeEvent(AEvent);
     if (AEvent->type() == QEvent::EnabledChange)
         DispararEvento(OnEnabledChange, this);
+}
+
+void TComboBox::showPopup()
+{
+    QAbstractItemView *lLista = view();
+    if (FMedirLista) {
+        FMedirLista = false;
+        FLarguraDaLista = lLista->sizeHintForColumn(0) + 24;
+    }
+    if (FLarguraDaLista > 0)
+        lLista->setMinimumWidth(FLarguraDaLista);
+    TControlBase<QComboBox>::showPopup();
 }
 
 void TComboBox::SetItemHeight(int AValue)

@@ -207,7 +207,7 @@ QWidget *CriarEdit(const TControleTela &c, const TContextoControle &x)
 QWidget *CriarCombo(const TControleTela &c, const TContextoControle &x)
 {
     const TItensTela lItens = c.Itens ? c.Itens(x.Entidade) : TItensTela();
-    QComboBox *cb = nullptr;
+    TComboBox *cb = nullptr;
     if (x.Vinculado) {
         auto *d = new TRzDBComboBox(x.Dono);
         if (Codificados(lItens))
@@ -237,7 +237,7 @@ QWidget *CriarCombo(const TControleTela &c, const TContextoControle &x)
         lTexto = qMax(lTexto, cb->fontMetrics().horizontalAdvance(lItem.second.isEmpty() ? lItem.first : lItem.second));
     const int lLargura = qMax(LarguraPara(cb, c.Tamanho > 0 ? c.Tamanho : 4), lTexto + 16);
     cb->setMinimumWidth(qMin(lLargura, LarguraPara(cb, 26)) + 24);
-    cb->view()->setMinimumWidth(lTexto + 32);
+    cb->SetLarguraDaLista(lTexto + 32);
     return cb;
 }
 
