@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 
+#include "TEditorCampo.h"
 #include "TField.h"
+#include "TTextoDigitado.h"
 
 namespace {
 
@@ -13,12 +15,13 @@ void LigarEdit(QLineEdit *e, TFieldDataLink &l)
     l.OnDataChange = [e, &l] {
         TField *f = l.Field();
         const QSignalBlocker b(e);
+        LimitarAoCampo(e, f);
         e->setText(f ? f->Text() : QString());
         e->setReadOnly(!f || !f->CanModify() || (l.DataSource() && !l.DataSource()->AutoEdit() && !l.Editing()));
     };
     l.OnUpdateData = [e, &l] {
         if (TField *f = l.Field())
-            f->SetText(e->text());
+            f->SetText(TTextoDigitado::Limpo(e->text(), false));
     };
     QObject::connect(e, &QLineEdit::textEdited, e, [e, &l] {
         try {
@@ -85,11 +88,12 @@ TDBMemo::TDBMemo(TComponent *AOwner, QWidget *AParent) : TCustomMemo(AOwner, APa
     };
     FDataLink.OnUpdateData = [this] {
         if (TField *f = Field())
-            f->SetText(toPlainText());
+            f->SetText(TTextoDigitado::Limpo(toPlainText(), true));
     };
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (FMostrando)
             return;
+        LimitarAoTamanho();
         try {
             if (FDataLink.Edit())
                 FDataLink.Modified();
@@ -100,6 +104,25 @@ TDBMemo::TDBMemo(TComponent *AOwner, QWidget *AParent) : TCustomMemo(AOwner, APa
             Application().HandleException(E);
         }
     });
+}
+
+// A memo over a text column takes no more than the column holds: what goes past
+// it (typed or pasted) is not kept, instead of a save that fails or cuts.
+void TDBMemo::LimitarAoTamanho()
+{
+    const TField *f = Field();
+    if (!f || f->IsBlob() || f->TipoArmazenamento() != TArmazenamento::Texto || f->Size() <= 0)
+        return;
+    const QString t = toPlainText();
+    if (t.size() <= f->Size())
+        return;
+    const QSignalBlocker b(this);
+    QTextCursor c = textCursor();
+    const int lPosicao = qMin(c.position(), f->Size());
+    setPlainText(t.left(f->Size()));
+    c = textCursor();
+    c.setPosition(lPosicao);
+    setTextCursor(c);
 }
 
 void TDBMemo::focusOutEvent(QFocusEvent *AEvent)
@@ -145,7 +168,7 @@ TRzDBComboBox::TRzDBComboBox(TComponent *AOwner, QWidget *AParent) : TRzComboBox
         if (!f)
             return;
         if (!FCodificado)
-            f->SetText(currentText());
+            f->SetText(TTextoDigitado::Limpo(currentText(), false));
         else if (currentIndex() < 0)
             f->Clear();
         else

@@ -72,6 +72,7 @@ protected:
     void focusOutEvent(QFocusEvent *AEvent) override;
 
 private:
+    void LimitarAoTamanho();
     bool FMostrando = false;
 };
 

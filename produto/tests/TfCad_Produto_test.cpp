@@ -208,6 +208,22 @@ const CasoTela kCasos[] = {
      .roteiro = Juntar({kGeradorDeLoja, kAbrir101, {{.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}}}), .botoes = "GC",
      .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0, .campo = "DESCRICAO",
      .valor = "NOTEBOOK", .textos = {{"DBBtnEd_Unidade", "UN"}}},
+    // The supplier grid's cells are the fields' own editors: a minus sign never enters the gross
+    // value, and a 325 % discount is refused with the field's limits; the product saves as typed.
+    {.nome = "fornecedor_sem_valor_negativo_nem_desconto_acima_de_100",
+     .roteiro = Juntar({kNovo, kPreco, kFornecedor,
+                        {{.foco = "DBGrid_Fornecedor", .tecla = Qt::Key_Home},
+                         {.tecla = Qt::Key_Right},
+                         {.tecla = Qt::Key_Right},
+                         {.tecla = Qt::Key_Right},
+                         {.texto = "-10", .tecla = Qt::Key_Return},
+                         {.tecla = Qt::Key_Right},
+                         {.texto = "325", .tecla = Qt::Key_Return}},
+                        kGravar}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_FORNECEDOR F join PRODUTO P on P.ID = F.FK_PRODUTO where "
+                 "P.DESCRICAO = 'CABO USB' and F.VALOR_BRUTO = 10 and F.DESCONTO_PERCENTUAL_1 = 0 and F.PRECO_COMPRA = 10",
+     .linhas = 1, .erros = {"O valor 325 não é aceito em Desconto 1 %: o permitido é de 0 a 100."}},
     {.nome = "copiar_sem_produto_escolhido_recusado",
      .roteiro = {{.foco = "Ed_Consulta", .texto = "NADA ASSIM", .tecla = Qt::Key_Return},
                  {.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}},

@@ -16,7 +16,9 @@
 #include "DBGrids.h"
 #include "ExtCtrls.h"
 #include "RzDBCtrls.h"
+#include "TEditorCampo.h"
 #include "TField.h"
+#include "TTextoDigitado.h"
 #include "Menus.h"
 #include "TPZ_Interface.h"
 #include "ui/cadastro/TGradeLista.h"
@@ -139,7 +141,12 @@ QWidget *CriarEdit(const TControleTela &c, const TContextoControle &x)
     switch (c.Tipo) {
     case TTipoControle::Numero:
     case TTipoControle::Moeda:
-        e = x.Vinculado ? static_cast<TCustomLineEdit *>(new TRzDBNumericEdit(x.Dono)) : new TRzEdit(x.Dono);
+        if (x.Vinculado) {
+            e = new TRzDBNumericEdit(x.Dono);
+        } else {
+            e = new TRzEdit(x.Dono);
+            SelecionarTudoAoEntrar(e);
+        }
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (c.Tipo == TTipoControle::Numero)
             TPZ_Interface::SetKeyPress(e, &TPZ_Interface::KeyPressNumeric);
@@ -367,6 +374,8 @@ QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
         break;
     case TTipoControle::Memo: {
         TCustomMemo *m = x.Vinculado ? static_cast<TCustomMemo *>(new TRzDBMemo(x.Dono)) : new TRzMemo(x.Dono);
+        // Tab goes on to the next field, as in every other row; a memo's lines break with Enter.
+        m->setTabChangesFocus(true);
         m->setMinimumSize(LarguraPara(m, c.Tamanho > 0 ? c.Tamanho : 40), m->fontMetrics().lineSpacing() * 4 + 12);
         w = m;
         break;
