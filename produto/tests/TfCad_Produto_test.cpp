@@ -224,6 +224,14 @@ const CasoTela kCasos[] = {
      .contagem = "select count(*) from PRODUTO_FORNECEDOR F join PRODUTO P on P.ID = F.FK_PRODUTO where "
                  "P.DESCRICAO = 'CABO USB' and F.VALOR_BRUTO = 10 and F.DESCONTO_PERCENTUAL_1 = 0 and F.PRECO_COMPRA = 10",
      .linhas = 1, .erros = {"O valor 325 não é aceito em Desconto 1 %: o permitido é de 0 a 100."}},
+    // The copy's in-store EAN-13 (the generator after 200000000000, prefix 2, a right check digit)
+    // passes its own save.
+    {.nome = "copiar_produto_gravado_com_o_codigo_da_loja",
+     .roteiro = Juntar({kGeradorDeLoja, kAbrir101, {{.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}}, kGravar}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_CODIGO_BARRA B join PRODUTO P on P.ID = B.FK_PRODUTO "
+                 "where B.CODIGO_BARRA = '2000000000015' and P.ID <> 101 and P.DESCRICAO = 'NOTEBOOK'",
+     .linhas = 1},
     {.nome = "copiar_sem_produto_escolhido_recusado",
      .roteiro = {{.foco = "Ed_Consulta", .texto = "NADA ASSIM", .tecla = Qt::Key_Return},
                  {.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}},
