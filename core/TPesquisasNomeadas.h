@@ -12,13 +12,19 @@
 // catalogue holds the process-wide ones, registered at start by the lookup
 // folder, so a screen below it can still name them.
 using TPesquisaNomeada = std::function<Variant()>;
+// The same lookup from what the operator typed in the edit instead of a key (a city's
+// name where its IBGE number goes): the key of the one row the text names, else the
+// lookup opened on the rows it matches; a nothing-chosen answer as above.
+using TPesquisaPorTexto = std::function<Variant(const QString &pTexto)>;
 
 class TPesquisasNomeadas {
 public:
     void Declarar(const QString &pNome, TPesquisaNomeada pPesquisa);
+    void DeclararPorTexto(const QString &pNome, TPesquisaPorTexto pPesquisa);
     void Remover(const QString &pNome);
     // Null when none has the name.
     const TPesquisaNomeada *Procurar(const QString &pNome) const;
+    const TPesquisaPorTexto *ProcurarPorTexto(const QString &pNome) const;
     bool Contem(const QString &pNome) const { return Procurar(pNome) != nullptr; }
 
     static TPesquisasNomeadas &Catalogo();
@@ -27,4 +33,5 @@ public:
 
 private:
     QHash<QString, TPesquisaNomeada> FPesquisas;
+    QHash<QString, TPesquisaPorTexto> FPorTexto;
 };

@@ -106,6 +106,31 @@ void AbrirPesquisa(QLineEdit *pEdit, const TPesquisaNomeada &pPesquisa)
     TPZ_Interface::FocarProximoControle(pEdit);
 }
 
+// A key field whose lookup also takes a text (a city's name where its IBGE number goes):
+// text that is not a number is looked up when the edit is left, and the key found is what
+// the field gets; found nothing, the field keeps what it held. A number is the key itself.
+void PesquisarPeloTexto(TRzDBButtonEdit *pEdit, TPesquisaPorTexto pPesquisa)
+{
+    TFieldDataLink &l = pEdit->DataLink();
+    l.OnUpdateData = [pEdit, &l, pPesquisa] {
+        TField *f = l.Field();
+        if (!f)
+            return;
+        const QString lTexto = TTextoDigitado::Limpo(pEdit->text(), false).trimmed();
+        bool lNumero = false;
+        lTexto.toLongLong(&lNumero);
+        if (lTexto.isEmpty() || lNumero || !f->IsNumeric()) {
+            f->SetText(lTexto);
+            return;
+        }
+        const Variant v = pPesquisa(lTexto);
+        if (TPesquisasNomeadas::NadaEscolhido(v))
+            pEdit->setText(f->Text());
+        else
+            f->SetAsVariant(v);
+    };
+}
+
 // A pick from a typed list moves on, as Enter would, once the list has closed. The
 // box also reports a text matched on leaving it; the focus is elsewhere then and stays there.
 void PickSegue(QComboBox *pCombo)
@@ -174,6 +199,8 @@ QWidget *CriarEdit(const TControleTela &c, const TContextoControle &x)
         if (x.Vinculado) {
             auto *b = new TRzDBButtonEdit(x.Dono);
             b->OnButtonClick = [b, p = *x.Pesquisa](QObject *) { AbrirPesquisa(b, p); };
+            if (x.PesquisaPorTexto)
+                PesquisarPeloTexto(b, *x.PesquisaPorTexto);
             e = b;
         } else {
             auto *b = new TRzButtonEdit(x.Dono);
@@ -194,6 +221,9 @@ QWidget *CriarEdit(const TControleTela &c, const TContextoControle &x)
     e->SetCharCase(c.Caixa);
     if (c.Tamanho > 0 && c.Tipo != TTipoControle::Data)
         e->setMaxLength(c.Tamanho);
+    // A key that a name finds takes the name whole ("São Paulo" in a city's seven digits).
+    if (x.PesquisaPorTexto && c.Tamanho > 0)
+        e->setMaxLength(qMax(c.Tamanho, 60));
     if (c.Caixa == ecUpperCase && c.Tipo == TTipoControle::Senha) {
         // Capitals as typed, pasted text too: the password is compared in capitals.
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
