@@ -402,6 +402,40 @@ TEST_P(CadastroRapidoUnidade, InsertNaUnidade)
 INSTANTIATE_TEST_SUITE_P(TfCad_Produto, CadastroRapidoUnidade, testing::ValuesIn(kUnidades),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// The unit's "+" sits at its caption's end, on the caption's line, and follows the caption
+// when the page's layout moves it: placed once, it stayed where the caption had been before
+// the layout settled, drawn above "Descrição".
+TEST_F(CadastroRapidoUnidade, OMaisAcompanhaORotuloDaUnidade)
+{
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    t->resize(1180, 760);
+    t->show();
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.tecla = Qt::Key_F2}});
+    auto *lRotulo = t->findChild<QWidget *>(QStringLiteral("Lbl_DBBtnEd_Unidade"));
+    auto *lDescricao = t->findChild<QWidget *>(QStringLiteral("DBEd_Descricao"));
+    ASSERT_NE(lRotulo, nullptr);
+    ASSERT_NE(t->Lnk_CadastroUnidade, nullptr);
+    // The links come a moment after the screen's set-up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->Lnk_CadastroUnidade->isVisible(); }, 2000));
+    for (const QSize lTamanho : {QSize(1180, 760), QSize(900, 620), QSize(1500, 950)}) {
+        t->resize(lTamanho);
+        QApplication::processEvents();
+        const QRect r = lRotulo->geometry(), g = t->Lnk_CadastroUnidade->geometry();
+        ASSERT_EQ(t->Lnk_CadastroUnidade->parentWidget(), lRotulo->parentWidget());
+        EXPECT_GE(g.left(), r.right()) << lTamanho.width();
+        EXPECT_LE(g.left(), r.right() + 6) << lTamanho.width();
+        EXPECT_GE(g.center().y(), r.top()) << lTamanho.width();
+        EXPECT_LE(g.center().y(), r.bottom()) << lTamanho.width();
+        const QRect d(lDescricao->mapTo(lRotulo->parentWidget(), QPoint()), lDescricao->size());
+        EXPECT_FALSE(g.intersects(d)) << lTamanho.width();
+    }
+    SalvarTela(t, QStringLiteral("TfCad_Produto_unidade_mais"));
+    t->Entidade()->Cancelar();
+}
+
 // Without the units' screen the icon and its key stay out of the way.
 TEST_F(TelaProduto, SemATelaDeUnidadesOCadastroRapidoFicaOculto)
 {
