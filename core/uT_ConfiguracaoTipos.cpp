@@ -16,6 +16,19 @@ constexpr TEstadoIBGE kEstados[] = {
 
 }  // namespace
 
+const QStringList &TPZ_ConfiguracaoTipos::SiglasUF()
+{
+    static const QStringList l = [] {
+        QStringList r;
+        for (const TEstadoIBGE &e : kEstados)
+            r << QLatin1String(e.Sigla);
+        r.sort();
+        r << QStringLiteral("EX");
+        return r;
+    }();
+    return l;
+}
+
 TArrayOfInteger TPZ_ConfiguracaoTipos::GetArrayFromTTipoPedidoTipos(TTipoPedidoTipos pTipoPedidoTipos)
 {
     TArrayOfInteger lOrdinais;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <initializer_list>
 
@@ -37,4 +38,6 @@ public:
     static TArrayOfInteger GetArrayFromTTipoPedidoTipos(TTipoPedidoTipos pTipoPedidoTipos);
     // Exact, upper-case match only; anything else (abroad "EX" included) gives 0.
     static quint8 SiglaEstatoToCodIBGE(const QString &pSigla);
+    // The states' abbreviations as the lists show them: alphabetically, then "EX" (abroad).
+    static const QStringList &SiglasUF();
 };

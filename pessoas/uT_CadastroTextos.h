@@ -1,4 +1,5 @@
 #pragma once
+#include "uT_ConfiguracaoTipos.h"
 #include <QString>
 #include <QStringList>
 
@@ -79,17 +80,10 @@ inline const QStringList &FonePreferencial()
                                QStringLiteral("Whatsapp")};
     return l;
 }
-// The 28 codes in the order the address lists show them ("EX": abroad).
+// The 28 codes in the order the address lists show them: the states alphabetically, "EX" (abroad) last.
 inline const QStringList &UFs()
 {
-    static const QStringList l{
-        QStringLiteral("EX"), QStringLiteral("TO"), QStringLiteral("SE"), QStringLiteral("SC"), QStringLiteral("RS"),
-        QStringLiteral("RR"), QStringLiteral("RO"), QStringLiteral("RN"), QStringLiteral("RJ"), QStringLiteral("PR"),
-        QStringLiteral("PI"), QStringLiteral("PE"), QStringLiteral("PB"), QStringLiteral("PA"), QStringLiteral("MT"),
-        QStringLiteral("MS"), QStringLiteral("MG"), QStringLiteral("MA"), QStringLiteral("GO"), QStringLiteral("ES"),
-        QStringLiteral("DF"), QStringLiteral("CE"), QStringLiteral("BA"), QStringLiteral("AP"), QStringLiteral("AM"),
-        QStringLiteral("AL"), QStringLiteral("AC"), QStringLiteral("SP")};
-    return l;
+    return TPZ_ConfiguracaoTipos::SiglasUF();
 }
 
 // The untouched CNPJ and CPF masks read back with their literals only.

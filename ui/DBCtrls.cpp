@@ -8,6 +8,18 @@
 
 namespace {
 
+// As the VCL's data-aware controls do: a value the field refuses keeps the operator in its
+// control, text selected, whatever the message names ("Campo Inteiro com valor inválido!"
+// names none). The focus had already gone on to the next control.
+void VoltarAoControle(QWidget *pControle)
+{
+    if (!pControle->isVisible() || !pControle->isEnabled())
+        return;
+    pControle->setFocus(Qt::OtherFocusReason);
+    if (auto *e = qobject_cast<QLineEdit *>(pControle))
+        e->selectAll();
+}
+
 // A line edit bound to its link: shows the field's edit text, turns typing into
 // an edit of the row, writes back on exit.
 void LigarEdit(QLineEdit *e, TFieldDataLink &l)
@@ -35,10 +47,11 @@ void LigarEdit(QLineEdit *e, TFieldDataLink &l)
         }
         (void)e;
     });
-    QObject::connect(e, &QLineEdit::editingFinished, e, [&l] {
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e, &l] {
         try {
             l.UpdateRecord();
         } catch (const std::exception &E) {
+            VoltarAoControle(e);
             Application().HandleException(E);
         }
     });
@@ -127,12 +140,16 @@ void TDBMemo::LimitarAoTamanho()
 
 void TDBMemo::focusOutEvent(QFocusEvent *AEvent)
 {
+    bool lRecusado = false;
     try {
         FDataLink.UpdateRecord();
     } catch (const std::exception &E) {
+        lRecusado = true;
         Application().HandleException(E);
     }
     TCustomMemo::focusOutEvent(AEvent);
+    if (lRecusado)
+        VoltarAoControle(this);
 }
 
 TDBText::TDBText(TComponent *AOwner, QWidget *AParent) : TLabel(AOwner, AParent)

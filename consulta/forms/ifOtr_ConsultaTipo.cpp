@@ -1,4 +1,5 @@
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
+#include "uT_ConfiguracaoTipos.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -311,9 +312,7 @@ quint8 TfOtr_ConsultaTipo::RTCCredito()
 
 QString TfOtr_ConsultaTipo::UFSigla()
 {
-    static const QStringList lUFs{"EX", "TO", "SE", "SC", "RS", "RR", "RO", "RN", "RJ", "PR",
-                                  "PI", "PE", "PB", "PA", "MT", "MS", "MG", "MA", "GO", "ES",
-                                  "DF", "CE", "BA", "AP", "AM", "AL", "AC", "SP"};
+    const QStringList &lUFs = TPZ_ConfiguracaoTipos::SiglasUF();
     const int p = Mostrar(QStringLiteral("UF"), lUFs, 700);
     return p < 0 ? QString() : lUFs.at(p);
 }

@@ -93,7 +93,9 @@ const Caso kCasos[] = {
      "Produtos GNRE"},
     {"gnre_cancelado", [] { return TfOtr_ConsultaTipo::ProdutoGNRE(QStringLiteral("GO")); }, -1, "", 23,
      "Produtos GNRE"},
-    {"uf_ultima", [] { return TfOtr_ConsultaTipo::UFSigla(); }, 27, "SP", 28, "UF"},
+    // The states alphabetically, abroad last.
+    {"uf_ultima_exterior", [] { return TfOtr_ConsultaTipo::UFSigla(); }, 27, "EX", 28, "UF"},
+    {"uf_sp_na_ordem", [] { return TfOtr_ConsultaTipo::UFSigla(); }, 25, "SP", 28, "UF"},
     {"pedido_devolucao", N([] { return TfOtr_ConsultaTipo::TipoDePedidoTipo({TpPedTp_Compra, TpPedTp_DevVenda}); }), 1,
      "2", 2, "Tipo de Pedido"},
     {"pedido_cancelado", N([] { return TfOtr_ConsultaTipo::TipoDePedidoTipo({TpPedTp_Compra, TpPedTp_DevVenda}); }),

@@ -13,6 +13,7 @@
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
 #include "pessoas/TCns_CEP.h"
+#include "uT_ConfiguracaoTipos.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ constexpr const char *kAvancada = "Grp_PsqAvancada";
 
 TItensTela ItensUF(TBaseSistema *)
 {
-    return ItensDeTextos({"EX", "TO", "SE", "SC", "RS", "RR", "RO", "RN", "RJ", "PR", "PI", "PE", "PB", "PA",
-                          "MT", "MS", "MG", "MA", "GO", "ES", "DF", "CE", "BA", "AP", "AM", "AL", "AC", "SP"});
+    return ItensDeTextos(TPZ_ConfiguracaoTipos::SiglasUF());
 }
 
 constexpr TColunaTela kColunas[] = {

@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -72,7 +74,7 @@ const CasoTela kCasos[] = {
     {.nome = "substituto_gravado_com_a_empresa",
      .roteiro = NovaEmpresa({{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier},
                              {.foco = "Btn_SB_Novo", .tecla = Qt::Key_Space},
-                             {.foco = "DbCmbBox_SB_UF", .tecla = Qt::Key_End},
+                             {.foco = "DbCmbBox_SB_UF", .tecla = Qt::Key_End}, {.tecla = Qt::Key_Up}, {.tecla = Qt::Key_Up},
                              {.foco = "DBEd_SB_InscEstadual", .texto = "110042490114"},
                              {.foco = "Btn_SB_Gravar", .tecla = Qt::Key_Space},
                              {.tecla = Qt::Key_F10}}),
@@ -83,11 +85,11 @@ const CasoTela kCasos[] = {
     {.nome = "segundo_sp_recusado",
      .roteiro = NovaEmpresa({{.tecla = Qt::Key_I, .modificadores = Qt::AltModifier},
                              {.foco = "Btn_SB_Novo", .tecla = Qt::Key_Space},
-                             {.foco = "DbCmbBox_SB_UF", .tecla = Qt::Key_End},
+                             {.foco = "DbCmbBox_SB_UF", .tecla = Qt::Key_End}, {.tecla = Qt::Key_Up}, {.tecla = Qt::Key_Up},
                              {.foco = "DBEd_SB_InscEstadual", .texto = "110042490114"},
                              {.foco = "Btn_SB_Gravar", .tecla = Qt::Key_Space},
                              {.foco = "Btn_SB_Novo", .tecla = Qt::Key_Space},
-                             {.foco = "DbCmbBox_SB_UF", .tecla = Qt::Key_End},
+                             {.foco = "DbCmbBox_SB_UF", .tecla = Qt::Key_End}, {.tecla = Qt::Key_Up}, {.tecla = Qt::Key_Up},
                              {.foco = "DBEd_SB_InscEstadual", .texto = "110042490114"},
                              {.foco = "Btn_SB_Gravar", .tecla = Qt::Key_Space}}),
      .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kNada, .linhas = 0,
@@ -238,6 +240,22 @@ TEST_F(FotosEmpresa, FotosDasPaginas)
     t->Novo();
     QApplication::processEvents();
     SalvarTela(t, QStringLiteral("TfCad_Empresa_principal"));
+    // The e-mail row is an edit's height, its caption on the edit's line: the alternative
+    // addresses' memo is a row below, not beside it.
+    auto *lEmail = t->findChild<QWidget *>(QStringLiteral("DBEd_EMail"));
+    auto *lRotulo = t->findChild<QWidget *>(QStringLiteral("Lbl_DBEd_EMail"));
+    auto *lAlternativo = t->findChild<QWidget *>(QStringLiteral("DbMm_Email_Alt"));
+    ASSERT_TRUE(lEmail && lRotulo && lAlternativo);
+    const auto Centro = [t](QWidget *w) { return w->mapTo(t, w->rect().center()).y(); };
+    EXPECT_LE(std::abs(Centro(lEmail) - Centro(lRotulo)), 3);
+    EXPECT_GT(lAlternativo->mapTo(t, QPoint()).y(), lEmail->mapTo(t, QPoint(0, lEmail->height())).y());
+    // The states' list: alphabetically, abroad last.
+    auto *lUF = t->findChild<QComboBox *>(QStringLiteral("DbCmbBox_SB_UF"));
+    ASSERT_NE(lUF, nullptr);
+    ASSERT_EQ(lUF->count(), 28);
+    EXPECT_EQ(lUF->itemText(0), QStringLiteral("AC"));
+    EXPECT_EQ(lUF->itemText(25), QStringLiteral("SP"));
+    EXPECT_EQ(lUF->itemText(27), QStringLiteral("EX"));
     t->Entidade()->Cancelar();
     delete t;
 }
