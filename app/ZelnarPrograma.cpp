@@ -48,7 +48,6 @@
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "pedido/forms/RegistrarFormulariosPedido.h"
 #include "pedido/uTRegrasVenda.h"
-#include "pedido/TOtr_PedidoFaturamento.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "links/forms/RegistrarLinks.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
@@ -77,6 +76,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include "enums/TLoginTipo.h"
+#include "enums/TLoginTipoPass.h"
+#include "enums/TSysTheme.h"
 
 namespace ZelnarPrograma {
 
@@ -209,13 +211,7 @@ void RegistrarFormularios()
     RegistrarFormulariosPedido();
     InstalarRegrasVenda();
     // The order screens bill through the invoice folder's converter, which sits above them.
-    TOtr_PedidoFaturamento::SetFaturar([](TBase *pDono, qint32 pPedido, bool pIncluiServico) {
-        TOtr_PedidoToNotaFiscal c(pDono);
-        c.SetPedidoID(pPedido);
-        c.UtilizaFretePorContaPedido = true;
-        c.IncluiServico = pIncluiServico;
-        return c.Execute();
-    });
+    TOtr_PedidoToNotaFiscal::InstalarFaturamentoPedido();
     // After the registries: it puts the fiscal services behind their interfaces.
     RegistrarFormulariosEmissao();
     RegistrarFormulariosFinanceiro();

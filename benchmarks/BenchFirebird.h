@@ -3,6 +3,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,8 +17,13 @@
 namespace BenchFirebird {
 
 // A file in a temporary folder removed at exit; the file itself is created on connecting.
+// With ZELNAR_BENCH_PASTA set, the file goes to that folder and stays, so that the plans of
+// the run's statements can be read afterwards (isql-fb, SET PLANONLY).
 inline QString CaminhoBase(const QString &AArquivo)
 {
+    const QString lFixa = qEnvironmentVariable("ZELNAR_BENCH_PASTA");
+    if (!lFixa.isEmpty())
+        return QDir(lFixa).filePath(AArquivo);
     static QTemporaryDir lPasta;
     return lPasta.filePath(AArquivo);
 }

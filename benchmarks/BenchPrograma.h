@@ -4,6 +4,7 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <cstdio>
 #include <functional>
 
 #include "BenchFirebird.h"
@@ -41,6 +42,11 @@ using TTempo = std::function<double(const char *)>;
 inline int Executar(int *argc, char **argv, const std::function<void(const TTempo &)> &AFiguras,
                     const std::function<void()> &AAjustar = {})
 {
+    // ZELNAR_BENCH_SQL=1 writes every statement the run executes to stderr, for reading plans.
+    if (qEnvironmentVariableIntValue("ZELNAR_BENCH_SQL") == 1)
+        TAbsDataBase::SetMonitorSQL([](const QString &, const QString &, const QString &pMensagem) {
+            std::fprintf(stderr, "SQL> %s\n", pMensagem.toUtf8().constData());
+        });
     TSysCfgGlobals::INICIALIZAR();
     GSysCfg()->Carregado = true;
     if (AAjustar)

@@ -1,5 +1,8 @@
 #include "ZelnarBench.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,6 +80,10 @@ void Inicializar(int *argc, char **argv)
     }
     *argc = j;
     GUmaVez = GUmaVez || VariavelLigada();
+    // The benchmarks' databases start with empty reference tables, as the tests' do: their
+    // fixtures bring their own rows. A benchmark of a new installation turns them on.
+    if (qEnvironmentVariableIsEmpty("ZELNAR_CARGA_INICIAL"))
+        qputenv("ZELNAR_CARGA_INICIAL", "0");
     if (GUmaVez)
         for (benchmark::internal::Benchmark *b : Registrados())
             b->Iterations(1)->Repetitions(1);

@@ -1,6 +1,7 @@
 // The fiscal components of a company: an NF-e component configured for it (the settings
-// row, its PKCS#12 certificate, the model), and one service-status query against the fake
-// SEFAZ on the configured component, the fake's own handling time taken out.
+// row, its PKCS#12 certificate, the model), one service-status query against the fake
+// SEFAZ on the configured component, the fake's own handling time taken out, and a billed
+// invoice of 100 items assembled by the emission driver into a signed, schema-valid NF-e.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,13 +9,21 @@
 
 #include "BenchFirebird.h"
 #include "FakeSefaz.h"
+#include "FixtureEmissao.h"
+#include "FixtureImpostos.h"
+#include "TDadosGerais.h"
+#include "TNotasFiscais.h"
 #include "TBaseDadosPadrao.h"
 #include "TDOZuNFe.h"
 #include "TestCertificates.h"
 #include "ZelnarBench.h"
 #include "ZelnarCore.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgSegredo.h"
 #include "config/files/TCfgArquivosIni.h"
+#include "emission/TExp_NotaFiscalEletronica.h"
+#include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
 
@@ -46,9 +55,9 @@ void Preparar()
     f.close();
     TAbsDataBase *b = TBaseDadosPadrao::BD();
     b->ExecuteSQL(nullptr, QStringLiteral("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF, SIGLA_UF) "
-                                          "values (2, 3550308, 'SAO PAULO', 'SP', 'SP')"));
+                                          "values (90, 3550308, 'SAO PAULO', 'SP', 'SP')"));
     b->ExecuteSQL(nullptr, QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, "
-                                          "FK_UF_MUNICIPIO_IBGE) values (1, 1, 0, 2)"));
+                                          "FK_UF_MUNICIPIO_IBGE) values (1, 1, 0, 90)"));
     b->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS_IMPRESSO set NFE_AMBIENTE = 1, NFE_VERSAO = 3, "
                                           "NFE_DIRETORIO_REPOSITORIO = ? where FK_EMPRESA = 1"),
                   {Variant(Pasta().filePath(QStringLiteral("xml")))});
@@ -111,6 +120,74 @@ void BM_NFeServiceStatus(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_NFeServiceStatus)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
 
+// Company 21 of the tax fixture as an issuer, and one settled order of 100 items billed.
+qint32 NotaDeCemItens()
+{
+    static qint32 lNota = 0;
+    if (lNota != 0)
+        return lNota;
+    Preparar();
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    CarregarFixtureImpostos(b);
+    for (const QString &c : FixtureEmissao::Comandos(Pasta().filePath(QStringLiteral("xml/nfe")),
+                                                     Pasta().filePath(QStringLiteral("xml/nfce"))))
+        b->ExecuteSQL(nullptr, c);
+    FixtureEmissao::Certificado(b, Pasta().filePath(QStringLiteral("e1.pfx")));
+    DadosGerais->SetEmpresaID(21);
+    DadosGerais->SetCasasDecimaisIPI(2);
+    const int lItens = ZelnarBench::Tamanho(100, 100);
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_TIPO_PEDIDO, FK_CADASTRO, "
+                                          "STATUS, DATA_EMISSAO, TOTAL_PRODUTO, TOTAL_PEDIDO, TOTAL_DESCONTO, "
+                                          "TOTAL_ACRESCIMO, TOTAL_FRETE, TOTAL_SEGURO, FRETE_POR_CONTA, FINALIDADE_NFE) "
+                                          "values (1, '1', 21, 1, 31, 2, current_timestamp, ?, ?, 0, 0, 0, 0, 1, 0)"),
+                  {Variant(10.0 * lItens), Variant(10.0 * lItens)});
+    b->ExecuteSQL(nullptr, QStringLiteral("execute block (N integer = ?) as declare i integer = 1; begin\n"
+                                          "  while (i <= N) do begin\n"
+                                          "    insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, SEQUENCIA, QUANTIDADE, "
+                                          "VALOR_UNITARIO, VALOR_DESCONTO, VALOR_ACRESCIMO, FRETE_VALOR, SEGURO_VALOR, "
+                                          "FK_CODIGO_BARRA) values (:i, 1, 101, :i, 1, 10, 0, 0, 0, 0, 1);\n"
+                                          "    i = i + 1;\n"
+                                          "  end\n"
+                                          "end"),
+                  {Variant(lItens)});
+    std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr));
+    c->SetPedidoID(1);
+    c->UtilizaFretePorContaPedido = true;
+    lNota = c->Execute().first();
+    b->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL set NRO_NOTA = 1, SERIE = '1', FK_CFOP = coalesce(FK_CFOP, 1) "
+                                          "where ID = ?"),
+                  {Variant(lNota)});
+    b->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL_ITEM set FK_CFOP = coalesce(FK_CFOP, 1), "
+                                          "FK_SITUACAO_TRIB = coalesce(FK_SITUACAO_TRIB, 1), FK_PRODUTO_UNIDADE = coalesce(FK_PRODUTO_UNIDADE, 1) "
+                                          "where FK_NOTA_FISCAL = ?"),
+                  {Variant(lNota)});
+    return lNota;
+}
+
+// Data sets, fillers, writer, signature and schema check of one document, as the driver's
+// assembly runs them; the component is configured afresh for each, as an issue does.
+void BM_NFeBuild100Items(benchmark::State &state)
+{
+    const qint32 lNota = NotaDeCemItens();
+    TInstalacaoSefaz::Atual().PathSchemas = QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_010_V1.30/");
+    std::unique_ptr<TExp_NotaFiscalEletronica> d(TBase::Create<TExp_NotaFiscalEletronica>(nullptr));
+    for (auto _ : state) {
+        d->DoZuNFE()->NotasFiscais().Clear();
+        d->NotaAdd(lNota);
+        try {
+            d->Montar();
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+    }
+    if (d->DoZuNFE()->NotasFiscais().Count() == 1 && d->DoZuNFE()->NotasFiscais().Items(0).NFe().Det.Count() != 100 &&
+        ZelnarBench::Tamanho(100, 100) == 100)
+        state.SkipWithError("the document does not hold the invoice's items");
+    TInstalacaoSefaz::Atual() = {};
+}
+ZELNAR_BENCHMARK(BM_NFeBuild100Items)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,16 +197,21 @@ int main(int argc, char **argv)
         qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-das-credenciais-do-benchmark-0123");
     QCoreApplication lApp(argc, argv);
     InicializarZelnarCore();
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfg()->Carregado = true;
     ZelnarBench::Inicializar(&argc, argv);
     BenchFirebird::TColetor lColetor;
     ZelnarBench::Executar(&lColetor);
     benchmark::Shutdown();
     TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::FINALIZAR();
     TBaseDadosPadrao::BD()->Desconectar(true);
+    TSysCfgGlobals::FINALIZAR();
     const auto T = [&lColetor](const char *pNome) { return lColetor.Tempos.value(QLatin1String(pNome)); };
     ZelnarBench::FiguraNoOrcamento("nfe_component_setup", T("BM_NFeComponentSetup"), "ms", 2,
                                    "nfe_component_setup_of_budget_30ms", 30);
     ZelnarBench::FiguraNoOrcamento("nfe_service_status", T("BM_NFeServiceStatus"), "ms", 2,
                                    "nfe_service_status_of_budget_15ms", 15);
+    ZelnarBench::FiguraNoOrcamento("nfe_build_100_items", T("BM_NFeBuild100Items"), "ms", 2,
+                                   "nfe_build_100_items_of_budget_40ms", 40);
     return ZelnarBench::Resultado();
 }

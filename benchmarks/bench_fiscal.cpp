@@ -38,6 +38,7 @@
 #include "tributacao/TCns_BaseLegalAliquotas.h"
 #include "tributacao/TOtr_GrupoFiscalAtualizado.h"
 #include "tributacao/forms/TfCad_ICMS.h"
+#include "enums/TGrupoFiscal.h"
 
 namespace {
 

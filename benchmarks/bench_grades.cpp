@@ -17,6 +17,8 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "produto/TOtr_ProdutoGradeItem.h"
 #include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
+#include "enums/TProdutoGradeExibirEstoque.h"
+#include "enums/TProdutoGradeTipo.h"
 
 namespace {
 

@@ -7,10 +7,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <QSet>
+
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include "BaseNoServidor.h"
 #include "BenchPrograma.h"
+#include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "FixtureImpostos.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -430,6 +437,79 @@ void BM_InvoiceSplit400(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_InvoiceSplit400)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Ten workstations, each its own connection to the kit's loopback server, take
+// 100 invoice numbers each from one company's counter at the same time: 1,000
+// numbers, none twice, none refused. Without a server here, the run says why.
+void BM_InvoiceNumber10Workstations(benchmark::State &state)
+{
+    static TBaseNoServidor lServidor(QStringLiteral("bench-numeros"));
+    if (!lServidor.Servidor) {
+        state.SkipWithError(("no loopback Firebird server: " + lServidor.Motivo).toStdString().c_str());
+        return;
+    }
+    if (!lServidor.Pronta()) {
+        state.SkipWithError(lServidor.Erro.toStdString().c_str());
+        return;
+    }
+    static const bool lPreparada = [] {
+        TAbsDataBase b;
+        if (!lServidor.Conectar(b))
+            return false;
+        CarregarFixtureImpostos(&b);
+        b.ExecuteSQL(nullptr, QStringLiteral("update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NOTA_FISCAL_SERIE) "
+                                             "values (21, '1') matching (FK_EMPRESA)"));
+        b.Desconectar(false);
+        return true;
+    }();
+    if (!lPreparada) {
+        state.SkipWithError("no connection to the loopback server");
+        return;
+    }
+    constexpr int kEstacoes = 10, kPorEstacao = 100;
+    for (auto _ : state) {
+        std::vector<std::vector<int>> lNumeros(kEstacoes);
+        std::atomic<int> lFalhas{0}, lProntas{0};
+        std::vector<std::thread> lEstacoes;
+        QElapsedTimer t;
+        t.start();
+        for (int e = 0; e < kEstacoes; ++e)
+            lEstacoes.emplace_back([&, e] {
+                TAbsDataBase lBase;
+                if (!lServidor.Conectar(lBase)) {
+                    ++lFalhas;
+                    return;
+                }
+                {
+                    std::unique_ptr<TOtr_NotaFiscalNumero> n(TBase::Create<TOtr_NotaFiscalNumero>(nullptr, &lBase));
+                    ++lProntas;
+                    while (lProntas < kEstacoes)
+                        std::this_thread::yield();
+                    for (int i = 0; i < kPorEstacao; ++i) {
+                        try {
+                            lNumeros[size_t(e)].push_back(n->Execute(21));
+                        } catch (const std::exception &) {
+                            ++lFalhas;
+                        }
+                    }
+                }
+                lBase.Desconectar(false);
+            });
+        for (std::thread &x : lEstacoes)
+            x.join();
+        state.SetIterationTime(Ms(t) / 1000);
+        QSet<int> lTodos;
+        int lTotal = 0;
+        for (const auto &l : lNumeros) {
+            lTotal += int(l.size());
+            for (int x : l)
+                lTodos.insert(x);
+        }
+        if (lFalhas > 0 || lTotal != kEstacoes * kPorEstacao || lTodos.size() != lTotal)
+            state.SkipWithError("a reservation failed or a number was handed out twice");
+    }
+}
+ZELNAR_BENCHMARK(BM_InvoiceNumber10Workstations)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -461,5 +541,7 @@ int main(int argc, char **argv)
         ZelnarBench::FiguraNoOrcamento("invoice_split_400", T("BM_InvoiceSplit400"), "ms", 2,
                                        "invoice_split_400_of_budget_500ms", 500);
         ZelnarBench::FiguraNoOrcamento("order_cancel", T("BM_OrderCancel"), "ms", 2, "order_cancel_of_budget_100ms", 100);
+        ZelnarBench::FiguraNoOrcamento("invoice_number_10_workstations", T("BM_InvoiceNumber10Workstations"), "ms", 0,
+                                       "invoice_number_10_workstations_of_budget_10000ms", 10000);
     });
 }

@@ -25,6 +25,8 @@
 #include "uT_ConfiguracaoInicial.h"
 #include "login/forms/uT_Login.h"
 #include "login/uT_SenhaUsuario.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TLoginTipoPass.h"
 
 namespace {
 

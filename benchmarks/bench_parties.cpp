@@ -26,6 +26,7 @@
 #include "pessoas/forms/TfCad_Cliente.h"
 #include "pessoas/forms/TfCfg_ParametrosPorEmpresa.h"
 #include "pessoas/funcionarios/forms/TfCad_Funcionario.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -29,10 +29,13 @@
 #include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/uTOtr_PedidoDescontoGrade.h"
 #include "pedido/uTOtr_LimiteDeVenda.h"
-#include "pedido/forms/uTMov_OrcamentoToPedido.h"
+#include "pedido/uTMov_OrcamentoToPedido.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TVlrLimiteVendasTipo.h"
 
 namespace {
 

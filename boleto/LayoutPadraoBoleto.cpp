@@ -436,7 +436,8 @@ void LerSegmentoT240(TContextoRetornoBoleto &c, const QString &ALinha)
     t.SetNumeroDocumento(b.DefineNumeroDocumentoRetorno(ALinha));
     t.SetCarteira(ALinha.mid(b.DefinePosicaoCarteiraRetorno() - 1, b.TamanhoCarteira()));
     static constexpr TDOZuCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
-    const int lCaracteristica = StrToInt(ALinha.mid(57, 1));
+    const int lCaracteristica =
+        int(LerCampoRetornoCnab(ALinha, c.Linha, "CaracTitulo", 58, 58, TLeituraCnab::InteiroEstrito).Inteiro);
     if (lCaracteristica >= 1 && lCaracteristica <= 5)
         t.SetCaracTitulo(kCaracteristicas[lCaracteristica - 1]);
     t.SetNossoNumero(b.DefineNossoNumeroRetorno(ALinha));

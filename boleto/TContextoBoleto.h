@@ -40,6 +40,7 @@ struct TContextoRetornoBoleto {
     TDOZuBoleto &Boleto;
     TDOZuTitulo *Titulo = nullptr;
     const TStringList *Linhas = nullptr;  // the whole file, for a check that reads another line
+    int Linha = 0;  // the number (1-based) of the line being read, for what cannot be read in it
     int Janela = 0;  // first year of the two-digit-year window
     QString CodigoCedente;
     QString NomeCedente;

@@ -11,6 +11,7 @@
 #include "boleto/FatorVencimento.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
+#include "TPZ_Numeric.h"
 
 #include <cmath>
 
@@ -478,7 +479,7 @@ double TDOZuBancoClass::CalcularPadraoJuros(const TDOZuTitulo &ATitulo)
     if (ATitulo.CodigoMoraJuros() == cjTaxaMensal || ATitulo.CodigoMoraJuros() == cjValorMensal ||
         ATitulo.CodigoMora() == QLatin1StringView("2") || ATitulo.CodigoMora() == QLatin1StringView("B"))
         return ATitulo.ValorMoraJuros();
-    return ArredondarABNT(ATitulo.ValorMoraJuros() / 100 * ATitulo.ValorDocumento().ToDouble(), 2);
+    return TPZ_Numeric::ArredondarABNT(ATitulo.ValorMoraJuros() / 100 * ATitulo.ValorDocumento().ToDouble(), 2);
 }
 
 double TDOZuBancoClass::CalcularPadraoMulta(const TDOZuTitulo &ATitulo)

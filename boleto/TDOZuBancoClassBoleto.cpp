@@ -293,10 +293,11 @@ void TDOZuBancoClass::LerRetornoCnab(const TRetornoCnabBoleto &ARetorno, TString
     ConferirBancoRetorno(lHeader, ARetorno);
     TContextoRetornoBoleto c(*this);
     c.Linhas = &ALinhas;
-    AplicarCamposRetornoCnab(ARetorno.Header, lHeader, c, c.Janela);
+    c.Linha = 1;
+    AplicarCamposRetornoCnab(ARetorno.Header, lHeader, c, c.Janela, 1);
     if (!ARetorno.PrimeiroDetalhe.empty())
         AplicarCamposRetornoCnab(ARetorno.PrimeiroDetalhe, QStringView(ALinhas.Count() > 1 ? ALinhas.Strings(1) : QString()),
-                                 c, c.Janela);
+                                 c, c.Janela, 2);
     if (ARetorno.LerHeader)
         ARetorno.LerHeader(c, lHeader);
     lBoleto.ListadeBoletos().Clear();
@@ -309,7 +310,8 @@ void TDOZuBancoClass::LerRetornoCnab(const TRetornoCnabBoleto &ARetorno, TString
             c.Titulo = lBoleto.CriarTituloNaLista();
         else if (!c.Titulo && r->Titulo == TTituloRetornoCnab::Ultimo)
             continue;
-        AplicarCamposRetornoCnab(r->Campos, lLinha, c, c.Janela);
+        c.Linha = i + 1;
+        AplicarCamposRetornoCnab(r->Campos, lLinha, c, c.Janela, c.Linha);
         if (r->Ler)
             r->Ler(c, lLinha);
     }

@@ -1,7 +1,10 @@
 # Logic never links widgets: rules ask and warn through the message port of
 # core, and their tests run on a QCoreApplication. The configuration refuses a
 # library that is not a screens library (zelnar_<folder>_forms) and whose link
-# closure reaches Qt Widgets, naming the chain that brings it in.
+# closure reaches Qt Widgets, naming the chain that brings it in; and, the other
+# way round, a screens file that opens a transaction or an operation kept among
+# the screens without a widget of its own (ZelnarFormsSemRegras.cmake).
+include(ZelnarFormsSemRegras)
 
 # The folders whose libraries are the widget layer or stand above every library
 # (the program, the test support, the benchmarks).
@@ -79,4 +82,5 @@ function(zelnar_check_logic_without_widgets)
         message(FATAL_ERROR "A logic library reaches Qt Widgets; move the widget code to the folder's "
                             "zelnar_<folder>_forms library and ask through TPortaMensagem:\n  ${lLista}")
     endif()
+    zelnar_check_forms_sem_regras()
 endfunction()

@@ -1,5 +1,6 @@
 #include "compras/TCad_ProdutoDescontoAutomatico.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
 #include "TPortaMensagem.h"
@@ -8,13 +9,10 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "produto/TCad_Produto.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TVendaDescontoTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 bool SiteUtiliza()
 {
@@ -25,11 +23,6 @@ bool SiteUtiliza()
 double Dia(const Variant &v)
 {
     return v.IsNull() || v.IsEmpty() ? 0 : double(int(v.AsDouble()));
-}
-
-int Inteiro(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
 }
 
 bool Entre(double x, double a, double b)

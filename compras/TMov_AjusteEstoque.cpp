@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -11,21 +13,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 double SaldoNaTransacao(TAbsTransaction *t, qint32 pEmpresa, qint32 pProduto)
 {
@@ -70,7 +57,7 @@ void TMov_AjusteEstoque::CreateAfter()
 void TMov_AjusteEstoque::FieldOnChange(TField *Sender)
 {
     TMov_Pedido::FieldOnChange(Sender);
-    if (Nome(Sender, "DATA_EMISSAO"))
+    if (EhCampo(Sender, "DATA_EMISSAO"))
         Campo(S("DATA_SAIDA_ENTRADA"))->SetAsVariant(Sender->AsVariant());
 }
 
@@ -137,7 +124,7 @@ void TMov_AjusteEstoqueItem::CreateAfter()
 void TMov_AjusteEstoqueItem::FieldOnChange(TField *Sender)
 {
     TMov_PedidoItem::FieldOnChange(Sender);
-    if (!Navegando() || !Nome(Sender, "FK_PRODUTO") || !GetValorProduto)
+    if (!Navegando() || !EhCampo(Sender, "FK_PRODUTO") || !GetValorProduto)
         return;
     const Variant lCusto = Base()->GetLookup(Sender->AsVariant(), S("ID"), S("PRODUTO"), S("CUSTO"), {}, nullptr, false);
     if (!lCusto.IsNull())
@@ -161,7 +148,7 @@ void TMov_AjusteEstoqueItem::DataSetBeforePost(TDataSet *)
 
 void TMov_AjusteEstoqueItem::FieldGetText(TField *Sender, QString &Text, bool DisplayText)
 {
-    if (!Nome(Sender, "MOTIVO_PERDA")) {
+    if (!EhCampo(Sender, "MOTIVO_PERDA")) {
         TMov_PedidoItem::FieldGetText(Sender, Text, DisplayText);
         return;
     }
@@ -175,7 +162,7 @@ void TMov_AjusteEstoqueItem::FieldGetText(TField *Sender, QString &Text, bool Di
 
 void TMov_AjusteEstoqueItem::FieldSetText(TField *Sender, const QString &Text)
 {
-    if (!Nome(Sender, "MOTIVO_PERDA")) {
+    if (!EhCampo(Sender, "MOTIVO_PERDA")) {
         TMov_PedidoItem::FieldSetText(Sender, Text);
         return;
     }

@@ -1,5 +1,6 @@
 #include "compras/TMov_CompraDevolucao.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
@@ -7,15 +8,7 @@
 #include "financeiro/TCad_Credito.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
+#include "enums/TTipoLookup.h"
 
 void TMov_CompraDevolucao::CreateBefore()
 {
@@ -50,10 +43,7 @@ void TMov_CompraDevolucao::DataSetBeforePost(TDataSet *DataSet)
                                                {"FK_CADASTRO", "Por favor digite o Fornecedor !"}};
     for (const auto &c : kExigidos) {
         TField *f = Campo(S(c[0]));
-        if (f->IsNull() || f->AsInteger() <= 0) {
-            f->FocusControl();
-            throw TExceptionValidacao(S(c[1]));
-        }
+        ExigirCampo(!(f->IsNull() || f->AsInteger() <= 0), f, S(c[1]));
     }
 }
 

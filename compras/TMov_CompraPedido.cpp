@@ -3,11 +3,14 @@
 #include <cmath>
 #include <memory>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
+#include "TFieldHelper.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
@@ -17,18 +20,9 @@
 #include "config/TSysCfgGlobals.h"
 #include "SysUtils.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
-}
 
 bool Layout400(qint32 pEmpresa)
 {
@@ -113,7 +107,7 @@ void TMov_CompraPedido::DataSetNewRecord(TDataSet *DataSet)
 void TMov_CompraPedido::FieldOnChange(TField *Sender)
 {
     TMov_Pedido::FieldOnChange(Sender);
-    if (!Nome(Sender, "LKP_CADASTRO") || !Navegando())
+    if (!EhCampo(Sender, "LKP_CADASTRO") || !Navegando())
         return;
     TField *lFornecedor = Campo(S("FK_CADASTRO"));
     if (lFornecedor->IsNull())
@@ -128,7 +122,7 @@ void TMov_CompraPedido::FieldOnChange(TField *Sender)
 
 void TMov_CompraPedido::FieldGetText(TField *Sender, QString &Text, bool DisplayText)
 {
-    if (!Nome(Sender, "FRETE_POR_CONTA")) {
+    if (!EhCampo(Sender, "FRETE_POR_CONTA")) {
         TMov_Pedido::FieldGetText(Sender, Text, DisplayText);
         return;
     }
@@ -145,7 +139,7 @@ void TMov_CompraPedido::FieldGetText(TField *Sender, QString &Text, bool Display
 void TMov_CompraPedido::FieldSetText(TField *Sender, const QString &Text)
 {
     TMov_Pedido::FieldSetText(Sender, Text);
-    if (Nome(Sender, "FRETE_POR_CONTA")) {
+    if (EhCampo(Sender, "FRETE_POR_CONTA")) {
         const int i = int(TextosFrete(TextosFreteNFe400()).indexOf(Text));
         if (i >= 0)
             Sender->SetAsInteger(i + 1);
@@ -165,29 +159,25 @@ void TMov_CompraPedido::DataSetBeforePost(TDataSet *DataSet)
     if (Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger() == TpPedTp_Importacao) {
         const Variant lUF = Base()->GetLookup(Campo(S("FK_CADASTRO"))->AsVariant(), S("FK_CADASTRO"),
                                               S("CADASTRO_ENDERECO"), S("UF"), S("TIPO_ENDERECO = 0"));
-        if (lUF.IsNull() || lUF.AsString().trimmed().toUpper() != QLatin1String("EX")) {
-            Campo(S("FK_CADASTRO"))->FocusControl();
-            throw TExceptionValidacao(S("No Pedido de Importação o fornecedor deve ser do exterior"));
-        }
+        ExigirCampo(!(lUF.IsNull() || lUF.AsString().trimmed().toUpper() != QLatin1String("EX")),
+                    Campo(S("FK_CADASTRO")), S("No Pedido de Importação o fornecedor deve ser do exterior"));
     }
     TField *lPrevisao = Campo(S("DATA_PREVISAO"));
-    if (TPZ_DataBase::FieldValid(lPrevisao, false) &&
-        std::floor(lPrevisao->AsDateTime()) < std::floor(Campo(S("DATA_EMISSAO"))->AsDateTime())) {
-        lPrevisao->FocusControl();
-        throw TExceptionValidacao(S("A data de previsão de Entrada/Saida deve ser maior ou igual a data de emissão!"));
-    }
+    ExigirCampo(!(TPZ_DataBase::FieldValid(lPrevisao, false) &&
+                  std::floor(lPrevisao->AsDateTime()) < std::floor(Campo(S("DATA_EMISSAO"))->AsDateTime())),
+                lPrevisao, S("A data de previsão de Entrada/Saida deve ser maior ou igual a data de emissão!"));
     TField *lPrazo = Campo(S("FK_FATURA_PRAZO"));
     if (!lPrazo->IsNull()) {
         const Variant lMinimo = Base()->GetLookup(lPrazo->AsVariant(), S("ID"), S("FATURA_PRAZO"), S("VALOR_MINIMO"));
         const double lTotal = Campo(S("TOTAL_PEDIDO"))->AsFloat();
+        // The message reads the minimum: it is built only for a refusal.
         if (!lMinimo.IsNull() && !lMinimo.IsEmpty() && lMinimo.AsDouble() > 0 &&
-            TPZ_Numeric::Arredondar(lTotal, 2, true) < TPZ_Numeric::Arredondar(lMinimo.AsDouble(), 2, true)) {
-            lPrazo->FocusControl();
-            throw TExceptionValidacao(
-                S("O valor deste pedido não atingiu o valor mínimo para uso desta Forma de Pagamento.\r\r"
-                  "Valor mínimo para uso da Forma de Pagamento: ") +
-                FormatFloat(S(",0.00"), lMinimo.AsDouble()) + S("\rValor do pedido: ") + FormatFloat(S(",0.00"), lTotal));
-        }
+            TPZ_Numeric::Arredondar(lTotal, 2, true) < TPZ_Numeric::Arredondar(lMinimo.AsDouble(), 2, true))
+            TFieldHelper::Recusar(
+                lPrazo, S("O valor deste pedido não atingiu o valor mínimo para uso desta Forma de Pagamento.\r\r"
+                          "Valor mínimo para uso da Forma de Pagamento: ") +
+                            FormatFloat(S(",0.00"), lMinimo.AsDouble()) + S("\rValor do pedido: ") +
+                            FormatFloat(S(",0.00"), lTotal));
     }
 }
 
@@ -321,17 +311,17 @@ void TMov_CompraPedidoItem::FieldOnChange(TField *Sender)
 {
     TMov_PedidoItem::FieldOnChange(Sender);
     const double lCaixa = Campo(S("LKP_PRODUTO_ITENS_CAIXA"))->AsFloat();
-    if ((Nome(Sender, "VALOR_UNITARIO") || Nome(Sender, "LKP_PRODUTO_ITENS_CAIXA")) && lCaixa > 0) {
+    if ((EhCampo(Sender, "VALOR_UNITARIO") || EhCampo(Sender, "LKP_PRODUTO_ITENS_CAIXA")) && lCaixa > 0) {
         TCampoDesligado lDesligado(Campo(S("VALOR_CONVERSAO")));
         Campo(S("VALOR_CONVERSAO"))->SetAsFloat(Campo(S("VALOR_UNITARIO"))->AsFloat() * lCaixa);
     }
     if (!Navegando())
         return;
-    if (Nome(Sender, "VALOR_CONVERSAO") && lCaixa > 0) {
+    if (EhCampo(Sender, "VALOR_CONVERSAO") && lCaixa > 0) {
         Campo(S("VALOR_UNITARIO"))->SetAsFloat(Sender->AsFloat() / lCaixa);
         return;
     }
-    if (Nome(Sender, "FK_PRODUTO") && !Sender->IsNull()) {
+    if (EhCampo(Sender, "FK_PRODUTO") && !Sender->IsNull()) {
         TMov_Pedido *p = Pedido();
         if (dynamic_cast<TMov_CompraPedido *>(p) && !FCompraInteligente && !FPedidoLoteXML) {
             const Variant lOutro = Base()->GetLookup(

@@ -1,5 +1,6 @@
 #include "compras/TOtr_AdicionaProdFornecedor.h"
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
@@ -11,13 +12,9 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoCompraAlteraFornecedor.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The link columns, in the order every insert and update binds them.
 const char *const kLink = "IPI_PERCENTUAL = ?, PRECO_COMPRA = ?, VALOR_BRUTO = ?, DESCONTO_PERCENTUAL_1 = ?, "

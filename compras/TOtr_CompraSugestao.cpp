@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSrc.h"
@@ -12,11 +13,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const char *const kCampos[] = {"GIRO_SUG", "SUGESTAO_SUG", "COMPRAS_SUG", "ESTOQUE_ATUAL", "ESTOQUE_MINIMO_SUG"};
 

@@ -1,5 +1,6 @@
 #include "compras/TOtr_NotaFiscalItemCompra.h"
 
+#include "Auxiliares.h"
 #include "TDadosGerais.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
@@ -12,20 +13,7 @@
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "pedido/uT_Pedido.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-double R(double x)
-{
-    return TPZ_Numeric::Arredondar(x, 2, true);
-}
-
-}  // namespace
+#include "enums/TMercadoriaOrigem.h"
 
 bool TOtr_NotaFiscalItemCompra::PrecoImportacao(const std::function<double(const char *)> &C,
                                                 TOtr_AdicionaProdFornecedor &a)
@@ -36,30 +24,30 @@ bool TOtr_NotaFiscalItemCompra::PrecoImportacao(const std::function<double(const
         return false;
     a.PrecoCompraBruto = VU;
     double N = VU - VU * C("DESCONTO_PERCENTUAL") / 100 + VU * C("ACRESCIMO_PERCENTUAL") / 100;
-    N += R(C("IPI_VALOR") / Q);
-    N += C("FRETE_VALOR") / Q + C("SEGURO_VALOR") / Q + R(C("SUBS_TRIB_VALOR") / Q) + C("ACRESCIMO_VALOR") / Q +
-         C("OUTRAS_IPI_VALOR") / Q + C("OUTRAS_ST_VALOR") / Q + R(C("FCP_ST_VALOR") / Q) + C("IPI_VALOR_DEVOL") / Q +
+    N += TPZ_Numeric::Arredondar(C("IPI_VALOR") / Q, 2);
+    N += C("FRETE_VALOR") / Q + C("SEGURO_VALOR") / Q + TPZ_Numeric::Arredondar(C("SUBS_TRIB_VALOR") / Q, 2) + C("ACRESCIMO_VALOR") / Q +
+         C("OUTRAS_IPI_VALOR") / Q + C("OUTRAS_ST_VALOR") / Q + TPZ_Numeric::Arredondar(C("FCP_ST_VALOR") / Q, 2) + C("IPI_VALOR_DEVOL") / Q +
          C("ICMS_VALOR") / Q + C("COFINS_VALOR") / Q + C("PIS_VALOR") / Q + C("OUTRAS_MARINHA_MERCANTE_VALOR") / Q +
          C("OUTRAS_ANTIDUMPING_VALOR") / Q + C("ICMS_DESONERADO_VALOR") / Q + C("II_VALOR") / Q +
          C("SISCOMEX_VALOR") / Q;
     a.PrecoCompraLiquido = N;
     const int lCasasIPI = DadosGerais ? DadosGerais->CasasDecimaisIPI() : 2;
     a.PercentualIPI = TPZ_Numeric::Arredondar(C("IPI_PERCENTUAL"), lCasasIPI, true);
-    a.IPIValor = R(C("IPI_VALOR") / Q);
+    a.IPIValor = TPZ_Numeric::Arredondar(C("IPI_VALOR") / Q, 2);
     // Freight and insurance enter here as item totals, not per unit.
-    const double E = N - R(C("FRETE_VALOR")) - R(C("SEGURO_VALOR")) - R(C("FCP_ST_VALOR") / Q) -
-                     R(C("SUBS_TRIB_VALOR") / Q) - R(C("IPI_VALOR") / Q) - VU;
-    a.PercentualAcresc = R(C("ACRESCIMO_PERCENTUAL")) + (E > 0 ? E * 100 / VU : 0);
-    a.PercentualDesc_1 = R(C("DESCONTO_PERCENTUAL"));
+    const double E = N - TPZ_Numeric::Arredondar(C("FRETE_VALOR"), 2) - TPZ_Numeric::Arredondar(C("SEGURO_VALOR"), 2) - TPZ_Numeric::Arredondar(C("FCP_ST_VALOR") / Q, 2) -
+                     TPZ_Numeric::Arredondar(C("SUBS_TRIB_VALOR") / Q, 2) - TPZ_Numeric::Arredondar(C("IPI_VALOR") / Q, 2) - VU;
+    a.PercentualAcresc = TPZ_Numeric::Arredondar(C("ACRESCIMO_PERCENTUAL"), 2) + (E > 0 ? E * 100 / VU : 0);
+    a.PercentualDesc_1 = TPZ_Numeric::Arredondar(C("DESCONTO_PERCENTUAL"), 2);
     a.PercentualDesc_2 = 0;
-    a.ICMSStUnitario = R(C("SUBS_TRIB_VALOR") / Q);
-    a.FCPStValor = R(C("FCP_ST_VALOR") / Q);
-    a.Frete = R(C("FRETE_VALOR"));
-    a.Seguro = R(C("SEGURO_VALOR"));
-    a.CBS = R(C("CBS_VALOR") / Q);
-    a.IBS_UF = R(C("IBS_UF_VALOR") / Q);
-    a.IBS_MUN = R(C("IBS_MUN_VALOR") / Q);
-    a.ISEL = R(C("IS_VALOR") / Q);
+    a.ICMSStUnitario = TPZ_Numeric::Arredondar(C("SUBS_TRIB_VALOR") / Q, 2);
+    a.FCPStValor = TPZ_Numeric::Arredondar(C("FCP_ST_VALOR") / Q, 2);
+    a.Frete = TPZ_Numeric::Arredondar(C("FRETE_VALOR"), 2);
+    a.Seguro = TPZ_Numeric::Arredondar(C("SEGURO_VALOR"), 2);
+    a.CBS = TPZ_Numeric::Arredondar(C("CBS_VALOR") / Q, 2);
+    a.IBS_UF = TPZ_Numeric::Arredondar(C("IBS_UF_VALOR") / Q, 2);
+    a.IBS_MUN = TPZ_Numeric::Arredondar(C("IBS_MUN_VALOR") / Q, 2);
+    a.ISEL = TPZ_Numeric::Arredondar(C("IS_VALOR") / Q, 2);
     a.OrigemAlteracao = TCustoOrigem_ImpNotaFiscal;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSrc.h"
@@ -14,13 +15,10 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControlaItens.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // What was already returned of each purchase line; credit notes that only
 // reduce values (TPNFCREDITO 4) return nothing.

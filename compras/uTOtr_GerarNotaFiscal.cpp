@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "SysUtils.h"
 #include "TAbsDataBase.h"
@@ -21,29 +22,9 @@
 
 namespace {
 
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-double Longe(double x)
-{
-    return TPZ_Numeric::Arredondar(x, 2, true);
-}
-
-double Perto(double x)
-{
-    return TPZ_Numeric::Arredondar(x, 2, false);
-}
-
 bool Conta(double x)
 {
-    return Longe(x) > 0;
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
+    return TPZ_Numeric::Arredondar(x, 2) > 0;
 }
 
 bool Layout400()
@@ -67,7 +48,7 @@ double TOtr_GerarNotaFiscal::ValorProporcional(double pValor, double pQtdeCompra
 {
     if (pValor == 0 || pQtdeCompra == 0)
         return 0;
-    return Longe(pValor / pQtdeCompra * pQtde);
+    return TPZ_Numeric::Arredondar(pValor / pQtdeCompra * pQtde, 2);
 }
 
 qint32 TOtr_GerarNotaFiscal::Gerar(qint32, qint32 pTpPedido, const QString &, bool pSetObs)
@@ -191,7 +172,7 @@ void TOtr_GerarNotaFiscal::GerarNotaItens()
         const bool lCofins = Conta(P("COFINS_ALIQUOTA"));
         const double lDesconto = Conta(P("DESCONTO_VALOR")) ? Parte("DESCONTO_VALOR") : 0;
         const double lAcrescimo = Conta(P("ACRESCIMO_VALOR")) ? Parte("ACRESCIMO_VALOR") : 0;
-        const double lIpiDevol = Conta(P("IPI_VALOR")) ? Perto(Parte("IPI_VALOR")) : 0;
+        const double lIpiDevol = Conta(P("IPI_VALOR")) ? TPZ_Numeric::Arredondar(Parte("IPI_VALOR"), 2, false) : 0;
         double lOutrasST = 0, lST = 0, lSTBase = 0, lFcpST = 0, lFcpSTBase = 0, lFcp = 0;
         Variant lSituacao = PV("FK_SITUACAO_TRIB");
         if (!lRJ) {
@@ -220,19 +201,19 @@ void TOtr_GerarNotaFiscal::GerarNotaItens()
                 lFcpSTBase = Parte("FCP_ST_BASE");
         }
         if (Conta(P("IPI_BASE")))
-            FIPIBase += Perto(Parte("IPI_BASE"));
+            FIPIBase += TPZ_Numeric::Arredondar(Parte("IPI_BASE"), 2, false);
         if (Conta(P("SUBS_TRIB_BASE")))
-            FBcST += Longe(Parte("SUBS_TRIB_BASE"));
+            FBcST += TPZ_Numeric::Arredondar(Parte("SUBS_TRIB_BASE"), 2);
         if (Conta(P("FCP_ST_BASE")))
-            FBcFCPST += Longe(Parte("FCP_ST_BASE"));
+            FBcFCPST += TPZ_Numeric::Arredondar(Parte("FCP_ST_BASE"), 2);
         if (Conta(P("SUBS_TRIB_RET_ANT_VALOR")))
-            FVlrRetST += Longe(Parte("SUBS_TRIB_RET_ANT_VALOR"));
+            FVlrRetST += TPZ_Numeric::Arredondar(Parte("SUBS_TRIB_RET_ANT_VALOR"), 2);
         if (Conta(P("SUBS_TRIB_VALOR")))
-            FOutrasST += Longe(Parte("SUBS_TRIB_VALOR"));
+            FOutrasST += TPZ_Numeric::Arredondar(Parte("SUBS_TRIB_VALOR"), 2);
         if (Conta(P("FCP_ST_VALOR")))
-            FOutrasFCPST += Longe(Parte("FCP_ST_VALOR"));
+            FOutrasFCPST += TPZ_Numeric::Arredondar(Parte("FCP_ST_VALOR"), 2);
         if (Conta(P("IPI_VALOR")))
-            FOutrasIPI += Perto(Parte("IPI_VALOR"));
+            FOutrasIPI += TPZ_Numeric::Arredondar(Parte("IPI_VALOR"), 2, false);
 
         const qint32 lItem = b->GetAutoIncrement(S("GEN_NOTA_FISCAL_ITEM"), t);
         b->ExecuteSQL(t,
@@ -258,7 +239,7 @@ void TOtr_GerarNotaFiscal::GerarNotaItens()
                        lFcp > 0 ? PV("FCP_ALIQUOTA") : Variant(0.0),
                        Conta(P("SUBS_TRIB_VALOR")) ? PV("IVA_PERCENTUAL") : Variant(0.0),
                        Conta(P("SUBS_TRIB_VALOR")) ? PV("ICMS_PERCENTUAL_ALIQ_INTERNA") : Variant(0.0),
-                       Variant(Longe(lQ * P("VALOR_UNITARIO")))});
+                       Variant(TPZ_Numeric::Arredondar(lQ * P("VALOR_UNITARIO"), 2))});
         FLinks.push_back({DtSetItem->FieldByName(S("FK_NOTA_FISCAL"))->AsInteger(), lItemCompra, lItem, lQ});
         q.Close();
         if (lLote)
@@ -402,11 +383,11 @@ void TOtr_GerarNotaFiscal::SetObservacaoDevolucao()
                      {}, nullptr, false);
     const auto N = [&n](size_t i) { return i < n.size() && !Vazio(n[i]) ? n[i].AsDouble() : 0.0; };
     if (Conta(N(1)))
-        lTexto += S(" Vl da Base de cálculo do IPI: ") + F2(Perto(N(0))) + S(" Vl total do IPI devolvido: ") +
-                  F2(Perto(N(1)));
+        lTexto += S(" Vl da Base de cálculo do IPI: ") + F2(TPZ_Numeric::Arredondar(N(0), 2, false)) + S(" Vl total do IPI devolvido: ") +
+                  F2(TPZ_Numeric::Arredondar(N(1), 2, false));
     else if (Conta(FIPIBase))
-        lTexto += S(" Vl da Base de cálculo do IPI: ") + F2(Perto(FIPIBase)) + S(" Vl total do IPI devolvido: ") +
-                  F2(Perto(FOutrasIPI));
+        lTexto += S(" Vl da Base de cálculo do IPI: ") + F2(TPZ_Numeric::Arredondar(FIPIBase, 2, false)) + S(" Vl total do IPI devolvido: ") +
+                  F2(TPZ_Numeric::Arredondar(FOutrasIPI, 2, false));
     if (Conta(N(2)))
         lTexto += S(" Vl da Base de cálculo de ICMS/ST: ") + F2(N(2)) + S(" Vl total do ST devolvido: ") + F2(N(3));
     else if (Conta(FBcST))
@@ -466,8 +447,8 @@ void TOtr_GerarNotaFiscal::AtualizarICMSUsoConsumo()
         std::vector<TL> l;
         double lBase = 0, lValor = 0;
         while (!q.Eof()) {
-            const double base = Perto(q.Field(1).AsFloat() + q.Field(2).AsFloat());
-            const double valor = Perto(base * q.Field(3).AsFloat() / 100);
+            const double base = TPZ_Numeric::Arredondar(q.Field(1).AsFloat() + q.Field(2).AsFloat(), 2, false);
+            const double valor = TPZ_Numeric::Arredondar(base * q.Field(3).AsFloat() / 100, 2, false);
             l.push_back({q.Field(0).AsInteger(), base, valor});
             lBase += base;
             lValor += valor;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "Variant.h"
+#include "enums/TSimNao.h"
 
 class TDataSet;
 class TAbsStatement;

@@ -4,7 +4,7 @@
 #include "SysUtils.h"
 #include "TDataSet.h"
 #include "config/TSysCfgSegredo.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TSimNao.h"
 
 namespace {
 

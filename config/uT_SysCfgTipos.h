@@ -2,7 +2,7 @@
 #include <QtGlobal>
 
 #include "TEnumTraits.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TSysPermicao.h"
 // The environment is the fiscal store's code too, so it lives there.
 #include "TNFETipos.h"
 

@@ -1,15 +1,13 @@
 #include "consulta/bPZ_Consulta.h"
 
+#include "Auxiliares.h"
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 
 const QChar CR = QChar(13);
-
-qint32 Inteiro(const Variant &v)
-{
-    return TPZ_ConsultaComum::ParaInteiro(v);
-}
 
 void DefinicaoCadastro(TConsultaGenerica &c, const QString &pTitulo, const QString &pSelect, const QString &pFiltro)
 {

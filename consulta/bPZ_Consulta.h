@@ -8,7 +8,7 @@
 #include "consulta/uT_ConsultaEnum.h"
 #include "DateUtils.h"
 #include "uT_ConfiguracaoTipos.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TTipoReplicacao.h"
 
 class TAbsTransaction;
 

@@ -4,6 +4,9 @@
 #include "TField.h"
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 
@@ -40,16 +43,12 @@ QString TPZ_ConsultaComum::CondicaoPapeis(const TCadastroTipos &pTipos, std::ini
 
 qint32 TPZ_ConsultaComum::ParaInteiro(const Variant &pValor)
 {
-    if (pValor.IsNull() || pValor.IsEmpty())
-        return 0;
-    return pValor.AsInteger();
+    return Inteiro(pValor);
 }
 
 QString TPZ_ConsultaComum::ParaTexto(const Variant &pValor)
 {
-    if (pValor.IsNull() || pValor.IsEmpty())
-        return QString();
-    return pValor.AsString();
+    return Texto(pValor);
 }
 
 void TPZ_ConsultaComum::AddFiltrosCadastro(TConsultaGenerica &c)

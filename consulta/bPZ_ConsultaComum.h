@@ -6,6 +6,7 @@
 #include "Variant.h"
 #include "consulta/uT_ConsultaCatalogoEnum.h"
 #include "consulta/uT_ConsultaGenerica.h"
+#include "enums/TStringFiltro.h"
 
 class TAbsTransaction;
 class TField;

@@ -7,6 +7,8 @@
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 // Municipalities, countries and postal codes; current accounts, PIX settings and
 // issued cheques; print layouts and stored e-mail addresses.

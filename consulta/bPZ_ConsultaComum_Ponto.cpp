@@ -2,6 +2,7 @@
 
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
 
 // The electronic time clock (employees with their hour bank, schedules, clock
 // devices, clock users, overtime tables) and the small staff registers.

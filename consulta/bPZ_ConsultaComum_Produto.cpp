@@ -2,6 +2,7 @@
 
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
 
 // The product lookups that ignore prices, the small product registers, the
 // unified stock views and the history of batch price updates.

@@ -2,6 +2,7 @@
 
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
 
 // Price tables and their history, schools and school lists, departments,
 // freight, terminals and message templates; system users and profiles,

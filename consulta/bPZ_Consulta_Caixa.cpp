@@ -6,6 +6,8 @@
 #include "config/TSysCfgGlobals.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TTipoReplicacao.h"
 
 // Till shifts, fiscal devices, replication servers, school grades, cards,
 // service-order registers, regions, purchase entries and agreement orders; the

@@ -10,6 +10,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 // The product searches of the sales and invoice screens: the general product
 // search and its variants, by bar code and price table, by reference and with

@@ -2,6 +2,7 @@
 
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
 
 // Receivable and payable accounts, current accounts and their boleto settings,
 // financial operations, banks, currencies, integration settings, payments and

@@ -5,6 +5,7 @@
 #include "StrUtils.h"
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
 
 // The fiscal tables (CFOP, tax substitution and its legal bases, tax
 // situations, ICMS, IPI, CEST, SPED, FCP, ANP fuels, service lists), the tax

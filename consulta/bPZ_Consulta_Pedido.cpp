@@ -5,6 +5,8 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TPermiteDevolucaoEmpresa.h"
 
 // The order searches: by number, ticket, coupon and seller, with the payments
 // entered, the orders still to invoice, the returns of the point of sale, the

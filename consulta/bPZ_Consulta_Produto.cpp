@@ -5,6 +5,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 // Products by reference, bar code, price table and scale; the registers that
 // classify products; raw materials, stock groups, restocking and the other

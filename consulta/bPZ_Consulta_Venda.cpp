@@ -2,6 +2,7 @@
 
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
 
 // The terms of a sale: order types, payment types, invoice terms, delivery
 // types, card acquirers and machines, card entries, tables and gift vouchers.

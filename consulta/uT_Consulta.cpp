@@ -1,4 +1,5 @@
 #include "consulta/uT_Consulta.h"
+#include "enums/TNumericoFiltro.h"
 
 TFiltroPadrao::TFiltroPadrao(TComponent *pOwner, const QString &pField, TFiltroTipo pFiltroTipo)
     : TComponent(pOwner), FField(pField), FFiltroTipo(pFiltroTipo)

@@ -6,7 +6,6 @@
 #include "DateUtils.h"
 #include "TComponent.h"
 #include "TField.h"
-#include "uT_TipoComumEnumGeral.h"
 
 // The pieces one search is described with: its statement, its grid columns, its
 // filter options and the choices of its choice-list options, shared by the

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "Auxiliares.h"
 #include "StrUtils.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
@@ -9,6 +10,7 @@
 
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/uT_ConsultaCatalogoEnum.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace ConsultaCatalogo {
 
@@ -59,16 +61,6 @@ Variant Configuracao(const Definicao &d, TAbsTransaction *pTrans)
     return Executar(d, {{"ID", "ID", 53}, {"Descrição", "DESCRICAO", 450}},
                     {{"Descrição", "DESCRICAO", "DESCRICAO", TpFltr_Texto}, {"ID", "ID", "ID", TpFltr_Inteiro}}, false,
                     pTrans);
-}
-
-qint32 Inteiro(const Variant &v)
-{
-    return TPZ_ConsultaComum::ParaInteiro(v);
-}
-
-QString Texto(const Variant &v)
-{
-    return TPZ_ConsultaComum::ParaTexto(v);
 }
 
 QString TextoOuZero(const Variant &v)

@@ -2,6 +2,7 @@
 #include <QString>
 #include <initializer_list>
 
+#include "Auxiliares.h"
 #include "Variant.h"
 #include "consulta/uT_ConsultaGenerica.h"
 
@@ -53,8 +54,8 @@ Variant Registro(const Definicao &d, const QString &pDescricao, const QString &p
 // searched by description and by ID.
 Variant Configuracao(const Definicao &d, TAbsTransaction *pTrans);
 
-qint32 Inteiro(const Variant &v);
-QString Texto(const Variant &v);
+using ::Inteiro;
+using ::Texto;
 // Empty when the operator gave up; "0" when the chosen row's key is Null.
 QString TextoOuZero(const Variant &v);
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "TEnumTraits.h"
+#include "enums/TStringFiltro.h"
 
 // Codes the catalogue lookups compare inside their SQL, stored as ordinals.
 

@@ -3,8 +3,14 @@
 #include "TPZ_Versao.h"
 #include "uT_Constante.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 TDadosGerais *DadosGerais = nullptr;
+
+int CasasDecimaisGerais()
+{
+    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
+}
 
 TDadosGerais::TDadosGerais()
 {

@@ -5,7 +5,7 @@
 
 #include "TEnumTraits.h"
 #include "Variant.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TUsuarioTipo.h"
 
 // The process-wide context: current company and user, decimal places, touch
 // switches, settings-file paths and the installation values of the start-up file.
@@ -134,3 +134,7 @@ private:
 
 // The global instance; null before INICIALIZAR and after FINALIZAR.
 extern TDadosGerais *DadosGerais;
+
+// The decimal places of money of the running system (GeralCasasDecimais); 2 before the
+// start-up has filled DadosGerais.
+int CasasDecimaisGerais();

@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "TStringList.h"
 #include "Windows1252.h"
+#include "enums/TAlinhamento.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "Classes.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TAlinhamento.h"
 
 class TStringList;
 

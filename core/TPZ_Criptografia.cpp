@@ -1,6 +1,7 @@
 #include "TPZ_Criptografia.h"
 
 #include "Exception.h"
+#include "Base64.h"
 #include "Windows1252.h"
 
 #include <QFile>
@@ -10,8 +11,10 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
+#include <openssl/rand.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -210,12 +213,61 @@ QString TPZ_Criptografia::CriptografarAES256(const QString &pStr, const QString 
     const QByteArray chave = ChaveAES256(pKey);
     const QByteArray iv = GetRandomPassword(kBloco, 1).toLatin1();
 
-    QByteArray texto = ToWindows1252(pStr);
-    const int n = kBloco - int(texto.size() % kBloco);
-    texto.append(n, char(n));
+    // PKCS#7 padding, so the cipher text is whole blocks and the tail rule never applies;
+    // the padded last block is made apart, so the text is never copied to grow it.
+    const QByteArray texto = ToWindows1252(pStr);
+    const qsizetype inteiros = texto.size() / kBloco * kBloco;
+    const int resto = int(texto.size() - inteiros);
+    const int n = kBloco - resto;
+    unsigned char ultimo[kBloco];
+    std::memcpy(ultimo, texto.constData() + inteiros, size_t(resto));
+    std::memset(ultimo + resto, n, size_t(n));
+    const qsizetype total = inteiros + kBloco;
 
-    const QByteArray cifrado = CbcComCauda(texto, chave, iv, true);
-    return QString::fromLatin1((cifrado.toBase64() + "::" + iv).toBase64());
+    // Base64(Base64(cipher) + "::" + IV), made a slice at a time so that neither the cipher
+    // text nor the inner text is ever whole in memory: a slice of 9 * 512 bytes is whole
+    // blocks, gives an inner text of whole Base64 groups, and stays in the first-level cache.
+    constexpr qsizetype kFatia = 9 * 512;
+    const qsizetype interno = TamanhoBase64(total) + 2 + kBloco;
+    QString saida(TamanhoBase64(interno), Qt::Uninitialized);
+    auto *destino = reinterpret_cast<char16_t *>(saida.data());
+
+    // One context per thread, its cipher fetched once: OpenSSL 3 looks the cipher up in its
+    // providers at every fresh initialisation.
+    thread_local CipherCtx ctx;
+    if (!ctx) {
+        ctx.reset(EVP_CIPHER_CTX_new());
+        if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, nullptr, nullptr) != 1) {
+            ctx.reset();
+            FalhaOpenSSL("EVP_EncryptInit_ex");
+        }
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+    }
+    if (EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(chave.constData()),
+                           reinterpret_cast<const unsigned char *>(iv.constData())) != 1)
+        FalhaOpenSSL("EVP_EncryptInit_ex");
+    unsigned char cifrado[kFatia];
+    char intermediario[TamanhoBase64(kFatia) + 2 + kBloco];
+    const auto *entrada = reinterpret_cast<const unsigned char *>(texto.constData());
+    for (qsizetype pos = 0; pos < total; pos += kFatia) {
+        const int parte = int(qMin(kFatia, total - pos));
+        const int doTexto = int(qMin<qsizetype>(parte, inteiros - pos));
+        int escritos = 0;
+        if (doTexto > 0 && EVP_EncryptUpdate(ctx.get(), cifrado, &escritos, entrada + pos, doTexto) != 1)
+            FalhaOpenSSL("EVP_EncryptUpdate");
+        if (doTexto < parte && EVP_EncryptUpdate(ctx.get(), cifrado + doTexto, &escritos, ultimo, kBloco) != 1)
+            FalhaOpenSSL("EVP_EncryptUpdate");
+        char *fim = CodificarBase64(cifrado, parte, intermediario);
+        if (pos + parte == total) {
+            *fim++ = ':';
+            *fim++ = ':';
+            std::memcpy(fim, iv.constData(), size_t(kBloco));
+            fim += kBloco;
+        }
+        destino = CodificarBase64(reinterpret_cast<const unsigned char *>(intermediario), fim - intermediario,
+                                  destino);
+    }
+    return saida;
 }
 
 QString TPZ_Criptografia::DescriptografarAES256(const QString &pStr, const QString &pKey)
@@ -313,10 +365,25 @@ QString TPZ_Criptografia::GetRandomPassword(int Size, int Tipo)
     const QString alfabeto = Alfabeto(Tipo);
     if (alfabeto.isEmpty() || Size <= 0)
         return {};
+    // OpenSSL's generator, a batch of bytes at a time: the system generator asks the
+    // processor once per character, which on a virtual machine cost more than a whole
+    // 64 KB cipher. Bytes past the last whole multiple of the alphabet are drawn again, so
+    // every character stays equally likely.
+    const int tamanhoAlfabeto = int(alfabeto.size());
+    const int limite = 256 - 256 % tamanhoAlfabeto;
     QString saida(Size, Qt::Uninitialized);
-    auto *gerador = QRandomGenerator::system();
-    for (int i = 0; i < Size; ++i)
-        saida[i] = alfabeto[int(gerador->bounded(quint32(alfabeto.size())))];
+    unsigned char sorteio[64];
+    int usados = int(sizeof sorteio);
+    for (int i = 0; i < Size;) {
+        if (usados == int(sizeof sorteio)) {
+            if (RAND_bytes(sorteio, int(sizeof sorteio)) != 1)
+                FalhaOpenSSL("RAND_bytes");
+            usados = 0;
+        }
+        const int b = sorteio[usados++];
+        if (b < limite)
+            saida[i++] = alfabeto[b % tamanhoAlfabeto];
+    }
     return saida;
 }
 

@@ -1,6 +1,8 @@
 #include "TPZ_Date.h"
 
 #include <cmath>
+#include "enums/TDataPadrao.h"
+#include "enums/TDiaSemana.h"
 
 namespace {
 

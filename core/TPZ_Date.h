@@ -6,7 +6,8 @@
 
 #include "DateUtils.h"
 #include "uT_SysCfgPadrao.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TDataPadrao.h"
+#include "enums/TDiaSemana.h"
 
 // Date arithmetic of screens and reports: month bounds (optionally on a working
 // day), working days, weekdays, durations and the period a search starts with.

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "TPZ_Criptografia.h"
 #include "Windows1252.h"
+#include "TPZ_Sistema.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -114,7 +115,7 @@ QString TPZ_Geral::GetCRC16Registro(const QByteArray &pRegistro)
 
 QString TPZ_Geral::GetArquivoBatida(const QJsonArray &pJsonArray)
 {
-    return GetArquivoBatida(pJsonArray, QDir::tempPath());
+    return GetArquivoBatida(pJsonArray, TPZ_Sistema::GetTempDir());
 }
 
 QString TPZ_Geral::GetArquivoBatida(const QJsonArray &pJsonArray, const QString &pPasta)

@@ -140,6 +140,8 @@ public:
     static void SetAmbientesFiscaisProvider(const std::function<TAmbientesFiscais()> &pProvider);
     static bool isEnabledRtc();
     static bool isEnabledRtcNfe();
+    // The same at another moment (a clock the caller reads once for a whole document).
+    static bool isEnabledRtcNfe(TDateTime pAgora);
     static bool isEnabledRtc_fase2027();
     static bool isEnabledRtc(TDateTime pAgora, const TAmbientesFiscais &pAmbientes);
     static bool isEnabledRtcNfe(TDateTime pAgora, const TAmbientesFiscais &pAmbientes, const QString &pPastaExe);

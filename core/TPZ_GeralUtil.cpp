@@ -13,6 +13,7 @@
 #include "TPZ_String.h"
 #include "Windows1252.h"
 #include "uT_TipoComumException.h"
+#include "TPZ_Sistema.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,6 +37,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "enums/TTipoModuloSistemaTipo.h"
 
 namespace {
 
@@ -384,7 +386,7 @@ void TPZ_Geral::SetEnderecoAcompanhamento(const QString &pEndereco)
 void TPZ_Geral::GerarPlanilha(IDataSetAcesso &pDataSet, const QStringList &pTitulos, const QString &pNomePlanilha,
                               const TEscolherArquivoPlanilha &pEscolherArquivo)
 {
-    QTemporaryDir pasta;
+    QTemporaryDir pasta(TPZ_Sistema::GetTempDir() + QStringLiteral("planilha-XXXXXX"));
     const QString temporario = pasta.filePath(QStringLiteral("planilha.xlsx"));
     TWorkbook livro;
     if (pasta.isValid())
@@ -704,6 +706,11 @@ bool TPZ_Geral::isEnabledRtc()
 bool TPZ_Geral::isEnabledRtcNfe()
 {
     return isEnabledRtcNfe(Now(), AmbientesAtuais(), QCoreApplication::applicationDirPath());
+}
+
+bool TPZ_Geral::isEnabledRtcNfe(TDateTime pAgora)
+{
+    return isEnabledRtcNfe(pAgora, AmbientesAtuais(), QCoreApplication::applicationDirPath());
 }
 
 bool TPZ_Geral::isEnabledRtc_fase2027()

@@ -23,6 +23,16 @@
 
 namespace {
 
+// A work folder that goes when the work fails or is done; emptied, it stays.
+struct TRemoverPasta {
+    QString Pasta;
+    ~TRemoverPasta()
+    {
+        if (!Pasta.isEmpty())
+            QDir(Pasta).removeRecursively();
+    }
+};
+
 TLeitorLogoEmpresa &LeitorLogo()
 {
     static TLeitorLogoEmpresa lLeitor;
@@ -224,8 +234,10 @@ void TPZ_Imagem::ImageSaveToDB(const QString &pFileName, ICampoBlob &pFieldImage
 void TPZ_Imagem::ImageSaveToDBCompressed(const QString &pFileName, ICampoBlob &pFieldImagem)
 {
     const bool lPNG = EhPNG(pFileName);
-    const QString lCopia = TPZ_Sistema::GetTempDir() + QFileInfo(pFileName).fileName();
     const QImage lImagem = LimitarMobile(LerImagem(pFileName, lPNG ? "PNG" : "JPG"));
+    const QString lPasta = TPZ_Sistema::NovaPastaTemporaria();
+    const TRemoverPasta lRemover{lPasta};
+    const QString lCopia = lPasta + QFileInfo(pFileName).fileName();
     if (lPNG)
         GravarImagem(lImagem, lCopia, "PNG", QualidadeDoNivelPNG(3));
     else
@@ -288,12 +300,20 @@ QString TPZ_Imagem::VerificaTamanhoMaximo(const QString &pFileName)
         throw TExceptionValidacao(QStringLiteral("Arquivo não encontrado!"));
     QString lAtual = pFileName;
     int lLargura = QImageReader(pFileName).size().width();
+    // Each smaller copy replaces the one before; only the last one is the caller's.
+    const auto lDescartar = [&](const QString &pCopia) {
+        if (pCopia != pFileName)
+            QDir(QFileInfo(pCopia).absolutePath()).removeRecursively();
+    };
     while (QFileInfo(lAtual).size() > kTamanhoMaximoArquivo) {
         lLargura -= 100;
         // Without this the loop would never end on a picture that stays too big at 100 pixels.
-        if (lLargura <= 0)
+        if (lLargura <= 0) {
+            lDescartar(lAtual);
             throw TExceptionValidacao(QStringLiteral("Imagem muito grande para reduzir!"));
+        }
         const QString lConvertido = ImageenConvert(lAtual, lLargura, true);
+        lDescartar(lAtual);
         if (lConvertido.isEmpty())
             throw TExceptionValidacao(QStringLiteral("Imagem Inválida!"));
         lAtual = lConvertido;
@@ -305,13 +325,16 @@ QString TPZ_Imagem::ImageenConvert(const QString &pFileName, int pLargura, bool 
 {
     try {
         const QString lNome = QFileInfo(pFileName).fileName();
-        const QString lTemp = TPZ_Sistema::GetTempDir();
         const bool lPNG = EhPNG(pFileName);
         const QByteArray lFormato = lPNG ? QByteArray("PNG") : QByteArray("JPG");
+        // The copies keep the names the callers know, in a folder of this conversion alone.
+        const QString lTemp = TPZ_Sistema::NovaPastaTemporaria();
+        TRemoverPasta lRemover{lTemp};
 
         const QString lOrientado = lTemp + QStringLiteral("AdjustOrientation") + lNome;
         GravarImagem(LerImagem(pFileName, {}, true), lOrientado, lFormato, lPNG ? QualidadeDoNivelPNG(0) : 100);
         QImage lImagem = LerImagem(lOrientado);
+        QFile::remove(lOrientado);
 
         int lQualidade;
         if (!pComprimir && lImagem.width() < pLargura) {
@@ -324,6 +347,7 @@ QString TPZ_Imagem::ImageenConvert(const QString &pFileName, int pLargura, bool 
         }
         const QString lConvertido = lTemp + QStringLiteral("Converted_") + lNome;
         GravarImagem(lImagem, lConvertido, lFormato, lQualidade);
+        lRemover.Pasta.clear();
         return lConvertido;
     } catch (const Exception &E) {
         throw TExceptionErroInterno(QStringLiteral("Erro ao converter Imagem! ") + E.Message());
@@ -369,8 +393,11 @@ QString TPZ_Imagem::NormalizarImagemSeMaior(const QString &pFileName, const QStr
 QString TPZ_Imagem::CarregaImagemPontoMobile(const QString &pPath)
 {
     const QImage lImagem = LimitarMobile(LerImagem(pPath, "JPG"));
-    const QString lConvertido = TPZ_Sistema::GetTempDir() + QStringLiteral("Converted_") + QFileInfo(pPath).fileName();
+    const QString lPasta = TPZ_Sistema::NovaPastaTemporaria();
+    TRemoverPasta lRemover{lPasta};
+    const QString lConvertido = lPasta + QStringLiteral("Converted_") + QFileInfo(pPath).fileName();
     GravarImagem(lImagem, lConvertido, "JPG", 100);
+    lRemover.Pasta.clear();
     return lConvertido;
 }
 

@@ -1,6 +1,7 @@
 #include "TPZ_Numeric.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include "FormatSettings.h"
 #include "StrUtils.h"
 #include "SysUtils.h"
+#include "TDadosGerais.h"
+#include "enums/TPercentualTipo.h"
 
 namespace {
 
@@ -312,6 +315,51 @@ double TPZ_Numeric::Arredondar(double pValue, int pDecimals, bool pParaMais)
             lInteiro -= 1;
     }
     return Desescalar(lInteiro, pDecimals);
+}
+
+Currency TPZ_Numeric::ArredondarCurrency(const Currency &pValue, int pDecimals)
+{
+    if (pDecimals >= 4)
+        return pValue;
+    int64_t lPasso = 1;
+    for (int i = std::max(pDecimals, 0); i < 4; ++i)
+        lPasso *= 10;
+    const int64_t lRaw = pValue.Raw();
+    const int64_t lResto = lRaw % lPasso;
+    int64_t lBase = lRaw - lResto;
+    if (2 * lResto >= lPasso)
+        lBase += lPasso;
+    else if (2 * lResto <= -lPasso)
+        lBase -= lPasso;
+    return Currency::FromRaw(lBase);
+}
+
+double TPZ_Numeric::ArredondarValor(double pValue)
+{
+    return Arredondar(pValue, CasasDecimaisGerais(), true);
+}
+
+double TPZ_Numeric::ValorBruto(double pQuantidade, double pValorUnitario, int pCasas)
+{
+    return Arredondar(Arredondar(pValorUnitario, 10) * Arredondar(pQuantidade, 4), pCasas);
+}
+
+double TPZ_Numeric::ArredondarABNT(double pValue, int pDecimals)
+{
+    const double lPotencia = std::pow(10.0, pDecimals);
+    const double lAbsoluto = std::fabs(pValue) * lPotencia;
+    double lInteiro = std::floor(lAbsoluto);
+    const double lResto = lAbsoluto - lInteiro;
+    // The binary form of an exact half such as 1.015 * 100 lies a hair below it: a gap
+    // of that size still counts as the half.
+    constexpr double kRuidoBinario = 1e-9;
+    constexpr double kAlemDaMetade = 0.00001;
+    if (lResto > 0.5 + kAlemDaMetade)
+        lInteiro += 1;
+    else if (lResto >= 0.5 - kRuidoBinario && std::fmod(lInteiro, 2.0) != 0)
+        lInteiro += 1;
+    const double lResultado = lInteiro / lPotencia;
+    return pValue < 0 ? -lResultado : lResultado;
 }
 
 double TPZ_Numeric::Truncar(double pValue, int pDecimals)

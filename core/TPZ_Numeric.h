@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
 
+#include "Currency.h"
 #include "Variant.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TPercentualTipo.h"
 
 // Rounding, percentages, prices and amounts in words. Arredondar is the one rounding
 // rule for money, quantities and taxes in the whole program.
@@ -26,10 +27,25 @@ public:
     // Raises EArgumentException outside 0 to 999.999.999.999,99.
     static QString NroExtenso(double pValor);
 
+    // The program's rounding rules, each under one name (core's Round and RoundTo round
+    // half to even on the binary value, SimpleRoundTo half away from zero on it):
     // pValue × 10^pDecimals, cleaned of binary noise at 15 significant digits, rounded
-    // half away from zero (pParaMais) or half toward zero, and scaled back.
-    static double Arredondar(double pValue, int pDecimals, bool pParaMais);
+    // half away from zero (pParaMais: money, quantities and taxes) or half toward zero,
+    // and scaled back.
+    static double Arredondar(double pValue, int pDecimals, bool pParaMais = true);
+    // A money value at the system's decimal places (CasasDecimaisGerais), half away from zero.
+    static double ArredondarValor(double pValue);
+    // An item's goods value: quantity (four places) times unit value (ten places), to
+    // pCasas places half away from zero. The database's FN_PRODUTO_VALOR answers the same.
+    static double ValorBruto(double pQuantidade, double pValorUnitario, int pCasas = 2);
+    // ABNT NBR 5891 (the banks' interest): a dropped part above one half rounds up, below
+    // one half down, exactly one half to the even last digit; a part more than 0.00001
+    // beyond the half counts as above. The sign is kept.
+    static double ArredondarABNT(double pValue, int pDecimals);
     static double Truncar(double pValue, int pDecimals);
+    // Money as fixed point: pValue rounded to pDecimals (0 to 4) places, halves away from
+    // zero, exactly on the stored ten-thousandths.
+    static Currency ArredondarCurrency(const Currency &pValue, int pDecimals);
 
     static double GetRandom(int pMaxInteger, int pCasasDecimais);
 };

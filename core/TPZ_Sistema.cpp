@@ -7,7 +7,7 @@
 #include "TPZ_Geral.h"
 #include "TPZ_String.h"
 #include "TPZ_Versao.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 #include "uT_TipoComumException.h"
 
 #include <QCoreApplication>
@@ -23,6 +23,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
 
@@ -652,7 +653,21 @@ std::unique_ptr<TSerialConfig> TPZ_Sistema::GetSerialConfig(const QString &pPort
 
 QString TPZ_Sistema::GetTempDir()
 {
-    return ComBarra(QDir::tempPath());
+    // mkdtemp makes it 0700; the object removes it with everything in it as the process ends.
+    static const QTemporaryDir lPasta(QDir::tempPath() + QStringLiteral("/zelnar-XXXXXX"));
+    if (!lPasta.isValid())
+        throw EFCreateError(QStringLiteral("Não foi possível criar a pasta temporária em %1: %2")
+                                .arg(QDir::tempPath(), lPasta.errorString()));
+    return ComBarra(lPasta.path());
+}
+
+QString TPZ_Sistema::NovaPastaTemporaria()
+{
+    QByteArray lModelo = QFile::encodeName(GetTempDir() + QStringLiteral("XXXXXX"));
+    if (!mkdtemp(lModelo.data()))
+        throw EFCreateError(QStringLiteral("Não foi possível criar a pasta temporária em %1: %2")
+                                .arg(GetTempDir(), QString::fromLocal8Bit(std::strerror(errno))));
+    return ComBarra(QFile::decodeName(lModelo));
 }
 
 QString TPZ_Sistema::GetWindowsDir()

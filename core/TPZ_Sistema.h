@@ -73,7 +73,13 @@ public:
     static QString GetIP();
     static QString GetMeusDomentosDir();
     static QString getNomeSistema();
+    // The process's own temporary folder, with a trailing separator: made owner-only inside
+    // the system's on first use and removed at exit, so no file of the program sits in the
+    // shared folder under a name another process or user could take or plant.
     static QString GetTempDir();
+    // A new folder inside it, also with a trailing separator, for work that writes files of
+    // fixed names: two such pieces of work at once never meet. The caller may remove it.
+    static QString NovaPastaTemporaria();
     static QString GetUID(bool pChaves);
     // No Windows folder here: empty, and the character 0 for its drive.
     static QString GetWindowsDir();

@@ -13,6 +13,7 @@
 #include "StrUtils.h"
 #include "SysUtils.h"
 #include "Windows1252.h"
+#include "enums/TAlinhamento.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "TPZ_AnsiString.h"  // TLeftRight, shared with the 8-bit routines
 #include "TStringList.h"
 #include "Variant.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TAlinhamento.h"
 #include "uT_TipoComumRecord.h"
 
 // One element of a loaded page, as much of it as GetWebBrowserHTML reads.

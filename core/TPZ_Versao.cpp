@@ -11,6 +11,7 @@
 #include "SysUtils.h"
 #include "TPZ_String.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 #ifndef ZELNAR_VERSION
 #define ZELNAR_VERSION "0.0.0"

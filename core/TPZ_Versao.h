@@ -2,7 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 // Version information of the running program and of other family members.
 // ELF files carry no Windows version resource, so every program linked with this

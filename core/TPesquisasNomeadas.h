@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Variant.h"
+#include "enums/TStringFiltro.h"
 
 // Lookups a screen opens by name, from a button edit's button or F5: each shows
 // its search and returns the key chosen, or an unassigned, null, empty or zero

@@ -13,6 +13,7 @@
 #include "uT_Constante.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
+#include "enums/TErroInternoMsg.h"
 
 QList<TCfcDatabase> BasesDados;
 qint32 BaseDefault = 0;

@@ -3,7 +3,11 @@
 #include <QStringList>
 #include <vector>
 
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TTipoModulo.h"
+#include "enums/TTipoModuloGrupo.h"
+#include "enums/TTipoModuloPermissao.h"
+#include "enums/TTipoModuloSistemaTipo.h"
+#include "enums/TTipoModuloSubGrupo.h"
 
 // The modules of the permission system: every screen and guarded function of
 // this program, the key being MODULO (a screen's class name, a function's

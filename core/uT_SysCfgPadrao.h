@@ -2,7 +2,8 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TConfiguraGrid.h"
+#include "enums/TDataPadrao.h"
 
 // The few general default settings that routines below the configuration tree
 // read (company, customer, search period, logo on reports, several companies,

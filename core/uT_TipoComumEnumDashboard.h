@@ -1,67 +1,8 @@
 #pragma once
-#include "TEnumTraits.h"
-
 // Enumerations of the dashboard: periods, filters and items.
 // Ordinals are stored data: values are only ever appended, never reordered.
-
-ZELNAR_ENUM(TDashboardPeriodoTipo, TDshbdPrdTp_Mensal, TDshbdPrdTp_Anual);
-ZELNAR_ENUM(TDashboardFiltro,
-    TDshbdFltr_FiltroFinanceiro, TDshbdFltr_FiltroVendas, TDshbdFltr_FiltroVendasClientes,
-    TDshbdFltr_FiltroVendasProdutos, TDshbdFltr_FiltroCheckout, TDshbdFltr_FiltroTestes,
-    TDshbdFltr_FiltroGerenciamentoTeste, TDshbdFltr_FiltroProgramacao,
-    TDshbdFltr_FiltroVendasVendedor);
-ZELNAR_ENUM(TDashboardItem,
-    TDshbdIt_VendasGeral, TDshbdIt_VendasTotal, TDshbdIt_VendasTotalFaturado,
-    TDshbdIt_VendasTicketMedio, TDshbdIt_VendasNroVendas, TDshbdIt_VendasPagamentos,
-    TDshbdIt_VendasPedidoOrigem, TDshbdIt_ItensPedido, TDshbdIt_VendasOrcamento,
-    TDshbdIt_VendasMeta, TDshbdIt_VendasPagamentoDetalhado, TDshbdIt_VendasClienteRegiao,
-    TDshbdIt_VendasTopClientes, TDshbdIt_NovosClientes, TDshbdIt_VendasClienteAtivacao,
-    TDshbdIt_ClienteChurnRate, TDshbdIt_VendaClientesNovosAntigos, TDshbdIt_CarteiraClientes,
-    TDshbdIt_VendasPorGrupo, TDshbdIt_VendaLucroGrupo, TDshbdIt_NovosGrupos,
-    TDshbdIt_NovosSubGrupos, TDshbdIt_NovosProdutos, TDshbdIt_LucroMedioProduto,
-    TDshbdIt_TopProdutosLucratividade, TDshbdIt_VendaDevolucaoGrupo, TDshbdIt_VendaGrupoMaisCresceu,
-    TDshbdIt_VendaGrupoMaisCaiu, TDshbdIt_Colaboradores, TDshbdIt_Trabalhando, TDshbdIt_Descanso,
-    TDshbdIt_NaoChegaram, TDshbdIt_Folga, TDshbdIt_Afastados, TDshbdIt_Ferias,
-    TDshbdIt_ApuracaoErro, TDshbdIt_REP, TDshbdIt_OSTotal, TDshbdIt_OSOrcamento,
-    TDshbdIt_OSFaturamento, TDshbdIt_OSStatus, TDshbdIt_OSTecnico, TDshbdIt_OSSituacao,
-    TDshbdIt_OSTopCliente, TDshbdIt_OSTopServico, TDshbdIt_QtdCaixas, TDshbdIt_QtdCaixasAbertos,
-    TDshbdIt_QtdCaixasFechados, TDshbdIt_MovimentoCaixa, TDshbdIt_TotalDiferencaCaixa,
-    TDshbdIt_VendasPorHorario, TDshbdIt_ItensPorOperador, TDshbdIt_ResumoCaixas,
-    TDshbdIt_PontosVersao, TDshbdIt_FalhasVersao, TDshbdIt_InfoTarefas, TDshbdIt_MeusPontosVersao,
-    TDshbdIt_MinhasFalhasVersao, TDshbdIt_MinhasBatidas, TDshbdIt_BancoHoras, TDshbdIt_Tarefas,
-    TDshbdIt_Requisicoes, TDshbdIt_InfoVersoes, TDshbdIt_TarefasTeste, TDshbdIt_QtdTeste,
-    TDshbdIt_MeusQtdTeste, TDshbdIt_PercTesteContestado, TDshbdIt_PercTestesAbertos,
-    TDshbdIt_TesteRetrabalho, TDshbdIt_ErrosDigitados, TDshbdIt_ErrosDigitadosCorrigidos,
-    TDshbdIt_TarefasDigitadas, TDshbdIt_TarefasAnalise, TDshbdIt_AtividadesEquipe,
-    TDshbdIt_AtividadePendente, TDshbdIt_AtividadeEncerrada, TDshbdIt_TarefaDigitadaTipo,
-    TDshbdIt_ContasRealizadas, TDshbdIt_ContasPrevistas, TDshbdIt_ContasAtrasadas,
-    TDshbdIt_ContasReceberSemana, TDshbdIt_ContasPagarSemana, TDshbdIt_ChequesAguardando,
-    TDshbdIt_BoletosNaoGerados, TDshbdIt_BoletosRejeitados, TDshbdIt_ContasRealizadasGrafico,
-    TDshbdIt_ContasTopCredores, TDshbdIt_ContasTopInadimplentes, TDshbdIt_ContasPagarCentroCusto,
-    TDshbdIt_ContasReceberCentroCusto, TDshbdIt_SaldoContaCorrente, TDshbdIt_ClienteTicketMedio,
-    TDshbdIt_ClienteTotalPedido, TDshbdIt_ClienteValorReceber, TDshbdIt_ClienteVendasGeral,
-    TDshbdIt_ClienteTopProdutos, TDshbdIt_ClienteTopGrupos, TDshbdIt_ClienteFidelidade,
-    TDshbdIt_ClienteFidelidadeVencer, TDshbdIt_ClienteLimiteCredito,
-    TDshbdIt_ClienteChequesAguardando, TDshbdIt_ClientePagamentosUtilizados,
-    TDshbdIt_ClienteFaturaPrazo, TDshbdIt_ClienteContasReceber, TDshbdIt_ClienteValeTroca,
-    TDshbdIt_ContasReceberTotais, TDshbdIt_ContasPagarTotais, TDshbdIt_NroFicha,
-    TDshbdIt_VendedorTotal, TDshbdIt_VendedorNroVendas, TDshbdIt_VendedorTicketMedio,
-    TDshbdIt_VendedorMeta, TDshbdIt_VendedorCarteiraClientes, TDshbdIt_VendedorTopClientes,
-    TDshbdIt_VendedorLucroGrupo, TDshbdIt_VendedorClientesInativos,
-    TDshbdIt_VendedorUltimasPromocoes, TDshbdIt_VendedorNovosProdutos,
-    TDshbdIt_VendedorUltimasVendas, TDshbdIt_VendedorOrcamentosVendasAbertas,
-    TDshbdIt_VendedorComissaoPendente, TDshbdIt_VendedorAgenda, TDshbdIt_VendedorComissaoGerada,
-    TDshbdIt_FornecedorQtdProduto, TDshbdIt_FornecedorLucroMedio, TDshbdIt_FornecedorUltimaCompra,
-    TDshbdIt_FornecedorTopProdutos, TDshbdIt_FornecedorProdutosAbaixoEstMin,
-    TDshbdIt_FornecedorFaturaPrazoUtilizados, TDshbdIt_FornecedorVendas,
-    TDshbdIt_FornecedorVendasDevolucao, TDshbdIt_FornecedorTotalAbertoCP,
-    TDshbdIt_FornecedorTotalVencidoCP, TDshbdIt_FornecedorCreditoFornecedor,
-    TDshbdIt_FornecedorTotalPago, TDshbdIt_FornecedorCompras, TDshbdIt_MateraClientesTotal,
-    TDshbdIt_MateraClientesNovos, TDshbdIt_MateraClientesAgAprovacao, TDshbdIt_MateraSaldo,
-    TDshbdIt_MateraClientesErro, TDshbdIt_MateraClientesCancelados,
-    TDshbdIt_MateraClientesMovimentacaoGrafico, TDshbdIt_MateraUltimasMovimentacoes,
-    TDshbdIt_ZelnarPayMovimentacoes, TDshbdIt_PontoAtestadosCID,
-    TDshbdIt_PontoAtestadosFuncionarios, TDshbdIt_PontoEventosCategoria,
-    TDshbdIt_PontoEventosFuncionarios, TDshbdIt_PontoEventosAnalisadosHoje,
-    TDshbdIt_PontoEventosPendentesAnalise, TDshbdIt_PontoFaltasFuncionarios,
-    TDshbdIt_PontoAtrasosFuncionarios);
+// One header per enumeration (enums/), so that a new value recompiles only the files
+// that name that enumeration; this one gathers the group.
+#include "enums/TDashboardPeriodoTipo.h"
+#include "enums/TDashboardFiltro.h"
+#include "enums/TDashboardItem.h"

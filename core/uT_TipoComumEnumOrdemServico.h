@@ -1,8 +1,7 @@
 #pragma once
-#include "TEnumTraits.h"
-
 // Enumerations of service orders.
 // Ordinals are stored data: values are only ever appended, never reordered.
-
-ZELNAR_ENUM(TCategoriaOrdemServico, TCtgOrSrv_AutoCenter, TCtgOrSrv_EletroEletronicos);
-ZELNAR_ENUM(TInterfaceOS, TIntOS_Nao, TIntOS_Novo, TIntOS_Legado);
+// One header per enumeration (enums/), so that a new value recompiles only the files
+// that name that enumeration; this one gathers the group.
+#include "enums/TCategoriaOrdemServico.h"
+#include "enums/TInterfaceOS.h"

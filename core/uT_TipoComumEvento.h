@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "Exception.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TMensageTipo.h"
+#include "enums/TProgressOperacao.h"
 
 class QObject;
 

@@ -1,6 +1,7 @@
 #include "uT_TipoComumException.h"
 
 #include <iterator>
+#include "enums/TErroInternoMsg.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 #include "Variant.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TExportarRel.h"
+#include "enums/TFormShow.h"
 #include "uT_TipoComumRecord.h"
 
 class QWidget;

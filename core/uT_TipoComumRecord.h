@@ -4,7 +4,13 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TAbaTipo.h"
+#include "enums/TNavegacao.h"
+#include "enums/TSysTheme.h"
+#include "enums/TTipoModulo.h"
+#include "enums/TTipoModuloGrupo.h"
+#include "enums/TTipoModuloSistemaTipo.h"
+#include "enums/TTipoModuloSubGrupo.h"
 
 class QMetaObject;
 class QObject;

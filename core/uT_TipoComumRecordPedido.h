@@ -5,8 +5,12 @@
 
 #include "DateUtils.h"
 #include "Variant.h"
-#include "uT_TipoComumEnumImpressao.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TImpressaoEtqConferencia.h"
+#include "enums/TImpressaoNFeConferencia.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TTipoControleProcessoVenda.h"
+#include "enums/TTipoSeparacaoProcVenda.h"
+#include "enums/TUtilizaProcVenda.h"
 
 // The records of orders: promotions, product discounts, the steps of the sales
 // process and the order history.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -14,13 +15,9 @@
 #include "danfe/TDanfeNFe.h"
 #include "reports/TRelDocumento.h"
 #include "uT_TipoComumException.h"
+#include "TPZ_Sistema.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // What the viewer frees once the preview is done: the report with its data.
 class TDanfeModulo : public TComponent {
@@ -156,7 +153,7 @@ QString TDMRel_NotaFiscalEletronicaDanfeXML::GerarPDF(TNFEXmlTipo pTipo)
     for (const QChar c : lNumero)
         if (c.isLetterOrNumber())
             lNome += c;
-    const QString lArquivo = QDir(QDir::tempPath()).filePath(S("NotaNro_") + lNome + S(".pdf"));
+    const QString lArquivo = TPZ_Sistema::GetTempDir() + S("NotaNro_") + lNome + S(".pdf");
     const TDOZuTipoImpressao lTipo = FormatoDanfe == ParImpDanfe_Paisagem ? tiPaisagem : tiRetrato;
     TDanfeNFe::GravarPDF(*TDanfeNFe::Gerar(lNFe, lTipo, lOpcoes), lArquivo);
     return lArquivo;

@@ -8,6 +8,7 @@
 #include "TNotasFiscais.h"
 #include "danfe/TDanfeNFe.h"
 #include "reports/TRelDocumento.h"
+#include "TPZ_Sistema.h"
 
 TDOZuNFeDANFERelatorio::TDOZuNFeDANFERelatorio(TDOZuNFe *ANFe) : FNFe(ANFe) {}
 
@@ -53,7 +54,7 @@ void TDOZuNFeDANFERelatorio::Imprimir(TNFe *ANFe, TModo AModo)
 
 QString TDOZuNFeDANFERelatorio::PDF(const TNFe &ANFe, TModo AModo)
 {
-    const QString lPasta = PastaPDF.isEmpty() ? QDir::tempPath() : PastaPDF;
+    const QString lPasta = PastaPDF.isEmpty() ? TPZ_Sistema::GetTempDir() : PastaPDF;
     QDir().mkpath(lPasta);
     // The name comes from the key's digits only: the document may be someone else's.
     QString lDigitos;

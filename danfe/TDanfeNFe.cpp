@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsMemDataSet.h"
 #include "TDOZuNFe.h"
@@ -29,11 +30,6 @@ static void InicializarLayoutsDanfe()
 }
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QLocale &Brasil()
 {
@@ -153,7 +149,8 @@ const QStringList kCamposNFe = {
     "PROTOCOLO_ROTULO", "DEST_NOME", "DEST_CNPJ", "DEST_ENDERECO", "DEST_BAIRRO", "DEST_CEP", "DEST_MUNICIPIO",
     "DEST_FONE", "DEST_UF", "DEST_IE", "DEST_RESUMO", "DATA_EMISSAO", "DATA_SAIDA", "HORA_SAIDA", "FATURA_TEXTO",
     "TOTAL_BC", "TOTAL_ICMS", "TOTAL_BCST", "TOTAL_ST", "TOTAL_TRIBUTOS", "TOTAL_PRODUTOS", "TOTAL_FRETE",
-    "TOTAL_SEGURO", "TOTAL_DESCONTO", "TOTAL_OUTRAS", "TOTAL_IPI", "TOTAL_NOTA", "TRANSP_NOME", "TRANSP_FRETE",
+    "TOTAL_SEGURO", "TOTAL_DESCONTO", "TOTAL_OUTRAS", "TOTAL_IPI", "TOTAL_NOTA", "TOTAL_II", "TOTAL_ICMS_UF_REMET",
+    "TOTAL_ICMS_UF_DEST", "TOTAL_FCP_UF_DEST", "TRANSP_NOME", "TRANSP_FRETE",
     "TRANSP_ANTT", "TRANSP_PLACA", "TRANSP_PLACA_UF", "TRANSP_CNPJ", "TRANSP_ENDERECO", "TRANSP_MUNICIPIO",
     "TRANSP_UF", "TRANSP_IE", "VOL_QUANTIDADE", "VOL_ESPECIE", "VOL_MARCA", "VOL_NUMERACAO", "VOL_PESO_BRUTO",
     "VOL_PESO_LIQUIDO", "ISSQN_SERVICOS", "ISSQN_BASE", "ISSQN_VALOR", "INFORMACOES", "FISCO", "MARCA"};
@@ -257,6 +254,11 @@ void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
     lSet("TOTAL_OUTRAS", Moeda(t.vOutro));
     lSet("TOTAL_IPI", Moeda(t.vIPI));
     lSet("TOTAL_NOTA", Moeda(t.vNF));
+    lSet("TOTAL_II", Moeda(t.vII));
+    // The interstate sale to a final consumer: the shares of the destination and origin states.
+    lSet("TOTAL_ICMS_UF_REMET", Moeda(t.vICMSUFRemet));
+    lSet("TOTAL_ICMS_UF_DEST", Moeda(t.vICMSUFDest));
+    lSet("TOTAL_FCP_UF_DEST", Moeda(t.vFCPUFDest));
 
     const TTransp &tr = N.Transp;
     lSet("TRANSP_NOME", tr.Transporta.xNome);
@@ -429,6 +431,10 @@ TDanfeRelatorio::TDanfeRelatorio(const TNFe &ANFe, TDOZuTipoImpressao ATipo, con
     Visivel(r, "CodigoBarrasContingencia", lPapel);
     Visivel(r, "Consulta", !lPapel);
     Visivel(r, "ProtocoloRotuloVariante", lPapel || AOpcoes.Denegada);
+    // A Simples Nacional issuer's items carry a CSOSN, not a CST.
+    if (ANFe.Emit.CRT == crtSimplesNacional || ANFe.Emit.CRT == crtMEI)
+        if (auto *t = dynamic_cast<TRelTexto *>(r.ItemPorNome(S("ColunaCST"))))
+            t->SetTexto(S("O/CSOSN"));
     PrepararFolhas(r, FDados->Folhas);
     r.SetTitulo(S("DANFE ") + Numero9(ANFe.Ide.nNF));
 }

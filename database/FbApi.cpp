@@ -174,6 +174,7 @@ TTipoErroBanco TExceptionBancoDados::TipoDoCodigo(qint64 pGdsCode)
     case isc_update_conflict:
         return TTipoErroBanco::ConflitoAtualizacao;
     case isc_lock_conflict:
+    case isc_lock_timeout:  // a wait transaction that waited its time-out
         return TTipoErroBanco::ConflitoBloqueio;
     case isc_io_error:
     case isc_bad_db_format:

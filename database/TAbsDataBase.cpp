@@ -8,6 +8,7 @@
 #include <mutex>
 #include "FbApi.h"
 #include "TAbsQuery.h"
+#include "TAbsReferencia.h"
 #include "TAbsSchema.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
@@ -15,6 +16,7 @@
 #include "TPZDataBaseMetadataCache.h"
 #include "TPZ_Criptografia.h"
 #include "TPZ_Geral.h"
+#include "TPortaMensagem.h"
 #include "uT_ConfiguracaoInicial.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
@@ -22,6 +24,19 @@
 using namespace Firebird;
 
 namespace {
+
+// An existing database takes the reference tables this program ships. A table that
+// fails rolls back alone and is told on the main thread; the start goes on with the
+// table as it was.
+void AtualizarReferencias(TAbsDataBase *pBase)
+{
+    const TAbsReferencia::TResultado r = TAbsReferencia::Atualizar(pBase);
+    if (!r.Erros.isEmpty() && TPZ_Geral::IsMainThread())
+        TPortaMensagem::Erro(QStringLiteral("Não foi possível atualizar as tabelas de referência:\r") +
+                                 r.Erros.join(QLatin1Char('\r')),
+                             QStringLiteral("Tabelas de referência"));
+}
+
 
 std::mutex gMonitorLock;
 TMonitorSQL gMonitor;
@@ -288,7 +303,14 @@ void TAbsDataBase::AbrirConexao(const QString &pPath, const QString &pIP, qint32
     FUtf8 = lCharSet == "UTF8";
     if (AtualizarEsquema() && !FBaseExterna) {
         try {
+            const bool lVazia = lCriar || TAbsSchema::SemTabelas(this);
             TAbsSchema::Atualizar(this);
+            if (TAbsReferencia::Habilitada()) {
+                if (lVazia)
+                    TAbsReferencia::PrepararBaseNova(this);
+                else
+                    AtualizarReferencias(this);
+            }
             if (lCriar) {
                 FecharConexao(false);
                 lAnexar(false, 1);

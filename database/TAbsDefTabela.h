@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 #include "TField.h"
-#include "uT_TipoComumEnumCadastro.h"
+#include "enums/TTipoLookup.h"
 
 class TAbsDataBase;
 class TAbsTransaction;

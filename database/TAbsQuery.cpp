@@ -585,6 +585,21 @@ void TAbsStatement::Prepare()
     GarantirPreparado();
 }
 
+TAbsStatement::TTipoComando TAbsStatement::TipoComando()
+{
+    GarantirPreparado();
+    switch (FTipo) {
+    case isc_info_sql_stmt_select: return TTipoComando::Consulta;
+    case isc_info_sql_stmt_select_for_upd: return TTipoComando::ConsultaParaAtualizar;
+    case isc_info_sql_stmt_exec_procedure: return TTipoComando::Procedimento;
+    case isc_info_sql_stmt_insert: return TTipoComando::Insercao;
+    case isc_info_sql_stmt_update: return TTipoComando::Atualizacao;
+    case isc_info_sql_stmt_delete: return TTipoComando::Exclusao;
+    case isc_info_sql_stmt_ddl: return TTipoComando::Definicao;
+    default: return TTipoComando::Outro;
+    }
+}
+
 void TAbsStatement::GarantirPreparado()
 {
     if (FStatement && FAbsDataBase && FGeracao == FAbsDataBase->Geracao())

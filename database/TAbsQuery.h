@@ -154,6 +154,10 @@ public:
     virtual void Prepare();
     void Unprepare();
     bool Prepared() const { return FStatement != nullptr; }
+    // The statement's kind as the server prepared it (the statement prepared first).
+    enum class TTipoComando { Consulta, ConsultaParaAtualizar, Procedimento, Insercao, Atualizacao, Exclusao,
+                              Definicao, Outro };
+    TTipoComando TipoComando();
     bool Active() const { return FAtivo; }
     virtual void Close();
 

@@ -142,6 +142,19 @@ int TAbsSchema::VersaoDaBase(TAbsDataBase *pDataBase)
     return lVersao;
 }
 
+bool TAbsSchema::SemTabelas(TAbsDataBase *pDataBase)
+{
+    TAbsTransactionReadOnly lTrans(pDataBase, QStringLiteral("TAbsSchema"));
+    lTrans.StartTransaction();
+    TAbsQuery lQuery(&lTrans);
+    lQuery.SQL().SetText(QStringLiteral("select count(*) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+    lQuery.Open();
+    const bool lVazia = lQuery.Field(0).AsInteger() == 0;
+    lQuery.Close();
+    lTrans.Commit();
+    return lVazia;
+}
+
 int TAbsSchema::Atualizar(TAbsDataBase *pDataBase)
 {
     if (!TabelaExiste(pDataBase, QStringLiteral("SCHEMA_VERSAO"))) {

@@ -24,6 +24,9 @@ public:
     // Applies the scripts the database has not received yet; returns how many ran.
     static int Atualizar(TAbsDataBase *pDataBase);
     static int VersaoDaBase(TAbsDataBase *pDataBase);
+    // A database without a table of its own yet: created empty, it gets the whole
+    // schema and the rows of a new installation.
+    static bool SemTabelas(TAbsDataBase *pDataBase);
     // The database build number the program writes into PARAMETROS.BUILD_BD.
     static int BuildBD();
 };

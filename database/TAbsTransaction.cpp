@@ -79,23 +79,31 @@ void TAbsTransaction::IniciarInterna()
 {
     if (!FAbsDataBase || !FAbsDataBase->FbAttachment())
         throw TExceptionBancoDados(QStringLiteral("Sem conexão com a base de dados."), 0, TTipoErroBanco::ConexaoPerdida);
-    unsigned char lTpb[8];
-    unsigned lTam = 0;
-    lTpb[lTam++] = isc_tpb_version3;
+    std::vector<unsigned char> lTpb{isc_tpb_version3};
     for (const QString &lParam : FParams) {
         if (lParam == QLatin1String("read_committed"))
-            lTpb[lTam++] = isc_tpb_read_committed;
+            lTpb.push_back(isc_tpb_read_committed);
         else if (lParam == QLatin1String("rec_version"))
-            lTpb[lTam++] = isc_tpb_rec_version;
+            lTpb.push_back(isc_tpb_rec_version);
         else if (lParam == QLatin1String("nowait"))
-            lTpb[lTam++] = isc_tpb_nowait;
+            lTpb.push_back(isc_tpb_nowait);
+        else if (lParam == QLatin1String("wait"))
+            lTpb.push_back(isc_tpb_wait);
         else if (lParam == QLatin1String("write"))
-            lTpb[lTam++] = isc_tpb_write;
+            lTpb.push_back(isc_tpb_write);
         else if (lParam == QLatin1String("read"))
-            lTpb[lTam++] = isc_tpb_read;
+            lTpb.push_back(isc_tpb_read);
+    }
+    if (FEsperaTrava > 0) {
+        // The time-out's value: a length byte, then the seconds, least significant byte first.
+        lTpb.push_back(isc_tpb_lock_timeout);
+        lTpb.push_back(4);
+        for (int i = 0; i < 4; ++i)
+            lTpb.push_back(static_cast<unsigned char>((unsigned(FEsperaTrava) >> (8 * i)) & 0xFF));
     }
     FbApi::TStatus lStatus;
-    ITransaction *lTra = FAbsDataBase->FbAttachment()->startTransaction(&lStatus, lTam, lTpb);
+    ITransaction *lTra =
+        FAbsDataBase->FbAttachment()->startTransaction(&lStatus, unsigned(lTpb.size()), lTpb.data());
     lStatus.Verificar();
     FInternalTransaction = lTra;
 }
@@ -219,6 +227,14 @@ void TAbsTransaction::RemoveReadOnly()
     FParams.removeAll(QStringLiteral("read"));
     if (!FParams.contains(QStringLiteral("write")))
         FParams.append(QStringLiteral("write"));
+}
+
+void TAbsTransaction::SetEsperaTrava(int pSegundos)
+{
+    FEsperaTrava = pSegundos > 0 ? pSegundos : 0;
+    FParams.removeAll(QStringLiteral("nowait"));
+    FParams.removeAll(QStringLiteral("wait"));
+    FParams.insert(2, FEsperaTrava > 0 ? QStringLiteral("wait") : QStringLiteral("nowait"));
 }
 
 bool TAbsTransaction::ReadOnly() const

@@ -41,7 +41,12 @@ public:
     void AddReadOnly();
     void RemoveReadOnly();
     bool ReadOnly() const;
-    // "read_committed", "rec_version", "nowait", then "write" or "read".
+    // A held row makes the transaction wait up to pSegundos for it (then
+    // "lock time-out on wait transaction"); 0, the default, fails at once.
+    // Takes effect at the next outermost start.
+    void SetEsperaTrava(int pSegundos);
+    int EsperaTrava() const { return FEsperaTrava; }
+    // "read_committed", "rec_version", "nowait" (or "wait"), then "write" or "read".
     QStringList Params() const { return FParams; }
 
     // Owned by this transaction until the caller deletes them.
@@ -71,6 +76,7 @@ private:
     TAbsDataBase *FAbsDataBase = nullptr;
     Firebird::ITransaction *FInternalTransaction = nullptr;
     QStringList FParams{"read_committed", "rec_version", "nowait", "write"};
+    int FEsperaTrava = 0;
     QString FOwnerClass;
     // A failed outermost commit already rolled back: the caller's following
     // Rollback must not replace the server's error with a control error.

@@ -5,8 +5,10 @@
 #include "TAbsMemDataSet.h"
 #include "TAbsTransaction.h"
 #include "TCacheTBase.h"
+#include "TFieldHelper.h"
 #include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 
@@ -51,10 +53,13 @@ bool TBaseSistema::EhDetalhe() const
 void TBaseSistema::ExigirCampo(TField *pCampo, const QString &pMensagem)
 {
     // FieldValid leaves a null field's control alone: the focus is moved here.
-    if (TPZ_DataBase::FieldValid(pCampo, false))
-        return;
-    pCampo->FocusControl();
-    throw TExceptionValidacao(pMensagem);
+    ExigirCampo(TPZ_DataBase::FieldValid(pCampo, false), pCampo, pMensagem);
+}
+
+void TBaseSistema::ExigirCampo(bool pValido, TField *pCampo, const QString &pMensagem)
+{
+    if (!pValido)
+        TFieldHelper::Recusar(pCampo, pMensagem);
 }
 
 void TBaseSistema::ExigirCampo(const QString &pCampo, const QString &pMensagem)

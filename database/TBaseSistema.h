@@ -10,6 +10,7 @@
 #include "TBase.h"
 #include "TPesquisasNomeadas.h"
 #include "Variant.h"
+#include "enums/TTipoLookup.h"
 
 class TAbsDtSet;
 class TAbsDtSrc;
@@ -106,6 +107,9 @@ public:
     // with pMensagem.
     static void ExigirCampo(TField *pCampo, const QString &pMensagem);
     void ExigirCampo(const QString &pCampo, const QString &pMensagem);
+    // Any other rule on a field: unless pValido, pCampo's control takes the focus
+    // and the post is refused with pMensagem.
+    static void ExigirCampo(bool pValido, TField *pCampo, const QString &pMensagem);
 
 protected:
     void AfterConstruction() override;

@@ -15,6 +15,8 @@
 #include "TGuardaOperacao.h"
 #include "TDtSetTemp.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCampoAdicionalLargura.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 namespace {
 

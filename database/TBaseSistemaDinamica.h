@@ -8,8 +8,8 @@
 
 #include "TBaseSistema.h"
 #include "Variant.h"
-#include "uT_TipoComumEnumGeral.h"
-#include "uT_TipoComumEnumImpressao.h"
+#include "enums/TCampoAdicionalLargura.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 class TAbsQuery;
 class TDtSetTemp;

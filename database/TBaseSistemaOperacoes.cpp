@@ -10,6 +10,7 @@
 #include "TPZ_Versao.h"
 #include "T_ControleTBaseRegistro.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "FormatSettings.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

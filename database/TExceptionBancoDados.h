@@ -10,7 +10,7 @@ enum class TTipoErroBanco {
     UsuarioSenhaInvalido,  // wrong user name or password
     ConexaoPerdida,        // the server went away or the attachment was shut down
     ConflitoAtualizacao,   // 335544336: update conflict in a no-wait transaction
-    ConflitoBloqueio,      // 335544345: lock conflict on a no-wait transaction
+    ConflitoBloqueio,      // 335544345: lock conflict on a no-wait transaction; 335544510: lock time-out
     BaseNaoEncontrada,     // the database file does not exist or cannot be opened
 };
 

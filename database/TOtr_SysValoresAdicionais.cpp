@@ -7,6 +7,7 @@
 #include "TDtSetTemp.h"
 #include "TField.h"
 #include "TRelDinamicoLookup.h"
+#include "enums/TCategoriaCampos.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "TBaseSistemaDinamica.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TCategoriaCampos.h"
 
 class TField;
 

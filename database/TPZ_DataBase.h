@@ -12,7 +12,9 @@
 #include "uT_ConfiguracaoInicial.h"
 #include "uT_TipoComumRecord.h"
 #include "DateUtils.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TDataBaseZelnar.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 class TAbsDataBase;
 class TAbsTransaction;

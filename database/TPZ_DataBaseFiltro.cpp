@@ -7,6 +7,8 @@
 #include "TPZ_DataBase.h"
 #include "TPZ_String.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "TEnumTraits.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 TFieldLookupDef &FieldLookupDefRelatorioDinamico()
 {

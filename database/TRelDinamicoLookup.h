@@ -2,7 +2,7 @@
 #include <QHash>
 #include <QString>
 
-#include "uT_TipoComumEnumImpressao.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 // What the dynamic reports know of each registry a field can refer to: its
 // table, key and describing column, and an extra condition. The dynamic-report

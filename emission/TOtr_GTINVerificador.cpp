@@ -14,6 +14,7 @@
 #include "emission/TOtr_DfeSetCfgDOZu.h"
 #include "uT_InternetStatus.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProgressOperacao.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "DateUtils.h"
 #include "TBase.h"
 #include "config/uT_SysCfgTipos.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TProgressOperacao.h"
 
 class QObject;
 

@@ -7,6 +7,7 @@
 #include "TPZ_Validacao.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
 #include "pessoas/uT_PessoasConfig.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 TOtr_NotaFiscalEletronicaConsultaCadastro::TOtr_NotaFiscalEletronicaConsultaCadastro(TBaseOwner AOwner,
                                                                                      qint32 pEmpresaID)

@@ -6,7 +6,7 @@
 #include "DateUtils.h"
 #include "TBase.h"
 #include "pessoas/TCad_Cadastro.h"
-#include "uT_TipoComumEnumCadastro.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 class TDOZuNFe;
 

@@ -6,6 +6,7 @@
 #include "TDOZuNFe.h"
 #include "TNFeWebServices.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
+#include "enums/TProgressOperacao.h"
 
 TOtr_NotaFiscalEletronicaConsultaServico::TOtr_NotaFiscalEletronicaConsultaServico(TBaseOwner AOwner, bool pTimer,
                                                                                    TAbsDataBase *pBase)

@@ -2,19 +2,16 @@
 
 #include <memory>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QStringList &Tipos()
 {

@@ -1,5 +1,6 @@
 #include "financeiro/TCad_FaturaPrazo.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -7,11 +8,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QStringList *ListaDoCampo(const TField *f)
 {
@@ -81,10 +77,8 @@ void TCad_FaturaPrazo::DataSetBeforePost(TDataSet *)
     TBaseSistema *d = Dias();
     if (!d || d->DtSet()->IsEmpty() || d->Campo(S("DIA"))->AsString().isEmpty())
         throw TExceptionValidacao(S("É necessário informar pelo menos uma descrição de dia(s)."));
-    if (Campo(S("DESCRICAO"))->AsString().isEmpty()) {
-        Campo(S("DESCRICAO"))->FocusControl();
-        throw TExceptionValidacao(S("Campo Descrição não pode estar em branco!"));
-    }
+    ExigirCampo(!Campo(S("DESCRICAO"))->AsString().isEmpty(), Campo(S("DESCRICAO")),
+                S("Campo Descrição não pode estar em branco!"));
 }
 
 void TCad_FaturaPrazo::GerarDiasIguais()
@@ -146,6 +140,8 @@ std::vector<int> TCns_FaturaPrazoDia::Abrir(TAbsTransaction *pTrans)
 }
 
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 QString TCns_FaturaPrazo::RetornaSQL()
 {

@@ -1,16 +1,14 @@
 #include "financeiro/TCns_ContaParcela.h"
 
+#include "Auxiliares.h"
 #include "TAbsMemDataSet.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_Date.h"
 #include "financeiro/uT_Financeiro.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 void Nro(QString &f, const char *pCampo, qint32 v)
 {

@@ -1,5 +1,7 @@
 #include "financeiro/TMov_Conta.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TDadosGerais.h"
@@ -11,18 +13,11 @@
 #include "financeiro/TMov_ContaParcela.h"
 #include "financeiro/uT_Financeiro.h"
 #include "uT_TipoComumException.h"
+#include "enums/TContaPagarCentroCustoObrig.h"
+#include "enums/TContaReceberCentroCustoObrig.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
-}
 
 const char *const kTotais[] = {"TOTAL_DESCONTO", "TOTAL_ACRESCIMO", "TOTAL_MULTA", "TOTAL_JUROS",
                                "TOTAL_NOMINAL", "TOTAL_PAGO", "TOTAL_TAXA_FINANCEIRA"};
@@ -170,23 +165,17 @@ void TMov_Conta::DataSetBeforePost(TDataSet *)
     }
     const auto lExigir = [this](const char *pCampo, const char *pMensagem) {
         TField *f = Campo(S(pCampo));
-        if (f->IsNull()) {
-            f->FocusControl();
-            throw TExceptionValidacao(S(pMensagem));
-        }
+        ExigirCampo(!f->IsNull(), f, S(pMensagem));
     };
     lExigir("FK_EMPRESA", "Empresa não pode estar em Branco !");
     lExigir("FK_CADASTRO", "Cliente/Fornecedor não pode estar em Branco !");
     lExigir("FK_FATURA_PRAZO", "O prazo de pagamento não pode estar em Branco !");
     // A renegotiation may bring the nominal total to zero.
-    if (Campo(S("TOTAL_NOMINAL"))->AsFloat() <= 0 && ComponentsOf<TMov_ContaParcela_Renegociacao>().isEmpty()) {
-        Campo(S("TOTAL_NOMINAL"))->FocusControl();
-        throw TExceptionValidacao(S("O Valor do titulo não pode ser menor ou igual a Zero"));
-    }
-    if (Campo(S("DOCUMENTO"))->AsString().isEmpty()) {
-        Campo(S("DOCUMENTO"))->FocusControl();
-        throw TExceptionValidacao(S("O Documento não pode estar em Branco "));
-    }
+    ExigirCampo(!(Campo(S("TOTAL_NOMINAL"))->AsFloat() <= 0 &&
+                  ComponentsOf<TMov_ContaParcela_Renegociacao>().isEmpty()),
+                Campo(S("TOTAL_NOMINAL")), S("O Valor do titulo não pode ser menor ou igual a Zero"));
+    ExigirCampo(!Campo(S("DOCUMENTO"))->AsString().isEmpty(), Campo(S("DOCUMENTO")),
+                S("O Documento não pode estar em Branco "));
     if (DtSet()->State() == dsEdit)
         DataSetAfterEdit(DtSet());
 }
@@ -206,7 +195,7 @@ void TMov_Conta::RecalcularTotais()
     double lTotal = v("TOTAL_NOMINAL") + v("TOTAL_JUROS") + v("TOTAL_MULTA") + v("TOTAL_ACRESCIMO") - v("TOTAL_DESCONTO");
     lTotal += Campo(S("ORIGEM"))->AsInteger() != 0 ? v("TOTAL_TAXA_FINANCEIRA") : -v("TOTAL_TAXA_FINANCEIRA");
     Campo(S("VALOR_TOTAL"))->SetAsFloat(lTotal);
-    Campo(S("SALDO"))->SetAsFloat(Dinheiro(lTotal - v("TOTAL_PAGO")));
+    Campo(S("SALDO"))->SetAsFloat(TPZ_Numeric::ArredondarValor(lTotal - v("TOTAL_PAGO")));
 }
 
 void TMov_Conta::FieldOnChange(TField *Sender)
@@ -215,12 +204,12 @@ void TMov_Conta::FieldOnChange(TField *Sender)
     if (!Navegando() || DtSet()->RegStatus() == RegSt_Deleting)
         return;
     for (const char *c : kTotais)
-        if (Nome(Sender, c)) {
+        if (EhCampo(Sender, c)) {
             RecalcularTotais();
             return;
         }
     for (const char *c : kVinculados)
-        if (Nome(Sender, c)) {
+        if (EhCampo(Sender, c)) {
             const auto v = [this](const char *n) { return Campo(S(n))->AsFloat(); };
             Campo(S("TOTAL_VINCULADO"))
                 ->SetAsFloat(v("TOTAL_PAGO_VINCULADO") + v("TOTAL_ACRESCIMO_VINCULADO") + v("TOTAL_DESCONTO_VINCULADO"));
@@ -242,11 +231,11 @@ void TMov_Conta::DtSetAfterSendReg(TAbsDtSet *, int pRegStatus)
 
 void TMov_Conta::FieldGetText(TField *Sender, QString &Text, bool)
 {
-    if (Nome(Sender, "TIPO_OPERACAO")) {
+    if (EhCampo(Sender, "TIPO_OPERACAO")) {
         Text = FinanceiroTextos::TextoDoCodigo(FinanceiroTextos::TipoOperacao(), Sender);
         return;
     }
-    if (Nome(Sender, "LKP_ALTERADO_POR")) {
+    if (EhCampo(Sender, "LKP_ALTERADO_POR")) {
         Text = Campo(S("LKP_USUARIO_LOG"))->AsString();
         return;
     }

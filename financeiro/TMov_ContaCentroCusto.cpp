@@ -1,16 +1,13 @@
 #include "financeiro/TMov_ContaCentroCusto.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Group id, a point and the item's code, two digits: group 3 item 5 is "3.05".
 const char *kCodigo = "cast(G.ID as varchar(10)) || '.' || iif(I.CODIGO < 10, '0', '') || cast(I.CODIGO as varchar(10))";
@@ -104,10 +101,7 @@ void TMov_ContaCentroCusto::DataSetBeforePost(TDataSet *)
     if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
         return;
     ExigirCampo(S("FK_CAD_CONTAS_ITEM"), S("Informe o Centro de custo!"));
-    if (Campo(S("VALOR"))->AsFloat() <= 0) {
-        Campo(S("VALOR"))->FocusControl();
-        throw TExceptionValidacao(S("Informe o valor!"));
-    }
+    ExigirCampo(Campo(S("VALOR"))->AsFloat() > 0, Campo(S("VALOR")), S("Informe o valor!"));
     // Posted rows with this cost centre, other than the row being posted.
     const int lCentro = Campo(S("FK_CAD_CONTAS_ITEM"))->AsInteger();
     const int lAtual = DtSet()->RecNo();

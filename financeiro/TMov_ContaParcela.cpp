@@ -1,5 +1,7 @@
 #include "financeiro/TMov_ContaParcela.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "financeiro/TPortaFinanceiro.h"
 
 #include "TAbsDataBase.h"
@@ -11,6 +13,7 @@
 #include "TDadosGerais.h"
 #include "TPortaMensagem.h"
 #include "financeiro/TMov_Conta.h"
+#include "TPZ_Numeric.h"
 #include "financeiro/uT_Financeiro.h"
 #include "uT_TipoComumException.h"
 
@@ -23,20 +26,10 @@ const char *const kParcelaCamposCopiados[] = {
 
 namespace {
 
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
-}
-
 bool Um(const TField *f, std::initializer_list<const char *> pNomes)
 {
     for (const char *n : pNomes)
-        if (Nome(f, n))
+        if (EhCampo(f, n))
             return true;
     return false;
 }
@@ -77,13 +70,13 @@ void CamposDerivados(TAbsDtSet *d)
 
 const QStringList *ListaDoCampo(const TField *f)
 {
-    if (Nome(f, "COBRANCA_TIPO"))
+    if (EhCampo(f, "COBRANCA_TIPO"))
         return &FinanceiroTextos::CobrancaTipo();
-    if (Nome(f, "STATUS"))
+    if (EhCampo(f, "STATUS"))
         return &FinanceiroTextos::ParcelaStatus();
-    if (Nome(f, "CNAB_STATUS"))
+    if (EhCampo(f, "CNAB_STATUS"))
         return &FinanceiroTextos::CnabStatus();
-    if (Nome(f, "CNAB_TIPO_EMISSAO"))
+    if (EhCampo(f, "CNAB_TIPO_EMISSAO"))
         return &FinanceiroTextos::CnabTipoEmissao();
     return nullptr;
 }
@@ -187,13 +180,13 @@ void TMov_ContaParcela::FieldOnChange(TField *Sender)
     const auto v = [this](const char *c) { return Campo(S(c))->AsFloat(); };
     if (Um(Sender, {"TAXA_FINANCEIRA", "ACRESCIMO_FINANCEIRO"}) && Sender->AsString().trimmed().isEmpty())
         Sender->SetAsFloat(0);
-    if (Nome(Sender, "ACRESCIMO_FINANCEIRO") && Sender->AsFloat() < 0)
+    if (EhCampo(Sender, "ACRESCIMO_FINANCEIRO") && Sender->AsFloat() < 0)
         throw TExceptionValidacao(S("O Acréscimo não pode ser negativo!"));
-    if (Nome(Sender, "VALOR_DESCONTO")) {
+    if (EhCampo(Sender, "VALOR_DESCONTO")) {
         if (Sender->AsFloat() < 0)
             throw TExceptionValidacao(S("O Desconto não pode ser negativo!"));
-        if (Dinheiro(Sender->AsFloat()) >
-            Dinheiro(v("VALOR_PARCELA") + v("VALOR_JUROS") + v("VALOR_MULTA") + v("ACRESCIMO_FINANCEIRO")))
+        if (TPZ_Numeric::ArredondarValor(Sender->AsFloat()) >
+            TPZ_Numeric::ArredondarValor(v("VALOR_PARCELA") + v("VALOR_JUROS") + v("VALOR_MULTA") + v("ACRESCIMO_FINANCEIRO")))
             throw TExceptionValidacao(S("Desconto excede o total da parcela!"));
     }
     if (Um(Sender, {"DATA_VENCIMENTO", "VALOR_PARCELA", "ACRESCIMO_FINANCEIRO", "TAXA_FINANCEIRA"}) &&
@@ -226,18 +219,11 @@ void TMov_ContaParcela::DataSetBeforePost(TDataSet *)
     int a = 0, m = 0, d = 0;
     if (!lVenc->IsNull())
         DecodeDate(lVenc->AsDateTime(), a, m, d);
-    if (lVenc->IsNull() || a < 1900 || a > 2100) {
-        lVenc->FocusControl();
-        throw TExceptionValidacao(S("Data de Vencimento Invalida!"));
-    }
-    if (Campo(S("VALOR_PARCELA"))->AsFloat() <= 0) {
-        Campo(S("VALOR_PARCELA"))->FocusControl();
-        throw TExceptionValidacao(S("O Valor da Parcela não pode ser 0!"));
-    }
-    if (Campo(S("FK_CONTA_CORRENTE"))->AsInteger() <= 0) {
-        Campo(S("FK_CONTA_CORRENTE"))->FocusControl();
-        throw TExceptionValidacao(S("Conta Corrente Invalida!"));
-    }
+    ExigirCampo(!(lVenc->IsNull() || a < 1900 || a > 2100), lVenc, S("Data de Vencimento Invalida!"));
+    ExigirCampo(Campo(S("VALOR_PARCELA"))->AsFloat() > 0, Campo(S("VALOR_PARCELA")),
+                S("O Valor da Parcela não pode ser 0!"));
+    ExigirCampo(Campo(S("FK_CONTA_CORRENTE"))->AsInteger() > 0, Campo(S("FK_CONTA_CORRENTE")),
+                S("Conta Corrente Invalida!"));
 }
 
 void TMov_ContaParcela::DtSetCalcReg(bool pRemover)
@@ -258,7 +244,7 @@ void TMov_ContaParcela::DtSetCalcReg(bool pRemover)
                   {"TOTAL_JUROS", "VALOR_JUROS"}};
     for (const auto &p : kPares) {
         TField *t = c->Campo(S(p.Conta));
-        t->SetAsFloat(Dinheiro(t->AsFloat() + s * Campo(S(p.Parcela))->AsFloat()));
+        t->SetAsFloat(TPZ_Numeric::ArredondarValor(t->AsFloat() + s * Campo(S(p.Parcela))->AsFloat()));
     }
 }
 
@@ -541,19 +527,19 @@ void TMov_ContaParcela_Renegociacao::FieldOnChange(TField *Sender)
         FAjustando = false;
     };
     const double V = v("VALOR_PARCELA");
-    const bool lValor = Nome(Sender, "VALOR_PARCELA");
-    if (lValor || Nome(Sender, "PERCENTUAL_ACRESCIMO"))
+    const bool lValor = EhCampo(Sender, "VALOR_PARCELA");
+    if (lValor || EhCampo(Sender, "PERCENTUAL_ACRESCIMO"))
         lPor("ACRESCIMO_FINANCEIRO", V != 0 ? V * v("PERCENTUAL_ACRESCIMO") / 100 : 0);
-    if (lValor || Nome(Sender, "ACRESCIMO_FINANCEIRO"))
+    if (lValor || EhCampo(Sender, "ACRESCIMO_FINANCEIRO"))
         lPor("PERCENTUAL_ACRESCIMO", V != 0 ? v("ACRESCIMO_FINANCEIRO") * 100 / V : 0);
-    if (lValor || Nome(Sender, "PERCENTUAL_DESCONTO")) {
+    if (lValor || EhCampo(Sender, "PERCENTUAL_DESCONTO")) {
         if (v("PERCENTUAL_DESCONTO") > 100) {
             lPor("PERCENTUAL_DESCONTO", 0);
             throw TExceptionValidacao(S("Desconto não pode ser maior que 100%!"));
         }
         lPor("VALOR_DESCONTO", V != 0 ? V * v("PERCENTUAL_DESCONTO") / 100 : 0);
     }
-    if (lValor || Nome(Sender, "VALOR_DESCONTO")) {
+    if (lValor || EhCampo(Sender, "VALOR_DESCONTO")) {
         const double p = V != 0 ? v("VALOR_DESCONTO") * 100 / V : 0;
         if (p > 100) {
             lPor("VALOR_DESCONTO", 0);
@@ -580,19 +566,12 @@ void TMov_ContaParcela_Renegociacao::DataSetBeforePost(TDataSet *)
     int a = 0, m = 0, d = 0;
     if (!lVenc->IsNull())
         DecodeDate(lVenc->AsDateTime(), a, m, d);
-    if (lVenc->IsNull() || a < 1900 || a > 2100) {
-        lVenc->FocusControl();
-        throw TExceptionValidacao(S("Data de Vencimento Invalida!"));
-    }
-    if (Campo(S("FK_CONTA_CORRENTE"))->AsInteger() <= 0) {
-        Campo(S("FK_CONTA_CORRENTE"))->FocusControl();
-        throw TExceptionValidacao(S("Conta Corrente Invalida!"));
-    }
+    ExigirCampo(!(lVenc->IsNull() || a < 1900 || a > 2100), lVenc, S("Data de Vencimento Invalida!"));
+    ExigirCampo(Campo(S("FK_CONTA_CORRENTE"))->AsInteger() > 0, Campo(S("FK_CONTA_CORRENTE")),
+                S("Conta Corrente Invalida!"));
     for (const char *c : {"VALOR_PARCELA", "VALOR_DESCONTO", "ACRESCIMO_FINANCEIRO"})
-        if (Campo(S(c))->IsNull() || Campo(S(c))->AsFloat() < 0) {
-            Campo(S(c))->FocusControl();
-            throw TExceptionValidacao(S("Não é permitido valores nulos e negativos"));
-        }
+        ExigirCampo(!(Campo(S(c))->IsNull() || Campo(S(c))->AsFloat() < 0), Campo(S(c)),
+                    S("Não é permitido valores nulos e negativos"));
     if (Campo(S("VALOR_PARCELA"))->AsFloat() == 0)
         throw TExceptionValidacao(S("Valor da parcela não pode ser zero!"));
     if (Campo(S("VALOR_LIQUIDO"))->AsFloat() == 0)
@@ -608,7 +587,7 @@ void TMov_ContaParcela_Renegociacao::DtSetCalcReg(bool pRemover)
     if (c->DtSet()->State() != dsEdit && c->DtSet()->State() != dsInsert)
         c->Editar();
     TField *t = c->Campo(S("TOTAL_NOMINAL"));
-    t->SetAsFloat(Dinheiro(t->AsFloat() + (pRemover ? -1 : 1) * Campo(S("VALOR_PARCELA"))->AsFloat()));
+    t->SetAsFloat(TPZ_Numeric::ArredondarValor(t->AsFloat() + (pRemover ? -1 : 1) * Campo(S("VALOR_PARCELA"))->AsFloat()));
 }
 
 void TMov_ContaParcela_Renegociacao::ValidarRegistroBoletoWs()

@@ -1,15 +1,11 @@
 #include "financeiro/TOtr_ChequeValidar.h"
 
+#include "Auxiliares.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The latest state of the cheque CQ, for a statement that names it so.
 const char *kUltimoStatus =

@@ -1,15 +1,13 @@
 #include "financeiro/TOtr_ContaBaixar.h"
 
+#include "Auxiliares.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TTravaRegistro.h"
+#include "TPZ_Numeric.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Statement amounts are currency values of four places.
 Currency Moeda(double v)
@@ -17,14 +15,27 @@ Currency Moeda(double v)
     return Currency(v);
 }
 
+// Two amounts that are the same money: equal to the cent.
+bool MesmoValor(double a, double b)
+{
+    return TPZ_Numeric::ArredondarValor(a) == TPZ_Numeric::ArredondarValor(b);
+}
+
 }  // namespace
+
+int TOtr_ContaBaixar::EsperaPelaParcela = 10000;
+
+QString TOtr_ContaBaixar::TextoAlteradaEmOutraEstacao()
+{
+    return S("Esta parcela foi alterada em outra estação desde que foi aberta. Nada foi gravado.");
+}
 
 TOtr_ContaBaixar::TOtr_ContaBaixar(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
 {
     FPesqSQL = new TAbsQuery(Transaction());
     FPesqSQL->SQL().SetText(
         S("select VALOR_PAGO, VALOR_PAGO_VINC, VALOR_DESCONTO, VALOR_DESCONTO_VINC, VALOR_MULTA, VALOR_JUROS,\r"
-          "  ACRESCIMO_FINANCEIRO, ACRESCIMO_FINANCEIRO_VINC, TAXA_FINANCEIRA, STATUS_PIX\r"
+          "  ACRESCIMO_FINANCEIRO, ACRESCIMO_FINANCEIRO_VINC, TAXA_FINANCEIRA, STATUS_PIX, STATUS\r"
           "from CONTA_PARCELA where ID = :ID_PARCELA\r"
           "with lock"));
     FUpSQL = new TAbsSQL(Transaction());
@@ -77,6 +88,8 @@ void TOtr_ContaBaixar::LimpaCampos()
     FMulta = FJuros = FAcrescimo = FAcrescimoVinculado = FTaxaFinanceira = FTaxaFinanceiraBc = 0;
     FDiasAtraso = 0;
     FTipoPagto = TpPgto_Nenhum;
+    FCarregado = TCarregado();
+    FComCarregado = false;
 }
 
 void TOtr_ContaBaixar::Execute()
@@ -86,8 +99,19 @@ void TOtr_ContaBaixar::Execute()
     TAbsTransaction *t = Transaction();
     t->StartTransaction();
     try {
-        FPesqSQL->ParamByName(S("ID_PARCELA")).SetAsInteger(FContaParcelaID);
-        FPesqSQL->Open();
+        // The row is taken before it is read: a settlement running at another
+        // workstation ends first, and what it stored is what is compared below.
+        const bool lTravou = TravarComEspera(
+            [this] {
+                if (FPesqSQL->Active())
+                    FPesqSQL->Close();
+                FPesqSQL->ParamByName(S("ID_PARCELA")).SetAsInteger(FContaParcelaID);
+                FPesqSQL->Open();
+            },
+            EsperaPelaParcela);
+        if (!lTravou)
+            throw TExceptionValidacao(S("Esta parcela está sendo baixada em outra estação. Nada foi gravado: tente "
+                                        "novamente."));
         if (FPesqSQL->Eof())
             throw TExceptionValidacao(S("Parcela não encontrada!"));
         const auto lLido = [this](const char *c) { return FPesqSQL->FieldByName(S(c)).AsFloat(); };
@@ -97,7 +121,14 @@ void TOtr_ContaBaixar::Execute()
                      lAcres = lLido("ACRESCIMO_FINANCEIRO"), lAcresVinc = lLido("ACRESCIMO_FINANCEIRO_VINC"),
                      lTaxa = lLido("TAXA_FINANCEIRA");
         const int lStatusPix = FPesqSQL->FieldByName(S("STATUS_PIX")).AsInteger();
+        const int lStatusGravado = FPesqSQL->FieldByName(S("STATUS")).AsInteger();
         FPesqSQL->Close();
+        if (FComCarregado &&
+            (!MesmoValor(lPago, FCarregado.Pago) || !MesmoValor(lDesc, FCarregado.Desconto) ||
+             !MesmoValor(lMulta, FCarregado.Multa) || !MesmoValor(lJuros, FCarregado.Juros) ||
+             !MesmoValor(lAcres, FCarregado.Acrescimo) || !MesmoValor(lTaxa, FCarregado.Taxa) ||
+             lStatusGravado != FCarregado.Status))
+            throw TExceptionValidacao(TextoAlteradaEmOutraEstacao());
 
         const auto p = [this](const char *n) -> TAbsParam & { return FUpSQL->ParamByName(S(n)); };
         p("VALOR_PARCELA").SetAsCurrency(Moeda(FValorParcela));
@@ -128,9 +159,9 @@ void TOtr_ContaBaixar::Execute()
         if (FValorPagoVinculado > 0)
             p("VALOR_PAGO_VINC").SetAsCurrency(Moeda(FValorPagoVinculado + FTaxaFinanceiraBc));
         int lStatus = ParcSt_Aberto;
-        if (Dinheiro(c) >= Dinheiro(FValorParcela))
+        if (TPZ_Numeric::ArredondarValor(c) >= TPZ_Numeric::ArredondarValor(FValorParcela))
             lStatus = ParcSt_Fechado;
-        else if (Dinheiro(FValorPago) > 0)
+        else if (TPZ_Numeric::ArredondarValor(FValorPago) > 0)
             lStatus = ParcSt_Parcial;
         p("STATUS").SetAsInteger(lStatus);
         p("ID_PARCELA").SetAsInteger(FContaParcelaID);
@@ -156,7 +187,11 @@ void TOtr_ContaBaixar::Execute()
         q("TAXA_FINANCEIRA", FTaxaFinanceira - lTaxa);
         q("TAXA_FINANCEIRA2", FTaxaFinanceira - lTaxa);
         FUpConta->ParamByName(S("ID_CONTA")).SetAsInteger(FContaID);
-        FUpConta->ExecSQL();
+        // The totals change by differences: an account another workstation is
+        // settling (another instalment of it) is waited for, then added to.
+        if (!TravarComEspera([this] { FUpConta->ExecSQL(); }, EsperaPelaParcela))
+            throw TExceptionValidacao(S("A conta desta parcela está sendo baixada em outra estação. Nada foi gravado: "
+                                        "tente novamente."));
         t->Commit();
     } catch (...) {
         if (FPesqSQL->Active())

@@ -7,8 +7,11 @@ class TAbsQuery;
 
 // Stores the settlement state of one instalment and adds the differences to its
 // account's totals, so the totals follow the instalments. The stored row is read
-// with a row lock in the caller's transaction: two workstations settling one
-// instalment can never both add a difference computed from the same old row.
+// with a row lock in the caller's transaction (waiting while another workstation
+// holds it): two workstations settling one instalment can never both add a
+// difference computed from the same old row. When the caller tells what its
+// screen loaded (SetCarregado), a row that no longer holds it is refused:
+// the new amounts were worked out from what another workstation has replaced.
 class TOtr_ContaBaixar : public TBase {
 public:
     explicit TOtr_ContaBaixar(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
@@ -35,6 +38,19 @@ public:
     qint32 DiasAtraso() const { return FDiasAtraso; }
     void SetDiasAtraso(qint32 p) { FDiasAtraso = p; }
     void SetTipoPagto(int p) { FTipoPagto = p; }
+    // What the screen read of the instalment before the operator settled it.
+    struct TCarregado {
+        double Pago = 0, Desconto = 0, Multa = 0, Juros = 0, Acrescimo = 0, Taxa = 0;
+        int Status = 0;
+    };
+    void SetCarregado(const TCarregado &p)
+    {
+        FCarregado = p;
+        FComCarregado = true;
+    }
+    static QString TextoAlteradaEmOutraEstacao();
+    // How long a row held by another workstation is waited for, in milliseconds.
+    static int EsperaPelaParcela;
 
     void LimpaCampos();
     void Execute();
@@ -55,6 +71,8 @@ private:
     double FTaxaFinanceiraBc = 0;
     qint32 FDiasAtraso = 0;
     int FTipoPagto = TpPgto_Nenhum;
+    TCarregado FCarregado;
+    bool FComCarregado = false;
     TAbsQuery *FPesqSQL = nullptr;
     TAbsSQL *FUpSQL = nullptr;
     TAbsSQL *FUpConta = nullptr;

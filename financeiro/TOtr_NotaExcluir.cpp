@@ -1,5 +1,6 @@
 #include "financeiro/TOtr_NotaExcluir.h"
 
+#include "Auxiliares.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TField.h"
@@ -8,11 +9,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 void Executar(TAbsTransaction *t, const char *pSQL, qint32 pPedido)
 {

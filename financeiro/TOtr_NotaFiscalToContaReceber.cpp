@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -10,6 +11,7 @@
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
+#include "TTravaRegistro.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
@@ -22,21 +24,12 @@
 
 namespace {
 
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-// The invoice's amount, 0 for a column this database lacks.
-double Valor(TBaseSistema *pNota, const char *pCampo)
+// The invoice's amount, 0 for a column this database lacks. Read as money, so the
+// instalments add up to the invoice's total to the cent.
+Currency Valor(TBaseSistema *pNota, const char *pCampo)
 {
     TField *f = pNota->DtSet()->FindField(S(pCampo));
-    return f ? f->AsFloat() : 0;
+    return f ? f->AsCurrency() : Currency();
 }
 
 // An abort the operator was already told about.
@@ -107,18 +100,18 @@ void TOtr_NotaFiscalToContaReceber::Executar()
         lDocumento = QString::number(lNotaId);
     c->Campo(S("DOCUMENTO"))->SetAsString(lDocumento);
 
-    const double lValorST = Valor(n, "TOTAL_SUBS_TRIB_VALOR") + Valor(n, "TOTAL_FCP_ST_VALOR");
-    const double lValorIPI = Valor(n, "TOTAL_IPI_VALOR");
-    const double lValorRTC = Valor(n, "TOTAL_IBS_UF") + Valor(n, "TOTAL_IBS_MUN") + Valor(n, "TOTAL_CBS") + Valor(n, "TOTAL_IS");
-    const double lTotalNota = Valor(n, "TOTAL_NOTA");
-    double lDeducao = 0;
+    const Currency lValorST = Valor(n, "TOTAL_SUBS_TRIB_VALOR") + Valor(n, "TOTAL_FCP_ST_VALOR");
+    const Currency lValorIPI = Valor(n, "TOTAL_IPI_VALOR");
+    const Currency lValorRTC = Valor(n, "TOTAL_IBS_UF") + Valor(n, "TOTAL_IBS_MUN") + Valor(n, "TOTAL_CBS") + Valor(n, "TOTAL_IS");
+    const Currency lTotalNota = Valor(n, "TOTAL_NOTA");
+    Currency lDeducao;
     if (lST == CtaRecST_NaoGerar)
         lDeducao += lValorST;
     if (lIPI == CtaRecIpi_NaoGerar)
         lDeducao += lValorIPI;
     if (lRTC == CtaRecRTC_NaoGerar)
         lDeducao += lValorRTC;
-    c->Campo(S("TOTAL_NOMINAL"))->SetAsFloat(lTotalNota - lDeducao);
+    c->Campo(S("TOTAL_NOMINAL"))->SetAsCurrency(lTotalNota - lDeducao);
     if (Vazio(lPedido))
         c->Campo(S("FK_PEDIDO"))->Clear();
     else
@@ -180,7 +173,7 @@ void TOtr_NotaFiscalToContaReceber::Executar()
         }
         g->SetContaCorrente(lConta);
         if (lConta != 0) {
-            double lSpread = lTotalNota, lSeparado = 0, lPrimeira = 0, lFretePrimeira = 0;
+            Currency lSpread = lTotalNota, lSeparado, lPrimeira, lFretePrimeira;
             if (lST == 1) { lSpread -= lValorST; lSeparado += lValorST; }
             if (lIPI == 1) { lSpread -= lValorIPI; lSeparado += lValorIPI; }
             if (lST == 2) { lSpread -= lValorST; lPrimeira += lValorST; }
@@ -214,8 +207,8 @@ void TOtr_NotaFiscalToContaReceber::Executar()
                 }
                 g->SetConfiguracaoPIX(lPix);
             }
-            g->GeraParcelas(c->Campo(S("DOCUMENTO"))->AsString(), lSpread, 0, 0);
-            if (TPZ_Numeric::Arredondar(lSeparado, 2, true) > 0) {
+            g->GeraParcelas(c->Campo(S("DOCUMENTO"))->AsString(), lSpread.ToDouble(), 0, 0);
+            if (TPZ_Numeric::Arredondar(lSeparado.ToDouble(), 2) > 0) {
                 QStringList lRotulo;
                 if (lST == 1)
                     lRotulo << S("ST");
@@ -225,10 +218,11 @@ void TOtr_NotaFiscalToContaReceber::Executar()
                     lRotulo << S("RTC");
                 if (!lRotulo.isEmpty())
                     g->GeraAcrescimoPrimeiraParcela(c->Campo(S("DOCUMENTO"))->AsString() + S(" / ") + lRotulo.join(S(" e ")),
-                                                    lSeparado);
+                                                    lSeparado.ToDouble());
             }
-            if (TPZ_Numeric::Arredondar(lPrimeira, 2, true) > 0 || TPZ_Numeric::Arredondar(lFretePrimeira, 2, true) > 0)
-                g->GeraAcrescimoPrimeiraParcela(lPrimeira + lFretePrimeira);
+            if (TPZ_Numeric::Arredondar(lPrimeira.ToDouble(), 2) > 0 ||
+                TPZ_Numeric::Arredondar(lFretePrimeira.ToDouble(), 2) > 0)
+                g->GeraAcrescimoPrimeiraParcela((lPrimeira + lFretePrimeira).ToDouble());
             c->Campo(S("TOTAL_ACRESCIMO"))->SetAsFloat(FMov_Parcela->SomaAcrescimo());
             c->Gravar();
         } else {
@@ -255,5 +249,41 @@ void TOtr_NotaFiscalToContaReceber::Executar()
                 FMov_Parcela->Gravar();
             }
         }
+    }
+}
+
+void TOtr_NotaFiscalToContaReceber::ExcluirContaSubstituida(TBaseSistema *pNota, qint32 pConta)
+{
+    TAbsTransaction *t = pNota->Transaction();
+    t->StartTransaction();
+    try {
+        TAbsQuery q(t);
+        q.SQL().SetText(S("select ID from CONTA_PARCELA where FK_CONTA = :CONTA with lock"));
+        const bool lTravou = TravarComEspera(
+            [&] {
+                q.Close();
+                q.ParamByName(S("CONTA")).SetAsInteger(pConta);
+                for (q.Open(); !q.Eof(); q.Next()) {
+                }
+                q.Close();
+            },
+            5000);
+        if (!lTravou)
+            throw TExceptionValidacao(S("Uma parcela desta conta está sendo baixada em outra estação. Nada foi "
+                                        "alterado: tente regerar novamente."));
+        q.SQL().SetText(S("select count(*) from CONTA_PARCELA where FK_CONTA = :CONTA and "
+                          "(STATUS <> 0 or coalesce(VALOR_PAGO, 0) <> 0)"));
+        q.ParamByName(S("CONTA")).SetAsInteger(pConta);
+        q.Open();
+        const int lPagas = q.Field(0).AsInteger();
+        q.Close();
+        if (lPagas > 0)
+            throw TExceptionValidacao(S("Uma parcela da conta anterior foi baixada em outra estação, por isso ela não "
+                                        "foi excluída. Confira as duplicatas da nota."));
+        pNota->Transaction()->AbsDataBase()->ExecuteSQL(t, S("delete from CONTA where ID = :ID"), {Variant(pConta)});
+        t->Commit();
+    } catch (...) {
+        t->Rollback();
+        throw;
     }
 }

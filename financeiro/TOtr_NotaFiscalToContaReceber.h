@@ -12,6 +12,11 @@ class TMov_ContaParcela;
 // account belongs to the invoice entity and is written with it.
 class TOtr_NotaFiscalToContaReceber : public TComponent {
 public:
+    // "Regerar Duplicatas": the invoice's replaced account is deleted in the invoice
+    // entity's transaction, its instalments taken first; one received meanwhile at
+    // another workstation refuses the deletion (nothing is deleted).
+    static void ExcluirContaSubstituida(TBaseSistema *pNota, qint32 pConta);
+
     TOtr_NotaFiscalToContaReceber(TComponent *AOwner, TMov_NotaFiscal *pMov_Nota);
     // Any invoice-shaped entity (its NOTA_FISCAL columns are read by name).
     TOtr_NotaFiscalToContaReceber(TComponent *AOwner, TBaseSistema *pMov_Nota);

@@ -1,5 +1,6 @@
 #include "financeiro/TSel_ContaParcelaBaixar.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
@@ -10,18 +11,10 @@
 #include "financeiro/TOtr_ContaBaixar.h"
 #include "financeiro/uT_Financeiro.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-int Casas()
-{
-    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
-}
 
 const char *const kValores[] = {"VALOR_PARCELA", "VALOR_MULTA", "VALOR_JUROS", "ACRESCIMO_FINANCEIRO",
                                 "VALOR_DESCONTO", "TAXA_FINANCEIRA", "VALOR_PAGO"};
@@ -116,7 +109,11 @@ QString TSel_ContaParcelaBaixar::RetornaSQL()
         "  cast(0 as integer) FLAG, Emp.RAZAO_SOCIAL LKP_RAZAO_EMPRESA, CP.TIPO_DESCONTO,\r"
         "  cast(CP.PERC_DESCONTO as double precision) PERC_DESCONTO, CP.DIAS_DESCONTO, CP.FK_SYS_CONFIG_PIX,\r"
         "  CPX.COB_MODALIDADE_JUROS, cast(CPX.COB_VALOR_PERC_JUROS as double precision) COB_VALOR_PERC_JUROS,\r"
-        "  CPX.COB_MODALIDADE_MULTA, cast(CPX.COB_VALOR_PERC_MULTA as double precision) COB_VALOR_PERC_MULTA\r"
+        "  CPX.COB_MODALIDADE_MULTA, cast(CPX.COB_VALOR_PERC_MULTA as double precision) COB_VALOR_PERC_MULTA,\r"
+        // What was stored when the rows were read, which the settlement compares with the row it takes.
+        "  CP.VALOR_PAGO LIDO_PAGO, CP.VALOR_DESCONTO LIDO_DESCONTO, CP.VALOR_MULTA LIDO_MULTA,\r"
+        "  CP.VALOR_JUROS LIDO_JUROS, CP.ACRESCIMO_FINANCEIRO LIDO_ACRESCIMO, CP.TAXA_FINANCEIRA LIDO_TAXA,\r"
+        "  CP.STATUS LIDO_STATUS\r"
         "from CONTA_PARCELA CP\r"
         "inner join CONTA CT on (CP.FK_CONTA = CT.ID)\r"
         "inner join CONTA_CORRENTE CC on (CC.ID = CP.FK_CONTA_CORRENTE)\r"
@@ -201,9 +198,9 @@ void TSel_ContaParcelaBaixar::FieldOnChange(TField *Sender)
     const bool lMarcado = RegistroSelecionado();
     if (lMarcado)
         FSomaValor -= FSaldo->AsFloat();
-    const double b = TPZ_Numeric::Arredondar(v(0) + v(1) + v(2) + v(3) - v(4) - v(6), Casas(), true);
+    const double b = TPZ_Numeric::Arredondar(v(0) + v(1) + v(2) + v(3) - v(4) - v(6), CasasDecimaisGerais(), true);
     const double t = v(5);
-    FSaldo->SetAsFloat(TPZ_Numeric::Arredondar(FOrigem->AsInteger() == 0 ? b - t : b + t, Casas(), true));
+    FSaldo->SetAsFloat(TPZ_Numeric::Arredondar(FOrigem->AsInteger() == 0 ? b - t : b + t, CasasDecimaisGerais(), true));
     if (lMarcado) {
         FSomaValor += FSaldo->AsFloat();
         if (OnSomaChange)
@@ -318,7 +315,6 @@ void TSel_ContaParcelaBaixar::Execute(double pTotalPagamento, double pTotalCredi
     TDtSetTemp *d = DtSet();
     TPassagem p(d);
     const auto f = [d](const char *c) { return d->FieldByName(S(c)); };
-    const auto R = [](double v) { return TPZ_Numeric::Arredondar(v, Casas(), true); };
     bool lPrimeira = true;
     for (d->First(); !d->Eof(); d->Next()) {
         if (!RegistroSelecionado())
@@ -339,11 +335,11 @@ void TSel_ContaParcelaBaixar::Execute(double pTotalPagamento, double pTotalCredi
             continue;
         const double lSaldo = f("SALDO")->AsFloat();
         d->Edit();
-        if (R(r - lSaldo) >= 0) {
+        if (TPZ_Numeric::ArredondarValor(r - lSaldo) >= 0) {
             r -= lSaldo;
             f("CREDITO_DESC")->SetAsFloat(lSaldo);
             f("VALOR_DESCONTO")->SetAsFloat(f("VALOR_DESCONTO")->AsFloat() + lSaldo);
-        } else if (R(r) > 0) {
+        } else if (TPZ_Numeric::ArredondarValor(r) > 0) {
             f("VALOR_DESCONTO")->SetAsFloat(f("VALOR_DESCONTO")->AsFloat() + r);
             f("CREDITO_DESC")->SetAsFloat(r);
             r = 0;
@@ -359,11 +355,11 @@ void TSel_ContaParcelaBaixar::Execute(double pTotalPagamento, double pTotalCredi
             continue;
         const double lSaldo = f("SALDO")->AsFloat();
         d->Edit();
-        if (R(r - lSaldo) >= 0) {
+        if (TPZ_Numeric::ArredondarValor(r - lSaldo) >= 0) {
             f("VALOR_PAGAMENTO_FINANCEIRO")->SetAsFloat(TPZ_Numeric::Arredondar(lSaldo, 2, true));
             r -= lSaldo;
             d->Post();
-        } else if (R(r) > 0) {
+        } else if (TPZ_Numeric::ArredondarValor(r) > 0) {
             f("VALOR_PAGAMENTO_FINANCEIRO")->SetAsFloat(TPZ_Numeric::Arredondar(r, 2, true));
             r = 0;
             d->Post();
@@ -398,6 +394,15 @@ void TSel_ContaParcelaBaixar::ExecuteRecalculoDasContas()
             b->SetValorParcela(f("VALOR_PARCELA")->AsFloat());
             b->SetDiasAtraso(f("DIAS_ATRASO")->AsInteger());
             b->SetValorPago(f("VALOR_PAGO")->AsFloat() + f("VALOR_PAGAMENTO_FINANCEIRO")->AsFloat());
+            TOtr_ContaBaixar::TCarregado c;
+            c.Pago = f("LIDO_PAGO")->AsFloat();
+            c.Desconto = f("LIDO_DESCONTO")->AsFloat();
+            c.Multa = f("LIDO_MULTA")->AsFloat();
+            c.Juros = f("LIDO_JUROS")->AsFloat();
+            c.Acrescimo = f("LIDO_ACRESCIMO")->AsFloat();
+            c.Taxa = f("LIDO_TAXA")->AsFloat();
+            c.Status = f("LIDO_STATUS")->AsInteger();
+            b->SetCarregado(c);
             b->Execute();
         }
         t->Commit();

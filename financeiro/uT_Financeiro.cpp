@@ -111,7 +111,3 @@ void CodigoDoTexto(const QStringList &pLista, TField *pCampo, const QString &pTe
 
 }  // namespace FinanceiroTextos
 
-double Dinheiro(double pValor)
-{
-    return TPZ_Numeric::Arredondar(pValor, DadosGerais ? DadosGerais->GeralCasasDecimais() : 2, true);
-}

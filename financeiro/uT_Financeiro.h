@@ -40,5 +40,3 @@ QString TextoDoCodigo(const QStringList &pLista, const TField *pCampo);
 void CodigoDoTexto(const QStringList &pLista, TField *pCampo, const QString &pTexto);
 }  // namespace FinanceiroTextos
 
-// Money to the general scale, halves away from zero.
-double Dinheiro(double pValor);

@@ -4,6 +4,7 @@
 #include "TField.h"
 #include "TNFETipos.h"
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
 
 QString TCns_NotaFiscalNFE::RetornaSQL()
 {

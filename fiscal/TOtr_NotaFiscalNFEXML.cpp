@@ -6,17 +6,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 void InteiroOuNulo(TAbsParam &p, qint32 v)
 {

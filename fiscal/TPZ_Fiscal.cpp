@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "DOZuCodigoLista.h"
 #include "DOZuDFeTipos.h"
 #include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
@@ -203,6 +204,31 @@ QString Descricao(const TSituacaoTributariaRec &pLinha)
     return pLinha.Codigo + QStringLiteral(" - ") + pLinha.Nome;
 }
 
+// The contingency environments: abbreviation and name, the states each serves, and those
+// states in words.
+constexpr TCodigoTexto<TNFEFormaEmissao> kContingencias[] = {
+    {"SVAN", NFEFrmEms_SVC_AN, "Sefaz Virtual Ambiente Nacional"},
+    {"SVRS", NFEFrmEms_SVC_RS, "Sefaz Virtual do Rio Grande do Sul"},
+};
+constexpr TCodigoEnum<TNFEFormaEmissao> kEstadosContingencia[] = {
+    {"AC", NFEFrmEms_SVC_AN}, {"AL", NFEFrmEms_SVC_AN}, {"AP", NFEFrmEms_SVC_AN}, {"MG", NFEFrmEms_SVC_AN},
+    {"PB", NFEFrmEms_SVC_AN}, {"RJ", NFEFrmEms_SVC_AN}, {"RS", NFEFrmEms_SVC_AN}, {"RO", NFEFrmEms_SVC_AN},
+    {"RR", NFEFrmEms_SVC_AN}, {"SC", NFEFrmEms_SVC_AN}, {"SE", NFEFrmEms_SVC_AN}, {"SP", NFEFrmEms_SVC_AN},
+    {"TO", NFEFrmEms_SVC_AN}, {"DF", NFEFrmEms_SVC_AN},
+    {"AM", NFEFrmEms_SVC_RS}, {"BA", NFEFrmEms_SVC_RS}, {"CE", NFEFrmEms_SVC_RS}, {"ES", NFEFrmEms_SVC_RS},
+    {"GO", NFEFrmEms_SVC_RS}, {"MA", NFEFrmEms_SVC_RS}, {"MT", NFEFrmEms_SVC_RS}, {"MS", NFEFrmEms_SVC_RS},
+    {"PA", NFEFrmEms_SVC_RS}, {"PE", NFEFrmEms_SVC_RS}, {"PI", NFEFrmEms_SVC_RS}, {"PR", NFEFrmEms_SVC_RS},
+    {"RN", NFEFrmEms_SVC_RS},
+};
+constexpr TCodigoTexto<TNFEFormaEmissao> kEstadosContingenciaPorExtenso[] = {
+    {"SVAN", NFEFrmEms_SVC_AN,
+     "Acre, Alagoas, Amapá, Minas Gerais, Paraíba, Rio de Janeiro, Rio Grande do Sul, Rondônia, Roraima, Santa "
+     "Catarina, Sergipe, São Paulo e Tocantins e para o Distrito Federal"},
+    {"SVRS", NFEFrmEms_SVC_RS,
+     "Amazonas, Bahia, Ceará, Espírito Santo, Goiás, Maranhão, Mato Grosso, Mato Grosso do Sul, Pará, "
+     "Pernambuco, Piauí, Paraná e Rio Grande do Norte."},
+};
+
 const TPrazoUF *PrazoDaUF(const QString &pUF)
 {
     for (const TPrazoUF &p : kPrazosCancelamento)
@@ -333,6 +359,29 @@ int TPZ_Fiscal::GetTempoCancelamentoNFe(const QString &pUF)
 {
     const TPrazoUF *p = PrazoDaUF(pUF);
     return p ? p->NFe : 0;
+}
+
+QString TPZ_Fiscal::ContingenciaSigla(TNFEFormaEmissao pForma)
+{
+    return CodigoDoMembro(kContingencias, pForma);
+}
+
+QString TPZ_Fiscal::ContingenciaNome(TNFEFormaEmissao pForma)
+{
+    return TextoDoMembro(kContingencias, pForma);
+}
+
+bool TPZ_Fiscal::ContingenciaAtende(TNFEFormaEmissao pForma, const QString &pUF)
+{
+    for (const auto &l : kEstadosContingencia)
+        if (l.Membro == pForma && pUF == QLatin1String(l.Codigo))
+            return true;
+    return false;
+}
+
+QString TPZ_Fiscal::ContingenciaEstados(TNFEFormaEmissao pForma)
+{
+    return TextoDoMembro(kEstadosContingenciaPorExtenso, pForma);
 }
 
 const std::vector<TSituacaoTributariaRec> &TPZ_Fiscal::SituacoesTributarias()

@@ -68,4 +68,13 @@ public:
     // Minutes after authorisation; 0 for an unknown state (the code is upper case) and for "EX".
     static int GetTempoCancelamentoNFCe(const QString &pUF);
     static int GetTempoCancelamentoNFe(const QString &pUF);
+
+    // The SEFAZ contingency environments chosen by the emission forms NFEFrmEms_SVC_AN and
+    // NFEFrmEms_SVC_RS: their abbreviation ("SVAN", "SVRS"), their name, whether they serve
+    // a state (the code is upper case) and the states they serve in words, as the refusals
+    // print them. Empty or false for any other form.
+    static QString ContingenciaSigla(TNFEFormaEmissao pForma);
+    static QString ContingenciaNome(TNFEFormaEmissao pForma);
+    static bool ContingenciaAtende(TNFEFormaEmissao pForma, const QString &pUF);
+    static QString ContingenciaEstados(TNFEFormaEmissao pForma);
 };

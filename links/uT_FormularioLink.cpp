@@ -7,6 +7,9 @@
 #include "TBaseSistema.h"
 #include "uT_TipoComumException.h"
 #include "login/bPZ_ControleUsuario.h"
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TTipoCadastro.h"
+#include "enums/TTipoLookup.h"
 
 namespace uT_FormularioLink {
 

@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "Variant.h"
-#include "uT_TipoComumEnumCadastro.h"
-#include "uT_TipoComumEnumImpressao.h"
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TTipoCadastro.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TTipoProduto.h"
 
 class TBaseSistema;
 class TDataSet;

@@ -1,5 +1,6 @@
 #include "login/TCad_Usuario.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -21,16 +22,6 @@ const QStringList &TextosStatus()
 {
     static const QStringList l = {QStringLiteral("Ativo"), QStringLiteral("Inativo")};
     return l;
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-QString Texto(const Variant &v)
-{
-    return Vazio(v) ? QString() : v.AsString();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "TPZ_DataBase.h"
 #include "login/TCns_Usuario.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 void TCad_UsuarioPerfil::CreateBefore()
 {

@@ -3,6 +3,8 @@
 #include "TAbsQuery.h"
 #include "TDadosGerais.h"
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 QStringList TermosDeChave(const QStringList &pPalavras)
 {

@@ -20,6 +20,15 @@
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
 #include "login/uT_Usuario.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TPermissaoTipo.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TTipoModulo.h"
+#include "enums/TTipoModuloGrupo.h"
+#include "enums/TTipoModuloPermissao.h"
+#include "enums/TTipoModuloSistemaTipo.h"
+#include "enums/TTipoModuloSubGrupo.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

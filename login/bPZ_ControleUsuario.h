@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "uT_ModulosSistema.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TPermissaoTipo.h"
+#include "enums/TSysPermicao.h"
 
 class TAbsDataBase;
 class TCustomLineEdit;

@@ -11,6 +11,7 @@
 #include "login/TCad_UsuarioModulo.h"
 #include "login/TCad_UsuarioPerfil.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProgressOperacao.h"
 
 namespace {
 

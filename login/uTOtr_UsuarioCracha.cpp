@@ -13,6 +13,7 @@
 #include "login/TCad_Usuario.h"
 #include "login/uT_SenhaUsuario.h"
 #include "uT_TipoComumException.h"
+#include "enums/TUsuarioTipo.h"
 
 QString TOtr_UsuarioCracha::NovoCodigo()
 {

@@ -15,6 +15,7 @@
 #include "TPortaMensagem.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
+#include "enums/TLoginTipoPass.h"
 
 namespace {
 

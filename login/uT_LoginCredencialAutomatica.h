@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "login/uT_Usuario.h"
+#include "enums/TLoginTipoPass.h"
 
 // The remembered login of this workstation: "prefer.dat" (a JSON array of one
 // credential per edition, enciphered with the CREDENCIAIS key) and a stamp that

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -36,16 +37,6 @@ Variant Busca(const QString &pValor, const QString &pChave, const QString &pTabe
 Variant BuscaId(qint32 pId, const QString &pChave, const QString &pTabela, const QString &pCampo)
 {
     return TBaseDadosPadrao::BD()->GetLookup(Variant(pId), pChave, pTabela, pCampo, QString(), nullptr, false);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-QString Texto(const Variant &v)
-{
-    return Vazio(v) ? QString() : v.AsString();
 }
 
 // The account password: sealed under the credentials key, or the older reversible

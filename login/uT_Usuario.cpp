@@ -1,5 +1,6 @@
 #include "login/uT_Usuario.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
@@ -10,6 +11,8 @@
 #include "uT_TipoComumException.h"
 #include "TAbsQuery.h"
 #include "TPortaMensagem.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 
@@ -49,16 +52,6 @@ QString Legado(const QString &pSenha)
 QString LegadoAberto(const QString &pSenha)
 {
     return FromWindows1252(TPZ_Criptografia::DesCriptografar(ToWindows1252(pSenha)));
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-QString Texto(const Variant &v)
-{
-    return Vazio(v) ? QString() : v.AsString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <limits>
+#include "enums/TProgressOperacao.h"
 
 namespace {
 

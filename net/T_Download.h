@@ -6,6 +6,7 @@
 
 #include "TDOZuHTTP.h"
 #include "uT_TipoComumEvento.h"
+#include "enums/TProgressOperacao.h"
 
 // The progress window of the user-interface layer, as the downloader uses it.
 class IJanelaProgressoDownload {

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "uT_TipoComumException.h"
+#include "enums/TMensageTipo.h"
+#include "enums/TProgressOperacao.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -59,16 +60,6 @@ Variant Valor(TAbsDataBase *pBase, TAbsTransaction *pTransacao, const QString &p
 double Real(const Variant &pValor)
 {
     return pValor.IsNull() || pValor.IsEmpty() ? 0 : pValor.AsDouble();
-}
-
-int Inteiro(const Variant &pValor)
-{
-    return pValor.IsNull() || pValor.IsEmpty() ? 0 : pValor.AsInteger();
-}
-
-QString Texto(const Variant &pValor)
-{
-    return pValor.IsNull() || pValor.IsEmpty() ? QString() : pValor.AsString();
 }
 
 }  // namespace LeituraNota

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "Variant.h"
 
 class TAbsDataBase;
@@ -26,7 +27,7 @@ void Linhas(TAbsDataBase *pBase, TAbsTransaction *pTransacao, const QString &pSQ
             const std::vector<Variant> &pParametros, const std::function<void(TAbsQuery &)> &pLinha);
 
 double Real(const Variant &pValor);
-int Inteiro(const Variant &pValor);
-QString Texto(const Variant &pValor);
+using ::Inteiro;
+using ::Texto;
 
 }  // namespace LeituraNota

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "Auxiliares.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -10,13 +11,9 @@
 #include "TPZ_DataBase.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString DataSQL(TDateTime pData)
 {

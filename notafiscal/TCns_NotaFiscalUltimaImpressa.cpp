@@ -2,6 +2,7 @@
 
 #include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 QString TCns_NotaFiscalUltimaImpressa::RetornaSQL()
 {

@@ -1,15 +1,20 @@
 #include "notafiscal/TMov_NotaFiscal.h"
+#include "notafiscal/TOtr_FaturamentoFiscal.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TAnalyticsSender.h"
 #include "TDadosGerais.h"
+#include "TFieldHelper.h"
 #include "TPZ_DataBase.h"
+#include "TPZ_Fiscal.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "config/TSysCfg.h"
@@ -29,27 +34,13 @@
 #include "notafiscal/LeituraNota.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
-}
 
 int Int(const Variant &v)
 {
     return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
-}
-
-QString Texto(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() ? QString() : v.AsString();
 }
 
 // The CFOPs that make an invoice a return.
@@ -93,7 +84,7 @@ const QStringList *ListaDoCampo(const TField *f)
         {"LKP_TP_TIPO", PedidoTextos::TipoPedidoTipo},
     };
     for (const auto &l : kListas)
-        if (Nome(f, l.Campo))
+        if (EhCampo(f, l.Campo))
             return &l.Lista();
     return nullptr;
 }
@@ -115,8 +106,6 @@ const char *const kOnChange[] = {"FK_CADASTRO", "FK_EMPRESA", "FK_TIPO_PEDIDO", 
                                  "TOTAL_IPI_DEVOL", "TOTAL_OUTRAS_MARINHA_MERCANTE", "LKP_TABELA_PRECO",
                                  "LKP_TRANSPORTADORA_RAZAO_SOCIAL"};
 
-const char *const kUfSvan[] = {"AC", "AL", "AP", "MG", "PB", "RJ", "RS", "RO", "RR", "SC", "SE", "SP", "TO", "DF"};
-const char *const kUfSvrs[] = {"AM", "BA", "CE", "ES", "GO", "MA", "MT", "MS", "PA", "PE", "PI", "PR", "RN"};
 const int kMunicipiosZfm[] = {1302603, 1303569, 1303536, 1600303, 1600600, 1400100,
                               1304062, 1100106, 1200203, 1200104, 1200252};
 
@@ -350,10 +339,8 @@ void TMov_NotaFiscal::FormaEmissaoSerie(int pForma, bool pNfce)
 {
     if (pForma == 2)
         throw TExceptionValidacao(S("Contingencia SCAN foi desativada pelo Sefaz Nacional!"));
-    if (pForma == 7 && !pNfce) {
-        Campo(S("NFE_FORMA_EMISSAO"))->FocusControl();
-        throw TExceptionValidacao(S("Contingencia NFCe OffLine não disponivel para este modelo de impressão!"));
-    }
+    ExigirCampo(!(pForma == 7 && !pNfce), Campo(S("NFE_FORMA_EMISSAO")),
+                S("Contingencia NFCe OffLine não disponivel para este modelo de impressão!"));
     if (pForma == 3 || pForma > 7 || (pForma == 7 && !pNfce))
         return;
     const Variant lSerie = Base()->GetLookup(Campo(S("FK_EMPRESA"))->AsVariant(), S("FK_EMPRESA"),
@@ -367,7 +354,7 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
     DtSet()->FieldOnChangeDefault(Sender);
     const auto Em = [Sender](std::initializer_list<const char *> pLista) {
         for (const char *c : pLista)
-            if (Nome(Sender, c))
+            if (EhCampo(Sender, c))
                 return true;
         return false;
     };
@@ -390,12 +377,12 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
     TAbsDataBase *b = Base();
     TSysCfgEmpresa *lEmpresaCfg = GSysCfg() ? GSysCfg()->Empresa(C("FK_EMPRESA")->AsInteger()) : nullptr;
 
-    if (Nome(Sender, "FK_CADASTRO") && (lTipo <= 0)) {
+    if (EhCampo(Sender, "FK_CADASTRO") && (lTipo <= 0)) {
         const Variant lAviso = b->GetLookup(Sender->AsVariant(), S("ID"), S("CADASTRO"), S("AVISO"), QString(), Transaction());
         if (!lAviso.IsNull() && !lAviso.AsString().trimmed().isEmpty())
             TPortaMensagem::AvisoCadastro(lAviso.AsString(), 5);
     }
-    if (Nome(Sender, "MODELO_DOC_FISCAL")) {
+    if (EhCampo(Sender, "MODELO_DOC_FISCAL")) {
         const int m = Sender->AsInteger();
         if (m == 24)
             C("INDICACAO_PRESENCA")->SetAsInteger(5);
@@ -407,18 +394,18 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
                 C("INDICACAO_PRESENCA")->SetAsInteger(0);
         }
     }
-    if (Nome(Sender, "LKP_TP_TIPO") && (lTipo == 11 || lTipo == 23)) {
+    if (EhCampo(Sender, "LKP_TP_TIPO") && (lTipo == 11 || lTipo == 23)) {
         TCampoDesligado l1(C("FK_TIPO_PEDIDO"));
         TCampoDesligado l2(C("LKP_TP_TIPO"));
         C("REMESSA_POSSUI_RETORNO")->SetAsVariant(C("LKP_TP_REMESSA_POSSUI_RETORNO")->AsVariant());
     }
-    if (Nome(Sender, "LKP_TP_TIPO") && (lTipo == 6 || lTipo == 15))
+    if (EhCampo(Sender, "LKP_TP_TIPO") && (lTipo == 6 || lTipo == 15))
         C("INDICACAO_PRESENCA")->SetAsInteger(0);
-    if (Nome(Sender, "LKP_TABELA_PRECO") && lImprime == QLatin1String("S") && DonoEhTela())
+    if (EhCampo(Sender, "LKP_TABELA_PRECO") && lImprime == QLatin1String("S") && DonoEhTela())
         RecalcularPelaTabela(Sender->AsString());
     if (Em({"FK_CADASTRO", "FK_TIPO_PEDIDO", "FK_EMPRESA", "OPERACAO_FINALIDADE"}))
         RecalculoAutomatico();
-    if (Nome(Sender, "FK_CADASTRO")) {
+    if (EhCampo(Sender, "FK_CADASTRO")) {
         if (OnCadastroChange)
             OnCadastroChange(Sender);
         if (Sender->IsNull())
@@ -441,13 +428,7 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
         if (C("FK_CFOP")->IsNull() && !C("FK_TIPO_PEDIDO")->IsNull()) {
             const bool lFisica = C("LKP_FISICA_JURIDICA")->AsString() == QLatin1String("F");
             const QString lUf = C("LKP_UF")->AsString();
-            QStringList lColunas;
-            if (lUf == C("LKP_EMPRESA_UF")->AsString())
-                lColunas = {S("FK_CFOP_ESTADUAL")};
-            else if (lUf == QLatin1String("EX"))
-                lColunas = {S("FK_CFOP_EXTERIOR"), lFisica ? S("FK_CFOP_INTERESTADUAL_NC") : S("FK_CFOP_INTERESTADUAL")};
-            else
-                lColunas = {lFisica ? S("FK_CFOP_INTERESTADUAL_NC") : S("FK_CFOP_INTERESTADUAL")};
+            const QStringList lColunas = TOtr_FaturamentoFiscal::ColunasCfop(lUf, C("LKP_EMPRESA_UF")->AsString(), lFisica);
             const std::vector<Variant> l =
                 b->GetLookup(C("FK_TIPO_PEDIDO")->AsVariant(), S("ID"), S("TIPO_PEDIDO"), lColunas, QString(), Transaction());
             for (const Variant &v : l)
@@ -475,7 +456,7 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
         }
         if (lImprime == QLatin1String("S") && C("STATUS")->AsInteger() == 0 && (lModelo == 24 || lModelo == 0 || lModelo == 33)) {
             const bool lNfce = lModelo == 33;
-            if (!Nome(Sender, "NFE_FORMA_EMISSAO") && lEmpresaCfg) {
+            if (!EhCampo(Sender, "NFE_FORMA_EMISSAO") && lEmpresaCfg) {
                 TCampoDesligado lDesligado(C("NFE_FORMA_EMISSAO"));
                 C("NFE_FORMA_EMISSAO")->SetAsInteger(lNfce ? int(lEmpresaCfg->Fiscal()->NFCe()->FormaEmissaoPadrao)
                                                            : int(lEmpresaCfg->Fiscal()->NFe()->FormaEmissaoPadrao));
@@ -483,7 +464,7 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
             FormaEmissaoSerie(C("NFE_FORMA_EMISSAO")->AsInteger(), lNfce);
         }
     }
-    if (Nome(Sender, "LKP_TP_TIPO")) {
+    if (EhCampo(Sender, "LKP_TP_TIPO")) {
         if (lTipo == 12 && !dynamic_cast<TBase *>(Owner()) &&
             Texto(b->GetLookup(C("FK_EMPRESA")->AsVariant(), S("FK_CADASTRO"), S("CADASTRO_FISCAL"), S("CHK_IMPORTADOR"),
                                QString(), Transaction())) != QLatin1String("S")) {
@@ -500,29 +481,28 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
         C("NFE_EMISSAO_FINALIDADE")->SetAsInteger(lFinalidade);
         C("ENTRADA_SAIDA")->SetAsVariant(C("LKP_TP_ENTRADA_SAIDA")->AsVariant());
     }
-    if (Nome(Sender, "NFE_EMISSAO_FINALIDADE") && (Sender->AsInteger() == 1 || Sender->AsInteger() == 2))
+    if (EhCampo(Sender, "NFE_EMISSAO_FINALIDADE") && (Sender->AsInteger() == 1 || Sender->AsInteger() == 2))
         C("INDICACAO_PRESENCA")->SetAsInteger(0);
-    if (Nome(Sender, "LKP_TP_NOTA_FISCAL_IMPRIME") && C("STATUS")->AsInteger() != 1) {
+    if (EhCampo(Sender, "LKP_TP_NOTA_FISCAL_IMPRIME") && C("STATUS")->AsInteger() != 1) {
         C("EMISSAO_TIPO")->SetAsInteger(lImprime == QLatin1String("S") ? 0 : 1);
         C("ENTRADA_SAIDA")->SetAsVariant(C("LKP_TP_ENTRADA_SAIDA")->AsVariant());
     }
-    if (Nome(Sender, "FK_TIPO_PEDIDO") && C("STATUS")->AsInteger() != 1)
+    if (EhCampo(Sender, "FK_TIPO_PEDIDO") && C("STATUS")->AsInteger() != 1)
         RegrasTipoPedido();
-    if (Nome(Sender, "LKP_TRANSPORTADORA_RAZAO_SOCIAL") && !FImportandoDados)
+    if (EhCampo(Sender, "LKP_TRANSPORTADORA_RAZAO_SOCIAL") && !FImportandoDados)
         VeiculoDaTransportadora();
     if (Em({"NRO_NOTA", "SERIE", "FK_CADASTRO"}) && lImprime == QLatin1String("N") &&
         !C("SERIE")->AsString().trimmed().isEmpty() && !C("NRO_NOTA")->AsString().trimmed().isEmpty() &&
         !C("FK_CADASTRO")->IsNull())
         NotaDoFornecedorRepetida();
-    if (Nome(Sender, "QUANTIDADE") && Sender->AsFloat() < 0) {
+    if (EhCampo(Sender, "QUANTIDADE") && Sender->AsFloat() < 0) {
         {
             TCampoDesligado lDesligado(Sender);
             Sender->SetAsInteger(0);
         }
-        Sender->FocusControl();
-        throw TExceptionValidacao(S("Quantidade não pode ser negativo!"));
+        TFieldHelper::Recusar(Sender, S("Quantidade não pode ser negativo!"));
     }
-    if (Nome(Sender, "LKP_CADASTRO_RAZAO_SOCIAL") && !C("FK_CADASTRO")->IsNull()) {
+    if (EhCampo(Sender, "LKP_CADASTRO_RAZAO_SOCIAL") && !C("FK_CADASTRO")->IsNull()) {
         TSysCfgGeral *lGeral = Geral();
         const bool lConsumidor = lGeral && lGeral->CfgDefault() && lGeral->CfgDefault()->ClienteId != 0 &&
                                  C("FK_CADASTRO")->AsInteger() == lGeral->CfgDefault()->ClienteId;
@@ -537,7 +517,7 @@ void TMov_NotaFiscal::FieldOnChange(TField *Sender)
                                                  {"TOTAL_SEGURO", "SEGURO_VALOR"},
                                                  {"TOTAL_OUTRAS_MARINHA_MERCANTE", "OUTRAS_MARINHA_MERCANTE_VALOR"}};
         for (const auto &r : kRateio)
-            if (Nome(Sender, r[0]))
+            if (EhCampo(Sender, r[0]))
                 for (TMov_NotaFiscalItem *i : ComponentsOf<TMov_NotaFiscalItem>())
                     i->AtualizaRateio(Sender->AsCurrency().ToDouble(), S(r[1]));
     }
@@ -716,15 +696,15 @@ void TMov_NotaFiscal::FieldGetText(TField *Sender, QString &Text, bool)
         Text.clear();
         return;
     }
-    if (Nome(Sender, "ENTRADA_SAIDA")) {
+    if (EhCampo(Sender, "ENTRADA_SAIDA")) {
         Text = Sender->AsString() == QLatin1String("S") ? S("Saída") : Sender->AsString() == QLatin1String("E") ? S("Entrada") : QString();
         return;
     }
-    if (Nome(Sender, "LKP_FISICA_JURIDICA")) {
+    if (EhCampo(Sender, "LKP_FISICA_JURIDICA")) {
         Text = Sender->AsString() == QLatin1String("F") ? S("Físico") : Sender->AsString() == QLatin1String("J") ? S("Jurídico") : QString();
         return;
     }
-    if (Nome(Sender, "FRETE_POR_CONTA")) {
+    if (EhCampo(Sender, "FRETE_POR_CONTA")) {
         const int c = Sender->AsInteger();
         const QStringList &l = FreteLongo() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto();
         Text = c >= 1 ? PedidoTextos::Texto(l, c - 1) : QString();
@@ -740,11 +720,11 @@ void TMov_NotaFiscal::FieldSetText(TField *Sender, const QString &Text)
         Sender->Clear();
         return;
     }
-    if (Nome(Sender, "LKP_FISICA_JURIDICA") || Nome(Sender, "ENTRADA_SAIDA")) {
+    if (EhCampo(Sender, "LKP_FISICA_JURIDICA") || EhCampo(Sender, "ENTRADA_SAIDA")) {
         Sender->SetAsString(Text.left(1));
         return;
     }
-    if (Nome(Sender, "FRETE_POR_CONTA")) {
+    if (EhCampo(Sender, "FRETE_POR_CONTA")) {
         const QStringList &l = FreteLongo() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto();
         for (int c = 1; c <= 6; ++c)
             if (PedidoTextos::Texto(l, c - 1) == Text) {
@@ -834,20 +814,14 @@ void TMov_NotaFiscal::ValidarAntesDeGravar()
 {
     const auto C = [this](const char *c) { return Campo(S(c)); };
     const auto lFalha = [](const QString &m) { throw TExceptionValidacao(m); };
-    const auto lFoco = [](TField *f, const QString &m) {
-        f->FocusControl();
-        throw TExceptionValidacao(m);
-    };
+    using TFieldHelper::Recusar;
     TAbsDataBase *b = Base();
     const Variant lPessoa = b->GetLookup(C("FK_CADASTRO")->AsVariant(), S("ID"), S("CADASTRO"), S("FISICA_JURIDICA"));
     if (!lPessoa.IsNull() && lPessoa.AsString() == QLatin1String("J") && !C("NOTA_FISCAL_ENDERECO_ENTREGA")->IsNull() &&
         C("NOTA_FISCAL_ENDERECO_ENTREGA")->AsInteger() == 0)
         lFalha(S("Não é possível gravar a nota com endereço de entrega como principal\r\npara cliente pessoa jurídica. "
                  "Por favor, verifique os dados da Nota."));
-    if (Int(b->GetLookup(C("FK_EMPRESA")->AsVariant(), S("FK_CADASTRO"), S("CADASTRO_FISCAL"),
-                         S("FK_PRODUTO_FISCAL_GRUPO"))) == 0)
-        lFalha(S("Empresa sem Grupo Fiscal cadastrado!\r\nPor favor, informe no cadastro da empresa o grupo fiscal a qual "
-                 "pertence."));
+    TOtr_FaturamentoFiscal::ExigirGrupoFiscal(b, Transaction(), C("FK_EMPRESA")->AsInteger());
     if (Int(b->GetLookup(C("FK_EMPRESA")->AsVariant(), S("ID"), S("CADASTRO"), S("STATUS"))) == 2)
         lFalha(S("Empresa Inativa!"));
     C("DATA_EMISSAO")->SetAsVariant(C("DATA_HORA_EMISSAO")->AsVariant());
@@ -862,19 +836,19 @@ void TMov_NotaFiscal::ValidarAntesDeGravar()
     // The emission form rules refuse these while typing; an import or a copy that
     // set them directly must not store them either.
     if (lForma == 2)
-        lFoco(C("NFE_FORMA_EMISSAO"), S("Contingencia SCAN foi desativada pelo Sefaz Nacional!"));
+        Recusar(C("NFE_FORMA_EMISSAO"), S("Contingencia SCAN foi desativada pelo Sefaz Nacional!"));
     if (lForma == 7 && C("MODELO_DOC_FISCAL")->AsInteger() != 33)
-        lFoco(C("NFE_FORMA_EMISSAO"), S("Contingencia NFCe OffLine não disponivel para este modelo de impressão!"));
+        Recusar(C("NFE_FORMA_EMISSAO"), S("Contingencia NFCe OffLine não disponivel para este modelo de impressão!"));
     if (!C("QUANTIDADE")->IsNull() && C("QUANTIDADE")->AsFloat() < 0)
-        lFoco(C("QUANTIDADE"), S("Quantidade não pode ser negativo!"));
-    if (lForma == 5 && !Em(lUf, kUfSvan))
-        lFalha(S("Contingencia: Sefaz Virtual Ambiente Nacional (SVAN),só pode ser usado pelos seguintes estados:\r\n "
-                 "Acre, Alagoas, Amapá, Minas Gerais, Paraíba, Rio de Janeiro, Rio Grande do Sul, Rondônia, Roraima, Santa "
-                 "Catarina, Sergipe, São Paulo e Tocantins e para o Distrito Federal"));
-    if (lForma == 6 && !Em(lUf, kUfSvrs))
-        lFalha(S("Contingencia: Sefaz Virtual do Rio Grande do Sul (SVCRS), só pode ser usado pelos seguintes estados:\r\n"
-                 "Amazonas, Bahia, Ceará, Espírito Santo, Goiás, Maranhão, Mato Grosso, Mato Grosso do Sul, Pará, "
-                 "Pernambuco, Piauí, Paraná e Rio Grande do Norte."));
+        Recusar(C("QUANTIDADE"), S("Quantidade não pode ser negativo!"));
+    if (lForma == NFEFrmEms_SVC_AN && !TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_AN, lUf))
+        lFalha(S("Contingencia: ") + TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_AN) +
+               S(" (SVAN),só pode ser usado pelos seguintes estados:\r\n ") +
+               TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_AN));
+    if (lForma == NFEFrmEms_SVC_RS && !TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_RS, lUf))
+        lFalha(S("Contingencia: ") + TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_RS) +
+               S(" (SVCRS), só pode ser usado pelos seguintes estados:\r\n") +
+               TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_RS));
     QString lPlaca = C("PLACA")->AsString();
     lPlaca.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     lPlaca = lPlaca.trimmed();
@@ -882,12 +856,12 @@ void TMov_NotaFiscal::ValidarAntesDeGravar()
         lFalha(S("Favor, preencher a placa completa da transportadora"));
     TField *lSerie = C("SERIE");
     if ((C("STATUS")->IsNull() || C("STATUS")->AsInteger() != 0) && lSerie->AsString().trimmed().isEmpty())
-        lFoco(lSerie, S("Campo Serie Inválido!"));
+        Recusar(lSerie, S("Campo Serie Inválido!"));
     static const QRegularExpression kSerie(S("^[A-Z0-9]*$"));
     if (!kSerie.match(lSerie->AsString()).hasMatch())
-        lFoco(lSerie, S("Não são permitidos caracteres especiais no campo serie!"));
+        Recusar(lSerie, S("Não são permitidos caracteres especiais no campo serie!"));
     if (C("MODELO_DOC_FISCAL")->IsNull())
-        lFoco(C("MODELO_DOC_FISCAL"), S("O Modelo não pode ficar em Branco!"));
+        Recusar(C("MODELO_DOC_FISCAL"), S("O Modelo não pode ficar em Branco!"));
     const int lModelo = C("MODELO_DOC_FISCAL")->AsInteger();
     if (!C("ECM_TIPO_INTEGRACAO")->IsNull() && C("ECM_TIPO_INTEGRACAO")->AsInteger() == 4) {
         const QString lCnpj = C("CNPJ_INTERMEDIADOR")->AsString().trimmed();
@@ -900,7 +874,7 @@ void TMov_NotaFiscal::ValidarAntesDeGravar()
         C("FK_CADASTRO")->AsInteger() == lGeral->CfgDefault()->ClienteId && !lConsumidor)
         lFalha(S("Não é possivel gerar Nota Fiscal para o Cliente \"Consumidor\"!"));
     if (C("OPERACAO_FINALIDADE")->IsNull())
-        lFoco(C("OPERACAO_FINALIDADE"), S("A Operacao/Finalidade não pode ficar em Branco!"));
+        Recusar(C("OPERACAO_FINALIDADE"), S("A Operacao/Finalidade não pode ficar em Branco!"));
     const int lFinalidade = C("OPERACAO_FINALIDADE")->AsInteger();
     if (lConsumidor && lFinalidade != 1)
         lFalha(S("Para Nota Fiscal de Consumidor a Finalidade obrigatoriamente tem que ser Uso e Consumo!"));

@@ -1,15 +1,7 @@
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 void TMov_NotaFiscalAntecipacaoST::CreateBefore()
 {

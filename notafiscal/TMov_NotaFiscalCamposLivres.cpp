@@ -1,15 +1,7 @@
 #include "notafiscal/TMov_NotaFiscalCamposLivres.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 void TMov_NotaFiscalCamposLivres::CreateBefore()
 {

@@ -1,13 +1,17 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
+#include "notafiscal/TOtr_FaturamentoFiscal.h"
 
+#include "Auxiliares.h"
 #include "Currency.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TDadosGerais.h"
+#include "TFieldHelper.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_Numeric.h"
 #include "TPZ_Validacao.h"
 #include "TPortaMensagem.h"
+#include "tributacao/TUnidadeTributaria.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
@@ -17,20 +21,11 @@
 #include "tributacao/TOtr_NotaFiscalRecalculoAutomatico.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 using namespace LeituraNota;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-double R(double pValor, int pCasas)
-{
-    return TPZ_Numeric::Arredondar(pValor, pCasas, true);
-}
 
 int CasasIPI()
 {
@@ -355,35 +350,35 @@ void TMov_NotaFiscalItem::FieldOnChange(TField *Sender)
     if (lCampo == QLatin1String("FK_PRODUTO"))
         ProdutoEscolhido(n);
     if (Em({"ICMS_EF_BC", "ICMS_EF_PERCENTUAL"}))
-        Escrever("ICMS_EF_VALOR", R(Valor("ICMS_EF_BC") * (Valor("ICMS_EF_PERCENTUAL") / 100), 2));
+        Escrever("ICMS_EF_VALOR", TPZ_Numeric::Arredondar(Valor("ICMS_EF_BC") * (Valor("ICMS_EF_PERCENTUAL") / 100), 2));
     if (Em({"VALOR_UNITARIO", "QUANTIDADE"}) && lTipo != 12)
         UnidadeTributaria();
     if (Em({"VALOR_UNITARIO", "QUANTIDADE"}))
-        Campo(S("TOTAL_ITEM"))->SetAsFloat(R(R(Valor("VALOR_UNITARIO"), 10) * R(Valor("QUANTIDADE"), 4), 2));
+        Campo(S("TOTAL_ITEM"))->SetAsFloat(TPZ_Numeric::ValorBruto(Valor("QUANTIDADE"), Valor("VALOR_UNITARIO")));
 
     if (lAutomatico) {
         const double lTotal = Valor("TOTAL_ITEM");
         if (Em({"DESCONTO_PERCENTUAL", "TOTAL_ITEM"}))
-            Escrever("DESCONTO_VALOR", R(TPZ_Numeric::GetValor(lTotal, Valor("DESCONTO_PERCENTUAL")), 2));
+            Escrever("DESCONTO_VALOR", TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(lTotal, Valor("DESCONTO_PERCENTUAL")), 2));
         if (Em({"DESCONTO_VALOR"}))
-            Escrever("DESCONTO_PERCENTUAL", R(TPZ_Numeric::GetPerc(lTotal, Valor("DESCONTO_VALOR")), 2));
+            Escrever("DESCONTO_PERCENTUAL", TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(lTotal, Valor("DESCONTO_VALOR")), 2));
         const auto lBaseTributos = [&] {
             return Valor("VALOR_UNITARIO") * Valor("QUANTIDADE") + Valor("ACRESCIMO_VALOR") - Valor("DESCONTO_VALOR");
         };
         if (Em({"TRIBUTOS_PERCENTUAL", "VALOR_UNITARIO", "QUANTIDADE", "ACRESCIMO_VALOR", "DESCONTO_VALOR"}))
-            Escrever("TRIBUTOS_VALOR", R(TPZ_Numeric::GetValor(lBaseTributos(), Valor("TRIBUTOS_PERCENTUAL")), 2));
+            Escrever("TRIBUTOS_VALOR", TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(lBaseTributos(), Valor("TRIBUTOS_PERCENTUAL")), 2));
         if (Em({"TRIBUTOS_VALOR"}))
-            Escrever("TRIBUTOS_PERCENTUAL", R(TPZ_Numeric::GetPerc(lBaseTributos(), Valor("TRIBUTOS_VALOR")), 2));
+            Escrever("TRIBUTOS_PERCENTUAL", TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(lBaseTributos(), Valor("TRIBUTOS_VALOR")), 2));
         if (Em({"ACRESCIMO_PERCENTUAL", "TOTAL_ITEM"}))
-            Escrever("ACRESCIMO_VALOR", R(TPZ_Numeric::GetValor(lTotal, Valor("ACRESCIMO_PERCENTUAL")), 2));
+            Escrever("ACRESCIMO_VALOR", TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(lTotal, Valor("ACRESCIMO_PERCENTUAL")), 2));
         if (Em({"ACRESCIMO_VALOR"}))
-            Escrever("ACRESCIMO_PERCENTUAL", R(TPZ_Numeric::GetPerc(lTotal, Valor("ACRESCIMO_VALOR")), 2));
+            Escrever("ACRESCIMO_PERCENTUAL", TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(lTotal, Valor("ACRESCIMO_VALOR")), 2));
         if (Em({"IPI_BASE", "IPI_PERCENTUAL", "TOTAL_ITEM", "DESCONTO_VALOR", "DESCONTO_PERCENTUAL", "ACRESCIMO_VALOR",
                 "ACRESCIMO_PERCENTUAL", "FRETE_VALOR", "SEGURO_VALOR"})) {
             const double lBase = lTotal + Valor("ACRESCIMO_VALOR") + Valor("FRETE_VALOR") + Valor("SEGURO_VALOR") -
                                  Valor("DESCONTO_VALOR");
             Escrever("IPI_BASE", lBase);
-            Escrever("IPI_VALOR", R(TPZ_Numeric::GetValor(lBase, Valor("IPI_PERCENTUAL")), 2));
+            Escrever("IPI_VALOR", TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(lBase, Valor("IPI_PERCENTUAL")), 2));
             if (Valor("IPI_PERCENTUAL") == 0) {
                 if (lTipo == 0 || lTipo == 3)
                     Escrever("IPI_CST", Variant(S("53")));
@@ -395,28 +390,25 @@ void TMov_NotaFiscalItem::FieldOnChange(TField *Sender)
             // The discount stays in this base: a rate typed from the document's figures.
             const double lBase = lTotal + Valor("ACRESCIMO_VALOR") + Valor("FRETE_VALOR") + Valor("SEGURO_VALOR");
             const double lPerc = TPZ_Numeric::GetPerc(lBase, Valor("IPI_VALOR"));
-            if (R(Valor("IPI_PERCENTUAL"), 1) != R(lPerc, 1))
-                Escrever("IPI_PERCENTUAL", R(lPerc, CasasIPI()));
+            if (TPZ_Numeric::Arredondar(Valor("IPI_PERCENTUAL"), 1) != TPZ_Numeric::Arredondar(lPerc, 1))
+                Escrever("IPI_PERCENTUAL", TPZ_Numeric::Arredondar(lPerc, CasasIPI()));
         }
         if (Em({"ISS_PERCENTUAL", "TOTAL_ITEM"}))
-            Escrever("ISS_VALOR", R(TPZ_Numeric::GetValor(lTotal, Valor("ISS_PERCENTUAL")), 2));
+            Escrever("ISS_VALOR", TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(lTotal, Valor("ISS_PERCENTUAL")), 2));
         if (Em({"ISS_VALOR"}))
-            Escrever("ISS_PERCENTUAL", R(TPZ_Numeric::GetPerc(lTotal, Valor("ISS_VALOR")), 2));
-        const double lBasePisCofins = R(lTotal + Valor("ACRESCIMO_VALOR") - Valor("DESCONTO_VALOR"), 2);
+            Escrever("ISS_PERCENTUAL", TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(lTotal, Valor("ISS_VALOR")), 2));
+        const double lBasePisCofins = TPZ_Numeric::Arredondar(lTotal + Valor("ACRESCIMO_VALOR") - Valor("DESCONTO_VALOR"), 2);
         if (Em({"COFINS_ALIQUOTA", "COFINS_VALOR", "COFINS_BASE", "TOTAL_ITEM"})) {
             Escrever("COFINS_BASE", lBasePisCofins);
-            Escrever("COFINS_VALOR", R(TPZ_Numeric::GetValor(lBasePisCofins, Valor("COFINS_ALIQUOTA")), 2));
+            Escrever("COFINS_VALOR", TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(lBasePisCofins, Valor("COFINS_ALIQUOTA")), 2));
         }
         if (Em({"PIS_ALIQUOTA", "PIS_VALOR", "PIS_BASE", "TOTAL_ITEM"})) {
             Escrever("PIS_BASE", lBasePisCofins);
-            Escrever("PIS_VALOR", R(TPZ_Numeric::GetValor(lBasePisCofins, Valor("PIS_ALIQUOTA")), 2));
+            Escrever("PIS_VALOR", TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(lBasePisCofins, Valor("PIS_ALIQUOTA")), 2));
         }
     }
-    if (lCampo == QLatin1String("IND_ESCALA_CNPJ") && !Sender->AsString().trimmed().isEmpty() &&
-        !TPZ_Validacao::CNPJ_CPF_Valido(Sender->AsString())) {
-        Sender->FocusControl();
-        throw TExceptionValidacao(S("CNPJ Inválido"));
-    }
+    ExigirCampo(!(lCampo == QLatin1String("IND_ESCALA_CNPJ") && !Sender->AsString().trimmed().isEmpty() &&
+                  !TPZ_Validacao::CNPJ_CPF_Valido(Sender->AsString())), Sender, S("CNPJ Inválido"));
 }
 
 void TMov_NotaFiscalItem::NcmEscolhido(TField *Sender)
@@ -482,7 +474,7 @@ void TMov_NotaFiscalItem::ProdutoEscolhido(TMov_NotaFiscal *n)
         if (!n->CalculaIPI())
             Campo(S("IPI_PERCENTUAL"))->SetAsFloat(0);
         else if (!lForn.empty() && !lForn[1].IsNull())
-            Campo(S("IPI_PERCENTUAL"))->SetAsFloat(R(lForn[1].AsDouble(), lCasasIPI));
+            Campo(S("IPI_PERCENTUAL"))->SetAsFloat(TPZ_Numeric::Arredondar(lForn[1].AsDouble(), lCasasIPI));
         if (!lForn.empty() && !lForn[0].IsNull())
             Campo(S("VALOR_UNITARIO"))->SetAsVariant(lForn[0]);
         else if (lForn.empty()) {
@@ -493,8 +485,8 @@ void TMov_NotaFiscalItem::ProdutoEscolhido(TMov_NotaFiscal *n)
     if (lTipo == 0 || lTipo == 2) {
         if (n->Campo(S("FK_TABELA_PRECO"))->IsNull()) {
             Campo(S("FK_PRODUTO"))->Clear();
-            n->Campo(S("FK_TABELA_PRECO"))->FocusControl();
-            throw TExceptionValidacao(
+            TFieldHelper::Recusar(
+                n->Campo(S("FK_TABELA_PRECO")),
                 S("Não é possivel lançar o valor unitario, pois o Campo Tabela de Preço está em branco!"));
         }
         const Variant lPreco = LeituraNota::Valor(b, t, S("select VALOR from PRODUTO_PRECO where FK_PRODUTO = :P1 and FK_TABELA_PRECO = :P2"),
@@ -502,7 +494,7 @@ void TMov_NotaFiscalItem::ProdutoEscolhido(TMov_NotaFiscal *n)
         Campo(S("VALOR_UNITARIO"))->SetAsFloat(Real(lPreco));
         if (!lFiscal.IPICST.trimmed().isEmpty())
             Campo(S("IPI_CST"))->SetAsString(lFiscal.IPICST);
-        Campo(S("IPI_PERCENTUAL"))->SetAsFloat(n->CalculaIPI() ? R(lFiscal.IPIPercentual, lCasasIPI) : 0);
+        Campo(S("IPI_PERCENTUAL"))->SetAsFloat(n->CalculaIPI() ? TPZ_Numeric::Arredondar(lFiscal.IPIPercentual, lCasasIPI) : 0);
         if (!lFiscal.PISCST.trimmed().isEmpty())
             Campo(S("PIS_CST"))->SetAsString(lFiscal.PISCST);
         Campo(S("PIS_ALIQUOTA"))->SetAsFloat(lFiscal.PISPercentual);
@@ -569,36 +561,21 @@ void TMov_NotaFiscalItem::UnidadeTributaria()
 {
     TAbsDataBase *b = DefTabela().DataBase;
     const std::vector<Variant> l =
-        Linha(b, Transaction(),
-              S("select first 1 T.ID, T.UTILIZA, T.EAN, T.FATOR_CONVERSAO_TIPO, T.FATOR_CONVERSAO, U.ID from PRODUTO_UN_TRIB "
-                "T inner join PRODUTO_UNIDADE U on (U.ID = T.FK_UNIDADE) where T.FK_PRODUTO = :P1"),
-              {Campo(S("FK_PRODUTO"))->AsVariant()});
-    if (l.empty() || Texto(l[1]) == QLatin1String("N")) {
-        Escrever("FK_UNIDADE_TRIB", Variant::Null());
-        Escrever("TRIB_QUANTIDADE", 0.0);
-        Escrever("TRIB_VALOR_UNIT", 0.0);
-        Escrever("TRIB_EAN", Variant(QString()));
-        return;
-    }
-    Escrever("FK_UNIDADE_TRIB", l[5]);
-    const double lFator = Real(l[4]);
-    if (lFator == 0)
-        throw TExceptionValidacao(Campo(S("SEQUENCIA"))->AsString() + S("-") + Campo(S("LKP_PRODUTO"))->AsString() +
-                                  S(" Fator de conversão, da unidade tributaria igual a 0!"));
-    const int lTipoFator = Inteiro(l[3]);
-    if (lTipoFator == 0) {
-        Escrever("TRIB_QUANTIDADE", R(Valor("QUANTIDADE") * lFator, 4));
-        Escrever("TRIB_VALOR_UNIT", R(Valor("VALOR_UNITARIO") / lFator, 10));
-    } else if (lTipoFator == 1) {
-        Escrever("TRIB_QUANTIDADE", R(Valor("QUANTIDADE") / lFator, 4));
-        Escrever("TRIB_VALOR_UNIT", R(Valor("VALOR_UNITARIO") * lFator, 10));
-    }
-    const QString lEan = Texto(l[2]).trimmed();
-    const bool lValido = (lEan.size() == 8 && TPZ_Validacao::Ean8(lEan)) || (lEan.size() == 12 && TPZ_Validacao::Ean12(lEan)) ||
-                         (lEan.size() == 13 && TPZ_Validacao::Ean13(lEan) && !lEan.startsWith(QLatin1Char('2'))) ||
-                         (lEan.size() == 14 && TPZ_Validacao::Ean14(lEan));
-    if (lValido)
-        Escrever("TRIB_EAN", Variant(lEan));
+        Linha(b, Transaction(), TUnidadeTributaria::Select(), {Campo(S("FK_PRODUTO"))->AsVariant()});
+    const TUnidadeTributaria::TLinha lLinha =
+        l.empty() ? TUnidadeTributaria::TLinha() : TUnidadeTributaria::Linha(l[0], l[1], l[2], l[3], l[4], l[5]);
+    const TUnidadeTributaria::TValores v =
+        TUnidadeTributaria::Converter(lLinha, Valor("QUANTIDADE"), Valor("VALOR_UNITARIO"), [this] {
+            return Campo(S("SEQUENCIA"))->AsString() + S("-") + Campo(S("LKP_PRODUTO"))->AsString() + S(" ");
+        });
+    Escrever("FK_UNIDADE_TRIB", v.Unidade);
+    // A kind that converts nothing, and an EAN that is no GTIN, leave the typed values.
+    if (v.Quantidade)
+        Escrever("TRIB_QUANTIDADE", *v.Quantidade);
+    if (v.ValorUnitario)
+        Escrever("TRIB_VALOR_UNIT", *v.ValorUnitario);
+    if (!v.Utiliza || v.EanValido)
+        Escrever("TRIB_EAN", Variant(v.Ean));
 }
 
 void TMov_NotaFiscalItem::DataSetBeforePost(TDataSet *)
@@ -627,6 +604,10 @@ void TMov_NotaFiscalItem::DataSetBeforePost(TDataSet *)
             ExigirCampo(f, S("Preencher a Adição!"));
     }
     ExigirCampo(S("FK_CFOP"), S("Preencher o CFOP!"));
+    // A sale item takes its taxes from the product's frame in the company's group: none, no taxes.
+    if (n && !lImportando && lTipo == TpPedTp_Venda)
+        TOtr_FaturamentoFiscal::ExigirFiscalDosProdutos(DefTabela().DataBase, Transaction(), n->Campo(S("FK_EMPRESA"))->AsInteger(),
+                                                        {Campo(S("FK_PRODUTO"))->AsInteger()});
     if (n && GSysCfg()) {
         const int lRegime = int(GSysCfg()->Empresa(n->Campo(S("FK_EMPRESA"))->AsInteger())->RegimeApuracaoICMS);
         if (lRegime != 2 && lRegime != 4)
@@ -644,25 +625,19 @@ void TMov_NotaFiscalItem::DataSetBeforePost(TDataSet *)
               {lCst->AsVariant(), lClass->AsVariant()})
             .IsNull())
         throw TExceptionValidacao(S("Combinação de CST e cClassTrib de IBS e CBS Invalida!"));
-    if (Valor("ICMS_PERCENTUAL") > 40 && !(n && n->Campo(S("NFE_EMISSAO_FINALIDADE"))->AsInteger() == 2)) {
-        Campo(S("ICMS_PERCENTUAL"))->FocusControl();
-        throw TExceptionValidacao(S("Aliquota de icms invalida!"));
-    }
+    ExigirCampo(!(Valor("ICMS_PERCENTUAL") > 40 && !(n && n->Campo(S("NFE_EMISSAO_FINALIDADE"))->AsInteger() == 2)),
+                Campo(S("ICMS_PERCENTUAL")), S("Aliquota de icms invalida!"));
     TField *lSt = Campo(S("SUBS_TRIB_TIPO"));
-    if (!lSt->IsNull() && lSt->AsInteger() != 0 && lSt->AsInteger() != 1) {
-        lSt->FocusControl();
-        throw TExceptionValidacao(S("Tipo de ICMS ST inválido!"));
-    }
+    ExigirCampo(!(!lSt->IsNull() && lSt->AsInteger() != 0 && lSt->AsInteger() != 1), lSt,
+                S("Tipo de ICMS ST inválido!"));
     if (!Campo(S("IND_ESCALA_TIPO"))->IsNull() && Campo(S("IND_ESCALA_TIPO"))->AsInteger() == 1) {
         const QString lCnpj = Campo(S("IND_ESCALA_CNPJ"))->AsString().trimmed();
-        if (lCnpj.isEmpty() || lCnpj == QLatin1String(".   .   -")) {
-            Campo(S("IND_ESCALA_CNPJ"))->FocusControl();
-            throw TExceptionValidacao(S("Preencher o CNPJ do Fabricante da Mercadoria!"));
-        }
+        ExigirCampo(!(lCnpj.isEmpty() || lCnpj == QLatin1String(".   .   -")), Campo(S("IND_ESCALA_CNPJ")),
+                    S("Preencher o CNPJ do Fabricante da Mercadoria!"));
     }
     // Money to 2 places, quantities to 4, unit values to 10.
-    Campo(S("QUANTIDADE"))->SetAsFloat(R(Valor("QUANTIDADE"), 4));
-    Campo(S("VALOR_UNITARIO"))->SetAsFloat(R(Valor("VALOR_UNITARIO"), 10));
+    Campo(S("QUANTIDADE"))->SetAsFloat(TPZ_Numeric::Arredondar(Valor("QUANTIDADE"), 4));
+    Campo(S("VALOR_UNITARIO"))->SetAsFloat(TPZ_Numeric::Arredondar(Valor("VALOR_UNITARIO"), 10));
     for (int i = 0; i < DtSet()->Fields().Count(); ++i) {
         TField *f = DtSet()->Fields()[i];
         if ((f->DataType() == ftBCD || f->DataType() == ftFMTBcd) && f->IsNull() && !f->ReadOnly())
@@ -798,28 +773,28 @@ void TMov_NotaFiscalItem::AtualizaRateio(double pValorTotal, const QString &pFie
         TField *f = Campo(pField);
         for (d->First(); !d->Eof(); d->Next()) {
             Editar();
-            const double lParte = R(pValorTotal * Campo(S("TOTAL_ITEM"))->AsFloat() / lTotalItens, 2);
-            f->SetAsCurrency(::Currency(R(lParte, 2)));
-            lSoma += R(f->AsFloat(), 2);
+            const double lParte = TPZ_Numeric::Arredondar(pValorTotal * Campo(S("TOTAL_ITEM"))->AsFloat() / lTotalItens, 2);
+            f->SetAsCurrency(::Currency(TPZ_Numeric::Arredondar(lParte, 2)));
+            lSoma += TPZ_Numeric::Arredondar(f->AsFloat(), 2);
             Gravar();
         }
         d->Last();
-        double D = R(R(lSoma, 2) - R(pValorTotal, 2), 2);
+        double D = TPZ_Numeric::Arredondar(TPZ_Numeric::Arredondar(lSoma, 2) - TPZ_Numeric::Arredondar(pValorTotal, 2), 2);
         if (D < 0) {
             Editar();
-            f->SetAsCurrency(::Currency(R(f->AsFloat() - D, 2)));
+            f->SetAsCurrency(::Currency(TPZ_Numeric::Arredondar(f->AsFloat() - D, 2)));
             Gravar();
         } else if (D > 0) {
             // The excess comes off the last shares, never below 0.
             for (;;) {
-                const double lValor = R(f->AsFloat(), 2);
+                const double lValor = TPZ_Numeric::Arredondar(f->AsFloat(), 2);
                 if (lValor != 0) {
                     Editar();
                     if (lValor > D) {
-                        f->SetAsCurrency(::Currency(R(lValor - D, 2)));
+                        f->SetAsCurrency(::Currency(TPZ_Numeric::Arredondar(lValor - D, 2)));
                         D = 0;
                     } else {
-                        D = R(D - lValor, 2);
+                        D = TPZ_Numeric::Arredondar(D - lValor, 2);
                         f->SetAsFloat(0);
                     }
                     Gravar();
@@ -902,7 +877,7 @@ void TMov_NotaFiscalItem::AtualizaIPI(const QString &pCST, double pAliquota, int
         if (pTipo == 0 || pTipo == 1)
             Campo(S("IPI_CST"))->SetAsString(pCST);
         if (pTipo == 0 || pTipo == 2)
-            Campo(S("IPI_PERCENTUAL"))->SetAsFloat(R(pAliquota, CasasIPI()));
+            Campo(S("IPI_PERCENTUAL"))->SetAsFloat(TPZ_Numeric::Arredondar(pAliquota, CasasIPI()));
     });
 }
 

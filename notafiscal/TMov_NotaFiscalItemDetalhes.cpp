@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -16,11 +17,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const char *const kCodificadosVeiculo[] = {"TIPO_OPERACAO", "TIPO_COMBUSTIVEL", "TIPO_VEICULO", "ESPECIE_VEICULO",
                                            "CODIGO_VIN",    "CONDICAO_VEICULO", "COD_COR",      "TIPO_RESTRICAO"};
@@ -129,10 +125,7 @@ void TMov_NotaFiscalItemVeiculosNovos::DataSetBeforePost(TDataSet *)
     };
     for (const auto &l : kLimites) {
         TField *f = Campo(S(l.Campo));
-        if (!f->IsNull() && qint64(f->AsFloat()) > qint64(l.Limite)) {
-            f->FocusControl();
-            throw TExceptionValidacao(S(l.Mensagem));
-        }
+        ExigirCampo(!(!f->IsNull() && qint64(f->AsFloat()) > qint64(l.Limite)), f, S(l.Mensagem));
     }
 }
 
@@ -209,10 +202,7 @@ void TMov_NotaFiscalItemMedicamento::DataSetBeforePost(TDataSet *)
                           std::pair<const char *, const char *>{"DATA_VALIDADE", "Preencher a Data de Validade"}}) {
         TField *f = Campo(S(d.first));
         const int lAno = f->IsNull() ? 0 : DateTimeToQDate(f->AsDateTime()).year();
-        if (lAno < 1900 || lAno > 2100) {
-            f->FocusControl();
-            throw TExceptionValidacao(S(d.second));
-        }
+        ExigirCampo(!(lAno < 1900 || lAno > 2100), f, S(d.second));
     }
 }
 

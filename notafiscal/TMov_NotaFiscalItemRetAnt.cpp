@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TAbsDataBase.h"
@@ -14,15 +15,10 @@
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "tributacao/TOtr_NotaFiscalAntecipacaoSTCalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
-#include "uT_TipoComumEnumCadastro.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 double Numero(const Variant &v)
 {

@@ -1,18 +1,10 @@
 #include "notafiscal/TMov_NotaFiscalItemServico.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 void TMov_NotaFiscalItemServico::CreateBefore()
 {
@@ -73,8 +65,5 @@ void TMov_NotaFiscalItemServico::DataSetBeforePost(TDataSet *)
     const bool lComplementar = n && n->DtSet()->FindField(S("NFE_EMISSAO_FINALIDADE")) &&
                                n->Campo(S("NFE_EMISSAO_FINALIDADE"))->AsInteger() == 2;
     TField *lIcms = Campo(S("ICMS_PERCENTUAL"));
-    if (lIcms->AsFloat() > 25 && !lComplementar) {
-        lIcms->FocusControl();
-        throw TExceptionValidacao(S("Aliquota de icms invalida!"));
-    }
+    ExigirCampo(!(lIcms->AsFloat() > 25 && !lComplementar), lIcms, S("Aliquota de icms invalida!"));
 }

@@ -1,5 +1,7 @@
 #include "notafiscal/TMov_NotaFiscalOutrasInfo.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Fiscal.h"
 #include "TPZ_Numeric.h"
@@ -8,16 +10,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(S(pNome), Qt::CaseInsensitive) == 0;
-}
 
 QStringList Lista(std::initializer_list<const char *> l)
 {
@@ -163,7 +155,7 @@ const TColunaIndexada kIndexadas[] = {
 const QStringList *ListaDe(const TField *f)
 {
     for (const TColunaIndexada &c : kIndexadas)
-        if (Nome(f, c.Campo))
+        if (EhCampo(f, c.Campo))
             return &c.Lista();
     return nullptr;
 }
@@ -171,11 +163,11 @@ const QStringList *ListaDe(const TField *f)
 // The tax whose situations a CST column shows.
 bool TributoDe(const TField *f, TTributo &pTributo)
 {
-    if (Nome(f, "CTE_ICMS_CST"))
+    if (EhCampo(f, "CTE_ICMS_CST"))
         pTributo = Trbt_ICMS;
-    else if (Nome(f, "PIS_CST"))
+    else if (EhCampo(f, "PIS_CST"))
         pTributo = Trbt_PIS;
-    else if (Nome(f, "COFINS_CST"))
+    else if (EhCampo(f, "COFINS_CST"))
         pTributo = Trbt_COFINS;
     else
         return false;
@@ -305,14 +297,10 @@ void TMov_NotaFiscalOutrasInfo::DataSetBeforePost(TDataSet *)
 {
     if (!Navegando() || DtSet()->RegStatus() == RegSt_Deleting)
         return;
-    if (TPZ_Numeric::Arredondar(Valor(Campo(S("PIS_ALIQUOTA"))), 2, true) >= 100) {
-        Campo(S("PIS_ALIQUOTA"))->FocusControl();
-        throw TExceptionValidacao(S("Aliquota de PIS não pode ser maior ou igual a 100%"));
-    }
-    if (TPZ_Numeric::Arredondar(Valor(Campo(S("COFINS_ALIQUOTA"))), 2, true) >= 100) {
-        Campo(S("COFINS_ALIQUOTA"))->FocusControl();
-        throw TExceptionValidacao(S("Aliquota de Cofins não pode ser maior ou igual a 100%"));
-    }
+    ExigirCampo(TPZ_Numeric::Arredondar(Valor(Campo(S("PIS_ALIQUOTA"))), 2, true) < 100, Campo(S("PIS_ALIQUOTA")),
+                S("Aliquota de PIS não pode ser maior ou igual a 100%"));
+    ExigirCampo(TPZ_Numeric::Arredondar(Valor(Campo(S("COFINS_ALIQUOTA"))), 2, true) < 100, Campo(S("COFINS_ALIQUOTA")),
+                S("Aliquota de Cofins não pode ser maior ou igual a 100%"));
 }
 
 void TMov_NotaFiscalOutrasInfo::FieldOnChange(TField *Sender)
@@ -331,9 +319,9 @@ void TMov_NotaFiscalOutrasInfo::FieldOnChange(TField *Sender)
             lOutro->Editar();
     }
     // No rounding here: the other-tax row keeps its column's scale.
-    if (Nome(Sender, "PIS_ALIQUOTA"))
+    if (EhCampo(Sender, "PIS_ALIQUOTA"))
         lOutro->Campo(S("PIS_PASEP"))->SetAsFloat(Valor(Sender) * 0.01 * Valor(Campo(S("PIS_BASE"))));
-    else if (Nome(Sender, "COFINS_ALIQUOTA"))
+    else if (EhCampo(Sender, "COFINS_ALIQUOTA"))
         lOutro->Campo(S("COFINS"))->SetAsFloat(Valor(Sender) * 0.01 * Valor(Campo(S("COFINS_BASE"))));
 }
 
@@ -348,7 +336,7 @@ void TMov_NotaFiscalOutrasInfo::FieldGetText(TField *Sender, QString &Text, bool
             Text = l->at(i);
         return;
     }
-    if (Nome(Sender, "TOMADOR")) {
+    if (EhCampo(Sender, "TOMADOR")) {
         const QString v = Sender->AsString().trimmed().toUpper();
         Text = v == S("S") ? S("Sim") : v == S("N") ? S("Não") : QString();
         return;
@@ -374,7 +362,7 @@ void TMov_NotaFiscalOutrasInfo::FieldSetText(TField *Sender, const QString &Text
             Sender->SetAsInteger(i);
         return;
     }
-    if (Nome(Sender, "TOMADOR")) {
+    if (EhCampo(Sender, "TOMADOR")) {
         if (Text == S("Sim"))
             Sender->SetAsString(S("S"));
         else if (Text == S("Não"))

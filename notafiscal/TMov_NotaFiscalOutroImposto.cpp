@@ -1,22 +1,10 @@
 #include "notafiscal/TMov_NotaFiscalOutroImposto.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Validacao.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(S(pNome), Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
 
 const QStringList &TMov_NotaFiscalOutroImposto::TiposImportacao()
 {
@@ -75,7 +63,7 @@ void TMov_NotaFiscalOutroImposto::CreateAfter()
     DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
     for (const char *c : {"TIPO_IMPORTACAO", "VIA_TRANSPORTE", "DATA_DI"}) {
         TField *f = Campo(S(c));
-        if (!Nome(f, "DATA_DI"))
+        if (!EhCampo(f, "DATA_DI"))
             f->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) {
                 FieldGetText(Sender, Text, DisplayText);
             };
@@ -100,15 +88,11 @@ void TMov_NotaFiscalOutroImposto::DataSetBeforePost(TDataSet *)
     if (!Navegando() || DtSet()->RegStatus() == RegSt_Deleting)
         return;
     TField *lUf = Campo(S("DESEMBARACO_UF"));
-    if (FValidaDesembaraco && !lUf->IsNull() && !TPZ_Validacao::UFValido(lUf->AsString())) {
-        lUf->FocusControl();
-        throw TExceptionValidacao(S("UF de desembaraço invalida!"));
-    }
+    ExigirCampo(!(FValidaDesembaraco && !lUf->IsNull() && !TPZ_Validacao::UFValido(lUf->AsString())), lUf,
+                S("UF de desembaraço invalida!"));
     TField *lTipo = Campo(S("TIPO_IMPORTACAO"));
-    if (lTipo->IsNull() || lTipo->AsInteger() < 1 || lTipo->AsInteger() > 3) {
-        lTipo->FocusControl();
-        throw TExceptionValidacao(S("Tipo importação invalido!"));
-    }
+    ExigirCampo(!(lTipo->IsNull() || lTipo->AsInteger() < 1 || lTipo->AsInteger() > 3), lTipo,
+                S("Tipo importação invalido!"));
 }
 
 void TMov_NotaFiscalOutroImposto::FieldGetText(TField *Sender, QString &Text, bool)
@@ -116,7 +100,7 @@ void TMov_NotaFiscalOutroImposto::FieldGetText(TField *Sender, QString &Text, bo
     Text.clear();
     if (Sender->IsNull())
         return;
-    const QStringList &l = Nome(Sender, "TIPO_IMPORTACAO") ? TiposImportacao() : ViasTransporte();
+    const QStringList &l = EhCampo(Sender, "TIPO_IMPORTACAO") ? TiposImportacao() : ViasTransporte();
     const int i = Sender->AsInteger() - 1;
     if (i >= 0 && i < l.size())
         Text = l.at(i);
@@ -128,7 +112,7 @@ void TMov_NotaFiscalOutroImposto::FieldSetText(TField *Sender, const QString &Te
         Sender->Clear();
         return;
     }
-    if (Nome(Sender, "DATA_DI")) {
+    if (EhCampo(Sender, "DATA_DI")) {
         // The empty date mask clears the date.
         if (Text.trimmed() == S("/  /"))
             Sender->Clear();
@@ -136,7 +120,7 @@ void TMov_NotaFiscalOutroImposto::FieldSetText(TField *Sender, const QString &Te
             Sender->SetAsString(Text);
         return;
     }
-    const QStringList &l = Nome(Sender, "TIPO_IMPORTACAO") ? TiposImportacao() : ViasTransporte();
+    const QStringList &l = EhCampo(Sender, "TIPO_IMPORTACAO") ? TiposImportacao() : ViasTransporte();
     // Only a text of the list is stored: "13" is not "13 - Por Reboque".
     const int i = int(l.indexOf(Text));
     if (i >= 0)

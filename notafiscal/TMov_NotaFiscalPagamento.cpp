@@ -1,15 +1,11 @@
 #include "notafiscal/TMov_NotaFiscalPagamento.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Validacao.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 bool Cartao(int pTipo)
 {

@@ -1,29 +1,17 @@
 #include "notafiscal/TOtr_NotaFiscalCancelar.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
+#include "TTravaRegistro.h"
 #include "Variant.h"
 #include "notafiscal/TOtr_NotaFiscalRedf.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProgressOperacao.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-qint32 Inteiro(const Variant &v)
-{
-    return Vazio(v) ? 0 : v.AsInteger();
-}
 
 constexpr int kNotaImpressa = 1;
 constexpr int kPedidoBaixado = 2;
@@ -120,6 +108,18 @@ void TOtr_NotaFiscalCancelar::Execute(bool pCancelaGoverno, bool pBaixaPedido)
     t->StartTransaction();
     bool lAutorizada = false;
     try {
+        // The invoice and the instalments of its accounts are taken first: a second
+        // cancellation, or a settlement running elsewhere, ends before this reads them.
+        if (TravarLinhas(t, S("select ID from NOTA_FISCAL where ID = ? with lock"), {Variant(I)}, 10000) < 0)
+            throw TExceptionValidacao(S("A nota fiscal está sendo alterada em outra estação. Nada foi cancelado: tente "
+                                        "novamente."));
+        if (TravarLinhas(t, S("select ID from CONTA_PARCELA where FK_CONTA in (select ID from CONTA where "
+                              "FK_NOTA_FISCAL = ?) with lock"),
+                         {Variant(I)}, 10000) < 0)
+            throw TExceptionValidacao(S("Uma parcela desta nota está sendo baixada em outra estação. Nada foi cancelado: "
+                                        "tente novamente."));
+        if (Inteiro(Lookup(S("ID"), S("NOTA_FISCAL"), S("STATUS"))) != kNotaImpressa)
+            throw TExceptionValidacao(S("A nota fiscal foi cancelada ou alterada em outra estação. Nada foi cancelado."));
         if (!Vazio(Lookup(S("ID"), S("NOTA_FISCAL"), S("ID"),
                           S("NFE_FORMA_EMISSAO <> 0 and NFE_FORMA_EMISSAO_STATUS = 1"))))
             throw TExceptionValidacao(S("Não é possivel cancelar NF-E Contingencia, ainda não enviadas ao governo!"));

@@ -5,12 +5,14 @@
 #include <optional>
 #include <QStringList>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TField.h"
 #include "TPortaMensagem.h"
+#include "TTravaRegistro.h"
 #include "Variant.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "rtl/TStringList.h"
@@ -18,11 +20,6 @@
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Header columns a new invoice of the split does not take from the source.
 const QStringList kForaCabecalho = {S("ID"), S("FK_PEDIDO"), S("FK_USUARIO"), S("NRO_NOTA"), S("STATUS"), S("REGST"),
@@ -106,6 +103,11 @@ QList<qint32> TOtr_NotaFiscalDivisao::Dividir(qint32 pNotaID, int pItensPorNota)
     QList<qint32> lNovas;
     t->StartTransaction();
     try {
+        // The invoice is taken before its items are read: a split running at another
+        // workstation ends first, and its result is what this one sees.
+        if (TravarLinhas(t, S("select ID from NOTA_FISCAL where ID = ? with lock"), {Variant(pNotaID)}, 10000) < 0)
+            throw TExceptionValidacao(S("A nota fiscal está sendo alterada em outra estação. Nada foi dividido: tente "
+                                        "novamente."));
         QList<qint32> lItens;
         {
             TAbsQuery q(t);

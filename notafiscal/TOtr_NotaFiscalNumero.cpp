@@ -2,17 +2,16 @@
 
 #include <QThread>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TExceptionBancoDados.h"
+#include "TTravaRegistro.h"
 #include "uT_TipoComumException.h"
+#include "enums/TErroInternoMsg.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TOtr_NotaFiscalNumero *&Instancia()
 {
@@ -29,6 +28,19 @@ const QString &TextoScan()
 }  // namespace
 
 int TOtr_NotaFiscalNumero::EsperaEntreTentativas = 1000;
+int TOtr_NotaFiscalNumero::EsperaPelaReserva = 20000;
+
+namespace {
+
+// How long one wait of the reservation's transaction lasts before the server says so.
+constexpr int kEsperaTravaSegundos = 5;
+
+QString TextoFalha()
+{
+    return S("Falha na captura do numero da nota fiscal!\r");
+}
+
+}  // namespace
 
 TOtr_NotaFiscalNumero::TOtr_NotaFiscalNumero(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
 {
@@ -36,6 +48,8 @@ TOtr_NotaFiscalNumero::TOtr_NotaFiscalNumero(TBaseOwner AOwner, TAbsDataBase *pB
         throw TExceptionErroInterno(ErrIntMsg_ViolacaoSingleton);
     FSQLSelect = std::make_unique<TAbsQuery>(Transaction());
     FSQLUpdate = std::make_unique<TAbsQuery>(Transaction());
+    // A row another workstation holds is waited for, not failed at once.
+    Transaction()->SetEsperaTrava(kEsperaTravaSegundos);
 }
 
 TOtr_NotaFiscalNumero::~TOtr_NotaFiscalNumero()
@@ -121,10 +135,20 @@ qint32 TOtr_NotaFiscalNumero::ReservaNumero(qint32 pEmpresaId, bool pScan, bool 
         FSQLUpdate->SQL().SetText(S("update PARAMETROS_IMPRESSO set %1 = :ULTIMO_NUMERO, ACESSO_TRAVADO = -1 "
                                     "where FK_EMPRESA = :EmpresaId")
                                       .arg(lColuna));
-        FSQLSelect->ParamByName(S("EmpresaId")).SetAsInteger(pEmpresaId);
-        FSQLSelect->Open();
-        const qint32 lUltimo = FSQLSelect->Eof() ? 0 : FSQLSelect->FieldByName(S("ULTIMO_NUMERO")).AsInteger();
-        FSQLSelect->Close();
+        qint32 lUltimo = 0;
+        // Waits for the row while another workstation holds it; a wait that ends
+        // because the other committed is taken again at once, reading its number.
+        const bool lTravou = TravarComEspera(
+            [&] {
+                FSQLSelect->Close();
+                FSQLSelect->ParamByName(S("EmpresaId")).SetAsInteger(pEmpresaId);
+                FSQLSelect->Open();
+                lUltimo = FSQLSelect->Eof() ? 0 : FSQLSelect->FieldByName(S("ULTIMO_NUMERO")).AsInteger();
+                FSQLSelect->Close();
+            },
+            EsperaPelaReserva);
+        if (!lTravou)
+            throw TExceptionReservaOcupada();
         const qint32 lProximo = lUltimo + 1;
         if (lProximo == 0)
             throw Exception(S("Operation aborted"));
@@ -145,16 +169,26 @@ qint32 TOtr_NotaFiscalNumero::ReservaNumero(qint32 pEmpresaId, bool pScan, bool 
 qint32 TOtr_NotaFiscalNumero::ExecuteNumero(qint32 pEmpresaId, bool pScan, bool pNfce)
 {
     int lTentativas = 5;
-    qint32 lResultado = 0;
-    while (lResultado == 0 && lTentativas > 0) {
+    for (;;) {
         try {
-            lResultado = ReservaNumero(pEmpresaId, pScan, pNfce);
-        } catch (const Exception &E) {
-            --lTentativas;
+            return ReservaNumero(pEmpresaId, pScan, pNfce);
+        } catch (const TExceptionReservaOcupada &) {
+            // The row was waited for already: another try would only wait again.
+            throw TExceptionValidacao(TextoFalha() + S("Outra estação está reservando o número da nota fiscal há mais "
+                                                       "de %1 segundos. Nenhum número foi usado: tente novamente.")
+                                                         .arg(EsperaPelaReserva / 1000));
+        } catch (const TExceptionBancoDados &E) {
+            if (E.ConexaoPerdida())
+                throw TExceptionValidacao(TextoFalha() + S("A conexão com o banco de dados foi perdida. Nenhum número "
+                                                           "foi usado: confira a rede e tente novamente."));
             QThread::msleep(EsperaEntreTentativas);
-            if (lTentativas == 0)
-                throw TExceptionValidacao(S("Falha na captura do numero da nota fiscal!\r") + E.Message());
+            if (--lTentativas == 0)
+                throw TExceptionValidacao(TextoFalha() + S("Erro no banco de dados: ") + E.Message());
+        } catch (const Exception &E) {
+            // Each failed try waits its pause, the last one too, as the five tries always did.
+            QThread::msleep(EsperaEntreTentativas);
+            if (--lTentativas == 0)
+                throw TExceptionValidacao(TextoFalha() + E.Message());
         }
     }
-    return lResultado;
 }

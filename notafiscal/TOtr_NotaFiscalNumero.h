@@ -14,9 +14,11 @@ class TAbsQuery;
 // not above the highest one the company's own printed invoices of that series
 // and model already use is refused. One instance serves the process.
 //
-// A failed attempt is tried again after one second, five times in all. The
-// wait does not run the event loop: a click meanwhile could start a second
-// reservation on the same statements.
+// The counter's row is waited for while another workstation holds it (up to
+// EsperaPelaReserva), and then read as that workstation left it. Any other
+// failure is tried again after one second, five times in all; what is finally
+// refused is said in Portuguese. The waits do not run the event loop: a click
+// meanwhile could start a second reservation on the same statements.
 class TOtr_NotaFiscalNumero : public TBase {
 public:
     // Refuses a second object once GetInstance made the process' one.
@@ -41,8 +43,13 @@ public:
 
     // The pause between two attempts, in milliseconds (1000).
     static int EsperaEntreTentativas;
+    // How long the counter's row is waited for, in milliseconds (20000).
+    static int EsperaPelaReserva;
 
 private:
+    // The counter's row stayed held by another workstation for all the wait.
+    class TExceptionReservaOcupada {};
+
     qint32 ExecuteNumero(qint32 pEmpresaId, bool pScan, bool pNfce);
     QString RetornaSerie(qint32 pEmpresaId, bool pScan, bool pNfce);
     qint32 RetornaUltimoNumeroUtilizado(qint32 pEmpresaId, const QString &pSerie, bool pNfce);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "Auxiliares.h"
 #include "SysUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
@@ -29,11 +30,6 @@
 using namespace LeituraNota;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 using TLinha = QHash<QString, Variant>;
 

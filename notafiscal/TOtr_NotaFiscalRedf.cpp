@@ -1,23 +1,10 @@
 #include "notafiscal/TOtr_NotaFiscalRedf.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "Variant.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-qint32 Inteiro(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
-}
-
-}  // namespace
 
 TOtr_NotaFiscalRedf::TOtr_NotaFiscalRedf(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
 {

@@ -1,5 +1,6 @@
 #include "notafiscal/TOtr_NotaFiscalSetNumero.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -9,15 +10,6 @@
 #include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 TOtr_NotaFiscalSetNumero::TOtr_NotaFiscalSetNumero(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
 {

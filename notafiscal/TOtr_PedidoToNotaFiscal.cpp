@@ -1,4 +1,6 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "Auxiliares.h"
+#include "tributacao/TUnidadeTributaria.h"
 #include "notafiscal/uT_NotaFiscalItemDetalhe.h"
 #include "notafiscal/uTOtr_PedidoToNotaFiscalDevolucaoDescontar.h"
 
@@ -23,21 +25,14 @@
 #include "notafiscal/TOtr_NotaFiscalRedf.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "notafiscal/T_TefDadosPendente.h"
+#include "notafiscal/TOtr_FaturamentoFiscal.h"
+#include "pedido/TOtr_PedidoFaturamento.h"
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 qint32 Int(const Variant &v)
 {
@@ -52,11 +47,6 @@ double Num(const Variant &v)
 QString Txt(const Variant &v)
 {
     return Vazio(v) ? QString() : v.AsString();
-}
-
-double R2(double x)
-{
-    return TPZ_Numeric::Arredondar(x, 2, true);
 }
 
 using TLinha = QHash<QString, Variant>;
@@ -156,29 +146,6 @@ const QStringList &DescricaoPagamentos()
     return l;
 }
 
-// The GTIN check digit of a code of 8, 12, 13 or 14 digits.
-bool GtinValido(const QString &pCodigo)
-{
-    for (const QChar c : pCodigo)
-        if (!c.isDigit())
-            return false;
-    int lSoma = 0;
-    const int n = int(pCodigo.size());
-    for (int i = n - 2, lPeso = 3; i >= 0; --i, lPeso = lPeso == 3 ? 1 : 3)
-        lSoma += pCodigo.at(i).digitValue() * lPeso;
-    return (10 - lSoma % 10) % 10 == pCodigo.at(n - 1).digitValue();
-}
-
-bool EanValido(const QString &pCodigo)
-{
-    const QString l = pCodigo.trimmed();
-    switch (l.size()) {
-    case 8: case 12: case 14: return GtinValido(l);
-    case 13: return GtinValido(l) && !l.startsWith(QLatin1Char('2'));
-    default: return false;
-    }
-}
-
 }  // namespace
 
 qint32 TOtr_PedidoToNotaFiscal::Proximo(const QString &pGerador)
@@ -236,6 +203,7 @@ void TOtr_PedidoToNotaFiscal::LimpaVariavel()
     NroNota = 0;
     LoteTotalProdutos = LoteDescontoValor = LoteAcrescimoValor = FreteTotal = SeguroTotal = 0;
     IncluiServico = false;
+    CupomConfirmado = false;
     FPedido.clear();
 }
 
@@ -405,8 +373,30 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
     if (FPedido.isEmpty() || FPedido.first() == 0)
         throw TExceptionValidacao(S("Erro ao gerar Nota Fiscal!\r\nPedido invalido!"));
     const int lNotasAntes = int(FNotaIds.size());
+    // Before any row is held: the refusals and the question read what is
+    // committed now, and the operator answers with nothing locked.
+    QVector<int> lNotasVistas;
+    for (const qint32 p : FPedido)
+        lNotasVistas << TOtr_PedidoFaturamento::ContarNotas(Transaction(), p);
+    if (lNotasVistas.first() != 0)
+        throw TExceptionValidacao(S("Já existe Nota Fiscal para este pedido!"));
+    if (VerificarCupom && !CupomConfirmado && TOtr_PedidoFaturamento::ContarCupons(Transaction(), FPedido.first()) > 0) {
+        TOtr_PedidoFaturamento::ConfirmarCupom();
+        CupomConfirmado = true;
+    }
     Transaction()->StartTransaction();
     try {
+        // The orders are taken before anything is counted again: a workstation
+        // that billed one meanwhile is seen, and one that comes later waits here.
+        TOtr_PedidoFaturamento::TravarPedidos(Transaction(), FPedido);
+        for (int i = 0; i < FPedido.size(); ++i) {
+            if (TOtr_PedidoFaturamento::ContarNotas(Transaction(), FPedido.at(i)) > lNotasVistas.at(i))
+                throw TExceptionValidacao(TOtr_PedidoFaturamento::TextoFaturadoEmOutraEstacao());
+            // Cancelled meanwhile (or before): a cancelled order is never billed.
+            if (Int(Base()->GetLookup(Variant(FPedido.at(i)), S("ID"), S("PEDIDO"), S("STATUS"), QString(), Transaction(),
+                                      false)) == 3)
+                throw TExceptionValidacao(S("O pedido %1 está cancelado e não pode ser faturado.").arg(FPedido.at(i)));
+        }
         RetornaSQL();
         AbrirQuery(FQr_SelPedido.get());
         if (FQr_SelPedido->Eof())
@@ -424,15 +414,30 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
                                                     QString(), Transaction(), false));
         if (FQr_SelNota->FieldByName(S("QTDENOTA")).AsInteger() != 0)
             throw TExceptionValidacao(S("Já existe Nota Fiscal para este pedido!"));
-        if (VerificarCupom && FQr_SelNotaCupom->FieldByName(S("QTDENOTA")).AsInteger() > 0 &&
-            !TPortaMensagem::Perguntar(S("Esse pedido já possui cupom fiscal, deseja realmente gerar a nota?"), true))
-            throw TExceptionValidacao(S("Operação cancelada pelo usuario !"));
+        // A receipt made while the operator was not asked: asked now, with the order held.
+        if (VerificarCupom && !CupomConfirmado && FQr_SelNotaCupom->FieldByName(S("QTDENOTA")).AsInteger() > 0)
+            TOtr_PedidoFaturamento::ConfirmarCupom();
 
         TSysCfgEmpresaFiscalNotaFiscal *lCfg =
             GSysCfg()->Empresa(Int(Pedido("FK_EMPRESA")))->Fiscal()->NotaFiscal();
         AbrirQuery(FQr_SelPedidoItem.get());
         std::vector<TLinha> lItens = LerTudo(FQr_SelPedidoItem.get());
         FQr_SelPedidoItem->Close();
+        // Nothing is billed from a fiscal registration that would leave the
+        // invoice without a CFOP or its taxes at zero.
+        {
+            const qint32 lEmpresa = Int(Pedido("FK_EMPRESA"));
+            TOtr_FaturamentoFiscal::ExigirGrupoFiscal(Base(), Transaction(), lEmpresa);
+            QList<qint32> lProdutos;
+            for (const TLinha &i : lItens)
+                if (Int(i.value(S("LKP_PRODUTO_TIPO"))) != 1)
+                    lProdutos << Int(i.value(S("FK_PRODUTO")));
+            TOtr_FaturamentoFiscal::ExigirFiscalDosProdutos(Base(), Transaction(), lEmpresa, lProdutos);
+            FCfopOperacao = OrdemProducao ? 0
+                                          : TOtr_FaturamentoFiscal::ExigirCfop(Base(), Transaction(), lEmpresa,
+                                                                               Int(Pedido("FK_CADASTRO")),
+                                                                               Int(Pedido("FK_TIPO_PEDIDO")));
+        }
         FDiferencasLidas = false;
         FNotaItemSeq = 0;
         FFiscais.clear();
@@ -490,6 +495,7 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
             if (lProcedimento)
                 FNotaFiscalRecalculo->ExecuteStoredProcedure();
         }
+        TOtr_FaturamentoFiscal::ExigirCfopNosItens(Base(), Transaction(), FNotaIds.mid(lNotasAntes));
         for (int i = lNotasAntes; i < FNotaIds.size(); ++i) {
             FNotaFiscalRecalculo->NotaFiscalId = FNotaIds.at(i);
             FNotaFiscalRecalculo->Execute();
@@ -513,6 +519,18 @@ QList<qint32> TOtr_PedidoToNotaFiscal::Execute()
         TPortaMensagem::Avisar(lTexto);
     }
     return FNotaIds;
+}
+
+void TOtr_PedidoToNotaFiscal::InstalarFaturamentoPedido()
+{
+    TOtr_PedidoFaturamento::SetFaturarPedido([](const TOtr_PedidoFaturamento::TPedido &p) {
+        TOtr_PedidoToNotaFiscal c(p.Dono);
+        c.SetPedidoID(p.PedidoID);
+        c.UtilizaFretePorContaPedido = true;
+        c.IncluiServico = p.IncluiServico;
+        c.CupomConfirmado = p.CupomConfirmado;
+        return c.Execute();
+    });
 }
 
 void TOtr_PedidoToNotaFiscal::Inserir(const QString &pTabela, const std::vector<std::pair<QString, Variant>> &pValores)
@@ -560,9 +578,15 @@ void TOtr_PedidoToNotaFiscal::GerarNota(const Variant &pPedido)
         Definir(q, S(c), Pedido(c));
     Definir(q, S("FK_PEDIDO"), pPedido);
     const Variant lTipoPedido = Pedido("FK_TIPO_PEDIDO");
-    if (OrdemProducao)
+    if (OrdemProducao) {
         SetCFOPOrdemProducao();
-    Definir(q, S("FK_CFOP"), FCFOPID != 0 ? Variant(FCFOPID) : Variant::Null());
+        // A production order whose type has no industrial CFOP for the direction
+        // takes the plain one, as any other sale: the invoice needs one.
+        if (FCFOPID == 0)
+            FCfopOperacao = TOtr_FaturamentoFiscal::ExigirCfop(Base(), Transaction(), Int(Pedido("FK_EMPRESA")),
+                                                               Int(Pedido("FK_CADASTRO")), Int(lTipoPedido));
+    }
+    Definir(q, S("FK_CFOP"), CfopDaNota() != 0 ? Variant(CfopDaNota()) : Variant::Null());
     const std::vector<Variant> lTipo =
         Base()->GetLookup(lTipoPedido, S("ID"), S("TIPO_PEDIDO"),
                           {S("TIPO"), S("REMESSA_POSSUI_RETORNO"), S("OBSERVACAO_NOTA_FISCAL"), S("NOTA_FISCAL_IMPRIME"),
@@ -682,10 +706,10 @@ void TOtr_PedidoToNotaFiscal::GerarNota(const Variant &pPedido)
     // The four amounts the items share out, once per run: a split order's
     // invoices together carry the order's totals, not each of them.
     if (!FDiferencasLidas) {
-        FSeguroDiferenca = R2(Num(Pedido("TOTAL_SEGURO")));
-        FFreteDiferenca = R2(Num(Pedido("TOTAL_FRETE")));
-        FDescDiferenca = R2(Num(Pedido("TOTAL_DESCONTO")));
-        FAcresDiferenca = R2(Num(Pedido("TOTAL_ACRESCIMO")));
+        FSeguroDiferenca = Currency(TPZ_Numeric::Arredondar(Num(Pedido("TOTAL_SEGURO")), 2));
+        FFreteDiferenca = Currency(TPZ_Numeric::Arredondar(Num(Pedido("TOTAL_FRETE")), 2));
+        FDescDiferenca = Currency(TPZ_Numeric::Arredondar(Num(Pedido("TOTAL_DESCONTO")), 2));
+        FAcresDiferenca = Currency(TPZ_Numeric::Arredondar(Num(Pedido("TOTAL_ACRESCIMO")), 2));
         FDiferencasLidas = true;
     }
     q->ExecSQL();
@@ -771,7 +795,7 @@ double TOtr_PedidoToNotaFiscal::GetPeso(bool pBruto)
     return q.Eof() ? 0 : q.Field(0).AsFloat();
 }
 
-double TOtr_PedidoToNotaFiscal::Parte(const char *pCampo, double pLote, double &pDiferenca)
+double TOtr_PedidoToNotaFiscal::Parte(const char *pCampo, double pLote, Currency &pDiferenca)
 {
     double lParte;
     if (!Multi()) {
@@ -781,8 +805,8 @@ double TOtr_PedidoToNotaFiscal::Parte(const char *pCampo, double pLote, double &
         const double lPerc = TPZ_Numeric::GetPerc(LoteTotalProdutos, lPeso);
         lParte = TPZ_Numeric::GetValor(pLote, lPerc);
     }
-    lParte = R2(lParte);
-    pDiferenca -= lParte;
+    lParte = TPZ_Numeric::Arredondar(lParte, 2);
+    pDiferenca -= Currency(lParte);
     return lParte;
 }
 
@@ -809,7 +833,8 @@ void TOtr_PedidoToNotaFiscal::GerarItem(qint32 pNotaId, bool pUltimo)
     Definir(q, S("SEQUENCIA"), Variant(FNotaItemSeq));
     Definir(q, S("TIPO"), Variant(lServico ? 1 : 0));
     Definir(q, S("FK_SITUACAO_TRIB"), Variant::Null());
-    Definir(q, S("FK_CFOP"), FCFOPID != 0 ? Variant(FCFOPID) : Variant::Null());
+    // The tax engine replaces it with the item's own (one of substitution, say).
+    Definir(q, S("FK_CFOP"), CfopDaNota() != 0 ? Variant(CfopDaNota()) : Variant::Null());
     Definir(q, S("FK_PRODUTO"), lProduto);
     Definir(q, S("IPI_PERCENTUAL"), Variant(Num(PedidoItem("PERCENTUAL_IPI"))));
     Definir(q, S("IPI_CST"), Variant(lFiscal.IPICST));
@@ -839,8 +864,8 @@ void TOtr_PedidoToNotaFiscal::GerarItem(qint32 pNotaId, bool pUltimo)
     const double lAcrescimo = Parte("VALOR_ACRESCIMO", LoteAcrescimoValor, FAcresDiferenca);
     const double lBruto = Num(PedidoItem("QUANTIDADE")) * Num(PedidoItem("VALOR_UNITARIO"));
     Definir(q, S("BRINDE"), PedidoItem("BRINDE"));
-    Definir(q, S("DESCONTO_PERCENTUAL"), Variant(R2(TPZ_Numeric::GetPerc(lBruto, lDesconto))));
-    Definir(q, S("ACRESCIMO_PERCENTUAL"), Variant(R2(TPZ_Numeric::GetPerc(lBruto, lAcrescimo))));
+    Definir(q, S("DESCONTO_PERCENTUAL"), Variant(TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(lBruto, lDesconto), 2)));
+    Definir(q, S("ACRESCIMO_PERCENTUAL"), Variant(TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(lBruto, lAcrescimo), 2)));
     Definir(q, S("VALOR_UNITARIO"), Variant(Num(PedidoItem("VALOR_UNITARIO"))));
     Definir(q, S("QUANTIDADE"), Variant(Num(PedidoItem("QUANTIDADE"))));
     for (const char *c : {"FK_CODIGO_BARRA", "FK_ITEM_DESCRICAO", "FK_PRODUTO_UNIDADE", "IND_ESCALA_TIPO", "IND_ESCALA_CNPJ"})
@@ -863,16 +888,16 @@ void TOtr_PedidoToNotaFiscal::GerarItem(qint32 pNotaId, bool pUltimo)
     }
     double lDescontoFinal = lDesconto, lAcrescimoFinal = lAcrescimo, lFreteFinal = lFrete, lSeguroFinal = lSeguro;
     if (pUltimo) {
-        lDescontoFinal += FDescDiferenca;
-        lAcrescimoFinal += FAcresDiferenca;
-        lFreteFinal += FFreteDiferenca;
-        lSeguroFinal += FSeguroDiferenca;
-        FDescDiferenca = FAcresDiferenca = FFreteDiferenca = FSeguroDiferenca = 0;
+        lDescontoFinal += FDescDiferenca.ToDouble();
+        lAcrescimoFinal += FAcresDiferenca.ToDouble();
+        lFreteFinal += FFreteDiferenca.ToDouble();
+        lSeguroFinal += FSeguroDiferenca.ToDouble();
+        FDescDiferenca = FAcresDiferenca = FFreteDiferenca = FSeguroDiferenca = Currency();
     }
-    Definir(q, S("DESCONTO_VALOR"), Variant(R2(lDescontoFinal)));
-    Definir(q, S("ACRESCIMO_VALOR"), Variant(R2(lAcrescimoFinal)));
-    Definir(q, S("FRETE_VALOR"), Variant(R2(lFreteFinal)));
-    Definir(q, S("SEGURO_VALOR"), Variant(R2(lSeguroFinal)));
+    Definir(q, S("DESCONTO_VALOR"), Variant(TPZ_Numeric::Arredondar(lDescontoFinal, 2)));
+    Definir(q, S("ACRESCIMO_VALOR"), Variant(TPZ_Numeric::Arredondar(lAcrescimoFinal, 2)));
+    Definir(q, S("FRETE_VALOR"), Variant(TPZ_Numeric::Arredondar(lFreteFinal, 2)));
+    Definir(q, S("SEGURO_VALOR"), Variant(TPZ_Numeric::Arredondar(lSeguroFinal, 2)));
     FQr_SelProdutoDetalhamento->Close();
     FQr_SelProdutoDetalhamento->ParamByName(S("PRODUTO")).SetValue(lProduto);
     FQr_SelProdutoDetalhamento->Open();
@@ -926,44 +951,27 @@ void TOtr_PedidoToNotaFiscal::GerarUnidadeTributaria()
     TAbsQuery *q = FQr_InsNotaItem.get();
     FQr_UnTrib->Close();
     if (FQr_UnTrib->SQL().Count() == 0)
-        FQr_UnTrib->SQL().SetText(S("select first 1 T.ID, T.UTILIZA, T.EAN, T.FATOR_CONVERSAO_TIPO, T.FATOR_CONVERSAO, "
-                                    "U.ID UNIDADE from PRODUTO_UN_TRIB T inner join PRODUTO_UNIDADE U on (U.ID = "
-                                    "T.FK_UNIDADE) where T.FK_PRODUTO = :P"));
+        FQr_UnTrib->SQL().SetText(TUnidadeTributaria::Select());
     FQr_UnTrib->ParamByName(S("P")).SetValue(PedidoItem("FK_PRODUTO"));
     FQr_UnTrib->Open();
     const TLinha t = FQr_UnTrib->Eof() ? TLinha() : LerLinha(FQr_UnTrib.get());
     FQr_UnTrib->Close();
-    if (Vazio(t.value(S("ID"))) || Txt(t.value(S("UTILIZA"))) == QLatin1String("N")) {
-        Definir(q, S("FK_UNIDADE_TRIB"), Variant::Null());
-        Definir(q, S("TRIB_QUANTIDADE"), Variant(0));
-        Definir(q, S("TRIB_VALOR_UNIT"), Variant(0));
-        Definir(q, S("TRIB_EAN"), Variant(QString()));
-        return;
-    }
-    Definir(q, S("FK_UNIDADE_TRIB"), t.value(S("UNIDADE")));
-    const double lFator = Num(t.value(S("FATOR_CONVERSAO")));
-    if (lFator == 0) {
+    const auto lIdentificacao = [&] {
         const Variant lDescricao = Base()->GetLookup(PedidoItem("FK_PRODUTO"), S("ID"), S("PRODUTO"), S("DESCRICAO"),
                                                      QString(), Transaction(), true);
-        throw TExceptionValidacao(S("SEQUENCIA: ") + Txt(PedidoItem("SEQUENCIA")) + S(" - PRODUTO: ") + Txt(lDescricao) +
-                                  S("\r\n Fator de conversão, da unidade tributaria igual a 0!"));
-    }
-    const double lQtde = Num(PedidoItem("QUANTIDADE"));
-    const double lUnit = Num(PedidoItem("VALOR_UNITARIO"));
-    switch (Int(t.value(S("FATOR_CONVERSAO_TIPO")))) {
-    case 0:
-        Definir(q, S("TRIB_QUANTIDADE"), Variant(TPZ_Numeric::Arredondar(lQtde * lFator, 4, true)));
-        Definir(q, S("TRIB_VALOR_UNIT"), Variant(TPZ_Numeric::Arredondar(lUnit / lFator, 10, true)));
-        break;
-    case 1:
-        Definir(q, S("TRIB_QUANTIDADE"), Variant(TPZ_Numeric::Arredondar(lQtde / lFator, 4, true)));
-        Definir(q, S("TRIB_VALOR_UNIT"), Variant(TPZ_Numeric::Arredondar(lUnit * lFator, 10, true)));
-        break;
-    default:
-        break;
-    }
-    const QString lEan = Txt(t.value(S("EAN")));
-    Definir(q, S("TRIB_EAN"), Variant(EanValido(lEan) ? lEan : QString()));
+        return S("SEQUENCIA: ") + Txt(PedidoItem("SEQUENCIA")) + S(" - PRODUTO: ") + Txt(lDescricao) + S("\r\n ");
+    };
+    const TUnidadeTributaria::TValores v = TUnidadeTributaria::Converter(
+        TUnidadeTributaria::Linha(t.value(S("ID")), t.value(S("UTILIZA")), t.value(S("EAN")),
+                                  t.value(S("FATOR_CONVERSAO_TIPO")), t.value(S("FATOR_CONVERSAO")),
+                                  t.value(S("UNIDADE"))),
+        Num(PedidoItem("QUANTIDADE")), Num(PedidoItem("VALOR_UNITARIO")), lIdentificacao);
+    // The statement serves every item: a kind that converts nothing writes 0, never the
+    // values of the item before.
+    Definir(q, S("FK_UNIDADE_TRIB"), v.Unidade);
+    Definir(q, S("TRIB_QUANTIDADE"), Variant(v.Quantidade.value_or(0)));
+    Definir(q, S("TRIB_VALOR_UNIT"), Variant(v.ValorUnitario.value_or(0)));
+    Definir(q, S("TRIB_EAN"), Variant(v.Ean));
 }
 
 void TOtr_PedidoToNotaFiscal::SetSituacaoTributariaPadrao()

@@ -43,6 +43,8 @@ public:
     // Appends an order to the list.
     void SetPedidoID(qint32 pPedidoID) { FPedido.append(pPedidoID); }
     virtual QList<qint32> Execute();
+    // Hands this converter to the order screens' billing (TOtr_PedidoFaturamento), which sit below.
+    static void InstalarFaturamentoPedido();
     const QList<qint32> &NotaIds() const { return FNotaIds; }
     // The orders the converted ones are deducted from (their order links).
     TOtr_PedidoToNotaFiscalDevolucaoDescontar *DevolucaoDescontar() const { return FDevolucaoDescontar; }
@@ -55,6 +57,8 @@ public:
     int EmitDest = 2;
     bool IncluiServico = false;
     bool VerificarCupom = true;
+    // The operator already agreed to bill an order that carries a fiscal receipt.
+    bool CupomConfirmado = false;
     bool SetReferenciaMult = false;
     double LoteTotalProdutos = 0;
     double LoteDescontoValor = 0;
@@ -87,7 +91,7 @@ private:
     void SetCFOPOrdemProducao();
     double GetPeso(bool pBruto);
     void GerarItem(qint32 pNotaId, bool pUltimo);
-    double Parte(const char *pCampo, double pLote, double &pDiferenca);
+    double Parte(const char *pCampo, double pLote, Currency &pDiferenca);
     void GerarUnidadeTributaria();
     void SetSituacaoTributariaPadrao();
     void GerarItemLotes(qint32 pPedidoItem);
@@ -115,10 +119,15 @@ private:
     QList<qint32> FNotaIds;
     qint32 FEmpresa = 0;
     qint32 FCFOPID = 0;
-    double FSeguroDiferenca = 0;
-    double FFreteDiferenca = 0;
-    double FDescDiferenca = 0;
-    double FAcresDiferenca = 0;
+    // The order type's CFOP for the operation's direction, when no other was chosen.
+    qint32 FCfopOperacao = 0;
+    qint32 CfopDaNota() const { return FCFOPID != 0 ? FCFOPID : FCfopOperacao; }
+    // What of the order's amount the items have not taken yet: money, so that the last
+    // item's share makes the invoice add up to the order to the cent.
+    Currency FSeguroDiferenca;
+    Currency FFreteDiferenca;
+    Currency FDescDiferenca;
+    Currency FAcresDiferenca;
     bool FDiferencasLidas = false;
     qint32 FNotaItemID = 0;
     qint32 FNotaItemSeq = 0;

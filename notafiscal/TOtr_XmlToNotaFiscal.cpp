@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
@@ -17,23 +18,9 @@
 #include "pedido/uT_Pedido.h"
 #include "uT_ConfiguracaoTipos.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProgressOperacao.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-int Inteiro(const Variant &v)
-{
-    return Vazio(v) ? 0 : v.AsInteger();
-}
 
 // Order item column <- invoice item column, in the order the field rules expect them.
 struct TDePara {

@@ -18,6 +18,9 @@ public:
     // Deletes an invoice issued by others with, on request, its order and the accounts
     // of both, in the invoice entity's transaction.
     std::function<void(TMov_NotaFiscal *pNota, bool pDeletaPedido, bool pDeletaConta)> ExcluirNota;
+    // "Gerar/Regerar Duplicatas": the invoice's replaced account goes, in the invoice
+    // entity's transaction, unless an instalment of it was paid meanwhile (refused then).
+    std::function<void(TMov_NotaFiscal *pNota, qint32 pConta)> ExcluirContaSubstituida;
     // Whether the order was paid at the cash register (no receivables to offer then).
     std::function<bool(int pPedido)> PedidoPagoNoCaixa;
     // Removes what an order left in the finance tables (cheques, cash items, its

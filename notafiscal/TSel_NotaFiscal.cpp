@@ -1,18 +1,15 @@
 #include "notafiscal/TSel_NotaFiscal.h"
 
+#include "Auxiliares.h"
 #include "TAbsTransaction.h"
 #include "TDtSetTemp.h"
 #include "TField.h"
 #include "TPZ_DataBase.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 void Numero(QString &f, const char *pCampo, double pValor, TNumericoFiltro pComparacao = Igual)
 {

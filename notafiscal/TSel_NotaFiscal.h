@@ -5,7 +5,7 @@
 #include "DateUtils.h"
 #include "TBaseSelecao.h"
 #include "notafiscal/uT_NotaFiscal.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TNumericoFiltro.h"
 
 // Invoices to tick before an action on many of them (a batch of references, a
 // return, printing, cancellation): each row the invoice with its party, company,

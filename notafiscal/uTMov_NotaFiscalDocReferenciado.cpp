@@ -1,5 +1,6 @@
 #include "notafiscal/uTMov_NotaFiscalDocReferenciado.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
@@ -8,15 +9,6 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 const QStringList &TMov_NotaFiscalDocReferenciado::Modelos()
 {

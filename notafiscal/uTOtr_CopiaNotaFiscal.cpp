@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsMemDataSet.h"
 #include "TAbsQuery.h"
@@ -18,16 +19,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 QStringList Lista(std::initializer_list<const char *> p)
 {
@@ -103,11 +94,6 @@ std::unique_ptr<TAbsMemDataSet> Tabela(std::initializer_list<TColunaDef> pColuna
     t->CreateDataSet();
     t->IndexAdd(S("IDX_ID"), S("ID"));
     return t;
-}
-
-QString Texto(const Variant &v)
-{
-    return Vazio(v) ? QString() : v.AsString();
 }
 
 }  // namespace
@@ -574,17 +560,15 @@ void TOtr_CopiaNotaFiscal::FecharDevolucao(qint32 pNota)
     q.ParamByName(S("ID")).SetAsInteger(NotaID);
     q.Open();
     const auto V = [&q](int i) { return q.Field(i).IsNull() ? 0.0 : q.Field(i).AsFloat(); };
-    const auto Cima = [](double v) { return TPZ_Numeric::Arredondar(v, 2, true); };
-    const auto Baixo = [](double v) { return TPZ_Numeric::Arredondar(v, 2, false); };
     const auto Valor = [](double v) { return FormatFloat(S(",0.00"), v); };
     QString lObs;
-    if (Cima(V(0)) > 0)
-        lObs += Format(S(" Vl da Base de cálculo do IPI: %f"), {Baixo(V(1))}) +
-                Format(S(" Vl total do IPI devolvido: %f"), {Baixo(V(0))});
-    if (Cima(V(2)) > 0)
+    if (TPZ_Numeric::Arredondar(V(0), 2) > 0)
+        lObs += Format(S(" Vl da Base de cálculo do IPI: %f"), {TPZ_Numeric::Arredondar(V(1), 2, false)}) +
+                Format(S(" Vl total do IPI devolvido: %f"), {TPZ_Numeric::Arredondar(V(0), 2, false)});
+    if (TPZ_Numeric::Arredondar(V(2), 2) > 0)
         lObs += Format(S(" Vl da Base de cálculo de ICMS/ST: %f"), {V(2)}) +
                 Format(S(" Vl total do ST devolvido: %f"), {V(3)});
-    if (Cima(V(4)) > 0)
+    if (TPZ_Numeric::Arredondar(V(4), 2) > 0)
         lObs += Format(S(" Vl da Base de cálculo de FCP/ST: %f"), {V(4)}) +
                 Format(S(" Vl total do FCP ST devolvido: %f"), {V(5)});
     if (V(6) > 0 || V(7) > 0)

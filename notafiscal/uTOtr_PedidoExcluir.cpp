@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
 #include "TExceptionBancoDados.h"
 #include "TPortaMensagem.h"
+#include "TTravaRegistro.h"
 #include "Variant.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -19,18 +21,14 @@
 #include "pedido/uTOtr_LogPedidoPDV.h"
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControleProcessoVenda.h"
+#include "enums/TJustificativaTipo.h"
+#include "enums/TLogPedidoTipo.h"
+#include "enums/TStatusControleProcessoVenda.h"
+#include "enums/TTipoControleProcessoVenda.h"
+#include "enums/TUtilizaProcVenda.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 TOtr_PedidoExcluir::TPedirJustificativa &PedirJustificativa()
 {
@@ -287,6 +285,23 @@ void TOtr_PedidoExcluir::Executar(TAbsTransaction *t, qint32 pPedidoID, int pOpe
     const auto Pedido = [&](const char *pCampo) {
         return lBase->GetLookup(Variant(pPedidoID), S("ID"), S("PEDIDO"), S(pCampo), QString(), t, false);
     };
+    // The order and its instalments are taken before anything is read: a billing or
+    // a settlement running at another workstation ends first, and what it left is
+    // what this one decides on.
+    if (TravarLinhas(t, S("select ID from PEDIDO where ID = ? with lock"), {Variant(pPedidoID)}, 10000) < 0)
+        throw TExceptionValidacao(S("O pedido está sendo faturado ou alterado em outra estação. Nada foi feito: tente "
+                                    "novamente."));
+    if (TravarLinhas(t, S("select ID from CONTA_PARCELA where FK_CONTA in (select ID from CONTA where FK_PEDIDO = ?) "
+                          "with lock"),
+                     {Variant(pPedidoID)}, 10000) < 0)
+        throw TExceptionValidacao(S("Uma parcela deste pedido está sendo baixada em outra estação. Nada foi feito: tente "
+                                    "novamente."));
+    const Variant lStatusV = Pedido("STATUS");
+    const int lStatus = Vazio(lStatusV) ? -1 : lStatusV.AsInteger();
+    if (lStatus == 3)
+        throw TExceptionValidacao(S("Este pedido já está cancelado!"));
+    if (pOperacao == kCancelaBaixa && lStatus == 4)
+        throw TExceptionValidacao(S("O pedido já foi faturado em outra estação."));
     const Variant lEmpresaV = Pedido("FK_EMPRESA");
     const qint32 lEmpresa = Vazio(lEmpresaV) ? 0 : lEmpresaV.AsInteger();
     if (pTerminalID != 0) {

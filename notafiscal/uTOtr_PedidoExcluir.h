@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "TBase.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TJustificativaTipo.h"
 #include "uT_TipoComumEvento.h"
 
 // Deletes an order (code 0), cancels it (1) or cancels its settlement (2),

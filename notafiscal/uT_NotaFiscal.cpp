@@ -1,5 +1,8 @@
 #include "notafiscal/uT_NotaFiscal.h"
 
+#include "Auxiliares.h"
+#include "TPZ_Fiscal.h"
+
 namespace {
 
 QStringList L(std::initializer_list<const char *> p)
@@ -8,6 +11,12 @@ QStringList L(std::initializer_list<const char *> p)
     for (const char *s : p)
         l << QString::fromUtf8(s);
     return l;
+}
+
+// "Contingência: SVAN - Sefaz Virtual Ambiente Nacional", from the one list of environments.
+QString Contingencia(TNFEFormaEmissao pForma)
+{
+    return S("Contingência: ") + TPZ_Fiscal::ContingenciaSigla(pForma) + S(" - ") + TPZ_Fiscal::ContingenciaNome(pForma);
 }
 
 struct TModelo {
@@ -123,18 +132,16 @@ const QStringList &EmissaoFinalidade()
 const QStringList &FormaEmissao()
 {
     static const QStringList l =
-        L({"Normal", "Contingência: FS", "Contingência: Scan [DESATIVADO]", "Contingência: DPEC", "Contingência: FS-DA",
-           "Contingência: SVAN - Sefaz Virtual Ambiente Nacional",
-           "Contingência: SVRS - Sefaz Virtual do Rio Grande do Sul", "Contingência: NFC-e OffLine"});
+        L({"Normal", "Contingência: FS", "Contingência: Scan [DESATIVADO]", "Contingência: DPEC", "Contingência: FS-DA"})
+        << Contingencia(NFEFrmEms_SVC_AN) << Contingencia(NFEFrmEms_SVC_RS) << S("Contingência: NFC-e OffLine");
     return l;
 }
 
 const QStringList &FormaEmissaoStatus()
 {
     static const QStringList l =
-        L({"Normal", "Contingência Nao Transmitida", "Contingência Transmitida", "Contingência SCAN",
-           "Contingência: SVAN - Sefaz Virtual Ambiente Nacional",
-           "Contingência: SVRS - Sefaz Virtual do Rio Grande do Sul", "Avulsa"});
+        L({"Normal", "Contingência Nao Transmitida", "Contingência Transmitida", "Contingência SCAN"})
+        << Contingencia(NFEFrmEms_SVC_AN) << Contingencia(NFEFrmEms_SVC_RS) << S("Avulsa");
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -13,13 +14,12 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConsultaOrdem.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The CFOP pairs in the order their joins and lookups are written.
 struct TJuncaoCFOP {
@@ -480,10 +480,8 @@ void TCfg_TipoPedido::VerificaCFOP()
         const QString lCodigo = f->AsString().trimmed();
         if (f->IsNull() || lCodigo.isEmpty())
             continue;
-        if (!lPermitidos.contains(lCodigo.at(0))) {
-            f->FocusControl();
-            throw TExceptionValidacao(S("O cfop ") + lCodigo + S(" não é válido para o tipo de movimento selecionado"));
-        }
+        ExigirCampo(lPermitidos.contains(lCodigo.at(0)), f,
+                    S("O cfop ") + lCodigo + S(" não é válido para o tipo de movimento selecionado"));
     }
 }
 
@@ -530,10 +528,7 @@ void TCfg_TipoPedido::DataSetBeforePost()
         const bool lExiste = !q.Eof();
         q.Close();
         t.Commit();
-        if (!lExiste) {
-            Campo(S("RTC_CCLASSTRIB"))->FocusControl();
-            throw TExceptionValidacao(S("Combinação de CST e cClassTrib de IBS e CBS Inválida!"));
-        }
+        ExigirCampo(lExiste, Campo(S("RTC_CCLASSTRIB")), S("Combinação de CST e cClassTrib de IBS e CBS Inválida!"));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "TBasePesquisaCursor.h"
 #include "TBaseSistema.h"
+#include "enums/TConsultaOrdem.h"
 
 class TField;
 

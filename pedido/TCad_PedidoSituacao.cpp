@@ -5,6 +5,8 @@
 #include "TAbsDtSet.h"
 #include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 const QStringList &TextosStatusPedidoSituacao()
 {

@@ -1,5 +1,6 @@
 #include "pedido/TCns_ProdutoSaldo.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -8,11 +9,6 @@
 #include "TDadosGerais.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 qint64 Contar(TAbsTransaction *t, const QString &pSQL)
 {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
@@ -17,13 +18,9 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString DataSQL(TDateTime pData)
 {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
@@ -20,41 +22,10 @@
 #include "Exception.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControleProcessoVenda.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-int Casas()
-{
-    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
-}
-
-double Rnd(double x)
-{
-    return TPZ_Numeric::Arredondar(x, Casas(), true);
-}
-
-double Rnd2(double x)
-{
-    return TPZ_Numeric::Arredondar(x, 2, true);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
-}
-
-bool UmDe(const TField *f, std::initializer_list<const char *> pNomes)
-{
-    for (const char *n : pNomes)
-        if (Nome(f, n))
-            return true;
-    return false;
-}
 
 qint32 UsuarioAtual()
 {
@@ -70,21 +41,21 @@ const char *const kOnChange[] = {
 
 const QStringList *ListaDoCampo(const TField *f)
 {
-    if (Nome(f, "STATUS"))
+    if (EhCampo(f, "STATUS"))
         return &PedidoTextos::Status();
-    if (Nome(f, "FINALIDADE_NFE"))
+    if (EhCampo(f, "FINALIDADE_NFE"))
         return &PedidoTextos::Finalidade();
-    if (Nome(f, "GOURMET_TIPO"))
+    if (EhCampo(f, "GOURMET_TIPO"))
         return &PedidoTextos::GourmetTipo();
-    if (Nome(f, "STATUS_LIBFINAN"))
+    if (EhCampo(f, "STATUS_LIBFINAN"))
         return &PedidoTextos::LiberacaoFinanceira();
-    if (Nome(f, "ECM_TIPO_INTEGRACAO"))
+    if (EhCampo(f, "ECM_TIPO_INTEGRACAO"))
         return &PedidoTextos::EcmIntegracao();
-    if (Nome(f, "ECM_TIPO_MARKETPLACE"))
+    if (EhCampo(f, "ECM_TIPO_MARKETPLACE"))
         return &PedidoTextos::EcmMarketplace();
-    if (Nome(f, "ECM_TIPO_PAGAMENTO"))
+    if (EhCampo(f, "ECM_TIPO_PAGAMENTO"))
         return &PedidoTextos::EcmPagamento();
-    if (Nome(f, "LKP_TIPO_PEDIDO_TIPO"))
+    if (EhCampo(f, "LKP_TIPO_PEDIDO_TIPO"))
         return &PedidoTextos::TipoPedidoTipo();
     return nullptr;
 }
@@ -432,7 +403,7 @@ void TMov_Pedido::FieldOnChange(TField *Sender)
     if (!Navegando()) {
         // Loading or sending: the shadows follow their amounts, nothing is spread.
         for (const char *c : {"TOTAL_DESCONTO", "TOTAL_ACRESCIMO", "TOTAL_FRETE", "TOTAL_SEGURO"})
-            if (Nome(Sender, c))
+            if (EhCampo(Sender, c))
                 Campo(S("OLD_") + S(c))->SetAsVariant(Sender->AsVariant());
         return;
     }
@@ -440,9 +411,9 @@ void TMov_Pedido::FieldOnChange(TField *Sender)
     const auto lSombra = [this](const char *pCampo) {
         Campo(S("OLD_") + S(pCampo))->SetAsVariant(Campo(S(pCampo))->AsVariant());
     };
-    if (Nome(Sender, "TOTAL_FRETE")) {
+    if (EhCampo(Sender, "TOTAL_FRETE")) {
         try {
-            if (FPermitirRateio && Rnd(v("OLD_TOTAL_FRETE")) != Rnd(v("TOTAL_FRETE")))
+            if (FPermitirRateio && TPZ_Numeric::ArredondarValor(v("OLD_TOTAL_FRETE")) != TPZ_Numeric::ArredondarValor(v("TOTAL_FRETE")))
                 RateioFrete();
         } catch (...) {
             lSombra("TOTAL_FRETE");
@@ -450,9 +421,9 @@ void TMov_Pedido::FieldOnChange(TField *Sender)
         }
         lSombra("TOTAL_FRETE");
     }
-    if (Nome(Sender, "TOTAL_SEGURO")) {
+    if (EhCampo(Sender, "TOTAL_SEGURO")) {
         try {
-            if (FPermitirRateio && Rnd(v("OLD_TOTAL_SEGURO")) != Rnd(v("TOTAL_SEGURO")))
+            if (FPermitirRateio && TPZ_Numeric::ArredondarValor(v("OLD_TOTAL_SEGURO")) != TPZ_Numeric::ArredondarValor(v("TOTAL_SEGURO")))
                 RateioSeguro();
         } catch (...) {
             lSombra("TOTAL_SEGURO");
@@ -474,8 +445,8 @@ void TMov_Pedido::FieldOnChange(TField *Sender)
             TCampoDesligado lDesligado(Campo(S("PERCENTUAL_DESCONTO_TOTAL")));
             try {
                 Campo(S("PERCENTUAL_DESCONTO_TOTAL"))
-                    ->SetAsFloat(Rnd(TPZ_Numeric::GetPerc(v("TOTAL_PRODUTO"), v("TOTAL_DESCONTO"))));
-                if (FPermitirRateio && Rnd(v("OLD_TOTAL_DESCONTO")) != Rnd(v("TOTAL_DESCONTO"))) {
+                    ->SetAsFloat(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetPerc(v("TOTAL_PRODUTO"), v("TOTAL_DESCONTO"))));
+                if (FPermitirRateio && TPZ_Numeric::ArredondarValor(v("OLD_TOTAL_DESCONTO")) != TPZ_Numeric::ArredondarValor(v("TOTAL_DESCONTO"))) {
                     RateioDesconto();
                     if (RegrasVenda().ConcedeDesconto)
                         RegrasVenda().ConcedeDesconto(this);
@@ -492,8 +463,8 @@ void TMov_Pedido::FieldOnChange(TField *Sender)
             TCampoDesligado lDesligado(Campo(S("PERCENTUAL_ACRESCIMO_TOTAL")));
             try {
                 Campo(S("PERCENTUAL_ACRESCIMO_TOTAL"))
-                    ->SetAsFloat(Rnd(TPZ_Numeric::GetPerc(v("TOTAL_PRODUTO"), v("TOTAL_ACRESCIMO"))));
-                if (FPermitirRateio && Rnd(v("OLD_TOTAL_ACRESCIMO")) != Rnd(v("TOTAL_ACRESCIMO")))
+                    ->SetAsFloat(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetPerc(v("TOTAL_PRODUTO"), v("TOTAL_ACRESCIMO"))));
+                if (FPermitirRateio && TPZ_Numeric::ArredondarValor(v("OLD_TOTAL_ACRESCIMO")) != TPZ_Numeric::ArredondarValor(v("TOTAL_ACRESCIMO")))
                     RateioAcrescimo();
             } catch (...) {
                 lSombra("TOTAL_ACRESCIMO");
@@ -502,7 +473,7 @@ void TMov_Pedido::FieldOnChange(TField *Sender)
         }
         lSombra("TOTAL_ACRESCIMO");
     }
-    if (Nome(Sender, "PERCENTUAL_DESCONTO_TOTAL")) {
+    if (EhCampo(Sender, "PERCENTUAL_DESCONTO_TOTAL")) {
         TField *lPerc = Campo(S("PERCENTUAL_DESCONTO_TOTAL"));
         if (lPerc->AsFloat() >= 100) {
             lPerc->SetAsVariant(lPerc->OldValue());
@@ -510,8 +481,8 @@ void TMov_Pedido::FieldOnChange(TField *Sender)
         }
         if (lPerc->AsFloat() < 0)
             throw TExceptionValidacao(S("Desconto não pode ser negativo!"));
-        const double lValor = Rnd(TPZ_Numeric::GetValor(v("TOTAL_PRODUTO"), lPerc->AsFloat()));
-        if (Rnd(lValor) != Rnd(v("TOTAL_DESCONTO"))) {
+        const double lValor = TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(v("TOTAL_PRODUTO"), lPerc->AsFloat()));
+        if (TPZ_Numeric::ArredondarValor(lValor) != TPZ_Numeric::ArredondarValor(v("TOTAL_DESCONTO"))) {
             TCampoDesligado lDesligado(Campo(S("TOTAL_DESCONTO")));
             Campo(S("TOTAL_DESCONTO"))->SetAsFloat(lValor);
             if (FPermitirRateio) {
@@ -521,9 +492,9 @@ void TMov_Pedido::FieldOnChange(TField *Sender)
             }
         }
     }
-    if (Nome(Sender, "PERCENTUAL_ACRESCIMO_TOTAL")) {
-        const double lValor = Rnd(TPZ_Numeric::GetValor(v("TOTAL_PRODUTO"), v("PERCENTUAL_ACRESCIMO_TOTAL")));
-        if (Rnd(lValor) != Rnd(v("TOTAL_ACRESCIMO"))) {
+    if (EhCampo(Sender, "PERCENTUAL_ACRESCIMO_TOTAL")) {
+        const double lValor = TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(v("TOTAL_PRODUTO"), v("PERCENTUAL_ACRESCIMO_TOTAL")));
+        if (TPZ_Numeric::ArredondarValor(lValor) != TPZ_Numeric::ArredondarValor(v("TOTAL_ACRESCIMO"))) {
             TCampoDesligado lDesligado(Campo(S("TOTAL_ACRESCIMO")));
             Campo(S("TOTAL_ACRESCIMO"))->SetAsFloat(lValor);
             if (FPermitirRateio)
@@ -533,15 +504,15 @@ void TMov_Pedido::FieldOnChange(TField *Sender)
     if (UmDe(Sender, {"TOTAL_IPI", "TOTAL_PRODUTO"})) {
         TCampoDesligado lDesligado(Campo(S("PERCENTUAL_IPI_TOTAL")));
         Campo(S("PERCENTUAL_IPI_TOTAL"))
-            ->SetAsFloat(TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(v("TOTAL_PRODUTO"), v("TOTAL_IPI")), Casas(), false));
+            ->SetAsFloat(TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(v("TOTAL_PRODUTO"), v("TOTAL_IPI")), CasasDecimaisGerais(), false));
     }
-    if (Nome(Sender, "PERCENTUAL_IPI_TOTAL")) {
+    if (EhCampo(Sender, "PERCENTUAL_IPI_TOTAL")) {
         TCampoDesligado lDesligado(Campo(S("TOTAL_IPI")));
-        Campo(S("TOTAL_IPI"))->SetAsFloat(Rnd(TPZ_Numeric::GetValor(v("TOTAL_PRODUTO"), v("PERCENTUAL_IPI_TOTAL"))));
+        Campo(S("TOTAL_IPI"))->SetAsFloat(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(v("TOTAL_PRODUTO"), v("PERCENTUAL_IPI_TOTAL"))));
     }
     if (UmDe(Sender, {"LKP_CADASTRO", "FINALIDADE_NFE"}))
         AtualizaCalculaIPI();
-    if (Nome(Sender, "LKP_CADASTRO")) {
+    if (EhCampo(Sender, "LKP_CADASTRO")) {
         TField *lEndereco = Campo(S("FK_CADASTRO_ENDERECO"));
         if (!lEndereco->IsNull() && Sender->AsVariant() != Sender->OldValue()) {
             const Variant lDono = Base()->GetLookup(lEndereco->AsVariant(), S("ID"), S("CADASTRO_ENDERECO"), S("FK_CADASTRO"));
@@ -565,7 +536,7 @@ void TMov_Pedido::FieldGetText(TField *Sender, QString &Text, bool)
     Text.clear();
     if (Sender->IsNull())
         return;
-    if (Nome(Sender, "LKP_GERAESTOQUE")) {
+    if (EhCampo(Sender, "LKP_GERAESTOQUE")) {
         const QString lValor = Sender->AsString();
         if (lValor.startsWith(QLatin1Char('N')))
             Text = S("Não");
@@ -573,7 +544,7 @@ void TMov_Pedido::FieldGetText(TField *Sender, QString &Text, bool)
             Text = S("Sim");
         return;
     }
-    if (Nome(Sender, "ORIGEM")) {
+    if (EhCampo(Sender, "ORIGEM")) {
         Text = QString::number(Sender->AsInteger());
         return;
     }
@@ -587,10 +558,10 @@ void TMov_Pedido::FieldSetText(TField *Sender, const QString &Text)
     if (!l)
         return;
     const int lPosicao = int(l->indexOf(Text));
-    if (Nome(Sender, "STATUS")) {
+    if (EhCampo(Sender, "STATUS")) {
         if (lPosicao >= 0)
             Sender->SetAsInteger(lPosicao);
-    } else if (Nome(Sender, "FINALIDADE_NFE")) {
+    } else if (EhCampo(Sender, "FINALIDADE_NFE")) {
         Sender->SetAsInteger(lPosicao >= 0 ? lPosicao : 255);
     } else {
         Sender->SetAsInteger(lPosicao);
@@ -647,11 +618,11 @@ void TMov_Pedido::Ratear(TTipoRateio pTipo)
     double lPercentual = 0;
     switch (pTipo) {
     case RatAcrescimo:
-        lValor = Rnd2(Campo(S("TOTAL_ACRESCIMO"))->AsFloat());
+        lValor = TPZ_Numeric::Arredondar(Campo(S("TOTAL_ACRESCIMO"))->AsFloat(), 2);
         lPercentual = TPZ_Numeric::Arredondar(Campo(S("PERCENTUAL_ACRESCIMO_TOTAL"))->AsFloat(), 4, true);
         break;
     case RatDesconto:
-        lValor = Rnd2(Campo(S("TOTAL_DESCONTO"))->AsFloat());
+        lValor = TPZ_Numeric::Arredondar(Campo(S("TOTAL_DESCONTO"))->AsFloat(), 2);
         lPercentual = TPZ_Numeric::Arredondar(Campo(S("PERCENTUAL_DESCONTO_TOTAL"))->AsFloat(), 4, true);
         break;
     case RatFrete:
@@ -703,25 +674,25 @@ void TMov_Pedido::Ratear(TTipoRateio pTipo)
             while (!d->Eof()) {
                 double lParte = 0;
                 if (lComPercentual)
-                    lParte = Rnd2(lItem->Campo(S("VALOR_TOTAL"))->AsFloat() * lPercentual * 0.01);
+                    lParte = TPZ_Numeric::Arredondar(lItem->Campo(S("VALOR_TOTAL"))->AsFloat() * lPercentual * 0.01, 2);
                 else if (lProduto != 0)
-                    lParte = Rnd2(lValor * ((lItem->Campo(S("QUANTIDADE"))->AsFloat() *
-                                             lItem->Campo(S("VALOR_UNITARIO"))->AsFloat()) / lProduto));
-                lResto = Rnd2(lResto - lParte);
-                if (Rnd2(lItem->Campo(S(lCampoItem))->AsFloat()) != lParte)
+                    lParte = TPZ_Numeric::Arredondar(lValor * ((lItem->Campo(S("QUANTIDADE"))->AsFloat() *
+                                             lItem->Campo(S("VALOR_UNITARIO"))->AsFloat()) / lProduto), 2);
+                lResto = TPZ_Numeric::Arredondar(lResto - lParte, 2);
+                if (TPZ_Numeric::Arredondar(lItem->Campo(S(lCampoItem))->AsFloat(), 2) != lParte)
                     lAtualizar(lParte, true, false);
                 d->Next();
             }
             if (lResto != 0) {
                 d->Last();
                 if (lResto > 0) {
-                    lAtualizar(Rnd2(lItem->Campo(S(lCampoItem))->AsFloat() + lResto), false, false);
+                    lAtualizar(TPZ_Numeric::Arredondar(lItem->Campo(S(lCampoItem))->AsFloat() + lResto, 2), false, false);
                 } else {
                     bool lPassou = false;
                     while (lResto != 0) {
                         const double lAtual = lItem->Campo(S(lCampoItem))->AsFloat();
                         if (lAtual < -lResto) {
-                            lResto = Rnd2(lResto + lAtual);
+                            lResto = TPZ_Numeric::Arredondar(lResto + lAtual, 2);
                             lAtualizar(0, false, true);
                             if (d->RecNo() <= 1) {
                                 lPassou = true;
@@ -729,13 +700,13 @@ void TMov_Pedido::Ratear(TTipoRateio pTipo)
                             }
                             d->Prior();
                         } else {
-                            lAtualizar(Rnd2(lAtual + lResto), false, false);
+                            lAtualizar(TPZ_Numeric::Arredondar(lAtual + lResto, 2), false, false);
                             lResto = 0;
                         }
                     }
                     if (lPassou && lResto != 0) {
                         d->First();
-                        lAtualizar(Rnd2(lItem->Campo(S(lCampoItem))->AsFloat() + lResto), false, false);
+                        lAtualizar(TPZ_Numeric::Arredondar(lItem->Campo(S(lCampoItem))->AsFloat() + lResto, 2), false, false);
                     }
                 }
             }

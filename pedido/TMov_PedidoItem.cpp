@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
@@ -19,40 +21,17 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCopiaPedidoVenda.h"
+#include "enums/TErroInternoMsg.h"
+#include "enums/TProdutoGradeTipo.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TVendaDescontoTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-int GCD()
-{
-    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
-}
 
 int CDI()
 {
     return DadosGerais ? DadosGerais->CasasDecimaisIPI() : 0;
-}
-
-double Round(double x, int n)
-{
-    return TPZ_Numeric::Arredondar(x, n, true);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
-}
-
-bool UmDe(const TField *f, std::initializer_list<const char *> pNomes)
-{
-    for (const char *n : pNomes)
-        if (Nome(f, n))
-            return true;
-    return false;
 }
 
 bool Mudou(const TField *f)
@@ -80,11 +59,11 @@ const char *const kVigiados[] = {
 
 const QStringList *ListaDoCampo(const TField *f)
 {
-    if (Nome(f, "ICMS_ALIQUOTA"))
+    if (EhCampo(f, "ICMS_ALIQUOTA"))
         return &PedidoTextos::IcmsAliquota();
-    if (Nome(f, "SUBS_TRIB_TIPO"))
+    if (EhCampo(f, "SUBS_TRIB_TIPO"))
         return &PedidoTextos::SubsTribTipo();
-    if (Nome(f, "DEVOLUCAO_TIPO"))
+    if (EhCampo(f, "DEVOLUCAO_TIPO"))
         return &PedidoTextos::DevolucaoTipo();
     return nullptr;
 }
@@ -556,7 +535,7 @@ void TMov_PedidoItem::AtualizaPercentualIPI()
     const auto v = [this](const char *c) { return Campo(S(c))->AsFloat(); };
     TCampoDesligado lDesligado(Campo(S("PERCENTUAL_IPI")));
     Campo(S("PERCENTUAL_IPI"))
-        ->SetAsFloat(Round(TPZ_Numeric::GetPerc(v("VALOR_TOTAL") + v("VALOR_ACRESCIMO") + v("FRETE_VALOR") +
+        ->SetAsFloat(TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(v("VALOR_TOTAL") + v("VALOR_ACRESCIMO") + v("FRETE_VALOR") +
                                                     v("SEGURO_VALOR") - v("VALOR_DESCONTO"),
                                                 v("VALOR_IPI")),
                            CDI()));
@@ -574,7 +553,7 @@ void TMov_PedidoItem::RegraCaixaInteira()
     const double Q = lQuantidade->AsFloat();
     // The scale that makes both whole numbers.
     const auto lEscala = [](double x) {
-        const double f = Round(x - std::trunc(x), 5);
+        const double f = TPZ_Numeric::Arredondar(x - std::trunc(x), 5);
         const QString t = QString::number(f, 'g', 15);
         const int lPonto = int(t.indexOf(QLatin1Char('.')));
         const int k = lPonto < 0 ? 0 : int(t.size()) - lPonto - 1;
@@ -638,7 +617,7 @@ void TMov_PedidoItem::RegraUnidadeInteira()
 void TMov_PedidoItem::FieldOnChange(TField *Sender)
 {
     TBaseSistema::FieldOnChange(Sender);
-    if (Nome(Sender, "OBSERVACAO"))
+    if (EhCampo(Sender, "OBSERVACAO"))
         Campo(S("OBSERVACAO_GRID"))->SetAsString(Sender->AsString().left(1000));
     if (!Navegando())
         return;
@@ -648,7 +627,7 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
     const int lTipo = TipoDoPedido();
     TSysCfgGeralVenda *lVenda = Venda();
 
-    if (Nome(Sender, "QUANTIDADE") && Sender->AsFloat() > 99999999 && lTipo != TpPedTp_AjusteEstoque)
+    if (EhCampo(Sender, "QUANTIDADE") && Sender->AsFloat() > 99999999 && lTipo != TpPedTp_AjusteEstoque)
         throw TExceptionValidacao(S("Quantidade de itens superior ao limite! (99.999.999)"));
     if (UmDe(Sender, {"QUANTIDADE", "VALOR_UNITARIO"}) && Mudou(Sender) && !lDesc.Bloqueado &&
         !F("FK_DESC_AUTO")->IsNull()) {
@@ -657,10 +636,10 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         TCampoDesligado lDesligado(F("PERCENTUAL_DESCONTO"));
         F("PERCENTUAL_DESCONTO")->SetAsFloat(0);
     }
-    if (Nome(Sender, "QUANTIDADE") && Sender->AsFloat() > 0 && !(lVenda && lVenda->PermiteMeiaCaixa) &&
+    if (EhCampo(Sender, "QUANTIDADE") && Sender->AsFloat() > 0 && !(lVenda && lVenda->PermiteMeiaCaixa) &&
         (lTipo == TpPedTp_Venda || lTipo == TpPedTp_OrcamentoVenda))
         RegraCaixaInteira();
-    if (Nome(Sender, "FK_PRODUTO")) {
+    if (EhCampo(Sender, "FK_PRODUTO")) {
         const Variant lDigitado = Sender->AsVariant();
         F("FK_ITEM_DESCRICAO")->Clear();
         DtSet()->FieldOnChangeDefault(Sender);
@@ -695,12 +674,12 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
     if (UmDe(Sender, {"VALOR_UNITARIO", "QUANTIDADE"})) {
         const int n = DtSet()->GetCasasDecimais(S("VALOR_UNITARIO"));
         const double lUnitario = v("VALOR_UNITARIO");
-        if (lUnitario > 0 && Round(lUnitario, n) == 0)
+        if (lUnitario > 0 && TPZ_Numeric::Arredondar(lUnitario, n) == 0)
             throw TExceptionValidacao(S("Valor muito pequeno para ser arredondado!"));
         {
             TCampoDesligado lDesligado(F("VALOR_UNITARIO"));
             if (!F("VALOR_UNITARIO")->IsNull())
-                F("VALOR_UNITARIO")->SetAsFloat(Round(lUnitario, n));
+                F("VALOR_UNITARIO")->SetAsFloat(TPZ_Numeric::Arredondar(lUnitario, n));
         }
         {
             TCampoDesligado lDesligado(F("QUANT_POR_CAIXA"));
@@ -712,13 +691,13 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
             lCasasTotal = TCacheTBase::DaBase(Base())->GetCasaDecimais(S("PEDIDO"), S("TOTAL_PRODUTO"));
         } catch (...) {
         }
-        F("VALOR_TOTAL")->SetAsFloat(Round(v("VALOR_UNITARIO") * v("QUANTIDADE"), lCasasTotal));
+        F("VALOR_TOTAL")->SetAsFloat(TPZ_Numeric::ValorBruto(v("QUANTIDADE"), v("VALOR_UNITARIO"), lCasasTotal));
     }
-    if (Nome(Sender, "QUANT_POR_CAIXA") && v("LKP_PRODUTO_ITENS_CAIXA") > 0)
+    if (EhCampo(Sender, "QUANT_POR_CAIXA") && v("LKP_PRODUTO_ITENS_CAIXA") > 0)
         F("QUANTIDADE")->SetAsFloat(v("QUANT_POR_CAIXA") * v("LKP_PRODUTO_ITENS_CAIXA"));
     if (UmDe(Sender, {"PERCENTUAL_ACRESCIMO", "VALOR_TOTAL"})) {
         TCampoDesligado lDesligado(F("VALOR_ACRESCIMO"));
-        F("VALOR_ACRESCIMO")->SetAsFloat(Round(TPZ_Numeric::GetValor(Cur(F("VALOR_TOTAL")), v("PERCENTUAL_ACRESCIMO")), GCD()));
+        F("VALOR_ACRESCIMO")->SetAsFloat(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(Cur(F("VALOR_TOTAL")), v("PERCENTUAL_ACRESCIMO"))));
     }
     if (UmDe(Sender, {"PERCENTUAL_DESCONTO", "VALOR_TOTAL"})) {
         const double lPerc = v("PERCENTUAL_DESCONTO");
@@ -732,12 +711,12 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
             F("DESC_AUTO_TIPO")->SetAsInteger(0);
             F("FK_DESC_AUTO")->Clear();
         }
-        if (!lDesc.Concedendo && !lDesc.Bloqueado && F("FK_DESC_AUTO")->IsNull() && Nome(Sender, "PERCENTUAL_DESCONTO") &&
+        if (!lDesc.Concedendo && !lDesc.Bloqueado && F("FK_DESC_AUTO")->IsNull() && EhCampo(Sender, "PERCENTUAL_DESCONTO") &&
             FTravaDescontoMaximo && RegrasVenda().ConcedeDescontoItem)
             RegrasVenda().ConcedeDescontoItem(this);
         if (!lDesc.Bloqueado) {
-            const double lValor = Round(TPZ_Numeric::GetValor(Cur(F("VALOR_TOTAL")), lPerc), GCD());
-            if (Nome(Sender, "VALOR_TOTAL")) {
+            const double lValor = TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(Cur(F("VALOR_TOTAL")), lPerc));
+            if (EhCampo(Sender, "VALOR_TOTAL")) {
                 F("VALOR_DESCONTO")->SetAsFloat(lValor);
             } else {
                 TCampoDesligado lDesligado(F("VALOR_DESCONTO"));
@@ -746,7 +725,7 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         }
         lDesc.Concedendo = false;
     }
-    if (Nome(Sender, "VALOR_DESCONTO")) {
+    if (EhCampo(Sender, "VALOR_DESCONTO")) {
         const double lValor = v("VALOR_DESCONTO");
         if (lValor > v("VALOR_UNITARIO") * v("QUANTIDADE"))
             throw TExceptionValidacao(S("Desconto não pode ser maior que total do produto!"));
@@ -764,55 +743,55 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
         };
         try {
             TCampoDesligado lDesligado(F("PERCENTUAL_DESCONTO"));
-            F("PERCENTUAL_DESCONTO")->SetAsFloat(Round(TPZ_Numeric::GetPerc(v("VALOR_TOTAL"), lValor), 5));
+            F("PERCENTUAL_DESCONTO")->SetAsFloat(TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(v("VALOR_TOTAL"), lValor), 5));
         } catch (...) {
             lFinal();
             throw;
         }
         lFinal();
     }
-    if (Nome(Sender, "VALOR_ACRESCIMO")) {
+    if (EhCampo(Sender, "VALOR_ACRESCIMO")) {
         TCampoDesligado lDesligado(F("PERCENTUAL_ACRESCIMO"));
-        F("PERCENTUAL_ACRESCIMO")->SetAsFloat(Round(TPZ_Numeric::GetPerc(v("VALOR_TOTAL"), v("VALOR_ACRESCIMO")), GCD()));
+        F("PERCENTUAL_ACRESCIMO")->SetAsFloat(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetPerc(v("VALOR_TOTAL"), v("VALOR_ACRESCIMO"))));
     }
     if (UmDe(Sender, {"PERCENTUAL_IPI", "VALOR_TOTAL", "VALOR_ACRESCIMO", "PERCENTUAL_ACRESCIMO", "FRETE_VALOR",
                       "SEGURO_VALOR", "VALOR_DESCONTO", "PERCENTUAL_DESCONTO"})) {
         const double lBase = Cur(F("VALOR_TOTAL")) + Cur(F("VALOR_ACRESCIMO")) + Cur(F("FRETE_VALOR")) +
                              Cur(F("SEGURO_VALOR")) - Cur(F("VALOR_DESCONTO"));
         TCampoDesligado lDesligado(F("VALOR_IPI"));
-        F("VALOR_IPI")->SetAsCurrency(::Currency(Round(TPZ_Numeric::GetValor(lBase, Cur(F("PERCENTUAL_IPI"))), GCD())));
+        F("VALOR_IPI")->SetAsCurrency(::Currency(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(lBase, Cur(F("PERCENTUAL_IPI"))))));
     }
-    if (Nome(Sender, "VALOR_IPI"))
+    if (EhCampo(Sender, "VALOR_IPI"))
         AtualizaPercentualIPI();
-    if (Nome(Sender, "PERCENTUAL_IPI")) {
+    if (EhCampo(Sender, "PERCENTUAL_IPI")) {
         TCampoDesligado lDesligado(Sender);
-        Sender->SetAsFloat(Round(Sender->AsFloat(), CDI()));
+        Sender->SetAsFloat(TPZ_Numeric::Arredondar(Sender->AsFloat(), CDI()));
     }
     if (UmDe(Sender, {"PERCENTUAL_ICMS", "VALOR_TOTAL", "VALOR_ACRESCIMO", "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO",
                       "PERCENTUAL_DESCONTO", "FRETE_VALOR", "SEGURO_VALOR"})) {
         const double lBase = Cur(F("VALOR_TOTAL")) + Cur(F("VALOR_ACRESCIMO")) - Cur(F("VALOR_DESCONTO")) +
                              Cur(F("FRETE_VALOR")) + Cur(F("SEGURO_VALOR"));
         TCampoDesligado lDesligado(F("VALOR_ICMS"));
-        F("VALOR_ICMS")->SetAsFloat(Round(TPZ_Numeric::GetValor(lBase, v("PERCENTUAL_ICMS")), GCD()));
+        F("VALOR_ICMS")->SetAsFloat(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(lBase, v("PERCENTUAL_ICMS"))));
     }
     if (UmDe(Sender, {"VALOR_ICMS", "VALOR_ACRESCIMO", "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "PERCENTUAL_DESCONTO",
                       "FRETE_VALOR", "SEGURO_VALOR"})) {
         const double lBase = v("VALOR_TOTAL") + v("VALOR_ACRESCIMO") - v("VALOR_DESCONTO") + v("FRETE_VALOR") +
                              v("SEGURO_VALOR");
         TCampoDesligado lDesligado(F("PERCENTUAL_ICMS"));
-        F("PERCENTUAL_ICMS")->SetAsFloat(Round(TPZ_Numeric::GetPerc(lBase, v("VALOR_ICMS")), GCD()));
+        F("PERCENTUAL_ICMS")->SetAsFloat(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetPerc(lBase, v("VALOR_ICMS"))));
     }
     if (UmDe(Sender, {"VALOR_TOTAL", "VALOR_ACRESCIMO", "VALOR_IPI", "PERCENTUAL_IPI", "FRETE_VALOR", "SEGURO_VALOR",
                       "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "PERCENTUAL_DESCONTO", "VALOR_ICMS", "PERCENTUAL_ICMS",
                       "SUBS_TRIB_VALOR", "FCP_ST_VALOR"}))
         AtualizaTotaisItem();
-    if (Nome(Sender, "QUANTIDADE") && !F("LKP_UTILIZA_CASADECIMAL")->IsNull() &&
+    if (EhCampo(Sender, "QUANTIDADE") && !F("LKP_UTILIZA_CASADECIMAL")->IsNull() &&
         F("LKP_UTILIZA_CASADECIMAL")->AsString() == QLatin1String("N"))
         RegraUnidadeInteira();
     if (UmDe(Sender, {"FK_PRODUTO", "QUANTIDADE", "FK_TABELA_PRECO"}) && RegrasVenda().DescontoAutomatico &&
         DescontoAutomaticoNaTela())
         RegrasVenda().DescontoAutomatico(this);
-    if (Nome(Sender, "LKP_REFERENCIA") && !Sender->IsNull()) {
+    if (EhCampo(Sender, "LKP_REFERENCIA") && !Sender->IsNull()) {
         const QString lDigitada = Sender->AsString();
         const Variant lAtual = Base()->GetLookup(F("FK_PRODUTO")->AsVariant(), S("ID"), S("PRODUTO"), S("REFERENCIA"));
         if (lAtual.IsNull() || lAtual.AsString() != lDigitada)
@@ -826,7 +805,7 @@ void TMov_PedidoItem::FieldOnChange(TField *Sender)
                 OnReferenciaGrade(nullptr, lGrade.AsInteger());
         }
     }
-    if (Nome(Sender, "FK_UNIDADE_CONVERSAO") && !Sender->IsNull() && Sender->AsInteger() != 0)
+    if (EhCampo(Sender, "FK_UNIDADE_CONVERSAO") && !Sender->IsNull() && Sender->AsInteger() != 0)
         RegraUnidadeConversao(Sender->AsInteger());
     if (UmDe(Sender, {"VALOR_UNITARIO", "VALOR_ACRESCIMO", "PERCENTUAL_ACRESCIMO"}) && RegrasVenda().ValidaDescontoFlex &&
         GSysCfg() && GSysCfg()->Geral()->SistemaFlex()->UtilizaSistemaFlex) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TBaseDadosPadrao.h"
@@ -12,20 +13,6 @@
 #include "pedido/TMov_Pedido.h"
 #include "pedido/TMov_PedidoItem.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-}  // namespace
 
 void TMov_PedidoItemGarantia::CreateBefore()
 {

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "Exception.h"
+#include "SysUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TDadosGerais.h"
@@ -10,6 +13,7 @@
 #include "pedido/TOtr_LinkAcompanhamento.h"
 #include "TPZ_DataBase.h"
 #include "TPortaMensagem.h"
+#include "TPZ_Variant.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "pedido/uT_Pedido.h"
@@ -22,18 +26,12 @@
 #include "pessoas/TOtr_CadastroValidar.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "uT_ModulosSistema.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TRevisaCadastro.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
-}
 
 TSysCfgGeral *Geral()
 {
@@ -161,7 +159,7 @@ void TMov_VendaPedido::VerificarChave(TField *pChave, const Variant &pDigitado)
 {
     if (pDigitado.IsNull() || !pChave->IsNull())
         return;
-    if (Nome(pChave, "FK_CADASTRO")) {
+    if (EhCampo(pChave, "FK_CADASTRO")) {
         const Variant lStatus = Base()->GetLookup(pDigitado, S("ID"), S("CADASTRO"), S("STATUS"));
         if (lStatus.IsNull() && Base()->GetLookup(pDigitado, S("ID"), S("CADASTRO"), S("ID")).IsNull())
             throw TExceptionValidacao(S("Cliente ") + pDigitado.AsString() + S(" não cadastrado!"));
@@ -175,6 +173,17 @@ void TMov_VendaPedido::VerificarChave(TField *pChave, const Variant &pDigitado)
     }
     throw TExceptionValidacao(S("O tipo de pedido ") + pDigitado.AsString() +
                               S(" não existe ou não é de venda nem de orçamento de venda!"));
+}
+
+void TMov_VendaPedido::RecusarItemSemTabelaPreco()
+{
+    if (TPZ_Variant::IsEmptyOrNull(
+            Base()->GetLookup(Variant(0), S("STATUS"), S("TABELA_PRECO"), S("first 1 ID"), QString(), nullptr, false)))
+        throw TExceptionCadastroAusente(
+            S("Não há tabela de preço cadastrada!\rCadastre uma em Cadastro > Vendas > Tabela de Preço e escolha-a "
+              "em Configurações > Parâmetros > 2 - Pedido de Venda > Tabela Preco Padrão."),
+            S("TfCad_TabelaPreco"));
+    throw TExceptionValidacao(S("Por favor Selecione uma Tabela de Preço Válida!"));
 }
 
 Variant TMov_VendaPedido::GetIDVendedorUsuarioLogado()
@@ -191,12 +200,19 @@ void TMov_VendaPedido::DataSetNewRecord(TDataSet *DataSet)
     if (!Navegando())
         return;
     TAbsDataBase *b = Base();
-    Campo(S("NRO_PEDIDO"))->SetAsInteger(b->GetAutoIncrement(S("GEN_PEDIDO_NRO")));
     Campo(S("STATUS"))->SetAsInteger(PedSt_Aberto);
     Campo(S("FRETE_POR_CONTA"))->SetAsInteger(2);
     const Variant lTipo = Parametro(b, "FK_PDV_TIPO_PEDIDO");
     if (!lTipo.IsNull())
         Campo(S("FK_TIPO_PEDIDO"))->SetAsVariant(lTipo);
+    // Nothing to choose from: the operator learns where sale types are registered.
+    if (Campo(S("FK_TIPO_PEDIDO"))->IsNull() &&
+        TPZ_Variant::IsEmptyOrNull(
+            b->GetLookup(Variant(int(TpPedTp_Venda)), S("TIPO"), S("TIPO_PEDIDO"), S("ID"), QString(), nullptr, false)))
+        throw TExceptionCadastroAusente(
+            S("Não há tipo de pedido de venda cadastrado!\rCadastre um em Configurações > Tipo de Pedido e escolha-o "
+              "em Configurações > Parâmetros > 2 - Pedido de Venda > Tipo de Pedido Padrão."),
+            S("TfCfg_TipoPedido"));
     while (Campo(S("FK_TIPO_PEDIDO"))->IsNull()) {
         TPortaMensagem::Avisar(S("Não está cadastrado um tipo de pedido padrão!\rClique Fechar e selecione um tipo de "
                                  "pedido para continuar."));
@@ -211,6 +227,8 @@ void TMov_VendaPedido::DataSetNewRecord(TDataSet *DataSet)
             TPortaMensagem::Avisar(E.Message());
         }
     }
+    // Numbered once the order has its type: a new order given up before it spends no number.
+    Campo(S("NRO_PEDIDO"))->SetAsInteger(b->GetAutoIncrement(S("GEN_PEDIDO_NRO")));
     Campo(S("DATA_EMISSAO"))->SetAsDateTime(HoraServidor());
     Campo(S("FINALIDADE_NFE"))->SetAsInteger(0);
     TSysCfgGeral *g = Geral();
@@ -250,7 +268,7 @@ void TMov_VendaPedido::DataSetBeforePost(TDataSet *DataSet)
     if (!Campo(S("DATA_PREVISAO"))->IsNull())
         lExigir(Campo(S("DATA_PREVISAO")), S("Digite uma Data Entrega/Previsão válida."));
     const double lPerc = Campo(S("PERCENTUAL_DESCONTO_TOTAL"))->AsFloat();
-    if (std::round(lPerc * 100) / 100 >= 100)
+    if (SimpleRoundTo(lPerc, -2) >= 100)
         throw TExceptionValidacao(S("Desconto não pode ser maior ou igual a 100%."));
     if (lPerc != 0 && Campo(S("TOTAL_PEDIDO"))->AsCurrency() == Campo(S("TOTAL_IPI"))->AsCurrency())
         throw TExceptionValidacao(S("Desconto não pode ser maior que total de produtos."));
@@ -422,11 +440,11 @@ void TMov_VendaPedido::VendaGetText(TField *Sender, QString &Text, bool)
     if (Sender->IsNull())
         return;
     const int lValor = Sender->AsInteger();
-    if (Nome(Sender, "FRETE_POR_CONTA")) {
+    if (EhCampo(Sender, "FRETE_POR_CONTA")) {
         if (lValor >= 1 && lValor <= 6)
             Text = (ListaLongaFrete() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto())
                        .at(lValor - 1);
-    } else if (Nome(Sender, "TOTAL_FLEX")) {
+    } else if (EhCampo(Sender, "TOTAL_FLEX")) {
         if (Sender->AsFloat() != 0) {
             Text = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Sender->AsFloat(), 'f', 2);
             Sender->SetAlignment(taRightJustify);
@@ -434,7 +452,7 @@ void TMov_VendaPedido::VendaGetText(TField *Sender, QString &Text, bool)
             Text = S("Ñ Calculado");
             Sender->SetAlignment(taCenter);
         }
-    } else if (Nome(Sender, "PRIORIDADE_ENTREGA")) {
+    } else if (EhCampo(Sender, "PRIORIDADE_ENTREGA")) {
         Text = PedidoTextos::Texto(PedidoTextos::PrioridadeEntrega(), lValor);
     }
 }
@@ -445,12 +463,12 @@ void TMov_VendaPedido::VendaSetText(TField *Sender, const QString &Text)
         Sender->Clear();
         return;
     }
-    if (Nome(Sender, "FRETE_POR_CONTA")) {
+    if (EhCampo(Sender, "FRETE_POR_CONTA")) {
         const QStringList &l = ListaLongaFrete() ? PedidoTextos::FretePorContaLongo() : PedidoTextos::FretePorContaCurto();
         const int i = int(l.indexOf(Text));
         if (i >= 0)
             Sender->SetAsInteger(i + 1);
-    } else if (Nome(Sender, "PRIORIDADE_ENTREGA")) {
+    } else if (EhCampo(Sender, "PRIORIDADE_ENTREGA")) {
         Sender->SetAsInteger(int(PedidoTextos::PrioridadeEntrega().indexOf(Text)));
     } else if (Text.trimmed() == QLatin1String("/  /")) {
         Sender->Clear();
@@ -464,7 +482,7 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
     TMov_Pedido::FieldOnChange(Sender);
     TAbsDataBase *b = Base();
     TSysCfgGeral *g = Geral();
-    if (Nome(Sender, "LKP_EMPRESA")) {
+    if (EhCampo(Sender, "LKP_EMPRESA")) {
         const Variant lMaximo = b->GetLookup(Campo(S("FK_EMPRESA"))->AsVariant(), S("FK_EMPRESA"),
                                              S("PARAMETROS_IMPRESSO"), S("VENDA_PEDIDO_QTDE_ITEM"));
         FQtdeMaxItem = lMaximo.IsNull() ? 0 : lMaximo.AsInteger();
@@ -474,7 +492,7 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
                 i->SetTravaVendaEstoque(GSysCfg()->Empresa(lEmpresa)->Venda()->VendaSemEstoque);
     }
     if (!Navegando()) {
-        if (Nome(Sender, "LKP_EMPRESA"))
+        if (EhCampo(Sender, "LKP_EMPRESA"))
             FEmpresaAceita = Campo(S("FK_EMPRESA"))->AsVariant();
         return;
     }
@@ -488,7 +506,7 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
                          Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsVariant());
         return FExitChange;
     };
-    if (Nome(Sender, "LKP_EMPRESA") && Campo(S("LKP_GERAESTOQUE"))->AsString() == QLatin1String("S") && PrimeiroItem() &&
+    if (EhCampo(Sender, "LKP_EMPRESA") && Campo(S("LKP_GERAESTOQUE"))->AsString() == QLatin1String("S") && PrimeiroItem() &&
         FValidaEstoque && RegrasVenda().TravaOrcamentoToVenda) {
         try {
             RegrasVenda().TravaOrcamentoToVenda(this, PrimeiroItem());
@@ -505,17 +523,17 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
             throw TExceptionValidacao(S("Não foi possível alterar a Empresa.\r") + lMotivo);
         }
     }
-    if (Nome(Sender, "LKP_EMPRESA"))
+    if (EhCampo(Sender, "LKP_EMPRESA"))
         FEmpresaAceita = Campo(S("FK_EMPRESA"))->AsVariant();
-    if (Nome(Sender, "LKP_EMPRESA") && lEventoCadastro(Sender, true))
+    if (EhCampo(Sender, "LKP_EMPRESA") && lEventoCadastro(Sender, true))
         return;
-    if (Nome(Sender, "LKP_CADASTRO") && !Campo(S("FK_CADASTRO"))->IsNull()) {
+    if (EhCampo(Sender, "LKP_CADASTRO") && !Campo(S("FK_CADASTRO"))->IsNull()) {
         const Variant lAviso =
             b->GetLookup(Campo(S("FK_CADASTRO"))->AsVariant(), S("ID"), S("CADASTRO"), S("AVISO"), {}, nullptr, false);
         if (!lAviso.IsNull())
             TPortaMensagem::AvisoCadastro(lAviso.AsString(), 5);
     }
-    if (Nome(Sender, "LKP_TIPO_PEDIDO")) {
+    if (EhCampo(Sender, "LKP_TIPO_PEDIDO")) {
         TCampoDesligado lDesligado(Sender);
         const Variant lObs = b->GetLookup(Campo(S("FK_TIPO_PEDIDO"))->AsVariant(), S("ID"), S("TIPO_PEDIDO"),
                                           S("OBSERVACAO_PEDIDO"));
@@ -546,7 +564,7 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
         if (lEventoCadastro(Sender, true))
             return;
     }
-    if (Nome(Sender, "LKP_CADASTRO")) {
+    if (EhCampo(Sender, "LKP_CADASTRO")) {
         TField *lCliente = Campo(S("FK_CADASTRO"));
         if (!lCliente->IsNull()) {
             const std::vector<Variant> lBloqueio =
@@ -650,7 +668,7 @@ void TMov_VendaPedido::FieldOnChange(TField *Sender)
             }
         }
     }
-    if (Nome(Sender, "LKP_CADASTRO") || Nome(Sender, "FINALIDADE_NFE") || Nome(Sender, "LKP_TIPO_PEDIDO")) {
+    if (EhCampo(Sender, "LKP_CADASTRO") || EhCampo(Sender, "FINALIDADE_NFE") || EhCampo(Sender, "LKP_TIPO_PEDIDO")) {
         TField *lCliente = Campo(S("FK_CADASTRO"));
         bool lSegue = true;
         if (g && g->CfgDefault() && lCliente->AsInteger() == g->CfgDefault()->ClienteId) {

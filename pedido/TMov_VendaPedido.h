@@ -36,6 +36,9 @@ public:
     std::function<quint8()> EscolherFinalidade;
 
     Variant GetIDVendedorUsuarioLogado();
+    // An item needs the order's price table: refused, and with no active table registered at
+    // all, the operator is told where one is registered.
+    [[noreturn]] void RecusarItemSemTabelaPreco();
     void GravarLinkAcompanhamento(qint32 pPedidoID, const QString &pLink);
     void ValidarFaturaPrazoValorMinimo();
     // The periodic review of the customer's record, past the configured days

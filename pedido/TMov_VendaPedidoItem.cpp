@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -21,36 +23,17 @@
 #include "tributacao/TOtr_FiscalTributoCalculo.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TErroInternoMsg.h"
+#include "enums/TNotaFiscalOperacaoFinalidade.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TPedDescontoTipo.h"
+#include "enums/TSimNao.h"
+#include "enums/TTravaQtdeMaxVenda.h"
+#include "enums/TTravaVendaEstoque.h"
+#include "enums/TUtlzIPIEmbutidoValUnitario.h"
+#include "enums/TVendaDescontoTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-int GCD()
-{
-    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
-}
-
-double Round(double x, int n)
-{
-    return TPZ_Numeric::Arredondar(x, n, true);
-}
-
-bool Nome(const TField *f, const char *pNome)
-{
-    return f->FieldName().compare(QLatin1String(pNome), Qt::CaseInsensitive) == 0;
-}
-
-bool UmDe(const TField *f, std::initializer_list<const char *> pNomes)
-{
-    for (const char *n : pNomes)
-        if (Nome(f, n))
-            return true;
-    return false;
-}
 
 TSysCfgGeral *Geral()
 {
@@ -271,12 +254,11 @@ void TMov_VendaPedidoItem::DataSetAfterEdit(TDataSet *DataSet)
     TManipulando lManipulando(DtSet());
     const double lUnitarioIpi = Campo(S("VALOR_UNITARIO_IPI"))->AsFloat();
     if (Campo(S("QUANTIDADE"))->AsFloat() > 0 &&
-        Round(lUnitarioIpi, GCD()) != Round(Campo(S("VALOR_UNITARIO"))->AsFloat(), GCD()))
+        TPZ_Numeric::ArredondarValor(lUnitarioIpi) != TPZ_Numeric::ArredondarValor(Campo(S("VALOR_UNITARIO"))->AsFloat()))
         Campo(S("VALOR_UNITARIO"))->SetAsFloat(lUnitarioIpi);
     const int lCasas = TCacheTBase::DaBase(Base())->GetCasaDecimais(S("PEDIDO"), S("TOTAL_PRODUTO"));
     Campo(S("VALOR_TOTAL"))
-        ->SetAsFloat(Round((Campo(S("VALOR_UNITARIO"))->AsCurrency() * Campo(S("QUANTIDADE"))->AsCurrency()).ToDouble(),
-                           lCasas));
+        ->SetAsFloat(TPZ_Numeric::ValorBruto(Campo(S("QUANTIDADE"))->AsFloat(), Campo(S("VALOR_UNITARIO"))->AsFloat(), lCasas));
 }
 
 void TMov_VendaPedidoItem::CalcularValorUnitarioComIPI()
@@ -288,32 +270,32 @@ void TMov_VendaPedidoItem::CalcularValorUnitarioComIPI()
     const double q = v("QUANTIDADE");
     if (q > 0 && v("VALOR_UNITARIO_IPI") == 0)
         F("VALOR_UNITARIO_IPI")->SetAsFloat(v("VALOR_UNITARIO") + v("VALOR_IPI") / q);
-    const double lBruto = Round(v("VALOR_UNITARIO_IPI") * q, 2);
-    F("PERCENTUAL_ACRESCIMO")->SetAsFloat(Round(TPZ_Numeric::GetPerc(lBruto, v("VALOR_ACRESCIMO")), GCD()));
-    const bool lDifere = Round(v("VALOR_UNITARIO_IPI"), GCD()) != Round(v("VALOR_UNITARIO"), GCD());
+    const double lBruto = TPZ_Numeric::Arredondar(v("VALOR_UNITARIO_IPI") * q, 2);
+    F("PERCENTUAL_ACRESCIMO")->SetAsFloat(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetPerc(lBruto, v("VALOR_ACRESCIMO"))));
+    const bool lDifere = TPZ_Numeric::ArredondarValor(v("VALOR_UNITARIO_IPI")) != TPZ_Numeric::ArredondarValor(v("VALOR_UNITARIO"));
     if (q > 0 && lDifere)
-        F("PERCENTUAL_DESCONTO")->SetAsFloat(Round(TPZ_Numeric::GetPerc(lBruto, v("VALOR_DESCONTO")), GCD()));
+        F("PERCENTUAL_DESCONTO")->SetAsFloat(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetPerc(lBruto, v("VALOR_DESCONTO"))));
     F("VALOR_CONVERSAO_IPI")->SetAsFloat(v("VALOR_UNITARIO_IPI") * v("LKP_PRODUTO_ITENS_CAIXA"));
     if (!Navegando())
         return;
     if (v("PERCENTUAL_IPI") == 0) {
-        if (q > 0 && Round(v("VALOR_UNITARIO_IPI"), GCD()) != Round(v("VALOR_UNITARIO"), GCD()))
+        if (q > 0 && TPZ_Numeric::ArredondarValor(v("VALOR_UNITARIO_IPI")) != TPZ_Numeric::ArredondarValor(v("VALOR_UNITARIO")))
             F("VALOR_UNITARIO")->SetAsFloat(v("VALOR_UNITARIO_IPI"));
         F("VALOR_IPI")->SetAsFloat(0);
         return;
     }
     TManipulando lManipulando(DtSet());
-    const double lTotal = Round(v("VALOR_UNITARIO_IPI") * q + v("VALOR_ACRESCIMO") - v("VALOR_DESCONTO") +
+    const double lTotal = TPZ_Numeric::Arredondar(v("VALOR_UNITARIO_IPI") * q + v("VALOR_ACRESCIMO") - v("VALOR_DESCONTO") +
                                     v("FRETE_VALOR") + v("SEGURO_VALOR"),
                                 2);
-    const double lIpi = Round(lTotal * v("PERCENTUAL_IPI") / (v("PERCENTUAL_IPI") + 100), 2);
+    const double lIpi = TPZ_Numeric::Arredondar(lTotal * v("PERCENTUAL_IPI") / (v("PERCENTUAL_IPI") + 100), 2);
     F("VALOR_IPI")->SetAsFloat(lIpi);
     if (q != 0)
         F("VALOR_UNITARIO")->SetAsFloat((lTotal - v("VALOR_ACRESCIMO") + v("VALOR_DESCONTO") - v("FRETE_VALOR") -
                                          v("SEGURO_VALOR") - lIpi) /
                                         q);
     const int lCasas = TCacheTBase::DaBase(Base())->GetCasaDecimais(S("PEDIDO"), S("TOTAL_PRODUTO"));
-    F("VALOR_TOTAL")->SetAsFloat(Round((F("VALOR_UNITARIO")->AsCurrency() * F("QUANTIDADE")->AsCurrency()).ToDouble(), lCasas));
+    F("VALOR_TOTAL")->SetAsFloat(TPZ_Numeric::ValorBruto(v("QUANTIDADE"), v("VALOR_UNITARIO"), lCasas));
     AtualizaTotaisItem();
 }
 
@@ -491,10 +473,10 @@ void TMov_VendaPedidoItem::DtSetCalcReg(TOperadorMatematico pOperador)
 void TMov_VendaPedidoItem::EstoqueGetText(TField *Sender, QString &Text, bool)
 {
     Text.clear();
-    if (Nome(Sender, "VALOR_FLEX")) {
+    if (EhCampo(Sender, "VALOR_FLEX")) {
         if (Sender->AsFloat() != 0) {
             Sender->SetAlignment(taRightJustify);
-            Text = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Sender->AsFloat(), 'f', GCD());
+            Text = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Sender->AsFloat(), 'f', CasasDecimaisGerais());
         } else {
             Sender->SetAlignment(taCenter);
             Text = S("Ñ Calculado");
@@ -510,10 +492,10 @@ void TMov_VendaPedidoItem::EstoqueGetText(TField *Sender, QString &Text, bool)
         ProdutoSaldo()->EmpresaId = p->Campo(S("FK_EMPRESA"))->AsInteger();
     };
     double lValor = 0;
-    if (Nome(Sender, "ESTOQUE_ATUAL")) {
+    if (EhCampo(Sender, "ESTOQUE_ATUAL")) {
         lPreparar();
         lValor = ProdutoSaldo()->Execute(Base());
-    } else if (Nome(Sender, "QUANTIDADE_ORCAMENTO")) {
+    } else if (EhCampo(Sender, "QUANTIDADE_ORCAMENTO")) {
         lPreparar();
         lValor = ProdutoSaldo()->ExecuteOrcamento(Base());
     } else {
@@ -543,7 +525,7 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
                                       F("VALOR_DESCONTO")->AsCurrency() + F("FRETE_VALOR")->AsCurrency() +
                                       F("SEGURO_VALOR")->AsCurrency())
                                          .ToDouble();
-                F("VALOR_IPI")->SetAsCurrency(::Currency(Round(TPZ_Numeric::GetValor(lBase, v("PERCENTUAL_IPI")), GCD())));
+                F("VALOR_IPI")->SetAsCurrency(::Currency(TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(lBase, v("PERCENTUAL_IPI")))));
             }
         } catch (...) {
             AtualizaTotaisItem();
@@ -554,7 +536,7 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
     if (!Navegando())
         return;
     const TUtlzIPIEmbutidoValUnitario lEmbutido = IpiEmbutido();
-    if (lEmbutido != tpUtlzIPIEmbutidoValUnitarioNao && Nome(Sender, "VALOR_UNITARIO_IPI")) {
+    if (lEmbutido != tpUtlzIPIEmbutidoValUnitarioNao && EhCampo(Sender, "VALOR_UNITARIO_IPI")) {
         const Variant lDesconto = F("VALOR_DESCONTO")->AsVariant();
         try {
             F("VALOR_UNITARIO")->SetAsFloat(Sender->AsFloat());
@@ -564,18 +546,18 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
         }
         F("VALOR_DESCONTO")->SetAsVariant(lDesconto);
     }
-    if (Nome(Sender, "VALOR_CONVERSAO") && v("LKP_PRODUTO_ITENS_CAIXA") > 0)
+    if (EhCampo(Sender, "VALOR_CONVERSAO") && v("LKP_PRODUTO_ITENS_CAIXA") > 0)
         F("VALOR_UNITARIO")->SetAsFloat(v("VALOR_CONVERSAO") / v("LKP_PRODUTO_ITENS_CAIXA"));
-    if (lEmbutido != tpUtlzIPIEmbutidoValUnitarioNao && Nome(Sender, "VALOR_CONVERSAO_IPI")) {
+    if (lEmbutido != tpUtlzIPIEmbutidoValUnitarioNao && EhCampo(Sender, "VALOR_CONVERSAO_IPI")) {
         {
             TCampoDesligado lDesligado(F("VALOR_UNITARIO_IPI"));
             if (v("LKP_PRODUTO_ITENS_CAIXA") > 0)
                 F("VALOR_UNITARIO_IPI")->SetAsFloat(v("VALOR_CONVERSAO_IPI") / v("LKP_PRODUTO_ITENS_CAIXA"));
         }
-        if (v("QUANTIDADE") > 0 && Round(v("VALOR_UNITARIO_IPI"), GCD()) != Round(v("VALOR_UNITARIO"), GCD()))
+        if (v("QUANTIDADE") > 0 && TPZ_Numeric::ArredondarValor(v("VALOR_UNITARIO_IPI")) != TPZ_Numeric::ArredondarValor(v("VALOR_UNITARIO")))
             F("VALOR_UNITARIO")->SetAsFloat(v("VALOR_UNITARIO_IPI"));
     }
-    if (lEmbutido != tpUtlzIPIEmbutidoValUnitarioNao && Nome(Sender, "VALOR_UNITARIO_IPI")) {
+    if (lEmbutido != tpUtlzIPIEmbutidoValUnitarioNao && EhCampo(Sender, "VALOR_UNITARIO_IPI")) {
         TCampoDesligado lDesligado(F("VALOR_CONVERSAO_IPI"));
         F("VALOR_CONVERSAO_IPI")->SetAsFloat(v("VALOR_UNITARIO_IPI") * v("LKP_PRODUTO_ITENS_CAIXA"));
     }
@@ -601,7 +583,7 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
                 throw;
         }
     }
-    if (Nome(Sender, "QUANTIDADE") && lVenda && Geral()) {
+    if (EhCampo(Sender, "QUANTIDADE") && lVenda && Geral()) {
         const TVendaDescontoTipo lModo = Geral()->Venda()->VendaDesconto;
         if (lModo == TVendaDescTp_ClienteSempre || lModo == TVendaDescTp_ClienteQuandoZero) {
             const Variant lDesconto = Base()->GetLookup(lVenda->Campo(S("FK_CADASTRO"))->AsVariant(), S("ID"),
@@ -611,7 +593,7 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
                 F("VALOR_DESCONTO")->SetAsFloat(v("VALOR_UNITARIO") * lDesconto.AsDouble() * v("QUANTIDADE") / 100);
         }
     }
-    if (Nome(Sender, "FK_PRODUTO") && !Sender->IsNull()) {
+    if (EhCampo(Sender, "FK_PRODUTO") && !Sender->IsNull()) {
         const Variant lTipo = Base()->GetLookup(Sender->AsVariant(), S("ID"), S("PRODUTO"), S("TIPO"));
         if (!lTipo.IsNull() && (lTipo.AsInteger() == 2 || lTipo.AsInteger() == 3)) {
             TCampoDesligado lDesligado(Sender);
@@ -647,7 +629,7 @@ void TMov_VendaPedidoItem::FieldOnChange(TField *Sender)
         if (lTemIpi && lVenda->CalculaIPI()) {
             const TProdutoFiscalDetalhe d =
                 T_ProdutoFiscal::GetDadosProdutoFiscal(Sender->AsInteger(), lVenda->Campo(S("FK_EMPRESA"))->AsInteger());
-            F("PERCENTUAL_IPI")->SetAsFloat(Round(d.IPIPercentual, DadosGerais ? DadosGerais->CasasDecimaisIPI() : 0));
+            F("PERCENTUAL_IPI")->SetAsFloat(TPZ_Numeric::Arredondar(d.IPIPercentual, DadosGerais ? DadosGerais->CasasDecimaisIPI() : 0));
         } else {
             F("PERCENTUAL_IPI")->SetAsFloat(0);
         }

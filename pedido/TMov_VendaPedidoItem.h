@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "pedido/TMov_PedidoItem.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TPedDescontoTipo.h"
+#include "enums/TTravaVendaEstoque.h"
 
 #include "tributacao/TOtr_FiscalTributoCalculo.h"
 class TMov_VendaPedido;

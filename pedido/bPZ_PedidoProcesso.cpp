@@ -7,6 +7,8 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoControleProcessoVenda.h"
+#include "enums/TUtilizaProcVenda.h"
 
 namespace {
 

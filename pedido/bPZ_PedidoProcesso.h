@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TTipoControleProcessoVenda.h"
 #include "uT_TipoComumRecordPedido.h"
 
 using TArrayProcessos = std::vector<TTipoControleProcessoVenda>;

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <vector>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -16,23 +18,16 @@
 #include "produto/TCad_Produto.h"
 #include "produto/TCad_ProdutoPreco.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TPedidoDesconto_MultiProd_Tipo.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QStringList &TextosStatus()
 {
     static const QStringList l = {S("Ativo"), S("Inativo")};
     return l;
-}
-
-bool Vazio(const TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
 bool NuloOuNaoPositivo(const TField *f)

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "TBaseSistema.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TPedidoDesconto_MultiProd_Tipo.h"
 
 // An order discount rule (PEDIDO_DESCONTO) of one company: its kind and the
 // columns of that kind, an optional period, hours and week days, an optional

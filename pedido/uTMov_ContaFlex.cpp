@@ -3,6 +3,7 @@
 #include <QThread>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
@@ -14,13 +15,9 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QStringList &Textos(const QString &pCampo)
 {

@@ -1,5 +1,6 @@
 #include "pedido/uTMov_PedidoItemLote.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -7,20 +8,6 @@
 #include "TField.h"
 #include "TPZ_Date.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-}  // namespace
 
 void TMov_PedidoItemLote::CreateBefore()
 {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
@@ -17,13 +18,11 @@
 #include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TDescFlexTipo.h"
+#include "enums/TLimiteDescontoFlex.h"
+#include "enums/TPedDescontoTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TSysCfgGeral *Geral()
 {
@@ -33,11 +32,6 @@ TSysCfgGeral *Geral()
 TAbsDataBase *BD()
 {
     return TBaseDadosPadrao::BD();
-}
-
-double Arred(double v, int n)
-{
-    return TPZ_Numeric::Arredondar(v, n, true);
 }
 
 double Num(const Variant &v)
@@ -75,7 +69,7 @@ void ValidaDescontoItem(TMov_PedidoItem *it)
     const auto ClienteAcimaDe = [&](double L) {
         const double C = Num(BD()->GetLookup(p->Campo(S("FK_CADASTRO"))->AsVariant(), S("ID"), S("CADASTRO"),
                                              S("PEDIDO_DESCONTO")));
-        return C != 0 && Arred(L, LimiteDesconto::Casas()) < Arred(C, LimiteDesconto::Casas());
+        return C != 0 && TPZ_Numeric::Arredondar(L, CasasDecimaisGerais()) < TPZ_Numeric::Arredondar(C, CasasDecimaisGerais());
     };
     const auto RecusaDoItem = [&](double L) {
         lPerc->SetAsFloat(0);
@@ -89,7 +83,7 @@ void ValidaDescontoItem(TMov_PedidoItem *it)
     switch (Geral()->Venda()->ControlaDescontoMaximo) {
     case 0: {
         const double L = LimiteDesconto::DoOperador();
-        if (LimiteDesconto::Excede(L, pc, LimiteDesconto::Casas()) && !lPermissao.Tem()) {
+        if (LimiteDesconto::Excede(L, pc, CasasDecimaisGerais()) && !lPermissao.Tem()) {
             lPerc->SetAsFloat(0);
             throw TExceptionValidacao(S("Desconto Acima do Permitido"));
         }
@@ -97,7 +91,7 @@ void ValidaDescontoItem(TMov_PedidoItem *it)
     }
     case 1: {
         const double L = LimiteDesconto::MaximoDoProduto(lProduto);
-        if (LimiteDesconto::Excede(L, pc, LimiteDesconto::Casas()) && !lPermissao.Tem())
+        if (LimiteDesconto::Excede(L, pc, CasasDecimaisGerais()) && !lPermissao.Tem())
             RecusaDoItem(L);
         break;
     }
@@ -105,7 +99,7 @@ void ValidaDescontoItem(TMov_PedidoItem *it)
         const double U = LimiteDesconto::DoOperador();
         const double P = LimiteDesconto::MaximoDoProduto(lProduto);
         const double L = U != 0 && U < P ? U : P;
-        if (LimiteDesconto::Excede(L, pc, LimiteDesconto::Casas()) && !lPermissao.Tem())
+        if (LimiteDesconto::Excede(L, pc, CasasDecimaisGerais()) && !lPermissao.Tem())
             RecusaDoItem(L);
         break;
     }
@@ -146,7 +140,7 @@ void ValidaDescontoPedido(TMov_Pedido *p)
     };
     const auto PeloProduto = [&](TMov_PedidoItem *it) {
         const double L = LimiteDesconto::MaximoDoProduto(I(it->Campo(S("FK_PRODUTO"))));
-        if (LimiteDesconto::Excede(L, D(it->Campo(S("PERCENTUAL_DESCONTO"))), LimiteDesconto::Casas()) && !lPermissao.Tem())
+        if (LimiteDesconto::Excede(L, D(it->Campo(S("PERCENTUAL_DESCONTO"))), CasasDecimaisGerais()) && !lPermissao.Tem())
             Corrigir(it, L,
                      S("\rO Máximo de Desconto do item de Referência: ") + it->Campo(S("LKP_REFERENCIA"))->AsString() +
                          S("\r") + S("é: ") + PedidoTextos::Numero(L) + S("%, o valor foi atualizado automaticamente!"));
@@ -155,7 +149,7 @@ void ValidaDescontoPedido(TMov_Pedido *p)
     case 0: {
         const double L = LimiteDesconto::DoOperador();
         TField *lPerc = p->Campo(S("PERCENTUAL_DESCONTO_TOTAL"));
-        if (LimiteDesconto::Excede(L, D(lPerc), LimiteDesconto::Casas()) && !lPermissao.Tem()) {
+        if (LimiteDesconto::Excede(L, D(lPerc), CasasDecimaisGerais()) && !lPermissao.Tem()) {
             lPerc->SetAsFloat(0);
             throw TExceptionValidacao(S("Desconto Acima do Permitido"));
         }
@@ -172,7 +166,7 @@ void ValidaDescontoPedido(TMov_Pedido *p)
                 PeloProduto(it);
                 return;
             }
-            if (LimiteDesconto::Excede(U, D(it->Campo(S("PERCENTUAL_DESCONTO"))), LimiteDesconto::Casas()) && !lPermissao.Tem())
+            if (LimiteDesconto::Excede(U, D(it->Campo(S("PERCENTUAL_DESCONTO"))), CasasDecimaisGerais()) && !lPermissao.Tem())
                 Corrigir(it, U,
                          S("\rO Máximo de Desconto do vendedor\ré: ") + PedidoTextos::Numero(U) +
                              S("%, o valor foi atualizado automaticamente!"));
@@ -295,15 +289,15 @@ void ValidaDescontoFlexItem(TMov_PedidoItem *it)
     if (q == 0)
         throw TExceptionValidacao(S("Insira a quantidade!"));
     try {
-        const double lDesc = Arred(TPZ_Numeric::GetValor(D(it->Campo(S("VALOR_TOTAL"))),
-                                                         D(it->Campo(S("PERCENTUAL_DESCONTO")))), LimiteDesconto::Casas());
+        const double lDesc = TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(D(it->Campo(S("VALOR_TOTAL"))),
+                                                         D(it->Campo(S("PERCENTUAL_DESCONTO")))), CasasDecimaisGerais());
         const double lLiquido = q * D(it->Campo(S("VALOR_UNITARIO"))) - lDesc + D(it->Campo(S("VALOR_ACRESCIMO")));
         const double R = Referencia(it);
         const double pc = TPZ_Numeric::GetPerc(R, R - lLiquido);
         const TVendedores v = BuscaVendedorFlex(it->Pedido());
         if (ExcedeFlex(LimiteFlex(it->Pedido(), I(it->Campo(S("FK_PRODUTO"))), v), pc))
             throw TExceptionValidacao(S("Desconto maior do que o permitido!"));
-        AvisaSaldoFlex(Arred(TPZ_Numeric::GetValor(D(it->Campo(S("VALOR_TOTAL"))), pc), LimiteDesconto::Casas()), v);
+        AvisaSaldoFlex(TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(D(it->Campo(S("VALOR_TOTAL"))), pc), CasasDecimaisGerais()), v);
     } catch (const std::exception &e) {
         const QString m = Mensagem(e);
         it->Campo(S("VALOR_DESCONTO"))->SetAsFloat(0);
@@ -349,7 +343,7 @@ void ValidaDescontoFlexPedido(TMov_Pedido *p)
         default:
             break;
         }
-        AvisaSaldoFlex(Arred(TPZ_Numeric::GetValor(D(p->Campo(S("TOTAL_PRODUTO"))), pc), LimiteDesconto::Casas()), v);
+        AvisaSaldoFlex(TPZ_Numeric::Arredondar(TPZ_Numeric::GetValor(D(p->Campo(S("TOTAL_PRODUTO"))), pc), CasasDecimaisGerais()), v);
     } catch (const std::exception &e) {
         const QString m = Mensagem(e);
         lTotal->SetAsFloat(0);

@@ -2,6 +2,7 @@
 
 #include "TAbsDtSet.h"
 #include "TField.h"
+#include "enums/TTipoLookup.h"
 
 void TMov_Vendarepresentacao::CreateBefore()
 {

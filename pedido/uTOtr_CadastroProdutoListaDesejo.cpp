@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 
 #include "TAbsDataBase.h"
@@ -14,11 +15,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The open request of the customer for the product made within the last hour, 0 when none.
 qint32 PedidoAberto(TAbsDataBase *pBase, qint32 pEmpresa, qint32 pProduto, qint32 pCliente)

@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_LimiteDeVenda.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -8,13 +9,11 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "enums/TControlaCreditoCheque.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TVlrLimiteVendasTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TSysCfgGeralVenda *Venda()
 {
@@ -96,7 +95,9 @@ double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TContro
                                    pCheque == TCtCrCh_SemFundo_Devolvido ? S("8,14") : S("8,0,14")) +
                           lMes.arg(S("CH.DATA_EMISSAO"));
     double r = 0;
-    TAbsTransaction t(pBase, S("TOtr_LimiteDeVenda"));
+    // Read-only: the sums write nothing, and a read-only read-committed transaction ends
+    // without the write (and, with forced writes, the disk sync) a read-write commit costs.
+    TAbsTransactionReadOnly t(pBase, S("TOtr_LimiteDeVenda"));
     t.StartTransaction();
     try {
         for (const QString &lSQL : lSentencas) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <QtGlobal>
 
-#include "uT_TipoComumEnumPDV.h"
-#include "uT_TipoComumEnumCadastro.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TVlrLimiteVendasTipo.h"
 
 class TAbsDataBase;
 class TAbsTransaction;

@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_ListaCasamento.h"
 
+#include "Auxiliares.h"
 #include "SysUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -14,16 +15,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 // The field's rule off while the rule itself writes, back on afterwards.
 struct TSemRegra {

@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_ListaVenda.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
@@ -10,18 +11,11 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "produto/T_ProdutoCaixaUtil.h"
 #include "uT_TipoComumException.h"
+#include "enums/TErroInternoMsg.h"
+#include "enums/TOrdemLista.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 TSysCfgGeralVenda *Venda()
 {

@@ -8,6 +8,7 @@
 #include "TDadosGerais.h"
 #include "config/files/T_TerminalCfgIni.h"
 #include "uT_TipoComumException.h"
+#include "enums/TLogSistemaTipo.h"
 
 namespace {
 

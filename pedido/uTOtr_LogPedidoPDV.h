@@ -2,8 +2,8 @@
 #include <QString>
 
 #include "TBase.h"
-#include "uT_TipoComumEnumGeral.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TLogPedidoTipo.h"
+#include "enums/TLogSistemaTipo.h"
 
 // Writes the point-of-sale log of a deleted or cancelled sales order, or of one
 // of its items (LOG_PEDIDO_PDV), one row per item, for later analysis. Owned by

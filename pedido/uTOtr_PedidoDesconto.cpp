@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -24,15 +25,12 @@
 #include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TVendaDescontoTipo.h"
 
 qint32 TOtr_PedidoDesconto::UltimaTabelaPrecoDesconto = 0;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TSysCfgGeralVenda *Venda()
 {
@@ -42,11 +40,6 @@ TSysCfgGeralVenda *Venda()
 TAbsDataBase *BD()
 {
     return TBaseDadosPadrao::BD();
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
 }
 
 double Numero(const Variant &v)
@@ -241,7 +234,7 @@ void LeveXPagueY(const TRecordPedidoDesconto &r, TItem it)
 
 bool DentroDoMaximoDoProduto(qint32 pProduto, double p)
 {
-    if (!LimiteDesconto::Excede(LimiteDesconto::MaximoDoProduto(pProduto), p, LimiteDesconto::Casas()))
+    if (!LimiteDesconto::Excede(LimiteDesconto::MaximoDoProduto(pProduto), p, CasasDecimaisGerais()))
         return true;
     if (TPermissaoDescontoAcima().Tem())
         return true;

@@ -8,11 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -22,11 +24,6 @@
 #include "pedido/uT_LimiteDesconto.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 bool NaThreadPrincipal()
 {
@@ -113,7 +110,7 @@ public:
             }
             default: return true;
             }
-            if (!LimiteDesconto::Excede(L, p, LimiteDesconto::Casas()) || FPermissao.Tem())
+            if (!LimiteDesconto::Excede(L, p, CasasDecimaisGerais()) || FPermissao.Tem())
                 return true;
             TPortaMensagem::Avisar(S("Desconto automático não efetuado devido ao limite de desconto!"));
             return false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -20,18 +21,9 @@
 #include "pedido/TMov_PedidoItem.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
 #include "pedido/uT_Pedido.h"
+#include "enums/TPedidoDesconto.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-double Arredondar2(double v)
-{
-    return TPZ_Numeric::Arredondar(v, 2, true);
-}
 
 constexpr double kCentavo = 0.01;
 
@@ -146,9 +138,9 @@ void PrecoFixo(const TPedidoDesconto_MultiProd_Main &m, const TItens &it, const 
                double n, qint32 pTabelaPedido)
 {
     double lCoberto = n * m.QUANTIDADE;
-    const double u = Arredondar2(m.VALOR_FIXO / m.QUANTIDADE);
+    const double u = TPZ_Numeric::Arredondar(m.VALOR_FIXO / m.QUANTIDADE, 2);
     // The cents the division loses, given once.
-    double r = Arredondar2((Arredondar2(m.VALOR_FIXO) - Arredondar2(u * m.QUANTIDADE)) * n);
+    double r = TPZ_Numeric::Arredondar((TPZ_Numeric::Arredondar(m.VALOR_FIXO, 2) - TPZ_Numeric::Arredondar(u * m.QUANTIDADE, 2)) * n, 2);
     const bool lRepetido = it.e->TravaVendaItemRepetido();
     const bool lAgrupamento = it.e->IgnoraAgrupamento();
     it.e->SetTravaVendaItemRepetido(false);
@@ -178,8 +170,8 @@ void PrecoFixo(const TPedidoDesconto_MultiProd_Main &m, const TItens &it, const 
                     break;
                 it.d()->SetRecNo(lLinha);
                 const double lUnitario = it.D("VALOR_UNITARIO");
-                const double lAcima = lUnitario < u ? Arredondar2(u - lUnitario) : 0;
-                const double lAbaixo = lUnitario > u ? Arredondar2(lUnitario - u) : 0;
+                const double lAcima = lUnitario < u ? TPZ_Numeric::Arredondar(u - lUnitario, 2) : 0;
+                const double lAbaixo = lUnitario > u ? TPZ_Numeric::Arredondar(lUnitario - u, 2) : 0;
                 if (Zero(lAcima) && Zero(lAbaixo))
                     continue;
                 const double q = it.D("QUANTIDADE");
@@ -315,7 +307,7 @@ void PresenteAdicional(const TPedidoDesconto_MultiProd_Main &m, const TItens &it
     // The gifts' cents come off the product that earned them.
     if (lCentavos > 0 && it.Primeira(pUltimo)) {
         it.Editar();
-        it.Escrever("VALOR_DESCONTO", Arredondar2(lCentavos));
+        it.Escrever("VALOR_DESCONTO", TPZ_Numeric::Arredondar(lCentavos, 2));
         it.e->Gravar();
     }
     for (qint32 p : pConsumidos)
@@ -373,16 +365,16 @@ void DescontoFixo(const TPedidoDesconto_MultiProd_Main &m, const TItens &it, con
     for (qint32 p : pConsumidos)
         if (it.Primeira(p)) {
             it.Editar();
-            it.Escrever("VALOR_DESCONTO", Arredondar2(d * it.D("QUANTIDADE")));
+            it.Escrever("VALOR_DESCONTO", TPZ_Numeric::Arredondar(d * it.D("QUANTIDADE"), 2));
             it.Marcar(m.ID);
             it.e->Gravar();
             lSoma += it.D("VALOR_DESCONTO");
             lUltima = it.d()->RecNo();
         }
-    if (lUltima != 0 && !Zero(Arredondar2(lSoma) - Arredondar2(D))) {
+    if (lUltima != 0 && !Zero(TPZ_Numeric::Arredondar(lSoma, 2) - TPZ_Numeric::Arredondar(D, 2))) {
         it.d()->SetRecNo(lUltima);
         it.Editar();
-        it.Escrever("VALOR_DESCONTO", Arredondar2(it.D("VALOR_DESCONTO") + D - lSoma));
+        it.Escrever("VALOR_DESCONTO", TPZ_Numeric::Arredondar(it.D("VALOR_DESCONTO") + D - lSoma, 2));
         it.Marcar(m.ID);
         it.e->Gravar();
     }

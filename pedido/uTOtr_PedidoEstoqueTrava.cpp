@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_PedidoEstoqueTrava.h"
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
@@ -9,11 +10,6 @@
 #include "pedido/uT_Pedido.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString GeraEstoque(qint32 pTipo)
 {

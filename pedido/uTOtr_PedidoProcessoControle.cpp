@@ -14,6 +14,9 @@
 #include "config/TSysCfgGlobals.h"
 #include "pedido/TMov_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControleProcessoVenda.h"
+#include "enums/TStatusControleProcessoVenda.h"
+#include "enums/TTipoControleProcessoVenda.h"
 
 TOtr_PedidoProcessoControle *TOtr_PedidoProcessoControle::FInstancia = nullptr;
 

@@ -3,6 +3,8 @@
 
 #include "Variant.h"
 #include "pedido/bPZ_PedidoProcesso.h"
+#include "enums/TStatusControleProcessoVenda.h"
+#include "enums/TTipoControleProcessoVenda.h"
 
 class TAbsTransaction;
 

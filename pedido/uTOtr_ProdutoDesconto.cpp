@@ -1,5 +1,6 @@
 #include "pedido/uTOtr_ProdutoDesconto.h"
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
@@ -10,13 +11,9 @@
 #include "pedido/uT_LimiteDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoDesconto.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString N(double v)
 {

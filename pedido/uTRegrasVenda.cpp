@@ -11,6 +11,7 @@
 #include "pedido/uTOtr_ProdutoDesconto.h"
 #include "pedido/uT_Pedido.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalLegado.h"
+#include "enums/TControlaCreditoLocal.h"
 
 void InstalarRegrasVenda()
 {

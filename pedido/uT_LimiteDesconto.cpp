@@ -40,11 +40,6 @@ bool Excede(double pLimite, double pPercentual, int pCasas)
            TPZ_Numeric::Arredondar(pLimite, pCasas, true) < TPZ_Numeric::Arredondar(pPercentual, pCasas, true);
 }
 
-int Casas()
-{
-    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
-}
-
 bool NoDiaDaRegra(const TRecordPedidoDesconto &r, TDateTime pAgora)
 {
     const bool lDias[] = {r.CHK_DOMINGO, r.CHK_SEGUNDA, r.CHK_TERCA, r.CHK_QUARTA,

@@ -13,8 +13,6 @@ double DoOperador();
 double MaximoDoProduto(qint32 pProduto);
 // pPercentual goes past pLimite: a 0 limit is no limit; equal after rounding to pCasas is allowed.
 bool Excede(double pLimite, double pPercentual, int pCasas);
-// The general decimal places the limits are compared at.
-int Casas();
 // Today (pAgora) is one of the weekly rule's days.
 bool NoDiaDaRegra(const TRecordPedidoDesconto &r, TDateTime pAgora);
 }

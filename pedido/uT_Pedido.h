@@ -4,9 +4,8 @@
 #include <functional>
 
 #include "TField.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TControlaCreditoLocal.h"
 #include "uT_TipoComumRecordPedido.h"
-#include "uT_TipoComumEnumPDV.h"
 
 class TAbsTransaction;
 class TMov_Pedido;

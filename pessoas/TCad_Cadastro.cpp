@@ -6,11 +6,14 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
+#include "TFieldHelper.h"
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
 #include "pessoas/uT_PessoasConfig.h"
@@ -21,13 +24,10 @@
 #include "pessoas/TOtr_ConsultaCNPJReceita.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "pessoas/uT_PessoasSQL.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
 
 const QString kMascaraCPF = QStringLiteral("999.999.999-99;1; ");
 const QString kMascaraCNPJ = QStringLiteral("!AA.AAA.AAA/AAAA-AA;1; ");
@@ -45,11 +45,6 @@ void SemMudanca(TField *pCampo, F &&pAcao)
         throw;
     }
     pCampo->OnChange = std::move(lHandler);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
 int Posicao(const QStringList &pLista, const QString &pTexto)
@@ -309,18 +304,12 @@ void TCad_Cadastro::PreencherDoRegistro()
 void TCad_Cadastro::Valida_CPF_CNPJ()
 {
     TField *f = Campo(S("CNPJ_CPF"));
-    if (f->IsNull() || CadastroTextos::DocumentoVazio(f->AsString())) {
-        f->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("É necessário que se informe o CNPJ/CPF"));
-    }
+    ExigirCampo(!(f->IsNull() || CadastroTextos::DocumentoVazio(f->AsString())), f,
+                QStringLiteral("É necessário que se informe o CNPJ/CPF"));
     if (Campo(S("FISICA_JURIDICA"))->AsString() != QLatin1String("J")) {
-        if (!TPZ_Validacao::CPFValido(f->AsString())) {
-            f->FocusControl();
-            throw TExceptionValidacao(QStringLiteral("CPF Inválido!"));
-        }
-    } else if (!TPZ_Validacao::CNPJValido(f->AsString())) {
-        f->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("CNPJ Inválido!"));
+        ExigirCampo(TPZ_Validacao::CPFValido(f->AsString()), f, QStringLiteral("CPF Inválido!"));
+    } else {
+        ExigirCampo(TPZ_Validacao::CNPJValido(f->AsString()), f, QStringLiteral("CNPJ Inválido!"));
     }
 }
 
@@ -329,10 +318,7 @@ void TCad_Cadastro::DataSetBeforePost(TDataSet *d)
     if (!Navegando() || DtSet()->RegStatus() == RegSt_Deleting)
         return;
     const auto F = [d](const char *c) { return d->FieldByName(S(c)); };
-    const auto Recusar = [](TField *f, const QString &m) {
-        f->FocusControl();
-        throw TExceptionValidacao(m);
-    };
+    using TFieldHelper::Recusar;
     ExigirCampo(F("RAZAO_SOCIAL"), QStringLiteral("É Necessario que se informe a Razão Social"));
     const QString lPessoa = F("FISICA_JURIDICA")->AsString();
     if (lPessoa != QLatin1String("J") && lPessoa != QLatin1String("F"))
@@ -364,11 +350,7 @@ void TCad_Cadastro::DataSetBeforePost(TDataSet *d)
             Valida_CPF_CNPJ();
         if (TCad_CadastroEnderecoFaturamento *e = EnderecoFaturamento()) {
             TField *lUF = e->DtSet()->IsEmpty() ? nullptr : e->Campo(S("UF"));
-            if (!lUF || Vazio(lUF)) {
-                if (lUF)
-                    lUF->FocusControl();
-                throw TExceptionValidacao(QStringLiteral("Informe o Estado para validar a inscrição estadual!"));
-            }
+            ExigirCampo(lUF && !Vazio(lUF), lUF, QStringLiteral("Informe o Estado para validar a inscrição estadual!"));
             if (!F("CONTRIBUINTE_ICMS")->IsNull() && F("CONTRIBUINTE_ICMS")->AsInteger() == 1) {
                 ExigirCampo(F("INSCRICAO_RG"), QStringLiteral("Informe a I.E./R.G."));
                 const QString lIE = F("INSCRICAO_RG")->AsString().trimmed();
@@ -389,10 +371,8 @@ void TCad_Cadastro::DataSetBeforePost(TDataSet *d)
 void TCad_Cadastro::ValidarEmails(TDataSet *d)
 {
     TField *lEmail = d->FieldByName(S("E_MAIL"));
-    if (!Vazio(lEmail) && !T_EMail::ValidarEmail(lEmail->AsString().trimmed())) {
-        lEmail->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("O E-Mail digitado no campo  E-Mail é inválido!"));
-    }
+    ExigirCampo(!(!Vazio(lEmail) && !T_EMail::ValidarEmail(lEmail->AsString().trimmed())), lEmail,
+                QStringLiteral("O E-Mail digitado no campo  E-Mail é inválido!"));
     TField *lAlt = d->FieldByName(S("E_MAIL_ALTERNATIVO"));
     const QString lTexto = lAlt->AsString();
     if (lTexto.trimmed().isEmpty())
@@ -403,10 +383,8 @@ void TCad_Cadastro::ValidarEmails(TDataSet *d)
     else
         lItens = {lTexto.trimmed()};
     for (const QString &i : std::as_const(lItens))
-        if (!T_EMail::ValidarEmail(i)) {
-            lAlt->FocusControl();
-            throw TExceptionValidacao(QStringLiteral("O E-Mail digitado no campo  E-Mail Alternativo é inválido!"));
-        }
+        ExigirCampo(T_EMail::ValidarEmail(i), lAlt,
+                    QStringLiteral("O E-Mail digitado no campo  E-Mail Alternativo é inválido!"));
 }
 
 void TCad_Cadastro::DataSetBeforeEdit(TDataSet *)

@@ -1,5 +1,7 @@
 #include "pessoas/TCad_CadastroEndereco.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "pessoas/uT_MunicipioEndereco.h"
 #include "TAbsDtSet.h"
@@ -18,18 +20,9 @@
 #include "pessoas/T_CEPCorreiosApi.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "pessoas/uT_PessoasSQL.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 template <class F>
 void SemMudanca(TField *pCampo, F &&pAcao)

@@ -1,9 +1,11 @@
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "pessoas/uT_MunicipioEndereco.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosCEP.h"
+#include "TFieldHelper.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
@@ -13,24 +15,18 @@
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_EMail.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
-
-bool Vazio(TField *f)
+bool VazioOuZero(TField *f)
 {
     return f->IsNull() || f->AsString().trimmed().isEmpty() || (f->IsNumeric() && f->AsFloat() <= 0);
 }
 
 [[noreturn]] void Recusar(TField *f, const QString &pMensagem, bool pFoco = true)
 {
-    if (pFoco && f)
-        f->FocusControl();
-    throw TExceptionValidacao(pMensagem);
+    TFieldHelper::Recusar(pFoco ? f : nullptr, pMensagem);
 }
 
 // Copies every same-named field not excluded; a field the destination lacks or refuses is skipped.
@@ -213,23 +209,23 @@ void TCad_CadastroEnderecoFiscal::DataSetBeforePost(TDataSet *d)
     const QString lEmail = F("E_MAIL")->AsString().trimmed();
     if (!lEmail.isEmpty() && !T_EMail::ValidarEmail(lEmail))
         Recusar(F("E_MAIL"), QStringLiteral("O E-Mail digitado é inválido!"));
-    if (Vazio(F("CEP")))
+    if (VazioOuZero(F("CEP")))
         Recusar(F("CEP"), QStringLiteral("Por Favor Preencha o CEP !"));
     if (F("CNPJ_CPF")->IsNull())
         Recusar(F("CNPJ_CPF"), QStringLiteral("Por Favor Preencha o CNPJ/CPF!"));
-    if (Vazio(F("LOGRADOURO")))
+    if (VazioOuZero(F("LOGRADOURO")))
         Recusar(F("LOGRADOURO"), QStringLiteral("Por Favor Preencha o Endereço!"));
     if (!TPZ_Validacao::CNPJ_CPF_Valido(F("CNPJ_CPF")->AsString()))
         Recusar(F("CNPJ_CPF"), QStringLiteral("CNPJ/CPF Inválido!"), false);
     if (F("NUMERO")->IsNull())
         Recusar(F("NUMERO"), QStringLiteral("Por Favor Preencha o Numero!"));
-    if (Vazio(F("BAIRRO")))
+    if (VazioOuZero(F("BAIRRO")))
         Recusar(F("BAIRRO"), QStringLiteral("Por Favor Preencha o Bairro!"));
-    if (Vazio(F("UF")))
+    if (VazioOuZero(F("UF")))
         Recusar(F("UF"), QStringLiteral("Por Favor Preencha o Estado!"));
-    if (F("UF")->AsString() != QLatin1String("EX") && Vazio(F("FK_UF_MUNICIPIO_IBGE")))
+    if (F("UF")->AsString() != QLatin1String("EX") && VazioOuZero(F("FK_UF_MUNICIPIO_IBGE")))
         Recusar(F("FK_UF_MUNICIPIO_IBGE"), QStringLiteral("Por Favor Preencha a Cidade!"));
-    if (Vazio(F("FK_PAISES")))
+    if (VazioOuZero(F("FK_PAISES")))
         Recusar(F("FK_PAISES"), QStringLiteral("Por Favor Preencha o Pais!"));
 }
 

@@ -2,7 +2,9 @@
 
 #include <QHash>
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
+#include "TFieldHelper.h"
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
 #include "uT_TipoComumException.h"
@@ -14,13 +16,9 @@
 #include "pessoas/uT_CadastroTextos.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "pessoas/uT_TabelasSPED.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
 
 // The six activities: ticking one clears the others.
 const char *const kAtividades[] = {"CHK_INDUSTRIAL", "CHK_ATACADO", "CHK_VAREJO", "CHK_IMPORTADOR", "CHK_EXPORTADOR",
@@ -103,10 +101,10 @@ TEmpresaRamoAtividades Ramos(TDataSet *d)
 
 void Recusar(TField *f, const QString &pMensagem, bool pNaoDisponivel = false)
 {
+    if (!pNaoDisponivel)
+        TFieldHelper::Recusar(f, pMensagem);
     f->FocusControl();
-    if (pNaoDisponivel)
-        throw TExceptionRecursoNaoDisponivel(pMensagem);
-    throw TExceptionValidacao(pMensagem);
+    throw TExceptionRecursoNaoDisponivel(pMensagem);
 }
 
 }  // namespace
@@ -224,12 +222,11 @@ void TCad_CadastroFiscal::DataSetBeforePost(TDataSet *d)
         return;
     auto *lDono = dynamic_cast<TCad_Cadastro *>(Owner());
     TField *lContabilista = d->FieldByName(S("CONTABILISTA_CNPJ"));
-    if (lDono && !lDono->DtSet()->IsEmpty() && lDono->Campo(S("CHK_CONTABILIDADE"))->AsString() == QLatin1String("S")
-        && !CadastroTextos::DocumentoVazio(lContabilista->AsString())
-        && !TPZ_Validacao::CNPJ_CPF_Valido(lContabilista->AsString())) {
-        lContabilista->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("CNPJ Inválido"));
-    }
+    ExigirCampo(!(lDono && !lDono->DtSet()->IsEmpty() &&
+                  lDono->Campo(S("CHK_CONTABILIDADE"))->AsString() == QLatin1String("S") &&
+                  !CadastroTextos::DocumentoVazio(lContabilista->AsString()) &&
+                  !TPZ_Validacao::CNPJ_CPF_Valido(lContabilista->AsString())),
+                lContabilista, QStringLiteral("CNPJ Inválido"));
     if (!lDono || lDono->DtSet()->IsEmpty() || lDono->Campo(S("CHK_EMPRESA"))->AsString() == QLatin1String("N"))
         return;
     TField *lCei = d->FieldByName(S("CEI"));

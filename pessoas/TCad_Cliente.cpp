@@ -1,5 +1,6 @@
 #include "pessoas/TCad_Cliente.h"
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -12,13 +13,9 @@
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 #include "pessoas/uT_PessoasSQL.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
 
 const QStringList &FreteLongo()
 {
@@ -166,10 +163,8 @@ void TCad_Cliente::DataSetBeforePost(TDataSet *d)
     const Variant lModelo55 = ValorDaBase(
         DefTabela().DataBase, QStringLiteral("select first 1 1 from PARAMETROS where DOC_FISCAL_NFE_MODELO55 = 'S'"));
     const QString lEmail = F("E_MAIL")->AsString().trimmed();
-    if (!lModelo55.IsNull() && !lEmail.isEmpty() && !T_EMail::ValidarEmail(lEmail)) {
-        F("E_MAIL")->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("O E-Mail digitado é inválido!"));
-    }
+    ExigirCampo(!(!lModelo55.IsNull() && !lEmail.isEmpty() && !T_EMail::ValidarEmail(lEmail)), F("E_MAIL"),
+                QStringLiteral("O E-Mail digitado é inválido!"));
     if (F("CONTRIBUINTE_ICMS")->IsNull())
         throw TExceptionValidacao(QStringLiteral("Informe o campo Contribuinte ICMS!"));
     if (F("REGIME_APURACAO_ICMS")->IsNull())
@@ -183,10 +178,7 @@ void TCad_Cliente::DataSetBeforePost(TDataSet *d)
     TField *lNascimento = F("DATA_NASCIMENTO");
     if (!lNascimento->IsNull()) {
         const int lAno = DateTimeToQDate(lNascimento->AsDateTime()).year();
-        if (lAno < 1900 || lAno > 2100) {
-            lNascimento->FocusControl();
-            throw TExceptionValidacao(QStringLiteral("Data invalida!"));
-        }
+        ExigirCampo(!(lAno < 1900 || lAno > 2100), lNascimento, QStringLiteral("Data invalida!"));
     }
 }
 

@@ -1,20 +1,12 @@
 #include "pessoas/TCad_Fornecedor.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDtSet.h"
 #include "TFieldHelper.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().isEmpty();
-}
 
 using TFieldHelper::Recusar;
 
@@ -23,7 +15,7 @@ void CopiarRazao(TDataSet *d)
 {
     TField *lRazao = d->FieldByName(S("RAZAO_SOCIAL"));
     TField *lFantasia = d->FieldByName(S("FANTASIA"));
-    if (!Vazio(lRazao) && Vazio(lFantasia))
+    if (!SemTexto(lRazao) && SemTexto(lFantasia))
         lFantasia->SetAsString(lRazao->AsString());
 }
 
@@ -111,7 +103,7 @@ void TCad_Contabilidade::FieldChange(TField *Sender)
 {
     TCad_Cadastro::FieldChange(Sender);
     // The accountant's trade name always follows the legal name.
-    if (Sender->FieldName().compare(QLatin1String("RAZAO_SOCIAL"), Qt::CaseInsensitive) == 0 && !Vazio(Sender))
+    if (Sender->FieldName().compare(QLatin1String("RAZAO_SOCIAL"), Qt::CaseInsensitive) == 0 && !SemTexto(Sender))
         DtSet()->FieldByName(S("FANTASIA"))->SetAsString(Sender->AsString());
 }
 

@@ -5,6 +5,7 @@
 #include "TAbsQuery.h"
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "DateUtils.h"
 #include "TBasePesquisaCursor.h"
 #include "TParametrosPesquisa.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TStringFiltro.h"
 
 // The party search: keywords with a relevance score (the simple search box), or
 // one filter per field (the advanced box). Every value typed by the operator

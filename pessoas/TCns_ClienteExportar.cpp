@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "TAbsQuery.h"
+#include "enums/TConsultaOrdem.h"
 
 namespace {
 

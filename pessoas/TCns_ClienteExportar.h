@@ -6,6 +6,7 @@
 #include "DateUtils.h"
 #include "TBasePesquisaCursor.h"
 #include "Variant.h"
+#include "enums/TConsultaOrdem.h"
 
 // The customers for export: one row per customer (per delivery address when it
 // has several) with its billing, collection and delivery addresses side by side.

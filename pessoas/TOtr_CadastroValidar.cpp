@@ -1,5 +1,6 @@
 #include "pessoas/TOtr_CadastroValidar.h"
 
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -9,11 +10,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-bool Vazio(const TAbsField &f)
-{
-    return f.IsNull() || f.AsString().trimmed().isEmpty();
-}
 
 // The state has a row in ICMS table 1.
 bool TemIcmsUF(TAbsTransaction *t, const QString &pUF)

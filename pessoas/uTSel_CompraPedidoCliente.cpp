@@ -1,17 +1,14 @@
 #include "pessoas/uTSel_CompraPedidoCliente.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDtSetTemp.h"
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 void Numero(QString &f, const char *pCampo, double pValor)
 {

@@ -2,20 +2,12 @@
 
 #include <QSet>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Sistema.h"
 #include "produto/TCad_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 const QStringList &TCad_CodigoBeneficio::TextosTipo()
 {
@@ -98,10 +90,7 @@ void TCad_CodigoBeneficio::DataSetBeforePost(TDataSet *d)
     if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
         return;
     TField *lCodigo = d->FieldByName(S("CBENEF"));
-    if (lCodigo->IsNull() || lCodigo->AsString().trimmed().isEmpty()) {
-        lCodigo->FocusControl();
-        throw TExceptionValidacao(S("Preencha o código"));
-    }
+    ExigirCampo(!(lCodigo->IsNull() || lCodigo->AsString().trimmed().isEmpty()), lCodigo, S("Preencha o código"));
     if (d->FieldByName(S("UUID"))->IsNull())
         d->FieldByName(S("UUID"))->SetAsString(TPZ_Sistema::GetUID(true));
 }

@@ -1,5 +1,7 @@
 #include "produto/TCad_Produto.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TFieldHelper.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
@@ -21,16 +23,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 using TFieldHelper::Recusar;
 

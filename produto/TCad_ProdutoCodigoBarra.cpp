@@ -1,5 +1,6 @@
 #include "produto/TCad_ProdutoCodigoBarra.h"
 
+#include "Auxiliares.h"
 #include "TFieldHelper.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -8,11 +9,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QStringList kValidado{S("Não"), S("Sim")};
 

@@ -2,15 +2,11 @@
 
 #include <QSet>
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Values compared in cents, as the bands are written.
 qint64 Centavos(double pValor)

@@ -1,18 +1,10 @@
 #include "produto/TCad_ProdutoConversao.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Sistema.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 void TCad_ProdutoConversao::CreateBefore()
 {
@@ -61,15 +53,9 @@ void TCad_ProdutoConversao::CreateAfter()
         // Rows stored before FATOR existed keep their factor in FATOR_CONVERSAO.
         if (lFator->IsNull() && !d->FieldByName(S("FATOR_CONVERSAO"))->IsNull())
             lFator->SetAsFloat(d->FieldByName(S("FATOR_CONVERSAO"))->AsFloat());
-        if (lFator->AsFloat() <= 0) {
-            lFator->FocusControl();
-            throw TExceptionValidacao(S("Fator deve ser maior do que 0!"));
-        }
+        ExigirCampo(lFator->AsFloat() > 0, lFator, S("Fator deve ser maior do que 0!"));
         TField *lUnidade = d->FieldByName(S("FK_PRODUTO_UNIDADE"));
-        if (lUnidade->IsNull()) {
-            lUnidade->FocusControl();
-            throw TExceptionValidacao(S("Unidade deve ser preenchida!"));
-        }
+        ExigirCampo(!lUnidade->IsNull(), lUnidade, S("Unidade deve ser preenchida!"));
         if (Repetida(lUnidade->AsInteger()))
             throw TExceptionValidacao(S("Já existe uma conversão para esta unidade!"));
         // The orders and the unit lookup read the factor from FATOR_CONVERSAO: both keep one value.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -10,13 +11,9 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The display rows' reserved keys sort them after every company: the rows are
 // indexed on the company after every load.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TFieldHelper.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
@@ -10,21 +12,13 @@
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
 #include "TPZ_Fiscal.h"
+#include "TPZ_Variant.h"
 #include "produto/TCad_Produto.h"
 #include "tributacao/TCns_BaseLegalAliquotas.h"
 #include "uT_TipoComumException.h"
+#include "enums/TMercadoriaOrigem.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 using TFieldHelper::Recusar;
 
@@ -575,11 +569,8 @@ void TCad_ProdutoFiscal::FieldOnChange(TField *Sender)
         return;
     if (lEntidade && FValidar) {
         TField *lNcm = CampoDono(S("FK_CLASSIFICACAO_FISCAL"));
-        if (lNcm && lNcm->IsNull()) {
-            if (TField *lControle = CampoDono(S("LKP_CF")))
-                lControle->FocusControl();
-            throw TExceptionValidacao(S("Class. fiscal não preenchida, ou com valor inválido!"));
-        }
+        if (lNcm && lNcm->IsNull())
+            TFieldHelper::Recusar(CampoDono(S("LKP_CF")), S("Class. fiscal não preenchida, ou com valor inválido!"));
     }
     if (lNome == S("LKP_EMPRESA_ID")) {
         DefaultsEmpresa();
@@ -709,6 +700,13 @@ void TCad_ProdutoFiscal::ValidarDaDos()
                 S("Para \"ORIGEM DA MERCADORIA\" 1 ou 6 o ramo de atividade da empresa deve ser importador"));
     const Variant lTipo = ValorDono(S("TIPO"));
     if (lTipo.IsNull() || lTipo.AsInteger() != 1) {
+        // No ICMS group at all: nothing to choose from, so the operator learns where rates are registered.
+        if (F("FK_ICMS")->IsNull() &&
+            TPZ_Variant::IsEmptyOrNull(DefTabela().DataBase->GetLookup(Variant(1), S("1"), S("ICMS"), S("first 1 ID"),
+                                                                       QString(), Transaction(), false)))
+            throw TExceptionCadastroAusente(S("Não há ICMS cadastrado!\rCadastre as alíquotas de ICMS em Cadastro > "
+                                              "Fiscal > ICMS e escolha-as no ICMS do produto."),
+                                            S("TfCad_ICMS"));
         if (F("FK_ICMS")->IsNull())
             Recusar(F("FK_ICMS"), S("O ICMS não pode ser nulo!"));
         if ((e.Regime == 2 && e.CRT == 0) || (e.Regime == 4 && e.CRT == 3)) {
@@ -775,4 +773,25 @@ void TCad_ProdutoGradeFiscal::CreateBefore()
     TBaseSistema::CreateBefore();
     DefinirTabela({"PRODUTO_GRADE_FISCAL", "GEN_PRODUTO_GRADE_FISCAL", "PRODUTO_GRADE", "FK_PRODUTO_GRADE",
                    "LKP_PRODUTO_GRADE"});
+}
+
+QStringList TCad_ProdutoFiscal::EnquadramentosIpi(TAbsDataBase *pBase)
+{
+    QStringList l;
+    TAbsTransactionReadOnly t(pBase);
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select (CODIGO || ' - ' || cast(substring(DESCRICAO from 1 for 200) as "
+                                       "varchar(200))) from CODIGO_ENQUADRAMENTO_IPI"));
+        for (q.Open(); !q.Eof(); q.Next())
+            if (!q.Field(0).AsString().trimmed().isEmpty())
+                l << q.Field(0).AsString();
+        q.Close();
+        t.Commit();
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
+    return l;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "TBaseSistema.h"
@@ -15,6 +16,8 @@ using TValidaCodigoBeneficioEvent = std::function<void(qint32 pCadastroFiscalId)
 // the group's fiscal records): its regime, its activities and its state.
 class TCad_ProdutoFiscal : public TBaseSistema {
 public:
+    // The IPI framework codes as the database lists them, "CODIGO - DESCRICAO" (200 characters at most).
+    static QStringList EnquadramentosIpi(TAbsDataBase *pBase);
     using TBaseSistema::TBaseSistema;
 
     bool Validar() const { return FValidar; }

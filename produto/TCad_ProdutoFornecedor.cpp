@@ -3,38 +3,26 @@
 #include <QHash>
 #include <optional>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TDadosGerais.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
+#include "TPZ_Variant.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Every field whose change moves the purchase price; IPI_VALOR moves the rate instead.
 const char *const kComponentesPreco[] = {"VALOR_BRUTO", "DESCONTO_PERCENTUAL_1", "DESCONTO_PERCENTUAL_2",
                                          "ACRESCIMO_PERCENTUAL", "IPI_PERCENTUAL", "ICMS_ST_UNITARIO", "FCP_ST_VALOR",
                                          "FRETE", "SEGURO", "CBS", "IBS_UF", "IBS_MUN", "ISEL"};
 
-int CasasGerais()
-{
-    return DadosGerais ? DadosGerais->GeralCasasDecimais() : 2;
-}
-
 int CasasIPI()
 {
     return DadosGerais ? DadosGerais->CasasDecimaisIPI() : 0;
-}
-
-double R(double pValor)
-{
-    return TPZ_Numeric::Arredondar(pValor, CasasGerais(), true);
 }
 
 template <class F>
@@ -132,11 +120,11 @@ void TCad_ProdutoFornecedor::CalculaPrecoCompra()
 {
     const auto V = [this](const char *c) { return Campo(S(c))->AsFloat(); };
     const double lBruto = V("VALOR_BRUTO");
-    const double D1 = R(TPZ_Numeric::GetValor(lBruto, V("DESCONTO_PERCENTUAL_1")));
-    const double D2 = R(TPZ_Numeric::GetValor(lBruto - D1, V("DESCONTO_PERCENTUAL_2")));
-    const double A = R(TPZ_Numeric::GetValor(lBruto, V("ACRESCIMO_PERCENTUAL")));
+    const double D1 = TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(lBruto, V("DESCONTO_PERCENTUAL_1")));
+    const double D2 = TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(lBruto - D1, V("DESCONTO_PERCENTUAL_2")));
+    const double A = TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(lBruto, V("ACRESCIMO_PERCENTUAL")));
     // The second discount does not reduce the IPI base.
-    const double lIpi = R(TPZ_Numeric::GetValor(lBruto + A - D1 + V("FRETE") + V("SEGURO"), V("IPI_PERCENTUAL")));
+    const double lIpi = TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(lBruto + A - D1 + V("FRETE") + V("SEGURO"), V("IPI_PERCENTUAL")));
     Campo(S("IPI_VALOR"))->SetAsFloat(lIpi);
     double lPreco = lBruto - D1 - D2 + A + lIpi + V("ICMS_ST_UNITARIO") + V("FCP_ST_VALOR") + V("FRETE") + V("SEGURO");
     if (Fase2027 && Fase2027())
@@ -148,9 +136,9 @@ void TCad_ProdutoFornecedor::CalculaIPIPercentual()
 {
     const auto V = [this](const char *c) { return Campo(S(c))->AsFloat(); };
     const double lBruto = V("VALOR_BRUTO");
-    const double D1 = R(TPZ_Numeric::GetValor(lBruto, V("DESCONTO_PERCENTUAL_1")));
-    const double A = R(TPZ_Numeric::GetValor(lBruto, V("ACRESCIMO_PERCENTUAL")));
-    const double B = R(lBruto + A - D1 + V("FRETE") + V("SEGURO"));
+    const double D1 = TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(lBruto, V("DESCONTO_PERCENTUAL_1")));
+    const double A = TPZ_Numeric::ArredondarValor(TPZ_Numeric::GetValor(lBruto, V("ACRESCIMO_PERCENTUAL")));
+    const double B = TPZ_Numeric::ArredondarValor(lBruto + A - D1 + V("FRETE") + V("SEGURO"));
     Campo(S("IPI_PERCENTUAL"))
         ->SetAsFloat(TPZ_Numeric::Arredondar(TPZ_Numeric::GetPerc(B, V("IPI_VALOR")), CasasIPI(), true));
 }
@@ -160,10 +148,8 @@ void TCad_ProdutoFornecedor::DataSetBeforePost(TDataSet *d)
     if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
         return;
     TField *lFornecedor = d->FieldByName(S("FK_FORNECEDOR"));
-    if (lFornecedor->IsNull() || lFornecedor->AsInteger() == 0) {
-        lFornecedor->FocusControl();
-        throw TExceptionValidacao(S("O Campo Fornecedor não pode estar em Branco"));
-    }
+    ExigirCampo(!(lFornecedor->IsNull() || lFornecedor->AsInteger() == 0), lFornecedor,
+                S("O Campo Fornecedor não pode estar em Branco"));
     if (d->FieldByName(S("PRINCIPAL"))->AsString() != S("S"))
         return;
     const Variant lStatus = DefTabela().DataBase->GetLookup(lFornecedor->AsVariant(), S("ID"), S("CADASTRO"), S("STATUS"),
@@ -194,4 +180,14 @@ bool TOtr_ProdutoValidar::Validar()
         lVistos.insert(lFornecedor, d->GetBookmark());
     }
     return true;
+}
+
+void TCad_ProdutoFornecedor::ExigirFornecedorCadastrado()
+{
+    if (TPZ_Variant::IsEmptyOrNull(DefTabela().DataBase->GetLookup(Variant(S("S")), S("CHK_FORNECEDOR"), S("CADASTRO"),
+                                                                   S("first 1 ID"), S("STATUS <> 2"), Transaction(),
+                                                                   false)))
+        throw TExceptionCadastroAusente(S("Não há fornecedor cadastrado!\rCadastre o fornecedor do produto em Cadastro > "
+                                          "Cadastro > Fornecedores e escolha-o na aba Fornecedores do produto."),
+                                        S("TfCad_Fornecedor"));
 }

@@ -13,6 +13,9 @@ public:
     using TBaseSistema::TBaseSistema;
     // Whether the 2027 phase of the tax reform is on; its taxes then enter the purchase price.
     std::function<bool()> Fase2027;
+    // A product needs a supplier: with none registered at all, the operator is told where
+    // suppliers are registered.
+    void ExigirFornecedorCadastrado();
 
 protected:
     void CreateBefore() override;

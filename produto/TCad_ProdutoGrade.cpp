@@ -1,5 +1,7 @@
 #include "produto/TCad_ProdutoGrade.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -18,13 +20,10 @@
 #include "produto/TCad_ProdutoFiscal.h"
 #include "produto/TCad_ProdutoPreco.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProdutoGradePeso.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 using TFieldHelper::Recusar;
 
@@ -33,11 +32,6 @@ const QString kCnpjVazio = S(".   .   /    -");
 // The cost centre's code: its account, a point and the item's code in two digits ("3.05").
 const char *kCentroCusto =
     "cast(FK_CAD_CONTAS as varchar(10)) || '.' || iif(CODIGO < 10, '0', '') || cast(CODIGO as varchar(10))";
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 TSysCfgGeral *Geral()
 {

@@ -1,17 +1,9 @@
 #include "produto/TCad_ProdutoGradeComissao.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Sistema.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 void TCad_ProdutoGradeComissao::CreateBefore()
 {

@@ -1,16 +1,8 @@
 #include "produto/TCad_ProdutoGradeConversao.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 void TCad_ProdutoGradeConversao::CreateBefore()
 {

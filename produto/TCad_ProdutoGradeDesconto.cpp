@@ -1,5 +1,6 @@
 #include "produto/TCad_ProdutoGradeDesconto.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TDadosGerais.h"
 #include "TPZ_Sistema.h"
@@ -7,15 +8,11 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TVendaDescontoTipo.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QStringList kStatus = {S("Ativo"), S("Inativo")};
 const char *const kDias[] = {"CHK_DOMINGO", "CHK_SEGUNDA", "CHK_TERCA", "CHK_QUARTA",

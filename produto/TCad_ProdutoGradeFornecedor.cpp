@@ -1,16 +1,9 @@
 #include "produto/TCad_ProdutoGradeFornecedor.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Sistema.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
+#include "enums/TTipoLookup.h"
 
 void TCad_ProdutoGradeFornecedor::CreateBefore()
 {

@@ -1,15 +1,11 @@
 #include "produto/TCad_ProdutoGradeGuarnicao.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "produto/TCad_ProdutoGrade.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr int kPizza = 5;
 constexpr int kPizzaDoce = 12;

@@ -1,14 +1,10 @@
 #include "produto/TCad_ProdutoGuarnicao.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr int kRefeicao = 13;
 constexpr int kIngrediente = 15;

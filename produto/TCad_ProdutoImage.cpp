@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDtSet.h"
 #include "TCampoBlob.h"
@@ -14,11 +15,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr int kPassos = 4;
 

@@ -1,5 +1,6 @@
 #include "produto/TCad_ProdutoInfoAdicionais.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TFieldHelper.h"
@@ -8,11 +9,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 using TFieldHelper::Recusar;
 

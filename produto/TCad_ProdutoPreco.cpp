@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -16,13 +17,9 @@
 #include "produto/TCad_Produto.h"
 #include "produto/TCad_ProdutoGrade.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPercentualTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Decimals of the automatic price; outside 1 to 5 the value is kept as computed.
 int Casas()

@@ -1,6 +1,6 @@
 #pragma once
 #include "TBaseSistema.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TPercentualTipo.h"
 
 class TDataSet;
 

@@ -1,5 +1,6 @@
 #include "produto/TCad_ProdutoRTC.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -11,11 +12,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The states with a rate column of their own in RTC_ALIQUOTA.
 const QStringList kUFs{S("AC"), S("AL"), S("AP"), S("AM"), S("BA"), S("CE"), S("DF"), S("ES"), S("GO"),
@@ -201,14 +197,9 @@ void TCad_ProdutoRTC::DataSetBeforePost(TDataSet *d)
 {
     TField *lCst = d->FieldByName(S("CST"));
     TField *lClass = d->FieldByName(S("CCLASSTRIB"));
-    if (lCst->IsNull() || lCst->AsString().trimmed().isEmpty()) {
-        lCst->FocusControl();
-        throw TExceptionValidacao(S("Informe o CST do IBS/CBS"));
-    }
-    if (lClass->IsNull() || lClass->AsString().trimmed().isEmpty()) {
-        lClass->FocusControl();
-        throw TExceptionValidacao(S("Informe o cClassTrib do IBS/CBS!"));
-    }
+    ExigirCampo(!(lCst->IsNull() || lCst->AsString().trimmed().isEmpty()), lCst, S("Informe o CST do IBS/CBS"));
+    ExigirCampo(!(lClass->IsNull() || lClass->AsString().trimmed().isEmpty()), lClass,
+                S("Informe o cClassTrib do IBS/CBS!"));
     TAbsTransactionReadOnly t(DefTabela().DataBase);
     t.StartTransaction();
     TAbsQuery q(&t);

@@ -1,14 +1,10 @@
 #include "produto/TCad_ProdutoVideo.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QString kLinkIncompativel = S("Link Incompatível! Por favor verifique.");
 
@@ -89,9 +85,6 @@ void TCad_ProdutoVideo::DataSetBeforePost(TDataSet *d)
     for (auto [lCampo, lMensagem] : {std::pair{"DESCRICAO", "É necessário preencher a descrição"},
                                      std::pair{"LINK", "É necessário preencher o link!"}}) {
         TField *f = d->FieldByName(S(lCampo));
-        if (f->IsNull() || f->AsString().trimmed().isEmpty()) {
-            f->FocusControl();
-            throw TExceptionValidacao(S(lMensagem));
-        }
+        ExigirCampo(!(f->IsNull() || f->AsString().trimmed().isEmpty()), f, S(lMensagem));
     }
 }

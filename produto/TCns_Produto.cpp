@@ -7,6 +7,13 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "tributacao/TCad_TabelaPreco.h"
+#include "enums/TFiltraFornPrincipal.h"
+#include "enums/TKitProduto.h"
+#include "enums/TProdutoConsultaOrdem.h"
+#include "enums/TProdutoEstoque.h"
+#include "enums/TProdutoOrigem.h"
+#include "enums/TSimNao.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -6,8 +6,14 @@
 #include "TBasePesquisaCursor.h"
 #include "TBasePesquisaPaginada.h"
 #include "TParametrosPesquisa.h"
-#include "uT_TipoComumEnumCadastro.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TFiltraFornPrincipal.h"
+#include "enums/TKitProduto.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TProdutoConsultaOrdem.h"
+#include "enums/TProdutoEstoque.h"
+#include "enums/TProdutoOrigem.h"
+#include "enums/TSimNao.h"
+#include "enums/TStringFiltro.h"
 
 class TCns_TabelaPreco;
 

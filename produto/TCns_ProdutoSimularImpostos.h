@@ -1,6 +1,7 @@
 #pragma once
 #include "TBasePesquisaCursor.h"
 #include "TParametrosPesquisa.h"
+#include "enums/TNotaFiscalOperacaoFinalidade.h"
 
 // The taxes one unit of a product bears when a company sells it to a customer
 // at a price: the result row of GET_IMPOSTOS. Every value reaches the

@@ -1,6 +1,8 @@
 #include "produto/TCns_Unidade.h"
 
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 QString TCns_Unidade::RetornaSQL()
 {

@@ -1,6 +1,8 @@
 #include "produto/TCns_UnidadeFiscal.h"
 
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 QString TCns_UnidadeFiscal::RetornaSQL()
 {

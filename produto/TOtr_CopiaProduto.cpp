@@ -1,4 +1,5 @@
 #include "produto/TOtr_ProdutoReferencia.h"
+#include "Auxiliares.h"
 #include "produto/TOtr_CopiaProduto.h"
 
 #include <memory>
@@ -19,11 +20,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QStringList kForaProduto{S("ID"),           S("DATA_HORA_DIGITACAO"), S("FK_USUARIO_DIGITACAO"),
                                S("DATA_CADASTRO"), S("REGST"),               S("REFERENCIA"),

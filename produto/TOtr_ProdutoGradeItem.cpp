@@ -1,5 +1,6 @@
 #include "produto/TOtr_ProdutoGradeItem.h"
 
+#include "Auxiliares.h"
 #include "TPZ_String.h"
 
 #include "TAbsDataBase.h"
@@ -9,13 +10,13 @@
 #include "config/TSysCfgGlobals.h"
 #include "produto/TCad_ProdutoCodigoBarra.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TProdutoGradeEZelnar.h"
+#include "enums/TProdutoGradeImagem.h"
+#include "enums/TProdutoGradePeso.h"
+#include "enums/TProdutoGradeTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 bool Nulo(const Variant &v)
 {

@@ -8,6 +8,10 @@
 #include "TBase.h"
 #include "Variant.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "enums/TProdutoGradeEZelnar.h"
+#include "enums/TProdutoGradeImagem.h"
+#include "enums/TProdutoGradePeso.h"
+#include "enums/TProdutoGradeTipo.h"
 
 // One value a grade offers in a dimension (size, colour or specification).
 // A null ID is the row without value ("Nenhum" or "SEM INFO.").

@@ -1,5 +1,6 @@
 #include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsMemDataSet.h"
 #include "TAbsQuery.h"
@@ -9,13 +10,9 @@
 #include "config/TSysCfgGlobals.h"
 #include "produto/TCad_ProdutoCodigoBarra.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProdutoGradeExibirEstoque.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TOtr_ProdutoGradeItemOutrasInfo::TAcertoEstoque &Acerto()
 {

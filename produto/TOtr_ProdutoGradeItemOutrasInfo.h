@@ -5,6 +5,7 @@
 
 #include "TBase.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "enums/TProdutoGradeExibirEstoque.h"
 
 class TAbsMemDataSet;
 class TField;

@@ -1,5 +1,6 @@
 #include "produto/TOtr_ProdutoReferencia.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -8,11 +9,6 @@
 #include "produto/TCad_Produto.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString Candidata(const QString &pPrefixo, int pNumero)
 {

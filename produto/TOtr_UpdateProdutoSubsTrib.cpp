@@ -4,6 +4,7 @@
 #include "TAbsTransaction.h"
 #include "TPZ_Numeric.h"
 #include "uT_TipoComumException.h"
+#include "enums/TMercadoriaOrigem.h"
 
 namespace {
 

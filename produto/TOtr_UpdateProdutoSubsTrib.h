@@ -2,7 +2,7 @@
 #include <QtGlobal>
 
 #include "TBase.h"
-#include "uT_TipoComumEnumFiscal.h"
+#include "enums/TMercadoriaOrigem.h"
 
 // Writes back what a purchase invoice says of a product's ST into its fiscal
 // row of one product fiscal group (PRODUTO_FISCAL), per unit, in the owner's

@@ -1,4 +1,5 @@
 #include "relatorio/uTCfg_RelDinCustomizado.h"
+#include "Auxiliares.h"
 #include "config/parameters/uTCfg_ParametroImpresso.h"
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "relatorio/uTRel_ExploradorDinamico.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 namespace {
 
@@ -24,18 +26,13 @@ Variant Lookup(const Variant &pChave, const char *pChaveCampo, const char *pResu
                                              pCondicao, nullptr, false);
 }
 
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() || v.AsString().trimmed().isEmpty();
-}
-
 }  // namespace
 
 TCfg_RelDinCustomizado::TCfg_RelDinCustomizado(TComponent *AOwner, qint32 pItemId)
     : TComponent(AOwner), FItemID(pItemId)
 {
     const Variant c = Lookup(Variant(pItemId), "RELATORIO_ORIGINAL", "COUNT(*)");
-    FCount = Vazio(c) ? 0 : c.AsInteger();
+    FCount = VazioOuBrancos(c) ? 0 : c.AsInteger();
 }
 
 qint32 TCfg_RelDinCustomizado::ToInteger() const
@@ -43,7 +40,7 @@ qint32 TCfg_RelDinCustomizado::ToInteger() const
     if (FCount != 1)
         return 0;
     const Variant v = Lookup(Variant(FItemID), "RELATORIO_ORIGINAL", "ID");
-    return Vazio(v) ? 0 : v.AsInteger();
+    return VazioOuBrancos(v) ? 0 : v.AsInteger();
 }
 
 QString TCfg_RelDinCustomizado::NomeCopia(qint32 pNovo, qint32 pOrigem, const QString &pDescricao)
@@ -109,7 +106,7 @@ qint32 TCfg_RelDinCustomizado::Consulta(qint32 pItemId)
     c.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 50);
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 300);
     const Variant r = c.Execute(nullptr);
-    if (r.IsNull() || r.IsEmpty() || r.AsString().trimmed().isEmpty())
+    if (VazioOuBrancos(r))
         return 0;
     return r.AsInteger();
 }
@@ -117,14 +114,14 @@ qint32 TCfg_RelDinCustomizado::Consulta(qint32 pItemId)
 void TCfg_RelDinCustomizado::Editar(qint32 pItemId)
 {
     const Variant lModelo = Lookup(Variant(pItemId), "ID", "MODELO");
-    if (Vazio(lModelo))
+    if (VazioOuBrancos(lModelo))
         throw TExceptionValidacao(QStringLiteral("Modelo não encontrado!"));
     const Variant lNome =
         Lookup(Variant(pItemId), "ID", "DESCRICAO", QStringLiteral("MODELO = %1").arg(lModelo.AsInteger()));
-    if (Vazio(lNome))
+    if (VazioOuBrancos(lNome))
         throw TExceptionValidacao(QStringLiteral("Descrição não encontrada!"));
     const Variant lPasta = Lookup(Variant(pItemId), "ID", "FK_SYS_RELATORIO_PASTA");
-    if (Vazio(lPasta))
+    if (VazioOuBrancos(lPasta))
         throw TExceptionValidacao(QStringLiteral("Pasta não encontrada!"));
     TRel_VisualizadorDinamico::GeradorLayout(lNome.AsString(), lPasta.AsInteger(),
                                              TRelatorioDinamicoModelo(lModelo.AsInteger()), QString(), QString(),
@@ -136,7 +133,7 @@ qint32 TCfg_RelDinCustomizado::Original(qint32 pItemId)
     if (pItemId > 0)
         return pItemId;
     const Variant v = Lookup(Variant(pItemId), "ID", "RELATORIO_ORIGINAL");
-    return Vazio(v) ? 0 : v.AsInteger();
+    return VazioOuBrancos(v) ? 0 : v.AsInteger();
 }
 
 qint32 TCfg_RelDinCustomizado::Customizar(qint32 pItemId)

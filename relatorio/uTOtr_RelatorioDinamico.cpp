@@ -13,6 +13,12 @@
 #include "login/bPZ_ControleUsuario.h"
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
 #include "relatorio/uTTrd_GerarRelatorio.h"
+#include "enums/TRelDinamicoTipoDado.h"
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TTipoModulo.h"
+#include "enums/TTipoModuloGrupo.h"
+#include "enums/TTipoModuloSistemaTipo.h"
+#include "enums/TTipoModuloSubGrupo.h"
 
 namespace {
 

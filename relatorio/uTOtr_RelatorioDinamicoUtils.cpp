@@ -7,6 +7,8 @@
 #include "TBaseDadosPadrao.h"
 #include "TPZ_String.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelDinamicoTipoDado.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "TRelDinamicoLookup.h"
 #include "Variant.h"
 #include "uT_TipoComumRecord.h"
-#include "uT_TipoComumEnumImpressao.h"
+#include "enums/TRelDinamicoTipoDado.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 // The filters of a dynamic report and the parameters they become, and the
 // lookup types behind the key filters: which table, key, shown text and

@@ -5,6 +5,7 @@
 #include <QList>
 #include <algorithm>
 
+#include "Auxiliares.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "config/TSysCfgSegredo.h"
@@ -78,11 +79,6 @@ QList<TLinha> LerLinhas(TAbsTransaction *t, const QString &pTabela, const QStrin
     }
     q.Close();
     return r;
-}
-
-qint32 Inteiro(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
 }
 
 Variant Valor(TAbsTransaction *t, const QString &pSQL, std::initializer_list<Variant> pParams)

@@ -5,7 +5,9 @@
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "reports/TRelSQLGuardado.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 namespace {
 
@@ -242,9 +244,8 @@ QString TRel_ExploradorDinamico::ErroSQL(TAbsDataBase *pBase, const QString &pSQ
     try {
         TAbsTransactionReadOnly t(pBase);
         t.StartTransaction();
-        TAbsQuery q(&t);
-        q.SQL().SetText(pSQL);
-        q.Prepare();
+        // Prepared as the report will run it: a stored view only reads.
+        TRelSQLGuardado::Conferir(&t, pSQL, QStringLiteral("desta visão de dados"));
         t.Commit();
     } catch (const Exception &e) {
         return e.Message();

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "DateUtils.h"
-#include "uT_TipoComumEnumImpressao.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 class TAbsDataBase;
 class TAbsTransaction;

@@ -20,6 +20,7 @@
 #include "reports/TRelatorio.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
+#include "enums/TExportarRel.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TExportarRel.h"
 
 class TAbsQuery;
 class TComponent;

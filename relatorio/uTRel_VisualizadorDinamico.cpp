@@ -10,6 +10,8 @@
 #include "reports/TRelSaidaPDF.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "uT_TipoComumException.h"
+#include "enums/TExportarRel.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "TComponent.h"
 #include "Variant.h"
 #include "reports/TRelatorio.h"
-#include "uT_TipoComumEnumGeral.h"
-#include "uT_TipoComumEnumImpressao.h"
+#include "enums/TExportarRel.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 class TAbsTransaction;
 class TRelDocumento;

@@ -28,6 +28,7 @@ void TRelBanda::Propriedades(TRelVisitante &pVisitante)
     pVisitante.Logico("visivel", FVisivel, true);
     pVisitante.Logico("nova-pagina", FNovaPagina, false);
     pVisitante.Logico("imprimir-na-primeira-pagina", FImprimirNaPrimeiraPagina, true);
+    pVisitante.Logico("apos-detalhe", FAposDetalhe, false);
     pVisitante.Cor("fundo", FFundo, QColor());
     pVisitante.Cor("fundo-alternado", FFundoAlternado, QColor());
 }

@@ -45,6 +45,10 @@ public:
     // Starts on a new page (a band already at the top of a page stays there).
     bool NovaPagina() const { return FNovaPagina; }
     void SetNovaPagina(bool pValue) { FNovaPagina = pValue; }
+    // Column footer: right under the column's last band instead of at the column's foot, so
+    // a rule that closes a table closes it where its rows end.
+    bool AposDetalhe() const { return FAposDetalhe; }
+    void SetAposDetalhe(bool pValue) { FAposDetalhe = pValue; }
 
     TRelCorpo *Corpo() const { return FCorpo; }
     void SetCorpo(TRelCorpo *pCorpo) { FCorpo = pCorpo; }
@@ -73,6 +77,7 @@ private:
     QColor FFundoAlternado;
     bool FImprimirNaPrimeiraPagina = true;
     bool FNovaPagina = false;
+    bool FAposDetalhe = false;
     TRelCorpo *FCorpo = nullptr;
     std::vector<std::unique_ptr<TRelItem>> FItens;
 };

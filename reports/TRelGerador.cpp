@@ -14,6 +14,7 @@
 #include "TDataSet.h"
 #include "TField.h"
 #include "reports/TRelCodigoBarras.h"
+#include "reports/TRelSQLGuardado.h"
 #include "reports/TRelSubRelatorio.h"
 #include "reports/TRelatorio.h"
 #include "uT_TipoComumException.h"
@@ -45,15 +46,18 @@ void AtribuirParametros(TAbsStatement &pComando, TRelParametros &pParametros, co
     }
 }
 
-// The block runs as one statement of its own, its parameters bound like the view's.
+// The block runs as one statement of its own, its parameters bound like the view's. A
+// layout's own block (not a caller's query) is a stored text and reads only.
 void ExecutarBlocoAntes(const QString &pSQL, TAbsTransaction *pTransacao, TRelParametros &pParametros,
-                        const QString &pOrigem, TAbsStatement *pAlternativa = nullptr)
+                        const QString &pOrigem, TAbsStatement *pAlternativa, bool pGuardado)
 {
     const QString lBloco = TAbsSQL::BlocoExecutarAntes(pSQL);
     if (lBloco.trimmed().isEmpty())
         return;
     TAbsQuery lComando(pTransacao);
     lComando.SQL().SetText(lBloco);
+    if (pGuardado)
+        TRelSQLGuardado::ConferirBloco(lComando, QStringLiteral("do bloco executar_antes ") + pOrigem);
     AtribuirParametros(lComando, pParametros, pOrigem, pAlternativa);
     lComando.ExecSQL();
 }
@@ -620,11 +624,19 @@ private:
 
     void FinalizarPagina()
     {
+        const int lColuna = FColuna;
         FecharLinha();
         const double lX = Pagina().MargemEsquerda();
         if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::RodapeColuna); b && b->Visivel()) {
+            // Where the flow ended: rows across the columns end together; down the columns, those
+            // before the last one used are full and those after it empty.
+            const double lFimDoFluxo = FY;
             for (int c = 0; c < Colunas(); ++c) {
-                FY = FLimite;
+                FY = !b->AposDetalhe() ? FLimite
+                     : Atravessar()    ? lFimDoFluxo
+                     : c < lColuna     ? FLimite
+                     : c == lColuna    ? lFimDoFluxo
+                                       : FTopoColunas;
                 ImprimirEm(FPrincipal, *b, lX + Pagina().PosicaoColuna(c), Pagina().LarguraDaColuna(), true);
             }
         }
@@ -819,6 +831,11 @@ private:
             }
             p.Itens.push_back(std::move(ip));
         }
+        const double lCresce = p.Altura - b.Altura();
+        if (lCresce > kFolga)
+            for (TItemPronto &ip : p.Itens)
+                if (FItens[ip.Item].Tipo == TTipoItem::Texto && static_cast<TRelTexto *>(ip.Item)->EsticarComBanda())
+                    ip.Altura = std::max(ip.Altura, ip.Item->Altura() + lCresce);
         return p;
     }
 
@@ -1661,15 +1678,16 @@ void TRelGerador::AbrirDados()
                     q->SetAbsTransaction(lTransacao(p.Conexao()));
                 if (q->Active())
                     q->Close();
-                ExecutarBlocoAntes(q->SQL().Text(), q->AbsTransaction(), FRelatorio.Parametros(), lOrigem, q);
+                ExecutarBlocoAntes(q->SQL().Text(), q->AbsTransaction(), FRelatorio.Parametros(), lOrigem, q, false);
                 q->Open();
                 CopiarParaTabela(*q, q->AbsTransaction(), p.TabelaPropria());
                 q->Close();
             } else if (!p.SQL().trimmed().isEmpty()) {
                 TAbsTransaction *t = lTransacao(p.Conexao());
-                ExecutarBlocoAntes(p.SQL(), t, FRelatorio.Parametros(), lOrigem);
+                ExecutarBlocoAntes(p.SQL(), t, FRelatorio.Parametros(), lOrigem, nullptr, true);
                 TAbsQuery q(t);
                 q.SQL().SetText(p.SQL());
+                TRelSQLGuardado::ConferirVisao(q, lOrigem);
                 AtribuirParametros(q, FRelatorio.Parametros(), lOrigem);
                 q.Open();
                 CopiarParaTabela(q, t, p.TabelaPropria());

@@ -65,6 +65,7 @@ void TRelTexto::Propriedades(TRelVisitante &pVisitante)
                     TRelAlinhamentoVertical::Topo);
     pVisitante.Logico("quebra-linha", FQuebraLinha, FMemo);
     pVisitante.Logico("esticar", FEsticar, FMemo);
+    pVisitante.Logico("esticar-com-banda", FEsticarComBanda, false);
     pVisitante.Real("margem", FMargem, 0);
     pVisitante.Cor("fundo", FFundo, QColor());
     pVisitante.Lados("bordas", FBordas);

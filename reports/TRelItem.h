@@ -108,6 +108,10 @@ public:
     // The band grows to show every line.
     bool Esticar() const { return FEsticar; }
     void SetEsticar(bool pValue) { FEsticar = pValue; }
+    // Grows as much as its band does, so the cells of a row keep one height (and their
+    // borders one line) beside a text that wrapped.
+    bool EsticarComBanda() const { return FEsticarComBanda; }
+    void SetEsticarComBanda(bool pValue) { FEsticarComBanda = pValue; }
     QColor Fundo() const { return FFundo; }
     void SetFundo(const QColor &pValue) { FFundo = pValue; }
     quint8 Bordas() const { return FBordas; }
@@ -135,6 +139,7 @@ private:
     TRelAlinhamentoVertical FAlinhamentoVertical = TRelAlinhamentoVertical::Topo;
     bool FQuebraLinha;
     bool FEsticar;
+    bool FEsticarComBanda = false;
     QColor FFundo;
     quint8 FBordas = 0;
     QColor FCorBorda = Qt::black;

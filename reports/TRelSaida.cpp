@@ -7,6 +7,7 @@
 #include "reports/TRelSaidaTexto.h"
 #include "reports/TRelSaidaXLSX.h"
 #include "uT_TipoComumException.h"
+#include "enums/TExportarRel.h"
 
 const TRelFormatoArquivo &TRelSaida::Formato(TExportarRel pFormato)
 {

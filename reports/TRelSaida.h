@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TExportarRel.h"
 
 class TRelDocumento;
 

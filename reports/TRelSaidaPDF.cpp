@@ -10,6 +10,7 @@
 #include "reports/TRelFilaImpressao.h"
 #include "reports/TRelPintor.h"
 #include "uT_TipoComumException.h"
+#include "TPZ_Sistema.h"
 
 // Qt keeps paper sizes upright: a wide page is an upright size turned.
 QPageLayout TRelSaidaPDF::Disposicao(const TRelPaginaGerada &pPagina)
@@ -60,7 +61,7 @@ void TRelSaidaPDF::Imprimir(const TRelDocumento &pDocumento, const QString &pImp
     ExigirConcluido(pDocumento);
     // The queue is checked before the file is made, so an unknown name costs nothing.
     const QString lFila = TRelFilaImpressao::Fila(pImpressora);
-    QTemporaryDir lPasta;
+    QTemporaryDir lPasta(TPZ_Sistema::GetTempDir() + QStringLiteral("impressao-XXXXXX"));
     if (!lPasta.isValid())
         throw EFCreateError(QStringLiteral("Não foi possível criar a pasta temporária da impressão."));
     const QString lArquivo = lPasta.filePath(QStringLiteral("impressao.pdf"));

@@ -11,6 +11,7 @@
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "uT_TipoComumException.h"
+#include "enums/TUsuarioTipo.h"
 
 void TOtr_SysScriptLog::CreateBefore()
 {

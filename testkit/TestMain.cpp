@@ -40,6 +40,11 @@ int main(int argc, char **argv)
     // Nothing leaves loopback: the internet monitor does not probe, the vendor's
     // services have no address unless a test gives one.
     qputenv("ZELNAR_CHAVE_URL_INTERNET_STATUS", "-");
+    // A new database has no reference tables nor initial rows here: the fixtures were
+    // written for empty tables. Tests of what a new installation holds turn it on
+    // (CargaInicial in BaseTemporaria.h).
+    if (qEnvironmentVariableIsEmpty("ZELNAR_CARGA_INICIAL"))
+        qputenv("ZELNAR_CARGA_INICIAL", "0");
     // The keys a start path makes go to a file of this run, never to the user's
     // configuration folder.
     QTemporaryDir lChaves;

@@ -5,6 +5,8 @@
 #include "TAbsMemDataSet.h"
 #include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 void TCad_CFOp::CreateBefore()
 {

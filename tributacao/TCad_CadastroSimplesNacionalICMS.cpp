@@ -8,6 +8,7 @@
 #include "TPZ_DataBase.h"
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

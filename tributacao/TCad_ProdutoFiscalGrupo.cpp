@@ -6,6 +6,8 @@
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

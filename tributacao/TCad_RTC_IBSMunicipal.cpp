@@ -37,10 +37,7 @@ void TCad_RTC_IBSMunicipal::DataSetBeforePost(TDataSet *pDataSet)
     if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
         return;
     TField *f = pDataSet->FieldByName(QStringLiteral("DATA_INI"));
-    if (f->IsNull()) {
-        f->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("Por Favor Preencha a Data de Início!"));
-    }
+    ExigirCampo(!f->IsNull(), f, QStringLiteral("Por Favor Preencha a Data de Início!"));
 }
 
 QString TCns_RTC_IBSMunicipal::RetornaSQL()

@@ -21,19 +21,13 @@ void TextoDoTipo(TField *Sender, QString &Text)
 void Obrigatorio(TDataSet *pDataSet, const char *pCampo, const QString &pMensagem)
 {
     TField *f = pDataSet->FieldByName(QLatin1String(pCampo));
-    if (f->IsNull() || f->AsString().trimmed().isEmpty()) {
-        f->FocusControl();
-        throw TExceptionValidacao(pMensagem);
-    }
+    TBaseSistema::ExigirCampo(!(f->IsNull() || f->AsString().trimmed().isEmpty()), f, pMensagem);
 }
 
 void Tamanho(TDataSet *pDataSet, const char *pCampo, int pTamanho, const QString &pMensagem)
 {
     TField *f = pDataSet->FieldByName(QLatin1String(pCampo));
-    if (f->AsString().trimmed().size() != pTamanho) {
-        f->FocusControl();
-        throw TExceptionValidacao(pMensagem);
-    }
+    TBaseSistema::ExigirCampo(f->AsString().trimmed().size() == pTamanho, f, pMensagem);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "TAbsDtSet.h"
 #include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 
@@ -55,10 +57,8 @@ void TCad_TabelaPreco::DataSetBeforePost(TDataSet *pDataSet)
     if (DtSet()->Status() != DtSetSt_Browsing || DtSet()->RegStatus() == RegSt_Deleting)
         return;
     TField *lDescricao = pDataSet->FieldByName(QStringLiteral("DESCRICAO"));
-    if (lDescricao->IsNull() || lDescricao->AsString().isEmpty()) {
-        lDescricao->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("Por favor, preencha a Descrição!"));
-    }
+    ExigirCampo(!(lDescricao->IsNull() || lDescricao->AsString().isEmpty()), lDescricao,
+                QStringLiteral("Por favor, preencha a Descrição!"));
     const QString lSite = pDataSet->FieldByName(QStringLiteral("SITE_UTILIZA"))->AsString();
     TField *lTipoMoeda = pDataSet->FieldByName(QStringLiteral("LKP_MOEDA_TIPO"));
     if (!lTipoMoeda->IsNull() && lTipoMoeda->AsInteger() != 0 && lSite == QLatin1String("S"))

@@ -3,6 +3,7 @@
 #include "TAbsMemDataSet.h"
 #include "TAbsQuery.h"
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
 
 QString TCns_BaseLegalAliquotas::RetornaSQL()
 {

@@ -2,7 +2,7 @@
 #include <QtGlobal>
 
 #include "TBasePesquisaCursor.h"
-#include "uT_TipoComumEnumFiscal.h"
+#include "enums/TMercadoriaOrigem.h"
 
 // The per-state rates of one legal-basis description for one NCM, in force
 // today, with the MVA adjusted to the interstate rate the goods' origin takes

@@ -3,6 +3,8 @@
 #include "TAbsQuery.h"
 #include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 QString TCns_BaseLegalDescricao::RetornaSQL()
 {

@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 #include "TBasePesquisaCursor.h"
-#include "uT_TipoComumEnumCadastro.h"
 
 // Which description keys a search of legal-basis descriptions takes.
 enum TCns_BaseLegalDescricaoFiltroId { BsLglDescFltId_Todos, BsLglDescFltId_Negativo, BsLglDescFltId_Positivo };

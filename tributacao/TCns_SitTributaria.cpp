@@ -4,6 +4,8 @@
 #include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
 #include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 QString TCns_SitTributaria::RetornaSQL()
 {

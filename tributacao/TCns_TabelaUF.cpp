@@ -2,6 +2,8 @@
 
 #include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

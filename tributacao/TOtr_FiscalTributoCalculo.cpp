@@ -8,6 +8,7 @@
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "uT_TipoComumException.h"
+#include "enums/TModalidadeICMSST.h"
 
 static_assert(TOtr_FiscalTributoCalculo::TiposCalculados == 0x1C41);
 

@@ -6,7 +6,8 @@
 #include "DateUtils.h"
 #include "TComponent.h"
 #include "uT_ConfiguracaoTipos.h"
-#include "uT_TipoComumEnumFiscal.h"
+#include "enums/TModalidadeICMSST.h"
+#include "enums/TNotaFiscalOperacaoFinalidade.h"
 #include "uT_TipoComumEvento.h"
 
 class TAbsQuery;

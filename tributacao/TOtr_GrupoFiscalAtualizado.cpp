@@ -5,6 +5,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "uT_TipoComumException.h"
+#include "enums/TGrupoFiscal.h"
 
 namespace {
 

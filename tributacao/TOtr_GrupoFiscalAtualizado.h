@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #include "TBase.h"
-#include "uT_TipoComumEnumCadastro.h"
+#include "enums/TGrupoFiscal.h"
 
 // The products' fiscal rows of a new product fiscal group: copied from another
 // group, made from default taxes, or none. Created with the group entity as

@@ -10,6 +10,7 @@
 #include "tributacao/TOtr_ProdutoSubstituicaoTributariaSet.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "tributacao/TCad_CadastroSimplesNacionalICMS.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "TBaseSistema.h"
 #include "TField.h"
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
+#include "enums/TNotaFiscalOperacaoFinalidade.h"
 
 namespace {
 

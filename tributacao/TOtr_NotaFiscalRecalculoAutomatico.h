@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #include "Variant.h"
-#include "uT_TipoComumEnumFiscal.h"
+#include "enums/TNotaFiscalOperacaoFinalidade.h"
 
 class TAbsTransaction;
 class TBaseSistema;

@@ -6,6 +6,8 @@
 #include "TCacheTBase.h"
 #include "TPZ_Geral.h"
 #include "tributacao/TOtr_FiscalTributoCalculo.h"
+#include "enums/TModalidadeICMSST.h"
+#include "enums/TNotaFiscalOperacaoFinalidade.h"
 
 TOtr_PedidoRecalculoFiscal::TOtr_PedidoRecalculoFiscal(TBaseOwner AOwner, TAbsDataBase *pBase)
     : TOtr_PedidoRecalculoFiscalBase(AOwner, pBase), FQuery(std::make_unique<TAbsQuery>(Transaction()))

@@ -4,7 +4,7 @@
 
 #include "TBase.h"
 #include "uT_ConfiguracaoTipos.h"
-#include "uT_TipoComumEnumFiscal.h"
+#include "enums/TModalidadeICMSST.h"
 #include "uT_TipoComumEvento.h"
 
 // One item of an order recalculation list: what goes in and the taxes that come

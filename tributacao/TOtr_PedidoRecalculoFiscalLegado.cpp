@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
@@ -9,10 +10,12 @@
 #include "TCacheTBase.h"
 #include "TPZ_Numeric.h"
 #include "TPZ_Validacao.h"
+#include "tributacao/TUnidadeTributaria.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TModalidadeICMSST.h"
 
 namespace {
 
@@ -31,28 +34,11 @@ bool TemTipo(TTipoPedidoTipos pTipos, TTipoPedidoTipo pTipo)
     return int(pTipo) >= 0 && int(pTipo) < 32 && (pTipos & (TTipoPedidoTipos(1) << int(pTipo))) != 0;
 }
 
-const QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
 }  // namespace
 
 void TOtr_PedidoRecalculoFiscalNotaTemporaria::SetDescontoGrade(TDescontoGrade pDesconto)
 {
     DescontoGrade() = std::move(pDesconto);
-}
-
-bool TOtr_PedidoRecalculoFiscalNotaTemporaria::GtinValido(const QString &pCodigo)
-{
-    const QString c = pCodigo.trimmed();
-    switch (c.size()) {
-    case 8: return TPZ_Validacao::Ean8(c);
-    case 12: return TPZ_Validacao::Ean12(c);
-    case 13: return TPZ_Validacao::Ean13(c) && !c.startsWith(QLatin1Char('2'));
-    case 14: return TPZ_Validacao::Ean14(c);
-    default: return false;
-    }
 }
 
 TOtr_PedidoRecalculoFiscalNotaTemporaria::TOtr_PedidoRecalculoFiscalNotaTemporaria(
@@ -164,36 +150,22 @@ void TOtr_PedidoRecalculoFiscalNotaTemporaria::InserirNota(qint32 pNtId, qint32 
 
 void TOtr_PedidoRecalculoFiscalNotaTemporaria::InserirItem(qint32 pNtId, const TItemTemporario &pItem)
 {
-    Variant lUnidade = Variant::Null();
-    double lTribQtde = 0, lTribUnit = 0;
-    QString lTribEan;
+    TUnidadeTributaria::TValores lTrib;
     if (FRecursos.UnidadeTributaria) {
         FSQLTemp->Close();
-        FSQLTemp->SQL().SetText(S("select first 1 T.ID, T.UTILIZA, T.EAN, T.FATOR_CONVERSAO_TIPO, T.FATOR_CONVERSAO, "
-                                  "U.ID UNIDADE from PRODUTO_UN_TRIB T "
-                                  "left join PRODUTO_UNIDADE U on (U.ID = T.FK_UNIDADE) where T.FK_PRODUTO = :P"));
+        FSQLTemp->SQL().SetText(TUnidadeTributaria::Select());
         FSQLTemp->ParamByName(S("P")).SetAsInteger(pItem.Produto);
         FSQLTemp->ExecQuery();
-        if (!FSQLTemp->Eof() && FSQLTemp->FieldByName(S("UTILIZA")).AsString() != QLatin1String("N")) {
-            lUnidade = FSQLTemp->FieldByName(S("UNIDADE")).AsVariant();
-            const double lFator = FSQLTemp->FieldByName(S("FATOR_CONVERSAO")).AsFloat();
-            const int lTipoFator = FSQLTemp->FieldByName(S("FATOR_CONVERSAO_TIPO")).AsInteger();
-            const QString lEan = FSQLTemp->FieldByName(S("EAN")).AsString();
-            FSQLTemp->Close();
-            if (lFator == 0)
-                throw TExceptionValidacao(S("Sequencia: %1 - ID: %2 - Fator de conversão, da unidade tributaria igual a 0!")
-                                              .arg(pItem.Sequencia)
-                                              .arg(pItem.Produto));
-            if (lTipoFator == 1) {
-                lTribQtde = TPZ_Numeric::Arredondar(pItem.Qtde / lFator, 4, true);
-                lTribUnit = TPZ_Numeric::Arredondar(pItem.Unitario * lFator, 10, true);
-            } else {
-                lTribQtde = TPZ_Numeric::Arredondar(pItem.Qtde * lFator, 4, true);
-                lTribUnit = TPZ_Numeric::Arredondar(pItem.Unitario / lFator, 10, true);
-            }
-            lTribEan = GtinValido(lEan) ? lEan.trimmed() : QString();
+        TUnidadeTributaria::TLinha lLinha;
+        if (!FSQLTemp->Eof()) {
+            const auto F = [this](const char *c) { return FSQLTemp->FieldByName(S(c)).AsVariant(); };
+            lLinha = TUnidadeTributaria::Linha(F("ID"), F("UTILIZA"), F("EAN"), F("FATOR_CONVERSAO_TIPO"),
+                                               F("FATOR_CONVERSAO"), F("UNIDADE"));
         }
         FSQLTemp->Close();
+        lTrib = TUnidadeTributaria::Converter(lLinha, pItem.Qtde, pItem.Unitario, [&] {
+            return S("Sequencia: %1 - ID: %2 - ").arg(pItem.Sequencia).arg(pItem.Produto);
+        });
     }
     QString lColunas = S("ID, TIPO, SEQUENCIA, FK_NOTA_FISCAL, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO, IPI_PERCENTUAL, "
                          "DESCONTO_PERCENTUAL, DESCONTO_VALOR, ACRESCIMO_PERCENTUAL, ACRESCIMO_VALOR, FRETE_VALOR, "
@@ -222,10 +194,10 @@ void TOtr_PedidoRecalculoFiscalNotaTemporaria::InserirItem(qint32 pNtId, const T
     FSQLTemp->ParamByName(S("SEGURO_VALOR")).SetAsFloat(pItem.Seguro);
     FSQLTemp->ParamByName(S("INFORMACOES_ADICIONAIS")).SetAsString(S("CALCULO_ST_PEDIDO"));
     if (FRecursos.UnidadeTributaria) {
-        FSQLTemp->ParamByName(S("FK_UNIDADE_TRIB")).SetValue(lUnidade);
-        FSQLTemp->ParamByName(S("TRIB_QUANTIDADE")).SetAsFloat(lTribQtde);
-        FSQLTemp->ParamByName(S("TRIB_VALOR_UNIT")).SetAsFloat(lTribUnit);
-        FSQLTemp->ParamByName(S("TRIB_EAN")).SetAsString(lTribEan);
+        FSQLTemp->ParamByName(S("FK_UNIDADE_TRIB")).SetValue(lTrib.Unidade);
+        FSQLTemp->ParamByName(S("TRIB_QUANTIDADE")).SetAsFloat(lTrib.Quantidade.value_or(0));
+        FSQLTemp->ParamByName(S("TRIB_VALOR_UNIT")).SetAsFloat(lTrib.ValorUnitario.value_or(0));
+        FSQLTemp->ParamByName(S("TRIB_EAN")).SetAsString(lTrib.Ean);
     }
     FSQLTemp->ExecSQL();
     FSQLTemp->Close();

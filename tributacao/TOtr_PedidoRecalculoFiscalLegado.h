@@ -46,9 +46,6 @@ public:
     using TDescontoGrade = std::function<void(qint32 pPedido, TAbsTransaction *pTransaction)>;
     static void SetDescontoGrade(TDescontoGrade pDesconto);
 
-    // A tributary EAN that may go on an invoice (8, 12, 13 not in-store "2...", 14).
-    static bool GtinValido(const QString &pCodigo);
-
     using TOtr_PedidoRecalculoFiscalBase::Execute;
     bool Execute(qint32 pPedido, TTipoPedidoTipo pTipoPedido) override;
     bool ExecutePedido(qint32 pPedido, TTipoPedidoTipo pTipoPedido) override;

@@ -7,6 +7,8 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_Numeric.h"
+#include "enums/TMercadoriaOrigem.h"
+#include "enums/TNotaItemIndicadorEscala.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "uT_TipoComumEnumFiscal.h"
+#include "enums/TMercadoriaOrigem.h"
+#include "enums/TNotaItemIndicadorEscala.h"
 
 // A product's fiscal data as one company sees it: the product's row of
 // PRODUTO_FISCAL for the company's product fiscal group. Null columns read as

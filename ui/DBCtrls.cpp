@@ -8,6 +8,8 @@
 
 namespace {
 
+const char *const kSomenteLeitura = "zelnarSomenteLeitura";
+
 // As the VCL's data-aware controls do: a value the field refuses keeps the operator in its
 // control, text selected, whatever the message names ("Campo Inteiro com valor inválido!"
 // names none). The focus had already gone on to the next control.
@@ -29,7 +31,8 @@ void LigarEdit(QLineEdit *e, TFieldDataLink &l)
         const QSignalBlocker b(e);
         LimitarAoCampo(e, f);
         e->setText(f ? f->Text() : QString());
-        e->setReadOnly(!f || !f->CanModify() || (l.DataSource() && !l.DataSource()->AutoEdit() && !l.Editing()));
+        e->setReadOnly(e->property(kSomenteLeitura).toBool() || !f || !f->CanModify() ||
+                       (l.DataSource() && !l.DataSource()->AutoEdit() && !l.Editing()));
     };
     l.OnUpdateData = [e, &l] {
         if (TField *f = l.Field())
@@ -237,4 +240,13 @@ void TDBCtrlGrid::mouseDoubleClickEvent(QMouseEvent *AEvent)
 void VincularEditAoCampo(QLineEdit *pEdit, TFieldDataLink &pLink)
 {
     LigarEdit(pEdit, pLink);
+}
+
+void ManterSomenteLeitura(QLineEdit *pEdit)
+{
+    pEdit->setProperty(kSomenteLeitura, true);
+    pEdit->setReadOnly(true);
+    QPalette p = pEdit->palette();
+    p.setColor(QPalette::Base, ColorToQColor(clBtnFace));
+    pEdit->setPalette(p);
 }

@@ -31,6 +31,9 @@ protected:
 
 // Any line edit becomes data-aware this way (show, edit on typing, write back on exit).
 void VincularEditAoCampo(QLineEdit *pEdit, TFieldDataLink &pLink);
+// A bound edit the screen keeps from typing whatever its field allows (a value the program
+// sets), shown with the read-only colour; the focus still stops on it.
+void ManterSomenteLeitura(QLineEdit *pEdit);
 
 // Line edits: the standard one, the Raize one and the Raize one with a button.
 class TDBEdit : public TCustomLineEdit, public TDBControlLink {

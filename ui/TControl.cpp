@@ -3,7 +3,9 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QEvent>
@@ -18,6 +20,19 @@
 TColor QColorToColor(const QColor &pCor)
 {
     return TColor(pCor.red() | (pCor.green() << 8) | (pCor.blue() << 16));
+}
+
+QString TextoDe(const QWidget *pControle)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(pControle))
+        return e->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(pControle))
+        return m->toPlainText();
+    if (auto *l = qobject_cast<const QLabel *>(pControle))
+        return l->text();
+    if (auto *c = qobject_cast<const QComboBox *>(pControle))
+        return c->currentText();
+    return {};
 }
 
 QColor ColorToQColor(TColor pCor)

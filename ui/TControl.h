@@ -37,6 +37,10 @@ QColor ColorToQColor(TColor pCor);
 // The colour as the canvas takes it (blue-green-red).
 TColor QColorToColor(const QColor &pCor);
 
+// What a control shows as text: a line edit's or memo's text, a label's, a
+// combo's current item; empty for any other control or none.
+QString TextoDe(const QWidget *pControle);
+
 // Touch behaviour a control asks of the platform (Delphi's Touch.TabletOptions).
 enum TTabletOption { toPressAndHold = 1, toTouchUIForceOn = 2, toTouchUIForceOff = 4, toFlicks = 8, toSmoothScrolling = 16 };
 using TTabletOptions = int;

@@ -7,6 +7,7 @@
 #include "TPZ_Interface.h"
 #include "uT_ClassificacaoExcecao.h"
 #include "uT_Dialogos.h"
+#include "enums/TSysTheme.h"
 
 TDialogoDashboard2::TDialogoDashboard2(TComponent *AOwner, int pLargura, int pAltura, int pAlturaTitulo,
                                        int pAlturaBotoes, int pPixelsTitulo, int pPixelsIcone)

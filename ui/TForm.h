@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "TControlBase.h"
+#include "TModalResult.h"
 #include "TPZ_Sistema.h"
 
 class TAreaTelas;
@@ -20,9 +21,6 @@ enum TPosition {
     poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter
 };
 
-using TModalResult = int;
-constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                       mrYes = 6, mrNo = 7, mrClose = 8;
 
 class EInvalidOperation : public Exception {
 public:

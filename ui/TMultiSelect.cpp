@@ -4,6 +4,7 @@
 
 #include "TGlifos.h"
 #include "TPZ_Fontes.h"
+#include "enums/TAlinhamento.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "RzCtrls.h"
 #include "Variant.h"
+#include "enums/TAlinhamento.h"
 
 // A one-line control collecting several chosen items as removable tags, for
 // report filters: the screen finds an item (from the search edit or button)

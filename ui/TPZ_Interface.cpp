@@ -11,6 +11,7 @@
 #include "SysUtils.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
+#include "enums/TFormShow.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "TForm.h"
 #include "TPZ_Versao.h"
 #include "bPZ_Interface.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TFormShow.h"
+#include "enums/TTipoLookup.h"
 #include "uT_TipoComumRecord.h"
 #include "uT_ExceptionCorrecaoAut.h"
 

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "TControl.h"
+
 const QString T_CopyClipboardUtils::kTextoCopiado = QStringLiteral("Texto copiado para área de transferência!");
 const QString T_CopyClipboardUtils::kCopiaRecusada =
     QStringLiteral("Não é permitido copiar informações sigilosas!");
@@ -62,15 +64,8 @@ bool Senha(const QWidget *pControle)
 
 QString Texto(const QWidget *pControle, bool pMascarado)
 {
-    if (auto *e = qobject_cast<const QLineEdit *>(pControle))
-        return pMascarado ? e->displayText() : e->text();
-    if (auto *m = qobject_cast<const QPlainTextEdit *>(pControle))
-        return m->toPlainText();
-    if (auto *l = qobject_cast<const QLabel *>(pControle))
-        return l->text();
-    if (auto *c = qobject_cast<const QComboBox *>(pControle))
-        return c->currentText();
-    return {};
+    auto *e = qobject_cast<const QLineEdit *>(pControle);
+    return e && pMascarado ? e->displayText() : TextoDe(pControle);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "TabelaTemas.h"
+#include "enums/TNavegacao.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -18,6 +18,9 @@
 #include "TPZ_Versao.h"
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfiguraGrid.h"
+#include "enums/TSysTheme.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 // ---- Unit state ----
 

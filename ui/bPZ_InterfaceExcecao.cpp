@@ -6,6 +6,7 @@
 #include "if_Progress.h"
 #include "TPZ_GeralInput.h"
 #include "TPZ_Interface.h"
+#include "TRegistroFormularios.h"
 #include "bPZ_Mensagem.h"
 #include "bPZ_MensagemDashboard2.h"
 #include "bPZ_MensagemTouch.h"
@@ -14,6 +15,8 @@
 #include "uT_ExceptionForm.h"
 #include "uT_LogSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProgressOperacao.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 
@@ -89,6 +92,10 @@ void TPZ_Interface::ExceptionShow(QObject *Sender, const std::exception &E)
     try {
         TErrorReport::Enviar(E, QString(), !EhValidacao(E));
         ExibirExcecao(Sender, E);
+        // What was missing is registered at once: its screen opens beside the one that needed it.
+        if (const auto *c = dynamic_cast<const TExceptionCadastroAusente *>(&E);
+            c && TRegistroFormularios::Registrado(c->Tela()))
+            TRegistroFormularios::Mostrar(c->Tela());
     } catch (const std::exception &lFalha) {
         // The dialog itself failed: the error still reaches the log.
         if (!EhValidacao(E))

@@ -15,6 +15,8 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "uT_Constante.h"
+#include "enums/TConfiguraGrid.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -20,6 +20,8 @@
 #include "TGlifos.h"
 #include "T_EmptyComboboxLabel.h"
 #include "cxGrid.h"
+#include "enums/TSysTheme.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 // The theme by class and Tag: the standard phase, the behaviour phase and the
 // dashboard-2 phase. The first matching class decides, as in the tables the

@@ -13,6 +13,7 @@
 #include "bPZ_InterfaceTemaRegras.h"
 #include "cxControles.h"
 #include "cxGrid.h"
+#include "enums/TSysTheme.h"
 
 // The theming rows of the families outside the standard and the main Raize
 // controls. Same rules as the main tables: first matching class decides.

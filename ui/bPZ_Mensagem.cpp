@@ -24,6 +24,8 @@
 #include "uT_ClassificacaoExcecao.h"
 #include "uT_ExceptionForm.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

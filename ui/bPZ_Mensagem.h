@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "SysUtils.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TConfirmacaoMsg.h"
 
 class QObject;
 class QWidget;

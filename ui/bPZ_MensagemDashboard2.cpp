@@ -6,6 +6,7 @@
 #include "Tf_MessageBoxTouch.h"
 #include "Tf_TriConfirmacaoDashboard2.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
 
 void TPZ_MensagemDashboard2::ExceptionShow(QObject *Sender, const std::exception &E)
 {

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "bPZ_Mensagem.h"
+#include "enums/TConfirmacaoMsg.h"
 
 // The dialogs of the dashboard-2 theme.
 class TPZ_MensagemDashboard2 {

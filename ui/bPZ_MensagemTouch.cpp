@@ -8,6 +8,8 @@
 #include "Tf_MessageBoxTouch.h"
 #include "bPZ_MensagemDashboard2.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
+#include "enums/TSysTheme.h"
 
 void TPZ_MensagemTouch::ExceptionShow(QObject *Sender, const std::exception &E)
 {

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "bPZ_Mensagem.h"
+#include "enums/TConfirmacaoMsg.h"
 
 // The dialogs of the touch screens, classic and new.
 class TPZ_MensagemTouch {

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "TPZ_Interface.h"
+#include "enums/TProgressOperacao.h"
+#include "enums/TSysTheme.h"
 
 TFrm_ProgressBar::TFrm_ProgressBar(TComponent *AOwner, QWidget *AParent) : TFrame(AOwner, AParent)
 {

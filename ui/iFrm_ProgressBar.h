@@ -1,6 +1,7 @@
 #pragma once
 #include "StdCtrls.h"
 #include "uT_TipoComumEvento.h"
+#include "enums/TProgressOperacao.h"
 
 class QProgressBar;
 

@@ -7,6 +7,8 @@
 #include "DateUtils.h"
 #include "TPZ_Interface.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "TField.h"
 #include "Variant.h"
 #include "uT_Modal.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TStringFiltro.h"
 
 // The "Localizar" dialog over a grid: a column, a match mode and a value that
 // suits the column's type, handed back as a criterion. It does not move the

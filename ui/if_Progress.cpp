@@ -5,6 +5,7 @@
 #include "TDadosGerais.h"
 #include "if_ProgressFMX.h"
 #include "if_ProgressVCL.h"
+#include "enums/TProgressOperacao.h"
 
 double IJanelaProgresso::Percentual(int pPos, int pMax)
 {

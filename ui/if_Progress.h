@@ -4,6 +4,7 @@
 
 #include "TControlBase.h"
 #include "uT_TipoComumEvento.h"
+#include "enums/TProgressOperacao.h"
 
 // What both progress windows (desktop and new touch) offer the facade.
 class IJanelaProgresso {

@@ -11,6 +11,8 @@
 #include "TPZ_Geral.h"
 #include "TPZ_Interface.h"
 #include "uT_Dialogos.h"
+#include "enums/TProgressOperacao.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "AdvCtrls.h"
 #include "TModalFullScreenFMX.h"
 #include "if_Progress.h"
+#include "enums/TProgressOperacao.h"
 
 class QScrollArea;
 

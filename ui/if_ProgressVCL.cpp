@@ -7,6 +7,8 @@
 #include "TPZ_Interface.h"
 #include "uT_ClassificacaoExcecao.h"
 #include "uT_Dialogos.h"
+#include "enums/TProgressOperacao.h"
+#include "enums/TSysTheme.h"
 
 Tf_ProgressVCL::Tf_ProgressVCL(TComponent *AOwner) : TModal(AOwner)
 {

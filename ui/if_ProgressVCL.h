@@ -3,6 +3,7 @@
 #include "StdCtrls.h"
 #include "if_Progress.h"
 #include "uT_Modal.h"
+#include "enums/TProgressOperacao.h"
 
 // The desktop progress window: title, a percentage gauge or an endless
 // spinner, the message and an optional "Cancelar".

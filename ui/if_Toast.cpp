@@ -10,6 +10,7 @@
 #include "TPZ_Interface.h"
 #include "uT_ClassificacaoExcecao.h"
 #include "uT_Dialogos.h"
+#include "enums/TSysTheme.h"
 
 Tf_Toast::Tf_Toast(TComponent *AOwner) : TForm(AOwner)
 {

@@ -17,6 +17,7 @@
 #include "TPZ_Interface.h"
 #include "Windows1252.h"
 #include "bPZ_Mensagem.h"
+#include "TPZ_Sistema.h"
 
 namespace {
 
@@ -300,7 +301,7 @@ QString TOtr_ExportarDadosClass::ArquivoTemporario(TTipoArquivo pTipo)
         lRegistrado = true;
         qAddPostRoutine(ApagarTemporarios);
     }
-    const QString a = QDir::tempPath() + QStringLiteral("/Dados") + QUuid::createUuid().toString(QUuid::WithBraces).toUpper()
+    const QString a = TPZ_Sistema::GetTempDir() + QStringLiteral("Dados") + QUuid::createUuid().toString(QUuid::WithBraces).toUpper()
                       + (pTipo == TTpArq_CSV ? QStringLiteral(".CSV") : QStringLiteral(".HTML"));
     TemporariosCriados() << a;
     return a;

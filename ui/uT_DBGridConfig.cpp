@@ -22,6 +22,8 @@
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
 #include "ifCns_Localizar.h"
+#include "enums/TConfiguraGrid.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

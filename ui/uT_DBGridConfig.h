@@ -2,7 +2,8 @@
 #include <QList>
 #include <QString>
 
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TConfiguraGrid.h"
+#include "enums/TStringFiltro.h"
 
 class QObject;
 class TDBGrid;

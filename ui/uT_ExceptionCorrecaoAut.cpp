@@ -14,6 +14,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_String.h"
 #include "uT_TipoComumException.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "TPZ_Interface.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "DBCtrls.h"
 #include "RzDiversos.h"
 #include "TPZ_Interface.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include "enums/TNumericoFiltro.h"
 
 using namespace DOZuValidadorUtil;
 

@@ -21,6 +21,7 @@
 #include "consulta/forms/ifCns_Generica.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 // The sales screens' product lookup by bar code on a database made by the start
 // path, with prices and balances, under the setting that lists only products

@@ -12,6 +12,7 @@
 #include "Menus.h"
 #include "NFeAssinadaTeste.h"
 #include "NovaPasta.h"
+#include "PaginaPdf.h"
 #include "TBaseDadosPadrao.h"
 #include "TOtr_NotaFiscalNFEXML.h"
 #include "ZelnarPrograma.h"
@@ -36,13 +37,8 @@ QString PdfParaTexto(const QString &pPdf)
 
 QStringList Barras(const QString &pPdf, const QString &pPrefixo)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                          QStringLiteral("-singlefile"), pPdf, pPrefixo});
-    p.waitForFinished(60000);
     QProcess z;
-    z.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), pPrefixo + QStringLiteral(".png")});
+    z.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), PrimeiraPaginaPng(pPdf, pPrefixo, 300)});
     z.waitForFinished(60000);
     return QString::fromUtf8(z.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

@@ -27,6 +27,7 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "principal/forms/if_Main.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
+#include "enums/TNumeroDocumento.h"
 
 // The operator's road of receivables through zelnar's start path: "Prazo Fatura"
 // opened from the menu beside another screen, a 30/60/90 term typed and saved;

@@ -25,6 +25,8 @@
 #include "relatorio/forms/ifRel_VisualizadorDinamicoBackground.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "reports/TRelItem.h"
+#include "enums/TExportarRel.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 // A report made inside the program: the explorer opened from "Relatórios",
 // a layout designed for a catalogue entry with a data view over a period,

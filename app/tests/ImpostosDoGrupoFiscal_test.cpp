@@ -14,6 +14,7 @@
 #include "tributacao/TCad_ProdutoFiscalGrupo.h"
 #include "tributacao/TOtr_FiscalTributoCalculo.h"
 #include "tributacao/TOtr_GrupoFiscalAtualizado.h"
+#include "enums/TGrupoFiscal.h"
 
 // On a database made by the start path, ADMIN logged in: an ICMS table keyed as
 // its registration screen stores it (a new table, its 29 rows, SP 18 and RJ 12,

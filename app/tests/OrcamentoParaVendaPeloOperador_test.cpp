@@ -22,6 +22,7 @@
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "ImpressaoListas.h"
+#include "enums/TTravaVendaEstoque.h"
 
 // zelnar started on a new database, ADMIN logged in: on "Pedido de Vendas",
 // keys only, a quote of 10 units of which the company has 4 becomes a sale

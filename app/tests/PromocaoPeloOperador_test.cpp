@@ -17,6 +17,8 @@
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TVendaDescontoTipo.h"
 
 // zelnar started on a new database, ADMIN logged in: with a take-3-pay-2 rule
 // and a gift promotion stored, three units of the rule's product added through

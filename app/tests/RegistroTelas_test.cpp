@@ -12,6 +12,7 @@
 #include "ZelnarPrograma.h"
 #include "principal/uTOtr_MainControllerMenu.h"
 #include "uT_ModulosSistema.h"
+#include "enums/TTipoModulo.h"
 
 // Every screen the start path registers, held against the main menu and the
 // module table: a registered name is a real class of that name, and a

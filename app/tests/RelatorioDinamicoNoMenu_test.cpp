@@ -20,6 +20,7 @@
 #include "relatorio/forms/ifRel_FiltroDinamico.h"
 #include "relatorio/forms/ifRel_VisualizadorDinamicoBackground.h"
 #include "reports/TRelDocumento.h"
+#include "enums/TExportarRel.h"
 
 // A dynamic report as the operator meets it: stored with its layout and a
 // period filter, found under "Relatórios" after the login, run through its

@@ -23,6 +23,7 @@
 #include "produto/forms/TfCad_ProdutoConversao.h"
 #include "produto/forms/TfCad_UnidadeSemelhante.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TProdutoGradeTipo.h"
 
 // The unit dialogs of the NF-e import as the operator meets them: zelnar started
 // on a new database, ADMIN logged in, "Produto" open from the menu; the import

@@ -15,8 +15,6 @@ namespace {
 
 const QString kQuebra = QStringLiteral("\r\n");
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-
 // clang-format off
 constexpr TCodigoTexto<TDOZuTipoOcorrencia> kOcorrencias[] = {
     {"02", toRetornoRegistroConfirmado, "02-ENTRADA CONFIRMADA"},

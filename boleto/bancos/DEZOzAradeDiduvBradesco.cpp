@@ -8,13 +8,12 @@
 #include "boleto/bancos/ComumCnab400.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/cnab/TTabelaCodigosCnab.h"
+#include "enums/TNumericoFiltro.h"
 
 using namespace Cnab;
 using namespace UtilBancos;
 
 namespace {
-
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
 
 // clang-format off
 constexpr TCodigoTexto<TDOZuTipoOcorrencia> kOcorrencias[] = {

@@ -15,8 +15,6 @@ namespace {
 
 const QString kQuebra = QStringLiteral("\r\n");
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-
 bool DepoisDoVencimento(TDateTime AData, const TDOZuTitulo &ATitulo) { return AData > 0 && AData > ATitulo.Vencimento(); }
 
 }  // namespace
@@ -100,7 +98,6 @@ double TDOZuBancoBradesco::CalcularPercentualMulta(const TDOZuTitulo &ATitulo)
 }
 
 // --- code tables
-
 
 TDOZuTipoOcorrencia TDOZuBancoBradesco::CodOcorrenciaToTipo(int ACodOcorrencia)
 {

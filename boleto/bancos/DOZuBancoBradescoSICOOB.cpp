@@ -14,8 +14,6 @@ using namespace UtilBancos;
 
 namespace {
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-
 // clang-format off
 constexpr TCodigoTexto<TDOZuTipoOcorrencia> kOcorrencias[] = {OCORRENCIAS_BRADESCO_400};
 // Only the texts the bank's manual gives here (and those it says two groups share); other

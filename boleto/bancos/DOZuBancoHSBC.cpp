@@ -16,9 +16,6 @@ using namespace UtilBancos;
 
 namespace {
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-qint64 Centavos(const Currency &AValor) { return qint64(Round(AValor.ToDouble() * 100)); }
-
 bool CarteiraCNR(const QString &ACarteira)
 {
     return ACarteira == QLatin1StringView("CNR") || ACarteira == QLatin1StringView("2");

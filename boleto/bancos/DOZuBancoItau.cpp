@@ -5,23 +5,13 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/CarteirasItau.h"
 #include "boleto/bancos/TabelasBancoItau.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace UtilBancos;
 
 namespace {
-
-// Portfolios whose digit covers portfolio and number only.
-bool CarteiraSemConta(const QString &ACarteira)
-{
-    static constexpr const char *kCarteiras[] = {"116", "117", "119", "134", "135", "136", "104", "147", "105",
-                                                 "112", "212", "166", "113", "126", "131", "145", "150", "168"};
-    for (const char *c : kCarteiras)
-        if (ACarteira == QLatin1StringView(c))
-            return true;
-    return false;
-}
 
 // The direct-mail portfolios, written as records 61 and 62.
 bool CarteiraDireta(const QString &ACarteira)
@@ -73,7 +63,7 @@ QString TDOZuBancoItau::MontarDocumentoDigitoVerificador(const TDOZuTitulo &ATit
 {
     fpModulo.SetFormulaDigito(frModulo10);
     const QString lNumero = PadLeft(ATitulo.NossoNumero(), fpTamanhoMaximoNossoNum, u'0');
-    if (CarteiraSemConta(ATitulo.Carteira()))
+    if (CarteirasItau::DigitoSemConta(ATitulo.Carteira()))
         return ATitulo.Carteira() + lNumero;
     const TDOZuCedente &lCedente = Boleto().Cedente();
     return lCedente.Agencia() + lCedente.Conta() + ATitulo.Carteira() + lNumero;

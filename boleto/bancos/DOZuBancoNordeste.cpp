@@ -16,8 +16,6 @@ using namespace UtilBancos;
 
 namespace {
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-
 // The account digit as one character: its first, or "0" when there is none.
 QString DigitoConta(const TDOZuCedente &ACedente)
 {

@@ -19,8 +19,6 @@ namespace {
 
 const QString kQuebra = QStringLiteral("\r\n");
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-
 QString LinhaMensagem(const TDOZuTitulo &ATitulo, int AIndice)
 {
     const TStringList &m = ATitulo.Mensagem();

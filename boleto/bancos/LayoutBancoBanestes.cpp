@@ -259,10 +259,14 @@ constexpr TCampoBoleto kTrailerLote240[] = {
     {125, 127, Zeros},
     {128, 240, Brancos},
 };
+// FEBRABAN's file trailer counts the lots and every record of the file (its header and
+// trailer too); the bank refuses a file whose counts are zeros.
 constexpr TCampoBoleto kTrailerArquivo240[] = {
     {  1,   8, Fixo,    "02199999"},
     {  9,  17, Brancos},
-    { 18,  35, Zeros},
+    { 18,  23, Fixo,    "000001"},
+    { 24,  29, Num,     FONTE("Registros do arquivo", Banestes(c).SequencialRegistro() + 4)},
+    { 30,  35, Zeros},
     { 36, 240, Brancos},
 };
 constexpr TRegistroBoleto kRegistros240[] = {

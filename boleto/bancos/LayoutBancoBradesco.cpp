@@ -17,8 +17,6 @@ const TDOZuBancoBradesco &Bradesco(const TContextoBoleto &c) { return static_cas
 const TDOZuBancoBradesco::TValores &V(const TContextoBoleto &c) { return Bradesco(c).Valores(); }
 const TDOZuBancoBradesco::TArquivo &A(const TContextoBoleto &c) { return Bradesco(c).Arquivo(); }
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-
 QString Juntar(std::initializer_list<QString> APartes)
 {
     QString r;

@@ -35,8 +35,6 @@ QString EnderecoAvalista(const TDOZuSacadoAvalista &AAvalista)
 // The holder is made on first use, so it is reached through the title the writer was given.
 QString TxId(const TDOZuTitulo &ATitulo) { return const_cast<TDOZuTitulo &>(ATitulo).QrCode().txId(); }
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-
 bool DepoisDoVencimento(TDateTime AData, const TDOZuTitulo &ATitulo) { return AData > 0 && AData > ATitulo.Vencimento(); }
 
 // An amount in cents (halves to even) as digits, for a field that is blank when it is not given.

@@ -18,8 +18,6 @@ const TDOZuBancoSantander &Santander(const TContextoBoleto &c)
 }
 const TDOZuBancoSantander::TValores &V(const TContextoBoleto &c) { return Santander(c).Valores(); }
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
-
 QString DataDesde2000(TDateTime AData)
 {
     return AData < EncodeDate(2000, 1, 1) ? QStringLiteral("000000") : FormatDateTime(QStringLiteral("ddmmyy"), AData);

@@ -19,15 +19,6 @@ const TDOZuBanrisul::TArquivo &A(const TContextoBoleto &c) { return Banrisul(c).
 // A number the record writes zero-filled, or leaves blank when the title has none: the
 // text is the digits at their width, so that a longer number is refused, not cut.
 QString Digitos(qint64 AValor, int ATamanho) { return QString::number(AValor).rightJustified(ATamanho, u'0'); }
-qint64 Centavos(const Currency &AValor)
-{
-    const qint64 lRaw = AValor.Raw();
-    qint64 lCentavos = lRaw / 100;
-    const qint64 lResto = lRaw % 100;
-    if (lResto > 50 || (lResto == 50 && (lCentavos & 1)))
-        ++lCentavos;
-    return lCentavos;
-}
 
 QString LinhaMensagem(const TDOZuTitulo &ATitulo)
 {

@@ -20,7 +20,6 @@ const DEZOzAradeDiduv &Safra(const TContextoBoleto &c) { return static_cast<cons
 const DEZOzAradeDiduv::TValores &V(const TContextoBoleto &c) { return Safra(c).Valores(); }
 const DEZOzAradeDiduv::TRemessa &R(const TContextoBoleto &c) { return Safra(c).Remessa(); }
 
-qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
 QString Maiusculas(QString ATexto)
 {
     MaiusculasAsciiCnab(ATexto);

@@ -57,7 +57,11 @@ void LerDetalhe400(TContextoRetornoBoleto &c, const QString &ALinha)
         const int lDe = AConvenio7 ? 87 : 81;
         const QString lMotivo = Trecho(ALinha, lDe, lDe + 1);
         // The six-digit agreement's file holds a number there, or it is no file of the bank.
-        AcrescentarMotivo(c, lMotivo, AConvenio7 ? Inteiro(lMotivo) : int(LerInteiroEstritoCnab(lMotivo)));
+        AcrescentarMotivo(c, lMotivo,
+                          AConvenio7 ? Inteiro(lMotivo)
+                                     : int(LerCampoRetornoCnab(ALinha, c.Linha, "MotivoRejeicao", lDe, lDe + 1,
+                                                               TLeituraCnab::InteiroEstrito)
+                                               .Inteiro));
     }
     T(c).SetCarteira(Trecho(ALinha, 107, 108));
     // The eleven positions of the six-digit agreement's number hold one more than the title's

@@ -202,7 +202,11 @@ void TDOZuBancoBrasil::LerDetalheRetorno400(TContextoRetornoBoleto &c, const QSt
         const QString lMotivo = AConvenio7 ? Trecho(ALinha, 87, 88) : Trecho(ALinha, 81, 82);
         t.MotivoRejeicaoComando().Add(lMotivo);
         t.DescricaoMotivoRejeicaoComando().Add(
-            c.Banco.CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), AConvenio7 ? Inteiro(lMotivo) : StrToInt(lMotivo)));
+            c.Banco.CodMotivoRejeicaoToDescricao(
+                t.OcorrenciaOriginal().Tipo(),
+                AConvenio7 ? Inteiro(lMotivo)
+                           : int(LerCampoRetornoCnab(ALinha, c.Linha, "MotivoRejeicao", 81, 82, TLeituraCnab::InteiroEstrito)
+                                     .Inteiro)));
     }
     if (AConvenio7 && ALinha.startsWith(u'7')) {
         switch (Inteiro(TrechoCnab(ALinha, 81, 81))) {

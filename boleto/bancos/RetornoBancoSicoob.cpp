@@ -188,7 +188,7 @@ void TDOZuBancoSicoob::LerSegmentoWRetorno240(TContextoRetornoBoleto &c, const Q
     TDOZuTitulo &t = T(c);
     const QString lMotivo = Trecho(ALinha, 29, 30);
     const TDOZuTipoOcorrencia lTipo = c.Banco.CodOcorrenciaToTipo(Inteiro(TrechoCnab(ALinha, 16, 17)));
-    const int lCodigo = LerInteiroEstritoCnab(lMotivo);
+    const int lCodigo = int(LerCampoRetornoCnab(ALinha, c.Linha, "MotivoRejeicao", 29, 30, TLeituraCnab::InteiroEstrito).Inteiro);
     t.MotivoRejeicaoComando().Add(lMotivo);
     t.DescricaoMotivoRejeicaoComando().Add(c.Banco.CodMotivoRejeicaoToDescricao(lTipo, lCodigo));
 }

@@ -1,6 +1,7 @@
 #include "boleto/bancos/TabelasBancoCaixa.h"
 
 #include "boleto/cnab/AuxiliaresCnab.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

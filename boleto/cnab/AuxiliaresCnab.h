@@ -6,6 +6,7 @@
 
 #include "Currency.h"
 #include "DateUtils.h"
+#include "SysUtils.h"
 #include "TPZ_String.h"
 #include "boleto/cnab/TCampoCnab.h"
 #include "boleto/cnab/TRetornoCnab.h"
@@ -72,6 +73,19 @@ inline QString LetrasEDigitos(const QString &ATexto)
 
 // A text read as a 32-bit whole number, 0 when it is none.
 inline int Inteiro(QStringView ATexto) { return int(LerInteiroCnab(ATexto, 0)); }
+
+// An amount or a rate in hundredths, as the records write them: a half goes to the even
+// hundredth (of the binary value for a double, of the exact value for a Currency).
+inline qint64 Centavos(double AValor) { return qint64(Round(AValor * 100)); }
+inline qint64 Centavos(const Currency &AValor)
+{
+    const qint64 lRaw = AValor.Raw();
+    qint64 lCentavos = lRaw / 100;
+    const qint64 lResto = lRaw % 100;
+    if (lResto > 50 || (lResto == 50 && (lCentavos & 1)))
+        ++lCentavos;
+    return lCentavos;
+}
 
 // Filled on the left (or right) with AChar to ATamanho; a longer text keeps its first characters.
 inline QString PadLeft(const QString &AValor, int ATamanho, QChar AChar)

@@ -28,8 +28,11 @@ bool Digitos(const char16_t *p, const char16_t *lFim, qint64 &AValor, int AMaxim
     return true;
 }
 
+// An absent field (past the end of its line) is a view without data: no pointer to offset.
 bool Digitos(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
+    if (ATexto.isEmpty())
+        return false;
     return Digitos(ATexto.utf16(), ATexto.utf16() + ATexto.size(), AValor, AMaximoDigitos);
 }
 
@@ -47,6 +50,8 @@ const char16_t *InicioNumero(const char16_t *p, const char16_t *lFim, bool &ANeg
 // Blanks first, then an optional sign and digits.
 bool Numero(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
+    if (ATexto.isEmpty())
+        return false;
     const char16_t *const lFim = ATexto.utf16() + ATexto.size();
     bool lNegativo = false;
     const char16_t *p = InicioNumero(ATexto.utf16(), lFim, lNegativo);
@@ -85,6 +90,8 @@ bool SerialDaData(qint64 AAno, qint64 AMes, qint64 ADia, TDateTime &AData)
 // zeros do not count against the digit limit.
 bool NumeroEstrito(QStringView ATexto, qint64 &AValor, int AMaximoDigitos)
 {
+    if (ATexto.isEmpty())
+        return false;
     const char16_t *const lFim = ATexto.utf16() + ATexto.size();
     bool lNegativo = false;
     const char16_t *p = InicioNumero(ATexto.utf16(), lFim, lNegativo);
@@ -153,6 +160,46 @@ TDateTime LerDataEstritaCnab(QStringView ALinha, int ADe, int AAnoDigitos, bool 
         throw EConvertError(
             QStringLiteral("'%1' is not a valid date").arg(TrechoCnab(ALinha, ADe, ADe + 3 + AAnoDigitos)));
     return lLida ? lData : 0;
+}
+
+void CampoRetornoCnabIlegivel(const char *ANome, int ADe, int AAte, TLeituraCnab ALeitura, QStringView ALinha,
+                              int ANumeroLinha)
+{
+    const char *lEsperado = "um valor válido";
+    switch (ALeitura) {
+    case TLeituraCnab::Inteiro:
+    case TLeituraCnab::Valor:
+    case TLeituraCnab::InteiroEstrito:
+    case TLeituraCnab::InteiroAparadoEstrito:
+    case TLeituraCnab::ValorEstrito:
+    case TLeituraCnab::ValorAparadoEstrito: lEsperado = "um número"; break;
+    case TLeituraCnab::DataDDMMYY:
+    case TLeituraCnab::DataDDMMYYYY:
+    case TLeituraCnab::DataDDMMYYYYEstrita:
+    case TLeituraCnab::DataDDMMYYEstrita:
+    case TLeituraCnab::DataDDMMYYYYOuVazia:
+    case TLeituraCnab::DataDDMMYYOuVazia:
+    case TLeituraCnab::DataDDMMYYYYOuZeros: lEsperado = "uma data"; break;
+    case TLeituraCnab::ComoLido:
+    case TLeituraCnab::Aparado: break;
+    }
+    throw EConvertError(QStringLiteral("Retorno, linha %1: o campo %2 (posições %3 a %4) não pôde ser lido: \"%5\" não é %6.")
+                            .arg(ANumeroLinha)
+                            .arg(QString::fromUtf8(ANome))
+                            .arg(ADe)
+                            .arg(AAte)
+                            .arg(TrechoCnab(ALinha, ADe, AAte))
+                            .arg(QString::fromUtf8(lEsperado)));
+}
+
+TLidoCnab LerCampoRetornoCnab(QStringView ALinha, int ANumeroLinha, const char *ANome, int ADe, int AAte,
+                              TLeituraCnab ALeitura)
+{
+    try {
+        return LerCampoCnab(ALinha, ADe, AAte, ALeitura, 0, 0);
+    } catch (const EConvertError &) {
+        CampoRetornoCnabIlegivel(ANome, ADe, AAte, ALeitura, ALinha, ANumeroLinha);
+    }
 }
 
 QString MensagemRetornoCnabGrandeDemais(qint64 ATamanho)

@@ -9,6 +9,7 @@
 
 #include "Currency.h"
 #include "DateUtils.h"
+#include "Exception.h"
 #include "TStringList.h"
 
 // The return side of the CNAB engine: a return table names the file length, where the
@@ -193,11 +194,28 @@ TDateTime LerDataEstritaCnab(QStringView ALinha, int ADe, int AAnoDigitos, bool 
 
 TLidoCnab LerCampoCnab(QStringView ALinha, int ADe, int AAte, TLeituraCnab ALeitura, qint64 APadrao, int AJanela);
 
-// Reads each row of ACampos from ALinha and hands it to its Gravar.
+// EConvertError in Portuguese for a field of line ANumeroLinha (1-based) of a return that
+// holds no number, amount or date where its reading needs one: "Retorno, linha 3: o campo
+// ValorPago (posições 78 a 92) não pôde ser lido: "   " não é um número."
+[[noreturn]] void CampoRetornoCnabIlegivel(const char *ANome, int ADe, int AAte, TLeituraCnab ALeitura,
+                                          QStringView ALinha, int ANumeroLinha);
+
+// One field of line ANumeroLinha read as LerCampoCnab reads it, named in the message when it
+// does not read.
+TLidoCnab LerCampoRetornoCnab(QStringView ALinha, int ANumeroLinha, const char *ANome, int ADe, int AAte,
+                              TLeituraCnab ALeitura);
+
+// Reads each row of ACampos from ALinha, line ANumeroLinha (1-based) of the file, and hands it
+// to its Gravar; a field that does not read is said naming the field and the line.
 template <typename C>
 void AplicarCamposRetornoCnab(std::span<const TCampoRetornoCnab<C>> ACampos, QStringView ALinha, C &AContexto,
-                              int AJanela)
+                              int AJanela, int ANumeroLinha)
 {
-    for (const TCampoRetornoCnab<C> &c : ACampos)
-        c.Gravar(AContexto, LerCampoCnab(ALinha, c.De, c.Ate, c.Leitura, c.Padrao, AJanela));
+    for (const TCampoRetornoCnab<C> &c : ACampos) {
+        try {
+            c.Gravar(AContexto, LerCampoCnab(ALinha, c.De, c.Ate, c.Leitura, c.Padrao, AJanela));
+        } catch (const EConvertError &) {
+            CampoRetornoCnabIlegivel(c.Nome, c.De, c.Ate, c.Leitura, ALinha, ANumeroLinha);
+        }
+    }
 }

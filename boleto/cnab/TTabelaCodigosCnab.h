@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "DOZuCodigoLista.h"
+#include "enums/TNumericoFiltro.h"
 
 // A bank code table: the rows of one layout (TCodigoTexto: code, kind, text) and the
 // defaults its Part gives for what no row holds. Lookups never raise. A kind may be an

@@ -36,8 +36,3 @@ private:
     qint64 FInteiro = 0;
     double FReal = 0;
 };
-
-// ABNT NBR 5891: a dropped part above one half rounds up, below one half down, exactly one
-// half to the even last digit; a part more than 0.00001 beyond the half counts as above.
-// The sign is kept.
-double ArredondarABNT(double AValor, int ACasas);

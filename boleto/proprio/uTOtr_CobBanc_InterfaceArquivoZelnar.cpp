@@ -1000,8 +1000,10 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::ConferirRetorno240(TOtr_CobBanc_Contro
     const QString lLote = Retorno.value(1);
     if (TrechoCnab(lLote, 9, 11) != u"T01")
         throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
-    ACobranca.fDataArquivo = LerData(lLote, 192);
-    ACobranca.fNumeroArquivo = ANumeroNoLote ? LerInteiro(lLote, 184, 8) : LerInteiro(lHeader, 158, 6);
+    ACobranca.fDataArquivo = LerCampoRetornoCnab(lLote, 2, "DataGravacao", 192, 199, TLeituraCnab::DataDDMMYYYYEstrita).Data;
+    ACobranca.fNumeroArquivo =
+        qint32(ANumeroNoLote ? LerCampoRetornoCnab(lLote, 2, "NumeroArquivo", 184, 191, TLeituraCnab::InteiroEstrito).Inteiro
+                             : LerCampoRetornoCnab(lHeader, 1, "NumeroArquivo", 158, 163, TLeituraCnab::InteiroEstrito).Inteiro);
 }
 
 void TOtr_CobBanc_InterfaceArquivoZelnar::ConferirRetorno400(TOtr_CobBanc_Controle &ACobranca, const QStringList &Retorno)

@@ -70,6 +70,7 @@ struct TContextoRetornoProprio {
     TOtr_CobBanc_TiTulo *Titulo = nullptr;
     const TPosicoesRetorno240 *Posicoes = nullptr;
     QString (*DescricaoMotivo)(const QString &) = nullptr;
+    int Linha = 0;  // the number (1-based) of the line being read, for what cannot be read in it
 };
 using TCampoRetornoProprio = TCampoRetornoCnab<TContextoRetornoProprio>;
 using TRegistroRetornoProprio = TRegistroRetornoCnab<TContextoRetornoProprio>;

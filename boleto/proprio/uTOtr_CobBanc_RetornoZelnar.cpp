@@ -124,12 +124,17 @@ void LerHeaderBanco240(C &c, const QString &)
     T(c).fLocalPagamento = c.Interface.GetLocalPagamentoPadrao();
 }
 
-void LerSegmentoTBanco240(C &c, const QString &)
+void LerSegmentoTBanco240(C &c, const QString &ALinha)
 {
     TOtr_CobBanc_TiTulo &t = T(c);
     t.fRetornoNossoNumero = c.Posicoes->RetornoNossoNumero;
     if (!c.Posicoes->MotivoComoTexto) {
-        t.fDescricaoMotivoRejeicaoComando = c.DescricaoMotivo(t.fMotivoRejeicaoComando);
+        try {
+            t.fDescricaoMotivoRejeicaoComando = c.DescricaoMotivo(t.fMotivoRejeicaoComando);
+        } catch (const EConvertError &) {
+            CampoRetornoCnabIlegivel("MotivoRejeicaoComando", 214, 213 + c.Posicoes->MotivoTamanho,
+                                     TLeituraCnab::InteiroEstrito, ALinha, c.Linha);
+        }
         return;
     }
     try {
@@ -251,7 +256,8 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetornoProprio(const TRetornoPropri
     const QString &lHeader = Retorno.first();
     TOtr_CobBanc_TiTulo lModelo;
     c.Titulo = &lModelo;
-    AplicarCamposRetornoCnab(ARetorno.Header, lHeader, c, 0);
+    c.Linha = 1;
+    AplicarCamposRetornoCnab(ARetorno.Header, lHeader, c, 0, 1);
     if (ARetorno.LerHeader)
         ARetorno.LerHeader(c, lHeader);
     c.Titulo = nullptr;
@@ -278,7 +284,8 @@ void TOtr_CobBanc_InterfaceArquivoZelnar::LerRetornoProprio(const TRetornoPropri
         }
         if (!c.Titulo)
             continue;
-        AplicarCamposRetornoCnab(r->Campos, lLinha, c, 0);
+        c.Linha = FReg + 1;
+        AplicarCamposRetornoCnab(r->Campos, lLinha, c, 0, c.Linha);
         if (r->Ler)
             r->Ler(c, lLinha);
     }

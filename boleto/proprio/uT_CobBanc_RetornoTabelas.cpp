@@ -1,4 +1,5 @@
 #include "boleto/proprio/uT_CobBanc_RetornoTipos.h"
+#include "enums/TNumericoFiltro.h"
 
 // The banks' codes as their manuals and the program's return log know them, in table order.
 

@@ -357,6 +357,13 @@ TEST(BancoAmazoniaRetorno, Cnab400PelaLarguraDoConvenio)
         EXPECT_EQ(u.DataCredito(), 0);
         EXPECT_EQ(b->Banco().TamanhoMaximoNossoNum(), 10);
         EXPECT_EQ(b->NumeroArquivo(), 42);
+        if (k.Tipo == '1') {
+            // The six-digit agreement's motive must be a number: blanks stop the read, naming them.
+            l[2] = TLinha(400).Por(1, "1").Por(107, "02").Por(109, "02");
+            EXPECT_EQ(MensagemDaExcecao([&] { LerRetorno(*BoletoAmazonia(k.Convenio, c400), l); }),
+                      QStringLiteral("Retorno, linha 3: o campo MotivoRejeicao (posições 81 a 82) não pôde ser lido: "
+                                     "\"  \" não é um número."));
+        }
     }
 }
 

@@ -155,7 +155,9 @@ TEST(BancoBanestes240, SegmentosETotaisPorGrupo)
                                          QStringLiteral("250").rightJustified(17, u'0') + QString(29, u'0') +
                                          QString(6, u'0') + QString(17, u'0') + QStringLiteral("000" "000001") +
                                          QStringLiteral("1000").rightJustified(17, u'0') + QStringLiteral("000"));
-    EXPECT_EQ(Trecho(l[11], 1, 35), QStringLiteral("02199999") + QString(9, u' ') + QString(18, u'0'));
+    // One lot of ten records, twelve in the file: FEBRABAN's counts, which the bank checks.
+    EXPECT_EQ(Trecho(l[11], 1, 35), QStringLiteral("02199999") + QString(9, u' ') + QStringLiteral("000001" "000012" "000000"));
+    EXPECT_EQ(ProblemasEstruturaCnab240(l).join(u'\n').toStdString(), "");
     // The next remittance counts from its header again.
     const QStringList lDeNovo = Remessa(*b, 240);
     EXPECT_EQ(Trecho(lDeNovo[2], 9, 13), QStringLiteral("00001"));

@@ -453,6 +453,10 @@ TEST(BancoBrasilRetorno, Cnab400ConvenioDeSeisIdaEVoltaELiquidacao)
         ASSERT_EQ(t2.MotivoRejeicaoComando().Count(), 1);
         EXPECT_EQ(t2.MotivoRejeicaoComando().Strings(0), QStringLiteral("10"));
         EXPECT_EQ(t2.DataOcorrencia(), 0) << "an occurrence date of blanks is no date";
+        // A reason of blanks is no number: the read stops naming the field and its line.
+        lRetorno[2].replace(80, 2, QStringLiteral("  "));
+        EXPECT_EQ(MensagemDe([&] { LerRetorno(*l, lRetorno); }),
+                  "Retorno, linha 3: o campo MotivoRejeicao (posições 81 a 82) não pôde ser lido: \"  \" não é um número.");
     }
 }
 

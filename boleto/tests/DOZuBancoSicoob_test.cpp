@@ -224,6 +224,12 @@ TEST(BancoSicoob240, RetornoDaFixtureComSegmentosW)
     EXPECT_EQ(t2.DescricaoMotivoRejeicaoComando().Text(),
               QStringLiteral("Nosso Número Inválido\r\nNosso Número Duplicado\r\nCEP Inválido\r\nCarteira Inválida\r\n"));
     EXPECT_EQ(t2.DataCredito(), 0) << "a credit date of zeros is none";
+    // A motive of blanks in a segment W is no number: the read stops naming the field and its line.
+    QStringList lSemMotivo = Fixture("756-sicoob-cnab240.ret");
+    lSemMotivo[7].replace(28, 2, QStringLiteral("  "));
+    EXPECT_EQ(Mensagem([&] { LerRetorno(*b, lSemMotivo); }),
+              QStringLiteral("Retorno, linha 8: o campo MotivoRejeicao (posições 29 a 30) não pôde ser lido: \"  \" "
+                             "não é um número."));
 
     struct TRecusa {
         std::function<void(TDOZuCedente &)> Mudar;

@@ -27,6 +27,10 @@ const CasoNumero kNumeros[] = {
     {"inteiro_branco_depois_e_o_padrao", "12 ", TLeituraCnab::Inteiro, -1, 0},
     {"inteiro_vazio_e_o_padrao", "    ", TLeituraCnab::Inteiro, -1, 0},
     {"inteiro_so_zeros", "0000", TLeituraCnab::Inteiro, 0, 0},
+    // Past the end of a short line (a Banco do Brasil 400 return without the assignor's
+    // agency): the field has no characters at all.
+    {"inteiro_campo_ausente_e_o_padrao", "", TLeituraCnab::Inteiro, -1, 0},
+    {"valor_campo_ausente_e_zero", "", TLeituraCnab::Valor, 0, 0},
     {"valor_centavos", "0000000012345", TLeituraCnab::Valor, 0, 12345},
     {"valor_brancos_em_volta", "  123  ", TLeituraCnab::Valor, 0, 123},
     {"valor_dezesseis_digitos", "9999999999999999", TLeituraCnab::Valor, 0, 9999999999999999},

@@ -1,6 +1,7 @@
 // One field shaped by its kind and fit policy; the text rules of CNAB files.
 #include <gtest/gtest.h>
 
+#include "TPZ_Numeric.h"
 #include "boleto/cnab/TCampoCnab.h"
 #include "boleto/cnab/TTextoCnab.h"
 
@@ -178,11 +179,11 @@ TEST(TextoCnab, FormatarComoOFormatadorDaCamadaPropria)
 
 TEST(TextoCnab, ArredondarABNT)
 {
-    EXPECT_DOUBLE_EQ(ArredondarABNT(10.005, 2), 10.00);
-    EXPECT_DOUBLE_EQ(ArredondarABNT(10.015, 2), 10.02);
-    EXPECT_DOUBLE_EQ(ArredondarABNT(10.0051, 2), 10.01);
-    EXPECT_DOUBLE_EQ(ArredondarABNT(-10.015, 2), -10.02);
-    EXPECT_DOUBLE_EQ(ArredondarABNT(2.344, 2), 2.34);
+    EXPECT_DOUBLE_EQ(TPZ_Numeric::ArredondarABNT(10.005, 2), 10.00);
+    EXPECT_DOUBLE_EQ(TPZ_Numeric::ArredondarABNT(10.015, 2), 10.02);
+    EXPECT_DOUBLE_EQ(TPZ_Numeric::ArredondarABNT(10.0051, 2), 10.01);
+    EXPECT_DOUBLE_EQ(TPZ_Numeric::ArredondarABNT(-10.015, 2), -10.02);
+    EXPECT_DOUBLE_EQ(TPZ_Numeric::ArredondarABNT(2.344, 2), 2.34);
 }
 
 }  // namespace

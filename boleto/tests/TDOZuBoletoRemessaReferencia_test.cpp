@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 
+#include "CnabArquivoTeste.h"
 #include "TBoletoTeste.h"
 #include "boleto/TDOZuBoleto.h"
 
@@ -145,6 +146,11 @@ TEST_P(RemessaDeReferencia, ArquivoInteiro)
     ASSERT_EQ(lLinhas.size(), lEsperadas.size());
     for (int i = 0; i < lLinhas.size(); ++i)
         EXPECT_EQ(lLinhas.at(i).toStdString(), lEsperadas.at(i).toStdString()) << "linha " << i + 1;
+    if (c.Layout == c240)
+        EXPECT_EQ(CnabArquivoTeste::ProblemasEstruturaCnab240(CnabArquivoTeste::LinhasConferidas(lGerado, 240))
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
 }
 
 QByteArray Gerar(TDOZuBoleto &b)

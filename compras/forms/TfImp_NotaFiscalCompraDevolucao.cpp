@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "DBGrids.h"
 #include "StdCtrls.h"
@@ -18,11 +19,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunasNotas[] = {
     {.Campo = "Selecionado", .Titulo = "Sel.", .Largura = 40, .SomenteLeitura = true},

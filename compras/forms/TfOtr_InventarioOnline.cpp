@@ -2,27 +2,22 @@
 
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TDataSource.h"
 #include "TPZ_Interface.h"
+#include "compras/TCns_InventarioSaldo.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "FK_PRODUTO", .Titulo = "Código", .Largura = 100, .SomenteLeitura = true},
@@ -96,28 +91,9 @@ void TfOtr_InventarioOnline::MontarLista(qint32 pEmpresa, TDateTime pData,
                                          const QList<QPair<qint32, QString>> &pProdutos)
 {
     FLista->EmptyDataSet();
-    QString lFaltas;
-    std::unique_ptr<TAbsTransaction> t(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-    TAbsQuery q(t.get());
-    q.SQL().SetText(S("select SALDO from SP_GET_INVENTARIO_SALDO(:EMPRESA,:PRODUTO,:DATA)"));
-    for (const auto &p : pProdutos) {
-        t->StartTransaction();
-        try {
-            q.ParamByName(S("EMPRESA")).SetAsInteger(pEmpresa);
-            q.ParamByName(S("PRODUTO")).SetAsInteger(p.first);
-            q.ParamByName(S("DATA")).SetAsDate(pData);
-            q.Open();
-            FLista->AppendRecord({Variant(p.first), Variant(p.second), Variant(q.Field(0).AsFloat())});
-            q.Close();
-            t->Commit();
-        } catch (const Exception &E) {
-            q.Close();
-            t->Rollback();
-            if (!E.Message().contains(S("Nao ha inventario para este produto no periodo informado")))
-                throw TExceptionValidacao(E.Message());
-            lFaltas += S("Não há inventário para o Produto: ") + p.second + S("\r\n");
-        }
-    }
+    const QString lFaltas = LerSaldosInventario(pEmpresa, pData, pProdutos, [this](qint32 pProduto, const QString &pDescricao, double pSaldo) {
+        FLista->AppendRecord({Variant(pProduto), Variant(pDescricao), Variant(pSaldo)});
+    });
     if (!lFaltas.trimmed().isEmpty())
         throw TExceptionValidacao(lFaltas);
     FLista->First();

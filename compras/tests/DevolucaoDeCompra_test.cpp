@@ -11,6 +11,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "financeiro/TCad_Credito.h"
 #include "pedido/TMov_PedidoItem.h"
+#include "enums/TControlaItens.h"
 
 // The return of part of a supplier's invoice: what the loader offers, what the
 // generation writes, and that a failure leaves invoice, order, credit and stock alone.

@@ -7,6 +7,7 @@
 #include "TAbsDtSet.h"
 #include "compras/TCad_ProdutoDescontoAutomatico.h"
 #include "produto/TCad_Produto.h"
+#include "enums/TVendaDescontoTipo.h"
 
 // A product's automatic discounts, reached from the product entity through the
 // maker purchasing installs: a new rule, the rules a product loads, and the

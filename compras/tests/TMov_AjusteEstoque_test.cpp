@@ -6,6 +6,7 @@
 #include "compras/TMov_AjusteEstoque.h"
 #include "compras/forms/RegistrarFormulariosCompras.h"
 #include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
+#include "enums/TProdutoGradeExibirEstoque.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "BaseCompras.h"
 #include "compras/TOtr_AdicionaProdFornecedor.h"
+#include "enums/TPedidoCompraAlteraFornecedor.h"
 
 // The supplier link, the cost and the prices after one purchased product: one
 // table of settings and what each leaves in the product's rows.

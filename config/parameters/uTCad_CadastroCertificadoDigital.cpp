@@ -7,6 +7,8 @@
 #include <openssl/err.h>
 #include <openssl/pkcs12.h>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TFieldHelper.h"
@@ -14,18 +16,9 @@
 #include "Windows1252.h"
 #include "config/TSysCfgSegredo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 using TFieldHelper::Recusar;
 

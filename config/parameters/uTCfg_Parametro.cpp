@@ -1,4 +1,5 @@
 #include "config/parameters/uTCfg_Parametro.h"
+#include "AuxiliaresCampo.h"
 #include "TCampoBlob.h"
 
 #include <QFile>
@@ -9,10 +10,12 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TFieldHelper.h"
 #include "TPZ_Imagem.h"
 #include "TPortaMensagem.h"
 #include "config/parameters/uTCfg_ParametroTextos.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 using namespace uTCfg_ParametroTextos;
 
@@ -210,11 +213,6 @@ constexpr const char *kCamposComRegra[] = {
     "GERA_CREDITO_DEVOLUCAO_VENDA", "PDV_TROCA_TIPO", "TAXA_SERVICO", "TAXA_SERVICO_COVER", "TAXA_SERVICO_ENTREGA",
 };
 
-bool Vazio(const TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
-
 // A part of a range: empty leaves the field empty, a whole number is kept,
 // anything else gives 0.
 void AtribuirParte(TField *pCampo, const QString &pTexto)
@@ -247,6 +245,14 @@ QString Falha(const char *pTexto)
 }
 
 }  // namespace
+
+QStringList TCfg_Parametro::ColunasComPadrao()
+{
+    QStringList r;
+    for (const auto &p : Padroes())
+        r << QLatin1String(p.first);
+    return r;
+}
 
 QStringList TCfg_Parametro::ColunasLookup()
 {
@@ -427,8 +433,7 @@ void TCfg_Parametro::Verificar()
     const auto lTexto = [&](const char *c) { return lCampo(c)->AsString(); };
     const auto lCodigo = [&](const char *c) { return lCampo(c)->IsNull() ? 0 : lCampo(c)->AsInteger(); };
     const auto lRecusar = [&](const char *pFoco, const QString &pMensagem) {
-        lCampo(pFoco)->FocusControl();
-        throw TExceptionValidacao(pMensagem);
+        TFieldHelper::Recusar(lCampo(pFoco), pMensagem);
     };
     for (const char *c : {"TAXA_SERVICO", "TAXA_SERVICO_COVER", "TAXA_SERVICO_ENTREGA"})
         if (Vazio(lCampo(c)))

@@ -28,6 +28,8 @@ public:
 
     // The lookup (result) columns, in the order they were registered.
     static QStringList ColunasLookup();
+    // The columns a new row receives a default for, in the order they are assigned.
+    static QStringList ColunasComPadrao();
 
 protected:
     void CreateBefore() override;

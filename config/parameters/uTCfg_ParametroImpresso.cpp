@@ -1,11 +1,16 @@
 #include "config/parameters/uTCfg_ParametroImpresso.h"
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "TCampoBlob.h"
 
 #include <QFile>
 
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
+#include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TFieldHelper.h"
+#include "TPZ_Fiscal.h"
 #include "TPZ_Imagem.h"
 #include "TPZ_String.h"
 #include "TPortaMensagem.h"
@@ -15,15 +20,11 @@
 #include "config/parameters/uTCfg_ParametroImpressoTextos.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 using namespace uTCfg_ParametroImpressoTextos;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 struct TLookupImpresso {
     const char *Chave;
@@ -194,8 +195,6 @@ const TImpressao kImpressoes[] = {
     {"Ordem de Produção", "ORDEMPRODUCAO_TIPOIMP", "ORDEM_PRODUCAO_MODELO", "FK_ORDEMPRODUCAO_DINAMICO", nullptr, nullptr},
 };
 
-const char *const kEstadosSVAN[] = {"AC", "AL", "AP", "MG", "PB", "RJ", "RS", "RO", "RR", "SC", "SE", "SP", "TO", "DF"};
-const char *const kEstadosSVRS[] = {"AM", "BA", "CE", "ES", "GO", "MA", "MT", "MS", "PA", "PE", "PI", "PR", "RN"};
 const char *const kEstadosOffLine[] = {"AM", "BA", "ES", "GO", "MA", "MT", "MS", "PA",
                                        "PE", "PI", "PR", "RN", "RJ", "RR", "MG", "SP"};
 
@@ -221,11 +220,6 @@ const TSiteMercado kSiteMercado[] = {
     {"FK_SITEMERCADO_TPPEDIDO", "Campo Tipo Pedido Padrão SiteMercado obrigatório."},
     {"FK_SITEMERCADO_SITUA", "Campo Situação Pedido SiteMercado obrigatório."},
 };
-
-bool Vazio(const TField *f)
-{
-    return f->IsNull() || f->AsString().isEmpty();
-}
 
 const QString kDuplicado = QStringLiteral(
     "violation of PRIMARY or UNIQUE KEY constraint \"PK_PARAMETROS_IMPRESSO\" on table \"PARAMETROS_IMPRESSO\"");
@@ -415,10 +409,7 @@ void TCfg_ParametroImpresso::DataSetBeforePost()
     if (!Operando())
         return;
     const auto F = [this](const char *c) { return Campo(S(c)); };
-    const auto Recusar = [](TField *pFoco, const QString &pMensagem) {
-        pFoco->FocusControl();
-        throw TExceptionValidacao(pMensagem);
-    };
+    using TFieldHelper::Recusar;
     const auto Codigo = [&](const char *c) { return F(c)->IsNull() ? 0 : F(c)->AsInteger(); };
     F("ACESSO_TRAVADO")->SetAsInteger(-1);
     if (!FValida)
@@ -434,16 +425,16 @@ void TCfg_ParametroImpresso::DataSetBeforePost()
             Recusar(f, S("SCAN foi desativado pelo Sefaz. Usar SVC-AN ou SVC-RS!"));
             break;
         case 5:
-            if (!Entre(lUF, kEstadosSVAN))
-                Recusar(f, S("Sefaz Virtual Ambiente Nacional (SVAN), só pode ser usado pelos seguintes estados:\r"
-                             " Acre, Alagoas, Amapá, Minas Gerais, Paraíba, Rio de Janeiro, Rio Grande do Sul, Rondônia, "
-                             "Roraima, Santa Catarina, Sergipe, São Paulo e Tocantins e para o Distrito Federal"));
+            if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_AN, lUF))
+                Recusar(f, TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_AN) +
+                               S(" (SVAN), só pode ser usado pelos seguintes estados:\r ") +
+                               TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_AN));
             break;
         case 6:
-            if (!Entre(lUF, kEstadosSVRS))
-                Recusar(f, S("Sefaz Virtual do Rio Grande do Sul (SVCRS), só pode ser usado pelos seguintes estados:\r"
-                             "Amazonas, Bahia, Ceará, Espírito Santo, Goiás, Maranhão, Mato Grosso, Mato Grosso do Sul, "
-                             "Pará, Pernambuco, Piauí, Paraná e Rio Grande do Norte."));
+            if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_RS, lUF))
+                Recusar(f, TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_RS) +
+                               S(" (SVCRS), só pode ser usado pelos seguintes estados:\r") +
+                               TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_RS));
             break;
         case 7:
             if (!pNFCe)
@@ -475,15 +466,15 @@ void TCfg_ParametroImpresso::DataSetBeforePost()
                 F(i.Modelo)->SetAsInteger(1);
             break;
         case 1:
-            if (Vazio(F(i.Dinamico)))
+            if (SemTexto(F(i.Dinamico)))
                 Recusar(F(i.Tipo), S("É preciso ter um modelo Dinâmico selecionado para ") + lNome + QLatin1Char('!'));
             break;
         case 2:
-            if (i.TestaLayout && (!i.Layout || Vazio(F(i.Layout))))
+            if (i.TestaLayout && (!i.Layout || SemTexto(F(i.Layout))))
                 Recusar(F(i.Tipo), S("É preciso ter um modelo Layout selecionado para ") + lNome + QLatin1Char('!'));
             break;
         case 3:
-            if (i.LayoutMini && Vazio(F(i.LayoutMini)))
+            if (i.LayoutMini && SemTexto(F(i.LayoutMini)))
                 Recusar(F(i.Tipo), S("É preciso ter um modelo Layout selecionado para ") + lNome + QLatin1Char('!'));
             break;
         default:
@@ -513,7 +504,7 @@ void TCfg_ParametroImpresso::DataSetBeforePost()
         Recusar(lSangria, S("O Valor para aviso de Sangria (PDV) não pode ser menor que zero!"));
     if (F("SITEMERCADO_UTILIZA")->AsString() == QLatin1String("S"))
         for (const TSiteMercado &s : kSiteMercado)
-            if (Vazio(F(s.Coluna)))
+            if (SemTexto(F(s.Coluna)))
                 Recusar(F(s.Coluna), S(s.Mensagem));
     TField *lNSR = F("ULTIMO_NSR_DIGITAL");
     if (!lNSR->IsNull())
@@ -589,7 +580,7 @@ void TCfg_ParametroImpresso::CarregaImagem(const QString &pPath, const QString &
 void TCfg_ParametroImpresso::EditarLayoutDinamico(const QString &pFieldName)
 {
     TField *f = Campo(pFieldName);
-    if (Vazio(f))
+    if (SemTexto(f))
         throw TExceptionValidacao(S("Informe um Layout Dinâmico!"));
     if (!EditorLayoutDinamico())
         throw TExceptionRecursoNaoDisponivel(S("A edição de layouts dinâmicos customizados ainda não está disponível."));
@@ -662,4 +653,28 @@ void TCfg_ParametroImpresso::SetFaturaPrazoTipoPgtoDefault(qint32 pEmpresa, cons
         throw;
     }
     FValida = true;
+}
+
+bool TCfg_ParametroImpresso::ExisteNotaAcimaDoUltimoNumero()
+{
+    TAbsTransactionReadOnly t(Transaction()->AbsDataBase());
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select first 1 NF.ID from NOTA_FISCAL NF\n"
+                                       "join NOTA_FISCAL_NFE NFE on NFE.FK_NOTA_FISCAL = NF.ID\n"
+                                       "where NF.FK_EMPRESA = :EMPRESA and NF.NRO_NOTA > :NUMERO and NF.SERIE = :SERIE "
+                                       "and NFE.XML_TIPO = 0"));
+        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(Campo(QStringLiteral("FK_EMPRESA"))->AsInteger());
+        q.ParamByName(QStringLiteral("NUMERO")).SetAsInteger(Campo(QStringLiteral("NOTA_FISCAL_ULTIMO_NUMERO"))->AsInteger());
+        q.ParamByName(QStringLiteral("SERIE")).SetAsString(Campo(QStringLiteral("NOTA_FISCAL_SERIE"))->AsString());
+        q.Open();
+        const bool r = !q.Eof();
+        q.Close();
+        t.Commit();
+        return r;
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
 }

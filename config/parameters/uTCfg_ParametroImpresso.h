@@ -33,6 +33,10 @@ public:
     void SendToDB() override;
     void FieldOnChange(TField *Sender) override;
 
+    // An NF-e of the company already stored with a number above the typed
+    // NOTA_FISCAL_ULTIMO_NUMERO in its series.
+    bool ExisteNotaAcimaDoUltimoNumero();
+
     // The copies of customised dynamic layouts come from the report designer: given
     // the layout in the column, it returns the ID to keep there (the copy edited),
     // or an empty value when the operator chose none. Unset until the designer lands.

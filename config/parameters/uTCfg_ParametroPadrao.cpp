@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
@@ -94,11 +95,6 @@ bool EmEdicao(const TBaseSistema *pEntidade)
 {
     const TDataSetState s = pEntidade->DtSet()->State();
     return s == dsInsert || s == dsEdit;
-}
-
-bool Vazio(const TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
 // A text goes in as typed text would (empty clears a number field); a number as itself.

@@ -1,6 +1,7 @@
 #include "config/parameters/uTCfg_ParametroTextos.h"
 
 #include <QHash>
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include "config/TSysCfgAncestral.h"
 #include "config/uT_SysCfgTipos.h"
 #include "uT_ConfiguracaoTipos.h"
-#include "uT_TipoComumEnumGeral.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TSimNao.h"
+#include "enums/TStatusTpPedido.h"
+#include "enums/TUsuarioTipo.h"
 
 // The nodes that hang straight from the root: order types and sale-value rules,
 // filled when the tree loads, and users, each loaded on its first read.

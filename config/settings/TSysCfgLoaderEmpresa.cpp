@@ -8,6 +8,7 @@
 #include "TPZ_Imagem.h"
 #include "config/TSysCfg.h"
 #include "config/settings/TSysCfgTabelas.h"
+#include "enums/TPedidoDesconto_MultiProd_Tipo.h"
 
 using namespace SysCfgColunas;
 

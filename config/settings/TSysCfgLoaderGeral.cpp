@@ -8,6 +8,8 @@
 #include "TPZ_DataBase.h"
 #include "config/TSysCfg.h"
 #include "config/settings/TSysCfgTabelas.h"
+#include "enums/TTravaQtdeMinVenda.h"
+#include "enums/TTravaValorMinVenda.h"
 
 using namespace SysCfgColunas;
 

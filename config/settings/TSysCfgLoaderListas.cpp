@@ -6,6 +6,8 @@
 #include "TAbsTransaction.h"
 #include "config/TSysCfg.h"
 #include "config/settings/TSysCfgTabelas.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
 
 using namespace SysCfgColunas;
 

@@ -10,6 +10,7 @@
 #include "config/TSysCfgSegredo.h"
 #include "config/parameters/uTCfg_Parametro.h"
 #include "config/parameters/uTCfg_ParametroPadrao.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 // A company's saved parameters reach the running tree at once, and the general
 // defaults' payment-type reset belongs to the parameters' own save.

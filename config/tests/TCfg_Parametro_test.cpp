@@ -93,6 +93,31 @@ TEST_F(Parametro, LinhaNovaRecebeOsPadroesNaOrdemDasRegras)
     EXPECT_EQ(Texto("CONTROLE_TROCA_OPERADOR"), QStringLiteral("N"));
 }
 
+// A new installation's parameters row holds what the screen gives a new row, so the
+// defaults are one and the same; and new orders take the standard sale type.
+class ParametroBaseNova : public Parametro {
+protected:
+    bool ComReferencia() const override { return true; }
+    CargaInicial FCarga;
+};
+
+TEST_F(ParametroBaseNova, LinhaDaBaseNovaTemOsPadroesDaLinhaNova)
+{
+    p->Incluir();
+    std::vector<std::pair<QString, QString>> lPadroes;
+    for (const QString &c : TCfg_Parametro::ColunasComPadrao())
+        if (const TField *f = p->DtSet()->FindField(c))
+            lPadroes.emplace_back(c, f->AsString());
+    p->Cancelar();
+    ASSERT_GT(lPadroes.size(), 100u);
+    Carregar();
+    for (const auto &[lCampo, lValor] : lPadroes)
+        EXPECT_EQ(p->Campo(lCampo)->AsString(), lValor) << lCampo.toStdString();
+    EXPECT_EQ(Texto("LKP_TIPO_PEDIDO"), QStringLiteral("VENDA"));
+    EXPECT_EQ(Texto("LKP_TIPO_ORCAMENTO"), QStringLiteral("ORÇAMENTO"));
+    EXPECT_EQ(Texto("LKP_TABELA_PRECO"), QStringLiteral("PADRÃO"));
+}
+
 struct CasoFaixa {
     const char *nome;
     const char *guardado;  // nullptr: NULL

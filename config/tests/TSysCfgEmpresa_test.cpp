@@ -5,6 +5,12 @@
 
 #include "SysCfgBase.h"
 #include "config/TSysCfgSegredo.h"
+#include "enums/TImpressaoModeloEncomendaTipo.h"
+#include "enums/TImpressaoModeloVenda.h"
+#include "enums/TImpressaoProcessoVendaSeparacaoTipo.h"
+#include "enums/TSimNao.h"
+#include "enums/TTipoControleProcessoVenda.h"
+#include "enums/TTravaVendaEstoque.h"
 
 // A company branch read from a new database: company 1 of the schema plus the
 // rows each test writes.

@@ -2,6 +2,8 @@
 
 #include "SysCfgBase.h"
 #include "TPZ_DataBase.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

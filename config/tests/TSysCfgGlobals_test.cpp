@@ -8,6 +8,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
+#include "enums/TDataPadrao.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "SoltarDependencias.h"
 #include "SysCfgBase.h"
 #include "config/settings/TSysCfgTabelas.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
+#include "enums/TSimNao.h"
+#include "enums/TSysPermicao.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include "Exception.h"
 #include "config/TSysCfg.h"
+#include "enums/TSimNao.h"
+#include "enums/TStatusTpPedido.h"
+#include "enums/TUsuarioTipo.h"
 
 // The tree alone: its accessors and the lazy-loading protocol, no database.
 namespace {

@@ -27,6 +27,7 @@
 #include "login/uT_PesquisaIni.h"
 #include "uT_MudaCor.h"
 #include "uT_TipoComumException.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "consulta/forms/ifOtr_ConsultaTipoFMX.h"
 #include "consulta/forms/ifOtr_ConsultaTipoListas.h"
 #include "consulta/uT_ConsultaCatalogoEnum.h"
+#include "enums/TBaseLegalDestino.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -6,9 +6,13 @@
 
 #include "consulta/uT_ConsultaEnum.h"
 #include "uT_ConfiguracaoTipos.h"
-#include "uT_TipoComumEnumCadastro.h"
-#include "uT_TipoComumEnumGeral.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TBaseLegalDestino.h"
+#include "enums/TEntregaTipo.h"
+#include "enums/TPedidoEntregaTipoData.h"
+#include "enums/TTipoControleProcessoVenda.h"
+#include "enums/TTipoDigitacao.h"
+#include "enums/TTipoLayOut.h"
+#include "enums/TTipoRefeicaoGourmet.h"
 #include "uT_Modal.h"
 
 // The small window in which the operator picks one line of a fixed list. Each

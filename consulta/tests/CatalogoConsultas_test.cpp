@@ -10,6 +10,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/forms/ifCns_Generica.h"
+#include "enums/TTipoReplicacao.h"
 
 // Every lookup of the register catalogue on the schema: its search opens, each
 // filter option searches with a value of its kind (a quote in the texts), each

@@ -8,6 +8,7 @@
 #include "TDadosGerais.h"
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
 #include "consulta/forms/ifOtr_ConsultaTipoFMX.h"
+#include "enums/TBaseLegalDestino.h"
 
 // The fixed-choice pickers answered from the keyboard: what each list shows and
 // what each line (or a cancel) answers.

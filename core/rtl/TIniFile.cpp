@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

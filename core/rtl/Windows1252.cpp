@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Bytes 0x80-0x9F; the undefined ones keep their own code point.
@@ -23,6 +27,29 @@ int ByteDe(char32_t ACodePoint)
     return -1;
 }
 
+#ifdef __SSE2__
+// Thirty-two ASCII characters at a time where the processor has 512-bit words; stops at the
+// first block holding anything else and returns how many characters it wrote.
+__attribute__((target("avx512f,avx512bw"))) qsizetype Ascii512(const char16_t *In, qsizetype N, char *Out)
+{
+    const __m512i Alto = _mm512_set1_epi16(short(0xFF80));
+    qsizetype I = 0;
+    for (; I + 32 <= N; I += 32) {
+        const __m512i V = _mm512_loadu_si512(In + I);
+        if (_mm512_test_epi16_mask(V, Alto) != 0)
+            break;
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(Out + I), _mm512_cvtepi16_epi8(V));
+    }
+    return I;
+}
+
+bool TemAvx512()
+{
+    static const bool lTem = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return lTem;
+}
+#endif
+
 } // namespace
 
 QByteArray ToWindows1252(const QString &S)
@@ -34,18 +61,49 @@ QByteArray ToWindows1252(const QString &S)
     char *Out = Result.data();
     const char16_t *In = reinterpret_cast<const char16_t *>(S.constData());
     qsizetype Len = 0;
-    for (qsizetype I = 0; I < N; ++I) {
-        char32_t Cp = In[I];
-        if (Cp < 0x80 || (Cp >= 0xA0 && Cp <= 0xFF)) {
-            Out[Len++] = char(Cp);
-            continue;
+    qsizetype I = 0;
+#ifdef __SSE2__
+    const __m128i Alto = _mm_set1_epi16(short(0xFF80));
+#endif
+#ifdef __SSE2__
+    const bool lAvx512 = TemAvx512();
+#endif
+    while (I < N) {
+#ifdef __SSE2__
+        if (lAvx512) {
+            const qsizetype Feitos = Ascii512(In + I, N - I, Out + Len);
+            I += Feitos;
+            Len += Feitos;
+            if (I == N)
+                break;
         }
-        if (QChar::isHighSurrogate(Cp) && I + 1 < N && QChar::isLowSurrogate(In[I + 1])) {
-            Cp = QChar::surrogateToUcs4(char16_t(Cp), In[I + 1]);
-            ++I;
+        // Sixteen ASCII characters at a time (nearly every stored text): narrowed by one pack.
+        if (I + 16 <= N) {
+            const __m128i A = _mm_loadu_si128(reinterpret_cast<const __m128i *>(In + I));
+            const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i *>(In + I + 8));
+            const __m128i Fora = _mm_and_si128(_mm_or_si128(A, B), Alto);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(Fora, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(Out + Len), _mm_packus_epi16(A, B));
+                I += 16;
+                Len += 16;
+                continue;
+            }
         }
-        const int B = ByteDe(Cp);
-        Out[Len++] = B < 0 ? '?' : char(B);
+#endif
+        const qsizetype Fim = qMin(N, I + 16);
+        for (; I < Fim; ++I) {
+            char32_t Cp = In[I];
+            if (Cp < 0x80 || (Cp >= 0xA0 && Cp <= 0xFF)) {
+                Out[Len++] = char(Cp);
+                continue;
+            }
+            if (QChar::isHighSurrogate(Cp) && I + 1 < N && QChar::isLowSurrogate(In[I + 1])) {
+                Cp = QChar::surrogateToUcs4(char16_t(Cp), In[I + 1]);
+                ++I;
+            }
+            const int B = ByteDe(Cp);
+            Out[Len++] = B < 0 ? '?' : char(B);
+        }
     }
     Result.truncate(Len);
     return Result;

@@ -5,6 +5,7 @@
 #include "Windows1252.h"
 
 #include <gtest/gtest.h>
+#include "enums/TAlinhamento.h"
 
 namespace {
 

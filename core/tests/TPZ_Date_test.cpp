@@ -3,6 +3,8 @@
 #include "DateUtils.h"
 #include "FormatSettings.h"
 #include "TPZ_Date.h"
+#include "enums/TDataPadrao.h"
+#include "enums/TDiaSemana.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "TPZ_Geral.h"
+#include "TPZ_Sistema.h"
 
 #include "Exception.h"
 
@@ -176,7 +177,7 @@ TEST(GetArquivoBatida, Base64DoJsonEmWindows1252)
 TEST(GetArquivoBatida, PastaTemporariaPadraoEErroDeGravacao)
 {
     const QString arquivo = TPZ_Geral::GetArquivoBatida(QJsonArray());
-    EXPECT_EQ(QFileInfo(arquivo).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(arquivo).absolutePath(), QDir(TPZ_Sistema::GetTempDir()).absolutePath());
     EXPECT_EQ(Conteudo(arquivo), "W10=");
     QFile::remove(arquivo);
 

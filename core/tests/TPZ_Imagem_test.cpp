@@ -9,8 +9,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <optional>
+#include <thread>
+#include <tuple>
 
+#include "Exception.h"
 #include "TPZ_Imagem.h"
+#include "TPZ_Sistema.h"
 #include "uT_Constante.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
@@ -54,7 +58,8 @@ QByteArray Codificar(const QImage &pImagem, const char *pFormato, int pQualidade
     return lDados;
 }
 
-// Every test gets a base folder and a temp folder of its own, so caches start empty.
+// Every test gets a base folder of its own, so caches start empty; converted copies go to
+// folders of their own inside the program's temporary folder.
 class TPZ_ImagemTest : public testing::Test {
 protected:
     void SetUp() override
@@ -62,14 +67,10 @@ protected:
         ASSERT_TRUE(FDir.isValid());
         FPastaAnterior = PastaSistema;
         PastaSistema = FDir.path() + QStringLiteral("/base/");
-        FTmpAnterior = qgetenv("TMPDIR");
-        QDir().mkpath(FDir.path() + QStringLiteral("/tmp"));
-        qputenv("TMPDIR", (FDir.path() + QStringLiteral("/tmp")).toLocal8Bit());
     }
     void TearDown() override
     {
         PastaSistema = FPastaAnterior;
-        qputenv("TMPDIR", FTmpAnterior);
         TPZ_Imagem::SetLeitorLogoEmpresa({});
     }
     QString Arquivo(const QString &pNome, const QImage &pImagem, const char *pFormato, int pQualidade = -1)
@@ -80,7 +81,6 @@ protected:
     }
     QTemporaryDir FDir;
     QString FPastaAnterior;
-    QByteArray FTmpAnterior;
 };
 
 } // namespace
@@ -285,8 +285,6 @@ class LimiteMobile : public testing::TestWithParam<CasoLimite> {};
 TEST_P(LimiteMobile, CabeEm800x600)
 {
     QTemporaryDir lDir;
-    // The converted copy goes to the shared temporary folder by name: one name per
-    // case, since the cases run in parallel processes.
     const QString lNome = QStringLiteral("ponto_%1.jpg").arg(QString::fromLatin1(GetParam().nome));
     const QString lCaminho = lDir.path() + QLatin1Char('/') + lNome;
     ASSERT_TRUE(Imagem(GetParam().largura, GetParam().altura).save(lCaminho, "JPG"));
@@ -328,6 +326,67 @@ TEST_F(TPZ_ImagemTest, ConverteComOuSemCompressao)
     } catch (const TExceptionErroInterno &E) {
         EXPECT_TRUE(E.Message().startsWith(QStringLiteral("Erro ao converter Imagem! "))) << E.Message().toStdString();
     }
+}
+
+// Two pictures of the same file name converted at once, as two screens or two threads may: each
+// conversion writes its copies in a folder of its own inside the program's temporary folder,
+// never in the shared one under the file's name.
+TEST_F(TPZ_ImagemTest, DuasConversoesDoMesmoNomeAoMesmoTempo)
+{
+    QDir().mkpath(FDir.path() + QStringLiteral("/a"));
+    QDir().mkpath(FDir.path() + QStringLiteral("/b"));
+    const QString lA = Arquivo(QStringLiteral("a/foto.jpg"), Imagem(640, 320, Qt::red), "JPG");
+    const QString lB = Arquivo(QStringLiteral("b/foto.jpg"), Imagem(900, 300, Qt::blue), "JPG");
+    const QString lTemp = TPZ_Sistema::GetTempDir();
+    for (int lVez = 0; lVez < 20; ++lVez) {
+        QString lConvertidoA, lConvertidoB, lErroA, lErroB;
+        const auto Converter = [](const QString &pOrigem, QString &pConvertido, QString &pErro) {
+            try {
+                pConvertido = TPZ_Imagem::ImageenConvert(pOrigem, 300, true);
+            } catch (const Exception &E) {
+                pErro = E.Message();
+            }
+        };
+        std::thread t1(Converter, lA, std::ref(lConvertidoA), std::ref(lErroA));
+        std::thread t2(Converter, lB, std::ref(lConvertidoB), std::ref(lErroB));
+        t1.join();
+        t2.join();
+        ASSERT_EQ(lErroA + lErroB, QString()) << lVez;
+        EXPECT_NE(lConvertidoA, lConvertidoB);
+        for (const auto &[lConvertido, lAltura, lCor] :
+             {std::tuple{lConvertidoA, 150, QColor(Qt::red)}, std::tuple{lConvertidoB, 100, QColor(Qt::blue)}}) {
+            EXPECT_EQ(QFileInfo(lConvertido).fileName(), QStringLiteral("Converted_foto.jpg"));
+            EXPECT_TRUE(lConvertido.startsWith(lTemp)) << lConvertido.toStdString();
+            const QImage lLida(lConvertido);
+            EXPECT_EQ(lLida.size(), QSize(300, lAltura)) << lVez;
+            const QColor c = lLida.pixelColor(150, lAltura / 2);
+            EXPECT_LT(std::abs(c.red() - lCor.red()) + std::abs(c.blue() - lCor.blue()), 40) << lVez;
+            // What a conversion leaves is its result alone: the oriented copy is gone.
+            EXPECT_EQ(QDir(QFileInfo(lConvertido).absolutePath()).entryList(QDir::Files),
+                      QStringList{QStringLiteral("Converted_foto.jpg")});
+            QDir(QFileInfo(lConvertido).absolutePath()).removeRecursively();
+        }
+    }
+}
+
+TEST(PastaTemporaria, DoProcessoSoDoDonoDentroDaDoSistema)
+{
+    const QString lTemp = TPZ_Sistema::GetTempDir();
+    EXPECT_TRUE(lTemp.endsWith(QLatin1Char('/')));
+    const QFileInfo lInfo(QDir(lTemp).absolutePath());
+    EXPECT_TRUE(lInfo.isDir());
+    EXPECT_EQ(QDir(lInfo.absolutePath()).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+    EXPECT_TRUE(lInfo.fileName().startsWith(QStringLiteral("zelnar-"))) << lTemp.toStdString();
+    EXPECT_EQ(lInfo.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    EXPECT_EQ(TPZ_Sistema::GetTempDir(), lTemp) << "one folder for the whole process";
+    const QString lNova = TPZ_Sistema::NovaPastaTemporaria();
+    EXPECT_TRUE(lNova.startsWith(lTemp));
+    const QString lOutra = TPZ_Sistema::NovaPastaTemporaria();
+    EXPECT_NE(lOutra, lNova);
+    EXPECT_TRUE(QDir(lNova).removeRecursively());
+    EXPECT_TRUE(QDir(lOutra).removeRecursively());
 }
 
 TEST_F(TPZ_ImagemTest, ArquivoAcimaDe10MiBEncolhe100PixelsPorVez)

@@ -10,6 +10,7 @@
 #include "FormatSettings.h"
 #include "SysUtils.h"
 #include "TPZ_Numeric.h"
+#include "enums/TPercentualTipo.h"
 
 namespace {
 
@@ -69,6 +70,23 @@ TEST_P(TPZ_NumericArredondar, DaOValorDoPapel)
 
 INSTANTIATE_TEST_SUITE_P(TPZ_Numeric, TPZ_NumericArredondar, testing::ValuesIn(kArredondar),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// Money in ten-thousandths: halves go away from zero on the exact stored value.
+TEST(TPZ_NumericArredondarCurrency, MeiosSeAfastamDoZeroSemRuido)
+{
+    struct Caso { const char *valor; int casas; const char *esperado; };
+    const Caso kCasos[] = {
+        {"100.005", 2, "100.01"}, {"100.0049", 2, "100"},   {"-100.005", 2, "-100.01"}, {"-100.0049", 2, "-100"},
+        {"2.675", 2, "2.68"},     {"1.2345", 3, "1.235"},   {"1.5", 0, "2"},            {"-0.5", 0, "-1"},
+        {"0.0001", 4, "0.0001"},  {"19.9", 2, "19.9"},      {"0", 2, "0"},
+    };
+    TFormatSettings ponto = FormatSettings();
+    ponto.DecimalSeparator = QLatin1Char('.');
+    for (const Caso &c : kCasos)
+        EXPECT_EQ(TPZ_Numeric::ArredondarCurrency(StrToCurr(QString::fromLatin1(c.valor), ponto), c.casas),
+                  StrToCurr(QString::fromLatin1(c.esperado), ponto))
+            << c.valor << " " << c.casas;
+}
 
 // The rule as written: the scaled value through its 15-digit text and back, then split.
 double ArredondarPeloTexto(double pValor, int pCasas, bool pParaMais, bool pTruncar = false)

@@ -491,3 +491,4 @@ TEST(LinkTo, EnderecoVaiInteiroComCaixaMantida)
 }  // namespace
 
 #include "TPZ_Sistema_test.moc"
+#include "enums/TTipoModuloSistemaTipo.h"

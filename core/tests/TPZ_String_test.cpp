@@ -6,6 +6,7 @@
 
 #include "Exception.h"
 #include "TPZ_String.h"
+#include "enums/TAlinhamento.h"
 
 namespace {
 

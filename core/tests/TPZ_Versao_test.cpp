@@ -7,6 +7,7 @@
 
 #include "TPZ_Versao.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 namespace {
 

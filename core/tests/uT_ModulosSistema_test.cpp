@@ -3,6 +3,10 @@
 #include <QSet>
 
 #include "uT_ModulosSistema.h"
+#include "enums/TTipoModulo.h"
+#include "enums/TTipoModuloGrupo.h"
+#include "enums/TTipoModuloPermissao.h"
+#include "enums/TTipoModuloSubGrupo.h"
 
 namespace {
 

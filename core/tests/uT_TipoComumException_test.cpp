@@ -3,6 +3,7 @@
 #include "uT_TipoComumException.h"
 
 #include <string>
+#include "enums/TErroInternoMsg.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "uT_TipoComum.h"
 
 #include <string>
+#include "enums/TPedidoDesconto.h"
 
 namespace {
 

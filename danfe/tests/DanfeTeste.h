@@ -3,7 +3,11 @@
 // model, rendered to PDF and read again through poppler and zbar.
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRectF>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "NFeAssinadaTeste.h"
@@ -44,6 +48,49 @@ inline QStringList Barras(const QString &APdf, int APagina = 1)
 inline QString PdfInfo(const QString &APdf)
 {
     return RelatorioTeste::Executar(QStringLiteral("pdfinfo"), {APdf});
+}
+
+// A run of text of a page as poppler reads it back: its box in points from the page's top left,
+// its font size (whole points) and weight.
+struct TTextoPdf {
+    QString Texto;
+    QRectF Caixa;
+    int Tamanho = 0;
+    bool Negrito = false;
+};
+
+// The texts of one page (1-based), through pdftohtml's XML.
+inline std::vector<TTextoPdf> TextosPdf(const QString &APdf, int APagina)
+{
+    const QString lXml = RelatorioTeste::Executar(
+        QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                                      QStringLiteral("-zoom"), QStringLiteral("1"), QStringLiteral("-f"),
+                                      QString::number(APagina), QStringLiteral("-l"), QString::number(APagina), APdf});
+    std::vector<TTextoPdf> r;
+    QHash<QString, int> lTamanhos;
+    QXmlStreamReader x(lXml);
+    while (!x.atEnd()) {
+        if (!x.readNextStartElement())
+            continue;
+        const QXmlStreamAttributes a = x.attributes();
+        if (x.name() == QLatin1String("fontspec")) {
+            lTamanhos.insert(a.value(QLatin1String("id")).toString(), a.value(QLatin1String("size")).toInt());
+        } else if (x.name() == QLatin1String("text")) {
+            TTextoPdf t;
+            t.Caixa = QRectF(a.value(QLatin1String("left")).toDouble(), a.value(QLatin1String("top")).toDouble(),
+                             a.value(QLatin1String("width")).toDouble(), a.value(QLatin1String("height")).toDouble());
+            t.Tamanho = lTamanhos.value(a.value(QLatin1String("font")).toString());
+            while (!(x.isEndElement() && x.name() == QLatin1String("text")) && !x.atEnd()) {
+                x.readNext();
+                if (x.isCharacters())
+                    t.Texto += x.text();
+                else if (x.isStartElement() && x.name() == QLatin1String("b"))
+                    t.Negrito = true;
+            }
+            r.push_back(t);
+        }
+    }
+    return r;
 }
 
 }  // namespace DanfeTeste

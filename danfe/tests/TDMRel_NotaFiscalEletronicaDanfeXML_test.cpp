@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTemporaria.h"
+#include "TPZ_Sistema.h"
 #include "CupsServer.h"
 #include "DanfeTeste.h"
 #include "TOtr_NotaFiscalNFEXML.h"
@@ -24,22 +25,16 @@ protected:
     void SetUp() override
     {
         BaseTemporaria::SetUp();
-        // The PDF goes to the temporary folder under the invoice's number: one of the test's
-        // own, so parallel tests never share the file.
-        FTmpAnterior = qgetenv("TMPDIR");
-        qputenv("TMPDIR", FPasta.path().toUtf8());
+        // The PDF goes to the program's temporary folder under the invoice's number: a folder of
+        // this process alone, so parallel tests never share the file.
         FXml = NFeAssinadaTeste::Amostra(3, [](TNFe &N) { N.Total.ICMSTot.vNF = Currency(1234.56); });
         FChave = NFeAssinadaTeste::Chave(FXml);
         Executar(QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA) values (50, 1, 1001)"));
-        QFile::remove(QDir(QDir::tempPath()).filePath(QStringLiteral("NotaNro_1001.pdf")));
+        QFile::remove(Pdf());
     }
     void TearDown() override
     {
         TDMRel_NotaFiscalEletronicaDanfeXML::Visualizador() = {};
-        if (FTmpAnterior.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", FTmpAnterior);
         BaseTemporaria::TearDown();
     }
     void Guardar(const QByteArray &AXml, TNFEXmlTipo ATipo, qint32 ANota = 50)
@@ -57,16 +52,17 @@ protected:
         m->SetNotaFiscalID(ANota);
         return m;
     }
+    static QString Pdf() { return TPZ_Sistema::GetTempDir() + QStringLiteral("NotaNro_1001.pdf"); }
     QByteArray FXml;
     QString FChave;
-    QByteArray FTmpAnterior;
 };
 
 TEST_F(DanfeXML, GerarPDFNoTemporarioComONumeroDaNota)
 {
     Guardar(FXml, NfeXmlTp_EmissaoPropriaNormal);
     const QString lPdf = Modulo()->GerarPDF();
-    EXPECT_EQ(lPdf, FPasta.filePath(QStringLiteral("NotaNro_1001.pdf")));
+    EXPECT_EQ(lPdf, Pdf());
+    EXPECT_TRUE(lPdf.startsWith(QDir::tempPath() + QStringLiteral("/zelnar-"))) << lPdf.toStdString();
     const QString lTexto = RelatorioTeste::PdfParaTexto(lPdf);
     EXPECT_TRUE(lTexto.contains(TDanfeNFe::ChaveFormatada(FChave)));
     EXPECT_TRUE(lTexto.contains(QStringLiteral("1.234,56")));
@@ -132,7 +128,7 @@ TEST_P(DanfeXMLRecusa, MensagemNomeiaANotaESemPDF)
         EXPECT_TRUE(e.Message().contains(QString::fromUtf8(GetParam().trecho))) << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains(QStringLiteral("nota fiscal ID 50"))) << e.Message().toStdString();
     }
-    EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath(QStringLiteral("NotaNro_1001.pdf"))));
+    EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DanfeXMLRecusa, testing::ValuesIn(kRecusas),
@@ -162,11 +158,6 @@ TEST_F(DanfeXML, VisualizarTituloEAvisoDeTerceiros)
 TEST_F(DanfeXML, ImprimeNaFilaDoCupsPeloNome)
 {
     Guardar(FXml, NfeXmlTp_EmissaoPropriaNormal);
-    // The scheduler keeps its folders under the machine's temporary folder.
-    if (FTmpAnterior.isEmpty())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", FTmpAnterior);
     TCupsServer lCups;
     QString lErro;
     ASSERT_TRUE(lCups.Iniciar({QStringLiteral("Danfe-Expedicao")}, &lErro)) << lErro.toStdString();

@@ -10,6 +10,7 @@
 #include "TPZ_DataBase.h"
 #include "uT_Constante.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "TOtr_SysValoresAdicionais.h"
 #include "TRelDinamicoLookup.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCategoriaCampos.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 namespace {
 

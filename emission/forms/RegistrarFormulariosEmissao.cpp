@@ -11,6 +11,7 @@
 #include "pessoas/uT_PessoasConfig.h"
 #include "produto/TVerificacaoGtin.h"
 #include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
+#include "enums/TStringFiltro.h"
 
 void RegistrarFormulariosEmissao()
 {

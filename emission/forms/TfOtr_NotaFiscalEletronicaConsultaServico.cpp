@@ -9,8 +9,7 @@
 
 #include "RzCtrls.h"
 #include "StdCtrls.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
+#include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
 #include "TControl.h"
 #include "TPZ_Interface.h"
@@ -19,6 +18,8 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
+#include "enums/TProgressOperacao.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 TfOtr_NotaFiscalEletronicaConsultaServico *fOtr_NotaFiscalEletronicaConsultaServico = nullptr;
 
@@ -41,23 +42,10 @@ QString RazaoSocial(const QString &pId)
     const qint32 lId = pId.trimmed().toInt(&lOk);
     if (!lOk || lId <= 0)
         return QString();
-    TAbsTransactionReadOnly lTrans(TBaseDadosPadrao::BD(), QStringLiteral("ConsultaServicoEmpresa"));
-    lTrans.StartTransaction();
-    QString r;
-    try {
-        TAbsQuery q(&lTrans);
-        q.SQL().SetText(QStringLiteral("select RAZAO_SOCIAL from CADASTRO where ID = :ID and CHK_EMPRESA = 'S'"));
-        q.ParamByName(QStringLiteral("ID")).SetAsInteger(lId);
-        q.Open();
-        if (!q.Eof())
-            r = q.Field(0).AsString();
-        q.Close();
-    } catch (...) {
-        lTrans.Rollback();
-        throw;
-    }
-    lTrans.Commit();
-    return r;
+    const Variant r = TBaseDadosPadrao::BD()->GetLookup(Variant(lId), QStringLiteral("ID"), QStringLiteral("CADASTRO"),
+                                                        QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CHK_EMPRESA = 'S'"),
+                                                        nullptr, false);
+    return r.IsNull() || r.IsEmpty() ? QString() : r.AsString();
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "emission/TOtr_DfeSetCfgDOZu.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 // The automatic fill of a new company from the SEFAZ taxpayer registry, through the NF-e
 // component set up with the default company's certificate, against the fake SEFAZ.
@@ -103,6 +104,11 @@ protected:
             return;
         qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-de-teste-das-credenciais-0123");
         FSefaz = std::make_unique<TFakeSefaz>(TTestCertificates::Padrao());
+        // The certificate's row goes to the temporary folder under its id: this test's own
+        // folder, or another test process's certificate of the same id could be loaded. Set
+        // after the test certificates exist: they live in the process's temporary folder.
+        FTmpdirAntes = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(FPasta.path()));
         const QString lCatalogo = FPasta.filePath(QStringLiteral("servicos.ini"));
         QFile f(lCatalogo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -134,6 +140,10 @@ protected:
         TInstalacaoSefaz::Atual() = {};
         FSefaz.reset();
         qunsetenv("ZELNAR_CHAVE_CREDENCIAIS");
+        if (FTmpdirAntes.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FTmpdirAntes);
         BasePessoas::TearDown();
     }
     // Company 1's certificate row: the test's e-CNPJ, stored as the parameters screen stores it.
@@ -163,6 +173,7 @@ protected:
     TField *E(const char *n) { return e->Campo(QLatin1String(n)); }
 
     QTemporaryDir FPasta;
+    QByteArray FTmpdirAntes;
     std::unique_ptr<TFakeSefaz> FSefaz;
     std::unique_ptr<TCad_Cliente> c;
     TCad_CadastroEndereco *e = nullptr;

@@ -5,6 +5,7 @@
 #include "TDOZuNFe.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
+#include "enums/TProgressOperacao.h"
 
 // The SEFAZ service status of a company, asked of the fake SEFAZ with the company's
 // certificate, through the process-wide NF-e settings.

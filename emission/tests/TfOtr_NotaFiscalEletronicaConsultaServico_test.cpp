@@ -21,6 +21,7 @@
 #include "RzCtrls.h"
 #include "links/forms/uT_LinkDynamicLabel.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 // "Consulta do Status do Servico da NFE" by keys: the company picked with F5 or typed, and
 // each check of the fake SEFAZ appended to the memo.

@@ -10,6 +10,7 @@
 #include "financeiro/TOtr_ContaDocumentoUpdate.h"
 #include "financeiro/TOtr_ExcluiCaixaItem.h"
 #include "financeiro/TOtr_NotaExcluir.h"
+#include "notafiscal/TMov_NotaFiscal.h"
 #include "financeiro/TOtr_NotaFiscalToContaReceber.h"
 #include "financeiro/TPortaFinanceiro.h"
 #include "notafiscal/TPortaNotaFiscal.h"
@@ -53,6 +54,9 @@ void RegistrarFormulariosFinanceiro()
         TOtr_NotaFiscalToContaReceber o(nullptr, pNota);
         o.Executar();
         return !o.Mov_Conta()->DtSet()->IsEmpty();
+    };
+    n.ExcluirContaSubstituida = [](TMov_NotaFiscal *pNota, qint32 pConta) {
+        TOtr_NotaFiscalToContaReceber::ExcluirContaSubstituida(pNota, pConta);
     };
     n.ExcluirNota = [](TMov_NotaFiscal *pNota, bool pDeletaPedido, bool pDeletaConta) {
         TOtr_NotaExcluir(TBaseOwner(nullptr)).Execute(pDeletaPedido, pDeletaConta, pNota);

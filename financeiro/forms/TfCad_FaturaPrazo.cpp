@@ -5,6 +5,7 @@
 #include "TAbsDtSet.h"
 #include "bPZ_Mensagem.h"
 #include "financeiro/uT_Financeiro.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "financeiro/forms/TfOtr_GeraDuplicata.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
@@ -8,13 +9,9 @@
 #include "uT_TipoComumException.h"
 #include "financeiro/TOtr_ContaParcelaGerar.h"
 #include "financeiro/TPortaFinanceiro.h"
+#include "enums/TContaPagarCentroCustoObrig.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "DOCUMENTO", .Titulo = "Documento", .Largura = 150},

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "DBGrids.h"
 #include "StdCtrls.h"
@@ -20,13 +21,10 @@
 #include "financeiro/TPortaFinanceiro.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TContaPagarCentroCustoObrig.h"
+#include "enums/TContaReceberCentroCustoObrig.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "DOCUMENTO", .Titulo = "Documento", .Largura = 150},

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "TAbsDtSet.h"
@@ -13,13 +14,9 @@
 #include "financeiro/TOtr_ContaParcelaGerar.h"
 #include "financeiro/TPortaFinanceiro.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TPanel *Painel(TfOtr_ParcelasConta *pDono, const char *pNome, QBoxLayout *&pLayout, bool pLinha)
 {

@@ -2,6 +2,7 @@
 
 #include "BaseFinanceiro.h"
 #include "financeiro/TOtr_ContaDocumentoUpdate.h"
+#include "enums/TNumeroDocumento.h"
 
 namespace {
 

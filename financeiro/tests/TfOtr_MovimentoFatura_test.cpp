@@ -9,6 +9,7 @@
 #include "financeiro/TPortaFinanceiro.h"
 #include "financeiro/forms/TfOtr_MovimentoFatura.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

@@ -194,4 +194,46 @@ TEST_P(PrazoCancelamento, MinutosPorUF)
 INSTANTIATE_TEST_SUITE_P(UFs, PrazoCancelamento, testing::ValuesIn(kPrazos),
                          [](const auto &i) { return "uf_" + std::to_string(i.index); });
 
+// The contingency environments: every state is served by exactly one of the two, the
+// others (and a code in lower case) by none.
+struct CasoContingencia {
+    const char *uf;
+    bool svan, svrs;
+};
+
+const CasoContingencia kContingencias[] = {
+    {"AC", true, false},  {"AL", true, false},  {"AP", true, false},  {"MG", true, false},  {"PB", true, false},
+    {"RJ", true, false},  {"RS", true, false},  {"RO", true, false},  {"RR", true, false},  {"SC", true, false},
+    {"SE", true, false},  {"SP", true, false},  {"TO", true, false},  {"DF", true, false},  {"AM", false, true},
+    {"BA", false, true},  {"CE", false, true},  {"ES", false, true},  {"GO", false, true},  {"MA", false, true},
+    {"MT", false, true},  {"MS", false, true},  {"PA", false, true},  {"PE", false, true},  {"PI", false, true},
+    {"PR", false, true},  {"RN", false, true},  {"EX", false, false}, {"sp", false, false}, {"", false, false},
+};
+
+class ContingenciaPorUF : public testing::TestWithParam<CasoContingencia> {};
+
+TEST_P(ContingenciaPorUF, UmAmbientePorEstado)
+{
+    const CasoContingencia &c = GetParam();
+    const QString lUF = QString::fromLatin1(c.uf);
+    EXPECT_EQ(TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_AN, lUF), c.svan);
+    EXPECT_EQ(TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_RS, lUF), c.svrs);
+    EXPECT_FALSE(TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_Normal, lUF));
+}
+
+INSTANTIATE_TEST_SUITE_P(UFs, ContingenciaPorUF, testing::ValuesIn(kContingencias),
+                         [](const auto &i) { return "uf_" + std::to_string(i.index); });
+
+TEST(Contingencia, SiglasNomesEEstadosPorExtenso)
+{
+    EXPECT_EQ(TPZ_Fiscal::ContingenciaSigla(NFEFrmEms_SVC_AN), QStringLiteral("SVAN"));
+    EXPECT_EQ(TPZ_Fiscal::ContingenciaSigla(NFEFrmEms_SVC_RS), QStringLiteral("SVRS"));
+    EXPECT_EQ(TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_AN), QStringLiteral("Sefaz Virtual Ambiente Nacional"));
+    EXPECT_EQ(TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_RS), QStringLiteral("Sefaz Virtual do Rio Grande do Sul"));
+    EXPECT_TRUE(TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_AN).endsWith(QStringLiteral("e para o Distrito Federal")));
+    EXPECT_TRUE(TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_RS).startsWith(QStringLiteral("Amazonas, Bahia, Ceará")));
+    EXPECT_TRUE(TPZ_Fiscal::ContingenciaSigla(NFEFrmEms_FS).isEmpty());
+    EXPECT_TRUE(TPZ_Fiscal::ContingenciaNome(NFEFrmEms_NFCEOffLine).isEmpty());
+}
+
 }  // namespace

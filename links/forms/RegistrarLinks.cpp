@@ -13,6 +13,7 @@
 #include "links/forms/uTOtr_ScrollBar.h"
 #include "links/forms/uTResizeHook.h"
 #include "links/uT_FormularioLink.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "bPZ_Mensagem.h"
 #include "links/uTCad_CadastroInfoSimplificado.h"
 #include "login/bPZ_ControleUsuario.h"
+#include "enums/TConfirmacaoMsg.h"
+#include "enums/TPermissaoTipo.h"
 
 namespace {
 

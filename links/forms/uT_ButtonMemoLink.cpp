@@ -19,6 +19,8 @@
 #include "TPZ_Interface.h"
 #include "TPZ_Versao.h"
 #include "links/uT_FormularioLink.h"
+#include "enums/TObservacaoTipo.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "bPZ_Interface.h"
 #include "cxControles.h"
 #include "uT_ModalEscurecer.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TObservacaoTipo.h"
 
 class TCustomMemo;
 class Tf_PopUpListEdit;

@@ -22,6 +22,9 @@
 #include "login/bPZ_ControleUsuario.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TTipoLookup.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 using namespace uT_FormularioLink;
 

@@ -7,6 +7,8 @@
 #include "cxControles.h"
 #include "links/uT_FormularioLink.h"
 #include "links/uT_TipoCadastroSimplificado.h"
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TTipoLookup.h"
 
 class TDataSet;
 class TRzLabel;

@@ -106,3 +106,4 @@ TEST_F(LinksCreateForm, MemoECalendarioDaTelaCriadaPorCreateForm)
 }
 
 #include "LinksCreateForm_test.moc"
+#include "enums/TFormShow.h"

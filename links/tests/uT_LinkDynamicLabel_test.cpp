@@ -120,3 +120,4 @@ INSTANTIATE_TEST_SUITE_P(Casos, LinkCadastro, testing::ValuesIn(kCasosLink),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 #include "uT_LinkDynamicLabel_test.moc"
+#include "enums/TTipoLookup.h"

@@ -16,6 +16,8 @@
 #include "login/uT_PesquisasLogin.h"
 #include "login/uT_SenhaUsuario.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "TAbsDtSet.h"
 #include "bPZ_Mensagem.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
 

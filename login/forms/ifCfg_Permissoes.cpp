@@ -25,6 +25,7 @@
 #include "login/uTOtr_JSONPermissoes.h"
 #include "login/uT_PesquisasLogin.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
 
 TfCfg_Permissoes *fCfg_Permissoes = nullptr;
 TfCfg_PermissoesPerfil *fCfg_PermissoesPerfil = nullptr;

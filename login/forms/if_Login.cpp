@@ -18,6 +18,8 @@
 #include "login/uT_SenhaUsuario.h"
 #include "uT_TipoComumException.h"
 #include "login/uT_Usuario.h"
+#include "enums/TLoginTipoPass.h"
+#include "enums/TMensageTipo.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "StdCtrls.h"
 #include "TForm.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TLoginTipo.h"
 
 class T_RecuperaSenha;
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
 #include "bPZ_Mensagem.h"
@@ -16,6 +17,8 @@
 #include "login/uT_TentativasAcesso.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
+#include "enums/TControleUsuario.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 
@@ -31,11 +34,6 @@ void Maiusculas(TEdit *e)
             e->setCursorPosition(c);
         }
     });
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
 }
 
 // With the touch keyboard on, a button that takes the focus is pressed: moving

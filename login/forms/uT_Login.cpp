@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QRandomGenerator>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
+#include "login/TCns_UsuarioAparencia.h"
 #include "TBaseDadosCEP.h"
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
@@ -30,6 +30,10 @@
 #include "uT_Constante.h"
 
 #include <QDir>
+#include "enums/TLoginTipo.h"
+#include "enums/TLoginTipoPass.h"
+#include "enums/TNavegacao.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 
@@ -47,11 +51,6 @@ TLinhaComando &LinhaComando()
 {
     static TLinhaComando l;
     return l;
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
 }
 
 void CarregarDadosUsuario()
@@ -268,28 +267,11 @@ void T_Login::GetBaseDadosDefault(QComboBox *pComboBox)
 
 void T_Login::CarregaCores(qint32)
 {
-    TAbsDataBase *lBD = TBaseDadosPadrao::BD();
-    TAbsTransaction lTrans(lBD);
-    lTrans.StartTransaction();
-    try {
-        TAbsQuery q(&lTrans);
-        const Variant lCores = DadosGerais->UsuarioAtual()->CoresID;
-        if (!Vazio(lCores)) {
-            q.SQL().SetText(QStringLiteral("select first 1 * from SYS_CORES where FK_USUARIO = :FK_USUARIO"));
-            q.ParamByName(QStringLiteral("FK_USUARIO")).SetAsInteger(DadosGerais->UsuarioAtual()->ID);
-        } else {
-            q.SQL().SetText(QStringLiteral("select first 1 * from SYS_CORES_PARAMETROS"));
-        }
-        q.Open();
-        if (!q.Eof()) {
-            const auto i = [&](const char *n) {
-                const TAbsField &f = q.FieldByName(QLatin1String(n));
-                return f.IsNull() ? 0 : f.AsInteger();
-            };
-            const auto s = [&](const char *n) {
-                const TAbsField &f = q.FieldByName(QLatin1String(n));
-                return f.IsNull() ? QString() : f.AsString();
-            };
+    {
+        const TCoresGravadas q = LerCoresGravadas(DadosGerais->UsuarioAtual()->ID, !Vazio(DadosGerais->UsuarioAtual()->CoresID));
+        if (q.Achou) {
+            const auto i = [&](const char *n) { return q.Inteiro(n); };
+            const auto s = [&](const char *n) { return q.Texto(n); };
             TIniFile lArquivo(QDir(PastaSistema).filePath(QStringLiteral("Tema.ini")));
             const QString lSecao = QStringLiteral("TEMA");
             try {
@@ -299,7 +281,7 @@ void T_Login::CarregaCores(qint32)
                 // The touch switch of the theme file is a convenience for the next start.
             }
             TCoresSistema &c = CoresSistemaAtual();
-            const int lTema = q.FieldByName(QStringLiteral("TEMA")).IsNull() ? 0 : i("TEMA");
+            const int lTema = q.Nulo("TEMA") ? 0 : i("TEMA");
             if (i("TIPO") == int(TSysTheme_Dashboard2)) {
                 lArquivo.WriteString(lSecao, QStringLiteral("UTILIZA_DASHBOARD_2"), QStringLiteral("S"));
                 const auto &lTabela = TabelaTemas();
@@ -335,10 +317,9 @@ void T_Login::CarregaCores(qint32)
                 c.CorCard = 0xFFFFFF;
             }
             lArquivo.UpdateFile();
-            const TAbsField &lFundo = q.FieldByName(QStringLiteral("IMAGEM_FUNDO"));
-            if (!lFundo.IsNull() && !QString::fromLatin1(lFundo.AsBytes()).trimmed().isEmpty()) {
+            if (!QString::fromLatin1(q.ImagemFundo).trimmed().isEmpty()) {
                 QImage lImagem;
-                TPZ_Imagem::JPEGLoadFromDB(lFundo.AsBytes(), lImagem);
+                TPZ_Imagem::JPEGLoadFromDB(q.ImagemFundo, lImagem);
                 // One picture for the process, owned by the application; a later login replaces its picture.
                 auto *lControle = dynamic_cast<TImage *>(c.ImagemInicial);
                 if (!lControle) {
@@ -350,11 +331,6 @@ void T_Login::CarregaCores(qint32)
                 lControle->SetPicture(QPixmap::fromImage(lImagem));
             }
         }
-        q.Close();
-        lTrans.Commit();
-    } catch (...) {
-        lTrans.Rollback();
-        throw;
     }
 }
 

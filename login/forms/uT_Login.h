@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TLoginTipoPass.h"
 
 class QComboBox;
 

@@ -2,6 +2,8 @@
 
 #include "login/bPZ_ControleUsuario.h"
 #include "bPZ_Mensagem.h"
+#include "enums/TPermissaoTipo.h"
+#include "enums/TSysPermicao.h"
 
 namespace {
 

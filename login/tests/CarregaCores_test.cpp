@@ -14,6 +14,8 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "login/forms/uT_Login.h"
 #include "uT_Constante.h"
+#include "enums/TNavegacao.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "login/uTOtr_Permissoes.h"
 #include "testkit/tela/BaseTela.h"
 #include "uT_CRC32String.h"
+#include "enums/TProgressOperacao.h"
 
 // Module rights of users and profiles on a real database: completing the rows,
 // the trees over them, the click cycle, saving back and copying.

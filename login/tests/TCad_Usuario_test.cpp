@@ -11,6 +11,7 @@
 #include "login/bPZ_ControleUsuario.h"
 #include "login/uT_Usuario.h"
 #include "uT_TipoComumException.h"
+#include "enums/TLoginTipo.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "login/uT_Usuario.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "uT_TipoComumException.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

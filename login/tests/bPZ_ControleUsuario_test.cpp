@@ -7,6 +7,9 @@
 #include "DBCtrls.h"
 #include "TDataSet.h"
 #include "login/uT_Usuario.h"
+#include "enums/TPermissaoTipo.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

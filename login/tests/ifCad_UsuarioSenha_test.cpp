@@ -11,6 +11,7 @@
 #include "login/forms/ifCad_UsuarioSenha.h"
 #include "login/forms/ifCad_UsuarioSenhaDashboard2.h"
 #include "login/uT_Usuario.h"
+#include "enums/TLoginTipo.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "login/forms/ifCfg_Permissoes.h"
 #include "login/uT_PesquisasLogin.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TUsuarioTipo.h"
 
 // The two permission screens driven as the operator does: a user's tree edited
 // and saved, a linked user refused, a profile allowed everything and its users

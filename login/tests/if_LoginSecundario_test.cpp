@@ -11,6 +11,7 @@
 #include "login/uT_LoginSecundario.h"
 #include "login/uT_PesquisaIni.h"
 #include "login/uT_TentativasAcesso.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

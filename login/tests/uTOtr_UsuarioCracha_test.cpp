@@ -11,6 +11,8 @@
 #include "testkit/tela/BaseTela.h"
 #include "TPZ_Criptografia.h"
 #include "Windows1252.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TUsuarioTipo.h"
 
 // Badge codes renewed for every active user and the password reset, on a real database.
 

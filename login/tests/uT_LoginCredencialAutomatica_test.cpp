@@ -13,6 +13,7 @@
 #include "TPZ_Sistema.h"
 #include "login/uT_LoginCredencialAutomatica.h"
 #include "uT_TipoComumException.h"
+#include "enums/TLoginTipoPass.h"
 
 namespace {
 

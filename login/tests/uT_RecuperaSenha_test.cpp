@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include "TPZ_Criptografia.h"
 #include "Windows1252.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TMensageTipo.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "login/forms/uT_Login.h"
 #include "login/uT_TentativasAcesso.h"
 #include "uT_Constante.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TLoginTipoPass.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "uT_TipoComumException.h"
 #include "login/uT_Usuario.h"
 #include "TAbsDataBase.h"
+#include "enums/TLoginTipo.h"
+#include "enums/TUsuarioTipo.h"
 
 TEST(SenhaUsuario, HashECodigoDoModuloConferemComOsValoresConhecidos)
 {

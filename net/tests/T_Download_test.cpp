@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include "enums/TProgressOperacao.h"
 
 namespace {
 

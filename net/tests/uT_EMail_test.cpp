@@ -8,6 +8,8 @@
 #include "TestCertificates.h"
 #include "uT_EMail.h"
 #include "uT_TipoComumException.h"
+#include "enums/TMensageTipo.h"
+#include "enums/TProgressOperacao.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
@@ -19,11 +20,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela ItensTipoCopia(TBaseSistema *)
 {

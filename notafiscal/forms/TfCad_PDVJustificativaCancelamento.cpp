@@ -8,23 +8,19 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "Variant.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
+#include "enums/TJustificativaTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TControleTela kControles[] = {
     {.Nome = "Mm_Justificativa", .Caption = "Justificativa", .Tipo = TTipoControle::Memo},
@@ -142,20 +138,12 @@ void TfCad_PDVJustificativaCancelamento::CarregarClassificacoes(int pTipoObserva
 {
     auto *c = qobject_cast<QComboBox *>(Controle(S("CmbBox_Observacao")));
     c->clear();
-    std::unique_ptr<TAbsTransaction> t(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-    t->StartTransaction();
-    TAbsQuery q(t.get());
-    q.SQL().SetText(S("select (ID||' - '||DESCRICAO) from OBSERVACAO where TIPO = :TIPO order by ID"));
-    q.ParamByName(S("TIPO")).SetAsInteger(pTipoObservacao);
-    for (q.Open(); !q.Eof(); q.Next()) {
-        QString s = q.Field(0).AsString();
+    for (QString s : ObservacoesDoTipo(pTipoObservacao)) {
         s.replace(S("\r\n"), S(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
         if (s.length() > 60)
             s = s.left(60) + S("...");
         c->addItem(s);
     }
-    q.Close();
-    t->Commit();
     c->addItem(S(kIncluirNovo));
     c->addItem(S(kAtualizarLista));
     c->setCurrentIndex(-1);

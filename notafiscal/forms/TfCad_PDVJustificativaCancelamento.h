@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "uT_Modal.h"
-#include "uT_TipoComumEnumPedido.h"
+#include "enums/TJustificativaTipo.h"
 
 class TConstrutorTela;
 

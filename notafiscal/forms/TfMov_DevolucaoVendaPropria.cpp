@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "DateUtils.h"
 #include "StdCtrls.h"
@@ -26,16 +27,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "ID", .Titulo = "ID", .Largura = 60, .SomenteLeitura = true},

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "TAbsDataBase.h"
@@ -14,8 +15,8 @@
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
 #include "TAbsMemDataSet.h"
-#include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TControl.h"
 #include "TPZ_Date.h"
 #include "TPZ_Geral.h"
 #include "uT_SysCfgPadrao.h"
@@ -30,7 +31,8 @@
 #include "notafiscal/TOtr_NotaFiscalDivisao.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
-#include "notafiscal/forms/TOtr_NotaFiscalImportaPedido.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
+#include "notafiscal/TOtr_NotaFiscalImportaPedido.h"
 #include "notafiscal/forms/TfMov_NotaFiscalAbas.h"
 #include "notafiscal/forms/TfMov_NotaFiscalLayout.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
@@ -52,23 +54,16 @@
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "TPZ_Fiscal.h"
 #include "TRegistroFormularios.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TControleProcessoVenda.h"
+#include "enums/TTipoControleProcessoVenda.h"
+#include "enums/TTipoDigitacao.h"
+#include "enums/TUtilizaProcVenda.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
 
 TItensTela Textos(const QStringList &l)
 {
@@ -594,15 +589,6 @@ const TDescricaoTela &Descricao()
     return TfMov_NotaFiscal::ComReformaTributaria() ? lCom : lSem;
 }
 
-QString TextoDe(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return QString();
-}
-
 // The lines of the new-invoice picker.
 enum : quint8 { kDigitacaoManual = 0, kImportarPedido = 1, kImportarEcf = 2, kImportarXml = 3 };
 
@@ -923,22 +909,7 @@ void TfMov_NotaFiscal::Novo()
 
 quint8 TfMov_NotaFiscal::EscolherTipo(bool pSomenteVenda)
 {
-    QList<TTipoPedidoTipo> lTipos;
-    TAbsTransactionReadOnly t(TBaseDadosPadrao::BD());
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
-        q.SQL().SetText(S("select distinct Tp.TIPO from TIPO_PEDIDO Tp where ") +
-                        S(pSomenteVenda ? "Tp.TIPO = 0" : "Tp.TIPO <> 5") +
-                        S(" and coalesce(Tp.SINTEGRA_MODELO, 0) <> 20"));
-        for (q.Open(); !q.Eof(); q.Next())
-            lTipos << TTipoPedidoTipo(q.Field(0).AsInteger());
-        q.Close();
-        t.Commit();
-    } catch (const Exception &) {
-        // No kinds to offer: the picker comes up empty.
-        t.Rollback();
-    }
+    const QList<TTipoPedidoTipo> lTipos = TiposDePedidoDaNota(pSomenteVenda);
     return TfOtr_ConsultaTipo::TipoDePedidoTipo(lTipos);
 }
 
@@ -1315,13 +1286,13 @@ void TfMov_NotaFiscal::RegerarDuplicatas()
     // The account of the last instalment is the one replaced.
     const qint32 lConta = d->ValueAt(d->RecordCount() - 1, d->FieldByName(S("CONTA_ID"))->Index()).AsInteger();
     if (GerarFinanceiro(lConta)) {
-        TAbsTransaction *t = FMov_NtFiscal->Transaction();
-        t->StartTransaction();
+        TPortaNotaFiscal &lPorta = TPortaNotaFiscal::Instancia();
+        if (!lPorta.ExcluirContaSubstituida)
+            throw TExceptionRecursoNaoDisponivel(S("A geração de duplicatas não está disponível."));
         try {
-            TBaseDadosPadrao::BD()->ExecuteSQL(t, S("delete from CONTA where ID = :ID"), {Variant(lConta)});
-            t->Commit();
+            lPorta.ExcluirContaSubstituida(FMov_NtFiscal, lConta);
         } catch (...) {
-            t->Rollback();
+            LoadFinanceiro(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
             throw;
         }
         LoadFinanceiro(FMov_NtFiscal->Campo(S("ID"))->AsInteger());

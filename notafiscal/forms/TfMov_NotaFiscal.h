@@ -6,7 +6,7 @@
 #include "notafiscal/TCns_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
-#include "uT_TipoComumEnumCadastro.h"
+#include "enums/TTipoCadastro.h"
 
 class TMov_NotaFiscalItem;
 class TCad_FiscalEnderecoRetirada;

@@ -6,12 +6,12 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include "Auxiliares.h"
 #include "DBGrids.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
@@ -27,11 +27,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 bool Editando(const TBaseSistema *e)
 {
@@ -251,38 +246,7 @@ bool TfMov_NotaFiscal::VerificaFechamentoFiscal()
     const bool lComSaida = PrimeiroDoMes(FMov_NtFiscal->Campo(S("DATA_HORA_SAIDA_ENTRADA")), lSaida);
     if (!lComEmissao && !lComSaida)
         return false;
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    const auto Fechado = [b](const QString &pSQL, const std::function<void(TAbsQuery &)> &pParametros) {
-        TAbsTransactionReadOnly t(b);
-        t.StartTransaction();
-        TAbsQuery q(&t);
-        q.SQL().SetText(pSQL);
-        pParametros(q);
-        q.Open();
-        const bool r = !q.Eof();
-        q.Close();
-        t.Commit();
-        return r;
-    };
-    // Most saves meet no closed month at all: one read answers them.
-    if (!Fechado(S("select first 1 1 from FISCAL_FECHAMENTO where PERIODO = :A or PERIODO = :B"), [&](TAbsQuery &q) {
-            q.ParamByName(S("A")).SetAsDate(lComEmissao ? lEmissao : lSaida);
-            q.ParamByName(S("B")).SetAsDate(lComSaida ? lSaida : lEmissao);
-        }))
-        return false;
-    // Sales and purchase returns are booked by their emission, the rest by entry or exit.
-    const Variant lTipo = b->GetLookup(FMov_NtFiscal->Campo(S("FK_TIPO_PEDIDO"))->AsVariant(), S("ID"), S("TIPO_PEDIDO"),
-                                       S("TIPO"), QString(), nullptr, false);
-    const int lKind = lTipo.IsNull() || lTipo.IsEmpty() ? -1 : lTipo.AsInteger();
-    const bool lPorEmissao = lKind == TpPedTp_Venda || lKind == TpPedTp_DevCompra;
-    if (lPorEmissao ? !lComEmissao : !lComSaida)
-        return false;
-    const TDateTime lReferencia = lPorEmissao ? lEmissao : lSaida;
-    if (Fechado(S("select first 1 1 from FISCAL_FECHAMENTO where FK_EMPRESA = :E and PERIODO = :P"), [&](TAbsQuery &q) {
-            q.ParamByName(S("E")).SetValue(FMov_NtFiscal->Campo(S("FK_EMPRESA"))->AsVariant());
-            q.ParamByName(S("P")).SetAsDate(lReferencia);
-        }))
-        throw TExceptionValidacao(S("Não foi possivel gerar a nota!\rPeriodo bloqueado devido a geração do Fechamento "
-                                    "Fiscal!"));
+    ExigirPeriodoFiscalAberto(FMov_NtFiscal->Campo(S("FK_EMPRESA"))->AsVariant(), FMov_NtFiscal->Campo(S("FK_TIPO_PEDIDO"))->AsVariant(),
+                              lComEmissao ? lEmissao : TDateTime(0), lComSaida ? lSaida : TDateTime(0));
     return false;
 }

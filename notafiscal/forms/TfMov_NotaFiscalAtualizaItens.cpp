@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
@@ -23,11 +24,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const char *const kOpcoes[] = {"Atualizar Tudo", "Atualizar CST", "Atualizar Percentual", "Atualizar Red. ICMS",
                                "Atualizar Cód. Beneficio"};

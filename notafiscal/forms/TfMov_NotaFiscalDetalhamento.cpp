@@ -3,13 +3,13 @@
 // information of the footer.
 #include <memory>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 #include "bPZ_Mensagem.h"
 #include "notafiscal/uT_NotaFiscalItemDetalhe.h"
 #include "TDadosGerais.h"
@@ -35,11 +35,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Shown modally and freed when it closes, also when it raises.
 template <class TForm, class TEntidade>
@@ -159,17 +154,10 @@ void TfMov_NotaFiscal::InsereDetalhamento()
         return;
     TField *lTipoItem = FMov_NtFiscalItem->Campo(S("TIPO_INFORMACAO_ADICIONAL"));
     const int lAtual = lTipoItem->IsNull() ? TNfInfrmcAdcns_Nenhum : lTipoItem->AsInteger();
-    TAbsDataBase *b = FMov_NtFiscalItem->DefTabela().DataBase;
-    TAbsTransactionReadOnly t(b);
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
-        q.SQL().SetText(S("select first 1 D.* from PRODUTO_DETALHAMENTO D inner join PRODUTO P on (P.ID = D.FK_PRODUTO) "
-                          "where P.ID = :ID"));
-        q.ParamByName(S("ID")).SetAsInteger(lProduto->AsInteger());
-        q.Open();
+    const QHash<QString, Variant> q = DetalhamentoDoProduto(FMov_NtFiscalItem->DefTabela().DataBase, lProduto->AsInteger());
+    {
         const TSemPerguntar lSemPerguntar(FCad_ArmamentosDetalhes, FCad_MedicamentoDetalhes);
-        if (q.Eof()) {
+        if (q.isEmpty()) {
             // A product without detailing leaves the item without the detail of its former one.
             switch (lAtual) {
             case TNfInfrmcAdcns_VeiculosNovos: ExcluirTodas(FCad_VeiculosNovosDetalhes); break;
@@ -182,7 +170,8 @@ void TfMov_NotaFiscal::InsereDetalhamento()
             if (lAtual != TNfInfrmcAdcns_Nenhum)
                 lTipoItem->SetAsInteger(TNfInfrmcAdcns_Nenhum);
         } else {
-            const int lTipo = q.FieldByName(S("TIPO_ESPECIFICACAO")).AsInteger();
+            const Variant lEspecificacao = q.value(S("TIPO_ESPECIFICACAO"));
+            const int lTipo = lEspecificacao.IsNull() || lEspecificacao.IsEmpty() ? 0 : lEspecificacao.AsInteger();
             if (lTipo != lAtual &&
                 TPZ_Mensagem::Confirmacao(S("O produto selecionado tem informações de detalhamento, deseja preencher os "
                                             "dados de detalhamento do item com essas informações?"),
@@ -192,8 +181,11 @@ void TfMov_NotaFiscal::InsereDetalhamento()
                              FCad_VeiculosNovosDetalhes, FCad_MedicamentoDetalhes, FCad_ArmamentosDetalhes})
                         ExcluirTodas(e);
                 lTipoItem->SetAsInteger(lTipo);
-                const auto V = [&q](const char *c) { return q.FieldByName(S(c)).AsVariant(); };
-                const auto Texto = [&q](const char *c) { return Variant(q.FieldByName(S(c)).AsString().trimmed()); };
+                const auto V = [&q](const char *c) { return q.value(S(c).toUpper(), Variant::Null()); };
+                const auto Texto = [&q](const char *c) {
+                    const Variant v = q.value(S(c));
+                    return Variant(v.IsNull() || v.IsEmpty() ? QString() : v.AsString().trimmed());
+                };
                 TBaseSistema *d = nullptr;
                 switch (lTipo) {
                 case TNfInfrmcAdcns_VeiculosNovos:
@@ -254,11 +246,6 @@ void TfMov_NotaFiscal::InsereDetalhamento()
                     d->Gravar();
             }
         }
-        q.Close();
-        t.Commit();
-    } catch (...) {
-        t.Rollback();
-        throw;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
@@ -27,23 +28,14 @@
 #include "notafiscal/uT_NotaFiscal.h"
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 bool Editando(const TBaseSistema *e)
 {
     const TDataSetState s = e->DtSet()->State();
     return s == dsEdit || s == dsInsert;
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
 }
 
 // Import invoices (and their complements) and manual calculation type the import data.
@@ -191,7 +183,9 @@ void TfMov_NotaFiscal::LigarDetalhes()
     Botao(S("Btn_GravarPagamento"))->OnClick = [this](QObject *) { PagamentoGravar(); };
     Botao(S("Btn_CancelarPagamento"))->OnClick = [this](QObject *) { PagamentoCancelar(); };
     auto *lTipo = Controle<QComboBox>(S("DBCmbBox_TipoPagamento"));
-    QObject::connect(lTipo, &QComboBox::currentIndexChanged, lTipo, [this] { HabilitaCamposPagamento(); });
+    // After the combo wrote the type into the payment (it does so on the text change, which Qt
+    // signals after the index change): the card fields follow the type just chosen.
+    QObject::connect(lTipo, &QComboBox::currentTextChanged, lTipo, [this] { HabilitaCamposPagamento(); });
 
     // Services go into the NF-e only where the company uses the national service group.
     const bool lServicos = GSysCfg() && GSysCfg()->Geral()->Fiscal()->ServicoUtiliza == NfeSrv_UtilizaNacional;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosCEP.h"
@@ -17,11 +18,6 @@
 #include "pessoas/TCad_Cliente.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TCad_CadastroEndereco *EnderecoDoTipo(quint8 pTipo, TCad_Cliente *pCliente)
 {

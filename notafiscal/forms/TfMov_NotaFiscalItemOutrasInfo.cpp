@@ -20,6 +20,7 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "ui/cadastro/TDescricaoTela.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 namespace {
 
@@ -397,7 +398,7 @@ void TfMov_NotaFiscalItemOutrasInfo::SetDados(TMov_NotaFiscalItem *pNtItem, bool
         case E: lPermite = pEdicao; break;
         case M: lPermite = pEdicao && lManual; break;
         case R: lPermite = pEdicao && (lManual || lRtc2); break;
-        case S: lPermite = pEdicao && lCredito; break;
+        case TRegra::S: lPermite = pEdicao && lCredito; break;
         case C: lPermite = pEdicao && lCredPresumido != 0; break;
         case V: lPermite = pEdicao && lCredPresumido == 2; break;
         default: break;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Auxiliares.h"
 #include "RzCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -11,15 +12,8 @@
 #include "links/forms/uT_LinkDynamicLabel.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "uT_ConfiguracaoTipos.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TTipoCadastro.h"
 
 namespace NotaFiscalLayout {
 

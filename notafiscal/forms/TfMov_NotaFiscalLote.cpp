@@ -2,6 +2,7 @@
 // shipment picks the invoices it refers to when its party is set.
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TDtSetTemp.h"
 #include "TPZ_Interface.h"
@@ -10,15 +11,6 @@
 #include "notafiscal/forms/TfSel_NotaFiscalLote.h"
 #include "notafiscal/uTMov_NotaFiscalDocReferenciado.h"
 #include "uT_ConfiguracaoTipos.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 void TfMov_NotaFiscal::SetLote()
 {

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <memory>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
@@ -18,11 +19,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The item detail the screen owns under its item entity or, until it owns one, a
 // copy loaded for this invoice that goes with the call.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TAplicacaoGuardada.h"
 #include "TAbsDataBase.h"
@@ -25,13 +26,9 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
+#include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 using C = TfMov_NotaFiscal::TConsultaNota;
 

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "DBGrids.h"
 #include "DateUtils.h"
 #include "ExtCtrls.h"
@@ -15,11 +16,6 @@
 #include "notafiscal/TSel_NotaFiscal.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "Selecionado", .Titulo = "Sel.", .Largura = 40, .SomenteLeitura = true},

@@ -5,11 +5,12 @@
 #include "BaseNotaFiscal.h"
 #include "TAbsDtSet.h"
 #include "TBase.h"
+#include "TPZ_Interface.h"
 #include "RespostasDialogos.h"
 #include "TextoDialogo.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
-#include "notafiscal/forms/TOtr_NotaFiscalImportaPedido.h"
+#include "notafiscal/TOtr_NotaFiscalImportaPedido.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -45,6 +46,8 @@ protected:
         BaseNotaFiscal::SetUp();
         if (HasFatalFailure())
             return;
+        // The operation tells the operator through the message port, as the program shows it.
+        TPZ_Interface::InstalarPortaMensagem();
         Executar(S("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, FK_SITUACAO_TRIB_DEFAULT, NOTA_FISCAL_IMPRIME) values "
                    "(3, 4, 'MOVIMENTACAO', 1, 'S')"));
         Pedido(7, 0);

@@ -13,6 +13,8 @@
 #include "TPZ_Geral.h"
 #include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
+#include "enums/TControlaItens.h"
 
 namespace {
 

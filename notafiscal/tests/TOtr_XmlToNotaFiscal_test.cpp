@@ -14,6 +14,7 @@
 #include "pedido/TMov_Pedido.h"
 #include "pedido/TMov_PedidoItem.h"
 #include "pedido/TMov_PedidoItemGarantia.h"
+#include "enums/TProgressOperacao.h"
 
 // An order generated from an issued invoice: invoice 10 of E1 to C1, dated
 // 2026-03-10, its order type chosen per test (1 sale, 3 purchase, 4 import, 5 return).

@@ -7,6 +7,7 @@
 #include "TDtSetTemp.h"
 #include "notafiscal/TSel_NotaFiscal.h"
 #include "notafiscal/uT_NotaFiscal.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

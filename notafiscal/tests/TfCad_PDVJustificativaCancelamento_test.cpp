@@ -10,6 +10,7 @@
 #include "testkit/tela/BaseTela.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "ImpressaoListas.h"
+#include "enums/TJustificativaTipo.h"
 
 // The cancellation justification answered by keys: the text typed in the memo,
 // a classification picked in the list, Gravar [F10] and Cancelar [F9].

@@ -10,6 +10,8 @@
 #include "links/forms/uT_LinkDynamicLabel.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TTipoCadastro.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "notafiscal/TMov_NotaFiscalOutroImposto.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TPortaNotaFiscal.h"
+#include "notafiscal/TMov_NotaFiscalPagamento.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "consulta/forms/uT_ConsultaFormularios.h"
@@ -25,6 +26,7 @@
 #include "Menus.h"
 #include "uT_TipoComumException.h"
 #include "ImpressaoListas.h"
+#include "enums/TUtilizaAprovacaoCliente.h"
 
 namespace {
 
@@ -566,6 +568,32 @@ TEST_F(TelaNotaFiscal, ListasDaPesquisa)
         EXPECT_EQ(lItens.join(QLatin1Char('|')), S(l.itens)) << l.combo;
         EXPECT_EQ(c->currentText(), S(l.atual)) << l.combo;
     }
+    delete t;
+}
+
+// A card chosen as the payment's type by keys opens its card fields at once: the fields follow
+// the type the combo has just written, not the one before it.
+TEST_F(TelaNotaFiscal, PagamentoEmCartaoAbreOsCamposDoCartao)
+{
+    TfMov_NotaFiscal *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    QApplication::setKeyboardInputInterval(5000);
+    TocarPassos(t, {{.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                    {.foco = "Grade", .tecla = Qt::Key_Home},
+                    {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}});
+    if (auto *p = t->findChild<QTabWidget *>(S("PgCtrl_TabSht_Principal")))
+        p->setCurrentWidget(t->findChild<QWidget *>(S("TabSht_Pagamentos")));
+    TocarPassos(t, {{.foco = "Btn_IncluirPagamento", .tecla = Qt::Key_Space},
+                    {.foco = "DBCmbBox_TipoPagamento", .texto = "03"}});
+    EXPECT_EQ(t->FMov_NtFiscalPagamento->Campo(S("TIPO"))->AsInteger(), 2);
+    EXPECT_TRUE(t->findChild<QWidget *>(S("DBCmbBox_PagTpIntegra"))->isEnabled());
+    EXPECT_TRUE(t->findChild<QWidget *>(S("DBCmbBox_PagBandeira"))->isEnabled());
+    TocarPassos(t, {{.foco = "DBCmbBox_TipoPagamento", .tecla = Qt::Key_Home}});
+    EXPECT_FALSE(t->findChild<QWidget *>(S("DBCmbBox_PagTpIntegra"))->isEnabled());
+    EXPECT_EQ(Erros, QStringList());
+    if (t->EmEdicao())
+        t->FMov_NtFiscal->Cancelar();
     delete t;
 }
 

@@ -6,6 +6,7 @@
 #include "TPortaMensagem.h"
 #include "notafiscal/uTOtr_PedidoExcluir.h"
 #include "uT_TipoComumException.h"
+#include "enums/TJustificativaTipo.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "TPesquisasNomeadas.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
+#include "enums/TStringFiltro.h"
 
 void DeclararPesquisasParametros()
 {
@@ -18,6 +19,10 @@ void DeclararPesquisasParametros()
     // Only price tables in use (STATUS 0) can be the default one.
     Declarar(QStringLiteral("ParametroTabelaPreco"),
              [] { return Variant(TPZ_Consulta::TabelaPreco(QStringLiteral("STATUS = 0"))); });
+    // The default order type is a sale or a sale quote, as the parameter's own lookup.
+    Declarar(QStringLiteral("ParametroTipoPedido"), [] {
+        return Variant(TPZ_Consulta::TipoPedido({TpPedTp_Venda, TpPedTp_OrcamentoVenda}, QString(), false));
+    });
     // The CFOP edits hold the code: the chosen CFOP's code is written, its key follows.
     Declarar(QStringLiteral("TipoPedidoCFOP"), [] {
         const qint32 lId = TPZ_Consulta::CFOP();

@@ -9,6 +9,7 @@
 #include "parametros/forms/TfOtr_ParametroPesquisa.h"
 #include "parametros/forms/uTOtr_ParametroPesquisa.h"
 #include "pessoas/forms/TfCfg_ParametrosPorEmpresa.h"
+#include "enums/TAbaTipo.h"
 
 namespace {
 

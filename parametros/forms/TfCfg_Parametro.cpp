@@ -24,6 +24,8 @@
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 #include "ui/layout/themes/uTfCfg_CoresSistema.h"
+#include "enums/TAbaTipo.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 
@@ -112,6 +114,11 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DBCmbBox_VendaPedidoCalcula", .Caption = "4 - P.V. ST Calcula", .Campo = "VENDA_PEDIDO_ST_CALCULA",
      .Tipo = T::Combo, .Pagina = kPVenda, .Itens = SimNao},
     {.Nome = "SpeedButton26", .Caption = "26", .Tipo = T::Ajuda, .Pagina = kPVenda},
+    // The type a new sales order takes; without it every new order asks for one.
+    {.Nome = "DBBtnEd_TipoPedido", .Caption = "5 - Tipo de Pedido Padrão", .Campo = "FK_PDV_TIPO_PEDIDO",
+     .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = kPVenda, .Pesquisa = "ParametroTipoPedido",
+     .NomeTexto = "DBLbl_TipoPedido", .CampoTexto = "LKP_TIPO_PEDIDO"},
+    {.Nome = "SpBtn_TipoPedidoPadrao", .Caption = "24", .Tipo = T::Ajuda, .Pagina = kPVenda},
     // 3 - Produto
     {.Nome = "GrpBox_CodBarra", .Caption = "Código de Barra", .Tipo = T::Grupo, .Pagina = kProduto},
     {.Nome = "DBCmbBox_CodBarra_Igual_ID", .Caption = "1 - Inserir Cod. Barras Igual ao ID",
@@ -203,6 +210,8 @@ constexpr TEntrada kEntradas[] = {
      "Este parâmetro permite a inserção ou modificação de valores nas vendas efetuadas pelo sistema."},
     {"P.V. ST calcula", "DBCmbBox_VendaPedidoCalcula", "SpeedButton26", "P.V. ST Calcula", kCaminhoPVenda,
      "Habilitando este parâmetro como SIM a Substituição Tributaria será calculada no Pedido de Venda."},
+    {"Tipo de pedido padrão", "DBBtnEd_TipoPedido", "SpBtn_TipoPedidoPadrao", "Tipo de Pedido Padrão", kCaminhoPVenda,
+     "O tipo de pedido que cada novo Pedido de Venda recebe. Sem ele, o sistema pede o tipo a cada pedido novo."},
     {"Inserir cod. barras igual ao ID", "DBCmbBox_CodBarra_Igual_ID", "SpeedButton59", "Inserir Cod. Barras Igual ao ID",
      kCaminhoProduto,
      "Ao habilitar este parâmetro como SIM, o sistema gerará o código de barra igual ao código interno do sistema, caso "
@@ -237,7 +246,7 @@ constexpr TEntrada kEntradas[] = {
      "Caso este campo estiver marcado como Sim será utilizado o ICMS \"NC\" para não contribuinte e se estiver marcado "
      "como Não será utilizada aliquota referente ao estado destino."},
 };
-static_assert(std::size(kEntradas) == 23);
+static_assert(std::size(kEntradas) == 24);
 
 TButton *BotaoBarra(TfCfg_Parametro *pForm, QWidget *pPai, const char *pNome, const char *pCaption,
                     void (TfCfg_Parametro::*pAcao)())

@@ -18,6 +18,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "parametros/forms/PesquisasParametros.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "TField.h"
 #include "TPZ_Interface.h"
+#include "enums/TAbaTipo.h"
 
 TfOtr_ParametroPesquisa::TfOtr_ParametroPesquisa(TComponent *AOwner, const ArrayRecord &pArrayRecord,
                                                  TAbaTipo pAbaTipo, bool pExibeCaminho, bool pExibeHelp)

@@ -7,6 +7,7 @@
 #include "TDtSetTemp.h"
 #include "TForm.h"
 #include "parametros/forms/uTOtr_ParametroPesquisa.h"
+#include "enums/TAbaTipo.h"
 
 // "Pesquisa de Parâmetros": the entries of one group of pages, narrowed as the
 // operator types (caption or help text, case aside, as plain text); Enter

@@ -11,6 +11,7 @@
 #include "TPZ_Interface.h"
 #include "TPZ_String.h"
 #include "bPZ_Mensagem.h"
+#include "enums/TAbaTipo.h"
 
 namespace {
 

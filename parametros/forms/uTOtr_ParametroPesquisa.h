@@ -8,6 +8,7 @@
 
 #include "TComponent.h"
 #include "uT_TipoComumRecord.h"
+#include "enums/TAbaTipo.h"
 
 using ArrayRecord = QList<TParamPesq>;
 

@@ -9,6 +9,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "parametros/TCfg_TipoPedido.h"
+#include "enums/TConsultaOrdem.h"
 
 // The order-type entity on a real database: defaults of a new row, the checks
 // before a post, the field rules and the search's filter.

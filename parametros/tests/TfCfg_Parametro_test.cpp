@@ -18,6 +18,7 @@
 #include "parametros/forms/TfOtr_ParametroPesquisa.h"
 #include "parametros/forms/uTOtr_ParametroPesquisa.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TAbaTipo.h"
 
 // "Parametros Gerais" driven by keys, its parameter search (F12) and help buttons.
 
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(TfCfg_Parametro, ParametroRoteiro, testing::ValuesIn(kC
 struct CasoPesquisa {
     const char *nome;
     const char *teclas;      // typed on the grid; "<" is Backspace, "#" Delete
-    const char *captions;    // the rows left, in order; "*" every one of the 23
+    const char *captions;    // the rows left, in order; "*" every one of the 24
 };
 
 inline void PrintTo(const CasoPesquisa &c, std::ostream *os)
@@ -190,11 +191,11 @@ inline void PrintTo(const CasoPesquisa &c, std::ostream *os)
 }
 
 const CasoPesquisa kPesquisas[] = {
-    {"sem_texto_lista_as_23", "", "*"},
+    {"sem_texto_lista_as_24", "", "*"},
     // Captions are kept without accents: "padrão" is found only in help texts.
     {"padrao_com_acento_acha_pela_ajuda", "padrão", "Empresa padrao|Usuario operacoes automaticas|Modo de consulta padrao"},
     {"padrao_sem_acento_acha_pelo_caption", "padrao",
-     "Controle de empresa padrao|Empresa padrao|Modo de consulta padrao|Tabela preco padrao"},
+     "Controle de empresa padrao|Empresa padrao|Modo de consulta padrao|Tabela preco padrao|Tipo de pedido padrao"},
     {"maiusculas_e_minusculas_tanto_faz", "GTIN", "Validar Gtin"},
     {"delete_esvazia_e_mostra_tudo", "gtin#", "*"},
     {"backspace_apaga_a_ultima_letra", "gtinx<", "Validar Gtin"},
@@ -233,7 +234,7 @@ TEST_P(PesquisaParametros, FiltraOsParametros)
     Teclar(t, Qt::Key_F12);
     QStringList lEsperado;
     if (QLatin1String(GetParam().captions) == QLatin1String("*")) {
-        EXPECT_EQ(lLinhas, 23);
+        EXPECT_EQ(lLinhas, 24);
     } else if (*GetParam().captions) {
         lEsperado = QString::fromUtf8(GetParam().captions).split(QLatin1Char('|'));
         EXPECT_EQ(lLinhas, lEsperado.size());
@@ -253,11 +254,11 @@ TEST_P(PesquisaParametros, FiltraOsParametros)
 INSTANTIATE_TEST_SUITE_P(Pesquisa, PesquisaParametros, testing::ValuesIn(kPesquisas),
                          [](const auto &info) { return std::string(info.param.nome); });
 
-TEST_F(Parametros, F12ListaAs23EntradasComCaminhoEAjuda)
+TEST_F(Parametros, F12ListaAs24EntradasComCaminhoEAjuda)
 {
     TfCfg_Parametro *t = Abrir();
     const ArrayRecord r = t->ParametroPesquisa()->RetornaRecord();
-    ASSERT_EQ(r.size(), 23);
+    ASSERT_EQ(r.size(), 24);
     for (const TParamPesq &p : r) {
         EXPECT_NE(p.Component, nullptr) << p.LabelCaption.toStdString();
         EXPECT_TRUE(p.Caminho.startsWith(QStringLiteral("1 - Geral / "))) << p.LabelCaption.toStdString();

@@ -6,7 +6,7 @@
 #include "pedido/forms/TfMov_VendaPedidoItemBrinde.h"
 #include "pedido/forms/TfOtr_OrcamentoToVendaAcoes.h"
 #include "pedido/forms/TfOtr_TravasVenda.h"
-#include "pedido/forms/uTravasVenda.h"
+#include "pedido/forms/TfOtr_TravasVenda.h"
 #include "pedido/uTOtr_PedidoDesconto.h"
 
 void RegistrarFormulariosPedido()

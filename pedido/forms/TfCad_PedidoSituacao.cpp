@@ -3,18 +3,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
 #include "bPZ_Mensagem.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Status(TBaseSistema *)
 {

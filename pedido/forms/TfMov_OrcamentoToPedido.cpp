@@ -1,5 +1,6 @@
 #include "pedido/forms/TfMov_OrcamentoToPedido.h"
 
+#include "Auxiliares.h"
 #include "TAbsMemDataSet.h"
 #include "TDataSource.h"
 #include "TBaseDadosPadrao.h"
@@ -11,11 +12,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "SEQUENCIA", .Titulo = "Seq.", .Largura = 67, .SomenteLeitura = true},

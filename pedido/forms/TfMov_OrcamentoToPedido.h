@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "pedido/forms/TfOtr_AvisoVenda.h"
-#include "pedido/forms/uTMov_OrcamentoToPedido.h"
+#include "pedido/uTMov_OrcamentoToPedido.h"
 
 // "Geração de Venda por Orçamento": how much of each quote item becomes a sale
 // now; "Gerar" splits the quote and turns the typed part into a sale.

@@ -5,14 +5,15 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "TAbsDataBase.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
-#include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TControl.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
@@ -25,22 +26,22 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "if_Progress.h"
 #include "pedido/TMov_VendaPedidoItem.h"
-#include "pedido/forms/uTMov_OrcamentoToPedido.h"
-#include "pedido/forms/uTOtr_RecalculoPedido.h"
-#include "pedido/TOtr_PedidoFaturamento.h"
+#include "pedido/uTMov_OrcamentoToPedido.h"
+#include "pedido/uTOtr_RecalculoPedido.h"
+#include "pedido/TOtr_PedidoFaturar.h"
 #include "pedido/TPortaPedidoExcluir.h"
 #include "pedido/uT_Pedido.h"
 #include "pedido/uTOtr_CopiaPedido.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TImpressaoModeloVenda.h"
+#include "enums/TImpressaoOrcamentoModeloTipo.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Status(TBaseSistema *)
 {
@@ -270,30 +271,9 @@ const TDescricaoTela &Descricao()
     return d;
 }
 
-bool Vazio(const Variant &v);
-
 Variant Parametro(const char *pColuna)
 {
     return TBaseDadosPadrao::BD()->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S(pColuna), {}, nullptr, false);
-}
-
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty();
-}
-
-qint32 Inteiro(const Variant &v)
-{
-    return Vazio(v) ? 0 : v.AsInteger();
-}
-
-QString TextoDe(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return QString();
 }
 
 // Watches a control's focus-in, for the fields that move on by themselves.
@@ -345,7 +325,7 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
                 if (FPedido->Campo(S("FK_TABELA_PRECO"))->AsInteger() == 0) {
                     if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Dados")))
                         p->setCurrentWidget(Controle(S("TabSht_Outros")));
-                    throw TExceptionValidacao(S("Por favor Selecione uma Tabela de Preço Válida!"));
+                    FPedido->RecusarItemSemTabelaPreco();
                 }
             },
         // The totals are typed only while no item is open.
@@ -360,6 +340,11 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     FPedidoItem->SetTravaMinimoVendaAtivada(true);
     // An item refused as repeated leaves item editing.
     FPedidoItem->FOnItemRepetido = [this](TComponent *) { CancelarItem(); };
+    // No default order type: the operator picks one of the sale types.
+    FPedido->EscolherTipoPedido = [] {
+        const qint32 lId = TPZ_Consulta::TipoPedido({TpPedTp_Venda}, QString(), true);
+        return lId > 0 ? Variant(lId) : Variant::Null();
+    };
 
     auto &p = FCadastro->Pesquisas();
     p.Declarar(S("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });
@@ -435,6 +420,12 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
 
     new TAoEntrar(Controle(S("DBEd_Quantidade")), [this] { QuantidadeEntrou(); });
     new TAoEntrar(Controle(S("DBEd_Valor")), [this] { ValorEntrou(); });
+    // What the parameters keep from typing (the quantity is 1, the price the table's) is
+    // read-only on the item, and looks it.
+    if (!FDigitaQuant)
+        ManterSomenteLeitura(Controle<QLineEdit>(S("DBEd_Quantidade")));
+    if (!FDigitaValor)
+        ManterSomenteLeitura(Controle<QLineEdit>(S("DBEd_Valor")));
     auto *lTabela = new TAoEntrar(Controle(S("DBBtnEd_TabelaPreco")), [this] { PrecoTabelaEntrou(); });
     lTabela->FSair = [this] { PrecoTabelaSaiu(); };
 
@@ -468,6 +459,8 @@ void TfMov_VendaPedido::CarregaPedido(qint32 pID)
 void TfMov_VendaPedido::CarregarRegistro(qint32 pID)
 {
     CarregaPedido(pID);
+    if (!ModoEdicao())
+        AtualizarImprimir();
 }
 
 void TfMov_VendaPedido::AtualizarSituacao()
@@ -504,6 +497,31 @@ void TfMov_VendaPedido::HabilitaForm(bool pEdicao)
     }
 }
 
+namespace {
+
+// Fixed models and text layouts are printed by the print-layout engine, which
+// this installation does not have yet.
+const char *const kSemImpressaoFixa = "Esta instalação ainda não imprime pedidos em modelo fixo ou layout texto.\r"
+                                      "Selecione um relatório dinâmico nas configurações de impressão da empresa.";
+
+// Why "Imprimir" cannot print the company's orders (or quotes) yet, or empty when it can:
+// the print setting the company chose is one this installation does not print.
+QString ImpressaoIndisponivel(qint32 pEmpresa, bool pOrcamento)
+{
+    TSysCfgEmpresa *e = GSysCfg() && pEmpresa > 0 ? GSysCfg()->Empresa(pEmpresa) : nullptr;
+    if (!e)
+        return QString();
+    const TSysCfgEmpresaImpressao *i = e->Impressao();
+    if (pOrcamento && i->Orcamento.TipoImpressao == TImpOrcmntTp_Fixo)
+        return S(kSemImpressaoFixa);
+    if (pOrcamento && i->Orcamento.TipoImpressao == TImpOrcmntTp_Dinamico)
+        return QString();
+    const TImpressaoModeloVenda t = i->Venda.TipoImpressao;
+    return t == TImpTpVnd_Fixo || t == TImpTpVnd_Layout ? S(kSemImpressaoFixa) : QString();
+}
+
+}  // namespace
+
 void TfMov_VendaPedido::BotoesDaLinha()
 {
     if (ModoEdicao())
@@ -515,6 +533,23 @@ void TfMov_VendaPedido::BotoesDaLinha()
     Botao(S("MnBtn_Gerar"))->setEnabled(lLinha && lOrcamento);
     Botao(S("MnBtn_Baixar"))->setEnabled(lLinha && !lOrcamento && lStatus == PedSt_Aberto);
     Botao(S("Btn_CancelarBaixa"))->setEnabled(lLinha && !lOrcamento && lStatus == PedSt_Baixado);
+    AtualizarImprimir();
+}
+
+void TfMov_VendaPedido::AtualizarImprimir()
+{
+    // The order the button prints: the one on the page, else the list's row, else none yet.
+    const bool lPagina = PrincipalVisivel() && !FPedido->DtSet()->IsEmpty();
+    const TDataSet *d = lPagina                 ? static_cast<const TDataSet *>(FPedido->DtSet())
+                        : ConsultaTemRegistro() ? static_cast<const TDataSet *>(FConsulta->DtSet())
+                                                : nullptr;
+    const TField *e = d ? d->FindField(S("FK_EMPRESA")) : nullptr;
+    const TField *t = d ? d->FindField(S("LKP_TIPO_PEDIDO_TIPO")) : nullptr;
+    const qint32 lEmpresa = e ? e->AsInteger() : (GSysCfg() ? GSysCfg()->Geral()->CfgDefault()->EmpresaId : 0);
+    // Until the fixed order printouts exist, the button says so instead of failing when pressed.
+    const QString lMotivo = ImpressaoIndisponivel(lEmpresa, t && t->AsInteger() == TpPedTp_OrcamentoVenda);
+    Botao(S("Btn_Imprimir"))->setEnabled(lMotivo.isEmpty());
+    Botao(S("Btn_Imprimir"))->setToolTip(QString(lMotivo).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void TfMov_VendaPedido::DoShow()
@@ -798,65 +833,19 @@ void TfMov_VendaPedido::GerarNotaFiscal()
     lProgresso->SetButtonCancelar(false);
     lProgresso->Janela()->Mostrar();
     PassoFaturamento(lProgresso, 0);
-    if (!TPZ_ControleUsuario::Permissao(Modulo_FuncGerarNotaFiscal))
-        throw TExceptionValidacao(S("Permissão de acesso negado!"));
+    TOtr_PedidoFaturar::ExigirPermissao();
     if (!ConsultaTemRegistro())
         return;
     MostrarPrincipal();
     const qint32 lId = IdDaConsulta();
     if (FPedido->DtSet()->IsEmpty() || FPedido->Campo(S("ID"))->AsInteger() != lId)
         CarregaPedido(lId);
-    if (FPedido->Campo(S("LKP_TIPO_PEDIDO_TIPO"))->AsInteger() != TpPedTp_Venda)
-        throw TExceptionValidacao(S("Somente Pedidos de Venda podem gerar Nota Fiscal !"));
-    if (FPedido->Campo(S("FK_CADASTRO"))->AsInteger() == Inteiro(Parametro("FK_CLIENTE")))
-        throw TExceptionValidacao(S("Não é possivel gerar Nota Fiscal para o Cliente \"Consumidor\"!"));
-    const int lStatus = FPedido->Campo(S("STATUS"))->AsInteger();
-    if (lStatus != PedSt_Baixado && lStatus != PedSt_Faturado)
-        throw TExceptionValidacao(S("Somente pedidos Baixados podem ser Faturados!"));
-    const Variant lExistente =
-        TBaseDadosPadrao::BD()->GetLookup(lId, S("FK_PEDIDO"), S("NOTA_FISCAL"), S("ID"),
-                                          S("STATUS not in (2, 4) and MODELO_DOC_FISCAL in (0, 24)"), nullptr, false);
-    qint32 lNota = Inteiro(lExistente);
-    TAbsTransaction *t = FPedido->Transaction();
-    t->StartTransaction();
+    qint32 lNota = 0;
     try {
-        if (lStatus == PedSt_Baixado || lNota == 0) {
-            PassoFaturamento(lProgresso, 1);
-            double lProdutos = 0, lServicos = 0;
-            TAbsDtSet *d = FPedidoItem->DtSet();
-            for (d->First(); !d->Eof(); d->Next()) {
-                const auto F = [this](const char *c) { return FPedidoItem->Campo(S(c))->AsFloat(); };
-                const int lTipo = Inteiro(TBaseDadosPadrao::BD()->GetLookup(
-                    FPedidoItem->Campo(S("FK_PRODUTO"))->AsInteger(), S("ID"), S("PRODUTO"), S("TIPO"), {}, t, false));
-                if (lTipo == 1)
-                    lServicos += F("VALOR_UNITARIO") * F("QUANTIDADE") - F("VALOR_DESCONTO") + F("VALOR_ACRESCIMO");
-                else
-                    lProdutos += F("VALOR_UNITARIO") * F("QUANTIDADE");
-            }
-            const bool lServicoNacional =
-                GSysCfg() && GSysCfg()->Geral()->Fiscal()->ServicoUtiliza == NfeSrv_UtilizaNacional;
-            if (lProdutos == 0 && !lServicoNacional)
-                throw TExceptionValidacao(S("Não há produtos para gerar a nota!"));
-            FPedido->Editar();
-            FPedido->Campo(S("STATUS"))->SetAsInteger(PedSt_Faturado);
-            FPedido->Gravar();
-            FPedido->SendToDB();
-            PassoFaturamento(lProgresso, 2);
-            const bool lServicos_ = lServicoNacional && lServicos > 0
-                                    && TPZ_Mensagem::Confirmacao(S("Deseja incluir os serviços na nota?"), true);
-            if (lProdutos > 0 || lServicos_) {
-                const QList<qint32> lNotas = TOtr_PedidoFaturamento::Faturar(FPedido, lId, lServicos_);
-                if (!lNotas.isEmpty())
-                    lNota = lNotas.first();
-            }
-            PassoFaturamento(lProgresso, 3);
-        }
-        t->Commit();
+        TOtr_PedidoFaturar f(FPedido);
+        f.OnPasso = [this, lProgresso](int pPasso) { PassoFaturamento(lProgresso, pPasso); };
+        lNota = f.Execute();
     } catch (...) {
-        t->Rollback();
-        // What the entity holds in memory went with the rollback.
-        if (FPedido->DtSet()->State() == dsEdit)
-            FPedido->Cancelar();
         CarregaPedido(lId);
         throw;
     }
@@ -921,13 +910,10 @@ void TfMov_VendaPedido::Copiar()
 
 namespace {
 
-// Fixed models and text layouts are printed by the print-layout engine, which
-// this installation does not have yet.
+// A known gap of this installation, said as such: no internal error to report.
 [[noreturn]] void SemImpressaoFixa()
 {
-    throw TExceptionRecursoNaoDisponivel(
-        S("Esta instalação ainda não imprime pedidos em modelo fixo ou layout texto.\r"
-          "Selecione um relatório dinâmico nas configurações de impressão da empresa."));
+    throw TExceptionValidacao(S(kSemImpressaoFixa));
 }
 
 void ImprimirDinamico(qint32 pRelatorio, qint32 pPedido, const char *pSemModelo, const char *pTitulo)

@@ -57,6 +57,8 @@ protected:
 
 private:
     void BotoesDaLinha();
+    // "Imprimir" greyed out, with the reason as its tip, where the company's print setting is not built yet.
+    void AtualizarImprimir();
     static bool TemCaixa(qint32 pID);
     void AbrirSoEste(qint32 pID, int pTipo);
     void AtualizarSituacao();

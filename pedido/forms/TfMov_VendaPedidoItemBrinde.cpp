@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
@@ -13,11 +14,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "CODIGO_BARRA", .Titulo = "Codigo de Barras", .Largura = 100, .SomenteLeitura = true},

@@ -1,5 +1,6 @@
 #include "pedido/forms/TfOtr_OrcamentoToVendaAcoes.h"
 
+#include "Auxiliares.h"
 #include "RzDiversos.h"
 #include "TAbsMemDataSet.h"
 #include "TForm.h"
@@ -8,11 +9,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr int kAcoesOferecidas = 6;
 
@@ -49,6 +45,7 @@ constexpr TControleTela kLinhas[] = {
 TfOtr_OrcamentoToVendaAcoes::TfOtr_OrcamentoToVendaAcoes(TComponent *AOwner)
     : TfOtr_OrcamentoToVendaAcoes(AOwner, TBase::Create<TOtr_OrcamentoToVendaAcoes>(nullptr))
 {
+    FAcoesProprias.reset(FAcoes);
 }
 
 TfOtr_OrcamentoToVendaAcoes::TfOtr_OrcamentoToVendaAcoes(TComponent *AOwner, TOtr_OrcamentoToVendaAcoes *pAcoes)

@@ -1,5 +1,6 @@
 #include "pedido/forms/TfOtr_OrcamentoToVendaSelEmpresa.h"
 
+#include "Auxiliares.h"
 #include "DBGrids.h"
 #include "TAbsDataBase.h"
 #include "TAbsMemDataSet.h"
@@ -12,11 +13,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Cores(TBaseSistema *)
 {

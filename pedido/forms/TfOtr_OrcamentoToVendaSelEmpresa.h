@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "pedido/forms/TfOtr_AvisoVenda.h"
-#include "pedido/forms/uTOtr_OrcamentoToVendaSelEmpresa.h"
+#include "pedido/uTOtr_OrcamentoToVendaSelEmpresa.h"
 
 class TDBGrid;
 class TMultiSelect;

@@ -3,13 +3,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "SysUtils.h"
-#include "TAbsDataBase.h"
 #include "TAbsMemDataSet.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
-#include "TBaseDadosPadrao.h"
 #include "TDataSource.h"
 #include "TField.h"
 #include "TPortaMensagem.h"
@@ -18,16 +15,17 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "login/bPZ_ControleUsuario.h"
+#include "pedido/forms/TfMov_OrcamentoToPedido.h"
+#include "pedido/forms/TfOtr_OrcamentoToVendaAcoes.h"
+#include "pedido/forms/TfOtr_OrcamentoToVendaSelEmpresa.h"
 #include "pedido/uTOtr_CadastroProdutoListaDesejo.h"
+#include "pessoas/forms/ifOtr_ClientePreCadastroValida.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TTravaVendaEstoque.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString Valor(double v)
 {
@@ -36,43 +34,7 @@ QString Valor(double v)
 
 }  // namespace
 
-QList<QList<Variant>> LerTravas(const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros)
-{
-    TAbsTransaction t(TBaseDadosPadrao::BD(), S("TfOtr_TravasVenda"));
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
-        q.SQL().SetText(pSQL);
-        for (const auto &p : pParametros)
-            q.ParamByName(p.first).SetValue(p.second);
-        q.Open();
-        QList<QList<Variant>> r;
-        for (; !q.Eof(); q.Next()) {
-            QList<Variant> l;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                l << q.Field(i).AsVariant();
-            r << l;
-        }
-        q.Close();
-        t.Commit();
-        return r;
-    } catch (...) {
-        t.Rollback();
-        throw;
-    }
-}
-
 namespace {
-
-QString TextoDe(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() ? QString() : v.AsString();
-}
-
-double Numero(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() ? 0.0 : v.AsDouble();
-}
 
 constexpr TControleTela kMinimo[] = {
     {.Nome = "Lbl_Titulo", .Caption = "TITULO", .Tipo = TTipoControle::Grupo, .Pagina = "Pn_Dados"},
@@ -188,59 +150,12 @@ constexpr TControleTela kDesejoLista[] = {
      .MesmaLinha = true},
 };
 
-std::unique_ptr<TAbsMemDataSet> ListaMinimo()
-{
-    auto l = std::make_unique<TAbsMemDataSet>();
-    l->FieldDefs().Add(S("ID"), ftInteger, 0, false);
-    l->FieldDefs().Add(S("PRODUTO_ID"), ftInteger, 0, false);
-    l->FieldDefs().Add(S("DESCRICAO"), ftString, 80, false);
-    l->FieldDefs().Add(S("REFERENCIA"), ftString, 50, false);
-    l->FieldDefs().Add(S("CODIGO_BARRA"), ftString, 50, false);
-    l->FieldDefs().Add(S("LABEL_ATUAL"), ftString, 50, false);
-    l->FieldDefs().Add(S("LABEL_MINIMO"), ftString, 50, false);
-    l->FieldDefs().Add(S("ATUAL"), ftFloat, 0, false);
-    l->FieldDefs().Add(S("MINIMO"), ftFloat, 0, false);
-    l->FieldDefs().Add(S("QUANTIDADE"), ftFloat, 0, false);
-    l->CreateDataSet();
-    for (const char *c : {"ATUAL", "MINIMO"}) {
-        l->FieldByName(S(c))->SetAlignment(taLeftJustify);
-        l->FieldByName(S(c))->SetDisplayFormat(S(",0.00"));
-    }
-    return l;
-}
-
-std::unique_ptr<TAbsMemDataSet> ListaDesejo()
-{
-    auto l = std::make_unique<TAbsMemDataSet>();
-    l->FieldDefs().Add(S("EMPRESA_ID"), ftInteger, 0, false);
-    l->FieldDefs().Add(S("PRODUTO_ID"), ftInteger, 0, false);
-    l->FieldDefs().Add(S("ID"), ftInteger, 0, false);
-    l->FieldDefs().Add(S("QTD_DESEJADA"), ftFloat, 0, false);
-    l->FieldDefs().Add(S("SALDO"), ftFloat, 0, false);
-    l->FieldDefs().Add(S("CLIENTE_ID"), ftInteger, 0, false);
-    l->FieldDefs().Add(S("RAZAO_SOCIAL"), ftString, 80, false);
-    l->FieldDefs().Add(S("DESCRICAO"), ftString, 80, false);
-    l->FieldDefs().Add(S("REFERENCIA"), ftString, 50, false);
-    l->FieldDefs().Add(S("CODIGO_BARRA"), ftString, 50, false);
-    l->FieldDefs().Add(S("PRODUTO_SUBSTITUTO"), ftString, 80, false);
-    l->FieldDefs().Add(S("ADD_LISTA_DESEJO"), ftBoolean, 0, false);
-    l->CreateDataSet();
-    l->OnNewRecord = [](TDataSet *d) { d->FieldByName(S("ADD_LISTA_DESEJO"))->SetAsBoolean(false); };
-    return l;
-}
-
 bool LiberarComLogin()
 {
     if (TPZ_ControleUsuario::Permissao(Modulo_FuncVendeAbaixoMinimo))
         return true;
     TPortaMensagem::Avisar(S("Usuário sem permissão!"));
     return false;
-}
-
-bool UtilizaProdutoSubstituto()
-{
-    return GSysCfg() && GSysCfg()->Geral() && GSysCfg()->Geral()->CfgDefault() &&
-           GSysCfg()->Geral()->CfgDefault()->UtilizaProdutoSubstituto;
 }
 
 }  // namespace
@@ -268,9 +183,9 @@ void TfOtr_TravaMinimoVenda::Carregar(const TRecordMinimoVenda &r)
     Mostrar("Btn_LiberaVenda", r.Permissao == SysPerc_Login);
 }
 
-TFOtr_TravaMinimoVendaList::TFOtr_TravaMinimoVendaList(TComponent *AOwner)
+TFOtr_TravaMinimoVendaList::TFOtr_TravaMinimoVendaList(TComponent *AOwner, TAbsMemDataSet *pLista)
     : TfOtr_AvisoVenda(AOwner, S("FOtr_TravaMinimoVendaList"), S("Lista de produtos sem o mínimo para venda!"),
-                       kMinimoLista, ListaMinimo())
+                       kMinimoLista, pLista ? nullptr : NovaListaMinimoVenda(), pLista)
 {
     setMinimumSize(760, 360);
     AoClicar("Btn_Continuar", [this] { SetModalResult(mrClose); });
@@ -280,19 +195,7 @@ TFOtr_TravaMinimoVendaList::TFOtr_TravaMinimoVendaList(TComponent *AOwner)
 
 void TFOtr_TravaMinimoVendaList::Adicionar(qint32 pItemID, const TRecordMinimoVenda &r, double pQuantidade)
 {
-    TAbsMemDataSet *d = DtSet();
-    d->Append();
-    d->FieldByName(S("ID"))->SetAsInteger(pItemID);
-    d->FieldByName(S("PRODUTO_ID"))->SetAsInteger(r.ID);
-    d->FieldByName(S("DESCRICAO"))->SetAsString(QString::number(r.ID) + S(" - ") + r.Descricao);
-    d->FieldByName(S("REFERENCIA"))->SetAsString(r.Referencia);
-    d->FieldByName(S("CODIGO_BARRA"))->SetAsString(r.CodBarra);
-    d->FieldByName(S("ATUAL"))->SetAsFloat(r.Atual);
-    d->FieldByName(S("MINIMO"))->SetAsFloat(r.Minimo);
-    d->FieldByName(S("LABEL_ATUAL"))->SetAsString(r.PLbl_Atual);
-    d->FieldByName(S("LABEL_MINIMO"))->SetAsString(r.PLbl_Minimo);
-    d->FieldByName(S("QUANTIDADE"))->SetAsFloat(pQuantidade);
-    d->Post();
+    AdicionarMinimoVenda(DtSet(), pItemID, r, pQuantidade);
 }
 
 TModalResult TFOtr_TravaMinimoVendaList::Mostrar()
@@ -371,65 +274,39 @@ void TfOtr_CadastroProdutoListaDesejo::AddLista()
     TOtr_CadastroProdutoListaDesejo::AddLista(this, EmpresaID, ProdutoID, QuantidadeDesejada, ClienteID);
 }
 
-void TfOtr_CadastroProdutoListaDesejo::CarregarSubstitutos()
+void TfOtr_CadastroProdutoListaDesejo::Carregar(const TProdutoSemEstoque &p)
 {
-    const auto lLinhas =
-        LerTravas(S("select P.ID, P.REFERENCIA, P.DESCRICAO, max(CB.CODIGO_BARRA) CODIGO_BARRA,\r"
-              "  (select S.SALDO from SP_GET_PRODUTO_SALDO(:EMPRESA, P.ID, 0, 0) S) SALDO\r"
-              "from PRODUTO_SUBSTITUTO PS\r"
-              "inner join PRODUTO P on (P.ID = PS.FK_PRODUTO_DESTINO)\r"
-              "inner join PRODUTO_CODIGO_BARRA CB on (CB.FK_PRODUTO = P.ID)\r"
-              "where PS.FK_PRODUTO_ORIGEM = :PRODUTO\r"
-              "group by 1, 2, 3"),
-            {{S("EMPRESA"), Variant(EmpresaID)}, {S("PRODUTO"), Variant(ProdutoID)}});
-    QStringList lTexto;
-    for (const auto &l : lLinhas)
-        lTexto << TextoDe(l[3]) + S(" - ") + TextoDe(l[2]) + S("\n          Saldo: ") + Valor(Numero(l[4]));
-    TfOtr_AvisoVenda::Mostrar("Lbl_SubstitutosTitulo", !lLinhas.isEmpty());
-    TfOtr_AvisoVenda::Mostrar("Lbl_Substitutos", !lLinhas.isEmpty());
-    Texto("Lbl_Substitutos", lTexto.join(S("\n")));
+    ProdutoID = p.ProdutoID;
+    EmpresaID = p.EmpresaID;
+    ClienteID = p.ClienteID;
+    Permissao = p.Permissao;
+    BtnDesejo = p.BtnDesejo;
+    QuantidadeDesejada = p.QuantidadeDesejada;
+    EstoqueAtual = p.EstoqueAtual;
+    JaValidado = p.JaValidado;
 }
 
 TModalResult TfOtr_CadastroProdutoListaDesejo::Mostrar()
 {
-    const auto lProduto =
-        LerTravas(S("select P.DESCRICAO, coalesce(P.REFERENCIA, '') REFERENCIA,\r"
-              "  (select max(PC.CODIGO_BARRA) from PRODUTO_CODIGO_BARRA PC where PC.FK_PRODUTO = P.ID) CODIGO_BARRA,\r"
-              "  UN.SIGLA\r"
-              "from PRODUTO P left join PRODUTO_UNIDADE UN on (UN.ID = P.FK_PRODUTO_UNIDADE)\r"
-              "where P.ID = :PRODUTO"),
-            {{S("PRODUTO"), Variant(ProdutoID)}});
-    const QList<Variant> p = lProduto.isEmpty() ? QList<Variant>{{}, {}, {}, {}} : lProduto.first();
-    const QString lSigla = TextoDe(p[3]);
-    Texto("Lbl_Produto", QString::number(ProdutoID) + S(" - ") + TextoDe(p[0]));
-    Texto("Lbl_Referencia", TextoDe(p[1]));
-    Texto("Lbl_CodigoBarra", TextoDe(p[2]));
-    Texto("Lbl_EstoqueAtual", QString::number(EstoqueAtual) + S(" ") + lSigla);
-    Texto("Lbl_QtdDesejada", QString::number(QuantidadeDesejada) + S(" ") + lSigla);
-    // What open purchase orders bring, and from when.
-    const auto lPrevisao = LerTravas(S("select sum(PI.QUANTIDADE), min(P.DATA_PREVISAO)\r"
-                                 "from PEDIDO_ITEM PI\r"
-                                 "inner join PEDIDO P on (P.ID = PI.FK_PEDIDO)\r"
-                                 "inner join TIPO_PEDIDO TP on (TP.ID = P.FK_TIPO_PEDIDO)\r"
-                                 "where PI.FK_PRODUTO = :PRODUTO and P.STATUS = 1 and TP.TIPO = 1"),
-                               {{S("PRODUTO"), Variant(ProdutoID)}});
-    const double lPedido = lPrevisao.isEmpty() ? 0 : Numero(lPrevisao.first()[0]);
-    const bool lComPrevisao = lPedido != 0;
+    const TDadosProdutoSemEstoque p = CarregarProdutoSemEstoque(ProdutoID, EmpresaID);
+    Texto("Lbl_Produto", QString::number(ProdutoID) + S(" - ") + p.Descricao);
+    Texto("Lbl_Referencia", p.Referencia);
+    Texto("Lbl_CodigoBarra", p.CodigoBarra);
+    Texto("Lbl_EstoqueAtual", QString::number(EstoqueAtual) + S(" ") + p.Sigla);
+    Texto("Lbl_QtdDesejada", QString::number(QuantidadeDesejada) + S(" ") + p.Sigla);
+    const bool lComPrevisao = p.Previsao != 0;
     for (const char *c : {"Lbl_Previsao", "Lbl_PrevisaoQtde", "Lbl_PrevisaoData"})
         TfOtr_AvisoVenda::Mostrar(c, lComPrevisao);
     if (lComPrevisao) {
-        const Variant lData = lPrevisao.first()[1];
-        Texto("Lbl_PrevisaoQtde", QString::number(lPedido) + S(" ") + lSigla);
-        Texto("Lbl_PrevisaoData", lData.IsNull() || lData.IsEmpty()
+        Texto("Lbl_PrevisaoQtde", QString::number(p.Previsao) + S(" ") + p.Sigla);
+        Texto("Lbl_PrevisaoData", p.PrevisaoData.IsNull() || p.PrevisaoData.IsEmpty()
                                       ? QString()
-                                      : S("A partir de ") + FormatDateTime(S("DD/MM/YYYY"), lData.AsDateTime()));
+                                      : S("A partir de ") + FormatDateTime(S("DD/MM/YYYY"), p.PrevisaoData.AsDateTime()));
     }
-    if (UtilizaProdutoSubstituto())
-        CarregarSubstitutos();
-    else {
-        TfOtr_AvisoVenda::Mostrar("Lbl_SubstitutosTitulo", false);
-        TfOtr_AvisoVenda::Mostrar("Lbl_Substitutos", false);
-    }
+    const bool lSubstitutos = p.ComSubstitutos && !p.Substitutos.isEmpty();
+    TfOtr_AvisoVenda::Mostrar("Lbl_SubstitutosTitulo", lSubstitutos);
+    TfOtr_AvisoVenda::Mostrar("Lbl_Substitutos", lSubstitutos);
+    Texto("Lbl_Substitutos", p.Substitutos.join(S("\n")));
     const bool lAvisa = Permissao == TravaVendaEst_Avisa ||
                         (Permissao == TravaVendaEst_ComSenha &&
                          (JaValidado || T_ValidaPermissaoSemEstoque::ValidarSemMensagem()));
@@ -450,9 +327,9 @@ TModalResult TfOtr_CadastroProdutoListaDesejo::Mostrar()
 
 // ---- the products of an order without stock ----
 
-TFOtr_cadProdListaDesejoList::TFOtr_cadProdListaDesejoList(TComponent *AOwner)
+TFOtr_cadProdListaDesejoList::TFOtr_cadProdListaDesejoList(TComponent *AOwner, TAbsMemDataSet *pLista)
     : TfOtr_AvisoVenda(AOwner, S("FOtr_cadProdListaDesejoList"), S("Lista de produtos sem estoque!"), kDesejoLista,
-                       ListaDesejo())
+                       pLista ? nullptr : NovaListaSemEstoque(), pLista)
 {
     setMinimumSize(930, 380);
     AoClicar("Btn_AdcLista", [this] {
@@ -506,16 +383,78 @@ void TFOtr_cadProdListaDesejoList::Continuar()
 
 TModalResult TFOtr_cadProdListaDesejoList::Mostrar()
 {
-    // The substitute note only where substitutes are in use.
-    if (!UtilizaProdutoSubstituto())
-        for (DtSet()->First(); !DtSet()->Eof(); DtSet()->Next())
-            if (!DtSet()->FieldByName(S("PRODUTO_SUBSTITUTO"))->AsString().isEmpty()) {
-                DtSet()->Edit();
-                DtSet()->FieldByName(S("PRODUTO_SUBSTITUTO"))->SetAsString(QString());
-                DtSet()->Post();
-            }
-    DtSet()->First();
+    PrepararListaSemEstoque(DtSet());
     if (QWidget *w = Controle(S("Btn_Continuar")))
         w->setFocus();
     return ShowModal();
+}
+
+// ---- the windows behind the sales operations ----
+
+void InstalarTravasVenda()
+{
+    InstalarRegrasTravasVenda();
+    TJanelasVenda j;
+    j.MinimoVenda = [](const TRecordMinimoVenda &r) {
+        std::unique_ptr<TfOtr_TravaMinimoVenda> f(TComponent::Create<TfOtr_TravaMinimoVenda>(nullptr));
+        f->Carregar(r);
+        return f->ShowModal() == mrOk;
+    };
+    j.MaximoVenda = [](const QString &pTitulo, const QString &pProduto, const QString &pReferencia,
+                       const QString &pCodBarra, double pMaximo, double pAtual) {
+        std::unique_ptr<TfOtr_TravaMaximoVenda> f(TComponent::Create<TfOtr_TravaMaximoVenda>(nullptr));
+        f->Carregar(pTitulo, pProduto, pReferencia, pCodBarra, pMaximo, pAtual);
+        return f->ShowModal() == mrOk;
+    };
+    j.PermissaoSemEstoque = [](const QString &pMensagem) {
+        std::unique_ptr<TfOtr_ValidaPermissaoSemEstoque> f(TComponent::Create<TfOtr_ValidaPermissaoSemEstoque>(nullptr));
+        f->SetMensagem(pMensagem);
+        return f->ShowModal() == mrOk;
+    };
+    j.ProdutoSemEstoque = [](const TProdutoSemEstoque &p) {
+        std::unique_ptr<TfOtr_CadastroProdutoListaDesejo> f(TComponent::Create<TfOtr_CadastroProdutoListaDesejo>(nullptr));
+        f->Carregar(p);
+        return f->Mostrar();
+    };
+    j.ListaMinimoVenda = [](TAbsMemDataSet *pLista, bool pBotaoCancelar) {
+        std::unique_ptr<TFOtr_TravaMinimoVendaList> f(TComponent::Create<TFOtr_TravaMinimoVendaList>(nullptr, pLista));
+        f->BotaoCancelar = pBotaoCancelar;
+        return f->Mostrar();
+    };
+    j.ListaSemEstoque = [](TAbsMemDataSet *pLista) {
+        std::unique_ptr<TFOtr_cadProdListaDesejoList> f(TComponent::Create<TFOtr_cadProdListaDesejoList>(nullptr, pLista));
+        return f->Mostrar();
+    };
+    j.AcoesSemEstoque = [](TOtr_OrcamentoToVendaAcoes *pAcoes, QString &pMsg) {
+        std::unique_ptr<TfOtr_OrcamentoToVendaAcoes> f(new TfOtr_OrcamentoToVendaAcoes(nullptr, pAcoes));
+        pAcoes->DtSet()->First();
+        const TModalResult r = f->ShowModal();
+        pMsg = f->Msg;
+        return r;
+    };
+    j.OutrasEmpresas = [](TAbsMemDataSet *pFaltas, TAbsMemDataSet *pOutras, qint32 pEmpresa, qint32 pPedido,
+                          QString &pMsg) {
+        std::unique_ptr<TfOtr_OrcamentoToVendaSelEmpresa> f(new TfOtr_OrcamentoToVendaSelEmpresa(nullptr, pFaltas, pOutras));
+        f->Empresa = pEmpresa;
+        f->Pedido = pPedido;
+        struct TMsg {
+            QString &m;
+            TfOtr_OrcamentoToVendaSelEmpresa *f;
+            ~TMsg() { m = f->Msg; }
+        } lMsg{pMsg, f.get()};
+        return f->ShowModal();
+    };
+    j.OrcamentoParcial = [](TMov_VendaPedido *pPedido, TMov_VendaPedidoItem *pItem) {
+        std::unique_ptr<TfMov_OrcamentoToPedido> f(new TfMov_OrcamentoToPedido(nullptr, pPedido, pItem));
+        f->ShowModal();
+        return f->FResult;
+    };
+    j.ClientePreCadastro = [](qint32 pCliente) {
+        switch (T_ClientePreCadastroValida::ExecutePedido(pCliente, 0)) {
+        case TTpRs_Cancelar: return TVeredictoCliente::Cancelar;
+        case TTpRs_Voltar: return TVeredictoCliente::Voltar;
+        default: return TVeredictoCliente::Continuar;
+        }
+    };
+    TPortaJanelasVenda::Instalar(std::move(j));
 }

@@ -5,15 +5,18 @@
 
 #include "Variant.h"
 
+#include "pedido/TPortaJanelasVenda.h"
 #include "pedido/forms/TfOtr_AvisoVenda.h"
-#include "pedido/forms/uTravasVenda.h"
+#include "pedido/uTravasVenda.h"
+#include "enums/TTravaVendaEstoque.h"
 
 class TAbsMemDataSet;
 class TDataSource;
 class TOtr_CadastroProdutoListaDesejo;
 
-// The rows of a read on the default database, each as its columns.
-QList<QList<Variant>> LerTravas(const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros);
+// The sale locks behind the order's hooks, and the windows of the sales
+// operations behind TPortaJanelasVenda. The start path calls it once.
+void InstalarTravasVenda();
 
 // One item below its minimum value or quantity. "Ok" keeps it refused; the
 // release asks for an administrator's login.
@@ -29,7 +32,8 @@ public:
 class TFOtr_TravaMinimoVendaList : public TfOtr_AvisoVenda {
     Q_OBJECT
 public:
-    explicit TFOtr_TravaMinimoVendaList(TComponent *AOwner);
+    // pLista: rows another object keeps (NovaListaMinimoVenda); null, the window's own.
+    explicit TFOtr_TravaMinimoVendaList(TComponent *AOwner, TAbsMemDataSet *pLista = nullptr);
     bool BotaoCancelar = false;
     // A refused judgement of the item pItemID as one row.
     void Adicionar(qint32 pItemID, const TRecordMinimoVenda &r, double pQuantidade);
@@ -68,16 +72,17 @@ public:
     qint32 ClienteID = 0;
     TTravaVendaEstoque Permissao = TravaVendaEst_Nao;
 
+    void Carregar(const TProdutoSemEstoque &pProduto);
     TModalResult Mostrar();
     void AddLista();
-    void CarregarSubstitutos();
 };
 
 // The products of an order without stock, each addable to the wish list.
 class TFOtr_cadProdListaDesejoList : public TfOtr_AvisoVenda {
     Q_OBJECT
 public:
-    explicit TFOtr_cadProdListaDesejoList(TComponent *AOwner);
+    // pLista: rows another object keeps (NovaListaSemEstoque); null, the window's own.
+    explicit TFOtr_cadProdListaDesejoList(TComponent *AOwner, TAbsMemDataSet *pLista = nullptr);
     // The current row to the wish list.
     void AddLista();
     TModalResult Mostrar();

@@ -9,6 +9,7 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "testkit/tela/BaseTela.h"
+#include "enums/TUsuarioTipo.h"
 
 // The order screens over the order fixture: products 101 (barcode 789101) and
 // 102 (789102) priced on table 1 (101 at 80.00 on table 2 as well), the operator types quantities and prices, an

@@ -9,9 +9,11 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
-#include "pedido/forms/uTravasVenda.h"
+#include "pedido/forms/TfOtr_TravasVenda.h"
 #include "pedido/uTRegrasVenda.h"
 #include "uT_ModulosSistema.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
 
 // Clicks a button of the window that just opened; the visible buttons it had are kept.
 inline RespostasDialogos::TAcao Clicar(const char *pBotao, QStringList *pVisiveis = nullptr)

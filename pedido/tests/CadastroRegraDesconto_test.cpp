@@ -5,6 +5,7 @@
 #include "BasePedido.h"
 #include "pedido/uTCad_PedidoDesconto.h"
 #include "uT_TipoComumException.h"
+#include "enums/TPedidoDesconto_MultiProd_Tipo.h"
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {

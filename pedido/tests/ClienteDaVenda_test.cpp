@@ -6,6 +6,7 @@
 #include "uT_TipoComumException.h"
 #include "pessoas/TOtr_CadastroValidar.h"
 #include "config/settings/TSysCfgEmpresa.h"
+#include "enums/TRevisaCadastro.h"
 
 namespace {
 

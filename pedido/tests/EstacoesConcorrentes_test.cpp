@@ -6,6 +6,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "EstacaoNoServidor.h"
 #include "FirebirdServer.h"
 #include "FixtureImpostos.h"
 #include "TAbsDataBase.h"
@@ -16,8 +17,8 @@
 #include "config/TSysCfgGlobals.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
-#include "pedido/forms/uTMov_OrcamentoToPedido.h"
-#include "pedido/forms/uTOtr_OrcamentoToVendaAcoes.h"
+#include "pedido/uTMov_OrcamentoToPedido.h"
+#include "pedido/uTOtr_OrcamentoToVendaAcoes.h"
 #include "pedido/uTMov_ContaFlex.h"
 #include "TAbsMemDataSet.h"
 #include "uT_TipoComumException.h"
@@ -35,31 +36,11 @@ bool Conectar(TAbsDataBase &pBase, TFirebirdServer *pServidor, const QString &pC
                           QStringLiteral("WIN1252"), QStringLiteral("N"));
 }
 
-// A workstation's thread: its own attachment, registered as the thread's default
-// database and configuration, as a program's worker is.
+// A workstation's thread on the database pCaminho of the server.
 template <class TTrabalho>
 void Estacao(TFirebirdServer *pServidor, const QString &pCaminho, QStringList &pErros, TTrabalho pTrabalho)
 {
-    try {
-        TAbsDataBase lBase;
-        if (!Conectar(lBase, pServidor, pCaminho)) {
-            pErros << QStringLiteral("sem conexão");
-            return;
-        }
-        const QString lChave = TSysCfgGlobals::ChaveThreadAtual();
-        TBaseDadosPadrao::RegisterTThread(lChave, &lBase);
-        RegisterSysCfgTThread(lChave, &lBase);
-        try {
-            pTrabalho(lBase);
-        } catch (const std::exception &e) {
-            pErros << QString::fromUtf8(e.what());
-        }
-        UnRegisterSysCfgTThread(lChave);
-        TBaseDadosPadrao::UnRegisterTThread(lChave);
-        lBase.Desconectar(false);
-    } catch (const std::exception &e) {
-        pErros << QString::fromUtf8(e.what());
-    }
+    EstacaoNoServidor([&](TAbsDataBase &b) { return Conectar(b, pServidor, pCaminho); }, pErros, pTrabalho);
 }
 
 class EstacoesConcorrentes : public testing::Test {
@@ -89,18 +70,7 @@ protected:
         if (FBase.Connected())
             FBase.Desconectar(false);
     }
-    Variant Valor(const QString &pSQL)
-    {
-        TAbsTransactionReadOnly t(&FBase);
-        t.StartTransaction();
-        TAbsQuery q(&t);
-        q.SQL().SetText(pSQL);
-        q.Open();
-        const Variant v = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
-        q.Close();
-        t.Commit();
-        return v;
-    }
+    Variant Valor(const QString &pSQL) { return PrimeiroValor(FBase, pSQL); }
 
     TFirebirdServer *FServidor = nullptr;
     QString FCaminho;

@@ -11,9 +11,11 @@
 #include "pedido/forms/TfOtr_OrcamentoToVendaSelEmpresa.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
-#include "pedido/forms/uTMov_OrcamentoToPedido.h"
-#include "pedido/forms/uTOtr_OrcamentoToVendaSelEmpresa.h"
-#include "pedido/forms/uTOtr_OrcamentoToVendaAcoes.h"
+#include "pedido/uTMov_OrcamentoToPedido.h"
+#include "pedido/uTOtr_OrcamentoToVendaSelEmpresa.h"
+#include "pedido/uTOtr_OrcamentoToVendaAcoes.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TTravaVendaEstoque.h"
 
 // A saved quote of company 21 (type 2) with 10 units of product 101 at 100.00,
 // 4 of which are in stock, turned into a sale (type 1).

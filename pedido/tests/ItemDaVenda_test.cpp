@@ -4,6 +4,10 @@
 #include "Exception.h"
 #include "TPortaMensagem.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProdutoGradeTipo.h"
+#include "enums/TTravaQtdeMaxVenda.h"
+#include "enums/TTravaVendaEstoque.h"
+#include "enums/TVendaDescontoTipo.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "TForm.h"
 #include "pedido/forms/TfOtr_TravasVenda.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TTravaValorMinVenda.h"
+#include "enums/TTravaVendaEstoque.h"
 
 // Each window of the sale locks worked by keys: Tab to the button and Space,
 // or Esc; what the lock answered afterwards; a picture of the window.

@@ -10,6 +10,11 @@
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 #include "ImpressaoListas.h"
+#include "enums/TDescFlexTipo.h"
+#include "enums/TLimiteDescontoFlex.h"
+#include "enums/TPedDescontoTipo.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

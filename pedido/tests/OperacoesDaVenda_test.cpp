@@ -8,6 +8,8 @@
 #include "TPortaMensagem.h"
 #include "uT_TipoComumException.h"
 #include "pedido/TOtr_VendaPedidoIncrementarVia.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TPedDescontoTipo.h"
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include "pedido/bPZ_PedidoProcesso.h"
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStatusControleProcessoVenda.h"
+#include "enums/TTipoControleProcessoVenda.h"
+#include "enums/TUtilizaProcVenda.h"
 
 namespace {
 

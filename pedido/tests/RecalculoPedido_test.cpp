@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BaseTravas.h"
-#include "pedido/forms/uTOtr_RecalculoPedido.h"
+#include "pedido/uTOtr_RecalculoPedido.h"
+#include "enums/TTravaValorMinVenda.h"
 
 // Repricing an order to price table 2, where product 101 (minimum 90.00)
 // costs 80.00 and product 102 has no price.

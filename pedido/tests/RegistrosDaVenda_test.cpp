@@ -8,6 +8,9 @@
 #include "pedido/uTOtr_LogPedidoPDV.h"
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "uT_TipoComumException.h"
+#include "enums/TControleProcessoVenda.h"
+#include "enums/TLogPedidoTipo.h"
+#include "enums/TTipoControleProcessoVenda.h"
 
 namespace {
 

@@ -15,6 +15,10 @@
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 #include "ImpressaoListas.h"
+#include "enums/TPedidoDesconto.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
+#include "enums/TVendaDescontoTipo.h"
 
 // Texts readable in a failure.
 

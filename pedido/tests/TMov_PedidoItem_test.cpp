@@ -4,6 +4,7 @@
 #include "TCacheTBase.h"
 #include "TPortaMensagem.h"
 #include "uT_TipoComumException.h"
+#include "enums/TUtlzIPIEmbutidoValUnitario.h"
 
 // The item arithmetic as an operator types, on the sales item of a sales order.
 

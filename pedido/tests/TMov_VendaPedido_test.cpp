@@ -92,11 +92,14 @@ TEST_F(VendaPedido, ClienteNegativadoNaoCompra)
 TEST_F(VendaPedido, SemTipoPadraoFecharAEscolhaAbandonaOPedido)
 {
     Executar(QStringLiteral("update PARAMETROS set FK_PDV_TIPO_PEDIDO = null"));
+    const int lNumero = Valor(QStringLiteral("select gen_id(GEN_PEDIDO_NRO, 0) from RDB$DATABASE")).AsInteger();
     int lAvisos = 0;
     TPortaMensagem::SetAvisar([&](const QString &) { ++lAvisos; });
     EXPECT_THROW(p->Incluir(), EAbort);
     EXPECT_EQ(lAvisos, 1);
     EXPECT_NE(p->DtSet()->State(), dsInsert);
+    // The order given up spent no number.
+    EXPECT_EQ(Valor(QStringLiteral("select gen_id(GEN_PEDIDO_NRO, 0) from RDB$DATABASE")).AsInteger(), lNumero);
     // Chosen the second time round.
     int lVezes = 0;
     p->EscolherTipoPedido = [&] { return ++lVezes == 1 ? Variant(3) : Variant(1); };
@@ -104,6 +107,26 @@ TEST_F(VendaPedido, SemTipoPadraoFecharAEscolhaAbandonaOPedido)
     EXPECT_EQ(lVezes, 2);  // the purchase type is no sale: asked again
     EXPECT_EQ(P("FK_TIPO_PEDIDO")->AsInteger(), 1);
     TPortaMensagem::SetAvisar({});
+}
+
+// No sale type at all: nothing to choose from, so the operator is told where types are registered.
+TEST_F(VendaPedido, SemTipoDeVendaCadastradoDizOndeCadastrar)
+{
+    Executar(QStringLiteral("update PARAMETROS set FK_PDV_TIPO_PEDIDO = null"));
+    Executar(QStringLiteral("update TIPO_PEDIDO set TIPO = 8 where TIPO = 0"));
+    const int lNumero = Valor(QStringLiteral("select gen_id(GEN_PEDIDO_NRO, 0) from RDB$DATABASE")).AsInteger();
+    bool lPerguntou = false;
+    p->EscolherTipoPedido = [&] { return lPerguntou = true, Variant::Null(); };
+    try {
+        p->Incluir();
+        ADD_FAILURE() << "incluiu sem tipo de venda";
+    } catch (const TExceptionCadastroAusente &E) {
+        EXPECT_EQ(E.Tela(), QStringLiteral("TfCfg_TipoPedido"));
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("Configurações > Tipo de Pedido"))) << E.Message().toStdString();
+    }
+    EXPECT_FALSE(lPerguntou);
+    EXPECT_NE(p->DtSet()->State(), dsInsert);
+    EXPECT_EQ(Valor(QStringLiteral("select gen_id(GEN_PEDIDO_NRO, 0) from RDB$DATABASE")).AsInteger(), lNumero);
 }
 
 TEST_F(VendaPedido, ChaveEstrangeiraChegaComOTextoConhecido)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include "BaseTelaPedido.h"
+#include "TControl.h"
+#include "TBaseDadosPadrao.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_ModulosSistema.h"
@@ -12,6 +15,9 @@
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "ImpressaoListas.h"
+#include "enums/TImpressaoModeloVenda.h"
+#include "enums/TImpressaoOrcamentoModeloTipo.h"
+#include "enums/TUsuarioTipo.h"
 
 // Messages readable in a failure.
 
@@ -203,27 +209,64 @@ TEST_F(TelaVendaPedido, ItemDigitadoNaGradeEPostadoUmaVez)
     delete t;
 }
 
+// An item's quantity and price that the parameters keep from typing look read-only, and the keys
+// pass them by; typed ones look and act as any field.
+TEST_F(TelaVendaPedido, QuantidadeEValorSemDigitarParecemSomenteLeitura)
+{
+    for (const bool lDigita : {false, true}) {
+        SCOPED_TRACE(lDigita ? "digitados" : "nao_digitados");
+        BaseTelaPedido::Executar(QStringLiteral("update PARAMETROS set PDV_DIGITA_QUANTIDADE = '%1', PDV_DIGITA_VALOR = '%1'")
+                     .arg(QLatin1String(lDigita ? "S" : "N")));
+        TBaseDadosPadrao::BD()->CacheInvalidate(QStringLiteral("PARAMETROS"));
+        TfMov_VendaPedido *t = nullptr;
+        TPZ_Interface::CreateForm(t, wsNormal);
+        QApplication::setActiveWindow(t);
+        TocarPassos(t, {{.tecla = Qt::Key_F2},
+                        {.foco = "DBEd_Cliente", .texto = "31", .tecla = Qt::Key_Tab},
+                        {.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+                        {.texto = "789101", .tecla = Qt::Key_Tab}});
+        for (const char *n : {"DBEd_Quantidade", "DBEd_Valor"}) {
+            auto *e = t->findChild<QLineEdit *>(QLatin1String(n));
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->isReadOnly(), !lDigita) << n;
+            EXPECT_EQ(e->palette().color(QPalette::Base) == ColorToQColor(clBtnFace), !lDigita) << n;
+        }
+        if (lDigita) {
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("DBEd_Quantidade"));
+        } else {
+            SalvarTela(t, QStringLiteral("TfMov_VendaPedido_item_sem_digitar"));
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Btn_GravarItem"));
+            EXPECT_DOUBLE_EQ(t->FPedidoItem->Campo(QStringLiteral("QUANTIDADE"))->AsFloat(), 1.0);
+        }
+        t->FPedidoItem->Cancelar();
+        t->FPedido->Cancelar();
+        delete t;
+    }
+}
+
 // What "Imprimir" does with each print setting of the company: the dynamic
-// report it runs, with its title and parameters, or the setting's message.
+// report it runs, with its title and parameters, or the setting's message; a
+// setting this installation does not print yet greys the button out, its tip
+// saying why.
 struct CasoImpressao {
     const char *nome;
     bool orcamento;
     int tipoVenda, tipoOrcamento, dinamico, modeloOrcamento;
-    const char *relatorio;  // "id|title|order" or the error
+    const char *relatorio;  // "id|title|order" or the error; null: greyed out
 };
 
 const CasoImpressao kImpressoes[] = {
     {"venda_dinamico", false, TImpTpVnd_Dinamico, 0, 7, 0, "7|Pedido de Vendas|2"},
     {"venda_dinamico_sem_relatorio", false, TImpTpVnd_Dinamico, 0, 0, 0,
      "Não há um modelo dinâmico de Pedido de vendas selecionado nas configurações da empresa!"},
-    {"venda_layout_sem_layout", false, TImpTpVnd_Layout, 0, 0, 0,
-     "Não há um layout de pedido de vendas selecionado nas configurações da empresa!"},
+    {"venda_modelo_fixo_indisponivel", false, TImpTpVnd_Fixo, 0, 7, 0, nullptr},
+    {"venda_layout_indisponivel", false, TImpTpVnd_Layout, 0, 0, 0, nullptr},
     {"venda_mini_impressora_nada", false, TImpTpVnd_MiniImpressora, 0, 7, 0, ""},
     {"orcamento_dinamico", true, TImpTpVnd_Dinamico, TImpOrcmntTp_Dinamico, 8, 0, "8|Orçamento de Vendas|2"},
-    {"orcamento_sem_modelo_fixo", true, TImpTpVnd_Dinamico, TImpOrcmntTp_Fixo, 8, 0,
-     "Não há um modelo de Orçamento de vendas selecionado nas configurações da empresa!"},
+    {"orcamento_modelo_fixo_indisponivel", true, TImpTpVnd_Dinamico, TImpOrcmntTp_Fixo, 8, 3, nullptr},
     {"orcamento_usa_o_da_venda", true, TImpTpVnd_Dinamico, TImpOrcmntTp_UsaPedidoVenda, 9, 0,
      "9|Pedido de Vendas|2"},
+    {"orcamento_usa_a_venda_em_modelo_fixo", true, TImpTpVnd_Fixo, TImpOrcmntTp_UsaPedidoVenda, 9, 0, nullptr},
 };
 
 class ImpressaoDoPedido : public TelaVendaPedido {};
@@ -236,15 +279,18 @@ TEST_F(ImpressaoDoPedido, SegueAConfiguracaoDaEmpresa)
         lRodado = QStringLiteral("%1|%2|%3").arg(pId).arg(pTitulo).arg(p.empty() ? QString() : p.front().AsString());
         EXPECT_EQ(p.size(), 2u);
     });
+    TSysCfgEmpresaImpressao *lImpressao = GSysCfg()->Empresa(21)->Impressao();
+    lImpressao->Venda.TipoImpressao = TImpTpVnd_Dinamico;
     TfMov_VendaPedido *t = nullptr;
     TPZ_Interface::CreateForm(t, wsNormal);
     QApplication::setActiveWindow(t);
     // Nothing listed yet: nothing to print.
     TocarPassos(t, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space}});
     EXPECT_EQ(Erros, QStringList{QStringLiteral("Não há nenhum registro para imprimir!")});
-    TSysCfgEmpresaImpressao *lImpressao = GSysCfg()->Empresa(21)->Impressao();
-    // The first case from the list's row, the others from the page of that order:
-    // the list shows sales only, so the order's type turns into a quote in place.
+    auto *lBotao = t->findChild<QWidget *>(QStringLiteral("Btn_Imprimir"));
+    // The first case from the list's row, the others from the page of that order, shown
+    // again after each change: the list shows sales only, so the order's type turns into
+    // a quote in place.
     bool lPrimeiro = true;
     for (const CasoImpressao &c : kImpressoes) {
         SCOPED_TRACE(c.nome);
@@ -257,11 +303,19 @@ TEST_F(ImpressaoDoPedido, SegueAConfiguracaoDaEmpresa)
         lImpressao->Orcamento.DinamicoID = c.dinamico;
         lImpressao->Orcamento.Modelo = c.modeloOrcamento;
         if (lPrimeiro)
-            TocarPassos(t, NaLinha(0, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space},
-                                       {.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}}));
+            TocarPassos(t, NaLinha(0, {{.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}}));
         else
-            TocarPassos(t, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space}});
+            TocarPassos(t, {{.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Left}, {.tecla = Qt::Key_Right}});
         lPrimeiro = false;
+        if (!c.relatorio) {
+            EXPECT_FALSE(lBotao->isEnabled());
+            EXPECT_TRUE(lBotao->toolTip().startsWith(QStringLiteral("Esta instalação ainda não imprime pedidos")))
+                << lBotao->toolTip().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(lBotao->isEnabled());
+        EXPECT_TRUE(lBotao->toolTip().isEmpty());
+        TocarPassos(t, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space}});
         const QString lEsperado = QString::fromUtf8(c.relatorio);
         if (lEsperado.contains(QLatin1Char('|')) || lEsperado.isEmpty()) {
             EXPECT_EQ(lRodado, lEsperado);
@@ -306,6 +360,42 @@ TEST_F(TelaVendaPedido, MaisInformacoesRecusaOClienteDeOutroVendedor)
     EXPECT_TRUE(Erros.isEmpty()) << "the customer's own seller";
     *DadosGerais->UsuarioAtual() = lAntes;
     delete t;
+}
+
+// An order typed and saved on the screen, then recalculated by the database: the item's
+// VALOR_TOTAL is its goods value both ways and every header total reads the same.
+TEST_F(TelaVendaPedido, GravadoPelaTelaERecalculadoComOsMesmosTotais)
+{
+    Executar(kCasos[0], "PEDIDO");
+    const Variant lPedido = Valor(QStringLiteral("select max(ID) from PEDIDO"));
+    ASSERT_GT(lPedido.AsInteger(), 2);
+    const QString lDoPedido = QStringLiteral(" from PEDIDO where ID = %1").arg(lPedido.AsInteger());
+    const QString lDosItens =
+        QStringLiteral(" from (select VALOR_TOTAL from PEDIDO_ITEM where FK_PEDIDO = %1 order by SEQUENCIA)")
+            .arg(lPedido.AsInteger());
+    static const char *const kTotais[] = {
+        "TOTAL_PRODUTO",   "TOTAL_DESCONTO",        "TOTAL_ACRESCIMO",    "TOTAL_IPI",      "TOTAL_SUBS_TRIB_BASE",
+        "TOTAL_SUBS_TRIB_VALOR", "TOTAL_FCP_ST_BASE", "TOTAL_FCP_ST_VALOR", "TOTAL_FCP_BASE", "TOTAL_FCP_VALOR",
+        "TOTAL_ICMS",      "TOTAL_FRETE",           "TOTAL_SUBSIDIO",     "TOTAL_SEGURO",   "TOTAL_RTC_BASE",
+        "TOTAL_CBS",       "TOTAL_IBS_UF",          "TOTAL_IBS_MUN",      "TOTAL_ISEL",     "TOTAL_PEDIDO",
+    };
+    const auto Ler = [&] {
+        QStringList l;
+        for (const char *c : kTotais)
+            l << QString::fromLatin1(c) + QLatin1Char('=') +
+                     QString::number(Valor(QStringLiteral("select coalesce(%1, 0)").arg(QLatin1String(c)) + lDoPedido).AsDouble(), 'f', 2);
+        l << QStringLiteral("VALOR_TOTAL=") +
+                 Valor(QStringLiteral("select list(VALOR_TOTAL, ';')") + lDosItens).AsString();
+        return l;
+    };
+    const QStringList lPelaTela = Ler();
+    EXPECT_TRUE(lPelaTela.contains(QStringLiteral("TOTAL_PRODUTO=250.00"))) << lPelaTela.join(u' ').toStdString();
+    EXPECT_TRUE(lPelaTela.contains(QStringLiteral("TOTAL_PEDIDO=230.00"))) << lPelaTela.join(u' ').toStdString();
+    BaseTelaPedido::Executar(QStringLiteral("execute procedure SP_PEDIDO_RECALCULO_EXECUTE(%1)").arg(lPedido.AsInteger()));
+    const QStringList lRecalculado = Ler();
+    ASSERT_EQ(lRecalculado.size(), lPelaTela.size());
+    for (int i = 0; i < lPelaTela.size(); ++i)
+        EXPECT_EQ(lRecalculado.at(i).toStdString(), lPelaTela.at(i).toStdString());
 }
 
 }  // namespace

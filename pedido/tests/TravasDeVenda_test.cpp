@@ -11,13 +11,20 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
-#include "pedido/forms/uTravasVenda.h"
+#include "pedido/uTravasVenda.h"
 #include "pedido/uTOtr_CadastroProdutoListaDesejo.h"
 #include "pedido/uTOtr_LimiteDeVenda.h"
 #include "pedido/uTRegrasVenda.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
 #include "ImpressaoListas.h"
+#include "enums/TControlaCreditoLocal.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TTravaQtdeMaxVenda.h"
+#include "enums/TTravaQtdeMinVenda.h"
+#include "enums/TTravaValorMinVenda.h"
+#include "enums/TTravaVendaEstoque.h"
+#include "enums/TVlrLimiteVendasTipo.h"
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "uT_ModulosSistema.h"
+#include "enums/TControleProcessoVenda.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

@@ -1,20 +1,12 @@
 #include "pessoas/empresa/TCad_CadastroContribuinteSubstituto.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
 #include "uT_TipoComumException.h"
 #include "pessoas/TCad_Cadastro.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
-
-}  // namespace
 
 void TCad_CadastroContribuinteSubstituto::CreateBefore()
 {
@@ -48,23 +40,16 @@ void TCad_CadastroContribuinteSubstituto::DataSetBeforePost(TDataSet *d)
     TPZ_DataBase::FieldValid(lUF, QStringLiteral("Por favor Preencher UF!"), true);
     TPZ_DataBase::FieldValid(lIE, QStringLiteral("Por favor Preencher a Inscr. Estadual!"), true);
     const QString lEstado = lUF->AsString().trimmed();
-    if (!TPZ_Validacao::UFValido(lEstado)) {
-        lUF->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("UF Invalida!"));
-    }
+    ExigirCampo(TPZ_Validacao::UFValido(lEstado), lUF, QStringLiteral("UF Invalida!"));
     // The other rows as they are in memory, the one being posted left out.
     const int lProprio = d->State() == dsInsert ? d->LinhaInsercao() : d->RecNo() - 1;
     const int lCampo = lUF->FieldNo() - 1;
     for (int i = 0; i < d->RecordCount(); ++i)
-        if (i != lProprio && d->ValueAt(i, lCampo).AsString().trimmed() == lEstado) {
-            lUF->FocusControl();
-            throw TExceptionValidacao(QStringLiteral("Está UF já foi Cadastrada!"));
-        }
+        ExigirCampo(!(i != lProprio && d->ValueAt(i, lCampo).AsString().trimmed() == lEstado), lUF,
+                    QStringLiteral("Está UF já foi Cadastrada!"));
     auto *lDono = dynamic_cast<TCad_Cadastro *>(Owner());
-    if (lDono && !lIE->IsNull() && !lDono->DtSet()->IsEmpty()
-        && lDono->Campo(S("FISICA_JURIDICA"))->AsString() == QLatin1String("J")
-        && !TPZ_Validacao::InscricaoValida(TPZ_String::GetNumber(lIE->AsString()), lEstado)) {
-        lIE->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("Inscrição Estadual Invalida!"));
-    }
+    ExigirCampo(!(lDono && !lIE->IsNull() && !lDono->DtSet()->IsEmpty() &&
+                  lDono->Campo(S("FISICA_JURIDICA"))->AsString() == QLatin1String("J") &&
+                  !TPZ_Validacao::InscricaoValida(TPZ_String::GetNumber(lIE->AsString()), lEstado)),
+                lIE, QStringLiteral("Inscrição Estadual Invalida!"));
 }

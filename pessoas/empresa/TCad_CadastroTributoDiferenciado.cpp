@@ -1,16 +1,12 @@
 #include "pessoas/empresa/TCad_CadastroTributoDiferenciado.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "uT_TipoComumException.h"
 #include "pessoas/TCad_Cadastro.h"
 #include "pessoas/TCad_CadastroEndereco.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
 
 const QStringList *Lista(TField *pCampo)
 {
@@ -71,21 +67,14 @@ void TCad_CadastroTributoDiferenciado::DataSetBeforePost(TDataSet *d)
                 continue;
             // A new company's address has no ID until it is sent: its row alone counts, or a company
             // billed elsewhere would get TTD (SC) on its first save.
-            if (!lTipo->IsNull() && lTipo->AsInteger() == 1 && e->Campo(S("UF"))->AsString() != QLatin1String("SC")
-                && e->TipoEndereco() == EndTp_Fatura && e->DtSet()->RegStatus() != RegSt_Deleting) {
-                lTipo->FocusControl();
-                throw TExceptionValidacao(QStringLiteral("TTD (SC) somente é válido para o estado de Santa Catarina."));
-            }
+            ExigirCampo(!(!lTipo->IsNull() && lTipo->AsInteger() == 1 &&
+                          e->Campo(S("UF"))->AsString() != QLatin1String("SC") && e->TipoEndereco() == EndTp_Fatura &&
+                          e->DtSet()->RegStatus() != RegSt_Deleting),
+                        lTipo, QStringLiteral("TTD (SC) somente é válido para o estado de Santa Catarina."));
         }
     TField *lAliquota = d->FieldByName(S("ALIQUOTA_INTERNA"));
-    if (lAliquota->IsNull()) {
-        lAliquota->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("É necessário preencher a aliquota Interna!"));
-    }
-    if (lAliquota->AsFloat() < 0) {
-        lAliquota->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("A aliquota Interna não pode ser negativa!"));
-    }
+    ExigirCampo(!lAliquota->IsNull(), lAliquota, QStringLiteral("É necessário preencher a aliquota Interna!"));
+    ExigirCampo(lAliquota->AsFloat() >= 0, lAliquota, QStringLiteral("A aliquota Interna não pode ser negativa!"));
 }
 
 void TCad_CadastroTributoDiferenciado::FieldGetText(TField *Sender, QString &Text, bool)

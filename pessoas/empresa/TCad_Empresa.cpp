@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
@@ -15,11 +16,6 @@
 #include "pessoas/TOtr_LogPonto.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
 
 // A JSON string literal, quotes included.
 QString Texto(const QString &pValor)
@@ -139,10 +135,7 @@ void TCad_Empresa::DataSetBeforePost(TDataSet *d)
         return;
     d->FieldByName(S("CHK_EMPRESA"))->SetAsString(S("S"));
     TField *lContribuinte = d->FieldByName(S("CONTRIBUINTE_ICMS"));
-    if (lContribuinte->IsNull()) {
-        lContribuinte->FocusControl();
-        throw TExceptionValidacao(QStringLiteral("Informe o campo Contribuinte ICMS!"));
-    }
+    ExigirCampo(!lContribuinte->IsNull(), lContribuinte, QStringLiteral("Informe o campo Contribuinte ICMS!"));
     if (d->FieldByName(S("STATUS"))->AsInteger() != 1)
         return;
     for (TCad_CadastroFiscal *f : ComponentsOf<TCad_CadastroFiscal>()) {
@@ -153,10 +146,8 @@ void TCad_Empresa::DataSetBeforePost(TDataSet *d)
             continue;
         const Variant lStatus = DefTabela().DataBase->GetLookup(Variant(lGrupo->AsInteger()), S("ID"),
                                                                 S("PRODUTO_FISCAL_GRUPO"), S("STATUS"));
-        if (!lStatus.IsNull() && !lStatus.IsEmpty() && lStatus.AsInteger() == 1) {
-            lGrupo->FocusControl();
-            throw TExceptionValidacao(QStringLiteral("Não é possível vincular um Produto Fiscal inativo!"));
-        }
+        ExigirCampo(!(!lStatus.IsNull() && !lStatus.IsEmpty() && lStatus.AsInteger() == 1), lGrupo,
+                    QStringLiteral("Não é possível vincular um Produto Fiscal inativo!"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "pessoas/equipamentos/TCad_OsEquipamento.h"
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
@@ -11,18 +13,10 @@
 #include "pessoas/TCad_Cliente.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCategoriaOrdemServico.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 using TFieldHelper::Recusar;
 

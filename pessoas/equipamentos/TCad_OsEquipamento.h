@@ -3,7 +3,7 @@
 
 #include "TBaseSistema.h"
 #include "Variant.h"
-#include "uT_TipoComumEnumOrdemServico.h"
+#include "enums/TCategoriaOrdemServico.h"
 
 class TCad_Cliente;
 class TCad_CadastroEnderecoFaturamento;

@@ -1,4 +1,5 @@
 #include "pessoas/forms/TfCad_Cliente.h"
+#include "Auxiliares.h"
 #include "pessoas/forms/TfCns_CEP.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "uT_ModulosSistema.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 
@@ -285,11 +287,6 @@ std::function<void(const QList<qint32> &)> &TfCad_Cliente::ImprimirPedidos()
 
 namespace {
 
-bool Vazio(const Variant &v)
-{
-    return v.IsNull() || v.IsEmpty() || v.AsString().trimmed().isEmpty();
-}
-
 // Both edits of a period hold a date: the period; else none (a half-typed one keeps nothing).
 bool Periodo(TfCad_Cliente *t, const char *pIni, const char *pFim, TDateTime &pDataIni, TDateTime &pDataFim)
 {
@@ -336,7 +333,7 @@ void TfCad_Cliente::LigarHistorico()
         const Variant v = lOk ? TBaseDadosPadrao::BD()->GetLookup(lId, QStringLiteral("ID"), QStringLiteral("PRODUTO"),
                                                                    QStringLiteral("DESCRICAO"), QString(), nullptr, false)
                               : Variant();
-        if (Vazio(v)) {
+        if (VazioOuBrancos(v)) {
             lProduto->clear();
             l->clear();
         } else {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include "Auxiliares.h"
 #include "RzCtrls.h"
 #include "TAbsDtSet.h"
 #include "TGroupBoxDinamico.h"
@@ -18,15 +19,11 @@
 #include "pessoas/uT_PessoasConfig.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
+#include "enums/TModuloConsulta.h"
 
 namespace {
 
 using namespace ItensPessoas;
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr const char *kEndereco = "TabSht_Endereco";
 constexpr const char *kOutras = "TbSht_OtrInf";

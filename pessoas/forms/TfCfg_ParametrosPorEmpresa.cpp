@@ -10,11 +10,11 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "DBCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "TPZ_GeralInput.h"
@@ -32,13 +32,9 @@
 #include "consulta/uT_ConsultaCatalogoEnum.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Status(TBaseSistema *)
 {
@@ -345,11 +341,6 @@ const QString kPromptIcms = QStringLiteral(
     "fiscal é de livre e espontânea responsabilidade do contribuinte pessoa jurídica.\r\n\r\nObs. O sistema não faz "
     "recálculo retroativo de notas já emitidas, com ou sem a exclusão do valor do ICMS da BC de PIS E COFINS.\r\n\r\n"
     "Estou ciente e concordo com os termos.\r\n\r\nDigite \"Concordo\", para continuar");
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 }  // namespace
 
@@ -672,23 +663,7 @@ void TfCfg_ParametrosPorEmpresa::AntesDeGravar()
     }
     TField *lUltimo = FParametroImp->Campo(QStringLiteral("NOTA_FISCAL_ULTIMO_NUMERO"));
     if (!Vazio(lUltimo)) {
-        TAbsTransactionReadOnly t(FCadastro->Transaction()->AbsDataBase());
-        t.StartTransaction();
-        bool lMaior = false;
-        {
-            TAbsQuery q(&t);
-            q.SQL().SetText(S("select first 1 NF.ID from NOTA_FISCAL NF\n"
-                              "join NOTA_FISCAL_NFE NFE on NFE.FK_NOTA_FISCAL = NF.ID\n"
-                              "where NF.FK_EMPRESA = :EMPRESA and NF.NRO_NOTA > :NUMERO and NF.SERIE = :SERIE "
-                              "and NFE.XML_TIPO = 0"));
-            q.ParamByName(S("EMPRESA")).SetAsInteger(FParametroImp->Campo(S("FK_EMPRESA"))->AsInteger());
-            q.ParamByName(S("NUMERO")).SetAsInteger(lUltimo->AsInteger());
-            q.ParamByName(S("SERIE")).SetAsString(FParametroImp->Campo(S("NOTA_FISCAL_SERIE"))->AsString());
-            q.Open();
-            lMaior = !q.Eof();
-            q.Close();
-        }
-        t.Commit();
+        const bool lMaior = FParametroImp->ExisteNotaAcimaDoUltimoNumero();
         if (lMaior && !TPZ_Mensagem::Confirmacao(S("Há notas geradas com numeração maior que a inserida no campo "
                                                    "\"Último Número Impresso\", deseja continuar?")))
             Recusar(lUltimo, S("Gravação cancelada pelo usuário!"));
@@ -713,7 +688,7 @@ void TfCfg_ParametrosPorEmpresa::MarcarSubtracaoIcms(int pValor)
 {
     FParametroImp->Campo(S("EMPRESA_SUBTRAI_ICMS_PISCOFINS"))->SetAsInteger(pValor);
     FParametroImp->Campo(S("EMPRESA_SUBTRAI_ICMS_DATAHORA"))
-        ->SetAsDateTime(FParametroImp->Transaction()->AbsDataBase()->GetDateTime());
+        ->SetAsDateTime(FParametroImp->DefTabela().DataBase->GetDateTime());
     FParametroImp->Campo(S("FK_USUARIO_SUBTRAI_ICMS"))->SetAsInteger(DadosGerais->UsuarioAtual()->ID);
 }
 

@@ -20,6 +20,7 @@
 #include "pessoas/forms/uT_TelaPessoas.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "uT_TipoComumException.h"
+#include "enums/TModuloConsulta.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "pessoas/forms/uT_ItensPessoas.h"
 
 #include "pessoas/uT_CadastroTextos.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "Auxiliares.h"
+#include "AuxiliaresCampo.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -18,18 +20,9 @@
 #include "pessoas/uT_PessoasConfig.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
+#include "enums/TTipoLookup.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromLatin1(p);
-}
-
-bool Vazio(TField *f)
-{
-    return f->IsNull() || f->AsString().trimmed().isEmpty();
-}
 
 using TFieldHelper::Recusar;
 

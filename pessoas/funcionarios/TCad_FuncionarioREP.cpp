@@ -1,19 +1,11 @@
 #include "pessoas/funcionarios/TCad_FuncionarioREP.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
-}  // namespace
 
 bool MatriculaEmRelogioMultiEmpresa(TAbsDataBase *pBase, qint64 pMatricula, qint32 pFuncionario, qint32 pRelogio)
 {
@@ -108,10 +100,7 @@ void TCad_FuncionarioREP::DataSetBeforePost(TDataSet *d)
     if (DtSet()->Status() != DtSetSt_Browsing)
         return;
     TField *lRelogio = d->FieldByName(S("FK_RELOGIO"));
-    if (lRelogio->IsNull() || lRelogio->AsInteger() == 0) {
-        lRelogio->FocusControl();
-        throw TExceptionValidacao(S("Informe o Relógio Ponto!"));
-    }
+    ExigirCampo(!(lRelogio->IsNull() || lRelogio->AsInteger() == 0), lRelogio, S("Informe o Relógio Ponto!"));
     qint64 lMatricula = 0;
     if (!FMatriculaVerificar.IsNull()) {
         lMatricula = FMatriculaVerificar.AsInteger();

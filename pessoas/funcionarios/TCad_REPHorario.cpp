@@ -3,21 +3,18 @@
 #include <QHash>
 #include <cmath>
 
+#include "Auxiliares.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
+#include "TFieldHelper.h"
 #include "TPZ_Validacao.h"
 #include "TPortaMensagem.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QHash<QString, QStringList> &TextosHorario()
 {
@@ -161,10 +158,7 @@ void TCad_REPHorario::DataSetBeforePost(TDataSet *d)
                 S("Não é possível excluir a Grade Horária, pois há funcionários cadastrados que a utilizam!"));
         return;
     }
-    const auto Recusar = [](TField *f, const QString &m) {
-        f->FocusControl();
-        throw TExceptionValidacao(m);
-    };
+    using TFieldHelper::Recusar;
     if (F("DESCRICAO")->AsString().trimmed().isEmpty())
         Recusar(F("DESCRICAO"), S("Nome não pode estar em branco"));
     if (F("INTERVALO_FLUTUANTE")->AsString() == QLatin1String("S")

@@ -11,6 +11,7 @@
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
 #include "pessoas/forms/RegistrarFormulariosPessoas.h"
 #include "pessoas/forms/TfCns_CEP.h"
+#include "enums/TStringFiltro.h"
 
 // The invoice's own pick-up and delivery addresses: the CEP fills them from the
 // directory, what is typed is normalised, the checks before a save, the import

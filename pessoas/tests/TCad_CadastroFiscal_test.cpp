@@ -9,6 +9,7 @@
 #include "pessoas/TCad_Cadastro.h"
 #include "pessoas/TCad_CadastroEndereco.h"
 #include "pessoas/TCad_CadastroFiscal.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 // The fiscal profile of a company: companies sharing a product fiscal group
 // agree on state, ICMS regime and activity; the SPED checks; the coded texts.

@@ -6,6 +6,7 @@
 #include "pessoas/TCad_CadastroEndereco.h"
 #include "pessoas/TCad_Cliente.h"
 #include "pessoas/equipamentos/TCad_OsEquipamento.h"
+#include "enums/TCategoriaOrdemServico.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "BasePessoas.h"
 #include "DateUtils.h"
 #include "pessoas/TCns_ClienteExportar.h"
+#include "enums/TConsultaOrdem.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "BasePessoas.h"
 #include "TAbsMemDataSet.h"
 #include "pessoas/TCns_Cadastro.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "pessoas/forms/TfSel_GrupoVenda.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "uT_ModulosSistema.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
 
 // What the customer screen adds to the registry: the documents without their
 // checks (F12), the copy of an address and the sales-group picker after a

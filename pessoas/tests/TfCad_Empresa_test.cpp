@@ -9,6 +9,7 @@
 #include "login/uT_PesquisaIni.h"
 #include "pessoas/forms/ifCad_Empresa.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TModuloConsulta.h"
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {

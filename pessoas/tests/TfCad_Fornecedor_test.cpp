@@ -5,6 +5,7 @@
 #include "login/uT_PesquisaIni.h"
 #include "pessoas/forms/ifCad_Fornecedor.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TModuloConsulta.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "pessoas/forms/ifOtr_ClientePreCadastroValida.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "uT_ModulosSistema.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TUsuarioTipo.h"
 
 // The verdict on a sale to a customer in pre-registration: the buttons, the
 // window's close and the close key, with and without the permission.

@@ -14,6 +14,7 @@
 #include "login/bPZ_ControleUsuario.h"
 #include "principal/forms/uTOtr_MainController.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNavegacao.h"
 
 namespace {
 QVariant Dado(TForm *f)

@@ -8,8 +8,7 @@
 #include <QVBoxLayout>
 
 #include "TAbsDataBase.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
+#include "login/TCns_UsuarioAparencia.h"
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "TOverlayEscurecer.h"
@@ -30,6 +29,7 @@
 #include "ui/layout/themes/uTfCfg_CoresSistema.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumRecord.h"
+#include "enums/TSysPermicao.h"
 
 namespace {
 
@@ -705,15 +705,7 @@ void TfMainDashboard2::CarregarFotoUsuario()
     const Variant lFuncionario = DadosGerais->UsuarioAtual()->Funcionario;
     if (lFuncionario.IsNull() || lFuncionario.IsEmpty())
         return;
-    TAbsTransactionReadOnly t(TBaseDadosPadrao::BD());
-    t.StartTransaction();
-    TAbsQuery q(&t);
-    q.SQL().SetText(QStringLiteral("select foto from cadastro where id = :FUNCIONARIO"));
-    q.ParamByName(QStringLiteral("FUNCIONARIO")).SetValue(lFuncionario);
-    q.Open();
-    const QByteArray lFoto = q.Eof() ? QByteArray() : q.Field(0).AsBytes();
-    q.Close();
-    t.Rollback();
+    const QByteArray lFoto = LerFotoDoFuncionario(lFuncionario);
     QImage lImagem;
     if (!lFoto.isEmpty() && lImagem.loadFromData(lFoto))
         Img_User->setPixmap(QPixmap::fromImage(lImagem).scaled(41, 41, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -12,6 +12,7 @@
 
 #include "TPZ_Geral.h"
 #include "uT_TipoComumRecord.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -28,6 +28,8 @@
 #include "relatorio/forms/uTOtr_RelatorioDinamicoMenu.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "enums/TFormShow.h"
+#include "enums/TSysPermicao.h"
 
 namespace {
 QString SemAcelerador(QString s)

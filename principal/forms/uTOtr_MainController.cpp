@@ -36,6 +36,10 @@
 #include "login/uT_PesquisaIni.h"
 #include "principal/forms/uTOtr_GlobalSearchMenu.h"
 #include "uT_TipoComumException.h"
+#include "enums/TFormShow.h"
+#include "enums/TSysPermicao.h"
+#include "enums/TSysTheme.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "principal/uTOtr_MainControllerMenu.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumInterface.h"
+#include "enums/TSysPermicao.h"
 
 class QTabBar;
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
@@ -14,6 +15,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 // The key fields of the batch fiscal screens: a code typed or searched, and
 // beside it the description of its row. Leaving the field shows that
@@ -30,11 +32,6 @@ struct TCampoChave {
 };
 
 namespace CamposChaveLote {
-
-inline QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 inline TCustomLineEdit *Edit(TConstrutorTela *c, const char *pNome)
 {

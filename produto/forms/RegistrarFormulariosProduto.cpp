@@ -16,6 +16,7 @@
 #include "produto/forms/TfOtr_AtualizacaoLoteClassificacaoFiscal.h"
 #include "produto/forms/TfOtr_AtualizacaoLoteInfoFiscal.h"
 #include "produto/forms/TfOtr_ProdutoFiscalCompra.h"
+#include "enums/TProgressOperacao.h"
 
 void RegistrarFormulariosProduto()
 {

@@ -9,12 +9,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "ComCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
 #include "TDadosGerais.h"
 #include "TForm.h"
 #include "TPZ_DataBase.h"
@@ -37,13 +36,10 @@
 #include "tributacao/forms/TfCns_TabelaUF.h"
 #include "uT_TipoComumException.h"
 #include "ui/cadastro/TDescricaoTela.h"
+#include "enums/TBaseLegalDestino.h"
+#include "enums/TNumericoFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela ItensOrigem(TBaseSistema *)
 {
@@ -64,20 +60,9 @@ TItensTela ItensIpi(TBaseSistema *)
 // The framework texts, as the database lists them.
 TItensTela ItensEnquadramento(TBaseSistema *pEntidade)
 {
-    QStringList l;
     if (!pEntidade || !pEntidade->DefTabela().DataBase)
         return {};
-    TAbsTransactionReadOnly t(pEntidade->DefTabela().DataBase);
-    t.StartTransaction();
-    TAbsQuery q(&t);
-    q.SQL().SetText(S("select (CODIGO || ' - ' || cast(substring(DESCRICAO from 1 for 200) as varchar(200))) "
-                      "from CODIGO_ENQUADRAMENTO_IPI"));
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        if (!q.Field(0).AsString().trimmed().isEmpty())
-            l << q.Field(0).AsString();
-    q.Close();
-    t.Commit();
+    const QStringList l = TCad_ProdutoFiscal::EnquadramentosIpi(pEntidade->DefTabela().DataBase);
     return ItensDeTextos(l);
 }
 

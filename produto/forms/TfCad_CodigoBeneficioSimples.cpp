@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "DBGrids.h"
 #include "StdCtrls.h"
 #include "TAbsDtSet.h"
@@ -16,11 +17,6 @@
 #include "ui/cadastro/TDescricaoTela.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr TColunaTela kColunas[] = {
     {.Campo = "CBENEF", .Titulo = "Código", .Largura = 120},

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include "Auxiliares.h"
 #include "DBGrids.h"
 #include "Exception.h"
 #include "TAbsDataBase.h"
@@ -36,13 +37,16 @@
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"
 #include "produto/TVerificacaoGtin.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
+#include "enums/TFiltraFornPrincipal.h"
+#include "enums/TModuloConsulta.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TProdutoConsultaOrdem.h"
+#include "enums/TProdutoEstoque.h"
+#include "enums/TProdutoOrigem.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr const char *kSimples = "GrpBoxDin_PesquisaSimples";
 constexpr const char *kAvancada = "GrpBoxDin_PesquisaAvancada";
@@ -865,6 +869,7 @@ void TfCad_Produto::AntesDeGravar()
     }
     if (lFornecedores->IsEmpty()) {
         Controle<TTabSheet>(S(kFornecedores))->PageControl()->setCurrentWidget(Controle<TTabSheet>(S(kFornecedores)));
+        FFornecedor->ExigirFornecedorCadastrado();
         Parar(S("O fornecedor do produto não foi cadastrado!"));
     }
 }

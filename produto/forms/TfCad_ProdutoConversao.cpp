@@ -2,7 +2,7 @@
 
 #include <memory>
 
-
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -13,13 +13,9 @@
 #include "produto/TCad_ProdutoGradeConversao.h"
 #include "produto/TOtr_ProdutoGradeItem.h"
 #include "ui/cadastro/TDescricaoTela.h"
+#include "enums/TProdutoGradeTipo.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Operacoes(TBaseSistema *)
 {

@@ -4,6 +4,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Interface.h"
@@ -15,11 +16,6 @@
 #include "ui/cadastro/TDescricaoTela.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 using T = TTipoControle;
 constexpr TControleTela kLinhas[] = {

@@ -2,6 +2,7 @@
 
 #include "bPZ_Mensagem.h"
 #include "ui/cadastro/TGradeLista.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "produto/forms/TfCad_UnidadeFiscal.h"
 
 #include "bPZ_Mensagem.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
 

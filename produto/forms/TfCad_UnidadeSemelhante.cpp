@@ -1,6 +1,6 @@
 #include "produto/forms/TfCad_UnidadeSemelhante.h"
 
-
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
 #include "TPZ_Interface.h"
@@ -8,11 +8,6 @@
 #include "ui/cadastro/TDescricaoTela.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 using T = TTipoControle;
 constexpr TControleTela kControles[] = {

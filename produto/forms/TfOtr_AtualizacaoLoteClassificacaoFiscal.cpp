@@ -12,6 +12,7 @@
 #include "produto/TOtr_AtualizacaoLote.h"
 #include "produto/forms/CamposChaveLote.h"
 #include "tributacao/forms/TfCns_BaseLegalDescricao.h"
+#include "enums/TBaseLegalDestino.h"
 
 using namespace CamposChaveLote;
 

@@ -13,6 +13,8 @@
 #include "produto/forms/CamposChaveLote.h"
 #include "tributacao/forms/TfCns_BaseLegalDescricao.h"
 #include "ui/cadastro/TDescricaoTela.h"
+#include "enums/TBaseLegalDestino.h"
+#include "enums/TProgressOperacao.h"
 
 using namespace CamposChaveLote;
 

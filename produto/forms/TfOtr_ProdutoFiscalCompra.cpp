@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDtSet.h"
 #include "TPZ_Fiscal.h"
@@ -13,11 +14,6 @@
 #include "ui/cadastro/TDescricaoTela.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The ten CSOSN, shown sorted.
 TItensTela ItensCsosn(TBaseSistema *)

@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "Auxiliares.h"
 #include "StdCtrls.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
-#include "uT_TipoComumEnumFiscal.h"
+#include "enums/TNotaFiscalOperacaoFinalidade.h"
+#include "enums/TStringFiltro.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_Interface.h"
 #include "TPesquisasNomeadas.h"
@@ -20,11 +22,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TItensTela Finalidades(TBaseSistema *)
 {

@@ -20,6 +20,7 @@
 #include "produto/forms/TfCad_Produto.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 // "Novo" asks for the barcode first where codes do not follow the product's key, and for
 // the reference prefix where references are sequential; a new code is filled from the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "uT_TipoComumException.h"
+
 #include <functional>
 
 #include "BaseProdutoFiscal.h"
@@ -147,6 +149,25 @@ const CasoRegra kRegras[] = {
 };
 INSTANTIATE_TEST_SUITE_P(ProdutoFiscal, RegraDaLinha, testing::ValuesIn(kRegras),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// No ICMS table at all: nothing to choose from, so the refusal names where ICMS rates are registered.
+TEST_F(ProdutoFiscal, SemIcmsCadastradoDizOndeCadastrar)
+{
+    NovoComFiscal();
+    Grupo(1);
+    fis->Editar();
+    F("FK_ICMS")->Clear();
+    Executar(QStringLiteral("delete from ICMS_UF"));
+    Executar(QStringLiteral("delete from ICMS"));
+    try {
+        fis->Gravar();
+        ADD_FAILURE() << "gravou sem ICMS";
+    } catch (const TExceptionCadastroAusente &E) {
+        EXPECT_EQ(E.Tela(), QStringLiteral("TfCad_ICMS"));
+        EXPECT_TRUE(E.Message().startsWith(QStringLiteral("Não há ICMS cadastrado!"))) << E.Message().toStdString();
+    }
+    EXPECT_EQ(fis->DtSet()->State(), dsEdit);
+}
 
 TEST_F(ProdutoFiscal, SimplesNaoAceitaIcmsComAliquota)
 {

@@ -14,6 +14,7 @@
 #include "produto/TCad_ProdutoGradeGuarnicao.h"
 #include "produto/TCad_ProdutoInfoAdicionais.h"
 #include "uT_TipoComumException.h"
+#include "enums/TVendaDescontoTipo.h"
 
 namespace {
 

@@ -3,6 +3,11 @@
 #include "BaseProduto.h"
 #include "TAbsDataSetPaginado.h"
 #include "produto/TCns_Produto.h"
+#include "enums/TFiltraFornPrincipal.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TProdutoConsultaOrdem.h"
+#include "enums/TProdutoEstoque.h"
+#include "enums/TStringFiltro.h"
 
 // The product search over a small registry: which products each filter keeps, and in what order.
 

@@ -8,6 +8,7 @@
 #include "TAbsMemDataSet.h"
 #include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProdutoGradeExibirEstoque.h"
 
 namespace {
 

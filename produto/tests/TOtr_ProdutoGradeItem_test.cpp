@@ -5,6 +5,10 @@
 #include "BaseCadastroProduto.h"
 #include "produto/TOtr_ProdutoGradeItem.h"
 #include "uT_TipoComumException.h"
+#include "enums/TProdutoGradeEZelnar.h"
+#include "enums/TProdutoGradeImagem.h"
+#include "enums/TProdutoGradePeso.h"
+#include "enums/TProdutoGradeTipo.h"
 
 namespace {
 

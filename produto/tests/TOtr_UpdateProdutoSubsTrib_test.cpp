@@ -4,6 +4,7 @@
 #include "FixtureImpostos.h"
 #include "produto/TOtr_UpdateProdutoSubsTrib.h"
 #include "uT_TipoComumException.h"
+#include "enums/TMercadoriaOrigem.h"
 
 namespace {
 

@@ -22,6 +22,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 #include "links/forms/ifCad_CadastroInfoSimplificado.h"
 #include "links/forms/uT_LinkDynamicLabel.h"
 #include "produto/forms/TfCad_Unidade.h"
+#include "enums/TUsuarioTipo.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "TPZ_DataBase.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 using namespace ConsultaCatalogo;
 

@@ -8,6 +8,8 @@
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "uT_TipoComumException.h"
 #include "relatorio/consultas/bPZ_ConsultaComumRelatorioDinamico.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 
 // Payment terms, parties and their addresses, sellers, carriers, order types and
 // the small registers of the report lookup catalogue.

@@ -8,7 +8,7 @@
 #include "Variant.h"
 #include "consulta/uT_ConsultaCatalogoEnum.h"
 #include "consulta/uT_ConsultaEnum.h"
-#include "uT_TipoComumEnumGeral.h"
+#include "enums/TTipoReplicacao.h"
 
 class TAbsTransaction;
 class TField;

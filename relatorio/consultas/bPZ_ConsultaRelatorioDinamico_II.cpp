@@ -4,6 +4,8 @@
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "relatorio/consultas/bPZ_ConsultaComumRelatorioDinamico.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TTipoReplicacao.h"
 
 // Payment types and terms, bank and cash accounts, receivables and payables, card
 // acquirers and cards, financial operations, terminals and till shifts, price

@@ -5,6 +5,7 @@
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "relatorio/consultas/bPZ_ConsultaComumRelatorioDinamico.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 // Invoices, the chart of accounts and cost centres, CEST codes, regions, parties
 // and registries, stock places, the time clock, service lists, kitchen printer

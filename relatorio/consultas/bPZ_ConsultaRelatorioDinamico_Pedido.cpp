@@ -4,6 +4,7 @@
 #include "TPZ_DataBase.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/uT_ConsultaCatalogo.h"
+#include "enums/TNumericoFiltro.h"
 
 // The report catalogue's orders: by number, ticket, coupon and payments, the
 // recent purchases and sales, the returns of the point of sale, the order

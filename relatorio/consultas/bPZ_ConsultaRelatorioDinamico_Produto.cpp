@@ -12,6 +12,7 @@
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "relatorio/consultas/bPZ_ConsultaComumRelatorioDinamico.h"
 #include "uT_TipoComumException.h"
+#include "enums/TNumericoFiltro.h"
 
 // The report catalogue's products: by bar code, reference, brand, supplier,
 // price table and the stock of each company, with the registers around them.

@@ -3,6 +3,7 @@
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
 
 #include <QRegularExpression>
+#include "enums/TRelDinamicoTipoLkp.h"
 
 namespace RelatorioDinamico {
 

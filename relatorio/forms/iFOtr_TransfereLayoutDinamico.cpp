@@ -14,6 +14,8 @@
 #include "config/TSysCfgGlobals.h"
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelatorioDinamicoModelo.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "relatorio/uTOtr_TransfereLayoutDinamico.h"
-#include "uT_TipoComumEnumImpressao.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 #include "uT_Modal.h"
 
 class TConstrutorTela;

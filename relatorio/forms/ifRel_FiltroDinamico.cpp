@@ -21,6 +21,9 @@
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelDinamicoTipoDado.h"
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

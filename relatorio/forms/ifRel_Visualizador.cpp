@@ -27,6 +27,7 @@
 #include "reports/TRelSaida.h"
 #include "reports/TRelSaidaPDF.h"
 #include "reports/TRelatorio.h"
+#include "enums/TExportarRel.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
+#include "enums/TFormShow.h"
+#include "enums/TSysPermicao.h"
 
 namespace {
 

@@ -23,6 +23,11 @@ protected:
         GSysCfgLoader()->Load(GSysCfg());
         Executar(QStringLiteral("create table VENDA_TESTE (ID integer not null primary key, CLIENTE varchar(60), "
                                 "LOJA integer, VALOR numeric(15,2), DATA date)"));
+        // What the test layouts' pre-statement blocks call: the run's codes, for its transaction.
+        Executar(QStringLiteral("create global temporary table CODIGOS_TESTE (COD varchar(30), CODBARRAS varchar(30)) "
+                                "on commit delete rows"));
+        Executar(QStringLiteral("create procedure GUARDAR_CODIGOS_TESTE (C varchar(30), B varchar(30)) as begin "
+                                "insert into CODIGOS_TESTE values (:C, :B); end"));
         TPortaMensagem::SetAvisar([this](const QString &t) { Avisos << t; });
     }
     void TearDown() override

@@ -11,6 +11,7 @@
 #include "config/TSysCfg.h"
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 // The report catalogue's product and order members on the schema under each
 // stock setting, what they list, and the filter types that now reach them.

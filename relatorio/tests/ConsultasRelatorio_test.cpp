@@ -12,6 +12,8 @@
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelDinamicoTipoLkp.h"
+#include "enums/TTipoReplicacao.h"
 
 // The report lookup catalogue on the schema: every search walks without an SQL
 // error, the party searches list the rows their kind and status say, and a filter

@@ -9,6 +9,7 @@
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "reports/TRelDocumento.h"
 #include "uT_TipoComumException.h"
+#include "enums/TExportarRel.h"
 
 // The store runs a stored layout by key with its parameters bound; its views
 // and blocks read only, and a caller's writes come first in a transaction of their own.

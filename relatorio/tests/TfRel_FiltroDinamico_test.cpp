@@ -15,6 +15,7 @@
 #include "relatorio/forms/uTOtr_RelatorioDinamicoMenu.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "reports/TRelDocumento.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 using namespace TelasRelatorio;
 

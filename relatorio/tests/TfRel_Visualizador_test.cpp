@@ -12,6 +12,7 @@
 #include "relatorio/forms/ifRel_Visualizador.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "reports/TRelDocumento.h"
+#include "enums/TExportarRel.h"
 
 using namespace TelasRelatorio;
 

@@ -7,6 +7,7 @@
 #include "consulta/uT_ConsultaGenerica.h"
 #include "relatorio/forms/iFOtr_TransfereLayoutDinamico.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 using TelasRelatorio::Tecla;
 

@@ -18,6 +18,7 @@
 #include "reports/TRelDocumento.h"
 #include "reports/TRelItem.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 using TelasRelatorio::Tecla;
 

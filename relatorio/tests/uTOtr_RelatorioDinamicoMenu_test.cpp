@@ -14,6 +14,7 @@
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "uT_CRC32String.h"
 #include "uT_ModulosSistema.h"
+#include "enums/TSysPermicao.h"
 
 // The catalogue in the classic menu for an operator who may use one report
 // and not the other: both shown, the second greyed out; with the menu codes

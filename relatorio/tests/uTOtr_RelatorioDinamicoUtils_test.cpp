@@ -2,6 +2,8 @@
 
 #include "Exception.h"
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
+#include "enums/TRelDinamicoTipoDado.h"
+#include "enums/TRelDinamicoTipoLkp.h"
 
 namespace {
 

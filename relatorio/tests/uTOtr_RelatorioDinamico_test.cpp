@@ -4,6 +4,8 @@
 #include "Exception.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
+#include "enums/TRelDinamicoTipoDado.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 // The catalogue as the menus and the filter screen read it.
 

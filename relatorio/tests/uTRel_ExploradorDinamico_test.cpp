@@ -5,6 +5,7 @@
 #include "relatorio/uTRel_ExploradorDinamico.h"
 #include "reports/TRelatorio.h"
 #include "uT_TipoComumException.h"
+#include "enums/TRelatorioDinamicoModelo.h"
 
 namespace {
 
@@ -111,6 +112,11 @@ TEST_F(ExploradorDinamico, SQLQueFalhaDaAMensagemDaBase)
               QString());
     const QString lErro = TRel_ExploradorDinamico::ErroSQL(FBase.get(), QStringLiteral("select NADA from VENDA_TESTE"));
     EXPECT_TRUE(lErro.contains(QStringLiteral("NADA"))) << lErro.toStdString();
+    // A view that would move a generator on every run is refused before it is stored.
+    EXPECT_EQ(TRel_ExploradorDinamico::ErroSQL(FBase.get(),
+                                               QStringLiteral("select gen_id(GEN_PEDIDO_NRO, -1500) from RDB$DATABASE")),
+              QStringLiteral("O SQL desta visão de dados usa GEN_ID, que altera o banco de dados: o SQL guardado de um "
+                             "relatório só pode consultar dados."));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "relatorio/uTRel_Visualisador.h"
 #include "reports/TRelatorio.h"
 #include "uT_TipoComumInterface.h"
+#include "enums/TExportarRel.h"
 
 using V = TRel_Visualisador;
 

@@ -65,6 +65,11 @@ protected:
         FBase->ExecuteSQL(nullptr, QStringLiteral("CREATE TABLE AMOSTRA_ITEM (ID INTEGER NOT NULL PRIMARY KEY, "
                                                   "FK_VENDA INTEGER NOT NULL, PRODUTO VARCHAR(40), "
                                                   "QUANTIDADE NUMERIC(15,3), UNITARIO NUMERIC(15,2))"));
+        // What the report's pre-statement block calls: the company chosen, for the run's transaction.
+        FBase->ExecuteSQL(nullptr, QStringLiteral("CREATE GLOBAL TEMPORARY TABLE AMOSTRA_EMPRESA_ESCOLHIDA "
+                                                  "(EMPRESA INTEGER) ON COMMIT DELETE ROWS"));
+        FBase->ExecuteSQL(nullptr, QStringLiteral("CREATE PROCEDURE AMOSTRA_ESCOLHER_EMPRESA (P INTEGER) AS BEGIN "
+                                                  "INSERT INTO AMOSTRA_EMPRESA_ESCOLHIDA VALUES (:P); END"));
         const struct {
             const char *Regiao;
             const char *Vendedor;
@@ -234,11 +239,12 @@ FIM
     EXPECT_GT(Somas(QStringLiteral("SELECT COUNT(*), SUM(VALOR) FROM AMOSTRA_VENDA"))[0].first.toInt(), 60);
 }
 
-// The report's own transaction is read-only: a block that writes fails and the
-// run reports it. With the caller's transaction, the block writes what the view reads.
+// A layout's block only reads: one that writes is refused before it runs, in the report's own
+// transaction and in the caller's alike. A block runs in the transaction the report reads in:
+// with the caller's, what it leaves there is the caller's to see.
 TEST_F(BaseDeAmostra, BlocoAntesNaTransacaoDoRelatorioOuNaDoChamador)
 {
-    const QByteArray lLayout = R"zrl(zelnar-relatorio 1
+    const QByteArray lGrava = R"zrl(zelnar-relatorio 1
 relatorio pipeline="V" {
   parametro nome="ID" tipo=inteiro
   pipeline nome="V" sql=<<FIM
@@ -252,29 +258,40 @@ FIM
   }
 }
 )zrl";
-    {
+    const auto Cliente = [] { return Somas(QStringLiteral("SELECT CLIENTE, 0 FROM AMOSTRA_VENDA WHERE ID = 3")).at(0).first; };
+    const QString lAntes = Cliente();
+    TAbsTransaction t(FBase);
+    t.StartTransaction();
+    for (TAbsTransaction *lTransacao : {static_cast<TAbsTransaction *>(nullptr), &t}) {
         TRelatorio r;
-        r.LoadFromBytes(lLayout);
+        r.LoadFromBytes(lGrava);
         r.SetConexao(QString(), FBase);
+        r.SetTransacao(lTransacao);
         r.Parametros().Atribuir({Variant(3)});
         TRelGerador g(r);
         try {
             g.Gerar();
-            FAIL() << "um bloco que grava rodou numa transação só de leitura";
-        } catch (const Exception &E) {
-            EXPECT_TRUE(E.Message().contains(QStringLiteral("read-only"), Qt::CaseInsensitive)) << E.Message().toStdString();
+            FAIL() << "um bloco que grava rodou";
+        } catch (const TExceptionValidacao &E) {
+            EXPECT_TRUE(E.Message().contains(QStringLiteral("não é uma consulta (select) nem a chamada de um procedimento")))
+                << E.Message().toStdString();
         }
         EXPECT_FALSE(g.Documento()->Erro().isEmpty());
     }
-    TAbsTransaction t(FBase);
-    t.StartTransaction();
     TRelatorio r;
-    r.LoadFromBytes(lLayout);
+    r.LoadFromBytes(QByteArray(lGrava).replace("UPDATE AMOSTRA_VENDA SET CLIENTE = 'Alterado pelo bloco' WHERE ID = :ID",
+                                               "EXECUTE PROCEDURE AMOSTRA_ESCOLHER_EMPRESA(:ID)"));
     r.SetTransacao(&t);
     r.Parametros().Atribuir(QStringList{QStringLiteral("ID")}, {Variant(3)});
     TRelGerador g(r);
-    EXPECT_EQ(g.Gerar()->TextoDaPagina(0), QStringLiteral("Alterado pelo bloco"));
+    EXPECT_EQ(g.Gerar()->TextoDaPagina(0), lAntes);
+    TAbsQuery q(&t);
+    q.SQL().SetText(QStringLiteral("SELECT EMPRESA FROM AMOSTRA_EMPRESA_ESCOLHIDA"));
+    q.Open();
+    EXPECT_EQ(q.Field(0).AsInteger(), 3) << "the block ran in the caller's transaction";
+    q.Close();
     t.Rollback();
+    EXPECT_EQ(Cliente(), lAntes);
 }
 
 TEST_F(BaseDeAmostra, ConexaoNomeadaEParametroDesconhecido)

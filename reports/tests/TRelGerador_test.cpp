@@ -14,6 +14,7 @@
 #include "reports/TRelSaidaTexto.h"
 #include "reports/TRelatorio.h"
 #include "uT_TipoComumException.h"
+#include "enums/TExportarRel.h"
 
 using RelatorioTeste::Tabela;
 
@@ -506,6 +507,56 @@ relatorio pipeline="P" {
     const TRelComando *lCurto = lTextos.back();
     EXPECT_EQ(lCurto->Conteudo, QStringLiteral("curto"));
     EXPECT_NEAR(lCurto->Ret.top(), 10 + n * lLinha + 1, 0.001);
+}
+
+// The cells of a row keep one height beside a text that wrapped, and a column footer that closes
+// the details prints under the last row, not at the column's foot.
+TEST(TRelGerador, CelulasCrescemComABandaERodapeDeColunaAposODetalhe)
+{
+    auto t = Tabela({{"T", ftString, 200}, {"N", ftString, 10}},
+                    {{Variant(QStringLiteral("um dois três quatro cinco seis sete oito nove dez onze doze")), Variant(QStringLiteral("A"))},
+                     {Variant(QStringLiteral("curto")), Variant(QStringLiteral("B"))}});
+    TRelatorio r;
+    r.LoadFromBytes(R"zrl(zelnar-relatorio 1
+relatorio pipeline="P" {
+  pipeline nome="P"
+  banda tipo=detalhe altura=5 {
+    texto largura=30 altura=5 campo="T" quebra-linha=sim esticar=sim bordas=esquerda,direita fonte="Liberation Sans"
+    texto x=30 largura=20 altura=5 campo="N" esticar-com-banda=sim bordas=esquerda,direita fonte="Liberation Sans"
+    texto x=50 largura=20 altura=5 texto="fixo" bordas=direita fonte="Liberation Sans"
+  }
+  banda tipo=rodape-coluna altura=1 apos-detalhe=sim {
+    forma largura=70 forma=linha-horizontal
+  }
+}
+)zrl");
+    // The new properties are kept as written.
+    EXPECT_TRUE(QString::fromUtf8(r.SaveToBytes()).contains(QStringLiteral("esticar-com-banda=sim")));
+    EXPECT_TRUE(QString::fromUtf8(r.SaveToBytes()).contains(QStringLiteral("apos-detalhe=sim")));
+    r.PipelinePorNome(QStringLiteral("P"))->SetDataSet(t.get());
+    const auto d = Gerar(r);
+    const auto p = d->Pagina(0);
+    const TRelComando *a = AcharTexto(*d, 0, QStringLiteral("A"));
+    const TRelComando *b = AcharTexto(*d, 0, QStringLiteral("B"));
+    const TRelComando *lFixo = AcharTexto(*d, 0, QStringLiteral("fixo"));
+    ASSERT_TRUE(a && b && lFixo);
+    const double lAltura = b->Ret.top() - a->Ret.top();
+    EXPECT_GT(lAltura, 5.5) << "the first row grew with its wrapped text";
+    EXPECT_NEAR(a->Ret.height(), lAltura, 0.001) << "the cell that follows its band is as tall as the row";
+    EXPECT_NEAR(lFixo->Ret.height(), 5, 0.001) << "a cell that does not keeps its height";
+    // The borders of the following cell run down the whole row.
+    bool lBordaInteira = false;
+    for (const TRelComando &c : p->Comandos)
+        if (c.Tipo == TRelComando::Linha && std::abs(c.Ret.left() - (a->Ret.left() + 20)) < 0.001 &&
+            std::abs(c.Ret.height() - lAltura) < 0.001)
+            lBordaInteira = true;
+    EXPECT_TRUE(lBordaInteira);
+    // The footer's rule right under the second row.
+    double lRegra = -1;
+    for (const TRelComando &c : p->Comandos)
+        if (c.Tipo == TRelComando::Linha && std::abs(c.Ret.width() - 70) < 0.001)
+            lRegra = c.Ret.top();
+    EXPECT_NEAR(lRegra, b->Ret.bottom(), 0.001);
 }
 
 // A memo longer than a page goes on over the next pages, every line once and

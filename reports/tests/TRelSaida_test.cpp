@@ -21,6 +21,7 @@
 #include "reports/TRelatorio.h"
 #include "reports/forms/TRelSaidaImpressora.h"
 #include "uT_TipoComumException.h"
+#include "enums/TExportarRel.h"
 
 using RelatorioTeste::Tabela;
 

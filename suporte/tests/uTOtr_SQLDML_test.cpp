@@ -11,6 +11,7 @@
 #include "suporte/forms/ifOtr_SQLDML.h"
 #include "suporte/uTOtr_SQLDML.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "enums/TUsuarioTipo.h"
 
 // The SQL console on a real database: what reaches the table and SYS_SCRIPT
 // after each way a transaction ends, and who may run anything at all.

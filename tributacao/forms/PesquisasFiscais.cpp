@@ -2,6 +2,7 @@
 
 #include "TPesquisasNomeadas.h"
 #include "consulta/bPZ_Consulta.h"
+#include "enums/TStringFiltro.h"
 
 void DeclararPesquisasFiscais()
 {

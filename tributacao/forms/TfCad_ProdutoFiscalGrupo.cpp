@@ -14,6 +14,7 @@
 #include "bPZ_Mensagem.h"
 #include "tributacao/forms/PesquisasFiscais.h"
 #include "uT_TipoComumException.h"
+#include "enums/TGrupoFiscal.h"
 
 namespace {
 

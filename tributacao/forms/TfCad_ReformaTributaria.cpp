@@ -12,6 +12,7 @@
 #include "bPZ_Mensagem.h"
 #include "if_Progress.h"
 #include "tributacao/TOtr_AtualizacaoReformaTributaria.h"
+#include "enums/TProgressOperacao.h"
 
 namespace {
 

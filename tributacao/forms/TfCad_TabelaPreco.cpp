@@ -9,6 +9,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "tributacao/forms/PesquisasFiscais.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfirmacaoMsg.h"
 
 namespace {
 

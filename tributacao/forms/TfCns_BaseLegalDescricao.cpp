@@ -8,6 +8,7 @@
 #include "TAplicacaoGuardada.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
+#include "enums/TBaseLegalDestino.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "tributacao/TCns_BaseLegalDescricao.h"
 #include "uT_Modal.h"
 #include "ui/cadastro/TDescricaoTela.h"
+#include "enums/TBaseLegalDestino.h"
 
 // "Selecione a Descricao Correspondente ao Produto.": the legal-basis
 // descriptions that fit a product's operation, NCM, destination and origin

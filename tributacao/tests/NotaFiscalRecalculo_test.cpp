@@ -8,6 +8,7 @@
 #include "tributacao/TCad_CadastroSimplesNacionalICMS.h"
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCadRegimeApuracaoICMS.h"
 
 namespace {
 

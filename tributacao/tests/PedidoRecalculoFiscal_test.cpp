@@ -10,6 +10,8 @@
 #include "tributacao/TOtr_PedidoRecalculoFiscal.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalBaseFactory.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalLegado.h"
+#include "TPZ_Numeric.h"
+#include "tributacao/TUnidadeTributaria.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -72,7 +74,10 @@ TEST_F(BaseRecalculo, AtualGravaNosItensORespostaDoCalculoEOTotal)
         EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select ICMS_VALOR") + w), g.Valor(QStringLiteral("ICMS_VALOR")));
         EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select FCP_ST_VALOR") + w), g.Valor(QStringLiteral("FCP_ST_VALOR")));
         EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select CBS_VALOR") + w), g.Valor(QStringLiteral("CBS_VALOR")));
-        EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select VALOR_TOTAL") + w), g.Valor(QStringLiteral("TOTAL")));
+        // VALOR_TOTAL is the goods value, as the order entity keeps it; the taxes and the
+        // other amounts reach the order total through their own header totals.
+        EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select VALOR_TOTAL") + w),
+                         TPZ_Numeric::ValorBruto(kTresItens[s - 1].Quantidade, kTresItens[s - 1].Unitario));
         lTotal += g.Valor(QStringLiteral("TOTAL"));
     }
     EXPECT_GT(Numero(QStringLiteral("select SUBS_TRIB_VALOR from PEDIDO_ITEM where ID = 101")), 0);
@@ -275,7 +280,7 @@ class TribEan : public testing::TestWithParam<CasoGtin> {};
 
 TEST_P(TribEan, SoGtinValidoForaDaFaixaInterna)
 {
-    EXPECT_EQ(TOtr_PedidoRecalculoFiscalNotaTemporaria::GtinValido(QLatin1String(GetParam().codigo)), GetParam().valido);
+    EXPECT_EQ(TUnidadeTributaria::EanValido(QLatin1String(GetParam().codigo)), GetParam().valido);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codigos, TribEan,

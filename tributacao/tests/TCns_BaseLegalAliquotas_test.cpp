@@ -5,6 +5,8 @@
 #include "tributacao/TCns_BaseLegalAliquotas.h"
 #include "tributacao/TCns_BaseLegalDescricao.h"
 #include "uT_TipoComumException.h"
+#include "enums/TBaseLegalDestino.h"
+#include "enums/TMercadoriaOrigem.h"
 
 // The legal-basis rates as the product's fiscal frame shows them, and the ST
 // the tax procedures compute: one interstate rate for both.

@@ -7,6 +7,8 @@
 #include "TPZ_Geral.h"
 #include "tributacao/TOtr_FiscalTributoCalculo.h"
 #include "uT_TipoComumException.h"
+#include "enums/TModalidadeICMSST.h"
+#include "enums/TNotaFiscalOperacaoFinalidade.h"
 
 // The item calculator over GET_IMPOSTOS: on the real procedure, and on a stand-in
 // that answers what a case needs and counts its calls.

@@ -7,6 +7,7 @@
 #include "Exception.h"
 #include "tributacao/TCad_ProdutoFiscalGrupo.h"
 #include "tributacao/TOtr_GrupoFiscalAtualizado.h"
+#include "enums/TGrupoFiscal.h"
 
 // The products' fiscal rows a new fiscal group gets.
 

@@ -2,6 +2,8 @@
 
 #include "BaseImpostos.h"
 #include "tributacao/T_ProdutoFiscal.h"
+#include "enums/TMercadoriaOrigem.h"
+#include "enums/TNotaItemIndicadorEscala.h"
 
 // A product's fiscal data as the company of a document sees them.
 

@@ -3,6 +3,7 @@
 #include "FixtureImpostos.h"
 #include "RoteiroFiscal.h"
 #include "tributacao/forms/TfCns_BaseLegalDescricao.h"
+#include "enums/TBaseLegalDestino.h"
 
 // The picking dialog of legal-basis descriptions: shown only when something
 // fits, filtered as typed, Enter picks, Esc picks nothing.

@@ -1,6 +1,7 @@
 // The item panel of the registration screens that key a header with its items.
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TBaseSistema.h"
 #include "TPZ_Interface.h"
@@ -8,11 +9,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // An empty grid raises the screen's message for it, or leaves quietly without one.
 bool TemLinha(TBaseSistema *pItens, const char *pSemLinha)

@@ -8,6 +8,7 @@
 #include "TPZ_Interface.h"
 #include "uT_ButtonGridLink.h"
 #include "uT_SysCfgPadrao.h"
+#include "enums/TConfiguraGrid.h"
 
 // The share, configuration and search links of data grids.
 

@@ -65,6 +65,7 @@
 #include "uTOtr_ExportarDados.h"
 #include "uT_GridManualDinamico.h"
 #include "kvwTaskbarTabMgr.h"
+#include "enums/TStringFiltro.h"
 
 // Every screen and control class answers its own name: the theming by class and the
 // error reports read it, and a class without its own answer would borrow its base's.

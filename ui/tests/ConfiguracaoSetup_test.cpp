@@ -16,6 +16,9 @@
 #include "ifOtr_CadastroAvisoFMX.h"
 #include "uT_ButtonGridLink.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfiguraGrid.h"
+#include "enums/TSysTheme.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 // The form set-up reads the company's point-of-sale layout and the grid
 // configuration from the configuration tree, as the program starts it.

@@ -8,6 +8,7 @@
 
 #include "DBGrids.h"
 #include "RespostasDialogos.h"
+#include "TPZ_Sistema.h"
 #include "TDataSource.h"
 #include "cxGrid.h"
 #include "uTOtr_ExportarDados.h"
@@ -178,7 +179,7 @@ TEST_F(ExportarDados, EmailWritesATemporaryHtmlAndHandsItOver)
         f->Btn_EnviarEmail->Click();
     }});
     TOtr_ExportarDadosClass::ExportarDados(FGrade);
-    EXPECT_EQ(QFileInfo(lAnexo).path(), QDir::tempPath());
+    EXPECT_EQ(QFileInfo(lAnexo).path(), QDir(TPZ_Sistema::GetTempDir()).absolutePath());
     EXPECT_TRUE(QFileInfo(lAnexo).fileName().contains(QRegularExpression(QStringLiteral("^Dados\\{[0-9A-F-]{36}\\}\\.HTML$"))))
         << lAnexo.toStdString();
     QFile f(lAnexo);

@@ -21,6 +21,8 @@
 #include "uT_DBGridConfig.h"
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
+#include "enums/TConfiguraGrid.h"
+#include "enums/TStringFiltro.h"
 
 // What a data grid offers its operator: stored column configurations, copy,
 // search and export.

@@ -7,6 +7,8 @@
 
 #include "FormAmostra.h"
 #include "TPZ_Fontes.h"
+#include "enums/TSysTheme.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "uTOtr_ControleEmpresa.h"
 #include "uT_MudaCor.h"
 #include "uT_SysCfgPadrao.h"
+#include "enums/TSysTheme.h"
 
 // The focus colour of edit fields, the paged search's loading notice and the
 // company filter of search panels.

@@ -9,6 +9,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Fontes.h"
 #include "uT_TipoComumException.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

@@ -348,3 +348,4 @@ TEST(TPZ_Interface, ShowFormSemCriacaoUsaOShowFormEComPaiRecusa)
 }
 
 #include "TPZ_Interface_test.moc"
+#include "enums/TFormShow.h"

@@ -6,6 +6,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Fontes.h"
 #include "uT_Modal.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "ui/layout/themes/uTFormCorPadrao.h"
 #include "ui/layout/themes/uTOtr_Cores.h"
 #include "ui/layout/themes/uT_CacheCorPadrao.h"
+#include "enums/TSysTheme.h"
 
 // The built-in themes, the colour value class and picker, and the cache of the
 // operators' own colours.

@@ -16,6 +16,7 @@
 #include "bPZ_Mensagem.h"
 #include "bPZ_MensagemDashboard2.h"
 #include "uT_ExceptionForm.h"
+#include "enums/TConfirmacaoMsg.h"
 
 // The message routines pick the dialog of the style in effect at each call;
 // each dialog kind is answered here as an operator would.

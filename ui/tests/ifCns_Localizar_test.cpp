@@ -3,6 +3,7 @@
 
 #include "ifCns_Localizar.h"
 #include "uT_TipoComumException.h"
+#include "enums/TStringFiltro.h"
 
 // The find dialog of grids: columns, match modes and the criterion it hands back.
 

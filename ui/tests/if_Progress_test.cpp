@@ -9,6 +9,7 @@
 #include "if_ProgressFMX.h"
 #include "if_ProgressVCL.h"
 #include "iFrm_ProgressBar.h"
+#include "enums/TProgressOperacao.h"
 
 // The progress dialogs: percentages, what shows and hides, and Cancel.
 

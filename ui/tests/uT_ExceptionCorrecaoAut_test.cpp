@@ -12,6 +12,7 @@
 #include "TPZ_Interface.h"
 #include "uT_Constante.h"
 #include "uT_ExceptionCorrecaoAut.h"
+#include "enums/TUsuarioTipo.h"
 
 // Known errors the program cures itself: recognition, who is offered the
 // cure, the generators raised, and the operator told only after success.

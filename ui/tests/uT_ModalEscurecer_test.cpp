@@ -223,3 +223,4 @@ TEST_F(ModalEscurecer, TitleHeightComesFromTheTitlePanel)
 }
 
 #include "uT_ModalEscurecer_test.moc"
+#include "enums/TSysTheme.h"

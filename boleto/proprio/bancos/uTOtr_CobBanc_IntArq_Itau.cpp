@@ -1,5 +1,6 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
 
+#include "boleto/bancos/CarteirasItau.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 #include "Exception.h"
@@ -90,8 +91,7 @@ constexpr TFonteProprio kMovimento{"TipoOcorrencia", [](const TContextoProprio &
 }};
 constexpr TFonteProprio kNossoNumero{"NossoNumero", [](const TContextoProprio &c) -> TValorCnab { return c.T().fNossoNumero; }};
 constexpr TFonteProprio kDigitoNossoNumero{"NossoNumero (dígito)", [](const TContextoProprio &c) -> TValorCnab {
-    // The writer asked this interface for the complete number once: its modulo 10 is the digit.
-    return T_CBUtil::Modulo10(c.NossoNumeroCompleto);
+    return c.Interface.CalcularDigitoNossoNumero(c.T());
 }};
 constexpr TFonteProprio kEspecie{"EspecieDocumento", [](const TContextoProprio &c) -> TValorCnab {
     return EspecieItau(c.T().fEspecieDocumento);
@@ -408,6 +408,8 @@ QString TOtr_CobBanc_IntArq_Itau::CalcularNossoNumeroCompleto(const TOtr_CobBanc
 
 QString TOtr_CobBanc_IntArq_Itau::CalcularDigitoNossoNumero(const TOtr_CobBanc_TiTulo &ATitulo)
 {
+    if (CarteirasItau::DigitoSemConta(ATitulo.fCarteira))
+        return T_CBUtil::Modulo10(Z(ATitulo.fCarteira.trimmed(), 3) + Z(ATitulo.fNossoNumero, 8));
     return T_CBUtil::Modulo10(CalcularNossoNumeroCompleto(ATitulo));
 }
 

@@ -1,6 +1,7 @@
 #include "BoletoWSTeste.h"
 
 #include "boleto/ws/bancos/TBoletoW_BancoBrasil.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

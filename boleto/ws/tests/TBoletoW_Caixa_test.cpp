@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 
 #include "boleto/ws/bancos/TBoletoW_Caixa.h"
+#include "enums/TStringFiltro.h"
 
 namespace {
 

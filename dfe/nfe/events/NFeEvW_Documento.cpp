@@ -1,6 +1,7 @@
 // The "detEvento" groups of the events about a document and its delivery.
 #include "TEventoNFe.h"
 
+#include "Auxiliares.h"
 #include "DOZuChaveAcesso.h"
 #include "TPZ_String.h"
 #include "dznAuxiliar.h"
@@ -14,8 +15,6 @@ const QString kCondicaoUsoAtorInteressado = QStringLiteral(
     "O emitente ou destinatário da NF-e, declara que permite o transportador declarado no campo CNPJ/CPF deste "
     "evento a autorizar os transportadores subcontratados ou redespachados a terem acesso ao download da NF-e");
 
-QString S(const char *ATexto) { return QString::fromUtf8(ATexto); }
-
 // Every detail begins with the caption of its type.
 void Descricao(TDOZuXmlWriter &AWriter, TDOZuXmlNode *ADet, const char *AId, const QString &ACaption)
 {
@@ -23,7 +22,6 @@ void Descricao(TDOZuXmlWriter &AWriter, TDOZuXmlNode *ADet, const char *AId, con
 }
 
 } // namespace
-
 
 void TEventoNFe::GerarDetCCe(TDOZuXmlNode *ADet, const TDetEvento &D)
 {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "Auxiliares.h"
 #include "TAbsDtSet.h"
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
@@ -17,15 +18,12 @@
 #include "pessoas/uT_PessoasConfig.h"
 #include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
+#include "enums/TCategoriaCampos.h"
+#include "enums/TModuloConsulta.h"
 
 namespace {
 
 using namespace ItensPessoas;
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 constexpr const char *kEndereco = "TabSht_Endereco";
 constexpr const char *kOutras = "TabSht_OutrasInformacoes";

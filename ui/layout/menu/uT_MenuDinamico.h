@@ -7,6 +7,7 @@
 #include "AdvCtrls.h"
 #include "TControlBase.h"
 #include "TPZ_Interface.h"
+#include "enums/TAlinhamento.h"
 
 class QLabel;
 class QTimer;

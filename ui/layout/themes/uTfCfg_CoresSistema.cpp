@@ -20,6 +20,7 @@
 #include "config/parameters/uTCad_CoresSistema.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumRecord.h"
+#include "enums/TSysTheme.h"
 
 namespace {
 

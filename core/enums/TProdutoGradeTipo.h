@@ -1,0 +1,5 @@
+#pragma once
+#include "TEnumTraits.h"
+
+// Its ordinals are stored data: values are only ever appended, never reordered.
+ZELNAR_ENUM(TProdutoGradeTipo, TPrgTp_Completo, TPrgTp_Dinamico);

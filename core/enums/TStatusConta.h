@@ -1,0 +1,7 @@
+#pragma once
+#include "TEnumTraits.h"
+
+// Its ordinals are stored data: values are only ever appended, never reordered.
+ZELNAR_ENUM(TStatusConta,
+    tpStatusContaAbertas, tpStatusContaLiquidadas, tpStatusContaParcLiquidadas,
+    tpStatusContaLiquidadasParcLiquidadas);

@@ -1,0 +1,210 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+
+#include "DateUtils.h"
+#include "TBase.h"
+#include "dznConversaoNFe.h"
+#include "notafiscal/uT_NotaFiscal.h"
+#include "uT_TipoComumEvento.h"
+
+class TAbsQuery;
+class TAbsStatement;
+class TNFe;
+class TDetCollectionItem;
+class TDICollectionItem;
+class TDOZuNFe;
+class TDOZuNFeDANFERelatorio;
+class TOtr_NotaFiscalSetNumero;
+class TOtr_NotaFiscalNFEXML;
+class TOtr_NotaFiscalEletronicaSetCfgDOZuNFe;
+struct TDadosPendente;
+
+// The settings of this installation that documents carry and no table holds: the
+// responsible technician written in infRespTec, and the two addresses party
+// registration stores for "no e-mail". Read from the installation keys
+// (RESP_TEC_CNPJ, RESP_TEC_CONTATO, RESP_TEC_EMAIL, RESP_TEC_FONE,
+// EMAIL_AUSENTE_1, EMAIL_AUSENTE_2).
+struct TConfiguracaoEmissao {
+    QString RespTecCNPJ;
+    QString RespTecContato;
+    QString RespTecEmail;
+    QString RespTecFone;
+    QString EmailAusente1;
+    QString EmailAusente2;
+
+    static TConfiguracaoEmissao Atual();
+    // True when the address, lower-cased, trimmed and without accents, is one of the two
+    // placeholders.
+    bool EmailAusente(const QString &pEmail) const;
+    // The address a document carries: trimmed and lower-cased when it is a valid address and
+    // not a placeholder, else empty.
+    QString EmailDocumento(const QString &pEmail) const;
+};
+
+// The NF-e and NFC-e emission driver: turns invoices (NOTA_FISCAL rows) into documents of
+// the NF-e component, filled group by group from the invoice's data sets. Callers queue
+// invoice ids and run one operation, which leaves the queue empty.
+//
+// Made through TBase::Create, so that the header, item, storage and settings phases can be
+// replaced by subclasses.
+class TExp_NotaFiscalEletronica : public TBase {
+public:
+    explicit TExp_NotaFiscalEletronica(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
+    ~TExp_NotaFiscalEletronica() override;
+
+    void AfterConstruction() override;
+
+    // 0 is ignored.
+    void NotaAdd(qint32 pNotaId);
+    void Clear();
+    const QList<qint32> &NotasId() const { return FNotasId; }
+
+    // Builds the document of every queued invoice, signs it and checks it against the
+    // schema; the documents stay in the component's set, in queue order. The first failure
+    // rolls its invoice back, leaves no document of it in the set and is raised. Numbering,
+    // sending and storing are not done here.
+    void Montar();
+    // One invoice's document, added to the component's set, in the driver's transaction;
+    // on failure nothing of it stays in the set.
+    TNFe &GerarDocumento(qint32 pNotaId);
+
+    void ConfigurarComponente(qint32 pEmpresaId);
+    void ConfigurarModelo();
+    void AbrirDados(qint32 pNotaId);
+    qint32 GetEmpresaNota(qint32 pNotaId);
+    // The one document of the invoice whose data sets are open.
+    void AdicionarNota();
+
+    TDOZuNFe *DoZuNFE() const { return FDoZuNFE.get(); }
+    TDOZuNFeDANFERelatorio *Danfe() const { return FDanfe.get(); }
+    TNotaFiscalModelo NotaFiscalModelo() const { return FNotaFiscalModelo; }
+
+    // The message the progress callback gets for a component status.
+    static QString MensagemStatus(TStatusDOZuNFe pStatus);
+
+    // The clock the date switches of the fillers read; tests set it, nullptr restores it.
+    static void SetRelogio(std::function<TDateTime()> pRelogio);
+    static TDateTime Agora();
+
+    TAbsProgressEvent OnProgress;
+
+    static constexpr const char *kModeloIncompativel = "Modelo de documento fiscal não compativel!";
+    static constexpr const char *kClienteNaoEncontrado = "Cliente/Fornecedor nao encontrado";
+    static constexpr const char *kContingenciaIndisponivel =
+        "A emissão em contingência ainda não está disponível: emita a nota na forma normal.";
+
+protected:
+    virtual void GerarCabecalho(TNFe &pNFe);
+    virtual TDetCollectionItem &GerarItens(TNFe &pNFe);
+    virtual void GravarXML(int pModelo, TNotaFiscalStatus pStatus, qint32 pNotaId);
+    virtual TOtr_NotaFiscalEletronicaSetCfgDOZuNFe *GetCfgDOZu();
+
+    // Document assembly.
+    void GerarCobranca(TNFe &pNFe);
+    void GerarIntermediador(TNFe &pNFe);
+    void GerarReferenciadas(TNFe &pNFe);
+    void GerarItemComplemento(TNFe &pNFe);
+    void GerarObsCont(TNFe &pNFe, qint32 pNotaId);
+    void AtualizarFinalidade(qint32 pNotaId, int pFinalidade);
+    void AdicionarObservacao(qint32 pNotaId, const QString &pObservacao);
+    void GerarPagamentos(TNFe &pNFe);
+    // The card-terminal record of the invoice's order for that value whose NSU is not in
+    // the list; none when there is no such record.
+    std::unique_ptr<TDadosPendente> BuscarDadosTef(double pValor, const QString &pNSUs);
+
+    // Header halves.
+    void GerarIdentificacao(TNFe &pNFe);
+    void GerarEmitente(TNFe &pNFe);
+    void GerarAutXML(TNFe &pNFe);
+    void GerarDestinatario(TNFe &pNFe);
+    void GerarRetiradaEntrega(TNFe &pNFe);
+    void GerarTotais(TNFe &pNFe);
+    void GerarInfAdic(TNFe &pNFe);
+    void GerarTransporte(TNFe &pNFe);
+
+    // Item groups.
+    void GerarProduto(TNFe &pNFe, TDetCollectionItem &pItem);
+    void GerarGtin(TDetCollectionItem &pItem);
+    void GerarImportacao(TDetCollectionItem &pItem);
+    // The declaration's fields that come from the invoice's import tab; refuses an import
+    // without its transport way.
+    void PreencherDeclaracao(TDICollectionItem &pDI);
+    // The acquirer's document and state by the invoice's FK_CADASTRO_ADQUIRENTE; false when
+    // the party or its main address is missing.
+    bool LerAdquirente(QString &pDocumento, QString &pUF);
+    void GerarICMS(TNFe &pNFe, TDetCollectionItem &pItem);
+    void GerarImpostos(TDetCollectionItem &pItem);
+    void GerarReforma(TDetCollectionItem &pItem);
+    void GerarArmamentos(qint32 pItemId, TDetCollectionItem &pItem);
+    void GerarVeiculo(qint32 pItemId, TDetCollectionItem &pItem);
+    void GerarCombustivel(qint32 pItemId, TDetCollectionItem &pItem);
+    void GerarMedicamentos(qint32 pItemId, TDetCollectionItem &pItem);
+    void GerarPapelImune(qint32 pItemId, TDetCollectionItem &pItem);
+    void GerarExportacao(qint32 pItemId, TDetCollectionItem &pItem);
+
+    std::unique_ptr<TOtr_NotaFiscalSetNumero> FNotaFiscalSetNumero;
+    std::unique_ptr<TDOZuNFe> FDoZuNFE;
+    std::unique_ptr<TDOZuNFeDANFERelatorio> FDanfe;
+    std::unique_ptr<TAbsQuery> FSQLEmpresa;
+    std::unique_ptr<TAbsQuery> FSQLCadastro;
+    std::unique_ptr<TAbsQuery> FSQLTransportadora;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscal;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalObsCont;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalItem;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalItemVeiculo;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalItemCombustivel;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalItemArmamento;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalItemMedicamento;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalItemPapelImune;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalItemExportacao;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalPagamento;
+    std::unique_ptr<TAbsQuery> FSQLCtaReceber;
+    std::unique_ptr<TAbsQuery> FSQLPagamentos;
+    std::unique_ptr<TAbsQuery> FSQLNotaFiscalReferenciada;
+    std::unique_ptr<TAbsQuery> FSQLEnderecoEntrega;
+    std::unique_ptr<TAbsQuery> FSQLEnderecoLocalRetirada;
+    std::unique_ptr<TAbsQuery> FSQLDadosTef;
+    std::unique_ptr<TAbsQuery> FSQLPesquisaProdutoCodBarras;
+    QString FSQLPagamentoString;
+    QString FSQLPagamentoString4;
+    std::unique_ptr<TOtr_NotaFiscalNFEXML> FNotaFiscalNFEXMLOtr;
+    QList<qint32> FNotasId;
+    qint32 FNotaAtual = 0;
+    bool FNotaCorrecao = false;
+    QString FProtocolo;
+    TDateTime FDataRecebimento = 0;
+    QString FContigenciaMotivo;
+    QString FErroConsulta;
+    QString FDadosAdicionaisContingencia;
+    TNotaFiscalModelo FNotaFiscalModelo = TNotaFiscalModelo(255);
+    bool FControleReferenciaItem = false;
+
+private:
+    void StatusChange();
+    // Which detail tables hold rows for each item of the invoice (bit n-1 for table n of
+    // EmissaoConsultas::ItensComDetalhe), read once per invoice.
+    QHash<qint32, int> FDetalhesItem;
+    std::unique_ptr<TAbsQuery> FSQLItensComDetalhe;
+    // The company the component was last configured for: its certificate stays loaded.
+    qint32 FEmpresaComponente = 0;
+    bool FConfiguracaoLida = false;
+    // Read once per invoice: the clock and the tax-reform switch of that moment.
+    TDateTime FAgora = 0;
+    bool FReforma = false;
+    // The settings of the invoice being filled.
+    TConfiguracaoEmissao FConfiguracao;
+    int FBuildBD = 0;
+    // The company's NF-e settings read once per invoice.
+    int FProdutoCodigo = 0;
+    bool FPedidoNumeroImprimir = false;
+    QStringList FAutXml;
+    bool FDuplicataImprimir = false;
+    qint32 FClientePadrao = 0;
+    int FCasasDecimaisIPI = 2;
+};
