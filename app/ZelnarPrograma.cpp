@@ -248,6 +248,10 @@ namespace {
 
 int ExecutarUmaVez(const QString &pPastaExecutavel, const std::function<void()> &pComOperador)
 {
+    // The program's name ends every window title; it becomes "Zelnar NF-e" with the main window
+    // only, so the login after a log-off reads as the first one did.
+    static const QString lNomeNoInicio = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(lNomeNoInicio);
     InicializarZelnarCore();
     // The record edit registry exists before the default database, as entities expect.
     T_ControleTBaseRegistro::INICIALIZAR();

@@ -5,9 +5,21 @@ void TPesquisasNomeadas::Declarar(const QString &pNome, TPesquisaNomeada pPesqui
     FPesquisas.insert(pNome, TEntrada{std::move(pPesquisa), std::move(pTexto)});
 }
 
+void TPesquisasNomeadas::DeclararPorTexto(const QString &pNome, TPesquisaPorTexto pPesquisa)
+{
+    FPorTexto.insert(pNome, std::move(pPesquisa));
+}
+
 void TPesquisasNomeadas::Remover(const QString &pNome)
 {
     FPesquisas.remove(pNome);
+    FPorTexto.remove(pNome);
+}
+
+const TPesquisaPorTexto *TPesquisasNomeadas::ProcurarPorTexto(const QString &pNome) const
+{
+    const auto i = FPorTexto.constFind(pNome);
+    return i == FPorTexto.constEnd() ? nullptr : &i.value();
 }
 
 const TPesquisaNomeada *TPesquisasNomeadas::Procurar(const QString &pNome) const

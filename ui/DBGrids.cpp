@@ -288,7 +288,7 @@ void TDBGrid::keyPressEvent(QKeyEvent *AEvent)
     }
     if (FDataLink && (FOptions & dgEditing) && !FReadOnly) {
         // A key the cell editor passed on: what it holds reaches the field first.
-        if (state() == QAbstractItemView::EditingState && AEvent->key() != Qt::Key_Escape)
+        if (state() == QAbstractItemView::EditingState && TGridDataLink::TeclaFechaEditor(AEvent))
             if (QWidget *lEditor = QApplication::focusWidget(); lEditor && isAncestorOf(lEditor)) {
                 commitData(lEditor);
                 closeEditor(lEditor, QAbstractItemDelegate::NoHint);

@@ -3,8 +3,13 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include "TEditorCampo.h"
+#include "TTextoDigitado.h"
 
 TPanel::TPanel(TComponent *AOwner, QWidget *AParent) : TControlBase<QFrame>(AOwner, AParent)
 {
@@ -128,6 +133,7 @@ TCustomLineEdit::TCustomLineEdit(TComponent *AOwner, QWidget *AParent) : TEditBa
 {
     SetColor(clWindow);
     resize(121, 21);
+    LimparControlesAoDigitar(this);
 }
 
 void TCustomLineEdit::AplicarAparenciaExtra()
@@ -139,6 +145,14 @@ TCustomMemo::TCustomMemo(TComponent *AOwner, QWidget *AParent) : TEditBase<QPlai
 {
     SetColor(clWindow);
     resize(185, 89);
+}
+
+void TCustomMemo::insertFromMimeData(const QMimeData *ASource)
+{
+    if (ASource && ASource->hasText())
+        textCursor().insertText(TTextoDigitado::Limpo(ASource->text(), true));
+    else
+        TEditBase<QPlainTextEdit>::insertFromMimeData(ASource);
 }
 
 TComboBox::TComboBox(TComponent *AOwner, QWidget *AParent) : TControlBase<QComboBox>(AOwner, AParent)

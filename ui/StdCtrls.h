@@ -160,6 +160,10 @@ public:
     void SetText(const QString &AValue) { setPlainText(AValue); }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool AValue) { setReadOnly(AValue); }
+
+protected:
+    // A paste or a drop brings its lines, never its control characters.
+    void insertFromMimeData(const QMimeData *ASource) override;
 };
 
 class TMemo : public TCustomMemo {

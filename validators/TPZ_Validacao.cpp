@@ -324,6 +324,15 @@ bool TPZ_Validacao::Ean18(const QString &pCodigo)
     return lCodigo.size() == 18 && DigitoEanConfere(lCodigo, true);
 }
 
+bool TPZ_Validacao::DigitoGtinConfere(const QString &pCodigo)
+{
+    const qsizetype n = pCodigo.size();
+    if ((n != 8 && n != 12 && n != 13 && n != 14) || !SoDigitos(pCodigo))
+        return false;
+    // The weight 3 falls on the data digit next to the check digit, whatever the length.
+    return DigitoEanConfere(pCodigo, n % 2 == 0);
+}
+
 bool TPZ_Validacao::PrefixoGtinValido(const QString &pCodigoBarra)
 {
     if (pCodigoBarra.size() < 3 || !SoDigitos(pCodigoBarra.left(3)))

@@ -1,4 +1,5 @@
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
+#include "uT_ConfiguracaoTipos.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -15,6 +15,7 @@
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
 #include "pessoas/TCns_CEP.h"
+#include "uT_ConfiguracaoTipos.h"
 
 namespace {
 

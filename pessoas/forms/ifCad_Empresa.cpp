@@ -97,8 +97,9 @@ constexpr auto kControles = JuntarLinhas(
         {.Nome = "DBEd_Razao", .Caption = "Razão Social", .Campo = "RAZAO_SOCIAL", .Tamanho = 100, .Caixa = ecUpperCase},
         {.Nome = "DBEd_Nome", .Caption = "Nome", .Campo = "FANTASIA", .Tamanho = 100, .Caixa = ecUpperCase},
         {.Nome = "DBEd_EMail", .Caption = "E-mail", .Campo = "E_MAIL", .Tamanho = 50},
+        // A row of its own: beside the e-mail, the memo's height stretched that row and set its edit adrift.
         {.Nome = "DbMm_Email_Alt", .Caption = "E-mail Alt.", .Campo = "E_MAIL_ALTERNATIVO", .Tipo = TTipoControle::Memo,
-         .Tamanho = 40, .MesmaLinha = true},
+         .Tamanho = 50},
         {.Nome = "DBEd_InscMunicipal", .Caption = "Ins. Municipal", .Campo = "INSCRICAO_MUNICIPAL", .Tamanho = 20,
          .Caixa = ecUpperCase},
         {.Nome = "DBCmbBox_ContribuinteICMS", .Caption = "Contribuinte ICMS", .Campo = "CONTRIBUINTE_ICMS",

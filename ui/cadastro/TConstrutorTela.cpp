@@ -172,15 +172,25 @@ struct TConstrutorTela::TDados {
                 return &c;
         return nullptr;
     }
-    const TPesquisaNomeada *Pesquisa(const TControleTela &c) const
+    // The row's lookup: its entity's own, else the catalogue's (the key one, or the one by text).
+    template <class T>
+    const T *ProcurarPesquisa(const TControleTela &c, const T *(TPesquisasNomeadas::*pProcurar)(const QString &) const) const
     {
         if (!c.Pesquisa)
             return nullptr;
         const auto f = Fontes.constFind(Texto(c.Fonte));
         if (f != Fontes.constEnd() && f->Entidade)
-            if (const TPesquisaNomeada *p = f->Entidade->Pesquisas().Procurar(Texto(c.Pesquisa)))
+            if (const T *p = (f->Entidade->Pesquisas().*pProcurar)(Texto(c.Pesquisa)))
                 return p;
-        return TPesquisasNomeadas::Catalogo().Procurar(Texto(c.Pesquisa));
+        return (TPesquisasNomeadas::Catalogo().*pProcurar)(Texto(c.Pesquisa));
+    }
+    const TPesquisaNomeada *Pesquisa(const TControleTela &c) const
+    {
+        return ProcurarPesquisa(c, &TPesquisasNomeadas::Procurar);
+    }
+    const TPesquisaPorTexto *PesquisaPorTexto(const TControleTela &c) const
+    {
+        return ProcurarPesquisa(c, &TPesquisasNomeadas::ProcurarPorTexto);
     }
     const TTextoPesquisa *TextoPesquisa(const TControleTela &c) const
     {
@@ -440,6 +450,7 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
     x.Vinculado = *c.Campo != 0;
     x.Entidade = f != Fontes.constEnd() ? f->Entidade : nullptr;
     x.Pesquisa = Pesquisa(c);
+    x.PesquisaPorTexto = PesquisaPorTexto(c);
     QWidget *w = CriarControle(c, x);
     if (c.Tipo == TTipoControle::Botao && c.MesmaLinha && L.UltimaLinha) {
         L.UltimaLinha->addWidget(w);

@@ -225,6 +225,11 @@ void TfCad_CadastroPadrao::HabilitaForm(bool pEdicao)
     } else {
         PgCtrl_Cadastro->setTabEnabled(lConsulta, true);
         MostrarConsulta();
+        // The field that had the focus is off now: the keys go on in the search, never to the
+        // main window's menus and buttons, which Tab reached next.
+        const QWidget *lFoco = QApplication::focusWidget();
+        if (isVisible() && (!lFoco || !isAncestorOf(lFoco) || !lFoco->isEnabled() || !lFoco->isVisible()))
+            TPZ_Interface::SetFocus(Ed_Consulta);
     }
     if (FItens.Entidade && FVinculada) {
         FConstrutor.HabilitarItens(false);
