@@ -15,7 +15,8 @@ namespace {
 using T = TTipoControle;
 constexpr TControleTela kControles[] = {
     {.Nome = "Lbl_Erro", .Tipo = T::Rotulo, .Tamanho = 90},
-    {.Nome = "DBLbl_NroNota", .Caption = " Nº Nota :", .Tipo = T::Rotulo, .Tamanho = 12},
+    {.Nome = "RzLabel1", .Caption = " Nº Nota :", .Tipo = T::Rotulo},
+    {.Nome = "DBLbl_NroNota", .Tipo = T::Rotulo, .Tamanho = 12, .MesmaLinha = true},
     {.Nome = "DBCmbBox_FormaEnvio", .Caption = " Tipo Emissao NFE:", .Tipo = T::Combo, .Tamanho = 40},
     {.Nome = "Btn_ImprimirNFE", .Caption = "Gerar/Imprimir NFE (F10)", .Tipo = T::Botao, .Tecla = Qt::Key_F10},
 };
