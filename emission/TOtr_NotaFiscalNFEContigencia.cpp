@@ -101,10 +101,17 @@ void TOtr_NotaFiscalNFEContigencia::VerificaStatusNfe(qint32 pNotaID, TNotaFisca
             return;
     }
 
-    std::unique_ptr<TOtr_NotaFiscalEletronicaConsultaServico> lStatus(
-        TBase::Create<TOtr_NotaFiscalEletronicaConsultaServico>(nullptr, false));
-    lStatus->SetEmpresaID(lEmpresa);
-    lStatus->SetModelo(int(pModelo));
+    // The status object configures a component of its own (certificate and all): made only
+    // when a check is due, not for every invoice of a queue the last check still covers.
+    std::unique_ptr<TOtr_NotaFiscalEletronicaConsultaServico> lStatus;
+    const auto Status = [&]() -> TOtr_NotaFiscalEletronicaConsultaServico & {
+        if (!lStatus) {
+            lStatus.reset(TBase::Create<TOtr_NotaFiscalEletronicaConsultaServico>(nullptr, false));
+            lStatus->SetEmpresaID(lEmpresa);
+            lStatus->SetModelo(int(pModelo));
+        }
+        return *lStatus;
+    };
     QString lColuna;
     if (pModelo == NFMod_Nota_Fiscal_Eletronica)
         lColuna = S("NFE_CONSULTA_STATUS");
@@ -130,7 +137,7 @@ void TOtr_NotaFiscalNFEContigencia::VerificaStatusNfe(qint32 pNotaID, TNotaFisca
         }
         if (lQuando != 0 && IncSecond(lQuando, kValidadeConsultaSegundos) >= lAgora)
             return;
-        if (lStatus->GetServicoEmOperacao()) {
+        if (Status().GetServicoEmOperacao()) {
             TAbsTransaction t(db);
             t.StartTransaction();
             TAbsQuery q(&t);
@@ -199,7 +206,7 @@ void TOtr_NotaFiscalNFEContigencia::VerificaStatusNfe(qint32 pNotaID, TNotaFisca
     e.NotaId = pNotaID;
     e.NroNota = lNumero;
     e.Formas = ModalidadesContingencia(int(pModelo), lUF);
-    e.Mensagem = lStatus->ServicoEmOperacaoMgs();
+    e.Mensagem = Status().ServicoEmOperacaoMgs();
     if (!lInternet)
         e.Mensagem += S("\rComputador sem internet, voce pode utilizar a nota de Contingência para emitir NFEs");
     e.Mensagem += S("\r") + S(TOtr_NotaFiscalEletronicaConsultaServico::kDicaContingencia);
