@@ -317,6 +317,7 @@ TNFe &TExp_NotaFiscalEletronica::GerarDocumento(qint32 pNotaId)
     Transaction()->StartTransaction();
     try {
         AbrirDados(pNotaId);
+        DefinirFormaEmissao(Inteiro(*FSQLNotaFiscal, "NFE_FORMA_EMISSAO"));
         AdicionarNota();
         Transaction()->Commit();
     } catch (...) {
