@@ -8,11 +8,6 @@
 
 namespace {
 
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
-
 qint32 Int(const Variant &v)
 {
     return LeituraNota::Inteiro(v);

@@ -1,0 +1,7 @@
+#include "cobranca/forms/RegistrarFormulariosCobranca.h"
+
+#include "TRegistroFormularios.h"
+
+void RegistrarFormulariosCobranca()
+{
+}
