@@ -10,6 +10,9 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TFieldHelper.h"
+#include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
+#include "enums/TStringFiltro.h"
 #include "boleto/proprio/uT_CobrancaBancariaTipos.h"
 #include "cobranca/uTCfg_XMLconfiguracao.h"
 #include "cobranca/uTOtr_ContaCorrenteConfigDefault.h"
@@ -384,4 +387,29 @@ void TCad_ContaCorrenteBoleto::ReverterLayoutCustom(const QString &pFieldName)
     } catch (const Exception &) {
         // A copy that cannot go now stays; the configuration already points back.
     }
+}
+
+QString TCns_ContaCorrenteBoleto::RetornaSQL()
+{
+    const QString f = RetornaFiltro();
+    return S("select CCB.ID, CCB.DESCRICAO, CCB.PRINCIPAL, CCB.STATUS, CC.DESCRICAO LKP_CONTA_CORRENTE\r"
+             "  from CONTA_CORRENTE_BOLETO CCB\r"
+             "  left join CONTA_CORRENTE CC on CC.ID = CCB.FK_CONTA_CORRENTE") +
+           (f.isEmpty() ? QString() : S("\rwhere ") + f) + S("\rorder by CCB.ID");
+}
+
+QString TCns_ContaCorrenteBoleto::RetornaFiltro()
+{
+    QString f;
+    if (ID != 0)
+        TPZ_DataBase::FiltraNro(f, S("CCB.ID"), double(ID), Igual);
+    if (!FiltroPadrao.isEmpty())
+        TPZ_DataBase::FiltroGenerico(f, FiltroPadrao, {S("CCB.ID"), S("CCB.DESCRICAO")}, {IgualA, Contem});
+    return f;
+}
+
+void TCns_ContaCorrenteBoleto::LimpaFiltro()
+{
+    ID = 0;
+    FiltroPadrao.clear();
 }

@@ -52,3 +52,18 @@ private:
     void Verificar();
     TCfg_XMLconfiguracao *FConfiguracao = nullptr;
 };
+
+#include "TBasePesquisaCursor.h"
+
+// The search over the boleto configurations, with their account's name; the
+// filters are cleared after every open.
+class TCns_ContaCorrenteBoleto : public TBasePesquisa {
+public:
+    using TBasePesquisa::TBasePesquisa;
+    qint32 ID = 0;
+    QString FiltroPadrao;
+
+    QString RetornaSQL() override;
+    QString RetornaFiltro() override;
+    void LimpaFiltro() override;
+};
