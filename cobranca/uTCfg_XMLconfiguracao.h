@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -41,15 +42,26 @@ private:
         QString Nome;
         QString Texto;
     };
-    std::vector<TField *> CamposXml() const;
-    TElemento *Elemento(const QString &pNome);
+    const std::vector<TField *> &CamposXml() const;
+    TElemento *Elemento(const QString &pNome, int pPalpite = -1);
     QString TextoDoCampo(TField *pCampo) const;
     [[noreturn]] void Falha(const QString &pMotivo) const;
+
+    // The last secret sealed and opened per field: a document saved again with the same
+    // credential does not pay the cipher again.
+    QString Selar(const QString &pCampo, const QString &pClaro);
+    QString Abrir(const QString &pCampo, const QString &pSelado);
+    struct TSegredoCache {
+        QString Claro, Selado;
+    };
+    QHash<QString, TSegredoCache> FSegredos;
 
     TAbsDtSet *FDtSet;
     QString FBlobFieldName;
     QString FTabela;
     std::vector<TElemento> FElementos;
+    mutable std::vector<TField *> FCampos;
+    mutable int FCamposContados = -1;
     // Empty until the first NewXML or LoadXML.
     bool FMainNode = false;
 };

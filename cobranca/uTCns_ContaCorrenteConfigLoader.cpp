@@ -103,8 +103,12 @@ TField *TCns_ContaCorrenteConfigLoader::Campo(const QString &pFieldName)
 
 void TCns_ContaCorrenteConfigLoader::PopularDtSet(TLocalConfig pLocalConfig, qint32 pCodigo)
 {
-    FCCBoleto->LoadFromDB({Variant(0)});
-    FCNABLote->LoadFromDB({Variant(0)});
+    // No row in either entity, as a load of key 0 would leave them, without asking the database.
+    for (TBaseSistema *e : std::initializer_list<TBaseSistema *>{FCCBoleto, FCNABLote, FCnabWs}) {
+        if (e->DtSet()->State() == dsEdit || e->DtSet()->State() == dsInsert)
+            e->Cancelar();
+        e->DtSet()->EmptyDataSet();
+    }
     FDtSet->EmptyDataSet();
     Transaction()->StartTransaction();
     try {

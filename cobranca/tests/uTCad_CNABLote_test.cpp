@@ -166,3 +166,24 @@ TEST_F(Registros, ItensDoLoteCarregamTodasAsLinhasDoLote)
 }
 
 }  // namespace
+
+namespace {
+
+// Texts with markup characters, line breaks and accents come back as typed.
+TEST_F(Registros, TextoComMarcacaoEQuebraDeLinhaVoltaIgual)
+{
+    const QString lTexto = QString::fromUtf8("linha 1\r\nlinha <2> & \"três\" 'ção'");
+    std::unique_ptr<TCad_CNABLote> b(TBase::Create<TCad_CNABLote>(nullptr));
+    b->Incluir();
+    b->Campo(QStringLiteral("FVIRTUAL_INSTRUCAO_ADICIONAL"))->SetAsString(lTexto);
+    b->Campo(QStringLiteral("FVIRTUAL_PERC_DESCONTO"))->SetAsFloat(0.033);
+    b->Gravar();
+    b->SendToDB();
+    std::unique_ptr<TCad_CNABLote> c(TBase::Create<TCad_CNABLote>(nullptr));
+    c->LoadFromDB({b->Campo(QStringLiteral("ID"))->AsVariant()});
+    EXPECT_EQ(c->Campo(QStringLiteral("FVIRTUAL_INSTRUCAO_ADICIONAL"))->AsString(), lTexto);
+    EXPECT_EQ(c->Campo(QStringLiteral("FVIRTUAL_PERC_DESCONTO"))->AsFloat(), 0.033);
+    EXPECT_TRUE(c->Campo(QStringLiteral("FVIRTUAL_CARTEIRA"))->IsNull());
+}
+
+}  // namespace
