@@ -1,5 +1,6 @@
 #include "notafiscal/TOtr_FaturamentoFiscal.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
