@@ -40,6 +40,7 @@
 #include "notafiscal/forms/RegistrarFormulariosNotaFiscal.h"
 #include "emission/forms/RegistrarFormulariosEmissao.h"
 #include "financeiro/forms/RegistrarFormulariosFinanceiro.h"
+#include "cobranca/forms/RegistrarFormulariosCobranca.h"
 #include "compras/forms/RegistrarFormulariosCompras.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
@@ -215,6 +216,7 @@ void RegistrarFormularios()
     // After the registries: it puts the fiscal services behind their interfaces.
     RegistrarFormulariosEmissao();
     RegistrarFormulariosFinanceiro();
+    RegistrarFormulariosCobranca();
     RegistrarFormulariosCompras();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.

@@ -54,6 +54,12 @@ QString TCfg_RelDinCustomizado::NomeCopia(qint32 pNovo, qint32 pOrigem, const QS
 
 qint32 TCfg_RelDinCustomizado::Novo()
 {
+    return Novo({}, QStringLiteral("Ocorreu um erro ao Criar o layout: "));
+}
+
+qint32 TCfg_RelDinCustomizado::Novo(const std::function<QString(const QString &pDescricao)> &pNome,
+                                    const QString &pErro)
+{
     TAbsDataBase *lBase = TBaseDadosPadrao::BD();
     const qint32 lNovo = -TRel_ExploradorDinamico::ChaveLivre(lBase, nullptr, QStringLiteral("GEN_SYS_RELATORIO_ITEM"),
                                                               QStringLiteral("SYS_RELATORIO_ITEM"));
@@ -78,16 +84,17 @@ qint32 TCfg_RelDinCustomizado::Novo()
             i.ParamByName(QStringLiteral("LAYOUT")).Clear();
         else
             i.ParamByName(QStringLiteral("LAYOUT")).SetAsBlob(q.FieldByName(QStringLiteral("LAYOUT")).AsBytes());
+        const QString lDescricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
         i.ParamByName(QStringLiteral("DESCRICAO"))
-            .SetAsString(NomeCopia(lNovo, q.FieldByName(QStringLiteral("ID")).AsInteger(),
-                                   q.FieldByName(QStringLiteral("DESCRICAO")).AsString()));
+            .SetAsString(pNome ? pNome(lDescricao)
+                               : NomeCopia(lNovo, q.FieldByName(QStringLiteral("ID")).AsInteger(), lDescricao));
         i.ParamByName(QStringLiteral("RELATORIO_ORIGINAL")).SetAsInteger(q.FieldByName(QStringLiteral("ID")).AsInteger());
         i.ExecSQL();
         q.Close();
         t->Commit();
     } catch (const Exception &e) {
         t->Rollback();
-        throw TExceptionValidacao(QStringLiteral("Ocorreu um erro ao Criar o layout: ") + QChar(13) + e.Message());
+        throw TExceptionValidacao(pErro + QChar(13) + e.Message());
     }
     return lNovo;
 }

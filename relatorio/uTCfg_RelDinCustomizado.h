@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "TComponent.h"
 
@@ -20,6 +21,9 @@ public:
     qint32 ToInteger() const;
     // A new copy of the layout, in one transaction; its key (negative).
     qint32 Novo();
+    // The same with the copy's name made from the source's description, and the text a
+    // failure starts with.
+    qint32 Novo(const std::function<QString(const QString &pDescricao)> &pNome, const QString &pErro);
     // The copy the operator picks among several; 0 when none was picked.
     qint32 Consulta(qint32 pItemId);
     // The designer on the layout, found by its name in its folder; returns when it closes.

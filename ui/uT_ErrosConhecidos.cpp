@@ -235,6 +235,8 @@ constexpr L::TLinha kLinhas[] = {
         {217, Literal, "update conflicts with concurrent update", nullptr, "Outra estação está gravando este registro neste momento. Nada foi gravado: tente gravar novamente."},
         {218, Literal, "lock conflict on no wait transaction", nullptr, "O registro está em uso por outra estação neste momento. Nada foi gravado: tente novamente."},
         {219, Literal, "deadlock", nullptr, "Outra estação está gravando este registro neste momento. Nada foi gravado: tente gravar novamente."},
+        // Two workstations saving principal boleto configurations of one account at once.
+        {220, IndiceUnico, "UNQ_CONTA_CORRENTE_BOLETO_PRINC", nullptr, "Já existe uma configuração marcada como principal!"},
 };
 
 // The common start of each database form: rows of a form whose start does not

@@ -101,6 +101,41 @@ const TOtr_CobBanc_TiTulo &TOtr_CobBanc_TiTuloList::GetItem(int AIndex) const
     return *FTitulos[AIndex];
 }
 
+void TOtr_CobBanc_TiTuloList::Insert(int AIndex, TOtr_CobBanc_TiTulo *ATitulo)
+{
+    std::unique_ptr<TOtr_CobBanc_TiTulo> lTitulo(ATitulo);
+    if (AIndex < 0 || AIndex > Count())
+        ForaDaLista(AIndex);
+    FTitulos.insert(FTitulos.begin() + AIndex, std::move(lTitulo));
+}
+
+void TOtr_CobBanc_TiTuloList::SetItem(int AIndex, TOtr_CobBanc_TiTulo *ATitulo)
+{
+    std::unique_ptr<TOtr_CobBanc_TiTulo> lTitulo(ATitulo);
+    if (AIndex < 0 || AIndex >= Count())
+        ForaDaLista(AIndex);
+    if (FTitulos[AIndex].get() != ATitulo)
+        FTitulos[AIndex] = std::move(lTitulo);
+    else
+        lTitulo.release();
+}
+
+int TOtr_CobBanc_TiTuloList::IndexOf(const TOtr_CobBanc_TiTulo *ATitulo) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (FTitulos[i].get() == ATitulo)
+            return i;
+    return -1;
+}
+
+int TOtr_CobBanc_TiTuloList::Remove(TOtr_CobBanc_TiTulo *ATitulo)
+{
+    const int i = IndexOf(ATitulo);
+    if (i >= 0)
+        FTitulos.erase(FTitulos.begin() + i);
+    return i;
+}
+
 int TOtr_CobBanc_TiTuloList::Add(const TOtr_CobBanc_TiTulo &ATitulo)
 {
     auto lCopia = std::make_unique<TOtr_CobBanc_TiTulo>();

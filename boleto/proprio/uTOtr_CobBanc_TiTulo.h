@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -338,6 +339,25 @@ public:
     int Add(TOtr_CobBanc_TiTulo &&ATitulo);
     int Add(std::unique_ptr<TOtr_CobBanc_TiTulo> ATitulo);
     void Reservar(int ATitulos) { FTitulos.reserve(ATitulos); }
+    // Insert and SetItem keep the title itself (no copy): the list owns it from then on.
+    // SetItem destroys the title it replaces. Both raise EListError outside the list.
+    void Insert(int AIndex, TOtr_CobBanc_TiTulo *ATitulo);
+    void SetItem(int AIndex, TOtr_CobBanc_TiTulo *ATitulo);
+    // -1 for a title the list does not hold.
+    int IndexOf(const TOtr_CobBanc_TiTulo *ATitulo) const;
+    // Destroys the title; its former index, or -1 when the list did not hold it.
+    int Remove(TOtr_CobBanc_TiTulo *ATitulo);
+    // The first index from AStartAt on whose title is a T (exactly, or a T or a descendant
+    // of it); -1 when none. Titles have no descendants, so every item is exactly a
+    // TOtr_CobBanc_TiTulo.
+    template <class T>
+    int FindInstanceOf(bool AExact = true, int AStartAt = 0) const
+    {
+        const bool lCasa = std::is_same_v<T, TOtr_CobBanc_TiTulo> ||
+                           (!AExact && std::is_base_of_v<T, TOtr_CobBanc_TiTulo>);
+        const int lInicio = AStartAt < 0 ? 0 : AStartAt;
+        return lCasa && lInicio < Count() ? lInicio : -1;
+    }
 
 private:
     std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> FTitulos;

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <span>
 
 // The billing enumerations the own CNAB layer shares with the boleto batches.
 
@@ -61,6 +63,21 @@ enum TCobBanc_ChavePix : quint8 {
     TCobBancChvPx_Celular,
     TCobBancChvPx_Email,
     TCobBancChvPx_ChaveAleatoria,
+};
+
+// What a web-service request of an instalment did (column TIPO of CNAB_WS_LOG).
+enum TCobBancWS_Tipo : quint8 { CobBancWsTp_Emissao, CobBancWsTp_Alteracao, CobBancWsTp_Baixa, CobBancWsTp_Consulta };
+// The status filter of instalment selections.
+enum TCobBancStatusFiltro : quint8 {
+    CobBancStFt_Pendente,
+    CobBancStFt_Confirmado,
+    CobBancStFt_Recusado,
+    CobBancStFt_Liquidado,
+    CobBancStFt_Baixado,
+    CobBancStFt_Protestado,
+    CobBancStFt_LiquidadoAberto,
+    CobBancStFt_LiquidadoBaixado,
+    CobBancStFt_Pendente_Recusado,
 };
 
 // The kind of value GetValorCampo reads from a return line.
@@ -126,6 +143,55 @@ enum TBancosBoleto : quint8 {
     TBanc_Bancoob,
     TBanc_Nenhum = 255,
 };
+
+// The texts grids, combo boxes and reports show for the enumerations, indexed by
+// ordinal; text-to-value conversions search them.
+namespace CobrancaTextos {
+const QStringList &EmissaoBoleto();
+const QStringList &TipoDocumento();
+const QStringList &LayoutArquivo();
+const QStringList &TipoDiasProtesto();
+const QStringList &TipoCobranca();
+const QStringList &TipoGeracao();
+const QStringList &ModeloImpressao();
+const QStringList &ChavePix();
+// Column CNAB_STATUS of CONTA_PARCELA.
+const QStringList &CnabStatus();
+// Column TIPO_DATA_RETORNO of the account settings.
+const QStringList &TipoDataRetorno();
+// Column STATUS of CNAB_LOTE_ALTERACAO.
+const QStringList &StatusAlteracao();
+// The descriptions of EspeciesTitulo, in enumerator order.
+const QStringList &EspeciesTitulo();
+// The text of ordinal pValor of pLista; empty outside it.
+QString Texto(const QStringList &pLista, int pValor);
+}  // namespace CobrancaTextos
+
+// A species of title: the FEBRABAN code, the text shown and the abbreviation sent to
+// banks and printed on boletos.
+struct TEspecieTitulo {
+    int Codigo;
+    const char *Descricao;
+    const char *Sigla;
+};
+std::span<const TEspecieTitulo> EspeciesTitulo();
+const TEspecieTitulo &EspecieTitulo(TCtaCorrenteEspecieTitulo AEspecie);
+
+// Layouts a bank accepts for remittance files: bit 0 CNAB 240, bit 1 CNAB 400.
+using TCobBanc_Layouts = quint8;
+constexpr TCobBanc_Layouts LayoutBit(TCobBanc_LayoutArquivo ALayout) { return TCobBanc_Layouts(1u << ALayout); }
+
+// One row of the bank table.
+struct TBancoBoletoInfo {
+    TBancosBoleto Banco;
+    const char *Nome;
+    const char *Codigo;
+    TCobBanc_Layouts Layouts;
+    bool WebService;
+};
+std::span<const TBancoBoletoInfo> BancosBoletoInfo();
+// The row of a bank; null for TBanc_Nenhum.
+const TBancoBoletoInfo *BancoBoletoInfo(TBancosBoleto ABanco);
 
 class TBancoFunctions {
 public:

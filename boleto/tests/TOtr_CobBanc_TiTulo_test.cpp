@@ -158,3 +158,68 @@ TEST(TBancoFunctions, TabelaDeBancosELimites)
 }
 
 }  // namespace
+
+TEST(BancosBoletoInfo, LayoutsEWebServiceDosBancos)
+{
+    struct {
+        const char *Codigo;
+        bool C240, C400, Ws;
+    } kCasos[] = {{"001", true, false, true},  {"033", true, false, true},   {"353", true, false, false},
+                  {"077", false, true, true},  {"341", true, true, false},   {"104", true, false, false},
+                  {"422", false, true, false}, {"748", true, false, false}};
+    for (const auto &c : kCasos) {
+        SCOPED_TRACE(c.Codigo);
+        const TBancoBoletoInfo *b = BancoBoletoInfo(TBancoFunctions::getBancoByCodigo(QLatin1String(c.Codigo)));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(QLatin1String(b->Codigo), QLatin1String(c.Codigo));
+        EXPECT_EQ((b->Layouts & LayoutBit(CobBancLA_CNAB240)) != 0, c.C240);
+        EXPECT_EQ((b->Layouts & LayoutBit(CobBancLA_CNAB400)) != 0, c.C400);
+        EXPECT_EQ(b->Layouts & LayoutBit(CobBancLA_Outro), 0);
+        EXPECT_EQ(b->WebService, c.Ws);
+    }
+    EXPECT_EQ(BancosBoletoInfo().size(), 14u);
+    EXPECT_EQ(BancoBoletoInfo(TBanc_Nenhum), nullptr);
+}
+
+TEST(EspeciesTitulo, CodigosSiglasETextos)
+{
+    EXPECT_EQ(EspeciesTitulo().size(), 33u);
+    EXPECT_EQ(EspecieTitulo(TEspT_Outros).Codigo, 99);
+    EXPECT_STREQ(EspecieTitulo(TEspT_Outros).Sigla, "OU");
+    EXPECT_STREQ(EspecieTitulo(TEspT_NPR_NotaPromissoriaRural).Sigla, "NPR");
+    EXPECT_EQ(EspecieTitulo(TEspT_NPR_NotaPromissoriaRural).Codigo, 13);
+    EXPECT_EQ(CobrancaTextos::EspeciesTitulo().at(TEspT_Warrant), QStringLiteral("Warrant"));
+    EXPECT_EQ(CobrancaTextos::Texto(CobrancaTextos::CnabStatus(), 4), QStringLiteral("Envio: Pré-Gerado"));
+    EXPECT_EQ(CobrancaTextos::Texto(CobrancaTextos::TipoDataRetorno(), 1), QStringLiteral("Crédito"));
+    EXPECT_EQ(CobrancaTextos::Texto(CobrancaTextos::StatusAlteracao(), 4), QStringLiteral("Cancelado"));
+    EXPECT_EQ(CobrancaTextos::Texto(CobrancaTextos::TipoCobranca(), 7), QStringLiteral("Causionada (rápida com registro)"));
+    EXPECT_EQ(CobrancaTextos::Texto(CobrancaTextos::ModeloImpressao(), 2), QStringLiteral("Dinâmico"));
+    EXPECT_EQ(CobrancaTextos::Texto(CobrancaTextos::ChavePix(), 5), QString());
+    EXPECT_EQ(CobrancaTextos::Texto(CobrancaTextos::LayoutArquivo(), -1), QString());
+}
+
+TEST(TOtr_CobBanc_TiTuloList, InsertSetItemIndexOfRemoveEFindInstanceOf)
+{
+    TOtr_CobBanc_TiTuloList l;
+    auto *a = new TOtr_CobBanc_TiTulo();
+    auto *b = new TOtr_CobBanc_TiTulo();
+    auto *c = new TOtr_CobBanc_TiTulo();
+    a->SetSeuNumero(QStringLiteral("A"));
+    b->SetSeuNumero(QStringLiteral("B"));
+    c->SetSeuNumero(QStringLiteral("C"));
+    l.Insert(0, a);
+    l.Insert(0, b);  // the list keeps the object itself
+    EXPECT_EQ(&l.GetItem(0), b);
+    EXPECT_EQ(l.IndexOf(a), 1);
+    TOtr_CobBanc_TiTulo lEstranho;
+    EXPECT_EQ(l.IndexOf(&lEstranho), -1);
+    EXPECT_EQ(l.Remove(&lEstranho), -1);
+    l.SetItem(1, c);  // a is destroyed
+    EXPECT_EQ(l.GetItem(1).SeuNumero(), QStringLiteral("C"));
+    EXPECT_EQ(l.Remove(b), 0);
+    EXPECT_EQ(l.Count(), 1);
+    EXPECT_EQ(l.FindInstanceOf<TOtr_CobBanc_TiTulo>(), 0);
+    EXPECT_EQ(l.FindInstanceOf<TOtr_CobBanc_TiTulo>(true, 1), -1);
+    EXPECT_THROW(l.Insert(5, new TOtr_CobBanc_TiTulo()), EListError);
+    EXPECT_THROW(l.SetItem(-1, new TOtr_CobBanc_TiTulo()), EListError);
+}

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, ErrosConhecidos, testing::ValuesIn(kCasos),
 TEST(ErrosConhecidosTabela, CadaLinhaAchaASiMesmaSalvoAChaveRepetidaDa182)
 {
     const auto lLinhas = TErrosConhecidos::Linhas();
-    ASSERT_EQ(lLinhas.size(), 220u);
+    ASSERT_EQ(lLinhas.size(), 221u);
     for (int i = 0; i < int(lLinhas.size()); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(lLinhas[i].Numero, i);

@@ -1,0 +1,9 @@
+#include "cobranca/forms/RegistrarFormulariosCobranca.h"
+
+#include "TRegistroFormularios.h"
+#include "cobranca/forms/TfCad_ContaCorrenteBoleto.h"
+
+void RegistrarFormulariosCobranca()
+{
+    TRegistroFormularios::Registrar<TfCad_ContaCorrenteBoleto>();
+}
