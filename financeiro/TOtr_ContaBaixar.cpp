@@ -18,7 +18,7 @@ Currency Moeda(double v)
 // Two amounts that are the same money: equal to the cent.
 bool MesmoValor(double a, double b)
 {
-    return Dinheiro(a) == Dinheiro(b);
+    return TPZ_Numeric::ArredondarValor(a) == TPZ_Numeric::ArredondarValor(b);
 }
 
 }  // namespace

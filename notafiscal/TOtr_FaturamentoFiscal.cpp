@@ -1,5 +1,6 @@
 #include "notafiscal/TOtr_FaturamentoFiscal.h"
 
+#include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -7,11 +8,6 @@
 #include "uT_TipoComumException.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 qint32 Int(const Variant &v)
 {
