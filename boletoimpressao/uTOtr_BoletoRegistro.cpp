@@ -244,6 +244,7 @@ TRegistroBoleto TOtr_BoletoRegistro::Montar(TOtr_CobBanc_TiTulo &t, TDateTime pH
     r.Cedente_EMail = ced.Endereco().EMail();
     r.Cedente_Estado = ced.Endereco().Estado();
     r.Cedente_CEP = ced.Endereco().CEP();
+    r.Cedente_Telefone = ced.Endereco().Telefone();
     r.Cedente_CC_CodigoAgencia = cc.CodigoAgencia();
     r.Cedente_CC_DigitoAgencia = cc.DigitoAgencia();
     r.Cedente_CC_NumeroConta = cc.NumeroConta();

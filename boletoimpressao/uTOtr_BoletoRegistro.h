@@ -37,6 +37,8 @@ struct TRegistroBoleto {
     QString CodigoBarra, LinhaDigitavel, QrCodePix;
     QString DiscriminacaoItens, DiscriminacaoMensalidade, DiscriminacaoMensalidadeValor, DiscriminacaoMensalidadeObs;
     qint32 QuantidadeParcela = 0, NroParcela = 0, ClienteID = 0, ContaID = 0;
+    // Beyond the layouts' fields: the report-free PDF's header.
+    QString Cedente_Telefone;
 };
 
 // The one builder of the print record, for the report layouts and the report-free PDF.

@@ -88,6 +88,7 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_TfMov_DevolucaoVendaPropria,
         Modulo_TfRel_VisualizadorDinamico,
         Modulo_Func_ManipulaCampos,
+        Modulo_TfRel_BoletoModelo,
     };
     return lModulos;
 }

@@ -13,15 +13,16 @@ namespace {
 TEST(ModulosSistema, CatalogoCompletoEmOrdem)
 {
     const auto &lModulos = ModulosSistema();
-    ASSERT_EQ(lModulos.size(), 79u);
+    ASSERT_EQ(lModulos.size(), 80u);
     EXPECT_STREQ(lModulos.front().MODULO, "TfOtr_MinhaAgenda");
     EXPECT_STREQ(lModulos[1].MODULO, "ZELNARNFE.EXE");
     EXPECT_STREQ(lModulos[43].MODULO, "TfMov_NotaFiscal");  // entry 44
     EXPECT_STREQ(lModulos[51].MODULO, "TfSel_NotaFiscalEletronicaContingencia");  // entry 52
     EXPECT_STREQ(lModulos[76].MODULO, "TfMov_DevolucaoVendaPropria");
-    // The report designer's and the field layouts' editing, added after the supplied list.
+    // The report designer's, the field layouts' editing and the boleto models, added after the supplied list.
     EXPECT_STREQ(lModulos[77].MODULO, "TfRel_VisualizadorDinamico");
-    EXPECT_STREQ(lModulos.back().MODULO, "Func_ManipulaCampos");
+    EXPECT_STREQ(lModulos[78].MODULO, "Func_ManipulaCampos");
+    EXPECT_STREQ(lModulos.back().MODULO, "TfRel_BoletoModelo");
     ASSERT_EQ(ModulosExcecoes().size(), 5);
     EXPECT_EQ(ModulosExcecoes().first(), "TfRel_Visualizador");
     EXPECT_EQ(ModulosExcecoes().last(), "TfOtr_SQLDML");
