@@ -84,3 +84,64 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LayoutBoleto, testing::ValuesIn(kLayouts),
                          [](const auto &info) { return std::string(info.param.Layout); });
 
 }  // namespace
+
+namespace {
+
+QString TextoDoLayout(TOtr_CobBanc_TiTuloList &l, const char *pLayout, int *pPaginas = nullptr)
+{
+    TDMRel_BoletoImpressao m;
+    m.CarregarTitulos(l);
+    const auto lDoc = TRelGerador(m.Layout(QString::fromLatin1(pLayout))).Gerar();
+    if (pPaginas)
+        *pPaginas = lDoc->QuantidadePaginas();
+    return Texto(*lDoc);
+}
+
+TEST(LayoutBoletoCasos, SicrediImprimeXNoDigito)
+{
+    TOtr_CobBanc_TiTuloList l;
+    l.Add(Titulo("748"));
+    const QString t = TextoDoLayout(l, "RBoleto");
+    EXPECT_TRUE(t.contains(QStringLiteral("748-X"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("748-0")));
+}
+
+TEST(LayoutBoletoCasos, SafraChamaOBeneficiarioFinal)
+{
+    TOtr_CobBanc_TiTuloList l;
+    l.Add(Titulo("422"));
+    EXPECT_TRUE(TextoDoLayout(l, "RBoleto").contains(QStringLiteral("Beneficiário Final")));
+}
+
+TEST(LayoutBoletoCasos, SeisBoletosSicoobEmDuasPaginas)
+{
+    TOtr_CobBanc_TiTuloList l;
+    for (int i = 0; i < 6; ++i)
+        l.Add(Titulo("756", QByteArray::number(100 + i).constData(), i));
+    int lPaginas = 0;
+    TextoDoLayout(l, "RBoletoSicoob", &lPaginas);
+    EXPECT_EQ(lPaginas, 2);
+}
+
+TEST(LayoutBoletoCasos, PixAindaNaoDisponivelSemQrCode)
+{
+    TOtr_CobBanc_TiTuloList l;
+    TOtr_CobBanc_TiTulo t = Titulo("001");
+    t.SetQrCodePix(QStringLiteral("QR CODE AINDA NÃO DISPONÍVEL."));
+    l.Add(t);
+    TDMRel_BoletoImpressao m;
+    m.CarregarTitulos(l);
+    const auto lDoc = TRelGerador(m.Layout(QStringLiteral("RBoleto"))).Gerar();
+    const QString lPdf = PastaSaida(QStringLiteral("boleto")) + QStringLiteral("/pix-indisponivel.pdf");
+    TRelSaidaPDF::Gravar(*lDoc, lPdf);
+    const QString lTexto = PdfParaTexto(lPdf);
+    EXPECT_TRUE(lTexto.contains(QStringLiteral("PIX AINDA NÃO")));
+    EXPECT_FALSE(lTexto.contains(QStringLiteral("Pague com Pix")));
+    QStringList lLidos;
+    for (const QString &png : PdfParaPng(lPdf, PastaSaida(QStringLiteral("boleto")) + QStringLiteral("/pix-indisponivel"), 150))
+        lLidos << Decodificar(png);
+    for (const QString &s : lLidos)
+        EXPECT_FALSE(s.startsWith(QStringLiteral("QR-Code:"))) << s.toStdString();
+}
+
+}  // namespace
