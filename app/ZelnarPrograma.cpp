@@ -46,6 +46,7 @@
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+#include "boletoimpressao/forms/TfRel_BoletoModelo.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "pedido/forms/RegistrarFormulariosPedido.h"
 #include "pedido/uTRegrasVenda.h"
@@ -207,6 +208,8 @@ void RegistrarFormularios()
     RegistrarFormulariosTributacao();
     RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
+    // The title list prints its boletos through the printer this registers.
+    RegistrarFormulariosBoletoImpressao();
     RegistrarFormulariosSuporte();
     RegistrarFormulariosNotaFiscal();
     RegistrarFormulariosPedido();
