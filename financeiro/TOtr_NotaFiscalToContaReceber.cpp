@@ -302,20 +302,10 @@ void TOtr_NotaFiscalToContaReceber::ExcluirContaSubstituida(TBaseSistema *pNota,
     TAbsTransaction *t = pNota->Transaction();
     t->StartTransaction();
     try {
-        TAbsQuery q(t);
-        q.SQL().SetText(S("select ID from CONTA_PARCELA where FK_CONTA = :CONTA with lock"));
-        const bool lTravou = TravarComEspera(
-            [&] {
-                q.Close();
-                q.ParamByName(S("CONTA")).SetAsInteger(pConta);
-                for (q.Open(); !q.Eof(); q.Next()) {
-                }
-                q.Close();
-            },
-            5000);
-        if (!lTravou)
+        if (TravarLinhas(t, S("select ID from CONTA_PARCELA where FK_CONTA = ? with lock"), {Variant(pConta)}, 5000) < 0)
             throw TExceptionValidacao(S("Uma parcela desta conta está sendo baixada em outra estação. Nada foi "
                                         "alterado: tente regerar novamente."));
+        TAbsQuery q(t);
         q.SQL().SetText(S("select count(*) from CONTA_PARCELA where FK_CONTA = :CONTA and "
                           "(STATUS <> 0 or coalesce(VALOR_PAGO, 0) <> 0)"));
         q.ParamByName(S("CONTA")).SetAsInteger(pConta);
