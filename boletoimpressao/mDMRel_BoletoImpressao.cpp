@@ -388,15 +388,22 @@ void TDMRel_BoletoImpressao::Mostrar(const QString &pLayout, const QString &pTit
     if (pModal) {
         if (!Visualizador().AbrirModal)
             throw TExceptionErroInterno(QStringLiteral("Visualizador de relatórios não instalado."));
-        FEntregue = true;
+        Entregar();
         Visualizador().AbrirModal(r, this, pTitulo);
         return;
     }
     if (!Visualizador().Abrir)
         throw TExceptionErroInterno(QStringLiteral("Visualizador de relatórios não instalado."));
-    FEntregue = true;
+    Entregar();
     Visualizador().Abrir(r, this, pTitulo, QString(), QString(), [this] { return retornaHTML(); },
                          [this] { return retornaMsgWhats(); });
+}
+
+void TDMRel_BoletoImpressao::Entregar()
+{
+    FEntregue = true;
+    if (FAvisoEntrega)
+        *FAvisoEntrega = true;
 }
 
 template <class F>
@@ -614,14 +621,18 @@ template <class F>
 auto ComModulo(F pAcao)
 {
     auto m = std::make_unique<TDMRel_BoletoImpressao>();
+    // The viewer may release the module before the call returns: never read it afterwards.
+    bool lEntregue = false;
+    m->SetAvisoEntrega(&lEntregue);
     struct TLiberar {
         std::unique_ptr<TDMRel_BoletoImpressao> &M;
+        const bool &Entregue;
         ~TLiberar()
         {
-            if (M && M->Entregue())
+            if (Entregue)
                 (void)M.release();
         }
-    } lLiberar{m};
+    } lLiberar{m, lEntregue};
     return pAcao(*m);
 }
 

@@ -53,8 +53,10 @@ public:
     TRelatorio &Layout(const QString &pNome);
     // The name of the layout last handed to an output (tests read it).
     QString LayoutUsado() const { return FLayoutUsado; }
-    // True once the module was handed to the viewer, which then releases it.
+    // True once the module was handed to the viewer, which then releases it (maybe before the
+    // call returns: a modal preview closes first). pEntregue, the caller's own flag, is set too.
     bool Entregue() const { return FEntregue; }
+    void SetAvisoEntrega(bool *pEntregue) { FAvisoEntrega = pEntregue; }
 
     // The layout of a call; empty: nothing is shown. pFatura: the beneficiary is one of
     // CNPJsBeneficiarioFatura; pItens: its first title has fee or observation items.
@@ -111,6 +113,8 @@ private:
     QByteArray FLogoEmpresa;
     QString FLayoutUsado;
     bool FEntregue = false;
+    bool *FAvisoEntrega = nullptr;
+    void Entregar();
 };
 
 // The entry points of boleto printing: each call makes its own data module.

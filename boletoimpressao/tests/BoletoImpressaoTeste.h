@@ -4,9 +4,10 @@
 #include "Currency.h"
 #include "DateUtils.h"
 #include "Exception.h"
+#include "TTituloProprioTeste.h"
 #include "boleto/proprio/uTOtr_CobBanc_TiTulo.h"
 
-// Titles of the printing tests: a beneficiary with an account at the bank asked for, a payer,
+// Titles of the printing tests: the own layer's test parties at the bank asked for,
 // R$ 1.234,56 due on 15 March 2027, processed on 10 February 2027.
 namespace BoletoTeste {
 
@@ -14,10 +15,9 @@ inline TOtr_CobBanc_TiTulo Titulo(const char *ABanco, const char *ANossoNumero =
                                   qint32 AConta = 1)
 {
     TOtr_CobBanc_TiTulo t;
+    // The own layer's parties and account, with the beneficiary's code and address besides.
+    PreencherPartes(t, ABanco);
     TOtr_CobBanc_Cedente &c = t.Cedente();
-    c.SetTipoInscricao(CobBancTi_PessoaJuridica);
-    c.SetNumeroCPFCGC(QStringLiteral("12345678000195"));
-    c.SetNome(QStringLiteral("Zelnar Comércio Ltda"));
     c.SetCodigoCedente(QStringLiteral("1234567"));
     c.SetDigitoCodigoCedente(QStringLiteral("6"));
     c.Endereco().SetRua(QStringLiteral("Avenida Brasil"));
@@ -26,23 +26,7 @@ inline TOtr_CobBanc_TiTulo Titulo(const char *ABanco, const char *ANossoNumero =
     c.Endereco().SetCidade(QStringLiteral("Curitiba"));
     c.Endereco().SetEstado(QStringLiteral("PR"));
     c.Endereco().SetCEP(QStringLiteral("80010000"));
-    auto &cc = c.ContaBancaria();
-    cc.Banco().SetCodigo(QString::fromLatin1(ABanco));
-    cc.SetCodigoAgencia(QStringLiteral("1234"));
-    cc.SetDigitoAgencia(QStringLiteral("5"));
-    cc.SetNumeroConta(QStringLiteral("12345"));
-    cc.SetDigitoConta(QStringLiteral("6"));
-    cc.SetPostoBeneficiario(QStringLiteral("03"));
-    TOtr_CobBanc_Pessoa &s = t.Sacado();
-    s.SetTipoInscricao(CobBancTi_PessoaFisica);
-    s.SetNumeroCPFCGC(QStringLiteral("11144477735"));
-    s.SetNome(QStringLiteral("José da Silva"));
-    s.Endereco().SetRua(QStringLiteral("Rua das Flores"));
-    s.Endereco().SetNumero(QStringLiteral("100"));
-    s.Endereco().SetBairro(QStringLiteral("Jardim"));
-    s.Endereco().SetCidade(QStringLiteral("São Paulo"));
-    s.Endereco().SetEstado(QStringLiteral("SP"));
-    s.Endereco().SetCEP(QStringLiteral("01310100"));
+    c.ContaBancaria().SetPostoBeneficiario(QStringLiteral("03"));
     const QString lBanco = QString::fromLatin1(ABanco);
     t.SetCarteira(lBanco == QLatin1String("341") ? QStringLiteral("109")
                   : lBanco == QLatin1String("001") ? QStringLiteral("17")
