@@ -10,6 +10,7 @@
 #include "DateUtils.h"
 #include "TBase.h"
 #include "dznConversaoNFe.h"
+#include "fiscal/TNFETipos.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumEvento.h"
 
@@ -242,6 +243,9 @@ private:
     void DefinirFormaEmissao(int pForma);
     void RegistrarTentativa(qint32 pNotaId, const QString &pErro);
     void GravarDocumento(NotaFiscal &pNota);
+    // The environment a stored document is recorded under; production on a test database is
+    // refused.
+    TNFEParImpIndentAmbiente AmbienteArmazenado() const;
     // The authorisation of the document just answered (protocol and time), SVC forms recorded.
     void ConfirmarAutorizacao(qint32 pNotaId, const QString &pProtocolo, TDateTime pRecebimento);
     // Which detail tables hold rows for each item of the invoice (bit n-1 for table n of

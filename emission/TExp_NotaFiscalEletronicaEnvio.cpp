@@ -506,6 +506,15 @@ void TExp_NotaFiscalEletronica::GravarDocumento(NotaFiscal &pNota)
                                     FDoZuNFE->Configuracoes().Arquivos().PathSalvar());
 }
 
+TNFEParImpIndentAmbiente TExp_NotaFiscalEletronica::AmbienteArmazenado() const
+{
+    if (FDoZuNFE->Configuracoes().WebServices().Ambiente() != taProducao)
+        return ParImpAmb_Homologacao;
+    if (TPZ_Validacao::HomologacaoOnly())
+        throw TExceptionValidacao(S(TOtr_DfeSetCfgDOZu::kProducaoNaBaseDeTeste));
+    return ParImpAmb_Producao;
+}
+
 void TExp_NotaFiscalEletronica::RegistrarTentativa(qint32 pNotaId, const QString &pErro)
 {
     // Committed at once on its own: the trace outlives the rollback of the issue.
@@ -893,13 +902,7 @@ void TExp_NotaFiscalEletronica::EnviarContigencia()
             x.XMLFile = n.NomeArq();
             x.Protocolo = n.NFe().procNFe.nProt;
             x.DataRecebimento = n.NFe().procNFe.dhRecbto;
-            if (FDoZuNFE->Configuracoes().WebServices().Ambiente() == taProducao) {
-                if (TPZ_Validacao::HomologacaoOnly())
-                    throw TExceptionValidacao(S(TOtr_DfeSetCfgDOZu::kProducaoNaBaseDeTeste));
-                x.Ambiente = ParImpAmb_Producao;
-            } else {
-                x.Ambiente = ParImpAmb_Homologacao;
-            }
+            x.Ambiente = AmbienteArmazenado();
             x.FileToDB();
             AtualizarFormaEmissaoStatus(lId, NFEFrmEmsSt_ContingenciaEnviada);
             t->Commit();

@@ -146,6 +146,25 @@ TEST_F(Envio, DuplicidadeDeNotaAutorizadaGuardaOProtocoloDaConsulta)
     EXPECT_EQ(Fake.Problemas(), QStringList());
 }
 
+// A late issue time (704) for a document the authority does not know: the issue time goes one
+// minute back and the document is sent once more; the same answer then ends the call.
+TEST_F(Envio, HorarioAtrasadoCorrigidoUmaVez)
+{
+    NotaPadrao(9, 999);
+    const qint32 n = NotaPadrao();
+    Executar(S("update NOTA_FISCAL set DATA_HORA_EMISSAO = dateadd(-3 day to current_timestamp) where ID = %1").arg(n));
+    Fake.SetRejeicao(704, S("Rejeicao: NFC-e com Data-Hora de emissao atrasada"));
+    const QString lErro = Emitir(n);
+    EXPECT_TRUE(lErro.startsWith(S("Sefaz retornou seguinte erro:"))) << lErro.toStdString();
+    EXPECT_EQ(Fake.Consultas(), 2);
+    EXPECT_EQ(Inteiro(S("select iif(DATA_HORA_EMISSAO > dateadd(-10 minute to current_timestamp), 1, 0) from NOTA_FISCAL "
+                        "where ID = %1")
+                          .arg(n)),
+              1);
+    EXPECT_EQ(Guardado(n), QString());
+    EXPECT_EQ(Coluna(n, "CONTIGENCIA_TENTATIVA_ERRO").count(S("Erro :")), 2);
+}
+
 // Checks before issue, in their order: each refusal names the invoice and leaves it as it was.
 TEST_F(Envio, ChecagensAntesDaEmissao)
 {
