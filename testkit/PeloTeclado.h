@@ -28,15 +28,28 @@ inline void Pressionar(QWidget *pTela, Qt::Key pTecla)
     QApplication::processEvents();
 }
 
-// Types into a control as the operator does after reaching it.
-inline void Digitar(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pDepois = Qt::Key_unknown)
+// The control named pControle given the focus as the operator reaches it (its window made the
+// active one), or null with the test's failure when the screen has none.
+inline QWidget *Alcancar(QWidget *pTela, const char *pControle)
 {
     auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
-    ASSERT_NE(w, nullptr) << pControle;
+    if (!w) {
+        ADD_FAILURE() << "no control " << pControle;
+        return nullptr;
+    }
     if (QApplication::activeWindow() != pTela->window())
         QApplication::setActiveWindow(pTela->window());
     w->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
+    return w;
+}
+
+// Types into a control as the operator does after reaching it.
+inline void Digitar(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pDepois = Qt::Key_unknown)
+{
+    QWidget *w = Alcancar(pTela, pControle);
+    if (!w)
+        return;
     QTest::keyClicks(w, pTexto);
     if (pDepois != Qt::Key_unknown)
         QTest::keyClick(w, pDepois);
@@ -47,12 +60,9 @@ inline void Digitar(QWidget *pTela, const char *pControle, const QString &pTexto
 // focus (the edit inside a composite control).
 inline void NoControle(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
 {
-    auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
-    ASSERT_NE(w, nullptr) << pControle;
-    if (QApplication::activeWindow() != pTela->window())
-        QApplication::setActiveWindow(pTela->window());
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    QWidget *w = Alcancar(pTela, pControle);
+    if (!w)
+        return;
     QWidget *lFoco = QApplication::focusWidget() ? QApplication::focusWidget() : w;
     if (!pTexto.isEmpty())
         QTest::keyClicks(lFoco, pTexto);

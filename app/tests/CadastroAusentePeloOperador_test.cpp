@@ -39,6 +39,13 @@ inline void PrintTo(const Beco &b, std::ostream *os)
     *os << b.nome;
 }
 
+// A new product typed with its unit and NCM, then saved.
+const std::vector<Passo> kMesaGravada{{.tecla = Qt::Key_F2},
+                                      {.foco = "DBEd_Descricao", .texto = "MESA", .tecla = Qt::Key_Tab},
+                                      {.foco = "DBBtnEd_Unidade", .texto = "UN", .tecla = Qt::Key_Tab},
+                                      {.foco = "DBBtnEd_NCM", .texto = "94032000", .tecla = Qt::Key_Tab},
+                                      {.tecla = Qt::Key_F10}};
+
 const Beco kBecos[] = {
     {"pedido_sem_tipo_de_venda",
      {"update PARAMETROS set FK_PDV_TIPO_PEDIDO = null, FK_PDV_TIPO_ORCAMENTO = null", "delete from TIPO_PEDIDO"},
@@ -65,11 +72,7 @@ const Beco kBecos[] = {
      {"insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (1, 'UN', 'UNIDADE')",
       "update PARAMETROS set CODBARRAS_IGUAL_ID = 'S'"},
      "Mn_CadProduto",
-     {{.tecla = Qt::Key_F2},
-      {.foco = "DBEd_Descricao", .texto = "MESA", .tecla = Qt::Key_Tab},
-      {.foco = "DBBtnEd_Unidade", .texto = "UN", .tecla = Qt::Key_Tab},
-      {.foco = "DBBtnEd_NCM", .texto = "94032000", .tecla = Qt::Key_Tab},
-      {.tecla = Qt::Key_F10}},
+     kMesaGravada,
      "Não há fornecedor cadastrado!",
      "TfCad_Fornecedor",
      "select count(*) from RDB$DATABASE where not exists(select 1 from PRODUTO)"},
@@ -78,11 +81,7 @@ const Beco kBecos[] = {
     {"produto_sem_unidade",
      {"update PARAMETROS set CODBARRAS_IGUAL_ID = 'S'"},
      "Mn_CadProduto",
-     {{.tecla = Qt::Key_F2},
-      {.foco = "DBEd_Descricao", .texto = "MESA", .tecla = Qt::Key_Tab},
-      {.foco = "DBBtnEd_Unidade", .texto = "UN", .tecla = Qt::Key_Tab},
-      {.foco = "DBBtnEd_NCM", .texto = "94032000", .tecla = Qt::Key_Tab},
-      {.tecla = Qt::Key_F10}},
+     kMesaGravada,
      "Não há unidade cadastrada!",
      "TfCad_Unidade",
      "select count(*) from RDB$DATABASE where not exists(select 1 from PRODUTO)"},

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "AbrirPeloMenu.h"
+#include "CorreiosNaRede.h"
 #include "EntrarNoLogin.h"
-#include "FakeHttpServer.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
 #include "NovaPasta.h"
@@ -22,7 +22,6 @@
 #include "TAbsDtSet.h"
 #include "TextoDialogo.h"
 #include "ZelnarPrograma.h"
-#include "pessoas/T_CEPCorreiosApi.h"
 #include "principal/forms/if_Main.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
@@ -36,13 +35,7 @@ TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
 {
     TPeloOperador lOperador;
     lOperador.GuardarErros = false;
-    // No postal directory on this workstation: the postal API, on loopback, knows the CEP.
-    TFakeHttpServer lCorreios;
-    lCorreios.Responder(QStringLiteral("/token/v1/autentica/contrato"), 201, R"({"token":"t"})");
-    lCorreios.Responder(QStringLiteral("/cep/v2/enderecos/01001000"), 200,
-                        R"({"tipoLogradouro":"Praça","nomeLogradouro":"da Sé","bairro":"Sé","localidade":"São Paulo",)"
-                        R"("uf":"SP"})");
-    T_CEPCorreiosApi::SetConfiguracao({lCorreios.Url(), QString(), QStringLiteral("9912345678")});
+    TCorreiosNaRede lCorreios;
     QStringList lPerguntas;
     const auto Sim = SimOuEsc(lPerguntas);
     const QList<RespostasDialogos::TAcao> lRespostas{Sim, Sim, Sim, Sim};
@@ -81,7 +74,6 @@ TEST(ClientesPeloMenu, NovoAlteradoCanceladoECnpjRepetidoPorTeclas)
             t->Entidade()->Cancelar();
     });
     EXPECT_EQ(lSaida, 0);
-    T_CEPCorreiosApi::SetConfiguracao({});
     EXPECT_TRUE(lAbriu);
     EXPECT_EQ(lLogradouro, QStringLiteral("DA SÉ"));
     EXPECT_EQ(lPaginaDepoisDeGravar, QStringLiteral("TabSht_Consulta"));

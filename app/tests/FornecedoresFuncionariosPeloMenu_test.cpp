@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "AbrirPeloMenu.h"
+#include "CorreiosNaRede.h"
 #include "EntrarNoLogin.h"
-#include "FakeHttpServer.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
 #include "NovaPasta.h"
@@ -22,7 +22,6 @@
 #include "TAbsDtSet.h"
 #include "TextoDialogo.h"
 #include "ZelnarPrograma.h"
-#include "pessoas/T_CEPCorreiosApi.h"
 #include "principal/forms/if_Main.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
 
@@ -36,12 +35,7 @@ TEST(FornecedoresFuncionariosPeloMenu, FornecedorEFuncionarioGravadosEAlteracaoC
 {
     TPeloOperador lOperador;
     lOperador.GuardarErros = false;
-    TFakeHttpServer lCorreios;
-    lCorreios.Responder(QStringLiteral("/token/v1/autentica/contrato"), 201, R"({"token":"t"})");
-    lCorreios.Responder(QStringLiteral("/cep/v2/enderecos/01001000"), 200,
-                        R"({"tipoLogradouro":"Praça","nomeLogradouro":"da Sé","bairro":"Sé","localidade":"São Paulo",)"
-                        R"("uf":"SP"})");
-    T_CEPCorreiosApi::SetConfiguracao({lCorreios.Url(), QString(), QStringLiteral("9912345678")});
+    TCorreiosNaRede lCorreios;
     QStringList lPerguntas;
     const auto Sim = SimOuEsc(lPerguntas);
     const QList<RespostasDialogos::TAcao> lRespostas{Sim, Sim, Sim, Sim};
@@ -102,7 +96,6 @@ TEST(FornecedoresFuncionariosPeloMenu, FornecedorEFuncionarioGravadosEAlteracaoC
                 t->Entidade()->Cancelar();
     });
     EXPECT_EQ(lSaida, 0);
-    T_CEPCorreiosApi::SetConfiguracao({});
     EXPECT_EQ(lCaptionFornecedor, QStringLiteral("Cadastro de Fornecedores"));
     EXPECT_EQ(lCaptionFuncionario, QStringLiteral("Cadastro de Funcionários"));
     EXPECT_EQ(lPaginaFornecedor, QStringLiteral("TabSht_Consulta"));

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "AbrirPeloMenu.h"
+#include "CorreiosNaRede.h"
 #include "BaseTemporaria.h"
-#include "FakeHttpServer.h"
 #include "JanelaPrincipal.h"
 #include "PeloTeclado.h"
 #include "TAbsDtSet.h"
@@ -20,7 +20,6 @@
 #include "pedido/forms/TfMov_VendaPedido.h"
 #include "config/parameters/uTCfg_Parametro.h"
 #include "parametros/forms/TfCfg_Parametro.h"
-#include "pessoas/T_CEPCorreiosApi.h"
 #include "principal/forms/if_Main.h"
 #include "tributacao/TOtr_FiscalTributoCalculo.h"
 #include "testkit/tela/RoteiroTela.h"
@@ -85,13 +84,7 @@ TEST(VendaNaInstalacaoNova, DaEmpresaAsDuplicatasPorTeclas)
     CargaInicial lCarga;
     TPeloOperador lOperador;
     lOperador.GuardarErros = false;
-    // No postal directory on this workstation: the postal API, on loopback, knows the CEP.
-    TFakeHttpServer lCorreios;
-    lCorreios.Responder(QStringLiteral("/token/v1/autentica/contrato"), 201, R"({"token":"t"})");
-    lCorreios.Responder(QStringLiteral("/cep/v2/enderecos/01001000"), 200,
-                        R"({"tipoLogradouro":"Praça","nomeLogradouro":"da Sé","bairro":"Sé","localidade":"São Paulo",)"
-                        R"("uf":"SP"})");
-    T_CEPCorreiosApi::SetConfiguracao({lCorreios.Url(), QString(), QStringLiteral("9912345678")});
+    TCorreiosNaRede lCorreios;
     QStringList lDialogos;
     // The products' barcodes, typed when a new product asks for its code.
     QStringList lBarras{S("1001"), S("1002"), S("1003")};
@@ -338,7 +331,6 @@ TEST(VendaNaInstalacaoNova, DaEmpresaAsDuplicatasPorTeclas)
         QApplication::processEvents();
         Foto(lMain, "duplicatas");
     });
-    T_CEPCorreiosApi::SetConfiguracao({});
     EXPECT_EQ(lSaida, 0);
     // What the road asked on the way, each a choice or a notice: nothing refused, nothing to
     // register first.
