@@ -20,27 +20,19 @@
 
 namespace {
 
-TItensTela Codificados(const QStringList &pTextos)
-{
-    TItensTela r;
-    for (int i = 0; i < pTextos.size(); ++i)
-        r << qMakePair(QString::number(i), pTextos.at(i));
-    return r;
-}
-
-TItensTela Status(TBaseSistema *) { return Codificados(CobrancaCampos::Status()); }
-TItensTela Geracoes(TBaseSistema *) { return Codificados(CobrancaTextos::TipoGeracao()); }
-TItensTela Layouts(TBaseSistema *) { return Codificados(CobrancaTextos::LayoutArquivo()); }
-TItensTela Modelos(TBaseSistema *) { return Codificados(CobrancaTextos::ModeloImpressao()); }
-TItensTela Emissoes(TBaseSistema *) { return Codificados(CobrancaTextos::EmissaoBoleto()); }
-TItensTela Cobrancas(TBaseSistema *) { return Codificados(CobrancaTextos::TipoCobranca()); }
-TItensTela Documentos(TBaseSistema *) { return Codificados(CobrancaTextos::TipoDocumento()); }
-TItensTela Especies(TBaseSistema *) { return Codificados(CobrancaTextos::EspeciesTitulo()); }
-TItensTela DiasProtesto(TBaseSistema *) { return Codificados(CobrancaTextos::TipoDiasProtesto()); }
-TItensTela Descontos(TBaseSistema *) { return Codificados(CobrancaCampos::TipoDesconto()); }
-TItensTela DatasRetorno(TBaseSistema *) { return Codificados(CobrancaTextos::TipoDataRetorno()); }
-TItensTela Enderecos(TBaseSistema *) { return Codificados(CobrancaCampos::TipoEndereco()); }
-TItensTela ChavesPix(TBaseSistema *) { return Codificados(CobrancaTextos::ChavePix()); }
+TItensTela Status(TBaseSistema *) { return ItensCodificados(CobrancaCampos::Status()); }
+TItensTela Geracoes(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoGeracao()); }
+TItensTela Layouts(TBaseSistema *) { return ItensCodificados(CobrancaTextos::LayoutArquivo()); }
+TItensTela Modelos(TBaseSistema *) { return ItensCodificados(CobrancaTextos::ModeloImpressao()); }
+TItensTela Emissoes(TBaseSistema *) { return ItensCodificados(CobrancaTextos::EmissaoBoleto()); }
+TItensTela Cobrancas(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoCobranca()); }
+TItensTela Documentos(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoDocumento()); }
+TItensTela Especies(TBaseSistema *) { return ItensCodificados(CobrancaTextos::EspeciesTitulo()); }
+TItensTela DiasProtesto(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoDiasProtesto()); }
+TItensTela Descontos(TBaseSistema *) { return ItensCodificados(CobrancaCampos::TipoDesconto()); }
+TItensTela DatasRetorno(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoDataRetorno()); }
+TItensTela Enderecos(TBaseSistema *) { return ItensCodificados(CobrancaCampos::TipoEndereco()); }
+TItensTela ChavesPix(TBaseSistema *) { return ItensCodificados(CobrancaTextos::ChavePix()); }
 
 constexpr const char *kPg = "TabSht_Principal";
 

@@ -9,24 +9,16 @@
 
 namespace {
 
-TItensTela Codificados(const QStringList &pTextos)
-{
-    TItensTela r;
-    for (int i = 0; i < pTextos.size(); ++i)
-        r << qMakePair(QString::number(i), pTextos.at(i));
-    return r;
-}
-
-TItensTela Tipos(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoTipo()); }
-TItensTela TiposBaixa(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoTipoBaixa()); }
-TItensTela Status(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoStatus()); }
-TItensTela TiposConta(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoTipoConta()); }
-TItensTela Vencimentos(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoVencimento()); }
-TItensTela TiposPgto(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoAvistaAprazo()); }
+TItensTela Tipos(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoTipo()); }
+TItensTela TiposBaixa(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoTipoBaixa()); }
+TItensTela Status(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoStatus()); }
+TItensTela TiposConta(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoTipoConta()); }
+TItensTela Vencimentos(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoVencimento()); }
+TItensTela TiposPgto(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoAvistaAprazo()); }
 TItensTela StatusPesquisa(TBaseSistema *)
 {
     QStringList l = FinanceiroTextos::PrazoStatus();
-    return Codificados(l << QStringLiteral("Todos"));
+    return ItensCodificados(l << QStringLiteral("Todos"));
 }
 
 constexpr TColunaTela kColunasDias[] = {{.Campo = "DIA", .Titulo = "Dias", .Largura = 90}};

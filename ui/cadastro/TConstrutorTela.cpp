@@ -86,6 +86,15 @@ void ColetarFocaveis(QLayout *pLayout, QList<QWidget *> &pFocaveis)
 
 }  // namespace
 
+TItensTela ItensCodificados(const QStringList &pTextos)
+{
+    TItensTela r;
+    r.reserve(pTextos.size());
+    for (int i = 0; i < pTextos.size(); ++i)
+        r.append({QString::number(i), pTextos.at(i)});
+    return r;
+}
+
 TItensTela ItensDeTextos(const QStringList &pTextos)
 {
     TItensTela r;

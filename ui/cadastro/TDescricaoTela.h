@@ -80,6 +80,8 @@ TItensTela ItensDaTabela(TBaseSistema *)
 }
 // Plain texts as items: each stored as shown.
 TItensTela ItensDeTextos(const QStringList &pTextos);
+// Texts indexed by code as items: each stored as its position ("0", "1", ...).
+TItensTela ItensCodificados(const QStringList &pTextos);
 // The rows of an editable list as the row's entity holds them, and where they
 // go back before it is saved (a list kept in one field, by the entity's rules).
 using TLerLinhas = QStringList (*)(TBaseSistema *pEntidade);
