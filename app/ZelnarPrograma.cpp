@@ -46,6 +46,7 @@
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+#include "boletoimpressao/forms/TfRel_BoletoModelo.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "pedido/forms/RegistrarFormulariosPedido.h"
 #include "pedido/uTRegrasVenda.h"
@@ -207,6 +208,8 @@ void RegistrarFormularios()
     RegistrarFormulariosTributacao();
     RegistrarFormulariosParametros();
     RegistrarFormulariosRelatorio();
+    // The title list prints its boletos through the printer this registers.
+    RegistrarFormulariosBoletoImpressao();
     RegistrarFormulariosSuporte();
     RegistrarFormulariosNotaFiscal();
     RegistrarFormulariosPedido();
@@ -250,6 +253,10 @@ namespace {
 
 int ExecutarUmaVez(const QString &pPastaExecutavel, const std::function<void()> &pComOperador)
 {
+    // The program's name ends every window title; it becomes "Zelnar NF-e" with the main window
+    // only, so the login after a log-off reads as the first one did.
+    static const QString lNomeNoInicio = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(lNomeNoInicio);
     InicializarZelnarCore();
     // The record edit registry exists before the default database, as entities expect.
     T_ControleTBaseRegistro::INICIALIZAR();

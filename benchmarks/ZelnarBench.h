@@ -9,6 +9,9 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <QMap>
+#include <QString>
+
 namespace ZelnarBench {
 
 // True in the one-iteration mode.
@@ -34,6 +37,24 @@ void Inicializar(int *argc, char **argv);
 class TRelatorConsole : public benchmark::ConsoleReporter {
 public:
     TRelatorConsole() : ConsoleReporter(OO_Tabular) {}
+};
+
+// The console table that also keeps each benchmark's time (in its unit): the median of its
+// repetitions where there are some, so one pause of a shared host does not make a figure.
+class TColetorMediana : public TRelatorConsole {
+public:
+    void ReportRuns(const std::vector<Run> &ARuns) override
+    {
+        for (const Run &r : ARuns) {
+            if (r.error_occurred)
+                continue;
+            const QString lNome = QString::fromStdString(r.run_name.function_name);
+            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !Tempos.contains(lNome))
+                Tempos[lNome] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(ARuns);
+    }
+    QMap<QString, double> Tempos;
 };
 
 // Runs the benchmarks, reporting through ARelator (a console table when null).

@@ -26,6 +26,9 @@
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
+#include "emission/TOtr_NotaFiscalNFEContigencia.h"
+#include "config/settings/TSysCfgGeral.h"
+#include <QJsonDocument>
 
 namespace {
 
@@ -188,6 +191,92 @@ void BM_NFeBuild100Items(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_NFeBuild100Items)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
+// The emission road against the fake authority (its checks off: the program's side is
+// measured, the fake's own time taken out): checks, numbering, assembly, signature,
+// validation, sending, storage and commit of billed invoices.
+struct TEmissaoNaFake {
+    TFakeSefaz Sefaz{TTestCertificates::Padrao()};
+    TFakeSefazNFe Fake{Sefaz, {}};
+    TEmissaoNaFake()
+    {
+        NotaDeCemItens();
+        const QString lCatalogo = Pasta().filePath(QStringLiteral("servicos-emissao.ini"));
+        QFile f(lCatalogo);
+        f.open(QIODevice::WriteOnly);
+        f.write(Fake.Catalogo(QStringLiteral("SP")).toUtf8());
+        f.close();
+        TInstalacaoSefaz::Atual().IniServicos = lCatalogo;
+        TInstalacaoSefaz::Atual().ArquivoCAs = TTestCertificates::Padrao().CAArquivo();
+        TInstalacaoSefaz::Atual().PathSchemas = QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_010_V1.30/");
+        GSysCfg()->Geral()->Fiscal()->NotaFiscalModelo55 = true;
+        TOtr_NotaFiscalNFEContigencia::Fornecedor() = [](const QString &, QJsonDocument &) { return false; };
+        TExp_NotaFiscalEletronica::SetAguardar([](int) {});
+    }
+    ~TEmissaoNaFake()
+    {
+        TExp_NotaFiscalEletronica::SetAguardar({});
+        TOtr_NotaFiscalNFEContigencia::Fornecedor() = {};
+        TInstalacaoSefaz::Atual() = {};
+    }
+    // A billed order of pItens items; the invoice's id.
+    static qint32 Nota(int pItens)
+    {
+        static int lPedido = 1000;
+        ++lPedido;
+        QList<QPair<double, double>> l;
+        for (int i = 0; i < pItens; ++i)
+            l.append({1, 10});
+        FixtureEmissao::Pedido(TBaseDadosPadrao::BD(), lPedido, l);
+        return FixtureEmissao::Faturar(TBaseDadosPadrao::BD(), lPedido, 50000 + lPedido);
+    }
+    // One Enviar of the queue; the time spent outside the fake, in seconds.
+    double Emitir(TExp_NotaFiscalEletronica &d, const QList<qint32> &pNotas, benchmark::State &state)
+    {
+        for (qint32 n : pNotas)
+            d.NotaAdd(n);
+        const qint64 lFakeAntes = Fake.TempoProprioNs();
+        QElapsedTimer t;
+        t.start();
+        try {
+            d.Enviar();
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+        }
+        const qint64 lProprio = t.nsecsElapsed() - (Fake.TempoProprioNs() - lFakeAntes);
+        return double(std::max<qint64>(lProprio, 0)) / 1e9;
+    }
+};
+
+void BM_NFeEmissionEndToEnd20Items(benchmark::State &state)
+{
+    TEmissaoNaFake e;
+    std::unique_ptr<TExp_NotaFiscalEletronica> d(TBase::Create<TExp_NotaFiscalEletronica>(nullptr));
+    // The first issue loads the certificate and makes the connection, as a day's first does.
+    e.Emitir(*d, {TEmissaoNaFake::Nota(20)}, state);
+    for (auto _ : state) {
+        const qint32 n = TEmissaoNaFake::Nota(20);
+        state.SetIterationTime(e.Emitir(*d, {n}, state));
+    }
+    if (e.Fake.ChavesAutorizadas().isEmpty())
+        state.SkipWithError("nothing authorised");
+}
+ZELNAR_BENCHMARK(BM_NFeEmissionEndToEnd20Items)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
+void BM_NFeEmission100Invoices(benchmark::State &state)
+{
+    TEmissaoNaFake e;
+    std::unique_ptr<TExp_NotaFiscalEletronica> d(TBase::Create<TExp_NotaFiscalEletronica>(nullptr));
+    e.Emitir(*d, {TEmissaoNaFake::Nota(1)}, state);
+    const int lQuantas = ZelnarBench::Tamanho(100, 10);
+    for (auto _ : state) {
+        QList<qint32> lNotas;
+        for (int i = 0; i < lQuantas; ++i)
+            lNotas << TEmissaoNaFake::Nota(3);
+        state.SetIterationTime(e.Emitir(*d, lNotas, state));
+    }
+}
+ZELNAR_BENCHMARK(BM_NFeEmission100Invoices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(1);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -213,5 +302,9 @@ int main(int argc, char **argv)
                                    "nfe_service_status_of_budget_15ms", 15);
     ZelnarBench::FiguraNoOrcamento("nfe_build_100_items", T("BM_NFeBuild100Items"), "ms", 2,
                                    "nfe_build_100_items_of_budget_40ms", 40);
+    ZelnarBench::FiguraNoOrcamento("nfe_emission_end_to_end_20_items", T("BM_NFeEmissionEndToEnd20Items"), "ms", 2,
+                                   "nfe_emission_end_to_end_20_items_of_budget_60ms", 60);
+    ZelnarBench::FiguraNoOrcamento("nfe_emission_100_invoices", T("BM_NFeEmission100Invoices"), "ms", 0,
+                                   "nfe_emission_100_invoices_of_budget_6000ms", 6000);
     return ZelnarBench::Resultado();
 }

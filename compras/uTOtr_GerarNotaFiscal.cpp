@@ -1,5 +1,7 @@
 #include "compras/uTOtr_GerarNotaFiscal.h"
 
+#include <QMap>
+#include <algorithm>
 #include <memory>
 
 #include "Auxiliares.h"
@@ -12,6 +14,7 @@
 #include "TDtSetTemp.h"
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
+#include "TTravaRegistro.h"
 #include "compras/TMov_CompraDevolucao.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -39,6 +42,11 @@ bool Layout400()
 const char *const kItemCompra =
     "select I.*, (select first 1 E.CHAVE_ACESSO from NOTA_FISCAL_NFE E where E.FK_NOTA_FISCAL = I.FK_NOTA_FISCAL "
     "and E.XML_TIPO in (0, 3, 12, 14)) CHAVE_ACESSO from NOTA_FISCAL_ITEM I where I.ID = :ID";
+
+QString TextoAcimaDoDisponivel()
+{
+    return S("Quantidade a devolver não pode ser maior que a quantidade disponível!");
+}
 
 }  // namespace
 
@@ -73,6 +81,7 @@ qint32 TOtr_GerarNotaFiscal::Gerar(qint32, qint32 pTpPedido, const QString &, bo
 
     t->StartTransaction();
     try {
+        ConferirDisponivel();
         GerarNotaCabecalho();
         if (GeraPedido) {
             FPedidoID = GerarPedidoDevolucao();
@@ -92,6 +101,45 @@ qint32 TOtr_GerarNotaFiscal::Gerar(qint32, qint32 pTpPedido, const QString &, bo
     if (!Vazio(lFinalidade) && lFinalidade.AsInteger() == 1)
         AtualizarICMSUsoConsumo();
     return FNotaID;
+}
+
+void TOtr_GerarNotaFiscal::ConferirDisponivel()
+{
+    TAbsTransaction *t = Transaction();
+    // What each purchase line gives back, summed over its batch rows.
+    QMap<qint32, double> lADevolver;
+    QList<qint32> lNotas;
+    for (DtSetItem->First(); !DtSetItem->Eof(); DtSetItem->Next()) {
+        const double lQ = DtSetItem->FieldByName(S("QTD_DEVOLUCAO"))->AsFloat();
+        if (lQ <= 0)
+            continue;
+        lADevolver[DtSetItem->FieldByName(S("ID"))->AsInteger()] += lQ;
+        const qint32 lNota = DtSetItem->FieldByName(S("FK_NOTA_FISCAL"))->AsInteger();
+        if (!lNotas.contains(lNota))
+            lNotas << lNota;
+    }
+    // The purchase invoices are taken before their returns are counted again: two
+    // workstations returning the same lines at once never give back more than was bought.
+    std::sort(lNotas.begin(), lNotas.end());
+    for (const qint32 lNota : lNotas)
+        if (TravarLinhas(t, S("select ID from NOTA_FISCAL where ID = ? with lock"), {Variant(lNota)}, 10000) < 0)
+            throw TExceptionValidacao(S("Esta nota de compra está sendo devolvida em outra estação. Nada foi gravado: "
+                                        "tente novamente."));
+    TAbsQuery q(t);
+    q.SQL().SetText(S("select I.QUANTIDADE, (select coalesce(sum(L.QUANTIDADE_USADA), 0) from NOTA_FISCAL_ITEM_LOTE L\r"
+                      "  inner join NOTA_FISCAL_ITEM IO on (IO.ID = L.FK_NF_ITEM_ORIGEM)\r"
+                      "  inner join NOTA_FISCAL NFO on (NFO.ID = IO.FK_NOTA_FISCAL)\r"
+                      "  where L.FK_NF_ITEM_ORIGEM = I.ID and coalesce(NFO.TPNFCREDITO, 0) <> 4)\r"
+                      "from NOTA_FISCAL_ITEM I where I.ID = :ITEM"));
+    for (auto i = lADevolver.cbegin(); i != lADevolver.cend(); ++i) {
+        q.ParamByName(S("ITEM")).SetAsInteger(i.key());
+        q.Open();
+        const double lDisponivel = q.Eof() ? 0 : q.Field(0).AsFloat() - q.Field(1).AsFloat();
+        q.Close();
+        if (TPZ_Numeric::Arredondar(i.value(), 4, true) > TPZ_Numeric::Arredondar(lDisponivel, 4, true))
+            throw TExceptionValidacao(TextoAcimaDoDisponivel());
+    }
+    DtSetItem->First();
 }
 
 void TOtr_GerarNotaFiscal::GerarNotaCabecalho()
@@ -158,7 +206,7 @@ void TOtr_GerarNotaFiscal::GerarNotaItens()
                                                   "IO.FK_NOTA_FISCAL and coalesce(NFO.TPNFCREDITO, 0) <> 4)"),
                                                 S("sum(L.QUANTIDADE_USADA)"), {}, t, false);
         if (lQ > lQCompra - (Vazio(lDevolvido) ? 0 : lDevolvido.AsDouble()) + 1e-9)
-            throw TExceptionValidacao(S("Quantidade a devolver não pode ser maior que a quantidade disponível!"));
+            throw TExceptionValidacao(TextoAcimaDoDisponivel());
         // The line's share of an amount: a purchase line without quantity has none.
         const auto Parte = [&](const char *c) { return lQCompra == 0 ? 0.0 : P(c) / lQCompra * lQ; };
         const qint32 lProduto = q.FieldByName(S("FK_PRODUTO")).AsInteger();
@@ -269,7 +317,7 @@ void TOtr_GerarNotaFiscal::GravarLoteItem(qint32 pItemCompra, qint32 pItem, doub
     const double lQuantidade = q.Field(0).AsFloat(), lDevolvido = q.Field(1).AsFloat();
     q.Close();
     if (pQ > lQuantidade - lDevolvido + 1e-9)
-        throw TExceptionValidacao(S("Quantidade a devolver não pode ser maior que a quantidade disponível!"));
+        throw TExceptionValidacao(TextoAcimaDoDisponivel());
     const auto V = [this](const char *c) {
         TField *f = DtSetItem->FindField(S(c));
         return f ? f->AsVariant() : Variant::Null();

@@ -40,6 +40,8 @@ private:
         qint32 notaDestino, itemOrigem, itemDestino;
         double quantidade;
     };
+    // The lines to give back still available once their invoices are taken.
+    void ConferirDisponivel();
     void GerarNotaCabecalho();
     void GerarNotaItens();
     void GravarNotaFiscalLote();

@@ -1,19 +1,37 @@
 #include "TPesquisasNomeadas.h"
 
-void TPesquisasNomeadas::Declarar(const QString &pNome, TPesquisaNomeada pPesquisa)
+void TPesquisasNomeadas::Declarar(const QString &pNome, TPesquisaNomeada pPesquisa, TTextoPesquisa pTexto)
 {
-    FPesquisas.insert(pNome, std::move(pPesquisa));
+    FPesquisas.insert(pNome, TEntrada{std::move(pPesquisa), std::move(pTexto)});
+}
+
+void TPesquisasNomeadas::DeclararPorTexto(const QString &pNome, TPesquisaPorTexto pPesquisa)
+{
+    FPorTexto.insert(pNome, std::move(pPesquisa));
 }
 
 void TPesquisasNomeadas::Remover(const QString &pNome)
 {
     FPesquisas.remove(pNome);
+    FPorTexto.remove(pNome);
+}
+
+const TPesquisaPorTexto *TPesquisasNomeadas::ProcurarPorTexto(const QString &pNome) const
+{
+    const auto i = FPorTexto.constFind(pNome);
+    return i == FPorTexto.constEnd() ? nullptr : &i.value();
 }
 
 const TPesquisaNomeada *TPesquisasNomeadas::Procurar(const QString &pNome) const
 {
     const auto i = FPesquisas.constFind(pNome);
-    return i == FPesquisas.constEnd() ? nullptr : &i.value();
+    return i == FPesquisas.constEnd() ? nullptr : &i.value().Pesquisa;
+}
+
+const TTextoPesquisa *TPesquisasNomeadas::ProcurarTexto(const QString &pNome) const
+{
+    const auto i = FPesquisas.constFind(pNome);
+    return i == FPesquisas.constEnd() || !i.value().Texto ? nullptr : &i.value().Texto;
 }
 
 TPesquisasNomeadas &TPesquisasNomeadas::Catalogo()

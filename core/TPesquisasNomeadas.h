@@ -13,13 +13,24 @@
 // catalogue holds the process-wide ones, registered at start by the lookup
 // folder, so a screen below it can still name them.
 using TPesquisaNomeada = std::function<Variant()>;
+// The text a key of the lookup shows beside it (a name, a description); empty when no
+// row has the key.
+using TTextoPesquisa = std::function<QString(const Variant &pChave)>;
+// The same lookup from what the operator typed in the edit instead of a key (a city's
+// name where its IBGE number goes): the key of the one row the text names, else the
+// lookup opened on the rows it matches; a nothing-chosen answer as above.
+using TPesquisaPorTexto = std::function<Variant(const QString &pTexto)>;
 
 class TPesquisasNomeadas {
 public:
-    void Declarar(const QString &pNome, TPesquisaNomeada pPesquisa);
+    void Declarar(const QString &pNome, TPesquisaNomeada pPesquisa, TTextoPesquisa pTexto = {});
+    void DeclararPorTexto(const QString &pNome, TPesquisaPorTexto pPesquisa);
     void Remover(const QString &pNome);
     // Null when none has the name.
     const TPesquisaNomeada *Procurar(const QString &pNome) const;
+    // Null when none has the name or it gives no text.
+    const TTextoPesquisa *ProcurarTexto(const QString &pNome) const;
+    const TPesquisaPorTexto *ProcurarPorTexto(const QString &pNome) const;
     bool Contem(const QString &pNome) const { return Procurar(pNome) != nullptr; }
 
     static TPesquisasNomeadas &Catalogo();
@@ -27,5 +38,10 @@ public:
     static bool NadaEscolhido(const Variant &pValor);
 
 private:
-    QHash<QString, TPesquisaNomeada> FPesquisas;
+    struct TEntrada {
+        TPesquisaNomeada Pesquisa;
+        TTextoPesquisa Texto;
+    };
+    QHash<QString, TEntrada> FPesquisas;
+    QHash<QString, TPesquisaPorTexto> FPorTexto;
 };

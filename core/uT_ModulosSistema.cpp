@@ -89,6 +89,7 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_TfRel_VisualizadorDinamico,
         Modulo_Func_ManipulaCampos,
         Modulo_TfCad_ContaCorrenteBoleto,
+        Modulo_TfRel_BoletoModelo,
     };
     return lModulos;
 }

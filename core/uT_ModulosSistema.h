@@ -182,6 +182,8 @@ inline constexpr TSysModulo Modulo_TfOtr_AtualizacaoLoteClassificacaoFiscal{"", 
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 inline constexpr TSysModulo Modulo_TfCad_ReducaoICMSST{"", "CADASTRO DE REDUÇÃO ICMS ST", "TfCad_ReducaoICMSST",
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
+inline constexpr TSysModulo Modulo_TfRel_BoletoModelo{"", "RELATÓRIO - FINANCEIRO - MODELOS DE BOLETO", "TfRel_BoletoModelo",
+    TpMdl_AcessoTela, TpMdlGrp_Relatorio, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 // The report explorer and designer ("Gerador de Relatórios").
 inline constexpr TSysModulo Modulo_TfRel_VisualizadorDinamico{"", "RELATÓRIO - GERADOR DE RELATÓRIOS",
     "TfRel_VisualizadorDinamico", TpMdl_AcessoTela, TpMdlGrp_Relatorio, TpMdlSbGrp_Outro, TpMdlSistTipo_Zelnar,

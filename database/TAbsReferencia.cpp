@@ -16,17 +16,13 @@
 #include "TExceptionBancoDados.h"
 #include "Exception.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
 
 using TTipo = TAbsReferencia::TTipo;
 using TTabela = TAbsReferencia::TTabela;
 using TColuna = TAbsReferencia::TColuna;
-
-QString S(const char *c)
-{
-    return QString::fromLatin1(c);
-}
 
 // The shipped rows of a table: every field a text, empty for none.
 struct TArquivo {

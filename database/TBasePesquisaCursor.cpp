@@ -10,6 +10,7 @@
 #include "TAbsTransaction.h"
 #include "TBaseConsulta.h"
 #include "TExceptionBancoDados.h"
+#include "uT_TipoComumException.h"
 #include "TPZ_DataBase.h"
 #include "uT_Constante.h"
 
@@ -58,6 +59,11 @@ void TBasePesquisaCursor::AfterConstruction()
     AoFechar();
     if (OwnsTransaction())
         Transaction()->AddReadOnly();
+}
+
+void TBasePesquisaCursor::DefinirFiltro(const QString &pFiltro, const QString &)
+{
+    throw TExceptionErroInterno(QStringLiteral("A pesquisa %1 não tem o filtro %2").arg(ClassName(), pFiltro));
 }
 
 TField *TBasePesquisaCursor::Campo(const QString &pFieldName)

@@ -35,6 +35,10 @@ public:
     virtual QString RetornaSQL() = 0;
     virtual QString RetornaFiltro() = 0;
     virtual void LimpaFiltro() = 0;
+    // A filter of the advanced search box by the name its screen row gives (the row's
+    // Filtro): pValor is an edit's text or a list's code, empty for no filter. A name
+    // the search does not know is an internal error.
+    virtual void DefinirFiltro(const QString &pFiltro, const QString &pValor);
     // Binds the values of the `:NAME` parameters of the text just set on a statement
     // of this search (the query, a page of it, its count); nothing by default.
     virtual void AtribuirParametros(TAbsStatement &pStatement) { (void)pStatement; }

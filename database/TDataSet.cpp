@@ -1865,12 +1865,23 @@ Variant TDataSet::ValueAt(int pRow, int pField) const
 
 QString TDataSet::DisplayTextAt(int pRow, int pField) const
 {
+    return TextoNaLinha(pRow, pField, true);
+}
+
+QString TDataSet::TextAt(int pRow, int pField) const
+{
+    return TextoNaLinha(pRow, pField, false);
+}
+
+QString TDataSet::TextoNaLinha(int pRow, int pField, bool pDisplay) const
+{
     if (pRow < 0 || pRow >= int(FVisao.size()) || pField < 0 || pField >= FFields.Count())
         return QString();
+    const TField *f = FFields[pField];
     if (FState == dsEdit && pRow == FAtual)
-        return FFields[pField]->DisplayText();
+        return pDisplay ? f->DisplayText() : f->Text();
     TRestaura<const TRegistro *> g(FLeituraForcada, FVisao[pRow]);
-    return FFields[pField]->DisplayText();
+    return pDisplay ? f->DisplayText() : f->Text();
 }
 
 Variant TDataSet::ValorUltimoGravado(const TField *pField) const

@@ -161,6 +161,9 @@ public:
     void CancelarLinhaDireta();
     void TerminarCargaDireta();    // back to browse, on the last stored row
     bool EmCargaDireta() const { return FCargaDireta; }
+    // Whether the fields' MinValue and MaxValue hold now: rows read from the database or
+    // copied back are taken as stored.
+    virtual bool ConfereLimites() const { return !FCargaDireta; }
 
     // Bound controls.
     void DisableControls();
@@ -231,6 +234,7 @@ public:
     // 0-based in the visible order; the row being edited shows its pending values.
     Variant ValueAt(int pRow, int pField) const;
     QString DisplayTextAt(int pRow, int pField) const;
+    QString TextAt(int pRow, int pField) const;  // the edit text
     // Makes a visible row current (0-based), with the scroll events.
     void GotoRow(int pRow) { SetRecNo(pRow + 1); }
     // The bookmark of a visible row (0-based); 0 when there is none.
@@ -285,6 +289,7 @@ private:
     friend class TField;
     friend class TDataSetFiltro;
     void IniciarInclusao(bool pNoFim);
+    QString TextoNaLinha(int pRow, int pField, bool pDisplay) const;
     struct TRegistro;
     struct TCampoLayout;
     struct TOrdemCampo { int campo; bool desc; bool semCaixa; };

@@ -1,5 +1,7 @@
 #include "TDataSetTableModel.h"
 
+#include "TTextoDigitado.h"
+
 class TDataSetTableModel::TLink : public TDataLink {
 public:
     explicit TLink(TDataSetTableModel *pModelo) : FModelo(pModelo) {}
@@ -337,6 +339,8 @@ QVariant TDataSetTableModel::data(const QModelIndex &pIndex, int pRole) const
         return linha < 0 ? f->DisplayText() : ds->DisplayTextAt(linha, f->Index());
     case Qt::EditRole:
         return (linha < 0 ? f->AsVariant() : ds->ValueAt(linha, f->Index())).ToQVariant();
+    case PapelTextoEdicao:
+        return linha < 0 ? f->Text() : ds->TextAt(linha, f->Index());
     case Qt::TextAlignmentRole:
         switch (f->Alignment()) {
         case taRightJustify: return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
@@ -388,7 +392,8 @@ bool TDataSetTableModel::setData(const QModelIndex &pIndex, const QVariant &pVal
         if (LinhaAtual() != pIndex.row())
             return false;
         ds->Edit();
-        f->SetText(pValue.toString());
+        // A cell takes one line; a memo's cell keeps its line breaks.
+        f->SetText(TTextoDigitado::Limpo(pValue.toString(), f->IsBlob()));
         return true;
     } catch (const std::exception &E) {
         if (OnErro)

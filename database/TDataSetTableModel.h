@@ -41,6 +41,10 @@ public:
     // when that took a reset.
     bool Acompanhar();
 
+    // The role of a cell's text as its field edits it (its edit format, the pt-BR
+    // separators), for editors that write text back through the field.
+    static constexpr int PapelTextoEdicao = Qt::UserRole + 1;
+
     int rowCount(const QModelIndex &pParent = QModelIndex()) const override;
     int columnCount(const QModelIndex &pParent = QModelIndex()) const override;
     QVariant data(const QModelIndex &pIndex, int pRole = Qt::DisplayRole) const override;

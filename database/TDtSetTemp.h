@@ -27,6 +27,7 @@ public:
 
     TDtSetStatus Status() const { return FStatus; }
     void SetStatus(TDtSetStatus pValue);
+    bool ConfereLimites() const override { return FStatus == DtSetSt_Browsing && TAbsMemDataSet::ConfereLimites(); }
     // The "RegSt" of the current row.
     TRegStatus RegStatus() const;
 

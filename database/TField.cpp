@@ -6,6 +6,7 @@
 #include "FormatSettings.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
+#include "uT_TipoComumException.h"
 
 TArmazenamento ArmazenamentoDe(TFieldType pTipo)
 {
@@ -396,6 +397,26 @@ void TField::VerificarFaixa(qint64 pValor) const
                                  .arg(pValor).arg(DisplayName()).arg(minimo).arg(maximo));
 }
 
+void TField::VerificarLimites(double pValor) const
+{
+    if ((!FMinValue && !FMaxValue) || (FDataSet && !FDataSet->ConfereLimites()))
+        return;
+    const bool lAbaixo = FMinValue && pValor < *FMinValue;
+    const bool lAcima = FMaxValue && pValor > *FMaxValue;
+    if (!lAbaixo && !lAcima)
+        return;
+    const auto N = [](double v) { return FloatToStr(v); };
+    QString lPermitido;
+    if (FMinValue && FMaxValue)
+        lPermitido = QStringLiteral("de %1 a %2").arg(N(*FMinValue), N(*FMaxValue));
+    else if (FMinValue)
+        lPermitido = QStringLiteral("a partir de %1").arg(N(*FMinValue));
+    else
+        lPermitido = QStringLiteral("até %1").arg(N(*FMaxValue));
+    throw TExceptionValidacao(
+        QStringLiteral("O valor %1 não é aceito em %2: o permitido é %3.").arg(N(pValor), DisplayLabel(), lPermitido));
+}
+
 void TField::GravarTexto(const QString &pValor)
 {
     if (FSize > 0 && !IsBlob() && pValor.size() > FSize)
@@ -411,6 +432,7 @@ void TField::GravarTexto(const QString &pValor)
 void TField::GravarInteiro(qint64 pValor)
 {
     VerificarFaixa(pValor);
+    VerificarLimites(double(pValor));
     TValorCampo v;
     v.nulo = false;
     v.i = pValor;
@@ -426,6 +448,8 @@ void TField::GravarReal(double pValor)
         pValor = std::trunc(pValor);
     else if (FDataType == ftTime)
         pValor = std::fabs(pValor - std::trunc(pValor));
+    if (IsNumeric())
+        VerificarLimites(pValor);
     v.d = pValor;
     Gravar(std::move(v));
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Classes.h"
@@ -152,6 +153,13 @@ public:
     TAlignment Alignment() const;
     void SetAlignment(TAlignment pValue) { FAlignment = pValue; FAlignmentSet = true; }
 
+    // The values a numeric field takes (Delphi's MinValue and MaxValue); unset: any. A value
+    // outside is refused before it is stored, whoever writes it (a grid cell, an edit, code).
+    std::optional<double> MinValue() const { return FMinValue; }
+    void SetMinValue(std::optional<double> pValue) { FMinValue = pValue; }
+    std::optional<double> MaxValue() const { return FMaxValue; }
+    void SetMaxValue(std::optional<double> pValue) { FMaxValue = pValue; }
+
     bool Required() const { return FRequired; }
     void SetRequired(bool pValue) { FRequired = pValue; }
     bool ReadOnly() const { return FReadOnly; }
@@ -228,6 +236,7 @@ private:
     void GravarInteiro(qint64 pValor);
     void GravarReal(double pValor);
     void VerificarFaixa(qint64 pValor) const;
+    void VerificarLimites(double pValor) const;
     TArmazenamento Armazenamento() const { return FArmazenamento; }
 
     TDataSet *FDataSet;
@@ -246,6 +255,7 @@ private:
     bool FCurrency = false;
     TAlignment FAlignment = taLeftJustify;
     bool FAlignmentSet = false;
+    std::optional<double> FMinValue, FMaxValue;
     bool FRequired = false;
     bool FReadOnly = false;
     bool FVisible = true;

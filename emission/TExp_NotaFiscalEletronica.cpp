@@ -28,15 +28,11 @@
 #include "notafiscal/TOtr_NotaFiscalSetNumero.h"
 #include "pedido/uTOtr_PedidoProcessoControle.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 using namespace EmissaoLeitura;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 std::function<TDateTime()> &Relogio()
 {
@@ -321,6 +317,7 @@ TNFe &TExp_NotaFiscalEletronica::GerarDocumento(qint32 pNotaId)
     Transaction()->StartTransaction();
     try {
         AbrirDados(pNotaId);
+        DefinirFormaEmissao(Inteiro(*FSQLNotaFiscal, "NFE_FORMA_EMISSAO"));
         AdicionarNota();
         Transaction()->Commit();
     } catch (...) {
@@ -595,10 +592,11 @@ void TExp_NotaFiscalEletronica::AdicionarObservacao(qint32 pNotaId, const QStrin
 void TExp_NotaFiscalEletronica::GravarXML(int pModelo, TNotaFiscalStatus pStatus, qint32 pNotaId)
 {
     TNotasFiscais &lSet = FDoZuNFE->NotasFiscais();
-    if (lSet.IsEmpty() || !lSet.Items(0).GravarXML())
+    if (lSet.IsEmpty())
         throw TExceptionErroInterno(S("Não foi posssivel gravar o XML em :") +
                                     FDoZuNFE->Configuracoes().Arquivos().PathSalvar());
     NotaFiscal &n = lSet.Items(0);
+    GravarDocumento(n);
     TOtr_NotaFiscalNFEXML &x = *FNotaFiscalNFEXMLOtr;
     x.LimparVariaveis();
     x.NotaFiscalId = pNotaId;
@@ -614,13 +612,7 @@ void TExp_NotaFiscalEletronica::GravarXML(int pModelo, TNotaFiscalStatus pStatus
         x.XMLTipo = pStatus == NtSt_Denegado ? NfeXmlTp_CFEEmissaoPropriaDenegada : NfeXmlTp_CFEEmissaoPropria;
     else
         throw TExceptionValidacao(S("Modelo de Nota Fiscal Invalido!"));
-    if (FDoZuNFE->Configuracoes().WebServices().Ambiente() == taProducao) {
-        if (TPZ_Validacao::HomologacaoOnly())
-            throw TExceptionValidacao(S(TOtr_DfeSetCfgDOZu::kProducaoNaBaseDeTeste));
-        x.Ambiente = ParImpAmb_Producao;
-    } else {
-        x.Ambiente = ParImpAmb_Homologacao;
-    }
+    x.Ambiente = AmbienteArmazenado();
     x.FileToDB();
     const Variant lPedido = Transaction()->AbsDataBase()->GetLookup(Variant(pNotaId), S("ID"), S("NOTA_FISCAL"),
                                                                      S("FK_PEDIDO"), QString(), nullptr, false);

@@ -10,6 +10,7 @@
 #include "DateUtils.h"
 #include "TBase.h"
 #include "dznConversaoNFe.h"
+#include "fiscal/TNFETipos.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumEvento.h"
 
@@ -20,10 +21,26 @@ class TDetCollectionItem;
 class TDICollectionItem;
 class TDOZuNFe;
 class TDOZuNFeDANFERelatorio;
+class NotaFiscal;
 class TOtr_NotaFiscalSetNumero;
 class TOtr_NotaFiscalNFEXML;
 class TOtr_NotaFiscalEletronicaSetCfgDOZuNFe;
 struct TDadosPendente;
+
+// The outcome of sending or consulting one document.
+enum TNfeConsultaResult { RsCns_NotaEnviada = 0, RsCns_NotaNaoEnviada = 1, RsCns_Denegado = 2, RsCns_AutoCorrecao = 3 };
+
+// Stored in NOTA_FISCAL.NFE_FORMA_EMISSAO_STATUS by ordinal: whether a contingency document
+// has reached the authority.
+enum TNFEFormaEmissaoStatus {
+    NFEFrmEmsSt_Normal = 0,
+    NFEFrmEmsSt_ContingenciaNaoEnviada = 1,
+    NFEFrmEmsSt_ContingenciaEnviada = 2,
+    NFEFrmEmsSt_SCAN = 3,
+    NFEFrmEmsSt_SVC_AN = 4,
+    NFEFrmEmsSt_SVC_RS = 5,
+    NFEFrmEmsSt_StandAlone = 6
+};
 
 // The settings of this installation that documents carry and no table holds: the
 // responsible technician written in infRespTec, and the two addresses party
@@ -81,6 +98,39 @@ public:
     // The one document of the invoice whose data sets are open.
     void AdicionarNota();
 
+    // The emission road: checks, numbers, builds, sends (or keeps in contingency) and stores
+    // every queued invoice, one transaction per invoice; empties the queue. An invoice that
+    // fails its checks is reported through the message port and left out; once issuing has
+    // started the first failure rolls its invoice back and is raised.
+    void Enviar(bool pEnvioWhatsApp = false, bool pHideModalShowRaise = false);
+    bool ValidarNota(qint32 pNotaId);
+    void ValidarNumero(qint32 pNotaId, qint32 pEmpresaId, qint32 pNumero, const QString &pSerie);
+    TNfeConsultaResult EnviarNota(qint32 pNotaId);
+    TNfeConsultaResult NFeUsoJaAutorizado(const QString &pFileNameXml);
+    void AtualizarContingencia(qint32 pNotaId, TNFEFormaEmissaoStatus pStatus, const QString &pMotivo);
+    void AtualizarFormaEmissaoStatus(qint32 pNotaId, TNFEFormaEmissaoStatus pStatus);
+    void AtualizarDataEmissao(qint32 pNotaId);
+    void CorrigirGtin(qint32 pNotaId, qint32 pEmpresaId);
+    void EnviarEMail(qint32 pNotaId, const QString &pDestinatarioEMail);
+    void EnviarWhatsApp(qint32 pNotaId);
+    // The 36-digit contingency data of the open invoice (FS and FS-DA).
+    QString GerarDadosContingencia();
+    // Sends the queued invoices kept in paper or offline contingency and not yet sent;
+    // every failure is reported together at the end. Empties the queue.
+    void EnviarContigencia();
+
+    // Hooks a higher layer installs at start; empty ones do nothing.
+    // The product check before an NF-e (it may ask the operator).
+    using TValidarProdutos = std::function<void(qint32 pNotaId)>;
+    static TValidarProdutos &ValidarProdutos();
+    // The customer's notice of an issued document (e-mail, or WhatsApp when asked).
+    using TAvisarCliente = std::function<void(qint32 pNotaId, const QString &pEMail, bool pWhatsApp)>;
+    static TAvisarCliente &AvisarCliente();
+    // The waits of the retry mode and of the consultation (milliseconds); tests replace it.
+    using TAguardar = std::function<void(int pMs)>;
+    static void SetAguardar(TAguardar pAguardar);
+    static void Aguardar(int pMs);
+
     TDOZuNFe *DoZuNFE() const { return FDoZuNFE.get(); }
     TDOZuNFeDANFERelatorio *Danfe() const { return FDanfe.get(); }
     TNotaFiscalModelo NotaFiscalModelo() const { return FNotaFiscalModelo; }
@@ -96,11 +146,11 @@ public:
 
     static constexpr const char *kModeloIncompativel = "Modelo de documento fiscal não compativel!";
     static constexpr const char *kClienteNaoEncontrado = "Cliente/Fornecedor nao encontrado";
-    static constexpr const char *kContingenciaIndisponivel =
-        "A emissão em contingência ainda não está disponível: emita a nota na forma normal.";
 
 protected:
     virtual void GerarCabecalho(TNFe &pNFe);
+    // The contingency entry time and justification of a document in contingency.
+    void PreencherContingencia(TNFe &pNFe);
     virtual TDetCollectionItem &GerarItens(TNFe &pNFe);
     virtual void GravarXML(int pModelo, TNotaFiscalStatus pStatus, qint32 pNotaId);
     virtual TOtr_NotaFiscalEletronicaSetCfgDOZuNFe *GetCfgDOZu();
@@ -187,6 +237,17 @@ protected:
 
 private:
     void StatusChange();
+    // Sends the one document built, under the NFC-e retry mode when it applies; pOffLine
+    // tells whether the retry mode switched the invoice to offline contingency.
+    TNfeConsultaResult Transmitir(qint32 pNotaId, bool &pOffLine);
+    void DefinirFormaEmissao(int pForma);
+    void RegistrarTentativa(qint32 pNotaId, const QString &pErro);
+    void GravarDocumento(NotaFiscal &pNota);
+    // The environment a stored document is recorded under; production on a test database is
+    // refused.
+    TNFEParImpIndentAmbiente AmbienteArmazenado() const;
+    // The authorisation of the document just answered (protocol and time), SVC forms recorded.
+    void ConfirmarAutorizacao(qint32 pNotaId, const QString &pProtocolo, TDateTime pRecebimento);
     // Which detail tables hold rows for each item of the invoice (bit n-1 for table n of
     // EmissaoConsultas::ItensComDetalhe), read once per invoice.
     QHash<qint32, int> FDetalhesItem;

@@ -18,15 +18,11 @@
 #include "emission/EmissaoTabelas.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 using namespace EmissaoLeitura;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The preferred telephone of an address row, else its first one that has a digit.
 QString Telefone(TAbsStatement &q)
@@ -282,9 +278,8 @@ void TExp_NotaFiscalEletronica::GerarInfAdic(TNFe &pNFe)
     }
 
     const int lForma = Inteiro(nf, "NFE_FORMA_EMISSAO");
-    // Contingency documents need the contingency data, which this driver does not fill yet.
     if (Inteiro(nf, "NFE_FORMA_EMISSAO_STATUS") == 1 || (lForma != 0 && lForma != 3))
-        throw TExceptionRecursoNaoDisponivel(S(kContingenciaIndisponivel));
+        PreencherContingencia(pNFe);
 
     inf.infCpl = (inf.infCpl + lObs1 + S(" ") + Texto(nf, "OBSERVACAO_2") + S(" ") + Texto(nf, "OBSERVACAO_3"))
                      .trimmed()

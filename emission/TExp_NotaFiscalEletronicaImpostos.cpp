@@ -13,15 +13,11 @@
 #include "emission/EmissaoLeitura.h"
 #include "emission/EmissaoTabelas.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 using namespace EmissaoLeitura;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The ICMS of one item row, group by group as the tax situations use them.
 class TIcmsItem {

@@ -17,15 +17,11 @@
 #include "emission/EmissaoLeitura.h"
 #include "emission/EmissaoTabelas.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 using namespace EmissaoLeitura;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Opens the item's rows of one detail table (the statement's text is set once).
 void AbrirPorItem(TAbsQuery &q, qint32 pItemId)

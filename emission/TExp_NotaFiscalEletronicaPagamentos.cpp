@@ -15,15 +15,11 @@
 #include "emission/EmissaoTabelas.h"
 #include "notafiscal/T_TefDadosPendente.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 using namespace EmissaoLeitura;
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TtpIntegra Integracao(int pTpIntegra)
 {

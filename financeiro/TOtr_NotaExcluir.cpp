@@ -4,6 +4,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TField.h"
+#include "TTravaRegistro.h"
 #include "financeiro/TOtr_ExcluiCaixaItem.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "uT_TipoComumException.h"
@@ -20,6 +21,8 @@ void Executar(TAbsTransaction *t, const char *pSQL, qint32 pPedido)
 
 }  // namespace
 
+int TOtr_NotaExcluir::EsperaPelasParcelas = 10000;
+
 TOtr_NotaExcluir::TOtr_NotaExcluir(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase) {}
 
 void TOtr_NotaExcluir::Execute(bool pDeletaPedido, bool pDeletaConta, TMov_NotaFiscal *pDtStNota)
@@ -31,11 +34,21 @@ void TOtr_NotaExcluir::Execute(bool pDeletaPedido, bool pDeletaConta, TMov_NotaF
     t->StartTransaction();
     try {
         if (pDeletaPedido || pDeletaConta) {
+            // The instalments that go are taken first: one another workstation is
+            // settling now is waited for, and what it stored is what is checked.
+            // The invoice's own accounts count when they are to be deleted too.
+            const int lNotaConta = pDeletaConta ? lNota : -1;
+            if (TravarLinhas(t, S("select ID from CONTA_PARCELA where FK_CONTA in (select C.ID from CONTA C where "
+                                  "C.FK_PEDIDO = ? or C.FK_NOTA_FISCAL = ?) with lock"),
+                             {Variant(lPedido), Variant(lNotaConta)}, EsperaPelasParcelas) < 0)
+                throw TExceptionValidacao(S("Não é possível excluir!\rUma duplicata desta nota está sendo baixada em "
+                                            "outra estação: tente novamente."));
             TAbsQuery q(t);
             q.SQL().SetText(S("select first 1 CP.ID from CONTA_PARCELA CP\r"
                               "inner join CONTA C on (C.ID = CP.FK_CONTA)\r"
-                              "where C.FK_PEDIDO = :PEDIDO and CP.STATUS <> :ABERTA"));
+                              "where (C.FK_PEDIDO = :PEDIDO or C.FK_NOTA_FISCAL = :NOTA) and CP.STATUS <> :ABERTA"));
             q.ParamByName(S("PEDIDO")).SetAsInteger(lPedido);
+            q.ParamByName(S("NOTA")).SetAsInteger(lNotaConta);
             q.ParamByName(S("ABERTA")).SetAsInteger(0);
             q.Open();
             const bool lPaga = !q.Eof();

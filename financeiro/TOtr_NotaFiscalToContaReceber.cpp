@@ -35,6 +35,46 @@ Currency Valor(TBaseSistema *pNota, const char *pCampo)
 // An abort the operator was already told about.
 class TAbortoSilencioso {};
 
+// The invoice's receivable accounts, as "7,9", read in pTransaction.
+QString ContasDaNota(TAbsTransaction *pTransaction, qint32 pNota)
+{
+    pTransaction->StartTransaction();
+    try {
+        TAbsQuery q(pTransaction);
+        q.SQL().SetText(S("select ID from CONTA where FK_NOTA_FISCAL = :NOTA order by ID"));
+        q.ParamByName(S("NOTA")).SetAsInteger(pNota);
+        QStringList l;
+        for (q.Open(); !q.Eof(); q.Next())
+            l << q.Field(0).AsString();
+        q.Close();
+        pTransaction->Commit();
+        return l.join(QLatin1Char(','));
+    } catch (...) {
+        pTransaction->Rollback();
+        throw;
+    }
+}
+
+// Before the new account is written: the invoice is taken, and its accounts must
+// still be the ones seen when the account was made. Two workstations generating
+// (or regenerating) the receivable of one invoice never leave two accounts.
+void ConferirContasDaNota(TBaseSistema *pConta, qint32 pNota, const QString &pVistas)
+{
+    bool lNova = false;
+    TAbsDtSet *d = pConta->DtSet();
+    for (int i = 0; i < d->RecordCount() && !lNova; ++i)
+        lNova = d->ValueAt(i, d->FieldByName(QLatin1String(TDtSetTemp::CampoRegSt))->Index()).AsInteger() == RegSt_Inserting;
+    if (!lNova)
+        return;
+    TAbsTransaction *t = pConta->Transaction();
+    if (TravarLinhas(t, S("select ID from NOTA_FISCAL where ID = ? with lock"), {Variant(pNota)}, 10000) < 0)
+        throw TExceptionValidacao(S("As duplicatas desta nota estão sendo geradas em outra estação. Nada foi gravado: "
+                                    "tente novamente."));
+    if (ContasDaNota(t, pNota) != pVistas)
+        throw TExceptionValidacao(S("As duplicatas desta nota foram geradas ou alteradas em outra estação desde que "
+                                    "foram abertas. Nada foi gravado."));
+}
+
 }  // namespace
 
 TPortaFinanceiro &TPortaFinanceiro::Instancia()
@@ -89,6 +129,11 @@ void TOtr_NotaFiscalToContaReceber::Executar()
         lPrazo = Variant(lPorta.EscolherPrazo ? lPorta.EscolherPrazo(S("STATUS = 0 and TIPO_CONTA in (0, 2)")) : 0);
 
     TMov_ContaReceber *c = FMov_Conta;
+    {
+        const qint32 lNota = n->Campo(S("ID"))->AsInteger();
+        const QString lVistas = ContasDaNota(n->Transaction(), lNota);
+        c->OnBeforeSendDB = [lNota, lVistas](TBaseSistema *pConta) { ConferirContasDaNota(pConta, lNota, lVistas); };
+    }
     c->Incluir();
     c->Campo(S("FK_EMPRESA"))->SetAsVariant(n->Campo(S("FK_EMPRESA"))->AsVariant());
     c->Campo(S("FK_CADASTRO"))->SetAsVariant(n->Campo(S("FK_CADASTRO"))->AsVariant());
@@ -257,20 +302,10 @@ void TOtr_NotaFiscalToContaReceber::ExcluirContaSubstituida(TBaseSistema *pNota,
     TAbsTransaction *t = pNota->Transaction();
     t->StartTransaction();
     try {
-        TAbsQuery q(t);
-        q.SQL().SetText(S("select ID from CONTA_PARCELA where FK_CONTA = :CONTA with lock"));
-        const bool lTravou = TravarComEspera(
-            [&] {
-                q.Close();
-                q.ParamByName(S("CONTA")).SetAsInteger(pConta);
-                for (q.Open(); !q.Eof(); q.Next()) {
-                }
-                q.Close();
-            },
-            5000);
-        if (!lTravou)
+        if (TravarLinhas(t, S("select ID from CONTA_PARCELA where FK_CONTA = ? with lock"), {Variant(pConta)}, 5000) < 0)
             throw TExceptionValidacao(S("Uma parcela desta conta está sendo baixada em outra estação. Nada foi "
                                         "alterado: tente regerar novamente."));
+        TAbsQuery q(t);
         q.SQL().SetText(S("select count(*) from CONTA_PARCELA where FK_CONTA = :CONTA and "
                           "(STATUS <> 0 or coalesce(VALOR_PAGO, 0) <> 0)"));
         q.ParamByName(S("CONTA")).SetAsInteger(pConta);

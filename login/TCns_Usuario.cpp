@@ -68,6 +68,18 @@ void TCns_Usuario::AtribuirParametros(TAbsStatement &pStatement)
     AtribuirChaves(pStatement, FTermos);
 }
 
+void TCns_Usuario::DefinirFiltro(const QString &pFiltro, const QString &pValor)
+{
+    if (pFiltro == QLatin1String("ID"))
+        ID = pValor.toInt();
+    else if (pFiltro == QLatin1String("NOME"))
+        Nome = pValor;
+    else if (pFiltro == QLatin1String("STATUS"))
+        Status = pValor.toInt();
+    else
+        TBasePesquisa::DefinirFiltro(pFiltro, pValor);
+}
+
 void TCns_Usuario::LimpaFiltro()
 {
     ID = 0;

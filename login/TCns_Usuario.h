@@ -27,6 +27,8 @@ public:
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
+    // ID, NOME and STATUS of the advanced box.
+    void DefinirFiltro(const QString &pFiltro, const QString &pValor) override;
     void AtribuirParametros(TAbsStatement &pStatement) override;
 
 private:

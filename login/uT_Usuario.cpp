@@ -162,6 +162,24 @@ bool TOtr_Usuario::ValidaUsuario(const QString &pUsuario, const QString &pSenha,
     return ValidaUsuario(lUsuario, lSenha, lCodigo, pIDUsuario, pLoginTipo);
 }
 
+qint32 TOtr_Usuario::AutorizadorPorSenha(const QString &pUsuario, const QString &pSenha)
+{
+    if (pUsuario.trimmed().isEmpty())
+        return 0;
+    const std::vector<Variant> l = Linha(QStringLiteral("NOME"), pUsuario);
+    if (Vazio(l[cId]) || Vazio(l[cSalt]) || Vazio(l[cNewSenha]))
+        return 0;
+    return Texto(l[cNewSenha]) == TSenhaUsuario::Hash(pSenha, Texto(l[cSalt])) ? l[cId].AsInteger() : 0;
+}
+
+qint32 TOtr_Usuario::AutorizadorPorCodigo(const QString &pCodigo)
+{
+    if (pCodigo.trimmed().isEmpty())
+        return 0;
+    const std::vector<Variant> l = Linha(QStringLiteral("NEW_CODIGO_VALIDACAO"), TSenhaUsuario::HashCodigo(pCodigo));
+    return Vazio(l[cId]) ? 0 : l[cId].AsInteger();
+}
+
 int TOtr_Usuario::StatusUsuario(qint32 pIDUsuario, TLoginTipo pLoginTipo)
 {
     if (pLoginTipo != LgnTabela && pLoginTipo != LgnTabelaAntiga)

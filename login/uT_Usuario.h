@@ -21,6 +21,11 @@ public:
                               TLoginTipo pLoginTipo);
     static bool ValidaUsuario(const QString &pUsuario, const QString &pSenha, qint32 &pIDUsuario,
                               TLoginTipo pLoginTipo);
+    // The user who authorises an operation for another (the secondary login): by name and
+    // password in the current scheme only, or by access code; 0 when none answers.
+    // Neither converts a legacy row nor looks at the status: the caller checks it.
+    static qint32 AutorizadorPorSenha(const QString &pUsuario, const QString &pSenha);
+    static qint32 AutorizadorPorCodigo(const QString &pCodigo);
     static int StatusUsuario(qint32 pIDUsuario, TLoginTipo pLoginTipo);
     static TUsuarioTipo TipoUsuario(qint32 pIDUsuario, TLoginTipo pLoginTipo);
     // Whether the logged-in user may open a screen of the module whose CODIGO is

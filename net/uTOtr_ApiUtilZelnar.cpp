@@ -48,8 +48,13 @@ TOtr_ApiUtilZelnar::TOtr_ApiUtilZelnar(TComponent *AOwner) : TComponent(AOwner)
     FClient.Config().SetProxy(QString(), 0);
     FClient.Config().SetResponseTimeout(10000);
     FClient.Config().SetConnectionTimeout(60000);
+    FUrl = UrlBase();
+}
+
+QString TOtr_ApiUtilZelnar::UrlBase()
+{
     const bool lTeste = DadosGerais && DadosGerais->HomologacaoAPIUtil();
-    FUrl = SemBarraFinal(GetConfiguracaoOculta(lTeste ? "API_UTIL_URL_HOMOLOGACAO" : "API_UTIL_URL"));
+    return SemBarraFinal(GetConfiguracaoOculta(lTeste ? "API_UTIL_URL_HOMOLOGACAO" : "API_UTIL_URL"));
 }
 
 void TOtr_ApiUtilZelnar::SetRelogio(const std::function<QDateTime()> &pRelogio)

@@ -63,6 +63,9 @@ public:
     bool logBaseLegal(TApiUtilControllers pController, const QJsonDocument &pDados);
     bool ValidaUsuario(TApiUtilControllers pController, const QString &pUsuario, const QString &pSenha);
 
+    // The service's address of the installation (test host with HOMOLOGACAO_APIUTIL=S),
+    // without a final "/"; empty when it is not configured.
+    static QString UrlBase();
     // The controller's name in the credential setting ("CALENDARIO" for TApUtlUsr_Calendario).
     static QString NomeController(TApiUtilControllers pController);
     // Tests: the clock the token ages by (the system clock when unset).

@@ -11,6 +11,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TAnalyticsSender.h"
+#include "TLeituraSemGravar.h"
 #include "TDadosGerais.h"
 #include "TFieldHelper.h"
 #include "TPZ_DataBase.h"
@@ -1034,8 +1035,11 @@ void TMov_NotaFiscal::SendToDB()
     }
     // The triggers rewrote totals and item values: read them back, so the next
     // save compares with what the database holds.
-    if (!DtSet()->IsEmpty() && !lExcluindo)
-        LoadFromDBChildrens({Campo(S("ID"))->AsVariant()});
+    // One read-only transaction for the whole read-back, its lookups included.
+    if (!DtSet()->IsEmpty() && !lExcluindo) {
+        TLeituraAgrupada lLookups(Base());
+        LerSemGravar(Transaction(), [this] { LoadFromDBChildrens({Campo(S("ID"))->AsVariant()}); });
+    }
     if (!lErroImpostos.trimmed().isEmpty())
         throw TExceptionValidacao(S("A nota fiscal foi gravada no banco de dados, porem houve um erro ao calcular os "
                                     "impostos de forma automatica.\r\nErro: \r\n") +

@@ -1,5 +1,6 @@
 #include "notafiscal/TMov_NotaFiscalOutrasInfo.h"
 
+#include "ListasComuns.h"
 #include "Auxiliares.h"
 #include "AuxiliaresCampo.h"
 #include "TAbsDtSet.h"
@@ -215,7 +216,7 @@ QStringList TMov_NotaFiscalOutrasInfo::Textos(const QString &pCampo)
         if (pCampo.compare(S(c.Campo), Qt::CaseInsensitive) == 0)
             return c.Lista();
     if (pCampo.compare(S("TOMADOR"), Qt::CaseInsensitive) == 0)
-        return {S("Sim"), S("Não")};
+        return TextosSimNao();
     if (pCampo.compare(S("CTE_ICMS_CST"), Qt::CaseInsensitive) == 0)
         return TPZ_Fiscal::SituacoesTributariasStr(Trbt_ICMS);
     if (pCampo.compare(S("PIS_CST"), Qt::CaseInsensitive) == 0)

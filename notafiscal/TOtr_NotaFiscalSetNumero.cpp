@@ -4,12 +4,15 @@
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TTravaRegistro.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+
+int TOtr_NotaFiscalSetNumero::EsperaPelaNota = 10000;
 
 TOtr_NotaFiscalSetNumero::TOtr_NotaFiscalSetNumero(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
 {
@@ -43,12 +46,26 @@ void TOtr_NotaFiscalSetNumero::ExecuteNotas(bool pScan)
     TOtr_NotaFiscalNumero *lNumero = TOtr_NotaFiscalNumero::GetInstance();
     Transaction()->StartTransaction();
     try {
+        QList<qint32> lTomadas;
         for (const QString &lEntrada : FNotasId) {
+            const qint32 lId = lEntrada.toInt();
+            // The invoice is taken before a number is reserved for it: two workstations
+            // emitting the same waiting invoice never give it two numbers, and the
+            // second spends none.
+            const bool lPrimeiraVez = !lTomadas.contains(lId);
+            if (lPrimeiraVez && TravarLinhas(Transaction(), S("select ID from NOTA_FISCAL where ID = ? with lock"),
+                                             {Variant(lId)}, EsperaPelaNota) < 0)
+                throw TExceptionValidacao(S("A nota fiscal %1 está sendo numerada em outra estação. Tente novamente.")
+                                              .arg(lId));
+            lTomadas << lId;
             const std::vector<Variant> lNota =
-                lBase->GetLookup(Variant(lEntrada.toInt()), S("ID"), S("NOTA_FISCAL"),
-                                 {S("ID"), S("FK_EMPRESA"), S("MODELO_DOC_FISCAL")}, QString(), nullptr, false);
+                lBase->GetLookup(Variant(lId), S("ID"), S("NOTA_FISCAL"),
+                                 {S("ID"), S("FK_EMPRESA"), S("MODELO_DOC_FISCAL"), S("STATUS")}, QString(),
+                                 Transaction(), false);
             if (lNota.at(0).IsNull() || lNota.at(0).IsEmpty())
                 throw TExceptionValidacao(S("Nota Fiscal não encontrada! ID:") + lEntrada);
+            if (lPrimeiraVez && !lNota.at(3).IsNull() && !lNota.at(3).IsEmpty() && lNota.at(3).AsInteger() != 0)
+                throw TExceptionValidacao(S("A nota fiscal %1 já foi numerada em outra estação.").arg(lId));
             const qint32 lEmpresa = lNota.at(1).IsNull() || lNota.at(1).IsEmpty() ? 0 : lNota.at(1).AsInteger();
             const int lModelo = lNota.at(2).IsNull() || lNota.at(2).IsEmpty() ? -1 : lNota.at(2).AsInteger();
             const QString lCodigo = NotaFiscalTextos::ModeloCodigo(lModelo);

@@ -21,8 +21,12 @@ public:
     void Clear() { FNotasId.clear(); }
     const QStringList &NotasId() const { return FNotasId; }
 
+    // Only waiting invoices (status 0) are numbered: one numbered meanwhile by
+    // another workstation is refused before its number is spent.
     void Execute();
     void ExecuteScan();
+    // How long an invoice another workstation holds is waited for, in milliseconds.
+    static int EsperaPelaNota;
 
 private:
     void ExecuteNotas(bool pScan);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "ListasComuns.h"
 #include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -132,7 +133,7 @@ const QStringList &TCfg_TipoPedido::TextosCodigo(const QString &pColuna)
     static const QStringList kEmissao{S("Própria"), S("Terceiros")};
     static const QStringList kMovimento{S("Saída"), S("Entrada")};
     static const QStringList kStatus{S("Somente Finalizados"), S("Aberto / Finalizados")};
-    static const QStringList kSimNao{S("Sim"), S("Não")};
+    const QStringList &kSimNao = TextosSimNao();
     static const QStringList kFiscal{S("Automático"), S("Manual"), S("Totaliza Impostos")};
     static const QStringList kImpressao{S("Fixo"), S("Dinâmico"), S("Layout"), S("Layout Mini Impressora")};
     static const QStringList kRtc{S("Usar do Produto"), S("Usar do Tipo de Pedido"), S("Manual")};

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "Auxiliares.h"
+#include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
 #include "TPZ_DataBase.h"
 #include "uT_TipoComumException.h"
@@ -89,6 +91,34 @@ void TCad_PedidoSituacao::DataSetBeforePost(TDataSet *d)
     if (!lCor->IsNull() && lCor->AsInteger() != -1 && (lCor->AsInteger() < 0 || lCor->AsInteger() > 0xFFFFFF))
         throw TExceptionValidacao(QStringLiteral("Insira um valor hexadecimal válido!"));
     ExigirCampo(QStringLiteral("DESCRICAO"), QStringLiteral("Informe a Descrição."));
+}
+
+void TCad_PedidoSituacao::ValidarPadrao()
+{
+    if (Campo(QStringLiteral("PADRAO"))->AsString() != QLatin1String("S"))
+        return;
+    const int lStatusPedido = Campo(QStringLiteral("STATUS_PEDIDO"))->AsInteger();
+    if (lStatusPedido == 5)
+        throw TExceptionValidacao(QStringLiteral("O Status Pedido Todos não pode ser marcado como Padrão!"));
+    if (Campo(QStringLiteral("STATUS"))->AsInteger() == 1)
+        throw TExceptionValidacao(QStringLiteral("Não é possivel inativar uma situação de pedido que esteja como padrão!"));
+    const Variant lOutra = DefTabela().DataBase->GetLookup(
+        Variant(Campo(QStringLiteral("TIPO_PEDIDO"))->AsInteger()), QStringLiteral("TIPO_PEDIDO"),
+        QStringLiteral("PEDIDO_SITUACAO"), QStringLiteral("ID"),
+        QStringLiteral("PADRAO = 'S' and STATUS_PEDIDO = %1 and ID <> %2")
+            .arg(lStatusPedido)
+            .arg(Campo(QStringLiteral("ID"))->AsInteger()),
+        nullptr, false);
+    if (!Vazio(lOutra))
+        throw TExceptionValidacao(
+            QStringLiteral(" Já existe uma situação de pedido padrão cadastrado para este Tipo de Pedido e Status."));
+}
+
+bool TCad_PedidoSituacao::Utilizada(qint32 pId) const
+{
+    return !Vazio(DefTabela().DataBase->GetLookup(Variant(pId), QStringLiteral("FK_PEDIDO_SITUACAO"),
+                                                  QStringLiteral("PEDIDO_STATUS_LOG"), QStringLiteral("FIRST 1 ID"), {},
+                                                  nullptr, false));
 }
 
 QString TCns_PedidoSituacao::RetornaSQL()

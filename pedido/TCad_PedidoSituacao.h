@@ -9,6 +9,12 @@ class TCad_PedidoSituacao : public TBaseSistema {
 public:
     using TBaseSistema::TBaseSistema;
 
+    // The default flag's rules before a save: never on status "Todos" (5), never on an
+    // inactive situation, one default a kind and status.
+    void ValidarPadrao();
+    // Some order's status log names situation pId: it may no longer be deleted.
+    bool Utilizada(qint32 pId) const;
+
 protected:
     void CreateBefore() override;
     void CreateAfter() override;

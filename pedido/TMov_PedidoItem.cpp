@@ -292,8 +292,14 @@ void TMov_PedidoItem::CreateAfter()
         const QString lDigitado = f->AsString();
         if (lPadrao)
             lPadrao(f);
-        if (Navegando() && !lDigitado.isEmpty() && f->IsNull())
+        if (Navegando() && !lDigitado.isEmpty() && f->IsNull()) {
+            // No product at all: the operator learns where products are registered.
+            if (Vazio(Base()->GetLookup(Variant(1), S("1"), S("PRODUTO"), S("first 1 ID"), QString(), nullptr, false)))
+                throw TExceptionCadastroAusente(S("Não há produto cadastrado!\rCadastre os produtos em Cadastro > "
+                                                  "Estoque > Produto e digite o código de barras do produto no item."),
+                                                S("TfCad_Produto"));
             throw TExceptionValidacao(S("Código de barras ") + lDigitado + S(" não cadastrado!"));
+        }
     };
     TField *lIpi = Campo(S("PERCENTUAL_IPI"));
     const int d = CDI();

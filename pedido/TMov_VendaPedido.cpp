@@ -161,8 +161,10 @@ void TMov_VendaPedido::VerificarChave(TField *pChave, const Variant &pDigitado)
         return;
     if (EhCampo(pChave, "FK_CADASTRO")) {
         const Variant lStatus = Base()->GetLookup(pDigitado, S("ID"), S("CADASTRO"), S("STATUS"));
-        if (lStatus.IsNull() && Base()->GetLookup(pDigitado, S("ID"), S("CADASTRO"), S("ID")).IsNull())
+        if (lStatus.IsNull() && Base()->GetLookup(pDigitado, S("ID"), S("CADASTRO"), S("ID")).IsNull()) {
+            ExigirClienteCadastrado();
             throw TExceptionValidacao(S("Cliente ") + pDigitado.AsString() + S(" não cadastrado!"));
+        }
         if (!lStatus.IsNull() && lStatus.AsInteger() == 2)
             throw TExceptionValidacao(S("Cliente Inativo!"));
         // An active customer the lookup still refused is beyond the seller's visibility.
@@ -173,6 +175,15 @@ void TMov_VendaPedido::VerificarChave(TField *pChave, const Variant &pDigitado)
     }
     throw TExceptionValidacao(S("O tipo de pedido ") + pDigitado.AsString() +
                               S(" não existe ou não é de venda nem de orçamento de venda!"));
+}
+
+void TMov_VendaPedido::ExigirClienteCadastrado()
+{
+    if (TPZ_Variant::IsEmptyOrNull(Base()->GetLookup(Variant(S("S")), S("CHK_CLIENTE"), S("CADASTRO"), S("first 1 ID"),
+                                                     S("STATUS <> 2"), nullptr, false)))
+        throw TExceptionCadastroAusente(S("Não há cliente cadastrado!\rCadastre o cliente em Cadastro > Cadastro > "
+                                          "Clientes e escolha-o no pedido."),
+                                        S("TfCad_Cliente"));
 }
 
 void TMov_VendaPedido::RecusarItemSemTabelaPreco()
@@ -260,6 +271,8 @@ void TMov_VendaPedido::DataSetBeforePost(TDataSet *DataSet)
         if (!TPZ_DataBase::FieldValid(f, false) || (f->DataType() == ftInteger && f->AsInteger() <= 0))
             TFieldHelper::Recusar(f, pMensagem);
     };
+    if (Campo(S("FK_CADASTRO"))->IsNull() || Campo(S("FK_CADASTRO"))->AsInteger() <= 0)
+        ExigirClienteCadastrado();
     lExigir(Campo(S("FK_CADASTRO")), S("Por favor, digite o cliente."));
     lExigir(Campo(S("FK_EMPRESA")), S("Por favor, digite a empresa."));
     lExigir(Campo(S("FK_TIPO_PEDIDO")), S("Por favor, Digite o Tipo de Pedido."));

@@ -39,6 +39,9 @@ public:
     // An item needs the order's price table: refused, and with no active table registered at
     // all, the operator is told where one is registered.
     [[noreturn]] void RecusarItemSemTabelaPreco();
+    // With no customer registered at all, nothing typed or chosen can be one: the operator
+    // learns where customers are registered instead of being asked for one.
+    void ExigirClienteCadastrado();
     void GravarLinkAcompanhamento(qint32 pPedidoID, const QString &pLink);
     void ValidarFaturaPrazoValorMinimo();
     // The periodic review of the customer's record, past the configured days

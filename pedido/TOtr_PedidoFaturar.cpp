@@ -13,13 +13,9 @@
 #include "pedido/uT_Pedido.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // One row of a read in pTransaction, started and ended here (nested when the caller's runs).
 QList<Variant> Ler(TAbsTransaction *pTransaction, const QString &pSQL, qint32 pPedido)

@@ -66,7 +66,10 @@ double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TContro
         // Issue dates carry their time: the whole last day counts.
         lFim = TPZ_Date::LastDayOfMonth(lHoje, false) + 1;
     }
-    const QString lMes = pMensal ? S(" and (%1 >= :INICIO and %1 < :FIM)") : QString();
+    // The month condition on a document's issue column; nothing without the month rule.
+    const auto lMes = [pMensal](const char *pColuna) {
+        return pMensal ? S(" and (%1 >= :INICIO and %1 < :FIM)").arg(S(pColuna)) : QString();
+    };
     const QString lSemPedido =
         S("select ") + S(kSaldoParcela) +
         S(" from CONTA_PARCELA CP\r"
@@ -74,7 +77,7 @@ double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TContro
           "inner join CADASTRO Cad on (Cad.ID = CT.FK_CADASTRO)\r"
           "where (CT.FK_PEDIDO is Null) and (CT.ORIGEM = 0) and (%1 = :SUJEITO) and (CP.STATUS <> 2)")
             .arg(pSujeito.Grupo ? S("Cad.FK_CADASTRO_GRUPO") : S("CT.FK_CADASTRO")) +
-        lMes.arg(S("CT.DATA_EMISSAO"));
+        lMes("CT.DATA_EMISSAO");
     // An account counts with its order only when both are the same customer's.
     const QString lComPedido =
         S("select ") + S(kSaldoParcela) +
@@ -84,7 +87,7 @@ double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TContro
           "inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)\r"
           "where (CT.ORIGEM = 0) and (%1 = :SUJEITO) and (CP.STATUS <> 2)")
             .arg(pSujeito.Grupo ? S("Cad.FK_CADASTRO_GRUPO") : S("Ped.FK_CADASTRO")) +
-        lMes.arg(S("CT.DATA_EMISSAO"));
+        lMes("CT.DATA_EMISSAO");
     QStringList lSentencas{lSemPedido, lComPedido};
     if (pCheque != TCtCrCh_NaoControla)
         lSentencas << S("select sum(CH.VALOR) SALDO from CHEQUE CH\r"
@@ -93,7 +96,7 @@ double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TContro
                         "  where CS.FK_CHEQUE = CH.ID order by CS.DATA_HORA desc, CS.ID desc) in (%2))")
                               .arg(pSujeito.Grupo ? S("Cad.FK_CADASTRO_GRUPO") : S("CH.FK_CADASTRO"),
                                    pCheque == TCtCrCh_SemFundo_Devolvido ? S("8,14") : S("8,0,14")) +
-                          lMes.arg(S("CH.DATA_EMISSAO"));
+                          lMes("CH.DATA_EMISSAO");
     double r = 0;
     // Read-only: the sums write nothing, and a read-only read-committed transaction ends
     // without the write (and, with forced writes, the disk sync) a read-write commit costs.

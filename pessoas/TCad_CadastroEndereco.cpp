@@ -3,8 +3,10 @@
 #include "Auxiliares.h"
 #include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
+#include "pessoas/uT_MunicipioEndereco.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosCEP.h"
+#include "TDOZuHTTP.h"
 #include "TFieldHelper.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_String.h"
@@ -86,13 +88,11 @@ void TCad_CadastroEndereco::CreateAfter()
     }
     FValidar = true;
     // The lookups of the address's fields: the cities of its own state, the countries, the streets.
-    Pesquisas().Declarar(S("Municipios"), [this] {
-        QString lFiltro;
-        const QString lUF = DtSet()->IsEmpty() ? QString() : Campo(S("UF"))->AsString().trimmed();
-        if (!lUF.isEmpty())
-            TPZ_DataBase::FiltraStr(lFiltro, S("UF"), lUF, IgualA);
-        const qint32 lCodigo = TPZ_ConsultaComum::Municipios(lFiltro);
-        return lCodigo == 0 ? Variant::Unassigned() : Variant(lCodigo);
+    const auto lUF = [this] { return DtSet()->IsEmpty() ? QString() : Campo(S("UF"))->AsString().trimmed(); };
+    Pesquisas().Declarar(S("Municipios"), [lUF] { return PesquisarMunicipio(lUF()); });
+    // A city's name typed where its IBGE number goes finds it too.
+    Pesquisas().DeclararPorTexto(S("Municipios"), [this, lUF](const QString &pNome) {
+        return MunicipioPeloNome(DefTabela().DataBase, lUF(), pNome);
     });
     Pesquisas().Declarar(S("Paises"), [] {
         const qint32 lCodigo = TPZ_ConsultaComum::Paises();
@@ -135,16 +135,42 @@ void TCad_CadastroEndereco::ColocaCep()
     if (lCodigo.isEmpty())
         return;
     const bool lInternet = GetGInternetStatus();
+    const bool lLocal = TBaseDadosCEP::BD()->Connected();
     TEndereco e;
     try {
-        if (TBaseDadosCEP::BD()->Connected())
+        if (lLocal)
             e = TBaseDadosCEP::BD()->RetornaEndereco(lCodigo);
     } catch (const std::exception &) {
         if (!lInternet)
             throw;
     }
-    if (e.Endereco.trimmed().isEmpty() && lInternet)
-        e = T_CEPCorreiosApi::RetornaEndereco(lCodigo);
+    // Without a connection the postal API cannot answer: the operator reads why, in Portuguese
+    // (the client's "Could not resolve host" came as an unidentified error), and types the address.
+    const auto SemConexao = [&] {
+        const QString lCep = TPZ_Validacao::CEPSetMask(lCodigo);
+        if (lLocal)
+            return TExceptionValidacao(QStringLiteral("O CEP %1 não está na base de CEP local e, sem conexão com a "
+                                                      "internet, não pôde ser consultado. Digite o endereço.")
+                                           .arg(lCep));
+        return TExceptionValidacao(QStringLiteral("Não foi possível consultar o CEP %1: não há conexão com a internet "
+                                                  "e nenhuma base de CEP local está configurada (CEP_IP e CEP_PATH "
+                                                  "no Zelnar.ini). Digite o endereço.")
+                                       .arg(lCep));
+    };
+    if (e.Endereco.trimmed().isEmpty()) {
+        if (!lInternet)
+            throw SemConexao();
+        try {
+            e = T_CEPCorreiosApi::RetornaEndereco(lCodigo);
+        } catch (const EDOZuHTTPException &E) {
+            if (E.Erro() == TDOZuHTTPErro::Conexao || E.Erro() == TDOZuHTTPErro::HostDesconhecido
+                || E.Erro() == TDOZuHTTPErro::TempoEsgotado)
+                throw SemConexao();
+            throw TExceptionValidacao(QStringLiteral("Não foi possível consultar o CEP %1 pela internet (%2). Digite o "
+                                                     "endereço.")
+                                          .arg(TPZ_Validacao::CEPSetMask(lCodigo), E.Message()));
+        }
+    }
     if (e.Endereco.trimmed().isEmpty())
         return;
     EditarOuIncluir();

@@ -2,6 +2,7 @@
 
 #include "Auxiliares.h"
 #include "TAbsDataBase.h"
+#include "pessoas/uT_MunicipioEndereco.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosCEP.h"
 #include "TFieldHelper.h"
@@ -88,13 +89,11 @@ void TCad_CadastroEnderecoFiscal::CreateBefore()
         const QString lCep = ConsultaCEP() ? ConsultaCEP()() : TPZ_ConsultaComum::CEP();
         return lCep.isEmpty() ? Variant::Unassigned() : Variant(lCep);
     });
-    Pesquisas().Declarar(S("Municipios"), [this] {
-        QString lFiltro;
-        const QString lUF = DtSet()->IsEmpty() ? QString() : Campo(S("UF"))->AsString().trimmed();
-        if (!lUF.isEmpty())
-            TPZ_DataBase::FiltraStr(lFiltro, S("UF"), lUF, IgualA);
-        const qint32 lCodigo = TPZ_ConsultaComum::Municipios(lFiltro);
-        return lCodigo == 0 ? Variant::Unassigned() : Variant(lCodigo);
+    const auto lUF = [this] { return DtSet()->IsEmpty() ? QString() : Campo(S("UF"))->AsString().trimmed(); };
+    Pesquisas().Declarar(S("Municipios"), [lUF] { return PesquisarMunicipio(lUF()); });
+    // A city's name typed where its IBGE number goes finds it too.
+    Pesquisas().DeclararPorTexto(S("Municipios"), [this, lUF](const QString &pNome) {
+        return MunicipioPeloNome(DefTabela().DataBase, lUF(), pNome);
     });
     Pesquisas().Declarar(S("Paises"), [] {
         const qint32 lCodigo = TPZ_ConsultaComum::Paises();

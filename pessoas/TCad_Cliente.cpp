@@ -1,5 +1,6 @@
 #include "pessoas/TCad_Cliente.h"
 
+#include "ListasComuns.h"
 #include "Auxiliares.h"
 #include "DateUtils.h"
 #include "TAbsDataBase.h"
@@ -35,7 +36,7 @@ const QStringList &FreteCurto()
     return l;
 }
 // Stored -1 and 0.
-const QStringList &SimNaoSite() { static const QStringList l{QStringLiteral("Sim"), QStringLiteral("Não")}; return l; }
+const QStringList &SimNaoSite() { return TextosSimNao(); }
 const QStringList &AtivoSite() { static const QStringList l{QStringLiteral("Ativo"), QStringLiteral("Inativo")}; return l; }
 // Stored 0 and 1.
 const QStringList &OrgaoPublico() { static const QStringList l{QStringLiteral("Não"), QStringLiteral("Sim")}; return l; }

@@ -111,6 +111,18 @@ QString TCns_CEP::RetornaFiltro()
     return f;
 }
 
+void TCns_CEP::DefinirFiltro(const QString &pFiltro, const QString &pValor)
+{
+    if (pFiltro == QLatin1String("UF"))
+        UF = pValor;
+    else if (pFiltro == QLatin1String("LOGRADOURO"))
+        Logradouro = pValor;
+    else if (pFiltro == QLatin1String("CIDADE"))
+        Cidade = pValor;
+    else
+        TBasePesquisa::DefinirFiltro(pFiltro, pValor);
+}
+
 void TCns_CEP::LimpaFiltro()
 {
     Logradouro.clear();

@@ -26,6 +26,8 @@ public:
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
+    // UF, LOGRADOURO and CIDADE of the advanced box.
+    void DefinirFiltro(const QString &pFiltro, const QString &pValor) override;
     void AtribuirParametros(TAbsStatement &pStatement) override;
 
 private:

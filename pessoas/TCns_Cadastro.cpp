@@ -223,6 +223,36 @@ void TCns_Cadastro::LimpaFiltro()
     FRepresentanteID = FVendedorInternoID = FVendedorExternoID = 0;
 }
 
+void TCns_Cadastro::DefinirFiltro(const QString &pFiltro, const QString &pValor)
+{
+    FChaveConsulta.clear();
+    const auto Eh = [&pFiltro](const char *n) { return pFiltro == QLatin1String(n); };
+    if (Eh("ID"))
+        FID = pValor.toInt();
+    else if (Eh("RAZAO"))
+        FRazao = pValor;
+    else if (Eh("RAZAO_TIPO"))
+        FRazaoTipo = TStringFiltro(qMax(0, pValor.toInt()));
+    else if (Eh("FANTASIA"))
+        FFantasia = pValor;
+    else if (Eh("CNPJ_CPF"))
+        FCNPJ_CPF = pValor;
+    else if (Eh("CIDADE"))
+        FCidade = pValor;
+    else if (Eh("LOGRADOURO"))
+        FLogradouro = pValor;
+    else if (Eh("UF"))
+        FUF = pValor;
+    else if (Eh("FONES"))
+        FFones = pValor;
+    else if (Eh("STATUS"))
+        FStatus = pValor.toInt();
+    else if (Eh("ORDEM"))
+        FOrdem = qMax(0, pValor.toInt());
+    else
+        TBasePesquisa::DefinirFiltro(pFiltro, pValor);
+}
+
 QString TCns_Cliente::Colunas() const
 {
     return QStringLiteral("Cad.*, CadEnd.FONE, CadEnd.CELULAR, CadEnd.WHATSAPP, CadEnd.CIDADE, CadEnd.UF, "

@@ -39,6 +39,9 @@ public:
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
+    // The advanced box's filters, which replace the key words: ID, RAZAO, RAZAO_TIPO (the
+    // TStringFiltro), FANTASIA, CNPJ_CPF, CIDADE, LOGRADOURO, UF, FONES, STATUS, ORDEM.
+    void DefinirFiltro(const QString &pFiltro, const QString &pValor) override;
     void AtribuirParametros(TAbsStatement &pStatement) override;
 
 protected:

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ListasComuns.h"
+
 // The texts the party entities show for their coded columns. The position of a
 // text is the stored value (or, where noted, maps to it), so the order of each
 // list is part of the stored data.
@@ -64,8 +66,7 @@ inline const QStringList &StatusAprovacao()
 }
 inline const QStringList &SimNao()
 {
-    static const QStringList l{QStringLiteral("Sim"), QStringLiteral("Não")};
-    return l;
+    return TextosSimNao();
 }
 inline const QStringList &Operadora()
 {
@@ -82,14 +83,7 @@ inline const QStringList &FonePreferencial()
 // The 28 codes in the order the address lists show them ("EX": abroad).
 inline const QStringList &UFs()
 {
-    static const QStringList l{
-        QStringLiteral("EX"), QStringLiteral("TO"), QStringLiteral("SE"), QStringLiteral("SC"), QStringLiteral("RS"),
-        QStringLiteral("RR"), QStringLiteral("RO"), QStringLiteral("RN"), QStringLiteral("RJ"), QStringLiteral("PR"),
-        QStringLiteral("PI"), QStringLiteral("PE"), QStringLiteral("PB"), QStringLiteral("PA"), QStringLiteral("MT"),
-        QStringLiteral("MS"), QStringLiteral("MG"), QStringLiteral("MA"), QStringLiteral("GO"), QStringLiteral("ES"),
-        QStringLiteral("DF"), QStringLiteral("CE"), QStringLiteral("BA"), QStringLiteral("AP"), QStringLiteral("AM"),
-        QStringLiteral("AL"), QStringLiteral("AC"), QStringLiteral("SP")};
-    return l;
+    return UFsDasListas();
 }
 
 // The untouched CNPJ and CPF masks read back with their literals only.

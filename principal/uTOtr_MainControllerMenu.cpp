@@ -115,6 +115,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Relatórios", "Vendas", "Produto"}), "Mn_RelProduto", "TfRel_VendasProduto"},
         {c({"Relatórios", "Fiscal", "Nota Fiscal"}), "Mn_RelNotaFiscal", "TfRel_NotaFiscal"},
         {c({"Relatórios", "Fiscal", "Movimentação de Produto"}), "Mn_RelFiscalProduto", "TfRel_NFHistoricoProduto"},
+        {c({"Relatórios", "Financeiro", "Modelos de Boleto"}), "Mn_RelBoletoModelo", "TfRel_BoletoModelo"},
         {c({"Relatórios", "Gerador de Relatórios"}), "Mn_GeradorRelatorio", "TfRel_VisualizadorDinamico"},
         {c({"Configurações", "Parâmetros"}), "Mn_Parametro", "TfCfg_Parametro"},
         {c({"Configurações", "Parâmetros por Empresa"}), "Mn_ParametrosEmpresa", "TfCfg_ParametrosPorEmpresa"},

@@ -20,6 +20,7 @@
 #include "TPortaMensagem.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
+#include "consulta/TTextosChave.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -172,6 +173,14 @@ void TCad_Produto::CreateAfter()
         const QString lCest = PesquisarCest();
         return lCest.isEmpty() ? Variant() : Variant(lCest);
     });
+    // The suppliers, with a supplier's trade name beside its code.
+    Pesquisas().Declarar(
+        S("Fornecedor"),
+        [] {
+            const qint32 lId = TPZ_Consulta::Fornecedor();
+            return lId == 0 ? Variant() : Variant(lId);
+        },
+        TextosChave::Fantasia);
 }
 
 TCad_Produto::TCriarDescontosAutomaticos &TCad_Produto::CriarDescontosAutomaticos()
@@ -316,6 +325,58 @@ bool TCad_Produto::ReferenciaLivre(const QString &pReferencia)
         .IsNull();
 }
 
+bool TCad_Produto::CodigoBarrasIgualId() const
+{
+    return Texto(DefTabela().DataBase->GetLookup(Variant(1), S("ID"), S("PARAMETROS"), S("CODBARRAS_IGUAL_ID"), {},
+                                                 nullptr, false))
+        != S("N");
+}
+
+Variant TCad_Produto::ProdutoDoCodigoBarras(const QString &pCodigo) const
+{
+    if (pCodigo.trimmed().isEmpty())
+        return Variant::Null();
+    return DefTabela().DataBase->GetLookup(Variant(pCodigo), S("CODIGO_BARRA"), S("PRODUTO_CODIGO_BARRA"),
+                                           S("FK_PRODUTO"), {}, nullptr, false);
+}
+
+Variant TCad_Produto::StatusDoProduto(const Variant &pProduto) const
+{
+    return DefTabela().DataBase->GetLookup(pProduto, S("ID"), S("PRODUTO"), S("STATUS"), {}, nullptr, false);
+}
+
+Variant TCad_Produto::StatusDoCadastro(qint32 pCadastro) const
+{
+    return DefTabela().DataBase->GetLookup(Variant(pCadastro), S("ID"), S("CADASTRO"), S("STATUS"), QString(), nullptr,
+                                           false);
+}
+
+bool TCad_Produto::EmpresaMostraImpostos(qint32 pEmpresa) const
+{
+    if (pEmpresa == 0)
+        return false;
+    const Variant lRegime = DefTabela().DataBase->GetLookup(Variant(pEmpresa), S("ID"), S("CADASTRO"),
+                                                            S("REGIME_APURACAO_ICMS"), QString(), nullptr, false);
+    return !Vazio(lRegime) && (lRegime.AsInteger() == 1 || lRegime.AsInteger() == 3);
+}
+
+bool TCad_Produto::IndustrialComOutraAtividade(qint32 pEmpresa) const
+{
+    if (pEmpresa <= 0)
+        return false;
+    const std::vector<Variant> lPerfil = DefTabela().DataBase->GetLookup(
+        Variant(pEmpresa), S("FK_CADASTRO"), S("CADASTRO_FISCAL"),
+        {S("CHK_INDUSTRIAL"), S("CHK_PRESTADOR_SERVICO"), S("CHK_VAREJO"), S("CHK_ATACADO"), S("CHK_IMPORTADOR"),
+         S("CHK_EXPORTADOR"), S("CHK_DESPOSITO_FECHADO")},
+        QString(), nullptr, false);
+    if (lPerfil.empty() || Texto(lPerfil[0]) != S("S"))
+        return false;
+    for (size_t i = 1; i < lPerfil.size(); ++i)
+        if (Texto(lPerfil[i]) == S("S"))
+            return true;
+    return false;
+}
+
 void TCad_Produto::PropoeReferencia()
 {
     TField *lReferencia = Campo(S("REFERENCIA"));
@@ -422,8 +483,7 @@ void TCad_Produto::DataSetBeforePost(TDataSet *d)
                              g->Fiscal()->NotaFiscalConsumidor65);
     if (lEmiteNota && lTipo != 1 && F("LKP_CF")->IsNull() && F("TIPO_REFEICAO")->AsInteger() != 7)
         Recusar(F("LKP_CF"), S("A Classificação Fiscal não pode estar em branco!"));
-    if (F("FK_PRODUTO_UNIDADE")->IsNull() && lTipo != 1)
-        Recusar(F("FK_PRODUTO_UNIDADE"), S("O campo Unidade não pode estar em branco !"));
+    ExigirUnidade(F("LKP_UNIDADE")->AsString());
     if (F("VALIDADE_TIPO")->AsInteger() != 2 && F("VALIDADE_DIAS")->AsInteger() < 1)
         Recusar(F("VALIDADE_DIAS"), S("O campo \"Validade Dias\" deve ser maior do que zero quando o tipo\n"
                                       "de validade for Garantia ou Validade!"));
@@ -624,6 +684,23 @@ bool TCad_Produto::CestPertenceNCM()
                 ->GetLookup(Variant(Ncm()), S("FK_CLASSIFICACAO"), S("CLASSIFICACAO_FISCAL_CEST"), S("first 1 ID"),
                             S("FK_CEST = %1").arg(lCest->AsInteger()), Transaction(), false)
                 .IsNull();
+}
+
+void TCad_Produto::ExigirUnidade(const QString &pDigitada)
+{
+    if (!Campo(S("FK_PRODUTO_UNIDADE"))->IsNull() || Campo(S("TIPO"))->AsInteger() == 1)
+        return;
+    if (Vazio(DefTabela().DataBase->GetLookup(Variant(1), S("1"), S("PRODUTO_UNIDADE"), S("first 1 ID"), QString(),
+                                              Transaction(), false)))
+        throw TExceptionCadastroAusente(S("Não há unidade cadastrada!\rCadastre as unidades em Cadastro > Estoque > "
+                                          "Unidades (ou no + ao lado de Unidade) e escolha a do produto."),
+                                        S("TfCad_Unidade"));
+    const QString lDigitada = pDigitada.trimmed();
+    if (!lDigitada.isEmpty())
+        Recusar(Campo(S("LKP_UNIDADE")), S("A unidade %1 não está cadastrada!\rEscolha uma unidade cadastrada ou "
+                                           "cadastre-a no + ao lado de Unidade.")
+                                             .arg(lDigitada));
+    Recusar(Campo(S("LKP_UNIDADE")), S("O campo Unidade não pode estar em branco !"));
 }
 
 void TCad_Produto::SetClassificacaoIPI()

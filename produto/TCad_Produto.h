@@ -36,6 +36,10 @@ public:
     int VerificaStrings(const QString &pParametro);
 
     // The classifications an NCM implies, each from its lookup when there is a choice.
+    // A product (not a service) is sold by a registered unit; without one, the operator
+    // learns whether the unit typed (pDigitada, what the unit's edit shows) is unknown or
+    // none is registered at all, and where.
+    void ExigirUnidade(const QString &pDigitada);
     void SetClassificacaoIPI();
     void SetClassificacaoSemSimilar();
     void SetClassificacaoCest();
@@ -58,6 +62,20 @@ public:
     // the grade, whose coded columns are the product's).
     static void TextoDoCodigo(TField *Sender, QString &Text);
     static void CodigoDoTexto(TField *Sender, const QString &Text);
+
+    // What the product screen asks of the database before it decides.
+    // New products take their barcode from their code (the parameter CODBARRAS_IGUAL_ID).
+    bool CodigoBarrasIgualId() const;
+    // The product that holds the barcode pCodigo; Null when none.
+    Variant ProdutoDoCodigoBarras(const QString &pCodigo) const;
+    // The status of product pProduto (0 active, 1 inactive...); Null when none.
+    Variant StatusDoProduto(const Variant &pProduto) const;
+    // The status of party pCadastro (1 active); Null when none.
+    Variant StatusDoCadastro(qint32 pCadastro) const;
+    // Company pEmpresa's ICMS regime shows taxes in the price (regimes 1 and 3).
+    bool EmpresaMostraImpostos(qint32 pEmpresa) const;
+    // Company pEmpresa is industrial and also has another activity.
+    bool IndustrialComOutraAtividade(qint32 pEmpresa) const;
 
 protected:
     void CreateBefore() override;

@@ -76,15 +76,11 @@ bool TCad_ProdutoCodigoBarra::DigitoConfere(const QString &pCodigo)
     for (const QChar ch : c)
         if (!ch.isDigit())
             return true;
+    // The digit only: a registered GTIN is the GTIN check's matter, and the in-store codes
+    // this entity makes itself (prefix 2) are valid EAN-13s.
     switch (c.size()) {
-    case 8:
-        return TPZ_Validacao::Ean8(c);
-    case 12:
-        return TPZ_Validacao::Ean12(c);
-    case 13:
-        return TPZ_Validacao::Ean13(c);
-    case 14:
-        return TPZ_Validacao::Ean14(c);
+    case 8: case 12: case 13: case 14:
+        return TPZ_Validacao::DigitoGtinConfere(c);
     default:
         return true;
     }

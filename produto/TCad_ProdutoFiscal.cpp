@@ -184,8 +184,16 @@ void TCad_ProdutoFiscal::CreateAfter()
     FValidar = true;
     FChange = true;
     ValidaCodigoBeneficio = {};
-    FCns_BaseLegalInterEstadualAliq = TBase::Create<TCns_BaseLegalAliquotas>(this);
-    FCns_PautaFiscalInterEstadualAliq = TBase::Create<TCns_BaseLegalAliquotas>(this);
+    // The rate lists are cursors that hold their transaction while they show: on the entity's
+    // own one they kept it open, and a save (a copied product's) then reported success with
+    // nothing committed. They read on a transaction of their own; the entity still frees them.
+    const auto lPropria = [this] {
+        auto *c = TBase::Create<TCns_BaseLegalAliquotas>(nullptr, DefTabela().DataBase);
+        InsertComponent(c);
+        return c;
+    };
+    FCns_BaseLegalInterEstadualAliq = lPropria();
+    FCns_PautaFiscalInterEstadualAliq = lPropria();
     DtSet()->OnNewRecord = [this](TDataSet *d) { DataSetNewRecord(d); };
     DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
     for (const char *c : kCamposRegra)

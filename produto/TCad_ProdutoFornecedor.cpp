@@ -1,6 +1,7 @@
 #include "produto/TCad_ProdutoFornecedor.h"
 
 #include <QHash>
+#include <optional>
 
 #include "Auxiliares.h"
 #include "TAbsDataBase.h"
@@ -68,6 +69,25 @@ void TCad_ProdutoFornecedor::CreateAfter()
         Campo(S(c))->OnChange = [this](TField *f) { FieldOnChange(f); };
     Campo(S("IPI_VALOR"))->OnChange = [this](TField *f) { FieldOnChange(f); };
     Campo(S("NRO_FCI"))->SetEditMask(S("AAAAAAAA-AAAA-AAAA-AAAA-AAAAAAAAAAAA;1; "));
+    // What the purchase price is made of is never negative and a discount or the IPI never
+    // passes 100 %: a 325 % discount would make a negative purchase price.
+    struct TLimite {
+        const char *Campo, *Rotulo;
+        std::optional<double> Maximo;
+    };
+    static const TLimite kLimites[] = {
+        {"VALOR_BRUTO", "Valor Bruto", {}},           {"DESCONTO_PERCENTUAL_1", "Desconto 1 %", 100},
+        {"DESCONTO_PERCENTUAL_2", "Desconto 2 %", 100}, {"ACRESCIMO_PERCENTUAL", "Acréscimo %", {}},
+        {"IPI_PERCENTUAL", "IPI %", 100},             {"FRETE", "Frete", {}},
+        {"SEGURO", "Seguro", {}},                     {"ICMS_ST_UNITARIO", "ICMS ST", {}},
+        {"FCP_ST_VALOR", "FCP ST", {}},               {"PRECO_COMPRA", "Preço de Compra", {}},
+    };
+    for (const TLimite &l : kLimites) {
+        TField *f = Campo(S(l.Campo));
+        f->SetDisplayLabel(S(l.Rotulo));
+        f->SetMinValue(0);
+        f->SetMaxValue(l.Maximo);
+    }
     TField *lIpi = Campo(S("IPI_PERCENTUAL"));
     const int n = CasasIPI();
     lIpi->SetDisplayFormat(n > 0 ? S(",0.") + QString(n, QLatin1Char('0')) : S(",0"));

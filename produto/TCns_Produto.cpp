@@ -1,5 +1,7 @@
 #include "produto/TCns_Produto.h"
 
+#include <QLocale>
+
 #include "TAbsDataSetPaginado.h"
 #include "TAbsMemDataSet.h"
 #include "TAbsQuery.h"
@@ -383,6 +385,43 @@ QString TCns_Produto::RetornaSQL()
     else
         OnFiltroDinamico = nullptr;
     return s;
+}
+
+void TCns_Produto::DefinirFiltro(const QString &pFiltro, const QString &pValor)
+{
+    FChaveConsulta.clear();
+    const auto Eh = [&pFiltro](const char *n) { return pFiltro == QLatin1String(n); };
+    const int lNumero = qMax(0, pValor.toInt());
+    if (Eh("ID"))
+        FID = pValor.toInt();
+    else if (Eh("REFERENCIA"))
+        FReferencia = pValor;
+    else if (Eh("DESCRICAO"))
+        FDescricao = pValor;
+    else if (Eh("CODIGO_BARRAS"))
+        FCodigoBarras = pValor;
+    else if (Eh("CLASS_FISCAL"))
+        FClassFiscal = pValor;
+    else if (Eh("FORNECEDOR"))
+        FFornecedor = pValor.toInt();
+    else if (Eh("PRECO"))
+        FPreco = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(pValor);
+    else if (Eh("STATUS"))
+        FStatus = lNumero;
+    else if (Eh("ORDEM"))
+        FOrdem = TProdutoConsultaOrdem(lNumero);
+    else if (Eh("TIPO"))
+        FProdutoTipo = pValor;
+    else if (Eh("ORIGEM"))
+        FOrigem = TProdutoOrigem(lNumero);
+    else if (Eh("FORNECEDOR_PRINCIPAL"))
+        FFornPrincipal = TFiltraFornPrincipal(lNumero);
+    else if (Eh("REFERENCIA_TIPO"))
+        FFiltroReferencia = lNumero;
+    else if (Eh("CODIGO_BARRAS_TIPO"))
+        FFiltroCodBarras = lNumero;
+    else
+        TBasePesquisaPaginada::DefinirFiltro(pFiltro, pValor);
 }
 
 void TCns_Produto::LimpaFiltro()

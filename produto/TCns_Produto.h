@@ -87,6 +87,11 @@ public:
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
+    // The advanced box's filters, which replace the key words: ID, REFERENCIA, DESCRICAO,
+    // CODIGO_BARRAS, CLASS_FISCAL, FORNECEDOR, PRECO (as typed, "1.234,56"), STATUS, ORDEM,
+    // TIPO, ORIGEM, FORNECEDOR_PRINCIPAL and the text matches REFERENCIA_TIPO and
+    // CODIGO_BARRAS_TIPO.
+    void DefinirFiltro(const QString &pFiltro, const QString &pValor) override;
     void AtribuirParametros(TAbsStatement &pStatement) override { FParametros.Atribuir(pStatement); }
     void AfterOpenDtSet() override;
 

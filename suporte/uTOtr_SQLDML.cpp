@@ -117,7 +117,9 @@ void TOtr_SQLDML::Executar()
         Transaction()->StartTransaction();
     FQuery->Close();
     FQuery->SQL().SetText(SQLTexto);
+    FLinhasAfetadas = 0;
     FQuery->ExecSQL();
+    FLinhasAfetadas = FQuery->RowsAffected();
 }
 
 void TOtr_SQLDML::Commit()

@@ -39,6 +39,8 @@ public:
     void Commit();
     void Rollback();
     bool TransacaoAtiva() const;
+    // The rows the last Executar touched.
+    qint64 LinhasAfetadas() const { return FLinhasAfetadas; }
 
     // The log of the current transaction.
     QString Log() const { return FLog; }
@@ -53,6 +55,7 @@ public:
 
 private:
     void Anotar(const QString &pMarca, const QString &pTexto);
+    qint64 FLinhasAfetadas = 0;
 
     std::unique_ptr<TAbsQuery> FQuery;
     std::unique_ptr<TAbsMemDataSet> FResultado;

@@ -260,6 +260,8 @@ TFakeSefazNFe::TFakeSefazNFe(TFakeSefaz &pSefaz, const TOpcoes &pOpcoes) : FSefa
     FSefaz.Servico(QString::fromLatin1(kCaminhoRetAutorizacao),
                    ws + QStringLiteral("NFeRetAutorizacao4/nfeRetAutorizacaoLote"),
                    [this](const TFakeSefaz::TChamada &c) { return RetAutorizacao(c); });
+    FSefaz.Servico(QString::fromLatin1(kCaminhoConsulta), ws + QStringLiteral("NFeConsultaProtocolo4/nfeConsultaNF"),
+                   [this](const TFakeSefaz::TChamada &c) { return Consulta(c); });
 }
 
 QString TFakeSefazNFe::Catalogo(const QString &pUF, const QString &pAmbiente) const
@@ -269,7 +271,8 @@ QString TFakeSefazNFe::Catalogo(const QString &pUF, const QString &pAmbiente) co
         r += QStringLiteral("[%1_%2_%3]\r\n").arg(QLatin1String(modelo), pUF, pAmbiente)
             + QStringLiteral("NfeStatusServico_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoStatus)))
             + QStringLiteral("NfeAutorizacao_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoAutorizacao)))
-            + QStringLiteral("NfeRetAutorizacao_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoRetAutorizacao)));
+            + QStringLiteral("NfeRetAutorizacao_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoRetAutorizacao)))
+            + QStringLiteral("NfeConsultaProtocolo_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoConsulta)));
     return r;
 }
 
@@ -283,6 +286,18 @@ QStringList TFakeSefazNFe::ChavesAutorizadas() const
 {
     QMutexLocker l(&FMutex);
     return FAutorizadas;
+}
+
+QString TFakeSefazNFe::ProtocoloDaChave(const QString &pChave) const
+{
+    QMutexLocker l(&FMutex);
+    return FMemoria.value(pChave).Protocolo;
+}
+
+int TFakeSefazNFe::Consultas() const
+{
+    QMutexLocker l(&FMutex);
+    return FConsultas;
 }
 
 qint64 TFakeSefazNFe::TempoProprioNs() const
@@ -386,14 +401,16 @@ QByteArray TFakeSefazNFe::Protocolo(const QByteArray &pNFe)
     if (FDigestTrocado)
         digest = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=");
     QString resto;
+    const QString recebimento = DataHora();
     if (cStat == 100) {
         FAutorizadas << chave;
         const QString nProt = chave.left(2) + QStringLiteral("1") + QStringLiteral("%1").arg(++FSequencia, 12, 10, QLatin1Char('0'));
         resto = QStringLiteral("<nProt>%1</nProt><digVal>%2</digVal>").arg(nProt, digest);
+        FMemoria.insert(chave, TAutorizacao{nProt, digest, recebimento, QString::fromUtf8(tpAmb)});
     }
     return QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>%1</tpAmb><verAplic>%2</verAplic><chNFe>%3</chNFe>"
                           "<dhRecbto>%4</dhRecbto>%5<cStat>%6</cStat><xMotivo>%7</xMotivo></infProt></protNFe>")
-        .arg(QString::fromUtf8(tpAmb), FOpcoes.VerAplic, chave, DataHora(), resto)
+        .arg(QString::fromUtf8(tpAmb), FOpcoes.VerAplic, chave, recebimento, resto)
         .arg(cStat)
         .arg(motivo)
         .toUtf8();
@@ -503,6 +520,48 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::RetAutorizacao(const TFakeSefaz::TCham
                             + meio.toUtf8()
                             + QStringLiteral("<cUF>%1</cUF><dhRecbto>%2</dhRecbto>").arg(nRec.left(2), DataHora()).toUtf8()
                             + protocolos + "</retConsReciNFe>");
+    QMutexLocker l(&FMutex);
+    FTempoNs += t.nsecsElapsed();
+    return r;
+}
+
+TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Consulta(const TFakeSefaz::TChamada &pChamada)
+{
+    QElapsedTimer t;
+    t.start();
+    const QStringList problemas = Conferir(pChamada, QStringLiteral("NFeConsultaProtocolo4"), pChamada.Mensagem,
+                                           QStringLiteral("consSitNFe_v4.00.xsd"));
+    Registrar(problemas);
+    const QString chave = QString::fromUtf8(Conteudo(pChamada.Mensagem, "chNFe"));
+    const QString tpAmb = QString::fromUtf8(Conteudo(pChamada.Mensagem, "tpAmb"));
+    QString meio;
+    {
+        QMutexLocker l(&FMutex);
+        ++FConsultas;
+        const auto a = FMemoria.constFind(chave);
+        if (!problemas.isEmpty())
+            meio = QStringLiteral("<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo><cUF>%1</cUF>"
+                                  "<dhRecbto>%2</dhRecbto><chNFe>%3</chNFe>")
+                       .arg(chave.left(2), DataHora(), chave);
+        else if (a == FMemoria.cend())
+            meio = QStringLiteral("<cStat>217</cStat><xMotivo>Rejeicao: NF-e nao consta na base de dados da SEFAZ</xMotivo>"
+                                  "<cUF>%1</cUF><dhRecbto>%2</dhRecbto><chNFe>%3</chNFe>")
+                       .arg(chave.left(2), DataHora(), chave);
+        else
+            meio = QStringLiteral("<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo><cUF>%1</cUF>"
+                                  "<dhRecbto>%2</dhRecbto><chNFe>%3</chNFe><protNFe versao=\"4.00\"><infProt>"
+                                  "<tpAmb>%4</tpAmb><verAplic>%5</verAplic><chNFe>%3</chNFe><dhRecbto>%6</dhRecbto>"
+                                  "<nProt>%7</nProt><digVal>%8</digVal><cStat>100</cStat>"
+                                  "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
+                       .arg(chave.left(2), DataHora(), chave, a->Ambiente, FOpcoes.VerAplic, a->Recebimento, a->Protocolo,
+                            a->Digest);
+    }
+    TFakeSefaz::TRespostaSefaz r;
+    r.Corpo = Resultado(QStringLiteral("NFeConsultaProtocolo4"),
+                        QStringLiteral("<retConsSitNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>%3</verAplic>")
+                                .arg(kNFe, tpAmb, FOpcoes.VerAplic)
+                                .toUtf8()
+                            + meio.toUtf8() + "</retConsSitNFe>");
     QMutexLocker l(&FMutex);
     FTempoNs += t.nsecsElapsed();
     return r;

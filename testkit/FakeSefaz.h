@@ -83,6 +83,7 @@ public:
     static constexpr const char *kCaminhoStatus = "/ws/NFeStatusServico4.asmx";
     static constexpr const char *kCaminhoAutorizacao = "/ws/NFeAutorizacao4.asmx";
     static constexpr const char *kCaminhoRetAutorizacao = "/ws/NFeRetAutorizacao4.asmx";
+    static constexpr const char *kCaminhoConsulta = "/ws/NFeConsultaProtocolo4.asmx";
 
     TFakeSefazNFe(TFakeSefaz &pSefaz, const TOpcoes &pOpcoes);
 
@@ -105,6 +106,10 @@ public:
 
     QStringList Problemas() const;
     QStringList ChavesAutorizadas() const;
+    // The protocol number the authority gave a key; empty when it authorised none.
+    QString ProtocoloDaChave(const QString &pChave) const;
+    // Protocol consultations answered.
+    int Consultas() const;
     // Time spent in this fake's own handling (checks included), in nanoseconds.
     qint64 TempoProprioNs() const;
 
@@ -116,6 +121,9 @@ private:
     TFakeSefaz::TRespostaSefaz Status(const TFakeSefaz::TChamada &pChamada);
     TFakeSefaz::TRespostaSefaz Autorizacao(const TFakeSefaz::TChamada &pChamada);
     TFakeSefaz::TRespostaSefaz RetAutorizacao(const TFakeSefaz::TChamada &pChamada);
+    // The protocol consultation, answered from what the authority authorised: 100 with the
+    // protocol kept for the key, 217 for a key it never authorised.
+    TFakeSefaz::TRespostaSefaz Consulta(const TFakeSefaz::TChamada &pChamada);
     // The SOAP and schema checks every service makes; the reasons found.
     QStringList Conferir(const TFakeSefaz::TChamada &pChamada, const QString &pServico, const QByteArray &pMensagem,
                          const QString &pSchema) const;
@@ -136,6 +144,11 @@ private:
     bool FDigestTrocado = false;
     QStringList FProblemas;
     QStringList FAutorizadas;
+    struct TAutorizacao {
+        QString Protocolo, Digest, Recebimento, Ambiente;
+    };
+    QMap<QString, TAutorizacao> FMemoria;
+    int FConsultas = 0;
     QMap<QString, TLote> FLotes;
     qint64 FSequencia = 0;
     qint64 FTempoNs = 0;

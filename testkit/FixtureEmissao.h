@@ -5,13 +5,17 @@
 // (31) with a CNPJ and an address; product 101 sold by the unit with a valid GTIN-13. Enough
 // for the emission driver to build schema-valid documents from billed orders.
 #include <QFile>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "TAbsDataBase.h"
 #include "TestCertificates.h"
 #include "Variant.h"
 #include "config/TSysCfgSegredo.h"
+#include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 
 namespace FixtureEmissao {
 
@@ -77,6 +81,59 @@ inline void Certificado(TAbsDataBase *pBase, const QString &pArquivo)
                       QStringLiteral("insert into CADASTRO_CERT_DIGITAL (ID, FK_EMPRESA, TIPO, MODELO, PATH, PASSWORD) "
                                      "values (21, 21, 1, 1, ?, ?)"),
                       {Variant(pArquivo), Variant(TSysCfgSegredo::Proteger(TTestCertificates::Padrao().ClienteSenha()))});
+}
+
+// An order of the customer, settled, with the given items (quantity, unit price) of one product.
+inline void Pedido(TAbsDataBase *pBase, int pId, const QList<QPair<double, double>> &pItens, int pCliente = 31,
+                   int pProduto = 101)
+{
+    double lTotal = 0;
+    for (const auto &i : pItens)
+        lTotal += i.first * i.second;
+    pBase->ExecuteSQL(nullptr,
+                      QStringLiteral("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_TIPO_PEDIDO, FK_CADASTRO, STATUS, "
+                                     "DATA_EMISSAO, TOTAL_PRODUTO, TOTAL_PEDIDO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, "
+                                     "TOTAL_FRETE, TOTAL_SEGURO, FRETE_POR_CONTA, FINALIDADE_NFE) values (%1, '%1', 21, "
+                                     "1, %3, 2, current_timestamp, %2, %2, 0, 0, 0, 0, 1, 0)")
+                          .arg(pId)
+                          .arg(lTotal, 0, 'f', 2)
+                          .arg(pCliente));
+    int lSeq = 0;
+    for (const auto &i : pItens) {
+        ++lSeq;
+        pBase->ExecuteSQL(nullptr,
+                          QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, SEQUENCIA, QUANTIDADE, "
+                                         "VALOR_UNITARIO, VALOR_DESCONTO, VALOR_ACRESCIMO, FRETE_VALOR, SEGURO_VALOR, "
+                                         "FK_CODIGO_BARRA) values (%1, %2, %3, %4, %5, %6, 0, 0, 0, 0, %7)")
+                              .arg(pId * 1000 + lSeq)
+                              .arg(pId)
+                              .arg(pProduto)
+                              .arg(lSeq)
+                              .arg(i.first, 0, 'f', 4)
+                              .arg(i.second, 0, 'f', 4)
+                              .arg(pProduto == 101 ? QStringLiteral("1") : QStringLiteral("null")));
+    }
+}
+
+// Bills the order into an invoice numbered pNumero, series 1; its id (0 when not one invoice).
+inline qint32 Faturar(TAbsDataBase *pBase, int pPedido, int pNumero = 1001)
+{
+    std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr));
+    c->SetPedidoID(pPedido);
+    c->UtilizaFretePorContaPedido = true;
+    const QList<qint32> lNotas = c->Execute();
+    if (lNotas.size() != 1)
+        return 0;
+    const Variant n(lNotas.first());
+    pBase->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL set NRO_NOTA = ?, SERIE = '1' where ID = ?"),
+                      {Variant(pNumero), n});
+    pBase->ExecuteSQL(nullptr,
+                      QStringLiteral("update NOTA_FISCAL_ITEM set FK_CFOP = coalesce(FK_CFOP, 1), "
+                                     "FK_SITUACAO_TRIB = coalesce(FK_SITUACAO_TRIB, 1), "
+                                     "FK_PRODUTO_UNIDADE = coalesce(FK_PRODUTO_UNIDADE, 1) where FK_NOTA_FISCAL = ?"),
+                      {n});
+    pBase->ExecuteSQL(nullptr, QStringLiteral("update NOTA_FISCAL set FK_CFOP = coalesce(FK_CFOP, 1) where ID = ?"), {n});
+    return lNotas.first();
 }
 
 }  // namespace FixtureEmissao

@@ -41,3 +41,32 @@ private:
     TRoteiro FRoteiro;
     int FAbertas = 0;
 };
+
+// Runs pRoteiro each time the classic main window shows (with the count of showings), without
+// closing it: a log-off and the next login show it again.
+template <class TJanela>
+class NaJanelaPrincipal : public QObject {
+public:
+    using TRoteiro = std::function<void(TJanela *pJanela, int pVez)>;
+    explicit NaJanelaPrincipal(TRoteiro pRoteiro) : FRoteiro(std::move(pRoteiro)) { qApp->installEventFilter(this); }
+    ~NaJanelaPrincipal() override { qApp->removeEventFilter(this); }
+    int Vezes() const { return FVezes; }
+
+protected:
+    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
+    {
+        if (AEvento->type() != QEvent::Show || AObjeto->objectName() != QLatin1String("fMain"))
+            return false;
+        const int lVez = ++FVezes;
+        QPointer<TJanela> lJanela = qobject_cast<TJanela *>(AObjeto);
+        QTimer::singleShot(0, this, [this, lJanela, lVez] {
+            if (lJanela)
+                FRoteiro(lJanela, lVez);
+        });
+        return false;
+    }
+
+private:
+    TRoteiro FRoteiro;
+    int FVezes = 0;
+};

@@ -43,6 +43,24 @@ inline void Digitar(QWidget *pTela, const char *pControle, const QString &pTexto
     QApplication::processEvents();
 }
 
+// Focus on a control as the operator reaches it, then pTexto and pTecla to whatever took the
+// focus (the edit inside a composite control).
+inline void NoControle(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
+{
+    auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
+    ASSERT_NE(w, nullptr) << pControle;
+    if (QApplication::activeWindow() != pTela->window())
+        QApplication::setActiveWindow(pTela->window());
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QWidget *lFoco = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    if (!pTexto.isEmpty())
+        QTest::keyClicks(lFoco, pTexto);
+    if (pTecla != Qt::Key_unknown)
+        QTest::keyClick(lFoco, pTecla);
+    QApplication::processEvents();
+}
+
 // In a form of its own (a dialog): pTexto and pTecla into pControle, reached by
 // Tab, or into whatever has the form's focus when pControle is null.
 inline void Teclar(QWidget *pForm, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
@@ -59,6 +77,31 @@ inline void Teclar(QWidget *pForm, const char *pControle, const QString &pTexto,
     if (pTecla != Qt::Key_unknown)
         QTest::keyClick(lFoco, pTecla);
     QApplication::processEvents();
+}
+
+// The text of the first column of the first row read from the database file, for the
+// tests that check what a run left behind.
+inline QString Ler(const QString &pBase, const QString &pSQL)
+{
+    TAbsDataBase b;
+    TConexao c;
+    c.Alias = pBase;
+    c.User = QStringLiteral("SYSDBA");
+    if (!b.Conectar(c))
+        return QStringLiteral("<sem conexão>");
+    QString r;
+    {
+        TAbsTransactionReadOnly t(&b);
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        q.Open();
+        r = q.Eof() ? QStringLiteral("<nenhuma linha>") : q.Field(0).AsString();
+        q.Close();
+        t.Commit();
+    }
+    b.Desconectar(true);
+    return r;
 }
 
 inline int Contar(const QString &pBase, const QString &pSQL)

@@ -85,7 +85,15 @@ void TOtr_NotaFiscalRecalculo::Execute()
         lBase->ExecuteSQL(Transaction(), lCabecalho, {Variant(NotaFiscalId)});
         // The header is summed once after the items, not once per item.
         MarcarEmCalculo(Transaction(), Variant(NotaFiscalId));
-        lBase->ExecuteSQL(Transaction(), QStringLiteral("update NOTA_FISCAL_ITEM set ID = ID where FK_NOTA_FISCAL = ?"),
+        // Writing an item fires TG_NOTA_FISCAL_ITEM_CALCULO, which sets only its goods total (and
+        // not on a manual invoice): an item whose total already holds that value keeps its row,
+        // so an invoice saved unchanged writes no item page, and with forced writes syncs none.
+        lBase->ExecuteSQL(Transaction(),
+                          QStringLiteral("update NOTA_FISCAL_ITEM I set I.ID = I.ID where I.FK_NOTA_FISCAL = ? and "
+                                         "I.QUANTIDADE is not null and I.VALOR_UNITARIO is not null and "
+                                         "I.TOTAL_ITEM is distinct from FN_PRODUTO_VALOR(I.QUANTIDADE, I.VALOR_UNITARIO) "
+                                         "and coalesce((select N.CALCULO_TIPO from NOTA_FISCAL N where N.ID = "
+                                         "I.FK_NOTA_FISCAL), 0) <> 1"),
                           {Variant(NotaFiscalId)});
         MarcarEmCalculo(Transaction(), Variant::Null());
         lBase->ExecuteSQL(Transaction(), lCabecalho, {Variant(NotaFiscalId)});

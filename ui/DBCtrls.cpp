@@ -2,11 +2,25 @@
 
 #include <QMouseEvent>
 
+#include "TEditorCampo.h"
 #include "TField.h"
+#include "TTextoDigitado.h"
 
 namespace {
 
 const char *const kSomenteLeitura = "zelnarSomenteLeitura";
+
+// As the VCL's data-aware controls do: a value the field refuses keeps the operator in its
+// control, text selected, whatever the message names ("Campo Inteiro com valor inválido!"
+// names none). The focus had already gone on to the next control.
+void VoltarAoControle(QWidget *pControle)
+{
+    if (!pControle->isVisible() || !pControle->isEnabled())
+        return;
+    pControle->setFocus(Qt::OtherFocusReason);
+    if (auto *e = qobject_cast<QLineEdit *>(pControle))
+        e->selectAll();
+}
 
 // A line edit bound to its link: shows the field's edit text, turns typing into
 // an edit of the row, writes back on exit.
@@ -15,13 +29,14 @@ void LigarEdit(QLineEdit *e, TFieldDataLink &l)
     l.OnDataChange = [e, &l] {
         TField *f = l.Field();
         const QSignalBlocker b(e);
+        LimitarAoCampo(e, f);
         e->setText(f ? f->Text() : QString());
         e->setReadOnly(e->property(kSomenteLeitura).toBool() || !f || !f->CanModify() ||
                        (l.DataSource() && !l.DataSource()->AutoEdit() && !l.Editing()));
     };
     l.OnUpdateData = [e, &l] {
         if (TField *f = l.Field())
-            f->SetText(e->text());
+            f->SetText(TTextoDigitado::Limpo(e->text(), false));
     };
     QObject::connect(e, &QLineEdit::textEdited, e, [e, &l] {
         try {
@@ -35,10 +50,11 @@ void LigarEdit(QLineEdit *e, TFieldDataLink &l)
         }
         (void)e;
     });
-    QObject::connect(e, &QLineEdit::editingFinished, e, [&l] {
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e, &l] {
         try {
             l.UpdateRecord();
         } catch (const std::exception &E) {
+            VoltarAoControle(e);
             Application().HandleException(E);
         }
     });
@@ -88,11 +104,12 @@ TDBMemo::TDBMemo(TComponent *AOwner, QWidget *AParent) : TCustomMemo(AOwner, APa
     };
     FDataLink.OnUpdateData = [this] {
         if (TField *f = Field())
-            f->SetText(toPlainText());
+            f->SetText(TTextoDigitado::Limpo(toPlainText(), true));
     };
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (FMostrando)
             return;
+        LimitarAoTamanho();
         try {
             if (FDataLink.Edit())
                 FDataLink.Modified();
@@ -105,14 +122,37 @@ TDBMemo::TDBMemo(TComponent *AOwner, QWidget *AParent) : TCustomMemo(AOwner, APa
     });
 }
 
+// A memo over a text column takes no more than the column holds: what goes past
+// it (typed or pasted) is not kept, instead of a save that fails or cuts.
+void TDBMemo::LimitarAoTamanho()
+{
+    const TField *f = Field();
+    if (!f || f->IsBlob() || f->TipoArmazenamento() != TArmazenamento::Texto || f->Size() <= 0)
+        return;
+    const QString t = toPlainText();
+    if (t.size() <= f->Size())
+        return;
+    const QSignalBlocker b(this);
+    QTextCursor c = textCursor();
+    const int lPosicao = qMin(c.position(), f->Size());
+    setPlainText(t.left(f->Size()));
+    c = textCursor();
+    c.setPosition(lPosicao);
+    setTextCursor(c);
+}
+
 void TDBMemo::focusOutEvent(QFocusEvent *AEvent)
 {
+    bool lRecusado = false;
     try {
         FDataLink.UpdateRecord();
     } catch (const std::exception &E) {
+        lRecusado = true;
         Application().HandleException(E);
     }
     TCustomMemo::focusOutEvent(AEvent);
+    if (lRecusado)
+        VoltarAoControle(this);
 }
 
 TDBText::TDBText(TComponent *AOwner, QWidget *AParent) : TLabel(AOwner, AParent)
@@ -148,7 +188,7 @@ TRzDBComboBox::TRzDBComboBox(TComponent *AOwner, QWidget *AParent) : TRzComboBox
         if (!f)
             return;
         if (!FCodificado)
-            f->SetText(currentText());
+            f->SetText(TTextoDigitado::Limpo(currentText(), false));
         else if (currentIndex() < 0)
             f->Clear();
         else

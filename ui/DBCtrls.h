@@ -75,6 +75,7 @@ protected:
     void focusOutEvent(QFocusEvent *AEvent) override;
 
 private:
+    void LimitarAoTamanho();
     bool FMostrando = false;
 };
 

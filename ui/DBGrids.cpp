@@ -237,7 +237,9 @@ void TDBGrid::AplicarAparenciaExtra()
                                "border:none;border-right:1px solid %2;padding:2px;")
                     .arg(ColorToQColor(FGradientStartColor).name(), ColorToQColor(FGradientEndColor).darker(108).name());
     lCss += QLatin1Char('}');
-    horizontalHeader()->setStyleSheet(lCss);
+    // A style sheet set again repolishes the header as if new: only a changed one is set.
+    if (horizontalHeader()->styleSheet() != lCss)
+        horizontalHeader()->setStyleSheet(lCss);
     if (FDataLink && FDataLink->DataSource()) {
         // Bound: titles come through the model.
         AplicarLarguras();
@@ -286,7 +288,7 @@ void TDBGrid::keyPressEvent(QKeyEvent *AEvent)
     }
     if (FDataLink && (FOptions & dgEditing) && !FReadOnly) {
         // A key the cell editor passed on: what it holds reaches the field first.
-        if (state() == QAbstractItemView::EditingState && AEvent->key() != Qt::Key_Escape)
+        if (state() == QAbstractItemView::EditingState && TGridDataLink::TeclaFechaEditor(AEvent))
             if (QWidget *lEditor = QApplication::focusWidget(); lEditor && isAncestorOf(lEditor)) {
                 commitData(lEditor);
                 closeEditor(lEditor, QAbstractItemDelegate::NoHint);

@@ -1,7 +1,10 @@
 #include "RzDBCtrls.h"
 
+#include "TTextoDigitado.h"
+
 #include <QAbstractButton>
 
+#include "TEditorCampo.h"
 #include "TField.h"
 
 namespace {
@@ -61,6 +64,7 @@ TRzDBNumericEdit::TRzDBNumericEdit(TComponent *AOwner, QWidget *AParent) : TRzCu
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     VincularEditAoCampo(this, FDataLink);
+    SelecionarTudoAoEntrar(this);
 }
 
 TRzDBDateTimeEdit::TRzDBDateTimeEdit(TComponent *AOwner, QWidget *AParent) : TRzCustomEdit(AOwner, AParent)
@@ -84,7 +88,7 @@ TDBComboBox::TDBComboBox(TComponent *AOwner, QWidget *AParent) : TComboBox(AOwne
             return;
         GravarEscolha(FDataLink, [this, pTexto] {
             if (TField *f = Field())
-                f->SetText(pTexto);
+                f->SetText(TTextoDigitado::Limpo(pTexto, false));
         });
     });
 }

@@ -1,9 +1,15 @@
 #include "StdCtrls.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include "TEditorCampo.h"
+#include "TTextoDigitado.h"
 
 TPanel::TPanel(TComponent *AOwner, QWidget *AParent) : TControlBase<QFrame>(AOwner, AParent)
 {
@@ -127,6 +133,7 @@ TCustomLineEdit::TCustomLineEdit(TComponent *AOwner, QWidget *AParent) : TEditBa
 {
     SetColor(clWindow);
     resize(121, 21);
+    LimparControlesAoDigitar(this);
 }
 
 void TCustomLineEdit::AplicarAparenciaExtra()
@@ -138,6 +145,14 @@ TCustomMemo::TCustomMemo(TComponent *AOwner, QWidget *AParent) : TEditBase<QPlai
 {
     SetColor(clWindow);
     resize(185, 89);
+}
+
+void TCustomMemo::insertFromMimeData(const QMimeData *ASource)
+{
+    if (ASource && ASource->hasText())
+        textCursor().insertText(TTextoDigitado::Limpo(ASource->text(), true));
+    else
+        TEditBase<QPlainTextEdit>::insertFromMimeData(ASource);
 }
 
 TComboBox::TComboBox(TComponent *AOwner, QWidget *AParent) : TControlBase<QComboBox>(AOwner, AParent)
@@ -159,6 +174,18 @@ void TComboBox::changeEvent(QEvent *AEvent)
     TControlBase<QComboBox>::changeEvent(AEvent);
     if (AEvent->type() == QEvent::EnabledChange)
         DispararEvento(OnEnabledChange, this);
+}
+
+void TComboBox::showPopup()
+{
+    QAbstractItemView *lLista = view();
+    if (FMedirLista) {
+        FMedirLista = false;
+        FLarguraDaLista = lLista->sizeHintForColumn(0) + 24;
+    }
+    if (FLarguraDaLista > 0)
+        lLista->setMinimumWidth(FLarguraDaLista);
+    TControlBase<QComboBox>::showPopup();
 }
 
 void TComboBox::SetItemHeight(int AValue)

@@ -160,6 +160,10 @@ public:
     void SetText(const QString &AValue) { setPlainText(AValue); }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool AValue) { setReadOnly(AValue); }
+
+protected:
+    // A paste or a drop brings its lines, never its control characters.
+    void insertFromMimeData(const QMimeData *ASource) override;
 };
 
 class TMemo : public TCustomMemo {
@@ -188,6 +192,12 @@ public:
     TNotifyEvent OnEnabledChange;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    // The drop-down list's least width. Qt makes the list when it is first asked for:
+    // widening it up front would make the list of every box a screen opens.
+    void SetLarguraDaLista(int AValue) { FLarguraDaLista = AValue; }
+    // The first time the list opens it takes the width of its widest text (long legal texts).
+    void MedirListaAoAbrir() { FMedirLista = true; }
+    void showPopup() override;
 
 protected:
     void changeEvent(QEvent *AEvent) override;
@@ -212,6 +222,8 @@ private:
     TComboBoxStyle FStyle = csDropDown;
     int FItemHeight = 13;
     bool FDentro = false;
+    int FLarguraDaLista = 0;
+    bool FMedirLista = false;
 };
 
 class TCheckBox : public TControlBase<QCheckBox>, public TWinControl {

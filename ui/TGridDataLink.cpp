@@ -11,6 +11,8 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
+#include "TEditorCampo.h"
+#include "TField.h"
 #include "TFieldDataLink.h"
 #include "bPZ_Mensagem.h"
 
@@ -33,14 +35,26 @@ private:
     TGridDataLink *FLink;
 };
 
-// The cells' editor: the row goes into edit as soon as the operator changes an
-// editor's value, as the bound edits do, not only when the cell is left.
+// The cells' editor: the field's own (its size, decimal places, sign and mask,
+// the pt-BR separators, text written back through the field), and the row goes
+// into edit as soon as the operator changes an editor's value, as the bound
+// edits do, not only when the cell is left.
 class TGridDataLink::TDelegado : public QStyledItemDelegate {
 public:
     TDelegado(TGridDataLink *pLink) : QStyledItemDelegate(pLink), FLink(pLink) {}
     QWidget *createEditor(QWidget *pParent, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndex) const override
     {
-        QWidget *e = QStyledItemDelegate::createEditor(pParent, pOpcao, pIndex);
+        QWidget *e = nullptr;
+        if (const TField *f = CampoEditavel(pIndex)) {
+            auto *l = new QLineEdit(pParent);
+            l->setObjectName(QStringLiteral("EditorDoCampo"));
+            l->setFrame(false);
+            PrepararEditorDoCampo(l, f);
+            LimparControlesAoDigitar(l);
+            e = l;
+        } else {
+            e = QStyledItemDelegate::createEditor(pParent, pOpcao, pIndex);
+        }
         const auto mudou = [this] {
             if (FCarregando)
                 return;
@@ -72,9 +86,24 @@ public:
     void setEditorData(QWidget *pEditor, const QModelIndex &pIndex) const override
     {
         FCarregando = true;
-        QStyledItemDelegate::setEditorData(pEditor, pIndex);
+        if (pEditor->objectName() == QLatin1String("EditorDoCampo"))
+            static_cast<QLineEdit *>(pEditor)->setText(pIndex.data(TDataSetTableModel::PapelTextoEdicao).toString());
+        else
+            QStyledItemDelegate::setEditorData(pEditor, pIndex);
         FCarregando = false;
         FAlterado = false;
+    }
+
+    void setModelData(QWidget *pEditor, QAbstractItemModel *pModelo, const QModelIndex &pIndex) const override
+    {
+        auto *l = pEditor->objectName() == QLatin1String("EditorDoCampo") ? static_cast<QLineEdit *>(pEditor) : nullptr;
+        // A date's mask left blank is no date: the cell is emptied, not refused.
+        if (l && !l->inputMask().isEmpty() && !l->hasAcceptableInput()
+            && QString(l->text()).remove(QLatin1Char('/')).remove(QLatin1Char(':')).trimmed().isEmpty()) {
+            pModelo->setData(pIndex, QString(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(pEditor, pModelo, pIndex);
     }
 
 protected:
@@ -91,6 +120,15 @@ protected:
     }
 
 private:
+    // Text, numbers and dates are typed in the field's own editor; the rest keeps Qt's.
+    const TField *CampoEditavel(const QModelIndex &pIndex) const
+    {
+        const TField *f = FLink->FModelo->FieldOfColumn(pIndex.column());
+        if (!f || f->IsBlob() || f->TipoArmazenamento() == TArmazenamento::Logico
+            || f->TipoArmazenamento() == TArmazenamento::Bytes)
+            return nullptr;
+        return f;
+    }
     TGridDataLink *FLink;
     mutable bool FCarregando = false;
     mutable bool FAlterado = false;
@@ -116,6 +154,17 @@ TGridDataLink::TGridDataLink(QAbstractItemView *pView)
     connect(FModelo, &QAbstractItemModel::rowsInserted, this, [this] { DepoisDeMudarLinhas(); });
     connect(FModelo, &QAbstractItemModel::rowsRemoved, this, [this] { DepoisDeMudarLinhas(); });
     connect(FModelo, &QAbstractItemModel::rowsMoved, this, [this] { DepoisDeMudarLinhas(); });
+}
+
+bool TGridDataLink::TeclaFechaEditor(const QKeyEvent *pEvento)
+{
+    switch (pEvento->key()) {
+    case Qt::Key_Escape: case Qt::Key_Control: case Qt::Key_Shift: case Qt::Key_Alt: case Qt::Key_Meta:
+    case Qt::Key_AltGr: case Qt::Key_CapsLock: case Qt::Key_NumLock:
+        return false;
+    default:
+        return true;
+    }
 }
 
 QAbstractItemModel *TGridDataLink::ModeloVisivel() const

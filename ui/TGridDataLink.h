@@ -39,6 +39,10 @@ public:
     // row's changes, Down on the last row appends one. True when the key was used.
     // The grid closes its cell editor (keeping what was typed) before asking.
     bool TeclaDeEdicao(QKeyEvent *pEvento, TEdicoesGrade pPermitidas);
+    // Whether a key a cell editor passed on to its grid ends the editing (what the editor
+    // holds then reaches the field): not Esc, which the grid's own handling cancels, and not
+    // a modifier alone, held for Ctrl+V or Ctrl+A inside the editor.
+    static bool TeclaFechaEditor(const QKeyEvent *pEvento);
     // How a grid asks before deleting a row; without it, the system's question.
     std::function<bool()> ConfirmarExclusao;
     // A view's own painting of a cell (the option already filled from the index);

@@ -172,6 +172,8 @@ public:
     static void MultLinksInModal(TComponent *pComponente);
     // Re-places every link icon of the form beside the control it serves.
     static void FixAllIconPosition(TForm *pForm);
+    // One link icon beside (or on) the control it decorates, where that control is now.
+    static void PosicionarIcone(TLinkIcone *pLink, QWidget *pIcone);
     // Opens, through the main window's menus, the registration screen of that
     // class name (any case) and loads record pValue into it.
     static void OpenFormSetLink(const QString &pFormName, int pValue, const Variant &pTipo);

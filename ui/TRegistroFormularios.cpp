@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <map>
+
+#include "TForm.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -53,9 +56,23 @@ void TRegistroFormularios::Mostrar(const QString &AClassName)
     const TFormClass *lClasse = Procurar(AClassName);
     if (!lClasse)
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Tela não disponível nesta versão: %1").arg(AClassName));
-    // The window's variable, as a menu row keeps one; the main window empties it when the window goes.
-    static QHash<QString, TForm *> lJanelas;
-    TPZ_Interface::ShowForm(&lJanelas[lClasse->ClassName.toUpper()], lClasse->MetaObject);
+    // The window's variable, as a menu row keeps one; the main window empties it when the window
+    // goes, so its address must stay put while others are added (a map's nodes do, a hash's not).
+    static std::map<QString, TForm *> lJanelas;
+    TForm *&lJanela = lJanelas[lClasse->ClassName.toUpper()];
+    // The screen a menu row opened (with its own variable) is brought forward, not made again under
+    // the same name.
+    if (!lJanela && Application().MainForm())
+        for (TForm *f : Application().MainForm()->findChildren<TForm *>())
+            if (f->metaObject() == lClasse->MetaObject && f->Visible()) {
+                lJanela = f;
+                QObject::connect(f, &QObject::destroyed, [&lJanela, f] {
+                    if (lJanela == f)
+                        lJanela = nullptr;
+                });
+                break;
+            }
+    TPZ_Interface::ShowForm(&lJanela, lClasse->MetaObject);
 }
 
 QStringList TRegistroFormularios::Nomes()

@@ -55,9 +55,13 @@ void Posicionar(TLinkIcone *pLink, QWidget *pIcone)
         }
         break;
     }
-    case plRotulo:
-        g = QRect(r.left() + r.width() - r.height() + 1, r.top() + 1, pIcone->width(), pIcone->height());
+    case plRotulo: {
+        // At the caption's right end, on its middle: a caption as tall as its row (a memo's
+        // beside it) put the icon far from its text.
+        const int h = qMin(r.height(), pIcone->height() + 2);
+        g = QRect(r.left() + r.width() - h + 1, r.top() + (r.height() - h) / 2 + 1, pIcone->width(), pIcone->height());
         break;
+    }
     case plAnalise:
         g = QRect(r.left() + r.width() - 2 * r.height() + 3, r.top() + 1, pIcone->width(), pIcone->height());
         break;
@@ -76,6 +80,11 @@ void Posicionar(TLinkIcone *pLink, QWidget *pIcone)
 }
 
 }  // namespace
+
+void TPZ_Interface::PosicionarIcone(TLinkIcone *pLink, QWidget *pIcone)
+{
+    Posicionar(pLink, pIcone);
+}
 
 void TPZ_Interface::FixAllIconPosition(TForm *pForm)
 {

@@ -143,7 +143,11 @@ public:
         const QString t = k->text();
         // Navigation and function keys never reach a key-press handler; Tab moves
         // the focus before any (a digits-only edit would otherwise hold the focus).
-        if (t.size() != 1 || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+        // Shortcuts (Ctrl+A selects all, Ctrl+C, Ctrl+V, Ctrl+Z) and the control
+        // characters other than Backspace (Enter, Esc) are the edit's and the form's.
+        if (t.size() != 1 || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab
+            || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            || (t.at(0).category() == QChar::Other_Control && t.at(0) != QChar(8)))
             return false;
         QChar c = t.at(0);
         try {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "SysUtils.h"
+#include "TEditorCampo.h"
 #include "TField.h"
 #include "TPZ_Fontes.h"
 
@@ -41,6 +42,7 @@ void TcxCustomEdit::PintarBordaCx(QWidget *w) const
 TcxCustomTextEdit::TcxCustomTextEdit(TComponent *AOwner, QWidget *AParent) : TcxEditBase<QLineEdit>(AOwner, AParent)
 {
     resize(121, 21);
+    LimparControlesAoDigitar(this);
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
         DispararEvento(OnChange, this);
     });

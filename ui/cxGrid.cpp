@@ -75,7 +75,7 @@ void TcxGridDBTableView::SetOptionsData(const TcxGridOptionsData &AValue)
 void TcxGridDBTableView::keyPressEvent(QKeyEvent *AEvent)
 {
     if (DataLink() && FOptionsData.Editing) {
-        if (state() == QAbstractItemView::EditingState && AEvent->key() != Qt::Key_Escape)
+        if (state() == QAbstractItemView::EditingState && TGridDataLink::TeclaFechaEditor(AEvent))
             if (QWidget *lEditor = QApplication::focusWidget(); lEditor && isAncestorOf(lEditor)) {
                 commitData(lEditor);
                 closeEditor(lEditor, QAbstractItemDelegate::NoHint);

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QTextStream>
@@ -25,9 +28,11 @@ Tf_Log::Tf_Log(TComponent *AOwner, const QString &pMensagem) : TForm(AOwner)
     lLayout->setSpacing(0);
     Mm_Log = new TMemo(this, this);
     Mm_Log->SetName(QStringLiteral("Mm_Log"));
-    Mm_Log->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Mm_Log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Mm_Log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Every line is read whole: long ones break at the window's width, never past its edge.
+    Mm_Log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Mm_Log->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Mm_Log->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Mm_Log->setReadOnly(true);
     Mm_Log->SetText(pMensagem);
     lLayout->addWidget(Mm_Log, 1);
     Pn_Bottom = new TPanel(this, this);
@@ -54,6 +59,7 @@ Tf_Log::Tf_Log(TComponent *AOwner, const QString &pMensagem) : TForm(AOwner)
     lBotoes->addStretch(1);
     lBotoes->addWidget(Btn_Sair);
     lLayout->addWidget(Pn_Bottom);
+    AjustarAoTexto();
     SetKeyPreview(true);
     OnKeyDown = &TPZ_Mensagem::OnKeyDown;
     OnShow = [this](QObject *) { TPZ_Interface::SetupInterface(this); };
@@ -79,6 +85,30 @@ void Tf_Log::ShowError(QObject *, const std::exception *E, const QString &pMensa
     ++FNroErros;
     for (const QString &lLinha : Entrada(Now(), E, pMensagem))
         Mm_Log->appendPlainText(lLinha);
+    AjustarAoTexto();
+}
+
+// As wide as the longest line (at most most of the screen) and as tall as the text, so a
+// short report shows whole at once and a long one scrolls only downwards.
+void Tf_Log::AjustarAoTexto()
+{
+    const QFontMetrics m(Mm_Log->font());
+    int lLargura = 0;
+    const QStringList lLinhas = Mm_Log->Text().split(QLatin1Char('\n'));
+    for (const QString &l : lLinhas)
+        lLargura = qMax(lLargura, m.horizontalAdvance(l));
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect lTela = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int lMargens = 2 * Mm_Log->frameWidth() + int(2 * Mm_Log->document()->documentMargin())
+                         + Mm_Log->verticalScrollBar()->sizeHint().width() + 8;
+    const int w = qBound(503, lLargura + lMargens, lTela.width() * 4 / 5);
+    // The lines each takes once broken at that width.
+    int lVisuais = 0;
+    const int lUtil = qMax(1, w - lMargens);
+    for (const QString &l : lLinhas)
+        lVisuais += qMax(1, (m.horizontalAdvance(l) + lUtil - 1) / lUtil);
+    const int h = qBound(301, lVisuais * m.lineSpacing() + lMargens + Pn_Bottom->height(), lTela.height() * 4 / 5);
+    resize(qMax(w, width()), qMax(h, height()));
 }
 
 void Tf_Log::ShowResume(QObject *, const QString &)

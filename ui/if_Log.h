@@ -30,6 +30,7 @@ public:
 
 private:
     void Salvar();
+    void AjustarAoTexto();
 
     int FNroErros = 0;
 };

@@ -1,5 +1,7 @@
 #include "uT_ButtonGridLink.h"
 
+#include <QScrollBar>
+
 #include <QEvent>
 #include <QTimer>
 
@@ -84,6 +86,8 @@ void T_ButtonGridLink::AfterConstruction()
     resize(19, 17);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FGrid->installEventFilter(this);
+    // A scroll bar coming or going resizes the rows' area, not the grid.
+    FGrid->viewport()->installEventFilter(this);
     Posicionar();
     raise();
 }
@@ -92,7 +96,17 @@ void T_ButtonGridLink::Posicionar()
 {
     if (!FGrid)
         return;
-    FLeftInicial = FGrid->contentsRect().width();
+    // The corner of the rows' area, inside the scroll bars: at the grid's own corner the
+    // horizontal bar drew over the icons.
+    // (Laid out only once shown: before, the grid's own contents stand for it.)
+    QRect lArea = FGrid->isVisible() ? FGrid->viewport()->geometry() : FGrid->contentsRect();
+    if (!FGrid->isVisible()) {
+        if (const QScrollBar *h = FGrid->horizontalScrollBar(); h && h->isVisibleTo(FGrid))
+            lArea.setHeight(lArea.height() - h->height());
+        if (const QScrollBar *v = FGrid->verticalScrollBar(); v && v->isVisibleTo(FGrid))
+            lArea.setWidth(lArea.width() - v->width());
+    }
+    FLeftInicial = lArea.left() + lArea.width();
     FLeftAdicional = 0;
     for (const char *s : kSufixos) {
         if (T_ButtonGridLink *l = LinkDe(FGrid, s))
@@ -100,13 +114,13 @@ void T_ButtonGridLink::Posicionar()
         if (LinkDe(FGrid, s) == this)
             break;
     }
-    move(FLeftInicial - FLeftAdicional, FGrid->contentsRect().height() - height());
+    move(FLeftInicial - FLeftAdicional, lArea.top() + lArea.height() - height());
     setVisible(FGrid->isVisibleTo(FGrid->parentWidget()) || !FGrid->parentWidget());
 }
 
 bool T_ButtonGridLink::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pObjeto == FGrid && pEvento->type() == QEvent::Resize)
+    if ((pObjeto == FGrid || (FGrid && pObjeto == FGrid->viewport())) && pEvento->type() == QEvent::Resize)
         Posicionar();
     return TcxLabel::eventFilter(pObjeto, pEvento);
 }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "ListasComuns.h"
 #include "StrUtils.h"
 #include "TDadosGerais.h"
 #include "SysUtils.h"
@@ -74,15 +75,7 @@ QString Mascarar(const QString &S, std::initializer_list<std::pair<int, const ch
 
 const QStringList &TPZ_Validacao::ListaUF()
 {
-    static const QStringList kUFs = {
-        QStringLiteral("EX"), QStringLiteral("TO"), QStringLiteral("SE"), QStringLiteral("SC"),
-        QStringLiteral("RS"), QStringLiteral("RR"), QStringLiteral("RO"), QStringLiteral("RN"),
-        QStringLiteral("RJ"), QStringLiteral("PR"), QStringLiteral("PI"), QStringLiteral("PE"),
-        QStringLiteral("PB"), QStringLiteral("PA"), QStringLiteral("MT"), QStringLiteral("MS"),
-        QStringLiteral("MG"), QStringLiteral("MA"), QStringLiteral("GO"), QStringLiteral("ES"),
-        QStringLiteral("DF"), QStringLiteral("CE"), QStringLiteral("BA"), QStringLiteral("AP"),
-        QStringLiteral("AM"), QStringLiteral("AL"), QStringLiteral("AC"), QStringLiteral("SP")};
-    return kUFs;
+    return UFsDasListas();
 }
 
 bool TPZ_Validacao::CNPJ_CPF_Valido(const QString &pCNPJ_CPF)
@@ -329,6 +322,15 @@ bool TPZ_Validacao::Ean18(const QString &pCodigo)
 {
     const QString lCodigo = TPZ_String::GetNumber(pCodigo);
     return lCodigo.size() == 18 && DigitoEanConfere(lCodigo, true);
+}
+
+bool TPZ_Validacao::DigitoGtinConfere(const QString &pCodigo)
+{
+    const qsizetype n = pCodigo.size();
+    if ((n != 8 && n != 12 && n != 13 && n != 14) || !SoDigitos(pCodigo))
+        return false;
+    // The weight 3 falls on the data digit next to the check digit, whatever the length.
+    return DigitoEanConfere(pCodigo, n % 2 == 0);
 }
 
 bool TPZ_Validacao::PrefixoGtinValido(const QString &pCodigoBarra)

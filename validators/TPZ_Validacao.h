@@ -50,6 +50,9 @@ public:
     static bool Ean14(const QString &pCodigo);
     static bool Ean18(const QString &pCodigo);
     static bool PrefixoGtinValido(const QString &pCodigoBarra);
+    // Only the GS1 check digit of an 8, 12, 13 or 14-digit code, whatever its prefix: an
+    // in-store code (prefix 2) is a valid EAN-13 though never a registered GTIN.
+    static bool DigitoGtinConfere(const QString &pCodigo);
     static QString CNAESetMask(const QString &pCNAE);
     static QString FoneSetMask(const QString &pFoneFax);
     static QString setFoneMask(const QString &pFone, bool pPreencheZero);

@@ -18,6 +18,7 @@
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "ImpressaoListas.h"
+#include "Auxiliares.h"
 
 // zelnar started on a new database, ADMIN logged in: "Digitação de Nota Fiscal"
 // opened from its menu row beside "Unidades" shows a purchase of E1 (SP) from C2
@@ -27,11 +28,6 @@
 // nothing of it is written.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TEST(AntecipacaoNaNotaPeloOperador, CompraDeOutroEstadoGeraAAntecipacaoEOMesFechadoRecusaAGravacao)
 {

@@ -14,6 +14,7 @@
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "ui/cadastro/TfCad_CadastroPadrao.h"
+#include "Auxiliares.h"
 
 // zelnar started on a new installation's database, ADMIN logged in: each road that needs a row
 // the database lacks says, where the operator meets it, what is missing and where it is
@@ -22,11 +23,6 @@
 // road offers the rows to choose from.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 struct Beco {
     const char *nome;
@@ -77,6 +73,40 @@ const Beco kBecos[] = {
      "Não há fornecedor cadastrado!",
      "TfCad_Fornecedor",
      "select count(*) from RDB$DATABASE where not exists(select 1 from PRODUTO)"},
+    // Every road starts beside the units' screen: here the screen to open is that one, and it
+    // comes forward instead of being made twice.
+    {"produto_sem_unidade",
+     {"update PARAMETROS set CODBARRAS_IGUAL_ID = 'S'"},
+     "Mn_CadProduto",
+     {{.tecla = Qt::Key_F2},
+      {.foco = "DBEd_Descricao", .texto = "MESA", .tecla = Qt::Key_Tab},
+      {.foco = "DBBtnEd_Unidade", .texto = "UN", .tecla = Qt::Key_Tab},
+      {.foco = "DBBtnEd_NCM", .texto = "94032000", .tecla = Qt::Key_Tab},
+      {.tecla = Qt::Key_F10}},
+     "Não há unidade cadastrada!",
+     "TfCad_Unidade",
+     "select count(*) from RDB$DATABASE where not exists(select 1 from PRODUTO)"},
+    {"pedido_para_cliente_digitado_sem_clientes",
+     {},
+     "Mn_VendaPedido",
+     {{.tecla = Qt::Key_F2}, {.foco = "DBEd_Cliente", .texto = "5", .tecla = Qt::Key_Tab}},
+     "Não há cliente cadastrado!",
+     "TfCad_Cliente",
+     "select count(*) from RDB$DATABASE where not exists(select 1 from PEDIDO)"},
+    {"pedido_gravado_sem_clientes",
+     {},
+     "Mn_VendaPedido",
+     {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_F10}},
+     "Não há cliente cadastrado!",
+     "TfCad_Cliente",
+     "select count(*) from RDB$DATABASE where not exists(select 1 from PEDIDO)"},
+    {"item_sem_produtos",
+     {},
+     "Mn_VendaPedido",
+     {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier}, {.texto = "1001", .tecla = Qt::Key_Tab}},
+     "Não há produto cadastrado!",
+     "TfCad_Produto",
+     "select count(*) from RDB$DATABASE where not exists(select 1 from PEDIDO_ITEM)"},
 };
 
 class CadastroAusente : public testing::TestWithParam<Beco> {};
@@ -101,7 +131,8 @@ TEST_P(CadastroAusente, DizOQueFaltaEAbreOCadastro)
                 QTest::keyClick(l->DBGrid, Qt::Key_Return);
                 return;
             }
-            lDialogos << TextoDialogo(w);
+            const QString t = TextoDialogo(w);
+            lDialogos << (t.isEmpty() ? S(w->metaObject()->className()) + S(": ") + w->windowTitle() : t);
             Tecla(w, Qt::Key_Return);
         };
     QString lTela;

@@ -28,6 +28,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "Auxiliares.h"
 
 // zelnar started on a new database, ADMIN logged in: an invoice typed on "Digitação de Nota
 // Fiscal" by keys only (a new manual sale to customer C1, three items of product 101 and one
@@ -36,11 +37,6 @@
 // component has attached shows the three items and the total.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // A picker line by keys: Down until the line reads pTexto, then Enter.
 RespostasDialogos::TAcao Escolher(const QString &pTexto, QStringList &pVistos)

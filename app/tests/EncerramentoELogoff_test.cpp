@@ -18,39 +18,13 @@
 #include "ZelnarPrograma.h"
 #include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/if_Main.h"
+#include "JanelaPrincipal.h"
 #include "NovaPasta.h"
 
 // How the program ends and starts again: a log-off back to a working login,
 // SIGTERM and SIGINT in every state, and the program without a display.
 
 namespace {
-
-// Runs pRoteiro each time the main window shows (with the count of showings), without closing it.
-class NaJanelaPrincipal : public QObject {
-public:
-    using TRoteiro = std::function<void(TfMain *pJanela, int pVez)>;
-    explicit NaJanelaPrincipal(TRoteiro pRoteiro) : FRoteiro(std::move(pRoteiro)) { qApp->installEventFilter(this); }
-    ~NaJanelaPrincipal() override { qApp->removeEventFilter(this); }
-    int Vezes() const { return FVezes; }
-
-protected:
-    bool eventFilter(QObject *AObjeto, QEvent *AEvento) override
-    {
-        if (AEvento->type() != QEvent::Show || AObjeto->objectName() != QLatin1String("fMain"))
-            return false;
-        const int lVez = ++FVezes;
-        QPointer<TfMain> lJanela = qobject_cast<TfMain *>(AObjeto);
-        QTimer::singleShot(0, this, [this, lJanela, lVez] {
-            if (lJanela)
-                FRoteiro(lJanela, lVez);
-        });
-        return false;
-    }
-
-private:
-    TRoteiro FRoteiro;
-    int FVezes = 0;
-};
 
 int Contar(const std::string &pTexto, const char *pTrecho)
 {
@@ -72,7 +46,7 @@ TEST(Logoff, TresVezesNoMesmoProcessoCadaLoginChegaAJanelaPrincipal)
                          Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"))});
     QStringList lErros;
     Application().OnException = [&](const std::exception &E) { lErros << QString::fromUtf8(E.what()); };
-    NaJanelaPrincipal lJanela([](TfMain *w, int pVez) {
+    NaJanelaPrincipal<TfMain> lJanela([](TfMain *w, int pVez) {
         // The screens open at the log-off close with it, the invoice screen on its typing page among them.
         for (const char *n : {"Mn_CadUnidade", "Mn_NotaFiscalDigitacao"})
             if (auto *m = dynamic_cast<TMenuItem *>(w->FindComponent(QLatin1String(n))))
@@ -127,7 +101,7 @@ TEST_P(Sinais, EncerramLimpoComZero)
     // The database and the administrator's password exist first.
     {
         RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
-        NaJanelaPrincipal j([](TfMain *w, int) { w->close(); });
+        NaJanelaPrincipal<TfMain> j([](TfMain *w, int) { w->close(); });
         testing::internal::CaptureStdout();
         ASSERT_EQ(ZelnarPrograma::Executar(lPastaIni), 0);
         testing::internal::GetCapturedStdout();
@@ -151,7 +125,7 @@ TEST_P(Sinais, EncerramLimpoComZero)
             lEnviar();
         };
     RespostasDialogos r(lAcoes);
-    NaJanelaPrincipal j([&](TfMain *w, int) {
+    NaJanelaPrincipal<TfMain> j([&](TfMain *w, int) {
         if (e == QLatin1String("janela")) {
             lEnviar();
             return;
@@ -269,7 +243,7 @@ TEST(SemOperador, OffscreenComCredenciaisServeAteOSigtermEFechaABase)
     const QString lPastaIni = NovaPasta(lPasta);
     {
         RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
-        NaJanelaPrincipal j([](TfMain *w, int) { w->close(); });
+        NaJanelaPrincipal<TfMain> j([](TfMain *w, int) { w->close(); });
         testing::internal::CaptureStdout();
         ASSERT_EQ(ZelnarPrograma::Executar(lPastaIni), 0);
         testing::internal::GetCapturedStdout();
@@ -314,7 +288,7 @@ TEST_P(LoginSemTela, MensagemClaraECodigoUm)
     a.insert(QStringLiteral("ZELNAR_CHAVE_URL_INTERNET_STATUS"), QStringLiteral("-"));
     if (*GetParam().senha) {
         RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
-        NaJanelaPrincipal j([](TfMain *w, int) { w->close(); });
+        NaJanelaPrincipal<TfMain> j([](TfMain *w, int) { w->close(); });
         testing::internal::CaptureStdout();
         ASSERT_EQ(ZelnarPrograma::Executar(lPastaIni), 0);
         testing::internal::GetCapturedStdout();

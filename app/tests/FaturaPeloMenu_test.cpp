@@ -68,7 +68,10 @@ TEST(FaturaPeloMenu, PrazoDigitadoNotaViraTresParcelasEBaixaMoveAConta)
     const QList<RespostasDialogos::TAcao> lRespostas{[&](QWidget *w) {
         lCaptionFatura = w->windowTitle();
         w->grab().save(lFotoFatura);
-        QTest::keyClick(w, Qt::Key_Escape);
+        // As the window system does for a modal window: it is active, its own control has the
+        // focus (the prazo screen's search field, focused after its save, no longer takes the keys).
+        QApplication::setActiveWindow(w);
+        Tecla(w, Qt::Key_Escape);
     }};
     QString lErro, lCaption, lDocumentos;
     int lDias = -1, lParcelas = -1, lNota = 0, lNumero = 0;

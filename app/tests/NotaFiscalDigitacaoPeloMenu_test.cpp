@@ -26,6 +26,7 @@
 #include "principal/forms/if_Main.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "ImpressaoListas.h"
+#include "Auxiliares.h"
 
 // zelnar started on a new database, ADMIN logged in: an order typed in "Pedido de
 // Vendas" (beside "Unidades") and billed opens on "Digitação de Nota Fiscal";
@@ -36,11 +37,6 @@
 // edit, its "Detalhamento Específico" (medicines picked) open, and are left unsaved.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 TEST(NotaFiscalDigitacaoPeloMenu, PedidoFaturadoAbreNaNotaQueGravaEGeraDuplicatas)
 {

@@ -36,22 +36,6 @@
 
 namespace {
 
-void NoControle(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
-{
-    auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
-    ASSERT_NE(w, nullptr) << pControle;
-    if (QApplication::activeWindow() != pTela->window())
-        QApplication::setActiveWindow(pTela->window());
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QWidget *lFoco = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-    if (!pTexto.isEmpty())
-        QTest::keyClicks(lFoco, pTexto);
-    if (pTecla != Qt::Key_unknown)
-        QTest::keyClick(lFoco, pTecla);
-    QApplication::processEvents();
-}
-
 TEST(NotaFiscalPeloMenu, PedidoFaturadoENumeradoAvancaOContadorDaEmpresa)
 {
     const QString lFoto =

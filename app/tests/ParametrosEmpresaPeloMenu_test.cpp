@@ -35,50 +35,6 @@
 // certificate its file's digest and a protected password, and the running settings
 // tree already has the new regime.
 
-namespace {
-
-// Reaches a control as the keyboard does (its focus), then types or presses.
-void NoControle(QWidget *pTela, const char *pControle, const QString &pTexto, Qt::Key pTecla = Qt::Key_unknown)
-{
-    auto *w = pTela->findChild<QWidget *>(QLatin1String(pControle));
-    ASSERT_NE(w, nullptr) << pControle;
-    if (QApplication::activeWindow() != pTela->window())
-        QApplication::setActiveWindow(pTela->window());
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QWidget *lFoco = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-    if (!pTexto.isEmpty())
-        QTest::keyClicks(lFoco, pTexto);
-    if (pTecla != Qt::Key_unknown)
-        QTest::keyClick(lFoco, pTecla);
-    QApplication::processEvents();
-}
-
-QString Ler(const QString &pBase, const QString &pSQL)
-{
-    TAbsDataBase b;
-    TConexao c;
-    c.Alias = pBase;
-    c.User = QStringLiteral("SYSDBA");
-    if (!b.Conectar(c))
-        return QStringLiteral("<sem conexão>");
-    QString r;
-    {
-        TAbsTransactionReadOnly t(&b);
-        t.StartTransaction();
-        TAbsQuery q(&t);
-        q.SQL().SetText(pSQL);
-        q.Open();
-        r = q.Eof() ? QStringLiteral("<nenhuma linha>") : q.Field(0).AsString();
-        q.Close();
-        t.Commit();
-    }
-    b.Desconectar(true);
-    return r;
-}
-
-}  // namespace
-
 TEST(ParametrosEmpresaPeloMenu, RegimeECrtGravadosPorTeclas)
 {
     TPeloOperador lOperador;

@@ -30,8 +30,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfCns_IBSMun"),
                              // The benefit codes and purchase values of the product's fiscal frame.
                              QStringLiteral("TfCad_CodigoBeneficioSimples"), QStringLiteral("TfOtr_ProdutoFiscalCompra"),
-                             // The NCM completion the NF-e emission opens for an invoice.
-                             QStringLiteral("TfCad_ProdutoValidacao"),
+                             // The NCM completion the NF-e emission opens for an invoice, and the
+                             // contingency dialog its service check opens.
+                             QStringLiteral("TfCad_ProdutoValidacao"), QStringLiteral("TfOtr_NotaFiscalNFEContigencia"),
                              // The purchase return and the online inventory the invoice screen opens by class name.
                              QStringLiteral("TfImp_NotaFiscalCompraDevolucao"), QStringLiteral("TfOtr_InventarioOnline"),
                              // The layout transfer: opened by name after the administrator check.

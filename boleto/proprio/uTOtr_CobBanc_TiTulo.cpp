@@ -1,6 +1,10 @@
 #include "boleto/proprio/uTOtr_CobBanc_TiTulo.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "Exception.h"
+#include "boleto/proprio/uTOtr_CobBanc_ImpressoraBoleto.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
 
@@ -157,4 +161,34 @@ int TOtr_CobBanc_TiTuloList::Add(std::unique_ptr<TOtr_CobBanc_TiTulo> ATitulo)
     ATitulo->fNroNota.clear();
     FTitulos.push_back(std::move(ATitulo));
     return Count() - 1;
+}
+
+void TOtr_CobBanc_TiTuloList::Imprimir(bool pSegundaVia, bool pGerarPDF, qint32 pContaParcelaID, bool pModal,
+                                       const QString &pImpressora, const QString &pTitulo)
+{
+    TOtr_CobBanc_ImpressoraBoleto::Registrada()->Imprimir(*this, pSegundaVia, pGerarPDF, pContaParcelaID, pModal,
+                                                           pImpressora, pTitulo);
+}
+
+QString TOtr_CobBanc_TiTuloList::ImprimirWEB(const QString &pPasta, TExportarRel pFormato, bool pSegundaVia,
+                                             bool pGerarPDF, qint32 pContaParcelaID)
+{
+    return TOtr_CobBanc_ImpressoraBoleto::Registrada()->ImprimirWEB(pPasta, pFormato, *this, pSegundaVia, pGerarPDF,
+                                                                     pContaParcelaID);
+}
+
+QString TOtr_CobBanc_TiTuloList::SalvarArquivo()
+{
+    return TOtr_CobBanc_ImpressoraBoleto::Registrada()->SalvarArquivo(*this, false, false, 0, false, QString(),
+                                                                       QString());
+}
+
+QString TOtr_CobBanc_TiTuloList::getArquivo(const QString &pPasta, TExportarRel pFormato, bool pSegundaVia,
+                                            qint32 pNota_Nro)
+{
+    const auto lImpressora = TOtr_CobBanc_ImpressoraBoleto::Registrada();
+    const QCoreApplication *lApp = QCoreApplication::instance();
+    if (lApp && QThread::currentThread() == lApp->thread())
+        return lImpressora->GerarArquivo(pPasta, pFormato, *this, pSegundaVia, pNota_Nro);
+    return lImpressora->GerarArquivoSemRelatorio(pPasta, pFormato, *this, pSegundaVia, pNota_Nro);
 }

@@ -10,6 +10,7 @@
 #include "Currency.h"
 #include "DateUtils.h"
 #include "boleto/proprio/uT_CobrancaBancariaTipos.h"
+#include "enums/TExportarRel.h"
 
 // Foo() and SetFoo(v) over the field fFoo, which the bank classes read by its own name.
 #define COBBANC_PROPRIEDADE(Tipo, Nome, Inicial)                                                 \
@@ -28,6 +29,8 @@ class TOtr_CobBanc_Endereco {
     COBBANC_PROPRIEDADE(QString, Bairro, {})
     COBBANC_PROPRIEDADE(QString, Cidade, {})
     COBBANC_PROPRIEDADE(QString, EMail, {})
+    // The finance contact printed in the boleto's header; empty prints none.
+    COBBANC_PROPRIEDADE(QString, Telefone, {})
     COBBANC_PROPRIEDADE(QString, CEP, {})
 public:
     const QString &Estado() const { return fEstado; }
@@ -358,6 +361,17 @@ public:
         const int lInicio = AStartAt < 0 ? 0 : AStartAt;
         return lCasa && lInicio < Count() ? lInicio : -1;
     }
+
+    // Boletos of every title, in list order, through the registered boleto printer
+    // (TOtr_CobBanc_ImpressoraBoleto); its errors pass unchanged.
+    void Imprimir(bool pSegundaVia, bool pGerarPDF, qint32 pContaParcelaID, bool pModal, const QString &pImpressora,
+                  const QString &pTitulo);
+    QString ImprimirWEB(const QString &pPasta, TExportarRel pFormato, bool pSegundaVia, bool pGerarPDF,
+                        qint32 pContaParcelaID);
+    QString SalvarArquivo();
+    // The boleto file for e-mail: the report printer on the GUI thread, the report-free
+    // drawing on any other (the report printer must not run there).
+    QString getArquivo(const QString &pPasta, TExportarRel pFormato, bool pSegundaVia, qint32 pNota_Nro);
 
 private:
     std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> FTitulos;

@@ -11,12 +11,11 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BTGPactual.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+#include "Auxiliares.h"
 
 namespace {
 
 using ProprioTeste::Mensagem;
-
-QString S(const char *ATexto) { return QString::fromUtf8(ATexto); }
 
 TOtr_CobBanc_TiTulo TituloBTG(const char *ANossoNumero = "123", const char *ASeuNumero = "PED-1")
 {

@@ -9,12 +9,11 @@
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_BancoChina.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+#include "Auxiliares.h"
 
 namespace {
 
 using ProprioTeste::Mensagem;
-
-QString S(const char *ATexto) { return QString::fromUtf8(ATexto); }
 
 TOtr_CobBanc_TiTulo TituloChina(const char *ASeuNumero = "PED-1")
 {

@@ -8,6 +8,7 @@
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Bradesco.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+#include "Auxiliares.h"
 
 namespace {
 
@@ -111,8 +112,6 @@ TEST(Bradesco, Cnab240Recusado)
 }
 
 QString Linha(std::initializer_list<std::pair<int, QString>> ACampos) { return LinhaCom(400, ACampos); }
-
-QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 
 // A return written by hand from the remittance's details: the bank answers with the same
 // nosso número, seu número, due date and amount.

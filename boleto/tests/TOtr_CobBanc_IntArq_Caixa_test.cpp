@@ -7,6 +7,7 @@
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Caixa.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+#include "Auxiliares.h"
 
 namespace {
 
@@ -165,8 +166,6 @@ TEST(Caixa, RecusasDaRemessa)
 
     EsperarLayoutRecusado<TOtr_CobBanc_IntArq_Caixa>(TituloCaixa(), QStringLiteral("Modelo de 400 Bytes não disponivel para a Caixa Federal!"));
 }
-
-QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 
 // The bank answers with the nosso número (15 digits from 43, its last ten at 47).
 QStringList RetornoDaRemessa(const QStringList &ARemessa, const char *AMotivo = "00")

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "TTituloProprioTeste.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Itau.h"
+#include "Auxiliares.h"
 
 namespace {
 
@@ -191,8 +192,6 @@ QString Linha(int ATamanho, std::initializer_list<std::pair<int, QString>> ACamp
         l.replace(lDe - 1, lTexto.size(), lTexto);
     return l;
 }
-
-QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 
 // A return built by hand from the remittance's segment P of each title: the bank answers
 // with the same nosso número, seu número, due date and amount.

@@ -11,12 +11,11 @@
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Safra.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+#include "Auxiliares.h"
 
 namespace {
 
 using ProprioTeste::Mensagem;
-
-QString S(const char *ATexto) { return QString::fromUtf8(ATexto); }
 
 // Agency 01234, account 00123456-7, nosso número 12345, due 10/03/2025, 150,00.
 TOtr_CobBanc_TiTulo TituloSafra(const char *ANossoNumero = "12345", const char *ASeuNumero = "PED-1")

@@ -8,12 +8,11 @@
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Santander.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+#include "Auxiliares.h"
 
 namespace {
 
 using ProprioTeste::Mensagem;
-
-QString S(const char *ATexto) { return QString::fromUtf8(ATexto); }
 
 // Beneficiary code 1234567, transmission code 432100123456789, carteira 101; due 10 March
 // 2025 (factor 1016) for 150.00.

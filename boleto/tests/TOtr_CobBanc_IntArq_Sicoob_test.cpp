@@ -7,6 +7,7 @@
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicoob.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+#include "Auxiliares.h"
 
 namespace {
 
@@ -189,8 +190,6 @@ TEST(Sicoob, RecusasDaRemessa)
 
     EsperarLayoutRecusado<TOtr_CobBanc_IntArq_Sicoob>(TituloSicoob(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco Sicoob!"));
 }
-
-QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 
 // The bank answers with the nosso número (nine digits without its digit) and seu número.
 QStringList RetornoDaRemessa(const QStringList &ARemessa, const char *AMotivo = "00")

@@ -8,6 +8,7 @@
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Sicredi.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+#include "Auxiliares.h"
 
 namespace {
 
@@ -177,8 +178,6 @@ TEST(Sicredi, RecusasDaRemessa)
     }
     EsperarLayoutRecusado<TOtr_CobBanc_IntArq_Sicredi>(TituloSicredi(), QStringLiteral("Modelo de 400 Bytes não disponivel para o banco Sicredi!"));
 }
-
-QString S(const char *ATexto) { return QString::fromLatin1(ATexto); }
 
 // The bank answers with the complete nosso número and seu número.
 QStringList RetornoDaRemessa(const QStringList &ARemessa, const char *AMotivo = "00")

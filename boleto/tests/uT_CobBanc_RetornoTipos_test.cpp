@@ -13,10 +13,9 @@
 #include "Exception.h"
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobBanc_RetornoTipos.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *ATexto) { return QString::fromUtf8(ATexto); }
 
 using ProprioTeste::Mensagem;
 

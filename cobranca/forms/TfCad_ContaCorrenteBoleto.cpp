@@ -20,19 +20,19 @@
 
 namespace {
 
-TItensTela Status(TBaseSistema *) { return ItensCodificados(CobrancaCampos::Status()); }
-TItensTela Geracoes(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoGeracao()); }
-TItensTela Layouts(TBaseSistema *) { return ItensCodificados(CobrancaTextos::LayoutArquivo()); }
-TItensTela Modelos(TBaseSistema *) { return ItensCodificados(CobrancaTextos::ModeloImpressao()); }
-TItensTela Emissoes(TBaseSistema *) { return ItensCodificados(CobrancaTextos::EmissaoBoleto()); }
-TItensTela Cobrancas(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoCobranca()); }
-TItensTela Documentos(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoDocumento()); }
-TItensTela Especies(TBaseSistema *) { return ItensCodificados(CobrancaTextos::EspeciesTitulo()); }
-TItensTela DiasProtesto(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoDiasProtesto()); }
-TItensTela Descontos(TBaseSistema *) { return ItensCodificados(CobrancaCampos::TipoDesconto()); }
-TItensTela DatasRetorno(TBaseSistema *) { return ItensCodificados(CobrancaTextos::TipoDataRetorno()); }
-TItensTela Enderecos(TBaseSistema *) { return ItensCodificados(CobrancaCampos::TipoEndereco()); }
-TItensTela ChavesPix(TBaseSistema *) { return ItensCodificados(CobrancaTextos::ChavePix()); }
+TItensTela Status(TBaseSistema *) { return ItensNumerados(CobrancaCampos::Status()); }
+TItensTela Geracoes(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoGeracao()); }
+TItensTela Layouts(TBaseSistema *) { return ItensNumerados(CobrancaTextos::LayoutArquivo()); }
+TItensTela Modelos(TBaseSistema *) { return ItensNumerados(CobrancaTextos::ModeloImpressao()); }
+TItensTela Emissoes(TBaseSistema *) { return ItensNumerados(CobrancaTextos::EmissaoBoleto()); }
+TItensTela Cobrancas(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoCobranca()); }
+TItensTela Documentos(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoDocumento()); }
+TItensTela Especies(TBaseSistema *) { return ItensNumerados(CobrancaTextos::EspeciesTitulo()); }
+TItensTela DiasProtesto(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoDiasProtesto()); }
+TItensTela Descontos(TBaseSistema *) { return ItensNumerados(CobrancaCampos::TipoDesconto()); }
+TItensTela DatasRetorno(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoDataRetorno()); }
+TItensTela Enderecos(TBaseSistema *) { return ItensNumerados(CobrancaCampos::TipoEndereco()); }
+TItensTela ChavesPix(TBaseSistema *) { return ItensNumerados(CobrancaTextos::ChavePix()); }
 
 constexpr const char *kPg = "TabSht_Principal";
 

@@ -387,3 +387,33 @@ TEST_F(DevolucaoPorLote, LoteDevolvidoPorOutraEstacaoNaoPassaDoQueSobrou)
 }
 
 }  // namespace
+
+namespace {
+
+// Two screens loaded the invoice of 10 units; one returns 7. The other, still
+// showing 10 available, asks for 7 more and is refused: the invoice is taken and
+// its returns counted again before anything is written.
+TEST_F(DevolucaoDeCompra, OutraTelaAbertaNaoDevolveMaisQueOComprado)
+{
+    Carregar();
+    ASSERT_EQ(Digitar(7), QString());
+    std::unique_ptr<TOtr_CompraDevolucaoItens> lOutra = std::make_unique<TOtr_CompraDevolucaoItens>(nullptr, FBase.get());
+    lOutra->AddNota(500);
+    lOutra->LoadItensNota();
+    lOutra->DtSetItem()->Edit();
+    lOutra->DtSetItem()->FieldByName(QStringLiteral("QTD_DEVOLUCAO"))->SetAsFloat(7);
+    lOutra->DtSetItem()->Post();
+    ASSERT_GT(Gerar(false), 0);
+    const int lNotas = Contar("NOTA_FISCAL");
+    TOtr_GerarNotaFiscal g(nullptr, FBase.get());
+    g.DtSetNota = lOutra->DtSetNota();
+    g.DtSetItem = lOutra->DtSetItem();
+    g.GeraPedido = false;
+    g.TipoPedido = 7;
+    g.Motivo = QStringLiteral("AVARIA");
+    EXPECT_EQ(Erro([&] { g.Gerar(500, 7, g.Motivo, true); }),
+              QStringLiteral("Quantidade a devolver não pode ser maior que a quantidade disponível!"));
+    EXPECT_EQ(Contar("NOTA_FISCAL"), lNotas);
+}
+
+}  // namespace

@@ -8,17 +8,13 @@
 #include "compras/TCad_ProdutoDescontoAutomatico.h"
 #include "produto/TCad_Produto.h"
 #include "enums/TVendaDescontoTipo.h"
+#include "Auxiliares.h"
 
 // A product's automatic discounts, reached from the product entity through the
 // maker purchasing installs: a new rule, the rules a product loads, and the
 // conflicts looked for among the product's own rules in memory.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 class DescontoAutomatico : public BaseCompras {
 public:

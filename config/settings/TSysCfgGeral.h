@@ -9,60 +9,63 @@
 #include "Variant.h"
 #include "config/TSysCfgAncestral.h"
 #include "config/uT_SysCfgTipos.h"
-#include "enums/TAprovacaoClienteAutomaticaPDV.h"
-#include "enums/TCampoChavePDV.h"
-#include "enums/TCategoriaOrdemServico.h"
-#include "enums/TConfiguraGrid.h"
-#include "enums/TContaPagarCentroCustoObrig.h"
-#include "enums/TContaPagarUtilizaAprovacaoPagto.h"
-#include "enums/TContaReceberCentroCustoObrig.h"
-#include "enums/TControlaCreditoCheque.h"
-#include "enums/TControlaCreditoLocal.h"
-#include "enums/TControlaItens.h"
-#include "enums/TControleEntregaFiltro.h"
-#include "enums/TControleEntregaTipo.h"
-#include "enums/TControleUsuario.h"
-#include "enums/TCopiaPedidoVenda.h"
-#include "enums/TDataPadrao.h"
-#include "enums/TDescFlexTipo.h"
-#include "enums/TDescontoContaReceber.h"
-#include "enums/TDigitaCodigo.h"
-#include "enums/TGeracaoSenha.h"
-#include "enums/TInterfaceOS.h"
-#include "enums/TLimiteDescontoFlex.h"
-#include "enums/TModeloConferenciaPedido.h"
-#include "enums/TModeloEncomenda.h"
-#include "enums/TModuloConsulta.h"
-#include "enums/TNfeAnexaBoletoEmail.h"
-#include "enums/TNroFichaComanda.h"
-#include "enums/TNumeroDocumento.h"
-#include "enums/TOrdemLista.h"
-#include "enums/TOrdemProducaoCalculoPerda.h"
-#include "enums/TPDVCrediarioRecebimento.h"
-#include "enums/TPdv_CadCliente.h"
-#include "enums/TPedidoCompraAlteraFornecedor.h"
-#include "enums/TPedidoCompraJuntarTipo.h"
-#include "enums/TPedidoJuntarTipo.h"
-#include "enums/TPermiteDevolucaoEmpresa.h"
-#include "enums/TPizzaValor.h"
-#include "enums/TProdutoGradeEZelnar.h"
-#include "enums/TProdutoGradeExibirEstoque.h"
-#include "enums/TProdutoGradeImagem.h"
-#include "enums/TProdutoGradePeso.h"
-#include "enums/TProdutoGradeTipo.h"
-#include "enums/TProdutoSubstitutoStatus.h"
-#include "enums/TRevisaCadastro.h"
-#include "enums/TSimNao.h"
-#include "enums/TTEFCartaoDocumento.h"
-#include "enums/TTipoLista.h"
-#include "enums/TTravaQtdeMaxVenda.h"
-#include "enums/TTravaQtdeMinVenda.h"
-#include "enums/TTravaValorMinVenda.h"
-#include "enums/TUtilizaAprovacaoCliente.h"
-#include "enums/TUtlzIPIEmbutidoValUnitario.h"
-#include "enums/TVendaDescontoTipo.h"
 #include "uT_TipoComumRecord.h"
 #include "uT_TipoComumRecordPedido.h"
+
+// Declared only, with the one-byte base ZELNAR_ENUM gives them: a file that names a
+// value includes that enumeration's header, so a new value recompiles only those files.
+enum TAprovacaoClienteAutomaticaPDV : quint8;
+enum TCampoChavePDV : quint8;
+enum TCategoriaOrdemServico : quint8;
+enum TConfiguraGrid : quint8;
+enum TContaPagarCentroCustoObrig : quint8;
+enum TContaPagarUtilizaAprovacaoPagto : quint8;
+enum TContaReceberCentroCustoObrig : quint8;
+enum TControlaCreditoCheque : quint8;
+enum TControlaCreditoLocal : quint8;
+enum TControlaItens : quint8;
+enum TControleEntregaFiltro : quint8;
+enum TControleEntregaTipo : quint8;
+enum TControleUsuario : quint8;
+enum TCopiaPedidoVenda : quint8;
+enum TDataPadrao : quint8;
+enum TDescFlexTipo : quint8;
+enum TDescontoContaReceber : quint8;
+enum TDigitaCodigo : quint8;
+enum TGeracaoSenha : quint8;
+enum TInterfaceOS : quint8;
+enum TLimiteDescontoFlex : quint8;
+enum TModeloConferenciaPedido : quint8;
+enum TModeloEncomenda : quint8;
+enum TModuloConsulta : quint8;
+enum TNfeAnexaBoletoEmail : quint8;
+enum TNroFichaComanda : quint8;
+enum TNumeroDocumento : quint8;
+enum TOrdemLista : quint8;
+enum TOrdemProducaoCalculoPerda : quint8;
+enum TPDVCrediarioRecebimento : quint8;
+enum TPdv_CadCliente : quint8;
+enum TPedidoCompraAlteraFornecedor : quint8;
+enum TPedidoCompraJuntarTipo : quint8;
+enum TPedidoJuntarTipo : quint8;
+enum TPermiteDevolucaoEmpresa : quint8;
+enum TPizzaValor : quint8;
+enum TProdutoGradeEZelnar : quint8;
+enum TProdutoGradeExibirEstoque : quint8;
+enum TProdutoGradeImagem : quint8;
+enum TProdutoGradePeso : quint8;
+enum TProdutoGradeTipo : quint8;
+enum TProdutoSubstitutoStatus : quint8;
+enum TRevisaCadastro : quint8;
+enum TSimNao : quint8;
+enum TTEFCartaoDocumento : quint8;
+enum TTipoLista : quint8;
+enum TTravaQtdeMaxVenda : quint8;
+enum TTravaQtdeMinVenda : quint8;
+enum TTravaValorMinVenda : quint8;
+enum TUtilizaAprovacaoCliente : quint8;
+enum TUtlzIPIEmbutidoValUnitario : quint8;
+enum TVendaDescontoTipo : quint8;
 
 // The general branch of the configuration tree: the installation-wide settings,
 // nearly all from the single PARAMETROS row. Lazy children load on their first
@@ -79,17 +82,17 @@ public:
     qint32 TransportadorId = 0;
     bool LogotipoImprimir = false;
     TConsultaSaldoEstoque EstoqueSaldoConsultar = TCSE_TodosExibeSaldo;
-    TModuloConsulta ModoConsulta = TMdCns_Simplificada;
-    TModeloConferenciaPedido ModeloConferenciaPedido = TModConfPedido_Resumido;
+    TModuloConsulta ModoConsulta = TModuloConsulta(0);
+    TModeloConferenciaPedido ModeloConferenciaPedido = TModeloConferenciaPedido(0);
     Variant ConferenciaPedidoStatusInicio;
     Variant ConferenciaPedidoStatusSucesso;
     Variant ConferenciaPedidoStatusErro;
-    TConfiguraGrid ParametroConfiguraGrid = TSimConfiguraGrid;
-    TDataPadrao PesquisaDataPadrao = TSessenta;
+    TConfiguraGrid ParametroConfiguraGrid = TConfiguraGrid(0);
+    TDataPadrao PesquisaDataPadrao = TDataPadrao(0);
     bool UtilizaProdutoSubstituto = false;
-    TProdutoSubstitutoStatus StatusProdutoSubstitutoZelnarServer = TPrSbSt_PorProduto;
-    TProdutoSubstitutoStatus StatusProdutoSubstitutoECommerce = TPrSbSt_PorProduto;
-    TProdutoSubstitutoStatus StatusProdutoSubstitutoMobile = TPrSbSt_PorProduto;
+    TProdutoSubstitutoStatus StatusProdutoSubstitutoZelnarServer = TProdutoSubstitutoStatus(0);
+    TProdutoSubstitutoStatus StatusProdutoSubstitutoECommerce = TProdutoSubstitutoStatus(0);
+    TProdutoSubstitutoStatus StatusProdutoSubstitutoMobile = TProdutoSubstitutoStatus(0);
     QString ProdutoSubstitutoPrefixoAntigo;
     QString ProdutoSubstitutoPrefixoNovo;
 
@@ -100,7 +103,7 @@ public:
 class TSysCfgGeralFiscalNFE : public TSysCfgAncestral {
 public:
     bool DuplicataImprimir = false;
-    TNfeAnexaBoletoEmail AnexarBoletoEmail = TNfeAnxBlEm_Nao;
+    TNfeAnexaBoletoEmail AnexarBoletoEmail = TNfeAnexaBoletoEmail(0);
 };
 
 class TSysCfgGeralFiscal : public TSysCfgAncestral {
@@ -127,10 +130,10 @@ class TSysCfgGeralVendaPDV : public TSysCfgAncestral {
 public:
     bool ControlaTerminalEmpresa = false;
     bool UtilizaMesaNaComanda = false;
-    TPermiteDevolucaoEmpresa PermiteDevolucaoOutraEmpresa = TPDE_Sim;
-    TPDVCrediarioRecebimento RecebimentoCrediario = TPDVCredRec_ContaReceberDetalhado;
+    TPermiteDevolucaoEmpresa PermiteDevolucaoOutraEmpresa = TPermiteDevolucaoEmpresa(0);
+    TPDVCrediarioRecebimento RecebimentoCrediario = TPDVCrediarioRecebimento(0);
     bool DigitaHistorico = false;
-    TCampoChavePDV CampoChavePDV = TCmpChvPDV_CPF;
+    TCampoChavePDV CampoChavePDV = TCampoChavePDV(0);
     qint32 ModeloConsultaProduto = 0;
 };
 
@@ -150,7 +153,7 @@ public:
     bool AgrupamentoItens = false;
     bool UtilizaVasilhame = false;
     bool PedidoRepresentacao = false;
-    TInterfaceOS OrdemServico = TIntOS_Nao;
+    TInterfaceOS OrdemServico = TInterfaceOS(0);
     bool ProdutoImagemExibir = false;
     bool DescontoGlobalQuantidadeAtivo = false;
     bool CalculaVolumes = false;
@@ -158,7 +161,7 @@ public:
     TVisualizacaoVendVenda VisualizacaoVendVenda = TVisuVen_SemControle;
     TVisualizacaoVendedor VisualizacaoVendedor = TVisuVend_Nao;
     TModuloVendedor ModuloVendedor = TMdlVnddr_Normal;
-    TUtlzIPIEmbutidoValUnitario DigitaValorUnitarioComIpi = tpUtlzIPIEmbutidoValUnitarioNao;
+    TUtlzIPIEmbutidoValUnitario DigitaValorUnitarioComIpi = TUtlzIPIEmbutidoValUnitario(0);
     bool FaturaPrazoObrigatorio = false;
     bool ControlaEntrega = false;
     bool PermiteMeiaCaixa = false;
@@ -176,30 +179,30 @@ public:
     qint32 TaxaServicoEntrega = 0;
     double TaxaServicoEntregaValor = 0;
     qint32 TipoTaxaServicoEntrega = 0;
-    TPizzaValor PizzaValor = TMaior;
-    TGeracaoSenha GeracaoSenha = GrcSnh_Nao;
-    TVendaDescontoTipo VendaDesconto = TVendaDescTp_Nenhum;
-    TControleEntregaTipo ControleEntrega = TCtrlEnt_Nenhum;
-    TControleEntregaFiltro ControleEntregaFiltro = TCtrlEntFlt_Todos;
-    TPedidoJuntarTipo JuntarPedido = TPedJnt_CancelarPedido;
-    TControlaCreditoCheque ControlaCreditoCheque = TCtCrCh_NaoControla;
-    TControlaCreditoLocal ControlaCreditoLocal = TCtCrLcl_Venda;
-    TSimNao ControlaComanda = tSim;
+    TPizzaValor PizzaValor = TPizzaValor(0);
+    TGeracaoSenha GeracaoSenha = TGeracaoSenha(0);
+    TVendaDescontoTipo VendaDesconto = TVendaDescontoTipo(0);
+    TControleEntregaTipo ControleEntrega = TControleEntregaTipo(0);
+    TControleEntregaFiltro ControleEntregaFiltro = TControleEntregaFiltro(0);
+    TPedidoJuntarTipo JuntarPedido = TPedidoJuntarTipo(0);
+    TControlaCreditoCheque ControlaCreditoCheque = TControlaCreditoCheque(0);
+    TControlaCreditoLocal ControlaCreditoLocal = TControlaCreditoLocal(0);
+    TSimNao ControlaComanda = TSimNao(0);
     bool ControlaEstoqueIngrediente = false;
-    TRevisaCadastro RevisaCliente = TRevCad_Nao;
+    TRevisaCadastro RevisaCliente = TRevisaCadastro(0);
     qint32 RevisaClienteDias = 0;
-    TCopiaPedidoVenda CopiaPedidoVenda = TCpPddVnd_AtualizaValor;
-    TTravaValorMinVenda TravaValorMinVenda = TTrvVlrMnVnd_Nao;
-    TTravaQtdeMinVenda TravaQtdeMinVenda = TTrvQtdMnVnd_Nao;
-    TTravaQtdeMaxVenda TravaQtdeMaxVenda = TTrvQtdMxVnd_Nao;
+    TCopiaPedidoVenda CopiaPedidoVenda = TCopiaPedidoVenda(0);
+    TTravaValorMinVenda TravaValorMinVenda = TTravaValorMinVenda(0);
+    TTravaQtdeMinVenda TravaQtdeMinVenda = TTravaQtdeMinVenda(0);
+    TTravaQtdeMaxVenda TravaQtdeMaxVenda = TTravaQtdeMaxVenda(0);
     bool TravaMinimoVenda = false;
     bool VerificaPedidoAbertoCliente = false;
     bool UtilizaCodigoPacote = false;
-    TTipoLista TipoLista = TMdCns_ListaEscolar;
-    TOrdemLista OrdemLista = TOrdmLst_Alfabetica;
+    TTipoLista TipoLista = TTipoLista(0);
+    TOrdemLista OrdemLista = TOrdemLista(0);
     bool UtilizaCalculoPesoAutomatico = false;
     bool LancarItensKitVenda = false;
-    TNroFichaComanda UtilizaNroFica = TFichaNao;
+    TNroFichaComanda UtilizaNroFica = TNroFichaComanda(0);
 
     // Campaigns active on the day the node loaded, in the order the queries gave them.
     QList<TRecordPedidoDesconto> DescontoGlobalQuantidade;
@@ -222,8 +225,8 @@ public:
     bool EditaQualquerStatus = false;
     bool AvisaItemRepetido = false;
     bool AgrupaItemRepetido = false;
-    TPedidoCompraJuntarTipo JuntarPedidoCompra = TPedCompJnt_CancelarPedido;
-    TPedidoCompraAlteraFornecedor AlterarFornecedorPrincipal = TPedCompAltFrn_AtualizaFornecedor;
+    TPedidoCompraJuntarTipo JuntarPedidoCompra = TPedidoCompraJuntarTipo(0);
+    TPedidoCompraAlteraFornecedor AlterarFornecedorPrincipal = TPedidoCompraAlteraFornecedor(0);
 };
 
 class TSysCfgGeralFinanceiroCtaReceber : public TSysCfgAncestral {
@@ -235,20 +238,20 @@ public:
     bool GerarDtPagtoAuto = false;
     bool ContaRecalculoAuto = false;
     bool PreencheDadosCartao = false;
-    TDescontoContaReceber ControlaDescontoConta = TDscCntRcbr_SimVendedor;
+    TDescontoContaReceber ControlaDescontoConta = TDescontoContaReceber(0);
     TCtaReceberIpi CtaReceberIpi = CtaRecIpi_GerarInclusoNaConta;
     TCtaReceberRTC CtaReceberRTC = CtaRecRTC_GerarInclusoNaConta;
     TCtaReceberInclusoFrete CtaReceberInclusoFrete = CtaRecFrt_GerarInclusoNaPrimeiraParcela;
-    TTEFCartaoDocumento TEFCartaoDocumento = TTeFCTDoc_NSU;
-    TNumeroDocumento TipoNumeroDocumento = TNmDoc_PrefNroPed_NroNt;
-    TContaReceberCentroCustoObrig CtaReceberCentroCustoObrig = CtReceberCCOb_Nao;
+    TTEFCartaoDocumento TEFCartaoDocumento = TTEFCartaoDocumento(0);
+    TNumeroDocumento TipoNumeroDocumento = TNumeroDocumento(0);
+    TContaReceberCentroCustoObrig CtaReceberCentroCustoObrig = TContaReceberCentroCustoObrig(0);
 };
 
 class TSysCfgGeralFinanceiroCtaPagar : public TSysCfgAncestral {
 public:
-    TContaPagarCentroCustoObrig CentroCustoObrigatoriedade = CtPagarCCOb_Nao;
+    TContaPagarCentroCustoObrig CentroCustoObrigatoriedade = TContaPagarCentroCustoObrig(0);
     TCtaPagarSubstituicaoTributaria SubstituicaoTributaria = CtaPagST_GerarInclusoNaConta;
-    TContaPagarUtilizaAprovacaoPagto UtilizaAprovacaoPagamento = CtPagarUtlAprPagto_Nao;
+    TContaPagarUtilizaAprovacaoPagto UtilizaAprovacaoPagamento = TContaPagarUtilizaAprovacaoPagto(0);
     qint32 BonificacaoCertificadora = 0;
     qint32 BonificacaoCentroCusto = 0;
     qint32 BonificacaoFaturaPrazo = 0;
@@ -331,21 +334,21 @@ public:
 
 class TSysCfgOrdemProducao : public TSysCfgAncestral {
 public:
-    TOrdemProducaoCalculoPerda CalculoPerda = TOpCp_SomaPercentualPerda;
+    TOrdemProducaoCalculoPerda CalculoPerda = TOrdemProducaoCalculoPerda(0);
 };
 
 class TSysCfgSistemaFlex : public TSysCfgAncestral {
 public:
     bool UtilizaSistemaFlex = false;
     qint32 TabelaPrecoReferencia = 0;
-    TLimiteDescontoFlex LimiteDesconto = TLmtDscFlx_Nenhum;
-    TDescFlexTipo TipoDescontoFlex = TDscFlxTp_VendInterno;
+    TLimiteDescontoFlex LimiteDesconto = TLimiteDescontoFlex(0);
+    TDescFlexTipo TipoDescontoFlex = TDescFlexTipo(0);
     bool PermiteDescNormal = false;
 };
 
 class TSysCfgOS : public TSysCfgAncestral {
 public:
-    TCategoriaOrdemServico CategoriaOrdemServico = TCtgOrSrv_AutoCenter;
+    TCategoriaOrdemServico CategoriaOrdemServico = TCategoriaOrdemServico(0);
     bool CalculaEstoque = false;
     qint32 TipoPedido = 0;
     qint32 Sit_Aberto = 0;
@@ -431,25 +434,25 @@ public:
     bool ControlaPagamentoCadastro = false;
     bool CalculaEstoqueOS = false;
     qint32 CheckListObrigatorioOS = 0;
-    TDigitaCodigo DigitaCodigo = TCodigoBarra;
-    TModeloEncomenda ModeloEncomenda = TMdEnc_Simplificado;
+    TDigitaCodigo DigitaCodigo = TDigitaCodigo(0);
+    TModeloEncomenda ModeloEncomenda = TModeloEncomenda(0);
     bool DigitaCodigoDescricao = false;
-    TPdv_CadCliente Pdv_CadCliente = TPDVCdClnt_Completo;
-    TProdutoGradeTipo ProdutoGradeTipo = TPrgTp_Completo;
-    TProdutoGradeImagem GradeInsereImagemPor = TPrgImg_Cor;
-    TProdutoGradeEZelnar GradeInsereeZelnarPor = TPrgEZl_Grade;
-    TProdutoGradePeso GradeInserePesoPor = TPrgPs_Grade;
-    TProdutoGradeExibirEstoque GradeExibirEstoque = TPrgEE_Sim;
+    TPdv_CadCliente Pdv_CadCliente = TPdv_CadCliente(0);
+    TProdutoGradeTipo ProdutoGradeTipo = TProdutoGradeTipo(0);
+    TProdutoGradeImagem GradeInsereImagemPor = TProdutoGradeImagem(0);
+    TProdutoGradeEZelnar GradeInsereeZelnarPor = TProdutoGradeEZelnar(0);
+    TProdutoGradePeso GradeInserePesoPor = TProdutoGradePeso(0);
+    TProdutoGradeExibirEstoque GradeExibirEstoque = TProdutoGradeExibirEstoque(0);
     TTypeDescontoAutomatico TipoDescontoAutomatico = TpDescAut_Grade;
     bool AjusteAutomatico = false;
     bool HabilitaQtde = false;
-    TControleUsuario LoginTipoPadrao = TCtrlUsu_LoginSenha;
+    TControleUsuario LoginTipoPadrao = TControleUsuario(0);
     qint32 ConsultaAutomaticaCNPJ = 0;
-    TControlaItens ControleItens = TCI_Nenhum;
+    TControlaItens ControleItens = TControlaItens(0);
     bool FidelidadeUtiliza = false;
     bool CodigoMenuUtiliza = false;
-    TUtilizaAprovacaoCliente UtilizaAprovacaoCliente = TUtlAprCl_Nao;
-    TAprovacaoClienteAutomaticaPDV AprovacaoAutomaticaClientePDV = TAprvClntAtmtcPdv_Sim;
+    TUtilizaAprovacaoCliente UtilizaAprovacaoCliente = TUtilizaAprovacaoCliente(0);
+    TAprovacaoClienteAutomaticaPDV AprovacaoAutomaticaClientePDV = TAprovacaoClienteAutomaticaPDV(0);
     double PercentualDescontoAnual = 0;
     bool UtilizaTraducao = false;
     TGtinProdutoPrioridade ValidaGtin = GtinPr_SomenteSefaz;

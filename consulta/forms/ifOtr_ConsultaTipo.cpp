@@ -1,4 +1,5 @@
 #include "consulta/forms/ifOtr_ConsultaTipo.h"
+#include "uT_ConfiguracaoTipos.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -6,6 +7,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ListasComuns.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "config/TSysCfg.h"
@@ -313,9 +315,7 @@ quint8 TfOtr_ConsultaTipo::RTCCredito()
 
 QString TfOtr_ConsultaTipo::UFSigla()
 {
-    static const QStringList lUFs{"EX", "TO", "SE", "SC", "RS", "RR", "RO", "RN", "RJ", "PR",
-                                  "PI", "PE", "PB", "PA", "MT", "MS", "MG", "MA", "GO", "ES",
-                                  "DF", "CE", "BA", "AP", "AM", "AL", "AC", "SP"};
+    const QStringList &lUFs = UFsDasListas();
     const int p = Mostrar(QStringLiteral("UF"), lUFs, 700);
     return p < 0 ? QString() : lUFs.at(p);
 }

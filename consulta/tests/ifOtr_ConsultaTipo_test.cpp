@@ -95,6 +95,7 @@ const Caso kCasos[] = {
     {"gnre_cancelado", [] { return TfOtr_ConsultaTipo::ProdutoGNRE(QStringLiteral("GO")); }, -1, "", 23,
      "Produtos GNRE"},
     {"uf_ultima", [] { return TfOtr_ConsultaTipo::UFSigla(); }, 27, "SP", 28, "UF"},
+    {"uf_primeira_exterior", [] { return TfOtr_ConsultaTipo::UFSigla(); }, 0, "EX", 28, "UF"},
     {"pedido_devolucao", N([] { return TfOtr_ConsultaTipo::TipoDePedidoTipo({TpPedTp_Compra, TpPedTp_DevVenda}); }), 1,
      "2", 2, "Tipo de Pedido"},
     {"pedido_cancelado", N([] { return TfOtr_ConsultaTipo::TipoDePedidoTipo({TpPedTp_Compra, TpPedTp_DevVenda}); }),

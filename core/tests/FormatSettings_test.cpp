@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <clocale>
+#include <cstring>
+
 #include "FormatSettings.h"
 #include "SysUtils.h"
+#include "ZelnarCore.h"
 
 namespace {
 
@@ -40,6 +45,23 @@ TEST(FormatSettings, ProcessoIniciaEmPtBRQualquerQueSejaOLocaleDaMaquina)
     EXPECT_EQ(FormatSettings().ThousandSeparator, Esperado.ThousandSeparator);
     EXPECT_EQ(FormatSettings().ShortDateFormat, Esperado.ShortDateFormat);
     EXPECT_EQ(&FormatSettings(), &FormatSettings());
+}
+
+// LANG=C.UTF-8 (or en_US) gives Qt a locale with the decimal point; the program's own is pt-BR.
+TEST(FormatSettings, LocaleDoQtEmPtBRQualquerQueSejaOAmbiente)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    AplicarConvencoesBrasileiras();
+    const QLocale l;
+    EXPECT_EQ(l.decimalPoint(), QStringLiteral(","));
+    EXPECT_EQ(l.groupSeparator(), QStringLiteral("."));
+    bool lOk = false;
+    EXPECT_EQ(l.toDouble(QStringLiteral("3,25"), &lOk), 3.25);
+    EXPECT_TRUE(lOk);
+    EXPECT_EQ(l.toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+    EXPECT_EQ(l.toString(QDate(2024, 3, 1), QLocale::ShortFormat), QStringLiteral("01/03/2024"));
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_EQ(FormatSettings().DecimalSeparator, QLatin1Char(','));
 }
 
 TEST(FormatSettings, RotinasSemArgumentoSeguemAsConfiguracoesDoProcesso)

@@ -13,7 +13,7 @@ namespace {
 TEST(ModulosSistema, CatalogoCompletoEmOrdem)
 {
     const auto &lModulos = ModulosSistema();
-    ASSERT_EQ(lModulos.size(), 80u);
+    ASSERT_EQ(lModulos.size(), 81u);
     EXPECT_STREQ(lModulos.front().MODULO, "TfOtr_MinhaAgenda");
     EXPECT_STREQ(lModulos[1].MODULO, "ZELNARNFE.EXE");
     EXPECT_STREQ(lModulos[43].MODULO, "TfMov_NotaFiscal");  // entry 44
@@ -22,8 +22,9 @@ TEST(ModulosSistema, CatalogoCompletoEmOrdem)
     // The report designer's and the field layouts' editing, added after the supplied list.
     EXPECT_STREQ(lModulos[77].MODULO, "TfRel_VisualizadorDinamico");
     EXPECT_STREQ(lModulos[78].MODULO, "Func_ManipulaCampos");
-    // The boleto configurations of the bank accounts.
-    EXPECT_STREQ(lModulos.back().MODULO, "TfCad_ContaCorrenteBoleto");
+    // The boleto configurations of the bank accounts, then the boleto models.
+    EXPECT_STREQ(lModulos[79].MODULO, "TfCad_ContaCorrenteBoleto");
+    EXPECT_STREQ(lModulos.back().MODULO, "TfRel_BoletoModelo");
     ASSERT_EQ(ModulosExcecoes().size(), 5);
     EXPECT_EQ(ModulosExcecoes().first(), "TfRel_Visualizador");
     EXPECT_EQ(ModulosExcecoes().last(), "TfOtr_SQLDML");

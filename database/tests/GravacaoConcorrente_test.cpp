@@ -61,6 +61,10 @@ bool ConectarNoServidor(TAbsDataBase &pBase, TFirebirdServer *pServidor, const Q
 
 void Trabalhar(TFirebirdServer *pServidor, const QString &pCaminho, int pEstacao, TResultado &pResultado)
 {
+    // Where a workstation stopped, said with its error: a failure seen once under
+    // load must tell which step of which edit it came from.
+    int lEdicao = -1;
+    const char *lEtapa = "conexão";
     try {
         TAbsDataBase lBase;
         if (!ConectarNoServidor(lBase, pServidor, pCaminho)) {
@@ -73,11 +77,15 @@ void Trabalhar(TFirebirdServer *pServidor, const QString &pCaminho, int pEstacao
             // Even workstations mostly count in A, odd ones in B: both columns of
             // a record are edited at once by different workstations.
             const int c = (pEstacao + i / kRegistros) % 2;
+            lEdicao = i;
+            lEtapa = "carga";
             e->LoadFromDB({Variant(r + 1)});
+            lEtapa = "edição";
             e->Editar();
             TField *f = e->Campo(QString::fromLatin1(kColunas[c]));
             f->SetAsInteger(f->AsInteger() + 1);
             e->Gravar();
+            lEtapa = "gravação";
             try {
                 e->SendToDB();
                 ++pResultado.Gravados[size_t(r)][size_t(c)];
@@ -86,13 +94,17 @@ void Trabalhar(TFirebirdServer *pServidor, const QString &pCaminho, int pEstacao
                 if (E.Message() != TExceptionConflitoGravacao::Texto(E.Tipo()))
                     pResultado.Erros << E.Message();
                 // The refused edit is dropped, as an operator who reloads.
+                lEtapa = "descarte da recusa";
                 e->DtSet()->EmptyDataSet();
             }
         }
         e.reset();
         lBase.Desconectar(false);
     } catch (const std::exception &E) {
-        pResultado.Erros << QString::fromUtf8(E.what());
+        pResultado.Erros << QStringLiteral("estação %1, edição %2, %3: %4")
+                                .arg(pEstacao)
+                                .arg(lEdicao)
+                                .arg(QString::fromUtf8(lEtapa), QString::fromUtf8(E.what()));
     }
 }
 

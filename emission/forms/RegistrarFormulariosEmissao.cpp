@@ -11,11 +11,20 @@
 #include "pessoas/uT_PessoasConfig.h"
 #include "produto/TVerificacaoGtin.h"
 #include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
+#include "emission/forms/TfOtr_NotaFiscalNFEContigencia.h"
+#include "emission/TExp_NotaFiscalEletronica.h"
+#include "emission/TOtr_NotaFiscalNFEContigencia.h"
+#include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "enums/TStringFiltro.h"
 
 void RegistrarFormulariosEmissao()
 {
     TRegistroFormularios::Registrar<TfOtr_NotaFiscalEletronicaConsultaServico>();
+    TRegistroFormularios::Registrar<TfOtr_NotaFiscalNFEContigencia>();
+    // The emission road asks the operator through these: the products' NCM before an
+    // NF-e, and the form of issue when SEFAZ cannot be confirmed.
+    TExp_NotaFiscalEletronica::ValidarProdutos() = &TCad_ProdutoValidar::Validar;
+    TOtr_NotaFiscalNFEContigencia::Dialogo() = &TfOtr_NotaFiscalNFEContigencia::Escolher;
     TPesquisasNomeadas &c = TPesquisasNomeadas::Catalogo();
     if (!c.Contem(QStringLiteral("Empresa")))
         c.Declarar(QStringLiteral("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });

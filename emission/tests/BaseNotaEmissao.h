@@ -168,49 +168,11 @@ protected:
     // An order of the customer, settled, with the given items (quantity, unit price).
     void Pedido(int pId, const QList<QPair<double, double>> &pItens, int pCliente = 31, int pProduto = 101)
     {
-        double lTotal = 0;
-        for (const auto &i : pItens)
-            lTotal += i.first * i.second;
-        Executar(QStringLiteral("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_TIPO_PEDIDO, FK_CADASTRO, STATUS, "
-                                "DATA_EMISSAO, TOTAL_PRODUTO, TOTAL_PEDIDO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, TOTAL_FRETE, "
-                                "TOTAL_SEGURO, FRETE_POR_CONTA, FINALIDADE_NFE) values (%1, '%1', 21, 1, %3, 2, "
-                                "current_timestamp, %2, %2, 0, 0, 0, 0, 1, 0)")
-                     .arg(pId)
-                     .arg(lTotal, 0, 'f', 2)
-                     .arg(pCliente));
-        int lSeq = 0;
-        for (const auto &i : pItens) {
-            ++lSeq;
-            Executar(QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, SEQUENCIA, QUANTIDADE, "
-                                    "VALOR_UNITARIO, VALOR_DESCONTO, VALOR_ACRESCIMO, FRETE_VALOR, SEGURO_VALOR, "
-                                    "FK_CODIGO_BARRA) values (%1, %2, %3, %4, %5, %6, 0, 0, 0, 0, %7)")
-                         .arg(pId * 1000 + lSeq)
-                         .arg(pId)
-                         .arg(pProduto)
-                         .arg(lSeq)
-                         .arg(i.first, 0, 'f', 4)
-                         .arg(i.second, 0, 'f', 4)
-                         .arg(pProduto == 101 ? QStringLiteral("1") : QStringLiteral("null")));
-        }
+        FixtureEmissao::Pedido(FBase.get(), pId, pItens, pCliente, pProduto);
     }
 
     // Bills the order into an invoice numbered pNumero; its id.
-    qint32 Faturar(int pPedido, int pNumero = 1001)
-    {
-        std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr));
-        c->SetPedidoID(pPedido);
-        c->UtilizaFretePorContaPedido = true;
-        const QList<qint32> lNotas = c->Execute();
-        if (lNotas.size() != 1)
-            return 0;
-        Executar(QStringLiteral("update NOTA_FISCAL set NRO_NOTA = %1, SERIE = '1' where ID = %2").arg(pNumero).arg(lNotas.first()));
-        Executar(QStringLiteral("update NOTA_FISCAL_ITEM set FK_CFOP = coalesce(FK_CFOP, 1), "
-                                "FK_SITUACAO_TRIB = coalesce(FK_SITUACAO_TRIB, 1), "
-                                "FK_PRODUTO_UNIDADE = coalesce(FK_PRODUTO_UNIDADE, 1) where FK_NOTA_FISCAL = %1")
-                     .arg(lNotas.first()));
-        Executar(QStringLiteral("update NOTA_FISCAL set FK_CFOP = coalesce(FK_CFOP, 1) where ID = %1").arg(lNotas.first()));
-        return lNotas.first();
-    }
+    qint32 Faturar(int pPedido, int pNumero = 1001) { return FixtureEmissao::Faturar(FBase.get(), pPedido, pNumero); }
 
     // A sale of three units of product 101 at 100.00 to customer C1.
     qint32 NotaPadrao(int pPedido = 10, int pNumero = 1001)

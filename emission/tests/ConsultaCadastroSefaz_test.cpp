@@ -12,6 +12,7 @@
 #include "TDOZuHTTP.h"
 #include "TestCertificates.h"
 #include "config/TSysCfgSegredo.h"
+#include "config/files/TCfgArquivosIni.h"
 #include "pessoas/TCad_CadastroEndereco.h"
 #include "pessoas/TCad_CadastroFiscal.h"
 #include "pessoas/TCad_Cliente.h"
@@ -117,6 +118,15 @@ protected:
                     .toUtf8());
         f.close();
         TInstalacaoSefaz::Atual().IniServicos = lCatalogo;
+        // The component's own 5-second time-out covers the whole TLS exchange with the
+        // fake; on a loaded machine that is not enough and the request never arrives. The
+        // installation's personal web-service settings give it a minute, as an operator of a
+        // slow line would.
+        QFile w(FPasta.filePath(QStringLiteral("WebServiceFiscal.ini")));
+        ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+        w.write("[GERAL]\r\nUtilizarConfigPessoal=S\r\nTimeOut=60000\r\nTentativas=5\r\nIntervaloTentativas=500\r\n");
+        w.close();
+        TCfgArquivosIni::SetPastaExecutavel(FPasta.path());
         TInstalacaoSefaz::Atual().ArquivoCAs = TTestCertificates::Padrao().CAArquivo();
         TInstalacaoSefaz::Atual().PathSchemas = QStringLiteral(ZELNAR_SHARED_DIR "/schemas/nfe/PL_009_V4/");
         // The default company in São Paulo, homologation, layout 4.00.
@@ -138,6 +148,7 @@ protected:
         TCad_Cadastro::ConsultaSefaz() = {};
         TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::FINALIZAR();
         TInstalacaoSefaz::Atual() = {};
+        TCfgArquivosIni::SetPastaExecutavel(QString());
         FSefaz.reset();
         qunsetenv("ZELNAR_CHAVE_CREDENCIAIS");
         if (FTmpdirAntes.isNull())
@@ -208,7 +219,7 @@ TEST_P(ConsultaSefaz, NovaEmpresaPeloCNPJ)
     // Typing the document runs the fill; nothing it does may reach the operator as an error.
     EXPECT_NO_THROW(C("CNPJ_CPF")->SetAsString(QStringLiteral("11.222.333/0001-81")));
 
-    ASSERT_EQ(FSefaz->Quantidade(), k.chamadas);
+    ASSERT_EQ(FSefaz->Quantidade(), k.chamadas) << lLog.join(QLatin1Char('\n')).toStdString();
     if (k.chamadas) {
         const TFakeSefaz::TChamada lChamada = FSefaz->Ultima();
         EXPECT_TRUE(lChamada.Problemas.isEmpty()) << lChamada.Problemas.join(QLatin1Char(';')).toStdString();

@@ -186,12 +186,36 @@ TEST_F(Montagem, RecusaParaAFilaSemDeixarDocumento)
     EXPECT_EQ(Inteiro(S("select NRO_NOTA from NOTA_FISCAL where ID = %1").arg(b)), 1002);
 }
 
-// The contingency forms of issue need the contingency data, which the driver does not fill.
-TEST_F(Montagem, ContingenciaAindaNaoDisponivel)
+// A paper-contingency document carries its entry time and justification; a justification
+// shorter than 15 characters is asked again until it is long enough.
+TEST_F(Montagem, ContingenciaComJustificativa)
 {
     const qint32 n = NotaPadrao();
-    Executar(S("update NOTA_FISCAL set NFE_FORMA_EMISSAO = 1 where ID = %1").arg(n));
-    EXPECT_EQ(Gerar(n), S(TExp_NotaFiscalEletronica::kContingenciaIndisponivel));
+    Executar(S("update NOTA_FISCAL set NFE_FORMA_EMISSAO = 1, CONTIGENCIA_MOTIVO = 'CURTO' where ID = %1").arg(n));
+    QStringList lRespostas = {S("ainda curto"), S("sefaz fora do ar desde cedo")};
+    int lPerguntas = 0;
+    TPortaMensagem::SetDigitar([&](const QString &, const QString &, QString &v) {
+        ++lPerguntas;
+        v = lRespostas.takeFirst();
+        return true;
+    });
+    QString lJust, lCpl;
+    TDateTime lEntrada = 0;
+    TDOZuTipoEmissao lTipo = teNormal;
+    EXPECT_EQ(Gerar(n, [&](TNFe &nfe) {
+                  lJust = nfe.Ide.xJust;
+                  lCpl = nfe.InfAdic.infCpl;
+                  lEntrada = nfe.Ide.dhCont;
+                  lTipo = nfe.Ide.tpEmis;
+              }),
+              QString());
+    TPortaMensagem::SetDigitar({});
+    EXPECT_EQ(lPerguntas, 2);
+    EXPECT_EQ(lJust, S("SEFAZ FORA DO AR DESDE CEDO"));
+    EXPECT_TRUE(lCpl.contains(S("Motivo Contingência: SEFAZ FORA DO AR DESDE CEDO Data/Hora: "))) << lCpl.toStdString();
+    EXPECT_NE(lEntrada, 0);
+    EXPECT_EQ(lTipo, teContingencia);
+    EXPECT_TRUE(FAvisos.contains(S("Motivo do modo de Contingência deve ter 15 Caracteres !")));
 }
 
 // Returned IPI: the share of the quantity the referenced invoice sold; 100 without one.

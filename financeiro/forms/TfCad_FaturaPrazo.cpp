@@ -9,16 +9,16 @@
 
 namespace {
 
-TItensTela Tipos(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoTipo()); }
-TItensTela TiposBaixa(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoTipoBaixa()); }
-TItensTela Status(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoStatus()); }
-TItensTela TiposConta(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoTipoConta()); }
-TItensTela Vencimentos(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoVencimento()); }
-TItensTela TiposPgto(TBaseSistema *) { return ItensCodificados(FinanceiroTextos::PrazoAvistaAprazo()); }
+TItensTela Tipos(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoTipo()); }
+TItensTela TiposBaixa(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoTipoBaixa()); }
+TItensTela Status(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoStatus()); }
+TItensTela TiposConta(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoTipoConta()); }
+TItensTela Vencimentos(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoVencimento()); }
+TItensTela TiposPgto(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoAvistaAprazo()); }
 TItensTela StatusPesquisa(TBaseSistema *)
 {
     QStringList l = FinanceiroTextos::PrazoStatus();
-    return ItensCodificados(l << QStringLiteral("Todos"));
+    return ItensNumerados(l << QStringLiteral("Todos"));
 }
 
 constexpr TColunaTela kColunasDias[] = {{.Campo = "DIA", .Titulo = "Dias", .Largura = 90}};

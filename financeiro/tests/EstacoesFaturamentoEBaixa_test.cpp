@@ -27,24 +27,22 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgListas.h"
 #include "financeiro/TOtr_ContaBaixar.h"
+#include "financeiro/TOtr_NotaExcluir.h"
 #include "financeiro/TSel_ContaParcelaBaixar.h"
+#include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "pedido/TMov_VendaPedido.h"
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "pedido/TOtr_PedidoFaturar.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 // Workstations on one server database billing the same orders and settling the
 // same instalments: an order gets one invoice, a receipt reported done is
 // stored, and the workstation that comes second is refused in Portuguese.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const QString &FaturadoEmOutra()
 {
@@ -398,6 +396,60 @@ TEST_F(EstacoesFaturamento, DuasEstacoesBaixamUmaGravadaEAOutraRecusada)
         EXPECT_DOUBLE_EQ(Real(S("select TOTAL_PAGO from CONTA where ID = %1").arg(lConta)),
                          Real(S("select sum(VALOR_PAGO) from CONTA_PARCELA where FK_CONTA = %1").arg(lConta)));
         EXPECT_DOUBLE_EQ(Real(S("select SALDO from CONTA where ID = %1").arg(lConta)), 150 - c.recebido);
+    }
+}
+
+// Station B is settling the receivable of invoice 900 (its receipt written, not
+// yet committed) when station A deletes the invoice with "Excluir Conta". A waits
+// for the instalment: when B commits, A is refused and the receipt stays; when B
+// gives up, A deletes invoice and account.
+TEST_F(EstacoesFaturamento, ExcluirNotaEnquantoOutraBaixaSuaDuplicata)
+{
+    int lNota = 900;
+    for (const bool lBConfirma : {true, false}) {
+        SCOPED_TRACE(lBConfirma ? "B confirma" : "B desiste");
+        ++lNota;
+        const int lConta = lNota, lParcela = lNota * 10;
+        FBase.ExecuteSQL(nullptr, S("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, "
+                                    "MODELO_DOC_FISCAL, CALCULO_TIPO, EMISSAO_TIPO, NRO_NOTA) values (%1, 21, 31, 1, 1, "
+                                    "24, 1, 1, %1)")
+                                      .arg(lNota));
+        Parcela(FBase, lConta, lParcela, 100);
+        FBase.ExecuteSQL(nullptr, S("update CONTA set FK_NOTA_FISCAL = %1 where ID = %2").arg(lNota).arg(lConta));
+        TAbsDataBase lBaseB;
+        ASSERT_TRUE(FServidor->Conectar(lBaseB));
+        TAbsTransaction lTransB(&lBaseB);
+        lTransB.StartTransaction();
+        lBaseB.ExecuteSQL(&lTransB, S("update CONTA_PARCELA set VALOR_PAGO = 100, STATUS = 2 where ID = %1").arg(lParcela));
+        QStringList lErros;
+        QString lRecusaA = S("<não rodou>");
+        std::atomic<bool> lComecou{false};
+        std::thread a([&] {
+            Estacao(*FServidor, lErros, [&](TAbsDataBase &b) {
+                std::unique_ptr<TMov_NotaFiscal> n(TBase::Create<TMov_NotaFiscal>(nullptr, &b));
+                n->LoadFromDBChildrens({Variant(lNota)});
+                lComecou = true;
+                lRecusaA = Erro([&] { TOtr_NotaExcluir(TBaseOwner(nullptr), &b).Execute(false, true, n.get()); });
+            });
+        });
+        while (!lComecou)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // A is waiting for the instalment by now, or about to.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (lBConfirma)
+            lTransB.Commit();
+        else
+            lTransB.Rollback();
+        a.join();
+        lBaseB.Desconectar(false);
+        EXPECT_TRUE(lErros.isEmpty()) << lErros.join('\n').toStdString();
+        EXPECT_EQ(lRecusaA, lBConfirma ? S("Não é possível excluir!\rPois possui duplicatas(contas) pagas ou "
+                                           "parcialmente pagas.")
+                                       : QString());
+        EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL where ID = %1").arg(lNota)), lBConfirma ? 1 : 0);
+        EXPECT_EQ(Inteiro(S("select count(*) from CONTA_PARCELA where ID = %1").arg(lParcela)), lBConfirma ? 1 : 0);
+        if (lBConfirma)
+            EXPECT_DOUBLE_EQ(Real(S("select VALOR_PAGO from CONTA_PARCELA where ID = %1").arg(lParcela)), 100);
     }
 }
 

@@ -4,13 +4,9 @@
 #include "TAbsTransaction.h"
 #include "financeiro/TCad_Credito.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString Erro(const std::function<void()> &f)
 {

@@ -3,13 +3,9 @@
 #include "BaseFinanceiro.h"
 #include "TAbsMemDataSet.h"
 #include "financeiro/TCns_ContaParcela.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Invoice 5 of order 8 ("5678", invoice number 1234) with an account of two
 // instalments, the first partly paid by movement 70.

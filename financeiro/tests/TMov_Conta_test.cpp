@@ -3,13 +3,9 @@
 #include "BaseFinanceiro.h"
 #include "financeiro/TOtr_ContaParcelaGerar.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QString Erro(const std::function<void()> &f)
 {

@@ -3,13 +3,9 @@
 #include "BaseFinanceiro.h"
 #include "financeiro/TOtr_ChequeValidar.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Movement 1 pays with cheques 10 (deposited after being held) and 11 (no state
 // recorded), and has leaves issued and cancelled; movement 2 only cheque 11, and a

@@ -9,13 +9,9 @@
 #include "TAbsTransaction.h"
 #include "financeiro/TOtr_ContaBaixar.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Account 1 of 100.00 with instalment 10 of 100.00 (and, for the totals, instalment 11 of 50.00).
 void ContaDeCem(const std::function<void(const QString &)> &pExecutar, const char *pExtra = "")

@@ -3,13 +3,9 @@
 #include "BaseFinanceiro.h"
 #include "financeiro/TOtr_ContaDocumentoUpdate.h"
 #include "enums/TNumeroDocumento.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Invoice 5 (with or without order 8, number "5678") with one receivable: three
 // instalments and an ST one; a second account where the case asks.

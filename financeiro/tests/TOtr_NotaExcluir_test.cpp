@@ -8,13 +8,9 @@
 #include "financeiro/TOtr_NotaExcluir.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Invoice 900 issued by others for order 7 (billed): account 1 of the invoice and
 // account 2 of the order, one open instalment each; the order was paid with
@@ -107,6 +103,9 @@ struct CasoRecusa {
 const CasoRecusa kRecusas[] = {
     {"parcela_paga_do_pedido", "update CONTA_PARCELA set STATUS = 1 where ID = 21", false, true,
      "Não é possível excluir!\rPois possui duplicatas(contas) pagas ou parcialmente pagas."},
+    // The invoice's own receivable goes with "Excluir Conta": a receipt on it is never deleted.
+    {"parcela_paga_da_nota_com_as_contas", "update CONTA_PARCELA set STATUS = 1, VALOR_PAGO = 40 where ID = 11", true,
+     false, "Não é possível excluir!\rPois possui duplicatas(contas) pagas ou parcialmente pagas."},
     {"cheque_depositado",
      "insert into CHEQUE_STATUS (ID, FK_CHEQUE, STATUS, DATA_HORA) values (2, 10, 3, '2024-02-01 10:00')", true, false,
      "Impossível Cancelar pois o cheque para este pagamento não está mais na empresa,\rou não pertence somente a este "

@@ -7,13 +7,9 @@
 #include "financeiro/uT_Financeiro.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 class NotaParaReceber : public BaseFinanceiro {
 protected:
@@ -160,6 +156,101 @@ TEST_F(NotaParaReceber, TipoDeCobrancaCanceladoRecusaAGeracao)
         FAIL();
     } catch (const TExceptionValidacao &e) {
         EXPECT_EQ(e.Message(), S("Geração Cancelada!"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "Regerar Duplicatas": the replaced account goes with its instalments, unless one
+// of them was received meanwhile (by another workstation): then nothing is deleted.
+TEST_F(NotaParaReceber, ContaSubstituidaSoSaiSemParcelaRecebida)
+{
+    const struct {
+        const char *nome;
+        const char *parcela;  // STATUS, VALOR_PAGO of the instalment
+        bool exclui;
+    } kCasos[] = {
+        {"aberta_sai", "0, 0", true},
+        {"parcial_fica", "1, 10", false},
+        {"paga_sem_status_fica", "0, 5", false},
+    };
+    for (const auto &c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        Executar(S("insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, FK_FATURA_PRAZO, ORIGEM, DOCUMENTO, TOTAL_NOMINAL, SALDO, "
+                   "FK_NOTA_FISCAL) values (7, 21, 31, 1, 0, 'NF: 501', 100, 100, null)"));
+        Executar(S("insert into CONTA_PARCELA (ID, FK_CONTA, FK_CONTA_CORRENTE, DOCUMENTO, DATA_VENCIMENTO, VALOR_PARCELA, "
+                   "STATUS, VALOR_PAGO) values (70, 7, 1, 'NF: 501 1/1', '2099-01-01', 100, %1)")
+                     .arg(S(c.parcela)));
+        TMov_NotaFiscal *n = Nota(100, 0, 0);
+        QString lErro;
+        try {
+            TOtr_NotaFiscalToContaReceber::ExcluirContaSubstituida(n, 7);
+        } catch (const std::exception &e) {
+            lErro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(Valor(S("select count(*) from CONTA where ID = 7")).AsInteger(), c.exclui ? 0 : 1);
+        EXPECT_EQ(lErro, c.exclui ? QString()
+                                  : S("Uma parcela da conta anterior foi baixada em outra estação, por isso ela não foi "
+                                      "excluída. Confira as duplicatas da nota."));
+        Executar(S("delete from CONTA where ID = 7"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "Gerar Duplicatas" at two workstations: the account made here is written only
+// when the invoice's accounts are still those seen when it was made.
+TEST_F(NotaParaReceber, ContaGeradaEmOutraEstacaoRecusaASegunda)
+{
+    const struct {
+        const char *nome;
+        const char *antes;   // the invoice's accounts before the generation
+        const char *outra;   // what another workstation saved meanwhile
+        const char *erro;    // empty: written
+        int contas;          // the invoice's accounts afterwards
+    } kCasos[] = {
+        {"ninguem_mais_grava", nullptr, nullptr, "", 1},
+        {"regerar_com_a_anterior", "insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, FK_FATURA_PRAZO, ORIGEM, DOCUMENTO, "
+                                   "TOTAL_NOMINAL, SALDO, FK_NOTA_FISCAL) values (7, 21, 31, 1, 0, '501', 100, 100, 501)",
+         nullptr, "", 2},
+        {"outra_gerou_antes", nullptr,
+         "insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, FK_FATURA_PRAZO, ORIGEM, DOCUMENTO, TOTAL_NOMINAL, SALDO, "
+         "FK_NOTA_FISCAL) values (8, 21, 31, 1, 0, '501', 100, 100, 501)",
+         "As duplicatas desta nota foram geradas ou alteradas em outra estação desde que foram abertas. Nada foi "
+         "gravado.",
+         1},
+        {"outra_regerou_antes",
+         "insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, FK_FATURA_PRAZO, ORIGEM, DOCUMENTO, TOTAL_NOMINAL, SALDO, "
+         "FK_NOTA_FISCAL) values (7, 21, 31, 1, 0, '501', 100, 100, 501)",
+         "update CONTA set FK_NOTA_FISCAL = null where ID = 7",
+         "As duplicatas desta nota foram geradas ou alteradas em outra estação desde que foram abertas. Nada foi "
+         "gravado.",
+         0},
+    };
+    Executar(S("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, MODELO_DOC_FISCAL, "
+               "CALCULO_TIPO) values (501, 21, 31, 1, 1, 24, 1)"));
+    for (const auto &c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        if (c.antes)
+            Executar(S(c.antes));
+        TOtr_NotaFiscalToContaReceber o(nullptr, Nota(100, 0, 0));
+        o.Executar();
+        ASSERT_FALSE(o.Mov_Conta()->DtSet()->IsEmpty());
+        if (c.outra)
+            Executar(S(c.outra));
+        QString lErro;
+        try {
+            o.Mov_Conta()->SendToDB();
+        } catch (const std::exception &e) {
+            lErro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(lErro, S(c.erro));
+        EXPECT_EQ(Valor(S("select count(*) from CONTA where FK_NOTA_FISCAL = 501")).AsInteger(), c.contas);
+        Executar(S("delete from CONTA"));
     }
 }
 

@@ -3,13 +3,9 @@
 #include "BaseFinanceiro.h"
 #include "financeiro/TSel_ContaParcelaBaixar.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Account 1 with instalments 10 (1000.00, due 2024-03-01) and 11 (30.00, due 2024-03-04).
 class Selecao : public BaseFinanceiro {

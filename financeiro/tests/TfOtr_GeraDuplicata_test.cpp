@@ -7,13 +7,9 @@
 #include "financeiro/TPortaFinanceiro.h"
 #include "financeiro/forms/TfOtr_GeraDuplicata.h"
 #include "testkit/tela/RoteiroTela.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 struct CasoDuplicata {
     const char *nome;

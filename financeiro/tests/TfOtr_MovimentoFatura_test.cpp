@@ -10,13 +10,9 @@
 #include "financeiro/forms/TfOtr_MovimentoFatura.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "enums/TUsuarioTipo.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The billing screen over a receivable of 1,000.00 with the 30/60/90 term: what the
 // keys do to its instalments, and what it says when they no longer add up.

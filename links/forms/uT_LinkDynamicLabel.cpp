@@ -58,6 +58,24 @@ TLinkRegistro::TLinkRegistro(TComponent *AOwner, TPosicaoLinkIcone pPosicao) : T
 {
 }
 
+void TLinkRegistro::SetDecorado(QWidget *pControle)
+{
+    if (FDecorado)
+        FDecorado->removeEventFilter(this);
+    FDecorado = pControle;
+    if (FDecorado)
+        FDecorado->installEventFilter(this);
+}
+
+bool TLinkRegistro::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    // Placed once, the icon stayed where the caption was before the page's layout settled.
+    if (pObjeto == FDecorado.data() && (pEvento->type() == QEvent::Move || pEvento->type() == QEvent::Resize)
+        && parentWidget() == FDecorado->parentWidget())
+        TPZ_Interface::PosicionarIcone(this, this);
+    return TcxLabel::eventFilter(pObjeto, pEvento);
+}
+
 void TLinkRegistro::SetFormsPossiveis(const QStringList &pForms)
 {
     FForms = pForms;

@@ -30,10 +30,14 @@ public:
     bool Disponivel() const;
     TPosicaoLinkIcone PosicaoLinkIcone() const override { return FPosicao; }
     QWidget *ControleDecorado() const override { return FDecorado; }
-    void SetDecorado(QWidget *pControle) { FDecorado = pControle; }
+    // The icon follows the control when the layout moves or resizes it.
+    void SetDecorado(QWidget *pControle);
     void SetPosicao(TPosicaoLinkIcone pPosicao) { FPosicao = pPosicao; }
     // Opens pForm on record pChave when it is registered; false when nothing opened.
     static bool AbrirRegistro(const QString &pForm, int pChave, const Variant &pTipo);
+
+protected:
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
     TPosicaoLinkIcone FPosicao;

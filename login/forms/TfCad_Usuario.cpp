@@ -31,21 +31,19 @@ TItensTela Status(TBaseSistema *)
     return {{QStringLiteral("0"), TCad_Usuario::TextoStatus(0)}, {QStringLiteral("1"), TCad_Usuario::TextoStatus(1)}};
 }
 
-TItensTela StatusPesquisa(TBaseSistema *)
-{
-    return ItensDeTextos({QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")});
-}
+// Coded by the search's status: 0 active, 1 inactive, anything else both.
+constexpr TCodigoTexto<int> kStatusPesquisa[] = {{"0", 0, "Ativo"}, {"1", 1, "Inativo"}, {"2", 2, "Todos"}};
 
 constexpr TControleTela kControles[] = {
     // The search page: the advanced box and the key words, one open at a time.
     {.Nome = "GroupBox_PesquisaAvancada", .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel,
-     .Pagina = "TabSht_Consulta", .Aberto = true},
+     .Pagina = "TabSht_Consulta", .Aberto = true, .Avancada = true},
     {.Nome = "Ed_Codigo", .Caption = "Código", .Tipo = TTipoControle::Numero, .Tamanho = 9,
-     .Pagina = "GroupBox_PesquisaAvancada"},
+     .Pagina = "GroupBox_PesquisaAvancada", .Filtro = "ID"},
     {.Nome = "Ed_Nome", .Caption = "Nome", .Tamanho = 50, .Caixa = ecUpperCase, .Pagina = "GroupBox_PesquisaAvancada",
-     .MesmaLinha = true},
+     .MesmaLinha = true, .Filtro = "NOME"},
     {.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = TTipoControle::Combo, .Pagina = "GroupBox_PesquisaAvancada",
-     .MesmaLinha = true, .Itens = StatusPesquisa},
+     .MesmaLinha = true, .Itens = ItensDaTabela<kStatusPesquisa>, .Filtro = "STATUS"},
     {.Nome = "GrpBoxDin_PesquisaSimples", .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel,
      .Pagina = "TabSht_Consulta"},
     // Browsing commands, beside the record buttons.
@@ -171,18 +169,16 @@ void TfCad_Usuario::DBCmbBox_TipoChange()
         FCadastro->Campo(QStringLiteral("FK_USUARIO_PERFIL"))->Clear();
 }
 
-void TfCad_Usuario::Pesquisar()
+// Either box searches with both: the advanced box's filters and the key words, by commas and blanks.
+void TfCad_Usuario::PesquisaSimples()
 {
-    const QString lCodigo = Controle<QLineEdit>(QStringLiteral("Ed_Codigo"))->text().trimmed();
-    const QString lNome = Controle<QLineEdit>(QStringLiteral("Ed_Nome"))->text();
-    if (!lCodigo.isEmpty())
-        FConsulta->ID = lCodigo.toInt();
-    if (!lNome.trimmed().isEmpty())
-        FConsulta->Nome = lNome;
-    FConsulta->Status = Controle<QComboBox>(QStringLiteral("CmbBox_Status"))->currentIndex();
-    // The key words of the simple search, by commas and blanks.
+    PesquisaAvancada();
+}
+
+void TfCad_Usuario::PesquisaAvancada()
+{
     FConsulta->ChaveConsulta = TCns_UsuarioPerfil::Termos(Ed_Consulta->Text());
-    FConsulta->Abrir();
+    TfCad_CadastroPadrao::PesquisaAvancada();
 }
 
 void TfCad_Usuario::LimparPesquisa()

@@ -17,7 +17,8 @@ public:
     TEdit *Ed_Senha = nullptr;
     TEdit *Ed_Confirmacao = nullptr;
 
-    void Pesquisar() override;
+    void PesquisaSimples() override;
+    void PesquisaAvancada() override;
     void LimparPesquisa() override;
     void Excluir() override;
 

@@ -15,6 +15,7 @@
 #include "login/uT_PesquisaIni.h"
 #include "login/uT_SenhaUsuario.h"
 #include "login/uT_TentativasAcesso.h"
+#include "login/uT_Usuario.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "enums/TControleUsuario.h"
@@ -254,32 +255,18 @@ void Tf_LoginSecundario::Btn_ConfirmarClick()
         SetModalResult(mrOk);
         return;
     }
-    TAbsDataBase *lBD = TBaseDadosPadrao::BD();
     // The same pauses as the login: a supervisor's password or code is no cheaper to guess here.
     const QString lTentativa = ModoCodigo() ? QString() : Ed_Nome->Text();
     TOtr_TentativasAcesso::AguardarLogin(lTentativa);
-    Variant lId;
-    if (!ModoCodigo()) {
-        const Variant lSalt = lBD->GetLookup(Variant(Ed_Nome->Text()), QStringLiteral("NOME"), QStringLiteral("SYS_USUARIO"),
-                                             QStringLiteral("NEW_SALT"), QString(), nullptr, false);
-        if (!Ed_Nome->Text().trimmed().isEmpty() && !Vazio(lSalt)) {
-            const std::vector<Variant> l = lBD->GetLookup(
-                Variant(Ed_Nome->Text()), QStringLiteral("NOME"), QStringLiteral("SYS_USUARIO"),
-                QStringList{QStringLiteral("ID"), QStringLiteral("NEW_SENHA")}, QString(), nullptr, false);
-            if (!Vazio(l[1]) && l[1].AsString() == TSenhaUsuario::Hash(Ed_Senha->Text(), lSalt.AsString()))
-                lId = l[0];
-        }
-    } else if (!Ed_Codigo->Text().trimmed().isEmpty()) {
-        lId = lBD->GetLookup(Variant(TSenhaUsuario::HashCodigo(Ed_Codigo->Text())), QStringLiteral("NEW_CODIGO_VALIDACAO"),
-                             QStringLiteral("SYS_USUARIO"), QStringLiteral("ID"), QString(), nullptr, false);
-    }
-    if (Vazio(lId)) {
+    const qint32 lId = ModoCodigo() ? TOtr_Usuario::AutorizadorPorCodigo(Ed_Codigo->Text())
+                                    : TOtr_Usuario::AutorizadorPorSenha(Ed_Nome->Text(), Ed_Senha->Text());
+    if (lId == 0) {
         TOtr_TentativasAcesso::RegistrarFalhaLogin(lTentativa);
         lRecusar();
         return;
     }
     TOtr_TentativasAcesso::RegistrarSucessoLogin(lTentativa);
-    FIDUsuario = lId.AsInteger();
+    FIDUsuario = lId;
     SetModalResult(mrOk);
 }
 

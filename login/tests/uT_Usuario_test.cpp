@@ -141,6 +141,30 @@ TEST_F(Validacao, CodigoLegadoAdmiteUmaVezDepoisPeloHash)
     EXPECT_EQ(lId, 0);
 }
 
+// The secondary login's authoriser: the current scheme's password, exactly, or the access
+// code's hash; a legacy row answers neither and stays as it is.
+TEST_F(Validacao, AutorizadorPorSenhaOuCodigo)
+{
+    const int lId = NovoUsuario(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO1"));
+    FBase->ExecuteSQL(nullptr, QStringLiteral("update SYS_USUARIO set NEW_CODIGO_VALIDACAO = :C where ID = :ID"),
+                      {Variant(TSenhaUsuario::HashCodigo(QStringLiteral("9911"))), Variant(lId)});
+    const QString lLegado = FromWindows1252(TPZ_Criptografia::Criptografar(ToWindows1252(QStringLiteral("VELHA1"))));
+    FBase->ExecuteSQL(nullptr, QStringLiteral("insert into SYS_USUARIO (ID, NOME, SENHA, CODIGO_VALIDACAO, TIPO, STATUS) "
+                                              "values (70, 'ANTIGO', :S, '4321', 0, 0)"),
+                      {Variant(lLegado)});
+    struct Caso {
+        const char *nome, *senha;
+        int esperado;
+    };
+    for (const Caso c : {Caso{"CHEFE", "SEGREDO1", lId}, Caso{"CHEFE", "segredo1", 0}, Caso{"CHEFE", "", 0},
+                         Caso{"", "SEGREDO1", 0}, Caso{"OUTRO", "SEGREDO1", 0}, Caso{"ANTIGO", "VELHA1", 0}})
+        EXPECT_EQ(TOtr_Usuario::AutorizadorPorSenha(QString::fromUtf8(c.nome), QString::fromUtf8(c.senha)), c.esperado)
+            << c.nome << "/" << c.senha;
+    for (const Caso c : {Caso{"", "9911", lId}, Caso{"", "9912", 0}, Caso{"", "  ", 0}, Caso{"", "4321", 0}})
+        EXPECT_EQ(TOtr_Usuario::AutorizadorPorCodigo(QString::fromUtf8(c.senha)), c.esperado) << c.senha;
+    EXPECT_FALSE(Valor(QStringLiteral("select SENHA from SYS_USUARIO where ID = 70")).IsNull());
+}
+
 TEST_F(Validacao, StatusETipo)
 {
     const int a = NovoUsuario(QStringLiteral("INATIVO"), QStringLiteral("X12345"), 1, 1);

@@ -10,6 +10,8 @@
 #include "Auxiliares.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
+#include "ListasComuns.h"
+#include "consulta/TTextosChave.h"
 #include "TAbsDataBase.h"
 #include "TAbsDataSetPaginado.h"
 #include "TAbsDtSet.h"
@@ -86,17 +88,9 @@ TItensTela StatusFiltro(TBaseSistema *)
 {
     return Textos(NotaFiscalTextos::Status() + QStringList{S("Todas")});
 }
-// The states in the list's order, "EX" first.
-const QStringList &Ufs()
-{
-    static const QStringList l{S("EX"), S("TO"), S("SE"), S("SC"), S("RS"), S("RR"), S("RO"), S("RN"), S("RJ"), S("PR"),
-                               S("PI"), S("PE"), S("PB"), S("PA"), S("MT"), S("MS"), S("MG"), S("MA"), S("GO"), S("ES"),
-                               S("DF"), S("CE"), S("BA"), S("AP"), S("AM"), S("AL"), S("AC"), S("SP")};
-    return l;
-}
 TItensTela UfsFiltro(TBaseSistema *)
 {
-    return Textos(Ufs() + QStringList{S("Todos")});
+    return Textos(UFsDasListas() + QStringList{S("Todos")});
 }
 // Index 0 outgoing, 1 incoming, 2 both; the stored codes are their first letters.
 TItensTela EntradaSaida(TBaseSistema *)
@@ -206,14 +200,11 @@ constexpr auto Linhas(bool pReforma)
         // "Consulta": the filters and the legend; the base's grid follows.
         {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = T::Grupo, .Pagina = "TabSht_Consulta"},
         {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = "GrpBox_Filtros",
-         .Pesquisa = "Empresa"},
-        {.Nome = "Lbl_Empresa", .Tipo = T::Rotulo, .Tamanho = 24, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+         .Pesquisa = "Empresa", .NomeTexto = "Lbl_Empresa"},
         {.Nome = "BtnEd_ForCli", .Caption = "Fornecedor/Cliente", .Tipo = T::BotaoEdit, .Tamanho = 8,
-         .Pagina = "GrpBox_Filtros", .MesmaLinha = true, .Pesquisa = "CliFor"},
-        {.Nome = "Lbl_ForCli", .Tipo = T::Rotulo, .Tamanho = 30, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+         .Pagina = "GrpBox_Filtros", .MesmaLinha = true, .Pesquisa = "CliFor", .NomeTexto = "Lbl_ForCli"},
         {.Nome = "BtnEd_TipoPedido", .Caption = "Tipo Pedido", .Tipo = T::BotaoEdit, .Tamanho = 8,
-         .Pagina = "GrpBox_Filtros", .Pesquisa = "TipoPedidoFiltro"},
-        {.Nome = "Lbl_TipoPedido", .Tipo = T::Rotulo, .Tamanho = 24, .Pagina = "GrpBox_Filtros", .MesmaLinha = true},
+         .Pagina = "GrpBox_Filtros", .Pesquisa = "TipoPedidoFiltro", .NomeTexto = "Lbl_TipoPedido"},
         {.Nome = "Ed_CFop", .Caption = "CFOP", .Tipo = T::Numero, .Tamanho = 4, .Pagina = "GrpBox_Filtros",
          .MesmaLinha = true},
         {.Nome = "CmbBox_TipoData", .Caption = "Período", .Tipo = T::Combo, .Pagina = "GrpBox_Filtros",
@@ -235,11 +226,9 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "GroupBoxDinamico1", .Caption = " + Outros Filtros", .Tipo = T::GrupoRecolhivel,
          .Pagina = "TabSht_Consulta"},
         {.Nome = "BtEd_CidadeCadastro", .Caption = "Cidade Forn/Cliente", .Tipo = T::BotaoEdit, .Tamanho = 8,
-         .Pagina = "GroupBoxDinamico1", .Pesquisa = "Cidade"},
-        {.Nome = "Lbl_CidadeCadastro", .Tipo = T::Rotulo, .Tamanho = 24, .Pagina = "GroupBoxDinamico1", .MesmaLinha = true},
+         .Pagina = "GroupBoxDinamico1", .Pesquisa = "Cidade", .NomeTexto = "Lbl_CidadeCadastro"},
         {.Nome = "BtEd_Produto", .Caption = "Produto", .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = "GroupBoxDinamico1",
-         .MesmaLinha = true, .Pesquisa = "ProdutoFiltro"},
-        {.Nome = "Lbl_Produto", .Tipo = T::Rotulo, .Tamanho = 30, .Pagina = "GroupBoxDinamico1", .MesmaLinha = true},
+         .MesmaLinha = true, .Pesquisa = "ProdutoFiltro", .NomeTexto = "Lbl_Produto"},
         {.Nome = "Ed_SeuNroPedido", .Caption = "Seu Nº Ped.", .Tamanho = 20, .Pagina = "GroupBoxDinamico1"},
         {.Nome = "CmbBox_EntradaSaida", .Caption = "Entrada/Saída", .Tipo = T::Combo, .Pagina = "GroupBoxDinamico1",
          .MesmaLinha = true, .Itens = EntradaSaida},
@@ -656,13 +645,15 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     FConstrutor.Fonte(S("Parcelas"), FCnsContaParcela->DataSource());
 
     auto &p = FCadastro->Pesquisas();
-    p.Declarar(S("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });
-    p.Declarar(S("CliFor"), [] { return Variant(TPZ_Consulta::ClienteFornecedor()); });
+    // The search filters' keys show their name beside them (TextosChave); one not found is cleared.
+    p.Declarar(S("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); }, TextosChave::Empresa);
+    p.Declarar(S("CliFor"), [] { return Variant(TPZ_Consulta::ClienteFornecedor()); }, TextosChave::RazaoSocial);
     p.Declarar(S("TipoPedido"), [] { return Variant(TPZ_Consulta::TipoPedido(S("STATUS = 0"), true, false)); });
-    p.Declarar(S("TipoPedidoFiltro"), [] { return Variant(TPZ_Consulta::TipoPedido(QString(), true, false)); });
+    p.Declarar(S("TipoPedidoFiltro"), [] { return Variant(TPZ_Consulta::TipoPedido(QString(), true, false)); },
+               TextosChave::TipoPedido);
     p.Declarar(S("Cfop"), [] { return Variant(TPZ_Consulta::CFOP_Codigo()); });
-    p.Declarar(S("Cidade"), [] { return Variant(TPZ_Consulta::Cidade(QString(), S("Cidade"))); });
-    p.Declarar(S("ProdutoFiltro"), [] { return Variant(TPZ_Consulta::ProdutoEZelnar()); });
+    p.Declarar(S("Cidade"), [] { return Variant(TPZ_Consulta::Cidade(QString(), S("Cidade"))); }, TextosChave::Municipio);
+    p.Declarar(S("ProdutoFiltro"), [] { return Variant(TPZ_Consulta::ProdutoEZelnar()); }, TextosChave::Produto);
     p.Declarar(S("Transportadora"), [] { return Variant(TPZ_Consulta::Transportadora()); });
     p.Declarar(S("Vendedor"), [this] {
         return Variant(TPZ_Consulta::Vendedor(0, FMov_NtFiscal->Campo(S("FK_EMPRESA"))->AsInteger()));
@@ -691,35 +682,6 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     FConstrutor.PintarPelaLegenda(Grade, S("Pan_Legenda"), [this](int pLinha) {
         return pLinha >= 0 ? SwatchDoStatus(FConsulta->StatusDaLinha(pLinha)) : -1;
     }, true);
-
-    // The search filters show the name of the code typed; one not found clears both.
-    struct TRotulo {
-        const char *Edit, *Rotulo, *Tabela, *Chave, *Campo, *Condicao;
-    };
-    static constexpr TRotulo kRotulos[] = {
-        {"BtnEd_Empresa", "Lbl_Empresa", "CADASTRO", "ID", "FANTASIA", "CHK_EMPRESA = 'S'"},
-        {"BtnEd_ForCli", "Lbl_ForCli", "CADASTRO", "ID", "RAZAO_SOCIAL", ""},
-        {"BtnEd_TipoPedido", "Lbl_TipoPedido", "TIPO_PEDIDO", "ID", "DESCRICAO", ""},
-        {"BtEd_CidadeCadastro", "Lbl_CidadeCadastro", "UF_MUNICIPIO_IBGE", "CODIGO_MUNICIPIO", "MUNICIPIO", ""},
-        {"BtEd_Produto", "Lbl_Produto", "PRODUTO", "ID", "DESCRICAO", ""},
-    };
-    for (const TRotulo &r : kRotulos) {
-        auto *e = Controle<QLineEdit>(S(r.Edit));
-        QObject::connect(e, &QLineEdit::editingFinished, e, [this, e, r] {
-            auto *l = Controle<QLabel>(S(r.Rotulo));
-            bool lOk = false;
-            const qint32 lId = e->text().trimmed().toInt(&lOk);
-            const Variant v = lOk ? TBaseDadosPadrao::BD()->GetLookup(lId, S(r.Chave), S(r.Tabela), S(r.Campo),
-                                                                       S(r.Condicao), nullptr, false)
-                                  : Variant();
-            if (Vazio(v)) {
-                e->clear();
-                l->clear();
-            } else {
-                l->setText(v.AsString());
-            }
-        });
-    }
 
     resize(1280, 760);
 }
@@ -815,7 +777,7 @@ void TfMov_NotaFiscal::Pesquisar()
     FConsulta->FNroPedido = TextoDe(Controle(S("Ed_NroPedido")));
     FConsulta->FSeuNroPedido = TextoDe(Controle(S("Ed_SeuNroPedido")));
     FConsulta->FSerie = TextoDe(Controle(S("Ed_Serie")));
-    FConsulta->FUfCliente = Ufs().value(Indice("CmbBox_UfCliente"));
+    FConsulta->FUfCliente = UFsDasListas().value(Indice("CmbBox_UfCliente"));
     FConsulta->FModeloNota = TModeloNota(qBound(0, Indice("CmbBox_ModeloNota"), int(ModNt_Todos)));
     const int lStatus = Indice("CmbBox_Status");
     FConsulta->FStatus = lStatus >= 0 && lStatus < NotaFiscalTextos::Status().size() ? lStatus : -1;

@@ -7,6 +7,7 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TOtr_FaturamentoFiscal.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
+#include "Auxiliares.h"
 
 // What billing and the invoice save require of the fiscal registration: a
 // company without its fiscal group, a product without its fiscal row in that
@@ -14,11 +15,6 @@
 // refused before anything is written, and a billed invoice always has a CFOP.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 struct CasoFiscal {
     const char *nome;

@@ -4,13 +4,9 @@
 #include "TAbsDataSetPaginado.h"
 #include "notafiscal/TCns_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Invoices 1..4 of the orders "100", "100B", "1000" and "100BB"; 2 printed and of
 // January 2026, the others awaiting and of March 2026.

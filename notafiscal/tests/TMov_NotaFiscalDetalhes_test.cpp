@@ -15,13 +15,9 @@
 #include "notafiscal/TMov_NotaFiscalOutroImposto.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Order 10 (two items of 101) billed into an invoice, loaded with every detail
 // record the invoice screen binds. Service product 104; the sale type's service

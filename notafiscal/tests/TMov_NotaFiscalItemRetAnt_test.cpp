@@ -10,13 +10,9 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemRetAnt.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // E3 (SP) buys from C2 (RJ) on invoice 1: item 101 (10 x 100, ICMS 12, whose
 // internal legal basis 2 gives MVA 40 at 18 %) and item 102 of product 104,

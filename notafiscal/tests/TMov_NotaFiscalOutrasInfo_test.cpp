@@ -8,13 +8,9 @@
 #include "notafiscal/TMov_NotaFiscalOutrasInfo.h"
 #include "notafiscal/TMov_NotaFiscalOutroImposto.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Invoice 1 of E1 to C1, without other-tax or other-information rows.
 class OutrasInfo : public BaseNotaFiscal {

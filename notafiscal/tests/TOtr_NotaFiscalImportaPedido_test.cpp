@@ -12,13 +12,9 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TOtr_NotaFiscalImportaPedido.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 struct CasoQuantidade {
     int itens;

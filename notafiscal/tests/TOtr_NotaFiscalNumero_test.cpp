@@ -2,12 +2,16 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <unistd.h>
 
 #include "BaseNoServidor.h"
 #include "BaseNotaFiscal.h"
+#include "EstacaoNoServidor.h"
 #include "FirebirdServer.h"
+#include "MensagemDe.h"
 #include "TAbsSchema.h"
 #include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/TOtr_NotaFiscalSetNumero.h"
@@ -221,19 +225,11 @@ TEST(NotaFiscalNumeroServidor, DuasEstacoesQuatrocentosNumerosSemRepetir)
                 lErros[i] << QStringLiteral("sem conexão");
                 return;
             }
-            // Each workstation has its own allocator on its own attachment.
+            // Each workstation has its own allocator on its own attachment. A held
+            // counter is waited for: no reservation fails.
             std::unique_ptr<TOtr_NotaFiscalNumero> n(TBase::Create<TOtr_NotaFiscalNumero>(nullptr, &lBase));
-            // A reservation that fails after its five tries (the other station held
-            // the row every time) is asked again, as the operator would: it used no number.
-            int lFalhas = 0;
-            while (int(lNumeros[i].size()) < kPorEstacao) {
-                try {
-                    lNumeros[i].push_back(n->Execute(21));
-                } catch (const TExceptionValidacao &) {
-                    if (++lFalhas > 50)
-                        throw;
-                }
-            }
+            while (int(lNumeros[i].size()) < kPorEstacao)
+                lNumeros[i].push_back(n->Execute(21));
             n.reset();
             lBase.Desconectar(false);
         } catch (const std::exception &e) {
@@ -254,5 +250,83 @@ TEST(NotaFiscalNumeroServidor, DuasEstacoesQuatrocentosNumerosSemRepetir)
     for (int x = 1; x <= 2 * kPorEstacao; ++x)
         EXPECT_TRUE(lTodos.contains(x)) << x;
 }
+
+// Workstation A emits the waiting invoice 1 while workstation B numbers it too
+// (B's number written, its transaction still open). A waits for the invoice;
+// when B commits, A is refused and spends no number; when B rolls back, A
+// numbers it. Either way the invoice has one number.
+struct CasoNumeracaoDupla {
+    const char *nome;
+    bool outraConfirma;  // B commits (else rolls back) while A waits
+    const char *erro;    // what A reads; empty when A numbered the invoice
+    const char *nota;    // series/number/status stored
+    int contador;
+};
+const CasoNumeracaoDupla kNumeracaoDupla[] = {
+    {"outra_confirma_a_recusada", true, "A nota fiscal 1 já foi numerada em outra estação.", "1/7/1", 0},
+    {"outra_desiste_a_numera", false, "", "1/1/1", 1},
+};
+
+class NumeracaoDupla : public testing::TestWithParam<CasoNumeracaoDupla> {};
+
+TEST_P(NumeracaoDupla, UmaNotaUmNumero)
+{
+    const CasoNumeracaoDupla &c = GetParam();
+    TBaseNoServidor lServidor(QStringLiteral("numerar-%1").arg(QString::fromLatin1(c.nome)));
+    if (!lServidor.Servidor)
+        GTEST_SKIP() << lServidor.Motivo.toStdString();
+    ASSERT_TRUE(lServidor.Pronta()) << lServidor.Erro.toStdString();
+    TAbsDataBase lB;
+    ASSERT_TRUE(lServidor.Conectar(lB));
+    CarregarFixtureImpostos(&lB);
+    lB.ExecuteSQL(nullptr, QStringLiteral("update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NOTA_FISCAL_SERIE) "
+                                          "values (21, '1') matching (FK_EMPRESA)"));
+    lB.ExecuteSQL(nullptr, QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, "
+                                          "MODELO_DOC_FISCAL, STATUS, EMISSAO_TIPO, CALCULO_TIPO) values (1, 21, 31, 1, "
+                                          "24, 0, 0, 1)"));
+    // B numbers the invoice and holds it.
+    TAbsTransaction lTransB(&lB);
+    lTransB.StartTransaction();
+    lB.ExecuteSQL(&lTransB, QStringLiteral("update NOTA_FISCAL set SERIE = '1', NRO_NOTA = 7, STATUS = 1 where ID = 1"));
+
+    TOtr_NotaFiscalNumero::LiberarInstancia();
+    QStringList lErros;
+    QString lErroA = QStringLiteral("<não rodou>");
+    std::atomic<bool> lComecou{false};
+    std::thread a([&] {
+        EstacaoNoServidor([&](TAbsDataBase &b) { return lServidor.Conectar(b); }, lErros, [&](TAbsDataBase &b) {
+            GSysCfg()->Geral()->Fiscal()->NotaFiscalModelo55 = true;
+            std::unique_ptr<TOtr_NotaFiscalSetNumero> s(TBase::Create<TOtr_NotaFiscalSetNumero>(nullptr, &b));
+            s->Add(1);
+            lComecou = true;
+            const QString m = MensagemDe([&] { s->Execute(); });
+            lErroA = m == QLatin1String("<nada levantado>") ? QString() : m;
+            s.reset();
+            TOtr_NotaFiscalNumero::LiberarInstancia();
+        });
+    });
+    while (!lComecou)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // A is waiting for the invoice by now, or about to.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (c.outraConfirma)
+        lTransB.Commit();
+    else
+        lTransB.Rollback();
+    a.join();
+    ASSERT_TRUE(lErros.isEmpty()) << lErros.join(QLatin1Char(';')).toStdString();
+    EXPECT_EQ(lErroA, QString::fromUtf8(c.erro));
+    EXPECT_EQ(PrimeiroValor(lB, QStringLiteral("select SERIE || '/' || NRO_NOTA || '/' || STATUS from NOTA_FISCAL "
+                                               "where ID = 1"))
+                  .AsString(),
+              QString::fromUtf8(c.nota));
+    EXPECT_EQ(PrimeiroValor(lB, QStringLiteral("select coalesce(NOTA_FISCAL_ULTIMO_NUMERO, 0) from PARAMETROS_IMPRESSO "
+                                               "where FK_EMPRESA = 21"))
+                  .AsInteger(),
+              c.contador);
+    lB.Desconectar(false);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, NumeracaoDupla, testing::ValuesIn(kNumeracaoDupla),
+                         [](const auto &i) { return std::string(i.param.nome); });
 
 }  // namespace

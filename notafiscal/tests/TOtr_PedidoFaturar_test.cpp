@@ -10,17 +10,13 @@
 #include "pedido/TMov_VendaPedidoItem.h"
 #include "pedido/TOtr_PedidoFaturamento.h"
 #include "pedido/TOtr_PedidoFaturar.h"
+#include "Auxiliares.h"
 
 // The order screen's billing as an operation: its checks, its questions through
 // the message port (asked before the order is taken), and the order's status 4
 // with the invoice, or nothing at all.
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 struct CasoFaturar {
     const char *nome;
@@ -140,6 +136,30 @@ TEST_F(BaseNotaFiscal, FaturadoComNotaDevolveAMesma)
     EXPECT_EQ(f.Execute(), 900);
     EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL")), 1);
     TOtr_PedidoFaturamento::SetFaturarPedido({});
+}
+
+}  // namespace
+
+namespace {
+
+// A cancelled order is never billed, by any road: the converter reads the status
+// once it holds the order.
+TEST_F(BaseNotaFiscal, PedidoCanceladoNaoEFaturado)
+{
+    Pedido(10, 100);
+    Item(10, 1, 1, 100);
+    Executar(S("update PEDIDO set STATUS = 3 where ID = 10"));
+    std::unique_ptr<TOtr_PedidoToNotaFiscal> c(TBase::Create<TOtr_PedidoToNotaFiscal>(nullptr));
+    c->SetPedidoID(10);
+    QString lErro;
+    try {
+        c->Execute();
+    } catch (const std::exception &e) {
+        lErro = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(lErro, S("O pedido 10 está cancelado e não pode ser faturado."));
+    EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL")), 0);
+    EXPECT_EQ(Inteiro(S("select STATUS from PEDIDO where ID = 10")), 3);
 }
 
 }  // namespace

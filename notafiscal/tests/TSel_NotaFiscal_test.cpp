@@ -8,13 +8,9 @@
 #include "notafiscal/TSel_NotaFiscal.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "enums/TNumericoFiltro.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Invoices of company E1 to customer C1 on the sale type: 1 an NF-e printed with its
 // stored document, 2 a printed NF-e without one, 3 an NF-e awaiting print with series

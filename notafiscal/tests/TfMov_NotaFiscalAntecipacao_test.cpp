@@ -13,13 +13,9 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // The invoice screen on the invoice of the fixture, made a purchase of E1 (SP)
 // from C2 (RJ) of product 101 with its internal legal basis and situation 60.

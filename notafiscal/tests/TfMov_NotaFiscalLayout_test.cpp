@@ -12,13 +12,9 @@
 #include "testkit/tela/RoteiroTela.h"
 #include "enums/TRelDinamicoTipoLkp.h"
 #include "enums/TTipoCadastro.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 class LayoutNotaFiscal : public BaseTelaNotaFiscal {
 protected:

@@ -27,6 +27,7 @@
 #include "uT_TipoComumException.h"
 #include "ImpressaoListas.h"
 #include "enums/TUtilizaAprovacaoCliente.h"
+#include "Auxiliares.h"
 
 namespace {
 
@@ -468,11 +469,6 @@ INSTANTIATE_TEST_SUITE_P(TfMov_NotaFiscal, TelaNotaFiscal, testing::ValuesIn(kCa
 }  // namespace
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 QStringList Titulos(std::span<const TColunaTela> c)
 {

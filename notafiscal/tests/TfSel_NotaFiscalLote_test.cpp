@@ -16,13 +16,9 @@
 #include "notafiscal/uTMov_NotaFiscalDocReferenciado.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "uT_ConfiguracaoTipos.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 const char *const kSairSemSelecionar = "Tem certeza que deseja sair sem selecionar as Notas para o Lote ?";
 

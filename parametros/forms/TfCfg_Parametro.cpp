@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ListasComuns.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "TAbsDtSet.h"
@@ -37,7 +38,7 @@ TItensTela Itens(TBaseSistema *)
 
 TItensTela SimNao(TBaseSistema *)
 {
-    return ItensDeTextos({QStringLiteral("Sim"), QStringLiteral("Não")});
+    return ItensDeTextos(TextosSimNao());
 }
 
 // Two of the column's texts: codes 2 and 4.

@@ -126,21 +126,7 @@ void TfCad_PedidoSituacao::HabilitaForm(bool pEdicao)
 
 void TfCad_PedidoSituacao::AntesDeGravar()
 {
-    const bool lPadrao = FCadastro->Campo(S("PADRAO"))->AsString() == S("S");
-    const int lStatusPedido = FCadastro->Campo(S("STATUS_PEDIDO"))->AsInteger();
-    if (lPadrao && lStatusPedido == 5)
-        throw TExceptionValidacao(S("O Status Pedido Todos não pode ser marcado como Padrão!"));
-    if (lPadrao && FCadastro->Campo(S("STATUS"))->AsInteger() == 1)
-        throw TExceptionValidacao(S("Não é possivel inativar uma situação de pedido que esteja como padrão!"));
-    if (lPadrao) {
-        const qint32 lId = FCadastro->Campo(S("ID"))->AsInteger();
-        const Variant lOutra = TBaseDadosPadrao::BD()->GetLookup(
-            FCadastro->Campo(S("TIPO_PEDIDO"))->AsInteger(), S("TIPO_PEDIDO"), S("PEDIDO_SITUACAO"), S("ID"),
-            S("PADRAO = 'S' and STATUS_PEDIDO = %1 and ID <> %2").arg(lStatusPedido).arg(lId), nullptr, false);
-        if (!lOutra.IsNull() && !lOutra.IsEmpty())
-            throw TExceptionValidacao(
-                S(" Já existe uma situação de pedido padrão cadastrado para este Tipo de Pedido e Status."));
-    }
+    FCadastro->ValidarPadrao();
     const QString lCor = Controle<QLineEdit>(S("BtnEd_Cor"))->text().trimmed();
     if (lCor.isEmpty()) {
         FCadastro->Campo(S("COR"))->Clear();
@@ -158,9 +144,7 @@ void TfCad_PedidoSituacao::Excluir()
 {
     if (!ConsultaTemRegistro())
         return;
-    const Variant lUsada = TBaseDadosPadrao::BD()->GetLookup(IdDaConsulta(), S("FK_PEDIDO_SITUACAO"),
-                                                             S("PEDIDO_STATUS_LOG"), S("FIRST 1 ID"), {}, nullptr, false);
-    if (!lUsada.IsNull() && !lUsada.IsEmpty())
+    if (FCadastro->Utilizada(IdDaConsulta()))
         throw TExceptionValidacao(S("Não é possível excluir a Situação de Pedido, pois já foi utilizada!"));
     TfCad_CadastroPadrao::Excluir();
 }

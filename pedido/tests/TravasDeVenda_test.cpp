@@ -25,13 +25,9 @@
 #include "enums/TTravaValorMinVenda.h"
 #include "enums/TTravaVendaEstoque.h"
 #include "enums/TVlrLimiteVendasTipo.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // ---- minimum ----
 

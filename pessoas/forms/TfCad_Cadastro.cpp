@@ -15,7 +15,6 @@
 namespace {
 
 using namespace ItensPessoas;
-using TelaPessoas::TextoDe;
 
 constexpr const char *kEndereco = "TabSht_Endereco";
 
@@ -29,13 +28,14 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Btn_LimparSimples", .Caption = "Limpar Pesquisa [F4]", .Tipo = TTipoControle::Botao,
      .Pagina = "GrpBoxDin_PesquisaSimples", .Ordem = 2},
     {.Nome = "grpBox_Cadastros", .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel,
-     .Pagina = "TabSht_Consulta"},
-    {.Nome = "Ed_Codigo", .Caption = "Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = "grpBox_Cadastros"},
+     .Pagina = "TabSht_Consulta", .Avancada = true},
+    {.Nome = "Ed_Codigo", .Caption = "Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = "grpBox_Cadastros",
+     .Filtro = "ID"},
     {.Nome = "Ed_RazaoSocial", .Caption = "Razao Social", .Tamanho = 60, .Caixa = ecUpperCase,
-     .Pagina = "grpBox_Cadastros"},
+     .Pagina = "grpBox_Cadastros", .Filtro = "RAZAO"},
     {.Nome = "Ed_NomeFantasia", .Caption = "Nome Fantasia", .Tamanho = 60, .Caixa = ecUpperCase,
-     .Pagina = "grpBox_Cadastros"},
-    {.Nome = "Ed_CPF_CNPJ", .Caption = "CPF/CNPJ", .Tamanho = 18, .Pagina = "grpBox_Cadastros"},
+     .Pagina = "grpBox_Cadastros", .Filtro = "FANTASIA"},
+    {.Nome = "Ed_CPF_CNPJ", .Caption = "CPF/CNPJ", .Tamanho = 18, .Pagina = "grpBox_Cadastros", .Filtro = "CNPJ_CPF"},
     {.Nome = "Btn_Selecionar", .Caption = "F11 Selecionar Cadastro", .Tipo = TTipoControle::Botao, .Tecla = Qt::Key_F11},
     // The main page.
     {.Nome = "DBTxt_Codigo", .Caption = "Codigo", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
@@ -193,23 +193,12 @@ void TfCad_Cadastro::FiltrarPorTexto(const QString &pTexto)
     TelaPessoas::FiltrarPorChaves(FConsulta, pTexto);
 }
 
-void TfCad_Cadastro::Pesquisar()
+// Nothing found: the box is emptied for another try.
+void TfCad_Cadastro::PesquisaAvancada()
 {
-    auto *lAvancada = Controle<TGroupBoxDinamico>(QStringLiteral("grpBox_Cadastros"));
-    if (!lAvancada || !lAvancada->Aberto()) {
-        TfCad_CadastroPadrao::Pesquisar();
+    TfCad_CadastroPadrao::PesquisaAvancada();
+    if (ConsultaTemRegistro())
         return;
-    }
-    FConsulta->FID = TextoDe(this, "Ed_Codigo").toInt();
-    FConsulta->FRazao = TextoDe(this, "Ed_RazaoSocial");
-    FConsulta->FFantasia = TextoDe(this, "Ed_NomeFantasia");
-    FConsulta->FCNPJ_CPF = TextoDe(this, "Ed_CPF_CNPJ");
-    FConsulta->FChaveConsulta.clear();
-    FConsulta->Abrir();
-    if (FConsulta->DtSet()->RecordCount() > 0) {
-        TPZ_Interface::SetFocus(Grade);
-        return;
-    }
     for (const char *c : {"Ed_Codigo", "Ed_RazaoSocial", "Ed_NomeFantasia", "Ed_CPF_CNPJ"})
         if (auto *e = Controle<QLineEdit>(QString::fromLatin1(c)))
             e->clear();

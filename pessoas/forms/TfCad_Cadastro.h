@@ -14,7 +14,7 @@ public:
     explicit TfCad_Cadastro(TComponent *AOwner);
 
     qint32 SelCadastroID() const { return FSelCadastroID; }
-    void Pesquisar() override;
+    void PesquisaAvancada() override;
     void Gravar() override;
     // "F11 Selecionar Cadastro".
     void Selecionar();

@@ -16,8 +16,10 @@
 #include "TAbsDataBase.h"
 #include "TPZ_Geral.h"
 #include "pessoas/forms/uT_PesquisasPessoas.h"
+#include "consulta/TTextosChave.h"
 #include "pessoas/uTSel_CompraPedidoCliente.h"
 #include "RzCtrls.h"
+#include "TControl.h"
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
@@ -35,7 +37,6 @@
 namespace {
 
 using namespace ItensPessoas;
-using TelaPessoas::TextoDe;
 
 constexpr const char *kEndereco = "TabSht_EndFaturamento";
 constexpr const char *kEntrega = "TabSht_EndEntrega";
@@ -95,17 +96,22 @@ constexpr auto kControles = JuntarLinhas(
         {.Nome = "Btn_LimparSimples", .Caption = "Limpar Pesquisa [F4]", .Tipo = TTipoControle::Botao,
          .Pagina = "GrpBoxDin_PesquisaSimples", .Ordem = 2},
         {.Nome = "grpBox_Cadastros", .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel,
-         .Pagina = "TabSht_Consulta"},
-        {.Nome = "Ed_Codigo", .Caption = "Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = "grpBox_Cadastros"},
-        {.Nome = "Ed_Razao", .Caption = "Razao Social", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros"},
+         .Pagina = "TabSht_Consulta", .Avancada = true},
+        {.Nome = "Ed_Codigo", .Caption = "Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = "grpBox_Cadastros",
+         .Filtro = "ID"},
+        {.Nome = "Ed_Razao", .Caption = "Razao Social", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros",
+         .Filtro = "RAZAO"},
         {.Nome = "CmbBox_RazaoTipo", .Tipo = TTipoControle::Combo, .Pagina = "grpBox_Cadastros", .MesmaLinha = true,
-         .Itens = TiposRazao},
-        {.Nome = "Ed_Fantasia", .Caption = "Fantasia", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros"},
-        {.Nome = "Ed_CnpjCpf", .Caption = "CNPJ / CPF", .Tamanho = 18, .Pagina = "grpBox_Cadastros"},
-        {.Nome = "Ed_Cidade", .Caption = "Cidade", .Tamanho = 40, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros"},
+         .Itens = TiposRazao, .Filtro = "RAZAO_TIPO"},
+        {.Nome = "Ed_Fantasia", .Caption = "Fantasia", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros",
+         .Filtro = "FANTASIA"},
+        {.Nome = "Ed_CnpjCpf", .Caption = "CNPJ / CPF", .Tamanho = 18, .Pagina = "grpBox_Cadastros", .Filtro = "CNPJ_CPF"},
+        {.Nome = "Ed_Cidade", .Caption = "Cidade", .Tamanho = 40, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros",
+         .Filtro = "CIDADE"},
         {.Nome = "CmbBox_UF", .Caption = "UF", .Tipo = TTipoControle::Combo, .Pagina = "grpBox_Cadastros",
-         .MesmaLinha = true, .Itens = UFs},
-        {.Nome = "Ed_Logradouro", .Caption = "Endereço", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros"},
+         .MesmaLinha = true, .Itens = UFs, .Filtro = "UF"},
+        {.Nome = "Ed_Logradouro", .Caption = "Endereço", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros",
+         .Filtro = "LOGRADOURO"},
         // The main page.
         {.Nome = "DBLbl_ID", .Caption = "Codigo", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
         {.Nome = "DBLbl_Data", .Caption = "Data", .Campo = "DATA_CADASTRO", .Tipo = TTipoControle::Rotulo, .Tamanho = 19,
@@ -206,8 +212,7 @@ constexpr auto kControles = JuntarLinhas(
         {.Nome = "DBLbl_ID4", .Tipo = TTipoControle::Rotulo, .Pagina = kVendidos},
         {.Nome = "DBLbl_RazaoSocial3", .Tipo = TTipoControle::Rotulo, .Pagina = kVendidos, .MesmaLinha = true},
         {.Nome = "BtnEd_Produto", .Caption = "Produto:", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9,
-         .Pagina = kVendidos, .Pesquisa = "Produto"},
-        {.Nome = "Lbl_Produto", .Tipo = TTipoControle::Rotulo, .Pagina = kVendidos, .MesmaLinha = true},
+         .Pagina = kVendidos, .Pesquisa = "Produto", .NomeTexto = "Lbl_Produto"},
         {.Nome = "CmbBox_StatusProdVendido", .Caption = "Status do Pedido:", .Tipo = TTipoControle::Combo,
          .Pagina = kVendidos, .Itens = StatusPedidoVendido},
         {.Nome = "MkEd_DtIni2", .Caption = "Período:", .Tipo = TTipoControle::Data, .Tamanho = 10, .Pagina = kVendidos},
@@ -258,7 +263,9 @@ TfCad_Cliente::TfCad_Cliente(TComponent *AOwner)
     AdicionarFonte(QStringLiteral("FEntrega"), FEntrega);
     TCns_CepLogradouro::DeclararEm(FEndereco);
     TCns_CepLogradouro::DeclararEm(FEntrega);
-    FCadastro->Pesquisas().Declarar(QStringLiteral("Produto"), [] { return PesquisasPessoas::Produto(); });
+    // The product typed shows its description; one that does not exist empties both.
+    FCadastro->Pesquisas().Declarar(QStringLiteral("Produto"), [] { return PesquisasPessoas::Produto(); },
+                                    TextosChave::Produto);
     // The history lists' columns, for the grids to bind to before any filter.
     FCns_Pedido->CriarColunas();
     FCns_ItemPedido->CriarColunas();
@@ -291,7 +298,8 @@ namespace {
 bool Periodo(TfCad_Cliente *t, const char *pIni, const char *pFim, TDateTime &pDataIni, TDateTime &pDataFim)
 {
     TDateTime lIni = 0, lFim = 0;
-    const QString a = TextoDe(t, pIni), b = TextoDe(t, pFim);
+    const QString a = TextoDe(t->Controle(QLatin1String(pIni))).trimmed();
+    const QString b = TextoDe(t->Controle(QLatin1String(pFim))).trimmed();
     if (a.size() <= 4 || b.size() <= 4 || !TryStrToDate(a, lIni) || !TryStrToDate(b, lFim))
         return false;
     pDataIni = lIni;
@@ -324,22 +332,6 @@ void TfCad_Cliente::LigarHistorico()
             l->SetName(QLatin1String(lNome));
             l->OnClick = [this, lMarcar](QObject *) { FCns_Pedido->MarcaDesmarcaTodos(lMarcar); };
         }
-    // The product typed shows its description; one that does not exist empties both.
-    auto *lProduto = Controle<QLineEdit>(QStringLiteral("BtnEd_Produto"));
-    QObject::connect(lProduto, &QLineEdit::editingFinished, lProduto, [this, lProduto] {
-        auto *l = Controle<QLabel>(QStringLiteral("Lbl_Produto"));
-        bool lOk = false;
-        const qint32 lId = lProduto->text().trimmed().toInt(&lOk);
-        const Variant v = lOk ? TBaseDadosPadrao::BD()->GetLookup(lId, QStringLiteral("ID"), QStringLiteral("PRODUTO"),
-                                                                   QStringLiteral("DESCRICAO"), QString(), nullptr, false)
-                              : Variant();
-        if (VazioOuBrancos(v)) {
-            lProduto->clear();
-            l->clear();
-        } else {
-            l->setText(v.AsString());
-        }
-    });
     // Every page change shuts both lists: a list is always filtered again on its page.
     QObject::connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
         FCns_Pedido->Fechar();
@@ -398,7 +390,7 @@ void TfCad_Cliente::FiltrarItens()
         FCns_ItemPedido->Fechar();
         FCns_ItemPedido->TipoPedidoTipo = 0;
         FCns_ItemPedido->CadastroId = IdDaConsulta();
-        FCns_ItemPedido->ProdutoID = TextoDe(this, "BtnEd_Produto").toInt();
+        FCns_ItemPedido->ProdutoID = TextoDe(Controle(QStringLiteral("BtnEd_Produto"))).trimmed().toInt();
         const auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_StatusProdVendido"));
         const int lStatus = c ? c->currentIndex() - 1 : -1;
         FCns_ItemPedido->Status = lStatus < 0 ? 255 : lStatus;
@@ -411,7 +403,7 @@ void TfCad_Cliente::FiltrarItens()
 
 void TfCad_Cliente::LigarEventos()
 {
-    Botao(QStringLiteral("Btn_PesquisaSimples"))->OnClick = [this](QObject *) { TfCad_CadastroPadrao::Pesquisar(); };
+    Botao(QStringLiteral("Btn_PesquisaSimples"))->OnClick = [this](QObject *) { PesquisaSimples(); };
     Botao(QStringLiteral("Btn_LimparSimples"))->OnClick = [this](QObject *) { LimparPesquisa(); };
     if (auto *e = Controle<TCustomLineEdit>(QStringLiteral("DBEd_CnpjCpf")))
         e->OnExit = [this](QObject *) { ValidarCnpjCpf(); };
@@ -449,34 +441,6 @@ void TfCad_Cliente::HabilitaForm(bool pEdicao)
 void TfCad_Cliente::FiltrarPorTexto(const QString &pTexto)
 {
     TelaPessoas::FiltrarPorChaves(FConsulta, pTexto);
-}
-
-void TfCad_Cliente::Pesquisar()
-{
-    auto *lAvancada = Controle<TGroupBoxDinamico>(QStringLiteral("grpBox_Cadastros"));
-    if (lAvancada && lAvancada->Aberto())
-        PesquisaAvancada();
-    else
-        TfCad_CadastroPadrao::Pesquisar();
-}
-
-void TfCad_Cliente::PesquisaAvancada()
-{
-    const QString lCodigo = TextoDe(this, "Ed_Codigo");
-    FConsulta->FID = lCodigo.toInt();
-    FConsulta->FRazao = TextoDe(this, "Ed_Razao");
-    if (auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_RazaoTipo")))
-        FConsulta->FRazaoTipo = TStringFiltro(qMax(0, c->currentIndex()));
-    FConsulta->FFantasia = TextoDe(this, "Ed_Fantasia");
-    FConsulta->FCNPJ_CPF = TextoDe(this, "Ed_CnpjCpf");
-    FConsulta->FCidade = TextoDe(this, "Ed_Cidade");
-    FConsulta->FLogradouro = TextoDe(this, "Ed_Logradouro");
-    if (auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_UF")))
-        FConsulta->FUF = c->currentText();
-    FConsulta->FChaveConsulta.clear();
-    FConsulta->Abrir();
-    if (FConsulta->DtSet()->RecordCount() > 0)
-        TPZ_Interface::SetFocus(Grade);
 }
 
 bool TfCad_Cliente::ValidarCnpjCpf()

@@ -23,7 +23,6 @@ public:
 
     // Opens the customer pID (the sales order's "Mais infor.").
     void GetCliente(qint32 pID) { getRegistro(pID, Variant()); }
-    void Pesquisar() override;
     void Gravar() override;
 
     TCad_CadastroEnderecoFaturamento *FEndereco;
@@ -48,7 +47,6 @@ protected:
 private:
     // Another party with the typed document: true when the operation must stop.
     bool ValidarCnpjCpf();
-    void PesquisaAvancada();
     // F12: the documents without their checks, for who may register so.
     void CadastroSemValidacao();
     // "Copiar endereco para...": the address onto the billing or a new delivery address.

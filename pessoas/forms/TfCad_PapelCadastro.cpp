@@ -69,22 +69,25 @@ std::vector<TControleTela> Linhas(TPapelTela p)
     A({.Nome = "Btn_PesquisaSimples", .Caption = "Pesquisar", .Tipo = TTipoControle::Botao, .Pagina = kSimples, .Ordem = 2});
     A({.Nome = "Btn_LimparSimples", .Caption = "Limpar Pesquisa [F4]", .Tipo = TTipoControle::Botao, .Pagina = kSimples,
        .Ordem = 2});
-    A({.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel, .Pagina = "TabSht_Consulta"});
+    A({.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel, .Pagina = "TabSht_Consulta",
+       .Avancada = true});
     A({.Nome = "Ed_Razao", .Caption = lCont ? "Razão Social" : "Razao Social", .Tamanho = 60, .Caixa = ecUpperCase,
-       .Pagina = kAvancada});
-    A({.Nome = "Ed_Fantasia", .Caption = "Fantasia", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = kAvancada});
+       .Pagina = kAvancada, .Filtro = "RAZAO"});
+    A({.Nome = "Ed_Fantasia", .Caption = "Fantasia", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = kAvancada,
+       .Filtro = "FANTASIA"});
     A({.Nome = "Ed_CnpjCpf", .Caption = lCont ? "CPF" : "CNPJ / CPF", .Tamanho = 18, .Caixa = ecUpperCase,
-       .Pagina = kAvancada});
+       .Pagina = kAvancada, .Filtro = "CNPJ_CPF"});
     A({.Nome = "Ed_Codigo", .Caption = lCont ? "Código" : "Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9,
-       .Pagina = kAvancada, .MesmaLinha = true});
-    A({.Nome = "Ed_Cidade", .Caption = "Cidade", .Tamanho = 40, .Caixa = ecUpperCase, .Pagina = kAvancada});
+       .Pagina = kAvancada, .MesmaLinha = true, .Filtro = "ID"});
+    A({.Nome = "Ed_Cidade", .Caption = "Cidade", .Tamanho = 40, .Caixa = ecUpperCase, .Pagina = kAvancada,
+       .Filtro = "CIDADE"});
     if (lTransp)
         A({.Nome = "Ed_Fones", .Caption = "Fone/Fone O./Fax/Cel.", .Tipo = TTipoControle::Numero, .Tamanho = 15,
-           .Pagina = kAvancada, .MesmaLinha = true});
+           .Pagina = kAvancada, .MesmaLinha = true, .Filtro = "FONES"});
     A({.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = TTipoControle::Combo, .Pagina = kAvancada,
-       .Itens = [](TBaseSistema *) { return ItensDeTextos({S("Todos"), S("Ativos"), S("Inativos")}); }});
+       .Itens = ItensDaTabela<kStatusPesquisa>, .Filtro = "STATUS"});
     A({.Nome = "CmbBox_Ordem", .Caption = "Ordem", .Tipo = TTipoControle::Combo, .Pagina = kAvancada, .MesmaLinha = true,
-       .Itens = [](TBaseSistema *) { return ItensDeTextos({S("Razão Social"), S("Código")}); }});
+       .Itens = ItensDaTabela<kOrdemPesquisa>, .Filtro = "ORDEM"});
     // The record.
     A({.Nome = "DBLbl_ID", .Caption = lCont ? "Código" : "Codigo", .Campo = "ID", .Tipo = TTipoControle::Rotulo,
        .Tamanho = 10});
@@ -223,12 +226,6 @@ const TDescricaoTela &Descricao(TPapelTela p)
         };
     }
     return m->Descricao;
-}
-
-QString TextoDe(TfCad_PapelCadastro *t, const char *pNome)
-{
-    auto *e = t->Controle<QLineEdit>(S(pNome));
-    return e ? e->text().trimmed() : QString();
 }
 
 }  // namespace
@@ -428,33 +425,6 @@ void TfCad_PapelCadastro::PesquisaSimples()
     } else if (ConsultaTemRegistro()) {
         TPZ_Interface::SetFocus(Grade);
     }
-}
-
-void TfCad_PapelCadastro::Pesquisar()
-{
-    auto *lAvancada = Controle<TGroupBoxDinamico>(S(kAvancada));
-    if (lAvancada && lAvancada->Aberto())
-        PesquisaAvancada();
-    else
-        PesquisaSimples();
-}
-
-void TfCad_PapelCadastro::PesquisaAvancada()
-{
-    FConsulta->FID = TextoDe(this, "Ed_Codigo").toInt();
-    FConsulta->FRazao = TextoDe(this, "Ed_Razao");
-    FConsulta->FFantasia = TextoDe(this, "Ed_Fantasia");
-    FConsulta->FCNPJ_CPF = TextoDe(this, "Ed_CnpjCpf");
-    FConsulta->FCidade = TextoDe(this, "Ed_Cidade");
-    FConsulta->FFones = TextoDe(this, "Ed_Fones");
-    if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
-        FConsulta->FStatus = c->currentIndex();
-    if (auto *c = Controle<QComboBox>(S("CmbBox_Ordem")))
-        FConsulta->FOrdem = qMax(0, c->currentIndex());
-    FConsulta->FChaveConsulta.clear();
-    FConsulta->Abrir();
-    if (ConsultaTemRegistro())
-        TPZ_Interface::SetFocus(Grade);
 }
 
 void TfCad_PapelCadastro::LimparPesquisa()

@@ -22,7 +22,6 @@ public:
     TfCad_PapelCadastro(TComponent *AOwner, TPapelTela pPapel, TCriarCadastro pCadastro, TCriarConsulta pConsulta);
 
     TPapelTela Papel() const { return FPapel; }
-    void Pesquisar() override;
     void Gravar() override;
     void Excluir() override;
     void LimparPesquisa() override;
@@ -46,8 +45,7 @@ protected:
 private:
     // Another party with the typed document: true when the running action must stop.
     bool ValidarCnpjCpf();
-    void PesquisaSimples();
-    void PesquisaAvancada();
+    void PesquisaSimples() override;
     void AplicarPessoa();
     void AplicarUF();
     void AbrirCaixas(bool pAvancada);

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include "ListasComuns.h"
 #include "Auxiliares.h"
 #include "AuxiliaresCampo.h"
 #include "DBCtrls.h"
@@ -51,7 +52,7 @@ TItensTela CRT(TBaseSistema *)
 }
 TItensTela SimNao(TBaseSistema *)
 {
-    return ItensDeTextos({S("Sim"), S("Não")});
+    return ItensDeTextos(TextosSimNao());
 }
 TItensTela VersaoNFe(TBaseSistema *)
 {

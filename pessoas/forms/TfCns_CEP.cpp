@@ -5,14 +5,17 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ListasComuns.h"
 #include "StdCtrls.h"
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
 #include "TBaseDadosCEP.h"
 #include "TBaseSistema.h"
+#include "TControl.h"
 #include "TGroupBoxDinamico.h"
 #include "TPZ_Interface.h"
 #include "pessoas/TCns_CEP.h"
+#include "uT_ConfiguracaoTipos.h"
 
 namespace {
 
@@ -21,8 +24,7 @@ constexpr const char *kAvancada = "Grp_PsqAvancada";
 
 TItensTela ItensUF(TBaseSistema *)
 {
-    return ItensDeTextos({"EX", "TO", "SE", "SC", "RS", "RR", "RO", "RN", "RJ", "PR", "PI", "PE", "PB", "PA",
-                          "MT", "MS", "MG", "MA", "GO", "ES", "DF", "CE", "BA", "AP", "AM", "AL", "AC", "SP"});
+    return ItensDeTextos(UFsDasListas());
 }
 
 constexpr TColunaTela kColunas[] = {
@@ -39,23 +41,18 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Btn_PesquisarSimples", .Caption = "Pesquisar", .Tipo = TTipoControle::Botao, .Pagina = kSimples},
     {.Nome = "Btn_LimparPesquisaSimples", .Caption = "Limpar Pesquisa[F4]", .Tipo = TTipoControle::Botao,
      .Pagina = kSimples},
-    {.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel},
-    {.Nome = "CmbBox_UF", .Caption = "UF", .Tipo = TTipoControle::Combo, .Pagina = kAvancada, .Itens = ItensUF},
+    {.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel, .Avancada = true},
+    {.Nome = "CmbBox_UF", .Caption = "UF", .Tipo = TTipoControle::Combo, .Pagina = kAvancada, .Itens = ItensUF,
+     .Filtro = "UF"},
     {.Nome = "DBEd_Logradouro", .Caption = "Logradouro", .Tamanho = 40, .Caixa = ecUpperCase, .Pagina = kAvancada,
-     .MesmaLinha = true},
+     .MesmaLinha = true, .Filtro = "LOGRADOURO"},
     {.Nome = "DBEd_Cidade", .Caption = "Cidade", .Tamanho = 25, .Caixa = ecUpperCase, .Pagina = kAvancada,
-     .MesmaLinha = true},
+     .MesmaLinha = true, .Filtro = "CIDADE"},
     {.Nome = "Btn_Pesquisar", .Caption = "Pesquisar", .Tipo = TTipoControle::Botao, .Pagina = kAvancada},
     {.Nome = "Btn_LimparPesquisaAvancada", .Caption = "Limpar Pesquisa[F4]", .Tipo = TTipoControle::Botao,
      .Pagina = kAvancada},
     {.Nome = "DBGr_CEP", .Tipo = TTipoControle::GradeDetalhe, .Colunas = kColunas, .SomenteLeitura = true},
 };
-
-QString TextoDe(const TfCns_CEP *f, const char *pNome)
-{
-    auto *e = qobject_cast<QLineEdit *>(f->Controle(QString::fromLatin1(pNome)));
-    return e ? e->text().trimmed() : QString();
-}
 
 }  // namespace
 
@@ -121,7 +118,7 @@ void TfCns_CEP::FormShow(QObject *Sender)
 
 void TfCns_CEP::PesquisarSimples()
 {
-    FConsulta->ChaveConsulta = TextoDe(this, "Ed_ChaveConsulta");
+    FConsulta->ChaveConsulta = TextoDe(Controle(QStringLiteral("Ed_ChaveConsulta"))).trimmed();
     FConsulta->Abrir();
     if (FConsulta->DtSet()->IsEmpty())
         TPZ_Interface::SetFocus(Controle(QStringLiteral("Ed_ChaveConsulta")));
@@ -131,10 +128,7 @@ void TfCns_CEP::PesquisarSimples()
 
 void TfCns_CEP::Pesquisar()
 {
-    if (auto *c = qobject_cast<QComboBox *>(Controle(QStringLiteral("CmbBox_UF"))))
-        FConsulta->UF = c->currentText().trimmed();
-    FConsulta->Logradouro = TextoDe(this, "DBEd_Logradouro");
-    FConsulta->Cidade = TextoDe(this, "DBEd_Cidade");
+    FConstrutor->DefinirFiltros(FConsulta);
     FConsulta->Abrir();
     TPZ_Interface::SetFocus(Controle(FConsulta->DtSet()->IsEmpty() ? QStringLiteral("CmbBox_UF")
                                                                    : QStringLiteral("DBGr_CEP")));

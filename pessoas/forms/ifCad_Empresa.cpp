@@ -25,7 +25,6 @@
 namespace {
 
 using namespace ItensPessoas;
-using TelaPessoas::TextoDe;
 
 constexpr const char *kEndereco = "TbSht_EndFaturamento";
 constexpr const char *kSubstituto = "TbSht_Substituto";
@@ -53,10 +52,8 @@ TItensTela DestinosTTD(TBaseSistema *)
 {
     return Numerados(TCad_CadastroTributoDiferenciado::Destinos());
 }
-TItensTela StatusPesquisa(TBaseSistema *)
-{
-    return ItensDeTextos({QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")});
-}
+// Coded by the search's status filter: 1 active, 2 inactive, 255 both.
+constexpr TCodigoTexto<int> kStatusPesquisa[] = {{"1", 1, "Ativo"}, {"2", 2, "Inativo"}, {"255", 255, "Todos"}};
 
 constexpr TColunaTela kColunasSubstituto[] = {
     {.Campo = "UF", .Titulo = "UF", .Largura = 60},
@@ -75,13 +72,16 @@ constexpr auto kControles = JuntarLinhas(
         {.Nome = "Btn_LimparSimples", .Caption = "Limpar Pesquisa [F4]", .Tipo = TTipoControle::Botao,
          .Pagina = "GrpBoxDin_PesquisaSimples", .Ordem = 2},
         {.Nome = "grpBox_Cadastros", .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel,
-         .Pagina = "TabSht_Consulta"},
-        {.Nome = "Ed_Codigo", .Caption = "  Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = "grpBox_Cadastros"},
-        {.Nome = "Ed_Razao", .Caption = "  Razao Social", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros"},
-        {.Nome = "Ed_Fantasia", .Caption = "  Fantasia", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros"},
-        {.Nome = "Ed_CnpjCpf", .Caption = "  CNPJ / CPF", .Tamanho = 18, .Pagina = "grpBox_Cadastros"},
+         .Pagina = "TabSht_Consulta", .Avancada = true},
+        {.Nome = "Ed_Codigo", .Caption = "  Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = "grpBox_Cadastros",
+         .Filtro = "ID"},
+        {.Nome = "Ed_Razao", .Caption = "  Razao Social", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros",
+         .Filtro = "RAZAO"},
+        {.Nome = "Ed_Fantasia", .Caption = "  Fantasia", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = "grpBox_Cadastros",
+         .Filtro = "FANTASIA"},
+        {.Nome = "Ed_CnpjCpf", .Caption = "  CNPJ / CPF", .Tamanho = 18, .Pagina = "grpBox_Cadastros", .Filtro = "CNPJ_CPF"},
         {.Nome = "CmbBox_Status", .Caption = "  Status", .Tipo = TTipoControle::Combo, .Pagina = "grpBox_Cadastros",
-         .MesmaLinha = true, .Itens = StatusPesquisa},
+         .MesmaLinha = true, .Itens = ItensDaTabela<kStatusPesquisa>, .Filtro = "STATUS"},
         // The main page.
         {.Nome = "DBLbl_ID", .Caption = "Codigo", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
         {.Nome = "DBLbl_Data", .Caption = "Data de Cadastro", .Campo = "DATA_CADASTRO", .Tipo = TTipoControle::Rotulo,
@@ -97,8 +97,9 @@ constexpr auto kControles = JuntarLinhas(
         {.Nome = "DBEd_Razao", .Caption = "Razão Social", .Campo = "RAZAO_SOCIAL", .Tamanho = 100, .Caixa = ecUpperCase},
         {.Nome = "DBEd_Nome", .Caption = "Nome", .Campo = "FANTASIA", .Tamanho = 100, .Caixa = ecUpperCase},
         {.Nome = "DBEd_EMail", .Caption = "E-mail", .Campo = "E_MAIL", .Tamanho = 50},
+        // A row of its own: beside the e-mail, the memo's height stretched that row and set its edit adrift.
         {.Nome = "DbMm_Email_Alt", .Caption = "E-mail Alt.", .Campo = "E_MAIL_ALTERNATIVO", .Tipo = TTipoControle::Memo,
-         .Tamanho = 40, .MesmaLinha = true},
+         .Tamanho = 50},
         {.Nome = "DBEd_InscMunicipal", .Caption = "Ins. Municipal", .Campo = "INSCRICAO_MUNICIPAL", .Tamanho = 20,
          .Caixa = ecUpperCase},
         {.Nome = "DBCmbBox_ContribuinteICMS", .Caption = "Contribuinte ICMS", .Campo = "CONTRIBUINTE_ICMS",
@@ -478,15 +479,10 @@ void TfCad_Empresa::FiltrarPorTexto(const QString &pTexto)
     TelaPessoas::FiltrarPorChaves(FConsulta, pTexto);
 }
 
-void TfCad_Empresa::Pesquisar()
+void TfCad_Empresa::PesquisaSimples()
 {
-    auto *lAvancada = Controle<TGroupBoxDinamico>(QStringLiteral("grpBox_Cadastros"));
-    if (lAvancada && lAvancada->Aberto()) {
-        PesquisaAvancada();
-        return;
-    }
     const QString lTexto = Ed_Consulta->Text().trimmed();
-    TfCad_CadastroPadrao::Pesquisar();
+    TfCad_CadastroPadrao::PesquisaSimples();
     // One keyword that is the first company's code or document opens it at once.
     if (lTexto.isEmpty() || TCns_Cadastro::SepararChaves(lTexto).size() != 1 || !ConsultaTemRegistro())
         return;
@@ -494,21 +490,6 @@ void TfCad_Empresa::Pesquisar()
     if (lTexto == d->FieldByName(QStringLiteral("ID"))->AsString()
         || lTexto == d->FieldByName(QStringLiteral("CNPJ_CPF"))->AsString())
         MostrarPrincipal();
-}
-
-void TfCad_Empresa::PesquisaAvancada()
-{
-    FConsulta->LimpaFiltro();
-    FConsulta->FID = TextoDe(this, "Ed_Codigo").toInt();
-    FConsulta->FRazao = TextoDe(this, "Ed_Razao");
-    FConsulta->FFantasia = TextoDe(this, "Ed_Fantasia");
-    FConsulta->FCNPJ_CPF = TextoDe(this, "Ed_CnpjCpf");
-    if (auto *c = Controle<QComboBox>(QStringLiteral("CmbBox_Status")))
-        FConsulta->FStatus = c->currentIndex() == 0 ? 1 : c->currentIndex() == 1 ? 2 : 255;
-    FConsulta->FChaveConsulta.clear();
-    FConsulta->Abrir();
-    if (FConsulta->DtSet()->RecordCount() > 0)
-        TPZ_Interface::SetFocus(Grade);
 }
 
 void TfCad_Empresa::LimparPesquisa()

@@ -20,7 +20,7 @@ public:
     void Editar() override;
     void Excluir() override;
     void Gravar() override;
-    void Pesquisar() override;
+    void PesquisaSimples() override;
     void LimparPesquisa() override;
 
     // Loads the company pID with all its children.
@@ -41,7 +41,6 @@ protected:
 private:
     // Another party with the typed document: true when the running action must stop.
     bool ValidarCnpjCpf();
-    void PesquisaAvancada();
     void RegraPessoa();
     void RegraTTD();
     void LigarEventos();

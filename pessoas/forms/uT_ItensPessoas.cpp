@@ -1,5 +1,6 @@
 #include "pessoas/forms/uT_ItensPessoas.h"
 
+#include "ListasComuns.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "enums/TNumericoFiltro.h"
 
@@ -55,12 +56,13 @@ TItensTela Preferencial(TBaseSistema *)
 }
 TItensTela SimNao(TBaseSistema *)
 {
-    return Codigos({QStringLiteral("S"), QStringLiteral("N")}, CadastroTextos::SimNao());
+    return ItensDaLista(kSimNao);
 }
 TItensTela TiposRazao(TBaseSistema *)
 {
-    return ItensDeTextos({QStringLiteral("Contendo:"), QStringLiteral("Igual a:"), QStringLiteral("Começando por:"),
-                          QStringLiteral("Terminando por:")});
+    // Coded by the search's TStringFiltro.
+    return Codigos(Numeros(0, 4), {QStringLiteral("Contendo:"), QStringLiteral("Igual a:"),
+                                   QStringLiteral("Começando por:"), QStringLiteral("Terminando por:")});
 }
 
 }  // namespace ItensPessoas

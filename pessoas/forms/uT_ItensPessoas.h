@@ -12,8 +12,12 @@ TItensTela UFs(TBaseSistema *);
 TItensTela Operadoras(TBaseSistema *);
 TItensTela Preferencial(TBaseSistema *);
 TItensTela SimNao(TBaseSistema *);
-// The match kinds of the name, by position.
+// The match kinds of the name, coded by the search's TStringFiltro.
 TItensTela TiposRazao(TBaseSistema *);
+// The status filter of the party searches (STATUS): both, active, inactive.
+inline constexpr TCodigoTexto<int> kStatusPesquisa[] = {{"0", 0, "Todos"}, {"1", 1, "Ativos"}, {"2", 2, "Inativos"}};
+// Their order (ORDEM): by name or by code.
+inline constexpr TCodigoTexto<int> kOrdemPesquisa[] = {{"0", 0, "Razão Social"}, {"1", 1, "Código"}};
 
 // The registration base's own controls as the customer and company screens name
 // and place them: the simple search box and the advanced one's buttons.

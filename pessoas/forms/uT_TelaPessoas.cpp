@@ -15,12 +15,6 @@
 
 namespace TelaPessoas {
 
-QString TextoDe(const TfCad_CadastroPadrao *t, const char *pNome)
-{
-    auto *e = t->Controle<QLineEdit>(QString::fromLatin1(pNome));
-    return e ? e->text().trimmed() : QString();
-}
-
 void FiltrarPorChaves(TCns_Cadastro *pConsulta, const QString &pTexto)
 {
     pConsulta->FChaveConsulta = TCns_Cadastro::SepararChaves(pTexto);

@@ -10,8 +10,6 @@ class TfCad_CadastroPadrao;
 // What the party registration screens do alike over their own rows.
 namespace TelaPessoas {
 
-// The trimmed text of the screen's edit pNome ("" when it has none).
-QString TextoDe(const TfCad_CadastroPadrao *t, const char *pNome);
 // The search box's text as keywords, over active parties only.
 void FiltrarPorChaves(TCns_Cadastro *pConsulta, const QString &pTexto);
 // Leaving the CEP edit pEdit in edit mode fills pEndereco from the CEP; once a street is

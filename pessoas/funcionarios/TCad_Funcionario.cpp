@@ -15,6 +15,7 @@
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
 #include "consulta/bPZ_Consulta.h"
+#include "consulta/TTextosChave.h"
 #include "pessoas/TOtr_LogPonto.h"
 #include "pessoas/funcionarios/TCad_FuncionarioREP.h"
 #include "pessoas/uT_PessoasConfig.h"
@@ -94,11 +95,14 @@ void TCad_Funcionario::CreateAfter()
         LigarMudanca(S(c));
     Campo(S("LIMITE_COMPRA_FUNCIONARIO"))->SetDisplayFormat(S(",0.00"));
     LigarTextos(S("TIPO_VENDEDOR"));
-    // The active companies, for the company's button.
-    Pesquisas().Declarar(S("Empresa"), [] {
-        const qint32 lId = TPZ_Consulta::Empresa();
-        return lId == 0 ? Variant::Unassigned() : Variant(lId);
-    });
+    // The active companies, for the company's button; a company's trade name beside its code.
+    Pesquisas().Declarar(
+        S("Empresa"),
+        [] {
+            const qint32 lId = TPZ_Consulta::Empresa();
+            return lId == 0 ? Variant::Unassigned() : Variant(lId);
+        },
+        TextosChave::Empresa);
 }
 
 void TCad_Funcionario::DataSetNewRecord(TDataSet *d)
@@ -553,6 +557,14 @@ QString TCns_Funcionario::RetornaFiltro()
     if (FEmpresa != 0)
         E(QStringLiteral("(Cad.FK_EMPRESA = %1 or Cad.FK_EMPRESA is null)").arg(Parametro(Variant(FEmpresa))));
     return f;
+}
+
+void TCns_Funcionario::DefinirFiltro(const QString &pFiltro, const QString &pValor)
+{
+    if (pFiltro == QLatin1String("EMPRESA"))
+        FEmpresa = pValor.toInt();
+    else
+        TCns_Cadastro::DefinirFiltro(pFiltro, pValor);
 }
 
 void TCns_Funcionario::LimpaFiltro()

@@ -80,4 +80,6 @@ public:
 
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
+    // EMPRESA besides the party filters.
+    void DefinirFiltro(const QString &pFiltro, const QString &pValor) override;
 };

@@ -28,6 +28,18 @@ const CasoTela kCasos[] = {
      .contagem = "select count(*) from CADASTRO C join CADASTRO_ENDERECO E on E.FK_CADASTRO = C.ID where "
                  "C.RAZAO_SOCIAL = 'NOVO FORNECEDOR' and C.CHK_FORNECEDOR = 'S' and C.CHK_CLIENTE = 'N' and E.UF = 'PR'",
      .linhas = 1},
+    // The city typed by its name, where its IBGE number goes: found in the address's state.
+    {.nome = "cidade_digitada_pelo_nome",
+     .roteiro = {{.tecla = Qt::Key_F2},
+                 {.foco = "DBEd_RazaoSocial", .texto = "NOVO FORNECEDOR"},
+                 {.foco = "DBChkBox_Fornecedor", .tecla = Qt::Key_Space},
+                 {.foco = "DBCmbBox_UF", .texto = "PR"},
+                 {.foco = "DBBtnEd_Cidade", .texto = "Curitiba", .tecla = Qt::Key_Tab},
+                 {.tecla = Qt::Key_F10}},
+     .botoes = "NE", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from CADASTRO C join CADASTRO_ENDERECO E on E.FK_CADASTRO = C.ID where "
+                 "C.RAZAO_SOCIAL = 'NOVO FORNECEDOR' and E.UF = 'PR' and E.FK_UF_MUNICIPIO_IBGE = 1",
+     .linhas = 1},
     // F11 in edit mode says what to do first.
     {.nome = "selecionar_editando_recusado", .roteiro = {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_F11}}, .botoes = "GC",
      .pagina = "TabSht_Principal", .estado = dsInsert, .erros = {"Cancele ou Grava antes de selecionar um Cadastro"}},

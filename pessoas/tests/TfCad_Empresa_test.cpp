@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -239,6 +241,21 @@ TEST_F(FotosEmpresa, FotosDasPaginas)
     t->Novo();
     QApplication::processEvents();
     SalvarTela(t, QStringLiteral("TfCad_Empresa_principal"));
+    // The e-mail row is an edit's height, its caption on the edit's line: the alternative
+    // addresses' memo is a row below, not beside it.
+    auto *lEmail = t->findChild<QWidget *>(QStringLiteral("DBEd_EMail"));
+    auto *lRotulo = t->findChild<QWidget *>(QStringLiteral("Lbl_DBEd_EMail"));
+    auto *lAlternativo = t->findChild<QWidget *>(QStringLiteral("DbMm_Email_Alt"));
+    ASSERT_TRUE(lEmail && lRotulo && lAlternativo);
+    const auto Centro = [t](QWidget *w) { return w->mapTo(t, w->rect().center()).y(); };
+    EXPECT_LE(std::abs(Centro(lEmail) - Centro(lRotulo)), 3);
+    EXPECT_GT(lAlternativo->mapTo(t, QPoint()).y(), lEmail->mapTo(t, QPoint(0, lEmail->height())).y());
+    // The states' list in the shared order: abroad first, São Paulo last.
+    auto *lUF = t->findChild<QComboBox *>(QStringLiteral("DbCmbBox_SB_UF"));
+    ASSERT_NE(lUF, nullptr);
+    ASSERT_EQ(lUF->count(), 28);
+    EXPECT_EQ(lUF->itemText(0), QStringLiteral("EX"));
+    EXPECT_EQ(lUF->itemText(27), QStringLiteral("SP"));
     t->Entidade()->Cancelar();
     delete t;
 }

@@ -192,6 +192,10 @@ Tfrm_BarraModularMainController::Tfrm_BarraModularMainController(TComponent *AOw
 
     lLayout->addWidget(pnTitulo);
     lLayout->addWidget(TbCtrl_Forms);
+    TbCtrl_Forms->setFocusPolicy(Qt::NoFocus);
+    Btn_Fechar->setFocusPolicy(Qt::NoFocus);
+    CmbBox_Forms->setFocusPolicy(Qt::ClickFocus);
+    Ed_Pesquisa->setFocusPolicy(Qt::ClickFocus);
 
     // The navigation model of the theme: tabs, or the list with its close button.
     FListaModelo = CoresSistemaAtual().ModeloNavegacao == TNav_Lista;
@@ -243,6 +247,8 @@ QToolButton *Tfrm_BarraModularMainController::Botao(const char *pNome, const QSt
     b->setToolTip(pDica);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The bar is the window's, not a screen's: the screens' Tab and Enter never land on it.
+    b->setFocusPolicy(Qt::NoFocus);
     if (pMenu) {
         b->setMenu(pMenu->Menu());
         b->setPopupMode(QToolButton::InstantPopup);

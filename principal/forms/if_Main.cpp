@@ -79,6 +79,9 @@ TfMain::TfMain(TComponent *AOwner, TOtr_MainControllerGenerica *pControlador) : 
         b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid #8fa8cc;"
                                         " padding: 1px 10px; } QPushButton:hover { background: #2d5694; }"));
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+        // Clicked only: Tab and Enter in a screen never reach them (Tab out of a screen's last
+        // field landed on "Minimizar", and the next Enter iconified the window).
+        b->setFocusPolicy(Qt::NoFocus);
     }
     lLayout->addWidget(pnTituloPrincipal);
     // The window has no frame of its own: its title line moves it.

@@ -124,6 +124,8 @@ void TMain::ReconstruirBarraMenus()
         b->setObjectName(QStringLiteral("Btn_Menu%1").arg(i));
         b->setText(m->Caption());
         b->setAutoRaise(true);
+        // Reached by the mouse and by Alt with the menu's letter, never by a screen's Tab.
+        b->setFocusPolicy(Qt::NoFocus);
         b->setEnabled(m->Enabled());
         if (m->SubMenu()) {
             b->setMenu(m->SubMenu());

@@ -372,7 +372,10 @@ void TFrm_CadastroFiscal::SetFields(TCad_ProdutoFiscal *pCad_Fiscal, TCad_Produt
         cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         // Measuring every legal text slows the opening of the screen: the
         // list measures them the first time it opens.
-        cb->view()->installEventFilter(new TLarguraDaLista(cb->view()));
+        if (auto *t = qobject_cast<TComboBox *>(cb))
+            t->MedirListaAoAbrir();
+        else
+            cb->view()->installEventFilter(new TLarguraDaLista(cb->view()));
     }
     // No code or rate here is negative.
     TPZ_Interface::SetKeyPress(W("DBEd_CodigoBeneficio"), [](QObject *, QChar &Key) {

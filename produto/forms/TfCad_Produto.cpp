@@ -108,7 +108,7 @@ TItensTela Tipos(TBaseSistema *)
 
 TItensTela StatusPesquisa(TBaseSistema *)
 {
-    return ItensDeTextos({S("Ativo"), S("Inativo"), S("Todos")});
+    return ItensNumerados({S("Ativo"), S("Inativo"), S("Todos")});
 }
 
 // The goods types a product registers, as the type filter lists them (services, medicines,
@@ -120,29 +120,31 @@ TItensTela TiposPesquisa(TBaseSistema *)
                   S("05 - Sub Produto"), S("06 - Produto Intermediário"), S("08 - Ativo Imobilizado"),
                   S("10 - Outros Insumos"), S("99 - Documento Regular"), S("00 - Mercadoria para Revenda - Vale Presente")};
     l.sort();
-    l.prepend(S("Todos"));
-    return ItensDeTextos(l);
+    // "Todos" filters no type; a type filters by its text.
+    TItensTela r = ItensDeTextos(l);
+    r.prepend({QString(), S("Todos")});
+    return r;
 }
 
 TItensTela Origens(TBaseSistema *)
 {
-    return ItensDeTextos({S("Todos"), S("Geral"), S("E-Commerce")});
+    return ItensNumerados({S("Todos"), S("Geral"), S("E-Commerce")});
 }
 
 TItensTela FornecedoresPrincipais(TBaseSistema *)
 {
-    return ItensDeTextos({S("Todos"), S("Somente Principal")});
+    return ItensNumerados({S("Todos"), S("Somente Principal")});
 }
 
 TItensTela FiltrosDeTexto(TBaseSistema *)
 {
-    return ItensDeTextos({S("Contendo:"), S("Igual a:"), S("Começando por:"), S("Terminando por:")});
+    return ItensNumerados({S("Contendo:"), S("Igual a:"), S("Começando por:"), S("Terminando por:")});
 }
 
 TItensTela Ordens(TBaseSistema *)
 {
-    return ItensDeTextos({S("Descrição"), S("Código"), S("Código de Barras"), S("Referência"), S("Menor Preço"),
-                          S("Maior Preço")});
+    return ItensNumerados({S("Descrição"), S("Código"), S("Código de Barras"), S("Referência"), S("Menor Preço"),
+                           S("Maior Preço")});
 }
 
 constexpr TColunaTela kColunasFornecedor[] = {
@@ -200,33 +202,38 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Btn_PesquisaSimples", .Caption = "Pesquisar", .Tipo = TTipoControle::Botao, .Pagina = kSimples, .Ordem = 2},
     {.Nome = "Btn_LimparSimples", .Caption = "Limpar Pesquisa [F4]", .Tipo = TTipoControle::Botao, .Pagina = kSimples,
      .Ordem = 2},
-    {.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel, .Pagina = "TabSht_Consulta"},
-    {.Nome = "Ed_Codigo", .Caption = "Código", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = kAvancada},
+    {.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel, .Pagina = "TabSht_Consulta",
+     .Avancada = true},
+    {.Nome = "Ed_Codigo", .Caption = "Código", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = kAvancada,
+     .Filtro = "ID"},
     {.Nome = "Ed_Referencia", .Caption = "Referência", .Tamanho = 20, .Caixa = ecUpperCase, .Pagina = kAvancada,
-     .MesmaLinha = true},
-    {.Nome = "Ed_Descricao", .Caption = "Descrição", .Tamanho = 50, .Caixa = ecUpperCase, .Pagina = kAvancada},
-    {.Nome = "Ed_CodigoBarras", .Caption = "Código de Barras", .Tamanho = 20, .Pagina = kAvancada},
+     .MesmaLinha = true, .Filtro = "REFERENCIA"},
+    {.Nome = "Ed_Descricao", .Caption = "Descrição", .Tamanho = 50, .Caixa = ecUpperCase, .Pagina = kAvancada,
+     .Filtro = "DESCRICAO"},
+    {.Nome = "Ed_CodigoBarras", .Caption = "Código de Barras", .Tamanho = 20, .Pagina = kAvancada,
+     .Filtro = "CODIGO_BARRAS"},
     {.Nome = "Ed_ClassFiscal", .Caption = "NCM", .Tipo = TTipoControle::Numero, .Tamanho = 8, .Pagina = kAvancada,
-     .MesmaLinha = true},
-    {.Nome = "Ed_Fornecedor", .Caption = "Fornecedor", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = kAvancada},
-    {.Nome = "Lbl_Fornecedor", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = kAvancada, .MesmaLinha = true},
-    {.Nome = "Ed_Preco", .Caption = "Preço", .Tipo = TTipoControle::Moeda, .Tamanho = 12, .Pagina = kAvancada},
+     .MesmaLinha = true, .Filtro = "CLASS_FISCAL"},
+    {.Nome = "Ed_Fornecedor", .Caption = "Fornecedor", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9, .Pagina = kAvancada,
+     .Pesquisa = "Fornecedor", .NomeTexto = "Lbl_Fornecedor", .Filtro = "FORNECEDOR"},
+    {.Nome = "Ed_Preco", .Caption = "Preço", .Tipo = TTipoControle::Moeda, .Tamanho = 12, .Pagina = kAvancada,
+     .Filtro = "PRECO"},
     {.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = TTipoControle::Combo, .Pagina = kAvancada,
-     .MesmaLinha = true, .Itens = StatusPesquisa},
+     .MesmaLinha = true, .Itens = StatusPesquisa, .Filtro = "STATUS"},
     {.Nome = "CmbBox_Ordem", .Caption = "Ordem", .Tipo = TTipoControle::Combo, .Pagina = kAvancada, .MesmaLinha = true,
-     .Itens = Ordens},
+     .Itens = Ordens, .Filtro = "ORDEM"},
     // The further filters belong to the advanced search and show with it.
     {.Nome = kOutrosFiltros, .Caption = " + Outros Filtros", .Tipo = TTipoControle::Grupo, .Pagina = kAvancada},
     {.Nome = "CmbBox_Tipo", .Caption = "Tipo", .Tipo = TTipoControle::Combo, .Pagina = kOutrosFiltros,
-     .Itens = TiposPesquisa},
+     .Itens = TiposPesquisa, .Filtro = "TIPO"},
     {.Nome = "CmbBox_Origem", .Caption = "Origem", .Tipo = TTipoControle::Combo, .Pagina = kOutrosFiltros,
-     .MesmaLinha = true, .Itens = Origens},
+     .MesmaLinha = true, .Itens = Origens, .Filtro = "ORIGEM"},
     {.Nome = "CmbBox_FornecedorPincipal", .Caption = "Fornecedor", .Tipo = TTipoControle::Combo,
-     .Pagina = kOutrosFiltros, .MesmaLinha = true, .Itens = FornecedoresPrincipais},
+     .Pagina = kOutrosFiltros, .MesmaLinha = true, .Itens = FornecedoresPrincipais, .Filtro = "FORNECEDOR_PRINCIPAL"},
     {.Nome = "CmbBox_Filtro", .Caption = "Referência", .Tipo = TTipoControle::Combo, .Pagina = kOutrosFiltros,
-     .Itens = FiltrosDeTexto},
+     .Itens = FiltrosDeTexto, .Filtro = "REFERENCIA_TIPO"},
     {.Nome = "CmbBox_FiltroCodBarras", .Caption = "Código de Barras", .Tipo = TTipoControle::Combo,
-     .Pagina = kOutrosFiltros, .MesmaLinha = true, .Itens = FiltrosDeTexto},
+     .Pagina = kOutrosFiltros, .MesmaLinha = true, .Itens = FiltrosDeTexto, .Filtro = "CODIGO_BARRAS_TIPO"},
     {.Nome = "Btn_TotalRegistros", .Caption = "Total de Registros", .Tipo = TTipoControle::Botao,
      .Pagina = "TabSht_Consulta"},
     // The "Cadastro" tab: the product, then its children on pages of their own.
@@ -520,18 +527,6 @@ void TfCad_Produto::LigarEventos()
         if (PgCtrl_Cadastro->currentWidget() == TabSht_Fiscal && ConsultaTemRegistro() && !EmEdicao())
             CarregarRegistro(IdDaConsulta());
     });
-    if (auto *e = Controle<TCustomLineEdit>(S("Ed_Fornecedor")))
-        e->OnExit = [this, e](QObject *) {
-            auto *l = Controle<QLabel>(S("Lbl_Fornecedor"));
-            const qint32 lId = e->text().trimmed().toInt();
-            const Variant lNome = lId == 0 ? Variant()
-                                           : TBaseDadosPadrao::BD()->GetLookup(Variant(lId), S("ID"), S("CADASTRO"),
-                                                                               S("FANTASIA"), QString(), nullptr, false);
-            if (lNome.IsNull())
-                e->clear();
-            if (l)
-                l->setText(lNome.IsNull() ? QString() : lNome.AsString());
-        };
 }
 
 void TfCad_Produto::DoShow()
@@ -563,11 +558,7 @@ void TfCad_Produto::DoShow()
     }
     // "$" and the price with taxes only for a default company whose regime has them.
     const qint32 lEmpresa = g ? g->CfgDefault()->EmpresaId : 0;
-    const Variant lRegime = lEmpresa == 0 ? Variant()
-                                          : TBaseDadosPadrao::BD()->GetLookup(Variant(lEmpresa), S("ID"), S("CADASTRO"),
-                                                                              S("REGIME_APURACAO_ICMS"), QString(),
-                                                                              nullptr, false);
-    const bool lImpostos = !lRegime.IsNull() && (lRegime.AsInteger() == 1 || lRegime.AsInteger() == 3);
+    const bool lImpostos = FCadastro->EmpresaMostraImpostos(lEmpresa);
     Botao(S("Btn_SimularImpostos"))->setVisible(lImpostos);
     TDBGrid *lPrecos = GradeDe("DBGrid_Preco");
     for (int i = 0; i < lPrecos->ColumnCount(); ++i)
@@ -644,11 +635,7 @@ void TfCad_Produto::CarregarPadroes()
 
 void TfCad_Produto::Novo()
 {
-    TAbsDataBase *b = FCadastro->DefTabela().DataBase;
-    const bool lCodigoIgualId =
-        VarToStr(b->GetLookup(Variant(1), S("ID"), S("PARAMETROS"), S("CODBARRAS_IGUAL_ID"), {}, nullptr, false))
-        != S("N");
-    if (lCodigoIgualId) {
+    if (FCadastro->CodigoBarrasIgualId()) {
         NovoComReferencia();
         return;
     }
@@ -657,10 +644,7 @@ void TfCad_Produto::Novo()
     if (!TPortaMensagem::Digitar(S("Digite o código de barra"), S("Código de Barra"), lCodigo))
         return;
     lCodigo = lCodigo.toUpper();
-    const Variant lProduto = lCodigo.trimmed().isEmpty()
-                                 ? Variant::Null()
-                                 : b->GetLookup(Variant(lCodigo), S("CODIGO_BARRA"), S("PRODUTO_CODIGO_BARRA"),
-                                                S("FK_PRODUTO"), {}, nullptr, false);
+    const Variant lProduto = FCadastro->ProdutoDoCodigoBarras(lCodigo);
     if (lProduto.IsNull()) {
         NovoComReferencia();
         if (lCodigo.trimmed().isEmpty()) {
@@ -678,8 +662,7 @@ void TfCad_Produto::Novo()
         FCodigoBarra->Gravar();
         return;
     }
-    const Variant lStatus =
-        b->GetLookup(lProduto, S("ID"), S("PRODUTO"), S("STATUS"), {}, nullptr, false);
+    const Variant lStatus = FCadastro->StatusDoProduto(lProduto);
     if (lStatus.IsNull() || (lStatus.AsInteger() != 0 && lStatus.AsInteger() != 1))
         return;
     if (lStatus.AsInteger() == 1 && !TPortaMensagem::Perguntar(S("O produto está inativo, deseja editá-lo?")))
@@ -714,19 +697,7 @@ void TfCad_Produto::NovoComReferencia()
 
 bool TfCad_Produto::IndustrialComOutraAtividade() const
 {
-    if (!DadosGerais || DadosGerais->EmpresaID() <= 0)
-        return false;
-    const std::vector<Variant> lPerfil = TBaseDadosPadrao::BD()->GetLookup(
-        Variant(DadosGerais->EmpresaID()), S("FK_CADASTRO"), S("CADASTRO_FISCAL"),
-        {S("CHK_INDUSTRIAL"), S("CHK_PRESTADOR_SERVICO"), S("CHK_VAREJO"), S("CHK_ATACADO"), S("CHK_IMPORTADOR"),
-         S("CHK_EXPORTADOR"), S("CHK_DESPOSITO_FECHADO")},
-        QString(), nullptr, false);
-    if (lPerfil.empty() || VarToStr(lPerfil[0]) != S("S"))
-        return false;
-    for (size_t i = 1; i < lPerfil.size(); ++i)
-        if (VarToStr(lPerfil[i]) == S("S"))
-            return true;
-    return false;
+    return DadosGerais && FCadastro->IndustrialComOutraAtividade(DadosGerais->EmpresaID());
 }
 
 void TfCad_Produto::Excluir()
@@ -796,11 +767,9 @@ void TfCad_Produto::AntesDeGravar()
         if (!lTexto.isEmpty())
             Tf_Log::ShowLog(lTexto, this);
     }
-    // The edit holds the unit's abbreviation, not its key: the entity's own refusal would find no control to focus.
-    if (FCadastro->Campo(S("FK_PRODUTO_UNIDADE"))->IsNull() && FCadastro->Campo(S("TIPO"))->AsInteger() != 1) {
-        TPZ_Interface::SetFocus(Controle(S("DBBtnEd_Unidade")));
-        throw TExceptionValidacao(S("O campo Unidade não pode estar em branco !"));
-    }
+    // Before the supplier and the prices are checked: a product without its unit goes no further.
+    // The edit shows what was typed even when no unit answered it.
+    FCadastro->ExigirUnidade(Controle<TRzDBButtonEdit>(S("DBBtnEd_Unidade"))->text());
     if (FCadastro->Campo(S("SITE_UTILIZA"))->AsString() == QLatin1String("S")
         && FCadastro->Campo(S("REFERENCIA"))->AsString().trimmed().isEmpty())
         throw TExceptionValidacao(S("O campo Referência não pode estar em branco quando o produto\rfor utilizado na "
@@ -821,8 +790,7 @@ void TfCad_Produto::AntesDeGravar()
             RecusarNaGrade("DBGrid_Fornecedor", "PRINCIPAL", S("Não existe nenhum fornecedor selecionado como principal!"));
         if (lPrincipais > 1)
             RecusarNaGrade("DBGrid_Fornecedor", "PRINCIPAL", S("Deve-se ter apenas um fornecedor como Principal!"));
-        const Variant lStatus = TBaseDadosPadrao::BD()->GetLookup(Variant(lPrincipal), S("ID"), S("CADASTRO"),
-                                                                  S("STATUS"), QString(), nullptr, false);
+        const Variant lStatus = FCadastro->StatusDoCadastro(lPrincipal);
         if (!lStatus.IsNull() && lStatus.AsInteger() != 1) {
             Achar(FFornecedor, [](TAbsDtSet *d) { return d->FieldByName(S("PRINCIPAL"))->AsString() == QLatin1String("S"); });
             RecusarNaGrade("DBGrid_Fornecedor", "FK_FORNECEDOR", S("O Fornecedor Principal deve estar ativo"));
@@ -886,15 +854,6 @@ void TfCad_Produto::FiltrarPorTexto(const QString &pTexto)
     FConsulta->FChaveConsulta = SepararChaves(pTexto);
 }
 
-void TfCad_Produto::Pesquisar()
-{
-    auto *lAvancada = Controle<TGroupBoxDinamico>(S(kAvancada));
-    if (lAvancada && lAvancada->Aberto())
-        PesquisaAvancada();
-    else
-        PesquisaSimples();
-}
-
 void TfCad_Produto::PesquisaSimples()
 {
     const QString lTexto = Ed_Consulta->Text().trimmed();
@@ -912,10 +871,7 @@ void TfCad_Produto::PesquisaSimples()
     if (lChaves.size() == 1) {
         TDataSet *d = FConsulta->DtSet();
         const QString t = lChaves.first();
-        const bool lCodigoBarra = !TBaseDadosPadrao::BD()
-                                       ->GetLookup(Variant(t), S("CODIGO_BARRA"), S("PRODUTO_CODIGO_BARRA"), S("ID"),
-                                                   QString(), nullptr, false)
-                                       .IsNull();
+        const bool lCodigoBarra = !FCadastro->ProdutoDoCodigoBarras(t).IsNull();
         if (d->FieldByName(S("ID"))->AsString() == t || d->FieldByName(S("REFERENCIA"))->AsString() == t || lCodigoBarra) {
             MostrarPrincipal();
             return;
@@ -926,44 +882,10 @@ void TfCad_Produto::PesquisaSimples()
 
 void TfCad_Produto::PesquisaAvancada()
 {
-    const auto Texto = [this](const char *c) {
-        auto *e = Controle<QLineEdit>(S(c));
-        return e ? e->text().trimmed() : QString();
-    };
-    if (!Texto("Ed_Codigo").isEmpty())
-        FConsulta->FID = Texto("Ed_Codigo").toInt();
-    if (!Texto("Ed_Referencia").isEmpty())
-        FConsulta->FReferencia = Texto("Ed_Referencia");
-    if (!Texto("Ed_Descricao").isEmpty())
-        FConsulta->FDescricao = Texto("Ed_Descricao");
-    if (!Texto("Ed_CodigoBarras").isEmpty())
-        FConsulta->FCodigoBarras = Texto("Ed_CodigoBarras");
-    if (!Texto("Ed_Fornecedor").isEmpty())
-        FConsulta->FFornecedor = Texto("Ed_Fornecedor").toInt();
-    if (!Texto("Ed_Preco").isEmpty())
-        FConsulta->FPreco = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(Texto("Ed_Preco"));
-    if (!Texto("Ed_ClassFiscal").isEmpty())
-        FConsulta->FClassFiscal = Texto("Ed_ClassFiscal");
-    if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
-        FConsulta->FStatus = qMax(0, c->currentIndex());
-    if (auto *c = Controle<QComboBox>(S("CmbBox_Ordem")))
-        FConsulta->FOrdem = TProdutoConsultaOrdem(qMax(0, c->currentIndex()));
-    const auto Indice = [this](const char *c) {
-        auto *b = Controle<QComboBox>(S(c));
-        return b ? qMax(0, b->currentIndex()) : 0;
-    };
-    FConsulta->FFornPrincipal = TFiltraFornPrincipal(Indice("CmbBox_FornecedorPincipal"));
-    FConsulta->FFiltroReferencia = Indice("CmbBox_Filtro");
-    FConsulta->FFiltroCodBarras = Indice("CmbBox_FiltroCodBarras");
-    FConsulta->FOrigem = TProdutoOrigem(Indice("CmbBox_Origem"));
-    if (auto *b = Controle<QComboBox>(S("CmbBox_Tipo")))
-        FConsulta->FProdutoTipo = b->currentIndex() > 0 ? b->currentText() : QString();
-    FConsulta->FChaveConsulta.clear();
+    // The stock column shows the balance of every company.
     FConsulta->FEstoque = PrEst_TodosCalc;
-    FConsulta->Abrir();
+    TfCad_CadastroPadrao::PesquisaAvancada();
     ColunasDePreco();
-    if (ConsultaTemRegistro())
-        TPZ_Interface::SetFocus(Grade);
 }
 
 void TfCad_Produto::LimparPesquisa()

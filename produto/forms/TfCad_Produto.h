@@ -40,7 +40,6 @@ public:
     void Novo() override;
     void Editar() override;
     void Excluir() override;
-    void Pesquisar() override;
     void LimparPesquisa() override;
     // "$": the tax simulation of the product at the current row's price table.
     void SimularImpostos();
@@ -60,8 +59,8 @@ protected:
     void DoShow() override;
 
 private:
-    void PesquisaSimples();
-    void PesquisaAvancada();
+    void PesquisaSimples() override;
+    void PesquisaAvancada() override;
     void LigarEventos();
     // A new product, its sequential reference asked first where the parameters use one.
     void NovoComReferencia();

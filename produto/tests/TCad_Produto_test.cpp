@@ -128,6 +128,13 @@ const CasoRecusa kRecusas[] = {
      "O campo Descrição não pode estar em branco !"},
     {"sem_unidade", [](BaseCadastroProduto &t) { t.P("FK_PRODUTO_UNIDADE")->Clear(); },
      "O campo Unidade não pode estar em branco !"},
+    {"nenhuma_unidade_cadastrada",
+     [](BaseCadastroProduto &t) {
+         t.P("FK_PRODUTO_UNIDADE")->Clear();
+         t.Executar(QStringLiteral("delete from PRODUTO_UNIDADE"));
+     },
+     "Não há unidade cadastrada!\rCadastre as unidades em Cadastro > Estoque > Unidades (ou no + ao lado de Unidade) e "
+     "escolha a do produto."},
     {"custo_negativo", [](BaseCadastroProduto &t) { t.P("CUSTO")->SetAsFloat(-0.01); },
      "o campo \"Último valor de compra\" não pode ser negativo!"},
     {"flex_acima_de_100", [](BaseCadastroProduto &t) { t.P("DESCONTO_FLEX_MAXIMO")->SetAsFloat(100.01); },

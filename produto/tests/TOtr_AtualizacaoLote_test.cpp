@@ -4,15 +4,11 @@
 #include "produto/TOtr_AtualizacaoLote.h"
 #include "produto/tests/BaseLoteFiscal.h"
 #include "uT_TipoComumException.h"
+#include "Auxiliares.h"
 
 namespace {
 
 class AtualizacaoLote : public BaseLoteFiscal {};
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 struct CasoIpi {
     const char *nome;

@@ -9,13 +9,9 @@
 #include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
 #include "uT_TipoComumException.h"
 #include "enums/TProdutoGradeExibirEstoque.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // Grade 7 with variants 901 (P, barcode, price 10 on table 1) and 902 (M, no
 // barcode row); price tables 1 and 3 active, 2 inactive; companies 1 and 60.

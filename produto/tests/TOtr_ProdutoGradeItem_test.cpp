@@ -9,13 +9,9 @@
 #include "enums/TProdutoGradeImagem.h"
 #include "enums/TProdutoGradePeso.h"
 #include "enums/TProdutoGradeTipo.h"
+#include "Auxiliares.h"
 
 namespace {
-
-QString S(const char *p)
-{
-    return QString::fromUtf8(p);
-}
 
 // A grade "Camiseta Gola V" (reference CAM01, cost 20) with sizes P, M, G,
 // colours azul, preto and a specification, one price, one fiscal row, one

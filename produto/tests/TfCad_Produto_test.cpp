@@ -126,6 +126,15 @@ const CasoTela kCasos[] = {
                         kPreco, kFornecedor, kGravar}),
      .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
      .erros = {"O campo Unidade não pode estar em branco !"}, .foco = "DBBtnEd_Unidade"},
+    {.nome = "unidade_nao_cadastrada_recusada_foco_na_unidade",
+     .roteiro = Juntar({{{.tecla = Qt::Key_F2},
+                         {.foco = "DBEd_Descricao", .texto = "CABO USB", .tecla = Qt::Key_Tab},
+                         {.foco = "DBBtnEd_Unidade", .texto = "XX", .tecla = Qt::Key_Tab},
+                         {.foco = "DBBtnEd_NCM", .texto = "84713012", .tecla = Qt::Key_Tab}},
+                        kPreco, kFornecedor, kGravar}),
+     .botoes = "GC", .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0,
+     .erros = {"A unidade XX não está cadastrada!\rEscolha uma unidade cadastrada ou cadastre-a no + ao lado de Unidade."},
+     .foco = "DBBtnEd_Unidade"},
     {.nome = "sem_ncm_recusado_foco_no_ncm",
      .roteiro = Juntar({{{.tecla = Qt::Key_F2},
                          {.foco = "DBEd_Descricao", .texto = "CABO USB", .tecla = Qt::Key_Tab},
@@ -209,6 +218,30 @@ const CasoTela kCasos[] = {
      .roteiro = Juntar({kGeradorDeLoja, kAbrir101, {{.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}}}), .botoes = "GC",
      .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kProdutoNovo, .linhas = 0, .campo = "DESCRICAO",
      .valor = "NOTEBOOK", .textos = {{"DBBtnEd_Unidade", "UN"}}},
+    // The supplier grid's cells are the fields' own editors: a minus sign never enters the gross
+    // value, and a 325 % discount is refused with the field's limits; the product saves as typed.
+    {.nome = "fornecedor_sem_valor_negativo_nem_desconto_acima_de_100",
+     .roteiro = Juntar({kNovo, kPreco, kFornecedor,
+                        {{.foco = "DBGrid_Fornecedor", .tecla = Qt::Key_Home},
+                         {.tecla = Qt::Key_Right},
+                         {.tecla = Qt::Key_Right},
+                         {.tecla = Qt::Key_Right},
+                         {.texto = "-10", .tecla = Qt::Key_Return},
+                         {.tecla = Qt::Key_Right},
+                         {.texto = "325", .tecla = Qt::Key_Return}},
+                        kGravar}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_FORNECEDOR F join PRODUTO P on P.ID = F.FK_PRODUTO where "
+                 "P.DESCRICAO = 'CABO USB' and F.VALOR_BRUTO = 10 and F.DESCONTO_PERCENTUAL_1 = 0 and F.PRECO_COMPRA = 10",
+     .linhas = 1, .erros = {"O valor 325 não é aceito em Desconto 1 %: o permitido é de 0 a 100."}},
+    // The copy's in-store EAN-13 (the generator after 200000000000, prefix 2, a right check digit)
+    // passes its own save.
+    {.nome = "copiar_produto_gravado_com_o_codigo_da_loja",
+     .roteiro = Juntar({kGeradorDeLoja, kAbrir101, {{.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}}, kGravar}),
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from PRODUTO_CODIGO_BARRA B join PRODUTO P on P.ID = B.FK_PRODUTO "
+                 "where B.CODIGO_BARRA = '2000000000015' and P.ID <> 101 and P.DESCRICAO = 'NOTEBOOK'",
+     .linhas = 1},
     {.nome = "copiar_sem_produto_escolhido_recusado",
      .roteiro = {{.foco = "Ed_Consulta", .texto = "NADA ASSIM", .tecla = Qt::Key_Return},
                  {.foco = "Btn_CopiarProduto", .tecla = Qt::Key_Space}},
@@ -378,6 +411,40 @@ TEST_P(CadastroRapidoUnidade, InsertNaUnidade)
 }
 INSTANTIATE_TEST_SUITE_P(TfCad_Produto, CadastroRapidoUnidade, testing::ValuesIn(kUnidades),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// The unit's "+" sits at its caption's end, on the caption's line, and follows the caption
+// when the page's layout moves it: placed once, it stayed where the caption had been before
+// the layout settled, drawn above "Descrição".
+TEST_F(CadastroRapidoUnidade, OMaisAcompanhaORotuloDaUnidade)
+{
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    t->resize(1180, 760);
+    t->show();
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.tecla = Qt::Key_F2}});
+    auto *lRotulo = t->findChild<QWidget *>(QStringLiteral("Lbl_DBBtnEd_Unidade"));
+    auto *lDescricao = t->findChild<QWidget *>(QStringLiteral("DBEd_Descricao"));
+    ASSERT_NE(lRotulo, nullptr);
+    ASSERT_NE(t->Lnk_CadastroUnidade, nullptr);
+    // The links come a moment after the screen's set-up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->Lnk_CadastroUnidade->isVisible(); }, 2000));
+    for (const QSize lTamanho : {QSize(1180, 760), QSize(900, 620), QSize(1500, 950)}) {
+        t->resize(lTamanho);
+        QApplication::processEvents();
+        const QRect r = lRotulo->geometry(), g = t->Lnk_CadastroUnidade->geometry();
+        ASSERT_EQ(t->Lnk_CadastroUnidade->parentWidget(), lRotulo->parentWidget());
+        EXPECT_GE(g.left(), r.right()) << lTamanho.width();
+        EXPECT_LE(g.left(), r.right() + 6) << lTamanho.width();
+        EXPECT_GE(g.center().y(), r.top()) << lTamanho.width();
+        EXPECT_LE(g.center().y(), r.bottom()) << lTamanho.width();
+        const QRect d(lDescricao->mapTo(lRotulo->parentWidget(), QPoint()), lDescricao->size());
+        EXPECT_FALSE(g.intersects(d)) << lTamanho.width();
+    }
+    SalvarTela(t, QStringLiteral("TfCad_Produto_unidade_mais"));
+    t->Entidade()->Cancelar();
+}
 
 // Without the units' screen the icon and its key stay out of the way.
 TEST_F(TelaProduto, SemATelaDeUnidadesOCadastroRapidoFicaOculto)

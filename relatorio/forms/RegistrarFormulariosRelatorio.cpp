@@ -11,6 +11,7 @@
 #include "relatorio/uTRel_Visualisador.h"
 #include "login/uTDMRel_UsuarioCartaoCodigo.h"
 #include "danfe/TDMRel_NotaFiscalEletronicaDanfeXML.h"
+#include "boletoimpressao/mDMRel_BoletoImpressao.h"
 
 void RegistrarFormulariosRelatorio()
 {
@@ -33,5 +34,18 @@ void RegistrarFormulariosRelatorio()
                                                              const QString &pTitulo, const QString &pImpressora,
                                                              const QString &pAviso) {
         TRel_Visualisador::SetReportForm(pRelatorio, pModulo, pTitulo, pImpressora, pAviso);
+    };
+    // And the boletos (boletoimpressao, below this folder), whose preview sends them by
+    // e-mail and WhatsApp with the module's texts.
+    TDMRel_BoletoImpressao::Visualizador().Abrir = [](TRelatorio &pRelatorio, TComponent *pModulo,
+                                                      const QString &pTitulo, const QString &pImpressora,
+                                                      const QString &pAviso, TDadosTexto pDadosEmail,
+                                                      TDadosTexto pDadosWhats) {
+        TRel_Visualisador::SetReportForm(pRelatorio, pModulo, pTitulo, pImpressora, pAviso, std::move(pDadosEmail),
+                                         std::move(pDadosWhats));
+    };
+    TDMRel_BoletoImpressao::Visualizador().AbrirModal = [](TRelatorio &pRelatorio, TComponent *pModulo,
+                                                           const QString &pTitulo) {
+        TRel_Visualisador::SetReportFormShowModal(pRelatorio, pModulo, pTitulo);
     };
 }

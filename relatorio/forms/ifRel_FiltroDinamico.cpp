@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "DateUtils.h"
+#include "ListasComuns.h"
 #include "RzDiversos.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
@@ -118,7 +119,7 @@ namespace {
 
 TItensTela ItensSimNao(TBaseSistema *)
 {
-    return {{QStringLiteral("S"), QStringLiteral("Sim")}, {QStringLiteral("N"), QStringLiteral("Não")}};
+    return ItensDaLista(kSimNao);
 }
 
 TItensTela ItensMeses(TBaseSistema *)

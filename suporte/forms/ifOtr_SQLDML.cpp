@@ -53,10 +53,11 @@ TfOtr_SQLDML::TfOtr_SQLDML(TComponent *AOwner) : TForm(AOwner)
         lBotoes->addWidget(b);
         return b;
     };
-    Btn_Abrir = lBotao("Btn_Abrir", "Open", &TfOtr_SQLDML::Btn_AbrirClick);
-    Btn_Execute = lBotao("Btn_Execute", "Execute", &TfOtr_SQLDML::Btn_ExecuteClick);
-    Btn_commit = lBotao("Btn_commit", "Commit", &TfOtr_SQLDML::Btn_commitClick);
-    Btn_Rollback = lBotao("Btn_Rollback", "Rollback", &TfOtr_SQLDML::Btn_RollbackClick);
+    // The operator's language; the database words stay beside, as support staff know them.
+    Btn_Abrir = lBotao("Btn_Abrir", "Abrir", &TfOtr_SQLDML::Btn_AbrirClick);
+    Btn_Execute = lBotao("Btn_Execute", "Executar", &TfOtr_SQLDML::Btn_ExecuteClick);
+    Btn_commit = lBotao("Btn_commit", "Confirmar (Commit)", &TfOtr_SQLDML::Btn_commitClick);
+    Btn_Rollback = lBotao("Btn_Rollback", "Desfazer (Rollback)", &TfOtr_SQLDML::Btn_RollbackClick);
     lBotoes->addStretch(1);
     Btn_Salvar = lBotao("Btn_Salvar", "Salvar", &TfOtr_SQLDML::Btn_SalvarClick);
     DBGrid = new TDBGrid(this, Splitter1);
@@ -64,6 +65,9 @@ TfOtr_SQLDML::TfOtr_SQLDML(TComponent *AOwner) : TForm(AOwner)
     DBGrid->SetReadOnly(true);
     DBGrid->SetDataSource(fSQLDMLotr->DataSource());
     Splitter1->setStretchFactor(1, 1);
+    Lbl_Registros = new TLabel(this, this);
+    Lbl_Registros->SetName(QStringLiteral("Lbl_Registros"));
+    lLayout->addWidget(Lbl_Registros);
 
     EscolherArquivo = [this] {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como..."), QString(),
@@ -94,22 +98,28 @@ void TfOtr_SQLDML::Btn_AbrirClick(QObject *)
     TAbsMemDataSet *r = fSQLDMLotr->Resultado();
     for (int i = 0; r->Active() && i < r->FieldCount(); ++i)
         DBGrid->AddColumn(r->FieldName(i), r->FieldName(i), 120);
+    const int n = r->Active() ? r->RecordCount() : 0;
+    Lbl_Registros->SetCaption(n == 1 ? QStringLiteral("1 registro") : QStringLiteral("%1 registros").arg(n));
 }
 
 void TfOtr_SQLDML::Btn_ExecuteClick(QObject *)
 {
     fSQLDMLotr->SQLTexto = Mm_SQLText->Text();
     fSQLDMLotr->Executar();
+    const qint64 n = fSQLDMLotr->LinhasAfetadas();
+    Lbl_Registros->SetCaption(n == 1 ? QStringLiteral("1 linha afetada") : QStringLiteral("%1 linhas afetadas").arg(n));
 }
 
 void TfOtr_SQLDML::Btn_commitClick(QObject *)
 {
     fSQLDMLotr->Commit();
+    Lbl_Registros->SetCaption(QStringLiteral("Transação confirmada"));
 }
 
 void TfOtr_SQLDML::Btn_RollbackClick(QObject *)
 {
     fSQLDMLotr->Rollback();
+    Lbl_Registros->SetCaption(QStringLiteral("Transação desfeita"));
 }
 
 void TfOtr_SQLDML::Btn_SalvarClick(QObject *)

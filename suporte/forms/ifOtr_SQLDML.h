@@ -28,6 +28,8 @@ public:
     TButton *Btn_Salvar = nullptr;
     QSplitter *Splitter1 = nullptr;
     TDBGrid *DBGrid = nullptr;
+    // What the last button did: the rows opened or touched, the transaction's end.
+    TLabel *Lbl_Registros = nullptr;
 
     // The CSV file chosen ("Salvar como..."); empty when the operator cancels.
     std::function<QString()> EscolherArquivo;

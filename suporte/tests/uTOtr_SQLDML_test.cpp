@@ -190,9 +190,20 @@ TEST_F(TelaConsoleSQL, BotoesAbremNaGradeESalvamOCsv)
     auto *t = new TfOtr_SQLDML(nullptr);
     t->show();
     t->Mm_SQLText->SetText(QStringLiteral("select ID, NOME from TESTE_CONSOLE"));
+    // The buttons speak the operator's language, and each says what it did.
+    EXPECT_EQ(t->Btn_Abrir->text(), QStringLiteral("Abrir"));
+    EXPECT_EQ(t->Btn_Execute->text(), QStringLiteral("Executar"));
+    EXPECT_EQ(t->Btn_commit->text(), QStringLiteral("Confirmar (Commit)"));
+    EXPECT_EQ(t->Btn_Rollback->text(), QStringLiteral("Desfazer (Rollback)"));
     t->Btn_Abrir->click();
     ASSERT_NE(t->DBGrid->model(), nullptr);
     EXPECT_EQ(t->DBGrid->model()->rowCount(), 1);
+    EXPECT_EQ(t->Lbl_Registros->text(), QStringLiteral("1 registro"));
+    t->Mm_SQLText->SetText(QStringLiteral("update TESTE_CONSOLE set NOME = NOME where ID > 0"));
+    t->Btn_Execute->click();
+    EXPECT_EQ(t->Lbl_Registros->text(), QStringLiteral("1 linha afetada"));
+    t->Mm_SQLText->SetText(QStringLiteral("select ID, NOME from TESTE_CONSOLE"));
+    t->Btn_Abrir->click();
     QTemporaryDir lPasta;
     t->EscolherArquivo = [&] { return lPasta.filePath(QStringLiteral("saida")); };
     t->Btn_Salvar->click();
@@ -203,6 +214,7 @@ TEST_F(TelaConsoleSQL, BotoesAbremNaGradeESalvamOCsv)
     t->EscolherArquivo = [] { return QString(); };
     t->Btn_Salvar->click();
     t->Btn_Rollback->click();
+    EXPECT_EQ(t->Lbl_Registros->text(), QStringLiteral("Transação desfeita"));
     SalvarTela(t, QStringLiteral("sql_dml"));
     EXPECT_TRUE(Erros.isEmpty()) << Erros.join(QLatin1Char('\n')).toStdString();
     delete t;

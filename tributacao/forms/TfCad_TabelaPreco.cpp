@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "ListasComuns.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfg.h"
@@ -23,7 +24,7 @@ TItensTela StatusPesquisa(TBaseSistema *)
 }
 TItensTela SimNao(TBaseSistema *)
 {
-    return ItensDeTextos({QStringLiteral("Sim"), QStringLiteral("Não")});
+    return ItensDeTextos(TextosSimNao());
 }
 
 constexpr TControleTela kControles[] = {

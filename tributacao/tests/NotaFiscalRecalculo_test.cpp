@@ -4,6 +4,8 @@
 
 #include "BaseRecalculo.h"
 #include "EntidadesRecalculo.h"
+#include "TAbsQuery.h"
+#include "TAbsSchema.h"
 #include "TAbsTransaction.h"
 #include "tributacao/TCad_CadastroSimplesNacionalICMS.h"
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
@@ -108,6 +110,39 @@ TEST_F(NotaRecalculo, ToqueRecalculaValoresDosItensETotais)
     r.Execute();
     EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select TOTAL_ITEM from NOTA_FISCAL_ITEM where ID = 101")), 2000);
     EXPECT_DOUBLE_EQ(Numero(Total("TOTAL_PRODUTO")), 2000 + 500 + 300);
+    ConferirTotais();
+}
+
+// The touch rewrites only an item whose goods total is not the one its trigger gives,
+// and none on a manual invoice, whose totals are the operator's.
+TEST_F(NotaRecalculo, ToqueSoGravaItensDeTotalDesatualizado)
+{
+    GravarNota(1, 23, 31, 1, kItens);
+    TOtr_NotaFiscalRecalculo r(nullptr);
+    r.NotaFiscalId = 1;
+    r.ExecuteStoredProcedure();
+    // A total typed while the invoice was manual, kept after it went back to automatic.
+    Executar(QStringLiteral("update NOTA_FISCAL set CALCULO_TIPO = 1 where ID = 1"));
+    Executar(QStringLiteral("update NOTA_FISCAL_ITEM set TOTAL_ITEM = 7 where ID = 102"));
+    const auto Versoes = [this] {
+        QStringList r;
+        for (int i = 101; i <= 103; ++i)
+            r << Valor(QStringLiteral("select RDB$RECORD_VERSION from NOTA_FISCAL_ITEM where ID = %1").arg(i)).AsString();
+        return r;
+    };
+    QStringList lAntes = Versoes();
+    r.Execute();
+    EXPECT_EQ(Versoes(), lAntes);
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select TOTAL_ITEM from NOTA_FISCAL_ITEM where ID = 102")), 7);
+
+    Executar(QStringLiteral("update NOTA_FISCAL set CALCULO_TIPO = 0 where ID = 1"));
+    lAntes = Versoes();
+    r.Execute();
+    const QStringList lDepois = Versoes();
+    EXPECT_EQ(lDepois.at(0), lAntes.at(0));
+    EXPECT_NE(lDepois.at(1), lAntes.at(1));
+    EXPECT_EQ(lDepois.at(2), lAntes.at(2));
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("select TOTAL_ITEM from NOTA_FISCAL_ITEM where ID = 102")), 500);
     ConferirTotais();
 }
 
@@ -296,5 +331,90 @@ TEST_F(NotaRecalculo, EntidadesErradasSaoRecusadas)
                                                         "(TMov_NotaFiscalItem)!")));
     }
 }
+
+// The recalculation writes an item only where a computed value moves; what it
+// leaves must be what writing every item left, column for column.
+struct CasoReescrita {
+    const char *nome;
+    bool calculada;       // the invoice went through the recalculation once before
+    const char *mudanca;  // then this statement, or none
+    int reescritos;       // items the procedure writes
+};
+
+class ReescritaDosItens : public NotaRecalculo, public testing::WithParamInterface<CasoReescrita> {
+protected:
+    // Every column of every item and the header's totals after the procedure,
+    // rolled back, with the items whose record version the procedure changed.
+    std::pair<QString, int> Procedimento(const QString &pProcedimento)
+    {
+        TAbsTransaction t(FBase.get());
+        t.StartTransaction();
+        const auto Linhas = [&](const QString &pSQL) {
+            QStringList r;
+            TAbsQuery q(&t);
+            q.SQL().SetText(pSQL);
+            for (q.Open(); !q.Eof(); q.Next()) {
+                QStringList lColunas;
+                for (int i = 0; i < q.FieldCount(); ++i)
+                    lColunas << q.Field(i).FieldName() + QLatin1Char('=') + q.Field(i).AsString();
+                r << lColunas.join(QLatin1Char(';'));
+            }
+            return r;
+        };
+        const QString kVersoes = QStringLiteral("select ID, RDB$RECORD_VERSION from NOTA_FISCAL_ITEM "
+                                                "where FK_NOTA_FISCAL = 1 order by ID");
+        const QStringList lAntes = Linhas(kVersoes);
+        FBase->ExecuteSQL(&t, QStringLiteral("execute procedure %1(1)").arg(pProcedimento));
+        const QStringList lDepois = Linhas(kVersoes);
+        int lReescritos = 0;
+        for (int i = 0; i < lAntes.size(); ++i)
+            lReescritos += lAntes.at(i) != lDepois.value(i) ? 1 : 0;
+        const QString lEstado =
+            (Linhas(QStringLiteral("select * from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = 1 order by ID")) +
+             Linhas(QStringLiteral("select * from NOTA_FISCAL where ID = 1")))
+                .join(QLatin1Char('\n'));
+        t.Rollback();
+        return {lEstado, lReescritos};
+    }
+};
+
+TEST_P(ReescritaDosItens, SoItensQueMudamSaoGravadosComOsMesmosValores)
+{
+    GravarNota(1, 23, 31, 1, kItens);
+    if (GetParam().calculada) {
+        TOtr_NotaFiscalRecalculo r(nullptr);
+        r.NotaFiscalId = 1;
+        r.ExecuteStoredProcedure();
+    }
+    if (*GetParam().mudanca)
+        Executar(QString::fromUtf8(GetParam().mudanca));
+    const auto [lAgora, lReescritos] = Procedimento(QStringLiteral("NOTA_FISCAL_EXECUTE"));
+    EXPECT_EQ(lReescritos, GetParam().reescritos);
+
+    // The earlier body, which wrote every goods item, under a name of its own.
+    const TAbsSchema::TScript *lAnterior = nullptr;
+    for (const TAbsSchema::TScript &s : TAbsSchema::Scripts())
+        if (s.Versao == 74)
+            lAnterior = &s;
+    ASSERT_NE(lAnterior, nullptr);
+    QString lTexto = lAnterior->Texto;
+    lTexto.replace(QStringLiteral("PROCEDURE NOTA_FISCAL_EXECUTE ("), QStringLiteral("PROCEDURE NF_EXECUTE_TODOS ("));
+    for (const QString &c : TAbsSchema::DividirComandos(lTexto))
+        Executar(c);
+    const auto [lTodos, lTodosReescritos] = Procedimento(QStringLiteral("NF_EXECUTE_TODOS"));
+    EXPECT_EQ(lTodosReescritos, int(kItens.size()));
+    EXPECT_EQ(lAgora, lTodos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReescritaDosItens,
+    testing::Values(CasoReescrita{"nota_nova", false, "", 3}, CasoReescrita{"nota_ja_calculada", true, "", 0},
+                    CasoReescrita{"quantidade_mudou", true, "update NOTA_FISCAL_ITEM set QUANTIDADE = 7 where ID = 102", 1},
+                    CasoReescrita{"produto_mudou", true, "update NOTA_FISCAL_ITEM set FK_PRODUTO = 105 where ID = 101", 1},
+                    CasoReescrita{"imposto_apagado", true, "update NOTA_FISCAL_ITEM set ICMS_VALOR = null, IPI_CST = null "
+                                                           "where ID = 103", 1},
+                    CasoReescrita{"cfop_vazio_guarda_o_seu", true,
+                                  "update NOTA_FISCAL_ITEM set FK_CFOP = null where ID = 101", 1}),
+    [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace

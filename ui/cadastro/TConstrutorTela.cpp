@@ -3,9 +3,12 @@
 // of each kind come from TControlesTela.cpp.
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -17,7 +20,9 @@
 #include "DBGrids.h"
 #include "Menus.h"
 #include "RzDBCtrls.h"
+#include "TBasePesquisaCursor.h"
 #include "TBaseSistema.h"
+#include "TControl.h"
 #include "TAbsDtSrc.h"
 #include "TDataSource.h"
 #include "TGroupBoxDinamico.h"
@@ -86,21 +91,21 @@ void ColetarFocaveis(QLayout *pLayout, QList<QWidget *> &pFocaveis)
 
 }  // namespace
 
-TItensTela ItensCodificados(const QStringList &pTextos)
-{
-    TItensTela r;
-    r.reserve(pTextos.size());
-    for (int i = 0; i < pTextos.size(); ++i)
-        r.append({QString::number(i), pTextos.at(i)});
-    return r;
-}
-
 TItensTela ItensDeTextos(const QStringList &pTextos)
 {
     TItensTela r;
     r.reserve(pTextos.size());
     for (const QString &t : pTextos)
         r.append({t, QString()});
+    return r;
+}
+
+TItensTela ItensNumerados(const QStringList &pTextos)
+{
+    TItensTela r;
+    r.reserve(pTextos.size());
+    for (qsizetype i = 0; i < pTextos.size(); ++i)
+        r.append({QString::number(i), pTextos.at(i)});
     return r;
 }
 
@@ -167,15 +172,34 @@ struct TConstrutorTela::TDados {
                 return &c;
         return nullptr;
     }
-    const TPesquisaNomeada *Pesquisa(const TControleTela &c) const
+    // The row's lookup: its entity's own, else the catalogue's (the key one, or the one by text).
+    template <class T>
+    const T *ProcurarPesquisa(const TControleTela &c, const T *(TPesquisasNomeadas::*pProcurar)(const QString &) const) const
     {
         if (!c.Pesquisa)
             return nullptr;
         const auto f = Fontes.constFind(Texto(c.Fonte));
         if (f != Fontes.constEnd() && f->Entidade)
-            if (const TPesquisaNomeada *p = f->Entidade->Pesquisas().Procurar(Texto(c.Pesquisa)))
+            if (const T *p = (f->Entidade->Pesquisas().*pProcurar)(Texto(c.Pesquisa)))
                 return p;
-        return TPesquisasNomeadas::Catalogo().Procurar(Texto(c.Pesquisa));
+        return (TPesquisasNomeadas::Catalogo().*pProcurar)(Texto(c.Pesquisa));
+    }
+    const TPesquisaNomeada *Pesquisa(const TControleTela &c) const
+    {
+        return ProcurarPesquisa(c, &TPesquisasNomeadas::Procurar);
+    }
+    const TPesquisaPorTexto *PesquisaPorTexto(const TControleTela &c) const
+    {
+        return ProcurarPesquisa(c, &TPesquisasNomeadas::ProcurarPorTexto);
+    }
+    const TTextoPesquisa *TextoPesquisa(const TControleTela &c) const
+    {
+        if (!c.Pesquisa)
+            return nullptr;
+        const auto f = Fontes.constFind(Texto(c.Fonte));
+        if (f != Fontes.constEnd() && f->Entidade && f->Entidade->Pesquisas().Contem(Texto(c.Pesquisa)))
+            return f->Entidade->Pesquisas().ProcurarTexto(Texto(c.Pesquisa));
+        return TPesquisasNomeadas::Catalogo().ProcurarTexto(Texto(c.Pesquisa));
     }
 
     QStringList Problemas() const;
@@ -187,6 +211,29 @@ struct TConstrutorTela::TDados {
                  int pEstica = 0);
     void ColocarBotao(TLugar &L, QWidget *pBotao);
     void Alternar(const QStringList &pGrupos, const QString &pAberto);
+    QWidget *Feito(const QString &pNome) const
+    {
+        const auto i = PorNome.constFind(pNome);
+        return i == PorNome.constEnd() ? nullptr : Feitos[*i].Widget;
+    }
+    // An unbound lookup key's text beside it; a key no row has is cleared.
+    void MostrarTexto(const QString &pNome)
+    {
+        auto *e = qobject_cast<QLineEdit *>(Feito(pNome));
+        const TControleTela *c = nullptr;
+        for (const TControleTela &l : Linhas)
+            if (Texto(l.Nome) == pNome)
+                c = &l;
+        const TTextoPesquisa *t = c ? TextoPesquisa(*c) : nullptr;
+        auto *lTexto = c && c->NomeTexto ? qobject_cast<QLabel *>(Feito(Texto(c->NomeTexto))) : nullptr;
+        if (!e || !t || !lTexto)
+            return;
+        const QString lChave = e->text().trimmed();
+        const QString lNome = lChave.isEmpty() ? QString() : (*t)(Variant(lChave));
+        if (lNome.isEmpty() && !lChave.isEmpty())
+            e->clear();
+        lTexto->setText(lNome);
+    }
     bool Sob(const QString &pLugar, const QString &pRaiz) const;
 };
 
@@ -258,8 +305,12 @@ QStringList TConstrutorTela::TDados::Problemas() const
             r << lQuem + QStringLiteral(": uma grade precisa das suas colunas");
         if ((c.LerLinhas || c.GravarLinhas) && (f == Fontes.constEnd() || !f->Entidade))
             r << lQuem + QStringLiteral(": uma lista lida da entidade precisa da entidade");
-        if (bool(c.NomeTexto) != bool(c.CampoTexto))
+        if (*c.Campo && bool(c.NomeTexto) != bool(c.CampoTexto))
             r << lQuem + QStringLiteral(": o texto ao lado precisa de nome e campo");
+        else if (!*c.Campo && c.NomeTexto && c.Pesquisa && Pesquisa(c) && !TextoPesquisa(c))
+            r << lQuem + QStringLiteral(": a pesquisa \"%1\" não dá o texto ao lado").arg(Texto(c.Pesquisa));
+        if (c.Filtro && *c.Campo)
+            r << lQuem + QStringLiteral(": um filtro de pesquisa não se liga a um campo");
     }
     for (const TEntrada &e : Colocados)
         if (!Lugares.contains(e.Lugar) && !LinhaConteiner(e.Lugar))
@@ -399,6 +450,7 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
     x.Vinculado = *c.Campo != 0;
     x.Entidade = f != Fontes.constEnd() ? f->Entidade : nullptr;
     x.Pesquisa = Pesquisa(c);
+    x.PesquisaPorTexto = PesquisaPorTexto(c);
     QWidget *w = CriarControle(c, x);
     if (c.Tipo == TTipoControle::Botao && c.MesmaLinha && L.UltimaLinha) {
         L.UltimaLinha->addWidget(w);
@@ -439,7 +491,7 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
             lCampos << Texto(k.Campo);
         TPZ_Interface::SetField(f->DataSource, lCampos, dynamic_cast<TComponent *>(w));
     }
-    if (c.NomeTexto) {
+    if (c.NomeTexto && x.Vinculado) {
         // The lookup's text, beside its key: room for a name of 24 wide letters, more when
         // the line has it, so two lookups fit one line of a screen in a 1280-pixel window.
         auto *lTexto = new TRzDBLabel(Dono);
@@ -448,6 +500,15 @@ void TConstrutorTela::TDados::Construir(TLugar &L, const QString &pLugar, const 
         L.UltimaLinha->addWidget(lTexto);
         Feitos.push_back({&c, lTexto, pLugar});
         TPZ_Interface::SetField(f->DataSource, {Texto(c.CampoTexto)}, lTexto);
+    } else if (c.NomeTexto) {
+        // Unbound, the key's text comes from the lookup itself when the key is left.
+        auto *lTexto = new TRzLabel(Dono);
+        lTexto->SetName(Texto(c.NomeTexto));
+        lTexto->setMinimumWidth(LarguraPara(lTexto, 24));
+        L.UltimaLinha->addWidget(lTexto);
+        Feitos.push_back({&c, lTexto, pLugar});
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            QObject::connect(e, &QLineEdit::editingFinished, e, [this, lNome = Texto(c.Nome)] { MostrarTexto(lNome); });
     }
 }
 
@@ -780,6 +841,31 @@ bool TConstrutorTela::Tecla(int pKey, Qt::KeyboardModifiers pShift)
 TMenuItem *TConstrutorTela::ItemMenu(const QString &pNome) const
 {
     return D->Dono ? dynamic_cast<TMenuItem *>(D->Dono->FindComponent(pNome)) : nullptr;
+}
+
+void TConstrutorTela::MostrarTexto(const QString &pNome)
+{
+    D->MostrarTexto(pNome);
+}
+
+void TConstrutorTela::DefinirFiltros(TBasePesquisaCursor *pPesquisa) const
+{
+    for (const TControleTela &c : D->Linhas) {
+        if (!c.Filtro)
+            continue;
+        QWidget *w = Controle(Texto(c.Nome));
+        const auto *b = qobject_cast<const QComboBox *>(w);
+        pPesquisa->DefinirFiltro(Texto(c.Filtro), b ? b->currentData().toString() : TextoDe(w).trimmed());
+    }
+}
+
+bool TConstrutorTela::AvancadaAberta() const
+{
+    for (const TControleTela &c : D->Linhas)
+        if (c.Avancada)
+            if (auto *b = qobject_cast<const TGroupBoxDinamico *>(Controle(Texto(c.Nome))))
+                return b->Aberto();
+    return false;
 }
 
 QWidget *TConstrutorTela::Controle(const QString &pNome) const

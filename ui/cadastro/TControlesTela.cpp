@@ -16,7 +16,9 @@
 #include "DBGrids.h"
 #include "ExtCtrls.h"
 #include "RzDBCtrls.h"
+#include "TEditorCampo.h"
 #include "TField.h"
+#include "TTextoDigitado.h"
 #include "Menus.h"
 #include "TPZ_Interface.h"
 #include "ui/cadastro/TGradeLista.h"
@@ -104,6 +106,31 @@ void AbrirPesquisa(QLineEdit *pEdit, const TPesquisaNomeada &pPesquisa)
     TPZ_Interface::FocarProximoControle(pEdit);
 }
 
+// A key field whose lookup also takes a text (a city's name where its IBGE number goes):
+// text that is not a number is looked up when the edit is left, and the key found is what
+// the field gets; found nothing, the field keeps what it held. A number is the key itself.
+void PesquisarPeloTexto(TRzDBButtonEdit *pEdit, TPesquisaPorTexto pPesquisa)
+{
+    TFieldDataLink &l = pEdit->DataLink();
+    l.OnUpdateData = [pEdit, &l, pPesquisa] {
+        TField *f = l.Field();
+        if (!f)
+            return;
+        const QString lTexto = TTextoDigitado::Limpo(pEdit->text(), false).trimmed();
+        bool lNumero = false;
+        lTexto.toLongLong(&lNumero);
+        if (lTexto.isEmpty() || lNumero || !f->IsNumeric()) {
+            f->SetText(lTexto);
+            return;
+        }
+        const Variant v = pPesquisa(lTexto);
+        if (TPesquisasNomeadas::NadaEscolhido(v))
+            pEdit->setText(f->Text());
+        else
+            f->SetAsVariant(v);
+    };
+}
+
 // A pick from a typed list moves on, as Enter would, once the list has closed. The
 // box also reports a text matched on leaving it; the focus is elsewhere then and stays there.
 void PickSegue(QComboBox *pCombo)
@@ -139,7 +166,12 @@ QWidget *CriarEdit(const TControleTela &c, const TContextoControle &x)
     switch (c.Tipo) {
     case TTipoControle::Numero:
     case TTipoControle::Moeda:
-        e = x.Vinculado ? static_cast<TCustomLineEdit *>(new TRzDBNumericEdit(x.Dono)) : new TRzEdit(x.Dono);
+        if (x.Vinculado) {
+            e = new TRzDBNumericEdit(x.Dono);
+        } else {
+            e = new TRzEdit(x.Dono);
+            SelecionarTudoAoEntrar(e);
+        }
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (c.Tipo == TTipoControle::Numero)
             TPZ_Interface::SetKeyPress(e, &TPZ_Interface::KeyPressNumeric);
@@ -167,6 +199,8 @@ QWidget *CriarEdit(const TControleTela &c, const TContextoControle &x)
         if (x.Vinculado) {
             auto *b = new TRzDBButtonEdit(x.Dono);
             b->OnButtonClick = [b, p = *x.Pesquisa](QObject *) { AbrirPesquisa(b, p); };
+            if (x.PesquisaPorTexto)
+                PesquisarPeloTexto(b, *x.PesquisaPorTexto);
             e = b;
         } else {
             auto *b = new TRzButtonEdit(x.Dono);
@@ -187,6 +221,9 @@ QWidget *CriarEdit(const TControleTela &c, const TContextoControle &x)
     e->SetCharCase(c.Caixa);
     if (c.Tamanho > 0 && c.Tipo != TTipoControle::Data)
         e->setMaxLength(c.Tamanho);
+    // A key that a name finds takes the name whole ("São Paulo" in a city's seven digits).
+    if (x.PesquisaPorTexto && c.Tamanho > 0)
+        e->setMaxLength(qMax(c.Tamanho, 60));
     if (c.Caixa == ecUpperCase && c.Tipo == TTipoControle::Senha) {
         // Capitals as typed, pasted text too: the password is compared in capitals.
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
@@ -207,7 +244,7 @@ QWidget *CriarEdit(const TControleTela &c, const TContextoControle &x)
 QWidget *CriarCombo(const TControleTela &c, const TContextoControle &x)
 {
     const TItensTela lItens = c.Itens ? c.Itens(x.Entidade) : TItensTela();
-    QComboBox *cb = nullptr;
+    TComboBox *cb = nullptr;
     if (x.Vinculado) {
         auto *d = new TRzDBComboBox(x.Dono);
         if (Codificados(lItens))
@@ -237,7 +274,7 @@ QWidget *CriarCombo(const TControleTela &c, const TContextoControle &x)
         lTexto = qMax(lTexto, cb->fontMetrics().horizontalAdvance(lItem.second.isEmpty() ? lItem.first : lItem.second));
     const int lLargura = qMax(LarguraPara(cb, c.Tamanho > 0 ? c.Tamanho : 4), lTexto + 16);
     cb->setMinimumWidth(qMin(lLargura, LarguraPara(cb, 26)) + 24);
-    cb->view()->setMinimumWidth(lTexto + 32);
+    cb->SetLarguraDaLista(lTexto + 32);
     return cb;
 }
 
@@ -367,6 +404,8 @@ QWidget *CriarControle(const TControleTela &c, const TContextoControle &x)
         break;
     case TTipoControle::Memo: {
         TCustomMemo *m = x.Vinculado ? static_cast<TCustomMemo *>(new TRzDBMemo(x.Dono)) : new TRzMemo(x.Dono);
+        // Tab goes on to the next field, as in every other row; a memo's lines break with Enter.
+        m->setTabChangesFocus(true);
         m->setMinimumSize(LarguraPara(m, c.Tamanho > 0 ? c.Tamanho : 40), m->fontMetrics().lineSpacing() * 4 + 12);
         w = m;
         break;

@@ -9,7 +9,8 @@ struct TContextoControle {
     TComponent *Dono = nullptr;
     bool Vinculado = false;                   // the row names a field
     TBaseSistema *Entidade = nullptr;         // the row's entity (null for a bare data source)
-    const TPesquisaNomeada *Pesquisa = nullptr;  // a button edit's lookup
+    const TPesquisaNomeada *Pesquisa = nullptr;  // a button edit's lookup ...
+    const TPesquisaPorTexto *PesquisaPorTexto = nullptr;  // ... and the same from a typed text
 };
 
 // The control, named and tagged, not yet placed or bound.

@@ -18,6 +18,7 @@
 class QBoxLayout;
 class QTabWidget;
 class QVBoxLayout;
+class TBasePesquisaCursor;
 class TBaseSistema;
 class TDataSource;
 class TDBGrid;
@@ -80,8 +81,8 @@ TItensTela ItensDaTabela(TBaseSistema *)
 }
 // Plain texts as items: each stored as shown.
 TItensTela ItensDeTextos(const QStringList &pTextos);
-// Texts indexed by code as items: each stored as its position ("0", "1", ...).
-TItensTela ItensCodificados(const QStringList &pTextos);
+// Texts coded by their position ("0", "1"...), for a filter that takes the position.
+TItensTela ItensNumerados(const QStringList &pTextos);
 // The rows of an editable list as the row's entity holds them, and where they
 // go back before it is saved (a list kept in one field, by the entity's rules).
 using TLerLinhas = QStringList (*)(TBaseSistema *pEntidade);
@@ -122,6 +123,10 @@ struct TControleTela {
     TGravarLinhas GravarLinhas = nullptr;  // ... and handed back before each save
     QKeyCombination Tecla = Qt::Key_unknown;    // Botao: clicks it; Pagina: shows it; GrupoRecolhivel: opens it
     bool Aberto = false;               // GrupoRecolhivel: the one open when the screen opens
+    bool Avancada = false;             // GrupoRecolhivel: the advanced search box; open, the search runs
+                                       // on the filter rows instead of the key words
+    const char *Filtro = nullptr;      // unbound Edit, Numero or Combo: the search's filter it fills
+                                       // (TBasePesquisaCursor::DefinirFiltro) when the advanced search runs
     // How it behaves.
     bool SomenteLeitura = false;  // never edited (a grid: read-only; a page or box: left alone by edit mode)
     bool Oculto = false;          // built and bound, never shown
@@ -232,6 +237,15 @@ public:
     void GravarListas();
     // The first control of pConteiner (and what it holds) that takes typing now.
     QWidget *PrimeiroEditavel(const QString &pConteiner) const;
+    // The search filters of the rows that name one (TControleTela::Filtro): an edit's text
+    // without the blanks around it, a list's code.
+    void DefinirFiltros(TBasePesquisaCursor *pPesquisa) const;
+    // An unbound BotaoEdit's key: the text its lookup gives for it beside it (NomeTexto),
+    // the key cleared when no row has it. Done on leaving the key; a screen that sets the
+    // key itself calls it.
+    void MostrarTexto(const QString &pNome);
+    // The advanced search box (TControleTela::Avancada) is open.
+    bool AvancadaAberta() const;
     // A row's key: clicks its button, shows its page or opens its box; true when taken.
     bool Tecla(int pKey, Qt::KeyboardModifiers pShift);
     QWidget *Controle(const QString &pNome) const;

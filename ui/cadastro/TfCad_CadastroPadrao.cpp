@@ -225,6 +225,11 @@ void TfCad_CadastroPadrao::HabilitaForm(bool pEdicao)
     } else {
         PgCtrl_Cadastro->setTabEnabled(lConsulta, true);
         MostrarConsulta();
+        // The field that had the focus is off now: the keys go on in the search, never to the
+        // main window's menus and buttons, which Tab reached next.
+        const QWidget *lFoco = QApplication::focusWidget();
+        if (isVisible() && (!lFoco || !isAncestorOf(lFoco) || !lFoco->isEnabled() || !lFoco->isVisible()))
+            TPZ_Interface::SetFocus(Ed_Consulta);
     }
     if (FItens.Entidade && FVinculada) {
         FConstrutor.HabilitarItens(false);
@@ -385,10 +390,31 @@ void TfCad_CadastroPadrao::Cancelar()
 
 void TfCad_CadastroPadrao::Pesquisar()
 {
+    if (PesquisaAvancadaAberta())
+        PesquisaAvancada();
+    else
+        PesquisaSimples();
+}
+
+void TfCad_CadastroPadrao::PesquisaSimples()
+{
     const QString lTexto = Ed_Consulta->Text();
     if (!lTexto.trimmed().isEmpty())
         FiltrarPorTexto(lTexto);
     FPesquisa->Abrir();
+}
+
+bool TfCad_CadastroPadrao::PesquisaAvancadaAberta() const
+{
+    return FConstrutor.AvancadaAberta();
+}
+
+void TfCad_CadastroPadrao::PesquisaAvancada()
+{
+    FConstrutor.DefinirFiltros(FPesquisa);
+    FPesquisa->Abrir();
+    if (ConsultaTemRegistro())
+        TPZ_Interface::SetFocus(Grade);
 }
 
 void TfCad_CadastroPadrao::LimparPesquisa()

@@ -73,8 +73,16 @@ public:
     virtual void Excluir();
     virtual void Gravar();
     virtual void Cancelar();
+    // The advanced search when the description's advanced box is open, else the simple one.
     virtual void Pesquisar();
     virtual void LimparPesquisa();
+    // The key words of the simple search box (Ed_Consulta).
+    virtual void PesquisaSimples();
+    // Each filter row's value into the search (TControleTela::Filtro), then the search; its
+    // first row takes the focus when it found any.
+    virtual void PesquisaAvancada();
+    // The description's advanced box (TControleTela::Avancada) is open.
+    bool PesquisaAvancadaAberta() const;
 
     // The item panel of a header-and-items screen (TfCad_CadastroPadraoItens.cpp): the
     // panel opens on "Novo" or "Editar" and closes on its own "Gravar" or "Cancelar".

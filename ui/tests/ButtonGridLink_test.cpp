@@ -1,3 +1,5 @@
+#include <QScrollBar>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,14 @@ TEST_F(ButtonGridLink, ThreeLinksSitRightToLeftThreePixelsApart)
     FForm->Show();
     g->resize(500, 200);
     EXPECT_EQ(Link(g, "_SHARE")->x(), 478);
+    // A horizontal scroll bar coming: the icons rise above it, inside the rows' area.
+    g->horizontalScrollBar()->setRange(0, 100);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QApplication::processEvents();
+    const QRect lBarra(g->horizontalScrollBar()->mapTo(g, QPoint()), g->horizontalScrollBar()->size());
+    EXPECT_TRUE(g->horizontalScrollBar()->isVisible());
+    EXPECT_LT(Link(g, "_SEARCH")->geometry().bottom(), lBarra.top());
+    EXPECT_FALSE(Link(g, "_SHARE")->geometry().intersects(lBarra));
 }
 
 // Each link shows an icon the installed icon font has: the search link once showed a blank box.

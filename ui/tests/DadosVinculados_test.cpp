@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,6 +51,35 @@ protected:
     TDataSet FDados;
     TDataSource FFonte;
 };
+
+// A value the field refuses, whose message names no field, brings the operator back to
+// the edit that holds it, its text selected, as the VCL's data-aware edits do.
+TEST_F(DadosVinculados, RefusedValueKeepsTheFocusInItsEdit)
+{
+    auto *lId = new TDBEdit(FForm, FForm);
+    lId->SetDataSource(&FFonte);
+    lId->SetDataField(QStringLiteral("ID"));
+    auto *lNome = new TDBEdit(FForm, FForm);
+    lNome->SetDataSource(&FFonte);
+    lNome->SetDataField(QStringLiteral("NOME"));
+    lNome->move(0, 40);
+    FForm->show();
+    QApplication::setActiveWindow(FForm);
+    QStringList lMensagens;
+    const auto lAntes = Application().OnException;
+    Application().OnException = [&](const std::exception &E) { lMensagens << QString::fromUtf8(E.what()); };
+    lId->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(lId, QStringLiteral("12a"));
+    QTest::keyClick(lId, Qt::Key_Tab);
+    QApplication::processEvents();
+    Application().OnException = lAntes;
+    ASSERT_EQ(lMensagens.size(), 1);
+    EXPECT_TRUE(lMensagens.first().contains(QStringLiteral("is not a valid integer value"))) << lMensagens.first().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), lId);
+    EXPECT_TRUE(lId->text().endsWith(QStringLiteral("12a"))) << lId->text().toStdString();
+    EXPECT_EQ(lId->selectedText(), lId->text());
+    EXPECT_EQ(FDados.FieldByName(QStringLiteral("ID"))->AsInteger(), 1);
+}
 
 TEST_F(DadosVinculados, GridShowsTheColumnsFieldsUnderTheirTitles)
 {

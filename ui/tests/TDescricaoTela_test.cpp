@@ -785,6 +785,9 @@ QStringList Linhas(TBaseSistema *)
 constexpr TControleTela kListaSemEntidade[] = {
     {.Nome = "Grd_Lista", .Tipo = TTipoControle::ListaEditavel, .LerLinhas = Linhas}};
 constexpr TControleTela kVarios[] = {{.Nome = "DBEd_X", .Campo = "NAO_EXISTE"}, {.Nome = "DBEd_Y", .Pagina = "Nenhuma"}};
+constexpr TControleTela kTextoSemPesquisaQueODe[] = {
+    {.Nome = "BtnEd_Pais", .Tipo = TTipoControle::BotaoEdit, .Pesquisa = "Paises", .NomeTexto = "Lbl_Pais"}};
+constexpr TControleTela kFiltroVinculado[] = {{.Nome = "DBEd_Nome", .Campo = "NOME", .Filtro = "NOME"}};
 
 struct CasoRecusa {
     const char *nome;
@@ -815,6 +818,10 @@ const CasoRecusa kRecusas[] = {
       "a linha \"GrpBox_B\": a página \"GrpBox_B\" está dentro de si mesma"}},
     {"lista_da_entidade_sobre_dados_sem_entidade", kListaSemEntidade,
      {"a linha \"Grd_Lista\": uma lista lida da entidade precisa da entidade"}},
+    {"texto_ao_lado_de_pesquisa_sem_texto", kTextoSemPesquisaQueODe,
+     {"a linha \"BtnEd_Pais\": a pesquisa \"Paises\" não dá o texto ao lado"}},
+    {"filtro_de_pesquisa_vinculado", kFiltroVinculado,
+     {"a linha \"DBEd_Nome\": um filtro de pesquisa não se liga a um campo"}},
     {"todos_os_problemas_de_uma_vez", kVarios,
      {"a linha \"DBEd_X\": o campo \"NAO_EXISTE\" não existe em a entidade principal",
       "a linha \"DBEd_Y\": a página \"Nenhuma\" não existe"}},
@@ -1044,3 +1051,47 @@ TEST_F(Construtor, PaineisDeItensAbremUmDeCadaVez)
     EXPECT_FALSE(Achar("DBEd_Servico")->isEnabled());
     EXPECT_FALSE(Achar("DBEd_Campo")->isEnabled());
 }
+
+namespace {
+
+// An unbound key with its lookup's text beside it, in an advanced box: leaving the key
+// shows the text the lookup gives for it, a key no row has is cleared; the box's role
+// tells whether the advanced search runs.
+TEST_F(Construtor, ChaveSoltaMostraOTextoDaPesquisaEACaixaAvancadaResponde)
+{
+    TPesquisasNomeadas::Catalogo().Declarar(
+        QStringLiteral("PaisesComNome"), [] { return Variant(55); },
+        [](const Variant &pChave) { return pChave.AsString() == QLatin1String("55") ? QStringLiteral("BRASIL") : QString(); });
+    static constexpr TControleTela kLinhas[] = {
+        {.Nome = "GrpBoxDin_Simples", .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel,
+         .Aberto = true},
+        {.Nome = "Ed_Chaves", .Caption = "Chaves", .Pagina = "GrpBoxDin_Simples"},
+        {.Nome = "GrpBoxDin_Avancada", .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel,
+         .Avancada = true},
+        {.Nome = "BtnEd_Pais", .Caption = "País", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 6,
+         .Pagina = "GrpBoxDin_Avancada", .Pesquisa = "PaisesComNome", .NomeTexto = "Lbl_Pais", .Filtro = "PAIS"},
+    };
+    Montar(kLinhas);
+    EXPECT_FALSE(FConstrutor->AvancadaAberta());
+    auto *a = Achar<TGroupBoxDinamico>("GrpBoxDin_Avancada");
+    ASSERT_NE(a, nullptr);
+    a->SetAberto(true);
+    EXPECT_TRUE(FConstrutor->AvancadaAberta());
+    auto *e = Achar<QLineEdit>("BtnEd_Pais");
+    auto *l = Achar<QLabel>("Lbl_Pais");
+    ASSERT_TRUE(e && l);
+    Digitar(e, QStringLiteral("55"));
+    Sair();
+    EXPECT_EQ(l->text(), QStringLiteral("BRASIL"));
+    Digitar(e, QStringLiteral("99"));
+    Sair();
+    EXPECT_EQ(e->text(), QString());
+    EXPECT_EQ(l->text(), QString());
+    // A screen that sets the key itself asks for the text.
+    e->setText(QStringLiteral("55"));
+    FConstrutor->MostrarTexto(QStringLiteral("BtnEd_Pais"));
+    EXPECT_EQ(l->text(), QStringLiteral("BRASIL"));
+    TPesquisasNomeadas::Catalogo().Remover(QStringLiteral("PaisesComNome"));
+}
+
+}  // namespace

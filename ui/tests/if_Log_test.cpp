@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QApplication>
 #include <QFileDialog>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "RespostasDialogos.h"
@@ -45,6 +47,23 @@ TEST(LogJanela, ShowLogVazioFechaComEscape)
     Tf_Log::ShowLog(QString(), nullptr);
     EXPECT_EQ(r.Atendidos(), 1);
     EXPECT_TRUE(lTexto.isEmpty());
+}
+
+// The GTIN check's report: a line longer than the window breaks inside it, nothing is
+// left past the right edge, and the window opens wide enough for a short report.
+TEST(LogJanela, TextoLongoApareceInteiro)
+{
+    const QString lLinha = QStringLiteral("Não foi possivel verificar os codigos de barras pois o terminal está sem "
+                                          "internet!. Codigo de Barra :7891234567895 Mensagem: a consulta ao cadastro "
+                                          "de GTIN não respondeu dentro do prazo; valide mais tarde.");
+    Tf_Log f(nullptr, lLinha + QStringLiteral("\n") + lLinha);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Mm_Log->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(f.Mm_Log->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(f.Mm_Log->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(f.width(), 503);
+    f.grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/log_texto_longo.png"));
 }
 
 TEST(LogJanela, SalvarGravaAsLinhas)

@@ -30,11 +30,6 @@ constexpr const char *kOutras = "TabSht_OutrasInformacoes";
 constexpr const char *kSimples = "GrpBoxDin_PesquisaSimples";
 constexpr const char *kAvancada = "grpBox_Cadastros";
 
-TItensTela StatusPesquisa(TBaseSistema *)
-{
-    return ItensDeTextos({S("Todos"), S("Ativos"), S("Inativos")});
-}
-
 constexpr auto kControles = JuntarLinhas(
     std::to_array<TControleTela>({
         {.Nome = kSimples, .Caption = "Pesquisa Simplificada", .Tipo = TTipoControle::GrupoRecolhivel,
@@ -45,15 +40,18 @@ constexpr auto kControles = JuntarLinhas(
          .Oculto = true},
         {.Nome = "Btn_LimparSimples", .Caption = "Limpar Pesquisa [F4]", .Tipo = TTipoControle::Botao, .Pagina = kSimples,
          .Ordem = 2, .Oculto = true},
-        {.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel, .Pagina = "TabSht_Consulta"},
-        {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = kAvancada},
-        {.Nome = "Lbl_Empresa", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = kAvancada, .MesmaLinha = true},
-        {.Nome = "Ed_Codigo", .Caption = "Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = kAvancada},
-        {.Nome = "Ed_Razao", .Caption = "Nome", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = kAvancada},
-        {.Nome = "Ed_Fantasia", .Caption = "Identificacao", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = kAvancada},
-        {.Nome = "Ed_CnpjCpf", .Caption = "CNPJ / CPF", .Tamanho = 18, .Pagina = kAvancada},
+        {.Nome = kAvancada, .Caption = "Pesquisa Avançada", .Tipo = TTipoControle::GrupoRecolhivel, .Pagina = "TabSht_Consulta",
+         .Avancada = true},
+        {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = TTipoControle::BotaoEdit, .Tamanho = 9, .Pagina = kAvancada,
+         .Pesquisa = "Empresa", .NomeTexto = "Lbl_Empresa", .Filtro = "EMPRESA"},
+        {.Nome = "Ed_Codigo", .Caption = "Codigo", .Tipo = TTipoControle::Numero, .Tamanho = 9, .Pagina = kAvancada,
+         .Filtro = "ID"},
+        {.Nome = "Ed_Razao", .Caption = "Nome", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = kAvancada, .Filtro = "RAZAO"},
+        {.Nome = "Ed_Fantasia", .Caption = "Identificacao", .Tamanho = 60, .Caixa = ecUpperCase, .Pagina = kAvancada,
+         .Filtro = "FANTASIA"},
+        {.Nome = "Ed_CnpjCpf", .Caption = "CNPJ / CPF", .Tamanho = 18, .Pagina = kAvancada, .Filtro = "CNPJ_CPF"},
         {.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = TTipoControle::Combo, .Pagina = kAvancada, .MesmaLinha = true,
-         .Itens = StatusPesquisa},
+         .Itens = ItensDaTabela<kStatusPesquisa>, .Filtro = "STATUS"},
         // The record.
         {.Nome = "DBLbl_ID", .Caption = "Codigo", .Campo = "ID", .Tipo = TTipoControle::Rotulo, .Tamanho = 10},
         {.Nome = "DBEd_Data", .Caption = "Data", .Campo = "DATA_CADASTRO", .Tamanho = 19, .MesmaLinha = true,
@@ -154,12 +152,6 @@ const TDescricaoTela &Descricao()
     return d;
 }
 
-QString TextoDe(TfCad_Funcionario *t, const char *pNome)
-{
-    auto *e = t->Controle<QLineEdit>(S(pNome));
-    return e ? e->text().trimmed() : QString();
-}
-
 void EditarOuIncluir(TBaseSistema *e)
 {
     if (e->DtSet()->IsEmpty())
@@ -233,18 +225,6 @@ void TfCad_Funcionario::LigarEventos()
             if (QWidget *b = Controle(S("Btn_AtualizarDados")))
                 b->setEnabled(ModoEdicao() && FCadastro->Campo(S("FISICA_JURIDICA"))->AsString() == QLatin1String("J"));
         });
-    if (auto *e = Controle<TCustomLineEdit>(S("BtnEd_Empresa")))
-        e->OnExit = [this, e](QObject *) {
-            const Variant lNome = e->text().trimmed().isEmpty()
-                                      ? Variant()
-                                      : ValorDaBase(FCadastro->DefTabela().DataBase,
-                                                    S("select FANTASIA from CADASTRO where ID = :P1 and CHK_EMPRESA = 'S'"),
-                                                    {Variant(e->text().trimmed().toInt())});
-            if (lNome.IsNull())
-                e->clear();
-            if (auto *l = Controle<QLabel>(S("Lbl_Empresa")))
-                l->setText(lNome.IsNull() ? QString() : lNome.AsString());
-        };
     if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
         c->setCurrentIndex(1);
 }
@@ -255,12 +235,8 @@ void TfCad_Funcionario::EmpresaPadrao()
     if (!e)
         return;
     const qint32 lEmpresa = ConfiguracaoGeral() ? ConfiguracaoGeral()->CfgDefault()->EmpresaId : 0;
-    const Variant lNome = lEmpresa == 0 ? Variant()
-                                        : ValorDaBase(FCadastro->DefTabela().DataBase,
-                                                      S("select FANTASIA from CADASTRO where ID = :P1"), {Variant(lEmpresa)});
     e->setText(lEmpresa == 0 ? QString() : QString::number(lEmpresa));
-    if (auto *l = Controle<QLabel>(S("Lbl_Empresa")))
-        l->setText(lNome.IsNull() ? QString() : lNome.AsString());
+    FConstrutor.MostrarTexto(S("BtnEd_Empresa"));
     e->setEnabled(ConfiguracaoGeral() && ConfiguracaoGeral()->MultiEmpresa);
 }
 
@@ -420,30 +396,6 @@ void TfCad_Funcionario::PesquisaSimples()
     } else if (ConsultaTemRegistro()) {
         TPZ_Interface::SetFocus(Grade);
     }
-}
-
-void TfCad_Funcionario::Pesquisar()
-{
-    auto *lAvancada = Controle<TGroupBoxDinamico>(S(kAvancada));
-    if (lAvancada && lAvancada->Aberto())
-        PesquisaAvancada();
-    else
-        PesquisaSimples();
-}
-
-void TfCad_Funcionario::PesquisaAvancada()
-{
-    FConsulta->FID = TextoDe(this, "Ed_Codigo").toInt();
-    FConsulta->FEmpresa = TextoDe(this, "BtnEd_Empresa").toInt();
-    FConsulta->FRazao = TextoDe(this, "Ed_Razao");
-    FConsulta->FFantasia = TextoDe(this, "Ed_Fantasia");
-    FConsulta->FCNPJ_CPF = TextoDe(this, "Ed_CnpjCpf");
-    if (auto *c = Controle<QComboBox>(S("CmbBox_Status")))
-        FConsulta->FStatus = c->currentIndex();
-    FConsulta->FChaveConsulta.clear();
-    FConsulta->Abrir();
-    if (ConsultaTemRegistro())
-        TPZ_Interface::SetFocus(Grade);
 }
 
 void TfCad_Funcionario::LimparPesquisa()

@@ -17,7 +17,6 @@ public:
     void Editar() override;
     void Excluir() override;
     void Gravar() override;
-    void Pesquisar() override;
     void LimparPesquisa() override;
     void LimparEndereco();
     void AtualizarDados();
@@ -33,8 +32,7 @@ protected:
 
 private:
     bool ValidarCnpjCpf();
-    void PesquisaSimples();
-    void PesquisaAvancada();
+    void PesquisaSimples() override;
     void EditarCarregado();
     void LigarEventos();
     // The search's company box on the default company (editable with several companies).

@@ -1,5 +1,6 @@
 #include "ui/layout/menu/uT_ConstruirMenuDinamico.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFont>
@@ -134,7 +135,18 @@ void T_MenuDinamicoGenerico::AppMessage(QObject *, QEvent *Msg, bool &)
 
 bool T_MenuDinamicoGenerico::PodeFechar() const
 {
-    return !(BuscaVisivel() && BuscaVisivel()());
+    if (BuscaVisivel() && BuscaVisivel()())
+        return false;
+    // Never away from under the operator: not while the pointer is on the bar, a control of
+    // the bar has the focus (the search box being typed in) or one of its menus is open.
+    if (FBarraPesquisa) {
+        if (FBarraPesquisa->isVisible() && FBarraPesquisa->rect().contains(FBarraPesquisa->mapFromGlobal(QCursor::pos())))
+            return false;
+        const QWidget *lFoco = QApplication::focusWidget();
+        if (lFoco && FBarraPesquisa->isAncestorOf(lFoco))
+            return false;
+    }
+    return !QApplication::activePopupWidget();
 }
 
 void T_MenuDinamicoGenerico::Congelado(const std::function<void()> &pPasso)
@@ -177,7 +189,8 @@ void T_MenuDinamicoGenerico::MonitorarMouse(int y)
             return;
         QPointer<T_MenuDinamicoGenerico> lEu = this;
         QTimer::singleShot(kEspera, this, [lEu] {
-            if (lEu && lEu->FManteveOnBotton)
+            // The pointer may have come back onto the bar meanwhile.
+            if (lEu && lEu->FManteveOnBotton && lEu->PodeFechar())
                 lEu->Congelado([lEu] { lEu->FecharMenu(); });
         });
     }
@@ -216,6 +229,11 @@ void T_ConstruirMenuDinamico::ConstruirMenuDinamico(QWidget *pForm, QWidget *pBa
     FFaturaVencida = Rotulo(pBarraSuperior, QStringLiteral("Existem faturas vencidas!!!"), QStringLiteral("Tahoma"), 10, 190);
     FFaturaAVencer =
         Rotulo(pBarraSuperior, QStringLiteral("Existem Faturas próximas a vencer! "), QStringLiteral("Tahoma"), 10, 190);
+    // Folded, the bar keeps its room: unfolding pushed the tabs and the screen down under a
+    // pointer on its way to a tab, whose click then landed on the screen's "Novo [F2]".
+    QSizePolicy lPolitica = pBarraPesquisa->sizePolicy();
+    lPolitica.setRetainSizeWhenHidden(true);
+    pBarraPesquisa->setSizePolicy(lPolitica);
     GClassico = this;
     AtivaDesativaMenuDinamico(pForm);
 }

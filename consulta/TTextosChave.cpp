@@ -1,0 +1,52 @@
+#include "consulta/TTextosChave.h"
+
+#include "Auxiliares.h"
+#include "TAbsDataBase.h"
+#include "TBaseDadosPadrao.h"
+
+namespace {
+
+QString TextoDe(const Variant &pChave, const char *pTabela, const char *pCampoChave, const char *pCampo,
+                const char *pCondicao = "")
+{
+    bool lOk = false;
+    const qint32 lChave = Texto(pChave).trimmed().toInt(&lOk);
+    if (!lOk || !TBaseDadosPadrao::BD())
+        return QString();
+    // Read fresh: a row registered meanwhile in another screen shows at once.
+    return Texto(TBaseDadosPadrao::BD()->GetLookup(Variant(lChave), S(pCampoChave), S(pTabela), S(pCampo), S(pCondicao),
+                                                   nullptr, false))
+        .trimmed();
+}
+
+}  // namespace
+
+QString TextosChave::Empresa(const Variant &pChave)
+{
+    return TextoDe(pChave, "CADASTRO", "ID", "FANTASIA", "CHK_EMPRESA = 'S'");
+}
+
+QString TextosChave::Fantasia(const Variant &pChave)
+{
+    return TextoDe(pChave, "CADASTRO", "ID", "FANTASIA");
+}
+
+QString TextosChave::RazaoSocial(const Variant &pChave)
+{
+    return TextoDe(pChave, "CADASTRO", "ID", "RAZAO_SOCIAL");
+}
+
+QString TextosChave::TipoPedido(const Variant &pChave)
+{
+    return TextoDe(pChave, "TIPO_PEDIDO", "ID", "DESCRICAO");
+}
+
+QString TextosChave::Municipio(const Variant &pChave)
+{
+    return TextoDe(pChave, "UF_MUNICIPIO_IBGE", "CODIGO_MUNICIPIO", "MUNICIPIO");
+}
+
+QString TextosChave::Produto(const Variant &pChave)
+{
+    return TextoDe(pChave, "PRODUTO", "ID", "DESCRICAO");
+}
