@@ -23,12 +23,9 @@
 
 namespace {
 
+using CobrancaCampos::TCampoTexto;
+
 // The coded fields: their list and the name a refusal gives them.
-struct TCampoTexto {
-    const char *Campo;
-    const QStringList &(*Lista)();
-    const char *Rotulo;
-};
 const TCampoTexto kCamposTexto[] = {
     {"CNAB_LAYOUT", CobrancaTextos::LayoutArquivo, "Layout do arquivo"},
     {"EMISSAO_BLOQUETO_IDENTIFICACAO", CobrancaTextos::EmissaoBoleto, "Emissão do boleto"},
@@ -47,19 +44,6 @@ const TCampoTexto kCamposTexto[] = {
     {"MODELO_IMPRESSAO", CobrancaTextos::ModeloImpressao, "Modelo de impressão"},
     {"TIPO_CHAVE_PIX", CobrancaTextos::ChavePix, "Tipo de chave PIX"},
 };
-
-const TCampoTexto *CampoTexto(const TField *f)
-{
-    for (const TCampoTexto &c : kCamposTexto)
-        if (f->FieldName().compare(QLatin1String(c.Campo), Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
-}
-
-bool SimNao(const TCampoTexto *c)
-{
-    return c->Lista == CobrancaCampos::SimNao;
-}
 
 // Null counts as 0 in the day rules.
 int Dias(TField *f)
@@ -132,24 +116,15 @@ void TCad_ContaCorrenteBoleto::CreateAfter()
 
 void TCad_ContaCorrenteBoleto::FieldGetText(TField *Sender, QString &Text, bool)
 {
-    const TCampoTexto *c = CampoTexto(Sender);
-    if (!c)
-        return;
-    if (SimNao(c))
-        CobrancaCampos::TextoSimNao(Sender, Text);
-    else
-        CobrancaCampos::TextoDoCodigo(c->Lista(), Sender, Text);
+    Text.clear();
+    if (const TCampoTexto *c = CobrancaCampos::Achar(kCamposTexto, Sender))
+        CobrancaCampos::Texto(*c, Sender, Text);
 }
 
 void TCad_ContaCorrenteBoleto::FieldSetText(TField *Sender, const QString &Text)
 {
-    const TCampoTexto *c = CampoTexto(Sender);
-    if (!c)
-        return;
-    if (SimNao(c))
-        CobrancaCampos::SimNaoDoTexto(Sender, Text, S(c->Rotulo));
-    else
-        CobrancaCampos::CodigoDoTexto(c->Lista(), Sender, Text, S(c->Rotulo));
+    if (const TCampoTexto *c = CobrancaCampos::Achar(kCamposTexto, Sender))
+        CobrancaCampos::DefinirTexto(*c, Sender, Text);
 }
 
 void TCad_ContaCorrenteBoleto::DataSetNewRecord(TDataSet *)

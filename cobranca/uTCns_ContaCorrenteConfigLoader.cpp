@@ -15,11 +15,8 @@
 
 namespace {
 
-struct TCampoTexto {
-    const char *Campo;
-    const QStringList &(*Lista)();
-    const char *Rotulo;
-};
+using CobrancaCampos::TCampoTexto;
+
 const TCampoTexto kCamposTexto[] = {
     {"CNAB_LAYOUT", CobrancaTextos::LayoutArquivo, "Layout do arquivo"},
     {"EMISSAO_BLOQUETO_IDENTIFICACAO", CobrancaTextos::EmissaoBoleto, "Emissão do boleto"},
@@ -32,14 +29,6 @@ const TCampoTexto kCamposTexto[] = {
     {"MODELO_IMPRESSAO", CobrancaTextos::ModeloImpressao, "Modelo de impressão"},
     {"TIPO_ENDERECO", CobrancaCampos::TipoEndereco, "Tipo de endereço"},
 };
-
-const TCampoTexto *CampoTexto(const TField *f)
-{
-    for (const TCampoTexto &c : kCamposTexto)
-        if (f->FieldName().compare(QLatin1String(c.Campo), Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
-}
 
 // The folders and credentials the account's configuration gives, whatever a snapshot says.
 constexpr const char *kDaConta[] = {"REMESSA_DIRETORIO",   "RETORNO_DIRETORIO",   "WS_CLIENT_ID",
@@ -76,24 +65,15 @@ void TCns_ContaCorrenteConfigLoader::AfterConstruction()
 
 void TCns_ContaCorrenteConfigLoader::FieldGetText(TField *Sender, QString &Text)
 {
-    const TCampoTexto *c = CampoTexto(Sender);
-    if (!c)
-        return;
-    if (c->Lista == CobrancaCampos::SimNao)
-        CobrancaCampos::TextoSimNao(Sender, Text);
-    else
-        CobrancaCampos::TextoDoCodigo(c->Lista(), Sender, Text);
+    Text.clear();
+    if (const TCampoTexto *c = CobrancaCampos::Achar(kCamposTexto, Sender))
+        CobrancaCampos::Texto(*c, Sender, Text);
 }
 
 void TCns_ContaCorrenteConfigLoader::FieldSetText(TField *Sender, const QString &Text)
 {
-    const TCampoTexto *c = CampoTexto(Sender);
-    if (!c)
-        return;
-    if (c->Lista == CobrancaCampos::SimNao)
-        CobrancaCampos::SimNaoDoTexto(Sender, Text, S(c->Rotulo));
-    else
-        CobrancaCampos::CodigoDoTexto(c->Lista(), Sender, Text, S(c->Rotulo));
+    if (const TCampoTexto *c = CobrancaCampos::Achar(kCamposTexto, Sender))
+        CobrancaCampos::DefinirTexto(*c, Sender, Text);
 }
 
 TField *TCns_ContaCorrenteConfigLoader::Campo(const QString &pFieldName)

@@ -1,19 +1,13 @@
 #include "cobranca/uT_CobrancaCampos.h"
 
+#include "Auxiliares.h"
 #include "TField.h"
 #include "TFieldHelper.h"
+#include "boleto/proprio/uT_CobrancaBancariaTipos.h"
 
 namespace CobrancaCampos {
 
 namespace {
-
-QStringList Lista(std::initializer_list<const char *> pTextos)
-{
-    QStringList l;
-    for (const char *t : pTextos)
-        l << QString::fromUtf8(t);
-    return l;
-}
 
 [[noreturn]] void Recusar(TField *pCampo, const QString &pTexto, const QString &pRotulo)
 {
@@ -69,7 +63,7 @@ void CodigoDoTexto(const QStringList &pLista, const QList<int> &pCodigos, TField
 
 const QStringList &SimNao()
 {
-    static const QStringList l = Lista({"Sim", "Não"});
+    static const QStringList l = CobrancaTextos::ListaDeTextos({"Sim", "Não"});
     return l;
 }
 
@@ -101,20 +95,44 @@ void SimNaoDoTexto(TField *pCampo, const QString &pTexto, const QString &pRotulo
 
 const QStringList &TipoEndereco()
 {
-    static const QStringList l = Lista({"Fatura", "Cobrança", "Entrega", "Emprego", "Prestação de Serviço"});
+    static const QStringList l = CobrancaTextos::ListaDeTextos({"Fatura", "Cobrança", "Entrega", "Emprego", "Prestação de Serviço"});
     return l;
 }
 
 const QStringList &TipoDesconto()
 {
-    static const QStringList l = Lista({"Sem Desconto", "Até Vencimento", "Até X Dias antes do Vencimento"});
+    static const QStringList l = CobrancaTextos::ListaDeTextos({"Sem Desconto", "Até Vencimento", "Até X Dias antes do Vencimento"});
     return l;
 }
 
 const QStringList &Status()
 {
-    static const QStringList l = Lista({"Ativo", "Inativo"});
+    static const QStringList l = CobrancaTextos::ListaDeTextos({"Ativo", "Inativo"});
     return l;
+}
+
+const TCampoTexto *Achar(std::span<const TCampoTexto> pCampos, const TField *pCampo)
+{
+    for (const TCampoTexto &c : pCampos)
+        if (pCampo->FieldName().compare(QLatin1String(c.Campo), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+void Texto(const TCampoTexto &pLinha, const TField *pCampo, QString &pTexto)
+{
+    if (pLinha.Lista == SimNao)
+        TextoSimNao(pCampo, pTexto);
+    else
+        TextoDoCodigo(pLinha.Lista(), pCampo, pTexto);
+}
+
+void DefinirTexto(const TCampoTexto &pLinha, TField *pCampo, const QString &pTexto)
+{
+    if (pLinha.Lista == SimNao)
+        SimNaoDoTexto(pCampo, pTexto, QString::fromUtf8(pLinha.Rotulo));
+    else
+        CodigoDoTexto(pLinha.Lista(), pCampo, pTexto, QString::fromUtf8(pLinha.Rotulo));
 }
 
 }  // namespace CobrancaCampos

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <span>
 
 class TField;
 
@@ -25,5 +26,17 @@ const QStringList &SimNao();
 const QStringList &TipoEndereco();
 const QStringList &TipoDesconto();
 const QStringList &Status();
+
+// A coded field, its list and the name a refusal gives it. Fields whose list is SimNao
+// store 'S'/'N'; the others their position in the list.
+struct TCampoTexto {
+    const char *Campo;
+    const QStringList &(*Lista)();
+    const char *Rotulo;
+};
+// The row of pCampo among pCampos; null when it has none.
+const TCampoTexto *Achar(std::span<const TCampoTexto> pCampos, const TField *pCampo);
+void Texto(const TCampoTexto &pLinha, const TField *pCampo, QString &pTexto);
+void DefinirTexto(const TCampoTexto &pLinha, TField *pCampo, const QString &pTexto);
 
 }  // namespace CobrancaCampos

@@ -71,6 +71,7 @@ TEST(BoletoConfiguracaoPeloOperador, PrincipalDigitadaSegundaRecusadaELayoutCust
     QString lCaption, lDescricaoMantida, lBancoMostrado;
     int lGravadas = -1, lDepoisDaRecusa = -1, lEstadoNaRecusa = -1, lCopias = -1;
     qint32 lLayoutGravado = 0;
+    QString lSegredoGravado, lSegredoNaTela = QStringLiteral("?");
     QString lErroRoteiro;
     const int lSaida = lOperador.Executar({SimOuEsc(lPerguntas)}, {1280, 800}, [&](TfMain *lMain) {
       try {
@@ -101,6 +102,9 @@ TEST(BoletoConfiguracaoPeloOperador, PrincipalDigitadaSegundaRecusadaELayoutCust
         Campo(t, "DBEd_CodigoCedente", QStringLiteral("12345"));
         Alt(t, Qt::Key_2);
         Campo(t, "DBEd_DiasProtesto", QStringLiteral("5"));
+        // The client secret typed masked, with the characters that break naive encodings.
+        Alt(t, Qt::Key_5);
+        Digitar(t, "Ed_ClientSecret", QStringLiteral("a+b/c%d<e&f"));
         lBancoMostrado = t->FCadastro->Campo(QStringLiteral("LKP_BANCO"))->AsString();
         lMain->grab().save(lFoto);
         Pressionar(t, Qt::Key_F10);
@@ -108,6 +112,12 @@ TEST(BoletoConfiguracaoPeloOperador, PrincipalDigitadaSegundaRecusadaELayoutCust
                                           "CARTEIRA = '109' and CODIGO_CEDENTE = '12345' and PROTESTO_NUMERO_DIAS = 5 "
                                           "and TIPO_GERACAO = 0 and CNAB_LAYOUT = 0"));
 
+        lSegredoGravado = TBaseDadosPadrao::BD()
+                              ->GetLookup(Variant(1), QStringLiteral("FK_CONTA_CORRENTE"),
+                                          QStringLiteral("CONTA_CORRENTE_BOLETO"), QStringLiteral("WS_CLIENT_SECRET"),
+                                          QString(), nullptr, false)
+                              .AsString();
+        lSegredoNaTela = t->findChild<QLineEdit *>(QStringLiteral("Ed_ClientSecret"))->text();
         // A second principal configuration of the same account.
         Pressionar(t, Qt::Key_F2);
 
@@ -152,6 +162,11 @@ TEST(BoletoConfiguracaoPeloOperador, PrincipalDigitadaSegundaRecusadaELayoutCust
     EXPECT_LT(lLayoutGravado, 0);
     EXPECT_EQ(lDesenhado, lLayoutGravado);
     EXPECT_EQ(lPerguntas.size(), 1);
+    // Sealed in the row, gone from the screen after the save, never in the messages.
+    EXPECT_FALSE(lSegredoGravado.isEmpty());
+    EXPECT_FALSE(lSegredoGravado.contains(QStringLiteral("a+b")));
+    EXPECT_EQ(lSegredoNaTela, QString());
+    EXPECT_FALSE(lOperador.Erros.contains(QStringLiteral("a+b")));
 }
 
 }  // namespace

@@ -69,14 +69,6 @@ const TBancoBoletoInfo *LinhaDo(TBancosBoleto ABanco)
     return nullptr;
 }
 
-QStringList Lista(std::initializer_list<const char *> pTextos)
-{
-    QStringList l;
-    for (const char *t : pTextos)
-        l << QString::fromUtf8(t);
-    return l;
-}
-
 }  // namespace
 
 TBancosBoleto TBancoFunctions::getBancoByCodigo(const QString &pCodigo)
@@ -136,10 +128,19 @@ const TEspecieTitulo &EspecieTitulo(TCtaCorrenteEspecieTitulo AEspecie)
 
 namespace CobrancaTextos {
 
+QStringList ListaDeTextos(std::initializer_list<const char *> pTextos)
+{
+    QStringList l;
+    l.reserve(qsizetype(pTextos.size()));
+    for (const char *t : pTextos)
+        l << QString::fromUtf8(t);
+    return l;
+}
+
 #define ZELNAR_TEXTOS(nome, ...)                              \
     const QStringList &nome()                                 \
     {                                                         \
-        static const QStringList l = Lista({__VA_ARGS__});    \
+        static const QStringList l = ListaDeTextos({__VA_ARGS__});    \
         return l;                                             \
     }
 

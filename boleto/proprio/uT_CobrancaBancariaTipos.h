@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <span>
 
 // The billing enumerations the own CNAB layer shares with the boleto batches.
@@ -147,6 +148,8 @@ enum TBancosBoleto : quint8 {
 // The texts grids, combo boxes and reports show for the enumerations, indexed by
 // ordinal; text-to-value conversions search them.
 namespace CobrancaTextos {
+// UTF-8 literals as a list, the form every table below is written in.
+QStringList ListaDeTextos(std::initializer_list<const char *> pTextos);
 const QStringList &EmissaoBoleto();
 const QStringList &TipoDocumento();
 const QStringList &LayoutArquivo();

@@ -20,27 +20,19 @@
 
 namespace {
 
-TItensTela Codificados(const QStringList &pTextos)
-{
-    TItensTela r;
-    for (int i = 0; i < pTextos.size(); ++i)
-        r << qMakePair(QString::number(i), pTextos.at(i));
-    return r;
-}
-
-TItensTela Status(TBaseSistema *) { return Codificados(CobrancaCampos::Status()); }
-TItensTela Geracoes(TBaseSistema *) { return Codificados(CobrancaTextos::TipoGeracao()); }
-TItensTela Layouts(TBaseSistema *) { return Codificados(CobrancaTextos::LayoutArquivo()); }
-TItensTela Modelos(TBaseSistema *) { return Codificados(CobrancaTextos::ModeloImpressao()); }
-TItensTela Emissoes(TBaseSistema *) { return Codificados(CobrancaTextos::EmissaoBoleto()); }
-TItensTela Cobrancas(TBaseSistema *) { return Codificados(CobrancaTextos::TipoCobranca()); }
-TItensTela Documentos(TBaseSistema *) { return Codificados(CobrancaTextos::TipoDocumento()); }
-TItensTela Especies(TBaseSistema *) { return Codificados(CobrancaTextos::EspeciesTitulo()); }
-TItensTela DiasProtesto(TBaseSistema *) { return Codificados(CobrancaTextos::TipoDiasProtesto()); }
-TItensTela Descontos(TBaseSistema *) { return Codificados(CobrancaCampos::TipoDesconto()); }
-TItensTela DatasRetorno(TBaseSistema *) { return Codificados(CobrancaTextos::TipoDataRetorno()); }
-TItensTela Enderecos(TBaseSistema *) { return Codificados(CobrancaCampos::TipoEndereco()); }
-TItensTela ChavesPix(TBaseSistema *) { return Codificados(CobrancaTextos::ChavePix()); }
+TItensTela Status(TBaseSistema *) { return ItensNumerados(CobrancaCampos::Status()); }
+TItensTela Geracoes(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoGeracao()); }
+TItensTela Layouts(TBaseSistema *) { return ItensNumerados(CobrancaTextos::LayoutArquivo()); }
+TItensTela Modelos(TBaseSistema *) { return ItensNumerados(CobrancaTextos::ModeloImpressao()); }
+TItensTela Emissoes(TBaseSistema *) { return ItensNumerados(CobrancaTextos::EmissaoBoleto()); }
+TItensTela Cobrancas(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoCobranca()); }
+TItensTela Documentos(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoDocumento()); }
+TItensTela Especies(TBaseSistema *) { return ItensNumerados(CobrancaTextos::EspeciesTitulo()); }
+TItensTela DiasProtesto(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoDiasProtesto()); }
+TItensTela Descontos(TBaseSistema *) { return ItensNumerados(CobrancaCampos::TipoDesconto()); }
+TItensTela DatasRetorno(TBaseSistema *) { return ItensNumerados(CobrancaTextos::TipoDataRetorno()); }
+TItensTela Enderecos(TBaseSistema *) { return ItensNumerados(CobrancaCampos::TipoEndereco()); }
+TItensTela ChavesPix(TBaseSistema *) { return ItensNumerados(CobrancaTextos::ChavePix()); }
 
 constexpr const char *kPg = "TabSht_Principal";
 

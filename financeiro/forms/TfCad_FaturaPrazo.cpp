@@ -9,24 +9,16 @@
 
 namespace {
 
-TItensTela Codificados(const QStringList &pTextos)
-{
-    TItensTela r;
-    for (int i = 0; i < pTextos.size(); ++i)
-        r << qMakePair(QString::number(i), pTextos.at(i));
-    return r;
-}
-
-TItensTela Tipos(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoTipo()); }
-TItensTela TiposBaixa(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoTipoBaixa()); }
-TItensTela Status(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoStatus()); }
-TItensTela TiposConta(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoTipoConta()); }
-TItensTela Vencimentos(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoVencimento()); }
-TItensTela TiposPgto(TBaseSistema *) { return Codificados(FinanceiroTextos::PrazoAvistaAprazo()); }
+TItensTela Tipos(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoTipo()); }
+TItensTela TiposBaixa(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoTipoBaixa()); }
+TItensTela Status(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoStatus()); }
+TItensTela TiposConta(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoTipoConta()); }
+TItensTela Vencimentos(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoVencimento()); }
+TItensTela TiposPgto(TBaseSistema *) { return ItensNumerados(FinanceiroTextos::PrazoAvistaAprazo()); }
 TItensTela StatusPesquisa(TBaseSistema *)
 {
     QStringList l = FinanceiroTextos::PrazoStatus();
-    return Codificados(l << QStringLiteral("Todos"));
+    return ItensNumerados(l << QStringLiteral("Todos"));
 }
 
 constexpr TColunaTela kColunasDias[] = {{.Campo = "DIA", .Titulo = "Dias", .Largura = 90}};
