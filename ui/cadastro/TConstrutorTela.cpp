@@ -807,6 +807,10 @@ QWidget *TConstrutorTela::PrimeiroEditavel(const QString &pConteiner) const
 
 bool TConstrutorTela::Tecla(int pKey, Qt::KeyboardModifiers pShift)
 {
+    // A row without a key holds Qt::Key_unknown: a key Qt cannot name (an accented letter sent
+    // without its key code) pressed the first such button.
+    if (pKey == 0 || pKey == Qt::Key_unknown)
+        return false;
     const QKeyCombination lTecla(pShift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), Qt::Key(pKey));
     for (const TDados::TFeito &f : D->Feitos) {
         if (!f.Linha || f.Linha->Tecla != lTecla || f.Widget->objectName() != QString::fromUtf8(f.Linha->Nome))

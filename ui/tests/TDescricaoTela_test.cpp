@@ -661,6 +661,13 @@ TEST_P(FrameDeDialogo, LinhasSobreBotoesADireita)
     EXPECT_EQ(lBotoes->height() == lAlturaBotoes, lEsticar) << lAlturaBotoes << " -> " << lBotoes->height();
     EXPECT_TRUE(c.Tecla(Qt::Key_F10, Qt::NoModifier));
     EXPECT_EQ(lCliques, 1);
+    // A key Qt cannot name (an accented letter sent without its key code) presses no key-less button.
+    int lCancelados = 0;
+    auto *lCancelar = dynamic_cast<TButton *>(c.Controle(QStringLiteral("Btn_Cancelar")));
+    ASSERT_NE(lCancelar, nullptr);
+    lCancelar->OnClick = [&lCancelados](QObject *) { ++lCancelados; };
+    EXPECT_FALSE(c.Tecla(Qt::Key_unknown, Qt::NoModifier));
+    EXPECT_EQ(lCancelados, 0);
 }
 INSTANTIATE_TEST_SUITE_P(FrameDeDialogo, FrameDeDialogo, testing::Bool(),
                          [](const auto &info) { return info.param ? std::string("esticado") : std::string("justo"); });
