@@ -109,6 +109,9 @@ TfMain::TfMain(TComponent *AOwner, TOtr_MainControllerGenerica *pControlador) : 
     Lbl_Usuario->SetName(QStringLiteral("Lbl_Usuario"));
     Lbl_Usuario->setObjectName(QStringLiteral("Lbl_Usuario"));
     Lbl_Usuario->setText(QStringLiteral(".:: Usuário:"));
+    // The line names the database and the program's folder, which may be longer than the
+    // screen: it is cut at the window's edge, never widening the window past the monitor.
+    Lbl_Usuario->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lLinha->addWidget(Lbl_Usuario, 1);
     Pnl_CarregandoTela = new TPanel(this, lRodape);
     Pnl_CarregandoTela->SetName(QStringLiteral("Pnl_CarregandoTela"));
@@ -239,6 +242,7 @@ void TfMain::DoShow()
     const TConexao &c = TBaseDadosPadrao::BD()->UltimaConexao();
     Lbl_Usuario->setText(QStringLiteral(".:: Usuário: %1 - Alias: %2 - Path: %3")
                              .arg(DadosGerais->UsuarioAtual()->Nome, c.Alias, QCoreApplication::applicationFilePath()));
+    Lbl_Usuario->setToolTip(Lbl_Usuario->text());
     TMain::DoShow();
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s && s->geometry().width() <= 1024)

@@ -465,6 +465,9 @@ TEST_F(JanelaPrincipal, SemBordaArrastadaPeloTituloVoltaAAreaDeTrabalhoEAvisaOMe
     const QRect lArea = FMain->screen()->availableGeometry();
     EXPECT_TRUE(FMain->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(FMain->geometry(), lArea);
+    // A database or program folder longer than the screen is cut in the footer, not widening the window.
+    FMain->Lbl_Usuario->setText(QStringLiteral(".:: Usuário: ADMIN - Alias: ") + QString(400, QLatin1Char('x')));
+    EXPECT_LE(FMain->minimumSizeHint().width(), lArea.width());
     EXPECT_EQ(lConstruidos, 1);
     QWidget *t = FMain->pnTituloPrincipal;
     QTest::mousePress(t, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
