@@ -258,24 +258,6 @@ const TRazao kRazoes[] = {
     {"BM_Retorno400_10k", "BM_Retorno400Linhas_10k", "boleto_retorno400_vs_split"},
 };
 
-// Every benchmark here runs five repetitions and its median stands for it: one pause of a
-// shared host does not make a figure.
-class TColetor : public ZelnarBench::TRelatorConsole {
-public:
-    void ReportRuns(const std::vector<Run> &ARuns) override
-    {
-        for (const Run &r : ARuns) {
-            if (r.error_occurred)
-                continue;
-            const QString lNome = QString::fromStdString(r.run_name.function_name);
-            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !Tempos.contains(lNome))
-                Tempos[lNome] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(ARuns);
-    }
-    QMap<QString, double> Tempos;  // milliseconds
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -290,7 +272,7 @@ int main(int argc, char **argv)
     PrepararBoletoBancos3();
     PrepararBoletoBancosII();
     PrepararBoletoWS();
-    TColetor lColetor;
+    ZelnarBench::TColetorMediana lColetor;
     ZelnarBench::Executar(&lColetor);
     for (const TFigura &f : kFiguras)
         if (lColetor.Tempos.contains(QLatin1String(f.Benchmark)))
