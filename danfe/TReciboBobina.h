@@ -33,6 +33,7 @@ public:
 
     const std::vector<TReciboLinha> &Linhas() const { return FLinhas; }
     QString Titulo;
+    QString Chave;  // the document's access key, 44 digits
 
     // The receipt as plain text for a printer of AColunas columns: long texts wrap at word
     // breaks, values go flush right, symbols print their data (a barcode's) or nothing (a QR

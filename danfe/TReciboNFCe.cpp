@@ -119,6 +119,7 @@ TRecibo TReciboNFCe::Linhas(const TNFe &N, const TReciboNFCeOpcoes &AOpcoes)
 
     r.Separador();
     const QString lChave = TDanfeNFe::Chave(N);
+    r.Chave = lChave;
     const QString lURL = AOpcoes.URLConsulta.isEmpty() ? N.infNFeSupl.urlChave : AOpcoes.URLConsulta;
     r.Centro(S("Consulte pela Chave de Acesso em"), TReciboLinha::Negrito);
     if (!lURL.isEmpty())

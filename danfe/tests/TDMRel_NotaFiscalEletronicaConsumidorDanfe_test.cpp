@@ -23,20 +23,6 @@ namespace {
 
 using namespace DanfeTeste;
 
-// pdftotext's text with its line breaks and runs of blanks folded, so a value beside its caption
-// and a text wrapped on the roll read as one line.
-QString Simples(const QString &ATexto)
-{
-    return QString(ATexto).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-}
-
-// The page's width in millimetres, as pdfinfo gives it in points.
-double LarguraMm(const QString &APdf)
-{
-    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(PdfInfo(APdf));
-    return m.hasMatch() ? m.captured(1).toDouble() * 25.4 / 72 : 0;
-}
-
 class ReciboNFCe : public testing::Test {
 protected:
     QString Arquivo(const QByteArray &AXml, const QString &ANome = QStringLiteral("nfce.xml"))
@@ -118,7 +104,7 @@ TEST_P(ReciboNFCeVariante, PdfComChaveTotalItensEQRCode)
     m->setXMLFile(1, 70, Arquivo(lNFCe.Xml), c.status, c.segundaVia);
     const QString lPdf = m->GerarPDF();
     EXPECT_EQ(lPdf, FPasta.filePath(QStringLiteral("NFCeNro_000001001.pdf")));
-    EXPECT_NEAR(LarguraMm(lPdf), 80.0, 0.5);
+    EXPECT_NEAR(TamanhoMm(lPdf).width(), 80.0, 0.5);
     const QString lTexto = Simples(RelatorioTeste::PdfParaTexto(lPdf));
     EXPECT_TRUE(lTexto.contains(TDanfeNFe::ChaveFormatada(lNFCe.Chave))) << lTexto.toStdString();
     EXPECT_TRUE(lTexto.contains(S("Valor a Pagar R$ ") + TDanfeNFe::Valor(N.Total.ICMSTot.vNF.ToDouble())))
@@ -141,20 +127,17 @@ INSTANTIATE_TEST_SUITE_P(Casos, ReciboNFCeVariante, testing::ValuesIn(kVariantes
 // A long sale stays one roll, as long as its items.
 TEST_F(ReciboNFCe, TrintaItensNumaSoPagina)
 {
-    const NFCeTeste::TNFCe lCurta = NFCeTeste::Gerar(2);
-    const NFCeTeste::TNFCe lLonga = NFCeTeste::Gerar(30);
     auto m = Layout();
-    m->setXMLFile(1, 70, Arquivo(lCurta.Xml), 1);
-    const QString lPdfCurto = m->GerarPDF();
-    const QString lInfoCurta = PdfInfo(lPdfCurto);
-    QFile::rename(lPdfCurto, FPasta.filePath(QStringLiteral("curta.pdf")));
-    m->setXMLFile(1, 70, Arquivo(lLonga.Xml), 1);
-    const QString lInfoLonga = PdfInfo(m->GerarPDF());
-    const auto lAltura = [](const QString &AInfo) {
-        return QRegularExpression(QStringLiteral("Page size:\\s+[0-9.]+ x ([0-9.]+)")).match(AInfo).captured(1).toDouble();
-    };
-    EXPECT_TRUE(lInfoLonga.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-    EXPECT_GT(lAltura(lInfoLonga), lAltura(lInfoCurta) + 28 * 2 * 72 / 25.4);
+    m->setXMLFile(1, 70, Arquivo(NFCeTeste::Gerar(2).Xml, QStringLiteral("curta.xml")), 1);
+    const QString lCurta = m->GerarPDF();
+    const double lAlturaCurta = TamanhoMm(lCurta).height();
+    QFile::remove(lCurta);
+    m->setXMLFile(1, 70, Arquivo(NFCeTeste::Gerar(30).Xml, QStringLiteral("longa.xml")), 1);
+    const QString lLonga = m->GerarPDF();
+    EXPECT_TRUE(PdfInfo(lLonga).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    // Two lines of at least 3 mm for each of the 28 more items.
+    EXPECT_GT(TamanhoMm(lLonga).height(), lAlturaCurta + 28 * 2 * 3);
+    EXPECT_NEAR(TamanhoMm(lLonga).width(), 80.0, 0.5);
 }
 
 // The NFC-e of the reader's samples, authorised by SEFAZ with its own QR code.
@@ -169,7 +152,7 @@ TEST_F(ReciboNFCe, ProcNFeDasAmostrasDoLeitor)
     auto m = Layout();
     m->setXMLFile(1, 70, lAmostra, 1);
     const QString lPdf = m->GerarPDF();
-    EXPECT_NEAR(LarguraMm(lPdf), 80.0, 0.5);
+    EXPECT_NEAR(TamanhoMm(lPdf).width(), 80.0, 0.5);
     const QString lTexto = Simples(RelatorioTeste::PdfParaTexto(lPdf));
     EXPECT_TRUE(lTexto.contains(TDanfeNFe::ChaveFormatada(S("35240311222333000181650010000007891876543219"))));
     EXPECT_TRUE(lTexto.contains(S("Valor a Pagar R$ ") + TDanfeNFe::Valor(N.Total.ICMSTot.vNF.ToDouble()))) << lTexto.toStdString();
