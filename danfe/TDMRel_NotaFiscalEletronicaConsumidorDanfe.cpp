@@ -1,6 +1,8 @@
 #include "danfe/TDMRel_NotaFiscalEletronicaConsumidorDanfe.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 
 #include "Auxiliares.h"
 #include "TDOZuNFe.h"
@@ -25,19 +27,31 @@ public:
 };
 
 // The state's consultation page from the built-in catalogue; the document's own urlChave
-// when the catalogue has none for its state.
+// when the catalogue has none for its state. A component reads the catalogue when it is made,
+// so the addresses found are kept for the receipts that follow.
 QString URLConsulta(const TNFe &N)
 {
-    try {
-        std::unique_ptr<TDOZuNFe> lNFe(TDOZuDFe::Create<TDOZuNFe>());
-        lNFe->Configuracoes().Geral().SetModeloDF(moNFCe);
-        const QString lURL = lNFe->GetURLConsultaNFCe(N.Ide.cUF, N.Ide.tpAmb, N.infNFe.Versao).trimmed();
-        if (!lURL.isEmpty())
-            return lURL;
-    } catch (const std::exception &) {
-        // No address for that state: the document's own is printed.
+    static QMutex lTrava;
+    static QHash<QString, QString> lEnderecos;
+    const QString lChave = QStringLiteral("%1/%2/%3").arg(N.Ide.cUF).arg(int(N.Ide.tpAmb)).arg(N.infNFe.Versao);
+    QString lURL;
+    {
+        QMutexLocker l(&lTrava);
+        const auto it = lEnderecos.constFind(lChave);
+        if (it != lEnderecos.constEnd())
+            lURL = *it;
+        else {
+            try {
+                std::unique_ptr<TDOZuNFe> lNFe(TDOZuDFe::Create<TDOZuNFe>());
+                lNFe->Configuracoes().Geral().SetModeloDF(moNFCe);
+                lURL = lNFe->GetURLConsultaNFCe(N.Ide.cUF, N.Ide.tpAmb, N.infNFe.Versao).trimmed();
+            } catch (const std::exception &) {
+                // No address for that state: the document's own is printed.
+            }
+            lEnderecos.insert(lChave, lURL);
+        }
     }
-    return N.infNFeSupl.urlChave;
+    return lURL.isEmpty() ? N.infNFeSupl.urlChave : lURL;
 }
 
 QString NomeArquivo(const QString &ANumero)
