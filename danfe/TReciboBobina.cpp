@@ -204,7 +204,15 @@ TReciboBobina::TReciboBobina(const TRecibo &ARecibo)
         default: {
             TRelTexto *t = lTextos[lEstilo];
             t->SetAlinhamento(AlinhamentoRel(TReciboLinha::TAlinhamento(d.FieldByName(S("ALINHAMENTO"))->AsInteger())));
-            const double lLargura = lTemValor ? lValores[lEstilo]->X() - t->X() - 1 : lLarguraTexto;
+            // The value takes the room it needs at the right; the text wraps in the rest.
+            double lLargura = lLarguraTexto;
+            if (lTemValor) {
+                TRelTexto *v = lValores[lEstilo];
+                const double lValor = std::min(lLarguraTexto / 2, TRelMetrica::De(v->Fonte().QFonte()).Largura(
+                                                                     d.FieldByName(S("DIREITA"))->AsString()) + 0.5);
+                v->SetPosicao(lLarguraTexto - lValor, v->Y(), lValor, v->Altura());
+                lLargura = lLarguraTexto - lValor - 1;
+            }
             t->SetPosicao(t->X(), t->Y(), lLargura, t->Altura());
             b->SetAltura(t->Altura());
         }
