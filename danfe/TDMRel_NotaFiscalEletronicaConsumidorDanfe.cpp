@@ -9,6 +9,7 @@
 #include "TNFe.h"
 #include "TNFeXmlReader.h"
 #include "TPZ_Sistema.h"
+#include "TPZ_String.h"
 #include "danfe/TDMRel_NotaFiscalEletronicaDanfeXML.h"
 #include "danfe/TDanfeNFe.h"
 #include "danfe/TReciboNFCe.h"
@@ -52,15 +53,6 @@ QString URLConsulta(const TNFe &N)
         }
     }
     return lURL.isEmpty() ? N.infNFeSupl.urlChave : lURL;
-}
-
-QString NomeArquivo(const QString &ANumero)
-{
-    QString r;
-    for (const QChar c : ANumero)
-        if (c.isLetterOrNumber())
-            r += c;
-    return r;
 }
 
 }  // namespace
@@ -154,7 +146,7 @@ QString TDMRel_NotaFiscalEletronicaConsumidorDanfe::GerarPDF()
 {
     ExigirDocumento();
     const QString lPasta = PastaPDF.isEmpty() ? TPZ_Sistema::GetTempDir() : PastaPDF + QLatin1Char('/');
-    const QString lArquivo = lPasta + S("NFCeNro_") + NomeArquivo(FNumero) + S(".pdf");
+    const QString lArquivo = lPasta + S("NFCeNro_") + TPZ_String::GetNumbersAndLetters(FNumero) + S(".pdf");
     TReciboBobina lBobina(*FRecibo);
     TDanfeNFe::GravarPDF(*lBobina.Gerar(), lArquivo);
     return lArquivo;

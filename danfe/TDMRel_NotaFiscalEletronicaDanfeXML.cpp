@@ -18,6 +18,7 @@
 #include "reports/TRelDocumento.h"
 #include "uT_TipoComumException.h"
 #include "TPZ_Sistema.h"
+#include "TPZ_String.h"
 
 namespace {
 
@@ -77,15 +78,6 @@ TDadosNota LerNota(TAbsDataBase *ABase, qint32 ANota)
         throw;
     }
     return d;
-}
-
-QString NomeDeArquivo(const QString &ANumero)
-{
-    QString r;
-    for (const QChar c : ANumero)
-        if (c.isLetterOrNumber())
-            r += c;
-    return r;
 }
 
 }  // namespace
@@ -228,7 +220,7 @@ QString TDMRel_NotaFiscalEletronicaDanfeXML::GerarPDF(TNFEXmlTipo pTipo)
         const bool lDocumento = CarregarEvento(pTipo, lEvento, lNFe, lNumero);
         const QString lArquivo = TPZ_Sistema::GetTempDir()
                                  + (lEvento.InfEvento.tpEvento == teCCe ? S("CCeNro_") : S("CancelamentoNro_"))
-                                 + NomeDeArquivo(lNumero) + S(".pdf");
+                                 + TPZ_String::GetNumbersAndLetters(lNumero) + S(".pdf");
         TDanfeNFe::GravarPDF(*TDanfeEvento::Gerar(lEvento, lDocumento ? &lNFe : nullptr), lArquivo);
         return lArquivo;
     }
@@ -236,7 +228,7 @@ QString TDMRel_NotaFiscalEletronicaDanfeXML::GerarPDF(TNFEXmlTipo pTipo)
     TDanfeOpcoes lOpcoes;
     QString lNumero;
     Carregar(pTipo, lNFe, lOpcoes, lNumero);
-    const QString lArquivo = TPZ_Sistema::GetTempDir() + S("NotaNro_") + NomeDeArquivo(lNumero) + S(".pdf");
+    const QString lArquivo = TPZ_Sistema::GetTempDir() + S("NotaNro_") + TPZ_String::GetNumbersAndLetters(lNumero) + S(".pdf");
     const TDOZuTipoImpressao lTipo = FormatoDanfe == ParImpDanfe_Paisagem ? tiPaisagem : tiRetrato;
     TDanfeNFe::GravarPDF(*TDanfeNFe::Gerar(lNFe, lTipo, lOpcoes), lArquivo);
     return lArquivo;

@@ -2,19 +2,11 @@
 
 #include "Auxiliares.h"
 #include "TNFe.h"
+#include "TPZ_String.h"
 #include "danfe/TDanfeNFe.h"
 #include "dznConversaoNFe.h"
 
 namespace {
-
-QString Digitos(const QString &s)
-{
-    QString r;
-    for (const QChar c : s)
-        if (c.isDigit())
-            r += c;
-    return r;
-}
 
 QString Moeda(const Currency &AValor)
 {
@@ -132,7 +124,7 @@ TRecibo TReciboNFCe::Linhas(const TNFe &N, const TReciboNFCeOpcoes &AOpcoes)
     if (lDoc.isEmpty() && d.xNome.isEmpty()) {
         r.Centro(TextoConsumidorNaoIdentificado(), TReciboLinha::Negrito);
     } else {
-        const QString lRotulo = d.CNPJCPF.isEmpty() ? S("Id. Estrangeiro") : Digitos(d.CNPJCPF).size() == 14 ? S("CNPJ") : S("CPF");
+        const QString lRotulo = d.CNPJCPF.isEmpty() ? S("Id. Estrangeiro") : TPZ_String::GetNumber(d.CNPJCPF).size() == 14 ? S("CNPJ") : S("CPF");
         r.Centro(S("CONSUMIDOR") + (lDoc.isEmpty() ? QString() : S(" - ") + lRotulo + S(" ") + TDanfeNFe::CNPJCPF(lDoc)),
                  TReciboLinha::Negrito);
         if (!d.xNome.isEmpty())

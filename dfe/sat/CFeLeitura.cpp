@@ -6,6 +6,7 @@
 
 #include "DOZuXmlBase.h"
 #include "EDOZuDFeException.h"
+#include "TPZ_String.h"
 #include "dznConversao.h"
 
 namespace CFeLeitura {
@@ -121,20 +122,11 @@ void LerDest(const TDOZuXmlNode *ADest, CFeSAT::TCFeDest &d)
     d.xNome = Texto(ADest, "xNome");
 }
 
-QString Digitos(const QString &ATexto)
-{
-    QString r;
-    for (const QChar c : ATexto)
-        if (c.isDigit())
-            r += c;
-    return r;
-}
-
 QString QRCode(const QString &AChave, TDateTime ADataHora, const Currency &ATotal, const QString &AConsumidor,
                const QString &AAssinatura)
 {
     return QStringList{AChave, FormatDateTime(QStringLiteral("yyyymmddhhnnss"), ADataHora),
-                       QString::number(ATotal.ToDouble(), 'f', 2), Digitos(AConsumidor), AAssinatura}
+                       QString::number(ATotal.ToDouble(), 'f', 2), TPZ_String::GetNumber(AConsumidor), AAssinatura}
         .join(QLatin1Char('|'));
 }
 

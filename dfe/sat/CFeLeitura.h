@@ -29,7 +29,6 @@ void LerIde(const TDOZuXmlNode *AIde, CFeSAT::TCFeIde &AIdeOut);
 void LerEmit(const TDOZuXmlNode *AEmit, CFeSAT::TCFeEmit &AEmitOut);
 void LerDest(const TDOZuXmlNode *ADest, CFeSAT::TCFeDest &ADestOut);
 
-QString Digitos(const QString &ATexto);
 // key|yyyymmddhhmmss|total|consumer|signature
 QString QRCode(const QString &AChave, TDateTime ADataHora, const Currency &ATotal, const QString &AConsumidor,
                const QString &AAssinatura);

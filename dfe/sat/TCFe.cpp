@@ -1,6 +1,7 @@
 #include "sat/TCFe.h"
 
 #include "EDOZuDFeException.h"
+#include "TPZ_String.h"
 #include "dznConversao.h"
 #include "sat/CFeLeitura.h"
 
@@ -167,7 +168,7 @@ void TCFe::LoadFromXml(const QByteArray &AXml, const QString &AOrigem)
 
 QString TCFe::Chave() const
 {
-    return Digitos(infCFe.ID);
+    return TPZ_String::GetNumber(infCFe.ID);
 }
 
 QString TCFe::QRCode() const

@@ -1,6 +1,7 @@
 #include "sat/TCFeCanc.h"
 
 #include "EDOZuDFeException.h"
+#include "TPZ_String.h"
 #include "sat/CFeLeitura.h"
 
 using namespace CFeLeitura;
@@ -47,12 +48,12 @@ void TCFeCanc::LoadFromXml(const QByteArray &AXml, const QString &AOrigem)
 
 QString TCFeCanc::Chave() const
 {
-    return Digitos(infCFe.ID);
+    return TPZ_String::GetNumber(infCFe.ID);
 }
 
 QString TCFeCanc::ChaveCancelada() const
 {
-    return Digitos(infCFe.chCanc);
+    return TPZ_String::GetNumber(infCFe.chCanc);
 }
 
 QString TCFeCanc::QRCode() const
