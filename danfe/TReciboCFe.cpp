@@ -88,10 +88,10 @@ QString TReciboCFe::Consulta()
 TRecibo TReciboCFe::Linhas(const TCFe &C)
 {
     TRecibo r;
-    r.Titulo = S("CF-e SAT ") + Numero6(C.ide.nCFe);
+    r.Titulo = S("CF-e SAT ") + Numero6(C.Ide.nCFe);
     r.Chave = C.Chave();
     Emitente(r, C.Emit);
-    Cabecalho(r, C.ide.nCFe, C.ide.tpAmb, false);
+    Cabecalho(r, C.Ide.nCFe, C.Ide.tpAmb, false);
     Consumidor(r, C.Dest);
     r.Valor(S("# COD DESC QTD UN VL UN R$ (VL TR R$)*"), S("VL ITEM R$"), Linha::Pequeno);
     for (int i = 0; i < C.Det.Count(); ++i) {
@@ -131,7 +131,7 @@ TRecibo TReciboCFe::Linhas(const TCFe &C)
     if (!C.InfAdic.obsFisco.isEmpty())
         r.Texto(C.InfAdic.obsFisco, Linha::Pequeno);
     r.Separador();
-    Autenticacao(r, C.ide.nserieSAT, C.ide.dEmi, C.Chave(), C.QRCode());
+    Autenticacao(r, C.Ide.nserieSAT, C.Ide.DataHoraEmissao(), C.Chave(), C.QRCode());
     r.Centro(Consulta(), Linha::Pequeno);
     return r;
 }
@@ -141,20 +141,20 @@ TRecibo TReciboCFe::LinhasCancelamento(const TCFeCanc &K, const TCFe *ACFe)
     TRecibo r;
     const QString lChaveVenda = K.ChaveCancelada();
     // The sale's number sits in its key, after the SAT's serial.
-    const int lNumeroVenda = ACFe ? ACFe->ide.nCFe : lChaveVenda.mid(31, 6).toInt();
+    const int lNumeroVenda = ACFe ? ACFe->Ide.nCFe : lChaveVenda.mid(31, 6).toInt();
     r.Titulo = S("Cancelamento CF-e SAT ") + Numero6(lNumeroVenda);
     r.Chave = K.Chave();
     Emitente(r, K.Emit);
-    Cabecalho(r, lNumeroVenda, ACFe ? ACFe->ide.tpAmb : K.ide.tpAmb, true);
+    Cabecalho(r, lNumeroVenda, ACFe ? ACFe->Ide.tpAmb : K.Ide.tpAmb, true);
     r.Centro(S("DADOS DO CUPOM FISCAL ELETRÔNICO CANCELADO"), Linha::Negrito);
     Consumidor(r, K.Dest);
     r.Valor(S("TOTAL R$"), Moeda(K.vCFe), Linha::Grande);
     r.Separador();
-    Autenticacao(r, ACFe ? ACFe->ide.nserieSAT : K.ide.nserieSAT, ACFe ? ACFe->ide.dEmi : K.infCFe.dEmi, lChaveVenda,
+    Autenticacao(r, ACFe ? ACFe->Ide.nserieSAT : K.Ide.nserieSAT, ACFe ? ACFe->Ide.DataHoraEmissao() : K.infCFe.dEmi + K.infCFe.hEmi, lChaveVenda,
                  ACFe ? ACFe->QRCode() : QString());
     r.Separador();
     r.Centro(S("DADOS DO CUPOM FISCAL ELETRÔNICO DE CANCELAMENTO"), Linha::Negrito);
-    Autenticacao(r, K.ide.nserieSAT, K.ide.dEmi, K.Chave(), K.QRCode());
+    Autenticacao(r, K.Ide.nserieSAT, K.Ide.DataHoraEmissao(), K.Chave(), K.QRCode());
     r.Centro(Consulta(), Linha::Pequeno);
     return r;
 }

@@ -98,7 +98,7 @@ TEST_P(ExtratoSATCaso, ExtratoComNumeroSerieChaveEQRCode)
     EXPECT_EQ(lPdf, FPasta.filePath(S("CFe") + c.Chave() + S(".pdf")));
     EXPECT_NEAR(TamanhoMm(lPdf).width(), 80.0, 0.5);
     const QString lTexto = Simples(RelatorioTeste::PdfParaTexto(lPdf));
-    EXPECT_TRUE(lTexto.contains(S("Extrato No. %1").arg(c.ide.nCFe, 6, 10, QLatin1Char('0')))) << lTexto.toStdString();
+    EXPECT_TRUE(lTexto.contains(S("Extrato No. %1").arg(c.Ide.nCFe, 6, 10, QLatin1Char('0')))) << lTexto.toStdString();
     EXPECT_TRUE(lTexto.contains(S("SAT No. 900004019"))) << lTexto.toStdString();
     EXPECT_TRUE(lTexto.contains(TDanfeNFe::ChaveFormatada(c.Chave())));
     EXPECT_TRUE(lTexto.contains(S("TOTAL R$ 18,25")));

@@ -43,16 +43,16 @@ QString Atributo(const TDOZuXmlNode *ANo, const char *ANome)
     return ANo ? ConteudoAtributoAparado(ANo->Attributes().Items(QString::fromLatin1(ANome))) : QString();
 }
 
-TDateTime DataHora(const QString &AData, const QString &AHora)
+TDateTime Data(const QString &AData)
 {
     const QDate d = QDate::fromString(AData, QStringLiteral("yyyyMMdd"));
-    if (!d.isValid())
-        return 0;
+    return d.isValid() ? EncodeDate(d.year(), d.month(), d.day()) : 0;
+}
+
+TDateTime Hora(const QString &AHora)
+{
     const QTime h = QTime::fromString(AHora, QStringLiteral("HHmmss"));
-    TDateTime r = EncodeDate(d.year(), d.month(), d.day());
-    if (h.isValid())
-        r += EncodeTime(h.hour(), h.minute(), h.second(), 0);
-    return r;
+    return h.isValid() ? EncodeTime(h.hour(), h.minute(), h.second(), 0) : 0;
 }
 
 QByteArray LerArquivo(const QString &AArquivo, const QString &ADocumento)
@@ -90,7 +90,8 @@ void LerIde(const TDOZuXmlNode *AIde, CFeSAT::TCFeIde &i)
     i.modelo = Inteiro(AIde, "mod");
     i.nserieSAT = Inteiro(AIde, "nserieSAT");
     i.nCFe = Inteiro(AIde, "nCFe");
-    i.dEmi = DataHora(Texto(AIde, "dEmi"), Texto(AIde, "hEmi"));
+    i.dEmi = Data(Texto(AIde, "dEmi"));
+    i.hEmi = Hora(Texto(AIde, "hEmi"));
     i.tpAmb = Texto(AIde, "tpAmb") == QLatin1String("2") ? taHomologacao : taProducao;
     i.CNPJ = Texto(AIde, "CNPJ");
     i.signAC = Texto(AIde, "signAC");

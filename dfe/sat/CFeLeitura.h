@@ -16,8 +16,9 @@ int Inteiro(const TDOZuXmlNode *ANo, const char *ANome);
 double Decimal(const TDOZuXmlNode *ANo, const char *ANome);
 Currency Valor(const TDOZuXmlNode *ANo, const char *ANome);
 QString Atributo(const TDOZuXmlNode *ANo, const char *ANome);
-// "yyyymmdd" with "hhmmss", as the SAT writes them.
-TDateTime DataHora(const QString &AData, const QString &AHora);
+// "yyyymmdd" and "hhmmss", as the SAT writes them; 0 when missing or invalid.
+TDateTime Data(const QString &AData);
+TDateTime Hora(const QString &AHora);
 
 // The file's bytes parsed, and its root checked to be ARaiz with an infCFe; raises a message
 // naming the file (AOrigem) otherwise.

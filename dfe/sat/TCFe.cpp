@@ -82,7 +82,7 @@ constexpr TMeioPagamento kMeiosPagamento[] = {
 void TCFe::Clear()
 {
     infCFe = {};
-    ide = {};
+    Ide = {};
     Emit = {};
     Dest = {};
     Det.Clear();
@@ -105,7 +105,7 @@ void TCFe::LoadFromXml(const QByteArray &AXml, const QString &AOrigem)
     const auto doc = Abrir(AXml, AOrigem, "CFe", kDocumento, inf);
     infCFe.ID = Atributo(inf, "Id");
     infCFe.versao = Atributo(inf, "versao");
-    LerIde(Filho(inf, "ide"), ide);
+    LerIde(Filho(inf, "ide"), Ide);
     LerEmit(Filho(inf, "emit"), Emit);
     LerDest(Filho(inf, "dest"), Dest);
     for (int k = 0; k < inf->Childrens().Count(); ++k) {
@@ -173,7 +173,7 @@ QString TCFe::Chave() const
 
 QString TCFe::QRCode() const
 {
-    return CFeLeitura::QRCode(Chave(), ide.dEmi, Total.vCFe, Dest.CNPJCPF, ide.assinaturaQRCODE);
+    return CFeLeitura::QRCode(Chave(), Ide.DataHoraEmissao(), Total.vCFe, Dest.CNPJCPF, Ide.assinaturaQRCODE);
 }
 
 QString TCFe::DescricaoMeioPagamento(const QString &AcMP)

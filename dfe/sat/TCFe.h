@@ -32,12 +32,15 @@ public:
     int modelo = 0;         // element "mod", 59
     int nserieSAT = 0;
     int nCFe = 0;
-    TDateTime dEmi = 0;     // the date and time, "dEmi" with "hEmi"
+    TDateTime dEmi = 0;     // the date of issue, without its time
+    TDateTime hEmi = 0;     // the time of issue (a fraction of a day)
     TDOZuTipoAmbiente tpAmb = taProducao;
     QString CNPJ;           // the software house's
     QString signAC;
     QString assinaturaQRCODE;
     int numeroCaixa = 0;
+
+    TDateTime DataHoraEmissao() const { return dEmi + hEmi; }
 };
 
 class TCFeEmit {
@@ -183,7 +186,7 @@ public:
 class TCFe {
 public:
     CFeSAT::TCFeInfCFe infCFe;
-    CFeSAT::TCFeIde ide;
+    CFeSAT::TCFeIde Ide;
     CFeSAT::TCFeEmit Emit;
     CFeSAT::TCFeDest Dest;
     CFeSAT::TDetCollection Det;

@@ -13,7 +13,7 @@ const QString kDocumento = QStringLiteral("cancelamento de CF-e");
 void TCFeCanc::Clear()
 {
     infCFe = {};
-    ide = {};
+    Ide = {};
     Emit = {};
     Dest = {};
     vCFe = Currency();
@@ -33,8 +33,9 @@ void TCFeCanc::LoadFromXml(const QByteArray &AXml, const QString &AOrigem)
     infCFe.ID = Atributo(inf, "Id");
     infCFe.chCanc = Atributo(inf, "chCanc");
     infCFe.versao = Atributo(inf, "versao");
-    infCFe.dEmi = DataHora(Texto(inf, "dEmi"), Texto(inf, "hEmi"));
-    LerIde(Filho(inf, "ide"), ide);
+    infCFe.dEmi = Data(Texto(inf, "dEmi"));
+    infCFe.hEmi = Hora(Texto(inf, "hEmi"));
+    LerIde(Filho(inf, "ide"), Ide);
     LerEmit(Filho(inf, "emit"), Emit);
     LerDest(Filho(inf, "dest"), Dest);
     vCFe = Valor(Filho(inf, "total"), "vCFe");
@@ -58,5 +59,5 @@ QString TCFeCanc::ChaveCancelada() const
 
 QString TCFeCanc::QRCode() const
 {
-    return CFeLeitura::QRCode(Chave(), ide.dEmi, vCFe, Dest.CNPJCPF, ide.assinaturaQRCODE);
+    return CFeLeitura::QRCode(Chave(), Ide.DataHoraEmissao(), vCFe, Dest.CNPJCPF, Ide.assinaturaQRCODE);
 }

@@ -13,13 +13,14 @@ public:
     QString ID;      // "CFe" and the 44 digits of the cancellation
     QString chCanc;  // "CFe" and the 44 digits of the cancelled sale
     QString versao;
-    TDateTime dEmi = 0;  // of the cancelled sale
+    TDateTime dEmi = 0;  // the cancelled sale's date and time of issue
+    TDateTime hEmi = 0;
 };
 
 class TCFeCanc {
 public:
     TCFeCancInfCFe infCFe;
-    CFeSAT::TCFeIde ide;  // of the cancellation
+    CFeSAT::TCFeIde Ide;  // of the cancellation
     CFeSAT::TCFeEmit Emit;
     CFeSAT::TCFeDest Dest;
     Currency vCFe;
