@@ -677,6 +677,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
     LigarMaisOpcoes();
     LigarLayout();
+    LigarEmissao();
 
     // The list's rows in the legend's colours, the selected one in bold.
     FConstrutor.PintarPelaLegenda(Grade, S("Pan_Legenda"), [this](int pLinha) {
@@ -692,6 +693,7 @@ void TfMov_NotaFiscal::LoadDados(qint32 pID)
     LoadFinanceiro(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     CarregarDetalhes(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     HabilitaGerarPedido();
+    HabilitaImprimir();
 }
 
 void TfMov_NotaFiscal::CarregarRegistro(qint32 pID)

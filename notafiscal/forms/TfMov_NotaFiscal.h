@@ -86,6 +86,11 @@ public:
     // "Dividir Nota": the invoice of the list or of the typing page, outside editing.
     void DividirNota();
 
+    // The fiscal documents (TfMov_NotaFiscalEmissao.cpp): shown while the emission port is filled.
+    void Btn_ImprimirNFEClick();
+    void Btn_ImprimirClick();
+    void Btn_PreVisualizarDanfeClick();
+
     // Order generation ("Novo Pedido"): an issued invoice on the typing page gets a new order
     // that mirrors it, linked in FK_PEDIDO and in its accounts; then the invoice is reloaded.
     void Btn_GerarPedidoClick();
@@ -145,6 +150,11 @@ protected:
     void DoShow() override;
 
 private:
+    void LigarEmissao();
+    // "Imprimir" serves the invoices of others.
+    void HabilitaImprimir();
+    // The print pass that follows a first issue.
+    bool FReimpressaoAposEmissao = false;
     void ListasDaPesquisaNoPadrao();
     // The new-invoice flow: the kind (255 none), the order type of the kind, a typed invoice, an order import.
     quint8 EscolherTipo(bool pSomenteVenda);
