@@ -22,6 +22,8 @@ public:
     std::function<void(TMov_NotaFiscal *pNota)> DigitarChave;
     // A supplier's authorised XML file stored with the invoice.
     std::function<void(qint32 pNotaId, const QString &pArquivo)> ImportarXML;
+    // The supplier's document kept without XML, deleted; false when the invoice has none.
+    std::function<bool(qint32 pNotaId)> ApagarXMLTerceiros;
 
     bool Preenchida() const { return Emitir && Reimprimir && PreVisualizarDanfe; }
     static TPortaEmissaoNotaFiscal &Instancia();

@@ -21,6 +21,8 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "emission/TDMRel_NotaFiscalEletronicaDanfe.h"
 #include "emission/TOtr_ImpressaoFiscal.h"
+#include "emission/TOtr_NotaFiscalDigitacaoXML.h"
+#include "emission/forms/TfMov_NotaFiscalDigitacaoXML.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "Auxiliares.h"
@@ -109,6 +111,12 @@ void RegistrarEmissaoDaNota()
         d->Gerar();
     };
     p.ImprimirTerceiros = [](qint32 pNotaId) { TOtr_ImpressaoFiscalTerceiros::GerarImpressao(pNotaId); };
+    p.DigitarChave = &TfMov_NotaFiscalDigitacaoXML::Executar;
+    p.ImportarXML = &TOtr_NotaFiscalDigitacaoXML::ImportarArquivo;
+    p.ApagarXMLTerceiros = [](qint32 pNotaId) {
+        std::unique_ptr<TOtr_NotaFiscalDigitacaoXML> e(TBase::Create<TOtr_NotaFiscalDigitacaoXML>(nullptr));
+        return e->Apagar(pNotaId);
+    };
 }
 
 QString VerificarGtinProduto(TDataSet *pCodigos, const QString &pNCM, const QString &pCEST, bool pRevalidar)

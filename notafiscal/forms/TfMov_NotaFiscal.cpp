@@ -694,6 +694,7 @@ void TfMov_NotaFiscal::LoadDados(qint32 pID)
     CarregarDetalhes(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     HabilitaGerarPedido();
     HabilitaImprimir();
+    ControlaBotoesXMLTerceiros();
 }
 
 void TfMov_NotaFiscal::CarregarRegistro(qint32 pID)
@@ -747,6 +748,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     HabilitaBotoesDetalhamento();
     HabilitaAntecipacao(pEdicao);
     HabilitaGerarPedido();
+    ControlaBotoesXMLTerceiros();
     HabilitaRodapes(pEdicao);
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))

@@ -90,6 +90,18 @@ public:
     void Btn_ImprimirNFEClick();
     void Btn_ImprimirClick();
     void Btn_PreVisualizarDanfeClick();
+    // The NFE tab: a stored document to a file, and a supplier's document typed in,
+    // imported from its XML or deleted.
+    void Btn_DownloadXMLClick();
+    void Btn_DigChaveClick();
+    void Btn_ApagarXMLClick();
+    void Btn_ImpXmlClick();
+    // "Importar do XML" only for an invoice of others without its document yet; "Apagar XML"
+    // once it has one.
+    void ControlaBotoesXMLTerceiros();
+    // The file dialogs of the tab (tests replace it): the path chosen, empty when cancelled.
+    using TEscolherArquivo = std::function<QString(bool pSalvar, const QString &pFiltro, const QString &pSugestao)>;
+    static TEscolherArquivo &EscolherArquivo();
 
     // Order generation ("Novo Pedido"): an issued invoice on the typing page gets a new order
     // that mirrors it, linked in FK_PEDIDO and in its accounts; then the invoice is reloaded.
@@ -151,6 +163,7 @@ protected:
 
 private:
     void LigarEmissao();
+    void RecarregarXML();
     // "Imprimir" serves the invoices of others.
     void HabilitaImprimir();
     // The print pass that follows a first issue.

@@ -3,9 +3,15 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "Auxiliares.h"
 #include "TAbsDtSet.h"
+#include "TField.h"
+#include "fiscal/TCns_NotaFiscalNFE.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
 #include "TPortaMensagem.h"
@@ -28,7 +34,151 @@ void TfMov_NotaFiscal::LigarEmissao()
     Botao(S("Btn_PreVisualizarDanfe"))->setVisible(lPorta);
     Botao(S("Btn_PreVisualizarDanfe"))->OnClick = [this](QObject *) { Btn_PreVisualizarDanfeClick(); };
     Botao(S("Btn_Imprimir"))->OnClick = [this](QObject *) { Btn_ImprimirClick(); };
+    const std::pair<const char *, void (TfMov_NotaFiscal::*)()> lXml[] = {
+        {"Btn_DownloadXML", &TfMov_NotaFiscal::Btn_DownloadXMLClick},
+        {"Btn_DigChave", &TfMov_NotaFiscal::Btn_DigChaveClick},
+        {"Btn_ApagarXML", &TfMov_NotaFiscal::Btn_ApagarXMLClick},
+        {"Btn_ImpXml", &TfMov_NotaFiscal::Btn_ImpXmlClick},
+    };
+    for (const auto &[lNome, lAcao] : lXml)
+        if (TButton *b = Botao(S(lNome))) {
+            b->setVisible(lPorta);
+            b->OnClick = [this, lAcao](QObject *) { (this->*lAcao)(); };
+        }
     HabilitaImprimir();
+}
+
+TfMov_NotaFiscal::TEscolherArquivo &TfMov_NotaFiscal::EscolherArquivo()
+{
+    static TEscolherArquivo f = [](bool pSalvar, const QString &pFiltro, const QString &pSugestao) {
+        QFileDialog d(nullptr, pSalvar ? S("Salvar como") : S("Abrir"), pSugestao, pFiltro);
+        d.setAcceptMode(pSalvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        if (pSalvar)
+            d.setDefaultSuffix(S("xml"));
+        else
+            d.setFileMode(QFileDialog::ExistingFile);
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        // The overwrite question is the screen's own.
+        d.setOption(QFileDialog::DontConfirmOverwrite);
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return QString();
+        return d.selectedFiles().first();
+    };
+    return f;
+}
+
+void TfMov_NotaFiscal::ControlaBotoesXMLTerceiros()
+{
+    const bool lCarregada = !FMov_NtFiscal->DtSet()->IsEmpty();
+    const bool lTerceiros = lCarregada && FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger() == 1;
+    bool lTipo3 = false, lLinhas = false;
+    if (auto *d = FCns_NtFiscalNFE->DtSet(); d && d->Active()) {
+        lLinhas = !d->IsEmpty();
+        for (int i = 0; i < d->RecordCount() && !lTipo3; ++i)
+            lTipo3 = d->ValueAt(i, d->FieldByName(S("XML_TIPO"))->Index()).AsInteger() == 3;
+    }
+    const bool lEdicao = ModoEdicao();
+    if (TButton *b = Botao(S("Btn_ImpXml")))
+        b->setEnabled(!lEdicao && lTerceiros && !lTipo3);
+    if (TButton *b = Botao(S("Btn_DigChave")))
+        b->setEnabled(!lEdicao && lTerceiros);
+    if (TButton *b = Botao(S("Btn_ApagarXML")))
+        b->setEnabled(!lEdicao && lTerceiros && lTipo3);
+    if (TButton *b = Botao(S("Btn_DownloadXML")))
+        b->setEnabled(lLinhas);
+}
+
+void TfMov_NotaFiscal::RecarregarXML()
+{
+    const qint32 lId = FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : FMov_NtFiscal->Campo(S("ID"))->AsInteger();
+    FCns_NtFiscalNFE->Fechar();
+    FCns_NtFiscalNFE->SetId(lId == 0 ? -1 : 0);
+    FCns_NtFiscalNFE->SetNotaFiscalId(lId);
+    FCns_NtFiscalNFE->SetDesativaFiltrosTipo(true);
+    FCns_NtFiscalNFE->Abrir();
+    ControlaBotoesXMLTerceiros();
+}
+
+void TfMov_NotaFiscal::Btn_DownloadXMLClick()
+{
+    auto *d = FCns_NtFiscalNFE->DtSet();
+    if (!d || !d->Active() || d->IsEmpty())
+        throw TExceptionValidacao(S("Registro não possui XML!"));
+    const QByteArray lXml = d->FieldByName(S("XML_ARQUIVO"))->AsBytes();
+    const QString lPasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    try {
+        for (;;) {
+            const QString lArquivo = EscolherArquivo()(true, S("Arquivo XML (*.xml)"), lPasta + S("/NfeDoc.xml"));
+            if (lArquivo.isEmpty())
+                return;
+            if (QFileInfo::exists(lArquivo) &&
+                !TPortaMensagem::Perguntar(S("Este arquivo já Existe, Deseja Substituir ?"), true))
+                continue;
+            QFile f(lArquivo);
+            if (!f.open(QIODevice::WriteOnly) || f.write(lXml) != lXml.size())
+                throw TExceptionErroInterno(S("Exceção ao criar Diálogo!"));
+            return;
+        }
+    } catch (const TExceptionErroInterno &) {
+        throw;
+    } catch (const std::exception &) {
+        throw TExceptionErroInterno(S("Exceção ao criar Diálogo!"));
+    }
+}
+
+void TfMov_NotaFiscal::Btn_DigChaveClick()
+{
+    if (FMov_NtFiscal->DtSet()->IsEmpty())
+        return;
+    struct TRecarregar {
+        TfMov_NotaFiscal *f;
+        ~TRecarregar() { f->RecarregarXML(); }
+    } lRecarregar{this};
+    TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
+    if (!lPorta.DigitarChave)
+        throw TExceptionRecursoNaoDisponivel(S("A digitação manual do XML não está disponível."));
+    lPorta.DigitarChave(FMov_NtFiscal);
+}
+
+void TfMov_NotaFiscal::Btn_ApagarXMLClick()
+{
+    if (FMov_NtFiscal->DtSet()->IsEmpty())
+        return;
+    struct TRecarregar {
+        TfMov_NotaFiscal *f;
+        ~TRecarregar() { f->RecarregarXML(); }
+    } lRecarregar{this};
+    TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
+    const qint32 lId = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
+    if (TBaseDadosPadrao::BD()
+            ->GetLookup(Variant(lId), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("ID"), S("XML_TIPO = 3"), nullptr,
+                        false)
+            .IsNull())
+        throw TExceptionValidacao(S("Não existe XML do tipo \"Emissão de Terceiros\" para ser excluido!"));
+    if (!TPortaMensagem::Perguntar(
+            S("Deseja mesmo apagar os dados do XML, tipo \"Emissão de Terceiros\", Importado ? )"), false))
+        return;
+    if (!lPorta.ApagarXMLTerceiros)
+        throw TExceptionRecursoNaoDisponivel(S("A exclusão do XML não está disponível."));
+    lPorta.ApagarXMLTerceiros(lId);
+}
+
+void TfMov_NotaFiscal::Btn_ImpXmlClick()
+{
+    if (FMov_NtFiscal->DtSet()->IsEmpty())
+        return;
+    struct TRecarregar {
+        TfMov_NotaFiscal *f;
+        ~TRecarregar() { f->RecarregarXML(); }
+    } lRecarregar{this};
+    VerificaFechamentoFiscal();
+    const QString lArquivo = EscolherArquivo()(false, S("XML (*.xml)"), QString());
+    if (lArquivo.isEmpty())
+        return;
+    TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
+    if (!lPorta.ImportarXML)
+        throw TExceptionRecursoNaoDisponivel(S("A importação do XML não está disponível."));
+    lPorta.ImportarXML(FMov_NtFiscal->Campo(S("ID"))->AsInteger(), lArquivo);
 }
 
 void TfMov_NotaFiscal::HabilitaImprimir()

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include "BaseTelaNotaFiscal.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
@@ -46,9 +50,28 @@ protected:
         p.Reimprimir = [this](qint32, const QString &i) { Chamadas << QStringLiteral("reimprimir:") + i; };
         p.PreVisualizarDanfe = [this](qint32) { Chamadas << QStringLiteral("previsualizar"); };
         p.ImprimirTerceiros = [this](qint32) { Chamadas << QStringLiteral("terceiros"); };
+        p.DigitarChave = [this](TMov_NotaFiscal *) { Chamadas << QStringLiteral("digitar"); };
+        p.ImportarXML = [this](qint32, const QString &a) { Chamadas << QStringLiteral("importar:") + a; };
+        p.ApagarXMLTerceiros = [this](qint32) {
+            Chamadas << QStringLiteral("apagar");
+            return true;
+        };
+        // The file dialogs hand out the case's files in turn (then cancel); the questions
+        // are answered by the case, 'S' or 'N' in turn.
+        TfMov_NotaFiscal::EscolherArquivo() = [this](bool pSalvar, const QString &, const QString &pSugestao) {
+            Chamadas << (pSalvar ? QStringLiteral("salvar:") + QFileInfo(pSugestao).fileName() : QStringLiteral("abrir"));
+            return Arquivos.isEmpty() ? QString() : Arquivos.takeFirst();
+        };
+        TPortaMensagem::SetPerguntar([this](const QString &t, bool) {
+            Chamadas << QStringLiteral("pergunta:") + t;
+            const bool lSim = !Respostas.isEmpty() && Respostas.front() == QLatin1Char('S');
+            Respostas.remove(0, 1);
+            return lSim;
+        });
     }
     void TearDown() override
     {
+        TfMov_NotaFiscal::EscolherArquivo() = FEscolherAntes;
         TPortaEmissaoNotaFiscal::Instancia() = {};
         TPortaMensagem::SetToast({});
         GSysCfg()->Geral()->CfgDefault()->ClienteId = FClienteAntes;
@@ -57,6 +80,9 @@ protected:
     }
     QTemporaryDir FPasta;
     QString FPesquisaIni;
+    const TfMov_NotaFiscal::TEscolherArquivo FEscolherAntes = TfMov_NotaFiscal::EscolherArquivo();
+    QStringList Arquivos;
+    QString Respostas;
     qint32 FClienteAntes = 0;
     QStringList Chamadas;
 };
@@ -66,9 +92,11 @@ using TelaEmissao = RoteiroTela<TfMov_NotaFiscal, BaseTelaEmissao>;
 // What the port was asked, in order, after a key script.
 struct CasoEmissao {
     const char *nome = "";
-    const char *chamadas = "";
+    const char *chamadas = "";  // "<pasta>" stands for the test's folder
     bool consumidor = false;   // the invoice's party is the default customer
     const char *impressora = nullptr;  // the user's direct printer
+    const char *respostas = "";          // the answers to the questions, in turn
+    std::vector<const char *> arquivos;  // the files the dialogs pick ("<pasta>/...": in the test's folder)
 };
 
 // Searches every model (after pAntes, run by another workstation), then pBotao on the first row.
@@ -82,6 +110,27 @@ std::vector<Passo> NaPrimeira(const char *pBotao, const char *pAntes = nullptr, 
     r.push_back({.foco = pBotao, .tecla = Qt::Key_Space});
     return r;
 }
+
+// The typing page's "NFE" tab of the first invoice (after pAntes), then pBotao.
+std::vector<Passo> NaAbaNfe(const char *pBotao, const char *pAntes = nullptr)
+{
+    std::vector<Passo> r = NaPrimeira("PgCtrl_TabSht_Principal", pAntes, true);
+    r.pop_back();
+    for (int i = 0; i < 3; ++i)
+        r.push_back({.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right});
+    r.push_back({.foco = pBotao, .tecla = Qt::Key_Space});
+    return r;
+}
+
+const char *const kTerceirosComXml =
+    "execute block as begin update NOTA_FISCAL set EMISSAO_TIPO = 1; "
+    "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO, XML_ARQUIVO, CHAVE_ACESSO) "
+    "select 1, ID, 3, '<nfeProc/>', '35261211222333000181550010000000771000000770' from NOTA_FISCAL; end";
+const char *const kMesFechadoDeTerceiros =
+    "execute block as begin update NOTA_FISCAL set EMISSAO_TIPO = 1; "
+    "insert into FISCAL_FECHAMENTO (ID, FK_EMPRESA, PERIODO) "
+    "select 1, FK_EMPRESA, cast(DATA_HORA_EMISSAO as date) - extract(day from DATA_HORA_EMISSAO) + 1 from NOTA_FISCAL; "
+    "update NOTA_FISCAL set DATA_HORA_SAIDA_ENTRADA = DATA_HORA_EMISSAO; end";
 
 const char *const kPagamentoDivergente =
     "insert into NOTA_FISCAL_PAGAMENTO (ID, FK_NOTA_FISCAL, TIPO, VALOR) select 901, ID, 0, 1 from NOTA_FISCAL";
@@ -150,6 +199,22 @@ const CasoTela kCasos[] = {
                                             "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO, XML_ARQUIVO) "
                                             "select 1, ID, 3, '<nfeProc/>' from NOTA_FISCAL; end", true),
       .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "digitacao_manual_abre_o_dialogo",
+      .roteiro = NaAbaNfe("Btn_DigChave", "update NOTA_FISCAL set EMISSAO_TIPO = 1"),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "importar_xml_de_terceiros",
+      .roteiro = NaAbaNfe("Btn_ImpXml", "update NOTA_FISCAL set EMISSAO_TIPO = 1"),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "importar_xml_em_periodo_fechado_recusado",
+      .roteiro = NaAbaNfe("Btn_ImpXml", kMesFechadoDeTerceiros),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .erros = {"Não foi possivel gerar a nota!\rPeriodo bloqueado devido a geração do Fechamento Fiscal!"}},
+    {.nome = "apagar_xml_de_terceiros_respondendo_sim",
+      .roteiro = NaAbaNfe("Btn_ApagarXML", kTerceirosComXml),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "download_respondendo_nao_reabre_o_dialogo",
+      .roteiro = NaAbaNfe("Btn_DownloadXML", kTerceirosComXml),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
 };
 
 // What the port was asked, in order, per case.
@@ -168,6 +233,15 @@ const CasoEmissao kEmissoes[] = {
     {"previsualizar_nfe_impressa_recusado", ""},
     {"imprimir_de_terceiros_sem_xml_recusado", ""},
     {"imprimir_de_terceiros_pelo_xml", "terceiros"},
+    {"digitacao_manual_abre_o_dialogo", "digitar"},
+    {"importar_xml_de_terceiros", "abrir,importar:<pasta>/fornecedor.xml", false, nullptr, "", {"<pasta>/fornecedor.xml"}},
+    {"importar_xml_em_periodo_fechado_recusado", ""},
+    {"apagar_xml_de_terceiros_respondendo_sim",
+     "pergunta:Deseja mesmo apagar os dados do XML, tipo \"Emissão de Terceiros\", Importado ? ),apagar", false, nullptr,
+     "S"},
+    {"download_respondendo_nao_reabre_o_dialogo",
+     "salvar:NfeDoc.xml,pergunta:Este arquivo já Existe, Deseja Substituir ?,salvar:NfeDoc.xml", false, nullptr, "N",
+     {"<pasta>/existente.xml"}},
 };
 
 TEST_P(TelaEmissao, Roteiro)
@@ -185,8 +259,19 @@ TEST_P(TelaEmissao, Roteiro)
         TOtr_Consulta::SetIniBool(QStringLiteral("NOTA_FISCAL"), QStringLiteral("VISUALIZA"), false);
         TOtr_Consulta::SetIniStr(QStringLiteral("NOTA_FISCAL"), QStringLiteral("IMPRESSORA"), QLatin1String(c.impressora));
     }
+    const QString lPasta = FPasta.path();
+    for (const char *a : c.arquivos)
+        Arquivos << QString::fromUtf8(a).replace(QStringLiteral("<pasta>"), lPasta);
+    QFile lExistente(lPasta + QStringLiteral("/existente.xml"));
+    ASSERT_TRUE(lExistente.open(QIODevice::WriteOnly));
+    lExistente.write("antes");
+    lExistente.close();
+    Respostas = QString::fromUtf8(c.respostas);
     Executar(GetParam(), "NOTA_FISCAL");
-    EXPECT_EQ(Chamadas.join(QLatin1Char(',')), QString::fromUtf8(c.chamadas));
+    EXPECT_EQ(Chamadas.join(QLatin1Char(',')), QString::fromUtf8(c.chamadas).replace(QStringLiteral("<pasta>"), lPasta));
+    // A file the operator would not replace keeps what it held.
+    ASSERT_TRUE(lExistente.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lExistente.readAll(), QByteArray("antes"));
 }
 
 INSTANTIATE_TEST_SUITE_P(TfMov_NotaFiscalEmissao, TelaEmissao, testing::ValuesIn(kCasos),
