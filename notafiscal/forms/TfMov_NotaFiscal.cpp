@@ -677,6 +677,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
     LigarMaisOpcoes();
     LigarLayout();
+    LigarEmissao();
 
     // The list's rows in the legend's colours, the selected one in bold.
     FConstrutor.PintarPelaLegenda(Grade, S("Pan_Legenda"), [this](int pLinha) {
@@ -692,6 +693,8 @@ void TfMov_NotaFiscal::LoadDados(qint32 pID)
     LoadFinanceiro(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     CarregarDetalhes(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     HabilitaGerarPedido();
+    HabilitaImprimir();
+    ControlaBotoesXMLTerceiros();
 }
 
 void TfMov_NotaFiscal::CarregarRegistro(qint32 pID)
@@ -745,6 +748,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     HabilitaBotoesDetalhamento();
     HabilitaAntecipacao(pEdicao);
     HabilitaGerarPedido();
+    ControlaBotoesXMLTerceiros();
     HabilitaRodapes(pEdicao);
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
