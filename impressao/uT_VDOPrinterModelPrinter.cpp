@@ -170,6 +170,21 @@ void T_VDOPrinterModelPrinter::EntregarLinha()
     FPrinter->Escrever(0, FText);
 }
 
+void T_VDOPrinterModelPrinter::IrParaLinha(int pLinha, bool pRecuoEmBranco)
+{
+    EntregarLinha();
+    // The skipped lines go out blank: an item at line 10 lands on the form's line 10.
+    for (int i = FLinha + 2; i < pLinha; ++i)
+        FPrinter->Escrever(0, QString());
+    // A lower line number on the same page leaves k one-space lines, as the device did.
+    const int k = FLinha - pLinha + 1;
+    if (pRecuoEmBranco && k > 1)
+        for (int i = 0; i < k; ++i)
+            FPrinter->Escrever(0, QStringLiteral(" "));
+    FText.clear();
+    FLinha = pLinha - 1;
+}
+
 void T_VDOPrinterModelPrinter::Imp(int pLinha, int pColuna, const QString &pText)
 {
     const QStringList lPartes = pText.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
@@ -178,11 +193,8 @@ void T_VDOPrinterModelPrinter::Imp(int pLinha, int pColuna, const QString &pText
             FPrinter->Escrever(i == 0 ? pColuna : 0, lPartes.at(i));
         return;
     }
-    if (pLinha != FLinha + 1) {
-        EntregarLinha();
-        FText.clear();
-        FLinha = pLinha - 1;
-    }
+    if (pLinha != FLinha + 1)
+        IrParaLinha(pLinha, false);
     FPrinter->Estilo = TVDOCaPrinter::Normal;
     Colocar(pColuna, pText);
 }
@@ -200,14 +212,7 @@ void T_VDOPrinterModelPrinter::ImpF(int pLinha, int pColuna, const QString &pTex
     if (pLinha == FLinha + 1) {
         FPrinter->Estilo |= lEstilo;
     } else {
-        EntregarLinha();
-        // A lower line number (a new page's count restarting) leaves blank lines, as the device did.
-        const int k = FLinha - pLinha + 1;
-        if (k > 1)
-            for (int i = 0; i < k; ++i)
-                FPrinter->Escrever(0, QStringLiteral(" "));
-        FText.clear();
-        FLinha = pLinha - 1;
+        IrParaLinha(pLinha, true);
         FPrinter->Estilo = lEstilo;
     }
     Colocar(pColuna, pText);
@@ -232,6 +237,11 @@ void T_VDOPrinterModelPrinter::Novapagina()
 {
     if (BeforeNewPage())
         BeforeNewPage()();
+    // The footer's last line stays on its page, and line numbers restart on the new one.
+    if (!FText.isEmpty())
+        EntregarLinha();
+    FText.clear();
+    FLinha = 0;
     FPrinter->NovaPagina();
 }
 

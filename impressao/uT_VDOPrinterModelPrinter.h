@@ -106,6 +106,7 @@ protected:
 private:
     void Colocar(int pColuna, const QString &pText);
     void EntregarLinha();
+    void IrParaLinha(int pLinha, bool pRecuoEmBranco);
     // Hands over the collected line before a file is written, then ends the document.
     void Encerrar();
 
