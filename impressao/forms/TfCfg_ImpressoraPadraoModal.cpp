@@ -15,12 +15,17 @@
 TfCfg_ImpressoraPadraoModal *fCfg_ImpressoraPadraoModal = nullptr;
 
 std::function<QStringList()> TfCfg_ImpressoraPadraoModal::Impressoras = [] {
+    // The scheduler's own queues only: browsing the network for printers could hold the dialog for seconds.
     QStringList r;
-    cups_dest_t *lDestinos = nullptr;
-    const int n = cupsGetDests(&lDestinos);
-    for (int i = 0; i < n; ++i)
-        r << QString::fromUtf8(lDestinos[i].name);
-    cupsFreeDests(n, lDestinos);
+    cupsEnumDests(
+        CUPS_DEST_FLAGS_NONE, 1000, nullptr, CUPS_PRINTER_LOCAL, CUPS_PRINTER_REMOTE | CUPS_PRINTER_DISCOVERED,
+        [](void *pLista, unsigned pFlags, cups_dest_t *pDestino) -> int {
+            if (!(pFlags & CUPS_DEST_FLAGS_REMOVED))
+                static_cast<QStringList *>(pLista)->append(QString::fromUtf8(pDestino->name));
+            return 1;
+        },
+        &r);
+    r.removeDuplicates();
     return r;
 };
 
@@ -112,13 +117,16 @@ TfCfg_ImpressoraPadraoModal::TfCfg_ImpressoraPadraoModal(TComponent *AOwner) : T
         HabilitaForm(true);
         BtnEd_ImpPedido->setFocus();
     };
+    // Back in viewing, the keys stay with the dialog: the focus goes to "Editar".
     Btn_Gravar->OnClick = [this](QObject *) {
         HabilitaForm(false);
         Gravar();
+        Btn_Editar->setFocus();
     };
     Btn_Cancelar->OnClick = [this](QObject *) {
         HabilitaForm(false);
         Carregar();
+        Btn_Editar->setFocus();
     };
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
         if (Key == Qt::Key_F5)
@@ -128,7 +136,22 @@ TfCfg_ImpressoraPadraoModal::TfCfg_ImpressoraPadraoModal(TComponent *AOwner) : T
                     Key = 0;
                     return;
                 }
-        TPZ_Interface::KeyDown(Sender, Key, Shift, nullptr, Btn_Editar, nullptr, Btn_Gravar, Btn_Cancelar);
+        // F3 edits, F10 saves, F9 cancels, each while its button is on.
+        for (auto [lTecla, lBotao] : {std::pair{int(Qt::Key_F3), Btn_Editar}, std::pair{int(Qt::Key_F10), Btn_Gravar},
+                                      std::pair{int(Qt::Key_F9), Btn_Cancelar}})
+            if (Key == lTecla) {
+                if (lBotao->isEnabled())
+                    lBotao->Click();
+                Key = 0;
+                return;
+            }
+        // Escape closes the dialog, which its close guard refuses while editing.
+        if (Key == Qt::Key_Escape && Shift == Qt::NoModifier) {
+            Key = 0;
+            Close();
+            return;
+        }
+        TPZ_Interface::KeyDown(Sender, Key, Shift, true);
     };
     OnShow = [this](QObject *) {
         HabilitaForm(false);
