@@ -44,8 +44,8 @@ constexpr const char *kProdutoServidor = "Zelnar Server";
 
 } // namespace
 
-// The main menu, in screen order: seven top-level menus, 58 entries; the
-// four entries without a class are handled by name in ClickMenu.
+// The main menu, in screen order: seven top-level menus, 59 entries; the
+// five entries without a class are handled by name in ClickMenu.
 const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu()
 {
     auto c = [](std::initializer_list<const char *> l) {
@@ -123,6 +123,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Configurações", "Permissões", "Permissões de Usuários"}), "Mn_Permissoes", "TfCfg_Permissoes"},
         {c({"Configurações", "Permissões", "Permissões de Perfil"}), "Mn_PermissoesPerfil", "TfCfg_PermissoesPerfil"},
         {c({"Configurações", "Transfere Layout Dinâmico"}), "Mn_TransfereLayout", nullptr},
+        {c({"Configurações", "Impressora Padrão"}), "Mn_ImpressoraPadrao", nullptr},
         {c({"Configurações", "Alterar Senha"}), "Mn_UsuarioSenha", "TfCad_UsuarioSenha"},
         {c({"Configurações", "Painel de Avisos"}), "Mn_PainelAviso", "TfOtr_PainelAviso"},
         {c({"Configurações", "SQL DML"}), "Mn_SQLDML", "TfOtr_SQLDML"},

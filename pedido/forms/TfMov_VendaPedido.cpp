@@ -1,5 +1,7 @@
 #include "pedido/forms/TfMov_VendaPedido.h"
 
+#include "TPortaImpressaoLayout.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -517,7 +519,9 @@ QString ImpressaoIndisponivel(qint32 pEmpresa, bool pOrcamento)
     if (pOrcamento && i->Orcamento.TipoImpressao == TImpOrcmntTp_Dinamico)
         return QString();
     const TImpressaoModeloVenda t = i->Venda.TipoImpressao;
-    return t == TImpTpVnd_Fixo || t == TImpTpVnd_Layout ? S(kSemImpressaoFixa) : QString();
+    if (t == TImpTpVnd_Layout)
+        return TPortaImpressaoLayout::TemImprimirPedido() ? QString() : S(kSemImpressaoFixa);
+    return t == TImpTpVnd_Fixo ? S(kSemImpressaoFixa) : QString();
 }
 
 }  // namespace
@@ -971,7 +975,10 @@ void TfMov_VendaPedido::Imprimir()
     case TImpTpVnd_Layout:
         if (v.LayoutID == 0)
             throw TExceptionErroInterno(S("Não há um layout de pedido de vendas selecionado nas configurações da empresa!"));
-        SemImpressaoFixa();
+        if (!TPortaImpressaoLayout::TemImprimirPedido())
+            SemImpressaoFixa();
+        TPortaImpressaoLayout::ImprimirPedido(v.LayoutID, lId);
+        return;
     case TImpTpVnd_MiniImpressora:
         return;  // the mini printer prints at the till, never from here
     }
