@@ -44,7 +44,7 @@ constexpr const char *kProdutoServidor = "Zelnar Server";
 
 } // namespace
 
-// The main menu, in screen order: seven top-level menus, 59 entries; the
+// The main menu, in screen order: seven top-level menus, 62 entries; the
 // five entries without a class are handled by name in ClickMenu.
 const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu()
 {
@@ -66,6 +66,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Cadastro", "Estoque", "Produto"}), "Mn_CadProduto", "TfCad_Produto"},
         {c({"Cadastro", "Estoque", "Unidades"}), "Mn_CadUnidade", "TfCad_Unidade"},
         {c({"Cadastro", "Financeiro", "Prazo Fatura"}), "Mn_CadPrazoFatura", "TfCad_FaturaPrazo"},
+        {c({"Cadastro", "Financeiro", "Contas Correntes"}), "Mn_CadContaCorrente", "TfCad_ContaCorrente"},
         {c({"Cadastro", "Financeiro", "Configuração de Boletos"}), "Mn_CadContaCorrenteBoleto",
          "TfCad_ContaCorrenteBoleto"},
         {c({"Cadastro", "Vendas", "Tabela de Preço"}), "Mn_CadTabelaPreco", "TfCad_TabelaPreco"},
