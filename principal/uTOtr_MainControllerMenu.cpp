@@ -44,7 +44,7 @@ constexpr const char *kProdutoServidor = "Zelnar Server";
 
 } // namespace
 
-// The main menu, in screen order: seven top-level menus, 58 entries; the
+// The main menu, in screen order: seven top-level menus, 60 entries; the
 // four entries without a class are handled by name in ClickMenu.
 const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu()
 {
@@ -68,6 +68,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Cadastro", "Financeiro", "Prazo Fatura"}), "Mn_CadPrazoFatura", "TfCad_FaturaPrazo"},
         {c({"Cadastro", "Financeiro", "Configuração de Boletos"}), "Mn_CadContaCorrenteBoleto",
          "TfCad_ContaCorrenteBoleto"},
+        {c({"Cadastro", "Financeiro", "Remessa de Boletos"}), "Mn_RemessaBoletos", "TfSel_CtaReceberGerarBoleto"},
         {c({"Cadastro", "Vendas", "Tabela de Preço"}), "Mn_CadTabelaPreco", "TfCad_TabelaPreco"},
         {c({"Cadastro", "Fiscal", "ICMS"}), "Mn_CadICMS", "TfCad_ICMS"},
         {c({"Cadastro", "Fiscal", "CFOP"}), "Mn_CadCFOP", "TfCad_CFOp"},
