@@ -44,7 +44,7 @@ constexpr const char *kProdutoServidor = "Zelnar Server";
 
 } // namespace
 
-// The main menu, in screen order: seven top-level menus, 62 entries; the
+// The main menu, in screen order: seven top-level menus, 63 entries; the
 // five entries without a class are handled by name in ClickMenu.
 const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu()
 {
@@ -69,6 +69,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Cadastro", "Financeiro", "Contas Correntes"}), "Mn_CadContaCorrente", "TfCad_ContaCorrente"},
         {c({"Cadastro", "Financeiro", "Configuração de Boletos"}), "Mn_CadContaCorrenteBoleto",
          "TfCad_ContaCorrenteBoleto"},
+        {c({"Cadastro", "Financeiro", "Remessa de Boletos"}), "Mn_RemessaBoletos", "TfSel_CtaReceberGerarBoleto"},
         {c({"Cadastro", "Vendas", "Tabela de Preço"}), "Mn_CadTabelaPreco", "TfCad_TabelaPreco"},
         {c({"Cadastro", "Fiscal", "ICMS"}), "Mn_CadICMS", "TfCad_ICMS"},
         {c({"Cadastro", "Fiscal", "CFOP"}), "Mn_CadCFOP", "TfCad_CFOp"},

@@ -1235,6 +1235,8 @@ bool TfMov_NotaFiscal::GerarFinanceiro(qint32 pOldID)
         LoadFinanceiro(lNota);
     if (lGerou)
         TPZ_Mensagem::Aviso(S("Duplicatas geradas com sucesso!"));
+    if (lGerou && lPorta.FinanceiroGravado)
+        lPorta.FinanceiroGravado(FMov_NtFiscal);
     return true;
 }
 
