@@ -6,6 +6,7 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_Date.h"
+#include "TPZ_Numeric.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
@@ -161,7 +162,7 @@ bool TOtr_LimiteDeVenda::PermiteVenda(qint32 pIDCadastro, double pValorVenda, TC
     const double lAberto = Soma(b, lSujeito, lControle == VlrLimiteVenda_Mensal,
                                 lVenda ? lVenda->ControlaCreditoCheque : TCtCrCh_NaoControla);
     // Compared in cents, so 900.00 + 100.00 meets a limit of 1,000.00 exactly.
-    return qRound64((lAberto + pValorVenda) * 100) <= qRound64(Numero(lLimite) * 100);
+    return TPZ_Numeric::Centavos(lAberto + pValorVenda) <= TPZ_Numeric::Centavos(Numero(lLimite));
 }
 
 double TOtr_LimiteDeVenda::TotaldeVenda(qint32 pIDCadastro, TVlrLimiteVendasTipo pControle)

@@ -21,6 +21,7 @@
 #include "parametros/forms/PesquisasParametros.h"
 #include "uT_TipoComumException.h"
 #include "enums/TStringFiltro.h"
+#include "consulta/TTextosChave.h"
 
 namespace {
 
@@ -487,16 +488,10 @@ void TfCfg_TipoPedido::MostrarNaturezaCfop()
     auto *e = Controle<QLineEdit>(QStringLiteral("BtnEd_Cfop"));
     auto *l = Controle<QLabel>(QStringLiteral("Lbl_Cfop"));
     const QString t = e->text().trimmed();
-    const Variant n = t.isEmpty() ? Variant()
-                                  : TBaseDadosPadrao::BD()->GetLookup(Variant(t.toInt()), QStringLiteral("ID"),
-                                                                      QStringLiteral("CFOP"),
-                                                                      QStringLiteral("NATUREZA_OPERACAO"));
-    if (n.IsNull() || n.IsEmpty()) {
-        l->clear();
+    const QString n = t.isEmpty() ? QString() : TextosChave::NaturezaCfop(Variant(t));
+    if (n.isEmpty())
         e->clear();
-    } else {
-        l->setText(n.AsString());
-    }
+    l->setText(n);
 }
 
 void TfCfg_TipoPedido::VisualizarDinamico()
