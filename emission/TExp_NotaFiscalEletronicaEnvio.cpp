@@ -301,12 +301,12 @@ void TExp_NotaFiscalEletronica::DefinirFormaEmissao(int pForma)
     case NFEFrmEms_FSDA: c.Geral().SetFormaEmissao(teFSDA); return;
     case NFEFrmEms_SVC_AN:
         if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_AN, lUF))
-            throw TExceptionValidacao(TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_AN, S("\r")));
+            throw TExceptionValidacao(TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_AN, S("\r"), true));
         c.Geral().SetFormaEmissao(teSVCAN);
         return;
     case NFEFrmEms_SVC_RS:
         if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_RS, lUF))
-            throw TExceptionValidacao(TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_RS, S("\r")));
+            throw TExceptionValidacao(TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_RS, S("\r"), true));
         c.Geral().SetFormaEmissao(teSVCRS);
         return;
     case NFEFrmEms_NFCEOffLine:

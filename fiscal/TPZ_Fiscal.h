@@ -79,5 +79,5 @@ public:
     static QString ContingenciaEstados(TNFEFormaEmissao pForma);
     // The refusal of NFEFrmEms_SVC_AN or NFEFrmEms_SVC_RS for a state it does not serve;
     // pQuebra is the line break of the caller's message box ("\r" or "\r\n").
-    static QString ContingenciaRecusa(TNFEFormaEmissao pForma, const QString &pQuebra);
+    static QString ContingenciaRecusa(TNFEFormaEmissao pForma, const QString &pQuebra, bool pSvanColado = false);
 };

@@ -844,7 +844,7 @@ void TMov_NotaFiscal::ValidarAntesDeGravar()
         Recusar(C("QUANTIDADE"), S("Quantidade não pode ser negativo!"));
     for (const TNFEFormaEmissao lSvc : {NFEFrmEms_SVC_AN, NFEFrmEms_SVC_RS})
         if (lForma == lSvc && !TPZ_Fiscal::ContingenciaAtende(lSvc, lUf))
-            lFalha(S("Contingencia: ") + TPZ_Fiscal::ContingenciaRecusa(lSvc, S("\r\n")));
+            lFalha(S("Contingencia: ") + TPZ_Fiscal::ContingenciaRecusa(lSvc, S("\r\n"), true));
     QString lPlaca = C("PLACA")->AsString();
     lPlaca.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     lPlaca = lPlaca.trimmed();

@@ -38,6 +38,8 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
                              QStringLiteral("TfOtr_TransfereRelatorioDinamico"),
+                             // The workstation's default printers: a dialog its menu entry opens by name.
+                             QStringLiteral("TfCfg_ImpressoraPadraoModal"),
                              // The billing screen the invoice-to-receivables road opens, and the
                              // payable's instalments the supplier NF-e import opens.
                              QStringLiteral("TfOtr_MovimentoFatura"), QStringLiteral("TfOtr_GeraDuplicata"),
