@@ -182,12 +182,12 @@ void TOtr_PrintLayOutPedido::Imprimir(const QList<qint32> &pPedidosId)
     Executar(pPedidosId, true);
 }
 
-void TOtr_PrintLayOutPedido::ImprimirPDF(const QString &pPath)
+void TOtr_PrintLayOutPedido::ComPDF(const QString &pPath, const std::function<void()> &pImprimir)
 {
     FPDFGerar = true;
     FPDFPathArquivo = pPath;
     try {
-        Imprimir();
+        pImprimir();
     } catch (...) {
         FPDFGerar = false;
         FPDFPathArquivo.clear();
@@ -197,19 +197,14 @@ void TOtr_PrintLayOutPedido::ImprimirPDF(const QString &pPath)
     FPDFPathArquivo.clear();
 }
 
+void TOtr_PrintLayOutPedido::ImprimirPDF(const QString &pPath)
+{
+    ComPDF(pPath, [this] { Imprimir(); });
+}
+
 void TOtr_PrintLayOutPedido::ImprimirPDF(const QString &pPath, const QList<qint32> &pPedidosId)
 {
-    FPDFGerar = true;
-    FPDFPathArquivo = pPath;
-    try {
-        Imprimir(pPedidosId);
-    } catch (...) {
-        FPDFGerar = false;
-        FPDFPathArquivo.clear();
-        throw;
-    }
-    FPDFGerar = false;
-    FPDFPathArquivo.clear();
+    ComPDF(pPath, [this, &pPedidosId] { Imprimir(pPedidosId); });
 }
 
 void TOtr_PrintLayOutPedido::Executar(const QList<qint32> &pPedidos, bool pLista)

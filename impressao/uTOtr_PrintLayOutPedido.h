@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <functional>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -69,6 +70,8 @@ private:
     };
 
     void Executar(const QList<qint32> &pPedidos, bool pLista);
+    // A run that ends in a PDF file at pPath instead of a printer.
+    void ComPDF(const QString &pPath, const std::function<void()> &pImprimir);
     void Soltar();
     void Recalcular(qint32 pPedido);
     void ImprimirCopia(bool pPrimeira, bool pRecalcularAntes);

@@ -221,7 +221,6 @@ void T_VDOPrinterModelPrinter::ImpF(int pLinha, int pColuna, const QString &pTex
 void T_VDOPrinterModelPrinter::ImpDir(int, int pColuna, int, const QString &pText, TGenericofonte pFonte)
 {
     using F = TGenericoTipoFonte;
-    const quint8 lAnterior = FPrinter->Estilo;
     if (Contem(pFonte, F::negrito))
         FPrinter->Estilo = TVDOCaPrinter::Negrito;
     if (Contem(pFonte, F::italico))
@@ -230,7 +229,6 @@ void T_VDOPrinterModelPrinter::ImpDir(int, int pColuna, int, const QString &pTex
         FPrinter->Estilo = TVDOCaPrinter::Sublinhado;
     FPrinter->Escrever(pColuna, pText);
     FPrinter->Estilo = TVDOCaPrinter::Normal;
-    Q_UNUSED(lAnterior);
 }
 
 void T_VDOPrinterModelPrinter::Novapagina()
@@ -261,27 +259,24 @@ void T_VDOPrinterModelPrinter::Abortar()
     FLinha = 0;
 }
 
-void T_VDOPrinterModelPrinter::Encerrar()
+QList<QStringList> T_VDOPrinterModelPrinter::Encerrar()
 {
     if (!FText.isEmpty())
         EntregarLinha();
     FText.clear();
     FLinha = 0;
+    const QList<QStringList> lPaginas = FPrinter->Paginas();
+    FPrinter->Cancelar();
+    return lPaginas;
 }
 
 void T_VDOPrinterModelPrinter::gerarTXT(const QString &pPathName)
 {
-    Encerrar();
-    const QList<QStringList> lPaginas = FPrinter->Paginas();
-    FPrinter->Cancelar();
-    TGerarArquivoPagina::GravarTXT(lPaginas, pPathName);
+    TGerarArquivoPagina::GravarTXT(Encerrar(), pPathName);
 }
 
 void T_VDOPrinterModelPrinter::gerarPDF(const QString &pPathName)
 {
-    Encerrar();
-    const QList<QStringList> lPaginas = FPrinter->Paginas();
     const QString lTitulo = FPrinter->Titulo;
-    FPrinter->Cancelar();
-    TGerarArquivoPagina::GravarPDF(lPaginas, lTitulo, pPathName);
+    TGerarArquivoPagina::GravarPDF(Encerrar(), lTitulo, pPathName);
 }

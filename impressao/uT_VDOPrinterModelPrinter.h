@@ -107,8 +107,8 @@ private:
     void Colocar(int pColuna, const QString &pText);
     void EntregarLinha();
     void IrParaLinha(int pLinha, bool pRecuoEmBranco);
-    // Hands over the collected line before a file is written, then ends the document.
-    void Encerrar();
+    // Hands over the collected line, ends the document without a job and gives its pages (for the files).
+    QList<QStringList> Encerrar();
 
     std::unique_ptr<TVDOCaPrinter> FPrinter;
     QString FText;

@@ -98,22 +98,22 @@ TEST(ImpressaoPedidoPeloOperador, LayoutTextoNaFilaDaImpressoraPadrao)
                  "insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, SEQUENCIA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, "
                  "VALOR_DESCONTO, VALOR_ACRESCIMO, FRETE_VALOR, SEGURO_VALOR) values (1001, 1, 101, 1, 3, 100, 300, 0, 0, 0, 0)",
                  "insert into LAYOUT (ID, DESCRICAO, TIPO, QUANT_LINHAS, QUANT_COLUNAS, QUANT_LPP, FONTE, ORDEM) "
-                 "values (1, 'PEDIDO 80 COLUNAS', 1, 66, 80, 0, 1, 0)",
+                 "values (100, 'PEDIDO DO TESTE', 1, 66, 80, 0, 1, 0)",
                  "insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, TAMANHO_MAXIMO, "
-                 "FONTE, OPCAO) values (1, 1, 0, 'S', 1, 1, 0, 'PEDIDO Nro', 12, 1, 0)",
+                 "FONTE, OPCAO) values (101, 100, 0, 'S', 1, 1, 0, 'PEDIDO Nro', 12, 1, 0)",
                  "insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, TAMANHO_MAXIMO, "
-                 "FONTE, OPCAO) values (2, 1, 0, 'S', 1, 14, 1, 'NRO_PEDIDO', 10, 1, 0)",
+                 "FONTE, OPCAO) values (102, 100, 0, 'S', 1, 14, 1, 'NRO_PEDIDO', 10, 1, 0)",
                  "insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, TAMANHO_MAXIMO, "
-                 "FONTE, OPCAO) values (3, 1, 2, 'S', 1, 1, 1, 'PRODUTO_DESCRICAO', 40, 1, 0)",
+                 "FONTE, OPCAO) values (103, 100, 2, 'S', 1, 1, 1, 'PRODUTO_DESCRICAO', 40, 1, 0)",
                  "insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, TAMANHO_MAXIMO, "
-                 "FONTE, OPCAO) values (4, 1, 8, 'S', 1, 1, 1, 'PAGAMENTO_DESCRICAO', 30, 1, 0)",
+                 "FONTE, OPCAO) values (104, 100, 8, 'S', 1, 1, 1, 'PAGAMENTO_DESCRICAO', 30, 1, 0)",
                  "insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, TAMANHO_MAXIMO, "
-                 "FONTE, OPCAO) values (5, 1, 8, 'S', 1, 50, 1, 'PAGAMENTO_VALOR', 12, 1, 3)",
+                 "FONTE, OPCAO) values (105, 100, 8, 'S', 1, 50, 1, 'PAGAMENTO_VALOR', 12, 1, 3)",
              })
             b->ExecuteSQL(nullptr, QString::fromUtf8(c));
         TSysCfgEmpresaImpressao *i = GSysCfg()->Empresa(1)->Impressao();
         i->Venda.TipoImpressao = TImpTpVnd_Layout;
-        i->Venda.LayoutID = 1;
+        i->Venda.LayoutID = 100;
         const auto lPadrao = AbrirPeloMenu(lMain, {"Mn_ImpressoraPadrao"});
         ASSERT_TRUE(lPadrao);
         lImpressora = TOtr_Consulta::GetIniStr(QStringLiteral("PEDIDO"), QStringLiteral("IMPRESSORA"), QString());

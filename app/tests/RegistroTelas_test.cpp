@@ -28,6 +28,8 @@ namespace {
 const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfCns_CEP"),
                              QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf"), QStringLiteral("TfCns_IBSUF"),
                              QStringLiteral("TfCns_IBSMun"),
+                             // The default-printer dialog the main window opens modally from its own menu row.
+                             QStringLiteral("TfCfg_ImpressoraPadraoModal"),
                              // The benefit codes and purchase values of the product's fiscal frame.
                              QStringLiteral("TfCad_CodigoBeneficioSimples"), QStringLiteral("TfOtr_ProdutoFiscalCompra"),
                              // The NCM completion the NF-e emission opens for an invoice, and the
@@ -38,8 +40,6 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
                              QStringLiteral("TfOtr_TransfereRelatorioDinamico"),
-                             // The workstation's default printers: a dialog its menu entry opens by name.
-                             QStringLiteral("TfCfg_ImpressoraPadraoModal"),
                              // The billing screen the invoice-to-receivables road opens, and the
                              // payable's instalments the supplier NF-e import opens.
                              QStringLiteral("TfOtr_MovimentoFatura"), QStringLiteral("TfOtr_GeraDuplicata"),
