@@ -107,6 +107,9 @@ void TCad_ContaCorrenteBoleto::CreateAfter()
     TBaseSistema::CreateAfter();
     DtSet()->OnNewRecord = [this](TDataSet *d) { DataSetNewRecord(d); };
     DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
+    // The account's charges keep their four decimals on screen (0.033 is not 0.03).
+    for (const char *c : {"JUROS_PERCENTUAL", "MULTA_PERCENTUAL"})
+        Campo(S(c))->SetDisplayFormat(S(",0.00##"));
     for (const TCampoTexto &c : kCamposTexto) {
         TField *f = Campo(QLatin1String(c.Campo));
         f->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) { FieldGetText(Sender, Text, DisplayText); };

@@ -86,7 +86,7 @@ TEST(ContaCorrentePeloOperador, ContaDoBancoRegistradaEEscolhidaNaConfiguracaoDe
     int lBancosListados = -1, lContasListadas = -1;
     int lBancariasAntes = -1, lCaixas = -1, lContaGravada = -1, lConfigGravada = -1;
     qint32 lContaNova = 0, lContaEscolhida = -1;
-    QString lCaption, lBancoNaConta, lEmpresaNaConta, lBancoNaConfig;
+    QString lCaption, lJurosNaConfig, lBancoNaConta, lEmpresaNaConta, lBancoNaConfig;
     CargaInicial lCarga;  // the shipped bank list and the cash account, as a new installation has them
     TPeloOperador lOperador;
     QList<TBusca> lBuscas{{QStringLiteral("ITAÚ UNIBANCO S"), &lBancosListados, lFotoBancos},
@@ -129,6 +129,7 @@ TEST(ContaCorrentePeloOperador, ContaDoBancoRegistradaEEscolhidaNaConfiguracaoDe
             NoControle(b, "DBEd_ContaCorrente", QString(), Qt::Key_F5);
             lContaEscolhida = b->FCadastro->Campo(QStringLiteral("FK_CONTA_CORRENTE"))->AsInteger();
             lBancoNaConfig = b->FCadastro->Campo(QStringLiteral("LKP_BANCO"))->AsString();
+            lJurosNaConfig = Rotulo(b, "DBLbl_Juros");
             Campo(b, "DBEd_Descricao", QStringLiteral("ITAU COBRANCA"));
             Campo(b, "DBEd_Carteira", QStringLiteral("109"));
             Campo(b, "DBEd_CodigoCedente", QStringLiteral("12345"));
@@ -151,6 +152,7 @@ TEST(ContaCorrentePeloOperador, ContaDoBancoRegistradaEEscolhidaNaConfiguracaoDe
     EXPECT_EQ(lContasListadas, 1);
     EXPECT_EQ(lContaEscolhida, lContaNova);
     EXPECT_EQ(lBancoNaConfig, QStringLiteral("ITAÚ UNIBANCO S.A."));
+    EXPECT_EQ(lJurosNaConfig, QStringLiteral("0,033"));
     EXPECT_EQ(lConfigGravada, 1);
 }
 
