@@ -91,6 +91,7 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_TfCad_ContaCorrenteBoleto,
         Modulo_TfRel_BoletoModelo,
         Modulo_TfCad_ContaCorrente,
+        Modulo_TfSel_CtaReceberGerarBoleto,
     };
     return lModulos;
 }
