@@ -83,18 +83,8 @@ void TCad_ContaCorrente::CreateAfter()
     DtSet()->OnNewRecord = [this](TDataSet *d) { DataSetNewRecord(d); };
     DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
     DtSet()->BeforeDelete = [this](TDataSet *d) { DataSetBeforeDelete(d); };
-    for (const TCampoTexto &c : kCamposTexto) {
-        TField *f = Campo(QLatin1String(c.Campo));
-        f->OnGetText = [](TField *Sender, QString &Text, bool) {
-            Text.clear();
-            if (const TCampoTexto *l = CobrancaCampos::Achar(kCamposTexto, Sender))
-                CobrancaCampos::Texto(*l, Sender, Text);
-        };
-        f->OnSetText = [](TField *Sender, const QString &Text) {
-            if (const TCampoTexto *l = CobrancaCampos::Achar(kCamposTexto, Sender))
-                CobrancaCampos::DefinirTexto(*l, Sender, Text);
-        };
-    }
+    for (const TCampoTexto &c : kCamposTexto)
+        CobrancaCampos::Ligar(Campo(QLatin1String(c.Campo)), c);
 }
 
 void TCad_ContaCorrente::DataSetNewRecord(TDataSet *)

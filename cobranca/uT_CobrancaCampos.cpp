@@ -117,6 +117,16 @@ const QStringList &TipoConta()
     return l;
 }
 
+void Ligar(TField *pCampo, const TCampoTexto &pLinha)
+{
+    const TCampoTexto *l = &pLinha;
+    pCampo->OnGetText = [l](TField *Sender, QString &Text, bool) {
+        Text.clear();
+        Texto(*l, Sender, Text);
+    };
+    pCampo->OnSetText = [l](TField *Sender, const QString &Text) { DefinirTexto(*l, Sender, Text); };
+}
+
 const TCampoTexto *Achar(std::span<const TCampoTexto> pCampos, const TField *pCampo)
 {
     for (const TCampoTexto &c : pCampos)

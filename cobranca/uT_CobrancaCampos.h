@@ -40,5 +40,7 @@ struct TCampoTexto {
 const TCampoTexto *Achar(std::span<const TCampoTexto> pCampos, const TField *pCampo);
 void Texto(const TCampoTexto &pLinha, const TField *pCampo, QString &pTexto);
 void DefinirTexto(const TCampoTexto &pLinha, TField *pCampo, const QString &pTexto);
+// pCampo shows and takes the texts of pLinha, which must outlive it (a row of a static table).
+void Ligar(TField *pCampo, const TCampoTexto &pLinha);
 
 }  // namespace CobrancaCampos
