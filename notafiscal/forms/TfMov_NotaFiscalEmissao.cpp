@@ -34,6 +34,8 @@ void TfMov_NotaFiscal::LigarEmissao()
     Botao(S("Btn_PreVisualizarDanfe"))->setVisible(lPorta);
     Botao(S("Btn_PreVisualizarDanfe"))->OnClick = [this](QObject *) { Btn_PreVisualizarDanfeClick(); };
     Botao(S("Btn_Imprimir"))->OnClick = [this](QObject *) { Btn_ImprimirClick(); };
+    if (TButton *b = Botao(S("Btn_ReimprimirMod59")))
+        b->OnClick = [this](QObject *) { Btn_ReimprimirMod59Click(); };
     const std::pair<const char *, void (TfMov_NotaFiscal::*)()> lXml[] = {
         {"Btn_DownloadXML", &TfMov_NotaFiscal::Btn_DownloadXMLClick},
         {"Btn_DigChave", &TfMov_NotaFiscal::Btn_DigChaveClick},
@@ -304,4 +306,19 @@ void TfMov_NotaFiscal::Btn_PreVisualizarDanfeClick()
     if (!lPorta.PreVisualizarDanfe)
         throw TExceptionRecursoNaoDisponivel(S("A pré-visualização do DANFE não está disponível."));
     lPorta.PreVisualizarDanfe(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
+}
+
+void TfMov_NotaFiscal::Btn_ReimprimirMod59Click()
+{
+    if (!ConsultaTemRegistro())
+        return;
+    const qint32 lId = IdDaConsulta();
+    const std::vector<Variant> n = TBaseDadosPadrao::BD()->GetLookup(
+        Variant(lId), S("ID"), S("NOTA_FISCAL"), {S("MODELO_DOC_FISCAL"), S("STATUS")}, QString(), nullptr, false);
+    if (!TOtr_NotaFiscalEmissaoRegras::ReimprimirCupom(lId, Inteiro(n.at(0)), Inteiro(n.at(1))))
+        return;
+    TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
+    if (!lPorta.Reimprimir)
+        throw TExceptionRecursoNaoDisponivel(S("A impressão de documentos fiscais não está disponível."));
+    lPorta.Reimprimir(lId, QString());
 }
