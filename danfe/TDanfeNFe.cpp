@@ -473,6 +473,11 @@ void TDanfeNFe::Imprimir(const TRelDocumento &ADocumento, const QString &AImpres
     TRelSaidaPDF::Imprimir(ADocumento, AImpressora);
 }
 
+QString TDanfeNFe::Chave(const TNFe &ANFe)
+{
+    return ChaveDaNFe(ANFe);
+}
+
 QString TDanfeNFe::ChaveFormatada(const QString &AChave)
 {
     return Agrupar(Digitos(AChave));
@@ -481,6 +486,31 @@ QString TDanfeNFe::ChaveFormatada(const QString &AChave)
 QString TDanfeNFe::Valor(double AValor, int ACasas)
 {
     return Brasil().toString(AValor, 'f', ACasas);
+}
+
+QString TDanfeNFe::Quantidade(double AValor, int ACasas)
+{
+    return ::Quantidade(AValor, ACasas);
+}
+
+QString TDanfeNFe::CNPJCPF(const QString &ADocumento)
+{
+    return ::CNPJCPF(ADocumento);
+}
+
+QString TDanfeNFe::Numero9(int ANumero)
+{
+    return ::Numero9(ANumero);
+}
+
+QString TDanfeNFe::Data(TDateTime AData)
+{
+    return ::Data(AData);
+}
+
+QString TDanfeNFe::Hora(TDateTime AData)
+{
+    return ::Hora(AData);
 }
 
 bool TDanfeNFe::ContingenciaEmPapel(const TNFe &ANFe)

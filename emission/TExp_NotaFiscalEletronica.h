@@ -159,6 +159,7 @@ public:
 
     static constexpr const char *kModeloIncompativel = "Modelo de documento fiscal não compativel!";
     static constexpr const char *kClienteNaoEncontrado = "Cliente/Fornecedor nao encontrado";
+    static constexpr const char *kEmitidaEmOutraEstacao = "A nota fiscal está sendo emitida em outra estação.";
 
 protected:
     virtual void GerarCabecalho(TNFe &pNFe);
@@ -257,6 +258,10 @@ private:
     // Sends the one document built, under the NFC-e retry mode when it applies; pOffLine
     // tells whether the retry mode switched the invoice to offline contingency.
     TNfeConsultaResult Transmitir(qint32 pNotaId, bool &pOffLine);
+    // The invoice claimed for this workstation's issuing transaction; false (with the
+    // warning given) when another workstation is issuing it or has issued it meanwhile.
+    bool TravarEmissao(qint32 pNotaId);
+    void LiberarEmissao(qint32 pNotaId);
     void DefinirFormaEmissao(int pForma);
     void RegistrarTentativa(qint32 pNotaId, const QString &pErro);
     void GravarDocumento(NotaFiscal &pNota);
