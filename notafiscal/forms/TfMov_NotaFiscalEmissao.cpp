@@ -3,6 +3,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -132,10 +133,8 @@ void TfMov_NotaFiscal::Btn_DigChaveClick()
 {
     if (FMov_NtFiscal->DtSet()->IsEmpty())
         return;
-    struct TRecarregar {
-        TfMov_NotaFiscal *f;
-        ~TRecarregar() { f->RecarregarXML(); }
-    } lRecarregar{this};
+    // The tab's rows and buttons follow, whatever happens.
+    const auto lRecarregar = qScopeGuard([this] { RecarregarXML(); });
     TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
     if (!lPorta.DigitarChave)
         throw TExceptionRecursoNaoDisponivel(S("A digitação manual do XML não está disponível."));
@@ -146,10 +145,8 @@ void TfMov_NotaFiscal::Btn_ApagarXMLClick()
 {
     if (FMov_NtFiscal->DtSet()->IsEmpty())
         return;
-    struct TRecarregar {
-        TfMov_NotaFiscal *f;
-        ~TRecarregar() { f->RecarregarXML(); }
-    } lRecarregar{this};
+    // The tab's rows and buttons follow, whatever happens.
+    const auto lRecarregar = qScopeGuard([this] { RecarregarXML(); });
     TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
     const qint32 lId = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
     if (TBaseDadosPadrao::BD()
@@ -169,10 +166,8 @@ void TfMov_NotaFiscal::Btn_ImpXmlClick()
 {
     if (FMov_NtFiscal->DtSet()->IsEmpty())
         return;
-    struct TRecarregar {
-        TfMov_NotaFiscal *f;
-        ~TRecarregar() { f->RecarregarXML(); }
-    } lRecarregar{this};
+    // The tab's rows and buttons follow, whatever happens.
+    const auto lRecarregar = qScopeGuard([this] { RecarregarXML(); });
     VerificaFechamentoFiscal();
     const QString lArquivo = EscolherArquivo()(false, S("XML (*.xml)"), QString());
     if (lArquivo.isEmpty())
