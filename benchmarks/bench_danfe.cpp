@@ -224,15 +224,19 @@ ZELNAR_BENCHMARK(BM_DanfePendente100Itens)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_DanfeExportar10Notas(benchmark::State &state)
 {
-    const QByteArray lXml = Documento(3);
-    QList<qint32> lNotas;
-    for (qint32 i = 300; i < 310; ++i) {
-        Base().ExecuteSQL(nullptr, QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA, MODELO_DOC_FISCAL) "
-                                                  "values (?, 1, ?, 24)"),
-                          {Variant(i), Variant(i)});
-        Guardar(i, lXml);
-        lNotas << i;
-    }
+    // Stored once: each repetition runs this function again.
+    static const QList<qint32> lNotas = [] {
+        const QByteArray lXml = Documento(3);
+        QList<qint32> l;
+        for (qint32 i = 900000; i < 900010; ++i) {
+            Base().ExecuteSQL(nullptr, QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA, "
+                                                      "MODELO_DOC_FISCAL) values (?, 1, ?, 24)"),
+                              {Variant(i), Variant(i)});
+            Guardar(i, lXml);
+            l << i;
+        }
+        return l;
+    }();
     for (auto _ : state) {
         benchmark::DoNotOptimize(TOtr_ImpressaoFiscal::GerarPDF(lNotas, &Base()));
         state.PauseTiming();
