@@ -2,13 +2,16 @@
 // as PDF (budget 150 ms), and one document stored and read back (budget 5 ms), on an
 // embedded database made by the schema. The receipts: a 30-item NFC-e read from its file and
 // written as PDF on the roll (budget 40 ms) and as text (budget 2 ms), and a 30-item CF-e SAT
-// receipt from the store to PDF (budget 40 ms).
+// receipt from the store to PDF (budget 40 ms). The DANFE of a pending 100-item invoice billed
+// from an order, filled from its tables by the emission driver and written as PDF (budget
+// 200 ms), and the PDFs of 10 stored invoices through the fiscal print dispatch (budget 1 s).
 #include <benchmark/benchmark.h>
 
 #include "ZelnarBench.h"
 
 #include <QApplication>
 #include <QFile>
+#include "TPZ_Sistema.h"
 
 #include <cstdio>
 #include <memory>
@@ -20,6 +23,14 @@
 #include "ZelnarCore.h"
 #include "danfe/TDMRel_NotaFiscalEletronicaConsumidorDanfe.h"
 #include "danfe/TDMRel_NotaFiscalEletronicaDanfeXML.h"
+#include "FixtureEmissao.h"
+#include "FixtureImpostos.h"
+#include "TBaseDadosPadrao.h"
+#include "TDadosGerais.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "emission/TDMRel_NotaFiscalEletronicaDanfe.h"
+#include "emission/TOtr_ImpressaoFiscal.h"
 #include "danfe/TDMRel_SatLayoutCupomFiscal.h"
 #include "danfe/TOtr_NFCeGeracaoEmTexto.h"
 
@@ -170,6 +181,72 @@ void BM_ExtratoCFePdf30Itens(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_ExtratoCFePdf30Itens)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->UseRealTime();
 
+// The program's own database on the same file: the billing and the driver work on it.
+qint32 NotaPendente()
+{
+    static qint32 lNota = 0;
+    if (lNota != 0)
+        return lNota;
+    static QTemporaryDir lPasta;
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    CarregarFixtureImpostos(b);
+    for (const QString &c : FixtureEmissao::Comandos(lPasta.filePath(QStringLiteral("xml/nfe")),
+                                                     lPasta.filePath(QStringLiteral("xml/nfce"))))
+        b->ExecuteSQL(nullptr, c);
+    DadosGerais->SetEmpresaID(21);
+    DadosGerais->SetCasasDecimaisIPI(2);
+    QList<QPair<double, double>> lItens;
+    for (int i = 0; i < ZelnarBench::Tamanho(100, 10); ++i)
+        lItens.append({1, 10});
+    FixtureEmissao::Pedido(b, 10, lItens);
+    lNota = FixtureEmissao::Faturar(b, 10);
+    return lNota;
+}
+
+void BM_DanfePendente100Itens(benchmark::State &state)
+{
+    TDMRel_NotaFiscalEletronicaDanfe m;
+    m.NotaFiscalId = NotaPendente();
+    for (auto _ : state) {
+        QString lPdf;
+        try {
+            lPdf = m.GerarPDF();
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        state.PauseTiming();
+        QFile::remove(lPdf);
+        state.ResumeTiming();
+    }
+}
+ZELNAR_BENCHMARK(BM_DanfePendente100Itens)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
+
+void BM_DanfeExportar10Notas(benchmark::State &state)
+{
+    // Stored once: each repetition runs this function again.
+    static const QList<qint32> lNotas = [] {
+        const QByteArray lXml = Documento(3);
+        QList<qint32> l;
+        for (qint32 i = 900000; i < 900010; ++i) {
+            Base().ExecuteSQL(nullptr, QStringLiteral("insert into NOTA_FISCAL (ID, FK_EMPRESA, NRO_NOTA, "
+                                                      "MODELO_DOC_FISCAL) values (?, 1, ?, 24)"),
+                              {Variant(i), Variant(i)});
+            Guardar(i, lXml);
+            l << i;
+        }
+        return l;
+    }();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TOtr_ImpressaoFiscal::GerarPDF(lNotas, &Base()));
+        state.PauseTiming();
+        for (qint32 i : std::as_const(lNotas))
+            QFile::remove(TPZ_Sistema::GetTempDir() + QStringLiteral("NotaNro_%1.pdf").arg(i));
+        state.ResumeTiming();
+    }
+}
+ZELNAR_BENCHMARK(BM_DanfeExportar10Notas)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -178,9 +255,19 @@ int main(int argc, char **argv)
     InicializarZelnarCore();
     ZelnarBench::Inicializar(&argc, argv);
     Base();  // the schema, outside every timing
+    {
+        TConexao c;
+        c.Alias = BenchFirebird::CaminhoBase(QStringLiteral("danfe.fdb"));
+        c.User = QStringLiteral("SYSDBA");
+        TBaseDadosPadrao::BD()->Conectar(c);
+    }
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfg()->Carregado = true;
     BenchFirebird::TColetor coletor;
     ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
+    TSysCfgGlobals::FINALIZAR();
+    TBaseDadosPadrao::BD()->Desconectar(true);
     std::fflush(stdout);
     std::printf("\n");
     ZelnarBench::FiguraNoOrcamento("danfe_pdf_100_items", coletor.Tempos.value(QStringLiteral("BM_DanfePdf100Itens")), "ms",
@@ -193,5 +280,9 @@ int main(int argc, char **argv)
                                    "ms", 2, "cfe_receipt_pdf_30_items_of_budget", 40);
     ZelnarBench::FiguraNoOrcamento("nfce_text_30_items", coletor.Tempos.value(QStringLiteral("BM_ReciboNFCeTexto30Itens")), "ms",
                                    3, "nfce_text_30_items_of_budget", 2);
+    ZelnarBench::FiguraNoOrcamento("danfe_pending_100_items", coletor.Tempos.value(QStringLiteral("BM_DanfePendente100Itens")),
+                                   "ms", 2, "danfe_pending_100_items_of_budget", 200);
+    ZelnarBench::FiguraNoOrcamento("danfe_export_10_invoices", coletor.Tempos.value(QStringLiteral("BM_DanfeExportar10Notas")),
+                                   "ms", 2, "danfe_export_10_invoices_of_budget", 1000);
     return ZelnarBench::Resultado();
 }

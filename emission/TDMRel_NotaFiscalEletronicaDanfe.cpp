@@ -12,6 +12,7 @@
 #include "TNFe.h"
 #include "TPZ_Sistema.h"
 #include "danfe/TDanfeNFe.h"
+#include "emission/EmissaoLeitura.h"
 #include "emission/TExp_NotaFiscalEletronica.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "reports/TRelDocumento.h"
@@ -36,10 +37,7 @@ struct TDadosDanfePendente {
 TDadosDanfePendente LerNota(TAbsDataBase *ABase, qint32 ANota)
 {
     TDadosDanfePendente d;
-    TAbsTransactionReadOnly t(ABase);
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
+    EmissaoLeitura::LerNaTransacao(ABase, [&](TAbsQuery &q) {
         q.SQL().SetText(S("select N.NRO_NOTA, N.STATUS, P.NFE_DIRETORIO_LOGO_EMPRESA, "
                           "(select first 1 X.CHAVE_ACESSO from NOTA_FISCAL_NFE X where X.FK_NOTA_FISCAL = N.ID "
                           "and X.XML_TIPO = 0 order by X.ID desc) "
@@ -53,12 +51,7 @@ TDadosDanfePendente LerNota(TAbsDataBase *ABase, qint32 ANota)
         d.Status = q.Field(1).AsInteger();
         d.Logo = q.Field(2).AsString().trimmed();
         d.Chave = q.Field(3).AsString().trimmed();
-        q.Close();
-        t.Commit();
-    } catch (...) {
-        t.Rollback();
-        throw;
-    }
+    });
     return d;
 }
 

@@ -18,6 +18,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "danfe/TDMRel_NotaFiscalEletronicaConsumidorDanfe.h"
 #include "danfe/TDOZuNFeDANFERelatorio.h"
 #include "dznConversao.h"
 #include "emission/EmissaoConsultas.h"
@@ -314,6 +315,11 @@ void TExp_NotaFiscalEletronica::AbrirDados(qint32 pNotaId)
 
 TNFe &TExp_NotaFiscalEletronica::GerarDocumento(qint32 pNotaId)
 {
+    return GerarDocumento(pNotaId, true);
+}
+
+TNFe &TExp_NotaFiscalEletronica::GerarDocumento(qint32 pNotaId, bool pConfirmar)
+{
     TNotasFiscais &lNotas = FDoZuNFE->NotasFiscais();
     const int lAntes = lNotas.Count();
     FNotaAtual = pNotaId;
@@ -323,7 +329,10 @@ TNFe &TExp_NotaFiscalEletronica::GerarDocumento(qint32 pNotaId)
         AbrirDados(pNotaId);
         DefinirFormaEmissao(Inteiro(*FSQLNotaFiscal, "NFE_FORMA_EMISSAO"));
         AdicionarNota();
-        Transaction()->Commit();
+        if (pConfirmar)
+            Transaction()->Commit();
+        else
+            Transaction()->Rollback();
     } catch (...) {
         if (Transaction()->InTransaction())
             Transaction()->Rollback();

@@ -21,6 +21,7 @@ class TDetCollectionItem;
 class TDICollectionItem;
 class TDOZuNFe;
 class TDOZuNFeDANFERelatorio;
+class TDMRel_NotaFiscalEletronicaConsumidorDanfe;
 class NotaFiscal;
 class TOtr_NotaFiscalSetNumero;
 class TOtr_NotaFiscalNFEXML;
@@ -143,6 +144,8 @@ public:
     void Reimprimir(const QString &pPrinter, TNfeImpressaoTipo pTipo, QStringList *pTexto, bool pPreview);
     // Sends the queued invoices' documents again by e-mail or WhatsApp; the queue stays.
     void ReimprimirDigital(bool pEnvioWhatsApp);
+    // The NFC-e receipt layout, made on first use and kept: receipts printed in one run share it.
+    TDMRel_NotaFiscalEletronicaConsumidorDanfe *GetDanfeNFCe();
 
     TDOZuNFe *DoZuNFE() const { return FDoZuNFE.get(); }
     TDOZuNFeDANFERelatorio *Danfe() const { return FDanfe.get(); }
@@ -250,9 +253,11 @@ protected:
     bool FControleReferenciaItem = false;
 
 private:
+    // With pConfirmar off the transaction is rolled back once the document is built.
+    TNFe &GerarDocumento(qint32 pNotaId, bool pConfirmar);
     // The consumer receipts of a reprint.
-    void ReimprimirNFCe(qint32 pNotaId, int pStatus, const QString &pPrinter, TNfeImpressaoTipo pTipo,
-                        QStringList *pTexto);
+    void ReimprimirNFCe(qint32 pNotaId, qint32 pEmpresaId, int pStatus, const QString &pPrinter,
+                        TNfeImpressaoTipo pTipo, QStringList *pTexto);
     void ReimprimirCFe(qint32 pNotaId, int pStatus, const QString &pPrinter, TNfeImpressaoTipo pTipo);
     void StatusChange();
     // Sends the one document built, under the NFC-e retry mode when it applies; pOffLine
@@ -276,6 +281,7 @@ private:
     std::unique_ptr<TAbsQuery> FSQLItensComDetalhe;
     // The company the component was last configured for: its certificate stays loaded.
     qint32 FEmpresaComponente = 0;
+    std::unique_ptr<TDMRel_NotaFiscalEletronicaConsumidorDanfe> FDanfeNFCe;
     // A DANFE of a pending invoice needs the company's settings, not its certificate.
     bool FSemCertificado = false;
     bool FConfiguracaoLida = false;

@@ -15,6 +15,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "danfe/TDMRel_NotaFiscalEletronicaDanfeXML.h"
+#include "emission/EmissaoLeitura.h"
 #include "emission/TDMRel_NotaFiscalEletronicaDanfe.h"
 #include "emission/TOtr_DoZuDANFERL.h"
 #include "notafiscal/uT_NotaFiscal.h"
@@ -39,10 +40,7 @@ TAbsDataBase *Base(TAbsDataBase *pBase)
 TNotaImpressao LerNota(qint32 pNota, TAbsDataBase *pBase)
 {
     TNotaImpressao n;
-    TAbsTransactionReadOnly t(Base(pBase));
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
+    EmissaoLeitura::LerNaTransacao(Base(pBase), [&](TAbsQuery &q) {
         q.SQL().SetText(S("select ID, FK_EMPRESA, MODELO_DOC_FISCAL from NOTA_FISCAL where ID = :ID"));
         q.ParamByName(S("ID")).SetAsInteger(pNota);
         q.Open();
@@ -51,12 +49,7 @@ TNotaImpressao LerNota(qint32 pNota, TAbsDataBase *pBase)
             n.Empresa = q.Field(1).AsInteger();
             n.Modelo = q.Field(2).IsNull() ? -1 : q.Field(2).AsInteger();
         }
-        q.Close();
-        t.Commit();
-    } catch (...) {
-        t.Rollback();
-        throw;
-    }
+    });
     if (n.Id != 0)
         if (TSysCfg *c = GSysCfg())
             if (TSysCfgEmpresa *e = c->Empresa(n.Empresa)) {
@@ -189,10 +182,7 @@ QString TOtr_ImpressaoFiscal::GerarXML(const QList<qint32> &pNotaFiscalID, TAbsD
             break;
         QByteArray lXml;
         QString lChave;
-        TAbsTransactionReadOnly t(Base(pBase));
-        t.StartTransaction();
-        try {
-            TAbsQuery q(&t);
+        EmissaoLeitura::LerNaTransacao(Base(pBase), [&](TAbsQuery &q) {
             q.SQL().SetText(S("select first 1 XML_ARQUIVO, CHAVE_ACESSO from NOTA_FISCAL_NFE "
                               "where (FK_NOTA_FISCAL = :FK_NOTA_FISCAL) and (XML_TIPO = :XML_TIPO) order by ID desc"));
             q.ParamByName(S("FK_NOTA_FISCAL")).SetAsInteger(n.Id);
@@ -202,12 +192,7 @@ QString TOtr_ImpressaoFiscal::GerarXML(const QList<qint32> &pNotaFiscalID, TAbsD
                 lXml = q.Field(0).AsBytes();
                 lChave = q.Field(1).AsString();
             }
-            q.Close();
-            t.Commit();
-        } catch (...) {
-            t.Rollback();
-            throw;
-        }
+        });
         if (lXml.trimmed().isEmpty()) {
             TPortaMensagem::Avisar(S("Nota Fiscal ID %1 não possui XML autorizado: não foi exportada.").arg(n.Id));
             continue;

@@ -52,6 +52,21 @@ qint32 TOtr_NotaFiscalEmissaoRegras::PrimeiroDocumento(qint32 pNotaId)
     return Vazio(v) ? 0 : v.AsInteger();
 }
 
+bool TOtr_NotaFiscalEmissaoRegras::ReimprimirCupom(qint32 pNotaId, int pModelo, int pStatus)
+{
+    if (pModelo == NFMod_Cupom_Fiscal_Eletronico) {
+        if (pStatus != NtSt_Impresso && pStatus != NtSt_Cancelada)
+            throw TExceptionValidacao(S("Só é possível imprimir SAT com status Impresso ou Cancelado."));
+        return true;
+    }
+    if (pModelo == NFMod_Nota_Fiscal_Eletronica_Consumidor_Final) {
+        if (pStatus == NtSt_Inutilizada)
+            throw TExceptionValidacao(S("Não é possivel imprimir NFC-e Inutilizada!"));
+        return PrimeiroDocumento(pNotaId) != 0;
+    }
+    return false;
+}
+
 void TOtr_NotaFiscalEmissaoRegras::VerificarXmlTerceiros(qint32 pNotaId)
 {
     const Variant v = TBaseDadosPadrao::BD()->GetLookup(Variant(pNotaId), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"),

@@ -41,6 +41,10 @@ public:
     static void VerificarPreVisualizar(int pModelo, int pStatus);
     // The ID of the invoice's first stored document row; 0 without one.
     static qint32 PrimeiroDocumento(qint32 pNotaId);
+    // The list's receipt reprint: whether the CF-e SAT or NFC-e is printed (an NFC-e without
+    // a stored document is not); refuses a SAT receipt neither issued nor cancelled and a
+    // voided NFC-e.
+    static bool ReimprimirCupom(qint32 pNotaId, int pModelo, int pStatus);
     // The stored XML of a supplier's invoice must be there to print it.
     static void VerificarXmlTerceiros(qint32 pNotaId);
     // A failed issue marks the billing step of the invoice's order (not a purchase return)

@@ -13,7 +13,7 @@ namespace {
 TEST(ModulosSistema, CatalogoCompletoEmOrdem)
 {
     const auto &lModulos = ModulosSistema();
-    ASSERT_EQ(lModulos.size(), 83u);
+    ASSERT_EQ(lModulos.size(), 86u);
     EXPECT_STREQ(lModulos.front().MODULO, "TfOtr_MinhaAgenda");
     EXPECT_STREQ(lModulos[1].MODULO, "ZELNARNFE.EXE");
     EXPECT_STREQ(lModulos[43].MODULO, "TfMov_NotaFiscal");  // entry 44
@@ -27,7 +27,10 @@ TEST(ModulosSistema, CatalogoCompletoEmOrdem)
     EXPECT_STREQ(lModulos[79].MODULO, "TfCad_ContaCorrenteBoleto");
     EXPECT_STREQ(lModulos[80].MODULO, "TfRel_BoletoModelo");
     EXPECT_STREQ(lModulos[81].MODULO, "TfCad_ContaCorrente");
-    EXPECT_STREQ(lModulos.back().MODULO, "TfSel_CtaReceberGerarBoleto");
+    EXPECT_STREQ(lModulos[82].MODULO, "TfSel_CtaReceberGerarBoleto");
+    // The invoice screen over the consumer documents.
+    EXPECT_STREQ(lModulos[83].MODULO, "TfMov_NotaFiscalConsumidorMod65");
+    EXPECT_STREQ(lModulos.back().MODULO, "TfMov_NotaFiscalECFMod2D");
     ASSERT_EQ(ModulosExcecoes().size(), 5);
     EXPECT_EQ(ModulosExcecoes().first(), "TfRel_Visualizador");
     EXPECT_EQ(ModulosExcecoes().last(), "TfOtr_SQLDML");

@@ -23,6 +23,7 @@
 #include "emission/TOtr_ImpressaoFiscal.h"
 #include "emission/TOtr_NotaFiscalDigitacaoXML.h"
 #include "emission/forms/TfMov_NotaFiscalDigitacaoXML.h"
+#include "emission/forms/TfMov_NotaFiscalVariantes.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "Auxiliares.h"
@@ -32,6 +33,10 @@ void RegistrarFormulariosEmissao()
 {
     TRegistroFormularios::Registrar<TfOtr_NotaFiscalEletronicaConsultaServico>();
     TRegistroFormularios::Registrar<TfOtr_NotaFiscalNFEContigencia>();
+    // The invoice screen over the consumer documents, opened by their menu rows.
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalECFMod2D>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalCupomFiscalMod59>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalConsumidorMod65>();
     // The emission road asks the operator through these: the products' NCM before an
     // NF-e, and the form of issue when SEFAZ cannot be confirmed.
     TExp_NotaFiscalEletronica::ValidarProdutos() = &TCad_ProdutoValidar::Validar;

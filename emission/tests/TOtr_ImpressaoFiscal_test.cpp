@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include "BaseNotaEmissao.h"
+#include "CupsServer.h"
+#include "danfe/TDMRel_NotaFiscalEletronicaConsumidorDanfe.h"
 #include "FakeSefaz.h"
 #include "RelatorioTeste.h"
 #include "TPZ_Sistema.h"
@@ -302,4 +305,73 @@ TEST_F(ImpressaoFiscal, NfceEmTextoSemLista)
     Driver().NotaAdd(n);
     EXPECT_EQ(Erro([&] { Driver().Reimprimir(QString(), NfeImp_Texto, nullptr, false); }),
               S("Erro na Passagem de Parametros na impressao de NFC-e (pTexto = nil)"));
+}
+
+namespace {
+
+// An NFC-e of the fixture's customer, issued and authorised by the fake authority.
+class ImpressaoNFCe : public ImpressaoFiscal {
+protected:
+    qint32 NFCe(int pPedido)
+    {
+        const qint32 n = NotaPadrao(pPedido, 0);
+        Executar(S("update NOTA_FISCAL set MODELO_DOC_FISCAL = 33, OPERACAO_FINALIDADE = 1, INDICACAO_PRESENCA = 1, "
+                   "FRETE_POR_CONTA = 4 where ID = %1")
+                     .arg(n));
+        Driver().NotaAdd(n);
+        EXPECT_EQ(Erro([&] { Driver().Enviar(); }), S("<sem erro>"));
+        return n;
+    }
+};
+
+}  // namespace
+
+// NFC-e receipts: two on one printer share the driver's one receipt layout and each reaches the
+// CUPS queue; as text it fills the list.
+TEST_F(ImpressaoNFCe, DuasNaImpressoraUmReciboETexto)
+{
+    const qint32 a = NFCe(10);
+    const qint32 b = NFCe(11);
+    ASSERT_EQ(Valor(S("select count(*) from NOTA_FISCAL_NFE where XML_TIPO = %1").arg(NfeXmlTp_CFEEmissaoPropria))
+                  .AsInteger(),
+              2);
+    TCupsServer lCups;
+    QString lErro;
+    {
+        // The scheduler's folders outside this test's private temporary folder, which the
+        // scheduler's backend, running as another user, cannot enter.
+        const QByteArray lTmpdir = qgetenv("TMPDIR");
+        if (FTmpdirAntes.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FTmpdirAntes);
+        const bool lIniciado = lCups.Iniciar({S("Recibos")}, &lErro);
+        qputenv("TMPDIR", lTmpdir);
+        ASSERT_TRUE(lIniciado) << lErro.toStdString();
+    }
+    TDMRel_NotaFiscalEletronicaConsumidorDanfe *lRecibo = Driver().GetDanfeNFCe();
+    QTemporaryDir lPasta;
+    // One receipt after the other (the test queue keeps the last job only), on one layout.
+    for (const qint32 n : {a, b}) {
+        Driver().NotaAdd(n);
+        ASSERT_EQ(Erro([&] { Driver().Reimprimir(S("Recibos"), NfeImp_Impressora, nullptr, false); }), S("<sem erro>"));
+        EXPECT_EQ(Driver().GetDanfeNFCe(), lRecibo);
+        const QByteArray lTrabalho = lCups.AguardarTrabalho(S("Recibos"));
+        ASSERT_TRUE(lTrabalho.startsWith("%PDF")) << lCups.Registro().toStdString();
+        QFile::remove(lCups.ArquivoDaFila(S("Recibos")));
+        const QString lPdf = lPasta.filePath(S("recibo.pdf"));
+        QFile f(lPdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lTrabalho);
+        f.close();
+        const QString lChave =
+            Valor(S("select CHAVE_ACESSO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = %1").arg(n)).AsString();
+        EXPECT_TRUE(RelatorioTeste::PdfParaTexto(lPdf).remove(QLatin1Char(' ')).contains(lChave.right(8)))
+            << RelatorioTeste::PdfParaTexto(lPdf).toStdString();
+    }
+    QStringList lTexto;
+    Driver().NotaAdd(a);
+    ASSERT_EQ(Erro([&] { Driver().Reimprimir(QString(), NfeImp_Texto, &lTexto, false); }), S("<sem erro>"));
+    EXPECT_GT(lTexto.size(), 10);
+    EXPECT_TRUE(lTexto.join(QLatin1Char('\n')).contains(S("NFC-e"))) << lTexto.join(QLatin1Char('\n')).toStdString();
 }

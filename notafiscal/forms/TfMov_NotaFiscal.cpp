@@ -196,6 +196,9 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "Btn_ImprimirNFE", .Caption = "Gerar/Imprimir NFE", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "Btn_GNRE", .Caption = "GNRE", .Tipo = T::Botao, .Oculto = true},
         {.Nome = "Btn_PreVisualizarDanfe", .Caption = "Pre-Visualizar DANFE", .Tipo = T::Botao, .Oculto = true},
+        // The receipt reprint of the list, shown by the consumer-document screens.
+        {.Nome = "Btn_ReimprimirMod59", .Caption = "Imprimir", .Tipo = T::Botao, .Pagina = "TabSht_Consulta",
+         .Oculto = true},
         {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = T::Botao, .Itens = &TfMov_NotaFiscal::MaisOpcoes},
         // "Consulta": the filters and the legend; the base's grid follows.
         {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = T::Grupo, .Pagina = "TabSht_Consulta"},

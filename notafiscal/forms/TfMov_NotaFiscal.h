@@ -90,6 +90,8 @@ public:
     void Btn_ImprimirNFEClick();
     void Btn_ImprimirClick();
     void Btn_PreVisualizarDanfeClick();
+    // "Imprimir" of the list: the receipt of a CF-e SAT or an NFC-e again.
+    void Btn_ReimprimirMod59Click();
     // The NFE tab: a stored document to a file, and a supplier's document typed in,
     // imported from its XML or deleted.
     void Btn_DownloadXMLClick();

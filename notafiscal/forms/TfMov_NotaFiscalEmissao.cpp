@@ -3,6 +3,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +35,8 @@ void TfMov_NotaFiscal::LigarEmissao()
     Botao(S("Btn_PreVisualizarDanfe"))->setVisible(lPorta);
     Botao(S("Btn_PreVisualizarDanfe"))->OnClick = [this](QObject *) { Btn_PreVisualizarDanfeClick(); };
     Botao(S("Btn_Imprimir"))->OnClick = [this](QObject *) { Btn_ImprimirClick(); };
+    if (TButton *b = Botao(S("Btn_ReimprimirMod59")))
+        b->OnClick = [this](QObject *) { Btn_ReimprimirMod59Click(); };
     const std::pair<const char *, void (TfMov_NotaFiscal::*)()> lXml[] = {
         {"Btn_DownloadXML", &TfMov_NotaFiscal::Btn_DownloadXMLClick},
         {"Btn_DigChave", &TfMov_NotaFiscal::Btn_DigChaveClick},
@@ -130,10 +133,8 @@ void TfMov_NotaFiscal::Btn_DigChaveClick()
 {
     if (FMov_NtFiscal->DtSet()->IsEmpty())
         return;
-    struct TRecarregar {
-        TfMov_NotaFiscal *f;
-        ~TRecarregar() { f->RecarregarXML(); }
-    } lRecarregar{this};
+    // The tab's rows and buttons follow, whatever happens.
+    const auto lRecarregar = qScopeGuard([this] { RecarregarXML(); });
     TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
     if (!lPorta.DigitarChave)
         throw TExceptionRecursoNaoDisponivel(S("A digitação manual do XML não está disponível."));
@@ -144,10 +145,8 @@ void TfMov_NotaFiscal::Btn_ApagarXMLClick()
 {
     if (FMov_NtFiscal->DtSet()->IsEmpty())
         return;
-    struct TRecarregar {
-        TfMov_NotaFiscal *f;
-        ~TRecarregar() { f->RecarregarXML(); }
-    } lRecarregar{this};
+    // The tab's rows and buttons follow, whatever happens.
+    const auto lRecarregar = qScopeGuard([this] { RecarregarXML(); });
     TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
     const qint32 lId = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
     if (TBaseDadosPadrao::BD()
@@ -167,10 +166,8 @@ void TfMov_NotaFiscal::Btn_ImpXmlClick()
 {
     if (FMov_NtFiscal->DtSet()->IsEmpty())
         return;
-    struct TRecarregar {
-        TfMov_NotaFiscal *f;
-        ~TRecarregar() { f->RecarregarXML(); }
-    } lRecarregar{this};
+    // The tab's rows and buttons follow, whatever happens.
+    const auto lRecarregar = qScopeGuard([this] { RecarregarXML(); });
     VerificaFechamentoFiscal();
     const QString lArquivo = EscolherArquivo()(false, S("XML (*.xml)"), QString());
     if (lArquivo.isEmpty())
@@ -304,4 +301,19 @@ void TfMov_NotaFiscal::Btn_PreVisualizarDanfeClick()
     if (!lPorta.PreVisualizarDanfe)
         throw TExceptionRecursoNaoDisponivel(S("A pré-visualização do DANFE não está disponível."));
     lPorta.PreVisualizarDanfe(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
+}
+
+void TfMov_NotaFiscal::Btn_ReimprimirMod59Click()
+{
+    if (!ConsultaTemRegistro())
+        return;
+    const qint32 lId = IdDaConsulta();
+    const std::vector<Variant> n = TBaseDadosPadrao::BD()->GetLookup(
+        Variant(lId), S("ID"), S("NOTA_FISCAL"), {S("MODELO_DOC_FISCAL"), S("STATUS")}, QString(), nullptr, false);
+    if (!TOtr_NotaFiscalEmissaoRegras::ReimprimirCupom(lId, Inteiro(n.at(0)), Inteiro(n.at(1))))
+        return;
+    TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
+    if (!lPorta.Reimprimir)
+        throw TExceptionRecursoNaoDisponivel(S("A impressão de documentos fiscais não está disponível."));
+    lPorta.Reimprimir(lId, QString());
 }
