@@ -44,7 +44,7 @@ constexpr const char *kProdutoServidor = "Zelnar Server";
 
 } // namespace
 
-// The main menu, in screen order: seven top-level menus, 63 entries; the
+// The main menu, in screen order: seven top-level menus, 66 entries; the
 // five entries without a class are handled by name in ClickMenu.
 const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu()
 {
