@@ -6,6 +6,7 @@
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
 #include "TPZ_DataBase.h"
+#include "TPZ_Variant.h"
 #include "cobranca/uT_CobrancaCampos.h"
 #include "consulta/uT_ConsultaCatalogoEnum.h"
 #include "enums/TNumericoFiltro.h"
@@ -203,4 +204,13 @@ void TCns_ContaCorrente::LimpaFiltro()
 {
     ID = 0;
     FiltroPadrao.clear();
+}
+
+void TCad_ContaCorrente::ExigirContaBancaria(TAbsDataBase *pBase)
+{
+    if (TPZ_Variant::IsEmptyOrNull(pBase->GetLookup(Variant(qint32(CCTp_Banco)), S("TIPO_CONTA"), S("CONTA_CORRENTE"),
+                                                    S("first 1 ID"), S("STATUS = 0"), nullptr, false)))
+        throw TExceptionCadastroAusente(S("Não há conta corrente bancária cadastrada!\rCadastre a conta do banco em "
+                                          "Cadastro > Financeiro > Contas Correntes e escolha-a aqui."),
+                                        S("TfCad_ContaCorrente"));
 }

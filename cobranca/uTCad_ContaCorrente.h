@@ -16,6 +16,10 @@ class TCad_ContaCorrente : public TBaseSistema {
 public:
     using TBaseSistema::TBaseSistema;
 
+    // Before a bank-account lookup: with no active bank account at all there is nothing to
+    // choose, so the operator is told where accounts are registered and that screen opens.
+    static void ExigirContaBancaria(TAbsDataBase *pBase);
+
 protected:
     void CreateBefore() override;
     void CreateAfter() override;

@@ -1,4 +1,5 @@
 #include "cobranca/forms/TfCad_ContaCorrenteBoleto.h"
+#include "cobranca/uTCad_ContaCorrente.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -208,7 +209,10 @@ TfCad_ContaCorrenteBoleto::TfCad_ContaCorrenteBoleto(TComponent *AOwner)
     : TfCad_CadastroPadraoDe(AOwner, Descricao(),
                              {.PorId = &TCns_ContaCorrenteBoleto::ID, .PorTexto = &TCns_ContaCorrenteBoleto::FiltroPadrao})
 {
-    FCadastro->Pesquisas().Declarar(S("ContaCorrente"), [] { return Escolhido(TPZ_Consulta::ContaCorrente(CCTp_Banco)); });
+    FCadastro->Pesquisas().Declarar(S("ContaCorrente"), [this] {
+        TCad_ContaCorrente::ExigirContaBancaria(FCadastro->DefTabela().DataBase);
+        return Escolhido(TPZ_Consulta::ContaCorrente(CCTp_Banco));
+    });
     FCadastro->Pesquisas().Declarar(S("Operacao"), [] { return Escolhido(TPZ_Consulta::OperacaoFinanceira()); });
     FCadastro->Pesquisas().Declarar(S("LayoutDinamico"),
                                     [] { return Escolhido(TPZ_Consulta::LayoutDinamico(S("SLayout.MODELO = 41"))); });

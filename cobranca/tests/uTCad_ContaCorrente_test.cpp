@@ -10,6 +10,8 @@
 #include "TField.h"
 #include "cobranca/uTCad_ContaCorrente.h"
 #include "cobranca/uTCad_ContaCorrenteBoleto.h"
+#include "consulta/uT_ConsultaCatalogoEnum.h"
+#include "uT_TipoComumException.h"
 
 namespace {
 
@@ -182,6 +184,25 @@ TEST_F(ContaCorrente, ContaEmUsoNaoEExcluidaALivreE)
     l->Excluir();
     l->SendToDB();
     EXPECT_EQ(Inteiro(S("select count(*) from CONTA_CORRENTE where ID = %1").arg(lLivre.AsInteger())), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A bank-account lookup on a database whose accounts are all cash or inactive has nothing to
+// offer: the operator is sent to the account screen instead.
+TEST_F(ContaCorrente, SemContaBancariaAtivaMandaParaOCadastro)
+{
+    EXPECT_NO_THROW(TCad_ContaCorrente::ExigirContaBancaria(FBase.get()));
+    Executar(S("update CONTA_CORRENTE set STATUS = 1 where TIPO_CONTA = %1").arg(qint32(CCTp_Banco)));
+    try {
+        TCad_ContaCorrente::ExigirContaBancaria(FBase.get());
+        ADD_FAILURE() << "no refusal";
+    } catch (const TExceptionCadastroAusente &E) {
+        EXPECT_TRUE(E.Message().startsWith(S("Não há conta corrente bancária cadastrada!"))) << E.Message().toStdString();
+        EXPECT_EQ(E.Tela(), S("TfCad_ContaCorrente"));
+    }
 }
 
 }  // namespace
