@@ -18,6 +18,8 @@ struct TDanfeOpcoes {
     bool Denegada = false;
     // A warning line over the additional information (a supplier's document, say).
     QString Aviso;
+    // A DANFE of a document the authority has not authorised (a pending invoice's preview).
+    bool SemValorFiscal = false;
 };
 
 // The NF-e DANFE of the national manual, laid out by the report engine from the layouts
