@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -129,6 +130,9 @@ TEST(RecibosNaJanelaPrincipal, NFCeECFeNoVisualizadorComTelasEPdf)
         ASSERT_NE(v, nullptr);
         lTitulos << v->windowTitle();
         lPaginas = lPaginas && Esperar([&] { return v->FCanClose; });
+        // A roll reads best whole, as the operator shows it with the viewer's whole-page button.
+        if (auto *b = v->findChild<QAbstractButton *>(QStringLiteral("spbPreviewWhole")))
+            b->click();
         QApplication::processEvents();
         lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_Recibo_NFCe_Visualizador.png"));
         lPdfNFCe = lNFCeLayout.GerarPDF();
@@ -141,6 +145,8 @@ TEST(RecibosNaJanelaPrincipal, NFCeECFeNoVisualizadorComTelasEPdf)
         ASSERT_NE(s, nullptr);
         lTitulos << s->windowTitle();
         lPaginas = lPaginas && Esperar([&] { return s->FCanClose; });
+        if (auto *b = s->findChild<QAbstractButton *>(QStringLiteral("spbPreviewWhole")))
+            b->click();
         QApplication::processEvents();
         lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_Recibo_CFe_Visualizador.png"));
         lPdfCFe = lSAT.GerarArquivoBob8(92, QString());
