@@ -107,24 +107,11 @@ void TCad_ContaCorrenteBoleto::CreateAfter()
     TBaseSistema::CreateAfter();
     DtSet()->OnNewRecord = [this](TDataSet *d) { DataSetNewRecord(d); };
     DtSet()->BeforePost = [this](TDataSet *d) { DataSetBeforePost(d); };
-    for (const TCampoTexto &c : kCamposTexto) {
-        TField *f = Campo(QLatin1String(c.Campo));
-        f->OnGetText = [this](TField *Sender, QString &Text, bool DisplayText) { FieldGetText(Sender, Text, DisplayText); };
-        f->OnSetText = [this](TField *Sender, const QString &Text) { FieldSetText(Sender, Text); };
-    }
-}
-
-void TCad_ContaCorrenteBoleto::FieldGetText(TField *Sender, QString &Text, bool)
-{
-    Text.clear();
-    if (const TCampoTexto *c = CobrancaCampos::Achar(kCamposTexto, Sender))
-        CobrancaCampos::Texto(*c, Sender, Text);
-}
-
-void TCad_ContaCorrenteBoleto::FieldSetText(TField *Sender, const QString &Text)
-{
-    if (const TCampoTexto *c = CobrancaCampos::Achar(kCamposTexto, Sender))
-        CobrancaCampos::DefinirTexto(*c, Sender, Text);
+    // The account's charges keep their four decimals on screen (0.033 is not 0.03).
+    for (const char *c : {"JUROS_PERCENTUAL", "MULTA_PERCENTUAL"})
+        Campo(S(c))->SetDisplayFormat(S(",0.00##"));
+    for (const TCampoTexto &c : kCamposTexto)
+        CobrancaCampos::Ligar(Campo(QLatin1String(c.Campo)), c);
 }
 
 void TCad_ContaCorrenteBoleto::DataSetNewRecord(TDataSet *)

@@ -45,8 +45,6 @@ protected:
     void CreateAfter() override;
     void DataSetNewRecord(TDataSet *DataSet);
     void DataSetBeforePost(TDataSet *DataSet);
-    void FieldGetText(TField *Sender, QString &Text, bool DisplayText);
-    void FieldSetText(TField *Sender, const QString &Text);
 
 private:
     void Verificar();

@@ -56,24 +56,8 @@ void TCns_ContaCorrenteConfigLoader::AfterConstruction()
     FDtSrc->SetDataSet(FDtSet.get());
     TOtr_ContaCorrenteConfigDefault::SetDtSetFields(FDtSet.get(), TTpDtSet_NonVirtual);
     FDtSet->CreateDataSet();
-    for (const TCampoTexto &c : kCamposTexto) {
-        TField *f = FDtSet->FieldByName(QLatin1String(c.Campo));
-        f->OnGetText = [this](TField *Sender, QString &Text, bool) { FieldGetText(Sender, Text); };
-        f->OnSetText = [this](TField *Sender, const QString &Text) { FieldSetText(Sender, Text); };
-    }
-}
-
-void TCns_ContaCorrenteConfigLoader::FieldGetText(TField *Sender, QString &Text)
-{
-    Text.clear();
-    if (const TCampoTexto *c = CobrancaCampos::Achar(kCamposTexto, Sender))
-        CobrancaCampos::Texto(*c, Sender, Text);
-}
-
-void TCns_ContaCorrenteConfigLoader::FieldSetText(TField *Sender, const QString &Text)
-{
-    if (const TCampoTexto *c = CobrancaCampos::Achar(kCamposTexto, Sender))
-        CobrancaCampos::DefinirTexto(*c, Sender, Text);
+    for (const TCampoTexto &c : kCamposTexto)
+        CobrancaCampos::Ligar(FDtSet->FieldByName(QLatin1String(c.Campo)), c);
 }
 
 TField *TCns_ContaCorrenteConfigLoader::Campo(const QString &pFieldName)

@@ -39,8 +39,6 @@ protected:
 
 private:
     void CopiarRegistro(TDataSet *pOrigem);
-    void FieldGetText(TField *Sender, QString &Text);
-    void FieldSetText(TField *Sender, const QString &Text);
 
     TCad_ContaCorrenteBoleto *FCCBoleto = nullptr;
     TCad_CNABLote *FCNABLote = nullptr;

@@ -111,6 +111,22 @@ const QStringList &Status()
     return l;
 }
 
+const QStringList &TipoConta()
+{
+    static const QStringList l = CobrancaTextos::ListaDeTextos({"Banco", "Caixa", "Cheque"});
+    return l;
+}
+
+void Ligar(TField *pCampo, const TCampoTexto &pLinha)
+{
+    const TCampoTexto *l = &pLinha;
+    pCampo->OnGetText = [l](TField *Sender, QString &Text, bool) {
+        Text.clear();
+        Texto(*l, Sender, Text);
+    };
+    pCampo->OnSetText = [l](TField *Sender, const QString &Text) { DefinirTexto(*l, Sender, Text); };
+}
+
 const TCampoTexto *Achar(std::span<const TCampoTexto> pCampos, const TField *pCampo)
 {
     for (const TCampoTexto &c : pCampos)

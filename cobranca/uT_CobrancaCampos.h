@@ -26,6 +26,8 @@ const QStringList &SimNao();
 const QStringList &TipoEndereco();
 const QStringList &TipoDesconto();
 const QStringList &Status();
+// TIPO_CONTA of CONTA_CORRENTE, in the order of TCtaCorrenteTipo.
+const QStringList &TipoConta();
 
 // A coded field, its list and the name a refusal gives it. Fields whose list is SimNao
 // store 'S'/'N'; the others their position in the list.
@@ -38,5 +40,7 @@ struct TCampoTexto {
 const TCampoTexto *Achar(std::span<const TCampoTexto> pCampos, const TField *pCampo);
 void Texto(const TCampoTexto &pLinha, const TField *pCampo, QString &pTexto);
 void DefinirTexto(const TCampoTexto &pLinha, TField *pCampo, const QString &pTexto);
+// pCampo shows and takes the texts of pLinha, which must outlive it (a row of a static table).
+void Ligar(TField *pCampo, const TCampoTexto &pLinha);
 
 }  // namespace CobrancaCampos

@@ -167,10 +167,11 @@ QString SelectCaixa()
 
 // The agency with its digit has a name of its own: under the plain column's name
 // the result held two AGENCIA columns and ordering by it was refused as ambiguous.
+// Many banks' agencies have no digit: the number then shows alone, not as nothing.
 QString SelectContaCorrente()
 {
-    return QStringLiteral("select CC.*, (CC.NUMERO||'-'||CC.DIGITO_NUMERO)NUMERO_CONTA, "
-                          "(CC.AGENCIA||'-'||CC.DIGITO_AGENCIA)LKP_AGENCIA    from CONTA_CORRENTE CC");
+    return QStringLiteral("select CC.*, (CC.NUMERO||coalesce('-'||CC.DIGITO_NUMERO, ''))NUMERO_CONTA, "
+                          "(CC.AGENCIA||coalesce('-'||CC.DIGITO_AGENCIA, ''))LKP_AGENCIA    from CONTA_CORRENTE CC");
 }
 
 // Operations with a legal-basis text bound to a fiscal classification (Bl, BLD, BLDCF, CF).

@@ -90,7 +90,11 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_Func_ManipulaCampos,
         Modulo_TfCad_ContaCorrenteBoleto,
         Modulo_TfRel_BoletoModelo,
+        Modulo_TfCad_ContaCorrente,
         Modulo_TfSel_CtaReceberGerarBoleto,
+        Modulo_TfMov_NotaFiscalConsumidorMod65,
+        Modulo_TfMov_NotaFiscalCupomFiscalMod59,
+        Modulo_TfMov_NotaFiscalECFMod2D,
     };
     return lModulos;
 }

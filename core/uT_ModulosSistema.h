@@ -62,6 +62,8 @@ inline constexpr TSysModulo Modulo_TfCad_Unidade{"", "CADASTRO DE UNIDADES", "Tf
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Estoque, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
 inline constexpr TSysModulo Modulo_TfCad_FaturaPrazo{"", "CADASTRO DE FATURA PRAZO", "TfCad_FaturaPrazo",
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
+inline constexpr TSysModulo Modulo_TfCad_ContaCorrente{"", "CADASTRO DE CONTAS CORRENTES", "TfCad_ContaCorrente",
+    TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
 inline constexpr TSysModulo Modulo_TfCad_ContaCorrenteBoleto{"", "CADASTRO DE CONFIGURAÇÃO DE BOLETOS", "TfCad_ContaCorrenteBoleto",
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
 inline constexpr TSysModulo Modulo_FuncOrcamentoToVendaAcaoIgnorarContinuar{"", "FUNÇÕES: PERMITIR TRANSFORMAR ORÇAMENTO EM VENDA MESMO SEM ESTOQUE", "FuncOrcamentoToVendaAcaoIgnorarContinuar",
@@ -194,6 +196,16 @@ inline constexpr TSysModulo Modulo_TfOtr_PainelAviso{"", "PAINEL DE AVISOS", "Tf
     TpMdl_AcessoTela, TpMdlGrp_Configuracao, TpMdlSbGrp_Cadastro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 inline constexpr TSysModulo Modulo_TfCns_NotificacaoRecebida{"", "CONSULTA DE NOTIFICAÇÕES RECEBIDAS", "TfCns_NotificacaoRecebida",
     TpMdl_AcessoTela, TpMdlGrp_Consulta, TpMdlSbGrp_Outro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
+// The invoice screen over one consumer document model each: consulted and reprinted, not keyed.
+inline constexpr TSysModulo Modulo_TfMov_NotaFiscalConsumidorMod65{"", "NOTA FISCAL - CONSULTA DE NFC-E (MOD. 65)",
+    "TfMov_NotaFiscalConsumidorMod65", TpMdl_AcessoTela, TpMdlGrp_Movimentacao, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar,
+    PrmssMdl_Acesso, ""};
+inline constexpr TSysModulo Modulo_TfMov_NotaFiscalCupomFiscalMod59{"", "NOTA FISCAL - CUPOM FISCAL ELETRÔNICO (MOD. 59)",
+    "TfMov_NotaFiscalCupomFiscalMod59", TpMdl_AcessoTela, TpMdlGrp_Movimentacao, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar,
+    PrmssMdl_Acesso, ""};
+inline constexpr TSysModulo Modulo_TfMov_NotaFiscalECFMod2D{"", "NOTA FISCAL - CUPOM FISCAL ECF (MOD. 2D)",
+    "TfMov_NotaFiscalECFMod2D", TpMdl_AcessoTela, TpMdlGrp_Movimentacao, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar,
+    PrmssMdl_Acesso, ""};
 inline constexpr TSysModulo Modulo_TfMov_DevolucaoVendaPropria{"", "NOTA FISCAL - Devolução de Venda Própria", "TfMov_DevolucaoVendaPropria",
     TpMdl_AcessoTela, TpMdlGrp_Movimentacao, TpMdlSbGrp_Fiscal, TpMdlSistTipo_ZelnarServidor, PrmssMdl_Acesso, ""};
 

@@ -6,10 +6,29 @@
 #include "Currency.h"
 #include "DateUtils.h"
 #include "TAbsQuery.h"
+#include "TAbsTransaction.h"
 #include "TPZ_Numeric.h"
 #include "TPZ_String.h"
 
 namespace EmissaoLeitura {
+
+// One read of its own: pLer gets a query on a read-only transaction of pBase, committed after
+// it, rolled back when it raises.
+template <class F>
+void LerNaTransacao(TAbsDataBase *pBase, F pLer)
+{
+    TAbsTransactionReadOnly t(pBase);
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        pLer(q);
+        q.Close();
+        t.Commit();
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
+}
 
 inline TAbsField &Campo(TAbsStatement &q, const char *c)
 {

@@ -18,6 +18,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "danfe/TDMRel_NotaFiscalEletronicaConsumidorDanfe.h"
 #include "danfe/TDOZuNFeDANFERelatorio.h"
 #include "dznConversao.h"
 #include "emission/EmissaoConsultas.h"
@@ -182,6 +183,10 @@ TOtr_NotaFiscalEletronicaSetCfgDOZuNFe *TExp_NotaFiscalEletronica::GetCfgDOZu()
 void TExp_NotaFiscalEletronica::ConfigurarComponente(qint32 pEmpresaId)
 {
     TOtr_NotaFiscalEletronicaSetCfgDOZuNFe *a = GetCfgDOZu();
+    if (FSemCertificado) {
+        a->SetCfgPrincipal(FDoZuNFE.get(), pEmpresaId);
+        return;
+    }
     // The company's settings are read again for every invoice; its certificate, once loaded
     // for this company, stays in the component.
     if (FEmpresaComponente == pEmpresaId && a->EmpresaID() == pEmpresaId && FDoZuNFE->SSL()->CertificadoLido()) {
@@ -310,6 +315,11 @@ void TExp_NotaFiscalEletronica::AbrirDados(qint32 pNotaId)
 
 TNFe &TExp_NotaFiscalEletronica::GerarDocumento(qint32 pNotaId)
 {
+    return GerarDocumento(pNotaId, true);
+}
+
+TNFe &TExp_NotaFiscalEletronica::GerarDocumento(qint32 pNotaId, bool pConfirmar)
+{
     TNotasFiscais &lNotas = FDoZuNFE->NotasFiscais();
     const int lAntes = lNotas.Count();
     FNotaAtual = pNotaId;
@@ -319,7 +329,10 @@ TNFe &TExp_NotaFiscalEletronica::GerarDocumento(qint32 pNotaId)
         AbrirDados(pNotaId);
         DefinirFormaEmissao(Inteiro(*FSQLNotaFiscal, "NFE_FORMA_EMISSAO"));
         AdicionarNota();
-        Transaction()->Commit();
+        if (pConfirmar)
+            Transaction()->Commit();
+        else
+            Transaction()->Rollback();
     } catch (...) {
         if (Transaction()->InTransaction())
             Transaction()->Rollback();

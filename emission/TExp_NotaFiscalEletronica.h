@@ -21,6 +21,7 @@ class TDetCollectionItem;
 class TDICollectionItem;
 class TDOZuNFe;
 class TDOZuNFeDANFERelatorio;
+class TDMRel_NotaFiscalEletronicaConsumidorDanfe;
 class NotaFiscal;
 class TOtr_NotaFiscalSetNumero;
 class TOtr_NotaFiscalNFEXML;
@@ -29,6 +30,9 @@ struct TDadosPendente;
 
 // The outcome of sending or consulting one document.
 enum TNfeConsultaResult { RsCns_NotaEnviada = 0, RsCns_NotaNaoEnviada = 1, RsCns_Denegado = 2, RsCns_AutoCorrecao = 3 };
+
+// Where a reprint goes: the viewer, a printer, or text lines for a point-of-sale printer.
+enum TNfeImpressaoTipo { NfeImp_Visualizador = 0, NfeImp_Impressora = 1, NfeImp_Texto = 2 };
 
 // Stored in NOTA_FISCAL.NFE_FORMA_EMISSAO_STATUS by ordinal: whether a contingency document
 // has reached the authority.
@@ -131,6 +135,18 @@ public:
     static void SetAguardar(TAguardar pAguardar);
     static void Aguardar(int pMs);
 
+    // Printing (TExp_NotaFiscalEletronicaImpressao.cpp).
+    // The document of one invoice filled from its tables for a DANFE, without the
+    // certificate: nothing is numbered, signed, sent or stored, and the invoice is left as
+    // it was. It stays in the component's set.
+    TNFe &GerarDocumentoPendente(qint32 pNotaId);
+    // Prints the document of every queued invoice again; the queue is emptied, also on failure.
+    void Reimprimir(const QString &pPrinter, TNfeImpressaoTipo pTipo, QStringList *pTexto, bool pPreview);
+    // Sends the queued invoices' documents again by e-mail or WhatsApp; the queue stays.
+    void ReimprimirDigital(bool pEnvioWhatsApp);
+    // The NFC-e receipt layout, made on first use and kept: receipts printed in one run share it.
+    TDMRel_NotaFiscalEletronicaConsumidorDanfe *GetDanfeNFCe();
+
     TDOZuNFe *DoZuNFE() const { return FDoZuNFE.get(); }
     TDOZuNFeDANFERelatorio *Danfe() const { return FDanfe.get(); }
     TNotaFiscalModelo NotaFiscalModelo() const { return FNotaFiscalModelo; }
@@ -146,6 +162,7 @@ public:
 
     static constexpr const char *kModeloIncompativel = "Modelo de documento fiscal não compativel!";
     static constexpr const char *kClienteNaoEncontrado = "Cliente/Fornecedor nao encontrado";
+    static constexpr const char *kEmitidaEmOutraEstacao = "A nota fiscal está sendo emitida em outra estação.";
 
 protected:
     virtual void GerarCabecalho(TNFe &pNFe);
@@ -236,10 +253,20 @@ protected:
     bool FControleReferenciaItem = false;
 
 private:
+    // With pConfirmar off the transaction is rolled back once the document is built.
+    TNFe &GerarDocumento(qint32 pNotaId, bool pConfirmar);
+    // The consumer receipts of a reprint.
+    void ReimprimirNFCe(qint32 pNotaId, qint32 pEmpresaId, int pStatus, const QString &pPrinter,
+                        TNfeImpressaoTipo pTipo, QStringList *pTexto);
+    void ReimprimirCFe(qint32 pNotaId, int pStatus, const QString &pPrinter, TNfeImpressaoTipo pTipo);
     void StatusChange();
     // Sends the one document built, under the NFC-e retry mode when it applies; pOffLine
     // tells whether the retry mode switched the invoice to offline contingency.
     TNfeConsultaResult Transmitir(qint32 pNotaId, bool &pOffLine);
+    // The invoice claimed for this workstation's issuing transaction; false (with the
+    // warning given) when another workstation is issuing it or has issued it meanwhile.
+    bool TravarEmissao(qint32 pNotaId);
+    void LiberarEmissao(qint32 pNotaId);
     void DefinirFormaEmissao(int pForma);
     void RegistrarTentativa(qint32 pNotaId, const QString &pErro);
     void GravarDocumento(NotaFiscal &pNota);
@@ -254,6 +281,9 @@ private:
     std::unique_ptr<TAbsQuery> FSQLItensComDetalhe;
     // The company the component was last configured for: its certificate stays loaded.
     qint32 FEmpresaComponente = 0;
+    std::unique_ptr<TDMRel_NotaFiscalEletronicaConsumidorDanfe> FDanfeNFCe;
+    // A DANFE of a pending invoice needs the company's settings, not its certificate.
+    bool FSemCertificado = false;
     bool FConfiguracaoLida = false;
     // Read once per invoice: the clock and the tax-reform switch of that moment.
     TDateTime FAgora = 0;

@@ -24,6 +24,31 @@ using namespace EmissaoLeitura;
 
 namespace {
 
+// The free texts of the document as the layout takes them: printable Latin-1 only. The
+// notices and observations carry Windows-1252 dashes and quotes, and operators type line
+// breaks; any of them makes SEFAZ refuse the whole document by its schema.
+QString TextoDoLeiaute(const QString &pTexto)
+{
+    QString r;
+    r.reserve(pTexto.size());
+    for (const QChar c : pTexto) {
+        const char16_t u = c.unicode();
+        if (u == 0x2013 || u == 0x2014 || u == 0x2212)
+            r += u'-';
+        else if (u == 0x2018 || u == 0x2019)
+            r += u'\'';
+        else if (u == 0x201C || u == 0x201D)
+            r += u'"';
+        else if (u == 0x2026)
+            r += QStringLiteral("...");
+        else if (u < 0x20 || u > 0xFF)
+            r += u' ';
+        else
+            r += c;
+    }
+    return r.trimmed();
+}
+
 // The preferred telephone of an address row, else its first one that has a digit.
 QString Telefone(TAbsStatement &q)
 {
@@ -281,8 +306,8 @@ void TExp_NotaFiscalEletronica::GerarInfAdic(TNFe &pNFe)
     if (Inteiro(nf, "NFE_FORMA_EMISSAO_STATUS") == 1 || (lForma != 0 && lForma != 3))
         PreencherContingencia(pNFe);
 
-    inf.infCpl = (inf.infCpl + lObs1 + S(" ") + Texto(nf, "OBSERVACAO_2") + S(" ") + Texto(nf, "OBSERVACAO_3"))
-                     .trimmed()
+    inf.infCpl = TextoDoLeiaute(inf.infCpl + lObs1 + S(" ") + Texto(nf, "OBSERVACAO_2") + S(" ") +
+                                Texto(nf, "OBSERVACAO_3"))
                      .left(5000);
     if (FDoZuNFE->Configuracoes().WebServices().Ambiente() == taHomologacao) {
         inf.infCpl = S("Exe :") + QString::number(TPZ_Versao::GetCurrentVersion().Build) + inf.infCpl;
@@ -290,7 +315,7 @@ void TExp_NotaFiscalEletronica::GerarInfAdic(TNFe &pNFe)
                      inf.infCpl;
         inf.infCpl = inf.infCpl.left(5000);
     }
-    inf.infAdFisco = Texto(nf, "OBSERVACAO_ADICIONAL_FISCO");
+    inf.infAdFisco = TextoDoLeiaute(Texto(nf, "OBSERVACAO_ADICIONAL_FISCO"));
     GerarObsCont(pNFe, lId);
 }
 

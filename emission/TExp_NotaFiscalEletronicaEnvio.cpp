@@ -12,6 +12,7 @@
 #include "Auxiliares.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TExceptionBancoDados.h"
 #include "TAnalyticsSender.h"
 #include "TDOZuNFe.h"
 #include "DOZuDFeSSL.h"
@@ -300,18 +301,12 @@ void TExp_NotaFiscalEletronica::DefinirFormaEmissao(int pForma)
     case NFEFrmEms_FSDA: c.Geral().SetFormaEmissao(teFSDA); return;
     case NFEFrmEms_SVC_AN:
         if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_AN, lUF))
-            throw TExceptionValidacao(
-                S("Sefaz Virtual Ambiente Nacional (SVAN),só pode ser usado pelos seguintes estados:\r Acre, Alagoas, "
-                  "Amapá, Minas Gerais, Paraíba, Rio de Janeiro, Rio Grande do Sul, Rondônia, Roraima, Santa "
-                  "Catarina, Sergipe, São Paulo e Tocantins e para o Distrito Federal"));
+            throw TExceptionValidacao(TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_AN, S("\r"), true));
         c.Geral().SetFormaEmissao(teSVCAN);
         return;
     case NFEFrmEms_SVC_RS:
         if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_RS, lUF))
-            throw TExceptionValidacao(
-                S("Sefaz Virtual do Rio Grande do Sul (SVCRS), só pode ser usado pelos seguintes estados:\rAmazonas, "
-                  "Bahia, Ceará, Espírito Santo, Goiás, Maranhão, Mato Grosso, Mato Grosso do Sul, Pará, Pernambuco, "
-                  "Piauí, Paraná e Rio Grande do Norte."));
+            throw TExceptionValidacao(TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_RS, S("\r"), true));
         c.Geral().SetFormaEmissao(teSVCRS);
         return;
     case NFEFrmEms_NFCEOffLine:
@@ -359,6 +354,12 @@ void TExp_NotaFiscalEletronica::Enviar(bool pEnvioWhatsApp, bool pHideModalShowR
             try {
                 ValidarNota(lId);
                 lNotas.append(lId);
+            } catch (const TExceptionBancoDados &e) {
+                // The invoice's row held by another workstation's numbering or issue.
+                const bool lConflito = e.Tipo() == TTipoErroBanco::ConflitoAtualizacao ||
+                                       e.Tipo() == TTipoErroBanco::ConflitoBloqueio;
+                TPortaMensagem::Avisar(S("Erro na Nota ID:") + QString::number(lId) + S(": ") +
+                                       (lConflito ? S(kEmitidaEmOutraEstacao) : QString::fromUtf8(e.what())));
             } catch (const std::exception &e) {
                 TPortaMensagem::Avisar(S("Erro na Nota ID:") + QString::number(lId) + S(": ") + QString::fromUtf8(e.what()));
             }
@@ -406,6 +407,10 @@ void TExp_NotaFiscalEletronica::Enviar(bool pEnvioWhatsApp, bool pHideModalShowR
             TAbsTransaction *t = Transaction();
             t->StartTransaction();
             try {
+                if (!TravarEmissao(lId)) {
+                    t->Rollback();
+                    continue;
+                }
                 AbrirDados(lId);
                 ValidarNumero(Inteiro(*FSQLNotaFiscal, "ID"), Inteiro(*FSQLNotaFiscal, "FK_EMPRESA"),
                               Inteiro(*FSQLNotaFiscal, "NRO_NOTA"), Texto(*FSQLNotaFiscal, "SERIE"));
@@ -416,6 +421,7 @@ void TExp_NotaFiscalEletronica::Enviar(bool pEnvioWhatsApp, bool pHideModalShowR
                         S("Não foi possivel gerar NFe para a(s) nota(s) fiscal(is) selecionada(s)!"));
                 bool lOff = false;
                 const TNfeConsultaResult r = Transmitir(lId, lOff);
+                LiberarEmissao(lId);
                 if (r == RsCns_AutoCorrecao) {
                     t->Commit();
                     lCorrecao.append(lId);
@@ -446,6 +452,38 @@ void TExp_NotaFiscalEletronica::Enviar(bool pEnvioWhatsApp, bool pHideModalShowR
         throw;
     }
     lReenviar();
+}
+
+bool TExp_NotaFiscalEletronica::TravarEmissao(qint32 pNotaId)
+{
+    const auto lRecusar = [&](const QString &pMotivo) {
+        TPortaMensagem::Avisar(S("Erro na Nota ID:") + QString::number(pNotaId) + S(": ") + pMotivo);
+        return false;
+    };
+    try {
+        TAbsQuery q(Transaction());
+        q.SQL().SetText(S("insert into NOTA_FISCAL_EMISSAO_TRAVA (FK_NOTA_FISCAL, DATA_HORA) values (:NotaId, "
+                          "current_timestamp)"));
+        q.ParamByName(S("NotaId")).SetAsInteger(pNotaId);
+        q.ExecSQL();
+    } catch (const TExceptionBancoDados &) {
+        return lRecusar(S(kEmitidaEmOutraEstacao));
+    }
+    // Issued by another workstation since the checks ran.
+    TLeitura x(Transaction(),
+               S("select first 1 ID from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = :NotaId and XML_TIPO in (0, 14)"),
+               {{"NotaId", Variant(pNotaId)}});
+    if (!x.q.Eof())
+        return lRecusar(S("Nota Fiscal já emitida!"));
+    return true;
+}
+
+void TExp_NotaFiscalEletronica::LiberarEmissao(qint32 pNotaId)
+{
+    TAbsQuery q(Transaction());
+    q.SQL().SetText(S("delete from NOTA_FISCAL_EMISSAO_TRAVA where FK_NOTA_FISCAL = :NotaId"));
+    q.ParamByName(S("NotaId")).SetAsInteger(pNotaId);
+    q.ExecSQL();
 }
 
 TNfeConsultaResult TExp_NotaFiscalEletronica::Transmitir(qint32 pNotaId, bool &pOffLine)
@@ -782,6 +820,10 @@ void TExp_NotaFiscalEletronica::PreencherContingencia(TNFe &pNFe)
             t->Rollback();
         throw;
     }
+    // The first document of a contingency period enters it at its own issue time: the time the
+    // next documents read back for it, so the whole period carries one entry time.
+    if (lEntrada == 0 && !Nulo(nf, "DATA_HORA_EMISSAO"))
+        lEntrada = Data(nf, "DATA_HORA_EMISSAO");
     if (lEntrada == 0)
         lEntrada = t->AbsDataBase()->GetDateTime();
 

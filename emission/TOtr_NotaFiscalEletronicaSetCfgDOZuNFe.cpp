@@ -12,9 +12,10 @@
 
 namespace {
 
+// One per thread, as the numbering: the applier reads the thread's own database.
 std::unique_ptr<TOtr_NotaFiscalEletronicaSetCfgDOZuNFe> &gNFe()
 {
-    static std::unique_ptr<TOtr_NotaFiscalEletronicaSetCfgDOZuNFe> lInstancia;
+    static thread_local std::unique_ptr<TOtr_NotaFiscalEletronicaSetCfgDOZuNFe> lInstancia;
     return lInstancia;
 }
 

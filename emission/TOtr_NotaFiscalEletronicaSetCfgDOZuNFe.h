@@ -16,7 +16,7 @@ public:
     // Raises on production in a test database and on a layout other than 4.00.
     void SetTipo(TDOZuNFe *pDOZuNFe, TdznModeloDF pTipo);
 
-    // The process-wide instance, on the default database; made on first use, freed by FINALIZAR.
+    // The thread's instance, on its default database; made on first use, freed by FINALIZAR.
     static TOtr_NotaFiscalEletronicaSetCfgDOZuNFe *Instancia();
     static void FINALIZAR();
 

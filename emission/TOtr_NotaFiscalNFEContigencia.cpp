@@ -9,6 +9,7 @@
 #include "Auxiliares.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TExceptionBancoDados.h"
 #include "TBaseDadosPadrao.h"
 #include "TPortaMensagem.h"
 #include "emission/EmissaoLeitura.h"
@@ -26,6 +27,19 @@ void GravarForma(TAbsDataBase *pDB, qint32 pNotaID, int pForma, const QString &p
     pDB->ExecuteSQL(nullptr,
                     S("update NOTA_FISCAL set NFE_FORMA_EMISSAO = ?, CONTIGENCIA_MOTIVO = ? where ID = ?"),
                     {Variant(pForma), Variant(pMotivo), Variant(pNotaID)});
+}
+
+// The time of the last check that found the service in operation, on the one row of
+// PARAMETROS. Two workstations checking at the same moment collide on that row: the other
+// one's record serves as well, so the collision never fails the invoice.
+void GravarUltimaConsulta(TAbsDataBase *pDB, const QString &pColuna, const Variant &pValor)
+{
+    try {
+        pDB->ExecuteSQL(nullptr, S("update PARAMETROS set ") + pColuna + S(" = ?"), {pValor});
+    } catch (const TExceptionBancoDados &e) {
+        if (e.Tipo() != TTipoErroBanco::ConflitoAtualizacao && e.Tipo() != TTipoErroBanco::ConflitoBloqueio)
+            throw;
+    }
 }
 
 }  // namespace
@@ -138,17 +152,11 @@ void TOtr_NotaFiscalNFEContigencia::VerificaStatusNfe(qint32 pNotaID, TNotaFisca
         if (lQuando != 0 && IncSecond(lQuando, kValidadeConsultaSegundos) >= lAgora)
             return;
         if (Status().GetServicoEmOperacao()) {
-            TAbsTransaction t(db);
-            t.StartTransaction();
-            TAbsQuery q(&t);
-            q.SQL().SetText(S("update PARAMETROS set ") + lColuna + S(" = :Data"));
-            q.ParamByName(S("Data")).SetAsDateTime(lAgora);
-            q.ExecSQL();
-            t.Commit();
+            GravarUltimaConsulta(db, lColuna, Variant(lAgora));
             return;
         }
     }
-    db->ExecuteSQL(nullptr, S("update PARAMETROS set ") + lColuna + S(" = null"));
+    GravarUltimaConsulta(db, lColuna, Variant::Null());
 
     if (lTentativa == -1)
         return;

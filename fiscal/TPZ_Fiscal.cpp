@@ -384,6 +384,17 @@ QString TPZ_Fiscal::ContingenciaEstados(TNFEFormaEmissao pForma)
     return TextoDoMembro(kEstadosContingenciaPorExtenso, pForma);
 }
 
+QString TPZ_Fiscal::ContingenciaRecusa(TNFEFormaEmissao pForma, const QString &pQuebra, bool pSvanColado)
+{
+    // The messages have always called SVRS "SVCRS" and begun the SVAN list after a space;
+    // the invoice's and the emission's SVAN text has no blank after its comma.
+    const bool lAN = pForma == NFEFrmEms_SVC_AN;
+    return ContingenciaNome(pForma) + QStringLiteral(" (") + (lAN ? QStringLiteral("SVAN") : QStringLiteral("SVCRS")) +
+           QStringLiteral("),") + (lAN && pSvanColado ? QString() : QStringLiteral(" ")) +
+           QStringLiteral("só pode ser usado pelos seguintes estados:") + pQuebra +
+           (lAN ? QStringLiteral(" ") : QString()) + ContingenciaEstados(pForma);
+}
+
 const std::vector<TSituacaoTributariaRec> &TPZ_Fiscal::SituacoesTributarias()
 {
     return Situacoes();

@@ -13,9 +13,11 @@
 
 namespace {
 
+// One per thread: its statements run on the thread's own database, so a worker (or each
+// workstation of a test on the server) never borrows another thread's attachment.
 TOtr_NotaFiscalNumero *&Instancia()
 {
-    static TOtr_NotaFiscalNumero *l = nullptr;
+    static thread_local TOtr_NotaFiscalNumero *l = nullptr;
     return l;
 }
 

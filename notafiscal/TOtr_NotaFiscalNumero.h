@@ -12,7 +12,8 @@ class TAbsQuery;
 // number is reserved under a row lock in a transaction of its own and
 // committed at once, so two workstations never get the same number; a number
 // not above the highest one the company's own printed invoices of that series
-// and model already use is refused. One instance serves the process.
+// and model already use is refused. One instance serves each thread (the program's
+// main thread is its workstation).
 //
 // The counter's row is waited for while another workstation holds it (up to
 // EsperaPelaReserva), and then read as that workstation left it. Any other
@@ -21,12 +22,12 @@ class TAbsQuery;
 // meanwhile could start a second reservation on the same statements.
 class TOtr_NotaFiscalNumero : public TBase {
 public:
-    // Refuses a second object once GetInstance made the process' one.
+    // Refuses a second object once GetInstance made the thread's one.
     explicit TOtr_NotaFiscalNumero(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
     ~TOtr_NotaFiscalNumero() override;
 
     static TOtr_NotaFiscalNumero *GetInstance();
-    // Frees the process' instance (program end, tests).
+    // Frees the thread's instance (program end, tests).
     static void LiberarInstancia();
 
     qint32 Execute(qint32 pEmpresaId);

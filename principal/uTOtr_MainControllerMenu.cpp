@@ -44,8 +44,8 @@ constexpr const char *kProdutoServidor = "Zelnar Server";
 
 } // namespace
 
-// The main menu, in screen order: seven top-level menus, 60 entries; the
-// four entries without a class are handled by name in ClickMenu.
+// The main menu, in screen order: seven top-level menus, 66 entries; the
+// five entries without a class are handled by name in ClickMenu.
 const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu()
 {
     auto c = [](std::initializer_list<const char *> l) {
@@ -66,6 +66,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Cadastro", "Estoque", "Produto"}), "Mn_CadProduto", "TfCad_Produto"},
         {c({"Cadastro", "Estoque", "Unidades"}), "Mn_CadUnidade", "TfCad_Unidade"},
         {c({"Cadastro", "Financeiro", "Prazo Fatura"}), "Mn_CadPrazoFatura", "TfCad_FaturaPrazo"},
+        {c({"Cadastro", "Financeiro", "Contas Correntes"}), "Mn_CadContaCorrente", "TfCad_ContaCorrente"},
         {c({"Cadastro", "Financeiro", "Configuração de Boletos"}), "Mn_CadContaCorrenteBoleto",
          "TfCad_ContaCorrenteBoleto"},
         {c({"Cadastro", "Financeiro", "Remessa de Boletos"}), "Mn_RemessaBoletos", "TfSel_CtaReceberGerarBoleto"},
@@ -91,6 +92,11 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Fiscal", "NFe Cadastro", "NFe - Digitação"}), "Mn_NotaFiscalDigitacao", "TfMov_NotaFiscal"},
         {c({"Fiscal", "NFe Cadastro", "Devolução de Vendas Própria"}), "Mn_NfeDevVendaPropria",
          "TfMov_DevolucaoVendaPropria"},
+        {c({"Fiscal", "NFe Cadastro", "NFC-e - Consulta"}), "Mn_NotaFiscalConsumidorMod65",
+         "TfMov_NotaFiscalConsumidorMod65"},
+        {c({"Fiscal", "NFe Cadastro", "CF-e SAT - Digitação"}), "Mn_NotaFiscalCupomFiscalMod59",
+         "TfMov_NotaFiscalCupomFiscalMod59"},
+        {c({"Fiscal", "NFe Cadastro", "ECF mod. 2D - Digitação"}), "Mn_NotaFiscalECFMod2D", "TfMov_NotaFiscalECFMod2D"},
         {c({"Fiscal", "NFe Eventos", "Cancelamento"}), "Mn_NFeCancelar", "TfSel_NotaFiscalCancelar"},
         {c({"Fiscal", "NFe Eventos", "Carta de Correção Eletrônica - CCe"}), "Mn_NFeCorrecao",
          "TfMov_NotaFiscalCorrecao"},
@@ -124,6 +130,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Configurações", "Permissões", "Permissões de Usuários"}), "Mn_Permissoes", "TfCfg_Permissoes"},
         {c({"Configurações", "Permissões", "Permissões de Perfil"}), "Mn_PermissoesPerfil", "TfCfg_PermissoesPerfil"},
         {c({"Configurações", "Transfere Layout Dinâmico"}), "Mn_TransfereLayout", nullptr},
+        {c({"Configurações", "Impressora Padrão"}), "Mn_ImpressoraPadrao", nullptr},
         {c({"Configurações", "Alterar Senha"}), "Mn_UsuarioSenha", "TfCad_UsuarioSenha"},
         {c({"Configurações", "Painel de Avisos"}), "Mn_PainelAviso", "TfOtr_PainelAviso"},
         {c({"Configurações", "SQL DML"}), "Mn_SQLDML", "TfOtr_SQLDML"},

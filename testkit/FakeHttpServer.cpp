@@ -374,6 +374,8 @@ bool TFakeHttpServer::Atender(int pSocket, void *pSsl)
     while (!FParar && std::chrono::steady_clock::now() < fimAtraso)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
+    if (resposta.Fechar)
+        return false;
     QByteArray corpo = resposta.Corpo;
     QList<THeader> headers = resposta.Headers;
     if (resposta.Gzip || resposta.GzipSemHeader)

@@ -29,6 +29,7 @@ public:
         int AtrasoMs = 0;               // wait before answering (time-out tests)
         bool Gzip = false;              // send the body gzip-compressed with Content-Encoding
         bool GzipSemHeader = false;     // compressed body without saying so (services that do)
+        bool Fechar = false;            // the connection dropped without an answer (a server going away)
     };
 
     struct TRequisicao {

@@ -188,7 +188,9 @@ TFakeHttpServer::TResposta TFakeSefaz::Atender(const TFakeHttpServer::TRequisica
     if (!manipulador)
         return RespostaSoap(500, Falha(QStringLiteral("Sender"), QStringLiteral("Ação não suportada: ") + c.Acao));
     const TRespostaSefaz r = manipulador(c);
-    return RespostaSoap(r.Status, r.Bruto ? r.Corpo : Envelope(r.Corpo), r.AtrasoMs);
+    TFakeHttpServer::TResposta h = RespostaSoap(r.Status, r.Bruto ? r.Corpo : Envelope(r.Corpo), r.AtrasoMs);
+    h.Fechar = r.Fechar;
+    return h;
 }
 
 // ---------------------------------------------------------------- NF-e services
@@ -272,7 +274,12 @@ QString TFakeSefazNFe::Catalogo(const QString &pUF, const QString &pAmbiente) co
             + QStringLiteral("NfeStatusServico_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoStatus)))
             + QStringLiteral("NfeAutorizacao_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoAutorizacao)))
             + QStringLiteral("NfeRetAutorizacao_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoRetAutorizacao)))
-            + QStringLiteral("NfeConsultaProtocolo_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoConsulta)));
+            + QStringLiteral("NfeConsultaProtocolo_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoConsulta)))
+            // Printed in the NFC-e's QR code only, never called: São Paulo's test addresses.
+            + (QLatin1String(modelo) == QLatin1String("NFCe")
+                   ? QStringLiteral("URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode\r\n"
+                                    "URL-ConsultaNFCe=https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica\r\n")
+                   : QString());
     return r;
 }
 
@@ -382,7 +389,22 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Status(const TFakeSefaz::TChamada &pCh
     return r;
 }
 
-QByteArray TFakeSefazNFe::Protocolo(const QByteArray &pNFe)
+void TFakeSefazNFe::SetComportamentoChave(const QString &pChave, const TComportamento &pComportamento)
+{
+    QMutexLocker l(&FMutex);
+    if (pComportamento.CStat == 0 && pComportamento.AtrasoMs == 0 && !pComportamento.Recusar)
+        FPorChave.remove(pChave);
+    else
+        FPorChave.insert(pChave, pComportamento);
+}
+
+int TFakeSefazNFe::Lotes() const
+{
+    QMutexLocker l(&FMutex);
+    return FLotesRecebidos;
+}
+
+QByteArray TFakeSefazNFe::Protocolo(const QByteArray &pNFe, int pCStat, const QString &pMotivo)
 {
     static const QRegularExpression id(QStringLiteral("<infNFe[^>]*Id=\"NFe([0-9]{44})\""));
     const QString chave = id.match(QString::fromUtf8(pNFe)).captured(1);
@@ -391,7 +413,14 @@ QByteArray TFakeSefazNFe::Protocolo(const QByteArray &pNFe)
     QMutexLocker l(&FMutex);
     int cStat = 100;
     QString motivo = QStringLiteral("Autorizado o uso da NF-e");
-    if (FRejeicao != 0) {
+    const auto porChave = FPorChave.constFind(chave);
+    if (porChave != FPorChave.cend() && porChave->CStat != 0) {
+        cStat = porChave->CStat;
+        motivo = porChave->Motivo;
+    } else if (pCStat != 0) {
+        cStat = pCStat;
+        motivo = pMotivo;
+    } else if (FRejeicao != 0) {
         cStat = FRejeicao;
         motivo = FMotivoRejeicao;
     } else if (FAutorizadas.contains(chave)) {
@@ -439,6 +468,31 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Autorizacao(const TFakeSefaz::TChamada
         problemas += ConferirAssinatura(nfe);
     Registrar(problemas);
 
+    // The lot's behaviour: the next-lot switch first, then a switch of one of its keys.
+    TComportamento comportamento;
+    {
+        static const QRegularExpression id(QStringLiteral("<infNFe[^>]*Id=\"NFe([0-9]{44})\""));
+        QMutexLocker l(&FMutex);
+        ++FLotesRecebidos;
+        if (!FProximos.isEmpty())
+            comportamento = FProximos.takeFirst();
+        for (const QByteArray &nfe : documentos) {
+            const auto c = FPorChave.constFind(id.match(QString::fromUtf8(nfe)).captured(1));
+            if (c != FPorChave.cend()) {
+                comportamento.AtrasoMs = qMax(comportamento.AtrasoMs, c->AtrasoMs);
+                comportamento.Recusar = comportamento.Recusar || c->Recusar;
+            }
+        }
+        FTempoNs += t.nsecsElapsed();
+    }
+    if (comportamento.Recusar) {
+        TFakeSefaz::TRespostaSefaz r;
+        r.Fechar = true;
+        r.AtrasoMs = comportamento.AtrasoMs;
+        return r;
+    }
+    t.restart();
+
     const QString uf = QString::fromUtf8(Conteudo(lote, "cUF"));
     const QString tpAmb = QString::fromUtf8(Conteudo(lote, "tpAmb"));
     auto retorno = [&](const QString &pMeio) {
@@ -458,7 +512,7 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Autorizacao(const TFakeSefaz::TChamada
     } else {
         QByteArray protocolos;
         for (const QByteArray &nfe : documentos)
-            protocolos += Protocolo(nfe);
+            protocolos += Protocolo(nfe, comportamento.CStat, comportamento.Motivo);
         bool sincrono = Conteudo(lote, "indSinc") == "1";
         {
             QMutexLocker l(&FMutex);
@@ -481,6 +535,7 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Autorizacao(const TFakeSefaz::TChamada
                             .arg(uf, DataHora(), nRec));
         }
     }
+    r.AtrasoMs = comportamento.AtrasoMs;
     QMutexLocker l(&FMutex);
     FTempoNs += t.nsecsElapsed();
     return r;
@@ -547,14 +602,18 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Consulta(const TFakeSefaz::TChamada &p
             meio = QStringLiteral("<cStat>217</cStat><xMotivo>Rejeicao: NF-e nao consta na base de dados da SEFAZ</xMotivo>"
                                   "<cUF>%1</cUF><dhRecbto>%2</dhRecbto><chNFe>%3</chNFe>")
                        .arg(chave.left(2), DataHora(), chave);
-        else
-            meio = QStringLiteral("<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo><cUF>%1</cUF>"
-                                  "<dhRecbto>%2</dhRecbto><chNFe>%3</chNFe><protNFe versao=\"4.00\"><infProt>"
-                                  "<tpAmb>%4</tpAmb><verAplic>%5</verAplic><chNFe>%3</chNFe><dhRecbto>%6</dhRecbto>"
-                                  "<nProt>%7</nProt><digVal>%8</digVal><cStat>100</cStat>"
-                                  "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
-                       .arg(chave.left(2), DataHora(), chave, a->Ambiente, FOpcoes.VerAplic, a->Recebimento, a->Protocolo,
-                            a->Digest);
+        else {
+            const QString situacao = FForaDoPrazo
+                ? QStringLiteral("<cStat>150</cStat><xMotivo>Autorizado o uso da NF-e, autorizacao fora de prazo</xMotivo>")
+                : QStringLiteral("<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>");
+            meio = situacao
+                + QStringLiteral("<cUF>%1</cUF><dhRecbto>%2</dhRecbto><chNFe>%3</chNFe><protNFe versao=\"4.00\"><infProt>"
+                                 "<tpAmb>%4</tpAmb><verAplic>%5</verAplic><chNFe>%3</chNFe><dhRecbto>%6</dhRecbto>"
+                                 "<nProt>%7</nProt><digVal>%8</digVal>")
+                      .arg(chave.left(2), DataHora(), chave, a->Ambiente, FOpcoes.VerAplic, a->Recebimento,
+                           a->Protocolo, a->Digest)
+                + situacao + QStringLiteral("</infProt></protNFe>");
+        }
     }
     TFakeSefaz::TRespostaSefaz r;
     r.Corpo = Resultado(QStringLiteral("NFeConsultaProtocolo4"),

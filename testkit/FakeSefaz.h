@@ -33,6 +33,7 @@ public:
         QByteArray Corpo;             // the Body's content, put in a SOAP 1.2 envelope
         bool Bruto = false;           // Corpo is the whole HTTP body instead
         int AtrasoMs = 0;
+        bool Fechar = false;          // the connection dropped, nothing answered
     };
     using TManipulador = std::function<TRespostaSefaz(const TChamada &)>;
 
@@ -103,6 +104,24 @@ public:
     void SetConsultasEmProcessamento(int pVezes) { QMutexLocker l(&FMutex); FEmProcessamento = pVezes; }
     // A digest other than the document's in the protocols (an answer for something else).
     void SetDigestTrocado(bool pValor) { QMutexLocker l(&FMutex); FDigestTrocado = pValor; }
+    // The protocol consultation reports authorisations as late ones (150) instead of 100.
+    void SetAutorizacaoForaDoPrazo(bool pValor) { QMutexLocker l(&FMutex); FForaDoPrazo = pValor; }
+
+    // What the authority does with a lot: its documents answered with a status (0: as
+    // usual), the answer delayed, or the connection dropped before any answer.
+    struct TComportamento {
+        int CStat = 0;
+        QString Motivo;
+        int AtrasoMs = 0;
+        bool Recusar = false;
+    };
+    // One behaviour for each of the next lots, in order; spent ones are gone. They come
+    // before SetRejeicao's.
+    void SetProximosLotes(const QList<TComportamento> &pLotes) { QMutexLocker l(&FMutex); FProximos = pLotes; }
+    // Every lot carrying this access key, until cleared with an empty behaviour.
+    void SetComportamentoChave(const QString &pChave, const TComportamento &pComportamento);
+    // Lots received by the authorisation service, dropped ones included.
+    int Lotes() const;
 
     QStringList Problemas() const;
     QStringList ChavesAutorizadas() const;
@@ -128,7 +147,8 @@ private:
     QStringList Conferir(const TFakeSefaz::TChamada &pChamada, const QString &pServico, const QByteArray &pMensagem,
                          const QString &pSchema) const;
     QStringList ConferirAssinatura(const QByteArray &pNFe) const;
-    QByteArray Protocolo(const QByteArray &pNFe);
+    // pCStat: the status the lot's behaviour imposes on its documents (0: none).
+    QByteArray Protocolo(const QByteArray &pNFe, int pCStat, const QString &pMotivo);
     void Registrar(const QStringList &pProblemas);
     QString DataHora() const;
 
@@ -142,6 +162,10 @@ private:
     bool FSempreAssincrono = false;
     int FEmProcessamento = 0;
     bool FDigestTrocado = false;
+    bool FForaDoPrazo = false;
+    QList<TComportamento> FProximos;
+    QMap<QString, TComportamento> FPorChave;
+    int FLotesRecebidos = 0;
     QStringList FProblemas;
     QStringList FAutorizadas;
     struct TAutorizacao {

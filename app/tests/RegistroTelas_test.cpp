@@ -28,6 +28,8 @@ namespace {
 const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("TfCns_CEP"),
                              QStringLiteral("TfOtr_Consulta_Class_Fiscal_Ipi_Uf"), QStringLiteral("TfCns_IBSUF"),
                              QStringLiteral("TfCns_IBSMun"),
+                             // The default-printer dialog the main window opens modally from its own menu row.
+                             QStringLiteral("TfCfg_ImpressoraPadraoModal"),
                              // The benefit codes and purchase values of the product's fiscal frame.
                              QStringLiteral("TfCad_CodigoBeneficioSimples"), QStringLiteral("TfOtr_ProdutoFiscalCompra"),
                              // The NCM completion the NF-e emission opens for an invoice, and the

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TRegistroFormularios.h"
+#include "cobranca/forms/TfCad_ContaCorrente.h"
 #include "cobranca/forms/TfCad_ContaCorrenteBoleto.h"
 #include "cobranca/forms/TfSel_CtaReceberGerarBoleto.h"
 #include "cobranca/uTSel_CtaReceberGerarBoleto.h"
@@ -10,6 +11,7 @@
 
 void RegistrarFormulariosCobranca()
 {
+    TRegistroFormularios::Registrar<TfCad_ContaCorrente>();
     TRegistroFormularios::Registrar<TfCad_ContaCorrenteBoleto>();
     TRegistroFormularios::Registrar<TfSel_CtaReceberGerarBoleto>();
     // The billing screen's "Sair / Gerar Boletos" prints the account's boletos without a batch.

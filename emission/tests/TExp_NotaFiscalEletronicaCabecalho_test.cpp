@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "BaseNotaEmissao.h"
 
 // The header of a document from a billed invoice changed case by case: identification,
@@ -185,6 +187,16 @@ const CasoCabecalho kCasos[] = {
          return ok ? QStringLiteral("ok") : t;
      },
      "ok"},
+    // Dashes, curly quotes and line breaks fall outside the layout's characters.
+    {"infcpl_so_com_caracteres_do_leiaute", nullptr,
+     {"update NOTA_FISCAL set OBSERVACAO_1 = 'END. R. DA ALFÂNDEGA, 8 – CENTRO' || ascii_char(13) || ascii_char(10) || "
+      "'“OK”', OBSERVACAO_2 = '', OBSERVACAO_3 = '', OBSERVACAO_ADICIONAL_FISCO = 'ART. 5º – RICMS' where ID = %1"},
+     [](const TNFe &n) {
+         QString t = n.InfAdic.infCpl.section(QStringLiteral("Exe :"), 1);
+         t.remove(QRegularExpression(QStringLiteral("^[0-9]+")));
+         return t + QStringLiteral("|") + n.InfAdic.infAdFisco;
+     },
+     "END. R. DA ALFÂNDEGA, 8 - CENTRO  \"OK\"|ART. 5º - RICMS"},
     // Totals, from the invoice.
     {"totais_produtos_e_servicos", nullptr,
      {"update NOTA_FISCAL set CALCULO_TIPO = 1, TOTAL_PRODUTO = 10, TOTAL_SERVICO = 5, TOTAL_ISS_VALOR = 0.25 where ID = %1"},

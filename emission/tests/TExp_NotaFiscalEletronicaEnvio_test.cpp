@@ -3,82 +3,14 @@
 #include <QFile>
 #include <QJsonDocument>
 
-#include "BaseNotaEmissao.h"
-#include "FakeSefaz.h"
-#include "TNFeWebServices.h"
-#include "emission/TOtr_NotaFiscalNFEContigencia.h"
-#include "net/uT_InternetStatus.h"
+#include "BaseEnvioSefaz.h"
 
 // The emission road against the fake SEFAZ authority: checks, numbering, the form of issue,
 // sending, the answer, the attempt log, the duplicate consultation and the stored XML.
 
-using namespace EmissaoTeste;
-
 namespace {
 
-class Envio : public BaseNotaEmissao {
-protected:
-    void SetUp() override
-    {
-        BaseNotaEmissao::SetUp();
-        if (HasFatalFailure())
-            return;
-        const QString lCatalogo = FInstalacao.filePath(S("servicos.ini"));
-        QFile f(lCatalogo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Fake.Catalogo(S("SP")).toUtf8());
-        f.close();
-        TInstalacaoSefaz::Atual().IniServicos = lCatalogo;
-        TInstalacaoSefaz::Atual().ArquivoCAs = TTestCertificates::Padrao().CAArquivo();
-        GSysCfg()->Geral()->Fiscal()->NotaFiscalModelo55 = true;
-        GSysCfg()->Geral()->Fiscal()->NotaFiscalConsumidor65 = true;
-        SetGInternetStatus(true);
-        TExp_NotaFiscalEletronica::SetAguardar([this](int pMs) { FEsperas << pMs; });
-        TOtr_NotaFiscalNFEContigencia::Fornecedor() = [](const QString &, QJsonDocument &) { return false; };
-        TPortaMensagem::SetToast([this](const QString &t) { FToasts << t; });
-    }
-    void TearDown() override
-    {
-        TExp_NotaFiscalEletronica::SetAguardar({});
-        TOtr_NotaFiscalNFEContigencia::Dialogo() = {};
-        TOtr_NotaFiscalNFEContigencia::Fornecedor() = {};
-        TPortaMensagem::SetToast({});
-        TPortaMensagem::SetDigitar({});
-        SetGInternetStatus(true);
-        BaseNotaEmissao::TearDown();
-    }
-
-    // What the store holds for the invoice: "<kind>:<protocol>", one per row, by kind.
-    QString Guardado(qint32 pNota)
-    {
-        TAbsQuery q(FBase->Transaction());
-        if (!FBase->Transaction()->InTransaction())
-            FBase->Transaction()->StartTransaction();
-        q.SQL().SetText(S("select XML_TIPO, coalesce(PROTOCOLO_AUTORIZACAO, '') P from NOTA_FISCAL_NFE "
-                          "where FK_NOTA_FISCAL = :N order by XML_TIPO"));
-        q.ParamByName(S("N")).SetAsInteger(pNota);
-        QStringList r;
-        for (q.Open(); !q.Eof(); q.Next())
-            r << q.FieldByName(S("XML_TIPO")).AsString() + S(":") + q.FieldByName(S("P")).AsString();
-        q.Close();
-        FBase->Transaction()->Commit();
-        return r.join(S(","));
-    }
-    QString Coluna(qint32 pNota, const char *pColuna)
-    {
-        return Valor(S("select %1 from NOTA_FISCAL where ID = %2").arg(QString::fromLatin1(pColuna)).arg(pNota)).AsString();
-    }
-    QString Emitir(qint32 pNota)
-    {
-        Driver().NotaAdd(pNota);
-        return Erro([&] { Driver().Enviar(); });
-    }
-
-    TFakeSefaz Sefaz{TTestCertificates::Padrao()};
-    TFakeSefazNFe Fake{Sefaz, {PastaSchemas(), TTestCertificates::Padrao().CAArquivo()}};
-    QList<int> FEsperas;
-    QStringList FToasts;
-};
+class Envio : public BaseEnvioSefaz {};
 
 }  // namespace
 
@@ -189,6 +121,15 @@ TEST_F(Envio, ChecagensAntesDaEmissao)
          "FRETE_POR_CONTA = 0 where ID = %1",
          "Quando o \"Frete por Conta\" for diferente de \"Sem Frete\", a Indicação de Presença deve ser \"4 - NFC-e em "
          "operação com entrega a Domicílio\" !"},
+        {"NFCePresencaNaoPresencial",
+         "update NOTA_FISCAL set MODELO_DOC_FISCAL = 33, OPERACAO_FINALIDADE = 1, INDICACAO_PRESENCA = 2, "
+         "FRETE_POR_CONTA = 4 where ID = %1",
+         "Para NFc-e a Indicação de Presença Obrigatoriamente tem que ser: 1 - Operação Presencial; 4 - NFC-e em "
+         "operação com entrega a Domicílio;"},
+        {"NFCeEntregaAoClientePadrao",
+         "update NOTA_FISCAL_ITEM set FRETE_VALOR = 10 where FK_NOTA_FISCAL = %1; update NOTA_FISCAL set "
+         "MODELO_DOC_FISCAL = 33, OPERACAO_FINALIDADE = 1, INDICACAO_PRESENCA = 4, FRETE_POR_CONTA = 0 where ID = %1",
+         "NFCE de entrega a domicilio necessita de cliente indicado no pedido."},
         {"NFePresenca4", "update NOTA_FISCAL set INDICACAO_PRESENCA = 4 where ID = %1",
          "Para NF-e a Indicação de Presença não pode ser: 4 - NFC-e em operação com entrega a Domicílio"},
         {"SoTerceiros", "update TIPO_PEDIDO set NOTA_FISCAL_IMPRIME = 'N' where ID = 1",
@@ -202,6 +143,9 @@ TEST_F(Envio, ChecagensAntesDaEmissao)
          "FK_NOTA_FISCAL, VALOR) select 9001, ID, TOTAL_NOTA - 0.01 from NOTA_FISCAL where ID = %1",
          "O total de pagamentos diverge do valor da nota!"},
     };
+    // The invoices' customer is the default one: only the NFC-e delivery cares.
+    const qint32 lClientePadrao = GSysCfg()->Geral()->CfgDefault()->ClienteId;
+    GSysCfg()->Geral()->CfgDefault()->ClienteId = 31;
     int lPedido = 40;
     for (const Caso &k : kCasos) {
         SCOPED_TRACE(k.nome);
@@ -217,6 +161,7 @@ TEST_F(Envio, ChecagensAntesDaEmissao)
         Executar(S("update CADASTRO set CNPJ_CPF = '11.444.777/0001-61', CONTRIBUINTE_ICMS = 1 where ID = 31"));
         Executar(S("update TIPO_PEDIDO set NOTA_FISCAL_IMPRIME = 'S' where ID = 1"));
     }
+    GSysCfg()->Geral()->CfgDefault()->ClienteId = lClientePadrao;
     EXPECT_EQ(Fake.ChavesAutorizadas(), QStringList());
 }
 
@@ -363,6 +308,17 @@ TEST_F(Envio, NumeroJaEmitidoPorOutraNota)
     });
     Driver().Transaction()->Rollback();
     EXPECT_EQ(lErro, S("Nota Fiscal eletronica com este numero já Emitida por favor contate o suporte"));
+    // The same clash among NFC-e.
+    Executar(S("update NOTA_FISCAL_NFE set XML_TIPO = 14 where FK_NOTA_FISCAL = %1").arg(a));
+    Executar(S("update NOTA_FISCAL set MODELO_DOC_FISCAL = 33, OPERACAO_FINALIDADE = 1, INDICACAO_PRESENCA = 1, "
+               "FRETE_POR_CONTA = 4 where ID = %1").arg(b));
+    Driver().Transaction()->StartTransaction();
+    Driver().AbrirDados(b);
+    const QString lErroNFCe = Erro([&] {
+        Driver().ValidarNumero(b, 21, Coluna(a, "NRO_NOTA").toInt(), Coluna(a, "SERIE"));
+    });
+    Driver().Transaction()->Rollback();
+    EXPECT_EQ(lErroNFCe, S("Nota Fiscal de Consumidor Eletronica com este numero já Emitida por favor contate o suporte"));
 }
 
 // With the service down and no internet, an NFC-e of a company in an offline state goes
