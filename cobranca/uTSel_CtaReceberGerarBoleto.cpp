@@ -101,6 +101,26 @@ void Ler(TAbsDataBase *pBase, TAbsTransaction *pTransacao, const QString &pSQL, 
     }
 }
 
+// The name, registration and address of an assignor or payer, by the columns of its party
+// and address rows.
+template <class TLer>
+void PreencherPessoa(TOtr_CobBanc_Pessoa &p, const TLer &t)
+{
+    p.SetNome(t("RAZAO_SOCIAL"));
+    p.SetTipoInscricao(t("FISICA_JURIDICA") == S("J") ? CobBancTi_PessoaJuridica : CobBancTi_PessoaFisica);
+    p.SetNumeroCPFCGC(TPZ_String::GetNumbersAndLetters(t("CNPJ_CPF")));
+    TOtr_CobBanc_Endereco &e = p.Endereco();
+    e.SetRua((t("TIPO") + S(" ") + t("LOGRADOURO")).trimmed());
+    e.SetNumero(t("NUMERO"));
+    e.SetComplemento(t("COMPLEMENTO"));
+    e.SetBairro(t("BAIRRO"));
+    e.SetCidade(t("CIDADE"));
+    e.SetEstado(t("UF").left(2));
+    e.SetCEP(TPZ_String::GetNumber(t("CEP")).left(8));
+    e.SetEMail(t("E_MAIL"));
+    e.SetTelefone(t("FONE"));
+}
+
 bool Vazio(TField *f)
 {
     return f->IsNull() || f->AsString().trimmed().isEmpty();
@@ -414,19 +434,7 @@ TOtr_CobBanc_Cedente TSel_CtaReceberGerarBoleto::GerarCedente(qint32 pEmpresa, q
         c.SetDigitoCodigoCedente(t("CODIGO_CEDENTE_DIGITO"));
         c.SetCodigoCedenteAdicional(t("CODIGO_CEDENTE_ADICIONAL"));
         c.SetDigitoCodigoCedenteAdicional(t("CODIGO_CEDENTE_ADICIONAL_DIGITO"));
-        c.SetNome(t("RAZAO_SOCIAL"));
-        c.SetTipoInscricao(t("FISICA_JURIDICA") == S("J") ? CobBancTi_PessoaJuridica : CobBancTi_PessoaFisica);
-        c.SetNumeroCPFCGC(TPZ_String::GetNumbersAndLetters(t("CNPJ_CPF")));
-        TOtr_CobBanc_Endereco &e = c.Endereco();
-        e.SetRua((t("TIPO") + S(" ") + t("LOGRADOURO")).trimmed());
-        e.SetNumero(t("NUMERO"));
-        e.SetComplemento(t("COMPLEMENTO"));
-        e.SetBairro(t("BAIRRO"));
-        e.SetCidade(t("CIDADE"));
-        e.SetEstado(t("UF").left(2));
-        e.SetCEP(TPZ_String::GetNumber(t("CEP")).left(8));
-        e.SetEMail(t("E_MAIL"));
-        e.SetTelefone(t("FONE"));
+        PreencherPessoa(c, t);
         TOtr_CobBanc_ContaBancaria &b = c.ContaBancaria();
         b.Banco().SetCodigo(t("BC_ID"));
         b.SetCodigoAgencia(t("AGENCIA"));
@@ -481,24 +489,13 @@ TOtr_CobBanc_Pessoa TSel_CtaReceberGerarBoleto::GerarSacado(qint32 pCliente)
             throw TExceptionValidacao(S("Cliente não encontrado!"));
     }
     const auto t = [&lLinha](const char *n) { return lLinha.value(S(n)); };
-    p.SetNome(t("RAZAO_SOCIAL"));
-    p.SetTipoInscricao(t("FISICA_JURIDICA") == S("J") ? CobBancTi_PessoaJuridica : CobBancTi_PessoaFisica);
     if (!TPZ_Validacao::CNPJ_CPF_Valido(t("CNPJ_CPF"))) {
         const QStringList lNomes = FLogCNPJ.split(kCR, Qt::SkipEmptyParts);
         if (!lNomes.contains(t("RAZAO_SOCIAL")))
             FLogCNPJ += (FLogCNPJ.isEmpty() ? QString() : QString(kCR)) + t("RAZAO_SOCIAL");
     }
-    p.SetNumeroCPFCGC(TPZ_String::GetNumbersAndLetters(t("CNPJ_CPF")));
-    TOtr_CobBanc_Endereco &e = p.Endereco();
-    e.SetRua((t("TIPO") + S(" ") + t("LOGRADOURO")).trimmed());
-    e.SetNumero(t("NUMERO"));
-    e.SetComplemento(t("COMPLEMENTO"));
-    e.SetBairro(t("BAIRRO"));
-    e.SetCidade(t("CIDADE"));
-    e.SetEstado(t("UF").left(2));
-    e.SetCEP(TPZ_String::GetNumber(t("CEP")).left(8));
-    e.SetEMail(t("E_MAIL"));
-    e.SetTelefone(t("FONE"));
+    PreencherPessoa(p, t);
+    const TOtr_CobBanc_Endereco &e = p.Endereco();
     if (e.Cidade().trimmed().isEmpty())
         throw TExceptionValidacao(S("Cliente sem dados de endereço cadastrado!"));
     return p;
@@ -1350,6 +1347,34 @@ qint32 TSel_CtaReceberGerarBoleto::EmpresaDaContaCorrente(qint32 pContaCorrente)
     return v.AsInteger();
 }
 
+QList<QPair<qint32, QList<qint32>>> TSel_CtaReceberGerarBoleto::ParcelasPorContaCorrente(TMov_ContaParcela *pParcelas)
+{
+    QList<QPair<qint32, QList<qint32>>> l;
+    TAbsDtSet *p = pParcelas->DtSet();
+    for (p->First(); !p->Eof(); p->Next()) {
+        const qint32 cc = p->FieldByName(S("FK_CONTA_CORRENTE"))->AsInteger();
+        auto i = std::find_if(l.begin(), l.end(), [cc](const auto &e) { return e.first == cc; });
+        if (i == l.end())
+            i = l.insert(l.end(), qMakePair(cc, QList<qint32>()));
+        i->second << p->FieldByName(S("ID"))->AsInteger();
+    }
+    return l;
+}
+
+void TSel_CtaReceberGerarBoleto::PrepararSemLote(qint32 pConta, qint32 pContaCorrente, bool pModal)
+{
+    const qint32 lConfig = ConfiguracaoPrincipal(pContaCorrente);
+    const qint32 lEmpresa = EmpresaDaContaCorrente(pContaCorrente);
+    FModal = pModal;
+    FIDConta = pConta;
+    FContaCorrente = pContaCorrente;
+    FConfigID = lConfig;
+    Empresa = lEmpresa;
+    FTipoImpressao = TTpImp_PreImpressao;
+    FShowValidacaoBanco = false;
+    FIgnoraVencto = true;
+}
+
 void TSel_CtaReceberGerarBoleto::GerarImpressaoSemLote(TMov_Conta *pMov_Conta, TMov_ContaParcela *pMov_ContaParcela,
                                                        bool pModal, qint32 pParcelaID, bool pFaturaZelnar,
                                                        bool pOrcamentoZelnar)
@@ -1357,31 +1382,14 @@ void TSel_CtaReceberGerarBoleto::GerarImpressaoSemLote(TMov_Conta *pMov_Conta, T
     TAbsDtSet *p = pMov_ContaParcela->DtSet();
     p->DisableControls();
     const TFimDaExecucao lFim([p] { p->EnableControls(); });
-    QList<qint32> lContas;
-    QList<QPair<qint32, qint32>> lParcelas;
-    for (p->First(); !p->Eof(); p->Next()) {
-        const qint32 cc = p->FieldByName(S("FK_CONTA_CORRENTE"))->AsInteger();
-        if (!lContas.contains(cc))
-            lContas << cc;
-        lParcelas << qMakePair(cc, p->FieldByName(S("ID"))->AsInteger());
-    }
+    const auto lContas = ParcelasPorContaCorrente(pMov_ContaParcela);
     const qint32 lConta = pMov_Conta->Campo(S("ID"))->AsInteger();
-    for (qint32 cc : lContas) {
-        for (const auto &par : lParcelas)
-            if (par.first == cc)
-                AddParcelaID(par.second);
-        const qint32 lConfig = ConfiguracaoPrincipal(cc);
-        const qint32 lEmpresa = EmpresaDaContaCorrente(cc);
-        FModal = pModal;
-        FIDConta = lConta;
+    for (const auto &cc : lContas) {
+        for (qint32 i : cc.second)
+            AddParcelaID(i);
+        PrepararSemLote(lConta, cc.first, pModal);
         if (pParcelaID != 0)
             IDParcela = pParcelaID;
-        FContaCorrente = cc;
-        FConfigID = lConfig;
-        Empresa = lEmpresa;
-        FTipoImpressao = TTpImp_PreImpressao;
-        FShowValidacaoBanco = false;
-        FIgnoraVencto = true;
         Abrir();
         MarcaDesmarcaTodos(true);
         FTipoGeracaoBoleto = CobBancTpGer_Arquivo;
@@ -1438,45 +1446,30 @@ void TSel_CtaReceberGerarBoleto::GerarImpressaoSemLote(const QList<qint32> &pPar
 
 // --- The screen's operations ---
 
-QList<QPair<qint32, QString>> TSel_CtaReceberGerarBoleto::Empresas()
+namespace {
+
+QList<QPair<qint32, QString>> IdsETextos(const QString &pSQL, const std::vector<Variant> &pValores)
 {
     QList<QPair<qint32, QString>> l;
-    TAbsTransactionReadOnly t(TBaseDadosPadrao::BD(), S("TSel_CtaReceberGerarBoleto"));
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
-        q.SQL().SetText(S("select ID, RAZAO_SOCIAL from CADASTRO where CHK_EMPRESA = 'S' order by ID"));
-        for (q.Open(); !q.Eof(); q.Next())
-            l << qMakePair(q.Field(0).AsInteger(), q.Field(1).AsString());
-        q.Close();
-        t.Commit();
-    } catch (...) {
-        t.Rollback();
-        throw;
-    }
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    Ler(b, b->TransacaoDeLeitura(nullptr), pSQL, pValores,
+        [&l](TAbsQuery &q) { l << qMakePair(q.Field(0).AsInteger(), q.Field(1).AsString()); });
     return l;
+}
+
+}  // namespace
+
+QList<QPair<qint32, QString>> TSel_CtaReceberGerarBoleto::Empresas()
+{
+    return IdsETextos(S("select ID, RAZAO_SOCIAL from CADASTRO where CHK_EMPRESA = 'S' order by ID"), {});
 }
 
 QList<QPair<qint32, QString>> TSel_CtaReceberGerarBoleto::ContasCorrentes(qint32 pEmpresa)
 {
-    QList<QPair<qint32, QString>> l;
-    TAbsTransactionReadOnly t(TBaseDadosPadrao::BD(), S("TSel_CtaReceberGerarBoleto"));
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
-        q.SQL().SetText(S("select CC.ID, CC.DESCRICAO from CONTA_CORRENTE CC where CC.FK_EMPRESA = :E and exists"
-                          " (select 1 from CONTA_CORRENTE_BOLETO B where B.FK_CONTA_CORRENTE = CC.ID and"
-                          " B.PRINCIPAL = 'S') order by CC.ID"));
-        q.ParamByName(S("E")).SetAsInteger(pEmpresa);
-        for (q.Open(); !q.Eof(); q.Next())
-            l << qMakePair(q.Field(0).AsInteger(), q.Field(1).AsString());
-        q.Close();
-        t.Commit();
-    } catch (...) {
-        t.Rollback();
-        throw;
-    }
-    return l;
+    return IdsETextos(S("select CC.ID, CC.DESCRICAO from CONTA_CORRENTE CC where CC.FK_EMPRESA = ? and exists"
+                        " (select 1 from CONTA_CORRENTE_BOLETO B where B.FK_CONTA_CORRENTE = CC.ID and"
+                        " B.PRINCIPAL = 'S') order by CC.ID"),
+                      {Variant(pEmpresa)});
 }
 
 void TSel_CtaReceberGerarBoleto::CriarColunasSemFiltro()
@@ -1576,4 +1569,93 @@ bool TSel_CtaReceberGerarBoleto::CancelarLote(qint32 pLote)
     if (FConsulta.ContaCorrente != 0)
         Reconsultar();
     return true;
+}
+
+void TSel_CtaReceberGerarBoleto::GerarImpressaoSemLotePorPedido(qint32 pPedidoID, bool pModal)
+{
+    QList<qint32> lContas;
+    Ler(lBase(), Transaction(), S("select ID from CONTA where FK_PEDIDO = ? order by ID"), {Variant(pPedidoID)},
+        [&lContas](TAbsQuery &q) { lContas << q.Field(0).AsInteger(); });
+    for (qint32 c : lContas)
+        GerarImpressaoSemLote(c, pModal, false);
+}
+
+QString TSel_CtaReceberGerarBoleto::GetImpressaoBoleto(qint32 pParcela)
+{
+    const std::vector<Variant> v = lBase()->GetLookup(Variant(pParcela), S("ID"), S("CONTA_PARCELA"),
+                                                      QStringList{S("FK_CONTA_CORRENTE"), S("FK_CONTA")}, QString(),
+                                                      Transaction(), false);
+    if (v.empty() || v[0].IsNull() || v[0].AsInteger() == 0)
+        throw TExceptionValidacao(S("Conta corrente não encontrada!"));
+    if (v.size() < 2 || v[1].IsNull() || v[1].AsInteger() == 0)
+        throw TExceptionValidacao(S("Conta não encontrada!"));
+    const bool lIgnora = FIgnoraVencto;
+    PrepararSemLote(v[1].AsInteger(), v[0].AsInteger(), false);
+    // The caller's choice on an overdue instalment stands.
+    FIgnoraVencto = lIgnora;
+    AddParcelaID(pParcela);
+    IDParcela = pParcela;
+    Abrir();
+    MarcaDesmarcaTodos(true);
+    Execute(true);
+    return FResultFiscal;
+}
+
+QString TSel_CtaReceberGerarBoleto::SalvarArquivoBoleto(qint32 pContaId, TMov_Conta *pMov_Conta,
+                                                         TMov_ContaParcela *pMov_ContaParcela)
+{
+    FCobBancaria->Titulos().Clear();
+    pMov_Conta->LoadFromDB({Variant(pContaId)});
+    pMov_ContaParcela->LoadFromDB({Variant(pContaId)});
+    TAbsDtSet *p = pMov_ContaParcela->DtSet();
+    p->DisableControls();
+    const TFimDaExecucao lFim([this, p] {
+        p->EnableControls();
+        FIDConta = 0;
+        FParcelas.clear();
+    });
+    std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
+    FLoteID = 0;
+    for (const auto &cc : ParcelasPorContaCorrente(pMov_ContaParcela)) {
+        FParcelas = cc.second;
+        PrepararSemLote(pContaId, cc.first, false);
+        Abrir();
+        MarcaDesmarcaTodos(true);
+        TDtSetTemp *d = DtSet();
+        Filtrar(BsSelFltr_Selecionados);
+        for (d->First(); !d->Eof(); d->Next()) {
+            lLoader->PopularDtSet(TLcCfg_ContaCorrente, FConfigID);
+            FEnderecoTipo = TEnderecoTipo(lLoader->Campo(S("TIPO_ENDERECO"))->AsInteger());
+            FCobBancaria->SetDataArquivo(AgoraServidor());
+            FCobBancaria->SetNumeroArquivo(0);
+            FCobBancaria->SetTipoMovimento(CobBancTm_Remessa);
+            FCobBancaria->SetLayoutArquivo(lLoader->Campo(S("CNAB_LAYOUT"))->AsInteger() == 1 ? CobBancLA_CNAB400
+                                                                                               : CobBancLA_CNAB240);
+            std::unique_ptr<TOtr_CobBanc_TiTulo> t = GerarTitulo(lLoader.get(), 0);
+            if (Vazio(d->FieldByName(S("NOSSO_NUMERO")))) {
+                // Kept on the instalment at once, unless another workstation gave it one meanwhile.
+                TAbsTransaction lTrans(lBase(), S("TSel_CtaReceberGerarBoleto"));
+                lTrans.StartTransaction();
+                try {
+                    const qint32 lParcela = d->FieldByName(S("ID"))->AsInteger();
+                    lBase()->ExecuteSQL(&lTrans,
+                                        S("update CONTA_PARCELA set NOSSO_NUMERO = ? where ID = ? and"
+                                          " coalesce(trim(NOSSO_NUMERO), '') = ''"),
+                                        {Variant(t->NossoNumero()), Variant(lParcela)});
+                    const Variant lGravado = lBase()->GetLookup(Variant(lParcela), S("ID"), S("CONTA_PARCELA"),
+                                                                S("NOSSO_NUMERO"), QString(), &lTrans, false);
+                    lTrans.Commit();
+                    if (!lGravado.IsNull())
+                        t->SetNossoNumero(lGravado.AsString().trimmed());
+                } catch (...) {
+                    lTrans.Rollback();
+                    throw;
+                }
+            }
+            FCobBancaria->Titulos().Add(std::move(t));
+        }
+        d->SetFiltered(false);
+        Fechar();
+    }
+    return FCobBancaria->SalvarArquivo();
 }

@@ -136,6 +136,14 @@ public:
     // After the operator's yes: the batch back to unsent.
     bool CancelarLote(qint32 pLote);
 
+    // Every account of an order, each as by its ID.
+    void GerarImpressaoSemLotePorPedido(qint32 pPedidoID, bool pModal);
+    // The PDF of one instalment's boleto for a fiscal document; its path.
+    QString GetImpressaoBoleto(qint32 pParcela);
+    // The account's boletos saved as a file without a run; an instalment without a nosso
+    // número gets one, stored on it, so saving again gives the same numbers.
+    QString SalvarArquivoBoleto(qint32 pContaId, TMov_Conta *pMov_Conta, TMov_ContaParcela *pMov_ContaParcela);
+
     // The principal configuration and the company of a bank account, with their messages.
     qint32 ConfiguracaoPrincipal(qint32 pContaCorrente);
     qint32 EmpresaDaContaCorrente(qint32 pContaCorrente);
@@ -144,6 +152,10 @@ protected:
     void AfterConstruction() override;
 
 private:
+    // The bank accounts of an account's instalments in order of first appearance, each with its instalments.
+    static QList<QPair<qint32, QList<qint32>>> ParcelasPorContaCorrente(TMov_ContaParcela *pParcelas);
+    // The fields of a run without a batch over instalments of one bank account.
+    void PrepararSemLote(qint32 pConta, qint32 pContaCorrente, bool pModal);
     void ExecutarArquivo(bool pImpressaoDoAtualizaFiscal);
     void PrepararLote(TCns_ContaCorrenteConfigLoader *pLoader);
     void ValidarPastaRemessa(TCns_ContaCorrenteConfigLoader *pLoader);

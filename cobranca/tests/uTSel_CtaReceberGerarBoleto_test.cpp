@@ -9,6 +9,9 @@
 #include "TDtSetTemp.h"
 #include "TField.h"
 #include "TPortaMensagem.h"
+#include "financeiro/TMov_Conta.h"
+#include "financeiro/TMov_ContaParcela.h"
+#include "uT_Constante.h"
 #include "boleto/proprio/uTOtr_CobBanc_ImpressoraBoleto.h"
 #include "cobranca/uTCad_ContaCorrenteBoleto.h"
 #include "cobranca/uTSel_CtaReceberGerarBoleto.h"
@@ -180,6 +183,147 @@ TEST_F(GerarBoleto, RemessaItauDeTresTitulosGravaLoteItensParcelasEArquivo)
     EXPECT_EQ(QFile(QDir(FRemessa.path()).filePath(S("U1110101.REM"))).size(), 0);  // never overwritten
     EXPECT_EQ(FImpressora->Chamadas.last(), S("Imprimir 1001/1,1002/2,1003/3"));
     EXPECT_EQ(Inteiro(S("select SEQUENCIA_REMESSA from CNAB_LOTE where ID = %1").arg(lLote2)), 2);
+}
+
+// A batch written again by its number: the same titles, numbers and sequence, its file under a
+// replacement name beside the first one, no new batch or item.
+TEST_F(GerarBoleto, ReimprimirLoteRegravaOArquivoComOutroNome)
+{
+    auto s = Selecao();
+    s->Abrir();
+    s->MarcaDesmarcaTodos(true);
+    s->Execute(false);
+    const qint32 lLote = Inteiro(S("select max(ID) from CNAB_LOTE"));
+    const QString lNome = Texto(S("select NOME_ARQUIVO from CNAB_LOTE where ID = %1").arg(lLote));
+    s->RelogioEstacao = [] { return QDateTime(QDate(2026, 12, 20), QTime(8, 1, 2, 345)); };
+    EXPECT_EQ(ErroDe([&] { s->ReimprimirLote(0); }), S("Informe o número do lote!"));
+    EXPECT_EQ(ErroDe([&] { s->ReimprimirLote(lLote + 50); }), S("Lote não encontrado!"));
+    s->ReimprimirLote(lLote);
+    EXPECT_EQ(Inteiro(S("select count(*) from CNAB_LOTE")), 1);
+    EXPECT_EQ(Inteiro(S("select count(*) from CNAB_LOTE_ITEM")), 3);
+    EXPECT_EQ(Inteiro(S("select SEQUENCIA_REMESSA from CNAB_LOTE where ID = %1").arg(lLote)), 1);
+    const QString lNovo = lNome.left(8) + S("080102345.REM");
+    EXPECT_EQ(Texto(S("select NOME_ARQUIVO from CNAB_LOTE where ID = %1").arg(lLote)), lNovo);
+    EXPECT_EQ(QDir(FRemessa.path()).entryList(QDir::Files), QStringList({lNome, lNovo}));
+    EXPECT_EQ(FImpressora->Chamadas, QStringList({S("Imprimir 1001/1,1002/2,1003/3"), S("Imprimir 1001/1,1002/2,1003/3")}));
+    EXPECT_TRUE(FAvisos.contains(S("O Arquivo %1 já existe na pasta de remessa!\rO mesmo será regerado com o nome: %2")
+                                     .arg(lNome, lNovo)));
+}
+
+// What the account's configuration puts into each title, and the limits it may not pass.
+TEST_F(GerarBoleto, TituloDaConfiguracaoComPadroesLimitesECertificados)
+{
+    QTemporaryDir lBase;
+    const QString lPastaAntes = PastaSistema;
+    PastaSistema = lBase.path() + u'/';
+    const QString lPasta = lBase.path() + S("/Boletos/Certificados");
+    QDir().mkpath(lPasta);
+    {
+        QFile f(lPasta + S("/cliente.key"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("chave antiga");
+    }
+    // Interest and fine are the bank account's; the rest, its configuration's.
+    const auto lConfig = [&](const char *pCampo, const QString &pValor) {
+        if (QByteArray(pCampo).endsWith("_PERCENTUAL"))
+            Executar(S("update CONTA_CORRENTE set %1 = %2 where ID = 341").arg(S(pCampo), pValor));
+        else
+            Executar(S("update CONTA_CORRENTE_BOLETO set %1 = '%2' where ID = %3").arg(S(pCampo), pValor).arg(FConfig[341]));
+    };
+    lConfig("JUROS_PERCENTUAL", S("99"));
+    lConfig("WS_ARQUIVO_KEY_MD5", S("cliente.key"));
+    lConfig("WS_ARQUIVO_KEY", S("chave nova"));
+    lConfig("WS_ARQUIVO_CRT_MD5", S("cliente.crt"));
+    lConfig("WS_ARQUIVO_CRT", S("certificado"));
+    auto s = Selecao();
+    s->FIDConta = 100;  // printing without a batch: the titles stay with the controller
+    s->FTipoImpressao = TTpImp_PreImpressao;
+    s->Abrir();
+    s->MarcaDesmarcaTodos(true);
+    s->Execute(false);
+    ASSERT_EQ(s->CobBancaria().Titulos().Count(), 3);
+    const TOtr_CobBanc_TiTulo &t = s->CobBancaria().Titulos().GetItem(0);
+    EXPECT_EQ(t.LayoutHeader(), S("087"));
+    EXPECT_EQ(t.LayoutLote(), S("040"));
+    EXPECT_EQ(t.Cedente().ContaBancaria().PostoBeneficiario(), S("00"));
+    EXPECT_EQ(t.Cedente().Endereco().Telefone(), S("(11) 3333-4444"));
+    EXPECT_EQ(t.Sacado().Endereco().Cidade(), S("SAO PAULO"));
+    EXPECT_EQ(t.QuantidadeParcela(), 3);
+    EXPECT_EQ(t.NroParcela(), 1);
+    EXPECT_EQ(s->CobBancaria().Titulos().GetItem(2).NroParcela(), 3);
+    EXPECT_EQ(t.ValorMoraJuros().ToDouble(), 99.0);
+    // The certificate file in use is not replaced; a new one is written for the owner only.
+    EXPECT_EQ(t.WsArqKey(), lPasta + S("/cliente.key"));
+    QFile lKey(t.WsArqKey());
+    ASSERT_TRUE(lKey.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lKey.readAll(), QByteArray("chave antiga"));
+    EXPECT_EQ(QFile(t.WsArqCRT()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+
+    struct {
+        const char *campo, *valor, *erro;
+    } kRecusas[] = {
+        {"JUROS_PERCENTUAL", "99.5", "Percentual de juros não pode ser maior que 99%!"},
+        {"MULTA_PERCENTUAL", "120", "Percentual de multa não pode ser maior que 99%!"},
+        {"WS_ARQUIVO_KEY_MD5", "../fora.key", "Nome de arquivo de certificado inválido"},
+        {"WS_ARQUIVO_KEY_MD5", "sub/dentro.key", "Nome de arquivo de certificado inválido"},
+    };
+    for (const auto &r : kRecusas) {
+        lConfig("JUROS_PERCENTUAL", S("1"));
+        lConfig("MULTA_PERCENTUAL", S("2"));
+        lConfig("WS_ARQUIVO_KEY_MD5", S("cliente.key"));
+        lConfig(r.campo, S(r.valor));
+        s->FIDConta = 100;
+        s->FContaCorrente = 341;
+        s->Empresa = 21;
+        s->Abrir();
+        s->MarcaDesmarcaTodos(true);
+        EXPECT_EQ(ErroDe([&] { s->Execute(false); }), S(r.erro)) << r.campo << " " << r.valor;
+    }
+    EXPECT_FALSE(QFile::exists(lBase.path() + S("/Boletos/fora.key")));
+    PastaSistema = lPastaAntes;
+}
+
+// Safra numbers its files per bank account, from that account's last batch.
+TEST_F(GerarBoleto, SequenciaDeArquivoDoSafraPelaPropriaConta)
+{
+    Executar(S("insert into CNAB_LOTE (ID, FK_CONTA_CORRENTE, DATA_HORA, NUM_SEQUENCIAL_ARQUIVO) values "
+               "(1, 422, current_timestamp - 2, 41)"));
+    Executar(S("insert into CNAB_LOTE (ID, FK_CONTA_CORRENTE, DATA_HORA, NUM_SEQUENCIAL_ARQUIVO) values "
+               "(2, 341, current_timestamp - 1, null)"));
+    auto s = Selecao();
+    EXPECT_EQ(s->GetNumSequencialArquivo(422), 42);
+    Executar(S("update CNAB_LOTE set NUM_SEQUENCIAL_ARQUIVO = 999 where ID = 1"));
+    EXPECT_EQ(s->GetNumSequencialArquivo(422), 1);
+    EXPECT_EQ(s->GetNumSequencialArquivo(748), 1);
+}
+
+// Saving an account's boletos twice gives them the same numbers: the first save keeps them.
+TEST_F(GerarBoleto, SalvarArquivoDuasVezesMesmosNossosNumeros)
+{
+    auto s = Selecao();
+    std::unique_ptr<TMov_ContaReceber> c(TBase::Create<TMov_ContaReceber>(nullptr));
+    TMov_ContaParcela *p = TBase::Create<TMov_ContaParcela>(c.get());
+    EXPECT_EQ(s->SalvarArquivoBoleto(100, c.get(), p), S("salvo.pdf"));
+    const QString lNumeros = Texto(S("select list(NOSSO_NUMERO, ',') from (select NOSSO_NUMERO from CONTA_PARCELA "
+                                     "where FK_CONTA = 100 order by ID)"));
+    EXPECT_EQ(lNumeros, S("1,2,3"));
+    EXPECT_EQ(s->SalvarArquivoBoleto(100, c.get(), p), S("salvo.pdf"));
+    EXPECT_EQ(Texto(S("select list(NOSSO_NUMERO, ',') from (select NOSSO_NUMERO from CONTA_PARCELA "
+                      "where FK_CONTA = 100 order by ID)")),
+              lNumeros);
+    EXPECT_EQ(Inteiro(S("select ULTIMO_NOSSO_NUMERO from CONTA_CORRENTE where ID = 341")), 3);
+    EXPECT_EQ(s->CobBancaria().Titulos().Count(), 3);
+    EXPECT_EQ(Inteiro(S("select count(*) from CONTA_PARCELA where CNAB_STATUS <> 0")), 0);
+}
+
+TEST_F(GerarBoleto, BoletoDeUmaParcelaParaODocumentoFiscal)
+{
+    auto s = Selecao();
+    Executar(S("update CONTA_PARCELA set FK_CONTA_CORRENTE = null where ID = 1003"));
+    EXPECT_EQ(ErroDe([&] { s->GetImpressaoBoleto(1003); }), S("Conta corrente não encontrada!"));
+    EXPECT_EQ(s->GetImpressaoBoleto(1001), S("web.pdf"));
+    EXPECT_EQ(Inteiro(S("select count(*) from CNAB_LOTE")), 0);
+    EXPECT_EQ(Inteiro(S("select count(*) from CONTA_PARCELA where ID = 1001 and NOSSO_NUMERO is not null")), 1);
 }
 
 TEST_F(GerarBoleto, FalhasDaCorridaNaoDeixamLoteNemParcelaAlterada)
