@@ -42,6 +42,7 @@
 #include "financeiro/forms/RegistrarFormulariosFinanceiro.h"
 #include "cobranca/forms/RegistrarFormulariosCobranca.h"
 #include "compras/forms/RegistrarFormulariosCompras.h"
+#include "impressao/forms/RegistrarFormulariosImpressao.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
@@ -221,6 +222,7 @@ void RegistrarFormularios()
     RegistrarFormulariosFinanceiro();
     RegistrarFormulariosCobranca();
     RegistrarFormulariosCompras();
+    RegistrarFormulariosImpressao();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();

@@ -146,6 +146,15 @@ ZELNAR_BENCHMARK(BM_RetornoLog1000)->Unit(benchmark::kMillisecond)->UseManualTim
 
 }  // namespace
 
+// The database of every benchmark of this program, whichever runs first.
+TAbsDataBase *BaseBenchCobranca()
+{
+    return Base();
+}
+
+// The figures of boleto generation (bench_cobranca_boleto.cpp).
+void FigurasBoleto(const BenchPrograma::TTempo &T);
+
 int main(int argc, char **argv)
 {
     QCoreApplication lApp(argc, argv);
@@ -160,5 +169,6 @@ int main(int argc, char **argv)
                                        "boleto_config_loader_1000_of_budget_2500ms", 2500);
         ZelnarBench::FiguraNoOrcamento("boleto_retorno_log_1000", T("BM_RetornoLog1000"), "ms", 1,
                                        "boleto_retorno_log_1000_of_budget_1500ms", 1500);
+        FigurasBoleto(T);
     });
 }

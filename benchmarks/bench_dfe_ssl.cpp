@@ -186,24 +186,6 @@ void BM_LibXml2ValidarNFe100Itens(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_LibXml2ValidarNFe100Itens)->Unit(benchmark::kMicrosecond);
 
-class TColetor : public ZelnarBench::TRelatorConsole {
-public:
-    void ReportRuns(const std::vector<Run> &ARuns) override
-    {
-        // The median of the repetitions where there are some: a machine shared with
-        // builds makes single runs of the reference and of signing drift apart.
-        for (const Run &r : ARuns) {
-            if (r.error_occurred)
-                continue;
-            const QString nome = QString::fromStdString(r.run_name.function_name);
-            if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !Tempos.contains(nome))
-                Tempos[nome] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(ARuns);
-    }
-    QMap<QString, double> Tempos;  // microseconds
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -211,7 +193,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
     ZelnarBench::Inicializar(&argc, argv);
-    TColetor coletor;
+    // The median of the repetitions: a machine shared with builds makes single runs of the
+    // reference and of signing drift apart.
+    ZelnarBench::TColetorMediana coletor;
     ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
     const double rsa = coletor.Tempos.value(QStringLiteral("BM_RSA2048Assinatura"));

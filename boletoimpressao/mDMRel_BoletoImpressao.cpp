@@ -257,7 +257,12 @@ void TDMRel_BoletoImpressao::Preparar(TRelatorio &pRelatorio)
         TRelItem *it = b->Item(i);
         const QString n = it->Nome();
         auto *t = dynamic_cast<TRelTexto *>(it);
-        if (Comeca(n, "Logo")) {
+        auto *f = dynamic_cast<TRelImagem *>(it);
+        if (f && Comeca(n, "LogoEmpresa")) {
+            // Model 3's company logo, loaded by the call that wants it. Asked before the bank's
+            // "Logo", whose name it starts with.
+            f->BeforePrint = [this](TRelItem *s) { static_cast<TRelImagem *>(s)->SetDados(FLogoEmpresa); };
+        } else if (Comeca(n, "Logo")) {
             // printlogo: the bank's picture; a bank without one keeps what the image had.
             it->BeforePrint = [this](TRelItem *s) {
                 const QString lBanco = Campo("Cedente_BC_Codigo");
@@ -266,7 +271,7 @@ void TDMRel_BoletoImpressao::Preparar(TRelatorio &pRelatorio)
                 if (const QByteArray &l = FLogos[lBanco]; !l.isEmpty())
                     static_cast<TRelImagem *>(s)->SetDados(l);
             };
-        } else if (auto *f = dynamic_cast<TRelImagem *>(it); f && Comeca(n, "FiguraBanco")) {
+        } else if (f && Comeca(n, "FiguraBanco")) {
             // The fixed picture of a bank's own layout ("FiguraBanco341_1": Itaú's).
             f->SetDados(LogoBanco(n.mid(11, 3)));
         } else if (f && Comeca(n, "FiguraEmissor")) {
@@ -274,9 +279,6 @@ void TDMRel_BoletoImpressao::Preparar(TRelatorio &pRelatorio)
             QFile lFigura(GetConfiguracaoOculta("BOLETO_FATURA_FIGURA").trimmed());
             if (!lFigura.fileName().isEmpty() && lFigura.open(QIODevice::ReadOnly))
                 f->SetDados(lFigura.readAll());
-        } else if (f && Comeca(n, "LogoEmpresa")) {
-            // Model 3's company logo, loaded by the call that wants it.
-            f->BeforePrint = [this](TRelItem *s) { static_cast<TRelImagem *>(s)->SetDados(FLogoEmpresa); };
         } else if (t && Comeca(n, "BancoCodigo")) {
             // VerificaDigito: Sicredi prints "X" after its code.
             t->OnGetText = [this](TRelTexto *, QString &pTexto) {

@@ -111,6 +111,12 @@ const QStringList &Status()
     return l;
 }
 
+const QStringList &TipoConta()
+{
+    static const QStringList l = CobrancaTextos::ListaDeTextos({"Banco", "Caixa", "Cheque"});
+    return l;
+}
+
 const TCampoTexto *Achar(std::span<const TCampoTexto> pCampos, const TField *pCampo)
 {
     for (const TCampoTexto &c : pCampos)

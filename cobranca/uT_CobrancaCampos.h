@@ -26,6 +26,8 @@ const QStringList &SimNao();
 const QStringList &TipoEndereco();
 const QStringList &TipoDesconto();
 const QStringList &Status();
+// TIPO_CONTA of CONTA_CORRENTE, in the order of TCtaCorrenteTipo.
+const QStringList &TipoConta();
 
 // A coded field, its list and the name a refusal gives it. Fields whose list is SimNao
 // store 'S'/'N'; the others their position in the list.

@@ -36,6 +36,56 @@ QString TextosChave::RazaoSocial(const Variant &pChave)
     return TextoDe(pChave, "CADASTRO", "ID", "RAZAO_SOCIAL");
 }
 
+QString TextosChave::Cliente(const Variant &pChave)
+{
+    return TextoDe(pChave, "CADASTRO", "ID", "RAZAO_SOCIAL", "CHK_CLIENTE = 'S'");
+}
+
+QString TextosChave::ClienteNome(const Variant &pChave)
+{
+    return TextoDe(pChave, "CADASTRO", "ID", "coalesce(FANTASIA, RAZAO_SOCIAL)", "CHK_CLIENTE = 'S'");
+}
+
+QString TextosChave::TabelaPreco(const Variant &pChave)
+{
+    return TextoDe(pChave, "TABELA_PRECO", "ID", "DESCRICAO");
+}
+
+QString TextosChave::SituacaoPedido(const Variant &pChave)
+{
+    return TextoDe(pChave, "PEDIDO_SITUACAO", "ID", "DESCRICAO");
+}
+
+QString TextosChave::EmpresaRazaoSocial(const Variant &pChave)
+{
+    return TextoDe(pChave, "CADASTRO", "ID", "RAZAO_SOCIAL", "CHK_EMPRESA = 'S'");
+}
+
+QString TextosChave::EmpresaNome(const Variant &pChave)
+{
+    return TextoDe(pChave, "CADASTRO", "ID", "coalesce(FANTASIA, RAZAO_SOCIAL)", "CHK_EMPRESA = 'S'");
+}
+
+QString TextosChave::NaturezaCfop(const Variant &pChave)
+{
+    return TextoDe(pChave, "CFOP", "ID", "NATUREZA_OPERACAO");
+}
+
+QString TextosChave::CodigoCfop(const Variant &pChave)
+{
+    return TextoDe(pChave, "CFOP", "ID", "CFOP");
+}
+
+QString TextosChave::ICMS(const Variant &pChave)
+{
+    return TextoDe(pChave, "ICMS", "ID", "DESCRICAO");
+}
+
+QString TextosChave::FCP(const Variant &pChave)
+{
+    return TextoDe(pChave, "FCP", "ID", "DESCRICAO");
+}
+
 QString TextosChave::TipoPedido(const Variant &pChave)
 {
     return TextoDe(pChave, "TIPO_PEDIDO", "ID", "DESCRICAO");

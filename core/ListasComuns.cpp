@@ -20,6 +20,38 @@ const QStringList &UFsDasListas()
     return l;
 }
 
+const QStringList &UFsEmOrdemAlfabetica()
+{
+    static const QStringList l = [] {
+        QStringList r = UFsDasListas();
+        r.sort();
+        return r;
+    }();
+    return l;
+}
+
+bool UFDasListas(const QString &pUF, bool pComExterior)
+{
+    if (!pComExterior && pUF == QLatin1String("EX"))
+        return false;
+    for (const auto &u : kUFsDasListas)
+        if (pUF == QLatin1String(u.Codigo))
+            return true;
+    return false;
+}
+
+const QStringList &TextosAtivoInativo()
+{
+    static const QStringList l{QStringLiteral("Ativo"), QStringLiteral("Inativo")};
+    return l;
+}
+
+const QStringList &TextosAtivoInativoTodos()
+{
+    static const QStringList l = TextosAtivoInativo() + QStringList{QStringLiteral("Todos")};
+    return l;
+}
+
 const QStringList &TextosSimNao()
 {
     static const QStringList l = Coluna(kSimNao, &TCodigoTexto<bool>::Texto);

@@ -14,8 +14,17 @@ inline constexpr TCodigoEnum<int> kUFsDasListas[] = {
 };
 // Their codes, in that order.
 const QStringList &UFsDasListas();
+// The same codes in alphabetical order ("EX" among them), for the pickers that sort them.
+const QStringList &UFsEmOrdemAlfabetica();
+// pUF is one of those codes, exactly as written (upper case); pComExterior: "EX" counts.
+bool UFDasListas(const QString &pUF, bool pComExterior = true);
 
 // The 'S'/'N' flags.
 inline constexpr TCodigoTexto<bool> kSimNao[] = {{"S", true, "Sim"}, {"N", false, "Não"}};
 // Their texts, "Sim" first: the lists that store the position.
 const QStringList &TextosSimNao();
+
+// The status of a registration stored by position: 0 "Ativo", 1 "Inativo"; the search
+// lists end with "Todos".
+const QStringList &TextosAtivoInativo();
+const QStringList &TextosAtivoInativoTodos();

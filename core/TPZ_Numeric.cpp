@@ -344,6 +344,16 @@ double TPZ_Numeric::ValorBruto(double pQuantidade, double pValorUnitario, int pC
     return Arredondar(Arredondar(pValorUnitario, 10) * Arredondar(pQuantidade, 4), pCasas);
 }
 
+double TPZ_Numeric::ArredondarPrecoCalculado(double pValue, int pCasas)
+{
+    return pCasas >= 1 && pCasas <= 5 ? Arredondar(pValue, pCasas, true) : pValue;
+}
+
+qint64 TPZ_Numeric::Centavos(double pValue)
+{
+    return qRound64(Arredondar(pValue, 2, true) * 100);
+}
+
 double TPZ_Numeric::ArredondarABNT(double pValue, int pDecimals)
 {
     const double lPotencia = std::pow(10.0, pDecimals);

@@ -38,6 +38,12 @@ public:
     // An item's goods value: quantity (four places) times unit value (ten places), to
     // pCasas places half away from zero. The database's FN_PRODUTO_VALOR answers the same.
     static double ValorBruto(double pQuantidade, double pValorUnitario, int pCasas = 2);
+    // A sale price computed from cost and margin, at the purchase settings' places: 1 to 5
+    // places half away from zero; any other setting keeps the value as computed.
+    static double ArredondarPrecoCalculado(double pValue, int pCasas);
+    // A money value in whole cents, half away from zero (Arredondar at two places): amounts
+    // typed with two decimals compared or collected without binary noise.
+    static qint64 Centavos(double pValue);
     // ABNT NBR 5891 (the banks' interest): a dropped part above one half rounds up, below
     // one half down, exactly one half to the even last digit; a part more than 0.00001
     // beyond the half counts as above. The sign is kept.

@@ -90,6 +90,8 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_Func_ManipulaCampos,
         Modulo_TfCad_ContaCorrenteBoleto,
         Modulo_TfRel_BoletoModelo,
+        Modulo_TfCad_ContaCorrente,
+        Modulo_TfSel_CtaReceberGerarBoleto,
     };
     return lModulos;
 }

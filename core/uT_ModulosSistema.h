@@ -62,6 +62,8 @@ inline constexpr TSysModulo Modulo_TfCad_Unidade{"", "CADASTRO DE UNIDADES", "Tf
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Estoque, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
 inline constexpr TSysModulo Modulo_TfCad_FaturaPrazo{"", "CADASTRO DE FATURA PRAZO", "TfCad_FaturaPrazo",
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
+inline constexpr TSysModulo Modulo_TfCad_ContaCorrente{"", "CADASTRO DE CONTAS CORRENTES", "TfCad_ContaCorrente",
+    TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
 inline constexpr TSysModulo Modulo_TfCad_ContaCorrenteBoleto{"", "CADASTRO DE CONFIGURAÇÃO DE BOLETOS", "TfCad_ContaCorrenteBoleto",
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
 inline constexpr TSysModulo Modulo_FuncOrcamentoToVendaAcaoIgnorarContinuar{"", "FUNÇÕES: PERMITIR TRANSFORMAR ORÇAMENTO EM VENDA MESMO SEM ESTOQUE", "FuncOrcamentoToVendaAcaoIgnorarContinuar",
@@ -182,6 +184,8 @@ inline constexpr TSysModulo Modulo_TfOtr_AtualizacaoLoteClassificacaoFiscal{"", 
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 inline constexpr TSysModulo Modulo_TfCad_ReducaoICMSST{"", "CADASTRO DE REDUÇÃO ICMS ST", "TfCad_ReducaoICMSST",
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
+inline constexpr TSysModulo Modulo_TfSel_CtaReceberGerarBoleto{"", "REMESSA DE BOLETOS", "TfSel_CtaReceberGerarBoleto",
+    TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 inline constexpr TSysModulo Modulo_TfRel_BoletoModelo{"", "RELATÓRIO - FINANCEIRO - MODELOS DE BOLETO", "TfRel_BoletoModelo",
     TpMdl_AcessoTela, TpMdlGrp_Relatorio, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 // The report explorer and designer ("Gerador de Relatórios").

@@ -12,12 +12,22 @@
 #include "TNFe.h"
 #include "TNFeXmlReader.h"
 #include "TOtr_NotaFiscalNFEXML.h"
+#include "TEventoNFe.h"
+#include "danfe/TDanfeEvento.h"
 #include "danfe/TDanfeNFe.h"
 #include "reports/TRelDocumento.h"
 #include "uT_TipoComumException.h"
 #include "TPZ_Sistema.h"
+#include "TPZ_String.h"
 
 namespace {
+
+// What the viewer frees once the preview of an event is done.
+class TEventoModulo : public TComponent {
+public:
+    TEventoModulo(const TInfEventoCollectionItem &AEvento, const TNFe *ANFe) : FEvento(AEvento, ANFe) {}
+    TDanfeEventoRelatorio FEvento;
+};
 
 // What the viewer frees once the preview is done: the report with its data.
 class TDanfeModulo : public TComponent {
@@ -125,8 +135,66 @@ void TDMRel_NotaFiscalEletronicaDanfeXML::Carregar(TNFEXmlTipo pTipo, TNFe &ANFe
     }
 }
 
+bool TDMRel_NotaFiscalEletronicaDanfeXML::TipoDeEvento(TNFEXmlTipo pTipo)
+{
+    return pTipo == NfeXmlTp_EmissaoPropriaCancelada || pTipo == NfeXmlTp_EmissaoPropriaCartaCorrecao
+        || pTipo == NfeXmlTp_CFEEmissaoPropriaCancelada;
+}
+
+bool TDMRel_NotaFiscalEletronicaDanfeXML::CarregarEvento(TNFEXmlTipo pTipo, TInfEventoCollectionItem &AEvento, TNFe &ANFe,
+                                                         QString &ANumero)
+{
+    std::unique_ptr<TOtr_NotaFiscalNFEXML> lXml(TBase::Create<TOtr_NotaFiscalNFEXML>(nullptr, FBase));
+    lXml->NotaFiscalId = FNotaFiscalID;
+    const QByteArray lBytes = lXml->LerXML(pTipo);
+    if (lBytes.trimmed().isEmpty())
+        throw TExceptionValidacao(S("Nenhum XML \"%1\" armazenado para a nota fiscal ID %2: o evento não pode ser impresso.")
+                                      .arg(LegendaNFEXmlTipo(pTipo))
+                                      .arg(FNotaFiscalID));
+    TDanfeEvento::Ler(lBytes, AEvento, S("nota fiscal ID %1").arg(FNotaFiscalID));
+    // The invoice's own document, when stored, fills the issuer and recipient blocks.
+    bool lDocumento = false;
+    for (const TNFEXmlTipo lTipo : {NfeXmlTp_EmissaoPropriaNormal, NfeXmlTp_CFEEmissaoPropria}) {
+        const QByteArray lNFe = lXml->LerXML(lTipo);
+        if (lNFe.trimmed().isEmpty())
+            continue;
+        TNFeXmlReader lLeitor(&ANFe);
+        lLeitor.SetArquivo(lNFe);
+        try {
+            lDocumento = lLeitor.LerXml() && ANFe.Ide.nNF > 0;
+        } catch (const std::exception &) {
+            lDocumento = false;
+        }
+        if (lDocumento)
+            break;
+    }
+    const TDadosNota lNota = LerNota(FBase, FNotaFiscalID);
+    ANumero = !lNota.Numero.isEmpty() && lNota.Numero != QLatin1String("0") ? lNota.Numero
+              : lDocumento ? QString::number(ANFe.Ide.nNF)
+                           : QString::number(TDanfeNFe::ChaveFormatada(AEvento.InfEvento.chNFe).remove(QLatin1Char(' ')).mid(25, 9).toInt());
+    return lDocumento;
+}
+
 void TDMRel_NotaFiscalEletronicaDanfeXML::Gerar(const QString &pImpressora, bool pVisualizar, TNFEXmlTipo pTipo)
 {
+    if (TipoDeEvento(pTipo)) {
+        TInfEventoCollectionItem lEvento;
+        TNFe lNFe;
+        QString lNumero;
+        const bool lDocumento = CarregarEvento(pTipo, lEvento, lNFe, lNumero);
+        const QString lImpressora = pImpressora.trimmed() == QLatin1String(".") ? QString() : pImpressora.trimmed();
+        if (pVisualizar) {
+            if (!Visualizador())
+                throw TExceptionErroInterno(S("Visualizador de relatórios não instalado."));
+            auto *lModulo = new TEventoModulo(lEvento, lDocumento ? &lNFe : nullptr);
+            const QString lTitulo = lEvento.InfEvento.tpEvento == teCCe ? S("CCe - Carta de Correcao")
+                                                                        : S("Cancelamento NF-e: Nro ") + lNumero;
+            Visualizador()(lModulo->FEvento.Relatorio(), lModulo, lTitulo, lImpressora, QString());
+            return;
+        }
+        TDanfeNFe::Imprimir(*TDanfeEvento::Gerar(lEvento, lDocumento ? &lNFe : nullptr), lImpressora);
+        return;
+    }
     TNFe lNFe;
     TDanfeOpcoes lOpcoes;
     QString lNumero;
@@ -145,15 +213,22 @@ void TDMRel_NotaFiscalEletronicaDanfeXML::Gerar(const QString &pImpressora, bool
 
 QString TDMRel_NotaFiscalEletronicaDanfeXML::GerarPDF(TNFEXmlTipo pTipo)
 {
+    if (TipoDeEvento(pTipo)) {
+        TInfEventoCollectionItem lEvento;
+        TNFe lNFe;
+        QString lNumero;
+        const bool lDocumento = CarregarEvento(pTipo, lEvento, lNFe, lNumero);
+        const QString lArquivo = TPZ_Sistema::GetTempDir()
+                                 + (lEvento.InfEvento.tpEvento == teCCe ? S("CCeNro_") : S("CancelamentoNro_"))
+                                 + TPZ_String::GetNumbersAndLetters(lNumero) + S(".pdf");
+        TDanfeNFe::GravarPDF(*TDanfeEvento::Gerar(lEvento, lDocumento ? &lNFe : nullptr), lArquivo);
+        return lArquivo;
+    }
     TNFe lNFe;
     TDanfeOpcoes lOpcoes;
     QString lNumero;
     Carregar(pTipo, lNFe, lOpcoes, lNumero);
-    QString lNome;
-    for (const QChar c : lNumero)
-        if (c.isLetterOrNumber())
-            lNome += c;
-    const QString lArquivo = TPZ_Sistema::GetTempDir() + S("NotaNro_") + lNome + S(".pdf");
+    const QString lArquivo = TPZ_Sistema::GetTempDir() + S("NotaNro_") + TPZ_String::GetNumbersAndLetters(lNumero) + S(".pdf");
     const TDOZuTipoImpressao lTipo = FormatoDanfe == ParImpDanfe_Paisagem ? tiPaisagem : tiRetrato;
     TDanfeNFe::GravarPDF(*TDanfeNFe::Gerar(lNFe, lTipo, lOpcoes), lArquivo);
     return lArquivo;

@@ -8,6 +8,7 @@
 #include "config/uT_SysCfgTipos.h"
 
 class TAbsDataBase;
+class TInfEventoCollectionItem;
 class TNFe;
 class TRelatorio;
 struct TDanfeOpcoes;
@@ -27,9 +28,11 @@ public:
 
     // With pVisualizar, the viewer titled "Danfe: Nro <number>" (a supplier's XML, kind 3,
     // with a warning line saying so); otherwise printed on pImpressora ("." or empty: the
-    // system's default queue).
+    // system's default queue). A stored event kind (the cancellation, 1 or 15, or the
+    // correction letter, 5) prints that event instead of a DANFE.
     void Gerar(const QString &pImpressora, bool pVisualizar, TNFEXmlTipo pTipo = NfeXmlTp_EmissaoPropriaNormal);
-    // "NotaNro_<number>.pdf" in the temporary folder, without any dialog; the path.
+    // "NotaNro_<number>.pdf" in the temporary folder, without any dialog; the path. An event:
+    // "CCeNro_<number>.pdf" or "CancelamentoNro_<number>.pdf".
     QString GerarPDF(TNFEXmlTipo pTipo = NfeXmlTp_EmissaoPropriaNormal);
 
     // The viewer, installed by the reports folder above this one: it runs the report and
@@ -39,10 +42,13 @@ public:
     static TVisualizar &Visualizador();
 
     static QString AvisoTerceiros();
+    static bool TipoDeEvento(TNFEXmlTipo pTipo);
 
 private:
     // Reads the stored document; fills the options the invoice's state and company give.
     void Carregar(TNFEXmlTipo pTipo, TNFe &ANFe, TDanfeOpcoes &AOpcoes, QString &ANumero);
+    // Reads the stored event and, when stored, the invoice's own document (true).
+    bool CarregarEvento(TNFEXmlTipo pTipo, TInfEventoCollectionItem &AEvento, TNFe &ANFe, QString &ANumero);
 
     TAbsDataBase *FBase;
     qint32 FNotaFiscalID = 0;

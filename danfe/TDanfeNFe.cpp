@@ -296,6 +296,8 @@ void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
         lInf << AOpcoes.Aviso;
     if (N.Ide.tpAmb == taHomologacao)
         lInf << S("NF-e EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL");
+    if (AOpcoes.SemValorFiscal)
+        lInf << S("DOCUMENTO NÃO AUTORIZADO PELA SEFAZ - SEM VALOR FISCAL");
     if (lPapel)
         lInf << S("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS. Entrada em contingência: %1 %2. "
                   "Justificativa: %3")
@@ -426,7 +428,7 @@ TDanfeRelatorio::TDanfeRelatorio(const TNFe &ANFe, TDOZuTipoImpressao ATipo, con
         r.PipelinePorNome(S("Itens"))->SetDataSet(&FDados->Itens.Dados());
     }
     const bool lPapel = TDanfeNFe::ContingenciaEmPapel(ANFe);
-    Visivel(r, "MarcaAmbiente", ANFe.Ide.tpAmb == taHomologacao);
+    Visivel(r, "MarcaAmbiente", ANFe.Ide.tpAmb == taHomologacao || AOpcoes.SemValorFiscal);
     Visivel(r, "Marca", AOpcoes.Cancelada || AOpcoes.Denegada);
     Visivel(r, "CodigoBarrasContingencia", lPapel);
     Visivel(r, "Consulta", !lPapel);
@@ -471,6 +473,11 @@ void TDanfeNFe::Imprimir(const TRelDocumento &ADocumento, const QString &AImpres
     TRelSaidaPDF::Imprimir(ADocumento, AImpressora);
 }
 
+QString TDanfeNFe::Chave(const TNFe &ANFe)
+{
+    return ChaveDaNFe(ANFe);
+}
+
 QString TDanfeNFe::ChaveFormatada(const QString &AChave)
 {
     return Agrupar(Digitos(AChave));
@@ -479,6 +486,31 @@ QString TDanfeNFe::ChaveFormatada(const QString &AChave)
 QString TDanfeNFe::Valor(double AValor, int ACasas)
 {
     return Brasil().toString(AValor, 'f', ACasas);
+}
+
+QString TDanfeNFe::Quantidade(double AValor, int ACasas)
+{
+    return ::Quantidade(AValor, ACasas);
+}
+
+QString TDanfeNFe::CNPJCPF(const QString &ADocumento)
+{
+    return ::CNPJCPF(ADocumento);
+}
+
+QString TDanfeNFe::Numero9(int ANumero)
+{
+    return ::Numero9(ANumero);
+}
+
+QString TDanfeNFe::Data(TDateTime AData)
+{
+    return ::Data(AData);
+}
+
+QString TDanfeNFe::Hora(TDateTime AData)
+{
+    return ::Hora(AData);
 }
 
 bool TDanfeNFe::ContingenciaEmPapel(const TNFe &ANFe)

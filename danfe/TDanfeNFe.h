@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DOZuDFeTipos.h"
+#include "DateUtils.h"
 
 class TNFe;
 class TRelDocumento;
@@ -17,6 +18,8 @@ struct TDanfeOpcoes {
     bool Denegada = false;
     // A warning line over the additional information (a supplier's document, say).
     QString Aviso;
+    // A DANFE of a document the authority has not authorised (a pending invoice's preview).
+    bool SemValorFiscal = false;
 };
 
 // The NF-e DANFE of the national manual, laid out by the report engine from the layouts
@@ -38,10 +41,21 @@ public:
     // Sends the pages to a CUPS queue by name.
     static void Imprimir(const TRelDocumento &ADocumento, const QString &AImpressora);
 
+    // The 44 digits of the document's key: its Id, else its protocol's, else its fields'.
+    static QString Chave(const TNFe &ANFe);
     // The 44 digits in groups of four, as the DANFE prints them.
     static QString ChaveFormatada(const QString &AChave);
     // Money as the DANFE prints it: "1.234,56".
     static QString Valor(double AValor, int ACasas = 2);
+    // A quantity or unit price: the decimals it has, at least ACasas and at most 10.
+    static QString Quantidade(double AValor, int ACasas);
+    // "12.345.678/0001-90" or "123.456.789-01"; anything else as it stands.
+    static QString CNPJCPF(const QString &ADocumento);
+    // "000.001.234"
+    static QString Numero9(int ANumero);
+    // dd/mm/yyyy and hh:nn:ss; empty for no date.
+    static QString Data(TDateTime AData);
+    static QString Hora(TDateTime AData);
     // True for the forms of issue whose DANFE carries the contingency data (FS, FS-DA).
     static bool ContingenciaEmPapel(const TNFe &ANFe);
 };

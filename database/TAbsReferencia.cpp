@@ -317,6 +317,20 @@ TAbsReferencia::TResultado TAbsReferencia::Atualizar(TAbsDataBase *pBase, bool p
 TAbsReferencia::TResultado TAbsReferencia::AtualizarTabela(TAbsDataBase *pBase, const TTabela &pTabela,
                                                            const QByteArray &pDados, bool pForcar)
 {
+    return Comparar(pBase, pTabela, pDados, pForcar, false);
+}
+
+TAbsReferencia::TResultado TAbsReferencia::Restaurar(TAbsDataBase *pBase, const QString &pTabela)
+{
+    for (const TTabela &lTabela : Tabelas())
+        if (S(lTabela.Tabela) == pTabela)
+            return Comparar(pBase, lTabela, Dados(lTabela), true, true);
+    throw Exception(QStringLiteral("Tabela de referência desconhecida: %1").arg(pTabela));
+}
+
+TAbsReferencia::TResultado TAbsReferencia::Comparar(TAbsDataBase *pBase, const TTabela &pTabela,
+                                                    const QByteArray &pDados, bool pForcar, bool pApagadasTambem)
+{
     const TArquivo lArquivo = LerArquivo(pTabela, pDados);
     const QString lVersao = Versao(pDados);
     const QString lNome = S(pTabela.Tabela);
@@ -469,7 +483,7 @@ TAbsReferencia::TResultado TAbsReferencia::AtualizarTabela(TAbsDataBase *pBase, 
                 }
                 continue;
             }
-            if (lEscrita != lAssinaturas.constEnd()) {
+            if (lEscrita != lAssinaturas.constEnd() && !pApagadasTambem) {
                 // Shipped before and deleted since: the operator's choice stands.
                 ++r.Preservadas;
                 continue;

@@ -65,8 +65,15 @@ public:
     // One table from the given shipped file: what Atualizar does per table.
     static TResultado AtualizarTabela(TAbsDataBase *pBase, const TTabela &pTabela, const QByteArray &pDados,
                                       bool pForcar = false);
+    // On the operator's request, when a road finds a shipped table empty: the shipped rows
+    // the table lacks are written again, those he deleted too; rows he changed stay his.
+    static TResultado Restaurar(TAbsDataBase *pBase, const QString &pTabela);
     // A database just created from the schema: every table, then the initial rows.
     static void PrepararBaseNova(TAbsDataBase *pBase);
     // The statements of the initial rows a new database receives.
     static QStringList ComandosIniciais();
+
+private:
+    static TResultado Comparar(TAbsDataBase *pBase, const TTabela &pTabela, const QByteArray &pDados, bool pForcar,
+                               bool pApagadasTambem);
 };

@@ -85,6 +85,8 @@ void TAbsTransaction::IniciarInterna()
             lTpb.push_back(isc_tpb_read_committed);
         else if (lParam == QLatin1String("rec_version"))
             lTpb.push_back(isc_tpb_rec_version);
+        else if (lParam == QLatin1String("concurrency"))
+            lTpb.push_back(isc_tpb_concurrency);
         else if (lParam == QLatin1String("nowait"))
             lTpb.push_back(isc_tpb_nowait);
         else if (lParam == QLatin1String("wait"))
@@ -220,6 +222,14 @@ void TAbsTransaction::AddReadOnly()
     FParams.removeAll(QStringLiteral("write"));
     if (!FParams.contains(QStringLiteral("read")))
         FParams.append(QStringLiteral("read"));
+}
+
+void TAbsTransaction::AddSnapshot()
+{
+    FParams.removeAll(QStringLiteral("read_committed"));
+    FParams.removeAll(QStringLiteral("rec_version"));
+    if (!FParams.contains(QStringLiteral("concurrency")))
+        FParams.prepend(QStringLiteral("concurrency"));
 }
 
 void TAbsTransaction::RemoveReadOnly()

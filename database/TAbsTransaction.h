@@ -41,12 +41,17 @@ public:
     void AddReadOnly();
     void RemoveReadOnly();
     bool ReadOnly() const;
+    // Snapshot isolation instead of read committed: every statement sees the
+    // database as it was when the transaction started, so several statements
+    // (or one long one) never mix states another commit leaves between them.
+    // Takes effect at the next outermost start.
+    void AddSnapshot();
     // A held row makes the transaction wait up to pSegundos for it (then
     // "lock time-out on wait transaction"); 0, the default, fails at once.
     // Takes effect at the next outermost start.
     void SetEsperaTrava(int pSegundos);
     int EsperaTrava() const { return FEsperaTrava; }
-    // "read_committed", "rec_version", "nowait" (or "wait"), then "write" or "read".
+    // "read_committed", "rec_version" (or "concurrency"), "nowait" (or "wait"), then "write" or "read".
     QStringList Params() const { return FParams; }
 
     // Owned by this transaction until the caller deletes them.

@@ -4,6 +4,8 @@
 #include "Exception.h"
 #include "StrUtils.h"
 #include "TDOZuValidador.h"
+#include "ListasComuns.h"
+#include "dznConversao.h"
 #include <algorithm>
 #include <iterator>
 
@@ -32,12 +34,8 @@ int NumeroOuErro(QStringView ATexto)
 
 int AnoAtualDoisDigitos() { return YearOf(Date()) % 100; }
 
-constexpr int kCodigosUF[] = {12, 27, 16, 13, 29, 23, 53, 32, 52, 21, 51, 50, 31, 15, 25,
-                              41, 26, 22, 33, 24, 43, 11, 14, 42, 35, 28, 17, 90, 91};
-
-constexpr const char16_t *kSiglasUF[] = {
-    u"AC", u"AL", u"AP", u"AM", u"BA", u"CE", u"DF", u"ES", u"GO", u"MA", u"MT", u"MS", u"MG", u"PA",
-    u"PB", u"PR", u"PE", u"PI", u"RJ", u"RN", u"RS", u"RO", u"RR", u"SC", u"SP", u"SE", u"TO", u"EX"};
+// Besides the states' codes, the documents accept 90 and 91 (the national environment).
+constexpr int kCodigosUFNacionais[] = {90, 91};
 
 // Municipalities created after the check-digit rule, whose codes do not follow it.
 constexpr int kMunicipiosSemDigito[] = {2201919, 2202251, 2201988, 2611533, 3117836,
@@ -187,14 +185,14 @@ int16_t ValidarCodigoPais(int ACodigo)
 
 bool ValidarCodigoUFIBGE(int ACodigo)
 {
-    return std::find(std::begin(kCodigosUF), std::end(kCodigosUF), ACodigo) != std::end(kCodigosUF);
+    return std::find(std::begin(CodigosUF), std::end(CodigosUF), ACodigo) != std::end(CodigosUF) ||
+           std::find(std::begin(kCodigosUFNacionais), std::end(kCodigosUFNacionais), ACodigo) !=
+               std::end(kCodigosUFNacionais);
 }
 
 bool ValidarSiglaUF(const QString &ASigla)
 {
-    // Compared whole: "AC.AL" would otherwise pass as a stretch of the list.
-    return std::any_of(std::begin(kSiglasUF), std::end(kSiglasUF),
-                       [&ASigla](const char16_t *S) { return ASigla == QStringView(S); });
+    return UFDasListas(ASigla);
 }
 
 bool ValidarCodigoMunicipio(int ACodigo)

@@ -182,6 +182,10 @@ TOtr_NotaFiscalEletronicaSetCfgDOZuNFe *TExp_NotaFiscalEletronica::GetCfgDOZu()
 void TExp_NotaFiscalEletronica::ConfigurarComponente(qint32 pEmpresaId)
 {
     TOtr_NotaFiscalEletronicaSetCfgDOZuNFe *a = GetCfgDOZu();
+    if (FSemCertificado) {
+        a->SetCfgPrincipal(FDoZuNFE.get(), pEmpresaId);
+        return;
+    }
     // The company's settings are read again for every invoice; its certificate, once loaded
     // for this company, stays in the component.
     if (FEmpresaComponente == pEmpresaId && a->EmpresaID() == pEmpresaId && FDoZuNFE->SSL()->CertificadoLido()) {

@@ -31,6 +31,9 @@ struct TDadosPendente;
 // The outcome of sending or consulting one document.
 enum TNfeConsultaResult { RsCns_NotaEnviada = 0, RsCns_NotaNaoEnviada = 1, RsCns_Denegado = 2, RsCns_AutoCorrecao = 3 };
 
+// Where a reprint goes: the viewer, a printer, or text lines for a point-of-sale printer.
+enum TNfeImpressaoTipo { NfeImp_Visualizador = 0, NfeImp_Impressora = 1, NfeImp_Texto = 2 };
+
 // Stored in NOTA_FISCAL.NFE_FORMA_EMISSAO_STATUS by ordinal: whether a contingency document
 // has reached the authority.
 enum TNFEFormaEmissaoStatus {
@@ -140,6 +143,16 @@ public:
     static void SetAguardar(TAguardar pAguardar);
     static void Aguardar(int pMs);
 
+    // Printing (TExp_NotaFiscalEletronicaImpressao.cpp).
+    // The document of one invoice filled from its tables for a DANFE, without the
+    // certificate: nothing is numbered, signed, sent or stored, and the invoice is left as
+    // it was. It stays in the component's set.
+    TNFe &GerarDocumentoPendente(qint32 pNotaId);
+    // Prints the document of every queued invoice again; the queue is emptied, also on failure.
+    void Reimprimir(const QString &pPrinter, TNfeImpressaoTipo pTipo, QStringList *pTexto, bool pPreview);
+    // Sends the queued invoices' documents again by e-mail or WhatsApp; the queue stays.
+    void ReimprimirDigital(bool pEnvioWhatsApp);
+
     TDOZuNFe *DoZuNFE() const { return FDoZuNFE.get(); }
     TDOZuNFeDANFERelatorio *Danfe() const { return FDanfe.get(); }
     TNotaFiscalModelo NotaFiscalModelo() const { return FNotaFiscalModelo; }
@@ -246,6 +259,10 @@ protected:
     bool FControleReferenciaItem = false;
 
 private:
+    // The consumer receipts of a reprint.
+    void ReimprimirNFCe(qint32 pNotaId, int pStatus, const QString &pPrinter, TNfeImpressaoTipo pTipo,
+                        QStringList *pTexto);
+    void ReimprimirCFe(qint32 pNotaId, int pStatus, const QString &pPrinter, TNfeImpressaoTipo pTipo);
     void StatusChange();
     // Sends the one document built, under the NFC-e retry mode when it applies; pOffLine
     // tells whether the retry mode switched the invoice to offline contingency.
@@ -268,6 +285,8 @@ private:
     std::unique_ptr<TAbsQuery> FSQLItensComDetalhe;
     // The company the component was last configured for: its certificate stays loaded.
     qint32 FEmpresaComponente = 0;
+    // A DANFE of a pending invoice needs the company's settings, not its certificate.
+    bool FSemCertificado = false;
     bool FConfiguracaoLida = false;
     // Read once per invoice: the clock and the tax-reform switch of that moment.
     TDateTime FAgora = 0;

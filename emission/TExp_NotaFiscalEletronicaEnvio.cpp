@@ -301,18 +301,12 @@ void TExp_NotaFiscalEletronica::DefinirFormaEmissao(int pForma)
     case NFEFrmEms_FSDA: c.Geral().SetFormaEmissao(teFSDA); return;
     case NFEFrmEms_SVC_AN:
         if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_AN, lUF))
-            throw TExceptionValidacao(
-                S("Sefaz Virtual Ambiente Nacional (SVAN),só pode ser usado pelos seguintes estados:\r Acre, Alagoas, "
-                  "Amapá, Minas Gerais, Paraíba, Rio de Janeiro, Rio Grande do Sul, Rondônia, Roraima, Santa "
-                  "Catarina, Sergipe, São Paulo e Tocantins e para o Distrito Federal"));
+            throw TExceptionValidacao(TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_AN, S("\r")));
         c.Geral().SetFormaEmissao(teSVCAN);
         return;
     case NFEFrmEms_SVC_RS:
         if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_RS, lUF))
-            throw TExceptionValidacao(
-                S("Sefaz Virtual do Rio Grande do Sul (SVCRS), só pode ser usado pelos seguintes estados:\rAmazonas, "
-                  "Bahia, Ceará, Espírito Santo, Goiás, Maranhão, Mato Grosso, Mato Grosso do Sul, Pará, Pernambuco, "
-                  "Piauí, Paraná e Rio Grande do Norte."));
+            throw TExceptionValidacao(TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_RS, S("\r")));
         c.Geral().SetFormaEmissao(teSVCRS);
         return;
     case NFEFrmEms_NFCEOffLine:

@@ -82,10 +82,10 @@ QString TSel_ContaParcelaBaixar::RetornaFiltro()
     return f;
 }
 
-QString TSel_ContaParcelaBaixar::RetornaSQL()
+QString TSel_ContaParcelaBaixar::SQLColunas()
 {
-    QString s = S(
-        "select CP.ID, CT.ORIGEM, NT.NRO_NOTA, PED.NRO_PEDIDO, PED.SEU_NRO_PEDIDO, CT.DOCUMENTO CONTA_DOCUMENTO,\r"
+    return S(
+        "CP.ID, CT.ORIGEM, NT.NRO_NOTA, PED.NRO_PEDIDO, PED.SEU_NRO_PEDIDO, CT.DOCUMENTO CONTA_DOCUMENTO,\r"
         "  CT.FK_EMPRESA ID_EMPRESA, CT.FK_CADASTRO ID_CLIENTE, CP.FK_CONTA, CP.FK_CONTA_CORRENTE, CP.STATUS,\r"
         "  CP.DOCUMENTO, CT.DATA_EMISSAO CONTA_EMISSAO, CP.DATA_VENCIMENTO, cast(CP.VALOR_PARCELA as double precision) VALOR_PARCELA,\r"
         "  CA.RAZAO_SOCIAL, cast(CP.VALOR_PAGO as double precision) VALOR_PAGO,\r"
@@ -113,7 +113,12 @@ QString TSel_ContaParcelaBaixar::RetornaSQL()
         // What was stored when the rows were read, which the settlement compares with the row it takes.
         "  CP.VALOR_PAGO LIDO_PAGO, CP.VALOR_DESCONTO LIDO_DESCONTO, CP.VALOR_MULTA LIDO_MULTA,\r"
         "  CP.VALOR_JUROS LIDO_JUROS, CP.ACRESCIMO_FINANCEIRO LIDO_ACRESCIMO, CP.TAXA_FINANCEIRA LIDO_TAXA,\r"
-        "  CP.STATUS LIDO_STATUS\r"
+        "  CP.STATUS LIDO_STATUS\r");
+}
+
+QString TSel_ContaParcelaBaixar::SQLOrigem()
+{
+    return S(
         "from CONTA_PARCELA CP\r"
         "inner join CONTA CT on (CP.FK_CONTA = CT.ID)\r"
         "inner join CONTA_CORRENTE CC on (CC.ID = CP.FK_CONTA_CORRENTE)\r"
@@ -122,6 +127,11 @@ QString TSel_ContaParcelaBaixar::RetornaSQL()
         "left join NOTA_FISCAL NT on (CT.FK_NOTA_FISCAL = NT.ID)\r"
         "left join CADASTRO Emp on (CT.FK_EMPRESA = Emp.ID)\r"
         "left join CONTA_PIX CPX on (CPX.FK_CONTA_PARCELA = CP.ID)");
+}
+
+QString TSel_ContaParcelaBaixar::RetornaSQL()
+{
+    QString s = S("select ") + SQLColunas() + SQLOrigem();
     const QString f = RetornaFiltro();
     LimpaFiltro();
     if (!f.isEmpty())

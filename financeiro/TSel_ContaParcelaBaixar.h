@@ -53,6 +53,9 @@ public:
     double SomaValor() const { return FSomaValor; }
 
 protected:
+    // The list's columns and its tables, for descendants that extend the query.
+    static QString SQLColunas();
+    static QString SQLOrigem();
     void AfterConstruction() override;
     void FieldOnChange(TField *Sender);
     void DataSetBeforePost(TDataSet *DataSet);

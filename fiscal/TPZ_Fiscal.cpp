@@ -384,6 +384,15 @@ QString TPZ_Fiscal::ContingenciaEstados(TNFEFormaEmissao pForma)
     return TextoDoMembro(kEstadosContingenciaPorExtenso, pForma);
 }
 
+QString TPZ_Fiscal::ContingenciaRecusa(TNFEFormaEmissao pForma, const QString &pQuebra)
+{
+    // The messages have always called SVRS "SVCRS" and begun the SVAN list after a space.
+    const bool lAN = pForma == NFEFrmEms_SVC_AN;
+    return ContingenciaNome(pForma) + QStringLiteral(" (") + (lAN ? QStringLiteral("SVAN") : QStringLiteral("SVCRS")) +
+           QStringLiteral("), só pode ser usado pelos seguintes estados:") + pQuebra +
+           (lAN ? QStringLiteral(" ") : QString()) + ContingenciaEstados(pForma);
+}
+
 const std::vector<TSituacaoTributariaRec> &TPZ_Fiscal::SituacoesTributarias()
 {
     return Situacoes();

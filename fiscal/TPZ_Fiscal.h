@@ -77,4 +77,7 @@ public:
     static QString ContingenciaNome(TNFEFormaEmissao pForma);
     static bool ContingenciaAtende(TNFEFormaEmissao pForma, const QString &pUF);
     static QString ContingenciaEstados(TNFEFormaEmissao pForma);
+    // The refusal of NFEFrmEms_SVC_AN or NFEFrmEms_SVC_RS for a state it does not serve;
+    // pQuebra is the line break of the caller's message box ("\r" or "\r\n").
+    static QString ContingenciaRecusa(TNFEFormaEmissao pForma, const QString &pQuebra);
 };

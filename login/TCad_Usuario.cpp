@@ -9,6 +9,7 @@
 #include "Windows1252.h"
 #include "login/uT_SenhaUsuario.h"
 #include "uT_TipoComumException.h"
+#include "ListasComuns.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ const QStringList &TextosTipo()
 
 const QStringList &TextosStatus()
 {
-    static const QStringList l = {QStringLiteral("Ativo"), QStringLiteral("Inativo")};
-    return l;
+    return TextosAtivoInativo();
 }
 
 } // namespace

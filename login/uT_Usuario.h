@@ -38,4 +38,13 @@ public:
     // Stores a new password (hash with the user's salt, a new salt when it has
     // none), empties the legacy SENHA and rewrites MODULO, in a transaction of its own.
     static void DefinirSenha(qint32 pIDUsuario, const QString &pSenha);
+
+    // After a login: the logged-in user's company (else the session's), employee, seller
+    // flag and kind, and colour scheme, from the user row and its employee.
+    static void CarregarDadosUsuario();
+    // Stamps the login time and the verification value on the user row, in the
+    // background; a failure never fails the login.
+    static void RegistrarLogin();
+    // The database holds the homologation-only invoice table.
+    static bool BaseSomenteHomologacao();
 };

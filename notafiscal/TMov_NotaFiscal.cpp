@@ -842,14 +842,9 @@ void TMov_NotaFiscal::ValidarAntesDeGravar()
         Recusar(C("NFE_FORMA_EMISSAO"), S("Contingencia NFCe OffLine não disponivel para este modelo de impressão!"));
     if (!C("QUANTIDADE")->IsNull() && C("QUANTIDADE")->AsFloat() < 0)
         Recusar(C("QUANTIDADE"), S("Quantidade não pode ser negativo!"));
-    if (lForma == NFEFrmEms_SVC_AN && !TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_AN, lUf))
-        lFalha(S("Contingencia: ") + TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_AN) +
-               S(" (SVAN),só pode ser usado pelos seguintes estados:\r\n ") +
-               TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_AN));
-    if (lForma == NFEFrmEms_SVC_RS && !TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_RS, lUf))
-        lFalha(S("Contingencia: ") + TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_RS) +
-               S(" (SVCRS), só pode ser usado pelos seguintes estados:\r\n") +
-               TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_RS));
+    for (const TNFEFormaEmissao lSvc : {NFEFrmEms_SVC_AN, NFEFrmEms_SVC_RS})
+        if (lForma == lSvc && !TPZ_Fiscal::ContingenciaAtende(lSvc, lUf))
+            lFalha(S("Contingencia: ") + TPZ_Fiscal::ContingenciaRecusa(lSvc, S("\r\n")));
     QString lPlaca = C("PLACA")->AsString();
     lPlaca.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     lPlaca = lPlaca.trimmed();

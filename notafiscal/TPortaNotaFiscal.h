@@ -15,6 +15,9 @@ class TPortaNotaFiscal {
 public:
     // Receivables for the saved invoice, written with it: true when an account was made.
     std::function<bool(TMov_NotaFiscal *pNota)> GerarFinanceiro;
+    // Once the invoice and the receivables GerarFinanceiro made are written: what the
+    // operator asked of them meanwhile (the boletos of "Sair / Gerar Boletos").
+    std::function<void(TMov_NotaFiscal *pNota)> FinanceiroGravado;
     // Deletes an invoice issued by others with, on request, its order and the accounts
     // of both, in the invoice entity's transaction.
     std::function<void(TMov_NotaFiscal *pNota, bool pDeletaPedido, bool pDeletaConta)> ExcluirNota;

@@ -9,6 +9,7 @@
 #include "uT_TipoComumException.h"
 #include "enums/TNumericoFiltro.h"
 #include "enums/TStringFiltro.h"
+#include "ListasComuns.h"
 
 const QStringList &TextosStatusPedidoSituacao()
 {
@@ -171,8 +172,7 @@ void TCns_PedidoSituacao::AfterOpenDtSet()
                 t = i >= 0 && i < pTextos.size() ? pTextos.at(i) : QString();
             };
     };
-    static const QStringList kStatus = {QStringLiteral("Ativo"), QStringLiteral("Inativo")};
-    Textos("STATUS", kStatus);
+    Textos("STATUS", TextosAtivoInativo());
     Textos("STATUS_PEDIDO", TextosStatusPedidoSituacao());
     Textos("TIPO_PEDIDO", TextosTipoPedidoSituacao());
 }

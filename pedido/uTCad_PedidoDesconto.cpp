@@ -21,13 +21,13 @@
 #include "enums/TPedidoDesconto.h"
 #include "enums/TPedidoDesconto_MultiProd_Tipo.h"
 #include "enums/TTipoLookup.h"
+#include "ListasComuns.h"
 
 namespace {
 
 const QStringList &TextosStatus()
 {
-    static const QStringList l = {S("Ativo"), S("Inativo")};
-    return l;
+    return TextosAtivoInativo();
 }
 
 bool NuloOuNaoPositivo(const TField *f)

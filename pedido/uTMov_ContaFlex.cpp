@@ -16,6 +16,7 @@
 #include "pedido/uT_Pedido.h"
 #include "uT_TipoComumException.h"
 #include "enums/TTipoLookup.h"
+#include "ListasComuns.h"
 
 namespace {
 
@@ -23,10 +24,9 @@ const QStringList &Textos(const QString &pCampo)
 {
     static const QStringList kOperacao = {S("Débito"), S("Crédito")};
     static const QStringList kTipo = {S("Venda"), S("Digitação Manual"), S("Transferência")};
-    static const QStringList kStatus = {S("Ativo"), S("Inativo")};
     if (pCampo == QLatin1String("OPERACAO"))
         return kOperacao;
-    return pCampo == QLatin1String("TIPO") ? kTipo : kStatus;
+    return pCampo == QLatin1String("TIPO") ? kTipo : TextosAtivoInativo();
 }
 
 bool Conflito(const std::exception &e)

@@ -6,6 +6,9 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_Date.h"
+#include "TPZ_Numeric.h"
+#include "TExceptionBancoDados.h"
+#include "DateUtils.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
@@ -50,62 +53,97 @@ TSujeito SujeitoDe(TAbsDataBase *pBase, qint32 pCliente, bool pPorGrupo)
     return {false, pCliente};
 }
 
-const char *kSaldoParcela =
-    "sum((Coalesce(CP.VALOR_PARCELA, 0) + Coalesce(CP.VALOR_MULTA, 0) + Coalesce(CP.VALOR_JUROS, 0) +"
-    " Coalesce(CP.ACRESCIMO_FINANCEIRO, 0) - Coalesce(CP.VALOR_DESCONTO, 0) - Coalesce(CP.TAXA_FINANCEIRA, 0)) -"
-    " Coalesce(CP.VALOR_PAGO, 0)) SALDO";
+// Rows of a customer and month beyond the first that a reading tolerates before
+// it folds them: a sale reads a handful of rows however many instalments are open.
+constexpr int kLinhasAntesDeJuntar = 32;
 
-// The receivables and cheques of the subject, read in one transaction;
-// with the month rule only documents issued this month (server date) count.
+// Folds the customers' change rows, each in a transaction of its own. Another
+// workstation folding the same customer at once wins: the rows stay as they were,
+// and the totals are right either way.
+void Juntar(TAbsDataBase *pBase, const QList<qint32> &pClientes)
+{
+    for (const qint32 lCliente : pClientes) {
+        TAbsTransaction t(pBase, S("TOtr_LimiteDeVenda"));
+        t.StartTransaction();
+        try {
+            pBase->ExecuteSQL(&t, S("execute procedure SP_CONTA_SALDO_CLIENTE_JUNTAR(?)"), {Variant(lCliente)});
+            t.Commit();
+        } catch (const TExceptionBancoDados &e) {
+            t.Rollback();
+            if (e.Tipo() != TTipoErroBanco::ConflitoAtualizacao && e.Tipo() != TTipoErroBanco::ConflitoBloqueio)
+                throw;
+        }
+    }
+}
+
+// The receivables and cheques of the subject. The receivables come from the
+// open amounts the database keeps per customer and month of issue
+// (CONTA_SALDO_CLIENTE, schema 0195), summed in one snapshot so that a fold
+// committed meanwhile is never counted twice; with the month rule only
+// documents issued in the server date's calendar month count.
 double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TControlaCreditoCheque pCheque)
 {
-    double lInicio = 0, lFim = 0;
+    int lMes = 0;
+    TDateTime lInicio = 0, lFim = 0;
     if (pMensal) {
         const TDateTime lHoje = pBase->GetDateTime();
-        lInicio = TPZ_Date::FirstDayOfMonth(lHoje, false);
-        // Issue dates carry their time: the whole last day counts.
-        lFim = TPZ_Date::LastDayOfMonth(lHoje, false) + 1;
+        lMes = YearOf(lHoje) * 100 + MonthOf(lHoje);
+        lInicio = StartOfTheMonth(lHoje);
+        lFim = IncMonth(lInicio, 1);
     }
-    // The month condition on a document's issue column; nothing without the month rule.
-    const auto lMes = [pMensal](const char *pColuna) {
-        return pMensal ? S(" and (%1 >= :INICIO and %1 < :FIM)").arg(S(pColuna)) : QString();
-    };
-    const QString lSemPedido =
-        S("select ") + S(kSaldoParcela) +
-        S(" from CONTA_PARCELA CP\r"
-          "inner join CONTA CT on (CT.ID = CP.FK_CONTA)\r"
-          "inner join CADASTRO Cad on (Cad.ID = CT.FK_CADASTRO)\r"
-          "where (CT.FK_PEDIDO is Null) and (CT.ORIGEM = 0) and (%1 = :SUJEITO) and (CP.STATUS <> 2)")
-            .arg(pSujeito.Grupo ? S("Cad.FK_CADASTRO_GRUPO") : S("CT.FK_CADASTRO")) +
-        lMes("CT.DATA_EMISSAO");
-    // An account counts with its order only when both are the same customer's.
-    const QString lComPedido =
-        S("select ") + S(kSaldoParcela) +
-        S(" from CONTA_PARCELA CP\r"
-          "inner join CONTA CT on (CT.ID = CP.FK_CONTA)\r"
-          "inner join PEDIDO Ped on (Ped.ID = CT.FK_PEDIDO and Ped.FK_CADASTRO = CT.FK_CADASTRO)\r"
-          "inner join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)\r"
-          "where (CT.ORIGEM = 0) and (%1 = :SUJEITO) and (CP.STATUS <> 2)")
-            .arg(pSujeito.Grupo ? S("Cad.FK_CADASTRO_GRUPO") : S("Ped.FK_CADASTRO")) +
-        lMes("CT.DATA_EMISSAO");
-    QStringList lSentencas{lSemPedido, lComPedido};
-    if (pCheque != TCtCrCh_NaoControla)
-        lSentencas << S("select sum(CH.VALOR) SALDO from CHEQUE CH\r"
-                        "inner join CADASTRO Cad on (Cad.ID = CH.FK_CADASTRO)\r"
-                        "where (%1 = :SUJEITO) and ((select first 1 CS.STATUS from CHEQUE_STATUS CS\r"
-                        "  where CS.FK_CHEQUE = CH.ID order by CS.DATA_HORA desc, CS.ID desc) in (%2))")
-                              .arg(pSujeito.Grupo ? S("Cad.FK_CADASTRO_GRUPO") : S("CH.FK_CADASTRO"),
-                                   pCheque == TCtCrCh_SemFundo_Devolvido ? S("8,14") : S("8,0,14")) +
-                          lMes("CH.DATA_EMISSAO");
+    const QString lQuem = pSujeito.Grupo ? S("Cad.FK_CADASTRO_GRUPO") : S("S.FK_CADASTRO");
+    const QString lReceber =
+        S("select sum(X.VALOR), sum(X.LINHAS - 1) from (select sum(S.VALOR) VALOR, count(*) LINHAS\r"
+          "from CONTA_SALDO_CLIENTE S inner join CADASTRO Cad on (Cad.ID = S.FK_CADASTRO)\r"
+          "where (%1 = :SUJEITO)%2 group by S.FK_CADASTRO, S.MES) X")
+            .arg(lQuem, pMensal ? S(" and (S.MES = :MES)") : QString());
+    const QString lCheques =
+        S("select sum(CH.VALOR) SALDO from CHEQUE CH\r"
+          "inner join CADASTRO Cad on (Cad.ID = CH.FK_CADASTRO)\r"
+          "where (%1 = :SUJEITO) and ((select first 1 CS.STATUS from CHEQUE_STATUS CS\r"
+          "  where CS.FK_CHEQUE = CH.ID order by CS.DATA_HORA desc, CS.ID desc) in (%2))")
+            .arg(pSujeito.Grupo ? S("Cad.FK_CADASTRO_GRUPO") : S("CH.FK_CADASTRO"),
+                 pCheque == TCtCrCh_SemFundo_Devolvido ? S("8,14") : S("8,0,14")) +
+        (pMensal ? S(" and (CH.DATA_EMISSAO >= :INICIO and CH.DATA_EMISSAO < :FIM)") : QString());
     double r = 0;
-    // Read-only: the sums write nothing, and a read-only read-committed transaction ends
+    int lExcesso = 0;
+    QList<qint32> lJuntar;
+    // Read-only: the sums write nothing, and a read-only transaction ends
     // without the write (and, with forced writes, the disk sync) a read-write commit costs.
     TAbsTransactionReadOnly t(pBase, S("TOtr_LimiteDeVenda"));
+    t.AddSnapshot();
     t.StartTransaction();
     try {
-        for (const QString &lSQL : lSentencas) {
+        TAbsQuery q(&t);
+        q.SQL().SetText(lReceber);
+        q.ParamByName(S("SUJEITO")).SetAsInteger(pSujeito.ID);
+        if (pMensal)
+            q.ParamByName(S("MES")).SetAsInteger(lMes);
+        q.Open();
+        if (!q.Eof()) {
+            r += Numero(q.Field(0).AsVariant());
+            lExcesso = int(Numero(q.Field(1).AsVariant()));
+        }
+        q.Close();
+        if (lExcesso > kLinhasAntesDeJuntar) {
+            if (pSujeito.Grupo) {
+                TAbsQuery c(&t);
+                c.SQL().SetText(S("select S.FK_CADASTRO from CONTA_SALDO_CLIENTE S\r"
+                                  "inner join CADASTRO Cad on (Cad.ID = S.FK_CADASTRO)\r"
+                                  "where (Cad.FK_CADASTRO_GRUPO = :SUJEITO) group by S.FK_CADASTRO\r"
+                                  "having count(*) - count(distinct S.MES) > %1")
+                                    .arg(kLinhasAntesDeJuntar));
+                c.ParamByName(S("SUJEITO")).SetAsInteger(pSujeito.ID);
+                for (c.Open(); !c.Eof(); c.Next())
+                    lJuntar << c.Field(0).AsInteger();
+                c.Close();
+            } else {
+                lJuntar << pSujeito.ID;
+            }
+        }
+        if (pCheque != TCtCrCh_NaoControla) {
             TAbsQuery q(&t);
-            q.SQL().SetText(lSQL);
+            q.SQL().SetText(lCheques);
             q.ParamByName(S("SUJEITO")).SetAsInteger(pSujeito.ID);
             if (pMensal) {
                 q.ParamByName(S("INICIO")).SetAsDateTime(lInicio);
@@ -120,6 +158,7 @@ double Soma(TAbsDataBase *pBase, const TSujeito &pSujeito, bool pMensal, TContro
         t.Rollback();
         throw;
     }
+    Juntar(pBase, lJuntar);
     return r;
 }
 
@@ -161,7 +200,7 @@ bool TOtr_LimiteDeVenda::PermiteVenda(qint32 pIDCadastro, double pValorVenda, TC
     const double lAberto = Soma(b, lSujeito, lControle == VlrLimiteVenda_Mensal,
                                 lVenda ? lVenda->ControlaCreditoCheque : TCtCrCh_NaoControla);
     // Compared in cents, so 900.00 + 100.00 meets a limit of 1,000.00 exactly.
-    return qRound64((lAberto + pValorVenda) * 100) <= qRound64(Numero(lLimite) * 100);
+    return TPZ_Numeric::Centavos(lAberto + pValorVenda) <= TPZ_Numeric::Centavos(Numero(lLimite));
 }
 
 double TOtr_LimiteDeVenda::TotaldeVenda(qint32 pIDCadastro, TVlrLimiteVendasTipo pControle)

@@ -14,6 +14,7 @@
 #include "enums/TErroInternoMsg.h"
 #include "enums/TOrdemLista.h"
 #include "enums/TTipoLookup.h"
+#include "ListasComuns.h"
 
 namespace {
 
@@ -139,7 +140,8 @@ void TOtr_ListaVenda::FieldGetText(TField *Sender, QString &Text, bool)
     if (Sender->IsNull())
         return;
     if (Sender->FieldName().toUpper() == QLatin1String("STATUS"))
-        Text = Sender->AsInteger() == 0 ? S("Ativo") : Sender->AsInteger() == 1 ? S("Inativo") : Sender->AsString();
+        Text = Sender->AsInteger() == 0 || Sender->AsInteger() == 1 ? TextosAtivoInativo().at(Sender->AsInteger())
+                                                                     : Sender->AsString();
     else
         Text = Sender->AsString().startsWith(QLatin1Char('S')) ? S("Sim")
                : Sender->AsString().startsWith(QLatin1Char('N')) ? S("Não")
@@ -151,7 +153,7 @@ void TOtr_ListaVenda::FieldSetText(TField *Sender, const QString &Text)
     if (Sender->IsNull() && Text.isEmpty())
         return;
     if (Sender->FieldName().toUpper() == QLatin1String("STATUS"))
-        Sender->SetAsInteger(int(QStringList{S("Ativo"), S("Inativo")}.indexOf(Text)));
+        Sender->SetAsInteger(int(TextosAtivoInativo().indexOf(Text)));
     else if (Text == S("Sim"))
         Sender->SetAsString(S("S"));
     else if (Text == S("Não"))

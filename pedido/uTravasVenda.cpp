@@ -154,7 +154,7 @@ TRecordMinimoVenda Julgar(TTipoTrava pTipo, TMov_PedidoItem *i, bool pMostraBloq
         r.Atual = QuantidadeAtual(i);
     }
     // Compared in cents, as the window shows them: equal passes.
-    if (qRound64(r.Minimo * 100) <= qRound64(r.Atual * 100)) {
+    if (TPZ_Numeric::Centavos(r.Minimo) <= TPZ_Numeric::Centavos(r.Atual)) {
         r.Result = Result_OK;
         return r;
     }

@@ -413,6 +413,14 @@ qint32 TCad_Cadastro::EncontraCNPJ_CPF(const QString &pCNPJ)
     return r.IsNull() ? 0 : r.AsInteger();
 }
 
+bool TCad_Cadastro::DocumentoRepetidoAceito(qint32 pOutro)
+{
+    if (!ConfiguracaoGeral() || !ConfiguracaoGeral()->PermiteCnpjCpfDuplicado)
+        return false;
+    return Texto(ValorDaBase(DefTabela().DataBase, QStringLiteral("select CHK_EMPRESA from CADASTRO where ID = :P1"),
+                             {Variant(pOutro)})) != QLatin1String("S");
+}
+
 void TCad_Cadastro::CarregaImagem(const QString &pPath)
 {
     const bool lPng = QFileInfo(pPath).suffix().toUpper() == QLatin1String("PNG");

@@ -33,6 +33,9 @@ public:
     // The ID of another party whose CNPJ_CPF is exactly pCNPJ (punctuation
     // included); 0 when there is none.
     qint32 EncontraCNPJ_CPF(const QString &pCNPJ);
+    // The document another party pOutro holds stays on this one only where the
+    // settings allow repeated documents and pOutro is not a company.
+    bool DocumentoRepetidoAceito(qint32 pOutro);
     // CNPJ_CPF required, and a valid CPF (person) or CNPJ (firm).
     void Valida_CPF_CNPJ();
     // A photo file, at least 600 pixels wide, stored 600 wide in FOTO.

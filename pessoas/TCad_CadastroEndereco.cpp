@@ -89,7 +89,7 @@ void TCad_CadastroEndereco::CreateAfter()
     FValidar = true;
     // The lookups of the address's fields: the cities of its own state, the countries, the streets.
     const auto lUF = [this] { return DtSet()->IsEmpty() ? QString() : Campo(S("UF"))->AsString().trimmed(); };
-    Pesquisas().Declarar(S("Municipios"), [lUF] { return PesquisarMunicipio(lUF()); });
+    Pesquisas().Declarar(S("Municipios"), [this, lUF] { return PesquisarMunicipio(DefTabela().DataBase, lUF()); });
     // A city's name typed where its IBGE number goes finds it too.
     Pesquisas().DeclararPorTexto(S("Municipios"), [this, lUF](const QString &pNome) {
         return MunicipioPeloNome(DefTabela().DataBase, lUF(), pNome);

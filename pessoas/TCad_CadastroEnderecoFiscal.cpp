@@ -90,7 +90,7 @@ void TCad_CadastroEnderecoFiscal::CreateBefore()
         return lCep.isEmpty() ? Variant::Unassigned() : Variant(lCep);
     });
     const auto lUF = [this] { return DtSet()->IsEmpty() ? QString() : Campo(S("UF"))->AsString().trimmed(); };
-    Pesquisas().Declarar(S("Municipios"), [lUF] { return PesquisarMunicipio(lUF()); });
+    Pesquisas().Declarar(S("Municipios"), [this, lUF] { return PesquisarMunicipio(DefTabela().DataBase, lUF()); });
     // A city's name typed where its IBGE number goes finds it too.
     Pesquisas().DeclararPorTexto(S("Municipios"), [this, lUF](const QString &pNome) {
         return MunicipioPeloNome(DefTabela().DataBase, lUF(), pNome);

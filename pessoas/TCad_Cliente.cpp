@@ -37,7 +37,7 @@ const QStringList &FreteCurto()
 }
 // Stored -1 and 0.
 const QStringList &SimNaoSite() { return TextosSimNao(); }
-const QStringList &AtivoSite() { static const QStringList l{QStringLiteral("Ativo"), QStringLiteral("Inativo")}; return l; }
+const QStringList &AtivoSite() { return TextosAtivoInativo(); }
 // Stored 0 and 1.
 const QStringList &OrgaoPublico() { static const QStringList l{QStringLiteral("Não"), QStringLiteral("Sim")}; return l; }
 

@@ -1,10 +1,12 @@
 #include "pessoas/uT_MunicipioEndereco.h"
 
 #include "TAbsQuery.h"
+#include "TAbsReferencia.h"
 #include "TAbsTransaction.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_String.h"
 #include "consulta/bPZ_ConsultaComum.h"
+#include "core/TPortaMensagem.h"
 
 namespace {
 
@@ -26,17 +28,44 @@ Variant Escolhido(qint32 pCodigo)
     return pCodigo == 0 ? Variant::Unassigned() : Variant(pCodigo);
 }
 
+// The municipalities ship with the program; a table someone emptied would leave the lookup
+// with nothing to choose, so the operator is offered the shipped list again.
+bool HaMunicipios(TAbsDataBase *pBase)
+{
+    qint64 lLinhas = 0;
+    {
+        TAbsTransactionReadOnly t(pBase, QStringLiteral("Municipio"));
+        t.StartTransaction();
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select count(*) from (select first 1 ID from UF_MUNICIPIO_IBGE)"));
+        q.Open();
+        lLinhas = q.Field(0).AsLargeInt();
+        q.Close();
+        t.Commit();
+    }
+    if (lLinhas > 0)
+        return true;
+    if (!TPortaMensagem::Perguntar(QStringLiteral("Não há município cadastrado! A tabela de municípios do IBGE "
+                                                  "acompanha o sistema: deseja carregá-la agora?"),
+                                   true))
+        return false;
+    TAbsReferencia::Restaurar(pBase, QStringLiteral("UF_MUNICIPIO_IBGE"));
+    return true;
+}
+
 }  // namespace
 
-Variant PesquisarMunicipio(const QString &pUF)
+Variant PesquisarMunicipio(TAbsDataBase *pBase, const QString &pUF)
 {
+    if (!HaMunicipios(pBase))
+        return Variant::Unassigned();
     return Escolhido(TPZ_ConsultaComum::Municipios(FiltroDaUF(pUF)));
 }
 
 Variant MunicipioPeloNome(TAbsDataBase *pBase, const QString &pUF, const QString &pNome)
 {
     const QString lProcurado = Chave(pNome);
-    if (lProcurado.isEmpty())
+    if (lProcurado.isEmpty() || !HaMunicipios(pBase))
         return Variant::Unassigned();
     QList<qint32> lIguais, lContem;
     {

@@ -44,8 +44,8 @@ constexpr const char *kProdutoServidor = "Zelnar Server";
 
 } // namespace
 
-// The main menu, in screen order: seven top-level menus, 58 entries; the
-// four entries without a class are handled by name in ClickMenu.
+// The main menu, in screen order: seven top-level menus, 63 entries; the
+// five entries without a class are handled by name in ClickMenu.
 const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu()
 {
     auto c = [](std::initializer_list<const char *> l) {
@@ -66,8 +66,10 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Cadastro", "Estoque", "Produto"}), "Mn_CadProduto", "TfCad_Produto"},
         {c({"Cadastro", "Estoque", "Unidades"}), "Mn_CadUnidade", "TfCad_Unidade"},
         {c({"Cadastro", "Financeiro", "Prazo Fatura"}), "Mn_CadPrazoFatura", "TfCad_FaturaPrazo"},
+        {c({"Cadastro", "Financeiro", "Contas Correntes"}), "Mn_CadContaCorrente", "TfCad_ContaCorrente"},
         {c({"Cadastro", "Financeiro", "Configuração de Boletos"}), "Mn_CadContaCorrenteBoleto",
          "TfCad_ContaCorrenteBoleto"},
+        {c({"Cadastro", "Financeiro", "Remessa de Boletos"}), "Mn_RemessaBoletos", "TfSel_CtaReceberGerarBoleto"},
         {c({"Cadastro", "Vendas", "Tabela de Preço"}), "Mn_CadTabelaPreco", "TfCad_TabelaPreco"},
         {c({"Cadastro", "Fiscal", "ICMS"}), "Mn_CadICMS", "TfCad_ICMS"},
         {c({"Cadastro", "Fiscal", "CFOP"}), "Mn_CadCFOP", "TfCad_CFOp"},
@@ -123,6 +125,7 @@ const QList<uTOtr_MainController::TLinhaMenu> &uTOtr_MainController::TabelaMenu(
         {c({"Configurações", "Permissões", "Permissões de Usuários"}), "Mn_Permissoes", "TfCfg_Permissoes"},
         {c({"Configurações", "Permissões", "Permissões de Perfil"}), "Mn_PermissoesPerfil", "TfCfg_PermissoesPerfil"},
         {c({"Configurações", "Transfere Layout Dinâmico"}), "Mn_TransfereLayout", nullptr},
+        {c({"Configurações", "Impressora Padrão"}), "Mn_ImpressoraPadrao", nullptr},
         {c({"Configurações", "Alterar Senha"}), "Mn_UsuarioSenha", "TfCad_UsuarioSenha"},
         {c({"Configurações", "Painel de Avisos"}), "Mn_PainelAviso", "TfOtr_PainelAviso"},
         {c({"Configurações", "SQL DML"}), "Mn_SQLDML", "TfOtr_SQLDML"},

@@ -22,12 +22,13 @@
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/TTextosChave.h"
 #include "uT_TipoComumException.h"
+#include "ListasComuns.h"
 
 namespace {
 
 using TFieldHelper::Recusar;
 
-const QStringList kStatus{S("Ativo"), S("Inativo")};
+const QStringList &kStatus = TextosAtivoInativo();
 const QStringList kSiteMercado{S("Inativo"), S("Ativo"), S("Não Enviar")};
 const QStringList kValidade{S("Garantia"), S("Validade"), S("Indeterminada")};
 const QStringList kProducao{S("Em Produção/Revenda"), S("Descontinuado")};

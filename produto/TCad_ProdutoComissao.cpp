@@ -4,17 +4,8 @@
 
 #include "Auxiliares.h"
 #include "TAbsDtSet.h"
+#include "TPZ_Numeric.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-// Values compared in cents, as the bands are written.
-qint64 Centavos(double pValor)
-{
-    return qRound64(pValor * 100);
-}
-
-}  // namespace
 
 void TCad_ProdutoComissao::CreateBefore()
 {
@@ -45,7 +36,7 @@ void TCad_ProdutoComissao::LoadDefault()
     TAbsDtSet *d = DtSet();
     bool lTemTopo = false;
     for (d->First(); !d->Eof() && !lTemTopo; d->Next())
-        lTemTopo = Centavos(d->FieldByName(S("VALOR"))->AsFloat()) == Centavos(kFaixaTopo);
+        lTemTopo = TPZ_Numeric::Centavos(d->FieldByName(S("VALOR"))->AsFloat()) == TPZ_Numeric::Centavos(kFaixaTopo);
     if (!lTemTopo) {
         Incluir();
         Campo(S("VALOR"))->SetAsFloat(kFaixaTopo);
@@ -60,7 +51,7 @@ void TCad_ProdutoComissao::Validar()
     TAbsDtSet *d = DtSet();
     QSet<qint64> lValores;
     for (d->First(); !d->Eof(); d->Next()) {
-        const qint64 v = Centavos(d->FieldByName(S("VALOR"))->AsFloat());
+        const qint64 v = TPZ_Numeric::Centavos(d->FieldByName(S("VALOR"))->AsFloat());
         if (lValores.contains(v))
             throw TExceptionValidacao(S("Faixa de Valor de Comissão já existente!"));
         lValores.insert(v);

@@ -11,10 +11,11 @@
 #include "enums/TTipoLookup.h"
 #include "enums/TVendaDescontoTipo.h"
 #include "uT_TipoComumException.h"
+#include "ListasComuns.h"
 
 namespace {
 
-const QStringList kStatus = {S("Ativo"), S("Inativo")};
+const QStringList &kStatus = TextosAtivoInativo();
 const char *const kDias[] = {"CHK_DOMINGO", "CHK_SEGUNDA", "CHK_TERCA", "CHK_QUARTA",
                              "CHK_QUINTA",  "CHK_SEXTA",   "CHK_SABADO"};
 

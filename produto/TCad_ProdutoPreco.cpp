@@ -29,12 +29,6 @@ int Casas()
     return GSysCfg()->Geral()->Compra()->QtdeCasasDecimaisNoCalculoAutomatico;
 }
 
-double Arredondar(double pValor)
-{
-    const int d = Casas();
-    return d >= 1 && d <= 5 ? TPZ_Numeric::Arredondar(pValor, d, true) : pValor;
-}
-
 template <class F>
 void SemMudanca(std::initializer_list<TField *> pCampos, F &&pAcao)
 {
@@ -193,7 +187,7 @@ void TCad_ProdutoPreco::AplicarLucroValor(TField *Sender, double pCusto, bool pP
 {
     TField *lLucro = Campo(S("LUCRO"));
     TField *lValor = Campo(S("VALOR"));
-    const auto Ajustar = [pProduto](double v) { return pProduto ? Arredondar(v) : v; };
+    const auto Ajustar = [pProduto](double v) { return pProduto ? TPZ_Numeric::ArredondarPrecoCalculado(v, Casas()) : v; };
     if (Sender == lLucro) {
         SemMudanca({lValor}, [&] {
             if (pCusto != 0 && lLucro->AsFloat() != 0)
@@ -203,7 +197,7 @@ void TCad_ProdutoPreco::AplicarLucroValor(TField *Sender, double pCusto, bool pP
     }
     SemMudanca({lLucro, lValor}, [&] {
         if (pProduto && Casas() >= 1 && Casas() <= 5)
-            lValor->SetAsFloat(Arredondar(lValor->AsFloat()));
+            lValor->SetAsFloat(TPZ_Numeric::ArredondarPrecoCalculado(lValor->AsFloat(), Casas()));
         const double v = lValor->AsFloat();
         if (pCusto <= 0 && v > 0)
             lLucro->SetAsFloat(100);

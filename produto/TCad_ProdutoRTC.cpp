@@ -10,13 +10,9 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
+#include "ListasComuns.h"
 
 namespace {
-
-// The states with a rate column of their own in RTC_ALIQUOTA.
-const QStringList kUFs{S("AC"), S("AL"), S("AP"), S("AM"), S("BA"), S("CE"), S("DF"), S("ES"), S("GO"),
-                       S("MA"), S("MT"), S("MS"), S("MG"), S("PA"), S("PB"), S("PR"), S("PE"), S("PI"),
-                       S("RJ"), S("RN"), S("RS"), S("RO"), S("RR"), S("SC"), S("SP"), S("SE"), S("TO")};
 
 const char *const kReducoes[] = {"IBS_RED_N_ALIQUOTA", "CBS_RED_N_ALIQUOTA", "IBS_DIF_N_ALIQUOTA",
                                  "CBS_DIF_N_ALIQUOTA"};
@@ -27,8 +23,9 @@ const QString kEmVigor = S("%1.DATA_INI <= current_date and (%1.DATA_FIM is null
 
 QString TCad_ProdutoRTC::ExpressaoAliquotaUF() const
 {
-    // The state names a column, so only a known state does.
-    if (!kUFs.contains(FUF))
+    // The state names a column, so only a known state does: each has a rate column in
+    // RTC_ALIQUOTA, abroad has none.
+    if (!UFDasListas(FUF, false))
         return S("A.IBS_UF_ALIQUOTA_PADRAO");
     return S("(case when A.IBS_UF_ALIQUOTA_%1 > 0 then A.IBS_UF_ALIQUOTA_%1 else A.IBS_UF_ALIQUOTA_PADRAO end)").arg(FUF);
 }

@@ -8,6 +8,7 @@
 #include "uT_TipoComumException.h"
 #include "enums/TNumericoFiltro.h"
 #include "enums/TStringFiltro.h"
+#include "ListasComuns.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ constexpr int kInativo = 1;
 
 const QStringList &TextosStatus()
 {
-    static const QStringList kTextos = {QStringLiteral("Ativo"), QStringLiteral("Inativo")};
-    return kTextos;
+    return TextosAtivoInativo();
 }
 
 }  // namespace

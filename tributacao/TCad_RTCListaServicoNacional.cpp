@@ -2,13 +2,13 @@
 
 #include "TAbsDtSet.h"
 #include "uT_TipoComumException.h"
+#include "ListasComuns.h"
 
 namespace {
 
 const QStringList &TextosStatus()
 {
-    static const QStringList k = {QStringLiteral("Ativo"), QStringLiteral("Inativo")};
-    return k;
+    return TextosAtivoInativo();
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include "uT_TipoComumException.h"
 #include "enums/TNumericoFiltro.h"
 #include "enums/TStringFiltro.h"
+#include "ListasComuns.h"
 
 namespace {
 
 const QStringList &TextosStatus()
 {
-    static const QStringList kTextos = {QStringLiteral("Ativo"), QStringLiteral("Inativo")};
-    return kTextos;
+    return TextosAtivoInativo();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "if_Log.h"
 
+#include "TPortaImpressaoLayout.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -48,8 +50,9 @@ Tf_Log::Tf_Log(TComponent *AOwner, const QString &pMensagem) : TForm(AOwner)
     Btn_Imprimir = new TButton(this, Pn_Bottom);
     Btn_Imprimir->SetName(QStringLiteral("Btn_Imprimir"));
     Btn_Imprimir->SetCaption(QStringLiteral("Imprimir"));
-    // The text printer models are not part of the program yet.
-    Btn_Imprimir->setVisible(false);
+    // Printed through the dot-matrix printer model, where the program has one.
+    Btn_Imprimir->setVisible(TPortaImpressaoLayout::TemImprimirLinhas());
+    Btn_Imprimir->OnClick = [this](QObject *) { Imprimir(); };
     Btn_Sair = new TButton(this, Pn_Bottom);
     Btn_Sair->SetName(QStringLiteral("Btn_Sair"));
     Btn_Sair->SetCaption(QStringLiteral("Sair (ESC)"));
@@ -125,6 +128,12 @@ void Tf_Log::ShowLog(const QString &pLog, TComponent *pParent)
         throw;
     }
     delete lLog.data();
+}
+
+void Tf_Log::Imprimir()
+{
+    // One memo line a printed line, from line 1.
+    TPortaImpressaoLayout::ImprimirLinhas(Caption(), Mm_Log->toPlainText().split(QLatin1Char('\n')));
 }
 
 void Tf_Log::Salvar()

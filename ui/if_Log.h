@@ -6,8 +6,8 @@
 
 // A small window with a text log: operations that check many records add one
 // entry per problem and show it at the end; others show a ready text at once.
-// "Salvar" writes it to a file. Printing waits for the printer models: until
-// they exist "Imprimir" stays hidden.
+// "Salvar" writes it to a file; "Imprimir" prints it on the dot-matrix printer
+// model (hidden where the program has no printer models).
 class Tf_Log : public TForm {
     Q_OBJECT
 public:
@@ -30,6 +30,7 @@ public:
 
 private:
     void Salvar();
+    void Imprimir();
     void AjustarAoTexto();
 
     int FNroErros = 0;

@@ -2,6 +2,7 @@
 
 #include "TDOZuValidadorUtil.h"
 #include "TStringList.h"
+#include "ListasComuns.h"
 
 #include <array>
 
@@ -41,14 +42,11 @@ bool TodosIguais(const QString &S)
     return true;
 }
 
-// The 27 states and EX (abroad); exact, case-sensitive.
+// The 27 states and EX (abroad), from the shared list; exact, case-sensitive.
 constexpr std::array<bool, 26 * 26> kUFs = [] {
     std::array<bool, 26 * 26> lUFs{};
-    constexpr const char *kSiglas[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA",
-                                       "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI", "RJ", "RN",
-                                       "RS", "RO", "RR", "SC", "SP", "SE", "TO", "EX"};
-    for (const char *lSigla : kSiglas)
-        lUFs[(lSigla[0] - 'A') * 26 + (lSigla[1] - 'A')] = true;
+    for (const auto &lSigla : kUFsDasListas)
+        lUFs[(lSigla.Codigo[0] - 'A') * 26 + (lSigla.Codigo[1] - 'A')] = true;
     return lUFs;
 }();
 

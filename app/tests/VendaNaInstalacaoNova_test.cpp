@@ -28,7 +28,7 @@
 // A new installation sells, from its menus alone: zelnar started on a database it creates
 // (the reference tables and the initial rows in it), ADMIN logged in, and by keys: the company
 // gets its registration and address (the city found from the shipped municipalities), the ICMS
-// rates are registered, a customer in the same city, three products with NCMs of the shipped
+// rates are registered, a customer in the same state (its city typed by name), three products with NCMs of the shipped
 // table; a sales order of the three, settled and billed; the invoice carries the sale's CFOP
 // and the taxes the tax engine gives the same items; its instalments come from the order's
 // payment term. Each step's picture is saved.
@@ -195,7 +195,7 @@ TEST(VendaNaInstalacaoNova, DaEmpresaAsDuplicatasPorTeclas)
         Pressionar(t, Qt::Key_F10);
         ASSERT_FALSE(t->EmEdicao());
 
-        // A customer in the same city, paying in the company's own portfolio.
+        // A customer in the same state, paying in the company's own portfolio.
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadCliente"}));
         t = dynamic_cast<TfCad_CadastroPadrao *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);
@@ -207,6 +207,12 @@ TEST(VendaNaInstalacaoNova, DaEmpresaAsDuplicatasPorTeclas)
         Digitar(t, "DBCmbBox_RegimeApuracao", QStringLiteral("L"));
         Digitar(t, "DBEd_CEP", QStringLiteral("01001000"), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("200"));
+        // Its city typed by name over the one the CEP gave: found in the shipped municipalities.
+        ASSERT_NE(Alcancar(t, "DBBtnEd_Cidade"), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), S("Guarulhos"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(qobject_cast<QLineEdit *>(t->findChild<QWidget *>(S("DBBtnEd_Cidade")))->text(), S("3518800"));
         Foto(lMain, "cliente");
         Pressionar(t, Qt::Key_F10);
         ASSERT_FALSE(t->EmEdicao());
@@ -354,7 +360,7 @@ TEST(VendaNaInstalacaoNova, DaEmpresaAsDuplicatasPorTeclas)
               3);
     EXPECT_EQ(Contar(b, S("select count(*) from CADASTRO C join CADASTRO_ENDERECO E on E.FK_CADASTRO = C.ID and "
                           "E.TIPO_ENDERECO = 0 join UF_MUNICIPIO_IBGE M on M.ID = E.FK_UF_MUNICIPIO_IBGE "
-                          "where C.CHK_CLIENTE = 'S' and M.CODIGO_MUNICIPIO = 3550308")),
+                          "where C.CHK_CLIENTE = 'S' and M.CODIGO_MUNICIPIO = 3518800")),
               1);
     // The invoice: the three items with the sale's CFOP inside the state and the engine's taxes.
     EXPECT_EQ(Contar(b, S("select count(*) from NOTA_FISCAL_ITEM I join CFOP C on C.ID = I.FK_CFOP where C.CFOP = '5102'")),

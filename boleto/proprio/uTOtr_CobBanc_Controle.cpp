@@ -1,7 +1,13 @@
 #include "boleto/proprio/uTOtr_CobBanc_Controle.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <QThread>
+
+#include <cerrno>
+#include <unistd.h>
 
 #include "Windows1252.h"
 #include "boleto/cnab/TRetornoCnab.h"
@@ -26,6 +32,30 @@ bool ComoValidacao(F &&AOperacao)
 
 }  // namespace
 
+QString TOtr_CobBanc_Controle::GravarExclusivo(const QString &pCaminho, const QByteArray &pBytes)
+{
+    const QFileInfo lInfo(pCaminho);
+    // Whole in a temporary file of the same folder first, then linked under its name: the link
+    // fails when the name exists, so another workstation's file is never replaced and the bank
+    // never sees half a remittance.
+    QTemporaryFile lTemp(lInfo.absolutePath() + QStringLiteral("/.remessa-XXXXXX"));
+    if (!lTemp.open() || lTemp.write(pBytes) != pBytes.size() || !lTemp.flush() || ::fsync(lTemp.handle()) != 0)
+        throw TExceptionValidacao(QStringLiteral("Não foi possível gravar o arquivo %1").arg(pCaminho));
+    QString lNome = lInfo.fileName();
+    for (int lTentativa = 0; lTentativa < 100; ++lTentativa) {
+        const QString lDestino = lInfo.absolutePath() + u'/' + lNome;
+        if (::link(QFile::encodeName(lTemp.fileName()).constData(), QFile::encodeName(lDestino).constData()) == 0)
+            return lDestino;
+        if (errno != EEXIST)
+            break;
+        const QString lProximo = NomeSubstituto(lNome);
+        if (lProximo.isEmpty() || lProximo == lNome)
+            break;
+        lNome = lProximo;
+    }
+    throw TExceptionValidacao(QStringLiteral("Não foi possível gravar o arquivo %1").arg(pCaminho));
+}
+
 bool TOtr_CobBanc_Controle::GerarRemessa()
 {
     return ComoValidacao([this] {
@@ -47,11 +77,16 @@ bool TOtr_CobBanc_Controle::GerarRemessa()
             lBytes += ToWindows1252(l);
             lBytes += "\r\n";
         }
-        // Written whole or not at all: a half remittance must never reach the bank.
-        QSaveFile lArquivo(lCaminho);
-        if (!lArquivo.open(QIODevice::WriteOnly) || lArquivo.write(lBytes) != lBytes.size() || !lArquivo.commit())
-            throw TExceptionValidacao(QStringLiteral("Não foi possível gravar o arquivo %1").arg(lCaminho));
-        fNomeArquivo = lCaminho;
+        QString lFinal = lCaminho;
+        if (NomeSubstituto) {
+            lFinal = GravarExclusivo(lCaminho, lBytes);
+        } else {
+            // Written whole or not at all: a half remittance must never reach the bank.
+            QSaveFile lArquivo(lCaminho);
+            if (!lArquivo.open(QIODevice::WriteOnly) || lArquivo.write(lBytes) != lBytes.size() || !lArquivo.commit())
+                throw TExceptionValidacao(QStringLiteral("Não foi possível gravar o arquivo %1").arg(lCaminho));
+        }
+        fNomeArquivo = lFinal;
         fPasta.clear();
         return lResultado;
     });
@@ -94,4 +129,72 @@ bool TOtr_CobBanc_Controle::LerRetorno()
         FAlteraNossoNum = lCodigoBanco == u"237";
         return lResultado;
     });
+}
+
+void TOtr_CobBanc_Controle::Imprimir(bool pSegundaVia, bool pGeraPDF, qint32 pContaParcelaID, bool pModal,
+                                     const QString &pImpressora, const QString &pTitulo)
+{
+    switch (fTitulos.GetItem(0).Cedente().ContaBancaria().ModeloImpressao()) {
+    case TCobBancMdImp_Fixo:
+        fTitulos.Imprimir(pSegundaVia, pGeraPDF, pContaParcelaID, pModal, pImpressora, pTitulo);
+        break;
+    case TCobBancMdImp_FixoAlternativo:
+        ImprimirDozu(pGeraPDF, pContaParcelaID, pModal, pImpressora, pTitulo);
+        break;
+    case TCobBancMdImp_Dinamico:
+        if (!OnImpressaoDinamico)
+            throw TExceptionValidacao(QStringLiteral("Impressão dinâmica não implementada!"));
+        OnImpressaoDinamico(fTitulos, pGeraPDF, pContaParcelaID, pModal, pImpressora, pTitulo);
+        break;
+    }
+}
+
+QString TOtr_CobBanc_Controle::ImprimirDozu(bool, qint32, bool, const QString &, const QString &)
+{
+    if (fTitulos.Count() == 0)
+        return QString();
+    // The component's own print forms come with the bank web services, which no bank has here yet.
+    throw TExceptionValidacao(QStringLiteral("Banco não compatível com geração de boleto via Web Service."));
+}
+
+QString TOtr_CobBanc_Controle::ImprimirWEB(const QString &pPasta, TExportarRel pFormato, bool pSegundaVia,
+                                           bool pGeraPDF, qint32 pContaParcelaID)
+{
+    switch (fTitulos.GetItem(0).Cedente().ContaBancaria().ModeloImpressao()) {
+    case TCobBancMdImp_Fixo:
+        return fTitulos.ImprimirWEB(pPasta, pFormato, pSegundaVia, pGeraPDF, pContaParcelaID);
+    case TCobBancMdImp_FixoAlternativo:
+        return ImprimirDozu(true, pContaParcelaID, false, QString(), QString());
+    case TCobBancMdImp_Dinamico:
+        if (!OnImpressaoDinamico)
+            throw TExceptionValidacao(QStringLiteral("Impressão dinâmica não implementada!"));
+        return OnImpressaoDinamico(fTitulos, true, pContaParcelaID, false, QString(), QString());
+    }
+    return QString();
+}
+
+QString TOtr_CobBanc_Controle::getArquivo(const QString &pPasta, TExportarRel pFormato, bool pSegundaVia,
+                                          qint32 pNota_Nro)
+{
+    constexpr int kTentativas = 7;
+    QString lUltimo;
+    for (int i = 0; i < kTentativas; ++i) {
+        try {
+            return fTitulos.getArquivo(pPasta, pFormato, pSegundaVia, pNota_Nro);
+        } catch (const Exception &e) {
+            lUltimo = e.Message();
+        }
+        if (i + 1 < kTentativas) {
+            if (Esperar)
+                Esperar(10000);
+            else
+                QThread::msleep(10000);
+        }
+    }
+    throw TExceptionErroInterno(lUltimo);
+}
+
+QString TOtr_CobBanc_Controle::SalvarArquivo()
+{
+    return fTitulos.SalvarArquivo();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "DateUtils.h"
 #include "boleto/proprio/uTOtr_CobBanc_TiTulo.h"
@@ -14,6 +15,33 @@ public:
     bool GerarRemessa();
     // Reads the file named by NomeArquivo into Titulos.
     bool LerRetorno();
+
+    // The dynamic layout's printer (the boleto generation binds it): the titles, PDF or
+    // paper, the instalment, modal, printer and window caption; its text is the file made.
+    using TOnImpressaoDinamico = std::function<QString(TOtr_CobBanc_TiTuloList &pTitulos, bool pGerarPDF,
+                                                       qint32 pContaParcelaID, bool pModal, const QString &pImpressora,
+                                                       const QString &pTitulo)>;
+    TOnImpressaoDinamico OnImpressaoDinamico;
+    // When set, a remittance is created exclusively: a name already taken in the folder is
+    // never overwritten but handed here for the next one (the bank would take a replaced
+    // file for the old one).
+    std::function<QString(const QString &pNomeOcupado)> NomeSubstituto;
+    // The pause between attempts of getArquivo; unset sleeps the thread.
+    std::function<void(int pMilissegundos)> Esperar;
+
+    // Printing by the print model of the first title's account: the fixed layout through the
+    // title list, the alternative one through the bank's web-service printing, the dynamic one
+    // through OnImpressaoDinamico ("Impressão dinâmica não implementada!" without it).
+    void Imprimir(bool pSegundaVia, bool pGeraPDF, qint32 pContaParcelaID, bool pModal, const QString &pImpressora,
+                  const QString &pTitulo);
+    QString ImprimirDozu(bool pGerarPDF, qint32 pContaParcelaID, bool pModal, const QString &pImpressora,
+                         const QString &pTitulo);
+    QString ImprimirWEB(const QString &pPasta, TExportarRel pFormato, bool pSegundaVia, bool pGeraPDF,
+                        qint32 pContaParcelaID);
+    // The boleto file for e-mail: seven attempts ten seconds apart, then an internal error
+    // with the last message.
+    QString getArquivo(const QString &pPasta, TExportarRel pFormato, bool pSegundaVia, qint32 pNota_Nro);
+    QString SalvarArquivo();
 
     const QString &NomeArquivo() const { return fNomeArquivo; }
     void SetNomeArquivo(const QString &AValue) { fNomeArquivo = AValue; }
@@ -34,6 +62,11 @@ public:
 
     QString fNomeArquivo;
     QString fPasta;
+
+private:
+    QString GravarExclusivo(const QString &pCaminho, const QByteArray &pBytes);
+
+public:
     qint32 fNumeroArquivo = 0;
     TDateTime fDataArquivo = 0;
     TCobBanc_LayoutArquivo fLayoutArquivo = CobBancLA_CNAB240;

@@ -3,7 +3,9 @@
 // zbarimg at 300 dpi as the title's 44 digits, the PIX QR code as its copy-and-paste text.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 
 #include "BoletoImpressaoTeste.h"
 #include "RelatorioTeste.h"
@@ -142,6 +144,39 @@ TEST(LayoutBoletoCasos, PixAindaNaoDisponivelSemQrCode)
         lLidos << Decodificar(png);
     for (const QString &s : lLidos)
         EXPECT_FALSE(s.startsWith(QStringLiteral("QR-Code:"))) << s.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Model 3 has the bank's logo on both slips and the company's beside the payer: the bank's
+// picture goes only where the bank's logo goes, the company's spot keeps the company's.
+TEST(LayoutBoletoCasos, LogoDoBancoNaoOcupaOLugarDaEmpresa)
+{
+    const QString lPasta = PastaSaida(QStringLiteral("boleto-logos"));
+    QImage lVermelho(200, 45, QImage::Format_RGB32);
+    lVermelho.fill(Qt::red);
+    ASSERT_TRUE(lVermelho.save(lPasta + QStringLiteral("/001.png")));
+    qputenv("ZELNAR_CHAVE_BOLETO_PASTA_LOGOS", lPasta.toLocal8Bit());
+    TOtr_CobBanc_TiTuloList l;
+    l.Add(Titulo("001"));
+    TDMRel_BoletoImpressao m;
+    m.CarregarTitulos(l);
+    const auto lDoc = TRelGerador(m.Layout(QStringLiteral("RBoleto3"))).Gerar();
+    qunsetenv("ZELNAR_CHAVE_BOLETO_PASTA_LOGOS");
+    const auto &p = *lDoc->Pagina(0);
+    QList<double> lAlturasDoBanco;
+    for (const TRelComando &c : p.Comandos)
+        if (c.Tipo == TRelComando::Imagem && c.Indice >= 0 && size_t(c.Indice) < p.Imagens.size()) {
+            const QImage &i = p.Imagens[size_t(c.Indice)];
+            if (!i.isNull() && QColor(i.pixel(i.width() / 2, i.height() / 2)) == QColor(Qt::red))
+                lAlturasDoBanco << c.Ret.height();
+        }
+    // Logo1 and Logo2 are 9 mm tall; the company's spot is 22 mm.
+    ASSERT_EQ(lAlturasDoBanco.size(), 2);
+    for (double h : lAlturasDoBanco)
+        EXPECT_LT(h, 10.0);
 }
 
 }  // namespace

@@ -426,15 +426,11 @@ void TCfg_ParametroImpresso::DataSetBeforePost()
             break;
         case 5:
             if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_AN, lUF))
-                Recusar(f, TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_AN) +
-                               S(" (SVAN), só pode ser usado pelos seguintes estados:\r ") +
-                               TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_AN));
+                Recusar(f, TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_AN, S("\r")));
             break;
         case 6:
             if (!TPZ_Fiscal::ContingenciaAtende(NFEFrmEms_SVC_RS, lUF))
-                Recusar(f, TPZ_Fiscal::ContingenciaNome(NFEFrmEms_SVC_RS) +
-                               S(" (SVCRS), só pode ser usado pelos seguintes estados:\r") +
-                               TPZ_Fiscal::ContingenciaEstados(NFEFrmEms_SVC_RS));
+                Recusar(f, TPZ_Fiscal::ContingenciaRecusa(NFEFrmEms_SVC_RS, S("\r")));
             break;
         case 7:
             if (!pNFCe)

@@ -1,4 +1,5 @@
 #include "consulta/forms/ifCns_Generica.h"
+#include "consulta/uT_ConsultaBlocoAntes.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -31,7 +32,6 @@
 
 namespace {
 
-const QString kBlocoAntes = QStringLiteral("/*<executar_antes>");
 const QString kMascaraData = QStringLiteral("99/99/9999;1; ");
 
 // The text of a masked editor counts as empty while it holds no letter or digit.
@@ -847,12 +847,7 @@ void TfCns_Generica::Pesquisar()
         throw TExceptionValidacao(QString::fromUtf8(e.what()));
     }
 
-    QString lSelect = vDefinicao.SQLSelect;
-    if (lSelect.trimmed().contains(kBlocoAntes, Qt::CaseInsensitive)) {
-        TAbsTransaction *t = ConsultaTransaction();
-        t->AbsDataBase()->ExecuteSQL(t, QStringLiteral("delete from ESTOQUE_TEMP"));
-        lSelect.replace(QStringLiteral("#OUTROS_FILTROS"), QuotedStr(S));
-    }
+    const QString lSelect = PrepararBlocoAntes(ConsultaTransaction(), vDefinicao.SQLSelect, S);
     const QString CRLF = QStringLiteral("\r\n");
     QString lSQL = lSelect;
     if (!F.isEmpty())

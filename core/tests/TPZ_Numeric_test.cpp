@@ -88,6 +88,30 @@ TEST(TPZ_NumericArredondarCurrency, MeiosSeAfastamDoZeroSemRuido)
             << c.valor << " " << c.casas;
 }
 
+// A computed price keeps its value when the setting is outside 1 to 5 places.
+TEST(TPZ_NumericArredondarPrecoCalculado, SoDeUmACincoCasas)
+{
+    struct Caso { double valor; int casas; double esperado; };
+    const Caso kCasos[] = {
+        {12.34567, 0, 12.34567}, {12.34567, 1, 12.3}, {12.34567, 2, 12.35}, {12.345, 2, 12.35},
+        {12.3456789, 5, 12.34568}, {12.3456789, 6, 12.3456789}, {-1.005, 2, -1.01}, {12.34567, -1, 12.34567},
+    };
+    for (const Caso &c : kCasos)
+        EXPECT_EQ(TPZ_Numeric::ArredondarPrecoCalculado(c.valor, c.casas), c.esperado) << c.valor << " " << c.casas;
+}
+
+// Cents without binary noise: 1.005 is one cent and half, rounded up as money is.
+TEST(TPZ_NumericCentavos, MeiosSeAfastamDoZero)
+{
+    struct Caso { double valor; qint64 esperado; };
+    const Caso kCasos[] = {
+        {0, 0}, {0.01, 1}, {1.005, 101}, {1.0049, 100}, {-1.005, -101}, {900.0 + 100.0, 100000},
+        {0.1 + 0.2, 30}, {99999999.99, 9999999999},
+    };
+    for (const Caso &c : kCasos)
+        EXPECT_EQ(TPZ_Numeric::Centavos(c.valor), c.esperado) << c.valor;
+}
+
 // The rule as written: the scaled value through its 15-digit text and back, then split.
 double ArredondarPeloTexto(double pValor, int pCasas, bool pParaMais, bool pTruncar = false)
 {

@@ -13,7 +13,7 @@ namespace {
 TEST(ModulosSistema, CatalogoCompletoEmOrdem)
 {
     const auto &lModulos = ModulosSistema();
-    ASSERT_EQ(lModulos.size(), 81u);
+    ASSERT_EQ(lModulos.size(), 83u);
     EXPECT_STREQ(lModulos.front().MODULO, "TfOtr_MinhaAgenda");
     EXPECT_STREQ(lModulos[1].MODULO, "ZELNARNFE.EXE");
     EXPECT_STREQ(lModulos[43].MODULO, "TfMov_NotaFiscal");  // entry 44
@@ -22,9 +22,12 @@ TEST(ModulosSistema, CatalogoCompletoEmOrdem)
     // The report designer's and the field layouts' editing, added after the supplied list.
     EXPECT_STREQ(lModulos[77].MODULO, "TfRel_VisualizadorDinamico");
     EXPECT_STREQ(lModulos[78].MODULO, "Func_ManipulaCampos");
-    // The boleto configurations of the bank accounts, then the boleto models.
+    // The boleto configurations of the bank accounts, the boleto models, the accounts, then the
+    // remittances.
     EXPECT_STREQ(lModulos[79].MODULO, "TfCad_ContaCorrenteBoleto");
-    EXPECT_STREQ(lModulos.back().MODULO, "TfRel_BoletoModelo");
+    EXPECT_STREQ(lModulos[80].MODULO, "TfRel_BoletoModelo");
+    EXPECT_STREQ(lModulos[81].MODULO, "TfCad_ContaCorrente");
+    EXPECT_STREQ(lModulos.back().MODULO, "TfSel_CtaReceberGerarBoleto");
     ASSERT_EQ(ModulosExcecoes().size(), 5);
     EXPECT_EQ(ModulosExcecoes().first(), "TfRel_Visualizador");
     EXPECT_EQ(ModulosExcecoes().last(), "TfOtr_SQLDML");

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QHash>
 #include <QRectF>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <vector>
@@ -48,6 +50,20 @@ inline QStringList Barras(const QString &APdf, int APagina = 1)
 inline QString PdfInfo(const QString &APdf)
 {
     return RelatorioTeste::Executar(QStringLiteral("pdfinfo"), {APdf});
+}
+
+// The first page's width and height in millimetres, as pdfinfo gives them in points.
+inline QSizeF TamanhoMm(const QString &APdf)
+{
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(PdfInfo(APdf));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) * (25.4 / 72) : QSizeF();
+}
+
+// pdftotext's text with its line breaks and runs of blanks folded, so a value beside its
+// caption and a text wrapped on a roll read as one line.
+inline QString Simples(const QString &ATexto)
+{
+    return QString(ATexto).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
 // A run of text of a page as poppler reads it back: its box in points from the page's top left,

@@ -52,6 +52,23 @@ TEST_F(BaseNovaComReferencia, TemCadaTabelaInteira)
               Valor("select max(ID) from CLASSIFICACAO_FISCAL").AsInteger() - 1);
 }
 
+// A table the operator emptied stays empty at start; asked to, the shipped rows come back,
+// the one he changed stays his.
+TEST_F(BaseNovaComReferencia, RestaurarTrazDeVoltaOQueFoiApagado)
+{
+    Executar("update UF_MUNICIPIO_IBGE set MUNICIPIO = 'SAMPA' where CODIGO_MUNICIPIO = 3550308");
+    Executar("delete from UF_MUNICIPIO_IBGE where CODIGO_MUNICIPIO <> 3550308");
+    EXPECT_EQ(TAbsReferencia::Atualizar(FBase.get(), true).Inseridas, 0);
+    EXPECT_EQ(Valor("select count(*) from UF_MUNICIPIO_IBGE").AsInteger(), 1);
+
+    const TAbsReferencia::TResultado r = TAbsReferencia::Restaurar(FBase.get(), QStringLiteral("UF_MUNICIPIO_IBGE"));
+    EXPECT_EQ(r.Inseridas, LinhasDoArquivo("UF_MUNICIPIO_IBGE") - 1);
+    EXPECT_EQ(Valor("select count(*) from UF_MUNICIPIO_IBGE").AsInteger(), LinhasDoArquivo("UF_MUNICIPIO_IBGE"));
+    EXPECT_EQ(Valor("select MUNICIPIO from UF_MUNICIPIO_IBGE where CODIGO_MUNICIPIO = 3550308").AsString(),
+              QStringLiteral("SAMPA"));
+    EXPECT_THROW(TAbsReferencia::Restaurar(FBase.get(), QStringLiteral("CADASTRO")), Exception);
+}
+
 TEST_F(BaseNovaComReferencia, AbrirDeNovoNaoReleNada)
 {
     const TAbsReferencia::TResultado r = TAbsReferencia::Atualizar(FBase.get());

@@ -185,6 +185,35 @@ TEST_F(TAbsTransactionTeste, SomenteLeituraRecusaEscritaEVolta)
     EXPECT_EQ(Quantidade(), 2);
 }
 
+// A snapshot reads what was committed when it started, even after another
+// transaction commits more; read committed sees the new row at once.
+TEST_F(TAbsTransactionTeste, InstantaneoNaoVeOQueOutraGravouDepois)
+{
+    TAbsTransactionReadOnly lFoto(FBase.get());
+    lFoto.AddSnapshot();
+    EXPECT_EQ(lFoto.Params().join(',').toStdString(), "concurrency,nowait,read");
+    TAbsTransactionReadOnly lComum(FBase.get());
+    lFoto.StartTransaction();
+    lComum.StartTransaction();
+    const auto Contar = [](TAbsTransaction &t) {
+        TAbsQuery q(&t);
+        q.SQL().SetText(QStringLiteral("select count(*) from T"));
+        q.Open();
+        const int n = q.Field(0).AsInteger();
+        q.Close();
+        return n;
+    };
+    const int lAntes = Contar(lFoto);
+    TAbsTransaction w(FBase.get());
+    w.StartTransaction();
+    Inserir(w, 7);
+    w.Commit();
+    EXPECT_EQ(Contar(lFoto), lAntes);
+    EXPECT_EQ(Contar(lComum), lAntes + 1);
+    lFoto.Commit();
+    lComum.Commit();
+}
+
 TEST_F(TAbsTransactionTeste, StartReconectaQuandoAConexaoCaiu)
 {
     TAbsTransaction t(FBase.get());

@@ -16,6 +16,17 @@
 #include "emission/TOtr_NotaFiscalNFEContigencia.h"
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "enums/TStringFiltro.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "emission/TDMRel_NotaFiscalEletronicaDanfe.h"
+#include "emission/TOtr_ImpressaoFiscal.h"
+#include "emission/TOtr_NotaFiscalDigitacaoXML.h"
+#include "emission/forms/TfMov_NotaFiscalDigitacaoXML.h"
+#include "notafiscal/TPortaEmissaoNotaFiscal.h"
+#include "relatorio/uTRel_Visualisador.h"
+#include "Auxiliares.h"
+#include "TBaseDadosPadrao.h"
 
 void RegistrarFormulariosEmissao()
 {
@@ -38,6 +49,7 @@ void RegistrarFormulariosEmissao()
     // The product screen's barcodes against the GTIN registry, as the settings say.
     TVerificacaoGtin::Verificar() = &VerificarGtinProduto;
     TVerificacaoGtin::Incluir() = &IncluirProdutoDoGtin;
+    RegistrarEmissaoDaNota();
 }
 
 namespace {
@@ -53,6 +65,61 @@ std::unique_ptr<TOtr_GTINProdutoValidadorProduto> ValidadorDoProduto()
 }
 
 }  // namespace
+
+void RegistrarEmissaoDaNota()
+{
+    // The pending DANFE and the alternative DANFE preview in the report viewer.
+    TDMRel_NotaFiscalEletronicaDanfe::Visualizador() = [](TRelatorio &pRelatorio, TComponent *pModulo,
+                                                          const QString &pTitulo, const QString &pImpressora,
+                                                          bool pModal) {
+        if (pModal)
+            TRel_Visualisador::SetReportFormShowModal(pRelatorio, pModulo, pTitulo);
+        else
+            TRel_Visualisador::SetReportForm(pRelatorio, pModulo, pTitulo, pImpressora);
+    };
+    TPortaEmissaoNotaFiscal &p = TPortaEmissaoNotaFiscal::Instancia();
+    p.Emitir = [](qint32 pNotaId) {
+        Tf_Progress lProgresso(nullptr);
+        lProgresso.SetTitulo(QStringLiteral("Nota Fiscal Eletronica"));
+        lProgresso.SetProgressBarVisivel(false);
+        lProgresso.Show();
+        struct TFechar {
+            Tf_Progress &p;
+            ~TFechar() { p.Close(); }
+        } lFechar{lProgresso};
+        std::unique_ptr<TExp_NotaFiscalEletronica> d(TBase::Create<TExp_NotaFiscalEletronica>(nullptr));
+        d->OnProgress = lProgresso.EventoProgresso();
+        d->NotaAdd(pNotaId);
+        d->Enviar(false, false);
+    };
+    p.Reimprimir = [](qint32 pNotaId, const QString &pImpressora) {
+        std::unique_ptr<TExp_NotaFiscalEletronica> d(TBase::Create<TExp_NotaFiscalEletronica>(nullptr));
+        d->NotaAdd(pNotaId);
+        if (pImpressora.trimmed().isEmpty())
+            d->Reimprimir(QString(), NfeImp_Visualizador, nullptr, true);
+        else
+            d->Reimprimir(pImpressora.trimmed(), NfeImp_Impressora, nullptr, false);
+        d->Clear();
+    };
+    p.PreVisualizarDanfe = [](qint32 pNotaId) {
+        const Variant lEmpresa = TBaseDadosPadrao::BD()->GetLookup(Variant(pNotaId), S("ID"), S("NOTA_FISCAL"),
+                                                                    S("FK_EMPRESA"), QString(), nullptr, false);
+        auto d = std::make_unique<TDMRel_NotaFiscalEletronicaDanfe>();
+        if (TSysCfg *c = GSysCfg())
+            if (TSysCfgEmpresa *e = c->Empresa(lEmpresa.IsNull() || lEmpresa.IsEmpty() ? 0 : lEmpresa.AsInteger()))
+                d->FormatoDanfe = e->Fiscal()->NFe()->DanfeFormato == ParImpDanfe_Paisagem ? ParImpDanfe_Paisagem
+                                                                                           : ParImpDanfe_Retrato;
+        d->NotaFiscalId = pNotaId;
+        d->Gerar();
+    };
+    p.ImprimirTerceiros = [](qint32 pNotaId) { TOtr_ImpressaoFiscalTerceiros::GerarImpressao(pNotaId); };
+    p.DigitarChave = &TfMov_NotaFiscalDigitacaoXML::Executar;
+    p.ImportarXML = &TOtr_NotaFiscalDigitacaoXML::ImportarArquivo;
+    p.ApagarXMLTerceiros = [](qint32 pNotaId) {
+        std::unique_ptr<TOtr_NotaFiscalDigitacaoXML> e(TBase::Create<TOtr_NotaFiscalDigitacaoXML>(nullptr));
+        return e->Apagar(pNotaId);
+    };
+}
 
 QString VerificarGtinProduto(TDataSet *pCodigos, const QString &pNCM, const QString &pCEST, bool pRevalidar)
 {

@@ -3,6 +3,8 @@
 // The emission screens known by class name (the fiscal menu opens them) and the
 // services the registries reach behind their interfaces.
 void RegistrarFormulariosEmissao();
+// The invoice screen's issue and print rows, through the emission port (part of the above).
+void RegistrarEmissaoDaNota();
 class TDataSet;
 class QString;
 // The product screen's GTIN check: its barcode rows, with the default company and the settings'

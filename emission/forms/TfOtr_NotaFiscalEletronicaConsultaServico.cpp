@@ -20,6 +20,7 @@
 #include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
 #include "enums/TProgressOperacao.h"
 #include "enums/TRelDinamicoTipoLkp.h"
+#include "consulta/TTextosChave.h"
 
 TfOtr_NotaFiscalEletronicaConsultaServico *fOtr_NotaFiscalEletronicaConsultaServico = nullptr;
 
@@ -38,14 +39,7 @@ constexpr TControleTela kControles[] = {
 // The company's name when it is a company; empty otherwise.
 QString RazaoSocial(const QString &pId)
 {
-    bool lOk = false;
-    const qint32 lId = pId.trimmed().toInt(&lOk);
-    if (!lOk || lId <= 0)
-        return QString();
-    const Variant r = TBaseDadosPadrao::BD()->GetLookup(Variant(lId), QStringLiteral("ID"), QStringLiteral("CADASTRO"),
-                                                        QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CHK_EMPRESA = 'S'"),
-                                                        nullptr, false);
-    return r.IsNull() || r.IsEmpty() ? QString() : r.AsString();
+    return pId.trimmed().toInt() <= 0 ? QString() : TextosChave::EmpresaRazaoSocial(Variant(pId));
 }
 
 } // namespace

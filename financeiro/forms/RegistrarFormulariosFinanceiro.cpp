@@ -16,6 +16,8 @@
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "TAbsDtSet.h"
 #include "financeiro/TMov_Conta.h"
+#include "financeiro/TMov_ContaParcela.h"
+#include <utility>
 #include "financeiro/forms/TfCad_FaturaPrazo.h"
 #include "financeiro/forms/TfOtr_GeraDuplicata.h"
 #include "financeiro/forms/TfOtr_MovimentoFatura.h"
@@ -50,10 +52,26 @@ void RegistrarFormulariosFinanceiro()
     };
     // The invoice screen reaches the receivables through its port.
     TPortaNotaFiscal &n = TPortaNotaFiscal::Instancia();
-    n.GerarFinanceiro = [](TMov_NotaFiscal *pNota) {
+    // The account whose boletos the billing screen asked for, printed once it is written.
+    auto lContaBoletos = std::make_shared<qint32>(0);
+    n.GerarFinanceiro = [lContaBoletos](TMov_NotaFiscal *pNota) {
+        *lContaBoletos = 0;
         TOtr_NotaFiscalToContaReceber o(nullptr, pNota);
         o.Executar();
+        if (o.GerarBoleto)
+            *lContaBoletos = o.ContaID;
         return !o.Mov_Conta()->DtSet()->IsEmpty();
+    };
+    n.FinanceiroGravado = [lContaBoletos](TMov_NotaFiscal *) {
+        const qint32 lConta = std::exchange(*lContaBoletos, 0);
+        TPortaFinanceiro &f = TPortaFinanceiro::Instancia();
+        if (lConta == 0 || !f.GerarBoletos)
+            return;
+        std::unique_ptr<TMov_ContaReceber> c(TBase::Create<TMov_ContaReceber>(nullptr));
+        TMov_ContaParcela *p = TBase::Create<TMov_ContaParcela>(c.get());
+        c->LoadFromDB({Variant(lConta)});
+        p->LoadFromDB({Variant(lConta)});
+        f.GerarBoletos(c.get(), p);
     };
     n.ExcluirContaSubstituida = [](TMov_NotaFiscal *pNota, qint32 pConta) {
         TOtr_NotaFiscalToContaReceber::ExcluirContaSubstituida(pNota, pConta);

@@ -236,4 +236,24 @@ TEST(Contingencia, SiglasNomesEEstadosPorExtenso)
     EXPECT_TRUE(TPZ_Fiscal::ContingenciaNome(NFEFrmEms_NFCEOffLine).isEmpty());
 }
 
+// One text for the parameters, the invoice and the emission; only the line break is the caller's.
+TEST(Contingencia, RecusaPorEstadoNaoAtendido)
+{
+    const struct {
+        TNFEFormaEmissao forma;
+        const char *quebra, *esperado;
+    } kCasos[] = {
+        {NFEFrmEms_SVC_AN, "\r",
+         "Sefaz Virtual Ambiente Nacional (SVAN), só pode ser usado pelos seguintes estados:\r Acre, Alagoas, Amapá, "
+         "Minas Gerais, Paraíba, Rio de Janeiro, Rio Grande do Sul, Rondônia, Roraima, Santa Catarina, Sergipe, São "
+         "Paulo e Tocantins e para o Distrito Federal"},
+        {NFEFrmEms_SVC_RS, "\r\n",
+         "Sefaz Virtual do Rio Grande do Sul (SVCRS), só pode ser usado pelos seguintes estados:\r\nAmazonas, Bahia, "
+         "Ceará, Espírito Santo, Goiás, Maranhão, Mato Grosso, Mato Grosso do Sul, Pará, Pernambuco, Piauí, Paraná e "
+         "Rio Grande do Norte."},
+    };
+    for (const auto &c : kCasos)
+        EXPECT_EQ(TPZ_Fiscal::ContingenciaRecusa(c.forma, QString::fromLatin1(c.quebra)), QString::fromUtf8(c.esperado));
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "links/forms/uT_LinkCalendarLabel.h"
+#include "links/uT_LinksLeituras.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -231,15 +232,10 @@ QString T_LinkPhoneLabel::ComDDD(const QString &pNumero)
     const qint32 lEmpresa = TSysCfgGlobals::ArvorePrincipal() ? GSysCfg()->Geral()->CfgDefault()->EmpresaId : 0;
     if (lEmpresa == 0)
         throw TExceptionValidacao(QStringLiteral("Telefone sem DDD."));
-    // The digits come from the database procedure, as every workstation reads them.
-    const Variant lDDD = TBaseDadosPadrao::BD()->GetLookup(
-        Variant(lEmpresa), QStringLiteral("fk_cadastro"), QStringLiteral("CADASTRO_ENDERECO ce"),
-        QStringLiteral("SUBSTRING(COALESCE(NULLIF((SELECT NUMERO FROM SP_GET_NUMBER_STRING(ce.FONE)), ''), "
-                       "(SELECT NUMERO FROM SP_GET_NUMBER_STRING(ce.CELULAR))) FROM 1 FOR 2)"),
-        QStringLiteral("ce.tipo_endereco = 0"));
-    if (lDDD.IsNull() || lDDD.IsEmpty() || lDDD.AsString().isEmpty())
+    const QString lDDD = DDDDaEmpresa(lEmpresa);
+    if (lDDD.isEmpty())
         throw TExceptionValidacao(QStringLiteral("Telefone sem DDD."));
-    return lDDD.AsString() + pNumero;
+    return lDDD + pNumero;
 }
 
 void T_LinkPhoneLabel::EscolherTelefone()

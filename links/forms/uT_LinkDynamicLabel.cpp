@@ -19,6 +19,7 @@
 #include "bPZ_Mensagem.h"
 #include "links/forms/ifCad_CadastroInfoSimplificado.h"
 #include "links/forms/uT_ButtonMemoLink.h"
+#include "links/uT_LinksLeituras.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
@@ -128,14 +129,8 @@ QString T_LinkDynamicLabel::Resolver(int &pChave)
     bool lSegue = false;
     TBaseSistema *e = EntidadeDoDataSet(d, Owner());
     TAbsDataBase *lBase = e ? e->DefTabela().DataBase : nullptr;
-    const auto Lookup = [&](const char *pTabela, const char *pColuna, int pId) -> QString {
-        if (!lBase)
-            return QString();
-        // Read now: a party made or changed since the cache filled decides the screen.
-        return lBase->GetLookup(Variant(pId), QStringLiteral("ID"), QLatin1String(pTabela), QLatin1String(pColuna),
-                                QString(), e->Transaction(), false)
-            .AsString()
-            .trimmed();
+    const auto Lookup = [&](const char *pTabela, const char *pColuna, int pId) {
+        return ColunaDaLinha(lBase, lBase ? e->Transaction() : nullptr, pTabela, pColuna, pId);
     };
     try {
         lSegue = lCampo && !lCampo->AsString().trimmed().isEmpty();
@@ -190,9 +185,7 @@ QString T_LinkDynamicLabel::Resolver(int &pChave)
         c.TipoPedido = t->IsNull() ? -1 : t->AsInteger();
     if (TableLookup.section(QLatin1Char(' '), 0, 0).toUpper() == QLatin1String("PRODUTO") && TipoLookup == TpLk_Generico
         && lBase)
-        c.TipoProduto = lBase->GetLookup(Variant(pChave), QStringLiteral("ID"), QStringLiteral("PRODUTO"),
-                                         QStringLiteral("TIPO"))
-                            .AsInteger();
+        c.TipoProduto = ColunaDaLinha(lBase, nullptr, "PRODUTO", "TIPO", pChave).toInt();
     const QString lForm = FormPorTabela(TableLookup, c);
     ValorTipo = c.ValorTipo;
     return lForm;

@@ -53,41 +53,6 @@ TLinhaComando &LinhaComando()
     return l;
 }
 
-void CarregarDadosUsuario()
-{
-    TUsuarioVO *u = DadosGerais->UsuarioAtual();
-    const std::vector<Variant> l = TBaseDadosPadrao::BD()->GetLookup(
-        Variant(u->ID), QStringLiteral("SU.ID"),
-        QStringLiteral("SYS_USUARIO SU\rleft join CADASTRO Cad on (Cad.ID = SU.FK_FUNCIONARIO)"),
-        QStringList{QStringLiteral("FK_EMPRESA"), QStringLiteral("FK_FUNCIONARIO"),
-                    QStringLiteral("Coalesce(CHK_VENDEDOR,'N')"), QStringLiteral("TIPO_VENDEDOR"),
-                    QStringLiteral("(select first 1 c.ID from SYS_CORES c where c.FK_USUARIO = su.id) as FK_CORES")},
-        QString(), nullptr, false);
-    u->Empresa = l[0];
-    u->Funcionario = l[1];
-    u->FuncionarioInt = Vazio(l[1]) ? 0 : l[1].AsInteger();
-    u->Vendedor = !Vazio(l[2]) && l[2].AsString() == QLatin1String("S");
-    u->TipoVendedor = (!Vazio(l[3]) && l[3].AsInteger() == 1) ? VendTp_Externo : VendTp_Interno;
-    u->TipoVendedorInt = int(u->TipoVendedor);
-    u->CoresID = Vazio(l[4]) ? Variant::Null() : l[4];
-    if (Vazio(u->Empresa) || u->Empresa.AsInteger() == 0)
-        u->Empresa = Variant(DadosGerais->EmpresaID());
-}
-
-void RegistrarLogin()
-{
-    const TUsuarioVO *u = DadosGerais->UsuarioAtual();
-    const QString lModulo = TSenhaUsuario::ValorVerificacao(u->Nome, QString(), int(u->Tipo));
-    try {
-        TBaseDadosPadrao::BD()->ExecuteSQLSegundoPlano(
-            nullptr,
-            QStringLiteral("UPDATE SYS_USUARIO SET DATA_HORA_ULTIMO_LOGIN = CURRENT_TIMESTAMP, MODULO = :MODULO where id = :ID"),
-            {Variant(lModulo), Variant(u->ID)}, [](bool, const QString &) {});
-    } catch (...) {
-        // The login record never fails a login.
-    }
-}
-
 // Steps 4 and 5 of the login, shared by the internal re-login.
 bool Validar(TLoginTipoPass pTipoPass, TLoginTipo pTipo, bool pGuardarCodigo)
 {
@@ -119,7 +84,7 @@ bool Validar(TLoginTipoPass pTipoPass, TLoginTipo pTipo, bool pGuardarCodigo)
         u->Codigo = lCodigo;
     u->Tipo = TOtr_Usuario::TipoUsuario(lId, pTipo);
     u->TipoInt = int(u->Tipo);
-    CarregarDadosUsuario();
+    TOtr_Usuario::CarregarDadosUsuario();
     return true;
 }
 
@@ -235,7 +200,7 @@ bool T_Login::Login(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &p
             GSysCfgLoader()->OnError = [](QObject *, const Exception &E) { TPZ_Interface::ExceptionShow(nullptr, E); };
         GSysCfgLoader()->Load(GSysCfg());
         CarregaCores(DadosGerais->UsuarioAtual()->ID);
-        RegistrarLogin();
+        TOtr_Usuario::RegistrarLogin();
     }
     return true;
 }
@@ -249,7 +214,7 @@ bool T_Login::LoginInterno(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QSt
         return false;
     if (pCarregaCores)
         CarregaCores(DadosGerais->UsuarioAtual()->ID);
-    RegistrarLogin();
+    TOtr_Usuario::RegistrarLogin();
     return true;
 }
 
@@ -358,10 +323,7 @@ bool T_Login::Executar(TLoginTipo pTipo, int pModo)
             return false;
     }
     TBaseDadosPadrao::BD()->SetUserContexto();
-    const Variant lHomologacao = TBaseDadosPadrao::BD()->GetLookup(
-        Variant(QStringLiteral("NOTA_FISCAL_HOMOLOGACAO")), QStringLiteral("RDB$RELATION_NAME"),
-        QStringLiteral("RDB$RELATIONS"), QStringLiteral("count(RDB$RELATION_NAME)"), QString(), nullptr, false);
-    DadosGerais->SetHomologacaoOnly(!Vazio(lHomologacao) && lHomologacao.AsInteger() == 1);
+    DadosGerais->SetHomologacaoOnly(TOtr_Usuario::BaseSomenteHomologacao());
     T_SysController::GetInstance()->EventStart(SysCntrlldEv_LoginAfter);
     return true;
 }

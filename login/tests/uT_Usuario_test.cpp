@@ -8,6 +8,7 @@
 #include "uT_TipoComumException.h"
 #include "login/uT_Usuario.h"
 #include "TAbsDataBase.h"
+#include "TDadosGerais.h"
 #include "enums/TLoginTipo.h"
 #include "enums/TUsuarioTipo.h"
 
@@ -172,6 +173,38 @@ TEST_F(Validacao, StatusETipo)
     EXPECT_EQ(TOtr_Usuario::TipoUsuario(a, LgnTabela), UsTp_Administrador);
     EXPECT_EQ(TOtr_Usuario::StatusUsuario(a, LgnTabelaVoder), 0);
     EXPECT_EQ(TOtr_Usuario::TipoUsuario(a, LgnTabelaVoder), UsTp_Administrador);
+}
+
+// After the login the session knows the user's company, employee and seller kind;
+// a user with no company works in the session's.
+TEST_F(Validacao, DadosDoUsuarioAposOLogin)
+{
+    const int lComVendedor = NovoUsuario(QStringLiteral("VENDEDOR"), QStringLiteral("X12345"), 0, 0);
+    const int lSemNada = NovoUsuario(QStringLiteral("SOZINHO"), QStringLiteral("X12345"), 0, 0);
+    Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, STATUS, CHK_VENDEDOR, TIPO_VENDEDOR, FK_EMPRESA) "
+                            "values (80, 'VENDEDOR', 1, 'S', 1, 5)"));
+    Executar(QStringLiteral("update SYS_USUARIO set FK_FUNCIONARIO = 80 where ID = %1").arg(lComVendedor));
+    const TUsuarioVO lAntes = *DadosGerais->UsuarioAtual();
+    const qint32 lEmpresaAntes = DadosGerais->EmpresaID();
+    DadosGerais->SetEmpresaID(3);
+    const struct {
+        int usuario;
+        int empresa, funcionario;
+        bool vendedor;
+        TVendedorTipo tipo;
+    } kCasos[] = {{lComVendedor, 5, 80, true, VendTp_Externo}, {lSemNada, 3, 0, false, VendTp_Interno}};
+    for (const auto &c : kCasos) {
+        DadosGerais->UsuarioAtual()->ID = c.usuario;
+        TOtr_Usuario::CarregarDadosUsuario();
+        const TUsuarioVO *u = DadosGerais->UsuarioAtual();
+        EXPECT_EQ(u->Empresa.AsInteger(), c.empresa) << c.usuario;
+        EXPECT_EQ(u->FuncionarioInt, c.funcionario) << c.usuario;
+        EXPECT_EQ(u->Vendedor, c.vendedor) << c.usuario;
+        EXPECT_EQ(u->TipoVendedor, c.tipo) << c.usuario;
+    }
+    DadosGerais->SetEmpresaID(lEmpresaAntes);
+    *DadosGerais->UsuarioAtual() = lAntes;
+    EXPECT_FALSE(TOtr_Usuario::BaseSomenteHomologacao());
 }
 
 TEST_F(Validacao, RastroDoSQLNaoGuardaSenhaSaltNemCodigo)

@@ -18,6 +18,8 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/uTOtr_CopiaNotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
+#include "pedido/TCns_PedidoLeituras.h"
 
 namespace {
 
@@ -210,8 +212,7 @@ void TFOtr_CopiaNotaFiscal::TipoSaiu(const char *pCampo)
     const qint32 lTipo = Inteiro(pCampo);
     if (lTipo == 0)
         return;
-    const Variant lKind = TBaseDadosPadrao::BD()->GetLookup(Variant(lTipo), S("ID"), S("TIPO_PEDIDO"), S("TIPO"));
-    if (!lKind.IsNull() && !lKind.IsEmpty() && lKind.AsInteger() == 12)
+    if (TipoDoTipoPedido(Variant(lTipo)) == 12)
         throw TExceptionValidacao(S("Nota de Importação indisponível para este sistema.\rPor favor, entre em contato com "
                                     "a Zelnar Sistemas e conheça nossas outras Soluções."));
 }
@@ -222,10 +223,8 @@ void TFOtr_CopiaNotaFiscal::NotaSaiu()
     if (lNota == 0)
         return;
     // Only a numbered NF-e is copied.
-    const Variant v = TBaseDadosPadrao::BD()->GetLookup(Variant(lNota), S("ID"), S("NOTA_FISCAL"), S("NRO_NOTA"),
-                                                        S("MODELO_DOC_FISCAL = 24 AND NRO_NOTA > 0"), nullptr, false);
     auto *l = qobject_cast<QLabel *>(Controle(S("Lbl_Cadastro")));
-    if (v.IsNull() || v.IsEmpty()) {
+    if (!NotaEletronicaNumerada(lNota)) {
         FFiltro->Edit();
         FFiltro->FieldByName(S("NOTA"))->Clear();
         FFiltro->Post();
@@ -234,10 +233,7 @@ void TFOtr_CopiaNotaFiscal::NotaSaiu()
         return;
     }
     if (l)
-        l->setText(TBaseDadosPadrao::BD()
-                       ->GetLookup(Variant(lNota), S("N.ID"), S("NOTA_FISCAL N inner join CADASTRO C on (C.ID = N.FK_CADASTRO)"),
-                                   S("C.RAZAO_SOCIAL"), QString(), nullptr, false)
-                       .AsString());
+        l->setText(RazaoSocialDaNota(lNota));
 }
 
 void TFOtr_CopiaNotaFiscal::ValidarDestino(const char *pTipo, const char *pCliente, const char *pEmpresa)

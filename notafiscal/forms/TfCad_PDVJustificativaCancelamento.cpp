@@ -169,11 +169,8 @@ void TfCad_PDVJustificativaCancelamento::Btn_GravarClick()
     bool lNumero = false;
     const qint32 lId = lHifen > 1 ? lCombo.left(lHifen - 1).trimmed().toInt(&lNumero) : 0;
     IdObservacao = 0;
-    if (lNumero) {
-        const Variant v = TBaseDadosPadrao::BD()->GetLookup(Variant(lId), S("ID"), S("OBSERVACAO"), S("ID"));
-        if (!v.IsNull() && !v.IsEmpty())
-            IdObservacao = v.AsInteger();
-    }
+    if (lNumero && ObservacaoExiste(lId))
+        IdObservacao = lId;
     Justificativa = lTexto;
     SetModalResult(mrOk);
 }

@@ -25,6 +25,8 @@
 #include "notafiscal/TCns_NotaFiscal.h"
 #include "notafiscal/uTOtr_CopiaNotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "consulta/TTextosChave.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 
 namespace {
 
@@ -190,14 +192,11 @@ void TfMov_DevolucaoVendaPropria::CodigoSaiu(const char *pCampo)
     const bool lEmpresa = QLatin1String(pCampo) == QLatin1String("EMPRESA");
     auto *l = qobject_cast<QLabel *>(Controle(lEmpresa ? S("Lbl_Empresa") : S("Lbl_Cliente")));
     const qint32 lCodigo = Inteiro(pCampo);
-    const Variant v = lCodigo == 0 ? Variant()
-                                   : TBaseDadosPadrao::BD()->GetLookup(
-                                         Variant(lCodigo), S("ID"), S("CADASTRO"),
-                                         // A company without a trade name is still one.
-                                         lEmpresa ? S("coalesce(FANTASIA, RAZAO_SOCIAL)") : S("RAZAO_SOCIAL"),
-                                         lEmpresa ? S("CHK_EMPRESA = 'S'") : S("CHK_CLIENTE = 'S'"), nullptr, false);
+    const QString v = lCodigo == 0 ? QString()
+                      : lEmpresa   ? TextosChave::EmpresaNome(Variant(lCodigo))
+                                   : TextosChave::Cliente(Variant(lCodigo));
     // A code that is not a company (or not a customer) does not stay.
-    if (lCodigo == 0 || Vazio(v)) {
+    if (v.isEmpty()) {
         if (lCodigo != 0)
             SetCodigo(pCampo, 0);
         if (l)
@@ -205,7 +204,7 @@ void TfMov_DevolucaoVendaPropria::CodigoSaiu(const char *pCampo)
         return;
     }
     if (l)
-        l->setText(v.AsString());
+        l->setText(v);
 }
 
 void TfMov_DevolucaoVendaPropria::Pesquisa(const char *pCampo)
@@ -278,15 +277,14 @@ void TfMov_DevolucaoVendaPropria::Btn_ExecutarClick()
     if (!d || !d->Active() || d->IsEmpty())
         throw TExceptionValidacao(S("Selecione uma Nota Fiscal!"));
     const qint32 lNota = d->FieldByName(S("ID"))->AsInteger();
-    const Variant lTipo = TBaseDadosPadrao::BD()->GetLookup(Variant(2), S("TIPO"), S("TIPO_PEDIDO"), S("ID"),
-                                                            S("NOTA_FISCAL_IMPRIME = 'S'"), nullptr, false);
-    if (Vazio(lTipo))
+    const qint32 lTipo = TipoPedidoDevolucaoPropria();
+    if (lTipo == 0)
         throw TExceptionValidacao(
             S("Não há um Tipo de Pedido de Devolução de venda de emissão própria cadastrado!"));
     try {
         std::unique_ptr<TOtr_CopiaNotaFiscal> c(TBase::Create<TOtr_CopiaNotaFiscal>(nullptr));
         c->NotaID = lNota;
-        c->Tipo = lTipo.AsInteger();
+        c->Tipo = lTipo;
         c->GerarPedido = false;
         c->Executar(4);
         FNotaGerada = c->IDGerado;

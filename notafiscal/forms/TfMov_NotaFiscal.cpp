@@ -677,6 +677,7 @@ TfMov_NotaFiscal::TfMov_NotaFiscal(TComponent *AOwner)
     Botao(S("Btn_RegerarDuplicatas"))->OnClick = [this](QObject *) { RegerarDuplicatas(); };
     LigarMaisOpcoes();
     LigarLayout();
+    LigarEmissao();
 
     // The list's rows in the legend's colours, the selected one in bold.
     FConstrutor.PintarPelaLegenda(Grade, S("Pan_Legenda"), [this](int pLinha) {
@@ -692,6 +693,8 @@ void TfMov_NotaFiscal::LoadDados(qint32 pID)
     LoadFinanceiro(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     CarregarDetalhes(FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : pID);
     HabilitaGerarPedido();
+    HabilitaImprimir();
+    ControlaBotoesXMLTerceiros();
 }
 
 void TfMov_NotaFiscal::CarregarRegistro(qint32 pID)
@@ -745,6 +748,7 @@ void TfMov_NotaFiscal::HabilitaForm(bool pEdicao)
     HabilitaBotoesDetalhamento();
     HabilitaAntecipacao(pEdicao);
     HabilitaGerarPedido();
+    ControlaBotoesXMLTerceiros();
     HabilitaRodapes(pEdicao);
     if (pEdicao) {
         if (auto *p = Controle<TPageControl>(S("PgCtrl_TabSht_Principal")))
@@ -834,15 +838,7 @@ bool TfMov_NotaFiscal::PossuiNFe(bool *pProducao) const
     const qint32 lId = FMov_NtFiscal->DtSet()->IsEmpty() ? 0 : FMov_NtFiscal->Campo(S("ID"))->AsInteger();
     if (lId == 0)
         return false;
-    const Variant v = TBaseDadosPadrao::BD()->GetLookup(lId, S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("AMBIENTE"),
-                                                        QString(), nullptr, false);
-    const Variant lExiste = TBaseDadosPadrao::BD()->GetLookup(lId, S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("ID"),
-                                                              QString(), nullptr, false);
-    if (Vazio(lExiste))
-        return false;
-    if (pProducao)
-        *pProducao = Vazio(v) || v.AsInteger() != 1;
-    return true;
+    return NotaPossuiNFe(lId, pProducao);
 }
 
 void TfMov_NotaFiscal::Novo()
@@ -877,13 +873,8 @@ quint8 TfMov_NotaFiscal::EscolherTipo(bool pSomenteVenda)
 
 qint32 TfMov_NotaFiscal::EscolherTipoPedido(quint8 pTipo)
 {
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    const std::vector<Variant> v = b->GetLookup(Variant(int(pTipo)), S("TIPO"), S("TIPO_PEDIDO"),
-                                                QStringList{S("count(*)"), S("max(ID)")}, QString(), nullptr, false);
-    qint32 r = 0;
-    if (!Vazio(v.at(0)) && v.at(0).AsInteger() == 1)
-        r = v.at(1).AsInteger();
-    else
+    qint32 r = TipoPedidoUnicoDoTipo(pTipo);
+    if (r == 0)
         r = TPZ_Consulta::TipoPedido(QList<TTipoPedidoTipo>{TTipoPedidoTipo(pTipo)}, QString(), false);
     if (r == 0)
         throw TExceptionValidacao(S("Por favor selecione o tipo de pedido!"));
@@ -948,20 +939,14 @@ QString TfMov_NotaFiscal::FiltroEmpresaPedido()
 
 bool TfMov_NotaFiscal::ExistePedido(quint8 pTipo, const QString &pFiltro)
 {
-    return !Vazio(TBaseDadosPadrao::BD()->GetLookup(
-        Variant(int(pTipo)), S("TpPed.TIPO"), S("PEDIDO Ped inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO"),
-        S("Ped.ID"), pFiltro, nullptr, false));
+    return ExistePedidoDoTipo(pTipo, pFiltro);
 }
 
 void TfMov_NotaFiscal::ImportarDoEcf()
 {
     quint8 lTipo = TpPedTp_Venda;
     // The cash register's order type, else the first sale type.
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    Variant v = b->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S("FK_PDV_TIPO_PEDIDO"), QString(), nullptr, false);
-    if (Vazio(v) || v.AsInteger() == 0)
-        v = b->GetLookup(Variant(int(TpPedTp_Venda)), S("TIPO"), S("TIPO_PEDIDO"), S("min(ID)"), QString(), nullptr, false);
-    qint32 lTipoPedido = Vazio(v) ? 0 : v.AsInteger();
+    qint32 lTipoPedido = TipoPedidoDoCaixa();
     if (lTipoPedido == 0)
         throw TExceptionValidacao(S("Por favor selecione o tipo de pedido!"));
     const QString lFiltro = S("(TpPed.ID = %1) and (Ped.STATUS = 4)").arg(lTipoPedido) +
@@ -979,40 +964,7 @@ void TfMov_NotaFiscal::ImportarDoEcf()
 
 void TfMov_NotaFiscal::ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido)
 {
-    if (pPedidoID == 0)
-        throw TExceptionValidacao(S("É necessario selecionar um pedido para ser importado!"));
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    const std::vector<Variant> p = b->GetLookup(Variant(pPedidoID), S("ID"), S("PEDIDO"),
-                                                QStringList{S("FK_EMPRESA"), S("PROCESSO_ATUAL"), S("PROCESSO_STATUS")},
-                                                QString(), nullptr, false);
-    const qint32 lEmpresa = Vazio(p.at(0)) ? 0 : p.at(0).AsInteger();
-    if (pTipoPedido != TpPedTp_Venda || !GSysCfg())
-        return;
-    TSysCfgEmpresa *e = GSysCfg()->Empresa(lEmpresa);
-    if (!e || e->Venda()->ControlaProcessoVenda != TCtrlPrVn_Sim ||
-        !TPZ_PedidoProcesso::SistemaControlaProcesso(pPedidoID, lEmpresa, -1))
-        return;
-    if (TPZ_PedidoProcesso::PedidoProcessoAtualInfo(lEmpresa, TTpCtrlPrVn_LiberacaoFaturamento).Utiliza ==
-        TUtlProcVenda_Nao)
-        throw TExceptionValidacao(S("Processo de Faturamento não utilizado para a empresa do pedido!"));
-    TOtr_PedidoProcessoControle lControle;
-    const bool lIgnorados = !lControle.GetPedidoLogListaTiposIgnorados(pPedidoID).isEmpty();
-    if ((Vazio(p.at(2)) || p.at(2).AsInteger() != 1) && !lIgnorados)
-        throw TExceptionValidacao(S("Processo Atual deverá ser finalizado para  executar o faturamento do pedido!"));
-    QStringList lNomes;
-    for (TTipoControleProcessoVenda k : TPZ_PedidoProcesso::PedidoProcessosAnterioresValidos(
-             lEmpresa, TTpCtrlPrVn_LiberacaoFaturamento, false))
-        lNomes << S("\"") + TPZ_PedidoProcesso::TextoProcesso(k) + S("\"");
-    const QString lValidos = lNomes.join(S(", "));
-    const QString lAtual =
-        TPZ_PedidoProcesso::TextoProcesso(TTipoControleProcessoVenda(Vazio(p.at(1)) ? 0 : p.at(1).AsInteger()));
-    if (!lValidos.contains(lAtual) && !lIgnorados)
-        throw TExceptionValidacao(S("O Processo Atual do pedido não permite executar a baixa do pedido!\rProcesso Atual "
-                                    "do pedido: ") +
-                                  lAtual +
-                                  S("\rPara executar o Faturamento o pedido deve estar em um dos seguintes processos: "
-                                    "\r") +
-                                  lValidos);
+    ExigirProcessoDeFaturamento(pPedidoID, pTipoPedido);
 }
 
 void TfMov_NotaFiscal::ImportarPedidoGerarNota(qint32 pPedidoID, int pTipoPedido)
@@ -1052,9 +1004,7 @@ void TfMov_NotaFiscal::Editar()
     if (!ConsultaTemRegistro() && FMov_NtFiscal->DtSet()->IsEmpty())
         return;
     const qint32 lId = ConsultaTemRegistro() ? IdDaConsulta() : FMov_NtFiscal->Campo(S("ID"))->AsInteger();
-    const Variant lModelo = TBaseDadosPadrao::BD()->GetLookup(lId, S("ID"), S("NOTA_FISCAL"), S("MODELO_DOC_FISCAL"),
-                                                              QString(), nullptr, false);
-    if (!Vazio(lModelo) && lModelo.AsInteger() == NFMod_Cupom_Fiscal)
+    if (ModeloDaNota(lId) == NFMod_Cupom_Fiscal)
         throw TExceptionValidacao(S("Não é possivel editar uma NF de Cupom Fiscal!"));
     LoadDados(lId);
     if (PossuiNFe() && FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger() == 0)
@@ -1141,9 +1091,7 @@ void TfMov_NotaFiscal::Excluir()
     if (!ConsultaTemRegistro())
         return;
     const qint32 lId = IdDaConsulta();
-    const Variant lModelo = TBaseDadosPadrao::BD()->GetLookup(lId, S("ID"), S("NOTA_FISCAL"), S("MODELO_DOC_FISCAL"),
-                                                              QString(), nullptr, false);
-    if (!Vazio(lModelo) && lModelo.AsInteger() == NFMod_Cupom_Fiscal)
+    if (ModeloDaNota(lId) == NFMod_Cupom_Fiscal)
         throw TExceptionValidacao(S("Não é possivel excluir uma NF de Cupom Fiscal!"));
     LoadDados(lId);
     const int lEmissao = FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger();
@@ -1202,13 +1150,7 @@ bool TfMov_NotaFiscal::GerarFinanceiro(qint32 pOldID)
     if (FMov_NtFiscal->DtSet()->IsEmpty())
         return false;
     const qint32 lNota = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    const Variant lConta = b->GetLookup(lNota, S("FK_NOTA_FISCAL"), S("CONTA"), S("ID"), QString(), nullptr, false);
-    if (!Vazio(lConta) && lConta.AsInteger() != pOldID)
-        return false;
-    const TField *p = FMov_NtFiscal->Campo(S("FK_PEDIDO"));
-    if (!p->IsNull() && p->AsInteger() != 0 &&
-        !Vazio(b->GetLookup(p->AsInteger(), S("FK_PEDIDO"), S("CAIXA_ITEM"), S("ID"), QString(), nullptr, false)))
+    if (!NotaPodeGerarFinanceiro(lNota, pOldID, FMov_NtFiscal->Campo(S("FK_PEDIDO"))->AsInteger()))
         return false;
     if (!TPZ_Mensagem::Confirmacao(S("Deseja gerar Duplicatas(Contas a Receber) para esta Nota ?"), true))
         return false;
@@ -1231,6 +1173,8 @@ bool TfMov_NotaFiscal::GerarFinanceiro(qint32 pOldID)
         LoadFinanceiro(lNota);
     if (lGerou)
         TPZ_Mensagem::Aviso(S("Duplicatas geradas com sucesso!"));
+    if (lGerou && lPorta.FinanceiroGravado)
+        lPorta.FinanceiroGravado(FMov_NtFiscal);
     return true;
 }
 
@@ -1270,18 +1214,7 @@ void TfMov_NotaFiscal::DividirNota()
                                   : (ConsultaTemRegistro() ? IdDaConsulta() : 0);
     if (lId == 0)
         return;
-    // An own NF-e or NFC-e awaiting print, or printed without a stored document.
-    TAbsDataBase *b = TBaseDadosPadrao::BD();
-    const std::vector<Variant> n = b->GetLookup(Variant(lId), S("ID"), S("NOTA_FISCAL"),
-                                                {S("EMISSAO_TIPO"), S("MODELO_DOC_FISCAL"), S("STATUS")}, QString(),
-                                                nullptr, false);
-    const auto I = [](const Variant &v) { return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger(); };
-    const int lStatus = I(n.at(2));
-    const bool lDocumento =
-        !b->GetLookup(Variant(lId), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("ID"), S("CHAVE_ACESSO is not null"),
-                      nullptr, false)
-             .IsNull();
-    if (I(n.at(0)) != 0 || (I(n.at(1)) != 24 && I(n.at(1)) != 33) || !(lStatus == 0 || (lStatus == 1 && !lDocumento)))
+    if (!NotaDivisivel(lId))
         return;
     std::unique_ptr<TOtr_NotaFiscalDivisao> d(TBase::Create<TOtr_NotaFiscalDivisao>(nullptr));
     // An import invoice splits by its additions, any other by a number of items.

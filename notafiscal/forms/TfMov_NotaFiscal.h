@@ -86,6 +86,23 @@ public:
     // "Dividir Nota": the invoice of the list or of the typing page, outside editing.
     void DividirNota();
 
+    // The fiscal documents (TfMov_NotaFiscalEmissao.cpp): shown while the emission port is filled.
+    void Btn_ImprimirNFEClick();
+    void Btn_ImprimirClick();
+    void Btn_PreVisualizarDanfeClick();
+    // The NFE tab: a stored document to a file, and a supplier's document typed in,
+    // imported from its XML or deleted.
+    void Btn_DownloadXMLClick();
+    void Btn_DigChaveClick();
+    void Btn_ApagarXMLClick();
+    void Btn_ImpXmlClick();
+    // "Importar do XML" only for an invoice of others without its document yet; "Apagar XML"
+    // once it has one.
+    void ControlaBotoesXMLTerceiros();
+    // The file dialogs of the tab (tests replace it): the path chosen, empty when cancelled.
+    using TEscolherArquivo = std::function<QString(bool pSalvar, const QString &pFiltro, const QString &pSugestao)>;
+    static TEscolherArquivo &EscolherArquivo();
+
     // Order generation ("Novo Pedido"): an issued invoice on the typing page gets a new order
     // that mirrors it, linked in FK_PEDIDO and in its accounts; then the invoice is reloaded.
     void Btn_GerarPedidoClick();
@@ -145,6 +162,12 @@ protected:
     void DoShow() override;
 
 private:
+    void LigarEmissao();
+    void RecarregarXML();
+    // "Imprimir" serves the invoices of others.
+    void HabilitaImprimir();
+    // The print pass that follows a first issue.
+    bool FReimpressaoAposEmissao = false;
     void ListasDaPesquisaNoPadrao();
     // The new-invoice flow: the kind (255 none), the order type of the kind, a typed invoice, an order import.
     quint8 EscolherTipo(bool pSomenteVenda);

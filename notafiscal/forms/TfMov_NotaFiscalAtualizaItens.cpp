@@ -15,7 +15,7 @@
 #include "TDataSource.h"
 #include "TPZ_Fiscal.h"
 #include "TPZ_Interface.h"
-#include "notafiscal/LeituraNota.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/forms/TfMov_NotaFiscalLayout.h"
@@ -232,17 +232,11 @@ void TfMov_NotaFiscalAtualizaItens::Preparar(TImposto pImposto)
         Rotulo("CmbBox_CST", "CST ICMS");
         Rotulo("Ed_Aliq", "Alíquota ICMS");
         // The registry's codes, as the invoice items hold them.
-        LeituraNota::Linhas(FNotaItem->DefTabela().DataBase, nullptr, S("select CODIGO from SITUACAO_TRIB"), {},
-                            [&](TAbsQuery &q) { lCodigos << q.Field(0).AsString(); });
+        lCodigos = CodigosSituacaoTributaria(FNotaItem->DefTabela().DataBase);
         // Simples Nacional (2) or MEI (4) companies choose the CSOSN too.
         TMov_NotaFiscal *n = FNotaItem->Nota();
-        if (n) {
-            const int lRegime = LeituraNota::Inteiro(LeituraNota::Valor(
-                FNotaItem->DefTabela().DataBase, nullptr,
-                S("select REGIME_APURACAO_ICMS from CADASTRO where ID = :P1 and CHK_EMPRESA = 'S'"),
-                {n->Campo(S("FK_EMPRESA"))->AsVariant()}));
-            FIsSimplesNacional = lRegime == 2 || lRegime == 4;
-        }
+        if (n)
+            FIsSimplesNacional = EmpresaDoSimples(FNotaItem->DefTabela().DataBase, n->Campo(S("FK_EMPRESA"))->AsVariant());
         Controle(S("Pnl_CSOSN"))->setVisible(FIsSimplesNacional);
     } else {
         static const char *const kRotulos[][2] = {{"CST IPI", "Alíquota IPI"}, {"CST PIS", "Alíquota PIS"},

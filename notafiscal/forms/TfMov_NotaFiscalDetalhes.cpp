@@ -29,6 +29,8 @@
 #include "pessoas/TCad_CadastroEnderecoFiscal.h"
 #include "uT_TipoComumException.h"
 #include "enums/TStringFiltro.h"
+#include "ListasComuns.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 
 namespace {
 
@@ -58,9 +60,7 @@ TItensTela ViasTransporte(TBaseSistema *)
 }
 TItensTela Ufs(TBaseSistema *)
 {
-    return ItensDeTextos({S("AC"), S("AL"), S("AM"), S("AP"), S("BA"), S("CE"), S("DF"), S("ES"), S("EX"), S("GO"),
-                          S("MA"), S("MG"), S("MS"), S("MT"), S("PA"), S("PB"), S("PE"), S("PI"), S("PR"), S("RJ"),
-                          S("RN"), S("RO"), S("RR"), S("RS"), S("SC"), S("SE"), S("SP"), S("TO")});
+    return ItensDeTextos(UFsEmOrdemAlfabetica());
 }
 TItensTela IssTipos(TBaseSistema *)
 {
@@ -118,11 +118,7 @@ void TfMov_NotaFiscal::PrepararDetalhes()
     FMov_NtFiscalItemServ->Pesquisas().Declarar(S("Servico"), [] { return Variant(TPZ_Consulta::Servico()); });
     // Own printed invoices of models 1/1A and 2, and any NF-e, NFC-e or CF-e with a stored document.
     FMov_NtFiscalDocReferenc->Pesquisas().Declarar(S("NotaReferenciada"), [] {
-        const qint32 lId = TPZ_ConsultaComum::NotaFiscal(
-            S("(EMISSAO_TIPO = 0 and NT.MODELO_DOC_FISCAL in (0, 1) and NT.STATUS = 1 or "
-              "NT.MODELO_DOC_FISCAL in (24, 33, 32) and exists (select 1 from NOTA_FISCAL_NFE NFE "
-              "where NFE.FK_NOTA_FISCAL = NT.ID))"),
-            S("ID"), false, false);
+        const qint32 lId = TPZ_ConsultaComum::NotaFiscal(FiltroNotasReferenciaveis(), S("ID"), false, false);
         return lId == 0 ? Variant::Unassigned() : Variant(lId);
     });
     DeclararPesquisasDoTipo();

@@ -5,7 +5,7 @@
 
 #include "TAbsDtSet.h"
 #include "consulta/bPZ_ConsultaComum.h"
-#include "notafiscal/LeituraNota.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
@@ -54,21 +54,12 @@ void DeclararPesquisas(TMov_NotaFiscalItemDetalhe *pDetalhe)
         if (lEmpresa == 0)
             throw TExceptionErroInterno(QStringLiteral("Empresa não encontrada."));
         // The company is a number from the record, never operator text.
-        const qint32 lEscolhida = TPZ_ConsultaComum::NotaFiscal(
-            QStringLiteral("NT.FK_EMPRESA = %1 and TP.ESTOQUE_ENTRADA_SAIDA = 'E' and exists (select 1 from "
-                           "NOTA_FISCAL_NFE N where N.FK_NOTA_FISCAL = NT.ID)")
-                .arg(lEmpresa),
-            QStringLiteral("ID"), false, false);
+        const qint32 lEscolhida =
+            TPZ_ConsultaComum::NotaFiscal(FiltroEntradasComNFe(lEmpresa), QStringLiteral("ID"), false, false);
         if (lEscolhida == 0)
             return Variant();
-        const Variant lChave = LeituraNota::Valor(
-            lNota->DefTabela().DataBase, nullptr,
-            QStringLiteral("select first 1 CHAVE_ACESSO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = :P1 and "
-                           "CHAVE_ACESSO is not null order by ID"),
-            {Variant(lEscolhida)});
-        if (LeituraNota::Texto(lChave).trimmed().isEmpty() || LeituraNota::Texto(lChave) == QLatin1String("0"))
-            return Variant();
-        return lChave;
+        const QString lChave = ChaveDeAcessoDaNota(lNota->DefTabela().DataBase, lEscolhida);
+        return lChave.isEmpty() ? Variant() : Variant(lChave);
     });
 }
 

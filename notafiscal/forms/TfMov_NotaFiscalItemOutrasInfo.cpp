@@ -15,7 +15,7 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
-#include "notafiscal/LeituraNota.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/uT_NotaFiscal.h"
@@ -89,27 +89,14 @@ TItensTela Doacao(TBaseSistema *)
     return {qMakePair(QStringLiteral("0"), QStringLiteral("Não")), qMakePair(QStringLiteral("1"), QStringLiteral("Sim"))};
 }
 
-// A catalogue table's rows as {ID, text}, sorted.
-TItensTela Tabela(TBaseSistema *pEntidade, const QString &pSQL, int pLargura)
-{
-    TItensTela l;
-    LeituraNota::Linhas(pEntidade->DefTabela().DataBase, nullptr, pSQL, {}, [&](TAbsQuery &q) {
-        QString t = q.Field(1).AsString();
-        if (q.FieldCount() > 2)
-            t += QStringLiteral(" - ") + q.Field(2).AsString().left(pLargura);
-        l << qMakePair(q.Field(0).AsString(), t);
-    });
-    return Ordenados(l);
-}
-
 TItensTela UnidadesTrib(TBaseSistema *pEntidade)
 {
-    return Tabela(pEntidade, QStringLiteral("select ID, SIGLA from PRODUTO_UNIDADE"), 0);
+    return Ordenados(UnidadesDaNota(pEntidade->DefTabela().DataBase));
 }
 
 TItensTela EnquadramentosIPI(TBaseSistema *pEntidade)
 {
-    return Tabela(pEntidade, QStringLiteral("select ID, CODIGO, DESCRICAO from CODIGO_ENQUADRAMENTO_IPI"), 200);
+    return Ordenados(::EnquadramentosIPI(pEntidade->DefTabela().DataBase, 200));
 }
 
 constexpr TTipoControle kMoeda = TTipoControle::Moeda;

@@ -14,6 +14,7 @@
 #include "uT_ConfiguracaoTipos.h"
 #include "enums/TRelDinamicoTipoLkp.h"
 #include "enums/TTipoCadastro.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 
 namespace NotaFiscalLayout {
 
@@ -48,10 +49,7 @@ TTipoCadastro TfMov_NotaFiscal::OperacaoCadastroCliFor(TTipoCadastro)
 {
     bool lOk = false;
     const qint32 lId = Controle<QLineEdit>(S("BtnEd_ForCli"))->text().trimmed().toInt(&lOk);
-    const Variant v = lOk ? TBaseDadosPadrao::BD()->GetLookup(lId, S("ID"), S("CADASTRO"), S("CHK_CLIENTE"), QString(),
-                                                               nullptr, false)
-                          : Variant();
-    return !v.IsNull() && !v.IsEmpty() && v.AsString() == QLatin1String("S") ? TpCad_Cliente : TpCad_Fornecedor;
+    return lOk && CadastroCliente(Variant(lId)) ? TpCad_Cliente : TpCad_Fornecedor;
 }
 
 void TfMov_NotaFiscal::PrepararLayout()

@@ -17,6 +17,7 @@
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "uT_TipoComumException.h"
+#include "pedido/TCns_PedidoLeituras.h"
 
 namespace {
 
@@ -122,11 +123,8 @@ void TfMov_NotaFiscal::Btn_GerarPedidoClick()
         FMov_NtFiscal->Campo(S("FK_PEDIDO"))->SetAsInteger(lPedidoID);
         FMov_NtFiscal->Gravar();
         FMov_NtFiscal->SendToDB();
-        const Variant lNumero =
-            b->GetLookup(Variant(lPedidoID), S("ID"), S("PEDIDO"), S("NRO_PEDIDO"), QString(), nullptr, false);
         if (TPortaNotaFiscal::Instancia().VincularContasPedido)
-            TPortaNotaFiscal::Instancia().VincularContasPedido(lNotaID, lNumero.IsNull() ? QString() : lNumero.AsString(),
-                                                               lPedidoID);
+            TPortaNotaFiscal::Instancia().VincularContasPedido(lNotaID, NumeroDoPedido(lPedidoID), lPedidoID);
     } catch (...) {
         // The invoice as the database holds it, whatever the converter had written.
         const TDataSetState s = FMov_NtFiscal->DtSet()->State();

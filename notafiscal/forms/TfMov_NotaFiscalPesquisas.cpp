@@ -27,6 +27,7 @@
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "pedido/uT_Pedido.h"
 #include "enums/TUtilizaAprovacaoCliente.h"
+#include "notafiscal/TCns_NotaFiscalLeituras.h"
 
 namespace {
 
@@ -35,10 +36,6 @@ using C = TfMov_NotaFiscal::TConsultaNota;
 // Services are typed on their own tab; a credit of ICMS is taken on fixed assets.
 const char *const kSemServico = "OP.TIPO <> 1";
 const char *const kAtivo = "OP.TIPO = 9";
-// Suppliers of an import: legal persons with an address abroad.
-const char *const kFornecedorEstrangeiro =
-    "exists( select Ende.ID from cadastro_endereco ende where ende.uf = 'EX' and ende.fk_cadastro = Cad.ID and "
-    "cad.fisica_juridica = 'J')";
 
 bool DeCompra(int pTipo)
 {
@@ -108,7 +105,7 @@ TfMov_NotaFiscal::TRotaConsulta TfMov_NotaFiscal::RotaCadastro(int pTipo)
     if (DeCompra(pTipo))
         return {C::Fornecedor, QString()};
     if (pTipo == TpPedTp_Importacao)
-        return {C::Fornecedor, S(kFornecedorEstrangeiro)};
+        return {C::Fornecedor, FiltroFornecedoresEstrangeiros()};
     return {C::CadastroComEmpresa, QString()};
 }
 
@@ -246,9 +243,7 @@ void TfMov_NotaFiscal::ControlaEnderecoEntregaNota(bool pEdicao)
     const TField *lCadastro = FMov_NtFiscal->DtSet()->IsEmpty() ? nullptr : FMov_NtFiscal->Campo(S("FK_CADASTRO"));
     if (lHabilita && lCadastro && !lCadastro->IsNull() &&
         lCadastro->AsInteger() != FMov_NtFiscal->Campo(S("FK_EMPRESA"))->AsInteger()) {
-        const Variant lPessoa = TBaseDadosPadrao::BD()->GetLookup(lCadastro->AsVariant(), S("ID"), S("CADASTRO"),
-                                                                  S("FISICA_JURIDICA"), QString(), nullptr, false);
-        lHabilita = lPessoa.IsNull() || lPessoa.AsString() != QLatin1String("J");
+        lHabilita = !CadastroPessoaJuridica(lCadastro->AsVariant());
     }
     if (QWidget *c = Controle(S("DBCmbBox_NFEnderecoEntrega")))
         c->setEnabled(lHabilita);
@@ -256,20 +251,7 @@ void TfMov_NotaFiscal::ControlaEnderecoEntregaNota(bool pEdicao)
 
 bool TfMov_NotaFiscal::VerificaClienteAprovado()
 {
-    const TField *c = FMov_NtFiscal->Campo(S("FK_CADASTRO"));
-    if (c->IsNull() || c->AsInteger() == 0)
-        return true;
-    if (!GSysCfg() || GSysCfg()->Geral()->UtilizaAprovacaoCliente == TUtlAprCl_Nao)
-        return true;
-    const std::vector<Variant> v = TBaseDadosPadrao::BD()->GetLookup(
-        c->AsVariant(), S("ID"), S("CADASTRO"), QStringList{S("CHK_CLIENTE"), S("STATUS_APROVACAO")}, QString(),
-        nullptr, false);
-    if (VarToStr(v.at(0)) == S("N"))
-        return true;
-    const int lStatus = v.at(1).IsNull() || v.at(1).IsEmpty() ? 0 : v.at(1).AsInteger();
-    // Rejected or only pre-registered.
-    if (lStatus == 1 || lStatus == 2)
-        throw TExceptionValidacao(S("Cliente não aprovado!"));
+    ExigirClienteAprovado(FMov_NtFiscal->Campo(S("FK_CADASTRO"))->AsVariant());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "enums/TStringFiltro.h"
+#include "consulta/TTextosChave.h"
 
 void DeclararPesquisasParametros()
 {
@@ -28,8 +29,8 @@ void DeclararPesquisasParametros()
         const qint32 lId = TPZ_Consulta::CFOP();
         if (lId == 0)
             return Variant();
-        return TBaseDadosPadrao::BD()->GetLookup(Variant(lId), QStringLiteral("ID"), QStringLiteral("CFOP"),
-                                                 QStringLiteral("CFOP"), QString(), nullptr, false);
+        const QString lCodigo = TextosChave::CodigoCfop(Variant(lId));
+        return lCodigo.isEmpty() ? Variant() : Variant(lCodigo);
     });
     Declarar(QStringLiteral("TipoPedidoSituacaoTrib"), [] { return Variant(TPZ_Consulta::SituacaoTributaria()); });
     Declarar(QStringLiteral("TipoPedidoLayout"), [] { return Variant(TPZ_ConsultaComum::LayOut(LyTp_Pedido)); });

@@ -1,5 +1,7 @@
 #include "parametros/forms/TfCfg_TipoPedido.h"
 
+#include "TPortaImpressaoLayout.h"
+
 #include <memory>
 
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include "parametros/forms/PesquisasParametros.h"
 #include "uT_TipoComumException.h"
 #include "enums/TStringFiltro.h"
+#include "consulta/TTextosChave.h"
 
 namespace {
 
@@ -316,7 +319,8 @@ TfCfg_TipoPedido::TfCfg_TipoPedido(TComponent *AOwner)
 
     for (auto [lNome, lAcao] : {std::pair{"Btn_VisualizarDinamico", &TfCfg_TipoPedido::VisualizarDinamico},
                                 std::pair{"Btn_VisualizarModelo", &TfCfg_TipoPedido::VisualizarModelo},
-                                std::pair{"Btn_VisualizarTodos", &TfCfg_TipoPedido::VisualizarTodos}})
+                                std::pair{"Btn_VisualizarTodos", &TfCfg_TipoPedido::VisualizarTodos},
+                                std::pair{"Btn_VisualizarLayout", &TfCfg_TipoPedido::VisualizarLayout}})
         Botao(QLatin1String(lNome))->OnClick = [this, lAcao](QObject *) { (this->*lAcao)(); };
     // The lists of the state and municipal IBS rates, known by class name.
     for (auto [lNome, lClasse] : {std::pair{"Btn_IbsUf", "TfCns_IBSUF"}, std::pair{"Btn_IbsMun", "TfCns_IBSMun"}})
@@ -484,16 +488,10 @@ void TfCfg_TipoPedido::MostrarNaturezaCfop()
     auto *e = Controle<QLineEdit>(QStringLiteral("BtnEd_Cfop"));
     auto *l = Controle<QLabel>(QStringLiteral("Lbl_Cfop"));
     const QString t = e->text().trimmed();
-    const Variant n = t.isEmpty() ? Variant()
-                                  : TBaseDadosPadrao::BD()->GetLookup(Variant(t.toInt()), QStringLiteral("ID"),
-                                                                      QStringLiteral("CFOP"),
-                                                                      QStringLiteral("NATUREZA_OPERACAO"));
-    if (n.IsNull() || n.IsEmpty()) {
-        l->clear();
+    const QString n = t.isEmpty() ? QString() : TextosChave::NaturezaCfop(Variant(t));
+    if (n.isEmpty())
         e->clear();
-    } else {
-        l->setText(n.AsString());
-    }
+    l->setText(n);
 }
 
 void TfCfg_TipoPedido::VisualizarDinamico()
@@ -513,6 +511,15 @@ void TfCfg_TipoPedido::VisualizarModelo()
     if (ModelosDinamicos(Tipo()).isEmpty())
         return;
     throw TExceptionRecursoNaoDisponivel(QStringLiteral("A visualização dos modelos de impressão não está disponível."));
+}
+
+void TfCfg_TipoPedido::VisualizarLayout()
+{
+    // The order type's text layout on a sample sales order, in the printer model's preview.
+    const qint32 lLayout = FCadastro->Campo(QStringLiteral("FK_LAYOUT"))->AsInteger();
+    if (lLayout <= 0)
+        throw TExceptionValidacao(QStringLiteral("Selecione um layout!"));
+    TPortaImpressaoLayout::VisualizarLayoutPedido(lLayout);
 }
 
 void TfCfg_TipoPedido::VisualizarTodos()

@@ -19,6 +19,7 @@ public:
     void VisualizarDinamico();
     void VisualizarModelo();
     void VisualizarTodos();
+    void VisualizarLayout();
     static void MostrarListaIbs(const QString &pClasse);
 
 protected:

@@ -10,12 +10,13 @@
 #include "bPZ_Mensagem.h"
 #include "uT_TipoComumException.h"
 #include "enums/TConfirmacaoMsg.h"
+#include "ListasComuns.h"
 
 namespace {
 
 TItensTela Status(TBaseSistema *)
 {
-    return {{S("0"), S("Ativo")}, {S("1"), S("Inativo")}};
+    return ItensNumerados(TextosAtivoInativo());
 }
 TItensTela Tipos(TBaseSistema *)
 {
@@ -39,7 +40,7 @@ TItensTela SimNao(TBaseSistema *)
 }
 TItensTela PesquisaStatus(TBaseSistema *)
 {
-    return ItensDeTextos({S("Ativo"), S("Inativo"), S("Todos")});
+    return ItensDeTextos(TextosAtivoInativoTodos());
 }
 TItensTela PesquisaTipo(TBaseSistema *)
 {

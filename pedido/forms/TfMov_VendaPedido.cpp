@@ -1,5 +1,7 @@
 #include "pedido/forms/TfMov_VendaPedido.h"
 
+#include "TPortaImpressaoLayout.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -25,7 +27,10 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "if_Progress.h"
+#include "consulta/TTextosChave.h"
+#include "pedido/TCns_PedidoLeituras.h"
 #include "pedido/TMov_VendaPedidoItem.h"
+#include "pedido/uTOtr_LimiteDeVenda.h"
 #include "pedido/uTMov_OrcamentoToPedido.h"
 #include "pedido/uTOtr_RecalculoPedido.h"
 #include "pedido/TOtr_PedidoFaturar.h"
@@ -271,11 +276,6 @@ const TDescricaoTela &Descricao()
     return d;
 }
 
-Variant Parametro(const char *pColuna)
-{
-    return TBaseDadosPadrao::BD()->GetLookup(Variant(1), S("1"), S("PARAMETROS"), S(pColuna), {}, nullptr, false);
-}
-
 // Watches a control's focus-in, for the fields that move on by themselves.
 class TAoEntrar : public QObject {
 public:
@@ -305,12 +305,8 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
       FPedido(FCadastro),
       FPedidoItem(TBase::Create<TMov_VendaPedidoItem>(FCadastro))
 {
-    const auto Sim = [](const char *c) {
-        const Variant v = Parametro(c);
-        return !Vazio(v) && v.AsString() == S("S");
-    };
-    FDigitaQuant = Sim("PDV_DIGITA_QUANTIDADE");
-    FDigitaValor = Sim("PDV_DIGITA_VALOR");
+    FDigitaQuant = ParametroMarcado("PDV_DIGITA_QUANTIDADE");
+    FDigitaValor = ParametroMarcado("PDV_DIGITA_VALOR");
     AdicionarFonte(S("Itens"), FPedidoItem);
     DefinirItens({
         .Entidade = FPedidoItem,
@@ -391,32 +387,26 @@ TfMov_VendaPedido::TfMov_VendaPedido(TComponent *AOwner)
     FConsulta->DtSet()->AddAfterScrollListener([this](TDataSet *) { BotoesDaLinha(); });
 
     // Filters show the name of the id typed.
-    const auto Rotulo = [this](const char *pEdit, const char *pRotulo, const char *pCampo, const char *pCondicao) {
+    const auto Rotulo = [this](const char *pEdit, const char *pRotulo, QString (*pTexto)(const Variant &)) {
         auto *e = Controle<QLineEdit>(S(pEdit));
         auto *lFiltro = new TAoEntrar(e, [] {});
-        lFiltro->FSair = [this, e, pEdit, pRotulo, pCampo, pCondicao] {
+        lFiltro->FSair = [this, e, pRotulo, pTexto] {
             auto *l = Controle<QLabel>(S(pRotulo));
             bool lOk = false;
-            const qint32 lId = e->text().trimmed().toInt(&lOk);
-            if (!lOk || e->text().trimmed().isEmpty()) {
+            e->text().trimmed().toInt(&lOk);
+            if (!lOk) {
                 l->clear();
                 return;
             }
-            const QString lTabela = QLatin1String(pEdit) == QLatin1String("BtnEd_SituacaoPedido") ? S("PEDIDO_SITUACAO")
-                                                                                                   : S("CADASTRO");
-            const Variant v = TBaseDadosPadrao::BD()->GetLookup(lId, S("ID"), lTabela, S(pCampo), S(pCondicao), nullptr,
-                                                                false);
-            if (Vazio(v)) {
+            const QString lTexto = pTexto(Variant(e->text()));
+            if (lTexto.isEmpty())
                 e->clear();
-                l->clear();
-            } else {
-                l->setText(v.AsString());
-            }
+            l->setText(lTexto);
         };
     };
-    Rotulo("BtnEd_Cadastro", "Lbl_CadastroRazao", "RAZAO_SOCIAL", "CHK_CLIENTE = 'S'");
-    Rotulo("BtnEd_Empresa", "Lbl_Empresa", "FANTASIA", "CHK_EMPRESA = 'S'");
-    Rotulo("BtnEd_SituacaoPedido", "Lbl_SituacaoPedido", "DESCRICAO", "");
+    Rotulo("BtnEd_Cadastro", "Lbl_CadastroRazao", &TextosChave::Cliente);
+    Rotulo("BtnEd_Empresa", "Lbl_Empresa", &TextosChave::Empresa);
+    Rotulo("BtnEd_SituacaoPedido", "Lbl_SituacaoPedido", &TextosChave::SituacaoPedido);
 
     new TAoEntrar(Controle(S("DBEd_Quantidade")), [this] { QuantidadeEntrou(); });
     new TAoEntrar(Controle(S("DBEd_Valor")), [this] { ValorEntrou(); });
@@ -469,10 +459,7 @@ void TfMov_VendaPedido::AtualizarSituacao()
     if (!FPedido->DtSet()->IsEmpty()) {
         const Variant lSituacao = FPedido->Campo(S("FK_PEDIDO_SITUACAO"))->AsVariant();
         if (!Vazio(lSituacao) && lSituacao.AsInteger() != 0)
-            lDescricao = TBaseDadosPadrao::BD()
-                             ->GetLookup(lSituacao, S("ID"), S("PEDIDO_SITUACAO"), S("DESCRICAO"), {}, nullptr, false)
-                             .AsString()
-                             .trimmed();
+            lDescricao = TextosChave::SituacaoPedido(lSituacao);
     }
     Botao(S("Btn_PedidoSituacao"))
         ->SetCaption(lDescricao.isEmpty() ? S("Situação do Pedido") : S("Situação do Pedido: ") + lDescricao);
@@ -517,7 +504,9 @@ QString ImpressaoIndisponivel(qint32 pEmpresa, bool pOrcamento)
     if (pOrcamento && i->Orcamento.TipoImpressao == TImpOrcmntTp_Dinamico)
         return QString();
     const TImpressaoModeloVenda t = i->Venda.TipoImpressao;
-    return t == TImpTpVnd_Fixo || t == TImpTpVnd_Layout ? S(kSemImpressaoFixa) : QString();
+    if (t == TImpTpVnd_Layout)
+        return TPortaImpressaoLayout::TemImprimirPedido() ? QString() : S(kSemImpressaoFixa);
+    return t == TImpTpVnd_Fixo ? S(kSemImpressaoFixa) : QString();
 }
 
 }  // namespace
@@ -565,10 +554,7 @@ void TfMov_VendaPedido::PesquisaEmpresaPadrao()
     if (lEmpresa == 0)
         return;
     Controle<QLineEdit>(S("BtnEd_Empresa"))->setText(QString::number(lEmpresa));
-    Controle<QLabel>(S("Lbl_Empresa"))
-        ->setText(TBaseDadosPadrao::BD()
-                      ->GetLookup(lEmpresa, S("ID"), S("CADASTRO"), S("FANTASIA"), S("CHK_EMPRESA = 'S'"), nullptr, false)
-                      .AsString());
+    Controle<QLabel>(S("Lbl_Empresa"))->setText(TextosChave::Empresa(Variant(lEmpresa)));
 }
 
 void TfMov_VendaPedido::Pesquisar()
@@ -717,8 +703,7 @@ void TfMov_VendaPedido::PrecoTabelaSaiu()
         throw TExceptionValidacao(S("Você não tem permissão para trocar de tabela!"));
     }
     FTabelaDigitada = lTabela;
-    if (Vazio(TBaseDadosPadrao::BD()->GetLookup(lTabela, S("ID"), S("TABELA_PRECO"), S("ID"), S("STATUS = 0"), nullptr,
-                                                false)))
+    if (!TabelaPrecoAtiva(Variant(lTabela)))
         throw TExceptionValidacao(S("Tabela de preço inativa!"));
     // The edit hands its text to the field after this exit: the typed table is the order's.
     {
@@ -764,8 +749,7 @@ void TfMov_VendaPedido::BaixarPedido()
     CarregaPedido(lId);
     const Variant lPrazo = FPedido->Campo(S("FK_FATURA_PRAZO"))->AsVariant();
     if (!Vazio(lPrazo)
-        && Vazio(TBaseDadosPadrao::BD()->GetLookup(lPrazo, S("ID"), S("FATURA_PRAZO"), S("ID"), S("STATUS = 0"), nullptr,
-                                                   false)))
+        && !FaturaPrazoAtivo(lPrazo))
         throw TExceptionValidacao(
             S("A Forma de pagamento do pedido se encontra inativa!\rNão foi possível gerar as contas!"));
     if (TPZ_ControleUsuario::Permissao(Modulo_FuncBaixarPedido)) {
@@ -776,7 +760,7 @@ void TfMov_VendaPedido::BaixarPedido()
         if (RegrasVenda().PermiteVenda
             && !RegrasVenda().PermiteVenda(FPedido->Campo(S("FK_CADASTRO"))->AsInteger(),
                                            int(FPedido->Campo(S("TOTAL_PEDIDO"))->AsFloat()), TCtCrLcl_Venda)) {
-            if (Inteiro(Parametro("Coalesce(LIMITE_VENDAS_POR, 0)")) != 0)
+            if (TOtr_LimiteDeVenda::LimitePorGrupo())
                 throw TExceptionValidacao(
                     S("Este pedido não pode ser baixado, pois excede o limite de vendas do Grupo de Empresa !"));
             throw TExceptionValidacao(S("Este pedido não pode ser baixado, pois excede o limite de vendas do Cliente !"));
@@ -942,9 +926,7 @@ void TfMov_VendaPedido::Imprimir()
     if (!lEmpresa)
         throw TExceptionValidacao(S("Não há nenhum registro para imprimir!"));
     TSysCfgEmpresaImpressao *lImpressao = lEmpresa->Impressao();
-    const Variant lTipo = TBaseDadosPadrao::BD()->GetLookup(FPedido->Campo(S("FK_TIPO_PEDIDO"))->AsVariant(), S("ID"),
-                                                            S("TIPO_PEDIDO"), S("TIPO"), QString(), nullptr, false);
-    if (!Vazio(lTipo) && lTipo.AsInteger() == TpPedTp_OrcamentoVenda) {
+    if (TipoDoTipoPedido(FPedido->Campo(S("FK_TIPO_PEDIDO"))->AsVariant()) == TpPedTp_OrcamentoVenda) {
         const TSysCfgEmpresaImpressaoOrcamento &o = lImpressao->Orcamento;
         if (o.TipoImpressao == TImpOrcmntTp_Fixo) {
             if (o.Modelo == 0)
@@ -971,7 +953,10 @@ void TfMov_VendaPedido::Imprimir()
     case TImpTpVnd_Layout:
         if (v.LayoutID == 0)
             throw TExceptionErroInterno(S("Não há um layout de pedido de vendas selecionado nas configurações da empresa!"));
-        SemImpressaoFixa();
+        if (!TPortaImpressaoLayout::TemImprimirPedido())
+            SemImpressaoFixa();
+        TPortaImpressaoLayout::ImprimirPedido(v.LayoutID, lId);
+        return;
     case TImpTpVnd_MiniImpressora:
         return;  // the mini printer prints at the till, never from here
     }
@@ -983,23 +968,7 @@ void TfMov_VendaPedido::MaisInformacoes()
         PrincipalVisivel() && !FPedido->DtSet()->IsEmpty() ? FPedido->Campo(S("FK_CADASTRO"))->AsInteger() : 0;
     if (lCliente == 0)
         return;
-    const TSysCfgGeralVenda *lVenda = GSysCfg() ? GSysCfg()->Geral()->Venda() : nullptr;
-    const TUsuarioVO *u = DadosGerais ? DadosGerais->UsuarioAtual() : nullptr;
-    const bool lRestrito = lVenda && u && u->Tipo != UsTp_Administrador &&
-                           (lVenda->VisualizacaoVendedor == TVisuVend_Vendas_Clientes ||
-                            lVenda->VisualizacaoVendedor == TVisuVend_Vendas) &&
-                           !TPZ_ControleUsuario::Permissao(Modulo_FuncVendedorPedido);
-    if (lRestrito) {
-        TAbsDataBase *b = TBaseDadosPadrao::BD();
-        const Variant lFuncionario =
-            b->GetLookup(Variant(u->ID), S("ID"), S("SYS_USUARIO"), S("FK_FUNCIONARIO"), QString(), nullptr, false);
-        const Variant lVendedor =
-            b->GetLookup(Variant(lCliente), S("ID"), S("CADASTRO"), S("FK_VENDEDOR"), S("CHK_CLIENTE = 'S'"), nullptr,
-                         false);
-        if (!Vazio(lFuncionario) && lFuncionario.AsInteger() != 0 &&
-            (Vazio(lVendedor) || lVendedor.AsInteger() != lFuncionario.AsInteger()))
-            throw TExceptionValidacao(S("Você não tem permissão para visualizar este cliente!"));
-    }
+    ExigirClienteDoVendedor(lCliente);
     TPZ_Interface::OpenFormSetLink(S("TfCad_Cliente"), lCliente, Variant());
 }
 
@@ -1023,7 +992,7 @@ void TfMov_VendaPedido::GerarPedido(qint32 pIDCliente)
 
 bool TfMov_VendaPedido::TemCaixa(qint32 pID)
 {
-    return !Vazio(TBaseDadosPadrao::BD()->GetLookup(pID, S("FK_PEDIDO"), S("CAIXA_ITEM"), S("ID"), {}, nullptr, false));
+    return PedidoPassouPeloCaixa(pID);
 }
 
 void TfMov_VendaPedido::CancelarBaixa()
@@ -1080,8 +1049,7 @@ void TfMov_VendaPedido::Excluir()
         lVoltar();
         return;
     }
-    const bool lTemNota =
-        !Vazio(TBaseDadosPadrao::BD()->GetLookup(lId, S("FK_PEDIDO"), S("NOTA_FISCAL"), S("ID"), {}, nullptr, false));
+    const bool lTemNota = PedidoTemNotaFiscal(lId);
     const QString lPergunta = lTemNota ? S("Existe Nota Fiscal para este Pedido !\rTem certeza que deseja Excluir ?")
                                        : S("Deseja realmente excluir pedido de venda?");
     if (!TPZ_ControleUsuario::Permissao(Modulo_FuncExcluirPedidoVenda)) {

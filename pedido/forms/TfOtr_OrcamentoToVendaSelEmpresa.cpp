@@ -1,6 +1,7 @@
 #include "pedido/forms/TfOtr_OrcamentoToVendaSelEmpresa.h"
 
 #include "Auxiliares.h"
+#include "pedido/TCns_PedidoLeituras.h"
 #include "DBGrids.h"
 #include "TAbsDataBase.h"
 #include "TAbsMemDataSet.h"
@@ -93,13 +94,10 @@ TfOtr_OrcamentoToVendaSelEmpresa::~TfOtr_OrcamentoToVendaSelEmpresa()
 
 void TfOtr_OrcamentoToVendaSelEmpresa::AdicionarEmpresa(qint32 pEmpresa)
 {
-    const Variant lNome =
-        TBaseDadosPadrao::BD()->GetLookup(Variant(pEmpresa), S("ID"), S("CADASTRO"), S("FANTASIA"),
-                                          S("(CHK_EMPRESA = 'S')\rand STATUS = 1 and ID <> %1").arg(Empresa), nullptr,
-                                          false);
-    if (lNome.IsNull() || lNome.IsEmpty() || lNome.AsString().isEmpty())
+    const QString lNome = EmpresaDestinoDoOrcamento(pEmpresa, Empresa);
+    if (lNome.isEmpty())
         return;
-    FMulti->Add(lNome.AsString(), Variant(pEmpresa));
+    FMulti->Add(lNome, Variant(pEmpresa));
 }
 
 void TfOtr_OrcamentoToVendaSelEmpresa::MontarColunas()

@@ -17,7 +17,6 @@
 #include "pessoas/forms/uT_ItensPessoas.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "pessoas/uT_PessoasConfig.h"
-#include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
 #include "enums/TModuloConsulta.h"
 
@@ -477,10 +476,7 @@ bool TfCad_PapelCadastro::ValidarCnpjCpf()
         MostrarPrincipal();
         return false;
     }
-    const bool lPermite = ConfiguracaoGeral() && ConfiguracaoGeral()->PermiteCnpjCpfDuplicado;
-    const Variant lEmpresa = ValorDaBase(FCadastro->DefTabela().DataBase,
-                                         S("select CHK_EMPRESA from CADASTRO where ID = :P1"), {Variant(lOutro)});
-    if (!lPermite || lEmpresa.AsString() == QLatin1String("S"))
+    if (!FCadastro->DocumentoRepetidoAceito(lOutro))
         Limpar();
     return false;
 }

@@ -1,5 +1,7 @@
 #include "pessoas/forms/TfCfg_ParametrosPorEmpresa.h"
 
+#include "TPortaImpressaoLayout.h"
+
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -441,6 +443,16 @@ void TfCfg_ParametrosPorEmpresa::LigarEventos()
             b->OnClick = [pAcao](QObject *) { pAcao(); };
     };
     Clique("Btn_PISCOFINS_ICMS", [this] { Btn_PISCOFINS_ICMSClick(); });
+    // The company's order text layout on a sample sales order, in the printer model's preview.
+    for (const char *n : {"Btn_TestarLayoutPedido", "Btn_TestarLayoutPedido2"})
+        Clique(n, [this] {
+            const qint32 lLayout = FParametroImp->DtSet()->IsEmpty()
+                                       ? 0
+                                       : FParametroImp->Campo(QStringLiteral("FK_VENDA_PEDIDO_LAYOUT"))->AsInteger();
+            if (lLayout <= 0)
+                throw TExceptionValidacao(QStringLiteral("Selecione um layout!"));
+            TPortaImpressaoLayout::VisualizarLayoutPedido(lLayout);
+        });
     for (const char *n : {"Btn_Logo_NFE", "Btn_LogoNFe2"})
         Clique(n, [this] { TrocarLogo(); });
     for (const char *n : {"Btn_ExcluirLogoNFE", "Btn_ExcluirLogo2"})

@@ -410,6 +410,14 @@ void TCad_CadastroFuncionario::FieldGetText(TField *Sender, QString &Text, bool)
     Text = v >= 0 && v < l.size() ? l.at(v) : QString();
 }
 
+bool TCad_Funcionario::EnviadoAoRelogio()
+{
+    return !ValorDaBase(DefTabela().DataBase,
+                        S("select first 1 1 from REPN_USUARIO where FK_FUNCIONARIO = :P1 and OPERACAO <> 0"),
+                        {Variant(Campo(S("ID"))->AsInteger())})
+                .IsNull();
+}
+
 bool TCad_CadastroFuncionario::ExisteCodigoBatidaMobile()
 {
     const QString lCodigo = Campo(S("MOBILE_CODIGO_BATIDA"))->AsString().trimmed();

@@ -20,6 +20,9 @@ public:
     QString GetJsonAtual();
     QString GetJsonAnterior();
     static QString HashJson(const QString &pJson);
+    // The employee was sent to a time clock (a REPN_USUARIO row not yet to include):
+    // PIS and registration stay as the clock has them.
+    bool EnviadoAoRelogio();
 
 protected:
     void CreateBefore() override;

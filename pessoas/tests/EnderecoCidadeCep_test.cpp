@@ -8,6 +8,7 @@
 #include "consulta/forms/ifCns_Generica.h"
 #include "consulta/forms/uT_ConsultaFormularios.h"
 #include "consulta/uT_ConsultaGenerica.h"
+#include "core/TPortaMensagem.h"
 #include "pessoas/TCad_CadastroEndereco.h"
 #include "pessoas/TCad_Cliente.h"
 #include "pessoas/uT_MunicipioEndereco.h"
@@ -119,6 +120,35 @@ TEST_F(EnderecoCidadeCep, PesquisaPorTextoDoEnderecoUsaOEstadoDele)
     EXPECT_EQ((*p)(QStringLiteral("Curitiba")).AsInteger(), 4106902);
     FEndereco->Campo(QStringLiteral("LKP_MUNICIPIO_CODIGO"))->SetAsVariant((*p)(QStringLiteral("Curitiba")));
     EXPECT_EQ(FEndereco->Campo(QStringLiteral("FK_UF_MUNICIPIO_IBGE"))->AsInteger(), 1);
+}
+
+// Someone emptied the municipality table: the lookup offers the shipped list before it opens
+// on nothing; taken, the name is found in it; refused, nothing is chosen and nothing written.
+TEST_F(EnderecoCidadeCep, TabelaVaziaOfereceAListaDoSistema)
+{
+    struct Caso {
+        bool aceita;
+        int codigo;  // 0: nothing chosen
+        bool carregada;
+    };
+    for (const Caso &c : {Caso{false, 0, false}, Caso{true, 3550308, true}}) {
+        Executar(QStringLiteral("update CADASTRO_ENDERECO set FK_UF_MUNICIPIO_IBGE = null"));
+        Executar(QStringLiteral("delete from UF_MUNICIPIO_IBGE"));
+        QStringList lPerguntas;
+        TPortaMensagem::SetPerguntar([&](const QString &t, bool) {
+            lPerguntas << t;
+            return c.aceita;
+        });
+        const Variant v = PeloNome("SP", "São Paulo");
+        TPortaMensagem::SetPerguntar({});
+        EXPECT_EQ(lPerguntas, QStringList{QStringLiteral("Não há município cadastrado! A tabela de municípios do IBGE "
+                                                         "acompanha o sistema: deseja carregá-la agora?")});
+        if (c.codigo)
+            EXPECT_EQ(v.AsInteger(), c.codigo);
+        else
+            EXPECT_TRUE(TPesquisasNomeadas::NadaEscolhido(v));
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from UF_MUNICIPIO_IBGE")).AsInteger() > 5000, c.carregada);
+    }
 }
 
 struct CasoCep {

@@ -187,6 +187,22 @@ TEST_F(Cliente, NovoTemOsPadroesDoClienteEGravaComEndereco)
     lOutro->Cancelar();
 }
 
+// A repeated document stays only where the settings allow it, and never a company's.
+TEST_F(Cliente, DocumentoRepetidoSoOndeOsParametrosPermitem)
+{
+    Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, STATUS, CHK_CLIENTE) values (70, 'CLIENTE', 1, 'S')"));
+    Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, STATUS, CHK_EMPRESA) values (71, 'EMPRESA', 1, 'S')"));
+    const struct {
+        bool permite;
+        qint32 outro;
+        bool aceito;
+    } kCasos[] = {{true, 70, true}, {true, 71, false}, {false, 70, false}, {false, 71, false}};
+    for (const auto &k : kCasos) {
+        Geral()->PermiteCnpjCpfDuplicado = k.permite;
+        EXPECT_EQ(c->DocumentoRepetidoAceito(k.outro), k.aceito) << k.permite << " " << k.outro;
+    }
+}
+
 TEST_F(Cliente, DocumentoDigitadoSoComDigitosGanhaAPontuacao)
 {
     Valido();

@@ -209,6 +209,21 @@ TEST_F(Funcionario, NovoEFisicoDaEmpresaComTextosDoPonto)
 }
 
 // The clock's log: written when a period ran in the last six months and the clock's data changed.
+// Sent to a clock means a clock row past its inclusion (OPERACAO 0 is still to include).
+TEST_F(Funcionario, EnviadoAoRelogioPelaOperacao)
+{
+    Valido();
+    ASSERT_EQ(Gravar(), QStringLiteral("<sem erro>"));
+    const qint32 lId = F("ID")->AsInteger();
+    Executar(QStringLiteral("insert into REPN (ID, DESCRICAO, FUNC_MULTI_EMPRESA) values (1, 'PORTARIA', 'S')"));
+    EXPECT_FALSE(f->EnviadoAoRelogio()) << "no clock row";
+    Executar(QStringLiteral("insert into REPN_USUARIO (ID, FK_FUNCIONARIO, FK_RELOGIO, OPERACAO) values (1, %1, 1, 0)")
+                 .arg(lId));
+    EXPECT_FALSE(f->EnviadoAoRelogio()) << "still to include";
+    Executar(QStringLiteral("update REPN_USUARIO set OPERACAO = 1 where ID = 1"));
+    EXPECT_TRUE(f->EnviadoAoRelogio());
+}
+
 TEST_F(Funcionario, LogDoPontoSoQuandoOPontoMudou)
 {
     const auto Logs = [this] { return Valor(QStringLiteral("select count(*) from CADASTRO_LOG_PONTO")).AsInteger(); };

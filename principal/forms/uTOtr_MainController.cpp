@@ -27,6 +27,7 @@
 #include "TPZ_String.h"
 #include "TPZ_Sistema.h"
 #include "TRegistroFormularios.h"
+#include <memory>
 #include "relatorio/forms/iFOtr_TransfereLayoutDinamico.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
@@ -621,7 +622,12 @@ void TOtr_MainControllerGenerica::OpenSuporte()
 
 void TOtr_MainControllerGenerica::OpenPatternPrinters()
 {
-    // The default-printer dialog comes with the printer models.
+    // The dialog lives in the printing folder, above this one: found by its name.
+    const TFormClass *c = TRegistroFormularios::Procurar(QStringLiteral("TfCfg_ImpressoraPadraoModal"));
+    if (!c)
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("A configuração de impressoras não está disponível."));
+    std::unique_ptr<TForm> f(c->Criar(nullptr));
+    f->ShowModal();
 }
 
 void TOtr_MainControllerGenerica::ClickHistoricoNotificacao(QObject *)
@@ -760,7 +766,9 @@ void TOtr_MainController::SetMenus(IMainFormMenus *pMain)
             pMain->CriarMenu(l.Caminho, lNome,
                              l.Classe == nullptr && EntradaDisponivel(lNome)
                                  && (lNome != QLatin1String("Mn_TransfereLayout")
-                                     || TRegistroFormularios::Registrado(QStringLiteral("TfOtr_TransfereLayoutDinamico"))));
+                                     || TRegistroFormularios::Registrado(QStringLiteral("TfOtr_TransfereLayoutDinamico")))
+                                 && (lNome != QLatin1String("Mn_ImpressoraPadrao")
+                                     || TRegistroFormularios::Registrado(QStringLiteral("TfCfg_ImpressoraPadraoModal"))));
     }
 }
 
@@ -787,6 +795,10 @@ void TOtr_MainController::ClickMenu(QObject *Sender)
     }
     if (lNome == QLatin1String("Mn_AjudaSuporteTecnico")) {
         OpenSuporte();
+        return;
+    }
+    if (lNome == QLatin1String("Mn_ImpressoraPadrao")) {
+        OpenPatternPrinters();
         return;
     }
     const auto lIt = FRecMenu.constFind(Sender);

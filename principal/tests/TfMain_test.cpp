@@ -176,7 +176,7 @@ TEST_F(JanelaPrincipal, SeteMenusNaOrdemEEntradasSemTelaDesabilitadas)
     for (TMenuItem *i : FMain->ComponentsOf<TMenuItem>())
         if (i->Name().startsWith(QLatin1String("Mn_")))
             ++lEntradas;
-    EXPECT_EQ(lEntradas, 59);
+    EXPECT_EQ(lEntradas, 61);
     // A registered screen opens; one not built yet is disabled; the special entries stay enabled and have no screen.
     EXPECT_TRUE(Item("Mn_CadCliente")->Enabled());
     EXPECT_FALSE(Item("Mn_Fatura")->Enabled());

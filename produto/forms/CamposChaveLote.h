@@ -7,12 +7,11 @@
 
 #include "Auxiliares.h"
 #include "StdCtrls.h"
-#include "TAbsDataBase.h"
-#include "TBaseDadosPadrao.h"
 #include "TPZ_Interface.h"
 #include "TPesquisasNomeadas.h"
 #include "Variant.h"
 #include "consulta/bPZ_Consulta.h"
+#include "produto/TCns_ProdutoLeituras.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
 #include "enums/TStringFiltro.h"
@@ -24,10 +23,7 @@
 struct TCampoChave {
     const char *Edit;
     const char *Rotulo;
-    const char *Tabela;
-    const char *Chave;
-    const char *Descricao;  // an expression over the row
-    const char *Condicao = nullptr;
+    const TChaveLote *Linha;
     bool Numerico = true;  // digits only
 };
 
@@ -47,11 +43,7 @@ inline QString Texto(TConstrutorTela *c, const char *pNome)
 // The description of a key field's row; empty when there is none.
 inline QString Descricao(const TCampoChave &k, const QString &pCodigo)
 {
-    if (pCodigo.isEmpty())
-        return QString();
-    const Variant v = TBaseDadosPadrao::BD()->GetLookup(Variant(pCodigo), S(k.Chave), S(k.Tabela), S(k.Descricao),
-                                                        k.Condicao ? S(k.Condicao) : QString(), nullptr, false);
-    return v.IsNull() || v.IsEmpty() ? QString() : VarToStr(v).trimmed();
+    return DescricaoDaChave(*k.Linha, pCodigo);
 }
 
 inline void Mostrar(TConstrutorTela *c, const TCampoChave &k)
@@ -96,26 +88,13 @@ inline void Declarar(const char *pNome, TPesquisaNomeada pPesquisa)
         c.Declarar(S(pNome), std::move(pPesquisa));
 }
 
-// The id of the NCM of a code, or 0.
-inline qint32 NcmId(const QString &pCodigo)
-{
-    if (pCodigo.isEmpty())
-        return 0;
-    const Variant v = TBaseDadosPadrao::BD()->GetLookup(Variant(pCodigo), S("CLASSIFICACAO"), S("CLASSIFICACAO_FISCAL"),
-                                                        S("ID"), QString(), nullptr, false);
-    return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
-}
-
 // The CEST search of an NCM: refused without the NCM, or when it has no CEST rows.
 inline Variant PesquisarCest(const QString &pNcm, const char *pSemNcm)
 {
     if (pNcm.isEmpty())
         throw TExceptionValidacao(S(pSemNcm));
     const qint32 lId = NcmId(pNcm);
-    const Variant lQuantos = TBaseDadosPadrao::BD()->GetLookup(Variant(lId), S("FK_CLASSIFICACAO"),
-                                                               S("CLASSIFICACAO_FISCAL_CEST"), S("count(*)"), QString(),
-                                                               nullptr, false);
-    if (lId == 0 || lQuantos.IsNull() || lQuantos.IsEmpty() || lQuantos.AsInteger() <= 0)
+    if (lId == 0 || CestsDaNcm(lId) <= 0)
         throw TExceptionValidacao(S("Essa classificação fiscal não possui registros de CEST!"));
     return Variant(TPZ_Consulta::CEST(lId, S("Pesquisa de Cest")));
 }

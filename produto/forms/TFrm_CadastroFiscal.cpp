@@ -38,6 +38,7 @@
 #include "ui/cadastro/TDescricaoTela.h"
 #include "enums/TBaseLegalDestino.h"
 #include "enums/TNumericoFiltro.h"
+#include "produto/TCns_ProdutoLeituras.h"
 
 namespace {
 
@@ -600,8 +601,7 @@ void TFrm_CadastroFiscal::CarregarRegistroConformeTabCtrl()
 {
     if (!FConstrutor)
         return;
-    const Variant lGrupo = FCad_ProdutoFiscal->DefTabela().DataBase->GetLookup(
-        Variant(EmpresaPadrao()), S("FK_CADASTRO"), S("CADASTRO_FISCAL"), S("FK_PRODUTO_FISCAL_GRUPO"), {}, nullptr, false);
+    const Variant lGrupo = GrupoFiscalDaEmpresa(FCad_ProdutoFiscal->DefTabela().DataBase, EmpresaPadrao());
     if (lGrupo.IsNull())
         return;
     for (int i = 0; i < int(FTabGrupoID.size()); ++i) {

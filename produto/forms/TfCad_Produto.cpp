@@ -45,6 +45,7 @@
 #include "enums/TProdutoEstoque.h"
 #include "enums/TProdutoOrigem.h"
 #include "enums/TStringFiltro.h"
+#include "ListasComuns.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ constexpr const char *kSecao = "CadProdutoNFE";
 
 TItensTela Status(TBaseSistema *)
 {
-    return {{S("0"), S("Ativo")}, {S("1"), S("Inativo")}};
+    return ItensNumerados(TextosAtivoInativo());
 }
 
 // The swatch of the GTIN legend for a barcode's STATUS: 1 to 4 in order, anything else invalid.
@@ -108,7 +109,7 @@ TItensTela Tipos(TBaseSistema *)
 
 TItensTela StatusPesquisa(TBaseSistema *)
 {
-    return ItensNumerados({S("Ativo"), S("Inativo"), S("Todos")});
+    return ItensNumerados(TextosAtivoInativoTodos());
 }
 
 // The goods types a product registers, as the type filter lists them (services, medicines,

@@ -14,6 +14,7 @@
 #include "produto/TOtr_ProdutoGradeItem.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "enums/TProdutoGradeTipo.h"
+#include "produto/TCns_ProdutoLeituras.h"
 
 namespace {
 
@@ -106,18 +107,14 @@ void TfCad_ProdutoConversao::IncluirUnidadeconversao(qint32 pProdutoID, const QS
     FProdutoConversao->LoadFromDB({Variant(pProdutoID)});
     FProdutoConversao->Incluir();
     FProdutoConversao->Campo(S("FK_PRODUTO_UNIDADE"))->SetAsInteger(FProdutoConversao->GetUnidade(pUnidadeConversao));
-    Lbl_UnidadeProduto->SetCaption(VarToStr(FProduto->DefTabela().DataBase->GetLookup(
-        Variant(pProdutoID), S("pr.ID"), S("PRODUTO pr LEFT JOIN PRODUTO_UNIDADE pu ON pu.ID=pr.FK_PRODUTO_UNIDADE"),
-        S("UPPER(pu.SIGLA)"), {}, nullptr, false)));
+    Lbl_UnidadeProduto->SetCaption(SiglaDaUnidadeDoProduto(FProduto->DefTabela().DataBase, pProdutoID));
 }
 
 qint32 TfCad_ProdutoConversao::InserirConversaoGrade()
 {
     if (!EhVariante())
         return 0;
-    TAbsDataBase *b = FProduto->DefTabela().DataBase;
-    const Variant lGrade = b->GetLookup(FProduto->Campo(S("ID"))->AsVariant(), S("FK_PRODUTO"), S("PRODUTO_GRADE_ITEM"),
-                                        S("FIRST 1 FK_PRODUTO_GRADE"), {}, nullptr, false);
+    const Variant lGrade = GradeDoProduto(FProduto->DefTabela().DataBase, FProduto->Campo(S("ID"))->AsVariant());
     if (lGrade.IsNull())
         return 0;
     FProdutoGrade->LoadFromDB({lGrade});

@@ -6,6 +6,7 @@
 #include "TPZ_Interface.h"
 #include "produto/TCad_Unidade.h"
 #include "ui/cadastro/TDescricaoTela.h"
+#include "produto/TCns_ProdutoLeituras.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ void TfCad_UnidadeSemelhante::IncluirUnidadeSemelhante(qint32 pUnidadeID, const 
     FProdutoUnidade->LoadFromDB({Variant(pUnidadeID)});
     FProdutoUnidade->Editar();
     Ed_UnidadeSemelhante->SetText(pUnidadeSemelhante);
-    Ed_UnidadeProduto->SetText(VarToStr(FProdutoUnidade->DefTabela().DataBase->GetLookup(
-        Variant(pUnidadeID), S("ID"), S("PRODUTO_UNIDADE"), S("UPPER(SIGLA)"), {}, nullptr, false)));
+    Ed_UnidadeProduto->SetText(SiglaDaUnidade(FProdutoUnidade->DefTabela().DataBase, pUnidadeID));
 }
 
 void TfCad_UnidadeSemelhante::Btn_GravarConversaoClick()

@@ -70,21 +70,14 @@ const TControleTela kControles[] = {
 
 #undef CHAVE
 
-const char *const kDescricaoBaseLegal =
-    "(select O.DESCRICAO from BASE_LEGAL B join OPERACAO_ST O on O.ID = B.FK_OPERACAO "
-    "where B.ID = BASE_LEGAL_DESCRICAO.FK_BASE_LEGAL)";
-
 const std::vector<TCampoChave> kChaves = {
-    {"BtnEd_FiltroGrupoFiscal", "Lbl_FiltroGrupoFiscal", "PRODUTO_FISCAL_GRUPO", "ID", "DESCRICAO", "STATUS = 0"},
-    {"BtnEd_FiltroClassificacaoFiscal", "Lbl_FiltroClassificacaoFiscal", "CLASSIFICACAO_FISCAL", "CLASSIFICACAO",
-     "substring(DESCRICAO from 1 for 80)"},
-    {"BtnEd_FiltroCest", "Lbl_FiltroCest", "CEST", "CODIGO", "substring(DESCRICAO from 1 for 200)"},
-    {"BtnEd_ClassificacaoFiscal", "Lbl_ClassificacaoFiscal", "CLASSIFICACAO_FISCAL", "CLASSIFICACAO",
-     "substring(DESCRICAO from 1 for 80)", "STATUS = 0"},
-    {"BtnEd_BaseLegalVendasEstado", "Lbl_BaseLegalVendasEstado", "BASE_LEGAL_DESCRICAO", "ID", kDescricaoBaseLegal},
-    {"BtnEd_BaseLegalVendasInterestadual", "Lbl_BaseLegalVendasInterestadual", "BASE_LEGAL_DESCRICAO", "ID",
-     kDescricaoBaseLegal},
-    {"BtnEd_Cest", "Lbl_Cest", "CEST", "CODIGO", "substring(DESCRICAO from 1 for 200)"},
+    {"BtnEd_FiltroGrupoFiscal", "Lbl_FiltroGrupoFiscal", &ChavesLote::GrupoFiscalAtivo},
+    {"BtnEd_FiltroClassificacaoFiscal", "Lbl_FiltroClassificacaoFiscal", &ChavesLote::Ncm},
+    {"BtnEd_FiltroCest", "Lbl_FiltroCest", &ChavesLote::Cest},
+    {"BtnEd_ClassificacaoFiscal", "Lbl_ClassificacaoFiscal", &ChavesLote::NcmAtiva},
+    {"BtnEd_BaseLegalVendasEstado", "Lbl_BaseLegalVendasEstado", &ChavesLote::BaseLegal},
+    {"BtnEd_BaseLegalVendasInterestadual", "Lbl_BaseLegalVendasInterestadual", &ChavesLote::BaseLegal},
+    {"BtnEd_Cest", "Lbl_Cest", &ChavesLote::Cest},
 };
 
 TConstrutorTela *C()
@@ -102,24 +95,10 @@ Variant BaseLegal(TBaseLegalDestino pDestino, const char *pSemNcm)
     const QString lNcm = Texto(c, "BtnEd_ClassificacaoFiscal");
     if (lNcm.isEmpty())
         throw TExceptionValidacao(S(pSemNcm));
-    TAbsDataBase *bd = TBaseDadosPadrao::BD();
-    const Variant lEmpresa = bd->GetLookup(Variant(Texto(c, "BtnEd_FiltroGrupoFiscal").toInt()),
-                                           S("FK_PRODUTO_FISCAL_GRUPO"), S("CADASTRO_FISCAL"), S("FK_CADASTRO"),
-                                           QString(), nullptr, false);
-    QString lUF;
-    if (!lEmpresa.IsNull() && !lEmpresa.IsEmpty())
-        lUF = VarToStr(bd->GetLookup(lEmpresa, S("FK_CADASTRO"), S("CADASTRO_ENDERECO"), S("UF"), S("TIPO_ENDERECO = 0"),
-                                     nullptr, false));
-    lUF.remove(QRegularExpression(S("[^A-Za-z]")));
+    const QString lUF = UFDoGrupoFiscal(Texto(c, "BtnEd_FiltroGrupoFiscal").toInt());
     const qint32 lNcmId = NcmId(lNcm);
-    const qint32 lOperacao = TPZ_Consulta::Operacao_ST(
-        S("exists (select 1 from BASE_LEGAL B join BASE_LEGAL_DESCRICAO D on D.FK_BASE_LEGAL = B.ID "
-          "join BASE_LEGAL_DESCRICAO_CF F on F.FK_BASE_LEGAL_DESCRICAO = D.ID "
-          "where B.FK_OPERACAO = OPERACAO_ST.ID and B.DESTINO = %1 and B.UF_ORIGEM = '%2' and D.TIPO = 0 "
-          "and F.FK_CLASSIFICACAO_FISCAL = %3)")
-            .arg(int(pDestino))
-            .arg(lUF)
-            .arg(lNcmId));
+    const qint32 lOperacao =
+        TPZ_Consulta::Operacao_ST(FiltroOperacaoComBaseLegal(int(pDestino), lUF, int(BLDT_IVA), lNcmId));
     if (lOperacao == 0)
         return Variant(0);
     return Variant(TCns_FormBaseLegalDescricao::Pesquisar(lNcmId, lOperacao, pDestino, lUF, BLDT_IVA));
@@ -240,13 +219,10 @@ void TfOtr_AtualizacaoLoteClassificacaoFiscal::LimparAtualizacoes(bool pMenosNcm
 void TfOtr_AtualizacaoLoteClassificacaoFiscal::Btn_SemSimilarNascionalClick()
 {
     if (!Texto(FConstrutor, "BtnEd_ClassificacaoFiscal").isEmpty()) {
-        TAbsDataBase *bd = TBaseDadosPadrao::BD();
         const qint32 lNcm = NcmId(Texto(FConstrutor, "BtnEd_ClassificacaoFiscal"));
         const qint32 lId = TPZ_ConsultaComum::ClassificacaoFiscalSemSimilarNasc(lNcm, S("STATUS = 0"));
         auto *m = static_cast<QPlainTextEdit *>(FConstrutor->Controle(S("Mm_ClassSemSimilarDescricao")));
-        m->setPlainText(lId == 0 ? QString()
-                                 : VarToStr(bd->GetLookup(Variant(lId), S("ID"), S("CLASSIFICACAO_SEM_SIMILAR"),
-                                                          S("DESCRICAO"), QString(), nullptr, false)));
+        m->setPlainText(lId == 0 ? QString() : DescricaoSemSimilar(lId));
     }
     TPZ_Interface::FocarProximoControle(FConstrutor->Controle(S("Btn_SemSimilarNascional")));
 }
@@ -256,30 +232,22 @@ void TfOtr_AtualizacaoLoteClassificacaoFiscal::NovaClassificacao()
     const qint32 lNcm = NcmId(Texto(FConstrutor, "BtnEd_ClassificacaoFiscal"));
     if (lNcm == 0)
         return;
-    TAbsDataBase *bd = TBaseDadosPadrao::BD();
-    const auto Quantos = [bd, lNcm](const char *pTabela, const char *pChave, const QString &pCondicao = QString()) {
-        const Variant v = bd->GetLookup(Variant(lNcm), S(pChave), S(pTabela), S("count(*)"), pCondicao, nullptr, false);
-        return v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
-    };
-    if (Quantos("CLASSIFICACAO_SEM_SIMILAR", "FK_CLASSIFICACAO", S("STATUS = 0")) > 0)
+    if (SemSimilaresAtivosDaNcm(lNcm) > 0)
         Btn_SemSimilarNascionalClick();
-    const int lIpis = Quantos("CLASSIFICACAO_FISCAL_IPI", "FK_CLASSIFICACAO_FISCAL");
+    const int lIpis = IpisDaNcm(lNcm);
     qint32 lIpi = 0;
     if (lIpis > 1) {
         while ((lIpi = TPZ_Consulta::ClassificacaoFiscalIpi(lNcm)) == 0)
             TPZ_Mensagem::Aviso(S("Selecione um IPI de classificação Fiscal!"));
     } else if (lIpis == 1) {
-        const Variant v = bd->GetLookup(Variant(lNcm), S("FK_CLASSIFICACAO_FISCAL"), S("CLASSIFICACAO_FISCAL_IPI"), S("ID"),
-                                        QString(), nullptr, false);
-        lIpi = v.IsNull() || v.IsEmpty() ? 0 : v.AsInteger();
+        lIpi = IpiDaNcm(lNcm);
         if (lIpi == 0)
             TPZ_Mensagem::Aviso(S("Selecione um IPI de classificação Fiscal!"));
     }
     if (lIpis > 0)
         static_cast<QLabel *>(FConstrutor->Controle(S("Lbl_TIPIDescricao")))
-            ->setText(VarToStr(bd->GetLookup(Variant(lIpi), S("ID"), S("CLASSIFICACAO_FISCAL_IPI"), S("DESCRICAO"),
-                                             QString(), nullptr, false)));
-    if (Quantos("CLASSIFICACAO_FISCAL_CEST", "FK_CLASSIFICACAO") > 0) {
+            ->setText(DescricaoIpi(lIpi));
+    if (CestsDaNcm(lNcm) > 0) {
         const QString lCest = TPZ_Consulta::CEST(lNcm, S("Pesquisa de Cest"));
         Edit(FConstrutor, "BtnEd_Cest")->setText(lCest == QLatin1String("0") ? QString() : lCest);
     } else {

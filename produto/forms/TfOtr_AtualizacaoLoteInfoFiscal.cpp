@@ -244,41 +244,31 @@ const TControleTela kControles[] = {
 #undef TROCA_CST
 
 const std::vector<TCampoChave> kChaves = {
-    {"BtnEd_ClassificacaoFiscal", "Lbl_ClassificacaoFiscal", "CLASSIFICACAO_FISCAL", "CLASSIFICACAO",
-     "substring(DESCRICAO from 1 for 80)"},
-    {"BtnEd_ClassificacaoFiscalTrib", "Lbl_ClassificacaoFiscalTrib", "CLASSIFICACAO_FISCAL", "CLASSIFICACAO",
-     "substring(DESCRICAO from 1 for 80)"},
-    {"BtnEd_ReformaClassFiscal", "Lbl_ReformaClassFiscal", "CLASSIFICACAO_FISCAL", "CLASSIFICACAO",
-     "substring(DESCRICAO from 1 for 80)"},
-    {"BtnEd_Det_ClassFiscal", "Lbl_Det_ClassFiscal", "CLASSIFICACAO_FISCAL", "CLASSIFICACAO",
-     "substring(DESCRICAO from 1 for 80)"},
-    {"BtnEd_FiltroCest", "Lbl_FiltroCest", "CEST", "CODIGO", "substring(DESCRICAO from 1 for 200)"},
-    {"BtnEd_Cest", "Lbl_Cest", "CEST", "CODIGO", "substring(DESCRICAO from 1 for 200)"},
-    {"BtnEd_FiltroCestTrib", "Lbl_FiltroCestTrib", "CEST", "CODIGO", "substring(DESCRICAO from 1 for 200)"},
-    {"BtnEd_ReformaCest", "Lbl_ReformaCest", "CEST", "CODIGO", "substring(DESCRICAO from 1 for 200)"},
-    {"BtnEd_Det_Cest", "Lbl_Det_Cest", "CEST", "CODIGO", "substring(DESCRICAO from 1 for 200)"},
-    {"BtnEd_GrupoFiscalBase", "Lbl_GrupoFiscalBase", "PRODUTO_FISCAL_GRUPO", "ID", "DESCRICAO"},
-    {"BtnEd_GrupoFiscalTributos", "Lbl_GrupoFiscalTributos", "PRODUTO_FISCAL_GRUPO", "ID", "DESCRICAO"},
-    {"BtnEd_AbaFiscalOrigem", "Lbl_AbaFiscalOrigem", "PRODUTO_FISCAL_GRUPO", "ID", "DESCRICAO"},
-    {"BtnEd_AbaFiscalDestino", "Lbl_AbaFiscalDestino", "PRODUTO_FISCAL_GRUPO", "ID", "DESCRICAO"},
-    {"BtnEd_ReformaGrupo", "Lbl_ReformaGrupo", "PRODUTO_GRUPO", "ID", "DESCRICAO"},
-    {"BtnEd_Det_Grupo", "Lbl_Det_Grupo", "PRODUTO_GRUPO", "ID", "DESCRICAO"},
-    {"BtnEd_ReformaSubGrupo", "Lbl_ReformaSubGrupo", "PRODUTO_SUBGRUPO", "ID", "DESCRICAO"},
-    {"BtnEd_Det_SubGrupo", "Lbl_Det_SubGrupo", "PRODUTO_SUBGRUPO", "ID", "DESCRICAO"},
-    {"BtnEd_ReformaCst", "Lbl_ReformaCst", "RTC_CLASSTRIB", "CST", "CST_DESCRICAO"},
-    {"BtnEd_ReformacClassTrib", "Lbl_ReformacClassTrib", "RTC_CLASSTRIB", "CCLASSTRIB",
-     "substring(CCLASSTRIB_DESCRICAO from 1 for 100)"},
-    {"BtnEd_ICMS", "Lbl_ICMS", "ICMS", "ID", "DESCRICAO"},
-    {"BtnEd_FCP", "Lbl_FCP", "FCP", "ID", "DESCRICAO"},
-    {"BtnEd_ReducaoICMS", "Lbl_ReducaoICMS", "ICMS_RED_ST", "ID", "NOME"},
+    {"BtnEd_ClassificacaoFiscal", "Lbl_ClassificacaoFiscal", &ChavesLote::Ncm},
+    {"BtnEd_ClassificacaoFiscalTrib", "Lbl_ClassificacaoFiscalTrib", &ChavesLote::Ncm},
+    {"BtnEd_ReformaClassFiscal", "Lbl_ReformaClassFiscal", &ChavesLote::Ncm},
+    {"BtnEd_Det_ClassFiscal", "Lbl_Det_ClassFiscal", &ChavesLote::Ncm},
+    {"BtnEd_FiltroCest", "Lbl_FiltroCest", &ChavesLote::Cest},
+    {"BtnEd_Cest", "Lbl_Cest", &ChavesLote::Cest},
+    {"BtnEd_FiltroCestTrib", "Lbl_FiltroCestTrib", &ChavesLote::Cest},
+    {"BtnEd_ReformaCest", "Lbl_ReformaCest", &ChavesLote::Cest},
+    {"BtnEd_Det_Cest", "Lbl_Det_Cest", &ChavesLote::Cest},
+    {"BtnEd_GrupoFiscalBase", "Lbl_GrupoFiscalBase", &ChavesLote::GrupoFiscal},
+    {"BtnEd_GrupoFiscalTributos", "Lbl_GrupoFiscalTributos", &ChavesLote::GrupoFiscal},
+    {"BtnEd_AbaFiscalOrigem", "Lbl_AbaFiscalOrigem", &ChavesLote::GrupoFiscal},
+    {"BtnEd_AbaFiscalDestino", "Lbl_AbaFiscalDestino", &ChavesLote::GrupoFiscal},
+    {"BtnEd_ReformaGrupo", "Lbl_ReformaGrupo", &ChavesLote::GrupoProduto},
+    {"BtnEd_Det_Grupo", "Lbl_Det_Grupo", &ChavesLote::GrupoProduto},
+    {"BtnEd_ReformaSubGrupo", "Lbl_ReformaSubGrupo", &ChavesLote::SubGrupoProduto},
+    {"BtnEd_Det_SubGrupo", "Lbl_Det_SubGrupo", &ChavesLote::SubGrupoProduto},
+    {"BtnEd_ReformaCst", "Lbl_ReformaCst", &ChavesLote::CstReforma},
+    {"BtnEd_ReformacClassTrib", "Lbl_ReformacClassTrib", &ChavesLote::ClassTribReforma},
+    {"BtnEd_ICMS", "Lbl_ICMS", &ChavesLote::ICMS},
+    {"BtnEd_FCP", "Lbl_FCP", &ChavesLote::FCP},
+    {"BtnEd_ReducaoICMS", "Lbl_ReducaoICMS", &ChavesLote::ReducaoICMS},
     // The ANP code is a code, not a number.
-    {"BtnEd_CombTabelaANP", "Lbl_CombTabelaANP", "COMBUSTIVEL_TABELA_ANP", "CODIGO", "PRODUTO", nullptr, false},
+    {"BtnEd_CombTabelaANP", "Lbl_CombTabelaANP", &ChavesLote::CombustivelANP, false},
 };
-
-// The operation's description for the legal-basis fields.
-const char *const kDescricaoBaseLegal =
-    "(select O.DESCRICAO from BASE_LEGAL B join OPERACAO_ST O on O.ID = B.FK_OPERACAO "
-    "where B.ID = BASE_LEGAL_DESCRICAO.FK_BASE_LEGAL)";
 
 TConstrutorTela *C()
 {
@@ -297,26 +287,10 @@ Variant PesquisarBaseLegal(TBaseLegalDestino pDestino, TBaseLegalDescTipo pTipo)
         throw TExceptionValidacao(S("É necessario digitar a Classificação fiscal antes da Base Legal !"));
     if (lGrupo.isEmpty())
         throw TExceptionValidacao(S("É necessario digitar o Grupo fiscal antes da Base Legal !"));
-    TAbsDataBase *bd = TBaseDadosPadrao::BD();
     const qint32 lNcmId = NcmId(lNcm);
-    const Variant lEmpresa = bd->GetLookup(Variant(lGrupo.toInt()), S("FK_PRODUTO_FISCAL_GRUPO"), S("CADASTRO_FISCAL"),
-                                           S("FK_CADASTRO"), QString(), nullptr, false);
-    QString lUF;
-    if (!lEmpresa.IsNull() && !lEmpresa.IsEmpty())
-        lUF = VarToStr(bd->GetLookup(lEmpresa, S("FK_CADASTRO"), S("CADASTRO_ENDERECO"), S("UF"), S("TIPO_ENDERECO = 0"),
-                                     nullptr, false))
-                  .trimmed();
-    // The state comes from the database; only letters go into the condition.
-    lUF.remove(QRegularExpression(S("[^A-Za-z]")));
-    const qint32 lOperacao = TPZ_Consulta::Operacao_ST(
-        S("exists (select 1 from BASE_LEGAL B join BASE_LEGAL_DESCRICAO D on D.FK_BASE_LEGAL = B.ID "
-          "join BASE_LEGAL_DESCRICAO_CF F on F.FK_BASE_LEGAL_DESCRICAO = D.ID "
-          "where B.FK_OPERACAO = OPERACAO_ST.ID and B.DESTINO = %1 and B.UF_ORIGEM = '%2' and D.TIPO = %3 "
-          "and F.FK_CLASSIFICACAO_FISCAL = %4)")
-            .arg(int(pDestino))
-            .arg(lUF)
-            .arg(int(pTipo))
-            .arg(lNcmId));
+    const QString lUF = UFDoGrupoFiscal(lGrupo.toInt());
+    const qint32 lOperacao =
+        TPZ_Consulta::Operacao_ST(FiltroOperacaoComBaseLegal(int(pDestino), lUF, int(pTipo), lNcmId));
     if (lOperacao == 0)
         return Variant(0);
     return Variant(TCns_FormBaseLegalDescricao::Pesquisar(lNcmId, lOperacao, pDestino, lUF, pTipo));
@@ -431,7 +405,7 @@ TfOtr_AtualizacaoLoteInfoFiscal::TfOtr_AtualizacaoLoteInfoFiscal(TComponent *AOw
         TPZ_Interface::SetKeyPress(e, &TPZ_Interface::KeyPressNumeric);
         const QString lRotulo = S("Lbl_") + S(lChave).mid(6);
         e->OnExit = [this, lChave, lRotulo](QObject *) {
-            const TCampoChave k{lChave, "", "BASE_LEGAL_DESCRICAO", "ID", kDescricaoBaseLegal};
+            const TCampoChave k{lChave, "", &ChavesLote::BaseLegal};
             const QString d = Descricao(k, Texto(FConstrutor, lChave));
             if (d.isEmpty())
                 Edit(FConstrutor, lChave)->clear();
@@ -682,11 +656,7 @@ void TfOtr_AtualizacaoLoteInfoFiscal::Btn_ExceutarDetalhamentoClick()
     d.TipoArma = qMax(0, Lista(c, "CmbBox_ArmTipo")->currentIndex());
     d.DescricaoArma = Texto(c, "Ed_ArmDescricao");
     const QString lAnp = Texto(c, "BtnEd_CombTabelaANP");
-    const Variant lAnpId = lAnp.isEmpty() ? Variant::Null()
-                                          : TBaseDadosPadrao::BD()->GetLookup(Variant(lAnp), S("CODIGO"),
-                                                                              S("COMBUSTIVEL_TABELA_ANP"), S("ID"),
-                                                                              QString(), nullptr, false);
-    d.CodigoANP = lAnpId.IsNull() || lAnpId.IsEmpty() ? 0 : lAnpId.AsInteger();
+    d.CodigoANP = CombustivelAnpId(lAnp);
     d.AutCODIF = Texto(c, "Ed_CombCODIF");
     d.ANPDescricao = Texto(c, "Ed_ANPDescricao");
     d.NroRECOPI = Texto(c, "Ed_PapNRORecopi");

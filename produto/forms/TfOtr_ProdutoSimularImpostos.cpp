@@ -20,6 +20,8 @@
 #include "consulta/bPZ_Consulta.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
+#include "consulta/TTextosChave.h"
+#include "produto/TCns_ProdutoLeituras.h"
 
 namespace {
 
@@ -105,11 +107,6 @@ TAbsDataBase *BD()
     return TBaseDadosPadrao::BD();
 }
 
-Variant Ler(const Variant &pChave, const char *pChaveCampo, const char *pTabela, const char *pCampo,
-            const QString &pCondicao = QString())
-{
-    return BD()->GetLookup(pChave, S(pChaveCampo), S(pTabela), S(pCampo), pCondicao, nullptr, false);
-}
 
 }  // namespace
 
@@ -120,7 +117,7 @@ TfOtr_ProdutoSimularImpostos::TfOtr_ProdutoSimularImpostos(TComponent *AOwner)
     SetCaption(S("Simular Impostos"));
     SetKeyPreview(true);
     DeclararPesquisas();
-    FTipoPedido = Ler(Variant(0), "TIPO", "TIPO_PEDIDO", "min(ID)");
+    FTipoPedido = PrimeiroTipoPedidoVenda();
     // Opened once on nothing, so the result edits bind to the procedure's columns.
     FCnsProdutoSimularImpostos->Abrir();
     FConstrutor = new TConstrutorTela(this, kControles);
@@ -168,9 +165,9 @@ void TfOtr_ProdutoSimularImpostos::Preparar()
 {
     TSysCfgGeral *g = GSysCfg() ? GSysCfg()->Geral() : nullptr;
     const qint32 lPadrao = g && g->CfgDefault() ? g->CfgDefault()->EmpresaId : 0;
-    const Variant lPrimeira = Ler(Variant(S("S")), "CHK_EMPRESA", "CADASTRO", "min(ID)");
+    const Variant lPrimeira = PrimeiraEmpresa();
     const Variant lEmpresa = lPadrao != 0 ? Variant(lPadrao) : lPrimeira;
-    Variant lCliente = Ler(Variant(S("1")), "1", "PARAMETROS", "FK_CLIENTE");
+    Variant lCliente = ClientePadrao();
     if (lCliente.IsNull())
         lCliente = lPrimeira;
     const auto Colocar = [this](const char *pEdit, const Variant &v) {
@@ -190,18 +187,18 @@ void TfOtr_ProdutoSimularImpostos::MostrarNome(const char *pEdit, bool pLimpar)
     const QString lNome = S(pEdit);
     auto *lRotulo = dynamic_cast<QLabel *>(FConstrutor->Controle(S("Lbl_") + lNome.mid(lNome.indexOf('_') + 1)));
     const qint32 lCodigo = Codigo(pEdit);
-    Variant lTexto;
+    QString lTexto;
     if (lCodigo != 0) {
         if (lNome == S("BtnEd_Empresa"))
-            lTexto = Ler(Variant(lCodigo), "ID", "CADASTRO", "coalesce(FANTASIA, RAZAO_SOCIAL)", S("CHK_EMPRESA = 'S'"));
+            lTexto = TextosChave::EmpresaNome(Variant(lCodigo));
         else if (lNome == S("BtnEd_Cliente"))
-            lTexto = Ler(Variant(lCodigo), "ID", "CADASTRO", "coalesce(FANTASIA, RAZAO_SOCIAL)", S("CHK_CLIENTE = 'S'"));
+            lTexto = TextosChave::ClienteNome(Variant(lCodigo));
         else if (lNome == S("BtnEd_Produto"))
-            lTexto = Ler(Variant(lCodigo), "ID", "PRODUTO", "DESCRICAO");
+            lTexto = TextosChave::Produto(Variant(lCodigo));
         else
-            lTexto = Ler(Variant(lCodigo), "ID", "TABELA_PRECO", "DESCRICAO");
+            lTexto = TextosChave::TabelaPreco(Variant(lCodigo));
     }
-    if (lTexto.IsNull()) {
+    if (lTexto.isEmpty()) {
         if (pLimpar)
             Edit(pEdit)->clear();
         if (lRotulo)
@@ -209,13 +206,13 @@ void TfOtr_ProdutoSimularImpostos::MostrarNome(const char *pEdit, bool pLimpar)
         return;
     }
     if (lRotulo)
-        lRotulo->setText(lTexto.AsString());
+        lRotulo->setText(lTexto);
 }
 
 void TfOtr_ProdutoSimularImpostos::ClienteMudou()
 {
     const qint32 lCliente = Codigo("BtnEd_Cliente");
-    FTipo = lCliente ? Ler(Variant(lCliente), "ID", "CADASTRO", "FISICA_JURIDICA") : Variant();
+    FTipo = lCliente ? Variant(FisicaJuridica(lCliente)) : Variant();
     auto *c = dynamic_cast<QComboBox *>(FConstrutor->Controle(S("CmbBox_OperacaoFinalidade")));
     // A natural person buys for use and consumption.
     if (VarToStr(FTipo) == QLatin1String("F")) {
@@ -240,15 +237,11 @@ void TfOtr_ProdutoSimularImpostos::Btn_SimularClick()
 void TfOtr_ProdutoSimularImpostos::ExecutarSimulacao()
 {
     const qint32 lEmpresa = Codigo("BtnEd_Empresa");
-    const Variant lPreco = Ler(Variant(Codigo("BtnEd_TabelaPreco")), "FK_TABELA_PRECO", "PRODUTO_PRECO", "VALOR",
-                               S("FK_PRODUTO = %1").arg(FProdutoID));
+    const Variant lPreco = PrecoNaTabela(Codigo("BtnEd_TabelaPreco"), FProdutoID);
     // The result edits keep what they showed.
     if (lPreco.IsNull())
         throw TExceptionValidacao(S("O produto não tem preço na tabela de preço informada!"));
-    const Variant lGrupo = Ler(Variant(lEmpresa), "FK_CADASTRO", "CADASTRO_FISCAL", "FK_PRODUTO_FISCAL_GRUPO");
-    const Variant lIPI = lGrupo.IsNull() ? Variant()
-                                         : Ler(lGrupo, "FK_PRODUTO_FISCAL_GRUPO", "PRODUTO_FISCAL", "IPI_PERCENTUAL",
-                                               S("FK_PRODUTO = %1").arg(FProdutoID));
+    const Variant lIPI = IpiNoGrupoFiscal(GrupoFiscalDaEmpresa(BD(), lEmpresa), FProdutoID);
     auto *c = dynamic_cast<QComboBox *>(FConstrutor->Controle(S("CmbBox_OperacaoFinalidade")));
     TCns_ProdutoSimularImpostos *q = FCnsProdutoSimularImpostos;
     q->Fechar();

@@ -16,6 +16,7 @@
 #include "tributacao/forms/PesquisasFiscais.h"
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
+#include "consulta/TTextosChave.h"
 
 namespace {
 
@@ -74,14 +75,7 @@ const TDescricaoTela &Descricao()
 
 QString NomeDaEmpresa(const QString &pCodigo)
 {
-    bool lOk = false;
-    const qint32 lId = pCodigo.trimmed().toInt(&lOk);
-    if (!lOk || lId == 0)
-        return {};
-    return TBaseDadosPadrao::BD()
-        ->GetLookup(Variant(lId), QStringLiteral("ID"), QStringLiteral("CADASTRO"), QStringLiteral("FANTASIA"),
-                    QStringLiteral("CHK_EMPRESA = 'S'"))
-        .AsString();
+    return pCodigo.trimmed().toInt() == 0 ? QString() : TextosChave::Empresa(Variant(pCodigo));
 }
 
 }  // namespace

@@ -15,16 +15,18 @@
 #include "tributacao/forms/PesquisasFiscais.h"
 #include "uT_TipoComumException.h"
 #include "enums/TGrupoFiscal.h"
+#include "ListasComuns.h"
+#include "consulta/TTextosChave.h"
 
 namespace {
 
 TItensTela StatusGrupo(TBaseSistema *)
 {
-    return ItensDeTextos({QStringLiteral("Ativo"), QStringLiteral("Inativo")});
+    return ItensDeTextos(TextosAtivoInativo());
 }
 TItensTela StatusPesquisa(TBaseSistema *)
 {
-    return ItensDeTextos({QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")});
+    return ItensDeTextos(TextosAtivoInativoTodos());
 }
 TItensTela Tributacao(TBaseSistema *)
 {
@@ -161,8 +163,8 @@ TfCad_ProdutoFiscalGrupo::TfCad_ProdutoFiscalGrupo(TComponent *AOwner)
         QObject::connect(e, &QLineEdit::editingFinished, this, [pAcao] { DispararEvento(pAcao); });
     };
     Saida("BtnEd_GrupoFiscalCopia", [this] { GrupoCopiaSaiu(); });
-    Saida("BtnEd_ICMS", [this] { TabelaSaiu("BtnEd_ICMS", "DBLbl_ICMS", QStringLiteral("ICMS")); });
-    Saida("BtnEd_FCP", [this] { TabelaSaiu("BtnEd_FCP", "DBLbl_FCP", QStringLiteral("FCP")); });
+    Saida("BtnEd_ICMS", [this] { TabelaSaiu("BtnEd_ICMS", "DBLbl_ICMS", &TextosChave::ICMS); });
+    Saida("BtnEd_FCP", [this] { TabelaSaiu("BtnEd_FCP", "DBLbl_FCP", &TextosChave::FCP); });
     Botao(QStringLiteral("Btn_CopiarOrigemMercadoria"))->OnClick = [this](QObject *) { CopiarOrigem(); };
     ResetarPainel();
     // The default taxes need the height of their rows.
@@ -352,17 +354,14 @@ void TfCad_ProdutoFiscalGrupo::GrupoCopiaSaiu()
     SetTexto("Lbl_GrupoFiscalCopia", lNome);
 }
 
-void TfCad_ProdutoFiscalGrupo::TabelaSaiu(const char *pEdit, const char *pRotulo, const QString &pTabela)
+void TfCad_ProdutoFiscalGrupo::TabelaSaiu(const char *pEdit, const char *pRotulo, QString (*pTexto)(const Variant &))
 {
     const QString lCodigo = Texto(pEdit).trimmed();
     if (lCodigo.isEmpty()) {
         SetTexto(pRotulo, QString());
         return;
     }
-    const QString lNome = TBaseDadosPadrao::BD()
-                              ->GetLookup(Variant(lCodigo.toInt()), QStringLiteral("ID"), pTabela,
-                                          QStringLiteral("DESCRICAO"), QString(), nullptr, false)
-                              .AsString();
+    const QString lNome = pTexto(Variant(lCodigo));
     if (lNome.isEmpty())
         SetTexto(pEdit, QString());
     SetTexto(pRotulo, lNome);

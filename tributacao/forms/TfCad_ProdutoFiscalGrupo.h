@@ -35,7 +35,7 @@ private:
     // The source group typed or picked: its name, or the edit emptied.
     void GrupoCopiaSaiu();
     // An ICMS or FCP code typed or picked: its name, or the edit emptied.
-    void TabelaSaiu(const char *pEdit, const char *pRotulo, const QString &pTabela);
+    void TabelaSaiu(const char *pEdit, const char *pRotulo, QString (*pTexto)(const Variant &));
     void CopiarOrigem();
 
     qint32 FGrupoFiscalCopiaID = 0;

@@ -16,11 +16,11 @@ namespace {
 
 TItensTela Status(TBaseSistema *)
 {
-    return ItensDeTextos({QStringLiteral("Ativo"), QStringLiteral("Inativo")});
+    return ItensDeTextos(TextosAtivoInativo());
 }
 TItensTela StatusPesquisa(TBaseSistema *)
 {
-    return ItensDeTextos({QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")});
+    return ItensDeTextos(TextosAtivoInativoTodos());
 }
 TItensTela SimNao(TBaseSistema *)
 {

@@ -124,10 +124,10 @@ void PesquisarPeloTexto(TRzDBButtonEdit *pEdit, TPesquisaPorTexto pPesquisa)
             return;
         }
         const Variant v = pPesquisa(lTexto);
-        if (TPesquisasNomeadas::NadaEscolhido(v))
-            pEdit->setText(f->Text());
-        else
+        // Either way the edit shows the key the field holds, not the name typed.
+        if (!TPesquisasNomeadas::NadaEscolhido(v))
             f->SetAsVariant(v);
+        pEdit->setText(f->Text());
     };
 }
 

@@ -16,7 +16,6 @@
 #include "pessoas/forms/uT_ItensPessoas.h"
 #include "pessoas/uT_CadastroTextos.h"
 #include "pessoas/uT_PessoasConfig.h"
-#include "pessoas/uT_PessoasSQL.h"
 #include "uT_TipoComumException.h"
 #include "enums/TCategoriaCampos.h"
 #include "enums/TModuloConsulta.h"
@@ -284,13 +283,10 @@ void TfCad_Funcionario::EditarCarregado()
     FCadastro->Editar();
     HabilitaForm(true);
     // An employee already sent to a time clock keeps PIS and registration as the clock has them.
-    const Variant lNoRelogio =
-        ValorDaBase(FCadastro->DefTabela().DataBase,
-                    S("select first 1 1 from REPN_USUARIO where FK_FUNCIONARIO = :P1 and OPERACAO <> 0"),
-                    {Variant(FCadastro->Campo(S("ID"))->AsInteger())});
+    const bool lNoRelogio = FCadastro->EnviadoAoRelogio();
     for (const char *c : {"DBED_PIS", "DBEd_Matricula"})
         if (QWidget *w = Controle(S(c)))
-            w->setEnabled(lNoRelogio.IsNull());
+            w->setEnabled(!lNoRelogio);
 }
 
 void TfCad_Funcionario::Editar()
@@ -350,10 +346,7 @@ bool TfCad_Funcionario::ValidarCnpjCpf()
         MostrarPrincipal();
         return true;
     }
-    const bool lPermite = ConfiguracaoGeral() && ConfiguracaoGeral()->PermiteCnpjCpfDuplicado;
-    const Variant lEmpresa = ValorDaBase(FCadastro->DefTabela().DataBase,
-                                         S("select CHK_EMPRESA from CADASTRO where ID = :P1"), {Variant(lOutro)});
-    if (!lPermite || lEmpresa.AsString() == QLatin1String("S")) {
+    if (!FCadastro->DocumentoRepetidoAceito(lOutro)) {
         lDocumento->Clear();
         TPZ_Interface::SetFocus(Controle(S("DBEd_CnpjCpf")));
     }

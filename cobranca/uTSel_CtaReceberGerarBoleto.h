@@ -1,0 +1,206 @@
+#pragma once
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "DateUtils.h"
+#include "boleto/proprio/uTOtr_CobBanc_Controle.h"
+#include "consulta/uT_ConsultaEnum.h"
+#include "financeiro/TSel_ContaParcelaBaixar.h"
+
+class TAbsTransaction;
+class TCad_CNABLote;
+class TCad_CNABLoteItem;
+class TCns_ContaCorrenteConfigLoader;
+class TMov_Conta;
+class TOtr_ContaBoletoRetornoLog;
+class TMov_ContaParcela;
+
+// How a run of the boleto selection treats its rows: a new batch (or a batch written
+// again) with its remittance file, a second copy of existing boletos, or boletos printed
+// without a batch.
+enum TTipoImpressao : quint8 { TTpImp_Normal, TTpImp_SegundaVia, TTpImp_PreImpressao };
+enum TTipoEmissao : quint8 { TTpEm_Boleto, TTpEm_Mensalidade, TTpEm_Nenhum = 255 };
+
+// The receivable instalments boletos are made of: new boleto instalments and, unless
+// reprinting, the instruction changes not yet sent. A run builds one billing title per
+// ticked row, records the batch, its items and the instalments' boleto data in the
+// selection's transaction, then writes the remittance through the billing controller and
+// prints. The nosso-número counter and the remittance sequence of a bank account move in
+// statements of their own, committed at once, under the account row's lock.
+class TSel_CtaReceberGerarBoleto : public TSel_CtaReceberBaixa {
+public:
+    explicit TSel_CtaReceberGerarBoleto(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
+    ~TSel_CtaReceberGerarBoleto() override;
+
+    // Filters and run state (one-shot filters are cleared when the SQL is built; the
+    // account, bank account, batch and instalment list when a run ends).
+    QString FTituloCustomizado;
+    QString FResultMSG;
+    bool FModal = false;
+    bool FAlteracao = false;
+    int FTipoAtivo = 255;
+    qint32 FLoteNro = 0;
+    qint32 FIDConta = 0;
+    bool FGeraPDF = false;
+    qint32 FIDLote = 0;
+    bool FExibirAviso = true;
+    bool FExibirProgress = false;
+    qint32 FConfigID = 0;
+    bool FConfigReset = false;
+    TTipoEmissao FTipoEmissao = TTpEm_Nenhum;
+    bool FContaReimp = false;
+    qint32 FContaCorrente = 0;
+    TTipoImpressao FTipoImpressao = TTpImp_Normal;
+    QString FLogCNPJ;
+    QList<qint32> FParcelas;
+    bool FMultImp = false;
+    bool FIgnoraVencto = false;
+    QString FResultFiscal;
+    bool FShowValidacaoBanco = true;
+    bool FApenasAlteracaoVinculada = false;
+    bool FFaturaZelnar = false;
+    qint32 FFaturaZelnarParcela = 0;
+    TCobBanc_TipoGeracao FTipoGeracaoBoleto = CobBancTpGer_Arquivo;
+    TEnderecoTipo FEnderecoTipo = EndTp_Fatura;
+    bool FApenasGeraArquivosPDF = false;
+    QString FRetornoPastaBoleto;
+    QString FImpressora;
+
+    // The server's clock (unset reads the server), the workstation's clock (unset reads
+    // it) and the pause of a file name already taken in the same second (unset sleeps).
+    std::function<TDateTime()> RelogioServidor;
+    std::function<QDateTime()> RelogioEstacao;
+    std::function<void(int pMilissegundos)> Esperar;
+
+    const QStringList &Erros() const { return FErros; }
+    TOtr_CobBanc_Controle &CobBancaria() { return *FCobBancaria; }
+
+    void Abrir() override;
+    void LimpaFiltro() override;
+    QString RetornaSQL() override;
+    QString RetornaFiltro() override;
+    void AddParcelaID(qint32 pParcelaID) { FParcelas.append(pParcelaID); }
+
+    // The ticked rows into boletos; pImpressaoDoAtualizaFiscal makes the PDF of the fiscal
+    // road instead of writing and printing.
+    void Execute(bool pImpressaoDoAtualizaFiscal);
+    void Execute() override { Execute(false); }
+    // Batch FIDLote back to unsent, in one commit.
+    void CancelaLote();
+
+    // The title of the current row, from the configuration in pLoader; pLoteID 0 without a batch.
+    std::unique_ptr<TOtr_CobBanc_TiTulo> GerarTitulo(TCns_ContaCorrenteConfigLoader *pLoader, qint32 pLoteID);
+    TOtr_CobBanc_Cedente GerarCedente(qint32 pEmpresa, qint32 pContaCorrente);
+    TOtr_CobBanc_Pessoa GerarSacado(qint32 pCliente);
+    QString GetSQLSacado() const;
+    TOtr_CobBanc_DiscriminacaoItemList GerarDiscriminacaoItens(qint32 pPedido);
+    qint64 GetProximoNossoNumero(qint32 pContaCorrente, const QString &pBanco);
+
+    // File names and sequences of remittances.
+    QString GetNomeArquivoPadrao(qint32 pLoteID);
+    static QChar GetCaracterData(int pValor);
+    QString GetNomeArquivoSicredi(qint32 pLoteID, qint32 pContaCorrente, const QString &pCodigoCedente);
+    static QString GetNomeArquivoInter(qint32 pNumeroArquivo);
+    // The name a remittance takes when pNome is already in the folder.
+    QString GetNomeArquivoSubstituto(const QString &pNome, const QString &pBanco) const;
+    // Of the current row's bank account, or of the one given.
+    qint32 GetProximaSequenciaRemessa();
+    qint32 GetProximaSequenciaRemessa(qint32 pContaCorrente, qint32 pEmpresa);
+    qint32 GetNumSequencialArquivo(qint32 pContaCorrente);
+
+    // Boletos printed without a batch: every bank account of an account's instalments in
+    // its own run (first appearance order), by account ID, or by instalments of one bank account.
+    void GerarImpressaoSemLote(TMov_Conta *pMov_Conta, TMov_ContaParcela *pMov_ContaParcela, bool pModal,
+                               qint32 pParcelaID = 0, bool pFaturaZelnar = false, bool pOrcamentoZelnar = false);
+    void GerarImpressaoSemLote(qint32 pContaID, bool pModal, bool pOrcamentoZelnar = false);
+    void GerarImpressaoSemLote(const QList<qint32> &pParcelas, qint32 pContaCorrente, bool pModal);
+
+    // What the "Remessa de Boletos" screen does. Consultar lists the boletos of a company's
+    // bank account due in a period: waiting to be sent, or with pEnviados every boleto of
+    // it (for a second copy); the run operations list them again afterwards.
+    static QList<QPair<qint32, QString>> Empresas();
+    // Bank accounts of the company with a principal boleto configuration.
+    static QList<QPair<qint32, QString>> ContasCorrentes(qint32 pEmpresa);
+    // The list's columns before the first search, for a screen binding its grid.
+    void CriarColunasSemFiltro();
+    void Consultar(qint32 pEmpresa, qint32 pContaCorrente, TDateTime pIni, TDateTime pFim, bool pEnviados);
+    void GerarRemessa();
+    void SegundaVia();
+    void ReimprimirLote(qint32 pLote);
+    // After the operator's yes: the batch back to unsent.
+    bool CancelarLote(qint32 pLote);
+
+    // The principal configuration and the company of a bank account, with their messages.
+    qint32 ConfiguracaoPrincipal(qint32 pContaCorrente);
+    qint32 EmpresaDaContaCorrente(qint32 pContaCorrente);
+
+protected:
+    void AfterConstruction() override;
+
+private:
+    void ExecutarArquivo(bool pImpressaoDoAtualizaFiscal);
+    void PrepararLote(TCns_ContaCorrenteConfigLoader *pLoader);
+    void ValidarPastaRemessa(TCns_ContaCorrenteConfigLoader *pLoader);
+    void AplicarAlteracoesParcela();
+    void IncluirItemLote(const TOtr_CobBanc_TiTulo &pTitulo);
+    void AtualizarParcelaArquivo(const TOtr_CobBanc_TiTulo &pTitulo, int pStatus);
+    void CancelarAlteracoesConflitantes();
+    void RegistrarLogRetorno(const TOtr_CobBanc_TiTulo &pTitulo);
+    void FinalizarRemessa(TCns_ContaCorrenteConfigLoader *pLoader, bool pImpressaoDoAtualizaFiscal);
+    void GerarArquivoImprimir(TCns_ContaCorrenteConfigLoader *pLoader, const QString &pNomeArquivo);
+    bool BancoCompativel(qint32 pBancoID) const;
+    void CarregarLote(qint32 pLoteID);
+    void FieldGetText(TField *Sender, QString &Text);
+    TAbsDataBase *lBase() const;
+    TDateTime AgoraServidor();
+    QDateTime AgoraEstacao() const;
+    void Aguardar(int pMilissegundos);
+    QString NomeArquivoDoLote(qint32 pLoteID);
+    void CertificadoWs(TCns_ContaCorrenteConfigLoader *pLoader, const char *pNome, const char *pConteudo,
+                       QString &pCaminho);
+    // Runs pComando in the private transaction, again while another workstation holds the row.
+    Variant IncrementarContador(TAbsTransaction *pTransacao, const QString &pSQL, const std::vector<Variant> &pValores,
+                                const std::function<void(const Variant &)> &pValidar);
+
+    void Reconsultar();
+    struct TConsulta {
+        qint32 Empresa = 0, ContaCorrente = 0;
+        TDateTime Ini = 0, Fim = 0;
+        bool Enviados = false;
+    } FConsulta;
+
+    // Nosso números taken for a run at once (one statement, one commit): GetProximoNossoNumero
+    // hands them out for that bank account until they are used up.
+    void ReservarNossoNumeros(qint32 pContaCorrente, const QString &pBanco, int pQuantidade);
+    struct TReserva {
+        qint32 ContaCorrente = 0;
+        qint64 Proximo = 0, Ultimo = -1;
+    } FReserva;
+    // The assignor of the run's last title: every row of a run has the same one.
+    struct TCedenteLido {
+        qint32 Empresa = -1, ContaCorrente = -1, Config = -1;
+        TOtr_CobBanc_Cedente Cedente;
+    } FCedenteLido;
+    std::unique_ptr<TOtr_ContaBoletoRetornoLog> FRetornoLog;
+    QHash<qint32, QList<qint32>> FParcelasDaConta;
+
+    QStringList FErros;
+    std::unique_ptr<TAbsTransaction> FTransactionNossoNumero;
+    std::unique_ptr<TAbsTransaction> FTransactionSequenciaRemessa;
+    std::unique_ptr<TOtr_CobBanc_Controle> FCobBancaria;
+    TCad_CNABLote *FCad_CnabLote = nullptr;
+    TCad_CNABLoteItem *FCad_CnabLoteIT = nullptr;
+
+    // Run state of the file road.
+    qint32 FLoteID = 0;
+    qint32 FBancoID = 0;
+    bool FGerouTitulo = false;
+    bool FLoteCriado = false;
+    const TOtr_CobBanc_TiTulo *FTituloAtual = nullptr;
+};

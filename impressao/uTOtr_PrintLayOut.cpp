@@ -1,0 +1,457 @@
+#include "impressao/uTOtr_PrintLayOut.h"
+
+#include <cmath>
+#include <memory>
+
+#include "SysUtils.h"
+#include "TAbsDataBase.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TPZ_Numeric.h"
+#include "TPZ_String.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+struct TFonteLayout {
+    int Pitch;
+    TTamanhoFonte Classe;
+    TGenericoTipoFonte Atributo;
+};
+constexpr TFonteLayout kFontes[] = {
+    {5, TTamanhoFonte::S05cpp, TGenericoTipoFonte::expandido},
+    {10, TTamanhoFonte::S10cpp, TGenericoTipoFonte::normal},
+    {12, TTamanhoFonte::S12cpp, TGenericoTipoFonte::comp12},
+    {17, TTamanhoFonte::S17cpp, TGenericoTipoFonte::comp17},
+    {20, TTamanhoFonte::S20cpp, TGenericoTipoFonte::comp20},
+    {20, TTamanhoFonte::S20cpp, TGenericoTipoFonte::dozu_pequeno},
+    {17, TTamanhoFonte::S17cpp, TGenericoTipoFonte::dozu_normal},
+    {17, TTamanhoFonte::S17cpp, TGenericoTipoFonte::dozu_normalnegrito},
+    {5, TTamanhoFonte::S05cpp, TGenericoTipoFonte::dozu_grande},
+    {5, TTamanhoFonte::S05cpp, TGenericoTipoFonte::dozu_extragrande},
+};
+constexpr int kFontesDeclaradas = int(sizeof(kFontes) / sizeof(kFontes[0]));
+
+const char *const kCores[] = {"Amarelo", "Azul",  "Bege",  "Branco", "Chumbo", "Cinza", "Dourado", "Grafite", "Laranja",
+                              "Marrom",  "Prata", "Preto", "Rosa",   "Roxo",   "Verde", "Vermelho", "Vinho"};
+
+bool Alinhamento(quint8 pOpcao, TAlinhamento &pAlinhamento)
+{
+    switch (pOpcao) {
+    case 10:
+        pAlinhamento = alnDireita;
+        return true;
+    case 11:
+        pAlinhamento = alnEsquerda;
+        return true;
+    case 12:
+        pAlinhamento = alnCentralizado;
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Alinhar(const QString &pTexto, int pTamanho, quint8 pOpcao)
+{
+    TAlinhamento a;
+    return Alinhamento(pOpcao, a) ? TPZ_String::Alinhar(pTamanho, QLatin1Char(' '), pTexto, a) : pTexto;
+}
+
+QString NomeClasseCampo(const TAbsField *pCampo)
+{
+    switch (pCampo->DataType()) {
+    case TAbsFieldType::ftBoolean:
+        return QStringLiteral("TBooleanField");
+    default:
+        return QStringLiteral("TField");
+    }
+}
+
+}  // namespace
+
+TOtr_PrintLayOut::TOtr_PrintLayOut(TComponent *AOwner, bool pOutType) : TComponent(AOwner)
+{
+    SetOutType(pOutType);
+}
+
+TOtr_PrintLayOut::~TOtr_PrintLayOut() = default;
+
+void TOtr_PrintLayOut::SetOutType(bool pEnabled)
+{
+    FRDPrint = T_PrinterFactory::getPrinter(
+        pEnabled ? TPrinterModelo::TPrMd_DoZuPosPrinter : TPrinterModelo::TPrMd_RDPrint, true);
+}
+
+void TOtr_PrintLayOut::AbrirRDPrint(TPrinter *pRdPrt)
+{
+    pRdPrt->SetPreview(FPreview);
+    const TPrinterModeloTipo lImpressora = pRdPrt->Impressora();
+    pRdPrt->Abrir();
+    pRdPrt->SetImpressora(lImpressora);
+}
+
+void TOtr_PrintLayOut::DefinirImpressora(const QString &pNome)
+{
+    FImpressora = pNome;
+    FRDPrint->SetPrinterbyName(pNome);
+}
+
+TAbsDataBase *TOtr_PrintLayOut::BaseDados() const
+{
+    return TBaseDadosPadrao::BD();
+}
+
+void TOtr_PrintLayOut::Configure()
+{
+    std::unique_ptr<TAbsTransaction> t(BaseDados()->GetNewAbsTransaction());
+    TAbsQuery q(t.get());
+    t->StartTransaction();
+    try {
+        q.SQL().SetText(QStringLiteral("Select * From LayOut\rWhere ID = :ID"));
+        q.ParamByName(QStringLiteral("ID")).SetAsInteger(FLayOut);
+        q.Open();
+        if (q.Eof())
+            throw TExceptionValidacao(QStringLiteral("LayOut não encontrado !"));
+        FRDPrint->SetAcentuacao(TAcentuacaoTipo::SemAcento);
+        FRDPrint->SetTamanhoQteLinhas(q.FieldByName(QStringLiteral("QUANT_LINHAS")).AsInteger());
+        FRDPrint->SetTamanhoQteColunas(q.FieldByName(QStringLiteral("QUANT_COLUNAS")).AsInteger());
+        FRDPrint->SetTamanhoQteLPP(q.FieldByName(QStringLiteral("QUANT_LPP")).AsInteger() == 1 ? TTamanhoQteLPP::oito
+                                                                                                : TTamanhoQteLPP::seis);
+        const int lFonte = q.FieldByName(QStringLiteral("FONTE")).AsInteger();
+        if (lFonte >= 0 && lFonte <= 4) {
+            FFontePadrao = TLayOutFonteSize(lFonte);
+            FRDPrint->SetFonteTamanhoPadrao(kFontes[lFonte].Classe);
+        } else {
+            FFontePadrao = LyFtSz_S10cpp;
+            FRDPrint->SetFonteTamanhoPadrao(TTamanhoFonte::S10cpp);
+        }
+        FRDPrint->SetMargemEsquerda(0);
+        FRDPrint->SetMargemDireita(0);
+        FRDPrint->SetMargemTopo(0);
+        FRDPrint->SetMargemFundo(0);
+        FRDPrint->SetRemalina(true);
+        q.Close();
+        t->Commit();
+    } catch (...) {
+        q.Close();
+        t->Rollback();
+        throw;
+    }
+}
+
+int TOtr_PrintLayOut::Pitch(quint8 pFonte)
+{
+    return pFonte < kFontesDeclaradas ? kFontes[pFonte].Pitch : 0;
+}
+
+TTamanhoFonte TOtr_PrintLayOut::Classe(quint8 pFonte) const
+{
+    return pFonte < kFontesDeclaradas ? kFontes[pFonte].Classe : FRDPrint->FonteTamanhoPadrao();
+}
+
+TGenericofonte TOtr_PrintLayOut::Atributo(quint8 pFonte) const
+{
+    if (pFonte < kFontesDeclaradas)
+        return Fonte(kFontes[pFonte].Atributo);
+    switch (FRDPrint->FonteTamanhoPadrao()) {
+    case TTamanhoFonte::S05cpp:
+        return Fonte(TGenericoTipoFonte::expandido);
+    case TTamanhoFonte::S12cpp:
+        return Fonte(TGenericoTipoFonte::comp12);
+    case TTamanhoFonte::S17cpp:
+        return Fonte(TGenericoTipoFonte::comp17);
+    case TTamanhoFonte::S20cpp:
+        return Fonte(TGenericoTipoFonte::comp20);
+    default:
+        return Fonte(TGenericoTipoFonte::normal);
+    }
+}
+
+QString TOtr_PrintLayOut::CorAutomovel(int pCodigo)
+{
+    return pCodigo >= 0 && pCodigo < int(sizeof(kCores) / sizeof(kCores[0])) ? QString::fromLatin1(kCores[pCodigo])
+                                                                             : QString();
+}
+
+bool TOtr_PrintLayOut::NaPagina(int pLinha) const
+{
+    return pLinha <= FRDPrint->TamanhoQteLinhas();
+}
+
+void TOtr_PrintLayOut::ImprimirPeca(int pLinha, int pColuna, const QString &pTexto, quint8 pFonte, int pTamanho)
+{
+    if (Classe(pFonte) != FRDPrint->FonteTamanhoPadrao() || pFonte == LyFtSz_DoZu_NormalNegrito)
+        FRDPrint->ImpF(pLinha, pColuna, pTexto, Atributo(pFonte), pTamanho);
+    else
+        FRDPrint->Imp(pLinha, pColuna, pTexto);
+}
+
+bool TOtr_PrintLayOut::CampoPreenchido(const TAbsField *pCampo)
+{
+    if (!pCampo || pCampo->IsNull())
+        return false;
+    switch (pCampo->DataType()) {
+    case TAbsFieldType::ftString:
+    case TAbsFieldType::ftFixedChar:
+    case TAbsFieldType::ftMemo:
+        return !pCampo->AsString().trimmed().isEmpty();
+    case TAbsFieldType::ftSmallint:
+    case TAbsFieldType::ftInteger:
+    case TAbsFieldType::ftLargeint:
+        return pCampo->AsLargeInt() != 0;
+    case TAbsFieldType::ftFloat:
+    case TAbsFieldType::ftBCD:
+        return pCampo->AsFloat() != 0.0;
+    case TAbsFieldType::ftDate:
+        return pCampo->AsDateTime() != 0;
+    default:
+        return true;
+    }
+}
+
+bool TOtr_PrintLayOut::ImprimirDescricaoCampo(const QString &pDescricao, const TAbsField *pCampo, int pLinha,
+                                              int pColuna, int pTamanho, quint8 pFonte, bool pMultiLinha,
+                                              quint8 pOpcao)
+{
+    if (!CampoPreenchido(pCampo))
+        return false;
+    ImprimirString(pDescricao, pLinha, pColuna, pTamanho, pFonte, pMultiLinha, pOpcao);
+    const int lPitch = Pitch(pFonte);
+    const double lPolegadas = lPitch > 0 ? double(pDescricao.size()) / lPitch : 0;
+    const int lColunas = int(std::floor(lPolegadas * Pitch(quint8(FFontePadrao))));
+    ImprimirCampo(pCampo, pLinha, pColuna + lColunas, pTamanho - int(pDescricao.size()), pFonte, pMultiLinha, pOpcao);
+    return true;
+}
+
+bool TOtr_PrintLayOut::ImprimirCampoPreenchido(const TAbsField *pCampo, int pLinha, int pColuna, int pTamanho,
+                                               quint8 pFonte, bool pMultiLinha, quint8 pOpcao)
+{
+    if (!CampoPreenchido(pCampo))
+        return false;
+    ImprimirCampo(pCampo, pLinha, pColuna, pTamanho, pFonte, pMultiLinha, pOpcao);
+    return true;
+}
+
+void TOtr_PrintLayOut::ImprimirCampo(const TAbsField *pCampo, int pLinha, int pColuna, int pTamanho, quint8 pFonte,
+                                     bool pMultiLinha, quint8 pOpcao)
+{
+    if (!pCampo || pCampo->IsNull())
+        return;
+    switch (pCampo->DataType()) {
+    case TAbsFieldType::ftBlob:
+        if (pCampo->FieldName().compare(QLatin1String("LOGO_EMPRESA"), Qt::CaseInsensitive) == 0) {
+            ImprimirImagem(pCampo, pLinha, pColuna, pTamanho, pFonte, pMultiLinha, pOpcao);
+            return;
+        }
+        [[fallthrough]];
+    case TAbsFieldType::ftString:
+    case TAbsFieldType::ftFixedChar:
+    case TAbsFieldType::ftMemo:
+        ImprimirString(pCampo->AsString(), pLinha, pColuna, pTamanho, pFonte, pMultiLinha, pOpcao);
+        return;
+    case TAbsFieldType::ftSmallint:
+    case TAbsFieldType::ftInteger:
+        ImprimirInteiro(pCampo, pLinha, pColuna, pTamanho, pFonte, pOpcao);
+        return;
+    case TAbsFieldType::ftLargeint:
+    case TAbsFieldType::ftFloat:
+    case TAbsFieldType::ftBCD:
+        ImprimirNumero(pCampo->AsFloat(), pLinha, pColuna, pTamanho, pFonte, pOpcao);
+        return;
+    case TAbsFieldType::ftDate:
+        ImprimirData(pCampo->AsDateTime(), pLinha, pColuna, pTamanho, pFonte, pOpcao);
+        return;
+    case TAbsFieldType::ftTime:
+        ImprimirHora(pCampo->AsDateTime(), pLinha, pColuna, pTamanho, pFonte, pOpcao);
+        return;
+    case TAbsFieldType::ftDateTime:
+        ImprimirDataHora(pCampo->AsDateTime(), pLinha, pColuna, pTamanho, pFonte, pOpcao);
+        return;
+    default:
+        throw TExceptionErroInterno(QStringLiteral("Tipo do campo: ") + pCampo->FieldName() +
+                                    QStringLiteral(" não previsto!") + QLatin1Char('\r') + QStringLiteral("Tipo: ") +
+                                    NomeClasseCampo(pCampo));
+    }
+}
+
+void TOtr_PrintLayOut::ImprimirString(const QString &pTexto, int pLinha, int pColuna, int pTamanho, quint8 pFonte,
+                                      bool pMultiLinha, quint8 pOpcao)
+{
+    const QString lTexto = pTexto.trimmed();
+    int lLinha = pLinha + FTempLinha;
+    if (lTexto.isEmpty())
+        return;
+    if (pMultiLinha && (pOpcao == 8 || pOpcao == 9)) {
+        const QStringList lPecas = lTexto.split(QLatin1Char('\r'));
+        for (int i = 0; i < lPecas.size(); ++i) {
+            int lColuna = pColuna;
+            if (i > 0) {
+                ++FTempLinha;
+                lColuna = 1;
+            }
+            QString p = lPecas.at(i);
+            p.remove(QLatin1Char('\r')).remove(QChar(0)).remove(QLatin1Char('\n'));
+            p = p.left(9999);
+            if (NaPagina(lLinha))
+                ImprimirPeca(lLinha, lColuna, p, pFonte, 9999);
+            ++lLinha;
+        }
+        return;
+    }
+    QString p = lTexto;
+    p.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QChar(0));
+    p = Alinhar(p.left(qMax(0, pTamanho)), pTamanho, pOpcao);
+    ImprimirPeca(lLinha, pColuna, p, pFonte, pTamanho);
+}
+
+void TOtr_PrintLayOut::ImprimirImagem(const TAbsField *pCampo, int pLinha, int pColuna, int, quint8 pFonte, bool,
+                                      quint8)
+{
+    FRDPrint->ImpImg(pLinha, pColuna, pCampo->AsBytes(), Atributo(pFonte));
+}
+
+void TOtr_PrintLayOut::ImprimirInteiro(const TAbsField *pCampo, int pLinha, int pColuna, int pTamanho, quint8 pFonte,
+                                       quint8 pOpcao)
+{
+    QString lTexto = pCampo->FieldName().compare(QLatin1String("NOVA_OS_AUTOMOVEL_COR"), Qt::CaseInsensitive) == 0
+                         ? CorAutomovel(pCampo->AsInteger())
+                         : QString::number(pCampo->AsInteger());
+    lTexto = Alinhar(lTexto.left(qMax(0, pTamanho)), pTamanho, pOpcao);
+    const int lLinha = pLinha + FTempLinha;
+    if (NaPagina(lLinha))
+        ImprimirPeca(lLinha, pColuna, lTexto, pFonte, pTamanho);
+}
+
+QString TOtr_PrintLayOut::TextoNumero(double pValor, int pTamanho, quint8 pOpcao)
+{
+    QString lTexto;
+    switch (pOpcao) {
+    case 1:
+        lTexto = FormatFloat(QStringLiteral("0"), TPZ_Numeric::Truncar(pValor, 0));
+        break;
+    case 2:
+        lTexto = FormatFloat(QStringLiteral(",0.0"), pValor);
+        break;
+    case 3:
+        lTexto = FormatFloat(QStringLiteral(",0.00"), pValor);
+        break;
+    case 4:
+        lTexto = FormatFloat(QStringLiteral(",0.000"), pValor);
+        break;
+    case 5:
+        lTexto = FormatFloat(QStringLiteral(",0.0000"), pValor);
+        break;
+    case 6:
+        lTexto = FormatFloat(QStringLiteral(",0.00000"), pValor);
+        break;
+    default:
+        lTexto = Alinhar(FormatFloat(QStringLiteral(",0.00"), pValor), pTamanho, pOpcao);
+    }
+    // Cutting an amount prints a different amount: a number that does not fit shows it does not.
+    if (lTexto.size() > pTamanho)
+        return QString(qMax(0, pTamanho), QLatin1Char('*'));
+    if (lTexto.size() < pTamanho)
+        lTexto = QString(pTamanho - lTexto.size(), QLatin1Char(' ')) + lTexto;
+    return lTexto;
+}
+
+void TOtr_PrintLayOut::ImprimirNumero(double pValor, int pLinha, int pColuna, int pTamanho, quint8 pFonte,
+                                      quint8 pOpcao)
+{
+    if (pOpcao == 7 || pOpcao == 8) {
+        QString lExtenso = TPZ_Numeric::NroExtenso(pValor);
+        const auto lPreencher = [pTamanho](QString s) {
+            s = s.left(qMax(0, pTamanho)) + QLatin1Char(' ');
+            while (s.size() < pTamanho)
+                s += QLatin1Char('*');
+            return s;
+        };
+        if (pOpcao == 7 || lExtenso.size() <= pTamanho) {
+            ImprimirString(lPreencher(lExtenso), pLinha, pColuna, pTamanho, pFonte, false, 0);
+            return;
+        }
+        QStringList lLinhas;
+        QString lResto = lExtenso;
+        while (lResto.size() > pTamanho && pTamanho > 1) {
+            lLinhas << lResto.left(pTamanho - 1) + QLatin1Char('-');
+            lResto = lResto.mid(pTamanho - 1);
+        }
+        while (lResto.size() < pTamanho)
+            lResto += QLatin1Char('*');
+        lLinhas << lResto;
+        ImprimirString(lLinhas.join(QLatin1Char('\r')), pLinha, pColuna, pTamanho, pFonte, true, 8);
+        return;
+    }
+    const int lLinha = pLinha + FTempLinha;
+    if (NaPagina(lLinha))
+        ImprimirPeca(lLinha, pColuna, TextoNumero(pValor, pTamanho, pOpcao), pFonte, pTamanho);
+}
+
+void TOtr_PrintLayOut::ImprimirData(TDateTime pValor, int pLinha, int pColuna, int pTamanho, quint8 pFonte,
+                                    quint8 pOpcao)
+{
+    if (NaPagina(pLinha + FTempLinha))
+        ImprimirString(FormatDateTime(QStringLiteral("dd/mm/yyyy"), pValor), pLinha, pColuna, pTamanho, pFonte, true,
+                       pOpcao);
+}
+
+void TOtr_PrintLayOut::ImprimirDataHora(TDateTime pValor, int pLinha, int pColuna, int pTamanho, quint8 pFonte,
+                                        quint8 pOpcao)
+{
+    if (NaPagina(pLinha + FTempLinha))
+        ImprimirString(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), pValor), pLinha, pColuna, pTamanho, pFonte,
+                       true, pOpcao);
+}
+
+void TOtr_PrintLayOut::ImprimirHora(TDateTime pValor, int pLinha, int pColuna, int pTamanho, quint8 pFonte,
+                                    quint8 pOpcao)
+{
+    if (NaPagina(pLinha + FTempLinha))
+        ImprimirString(FormatDateTime(QStringLiteral("t"), pValor), pLinha, pColuna, pTamanho, pFonte, true, pOpcao);
+}
+
+void TOtr_PrintLayOut::ImprimirTracejado(int pLinha, int pColunaInicial, int pColunaFinal, quint8)
+{
+    const int lFinal = pColunaFinal > 999 ? 30 : pColunaFinal;
+    const int lLinha = pLinha + FTempLinha;
+    if (NaPagina(lLinha))
+        FRDPrint->Imp(lLinha, pColunaInicial, QString(qMax(0, lFinal - pColunaInicial), QLatin1Char('-')));
+}
+
+void TOtr_PrintLayOut::ImprimirASCII(const QString &pTexto, int pLinha, int pColuna)
+{
+    FRDPrint->ImpASCII(pLinha + FTempLinha, pColuna, pTexto);
+}
+
+void TOtr_PrintLayOut::PrintModelo()
+{
+    Configure();
+    FRDPrint->SetPreview(true);
+    FRDPrint->SetTitulodoRelatorio(QStringLiteral("Gabarito da impressão"));
+    FRDPrint->Abrir();
+    const int lLinhas = FRDPrint->TamanhoQteLinhas(), lColunas = FRDPrint->TamanhoQteColunas();
+    // Line by line, left to right: a line printer takes a line whole.
+    for (int l = 1; l <= lLinhas; ++l) {
+        const auto lMarca = [l](int c) -> QString {
+            if (l == 1)
+                return c >= 10 && c % 10 == 0 ? QString::number(c / 10) : QString();
+            if (l == 2)
+                return QString::number(c % 10);
+            const bool lL = l % 5 == 0, lC = c % 5 == 0;
+            return lL && lC ? QStringLiteral("|") : lL ? QStringLiteral("_") : lC ? QStringLiteral("|") : QString();
+        };
+        if (lColunas >= 1 && !lMarca(1).isEmpty())
+            FRDPrint->Imp(l, 1, lMarca(1));
+        FRDPrint->Imp(l, 2, QString::number(l));
+        for (int c = (l <= 2 ? 2 : 4); c <= lColunas; ++c) {
+            if (l <= 2 && c == 2 && l == 1)
+                continue;
+            const QString m = lMarca(c);
+            if (!m.isEmpty())
+                FRDPrint->Imp(l, c, m);
+        }
+    }
+    FRDPrint->Fechar();
+}

@@ -1,0 +1,725 @@
+#include "impressao/uTOtr_PrintLayOutPedido.h"
+
+#include "TAbsDataBase.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "TPZ_String.h"
+#include "TStringList.h"
+#include "impressao/uTOtr_PrintLayOutPedidoSQL.h"
+#include "login/uT_PesquisaIni.h"
+#include "pedido/TOtr_VendaPedidoIncrementarVia.h"
+#include "tributacao/TOtr_PedidoRecalculoFiscalBaseFactory.h"
+#include "uT_ConfiguracaoTipos.h"
+#include "uT_TipoComumException.h"
+
+void TDadosLayout::Carregar(TAbsQuery &pQuery)
+{
+    Fechar();
+    FNomes = pQuery.FieldNames();
+    while (!pQuery.Eof()) {
+        std::vector<TAbsField> lLinha;
+        lLinha.reserve(pQuery.FieldCount());
+        for (int i = 0; i < pQuery.FieldCount(); ++i)
+            lLinha.push_back(pQuery.Field(i));
+        FLinhas.push_back(std::move(lLinha));
+        pQuery.Next();
+    }
+    pQuery.Close();
+}
+
+void TDadosLayout::Fechar()
+{
+    FNomes.clear();
+    FLinhas.clear();
+    FAtual = 0;
+}
+
+const TAbsField *TDadosLayout::Campo(const QString &pNome) const
+{
+    if (FLinhas.empty())
+        return nullptr;
+    for (int i = 0; i < FNomes.size(); ++i)
+        if (FNomes.at(i).compare(pNome, Qt::CaseInsensitive) == 0)
+            return &FLinhas.at(size_t(qBound(0, FAtual, int(FLinhas.size()) - 1))).at(size_t(i));
+    return nullptr;
+}
+
+namespace {
+
+// An order type's kind, or null when the order has none.
+Variant TipoDoPedido(TAbsTransaction *pTransacao, qint32 pPedido)
+{
+    TAbsQuery q(pTransacao);
+    pTransacao->StartTransaction();
+    try {
+        q.SQL().SetText(QStringLiteral("select TP.TIPO from PEDIDO Ped inner join TIPO_PEDIDO TP on TP.ID = Ped.FK_TIPO_PEDIDO\r"
+                                       "where Ped.ID = :ID"));
+        q.ParamByName(QStringLiteral("ID")).SetAsInteger(pPedido);
+        q.Open();
+        const Variant r = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
+        q.Close();
+        pTransacao->Commit();
+        return r;
+    } catch (...) {
+        pTransacao->Rollback();
+        throw;
+    }
+}
+
+Variant Consultar(TAbsTransaction *pTransacao, const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros)
+{
+    TAbsQuery q(pTransacao);
+    q.SQL().SetText(pSQL);
+    for (const auto &p : pParametros)
+        q.ParamByName(p.first).SetValue(p.second);
+    q.Open();
+    const Variant r = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
+    q.Close();
+    return r;
+}
+
+bool Nulo(const Variant &v) { return v.IsNull() || v.IsEmpty(); }
+
+}  // namespace
+
+TOtr_PrintLayOutPedido::TOtr_PrintLayOutPedido(TComponent *AOwner, bool pOutType, TAbsTransaction *pTransacao)
+    : TOtr_PrintLayOut(AOwner, pOutType)
+{
+    if (pTransacao) {
+        FTransaction = pTransacao;
+    } else {
+        FTransacaoPropria =
+            std::make_unique<TAbsTransaction>(TBaseDadosPadrao::BD(), QStringLiteral("TOtr_PrintLayOutPedido"));
+        FTransaction = FTransacaoPropria.get();
+    }
+    FSQL[qPedido] = PrintLayOutPedidoSQL::Pedido();
+    FSQL[qItens] = PrintLayOutPedidoSQL::Itens();
+    FSQL[qPagamentos] = PrintLayOutPedidoSQL::Pagamentos();
+    FSQL[qFatura] = PrintLayOutPedidoSQL::Fatura();
+    FSQL[qCheques] = PrintLayOutPedidoSQL::Cheques();
+    FSQL[qConvenio] = PrintLayOutPedidoSQL::Convenio();
+    FSQL[qPreBaixa] = PrintLayOutPedidoSQL::PreBaixa();
+    FSQL[qDevolucao] = PrintLayOutPedidoSQL::Devolucao();
+    FSQL[qDevolucaoItens] = PrintLayOutPedidoSQL::DevolucaoItens();
+    for (int i = 0; i < kConsultas; ++i) {
+        FQuery[i] = std::make_unique<TAbsQuery>(FTransaction);
+        FQuery[i]->SQL().SetText(FSQL[i]);
+        TStringList lCampos;
+        FTransaction->AbsDataBase()->GetFieldsFromSQL(FSQL[i], lCampos);
+        for (int c = 0; c < lCampos.Count(); ++c)
+            FCampos[i] << lCampos.Strings(c).toUpper();
+        FCampos[i].sort();
+    }
+    FRecalcular = true;
+    FPDFGerar = false;
+    LimpaFiltro();
+    FBuildBD = TOtr_PedidoRecalculoFiscalBaseFactory::getBuildBD(FTransaction->AbsDataBase());
+}
+
+TOtr_PrintLayOutPedido::~TOtr_PrintLayOutPedido()
+{
+    try {
+        if (FRDPrint && FRDPrint->EstaAberto())
+            FRDPrint->Abortar();
+    } catch (...) {
+    }
+    if (FRDPrint) {
+        FRDPrint->SetNewPage({});
+        FRDPrint->SetBeforeNewPage({});
+    }
+    for (auto &q : FQuery)
+        q.reset();
+}
+
+TAbsDataBase *TOtr_PrintLayOutPedido::BaseDados() const
+{
+    return FTransaction->AbsDataBase();
+}
+
+QStringList TOtr_PrintLayOutPedido::CamposDisponiveis() const
+{
+    QStringList r;
+    for (const QStringList &c : FCampos)
+        r << c;
+    return r;
+}
+
+void TOtr_PrintLayOutPedido::LimpaFiltro()
+{
+    FPedido = 0;
+    FLayOut = 0;
+    FLinhaAtual = 0;
+    FLinhaMax = 0;
+    FPag = 0;
+    FNroCopias = 1;
+    FNroVias = 1;
+    FRodape = false;
+}
+
+void TOtr_PrintLayOutPedido::Recalcular(qint32 pPedido)
+{
+    if (pPedido <= 0)
+        return;
+    const Variant lTipo = TipoDoPedido(FTransaction, pPedido);
+    if (!Nulo(lTipo) && FRecalcular) {
+        std::unique_ptr<TOtr_PedidoRecalculoFiscalBase> r(
+            TOtr_PedidoRecalculoFiscalBaseFactory::getVersion(FBuildBD, nullptr));
+        r->Execute(pPedido, TTipoPedidoTipo(lTipo.AsInteger()));
+    }
+}
+
+void TOtr_PrintLayOutPedido::Imprimir()
+{
+    Recalcular(FPedido);
+    QList<qint32> lPedidos;
+    for (int i = 0; i < FNroVias; ++i)
+        lPedidos << FPedido;
+    Executar(lPedidos, false);
+}
+
+void TOtr_PrintLayOutPedido::Imprimir(const QList<qint32> &pPedidosId)
+{
+    Executar(pPedidosId, true);
+}
+
+void TOtr_PrintLayOutPedido::ImprimirPDF(const QString &pPath)
+{
+    FPDFGerar = true;
+    FPDFPathArquivo = pPath;
+    try {
+        Imprimir();
+    } catch (...) {
+        FPDFGerar = false;
+        FPDFPathArquivo.clear();
+        throw;
+    }
+    FPDFGerar = false;
+    FPDFPathArquivo.clear();
+}
+
+void TOtr_PrintLayOutPedido::ImprimirPDF(const QString &pPath, const QList<qint32> &pPedidosId)
+{
+    FPDFGerar = true;
+    FPDFPathArquivo = pPath;
+    try {
+        Imprimir(pPedidosId);
+    } catch (...) {
+        FPDFGerar = false;
+        FPDFPathArquivo.clear();
+        throw;
+    }
+    FPDFGerar = false;
+    FPDFPathArquivo.clear();
+}
+
+void TOtr_PrintLayOutPedido::Executar(const QList<qint32> &pPedidos, bool pLista)
+{
+    const QString lImpressora = FImpressora.trimmed().isEmpty()
+                                    ? TOtr_Consulta::GetIniStr(QStringLiteral("PEDIDO"), QStringLiteral("IMPRESSORA"), QString())
+                                    : FImpressora;
+    DefinirImpressora(lImpressora);
+    FRDPrint->SetNewPage([this] { CabecalhoPagina(); });
+    FRDPrint->SetBeforeNewPage([this] { RodapePagina(); });
+    bool lCancelado = false;
+    FDocumentoAberto = false;
+    FTransaction->StartTransaction();
+    try {
+        try {
+            for (int i = 0; i < pPedidos.size(); ++i) {
+                FPedido = pPedidos.at(i);
+                if (pLista)
+                    Recalcular(FPedido);
+                ImprimirCopia(i == 0, pLista);
+                FecharConsultas();
+                TOtr_VendaPedidoIncrementarVia::Executar(FPedido, FTransaction);
+            }
+            if (!FDocumentoAberto) {
+                // No order: nothing was opened, so nothing is ended or sent.
+            } else if (FPDFGerar) {
+                FRDPrint->gerarPDF(FPDFPathArquivo);
+            } else if (FPreview) {
+                FRDPrint->SetPreview(true);
+                FRDPrint->Fechar();
+            } else if (FSetup && !FRDPrint->setup()) {
+                lCancelado = true;
+                throw TExceptionValidacao(QStringLiteral("Impressão Cancelada pelo Usuário!"));
+            } else {
+                FRDPrint->Fechar();
+            }
+        } catch (...) {
+            if (!lCancelado)
+                FRDPrint->Abortar();
+            throw;
+        }
+        FTransaction->Commit();
+    } catch (...) {
+        FecharConsultas();
+        FTransaction->Rollback();
+        LimpaFiltro();
+        FOrdem.clear();
+        Soltar();
+        throw;
+    }
+    LimpaFiltro();
+    FOrdem.clear();
+    Soltar();
+}
+
+void TOtr_PrintLayOutPedido::Soltar()
+{
+    // The model outlives the layout: its callbacks must not point here once the run is over.
+    FRDPrint->SetNewPage({});
+    FRDPrint->SetBeforeNewPage({});
+}
+
+void TOtr_PrintLayOutPedido::ImprimirCopia(bool pPrimeira, bool)
+{
+    if (FLayOut == 0)
+        throw TExceptionValidacao(QStringLiteral("LayOut não encontrado !"));
+    const Variant lTipoLayout =
+        Consultar(FTransaction, QStringLiteral("select TIPO from LAYOUT where ID = :ID"), {{QStringLiteral("ID"), Variant(FLayOut)}});
+    if (Nulo(lTipoLayout) || (lTipoLayout.AsInteger() != LyTp_Pedido && lTipoLayout.AsInteger() != LyTp_ZelnarMobile))
+        throw TExceptionValidacao(QStringLiteral("O LayOut não é do tipo PEDIDO !"));
+    Configure();
+    FRDPrint->SetImpressora(TPrinterModeloTipo::Epson);
+    const Variant lRodape = Consultar(FTransaction,
+                                      QStringLiteral("select max(LINHA) from LAYOUT_ITEM where FK_LAYOUT = :LAYOUT and SECAO = 6"),
+                                      {{QStringLiteral("LAYOUT"), Variant(FLayOut)}});
+    FLinhaMax = FRDPrint->TamanhoQteLinhas() - 2 - (Nulo(lRodape) ? 0 : lRodape.AsInteger());
+    FLinhaAtual = 1;
+    FPag = 0;
+    if (FPedido == 0)
+        throw TExceptionValidacao(QStringLiteral("ID do Pedido Invalido!"));
+    const Variant lTipo = TipoDoPedido(FTransaction, FPedido);
+    if (!Nulo(lTipo) && lTipo.AsInteger() != TpPedTp_Venda)
+        TOtr_PedidoRecalculoFiscalBaseFactory::RecalculoPedido(FBuildBD, FPedido, TTipoPedidoTipo(lTipo.AsInteger()));
+    const Variant lCadastro = Consultar(FTransaction, QStringLiteral("select FK_CADASTRO from PEDIDO where ID = :ID"),
+                                        {{QStringLiteral("ID"), Variant(FPedido)}});
+    AbrirConsultas(Nulo(lCadastro) ? 0 : lCadastro.AsInteger());
+    FOrdem.clear();
+    {
+        TAbsQuery q(FTransaction);
+        q.SQL().SetText(QStringLiteral("Select * from LAYOUT_ORDEM\rWhere FK_LAYOUT = :LAYOUT\rOrder By Ordem"));
+        q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            FOrdem << qMakePair(q.FieldByName(QStringLiteral("SECAO")).AsInteger(),
+                                q.FieldByName(QStringLiteral("ORDEM")).AsInteger());
+        q.Close();
+    }
+    if (pPrimeira) {
+        FRDPrint->SetTitulodoRelatorio(QStringLiteral("Impressão de Pedido"));
+        FDocumentoAberto = true;
+        // Through AbrirRDPrint: the model shows its preview by this run's switch, not an earlier run's.
+        AbrirRDPrint(FRDPrint);
+    } else {
+        FRDPrint->Novapagina();
+    }
+    FRDPrint->SetTitulodoRelatorio(QStringLiteral("Impressão de Pedido"));
+    // The ESC/POS model has no pages: its header prints once, at the top.
+    if (FPag == 0)
+        CabecalhoPagina();
+    Corpo();
+}
+
+void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
+{
+    TAbsQuery &p = *FQuery[qPedido];
+    p.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
+    p.ParamByName(QStringLiteral("FK_CADASTRO")).SetAsInteger(pCadastro);
+    p.ParamByName(QStringLiteral("SAIDA")).SetAsInteger(1);
+    p.ParamByName(QStringLiteral("TIPO")).SetAsInteger(8);
+    p.ParamByName(QStringLiteral("CADASTRO")).SetAsInteger(pCadastro);
+    p.ParamByName(QStringLiteral("StBaixado")).SetAsInteger(2);
+    p.ParamByName(QStringLiteral("StFaturado")).SetAsInteger(4);
+    p.Open();
+    FDados[qPedido].Carregar(p);
+    if (FDados[qPedido].Vazio())
+        throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(FPedido) +
+                                  QStringLiteral(", não foi encontrado para impressão !"));
+    const Variant lOrdem = Consultar(FTransaction, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
+                                     {{QStringLiteral("ID"), Variant(FLayOut)}});
+    static const char *const kOrdens[] = {"order by PIt.SEQUENCIA", "order by PR.Descricao, PIt.SEQUENCIA",
+                                          "order by PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA",
+                                          "order by PR.ID, PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA"};
+    const int o = Nulo(lOrdem) ? 0 : lOrdem.AsInteger();
+    if (o < 0 || o > 3)
+        throw TExceptionValidacao(QStringLiteral("Ordem dos itens não encontrada!"));
+    TAbsQuery &i = *FQuery[qItens];
+    i.SQL().SetText(FSQL[qItens] + QLatin1Char('\r') + QString::fromLatin1(kOrdens[o]));
+    i.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
+    i.Open();
+    FDados[qItens].Carregar(i);
+    const auto lAbrir = [this](TConsulta c, const QList<QPair<QString, Variant>> &pParametros) {
+        TAbsQuery &q = *FQuery[c];
+        for (const auto &par : pParametros)
+            q.ParamByName(par.first).SetValue(par.second);
+        q.Open();
+        FDados[c].Carregar(q);
+    };
+    const Variant lPedido(FPedido);
+    lAbrir(qPagamentos, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("ENTRADA_SAIDA"), Variant(0)},
+                         {QStringLiteral("TIPO"), Variant(1)}});
+    const TAbsField *lCad = FDados[qPedido].Campo(QStringLiteral("CAD_ID"));
+    lAbrir(qFatura, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("FK_CADASTRO"), Variant(lCad ? lCad->AsInteger() : 0)}});
+    for (TConsulta c : {qCheques, qConvenio, qPreBaixa, qDevolucao, qDevolucaoItens})
+        lAbrir(c, {{QStringLiteral("PEDIDO"), lPedido}});
+}
+
+void TOtr_PrintLayOutPedido::FecharConsultas()
+{
+    for (int i = 0; i < kConsultas; ++i) {
+        if (FQuery[i] && FQuery[i]->Active())
+            FQuery[i]->Close();
+        FDados[i].Fechar();
+    }
+}
+
+void TOtr_PrintLayOutPedido::Corpo()
+{
+    const auto lSecao = [this](int s) {
+        switch (s) {
+        case 1:
+        case 2:
+        case 11:
+        case 17:
+        case 23:
+        case 48:
+            ImprimirSecaoRegistros(s);
+            break;
+        case 5:
+        case 46:
+            ImprimirSecao(s);
+            break;
+        case 8:
+            ImprimirTotaisPagamentos();
+            break;
+        default:
+            break;
+        }
+    };
+    if (FOrdem.size() == 10) {
+        for (const auto &o : FOrdem)
+            lSecao(o.first);
+        return;
+    }
+    for (int s : {2, 8, 1, 17, 11, 5, 23, 46})
+        lSecao(s);
+}
+
+const TAbsField *TOtr_PrintLayOutPedido::LocalizarCampo(const QString &pNome) const
+{
+    const QString lNome = pNome.trimmed().toUpper();
+    for (int i = 0; i < kConsultas; ++i)
+        if (std::binary_search(FCampos[i].cbegin(), FCampos[i].cend(), lNome))
+            return FDados[i].Campo(lNome);
+    return nullptr;
+}
+
+QList<TOtr_PrintLayOutPedido::TItemLayout> TOtr_PrintLayOutPedido::ItensSecao(int pSecao)
+{
+    QList<TItemLayout> r;
+    TAbsQuery q(FTransaction);
+    FTransaction->StartTransaction();
+    try {
+        q.SQL().SetText(QStringLiteral("Select * From LayOut_Item LyIt\rWhere LyIt.FK_LAYOUT = :LAYOUT\rand LyIt.SECAO = :SECAO\r"
+                                       "and LyIt.IMPRIME = 'S'\rOrder By Linha,Coluna"));
+        q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
+        q.ParamByName(QStringLiteral("SECAO")).SetAsInteger(pSecao);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r << TItemLayout{q.FieldByName(QStringLiteral("LINHA")).AsInteger(),
+                             q.FieldByName(QStringLiteral("COLUNA")).AsInteger(),
+                             q.FieldByName(QStringLiteral("TIPOCAMPO")).AsInteger(),
+                             q.FieldByName(QStringLiteral("TAMANHO_MAXIMO")).AsInteger(),
+                             q.FieldByName(QStringLiteral("FONTE")).AsInteger(),
+                             q.FieldByName(QStringLiteral("OPCAO")).AsInteger(),
+                             q.FieldByName(QStringLiteral("CAMPO")).AsString(),
+                             q.FieldByName(QStringLiteral("DESCRICAO")).AsString()};
+        q.Close();
+        FTransaction->Commit();
+    } catch (...) {
+        FTransaction->Rollback();
+        throw;
+    }
+    return r;
+}
+
+void TOtr_PrintLayOutPedido::ImprimirItem(const TItemLayout &t, bool pSecaoUnica)
+{
+    const quint8 f = quint8(qBound(0, t.Fonte, 255)), o = quint8(qBound(0, t.Opcao, 255));
+    switch (t.TipoCampo) {
+    case 0:
+        ImprimirString(t.Campo, FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true, o);
+        break;
+    case 1:
+        if (pSecaoUnica && t.Campo.trimmed().compare(QLatin1String("PAGINA_XX"), Qt::CaseInsensitive) == 0)
+            ImprimirString(QStringLiteral("Pag.: ") + QString::number(FPag), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f,
+                           true, o);
+        else
+            ImprimirCampo(LocalizarCampo(t.Campo), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true, o);
+        break;
+    case 2:
+        ImprimirTracejado(FLinhaAtual, t.Coluna, t.TamanhoMaximo, o);
+        break;
+    case 3:
+        ImprimirString(FormatDateTime(QStringLiteral("hh:nn"), BaseDados()->GetDateTime()), FLinhaAtual, t.Coluna,
+                       t.TamanhoMaximo, f, true, o);
+        break;
+    case 4:
+        ImprimirString(FormatDateTime(QStringLiteral("dd/mm/yyyy"), BaseDados()->GetDateTime()), FLinhaAtual,
+                       t.Coluna, t.TamanhoMaximo, f, true, o);
+        break;
+    case 5:
+        ImprimirCampoPreenchido(LocalizarCampo(t.Campo), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true, o);
+        break;
+    case 6:
+        ImprimirDescricaoCampo(t.Descricao, LocalizarCampo(t.Campo), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true,
+                               o);
+        break;
+    default:
+        break;
+    }
+}
+
+void TOtr_PrintLayOutPedido::ImprimirItens(const QList<TItemLayout> &pItens, bool pSecaoUnica, int pCabecalho)
+{
+    for (int k = 0; k < pItens.size(); ++k) {
+        ImprimirItem(pItens.at(k), pSecaoUnica);
+        if (k + 1 < pItens.size() && pItens.at(k + 1).Linha != pItens.at(k).Linha) {
+            FLinhaAtual += pItens.at(k + 1).Linha - pItens.at(k).Linha;
+            if (FLinhaAtual >= FLinhaMax) {
+                QuebrarPagina();
+                if (pCabecalho >= 0 && !FRodape)
+                    ImprimirSecao(pCabecalho);
+            }
+        }
+    }
+}
+
+void TOtr_PrintLayOutPedido::FecharSecao(int pSecao)
+{
+    if (pSecao == 5)
+        return;
+    if (FLinhaAtual + 1 < FLinhaMax) {
+        ImprimirTracejado(FLinhaAtual, 1, FRDPrint->TamanhoQteColunas(), 0);
+        ++FLinhaAtual;
+    } else {
+        QuebrarPagina();
+    }
+}
+
+void TOtr_PrintLayOutPedido::ImprimirSecao(int pSecao)
+{
+    const QList<TItemLayout> lItens = ItensSecao(pSecao);
+    if (lItens.isEmpty())
+        return;
+    ImprimirItens(lItens, true, -1);
+    ++FLinhaAtual;
+    FecharSecao(pSecao);
+}
+
+void TOtr_PrintLayOutPedido::ImprimirSecaoRegistros(int pSecao)
+{
+    TConsulta c;
+    int lCabecalho;
+    switch (pSecao) {
+    case 1: c = qFatura, lCabecalho = 9; break;
+    case 2: c = qItens, lCabecalho = 7; break;
+    case 11: c = qCheques, lCabecalho = 10; break;
+    case 17: c = qConvenio, lCabecalho = 16; break;
+    case 23: c = qPreBaixa, lCabecalho = 22; break;
+    case 48: c = qDevolucaoItens, lCabecalho = 47; break;
+    default: return;
+    }
+    TDadosLayout &d = FDados[c];
+    if (d.Vazio())
+        return;
+    ImprimirSecao(lCabecalho);
+    const QList<TItemLayout> lItens = ItensSecao(pSecao);
+    if (lItens.isEmpty())
+        return;
+    for (int r = 0; r < d.Quantidade(); ++r) {
+        d.Ir(r);
+        ImprimirItens(lItens, false, lCabecalho);
+        if (r + 1 < d.Quantidade()) {
+            ++FLinhaAtual;
+            if (FLinhaAtual >= FLinhaMax) {
+                QuebrarPagina();
+                ImprimirSecao(lCabecalho);
+            }
+        }
+    }
+    ++FLinhaAtual;
+    FecharSecao(pSecao);
+}
+
+void TOtr_PrintLayOutPedido::ImprimirTotaisPagamentos()
+{
+    struct TPosicao {
+        int Coluna = 0, Tamanho = 0;
+        quint8 Fonte = 0, Opcao = 0;
+    };
+    const auto lPosicao = [this](const char *pCampo) {
+        TPosicao p;
+        TAbsQuery q(FTransaction);
+        FTransaction->StartTransaction();
+        try {
+            q.SQL().SetText(QStringLiteral("Select * From LayOut_Item LyIt\rWhere LyIt.FK_LAYOUT     = :LAYOUT\r"
+                                           "      and LyIt.SECAO     = :SECAO\r      and LyIt.IMPRIME   = 'S'\r"
+                                           "      and LyIt.TIPOCAMPO = :TIPOCAMPO\r      and LyIt.CAMPO     = :CAMPO\r"
+                                           " Order By Descricao, Linha,Coluna"));
+            q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
+            q.ParamByName(QStringLiteral("SECAO")).SetAsInteger(8);
+            q.ParamByName(QStringLiteral("TIPOCAMPO")).SetAsInteger(1);
+            q.ParamByName(QStringLiteral("CAMPO")).SetAsString(QString::fromLatin1(pCampo));
+            q.Open();
+            if (!q.Eof())
+                p = {q.FieldByName(QStringLiteral("COLUNA")).AsInteger(),
+                     q.FieldByName(QStringLiteral("TAMANHO_MAXIMO")).AsInteger(),
+                     quint8(q.FieldByName(QStringLiteral("FONTE")).AsInteger()),
+                     quint8(q.FieldByName(QStringLiteral("OPCAO")).AsInteger())};
+            q.Close();
+            FTransaction->Commit();
+        } catch (...) {
+            FTransaction->Rollback();
+            throw;
+        }
+        return p;
+    };
+    const TPosicao lRotulo = lPosicao("PAGAMENTO_DESCRICAO");
+    const TPosicao lValor = lPosicao("PAGAMENTO_VALOR");
+    if (lRotulo.Coluna <= 0 || lValor.Coluna <= 0)
+        return;
+    const auto lPar = [&](const QString &pRotulo, const TAbsField *pCampo) {
+        ImprimirString(pRotulo, FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho, lRotulo.Fonte, true, lRotulo.Opcao);
+        ImprimirCampo(pCampo, FLinhaAtual, lValor.Coluna, lValor.Tamanho, lValor.Fonte, true, lValor.Opcao);
+        AvancarLinha();
+    };
+    const TDadosLayout &h = FDados[qPedido];
+    const auto lValorDe = [&h](const char *n) {
+        const TAbsField *f = h.Campo(QString::fromLatin1(n));
+        return f ? f->AsFloat() : 0.0;
+    };
+    lPar(QStringLiteral("SUBTOTAL :"), h.Campo(QStringLiteral("TOTAL_PRODUTO")));
+    if (lValorDe("TOTAL_DESCONTO") > 0)
+        lPar(QStringLiteral("DESCONTO :"), h.Campo(QStringLiteral("TOTAL_DESCONTO")));
+    if (lValorDe("TOTAL_ACRESCIMO") > 0)
+        lPar(QStringLiteral("ACRESCIMO :"), h.Campo(QStringLiteral("TOTAL_ACRESCIMO")));
+    lPar(QStringLiteral("TOTAL :"), h.Campo(QStringLiteral("TOTAL_PEDIDO")));
+    TDadosLayout &p = FDados[qPagamentos];
+    if (!p.Vazio()) {
+        ImprimirString(QStringLiteral("FORMA DE PAGAMENTO :"), FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho,
+                       lRotulo.Fonte, true, lRotulo.Opcao);
+        AvancarLinha();
+        for (int r = 0; r < p.Quantidade(); ++r) {
+            p.Ir(r);
+            lPar(p.Campo(QStringLiteral("PAGAMENTO_DESCRICAO")) ? p.Campo(QStringLiteral("PAGAMENTO_DESCRICAO"))->AsString()
+                                                                : QString(),
+                 p.Campo(QStringLiteral("PAGAMENTO_VALOR")));
+        }
+    }
+    // Change given back: the payments statement with the outgoing side.
+    TAbsQuery t(FTransaction);
+    t.SQL().SetText(FSQL[qPagamentos]);
+    const TAbsField *lId = h.Campo(QStringLiteral("ID"));
+    t.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(lId ? lId->AsInteger() : 0);
+    t.ParamByName(QStringLiteral("ENTRADA_SAIDA")).SetAsInteger(1);
+    t.ParamByName(QStringLiteral("TIPO")).SetAsInteger(1);
+    t.Open();
+    for (; !t.Eof(); t.Next()) {
+        ImprimirString(QStringLiteral("TROCO :"), FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho, lRotulo.Fonte, true,
+                       lRotulo.Opcao);
+        ImprimirNumero(t.FieldByName(QStringLiteral("PAGAMENTO_VALOR")).AsFloat(), FLinhaAtual, lValor.Coluna,
+                       lValor.Tamanho, lValor.Fonte, lValor.Opcao);
+        AvancarLinha();
+    }
+    t.Close();
+    FecharSecao(8);
+}
+
+void TOtr_PrintLayOutPedido::AvancarLinha()
+{
+    ++FLinhaAtual;
+    if (FLinhaAtual >= FLinhaMax)
+        QuebrarPagina();
+}
+
+void TOtr_PrintLayOutPedido::QuebrarPagina()
+{
+    // A header taller than the body, or a footer row on line 0, would ask again from inside the callback.
+    if (FEmCallback)
+        return;
+    FRDPrint->Novapagina();
+}
+
+void TOtr_PrintLayOutPedido::CabecalhoPagina()
+{
+    if (FEmCallback)
+        return;
+    FEmCallback = true;
+    try {
+        ++FPag;
+        FLinhaAtual = 1;
+        ImprimirSecao(0);
+    } catch (...) {
+        FEmCallback = false;
+        throw;
+    }
+    FEmCallback = false;
+}
+
+void TOtr_PrintLayOutPedido::RodapePagina()
+{
+    if (FEmCallback)
+        return;
+    FEmCallback = true;
+    FRodape = true;
+    const int lLinhaMax = FLinhaMax;
+    try {
+        FLinhaAtual = FLinhaMax;
+        FLinhaMax = FRDPrint->TamanhoQteLinhas();
+        ImprimirSecao(6);
+        const int lLinha = FLinhaAtual;
+        FLinhaAtual = FRDPrint->TamanhoQteLinhas() - 2;
+        ImprimirTracejado(FLinhaAtual, 1, FRDPrint->TamanhoQteColunas(), 0);
+        FLinhaAtual = lLinha;
+    } catch (...) {
+        FLinhaMax = lLinhaMax;
+        FRodape = false;
+        FEmCallback = false;
+        throw;
+    }
+    FLinhaMax = lLinhaMax;
+    FRodape = false;
+    FEmCallback = false;
+}
+
+void TOtr_PrintLayOutPedido::ImprimirString(const QString &pTexto, int, int pColuna, int pTamanho, quint8 pFonte, bool,
+                                            quint8 pOpcao)
+{
+    const QString lTexto = pTexto.trimmed();
+    if (lTexto.isEmpty())
+        return;
+    const int lLembrada = FLinhaAtual;
+    const QStringList lPecas = lTexto.split(QLatin1Char('\r'));
+    for (QString p : lPecas) {
+        p.remove(QLatin1Char('\r')).remove(QChar(0)).remove(QLatin1Char('\n'));
+        p = p.left(qMax(0, pTamanho + 1));
+        TAlinhamento a;
+        switch (pOpcao) {
+        case 10: a = alnDireita; p = TPZ_String::Alinhar(pTamanho, QLatin1Char(' '), p, a); break;
+        case 11: a = alnEsquerda; p = TPZ_String::Alinhar(pTamanho, QLatin1Char(' '), p, a); break;
+        case 12: a = alnCentralizado; p = TPZ_String::Alinhar(pTamanho, QLatin1Char(' '), p, a); break;
+        default: break;
+        }
+        FRDPrint->ImpF(FLinhaAtual, pColuna, p, Atributo(pFonte), 0);
+        if (lPecas.size() > 1) {
+            ++FLinhaAtual;
+            if (FLinhaAtual >= FLinhaMax && !FRodape)
+                QuebrarPagina();
+        }
+    }
+    if (FRodape)
+        FLinhaAtual = lLembrada;
+}

@@ -1,0 +1,74 @@
+#include "notafiscal/TPortaEmissaoNotaFiscal.h"
+
+#include "Auxiliares.h"
+#include "TAbsDataBase.h"
+#include "TBaseDadosPadrao.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "enums/TStatusControleProcessoVenda.h"
+#include "enums/TTipoControleProcessoVenda.h"
+#include "notafiscal/uT_NotaFiscal.h"
+#include "pedido/uTOtr_PedidoProcessoControle.h"
+#include "uT_TipoComumException.h"
+
+TPortaEmissaoNotaFiscal &TPortaEmissaoNotaFiscal::Instancia()
+{
+    static TPortaEmissaoNotaFiscal lPorta;
+    return lPorta;
+}
+
+void TOtr_NotaFiscalEmissaoRegras::VerificarConsumidor(qint32 pCadastro, int pModelo)
+{
+    qint32 lConsumidor = 0;
+    if (TSysCfg *c = GSysCfg())
+        lConsumidor = c->Geral()->CfgDefault()->ClienteId;
+    if (lConsumidor != 0 && pCadastro == lConsumidor && pModelo != NFMod_Nota_Fiscal_Eletronica_Consumidor_Final &&
+        pModelo != NFMod_Cupom_Fiscal && pModelo != NFMod_Cupom_Fiscal_Eletronico)
+        throw TExceptionValidacao(S("Não é possivel gerar Nota Fiscal para o Cliente \"Consumidor\"!"));
+}
+
+void TOtr_NotaFiscalEmissaoRegras::VerificarGerarImprimir(int pModelo, int pStatus)
+{
+    if (pModelo != NFMod_Nota_Fiscal_Eletronica && pModelo != NFMod_Cupom_Fiscal_Eletronico &&
+        pModelo != NFMod_Nota_Fiscal_Eletronica_Consumidor_Final)
+        throw TExceptionValidacao(S("Só é possivel imprimir NFs de modelo 55, 59 e 65!"));
+    if (pStatus == NtSt_Inutilizada && pModelo == NFMod_Nota_Fiscal_Eletronica_Consumidor_Final)
+        throw TExceptionValidacao(S("Não é possivel imprimir NFC-e Inutilizada!"));
+}
+
+void TOtr_NotaFiscalEmissaoRegras::VerificarPreVisualizar(int pModelo, int pStatus)
+{
+    if (pModelo != NFMod_Nota_Fiscal_Eletronica)
+        throw TExceptionValidacao(S("Só é possivel pré-visualizar NFs de modelo 55!"));
+    if (pStatus != NtSt_Aguardando)
+        throw TExceptionValidacao(S("Pre-Visualização somente disponivel pra notas que estão aguardando impressão!"));
+}
+
+qint32 TOtr_NotaFiscalEmissaoRegras::PrimeiroDocumento(qint32 pNotaId)
+{
+    const Variant v = TBaseDadosPadrao::BD()->GetLookup(Variant(pNotaId), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"),
+                                                         S("ID"), QString(), nullptr, false);
+    return Vazio(v) ? 0 : v.AsInteger();
+}
+
+void TOtr_NotaFiscalEmissaoRegras::VerificarXmlTerceiros(qint32 pNotaId)
+{
+    const Variant v = TBaseDadosPadrao::BD()->GetLookup(Variant(pNotaId), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"),
+                                                         S("ID"), S("XML_ARQUIVO is not null"), nullptr, false);
+    if (Vazio(v))
+        throw TExceptionValidacao(S("Não foi possível gerar a impressão pois a nota fiscal não possui XML!"));
+}
+
+void TOtr_NotaFiscalEmissaoRegras::MarcarFaturamentoEmErro(qint32 pPedidoId)
+{
+    if (pPedidoId == 0)
+        return;
+    const Variant lTipo = TBaseDadosPadrao::BD()->GetLookup(
+        Variant(pPedidoId), S("P.ID"), S("PEDIDO P join TIPO_PEDIDO T on (T.ID = P.FK_TIPO_PEDIDO)"), S("T.TIPO"),
+        QString(), nullptr, false);
+    if (!Vazio(lTipo) && lTipo.AsInteger() == 3)
+        return;
+    TOtr_PedidoProcessoControle::Instancia().UpdatePedidoProcesso(Variant(pPedidoId), TTpCtrlPrVn_LiberacaoFaturamento,
+                                                                  TSitCtrlPrVn_EmErro);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class TMov_NotaFiscal;
+
+// What the invoice screen asks of the emission folder, which sits above the invoices: the
+// emission screens install it at start. Unset (the invoice tests without emission), the
+// screen keeps its issue and print rows hidden.
+class TPortaEmissaoNotaFiscal {
+public:
+    // The first issue of an invoice under the progress window; raises what the issue raised.
+    std::function<void(qint32 pNotaId)> Emitir;
+    // The document of an issued invoice again: on pImpressora without a dialog, else in the viewer.
+    std::function<void(qint32 pNotaId, const QString &pImpressora)> Reimprimir;
+    // The DANFE of an invoice waiting to be issued, in the viewer.
+    std::function<void(qint32 pNotaId)> PreVisualizarDanfe;
+    // The DANFE of a supplier's document from its stored XML.
+    std::function<void(qint32 pNotaId)> ImprimirTerceiros;
+    // The key, protocol and time of a supplier's document typed in, modally.
+    std::function<void(TMov_NotaFiscal *pNota)> DigitarChave;
+    // A supplier's authorised XML file stored with the invoice.
+    std::function<void(qint32 pNotaId, const QString &pArquivo)> ImportarXML;
+    // The supplier's document kept without XML, deleted; false when the invoice has none.
+    std::function<bool(qint32 pNotaId)> ApagarXMLTerceiros;
+
+    bool Preenchida() const { return Emitir && Reimprimir && PreVisualizarDanfe; }
+    static TPortaEmissaoNotaFiscal &Instancia();
+};
+
+// The invoice screen's rules before it issues or prints a fiscal document. Each refusal
+// raises TExceptionValidacao with the system's message.
+class TOtr_NotaFiscalEmissaoRegras {
+public:
+    // The anonymous consumer (the default customer) only takes consumer documents.
+    static void VerificarConsumidor(qint32 pCadastro, int pModelo);
+    // "Gerar/Imprimir NFE" of an own invoice: the model and the voided NFC-e.
+    static void VerificarGerarImprimir(int pModelo, int pStatus);
+    // "Pre-Visualizar DANFE": an NF-e waiting to be issued.
+    static void VerificarPreVisualizar(int pModelo, int pStatus);
+    // The ID of the invoice's first stored document row; 0 without one.
+    static qint32 PrimeiroDocumento(qint32 pNotaId);
+    // The stored XML of a supplier's invoice must be there to print it.
+    static void VerificarXmlTerceiros(qint32 pNotaId);
+    // A failed issue marks the billing step of the invoice's order (not a purchase return)
+    // in error.
+    static void MarcarFaturamentoEmErro(qint32 pPedidoId);
+};

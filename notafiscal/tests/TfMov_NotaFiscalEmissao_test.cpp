@@ -1,0 +1,313 @@
+// "Gerar/Imprimir NFE", "Imprimir" and "Pre-Visualizar DANFE" of the invoice screen over an
+// emission port of the test's own, which records what the screen asked for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "BaseTelaNotaFiscal.h"
+#include "TPortaMensagem.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "login/uT_PesquisaIni.h"
+#include "notafiscal/TPortaEmissaoNotaFiscal.h"
+#include "notafiscal/forms/TfMov_NotaFiscal.h"
+#include "testkit/tela/RoteiroTela.h"
+#include "uT_TipoComumException.h"
+
+namespace {
+
+class BaseTelaEmissao : public BaseTelaNotaFiscal {
+protected:
+    void SetUp() override
+    {
+        BaseTelaNotaFiscal::SetUp();
+        if (HasFatalFailure())
+            return;
+        FPesquisaIni = FPasta.filePath(QStringLiteral("PESQUISA.INI"));
+        TOtr_Consulta::SetArquivo(FPesquisaIni);
+        FClienteAntes = GSysCfg()->Geral()->CfgDefault()->ClienteId;
+        GSysCfg()->Geral()->CfgDefault()->ClienteId = 0;
+        TPortaMensagem::SetToast([this](const QString &t) { Chamadas << QStringLiteral("toast:") + t; });
+        TPortaEmissaoNotaFiscal &p = TPortaEmissaoNotaFiscal::Instancia();
+        // The issue stores the authorised document, as the emission road does; series 9 stands
+        // for an authority that refuses it.
+        p.Emitir = [this](qint32 n) {
+            Chamadas << QStringLiteral("emitir");
+            if (Valor(QStringLiteral("select count(*) from NOTA_FISCAL where SERIE = '9'")).AsInteger() > 0)
+                throw TExceptionValidacao(QStringLiteral("Rejeição: recusada pela SEFAZ"));
+            Executar(QStringLiteral("execute block as begin update NOTA_FISCAL set STATUS = 1 where ID = %1; "
+                                    "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, AMBIENTE, XML_TIPO, CHAVE_ACESSO) "
+                                    "values (gen_id(GEN_NOTA_FISCAL_NFE, 1), %1, 1, 0, "
+                                    "'35261211222333000181550010000000771000000770'); end")
+                         .arg(n));
+        };
+        p.Reimprimir = [this](qint32, const QString &i) { Chamadas << QStringLiteral("reimprimir:") + i; };
+        p.PreVisualizarDanfe = [this](qint32) { Chamadas << QStringLiteral("previsualizar"); };
+        p.ImprimirTerceiros = [this](qint32) { Chamadas << QStringLiteral("terceiros"); };
+        p.DigitarChave = [this](TMov_NotaFiscal *) { Chamadas << QStringLiteral("digitar"); };
+        p.ImportarXML = [this](qint32, const QString &a) { Chamadas << QStringLiteral("importar:") + a; };
+        p.ApagarXMLTerceiros = [this](qint32) {
+            Chamadas << QStringLiteral("apagar");
+            return true;
+        };
+        // The file dialogs hand out the case's files in turn (then cancel); the questions
+        // are answered by the case, 'S' or 'N' in turn.
+        TfMov_NotaFiscal::EscolherArquivo() = [this](bool pSalvar, const QString &, const QString &pSugestao) {
+            Chamadas << (pSalvar ? QStringLiteral("salvar:") + QFileInfo(pSugestao).fileName() : QStringLiteral("abrir"));
+            return Arquivos.isEmpty() ? QString() : Arquivos.takeFirst();
+        };
+        TPortaMensagem::SetPerguntar([this](const QString &t, bool) {
+            Chamadas << QStringLiteral("pergunta:") + t;
+            const bool lSim = !Respostas.isEmpty() && Respostas.front() == QLatin1Char('S');
+            Respostas.remove(0, 1);
+            return lSim;
+        });
+    }
+    void TearDown() override
+    {
+        TfMov_NotaFiscal::EscolherArquivo() = FEscolherAntes;
+        TPortaEmissaoNotaFiscal::Instancia() = {};
+        TPortaMensagem::SetToast({});
+        GSysCfg()->Geral()->CfgDefault()->ClienteId = FClienteAntes;
+        TOtr_Consulta::SetArquivo(QString());
+        BaseTelaNotaFiscal::TearDown();
+    }
+    QTemporaryDir FPasta;
+    QString FPesquisaIni;
+    const TfMov_NotaFiscal::TEscolherArquivo FEscolherAntes = TfMov_NotaFiscal::EscolherArquivo();
+    QStringList Arquivos;
+    QString Respostas;
+    qint32 FClienteAntes = 0;
+    QStringList Chamadas;
+};
+
+using TelaEmissao = RoteiroTela<TfMov_NotaFiscal, BaseTelaEmissao>;
+
+// What the port was asked, in order, after a key script.
+struct CasoEmissao {
+    const char *nome = "";
+    const char *chamadas = "";  // "<pasta>" stands for the test's folder
+    bool consumidor = false;   // the invoice's party is the default customer
+    const char *impressora = nullptr;  // the user's direct printer
+    const char *respostas = "";          // the answers to the questions, in turn
+    std::vector<const char *> arquivos;  // the files the dialogs pick ("<pasta>/...": in the test's folder)
+};
+
+// Searches every model (after pAntes, run by another workstation), then pBotao on the first row.
+std::vector<Passo> NaPrimeira(const char *pBotao, const char *pAntes = nullptr, bool pPrincipal = false)
+{
+    std::vector<Passo> r{{.outraEstacao = pAntes, .foco = "CmbBox_ModeloNota", .tecla = Qt::Key_End},
+                         {.foco = "Btn_Pesquisar", .tecla = Qt::Key_Space},
+                         {.foco = "Grade", .tecla = Qt::Key_Home}};
+    if (pPrincipal)
+        r.push_back({.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right});
+    r.push_back({.foco = pBotao, .tecla = Qt::Key_Space});
+    return r;
+}
+
+// The typing page's "NFE" tab of the first invoice (after pAntes), then pBotao.
+std::vector<Passo> NaAbaNfe(const char *pBotao, const char *pAntes = nullptr)
+{
+    std::vector<Passo> r = NaPrimeira("PgCtrl_TabSht_Principal", pAntes, true);
+    r.pop_back();
+    for (int i = 0; i < 3; ++i)
+        r.push_back({.foco = "PgCtrl_TabSht_Principal", .tecla = Qt::Key_Right});
+    r.push_back({.foco = pBotao, .tecla = Qt::Key_Space});
+    return r;
+}
+
+const char *const kTerceirosComXml =
+    "execute block as begin update NOTA_FISCAL set EMISSAO_TIPO = 1; "
+    "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO, XML_ARQUIVO, CHAVE_ACESSO) "
+    "select 1, ID, 3, '<nfeProc/>', '35261211222333000181550010000000771000000770' from NOTA_FISCAL; end";
+const char *const kMesFechadoDeTerceiros =
+    "execute block as begin update NOTA_FISCAL set EMISSAO_TIPO = 1; "
+    "insert into FISCAL_FECHAMENTO (ID, FK_EMPRESA, PERIODO) "
+    "select 1, FK_EMPRESA, cast(DATA_HORA_EMISSAO as date) - extract(day from DATA_HORA_EMISSAO) + 1 from NOTA_FISCAL; "
+    "update NOTA_FISCAL set DATA_HORA_SAIDA_ENTRADA = DATA_HORA_EMISSAO; end";
+
+const char *const kPagamentoDivergente =
+    "insert into NOTA_FISCAL_PAGAMENTO (ID, FK_NOTA_FISCAL, TIPO, VALOR) select 901, ID, 0, 1 from NOTA_FISCAL";
+const char *const kRecusada = "update NOTA_FISCAL set SERIE = '9'";
+const char *const kComDocumento =
+    "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, AMBIENTE, XML_TIPO, CHAVE_ACESSO) select 1, ID, 1, 0, "
+    "'35261211222333000181550010000000771000000770' from NOTA_FISCAL";
+
+const CasoTela kCasos[] = {
+    {.nome = "primeira_emissao_emite_e_depois_imprime",
+      .roteiro = NaPrimeira("Btn_ImprimirNFE"),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .contagem = "select count(*) from NOTA_FISCAL where STATUS = 1", .linhas = 1},
+    {.nome = "segunda_vez_so_reimprime_na_impressora_do_usuario",
+      .roteiro = NaPrimeira("Btn_ImprimirNFE", kComDocumento),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "consumidor_em_nfe_recusado",
+      .roteiro = NaPrimeira("Btn_ImprimirNFE"),
+      .botoes = "NEX", .pagina = "TabSht_Consulta",
+      .erros = {"Não é possivel gerar Nota Fiscal para o Cliente \"Consumidor\"!"}},
+    {.nome = "consumidor_em_nfce_emite",
+      .roteiro = NaPrimeira("Btn_ImprimirNFE", "update NOTA_FISCAL set MODELO_DOC_FISCAL = 33"),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "nfce_inutilizada_recusada",
+      .roteiro = NaPrimeira("Btn_ImprimirNFE", "update NOTA_FISCAL set MODELO_DOC_FISCAL = 33, STATUS = 3"),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .erros = {"Não é possivel imprimir NFC-e Inutilizada!"}},
+    {.nome = "modelo_1_recusado",
+      .roteiro = NaPrimeira("Btn_ImprimirNFE", "update NOTA_FISCAL set MODELO_DOC_FISCAL = 0"),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .erros = {"Só é possivel imprimir NFs de modelo 55, 59 e 65!"}},
+    {.nome = "pagamento_divergente_nao_emite",
+      .roteiro = NaPrimeira("Btn_ImprimirNFE", kPagamentoDivergente),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .erros = {"O total de pagamentos diverge do valor da nota!"}},
+    {.nome = "cancelada_reimprime_sem_checar_pagamento",
+      .roteiro = NaPrimeira("Btn_ImprimirNFE", "execute block as begin update NOTA_FISCAL set STATUS = 2; "
+                                               "insert into NOTA_FISCAL_PAGAMENTO (ID, FK_NOTA_FISCAL, TIPO, VALOR) "
+                                               "select 901, ID, 0, 1 from NOTA_FISCAL; "
+                                               "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, AMBIENTE, XML_TIPO) "
+                                               "select 1, ID, 1, 0 from NOTA_FISCAL; end"),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "emissao_recusada_marca_o_faturamento_do_pedido_em_erro",
+      .roteiro = NaPrimeira("Btn_ImprimirNFE", kRecusada),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .contagem = "select count(*) from PEDIDO where ID = 1 and PROCESSO_ATUAL = 5 and PROCESSO_STATUS = 2",
+      .linhas = 1,
+      .erros = {"Rejeição: recusada pela SEFAZ"}},
+    {.nome = "previsualizar_danfe_de_nfe_aguardando",
+      .roteiro = NaPrimeira("Btn_PreVisualizarDanfe"),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "previsualizar_nfce_recusado",
+      .roteiro = NaPrimeira("Btn_PreVisualizarDanfe", "update NOTA_FISCAL set MODELO_DOC_FISCAL = 33, STATUS = 1"),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .erros = {"Só é possivel pré-visualizar NFs de modelo 55!"}},
+    {.nome = "previsualizar_nfe_impressa_recusado",
+      .roteiro = NaPrimeira("Btn_PreVisualizarDanfe", "update NOTA_FISCAL set STATUS = 1"),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .erros = {"Pre-Visualização somente disponivel pra notas que estão aguardando impressão!"}},
+    {.nome = "imprimir_de_terceiros_sem_xml_recusado",
+      .roteiro = NaPrimeira("Btn_Imprimir", "update NOTA_FISCAL set EMISSAO_TIPO = 1", true),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .erros = {"Não foi possível gerar a impressão pois a nota fiscal não possui XML!"}},
+    {.nome = "imprimir_de_terceiros_pelo_xml",
+      .roteiro = NaPrimeira("Btn_Imprimir", "execute block as begin update NOTA_FISCAL set EMISSAO_TIPO = 1; "
+                                            "insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO, XML_ARQUIVO) "
+                                            "select 1, ID, 3, '<nfeProc/>' from NOTA_FISCAL; end", true),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "digitacao_manual_abre_o_dialogo",
+      .roteiro = NaAbaNfe("Btn_DigChave", "update NOTA_FISCAL set EMISSAO_TIPO = 1"),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "importar_xml_de_terceiros",
+      .roteiro = NaAbaNfe("Btn_ImpXml", "update NOTA_FISCAL set EMISSAO_TIPO = 1"),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "importar_xml_em_periodo_fechado_recusado",
+      .roteiro = NaAbaNfe("Btn_ImpXml", kMesFechadoDeTerceiros),
+      .botoes = "NEX", .pagina = "TabSht_Principal",
+      .erros = {"Não foi possivel gerar a nota!\rPeriodo bloqueado devido a geração do Fechamento Fiscal!"}},
+    {.nome = "apagar_xml_de_terceiros_respondendo_sim",
+      .roteiro = NaAbaNfe("Btn_ApagarXML", kTerceirosComXml),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+    {.nome = "download_respondendo_nao_reabre_o_dialogo",
+      .roteiro = NaAbaNfe("Btn_DownloadXML", kTerceirosComXml),
+      .botoes = "NEX", .pagina = "TabSht_Principal"},
+};
+
+// What the port was asked, in order, per case.
+const CasoEmissao kEmissoes[] = {
+    {"primeira_emissao_emite_e_depois_imprime", "emitir,reimprimir:"},
+    {"segunda_vez_so_reimprime_na_impressora_do_usuario", "toast:Impresso direto pelo parâmetro configurado de impressão direta.,reimprimir:Expedicao", false, "Expedicao"},
+    {"consumidor_em_nfe_recusado", "", true},
+    {"consumidor_em_nfce_emite", "emitir,reimprimir:", true},
+    {"nfce_inutilizada_recusada", ""},
+    {"modelo_1_recusado", ""},
+    {"pagamento_divergente_nao_emite", ""},
+    {"cancelada_reimprime_sem_checar_pagamento", "reimprimir:"},
+    {"emissao_recusada_marca_o_faturamento_do_pedido_em_erro", "emitir"},
+    {"previsualizar_danfe_de_nfe_aguardando", "previsualizar"},
+    {"previsualizar_nfce_recusado", ""},
+    {"previsualizar_nfe_impressa_recusado", ""},
+    {"imprimir_de_terceiros_sem_xml_recusado", ""},
+    {"imprimir_de_terceiros_pelo_xml", "terceiros"},
+    {"digitacao_manual_abre_o_dialogo", "digitar"},
+    {"importar_xml_de_terceiros", "abrir,importar:<pasta>/fornecedor.xml", false, nullptr, "", {"<pasta>/fornecedor.xml"}},
+    {"importar_xml_em_periodo_fechado_recusado", ""},
+    {"apagar_xml_de_terceiros_respondendo_sim",
+     "pergunta:Deseja mesmo apagar os dados do XML, tipo \"Emissão de Terceiros\", Importado ? ),apagar", false, nullptr,
+     "S"},
+    {"download_respondendo_nao_reabre_o_dialogo",
+     "salvar:NfeDoc.xml,pergunta:Este arquivo já Existe, Deseja Substituir ?,salvar:NfeDoc.xml", false, nullptr, "N",
+     {"<pasta>/existente.xml"}},
+};
+
+TEST_P(TelaEmissao, Roteiro)
+{
+    const char *lNome = GetParam().nome;
+    const auto *lFim = std::end(kEmissoes);
+    const auto *i = std::find_if(std::begin(kEmissoes), lFim,
+                                 [lNome](const CasoEmissao &e) { return std::strcmp(e.nome, lNome) == 0; });
+    ASSERT_NE(i, lFim);
+    const CasoEmissao &c = *i;
+    if (c.consumidor)
+        GSysCfg()->Geral()->CfgDefault()->ClienteId =
+            Valor(QStringLiteral("select FK_CADASTRO from NOTA_FISCAL where ID = %1").arg(Nota())).AsInteger();
+    if (c.impressora) {
+        TOtr_Consulta::SetIniBool(QStringLiteral("NOTA_FISCAL"), QStringLiteral("VISUALIZA"), false);
+        TOtr_Consulta::SetIniStr(QStringLiteral("NOTA_FISCAL"), QStringLiteral("IMPRESSORA"), QLatin1String(c.impressora));
+    }
+    const QString lPasta = FPasta.path();
+    for (const char *a : c.arquivos)
+        Arquivos << QString::fromUtf8(a).replace(QStringLiteral("<pasta>"), lPasta);
+    QFile lExistente(lPasta + QStringLiteral("/existente.xml"));
+    ASSERT_TRUE(lExistente.open(QIODevice::WriteOnly));
+    lExistente.write("antes");
+    lExistente.close();
+    Respostas = QString::fromUtf8(c.respostas);
+    Executar(GetParam(), "NOTA_FISCAL");
+    EXPECT_EQ(Chamadas.join(QLatin1Char(',')), QString::fromUtf8(c.chamadas).replace(QStringLiteral("<pasta>"), lPasta));
+    // A file the operator would not replace keeps what it held.
+    ASSERT_TRUE(lExistente.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lExistente.readAll(), QByteArray("antes"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TfMov_NotaFiscalEmissao, TelaEmissao, testing::ValuesIn(kCasos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// Without the emission folder the issue and print rows stay hidden; with it they show, and
+// "Imprimir" only for an invoice issued by others.
+using LinhasDeEmissao = BaseTelaEmissao;
+
+TEST_F(LinhasDeEmissao, SoComAPortaPreenchida)
+{
+    const auto Visiveis = [](TfMov_NotaFiscal *t) {
+        QStringList r;
+        for (const char *b : {"Btn_ImprimirNFE", "Btn_PreVisualizarDanfe", "Btn_Imprimir", "Btn_GNRE"})
+            if (!t->Botao(QLatin1String(b))->isHidden())
+                r << QLatin1String(b);
+        return r.join(QLatin1Char(','));
+    };
+    const TPortaEmissaoNotaFiscal lPreenchida = TPortaEmissaoNotaFiscal::Instancia();
+    TPortaEmissaoNotaFiscal::Instancia() = {};
+    {
+        std::unique_ptr<TfMov_NotaFiscal> t(new TfMov_NotaFiscal(nullptr));
+        t->LoadDados(Nota());
+        EXPECT_EQ(Visiveis(t.get()), QString());
+    }
+    TPortaEmissaoNotaFiscal::Instancia() = lPreenchida;
+    std::unique_ptr<TfMov_NotaFiscal> t(new TfMov_NotaFiscal(nullptr));
+    t->LoadDados(Nota());
+    EXPECT_EQ(Visiveis(t.get()), QStringLiteral("Btn_ImprimirNFE,Btn_PreVisualizarDanfe"));
+    Executar(QStringLiteral("update NOTA_FISCAL set EMISSAO_TIPO = 1"));
+    t->LoadDados(Nota());
+    EXPECT_EQ(Visiveis(t.get()), QStringLiteral("Btn_ImprimirNFE,Btn_PreVisualizarDanfe,Btn_Imprimir"));
+}
+
+}  // namespace
