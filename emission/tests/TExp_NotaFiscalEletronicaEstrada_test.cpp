@@ -387,9 +387,8 @@ TEST_F(Estrada, SvcAnNaBahiaRecusada)
                "where ID = %1")
                  .arg(n));
     const QString lErro = Emitir(n);
-    EXPECT_TRUE(lErro.startsWith(S("Sefaz Virtual Ambiente Nacional (SVAN),só pode ser usado pelos seguintes estados:\r "
-                                   "Acre")))
-        << lErro.toStdString();
+    EXPECT_TRUE(lErro.startsWith(S("Sefaz Virtual Ambiente Nacional (SVAN)"))) << lErro.toStdString();
+    EXPECT_TRUE(lErro.contains(S("Acre, Alagoas"))) << lErro.toStdString();
     EXPECT_EQ(Guardado(n), QString());
     EXPECT_EQ(Fake.Lotes(), 0);
 }
