@@ -23,6 +23,7 @@
 #include "config/TSysCfgSegredo.h"
 #include "config/files/TCfgArquivosIni.h"
 #include "emission/TExp_NotaFiscalEletronica.h"
+#include "notafiscal/TOtr_NotaFiscalCancelar.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
@@ -277,6 +278,44 @@ void BM_NFeEmission100Invoices(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_NFeEmission100Invoices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(1);
 
+// One authorised NF-e cancelled end to end by the invoice canceller (event built, signed,
+// sent, stored, invoice cancelled, committed), the fake's own time taken out.
+void BM_NFeCancelEndToEnd(benchmark::State &state)
+{
+    TEmissaoNaFake e;
+    TOtr_NotaFiscalCancelar::CancelarNaSefaz() = &TExp_NotaFiscalEletronica::CancelarDaCanceladora;
+    std::unique_ptr<TExp_NotaFiscalEletronica> d(TBase::Create<TExp_NotaFiscalEletronica>(nullptr));
+    const auto lCancelar = [&](qint32 pNota) {
+        std::unique_ptr<TOtr_NotaFiscalCancelar> c(TBase::Create<TOtr_NotaFiscalCancelar>(nullptr));
+        c->SetNotaFiscalID(pNota);
+        c->SetJustificativa(QStringLiteral("CLIENTE DESISTIU DA COMPRA"));
+        const qint64 lFakeAntes = e.Fake.TempoProprioNs();
+        QElapsedTimer t;
+        t.start();
+        try {
+            c->Execute(true, true);
+        } catch (const std::exception &x) {
+            state.SkipWithError(x.what());
+        }
+        return double(std::max<qint64>(t.nsecsElapsed() - (e.Fake.TempoProprioNs() - lFakeAntes), 0)) / 1e9;
+    };
+    // The first cancellation makes the connection, as a day's first does.
+    const qint32 lPrimeira = TEmissaoNaFake::Nota(3);
+    e.Emitir(*d, {lPrimeira}, state);
+    lCancelar(lPrimeira);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint32 n = TEmissaoNaFake::Nota(3);
+        e.Emitir(*d, {n}, state);
+        state.ResumeTiming();
+        state.SetIterationTime(lCancelar(n));
+    }
+    TOtr_NotaFiscalCancelar::CancelarNaSefaz() = {};
+    if (e.Fake.ChavesCanceladas().isEmpty())
+        state.SkipWithError("nothing cancelled");
+}
+ZELNAR_BENCHMARK(BM_NFeCancelEndToEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -306,5 +345,7 @@ int main(int argc, char **argv)
                                    "nfe_emission_end_to_end_20_items_of_budget_60ms", 60);
     ZelnarBench::FiguraNoOrcamento("nfe_emission_100_invoices", T("BM_NFeEmission100Invoices"), "ms", 0,
                                    "nfe_emission_100_invoices_of_budget_6000ms", 6000);
+    ZelnarBench::FiguraNoOrcamento("nfe_cancel_end_to_end", T("BM_NFeCancelEndToEnd"), "ms", 2,
+                                   "nfe_cancel_end_to_end_of_budget_60ms", 60);
     return ZelnarBench::Resultado();
 }

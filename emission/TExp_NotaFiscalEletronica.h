@@ -11,6 +11,7 @@
 #include "TBase.h"
 #include "dznConversaoNFe.h"
 #include "fiscal/TNFETipos.h"
+#include "notafiscal/TOtr_NotaFiscalCancelar.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "uT_TipoComumEvento.h"
 
@@ -122,6 +123,14 @@ public:
     // Sends the queued invoices kept in paper or offline contingency and not yet sent;
     // every failure is reported together at the end. Empties the queue.
     void EnviarContigencia();
+    // Cancels every queued invoice's authorised document at SEFAZ by event (plain, or by
+    // substitution with the replacing invoice pNotaFiscalRefID) and stores the registered
+    // event; an answer that it is already cancelled stores the existing event instead.
+    // Every failure is raised together at the end. Empties the queue.
+    void Cancelar(const QString &pCancelamentoJustificativa, TNFCancelamentoTipo pTipoCancelamento,
+                  qint32 pNotaFiscalRefID);
+    // The invoice canceller's SEFAZ step: its invoice cancelled inside its transaction.
+    static void CancelarDaCanceladora(TOtr_NotaFiscalCancelar &pCanceladora);
 
     // Hooks a higher layer installs at start; empty ones do nothing.
     // The product check before an NF-e (it may ask the operator).

@@ -10,6 +10,7 @@
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TExceptionBancoDados.h"
 #include "TPZ_Validacao.h"
 #include "config/files/TCfgArquivosIni.h"
 #include "config/files/TProxyCfgIni.h"
@@ -57,6 +58,20 @@ void NaTransacao(TAbsTransaction *pTrans, F pAcao)
         throw;
     }
     pTrans->Commit();
+}
+
+// A write every workstation makes alike at its first configuration (the certificate's copy
+// into its row, its expiry date): when another workstation is making it at the same moment,
+// that one's write serves and this one goes on.
+template <class F>
+void NaTransacaoSeLivre(TAbsTransaction *pTrans, F pAcao)
+{
+    try {
+        NaTransacao(pTrans, pAcao);
+    } catch (const TExceptionBancoDados &e) {
+        if (e.Tipo() != TTipoErroBanco::ConflitoAtualizacao && e.Tipo() != TTipoErroBanco::ConflitoBloqueio)
+            throw;
+    }
 }
 
 } // namespace
@@ -228,9 +243,10 @@ bool TOtr_DfeSetCfgDOZu::CarregarArquivo(TDOZuDFe *pDOZu, qint32 pId, const QStr
             return false;
         const QByteArray lDados = f.readAll();
         FGravandoBlob = true;
-        NaTransacao(Transaction(), [&] {
+        NaTransacaoSeLivre(Transaction(), [&] {
             TAbsQuery q(Transaction());
-            q.SQL().SetText(QStringLiteral("update CADASTRO_CERT_DIGITAL set CERTIFICADO_BLOB = :FILENAME where ID = :ID"));
+            q.SQL().SetText(QStringLiteral("update CADASTRO_CERT_DIGITAL set CERTIFICADO_BLOB = :FILENAME where ID = :ID "
+                                           "and CERTIFICADO_BLOB is null"));
             q.ParamByName(QStringLiteral("FILENAME")).SetAsBlob(lDados);
             q.ParamByName(QStringLiteral("ID")).SetAsInteger(pId);
             q.ExecSQL();
@@ -306,7 +322,7 @@ void TOtr_DfeSetCfgDOZu::SetCfgCertificado(TDOZuDFe *pDOZu, qint32 pEmpresaId)
             }
             if (l.VencimentoNulo) {
                 const TDateTime lVencimento = pDOZu->SSL()->CertDataVenc();
-                NaTransacao(Transaction(), [&] {
+                NaTransacaoSeLivre(Transaction(), [&] {
                     TAbsQuery q(Transaction());
                     q.SQL().SetText(
                         QStringLiteral("update CADASTRO_CERT_DIGITAL set DATA_VENCIMENTO = :VENCIMENTO where ID = :ID"));

@@ -57,6 +57,12 @@ TOtr_NotaFiscalCancelar::TOtr_NotaFiscalCancelar(TBaseOwner AOwner, TAbsDataBase
 
 TOtr_NotaFiscalCancelar::~TOtr_NotaFiscalCancelar() = default;
 
+TOtr_NotaFiscalCancelar::TCancelarNaSefaz &TOtr_NotaFiscalCancelar::CancelarNaSefaz()
+{
+    static TCancelarNaSefaz lCancelar;
+    return lCancelar;
+}
+
 void TOtr_NotaFiscalCancelar::AfterConstruction()
 {
     TBase::AfterConstruction();
@@ -136,7 +142,7 @@ void TOtr_NotaFiscalCancelar::Execute(bool pCancelaGoverno, bool pBaixaPedido)
         // The tax authority's event cannot be sent from here yet: an authorised
         // document is refused before anything is written, never cancelled in the
         // database alone.
-        if (lAutorizada && pCancelaGoverno)
+        if (lAutorizada && pCancelaGoverno && !CancelarNaSefaz())
             throw TExceptionRecursoNaoDisponivel(
                 S("Não é possível cancelar esta nota fiscal: o cancelamento do documento autorizado precisa ser "
                   "enviado à SEFAZ, o que ainda não está disponível nesta instalação!"));
@@ -192,6 +198,10 @@ void TOtr_NotaFiscalCancelar::Execute(bool pCancelaGoverno, bool pBaixaPedido)
                 FSQLCtDel->ExecSQL();
             }
         }
+        // The event last, still in the transaction: a refusal leaves the invoice as it was,
+        // and no database check can fail after the authority has cancelled the document.
+        if (lAutorizada && pCancelaGoverno)
+            CancelarNaSefaz()(*this);
         t->Commit();
     } catch (...) {
         t->Rollback();

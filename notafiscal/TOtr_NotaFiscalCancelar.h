@@ -6,6 +6,8 @@
 #include "TBase.h"
 #include "uT_TipoComumEvento.h"
 
+#include <functional>
+
 class TAbsSQL;
 class TOtr_NotaFiscalRedf;
 
@@ -35,6 +37,13 @@ public:
     void SetCancelamentoTipo(TNFCancelamentoTipo pValue) { FCancelamentoTipo = pValue; }
 
     TAbsProgressEvent OnProgress;
+
+    // The tax authority's step: sends the cancellation event of the canceller's invoice in the
+    // canceller's transaction, raising when the authority refuses it. Installed by the
+    // emission layer at start; unset, an authorised document is refused.
+    using TCancelarNaSefaz = std::function<void(TOtr_NotaFiscalCancelar &pCanceladora)>;
+    static TCancelarNaSefaz &CancelarNaSefaz();
+    QString Justificativa() const { return FJustificativa; }
 
     // pCancelaGoverno: the authorised document's cancellation goes to the tax
     // authority, and a printed NF-e that may still become one is refused;

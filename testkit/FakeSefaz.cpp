@@ -264,6 +264,8 @@ TFakeSefazNFe::TFakeSefazNFe(TFakeSefaz &pSefaz, const TOpcoes &pOpcoes) : FSefa
                    [this](const TFakeSefaz::TChamada &c) { return RetAutorizacao(c); });
     FSefaz.Servico(QString::fromLatin1(kCaminhoConsulta), ws + QStringLiteral("NFeConsultaProtocolo4/nfeConsultaNF"),
                    [this](const TFakeSefaz::TChamada &c) { return Consulta(c); });
+    FSefaz.Servico(QString::fromLatin1(kCaminhoEvento), ws + QStringLiteral("NFeRecepcaoEvento4/nfeRecepcaoEvento"),
+                   [this](const TFakeSefaz::TChamada &c) { return Evento(c); });
 }
 
 QString TFakeSefazNFe::Catalogo(const QString &pUF, const QString &pAmbiente) const
@@ -275,6 +277,7 @@ QString TFakeSefazNFe::Catalogo(const QString &pUF, const QString &pAmbiente) co
             + QStringLiteral("NfeAutorizacao_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoAutorizacao)))
             + QStringLiteral("NfeRetAutorizacao_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoRetAutorizacao)))
             + QStringLiteral("NfeConsultaProtocolo_4.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoConsulta)))
+            + QStringLiteral("RecepcaoEvento_1.00=%1\r\n").arg(FSefaz.Url(QString::fromLatin1(kCaminhoEvento)))
             // Printed in the NFC-e's QR code only, never called: São Paulo's test addresses.
             + (QLatin1String(modelo) == QLatin1String("NFCe")
                    ? QStringLiteral("URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode\r\n"
@@ -603,7 +606,10 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Consulta(const TFakeSefaz::TChamada &p
                                   "<cUF>%1</cUF><dhRecbto>%2</dhRecbto><chNFe>%3</chNFe>")
                        .arg(chave.left(2), DataHora(), chave);
         else {
-            const QString situacao = FForaDoPrazo
+            const bool cancelada = FCanceladas.contains(chave);
+            const QString situacao = cancelada
+                ? QStringLiteral("<cStat>101</cStat><xMotivo>Cancelamento de NF-e homologado</xMotivo>")
+                : FForaDoPrazo
                 ? QStringLiteral("<cStat>150</cStat><xMotivo>Autorizado o uso da NF-e, autorizacao fora de prazo</xMotivo>")
                 : QStringLiteral("<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>");
             meio = situacao
@@ -612,7 +618,10 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Consulta(const TFakeSefaz::TChamada &p
                                  "<nProt>%7</nProt><digVal>%8</digVal>")
                       .arg(chave.left(2), DataHora(), chave, a->Ambiente, FOpcoes.VerAplic, a->Recebimento,
                            a->Protocolo, a->Digest)
-                + situacao + QStringLiteral("</infProt></protNFe>");
+                + (cancelada ? QStringLiteral("<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>") : situacao)
+                + QStringLiteral("</infProt></protNFe>");
+            for (const QByteArray &e : FEventosDaChave.value(chave))
+                meio += QString::fromUtf8(e);
         }
     }
     TFakeSefaz::TRespostaSefaz r;
@@ -621,6 +630,101 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Consulta(const TFakeSefaz::TChamada &p
                                 .arg(kNFe, tpAmb, FOpcoes.VerAplic)
                                 .toUtf8()
                             + meio.toUtf8() + "</retConsSitNFe>");
+    QMutexLocker l(&FMutex);
+    FTempoNs += t.nsecsElapsed();
+    return r;
+}
+
+QStringList TFakeSefazNFe::ChavesCanceladas() const
+{
+    QMutexLocker l(&FMutex);
+    return FCanceladas;
+}
+
+int TFakeSefazNFe::Eventos() const
+{
+    QMutexLocker l(&FMutex);
+    return FEventos;
+}
+
+TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Evento(const TFakeSefaz::TChamada &pChamada)
+{
+    QElapsedTimer t;
+    t.start();
+    const QString servico = QStringLiteral("NFeRecepcaoEvento4");
+    QStringList problemas = Conferir(pChamada, servico, pChamada.Mensagem, QStringLiteral("envEvento_v1.00.xsd"));
+    QList<QByteArray> eventos;
+    for (qsizetype i = 0; (i = pChamada.Mensagem.indexOf("<evento", i)) >= 0;) {
+        const qsizetype f = pChamada.Mensagem.indexOf("</evento>", i);
+        if (f < 0)
+            break;
+        eventos << pChamada.Mensagem.mid(i, f + 9 - i);
+        i = f + 9;
+    }
+    if (!FOpcoes.CAAssinatura.isEmpty())
+        for (const QByteArray &e : eventos) {
+            const QString erro = Ferramenta(QStringLiteral("xmlsec1"),
+                                            {QStringLiteral("--verify"), QStringLiteral("--id-attr:Id"),
+                                             kNFe + QStringLiteral(":infEvento"), QStringLiteral("--trusted-pem"),
+                                             FOpcoes.CAAssinatura},
+                                            e.contains("xmlns=") ? e : QByteArray(e).insert(7, " xmlns=\"" + kNFe.toUtf8() + "\""));
+            if (!erro.isEmpty())
+                problemas << QStringLiteral("assinatura do evento: ") + erro;
+        }
+    Registrar(problemas);
+    const QString tpAmb = QString::fromUtf8(Conteudo(pChamada.Mensagem, "tpAmb"));
+    QByteArray corpo = "<retEnvEvento xmlns=\"" + kNFe.toUtf8() + "\" versao=\"1.00\"><idLote>"
+        + Conteudo(pChamada.Mensagem, "idLote") + "</idLote><tpAmb>" + tpAmb.toUtf8() + "</tpAmb><verAplic>"
+        + FOpcoes.VerAplic.toUtf8() + "</verAplic><cOrgao>" + Conteudo(pChamada.Mensagem, "cOrgao") + "</cOrgao>";
+    if (!problemas.isEmpty()) {
+        corpo += "<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo>";
+    } else {
+        corpo += "<cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>";
+        QMutexLocker l(&FMutex);
+        ++FEventos;
+        for (const QByteArray &e : eventos) {
+            const QString chave = QString::fromUtf8(Conteudo(e, "chNFe"));
+            const QByteArray tipo = Conteudo(e, "tpEvento");
+            const bool cancelamento = tipo == "110111" || tipo == "110112";
+            int cStat = FStatusEventoRegistrado;
+            QString motivo = QStringLiteral("Evento registrado e vinculado a NF-e");
+            if (FRejeicaoEvento != 0) {
+                cStat = FRejeicaoEvento;
+                motivo = FMotivoRejeicaoEvento;
+            } else if (!FMemoria.contains(chave)) {
+                cStat = 217;
+                motivo = QStringLiteral("Rejeicao: NF-e nao consta na base de dados da SEFAZ");
+            } else if (cancelamento && FCanceladas.contains(chave)) {
+                cStat = FStatusEventoDuplicado;
+                motivo = cStat == 580 ? QStringLiteral("Rejeicao: Evento exige uma NF-e autorizada")
+                                      : QStringLiteral("Rejeicao: Duplicidade de evento");
+            } else if (cStat == 136) {
+                motivo = QStringLiteral("Evento registrado, mas nao vinculado a NF-e");
+            } else if (cStat == 155) {
+                motivo = QStringLiteral("Cancelamento homologado fora de prazo");
+            }
+            const bool registrado = cStat == 135 || cStat == 136 || cStat == 155;
+            const QByteArray nProt = registrado
+                ? (chave.left(2) + QStringLiteral("1") + QStringLiteral("%1").arg(++FSequencia, 12, 10, QLatin1Char('0'))).toUtf8()
+                : QByteArray();
+            const QByteArray ret = "<retEvento versao=\"1.00\"><infEvento><tpAmb>" + tpAmb.toUtf8() + "</tpAmb><verAplic>"
+                + FOpcoes.VerAplic.toUtf8() + "</verAplic><cOrgao>" + Conteudo(e, "cOrgao") + "</cOrgao><cStat>"
+                + QByteArray::number(cStat) + "</cStat><xMotivo>" + motivo.toUtf8() + "</xMotivo>"
+                + (registrado ? "<chNFe>" + chave.toUtf8() + "</chNFe><tpEvento>" + tipo + "</tpEvento><xEvento>Cancelamento"
+                                  "</xEvento><nSeqEvento>" + Conteudo(e, "nSeqEvento") + "</nSeqEvento><dhRegEvento>"
+                                  + DataHora().toUtf8() + "</dhRegEvento><nProt>" + nProt + "</nProt>"
+                              : QByteArray())
+                + "</infEvento></retEvento>";
+            corpo += ret;
+            if (registrado) {
+                FEventosDaChave[chave] << "<procEventoNFe versao=\"1.00\">" + e + ret + "</procEventoNFe>";
+                if (cancelamento && !FCanceladas.contains(chave))
+                    FCanceladas << chave;
+            }
+        }
+    }
+    TFakeSefaz::TRespostaSefaz r;
+    r.Corpo = Resultado(servico, corpo + "</retEnvEvento>");
     QMutexLocker l(&FMutex);
     FTempoNs += t.nsecsElapsed();
     return r;

@@ -85,6 +85,7 @@ public:
     static constexpr const char *kCaminhoAutorizacao = "/ws/NFeAutorizacao4.asmx";
     static constexpr const char *kCaminhoRetAutorizacao = "/ws/NFeRetAutorizacao4.asmx";
     static constexpr const char *kCaminhoConsulta = "/ws/NFeConsultaProtocolo4.asmx";
+    static constexpr const char *kCaminhoEvento = "/ws/NFeRecepcaoEvento4.asmx";
 
     TFakeSefazNFe(TFakeSefaz &pSefaz, const TOpcoes &pOpcoes);
 
@@ -123,6 +124,18 @@ public:
     // Lots received by the authorisation service, dropped ones included.
     int Lotes() const;
 
+    // Events. A cancellation (110111, 110112) of a key the authority authorised is registered
+    // (135, or the status given here: 136, 155) and kept; one of a key it already cancelled
+    // is answered 573 (or the status given: 580); one of an unknown key 217. A refusal set
+    // here answers the next events instead (0: none).
+    void SetStatusEventoRegistrado(int pCStat) { QMutexLocker l(&FMutex); FStatusEventoRegistrado = pCStat; }
+    void SetStatusEventoDuplicado(int pCStat) { QMutexLocker l(&FMutex); FStatusEventoDuplicado = pCStat; }
+    void SetRejeicaoEvento(int pCStat, const QString &pMotivo) { QMutexLocker l(&FMutex); FRejeicaoEvento = pCStat; FMotivoRejeicaoEvento = pMotivo; }
+    // The keys cancelled at the authority, in order.
+    QStringList ChavesCanceladas() const;
+    // Event requests answered.
+    int Eventos() const;
+
     QStringList Problemas() const;
     QStringList ChavesAutorizadas() const;
     // The protocol number the authority gave a key; empty when it authorised none.
@@ -147,6 +160,8 @@ private:
     QStringList Conferir(const TFakeSefaz::TChamada &pChamada, const QString &pServico, const QByteArray &pMensagem,
                          const QString &pSchema) const;
     QStringList ConferirAssinatura(const QByteArray &pNFe) const;
+    // The event service: every event checked against its schema and signature.
+    TFakeSefaz::TRespostaSefaz Evento(const TFakeSefaz::TChamada &pChamada);
     // pCStat: the status the lot's behaviour imposes on its documents (0: none).
     QByteArray Protocolo(const QByteArray &pNFe, int pCStat, const QString &pMotivo);
     void Registrar(const QStringList &pProblemas);
@@ -166,6 +181,14 @@ private:
     QList<TComportamento> FProximos;
     QMap<QString, TComportamento> FPorChave;
     int FLotesRecebidos = 0;
+    int FStatusEventoRegistrado = 135;
+    int FStatusEventoDuplicado = 573;
+    int FRejeicaoEvento = 0;
+    QString FMotivoRejeicaoEvento;
+    int FEventos = 0;
+    // The registered events of each key, as processed events (procEventoNFe).
+    QMap<QString, QList<QByteArray>> FEventosDaChave;
+    QStringList FCanceladas;
     QStringList FProblemas;
     QStringList FAutorizadas;
     struct TAutorizacao {

@@ -41,6 +41,8 @@ void RegistrarFormulariosEmissao()
     // NF-e, and the form of issue when SEFAZ cannot be confirmed.
     TExp_NotaFiscalEletronica::ValidarProdutos() = &TCad_ProdutoValidar::Validar;
     TOtr_NotaFiscalNFEContigencia::Dialogo() = &TfOtr_NotaFiscalNFEContigencia::Escolher;
+    // The invoice canceller's step at SEFAZ, in the canceller's transaction.
+    TOtr_NotaFiscalCancelar::CancelarNaSefaz() = &TExp_NotaFiscalEletronica::CancelarDaCanceladora;
     TPesquisasNomeadas &c = TPesquisasNomeadas::Catalogo();
     if (!c.Contem(QStringLiteral("Empresa")))
         c.Declarar(QStringLiteral("Empresa"), [] { return Variant(TPZ_Consulta::Empresa()); });

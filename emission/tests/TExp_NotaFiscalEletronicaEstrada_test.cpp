@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "BaseEnvioSefaz.h"
+#include "uT_TipoComumException.h"
 
 // The emission road's harder turns against the fake authority: the NFC-e retry mode and its
 // switch to offline, the barcode correction, a duplicate authorised late, documents issued
@@ -391,4 +392,31 @@ TEST_F(Estrada, SvcAnNaBahiaRecusada)
         << lErro.toStdString();
     EXPECT_EQ(Guardado(n), QString());
     EXPECT_EQ(Fake.Lotes(), 0);
+}
+
+// The customer's notice after an authorisation goes through the hook the e-mail and WhatsApp
+// sending installs (none yet: then nothing happens); a failing notice is a warning and the
+// issued document stays.
+TEST_F(Estrada, AvisoAoClienteDepoisDaAutorizacao)
+{
+    QStringList lAvisos;
+    TExp_NotaFiscalEletronica::AvisarCliente() = [&](qint32 pNota, const QString &pEMail, bool pWhatsApp) {
+        lAvisos << S("%1|%2|%3").arg(pNota).arg(pEMail).arg(pWhatsApp ? S("whatsapp") : S("e-mail"));
+        if (pWhatsApp)
+            throw TExceptionValidacao(S("Telefone sem WhatsApp"));
+    };
+    const qint32 a = NotaPadrao(10, 1001);
+    const qint32 b = NotaPadrao(11, 1002);
+    ASSERT_EQ(Emitir(a), S("<sem erro>"));
+    Driver().NotaAdd(b);
+    EXPECT_EQ(Erro([&] { Driver().Enviar(true); }), S("<sem erro>"));
+    TExp_NotaFiscalEletronica::AvisarCliente() = {};
+    EXPECT_EQ(lAvisos, (QStringList{S("%1||e-mail").arg(a), S("%1||whatsapp").arg(b)}));
+    EXPECT_TRUE(FAvisos.contains(S("Não foi possivel enviar a NFC-e via WhatsApp!\rErro: Telefone sem WhatsApp")))
+        << FAvisos.join(S(" | ")).toStdString();
+    EXPECT_TRUE(Guardado(b).startsWith(S("0:")));
+    // Without the hook the road issues and tells nobody.
+    const qint32 c = NotaPadrao(12, 1003);
+    ASSERT_EQ(Emitir(c), S("<sem erro>"));
+    EXPECT_EQ(lAvisos.size(), 2);
 }
