@@ -25,15 +25,6 @@ QString S(const char *p)
     return QString::fromUtf8(p);
 }
 
-// Any window nobody expected: its text kept, acknowledged with Enter.
-RespostasDialogos::TAcao Anotar(QStringList &pTextos)
-{
-    return [&pTextos](QWidget *w) {
-        pTextos << TextoDialogo(w).left(300);
-        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
-    };
-}
-
 }  // namespace
 
 TEST(EmissaoNaSefazPeloOperador, NotaAutorizadaGuardadaComProtocolo)
@@ -43,7 +34,8 @@ TEST(EmissaoNaSefazPeloOperador, NotaAutorizadaGuardadaComProtocolo)
     qint32 lNota = 0;
     QString lErro = S("não emitiu");
     QStringList lInesperados;
-    const int lSaida = lOperador.Executar({Anotar(lInesperados), Anotar(lInesperados)}, {1280, 800}, [&](TfMain *) {
+    const QList<RespostasDialogos::TAcao> lRespostas(2, AnotarDialogo(lInesperados));
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *) {
         lSefaz = std::make_unique<TSefazDeTeste>(lOperador.Pasta.path());
         lNota = NotaDeTeste(TBaseDadosPadrao::BD(), lOperador.Pasta.filePath(S("xml")));
         lErro = EmitirNota(lNota);
@@ -98,7 +90,7 @@ TEST(EmissaoNaSefazPeloOperador, ServicoParalisadoEmitidaEmFsdaPeloDialogo)
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
     };
     QStringList lInesperados;
-    lAcoes << Anotar(lInesperados) << Anotar(lInesperados);
+    lAcoes << QList<RespostasDialogos::TAcao>(2, AnotarDialogo(lInesperados));
     qint32 lNota = 0;
     QString lErro = S("não emitiu");
     const int lSaida = lOperador.Executar(lAcoes, {1280, 800}, [&](TfMain *) {

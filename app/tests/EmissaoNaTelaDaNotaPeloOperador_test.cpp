@@ -33,14 +33,6 @@ QString S(const char *p)
     return QString::fromUtf8(p);
 }
 
-RespostasDialogos::TAcao Anotar(QStringList &pTextos)
-{
-    return [&pTextos](QWidget *w) {
-        pTextos << TextoDialogo(w).left(300);
-        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
-    };
-}
-
 QString Executar(const QString &pPrograma, const QStringList &pArgumentos)
 {
     QProcess p;
@@ -63,7 +55,8 @@ TEST(EmissaoNaTelaDaNotaPeloOperador, GerarImprimirEmiteEODanfeChegaNaFila)
     int lStatus = -1;
     bool lBotoesDeVolta = false;
     QStringList lInesperados;
-    const int lSaida = lOperador.Executar({Anotar(lInesperados), Anotar(lInesperados)}, {1280, 800}, [&](TfMain *lMain) {
+    const QList<RespostasDialogos::TAcao> lRespostas(2, AnotarDialogo(lInesperados));
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
         lSefaz = std::make_unique<TSefazDeTeste>(lOperador.Pasta.path());
         lNota = NotaDeTeste(TBaseDadosPadrao::BD(), lOperador.Pasta.filePath(S("xml")));
         TOtr_Consulta::SetIniBool(S("NOTA_FISCAL"), S("VISUALIZA"), false);

@@ -26,14 +26,6 @@ QString S(const char *p)
 }
 
 // Any window nobody expected: its text kept, closed with Esc.
-RespostasDialogos::TAcao Anotar(QStringList &pTextos)
-{
-    return [&pTextos](QWidget *w) {
-        pTextos << TextoDialogo(w).left(300);
-        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
-    };
-}
-
 struct TVisto {
     QString Classe, Titulo, Modelo;
     bool ModeloLivre = true;
@@ -48,7 +40,8 @@ TEST(VariantesDaNotaPeloMenu, CadaModeloComSuaTela)
     TPeloOperador lOperador;
     std::vector<TVisto> lVistos;
     QStringList lInesperados;
-    const int lSaida = lOperador.Executar({Anotar(lInesperados), Anotar(lInesperados), Anotar(lInesperados)}, {1280, 800}, [&](TfMain *lMain) {
+    const QList<RespostasDialogos::TAcao> lRespostas(3, AnotarDialogo(lInesperados, Qt::Key_Escape));
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
         for (const char *lLinha : {"Mn_NotaFiscalConsumidorMod65", "Mn_NotaFiscalCupomFiscalMod59", "Mn_NotaFiscalECFMod2D"}) {
             ASSERT_TRUE(AbrirPeloMenu(lMain, {lLinha}));
             auto *t = dynamic_cast<TfMov_NotaFiscal *>(lMain->TelaAtiva());
