@@ -87,3 +87,38 @@ void TOtr_NotaFiscalEmissaoRegras::MarcarFaturamentoEmErro(qint32 pPedidoId)
     TOtr_PedidoProcessoControle::Instancia().UpdatePedidoProcesso(Variant(pPedidoId), TTpCtrlPrVn_LiberacaoFaturamento,
                                                                   TSitCtrlPrVn_EmErro);
 }
+
+namespace {
+
+std::vector<Variant> LerNota(qint32 pNotaId, const QStringList &pColunas)
+{
+    return TBaseDadosPadrao::BD()->GetLookup(Variant(pNotaId), QStringLiteral("ID"), QStringLiteral("NOTA_FISCAL"),
+                                             pColunas, QString(), nullptr, false);
+}
+
+}  // namespace
+
+void TOtr_NotaFiscalEmissaoRegras::VerificarConsumidorDaNota(qint32 pNotaId)
+{
+    const std::vector<Variant> n = LerNota(pNotaId, {QStringLiteral("FK_CADASTRO"), QStringLiteral("MODELO_DOC_FISCAL")});
+    VerificarConsumidor(Inteiro(n.at(0)), Inteiro(n.at(1)));
+}
+
+bool TOtr_NotaFiscalEmissaoRegras::ReimprimirCupom(qint32 pNotaId)
+{
+    const std::vector<Variant> n = LerNota(pNotaId, {QStringLiteral("MODELO_DOC_FISCAL"), QStringLiteral("STATUS")});
+    return ReimprimirCupom(pNotaId, Inteiro(n.at(0)), Inteiro(n.at(1)));
+}
+
+bool TOtr_NotaFiscalEmissaoRegras::TemDocumentoDeTerceiros(qint32 pNotaId)
+{
+    return !TBaseDadosPadrao::BD()
+                ->GetLookup(Variant(pNotaId), QStringLiteral("FK_NOTA_FISCAL"), QStringLiteral("NOTA_FISCAL_NFE"),
+                            QStringLiteral("ID"), QStringLiteral("XML_TIPO = 3"), nullptr, false)
+                .IsNull();
+}
+
+qint32 TOtr_NotaFiscalEmissaoRegras::EmpresaDaNota(qint32 pNotaId)
+{
+    return Inteiro(LerNota(pNotaId, {QStringLiteral("FK_EMPRESA")}).at(0));
+}

@@ -35,6 +35,8 @@ class TOtr_NotaFiscalEmissaoRegras {
 public:
     // The anonymous consumer (the default customer) only takes consumer documents.
     static void VerificarConsumidor(qint32 pCadastro, int pModelo);
+    // The same for a stored invoice, read by its ID.
+    static void VerificarConsumidorDaNota(qint32 pNotaId);
     // "Gerar/Imprimir NFE" of an own invoice: the model and the voided NFC-e.
     static void VerificarGerarImprimir(int pModelo, int pStatus);
     // "Pre-Visualizar DANFE": an NF-e waiting to be issued.
@@ -45,6 +47,11 @@ public:
     // a stored document is not); refuses a SAT receipt neither issued nor cancelled and a
     // voided NFC-e.
     static bool ReimprimirCupom(qint32 pNotaId, int pModelo, int pStatus);
+    static bool ReimprimirCupom(qint32 pNotaId);
+    // Whether the invoice keeps a supplier's document without XML (the manual key entry).
+    static bool TemDocumentoDeTerceiros(qint32 pNotaId);
+    // The invoice's company; 0 when the invoice is not found.
+    static qint32 EmpresaDaNota(qint32 pNotaId);
     // The stored XML of a supplier's invoice must be there to print it.
     static void VerificarXmlTerceiros(qint32 pNotaId);
     // A failed issue marks the billing step of the invoice's order (not a purchase return)

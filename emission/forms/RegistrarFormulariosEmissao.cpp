@@ -27,7 +27,6 @@
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "Auxiliares.h"
-#include "TBaseDadosPadrao.h"
 
 void RegistrarFormulariosEmissao()
 {
@@ -107,11 +106,9 @@ void RegistrarEmissaoDaNota()
         d->Clear();
     };
     p.PreVisualizarDanfe = [](qint32 pNotaId) {
-        const Variant lEmpresa = TBaseDadosPadrao::BD()->GetLookup(Variant(pNotaId), S("ID"), S("NOTA_FISCAL"),
-                                                                    S("FK_EMPRESA"), QString(), nullptr, false);
         auto d = std::make_unique<TDMRel_NotaFiscalEletronicaDanfe>();
         if (TSysCfg *c = GSysCfg())
-            if (TSysCfgEmpresa *e = c->Empresa(lEmpresa.IsNull() || lEmpresa.IsEmpty() ? 0 : lEmpresa.AsInteger()))
+            if (TSysCfgEmpresa *e = c->Empresa(TOtr_NotaFiscalEmissaoRegras::EmpresaDaNota(pNotaId)))
                 d->FormatoDanfe = e->Fiscal()->NFe()->DanfeFormato == ParImpDanfe_Paisagem ? ParImpDanfe_Paisagem
                                                                                            : ParImpDanfe_Retrato;
         d->NotaFiscalId = pNotaId;

@@ -14,7 +14,6 @@
 #include "TField.h"
 #include "fiscal/TCns_NotaFiscalNFE.h"
 #include "TAbsDataBase.h"
-#include "TBaseDadosPadrao.h"
 #include "TPortaMensagem.h"
 #include "login/uT_PesquisaIni.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
@@ -149,10 +148,7 @@ void TfMov_NotaFiscal::Btn_ApagarXMLClick()
     const auto lRecarregar = qScopeGuard([this] { RecarregarXML(); });
     TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
     const qint32 lId = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
-    if (TBaseDadosPadrao::BD()
-            ->GetLookup(Variant(lId), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("ID"), S("XML_TIPO = 3"), nullptr,
-                        false)
-            .IsNull())
+    if (!TOtr_NotaFiscalEmissaoRegras::TemDocumentoDeTerceiros(lId))
         throw TExceptionValidacao(S("Não existe XML do tipo \"Emissão de Terceiros\" para ser excluido!"));
     if (!TPortaMensagem::Perguntar(
             S("Deseja mesmo apagar os dados do XML, tipo \"Emissão de Terceiros\", Importado ? )"), false))
@@ -211,10 +207,7 @@ void TfMov_NotaFiscal::Btn_ImprimirNFEClick()
         return;
     // The guard reads the row of the page shown.
     if (!PrincipalVisivel()) {
-        const std::vector<Variant> n = TBaseDadosPadrao::BD()->GetLookup(
-            Variant(IdDaConsulta()), S("ID"), S("NOTA_FISCAL"), {S("FK_CADASTRO"), S("MODELO_DOC_FISCAL")}, QString(),
-            nullptr, false);
-        TOtr_NotaFiscalEmissaoRegras::VerificarConsumidor(Inteiro(n.at(0)), Inteiro(n.at(1)));
+        TOtr_NotaFiscalEmissaoRegras::VerificarConsumidorDaNota(IdDaConsulta());
     } else if (!FMov_NtFiscal->DtSet()->IsEmpty()) {
         TOtr_NotaFiscalEmissaoRegras::VerificarConsumidor(FMov_NtFiscal->Campo(S("FK_CADASTRO"))->AsInteger(),
                                                          FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->AsInteger());
@@ -308,9 +301,7 @@ void TfMov_NotaFiscal::Btn_ReimprimirMod59Click()
     if (!ConsultaTemRegistro())
         return;
     const qint32 lId = IdDaConsulta();
-    const std::vector<Variant> n = TBaseDadosPadrao::BD()->GetLookup(
-        Variant(lId), S("ID"), S("NOTA_FISCAL"), {S("MODELO_DOC_FISCAL"), S("STATUS")}, QString(), nullptr, false);
-    if (!TOtr_NotaFiscalEmissaoRegras::ReimprimirCupom(lId, Inteiro(n.at(0)), Inteiro(n.at(1))))
+    if (!TOtr_NotaFiscalEmissaoRegras::ReimprimirCupom(lId))
         return;
     TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
     if (!lPorta.Reimprimir)
