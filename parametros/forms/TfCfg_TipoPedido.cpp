@@ -501,7 +501,11 @@ void TfCfg_TipoPedido::VisualizarDinamico()
         throw TExceptionValidacao(QStringLiteral("Selecione um modelo dinâmico!"));
     if (ModelosDinamicos(Tipo()).isEmpty())
         return;
-    throw TExceptionRecursoNaoDisponivel(QStringLiteral("A visualização dos modelos de impressão não está disponível."));
+    // The model tried out on a sample order of the type's kind, in the report viewer.
+    if (!TPortaImpressaoLayout::TemImprimirDinamico())
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("A visualização dos modelos de impressão não está disponível."));
+    TPortaImpressaoLayout::ImprimirDinamico(FCadastro->Campo(QStringLiteral("FK_DINAMICO"))->AsInteger(),
+                                            Tipo() == TpPedTp_OrcamentoVenda);
 }
 
 void TfCfg_TipoPedido::VisualizarModelo()

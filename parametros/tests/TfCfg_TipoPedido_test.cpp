@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TPortaImpressaoLayout.h"
+#include "uT_ConfiguracaoTipos.h"
+
 #include <QTabWidget>
 
 #include "BaseParametros.h"
@@ -242,6 +245,25 @@ TEST_F(Tela, VisualizacoesPedemOModeloENadaFazemForaDaVendaEOrcamento)
     t->FCadastro->Campo(QStringLiteral("MODELO_IMPRESSAO"))->SetAsInteger(3);
     EXPECT_EQ(Mensagem([&] { t->VisualizarModelo(); }), QStringLiteral("<sem erro>"));
     EXPECT_EQ(Mensagem([&] { t->VisualizarTodos(); }), QStringLiteral("<sem erro>"));
+    // A sale's or a quote's dynamic model goes to the printing layer, which tries it on a
+    // sample order; without that layer the screen says so.
+    BaseParametros::Executar(
+        QStringLiteral("insert into SYS_RELATORIO_PASTA (ID, DESCRICAO, PARENT_ID) values (1, 'Pedidos', 0)"));
+    BaseParametros::Executar(QStringLiteral("insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, MODELO) "
+                                            "values (7, 1, 'Pedido Modelo', 2)"));
+    t->FCadastro->Campo(QStringLiteral("TIPO"))->SetAsInteger(TpPedTp_Venda);
+    t->FCadastro->Campo(QStringLiteral("FK_DINAMICO"))->SetAsInteger(7);
+    EXPECT_EQ(Mensagem([&] { t->VisualizarDinamico(); }),
+              QStringLiteral("A visualização dos modelos de impressão não está disponível."));
+    QStringList lPedidos;
+    TPortaImpressaoLayout::SetImprimirDinamico(
+        [&](qint32 pDinamico, bool pOrcamento) { lPedidos << QStringLiteral("%1 %2").arg(pDinamico).arg(pOrcamento); });
+    EXPECT_EQ(Mensagem([&] { t->VisualizarDinamico(); }), QStringLiteral("<sem erro>"));
+    t->FCadastro->Campo(QStringLiteral("TIPO"))->SetAsInteger(TpPedTp_OrcamentoVenda);
+    t->FCadastro->Campo(QStringLiteral("FK_DINAMICO"))->SetAsInteger(7);
+    EXPECT_EQ(Mensagem([&] { t->VisualizarDinamico(); }), QStringLiteral("<sem erro>"));
+    TPortaImpressaoLayout::SetImprimirDinamico({});
+    EXPECT_EQ(lPedidos, (QStringList{QStringLiteral("7 0"), QStringLiteral("7 1")}));
     t->FCadastro->Cancelar();
     delete t;
 }
