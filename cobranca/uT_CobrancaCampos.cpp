@@ -1,4 +1,5 @@
 #include "cobranca/uT_CobrancaCampos.h"
+#include "ListasComuns.h"
 
 #include "Auxiliares.h"
 #include "TField.h"
@@ -107,8 +108,7 @@ const QStringList &TipoDesconto()
 
 const QStringList &Status()
 {
-    static const QStringList l = CobrancaTextos::ListaDeTextos({"Ativo", "Inativo"});
-    return l;
+    return TextosAtivoInativo();
 }
 
 const QStringList &TipoConta()

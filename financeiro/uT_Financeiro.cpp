@@ -1,4 +1,5 @@
 #include "financeiro/uT_Financeiro.h"
+#include "ListasComuns.h"
 
 #include "TDadosGerais.h"
 #include "TField.h"
@@ -69,8 +70,7 @@ const QStringList &PrazoTipoBaixa()
 
 const QStringList &PrazoStatus()
 {
-    static const QStringList l = Lista({"Ativo", "Inativo"});
-    return l;
+    return TextosAtivoInativo();
 }
 
 const QStringList &PrazoTipoConta()
