@@ -1,5 +1,7 @@
 #include "notafiscal/TOtr_NotaFiscalNumero.h"
 
+#include <QMutex>
+#include <QSet>
 #include <QThread>
 
 #include "Auxiliares.h"
@@ -18,6 +20,19 @@ namespace {
 TOtr_NotaFiscalNumero *&Instancia()
 {
     static thread_local TOtr_NotaFiscalNumero *l = nullptr;
+    return l;
+}
+
+// Every thread's instance, as one process-wide instance was before: they live until they
+// are released, and stay reachable after their thread ends.
+QMutex &TravaVivas()
+{
+    static QMutex l;
+    return l;
+}
+QSet<TOtr_NotaFiscalNumero *> &Vivas()
+{
+    static QSet<TOtr_NotaFiscalNumero *> l;
     return l;
 }
 
@@ -58,12 +73,17 @@ TOtr_NotaFiscalNumero::~TOtr_NotaFiscalNumero()
 {
     if (Instancia() == this)
         Instancia() = nullptr;
+    QMutexLocker lTrava(&TravaVivas());
+    Vivas().remove(this);
 }
 
 TOtr_NotaFiscalNumero *TOtr_NotaFiscalNumero::GetInstance()
 {
-    if (!Instancia())
+    if (!Instancia()) {
         Instancia() = TBase::Create<TOtr_NotaFiscalNumero>(nullptr);
+        QMutexLocker lTrava(&TravaVivas());
+        Vivas().insert(Instancia());
+    }
     return Instancia();
 }
 
