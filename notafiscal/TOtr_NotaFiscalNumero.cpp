@@ -32,8 +32,9 @@ QMutex &TravaVivas()
 }
 QSet<TOtr_NotaFiscalNumero *> &Vivas()
 {
-    static QSet<TOtr_NotaFiscalNumero *> l;
-    return l;
+    // Never destroyed: instances still alive at exit remain reachable from it.
+    static auto *l = new QSet<TOtr_NotaFiscalNumero *>;
+    return *l;
 }
 
 const QString &TextoScan()
