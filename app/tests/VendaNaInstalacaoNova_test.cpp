@@ -66,6 +66,24 @@ QString Valor(const char *pSQL)
     return Valor(S(pSQL));
 }
 
+// A two-character code into a list: Qt reads keys that come within its keyboard-search interval
+// as one search, and the first key's change may take longer than that on a busy machine; so the
+// search starts fresh at the first key and the second key always joins it.
+void NaLista(QWidget *pTela, const char *pControle, const QString &pCodigo)
+{
+    QWidget *w = Alcancar(pTela, pControle);
+    if (!w)
+        return;
+    QWidget *f = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    const int lIntervalo = QApplication::keyboardInputInterval();
+    QTest::qWait(lIntervalo + 100);
+    QTest::keyClicks(f, pCodigo.left(1));
+    QApplication::setKeyboardInputInterval(600000);
+    QTest::keyClicks(f, pCodigo.mid(1));
+    QApplication::setKeyboardInputInterval(lIntervalo);
+    QApplication::processEvents();
+}
+
 std::vector<Passo> Vezes(int n, int pTecla)
 {
     return std::vector<Passo>(size_t(n), Passo{.tecla = pTecla});
@@ -275,12 +293,12 @@ TEST(VendaNaInstalacaoNova, DaEmpresaAsDuplicatasPorTeclas)
             Foto(lMain, "produto_principal");
             TocarPassos(t, {{.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}});
             NoControle(t, "DBCmbBox_OrigemMercadoria", QStringLiteral("0"));
-            NoControle(t, "DBCmbBox_PISCST", QStringLiteral("01"));
+            NaLista(t, "DBCmbBox_PISCST", QStringLiteral("01"));
             NoControle(t, "DBEd_PIS", QStringLiteral("0,65"));
-            NoControle(t, "DBCmbBox_CONFINSCST", QStringLiteral("01"));
+            NaLista(t, "DBCmbBox_CONFINSCST", QStringLiteral("01"));
             NoControle(t, "DBEd_COFINS", QStringLiteral("3"));
-            NoControle(t, "DBCmbBox_VendasInternasCST", QStringLiteral("00"));
-            NoControle(t, "DBCmbBox_VendasInterestadualCST", QStringLiteral("00"));
+            NaLista(t, "DBCmbBox_VendasInternasCST", QStringLiteral("00"));
+            NaLista(t, "DBCmbBox_VendasInterestadualCST", QStringLiteral("00"));
             if (lPrimeiro)
                 Foto(lMain, "produto_fiscal");
             Pressionar(t, Qt::Key_F10);
