@@ -7,6 +7,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDataSet.h"
+#include "uT_TipoComumException.h"
 #include "reports/TRelDocumento.h"
 #include "reports/TRelGerador.h"
 #include "reports/TRelatorio.h"
@@ -114,6 +115,21 @@ void TTrd_GerarRelatorio::Trabalhar(bool &pVazio)
                           {Variant(int(FUsuarioID))});
         lPorNome.insert(i.key(), b.get());
         lBases.push_back(std::move(b));
+    }
+    if (FAntes) {
+        TAbsDataBase *lBase = lPorNome.value(QString());
+        if (!lBase)
+            throw TExceptionErroInterno(QStringLiteral("O relatório não tem a conexão padrão para gravar antes da leitura."));
+        TAbsTransaction t(lBase, QStringLiteral("TTrd_GerarRelatorio"));
+        t.StartTransaction();
+        try {
+            FAntes(&t);
+            t.Commit();
+        } catch (...) {
+            if (t.InTransaction())
+                t.Rollback();
+            throw;
+        }
     }
     {
         TRestaurar lRestaurar{FRelatorio};
