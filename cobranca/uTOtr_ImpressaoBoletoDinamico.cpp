@@ -2,7 +2,12 @@
 
 #include "Auxiliares.h"
 #include "SysUtils.h"
+#include <QFile>
+
 #include "TAbsQuery.h"
+#include "TBaseDadosPadrao.h"
+#include "enums/TRelatorioDinamicoModelo.h"
+#include "relatorio/uTRel_ExploradorDinamico.h"
 #include "TAbsTransaction.h"
 #include "TPZ_Sistema.h"
 #include "boleto/proprio/uTOtr_CobBanc_TiTulo.h"
@@ -344,4 +349,60 @@ void TOtr_ImpressaoBoletoDinamico::Demo(qint32 pId)
         throw TExceptionValidacao(S("Selecione o layout dinâmico!"));
     std::unique_ptr<TOtr_ImpressaoBoletoDinamico> i(TBase::Create<TOtr_ImpressaoBoletoDinamico>(nullptr));
     i->GerarBoletoDemo(pId);
+}
+
+QByteArray TOtr_ImpressaoBoletoDinamico::LayoutPadrao()
+{
+    QFile f(S(":/cobranca/relatorios/RBoletoDinamico.zrl"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw TExceptionErroInterno(S("O layout dinâmico de boleto não está no programa."));
+    return f.readAll();
+}
+
+qint32 TOtr_ImpressaoBoletoDinamico::GarantirLayoutPadrao(TAbsDataBase *pBase)
+{
+    static const QString kNome = S("BOLETO DINÂMICO PADRÃO");
+    TAbsDataBase *b = pBase ? pBase : TBaseDadosPadrao::BD();
+    const auto lExistente = [&](TAbsTransaction *t) {
+        const Variant v = b->GetLookup(Variant(int(TRDinTp_Boleto)), S("MODELO"), S("SYS_RELATORIO_ITEM"), S("min(ID)"),
+                                       S("ID > 0 and DESCRICAO = '") + kNome + S("' and coalesce(DELETADO, 'N') = 'N'"),
+                                       t, false);
+        return v.IsNull() ? 0 : v.AsInteger();
+    };
+    if (const qint32 lId = lExistente(nullptr); lId != 0)
+        return lId;
+    std::unique_ptr<TAbsTransaction> t(b->GetNewAbsTransaction());
+    t->StartTransaction();
+    try {
+        const Variant lPasta = b->GetLookup(Variant(S("Boletos")), S("DESCRICAO"), S("SYS_RELATORIO_PASTA"), S("min(ID)"),
+                                            S("ID > 0"), t.get(), false);
+        qint32 lPastaId = lPasta.IsNull() ? 0 : lPasta.AsInteger();
+        if (lPastaId == 0) {
+            lPastaId = TRel_ExploradorDinamico::ChaveLivre(b, t.get(), S("GEN_SYS_RELATORIO_PASTA"),
+                                                           S("SYS_RELATORIO_PASTA"));
+            b->ExecuteSQL(t.get(), S("insert into SYS_RELATORIO_PASTA (ID, DESCRICAO) values (?, 'Boletos')"),
+                          {Variant(lPastaId)});
+        }
+        const QByteArray lLayout = LayoutPadrao();
+        const qint32 lId =
+            TRel_ExploradorDinamico::ChaveLivre(b, t.get(), S("GEN_SYS_RELATORIO_ITEM"), S("SYS_RELATORIO_ITEM"));
+        TAbsQuery q(t.get());
+        q.SQL().SetText(S("insert into SYS_RELATORIO_ITEM (ID, FK_SYS_RELATORIO_PASTA, DESCRICAO, TAMANHO, TIPO, "
+                          "MODIFICADO, DELETADO, LAYOUT, MODELO) values (:ID, :P, :D, :T, 1, current_timestamp, 'N', "
+                          ":L, :M)"));
+        q.ParamByName(S("ID")).SetAsInteger(lId);
+        q.ParamByName(S("P")).SetAsInteger(lPastaId);
+        q.ParamByName(S("D")).SetAsString(kNome);
+        q.ParamByName(S("T")).SetAsInteger(int(lLayout.size()));
+        q.ParamByName(S("L")).SetAsBlob(lLayout);
+        q.ParamByName(S("M")).SetAsInteger(int(TRDinTp_Boleto));
+        q.ExecSQL();
+        t->Commit();
+        b->CacheInvalidate(S("SYS_RELATORIO_ITEM"));
+        return lId;
+    } catch (...) {
+        if (t->InTransaction())
+            t->Rollback();
+        throw;
+    }
 }

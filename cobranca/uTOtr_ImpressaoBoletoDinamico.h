@@ -42,6 +42,11 @@ public:
     };
     using TLinhas = std::vector<TLinha>;
 
+    // The boleto layout shipped with the program ("BOLETO DINÂMICO PADRÃO", folder "Boletos"),
+    // stored on first use so a new database offers one to choose; its ID.
+    static qint32 GarantirLayoutPadrao(TAbsDataBase *pBase = nullptr);
+    static QByteArray LayoutPadrao();
+
     // The layout of a bank account (its active principal configuration's), 0 for none.
     qint32 LayoutDaConta(qint32 pContaCorrente);
     // The rows of the printable titles, in list order, with the invoice sentence from the database.

@@ -218,7 +218,11 @@ TfCad_ContaCorrenteBoleto::TfCad_ContaCorrenteBoleto(TComponent *AOwner)
     });
     FCadastro->Pesquisas().Declarar(S("Operacao"), [] { return Escolhido(TPZ_Consulta::OperacaoFinanceira()); });
     FCadastro->Pesquisas().Declarar(S("LayoutDinamico"),
-                                    [] { return Escolhido(TPZ_Consulta::LayoutDinamico(S("SLayout.MODELO = 41"))); });
+                                    [this] {
+                                        // A new database has the shipped layout to choose.
+                                        TOtr_ImpressaoBoletoDinamico::GarantirLayoutPadrao(FCadastro->DefTabela().DataBase);
+                                        return Escolhido(TPZ_Consulta::LayoutDinamico(S("SLayout.MODELO = 41")));
+                                    });
     Vincular();
     const auto lBotao = [this](const char *pNome, void (TfCad_ContaCorrenteBoleto::*pAcao)()) {
         if (TButton *b = Botao(S(pNome)))

@@ -147,6 +147,48 @@ TEST_F(ImpressaoDinamica, PdfDaParcelaTrazOsNumerosDoTitulo)
     EXPECT_TRUE(t.contains(S8("SACADO=C1")) || t.contains(S8("SACADO="))) << t.toStdString();
 }
 
+// What pdftotext reads of a PDF, the file removed.
+QString TextoDoPdf(const QString &pArquivo)
+{
+    QProcess p;
+    p.start(QString::fromUtf8("pdftotext"), {QString::fromUtf8("-layout"), pArquivo, QString::fromUtf8("-")});
+    p.waitForFinished(30000);
+    QFile::remove(pArquivo);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The layout shipped with the program, stored once and chosen with the dynamic model, prints the boleto.
+TEST_F(ImpressaoDinamica, LayoutDoProgramaEscolhidoComOModeloImprimeOBoleto)
+{
+    const qint32 lId = TOtr_ImpressaoBoletoDinamico::GarantirLayoutPadrao();
+    EXPECT_GT(lId, 0);
+    EXPECT_EQ(TOtr_ImpressaoBoletoDinamico::GarantirLayoutPadrao(), lId);
+    EXPECT_EQ(Inteiro(S8("select count(*) from SYS_RELATORIO_ITEM where MODELO = 41 and DESCRICAO = 'BOLETO DINÂMICO PADRÃO'")), 1);
+    {
+        std::unique_ptr<TCad_ContaCorrenteBoleto> c(TBase::Create<TCad_ContaCorrenteBoleto>(nullptr));
+        c->Incluir();
+        c->Campo(S8("MODELO_IMPRESSAO"))->SetAsInteger(2);
+        EXPECT_EQ(c->Campo(S8("FK_LAYOUT_DINAMICO"))->AsInteger(), lId);
+        c->Cancelar();
+    }
+    Executar(S8("update CONTA_CORRENTE_BOLETO set FK_LAYOUT_DINAMICO = %1 where ID = %2").arg(lId).arg(FConfig.value(341)));
+    QString lArquivo;
+    {
+        auto s = Selecao();
+        lArquivo = s->GetImpressaoBoleto(1002);
+    }
+    const QString t = TextoDoPdf(lArquivo);
+    const QString lNosso = Texto(S8("select NOSSO_NUMERO from CONTA_PARCELA where ID = 1002"));
+    for (const QString &k : {S8("Recibo do Pagador"), S8("Beneficiário"), S8("341-7"), S8("100,00"), S8("RUA A, 10")})
+        EXPECT_TRUE(t.contains(k)) << k.toStdString() << "\n" << t.toStdString();
+    EXPECT_TRUE(QString(t).remove(QRegularExpression(S8("\\D"))).contains(lNosso));
+    // The typed line as the bank's form prints it: five groups, the last the due factor and the value.
+    EXPECT_TRUE(QRegularExpression(S8("3419\\d\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{4}0000010000"))
+                    .match(t)
+                    .hasMatch())
+        << t.toStdString();
+}
+
 TEST_F(ImpressaoDinamica, PreviaEscreveDepoisQueAImpressaoAcabouComNulosNoLugar)
 {
     {
