@@ -11,6 +11,7 @@
 #include "reports/TRelDocumento.h"
 #include "reports/TRelGerador.h"
 #include "reports/TRelatorio.h"
+#include "relatorio/uTRel_VisualizadorDinamico.h"
 
 namespace {
 
@@ -120,16 +121,7 @@ void TTrd_GerarRelatorio::Trabalhar(bool &pVazio)
         TAbsDataBase *lBase = lPorNome.value(QString());
         if (!lBase)
             throw TExceptionErroInterno(QStringLiteral("O relatório não tem a conexão padrão para gravar antes da leitura."));
-        TAbsTransaction t(lBase, QStringLiteral("TTrd_GerarRelatorio"));
-        t.StartTransaction();
-        try {
-            FAntes(&t);
-            t.Commit();
-        } catch (...) {
-            if (t.InTransaction())
-                t.Rollback();
-            throw;
-        }
+        TRelatorioDinamicoController::ExecutarAntes(lBase, FAntes);
     }
     {
         TRestaurar lRestaurar{FRelatorio};

@@ -41,6 +41,16 @@ FIM
 }
 )zrl";
 
+// A title of bank account 341 (Itaú) for instalment pSeuNumero.
+TOtr_CobBanc_TiTulo TituloItau(const char *pSeuNumero)
+{
+    TOtr_CobBanc_TiTulo t;
+    t.SetSeuNumero(QString::fromUtf8(pSeuNumero));
+    t.SetIDContaCorrenteSistema(341);
+    t.Cedente().ContaBancaria().Banco().SetCodigo(QString::fromUtf8("341"));
+    return t;
+}
+
 // What the viewer was asked: the layout, the parameters, the caption and the writer.
 struct TPedido {
     qint32 Layout = 0;
@@ -215,11 +225,7 @@ TEST_F(ImpressaoDinamica, PreviaEscreveDepoisQueAImpressaoAcabouComNulosNoLugar)
 TEST_F(ImpressaoDinamica, SaidaPorPrecedenciaECaption)
 {
     TOtr_CobBanc_TiTuloList lLista;
-    TOtr_CobBanc_TiTulo t;
-    t.SetSeuNumero(S8("7"));
-    t.SetIDContaCorrenteSistema(341);
-    t.Cedente().ContaBancaria().Banco().SetCodigo(S8("341"));
-    lLista.Add(t);
+    lLista.Add(TituloItau("7"));
     // Blank printer and not modal: the preview of its own window, with the caption given.
     std::unique_ptr<TOtr_ImpressaoBoletoDinamico> i(TBase::Create<TOtr_ImpressaoBoletoDinamico>(nullptr));
     EXPECT_EQ(ErroDe([&] { i->GerarBoletos(lLista, false, 0, false, S8("   "), S8("Meus boletos")); }), QString());
@@ -231,11 +237,7 @@ TEST_F(ImpressaoDinamica, SaidaPorPrecedenciaECaption)
 TEST_F(ImpressaoDinamica, SemConfiguracaoPrincipalAtivaNaoHaLayout)
 {
     TOtr_CobBanc_TiTuloList lLista;
-    TOtr_CobBanc_TiTulo t;
-    t.SetSeuNumero(S8("1001"));
-    t.SetIDContaCorrenteSistema(341);
-    t.Cedente().ContaBancaria().Banco().SetCodigo(S8("341"));
-    lLista.Add(t);
+    lLista.Add(TituloItau("1001"));
     std::unique_ptr<TOtr_ImpressaoBoletoDinamico> i(TBase::Create<TOtr_ImpressaoBoletoDinamico>(nullptr));
     struct {
         const char *Nome, *SQL;
@@ -269,10 +271,7 @@ TEST_F(ImpressaoDinamica, NotaDaContaNaInstrucaoEPixSoDoWebService)
         {"13", 100, CobBancTpGer_WebService, false}, // not registered: no row
     };
     for (const auto &k : kTitulos) {
-        TOtr_CobBanc_TiTulo t;
-        t.SetSeuNumero(S8(k.Seu));
-        t.SetIDContaCorrenteSistema(341);
-        t.Cedente().ContaBancaria().Banco().SetCodigo(S8("341"));
+        TOtr_CobBanc_TiTulo t = TituloItau(k.Seu);
         t.SetContaID(k.Conta);
         t.SetTipoGeracao(k.Geracao);
         t.SetWsConfirmado(k.Confirmado);
