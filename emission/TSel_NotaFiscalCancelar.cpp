@@ -5,6 +5,7 @@
 #include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
+#include "Variant.h"
 #include "TDtSetTemp.h"
 #include "TField.h"
 #include "TPZ_DataBase.h"
@@ -20,11 +21,18 @@ namespace {
 constexpr int kModeloNFe = 24;
 constexpr int kModeloNFCe = 33;
 
-QString UFDaEmpresa(qint32 pEmpresa)
+// The company's state from the settings tree; a company the tree has not loaded (created
+// after the login) is read from its main address.
+QString UFDaEmpresa(TAbsDataBase *pBase, qint32 pEmpresa)
 {
     TSysCfg *c = GSysCfg();
     TSysCfgEmpresa *e = c ? c->Empresa(pEmpresa) : nullptr;
-    return e ? e->UF : QString();
+    if (e && !e->UF.trimmed().isEmpty())
+        return e->UF.trimmed();
+    return pBase->GetLookup(Variant(pEmpresa), S("FK_CADASTRO"), S("CADASTRO_ENDERECO"), S("UF"), S("TIPO_ENDERECO = 0"),
+                            nullptr, false)
+        .AsString()
+        .trimmed();
 }
 
 QString TextoDaExcecao(const std::exception &e)
@@ -120,7 +128,7 @@ void TSel_NotaFiscalCancelar::Prevalidar()
         if (lModelo != kModeloNFe && lModelo != kModeloNFCe)
             continue;
         const bool lNFCe = lModelo == kModeloNFCe;
-        const QString lUF = UFDaEmpresa(d->FieldByName(S("FK_EMPRESA"))->AsInteger());
+        const QString lUF = UFDaEmpresa(lBase, d->FieldByName(S("FK_EMPRESA"))->AsInteger());
         const int lMinutos = lNFCe ? TPZ_Fiscal::GetTempoCancelamentoNFCe(lUF) : TPZ_Fiscal::GetTempoCancelamentoNFe(lUF);
         TField *lCampoRecebimento = d->FieldByName(S("LKP_DATA_RECEBIMENTO"));
         // No receipt time counts as the earliest one: the word is always asked.

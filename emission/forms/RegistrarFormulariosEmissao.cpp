@@ -12,6 +12,8 @@
 #include "produto/TVerificacaoGtin.h"
 #include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
 #include "emission/forms/TfOtr_NotaFiscalNFEContigencia.h"
+#include "emission/forms/TfOtr_NotaFiscalCancelarSubs.h"
+#include "emission/forms/TfSel_NotaFiscalCancelar.h"
 #include "emission/TExp_NotaFiscalEletronica.h"
 #include "emission/TOtr_NotaFiscalNFEContigencia.h"
 #include "produto/forms/TfCad_ProdutoValidacao.h"
@@ -32,6 +34,8 @@ void RegistrarFormulariosEmissao()
 {
     TRegistroFormularios::Registrar<TfOtr_NotaFiscalEletronicaConsultaServico>();
     TRegistroFormularios::Registrar<TfOtr_NotaFiscalNFEContigencia>();
+    TRegistroFormularios::Registrar<TfSel_NotaFiscalCancelar>();
+    TRegistroFormularios::Registrar<TfOtr_NotaFiscalCancelarSubs>();
     // The invoice screen over the consumer documents, opened by their menu rows.
     TRegistroFormularios::Registrar<TfMov_NotaFiscalECFMod2D>();
     TRegistroFormularios::Registrar<TfMov_NotaFiscalCupomFiscalMod59>();
