@@ -212,6 +212,8 @@ QString TOtr_NfeXMLCancelamento::UnirXmlCancelamento(const QString &pXMlFileEnvi
         throw TExceptionValidacao(S("XML de cancelamento inválido!"));
     lFinal.Root()->ImportXml(lCanc->OuterXml());
     lFinal.Root()->ImportXml(lRet->OuterXml());
+    // Unindented: the signed cancellation must keep its bytes to verify.
+    lFinal.SetSaveOptions({32});
     lFinal.SaveToFile(lResultado);
     return lResultado;
 }
