@@ -67,4 +67,17 @@ inline qint32 EmpresaPadrao()
 // The company and order-type lookups of both screens, with the names shown beside them.
 void DeclararPesquisas();
 
+// A key set by its lookup (not typed) shows its name at once, whether or not the edit is
+// ever left afterwards.
+inline void TextoAoEscolher(TConstrutorTela *c, const char *pNome)
+{
+    auto *e = qobject_cast<QLineEdit *>(c->Controle(QString::fromUtf8(pNome)));
+    if (!e)
+        return;
+    QObject::connect(e, &QLineEdit::textChanged, e, [c, e, lNome = QString::fromUtf8(pNome)] {
+        if (!e->isModified())
+            c->MostrarTexto(lNome);
+    });
+}
+
 }  // namespace CancelamentoTelas

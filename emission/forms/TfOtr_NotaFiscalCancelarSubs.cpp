@@ -76,9 +76,11 @@ TfOtr_NotaFiscalCancelarSubsPopup::TfOtr_NotaFiscalCancelarSubsPopup(TComponent 
         c.Declarar(
             S("NotaSubstitutaCancelar"), [] { return gPopup ? gPopup->PesquisarSubstituta() : Variant(); },
             [](const Variant &pChave) { return gPopup ? gPopup->TextoSubstituta(pChave.AsString()) : QString(); });
-    FConstrutor->LinhasSobreBotoes(this, S("Pn_Substituicao"));
+    // Rows and buttons both usable: the dialog has no edit mode.
+    FConstrutor->LinhasSobreBotoes(this, S("Pn_Substituicao"), false, TPapelConteiner::Consulta);
     FConstrutor->Montar();
-    FConstrutor->Habilitar(true);
+    FConstrutor->Habilitar(false);
+    TextoAoEscolher(FConstrutor.get(), "BtnEd_NotaDestino");
     Clique(FConstrutor.get(), "Btn_Confirmar", [this] { Btn_ConfirmarClick(); });
     Clique(FConstrutor.get(), "Btn_Cancelar", [this] { Btn_CancelarClick(); });
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
@@ -200,6 +202,8 @@ TfOtr_NotaFiscalCancelarSubs::TfOtr_NotaFiscalCancelarSubs(TComponent *AOwner)
     FConstrutor->Montar();
     TPZ_Interface::FinalizarLotesDataSource();
     Combo(Controle(S("CmbBox_TipoData")))->setCurrentIndex(0);
+    TextoAoEscolher(FConstrutor, "BtnEd_Empresa");
+    TextoAoEscolher(FConstrutor, "BtnEd_TipoPedido");
     Clique(FConstrutor, "Btn_Consulta", [this] { Btn_ConsultaClick(); });
     Clique(FConstrutor, "Btn_LimparPesquisa", [this] { Btn_LimparPesquisaClick(); });
     Clique(FConstrutor, "Btn_CancelarNota", [this] { Btn_CancelarNotaClick(); });
@@ -255,7 +259,6 @@ void TfOtr_NotaFiscalCancelarSubs::DoShow()
         e->setEnabled(g && g->MultiEmpresa);
         if (EmpresaPadrao() != 0 && Texto(e).trimmed().isEmpty()) {
             SetTexto(e, QString::number(EmpresaPadrao()));
-            FConstrutor->MostrarTexto(S("BtnEd_Empresa"));
         }
     }
     QTimer::singleShot(0, this, [this] { TPZ_Interface::SetFocus(Controle(S("BtnEd_TipoPedido"))); });
@@ -291,9 +294,7 @@ void TfOtr_NotaFiscalCancelarSubs::Btn_LimparPesquisaClick()
 {
     const qint32 lEmpresa = EmpresaPadrao();
     SetTexto(Controle(S("BtnEd_Empresa")), lEmpresa != 0 ? QString::number(lEmpresa) : QString());
-    FConstrutor->MostrarTexto(S("BtnEd_Empresa"));
     SetTexto(Controle(S("BtnEd_TipoPedido")), QString());
-    FConstrutor->MostrarTexto(S("BtnEd_TipoPedido"));
     SetTexto(Controle(S("Ed_Pedido")), QString());
     SetTexto(Controle(S("NumEd_NroNota")), S("0"));
     Combo(Controle(S("CmbBox_TipoData")))->setCurrentIndex(0);

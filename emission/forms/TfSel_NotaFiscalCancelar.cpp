@@ -91,7 +91,7 @@ constexpr TControleTela kControles[] = {
 };
 
 constexpr TControleTela kControlesPopup[] = {
-    {.Nome = "Lbl_Justificativa", .Caption = "Justificativa de Cancelamento", .Tipo = T::Rotulo},
+    {.Nome = "Lbl_Justificativa", .Caption = "Justificativa de Cancelamento", .Tipo = T::Rotulo, .Tamanho = 40},
     {.Nome = "Ed_Justificativa", .Tipo = T::Edit, .Tamanho = 80, .Caixa = ecUpperCase},
     {.Nome = "Btn_Confirmar", .Caption = "Confirmar", .Tipo = T::Botao},
     {.Nome = "Btn_Cancelar", .Caption = "Não efetuar operação", .Tipo = T::Botao},
@@ -109,9 +109,10 @@ TfSel_NotaFiscalCancelarPopup::TfSel_NotaFiscalCancelarPopup(TComponent *AOwner)
     SetKeyPreview(true);
     setWindowFlags((windowFlags() | Qt::WindowStaysOnTopHint | Qt::Tool)
                    & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
-    FConstrutor->LinhasSobreBotoes(this, S("Pn_Justificativa"));
+    // Rows and buttons both usable: the dialog has no edit mode.
+    FConstrutor->LinhasSobreBotoes(this, S("Pn_Justificativa"), false, TPapelConteiner::Consulta);
     FConstrutor->Montar();
-    FConstrutor->Habilitar(true);
+    FConstrutor->Habilitar(false);
     Clique(FConstrutor.get(), "Btn_Confirmar", [this] { Btn_ConfirmarClick(); });
     Clique(FConstrutor.get(), "Btn_Cancelar", [this] { Btn_CancelarClick(); });
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
@@ -201,6 +202,8 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
     Combo(Controle(S("CmbBox_TipoData")))->setCurrentIndex(0);
     Combo(Controle(S("CmbBox_Ordem")))->setCurrentIndex(0);
 
+    TextoAoEscolher(FConstrutor, "BtnEd_Empresa");
+    TextoAoEscolher(FConstrutor, "BtnEd_TipoPedido");
     Clique(FConstrutor, "Btn_Consulta", [this] { Btn_ConsultaClick(); });
     Clique(FConstrutor, "Btn_LimparPesquisa", [this] { Btn_LimparPesquisaClick(); });
     Clique(FConstrutor, "Btn_CancelarNota", [this] { Btn_CancelarNotaClick(); });
@@ -211,6 +214,17 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
             return f && pLinha >= 0 && d->ValueAt(pLinha, f->Index()).AsBoolean() ? 0 : 1;
         }, false);
         QObject::connect(g, &QAbstractItemView::clicked, this, [this] { FNotaFiscalCancelar->MarcaDesmarca(); });
+        // Space ticks the row as a click does.
+        g->OnKeyDown = [this, g, lAntes = g->OnKeyDown](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
+            if (Key == Qt::Key_Space) {
+                Key = 0;
+                FNotaFiscalCancelar->MarcaDesmarca();
+                g->viewport()->update();
+                return;
+            }
+            if (lAntes)
+                lAntes(Sender, Key, Shift);
+        };
     }
     for (auto [lIndice, lNome, lMarcar] :
          {std::tuple{0, "Lbl_Selecionado", true}, std::tuple{1, "Lbl_NaoSelecionado", false}})
@@ -219,13 +233,6 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
             l->OnClick = [this, lMarcar](QObject *) { FNotaFiscalCancelar->MarcaDesmarcaTodos(lMarcar); };
         }
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-        QWidget *lGrade = Controle(S("DBGrid"));
-        if (Key == Qt::Key_Space && lGrade && lGrade->hasFocus()) {
-            Key = 0;
-            FNotaFiscalCancelar->MarcaDesmarca();
-            lGrade->update();
-            return;
-        }
         if (FConstrutor->Tecla(Key, Shift)) {
             Key = 0;
             return;
@@ -251,7 +258,7 @@ void CancelamentoTelas::DeclararPesquisas()
 {
     TPesquisasNomeadas &c = TPesquisasNomeadas::Catalogo();
     if (!c.Contem(S(kEmpresa)))
-        c.Declarar(S(kEmpresa), [] { return Variant(TPZ_Consulta::Empresa()); }, TextosChave::Empresa);
+        c.Declarar(S(kEmpresa), [] { return Variant(TPZ_Consulta::Empresa()); }, TextosChave::EmpresaNome);
     if (!c.Contem(S(kTipoPedido)))
         c.Declarar(S(kTipoPedido), [] { return Variant(TPZ_Consulta::TipoPedido(QString(), true, false)); },
                    TextosChave::TipoPedido);
@@ -294,7 +301,6 @@ void TfSel_NotaFiscalCancelar::DoShow()
         e->setEnabled(g && g->MultiEmpresa);
         if (EmpresaPadrao() != 0 && Texto(e).trimmed().isEmpty()) {
             SetTexto(e, QString::number(EmpresaPadrao()));
-            FConstrutor->MostrarTexto(S("BtnEd_Empresa"));
         }
     }
     QTimer::singleShot(0, this, [this] { FocoInicial(); });
@@ -347,13 +353,11 @@ void TfSel_NotaFiscalCancelar::Btn_LimparPesquisaClick()
 {
     const qint32 lEmpresa = EmpresaPadrao();
     SetTexto(Controle(S("BtnEd_Empresa")), lEmpresa != 0 ? QString::number(lEmpresa) : QString());
-    FConstrutor->MostrarTexto(S("BtnEd_Empresa"));
     Combo(Controle(S("CmbBox_Modelo")))->setCurrentIndex(0);
     Combo(Controle(S("CmbBox_TipoData")))->setCurrentIndex(0);
     SetTexto(Controle(S("NumEd_NroNota")), S("0"));
     SetTexto(Controle(S("Ed_Pedido")), QString());
     SetTexto(Controle(S("BtnEd_TipoPedido")), QString());
-    FConstrutor->MostrarTexto(S("BtnEd_TipoPedido"));
     PeriodoPadrao();
     FNotaFiscalCancelar->Fechar();
     FocoInicial();
