@@ -120,6 +120,8 @@ void RegistrarEmissaoDaNota()
     };
     p.ImprimirTerceiros = [](qint32 pNotaId) { TOtr_ImpressaoFiscalTerceiros::GerarImpressao(pNotaId); };
     p.DigitarChave = &TfMov_NotaFiscalDigitacaoXML::Executar;
+    p.AbrirCancelamento = &TfSel_NotaFiscalCancelar::Abrir;
+    p.AbrirCancelamentoSubstituicao = &TfOtr_NotaFiscalCancelarSubs::Abrir;
     p.ImportarXML = &TOtr_NotaFiscalDigitacaoXML::ImportarArquivo;
     p.ApagarXMLTerceiros = [](qint32 pNotaId) {
         std::unique_ptr<TOtr_NotaFiscalDigitacaoXML> e(TBase::Create<TOtr_NotaFiscalDigitacaoXML>(nullptr));
