@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kModeloNFCe = 33;
+// The invoice's dates: the day columns where written, else the day of the date-time columns.
+const char *const kEmissao = "coalesce(NT.DATA_EMISSAO, cast(NT.DATA_HORA_EMISSAO as date))";
+const char *const kEntradaSaida = "coalesce(NT.DATA_SAIDA_ENTRADA, cast(NT.DATA_HORA_SAIDA_ENTRADA as date))";
 
 void Numero(QString &f, const char *pCampo, double pValor)
 {
@@ -56,13 +59,13 @@ void TextoStatus(TField *Sender, QString &Text, bool)
 
 QString TCns_NotaFiscalCancelarSubs::RetornaSQL()
 {
-    QString s = S("select NT.*,\r"
+    QString s = S("select NT.*,\r%1 LKP_DATA_EMISSAO, %2 LKP_DATA_SAIDA_ENTRADA,\r").arg(S(kEmissao), S(kEntradaSaida)) + S(
                   "Emp.ID LKP_EMPRESA_ID, Emp.RAZAO_SOCIAL LKP_EMPRESA_RAZAO_SOCIAL,\r"
                   "Cad.ID LKP_CADASTRO_ID, Cad.RAZAO_SOCIAL LKP_RAZAO_SOCIAL,\r"
                   "Cfop.CFOP LKP_CFOP,\r"
                   "Tp.ID LKP_TP_ID, Tp.DESCRICAO LKP_TP_DESCRICAO, Tp.NOTA_FISCAL_IMPRIME LKP_TP_NOTA_IMPRIME,\r"
-                  "(select first 1 CHAVE_ACESSO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = NT.ID) LKP_CHAVE_ACESSO,\r"
-                  "(select first 1 DATA_RECEBIMENTO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = NT.ID) "
+                  "(select first 1 CHAVE_ACESSO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = NT.ID order by ID) LKP_CHAVE_ACESSO,\r"
+                  "(select first 1 DATA_RECEBIMENTO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = NT.ID order by ID) "
                   "LKP_DATA_RECEBIMENTO,\r"
                   "Ped.NRO_PEDIDO, Ped.ID LKP_PEDIDO_ID\r"
                   "from NOTA_FISCAL NT\r"
@@ -128,9 +131,9 @@ QString TCns_NotaFiscalCancelarSubs::RetornaFiltro()
     }
     if (FDataIni != 0 && FDataFim != 0 && FDataIni <= FDataFim) {
         if (FTipoData == TSel_NotaFiscal::NtDtTp_Emissao)
-            TPZ_DataBase::FiltraData(f, S("NT.DATA_EMISSAO"), FDataIni, FDataFim);
+            TPZ_DataBase::FiltraData(f, S(kEmissao), FDataIni, FDataFim);
         else if (FTipoData == TSel_NotaFiscal::NtDtTp_EntradaSaida)
-            TPZ_DataBase::FiltraData(f, S("NT.DATA_SAIDA_ENTRADA"), FDataIni, FDataFim);
+            TPZ_DataBase::FiltraData(f, S(kEntradaSaida), FDataIni, FDataFim);
     }
     return f;
 }
@@ -177,6 +180,14 @@ void TCns_NotaFiscalCancelarSubs::Pesquisar(qint32 pEmpresa, qint32 pTipoPedido,
     FNotaImprime = 0;
     FNroNotaPreenchido = true;
     FFormaEmissaoStatus = 0;  // issued normally, not in contingency
+    Abrir();
+}
+
+void TCns_NotaFiscalCancelarSubs::CriarColunas()
+{
+    // No invoice has a negative ID.
+    Fechar();
+    FNotaID = -1;
     Abrir();
 }
 

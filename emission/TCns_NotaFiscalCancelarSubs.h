@@ -46,6 +46,8 @@ public:
     // The search of the screen: the company's candidates, by number, newest first.
     void Pesquisar(qint32 pEmpresa, qint32 pTipoPedido, qint32 pNroNota, const QString &pNroPedido, int pTipoData,
                    TDateTime pDataIni, TDateTime pDataFim);
+    // The columns without rows, for a screen that binds to the list before the first search.
+    void CriarColunas();
     // One invoice listed whenever it is an NFC-e.
     void AbrirNota(qint32 pNotaID);
 

@@ -26,6 +26,7 @@
 #include "emission/TOtr_NotaFiscalDigitacaoXML.h"
 #include "emission/forms/TfMov_NotaFiscalDigitacaoXML.h"
 #include "emission/forms/TfMov_NotaFiscalVariantes.h"
+#include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "Auxiliares.h"
@@ -152,6 +153,9 @@ QString IncluirProdutoDoGtin(TCad_Produto *pProduto, TCad_ProdutoCodigoBarra *pC
 
 void FinalizarEmissao()
 {
+    // The invoice numbering holds a transaction of the default database as well: a start path
+    // run again in the process (a new login) would number on a database already gone.
+    TOtr_NotaFiscalNumero::LiberarInstancia();
     TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::FINALIZAR();
     TOtr_NFSeSetCfgDOZu::FINALIZAR();
 }

@@ -28,6 +28,14 @@ namespace {
 using namespace CancelamentoTelas;
 using T = TTipoControle;
 
+// The dates as the invoices of this system are issued: the day of their date-time columns.
+constexpr TColunaTela kColunasSubs[] = {
+    kColunas[0], kColunas[1], kColunas[2],
+    {.Campo = "LKP_DATA_EMISSAO", .Titulo = "Data Emissão", .Largura = 90, .SomenteLeitura = true},
+    {.Campo = "LKP_DATA_SAIDA_ENTRADA", .Titulo = "Saída/Entrada", .Largura = 90, .SomenteLeitura = true},
+    kColunas[5],
+};
+
 constexpr TControleTela kControles[] = {
     {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = T::BotaoEdit, .Tamanho = 9, .Pagina = "Pn_Filtros",
      .Pesquisa = kEmpresa, .NomeTexto = "Lbl_LkpEmpresa"},
@@ -44,13 +52,14 @@ constexpr TControleTela kControles[] = {
     {.Nome = "Btn_Consulta", .Caption = "Pesquisar", .Tipo = T::Botao, .Pagina = "Pn_Filtros", .MesmaLinha = true},
     {.Nome = "Btn_LimparPesquisa", .Caption = "Limpar Pesquisa [F4]", .Tipo = T::Botao, .Pagina = "Pn_Filtros",
      .MesmaLinha = true, .Tecla = Qt::Key_F4},
-    {.Nome = "DBGrid", .Tipo = T::GradeDetalhe, .Fonte = "Notas", .Pagina = "Pn_Filtros", .Colunas = kColunas,
+    {.Nome = "DBGrid", .Tipo = T::GradeDetalhe, .Fonte = "Notas", .Pagina = "Pn_Filtros", .Colunas = kColunasSubs,
      .SomenteLeitura = true},
     {.Nome = "Btn_CancelarNota", .Caption = "Cancelar Nota", .Tipo = T::Botao, .Pagina = "Pn_Botoes"},
 };
 
 constexpr TControleTela kControlesPopup[] = {
-    {.Nome = "Lbl_NotaOrigem", .Caption = "Nota selecionada", .Tipo = T::Rotulo, .Tamanho = 70},
+    {.Nome = "Lbl_NotaSelecionada", .Caption = "Nota selecionada", .Tipo = T::Rotulo, .Tamanho = 16},
+    {.Nome = "Lbl_NotaOrigem", .Tipo = T::Rotulo, .Tamanho = 70, .MesmaLinha = true},
     {.Nome = "BtnEd_NotaDestino", .Caption = "Nota válida", .Tipo = T::BotaoEdit, .Tamanho = 9,
      .Pesquisa = "NotaSubstitutaCancelar", .NomeTexto = "Lbl_NotaDestino"},
     {.Nome = "Ed_Justificativa", .Caption = "Justificativa", .Tipo = T::Edit, .Tamanho = 80, .Caixa = ecUpperCase},
@@ -198,6 +207,7 @@ TfOtr_NotaFiscalCancelarSubs::TfOtr_NotaFiscalCancelarSubs(TComponent *AOwner)
 
     FConstrutor->LinhasSobreBotoes(this, S("Pn_Filtros"), true, TPapelConteiner::Consulta);
     FConstrutor->Fonte(S("Filtros"), FFonteFiltros.get());
+    FConsulta->CriarColunas();
     FConstrutor->Fonte(S("Notas"), FConsulta->DataSource());
     FConstrutor->Montar();
     TPZ_Interface::FinalizarLotesDataSource();
