@@ -38,6 +38,19 @@ void ComConfiguracaoRestaurada(TDOZuBoletoFCClass &AFC, bool ARestaurarImpressor
     AAcao();
 }
 
+// Runs AAcao with the one title AIndice, then puts the previous index back, also on failure.
+template <typename TAcao>
+auto ComIndice(TDOZuBoletoFCClass &AFC, int AIndice, TAcao AAcao)
+{
+    struct TRestaurar {
+        TDOZuBoletoFCClass &FC;
+        int Indice;
+        ~TRestaurar() { FC.SetIndiceImprimirIndividual(Indice); }
+    } lRestaurar{AFC, AFC.IndiceImprimirIndividual()};
+    AFC.SetIndiceImprimirIndividual(AIndice);
+    return AAcao();
+}
+
 }  // namespace
 
 TDOZuBoletoFCClass::~TDOZuBoletoFCClass()
@@ -199,14 +212,7 @@ QString TDOZuBoletoFCClass::GerarPDF()
 
 QString TDOZuBoletoFCClass::GerarPDF(int AIndex)
 {
-    const int lAnterior = FIndiceImprimirIndividual;
-    struct TRestaurar {
-        TDOZuBoletoFCClass &FC;
-        int Indice;
-        ~TRestaurar() { FC.SetIndiceImprimirIndividual(Indice); }
-    } lRestaurar{*this, lAnterior};
-    SetIndiceImprimirIndividual(AIndex);
-    return GerarPDF();
+    return ComIndice(*this, AIndex, [this] { return GerarPDF(); });
 }
 
 void TDOZuBoletoFCClass::GerarPDF(QIODevice *AStream)
@@ -223,14 +229,7 @@ void TDOZuBoletoFCClass::GerarPDF(QIODevice *AStream)
 
 void TDOZuBoletoFCClass::GerarPDF(int AIndex, QIODevice *AStream)
 {
-    const int lAnterior = FIndiceImprimirIndividual;
-    struct TRestaurar {
-        TDOZuBoletoFCClass &FC;
-        int Indice;
-        ~TRestaurar() { FC.SetIndiceImprimirIndividual(Indice); }
-    } lRestaurar{*this, lAnterior};
-    SetIndiceImprimirIndividual(AIndex);
-    GerarPDF(AStream);
+    ComIndice(*this, AIndex, [this, AStream] { GerarPDF(AStream); });
 }
 
 void TDOZuBoletoFCClass::GerarArquivo(TDOZuBoletoFCFiltro AFiltro, const QString &AExtensao)

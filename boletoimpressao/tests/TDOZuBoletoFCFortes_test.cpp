@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "CupsServer.h"
 #include "RelatorioTeste.h"
 #include "TAbsMemDataSet.h"
 #include "TBoletoTeste.h"
@@ -81,6 +82,7 @@ struct TCasoLayout {
     int Paginas;  // of two titles
     bool Pix;     // the layout prints the PIX QR code
     double Largura, Altura;
+    bool Detalhe = false;  // the title's detail text is printed
 };
 
 // Every layout shows the PIX QR code of a title that has one (the slip's, or the PIX band's).
@@ -88,8 +90,8 @@ const TCasoLayout kLayouts[] = {
     {lPadrao, "Padrao", 2, true, 210, 297},           {lCarne, "Carne", 1, true, 210, 297},
     {lFatura, "Fatura", 2, true, 210, 297},           {lPadraoEntrega, "PadraoEntrega", 2, true, 210, 297},
     {lReciboTopo, "ReciboTopo", 1, true, 210, 297},   {lPadraoEntrega2, "PadraoEntrega2", 2, true, 210, 297},
-    {lFaturaDetal, "FaturaDetal", 2, true, 210, 297}, {lTermica80mm, "Termica80mm", 2, true, 80, 270},
-    {lPadraoPIX, "PadraoPIX", 2, true, 210, 297},     {lPrestaServicos, "PrestaServicos", 2, true, 210, 297},
+    {lFaturaDetal, "FaturaDetal", 2, true, 210, 297, true}, {lTermica80mm, "Termica80mm", 2, true, 80, 270},
+    {lPadraoPIX, "PadraoPIX", 2, true, 210, 297},     {lPrestaServicos, "PrestaServicos", 2, true, 210, 297, true},
     {lCarneA5, "CarneA5", 2, true, 210, 148},
 };
 
@@ -132,6 +134,7 @@ TEST_P(LayoutComponente, DoisBancosLegiveis)
             EXPECT_TRUE(lTexto.contains(t.Sacado().NomeSacado())) << t.Sacado().NomeSacado().toStdString();
         }
         EXPECT_TRUE(lTexto.contains(QStringLiteral("1.234,56")));
+        EXPECT_EQ(lTexto.contains(QStringLiteral("Serviço de manutenção mensal")), c.Detalhe);
         const QStringList lPaginas = PdfParaPng(lPdf, lPdf + QStringLiteral("-p"), 300);
         EXPECT_EQ(lPaginas.size(), c.Paginas);
         QStringList lLidos;
@@ -421,6 +424,36 @@ TEST(ImpressaoPeloComponente, ContaDoInterGeraOPdfDoComponente)
     lOutro.Titulos().Add(t);
     EXPECT_EQ(BoletoTeste::Mensagem([&] { lOutro.ImprimirWEB(QString(), ExpRel_Pdf, false, true, 1); }),
               QStringLiteral("Banco não compatível com geração de boleto via Web Service."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImpressaoPeloComponente, ImprimeNaFilaPeloNome)
+{
+    TCupsServer lCups;
+    QString lErro;
+    ASSERT_TRUE(lCups.Iniciar({QStringLiteral("Boletos-Componente")}, &lErro)) << lErro.toStdString();
+    TDoisBancos d;
+    TDOZuBoletoFCFortes fc;
+    fc.SetDOZuBoleto(d.Inter.get());
+    fc.SetMostrarPreview(false);
+    fc.SetNumCopias(0);
+    fc.SetPrinterName(QStringLiteral("Boletos-Componente"));
+    d.Inter->Imprimir(1);
+    const QByteArray lTrabalho = lCups.AguardarTrabalho(QStringLiteral("Boletos-Componente"));
+    ASSERT_TRUE(lTrabalho.startsWith("%PDF")) << lCups.Registro().toStdString();
+    QTemporaryDir lPasta;
+    const QString lPdf = lPasta.path() + QStringLiteral("/fila.pdf");
+    QFile f(lPdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(lTrabalho);
+    f.close();
+    const TDOZuTitulo &t = *d.Inter->ListadeBoletos().GetObject(1);
+    const QString lTexto = PdfParaTexto(lPdf);
+    EXPECT_TRUE(lTexto.contains(d.Inter->Banco().MontarLinhaDigitavel(d.Inter->Banco().MontarCodigoBarras(t), &t)));
+    EXPECT_FALSE(lTexto.contains(QStringLiteral("NF-1521/1"))) << "the index printed one title";
 }
 
 }  // namespace
