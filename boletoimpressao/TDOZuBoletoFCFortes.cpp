@@ -42,7 +42,7 @@ const char *const kCampos[] = {
     "Especie", "Valor", "ValorServicos", "UsoBanco", "Instrucoes", "OrientacoesBanco", "SacadoNome",
     "SacadoDocumento", "SacadoEndereco", "Avalista", "AvalistaEndereco", "CodigoBarras", "LinhaDigitavel", "Pix",
     "Detalhamento", "Informativo", "Parcela", "CIP", "SoftwareHouse", "CedentePix", "CedenteDocumento",
-    "CedenteEnderecoPix", "CarteiraReciboTopo",
+    "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco",
 };
 
 QString Prefixo(TDOZuPessoa APessoa)
@@ -368,6 +368,7 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
         lBanco.Numero() == 1 && !c.Modalidade().trimmed().isEmpty()
             ? ATitulo.Carteira() + u'/' + QString::number(c.Modalidade().trimmed().toInt())
             : ATitulo.Carteira(),
+        ATitulo.ValorDocumento() > Currency() ? Valor(ATitulo.ValorDocumento().ToDouble()) : QString(),
     };
     static_assert(std::size(lValores) == std::size(kCampos));
     FRegistros->Append();

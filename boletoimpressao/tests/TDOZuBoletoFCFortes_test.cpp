@@ -210,6 +210,9 @@ TEST(FormularioComponente, RegrasDosCampos)
               QStringList{QStringLiteral("Referente à NF NF-1520/2\nCobrar multa de 2,00%  para pagamento após o vencimento.")});
     EXPECT_EQ(Campo(fc, "Pix"), QStringList{QString()});
     EXPECT_EQ(Campo(fc, "BancoCodigo"), QStringList{QStringLiteral("001-9")});
+    t.SetValorDocumento(Currency());
+    EXPECT_EQ(Campo(fc, "Valor"), QStringList{QStringLiteral("0,00")}) << "the receipts print zero";
+    EXPECT_EQ(Campo(fc, "ValorOuBranco"), QStringList{QString()}) << "the slip leaves it blank";
     fc.SetIndiceImprimirIndividual(-1);
     EXPECT_EQ(Campo(fc, "Pix"), (QStringList{QString::fromLatin1(kPix), QString()}));
 }
