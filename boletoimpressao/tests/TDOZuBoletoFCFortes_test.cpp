@@ -460,3 +460,38 @@ TEST(ImpressaoPeloComponente, ImprimeNaFilaPeloNome)
 }
 
 }  // namespace
+
+namespace {
+
+// The preview inside the main window outlives the call: the form keeps its print component
+// and the viewer frees both; the component's titles may go before it.
+TEST(ImpressaoPeloComponente, PreviewNaJanelaPrincipalSobreviveAoComponente)
+{
+    auto &v = TDMRel_BoletoImpressao::Visualizador();
+    const auto lAnterior = v.Abrir;
+    TComponent *lModulo = nullptr;
+    TRelatorio *lRelatorio = nullptr;
+    QString lTitulo;
+    v.Abrir = [&](TRelatorio &r, TComponent *m, const QString &t, auto &&...) {
+        lRelatorio = &r;
+        lModulo = m;
+        lTitulo = t;
+    };
+    {
+        TDoisBancos d;
+        EXPECT_EQ(TDOZuBoletoFCFortes::ImprimirNoPrograma(*d.BB, false, 0, false, QString(), QString()), QString());
+    }
+    v.Abrir = lAnterior;
+    ASSERT_NE(lModulo, nullptr);
+    EXPECT_EQ(lTitulo, QStringLiteral("Boleto - Impressão"));
+    // The viewer builds the pages when it shows them, after the caller is gone.
+    auto *f = dynamic_cast<TDOZuBoletoFCFortesFr *>(lModulo);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(&f->Relatorio(), lRelatorio);
+    const auto lDoc = f->Preparar();
+    EXPECT_EQ(lDoc->QuantidadePaginas(), 2);
+    EXPECT_TRUE(Texto(*lDoc).contains(QStringLiteral("Pague esta cobrança com PIX")));
+    delete lModulo;
+}
+
+}  // namespace
