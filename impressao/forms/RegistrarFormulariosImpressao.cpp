@@ -60,4 +60,10 @@ void RegistrarFormulariosImpressao()
         t.SetDinamicoID(pDinamico);
         t.ImprimirDinamico(pOrcamento ? TMod_Orcamento : TMod_Venda);
     });
+    TPortaImpressaoLayout::SetImprimirModelo([](qint32 pModelo, bool pOrcamento) {
+        TOtr_ImpressaoLayoutTeste t(nullptr);
+        t.SetModeloID(pModelo);
+        t.SetTodos(false);
+        t.ImprimirModelo(pOrcamento ? TMod_Orcamento : TMod_Venda);
+    });
 }
