@@ -12,38 +12,6 @@
 #include "uT_ConfiguracaoTipos.h"
 #include "uT_TipoComumException.h"
 
-void TDadosLayout::Carregar(TAbsQuery &pQuery)
-{
-    Fechar();
-    FNomes = pQuery.FieldNames();
-    while (!pQuery.Eof()) {
-        std::vector<TAbsField> lLinha;
-        lLinha.reserve(pQuery.FieldCount());
-        for (int i = 0; i < pQuery.FieldCount(); ++i)
-            lLinha.push_back(pQuery.Field(i));
-        FLinhas.push_back(std::move(lLinha));
-        pQuery.Next();
-    }
-    pQuery.Close();
-}
-
-void TDadosLayout::Fechar()
-{
-    FNomes.clear();
-    FLinhas.clear();
-    FAtual = 0;
-}
-
-const TAbsField *TDadosLayout::Campo(const QString &pNome) const
-{
-    if (FLinhas.empty())
-        return nullptr;
-    for (int i = 0; i < FNomes.size(); ++i)
-        if (FNomes.at(i).compare(pNome, Qt::CaseInsensitive) == 0)
-            return &FLinhas.at(size_t(qBound(0, FAtual, int(FLinhas.size()) - 1))).at(size_t(i));
-    return nullptr;
-}
-
 namespace {
 
 // An order type's kind, or null when the order has none.
@@ -66,17 +34,6 @@ Variant TipoDoPedido(TAbsTransaction *pTransacao, qint32 pPedido)
     }
 }
 
-Variant Consultar(TAbsTransaction *pTransacao, const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros)
-{
-    TAbsQuery q(pTransacao);
-    q.SQL().SetText(pSQL);
-    for (const auto &p : pParametros)
-        q.ParamByName(p.first).SetValue(p.second);
-    q.Open();
-    const Variant r = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
-    q.Close();
-    return r;
-}
 
 bool Nulo(const Variant &v) { return v.IsNull() || v.IsEmpty(); }
 
@@ -272,12 +229,12 @@ void TOtr_PrintLayOutPedido::ImprimirCopia(bool pPrimeira, bool)
     if (FLayOut == 0)
         throw TExceptionValidacao(QStringLiteral("LayOut não encontrado !"));
     const Variant lTipoLayout =
-        Consultar(FTransaction, QStringLiteral("select TIPO from LAYOUT where ID = :ID"), {{QStringLiteral("ID"), Variant(FLayOut)}});
+        ConsultarValor(FTransaction, QStringLiteral("select TIPO from LAYOUT where ID = :ID"), {{QStringLiteral("ID"), Variant(FLayOut)}});
     if (Nulo(lTipoLayout) || (lTipoLayout.AsInteger() != LyTp_Pedido && lTipoLayout.AsInteger() != LyTp_ZelnarMobile))
         throw TExceptionValidacao(QStringLiteral("O LayOut não é do tipo PEDIDO !"));
     Configure();
     FRDPrint->SetImpressora(TPrinterModeloTipo::Epson);
-    const Variant lRodape = Consultar(FTransaction,
+    const Variant lRodape = ConsultarValor(FTransaction,
                                       QStringLiteral("select max(LINHA) from LAYOUT_ITEM where FK_LAYOUT = :LAYOUT and SECAO = 6"),
                                       {{QStringLiteral("LAYOUT"), Variant(FLayOut)}});
     FLinhaMax = FRDPrint->TamanhoQteLinhas() - 2 - (Nulo(lRodape) ? 0 : lRodape.AsInteger());
@@ -288,7 +245,7 @@ void TOtr_PrintLayOutPedido::ImprimirCopia(bool pPrimeira, bool)
     const Variant lTipo = TipoDoPedido(FTransaction, FPedido);
     if (!Nulo(lTipo) && lTipo.AsInteger() != TpPedTp_Venda)
         TOtr_PedidoRecalculoFiscalBaseFactory::RecalculoPedido(FBuildBD, FPedido, TTipoPedidoTipo(lTipo.AsInteger()));
-    const Variant lCadastro = Consultar(FTransaction, QStringLiteral("select FK_CADASTRO from PEDIDO where ID = :ID"),
+    const Variant lCadastro = ConsultarValor(FTransaction, QStringLiteral("select FK_CADASTRO from PEDIDO where ID = :ID"),
                                         {{QStringLiteral("ID"), Variant(FPedido)}});
     AbrirConsultas(Nulo(lCadastro) ? 0 : lCadastro.AsInteger());
     FOrdem.clear();
@@ -332,7 +289,7 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
     if (FDados[qPedido].Vazio())
         throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(FPedido) +
                                   QStringLiteral(", não foi encontrado para impressão !"));
-    const Variant lOrdem = Consultar(FTransaction, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
+    const Variant lOrdem = ConsultarValor(FTransaction, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
                                      {{QStringLiteral("ID"), Variant(FLayOut)}});
     static const char *const kOrdens[] = {"order by PIt.SEQUENCIA", "order by PR.Descricao, PIt.SEQUENCIA",
                                           "order by PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA",
@@ -411,70 +368,19 @@ const TAbsField *TOtr_PrintLayOutPedido::LocalizarCampo(const QString &pNome) co
     return nullptr;
 }
 
-QList<TOtr_PrintLayOutPedido::TItemLayout> TOtr_PrintLayOutPedido::ItensSecao(int pSecao)
+QList<TItemLayout> TOtr_PrintLayOutPedido::ItensSecao(int pSecao)
 {
-    QList<TItemLayout> r;
-    TAbsQuery q(FTransaction);
-    FTransaction->StartTransaction();
-    try {
-        q.SQL().SetText(QStringLiteral("Select * From LayOut_Item LyIt\rWhere LyIt.FK_LAYOUT = :LAYOUT\rand LyIt.SECAO = :SECAO\r"
-                                       "and LyIt.IMPRIME = 'S'\rOrder By Linha,Coluna"));
-        q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
-        q.ParamByName(QStringLiteral("SECAO")).SetAsInteger(pSecao);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            r << TItemLayout{q.FieldByName(QStringLiteral("LINHA")).AsInteger(),
-                             q.FieldByName(QStringLiteral("COLUNA")).AsInteger(),
-                             q.FieldByName(QStringLiteral("TIPOCAMPO")).AsInteger(),
-                             q.FieldByName(QStringLiteral("TAMANHO_MAXIMO")).AsInteger(),
-                             q.FieldByName(QStringLiteral("FONTE")).AsInteger(),
-                             q.FieldByName(QStringLiteral("OPCAO")).AsInteger(),
-                             q.FieldByName(QStringLiteral("CAMPO")).AsString(),
-                             q.FieldByName(QStringLiteral("DESCRICAO")).AsString()};
-        q.Close();
-        FTransaction->Commit();
-    } catch (...) {
-        FTransaction->Rollback();
-        throw;
-    }
-    return r;
+    return LerItensSecao(FTransaction, FLayOut, pSecao);
 }
 
 void TOtr_PrintLayOutPedido::ImprimirItem(const TItemLayout &t, bool pSecaoUnica)
 {
-    const quint8 f = quint8(qBound(0, t.Fonte, 255)), o = quint8(qBound(0, t.Opcao, 255));
-    switch (t.TipoCampo) {
-    case 0:
-        ImprimirString(t.Campo, FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true, o);
-        break;
-    case 1:
-        if (pSecaoUnica && t.Campo.trimmed().compare(QLatin1String("PAGINA_XX"), Qt::CaseInsensitive) == 0)
-            ImprimirString(QStringLiteral("Pag.: ") + QString::number(FPag), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f,
-                           true, o);
-        else
-            ImprimirCampo(LocalizarCampo(t.Campo), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true, o);
-        break;
-    case 2:
-        ImprimirTracejado(FLinhaAtual, t.Coluna, t.TamanhoMaximo, o);
-        break;
-    case 3:
-        ImprimirString(FormatDateTime(QStringLiteral("hh:nn"), BaseDados()->GetDateTime()), FLinhaAtual, t.Coluna,
-                       t.TamanhoMaximo, f, true, o);
-        break;
-    case 4:
-        ImprimirString(FormatDateTime(QStringLiteral("dd/mm/yyyy"), BaseDados()->GetDateTime()), FLinhaAtual,
-                       t.Coluna, t.TamanhoMaximo, f, true, o);
-        break;
-    case 5:
-        ImprimirCampoPreenchido(LocalizarCampo(t.Campo), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true, o);
-        break;
-    case 6:
-        ImprimirDescricaoCampo(t.Descricao, LocalizarCampo(t.Campo), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true,
-                               o);
-        break;
-    default:
-        break;
+    if (t.TipoCampo == 1 && pSecaoUnica && t.Campo.trimmed().compare(QLatin1String("PAGINA_XX"), Qt::CaseInsensitive) == 0) {
+        ImprimirString(QStringLiteral("Pag.: ") + QString::number(FPag), FLinhaAtual, t.Coluna, t.TamanhoMaximo,
+                       quint8(qBound(0, t.Fonte, 255)), true, quint8(qBound(0, t.Opcao, 255)));
+        return;
     }
+    ImprimirItemLayout(t, FLinhaAtual, LocalizarCampo(t.Campo), true);
 }
 
 void TOtr_PrintLayOutPedido::ImprimirItens(const QList<TItemLayout> &pItens, bool pSecaoUnica, int pCabecalho)

@@ -1,9 +1,10 @@
 #include "impressao/uTOtr_PrintLayOutPedidoSQL.h"
 
 namespace {
+using PrintLayOutSQL::Endereco;
+}  // namespace
 
-// The address columns of one CADASTRO_ENDERECO row, named with a party's prefix.
-QString Endereco(const char *pAlias, const char *pPrefixo, bool pComContato = true)
+QString PrintLayOutSQL::Endereco(const char *pAlias, const char *pPrefixo, bool pComContato)
 {
     const QString a = QString::fromLatin1(pAlias), p = QString::fromLatin1(pPrefixo);
     QString s;
@@ -22,8 +23,6 @@ QString Endereco(const char *pAlias, const char *pPrefixo, bool pComContato = tr
              .arg(a, p);
     return s;
 }
-
-}  // namespace
 
 QString PrintLayOutPedidoSQL::Pedido()
 {
