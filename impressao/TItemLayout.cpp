@@ -1,7 +1,11 @@
 #include "impressao/TItemLayout.h"
 
 #include "TAbsQuery.h"
+#include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
+#include "TStringList.h"
+
+#include <algorithm>
 
 QList<TItemLayout> LerItensSecao(TAbsTransaction *pTransacao, qint32 pLayOut, int pSecao)
 {
@@ -74,4 +78,45 @@ Variant ConsultarValor(TAbsTransaction *pTransacao, const QString &pSQL, const Q
     const Variant r = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
     q.Close();
     return r;
+}
+
+void PrepararConjuntos(TAbsTransaction *pTransacao, const QStringList &pSQL, TConjuntoLayout *pConjuntos)
+{
+    for (int i = 0; i < pSQL.size(); ++i) {
+        TConjuntoLayout &c = pConjuntos[i];
+        c.Query = std::make_unique<TAbsQuery>(pTransacao);
+        c.Query->SQL().SetText(pSQL.at(i));
+        TStringList lCampos;
+        pTransacao->AbsDataBase()->GetFieldsFromSQL(pSQL.at(i), lCampos);
+        c.Campos.clear();
+        for (int k = 0; k < lCampos.Count(); ++k)
+            c.Campos << lCampos.Strings(k).toUpper();
+        c.Campos.sort();
+    }
+}
+
+const TAbsField *CampoDosConjuntos(const TConjuntoLayout *pConjuntos, int pQuantidade, const QString &pNome)
+{
+    const QString lNome = pNome.trimmed().toUpper();
+    for (int i = 0; i < pQuantidade; ++i)
+        if (std::binary_search(pConjuntos[i].Campos.cbegin(), pConjuntos[i].Campos.cend(), lNome))
+            return pConjuntos[i].Dados.Campo(lNome);
+    return nullptr;
+}
+
+QStringList CamposDosConjuntos(const TConjuntoLayout *pConjuntos, int pQuantidade)
+{
+    QStringList r;
+    for (int i = 0; i < pQuantidade; ++i)
+        r << pConjuntos[i].Campos;
+    return r;
+}
+
+void FecharConjuntos(TConjuntoLayout *pConjuntos, int pQuantidade)
+{
+    for (int i = 0; i < pQuantidade; ++i) {
+        if (pConjuntos[i].Query && pConjuntos[i].Query->Active())
+            pConjuntos[i].Query->Close();
+        pConjuntos[i].Dados.Fechar();
+    }
 }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "TAbsQuery.h"
@@ -39,3 +40,19 @@ private:
     std::vector<std::vector<TAbsField>> FLinhas;
     int FAtual = 0;
 };
+
+// The data sets of a layout, each a statement bound to the layout's transaction, the names of
+// its columns (upper case, sorted: the field names a layout's rows may use) and its rows once read.
+struct TConjuntoLayout {
+    std::unique_ptr<TAbsQuery> Query;
+    QStringList Campos;
+    TDadosLayout Dados;
+};
+
+// pConjuntos[i] gets pSQL[i] on pTransacao, and its column names.
+void PrepararConjuntos(TAbsTransaction *pTransacao, const QStringList &pSQL, TConjuntoLayout *pConjuntos);
+// The field pNome of the current row of the first set that names it; null when none does.
+const TAbsField *CampoDosConjuntos(const TConjuntoLayout *pConjuntos, int pQuantidade, const QString &pNome);
+QStringList CamposDosConjuntos(const TConjuntoLayout *pConjuntos, int pQuantidade);
+// Closes every statement and forgets every set's rows.
+void FecharConjuntos(TConjuntoLayout *pConjuntos, int pQuantidade);

@@ -6,7 +6,6 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPortaMensagem.h"
-#include "TStringList.h"
 #include "impressao/uTOtr_PrintLayOutNotaFiscalSQL.h"
 #include "login/uT_PesquisaIni.h"
 #include "uT_ConfiguracaoTipos.h"
@@ -50,17 +49,10 @@ TOtr_PrintLayOutNotaFiscal::TOtr_PrintLayOutNotaFiscal(TComponent *AOwner, bool 
             std::make_unique<TAbsTransaction>(TBaseDadosPadrao::BD(), QStringLiteral("TOtr_PrintLayOutNotaFiscal"));
         FTransaction = FTransacaoPropria.get();
     }
-    const QString lSQL[kConjuntos] = {PrintLayOutNotaFiscalSQL::Nota(), PrintLayOutNotaFiscalSQL::Itens(),
-                                      PrintLayOutNotaFiscalSQL::Fatura(), PrintLayOutNotaFiscalSQL::Servicos()};
-    for (int i = 0; i < kConjuntos; ++i) {
-        FQuery[i] = std::make_unique<TAbsQuery>(FTransaction);
-        FQuery[i]->SQL().SetText(lSQL[i]);
-        TStringList lCampos;
-        FTransaction->AbsDataBase()->GetFieldsFromSQL(lSQL[i], lCampos);
-        for (int c = 0; c < lCampos.Count(); ++c)
-            FCampos[i] << lCampos.Strings(c).toUpper();
-        FCampos[i].sort();
-    }
+    PrepararConjuntos(FTransaction,
+                      {PrintLayOutNotaFiscalSQL::Nota(), PrintLayOutNotaFiscalSQL::Itens(), PrintLayOutNotaFiscalSQL::Fatura(),
+                       PrintLayOutNotaFiscalSQL::Servicos()},
+                      FConj);
 }
 
 TOtr_PrintLayOutNotaFiscal::~TOtr_PrintLayOutNotaFiscal()
@@ -70,8 +62,6 @@ TOtr_PrintLayOutNotaFiscal::~TOtr_PrintLayOutNotaFiscal()
             FRDPrint->Abortar();
     } catch (...) {
     }
-    for (auto &q : FQuery)
-        q.reset();
 }
 
 TAbsDataBase *TOtr_PrintLayOutNotaFiscal::BaseDados() const
@@ -81,10 +71,7 @@ TAbsDataBase *TOtr_PrintLayOutNotaFiscal::BaseDados() const
 
 QStringList TOtr_PrintLayOutNotaFiscal::CamposDisponiveis() const
 {
-    QStringList r;
-    for (const QStringList &c : FCampos)
-        r << c;
-    return r;
+    return CamposDosConjuntos(FConj, kConjuntos);
 }
 
 void TOtr_PrintLayOutNotaFiscal::LimpaFiltro()
@@ -95,27 +82,19 @@ void TOtr_PrintLayOutNotaFiscal::LimpaFiltro()
 
 void TOtr_PrintLayOutNotaFiscal::FecharConjuntos()
 {
-    for (int i = 0; i < kConjuntos; ++i) {
-        if (FQuery[i] && FQuery[i]->Active())
-            FQuery[i]->Close();
-        FDados[i].Fechar();
-    }
+    ::FecharConjuntos(FConj, kConjuntos);
     FLinhaItens.clear();
 }
 
 const TAbsField *TOtr_PrintLayOutNotaFiscal::Campo(const QString &pNome) const
 {
-    const QString lNome = pNome.trimmed().toUpper();
-    for (int i = 0; i < kConjuntos; ++i)
-        if (std::binary_search(FCampos[i].cbegin(), FCampos[i].cend(), lNome))
-            return FDados[i].Campo(lNome);
-    return nullptr;
+    return CampoDosConjuntos(FConj, kConjuntos, pNome);
 }
 
 bool TOtr_PrintLayOutNotaFiscal::OcultaSubstituicao() const
 {
-    const TAbsField *c = FDados[cNota].Campo(QStringLiteral("CAD_CONTRIBUINTE_ICMS"));
-    const TAbsField *t = FDados[cNota].Campo(QStringLiteral("TIPO_PEDIDO_TIPO"));
+    const TAbsField *c = FConj[cNota].Dados.Campo(QStringLiteral("CAD_CONTRIBUINTE_ICMS"));
+    const TAbsField *t = FConj[cNota].Dados.Campo(QStringLiteral("TIPO_PEDIDO_TIPO"));
     return (c && !c->IsNull() && c->AsInteger() == 9) || (t && !t->IsNull() && t->AsInteger() == TpPedTp_Transferencia);
 }
 
@@ -238,7 +217,7 @@ void TOtr_PrintLayOutNotaFiscal::Imprimir()
                     FecharConjuntos();
                     continue;
                 }
-                if (FDados[cItens].Quantidade() > 990)
+                if (FConj[cItens].Dados.Quantidade() > 990)
                     throw TExceptionValidacao(QStringLiteral("A %1º Nota Fiscal, com ID :%2, ultrapassa o limite maximo de Itens !")
                                                   .arg(i + 1)
                                                   .arg(lId));
@@ -280,33 +259,33 @@ int TOtr_PrintLayOutNotaFiscal::LerNota(int pPosicao, qint32 pId)
 {
     if (pId == 0)
         throw TExceptionValidacao(QStringLiteral("A %1º Nota Fiscal não foi encontrada para impressão!").arg(pPosicao + 1));
-    TAbsQuery &n = *FQuery[cNota];
+    TAbsQuery &n = *FConj[cNota].Query;
     n.ParamByName(QStringLiteral("ID")).SetAsInteger(pId);
     n.ParamByName(QStringLiteral("CFOP")).SetAsString(GetCFOPTodos(pId));
     n.ParamByName(QStringLiteral("CLASSIFICACAO_FISCAL")).SetAsString(GetClassificacaoFiscalTodas(pId));
     n.ParamByName(QStringLiteral("OBSERVACAO_SUBS_TRIB")).SetAsString(GetObservacaoSubsTrib(pId));
     n.Open();
-    FDados[cNota].Carregar(n);
-    if (FDados[cNota].Vazio())
+    FConj[cNota].Dados.Carregar(n);
+    if (FConj[cNota].Dados.Vazio())
         throw TExceptionValidacao(QStringLiteral("A %1º Nota Fiscal, com ID :%2, não foi encontrada para impressão !")
                                       .arg(pPosicao + 1)
                                       .arg(pId));
     for (TConjunto c : {cItens, cServico}) {
-        TAbsQuery &q = *FQuery[c];
+        TAbsQuery &q = *FConj[c].Query;
         q.ParamByName(QStringLiteral("ID")).SetAsInteger(pId);
         q.ParamByName(QStringLiteral("TIPO")).SetAsInteger(c == cItens ? 0 : 1);
         q.Open();
-        FDados[c].Carregar(q);
+        FConj[c].Dados.Carregar(q);
     }
     const auto lInteiro = [this](const char *pNome) {
-        const TAbsField *f = FDados[cNota].Campo(QString::fromLatin1(pNome));
+        const TAbsField *f = FConj[cNota].Dados.Campo(QString::fromLatin1(pNome));
         return f && !f->IsNull() ? f->AsInteger() : 0;
     };
-    TAbsQuery &f = *FQuery[cFatura];
+    TAbsQuery &f = *FConj[cFatura].Query;
     f.ParamByName(QStringLiteral("ID")).SetAsInteger(pId);
     f.ParamByName(QStringLiteral("FK_CADASTRO")).SetAsInteger(lInteiro("FK_CADASTRO"));
     f.Open();
-    FDados[cFatura].Carregar(f);
+    FConj[cFatura].Dados.Carregar(f);
     const Variant lEmpresa(lInteiro("FK_EMPRESA"));
     const Variant lMaxItens = ConsultarValor(
         FTransaction, QStringLiteral("select first 1 NOTA_FISCAL_QTDE_ITEM from PARAMETROS_IMPRESSO where FK_EMPRESA = :EMP"),
@@ -318,7 +297,7 @@ int TOtr_PrintLayOutNotaFiscal::LerNota(int pPosicao, qint32 pId)
         FTransaction, QStringLiteral("select first 1 NOTA_FISCAL_QTDE_SERVICO from PARAMETROS_IMPRESSO where FK_EMPRESA = :EMP"),
         {{QStringLiteral("EMP"), lEmpresa}});
     FMaxServicos = Nulo(lMaxServicos) ? 0 : lMaxServicos.AsInteger();
-    FLinhaItens.assign(size_t(FDados[cItens].Quantidade()), 0);
+    FLinhaItens.assign(size_t(FConj[cItens].Dados.Quantidade()), 0);
     const int lItens = ContarFolhasItens();
     const int lServicos = ContarFolhasServicos();
     return std::max(lItens, lServicos);
@@ -346,7 +325,7 @@ int TOtr_PrintLayOutNotaFiscal::LinhasDoItem(const QList<TItemLayout> &pLinhas)
 
 int TOtr_PrintLayOutNotaFiscal::ContarFolhasItens()
 {
-    TDadosLayout &d = FDados[cItens];
+    TDadosLayout &d = FConj[cItens].Dados;
     if (d.Vazio() || FSecaoItens.isEmpty())
         return 0;
     const int l0 = FSecaoItens.first().Linha, lUltima = l0 + FMaxItens - 1;
@@ -374,7 +353,7 @@ int TOtr_PrintLayOutNotaFiscal::ContarFolhasItens()
 
 int TOtr_PrintLayOutNotaFiscal::ContarFolhasServicos()
 {
-    const int lQtde = FDados[cServico].Quantidade();
+    const int lQtde = FConj[cServico].Dados.Quantidade();
     if (lQtde == 0 || FMaxServicos < 1 || FSecaoServicos.isEmpty())
         return 0;
     return (lQtde + FMaxServicos - 1) / FMaxServicos - 1;
@@ -383,8 +362,8 @@ int TOtr_PrintLayOutNotaFiscal::ContarFolhasServicos()
 void TOtr_PrintLayOutNotaFiscal::ImprimirNota(qint32, int pExtras)
 {
     const int lFolhas = pExtras + 1;
-    FDados[cItens].Ir(0);
-    FDados[cServico].Ir(0);
+    FConj[cItens].Dados.Ir(0);
+    FConj[cServico].Dados.Ir(0);
     int lItem = 0;
     for (int j = 0; j < lFolhas; ++j) {
         if (j > 0)
@@ -403,9 +382,9 @@ void TOtr_PrintLayOutNotaFiscal::ImprimirNota(qint32, int pExtras)
         ImprimirSecao(4, lMascara ? &kBrancos : nullptr, p);
         ImprimirSecao(5, nullptr, p);
         ImprimirSecao(6, nullptr, p);
-        lItem = FDados[cItens].Atual();
+        lItem = FConj[cItens].Dados.Atual();
     }
-    if (lItem < FDados[cItens].Quantidade())
+    if (lItem < FConj[cItens].Dados.Quantidade())
         throw TExceptionValidacao(QStringLiteral("Ocorreu um erro ao imprimir os itens da Nota. Contate a Zelnar Sistemas !"));
 }
 
@@ -439,12 +418,12 @@ void TOtr_PrintLayOutNotaFiscal::ImprimirFatura(const TPagina &pPagina)
     const QList<TItemLayout> lLinhas = LerItensSecao(FTransaction, FLayOut, 1);
     if (lLinhas.isEmpty())
         return;
-    TDadosLayout &d = FDados[cFatura];
+    TDadosLayout &d = FConj[cFatura].Dados;
     const auto lDaFatura = [this](const TItemLayout &t) {
-        return std::binary_search(FCampos[cFatura].cbegin(), FCampos[cFatura].cend(), t.Campo.trimmed().toUpper());
+        return std::binary_search(FConj[cFatura].Campos.cbegin(), FConj[cFatura].Campos.cend(), t.Campo.trimmed().toUpper());
     };
     // The k-th row naming an instalment column shows the k-th instalment by due date.
-    for (const QString &lNome : FCampos[cFatura]) {
+    for (const QString &lNome : FConj[cFatura].Campos) {
         QList<TItemLayout> lRepetidas;
         for (const TItemLayout &t : lLinhas)
             if ((t.TipoCampo == 1 || t.TipoCampo == 6) && t.Campo.trimmed().toUpper() == lNome)
@@ -471,7 +450,7 @@ void TOtr_PrintLayOutNotaFiscal::ImprimirFatura(const TPagina &pPagina)
 
 void TOtr_PrintLayOutNotaFiscal::ImprimirItens(const TPagina &pPagina)
 {
-    TDadosLayout &d = FDados[cItens];
+    TDadosLayout &d = FConj[cItens].Dados;
     if (FSecaoItens.isEmpty()) {
         d.Ir(d.Quantidade());
         return;
@@ -498,7 +477,7 @@ void TOtr_PrintLayOutNotaFiscal::ImprimirItens(const TPagina &pPagina)
 
 void TOtr_PrintLayOutNotaFiscal::ImprimirServicos(const TPagina &pPagina)
 {
-    TDadosLayout &d = FDados[cServico];
+    TDadosLayout &d = FConj[cServico].Dados;
     if (FSecaoServicos.isEmpty() || FMaxServicos < 1)
         return;
     const int l0 = FSecaoServicos.first().Linha;

@@ -68,9 +68,7 @@ private:
 
     TAbsTransaction *FTransaction = nullptr;
     std::unique_ptr<TAbsTransaction> FTransacaoPropria;
-    std::unique_ptr<TAbsQuery> FQuery[kConjuntos];
-    QStringList FCampos[kConjuntos];
-    TDadosLayout FDados[kConjuntos];
+    TConjuntoLayout FConj[kConjuntos];
     QList<qint32> FNotaFiscal;
     std::vector<int> FLinhaItens;
     QList<TItemLayout> FSecaoItens, FSecaoServicos;

@@ -4,7 +4,6 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_String.h"
-#include "TStringList.h"
 #include "impressao/uTOtr_PrintLayOutPedidoSQL.h"
 #include "login/uT_PesquisaIni.h"
 #include "pedido/TOtr_VendaPedidoIncrementarVia.h"
@@ -58,15 +57,7 @@ TOtr_PrintLayOutPedido::TOtr_PrintLayOutPedido(TComponent *AOwner, bool pOutType
     FSQL[qPreBaixa] = PrintLayOutPedidoSQL::PreBaixa();
     FSQL[qDevolucao] = PrintLayOutPedidoSQL::Devolucao();
     FSQL[qDevolucaoItens] = PrintLayOutPedidoSQL::DevolucaoItens();
-    for (int i = 0; i < kConsultas; ++i) {
-        FQuery[i] = std::make_unique<TAbsQuery>(FTransaction);
-        FQuery[i]->SQL().SetText(FSQL[i]);
-        TStringList lCampos;
-        FTransaction->AbsDataBase()->GetFieldsFromSQL(FSQL[i], lCampos);
-        for (int c = 0; c < lCampos.Count(); ++c)
-            FCampos[i] << lCampos.Strings(c).toUpper();
-        FCampos[i].sort();
-    }
+    PrepararConjuntos(FTransaction, QStringList(std::begin(FSQL), std::end(FSQL)), FConj);
     FRecalcular = true;
     FPDFGerar = false;
     LimpaFiltro();
@@ -84,8 +75,8 @@ TOtr_PrintLayOutPedido::~TOtr_PrintLayOutPedido()
         FRDPrint->SetNewPage({});
         FRDPrint->SetBeforeNewPage({});
     }
-    for (auto &q : FQuery)
-        q.reset();
+    for (auto &c : FConj)
+        c.Query.reset();
 }
 
 TAbsDataBase *TOtr_PrintLayOutPedido::BaseDados() const
@@ -95,10 +86,7 @@ TAbsDataBase *TOtr_PrintLayOutPedido::BaseDados() const
 
 QStringList TOtr_PrintLayOutPedido::CamposDisponiveis() const
 {
-    QStringList r;
-    for (const QStringList &c : FCampos)
-        r << c;
-    return r;
+    return CamposDosConjuntos(FConj, kConsultas);
 }
 
 void TOtr_PrintLayOutPedido::LimpaFiltro()
@@ -276,7 +264,7 @@ void TOtr_PrintLayOutPedido::ImprimirCopia(bool pPrimeira, bool)
 
 void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
 {
-    TAbsQuery &p = *FQuery[qPedido];
+    TAbsQuery &p = *FConj[qPedido].Query;
     p.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
     p.ParamByName(QStringLiteral("FK_CADASTRO")).SetAsInteger(pCadastro);
     p.ParamByName(QStringLiteral("SAIDA")).SetAsInteger(1);
@@ -285,8 +273,8 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
     p.ParamByName(QStringLiteral("StBaixado")).SetAsInteger(2);
     p.ParamByName(QStringLiteral("StFaturado")).SetAsInteger(4);
     p.Open();
-    FDados[qPedido].Carregar(p);
-    if (FDados[qPedido].Vazio())
+    FConj[qPedido].Dados.Carregar(p);
+    if (FConj[qPedido].Dados.Vazio())
         throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(FPedido) +
                                   QStringLiteral(", não foi encontrado para impressão !"));
     const Variant lOrdem = ConsultarValor(FTransaction, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
@@ -297,22 +285,22 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
     const int o = Nulo(lOrdem) ? 0 : lOrdem.AsInteger();
     if (o < 0 || o > 3)
         throw TExceptionValidacao(QStringLiteral("Ordem dos itens não encontrada!"));
-    TAbsQuery &i = *FQuery[qItens];
+    TAbsQuery &i = *FConj[qItens].Query;
     i.SQL().SetText(FSQL[qItens] + QLatin1Char('\r') + QString::fromLatin1(kOrdens[o]));
     i.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
     i.Open();
-    FDados[qItens].Carregar(i);
+    FConj[qItens].Dados.Carregar(i);
     const auto lAbrir = [this](TConsulta c, const QList<QPair<QString, Variant>> &pParametros) {
-        TAbsQuery &q = *FQuery[c];
+        TAbsQuery &q = *FConj[c].Query;
         for (const auto &par : pParametros)
             q.ParamByName(par.first).SetValue(par.second);
         q.Open();
-        FDados[c].Carregar(q);
+        FConj[c].Dados.Carregar(q);
     };
     const Variant lPedido(FPedido);
     lAbrir(qPagamentos, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("ENTRADA_SAIDA"), Variant(0)},
                          {QStringLiteral("TIPO"), Variant(1)}});
-    const TAbsField *lCad = FDados[qPedido].Campo(QStringLiteral("CAD_ID"));
+    const TAbsField *lCad = FConj[qPedido].Dados.Campo(QStringLiteral("CAD_ID"));
     lAbrir(qFatura, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("FK_CADASTRO"), Variant(lCad ? lCad->AsInteger() : 0)}});
     for (TConsulta c : {qCheques, qConvenio, qPreBaixa, qDevolucao, qDevolucaoItens})
         lAbrir(c, {{QStringLiteral("PEDIDO"), lPedido}});
@@ -320,11 +308,7 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
 
 void TOtr_PrintLayOutPedido::FecharConsultas()
 {
-    for (int i = 0; i < kConsultas; ++i) {
-        if (FQuery[i] && FQuery[i]->Active())
-            FQuery[i]->Close();
-        FDados[i].Fechar();
-    }
+    FecharConjuntos(FConj, kConsultas);
 }
 
 void TOtr_PrintLayOutPedido::Corpo()
@@ -361,11 +345,7 @@ void TOtr_PrintLayOutPedido::Corpo()
 
 const TAbsField *TOtr_PrintLayOutPedido::LocalizarCampo(const QString &pNome) const
 {
-    const QString lNome = pNome.trimmed().toUpper();
-    for (int i = 0; i < kConsultas; ++i)
-        if (std::binary_search(FCampos[i].cbegin(), FCampos[i].cend(), lNome))
-            return FDados[i].Campo(lNome);
-    return nullptr;
+    return CampoDosConjuntos(FConj, kConsultas, pNome);
 }
 
 QList<TItemLayout> TOtr_PrintLayOutPedido::ItensSecao(int pSecao)
@@ -433,7 +413,7 @@ void TOtr_PrintLayOutPedido::ImprimirSecaoRegistros(int pSecao)
     case 48: c = qDevolucaoItens, lCabecalho = 47; break;
     default: return;
     }
-    TDadosLayout &d = FDados[c];
+    TDadosLayout &d = FConj[c].Dados;
     if (d.Vazio())
         return;
     ImprimirSecao(lCabecalho);
@@ -497,7 +477,7 @@ void TOtr_PrintLayOutPedido::ImprimirTotaisPagamentos()
         ImprimirCampo(pCampo, FLinhaAtual, lValor.Coluna, lValor.Tamanho, lValor.Fonte, true, lValor.Opcao);
         AvancarLinha();
     };
-    const TDadosLayout &h = FDados[qPedido];
+    const TDadosLayout &h = FConj[qPedido].Dados;
     const auto lValorDe = [&h](const char *n) {
         const TAbsField *f = h.Campo(QString::fromLatin1(n));
         return f ? f->AsFloat() : 0.0;
@@ -508,7 +488,7 @@ void TOtr_PrintLayOutPedido::ImprimirTotaisPagamentos()
     if (lValorDe("TOTAL_ACRESCIMO") > 0)
         lPar(QStringLiteral("ACRESCIMO :"), h.Campo(QStringLiteral("TOTAL_ACRESCIMO")));
     lPar(QStringLiteral("TOTAL :"), h.Campo(QStringLiteral("TOTAL_PEDIDO")));
-    TDadosLayout &p = FDados[qPagamentos];
+    TDadosLayout &p = FConj[qPagamentos].Dados;
     if (!p.Vazio()) {
         ImprimirString(QStringLiteral("FORMA DE PAGAMENTO :"), FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho,
                        lRotulo.Fonte, true, lRotulo.Opcao);

@@ -73,10 +73,8 @@ private:
 
     TAbsTransaction *FTransaction = nullptr;
     std::unique_ptr<TAbsTransaction> FTransacaoPropria;
-    std::unique_ptr<TAbsQuery> FQuery[kConsultas];
     QString FSQL[kConsultas];
-    QStringList FCampos[kConsultas];
-    TDadosLayout FDados[kConsultas];
+    TConjuntoLayout FConj[kConsultas];
     qint32 FPedido = 0;
     int FLinhaMax = 0;
     int FLinhaAtual = 0;
