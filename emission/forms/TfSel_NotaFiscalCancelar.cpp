@@ -1,6 +1,7 @@
 #include "emission/forms/TfSel_NotaFiscalCancelar.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "consulta/TTextosChave.h"
 #include "consulta/bPZ_Consulta.h"
+#include "emission/TOtr_NfeXMLCancelamento.h"
 #include "emission/TSel_NotaFiscalCancelar.h"
 #include "emission/forms/CancelamentoTelas.h"
 #include "if_Progress.h"
@@ -59,6 +61,13 @@ const TSel_NotaFiscal::TCnsOrdem kOrdens[] = {TSel_NotaFiscal::CnsOrd_DataEmissa
                                               TSel_NotaFiscal::CnsOrd_ID, TSel_NotaFiscal::CnsOrd_NroNota,
                                               TSel_NotaFiscal::CnsOrd_Status};
 
+constexpr const char *kArquivoXml = "ArquivoXmlCancelamento";
+
+TItensTela TiposXml(TBaseSistema *)
+{
+    return ItensDeTextos({S("NFe"), S("SAT")});
+}
+
 TItensTela Legenda(TBaseSistema *)
 {
     return {{S("#C0DCC0"), S("Selecionado")}, {S("#FFFFFF"), S("Não Selecionado")}};
@@ -87,6 +96,15 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DBGrid", .Tipo = T::GradeDetalhe, .Fonte = "Notas", .Pagina = "Pn_Filtros", .Colunas = kColunas,
      .SomenteLeitura = true},
     {.Nome = "Lgd_Selecao", .Tipo = T::Legenda, .Pagina = "Pn_Filtros", .Itens = Legenda},
+    // A cancellation made elsewhere, brought in from its file.
+    {.Nome = "GrpBox_XmlCancelamento", .Caption = "Importar XML de Cancelamento", .Tipo = T::Grupo,
+     .Pagina = "Pn_Filtros"},
+    {.Nome = "btnEd_XmlCanc", .Caption = "Arquivo", .Tipo = T::BotaoEdit, .Tamanho = 60,
+     .Pagina = "GrpBox_XmlCancelamento", .Pesquisa = kArquivoXml},
+    {.Nome = "CmbBox_TipoCanc", .Caption = "Tipo", .Tipo = T::Combo, .Tamanho = 8, .Pagina = "GrpBox_XmlCancelamento",
+     .MesmaLinha = true, .Itens = TiposXml},
+    {.Nome = "btn_ConfCancXML", .Caption = "Importar", .Tipo = T::Botao, .Pagina = "GrpBox_XmlCancelamento",
+     .MesmaLinha = true},
     {.Nome = "Btn_CancelarNota", .Caption = "Cancelar Nota", .Tipo = T::Botao, .Pagina = "Pn_Botoes"},
 };
 
@@ -184,6 +202,12 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
     SetCaption(S("Cancelamento de Nota Fiscal"));
     SetKeyPreview(true);
     DeclararPesquisas();
+    TPesquisasNomeadas &lPesquisas = TPesquisasNomeadas::Catalogo();
+    if (!lPesquisas.Contem(S(kArquivoXml)))
+        lPesquisas.Declarar(S(kArquivoXml), [] {
+            const QString a = QFileDialog::getOpenFileName(nullptr, QString(), QString(), S("XML (*.xml)"));
+            return a.isEmpty() ? Variant() : Variant(a);
+        });
     FFiltros->FieldDefs().Add(S("DATA_INI"), ftDate, 0, false);
     FFiltros->FieldDefs().Add(S("DATA_FIM"), ftDate, 0, false);
     FFiltros->CreateDataSet();
@@ -207,6 +231,8 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
     Clique(FConstrutor, "Btn_Consulta", [this] { Btn_ConsultaClick(); });
     Clique(FConstrutor, "Btn_LimparPesquisa", [this] { Btn_LimparPesquisaClick(); });
     Clique(FConstrutor, "Btn_CancelarNota", [this] { Btn_CancelarNotaClick(); });
+    Clique(FConstrutor, "btn_ConfCancXML", [this] { btn_ConfCancXMLClick(); });
+    Combo(Controle(S("CmbBox_TipoCanc")))->setCurrentIndex(0);
     if (auto *g = qobject_cast<TDBGrid *>(Controle(S("DBGrid")))) {
         FConstrutor->PintarPelaLegenda(g, S("Lgd_Selecao"), [this](int pLinha) {
             TDtSetTemp *d = FNotaFiscalCancelar->DtSet();
@@ -399,6 +425,24 @@ void TfSel_NotaFiscalCancelar::Btn_CancelarNotaClick()
         TPortaMensagem::Avisar(S("As notas fiscais foram canceladas com sucesso!"));
     }
     s->Fechar();
+}
+
+void TfSel_NotaFiscalCancelar::btn_ConfCancXMLClick()
+{
+    QWidget *e = Controle(S("btnEd_XmlCanc"));
+    const QString lArquivo = Texto(e).trimmed();
+    if (lArquivo.isEmpty())
+        throw TExceptionValidacao(S("Selecione o arquivo antes de fazer a importação !"));
+    // The field is emptied whatever the outcome.
+    struct TLimpar {
+        QWidget *e;
+        ~TLimpar() { SetTexto(e, QString()); }
+    } lLimpar{e};
+    if (Combo(Controle(S("CmbBox_TipoCanc")))->currentIndex() == 1)
+        TOtr_NfeXMLCancelamento::importarXMLCancelamentoSAT(lArquivo);
+    else
+        TOtr_NfeXMLCancelamento::importarXMLCancelamento(lArquivo);
+    TPortaMensagem::Avisar(S("Processo concluído!"));
 }
 
 void TfSel_NotaFiscalCancelar::Abrir(qint32 pNotaID, int pModeloFiscal)
