@@ -208,12 +208,7 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
             const QString a = QFileDialog::getOpenFileName(nullptr, QString(), QString(), S("XML (*.xml)"));
             return a.isEmpty() ? Variant() : Variant(a);
         });
-    FFiltros->FieldDefs().Add(S("DATA_INI"), ftDate, 0, false);
-    FFiltros->FieldDefs().Add(S("DATA_FIM"), ftDate, 0, false);
-    FFiltros->CreateDataSet();
-    FFiltros->Append();
-    FFiltros->Post();
-    FFonteFiltros->SetDataSet(FFiltros.get());
+    CriarFiltros(*FFiltros, *FFonteFiltros);
 
     FConstrutor->LinhasSobreBotoes(this, S("Pn_Filtros"), true, TPapelConteiner::Consulta);
     FConstrutor->Fonte(S("Filtros"), FFonteFiltros.get());
@@ -259,11 +254,7 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
             l->OnClick = [this, lMarcar](QObject *) { FNotaFiscalCancelar->MarcaDesmarcaTodos(lMarcar); };
         }
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-        if (FConstrutor->Tecla(Key, Shift)) {
-            Key = 0;
-            return;
-        }
-        TPZ_Interface::KeyDown(Sender, Key, Shift, true);
+        Teclas(FConstrutor, Sender, Key, Shift);
     };
     fSel_NotaFiscalCancelar = this;
 }
@@ -278,16 +269,6 @@ TfSel_NotaFiscalCancelar::~TfSel_NotaFiscalCancelar()
 QWidget *TfSel_NotaFiscalCancelar::Controle(const QString &pNome) const
 {
     return FConstrutor->Controle(pNome);
-}
-
-void CancelamentoTelas::DeclararPesquisas()
-{
-    TPesquisasNomeadas &c = TPesquisasNomeadas::Catalogo();
-    if (!c.Contem(S(kEmpresa)))
-        c.Declarar(S(kEmpresa), [] { return Variant(TPZ_Consulta::Empresa()); }, TextosChave::EmpresaNome);
-    if (!c.Contem(S(kTipoPedido)))
-        c.Declarar(S(kTipoPedido), [] { return Variant(TPZ_Consulta::TipoPedido(QString(), true, false)); },
-                   TextosChave::TipoPedido);
 }
 
 void TfSel_NotaFiscalCancelar::PeriodoPadrao()
@@ -305,12 +286,6 @@ void TfSel_NotaFiscalCancelar::PeriodoPadrao()
     FFiltros->Post();
 }
 
-void TfSel_NotaFiscalCancelar::ConfirmarFiltros()
-{
-    if (FFiltros->State() == dsEdit || FFiltros->State() == dsInsert)
-        FFiltros->Post();
-}
-
 void TfSel_NotaFiscalCancelar::FocoInicial()
 {
     TSysCfgGeral *g = Geral();
@@ -322,13 +297,7 @@ void TfSel_NotaFiscalCancelar::FocoInicial()
 void TfSel_NotaFiscalCancelar::DoShow()
 {
     TForm::DoShow();
-    TSysCfgGeral *g = Geral();
-    if (QWidget *e = Controle(S("BtnEd_Empresa"))) {
-        e->setEnabled(g && g->MultiEmpresa);
-        if (EmpresaPadrao() != 0 && Texto(e).trimmed().isEmpty()) {
-            SetTexto(e, QString::number(EmpresaPadrao()));
-        }
-    }
+    MostrarEmpresa(FConstrutor);
     QTimer::singleShot(0, this, [this] { FocoInicial(); });
 }
 
@@ -344,15 +313,10 @@ void TfSel_NotaFiscalCancelar::getNotaFiscalCancelar(qint32 pNotaID, int pModelo
 
 void TfSel_NotaFiscalCancelar::Btn_ConsultaClick()
 {
-    ConfirmarFiltros();
-    QWidget *lEmpresa = Controle(S("BtnEd_Empresa"));
-    if (Texto(lEmpresa).trimmed().isEmpty()) {
-        TPZ_Interface::SetFocus(lEmpresa);
-        throw TExceptionValidacao(S("Informe a Empresa!"));
-    }
+    const qint32 lEmpresa = EmpresaInformada(FConstrutor);
     TSel_NotaFiscalCancelar *s = FNotaFiscalCancelar;
     s->Fechar();
-    s->EmpresaID = Texto(lEmpresa).trimmed().toInt();
+    s->EmpresaID = lEmpresa;
     s->TipoPedidoID = Texto(Controle(S("BtnEd_TipoPedido"))).trimmed().toInt();
     s->NumeroNota = Texto(Controle(S("NumEd_NroNota"))).trimmed().toInt();
     s->PedidoNro = Texto(Controle(S("Ed_Pedido"))).trimmed();
@@ -362,11 +326,10 @@ void TfSel_NotaFiscalCancelar::Btn_ConsultaClick()
     const int lModelo = Combo(Controle(S("CmbBox_Modelo")))->currentIndex();
     s->Modelo = lModelo >= 0 && lModelo < int(std::size(kModelos)) ? kModelos[lModelo] : TSel_NotaFiscal::kNenhum;
     s->PeriodoTipo = TSel_NotaFiscal::TNotaDataTipo(Combo(Controle(S("CmbBox_TipoData")))->currentIndex());
-    TField *lIni = FFiltros->FieldByName(S("DATA_INI"));
-    TField *lFim = FFiltros->FieldByName(S("DATA_FIM"));
-    if (!lIni->IsNull() && !lFim->IsNull()) {
-        s->DataIni = lIni->AsDateTime();
-        s->DataFim = lFim->AsDateTime();
+    TDateTime lIni = 0, lFim = 0;
+    if (Periodo(*FFiltros, lIni, lFim)) {
+        s->DataIni = lIni;
+        s->DataFim = lFim;
     }
     s->Abrir();
     if (s->DtSet()->IsEmpty())
@@ -377,13 +340,8 @@ void TfSel_NotaFiscalCancelar::Btn_ConsultaClick()
 
 void TfSel_NotaFiscalCancelar::Btn_LimparPesquisaClick()
 {
-    const qint32 lEmpresa = EmpresaPadrao();
-    SetTexto(Controle(S("BtnEd_Empresa")), lEmpresa != 0 ? QString::number(lEmpresa) : QString());
+    LimparFiltros(FConstrutor);
     Combo(Controle(S("CmbBox_Modelo")))->setCurrentIndex(0);
-    Combo(Controle(S("CmbBox_TipoData")))->setCurrentIndex(0);
-    SetTexto(Controle(S("NumEd_NroNota")), S("0"));
-    SetTexto(Controle(S("Ed_Pedido")), QString());
-    SetTexto(Controle(S("BtnEd_TipoPedido")), QString());
     PeriodoPadrao();
     FNotaFiscalCancelar->Fechar();
     FocoInicial();

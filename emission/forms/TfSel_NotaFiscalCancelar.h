@@ -59,7 +59,6 @@ protected:
     void DoShow() override;
 
 private:
-    void ConfirmarFiltros();
     void PeriodoPadrao();
     void FocoInicial();
 
