@@ -228,7 +228,7 @@ void TfMov_NotaFiscalCorrecao::Excluir()
 {
     if (!ConsultaTemRegistro())
         return;
-    if (!TPZ_Mensagem::Confirmacao(FDescricao.PerguntaExcluir))
+    if (!TPortaMensagem::Perguntar(FDescricao.PerguntaExcluir, false))
         return;
     CarregarRegistro(IdDaConsulta());
     if (FCadastro->Campo(S("STATUS"))->AsInteger() != 0)
