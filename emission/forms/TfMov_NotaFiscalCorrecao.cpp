@@ -9,15 +9,14 @@
 #include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
 #include "bPZ_Mensagem.h"
-#include "config/settings/TSysCfgGeral.h"
 #include "consulta/TTextosChave.h"
+#include "ui/cadastro/TFiltroEmpresa.h"
 #include "consulta/bPZ_Consulta.h"
 #include "emission/TDMRel_NotaFiscalCorrecao.h"
 #include "emission/TOtr_NotaFiscalEletronicaCartaCorrecao.h"
 #include "enums/TConfirmacaoMsg.h"
 #include "fiscal/TCns_NotaFiscalNFE.h"
 #include "if_Progress.h"
-#include "pessoas/uT_PessoasConfig.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -143,20 +142,9 @@ TfMov_NotaFiscalCorrecao::TfMov_NotaFiscalCorrecao(TComponent *AOwner)
 
 void TfMov_NotaFiscalCorrecao::DoShow()
 {
-    EmpresaPadrao();
+    EmpresaPadraoNoFiltro(FConstrutor, S("BtnEd_Empresa"));
     TfCad_CadastroPadrao::DoShow();
     TPZ_Interface::SetFocus(Controle(S("BtnEd_ForCli")));
-}
-
-void TfMov_NotaFiscalCorrecao::EmpresaPadrao()
-{
-    auto *e = Controle<QLineEdit>(S("BtnEd_Empresa"));
-    if (!e)
-        return;
-    const qint32 lEmpresa = ConfiguracaoGeral() ? ConfiguracaoGeral()->CfgDefault()->EmpresaId : 0;
-    e->setText(lEmpresa == 0 ? QString() : QString::number(lEmpresa));
-    FConstrutor.MostrarTexto(S("BtnEd_Empresa"));
-    e->setEnabled(ConfiguracaoGeral() && ConfiguracaoGeral()->MultiEmpresa);
 }
 
 void TfMov_NotaFiscalCorrecao::CarregarRegistro(qint32 pID)
@@ -250,7 +238,7 @@ void TfMov_NotaFiscalCorrecao::LimparPesquisa()
             e->clear();
     FConstrutor.MostrarTexto(S("BtnEd_ForCli"));
     TfCad_CadastroPadrao::LimparPesquisa();
-    EmpresaPadrao();
+    EmpresaPadraoNoFiltro(FConstrutor, S("BtnEd_Empresa"));
     TPZ_Interface::SetFocus(Controle(S("BtnEd_ForCli")));
 }
 

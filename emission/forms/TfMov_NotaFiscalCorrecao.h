@@ -35,5 +35,4 @@ protected:
 
 private:
     void NovaCarta(qint32 pNotaFiscalID);
-    void EmpresaPadrao();
 };
