@@ -3,6 +3,7 @@
 #include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
+#include "notafiscal/TPortaEmissaoNotaFiscal.h"
 
 namespace {
 
@@ -29,11 +30,13 @@ TOtr_NotaFiscalEventos TOtr_NotaFiscalEventos::Permitidos(qint32 pNotaID, int pE
     } else {
         r.CartaCorrecao = Vale(pNotaID, S("(NT.STATUS = 1) and (NT.MODELO_DOC_FISCAL = 24) and exists(select NFE.ID from "
                                           "NOTA_FISCAL_NFE NFE where NFE.FK_NOTA_FISCAL = NT.ID and NFE.XML_TIPO = 0)"));
-        r.Cancelamento = Vale(pNotaID, S("(NT.STATUS = 1) and (NT.MODELO_DOC_FISCAL in (24, 33)) and exists(select NFE.ID "
-                                         "from NOTA_FISCAL_NFE NFE where NFE.FK_NOTA_FISCAL = NT.ID and NFE.XML_TIPO in "
-                                         "(0, 14))"));
-        r.CancelamentoSubstituicao =
-            r.Cancelamento && Vale(pNotaID, S("NT.MODELO_DOC_FISCAL = 33"));
+        // The cancellation screens' own test, read where they live.
+        try {
+            r.Cancelamento = TOtr_NotaFiscalEmissaoRegras::PodeCancelar(pNotaID);
+            r.CancelamentoSubstituicao = r.Cancelamento && TOtr_NotaFiscalEmissaoRegras::PodeCancelarSubstituicao(pNotaID);
+        } catch (const std::exception &) {
+            r.Cancelamento = r.CancelamentoSubstituicao = false;
+        }
     }
     r.Entrega = Vale(pNotaID, S("(NT.STATUS = 1) and (NT.EMISSAO_TIPO = 0) and (NT.MODELO_DOC_FISCAL = 24) and not "
                                 "exists(select CE.ID from NOTA_FISCAL_COMP_ENT CE where CE.FK_NOTA_FISCAL = NT.ID and "

@@ -4,17 +4,14 @@
 
 // The fiscal-event screens the invoice screen's "Mais Opções" opens, which live in the
 // emission folder above it: each folder that builds one installs its entry at start. An
-// entry left unset keeps its menu row hidden.
+// entry left unset keeps its menu row hidden. (The cancellations come through
+// TPortaEmissaoNotaFiscal.)
 class TPortaEventosNotaFiscal {
 public:
     // "Carta de Correção": a new letter for the invoice.
     std::function<void(qint32 pNotaFiscalID)> CartaCorrecao;
     // A letter of the invoice's list, shown on the letter screen.
     std::function<void(qint32 pID)> AbrirCartaCorrecao;
-    // "Cancelamento": the cancellation selection with the invoice ticked.
-    std::function<void(qint32 pNotaID, int pModeloFiscal)> Cancelar;
-    // "Cancelamento por Substituição" of an NFC-e.
-    std::function<void(qint32 pNotaFiscalID)> CancelarSubstituicao;
     // "Comprovante de Entrega" and "Insucesso na Entrega".
     std::function<void(qint32 pNotaFiscalID)> ComprovanteEntrega;
     std::function<void(qint32 pNotaFiscalID)> InsucessoEntrega;

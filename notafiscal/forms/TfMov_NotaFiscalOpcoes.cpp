@@ -15,6 +15,7 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "notafiscal/TOtr_NfeXmlToNotaFiscal.h"
+#include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "notafiscal/TOtr_NotaFiscalEventos.h"
 #include "notafiscal/TPortaEventosNotaFiscal.h"
@@ -46,7 +47,7 @@ T *DetalheDoItem(TMov_NotaFiscalItem *pItem, qint32 pNotaID, std::unique_ptr<T> 
 const char *const kOcultas[] = {"ImprimirDANFESimplificadaEtiqueta1", "AgendarContato1", "VerAgendamentos1",
                                 "Informarumexistente1"};
 
-// The fiscal-event rows, shown while the events port offers their screen.
+// The fiscal-event rows, shown while the emission folder offers their screen.
 bool Oferece(const char *pNome)
 {
     const TPortaEventosNotaFiscal &p = TPortaEventosNotaFiscal::Instancia();
@@ -54,9 +55,9 @@ bool Oferece(const char *pNome)
     if (n == QLatin1String("CartadeCorreo1"))
         return bool(p.CartaCorrecao);
     if (n == QLatin1String("Cancelamento1"))
-        return bool(p.Cancelar);
+        return bool(TPortaEmissaoNotaFiscal::Instancia().AbrirCancelamento);
     if (n == QLatin1String("CancelamentoporSubstituio1"))
-        return bool(p.CancelarSubstituicao);
+        return bool(TPortaEmissaoNotaFiscal::Instancia().AbrirCancelamentoSubstituicao);
     if (n == QLatin1String("EventodeEntrega1"))
         return bool(p.ComprovanteEntrega);
     if (n == QLatin1String("InsucessonaEntrega1"))
@@ -164,15 +165,17 @@ void TfMov_NotaFiscal::CartadeCorreo1Click()
 
 void TfMov_NotaFiscal::Cancelamento1Click()
 {
-    if (TPortaEventosNotaFiscal::Instancia().Cancelar && !FMov_NtFiscal->DtSet()->IsEmpty())
-        TPortaEventosNotaFiscal::Instancia().Cancelar(FMov_NtFiscal->Campo(S("ID"))->AsInteger(),
-                                                      FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->AsInteger());
+    const TPortaEmissaoNotaFiscal &p = TPortaEmissaoNotaFiscal::Instancia();
+    if (p.AbrirCancelamento && !FMov_NtFiscal->DtSet()->IsEmpty())
+        p.AbrirCancelamento(FMov_NtFiscal->Campo(S("ID"))->AsInteger(),
+                            FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->AsInteger());
 }
 
 void TfMov_NotaFiscal::CancelamentoporSubstituio1Click()
 {
-    if (TPortaEventosNotaFiscal::Instancia().CancelarSubstituicao && !FMov_NtFiscal->DtSet()->IsEmpty())
-        TPortaEventosNotaFiscal::Instancia().CancelarSubstituicao(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
+    const TPortaEmissaoNotaFiscal &p = TPortaEmissaoNotaFiscal::Instancia();
+    if (p.AbrirCancelamentoSubstituicao && !FMov_NtFiscal->DtSet()->IsEmpty())
+        p.AbrirCancelamentoSubstituicao(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
 }
 
 void TfMov_NotaFiscal::EventodeEntrega1Click()
