@@ -232,6 +232,15 @@ TEST_F(CartaCorrecao, ImpressaoEmPdf)
     EXPECT_EQ(Erro([&] { r->Gerar(); }), S("<sem erro>"));
     TDMRel_NotaFiscalEletronicaDanfeXML::Visualizador() = {};
     EXPECT_EQ(lTitulo, S("CCe - Carta de Correcao"));
+    // A second letter of the invoice: each prints its own event, not the invoice's newest.
+    qint32 b = 0;
+    ASSERT_EQ(NovaCarta(n, kTexto + S(" E O PESO BRUTO 12 KG"), &b), S("<sem erro>"));
+    ASSERT_EQ(Enviar(b), S("<sem erro>"));
+    ASSERT_EQ(Erro([&] { lPdf = r->GerarPDF(); }), S("<sem erro>"));
+    const QString lPrimeira = PdfParaTexto(lPdf).simplified();
+    EXPECT_FALSE(lPrimeira.contains(S("PESO BRUTO"))) << lPrimeira.toStdString();
+    EXPECT_TRUE(lPrimeira.contains(S("Sequencia : 1"))) << lPrimeira.toStdString();
+    QFile::remove(lPdf);
 }
 
 // The invoice screen's list: the invoice's own letters with their ID, a supplier's letter
