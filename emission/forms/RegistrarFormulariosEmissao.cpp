@@ -19,6 +19,7 @@
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "enums/TStringFiltro.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "emission/TDMRel_NotaFiscalEletronicaDanfe.h"

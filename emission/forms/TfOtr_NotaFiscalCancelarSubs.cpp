@@ -14,6 +14,7 @@
 #include "TPesquisasNomeadas.h"
 #include "TPortaMensagem.h"
 #include "TRegistroFormularios.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_Consulta.h"
 #include "emission/TCns_NotaFiscalCancelarSubs.h"
 #include "emission/TSel_NotaFiscalCancelar.h"
