@@ -10,6 +10,7 @@
 #include "config/TSysCfgSegredo.h"
 #include "enums/TNumericoFiltro.h"
 #include "enums/TStringFiltro.h"
+#include "uT_EMail.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -117,7 +118,15 @@ void TCad_Email::DataSetNewRecord()
 {
     if (DtSet()->Status() != DtSetSt_Browsing)
         return;
-    DtSet()->FieldByName(S("COPIA_EMPRESA"))->SetAsString(S("N"));
+    const auto F = [this](const char *n) { return DtSet()->FieldByName(S(n)); };
+    F("COPIA_EMPRESA")->SetAsString(S("N"));
+    // A new account starts as most servers want it: authenticated over TLS on
+    // the submission port, normal priority, text with an HTML part.
+    F("COM_AUTENTICACAO")->SetAsString(S("S"));
+    F("TIPO_AUTENTICACAO")->SetAsInteger(EmailAut_TLS);
+    F("PORTA")->SetAsInteger(587);
+    F("PRIORIDADE")->SetAsInteger(EmailPr_Normal);
+    F("FORMATO")->SetAsInteger(EmailFor_TEXTO_HTML);
 }
 
 void TCad_Email::DefinirSenha(const QString &pSenha)
