@@ -5,6 +5,7 @@
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "mensagens/uT_EMailContas.h"
+#include "TPortaMensagem.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -186,4 +187,56 @@ TMensagem TOtr_EmailSend::GetMensagem()
         Anexo.clear();
         throw;
     }
+}
+
+TOtr_EmailSend::TContaRemetente TOtr_EmailSend::ContaRemetente(qint32 pEmailID, qint32 pUsuarioID)
+{
+    TContaRemetente r;
+    if (pEmailID <= 0)
+        return r;
+    const QString lDoUsuario =
+        QStringLiteral("((FK_SYS_USUARIO = %1)  or  (FK_SYS_USUARIO is null))").arg(pUsuarioID);
+    const Variant e = TBaseDadosPadrao::BD()->GetLookup(Variant(pEmailID), S("ID"), S("EMAIL"), S("EMAIL"), lDoUsuario,
+                                                        nullptr, true);
+    if (Vazio(e))
+        return r;
+    r.Achada = true;
+    r.Email = Texto(e);
+    r.Assunto = Texto(Busca(Variant(pEmailID), "ID", "EMAIL", "ASSUNTO"));
+    r.Assinatura = Texto(Busca(Variant(pEmailID), "ID", "EMAIL", "ASSINATURA"));
+    return r;
+}
+
+qint32 TOtr_EmailSend::ContaDoUsuario(qint32 pUsuarioID)
+{
+    const Variant v = Busca(Variant(pUsuarioID), "FK_SYS_USUARIO", "EMAIL", "ID");
+    if (!Vazio(v) && v.AsInteger() != 0)
+        return v.AsInteger();
+    const Variant p = Busca(Variant(1), "ID", "PARAMETROS", "FK_EMAIL_PADRAO");
+    return Vazio(p) ? 0 : p.AsInteger();
+}
+
+QString TOtr_EmailSend::TrocarAssinatura(const QString &pMensagem, const QString &pAnterior, const QString &pNova)
+{
+    return pMensagem.isEmpty() || pMensagem == pAnterior ? pNova : pMensagem;
+}
+
+QString TOtr_EmailSend::AplicarModelo(const QString &pModelo, const QString &pMensagem)
+{
+    QString r = pModelo;
+    return r.replace(S("{{Mensagem}}"), pMensagem);
+}
+
+bool TOtr_EmailSend::Conferir(const QString &pPara, const QString &pAssunto, bool pComAnexo, const QString &pAnexo,
+                              const QString &pMensagem)
+{
+    if (pPara.isEmpty())
+        throw TExceptionValidacao(S("Informe o Campo \"Para\""));
+    if (pAssunto.isEmpty())
+        throw TExceptionValidacao(S("Informe o \"Assunto\""));
+    if (pComAnexo && pAnexo.isEmpty() && !TPortaMensagem::Perguntar(S("Deseja enviar email sem anexo?"), false))
+        return false;
+    if (pMensagem.isEmpty())
+        throw TExceptionValidacao(S("Informe o corpo da mensagem"));
+    return true;
 }

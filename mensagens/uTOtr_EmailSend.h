@@ -40,6 +40,23 @@ public:
     // Every element of a comma (or blank) separated list, or the whole text, must be an address.
     static void ValidarCopia(const QString &pCopia, bool pLista);
 
+    // What the form shows of a sending account: the user's own accounts and the shared ones.
+    struct TContaRemetente {
+        bool Achada = false;
+        QString Email, Assunto, Assinatura;
+    };
+    static TContaRemetente ContaRemetente(qint32 pEmailID, qint32 pUsuarioID);
+    // The user's own account, else the system's default account; 0 for none.
+    static qint32 ContaDoUsuario(qint32 pUsuarioID);
+    // The account's signature replaces a message left empty or still holding the signature put last.
+    static QString TrocarAssinatura(const QString &pMensagem, const QString &pAnterior, const QString &pNova);
+    // The typed message in each "{{Mensagem}}" of an HTML template.
+    static QString AplicarModelo(const QString &pModelo, const QString &pMensagem);
+    // The form's checks before a send, in order; false when the operator chose not to send
+    // without an attachment (asked through the message port).
+    static bool Conferir(const QString &pPara, const QString &pAssunto, bool pComAnexo, const QString &pAnexo,
+                         const QString &pMensagem);
+
 private:
     TMensagem Montar(bool pListaCopia);
     QString EmailEmpresa();
