@@ -97,6 +97,8 @@ QString TOtr_EmailSend::NomeEmpresa()
 TMensagem TOtr_EmailSend::Montar(bool pListaCopia)
 {
     TMensagem m;
+    m.Assunto = Assunto;
+    m.Mensagem = Mensagem;
     m.Destinatario = Separar(EMailPara);
     if (!CopiaPara.trimmed().isEmpty()) {
         ValidarCopia(CopiaPara, pListaCopia);

@@ -26,16 +26,16 @@ constexpr TControleTela kControles[] = {
     {.Nome = "BtnEd_EMailDe", .Caption = "De", .Tipo = T::BotaoEdit, .Tamanho = 9, .Pagina = "Pnl_Campos",
      .Pesquisa = "EmailRemetente"},
     {.Nome = "Lbl_Email", .Tipo = T::Rotulo, .Tamanho = 60, .Pagina = "Pnl_Campos", .MesmaLinha = true},
-    {.Nome = "BtnEd_EMailPara", .Caption = "Para", .Tipo = T::BotaoEdit, .Tamanho = 80, .Pagina = "Pnl_Campos",
+    {.Nome = "BtnEd_EMailPara", .Caption = "Para", .Tipo = T::BotaoEdit, .Tamanho = 60, .Pagina = "Pnl_Campos",
      .Pesquisa = "EmailDestinatario"},
-    {.Nome = "BtnEd_CopiaPara", .Caption = "Com Cópia", .Tipo = T::BotaoEdit, .Tamanho = 80, .Pagina = "Pnl_Campos",
+    {.Nome = "BtnEd_CopiaPara", .Caption = "Com Cópia", .Tipo = T::BotaoEdit, .Tamanho = 60, .Pagina = "Pnl_Campos",
      .Pesquisa = "EmailDestinatario"},
-    {.Nome = "Ed_Assunto", .Caption = "Assunto", .Tamanho = 80, .Pagina = "Pnl_Campos"},
+    {.Nome = "Ed_Assunto", .Caption = "Assunto", .Tamanho = 60, .Pagina = "Pnl_Campos"},
     {.Nome = "Pnl_Anexo", .Tipo = T::Grupo, .Pagina = "Pnl_Campos"},
-    {.Nome = "BtnEd_Anexo", .Caption = "Anexo", .Tipo = T::BotaoEdit, .Tamanho = 80, .Pagina = "Pnl_Anexo",
+    {.Nome = "BtnEd_Anexo", .Caption = "Anexo", .Tipo = T::BotaoEdit, .Tamanho = 60, .Pagina = "Pnl_Anexo",
      .Pesquisa = "EmailAnexo"},
-    {.Nome = "Pnl_Mensagem", .Tipo = T::Grupo, .Pagina = "Pnl_Campos"},
-    {.Nome = "Mm_Mensagem", .Caption = "Mensagem", .Tipo = T::Memo, .Tamanho = 80, .Pagina = "Pnl_Mensagem"},
+    {.Nome = "Pnl_Mensagem", .Caption = "Mensagem", .Tipo = T::Grupo, .Pagina = "Pnl_Campos"},
+    {.Nome = "Mm_Mensagem", .Tipo = T::Memo, .Tamanho = 70, .Pagina = "Pnl_Mensagem"},
     {.Nome = "Btn_1", .Caption = "Enviar", .Tipo = T::Botao},
     {.Nome = "Btn_2", .Caption = "Cancelar", .Tipo = T::Botao},
 };
@@ -135,7 +135,6 @@ TfOtr_EMailSend::TfOtr_EMailSend(TComponent *AOwner) : TForm(AOwner)
             Close();
         }
     };
-    setMinimumWidth(605);
 }
 
 TfOtr_EMailSend::~TfOtr_EMailSend() = default;

@@ -150,6 +150,8 @@ TEST_F(EnvioFormulario, ContaEscolhidaEnviaComCopiaDaEmpresaEmTextoSimples)
     EXPECT_TRUE(m.Dados.contains("text/plain"));  // the row says HTML; the form left the format unset
     EXPECT_FALSE(m.Dados.contains("text/html"));
     EXPECT_TRUE(m.Dados.contains("pedido.pdf"));
+    EXPECT_TRUE(m.Dados.contains("Subject: Pedido 10"));
+    EXPECT_TRUE(m.Dados.contains(QByteArray("Segue o pedido.").toBase64()));
     EXPECT_TRUE(lProgresso.contains(QStringLiteral("Enviando E-Mail 1/1")));
     delete s;
 }
