@@ -53,11 +53,11 @@ constexpr TControleTela kControles[] = {
      .Tipo = TTipoControle::Check, .MesmaLinha = true},
     // One of two pages, chosen by the authentication type (their tabs are hidden).
     {.Nome = "TbSht_Legado", .Caption = "Legado", .Tipo = TTipoControle::Pagina, .Pagina = "TabSht_Principal"},
-    {.Nome = "DBEd_Usuario", .Caption = "Usuário", .Campo = "USUARIO", .Tamanho = 60, .Caixa = ecLowerCase,
+    {.Nome = "DBEd_Usuario", .Caption = "Usuário", .Campo = "USUARIO", .Tamanho = 40, .Caixa = ecLowerCase,
      .Pagina = "TbSht_Legado"},
     {.Nome = "DBEd_Senha", .Caption = "Senha", .Tipo = TTipoControle::Senha, .Tamanho = 20, .Pagina = "TbSht_Legado",
      .MesmaLinha = true},
-    {.Nome = "DBED_Provedor", .Caption = "SMTP Provedor", .Campo = "PROVEDOR", .Tamanho = 60, .Caixa = ecLowerCase,
+    {.Nome = "DBED_Provedor", .Caption = "SMTP Provedor", .Campo = "PROVEDOR", .Tamanho = 40, .Caixa = ecLowerCase,
      .Pagina = "TbSht_Legado"},
     {.Nome = "DBEd_Porta", .Caption = "Porta", .Campo = "PORTA", .Tipo = TTipoControle::Numero, .Tamanho = 6,
      .Pagina = "TbSht_Legado", .MesmaLinha = true},

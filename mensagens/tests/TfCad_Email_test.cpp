@@ -145,3 +145,33 @@ TEST_P(Tela, Roteiro)
 INSTANTIATE_TEST_SUITE_P(Email, Tela, testing::ValuesIn(kCasos), [](const auto &i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+namespace {
+
+class TelaContas : public BaseContas {};
+
+// Both authentication pages of an account being typed, as pictures to look at.
+TEST_F(TelaContas, PaginasDeAutenticacao)
+{
+    TfCad_Email *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    ASSERT_NE(t, nullptr);
+    t->resize(900, 640);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, {{.foco = "Ed_Consulta", .texto = "loja", .tecla = Qt::Key_Return}, {.tecla = Qt::Key_Space},
+                    {.tecla = Qt::Key_F3}});
+    EXPECT_FALSE(t->PaginaOAuth());
+    EXPECT_TRUE(t->Controle(QStringLiteral("TbSht_Legado"))->isVisible());
+    SalvarTela(t, QStringLiteral("cadastro_email_legado"));
+    TocarPassos(t, {{.foco = "DBCmbBox_TipoAutentic", .texto = "O"}});
+    EXPECT_TRUE(t->PaginaOAuth());
+    EXPECT_TRUE(t->Controle(QStringLiteral("TbSht_Oauth"))->isVisible());
+    EXPECT_TRUE(t->Controle(QStringLiteral("Pnl_NaoAutenticado"))->isVisible());
+    EXPECT_FALSE(t->Controle(QStringLiteral("Pnl_Autenticado"))->isVisible());
+    EXPECT_FALSE(t->Controle(QStringLiteral("DBEd_Email"))->isEnabled());
+    SalvarTela(t, QStringLiteral("cadastro_email_oauth"));
+    t->FCadastro->Cancelar();
+    t->Close();
+}
+
+}  // namespace
