@@ -154,6 +154,25 @@ bool TCad_Email::Vinculada() const
     return DtSet()->Active() && !DtSet()->IsEmpty() && !CampoVazio(DtSet()->FieldByName(S("ACCESS_TOKEN")));
 }
 
+void TCad_Email::Tokens(QString &pAccessToken, QString &pRefreshToken) const
+{
+    const auto L = [this](const char *n) {
+        TField *f = DtSet()->FieldByName(S(n));
+        return f->IsNull() ? QString() : TSysCfgSegredo::Ler(f->AsString(), S("EMAIL.") + S(n));
+    };
+    pAccessToken = L("ACCESS_TOKEN");
+    pRefreshToken = L("REFRESH_TOKEN");
+}
+
+QString TCad_Email::HtmlTeste()
+{
+    return S("<!DOCTYPE html><html lang=\"pt-BR\"><head><meta charset=\"UTF-8\"><title>Email de Teste</title></head>"
+             "<body><h1>Teste de E-mail com HTML</h1><p>Esta é uma mensagem de teste enviada pelo Zelnar.</p>"
+             "<p>Se você a recebeu, a conta de e-mail está pronta para o envio.</p><ul><li>Conta vinculada</li>"
+             "<li>Envio pela API do provedor</li><li>Formato HTML</li></ul>"
+             "<p><a href=\"https://www.example.com\">Site de exemplo</a></p></body></html>");
+}
+
 int TCad_Email::ProvedorDoEndereco(const QString &pEmail)
 {
     const QString e = pEmail.toLower();

@@ -26,6 +26,10 @@ public:
     // The OAuth link's tokens, sealed (empty texts empty the columns).
     void DefinirTokens(const QString &pAccessToken, const QString &pRefreshToken);
     bool Vinculada() const;
+    // The OAuth link's tokens in clear, for the provider.
+    void Tokens(QString &pAccessToken, QString &pRefreshToken) const;
+    // The page of the account's test message.
+    static QString HtmlTeste();
     // A mailbox address decides the provider: Outlook (0), GMail (1), else -1.
     static int ProvedorDoEndereco(const QString &pEmail);
     // A company's printing parameters send NF-e through the account.

@@ -2,6 +2,7 @@
 
 #include "login/uT_RecuperaSenha.h"
 #include "mensagens/uT_EmailProgress.h"
+#include "mensagens/uTOtr_EmailApiBase.h"
 
 TAbsProgressEvent &T_EMailContas::EmailOnProgress()
 {
@@ -13,7 +14,25 @@ TEMailConfig T_EMailContas::GetConfig(qint32 pEmailID)
 {
     if (pEmailID == 0)
         return T_RecuperaSenha::ContaInstalacao();
-    return T_RecuperaSenha::GetConfig(pEmailID);
+    TEMailConfig c = T_RecuperaSenha::GetConfig(pEmailID);
+    if (c.AccessToken.trimmed().isEmpty())
+        return c;
+    // A linked mailbox's tokens are renewed on every reading; a refused renewal unlinks
+    // the account, which must then be linked again on the account screen.
+    std::unique_ptr<TOtr_EmailApiBase> a = TOtr_EmailApiBase::getInstance(c.TipoOAuth);
+    a->ExibirProgress = false;
+    const QString lLido = c.AccessToken;
+    QString lAccess = c.AccessToken.trimmed();
+    QString lRefresh = c.RefreshToken.trimmed();
+    if (!a->VerificarConta(lAccess, lRefresh)) {
+        lAccess.clear();
+        lRefresh.clear();
+    }
+    if (lAccess != lLido)
+        T_RecuperaSenha::GravarSegredosConta(pEmailID, T_EMail::getController(c.Senha), lAccess, lRefresh);
+    c.AccessToken = lAccess;
+    c.RefreshToken = lRefresh;
+    return c;
 }
 
 TEMailConfig T_EMailContas::GetConfigPadrao(const QString &pEmpresaNome)

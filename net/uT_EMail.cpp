@@ -258,7 +258,8 @@ bool T_EMail::ValidarEmail(const QString &pEmail)
     return true;
 }
 
-QByteArray T_EMail::MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem)
+QByteArray T_EMail::MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem,
+                               bool pComBcc)
 {
     QByteArray m;
     m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
@@ -269,6 +270,9 @@ QByteArray T_EMail::MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMe
     const QStringList lCc = NaoVazios(pMensagem.ComCopia);
     if (!lCc.isEmpty())
         m += "Cc: " + ListaEnderecos(lCc) + "\r\n";
+    const QStringList lBcc = NaoVazios(Bcc(pMensagem));
+    if (pComBcc && !lBcc.isEmpty())
+        m += "Bcc: " + ListaEnderecos(lBcc) + "\r\n";
     const QStringList lResponder = NaoVazios(pMensagem.ResponderPara);
     if (!lResponder.isEmpty())
         m += "Reply-To: " + ListaEnderecos(lResponder) + "\r\n";

@@ -99,7 +99,10 @@ public:
     static QString getController(const TArrayOfByte &pController);
 
     // The MIME text of one message as it is sent (tests, and the sender itself).
-    static QByteArray MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem);
+    // With pComBcc the blind copies go as a "Bcc" header (a web API that sends the text as it is
+    // reads them from there; SMTP names them only in RCPT).
+    static QByteArray MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem,
+                                 bool pComBcc = false);
 
     // Trust store for the server certificate (PEM); empty: the system's.
     static void SetCAArquivo(const QString &pArquivo);

@@ -11,6 +11,7 @@
 #include "consulta/bPZ_Consulta.h"
 #include "bPZ_Mensagem.h"
 #include "mensagens/uT_EMailContas.h"
+#include "mensagens/uTOtr_EmailApiBase.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -187,6 +188,23 @@ void TfCad_Email::AntesDeGravar()
     FCadastro->DefinirSenha(Controle<QLineEdit>(S("DBEd_Senha"))->text());
 }
 
+void TfCad_Email::DepoisDeGravar()
+{
+    TField *lProvedor = FCadastro->Campo(S("TIPO_OAUTH"));
+    if (!PaginaOAuth() || FCadastro->Vinculada() || lProvedor->IsNull() || lProvedor->AsInteger() < 0)
+        return;
+    FCadastro->Editar();
+    try {
+        Autenticar();
+    } catch (...) {
+        FCadastro->Cancelar();
+        throw;
+    }
+    FCadastro->Gravar();
+    FCadastro->SendToDB();
+    Paineis();
+}
+
 void TfCad_Email::Excluir()
 {
     if (!ConsultaTemRegistro())
@@ -229,9 +247,17 @@ void TfCad_Email::ProvedorMudou()
 void TfCad_Email::Autenticar()
 {
     TField *lProvedor = FCadastro->Campo(S("TIPO_OAUTH"));
-    if (lProvedor->IsNull() || lProvedor->AsInteger() < 0)
-        throw TExceptionValidacao(S("Selecione o provedor do e-mail!"));
-    throw TExceptionValidacao(S("Provedor de Email não implementado!"));
+    std::unique_ptr<TOtr_EmailApiBase> a =
+        TOtr_EmailApiBase::getInstance(lProvedor->IsNull() ? -1 : lProvedor->AsInteger());
+    a->ExibirProgress = true;
+    QString lAccess, lRefresh;
+    if (!a->Autenticar(lAccess, lRefresh))
+        return;
+    const QString lEmail = a->getEmail(lAccess, lRefresh);
+    FCadastro->DefinirTokens(a->AccessToken(), a->RefreshToken());
+    FCadastro->Campo(S("EMAIL"))->SetAsString(lEmail);
+    Paineis();
+    TPZ_Mensagem::Aviso(S("Conta vinculada com sucesso!"));
 }
 
 void TfCad_Email::Sair()
@@ -252,5 +278,22 @@ void TfCad_Email::TrocarConta()
 
 void TfCad_Email::EmailTeste()
 {
-    throw TExceptionValidacao(S("Provedor de Email não implementado!"));
+    std::unique_ptr<TOtr_EmailApiBase> a =
+        TOtr_EmailApiBase::getInstance(FCadastro->Campo(S("TIPO_OAUTH"))->AsInteger());
+    a->ExibirProgress = true;
+    QString lAccess, lRefresh;
+    FCadastro->Tokens(lAccess, lRefresh);
+    if (a->VerificarConta(lAccess, lRefresh)) {
+        FCadastro->DefinirTokens(lAccess, lRefresh);
+    } else {
+        if (!a->Autenticar(lAccess, lRefresh))
+            return;
+        FCadastro->DefinirTokens(lAccess, lRefresh);
+    }
+    const QString lPara = FCadastro->Campo(S("EMAIL"))->AsString();
+    if (a->SendEmail(lAccess, lRefresh, S("Asssunto Teste"), TCad_Email::HtmlTeste(), true, EmailPr_Normal, {lPara}, {},
+                     {}, {}, {}))
+        TPZ_Mensagem::Aviso(S("Email de teste enviado com sucesso!"));
+    else
+        TPZ_Mensagem::Aviso(S("Ocorreu um erro ao enviar email de teste"));
 }

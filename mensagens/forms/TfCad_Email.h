@@ -26,6 +26,8 @@ protected:
     void CarregarRegistro(qint32 pID) override;
     void HabilitaForm(bool pEdicao) override;
     void AntesDeGravar() override;
+    // An OAuth account saved without its link goes on to the browser's consent.
+    void DepoisDeGravar() override;
 
 private:
     void PaginaAutenticacao();

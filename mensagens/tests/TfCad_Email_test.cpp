@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeSmtpServer.h"
+#include "ProvedoresFalsos.h"
 #include "TestCertificates.h"
 #include "config/TSysCfgSegredo.h"
 #include "mensagens/forms/TfCad_Email.h"
@@ -37,18 +38,25 @@ protected:
                                 "'nfe@teste.com.br', '127.0.0.1', %1, 'nfe@teste.com.br', 'x', 'S', 3, 2, 2, 'NF-e', "
                                 "'/tmp')")
                      .arg(FSmtp->Porta()));
-        Executar(QStringLiteral("set generator GEN_EMAIL to 2"));
+        Executar(QStringLiteral("insert into EMAIL (ID, NOME, PROVEDOR, USUARIO, COM_AUTENTICACAO, TIPO_AUTENTICACAO, "
+                                "TIPO_OAUTH, FORMATO, PRIORIDADE, ASSUNTO, REPOSITORIO) values (3, 'CAIXA GOOGLE', "
+                                "'OAUTH', 'OAUTH', 'S', 4, 1, 2, 2, 'Loja', '/tmp')"));
+        Executar(QStringLiteral("set generator GEN_EMAIL to 3"));
+        FProvedores = std::make_unique<ProvedoresFalsos>();
+        FProvedores->Vincular();
         Executar(QStringLiteral("update PARAMETROS_IMPRESSO set FK_EMAIL_NFE = 2"));
         Executar(QStringLiteral("insert into PARAMETROS_IMPRESSO (ID, FK_EMAIL_NFE) select 1, 2 from RDB$DATABASE "
                                 "where not exists (select 1 from PARAMETROS_IMPRESSO)"));
     }
     void TearDown() override
     {
+        FProvedores.reset();
         FSmtp.reset();
         T_EMail::SetCAArquivo(QString());
         BaseTela::TearDown();
     }
     std::unique_ptr<TFakeSmtpServer> FSmtp;
+    std::unique_ptr<ProvedoresFalsos> FProvedores;
 };
 
 using Tela = RoteiroTela<TfCad_Email, BaseContas>;
@@ -88,7 +96,7 @@ std::vector<Passo> DepoisDeAchar(std::initializer_list<Passo> pPassos)
 const CasoTela kCasos[] = {
     {.nome = "novo_sem_nada_pede_o_repositorio_primeiro",
      .roteiro = {{.tecla = Qt::Key_F2}, {.tecla = Qt::Key_F10}}, .botoes = "GC", .pagina = "TabSht_Principal",
-     .estado = dsInsert, .contagem = kContas, .linhas = 2, .erros = {"Informe o caminho do repositório"}},
+     .estado = dsInsert, .contagem = kContas, .linhas = 3, .erros = {"Informe o caminho do repositório"}},
     {.nome = "smtp_completa_grava_a_senha_selada", .roteiro = NovaConta(), .botoes = "NEX",
      .pagina = "TabSht_Consulta", .estado = dsBrowse,
      .contagem = "select count(*) from EMAIL where NOME = 'VENDAS' and USUARIO = 'vendas@teste.com.br' and PORTA = 587 "
@@ -96,29 +104,43 @@ const CasoTela kCasos[] = {
                  "and SENHA not containing 'segredo2'",
      .linhas = 1},
     {.nome = "sem_senha_recusada", .roteiro = NovaConta("DBEd_Senha"), .botoes = "GC", .pagina = "TabSht_Principal",
-     .estado = dsInsert, .contagem = kContas, .linhas = 2, .erros = {"Informe a senha"}},
+     .estado = dsInsert, .contagem = kContas, .linhas = 3, .erros = {"Informe a senha"}},
     {.nome = "sem_provedor_recusado_antes_da_senha", .roteiro = NovaConta("DBED_Provedor"), .botoes = "GC",
-     .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kContas, .linhas = 2,
+     .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kContas, .linhas = 3,
      .erros = {"Informe o smtp do provedor"}},
     {.nome = "porta_zero_recusada", .roteiro = NovaConta("", "0"), .botoes = "GC", .pagina = "TabSht_Principal",
-     .estado = dsInsert, .contagem = kContas, .linhas = 2, .erros = {"Informe a porta"}},
+     .estado = dsInsert, .contagem = kContas, .linhas = 3, .erros = {"Informe a porta"}},
     {.nome = "sem_assunto_avisa", .roteiro = NovaConta("DBEd_Assunto"), .respostas = {Qt::Key_Return}, .botoes = "GC",
-     .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kContas, .linhas = 2,
+     .pagina = "TabSht_Principal", .estado = dsInsert, .contagem = kContas, .linhas = 3,
      .perguntas = {"Informe o assunto"}},
-    // OAuth needs no SMTP login: the columns take the marker, the password its sealed form.
-    {.nome = "oauth_grava_os_marcadores",
+    // OAuth needs no SMTP login: the columns take the marker, the password its sealed form; saved
+    // without its link, the account goes on to the browser's consent and keeps the mailbox.
+    {.nome = "oauth_grava_os_marcadores_e_vincula",
      .roteiro = {{.tecla = Qt::Key_F2},
-                 {.foco = "DBEd_Nome", .texto = "gmail"},
+                 {.foco = "DBEd_Nome", .texto = "outlook"},
                  {.foco = "DBEd_Assunto", .texto = "Pedido"},
                  {.foco = "DBBtnEd_Repositorio", .texto = "/tmp"},
-                 {.foco = "DBCmbBox_TipoAutentic", .texto = "O", .tecla = Qt::Key_F10}},
-     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
-     .contagem = "select count(*) from EMAIL where NOME = 'GMAIL' and USUARIO = 'OAUTH' and PROVEDOR = 'OAUTH' "
-                 "and TIPO_AUTENTICACAO = 4 and SENHA is not null and SENHA <> 'OAUTH'",
-     .linhas = 1},
+                 {.foco = "DBCmbBox_TipoAutentic", .texto = "O"},
+                 {.foco = "DbCmbBox_Provedor", .texto = "O", .tecla = Qt::Key_F10}},
+     .respostas = {Qt::Key_Return}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from EMAIL where NOME = 'OUTLOOK' and USUARIO = 'OAUTH' and PROVEDOR = 'OAUTH' "
+                 "and TIPO_AUTENTICACAO = 4 and TIPO_OAUTH = 0 and SENHA is not null and SENHA <> 'OAUTH' "
+                 "and EMAIL = 'loja@outlook.com' and ACCESS_TOKEN is not null and ACCESS_TOKEN <> 'ma1' "
+                 "and REFRESH_TOKEN <> 'mr1'",
+     .linhas = 1, .perguntas = {"Conta vinculada com sucesso!"}},
+    // "Autenticar" on an account being edited: linked on the screen, saved with F10.
+    {.nome = "autenticar_vincula_a_caixa_google",
+     .roteiro = {{.foco = "Ed_Consulta", .texto = "google", .tecla = Qt::Key_Return},
+                 {.tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_F3},
+                 {.foco = "Btn_Autenticar", .tecla = Qt::Key_Space},
+                 {.tecla = Qt::Key_F10}},
+     .respostas = {Qt::Key_Return}, .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse,
+     .contagem = "select count(*) from EMAIL where ID = 3 and EMAIL = 'loja@gmail.com' and ACCESS_TOKEN is not null",
+     .linhas = 1, .perguntas = {"Conta vinculada com sucesso!"}},
     {.nome = "testar_conexao_da_conta_gravada",
      .roteiro = DepoisDeAchar({{.foco = "Btn_TestarConexao", .tecla = Qt::Key_Space}}), .respostas = {Qt::Key_Return},
-     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse, .contagem = kContas, .linhas = 2,
+     .botoes = "NEX", .pagina = "TabSht_Consulta", .estado = dsBrowse, .contagem = kContas, .linhas = 3,
      .perguntas = {"Conexão realizada com sucesso!"}},
     {.nome = "conta_padrao_da_nfe_nao_exclui",
      .roteiro = {{.foco = "Ed_Consulta", .texto = "nfe", .tecla = Qt::Key_Return},
@@ -171,7 +193,7 @@ TEST_F(TelaContas, PaginasDeAutenticacao)
     EXPECT_FALSE(t->Controle(QStringLiteral("DBEd_Email"))->isEnabled());
     SalvarTela(t, QStringLiteral("cadastro_email_oauth"));
     t->FCadastro->Cancelar();
-    t->Close();
+    delete t;
 }
 
 }  // namespace
