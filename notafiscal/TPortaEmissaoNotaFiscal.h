@@ -25,6 +25,11 @@ public:
     // The supplier's document kept without XML, deleted; false when the invoice has none.
     std::function<bool(qint32 pNotaId)> ApagarXMLTerceiros;
 
+    // The cancellation screens opened on an invoice: the list holding it ticked, and the
+    // cancellation of an NFC-e by substitution.
+    std::function<void(qint32 pNotaId, int pModelo)> AbrirCancelamento;
+    std::function<void(qint32 pNotaId)> AbrirCancelamentoSubstituicao;
+
     bool Preenchida() const { return Emitir && Reimprimir && PreVisualizarDanfe; }
     static TPortaEmissaoNotaFiscal &Instancia();
 };
@@ -50,6 +55,10 @@ public:
     static bool ReimprimirCupom(qint32 pNotaId);
     // Whether the invoice keeps a supplier's document without XML (the manual key entry).
     static bool TemDocumentoDeTerceiros(qint32 pNotaId);
+    // "Cancelamento" of the invoice screen: an own printed NF-e or NFC-e with its authorised
+    // document stored. The substitution also needs it to be an NFC-e.
+    static bool PodeCancelar(qint32 pNotaId);
+    static bool PodeCancelarSubstituicao(qint32 pNotaId);
     // The invoice's company; 0 when the invoice is not found.
     static qint32 EmpresaDaNota(qint32 pNotaId);
     // The stored XML of a supplier's invoice must be there to print it.

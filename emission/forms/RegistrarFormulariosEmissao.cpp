@@ -12,6 +12,8 @@
 #include "produto/TVerificacaoGtin.h"
 #include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
 #include "emission/forms/TfOtr_NotaFiscalNFEContigencia.h"
+#include "emission/forms/TfOtr_NotaFiscalCancelarSubs.h"
+#include "emission/forms/TfSel_NotaFiscalCancelar.h"
 #include "emission/TExp_NotaFiscalEletronica.h"
 #include "emission/TOtr_NotaFiscalNFEContigencia.h"
 #include "produto/forms/TfCad_ProdutoValidacao.h"
@@ -24,6 +26,7 @@
 #include "emission/TOtr_NotaFiscalDigitacaoXML.h"
 #include "emission/forms/TfMov_NotaFiscalDigitacaoXML.h"
 #include "emission/forms/TfMov_NotaFiscalVariantes.h"
+#include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "Auxiliares.h"
@@ -32,6 +35,8 @@ void RegistrarFormulariosEmissao()
 {
     TRegistroFormularios::Registrar<TfOtr_NotaFiscalEletronicaConsultaServico>();
     TRegistroFormularios::Registrar<TfOtr_NotaFiscalNFEContigencia>();
+    TRegistroFormularios::Registrar<TfSel_NotaFiscalCancelar>();
+    TRegistroFormularios::Registrar<TfOtr_NotaFiscalCancelarSubs>();
     // The invoice screen over the consumer documents, opened by their menu rows.
     TRegistroFormularios::Registrar<TfMov_NotaFiscalECFMod2D>();
     TRegistroFormularios::Registrar<TfMov_NotaFiscalCupomFiscalMod59>();
@@ -116,6 +121,8 @@ void RegistrarEmissaoDaNota()
     };
     p.ImprimirTerceiros = [](qint32 pNotaId) { TOtr_ImpressaoFiscalTerceiros::GerarImpressao(pNotaId); };
     p.DigitarChave = &TfMov_NotaFiscalDigitacaoXML::Executar;
+    p.AbrirCancelamento = &TfSel_NotaFiscalCancelar::Abrir;
+    p.AbrirCancelamentoSubstituicao = &TfOtr_NotaFiscalCancelarSubs::Abrir;
     p.ImportarXML = &TOtr_NotaFiscalDigitacaoXML::ImportarArquivo;
     p.ApagarXMLTerceiros = [](qint32 pNotaId) {
         std::unique_ptr<TOtr_NotaFiscalDigitacaoXML> e(TBase::Create<TOtr_NotaFiscalDigitacaoXML>(nullptr));
@@ -146,6 +153,9 @@ QString IncluirProdutoDoGtin(TCad_Produto *pProduto, TCad_ProdutoCodigoBarra *pC
 
 void FinalizarEmissao()
 {
+    // The invoice numbering holds a transaction of the default database as well: a start path
+    // run again in the process (a new login) would number on a database already gone.
+    TOtr_NotaFiscalNumero::LiberarInstancia();
     TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::FINALIZAR();
     TOtr_NFSeSetCfgDOZu::FINALIZAR();
 }

@@ -14,6 +14,7 @@
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
 #include "notafiscal/TOtr_NfeXmlToNotaFiscal.h"
+#include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "notafiscal/TPortaNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "uT_TipoComumException.h"
@@ -37,8 +38,7 @@ T *DetalheDoItem(TMov_NotaFiscalItem *pItem, qint32 pNotaID, std::unique_ptr<T> 
 // Rows whose screens come with later work (the DANFE label, contact scheduling, fiscal
 // events, recipient manifestation, linking an existing order).
 const char *const kOcultas[] = {"ImprimirDANFESimplificadaEtiqueta1", "AgendarContato1", "VerAgendamentos1",
-                                "CartadeCorreo1", "Cancelamento1",
-                                "CancelamentoporSubstituio1", "EventodeEntrega1", "InsucessonaEntrega1",
+                                "CartadeCorreo1", "EventodeEntrega1", "InsucessonaEntrega1",
                                 "ManifestaodoDestinatrio1", "Informarumexistente1"};
 
 }  // namespace
@@ -70,6 +70,21 @@ void TfMov_NotaFiscal::LigarMaisOpcoes()
         FConstrutor.ItemMenu(S(n))->SetVisible(false);
     FConstrutor.ItemMenu(S("MnItm_DividirNota"))->OnClick = [this](QObject *) { DividirNota(); };
     FConstrutor.ItemMenu(S("GerarPedido1"))->OnClick = [this](QObject *) { Btn_GerarPedidoClick(); };
+    // The cancellation rows while the emission folder has installed its screens.
+    const TPortaEmissaoNotaFiscal &lEmissao = TPortaEmissaoNotaFiscal::Instancia();
+    TMenuItem *lCancelar = FConstrutor.ItemMenu(S("Cancelamento1"));
+    lCancelar->SetVisible(bool(lEmissao.AbrirCancelamento));
+    lCancelar->OnClick = [this](QObject *) {
+        if (TPortaEmissaoNotaFiscal::Instancia().AbrirCancelamento && !FMov_NtFiscal->DtSet()->IsEmpty())
+            TPortaEmissaoNotaFiscal::Instancia().AbrirCancelamento(FMov_NtFiscal->Campo(S("ID"))->AsInteger(),
+                                                                  FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->AsInteger());
+    };
+    TMenuItem *lSubstituicao = FConstrutor.ItemMenu(S("CancelamentoporSubstituio1"));
+    lSubstituicao->SetVisible(bool(lEmissao.AbrirCancelamentoSubstituicao));
+    lSubstituicao->OnClick = [this](QObject *) {
+        if (TPortaEmissaoNotaFiscal::Instancia().AbrirCancelamentoSubstituicao && !FMov_NtFiscal->DtSet()->IsEmpty())
+            TPortaEmissaoNotaFiscal::Instancia().AbrirCancelamentoSubstituicao(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
+    };
     TMenuItem *lInventario = FConstrutor.ItemMenu(S("InventrioOnline1"));
     lInventario->SetVisible(bool(TPortaNotaFiscal::Instancia().InventarioOnline));
     lInventario->OnClick = [this](QObject *) { Btn_InventarioOnlineClick(); };
@@ -84,6 +99,10 @@ void TfMov_NotaFiscal::MnBtn_OpcoesDropDown()
 {
     // From the list no invoice is open for an order; the typing page follows the invoice shown.
     FConstrutor.ItemMenu(S("InventrioOnline1"))->SetEnabled(PrincipalVisivel());
+    const qint32 lNota = PrincipalVisivel() && !FMov_NtFiscal->DtSet()->IsEmpty() ? FMov_NtFiscal->Campo(S("ID"))->AsInteger() : 0;
+    FConstrutor.ItemMenu(S("Cancelamento1"))->SetEnabled(lNota != 0 && TOtr_NotaFiscalEmissaoRegras::PodeCancelar(lNota));
+    FConstrutor.ItemMenu(S("CancelamentoporSubstituio1"))
+        ->SetEnabled(lNota != 0 && TOtr_NotaFiscalEmissaoRegras::PodeCancelarSubstituicao(lNota));
     if (!PrincipalVisivel())
         FConstrutor.ItemMenu(S("GerarPedido1"))->SetEnabled(false);
     else
