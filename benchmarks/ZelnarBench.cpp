@@ -1,6 +1,7 @@
 #include "ZelnarBench.h"
 
 #include <QByteArray>
+#include <QThread>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -98,6 +99,13 @@ void Executar(benchmark::BenchmarkReporter *ARelator)
     // The table goes through std::cout, the figures through printf: both out before a figure.
     std::cout.flush();
     std::fflush(stdout);
+    // The machine is shared by several builds: the load the figures were taken under goes with them.
+    double lCarga = 0;
+    if (std::FILE *f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &lCarga) == 1)
+            std::printf("figure load_average_1min %.2f of_%d_processors\n", lCarga, QThread::idealThreadCount());
+        std::fclose(f);
+    }
 }
 
 int Resultado()

@@ -59,7 +59,9 @@ public:
 
 // Runs the benchmarks, reporting through ARelator (a console table when null).
 // A benchmark that reports an error, or runs more than once in the
-// one-iteration mode, is written to stderr and makes Resultado() non-zero.
+// one-iteration mode, is written to stderr and makes Resultado() non-zero. Then prints the
+// machine's one-minute load average as `figure load_average_1min`, so that figures taken on a
+// shared machine say how loaded it was.
 void Executar(benchmark::BenchmarkReporter *ARelator = nullptr);
 
 // The exit status of the program: 0 when every benchmark ran soundly.
