@@ -19,6 +19,7 @@
 #include "bPZ_ImagemDBZelnar.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
 #include "mDM_LoadImages.h"

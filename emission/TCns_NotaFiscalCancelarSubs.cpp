@@ -1,5 +1,8 @@
 #include "emission/TCns_NotaFiscalCancelarSubs.h"
 
+#include <functional>
+#include <limits>
+
 #include "Auxiliares.h"
 #include "TAbsDataBase.h"
 #include "TAbsDtSet.h"
@@ -53,6 +56,26 @@ void TextoStatus(TField *Sender, QString &Text, bool)
         Text = S("Nao Confirmado");
     if (lInteiro("NFE_FORMA_EMISSAO_STATUS") == 1)
         Text = S("Contingencia Nao Transmitida");
+}
+
+// Each row of pSQL, its one parameter :ID bound to pID, in a read of its own on the default
+// database.
+void Ler(const QString &pSQL, qint32 pID, const std::function<void(TAbsQuery &)> &pLinha)
+{
+    TAbsTransaction t(TBaseDadosPadrao::BD());
+    t.StartTransaction();
+    try {
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        q.ParamByName(S("ID")).SetAsInteger(pID);
+        for (q.Open(); !q.Eof(); q.Next())
+            pLinha(q);
+        q.Close();
+        t.Commit();
+    } catch (...) {
+        t.Rollback();
+        throw;
+    }
 }
 
 }  // namespace
@@ -215,24 +238,13 @@ void TCns_NotaFiscalCancelarSubs::Prevalidar(const Variant &pDataRecebimento)
 QString TCns_NotaFiscalCancelarSubs::DescricaoNota(qint32 pNotaID)
 {
     QString r;
-    TAbsTransaction t(TBaseDadosPadrao::BD());
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
-        q.SQL().SetText(S("select NT.NRO_NOTA, NT.DATA_HORA_EMISSAO, Cad.FANTASIA, NT.TOTAL_NOTA from NOTA_FISCAL NT\r"
-                          "inner join CADASTRO Cad on (Cad.ID = NT.FK_CADASTRO) where NT.ID = :ID"));
-        q.ParamByName(S("ID")).SetAsInteger(pNotaID);
-        q.Open();
-        if (!q.Eof())
+    Ler(S("select NT.NRO_NOTA, NT.DATA_HORA_EMISSAO, Cad.FANTASIA, NT.TOTAL_NOTA from NOTA_FISCAL NT\r"
+          "inner join CADASTRO Cad on (Cad.ID = NT.FK_CADASTRO) where NT.ID = :ID"),
+        pNotaID, [&r](TAbsQuery &q) {
             r = q.Field(0).AsString() + S(" - ")
                 + (q.Field(1).IsNull() ? QString() : FormatDateTime(S("dd/mm/yyyy hh:mm"), q.Field(1).AsDateTime()))
                 + S(" - ") + q.Field(2).AsString() + S(" - R$") + FormatFloat(S(",0.00"), q.Field(3).AsFloat());
-        q.Close();
-        t.Commit();
-    } catch (...) {
-        t.Rollback();
-        throw;
-    }
+        });
     return r;
 }
 
@@ -255,24 +267,12 @@ QList<qint32> TCns_NotaFiscalCancelarSubs::SubstitutasDeNumero(const QString &pF
     QList<qint32> r;
     bool lNumero = false;
     const qint64 n = pNumero.trimmed().toLongLong(&lNumero);
-    if (!lNumero || n <= 0)
+    if (!lNumero || n <= 0 || n > std::numeric_limits<qint32>::max())
         return r;
-    TAbsTransaction t(TBaseDadosPadrao::BD());
-    t.StartTransaction();
-    try {
-        TAbsQuery q(&t);
-        q.SQL().SetText(S("select NT.ID from NOTA_FISCAL NT inner join TIPO_PEDIDO Tp on (Tp.ID = NT.FK_TIPO_PEDIDO)\r"
-                          "where (NT.NRO_NOTA = :NRO) and\r")
-                        + pFiltro + S("\rorder by NT.ID"));
-        q.ParamByName(S("NRO")).SetAsInteger(qint32(n));
-        for (q.Open(); !q.Eof(); q.Next())
-            r << q.Field(0).AsInteger();
-        q.Close();
-        t.Commit();
-    } catch (...) {
-        t.Rollback();
-        throw;
-    }
+    Ler(S("select NT.ID from NOTA_FISCAL NT inner join TIPO_PEDIDO Tp on (Tp.ID = NT.FK_TIPO_PEDIDO)\r"
+          "where (NT.NRO_NOTA = :ID) and\r")
+            + pFiltro + S("\rorder by NT.ID"),
+        qint32(n), [&r](TAbsQuery &q) { r << q.Field(0).AsInteger(); });
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TPZ_DataBase.h"
 #include "fiscal/TOtr_NotaFiscalNFEXML.h"
 #include "notafiscal/TOtr_NotaFiscalCancelar.h"
 #include "sat/TCFeCanc.h"
@@ -41,30 +42,16 @@ bool TemFilhos(TDOZuXmlNode *pNo)
     return pNo && pNo->Childrens().Count() > 0;
 }
 
-// The invoice whose authorised document of one of the kinds carries the key; 0 for none.
+// The invoice whose authorised document of one of the kinds carries the key.
 qint32 NotaDaChave(const QString &pChave, const QList<int> &pTipos)
 {
     QStringList lTipos;
     for (int t : pTipos)
         lTipos << QString::number(t);
-    TAbsTransaction t(TBaseDadosPadrao::BD());
-    t.StartTransaction();
-    qint32 r = 0;
-    try {
-        TAbsQuery q(&t);
-        q.SQL().SetText(S("select first 1 FK_NOTA_FISCAL from NOTA_FISCAL_NFE where CHAVE_ACESSO = :CHAVE and "
-                          "XML_TIPO in (%1) order by ID")
-                            .arg(lTipos.join(S(", "))));
-        q.ParamByName(S("CHAVE")).SetAsString(pChave);
-        q.Open();
-        if (!q.Eof() && !q.Field(0).IsNull())
-            r = q.Field(0).AsInteger();
-        q.Close();
-        t.Commit();
-    } catch (...) {
-        t.Rollback();
-        throw;
-    }
+    const QStringList lNotas = TPZ_DataBase::GetTListRegsInSQL(
+        S("NOTA_FISCAL_NFE"), S("FK_NOTA_FISCAL"), S("CHAVE_ACESSO = ? and XML_TIPO in (%1)").arg(lTipos.join(S(", "))),
+        nullptr, {Variant(pChave)});
+    const qint32 r = lNotas.isEmpty() ? 0 : lNotas.first().toInt();
     if (r == 0)
         throw TExceptionValidacao(S("Nota fiscal não encontrada no sistema!"));
     return r;

@@ -15,6 +15,7 @@
 #include "PeloTeclado.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosPadrao.h"
+#include "cobranca/forms/TfCad_ContaCorrenteBoleto.h"
 #include "cobranca/forms/TfSel_CtaReceberGerarBoleto.h"
 #include "cobranca/uTCad_ContaCorrenteBoleto.h"
 #include "cobranca/uTOtr_ImpressaoBoletoDinamico.h"
@@ -35,8 +36,9 @@
 // invoice billed into three boleto instalments whose billing screen is left with F9 "Sair /
 // Gerar Boletos" (the three boletos in the report viewer), "Remessa de Boletos" from the menu
 // listing them, ticked by the keyboard and sent with F6 ("Arquivo Gerado em :" and the file);
-// then the account printing through the shipped dynamic layout, their second copy with F7
-// previewed in the report viewer from the rows written for it. Every dialog is answered; one
+// then the configuration set to the print model "Dinâmico" on its screen (the shipped layout
+// comes with it, "Visualizar Demo" previews its sample boleto) and the boletos' second copy
+// with F7 previewed through it in the report viewer from the rows written for it. Every dialog is answered; one
 // left open past its bound is closed and reported, so the test never hangs.
 
 namespace {
@@ -149,7 +151,8 @@ TEST(BoletosPeloOperador, FaturaComF9PreviaRemessaPeloMenuESegundaViaDinamica)
         };
     QString lErro;
     QStringList lPrevia, lPreviaDinamica;
-    int lPreviaRemessa = -1;
+    int lPreviaRemessa = -1, lLayoutEscolhido = 0, lModeloGravado = -1, lLayoutPadrao = -1;
+    QStringList lDemo;
     int lParcelas = -1, lListadas = -1, lMarcadas = -1, lItensLote = -1, lListadasDepois = -1;
     QString lArquivo, lNossoNumero;
     const int lSaida = lOperador.Executar(lAcoes, {1280, 800}, [&](TfMain *lMain) {
@@ -221,7 +224,7 @@ TEST(BoletosPeloOperador, FaturaComF9PreviaRemessaPeloMenuESegundaViaDinamica)
             auto *t = dynamic_cast<TfSel_CtaReceberGerarBoleto *>(lMain->TelaAtiva());
             ASSERT_NE(t, nullptr);
             // The company and its account picked in their lists by the keyboard.
-            const auto lEscolher = [t](const char *pCombo, const QString &pInicio) {
+            const auto lEscolher = [](TfSel_CtaReceberGerarBoleto *t, const char *pCombo, const QString &pInicio) {
                 auto *c = qobject_cast<QComboBox *>(t->Controle(S(pCombo)));
                 ASSERT_NE(c, nullptr);
                 int i = 0;
@@ -234,8 +237,8 @@ TEST(BoletosPeloOperador, FaturaComF9PreviaRemessaPeloMenuESegundaViaDinamica)
                     QTest::keyClick(c, Qt::Key_Down);
                 QApplication::processEvents();
             };
-            lEscolher("CmbBox_Empresa", S("21 - "));
-            lEscolher("CmbBox_ContaCorrente", S("1 - "));
+            lEscolher(t, "CmbBox_Empresa", S("21 - "));
+            lEscolher(t, "CmbBox_ContaCorrente", S("1 - "));
             TocarPassos(t, {{.tecla = Qt::Key_F5}});
             lListadas = t->Selecao()->DtSet()->RecordCount();
             TocarPassos(t, {{.foco = "DBGrid_Parcelas", .tecla = Qt::Key_Space},
@@ -254,11 +257,35 @@ TEST(BoletosPeloOperador, FaturaComF9PreviaRemessaPeloMenuESegundaViaDinamica)
             lPreviaRemessa = PaginasDaPrevia(lMain, S("Relatório:")).size();
             FecharPrevias(lMain);
 
-            // The account now prints through the layout shipped with the program: the second
-            // copy of the sent boletos, F7, previewed from the rows written for it.
-            b->ExecuteSQL(nullptr, S("update CONTA_CORRENTE_BOLETO set MODELO_IMPRESSAO = 2, FK_LAYOUT_DINAMICO = ? "
-                                     "where ID = ?"),
-                          {Variant(TOtr_ImpressaoBoletoDinamico::GarantirLayoutPadrao()), Variant(lConfig)});
+            // "Configuração de Boletos" from the menu: the account's configuration edited to the
+            // print model "Dinâmico", which brings the layout shipped with the program; its sample
+            // boleto previewed with "Visualizar Demo"; saved with F10.
+            ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadContaCorrenteBoleto"}));
+            auto *c = dynamic_cast<TfCad_ContaCorrenteBoleto *>(lMain->TelaAtiva());
+            ASSERT_NE(c, nullptr);
+            c->getRegistro(lConfig, Variant());
+            QApplication::processEvents();
+            Pressionar(c, Qt::Key_F3);
+            QApplication::setActiveWindow(lMain);
+            QTest::keyClick(lMain->focusWidget() ? lMain->focusWidget() : c, Qt::Key_3, Qt::AltModifier);
+            QApplication::processEvents();
+            NoControle(c, "DBCmbBox_ModeloImpressao", QString(), Qt::Key_End);
+            lLayoutEscolhido = c->FCadastro->Campo(S("FK_LAYOUT_DINAMICO"))->AsInteger();
+            NoControle(c, "Btn_DemoLayout", QString(), Qt::Key_Space);
+            lDemo = PaginasDaPrevia(lMain, S("Relatório: Boleto Demo"));
+            lMain->grab().save(lBuild.filePath(S("operador_boletos_demo.png")));
+            FecharPrevias(lMain);
+            Pressionar(c, Qt::Key_F10);
+            lLayoutPadrao = Contar(S("select min(ID) from SYS_RELATORIO_ITEM where MODELO = 41 and ID > 0"));
+            lModeloGravado = Contar(S("select MODELO_IMPRESSAO from CONTA_CORRENTE_BOLETO where ID = %1").arg(lConfig));
+
+            // Back in "Remessa de Boletos": the second copy of the sent boletos, F7, previewed
+            // through that layout from the rows written for it.
+            ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_RemessaBoletos"}));
+            t = dynamic_cast<TfSel_CtaReceberGerarBoleto *>(lMain->TelaAtiva());
+            ASSERT_NE(t, nullptr);
+            lEscolher(t, "CmbBox_Empresa", S("21 - "));
+            lEscolher(t, "CmbBox_ContaCorrente", S("1 - "));
             qobject_cast<QComboBox *>(t->Controle(S("CmbBox_Situacao")))->setCurrentIndex(1);
             TocarPassos(t, {{.tecla = Qt::Key_F5}, {.foco = "DBGrid_Parcelas", .tecla = Qt::Key_Space}});
             TocarPassos(t, {{.tecla = Qt::Key_F7}});
@@ -292,6 +319,12 @@ TEST(BoletosPeloOperador, FaturaComF9PreviaRemessaPeloMenuESegundaViaDinamica)
     const QList<QByteArray> lLinhas = f.readAll().split('\n');
     EXPECT_TRUE(lLinhas.first().startsWith("341")) << lLinhas.first().constData();
     EXPECT_EQ(lLinhas.first().endsWith('\r') ? lLinhas.first().size() - 1 : lLinhas.first().size(), 240);
+    // The dynamic model took the shipped layout; its sample boleto; the configuration saved.
+    EXPECT_EQ(lLayoutEscolhido, lLayoutPadrao);
+    ASSERT_EQ(lDemo.size(), 1);
+    EXPECT_TRUE(lDemo.first().contains(S("CEDENTE NOME")) && lDemo.first().contains(S("NOME SACADO")))
+        << lDemo.first().toStdString();
+    EXPECT_EQ(lModeloGravado, 2);
     // The second copy through the dynamic layout: the first boleto's nosso número on its page.
     ASSERT_FALSE(lPreviaDinamica.isEmpty());
     EXPECT_TRUE(lPreviaDinamica.first().contains(S("Recibo do Pagador"))) << lPreviaDinamica.first().toStdString();

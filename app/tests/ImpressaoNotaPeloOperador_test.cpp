@@ -17,6 +17,7 @@
 #include "danfe/TDanfeNFe.h"
 #include "login/uT_PesquisaIni.h"
 #include "notafiscal/TMov_NotaFiscal.h"
+#include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "principal/forms/if_Main.h"
 #include "rtl/Windows1252.h"
@@ -118,6 +119,8 @@ TEST(ImpressaoNotaPeloOperador, FormularioRecebeNumeroEVaiParaAFila)
         TOtr_Consulta::SetIniBool(S("NOTA_FISCAL"), S("VISUALIZA"), true);
         ImprimirNaTela(lMain, lNota);
         lSegundo = lCups.AguardarTrabalho(S("Notas-Formulario"), 20000);
+        // The numbering instance of this run goes with its database.
+        TOtr_NotaFiscalNumero::LiberarInstancia();
     });
     EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lOperador.Erros.toStdString(), "");
@@ -160,6 +163,7 @@ TEST(ImpressaoNotaPeloOperador, NFeNaoEmitidaEEmitidaEODanfeChegaNaFila)
         ASSERT_NE(t, nullptr);
         lStatus = t->FMov_NtFiscal->Campo(S("STATUS"))->AsInteger();
         lMain->grab().save(lBuild.absoluteFilePath(S("operador_nfe_impressa_pelo_imprimir.png")));
+        TOtr_NotaFiscalNumero::LiberarInstancia();
     });
     EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lOperador.Erros.toStdString(), "");

@@ -5,6 +5,10 @@
 #include <QRegularExpression>
 
 #include "BaseGerarBoleto.h"
+#include "CupsServer.h"
+#include "reports/TRelDocumento.h"
+#include "reports/TRelGerador.h"
+#include "relatorio/uTRel_Visualisador.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "boleto/proprio/uTOtr_CobBanc_TiTulo.h"
@@ -232,6 +236,66 @@ TEST_F(ImpressaoDinamica, SaidaPorPrecedenciaECaption)
     ASSERT_EQ(FPedidos.size(), 1u);
     EXPECT_EQ(FPedidos[0].Caption, S8("Meus boletos"));
     EXPECT_EQ(FPedidos[0].Parametros[1].AsString(), S8("7,"));
+}
+
+// Two titles of account 341 with their nosso números, as the controller hands them over.
+TOtr_CobBanc_TiTuloList DoisTitulos()
+{
+    TOtr_CobBanc_TiTuloList l;
+    for (const char *n : {"21", "22"}) {
+        TOtr_CobBanc_TiTulo t = TituloItau(n);
+        t.Cedente().SetCodigoCedente(QString::fromUtf8("123"));
+        t.Cedente().ContaBancaria().SetCodigoAgencia(QString::fromUtf8("1234"));
+        t.Cedente().ContaBancaria().SetNumeroConta(QString::fromUtf8("12345"));
+        t.Cedente().ContaBancaria().SetDigitoConta(QString::fromUtf8("6"));
+        t.SetCarteira(QString::fromUtf8("109"));
+        t.SetNossoNumero(QString::fromUtf8(n) + QString::fromUtf8("0"));
+        t.SetDataVencimento(EncodeDate(2027, 2, 1));
+        t.SetValorDocumento(Currency(250));
+        l.Add(std::move(t));
+    }
+    return l;
+}
+
+// The modal preview and a named printer read the rows written for them, on their own connection.
+TEST_F(ImpressaoDinamica, PreviaModalEImpressoraLeemAsLinhas)
+{
+    TOtr_CobBanc_TiTuloList l = DoisTitulos();
+    QStringList lModal;
+    QString lCaption;
+    TRel_Visualisador::TJanelas j;
+    j.AbrirModal = [&](const TVisualizacao &v) {
+        lCaption = v.Caption;
+        const auto d = TRelGerador(*v.Relatorio).Gerar();
+        for (int i = 0; i < d->QuantidadePaginas(); ++i)
+            lModal << d->TextoDaPagina(i);
+    };
+    const TRel_Visualisador::TJanelas lAntes = TRel_Visualisador::Janelas();
+    TRel_Visualisador::SetJanelas(j);
+    std::unique_ptr<TOtr_ImpressaoBoletoDinamico> i(TBase::Create<TOtr_ImpressaoBoletoDinamico>(nullptr));
+    EXPECT_EQ(i->GerarBoletos(l, false, 0, true, QString(), QString()), QString());
+    TRel_Visualisador::SetJanelas(lAntes);
+    EXPECT_EQ(lCaption, S8("Boleto - Impressão"));
+    const QString lTextoModal = lModal.join(u'\n');
+    EXPECT_TRUE(lTextoModal.contains(S8("NN=109/00000210")) && lTextoModal.contains(S8("NN=109/00000220")))
+        << lTextoModal.toStdString();
+
+    TCupsServer lCups;
+    QString lErro;
+    ASSERT_TRUE(lCups.Iniciar({S8("Boletos-Dinamicos")}, &lErro)) << lErro.toStdString();
+    std::unique_ptr<TOtr_ImpressaoBoletoDinamico> p(TBase::Create<TOtr_ImpressaoBoletoDinamico>(nullptr));
+    // The printer wins over the modal preview.
+    EXPECT_EQ(p->GerarBoletos(l, false, 0, true, S8("Boletos-Dinamicos"), QString()), QString());
+    const QByteArray lTrabalho = lCups.AguardarTrabalho(S8("Boletos-Dinamicos"));
+    ASSERT_TRUE(lTrabalho.startsWith("%PDF")) << lCups.Registro().toStdString();
+    QTemporaryDir d;
+    QFile f(d.filePath(S8("fila.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(lTrabalho);
+    f.close();
+    const QString t = TextoDoPdf(f.fileName());
+    EXPECT_TRUE(t.contains(S8("NN=109/00000210")) && t.contains(S8("NN=109/00000220"))) << t.toStdString();
+    EXPECT_TRUE(FPedidos.empty());
 }
 
 TEST_F(ImpressaoDinamica, SemConfiguracaoPrincipalAtivaNaoHaLayout)

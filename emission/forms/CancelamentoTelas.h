@@ -5,11 +5,15 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "DateUtils.h"
 #include "StdCtrls.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "ui/cadastro/TDescricaoTela.h"
+
+class TAbsMemDataSet;
+class TDataSource;
 
 namespace CancelamentoTelas {
 
@@ -66,6 +70,21 @@ inline qint32 EmpresaPadrao()
 
 // The company and order-type lookups of both screens, with the names shown beside them.
 void DeclararPesquisas();
+
+// The filters' record: the period's two dates, empty, bound to pFonte.
+void CriarFiltros(TAbsMemDataSet &pFiltros, TDataSource &pFonte);
+void ConfirmarFiltros(TAbsMemDataSet &pFiltros);
+// Both dates of the period, or false when either is blank.
+bool Periodo(TAbsMemDataSet &pFiltros, TDateTime &pIni, TDateTime &pFim);
+// On show: the company edit open with several companies, the default company filled in.
+void MostrarEmpresa(TConstrutorTela *c);
+// The company typed; none moves the focus there and raises "Informe a Empresa!".
+qint32 EmpresaInformada(TConstrutorTela *c);
+// "Limpar Pesquisa [F4]" on what both screens have: the default company, no order type, no
+// order, number 0, the first period kind.
+void LimparFiltros(TConstrutorTela *c);
+// A row's key (F4), else the standard handling of the form's keys.
+void Teclas(TConstrutorTela *c, QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
 
 // A key set by its lookup (not typed) shows its name at once, whether or not the edit is
 // ever left afterwards.

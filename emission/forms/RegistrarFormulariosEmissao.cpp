@@ -19,6 +19,7 @@
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "enums/TStringFiltro.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "emission/TDMRel_NotaFiscalEletronicaDanfe.h"
@@ -26,6 +27,9 @@
 #include "emission/TOtr_NotaFiscalDigitacaoXML.h"
 #include "emission/forms/TfMov_NotaFiscalDigitacaoXML.h"
 #include "emission/forms/TfMov_NotaFiscalVariantes.h"
+#include "emission/forms/TfMov_NotaFiscalCorrecao.h"
+#include "notafiscal/TPortaEventosNotaFiscal.h"
+#include "TForm.h"
 #include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "relatorio/uTRel_Visualisador.h"
@@ -41,6 +45,7 @@ void RegistrarFormulariosEmissao()
     TRegistroFormularios::Registrar<TfMov_NotaFiscalECFMod2D>();
     TRegistroFormularios::Registrar<TfMov_NotaFiscalCupomFiscalMod59>();
     TRegistroFormularios::Registrar<TfMov_NotaFiscalConsumidorMod65>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalCorrecao>();
     // The emission road asks the operator through these: the products' NCM before an
     // NF-e, and the form of issue when SEFAZ cannot be confirmed.
     TExp_NotaFiscalEletronica::ValidarProdutos() = &TCad_ProdutoValidar::Validar;
@@ -75,8 +80,30 @@ std::unique_ptr<TOtr_GTINProdutoValidadorProduto> ValidadorDoProduto()
 
 }  // namespace
 
+namespace {
+
+// The letter screen opened in the main window as its menu row opens it, then every open
+// one (none when access was refused) handed the call.
+template <class F>
+void NaTelaDeCartas(F pChamar)
+{
+    TRegistroFormularios::Mostrar(TfMov_NotaFiscalCorrecao::staticMetaObject.className());
+    if (TForm *m = Application().MainForm())
+        for (TfMov_NotaFiscalCorrecao *f : m->findChildren<TfMov_NotaFiscalCorrecao *>())
+            pChamar(f);
+}
+
+}  // namespace
+
 void RegistrarEmissaoDaNota()
 {
+    TPortaEventosNotaFiscal &lEventos = TPortaEventosNotaFiscal::Instancia();
+    lEventos.CartaCorrecao = [](qint32 pNotaFiscalID) {
+        NaTelaDeCartas([pNotaFiscalID](TfMov_NotaFiscalCorrecao *f) { f->gerarCartaCorrecaoAuto(pNotaFiscalID); });
+    };
+    lEventos.AbrirCartaCorrecao = [](qint32 pID) {
+        NaTelaDeCartas([pID](TfMov_NotaFiscalCorrecao *f) { f->GetCartaCorrecao(pID); });
+    };
     // The pending DANFE and the alternative DANFE preview in the report viewer.
     TDMRel_NotaFiscalEletronicaDanfe::Visualizador() = [](TRelatorio &pRelatorio, TComponent *pModulo,
                                                           const QString &pTitulo, const QString &pImpressora,

@@ -14,6 +14,7 @@
 #include "TPesquisasNomeadas.h"
 #include "TPortaMensagem.h"
 #include "TRegistroFormularios.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_Consulta.h"
 #include "emission/TCns_NotaFiscalCancelarSubs.h"
 #include "emission/TSel_NotaFiscalCancelar.h"
@@ -198,12 +199,7 @@ TfOtr_NotaFiscalCancelarSubs::TfOtr_NotaFiscalCancelarSubs(TComponent *AOwner)
     SetCaption(S("Cancelamento de Nota Fiscal por Substituição"));
     SetKeyPreview(true);
     DeclararPesquisas();
-    FFiltros->FieldDefs().Add(S("DATA_INI"), ftDate, 0, false);
-    FFiltros->FieldDefs().Add(S("DATA_FIM"), ftDate, 0, false);
-    FFiltros->CreateDataSet();
-    FFiltros->Append();
-    FFiltros->Post();
-    FFonteFiltros->SetDataSet(FFiltros.get());
+    CriarFiltros(*FFiltros, *FFonteFiltros);
 
     FConstrutor->LinhasSobreBotoes(this, S("Pn_Filtros"), true, TPapelConteiner::Consulta);
     FConstrutor->Fonte(S("Filtros"), FFonteFiltros.get());
@@ -227,11 +223,7 @@ TfOtr_NotaFiscalCancelarSubs::TfOtr_NotaFiscalCancelarSubs(TComponent *AOwner)
         QObject::connect(g, &QAbstractItemView::doubleClicked, this, [this] { Btn_CancelarNotaClick(); });
     }
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-        if (FConstrutor->Tecla(Key, Shift)) {
-            Key = 0;
-            return;
-        }
-        TPZ_Interface::KeyDown(Sender, Key, Shift, true);
+        Teclas(FConstrutor, Sender, Key, Shift);
     };
     fOtr_NotaFiscalCancelarSubs = this;
 }
@@ -249,12 +241,6 @@ QWidget *TfOtr_NotaFiscalCancelarSubs::Controle(const QString &pNome) const
     return FConstrutor->Controle(pNome);
 }
 
-void TfOtr_NotaFiscalCancelarSubs::ConfirmarFiltros()
-{
-    if (FFiltros->State() == dsEdit || FFiltros->State() == dsInsert)
-        FFiltros->Post();
-}
-
 void TfOtr_NotaFiscalCancelarSubs::FocoInicial()
 {
     QWidget *e = Controle(S("BtnEd_Empresa"));
@@ -264,13 +250,7 @@ void TfOtr_NotaFiscalCancelarSubs::FocoInicial()
 void TfOtr_NotaFiscalCancelarSubs::DoShow()
 {
     TForm::DoShow();
-    TSysCfgGeral *g = Geral();
-    if (QWidget *e = Controle(S("BtnEd_Empresa"))) {
-        e->setEnabled(g && g->MultiEmpresa);
-        if (EmpresaPadrao() != 0 && Texto(e).trimmed().isEmpty()) {
-            SetTexto(e, QString::number(EmpresaPadrao()));
-        }
-    }
+    MostrarEmpresa(FConstrutor);
     QTimer::singleShot(0, this, [this] { TPZ_Interface::SetFocus(Controle(S("BtnEd_TipoPedido"))); });
 }
 
@@ -281,19 +261,12 @@ void TfOtr_NotaFiscalCancelarSubs::getNotaFiscalCancelamentoSubs(qint32 pNotaFis
 
 void TfOtr_NotaFiscalCancelarSubs::Btn_ConsultaClick()
 {
-    ConfirmarFiltros();
-    QWidget *lEmpresa = Controle(S("BtnEd_Empresa"));
-    if (Texto(lEmpresa).trimmed().isEmpty()) {
-        TPZ_Interface::SetFocus(lEmpresa);
-        throw TExceptionValidacao(S("Informe a Empresa!"));
-    }
-    TField *lIni = FFiltros->FieldByName(S("DATA_INI"));
-    TField *lFim = FFiltros->FieldByName(S("DATA_FIM"));
-    const bool lPeriodo = !lIni->IsNull() && !lFim->IsNull();
-    FConsulta->Pesquisar(Texto(lEmpresa).trimmed().toInt(), Texto(Controle(S("BtnEd_TipoPedido"))).trimmed().toInt(),
+    const qint32 lEmpresa = EmpresaInformada(FConstrutor);
+    TDateTime lIni = 0, lFim = 0;
+    Periodo(*FFiltros, lIni, lFim);
+    FConsulta->Pesquisar(lEmpresa, Texto(Controle(S("BtnEd_TipoPedido"))).trimmed().toInt(),
                          Texto(Controle(S("NumEd_NroNota"))).trimmed().toInt(), Texto(Controle(S("Ed_Pedido"))),
-                         Combo(Controle(S("CmbBox_TipoData")))->currentIndex(), lPeriodo ? lIni->AsDateTime() : 0,
-                         lPeriodo ? lFim->AsDateTime() : 0);
+                         Combo(Controle(S("CmbBox_TipoData")))->currentIndex(), lIni, lFim);
     if (FConsulta->DtSet()->IsEmpty())
         TPortaMensagem::Avisar(S("Nota fiscal não localizada ou ja cancelada!"));
     else
@@ -302,12 +275,7 @@ void TfOtr_NotaFiscalCancelarSubs::Btn_ConsultaClick()
 
 void TfOtr_NotaFiscalCancelarSubs::Btn_LimparPesquisaClick()
 {
-    const qint32 lEmpresa = EmpresaPadrao();
-    SetTexto(Controle(S("BtnEd_Empresa")), lEmpresa != 0 ? QString::number(lEmpresa) : QString());
-    SetTexto(Controle(S("BtnEd_TipoPedido")), QString());
-    SetTexto(Controle(S("Ed_Pedido")), QString());
-    SetTexto(Controle(S("NumEd_NroNota")), S("0"));
-    Combo(Controle(S("CmbBox_TipoData")))->setCurrentIndex(0);
+    LimparFiltros(FConstrutor);
     FFiltros->Edit();
     FFiltros->FieldByName(S("DATA_INI"))->Clear();
     FFiltros->FieldByName(S("DATA_FIM"))->Clear();

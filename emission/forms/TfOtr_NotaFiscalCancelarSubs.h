@@ -72,7 +72,6 @@ protected:
     void DoShow() override;
 
 private:
-    void ConfirmarFiltros();
     void FocoInicial();
 
     std::unique_ptr<TAbsMemDataSet> FFiltros;

@@ -1,6 +1,7 @@
 #include "emission/forms/TfSel_NotaFiscalCancelar.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "consulta/TTextosChave.h"
 #include "consulta/bPZ_Consulta.h"
+#include "emission/TOtr_NfeXMLCancelamento.h"
 #include "emission/TSel_NotaFiscalCancelar.h"
 #include "emission/forms/CancelamentoTelas.h"
 #include "if_Progress.h"
@@ -59,6 +61,13 @@ const TSel_NotaFiscal::TCnsOrdem kOrdens[] = {TSel_NotaFiscal::CnsOrd_DataEmissa
                                               TSel_NotaFiscal::CnsOrd_ID, TSel_NotaFiscal::CnsOrd_NroNota,
                                               TSel_NotaFiscal::CnsOrd_Status};
 
+constexpr const char *kArquivoXml = "ArquivoXmlCancelamento";
+
+TItensTela TiposXml(TBaseSistema *)
+{
+    return ItensDeTextos({S("NFe"), S("SAT")});
+}
+
 TItensTela Legenda(TBaseSistema *)
 {
     return {{S("#C0DCC0"), S("Selecionado")}, {S("#FFFFFF"), S("Não Selecionado")}};
@@ -87,6 +96,15 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DBGrid", .Tipo = T::GradeDetalhe, .Fonte = "Notas", .Pagina = "Pn_Filtros", .Colunas = kColunas,
      .SomenteLeitura = true},
     {.Nome = "Lgd_Selecao", .Tipo = T::Legenda, .Pagina = "Pn_Filtros", .Itens = Legenda},
+    // A cancellation made elsewhere, brought in from its file.
+    {.Nome = "GrpBox_XmlCancelamento", .Caption = "Importar XML de Cancelamento", .Tipo = T::Grupo,
+     .Pagina = "Pn_Filtros"},
+    {.Nome = "btnEd_XmlCanc", .Caption = "Arquivo", .Tipo = T::BotaoEdit, .Tamanho = 60,
+     .Pagina = "GrpBox_XmlCancelamento", .Pesquisa = kArquivoXml},
+    {.Nome = "CmbBox_TipoCanc", .Caption = "Tipo", .Tipo = T::Combo, .Tamanho = 8, .Pagina = "GrpBox_XmlCancelamento",
+     .MesmaLinha = true, .Itens = TiposXml},
+    {.Nome = "btn_ConfCancXML", .Caption = "Importar", .Tipo = T::Botao, .Pagina = "GrpBox_XmlCancelamento",
+     .MesmaLinha = true},
     {.Nome = "Btn_CancelarNota", .Caption = "Cancelar Nota", .Tipo = T::Botao, .Pagina = "Pn_Botoes"},
 };
 
@@ -184,12 +202,13 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
     SetCaption(S("Cancelamento de Nota Fiscal"));
     SetKeyPreview(true);
     DeclararPesquisas();
-    FFiltros->FieldDefs().Add(S("DATA_INI"), ftDate, 0, false);
-    FFiltros->FieldDefs().Add(S("DATA_FIM"), ftDate, 0, false);
-    FFiltros->CreateDataSet();
-    FFiltros->Append();
-    FFiltros->Post();
-    FFonteFiltros->SetDataSet(FFiltros.get());
+    TPesquisasNomeadas &lPesquisas = TPesquisasNomeadas::Catalogo();
+    if (!lPesquisas.Contem(S(kArquivoXml)))
+        lPesquisas.Declarar(S(kArquivoXml), [] {
+            const QString a = QFileDialog::getOpenFileName(nullptr, QString(), QString(), S("XML (*.xml)"));
+            return a.isEmpty() ? Variant() : Variant(a);
+        });
+    CriarFiltros(*FFiltros, *FFonteFiltros);
 
     FConstrutor->LinhasSobreBotoes(this, S("Pn_Filtros"), true, TPapelConteiner::Consulta);
     FConstrutor->Fonte(S("Filtros"), FFonteFiltros.get());
@@ -207,6 +226,8 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
     Clique(FConstrutor, "Btn_Consulta", [this] { Btn_ConsultaClick(); });
     Clique(FConstrutor, "Btn_LimparPesquisa", [this] { Btn_LimparPesquisaClick(); });
     Clique(FConstrutor, "Btn_CancelarNota", [this] { Btn_CancelarNotaClick(); });
+    Clique(FConstrutor, "btn_ConfCancXML", [this] { btn_ConfCancXMLClick(); });
+    Combo(Controle(S("CmbBox_TipoCanc")))->setCurrentIndex(0);
     if (auto *g = qobject_cast<TDBGrid *>(Controle(S("DBGrid")))) {
         FConstrutor->PintarPelaLegenda(g, S("Lgd_Selecao"), [this](int pLinha) {
             TDtSetTemp *d = FNotaFiscalCancelar->DtSet();
@@ -233,11 +254,7 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
             l->OnClick = [this, lMarcar](QObject *) { FNotaFiscalCancelar->MarcaDesmarcaTodos(lMarcar); };
         }
     OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-        if (FConstrutor->Tecla(Key, Shift)) {
-            Key = 0;
-            return;
-        }
-        TPZ_Interface::KeyDown(Sender, Key, Shift, true);
+        Teclas(FConstrutor, Sender, Key, Shift);
     };
     fSel_NotaFiscalCancelar = this;
 }
@@ -252,16 +269,6 @@ TfSel_NotaFiscalCancelar::~TfSel_NotaFiscalCancelar()
 QWidget *TfSel_NotaFiscalCancelar::Controle(const QString &pNome) const
 {
     return FConstrutor->Controle(pNome);
-}
-
-void CancelamentoTelas::DeclararPesquisas()
-{
-    TPesquisasNomeadas &c = TPesquisasNomeadas::Catalogo();
-    if (!c.Contem(S(kEmpresa)))
-        c.Declarar(S(kEmpresa), [] { return Variant(TPZ_Consulta::Empresa()); }, TextosChave::EmpresaNome);
-    if (!c.Contem(S(kTipoPedido)))
-        c.Declarar(S(kTipoPedido), [] { return Variant(TPZ_Consulta::TipoPedido(QString(), true, false)); },
-                   TextosChave::TipoPedido);
 }
 
 void TfSel_NotaFiscalCancelar::PeriodoPadrao()
@@ -279,12 +286,6 @@ void TfSel_NotaFiscalCancelar::PeriodoPadrao()
     FFiltros->Post();
 }
 
-void TfSel_NotaFiscalCancelar::ConfirmarFiltros()
-{
-    if (FFiltros->State() == dsEdit || FFiltros->State() == dsInsert)
-        FFiltros->Post();
-}
-
 void TfSel_NotaFiscalCancelar::FocoInicial()
 {
     TSysCfgGeral *g = Geral();
@@ -296,13 +297,7 @@ void TfSel_NotaFiscalCancelar::FocoInicial()
 void TfSel_NotaFiscalCancelar::DoShow()
 {
     TForm::DoShow();
-    TSysCfgGeral *g = Geral();
-    if (QWidget *e = Controle(S("BtnEd_Empresa"))) {
-        e->setEnabled(g && g->MultiEmpresa);
-        if (EmpresaPadrao() != 0 && Texto(e).trimmed().isEmpty()) {
-            SetTexto(e, QString::number(EmpresaPadrao()));
-        }
-    }
+    MostrarEmpresa(FConstrutor);
     QTimer::singleShot(0, this, [this] { FocoInicial(); });
 }
 
@@ -318,15 +313,10 @@ void TfSel_NotaFiscalCancelar::getNotaFiscalCancelar(qint32 pNotaID, int pModelo
 
 void TfSel_NotaFiscalCancelar::Btn_ConsultaClick()
 {
-    ConfirmarFiltros();
-    QWidget *lEmpresa = Controle(S("BtnEd_Empresa"));
-    if (Texto(lEmpresa).trimmed().isEmpty()) {
-        TPZ_Interface::SetFocus(lEmpresa);
-        throw TExceptionValidacao(S("Informe a Empresa!"));
-    }
+    const qint32 lEmpresa = EmpresaInformada(FConstrutor);
     TSel_NotaFiscalCancelar *s = FNotaFiscalCancelar;
     s->Fechar();
-    s->EmpresaID = Texto(lEmpresa).trimmed().toInt();
+    s->EmpresaID = lEmpresa;
     s->TipoPedidoID = Texto(Controle(S("BtnEd_TipoPedido"))).trimmed().toInt();
     s->NumeroNota = Texto(Controle(S("NumEd_NroNota"))).trimmed().toInt();
     s->PedidoNro = Texto(Controle(S("Ed_Pedido"))).trimmed();
@@ -336,11 +326,10 @@ void TfSel_NotaFiscalCancelar::Btn_ConsultaClick()
     const int lModelo = Combo(Controle(S("CmbBox_Modelo")))->currentIndex();
     s->Modelo = lModelo >= 0 && lModelo < int(std::size(kModelos)) ? kModelos[lModelo] : TSel_NotaFiscal::kNenhum;
     s->PeriodoTipo = TSel_NotaFiscal::TNotaDataTipo(Combo(Controle(S("CmbBox_TipoData")))->currentIndex());
-    TField *lIni = FFiltros->FieldByName(S("DATA_INI"));
-    TField *lFim = FFiltros->FieldByName(S("DATA_FIM"));
-    if (!lIni->IsNull() && !lFim->IsNull()) {
-        s->DataIni = lIni->AsDateTime();
-        s->DataFim = lFim->AsDateTime();
+    TDateTime lIni = 0, lFim = 0;
+    if (Periodo(*FFiltros, lIni, lFim)) {
+        s->DataIni = lIni;
+        s->DataFim = lFim;
     }
     s->Abrir();
     if (s->DtSet()->IsEmpty())
@@ -351,13 +340,8 @@ void TfSel_NotaFiscalCancelar::Btn_ConsultaClick()
 
 void TfSel_NotaFiscalCancelar::Btn_LimparPesquisaClick()
 {
-    const qint32 lEmpresa = EmpresaPadrao();
-    SetTexto(Controle(S("BtnEd_Empresa")), lEmpresa != 0 ? QString::number(lEmpresa) : QString());
+    LimparFiltros(FConstrutor);
     Combo(Controle(S("CmbBox_Modelo")))->setCurrentIndex(0);
-    Combo(Controle(S("CmbBox_TipoData")))->setCurrentIndex(0);
-    SetTexto(Controle(S("NumEd_NroNota")), S("0"));
-    SetTexto(Controle(S("Ed_Pedido")), QString());
-    SetTexto(Controle(S("BtnEd_TipoPedido")), QString());
     PeriodoPadrao();
     FNotaFiscalCancelar->Fechar();
     FocoInicial();
@@ -399,6 +383,24 @@ void TfSel_NotaFiscalCancelar::Btn_CancelarNotaClick()
         TPortaMensagem::Avisar(S("As notas fiscais foram canceladas com sucesso!"));
     }
     s->Fechar();
+}
+
+void TfSel_NotaFiscalCancelar::btn_ConfCancXMLClick()
+{
+    QWidget *e = Controle(S("btnEd_XmlCanc"));
+    const QString lArquivo = Texto(e).trimmed();
+    if (lArquivo.isEmpty())
+        throw TExceptionValidacao(S("Selecione o arquivo antes de fazer a importação !"));
+    // The field is emptied whatever the outcome.
+    struct TLimpar {
+        QWidget *e;
+        ~TLimpar() { SetTexto(e, QString()); }
+    } lLimpar{e};
+    if (Combo(Controle(S("CmbBox_TipoCanc")))->currentIndex() == 1)
+        TOtr_NfeXMLCancelamento::importarXMLCancelamentoSAT(lArquivo);
+    else
+        TOtr_NfeXMLCancelamento::importarXMLCancelamento(lArquivo);
+    TPortaMensagem::Avisar(S("Processo concluído!"));
 }
 
 void TfSel_NotaFiscalCancelar::Abrir(qint32 pNotaID, int pModeloFiscal)

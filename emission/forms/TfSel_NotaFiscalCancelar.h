@@ -32,7 +32,8 @@ private:
 
 // "Cancelamento de Nota Fiscal": a company's printed electronic invoices; the operator ticks
 // some (Space or a click in the grid), "Cancelar Nota" asks once for the justification and
-// cancels all of them at SEFAZ and in the database.
+// cancels all of them at SEFAZ and in the database. Below the list, a cancellation made
+// elsewhere is imported from its XML file.
 class TfSel_NotaFiscalCancelar : public TForm {
     Q_OBJECT
 public:
@@ -48,6 +49,8 @@ public:
     void Btn_ConsultaClick();
     void Btn_LimparPesquisaClick();
     void Btn_CancelarNotaClick();
+    // The cancellation XML of the file field imported onto its stored invoice.
+    void btn_ConfCancXMLClick();
 
     // The screen opened in the main window (or brought forward) on one invoice.
     static void Abrir(qint32 pNotaID, int pModeloFiscal);
@@ -56,7 +59,6 @@ protected:
     void DoShow() override;
 
 private:
-    void ConfirmarFiltros();
     void PeriodoPadrao();
     void FocoInicial();
 

@@ -6,6 +6,7 @@
 #include "TDtSetTemp.h"
 #include "TField.h"
 #include "emission/TCns_NotaFiscalCancelarSubs.h"
+#include "CancelamentoNaTela.h"
 #include "emission/TSel_NotaFiscalCancelar.h"
 #include "uT_TipoComumException.h"
 
@@ -296,4 +297,37 @@ TEST_F(SelecaoCancelar, SubstituicaoPrazoCandidatasECancelamento)
               }),
               S("<sem erro>"));
     EXPECT_EQ(Fake.ChavesCanceladas().size(), 1);
+}
+
+// The screen as the invoice screen opens it, its refusals, the justification dialog's rule and
+// the import of a cancellation file.
+TEST_F(SelecaoCancelar, TelaAbertaNaNotaJustificativaEImportacao)
+{
+    const qint32 lNFCe = Autorizada(10, 1001, 33, 10);
+    EXPECT_EQ(CancelamentoNaTela::AbertaNaNota(lNFCe, 33), S("1:1"));
+    EXPECT_EQ(CancelamentoNaTela::CancelarSemMarcar(), S("Selecione algum registro a ser cancelado!"));
+    FAvisos.clear();
+    EXPECT_EQ(CancelamentoNaTela::Justificar(QString(15, QLatin1Char(' '))), S("<aberta>"));
+    EXPECT_EQ(FAvisos, QStringList{S("É obrigatório entrar com uma justificativa de no minimo 15 caracteres")});
+    EXPECT_EQ(CancelamentoNaTela::Justificar(S(" QUINZE CARACTER ")), S("QUINZE CARACTER"));
+
+    EXPECT_EQ(CancelamentoNaTela::Importar(S("  "), 0), S("Selecione o arquivo antes de fazer a importação !|  "));
+    const QString lChave = Valor(S("select CHAVE_ACESSO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = %1").arg(lNFCe))
+                               .AsString();
+    const QString lArquivo = FTemporaria.filePath(S("cancelamento-nfce.xml"));
+    QFile f(lArquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(S("<?xml version=\"1.0\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><evento><infEvento>"
+              "<tpAmb>2</tpAmb><chNFe>%1</chNFe><tpEvento>110111</tpEvento><detEvento><nProt>1</nProt></detEvento>"
+              "</infEvento></evento><retEvento><infEvento><tpAmb>2</tpAmb><xMotivo>Evento registrado</xMotivo>"
+              "<dhRegEvento>2024-03-05T14:07:09-03:00</dhRegEvento></infEvento></retEvento></procEventoNFe>")
+                .arg(lChave)
+                .toUtf8());
+    f.close();
+    FAvisos.clear();
+    EXPECT_EQ(CancelamentoNaTela::Importar(lArquivo, 0), S("|"));
+    EXPECT_EQ(FAvisos, QStringList{S("Processo concluído!")});
+    EXPECT_EQ(Coluna(lNFCe, "STATUS"), S("2"));
+    // Nothing reached the authority: the cancellation was made elsewhere.
+    EXPECT_EQ(Fake.Eventos(), 0);
 }

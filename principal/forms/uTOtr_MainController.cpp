@@ -31,6 +31,7 @@
 #include "relatorio/forms/iFOtr_TransfereLayoutDinamico.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "login/uT_LoginCredencialAutomatica.h"
