@@ -26,13 +26,13 @@ constexpr TControleTela kControles[] = {
     {.Nome = "BtnEd_EMailDe", .Caption = "De", .Tipo = T::BotaoEdit, .Tamanho = 9, .Pagina = "Pnl_Campos",
      .Pesquisa = "EmailRemetente"},
     {.Nome = "Lbl_Email", .Tipo = T::Rotulo, .Tamanho = 60, .Pagina = "Pnl_Campos", .MesmaLinha = true},
-    {.Nome = "BtnEd_EMailPara", .Caption = "Para", .Tipo = T::BotaoEdit, .Tamanho = 60, .Pagina = "Pnl_Campos",
+    {.Nome = "BtnEd_EMailPara", .Caption = "Para", .Tipo = T::BotaoEdit, .Pagina = "Pnl_Campos",
      .Pesquisa = "EmailDestinatario"},
-    {.Nome = "BtnEd_CopiaPara", .Caption = "Com Cópia", .Tipo = T::BotaoEdit, .Tamanho = 60, .Pagina = "Pnl_Campos",
+    {.Nome = "BtnEd_CopiaPara", .Caption = "Com Cópia", .Tipo = T::BotaoEdit, .Pagina = "Pnl_Campos",
      .Pesquisa = "EmailDestinatario"},
-    {.Nome = "Ed_Assunto", .Caption = "Assunto", .Tamanho = 60, .Pagina = "Pnl_Campos"},
+    {.Nome = "Ed_Assunto", .Caption = "Assunto", .Pagina = "Pnl_Campos"},
     {.Nome = "Pnl_Anexo", .Tipo = T::Grupo, .Pagina = "Pnl_Campos"},
-    {.Nome = "BtnEd_Anexo", .Caption = "Anexo", .Tipo = T::BotaoEdit, .Tamanho = 60, .Pagina = "Pnl_Anexo",
+    {.Nome = "BtnEd_Anexo", .Caption = "Anexo", .Tipo = T::BotaoEdit, .Pagina = "Pnl_Anexo",
      .Pesquisa = "EmailAnexo"},
     {.Nome = "Pnl_Mensagem", .Caption = "Mensagem", .Tipo = T::Grupo, .Pagina = "Pnl_Campos"},
     {.Nome = "Mm_Mensagem", .Tipo = T::Memo, .Tamanho = 70, .Pagina = "Pnl_Mensagem"},
@@ -107,6 +107,9 @@ TfOtr_EMailSend::TfOtr_EMailSend(TComponent *AOwner) : TForm(AOwner)
     Lbl_Email = qobject_cast<QLabel *>(FConstrutor->Controle(S("Lbl_Email")));
     Mm_Mensagem = qobject_cast<QPlainTextEdit *>(FConstrutor->Controle(S("Mm_Mensagem")));
     Lbl_Email->setText(kSemConta);
+    // Paths and lists of addresses have no length of their own: the edits are wide, never cut.
+    for (QLineEdit *e : {BtnEd_EMailPara, BtnEd_CopiaPara, Ed_Assunto, BtnEd_Anexo})
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 72);
     FEmailSend = TBase::Create<TOtr_EmailSend>(this);
     auto *lEnviar = qobject_cast<TButton *>(FConstrutor->Controle(S("Btn_1")));
     auto *lCancelar = qobject_cast<TButton *>(FConstrutor->Controle(S("Btn_2")));
@@ -155,6 +158,9 @@ void TfOtr_EMailSend::SairEmailDe()
         TOtr_EmailSend::ContaRemetente(BtnEd_EMailDe->text().trimmed().toInt(), UsuarioAtual());
     if (!c.Achada) {
         Lbl_Email->setText(kSemConta);
+    // Paths and lists of addresses have no length of their own: the edits are wide, never cut.
+    for (QLineEdit *e : {BtnEd_EMailPara, BtnEd_CopiaPara, Ed_Assunto, BtnEd_Anexo})
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 72);
         if (!BtnEd_EMailDe->text().isEmpty()) {
             const QSignalBlocker b(BtnEd_EMailDe);
             BtnEd_EMailDe->clear();

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -85,10 +86,12 @@ public:
         qunsetenv("ZELNAR_CHAVE_API_UTIL_URL");
         qunsetenv("ZELNAR_CHAVE_API_UTIL_ZELNAR");
     }
-    static std::initializer_list<const char *> Hosts()
+    static const std::array<const char *, 6> &Hosts()
     {
-        return {"OAUTH_GOOGLE_CONTAS", "OAUTH_GOOGLE_TOKEN",    "OAUTH_GOOGLE_API",
-                "OAUTH_GMAIL_API",     "OAUTH_MICROSOFT_LOGIN", "OAUTH_MICROSOFT_GRAPH"};
+        static const std::array<const char *, 6> l = {"OAUTH_GOOGLE_CONTAS", "OAUTH_GOOGLE_TOKEN",
+                                                      "OAUTH_GOOGLE_API",    "OAUTH_GMAIL_API",
+                                                      "OAUTH_MICROSOFT_LOGIN", "OAUTH_MICROSOFT_GRAPH"};
+        return l;
     }
     // The requests of one path, in order.
     QList<TFakeHttpServer::TRequisicao> Pedidos(const QString &pCaminho) const

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +179,30 @@ TEST_F(FormularioEmail, AnexoQueNaoExisteRecusadoAntesDeAbrir)
     EXPECT_THROW(TOtr_EMailSendClass::SendEmail(FPasta.filePath(QStringLiteral("nada.pdf"))), TExceptionValidacao);
     EXPECT_THROW(TOtr_EMailSendClass::SendEmailMultAnexo({FAnexo, FPasta.filePath(QStringLiteral("nada.pdf"))}),
                  TExceptionValidacao);
+}
+
+}  // namespace
+
+namespace {
+
+// A long path and a long list of recipients reach the message whole (the edits once cut them).
+TEST_F(FormularioEmail, CaminhoEDestinatariosLongosInteiros)
+{
+    QDir().mkpath(FPasta.filePath(QStringLiteral("relatorios do mes de dezembro de dois mil e vinte e seis")));
+    FAnexo = FPasta.filePath(QStringLiteral("relatorios do mes de dezembro de dois mil e vinte e seis/vendas por vendedor.pdf"));
+    QFile f(FAnexo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4");
+    f.close();
+    Abrir([&](TfOtr_EMailSend *w) {
+        TocarPassos(w, {{.foco = "BtnEd_EMailPara",
+                         .texto = "primeiro.cliente@teste.com.br;segundo.cliente@teste.com.br;terceiro@teste.com.br"},
+                        {.foco = "Btn_1", .tecla = Qt::Key_Space}});
+    });
+    EXPECT_EQ(Erros, QStringList());
+    ASSERT_EQ(FSmtp->Quantidade(), 1);
+    EXPECT_EQ(FSmtp->Recebidas().first().Para.size(), 3);
+    EXPECT_TRUE(FSmtp->Recebidas().first().Dados.contains("vendas por vendedor.pdf"));
 }
 
 }  // namespace
