@@ -117,6 +117,7 @@ void RegistrarEmissaoDaNota()
     p.ImprimirTerceiros = [](qint32 pNotaId) { TOtr_ImpressaoFiscalTerceiros::GerarImpressao(pNotaId); };
     p.DigitarChave = &TfMov_NotaFiscalDigitacaoXML::Executar;
     p.ImportarXML = &TOtr_NotaFiscalDigitacaoXML::ImportarArquivo;
+    p.LerIdentificacao = &TOtr_NotaFiscalDigitacaoXML::LerIdentificacao;
     p.ApagarXMLTerceiros = [](qint32 pNotaId) {
         std::unique_ptr<TOtr_NotaFiscalDigitacaoXML> e(TBase::Create<TOtr_NotaFiscalDigitacaoXML>(nullptr));
         return e->Apagar(pNotaId);
